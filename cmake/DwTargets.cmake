@@ -1,0 +1,59 @@
+# One library per layout folder, built from every .cpp below it; the *_test.cpp files beside the
+# code form that folder's one test program. Fuzz targets (*_fuzz.cpp) are left to their folder.
+#
+#   dw_library(NAME DEPS target...)      the folder's library and its test program
+#   dw_executable(NAME SOURCES file... DEPS target...)
+
+set(DW_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+set(DW_SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+
+function(dw_compile_options target)
+  target_compile_options(${target} PRIVATE ${DW_WARNINGS})
+  if(DW_SANITIZE)
+    target_compile_options(${target} PRIVATE ${DW_SANITIZE_FLAGS})
+    target_link_options(${target} PRIVATE ${DW_SANITIZE_FLAGS})
+  endif()
+endfunction()
+
+function(dw_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(sources)
+  set(tests)
+  foreach(f IN LISTS all_sources)
+    if(f MATCHES "_test\\.cpp$")
+      list(APPEND tests ${f})
+    elseif(f MATCHES "_fuzz\\.cpp$")
+    else()
+      list(APPEND sources ${f})
+    endif()
+  endforeach()
+
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    dw_compile_options(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+
+  if(DW_TESTS AND tests)
+    add_executable(${name}_tests ${tests})
+    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    dw_compile_options(${name}_tests)
+    gtest_discover_tests(${name}_tests
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "DW_DATA_ROOT=${PROJECT_SOURCE_DIR}/data;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  endif()
+endfunction()
+
+function(dw_executable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  dw_compile_options(${name})
+endfunction()
