@@ -10,12 +10,13 @@ class Clock {
  public:
   // Ticks of 100 ns since 0001-01-01 00:00 UTC.
   static int64_t UtcNowTicks();
-  // Seconds since the process started, on the same source (real time unless replaced).
+  // Seconds of real time since the process started (the runtime's clock when one is set).
   static double RealtimeSeconds();
 
-  using Source = std::function<int64_t()>;
-  // Replaces the source of UtcNowTicks; an empty function restores the system clock.
-  static void SetSource(Source utcTicks);
+  using TicksSource = std::function<int64_t()>;
+  using SecondsSource = std::function<double()>;
+  // Replaces both sources; empty functions restore the system clocks.
+  static void SetSources(TicksSource utcTicks, SecondsSource realtimeSeconds);
 
   static constexpr int64_t TicksPerSecond = 10'000'000;
   // Ticks from 0001-01-01 to 1970-01-01.
