@@ -4,7 +4,8 @@
 #   dw_library(NAME DEPS target...)      the folder's library and its test program
 #   dw_executable(NAME SOURCES file... DEPS target...)
 
-set(DW_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# -Wrestrict and -Wstringop-overflow give false alarms inside std::string at -O2/-O3 with g++ 12.
+set(DW_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-stringop-overflow)
 set(DW_SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 
 function(dw_compile_options target)

@@ -1,0 +1,60 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+namespace Dwimbles {
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+    return (std::filesystem::path(xdg) / "dwimbles").string();
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return (std::filesystem::path(home) / ".local" / "share" / "dwimbles").string();
+  }
+  return "dwimbles-data";
+}
+
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
+  CLI::App app{"Dwimbles Thistlewick, a match-three puzzle game", "dwimbles"};
+  int64_t frames = 0;
+  int32_t seed = 0;
+  app.add_flag("--headless", options.headless, "Run without a window, as fast as frames go");
+  auto* framesOption = app.add_option("--frames", frames, "Quit after N frames (0 or more)");
+  auto* seedOption = app.add_option("--seed", seed, "Seed of the shared random generator");
+  app.add_option("--data-dir", options.dataDir, "Folder of stored settings and saves");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "dwimbles: " << e.what() << " (see --help)\n";
+    return 2;
+  }
+  if (framesOption->count() > 0) {
+    if (frames < 0) {
+      std::cerr << "dwimbles: --frames: " << frames << " is below 0 (see --help)\n";
+      return 2;
+    }
+    options.frames = frames;
+  }
+  if (seedOption->count() > 0) options.seed = seed;
+
+  if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+  std::error_code error;
+  std::filesystem::create_directories(options.dataDir, error);
+  if (error || !std::filesystem::is_directory(options.dataDir)) {
+    std::cerr << "dwimbles: --data-dir: cannot use folder " << options.dataDir
+              << (error ? ": " + error.message() : std::string()) << "\n";
+    return 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace Dwimbles

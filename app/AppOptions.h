@@ -1,0 +1,25 @@
+#pragma once
+// The command line of the dwimbles program, read once in main.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Dwimbles {
+
+struct AppOptions {
+  bool headless = false;
+  // Quit after this many frames; none runs until the game quits.
+  std::optional<int64_t> frames;
+  std::optional<int32_t> seed;
+  // Stored settings and saves.
+  std::string dataDir;
+};
+
+// The default data folder: $XDG_DATA_HOME/dwimbles, else ~/.local/share/dwimbles.
+std::string DefaultDataDir();
+
+// Reads the options. Returns the exit code when the program should stop at once: 0 after --help,
+// 2 after a bad option (with one line on stderr saying what is wrong).
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options);
+
+}  // namespace Dwimbles

@@ -1,0 +1,10 @@
+#pragma once
+// The game's scenes, registered by name with their builders, and the scene a run starts at.
+#include <string>
+
+namespace Dwimbles {
+
+void RegisterGameScenes();
+const std::string& FirstScene();
+
+}  // namespace Dwimbles

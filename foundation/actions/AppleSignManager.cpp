@@ -1,0 +1,3 @@
+#include "foundation/actions/AppleSignManager.h"
+
+Engine::Ref<AppleSignManager> AppleSignManager::instance;

@@ -1,0 +1,21 @@
+#pragma once
+// Holds the result of sign-in with Apple: the token and the error text. The last one to wake is
+// the instance.
+#include <memory>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+class AppleSignManager : public Engine::MonoBehaviour {
+ public:
+  static Engine::Ref<AppleSignManager> instance;
+
+  std::string Token;
+  std::string Error;
+
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AppleSignManager>(*this); }
+
+ protected:
+  void Awake() override { instance = this; }
+};

@@ -1,0 +1,59 @@
+#pragma once
+// Leaf actions that switch components: enable or disable components (node components too: that
+// starts and stops their starters and callbacks, but a disabled node still executes when a graph
+// reaches it; it is not isDisabled), and set or flip the interactable flag of UI controls.
+#include <vector>
+
+#include "foundation/actions/InstantAction.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/ui/Selectable.h"
+
+namespace ActionBehaviour {
+
+class EnableBehaviour : public InstantAction {
+ public:
+  std::vector<Engine::Ref<Engine::Component>> targets;
+
+ protected:
+  void Work() override;
+};
+
+class DisableBehaviour : public InstantAction {
+ public:
+  std::vector<Engine::Ref<Engine::Component>> targets;
+
+ protected:
+  void Work() override;
+};
+
+class EnableActionBehaviour : public InstantAction {
+ public:
+  std::vector<Engine::Ref<ActionNode>> targets;
+
+ protected:
+  void Work() override;
+};
+
+class DisableActionBehaviour : public InstantAction {
+ public:
+  std::vector<Engine::Ref<ActionNode>> targets;
+
+ protected:
+  void Work() override;
+};
+
+class ToggleInteractable : public InstantAction {
+ public:
+  std::vector<Engine::Ref<Engine::Selectable>> Selectables;
+  bool force = false;
+  bool value = false;
+
+  // Each control's flag becomes `value` when `force` is set, else the opposite of its own.
+  void Toggle();
+
+ protected:
+  void Work() override { Toggle(); }
+};
+
+}  // namespace ActionBehaviour

@@ -1,0 +1,67 @@
+#pragma once
+// Leaf actions on display and values: a canvas's sorting, an image's sprite, the node object's
+// local scale, a decimal variable copied into another, the global time scale (which also scales
+// the graph's waits).
+#include <cstdint>
+#include <memory>
+
+#include "foundation/actions/InstantAction.h"
+#include "foundation/actions/Vars.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector3.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Sprite.h"
+
+namespace ActionBehaviour {
+
+class SetCanvasAction : public InstantAction {
+ public:
+  Engine::Ref<Engine::Canvas> canvas;
+  bool overrideSorting = false;
+  int32_t sortingOrder = 0;
+
+ protected:
+  void Work() override;
+};
+
+class SetImageSpriteAction : public InstantAction {
+ public:
+  Engine::Ref<Engine::Image> image;
+  std::shared_ptr<const Engine::Sprite> sprite;
+
+  // Sets the image's sprite when there is an image; other code calls it with a sprite of its own.
+  void SetSprite(std::shared_ptr<const Engine::Sprite> value);
+
+ protected:
+  void Work() override { SetSprite(sprite); }
+};
+
+class LocalScale : public InstantAction {
+ public:
+  Engine::Vector3 newScale = Engine::Vector3::one();
+
+ protected:
+  void Work() override;
+};
+
+class SetFloatAction : public InstantAction {
+ public:
+  Engine::Ref<FloatVar> src;
+  Engine::Ref<FloatVar> dest;
+
+ protected:
+  void Work() override;
+};
+
+class TimeScale : public InstantAction {
+ public:
+  float timeScale = 1.0f;
+
+  void DebugRun() { Execute(true); }
+
+ protected:
+  void Work() override;
+};
+
+}  // namespace ActionBehaviour

@@ -1,0 +1,89 @@
+#pragma once
+// Leaf actions on scene objects: activate, deactivate, flip, destroy or keep them across scene
+// loads, hand a pooled copy back to its pool, push a 2D body. Missing array entries are skipped.
+#include <vector>
+
+#include "foundation/actions/InstantAction.h"
+#include "foundation/actions/Vars.h"
+#include "foundation/core/UtilObjectPool.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/scene2d/Rigidbody2D.h"
+
+namespace ActionBehaviour {
+
+using GameObjectArray = std::vector<Engine::Ref<Engine::GameObject>>;
+
+class ActiveGameObject : public InstantAction {
+ public:
+  GameObjectArray objects;
+
+ protected:
+  void Work() override;
+};
+
+class InactiveGameObject : public InstantAction {
+ public:
+  GameObjectArray objects;
+
+ protected:
+  void Work() override;
+};
+
+class ToggleGameObject : public InstantAction {
+ public:
+  GameObjectArray objects;
+
+  // Flips each object's own active flag.
+  void Toggle();
+
+ protected:
+  void Work() override { Toggle(); }
+};
+
+// The engine removes the objects at the end of the frame.
+class DestroyGameObject : public InstantAction {
+ public:
+  GameObjectArray objects;
+
+ protected:
+  void Work() override;
+};
+
+class DestroyGameObjectVars : public InstantAction {
+ public:
+  std::vector<Engine::Ref<GameObjectVar>> objects;
+
+ protected:
+  void Work() override;
+};
+
+class DontDestroyObject : public InstantAction {
+ public:
+  GameObjectArray objects;
+
+ protected:
+  void Work() override;
+};
+
+// Works in every state: Error without a target, else the target goes back to its pool.
+class ObjectPoolReturnToPool : public ActionNode {
+ public:
+  Engine::Ref<Harrowind::Utilities::PooledObject> target;
+
+ protected:
+  ActionState OnUpdate() override;
+};
+
+class Rigidbody2dAddForce : public InstantAction {
+ public:
+  Engine::Vector2 force;
+  // Looked up on the node's own object when missing.
+  Engine::Ref<Engine::Rigidbody2D> rigidbody;
+
+ protected:
+  void Work() override;
+};
+
+}  // namespace ActionBehaviour

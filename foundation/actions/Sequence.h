@@ -1,0 +1,26 @@
+#pragma once
+// Runs its children one after another: a child that answers Running is executed again each frame
+// until it finishes; a child's Fail, Error or None ends the sequence at that child with that
+// answer (a later execution starts again at that child). Missing or self-referring children give
+// Error. An empty sequence answers Success.
+#include <cstdint>
+
+#include "foundation/actions/FlowNode.h"
+
+namespace ActionBehaviour {
+
+class Sequence : public FlowNode {
+ public:
+  ActionState UpdateSequence();
+  int32_t index() const { return m_index; }
+
+ protected:
+  ActionState UpdateChildren() override { return UpdateSequence(); }
+  bool CanStep() const override { return m_index < static_cast<int32_t>(childNodes.size()); }
+  void OnReset() override;
+
+ private:
+  int32_t m_index = 0;
+};
+
+}  // namespace ActionBehaviour

@@ -1,0 +1,20 @@
+#pragma once
+// Moves `targetObject` under the scene object named `targetLable` (keeping its world placement,
+// then at the new parent's origin); the effect canvas uses it to aim animation ends.
+#include <memory>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+
+class SetAnimationEndTarget : public Engine::MonoBehaviour {
+ public:
+  std::string targetLable;
+  Engine::Ref<Engine::GameObject> targetObject;
+
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetAnimationEndTarget>(*this); }
+
+  // Nothing when the label is empty or names no object.
+  void Init();
+};

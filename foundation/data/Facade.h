@@ -1,0 +1,47 @@
+#pragma once
+// The foundation library's grab-bag of small static helpers: uniform shuffles, random and weighted
+// random choice, a drawing layer set on a whole object tree, the documents-folder path, 2D
+// segment crossing and a search for a named object below a parent. Random draws come from the
+// engine's shared generator.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Random.h"
+#include "platform/engine/Vector2.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Harrowind::Utilities {
+
+class Facade {
+ public:
+  // Fisher–Yates over the whole list: every order equally likely (an element may stay in place).
+  template <typename T>
+  static std::vector<T>& Shuffle(std::vector<T>& list) {
+    for (int32_t i = static_cast<int32_t>(list.size()) - 1; i >= 1; --i) {
+      const int32_t j = Engine::Random::Range(0, i + 1);
+      std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(j)]);
+    }
+    return list;
+  }
+
+  // A whole number in [0, max).
+  static int32_t GetRandomInt(int32_t maxValue);
+  // The index of a weight chosen in proportion to its size; -1 for no weights or no positive one.
+  static int32_t GetRandomWeight(const std::vector<float>& weights);
+  // Raises OverflowException when the weights do not sum within 32 bits.
+  static int32_t GetRandomWeight(const std::vector<int32_t>& weights);
+
+  static void SetLayerRecursively(Engine::GameObject* object, int32_t layer);
+  static std::string pathForDocumentsFile(const std::string& fileName);
+  static bool CheckCross(Engine::Vector2 AP1, Engine::Vector2 AP2, Engine::Vector2 BP1, Engine::Vector2 BP2,
+                         Engine::Vector2& result);
+  // The object itself or an active descendant (depth first, the object first) with this exact name.
+  static Engine::GameObject* FindGameObjectInChildren(Engine::GameObject* topParentObj, const std::string& objName);
+};
+
+}  // namespace Harrowind::Utilities

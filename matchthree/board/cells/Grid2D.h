@@ -1,0 +1,39 @@
+#pragma once
+// A two-dimensional grid indexed [x, y] (x the column, y the row), stored by value.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Harrowind::TQV::MatchThree {
+
+template <class T>
+class Grid2D {
+ public:
+  Grid2D() = default;
+  Grid2D(int32_t width, int32_t height, const T& fill = T{})
+      : width_(width < 0 ? 0 : width),
+        height_(height < 0 ? 0 : height),
+        cells_(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill) {}
+
+  int32_t Width() const { return width_; }
+  int32_t Height() const { return height_; }
+  bool Empty() const { return cells_.empty(); }
+  bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+  // Callers check Contains first.
+  T& operator()(int32_t x, int32_t y) { return cells_[Index(x, y)]; }
+  const T& operator()(int32_t x, int32_t y) const { return cells_[Index(x, y)]; }
+
+  bool operator==(const Grid2D&) const = default;
+
+ private:
+  size_t Index(int32_t x, int32_t y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+  }
+
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+  std::vector<T> cells_;
+};
+
+}  // namespace Harrowind::TQV::MatchThree

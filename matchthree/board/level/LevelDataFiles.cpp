@@ -1,0 +1,148 @@
+// Where levels are loaded from and saved to, and how those entry points fail.
+#include <exception>
+
+#include "matchthree/board/cells/BoardLog.h"
+#include "matchthree/board/cells/BoardResources.h"
+#include "matchthree/board/level/LevelData.h"
+#include "platform/system/AtomicFile.h"
+
+namespace Harrowind::TQV::MatchThree {
+
+namespace {
+ByteSpan AsBytes(const std::string& text) { return {reinterpret_cast<const uint8_t*>(text.data()), text.size()}; }
+
+// A resource path below the level folder: relative, no "..", no backslashes.
+bool IsSafeResourceName(const std::string& name) {
+  return !name.empty() && name.front() != '/' && name.find("..") == std::string::npos &&
+         name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+bool WriteFile(const std::string& path, std::string_view bytes) {
+  try {
+    System::AtomicFile::Write(path, bytes);
+    return true;
+  } catch (const std::exception& error) {
+    BoardLog::LogError(error.what());
+    return false;
+  }
+}
+}  // namespace
+
+bool LevelData::LoadLevelAsync(const std::string& name, const std::function<void(bool, LevelData&)>& callback) {
+  const std::string path = "Levels/" + name;
+  std::string bytes;
+  bool loaded = false;
+  if (IsSafeResourceName(name) && BoardResources::Read(path, bytes)) {
+    BoardLog::Log("Async load succeeded : " + path);
+    loaded = LoadLevelBytes(AsBytes(bytes), name);
+  } else {
+    BoardLog::LogError("LevelName: " + path + ": " + name + " could not be loaded");
+  }
+  if (callback) callback(loaded, *this);
+  return true;
+}
+
+bool LevelData::LoadLevel(const std::string& name) {
+  if (name.empty()) {
+    BoardLog::LogWarning("Invalid Level Name: Empty");
+    return false;
+  }
+  BoardLog::Log("[ LevelData ] LoadLevel :: (" + name + ")");
+  std::string bytes;
+  if (!BoardResources::IsPlainName(name) || !BoardResources::IsPlainName(category) ||
+      !BoardResources::Read(GetLoadPathFileName(category, name), bytes)) {
+    BoardLog::LogWarning("Invalid Level Name: Does not exist");
+    return false;
+  }
+  return LoadLevelBytes(AsBytes(bytes), name);
+}
+
+bool LevelData::LoadLevelJSON(const std::string& name, Json* extra, const std::optional<std::string>& path) {
+  std::string file;
+  if (path) {
+    file = *path;
+  } else {
+    if (name.empty()) {
+      BoardLog::LogWarning("Invalid Level Name: Empty");
+      return false;
+    }
+    if (!BoardResources::IsPlainName(name) || !BoardResources::IsPlainName(category)) {
+      BoardLog::LogError("Invalid Level Name");
+      return false;
+    }
+    file = GetJsonSavePathFileName(category, name + ".json");
+  }
+  std::string text;
+  if (!System::AtomicFile::Read(file, text)) {
+    BoardLog::LogWarning("No such level : " + file);
+    return false;
+  }
+  if (text.empty()) return false;
+  try {
+    const Json obj = LoadJSON(text);
+    if (extra != nullptr && obj.contains(EXTRA)) *extra = obj[EXTRA];
+    return true;
+  } catch (const std::exception& error) {
+    BoardLog::LogError(error.what());
+    return false;
+  }
+}
+
+bool LevelData::SaveLevel(const std::string& name) const {
+  if (name.empty()) {
+    BoardLog::LogWarning("Invalid Level Name: Empty");
+    return false;
+  }
+  if (!BoardResources::IsPlainName(name) || !BoardResources::IsPlainName(category)) {
+    BoardLog::LogError("Invalid Level Name");
+    return false;
+  }
+  ByteList bytes;
+  try {
+    bytes = GetLevelBytes();
+  } catch (const std::exception& error) {
+    BoardLog::LogError(error.what());
+    return false;
+  }
+  return WriteFile(GetBytePathFileName(category, name + ".bytes"),
+                   std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+bool LevelData::SaveLevelJSON(const std::string& name, const std::optional<std::string>& path,
+                              const Json* extra) const {
+  std::string file;
+  if (path) {
+    file = *path;
+  } else {
+    if (!BoardResources::IsPlainName(name) || !BoardResources::IsPlainName(category)) {
+      BoardLog::LogError("Invalid Level Name");
+      return false;
+    }
+    file = GetJsonSavePathFileName(category, name + ".json");
+  }
+  Json obj = GetJSON();
+  if (extra != nullptr) obj[EXTRA] = *extra;
+  return WriteFile(file, obj.dump(2) + "\n");
+}
+
+std::string LevelData::GetByteSavePath(const std::string& levelCategory) {
+  return dataPath() + "/Levels/" + levelCategory + "/";
+}
+
+std::string LevelData::GetBytePathFileName(const std::string& levelCategory, const std::string& fileName) {
+  return GetByteSavePath(levelCategory) + fileName;
+}
+
+std::string LevelData::GetJsonSavePath(const std::string& levelCategory) {
+  return dataPath() + "/Levels/" + levelCategory + "/";
+}
+
+std::string LevelData::GetJsonSavePathFileName(const std::string& levelCategory, const std::string& fileName) {
+  return GetJsonSavePath(levelCategory) + fileName;
+}
+
+std::string LevelData::GetLoadPathFileName(const std::string& levelCategory, const std::string& fileName) {
+  return "Levels/" + levelCategory + "/" + fileName;
+}
+
+}  // namespace Harrowind::TQV::MatchThree

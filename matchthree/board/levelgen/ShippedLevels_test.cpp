@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "matchthree/board/cells/BoardResources.h"
+#include "matchthree/board/level/FakeLevelTuning.h"
+#include "matchthree/board/levelgen/LevelSource.h"
+#include "platform/system/AtomicFile.h"
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::string bytes;
+  EXPECT_TRUE(System::AtomicFile::Read(path.string(), bytes)) << path;
+  return bytes;
+}
+
+std::vector<fs::path> Sources(const fs::path& root) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(root / "Levels" / "Source")) {
+    if (entry.path().extension() == ".txt") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+class ShippedLevels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shipped_ = BoardResources::DataRoot();
+    scratch_ = fs::temp_directory_path() / ("dw_levelgen_" + std::to_string(getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(scratch_);
+  }
+  void TearDown() override {
+    setenv("DW_DATA_ROOT", shipped_.c_str(), 1);
+    fs::remove_all(scratch_);
+  }
+  fs::path shipped_;
+  fs::path scratch_;
+};
+
+// The shipped files are exactly what the writer makes of their sources, so they cannot drift.
+TEST_F(ShippedLevels, EqualTheWriterOutputOfTheirSources) {
+  const auto sources = Sources(shipped_);
+  ASSERT_GE(sources.size(), 20u);
+  setenv("DW_DATA_ROOT", scratch_.c_str(), 1);
+  for (size_t i = 0; i < sources.size(); ++i) {
+    const std::string name = sources[i].stem().string();
+    const std::string number = std::to_string(i + 1);
+    EXPECT_EQ(name, "Level" + std::string(4 - number.size(), '0') + number);
+    const LevelData level = LevelSource::Parse(ReadFile(sources[i]), sources[i].filename().string());
+    ASSERT_TRUE(level.SaveLevel(name));
+    ASSERT_TRUE(level.SaveLevelJSON(name));
+    for (const char* extension : {".bytes", ".json"}) {
+      const fs::path relative = fs::path("Levels") / level.category / (name + extension);
+      EXPECT_EQ(ReadFile(scratch_ / relative), ReadFile(shipped_ / relative)) << relative;
+    }
+  }
+}
+
+TEST_F(ShippedLevels, LoadValidateAndRoundTrip) {
+  const FakeLevelTuning tuning;
+  for (const auto& source : Sources(shipped_)) {
+    const std::string name = source.stem().string();
+    SCOPED_TRACE(name);
+    const std::string bytes = ReadFile(shipped_ / "Levels/Episodes" / (name + ".bytes"));
+    const std::string json = ReadFile(shipped_ / "Levels/Episodes" / (name + ".json"));
+
+    LevelData fromBytes;
+    bool loaded = false;
+    fromBytes.LoadLevelAsync("Episodes/" + name, [&](bool ok, LevelData&) { loaded = ok; });
+    ASSERT_TRUE(loaded);
+    LevelData fromJson;
+    fromJson.LoadJSON(json);
+
+    for (LevelData* level : {&fromBytes, &fromJson}) {
+      const ByteList before = level->GetBytes();
+      EXPECT_EQ(level->VerifyData(true, tuning), 0);
+      EXPECT_EQ(level->GetBytes(), before);
+      const ByteList file = level->GetLevelBytes();
+      EXPECT_EQ(std::string(file.begin(), file.end()), bytes);
+      EXPECT_EQ(level->GetJSON().dump(2) + "\n", json);
+      EXPECT_EQ(level->setting.levelType, ELevelType::Collect);
+      EXPECT_GT(level->setting.limit, 0);
+      EXPECT_FALSE(level->FetchTargetObjectivesIndex(tuning).empty());
+      EXPECT_LE(level->gridX(), 9);
+      EXPECT_LE(level->gridY(), 9);
+    }
+  }
+}
+
+TEST(LevelSource, ReadsTheBoardPicture) {
+  const LevelData level = LevelSource::Parse(R"(# a small board
+limit 20
+difficulty Hard
+colors Red Blue Green
+goal Blue 10
+board
+# . R
+o . .
+. . .
+)",
+                                             "test.txt");
+  EXPECT_EQ(level.gridX(), 3);
+  EXPECT_EQ(level.gridY(), 3);
+  EXPECT_EQ(level.setting.difficulty, ELevelDifficulty::Hard);
+  EXPECT_EQ(level.colorLevels, 3);
+  EXPECT_EQ(level.gridData.middle(2, 2).colorType, EColorType::Red);
+  EXPECT_EQ(level.gridData.middle(1, 0).blockType, EBlockType::RegularTile);
+  EXPECT_EQ(level.gridData.middle(0, 2).blockType, EBlockType::None);
+  EXPECT_EQ(level.gridInfo.properties(0, 2).gTypes, (std::vector<EGridType>{EGridType::Wall}));
+  EXPECT_EQ(level.gridInfo.properties(0, 1).gTypes, (std::vector<EGridType>{EGridType::Gap}));
+  // Below a wall, and below nothing but holes, a cell spawns.
+  EXPECT_EQ(level.gridInfo.properties(0, 0).gTypes, (std::vector<EGridType>{EGridType::Spawner}));
+  EXPECT_EQ(level.gridInfo.properties(1, 2).gTypes, (std::vector<EGridType>{EGridType::Spawner}));
+  EXPECT_TRUE(level.gridInfo.properties(1, 1).gTypes.empty());
+
+  for (const char* bad :
+       {"colors Red\ngoal Red 3\nboard\n...\n", "limit 5\ngoal Red 3\nboard\n...\n",
+        "limit 5\ncolors Red\nboard\n...\n", "limit 5\ncolors Red\ngoal Red 3\nboard\n..\n...\n",
+        "limit 5\ncolors Mauve\ngoal Red 3\nboard\n...\n", "limit 5\ncolors Red\ngoal Red 3\nboard\n.x.\n",
+        "limit 5\ndifficulty Easy\ncolors Red\ngoal Red 3\nboard\n...\n", "limit five\n"}) {
+    EXPECT_THROW(LevelSource::Parse(bad, "bad.txt"), std::runtime_error) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::MatchThree

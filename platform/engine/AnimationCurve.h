@@ -1,0 +1,49 @@
+#pragma once
+// A curve of keyframes, as a game engine's animation curve: each key has a time, a value and
+// in/out tangents, and the curve between two keys is a cubic Hermite segment. Before the first key
+// and after the last the curve holds the end values. Fades, tweens and screen effects read their
+// shapes from it.
+#include <vector>
+
+namespace Engine {
+
+struct Keyframe {
+  float time = 0.0f;
+  float value = 0.0f;
+  float inTangent = 0.0f;
+  float outTangent = 0.0f;
+
+  Keyframe() = default;
+  Keyframe(float time, float value, float inTangent = 0.0f, float outTangent = 0.0f)
+      : time(time), value(value), inTangent(inTangent), outTangent(outTangent) {}
+};
+
+class AnimationCurve {
+ public:
+  AnimationCurve() = default;
+  // Keys are kept sorted by time.
+  explicit AnimationCurve(std::vector<Keyframe> keys);
+
+  // A straight line from (timeStart, valueStart) to (timeEnd, valueEnd).
+  static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
+  // An S-shaped curve: flat at both ends.
+  static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
+  // One value over [timeStart, timeEnd].
+  static AnimationCurve Constant(float timeStart, float timeEnd, float value);
+
+  // The curve's value at `time`; 0 for a curve without keys. An infinite tangent makes the
+  // segment a step that holds its first key's value.
+  float Evaluate(float time) const;
+
+  // Inserts the key in time order and returns its index.
+  int AddKey(const Keyframe& key);
+  int AddKey(float time, float value) { return AddKey(Keyframe(time, value)); }
+
+  const std::vector<Keyframe>& keys() const { return keys_; }
+  int length() const { return static_cast<int>(keys_.size()); }
+
+ private:
+  std::vector<Keyframe> keys_;
+};
+
+}  // namespace Engine

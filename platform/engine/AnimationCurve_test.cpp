@@ -1,0 +1,65 @@
+#include "platform/engine/AnimationCurve.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+using Engine::AnimationCurve;
+using Engine::Keyframe;
+
+TEST(AnimationCurve, EmptyAndSingleKey) {
+  EXPECT_EQ(AnimationCurve().Evaluate(0.5f), 0.0f);
+  const AnimationCurve one({Keyframe(0.3f, 7.0f)});
+  EXPECT_EQ(one.Evaluate(-1.0f), 7.0f);
+  EXPECT_EQ(one.Evaluate(5.0f), 7.0f);
+}
+
+TEST(AnimationCurve, LinearIsStraightAndClampsOutside) {
+  const auto c = AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 1.0f);
+  struct Case { float t, v; };
+  for (const Case& k : {Case{-1.0f, 0.0f}, Case{0.0f, 0.0f}, Case{0.5f, 0.25f}, Case{1.0f, 0.5f},
+                        Case{1.5f, 0.75f}, Case{2.0f, 1.0f}, Case{3.0f, 1.0f}}) {
+    EXPECT_NEAR(c.Evaluate(k.t), k.v, 1e-5f) << "t=" << k.t;
+  }
+}
+
+TEST(AnimationCurve, EaseInOutIsFlatAtTheEndsAndSymmetric) {
+  const auto c = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+  EXPECT_NEAR(c.Evaluate(0.5f), 0.5f, 1e-6f);
+  EXPECT_NEAR(c.Evaluate(0.25f), 0.15625f, 1e-6f);  // 3t^2 - 2t^3
+  EXPECT_NEAR(c.Evaluate(0.25f) + c.Evaluate(0.75f), 1.0f, 1e-6f);
+  EXPECT_LT(c.Evaluate(0.01f), 0.001f);
+}
+
+TEST(AnimationCurve, DegenerateSpanGivesOneKey) {
+  const auto c = AnimationCurve::Linear(1.0f, 4.0f, 1.0f, 9.0f);
+  EXPECT_EQ(c.length(), 1);
+  EXPECT_EQ(c.Evaluate(0.0f), 4.0f);
+  EXPECT_EQ(AnimationCurve::Constant(0.0f, 1.0f, 0.6f).Evaluate(0.4f), 0.6f);
+}
+
+TEST(AnimationCurve, TangentsShapeTheSegmentAndInfinityMakesAStep) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const AnimationCurve step({Keyframe(0.0f, 1.0f, 0.0f, inf), Keyframe(1.0f, 3.0f)});
+  EXPECT_EQ(step.Evaluate(0.99f), 1.0f);
+  EXPECT_EQ(step.Evaluate(1.0f), 3.0f);
+
+  // Out tangent 2 at the start over a span of 1: slope there is 2.
+  const AnimationCurve steep({Keyframe(0.0f, 0.0f, 0.0f, 2.0f), Keyframe(1.0f, 1.0f)});
+  EXPECT_NEAR(steep.Evaluate(0.001f) / 0.001f, 2.0f, 0.01f);
+}
+
+TEST(AnimationCurve, KeysStaySortedOnAdd) {
+  AnimationCurve c;
+  EXPECT_EQ(c.AddKey(1.0f, 10.0f), 0);
+  EXPECT_EQ(c.AddKey(0.0f, 0.0f), 0);
+  EXPECT_EQ(c.AddKey(0.5f, 5.0f), 1);
+  ASSERT_EQ(c.length(), 3);
+  EXPECT_EQ(c.keys()[2].time, 1.0f);
+  EXPECT_EQ(c.Evaluate(0.5f), 5.0f);
+  EXPECT_EQ(AnimationCurve({Keyframe(2.0f, 2.0f), Keyframe(1.0f, 1.0f)}).keys()[0].time, 1.0f);
+}
+
+}  // namespace

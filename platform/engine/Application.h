@@ -1,0 +1,55 @@
+#pragma once
+// The running application: its folders, platform, language, quit request and the engine's
+// log-received event.
+#include <string>
+
+#include "platform/engine/Debug.h"
+#include "platform/system/Event.h"
+
+namespace Engine {
+
+enum class RuntimePlatform { LinuxPlayer = 13, LinuxEditor = 16 };
+enum class SystemLanguage { English = 10, French = 14, German = 15, Italian = 21, Japanese = 22, Korean = 23,
+                            Portuguese = 28, Russian = 30, Spanish = 34, ChineseSimplified = 40, Unknown = 43 };
+enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+
+class Application {
+ public:
+  // Where stored settings and save files go. Default: $XDG_DATA_HOME/dwimbles, else
+  // ~/.local/share/dwimbles; a headless runtime starts with a fresh temporary folder.
+  static const std::string& persistentDataPath();
+  // Also drops the loaded stored settings, so the next read comes from the new folder.
+  static void SetPersistentDataPath(const std::string& path);
+  // The built-in content root: $DW_DATA_ROOT, else a "data" folder found beside or above the
+  // executable, else "./data".
+  static const std::string& dataPath();
+  static void SetDataPath(const std::string& path);
+  static const std::string& temporaryCachePath();
+
+  static bool isPlaying();
+  static bool isFocused();
+  static bool isPaused();
+  // Asks the runner to stop after the current frame.
+  static void Quit();
+  static bool quitRequested();
+
+  static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
+  static bool isMobilePlatform() { return false; }
+  static bool isEditor() { return false; }
+  static const std::string& version();
+  static void SetVersion(const std::string& version);
+  static const std::string& productName();
+  static const std::string& identifier();
+  // From LANGUAGE / LC_ALL / LC_MESSAGES / LANG; English when unset or unknown.
+  static SystemLanguage systemLanguage();
+  static NetworkReachability internetReachability();
+  static void SetInternetReachability(NetworkReachability value);
+
+  static int targetFrameRate;
+  static bool runInBackground;
+
+  static System::Event<const std::string&, const std::string&, LogType> logMessageReceived;
+  static System::Event<> quitting;
+};
+
+}  // namespace Engine

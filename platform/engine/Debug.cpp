@@ -1,0 +1,87 @@
+#include "platform/engine/Debug.h"
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/MainThread.h"
+
+namespace Engine {
+
+Logger Debug::unityLogger;
+
+namespace {
+std::mutex outputMutex;
+bool consoleOutput = true;
+thread_local bool raising = false;
+
+const char* Prefix(LogType type) {
+  switch (type) {
+    case LogType::Error: return "[Error] ";
+    case LogType::Assert: return "[Assert] ";
+    case LogType::Warning: return "[Warning] ";
+    case LogType::Log: return "[Log] ";
+    case LogType::Exception: return "[Exception] ";
+  }
+  return "";
+}
+
+void Raise(const std::string& message, LogType type) {
+  if (raising) return;  // a listener that logs does not re-enter the listeners
+  raising = true;
+  try {
+    Application::logMessageReceived(message, std::string(), type);
+  } catch (...) {
+  }
+  raising = false;
+}
+}  // namespace
+
+bool Logger::IsLogTypeAllowed(LogType type) const {
+  if (!logEnabled) return false;
+  if (type == LogType::Exception) return true;
+  if (filterLogType == LogType::Exception) return false;
+  return static_cast<int>(type) <= static_cast<int>(filterLogType);
+}
+
+void Debug::Write(LogType type, std::string_view message) {
+  if (!unityLogger.IsLogTypeAllowed(type)) return;
+  std::string text(message);
+  {
+    std::lock_guard lock(outputMutex);
+    if (consoleOutput) {
+      std::fprintf(stderr, "%s%s\n", Prefix(type), text.c_str());
+      std::fflush(stderr);
+    }
+  }
+  if (MainThread::IsMainThread()) {
+    Raise(text, type);
+  } else {
+    MainThread::Post([text = std::move(text), type] { Raise(text, type); });
+  }
+}
+
+void Debug::Log(std::string_view message, const Object*) { Write(LogType::Log, message); }
+void Debug::LogWarning(std::string_view message, const Object*) { Write(LogType::Warning, message); }
+void Debug::LogError(std::string_view message, const Object*) { Write(LogType::Error, message); }
+void Debug::LogAssertion(std::string_view message, const Object*) { Write(LogType::Assert, message); }
+void Debug::LogException(const std::exception& e, const Object*) { Write(LogType::Exception, e.what()); }
+
+void Debug::LogException(std::exception_ptr e, const Object* context) {
+  if (!e) return;
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& ex) {
+    LogException(ex, context);
+  } catch (...) {
+    Write(LogType::Exception, "unknown exception");
+  }
+}
+
+void Debug::SetConsoleOutput(bool enabled) {
+  std::lock_guard lock(outputMutex);
+  consoleOutput = enabled;
+}
+
+}  // namespace Engine

@@ -1,0 +1,189 @@
+#pragma once
+// A game object: a name, tag, layer and active flag, one Transform (or a subclass such as
+// RectTransform) and its components. Objects are owned by the engine (their scene, or the
+// kept-across-scenes scene); create them with GameObject::Create or Instantiate and hold them
+// across frames as Ref<GameObject>.
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
+
+namespace Engine {
+
+class GameObject final : public Object {
+ public:
+  // A new active object with a plain Transform, under `parent` or at the root of the scene being
+  // built (during a scene or template builder) or else of the active scene.
+  static GameObject* Create(std::string name = "New Game Object", Transform* parent = nullptr);
+
+  std::string name;
+  std::string tag = "Untagged";
+  int32_t layer = 0;
+
+  bool CompareTag(const std::string& t) const { return tag == t; }
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  // Activating runs Awake (first time) and OnEnable on the components below that become active;
+  // deactivating runs OnDisable and stops their routines and scheduled calls.
+  void SetActive(bool value);
+
+  Transform* transform() const { return transform_; }
+  // The scene this object belongs to (its root's scene).
+  Scene scene() const;
+
+  // Adds a component and, on an active object, runs its Awake and OnEnable before returning
+  // (inside a scene or template builder: once the builder returns). Adding a Transform subclass
+  // replaces the object's Transform, keeping its place, children and local values.
+  template <typename T, typename... Args>
+    requires std::derived_from<T, Component>
+  T* AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    Component* base = raw;
+    // A class that keeps the base's empty Update / LateUpdate is left out of that loop.
+    base->noUpdate_ = KeepsBaseUpdate<T>();
+    base->noLateUpdate_ = KeepsBaseLateUpdate<T>();
+    Attach(std::move(component));
+    return raw;
+  }
+
+  // The first component of class T (Transform first, then in the order added), or null.
+  template <typename T>
+  T* GetComponent() const {
+    for (const auto& c : components_) {
+      if (c->destroying_) continue;
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+  }
+  template <typename T>
+  bool TryGetComponent(T*& out) const {
+    out = GetComponent<T>();
+    return out != nullptr;
+  }
+  template <typename T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components_) {
+      if (c->destroying_) continue;
+      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    }
+    return found;
+  }
+  // Depth first, this object included; inactive objects are skipped unless includeInactive.
+  template <typename T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    T* found = nullptr;
+    VisitTree(includeInactive, [](Component* c, void* ctx) {
+      if (auto* t = dynamic_cast<T*>(c)) {
+        *static_cast<T**>(ctx) = t;
+        return true;
+      }
+      return false;
+    }, &found);
+    return found;
+  }
+  template <typename T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> found;
+    VisitTree(includeInactive, [](Component* c, void* ctx) {
+      if (auto* t = dynamic_cast<T*>(c)) static_cast<std::vector<T*>*>(ctx)->push_back(t);
+      return false;
+    }, &found);
+    return found;
+  }
+  // This object first, then its parents; only active objects, as in the engine.
+  template <typename T>
+  T* GetComponentInParent() const {
+    for (const GameObject* o = this; o != nullptr; o = o->ParentObject()) {
+      if (!o->activeInHierarchy()) continue;
+      if (T* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+
+  // The live components in order (Transform first).
+  std::vector<Component*> components() const;
+
+  // An active object by name, or by path "Root/Child/Leaf" from a root; null when none.
+  static GameObject* Find(std::string_view nameOrPath);
+  static GameObject* FindWithTag(std::string_view tag);
+  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+  // Engine use: objects are created through Create.
+  struct Key {
+   private:
+    friend class Detail::World;
+    Key() = default;
+  };
+  GameObject(Key, std::string name);
+  ~GameObject() override;
+
+ private:
+  friend class Detail::World;
+  friend class Transform;
+  friend class Component;
+
+  void Attach(std::unique_ptr<Component> component);
+  // True only when T certainly has the base's step (an override that cannot be named here counts
+  // as an override).
+  template <typename T>
+  static constexpr bool KeepsBaseUpdate() {
+    if constexpr (requires { &T::Update; }) {
+      return std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    } else {
+      return false;
+    }
+  }
+  template <typename T>
+  static constexpr bool KeepsBaseLateUpdate() {
+    if constexpr (requires { &T::LateUpdate; }) {
+      return std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    } else {
+      return false;
+    }
+  }
+  GameObject* ParentObject() const;
+  void VisitTree(bool includeInactive, Detail::ComponentVisitor visit, void* context) const;
+
+  bool activeSelf_ = true;
+  bool destroying_ = false;
+  bool awakePending_ = false;
+  Transform* transform_ = nullptr;
+  std::vector<std::unique_ptr<Component>> components_;
+  int32_t sceneHandle_ = 0;      // meaningful on roots
+  int32_t registryIndex_ = -1;
+};
+
+template <typename T>
+T* Component::GetComponent() const {
+  return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
+template <typename T>
+std::vector<T*> Component::GetComponents() const {
+  return gameObject_ ? gameObject_->GetComponents<T>() : std::vector<T*>{};
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject_ ? gameObject_->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+template <typename T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+  return gameObject_ ? gameObject_->GetComponentsInChildren<T>(includeInactive) : std::vector<T*>{};
+}
+template <typename T>
+T* Component::GetComponentInParent() const {
+  return gameObject_ ? gameObject_->GetComponentInParent<T>() : nullptr;
+}
+
+}  // namespace Engine
+
+#include "platform/engine/Transform.h"

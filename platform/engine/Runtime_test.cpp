@@ -1,0 +1,87 @@
+#include "platform/engine/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/MainThread.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/system/Exceptions.h"
+
+namespace Engine {
+namespace {
+
+class Runtimes : public ::testing::Test {
+ protected:
+  void SetUp() override { Debug::SetConsoleOutput(false); }
+};
+
+TEST_F(Runtimes, HooksAndPostedCallsRunInTheirPhases) {
+  HeadlessRuntime runtime;
+  std::vector<std::string> order;
+  struct Probe : Component {
+    std::vector<std::string>* out = nullptr;
+    void Update() override { out->push_back("update"); }
+  };
+  GameObject::Create("P")->AddComponent<Probe>()->out = &order;
+  runtime.AddHook(FramePhase::Draw, [&] { order.push_back("draw"); });
+  const auto input = runtime.AddHook(FramePhase::Input, [&] { order.push_back("input"); });
+  std::thread worker([&] { MainThread::Post([&] { order.push_back("posted"); }); });
+  worker.join();
+  runtime.RunFrames(1);
+  runtime.RemoveHook(input);
+  runtime.RunFrames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"posted", "input", "update", "draw", "update", "draw"}));
+}
+
+TEST_F(Runtimes, RunUntilStopsWhenConditionHolds) {
+  HeadlessRuntime runtime;
+  EXPECT_TRUE(runtime.RunUntil([] { return Time::frameCount() == 10; }, 100));
+  EXPECT_EQ(Time::frameCount(), 10);
+  EXPECT_FALSE(runtime.RunUntil([] { return false; }, 5));
+  EXPECT_EQ(Time::frameCount(), 15);
+}
+
+TEST_F(Runtimes, NewRuntimeStartsFromNothing) {
+  {
+    HeadlessRuntime runtime;
+    GameObject::Create("Old");
+    SceneManager::Register("Menu", [](Scene&) {});
+    Time::SetTimeScale(0.25f);
+    runtime.RunFrames(3);
+    EXPECT_THROW(HeadlessRuntime second, System::InvalidOperationException);
+  }
+  HeadlessRuntime runtime;
+  EXPECT_EQ(GameObject::Find("Old"), nullptr);
+  EXPECT_FALSE(SceneManager::IsRegistered("Menu"));
+  EXPECT_EQ(Time::frameCount(), 0);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_TRUE(Application::isPlaying());
+}
+
+TEST_F(Runtimes, LogFilterAndEvent) {
+  HeadlessRuntime runtime;
+  std::vector<LogType> seen;
+  Application::logMessageReceived += [&](const std::string&, const std::string&, LogType t) { seen.push_back(t); };
+  Debug::Log("a");
+  Debug::unityLogger.filterLogType = LogType::Warning;
+  Debug::Log("dropped");
+  Debug::LogWarning("b");
+  Debug::LogError("c");
+  Debug::unityLogger.filterLogType = LogType::Exception;  // exceptions only
+  Debug::LogError("dropped");
+  Debug::LogException(std::runtime_error("d"));
+  Debug::unityLogger.logEnabled = false;
+  Debug::LogException(std::runtime_error("dropped"));
+  EXPECT_EQ(seen, (std::vector<LogType>{LogType::Log, LogType::Warning, LogType::Error, LogType::Exception}));
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,457 @@
+#include "platform/engine/anim/Animator.h"
+
+#include <algorithm>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+
+namespace Engine {
+
+namespace {
+const char* TypeName(AnimatorControllerParameterType type) {
+  switch (type) {
+    case AnimatorControllerParameterType::Float: return "Float";
+    case AnimatorControllerParameterType::Int: return "Int";
+    case AnimatorControllerParameterType::Bool: return "Bool";
+    case AnimatorControllerParameterType::Trigger: return "Trigger";
+  }
+  return "?";
+}
+}  // namespace
+
+Animator::Animator(const Animator& other)
+    : Component(other),
+      speed(other.speed),
+      updateMode(other.updateMode),
+      keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable),
+      handlers_(other.handlers_) {
+  SetRuntimeAnimatorController(other.controller_);
+  parameters_ = other.parameters_;
+}
+
+std::unique_ptr<Component> Animator::Clone() const { return std::make_unique<Animator>(*this); }
+
+void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller) {
+  controller_ = std::move(controller);
+  ResetParameters();
+  ResetLayers();
+  BuildBehaviours();
+}
+
+bool Animator::SetController(const std::string& name) {
+  auto controller = AnimatorController::Load(name);
+  if (!controller) return false;
+  SetRuntimeAnimatorController(std::move(controller));
+  return true;
+}
+
+void Animator::ResetParameters() {
+  parameters_.clear();
+  if (!controller_) return;
+  for (const auto& p : controller_->parameters) {
+    ParameterValue value{p.type};
+    value.f = p.defaultFloat;
+    value.i = p.defaultInt;
+    value.b = p.type == AnimatorControllerParameterType::Trigger ? false : p.defaultBool;
+    parameters_[p.name] = value;
+  }
+}
+
+void Animator::ResetLayers() {
+  layers_.clear();
+  if (!controller_) return;
+  for (const auto& layer : controller_->layers) {
+    LayerPlay play;
+    play.state = layer.defaultState;
+    layers_.push_back(play);
+  }
+}
+
+void Animator::BuildBehaviours() {
+  behaviours_.clear();
+  if (!controller_) return;
+  for (size_t l = 0; l < controller_->layers.size(); ++l) {
+    const auto& layer = controller_->layers[l];
+    for (size_t s = 0; s < layer.states.size(); ++s) {
+      for (const auto& spec : layer.states[s].behaviours) {
+        const std::string type = spec.is_object() && spec.contains("type") && spec["type"].is_string()
+                                     ? spec["type"].get<std::string>()
+                                     : std::string();
+        auto behaviour = StateMachineBehaviour::Create(type, spec);
+        if (!behaviour) {
+          Debug::LogWarning("Animator: no state behaviour type \"" + type + "\"");
+          continue;
+        }
+        behaviours_.push_back({static_cast<int32_t>(l), static_cast<int32_t>(s), std::move(behaviour)});
+      }
+    }
+  }
+}
+
+void Animator::Rebind() {
+  ResetParameters();
+  ResetLayers();
+}
+
+bool Animator::AddStateBehaviour(const std::string& stateName, std::unique_ptr<StateMachineBehaviour> behaviour,
+                                 int32_t layer) {
+  if (!controller_ || !behaviour || layer < 0 || layer >= layerCount()) return false;
+  const int32_t state = controller_->layers[static_cast<size_t>(layer)].FindState(stateName);
+  if (state < 0) return false;
+  behaviours_.push_back({layer, state, std::move(behaviour)});
+  return true;
+}
+
+void Animator::SetEventHandler(const std::string& functionName, EventHandler handler) {
+  if (handler) {
+    handlers_[functionName] = std::move(handler);
+  } else {
+    handlers_.erase(functionName);
+  }
+}
+
+// Parameters -----------------------------------------------------------------------------------
+
+Animator::ParameterValue* Animator::FindParameter(const std::string& name, AnimatorControllerParameterType type,
+                                                  const char* operation) {
+  const auto it = parameters_.find(name);
+  if (it == parameters_.end()) {
+    Debug::LogWarning("Animator." + std::string(operation) + ": parameter '" + name + "' does not exist.");
+    return nullptr;
+  }
+  if (it->second.type != type) {
+    Debug::LogWarning("Animator." + std::string(operation) + ": parameter '" + name + "' is a " +
+                      TypeName(it->second.type) + ".");
+    return nullptr;
+  }
+  return &it->second;
+}
+
+const Animator::ParameterValue* Animator::FindParameter(const std::string& name) const {
+  const auto it = parameters_.find(name);
+  return it == parameters_.end() ? nullptr : &it->second;
+}
+
+void Animator::SetTrigger(const std::string& name) {
+  if (auto* p = FindParameter(name, AnimatorControllerParameterType::Trigger, "SetTrigger")) p->b = true;
+}
+void Animator::ResetTrigger(const std::string& name) {
+  if (auto* p = FindParameter(name, AnimatorControllerParameterType::Trigger, "ResetTrigger")) p->b = false;
+}
+void Animator::SetBool(const std::string& name, bool value) {
+  if (auto* p = FindParameter(name, AnimatorControllerParameterType::Bool, "SetBool")) p->b = value;
+}
+void Animator::SetInteger(const std::string& name, int32_t value) {
+  if (auto* p = FindParameter(name, AnimatorControllerParameterType::Int, "SetInteger")) p->i = value;
+}
+void Animator::SetFloat(const std::string& name, float value) {
+  if (auto* p = FindParameter(name, AnimatorControllerParameterType::Float, "SetFloat")) p->f = value;
+}
+bool Animator::GetBool(const std::string& name) const {
+  const auto* p = FindParameter(name);
+  return p != nullptr && p->b;
+}
+int32_t Animator::GetInteger(const std::string& name) const {
+  const auto* p = FindParameter(name);
+  return p != nullptr ? p->i : 0;
+}
+float Animator::GetFloat(const std::string& name) const {
+  const auto* p = FindParameter(name);
+  return p != nullptr ? p->f : 0.0f;
+}
+bool Animator::HasParameter(const std::string& name) const { return parameters_.count(name) != 0; }
+
+std::vector<AnimatorControllerParameter> Animator::parameters() const {
+  return controller_ ? controller_->parameters : std::vector<AnimatorControllerParameter>{};
+}
+
+// States --------------------------------------------------------------------------------------
+
+int32_t Animator::layerCount() const { return controller_ ? static_cast<int32_t>(controller_->layers.size()) : 0; }
+
+std::string Animator::GetLayerName(int32_t layerIndex) const {
+  if (layerIndex < 0 || layerIndex >= layerCount()) return {};
+  return controller_->layers[static_cast<size_t>(layerIndex)].name;
+}
+
+int32_t Animator::GetLayerIndex(const std::string& layerName) const {
+  for (int32_t i = 0; i < layerCount(); ++i) {
+    if (controller_->layers[static_cast<size_t>(i)].name == layerName) return i;
+  }
+  return -1;
+}
+
+bool Animator::HasState(int32_t layerIndex, int32_t stateHash) const {
+  if (layerIndex < 0 || layerIndex >= layerCount()) return false;
+  const auto& layer = controller_->layers[static_cast<size_t>(layerIndex)];
+  return std::any_of(layer.states.begin(), layer.states.end(), [&](const AnimatorState& s) {
+    return AnimatorStringToHash(s.name) == stateHash || AnimatorStringToHash(layer.name + "." + s.name) == stateHash;
+  });
+}
+
+const AnimationClipData* Animator::StateClip(int32_t layer, int32_t state) const {
+  const auto& s = controller_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(state)];
+  return s.clip >= 0 ? &controller_->clips[static_cast<size_t>(s.clip)] : nullptr;
+}
+
+float Animator::StateLength(int32_t layer, int32_t state) const {
+  const AnimationClipData* clip = StateClip(layer, state);
+  return clip != nullptr ? clip->length : 1.0f;
+}
+
+float Animator::StateSpeed(int32_t layer, int32_t state) const {
+  const auto& s = controller_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(state)];
+  float multiplier = 1.0f;
+  if (!s.speedParameter.empty()) {
+    if (const auto* p = FindParameter(s.speedParameter)) multiplier = p->f;
+  }
+  return s.speed * multiplier;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layerIndex) const {
+  AnimatorStateInfo info;
+  if (layerIndex < 0 || layerIndex >= static_cast<int32_t>(layers_.size())) return info;
+  const LayerPlay& play = layers_[static_cast<size_t>(layerIndex)];
+  if (play.state < 0) return info;
+  const auto& layer = controller_->layers[static_cast<size_t>(layerIndex)];
+  const auto& state = layer.states[static_cast<size_t>(play.state)];
+  info.name = state.name;
+  info.layerName = layer.name;
+  info.tag = state.tag;
+  info.shortNameHash = AnimatorStringToHash(state.name);
+  info.fullPathHash = AnimatorStringToHash(layer.name + "." + state.name);
+  info.tagHash = AnimatorStringToHash(state.tag);
+  info.length = StateLength(layerIndex, play.state);
+  const float effective = std::max(info.length, 1e-4f);
+  info.normalizedTime = play.time / effective;
+  info.speed = state.speed;
+  info.speedMultiplier = state.speed != 0.0f ? StateSpeed(layerIndex, play.state) / state.speed : 1.0f;
+  const AnimationClipData* clip = StateClip(layerIndex, play.state);
+  info.loop = clip != nullptr && clip->loop;
+  return info;
+}
+
+void Animator::NotifyEnter(int32_t layer) {
+  LayerPlay& play = layers_[static_cast<size_t>(layer)];
+  play.entered = true;
+  const int32_t state = play.state;
+  const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(layer);
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    if (behaviours_[i].layer == layer && behaviours_[i].state == state) behaviours_[i].behaviour->OnStateEnter(*this, info, layer);
+  }
+  stateEntered.Invoke(info, layer);
+}
+
+void Animator::NotifyExit(int32_t layer) {
+  const int32_t state = layers_[static_cast<size_t>(layer)].state;
+  const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(layer);
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    if (behaviours_[i].layer == layer && behaviours_[i].state == state) behaviours_[i].behaviour->OnStateExit(*this, info, layer);
+  }
+  stateExited.Invoke(info, layer);
+}
+
+void Animator::NotifyUpdate(int32_t layer) {
+  const int32_t state = layers_[static_cast<size_t>(layer)].state;
+  const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(layer);
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    if (behaviours_[i].layer == layer && behaviours_[i].state == state) behaviours_[i].behaviour->OnStateUpdate(*this, info, layer);
+  }
+}
+
+void Animator::ChangeState(int32_t layer, int32_t state, float normalizedTime) {
+  if (layers_[static_cast<size_t>(layer)].entered) NotifyExit(layer);
+  // A notice handler may have swapped the controller.
+  if (layer >= static_cast<int32_t>(layers_.size())) return;
+  LayerPlay& play = layers_[static_cast<size_t>(layer)];
+  play.state = state;
+  play.time = normalizedTime * StateLength(layer, state);
+  play.fresh = true;
+  NotifyEnter(layer);
+  if (layer < static_cast<int32_t>(layers_.size())) SamplePose(layer);
+}
+
+void Animator::Play(const std::string& stateName, int32_t layer, float normalizedTime) {
+  if (!controller_) return;
+  int32_t targetLayer = -1;
+  int32_t state = -1;
+  for (int32_t l = 0; l < layerCount(); ++l) {
+    if (layer >= 0 && l != layer) continue;
+    state = controller_->layers[static_cast<size_t>(l)].FindState(stateName);
+    if (state >= 0) {
+      targetLayer = l;
+      break;
+    }
+  }
+  if (state < 0) {
+    Debug::LogWarning("Animator.Play: state '" + stateName + "' could not be found.");
+    return;
+  }
+  LayerPlay& play = layers_[static_cast<size_t>(targetLayer)];
+  if (std::isinf(normalizedTime) && normalizedTime < 0.0f) {
+    if (play.state == state && play.entered) return;
+    normalizedTime = 0.0f;
+  }
+  ChangeState(targetLayer, state, normalizedTime);
+}
+
+void Animator::Play(int32_t stateNameHash, int32_t layer, float normalizedTime) {
+  if (!controller_) return;
+  for (int32_t l = 0; l < layerCount(); ++l) {
+    if (layer >= 0 && l != layer) continue;
+    const auto& lay = controller_->layers[static_cast<size_t>(l)];
+    for (const auto& s : lay.states) {
+      if (AnimatorStringToHash(s.name) == stateNameHash || AnimatorStringToHash(lay.name + "." + s.name) == stateNameHash) {
+        Play(s.name, l, normalizedTime);
+        return;
+      }
+    }
+  }
+  Debug::LogWarning("Animator.Play: state hash " + std::to_string(stateNameHash) + " could not be found.");
+}
+
+void Animator::CrossFade(const std::string& stateName, float normalizedTransitionDuration, int32_t layer,
+                         float normalizedTime) {
+  (void)normalizedTransitionDuration;
+  Play(stateName, layer, normalizedTime);
+}
+
+// Transitions ---------------------------------------------------------------------------------
+
+bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
+  for (const auto& condition : transition.conditions) {
+    const ParameterValue* p = FindParameter(condition.parameter);
+    if (p == nullptr) return false;
+    const bool isInt = p->type == AnimatorControllerParameterType::Int;
+    const float number = isInt ? static_cast<float>(p->i) : p->f;
+    bool holds = false;
+    switch (condition.mode) {
+      case AnimatorConditionMode::If: holds = p->b; break;
+      case AnimatorConditionMode::IfNot: holds = !p->b; break;
+      case AnimatorConditionMode::Greater: holds = number > condition.threshold; break;
+      case AnimatorConditionMode::Less: holds = number < condition.threshold; break;
+      case AnimatorConditionMode::Equals:
+        holds = isInt ? p->i == static_cast<int32_t>(condition.threshold) : p->f == condition.threshold;
+        break;
+      case AnimatorConditionMode::NotEqual:
+        holds = isInt ? p->i != static_cast<int32_t>(condition.threshold) : p->f != condition.threshold;
+        break;
+    }
+    if (!holds) return false;
+  }
+  return true;
+}
+
+bool Animator::ExitTimeReached(const AnimatorTransition& transition, float before, float after, bool loop) const {
+  if (!transition.hasExitTime) return true;
+  if (loop && transition.exitTime < 1.0f) {
+    // On a looping clip an exit time below 1 comes round once per loop.
+    return std::floor(after - transition.exitTime) > std::floor(before - transition.exitTime) ||
+           (before == 0.0f && transition.exitTime <= 0.0f);
+  }
+  return after >= transition.exitTime;
+}
+
+void Animator::ConsumeTriggers(const AnimatorTransition& transition) {
+  for (const auto& condition : transition.conditions) {
+    auto it = parameters_.find(condition.parameter);
+    if (it != parameters_.end() && it->second.type == AnimatorControllerParameterType::Trigger) it->second.b = false;
+  }
+}
+
+// Frames --------------------------------------------------------------------------------------
+
+void Animator::SamplePose(int32_t layer) {
+  const LayerPlay& play = layers_[static_cast<size_t>(layer)];
+  if (play.state < 0 || transform() == nullptr) return;
+  if (const AnimationClipData* clip = StateClip(layer, play.state)) sampler_.Sample(*transform(), *clip, play.time);
+}
+
+void Animator::StepLayer(int32_t layer, float deltaTime) {
+  // Handlers and notices may swap the controller or jump states under us.
+  const AnimatorController* current = controller_.get();
+  const auto changed = [&] { return controller_.get() != current || layer >= static_cast<int32_t>(layers_.size()); };
+  if (!layers_[static_cast<size_t>(layer)].entered) NotifyEnter(layer);
+  if (changed()) return;
+
+  // Play time, then the events it passed.
+  {
+    LayerPlay& play = layers_[static_cast<size_t>(layer)];
+    const int32_t state = play.state;
+    const float length = std::max(StateLength(layer, state), 1e-4f);
+    const float before = play.time;
+    const bool fresh = play.fresh;
+    play.time += deltaTime * speed * StateSpeed(layer, state);
+    play.fresh = false;
+    const float after = play.time;
+
+    // The pose at the new time, so a state left this frame ends on its last keys.
+    SamplePose(layer);
+    if (const AnimationClipData* clip = StateClip(layer, state); clip != nullptr && gameObject() != nullptr) {
+      for (const auto& event : ClipSampler::EventsBetween(*clip, before, after, fresh)) {
+        ClipSampler::Dispatch(*gameObject(), event, handlers_);
+      }
+    }
+    if (changed() || layers_[static_cast<size_t>(layer)].state != state) return;
+    NotifyUpdate(layer);
+    if (changed() || layers_[static_cast<size_t>(layer)].state != state) return;
+
+    // Any-state transitions first, then the state's own, in their order; one per frame.
+    const auto& lay = controller_->layers[static_cast<size_t>(layer)];
+    const AnimationClipData* clip = StateClip(layer, state);
+    const bool loop = clip != nullptr && clip->loop;
+    const float beforeN = before / length;
+    const float afterN = after / length;
+    const AnimatorTransition* chosen = nullptr;
+    for (const auto& t : lay.anyStateTransitions) {
+      if (!t.canTransitionToSelf && t.destination == state) continue;
+      if (ExitTimeReached(t, beforeN, afterN, loop) && ConditionsHold(t)) {
+        chosen = &t;
+        break;
+      }
+    }
+    if (chosen == nullptr) {
+      for (const auto& t : lay.states[static_cast<size_t>(state)].transitions) {
+        if (ExitTimeReached(t, beforeN, afterN, loop) && ConditionsHold(t)) {
+          chosen = &t;
+          break;
+        }
+      }
+    }
+    if (chosen != nullptr) {
+      // Keep the controller alive while the notices run.
+      const auto keep = controller_;
+      const AnimatorTransition transition = *chosen;
+      ConsumeTriggers(transition);
+      ChangeState(layer, transition.destination, transition.offset);
+    }
+  }
+}
+
+void Animator::Update(float deltaTime) {
+  if (!controller_) return;
+  const auto keep = controller_;
+  for (int32_t layer = 0; layer < static_cast<int32_t>(layers_.size()); ++layer) {
+    StepLayer(layer, deltaTime);
+    if (controller_ != keep) return;  // swapped by a handler: the new one starts next frame
+  }
+}
+
+void Animator::Update() {
+  Update(updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+void Animator::OnEnable() {
+  if (resetOnEnable_) {
+    resetOnEnable_ = false;
+    Rebind();
+  }
+}
+
+void Animator::OnDisable() {
+  if (!keepAnimatorStateOnDisable) resetOnEnable_ = true;
+}
+
+}  // namespace Engine

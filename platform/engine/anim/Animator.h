@@ -1,0 +1,156 @@
+#pragma once
+// Plays an animator controller (see AnimatorController.h) on its object: each layer is in one
+// state whose clip runs at the state's speed times `speed`; transitions fire on their conditions
+// over the parameters and their exit times, any-state transitions first; a trigger is used up by
+// the transition it fires. Clip keys are written to the object's tree each frame, clip events are
+// handed to the handler table and to AnimationEventReceiver components, and state behaviours and
+// the stateEntered / stateExited events hear of every state change. Transitions are immediate (no
+// cross-fade). In headless runs it runs the same; only the drawing of what it moves is skipped.
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/anim/AnimationEvent.h"
+#include "platform/engine/anim/AnimatorController.h"
+#include "platform/engine/anim/AnimatorStateInfo.h"
+#include "platform/engine/anim/ClipSampler.h"
+#include "platform/engine/anim/StateMachineBehaviour.h"
+#include "platform/system/Event.h"
+
+namespace Engine {
+
+enum class AnimatorUpdateMode { Normal = 0, UnscaledTime = 2 };
+
+class Animator : public Component {
+ public:
+  Animator() = default;
+  // A copy plays the same controller with the same parameters from its default states; state
+  // behaviours added in code are not copied.
+  Animator(const Animator& other);
+  std::unique_ptr<Component> Clone() const override;
+
+  float speed = 1.0f;
+  AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+  // When false, enabling the animator again starts its layers and parameters afresh.
+  bool keepAnimatorStateOnDisable = false;
+
+  const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return controller_; }
+  // Starts the layers in their default states with the parameters at their defaults; the state
+  // behaviours of the old controller are dropped. Null stops all animation.
+  void SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller);
+  // Loads data/Animators/<name>.json; false (and nothing changes) when it cannot be read.
+  bool SetController(const std::string& name);
+
+  // Unknown parameters and wrong types are logged as warnings and ignored.
+  void SetTrigger(const std::string& name);
+  void ResetTrigger(const std::string& name);
+  void SetBool(const std::string& name, bool value);
+  void SetInteger(const std::string& name, int32_t value);
+  void SetFloat(const std::string& name, float value);
+  bool GetBool(const std::string& name) const;
+  int32_t GetInteger(const std::string& name) const;
+  float GetFloat(const std::string& name) const;
+  bool HasParameter(const std::string& name) const;
+  std::vector<AnimatorControllerParameter> parameters() const;
+  int32_t parameterCount() const { return static_cast<int32_t>(parameters().size()); }
+
+  // Jumps to the state now (exit and enter notices). layer -1 takes the first layer that has the
+  // state. Without a normalizedTime a state already playing goes on, another starts at 0.
+  void Play(const std::string& stateName, int32_t layer = -1,
+            float normalizedTime = -std::numeric_limits<float>::infinity());
+  void Play(int32_t stateNameHash, int32_t layer = -1, float normalizedTime = -std::numeric_limits<float>::infinity());
+  // The same as Play: there is no blending.
+  void CrossFade(const std::string& stateName, float normalizedTransitionDuration, int32_t layer = -1,
+                 float normalizedTime = -std::numeric_limits<float>::infinity());
+
+  // An empty info (no name) for a layer out of range or without a controller.
+  AnimatorStateInfo GetCurrentAnimatorStateInfo(int32_t layerIndex) const;
+  bool IsInTransition(int32_t layerIndex) const { (void)layerIndex; return false; }
+  int32_t layerCount() const;
+  std::string GetLayerName(int32_t layerIndex) const;
+  int32_t GetLayerIndex(const std::string& layerName) const;  // -1 when none
+  // By short-name or full-path hash.
+  bool HasState(int32_t layerIndex, int32_t stateHash) const;
+  static int32_t StringToHash(const std::string& text) { return AnimatorStringToHash(text); }
+
+  // Advances by `deltaTime` seconds now, whether or not the component is enabled.
+  void Update(float deltaTime);
+  // Back to the default states and parameter defaults.
+  void Rebind();
+
+  using EventHandler = std::function<void(const AnimationEvent&)>;
+  // One handler per function name; null removes it.
+  void SetEventHandler(const std::string& functionName, EventHandler handler);
+
+  // Attaches a behaviour to a state of the current controller; false for an unknown state.
+  bool AddStateBehaviour(const std::string& stateName, std::unique_ptr<StateMachineBehaviour> behaviour,
+                         int32_t layer = 0);
+  template <typename T>
+  T* GetBehaviour() const {
+    for (const auto& entry : behaviours_) {
+      if (auto* found = dynamic_cast<T*>(entry.behaviour.get())) return found;
+    }
+    return nullptr;
+  }
+
+  System::Event<const AnimatorStateInfo&, int32_t> stateEntered;
+  System::Event<const AnimatorStateInfo&, int32_t> stateExited;
+
+ protected:
+  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  struct ParameterValue {
+    AnimatorControllerParameterType type;
+    float f = 0.0f;
+    int32_t i = 0;
+    bool b = false;
+  };
+  struct LayerPlay {
+    int32_t state = -1;
+    float time = 0.0f;     // seconds of clip at speed 1
+    bool fresh = true;     // events at the start time are still due
+    bool entered = false;  // enter notices sent
+  };
+  struct BehaviourEntry {
+    int32_t layer;
+    int32_t state;
+    std::unique_ptr<StateMachineBehaviour> behaviour;
+  };
+
+  ParameterValue* FindParameter(const std::string& name, AnimatorControllerParameterType type, const char* operation);
+  const ParameterValue* FindParameter(const std::string& name) const;
+  void ResetLayers();
+  void ResetParameters();
+  void BuildBehaviours();
+  float StateLength(int32_t layer, int32_t state) const;
+  float StateSpeed(int32_t layer, int32_t state) const;
+  const AnimationClipData* StateClip(int32_t layer, int32_t state) const;
+  bool ConditionsHold(const AnimatorTransition& transition) const;
+  bool ExitTimeReached(const AnimatorTransition& transition, float before, float after, bool loop) const;
+  void ConsumeTriggers(const AnimatorTransition& transition);
+  void ChangeState(int32_t layer, int32_t state, float normalizedTime);
+  void NotifyEnter(int32_t layer);
+  void NotifyExit(int32_t layer);
+  void NotifyUpdate(int32_t layer);
+  void SamplePose(int32_t layer);
+  void StepLayer(int32_t layer, float deltaTime);
+
+  std::shared_ptr<const AnimatorController> controller_;
+  std::map<std::string, ParameterValue> parameters_;
+  std::vector<LayerPlay> layers_;
+  std::vector<BehaviourEntry> behaviours_;
+  std::map<std::string, EventHandler> handlers_;
+  ClipSampler sampler_;
+  bool resetOnEnable_ = false;
+};
+
+}  // namespace Engine

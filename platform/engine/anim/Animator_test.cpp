@@ -1,0 +1,261 @@
+#include "platform/engine/anim/Animator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/anim/Animation.h"
+#include "platform/engine/scene2d/SpriteRenderer.h"
+
+namespace Engine {
+namespace {
+
+// Idle --Open--> Opening (0.5 s clip) --exit time--> Shown; any state --Close--> Closing;
+// Shown --Index==2--> Shown2. Events at 0, 0.25 and 0.5 of the opening clip.
+const char* const kPopup = R"({
+  "parameters": [
+    {"name": "Open", "type": "Trigger"}, {"name": "Close", "type": "Trigger"},
+    {"name": "Index", "type": "Int", "default": 1}, {"name": "Busy", "type": "Bool"},
+    {"name": "Rate", "type": "Float", "default": 2}
+  ],
+  "clips": {
+    "Opening": {"length": 0.5,
+      "curves": [{"path": "Content", "property": "scale", "keys": [[0, 0], [0.5, 1]]},
+                 {"path": "Content", "property": "offsetY", "keys": [[0, -100], [0.5, 0]]},
+                 {"path": "Content/Badge", "property": "active", "keys": [[0, 0], [0.25, 1]]},
+                 {"path": "", "property": "alpha", "keys": [[0, 0], [0.5, 1]]}],
+      "sprites": [{"path": "", "keys": [[0, "closed"], [0.25, "open"]]}],
+      "events": [{"time": 0, "function": "Began"}, {"time": 0.25, "function": "Half", "int": 7},
+                 {"time": 0.5, "function": "Done", "string": "opened"}]},
+    "Spin": {"length": 1, "loop": true, "events": [{"time": 0.5, "function": "Tick"}]}
+  },
+  "layers": [{
+    "name": "Base Layer", "default": "Idle",
+    "states": [{"name": "Idle", "tag": "Rest"}, {"name": "Opening", "clip": "Opening", "tag": "Busy"},
+               {"name": "Shown", "clip": "Spin", "speedParameter": "Rate"}, {"name": "Shown2"},
+               {"name": "Closing", "tag": "Busy"}],
+    "transitions": [
+      {"from": "Idle", "to": "Opening", "conditions": [{"parameter": "Open", "mode": "If"}]},
+      {"from": "Opening", "to": "Shown", "hasExitTime": true, "exitTime": 1},
+      {"from": "Shown", "to": "Shown2", "conditions": [{"parameter": "Index", "mode": "Equals", "threshold": 2}]},
+      {"from": "Any State", "to": "Closing", "conditions": [{"parameter": "Close", "mode": "If"}],
+       "canTransitionToSelf": false}
+    ]}]
+})";
+
+std::shared_ptr<const AnimatorController> Popup() {
+  return AnimatorController::FromJson(nlohmann::json::parse(kPopup), "Popup");
+}
+
+class Recorder : public StateMachineBehaviour {
+ public:
+  explicit Recorder(std::vector<std::string>* log) : log_(log) {}
+  void OnStateEnter(Animator&, const AnimatorStateInfo& info, int32_t) override { log_->push_back("enter " + info.name); }
+  void OnStateExit(Animator&, const AnimatorStateInfo& info, int32_t) override { log_->push_back("exit " + info.name); }
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+class EventListener : public Component, public AnimationEventReceiver {
+ public:
+  std::vector<std::string> heard;
+  void OnAnimationEvent(const AnimationEvent& e) override {
+    heard.push_back(e.functionName + ":" + e.stringParameter + ":" + std::to_string(e.intParameter));
+  }
+};
+
+struct PopupFixture {
+  HeadlessRuntime runtime{0.1f};
+  GameObject* root = GameObject::Create("Popup");
+  GameObject* content = GameObject::Create("Content", root->transform());
+  GameObject* badge = GameObject::Create("Badge", content->transform());
+  Animator* animator = nullptr;
+  EventListener* listener = nullptr;
+  std::vector<std::string> log;
+
+  PopupFixture() {
+    content->transform()->SetLocalPosition({0.0f, 50.0f, 0.0f});
+    listener = root->AddComponent<EventListener>();
+    animator = root->AddComponent<Animator>();
+    animator->SetRuntimeAnimatorController(Popup());
+    for (const char* state : {"Idle", "Opening", "Shown", "Closing"}) {
+      animator->AddStateBehaviour(state, std::make_unique<Recorder>(&log));
+    }
+  }
+  std::string State() const { return animator->GetCurrentAnimatorStateInfo(0).name; }
+};
+
+TEST(Animator, TriggersExitTimeAndAnyStateOverFrames) {
+  PopupFixture f;
+  EXPECT_EQ(f.State(), "Idle");
+  f.runtime.RunFrames(3);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"enter Idle"}));
+
+  f.animator->SetTrigger("Open");
+  f.runtime.RunFrames(1);
+  EXPECT_EQ(f.State(), "Opening");
+  EXPECT_FALSE(f.animator->GetBool("Open"));  // used up by the transition
+  const AnimatorStateInfo opening = f.animator->GetCurrentAnimatorStateInfo(0);
+  EXPECT_TRUE(opening.IsTag("Busy"));
+  EXPECT_TRUE(opening.IsName("Base Layer.Opening"));
+  EXPECT_FALSE(opening.IsName("Idle"));
+  EXPECT_FLOAT_EQ(opening.length, 0.5f);
+  EXPECT_EQ(opening.normalizedTime, 0.0f);
+
+  f.runtime.RunFrames(2);
+  EXPECT_NEAR(f.animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.4f, 1e-4f);
+  f.runtime.RunFrames(4);  // past its exit time at 0.5 s
+  EXPECT_EQ(f.State(), "Shown");
+  EXPECT_FALSE(f.animator->GetCurrentAnimatorStateInfo(0).IsTag("Busy"));
+
+  // An int condition, then the any-state transition from wherever the layer is.
+  f.animator->SetInteger("Index", 2);
+  f.runtime.RunFrames(1);
+  EXPECT_EQ(f.State(), "Shown2");
+  f.animator->SetTrigger("Close");
+  f.runtime.RunFrames(1);
+  EXPECT_EQ(f.State(), "Closing");
+  // Not back into itself: the trigger stays set.
+  f.animator->SetTrigger("Close");
+  f.runtime.RunFrames(2);
+  EXPECT_TRUE(f.animator->GetBool("Close"));
+  f.animator->ResetTrigger("Close");
+  EXPECT_FALSE(f.animator->GetBool("Close"));
+
+  EXPECT_EQ(f.log, (std::vector<std::string>{"enter Idle", "exit Idle", "enter Opening", "exit Opening", "enter Shown",
+                                             "exit Shown", "enter Closing"}));
+}
+
+TEST(Animator, EventsFireOnceAtTheirTimesIncludingTheStart) {
+  PopupFixture f;
+  std::vector<float> doneAt;
+  f.animator->SetEventHandler("Done", [&](const AnimationEvent& e) { doneAt.push_back(e.time); });
+  f.animator->Play("Opening");
+  f.runtime.RunFrames(1);
+  EXPECT_EQ(f.listener->heard, (std::vector<std::string>{"Began::0"}));
+  f.runtime.RunFrames(2);
+  EXPECT_EQ(f.listener->heard, (std::vector<std::string>{"Began::0", "Half::7"}));
+  f.runtime.RunFrames(3);
+  EXPECT_EQ(f.listener->heard, (std::vector<std::string>{"Began::0", "Half::7", "Done:opened:0"}));
+  EXPECT_EQ(doneAt, (std::vector<float>{0.5f}));
+
+  // The looping clip of "Shown" runs at Rate (2) and fires its event every half second.
+  f.listener->heard.clear();
+  f.runtime.RunFrames(10);
+  EXPECT_EQ(f.State(), "Shown");
+  EXPECT_EQ(f.listener->heard.size(), 2u);
+  EXPECT_TRUE(f.animator->GetCurrentAnimatorStateInfo(0).loop);
+}
+
+TEST(Animator, ClipKeysMoveTheTree) {
+  PopupFixture f;
+  SpriteRenderer* renderer = f.root->AddComponent<SpriteRenderer>();
+  f.animator->Play("Opening", 0, 0.5f);  // 0.25 s in
+  EXPECT_NEAR(f.content->transform()->localScale().x, 0.5f, 1e-4f);
+  EXPECT_NEAR(f.content->transform()->localPosition().y, 50.0f - 50.0f, 1e-3f);
+  EXPECT_TRUE(f.badge->activeSelf());
+  EXPECT_NEAR(renderer->color.a, 0.5f, 1e-4f);
+  EXPECT_EQ(renderer->spriteName(), "open");
+
+  f.animator->Play("Opening", 0, 0.0f);
+  EXPECT_EQ(f.content->transform()->localScale().x, 0.0f);
+  // Offsets are measured from where the object stood when first animated.
+  EXPECT_NEAR(f.content->transform()->localPosition().y, 50.0f - 100.0f, 1e-3f);
+  EXPECT_FALSE(f.badge->activeSelf());
+  EXPECT_EQ(renderer->spriteName(), "closed");
+  f.runtime.RunFrames(10);
+  EXPECT_NEAR(f.content->transform()->localScale().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(f.content->transform()->localPosition().y, 50.0f, 1e-3f);
+}
+
+TEST(Animator, PlaySpeedEnabledAndControllerSwap) {
+  PopupFixture f;
+  f.animator->Play("Opening");
+  f.animator->Play("Opening");  // already playing: goes on, no second enter
+  f.animator->speed = 0.5f;
+  f.runtime.RunFrames(2);
+  EXPECT_NEAR(f.animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.2f, 1e-4f);
+
+  f.animator->SetEnabled(false);
+  f.runtime.RunFrames(3);
+  EXPECT_NEAR(f.animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.2f, 1e-4f);
+  f.animator->Update(0.2f);  // a manual step still runs
+  EXPECT_NEAR(f.animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.4f, 1e-4f);
+  // Enabling again starts afresh.
+  f.animator->SetBool("Busy", true);
+  f.animator->SetEnabled(true);
+  EXPECT_EQ(f.State(), "Idle");
+  EXPECT_FALSE(f.animator->GetBool("Busy"));
+  EXPECT_EQ(f.animator->GetInteger("Index"), 1);
+  EXPECT_FLOAT_EQ(f.animator->GetFloat("Rate"), 2.0f);
+
+  Debug::SetConsoleOutput(false);
+  f.animator->Play("Nowhere");
+  f.animator->SetInteger("Open", 3);  // wrong type: ignored
+  Debug::SetConsoleOutput(true);
+  EXPECT_EQ(f.State(), "Idle");
+  EXPECT_FALSE(f.animator->HasParameter("Nowhere"));
+  EXPECT_TRUE(f.animator->HasState(0, Animator::StringToHash("Shown2")));
+
+  f.animator->SetRuntimeAnimatorController(nullptr);
+  EXPECT_EQ(f.State(), "");
+  f.runtime.RunFrames(1);
+  EXPECT_EQ(f.animator->layerCount(), 0);
+  EXPECT_EQ(f.animator->GetBehaviour<Recorder>(), nullptr);
+}
+
+TEST(AnimatorController, RejectsMalformedData) {
+  const char* const bad[] = {
+      R"({"layers": []})",
+      R"({"layers": [{"states": [{"name": "A", "clip": "Missing"}]}]})",
+      R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B"}]}]})",
+      R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "P"}]}]}]})",
+      R"({"parameters": [{"name": "P", "type": "Vector"}], "layers": [{"states": [{"name": "A"}]}]})",
+      R"({"clips": {"C": {"curves": [{"property": "colour", "keys": []}]}}, "layers": [{"states": [{"name": "A"}]}]})",
+      R"({"layers": [{"states": [{"name": "A"}, {"name": "A"}]}]})",
+  };
+  for (const char* text : bad) {
+    EXPECT_THROW(AnimatorController::FromJson(nlohmann::json::parse(text), "Bad"), std::invalid_argument) << text;
+  }
+}
+
+TEST(AnimatorController, BuiltInControllersLoad) {
+  HeadlessRuntime runtime;
+  for (const char* name : {"Popup", "Tile"}) {
+    const auto controller = AnimatorController::Load(name);
+    ASSERT_NE(controller, nullptr) << name;
+    EXPECT_EQ(AnimatorController::Load(name), controller);  // cached
+  }
+  Debug::SetConsoleOutput(false);
+  EXPECT_EQ(AnimatorController::Load("../Tuning/x"), nullptr);
+  EXPECT_EQ(AnimatorController::Load("NoSuchController"), nullptr);
+  Debug::SetConsoleOutput(true);
+}
+
+TEST(Animation, PlaysANamedClipToItsEnd) {
+  HeadlessRuntime runtime(0.1f);
+  auto* root = GameObject::Create("Legacy");
+  GameObject::Create("Content", root->transform());
+  auto* animation = root->AddComponent<Animation>();
+  animation->AddClip(Popup()->clips.front());
+  int done = 0;
+  animation->SetEventHandler("Done", [&](const AnimationEvent&) { ++done; });
+  EXPECT_FALSE(animation->Play("Unknown"));
+  ASSERT_TRUE(animation->Play("Opening"));
+  EXPECT_TRUE(animation->IsPlaying("Opening"));
+  runtime.RunFrames(4);
+  EXPECT_TRUE(animation->isPlaying());
+  runtime.RunFrames(2);
+  EXPECT_FALSE(animation->isPlaying());
+  EXPECT_EQ(done, 1);
+  EXPECT_NEAR(root->transform()->Find("Content")->localScale().x, 1.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,103 @@
+#include "platform/engine/anim/ClipSampler.h"
+
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/anim/AnimatedProperty.h"
+
+namespace Engine {
+
+GameObject* ClipSampler::Resolve(Transform& root, const std::string& path) {
+  auto it = bindings_.find(path);
+  if (it != bindings_.end() && it->second.target) return it->second.target.get();
+  Transform* found = path.empty() ? &root : root.Find(path);
+  if (found == nullptr || found->gameObject() == nullptr) return nullptr;
+  Binding binding{Ref<GameObject>(found->gameObject()), found->localPosition()};
+  bindings_[path] = binding;
+  return found->gameObject();
+}
+
+void ClipSampler::Sample(Transform& root, const AnimationClipData& clip, float seconds) {
+  float t = seconds;
+  if (clip.loop && clip.length > 0.0f) {
+    t = std::fmod(seconds, clip.length);
+    if (t < 0.0f) t += clip.length;
+  } else {
+    t = Mathf::Clamp(seconds, 0.0f, clip.length);
+  }
+
+  for (const auto& curve : clip.curves) {
+    GameObject* target = Resolve(root, curve.path);
+    if (target == nullptr) continue;
+    const float v = curve.curve.Evaluate(t);
+    Transform* tr = target->transform();
+    const std::string& p = curve.property;
+    if (p == "scale") {
+      const Vector3 s = tr->localScale();
+      tr->SetLocalScale({v, v, s.z});
+    } else if (p == "scaleX") {
+      const Vector3 s = tr->localScale();
+      tr->SetLocalScale({v, s.y, s.z});
+    } else if (p == "scaleY") {
+      const Vector3 s = tr->localScale();
+      tr->SetLocalScale({s.x, v, s.z});
+    } else if (p == "rotation") {
+      tr->SetLocalRotation(v);
+    } else if (p == "offsetX" || p == "offsetY") {
+      const Vector3 rest = bindings_[curve.path].restPosition;
+      Vector3 pos = tr->localPosition();
+      if (p == "offsetX") pos.x = rest.x + v; else pos.y = rest.y + v;
+      tr->SetLocalPosition(pos);
+    } else if (p == "alpha") {
+      AnimatedProperty::ApplyAlpha(*target, v);
+    } else if (p == "active") {
+      const bool active = v >= 0.5f;
+      if (target->activeSelf() != active) target->SetActive(active);
+    }
+  }
+
+  for (const auto& track : clip.sprites) {
+    if (track.keys.empty()) continue;
+    GameObject* target = Resolve(root, track.path);
+    if (target == nullptr) continue;
+    const std::string* sprite = &track.keys.front().sprite;
+    for (const auto& key : track.keys) {
+      if (key.time <= t) sprite = &key.sprite;
+    }
+    AnimatedProperty::ApplySprite(*target, *sprite);
+  }
+}
+
+std::vector<AnimationEvent> ClipSampler::EventsBetween(const AnimationClipData& clip, float from, float to, bool includeFrom) {
+  std::vector<AnimationEvent> passed;
+  if (clip.events.empty() || to < from) return passed;
+  const auto inWindow = [&](float at) { return (at > from || (includeFrom && at == from)) && at <= to; };
+  if (!clip.loop || clip.length <= 0.0f) {
+    for (const auto& event : clip.events) {
+      if (inWindow(event.time)) passed.push_back(event);
+    }
+    return passed;
+  }
+  // A long step may pass several loops; a bound keeps a huge step from running away.
+  const auto firstLoop = static_cast<int64_t>(std::floor(from / clip.length));
+  const auto lastLoop = std::min<int64_t>(static_cast<int64_t>(std::floor(to / clip.length)), firstLoop + 64);
+  for (int64_t loop = firstLoop; loop <= lastLoop; ++loop) {
+    const float base = static_cast<float>(loop) * clip.length;
+    for (const auto& event : clip.events) {
+      // An event at the very end of a looping clip belongs to that loop, not to the next one's start.
+      if (inWindow(base + event.time)) passed.push_back(event);
+    }
+  }
+  return passed;
+}
+
+void ClipSampler::Dispatch(GameObject& object, const AnimationEvent& event,
+                           const std::map<std::string, std::function<void(const AnimationEvent&)>>& handlers) {
+  if (const auto it = handlers.find(event.functionName); it != handlers.end() && it->second) it->second(event);
+  for (Component* component : object.components()) {
+    if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(component)) receiver->OnAnimationEvent(event);
+  }
+}
+
+}  // namespace Engine

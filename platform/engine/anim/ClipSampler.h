@@ -1,0 +1,42 @@
+#pragma once
+// Applies animation clips to an object tree and finds the events a step of play passes. Shared by
+// the animator and the legacy animation component. It remembers each animated object's position
+// when first touched, which the position offsets are measured from.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector3.h"
+#include "platform/engine/anim/AnimatorController.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+
+class ClipSampler {
+ public:
+  // Writes the clip's keyed values at `seconds` (wrapped for a looping clip, else held at the
+  // ends) onto the objects below `root`. Paths that name no object are skipped.
+  void Sample(Transform& root, const AnimationClipData& clip, float seconds);
+
+  // The events between `from` (excluded, unless includeFrom) and `to` (included), seconds of
+  // play that keep growing across loops; in play order.
+  static std::vector<AnimationEvent> EventsBetween(const AnimationClipData& clip, float from, float to, bool includeFrom);
+
+  // Hands an event to the named handler and to the object's AnimationEventReceiver components.
+  static void Dispatch(GameObject& object, const AnimationEvent& event,
+                       const std::map<std::string, std::function<void(const AnimationEvent&)>>& handlers);
+
+ private:
+  struct Binding {
+    Ref<GameObject> target;
+    Vector3 restPosition;
+  };
+  GameObject* Resolve(Transform& root, const std::string& path);
+
+  std::map<std::string, Binding> bindings_;
+};
+
+}  // namespace Engine

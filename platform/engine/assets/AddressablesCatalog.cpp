@@ -1,0 +1,120 @@
+#include "platform/engine/assets/AddressablesCatalog.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Runtime.h"
+
+namespace Engine {
+
+namespace {
+
+struct Catalog {
+  bool loaded = false;
+  std::vector<std::unique_ptr<AddressableEntry>> entries;
+};
+
+Catalog& State() {
+  static Catalog catalog;
+  static const bool resetHooked = [] {
+    Runtime::AddResetHandler([] { AddressablesCatalog::Clear(); });
+    return true;
+  }();
+  (void)resetHooked;
+  return catalog;
+}
+
+void Put(Catalog& catalog, AddressableEntry entry) {
+  for (auto& e : catalog.entries) {
+    if (e->key == entry.key) {
+      *e = std::move(entry);
+      return;
+    }
+  }
+  catalog.entries.push_back(std::make_unique<AddressableEntry>(std::move(entry)));
+}
+
+bool Read(Catalog& catalog, const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    const auto json = nlohmann::json::parse(text.str());
+    for (const auto& item : json.at("entries")) {
+      AddressableEntry entry;
+      entry.key = item.at("key").get<std::string>();
+      entry.type = item.value("type", std::string());
+      entry.source = item.value("source", entry.key);
+      if (item.contains("labels")) entry.labels = item.at("labels").get<std::vector<std::string>>();
+      entry.downloadSize = item.value("downloadSize", int64_t{0});
+      entry.loadFrames = item.value("loadFrames", int32_t{1});
+      Put(catalog, std::move(entry));
+    }
+  } catch (const std::exception& e) {
+    Debug::LogError("Addressables: cannot read the catalogue " + path + ": " + e.what());
+    return false;
+  }
+  return true;
+}
+
+Catalog& Loaded() {
+  Catalog& catalog = State();
+  if (!catalog.loaded) {
+    catalog.loaded = true;
+    const std::string path = Application::dataPath() + "/Addressables/catalog.json";
+    if (!Read(catalog, path)) Debug::LogWarning("Addressables: no catalogue at " + path);
+  }
+  return catalog;
+}
+
+}  // namespace
+
+const AddressableEntry* AddressablesCatalog::Find(const std::string& key) {
+  for (const auto& e : Loaded().entries) {
+    if (e->key == key) return e.get();
+  }
+  return nullptr;
+}
+
+std::vector<const AddressableEntry*> AddressablesCatalog::Resolve(const std::string& keyOrLabel) {
+  if (const AddressableEntry* byKey = Find(keyOrLabel)) return {byKey};
+  std::vector<const AddressableEntry*> found;
+  for (const auto& e : Loaded().entries) {
+    for (const auto& label : e->labels) {
+      if (label == keyOrLabel) {
+        found.push_back(e.get());
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+std::vector<std::string> AddressablesCatalog::Keys() {
+  std::vector<std::string> keys;
+  for (const auto& e : Loaded().entries) keys.push_back(e->key);
+  return keys;
+}
+
+void AddressablesCatalog::Add(AddressableEntry entry) { Put(Loaded(), std::move(entry)); }
+
+bool AddressablesCatalog::LoadFile(const std::string& path) {
+  Catalog& catalog = Loaded();
+  if (Read(catalog, path)) return true;
+  Debug::LogError("Addressables: cannot open the catalogue " + path);
+  return false;
+}
+
+void AddressablesCatalog::Clear() {
+  Catalog& catalog = State();
+  catalog.entries.clear();
+  catalog.loaded = false;
+}
+
+}  // namespace Engine

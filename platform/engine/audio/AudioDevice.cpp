@@ -1,0 +1,66 @@
+#include "platform/engine/audio/AudioDevice.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+AudioVoice NullAudioDevice::Play(const AudioPlayRequest& request) {
+  Voice voice;
+  voice.id = next_++;
+  voice.request = request;
+  voices_.push_back(voice);
+  return voice.id;
+}
+
+NullAudioDevice::Voice* NullAudioDevice::Find(AudioVoice voice) {
+  const auto it = std::find_if(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
+  return it == voices_.end() ? nullptr : &*it;
+}
+
+const NullAudioDevice::Voice* NullAudioDevice::Find(AudioVoice voice) const {
+  const auto it = std::find_if(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
+  return it == voices_.end() ? nullptr : &*it;
+}
+
+void NullAudioDevice::Stop(AudioVoice voice) {
+  if (Voice* v = Find(voice)) v->playing = false;
+}
+
+void NullAudioDevice::Pause(AudioVoice voice) {
+  if (Voice* v = Find(voice)) v->paused = true;
+}
+
+void NullAudioDevice::Resume(AudioVoice voice) {
+  if (Voice* v = Find(voice)) v->paused = false;
+}
+
+void NullAudioDevice::SetVolume(AudioVoice voice, float volume) {
+  if (Voice* v = Find(voice)) v->request.volume = volume;
+}
+
+void NullAudioDevice::SetPitch(AudioVoice voice, float pitch) {
+  if (Voice* v = Find(voice)) v->request.pitch = pitch;
+}
+
+void NullAudioDevice::SetLoop(AudioVoice voice, bool loop) {
+  if (Voice* v = Find(voice)) v->request.loop = loop;
+}
+
+bool NullAudioDevice::IsPlaying(AudioVoice voice) const {
+  const Voice* v = Find(voice);
+  return v != nullptr && v->playing && !v->paused;
+}
+
+namespace {
+NullAudioDevice& TheNullDevice() {
+  static NullAudioDevice device;
+  return device;
+}
+AudioDevice* g_device = nullptr;
+}  // namespace
+
+AudioDevice& CurrentAudioDevice() { return g_device != nullptr ? *g_device : TheNullDevice(); }
+
+void SetAudioDevice(AudioDevice* device) { g_device = device; }
+
+}  // namespace Engine

@@ -1,0 +1,153 @@
+#include "platform/engine/audio/AudioSource.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/audio/AudioListener.h"
+
+namespace Engine {
+namespace {
+
+struct Speaker {
+  HeadlessRuntime runtime{0.1f};
+  NullAudioDevice device;
+  AudioSource* source = nullptr;
+  int stops = 0;
+
+  Speaker() {
+    SetAudioDevice(&device);
+    source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+    source->stopped.Add([this](AudioSource*) { ++stops; });
+  }
+  ~Speaker() { SetAudioDevice(nullptr); }
+};
+
+TEST(AudioSource, StopNoticeWhenANonLoopingClipEnds) {
+  Speaker s;
+  s.source->clip = AudioClip::Create("Pop", 0.35f, "/sounds/pop.wav");
+  s.source->Play();
+  ASSERT_EQ(s.device.Voices().size(), 1u);
+  EXPECT_EQ(s.device.Voices()[0].request.file, "/sounds/pop.wav");
+  EXPECT_TRUE(s.source->isPlaying());
+  s.runtime.RunFrames(3);
+  EXPECT_TRUE(s.source->isPlaying());
+  EXPECT_NEAR(s.source->time(), 0.3f, 1e-4f);
+  s.runtime.RunFrames(1);
+  EXPECT_FALSE(s.source->isPlaying());
+  EXPECT_EQ(s.stops, 1);
+  EXPECT_FALSE(s.device.IsPlaying(s.device.Voices()[0].id));
+
+  // Stop gives no notice; pause holds the time; a loop never ends.
+  s.source->Play();
+  s.source->Stop();
+  s.runtime.RunFrames(5);
+  EXPECT_EQ(s.stops, 1);
+  s.source->Play();
+  s.source->Pause();
+  s.runtime.RunFrames(5);
+  EXPECT_FALSE(s.source->isPlaying());
+  EXPECT_EQ(s.source->time(), 0.0f);
+  s.source->UnPause();
+  s.runtime.RunFrames(4);
+  EXPECT_EQ(s.stops, 2);
+  s.source->SetLoop(true);
+  s.source->Play();
+  s.runtime.RunFrames(10);
+  EXPECT_TRUE(s.source->isPlaying());
+  EXPECT_EQ(s.stops, 2);
+  // Disabling stops it quietly.
+  s.source->SetEnabled(false);
+  EXPECT_FALSE(s.source->isPlaying());
+  EXPECT_EQ(s.stops, 2);
+}
+
+TEST(AudioSource, OneShotsListenerAndVolume) {
+  Speaker s;
+  s.source->SetVolume(0.5f);
+  s.source->PlayOneShot(AudioClip::Create("Ding", 0.15f, "/sounds/ding.ogg"), 0.5f);
+  EXPECT_TRUE(s.source->isPlaying());
+  EXPECT_EQ(s.source->clip, nullptr);
+  ASSERT_EQ(s.device.Voices().size(), 1u);
+  EXPECT_FLOAT_EQ(s.device.Voices()[0].request.volume, 0.25f);
+  s.runtime.RunFrames(2);
+  EXPECT_FALSE(s.source->isPlaying());
+  EXPECT_EQ(s.stops, 0);  // one-shots give no notice
+
+  s.source->clip = AudioClip::Create("Quiet", 0.2f);  // no file: keeps time, sounds nothing
+  s.source->Play();
+  EXPECT_EQ(s.device.Voices().size(), 1u);
+  AudioListener::SetPause(true);
+  s.runtime.RunFrames(5);
+  EXPECT_TRUE(s.source->isPlaying());
+  AudioListener::SetPause(false);
+  s.runtime.RunFrames(2);
+  EXPECT_EQ(s.stops, 1);
+
+  AudioListener::SetVolume(3.0f);
+  EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
+  EXPECT_FLOAT_EQ(s.device.MasterVolume(), 1.0f);
+  s.source->SetVolume(-1.0f);
+  EXPECT_FLOAT_EQ(s.source->volume(), 0.0f);
+}
+
+void WriteWav(const std::filesystem::path& path, uint32_t sampleRate, uint16_t channels, uint32_t samples) {
+  std::ofstream out(path, std::ios::binary);
+  const auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  const auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  const uint32_t data = samples * channels * 2;
+  out.write("RIFF", 4);
+  u32(36 + 8 + data + 12);
+  out.write("WAVE", 4);
+  out.write("LIST", 4);  // a chunk the reader must step over
+  u32(4);
+  out.write("INFO", 4);
+  out.write("fmt ", 4);
+  u32(16);
+  u16(1);
+  u16(channels);
+  u32(sampleRate);
+  u32(sampleRate * channels * 2);
+  u16(static_cast<uint16_t>(channels * 2));
+  u16(16);
+  out.write("data", 4);
+  u32(data);
+  out.write(std::string(data, '\0').data(), data);
+}
+
+TEST(AudioClip, LengthsFromHeadersAndTheCatalogue) {
+  HeadlessRuntime runtime;
+  const std::filesystem::path root = std::filesystem::path(Application::persistentDataPath()) / "content";
+  std::filesystem::create_directories(root / "Audio" / "Sfx");
+  WriteWav(root / "Audio" / "Sfx" / "Beep.wav", 22050, 2, 11025);
+  std::ofstream(root / "Audio" / "Broken.ogg") << "not a sound";
+  std::ofstream(root / "Audio" / "clips.json") << R"({"Music/Theme": 92.5, "Broken": 1.25})";
+  const std::string previous = Application::dataPath();
+  Application::SetDataPath(root.string());
+
+  const auto beep = AudioClip::Load("Sfx/Beep");
+  ASSERT_NE(beep, nullptr);
+  EXPECT_NEAR(beep->length(), 0.5f, 1e-6f);
+  EXPECT_EQ(std::filesystem::path(beep->file()).filename(), "Beep.wav");
+  EXPECT_EQ(AudioClip::Load("Sfx/Beep"), beep);
+  const auto theme = AudioClip::Load("Music/Theme");
+  ASSERT_NE(theme, nullptr);
+  EXPECT_FLOAT_EQ(theme->length(), 92.5f);
+  EXPECT_TRUE(theme->file().empty());
+  const auto broken = AudioClip::Load("Broken");  // a file the header reader cannot read
+  ASSERT_NE(broken, nullptr);
+  EXPECT_FLOAT_EQ(broken->length(), 1.25f);
+  EXPECT_EQ(AudioClip::Load("Missing"), nullptr);
+  EXPECT_EQ(AudioClip::Load("../Audio/Sfx/Beep"), nullptr);
+  EXPECT_FALSE(AudioClip::WavLength((root / "Audio" / "Broken.ogg").string()));
+  EXPECT_FALSE(AudioClip::OggLength((root / "Audio" / "Sfx" / "Beep.wav").string()));
+
+  Application::SetDataPath(previous);
+}
+
+}  // namespace
+}  // namespace Engine

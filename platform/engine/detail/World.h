@@ -1,0 +1,206 @@
+#pragma once
+// The engine's state for one run and the operations behind the public classes. Internal to the
+// engine: game code uses GameObject, Component, SceneManager and the runtimes.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Templates.h"
+
+namespace Engine::Detail {
+
+enum class Phase { None, Input, Start, Update, Routines, LateUpdate, EndOfFrame, Destroy, Scenes, Draw };
+
+struct SceneData {
+  int32_t handle = 0;
+  std::string name;
+  int32_t buildIndex = -1;
+  bool loaded = false;
+  std::vector<GameObject*> roots;
+};
+
+struct RoutineSlot {
+  uint64_t id = 0;
+  Component* owner = nullptr;
+  Routine::Handle handle;
+  bool running = false;
+  bool stop = false;
+};
+
+struct InvokeSlot {
+  uint64_t id = 0;
+  Component* owner = nullptr;
+  std::function<void()> call;
+  double next = 0.0;
+  double rate = 0.0;
+  bool repeating = false;
+  bool cancelled = false;
+};
+
+struct SceneOp {
+  enum class Kind { Load, Unload } kind = Kind::Load;
+  std::string name;
+  LoadSceneMode mode = LoadSceneMode::Single;
+  int32_t unloadHandle = 0;
+  AsyncOperationPtr op;  // null for a plain LoadScene
+  int stage = 0;
+};
+
+struct PendingDestroy {
+  Ref<Object> target;
+  double time = 0.0;
+};
+
+class World {
+ public:
+  static World& Get();
+
+  // Destroys every object at once and returns the engine to its starting state.
+  void Reset();
+  void DestroyEverything();
+
+  // Objects.
+  GameObject* NewObject(std::string name, Transform* parent);
+  void AttachComponent(GameObject* go, std::unique_ptr<Component> component);
+  void ReplaceTransform(GameObject* go, std::unique_ptr<Transform> transform, bool keepLocalValues);
+  void SetActive(GameObject* go, bool value);
+  void SetEnabled(Component* c, bool value);
+  void ActivateTree(GameObject* go);
+  void AwakeAndEnable(Component* c);
+  void EnableComponent(Component* c);
+  void DisableComponent(Component* c);
+  void RequestDestroy(Object* target, float delay);
+  void DestroyNow(Object* target);
+  void DestroyObjectNow(GameObject* go);
+  void DestroyComponentNow(Component* c);
+  void DontDestroyOnLoad(Object* target);
+  GameObject* Clone(const GameObject* original, Transform* parent);
+  GameObject* BuildTemplate(const Template& t, Transform* parent);
+  // Every live object in creation order (may hold nulls).
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  // Deferred activation while builders run: Awake and OnEnable wait until the outermost builder
+  // returns.
+  void BeginDefer() { ++deferDepth_; }
+  void EndDefer();
+  bool deferring() const { return deferDepth_ > 0; }
+  void DeferActivation(GameObject* go);
+
+  // Scene roots.
+  SceneData* FindScene(int32_t handle);
+  SceneData* TargetScene();
+  void AddRoot(GameObject* go, int32_t sceneHandle);
+  void RemoveRoot(GameObject* go);
+  std::vector<GameObject*>* RootsOf(int32_t sceneHandle);
+
+  // Routines and scheduled calls.
+  RoutineHandle StartRoutine(Component* owner, Routine routine);
+  void StopRoutine(Component* owner, RoutineHandle handle);
+  void StopAllRoutines(Component* owner);
+  InvokeHandle AddInvoke(Component* owner, std::function<void()> call, double delay, double rate, bool repeating);
+  void CancelInvoke(Component* owner, uint64_t id);
+  bool IsInvoking(const Component* owner, uint64_t id) const;
+
+  // The frame.
+  void StartPhase();
+  void UpdatePhase();
+  void InvokePhase();
+  void RoutinePhase(bool endOfFrame);
+  void LateUpdatePhase();
+  void DestroyPhase();
+  void ScenePhase();
+  void BroadcastPause(bool paused);
+  void BroadcastFocus(bool focused);
+  void BroadcastQuit();
+
+  // Callbacks into components, with exceptions logged.
+  template <typename F>
+  static void Guard(F&& f);
+
+  // Time.
+  struct Clock {
+    float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    double time = 0.0;
+    double unscaledTime = 0.0;
+    double realtime = 0.0;
+    float timeScale = 1.0f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    int32_t frameCount = 0;
+  } clock;
+  Phase phase = Phase::None;
+  bool inFrame = false;
+
+  // Scenes.
+  std::vector<std::unique_ptr<SceneData>> scenes;  // loaded, in load order
+  SceneData keptScene;
+  int32_t activeScene = 0;
+  int32_t buildingScene = 0;
+  int32_t lastSceneHandle = 1;
+  std::vector<std::pair<std::string, SceneManager::Builder>> sceneRegistry;
+  std::vector<SceneOp> sceneOps;
+  void PerformLoad(const std::string& name, LoadSceneMode mode);
+  void PerformUnload(int32_t handle);
+  void UnloadAll();
+
+  std::vector<Template> templates;
+
+ private:
+  void RegisterUpdater(Component* c);
+  void UnregisterUpdater(Component* c);
+  void MergePendingUpdaters();
+  void CompactUpdaters();
+  void RemoveFromRegistry(GameObject* go);
+  void CollectTree(GameObject* go, std::vector<GameObject*>& out) const;
+  void FinishRoutine(RoutineSlot& slot);
+  void ResumeSlot(RoutineSlot& slot);
+  void CompactRoutines();
+  void CompactInvokes();
+  GameObject* CloneTree(const GameObject* source, Transform* parent, bool isRoot, CloneMap& map,
+                        std::vector<Component*>& copies);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  size_t objectHoles_ = 0;
+
+  std::vector<Component*> updaters_;
+  std::vector<Component*> pendingUpdaters_;
+  size_t updaterHoles_ = 0;
+  bool updatersChanged_ = false;
+  uint64_t enableSeq_ = 0;
+
+  std::vector<Ref<Component>> startQueue_;
+
+  std::vector<std::unique_ptr<RoutineSlot>> routines_;
+  uint64_t lastRoutineId_ = 0;
+  bool routinesDirty_ = false;
+  std::vector<std::unique_ptr<InvokeSlot>> invokes_;
+  uint64_t lastInvokeId_ = 0;
+  bool invokesDirty_ = false;
+
+  std::vector<PendingDestroy> destroys_;
+
+  int deferDepth_ = 0;
+  std::vector<Ref<GameObject>> deferred_;
+};
+
+}  // namespace Engine::Detail
+
+#include "platform/engine/Debug.h"
+
+template <typename F>
+void Engine::Detail::World::Guard(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Debug::LogException(e);
+  } catch (...) {
+    Debug::LogException(std::current_exception());
+  }
+}

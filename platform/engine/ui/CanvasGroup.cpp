@@ -1,0 +1,41 @@
+#include "platform/engine/ui/CanvasGroup.h"
+
+#include "platform/engine/GameObject.h"
+
+namespace Engine {
+namespace {
+
+template <typename F>
+void VisitGroups(const Transform* t, F&& visit) {
+  for (; t != nullptr; t = t->parent()) {
+    bool stop = false;
+    for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
+      if (!g->enabled()) continue;
+      visit(*g);
+      if (g->ignoreParentGroups) stop = true;
+    }
+    if (stop) return;
+  }
+}
+
+}  // namespace
+
+float CanvasGroup::CombinedAlpha(const Transform* transform) {
+  float a = 1.0f;
+  VisitGroups(transform, [&](const CanvasGroup& g) { a *= g.alpha; });
+  return a;
+}
+
+bool CanvasGroup::AllowsInteraction(const Transform* transform) {
+  bool ok = true;
+  VisitGroups(transform, [&](const CanvasGroup& g) { ok = ok && g.interactable; });
+  return ok;
+}
+
+bool CanvasGroup::AllowsRaycasts(const Transform* transform) {
+  bool ok = true;
+  VisitGroups(transform, [&](const CanvasGroup& g) { ok = ok && g.blocksRaycasts; });
+  return ok;
+}
+
+}  // namespace Engine

@@ -1,0 +1,92 @@
+#include "platform/engine/ui/Graphic.h"
+
+#include <array>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Shadow.h"
+
+namespace Engine {
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+Canvas* Graphic::canvas() const {
+  for (Transform* t = transform(); t != nullptr; t = t->parent()) {
+    for (Canvas* c : t->gameObject()->GetComponents<Canvas>()) {
+      if (c->enabled()) return c;
+    }
+  }
+  return nullptr;
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
+  const Color now = currentTint();
+  if (!useAlpha) target.a = now.a;
+  fadeFrom_ = now;
+  fadeTo_ = target;
+  fadeUnscaled_ = ignoreTimeScale;
+  fadeStart_ = ignoreTimeScale ? Time::unscaledTime() : Time::timeAsDouble();
+  fadeDuration_ = duration;
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+  Color target = currentTint();
+  target.a = alpha;
+  CrossFadeColor(target, duration, ignoreTimeScale, true);
+}
+
+Color Graphic::currentTint() const {
+  if (fadeDuration_ <= 0.0f) return fadeTo_;
+  const double now = fadeUnscaled_ ? Time::unscaledTime() : Time::timeAsDouble();
+  const float t = static_cast<float>((now - fadeStart_) / fadeDuration_);
+  return Color::Lerp(fadeFrom_, fadeTo_, t);
+}
+
+ScreenQuad Graphic::ComputeQuad(const CameraView* camera) const {
+  const RectTransform* rt = rectTransform();
+  if (rt == nullptr) return {};
+  std::array<Vector3, 4> corners;
+  rt->GetWorldCorners(corners);
+  const Vector2 bl = RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+  const Vector2 tl = RectTransformUtility::WorldToScreenPoint(camera, corners[1]);
+  const Vector2 br = RectTransformUtility::WorldToScreenPoint(camera, corners[3]);
+  const Vector2 across = br - bl;
+  const Vector2 up = tl - bl;
+  const float width = across.magnitude();
+  const float height = up.magnitude();
+  const Vector2 centre = bl + across * 0.5f + up * 0.5f;
+  ScreenQuad q;
+  q.rect = {centre.x - width / 2.0f, centre.y - height / 2.0f, width, height};
+  q.rotation = width > 0.0f ? std::atan2(across.y, across.x) * Mathf::Rad2Deg : 0.0f;
+  if (std::fabs(q.rotation) < 1e-3f) q.rotation = 0.0f;
+  q.pivot = centre;
+  return q;
+}
+
+float Graphic::ScreenScale(const CameraView* camera) const {
+  const Transform* t = transform();
+  const Vector2 a = RectTransformUtility::WorldToScreenPoint(camera, t->TransformPoint(Vector3::zero()));
+  const Vector2 b = RectTransformUtility::WorldToScreenPoint(camera, t->TransformPoint(Vector3::right()));
+  return (b - a).magnitude();
+}
+
+void Graphic::Render(const UiDrawContext& context) const {
+  const float scale = ScreenScale(context.camera);
+  for (const Shadow* shadow : GetComponents<Shadow>()) {
+    if (!shadow->enabled()) continue;
+    Color c = shadow->effectColor;
+    if (shadow->useGraphicAlpha) c.a *= color.a * currentTint().a;
+    c.a *= context.alpha;
+    for (const Vector2 offset : shadow->Offsets()) DrawGraphic(context, offset * scale, &c);
+  }
+  DrawGraphic(context, Vector2::zero(), nullptr);
+}
+
+bool Graphic::Raycast(Vector2 screenPoint, const CameraView* camera) const {
+  return RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint, camera);
+}
+
+}  // namespace Engine

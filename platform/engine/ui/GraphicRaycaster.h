@@ -1,0 +1,15 @@
+#pragma once
+// Marks a canvas as a target of pointer events. Canvases receive pointer events without one too;
+// disabling a canvas's raycaster stops its graphics from catching the pointer.
+#include <memory>
+
+#include "platform/engine/Component.h"
+
+namespace Engine {
+
+class GraphicRaycaster : public Component {
+ public:
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<GraphicRaycaster>(*this); }
+};
+
+}  // namespace Engine

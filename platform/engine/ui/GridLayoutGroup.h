@@ -1,0 +1,34 @@
+#pragma once
+// Places its children in a grid of equal cells, filled row by row (or column by column) from a
+// start corner; the number of columns or rows is free (as many as fit) or fixed.
+#include <memory>
+
+#include "platform/engine/Vector2.h"
+#include "platform/engine/ui/LayoutGroup.h"
+
+namespace Engine {
+
+class GridLayoutGroup : public LayoutGroup {
+ public:
+  enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
+  enum class Axis { Horizontal = 0, Vertical = 1 };
+  enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
+
+  Vector2 cellSize{100.0f, 100.0f};
+  Vector2 spacing;
+  Corner startCorner = Corner::UpperLeft;
+  Axis startAxis = Axis::Horizontal;
+  Constraint constraint = Constraint::Flexible;
+  int constraintCount = 2;
+
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<GridLayoutGroup>(*this); }
+  void CalculateLayoutInputHorizontal() override;
+  void CalculateLayoutInputVertical() override;
+  void SetLayoutHorizontal() override { SetCellsAlongAxis(0); }
+  void SetLayoutVertical() override { SetCellsAlongAxis(1); }
+
+ private:
+  void SetCellsAlongAxis(int axis);
+};
+
+}  // namespace Engine

@@ -1,0 +1,237 @@
+#include "platform/engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/render/Drawable.h"
+
+namespace Engine {
+namespace {
+
+void CollectRects(RectTransform* rt, std::vector<std::pair<RectTransform*, Vector2>>& out) {
+  out.emplace_back(rt, rt->anchoredPosition());
+  for (Transform* child : rt->children()) {
+    if (auto* c = dynamic_cast<RectTransform*>(child)) CollectRects(c, out);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Component> RectTransform::Clone() const { return std::make_unique<RectTransform>(*this); }
+
+Vector2 RectTransform::ParentSize() const {
+  if (const auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect().size();
+  return {};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+  Rect parentRect;
+  if (const auto* p = dynamic_cast<const RectTransform*>(parent())) parentRect = p->rect();
+  const Vector2 point(anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
+                      anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y);
+  return {parentRect.x + parentRect.width * point.x, parentRect.y + parentRect.height * point.y};
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+  const Vector3 lp = localPosition();
+  const Vector2 ref = AnchorReference();
+  return {lp.x - ref.x, lp.y - ref.y};
+}
+
+void RectTransform::PlaceAnchored(Vector2 anchored) {
+  const Vector3 lp = localPosition();
+  const Vector2 ref = AnchorReference();
+  const Vector3 target(ref.x + anchored.x, ref.y + anchored.y, lp.z);
+  if (target != lp) SetLocalPosition(target);
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 value) { PlaceAnchored(value); }
+
+Vector3 RectTransform::anchoredPosition3D() const {
+  const Vector2 a = anchoredPosition();
+  return {a.x, a.y, localPosition().z};
+}
+
+void RectTransform::SetAnchoredPosition3D(Vector3 value) {
+  const Vector2 ref = AnchorReference();
+  SetLocalPosition({ref.x + value.x, ref.y + value.y, value.z});
+}
+
+void RectTransform::Reshape(const std::function<void()>& change) {
+  std::vector<std::pair<RectTransform*, Vector2>> saved;
+  CollectRects(this, saved);
+  change();
+  for (auto& [rt, anchored] : saved) rt->PlaceAnchored(anchored);
+}
+
+void RectTransform::SetAnchorMin(Vector2 value) {
+  if (value != anchorMin_) Reshape([&] { anchorMin_ = value; });
+}
+void RectTransform::SetAnchorMax(Vector2 value) {
+  if (value != anchorMax_) Reshape([&] { anchorMax_ = value; });
+}
+void RectTransform::SetPivot(Vector2 value) {
+  if (value != pivot_) Reshape([&] { pivot_ = value; });
+}
+void RectTransform::SetSizeDelta(Vector2 value) {
+  if (value != sizeDelta_) Reshape([&] { sizeDelta_ = value; });
+}
+
+Vector2 RectTransform::offsetMin() const {
+  const Vector2 a = anchoredPosition();
+  return {a.x - sizeDelta_.x * pivot_.x, a.y - sizeDelta_.y * pivot_.y};
+}
+
+Vector2 RectTransform::offsetMax() const {
+  const Vector2 a = anchoredPosition();
+  return {a.x + sizeDelta_.x * (1.0f - pivot_.x), a.y + sizeDelta_.y * (1.0f - pivot_.y)};
+}
+
+void RectTransform::SetOffsetMin(Vector2 value) {
+  const Vector2 offset = value - offsetMin();
+  const Vector2 anchored = anchoredPosition();
+  Reshape([&] { sizeDelta_ -= offset; });
+  PlaceAnchored({anchored.x + offset.x * (1.0f - pivot_.x), anchored.y + offset.y * (1.0f - pivot_.y)});
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+  const Vector2 offset = value - offsetMax();
+  const Vector2 anchored = anchoredPosition();
+  Reshape([&] { sizeDelta_ += offset; });
+  PlaceAnchored({anchored.x + offset.x * pivot_.x, anchored.y + offset.y * pivot_.y});
+}
+
+Rect RectTransform::rect() const {
+  const Vector2 parentSize = ParentSize();
+  const float w = parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
+  const float h = parentSize.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
+  return {-pivot_.x * w, -pivot_.y * h, w, h};
+}
+
+void RectTransform::GetLocalCorners(std::array<Vector3, 4>& corners) const {
+  const Rect r = rect();
+  corners[0] = {r.xMin(), r.yMin(), 0.0f};
+  corners[1] = {r.xMin(), r.yMax(), 0.0f};
+  corners[2] = {r.xMax(), r.yMax(), 0.0f};
+  corners[3] = {r.xMax(), r.yMin(), 0.0f};
+}
+
+void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
+  GetLocalCorners(corners);
+  for (auto& c : corners) c = TransformPoint(c);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  const int i = static_cast<int>(axis);
+  const Vector2 parentSize = ParentSize();
+  Vector2 delta = sizeDelta_;
+  if (i == 0) {
+    delta.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
+  } else {
+    delta.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+  }
+  SetSizeDelta(delta);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+  const bool vertical = edge == Edge::Top || edge == Edge::Bottom;
+  const bool end = edge == Edge::Top || edge == Edge::Right;
+  const float anchor = end ? 1.0f : 0.0f;
+  Vector2 min = anchorMin_, max = anchorMax_, delta = sizeDelta_;
+  Vector2 anchored = anchoredPosition();
+  if (vertical) {
+    min.y = max.y = anchor;
+    delta.y = size;
+    anchored.y = end ? -inset - size * (1.0f - pivot_.y) : inset + size * pivot_.y;
+  } else {
+    min.x = max.x = anchor;
+    delta.x = size;
+    anchored.x = end ? -inset - size * (1.0f - pivot_.x) : inset + size * pivot_.x;
+  }
+  if (min != anchorMin_ || max != anchorMax_ || delta != sizeDelta_) {
+    Reshape([&] {
+      anchorMin_ = min;
+      anchorMax_ = max;
+      sizeDelta_ = delta;
+    });
+  }
+  PlaceAnchored(anchored);
+}
+
+void RectTransform::Stretch() {
+  Reshape([&] {
+    anchorMin_ = Vector2::zero();
+    anchorMax_ = Vector2::one();
+    sizeDelta_ = Vector2::zero();
+  });
+  PlaceAnchored(Vector2::zero());
+}
+
+RectTransform* CreateUiObject(std::string name, Transform* parent) {
+  GameObject* go = GameObject::Create(std::move(name), parent);
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->SetLocalPosition(Vector3::zero());
+  return rt;
+}
+
+// ---- screen conversions ----
+
+Vector2 RectTransformUtility::WorldToScreenPoint(const CameraView* camera, Vector3 world) {
+  if (camera == nullptr) return {world.x, world.y};
+  return camera->ProjectToScreen(world);
+}
+
+Vector3 RectTransformUtility::ScreenToWorldPoint(const CameraView* camera, Vector2 screen, float planeZ) {
+  if (camera == nullptr) return {screen.x, screen.y, planeZ};
+  // The camera's projection is affine in x and y: invert it from three projected points.
+  const Vector2 o = camera->ProjectToScreen({0.0f, 0.0f, planeZ});
+  const Vector2 ex = camera->ProjectToScreen({1.0f, 0.0f, planeZ}) - o;
+  const Vector2 ey = camera->ProjectToScreen({0.0f, 1.0f, planeZ}) - o;
+  const float det = ex.x * ey.y - ey.x * ex.y;
+  if (det == 0.0f) return {0.0f, 0.0f, planeZ};
+  const Vector2 d = screen - o;
+  return {(d.x * ey.y - ey.x * d.y) / det, (ex.x * d.y - d.x * ex.y) / det, planeZ};
+}
+
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                                              const CameraView* camera, Vector3& worldPoint) {
+  if (rect == nullptr) return false;
+  worldPoint = ScreenToWorldPoint(camera, screenPoint, rect->position().z);
+  return true;
+}
+
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                                              const CameraView* camera, Vector2& localPoint) {
+  Vector3 world;
+  if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
+  const Vector3 local = rect->InverseTransformPoint(world);
+  localPoint = {local.x, local.y};
+  return true;
+}
+
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
+                                                        const CameraView* camera) {
+  Vector2 local;
+  if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
+  const Rect r = rect->rect();
+  // Both edges count, so that a point on a shared border hits one of two neighbours at least.
+  return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+Rect RectTransformUtility::ScreenRect(const RectTransform* rect, const CameraView* camera) {
+  if (rect == nullptr) return {};
+  std::array<Vector3, 4> corners;
+  rect->GetWorldCorners(corners);
+  Vector2 lo = WorldToScreenPoint(camera, corners[0]);
+  Vector2 hi = lo;
+  for (const auto& c : corners) {
+    const Vector2 s = WorldToScreenPoint(camera, c);
+    lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+    hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+  }
+  return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+
+}  // namespace Engine

@@ -1,0 +1,117 @@
+#include "platform/engine/ui/Toggle.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/ToggleGroup.h"
+
+namespace Engine {
+
+void Toggle::RemapReferences(const CloneMap& map) {
+  Selectable::RemapReferences(map);
+  map.Remap(graphic);
+  map.Remap(group_);
+}
+
+void Toggle::SetGroup(ToggleGroup* group) {
+  if (ToggleGroup* old = group_.get()) old->UnregisterToggle(this);
+  group_ = group;
+  if (group != nullptr && isActiveAndEnabled()) {
+    group->RegisterToggle(this);
+    if (isOn_) group->NotifyToggleOn(this);
+    group->EnsureValidState();
+  }
+}
+
+void Toggle::OnEnable() {
+  Selectable::OnEnable();
+  if (ToggleGroup* g = group_.get()) {
+    g->RegisterToggle(this);
+    g->EnsureValidState();
+  }
+  ShowGraphic();
+}
+
+void Toggle::OnDisable() {
+  if (ToggleGroup* g = group_.get()) g->UnregisterToggle(this);
+  Selectable::OnDisable();
+}
+
+void Toggle::Set(bool value, bool notify) {
+  if (value == isOn_) return;
+  ToggleGroup* g = group_.get();
+  const bool grouped = g != nullptr && isActiveAndEnabled();
+  // The last toggle on in a group that must keep one on stays on.
+  if (!value && grouped && !g->allowSwitchOff && g->ActiveToggles().size() == 1) return;
+  isOn_ = value;
+  if (value && grouped) g->NotifyToggleOn(this, notify);
+  ShowGraphic();
+  if (notify) onValueChanged.Invoke(isOn_);
+}
+
+void Toggle::ShowGraphic() {
+  if (Graphic* g = graphic.get()) g->CrossFadeAlpha(isOn_ ? 1.0f : 0.0f, 0.0f, true);
+}
+
+void Toggle::OnPointerClick(PointerEventData& eventData) {
+  if (eventData.button != PointerEventData::InputButton::Left) return;
+  if (!isActiveAndEnabled() || !IsInteractable()) return;
+  SetIsOn(!isOn_);
+}
+
+void ToggleGroup::RegisterToggle(Toggle* toggle) {
+  if (toggle != nullptr && std::find(toggles_.begin(), toggles_.end(), toggle) == toggles_.end()) {
+    toggles_.push_back(toggle);
+  }
+}
+
+void ToggleGroup::UnregisterToggle(Toggle* toggle) { std::erase(toggles_, toggle); }
+
+void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
+  const std::vector<Toggle*> toggles = toggles_;
+  for (Toggle* t : toggles) {
+    if (t == toggle || !t->isOn_) continue;
+    t->isOn_ = false;
+    t->ShowGraphic();
+    if (sendCallback) t->onValueChanged.Invoke(false);
+  }
+}
+
+bool ToggleGroup::AnyTogglesOn() const {
+  return std::any_of(toggles_.begin(), toggles_.end(), [](const Toggle* t) { return t->isOn(); });
+}
+
+std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
+  std::vector<Toggle*> on;
+  for (Toggle* t : toggles_) {
+    if (t->isOn()) on.push_back(t);
+  }
+  return on;
+}
+
+Toggle* ToggleGroup::GetFirstActiveToggle() const {
+  const auto on = ActiveToggles();
+  return on.empty() ? nullptr : on.front();
+}
+
+void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
+  const bool allowed = allowSwitchOff;
+  allowSwitchOff = true;
+  const std::vector<Toggle*> toggles = toggles_;
+  for (Toggle* t : toggles) t->Set(false, sendCallback);
+  allowSwitchOff = allowed;
+}
+
+void ToggleGroup::EnsureValidState() {
+  if (toggles_.empty()) return;
+  if (!allowSwitchOff && !AnyTogglesOn()) {
+    toggles_.front()->isOn_ = true;
+    toggles_.front()->ShowGraphic();
+    toggles_.front()->onValueChanged.Invoke(true);
+    return;
+  }
+  const auto on = ActiveToggles();
+  if (on.size() > 1) NotifyToggleOn(on.front(), true);
+}
+
+}  // namespace Engine

@@ -1,0 +1,254 @@
+#include "platform/sdl/SdlGraphicsDevice.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/OffscreenCanvas.h"
+
+namespace Engine::Sdl {
+namespace {
+
+struct SurfaceCloser {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceCloser>;
+
+const Color kBackground(0.0f, 0.0f, 0.4f, 1.0f);
+
+// Draws into a 540x960 canvas (half the logical size), saves the frame as a PNG and reads it back.
+class DeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("sdl_device_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder_);
+    ASSERT_TRUE(canvas_.ok());
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  SdlGraphicsDevice& device() { return *canvas_.device(); }
+
+  // Ends the frame, writes it as a PNG and loads that back.
+  void Finish() {
+    device().EndFrame();
+    const std::string png = (folder_ / "frame.png").string();
+    ASSERT_TRUE(device().SaveScreenshot(png));
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    ASSERT_NE(loaded, nullptr);
+    shot_.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0));
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot_, nullptr);
+  }
+
+  Color32 PixelAtOutput(int x, int y) const {
+    const auto* row = static_cast<const uint8_t*>(shot_->pixels) + y * shot_->pitch;
+    const uint32_t v = reinterpret_cast<const uint32_t*>(row)[x];
+    return {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v),
+            static_cast<uint8_t>(v >> 24)};
+  }
+  Color32 PixelAt(Vector2 logical) {
+    const Vector2 o = device().ToOutput(logical);
+    return PixelAtOutput(static_cast<int>(o.x), static_cast<int>(o.y));
+  }
+  // Pixels inside the logical rectangle that differ from the background.
+  int InkIn(const Rect& r) {
+    const Vector2 a = device().ToOutput({r.xMin(), r.yMax()});
+    const Vector2 b = device().ToOutput({r.xMax(), r.yMin()});
+    const Color32 bg = kBackground;
+    int ink = 0;
+    for (int y = std::max(0, static_cast<int>(a.y)); y < std::min(shot_->h, static_cast<int>(b.y)); ++y) {
+      for (int x = std::max(0, static_cast<int>(a.x)); x < std::min(shot_->w, static_cast<int>(b.x)); ++x) {
+        if (PixelAtOutput(x, y) != bg) ++ink;
+      }
+    }
+    return ink;
+  }
+
+  std::string WritePicture() {
+    // 4x2 pixels: left half red, right half blue.
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Rect left{0, 0, 2, 2};
+    SDL_Rect right{2, 0, 2, 2};
+    SDL_FillRect(s.get(), &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s.get(), &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    const std::string path = (folder_ / "halves.png").string();
+    EXPECT_EQ(IMG_SavePNG(s.get(), path.c_str()), 0);
+    return path;
+  }
+
+  OffscreenCanvas canvas_{540, 960};
+  std::filesystem::path folder_;
+  SurfacePtr shot_;
+};
+
+bool Near(Color32 a, Color32 b, int tolerance = 4) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+TEST_F(DeviceTest, ShapesLandWhereTheLogicalScreenPutsThem) {
+  device().BeginFrame(kBackground);
+  device().FillRect({100, 100, 400, 300}, Color::red());
+  device().FillRect({600, 100, 400, 300}, Color::green(), 100.0f);
+  device().StrokeRect({100, 600, 400, 300}, Color::white(), 20.0f);
+  device().FillCircle({800, 750}, 100.0f, Color::yellow());
+  // A thin bar turned a quarter turn about its centre stands upright.
+  device().FillRect({100, 1300, 400, 40}, Color::white(), 0.0f, 90.0f, {300, 1320});
+  device().FillRect({600, 1300, 400, 200}, Color(1, 1, 1, 0.5f));
+  Finish();
+
+  EXPECT_TRUE(Near(PixelAt({300, 250}), Color32(255, 0, 0, 255)));
+  EXPECT_TRUE(Near(PixelAt({800, 250}), Color32(0, 255, 0, 255)));
+  EXPECT_TRUE(Near(PixelAt({606, 106}), kBackground)) << "the rounded corner is cut away";
+  EXPECT_TRUE(Near(PixelAt({800, 106}), Color32(0, 255, 0, 255)));
+  EXPECT_TRUE(Near(PixelAt({110, 750}), Color32(255, 255, 255, 255))) << "the outline's left edge";
+  EXPECT_TRUE(Near(PixelAt({300, 750}), kBackground)) << "the outline is hollow";
+  EXPECT_TRUE(Near(PixelAt({800, 750}), Color::yellow()));
+  EXPECT_TRUE(Near(PixelAt({890, 840}), kBackground)) << "outside the circle, inside its box";
+  EXPECT_TRUE(Near(PixelAt({300, 1450}), Color32(255, 255, 255, 255))) << "the turned bar reaches up";
+  EXPECT_TRUE(Near(PixelAt({150, 1320}), kBackground)) << "and no longer lies along x";
+  EXPECT_TRUE(Near(PixelAt({800, 1400}), Color32(128, 128, 179, 255), 6)) << "half-transparent white blends";
+}
+
+TEST_F(DeviceTest, ClipsNestByIntersection) {
+  device().BeginFrame(kBackground);
+  device().PushClip({0, 0, 540, 1920});
+  device().PushClip({270, 0, 810, 960});
+  device().FillRect({0, 0, 1080, 1920}, Color::red());
+  device().PopClip();
+  device().PushClip({1000, 1000, 100, 100});
+  device().PushClip({0, 0, 100, 100});  // disjoint: draws nothing
+  device().FillRect({0, 0, 1080, 1920}, Color::green());
+  device().PopClip();
+  device().PopClip();
+  device().PopClip();
+  device().FillCircle({900, 1800}, 50, Color::white());  // no clip left
+  Finish();
+
+  EXPECT_TRUE(Near(PixelAt({400, 500}), Color32(255, 0, 0, 255)));
+  EXPECT_TRUE(Near(PixelAt({100, 500}), kBackground));
+  EXPECT_TRUE(Near(PixelAt({700, 500}), kBackground));
+  EXPECT_TRUE(Near(PixelAt({400, 1200}), kBackground));
+  EXPECT_TRUE(Near(PixelAt({50, 50}), kBackground));
+  EXPECT_TRUE(Near(PixelAt({900, 1800}), Color32(255, 255, 255, 255)));
+}
+
+TEST_F(DeviceTest, PicturesWithSubRectsFlipsAndTint) {
+  const std::string file = WritePicture();
+  ASSERT_EQ(device().PictureSize(file), Vector2(4, 2));
+  EXPECT_FALSE(device().PictureSize((folder_ / "missing.png").string()).has_value());
+
+  device().BeginFrame(kBackground);
+  EXPECT_TRUE(device().DrawPicture(file, {0, 0, 400, 200}, {0, 0, 1, 1}, Color::white()));
+  EXPECT_TRUE(device().DrawPicture(file, {0, 400, 400, 200}, {0.5f, 0, 0.5f, 1}, Color::white()));
+  EXPECT_TRUE(device().DrawPicture(file, {0, 800, 400, 200}, {0, 0, 1, 1}, Color::white(), 0, {}, true));
+  EXPECT_TRUE(device().DrawPicture(file, {0, 1200, 400, 200}, {0, 0, 1, 1}, Color(0, 1, 1, 1)));
+  EXPECT_TRUE(device().DrawPicture(file, {600, 0, 400, 200}, {0, 0, 1, 1}, Color::white(), 180.0f, {800, 100}));
+  EXPECT_FALSE(device().DrawPicture((folder_ / "missing.png").string(), {0, 0, 10, 10}, {0, 0, 1, 1}, Color::white()));
+  Finish();
+
+  const Color32 red(255, 0, 0, 255);
+  const Color32 blue(0, 0, 255, 255);
+  EXPECT_TRUE(Near(PixelAt({50, 100}), red, 40));
+  EXPECT_TRUE(Near(PixelAt({350, 100}), blue, 40));
+  EXPECT_TRUE(Near(PixelAt({50, 500}), blue, 40)) << "the right half only";
+  EXPECT_TRUE(Near(PixelAt({50, 900}), blue, 40)) << "flipped";
+  EXPECT_TRUE(Near(PixelAt({350, 900}), red, 40));
+  EXPECT_TRUE(Near(PixelAt({50, 1300}), Color32(0, 0, 0, 255), 40)) << "a cyan tint takes red away";
+  EXPECT_TRUE(Near(PixelAt({650, 100}), blue, 40)) << "half a turn puts blue on the left";
+}
+
+TEST_F(DeviceTest, TextDrawsInsideItsMeasuredBox) {
+  const FontStyle style{60.0f, false, false};
+  const Vector2 size = device().MeasureText("Hello", style);
+  EXPECT_GT(size.x, 60.0f);
+  EXPECT_GT(size.y, 60.0f);
+  EXPECT_LT(size.y, 90.0f);
+  EXPECT_GT(device().MeasureText("Hello", FontStyle{60.0f, true, false}).x, size.x) << "bold is wider";
+  EXPECT_EQ(device().MeasureText("", style).x, 0.0f);
+
+  device().BeginFrame(kBackground);
+  device().DrawText("Hello", {100, 1800}, style, Color::white());
+  Finish();
+  EXPECT_GT(InkIn({100, 1800 - size.y, size.x, size.y}), 100);
+  EXPECT_EQ(InkIn({100 + size.x + 10, 1800 - size.y, 400, size.y}), 0);
+  EXPECT_EQ(InkIn({100, 1800 - 2 * size.y - 10, size.x, size.y}), 0);
+}
+
+TEST_F(DeviceTest, TextOutsideTheMainFontComesFromTheFallback) {
+  struct Case {
+    const char* text;
+    bool needsFallback;
+  };
+  // Korean comes from the fallbacks when a Hangul font is installed, else it draws as boxes.
+  const bool hangul = std::filesystem::exists(FontFiles{}.fallbacks.back());
+  const Case cases[] = {{"Grüße", false}, {"안녕하세요", hangul}, {"こんにちは", true}, {"Level こんにちは 5", true}};
+  const FontStyle style{48.0f, false, false};
+  float y = 1800;
+  std::vector<Rect> boxes;
+  device().BeginFrame(kBackground);
+  for (const Case& c : cases) {
+    const Vector2 size = device().MeasureText(c.text, style);
+    EXPECT_GT(size.x, 48.0f) << c.text;
+    device().DrawText(c.text, {50, y}, style, Color::white());
+    boxes.emplace_back(50, y - size.y, size.x, size.y);
+    y -= 200;
+  }
+  Finish();
+  for (size_t i = 0; i < boxes.size(); ++i) EXPECT_GT(InkIn(boxes[i]), 100) << cases[i].text;
+
+  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(shot_.get()),
+                                                                   SDL_DestroyRenderer);
+  SdlText text(renderer.get());
+  for (const Case& c : cases) {
+    bool usedFallback = false;
+    std::string joined;
+    for (const SdlText::Run& run : text.SplitRuns(c.text, style, 48)) {
+      usedFallback = usedFallback || run.face >= 4;
+      joined += run.text;
+    }
+    EXPECT_EQ(usedFallback, c.needsFallback) << c.text;
+    EXPECT_EQ(joined, c.text) << "runs keep every byte";
+  }
+  const auto mixed = text.SplitRuns("Level こんに ちは 5", style, 48);
+  ASSERT_EQ(mixed.size(), 3u) << "the space inside the Japanese words stays in their run";
+  EXPECT_EQ(mixed[1].text, "こんに ちは ");
+}
+
+TEST_F(DeviceTest, LetterBoxesIntoAnOutputOfAnotherShape) {
+  OffscreenCanvas square(600, 600);
+  ASSERT_TRUE(square.ok());
+  SdlGraphicsDevice& d = *square.device();
+  d.BeginFrame(kBackground);
+  d.EndFrame();
+  const Vector2 centre = d.ToOutput({540, 960});
+  EXPECT_NEAR(centre.x, 300.0f, 0.01f);
+  EXPECT_NEAR(centre.y, 300.0f, 0.01f);
+  EXPECT_NEAR(d.ToOutput({0, 0}).x, 300.0f - 1080.0f * 600.0f / 1920.0f / 2.0f, 0.01f);
+  EXPECT_EQ(d.ToLogical(d.ToOutput({123, 456})), Vector2(123, 456));
+
+  const std::string png = (folder_ / "square.png").string();
+  ASSERT_TRUE(d.SaveScreenshot(png));
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  ASSERT_NE(loaded, nullptr);
+  shot_.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0));
+  SDL_FreeSurface(loaded);
+  EXPECT_EQ(shot_->w, 600);
+  EXPECT_TRUE(Near(PixelAtOutput(20, 300), Color32(0, 0, 0, 255))) << "the bar beside the screen";
+  EXPECT_TRUE(Near(PixelAtOutput(300, 300), kBackground));
+}
+
+TEST_F(DeviceTest, NoScreenshotBeforeAFrameIsFinished) {
+  EXPECT_FALSE(device().SaveScreenshot((folder_ / "none.png").string()));
+  device().BeginFrame(kBackground);
+  device().EndFrame();
+  EXPECT_FALSE(device().SaveScreenshot((folder_ / "no-such-folder" / "x.png").string()));
+}
+
+}  // namespace
+}  // namespace Engine::Sdl

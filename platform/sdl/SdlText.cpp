@@ -1,0 +1,196 @@
+#include "platform/sdl/SdlText.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Debug.h"
+
+namespace Engine::Sdl {
+namespace {
+
+constexpr int kFirstFallback = 4;
+constexpr size_t kMaxRuns = 1024;
+constexpr size_t kMaxWidths = 8192;
+
+// Decodes one code point; malformed bytes come out as U+FFFD, one byte at a time.
+uint32_t NextCodepoint(std::string_view s, size_t& i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  int len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
+  if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  uint32_t cp = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+  for (int k = 1; k < len; ++k) {
+    const auto b = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+    if ((b & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  i += static_cast<size_t>(len);
+  return cp;
+}
+
+bool IsNeutral(uint32_t cp) { return cp == ' ' || cp == '\t' || (cp >= 0x21 && cp <= 0x2F) || cp == 0x3000; }
+
+}  // namespace
+
+void SdlText::FontCloser::operator()(_TTF_Font* font) const { TTF_CloseFont(font); }
+void SdlText::TextureCloser::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
+SdlText::SdlText(SDL_Renderer* renderer, FontFiles files)
+    : renderer_(renderer), faceFiles_{files.regular, files.bold, files.italic, files.boldItalic} {
+  for (const std::string& fallback : files.fallbacks) {
+    faceFiles_.push_back(fallback);
+    faceFiles_.push_back(fallback);
+  }
+  faceMissing_.assign(faceFiles_.size(), false);
+}
+
+SdlText::~SdlText() = default;
+
+TTF_Font* SdlText::Font(int face, int pixelSize) {
+  pixelSize = std::max(pixelSize, 1);
+  const auto key = std::make_pair(face, pixelSize);
+  const auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second.get();
+  const bool fallback = face >= kFirstFallback;
+  if (faceMissing_[static_cast<size_t>(face)]) return fallback || face == 0 ? nullptr : Font(0, pixelSize);
+  const std::string& file = faceFiles_[static_cast<size_t>(face)];
+  std::error_code error;
+  // A fallback that is not installed is simply not used.
+  TTF_Font* font = fallback && !std::filesystem::exists(file, error) ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
+  if (font == nullptr) {
+    if (!fallback || std::filesystem::exists(file, error)) {
+      Debug::LogWarning("font " + file + " could not be opened: " + TTF_GetError());
+    }
+    faceMissing_[static_cast<size_t>(face)] = true;
+    return fallback || face == 0 ? nullptr : Font(0, pixelSize);
+  }
+  if (fallback && (face - kFirstFallback) % 2 == 1) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  fonts_.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(font));
+  return font;
+}
+
+int SdlText::MainFace(const FontStyle& style) const {
+  return (style.bold ? 1 : 0) + (style.italic ? 2 : 0);
+}
+
+std::vector<SdlText::Run> SdlText::SplitRuns(std::string_view utf8, const FontStyle& style, int pixelSize) {
+  std::vector<Run> runs;
+  const int mainFace = MainFace(style);
+  TTF_Font* main = Font(mainFace, pixelSize);
+  const int fallbackCount = static_cast<int>(faceFiles_.size() - kFirstFallback) / 2;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const size_t start = i;
+    const uint32_t cp = NextCodepoint(utf8, i);
+    int face = mainFace;
+    // Spaces and punctuation stay in the fallback run they are in, so "안녕 하세요" is one run.
+    const bool keepRun = !runs.empty() && runs.back().face >= kFirstFallback && IsNeutral(cp);
+    if (keepRun) {
+      face = runs.back().face;
+    } else if (main != nullptr && TTF_GlyphIsProvided32(main, cp) == 0) {
+      for (int k = 0; k < fallbackCount; ++k) {
+        const int candidate = kFirstFallback + 2 * k + (style.bold ? 1 : 0);
+        TTF_Font* font = Font(candidate, pixelSize);
+        if (font != nullptr && TTF_GlyphIsProvided32(font, cp) != 0) {
+          face = candidate;
+          break;
+        }
+      }
+    }
+    if (runs.empty() || runs.back().face != face) runs.push_back({face, {}});
+    runs.back().text.append(utf8.substr(start, i - start));
+  }
+  return runs;
+}
+
+Vector2 SdlText::Measure(std::string_view utf8, const FontStyle& style) {
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size)));
+  TTF_Font* main = Font(MainFace(style), pixelSize);
+  if (main == nullptr) return {0.55f * style.size * static_cast<float>(utf8.size()), 1.2f * style.size};
+  const float lineHeight = static_cast<float>(TTF_FontLineSkip(main));
+  if (utf8.empty()) return {0.0f, lineHeight};
+
+  std::string key = std::to_string(MainFace(style)) + '|' + std::to_string(pixelSize) + '|';
+  key.append(utf8);
+  const auto hit = widths_.find(key);
+  if (hit != widths_.end()) return {hit->second, lineHeight};
+
+  int total = 0;
+  for (const Run& run : SplitRuns(utf8, style, pixelSize)) {
+    int w = 0;
+    int h = 0;
+    if (TTF_Font* font = Font(run.face, pixelSize); font != nullptr && TTF_SizeUTF8(font, run.text.c_str(), &w, &h) == 0) {
+      total += w;
+    }
+  }
+  if (widths_.size() >= kMaxWidths) widths_.clear();
+  widths_.emplace(std::move(key), static_cast<float>(total));
+  return {static_cast<float>(total), lineHeight};
+}
+
+const SdlText::CachedRun* SdlText::RenderRun(const Run& run, int pixelSize) {
+  std::string key = std::to_string(run.face) + '|' + std::to_string(pixelSize) + '|' + run.text;
+  const auto hit = runs_.find(key);
+  if (hit != runs_.end()) {
+    runAges_.splice(runAges_.begin(), runAges_, hit->second.age);
+    return &hit->second;
+  }
+  TTF_Font* font = Font(run.face, pixelSize);
+  if (font == nullptr) return nullptr;
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (surface == nullptr) return nullptr;
+  CachedRun cached;
+  cached.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+  cached.width = surface->w;
+  cached.height = surface->h;
+  SDL_FreeSurface(surface);
+  if (!cached.texture) return nullptr;
+  SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
+
+  if (runs_.size() >= kMaxRuns) {
+    runs_.erase(runAges_.back());
+    runAges_.pop_back();
+  }
+  runAges_.push_front(key);
+  cached.age = runAges_.begin();
+  return &runs_.emplace(std::move(key), std::move(cached)).first->second;
+}
+
+bool SdlText::Draw(std::string_view utf8, Vector2 topLeft, const FontStyle& style, float scale, Color color) {
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size * scale)));
+  TTF_Font* main = Font(MainFace(style), pixelSize);
+  if (main == nullptr) return false;
+  const int mainAscent = TTF_FontAscent(main);
+  const Color32 c = color;
+  float x = topLeft.x;
+  for (const Run& run : SplitRuns(utf8, style, pixelSize)) {
+    const CachedRun* cached = RenderRun(run, pixelSize);
+    if (cached == nullptr) continue;
+    TTF_Font* font = Font(run.face, pixelSize);
+    // Runs of different fonts share the main font's baseline.
+    const float y = topLeft.y + static_cast<float>(mainAscent - TTF_FontAscent(font));
+    SDL_SetTextureColorMod(cached->texture.get(), c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(cached->texture.get(), c.a);
+    const SDL_FRect dst{x, y, static_cast<float>(cached->width), static_cast<float>(cached->height)};
+    SDL_RenderCopyF(renderer_, cached->texture.get(), nullptr, &dst);
+    x += static_cast<float>(cached->width);
+  }
+  return true;
+}
+
+void SdlText::ClearTextures() {
+  runs_.clear();
+  runAges_.clear();
+}
+
+}  // namespace Engine::Sdl

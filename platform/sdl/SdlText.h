@@ -1,0 +1,85 @@
+#pragma once
+// Text for the SDL back end: DejaVu Sans (regular, bold, oblique) with a fallback font for the
+// Korean, Japanese and other glyphs DejaVu lacks, chosen per run of glyphs. Runs are rendered once
+// into white textures and kept in a bounded cache; colour is applied when they are drawn.
+// Measuring uses the fonts at the logical size, so layout does not depend on the window's size.
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Vector2.h"
+#include "platform/engine/render/GraphicsDevice.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace Engine::Sdl {
+
+struct FontFiles {
+  std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  std::string italic = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf";
+  std::string boldItalic = "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf";
+  // Tried in order for glyphs the main font lacks (Droid has Japanese and Chinese, Nanum Korean);
+  // files that are not there are skipped.
+  std::vector<std::string> fallbacks = {"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+                                        "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"};
+};
+
+class SdlText {
+ public:
+  SdlText(SDL_Renderer* renderer, FontFiles files = {});
+  ~SdlText();
+  SdlText(const SdlText&) = delete;
+  SdlText& operator=(const SdlText&) = delete;
+
+  // Width of the line and the line height in logical pixels.
+  Vector2 Measure(std::string_view utf8, const FontStyle& style);
+  // Draws at `topLeft` in output pixels (y down), with the fonts at `scale` output pixels per
+  // logical pixel. Returns false when no font could be opened.
+  bool Draw(std::string_view utf8, Vector2 topLeft, const FontStyle& style, float scale, Color color);
+
+  // Drops every rendered run (the renderer's textures are about to go).
+  void ClearTextures();
+
+  // A run of text drawn with one face.
+  struct Run {
+    int face = 0;  // 0..3 the main faces (regular, bold, italic, bold italic), 4 on the fallbacks
+    std::string text;
+  };
+  std::vector<Run> SplitRuns(std::string_view utf8, const FontStyle& style, int pixelSize);
+
+ private:
+  struct FontCloser {
+    void operator()(_TTF_Font* font) const;
+  };
+  struct TextureCloser {
+    void operator()(SDL_Texture* texture) const;
+  };
+  struct CachedRun {
+    std::unique_ptr<SDL_Texture, TextureCloser> texture;
+    int width = 0;
+    int height = 0;
+    std::list<std::string>::iterator age;
+  };
+
+  _TTF_Font* Font(int face, int pixelSize);
+  int MainFace(const FontStyle& style) const;
+  const CachedRun* RenderRun(const Run& run, int pixelSize);
+
+  SDL_Renderer* renderer_;
+  std::vector<std::string> faceFiles_;  // the main faces, then each fallback twice (regular, bold)
+  std::map<std::pair<int, int>, std::unique_ptr<_TTF_Font, FontCloser>> fonts_;
+  std::vector<bool> faceMissing_;
+  std::unordered_map<std::string, CachedRun> runs_;
+  std::list<std::string> runAges_;  // most recently used first
+  std::unordered_map<std::string, float> widths_;
+};
+
+}  // namespace Engine::Sdl

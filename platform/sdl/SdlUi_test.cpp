@@ -1,0 +1,201 @@
+// A small screen of the UI components drawn through the SDL device in memory, and taps fed
+// through the SDL input translation.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/SdlInput.h"
+
+namespace Engine::Sdl {
+namespace {
+
+struct SurfaceCloser {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+
+class SdlUiTest : public ::testing::Test {
+ protected:
+  SdlUiTest() {
+    Debug::SetConsoleOutput(false);
+    SetGraphicsDevice(canvas.device());
+  }
+  ~SdlUiTest() override {
+    SetGraphicsDevice(nullptr);
+    std::filesystem::remove_all(folder);
+  }
+
+  RectTransform* Box(Transform* parent, const std::string& name, Vector2 offset, Vector2 size) {
+    RectTransform* rt = CreateUiObject(name, parent);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(offset);
+    return rt;
+  }
+  Text* Label(Transform* parent, const std::string& text, Vector2 offset) {
+    auto* label = Box(parent, "Label", offset, {800, 120})->gameObject()->AddComponent<Text>();
+    label->text = text;
+    label->fontSize = 60;
+    label->color = Color::white();
+    return label;
+  }
+
+  // Saves the last frame and reads it back.
+  void Shoot() {
+    std::filesystem::create_directories(folder);
+    const std::string png = (folder / "ui.png").string();
+    ASSERT_TRUE(canvas.device()->SaveScreenshot(png));
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    ASSERT_NE(loaded, nullptr);
+    shot.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0));
+    SDL_FreeSurface(loaded);
+  }
+  Color32 Pixel(int x, int y) const {
+    const auto* row = static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch;
+    const uint32_t v = reinterpret_cast<const uint32_t*>(row)[x];
+    return {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v), 255};
+  }
+  Color32 At(Vector2 logical) const {
+    const Vector2 o = canvas.device()->ToOutput(logical);
+    return Pixel(static_cast<int>(o.x), static_cast<int>(o.y));
+  }
+  // Pixels of the rectangle (logical, centred at `centre`) that differ from `ground`.
+  int Ink(Vector2 centre, Vector2 size, Color32 ground) const {
+    const Vector2 a = canvas.device()->ToOutput(centre + Vector2(-size.x / 2, size.y / 2));
+    const Vector2 b = canvas.device()->ToOutput(centre + Vector2(size.x / 2, -size.y / 2));
+    int ink = 0;
+    for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y) {
+      for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x) ink += Pixel(x, y) != ground ? 1 : 0;
+    }
+    return ink;
+  }
+
+  OffscreenCanvas canvas{540, 960};
+  HeadlessRuntime runtime;
+  std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                 ("sdl_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  std::unique_ptr<SDL_Surface, SurfaceCloser> shot;
+  const Vector2 centre{540.0f, 960.0f};
+};
+
+TEST_F(SdlUiTest, PanelImageTextAndButtonDrawThroughTheDevice) {
+  RectTransform* root = CreateUiObject("Canvas");
+  root->gameObject()->AddComponent<Canvas>();
+  auto* panel = Box(root, "Panel", {0, 0}, {900, 1400})->gameObject()->AddComponent<Image>();
+  panel->color = Color(0.2f, 0.4f, 0.8f, 1.0f);
+  auto* badge = Box(panel->transform(), "Badge", {0, 500}, {200, 200})->gameObject()->AddComponent<Image>();
+  badge->color = Color(1.0f, 0.8f, 0.0f, 1.0f);
+  Label(panel->transform(), "Level 12", {0, 250});
+  Label(panel->transform(), "Grüße", {0, 100});
+  Label(panel->transform(), "こんにちは", {0, -50});
+  Label(panel->transform(), "안녕하세요", {0, -200});
+  auto* button = Box(panel->transform(), "Play", {0, -500}, {400, 150})->gameObject()->AddComponent<Image>();
+  button->color = Color(0.1f, 0.7f, 0.2f, 1.0f);
+  button->gameObject()->AddComponent<Button>();
+  runtime.RunFrames(1);
+  Shoot();
+
+  const Color32 panelColour = panel->color;
+  EXPECT_EQ(At(centre + Vector2(380, 0)), panelColour) << "the panel's colour inside it";
+  EXPECT_EQ(At(centre + Vector2(0, 500)), Color32(badge->color)) << "the badge on top of it";
+  EXPECT_EQ(At(centre + Vector2(0, -500)), Color32(button->color)) << "the button";
+  EXPECT_NE(At({20, 20}), panelColour) << "outside the panel";
+  for (const float y : {250.0f, 100.0f, -50.0f, -200.0f}) {
+    EXPECT_GT(Ink(centre + Vector2(0, y), {800, 120}, panelColour), 200) << "text at " << y;
+  }
+}
+
+TEST_F(SdlUiTest, AClickThroughTheSdlInputReachesTheButtonOnce) {
+  RectTransform* root = CreateUiObject("Canvas");
+  root->gameObject()->AddComponent<Canvas>();
+  auto* image = Box(root, "Button", {0, 0}, {400, 200})->gameObject()->AddComponent<Image>();
+  int clicks = 0;
+  image->gameObject()->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+  runtime.RunFrames(1);
+
+  SdlGraphicsDevice& device = *canvas.device();
+  SdlInput input([&device](Vector2 p) { return device.ToLogical(p); });
+  input.SetSizes({270, 480}, device.OutputSize());  // a high-DPI window: two pixels per point
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = 135;
+  down.button.y = 240;
+  SDL_Event up = down;
+  up.type = SDL_MOUSEBUTTONUP;
+  SDL_Event fakeDown = down;  // SDL's copy of a touch as a mouse press
+  fakeDown.button.which = SDL_TOUCH_MOUSEID;
+  SDL_Event fakeUp = up;
+  fakeUp.button.which = SDL_TOUCH_MOUSEID;
+
+  EXPECT_TRUE(input.Handle(down));
+  EXPECT_FALSE(input.Handle(fakeDown));
+  runtime.RunFrames(1);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).position, centre);
+  EXPECT_TRUE(input.Handle(up));
+  EXPECT_FALSE(input.Handle(fakeUp));
+  EXPECT_FALSE(input.Handle(up)) << "a second release without a press";
+  runtime.RunFrames(2);
+  EXPECT_EQ(clicks, 1);
+
+  // A real touch, and SDL's copy of the mouse as a touch.
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.touchId = 7;
+  finger.tfinger.fingerId = 3;
+  finger.tfinger.x = 0.5f;
+  finger.tfinger.y = 0.5f;
+  SDL_Event mouseCopy = finger;
+  mouseCopy.tfinger.touchId = SDL_MOUSE_TOUCHID;
+  EXPECT_TRUE(input.Handle(finger));
+  EXPECT_FALSE(input.Handle(mouseCopy));
+  finger.type = SDL_FINGERUP;
+  EXPECT_TRUE(input.Handle(finger));
+  runtime.RunFrames(3);
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST(SdlInput, KeysAndText) {
+  HeadlessRuntime runtime;
+  SdlInput input([](Vector2 p) { return p; });
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  EXPECT_TRUE(input.Handle(key));
+  SDL_Event repeat = key;
+  repeat.key.repeat = 1;
+  EXPECT_FALSE(input.Handle(repeat));
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof(text.text.text), "%s", "ü");
+  EXPECT_TRUE(input.Handle(text));
+  runtime.RunFrames(1);
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape)) << "the back key";
+  EXPECT_EQ(Input::inputString(), "ü");
+
+  struct Case {
+    SDL_Keycode sdl;
+    KeyCode engine;
+  };
+  for (const Case c : {Case{SDLK_a, KeyCode::A}, Case{SDLK_7, KeyCode::Alpha7}, Case{SDLK_F5, KeyCode::F5},
+                       Case{SDLK_AC_BACK, KeyCode::Escape}, Case{SDLK_KP_3, KeyCode::Keypad3},
+                       Case{SDLK_LEFT, KeyCode::LeftArrow}, Case{SDLK_CAPSLOCK, KeyCode::None}}) {
+    EXPECT_EQ(SdlInput::KeyFor(c.sdl), c.engine) << c.sdl;
+  }
+}
+
+}  // namespace
+}  // namespace Engine::Sdl

@@ -1,0 +1,93 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+
+namespace Engine::Sdl {
+namespace {
+
+struct FrameCounter final : Component {
+  int* frames = nullptr;
+  float* time = nullptr;
+  bool* quitHeard = nullptr;
+  void Update() override {
+    ++*frames;
+    *time += Time::deltaTime();
+  }
+  void OnApplicationQuit() override { *quitHeard = true; }
+};
+
+// Runs with SDL's offscreen (or dummy) video driver, as tests and CI do.
+TEST(RunWindow, RunsItsFramesInRealTimeAndSavesTheLastOne) {
+  Debug::SetConsoleOutput(false);
+  const auto folder = std::filesystem::temp_directory_path() / "sdl_window_test";
+  std::filesystem::create_directories(folder);
+  const std::string png = (folder / "last.png").string();
+  int frames = 0;
+  float time = 0.0f;
+  bool quitHeard = false;
+
+  WindowOptions options;
+  options.frames = 6;
+  options.screenshotPath = png;
+  options.boot = [&] {
+    auto* counter = GameObject::Create("Counter")->AddComponent<FrameCounter>();
+    counter->frames = &frames;
+    counter->time = &time;
+    counter->quitHeard = &quitHeard;
+    RectTransform* root = CreateUiObject("Canvas");
+    root->gameObject()->AddComponent<Canvas>();
+    RectTransform* panel = CreateUiObject("Panel", root);
+    panel->SetSizeDelta({600, 600});
+    panel->gameObject()->AddComponent<Image>()->color = Color(1, 0, 0, 1);
+  };
+  EXPECT_EQ(RunWindow(options), 0);
+
+  EXPECT_EQ(frames, 6);
+  EXPECT_GT(time, 0.05f) << "real time passed between frames";
+  EXPECT_TRUE(quitHeard);
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  ASSERT_NE(loaded, nullptr) << "the screenshot was written";
+  SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  const auto* row = static_cast<const uint8_t*>(shot->pixels) + (shot->h / 2) * shot->pitch;
+  const uint32_t centre = reinterpret_cast<const uint32_t*>(row)[shot->w / 2];
+  EXPECT_EQ(centre & 0xFFFFFFu, 0xFF0000u) << "the red panel fills the middle of the frame";
+  SDL_FreeSurface(shot);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(RunWindow, AQuitRequestEndsTheRun) {
+  Debug::SetConsoleOutput(false);
+  int frames = 0;
+  float time = 0.0f;
+  bool quitHeard = false;
+  WindowOptions options;
+  options.frames = 600;
+  options.boot = [&] {
+    auto* counter = GameObject::Create("Counter")->AddComponent<FrameCounter>();
+    counter->frames = &frames;
+    counter->time = &time;
+    counter->quitHeard = &quitHeard;
+    counter->Invoke([] { Application::Quit(); }, 0.0f);
+  };
+  EXPECT_EQ(RunWindow(options), 0);
+  EXPECT_LE(frames, 2);
+  EXPECT_TRUE(quitHeard);
+}
+
+}  // namespace
+}  // namespace Engine::Sdl

@@ -1,0 +1,213 @@
+#include "platform/tween/DOTween.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/Time.h"
+#include "platform/tween/Shortcuts.h"
+
+namespace Tweening {
+namespace {
+
+// A float driven by tweens on a headless runtime of 60 frames a second.
+class TweenTest : public ::testing::Test {
+ protected:
+  Tween Float(float end, float duration) {
+    return DOTween::To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration);
+  }
+  void Seconds(float s) { runtime.AdvanceTime(s); }
+
+  Engine::HeadlessRuntime runtime;
+  float value = 0.0f;
+};
+
+TEST_F(TweenTest, ValuesAtSetTimesFollowTheEase) {
+  struct Case {
+    Ease ease;
+    float atHalf;
+  };
+  for (const Case c : {Case{Ease::Linear, 5.0f}, Case{Ease::InQuad, 2.5f}, Case{Ease::OutQuad, 7.5f},
+                       Case{Ease::InCubic, 1.25f}, Case{Ease::OutBounce, 7.65625f}}) {
+    value = 0.0f;
+    int completed = 0;
+    Float(10.0f, 1.0f).SetEase(c.ease).OnComplete([&] { ++completed; });
+    Seconds(0.5f);
+    EXPECT_NEAR(value, c.atHalf, 1e-3f) << "ease " << static_cast<int>(c.ease);
+    EXPECT_EQ(completed, 0);
+    Seconds(0.5f);
+    EXPECT_NEAR(value, 10.0f, 1e-5f);
+    EXPECT_EQ(completed, 1);
+    Seconds(0.5f);
+    EXPECT_EQ(completed, 1);
+  }
+}
+
+TEST_F(TweenTest, DefaultEaseAndCallbacksInOrder) {
+  std::vector<std::string> calls;
+  int updates = 0;
+  Tween t = Float(10.0f, 0.5f)
+                .OnStart([&] { calls.push_back("start"); })
+                .OnUpdate([&] { ++updates; })
+                .OnComplete([&] { calls.push_back("complete"); })
+                .OnKill([&] { calls.push_back("kill"); });
+  Seconds(0.25f);
+  EXPECT_NEAR(value, 7.5f, 1e-3f) << "out-quad unless told otherwise";
+  Seconds(0.5f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"start", "complete", "kill"}));
+  EXPECT_EQ(updates, 30);
+  EXPECT_FALSE(t.IsActive());
+}
+
+TEST_F(TweenTest, DelayReadsTheStartValueWhenItEnds) {
+  Float(10.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f);
+  Seconds(0.25f);
+  EXPECT_EQ(value, 0.0f);
+  value = 4.0f;  // changed during the delay: the tween starts from here
+  Seconds(0.75f);
+  EXPECT_NEAR(value, 7.0f, 1e-3f);
+}
+
+TEST_F(TweenTest, LoopsRestartYoyoIncrementalAndForever) {
+  struct Case {
+    LoopType type;
+    float at1_25;
+    float atEnd;
+  };
+  for (const Case c : {Case{LoopType::Restart, 2.5f, 10.0f}, Case{LoopType::Yoyo, 7.5f, 0.0f},
+                       Case{LoopType::Incremental, 12.5f, 20.0f}}) {
+    value = 0.0f;
+    int steps = 0;
+    Float(10.0f, 1.0f).SetEase(Ease::Linear).SetLoops(2, c.type).OnStepComplete([&] { ++steps; });
+    Seconds(1.25f);
+    EXPECT_NEAR(value, c.at1_25, 1e-3f) << "loop type " << static_cast<int>(c.type);
+    Seconds(1.0f);
+    EXPECT_NEAR(value, c.atEnd, 1e-3f) << "loop type " << static_cast<int>(c.type);
+    EXPECT_EQ(steps, 2);
+  }
+
+  value = 0.0f;
+  Tween forever = Float(10.0f, 1.0f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+  Seconds(11.5f);
+  EXPECT_TRUE(forever.IsPlaying());
+  EXPECT_NEAR(value, 5.0f, 1e-2f);
+  forever.Kill();
+  EXPECT_FALSE(forever.IsActive());
+}
+
+TEST_F(TweenTest, RelativeEndAndUnscaledTime) {
+  value = 3.0f;
+  Float(2.0f, 1.0f).SetRelative();
+  Seconds(1.0f);
+  EXPECT_NEAR(value, 5.0f, 1e-5f);
+
+  float unscaled = 0.0f;
+  value = 0.0f;
+  Float(10.0f, 1.0f).SetEase(Ease::Linear);
+  DOTween::To<float>([&] { return unscaled; }, [&](float v) { unscaled = v; }, 10.0f, 1.0f)
+      .SetEase(Ease::Linear)
+      .SetUpdate(true);
+  Engine::Time::SetTimeScale(0.0f);
+  Seconds(0.5f);
+  EXPECT_EQ(value, 0.0f) << "game time stands still";
+  EXPECT_NEAR(unscaled, 5.0f, 1e-3f);
+  Engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(TweenTest, KillWithAndWithoutCompleting) {
+  int completed = 0;
+  int killed = 0;
+  Tween a = Float(10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completed; }).OnKill([&] { ++killed; });
+  Seconds(0.5f);
+  a.Kill();
+  Seconds(0.5f);
+  EXPECT_NEAR(value, 5.0f, 1e-3f) << "left where it was";
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(killed, 1);
+  a.Kill(true);  // already gone: nothing more
+  EXPECT_EQ(killed, 1);
+
+  Tween b = Float(20.0f, 1.0f).OnComplete([&] { ++completed; });
+  Seconds(0.25f);
+  b.Kill(true);
+  EXPECT_EQ(value, 20.0f);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(DOTween::TotalPlayingTweens(), 0);
+}
+
+TEST_F(TweenTest, TargetsAreFoundKilledAndOutlived) {
+  Engine::GameObject* go = Engine::GameObject::Create("Box");
+  Engine::Transform* t = go->transform();
+  int callbacks = 0;
+  DOMove(t, {10, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++callbacks; }).OnKill([&] { ++callbacks; });
+  DOScale(t, 2.0f, 1.0f);
+  EXPECT_TRUE(DOTween::IsTweening(t));
+  Seconds(0.5f);
+  EXPECT_NEAR(t->position().x, 5.0f, 1e-3f);
+
+  EXPECT_EQ(DOKill(t), 2);
+  EXPECT_FALSE(DOTween::IsTweening(t));
+  EXPECT_EQ(callbacks, 1) << "OnKill only";
+
+  callbacks = 0;
+  DOLocalMove(t, {0, 10, 0}, 1.0f).OnComplete([&] { ++callbacks; }).OnKill([&] { ++callbacks; });
+  Seconds(0.25f);
+  Engine::Object::Destroy(go);
+  Seconds(1.0f);  // the tween meets a destroyed target: it ends quietly
+  EXPECT_EQ(callbacks, 0);
+  EXPECT_EQ(DOTween::TotalPlayingTweens(), 0);
+  EXPECT_FALSE(DOTween::IsTweening(t));
+}
+
+TEST_F(TweenTest, TweensMadeInCallbacksRunFromTheNextFrame) {
+  float second = 0.0f;
+  Float(1.0f, 0.5f).OnComplete([&] {
+    DOTween::To<float>([&] { return second; }, [&](float v) { second = v; }, 1.0f, 0.5f).SetEase(Ease::Linear);
+  });
+  Seconds(0.5f);
+  EXPECT_EQ(second, 0.0f);
+  Seconds(0.25f);
+  EXPECT_NEAR(second, 0.5f, 0.02f);
+}
+
+TEST_F(TweenTest, ShortcutsRotatePunchShakeAndPath) {
+  Engine::GameObject* go = Engine::GameObject::Create("Piece");
+  Engine::Transform* t = go->transform();
+
+  t->SetLocalRotation(350.0f);
+  DORotate(t, {0, 0, 10}, 1.0f).SetEase(Ease::Linear);
+  Seconds(0.5f);
+  EXPECT_NEAR(std::fmod(t->rotation() + 360.0f, 360.0f), 0.0f, 0.1f) << "the short way, through 0";
+  Seconds(0.5f);
+
+  t->SetLocalPosition({1, 2, 3});
+  float furthest = 0.0f;
+  DOPunchPosition(t, {0, 1, 0}, 1.0f, 6).OnUpdate([&] { furthest = std::max(furthest, t->localPosition().y - 2.0f); });
+  Seconds(1.1f);
+  EXPECT_GT(furthest, 0.5f);
+  EXPECT_EQ(t->localPosition(), Engine::Vector3(1, 2, 3));
+
+  bool moved = false;
+  DOShakePosition(t, 0.5f, 2.0f).OnUpdate([&] { moved = moved || t->localPosition() != Engine::Vector3(1, 2, 3); });
+  Seconds(0.25f);
+  EXPECT_TRUE(moved);
+  EXPECT_EQ(t->localPosition().z, 3.0f) << "a single strength shakes in the plane";
+  Seconds(0.5f);
+  EXPECT_EQ(t->localPosition(), Engine::Vector3(1, 2, 3));
+
+  t->SetPosition({0, 0, 0});
+  DOPath(t, {{10, 0, 0}, {10, 10, 0}}, 2.0f).SetEase(Ease::Linear);
+  Seconds(1.0f);
+  EXPECT_NEAR(t->position().x, 10.0f, 1e-3f);
+  EXPECT_NEAR(t->position().y, 0.0f, 1e-3f);
+  Seconds(0.5f);
+  EXPECT_NEAR(t->position().y, 5.0f, 1e-3f);
+  Seconds(0.5f);
+  EXPECT_NEAR(t->position().y, 10.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace Tweening

@@ -1,0 +1,245 @@
+#include "platform/tween/Shortcuts.h"
+
+#include <cmath>
+#include <memory>
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
+#include "platform/tween/DOTween.h"
+#include "platform/tween/detail/Curves.h"
+
+namespace Tweening {
+
+using Engine::Ref;
+using Engine::Transform;
+using Engine::Vector3;
+
+namespace {
+
+template <typename T>
+Tween Make(Transform* transform, std::function<T()> getter, std::function<void(T)> setter, T end, float duration,
+           typename Detail::ValueTween<T>::Curve curve = nullptr) {
+  auto core = std::make_shared<Detail::ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
+  if (curve) {
+    core->SetCurve(std::move(curve));
+    core->ease = Ease::Linear;  // the curve already has its own shape
+  }
+  core->target = transform;
+  core->hasTarget = true;
+  return DOTween::Add(std::move(core));
+}
+
+// Angles that differ by whole turns are one angle: the shortest turn is at most half a turn.
+float ShortestEnd(float start, float end) {
+  float change = std::fmod(end - start, 360.0f);
+  if (change > 180.0f) change -= 360.0f;
+  if (change < -180.0f) change += 360.0f;
+  return start + change;
+}
+
+Tween Rotation(Transform* transform, float endZ, float duration, RotateMode mode, bool local) {
+  Ref<Transform> t(transform);
+  auto core = std::make_shared<Detail::ValueTween<float>>(
+      [t, local] { return local ? t->localRotation() : t->rotation(); },
+      [t, local](float v) { local ? t->SetLocalRotation(v) : t->SetRotation(v); }, endZ, duration);
+  if (mode == RotateMode::Fast) core->SetEndRule(ShortestEnd);
+  core->target = transform;
+  core->hasTarget = true;
+  return DOTween::Add(std::move(core));
+}
+
+Tween Path(Transform* transform, std::vector<Vector3> waypoints, float duration, PathType type, int resolution,
+           bool local) {
+  Ref<Transform> t(transform);
+  auto shape = std::make_shared<std::unique_ptr<Detail::PathShape>>();
+  const bool curved = type == PathType::CatmullRom;
+  return Make<Vector3>(
+      transform, [t, local] { return local ? t->localPosition() : t->position(); },
+      [t, local](Vector3 v) { local ? t->SetLocalPosition(v) : t->SetPosition(v); },
+      waypoints.empty() ? Vector3() : waypoints.back(), duration,
+      [shape, waypoints = std::move(waypoints), curved, resolution](const Vector3& start, float eased) {
+        if (!*shape) {
+          std::vector<Vector3> points{start};
+          points.insert(points.end(), waypoints.begin(), waypoints.end());
+          *shape = std::make_unique<Detail::PathShape>(std::move(points), curved, resolution);
+        }
+        return (*shape)->At(eased);
+      });
+}
+
+}  // namespace
+
+Tween DOMove(Transform* transform, Vector3 endValue, float duration) {
+  Ref<Transform> t(transform);
+  return Make<Vector3>(transform, [t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, endValue,
+                       duration);
+}
+
+Tween DOMoveX(Transform* transform, float endValue, float duration) {
+  Ref<Transform> t(transform);
+  return Make<float>(
+      transform, [t] { return t->position().x; },
+      [t](float v) {
+        Vector3 p = t->position();
+        p.x = v;
+        t->SetPosition(p);
+      },
+      endValue, duration);
+}
+
+Tween DOMoveY(Transform* transform, float endValue, float duration) {
+  Ref<Transform> t(transform);
+  return Make<float>(
+      transform, [t] { return t->position().y; },
+      [t](float v) {
+        Vector3 p = t->position();
+        p.y = v;
+        t->SetPosition(p);
+      },
+      endValue, duration);
+}
+
+Tween DOLocalMove(Transform* transform, Vector3 endValue, float duration) {
+  Ref<Transform> t(transform);
+  return Make<Vector3>(transform, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); },
+                       endValue, duration);
+}
+
+Tween DOLocalMoveX(Transform* transform, float endValue, float duration) {
+  Ref<Transform> t(transform);
+  return Make<float>(
+      transform, [t] { return t->localPosition().x; },
+      [t](float v) {
+        Vector3 p = t->localPosition();
+        p.x = v;
+        t->SetLocalPosition(p);
+      },
+      endValue, duration);
+}
+
+Tween DOLocalMoveY(Transform* transform, float endValue, float duration) {
+  Ref<Transform> t(transform);
+  return Make<float>(
+      transform, [t] { return t->localPosition().y; },
+      [t](float v) {
+        Vector3 p = t->localPosition();
+        p.y = v;
+        t->SetLocalPosition(p);
+      },
+      endValue, duration);
+}
+
+Tween DOScale(Transform* transform, Vector3 endValue, float duration) {
+  Ref<Transform> t(transform);
+  return Make<Vector3>(transform, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, endValue,
+                       duration);
+}
+
+Tween DOScale(Transform* transform, float endValue, float duration) {
+  return DOScale(transform, Vector3(endValue, endValue, endValue), duration);
+}
+
+Tween DOScaleX(Transform* transform, float endValue, float duration) {
+  Ref<Transform> t(transform);
+  return Make<float>(
+      transform, [t] { return t->localScale().x; },
+      [t](float v) {
+        Vector3 s = t->localScale();
+        s.x = v;
+        t->SetLocalScale(s);
+      },
+      endValue, duration);
+}
+
+Tween DOScaleY(Transform* transform, float endValue, float duration) {
+  Ref<Transform> t(transform);
+  return Make<float>(
+      transform, [t] { return t->localScale().y; },
+      [t](float v) {
+        Vector3 s = t->localScale();
+        s.y = v;
+        t->SetLocalScale(s);
+      },
+      endValue, duration);
+}
+
+Tween DORotate(Transform* transform, Vector3 endValue, float duration, RotateMode mode) {
+  return Rotation(transform, endValue.z, duration, mode, false);
+}
+
+Tween DOLocalRotate(Transform* transform, Vector3 endValue, float duration, RotateMode mode) {
+  return Rotation(transform, endValue.z, duration, mode, true);
+}
+
+Tween DOPunchPosition(Transform* transform, Vector3 punch, float duration, int vibrato, float elasticity) {
+  Ref<Transform> t(transform);
+  return Make<Vector3>(
+      transform, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, Vector3(),
+      duration, [punch, vibrato, elasticity](const Vector3& start, float eased) {
+        return start + punch * Detail::PunchWave(eased, vibrato, elasticity);
+      });
+}
+
+Tween DOPunchScale(Transform* transform, Vector3 punch, float duration, int vibrato, float elasticity) {
+  Ref<Transform> t(transform);
+  return Make<Vector3>(
+      transform, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, Vector3(), duration,
+      [punch, vibrato, elasticity](const Vector3& start, float eased) {
+        return start + punch * Detail::PunchWave(eased, vibrato, elasticity);
+      });
+}
+
+Tween DOPunchRotation(Transform* transform, Vector3 punch, float duration, int vibrato, float elasticity) {
+  Ref<Transform> t(transform);
+  return Make<float>(
+      transform, [t] { return t->localRotation(); }, [t](float v) { t->SetLocalRotation(v); }, 0.0f, duration,
+      [punch, vibrato, elasticity](const float& start, float eased) {
+        return start + punch.z * Detail::PunchWave(eased, vibrato, elasticity);
+      });
+}
+
+Tween DOShakePosition(Transform* transform, float duration, Vector3 strength, int vibrato, float randomness,
+                      bool fadeOut) {
+  Ref<Transform> t(transform);
+  auto keys = std::make_shared<Detail::ShakeKeys>(duration, vibrato, randomness, fadeOut, strength.z == 0.0f);
+  return Make<Vector3>(
+      transform, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, Vector3(),
+      duration,
+      [keys, strength](const Vector3& start, float eased) { return start + Vector3::Scale(keys->At(eased), strength); });
+}
+
+Tween DOShakePosition(Transform* transform, float duration, float strength, int vibrato, float randomness,
+                      bool fadeOut) {
+  return DOShakePosition(transform, duration, Vector3(strength, strength, 0.0f), vibrato, randomness, fadeOut);
+}
+
+Tween DOShakeScale(Transform* transform, float duration, float strength, int vibrato, float randomness,
+                   bool fadeOut) {
+  Ref<Transform> t(transform);
+  auto keys = std::make_shared<Detail::ShakeKeys>(duration, vibrato, randomness, fadeOut, true);
+  return Make<Vector3>(
+      transform, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, Vector3(), duration,
+      [keys, strength](const Vector3& start, float eased) { return start + keys->At(eased) * strength; });
+}
+
+Tween DOShakeRotation(Transform* transform, float duration, float strength, int vibrato, float randomness,
+                      bool fadeOut) {
+  Ref<Transform> t(transform);
+  auto keys = std::make_shared<Detail::ShakeKeys>(duration, vibrato, randomness, fadeOut, true);
+  return Make<float>(
+      transform, [t] { return t->localRotation(); }, [t](float v) { t->SetLocalRotation(v); }, 0.0f, duration,
+      [keys, strength](const float& start, float eased) { return start + keys->At(eased).x * strength; });
+}
+
+Tween DOPath(Transform* transform, std::vector<Vector3> waypoints, float duration, PathType type, int resolution) {
+  return Path(transform, std::move(waypoints), duration, type, resolution, false);
+}
+
+Tween DOLocalPath(Transform* transform, std::vector<Vector3> waypoints, float duration, PathType type,
+                  int resolution) {
+  return Path(transform, std::move(waypoints), duration, type, resolution, true);
+}
+
+int DOKill(const Engine::Object* target, bool complete) { return DOTween::Kill(target, complete); }
+
+}  // namespace Tweening

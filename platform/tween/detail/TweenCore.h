@@ -1,0 +1,68 @@
+#pragma once
+// The state every tween and sequence shares, and the one routine that puts a tween at a point of
+// its timeline (delay, loops, yoyo, ease, callbacks). Handles and the manager hold it shared.
+#include <functional>
+#include <memory>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+#include "platform/tween/Ease.h"
+
+namespace Tweening {
+
+enum class LoopType { Restart, Yoyo, Incremental };
+
+namespace Detail {
+
+class TweenCore {
+ public:
+  virtual ~TweenCore() = default;
+
+  // Puts the tween at `time` seconds of its own timeline (its delay included). Starts it on the
+  // first call past the delay, runs OnStart, OnUpdate, OnStepComplete and OnComplete as they fall.
+  void Goto(float time);
+  // Seconds from the end of the delay to the end of the last loop; infinite loops count once.
+  float FullDuration() const;
+  // The end of the timeline, delay included (infinite loops: the end of the current loop).
+  float EndTime() const;
+  // Marks the tween dead, runs OnKill when `notify`, and drops every callback.
+  virtual void MarkKilled(bool notify);
+  bool TargetGone() const { return hasTarget && !target; }
+  bool HasTarget(const Engine::Object* object) const { return hasTarget && target.get() == object; }
+  // This tween, or a tween nested in it, targets `object`.
+  virtual bool Targets(const Engine::Object* object) const { return HasTarget(object); }
+
+  // Settings.
+  float duration = 0.0f;
+  float delay = 0.0f;
+  int loops = 1;  // -1: forever
+  LoopType loopType = LoopType::Restart;
+  Ease ease = Ease::Unset;
+  float overshoot = EaseFunctions::DefaultOvershoot;
+  float period = 0.0f;
+  bool relative = false;
+  bool unscaled = false;
+  bool autoKill = true;
+  bool hasTarget = false;
+  Engine::Ref<Engine::Object> target;
+  std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+
+  // State.
+  float elapsed = 0.0f;  // driven by the manager for tweens that are not nested
+  bool started = false;
+  bool complete = false;
+  bool killed = false;
+  bool paused = false;
+  bool nested = false;
+  int currentLoop = 0;
+
+ protected:
+  virtual float LoopDuration() const { return duration; }
+  // Reads start values; called once, when the delay has passed.
+  virtual void Startup() {}
+  // Sets the animated value for loop `loop` at eased progress `eased`.
+  virtual void Apply(int loop, float eased) = 0;
+};
+
+}  // namespace Detail
+}  // namespace Tweening

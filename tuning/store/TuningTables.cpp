@@ -1,0 +1,14 @@
+// The tables whose code lives in this folder; tables of other folders register themselves the same
+// way when their part starts.
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/TitleConstants.h"
+#include "tuning/tables/TitleVariable.h"
+
+namespace Harrowind::TQV {
+
+void RegisterTuningTables(TuningData& store) {
+  store.Register(TuningTable<TitleConstants>("TitleConstants", &TitleConstants::Create));
+  store.Register(TuningTable<TitleVariable>("TitleVariable", &TitleVariable::Create, "titleVariable"));
+}
+
+}  // namespace Harrowind::TQV
