@@ -4,8 +4,9 @@
 #   dw_library(NAME DEPS target...)      the folder's library and its test program
 #   dw_executable(NAME SOURCES file... DEPS target...)
 
-# -Wrestrict and -Wstringop-overflow give false alarms inside std::string at -O2/-O3 with g++ 12.
-set(DW_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-stringop-overflow)
+# g++ 12 gives false alarms at -O2/-O3 for -Wrestrict and -Wstringop-overflow inside std::string and
+# for -Wuse-after-free in reference counts; the sanitised test build catches the real faults.
+set(DW_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-stringop-overflow -Wno-use-after-free)
 set(DW_SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 
 function(dw_compile_options target)

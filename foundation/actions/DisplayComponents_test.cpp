@@ -102,8 +102,8 @@ TEST(FadeImage, FadesAlongTheCurveThenCallsBack) {
   fade->curve = Engine::AnimationCurve::Linear(0.0f, 1.0f, 0.5f, 0.0f);
   int done = 0;
   fade->callbackDone = [&] { ++done; };
-  runtime.RunFrames(2);  // started, one step taken in each frame
-  EXPECT_NEAR(image->color.a, 0.8f, 1e-4f);
+  runtime.RunFrames(2);  // started, one step of 0.1 s taken in each frame
+  EXPECT_NEAR(image->color.a, 0.6f, 1e-4f);
   EXPECT_FLOAT_EQ(image->color.g, 0.4f);
   runtime.RunFrames(10);
   EXPECT_NEAR(image->color.a, 0.0f, 1e-4f);

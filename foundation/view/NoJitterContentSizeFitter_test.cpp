@@ -37,12 +37,14 @@ struct Panel {
   }
 };
 
-TEST(NoJitterContentSizeFitter, TargetsFollowTheFitModes) {
+TEST(NoJitterContentSizeFitter, PreferredSizeSumsTheChildren) {
   Panel preferred(Type::PreferredSize, Type::PreferredSize, 5.0f, 0.1f);
   preferred.fitter->SetLayoutHorizontal();
   EXPECT_FLOAT_EQ(preferred.fitter->targetWidth, 300.0f);
   EXPECT_FLOAT_EQ(preferred.fitter->targetHeight, 60.0f);
+}
 
+TEST(NoJitterContentSizeFitter, AlwaysGrowNeverShrinksBack) {
   Panel grow(Type::AlwaysGrow, Type::Unconstrained, 5.0f, 0.1f);
   float targets[3];
   const float sums[3][3] = {{100, 100, 100}, {50, 50, 100}, {100, 100, 150}};
@@ -54,7 +56,9 @@ TEST(NoJitterContentSizeFitter, TargetsFollowTheFitModes) {
   EXPECT_FLOAT_EQ(targets[1], 300.0f);
   EXPECT_FLOAT_EQ(targets[2], 350.0f);
   EXPECT_FLOAT_EQ(grow.fitter->targetHeight, 40.0f);  // unconstrained keeps the current height
+}
 
+TEST(NoJitterContentSizeFitter, AlwaysShrinkNeverGrowsBack) {
   Panel shrink(Type::AlwaysShrink, Type::AlwaysShrink, 5.0f, 0.1f);
   shrink.Widths(100, 100, 100);
   shrink.Widths(200, 200, 200);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -45,19 +46,26 @@ class Screen {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     video_ = std::make_unique<SdlLibraries>(true);
     if (video_->ok()) {
+      // Without a screen to show on (the offscreen and dummy drivers) the software renderer does
+      // the same work without loading a GL driver.
+      const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+      const bool screenless = driver == "offscreen" || driver == "dummy";
+      if (screenless) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       int w = std::max(1, options.width);
       int h = std::max(1, options.height);
       FitToDisplay(w, h);
       window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-      if (window_) {
+      if (window_ && !screenless) {
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                                                   SDL_RENDERER_TARGETTEXTURE));
-        if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
       }
+      if (window_ && !renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
       if (renderer_) {
         SDL_RendererInfo info;
-        vsync_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // The software renderer claims vsync but does not wait for it.
+        vsync_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0 &&
+                 (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         device_ = std::make_unique<SdlGraphicsDevice>(renderer_.get());
         return true;
       }

@@ -92,8 +92,8 @@ class ArgBundle {
   void PutObject(const std::string& key, V&& value, bool overwrite) {
     using D = std::decay_t<V>;
     Entry entry;
-    if constexpr (std::is_enum_v<D> && sizeof(std::underlying_type_t<D>) == 4) {
-      entry.enumNumber = static_cast<int32_t>(value);
+    if constexpr (std::is_enum_v<D>) {
+      if constexpr (sizeof(std::underlying_type_t<D>) == 4) entry.enumNumber = static_cast<int32_t>(value);
     }
     entry.value = System::Object(std::forward<V>(value));
     Store(key, std::move(entry), overwrite);

@@ -154,6 +154,8 @@ TEST_F(EventSystemTest, InputCanBeSwitchedOffGlobally) {
   Input::SimulateTouch(0, TouchPhase::Began, centre);
   runtime.RunFrames(1);
   EXPECT_TRUE(button->IsPressed());
+  runtime.AdvanceTime(0.5f);
+  EXPECT_EQ(button->targetGraphic->currentTint(), button->colors.pressedColor) << "the press look";
   EventSystem::SetInputEnabled(false);  // the press in progress is dropped without a click
   EXPECT_FALSE(button->IsPressed());
   Input::SimulateTouch(0, TouchPhase::Ended, centre);

@@ -17,8 +17,6 @@
 
 namespace Engine {
 
-class CameraView;
-
 class RectTransform : public Transform {
  public:
   enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
@@ -75,21 +73,6 @@ class RectTransform : public Transform {
 // A new active object with a RectTransform, under `parent`.
 RectTransform* CreateUiObject(std::string name, Transform* parent = nullptr);
 
-// Conversions between screen points and rectangles. `camera` is the canvas's camera, or null for
-// a screen-space overlay canvas (whose world space is the screen).
-class RectTransformUtility {
- public:
-  static Vector2 WorldToScreenPoint(const CameraView* camera, Vector3 world);
-  // The world point under a screen point, on the plane z = planeZ.
-  static Vector3 ScreenToWorldPoint(const CameraView* camera, Vector2 screen, float planeZ = 0.0f);
-  static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
-                                                 const CameraView* camera, Vector2& localPoint);
-  static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
-                                                 const CameraView* camera, Vector3& worldPoint);
-  static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
-                                           const CameraView* camera = nullptr);
-  // The screen-space bounding box of the rectangle's corners.
-  static Rect ScreenRect(const RectTransform* rect, const CameraView* camera);
-};
-
 }  // namespace Engine
+
+#include "platform/engine/ui/RectTransformUtility.h"

@@ -41,6 +41,7 @@ void Selectable::Update() {
 void Selectable::ApplyState(bool instant) {
   shown_ = currentSelectionState();
   applied_ = true;
+  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();  // the graphic may come after the control
   Graphic* g = targetGraphic.get();
   if (g == nullptr || transition != Transition::ColorTint) return;
   Color c = colors.normalColor;

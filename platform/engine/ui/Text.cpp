@@ -24,7 +24,24 @@ TextLayoutResult Text::LayoutAt(float size, float wrapWidth) const {
   s.lineSpacing = lineSpacing;
   s.wrapWidth = wrapWidth;
   s.sizeScale = fontSize > 0 ? size / static_cast<float>(fontSize) : 1.0f;
-  return TextLayout::Build(CurrentGraphicsDevice(), text, s);
+  GraphicsDevice& device = CurrentGraphicsDevice();
+  for (const CachedLayout& c : cache_) {
+    if (c.device == &device && c.size == s.fontSize && c.wrapWidth == s.wrapWidth && c.lineSpacing == s.lineSpacing &&
+        c.sizeScale == s.sizeScale && c.bold == s.bold && c.italic == s.italic && c.richText == s.richText &&
+        c.text == text) {
+      return c.result;
+    }
+  }
+  CachedLayout entry{text, &device, s.fontSize, s.wrapWidth, s.lineSpacing, s.sizeScale, s.bold, s.italic,
+                     s.richText, TextLayout::Build(device, text, s)};
+  constexpr size_t kSlots = 12;
+  if (cache_.size() < kSlots) {
+    cache_.push_back(std::move(entry));
+    return cache_.back().result;
+  }
+  nextSlot_ = (nextSlot_ + 1) % kSlots;
+  cache_[nextSlot_] = std::move(entry);
+  return cache_[nextSlot_].result;
 }
 
 int32_t Text::fittedFontSize() const {

@@ -53,6 +53,18 @@ class Text : public Graphic, public ILayoutElement {
 
  private:
   TextLayoutResult LayoutAt(float size, float wrapWidth) const;
+
+  // Layouts are asked for several times a frame (layout pass, best fit, drawing) with the same
+  // inputs: the last few are kept.
+  struct CachedLayout {
+    std::string text;
+    const void* device = nullptr;
+    float size = 0.0f, wrapWidth = 0.0f, lineSpacing = 0.0f, sizeScale = 0.0f;
+    bool bold = false, italic = false, richText = false;
+    TextLayoutResult result;
+  };
+  mutable std::vector<CachedLayout> cache_;
+  mutable size_t nextSlot_ = 0;
 };
 
 }  // namespace Engine

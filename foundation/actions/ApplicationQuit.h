@@ -1,0 +1,19 @@
+#pragma once
+// The action that asks the application to quit.
+#include <cstdint>
+
+#include "foundation/actions/InstantAction.h"
+#include "platform/engine/Application.h"
+
+namespace Harrowind::TQV {
+
+class ApplicationQuit : public ActionBehaviour::InstantAction {
+ public:
+  // Kept for the scene's settings: the engine's quit takes no exit code.
+  int32_t exitCode = 0;
+
+ protected:
+  void Work() override { Engine::Application::Quit(); }
+};
+
+}  // namespace Harrowind::TQV

@@ -1,0 +1,31 @@
+#pragma once
+// The entry of a labelled container: a label, an asset reference and extra tags. GetAsset gives
+// the reference's loaded asset when it is of the container's kind.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/assets/IAssetReference.h"
+#include "platform/system/Record.h"
+
+namespace Harrowind::TQV {
+
+template <typename T, typename TObject>
+class AssetContainerChunk : public IAssetReference<T, TObject> {
+ public:
+  using Asset = typename IAssetReference<T, TObject>::Asset;
+
+  std::string label;
+  std::shared_ptr<T> asset;
+  std::vector<std::string> values;
+
+  std::string GetLabel() const override { return label; }
+  std::shared_ptr<T> GetAssetReference() const override { return asset; }
+  Asset GetAsset() const override { return asset ? AssetCast<TObject>(asset->Asset()) : Asset{}; }
+
+  static constexpr auto Schema = System::Record<AssetContainerChunk>(
+      System::Field("label", &AssetContainerChunk::label), System::Field("asset", &AssetContainerChunk::asset),
+      System::Field("values", &AssetContainerChunk::values));
+};
+
+}  // namespace Harrowind::TQV

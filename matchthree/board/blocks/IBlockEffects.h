@@ -1,0 +1,46 @@
+#pragma once
+// What a block asks of the level's effects when it fires a tile effect: start a particle effect at
+// the block and play sounds. The level's effects controller implements it and installs itself as
+// the current one; without one, blocks fire no effects. A live event may install a replacement
+// rule for the effect types of tile effects.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "matchthree/board/cells/BoardEnums.h"
+#include "tuning/sheets/ParticleEffectType.h"
+#include "tuning/sheets/TileEffects.h"
+
+namespace Harrowind::TQV::MatchThree {
+
+class MatchBaseBlock;
+class PowerMoveEffect;
+
+class IBlockEffects {
+ public:
+  virtual ~IBlockEffects() = default;
+  // The started effect, or null.
+  virtual PowerMoveEffect* AddParticleEffect(ParticleEffectType id, MatchBaseBlock* block, float delay) = 0;
+  virtual void PlayAudio(EBlockType blockType, float delay, float volume) = 0;
+  virtual void PlayAudio(const std::string& clipId, float delay, float volume) = 0;
+  // The block type whose sound a started effect plays.
+  virtual EBlockType EffectBlockType(const PowerMoveEffect& effect) const = 0;
+
+  // The installed effects, or null. The installer uninstalls (null) before it goes away.
+  static IBlockEffects* Current();
+  static void SetCurrent(IBlockEffects* effects);
+
+  using EffectReplacement =
+      std::function<std::optional<ParticleEffectType>(TileEffectTriggerType, EBlockType, EColorType)>;
+  static const EffectReplacement& Replacement();
+  static void SetReplacement(EffectReplacement rule);
+};
+
+// What a block needs of a pooled effect object shown while it is destroyed: to hear its release.
+class IFxObject {
+ public:
+  virtual ~IFxObject() = default;
+  virtual void AddReleaseListener(std::function<void()> listener) = 0;
+};
+
+}  // namespace Harrowind::TQV::MatchThree

@@ -1,0 +1,208 @@
+#include "session/hub/GameData.h"
+
+#include <exception>
+#include <utility>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/system/Format.h"
+#include "session/hub/CorvaneSaveManager.h"
+#include "session/hub/ResourceManager.h"
+#include "session/hub/SessionServices.h"
+#include "session/player/RandomData.h"
+
+namespace {
+const SessionServices& Services() { return SessionServices::Current(); }
+}  // namespace
+
+bool GameData::IsLevelDesignMode() {
+  const auto& editor = Services().isLevelEditorEnabled;
+  return editor && editor();
+}
+
+void GameData::SetPendingPurchaseID(int32_t value) {
+  if (boosterInfo) boosterInfo->pendingBoosterId = value;
+  newPendingPurchase_ = -1;
+}
+
+IScaleformUI* GameData::sfUI() {
+  if (sfUI_ && sfUIComponent_) return sfUI_;
+  sfUI_ = nullptr;
+  sfUIComponent_.reset();
+  if (!gameObject()) return nullptr;
+  IScaleformUI* found = GetComponent<IScaleformUI>();
+  if (!found && Services().addScaleformUI) found = Services().addScaleformUI(*gameObject());
+  auto* component = dynamic_cast<Engine::Component*>(found);
+  if (!component) return nullptr;
+  sfUI_ = found;
+  sfUIComponent_ = component;
+  return sfUI_;
+}
+
+// The map-zone table is never loaded in this build, so every level stands before the first zone.
+int32_t GameData::GetEpisode(int32_t /*level*/) const { return 1; }
+int32_t GameData::GetEpisode() const { return GetEpisode(levelInfo ? levelInfo->GetHighestLevelComplete() : -1); }
+int32_t GameData::GetGateLevel(int32_t /*gate*/) const { return 0; }
+
+System::DateTime GameData::CurrentTime() const {
+  return System::DateTime::UtcNow().AddSeconds(deviceTimeOffsetFromServer);
+}
+
+std::string GameData::GetCurrentTimeString() const { return CurrentTime().ToString(); }
+
+std::string GameData::GetTwoLetterISOSystemLanauge() {
+  switch (Engine::Application::systemLanguage()) {
+    case Engine::SystemLanguage::ChineseSimplified: return "ZH";
+    case Engine::SystemLanguage::French: return "FR";
+    case Engine::SystemLanguage::German: return "GE";
+    case Engine::SystemLanguage::Italian: return "IT";
+    case Engine::SystemLanguage::Portuguese: return "PT";
+    case Engine::SystemLanguage::Spanish: return "SP";
+    default: return "EN";
+  }
+}
+
+bool GameData::PromoRunning(TimedTriggerType type) const {
+  for (const TimedTriggerInfo& trigger : triggers) {
+    if (trigger.Type == type) return true;
+  }
+  return false;
+}
+
+std::shared_ptr<ActStageContainer> GameData::GetStageContainer(ActStageType type) const {
+  switch (static_cast<int32_t>(type)) {
+    case 0: return stageContainer;  // Episode
+    case 1: return eventContainer;  // Event
+    default: return nullptr;
+  }
+}
+
+void GameData::Awake() {
+  SingletonMono<GameData>::Awake();
+  if (Instance() != this) return;
+  if (IsLevelDesignMode()) {
+    OnInitialForLevelDesignMode();
+  } else {
+    OnInitialized();
+  }
+}
+
+void GameData::OnInitialized() {
+  Engine::Debug::Log("GameData Initializing");
+  load_ = GetComponent<LoadingScreen>();
+  if (!load_) load_ = gameObject()->AddComponent<LoadingScreen>();
+  lastLoadedCinematic.cinematicId = 0;
+  if (Services().createUrlConnection) androidUrl = Services().createUrlConnection();
+
+  try {
+    Engine::GameObject* clips = Engine::Object::Instantiate("Prefabs/AudioClips", transform());
+    AudioClips = clips ? clips->GetComponent<AudioData>() : nullptr;
+    ResourceManager::AddSearchPath("data");
+    if (Services().createStoreManager) StoreManager = Services().createStoreManager(*gameObject());
+  } catch (const std::exception& e) {
+    Engine::Debug::Log(std::string("Error loading data: ") + e.what());
+  }
+
+  CorvaneSaveManager::InitializeSaveManager();
+
+  levelInfo = std::make_shared<LevelInfo>();
+  boosterInfo = std::make_shared<BoosterInfo>();
+  playerData = std::make_shared<PlayerData>();
+  if (Services().createCustomerSupportManager) customerSupport = Services().createCustomerSupportManager();
+  if (Services().createTitleNewsManager) titleNewsManager = Services().createTitleNewsManager();
+  dwimbletteData = std::make_shared<DwimbletteData>();
+  preferences = std::make_shared<Preferences>();
+  socialData = std::make_shared<SocialData>();
+  messageCenterData = std::make_shared<MessageCenterData>();
+
+  if (Services().addLevelHistoryManager) Services().addLevelHistoryManager(*gameObject());
+  if (Services().addBackbuttonController) Services().addBackbuttonController(*gameObject());
+
+  if (Services().createSocialManager) {
+    static const RandomData randomData;
+    socialManager = Services().createSocialManager(SocialServerBaseAddress, randomData);
+  }
+  deviceTimeOffsetFromServer = 0;
+  if (Services().createCinematicInfo) cinematicInfo = Services().createCinematicInfo();
+
+  if (Load() < 0) SaveEncryptedData();
+  StartSession();
+}
+
+void GameData::OnInitialForLevelDesignMode() {
+  try {
+    Engine::GameObject* clips = Engine::Object::Instantiate("Prefabs/AudioClips", transform());
+    AudioClips = clips ? clips->GetComponent<AudioData>() : nullptr;
+  } catch (const std::exception& e) {
+    Engine::Debug::Log(std::string("Error loading data: ") + e.what());
+  }
+  ResourceManager::AddSearchPath("data");
+  if (Services().createStoreManager) StoreManager = Services().createStoreManager(*gameObject());
+  levelInfo = std::make_shared<LevelInfo>();
+  boosterInfo = std::make_shared<BoosterInfo>();
+  playerData = std::make_shared<PlayerData>();
+  dwimbletteData = std::make_shared<DwimbletteData>();
+  preferences = std::make_shared<Preferences>();
+  socialData = std::make_shared<SocialData>();
+  messageCenterData = std::make_shared<MessageCenterData>();
+  deviceTimeOffsetFromServer = 0;
+  LoadEncryptedData();
+}
+
+void GameData::Start() {
+  if (IsLevelDesignMode() || Instance() != this) return;
+
+  System::DateTime period = preferences->FreeLivePeriodLocalTime();
+  Engine::Debug::Log("Time Interval" + period.ToString());
+  const System::DateTime now = System::DateTime::Now();
+  if ((period - now.AddSeconds(2)).TotalSeconds() <= 0.0) {
+    period = now.AddHours(24);
+    preferences->SetFreeLivePeriodLocalTime(period);
+    preferences->SetFreeLiveCounter(0);
+    Engine::Debug::Log("Time Interval" + period.ToString());
+  }
+
+  if (Services().subscribeUserInventory) {
+    inventorySubscription_ = Services().subscribeUserInventory(
+        [this](const PlayFab::ClientModels::GetUserInventoryResult* result, int32_t itemCount) {
+          Engine::Debug::Log("[TRACE] GameData UserInventory Reloaded Received (1)");
+          if (!result) return;
+          Engine::Debug::Log(System::Format("[TRACE] GameData UserInventory Reloaded {0}", itemCount));
+          if (playerData) playerData->Load(result);
+        });
+    inventorySubscription_.AddTo(this);
+  }
+}
+
+void GameData::OnLogin(const std::string& userId,
+                       const PlayFab::ClientModels::GetPlayerCombinedInfoResultPayload& payload, bool newlyCreated) {
+  levelInfo = std::make_shared<LevelInfo>();
+  playerData = std::make_shared<PlayerData>();
+  playerData->SetIsFirstInstall(newlyCreated);
+  UserId.SetValue(userId);
+  levelInfo->Load(payload);
+  playerData->Load(payload);
+  if (StoreManager && Services().loadStore) Services().loadStore(*StoreManager, payload);
+}
+
+void GameData::OnCatalogResponse(const std::string& catalogVersion,
+                                 const PlayFab::ClientModels::GetCatalogItemsResult& result) {
+  if (StoreManager && Services().loadCatalog) Services().loadCatalog(*StoreManager, catalogVersion, result);
+}
+
+void GameData::StartSession() {
+  if (!sessionStarted) Engine::Debug::Log("--- Session Started ---");
+  _sessionStartTime = Engine::Time::time();
+  replay = false;
+  sessionLevelsPlayed = 0;
+  sessionLevelsCompleted = 0;
+  sessionStarted = true;
+  lastLevelPlayed = -1;
+  newPendingPurchase_ = -1;
+  if (playerData) {
+    playerData->SessionStart();
+    playerData->numSessions += 1;
+  }
+}

@@ -1,0 +1,143 @@
+#pragma once
+// The application-wide component that outlives every scene change: the scene-independent services
+// placed on it (popup manager, asset loader, sprite tables, effect template), the application
+// state, the selected language, the counter that numbers the in-house analytics events, and the
+// session fields through which screens, level play, the store and the live events hand each other
+// flags, counters and time stamps. It also handles the device's back key and the game reload.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/assets/AssetLoader.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/system/DateTime.h"
+#include "platform/system/Object.h"
+#include "tuning/sheets/BoosterType.h"
+
+namespace UISystem {
+class UIPopupManager;
+}
+class Bundle;
+class SoundController;
+class SpritesContainer;
+class AvatarSpriteContainer;
+class CollectibleListViewModel;
+
+// Published by the seasonal live event while the player is inside its habitat.
+struct SeasonalDecorationEnter {};
+struct SeasonalDecorationExit {};
+
+class GameManager : public Engine::MonoBehaviour {
+ public:
+  enum class AppState : int32_t { Idle = 0, Busy = 1 };
+
+  static constexpr int32_t RemoveAdSaleHidden = 0;
+  static constexpr int32_t RemoveAdSaleShown = 1;
+  static constexpr int32_t RemoveAdSaleBought = 2;
+  static constexpr const char* NewLine = "\n";
+  // The back key is ignored for this long after a press.
+  static constexpr float BackKeyInterval = 0.3f;
+
+  GameManager();
+
+  // The instance recorded when it woke; none before that or once it is destroyed.
+  static GameManager* Instance() { return _instance.get(); }
+
+  // Placed on the object in the application scene.
+  Engine::Ref<Engine::GameObject> GDPRPopup;
+  Engine::Ref<Engine::GameObject> AgeVerificationPopup;
+  Engine::Ref<UISystem::UIPopupManager> popupManager;
+  Engine::Ref<Engine::GameObject> popupCanvasOverlay;
+  Engine::Ref<HW::Core::AssetLoader> assetLoader;
+  Engine::Ref<SoundController> soundController;
+  std::shared_ptr<SpritesContainer> objectiveSprites;
+  std::shared_ptr<SpritesContainer> boosterSprites;
+  std::shared_ptr<CollectibleListViewModel> CollectiblesData;
+  std::shared_ptr<AvatarSpriteContainer> avatarImages;
+  Engine::Ref<Engine::GameObject> boosterEffect;
+  // Filled at run time by the screens themselves.
+  Engine::Ref<Engine::GameObject> mainMenuPopup;
+  Engine::Ref<Engine::GameObject> storePopup;
+
+  AppState currentAppState = AppState::Busy;
+  std::string _language = "English";
+  int32_t gameEventId = 0;
+  float timeStamp = 0.0f;
+  bool EnbaleStory = false;
+  bool showNewLevelAnimation = false;
+  bool levelForceQuit = false;
+  bool showSpellBookCollectAnimation = false;
+  bool showMiniGameKeyCollectAimation = false;
+  bool initialPopupsShown = false;
+  bool initialPopupsCompleted = false;
+  int32_t initialPopupPriority = 0;
+  int32_t totalspellBookCollected = 0;
+  int32_t sessionSpellBookCollected = 0;
+  int32_t inLevelSpellBookCount = 0;
+  int32_t numberOfPurchase = 0;
+  double cumulativePrice = 0.0;
+  bool IsSpender = false;
+  std::shared_ptr<Bundle> lastPurchaseBundle;
+  std::string purchaseView;
+  std::string OFWTransactionId;
+  bool CoinCoupon = false;
+  int32_t showRemoveAdSale = RemoveAdSaleHidden;
+  int32_t totalRewardsAdView = 0;
+  bool adsRunning = false;
+  int32_t preboosterAdcount = 0;
+  int64_t preboosterAdAvailable = 0;
+  int32_t miniGameKeys = 0;
+  int64_t miniGameEndTime = 0;
+  int32_t EventLevelFailCounter = 0;
+  int32_t DwimbleWheelSessionCount = 0;
+  int32_t isLTEUser = 0;
+  float levelStartTime = 0.0f;
+  bool IsBoosLevel = false;
+  bool IsAutomationLevels = false;
+  int32_t noOfDaysSuccessfullyClaimed = 0;
+  int64_t gcDailyRewardClaimTimeStamp = 0;
+  int32_t gcDailyRewardCollected = 0;
+  int64_t goldcartFirstShownTimeStamp = 0;
+  int64_t goldcartNextShowTimeStamp = 0;
+  System::DateTime GoldCartExpireDate;
+  System::DateTime GoldCartNextShownDate;
+  std::vector<Harrowind::TQV::BoosterType> inLevelBoosters;
+  std::vector<Harrowind::TQV::BoosterType> preLevelBoosters;
+  // Backend replies kept for later screens, boxed as they came.
+  System::Object dailyBonusResponse;
+  System::Object playersegmentresult;
+  std::map<std::string, std::string> playerSegment;
+
+  std::shared_ptr<SpritesContainer> GetObjectiveSprite() const { return objectiveSprites; }
+  std::shared_ptr<SpritesContainer> GetBoosterSpriteContainer() const { return boosterSprites; }
+  std::shared_ptr<CollectibleListViewModel> GetCollectableContainer() const { return CollectiblesData; }
+  std::shared_ptr<AvatarSpriteContainer> GetAvatarSpriteContainer() const { return avatarImages; }
+
+  const std::string& Language() const { return _language; }
+  void SetLanguage(const std::string& language);
+  // The device's language when the game has texts for it, else "English".
+  static std::string CheckAvailableLanguage();
+
+  // The next in-house analytics event number, stored at once.
+  int32_t getNewGameEventId();
+  // Starts the game anew through the "Restart" scene.
+  void ReloadGame();
+  // Calls back after the delay in game time.
+  void Wait(float delay, std::function<void()> callback);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationFocus(bool focused) override;
+
+ private:
+  void HandleBackKey();
+
+  static inline Engine::Ref<GameManager> _instance;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// What the session asks of the legacy screen facade: the facade component of the legacy screen
+// layer implements this, and the session hub finds it on its own object. The session never sees
+// the screens themselves, only their flags.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "tuning/sheets/BoosterType.h"
+
+class IScaleformUI {
+ public:
+  // Bit flags of the legacy screens.
+  enum class UIScreen : int32_t {
+    None = 0, GameHUD = 1, MapHUD = 2, PopUps = 4, LevelWindows = 8, Loading = 16, GameQuickNav = 32, Tutorial = 128
+  };
+  enum class ScaleformState : int32_t { Loading = 0, MainMenu = 1 };
+  // The legacy popups the session asks about.
+  enum class Popup : int32_t { OutOfLivesTimer = 4, LevelGate = 6, StarterPack = 26 };
+
+  struct BoosterView {
+    Harrowind::TQV::BoosterType BoosterType = Harrowind::TQV::BoosterType::Eldermoss;
+    int32_t RemainingUses = 0;
+    bool Disabled = false;
+    std::string UnlockLevel;
+  };
+
+  virtual ~IScaleformUI() = default;
+
+  virtual bool ShouldSkip() const = 0;
+  virtual void SetShouldSkip(bool value) = 0;
+  virtual void ShowSkipButton(bool show, bool dedicatedMovie) = 0;
+  // True when a popup hide started.
+  virtual bool HidePopup() = 0;
+  virtual void EnableUIInput(bool enable, UIScreen screen) = 0;
+  virtual void BlockUITimer(float seconds) = 0;
+  virtual bool LoadingNewScene() const = 0;
+  virtual void SetLoadingNewScene(bool value) = 0;
+  virtual void SetIsQuitRequested(bool value) = 0;
+  virtual bool IsUIActive(UIScreen screen) const = 0;
+  virtual bool IsPopupActive(Popup popup) const = 0;
+  // Whether any legacy popup is open.
+  virtual bool IsPopupActive() const = 0;
+  virtual bool IsPopupAnimFinished() const = 0;
+  virtual void UpdateLifeTimer(int32_t seconds) = 0;
+  virtual void SetAvailableBoosters(const std::array<BoosterView, 3>& views) = 0;
+  virtual void SetNumberMessages(int32_t count) = 0;
+  virtual void setScaleformState(ScaleformState state) = 0;
+  virtual void SetLoadingText(const std::string& text) = 0;
+  virtual void SetLoadingPercentage(int32_t percent) = 0;
+  virtual void CreateUI(UIScreen screen) = 0;
+  virtual void ShowUI(UIScreen screen) = 0;
+  virtual void HideUI(UIScreen screen) = 0;
+  virtual void UnloadUI(UIScreen screen) = 0;
+  virtual bool DoesUIExist(UIScreen screen) const = 0;
+  virtual void ClearCallQueue() = 0;
+};

@@ -1,0 +1,199 @@
+#include "session/hub/LoadingScreen.h"
+
+#include <utility>
+
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "session/hub/GameData.h"
+#include "session/hub/SessionServices.h"
+
+namespace {
+
+using Screen = IScaleformUI::UIScreen;
+
+bool HasMinimumTime(const std::string& scene) {
+  return scene == "WorldMap" || scene == "MatchThree" || scene == "MiniGame";
+}
+
+void Publish(const std::string& text) {
+  const SessionServices& services = SessionServices::Current();
+  if (services.publishLogMessage) services.publishLogMessage(text);
+}
+
+// The legacy screens a target scene does not use.
+std::vector<Screen> ScreensToUnload(const std::string& scene) {
+  if (scene == "WorldMap") return {Screen::GameHUD, Screen::LevelWindows, Screen::GameQuickNav};
+  if (scene == "MatchThree") return {Screen::MapHUD, Screen::GameHUD, Screen::LevelWindows, Screen::GameQuickNav};
+  if (scene == "MainMenu") return {Screen::GameHUD, Screen::LevelWindows, Screen::MapHUD};
+  return {};
+}
+
+}  // namespace
+
+IScaleformUI* LoadingScreen::sfUI() const {
+  GameData* hub = GameData::Instance();
+  return hub ? hub->sfUI() : nullptr;
+}
+
+bool LoadingScreen::LoadingNewScene() const {
+  const IScaleformUI* facade = sfUI();
+  return facade ? facade->LoadingNewScene() : loadingNewScene_;
+}
+
+void LoadingScreen::SetLoadingNewScene(bool value) {
+  loadingNewScene_ = value;
+  if (IScaleformUI* facade = sfUI()) facade->SetLoadingNewScene(value);
+}
+
+ILoadingView& LoadingScreen::LoadingView() {
+  const SessionServices& services = SessionServices::Current();
+  ILoadingView* view = services.loadingView ? services.loadingView() : nullptr;
+  return view ? *view : plainView_;
+}
+
+void LoadingScreen::CreateRequiredUI(const std::string& sceneName) {
+  IScaleformUI* facade = sfUI();
+  if (!facade) return;
+  if (sceneName == "WorldMap") facade->CreateUI(Screen::MapHUD);
+  else if (sceneName == "MainMenu") facade->CreateUI(Screen::GameQuickNav);
+}
+
+Engine::Routine LoadingScreen::loadScene(std::string sceneName, bool hideOnFinish, bool gameReload,
+                                         std::function<bool()> waitCondition) {
+  PreviousScene = CurrentScene;
+  CurrentScene = sceneName;
+  SetLoadingNewScene(true);
+  Publish("Loading Start:" + sceneName);
+
+  if (IScaleformUI* facade = sfUI()) {
+    facade->setScaleformState(IScaleformUI::ScaleformState::Loading);
+    facade->SetLoadingText("Loading...");
+    facade->SetLoadingPercentage(0);
+    facade->CreateUI(Screen::Loading);
+    facade->ShowUI(Screen::Loading);
+  }
+  ILoadingView& view = LoadingView();
+  view.ShowLoadingScreen(gameReload, [this] { OnFinialize(); });
+
+  if (HasMinimumTime(sceneName)) {
+    float timer = 0.0f;
+    while (true) {
+      if (view.tipActive()) {
+        if (timer < loadingTimeMinimum) co_await Engine::Wait::Seconds(loadingTimeMinimum - timer);
+        break;
+      }
+      if (timer > loadingTimeMaximum) break;
+      co_await Engine::Wait::NextFrame();
+      timer += Engine::Time::deltaTime();
+    }
+  }
+
+  if (GameData* hub = GameData::Instance()) {
+    hub->JustCompletedLevel = false;
+    hub->cinematicNoLoadScreen = false;
+  }
+
+  if (IScaleformUI* facade = sfUI()) {
+    if ((facade->IsPopupActive() || facade->IsUIActive(Screen::Tutorial)) && facade->HidePopup()) {
+      co_await Engine::Wait::While([this] {
+        const IScaleformUI* f = sfUI();
+        return f && (f->IsPopupActive() || !f->IsPopupAnimFinished() || f->IsUIActive(Screen::Tutorial));
+      });
+    }
+    const std::vector<Screen> unload = ScreensToUnload(sceneName);
+    for (Screen screen : unload) facade->UnloadUI(screen);
+    if (sceneName == "MainMenu") facade->HideUI(Screen::PopUps);
+    co_await Engine::Wait::While([this, unload] {
+      const IScaleformUI* f = sfUI();
+      if (!f) return false;
+      for (Screen screen : unload) {
+        if (f->DoesUIExist(screen)) return true;
+      }
+      return false;
+    });
+    if (IScaleformUI* again = sfUI()) again->ClearCallQueue();
+  }
+  CreateRequiredUI(sceneName);
+
+  if (waitCondition) co_await Engine::Wait::While(waitCondition);
+
+  co_await loadAnimatedScene(sceneName, "Loading", gameReload);
+
+  if (hideOnFinish) {
+    const SessionServices& services = SessionServices::Current();
+    const std::string active = Engine::SceneManager::GetActiveScene().name();
+    if (active == "MatchThree" && services.isLevelLoadCompleted) {
+      co_await Engine::Wait::Until([] {
+        const SessionServices& s = SessionServices::Current();
+        return !s.isLevelLoadCompleted || s.isLevelLoadCompleted();
+      });
+    } else if (active == "MiniGame" && services.isMemoryGameLoadCompleted) {
+      co_await Engine::Wait::Until([] {
+        const SessionServices& s = SessionServices::Current();
+        return !s.isMemoryGameLoadCompleted || s.isMemoryGameLoadCompleted();
+      });
+    }
+    LoadingView().HideLoadingScreen();
+    OnFinialize();
+  } else {
+    OnFinialize();
+  }
+}
+
+Engine::Routine LoadingScreen::loadAnimatedScene(std::string sceneName, std::string transitionSceneName,
+                                                 bool /*gameReload*/) {
+  const SessionServices& services = SessionServices::Current();
+  if (!transitionSceneName.empty()) {
+    Engine::SceneManager::LoadScene(transitionSceneName, Engine::LoadSceneMode::Single);
+    Publish("Release all assets");
+    co_await Engine::Wait::NextFrame();
+  }
+  // The frame the engine gives to a full collection; nothing is collected here.
+  co_await Engine::Wait::NextFrame();
+  if (services.releaseAllUsedSprites) services.releaseAllUsedSprites();
+  co_await Engine::Wait::NextFrame();
+  if (!_assetSpriteContainers.empty()) {
+    for (const auto& release : _assetSpriteContainers) {
+      if (release) release();
+    }
+    co_await Engine::Wait::NextFrame();
+  }
+  for (const auto& release : _assetPrefabContainers) {
+    if (release) release();
+  }
+  if (services.releaseCollectibleBooks) services.releaseCollectibleBooks();
+  co_await Engine::Wait::NextFrame();
+
+  if (services.uiCameraDefaultLayer) services.uiCameraDefaultLayer(false);
+  const Engine::LoadSceneMode mode =
+      sceneName == "LoadSystem" ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single;
+  Engine::AsyncOperationPtr operation = Engine::SceneManager::LoadSceneAsync(sceneName, mode);
+  co_await UpdateProgress(std::move(operation));
+}
+
+Engine::Routine LoadingScreen::UpdateProgress(Engine::AsyncOperationPtr operation) {
+  float last = 0.0f;
+  while (true) {
+    if (!operation || operation->isDone) {
+      if (IScaleformUI* facade = sfUI()) facade->SetLoadingPercentage(100);
+      co_await Engine::Wait::NextFrame();
+      co_return;
+    }
+    if (operation->progress != last) {
+      last = operation->progress;
+      if (IScaleformUI* facade = sfUI()) facade->SetLoadingPercentage(static_cast<int32_t>(last * 100.0f));
+    }
+    co_await Engine::Wait::NextFrame();
+  }
+}
+
+void LoadingScreen::OnFinialize() {
+  if (!LoadingNewScene()) return;
+  SetLoadingNewScene(false);
+  if (CurrentScene != "LoadSystem") {
+    if (GameData* hub = GameData::Instance()) hub->Save(true, true, false);
+  }
+  if (IScaleformUI* facade = sfUI()) facade->HideUI(Screen::Loading);
+  const SessionServices& services = SessionServices::Current();
+  if (services.uiCameraDefaultLayer) services.uiCameraDefaultLayer(true);
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The seams through which the session reaches the parts of the game built above it (store,
+// backend, popups, legacy screens, social, analytics, tutorial, board mechanics, level editor).
+// The application fills them once at start-up; an empty entry means that part is not there, and
+// the session skips what it would have asked of it. The records those parts own are only named
+// here, never defined: the session holds them and hands them back.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/rx/Disposable.h"
+
+namespace Engine {
+class GameObject;
+}
+namespace PlayFab::ClientModels {
+struct GetPlayerCombinedInfoResultPayload;
+struct GetUserInventoryResult;
+struct GetCatalogItemsResult;
+}  // namespace PlayFab::ClientModels
+
+class ArgBundle;
+class CinematicInfo;
+class CustomerSupportManager;
+class IScaleformUI;
+class ILoadingView;
+class StoreManager;
+class TitleNewsManager;
+class UrlConnection;
+class VantorSocialManager;
+class RandomData;
+
+struct SessionServices {
+  // The popup on top of the open-dialog stack, as the back key sees it.
+  struct TopPopup {
+    std::string className;
+    int32_t BackButtonType = 0;  // None 0, CloseOk 1, CloseCancel 2, Custom 3
+    std::function<void()> CloseAnimation;  // only the popups that close with an animation
+    std::function<void()> CloseOnBackButton;
+    std::function<void()> ClosePopupClicked;
+  };
+
+  // --- start-up and running state
+  std::function<bool()> isLevelEditorEnabled;   // the level editor runs
+  std::function<bool()> isSystemLoaderCompleted;  // every start-up step has completed
+
+  // --- records and components the session hub builds
+  std::function<std::shared_ptr<StoreManager>(Engine::GameObject& hub)> createStoreManager;
+  std::function<void(StoreManager&, const PlayFab::ClientModels::GetPlayerCombinedInfoResultPayload&)> loadStore;
+  std::function<void(StoreManager&, const std::string& catalogVersion, const PlayFab::ClientModels::GetCatalogItemsResult&)>
+      loadCatalog;
+  std::function<std::shared_ptr<UrlConnection>()> createUrlConnection;
+  std::function<std::shared_ptr<CustomerSupportManager>()> createCustomerSupportManager;
+  std::function<std::shared_ptr<TitleNewsManager>()> createTitleNewsManager;
+  std::function<std::shared_ptr<VantorSocialManager>(const std::string& baseAddress, const RandomData& randomData)>
+      createSocialManager;
+  std::function<std::shared_ptr<CinematicInfo>()> createCinematicInfo;
+  std::function<void(Engine::GameObject& hub)> addLevelHistoryManager;
+  std::function<void(Engine::GameObject& hub)> addBackbuttonController;
+  // Gets or adds the legacy screen facade on the hub's object.
+  std::function<IScaleformUI*(Engine::GameObject& hub)> addScaleformUI;
+  // The legacy layer's loading view; none keeps the plain one.
+  std::function<ILoadingView*()> loadingView;
+  // Subscribes to the backend's inventory reloads; the handler gets the result (or none) and its
+  // item count.
+  std::function<Rx::Disposable(std::function<void(const PlayFab::ClientModels::GetUserInventoryResult*, int32_t)>)>
+      subscribeUserInventory;
+
+  // --- analytics, board mechanics, tutorial
+  std::function<void(const std::string& eventName, std::map<std::string, std::string>& properties)> logEventWithinSession;
+  std::function<void(std::map<std::string, std::string>& properties)> appendDifficultyLog;
+  std::function<bool()> isHintResetPending;
+  std::function<void()> resetHintFlag;      // the hint reset with the hint type None
+  std::function<void()> clearAllHints;
+  std::function<void(int32_t level)> resetScoreSystem;
+  std::function<void()> dismissAllTutorials;
+  std::function<void()> resetTutorialSave;
+
+  // --- the back key
+  std::function<bool()> triggerBackButtonCallback;  // true when a registered callback ran
+  std::function<bool()> isTutorialOverlayActive;
+  // Empty when no popup manager is placed; otherwise the top-most open dialog, if any.
+  std::function<std::optional<TopPopup>()> topMostPopup;
+  std::function<bool()> closeBoosterTip;  // true when the in-level booster tip was showing
+  std::function<void(const std::string& popupClass, const ArgBundle& args)> showPopup;
+
+  // --- the loading screen's releases before the target scene loads
+  std::function<void()> releaseAllUsedSprites;
+  std::function<void()> releaseCollectibleBooks;
+  std::function<void(bool add)> uiCameraDefaultLayer;  // adds or removes "Default" on the UI camera
+  std::function<bool()> isLevelLoadCompleted;        // the level controller exists and has loaded
+  std::function<bool()> isMemoryGameLoadCompleted;   // the memory-card game exists and has loaded
+  std::function<void(const std::string& text)> publishLogMessage;
+
+  static SessionServices& Current();
+  // Replaces every entry; tests set their own and restore the empty set after.
+  static void Set(SessionServices services);
+};

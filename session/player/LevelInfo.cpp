@@ -1,0 +1,3 @@
+#include "session/player/LevelInfo.h"
+
+void LevelInfo::Load(const PlayFab::ClientModels::GetPlayerCombinedInfoResultPayload& /*payload*/) {}

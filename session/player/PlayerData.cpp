@@ -1,0 +1,4 @@
+#include "session/player/PlayerData.h"
+
+void PlayerData::Load(const PlayFab::ClientModels::GetPlayerCombinedInfoResultPayload& /*payload*/) {}
+void PlayerData::Load(const PlayFab::ClientModels::GetUserInventoryResult* /*result*/) {}

@@ -1,0 +1,24 @@
+#include "tuning/tables/AutomationLevelList.h"
+
+#include "platform/system/RecordJson.h"
+#include "tuning/store/TuningLog.h"
+
+namespace Harrowind::TQV {
+
+std::shared_ptr<AutomationLevelList> AutomationLevelList::Create(std::string_view json) {
+  TuningLog::Info(" TuningData :: Create AutomationLevels");
+  auto table = std::make_shared<AutomationLevelList>();
+  table->dataList = System::FromJsonText<std::vector<Data>>(json);
+  table->ParseDataList();
+  return table;
+}
+
+void AutomationLevelList::ParseDataList() {
+  for (const Data& row : dataList) {
+    if (row.Easy > 0) easyLevels.push_back(row.Easy);
+    if (row.Medium > 0) mediumLevels.push_back(row.Medium);
+    if (row.Hard > 0) hardLevels.push_back(row.Hard);
+  }
+}
+
+}  // namespace Harrowind::TQV

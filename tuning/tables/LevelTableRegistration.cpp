@@ -1,0 +1,52 @@
+#include "tuning/tables/LevelTableRegistration.h"
+
+#include "tuning/store/TuningData.h"
+#include "tuning/store/TuningLog.h"
+#include "tuning/tables/AutomationLevelList.h"
+#include "tuning/tables/AutomationLevelSet.h"
+#include "tuning/tables/BonusLevels.h"
+#include "tuning/tables/DynamicDifficulty.h"
+#include "tuning/tables/EventLevels.h"
+#include "tuning/tables/ExtraMoves.h"
+#include "tuning/tables/HabitatServerData.h"
+#include "tuning/tables/LevelList.h"
+#include "tuning/tables/LevelTypeData.h"
+#include "tuning/tables/ScoreTuning.h"
+#include "tuning/tables/TitleConstants.h"
+#include "tuning/tables/TreasureHuntEvent.h"
+
+namespace Harrowind::TQV {
+
+System::Event<const EGLVersions::EGLVersion*>& EGLVersionsUpdated() {
+  static System::Event<const EGLVersions::EGLVersion*> updated;
+  return updated;
+}
+
+void RegisterLevelTables(TuningData& store) {
+  store.Register(TuningTable<AutomationLevelSet>("AutomationLevelSet", &AutomationLevelSet::Create, "automationLevelSet"));
+  store.Register(TuningTable<AutomationLevelList>("AutomationLevelList", &AutomationLevelList::Create, "automationLevelList"));
+  // The level list reads the cap and the automation tables the store holds when it is built.
+  TuningData* const owner = &store;
+  store.Register(TuningTable<LevelList>("LevelList", [owner](std::string_view json) {
+    return LevelList::Create(json, owner->Get<TitleConstants>().get(), owner->Get<AutomationLevelSet>().get(),
+                             owner->Get<AutomationLevelList>().get());
+  }));
+  store.Register(TuningTable<LevelTypeData>("LevelTypeData", &LevelTypeData::Create));
+  store.Register(TuningTable<BonusLevels>("BonusLevels", &BonusLevels::Create));
+  store.Register(TuningTable<EventLevels>("EventLevels", &EventLevels::Create));
+  store.Register(TuningTable<ExtraMoves>("ExtraMoves", [](std::string_view json) {
+    TuningLog::Info("Inside ExtraMoves");
+    return ExtraMoves::Create(json);
+  }));
+  store.Register(TuningTable<HabitatServerData>(
+      "HabitatData", [](std::string_view json) { return HabitatServerData::Create(json); }));
+  store.Register(TuningTable<ScoreTuning>("ScoreTuning", &ScoreTuning::Create, "scoretuning"));
+  store.Register(TuningTable<EGLVersions>("EGLVersions", &EGLVersions::Create).Stored([](const TuningTableRegistration::Table& table) {
+    const auto* versions = static_cast<const EGLVersions*>(table.get());
+    EGLVersionsUpdated().Invoke(versions ? versions->GetCurrentEGLVersion() : nullptr);
+  }));
+  store.Register(TuningTable<DynamicDifficulty>("DynamicDifficulty", &DynamicDifficulty::Create));
+  store.Register(TuningTable<TreasureHuntEvent>("TreasureHuntEvent", &TreasureHuntEvent::Create));
+}
+
+}  // namespace Harrowind::TQV

@@ -1,0 +1,24 @@
+#include "tuning/tables/ScoreTuning.h"
+
+#include "platform/system/RecordJson.h"
+#include "tuning/store/TuningLog.h"
+
+namespace Harrowind::TQV {
+
+std::shared_ptr<ScoreTuning> ScoreTuning::Create(std::string_view jsonPayload) {
+  TuningLog::Info(" TuningData :: Create ScoreTuning");
+  auto table = std::make_shared<ScoreTuning>();
+  table->items = System::FromJsonText<std::vector<Data>>(jsonPayload);
+  for (const Data& row : table->items) {
+    if (!table->Details.emplace(row.LevelId, row).second) continue;
+    if (row.LevelId > table->maxThresholdId) table->maxThresholdId = row.LevelId;
+  }
+  return table;
+}
+
+const ScoreTuning::Data* ScoreTuning::GetScorePoint(int32_t levelid) const {
+  const auto it = Details.find(levelid);
+  return it == Details.end() ? nullptr : &it->second;
+}
+
+}  // namespace Harrowind::TQV
