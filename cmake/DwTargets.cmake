@@ -64,7 +64,7 @@ function(dw_library name)
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
       DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "DW_DATA_ROOT=${PROJECT_SOURCE_DIR}/data;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+      PROPERTIES ENVIRONMENT "DW_DATA_ROOT=${PROJECT_SOURCE_DIR}/data")
   endif()
 endfunction()
 

@@ -2,6 +2,7 @@
 // A labelled list of action-graph variables, so that code and other nodes can find a variable by
 // its label (a live event's progress animation reads its speed this way). Labels may repeat; a
 // lookup finds the first.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,12 +15,17 @@ namespace ActionBehaviour {
 
 class ActionVarsContainer : public ActionNode {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ActionVarsContainer>(*this); }
+
   struct Chunk {
     std::string label;
     Engine::Ref<BaseVar> variable;
   };
 
   std::vector<Chunk> actionList;
+  void RemapReferences(const Engine::CloneMap& map) override {
+    for (Chunk& chunk : actionList) map.Remap(chunk.variable);
+  }
 
   void Clear() { actionList.clear(); }
   void AddVar(std::string label, BaseVar* variable) { actionList.push_back({std::move(label), variable}); }

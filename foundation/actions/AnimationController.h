@@ -1,6 +1,7 @@
 #pragma once
 // Plays the default clip of a legacy animation component, optionally from a normalised time of a
 // named clip; PlayAnimation is the node that calls it on its own object.
+#include <memory>
 #include <string>
 
 #include "foundation/actions/ActionNode.h"
@@ -12,7 +13,10 @@ namespace ActionBehaviour {
 
 class AnimationController : public Engine::MonoBehaviour {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AnimationController>(*this); }
+
   Engine::Ref<Engine::Animation> ani;
+  void RemapReferences(const Engine::CloneMap& map) override { map.Remap(ani); }
 
   // The default clip; the name is not used.
   void Play(const std::string& name);
@@ -24,6 +28,8 @@ class AnimationController : public Engine::MonoBehaviour {
 
 class PlayAnimation : public ActionNode {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<PlayAnimation>(*this); }
+
   std::string animationName;
   float startTime = 0.0f;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/actions/ActionNode.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Ref.h"
 #include "platform/system/Event.h"
 
@@ -27,6 +28,7 @@ class AnimationEvent {
   Token AddEvent(std::function<void()> callback) { return m_OnEvent.Add(std::move(callback)); }
   void RemoveEvent(Token callback) { m_OnEvent.Remove(callback); }
   bool HasId(const std::string& id) const { return animationEventId == id; }
+  void RemapReferences(const Engine::CloneMap& map) { map.Remap(m_AnimationEventNode); }
 
   // The callbacks first, then the node with reset.
   virtual void RunEvent();

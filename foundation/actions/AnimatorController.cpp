@@ -7,6 +7,39 @@
 
 namespace ActionBehaviour {
 
+namespace {
+
+// Events of a copied component are copies too, so that their nodes can point into the copy.
+std::vector<std::shared_ptr<AnimationEvent>> CopyEvents(const std::vector<std::shared_ptr<AnimationEvent>>& events) {
+  std::vector<std::shared_ptr<AnimationEvent>> copies;
+  copies.reserve(events.size());
+  for (const auto& e : events) copies.push_back(e ? std::make_shared<AnimationEvent>(*e) : nullptr);
+  return copies;
+}
+
+void RemapEvents(const Engine::CloneMap& map, std::vector<std::shared_ptr<AnimationEvent>>& events) {
+  for (const auto& e : events) {
+    if (e) e->RemapReferences(map);
+  }
+}
+
+}  // namespace
+
+AnimatorController::AnimatorController(const AnimatorController& other)
+    : Engine::MonoBehaviour(other),
+      m_Animator(other.m_Animator),
+      m_AnimationEvents(CopyEvents(other.m_AnimationEvents)),
+      m_EnterAnimationEvents(CopyEvents(other.m_EnterAnimationEvents)),
+      m_ExitAnimationEvents(CopyEvents(other.m_ExitAnimationEvents)),
+      onEventRunAnimation(other.onEventRunAnimation) {}
+
+void AnimatorController::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(m_Animator);
+  RemapEvents(map, m_AnimationEvents);
+  RemapEvents(map, m_EnterAnimationEvents);
+  RemapEvents(map, m_ExitAnimationEvents);
+}
+
 Engine::Animator* AnimatorController::Animator() {
   if (!m_Animator) m_Animator = GetComponent<Engine::Animator>();
   return m_Animator.get();
@@ -152,6 +185,7 @@ void AnimatorController::OnEnable() {
   // change twice.
   Engine::Animator* animator = Animator();
   if (animator == nullptr || listened_.get() == animator) return;
+  StopListening();  // an animator swapped in since
   listened_ = animator;
   enterToken_ = animator->stateEntered.Add(
       [this](const Engine::AnimatorStateInfo& info, int32_t) { OnAnimationEnter(info); });
@@ -159,7 +193,9 @@ void AnimatorController::OnEnable() {
       [this](const Engine::AnimatorStateInfo& info, int32_t) { OnAnimationExit(info); });
 }
 
-void AnimatorController::OnDestroy() {
+void AnimatorController::OnDestroy() { StopListening(); }
+
+void AnimatorController::StopListening() {
   if (Engine::Animator* animator = listened_.get()) {
     animator->stateEntered.Remove(enterToken_);
     animator->stateExited.Remove(exitToken_);

@@ -22,6 +22,8 @@ namespace ActionBehaviour {
 
 class AnimatorController : public Engine::MonoBehaviour {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AnimatorController>(*this); }
+
   using EventPtr = std::shared_ptr<AnimationEvent>;
 
   Engine::Ref<Engine::Animator> m_Animator;
@@ -32,6 +34,11 @@ class AnimatorController : public Engine::MonoBehaviour {
   std::vector<EventPtr> m_ExitAnimationEvents;
   // Hears the id of every event executed.
   std::function<void(const std::string&)> onEventRunAnimation;
+
+  AnimatorController() = default;
+  // A copy has events of its own (with the same callbacks) and is not paused or subscribed.
+  AnimatorController(const AnimatorController& other);
+  void RemapReferences(const Engine::CloneMap& map) override;
 
   // m_Animator, filled from the animator on the same object when missing.
   Engine::Animator* Animator();
@@ -85,6 +92,8 @@ class AnimatorController : public Engine::MonoBehaviour {
   void OnDestroy() override;
 
  private:
+  void StopListening();
+
   std::optional<float> m_LastAniSpeed;
   std::unique_ptr<std::map<std::string, EventPtr>> m_RegisteredEvents;
   // The animator whose state changes we hear, and our handlers on it.

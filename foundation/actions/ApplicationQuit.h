@@ -1,6 +1,7 @@
 #pragma once
 // The action that asks the application to quit.
 #include <cstdint>
+#include <memory>
 
 #include "foundation/actions/InstantAction.h"
 #include "platform/engine/Application.h"
@@ -9,6 +10,8 @@ namespace Harrowind::TQV {
 
 class ApplicationQuit : public ActionBehaviour::InstantAction {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ApplicationQuit>(*this); }
+
   // Kept for the scene's settings: the engine's quit takes no exit code.
   int32_t exitCode = 0;
 

@@ -9,15 +9,24 @@
 // success callbacks (every time), OnPostUpdate runs, and the answer is returned.
 // `Fail` and `Error` stick until the node is Reset or its state is set.
 #include <functional>
+#include <memory>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
 
 #include "foundation/actions/ActionState.h"
 #include "foundation/actions/NodeCallback.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace ActionBehaviour {
+
+// Points every reference of an array at its copy when a template tree is copied.
+template <typename T>
+void RemapAll(const Engine::CloneMap& map, std::vector<Engine::Ref<T>>& refs) {
+  for (auto& ref : refs) map.Remap(ref);
+}
 
 // What nodes and variables answer to type queries.
 class IBaseNode {

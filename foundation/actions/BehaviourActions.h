@@ -2,6 +2,7 @@
 // Leaf actions that switch components: enable or disable components (node components too: that
 // starts and stops their starters and callbacks, but a disabled node still executes when a graph
 // reaches it; it is not isDisabled), and set or flip the interactable flag of UI controls.
+#include <memory>
 #include <vector>
 
 #include "foundation/actions/InstantAction.h"
@@ -13,7 +14,10 @@ namespace ActionBehaviour {
 
 class EnableBehaviour : public InstantAction {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<EnableBehaviour>(*this); }
+
   std::vector<Engine::Ref<Engine::Component>> targets;
+  void RemapReferences(const Engine::CloneMap& map) override { RemapAll(map, targets); }
 
  protected:
   void Work() override;
@@ -21,7 +25,10 @@ class EnableBehaviour : public InstantAction {
 
 class DisableBehaviour : public InstantAction {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DisableBehaviour>(*this); }
+
   std::vector<Engine::Ref<Engine::Component>> targets;
+  void RemapReferences(const Engine::CloneMap& map) override { RemapAll(map, targets); }
 
  protected:
   void Work() override;
@@ -29,7 +36,10 @@ class DisableBehaviour : public InstantAction {
 
 class EnableActionBehaviour : public InstantAction {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<EnableActionBehaviour>(*this); }
+
   std::vector<Engine::Ref<ActionNode>> targets;
+  void RemapReferences(const Engine::CloneMap& map) override { RemapAll(map, targets); }
 
  protected:
   void Work() override;
@@ -37,7 +47,10 @@ class EnableActionBehaviour : public InstantAction {
 
 class DisableActionBehaviour : public InstantAction {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DisableActionBehaviour>(*this); }
+
   std::vector<Engine::Ref<ActionNode>> targets;
+  void RemapReferences(const Engine::CloneMap& map) override { RemapAll(map, targets); }
 
  protected:
   void Work() override;
@@ -45,7 +58,10 @@ class DisableActionBehaviour : public InstantAction {
 
 class ToggleInteractable : public InstantAction {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ToggleInteractable>(*this); }
+
   std::vector<Engine::Ref<Engine::Selectable>> Selectables;
+  void RemapReferences(const Engine::CloneMap& map) override { RemapAll(map, Selectables); }
   bool force = false;
   bool value = false;
 

@@ -17,7 +17,10 @@ namespace ActionBehaviour {
 
 class SetCanvasAction : public InstantAction {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetCanvasAction>(*this); }
+
   Engine::Ref<Engine::Canvas> canvas;
+  void RemapReferences(const Engine::CloneMap& map) override { map.Remap(canvas); }
   bool overrideSorting = false;
   int32_t sortingOrder = 0;
 
@@ -27,7 +30,10 @@ class SetCanvasAction : public InstantAction {
 
 class SetImageSpriteAction : public InstantAction {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetImageSpriteAction>(*this); }
+
   Engine::Ref<Engine::Image> image;
+  void RemapReferences(const Engine::CloneMap& map) override { map.Remap(image); }
   std::shared_ptr<const Engine::Sprite> sprite;
 
   // Sets the image's sprite when there is an image; other code calls it with a sprite of its own.
@@ -39,6 +45,8 @@ class SetImageSpriteAction : public InstantAction {
 
 class LocalScale : public InstantAction {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<LocalScale>(*this); }
+
   Engine::Vector3 newScale = Engine::Vector3::one();
 
  protected:
@@ -47,8 +55,14 @@ class LocalScale : public InstantAction {
 
 class SetFloatAction : public InstantAction {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetFloatAction>(*this); }
+
   Engine::Ref<FloatVar> src;
   Engine::Ref<FloatVar> dest;
+  void RemapReferences(const Engine::CloneMap& map) override {
+    map.Remap(src);
+    map.Remap(dest);
+  }
 
  protected:
   void Work() override;
@@ -56,6 +70,8 @@ class SetFloatAction : public InstantAction {
 
 class TimeScale : public InstantAction {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TimeScale>(*this); }
+
   float timeScale = 1.0f;
 
   void DebugRun() { Execute(true); }

@@ -5,6 +5,7 @@
 //
 // The class name Execute hides the inherited member of the same name: on an Execute (and on the
 // starters that derive from it) call BaseNode::Execute(reset), or ExecuteInvoke().
+#include <memory>
 #include <vector>
 
 #include "foundation/actions/ActionNode.h"
@@ -14,11 +15,14 @@ namespace ActionBehaviour {
 
 class Execute : public ActionNode {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Execute>(*this); }
+
   Engine::Ref<ActionNode> Node;
   // When not None, reported instead of the node's own answer.
   ActionState response = ActionState::None;
 
   void DebugRun() { BaseNode::Execute(true); }
+  void RemapReferences(const Engine::CloneMap& map) override { map.Remap(Node); }
 
  protected:
   ActionState OnUpdate() override;
@@ -27,9 +31,12 @@ class Execute : public ActionNode {
 
 class ExecuteNodes : public ActionNode {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ExecuteNodes>(*this); }
+
   std::vector<Engine::Ref<ActionNode>> Nodes;
 
   void DebugRun() { BaseNode::Execute(true); }
+  void RemapReferences(const Engine::CloneMap& map) override { RemapAll(map, Nodes); }
 
  protected:
   // Runs every entry with reset and answers its own state; a missing or self-referring entry

@@ -4,7 +4,9 @@ namespace ActionBehaviour {
 
 void FlowNode::ResetChildren() {
   for (const auto& child : childNodes) {
-    if (ActionNode* node = child.get()) node->Reset();
+    // A node listed as its own child answers Error when run; resetting it must not recurse.
+    ActionNode* node = child.get();
+    if (node != nullptr && node != this) node->Reset();
   }
 }
 

@@ -20,13 +20,19 @@ class FlowNode : public ActionNode {
  public:
   std::vector<Engine::Ref<ActionNode>> childNodes;
 
+  void RemapReferences(const Engine::CloneMap& map) override { RemapAll(map, childNodes); }
+
   const std::vector<Engine::Ref<ActionNode>>& Children() const { return childNodes; }
-  // Resets every child that is present.
+  // Resets every child that is present (not this node itself).
   void ResetChildren();
   // The record of the routine under way or ended, or null.
   const AsyncProcessing* asyncRecord() const { return async.get(); }
 
  protected:
+  FlowNode() = default;
+  // A copy starts afresh: no routine record.
+  FlowNode(const FlowNode& other) : ActionNode(other), childNodes(other.childNodes) {}
+
   ActionState OnUpdate() override;
   void OnReset() override;
 

@@ -127,7 +127,7 @@ TEST_F(FlowTest, ParallelEndsWithItsLongestChild) {
 TEST_F(FlowTest, ParallelRunsEveryChildAndReportsTheFirstOtherAnswer) {
   auto* wait = Wait(1.0f);
   auto* parallel = Add<Parallel>();
-  parallel->childNodes = {Leaf("fails", ActionState::Fail), wait, nullptr, Leaf("after")};
+  parallel->childNodes = {Leaf("fails", ActionState::Fail), wait, Leaf("after")};
   EXPECT_EQ(parallel->Execute(true), ActionState::Fail);
   EXPECT_EQ(trace, (std::vector<std::string>{"fails", "after"}));
   EXPECT_TRUE(wait->isWaiting());  // goes on by itself
@@ -135,7 +135,7 @@ TEST_F(FlowTest, ParallelRunsEveryChildAndReportsTheFirstOtherAnswer) {
   EXPECT_EQ(wait->state(), ActionState::Success);
 
   auto* broken = Add<Parallel>();
-  broken->childNodes = {nullptr, Leaf("x", ActionState::Fail)};
+  broken->childNodes = {Leaf("x", ActionState::Fail), nullptr};  // Error wins, whatever came first
   EXPECT_EQ(broken->Execute(true), ActionState::Error);
 }
 

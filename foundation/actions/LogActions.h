@@ -1,6 +1,7 @@
 #pragma once
 // Log leaf actions: Comment writes its text when executed; LogAction writes nothing when
 // executed (LogWrite writes its line, optionally wrapped in a colour tag, when code calls it).
+#include <memory>
 #include <string>
 
 #include "foundation/actions/InstantAction.h"
@@ -10,6 +11,8 @@ namespace ActionBehaviour {
 
 class Comment : public InstantAction {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Comment>(*this); }
+
   std::string logText;
 
  protected:
@@ -18,6 +21,8 @@ class Comment : public InstantAction {
 
 class LogAction : public ActionNode {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<LogAction>(*this); }
+
   bool logHide = false;
   bool isColor = false;
   Engine::Color color = Engine::Color::white();

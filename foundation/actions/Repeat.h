@@ -5,6 +5,7 @@
 // entirely within one frame waits for the next frame before the next pass, so that it never
 // holds up the frame.
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "foundation/actions/FlowNode.h"
@@ -13,8 +14,13 @@ namespace ActionBehaviour {
 
 class Repeat : public FlowNode {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Repeat>(*this); }
+
   bool isInifinity = false;
   int32_t loop = 1;
+
+  Repeat() = default;
+  Repeat(const Repeat& other) : FlowNode(other), isInifinity(other.isInifinity), loop(other.loop) {}
 
   void SetLoop(int32_t count) { loop = count; }
   ActionState UpdateSequence();

@@ -3,6 +3,7 @@
 // frames: Running until the load completes, then Success, carried on by the flow node above),
 // and unload one. Scenes are named by build index (registration order) when `isIndex` is set.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/actions/InstantAction.h"
@@ -17,6 +18,8 @@ enum class LOAD_SCENE_METHOD : int32_t { Sync = 0, Async = 1 };
 
 class ActiveScene : public ActionNode {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ActiveScene>(*this); }
+
   std::string SceneName;
 
  protected:
@@ -25,6 +28,8 @@ class ActiveScene : public ActionNode {
 
 class LoadScene : public ActionNode {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<LoadScene>(*this); }
+
   bool isIndex = true;
   std::string LevelName;
   int32_t LeveIndex = 0;
@@ -33,6 +38,17 @@ class LoadScene : public ActionNode {
   // Run with reset when a load starts, and when an asynchronous load completes.
   Engine::Ref<ActionNode> NodeOnStartLoad;
   Engine::Ref<ActionNode> NodeOnSceneLoaded;
+
+  LoadScene() = default;
+  // A copy holds no load.
+  LoadScene(const LoadScene& other)
+      : ActionNode(other), isIndex(other.isIndex), LevelName(other.LevelName), LeveIndex(other.LeveIndex),
+        loadMethod(other.loadMethod), loadMode(other.loadMode), NodeOnStartLoad(other.NodeOnStartLoad),
+        NodeOnSceneLoaded(other.NodeOnSceneLoaded) {}
+  void RemapReferences(const Engine::CloneMap& map) override {
+    map.Remap(NodeOnStartLoad);
+    map.Remap(NodeOnSceneLoaded);
+  }
 
   // The asynchronous load this node started, while held.
   const Engine::AsyncOperationPtr& operation() const { return operation_; }
@@ -52,10 +68,17 @@ class LoadScene : public ActionNode {
 
 class UnloadScene : public ActionNode {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UnloadScene>(*this); }
+
   bool isIndex = true;
   std::string LevelName;
   int32_t LeveIndex = 0;
   LOAD_SCENE_METHOD Method = LOAD_SCENE_METHOD::Sync;
+
+  UnloadScene() = default;
+  UnloadScene(const UnloadScene& other)
+      : ActionNode(other), isIndex(other.isIndex), LevelName(other.LevelName), LeveIndex(other.LeveIndex),
+        Method(other.Method) {}
 
   const Engine::AsyncOperationPtr& operation() const { return operation_; }
 

@@ -4,6 +4,7 @@
 // answer (a later execution starts again at that child). Missing or self-referring children give
 // Error. An empty sequence answers Success.
 #include <cstdint>
+#include <memory>
 
 #include "foundation/actions/FlowNode.h"
 
@@ -11,6 +12,11 @@ namespace ActionBehaviour {
 
 class Sequence : public FlowNode {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Sequence>(*this); }
+
+  Sequence() = default;
+  Sequence(const Sequence& other) : FlowNode(other) {}
+
   ActionState UpdateSequence();
   int32_t index() const { return m_index; }
 

@@ -3,6 +3,7 @@
 // answer Success (without a controller, with no effect). The controller is looked up on the
 // node's own object only when the node is executed with reset and none is set.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/actions/ActionNode.h"
@@ -15,6 +16,7 @@ class SetAnimatorBase : public ActionNode {
  public:
   Engine::Ref<AnimatorController> animatorController;
   AnimatorController* controller() const { return animatorController.get(); }
+  void RemapReferences(const Engine::CloneMap& map) override { map.Remap(animatorController); }
 
  protected:
   SetAnimatorBase() = default;
@@ -30,6 +32,8 @@ class SetAnimatorBase : public ActionNode {
 
 class SetAnimatorSetBool : public SetAnimatorBase {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetAnimatorSetBool>(*this); }
+
   std::string eventName;
   bool value = false;
 
@@ -39,6 +43,8 @@ class SetAnimatorSetBool : public SetAnimatorBase {
 
 class SetAnimatorSetFloat : public SetAnimatorBase {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetAnimatorSetFloat>(*this); }
+
   std::string eventName;
   float value = 0.0f;
 
@@ -48,6 +54,8 @@ class SetAnimatorSetFloat : public SetAnimatorBase {
 
 class SetAnimatorSetInt : public SetAnimatorBase {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetAnimatorSetInt>(*this); }
+
   std::string eventName;
   int32_t value = 0;
 
@@ -57,6 +65,8 @@ class SetAnimatorSetInt : public SetAnimatorBase {
 
 class SetAnimatorTrigger : public SetAnimatorBase {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetAnimatorTrigger>(*this); }
+
   std::string eventName;
 
  protected:

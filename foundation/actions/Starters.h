@@ -3,6 +3,7 @@
 // their component's life: when created, before the first frame, on each enabling or disabling,
 // when the particle system beside them stops, or when a scene finishes loading. ActionStarter
 // picks its moment with `startType`; StartManually runs it at any time.
+#include <memory>
 #include <string>
 
 #include "foundation/actions/Execute.h"
@@ -16,27 +17,41 @@ namespace ActionBehaviour {
 enum class StartOption : int32_t { None = 0, Start = 1, Enabled = 2, Disabled = 3, Destroy = 4, Awake = 5 };
 
 class ExecuteOnAwake : public Execute {
+ public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ExecuteOnAwake>(*this); }
+
  protected:
   void Awake() override { ExecuteInvoke(); }
 };
 
 class ExecuteOnStart : public Execute {
+ public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ExecuteOnStart>(*this); }
+
  protected:
   void Start() override { ExecuteInvoke(); }
 };
 
 class ExecuteOnEnable : public Execute {
+ public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ExecuteOnEnable>(*this); }
+
  protected:
   void OnEnable() override { ExecuteInvoke(); }
 };
 
 class ExecuteOnDisable : public Execute {
+ public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ExecuteOnDisable>(*this); }
+
  protected:
   void OnDisable() override { ExecuteInvoke(); }
 };
 
 class ExecuteOnParticleSystemStopped : public Execute, public Engine::ParticleSystemStopReceiver {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ExecuteOnParticleSystemStopped>(*this); }
+
   void OnParticleSystemStopped() override { ExecuteInvoke(); }
 
  protected:
@@ -46,9 +61,16 @@ class ExecuteOnParticleSystemStopped : public Execute, public Engine::ParticleSy
 
 class ExecuteOnSceneLoaded : public Execute {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ExecuteOnSceneLoaded>(*this); }
+
   // Any scene, or only the one named SceneName.
   bool isAny = true;
   std::string SceneName;
+
+  ExecuteOnSceneLoaded() = default;
+  // A copy subscribes on its own.
+  ExecuteOnSceneLoaded(const ExecuteOnSceneLoaded& other)
+      : Execute(other), isAny(other.isAny), SceneName(other.SceneName) {}
 
  protected:
   void OnEnable() override;
@@ -62,6 +84,8 @@ class ExecuteOnSceneLoaded : public Execute {
 
 class ActionStarter : public Execute {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ActionStarter>(*this); }
+
   StartOption startType = StartOption::None;
 
   void StartManually() { ExecuteInvoke(); }

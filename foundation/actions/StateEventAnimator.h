@@ -23,6 +23,8 @@ enum class HashType : int32_t { State = 0, Tag = 1 };
 
 class StateEventAnimator : public Engine::MonoBehaviour {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<StateEventAnimator>(*this); }
+
   struct StateCallbacks {
     int32_t hash = 0;
     std::function<void()> callbackEnter;
@@ -33,6 +35,10 @@ class StateEventAnimator : public Engine::MonoBehaviour {
   HashType hashType = HashType::State;
   std::vector<std::shared_ptr<AnimationEvent>> EnterAnimationEvents;
   std::vector<std::shared_ptr<AnimationEvent>> ExitAnimationEvents;
+
+  StateEventAnimator() = default;
+  StateEventAnimator(const StateEventAnimator& other);
+  void RemapReferences(const Engine::CloneMap& map) override;
 
   // Nothing happens for an empty name or one already registered.
   void RegisterStateCallback(const std::string& stateName, std::function<void()> enter, std::function<void()> exit);

@@ -21,6 +21,8 @@ class StringSet {
 
 class StringId : public BaseNode {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<StringId>(*this); }
+
   std::string id;
   std::shared_ptr<const StringSet> Set;
 

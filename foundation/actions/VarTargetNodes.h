@@ -2,6 +2,7 @@
 // Node bases whose target is given directly or through a variable: ActionNodeVarTarget acts on
 // one scene object, FloatVarNodeAction on one decimal number. The setters always store the
 // direct value, and the variable too when one is set.
+#include <memory>
 #include "foundation/actions/ActionNode.h"
 #include "foundation/actions/Vars.h"
 #include "platform/engine/GameObject.h"
@@ -11,9 +12,15 @@ namespace ActionBehaviour {
 
 class ActionNodeVarTarget : public ActionNode {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ActionNodeVarTarget>(*this); }
+
   bool useObjectVar = false;
   Engine::Ref<Engine::GameObject> targetObject;
   Engine::Ref<GameObjectVar> gameObjectVar;
+  void RemapReferences(const Engine::CloneMap& map) override {
+    map.Remap(targetObject);
+    map.Remap(gameObjectVar);
+  }
 
   // The variable's object when useObjectVar is set (null without a variable), else targetObject.
   Engine::GameObject* target() const;
@@ -25,6 +32,7 @@ class FloatVarNodeAction : public ActionNode {
   bool useVar = false;
   float floatValue = 0.0f;
   Engine::Ref<FloatVar> floatVar;
+  void RemapReferences(const Engine::CloneMap& map) override { map.Remap(floatVar); }
 
   // The variable's value when useVar is set (0 without a variable), else floatValue.
   float target() const;

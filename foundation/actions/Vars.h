@@ -2,6 +2,7 @@
 // The concrete variables: a decimal number, 2D and 3D vectors, a scene object, and a text with
 // typed views (asInt, asLong, asFloat, asBool) read through the tolerant conversions of Convert.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/actions/BaseVar.h"
@@ -12,13 +13,32 @@
 
 namespace ActionBehaviour {
 
-class FloatVar : public StrcutVar<float> {};
-class Vector2Var : public StrcutVar<Engine::Vector2> {};
-class Vector3Var : public StrcutVar<Engine::Vector3> {};
-class GameObjectVar : public NullableVar<Engine::Ref<Engine::GameObject>> {};
+class FloatVar : public StrcutVar<float> {
+ public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FloatVar>(*this); }
+};
+
+class Vector2Var : public StrcutVar<Engine::Vector2> {
+ public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Vector2Var>(*this); }
+};
+
+class Vector3Var : public StrcutVar<Engine::Vector3> {
+ public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Vector3Var>(*this); }
+};
+
+class GameObjectVar : public NullableVar<Engine::Ref<Engine::GameObject>> {
+ public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<GameObjectVar>(*this); }
+
+  void RemapReferences(const Engine::CloneMap& map) override { map.Remap(Value); }
+};
 
 class StringVar : public NullableVar<std::string> {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<StringVar>(*this); }
+
   const std::string& asString() const { return Value; }
   void SetAsString(const std::string& value) { Value = value; }
   int32_t asInt() const;

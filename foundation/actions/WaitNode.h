@@ -6,6 +6,7 @@
 //
 // A reset forgets the wait under way without stopping it: that wait still ends at its own
 // deadline and sets the node Success, whatever has happened in between.
+#include <memory>
 #include "foundation/actions/ActionNode.h"
 #include "platform/engine/Routine.h"
 
@@ -13,8 +14,14 @@ namespace ActionBehaviour {
 
 class WaitNode : public ActionNode {
  public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WaitNode>(*this); }
+
   float second = 0.0f;
   bool autoReset = false;
+
+  WaitNode() = default;
+  // A copy has no wait under way.
+  WaitNode(const WaitNode& other) : ActionNode(other), second(other.second), autoReset(other.autoReset) {}
 
   bool isWaiting() const { return static_cast<bool>(m_working); }
 

@@ -83,7 +83,9 @@ Engine::Routine AssetLoader::InstantiateGameObjectAsync(Engine::AssetKey key, En
             if (callback) callback(copy);
           },
           [outcome](std::exception_ptr) { outcome->ended = true; }, [outcome] { outcome->ended = true; });
-  co_await Engine::Wait::Until([outcome] { return outcome->ended; });
+  // Named first: a temporary with captures inside co_await is not safe with every compiler.
+  auto loadEnded = Engine::Wait::Until([outcome] { return outcome->ended; });
+  co_await loadEnded;
 
   Engine::GameObject* copy = outcome->copy.get();
   if (copy == nullptr) co_return;

@@ -16,16 +16,19 @@ ObjectPool* ObjectPool::CreateObjectPool(PooledObject* prefab) {
 }
 
 PooledObject* ObjectPool::GetObject(PooledObject* arg) {
-  int32_t taken = -1;
-  if (arg != nullptr) taken = FindIndex(arg);
-  if (taken < 0 && !availableObjects_.empty()) taken = static_cast<int32_t>(availableObjects_.size()) - 1;
-  if (taken >= 0) {
-    PooledObject* copy = availableObjects_[static_cast<size_t>(taken)].get();
-    availableObjects_.erase(availableObjects_.begin() + taken);
-    if (copy != nullptr) {
-      copy->gameObject()->SetActive(true);
-      return copy;
-    }
+  const int32_t preferred = arg != nullptr ? FindIndex(arg) : -1;
+  if (preferred >= 0) {
+    availableObjects_.erase(availableObjects_.begin() + preferred);
+    arg->gameObject()->SetActive(true);
+    return arg;
+  }
+  // The copy given back last; copies destroyed while they waited read absent and are passed over.
+  while (!availableObjects_.empty()) {
+    PooledObject* copy = availableObjects_.back().get();
+    availableObjects_.pop_back();
+    if (copy == nullptr) continue;
+    copy->gameObject()->SetActive(true);
+    return copy;
   }
   PooledObject* original = prefab.get();
   if (original == nullptr) return nullptr;

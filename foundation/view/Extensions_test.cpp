@@ -9,6 +9,7 @@
 #include "foundation/view/RectTransformExtensions.h"
 #include "foundation/view/StringExtensions.h"
 #include "foundation/view/TransformExtention.h"
+#include "foundation/view/Variable.h"
 #include "foundation/view/VectorExtention.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
@@ -182,3 +183,21 @@ TEST(AnimatorExtensions, ResetAndContain) {
 
 }  // namespace
 }  // namespace Harrowind::module::extension
+
+namespace Harrowind {
+namespace {
+
+TEST(Variable, TypedCell) {
+  Variable cell = Variable::Of<int32_t>();
+  EXPECT_EQ(cell.GetValue<int32_t>(), 0);
+  EXPECT_FALSE(cell.SetValue(std::string("seven")));
+  EXPECT_EQ(cell.GetValue<int32_t>(), 0);
+  EXPECT_THROW(cell.GetValue<std::string>(), System::ArgumentException);
+  EXPECT_TRUE(cell.SetValue<int32_t>(7));
+  EXPECT_EQ(cell.GetValue<int32_t>(), 7);
+  EXPECT_FALSE(cell.SetValue(7L));  // a 64-bit number is not the declared type
+  EXPECT_EQ(Variable::Of<std::string>("hi").GetValue<std::string>(), "hi");
+}
+
+}  // namespace
+}  // namespace Harrowind

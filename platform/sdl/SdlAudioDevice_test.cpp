@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -37,6 +38,7 @@ std::string WriteWav(const std::filesystem::path& path, float seconds) {
 }
 
 TEST(SdlAudioDevice, PlaysStopsPausesAndMeasures) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed, unless the run chose one
   SdlLibraries libraries;
   SdlAudioDevice device;
   if (!device.ok()) GTEST_SKIP() << "no audio output here";

@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
@@ -18,6 +20,12 @@
 
 namespace Engine::Sdl {
 namespace {
+
+// SDL's drivers for machines without a screen or sound card, unless the run chose others.
+void UseScreenlessDrivers() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
 
 struct FrameCounter final : Component {
   int* frames = nullptr;
@@ -32,6 +40,7 @@ struct FrameCounter final : Component {
 
 // Runs with SDL's offscreen (or dummy) video driver, as tests and CI do.
 TEST(RunWindow, RunsItsFramesInRealTimeAndSavesTheLastOne) {
+  UseScreenlessDrivers();
   Debug::SetConsoleOutput(false);
   const auto folder = std::filesystem::temp_directory_path() / "sdl_window_test";
   std::filesystem::create_directories(folder);
@@ -71,6 +80,7 @@ TEST(RunWindow, RunsItsFramesInRealTimeAndSavesTheLastOne) {
 }
 
 TEST(RunWindow, AQuitRequestEndsTheRun) {
+  UseScreenlessDrivers();
   Debug::SetConsoleOutput(false);
   int frames = 0;
   float time = 0.0f;
@@ -87,6 +97,32 @@ TEST(RunWindow, AQuitRequestEndsTheRun) {
   EXPECT_EQ(RunWindow(options), 0);
   EXPECT_LE(frames, 2);
   EXPECT_TRUE(quitHeard);
+}
+
+struct LifecycleLog final : Component {
+  std::vector<std::string>* log = nullptr;
+  void OnApplicationPause(bool paused) override { log->push_back(paused ? "pause" : "resume"); }
+  void OnApplicationFocus(bool focused) override { log->push_back(focused ? "focus" : "blur"); }
+};
+
+TEST(RunWindow, FocusAndMinimisingReachTheComponents) {
+  UseScreenlessDrivers();
+  Debug::SetConsoleOutput(false);
+  std::vector<std::string> log;
+  WindowOptions options;
+  options.frames = 4;
+  options.boot = [&] {
+    GameObject::Create("Log")->AddComponent<LifecycleLog>()->log = &log;
+    for (const Uint8 what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                             SDL_WINDOWEVENT_FOCUS_GAINED}) {
+      SDL_Event e{};
+      e.type = SDL_WINDOWEVENT;
+      e.window.event = what;
+      SDL_PushEvent(&e);
+    }
+  };
+  EXPECT_EQ(RunWindow(options), 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ class GameData : public Harrowind::Utilities::SingletonMono<GameData> {
     bool NoCost = false;
   };
   struct WatchAdBooster {
-    Harrowind::TQV::EBlockType boosterType = Harrowind::TQV::EBlockType::None;
+    ::EBlockType boosterType = ::EBlockType::None;
     bool NoCost = false;
   };
   struct CinematicDetail {

@@ -227,15 +227,10 @@ std::string GameData::GetJsonDataSavePath() { return Engine::Application::persis
 void GameData::SaveJsonData(const nlohmann::ordered_json& data, const std::string& name) const {
   namespace fs = std::filesystem;
   const fs::path folder = GetJsonDataSavePath();
-  // The name comes from callers; only a plain file name may land in the folder.
-  const fs::path file = fs::path(name + ".json");
-  if (name.empty() || file.has_parent_path() || name == "." || name == "..") {
-    Engine::Debug::LogError("SaveJsonData: not a plain file name: " + name);
-    return;
-  }
+  const fs::path file = folder / (name + ".json");
   std::error_code error;
   fs::create_directories(folder, error);
-  fs::remove(folder / file, error);
-  std::ofstream out(folder / file, std::ios::binary | std::ios::trunc);
-  out << data.dump(4);
+  fs::remove(file, error);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << data.dump(4) << '\n';
 }

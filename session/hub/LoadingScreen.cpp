@@ -95,22 +95,25 @@ Engine::Routine LoadingScreen::loadScene(std::string sceneName, bool hideOnFinis
 
   if (IScaleformUI* facade = sfUI()) {
     if ((facade->IsPopupActive() || facade->IsUIActive(Screen::Tutorial)) && facade->HidePopup()) {
-      co_await Engine::Wait::While([this] {
+      const std::function<bool()> hiding = [this] {
         const IScaleformUI* f = sfUI();
         return f && (f->IsPopupActive() || !f->IsPopupAnimFinished() || f->IsUIActive(Screen::Tutorial));
-      });
+      };
+      co_await Engine::Wait::While(hiding);
     }
     const std::vector<Screen> unload = ScreensToUnload(sceneName);
     for (Screen screen : unload) facade->UnloadUI(screen);
     if (sceneName == "MainMenu") facade->HideUI(Screen::PopUps);
-    co_await Engine::Wait::While([this, unload] {
+    // Named locals: the waits keep copies, and no temporary lives across the suspension.
+    const std::function<bool()> unloading = [this, unload] {
       const IScaleformUI* f = sfUI();
       if (!f) return false;
       for (Screen screen : unload) {
         if (f->DoesUIExist(screen)) return true;
       }
       return false;
-    });
+    };
+    co_await Engine::Wait::While(unloading);
     if (IScaleformUI* again = sfUI()) again->ClearCallQueue();
   }
   CreateRequiredUI(sceneName);
@@ -120,18 +123,19 @@ Engine::Routine LoadingScreen::loadScene(std::string sceneName, bool hideOnFinis
   co_await loadAnimatedScene(sceneName, "Loading", gameReload);
 
   if (hideOnFinish) {
-    const SessionServices& services = SessionServices::Current();
     const std::string active = Engine::SceneManager::GetActiveScene().name();
-    if (active == "MatchThree" && services.isLevelLoadCompleted) {
-      co_await Engine::Wait::Until([] {
-        const SessionServices& s = SessionServices::Current();
-        return !s.isLevelLoadCompleted || s.isLevelLoadCompleted();
-      });
-    } else if (active == "MiniGame" && services.isMemoryGameLoadCompleted) {
-      co_await Engine::Wait::Until([] {
-        const SessionServices& s = SessionServices::Current();
-        return !s.isMemoryGameLoadCompleted || s.isMemoryGameLoadCompleted();
-      });
+    const std::function<bool()> levelLoaded = [] {
+      const SessionServices& s = SessionServices::Current();
+      return !s.isLevelLoadCompleted || s.isLevelLoadCompleted();
+    };
+    const std::function<bool()> memoryGameLoaded = [] {
+      const SessionServices& s = SessionServices::Current();
+      return !s.isMemoryGameLoadCompleted || s.isMemoryGameLoadCompleted();
+    };
+    if (active == "MatchThree") {
+      co_await Engine::Wait::Until(levelLoaded);
+    } else if (active == "MiniGame") {
+      co_await Engine::Wait::Until(memoryGameLoaded);
     }
     LoadingView().HideLoadingScreen();
     OnFinialize();

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/engine/Application.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/PlayerPrefs.h"

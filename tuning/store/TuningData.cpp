@@ -71,8 +71,9 @@ std::shared_ptr<const void> TuningData::Find(std::type_index type, std::string_v
     const auto it = std::find_if(textAssets_.begin(), textAssets_.end(), [&](const auto& r) { return r.type == type; });
     if (it != textAssets_.end()) name = it->slot;
   }
-  const auto found = tables_.find(name);
-  if (found == tables_.end() || found->second.type != type) return nullptr;
+  const TableSet& set = staging_ != nullptr ? *staging_ : tables_;
+  const auto found = set.find(name);
+  if (found == set.end() || found->second.type != type) return nullptr;
   return found->second.table;
 }
 
@@ -109,6 +110,13 @@ void TuningData::BuildTitleConstants(TableSet& staged, const TitleDataMap& paylo
 TuningLoadResult TuningData::LoadInto(TableSet& staged, const TitleDataMap& payload, bool defaultData,
                                       std::vector<const TuningTableRegistration*>& stored) {
   TuningLog::Info(" TuningData :: Load payload -------------");
+  const TableSet* const outer = staging_;
+  staging_ = &staged;
+  struct Restore {
+    const TableSet*& slot;
+    const TableSet* value;
+    ~Restore() { slot = value; }
+  } restore{staging_, outer};
   const auto build = [&](const TuningTableRegistration& r, const std::string& text) {
     const auto it = staged.find(r.slot);
     const TuningTableRegistration::Table previous =

@@ -142,6 +142,9 @@ class TuningData : public Utilities::Singleton<TuningData> {
   mutable std::vector<const TuningTableRegistration*> ordered_;
   mutable bool orderedValid_ = false;
   TableSet tables_;
+  // While a load runs, the set it is building: tables built earlier in the same load are read
+  // from it, so a table may depend on another key of the same payload.
+  const TableSet* staging_ = nullptr;
 };
 
 }  // namespace Harrowind::TQV

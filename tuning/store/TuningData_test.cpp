@@ -254,6 +254,7 @@ TEST_F(LocalFilesTest, EnvironmentVariantsNeedAnExactEnvironment) {
     BuildFor(env);
     TuningData local;
     local.Register(TuningTable<TextTable>("EventList", &TextTable::Create));
+    local.Register(TuningTable<LevelListTable>("LevelList", &LevelListTable::Create));
     ASSERT_TRUE(local.LoadLocalFile(true));
     EXPECT_FALSE(local.Get<TitleConstants>() == nullptr);
     EXPECT_EQ(local.Get<TextTable>(), nullptr);  // no EventList table: none of its variants is taken

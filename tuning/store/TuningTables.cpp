@@ -3,12 +3,14 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "tuning/tables/TitleVariable.h"
+#include "tuning/tables/LevelTableRegistration.h"
 
 namespace Harrowind::TQV {
 
 void RegisterTuningTables(TuningData& store) {
   store.Register(TuningTable<TitleConstants>("TitleConstants", &TitleConstants::Create));
   store.Register(TuningTable<TitleVariable>("TitleVariable", &TitleVariable::Create, "titleVariable"));
+  RegisterLevelTables(store);
 }
 
 }  // namespace Harrowind::TQV

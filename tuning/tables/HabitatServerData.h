@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/system/Exceptions.h"
 #include "platform/system/Record.h"
@@ -48,6 +49,7 @@ class HabitatServerData {
   // are left out. Two habitats with one id, or two actions of a habitat with one id, raise
   // ArgumentException.
   template <typename Tuning>
+    requires(!std::is_convertible_v<const Tuning&, std::string_view>)
   static std::shared_ptr<HabitatServerData> Create(const Tuning& tuning) {
     auto table = std::make_shared<HabitatServerData>();
     table->StartHabitatId = tuning.StartHabitatId;

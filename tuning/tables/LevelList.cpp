@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "matchthree/board/cells/BoardResources.h"
 #include "platform/system/EnumNames.h"
 #include "platform/system/Exceptions.h"
 #include "platform/system/Number.h"
@@ -35,7 +36,7 @@ E ParseOrZero(const std::optional<std::string>& text) {
 }
 
 void RequirePlainName(const std::string& name, std::string_view what) {
-  if (!LevelList::IsPlainFileName(name))
+  if (!MatchThree::BoardResources::IsPlainName(name))
     throw System::FormatException("LevelList: " + std::string(what) + " '" + name + "' is not a plain level file name");
 }
 
@@ -192,9 +193,5 @@ std::string LevelList::LevelFileName(int32_t levelNumber) {
   return name;
 }
 
-bool LevelList::IsPlainFileName(std::string_view name) {
-  return !name.empty() && name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
-         name.find("..") == std::string_view::npos;
-}
 
 }  // namespace Harrowind::TQV

@@ -105,9 +105,6 @@ class LevelList {
   // The level file name of a level number; raises ArgumentException when GetLevelName gives no
   // file for it (a number of one digit or of more than four).
   static std::string LevelFileName(int32_t levelNumber);
-  // Whether a name from title data can stand as a level file name: not empty, and neither a path
-  // separator nor "..".
-  static bool IsPlainFileName(std::string_view name);
 };
 
 }  // namespace Harrowind::TQV

@@ -80,7 +80,7 @@ class MatchBaseBlock : public Engine::Component, public IBlockTakeDamage {
   const std::shared_ptr<BlockObject>& tilePosPtr() const { return tilePos_; }
   void SetTilePos(std::shared_ptr<BlockObject> pos) { tilePos_ = std::move(pos); }
 
-  virtual bool IsGridType() = 0;
+  virtual bool IsGridType() const = 0;
   virtual bool IsDestroyable() const;
   virtual bool IsDestroyableByPowerTile() const { return IsDestroyable(); }
   virtual int32_t Priority() const;

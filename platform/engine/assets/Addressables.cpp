@@ -28,7 +28,8 @@ using StatePtr = std::shared_ptr<OperationState>;
 struct Cached {
   AssetObject object;
   int32_t refs = 0;
-  std::vector<std::weak_ptr<OperationState>> holders;
+  // The loads that hold it; kept alive here, as the engine keeps a load until it is released.
+  std::vector<StatePtr> holders;
 };
 
 struct Store {
@@ -113,7 +114,7 @@ void Unhold(const std::string& key, const OperationState* holder) {
   if (it == S().cache.end()) return;
   auto& holders = it->second.holders;
   for (auto h = holders.rbegin(); h != holders.rend(); ++h) {
-    if (h->lock().get() == holder) {
+    if (h->get() == holder) {
       holders.erase(std::next(h).base());
       break;
     }
@@ -301,8 +302,8 @@ void Addressables::ReleaseAddress(const void* address) {
     for (auto& [key, cached] : S().cache) {
       if (cached.object.address() != address) continue;
       for (auto h = cached.holders.rbegin(); h != cached.holders.rend(); ++h) {
-        const auto live = h->lock();
-        if (live && live->valid && live->result.address() == address) {
+        const StatePtr live = *h;
+        if (live->valid && live->result.address() == address) {
           live->Release();
           return;
         }

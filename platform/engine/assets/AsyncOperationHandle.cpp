@@ -54,6 +54,7 @@ void OperationState::AddCompleted(Callback callback) {
 }
 
 void OperationState::Release() {
+  const auto keep = shared_from_this();  // giving back may drop the last hold on this operation
   valid = false;
   completed.clear();
   if (auto give = std::exchange(release, nullptr)) give();

@@ -22,14 +22,19 @@ class DataAssets {
  public:
   using Reader = std::function<AssetObject(const System::Json& json, const std::string& name)>;
 
+  // Read through the class's record schema.
+  template <typename T>
+    requires std::derived_from<T, ScriptableObject> && System::IsRecord<T>
+  static void Register(const std::string& className) {
+    Register<T>(className, [](const System::Json& json, T& asset) { System::FromJson(json, asset); });
+  }
   template <typename T>
     requires std::derived_from<T, ScriptableObject>
-  static void Register(const std::string& className, std::function<void(const System::Json&, T&)> read = nullptr) {
-    if (!read) read = [](const System::Json& json, T& asset) { System::FromJson(json, asset); };
+  static void Register(const std::string& className, std::function<void(const System::Json&, T&)> read) {
     Add(className, typeid(T), [read](const System::Json& json, const std::string& name) {
       auto asset = std::make_shared<T>();
       asset->name = name;
-      read(json, *asset);
+      if (read) read(json, *asset);
       return AssetObject(asset, name);
     });
   }

@@ -1,0 +1,104 @@
+// Warm pools hand out and take back 10,000 tile-sized objects per iteration without allocating:
+// the level takes tile views and effects from them thousands of times. Allocations are counted by
+// the replaced global operator new below and reported per iteration ("allocs" must stay 0).
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "foundation/core/CoreObjectPool.h"
+#include "foundation/core/Pool.h"
+
+namespace {
+
+std::atomic<int64_t> allocations{0};
+
+// About the size of a tile view's state: place, colour, type and a few flags.
+struct TileView {
+  std::array<float, 12> placeAndColour{};
+  int32_t blockType = 0;
+  int32_t column = 0;
+  int32_t row = 0;
+  bool visible = false;
+  void Reset() {
+    placeAndColour.fill(0.0f);
+    visible = false;
+  }
+};
+
+constexpr int kTiles = 10000;
+
+void CoreObjectPoolWarmGetRelease(benchmark::State& state) {
+  std::vector<std::unique_ptr<TileView>> owned;
+  owned.reserve(kTiles);
+  Harrowind::Core::ObjectPool<TileView*> pool(
+      [&owned] {
+        owned.push_back(std::make_unique<TileView>());
+        return owned.back().get();
+      },
+      [](TileView*& view) { view->Reset(); }, 0, std::numeric_limits<int32_t>::max());
+  std::vector<TileView*> taken(kTiles);
+  // Warm up: every node and object exists once.
+  for (auto& view : taken) view = pool.RequestObject();
+  for (TileView* view : taken) pool.Release(view);
+
+  int64_t counted = 0;
+  for (auto _ : state) {
+    const int64_t before = allocations.load(std::memory_order_relaxed);
+    for (auto& view : taken) view = pool.RequestObject();
+    for (TileView* view : taken) {
+      view->visible = true;
+      benchmark::DoNotOptimize(pool.Release(view));
+    }
+    counted += allocations.load(std::memory_order_relaxed) - before;
+  }
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(counted), benchmark::Counter::kAvgIterations);
+  state.SetItemsProcessed(state.iterations() * kTiles);
+}
+BENCHMARK(CoreObjectPoolWarmGetRelease);
+
+void UtilPoolWarmGetFlagFree(benchmark::State& state) {
+  std::vector<std::unique_ptr<TileView>> owned;
+  owned.reserve(kTiles);
+  Harrowind::Utilities::Pool<TileView*> pool([&owned] {
+    owned.push_back(std::make_unique<TileView>());
+    return owned.back().get();
+  });
+  std::vector<TileView*> taken(kTiles);
+  for (auto& view : taken) view = pool.GetFreeItem();
+  for (TileView* view : taken) pool.FlagFreeItem(view);
+
+  int64_t counted = 0;
+  for (auto _ : state) {
+    const int64_t before = allocations.load(std::memory_order_relaxed);
+    for (auto& view : taken) view = pool.GetFreeItem();
+    for (TileView* view : taken) pool.FlagFreeItem(view);
+    counted += allocations.load(std::memory_order_relaxed) - before;
+  }
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(counted), benchmark::Counter::kAvgIterations);
+  state.SetItemsProcessed(state.iterations() * kTiles);
+}
+BENCHMARK(UtilPoolWarmGetFlagFree);
+
+}  // namespace
+
+// Counting replacements of the global allocation functions (the aligned and nothrow forms
+// forward to these in the standard library).
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+BENCHMARK_MAIN();

@@ -1,0 +1,184 @@
+#pragma once
+// The mid-layer tile: one per board cell for the whole level, swapped between cells as blocks
+// fall. Beside the piece, state and tasks of the block base it carries an optional front piece,
+// the cell's grid kinds (wall, gap), the piece it is reserved to turn into after its clear, the
+// selection look and the motion state of falls, and answers the board's match, swap, hint and
+// touch queries.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "matchthree/board/blocks/MatchBaseBlock.h"
+#include "matchthree/board/level/GridInfo.h"
+#include "platform/engine/Color.h"
+#include "tuning/sheets/BoosterType.h"
+#include "tuning/sheets/EPowerTileEffectType.h"
+
+namespace Harrowind::TQV::Levels {
+class PuzzleBlockSettings;
+}
+
+namespace Harrowind::TQV::MatchThree {
+
+class IMatchThreeGame;
+class MatchThreeBlockConfig;
+class MatchThreeTile;
+
+class MatchThreeBlock : public MatchBaseBlock {
+ public:
+  Engine::Ref<BlockAnimationController> topController;
+  std::shared_ptr<Levels::PuzzleBlockSettings> puzzleSetting;
+  Engine::Ref<Engine::GameObject> gridObject;
+  bool isDebug = false;
+  std::string currentDefaultMat;
+  std::string currentShineMat;
+  float idleTimer = 5.0f;
+  float fadeLevel = 1.0f;
+  float waitToFallTime = 0.0f;
+  std::shared_ptr<WrapPuzzlePiece> PieceFore;
+  GridProperties _gridData;
+  float _timeClick = 0.0f;
+  std::vector<std::function<void()>> _nextAction;
+  EBlockType _nextBlockType = EBlockType::None;
+  EColorType _nextColorType = EColorType::None;
+  int32_t _nextBlockLevel = 0;
+  EPowerTileEffectType _nextEffectType = EPowerTileEffectType::Normal;
+  bool mouseOver = false;
+  bool wall = false;
+  bool gap = false;
+  bool falling = false;
+  bool doShakeAnimation = false;
+  bool ignorePowerCharge = false;
+  float waitFadeTime = 0.0f;
+  float velocity = 0.0f;
+  float acceleration = 0.0f;
+  float xDiff = 0.0f;
+  Vector3 moveTargetPos;
+  bool shouldFreeze = false;
+  TileCoordinate stuckByBlock{-1, -1};
+  bool justGenerated = false;
+  float spawnerY = 10.0f;
+  std::vector<Vector2> targetBlockPositions;
+  bool pulsing = false;
+  float pulseTimer = 0.0f;
+  float baseScale = 1.0f;
+  float scaleA = 0.0f;
+  float scaleV = 0.0f;
+  float scaleToPos = 1.0f;
+  float shakeHooke = -5.0f;
+  float shakeDamper = 0.05f;
+  float shakeTime = 0.0f;
+  float stuckTime = 0.0f;
+  Engine::Color tileRecolor = Engine::Color::white();
+  bool isTinkerbyTarget = false;
+  bool isNewlySpawn = false;
+  bool isSuperRemove = false;
+  EPowerTileEffectType EffectType = EPowerTileEffectType::Normal;
+  EColorType targetColor = EColorType::None;
+  EBlockType targetBlock = EBlockType::None;
+
+  // The level controller; null outside a level.
+  IMatchThreeGame* matchGame() const;
+  void SetMatchGame(Engine::Component* game) { matchGame_ = game; }
+  MatchThreeTile* tileSetting() const;
+  MatchThreeBlockConfig* Setting() const;
+
+  // Overrides of the block base.
+  bool TakeDamage(DamageType type, const std::shared_ptr<KeyId>& key, float delayTime,
+                  EBlockType damageType) override;
+  bool IsGridType() const override;
+  bool IsDestroyable() const override;
+  bool IsDestroyableByPowerTile() const override;
+  int32_t Priority() const override;
+  EBlockType blockTypeHierachy() const override;
+  void ResetBlock() override;
+  void HideGameObject() override;
+  void OnUpdatedBlock(EBlockType value) override;
+  void OnUpdatedColor(EColorType value) override;
+  void OnUpdatedPiece(const PuzzlePiece& value) override;
+  void SetBlockType(EBlockType type, EColorType color) override;
+  void SetBlockType(EBlockType type) override;
+
+  // Queries.
+  bool IsEmpty() const;
+  bool IsHold() const;
+  bool IsTouchEnable() const;
+  bool IsMatchable() const;
+  bool IsNotAllowedUseToMatch() const;
+  bool IsSwapType() const;
+  bool IsSwappable() const;
+  bool IsCovered() const;
+  bool IsPowerTile() const;
+  bool IsAimTile() const;
+  bool IsCanDamageNextTo() const;
+  bool IsCanDamageFromNextTo() const;
+  bool IsShieldNormalDamage() const;
+  bool IsWallType() const;
+  bool IsAllowedBeShuffled() const;
+  bool IsValidTopBlocker() const;
+  bool IsLoggartTarget() const;
+  bool IsRootExpandable() const;
+  EBlockType ForeType() const;
+  EBlockType BackType() const;
+  EBlockType NextBlockType() const { return _nextBlockType; }
+  EColorType NextColorType() const { return _nextColorType; }
+  EBlockType TransformBlockType() const { return alterBlockType; }
+  // The previous tap time; stores the current one.
+  float timeClick();
+  bool selected() const { return _selected; }
+  void SetSelected(bool value);
+  bool IsSelected() const { return _selected; }
+  bool IsMouseOver() const { return mouseOver; }
+  bool IsCanSelectForBooster() const;
+  bool IsCanSelectForBooster(BoosterType type) const;
+  bool IsMatchCandidate(const MatchThreeBlock& other) const;
+  bool IsBlockFallOutBoard() const { return false; }
+  Engine::Color GetMaterialRecolor() const;
+  Engine::Color GetMaterialRecolor(EColorType color) const;
+
+  void SetForePiece(const PuzzlePiece& piece) { OnUpdatedForePiece(piece); }
+  void SetBaseScale(float s) { baseScale = s; }
+  void SetPowerTileEffect(EPowerTileEffectType e) { EffectType = e; }
+  void OnTouchDown() {}
+  void OnTouchOver() {}
+  void OnTouchEnter() {}
+  void OnTouchExit() {}
+  void OnTouchUp() {}
+  void SortBlockOrder() {}
+
+  // Commands.
+  void Initial(Engine::Component* game, MatchThreeBoard* owner, std::shared_ptr<BlockObject> cell, int32_t objectLayer);
+  bool Create(const PuzzlePiece& piece, std::shared_ptr<BlockObject> cell);
+  void ClearFlags(bool isTransformed, bool isClearWall);
+  bool Revive(EBlockType type, EColorType color, float timer);
+  void SetNextBlockType(EBlockType type, EColorType color, EPowerTileEffectType effect);
+  void SetNextBlockType(EBlockType type, int32_t level, EPowerTileEffectType effect);
+  void AddNextBlockCallback(std::function<void()> action) { _nextAction.push_back(std::move(action)); }
+  void SetInitialCleared();
+  void SetDisabled(bool flag);
+  void SetAsTinkerbyTarget();
+  void ClearTinkerbyTarget();
+  void AddGridType(EGridType type, bool updateState);
+  bool RemoveGridType(EGridType type, bool updateState);
+  void SetFlagsForSpecialGrid(const std::vector<EGridType>& types);
+  bool CheckWallTypeBlock(const WrapPuzzlePiece* piece);
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void OnUpdatedForePiece(const PuzzlePiece& piece);
+  void ApplyLook(EBlockType type, EColorType color);
+
+  Engine::Ref<Engine::Component> matchGame_;
+  bool _selected = false;
+  mutable std::optional<bool> _grid;
+  // The cell's grid-kind list exists once kinds are set; Create drops it.
+  bool hasGridList_ = false;
+};
+
+}  // namespace Harrowind::TQV::MatchThree

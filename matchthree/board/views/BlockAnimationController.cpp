@@ -1,0 +1,243 @@
+#include "matchthree/board/views/BlockAnimationController.h"
+
+#include <vector>
+
+#include "matchthree/board/blocks/MatchBlockHelper.h"
+#include "matchthree/board/blocks/WrapPuzzlePiece.h"
+#include "matchthree/board/cells/BoardLog.h"
+#include "matchthree/board/views/AnimatorHelper.h"
+#include "matchthree/board/views/MatchThreeTile.h"
+#include "matchthree/board/views/TileController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+
+namespace Harrowind::TQV::MatchThree {
+
+Engine::SpriteRenderer* BlockAnimationController::tile() const {
+  TileController* view = owner.get();
+  return view != nullptr ? view->tile.get() : nullptr;
+}
+
+bool BlockAnimationController::IsOnTag(const char* tag) const {
+  TileController* view = owner.get();
+  return view != nullptr && view->gameObject()->activeInHierarchy() && AnimatorHelper::IsOnState(view->animator, tag);
+}
+bool BlockAnimationController::IsDestroying() const { return IsOnTag("destroy"); }
+bool BlockAnimationController::IsBlank() const { return IsOnTag("blank"); }
+bool BlockAnimationController::IsRelease() const { return IsOnTag("release"); }
+
+float BlockAnimationController::CurrAniNormalizedTime() const {
+  TileController* view = owner.get();
+  return view != nullptr ? AnimatorHelper::GetNormalizedTime(view->animator) : 0.0f;
+}
+
+bool BlockAnimationController::UpdateBlockType(EBlockType blockType, bool force) {
+  if (blockType == ownerBlockType && !force && owner) {
+    if (owner->IsReleasing()) owner->SetTrigger("ResetBlock");
+    return false;
+  }
+  TileController* view = SpawnTile(blockType);
+  owner = view;
+  if (view != nullptr) view->UpdateLayerSortOrder(gameObject()->layer, MatchBlockHelper::GetSortOrder(layer));
+  return true;
+}
+
+void BlockAnimationController::UpdatePuzzlePiece(const WrapPuzzlePiece& piece) {
+  ownerProperty = WrapPuzzlePiece::FindProperty(piece.piece().blockType);
+  const PuzzlePiece& p = piece.piece();
+  _UpdatePuzzlePiece(p.blockType, p.colorType, p.number);
+}
+
+void BlockAnimationController::_UpdatePuzzlePiece(EBlockType blockType, EColorType colorType, int32_t number) {
+  UpdateBlockType(blockType, false);
+  ownerColorType = colorType;
+  ownerNumber = number;
+  if (TileController* view = owner.get()) {
+    view->SetInteger("BlockType", static_cast<int32_t>(blockType));
+    view->SetInteger("ColorType", static_cast<int32_t>(colorType));
+    view->SetInteger("Number", number);
+    view->ResetTrigger("Destroy");
+    view->ResetTrigger("Idle");
+    view->SetTrigger("ResetBlock");
+  }
+}
+
+PowerMoveEffect* BlockAnimationController::ApplyNumber(int32_t number) {
+  if (number > 0 && ownerBlockType != EBlockType::None) {
+    const bool changed = number != ownerNumber;
+    ownerNumber = number;
+    if (changed) return OnTriggerEvent(TileEffectTriggerType::Transition);
+    return nullptr;
+  }
+  ownerNumber = number;
+  return nullptr;
+}
+
+PowerMoveEffect* BlockAnimationController::UpdateNumber(int32_t number, bool isReset) {
+  PowerMoveEffect* effect = ApplyNumber(number);
+  if (TileController* view = owner.get()) {
+    view->SetInteger("Number", number);
+    view->ResetTrigger("Destroy");
+    view->ResetTrigger("Idle");
+    if (isReset) view->SetTrigger("ResetBlock");
+  }
+  return effect;
+}
+
+PowerMoveEffect* BlockAnimationController::UpdateNumber(EBlockType blockType, int32_t number, bool isForce) {
+  UpdateBlockType(blockType, isForce);
+  PowerMoveEffect* effect = ApplyNumber(number);
+  if (TileController* view = owner.get()) {
+    view->SetInteger("BlockType", static_cast<int32_t>(blockType));
+    view->SetInteger("Number", number);
+    view->ResetTrigger("Destroy");
+    view->ResetTrigger("Idle");
+    view->SetTrigger("ResetBlock");
+  }
+  return effect;
+}
+
+PowerMoveEffect* BlockAnimationController::UpdateAnimation(BlockAniType state) {
+  TileController* view = owner.get();
+  if (view == nullptr) return nullptr;
+  switch (state) {
+    case BlockAniType::None:
+      return nullptr;
+    case BlockAniType::Idle:
+      view->SetTrigger("Idle");
+      return nullptr;
+    case BlockAniType::Destroy:
+      view->SetTrigger("Destroy");
+      return OnTriggerEvent(TileEffectTriggerType::Destroy);
+    case BlockAniType::DestroyBig:
+      view->SetTrigger("DestroyBig");
+      return OnTriggerEvent(TileEffectTriggerType::Destroy);
+    case BlockAniType::DestroyForced:
+      view->ResetTrigger("Idle");
+      view->SetTrigger("Destroy");
+      return OnTriggerEvent(TileEffectTriggerType::Destroy);
+    case BlockAniType::DamageMega:
+      view->SetTrigger("DamageMega");
+      return nullptr;
+    case BlockAniType::Execute:
+      view->SetTrigger("Execute");
+      return OnTriggerEvent(TileEffectTriggerType::Execute);
+    case BlockAniType::Reset:
+      view->ResetTrigger("Idle");
+      view->SetTrigger("Reset");
+      return nullptr;
+    case BlockAniType::Disabled:
+      view->SetTrigger("Disabled");
+      return nullptr;
+  }
+  return nullptr;
+}
+
+PowerMoveEffect* BlockAnimationController::UpdateDamageBlock(const WrapPuzzlePiece* piece) {
+  if (piece == nullptr || piece->property() == nullptr) return nullptr;
+  if (piece->property()->numberType() == ENumberType::Unchangeable) {
+    UpdateAnimation(BlockAniType::Destroy);
+  } else {
+    UpdateNumber(piece->piece().number, false);
+  }
+  return OnTriggerEvent(TileEffectTriggerType::Damage);
+}
+
+PowerMoveEffect* BlockAnimationController::OnTriggerEvent(TileEffectTriggerType triggerType) {
+  const TileEffects::Data* row = nullptr;
+  if (customEffects) {
+    const auto it = customEffects->find(triggerType);
+    if (it != customEffects->end()) row = it->second.get();
+  }
+  std::shared_ptr<const TileEffects::Data> found;
+  if (row == nullptr) {
+    const bool colored = ownerProperty != nullptr && ownerProperty->IsColored();
+    found = MatchBlockHelper::FindBlockEffect(triggerType, colored, ownerBlockType, ownerNumber, ownerColorType);
+    row = found.get();
+  }
+  if (row != nullptr && onTriggerEvent) return onTriggerEvent(row, this);
+  return nullptr;
+}
+
+void BlockAnimationController::AddCustomEventTrigger(TileEffectTriggerType triggerType,
+                                                     std::shared_ptr<const TileEffects::Data> data) {
+  if (!customEffects) customEffects.emplace();
+  if (data == nullptr || customEffects->contains(triggerType)) {
+    BoardLog::LogError("already exist effect or null");
+    return;
+  }
+  customEffects->emplace(triggerType, std::move(data));
+}
+
+TileController* BlockAnimationController::SpawnTile(EBlockType blockType) {
+  if (TileController* old = owner.get()) {
+    old->TerminatedTime = Engine::Time::time();
+    if (!old->IsDestroying) {
+      OnReleaseAnimation(old);
+    } else if (!old->IsReleased && old->IsReleasing()) {
+      OnReleaseAnimation(old);
+    }
+  }
+  ownerBlockType = blockType;
+  if (!tileInfo) return nullptr;
+  TileController* view = tileInfo->Request(blockType);
+  if (view == nullptr) return nullptr;
+  view->Initilize(transform(), blockType);
+  // The view may outlive this controller.
+  view->AddReleaseListener([self = Engine::Ref<BlockAnimationController>(this)](TileController* released) {
+    if (BlockAnimationController* controller = self.get()) controller->OnReleaseAnimation(released);
+  });
+  return view;
+}
+
+void BlockAnimationController::OnReleaseAnimation(TileController* view) {
+  if (view != nullptr && view == owner.get()) {
+    owner = nullptr;
+    ownerBlockType = EBlockType::None;
+    ownerColorType = EColorType::None;
+    ownerNumber = 0;
+  }
+  if (view != nullptr) view->ReleaseForce();
+}
+
+void BlockAnimationController::CheckTerminatedObjects(bool isForce) {
+  std::vector<TileController*> views;
+  for (Engine::Transform* child : transform()->children())
+    if (auto* view = child->gameObject()->GetComponent<TileController>()) views.push_back(view);
+  const float now = Engine::Time::time();
+  for (TileController* view : views) {
+    if (isForce || (view->TerminatedTime && now - *view->TerminatedTime > Timeout)) {
+      view->transform()->SetParent(transform()->parent(), true);
+      OnReleaseAnimation(view);
+    }
+  }
+}
+
+void BlockAnimationController::TerminateTiles() {
+  std::vector<TileController*> views;
+  for (Engine::Transform* child : transform()->children())
+    if (auto* view = child->gameObject()->GetComponent<TileController>()) views.push_back(view);
+  for (TileController* view : views) {
+    view->transform()->SetParent(transform()->parent(), true);
+    OnReleaseAnimation(view);
+  }
+}
+
+void BlockAnimationController::SetMaterialValue(const std::string& key, float value) {
+  if (TileController* view = owner.get()) view->materialValues[key] = value;
+}
+
+void BlockAnimationController::UpdateSprite(std::shared_ptr<const Engine::Sprite> sprite) {
+  if (Engine::SpriteRenderer* r = tile()) r->sprite = std::move(sprite);
+}
+
+void BlockAnimationController::UpdateMaterial(const std::string& material, const std::string& key,
+                                              std::optional<float> value) {
+  std::string chosen = material;
+  if (chosen.empty() && tileInfo) chosen = tileInfo->DefaultMat;
+  currentDefaultMat = chosen;
+  if (TileController* view = owner.get()) view->UpdateMaterial(chosen, key, value);
+}
+
+}  // namespace Harrowind::TQV::MatchThree

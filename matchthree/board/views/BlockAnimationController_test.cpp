@@ -1,0 +1,128 @@
+// The block view: pooled tile views by kind, numbers and their transition effect, animations,
+// replaced views and their release, and custom effects.
+#include <gtest/gtest.h>
+
+#include "matchthree/board/blocks/BoardTestRig.h"
+#include "matchthree/board/cells/BoardLogCapture.h"
+#include "matchthree/board/views/AnimatorHelper.h"
+#include "matchthree/board/views/MatchThreeTile.h"
+#include "matchthree/board/views/TileController.h"
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+
+class ViewTest : public ::testing::Test {
+ protected:
+  BoardTestRig rig{1, 1};
+  BlockAnimationController* view = rig.At(0, 0)->blockController.get();
+  int effects = 0;
+
+  void SetUp() override {
+    view->onTriggerEvent = [this](const TileEffects::Data*, BlockAnimationController*) {
+      ++effects;
+      return nullptr;
+    };
+  }
+};
+
+TEST_F(ViewTest, KindChangesMakeNewViewsUnlessTheKindIsShown) {
+  TileController* first = view->Owner();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->tile->spriteName(), "Block_RegularTile_Blue");
+  EXPECT_FALSE(view->UpdateBlockType(EBlockType::RegularTile, false));
+  EXPECT_EQ(view->Owner(), first);
+  // Forced, the view is released to its pool and the pool hands it out again.
+  EXPECT_TRUE(view->UpdateBlockType(EBlockType::RegularTile, true));
+  EXPECT_EQ(view->Owner(), first);
+  EXPECT_EQ(rig.catalogue->tileSetting->PoolSize(EBlockType::RegularTile), 1);
+  EXPECT_TRUE(view->UpdateBlockType(EBlockType::Nut, false));
+  EXPECT_TRUE(first->IsReleased);
+  EXPECT_FALSE(first->gameObject()->activeSelf());
+  EXPECT_EQ(view->Owner()->tile->spriteName(), "Block_Nut");
+  EXPECT_TRUE(view->UpdateBlockType(EBlockType::RegularTile, false));
+  EXPECT_EQ(view->Owner(), first);
+}
+
+TEST_F(ViewTest, NumbersFireTheTransitionEffectOnChange) {
+  view->AddCustomEventTrigger(TileEffectTriggerType::Transition, std::make_shared<TileEffects::Data>());
+  view->UpdateNumber(3, false);
+  effects = 0;
+  view->UpdateNumber(2, false);
+  EXPECT_EQ(effects, 1);
+  view->UpdateNumber(2, false);
+  EXPECT_EQ(effects, 1);
+  view->UpdateNumber(0, false);
+  EXPECT_EQ(effects, 1);
+  EXPECT_EQ(view->ownerNumber, 0);
+  EXPECT_EQ(view->Owner()->Number(), 0);
+}
+
+TEST_F(ViewTest, CustomEffectsAreRegisteredOnce) {
+  BoardLogCapture log;
+  auto first = std::make_shared<TileEffects::Data>();
+  first->number = 1;
+  const TileEffects::Data* seen = nullptr;
+  view->onTriggerEvent = [&](const TileEffects::Data* row, BlockAnimationController*) {
+    seen = row;
+    return nullptr;
+  };
+  view->AddCustomEventTrigger(TileEffectTriggerType::Destroy, first);
+  view->AddCustomEventTrigger(TileEffectTriggerType::Destroy, std::make_shared<TileEffects::Data>());
+  EXPECT_TRUE(log.Contains("already exist effect or null"));
+  view->OnTriggerEvent(TileEffectTriggerType::Destroy);
+  EXPECT_EQ(seen, first.get());
+}
+
+TEST_F(ViewTest, DestroyPlaysOutAndReleasesTheView) {
+  TileController* tile = view->Owner();
+  view->UpdateAnimation(BlockAniType::Destroy);
+  EXPECT_TRUE(tile->IsDestroying);
+  EXPECT_GE(effects, 1);  // the regular tile's destroy row
+  rig.runtime.RunFrames(2);
+  EXPECT_TRUE(view->IsDestroying());
+  rig.runtime.AdvanceTime(0.6);
+  EXPECT_TRUE(tile->IsReleased);
+  EXPECT_EQ(view->Owner(), nullptr);
+  EXPECT_EQ(view->ownerBlockType, EBlockType::None);
+}
+
+TEST_F(ViewTest, AReplacedDestroyingViewIsReleasedAfterTheTimeout) {
+  TileController* old = view->Owner();
+  old->SetTrigger("Destroy");
+  // Held in its destroy state: the view stays under the block while it plays.
+  old->animator->speed = 0.0f;
+  view->UpdateBlockType(EBlockType::RegularTile, true);
+  EXPECT_FALSE(old->IsReleased);
+  EXPECT_EQ(old->transform()->parent(), view->transform());
+  rig.runtime.AdvanceTime(4.0);
+  view->CheckTerminatedObjects(false);
+  EXPECT_FALSE(old->IsReleased);
+  rig.runtime.AdvanceTime(1.5);
+  view->CheckTerminatedObjects(false);
+  EXPECT_TRUE(old->IsReleased);
+  EXPECT_FALSE(view->Owner()->IsReleased);
+}
+
+TEST_F(ViewTest, ForcedCheckAndTerminateReleaseAtOnce) {
+  TileController* old = view->Owner();
+  old->SetTrigger("Destroy");
+  old->animator->speed = 0.0f;
+  view->UpdateBlockType(EBlockType::RegularTile, true);
+  view->CheckTerminatedObjects(true);
+  EXPECT_TRUE(old->IsReleased);
+  view->UpdateBlockType(EBlockType::Nut, true);
+  view->TerminateTiles();
+  EXPECT_EQ(view->Owner(), nullptr);
+}
+
+TEST_F(ViewTest, AnimatorQueries) {
+  Engine::Animator* animator = view->Owner()->animator.get();
+  EXPECT_TRUE(AnimatorHelper::IsOnState(animator, "idle"));
+  animator->SetEnabled(false);
+  EXPECT_FALSE(AnimatorHelper::IsOnState(animator, "idle"));
+  EXPECT_FLOAT_EQ(AnimatorHelper::GetNormalizedTime(animator), 0.0f);
+  EXPECT_FALSE(AnimatorHelper::IsOnState(nullptr, "idle"));
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::MatchThree

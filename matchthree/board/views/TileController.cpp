@@ -1,0 +1,142 @@
+#include "matchthree/board/views/TileController.h"
+
+#include <algorithm>
+
+#include "foundation/core/ObjectPool.h"
+#include "matchthree/board/catalogue/PuzzleBlockSettings.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/ui/SpriteCatalog.h"
+
+namespace Harrowind::TQV::MatchThree {
+
+bool TileController::IsReleasing() const {
+  Engine::Animator* a = animator.get();
+  if (a == nullptr || !a->isActiveAndEnabled()) return false;
+  return a->GetCurrentAnimatorStateInfo(0).IsTag("release");
+}
+
+void TileController::SetPool(std::weak_ptr<ObjectPool> pool, Engine::GameObject* home,
+                             std::weak_ptr<const Levels::PuzzleBlockSettings> catalogue) {
+  pool_ = std::move(pool);
+  home_ = home;
+  catalogue_ = std::move(catalogue);
+}
+
+void TileController::Initilize(Engine::Transform* parent, EBlockType type) {
+  Engine::Transform* t = transform();
+  t->SetParent(parent, false);
+  t->SetLocalPosition({0.0f, 0.0f, 0.0f});
+  t->SetLocalScale({1.0f, 1.0f, 1.0f});
+  t->SetLocalRotation(0.0f);
+  for (auto& child : children)
+    if (child) child->gameObject()->SetActive(false);
+  IsDestroying = false;
+  IsReleased = false;
+  TerminatedTime.reset();
+  releaseListeners_.clear();
+  blockType = type;
+  if (animator) animator->Rebind();
+  RefreshSprite();
+}
+
+void TileController::AddReleaseListener(ReleaseListener listener) { releaseListeners_.push_back(std::move(listener)); }
+
+void TileController::ReleaseForce() {
+  if (IsReleased) return;
+  IsReleased = true;
+  IsDestroying = false;
+  auto listeners = std::move(releaseListeners_);
+  releaseListeners_.clear();
+  for (auto& l : listeners)
+    if (l) l(this);
+  if (auto pool = pool_.lock(); pool && home_) {
+    transform()->SetParent(home_->transform(), false);
+    pool->Store(gameObject());
+    return;
+  }
+  transform()->SetParent(nullptr, true);
+  Engine::Object::Destroy(gameObject());
+}
+
+void TileController::SetTrigger(const std::string& name) {
+  Engine::Animator* a = animator.get();
+  if (a == nullptr || !a->HasParameter(name)) return;
+  if (name == "ResetBlock") {
+    a->ResetTrigger("Destroy");
+    a->ResetTrigger("Idle");
+  }
+  a->SetTrigger(name);
+  if (name == "Destroy") {
+    IsDestroying = true;
+    a->ResetTrigger("Idle");
+    // A reset still pending from the same frame would pull the view out of its destroy state.
+    a->ResetTrigger("ResetBlock");
+  }
+}
+
+void TileController::ResetTrigger(const std::string& name) {
+  if (animator && animator->HasParameter(name)) animator->ResetTrigger(name);
+}
+
+void TileController::SetBool(const std::string& name, bool value) {
+  if (animator && animator->HasParameter(name)) animator->SetBool(name, value);
+}
+
+void TileController::SetInteger(const std::string& name, int32_t value) {
+  if (name == "Number") number_ = value;
+  if (name == "BlockType") blockType = static_cast<EBlockType>(value);
+  if (name == "ColorType") colorType = static_cast<EColorType>(value);
+  if (name == "Number" || name == "BlockType" || name == "ColorType") RefreshSprite();
+  if (animator && animator->HasParameter(name)) animator->SetInteger(name, value);
+}
+
+void TileController::UpdateMaterial(const std::string& materialName, const std::string& key,
+                                    std::optional<float> value) {
+  material = materialName;
+  if (!key.empty() && value) materialValues[key] = *value;
+}
+
+void TileController::UpdateSortOrder(int32_t order) {
+  if (tile) tile->sortingOrder = order;
+}
+
+void TileController::UpdateLayerSortOrder(int32_t objectLayer, int32_t order) {
+  for (Engine::SpriteRenderer* r : GetComponentsInChildren<Engine::SpriteRenderer>(true)) {
+    r->gameObject()->layer = objectLayer;
+    r->sortingOrder = order;
+  }
+}
+
+void TileController::MatchupChidrenMaterialColor() {
+  if (!tile) return;
+  for (auto& child : children)
+    if (child) child->color = tile->color;
+}
+
+void TileController::UpdateCenterPosition(Vector2Int size) {
+  const float x = static_cast<float>(std::max(size.x - 1, 0)) / 2.0f;
+  const float y = -static_cast<float>(std::max(size.y - 1, 0)) / 2.0f;
+  transform()->SetLocalPosition({x, y, 0.0f});
+}
+
+void TileController::UpdateRotation(float degrees) {
+  if (tile) tile->transform()->SetLocalRotation(degrees);
+}
+
+void TileController::RefreshSprite() {
+  if (!tile) return;
+  std::shared_ptr<const Engine::Sprite> sprite;
+  if (auto catalogue = catalogue_.lock()) {
+    sprite = catalogue->GetSprite(blockType, {}, colorType, ETagType::None, number_, true);
+    if (!sprite) sprite = catalogue->GetSprite(blockType, {}, EColorType::None, ETagType::None, 0, true);
+  }
+  tile->sprite = blockType == EBlockType::None ? nullptr : sprite;
+}
+
+void TileController::Update() {
+  if (IsDestroying && !IsReleased && IsReleasing()) ReleaseForce();
+}
+
+}  // namespace Harrowind::TQV::MatchThree

@@ -1,0 +1,125 @@
+#pragma once
+// Test support for the session hub: a headless runtime with the session's scenes registered, the
+// log captured and the services reset afterwards.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/core/TestLogCapture.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Templates.h"
+#include "session/hub/AudioData.h"
+#include "session/hub/GameData.h"
+#include "session/hub/IScaleformUI.h"
+#include "session/hub/SessionServices.h"
+
+// A legacy facade that records what the session asks of it.
+class FakeScaleformUI : public Engine::MonoBehaviour, public IScaleformUI {
+ public:
+  bool shouldSkip = false;
+  bool loadingNewScene = false;
+  bool quitRequested = false;
+  bool popupOpen = false;
+  bool popupAnimFinished = true;
+  std::set<int32_t> activeScreens;
+  std::set<int32_t> existingScreens;
+  std::set<int32_t> activePopups;
+  std::vector<std::string> calls;
+  std::vector<int32_t> percentages;
+  std::array<BoosterView, 3> boosters{};
+
+  bool ShouldSkip() const override { return shouldSkip; }
+  void SetShouldSkip(bool value) override { shouldSkip = value; }
+  void ShowSkipButton(bool show, bool movie) override {
+    calls.push_back(std::string("ShowSkipButton ") + (show ? "1" : "0") + (movie ? "1" : "0"));
+  }
+  bool HidePopup() override {
+    calls.push_back("HidePopup");
+    return true;
+  }
+  void EnableUIInput(bool enable, UIScreen screen) override {
+    calls.push_back("EnableUIInput " + std::to_string(enable) + " " + std::to_string(static_cast<int32_t>(screen)));
+  }
+  void BlockUITimer(float seconds) override { calls.push_back("BlockUITimer " + std::to_string(seconds)); }
+  bool LoadingNewScene() const override { return loadingNewScene; }
+  void SetLoadingNewScene(bool value) override { loadingNewScene = value; }
+  void SetIsQuitRequested(bool value) override { quitRequested = value; }
+  bool IsUIActive(UIScreen screen) const override { return activeScreens.contains(static_cast<int32_t>(screen)); }
+  bool IsPopupActive(Popup popup) const override { return activePopups.contains(static_cast<int32_t>(popup)); }
+  bool IsPopupActive() const override { return popupOpen; }
+  bool IsPopupAnimFinished() const override { return popupAnimFinished; }
+  void UpdateLifeTimer(int32_t seconds) override { calls.push_back("UpdateLifeTimer " + std::to_string(seconds)); }
+  void SetAvailableBoosters(const std::array<BoosterView, 3>& views) override { boosters = views; }
+  void SetNumberMessages(int32_t count) override { calls.push_back("SetNumberMessages " + std::to_string(count)); }
+  void setScaleformState(ScaleformState state) override {
+    calls.push_back("setScaleformState " + std::to_string(static_cast<int32_t>(state)));
+  }
+  void SetLoadingText(const std::string& text) override { calls.push_back("SetLoadingText " + text); }
+  void SetLoadingPercentage(int32_t percent) override { percentages.push_back(percent); }
+  void CreateUI(UIScreen screen) override {
+    calls.push_back("CreateUI " + std::to_string(static_cast<int32_t>(screen)));
+    existingScreens.insert(static_cast<int32_t>(screen));
+  }
+  void ShowUI(UIScreen screen) override { calls.push_back("ShowUI " + std::to_string(static_cast<int32_t>(screen))); }
+  void HideUI(UIScreen screen) override { calls.push_back("HideUI " + std::to_string(static_cast<int32_t>(screen))); }
+  void UnloadUI(UIScreen screen) override { calls.push_back("UnloadUI " + std::to_string(static_cast<int32_t>(screen))); }
+  bool DoesUIExist(UIScreen screen) const override { return existingScreens.contains(static_cast<int32_t>(screen)); }
+  void ClearCallQueue() override { calls.push_back("ClearCallQueue"); }
+
+  bool Called(const std::string& call) const {
+    for (const auto& c : calls) {
+      if (c == call) return true;
+    }
+    return false;
+  }
+};
+
+class SessionTest : public ::testing::Test {
+ protected:
+  SessionTest() {
+    SessionServices::Set({});
+    Engine::Templates::Register("Prefabs/AudioClips", [] {
+      auto* clips = Engine::GameObject::Create("AudioClips");
+      clips->AddComponent<AudioData>();
+      return clips;
+    });
+    Engine::SceneManager::Register("AppMain", [this](Engine::Scene&) {
+      auto* hub = Engine::GameObject::Create("GameData");
+      hub->AddComponent<GameData>()->m_SingletonType = Harrowind::Utilities::SingletonType::DontDestroyOnLoad;
+    });
+    for (const char* name : {"Loading", "MainMenu", "WorldMap", "MatchThree", "MiniGame", "LoadSystem"}) {
+      Engine::SceneManager::Register(name, [](Engine::Scene&) {});
+    }
+  }
+  ~SessionTest() override { SessionServices::Set({}); }
+
+  GameData* StartHub() {
+    Engine::SceneManager::LoadScene("AppMain");
+    runtime.RunFrames(2);  // the scene loads at the end of the first frame and starts in the next
+    return GameData::Instance();
+  }
+
+  // Starts the hub with a recording legacy facade on its object.
+  FakeScaleformUI* StartHubWithFacade() {
+    SessionServices::Current().addScaleformUI = [](Engine::GameObject& hub) -> IScaleformUI* {
+      return hub.AddComponent<FakeScaleformUI>();
+    };
+    GameData* hub = StartHub();
+    return hub ? dynamic_cast<FakeScaleformUI*>(hub->sfUI()) : nullptr;
+  }
+
+  bool Logged(const std::string& message) const {
+    for (const auto& line : log.lines) {
+      if (line.message == message) return true;
+    }
+    return false;
+  }
+
+  Engine::HeadlessRuntime runtime;
+  Harrowind::Utilities::Testing::TestLogCapture log;
+};

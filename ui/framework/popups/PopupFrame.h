@@ -1,0 +1,38 @@
+#pragma once
+// The common frame of the framework's popup templates: a full-screen root carrying the animator
+// ("Open", "Close", a close clip whose end calls AnimationEvent), a content panel holding a dim
+// backdrop and the dialog panel with its title banner and close button. Template builders start
+// from it and add their own parts to `panel`.
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/TextAnchor.h"
+
+namespace UISystem {
+
+struct PopupFrame {
+  Engine::GameObject* root = nullptr;
+  Engine::GameObject* content = nullptr;
+  Engine::RectTransform* panel = nullptr;
+  Engine::GameObject* banner = nullptr;
+  Engine::Text* title = nullptr;
+  Engine::Button* closeButton = nullptr;
+  Engine::Animator* animator = nullptr;
+};
+
+PopupFrame BuildPopupFrame(const std::string& name, Engine::Vector2 panelSize);
+
+Engine::Text* BuildLabel(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset,
+                         Engine::Vector2 size, int32_t fontSize, const std::string& text = "",
+                         Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter);
+// A button with a sprite, an optional label (returned through `label`) and the press animator.
+Engine::Button* BuildButton(Engine::Transform* parent, const std::string& name, const std::string& sprite,
+                            Engine::Vector2 offset, Engine::Vector2 size, const std::string& text,
+                            Engine::Text** label = nullptr);
+
+}  // namespace UISystem

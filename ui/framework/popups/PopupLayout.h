@@ -1,0 +1,61 @@
+#pragma once
+// Where everything of the popup templates sits, how big it is and which sprite it shows: the one
+// place to change the look of the framework's popups. Sizes are in reference pixels of the
+// 1080 x 1920 canvas; sprite names are those of data/Sprites/Popups.json.
+#include <cstdint>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Vector2.h"
+
+namespace UISystem::PopupLayout {
+
+inline constexpr const char* kWindowAnimator = "PopupWindow";  // data/Animators
+inline constexpr const char* kButtonAnimator = "PopupButton";
+
+inline constexpr int32_t kPopupSortingOrder = 100;
+inline constexpr int32_t kErrorSortingOrder = 200;
+inline constexpr Engine::Color kDimColor{0.0f, 0.0f, 0.0f, 0.6f};
+
+// The dialog panel.
+inline constexpr const char* kPanelSprite = "popup_panel";
+inline constexpr Engine::Vector2 kPanelSize{860.0f, 760.0f};
+inline constexpr const char* kBannerSprite = "popup_banner";
+inline constexpr Engine::Vector2 kBannerOffset{0.0f, 330.0f};
+inline constexpr Engine::Vector2 kBannerSize{640.0f, 120.0f};
+inline constexpr int32_t kTitleFontSize = 52;
+inline constexpr const char* kCloseSprite = "popup_close";
+inline constexpr Engine::Vector2 kCloseOffset{380.0f, 330.0f};
+inline constexpr Engine::Vector2 kCloseSize{110.0f, 110.0f};
+
+// The message box's body.
+inline constexpr const char* kIconSprite = "popup_icon";
+inline constexpr Engine::Vector2 kIconOffset{0.0f, 170.0f};
+inline constexpr Engine::Vector2 kIconSize{160.0f, 160.0f};
+inline constexpr Engine::Vector2 kMessageOffset{0.0f, -10.0f};
+inline constexpr Engine::Vector2 kMessageSize{740.0f, 220.0f};
+inline constexpr int32_t kMessageFontSize = 40;
+inline constexpr Engine::Vector2 kButtonRowOffset{0.0f, -260.0f};
+inline constexpr Engine::Vector2 kButtonRowSize{800.0f, 130.0f};
+inline constexpr float kButtonSpacing = 40.0f;
+// One of two buttons; a single yes button is twice as wide.
+inline constexpr Engine::Vector2 kButtonSize{300.0f, 120.0f};
+inline constexpr const char* kYesSprite = "popup_button_yes";
+inline constexpr const char* kNoSprite = "popup_button_no";
+inline constexpr int32_t kButtonFontSize = 44;
+
+// The notice popups.
+inline constexpr Engine::Vector2 kNoticeButtonOffset{0.0f, -250.0f};
+inline constexpr Engine::Vector2 kNoticeIconOffset{0.0f, 120.0f};
+inline constexpr Engine::Vector2 kNoticeIconSize{220.0f, 220.0f};
+inline constexpr const char* kItemFrameSprite = "popup_item_frame";
+
+// The waiting spinner.
+inline constexpr const char* kSpinnerSprite = "popup_spinner";
+inline constexpr Engine::Vector2 kSpinnerSize{180.0f, 180.0f};
+
+// Toasts.
+inline constexpr Engine::Vector2 kToastSize{900.0f, 120.0f};
+inline constexpr int32_t kToastFontSize = 48;
+inline constexpr Engine::Color kToastColor{1.0f, 1.0f, 1.0f, 0.0f};  // starts invisible
+
+}  // namespace UISystem::PopupLayout

@@ -1,0 +1,57 @@
+#include "ui/framework/popups/PopupSessionServices.h"
+
+#include <memory>
+#include <optional>
+
+#include "platform/engine/GameObject.h"
+#include "session/hub/ArgBundle.h"
+#include "session/hub/GameManager.h"
+#include "ui/framework/popups/BackbuttonController.h"
+#include "ui/framework/popups/UIPopupManager.h"
+
+namespace UISystem::PopupSessionServices {
+
+namespace {
+UIPopupManager* Manager() {
+  if (GameManager* app = GameManager::Instance(); app != nullptr && app->popupManager) return app->popupManager.get();
+  return UIPopupManager::Instance();
+}
+}  // namespace
+
+void Install(SessionServices& services) {
+  services.addBackbuttonController = [](Engine::GameObject& hub) {
+    hub.AddComponent<Harrowind::TQV::UI::BackbuttonController>();
+  };
+  services.triggerBackButtonCallback = [] {
+    auto* controller = Harrowind::TQV::UI::BackbuttonController::Instance();
+    return controller != nullptr && controller->TriggerButtonCallback(false);
+  };
+  services.topMostPopup = []() -> std::optional<SessionServices::TopPopup> {
+    UIPopupManager* manager = Manager();
+    UIBasePopup* top = manager != nullptr ? manager->getTopMostPopup(false) : nullptr;
+    if (top == nullptr) return std::nullopt;
+    Engine::Ref<UIBasePopup> ref(top);
+    SessionServices::TopPopup popup;
+    popup.className = UIPopupManager::GetPopupAddress(top->ClassName());
+    popup.BackButtonType = static_cast<int32_t>(top->BackButtonType);
+    if (auto closeAnimation = top->MethodByName(UIBasePopup::Const_CloseAnimation)) {
+      popup.CloseAnimation = [ref, closeAnimation] {
+        if (ref) closeAnimation();
+      };
+    }
+    popup.CloseOnBackButton = [ref] {
+      if (ref) ref->CloseOnBackButton();
+    };
+    popup.ClosePopupClicked = [ref] {
+      if (ref) ref->ClosePopupClicked();
+    };
+    return popup;
+  };
+  services.showPopup = [](const std::string& popupClass, const ArgBundle& args) {
+    UIPopupManager* manager = Manager();
+    if (manager == nullptr || manager->PopupAddressOpen(UIPopupManager::GetPopupAddress(popupClass))) return;
+    manager->ShowPopup(popupClass, nullptr, std::make_shared<ArgBundle>(args), false);
+  };
+}
+
+}  // namespace UISystem::PopupSessionServices

@@ -1,0 +1,75 @@
+#include "ui/framework/popups/PopupTemplates.h"
+
+#include <memory>
+#include <utility>
+
+#include "platform/engine/Templates.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "ui/framework/popups/PopupLayout.h"
+#include "ui/framework/widgets/ToastTemplates.h"
+
+namespace UISystem::PopupTemplates {
+
+namespace {
+
+Engine::Transform* BuildCanvas(Engine::Transform* parent, const std::string& name, int32_t sortingOrder,
+                               const std::string& holderName) {
+  Engine::RectTransform* root = Engine::CreateUiObject(name, parent);
+  root->gameObject()->AddComponent<Engine::Canvas>()->sortingOrder = sortingOrder;
+  root->gameObject()->AddComponent<Engine::CanvasScaler>();
+  Engine::RectTransform* holder = Engine::CreateUiObject(holderName, root);
+  holder->Stretch();
+  return holder;
+}
+
+}  // namespace
+
+Engine::GameObject* BuildWaitingSpinner() {
+  Engine::RectTransform* root = Engine::CreateUiObject("WaitingSpinner");
+  root->Stretch();
+  root->gameObject()->AddComponent<Engine::CanvasGroup>();
+  Engine::RectTransform* dim = Engine::CreateUiObject("Dim", root);
+  dim->Stretch();
+  dim->gameObject()->AddComponent<Engine::Image>()->color = PopupLayout::kDimColor;
+  Engine::RectTransform* wheel = Engine::CreateUiObject("Spinner", root);
+  wheel->SetSizeDelta(PopupLayout::kSpinnerSize);
+  wheel->gameObject()->AddComponent<Engine::Image>()->SetSprite(PopupLayout::kSpinnerSprite);
+  return root->gameObject();
+}
+
+void Add(PrefabGroup& group, const std::string& label, std::function<Engine::GameObject*()> build) {
+  if (group.Find(label) != nullptr) return;
+  group.m_Prefabs.push_back({label, Engine::Template{label, std::move(build)}});
+}
+
+void Register(PrefabGroup& group) {
+  Add(group, "MessageBox", BuildMessageBox);
+  Add(group, "LostConnectionPopup", BuildLostConnectionPopup);
+  Add(group, "LockedItemPopup", BuildLockedItemPopup);
+  if (!Engine::Templates::Has("WaitingSpinner")) Engine::Templates::Register("WaitingSpinner", BuildWaitingSpinner);
+  Harrowind::TQV::ToastTemplates::Register();
+}
+
+UIPopupManager* CreatePopupManager() {
+  if (UIPopupManager* existing = UIPopupManager::Instance()) return existing;
+  auto* holder = Engine::GameObject::Create("UIPopupManager");
+  Engine::Object::DontDestroyOnLoad(holder);
+  auto group = std::make_shared<PrefabGroup>();
+  group->name = "PopupPrefabGroup";
+  Register(*group);
+  Engine::Transform* popups = BuildCanvas(holder->transform(), "PopupCanvas", PopupLayout::kPopupSortingOrder, "Popups");
+  Engine::Transform* errors =
+      BuildCanvas(holder->transform(), "ErrorCanvas", PopupLayout::kErrorSortingOrder, "ErrorPopups");
+  auto* manager = holder->AddComponent<UIPopupManager>();
+  manager->popupPrefabGroup = std::move(group);
+  manager->popupParentTransform = popups;
+  manager->errorPopupTransform = errors;
+  manager->errorPopups = {"LostConnectionPopup"};
+  return manager;
+}
+
+}  // namespace UISystem::PopupTemplates

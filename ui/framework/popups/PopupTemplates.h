@@ -1,0 +1,31 @@
+#pragma once
+// The templates of the framework's own popups and the popup manager's object. A popup's template
+// is registered in the manager's template group under its address (the last part of its class
+// name); the spinner and toast templates are engine templates by their resource path.
+//
+//   UISystem::UIPopupManager* manager = UISystem::PopupTemplates::CreatePopupManager();
+//   manager->ShowPopup<LostConnectionPopup>(nullptr);
+#include <string>
+
+#include "foundation/core/PrefabGroup.h"
+#include "platform/engine/GameObject.h"
+#include "ui/framework/popups/UIPopupManager.h"
+
+namespace UISystem::PopupTemplates {
+
+Engine::GameObject* BuildMessageBox();
+Engine::GameObject* BuildLostConnectionPopup();
+Engine::GameObject* BuildLockedItemPopup();
+Engine::GameObject* BuildWaitingSpinner();
+
+// Adds this folder's popup templates to the group (a label already there keeps its template) and
+// registers the spinner and toast templates with the engine.
+void Register(PrefabGroup& group);
+// Adds `build` under `label` unless the group has that label already.
+void Add(PrefabGroup& group, const std::string& label, std::function<Engine::GameObject*()> build);
+
+// The manager on a new object kept across scenes, with its popup and error canvases and a template
+// group holding the framework's templates; the existing one when there is one.
+UIPopupManager* CreatePopupManager();
+
+}  // namespace UISystem::PopupTemplates
