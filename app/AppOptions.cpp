@@ -27,6 +27,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   auto* framesOption = app.add_option("--frames", frames, "Quit after N frames (0 or more)");
   auto* seedOption = app.add_option("--seed", seed, "Seed of the shared random generator");
   app.add_option("--data-dir", options.dataDir, "Folder of stored settings and saves");
+  app.add_option("--screenshot", options.screenshot,
+                 "Save the last frame as a PNG file when the run ends (window or --headless)")
+      ->type_name("FILE");
 
   try {
     app.parse(argc, argv);

@@ -13,6 +13,8 @@ struct AppOptions {
   std::optional<int32_t> seed;
   // Stored settings and saves.
   std::string dataDir;
+  // Where the last frame goes as a PNG when the run ends; empty for none.
+  std::string screenshot;
 };
 
 // The default data folder: $XDG_DATA_HOME/dwimbles, else ~/.local/share/dwimbles.

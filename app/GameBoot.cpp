@@ -2,10 +2,17 @@
 
 #include <iostream>
 
+#include "app/AppServices.h"
 #include "app/GameScenes.h"
+#include "foundation/assets/AssetDataTypes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "session/hub/GameData.h"
+#include "session/hub/LocalizationHooks.h"
+#include "tuning/localization/LocalizationRegistration.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/ContentListRegistration.h"
 
 namespace Dwimbles {
 
@@ -17,8 +24,20 @@ void BootGame(const AppOptions& options) {
   Engine::SceneManager::sceneLoaded.Add([](Engine::Scene scene, Engine::LoadSceneMode mode) {
     std::cout << "scene loaded: " << scene.name()
               << (mode == Engine::LoadSceneMode::Single ? " (single)" : " (additive)") << std::endl;
+    // The hub says so in the engine's log, which is off by the time it wakes.
+    static bool sessionReported = false;
+    const GameData* hub = GameData::Instance();
+    if (!sessionReported && hub != nullptr && hub->sessionStarted) {
+      sessionReported = true;
+      std::cout << "session started" << std::endl;
+    }
   });
 
+  Harrowind::TQV::AssetDataTypes::Register();
+  InstallSessionServices();
+  ConnectLocalizationHooks();
+  Harrowind::TQV::RegisterLocalization(Harrowind::TQV::TuningData::Instance());
+  Harrowind::TQV::RegisterContentLists(Harrowind::TQV::TuningData::Instance());
   RegisterGameScenes();
   Engine::SceneManager::LoadScene(FirstScene());
 }

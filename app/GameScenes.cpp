@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "app/AppScene.h"
+#include "app/PlaceholderScenes.h"
 #include "app/SplashPicture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -11,14 +13,12 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
-#include "session/hub/AppMain.h"
 #include "session/hub/SplashScreen.h"
 
 namespace Dwimbles {
 
 namespace {
 
-using Harrowind::TQV::AppMain;
 using Harrowind::TQV::UI::SplashScreen;
 
 struct PictureSpec {
@@ -82,17 +82,13 @@ void BuildSplash(Engine::Scene&) {
   }
 }
 
-void BuildAppMain(Engine::Scene&) {
-  auto* app = Engine::GameObject::Create("AppMain")->AddComponent<AppMain>();
-  app->m_SingletonType = Harrowind::Utilities::SingletonType::DontDestroyOnLoad;
-  // The match-three setting asset is bound into app->Setting here once the board provides it.
-}
-
 }  // namespace
 
 void RegisterGameScenes() {
+  RegisterAppTemplates();
   Engine::SceneManager::Register("Splash", BuildSplash);
-  Engine::SceneManager::Register("AppMain", BuildAppMain);
+  Engine::SceneManager::Register("AppMain", BuildAppMainScene);
+  RegisterPlaceholderScenes();
 }
 
 const std::string& FirstScene() {

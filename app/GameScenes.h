@@ -1,5 +1,6 @@
 #pragma once
-// The game's scenes, registered by name with their builders, and the scene a run starts at.
+// The game's scenes and templates, registered by name with their builders, and the scene a run
+// starts at.
 #include <string>
 
 namespace Dwimbles {

@@ -1,20 +1,59 @@
 #include "app/HeadlessRunner.h"
 
+#include <iostream>
+#include <memory>
+
 #include "app/GameBoot.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/render/GraphicsDevice.h"
+#include "platform/sdl/OffscreenCanvas.h"
 
 namespace Dwimbles {
 
+namespace {
+
+// The window's size in pixels, so that a headless screenshot matches a window one.
+constexpr int kShotWidth = 540;
+constexpr int kShotHeight = 960;
+
+// Puts the memory canvas in as the drawing device for as long as it lives.
+class DeviceInstall {
+ public:
+  explicit DeviceInstall(Engine::Sdl::OffscreenCanvas& canvas) { Engine::SetGraphicsDevice(canvas.device()); }
+  ~DeviceInstall() { Engine::SetGraphicsDevice(nullptr); }
+  DeviceInstall(const DeviceInstall&) = delete;
+  DeviceInstall& operator=(const DeviceInstall&) = delete;
+};
+
+}  // namespace
+
 int RunHeadless(const AppOptions& options) {
+  // Declared before the runtime, so that the device outlives every frame and the quit step.
+  std::unique_ptr<Engine::Sdl::OffscreenCanvas> canvas;
+  if (!options.screenshot.empty()) {
+    canvas = std::make_unique<Engine::Sdl::OffscreenCanvas>(kShotWidth, kShotHeight);
+    if (!canvas->ok()) {
+      std::cerr << "dwimbles: --screenshot: cannot draw into memory\n";
+      return 1;
+    }
+  }
+  const std::unique_ptr<DeviceInstall> device = canvas ? std::make_unique<DeviceInstall>(*canvas) : nullptr;
+
   Engine::HeadlessRuntime runtime;
   BootGame(options);
   for (int64_t frame = 0; !Engine::Application::quitRequested(); ++frame) {
     if (options.frames && frame >= *options.frames) break;
     runtime.RunFrames(1);
   }
+
+  int exitCode = 0;
+  if (canvas && !canvas->device()->SaveScreenshot(options.screenshot)) {
+    std::cerr << "dwimbles: --screenshot: cannot write " << options.screenshot << "\n";
+    exitCode = 1;
+  }
   runtime.Quit();
-  return 0;
+  return exitCode;
 }
 
 }  // namespace Dwimbles

@@ -4,17 +4,14 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
   Dwimbles::AppOptions options;
   if (const auto exitCode = Dwimbles::ParseOptions(argc, argv, options)) return *exitCode;
 
   try {
-    if (!options.headless) {
-      // The window back end plugs in here (RunWindow) once it exists.
-      std::cout << "dwimbles: no window back end in this build, running headless" << std::endl;
-    }
-    return Dwimbles::RunHeadless(options);
+    return options.headless ? Dwimbles::RunHeadless(options) : Dwimbles::RunInWindow(options);
   } catch (const std::exception& e) {
     std::cerr << "dwimbles: stopped by an error: " << e.what() << "\n";
     return 1;

@@ -89,7 +89,9 @@ BENCHMARK(UtilPoolWarmGetFlagFree);
 }  // namespace
 
 // Counting replacements of the global allocation functions (the aligned and nothrow forms
-// forward to these in the standard library).
+// forward to these in the standard library). Once inlined, g++ 12 takes the malloc/free pair for
+// a mismatch with new/delete, so that warning is off for this file.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;

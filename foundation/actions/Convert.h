@@ -4,7 +4,8 @@
 // culture with blanks, a sign in front or behind, parentheses, group separators, a decimal
 // point, an exponent and the currency sign. A text that does not read logs one error line
 // ("Wrong format of value for int : <text>") and gives 0 (false), not the default. Whole numbers
-// are read as a decimal and cut toward zero; numbers beyond the target width saturate.
+// read exactly, fractions are cut toward zero and numbers beyond the target width saturate: the
+// same rules as ConvertHelper, to which these forward.
 #include <cstdint>
 #include <string>
 #include <string_view>

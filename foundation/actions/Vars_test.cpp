@@ -30,7 +30,7 @@ TEST_F(VarsTest, WholeNumberConversions) {
     EXPECT_EQ(Convert::ToInt32(c.text, 5), c.expected) << c.text;
     EXPECT_EQ(log.Has("Wrong format of value for int : " + c.text, Engine::LogType::Error), c.logs) << c.text;
   }
-  EXPECT_EQ(Convert::ToLong("9007199254740993", 0), 9007199254740992);  // read as a decimal
+  EXPECT_EQ(Convert::ToLong("9007199254740993", 0), 9007199254740993);  // exact above 2^53
   EXPECT_EQ(Convert::ToShort("70000", 0), 32767);
   EXPECT_EQ(Convert::ToShort(" x ", 1), 0);
   EXPECT_TRUE(log.Has("Wrong format of value for short : x", Engine::LogType::Error));

@@ -74,6 +74,7 @@ int32_t ConvertHelper::ToInt32(std::string_view text, int32_t defaultValue) { re
 int64_t ConvertHelper::ToLong(std::string_view text, int64_t defaultValue) { return Whole<int64_t>(text, defaultValue, "long"); }
 float ConvertHelper::ToFloat32(std::string_view text, float defaultValue) { return Real<float>(text, defaultValue, "float"); }
 double ConvertHelper::ToDouble(std::string_view text, double defaultValue) { return Real<double>(text, defaultValue, "double"); }
+double ConvertHelper::ToDecimal(std::string_view text, double defaultValue) { return Real<double>(text, defaultValue, "decimal"); }
 
 int32_t ConvertHelper::CastToInt32(double value) { return Saturate<int32_t>(value); }
 int64_t ConvertHelper::CastToInt64(double value) { return Saturate<int64_t>(value); }

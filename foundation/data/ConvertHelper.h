@@ -19,6 +19,8 @@ class ConvertHelper {
   static int64_t ToLong(std::string_view text, int64_t defaultValue = 0);
   static float ToFloat32(std::string_view text, float defaultValue = 0);
   static double ToDouble(std::string_view text, double defaultValue = 0);
+  // Read in double precision: the game keeps no wider decimal type.
+  static double ToDecimal(std::string_view text, double defaultValue = 0);
   // Truncated toward zero; values outside the type's range saturate, not-a-number gives 0.
   static int32_t CastToInt32(double value);
   static int64_t CastToInt64(double value);

@@ -14,6 +14,8 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
+#include "foundation/data/TimeLocalizationTimeTextInfo.h"
+#include "tuning/localization/Localizationdata.h"
 
 namespace {
 
@@ -63,7 +65,12 @@ std::string GameManager::CheckAvailableLanguage() {
   return result;
 }
 
-void GameManager::SetLanguage(const std::string& language) { _language = language; }
+void GameManager::SetLanguage(const std::string& language) {
+  _language = language;
+  // The duration words follow the language.
+  TimeLocalizationTimeTextInfo::SetSelectedTimeTextInfo(
+      TimeLocalizationTimeTextInfo::GetTimeTextInfo(Harrowind::TQV::Localizationdata::GetLocale(language)));
+}
 
 void GameManager::Awake() {
   if (_instance && _instance.get() != this) {

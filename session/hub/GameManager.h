@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@
 
 namespace UISystem {
 class UIPopupManager;
+}
+namespace Engine {
+class Text;
 }
 class Bundle;
 class SoundController;
@@ -122,6 +126,42 @@ class GameManager : public Engine::MonoBehaviour {
   void SetLanguage(const std::string& language);
   // The device's language when the game has texts for it, else "English".
   static std::string CheckAvailableLanguage();
+
+  // Stores the name under "language", writes the settings at once and makes it the language.
+  void SaveLanguage(const std::string& language);
+  // The id's text in the current language; before the localised texts are loaded, the fallback,
+  // or the id itself without one.
+  std::optional<std::string> GetlocalizeString(const std::string& id,
+                                               const std::optional<std::string>& fallback = std::nullopt) const;
+  // Write the id's text into the component; nothing before the localised texts are loaded.
+  void LocalizeText(const std::string& id, Engine::Text* component,
+                    const std::optional<std::string>& fallback = std::nullopt) const;
+  void LocalizeTextFormat(const std::string& id, Engine::Text* component, const std::string& parameter,
+                          const std::optional<std::string>& fallback = std::nullopt) const;
+  // The format with "{0}" replaced by the parameter.
+  static std::string FormattedLocalisedSting(const std::string& format, const std::string& parameter);
+  // The localised name of a rescued character by its icon key, else "Wobbert".
+  std::optional<std::string> GetStorySpeakerName(const std::string& speakerId) const;
+  // The localised name of a habitat story speaker, else "Wobbert".
+  std::optional<std::string> GetHabitatStorySpeakerName(const std::string& speakerId) const;
+  // The English name of a two-letter region; nothing for none or an unknown one.
+  static std::optional<std::string> GetCountryName(const std::optional<std::string>& regionCode);
+  std::optional<std::string> GetcurrentPlayerCountryName() const;
+
+  // Remaining uses of the booster in the player's inventory, never below 0.
+  int32_t GetBoosterCount(Harrowind::TQV::BoosterType type) const;
+  // Analytics name ("Swap_Booster", ...) to remaining uses, for the seven shop boosters.
+  std::map<std::string, int32_t> GetRemaingUsesofAllBoosters() const;
+  // Adds the seven booster counts to an analytics property map.
+  void AddBoosterCountinAmpEvent(std::map<std::string, System::Object>& properties) const;
+  int32_t GetPreBoosterTotalCount() const;
+  int32_t GetInLevelBoosterTotalCount() const;
+  int32_t GetTotalBoosterCount() const;
+  // Adds which level or event step is being played to an analytics property map.
+  void CheckLevelType(std::map<std::string, System::Object>& properties) const;
+  // "<event nick>_<step>" in an event level, else "LevelId_<level number>".
+  std::string GetPurchaseScreenId() const;
+  void UpdateTotalSpellBook(int32_t spellBooksCollected);
 
   // The next in-house analytics event number, stored at once.
   int32_t getNewGameEventId();

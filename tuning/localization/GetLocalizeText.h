@@ -6,7 +6,6 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/rx/Disposable.h"
 
 namespace Engine {
 class Text;

@@ -113,7 +113,6 @@ class Localizationdata {
   // selects the words for that language in every case.
   void RegisterTimeTexts() const;
 
-  size_t Count() const { return stringsDic.size(); }
 
  private:
   static bool LevelEditorEnabled();

@@ -138,3 +138,26 @@ TEST(MatchThreeBlock, SelectionShinesAndAPulseKeepsItsLook) {
 
 }  // namespace
 }  // namespace Harrowind::TQV::MatchThree
+
+#include "matchthree/board/blocks/MatchThreeBlockLogs.h"
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+
+TEST(MatchThreeBlockLogs, RecordsCellsByType) {
+  Engine::HeadlessRuntime runtime;
+  auto* logs = Engine::GameObject::Create("Logs")->AddComponent<MatchThreeBlockLogs>();
+  logs->LogClearHistory(PuzzlePiece(EBlockType::Nut, 1, EColorType::None, ETagType::None, 0, 0), TileCoordinate(1, 2));
+  EXPECT_FALSE(logs->ClearedHistory);
+  logs->Initialize();
+  logs->LogClearHistory(PuzzlePiece(EBlockType::Nut, 1, EColorType::None, ETagType::None, 0, 0), TileCoordinate(1, 2));
+  logs->LogSpawnHistory(EBlockType::Bees, EColorType::Red, TileCoordinate(0, 0));
+  const auto& nuts = (*logs->ClearedHistory)[static_cast<size_t>(EBlockType::Nut)];
+  ASSERT_TRUE(nuts);
+  EXPECT_EQ(nuts->front(), TileCoordinate(1, 2));
+  EXPECT_TRUE((*logs->SpawnedHistory)[static_cast<size_t>(EBlockType::Bees)]);
+  EXPECT_FALSE((*logs->SpawnedHistory)[static_cast<size_t>(EBlockType::Nut)]);
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::MatchThree

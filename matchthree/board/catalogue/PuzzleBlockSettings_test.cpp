@@ -174,3 +174,22 @@ TEST(PuzzleBlockSettings, TheShippedCatalogueDrawsEveryKindAndColourDistinctly) 
 
 }  // namespace
 }  // namespace Harrowind::TQV::Levels
+
+#include "matchthree/board/catalogue/CatalogueLevelTuning.h"
+
+namespace Harrowind::TQV::Levels {
+namespace {
+
+TEST(CatalogueLevelTuning, AnswersFromTheSheetsAndTheCatalogue) {
+  const CatalogueLevelTuning tuning;
+  EXPECT_TRUE(tuning.IsColorType(EBlockType::RegularTile));
+  EXPECT_FALSE(tuning.IsColorType(EBlockType::Rubble));
+  EXPECT_EQ(tuning.CompanyOf(EBlockType::None), DataTable::Get<TileData::Data>(EBlockType::None)->company);
+  const auto blue = tuning.FindObjective(EBlockType::RegularTile, EColorType::Blue);
+  ASSERT_TRUE(blue);
+  EXPECT_EQ(blue->objectiveType, EUIObjectiveTypes::BlueTile);
+  EXPECT_FALSE(tuning.FindObjective(EBlockType::RegularTile, EColorType::None));
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::Levels

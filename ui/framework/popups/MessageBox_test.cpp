@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/core/TestLogCapture.h"
 #include "session/hub/GameManager.h"
 #include "ui/framework/popups/BackbuttonController.h"
 #include "ui/framework/popups/MessageBoxHelper.h"
+#include "ui/framework/popups/MessageBoxManager.h"
 #include "ui/framework/popups/PopupSessionServices.h"
 #include "ui/framework/popups/PopupTestSupport.h"
 
@@ -40,6 +43,27 @@ TEST_F(MessageBoxTest, OneButtonIsTwiceAsWideAsInTheTemplate) {
   EXPECT_EQ(box->yesButtonText->text, "OK");
   EXPECT_FALSE(box->iconContainer->activeSelf());  // no "Icon" given
   EXPECT_TRUE(box->bannerContainer->activeSelf());
+}
+
+TEST_F(MessageBoxTest, IsDrawnReadAndClosedWithTheMouse) {
+  int closed = 0;
+  MessageBox* box =
+      MessageBoxHelper::Show("Notice", "Your lives are full.", "OK", [&](const ArgBundle&) { ++closed; }, nullptr);
+  ASSERT_NE(box, nullptr);
+  Settle();
+  std::vector<std::string> texts;
+  for (const auto& call : device.Of(Engine::RecordingGraphicsDevice::Call::Kind::Text)) texts.push_back(call.text);
+  for (const char* expected : {"Notice", "Your", "lives", "full.", "OK"}) {  // drawn word by word
+    EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected << " in " << ::testing::PrintToString(texts);
+  }
+  const Engine::Vector2 at = CentreOf(box->YesButton.get());
+  Engine::Input::SimulateMouseButton(0, true, at);
+  runtime.RunFrames(1);
+  Engine::Input::SimulateMouseButton(0, false, at);
+  runtime.RunFrames(1);
+  LetClose();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(Harrowind::TQV::MessageBoxManager::Instance()->lstMessageBox.size(), 0u);
 }
 
 TEST_F(MessageBoxTest, YesNoFormRunsTheCallbackThenCloses) {

@@ -6,6 +6,14 @@
 
 namespace UISystem {
 
+Engine::Image* Sliced(Engine::GameObject* target, const std::string& sprite) {
+  auto* image = target->AddComponent<Engine::Image>();
+  image->SetSprite(sprite);
+  // Nine-sliced: frames keep their corners at any size.
+  image->type = Engine::Image::Type::Sliced;
+  return image;
+}
+
 Engine::Text* BuildLabel(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset,
                          Engine::Vector2 size, int32_t fontSize, const std::string& text,
                          Engine::TextAnchor alignment) {
@@ -26,10 +34,14 @@ Engine::Button* BuildButton(Engine::Transform* parent, const std::string& name, 
   Engine::RectTransform* rect = Engine::CreateUiObject(name, parent);
   rect->SetSizeDelta(size);
   rect->SetAnchoredPosition(offset);
-  auto* image = rect->gameObject()->AddComponent<Engine::Image>();
-  image->SetSprite(sprite);
+  Sliced(rect->gameObject(), sprite);
   auto* button = rect->gameObject()->AddComponent<Engine::Button>();
-  rect->gameObject()->AddComponent<Engine::Animator>()->SetController(PopupLayout::kButtonAnimator);
+  auto* press = rect->gameObject()->AddComponent<Engine::Animator>();
+  press->SetController(PopupLayout::kButtonAnimator);
+  // The press animation that a delayed close waits for.
+  button->onClick.AddListener([press = Engine::Ref<Engine::Animator>(press)] {
+    if (press) press->SetTrigger("Pressed");
+  });
   Engine::Text* caption = nullptr;
   if (!text.empty() || label != nullptr) {
     caption = BuildLabel(rect, "Label", {0.0f, 0.0f}, size, PopupLayout::kButtonFontSize, text);
@@ -59,12 +71,12 @@ PopupFrame BuildPopupFrame(const std::string& name, Engine::Vector2 panelSize) {
 
   frame.panel = Engine::CreateUiObject("Panel", content);
   frame.panel->SetSizeDelta(panelSize);
-  frame.panel->gameObject()->AddComponent<Engine::Image>()->SetSprite(PopupLayout::kPanelSprite);
+  Sliced(frame.panel->gameObject(), PopupLayout::kPanelSprite);
 
   Engine::RectTransform* banner = Engine::CreateUiObject("Banner", frame.panel);
   banner->SetSizeDelta(PopupLayout::kBannerSize);
   banner->SetAnchoredPosition(PopupLayout::kBannerOffset);
-  banner->gameObject()->AddComponent<Engine::Image>()->SetSprite(PopupLayout::kBannerSprite);
+  Sliced(banner->gameObject(), PopupLayout::kBannerSprite);
   frame.banner = banner->gameObject();
   frame.title = BuildLabel(banner, "Title", {0.0f, 0.0f}, PopupLayout::kBannerSize, PopupLayout::kTitleFontSize);
 

@@ -9,6 +9,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/TextAnchor.h"
@@ -24,6 +25,9 @@ struct PopupFrame {
   Engine::Button* closeButton = nullptr;
   Engine::Animator* animator = nullptr;
 };
+
+// A nine-sliced image of the sprite on the object.
+Engine::Image* Sliced(Engine::GameObject* target, const std::string& sprite);
 
 PopupFrame BuildPopupFrame(const std::string& name, Engine::Vector2 panelSize);
 

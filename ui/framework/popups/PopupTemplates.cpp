@@ -9,6 +9,8 @@
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "session/hub/GameManager.h"
+#include "ui/framework/popups/ErrorDialogs.h"
 #include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/widgets/ToastTemplates.h"
 
@@ -69,6 +71,9 @@ UIPopupManager* CreatePopupManager() {
   manager->popupParentTransform = popups;
   manager->errorPopupTransform = errors;
   manager->errorPopups = {"LostConnectionPopup"};
+  if (GameManager* app = GameManager::Instance(); app != nullptr && !app->popupManager) app->popupManager = manager;
+  // Failed content loads can now be shown to the player.
+  ErrorDialogs::Install();
   return manager;
 }
 

@@ -5,6 +5,10 @@
 //
 //   UISystem::UIPopupManager* manager = UISystem::PopupTemplates::CreatePopupManager();
 //   manager->ShowPopup<LostConnectionPopup>(nullptr);
+//
+// A popup of another folder builds its template from BuildPopupFrame (PopupFrame.h) with its
+// sizes in its own layout header, and its scene adds it:
+//   PopupTemplates::Add(*manager->popupPrefabGroup, "LevelStartPopup", BuildLevelStartPopup);
 #include <string>
 
 #include "foundation/core/PrefabGroup.h"
@@ -25,7 +29,9 @@ void Register(PrefabGroup& group);
 void Add(PrefabGroup& group, const std::string& label, std::function<Engine::GameObject*()> build);
 
 // The manager on a new object kept across scenes, with its popup and error canvases and a template
-// group holding the framework's templates; the existing one when there is one.
+// group holding the framework's templates; the existing one when there is one. It becomes the
+// application singleton's popup manager when that has none, and the error handler shows its
+// dialogs through it from then on.
 UIPopupManager* CreatePopupManager();
 
 }  // namespace UISystem::PopupTemplates

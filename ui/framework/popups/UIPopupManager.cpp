@@ -221,6 +221,16 @@ void UIPopupManager::GetMessageBox(const std::string& address, const std::functi
   if (box != nullptr && callback) callback(box);
 }
 
+void UIPopupManager::CommonUIPopups_SetCamera(Engine::Component* camera) {
+  if (camera == nullptr) {
+    Engine::Debug::LogError("[GameManager] CommonUIPopups_SetCamera - Given UI Camera is null !! Skipping Set World Camera");
+    return;
+  }
+  for (const auto& canvas : commonPopupsCanvas) {
+    if (canvas) canvas->worldCamera = camera;
+  }
+}
+
 void UIPopupManager::GetUIPrefab_Async(const std::string& address, const std::string& logName,
                                        Engine::Component* sceneHolder,
                                        const std::function<void(UIBasePopup*)>& callback) {

@@ -20,6 +20,7 @@
 #include "foundation/core/TypeName.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/ui/Canvas.h"
 #include "session/hub/ArgBundle.h"
 #include "ui/framework/popups/UIBasePopup.h"
 
@@ -37,6 +38,7 @@ class UIPopupManager : public Harrowind::Utilities::SingletonMono<UIPopupManager
   };
 
   // Set in the template.
+  std::vector<Engine::Ref<Engine::Canvas>> commonPopupsCanvas;
   std::vector<Engine::Ref<Engine::Component>> sceneInitializerBases;
   Engine::Ref<Engine::Transform> popupParentTransform;
   std::shared_ptr<PrefabGroup> popupPrefabGroup;
@@ -113,6 +115,9 @@ class UIPopupManager : public Harrowind::Utilities::SingletonMono<UIPopupManager
   static std::string GetPopupAddress() {
     return GetPopupAddress(Harrowind::Utilities::FullTypeName<T>());
   }
+
+  // Sets the rendering camera of the common popup canvases.
+  void CommonUIPopups_SetCamera(Engine::Component* camera);
 
   // Retired: only logs.
   void GetUIPrefab_Async(const std::string& address, const std::string& logName, Engine::Component* sceneHolder,

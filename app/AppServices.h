@@ -1,0 +1,9 @@
+#pragma once
+// Fills the session's seams to the parts of the game above it with the parts this build has: the
+// popup framework (back key, top popup, opening a popup by class). Everything else stays empty,
+// and the session skips it.
+namespace Dwimbles {
+
+void InstallSessionServices();
+
+}  // namespace Dwimbles

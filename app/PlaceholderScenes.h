@@ -1,0 +1,9 @@
+#pragma once
+// Stand-in scenes for the screens this build does not have yet: the "Loading" transition scene,
+// "LoadSystem" and "MainMenu". Each is one canvas showing its title, so that scene changes land
+// somewhere readable.
+namespace Dwimbles {
+
+void RegisterPlaceholderScenes();
+
+}  // namespace Dwimbles

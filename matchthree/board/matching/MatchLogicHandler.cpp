@@ -1,0 +1,141 @@
+#include "matchthree/board/matching/MatchLogicHandler.h"
+
+#include <algorithm>
+
+#include "matchthree/board/matching/IMatchBoard.h"
+#include "matchthree/board/matching/MatchLogicPuzzle.h"
+
+namespace Harrowind::TQV::MatchThree {
+
+MatchLogicHandler::MatchLogicHandler(IMatchBoard& board) : board_(&board) { Initial(board); }
+
+MatchLogicHandler::~MatchLogicHandler() = default;
+
+void MatchLogicHandler::Initial(IMatchBoard& owner) {
+  board_ = &owner;
+  // The swap-combination, delayed power-tile, flower and exit logics register beside this one.
+  if (!IsRegistered<MatchLogicPuzzle>()) Register(std::make_unique<MatchLogicPuzzle>(owner));
+}
+
+BaseMatchLogic* MatchLogicHandler::Find(LogicKey key) const {
+  const auto it = std::find_if(logicTable_.begin(), logicTable_.end(), [&](const auto& e) { return e.first == key; });
+  return it == logicTable_.end() ? nullptr : it->second.get();
+}
+
+BaseMatchLogic& MatchLogicHandler::Get(LogicKey key) const {
+  BaseMatchLogic* logic = Find(key);
+  if (!logic) throw std::out_of_range("MatchLogicHandler: no logic registered for the class");
+  return *logic;
+}
+
+void MatchLogicHandler::Reset() {
+  for (const auto& [key, logic] : logicTable_) logic->OnReset();
+}
+
+bool MatchLogicHandler::CheckMatches() {
+  bool any = false;
+  for (const auto& [key, logic] : logicTable_) {
+    if (logic->CheckMatch()) {
+      board_->ExecuteClearBlocks();
+      any = true;
+    }
+  }
+  return any;
+}
+
+void MatchLogicHandler::RefreshGrid() { board_->ReadMatchGrid(grid_); }
+
+bool MatchLogicHandler::CheckDelayedClearBlocks() {
+  RefreshGrid();
+  std::shared_ptr<KeyId> key;
+  for (int32_t x = 0; x < grid_.gridX; ++x) {
+    for (int32_t y = 0; y < grid_.gridY; ++y) {
+      MatchCell& cell = grid_.At(x, y);
+      if (!cell.present || !cell.delayedClear) continue;
+      cell.delayedClear = false;
+      const TileCoordinate at(x, y);
+      board_->ResetDelayedClear(at);
+      // One key serves the whole sweep; it is only made when something is swept.
+      if (!key) key = KeyId::NewKey(std::nullopt);
+      board_->PendingClearBlock(at, key, 0.0f, EBlockType::RegularTile, EColorType::None,
+                                ParticleEffectType::ParticleEffect_Destroyed, false);
+    }
+  }
+  if (!key) return false;
+  board_->ExecuteClearBlocks();
+  return true;
+}
+
+void MatchLogicHandler::PreProcessMatchBoard() {
+  RefreshGrid();
+  for (MatchChunk& chunk : SearchBlocks()) chunk.Analysis();
+}
+
+std::span<MatchChunk> MatchLogicHandler::SearchBlocks() {
+  chunkCount_ = 0;
+  history_.assign(static_cast<size_t>(grid_.gridX * grid_.gridY), 0);
+  for (int32_t x = 0; x < grid_.gridX; ++x) {
+    for (int32_t y = 0; y < grid_.gridY; ++y) {
+      if (history_[static_cast<size_t>(x * grid_.gridY + y)]) continue;
+      const MatchCell& cell = grid_.At(x, y);
+      if (chunkCount_ == searchlist_.size()) searchlist_.emplace_back();
+      MatchChunk& chunk = searchlist_[chunkCount_];
+      chunk.Reset(cell.block, cell.color);
+      RecursiveSearchNode(chunk, x, y);
+      if (!chunk.nodes.empty()) ++chunkCount_;
+    }
+  }
+  return matchGroup();
+}
+
+void MatchLogicHandler::RecursiveSearchNode(MatchChunk& chunk, int32_t x, int32_t y) {
+  if (!grid_.Contains(x, y)) return;
+  uint8_t& seen = history_[static_cast<size_t>(x * grid_.gridY + y)];
+  if (seen) return;
+  const MatchCell& cell = grid_.At(x, y);
+  if (!cell.Joinable() || cell.block != chunk.block || cell.color != chunk.color) return;
+  chunk.AddNode(TileCoordinate(x, y));
+  seen = 1;
+  RecursiveSearchNode(chunk, x - 1, y);
+  RecursiveSearchNode(chunk, x, y + 1);
+  RecursiveSearchNode(chunk, x + 1, y);
+  RecursiveSearchNode(chunk, x, y - 1);
+}
+
+namespace {
+
+template <class Fn>
+bool RunIfPresent(BaseMatchLogic* logic, Fn&& run) {
+  return logic ? run(*logic) : false;
+}
+
+}  // namespace
+
+bool MatchLogicHandler::RunMatchCycle(const MatchCycleArgs& args) {
+  const bool delayed = CheckDelayedClearBlocks();
+  PreProcessMatchBoard();
+  const bool followsSwap = grid_.travelFull;
+
+  const bool combo = RunIfPresent(Find(Key<MatchLogicTravelBlocks>()),
+                                  [&](BaseMatchLogic& l) { return l.CheckMatch(args.onCombo); });
+
+  bool matched = false;
+  if (CheckMatches<MatchLogicPuzzle>(args.onPowerMove)) {
+    if (followsSwap) board_->TopUpChargeOnLastMove();
+    board_->ExecuteClearBlocks();
+    matched = true;
+  } else if (delayed || combo || args.successfulMove) {
+    board_->ExecuteClearBlocks();
+    matched = true;
+  }
+
+  const auto plain = [](BaseMatchLogic& l) { return l.CheckMatch(); };
+  const bool delayedPowerTiles = RunIfPresent(Find(Key<MatchLogicDelayedPowerTiles>()), plain);
+  const bool pairs = RunIfPresent(Find(Key<MatchLogicPairOfMusrooms>()), plain);
+  bool exits = false;
+  if (matched || delayedPowerTiles || pairs || args.afterFalling)
+    exits = RunIfPresent(Find(Key<MatchLogicExitTiles>()), plain);
+  return matched || delayedPowerTiles || pairs || exits;
+}
+
+}  // namespace Harrowind::TQV::MatchThree

@@ -1,0 +1,114 @@
+// The application singleton's booster counts, spell-book totals and analytics properties.
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "platform/engine/Debug.h"
+#include "session/hub/BoosterAndEventSeams.h"
+#include "session/hub/GameData.h"
+#include "session/hub/GameManager.h"
+#include "session/player/LevelInfo.h"
+
+namespace {
+
+using Harrowind::TQV::BoosterType;
+
+struct NamedBooster {
+  const char* name;
+  BoosterType type;
+};
+constexpr std::array<NamedBooster, 7> kAnalyticsBoosters = {{
+    {"Swap_Booster", BoosterType::Brawnick},
+    {"Hammer_Booster", BoosterType::Tinkerby},
+    {"Row_Booster", BoosterType::Loggart},
+    {"Column_Booster", BoosterType::NibblordCake},
+    {"AreaBomb_Booster", BoosterType::Eldermoss},
+    {"ColorBomb_Booster", BoosterType::Delvick},
+    {"RowColumnHomingBombs_Booster", BoosterType::Fizzlit},
+}};
+
+// Analytics maps are filled by several screens in turn: a key already there keeps its first value
+// rather than failing the flow that reports it.
+void AddProperty(std::map<std::string, System::Object>& properties, const std::string& key, System::Object value) {
+  if (!properties.try_emplace(key, std::move(value)).second)
+    Engine::Debug::LogWarning("Analytics property already present, kept the first value: " + key);
+}
+
+int32_t SelectedLevelNumber() {
+  const GameData* hub = GameData::Instance();
+  const LevelInfo* info = hub ? hub->levelInfo.get() : nullptr;
+  return (info ? info->selectedLevelIndex : 0) + 1;
+}
+
+std::optional<BoosterAndEventSeams::CurrentEvent> CurrentEvent() {
+  const auto& seams = BoosterAndEventSeams::Current();
+  return seams.currentEvent ? seams.currentEvent() : std::nullopt;
+}
+
+}  // namespace
+
+BoosterAndEventSeams& BoosterAndEventSeams::Current() {
+  static BoosterAndEventSeams seams;
+  return seams;
+}
+
+void BoosterAndEventSeams::Set(BoosterAndEventSeams seams) { Current() = std::move(seams); }
+
+int32_t GameManager::GetBoosterCount(BoosterType type) const {
+  const auto& seams = BoosterAndEventSeams::Current();
+  const std::optional<int32_t> uses = seams.remainingUses ? seams.remainingUses(type) : std::nullopt;
+  return std::max(0, uses.value_or(0));
+}
+
+std::map<std::string, int32_t> GameManager::GetRemaingUsesofAllBoosters() const {
+  std::map<std::string, int32_t> counts;
+  for (const NamedBooster& booster : kAnalyticsBoosters) counts.emplace(booster.name, GetBoosterCount(booster.type));
+  return counts;
+}
+
+void GameManager::AddBoosterCountinAmpEvent(std::map<std::string, System::Object>& properties) const {
+  for (const NamedBooster& booster : kAnalyticsBoosters) AddProperty(properties, booster.name, GetBoosterCount(booster.type));
+}
+
+int32_t GameManager::GetPreBoosterTotalCount() const {
+  int32_t sum = 0;
+  for (BoosterType type : {BoosterType::Eldermoss, BoosterType::Delvick, BoosterType::Fizzlit}) sum += GetBoosterCount(type);
+  Engine::Debug::Log("Prebooster" + std::to_string(sum));
+  return std::max(0, sum);
+}
+
+int32_t GameManager::GetInLevelBoosterTotalCount() const {
+  int32_t sum = 0;
+  for (BoosterType type : {BoosterType::Brawnick, BoosterType::Tinkerby, BoosterType::Loggart, BoosterType::NibblordCake})
+    sum += GetBoosterCount(type);
+  Engine::Debug::Log("InLevelBooster" + std::to_string(sum));
+  return std::max(0, sum);
+}
+
+int32_t GameManager::GetTotalBoosterCount() const {
+  const int32_t sum = GetPreBoosterTotalCount() + GetInLevelBoosterTotalCount();
+  Engine::Debug::Log("TotalBooster" + std::to_string(sum));
+  return std::max(0, sum);
+}
+
+void GameManager::CheckLevelType(std::map<std::string, System::Object>& properties) const {
+  if (const auto event = CurrentEvent()) {
+    AddProperty(properties, "LevelType", event->nick);
+    AddProperty(properties, "event_step", event->currentStep + 1);
+    if (event->isEndGameLoop && !properties.contains("EGL_Loop")) AddProperty(properties, "EGL_Loop", event->loop);
+    return;
+  }
+  AddProperty(properties, "level_id", SelectedLevelNumber());
+  AddProperty(properties, "LevelType", std::string("Levels"));
+}
+
+std::string GameManager::GetPurchaseScreenId() const {
+  if (const auto event = CurrentEvent()) return event->nick + "_" + std::to_string(event->StepDisplayNum);
+  return "LevelId_" + std::to_string(SelectedLevelNumber());
+}
+
+void GameManager::UpdateTotalSpellBook(int32_t spellBooksCollected) {
+  inLevelSpellBookCount = spellBooksCollected;
+  totalspellBookCollected += spellBooksCollected;
+  sessionSpellBookCollected += spellBooksCollected;
+}

@@ -1,0 +1,25 @@
+#include "session/hub/LocalizationHooks.h"
+
+#include "session/hub/GameManager.h"
+#include "session/hub/SessionServices.h"
+#include "tuning/localization/Localizationdata.h"
+
+void ConnectLocalizationHooks() {
+  using Harrowind::TQV::Localizationdata;
+  Localizationdata::Hooks hooks = Localizationdata::CurrentHooks();
+  hooks.currentLanguage = [] {
+    const GameManager* manager = GameManager::Instance();
+    return manager ? manager->Language() : std::string("English");
+  };
+  hooks.isLevelEditorEnabled = [] {
+    const auto& services = SessionServices::Current();
+    return services.isLevelEditorEnabled && services.isLevelEditorEnabled();
+  };
+  hooks.saveLanguage = [](const std::string& language) {
+    if (GameManager* manager = GameManager::Instance()) manager->SaveLanguage(language);
+  };
+  hooks.localizeText = [](const std::string& id, Engine::Text* component) {
+    if (const GameManager* manager = GameManager::Instance()) manager->LocalizeText(id, component);
+  };
+  Localizationdata::SetHooks(hooks);
+}
