@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "matchthree/board/matching/PowerMoveTable.h"
+
 namespace Harrowind::TQV::MatchThree {
 
 GridMatchBoard::GridMatchBoard(const std::vector<std::string>& rowsTopFirst) {
@@ -85,7 +87,8 @@ void GridMatchBoard::SetCollectBlock(const TileCoordinate& cell, bool flag) {
 void GridMatchBoard::AddCollectScore(const TileCoordinate&, int32_t count) { collectScore += count; }
 
 bool GridMatchBoard::GeneratePowerMove(PowerMove move, const TileCoordinate& spawn, float) {
-  if (move == PowerMove::None || !generateSucceeds) return false;
+  if (!generateSucceeds) return false;
+  if (!PowerMoveTable::Resolve(move, cells.At(spawn.x(), spawn.y()).block)) return false;
   made.push_back({move, spawn});
   return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <stdexcept>
 
 #include "matchthree/board/matching/MatchGrid.h"
 
@@ -44,11 +45,27 @@ int32_t MatchChunk::NodeIndexAt(int32_t x, int32_t y) const {
 }
 
 void MatchChunk::Analysis() {
+  IncludeSquare = false;
   if (nodes.empty()) {
     rect = {};
     largest = {};
-    IncludeSquare = false;
     return;
+  }
+  if (nodes.size() == 1) {  // most chunks of a resting board
+    const LinkedTileCoordinate& n = nodes.front();
+    rect = {n.x(), n.y(), n.x(), n.y()};
+    largest = {1, 1};
+    return;
+  }
+  if (nodes.size() == 2) {  // a pair of neighbours, the next most common
+    const LinkedTileCoordinate& a = nodes[0];
+    const LinkedTileCoordinate& b = nodes[1];
+    const int32_t dx = b.x() - a.x(), dy = b.y() - a.y();
+    if ((dx == 0 && (dy == 1 || dy == -1)) || (dy == 0 && (dx == 1 || dx == -1))) {
+      rect = {std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y())};
+      largest = dy == 0 ? Vector2Int{2, 1} : Vector2Int{1, 2};
+      return;
+    }
   }
   int32_t minX = std::numeric_limits<int32_t>::max(), minY = minX;
   int32_t maxX = std::numeric_limits<int32_t>::min(), maxY = maxX;
@@ -60,26 +77,23 @@ void MatchChunk::Analysis() {
   }
   rect = {minX, minY, maxX, maxY};
 
-  // One bit per cell: rows by column offset, columns by row offset. A chunk lies on one board, so
-  // its extent fits the board's side limit.
-  std::array<uint32_t, MatchGrid::MaxSide> rows{};
-  std::array<uint32_t, MatchGrid::MaxSide> columns{};
+  // One bit per cell: rows by column offset, columns by row offset. A board chunk's extent fits
+  // the board's side limit; only the rows and columns in use are zeroed.
   const int32_t width = maxX - minX + 1, height = maxY - minY + 1;
-  const bool fits = width <= MatchGrid::MaxSide && height <= MatchGrid::MaxSide;
-  if (fits) {
-    for (const LinkedTileCoordinate& n : nodes) {
-      rows[static_cast<size_t>(n.y() - minY)] |= 1u << (n.x() - minX);
-      columns[static_cast<size_t>(n.x() - minX)] |= 1u << (n.y() - minY);
-    }
-    largest = {};
-    for (int32_t r = 0; r < height; ++r) largest.x = std::max(largest.x, RunEndingAtTop(rows[static_cast<size_t>(r)]));
-    for (int32_t c = 0; c < width; ++c)
-      largest.y = std::max(largest.y, RunEndingAtTop(columns[static_cast<size_t>(c)]));
-  } else {
-    largest = {1, 1};
+  if (width > MatchGrid::MaxSide || height > MatchGrid::MaxSide)
+    throw std::length_error("MatchChunk: chunk wider than a board");
+  std::array<uint32_t, MatchGrid::MaxSide> rows;
+  std::array<uint32_t, MatchGrid::MaxSide> columns;
+  std::fill_n(rows.begin(), height, 0u);
+  std::fill_n(columns.begin(), width, 0u);
+  for (const LinkedTileCoordinate& n : nodes) {
+    rows[static_cast<size_t>(n.y() - minY)] |= 1u << (n.x() - minX);
+    columns[static_cast<size_t>(n.x() - minX)] |= 1u << (n.y() - minY);
   }
+  largest = {};
+  for (int32_t r = 0; r < height; ++r) largest.x = std::max(largest.x, RunEndingAtTop(rows[static_cast<size_t>(r)]));
+  for (int32_t c = 0; c < width; ++c) largest.y = std::max(largest.y, RunEndingAtTop(columns[static_cast<size_t>(c)]));
 
-  IncludeSquare = false;
   if (largest.x <= 1 || largest.y <= 1 || nodes.size() <= 3) return;
   for (const LinkedTileCoordinate& n : nodes) {
     if (n.x() + 1 > maxX || n.y() + 1 > maxY) continue;

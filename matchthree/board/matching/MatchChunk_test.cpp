@@ -27,6 +27,8 @@ TEST(PuzzleChunk, Measures) {
   };
   const std::vector<Case> cases = {
       {"lone", ChunkOf({{4, 5}}), {1, 1}, false, {4, 5, 4, 5}},
+      {"pair across", ChunkOf({{3, 2}, {2, 2}}), {2, 1}, false, {2, 2, 3, 2}},
+      {"pair up", ChunkOf({{1, 2}, {1, 1}}), {1, 2}, false, {1, 1, 1, 2}},
       {"square", ChunkOf({{1, 1}, {1, 2}, {2, 2}, {2, 1}}), {2, 2}, true, {1, 1, 2, 2}},
       {"L of three", ChunkOf({{0, 0}, {0, 1}, {1, 0}}), {2, 2}, false, {0, 0, 1, 1}},
       // The row value is the run that ends at the row's highest column.

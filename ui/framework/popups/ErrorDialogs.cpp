@@ -21,9 +21,10 @@ void ErrorDialogs::Install() {
 }
 
 std::string ErrorDialogs::Localize(const std::string& id, const std::string& fallback) {
-  // The localisation table is not read yet: the dialog shows its built-in English texts.
-  (void)id;
-  return fallback;
+  // Before the localisation is read (or without the application singleton) the English text shows.
+  const GameManager* manager = GameManager::Instance();
+  if (manager == nullptr) return fallback;
+  return manager->GetlocalizeString(id, fallback).value_or(fallback);
 }
 
 Engine::Component* ErrorDialogs::ShowErrorDialog(const Harrowind::Debugger::ErrorHandler::ErrorDialog& dialog) {

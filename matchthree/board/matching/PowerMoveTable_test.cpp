@@ -1,0 +1,65 @@
+// The power tile each move makes, and the cells that refuse it.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "matchthree/board/matching/PowerMoveTable.h"
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+
+TEST(PowerMoveTable, MadeTileByMoveAndCell) {
+  using B = EBlockType;
+  struct Case {
+    PowerMove move;
+    B onCell;
+    std::optional<B> made;
+  };
+  const Case cases[] = {
+      {PowerMove::FourPerRow, B::RegularTile, B::PowerTileVertical},
+      {PowerMove::FourPerColumn, B::RegularTile, B::PowerTileHorizontal},
+      // A square always makes a homing bomb, even on a spell book.
+      {PowerMove::FourSquare, B::PowerTileSpellbook, B::PowerTileHomingBomb},
+      {PowerMove::Intersection, B::PowerTileGiftbox, std::nullopt},
+      {PowerMove::Intersection, B::TNT, B::PowerTileGiftbox},
+      {PowerMove::FiveIntersection, B::PowerTileSpellbook, std::nullopt},
+      {PowerMove::FiveIntersection, B::PowerTileGiftbox, B::PowerTileSmallBomb},
+      {PowerMove::FiveOrMorePerColumn, B::RegularTile, B::PowerTileSmallBomb},
+      {PowerMove::SixorMoreIntersection, B::PowerTileGiftboxDelay, B::PowerTileBigBomb},
+      {PowerMove::SixorMoreIntersection, B::PowerTileSpellbookDelay, std::nullopt},
+      {PowerMove::None, B::RegularTile, std::nullopt},
+      {static_cast<PowerMove>(9), B::RegularTile, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(System::Enum::ToString(c.move) + " on " + std::to_string(static_cast<int>(c.onCell)));
+    const auto outcome = PowerMoveTable::Resolve(c.move, c.onCell);
+    ASSERT_EQ(outcome.has_value(), c.made.has_value());
+    if (outcome) {
+      EXPECT_EQ(outcome->newType, *c.made);
+    }
+    // The matches' own table agrees wherever they make a tile.
+    if (outcome && c.onCell == B::RegularTile) {
+      EXPECT_EQ(PowerTileOfMatch(c.move), *c.made);
+    }
+  }
+}
+
+TEST(PowerMoveTable, Reports) {
+  const auto rocket = PowerMoveTable::Resolve(PowerMove::FourPerColumn, EBlockType::RegularTile);
+  ASSERT_TRUE(rocket);
+  EXPECT_EQ(rocket->creationSound, "rocketCreate");
+  EXPECT_EQ(rocket->questObjective, EUIObjectiveTypes::RocketVertical);
+  EXPECT_EQ(rocket->analyticsCount, 2);
+  const auto gift = PowerMoveTable::Resolve(PowerMove::Intersection, EBlockType::RegularTile);
+  ASSERT_TRUE(gift);
+  EXPECT_TRUE(gift->creationSound.empty());
+  EXPECT_EQ(gift->analyticsCount, 0);
+  const auto big = PowerMoveTable::Resolve(PowerMove::SixorMoreIntersection, EBlockType::RegularTile);
+  ASSERT_TRUE(big);
+  EXPECT_EQ(big->creationSound, "bigBombCreate");
+  EXPECT_EQ(big->questObjective, EUIObjectiveTypes::BigBomb);
+  EXPECT_EQ(big->analyticsCount, 27);
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::MatchThree
