@@ -1,7 +1,8 @@
 // The full match check that follows every move and fall: the delayed-clear sweep, the chunk search
 // and analysis, and the shape rules, on a 9 x 9 board of six colours. A settled board (no match)
 // is the common case and must take under 5 microseconds without allocating once warm; the board
-// with a pending cascade clears three matches and makes two power tiles per check. Allocations are
+// with a pending cascade clears three matches and makes two power tiles per check; the copy of a
+// live board of blocks that starts each check is timed on its own and with the check. Allocations are
 // counted by the replaced global operator new below and reported per iteration ("allocs").
 #include <benchmark/benchmark.h>
 
@@ -11,8 +12,10 @@
 #include <new>
 #include <string_view>
 
+#include "matchthree/board/blocks/BoardTestRig.h"
 #include "matchthree/board/cells/BoardLog.h"
 #include "matchthree/board/matching/GridMatchBoard.h"
+#include "matchthree/board/matching/MatchGridReader.h"
 #include "matchthree/board/matching/MatchLogicHandler.h"
 
 namespace {
@@ -26,7 +29,7 @@ constexpr int32_t kColours = 6;
 
 void Put(MatchGrid& grid, int32_t x, int32_t y, int32_t colour) {
   MatchCell& c = grid.At(x, y);
-  c.present = c.allowedToMatch = c.destroyable = true;
+  c.present = c.allowedToMatch = true;
   c.block = EBlockType::RegularTile;
   c.color = static_cast<EColorType>(colour);
 }
@@ -112,6 +115,66 @@ void MatchCheckCascade9x9(benchmark::State& state) {
   state.counters["made"] = static_cast<double>(board.made.size());
 }
 BENCHMARK(MatchCheckCascade9x9);
+
+// The copy of a live 9 x 9 board of blocks that each check starts with (run with DW_DATA_ROOT set).
+void MatchGridReadLiveBoard9x9(benchmark::State& state) {
+  QuietLog();
+  BoardTestRig rig(kSide, kSide);
+  const MatchGrid colours = SettledBoard();
+  for (int32_t x = 0; x < kSide; ++x)
+    for (int32_t y = 0; y < kSide; ++y) rig.At(x, y)->ChangePiece(EBlockType::RegularTile, colours.At(x, y).color);
+  MatchGrid grid;
+  MatchGridReader::Read(*rig.board, grid);
+  const int64_t before = allocations.load();
+  for (auto _ : state) {
+    MatchGridReader::Read(*rig.board, grid);
+    benchmark::DoNotOptimize(grid.At(4, 4).color);
+  }
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+                                                benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(MatchGridReadLiveBoard9x9);
+
+// The same check as MatchCheckSettled9x9, starting from the live board of blocks.
+class LiveBoard : public IMatchBoard {
+ public:
+  explicit LiveBoard(const MatchThreeBoard& board) : board_(board) {}
+  void ReadMatchGrid(MatchGrid& grid) const override { MatchGridReader::Read(board_, grid); }
+  void ResetDelayedClear(const TileCoordinate&) override {}
+  bool IsBlockDestroyable(const TileCoordinate&) const override { return true; }
+  void PendingClearBlock(const TileCoordinate&, const std::shared_ptr<KeyId>&, float, EBlockType, EColorType,
+                         ParticleEffectType, bool) override {}
+  void ExecuteClearBlocks() override {}
+  float PowerUpMergeTime() const override { return 0.3f; }
+  void MergeIntoPowerTile(const TileCoordinate&, const TileCoordinate&, const std::shared_ptr<KeyId>&,
+                          float) override {}
+  void SetCollectBlock(const TileCoordinate&, bool) override {}
+  void AddCollectScore(const TileCoordinate&, int32_t) override {}
+  bool GeneratePowerMove(PowerMove, const TileCoordinate&, float) override { return false; }
+  void HidePowerTileUntilMerged(const TileCoordinate&, float) override {}
+  void TopUpChargeOnLastMove() override {}
+
+ private:
+  const MatchThreeBoard& board_;
+};
+
+void MatchCheckSettledLiveBoard9x9(benchmark::State& state) {
+  QuietLog();
+  BoardTestRig rig(kSide, kSide);
+  const MatchGrid colours = SettledBoard();
+  for (int32_t x = 0; x < kSide; ++x)
+    for (int32_t y = 0; y < kSide; ++y) rig.At(x, y)->ChangePiece(EBlockType::RegularTile, colours.At(x, y).color);
+  LiveBoard board(*rig.board);
+  MatchLogicHandler handler(board);
+  MatchCycleArgs args;
+  args.onPowerMove = [](bool, PowerMove, const PuzzleChunk&) {};
+  if (handler.RunMatchCycle(args)) state.SkipWithError("the settled board matched");
+  const int64_t before = allocations.load();
+  for (auto _ : state) benchmark::DoNotOptimize(handler.RunMatchCycle(args));
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+                                                benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(MatchCheckSettledLiveBoard9x9);
 
 }  // namespace
 

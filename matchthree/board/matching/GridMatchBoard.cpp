@@ -18,7 +18,6 @@ GridMatchBoard::GridMatchBoard(const std::vector<std::string>& rowsTopFirst) {
       MatchCell& c = cells.At(x, y);
       const char ch = text[static_cast<size_t>(x)];
       c.present = true;
-      c.destroyable = true;
       if (ch >= 'a' && ch <= 'f') {
         c.block = EBlockType::RegularTile;
         c.color = static_cast<EColorType>(ch - 'a');
@@ -33,7 +32,6 @@ GridMatchBoard::GridMatchBoard(const std::vector<std::string>& rowsTopFirst) {
         c.allowedToMatch = true;
       } else {
         c.block = EBlockType::None;
-        c.destroyable = false;
       }
     }
   }
@@ -55,7 +53,7 @@ void GridMatchBoard::ClearRecords() {
 
 bool GridMatchBoard::IsBlockDestroyable(const TileCoordinate& cell) const {
   return cells.Contains(cell.x(), cell.y()) && cells.At(cell.x(), cell.y()).present &&
-         cells.At(cell.x(), cell.y()).destroyable;
+         cells.At(cell.x(), cell.y()).block != EBlockType::None;
 }
 
 void GridMatchBoard::PendingClearBlock(const TileCoordinate& cell, const std::shared_ptr<KeyId>& key, float,
@@ -68,7 +66,7 @@ void GridMatchBoard::ExecuteClearBlocks() {
   for (const Clear& c : pending) {
     MatchCell& cell = cells.At(c.cell.x(), c.cell.y());
     cell.allowedToMatch = false;
-    cell.destroyable = false;
+    cell.block = EBlockType::None;
     cleared.push_back(c);
   }
   pending.clear();
@@ -76,8 +74,8 @@ void GridMatchBoard::ExecuteClearBlocks() {
 
 void GridMatchBoard::MergeIntoPowerTile(const TileCoordinate& cell, const TileCoordinate&,
                                         const std::shared_ptr<KeyId>& key, float) {
-  const MatchCell& c = cells.At(cell.x(), cell.y());
-  pending.push_back({cell, key ? key->id : 0, c.block, ParticleEffectType::ParticleEffect_None, true});
+  pending.push_back({cell, key ? key->id : 0, cells.At(cell.x(), cell.y()).block,
+                     ParticleEffectType::ParticleEffect_None, true});
 }
 
 void GridMatchBoard::SetCollectBlock(const TileCoordinate& cell, bool flag) {

@@ -56,7 +56,7 @@ class GridMatchBoard : public IMatchBoard {
   void PendingClearBlock(const TileCoordinate& cell, const std::shared_ptr<KeyId>& key, float delay,
                          EBlockType destroyer, EColorType affectedColor, ParticleEffectType effect,
                          bool suppressSound) override;
-  // Performs the queued clears: the cells are left empty.
+  // Performs the queued clears: the cells are left empty (no kind, nothing to match or destroy).
   void ExecuteClearBlocks() override;
   float PowerUpMergeTime() const override { return mergeTime; }
   void MergeIntoPowerTile(const TileCoordinate& cell, const TileCoordinate& spawn, const std::shared_ptr<KeyId>& key,

@@ -33,8 +33,8 @@ void MatchChunk::Reset(EBlockType blockType, EColorType colorType) {
   IncludeSquare = false;
 }
 
-void MatchChunk::AddNode(const TileCoordinate& cell) {
-  PuzzleChunk::AddNode(cell);
+void MatchChunk::AddNode(int32_t x, int32_t y) {
+  nodes.emplace_back(x, y);
   links_.emplace_back();
 }
 

@@ -40,7 +40,8 @@ class MatchChunk : public PuzzleChunk {
 
   // Empties the chunk for reuse with a new kind and colour, keeping its storage.
   void Reset(EBlockType blockType, EColorType colorType);
-  void AddNode(const TileCoordinate& cell);
+  void AddNode(const TileCoordinate& cell) { AddNode(cell.x(), cell.y()); }
+  void AddNode(int32_t x, int32_t y);
 
   void Analysis();
   bool IsSquareTest(const TileCoordinate& cell) const;

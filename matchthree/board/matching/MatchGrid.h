@@ -21,8 +21,7 @@ struct MatchCell {
   bool falling = false;
   bool delayedClear = false;    // flagged for the delayed-clear sweep
   bool hasFront = false;        // a front piece covers it
-  bool powerTile = false;
-  bool destroyable = false;
+  bool powerTile = false;       // only read, and so only needed, on the two swap cells
 
   // Whether the block may join a chunk of its own kind and colour now.
   bool Joinable() const { return present && allowedToMatch && !reserved && !falling && !delayedClear; }

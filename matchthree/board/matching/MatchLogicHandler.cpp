@@ -47,6 +47,10 @@ void MatchLogicHandler::RefreshGrid() { board_->ReadMatchGrid(grid_); }
 
 bool MatchLogicHandler::CheckDelayedClearBlocks() {
   RefreshGrid();
+  return SweepDelayedClears();
+}
+
+bool MatchLogicHandler::SweepDelayedClears() {
   std::shared_ptr<KeyId> key;
   for (int32_t x = 0; x < grid_.gridX; ++x) {
     for (int32_t y = 0; y < grid_.gridY; ++y) {
@@ -68,38 +72,49 @@ bool MatchLogicHandler::CheckDelayedClearBlocks() {
 
 void MatchLogicHandler::PreProcessMatchBoard() {
   RefreshGrid();
+  SearchAndAnalyse();
+}
+
+void MatchLogicHandler::SearchAndAnalyse() {
   for (MatchChunk& chunk : SearchBlocks()) chunk.Analysis();
 }
 
 std::span<MatchChunk> MatchLogicHandler::SearchBlocks() {
   chunkCount_ = 0;
-  history_.assign(static_cast<size_t>(grid_.gridX * grid_.gridY), 0);
+  const int32_t stride = grid_.gridY + 2;
+  freeCells_.assign(static_cast<size_t>((grid_.gridX + 2) * stride), 0u);
   for (int32_t x = 0; x < grid_.gridX; ++x) {
     for (int32_t y = 0; y < grid_.gridY; ++y) {
-      if (history_[static_cast<size_t>(x * grid_.gridY + y)]) continue;
+      const MatchCell& cell = grid_.At(x, y);
+      if (cell.Joinable())
+        freeCells_[static_cast<size_t>((x + 1) * stride + y + 1)] =
+            0x10000u | static_cast<uint32_t>(cell.block) << 8 | static_cast<uint32_t>(cell.color);
+    }
+  }
+  // A cell that may not join starts no chunk: it would stay empty and be dropped.
+  for (int32_t x = 0; x < grid_.gridX; ++x) {
+    for (int32_t y = 0; y < grid_.gridY; ++y) {
+      const uint32_t key = freeCells_[static_cast<size_t>((x + 1) * stride + y + 1)];
+      if (key == 0) continue;
       const MatchCell& cell = grid_.At(x, y);
       if (chunkCount_ == searchlist_.size()) searchlist_.emplace_back();
-      MatchChunk& chunk = searchlist_[chunkCount_];
+      MatchChunk& chunk = searchlist_[chunkCount_++];
       chunk.Reset(cell.block, cell.color);
-      RecursiveSearchNode(chunk, x, y);
-      if (!chunk.nodes.empty()) ++chunkCount_;
+      RecursiveSearchNode(chunk, key, x, y);
     }
   }
   return matchGroup();
 }
 
-void MatchLogicHandler::RecursiveSearchNode(MatchChunk& chunk, int32_t x, int32_t y) {
-  if (!grid_.Contains(x, y)) return;
-  uint8_t& seen = history_[static_cast<size_t>(x * grid_.gridY + y)];
-  if (seen) return;
-  const MatchCell& cell = grid_.At(x, y);
-  if (!cell.Joinable() || cell.block != chunk.block || cell.color != chunk.color) return;
-  chunk.AddNode(TileCoordinate(x, y));
-  seen = 1;
-  RecursiveSearchNode(chunk, x - 1, y);
-  RecursiveSearchNode(chunk, x, y + 1);
-  RecursiveSearchNode(chunk, x + 1, y);
-  RecursiveSearchNode(chunk, x, y - 1);
+void MatchLogicHandler::RecursiveSearchNode(MatchChunk& chunk, uint32_t key, int32_t x, int32_t y) {
+  uint32_t& slot = freeCells_[static_cast<size_t>((x + 1) * (grid_.gridY + 2) + y + 1)];
+  if (slot != key) return;
+  slot = 0;
+  chunk.AddNode(x, y);
+  RecursiveSearchNode(chunk, key, x - 1, y);
+  RecursiveSearchNode(chunk, key, x, y + 1);
+  RecursiveSearchNode(chunk, key, x + 1, y);
+  RecursiveSearchNode(chunk, key, x, y - 1);
 }
 
 namespace {
@@ -112,8 +127,11 @@ bool RunIfPresent(BaseMatchLogic* logic, Fn&& run) {
 }  // namespace
 
 bool MatchLogicHandler::RunMatchCycle(const MatchCycleArgs& args) {
-  const bool delayed = CheckDelayedClearBlocks();
-  PreProcessMatchBoard();
+  // The board is copied once; again only when the sweep changed it.
+  RefreshGrid();
+  const bool delayed = SweepDelayedClears();
+  if (delayed) RefreshGrid();
+  SearchAndAnalyse();
   const bool followsSwap = grid_.travelFull;
 
   const bool combo = RunIfPresent(Find(Key<MatchLogicTravelBlocks>()),

@@ -111,13 +111,18 @@ class MatchLogicHandler {
   BaseMatchLogic* Find(LogicKey key) const;
   BaseMatchLogic& Get(LogicKey key) const;
   void RefreshGrid();
-  void RecursiveSearchNode(MatchChunk& chunk, int32_t x, int32_t y);
+  // The sweep and the chunk search on the grid as last copied.
+  bool SweepDelayedClears();
+  void SearchAndAnalyse();
+  void RecursiveSearchNode(MatchChunk& chunk, uint32_t key, int32_t x, int32_t y);
 
   IMatchBoard* board_;
   MatchGrid grid_;
   std::vector<std::pair<LogicKey, std::unique_ptr<BaseMatchLogic>>> logicTable_;
-  // Cells already in a chunk this search, x outer.
-  std::vector<uint8_t> history_;
+  // For each cell still free to join a chunk in this search, its kind and colour as one number;
+  // 0 for cells in a chunk already, cells that may not join and the one-cell border around the
+  // board. Columns x outer, each gridY + 2 long.
+  std::vector<uint32_t> freeCells_;
   std::vector<MatchChunk> searchlist_;
   size_t chunkCount_ = 0;
 };

@@ -38,7 +38,7 @@ TEST(PowerMoveTable, MadeTileByMoveAndCell) {
       EXPECT_EQ(outcome->newType, *c.made);
     }
     // The matches' own table agrees wherever they make a tile.
-    if (outcome && c.onCell == B::RegularTile) {
+    if (outcome && c.onCell == B::RegularTile && PowerTileOfMatch(c.move) != B::None) {
       EXPECT_EQ(PowerTileOfMatch(c.move), *c.made);
     }
   }
