@@ -6,10 +6,10 @@
 // counted by the replaced global operator new below and reported per iteration ("allocs").
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "bench/AllocationCounter.h"
+
 #include <cstdint>
 #include <cstdlib>
-#include <new>
 #include <string_view>
 
 #include "matchthree/board/blocks/BoardTestRig.h"
@@ -21,8 +21,6 @@
 namespace {
 
 using namespace Harrowind::TQV::MatchThree;
-
-std::atomic<int64_t> allocations{0};
 
 constexpr int32_t kSide = 9;
 constexpr int32_t kColours = 6;
@@ -85,9 +83,9 @@ void MatchCheckSettled9x9(benchmark::State& state) {
   MatchCycleArgs args;
   args.onPowerMove = [](bool, PowerMove, const PuzzleChunk&) {};
   if (handler.RunMatchCycle(args)) state.SkipWithError("the settled board matched");
-  const int64_t before = allocations.load();
+  const int64_t before = Bench::AllocationCount();
   for (auto _ : state) benchmark::DoNotOptimize(handler.RunMatchCycle(args));
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before),
                                                 benchmark::Counter::kAvgIterations);
   state.counters["chunks"] = static_cast<double>(handler.matchGroup().size());
 }
@@ -103,13 +101,13 @@ void MatchCheckCascade9x9(benchmark::State& state) {
   args.afterFalling = true;
   args.onPowerMove = [](bool, PowerMove, const PuzzleChunk&) {};
   if (!handler.RunMatchCycle(args)) state.SkipWithError("the cascade board did not match");
-  const int64_t before = allocations.load();
+  const int64_t before = Bench::AllocationCount();
   for (auto _ : state) {
     board.cells = start;
     board.ClearRecords();
     benchmark::DoNotOptimize(handler.RunMatchCycle(args));
   }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before),
                                                 benchmark::Counter::kAvgIterations);
   state.counters["cleared"] = static_cast<double>(board.cleared.size());
   state.counters["made"] = static_cast<double>(board.made.size());
@@ -125,12 +123,12 @@ void MatchGridReadLiveBoard9x9(benchmark::State& state) {
     for (int32_t y = 0; y < kSide; ++y) rig.At(x, y)->ChangePiece(EBlockType::RegularTile, colours.At(x, y).color);
   MatchGrid grid;
   MatchGridReader::Read(*rig.board, grid);
-  const int64_t before = allocations.load();
+  const int64_t before = Bench::AllocationCount();
   for (auto _ : state) {
     MatchGridReader::Read(*rig.board, grid);
     benchmark::DoNotOptimize(grid.At(4, 4).color);
   }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before),
                                                 benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(MatchGridReadLiveBoard9x9);
@@ -169,28 +167,13 @@ void MatchCheckSettledLiveBoard9x9(benchmark::State& state) {
   MatchCycleArgs args;
   args.onPowerMove = [](bool, PowerMove, const PuzzleChunk&) {};
   if (handler.RunMatchCycle(args)) state.SkipWithError("the settled board matched");
-  const int64_t before = allocations.load();
+  const int64_t before = Bench::AllocationCount();
   for (auto _ : state) benchmark::DoNotOptimize(handler.RunMatchCycle(args));
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before),
                                                 benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(MatchCheckSettledLiveBoard9x9);
 
 }  // namespace
-
-// Counting replacements of the global allocation functions (the aligned and nothrow forms
-// forward to these in the standard library). Once inlined, g++ 12 takes the malloc/free pair for
-// a mismatch with new/delete, so that warning is off for this file.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();

@@ -3,21 +3,19 @@
 // the replaced global operator new below and reported per iteration ("allocs" must stay 0).
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
+
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "foundation/core/CoreObjectPool.h"
 #include "foundation/core/Pool.h"
 
 namespace {
-
-std::atomic<int64_t> allocations{0};
 
 // About the size of a tile view's state: place, colour, type and a few flags.
 struct TileView {
@@ -50,13 +48,13 @@ void CoreObjectPoolWarmGetRelease(benchmark::State& state) {
 
   int64_t counted = 0;
   for (auto _ : state) {
-    const int64_t before = allocations.load(std::memory_order_relaxed);
+    const int64_t before = Bench::AllocationCount();
     for (auto& view : taken) view = pool.RequestObject();
     for (TileView* view : taken) {
       view->visible = true;
       benchmark::DoNotOptimize(pool.Release(view));
     }
-    counted += allocations.load(std::memory_order_relaxed) - before;
+    counted += Bench::AllocationCount() - before;
   }
   state.counters["allocs"] = benchmark::Counter(static_cast<double>(counted), benchmark::Counter::kAvgIterations);
   state.SetItemsProcessed(state.iterations() * kTiles);
@@ -76,10 +74,10 @@ void UtilPoolWarmGetFlagFree(benchmark::State& state) {
 
   int64_t counted = 0;
   for (auto _ : state) {
-    const int64_t before = allocations.load(std::memory_order_relaxed);
+    const int64_t before = Bench::AllocationCount();
     for (auto& view : taken) view = pool.GetFreeItem();
     for (TileView* view : taken) pool.FlagFreeItem(view);
-    counted += allocations.load(std::memory_order_relaxed) - before;
+    counted += Bench::AllocationCount() - before;
   }
   state.counters["allocs"] = benchmark::Counter(static_cast<double>(counted), benchmark::Counter::kAvgIterations);
   state.SetItemsProcessed(state.iterations() * kTiles);
@@ -87,20 +85,5 @@ void UtilPoolWarmGetFlagFree(benchmark::State& state) {
 BENCHMARK(UtilPoolWarmGetFlagFree);
 
 }  // namespace
-
-// Counting replacements of the global allocation functions (the aligned and nothrow forms
-// forward to these in the standard library). Once inlined, g++ 12 takes the malloc/free pair for
-// a mismatch with new/delete, so that warning is off for this file.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();

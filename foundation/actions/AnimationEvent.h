@@ -4,7 +4,9 @@
 // popup layer's animation-end component of the same short name.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/actions/ActionNode.h"
 #include "platform/engine/CloneMap.h"
@@ -41,5 +43,9 @@ class AnimationEvent {
   System::Event<> m_OnEvent;
   int32_t hash_ = 0;
 };
+
+// Events of a copied component are copies too, so that their nodes can point into the copy.
+std::vector<std::shared_ptr<AnimationEvent>> CopyEvents(const std::vector<std::shared_ptr<AnimationEvent>>& events);
+void RemapEvents(const Engine::CloneMap& map, std::vector<std::shared_ptr<AnimationEvent>>& events);
 
 }  // namespace ActionBehaviour

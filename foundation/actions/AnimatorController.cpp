@@ -7,24 +7,6 @@
 
 namespace ActionBehaviour {
 
-namespace {
-
-// Events of a copied component are copies too, so that their nodes can point into the copy.
-std::vector<std::shared_ptr<AnimationEvent>> CopyEvents(const std::vector<std::shared_ptr<AnimationEvent>>& events) {
-  std::vector<std::shared_ptr<AnimationEvent>> copies;
-  copies.reserve(events.size());
-  for (const auto& e : events) copies.push_back(e ? std::make_shared<AnimationEvent>(*e) : nullptr);
-  return copies;
-}
-
-void RemapEvents(const Engine::CloneMap& map, std::vector<std::shared_ptr<AnimationEvent>>& events) {
-  for (const auto& e : events) {
-    if (e) e->RemapReferences(map);
-  }
-}
-
-}  // namespace
-
 AnimatorController::AnimatorController(const AnimatorController& other)
     : Engine::MonoBehaviour(other),
       m_Animator(other.m_Animator),

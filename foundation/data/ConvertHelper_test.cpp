@@ -2,31 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/core/TestLogCapture.h"
+
 #include "foundation/data/PluralFormatter.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 
 namespace {
 
-class ErrorLines {
- public:
-  ErrorLines() {
-    Engine::Debug::SetConsoleOutput(false);
-    token_ = Engine::Application::logMessageReceived.Add(
-        [this](const std::string& m, const std::string&, Engine::LogType) { lines.push_back(m); });
-  }
-  ~ErrorLines() {
-    Engine::Application::logMessageReceived.Remove(token_);
-    Engine::Debug::SetConsoleOutput(true);
-  }
-  std::vector<std::string> lines;
-
- private:
-  uint64_t token_;
-};
+using Harrowind::Utilities::Testing::TestLogCapture;
 
 TEST(ConvertHelper, WholeNumbers) {
-  ErrorLines log;
+  TestLogCapture log;
   const std::pair<const char*, int32_t> cases[] = {{" 42 ", 42}, {"3.9", 3}, {"-3.9", -3}, {"1,000", 1000},
                                                    {"1e3", 1000}, {"(5)", -5}, {"5-", -5}, {"3e9", INT32_MAX}};
   for (const auto& [text, value] : cases) EXPECT_EQ(ConvertHelper::ToInt32(text, 7), value) << text;
@@ -34,28 +21,28 @@ TEST(ConvertHelper, WholeNumbers) {
   EXPECT_TRUE(log.lines.empty());
   EXPECT_EQ(ConvertHelper::ToInt32("abc", 7), 0);
   ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_EQ(log.lines[0], "Wrong format of value for int : abc");
+  EXPECT_EQ(log.lines[0].message, "Wrong format of value for int : abc");
   // Whole numbers above 2^53 read exactly.
   EXPECT_EQ(ConvertHelper::ToLong("9007199254740993", 0), 9007199254740993LL);
   EXPECT_EQ(ConvertHelper::ToLong("-9223372036854775808", 0), INT64_MIN);
   EXPECT_EQ(ConvertHelper::ToShort("70000", 0), INT16_MAX);
   EXPECT_EQ(ConvertHelper::ToShort(" x ", 1), 0);
-  EXPECT_EQ(log.lines.back(), "Wrong format of value for short : x");
+  EXPECT_EQ(log.lines.back().message, "Wrong format of value for short : x");
   EXPECT_EQ(ConvertHelper::CastToInt32(-2.9), -2);
   EXPECT_EQ(ConvertHelper::CastToInt64(1e30), INT64_MAX);
 }
 
 TEST(ConvertHelper, FlagsDecimalsVectors) {
-  ErrorLines log;
+  TestLogCapture log;
   EXPECT_TRUE(ConvertHelper::ToBool("true", false));
   EXPECT_FALSE(ConvertHelper::ToBool(" False ", true));
   EXPECT_TRUE(ConvertHelper::ToBool("", true));
   EXPECT_FALSE(ConvertHelper::ToBool("1", true));
-  EXPECT_EQ(log.lines.back(), "Wrong format of value for bool : 1");
+  EXPECT_EQ(log.lines.back().message, "Wrong format of value for bool : 1");
   EXPECT_FLOAT_EQ(ConvertHelper::ToFloat32(" 1.5e2 ", 0), 150.0f);
   EXPECT_DOUBLE_EQ(ConvertHelper::ToDouble("(1,234.5)", 0), -1234.5);
   EXPECT_EQ(ConvertHelper::ToDouble("nope", 3), 0);
-  EXPECT_EQ(log.lines.back(), "Wrong format of value for double : nope");
+  EXPECT_EQ(log.lines.back().message, "Wrong format of value for double : nope");
   const Engine::Vector2 v = ConvertHelper::ToVector2("1.5", "");
   EXPECT_EQ(v.x, 1.5f);
   EXPECT_EQ(v.y, 0.0f);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/core/TestLogCapture.h"
+
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 
@@ -21,26 +23,11 @@ class Point : public Harrowind::Serialization::ISerializable {
 
 namespace {
 
+using Harrowind::Utilities::Testing::TestLogCapture;
+
 using Harrowind::Serialization::SerializationUtils;
 using System::Json;
 using namespace SerializationTestTypes;
-
-class ErrorLines {
- public:
-  ErrorLines() {
-    Engine::Debug::SetConsoleOutput(false);
-    token_ = Engine::Application::logMessageReceived.Add(
-        [this](const std::string& m, const std::string&, Engine::LogType) { lines.push_back(m); });
-  }
-  ~ErrorLines() {
-    Engine::Application::logMessageReceived.Remove(token_);
-    Engine::Debug::SetConsoleOutput(true);
-  }
-  std::vector<std::string> lines;
-
- private:
-  uint64_t token_;
-};
 
 TEST(SerializationUtils, TypedValues) {
   const Json map = Json::parse(R"({"n":5,"f":2.5,"s":"12","e":"gems","en":2,"b":"True","t":7,"nul":null})");
@@ -71,16 +58,16 @@ TEST(SerializationUtils, TypedValues) {
 }
 
 TEST(SerializationUtils, ListsMapsObjects) {
-  ErrorLines log;
+  TestLogCapture log;
   const Json map = Json::parse(R"({"l":["1",2],"d":{"1":"a","01":"b"},"pts":[{"x":1,"y":2},{"x":3}],"p":{"x":4,"y":5}})");
   EXPECT_EQ(SerializationUtils::DeserializeList<int32_t>(map, "l"), (std::vector<int32_t>{1, 2}));
   EXPECT_TRUE(SerializationUtils::DeserializeList<int32_t>(map, "zz").empty());
-  EXPECT_EQ(log.lines.back(), "Deserialization of list with key zz failed.");
+  EXPECT_EQ(log.lines.back().message, "Deserialization of list with key zz failed.");
   const auto dict = SerializationUtils::DeserializeDictionary<int32_t, std::string>(map, "d");
   ASSERT_EQ(dict.size(), 1u);
   EXPECT_EQ(dict.at(1), "b");  // a later entry with an equal key wins
   EXPECT_TRUE((SerializationUtils::DeserializeDictionary<std::string, int32_t>(map, "none").empty()));
-  EXPECT_EQ(log.lines.back(), "Deserialzation of dictionary with key none failed.");
+  EXPECT_EQ(log.lines.back().message, "Deserialzation of dictionary with key none failed.");
   const auto pts = SerializationUtils::DeserializeObjectList<Point>(map, "pts");
   ASSERT_EQ(pts.size(), 2u);
   EXPECT_EQ(pts[1].x, 3);
@@ -91,7 +78,7 @@ TEST(SerializationUtils, ListsMapsObjects) {
 }
 
 TEST(SerializationUtils, VectorsAndColours) {
-  ErrorLines log;
+  TestLogCapture log;
   EXPECT_EQ(SerializationUtils::SerializeVector3(Engine::Vector3(1.1f, 2, 3)).dump(), R"({"x":1.1,"y":2.0,"z":3.0})");
   const Engine::Vector3 missing = SerializationUtils::DeserializeVector3(Json::object(), "v");
   EXPECT_EQ(missing.x + missing.y + missing.z, 0.0f);
@@ -107,7 +94,7 @@ TEST(SerializationUtils, VectorsAndColours) {
   EXPECT_FLOAT_EQ(SerializationUtils::DeserializeRGBColour("#0F0").g, 1.0f);
   EXPECT_FLOAT_EQ(SerializationUtils::DeserializeRGBColour("red").r, 1.0f);
   SerializationUtils::DeserializeRGBColour("#GG0000");
-  EXPECT_EQ(log.lines.back(), "Cannot parse colour string: #GG0000");
+  EXPECT_EQ(log.lines.back().message, "Cannot parse colour string: #GG0000");
 }
 
 TEST(SerializationUtils, CsvRows) {

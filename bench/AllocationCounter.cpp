@@ -1,0 +1,28 @@
+#include "bench/AllocationCounter.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<int64_t> allocations{0};
+}  // namespace
+
+namespace Bench {
+int64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+}  // namespace Bench
+
+// Counting replacements of the global allocation functions (the aligned and nothrow forms
+// forward to these in the standard library). Once inlined, g++ 12 takes the malloc/free pair for
+// a mismatch with new/delete, so that warning is off for this file.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
