@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "matchthree/board/blocks/BlockObject.h"
+#include "matchthree/board/blocks/MatchBlockHelper.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/board/catalogue/PuzzleBlockSettings.h"
+#include "matchthree/board/cells/BoardLog.h"
+#include "matchthree/board/level/LevelData.h"
+#include "matchthree/board/level/MatchThreeGameSetting.h"
+#include "platform/system/Format.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -10,20 +17,28 @@ template <typename T>
 T* At(const Grid2D<Engine::Ref<T>>& grid, int32_t x, int32_t y) {
   return grid.Contains(x, y) ? grid(x, y).get() : nullptr;
 }
+
+bool IsBackLayerBlock(const MatchBaseBlock* block) {
+  return block != nullptr && dynamic_cast<const MatchThreeBlock*>(block) == nullptr &&
+         (block->layer == ELayerZ::BackGrid || block->layer == ELayerZ::HiddenGrid);
+}
 }  // namespace
 
 void MatchThreeBoard::ResizeGrids(int32_t width, int32_t height) {
-  gridX = width;
-  gridY = height;
-  BlockGrid = Grid2D<Engine::Ref<MatchThreeBlock>>(width, height);
-  BackGrid = Grid2D<Engine::Ref<MatchBaseBlock>>(width, height);
-  CoverGrid = Grid2D<Engine::Ref<MatchBaseBlock>>(width, height);
-  ChildGrid = Grid2D<Engine::Ref<MatchBaseBlock>>(width, height);
-}
-
-void MatchThreeBoard::ChangeState(MatchThreeState state) {
-  previous_ = current_;
-  current_ = state;
+  gridX = std::max(width, 0);
+  gridY = std::max(height, 0);
+  BackGrid = Grid2D<Engine::Ref<MatchBaseBlock>>(gridX, gridY);
+  BlockGrid = Grid2D<Engine::Ref<MatchThreeBlock>>(gridX, gridY);
+  ChildGrid = Grid2D<Engine::Ref<MatchBaseBlock>>(gridX, gridY);
+  CoverGrid = Grid2D<Engine::Ref<MatchBaseBlock>>(gridX, gridY);
+  FenceGrid = Grid2D<std::shared_ptr<FenceBlock>>(gridX, gridY);
+  HiddenGrid = Grid2D<std::shared_ptr<BlockObjectLinked>>(gridX, gridY);
+  propertiesGrid = Grid2D<GridProperties>(gridX, gridY);
+  BlockGridHitRecord = Grid2D<bool>(gridX, gridY, false);
+  scoreGrid = Grid2D<int32_t>(gridX, gridY, 0);
+  timeGrid = Grid2D<int32_t>(gridX, gridY, 0);
+  coinGrid = Grid2D<int32_t>(gridX, gridY, 0);
+  CollectGrid = Grid2D<bool>(gridX, gridY, false);
 }
 
 MatchThreeBlock* MatchThreeBoard::GetBlock(int32_t x, int32_t y) const { return At(BlockGrid, x, y); }
@@ -31,12 +46,130 @@ MatchBaseBlock* MatchThreeBoard::GetBackBlock(int32_t x, int32_t y) const { retu
 MatchBaseBlock* MatchThreeBoard::GetCoverBlock(int32_t x, int32_t y) const { return At(CoverGrid, x, y); }
 MatchBaseBlock* MatchThreeBoard::GetChildBlock(int32_t x, int32_t y) const { return At(ChildGrid, x, y); }
 
+BlockObjectLinked* MatchThreeBoard::GetHiddenBlock(int32_t x, int32_t y) const {
+  return HiddenGrid.Contains(x, y) ? HiddenGrid(x, y).get() : nullptr;
+}
+
 std::vector<MatchThreeBlock*> MatchThreeBoard::BlockGridAll() const {
   std::vector<MatchThreeBlock*> all;
   for (int32_t x = 0; x < BlockGrid.Width(); ++x)
     for (int32_t y = 0; y < BlockGrid.Height(); ++y)
       if (MatchThreeBlock* b = BlockGrid(x, y).get()) all.push_back(b);
   return all;
+}
+
+void MatchThreeBoard::AddHiddenBlock(const std::shared_ptr<BlockObjectLinked>& block) {
+  if (!block || !HiddenGrid.Contains(block->x(), block->y())) return;
+  HiddenGrid(block->x(), block->y()) = block;
+}
+
+void MatchThreeBoard::RemoveChildBlock(const TileCoordinate& pos) {
+  BoardLog::Log(System::Format("<color=red>Remove ChildBlock : {0}</color>", pos.ToString()));
+  if (!ChildGrid.Contains(pos.x(), pos.y())) return;
+  if (MatchBaseBlock* block = ChildGrid(pos.x(), pos.y()).get()) block->ResetBlock();
+  ChildGrid(pos.x(), pos.y()) = nullptr;
+}
+
+void MatchThreeBoard::RemoveCoverBlock(const TileCoordinate& pos) {
+  BoardLog::Log(System::Format("<color=red>Remove Cover : {0}</color>", pos.ToString()));
+  if (!CoverGrid.Contains(pos.x(), pos.y())) return;
+  if (MatchBaseBlock* block = CoverGrid(pos.x(), pos.y()).get()) block->ResetBlock();
+  CoverGrid(pos.x(), pos.y()) = nullptr;
+}
+
+bool MatchThreeBoard::AssignBlockToArray(EBlockLayer layer, int32_t x, int32_t y, MatchBaseBlock* block) {
+  if (!isRangeGrid(x, y)) {
+    BoardLog::LogError("failed to assign the back block to the array");
+    return false;
+  }
+  if (layer == EBlockLayer::Back) {
+    BackGrid(x, y) = IsBackLayerBlock(block) ? block : nullptr;
+  } else if (layer == EBlockLayer::Mid) {
+    BlockGrid(x, y) = dynamic_cast<MatchThreeBlock*>(block);
+  }
+  return true;
+}
+
+bool MatchThreeBoard::AssignBlockToArray(EBlockLayer layer, const TileCoordinate* tilePos, MatchBaseBlock* block) {
+  if (tilePos == nullptr) {
+    BoardLog::LogError("failed to assign the back block to the array");
+    return false;
+  }
+  return AssignBlockToArray(layer, tilePos->x(), tilePos->y(), block);
+}
+
+bool MatchThreeBoard::IsBlockMatchesGivenType(int32_t x, int32_t y, EBlockType blockType) const {
+  const MatchThreeBlock* block = GetBlock(x, y);
+  return block != nullptr && !block->cleared() && block->blockType() == blockType;
+}
+
+bool MatchThreeBoard::IsBlockDestroyable(int32_t i, int32_t j) const {
+  const MatchThreeBlock* block = GetBlock(i, j);
+  return block != nullptr && block->IsDestroyable();
+}
+
+bool MatchThreeBoard::IsBlockDestroyableByPowerTile(int32_t i, int32_t j) const {
+  const MatchThreeBlock* block = GetBlock(i, j);
+  return block != nullptr && block->IsDestroyableByPowerTile();
+}
+
+bool MatchThreeBoard::IsFenceBlock(int32_t i, int32_t j) const {
+  return FenceGrid.Contains(i, j) && FenceGrid(i, j) && FenceGrid(i, j)->LinkedCount() > 0;
+}
+
+int32_t MatchThreeBoard::GetCountAlive(EBlockType eBlockType, EColorType eColorType) const {
+  int32_t count = 0;
+  const auto countMid = [&](auto&& accept) {
+    for (const MatchThreeBlock* block : BlockGridAll())
+      if (accept(*block)) ++count;
+  };
+  if (MatchBlockHelper::IsHiddenType(eBlockType)) {
+    for (int32_t x = 0; x < HiddenGrid.Width(); ++x)
+      for (int32_t y = 0; y < HiddenGrid.Height(); ++y)
+        if (HiddenGrid(x, y) && HiddenGrid(x, y)->blockType() == eBlockType) ++count;
+  } else if (MatchBlockHelper::IsMidType(eBlockType)) {
+    countMid([&](const MatchThreeBlock& b) {
+      return b.blockType() == eBlockType && (eColorType == EColorType::None || b.ColorType() == eColorType);
+    });
+  } else if (MatchBlockHelper::IsFrontType(eBlockType)) {
+    countMid([&](const MatchThreeBlock& b) { return b.ForeType() == eBlockType; });
+  } else if (MatchBlockHelper::IsCoverType(eBlockType)) {
+    for (int32_t x = 0; x < CoverGrid.Width(); ++x)
+      for (int32_t y = 0; y < CoverGrid.Height(); ++y)
+        if (const MatchBaseBlock* b = CoverGrid(x, y).get(); b && b->blockType() == eBlockType) ++count;
+  } else if (MatchBlockHelper::IsBackType(eBlockType)) {
+    countMid([&](const MatchThreeBlock& b) { return b.BackType() == eBlockType; });
+  } else if (MatchBlockHelper::IsChildType(eBlockType)) {
+    for (int32_t x = 0; x < ChildGrid.Width(); ++x)
+      for (int32_t y = 0; y < ChildGrid.Height(); ++y)
+        if (const MatchBaseBlock* b = ChildGrid(x, y).get(); b && b->blockType() == eBlockType) ++count;
+  }
+  return count;
+}
+
+Engine::Color MatchThreeBoard::GetBlockColor(int32_t x, int32_t y) const {
+  const MatchThreeBlock* block = GetBlock(x, y);
+  return block ? block->GetMaterialRecolor() : Engine::Color::white();
+}
+
+void MatchThreeBoard::DumpBoard(const std::string& label) const {
+  BoardLog::Log("====================== " + label + " ============================");
+  for (const MatchThreeBlock* block : BlockGridAll())
+    if (block->blockType() == EBlockType::RegularTile && !block->wall && !block->gap) BoardLog::Log(block->PosInfo());
+}
+
+void MatchThreeBoard::ClearScoreGrid() { scoreGrid = Grid2D<int32_t>(gridX, gridY, 0); }
+void MatchThreeBoard::ClearCoinGrid() { coinGrid = Grid2D<int32_t>(gridX, gridY, 0); }
+
+Vector3 MatchThreeBoard::gridStartPoint() const { return Setting ? Setting->gridStartPoint : Vector3{-1, -1, 10}; }
+
+int32_t MatchThreeBoard::PowerTileChargeFullValue() const {
+  return Setting && activeLevel ? Setting->GetFullValueChargePoint(*activeLevel) : 0;
+}
+
+float MatchThreeBoard::PowerTileChargePercent() const {
+  const int32_t full = PowerTileChargeFullValue();
+  return full == 0 ? 0.0f : static_cast<float>(PowerTileChargePoints) / static_cast<float>(full);
 }
 
 void MatchThreeBoard::AddTargetted(MatchBaseBlock* target, MatchBaseBlock* attacker) {

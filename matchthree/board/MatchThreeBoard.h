@@ -24,6 +24,7 @@
 #include "matchthree/board/cells/Grid2D.h"
 #include "matchthree/board/cells/TileCoordinate.h"
 #include "matchthree/board/level/GridInfo.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -35,7 +36,6 @@ class PuzzleBlockSettings;
 namespace Harrowind::TQV::MatchThree {
 
 class BlockObjectLinked;
-class IGridMarker;
 class LevelData;
 class MatchBaseBlock;
 class MatchThreeBlock;
@@ -171,6 +171,8 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   }
   bool IsFenceBlock(int32_t i, int32_t j) const;
   int32_t GetCountAlive(EBlockType eBlockType, EColorType eColorType) const;
+  // The mid tile's recolour tint, for debugging; white without a tile.
+  Engine::Color GetBlockColor(int32_t x, int32_t y) const;
   void DumpBoard(const std::string& label) const;
   void ClearScoreGrid();
   void ClearCoinGrid();

@@ -41,6 +41,8 @@ class IFxObject {
  public:
   virtual ~IFxObject() = default;
   virtual void AddReleaseListener(std::function<void()> listener) = 0;
+  // How much of the effect has played, 0 to 1; 0 when the effect cannot tell.
+  virtual float FinishedFraction() const { return 0.0f; }
 };
 
 }  // namespace Harrowind::TQV::MatchThree

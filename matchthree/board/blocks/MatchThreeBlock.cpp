@@ -441,6 +441,7 @@ void MatchThreeBlock::Update() {
     alterTime -= dt;
     if (alterTime <= 0.0f) OnAltered();
   }
+  UpdateSpawnerLineAndBounce();
 }
 
 }  // namespace Harrowind::TQV::MatchThree

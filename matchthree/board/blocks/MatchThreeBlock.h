@@ -5,6 +5,7 @@
 // selection look and the motion state of falls, and answers the board's match, swap, hint and
 // touch queries.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -166,6 +167,35 @@ class MatchThreeBlock : public MatchBaseBlock {
   void SetFlagsForSpecialGrid(const std::vector<EGridType>& types);
   bool CheckWallTypeBlock(const WrapPuzzlePiece* piece);
 
+  // Clear reset, fade, fall, bounce and the reserved next tasks (MatchThreeBlockMotion.cpp).
+  using NextTask = std::function<bool(MatchThreeBlock&)>;
+  std::deque<NextTask> ReservedNext;
+  void AddTaskReserved(NextTask task);
+  void ExecuteTaskReserved();
+  int32_t GetCountTimedTasks(TaskInfo::Type kind) const;
+  void ResetDelayedClearAnim(bool isErrorCheck);
+  void ClearBlockType(bool isForce);
+  void Fade(bool isMoveEffect);
+  void FadeTo(float alpha);
+  void SetFadeLevel(float alpha);
+  bool SetFadeValue(float alpha);
+  float GetFadeValue() const;
+  bool IsFadeOut() const;
+  bool IsFadeOutToLevel(float fraction) const;
+  void SetFadeWaitTime(float seconds) { waitFadeTime = seconds; }
+  bool SetFalling(bool flag, std::optional<Vector3> target = std::nullopt);
+  void AddFallPosition(float x, float y) { targetBlockPositions.push_back({x, y}); }
+  // One step of the fall; true when the block is at its target (or not falling).
+  bool UpdateFalling(float step);
+  void NewStartShake(float time, float stiffness, float damping);
+  void StartShake(float time, float stiffness, float damping);
+  void Shake();
+  void SquashYTo(float factor);
+  void ScaleTo(float factor);
+  void ResetScale();
+  // Starts one hint pulse.
+  void Pulse();
+
  protected:
   void Awake() override;
   void Update() override;
@@ -173,6 +203,10 @@ class MatchThreeBlock : public MatchBaseBlock {
  private:
   void OnUpdatedForePiece(const PuzzlePiece& piece);
   void ApplyLook(EBlockType type, EColorType color);
+  // The spawner line and the landing bounce of the per-frame update.
+  void UpdateSpawnerLineAndBounce();
+  bool IsViewDestroying() const;
+  void UpdatePulseEffect(float deltaTime);
 
   Engine::Ref<Engine::Component> matchGame_;
   bool _selected = false;

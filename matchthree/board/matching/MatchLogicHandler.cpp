@@ -107,14 +107,24 @@ std::span<MatchChunk> MatchLogicHandler::SearchBlocks() {
 }
 
 void MatchLogicHandler::RecursiveSearchNode(MatchChunk& chunk, uint32_t key, int32_t x, int32_t y) {
-  uint32_t& slot = freeCells_[static_cast<size_t>((x + 1) * (grid_.gridY + 2) + y + 1)];
-  if (slot != key) return;
-  slot = 0;
-  chunk.AddNode(x, y);
-  RecursiveSearchNode(chunk, key, x - 1, y);
-  RecursiveSearchNode(chunk, key, x, y + 1);
-  RecursiveSearchNode(chunk, key, x + 1, y);
-  RecursiveSearchNode(chunk, key, x, y - 1);
+  // Depth first from the cell: left, up (y + 1), right, down (y - 1), each searched in full
+  // before the next. A cell is tested when it is taken from the stack, so the cells join in the
+  // same order as by recursion.
+  const int32_t stride = grid_.gridY + 2;
+  searchStack_.clear();
+  searchStack_.push_back((x + 1) * stride + y + 1);
+  while (!searchStack_.empty()) {
+    const int32_t at = searchStack_.back();
+    searchStack_.pop_back();
+    uint32_t& slot = freeCells_[static_cast<size_t>(at)];
+    if (slot != key) continue;
+    slot = 0;
+    chunk.AddNode(at / stride - 1, at % stride - 1);
+    searchStack_.push_back(at - 1);
+    searchStack_.push_back(at + stride);
+    searchStack_.push_back(at + 1);
+    searchStack_.push_back(at - stride);
+  }
 }
 
 namespace {

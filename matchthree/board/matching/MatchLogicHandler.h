@@ -123,6 +123,7 @@ class MatchLogicHandler {
   // 0 for cells in a chunk already, cells that may not join and the one-cell border around the
   // board. Columns x outer, each gridY + 2 long.
   std::vector<uint32_t> freeCells_;
+  std::vector<int32_t> searchStack_;
   std::vector<MatchChunk> searchlist_;
   size_t chunkCount_ = 0;
 };
