@@ -1,0 +1,86 @@
+// The full hint search that runs whenever the board settles and at every try of a level build, on
+// a settled 9 x 9 board of six colours with a few fixed blockers, power tiles and fence lines. It
+// must take under 50 microseconds and, once warm, allocate nothing. Allocations are counted by
+// the replaced global operator new and reported per iteration ("allocs").
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocationCounter.h"
+
+#include <cstdint>
+
+#include "matchthree/mechanics/hints/LevelHintHandler.h"
+
+namespace {
+
+using namespace Harrowind::TQV::MatchThree;
+
+constexpr int32_t kSide = 9;
+constexpr int32_t kColours = 6;
+
+bool Same(const HintGrid& g, int32_t x, int32_t y, int32_t colour) {
+  return g.Contains(x, y) && g.At(x, y).matchable && g.At(x, y).color == static_cast<EColorType>(colour);
+}
+
+// A random fill with no line of three, as a board rests between moves, then some obstacles.
+HintGrid SettledBoard() {
+  HintGrid grid;
+  grid.Reset(kSide, kSide);
+  uint32_t seed = 12345;
+  for (int32_t x = 0; x < kSide; ++x) {
+    for (int32_t y = 0; y < kSide; ++y) {
+      for (;;) {
+        seed = seed * 1664525u + 1013904223u;
+        const auto colour = static_cast<int32_t>((seed >> 16) % kColours);
+        if ((Same(grid, x - 1, y, colour) && Same(grid, x - 2, y, colour)) ||
+            (Same(grid, x, y - 1, colour) && Same(grid, x, y - 2, colour)))
+          continue;
+        HintCell& c = grid.At(x, y);
+        c.present = c.matchable = c.swappable = true;
+        c.block = EBlockType::RegularTile;
+        c.color = static_cast<EColorType>(colour);
+        break;
+      }
+    }
+  }
+  for (const Vector2Int p : {Vector2Int{4, 4}, Vector2Int{4, 5}, Vector2Int{0, 8}, Vector2Int{8, 0}}) {
+    HintCell& c = grid.At(p.x, p.y);
+    c = HintCell{};
+    c.present = true;
+    c.block = EBlockType::Rubble;
+  }
+  for (const Vector2Int p : {Vector2Int{2, 6}, Vector2Int{6, 2}}) {
+    HintCell& c = grid.At(p.x, p.y);
+    c.block = EBlockType::PowerTileGiftbox;
+    c.color = EColorType::None;
+    c.matchable = false;
+    c.powerTile = true;
+  }
+  grid.At(7, 7).covered = true;
+  grid.AddFence({1, 1}, {2, 1});
+  grid.AddFence({5, 6}, {5, 5});
+  grid.AddFence({3, 3}, {3, 2});
+  return grid;
+}
+
+void BM_HintSearchSettledBoard(benchmark::State& state) {
+  const HintGrid grid = SettledBoard();
+  LevelHintHandler handler;
+  HintData hint;
+  if (!handler.FindHint(grid, hint)) {
+    state.SkipWithError("the bench board has no move");
+    return;
+  }
+  const int64_t before = Bench::AllocationCount();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(handler.FindHint(grid, hint));
+    benchmark::DoNotOptimize(hint.blocks.data());
+  }
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before),
+                                                benchmark::Counter::kAvgIterations);
+  state.counters["hintScore"] = static_cast<double>(hint.hintScore);
+}
+BENCHMARK(BM_HintSearchSettledBoard);
+
+}  // namespace
+
+BENCHMARK_MAIN();

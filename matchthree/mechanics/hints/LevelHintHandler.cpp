@@ -1,0 +1,250 @@
+#include "matchthree/mechanics/hints/LevelHintHandler.h"
+
+#include <algorithm>
+
+#include "matchthree/board/blocks/MatchBlockHelper.h"
+#include "matchthree/board/level/MatchThreeGameSetting.h"
+#include "matchthree/mechanics/hints/HintGridReader.h"
+
+namespace Harrowind::TQV::MatchThree {
+
+LevelHintHandler::LevelHintHandler(const MatchThreeGameSetting& setting)
+    : hintMatchValueMultiplier(setting.hintMatchValueMultiplier) {}
+
+void LevelHintHandler::BeginTrial(const HintGrid& grid) {
+  hintTileCoords.clear();
+  const size_t size = static_cast<size_t>(grid.gridX * grid.gridY);
+  if (stamps.size() != size) {
+    stamps.assign(size, 0);
+    stamp = 0;
+  }
+  if (++stamp == 0) {
+    std::fill(stamps.begin(), stamps.end(), 0);
+    stamp = 1;
+  }
+}
+
+bool LevelHintHandler::Collect(const HintGrid& grid, Vector2Int cell) {
+  uint32_t& s = stamps[static_cast<size_t>(cell.x * grid.gridY + cell.y)];
+  if (s == stamp) return false;
+  s = stamp;
+  hintTileCoords.push_back(cell);
+  return true;
+}
+
+void LevelHintHandler::getLineMatches(const HintGrid& grid, const Vector2Int* line, int32_t count) {
+  int32_t i = 0;
+  while (i < count) {
+    const HintCell& first = grid.At(line[i].x, line[i].y);
+    if (!first.matchable || first.color == EColorType::None) {
+      ++i;
+      continue;
+    }
+    int32_t j = i + 1;
+    while (j < count) {
+      const HintCell& c = grid.At(line[j].x, line[j].y);
+      if (!c.matchable || c.block != first.block || c.color != first.color) break;
+      ++j;
+    }
+    if (j - i >= 3)
+      for (int32_t k = i; k < j; ++k) Collect(grid, line[k]);
+    i = j;
+  }
+}
+
+namespace {
+
+bool SetsOffWithTile(EBlockType t) {
+  return t == EBlockType::PowerTileSpellbook || t == EBlockType::PowerTileRainbowBomb;
+}
+
+}  // namespace
+
+bool LevelHintHandler::getPowerTileMatches(const HintGrid& grid, Vector2Int tile1, Vector2Int tile2) {
+  const HintCell& a = grid.At(tile1.x, tile1.y);
+  const HintCell& b = grid.At(tile2.x, tile2.y);
+  if (a.hold || b.hold) return false;
+  const bool both = MatchBlockHelper::GetPowerTileLevelValue(a.block) > 0 &&
+                    MatchBlockHelper::GetPowerTileLevelValue(b.block) > 0;
+  const bool withTile = (SetsOffWithTile(a.block) && b.matchable) || (SetsOffWithTile(b.block) && a.matchable);
+  if (!both && !withTile) return false;
+  const bool added1 = Collect(grid, tile1);
+  const bool added2 = Collect(grid, tile2);
+  return added1 || added2;
+}
+
+bool LevelHintHandler::getMushroomMatches(const HintGrid& grid, Vector2Int tile1, Vector2Int tile2) {
+  bool added = false;
+  // A basket on `basket` swapped onto `target` collects the flowers of its colour around target.
+  auto collectAround = [&](Vector2Int basket, Vector2Int target) {
+    const HintCell& b = grid.At(basket.x, basket.y);
+    bool any = false;
+    const Vector2Int around[4] = {{target.x + 1, target.y}, {target.x - 1, target.y},
+                                  {target.x, target.y + 1}, {target.x, target.y - 1}};
+    for (const Vector2Int& n : around) {
+      if (!grid.Contains(n.x, n.y)) continue;
+      const HintCell& c = grid.At(n.x, n.y);
+      if (c.present && c.block == EBlockType::Flowers && c.color == b.color) {
+        any = true;
+        added |= Collect(grid, n);
+      }
+    }
+    if (any) added |= Collect(grid, basket);
+  };
+  const HintCell& a = grid.At(tile1.x, tile1.y);
+  const HintCell& b = grid.At(tile2.x, tile2.y);
+  if (!a.hold && a.block == EBlockType::Basket) collectAround(tile1, tile2);
+  if (b.hold) return added;
+  if (b.block == EBlockType::Basket) collectAround(tile2, tile1);
+  return added;
+}
+
+bool LevelHintHandler::TrySwap(const HintGrid& grid, int32_t x, int32_t y, bool vertical, Candidate& out) {
+  const Vector2Int p1{x, y};
+  const Vector2Int p2 = vertical ? Vector2Int{x, y + 1} : Vector2Int{x + 1, y};
+  if (!grid.Contains(p1.x, p1.y) || !grid.Contains(p2.x, p2.y)) return false;
+  BeginTrial(grid);
+  Vector2Int line[HintGrid::MaxSide];
+  if (!vertical) {
+    // Columns x and x + 1 with the swapped row, then row y with the columns exchanged.
+    for (int32_t cx = 0; cx < 2; ++cx) {
+      for (int32_t r = 0; r < grid.gridY; ++r) line[r] = {x + cx, r};
+      line[y] = cx == 0 ? p2 : p1;
+      getLineMatches(grid, line, grid.gridY);
+    }
+    for (int32_t c = 0; c < grid.gridX; ++c) line[c] = {c, y};
+    line[x] = p2;
+    line[x + 1] = p1;
+    getLineMatches(grid, line, grid.gridX);
+  } else {
+    for (int32_t ry = 0; ry < 2; ++ry) {
+      for (int32_t c = 0; c < grid.gridX; ++c) line[c] = {c, y + ry};
+      line[x] = ry == 0 ? p2 : p1;
+      getLineMatches(grid, line, grid.gridX);
+    }
+    for (int32_t r = 0; r < grid.gridY; ++r) line[r] = {x, r};
+    line[y] = p2;
+    line[y + 1] = p1;
+    getLineMatches(grid, line, grid.gridY);
+  }
+  out.powerTileSwap = getPowerTileMatches(grid, p1, p2);
+  out.mushroomCollect = getMushroomMatches(grid, p1, p2);
+  if (hintTileCoords.empty()) return false;
+  out.hintScore = static_cast<int32_t>(hintTileCoords.size());
+  out.lowestRow = grid.gridY;
+  for (const Vector2Int& c : hintTileCoords) {
+    int32_t row = c.y;
+    if (vertical) {
+      if (c == p1) row = y + 1;
+      else if (c == p2) row = y;
+    }
+    out.lowestRow = std::min(out.lowestRow, row);
+  }
+  out.value = ValueOf(grid, out.lowestRow, out.hintScore, hintTileCoords);
+  return true;
+}
+
+int64_t LevelHintHandler::ValueOf(const HintGrid& grid, int32_t lowestRow, int32_t hintScore,
+                                  const std::vector<Vector2Int>& cells) const {
+  const int64_t height = grid.gridY - lowestRow;
+  int64_t value = height * height + static_cast<int64_t>(hintMatchValueMultiplier) * (hintScore - 3);
+  for (const Vector2Int& p : cells) {
+    if (!grid.Contains(p.x, p.y)) continue;
+    const HintCell& c = grid.At(p.x, p.y);
+    if (c.cleared || c.covered || !c.powerTile || c.hasFront) continue;
+    value += static_cast<int64_t>(MatchBlockHelper::GetPowerTileLevelValue(c.block)) * hintPowerTileMultiplier;
+  }
+  return value;
+}
+
+int64_t LevelHintHandler::HintValue(const HintGrid& grid, const HintData& hint) const {
+  return ValueOf(grid, hint.lowestRow, hint.hintScore, hint.blocks);
+}
+
+bool LevelHintHandler::PrefersSecond(const Candidate& a, const Candidate& b) {
+  if (a.mushroomCollect != b.mushroomCollect) return a.mushroomCollect;
+  if (a.powerTileSwap != b.powerTileSwap) return a.powerTileSwap;
+  return b.value < a.value;
+}
+
+HintData LevelHintHandler::ToHintData(const Candidate& c) const {
+  HintData data;
+  data.lowestRow = c.lowestRow;
+  data.hintScore = c.hintScore;
+  data.powerTileSwap = c.powerTileSwap;
+  data.mushroomCollect = c.mushroomCollect;
+  data.blocks = hintTileCoords;
+  return data;
+}
+
+std::optional<HintData> LevelHintHandler::getHorizontalSwapHintData(const HintGrid& grid, int32_t x, int32_t y) {
+  Candidate c;
+  if (!TrySwap(grid, x, y, false, c)) return std::nullopt;
+  return ToHintData(c);
+}
+
+std::optional<HintData> LevelHintHandler::getVerticalSwapHintData(const HintGrid& grid, int32_t x, int32_t y) {
+  Candidate c;
+  if (!TrySwap(grid, x, y, true, c)) return std::nullopt;
+  return ToHintData(c);
+}
+
+bool LevelHintHandler::FindHint(const HintGrid& grid, HintData& worstHint) {
+  // Fields are reset one by one so the cell list keeps its storage from search to search.
+  worstHint.lowestRow = 0;
+  worstHint.hintScore = 0;
+  worstHint.powerTileSwap = false;
+  worstHint.mushroomCollect = false;
+  worstHint.blocks.clear();
+  worstCells.clear();
+  bool haveWorst = false;
+  Candidate worst;
+  int32_t powerTileCount = 0;
+  // The power tiles are only the hint when no swap is; they are gathered in worstHint meanwhile
+  // and replaced the moment a swap turns up.
+  std::vector<Vector2Int>& powerTiles = worstHint.blocks;
+
+  auto offer = [&](const Candidate& c) {
+    if (haveWorst && !PrefersSecond(worst, c)) return;
+    worst = c;
+    haveWorst = true;
+    worstCells.assign(hintTileCoords.begin(), hintTileCoords.end());
+  };
+
+  for (int32_t x = 0; x < grid.gridX; ++x) {
+    for (int32_t y = 0; y < grid.gridY; ++y) {
+      const HintCell& cell = grid.At(x, y);
+      if (!cell.present || cell.cleared || cell.covered) continue;
+      if (cell.powerTile && !cell.hasFront) {
+        ++powerTileCount;
+        powerTiles.push_back({x, y});
+      }
+      if (!cell.swappable) continue;
+      Candidate c;
+      // A fence line blocks the swap whichever of its two cells it names first.
+      if (x < grid.gridX - 1 && grid.At(x + 1, y).swappable && !grid.FenceBetween({x, y}, {x + 1, y}) &&
+          TrySwap(grid, x, y, false, c))
+        offer(c);
+      if (y < grid.gridY - 1 && grid.At(x, y + 1).swappable && !grid.FenceBetween({x, y + 1}, {x, y}) &&
+          TrySwap(grid, x, y, true, c))
+        offer(c);
+    }
+  }
+
+  if (haveWorst) {
+    worstHint.lowestRow = worst.lowestRow;
+    worstHint.hintScore = worst.hintScore;
+    worstHint.powerTileSwap = worst.powerTileSwap;
+    worstHint.mushroomCollect = worst.mushroomCollect;
+    worstHint.blocks.assign(worstCells.begin(), worstCells.end());
+    return true;
+  }
+  return powerTileCount > 0;
+}
+
+bool LevelHintHandler::FindHint(const MatchThreeBoard& board, HintData& worstHint) {
+  HintGridReader::Read(board, boardGrid);
+  return FindHint(boardGrid, worstHint);
+}
+
+}  // namespace Harrowind::TQV::MatchThree

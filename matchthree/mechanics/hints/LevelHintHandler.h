@@ -1,0 +1,67 @@
+#pragma once
+// The hint search: tries every allowed swap of two neighbouring tiles on a copy of the board,
+// measures what each would clear and keeps the least valuable move as the hint. When no swap
+// clears anything the usable power tiles are the hint; with neither, the board has no move and
+// must be reshuffled. The same search accepts a freshly built board.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "matchthree/mechanics/hints/HintData.h"
+#include "matchthree/mechanics/hints/HintGrid.h"
+
+namespace Harrowind::TQV::MatchThree {
+
+class MatchThreeBoard;
+class MatchThreeGameSetting;
+
+class LevelHintHandler {
+ public:
+  int32_t hintMatchValueMultiplier = 5;
+  int32_t hintPowerTileMultiplier = 100;
+
+  LevelHintHandler() = default;
+  explicit LevelHintHandler(const MatchThreeGameSetting& setting);
+
+  // True with the hint in worstHint; false, with worstHint emptied, when the board has no move.
+  bool FindHint(const HintGrid& grid, HintData& worstHint);
+  // Reads the live board (tiles and fence lines) first.
+  bool FindHint(const MatchThreeBoard& board, HintData& worstHint);
+
+  // The candidate for swapping (x, y) with (x + 1, y), or with (x, y + 1); none when the swap
+  // clears nothing or leaves the grid. Fences are not asked here.
+  std::optional<HintData> getHorizontalSwapHintData(const HintGrid& grid, int32_t x, int32_t y);
+  std::optional<HintData> getVerticalSwapHintData(const HintGrid& grid, int32_t x, int32_t y);
+
+  // The value the search ranks candidates by; the least valued move is the hint.
+  int64_t HintValue(const HintGrid& grid, const HintData& hint) const;
+
+ private:
+  struct Candidate {
+    int32_t lowestRow = 0;
+    int32_t hintScore = 0;
+    bool powerTileSwap = false;
+    bool mushroomCollect = false;
+    int64_t value = 0;
+  };
+
+  void BeginTrial(const HintGrid& grid);
+  bool Collect(const HintGrid& grid, Vector2Int cell);
+  void getLineMatches(const HintGrid& grid, const Vector2Int* line, int32_t count);
+  bool getPowerTileMatches(const HintGrid& grid, Vector2Int tile1, Vector2Int tile2);
+  bool getMushroomMatches(const HintGrid& grid, Vector2Int tile1, Vector2Int tile2);
+  // Fills hintTileCoords; false when the swap collects nothing.
+  bool TrySwap(const HintGrid& grid, int32_t x, int32_t y, bool vertical, Candidate& out);
+  // Whether candidate b is chosen over a.
+  static bool PrefersSecond(const Candidate& a, const Candidate& b);
+  int64_t ValueOf(const HintGrid& grid, int32_t lowestRow, int32_t hintScore, const std::vector<Vector2Int>& cells) const;
+  HintData ToHintData(const Candidate& c) const;
+
+  std::vector<Vector2Int> hintTileCoords;
+  std::vector<Vector2Int> worstCells;
+  std::vector<uint32_t> stamps;
+  uint32_t stamp = 0;
+  HintGrid boardGrid;
+};
+
+}  // namespace Harrowind::TQV::MatchThree

@@ -1,0 +1,251 @@
+#include "matchthree/mechanics/hints/LevelHintHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+
+bool Holds(const HintData& hint, Vector2Int cell) {
+  return std::find(hint.blocks.begin(), hint.blocks.end(), cell) != hint.blocks.end();
+}
+
+// A board where nothing lines up and no power tile can be set off.
+const std::vector<std::string> Stuck = {
+    "abca",
+    "cabc",
+    "bcab",
+    "abca",
+};
+
+TEST(LevelHintHandler, StuckBoardHasNoMove) {
+  LevelHintHandler handler;
+  HintData hint;
+  hint.blocks.push_back({1, 1});
+  EXPECT_FALSE(handler.FindHint(HintGrid::FromRows(Stuck), hint));
+  EXPECT_TRUE(hint.blocks.empty());
+}
+
+TEST(LevelHintHandler, CoveredOrFrontedPowerTileIsNoMoveOtherwiseItIsTheHint) {
+  const std::vector<std::string> rows = {
+      "abca",
+      "cabc",
+      "bcHb",
+      "abca",
+  };
+  LevelHintHandler handler;
+  HintData hint;
+  HintGrid grid = HintGrid::FromRows(rows);
+  // The rocket at (2, 1) swaps with nothing that lines up.
+  ASSERT_TRUE(handler.FindHint(grid, hint));
+  EXPECT_EQ(hint.blocks, (std::vector<Vector2Int>{{2, 1}}));
+  EXPECT_FALSE(hint.powerTileSwap);
+
+  grid.At(2, 1).covered = true;
+  EXPECT_FALSE(handler.FindHint(grid, hint));
+  grid.At(2, 1).covered = false;
+  grid.At(2, 1).hasFront = true;
+  EXPECT_FALSE(handler.FindHint(grid, hint));
+}
+
+TEST(LevelHintHandler, HighestSmallestMoveIsChosen) {
+  // Several moves reach the bottom rows; swapping (2, 3) with (3, 3) makes "ddd" in the top row and
+  // stays highest, so it wins.
+  const std::vector<std::string> rows = {
+      "ddbd",
+      "cabc",
+      "bcab",
+      "aaca",
+  };
+  LevelHintHandler handler;
+  HintData hint;
+  ASSERT_TRUE(handler.FindHint(HintGrid::FromRows(rows), hint));
+  EXPECT_EQ(hint.hintScore, 3);
+  EXPECT_EQ(hint.lowestRow, 3);
+  EXPECT_TRUE(Holds(hint, {0, 3}) && Holds(hint, {1, 3}) && Holds(hint, {3, 3}));
+}
+
+TEST(LevelHintHandler, ValueRanksRowsLengthAndPowerTiles) {
+  const std::vector<std::string> rows = {
+      "abca",
+      "cabc",
+      "bcab",
+      "abca",
+  };
+  const HintGrid grid = HintGrid::FromRows(rows);
+  LevelHintHandler handler;
+  HintData a;
+  a.lowestRow = 3;
+  a.hintScore = 3;
+  a.blocks = {{0, 3}, {1, 3}, {2, 3}};
+  EXPECT_EQ(handler.HintValue(grid, a), 1);
+  a.lowestRow = 0;
+  a.hintScore = 5;
+  EXPECT_EQ(handler.HintValue(grid, a), 16 + 10);
+  HintGrid withGift = HintGrid::FromRows({"Gbca", "cabc", "bcab", "abca"});
+  a.lowestRow = 3;
+  a.hintScore = 3;
+  EXPECT_EQ(handler.HintValue(withGift, a), 1 + 2 * 100);
+  withGift.At(0, 3).hasFront = true;
+  EXPECT_EQ(handler.HintValue(withGift, a), 1);
+}
+
+TEST(LevelHintHandler, EqualValuesKeepTheFirstFound) {
+  // Vertical swaps at x = 0 and x = 3 both make "aaa" in the top row.
+  const std::vector<std::string> rows = {
+      "baab",
+      "acda",
+      "cdec",
+      "decd",
+  };
+  LevelHintHandler handler;
+  HintData hint;
+  ASSERT_TRUE(handler.FindHint(HintGrid::FromRows(rows), hint));
+  EXPECT_TRUE(Holds(hint, {0, 2}));
+  EXPECT_FALSE(Holds(hint, {3, 2}));
+}
+
+TEST(LevelHintHandler, FlowerAndPowerSwapsOnlyWhenNothingElse) {
+  // Two gift boxes side by side, and a plain vertical move elsewhere.
+  const std::vector<std::string> rows = {
+      "GGbcd",
+      "cadbe",
+      "bcaae",
+      "deaec",
+  };
+  LevelHintHandler handler;
+  HintData hint;
+  HintGrid grid = HintGrid::FromRows(rows);
+  ASSERT_TRUE(handler.FindHint(grid, hint));
+  EXPECT_FALSE(hint.powerTileSwap);
+  EXPECT_FALSE(Holds(hint, {0, 3}));
+
+  // Without the plain move the gift-box pair is the hint.
+  const std::vector<std::string> onlyPower = {
+      "GGca",
+      "cabc",
+      "bcab",
+      "abca",
+  };
+  ASSERT_TRUE(handler.FindHint(HintGrid::FromRows(onlyPower), hint));
+  EXPECT_TRUE(hint.powerTileSwap);
+  EXPECT_EQ(hint.blocks, (std::vector<Vector2Int>{{0, 3}, {1, 3}}));
+
+  // A basket beside flowers of its colour loses to a plain move too.
+  HintGrid baskets = HintGrid::FromRows({"abca", "cabc", "bcab", "aaca"});
+  HintCell& basket = baskets.At(3, 3);
+  basket.block = EBlockType::Basket;
+  basket.color = EColorType::Red;
+  basket.matchable = false;
+  HintCell& flowers = baskets.At(1, 3);
+  flowers.block = EBlockType::Flowers;
+  flowers.color = EColorType::Red;
+  flowers.matchable = false;
+  // Swapping the basket at (3, 3) left onto (2, 3) puts it beside the flowers at (1, 3).
+  const std::optional<HintData> collect = handler.getHorizontalSwapHintData(baskets, 2, 3);
+  ASSERT_TRUE(collect.has_value());
+  EXPECT_TRUE(collect->mushroomCollect);
+  ASSERT_TRUE(handler.FindHint(baskets, hint));
+  EXPECT_FALSE(hint.mushroomCollect);
+  EXPECT_EQ(hint.lowestRow, 0);
+}
+
+TEST(LevelHintHandler, SpellbookWithTileAndHeldTiles) {
+  HintGrid grid = HintGrid::FromRows({"Sb", "ca"});
+  LevelHintHandler handler;
+  const std::optional<HintData> swap = handler.getHorizontalSwapHintData(grid, 0, 1);
+  ASSERT_TRUE(swap.has_value());
+  EXPECT_TRUE(swap->powerTileSwap);
+  grid.At(1, 1).hold = true;
+  EXPECT_FALSE(handler.getHorizontalSwapHintData(grid, 0, 1).has_value());
+}
+
+TEST(LevelHintHandler, RunOfOneColourButMixedKindsDoesNotCount) {
+  // Swapping (2, 0) with (2, 1) would line up a, a and an hour glass of the same colour.
+  const std::vector<std::string> rows = {
+      "bcdb",
+      "cdAc",
+      "aabd",
+  };
+  LevelHintHandler handler;
+  HintData hint;
+  EXPECT_FALSE(handler.FindHint(HintGrid::FromRows(rows), hint));
+  const std::vector<std::string> sameKind = {
+      "bcdb",
+      "cdac",
+      "aabd",
+  };
+  ASSERT_TRUE(handler.FindHint(HintGrid::FromRows(sameKind), hint));
+  EXPECT_EQ(hint.lowestRow, 0);
+}
+
+TEST(LevelHintHandler, FenceBlocksTheSwapInEitherOrder) {
+  // Each board has one move: swapping (2, 0) with (3, 0) makes "aaa" in the bottom row; swapping
+  // (0, 1) with (0, 2) makes "bbb" in the top row.
+  struct Case {
+    Vector2Int a, b;
+  };
+  const std::vector<std::string> horizontal = {
+      "cdec",
+      "edfe",
+      "aaca",
+  };
+  for (const Case& c : {Case{{2, 0}, {3, 0}}, Case{{3, 0}, {2, 0}}}) {
+    HintGrid grid = HintGrid::FromRows(horizontal);
+    LevelHintHandler handler;
+    HintData hint;
+    ASSERT_TRUE(handler.FindHint(grid, hint));
+    grid.AddFence(c.a, c.b);
+    EXPECT_FALSE(handler.FindHint(grid, hint)) << c.a.x << "," << c.a.y;
+  }
+  const std::vector<std::string> vertical = {
+      "abbc",
+      "bdef",
+      "cdcd",
+  };
+  for (const Case& c : {Case{{0, 2}, {0, 1}}, Case{{0, 1}, {0, 2}}}) {
+    HintGrid grid = HintGrid::FromRows(vertical);
+    LevelHintHandler handler;
+    HintData hint;
+    ASSERT_TRUE(handler.FindHint(grid, hint));
+    grid.AddFence(c.a, c.b);
+    EXPECT_FALSE(handler.FindHint(grid, hint)) << c.a.x << "," << c.a.y;
+  }
+  // A line between cells that are not neighbours blocks nothing.
+  HintGrid grid = HintGrid::FromRows(horizontal);
+  grid.AddFence({0, 0}, {3, 0});
+  LevelHintHandler handler;
+  HintData hint;
+  EXPECT_TRUE(handler.FindHint(grid, hint));
+}
+
+TEST(LevelHintHandler, MoveBetweenTwoEdgeCellsIsFound) {
+  // The one move swaps the top-right corner (4, 3) with (4, 2), both on the right edge: the right
+  // column then reads d, c, c, c from the top.
+  const std::vector<std::string> rows = {
+      "abcac",
+      "cabed",
+      "bcaec",
+      "abdbc",
+  };
+  LevelHintHandler handler;
+  HintData hint;
+  ASSERT_TRUE(handler.FindHint(HintGrid::FromRows(rows), hint));
+  EXPECT_EQ(hint.hintScore, 3);
+  EXPECT_TRUE(Holds(hint, {4, 3}) && Holds(hint, {4, 1}) && Holds(hint, {4, 0}));
+  // Along the bottom edge the one move swaps the two bottom-left cells.
+  const std::vector<std::string> bottom = {
+      "abcab",
+      "cabca",
+      "bcabc",
+      "dedde",
+  };
+  ASSERT_TRUE(handler.FindHint(HintGrid::FromRows(bottom), hint));
+  EXPECT_EQ(hint.blocks, (std::vector<Vector2Int>{{0, 0}, {2, 0}, {3, 0}}));
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::MatchThree
