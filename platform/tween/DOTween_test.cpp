@@ -162,6 +162,25 @@ TEST_F(TweenTest, TargetsAreFoundKilledAndOutlived) {
   EXPECT_FALSE(DOTween::IsTweening(t));
 }
 
+TEST_F(TweenTest, AxisShortcutsMoveOneAxisOnly) {
+  Engine::GameObject* parent = Engine::GameObject::Create("Parent");
+  parent->transform()->SetPosition({100, 0, 0});
+  Engine::GameObject* go = Engine::GameObject::Create("Box");
+  Engine::Transform* t = go->transform();
+  t->SetParent(parent->transform());
+  t->SetLocalPosition({1, 2, 3});
+  t->SetLocalScale({1, 1, 1});
+  DOMoveY(t, 12.0f, 1.0f).SetEase(Ease::Linear);
+  DOLocalMoveX(t, 5.0f, 1.0f).SetEase(Ease::Linear);
+  DOScaleY(t, 3.0f, 1.0f).SetEase(Ease::Linear);
+  Seconds(1.0f);
+  EXPECT_NEAR(t->localPosition().x, 5.0f, 1e-3f);
+  EXPECT_NEAR(t->position().y, 12.0f, 1e-3f);
+  EXPECT_NEAR(t->localPosition().z, 3.0f, 1e-3f);
+  EXPECT_NEAR(t->localScale().x, 1.0f, 1e-3f);
+  EXPECT_NEAR(t->localScale().y, 3.0f, 1e-3f);
+}
+
 TEST_F(TweenTest, TweensMadeInCallbacksRunFromTheNextFrame) {
   float second = 0.0f;
   Float(1.0f, 0.5f).OnComplete([&] {

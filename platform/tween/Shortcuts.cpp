@@ -29,6 +29,20 @@ Tween Make(Transform* transform, std::function<T()> getter, std::function<void(T
   return DOTween::Add(std::move(core));
 }
 
+// One axis of a vector property of the transform: the other axes keep their values.
+template <Vector3 (Transform::*Get)() const, void (Transform::*Set)(Vector3)>
+Tween AxisTween(Transform* transform, float Vector3::*axis, float endValue, float duration) {
+  Ref<Transform> t(transform);
+  return Make<float>(
+      transform, [t, axis] { return (t.get()->*Get)().*axis; },
+      [t, axis](float v) {
+        Vector3 value = (t.get()->*Get)();
+        value.*axis = v;
+        (t.get()->*Set)(value);
+      },
+      endValue, duration);
+}
+
 // Angles that differ by whole turns are one angle: the shortest turn is at most half a turn.
 float ShortestEnd(float start, float end) {
   float change = std::fmod(end - start, 360.0f);
@@ -76,27 +90,11 @@ Tween DOMove(Transform* transform, Vector3 endValue, float duration) {
 }
 
 Tween DOMoveX(Transform* transform, float endValue, float duration) {
-  Ref<Transform> t(transform);
-  return Make<float>(
-      transform, [t] { return t->position().x; },
-      [t](float v) {
-        Vector3 p = t->position();
-        p.x = v;
-        t->SetPosition(p);
-      },
-      endValue, duration);
+  return AxisTween<&Transform::position, &Transform::SetPosition>(transform, &Vector3::x, endValue, duration);
 }
 
 Tween DOMoveY(Transform* transform, float endValue, float duration) {
-  Ref<Transform> t(transform);
-  return Make<float>(
-      transform, [t] { return t->position().y; },
-      [t](float v) {
-        Vector3 p = t->position();
-        p.y = v;
-        t->SetPosition(p);
-      },
-      endValue, duration);
+  return AxisTween<&Transform::position, &Transform::SetPosition>(transform, &Vector3::y, endValue, duration);
 }
 
 Tween DOLocalMove(Transform* transform, Vector3 endValue, float duration) {
@@ -106,27 +104,11 @@ Tween DOLocalMove(Transform* transform, Vector3 endValue, float duration) {
 }
 
 Tween DOLocalMoveX(Transform* transform, float endValue, float duration) {
-  Ref<Transform> t(transform);
-  return Make<float>(
-      transform, [t] { return t->localPosition().x; },
-      [t](float v) {
-        Vector3 p = t->localPosition();
-        p.x = v;
-        t->SetLocalPosition(p);
-      },
-      endValue, duration);
+  return AxisTween<&Transform::localPosition, &Transform::SetLocalPosition>(transform, &Vector3::x, endValue, duration);
 }
 
 Tween DOLocalMoveY(Transform* transform, float endValue, float duration) {
-  Ref<Transform> t(transform);
-  return Make<float>(
-      transform, [t] { return t->localPosition().y; },
-      [t](float v) {
-        Vector3 p = t->localPosition();
-        p.y = v;
-        t->SetLocalPosition(p);
-      },
-      endValue, duration);
+  return AxisTween<&Transform::localPosition, &Transform::SetLocalPosition>(transform, &Vector3::y, endValue, duration);
 }
 
 Tween DOScale(Transform* transform, Vector3 endValue, float duration) {
@@ -140,27 +122,11 @@ Tween DOScale(Transform* transform, float endValue, float duration) {
 }
 
 Tween DOScaleX(Transform* transform, float endValue, float duration) {
-  Ref<Transform> t(transform);
-  return Make<float>(
-      transform, [t] { return t->localScale().x; },
-      [t](float v) {
-        Vector3 s = t->localScale();
-        s.x = v;
-        t->SetLocalScale(s);
-      },
-      endValue, duration);
+  return AxisTween<&Transform::localScale, &Transform::SetLocalScale>(transform, &Vector3::x, endValue, duration);
 }
 
 Tween DOScaleY(Transform* transform, float endValue, float duration) {
-  Ref<Transform> t(transform);
-  return Make<float>(
-      transform, [t] { return t->localScale().y; },
-      [t](float v) {
-        Vector3 s = t->localScale();
-        s.y = v;
-        t->SetLocalScale(s);
-      },
-      endValue, duration);
+  return AxisTween<&Transform::localScale, &Transform::SetLocalScale>(transform, &Vector3::y, endValue, duration);
 }
 
 Tween DORotate(Transform* transform, Vector3 endValue, float duration, RotateMode mode) {
