@@ -4,6 +4,7 @@
 #include "platform/system/DateTime.h"
 #include "platform/system/Exceptions.h"
 #include "platform/system/String.h"
+#include "platform/system/detail/CustomFormatText.h"
 
 namespace System {
 namespace {
@@ -14,7 +15,7 @@ constexpr const char* kMonthAbbr[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun"
 constexpr const char* kDayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 constexpr const char* kDayAbbr[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
-[[noreturn]] void BadFormat() { throw FormatException("Input string was not in a correct format."); }
+using Detail::BadFormat;
 
 std::string Pad(int64_t v, int width) {
   std::string s = std::to_string(v < 0 ? -v : v);
@@ -131,17 +132,9 @@ std::string FormatCustom(const DateTime& d, std::string_view f) {
         i += 1;
         break;
       case '\'':
-      case '"': {
-        const size_t end = f.find(c, i + 1);
-        if (end == std::string_view::npos) BadFormat();
-        out.append(f.substr(i + 1, end - i - 1));
-        i = end + 1;
-        break;
-      }
+      case '"':
       case '\\':
-        if (i + 1 >= f.size()) BadFormat();
-        out += f[i + 1];
-        i += 2;
+        Detail::AppendLiteral(f, i, out);
         break;
       case '%':
         if (i + 1 >= f.size() || f[i + 1] == '%') BadFormat();

@@ -4,6 +4,7 @@
 
 #include "platform/system/Exceptions.h"
 #include "platform/system/String.h"
+#include "platform/system/detail/CustomFormatText.h"
 
 namespace System {
 namespace {
@@ -24,7 +25,7 @@ std::string Pad(int64_t v, int width) {
   return s;
 }
 
-[[noreturn]] void BadFormat() { throw FormatException("Input string was not in a correct format."); }
+using Detail::BadFormat;
 
 std::string Custom(const TimeSpan& t, std::string_view f) {
   int64_t ticks = t.Ticks();
@@ -69,17 +70,9 @@ std::string Custom(const TimeSpan& t, std::string_view f) {
         break;
       }
       case '\'':
-      case '"': {
-        const size_t end = f.find(c, i + 1);
-        if (end == std::string_view::npos) BadFormat();
-        out.append(f.substr(i + 1, end - i - 1));
-        i = end + 1;
-        break;
-      }
+      case '"':
       case '\\':
-        if (i + 1 >= f.size()) BadFormat();
-        out += f[i + 1];
-        i += 2;
+        Detail::AppendLiteral(f, i, out);
         break;
       case '%':
         ++i;
