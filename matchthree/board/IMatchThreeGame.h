@@ -19,6 +19,16 @@ class IMatchThreeGame {
   virtual int32_t finaleState() const = 0;
   // The armed booster; _Count when none is armed.
   virtual BoosterType boosterClickType() const = 0;
+
+  // The hooks below have do-nothing defaults, so stand-ins answer only what they need.
+  // ---- damage over the layers and clears
+  // ---- end damage over the layers and clears
+  // ---- power tiles made by matches
+  // ---- end power tiles made by matches
+  // ---- touch input
+  // ---- end touch input
+  // ---- falling, refill and level build
+  // ---- end falling, refill and level build
 };
 
 }  // namespace Harrowind::TQV::MatchThree

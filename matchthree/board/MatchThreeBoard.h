@@ -9,13 +9,16 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/core/FiniteStateMachineMono.h"
 #include "matchthree/board/MatchThreeState.h"
+#include "matchthree/board/board/BoardServices.h"
 #include "matchthree/board/board/BoardTemplates.h"
+#include "matchthree/board/board/HintData.h"
 #include "matchthree/board/board/GameResult.h"
 #include "matchthree/board/blocks/BlockEnums.h"
 #include "matchthree/board/blocks/IBoardHandler.h"
@@ -67,9 +70,17 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   std::function<bool()> isBonusLevel;
   std::function<bool()> isLeaderboardLevel;
   std::function<void()> dispatchParticleEffects;
-  std::function<void()> executeClearBlocks;
-  std::function<void()> executePowerTileBlocks;
   std::function<void(float)> updateSwaps;
+
+  // ---- mechanics made for the board when a level is applied (BoardServices.h); each may be
+  // absent, and the work it does is then skipped.
+  std::shared_ptr<IBlockDamageHandler> clearHandler;
+  std::shared_ptr<IPowerTileHandler> powerTileHandler;
+  std::shared_ptr<IBoardGenerator> blockGenerator;
+  std::shared_ptr<IBlockTravelController> travelController;
+  std::shared_ptr<ILevelBuildSupport> hintHandler;
+  // The hint of the last search; nothing when the board has no move.
+  std::optional<HintData> worstHint;
 
   // ---- grids and layers
   int32_t gridX = 0;
@@ -228,6 +239,29 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   // Every glowbug goes back to the None state and is marked for a delayed clear.
   void CollectGlowBug();
 
+  // ---- damage over the layers (MatchThreeBoardDamage.cpp)
+  // ---- end damage over the layers
+
+  // ---- line and area clears (MatchThreeBoardClears.cpp)
+  // ---- end line and area clears
+
+  // ---- power tiles made by matches and the match board (MatchThreeBoardMatches.cpp)
+  // ---- end power tiles made by matches
+
+  // ---- board counts (MatchThreeBoardCounts.cpp)
+  // ---- end board counts
+
+  // ---- falling and refill (MatchThreeBoardFalling.cpp)
+  // Two tiles exchange cells without any fall handling (the two tiles of a player's swap).
+  void SwapTravelBlocks(MatchThreeBlock* src, MatchThreeBlock* dest);
+  // ---- end falling and refill
+
+  // ---- touch input (MatchThreeBoardInput.cpp)
+  // ---- end touch input
+
+  // ---- level build and reshuffle check (MatchThreeBoardBuild.cpp)
+  // ---- end level build and reshuffle check
+
   bool OnDetonatAnimation(const PuzzlePiece& piece, const BlockObject* blockObject, float delayTime) override;
   void OnPostDestroyEffect(const PuzzlePiece& piece, const BlockObject* blockObject, float delayTime) override;
   void IncClearBlockCount(const PuzzlePiece& piece, const BlockObject* pos, bool notifyClear) override;
@@ -245,6 +279,14 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
                                    const TileCoordinate& tile, const PuzzlePiece& piece);
   void CreateHiddenGroups(const LevelData& levelData);
   bool HasGridType(int32_t x, int32_t y, EGridType type) const;
+
+  // ---- private: damage over the layers
+  // ---- private: line and area clears
+  // ---- private: power tiles made by matches
+  // ---- private: board counts
+  // ---- private: falling and refill
+  // ---- private: touch input
+  // ---- private: level build
 
   bool stateEntered_ = false;
   bool runningTasks_ = false;

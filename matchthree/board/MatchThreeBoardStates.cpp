@@ -170,11 +170,11 @@ bool MatchThreeBoard::TryGetReservedPos(std::pair<int32_t, int32_t>& pos) {
 }
 
 void MatchThreeBoard::ExecuteClearBlocks() {
-  if (executeClearBlocks) executeClearBlocks();
+  if (clearHandler) clearHandler->ExecuteClearBlocks();
 }
 
 void MatchThreeBoard::ExecutePowerTileBlocks() {
-  if (executePowerTileBlocks) executePowerTileBlocks();
+  if (powerTileHandler) powerTileHandler->ExecutePendingPowerTiles();
 }
 
 void MatchThreeBoard::UpdateExitIndicators() {

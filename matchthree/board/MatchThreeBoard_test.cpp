@@ -386,8 +386,23 @@ TEST_F(MatchThreeBoardStates, LossDuringTheCascadeEntersFailAtIdle) {
 }
 
 TEST_F(MatchThreeBoardStates, ChangesRunTheDamageQueueAndTheCurrentStateRunsOnceLoaded) {
-  int clears = 0;
-  board->executeClearBlocks = [&] { ++clears; };
+  struct CountingQueue : IBlockDamageHandler {
+    int runs = 0;
+    ClearBlockParam record;
+    ClearBlockParam& PendingClearBlock(const TileCoordinate&, const std::shared_ptr<KeyId>&, float, EBlockType,
+                                       EColorType, ParticleEffectType, bool) override {
+      return record;
+    }
+    ClearBlockParam& RequestNewParam() override { return record; }
+    void ReturnParam(ClearBlockParam&) override {}
+    void ExecuteClearBlocks() override { ++runs; }
+    void ResetRuningClearBlocks() override {}
+    int32_t PendingCount() const override { return 0; }
+    bool IsExist(const TileCoordinate&) const override { return false; }
+  };
+  auto queue = std::make_shared<CountingQueue>();
+  board->clearHandler = queue;
+  const int& clears = queue->runs;
   bool loaded = false;
   board->isLoadCompleted = [&] { return loaded; };
   board->ChangeState(MatchThreeState::Idle);

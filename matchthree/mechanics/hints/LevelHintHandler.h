@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "matchthree/mechanics/hints/HintData.h"
+#include "matchthree/board/board/HintData.h"
 #include "matchthree/mechanics/hints/HintGrid.h"
 
 namespace Harrowind::TQV::MatchThree {
