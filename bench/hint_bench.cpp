@@ -1,14 +1,20 @@
 // The full hint search that runs whenever the board settles and at every try of a level build, on
-// a settled 9 x 9 board of six colours with a few fixed blockers, power tiles and fence lines. It
-// must take under 50 microseconds and, once warm, allocate nothing. Allocations are counted by
-// the replaced global operator new and reported per iteration ("allocs").
+// a settled 9 x 9 board of six colours with a few fixed blockers, power tiles and fence lines: on
+// its grid copy, and on the live board (read into the grid first). It must take under 50
+// microseconds and, on the grid once warm, allocate nothing. Allocations are counted by the
+// replaced global operator new and reported per iteration ("allocs").
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 
+#include "matchthree/board/blocks/BoardTestRig.h"
+#include "matchthree/mechanics/hints/LevelBuildSupport.h"
 #include "matchthree/mechanics/hints/LevelHintHandler.h"
+#include "platform/engine/Debug.h"
 
 namespace {
 
@@ -80,6 +86,38 @@ void BM_HintSearchSettledBoard(benchmark::State& state) {
   state.counters["hintScore"] = static_cast<double>(hint.hintScore);
 }
 BENCHMARK(BM_HintSearchSettledBoard);
+
+// The same board as live mid-layer tiles with fence lines, searched as the level build and the
+// idle state search it: the board read into the grid, then the search. The hint handed back is a
+// copy of its cell list.
+void BM_HintSearchLiveBoard(benchmark::State& state) {
+  Engine::Debug::SetConsoleOutput(false);
+  const HintGrid grid = SettledBoard();
+  BoardTestRig rig{kSide, kSide};
+  for (int32_t x = 0; x < kSide; ++x) {
+    for (int32_t y = 0; y < kSide; ++y) {
+      const HintCell& c = grid.At(x, y);
+      rig.At(x, y)->SetPuzzlePiece(PuzzlePiece(c.block, 1, c.color, ETagType::None, 0, 0));
+    }
+  }
+  rig.At(7, 7)->SetForePiece(PuzzlePiece(EBlockType::Ice, 1, EColorType::None, ETagType::None, 0, 0));
+  for (const auto& [a, b] : {std::pair{Vector2Int{1, 1}, Vector2Int{2, 1}}, std::pair{Vector2Int{5, 6}, Vector2Int{5, 5}},
+                             std::pair{Vector2Int{3, 3}, Vector2Int{3, 2}}}) {
+    auto fence = std::make_shared<FenceBlock>(a.x, a.y);
+    fence->Add(FenceLine(FenceNode(a.x, a.y), FenceNode(b.x, b.y)));
+    rig.board->FenceBlocks.push_back(fence);
+  }
+  LevelBuildSupport support(*rig.board);
+  if (!support.FindHint()) {
+    state.SkipWithError("the bench board has no move");
+    return;
+  }
+  const int64_t before = Bench::AllocationCount();
+  for (auto _ : state) benchmark::DoNotOptimize(support.FindHint());
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before),
+                                                benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HintSearchLiveBoard);
 
 }  // namespace
 

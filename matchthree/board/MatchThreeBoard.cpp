@@ -181,16 +181,6 @@ void MatchThreeBoard::RemoveTarggeted(const MatchBaseBlock* attacker) {
   std::erase_if(targettedList, [&](const TargetInfo& t) { return t.attacker.get() == attacker; });
 }
 
-int32_t MatchThreeBoard::GetClearedBlockCount(EBlockType type, EColorType color, bool includeTargeted) const {
-  const auto it = clearedCounts.find({type, color});
-  int32_t count = it == clearedCounts.end() ? 0 : it->second;
-  if (includeTargeted)
-    count += static_cast<int32_t>(std::count_if(targettedList.begin(), targettedList.end(), [&](const TargetInfo& t) {
-      return t.type == type && t.color == color;
-    }));
-  return count;
-}
-
 void MatchThreeBoard::CollectGlowBug() {
   for (MatchThreeBlock* block : BlockGridAll()) {
     if (block->PieceBase == nullptr || block->PieceBase->piece().blockType != EBlockType::Glowbug) continue;
@@ -202,9 +192,5 @@ void MatchThreeBoard::CollectGlowBug() {
 bool MatchThreeBoard::OnDetonatAnimation(const PuzzlePiece&, const BlockObject*, float) { return false; }
 
 void MatchThreeBoard::OnPostDestroyEffect(const PuzzlePiece&, const BlockObject*, float) {}
-
-void MatchThreeBoard::IncClearBlockCount(const PuzzlePiece& piece, const BlockObject*, bool) {
-  ++clearedCounts[{piece.blockType, piece.colorType}];
-}
 
 }  // namespace Harrowind::TQV::MatchThree

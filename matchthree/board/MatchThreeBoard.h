@@ -17,20 +17,26 @@
 #include "foundation/core/FiniteStateMachineMono.h"
 #include "matchthree/board/MatchThreeState.h"
 #include "matchthree/board/board/BoardServices.h"
+#include "matchthree/board/board/MatchThreeStatistics.h"
 #include "matchthree/board/board/BoardTemplates.h"
 #include "matchthree/board/board/HintData.h"
 #include "matchthree/board/board/GameResult.h"
 #include "matchthree/board/blocks/BlockEnums.h"
 #include "matchthree/board/blocks/IBoardHandler.h"
 #include "matchthree/board/blocks/TaskInfo.h"
+#include "matchthree/board/cells/EUIObjectiveTypes.h"
 #include "matchthree/board/cells/FenceBlock.h"
 #include "matchthree/board/cells/Grid2D.h"
 #include "matchthree/board/cells/TileCoordinate.h"
 #include "matchthree/board/level/GridInfo.h"
+#include "matchthree/board/matching/IMatchBoard.h"
+#include "matchthree/board/matching/MatchLogicHandler.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/input/Touch.h"
+#include "tuning/sheets/EPowerTileEffectType.h"
 
 namespace Harrowind::TQV::Levels {
 class PuzzleBlockSettings;
@@ -52,7 +58,9 @@ struct TargetInfo {
   EColorType color = EColorType::None;
 };
 
-class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState>, public IBoardHandler {
+class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState>,
+                        public IBoardHandler,
+                        public IMatchBoard {
  public:
   using StateMachine = Utilities::FiniteStateMachineMono<MatchThreeState>;
   using StateNodeFactory = std::function<std::shared_ptr<StateMachine::Node>(MatchThreeState)>;
@@ -133,8 +141,6 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   std::function<void(int32_t)> SpellbookCollectListener;
   std::function<void()> onApplyLoadedLevel;
   int32_t maxTryBuildBoard = 10;
-  // Cleared blocks counted through the hook, by type and colour.
-  std::map<std::pair<EBlockType, EColorType>, int32_t> clearedCounts;
 
   // Lower runs first: the board updates before the level controller.
   static constexpr int BoardUpdateOrder = -100;
@@ -240,26 +246,179 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   void CollectGlowBug();
 
   // ---- damage over the layers (MatchThreeBoardDamage.cpp)
+  // The hit on the cell's cover; true when the hit ends there.
+  bool OnDamageOnCoverGrid(int32_t x, int32_t y, const std::shared_ptr<KeyId>& keyId, float delayTime);
+  // Only a power-tile destroyer hits the fence; true when the fence broke.
+  bool OnDamageOnFenceGrid(const TileCoordinate* pos, const ClearBlockParam& param);
+  // The hit on a mid block and on what lies below and beside it.
+  void OnDamageOnBlockGrid(MatchThreeBlock* block, const ClearBlockParam& param);
+  // The hit on a block that is turning into another kind: its content is consumed as Transformed.
+  void OnDamageOnReservedAlter(MatchThreeBlock* block, const ClearBlockParam& param);
+  // The back block and, once it breaks, the hidden group object beneath it.
+  void OnDamageOnBackBlock(DamageType type, MatchBaseBlock* backBlock, const ClearBlockParam& param,
+                           bool suppressDefaultSound);
+  // A broken block passes the hit to its four neighbours (left, right, below, above).
+  void OnDamageNextTo(const MatchThreeBlock* src, const std::shared_ptr<KeyId>& key, float delayTime,
+                      EBlockType destroyerType);
+  void AttemptDamageNextTo(int32_t x, int32_t y, const MatchThreeBlock* src, const std::shared_ptr<KeyId>& key,
+                           float delayTime);
+  // Carries a spreading back block of the key's group into the damaged block's cell.
+  void OnDamageOnRelevants(MatchThreeBlock* block, const ClearBlockParam& param);
+  bool IsMarkedCollectBlock(const TileCoordinate& pos) const;
   // ---- end damage over the layers
 
   // ---- line and area clears (MatchThreeBoardClears.cpp)
+  // Column x (row y the source) and row y (column x the source). Each cell's delay grows with its
+  // distance from the source when isBothDir is set, else with its index from row or column 0.
+  void ClearVertical(const std::shared_ptr<KeyId>& key, int32_t x, int32_t y, float delayTime, float intervalTime,
+                     bool isBothDir);
+  void ClearHorizontal(const std::shared_ptr<KeyId>& key, int32_t x, int32_t y, float delayTime, float intervalTime,
+                       bool isBothDir);
+  // The line and extraLine lines on each side, one interval later per step away.
+  void ClearVerticalMulti(const std::shared_ptr<KeyId>& key, int32_t x, int32_t y, int32_t extraLine, float delayTime,
+                          float intervalTime, bool isExecuteClear);
+  void ClearHorizontalMulti(const std::shared_ptr<KeyId>& key, int32_t x, int32_t y, int32_t extraLine,
+                            float delayTime, float intervalTime, bool isExecuteClear);
+  // One-way sweeps from startPint to the board's edge.
+  void ClearCustomVertical_UP(const std::shared_ptr<KeyId>& key, int32_t startPint, int32_t x, int32_t y,
+                              float delayTime, float intervalTime, bool isBothDir);
+  void ClearCustomVertical_Down(const std::shared_ptr<KeyId>& key, int32_t startPint, int32_t x, int32_t y,
+                                float delayTime, float intervalTime, bool isBothDir);
+  void ClearCustomHorizontal_Left(const std::shared_ptr<KeyId>& key, int32_t startPint, int32_t x, int32_t y,
+                                  float delayTime, float intervalTime, bool isBothDir);
+  void ClearCustomHorizontal_Right(const std::shared_ptr<KeyId>& key, int32_t startPint, int32_t x, int32_t y,
+                                   float delayTime, float intervalTime, bool isBothDir);
+  // The log car's sweep from its cell, in the direction of its tag.
+  void DestroyLogCar(int32_t x, int32_t y, const BlockObject* blockObject);
+  // The blast around a firing homing bomb's own cell, before it flies off.
+  void ClearSingleHomingBomb(const std::shared_ptr<KeyId>& key, int32_t x, int32_t y, float delayTime,
+                             EBlockType destroyType);
+  void ClearBigHomingBomb(const std::shared_ptr<KeyId>& key, int32_t x, int32_t y, float delayTime,
+                          EBlockType destroyType);
+  // The area pattern of effectType around the block; nothing without a pattern or an effect row.
+  void ClearTiles(EPowerTileEffectType effectType, ParticleEffectType particleEffect, MatchThreeBlock* block,
+                  const std::shared_ptr<KeyIdPowerTile>& key, bool includeCenter, float delayTimeDriven);
+  void ResetRuningClearBlocks();
   // ---- end line and area clears
 
   // ---- power tiles made by matches and the match board (MatchThreeBoardMatches.cpp)
+  // The board's match detection; made when a level is applied.
+  std::unique_ptr<MatchLogicHandler> matchLogicHandler;
+  // Replaces the match logic handler with a fresh one, its logics registered.
+  MatchLogicHandler& CreateMatchLogicHandler();
+  // Reserves the mid block at spawnPos to turn into the power tile of the match's shape and reports
+  // the making; false when the shape makes none or a stronger power tile stands on the cell. The
+  // delay is not used.
+  bool GeneratePowerMove(PowerMove pMove, const TileCoordinate& spawnPos, float delayTime) override;
+  // The power-tile handler fires the described power tile now, or queues it for its next pass.
+  void ExecutePowerTile(const std::shared_ptr<KeyIdPowerTile>& info);
+  void PendingPowerTile(const std::shared_ptr<KeyIdPowerTile>& info);
+  // Queues the clear of every flower of the colour; one spore basket less may drop this move.
+  void RemoveAllMushrooms(EColorType colorType);
+  // What match detection asks of the board (IMatchBoard); IsBlockDestroyable and
+  // ExecuteClearBlocks above serve as they are.
+  void ReadMatchGrid(MatchGrid& grid) const override;
+  void ResetDelayedClear(const TileCoordinate& cell) override;
+  void PendingClearBlock(const TileCoordinate& cell, const std::shared_ptr<KeyId>& key, float delay,
+                         EBlockType destroyer, EColorType affectedColor, ParticleEffectType effect,
+                         bool suppressSound) override;
+  float PowerUpMergeTime() const override;
+  void MergeIntoPowerTile(const TileCoordinate& cell, const TileCoordinate& spawn, const std::shared_ptr<KeyId>& key,
+                          float mergeTime) override;
+  void SetCollectBlock(const TileCoordinate& pos, bool flag) override;
+  void AddCollectScore(const TileCoordinate& spawn, int32_t count) override;
+  void HidePowerTileUntilMerged(const TileCoordinate& spawn, float mergeTime) override;
+  void TopUpChargeOnLastMove() override;
   // ---- end power tiles made by matches
 
   // ---- board counts (MatchThreeBoardCounts.cpp)
+  // The level's play counts: cleared blocks, and the blocks on the board at the last recount.
+  MatchThreeStatistics statistics;
+  // Blocks per type at the start of the level: copied only by a recount that asks for it.
+  MatchThreeStatistics::TypeCounts originalBlockTypeCount{};
+  int32_t GetClearedBlockCount(const PuzzlePiece& piece, bool includeTargetted) const;
+  // The goal of the active objective of the type less the piece's cleared count; 0 when no
+  // objective of the type is active.
+  int32_t GetRemainBlockCount(EUIObjectiveTypes otype, const PuzzlePiece& piece) const;
+  // The boss's health from its victory condition, never below 0; (0, 0) and false without a boss.
+  bool TryGetBossHealth(int32_t& curr, int32_t& max) const;
+  int32_t GetGridTotalScore() const;
+  int32_t GetGridTotalCoin() const;
+  // Recounts the blocks on the board and the spore list, and resets the per-move basket count.
+  void RefreshBlockTypeCount(bool isSaveOrigin);
   // ---- end board counts
 
   // ---- falling and refill (MatchThreeBoardFalling.cpp)
+  // The board's count table [block type, colour], filled by GetBlockCounts.
+  Grid2D<int32_t> colorCounts{static_cast<int32_t>(EBlockType::Count), static_cast<int32_t>(EColorType::Count)};
+  // Zeroes counts and counts every matchable mid block without a front piece at [effective type,
+  // effective colour] (just-generated tiles only when asked). Returns the highest count of
+  // targetBlock (of every type for None) and gives its colour, the first found on a tie (types,
+  // then colours, ascending); 0 and None when nothing is counted.
+  int32_t GetBlockCounts(Grid2D<int32_t>& counts, EColorType& colorType, bool includeJustGenerated,
+                         EBlockType targetBlock) const;
+  // The pre-fall step: every tile that can fall is moved to its new cell with its fall path, the
+  // spawner cells drop new tiles in, and the fall timing is set. The new tiles are appended to
+  // newDropBlocks, which is returned.
+  std::vector<MatchThreeBlock*>& PrefallingBlocks(float endLevelSpeedMultiplier,
+                                                  std::vector<MatchThreeBlock*>& newDropBlocks);
+  // Fill one cleared cell from straight above (through gaps) or from a side column above.
+  bool LookUpForBlock(int32_t x, int32_t y);
+  bool LookLeftAndRightForBlock(int32_t x, int32_t y);
+  // The same searches without changing anything.
+  bool IsLookUpForBlock(int32_t x, int32_t y) const;
+  bool IsLookLeftAndRightForBlock(int32_t x, int32_t y) const;
+  // Some cleared cell can still be filled.
+  bool hasBlocksSpawnFalling() const;
+  // A new regular tile drops into the spawner cell, queued above the ones dropped before it.
+  void DropRandomBlock(int32_t x, int32_t y);
+  // Two tiles exchange cells; with optionFallPosition the one that is not cleared falls to its
+  // new cell. Two cleared tiles with fall handling are refused (logged, false).
+  bool SwapBlockObject(MatchThreeBlock* a, MatchThreeBlock* b, bool optionFallPosition);
   // Two tiles exchange cells without any fall handling (the two tiles of a player's swap).
   void SwapTravelBlocks(MatchThreeBlock* src, MatchThreeBlock* dest);
+  // Gives the new tiles of a refill their pieces through the generator (without one they keep
+  // the regular piece they dropped in with); empties the list.
+  void GenerateBlocks(std::vector<MatchThreeBlock*>& newBlocks);
+  // Pieces the generator must leave out now; nothing unless help drops apply.
+  std::optional<std::vector<PuzzlePiece>> filteredDropPieces() const;
+  // Queue a piece for the next refills, or forget every queued piece.
+  void AddForcedBlock(const PuzzlePiece& forcePiece, bool isAddSuffleCount);
+  void ClearForcedBlock();
+  // Every tile's stuck data back to none.
+  void ClearBlocksForCheckMatches();
+  // Fill tests.
+  int32_t LocateBottomClearedBlockY(int32_t i, int32_t topRow) const;
+  bool IsBoardFillByFinalBlock(int32_t i, int32_t j) const;
+  bool IsBlockedByWall(int32_t i, int32_t y) const;
   // ---- end falling and refill
 
   // ---- touch input (MatchThreeBoardInput.cpp)
+  // The phase of the last touch handled; a release counts only after a press or a drag.
+  Engine::TouchPhase lastPhase = Engine::TouchPhase::Ended;
+  // One touch from the input component: its phase and the cell under it, possibly off the grid.
+  void OnTouchEvent(Engine::TouchPhase phase, int32_t x, int32_t y);
+  // The steps of a touch; each acts only on a mid tile.
+  void OnTouchDown(MatchBaseBlock* value);
+  void OnTouchEnter(MatchBaseBlock* value);
+  void OnTouchOver(MatchBaseBlock* value);
+  void OnTouchUp(MatchBaseBlock* value);
+  void OnBoosterTouchUp(MatchBaseBlock* value);
+  // Throws the power-ups onto shuffled tiles fit for them; nothing for an empty list.
+  void DeployPowerUps(const std::vector<EBlockType>& powerups);
+  void clearDebugObjects();
   // ---- end touch input
 
   // ---- level build and reshuffle check (MatchThreeBoardBuild.cpp)
+  // Builds the starting tiles from the active level, again while a build leaves no move, up to
+  // maxTryBuildBoard tries; then one more build stands whatever it gives.
+  void GenerateLevelBlocks(int32_t noMatchGridTry);
+  // One build; true when the built board has a move (worstHint set).
+  bool BuildLevelBlocks(int32_t tryCnt, bool softColorMatch);
+  // One build with try number 1; its result is not used.
+  void ResetBoardBuild();
+  // Whether dealing the shufflable tiles out anew can give the player a match at all.
+  bool ReshufflePossible();
   // ---- end level build and reshuffle check
 
   bool OnDetonatAnimation(const PuzzlePiece& piece, const BlockObject* blockObject, float delayTime) override;
@@ -281,12 +440,38 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   bool HasGridType(int32_t x, int32_t y, EGridType type) const;
 
   // ---- private: damage over the layers
+  // Places a spread back block at the cell; with a delay, a Spawn task holds the cell until then.
+  void PlaceSpreadBackBlock(const TileCoordinate& cell, const PuzzlePiece& piece, float delayTime);
+  bool HasSpawnTask(const TileCoordinate& cell) const;
   // ---- private: line and area clears
+  void ClearLineCell(const std::shared_ptr<KeyId>& key, int32_t x, int32_t y, float t, EBlockType destroyer,
+                     EColorType affectedColor);
+  void ClearHomingBombArea(const std::shared_ptr<KeyId>& key, int32_t x, int32_t y, float delayTime,
+                           EBlockType destroyType, EPowerTileEffectType pattern, bool isFlashTwice);
+  // The fence at the cell takes a power-tile hit at once, outside the queue.
+  void HitFenceNow(const TileCoordinate& cell, const std::shared_ptr<KeyId>& key, float t, EBlockType destroyer);
   // ---- private: power tiles made by matches
   // ---- private: board counts
   // ---- private: falling and refill
+  // The row of the tile that would fill (x, y) from straight above, or nothing.
+  std::optional<int32_t> FindSourceAbove(int32_t x, int32_t y) const;
+  // The cell of the tile that would slide into (x, y) from a side column, or nothing.
+  std::optional<TileCoordinate> FindSourceBeside(int32_t x, int32_t y) const;
+  // The tile of a spawner cell re-enters at start as a new falling tile headed for end.
+  void SpawnDropBlock(MatchThreeBlock& block, const PuzzlePiece& piece, const Vector3& start, const Vector3& end);
+  // A regular colour of the level's rates, Blue when it has none.
+  EColorType FallbackRegularColor() const;
   // ---- private: touch input
   // ---- private: level build
+  void BuildPathGroups(const LevelData& level);
+  void BuildTileChunks(const LevelData& level);
+  void BuildGroupMembers();
+  void BuildChildBlocks(const LevelData& level);
+  // Draws a colour for a tile the fill left uncoloured; false when every colour completes a line.
+  bool ColourLeftoverTile(MatchThreeBlock& block, int32_t x, int32_t y, bool softColorMatch);
+  bool CompletesLine(int32_t x, int32_t y, EColorType color) const;
+  // One direction of the reshuffle check: rows when byRows, else columns.
+  bool ReshuffleScan(bool byRows) const;
 
   bool stateEntered_ = false;
   bool runningTasks_ = false;

@@ -217,6 +217,7 @@ void MatchThreeBoard::ApplyLoadedLevel() {
   PowerTileChargeMultiplier = std::max(activeLevel ? activeLevel->setting.extPowChargeRatio : 0.0f, 1.0f);
   if (RaningbowBombChargeListener) RaningbowBombChargeListener(0.0f);
   if (SpellbookCollectListener) SpellbookCollectListener(isLeaderboardLevel && isLeaderboardLevel() ? 0 : -1);
+  CreateMatchLogicHandler();
   if (onApplyLoadedLevel) onApplyLoadedLevel();
 }
 

@@ -78,7 +78,8 @@ TEST(BlockObject, TerminatingAMemberEndsEveryMembersBlock) {
   for (int x = 0; x < 2; ++x) {
     MatchThreeBlock* block = rig.At(x, 0);
     EXPECT_TRUE(block->cleared()) << x;
-    EXPECT_EQ(block->CurrBlockState, BlockState::Detonate);
+    // The clear plays the tile's destroy step.
+    EXPECT_EQ(block->CurrBlockState, BlockState::Destroyed);
     // The block now stands on a plain cell object of its cell.
     ASSERT_NE(block->tilePos(), nullptr);
     EXPECT_EQ(block->tilePos()->Cast<BlockObjectLinked>(), nullptr);

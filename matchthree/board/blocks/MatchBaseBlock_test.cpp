@@ -106,7 +106,8 @@ TEST_F(BlockBaseTest, SetClearedCountsOnceAndLeavesGridCellsUncleared) {
   RecordingHandler wallHandler;
   wall->InitializeWith(&wallHandler, wall->tilePosPtr(), Piece(EBlockType::RegularTile));
   wall->SetFlagsForSpecialGrid({EGridType::Wall});
-  EXPECT_TRUE(wall->SetCleared(0.0f));
+  // The base rule; the mid tile itself refuses a clear on a grid cell.
+  EXPECT_TRUE(wall->MatchBaseBlock::SetCleared(0.0f));
   EXPECT_FALSE(wall->cleared());
   EXPECT_EQ(wallHandler.cleared.size(), 1u);
 }

@@ -49,11 +49,6 @@ MatchThreeBlockConfig* MatchThreeBlock::Setting() const {
   return puzzleSetting ? puzzleSetting->BlockConfig.get() : nullptr;
 }
 
-bool MatchThreeBlock::TakeDamage(DamageType, const std::shared_ptr<KeyId>&, float, EBlockType) {
-  // The plain rule until the kinds' own damage rules are in: a destroyable block breaks.
-  return IsDestroyable();
-}
-
 bool MatchThreeBlock::IsGridType() const {
   // Without a list there is nothing to keep yet: a cell given its kinds after Create still counts.
   if (!hasGridList_) return false;

@@ -88,8 +88,15 @@ class MatchThreeBlock : public MatchBaseBlock {
   MatchThreeBlockConfig* Setting() const;
 
   // Overrides of the block base.
+  // One hit; true when the caller is to remove the block (MatchThreeBlockDamage.cpp).
   bool TakeDamage(DamageType type, const std::shared_ptr<KeyId>& key, float delayTime,
                   EBlockType damageType) override;
+  // True when this call cleared the block.
+  bool SetCleared(float delayTime) override;
+  // The base kill; a custom-number piece that its last hit broke is cleared as well.
+  void Terminate(float delayTime) override;
+  // Whether a delayed damage or destroy step is pending.
+  bool DestroyAnimation(float delayTime, bool isForce) override;
   bool IsGridType() const override;
   bool IsDestroyable() const override;
   bool IsDestroyableByPowerTile() const override;
@@ -207,12 +214,21 @@ class MatchThreeBlock : public MatchBaseBlock {
   void UpdateSpawnerLineAndBounce();
   bool IsViewDestroying() const;
   void UpdatePulseEffect(float deltaTime);
+  // The damage steps (MatchThreeBlockDamage.cpp).
+  using FinishStep = std::function<void(MatchThreeBlock&, const DamageResult&)>;
+  // Runs the step now, or as a block task of that kind once the delay has passed.
+  void RunNowOrLater(float delayTime, const DamageResult& result, FinishStep step, TaskInfo::Type kind);
+  bool TakeForeDamage(float delayTime);
+  bool TakeMidDamage(EBlockType damageType, float delayTime);
+  void FinishDestroyAnimation(const DamageResult& result, bool isForce);
 
   Engine::Ref<Engine::Component> matchGame_;
   bool _selected = false;
   mutable std::optional<bool> _grid;
   // The cell's grid-kind list exists once kinds are set; Create drops it.
   bool hasGridList_ = false;
+  // The last hit broke a custom-number piece; the kill that follows clears it.
+  bool customBroken_ = false;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -19,8 +19,11 @@
 
 namespace Harrowind::TQV::MatchThree {
 
+class BlockObject;
+class BlockObjectLinked;
 class KeyIdPowerTile;
 class LevelData;
+class MatchBaseBlock;
 class MatchThreeBlock;
 
 // One clear request. The damage handler pools them: a queued record is the queue's until its pass
@@ -106,6 +109,8 @@ class IBlockTravelController {
  public:
   virtual ~IBlockTravelController() = default;
   virtual int32_t dragCount() const = 0;
+  // A tap ends the chain by its count alone: the first pick stays readable for the double tap.
+  virtual void SetDragCount(int32_t count) = 0;
   // The chain's cell i; null when empty or past the chain's array.
   virtual MatchThreeBlock* travelBlock(int32_t i) const = 0;
   virtual bool IsFull() const = 0;
@@ -119,8 +124,8 @@ class IBlockTravelController {
   virtual void Remove(const MatchThreeBlock* block) = 0;
 };
 
-// The level build's support from the hint search: the colour fill of a new level and the search
-// for a move on the live board.
+// The level build's support from the mechanics: the colour fill of a new level, the search for a
+// move on the live board, and the cell objects of tile chunks and containers.
 class ILevelBuildSupport {
  public:
   virtual ~ILevelBuildSupport() = default;
@@ -129,6 +134,26 @@ class ILevelBuildSupport {
   virtual Grid2D<PuzzlePiece> ColourLevel(const LevelData& level) = 0;
   // Searches the live board; the hint, or nothing when the board has no move.
   virtual std::optional<HintData> FindHint() = 0;
+  // A new plain group object for a member cell of a multi-cell piece; null gives a linked cell.
+  virtual std::shared_ptr<BlockObjectLinked> CreateGroupMember(int32_t x, int32_t y, const PuzzlePiece& piece) {
+    (void)x, (void)y, (void)piece;
+    return nullptr;
+  }
+  // A new cell object for one cell of a tile chunk; null leaves the chunk ungrouped.
+  virtual std::shared_ptr<BlockObjectLinked> CreateTileBlock(int32_t x, int32_t y, const PuzzlePiece& piece) {
+    (void)x, (void)y, (void)piece;
+    return nullptr;
+  }
+  virtual bool IsTileBlock(const BlockObject& cell) const {
+    (void)cell;
+    return false;
+  }
+  // Puts a child block into the container that owns a tile's cell object; false when that owner
+  // is no container.
+  virtual bool AddToContainer(BlockObject& owner, MatchBaseBlock& child) {
+    (void)owner, (void)child;
+    return false;
+  }
 };
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -59,12 +59,11 @@ void BlockGenerationStep::GenerateBlocks(std::vector<TileCoordinate>& newBlocks,
     }
 
     const int32_t perMoveCap = board.LevelPerMove();
-    if (!sporeList.empty() && board.BasketCount() == 0 && (perMoveCap == 0 || perMove < perMoveCap)) {
-      const EColorType spore = sporeList.front();
-      sporeList.erase(sporeList.begin());
-      board.IncBasketCount();
-      ++perMove;
+    const std::vector<EColorType>& spores = board.SporeList();
+    if (!spores.empty() && board.BasketCount() == 0 && (perMoveCap == 0 || board.PerMove() < perMoveCap)) {
+      const EColorType spore = spores.front();
       board.Respawn(cell, PlainPiece(EBlockType::Basket, spore));
+      board.OnBasketDropped();
       continue;
     }
 

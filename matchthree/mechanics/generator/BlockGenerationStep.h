@@ -2,7 +2,8 @@
 // The board's generation step: fills the new cells of a fall with pieces, in order: queued forced
 // pieces first, then regular tiles of the board's most common colour until it has three, then a
 // basket from a waiting spore, and otherwise the generator's pick steered by the dynamic
-// difficulty. It keeps the forced-piece queue, the spores and the baskets dropped this move.
+// difficulty. It keeps the forced-piece queue; the spores and the baskets dropped this move are
+// the board's.
 #include <cstdint>
 #include <vector>
 
@@ -19,10 +20,6 @@ class BlockGenerationStep {
   std::vector<PuzzlePiece> forcedBlocks;
   // While above 0 the new cells are still shuffled although forced pieces wait.
   int32_t forcedShuffleCount = 0;
-  // Colours of baskets waiting to drop.
-  std::vector<EColorType> sporeList;
-  // Baskets dropped in the current move.
-  int32_t perMove = 0;
 
   void AddForcedBlock(const PuzzlePiece& forcePiece, bool isAddSuffleCount);
   void ClearForcedBlock() { forcedBlocks.clear(); }

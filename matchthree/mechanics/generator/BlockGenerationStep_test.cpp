@@ -126,22 +126,22 @@ TEST(BlockGenerationStep, BoardWithoutRegularTilesGetsThreeOfOneColour) {
 
 TEST(BlockGenerationStep, SporesDropOneBasketUnderThePerMoveCap) {
   Step s({Rate(EBlockType::RegularTile, EColorType::Yellow, 1)});
-  s.step.sporeList = {EColorType::Red, EColorType::Green};
+  s.board.sporeList = {EColorType::Red, EColorType::Green};
   std::vector<PuzzlePiece> pieces = s.Run(3);
   EXPECT_EQ(pieces[0], Piece(EBlockType::Basket, EColorType::Red));
   // One basket on the board holds the next spore back.
   EXPECT_EQ(pieces[1].blockType, EBlockType::RegularTile);
   EXPECT_EQ(pieces[2].blockType, EBlockType::RegularTile);
   EXPECT_EQ(s.board.baskets, 1);
-  EXPECT_EQ(s.step.perMove, 1);
-  EXPECT_EQ(s.step.sporeList, std::vector<EColorType>{EColorType::Green});
+  EXPECT_EQ(s.board.perMove, 1);
+  EXPECT_EQ(s.board.sporeList, std::vector<EColorType>{EColorType::Green});
 
   // The level's cap of one basket per move is reached.
   s.board.baskets = 0;
   s.board.levelPerMove = 1;
   s.board.respawned.clear();
   EXPECT_EQ(s.Run(1)[0].blockType, EBlockType::RegularTile);
-  s.step.perMove = 0;
+  s.board.perMove = 0;
   s.board.respawned.clear();
   EXPECT_EQ(s.Run(1)[0], Piece(EBlockType::Basket, EColorType::Green));
 }

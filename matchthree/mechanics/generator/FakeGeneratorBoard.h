@@ -22,6 +22,8 @@ class FakeGeneratorBoard : public IGenerateBlocksBoard {
   std::optional<std::vector<PuzzlePiece>> filtered;
   std::vector<PuzzlePiece> pattern;
   int32_t baskets = 0;
+  std::vector<EColorType> sporeList;
+  int32_t perMove = 0;
   int32_t levelPerMove = 0;
   int32_t prepareCalls = 0;
   int32_t qualityCalls = 0;
@@ -65,7 +67,13 @@ class FakeGeneratorBoard : public IGenerateBlocksBoard {
   }
   std::optional<std::vector<PuzzlePiece>> filteredDropPieces() const override { return filtered; }
   int32_t BasketCount() const override { return baskets; }
-  void IncBasketCount() override { ++baskets; }
+  const std::vector<EColorType>& SporeList() const override { return sporeList; }
+  int32_t PerMove() const override { return perMove; }
+  void OnBasketDropped() override {
+    if (!sporeList.empty()) sporeList.erase(sporeList.begin());
+    ++baskets;
+    ++perMove;
+  }
   int32_t LevelPerMove() const override { return levelPerMove; }
   void Respawn(const TileCoordinate& cell, const PuzzlePiece& piece) override { respawned.emplace_back(cell, piece); }
   bool NeedsColor(const TileCoordinate& cell) const override {

@@ -1,7 +1,8 @@
 #pragma once
 // What the board's generation step needs of the board beyond the generator's reads: the
-// difficulty handler's hooks, the drop pattern, the basket count and per-move cap, and the
-// respawn of a new cell with its piece. The board implements it.
+// difficulty handler's hooks, the drop pattern, the spores waiting to drop as baskets with the
+// basket counts and per-move cap, and the respawn of a new cell with its piece. The board
+// implements it and keeps the spores and the move's basket count: its recount fills them.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -27,7 +28,13 @@ class IGenerateBlocksBoard : public IBlockGeneratorBoard {
   virtual std::optional<std::vector<PuzzlePiece>> filteredDropPieces() const = 0;
   // Baskets on the board, as the statistics count them.
   virtual int32_t BasketCount() const = 0;
-  virtual void IncBasketCount() = 0;
+  // Colours of baskets waiting to drop, the next first.
+  virtual const std::vector<EColorType>& SporeList() const = 0;
+  // Baskets dropped in the current move.
+  virtual int32_t PerMove() const = 0;
+  // A basket of the first waiting colour was dropped: that colour leaves the list, and the
+  // board's and the move's basket counts grow by one.
+  virtual void OnBasketDropped() = 0;
   // The level setting's most baskets per move; 0 for no limit.
   virtual int32_t LevelPerMove() const = 0;
   // The new cell takes the piece.

@@ -25,6 +25,10 @@ void HintGridReader::Read(const MatchThreeBoard& board, HintGrid& grid) {
       c.swappable = block->IsSwappable();
     }
   }
+  ReadFences(board, grid);
+}
+
+void HintGridReader::ReadFences(const MatchThreeBoard& board, HintGrid& grid) {
   for (const std::shared_ptr<FenceBlock>& fence : board.FenceBlocks) {
     if (!fence) continue;
     for (const FenceLine& line : fence->list)

@@ -11,6 +11,8 @@ class HintGridReader {
 
   // Resizes the grid to the board and fills every cell; cells without a block stay blank.
   static void Read(const MatchThreeBoard& board, HintGrid& grid);
+  // Adds the board's fence lines to a grid of the board's size.
+  static void ReadFences(const MatchThreeBoard& board, HintGrid& grid);
 };
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -1,0 +1,178 @@
+// The board's touch handling: picks, drags that start a swap, releases, double taps on power
+// tiles, booster targets and the debug taps.
+#include <vector>
+
+#include "foundation/data/Facade.h"
+#include "matchthree/board/IMatchThreeGame.h"
+#include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/blocks/BlockObject.h"
+#include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/board/cells/BoardLog.h"
+#include "matchthree/board/level/MatchThreeGameSetting.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/input/Input.h"
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+
+IMatchThreeGame* GameOf(const MatchThreeBoard& board) { return dynamic_cast<IMatchThreeGame*>(board.matchGame.get()); }
+
+bool IsFinaleRunning(const IMatchThreeGame* game) { return game != nullptr && game->finaleState() != 0; }
+
+bool IsUsableCell(const IMatchThreeGame* game, const MatchThreeBlock& tile) {
+  return game != nullptr && tile.tilePos() != nullptr && game->CanUseTile(*tile.tilePos());
+}
+
+bool IsDebugClick(const IMatchThreeGame* game) {
+  return game != nullptr && game->IsDebugMode() && Engine::Input::GetKey(Engine::KeyCode::LeftControl);
+}
+
+bool IsDebugSpawn(const IMatchThreeGame* game) {
+  return game != nullptr && game->IsDebugMode() && Engine::Input::GetKey(Engine::KeyCode::LeftShift);
+}
+
+// The tiles a dropped booster may land on: plain regular tiles that a hit destroys.
+bool IsFitForDeploy(const MatchThreeBlock& tile) {
+  return !tile.cleared() && tile.blockType() == EBlockType::RegularTile && !tile.IsAlterBlock() &&
+         !tile.isReservedAlter && tile.IsDestroyable() && tile.ForeType() == EBlockType::None && !tile.IsCovered();
+}
+
+}  // namespace
+
+void MatchThreeBoard::OnTouchEvent(Engine::TouchPhase phase, int32_t x, int32_t y) {
+  const MatchThreeState state = Current();
+  if (state != MatchThreeState::Idle && state != MatchThreeState::SelectBlock) return;
+  MatchThreeBlock* tile = GetBlock(x, y);
+  if (tile != nullptr) OnTouchOver(tile);
+  switch (phase) {
+    case Engine::TouchPhase::Began:
+      if (travelController) travelController->ClearTravelBlocks();
+      OnTouchDown(tile);
+      break;
+    case Engine::TouchPhase::Moved: {
+      TileCoordinate movePos;
+      if (travelController && travelController->GetMovePos(x, y, movePos) && isRangeGrid(movePos.x(), movePos.y()))
+        OnTouchEnter(GetBlock(movePos));
+      break;
+    }
+    case Engine::TouchPhase::Ended:
+      // Only a release that follows a press or a drag: a release is never handled twice.
+      if (lastPhase == Engine::TouchPhase::Began || lastPhase == Engine::TouchPhase::Moved) {
+        OnBoosterTouchUp(tile);
+        for (MatchThreeBlock* block : BlockGridAll()) OnTouchUp(block);
+      }
+      break;
+    case Engine::TouchPhase::Stationary:
+    case Engine::TouchPhase::Canceled:
+      return;
+  }
+  lastPhase = phase;
+}
+
+void MatchThreeBoard::OnTouchOver(MatchBaseBlock* value) {
+  if (auto* tile = dynamic_cast<MatchThreeBlock*>(value)) tile->OnTouchOver();
+}
+
+void MatchThreeBoard::OnTouchDown(MatchBaseBlock* value) {
+  auto* tile = dynamic_cast<MatchThreeBlock*>(value);
+  if (tile == nullptr || tile->tilePos() == nullptr) return;
+  IMatchThreeGame* game = GameOf(*this);
+  const TileCoordinate cell(tile->tilePos());
+  if (game != nullptr && game->IsLevelDesignerEnabled() && Engine::Input::GetKey(Engine::KeyCode::LeftShift) &&
+      game->DebugReserveBlock()) {
+    ReservedDebug.emplace_back(cell.x(), cell.y());
+    BoardLog::Log("Reserved Pos" + cell.ToString());
+  }
+  tile->OnTouchDown();
+
+  const bool idle = Current() == MatchThreeState::Idle && !IsFinaleRunning(game);
+  if (!idle) {
+    if (Current() == MatchThreeState::SelectBlock && tile->IsCanSelectForBooster() && IsUsableCell(game, *tile) &&
+        travelController)
+      travelController->TrySetTravelBlock(0, tile);
+    return;
+  }
+  const bool debugSpawn = IsDebugSpawn(game);
+  if (!(tile->IsSwappable() && IsUsableCell(game, *tile)) && !IsDebugClick(game) && !debugSpawn) return;
+  if (debugSpawn) {
+    const EBlockType drop = game->DebugDropBlock();
+    if (drop != EBlockType::None && drop != tile->blockType()) {
+      ReservedTargets.emplace_back(cell.x(), cell.y());
+      DeployPowerUps({drop});
+      return;
+    }
+  }
+  if (travelController && travelController->TrySetTravelBlock(0, tile)) tile->mouseOver = true;
+}
+
+void MatchThreeBoard::OnTouchEnter(MatchBaseBlock* value) {
+  auto* tile = dynamic_cast<MatchThreeBlock*>(value);
+  if (tile == nullptr) return;
+  if (!tile->IsEmpty() && !tile->IsTouchEnable()) return;
+  tile->OnTouchEnter();
+  if (!travelController || !Setting) return;
+  if (travelController->CheckDestination(tile, Setting->travelDistance) && Current() == MatchThreeState::Idle)
+    if (IMatchThreeGame* game = GameOf(*this)) game->StartResolveMoves();
+}
+
+void MatchThreeBoard::OnBoosterTouchUp(MatchBaseBlock* value) {
+  auto* tile = dynamic_cast<MatchThreeBlock*>(value);
+  IMatchThreeGame* game = GameOf(*this);
+  if (tile == nullptr || tile->tilePos() == nullptr || game == nullptr || !travelController) return;
+  if (!game->IsBoosterClicked() || Current() != MatchThreeState::SelectBlock) return;
+  const bool firstPick = travelController->travelBlock(0) == tile;
+  if (!(firstPick && tile->IsDestroyable()) && tile->BackType() == EBlockType::None) return;
+  travelController->ClearTravelBlocks();
+  game->OnBoosterTouch(TileCoordinate(tile->tilePos()));
+}
+
+void MatchThreeBoard::OnTouchUp(MatchBaseBlock* value) {
+  auto* tile = dynamic_cast<MatchThreeBlock*>(value);
+  if (tile == nullptr) return;
+  tile->SetSelected(false);
+  IMatchThreeGame* game = GameOf(*this);
+  if (Current() != MatchThreeState::Idle || IsFinaleRunning(game) || !travelController) return;
+
+  if (travelController->dragCount() >= 2) {
+    // Starting the swap leaves Idle, so only the first such tile in grid order starts it.
+    if (!tile->IsHold() && IsUsableCell(game, *tile)) game->StartResolveMoves();
+    return;
+  }
+  tile->mouseOver = false;
+  travelController->SetDragCount(0);
+  const bool debugClick = IsDebugClick(game);
+  if (tile->IsHold() && !debugClick) return;
+  if (travelController->travelBlock(0) != tile || game == nullptr || game->IsBoosterClicked()) return;
+
+  bool fire = debugClick;
+  if (game->DoubleTouchEnabled()) {
+    const float previousClick = tile->timeClick();
+    const float interval = Setting ? Setting->doubleTapInterval : MatchThreeGameSetting{}.doubleTapInterval;
+    if (Engine::Time::time() - previousClick < interval && tile->IsPowerTile()) fire = true;
+  }
+  if (!fire) return;
+  // The match check fires the tile.
+  tile->delayedClear = true;
+  game->SpendMoves();
+  game->ClearChainNumber();
+  ChangeState(MatchThreeState::CheckMatches);
+}
+
+void MatchThreeBoard::DeployPowerUps(const std::vector<EBlockType>& powerups) {
+  if (powerups.empty()) return;
+  IMatchThreeGame* game = GameOf(*this);
+  if (game == nullptr) return;
+  std::vector<MatchThreeBlock*> tiles;
+  for (MatchThreeBlock* tile : BlockGridAll())
+    if (tile->tilePos() != nullptr && IsFitForDeploy(*tile)) tiles.push_back(tile);
+  Utilities::Facade::Shuffle(tiles);
+  std::vector<TileCoordinate> cells;
+  cells.reserve(tiles.size());
+  for (const MatchThreeBlock* tile : tiles) cells.emplace_back(tile->tilePos());
+  game->DeployGiftPowerups(powerups, cells);
+}
+
+// Debug markers are not drawn over the tiles in this build, so there is nothing to clear.
+void MatchThreeBoard::clearDebugObjects() {}
+
+}  // namespace Harrowind::TQV::MatchThree

@@ -1,0 +1,371 @@
+// The board as match detection sees it and the power tiles made by matches, on a headless board.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/blocks/BoardTestRig.h"
+#include "matchthree/board/blocks/KeyId.h"
+#include "matchthree/board/cells/BoardLog.h"
+#include "matchthree/board/level/LevelData.h"
+#include "matchthree/board/matching/MatchGrid.h"
+#include "matchthree/board/matching/MatchKeys.h"
+#include "matchthree/board/matching/MatchLogicHandler.h"
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+
+using B = EBlockType;
+using C = EColorType;
+
+// The level controller's side of the power-tile reports.
+class ReportingGame : public FakeGame {
+ public:
+  bool dailyQuest = false;
+  bool collectObjective = false;
+  int32_t remaining = -1;
+  std::vector<std::string> sounds;
+  std::vector<EUIObjectiveTypes> questItems;
+  std::vector<int32_t> boostersCreated;
+  std::vector<std::pair<ParticleEffectType, Vector2Int>> effects;
+  int32_t merges = 0;
+  std::vector<std::pair<Vector2Int, int32_t>> scoredBlocks;
+
+  void PlayPowerTileCreateSound(std::string_view clip) override { sounds.emplace_back(clip); }
+  void ObjectiveItemCreated(EUIObjectiveTypes objective, int32_t count) override {
+    for (int32_t i = 0; i < count; ++i) questItems.push_back(objective);
+  }
+  void BoosterCreated(int32_t value) override { boostersCreated.push_back(value); }
+  void PlayParticleEffect(ParticleEffectType effect, const TileCoordinate& cell, float, bool) override {
+    effects.emplace_back(effect, cell.ToVector2Int());
+  }
+  bool IsValidEventInLevel(EventSystem::TQVEventType type) const override {
+    return (type == EventSystem::TQVEventType::DailyQuest && dailyQuest) ||
+           (type == EventSystem::TQVEventType::CollectObjective && collectObjective);
+  }
+  void PlayPowerUpMerge(const TileCoordinate&, const TileCoordinate&, float, EBlockType, EColorType) override {
+    ++merges;
+  }
+  void TryCreateScoredBlock(const TileCoordinate& cell, float, int32_t count) override {
+    scoredBlocks.emplace_back(cell.ToVector2Int(), count);
+  }
+  int32_t RemainingLimit() const override { return remaining; }
+};
+
+// Records the clear requests instead of performing them.
+class RecordingClears : public IBlockDamageHandler {
+ public:
+  std::deque<ClearBlockParam> requests;
+  ClearBlockParam blank;
+  int32_t executes = 0;
+
+  ClearBlockParam& PendingClearBlock(const TileCoordinate& pos, const std::shared_ptr<KeyId>& key, float delayTime,
+                                     EBlockType destroyerType, EColorType affectedColor, ParticleEffectType effectType,
+                                     bool suppressDefaultSound) override {
+    return requests.emplace_back().SetParam(pos, key, delayTime, destroyerType, affectedColor, effectType,
+                                            suppressDefaultSound);
+  }
+  ClearBlockParam& RequestNewParam() override { return blank = ClearBlockParam{}; }
+  void ReturnParam(ClearBlockParam&) override {}
+  void ExecuteClearBlocks() override { ++executes; }
+  void ResetRuningClearBlocks() override {}
+  int32_t PendingCount() const override { return static_cast<int32_t>(requests.size()); }
+  bool IsExist(const TileCoordinate& pos) const override {
+    for (const ClearBlockParam& p : requests)
+      if (p.pos == pos) return true;
+    return false;
+  }
+};
+
+class TwoBlockSwap : public IBlockTravelController {
+ public:
+  MatchThreeBlock* blocks[2] = {nullptr, nullptr};
+  int32_t dragCount() const override { return blocks[1] ? 2 : blocks[0] ? 1 : 0; }
+  void SetDragCount(int32_t) override {}
+  MatchThreeBlock* travelBlock(int32_t i) const override { return i == 0 || i == 1 ? blocks[i] : nullptr; }
+  bool IsFull() const override { return blocks[0] && blocks[1]; }
+  void ClearTravelBlocks() override { blocks[0] = blocks[1] = nullptr; }
+  bool TrySetTravelBlock(int32_t idx, MatchThreeBlock* block) override {
+    if (idx < 0 || idx > 1) return false;
+    blocks[idx] = block;
+    return true;
+  }
+  bool GetMovePos(int32_t, int32_t, TileCoordinate&) const override { return false; }
+  bool CheckDestination(MatchThreeBlock*, int32_t) override { return false; }
+  void Remove(const MatchThreeBlock*) override {}
+};
+
+class RecordingPowerTiles : public IPowerTileHandler {
+ public:
+  int32_t executed = 0;
+  int32_t pending = 0;
+  void ExecutePowerTile(const std::shared_ptr<KeyIdPowerTile>&) override { ++executed; }
+  void PendingPowerTile(const std::shared_ptr<KeyIdPowerTile>&) override { ++pending; }
+  void ExecutePendingPowerTiles() override {}
+  bool IsPendingPowerTile(const TileCoordinate&) const override { return false; }
+  void AddPendingPowerTile(MatchThreeBlock&, float, bool) override {}
+};
+
+// A headless board wired to the recording level controller and damage queue.
+struct MatchRig {
+  BoardTestRig rig;
+  ReportingGame* game;
+  std::shared_ptr<RecordingClears> clears = std::make_shared<RecordingClears>();
+
+  explicit MatchRig(int32_t width, int32_t height) : rig(width, height) {
+    game = Engine::GameObject::Create("ReportingGame")->AddComponent<ReportingGame>();
+    rig.board->matchGame = game;
+    rig.board->clearHandler = clears;
+    BoardLog::SetSink([](BoardLog::Level, std::string_view) {});
+  }
+  ~MatchRig() { BoardLog::SetSink({}); }
+  MatchThreeBoard& board() const { return *rig.board; }
+  // Rows top first: letters name the colours (b blue, g green, r red, y yellow).
+  void Paint(const std::vector<std::string>& rowsTopFirst) {
+    const auto height = static_cast<int32_t>(rowsTopFirst.size());
+    for (int32_t row = 0; row < height; ++row) {
+      for (int32_t x = 0; x < static_cast<int32_t>(rowsTopFirst[static_cast<size_t>(row)].size()); ++x) {
+        const char c = rowsTopFirst[static_cast<size_t>(row)][static_cast<size_t>(x)];
+        const C colour = c == 'g' ? C::Green : c == 'r' ? C::Red : c == 'y' ? C::Yellow : C::Blue;
+        rig.At(x, height - 1 - row)->ChangePiece(B::RegularTile, colour);
+      }
+    }
+  }
+};
+
+TEST(MatchThreeBoardMatches, PowerTileByShapeAndSpawnCell) {
+  struct Case {
+    PowerMove move;
+    B onCell;
+    std::optional<B> made;
+  };
+  const Case cases[] = {
+      {PowerMove::FourPerRow, B::RegularTile, B::PowerTileVertical},
+      // A line of four in a column makes the rocket that clears a row.
+      {PowerMove::FourPerColumn, B::RegularTile, B::PowerTileHorizontal},
+      // A square always makes a homing bomb, even on a spell book.
+      {PowerMove::FourSquare, B::PowerTileSpellbook, B::PowerTileHomingBomb},
+      {PowerMove::Intersection, B::PowerTileGiftbox, std::nullopt},
+      {PowerMove::Intersection, B::TNT, B::PowerTileGiftbox},
+      {PowerMove::FiveOrMorePerRow, B::PowerTileSpellbook, std::nullopt},
+      {PowerMove::FiveOrMorePerRow, B::PowerTileGiftbox, B::PowerTileSmallBomb},
+      {PowerMove::SixorMoreIntersection, B::RegularTile, B::PowerTileBigBomb},
+      {PowerMove::None, B::RegularTile, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(System::Enum::ToString(c.move) + " on " + System::Enum::ToString(c.onCell));
+    MatchRig m(1, 1);
+    MatchThreeBlock* block = m.rig.At(0, 0);
+    block->ChangePiece(c.onCell, c.onCell == B::RegularTile ? C::Blue : C::None);
+    ASSERT_EQ(block->blockType(), c.onCell);
+
+    EXPECT_EQ(m.board().GeneratePowerMove(c.move, TileCoordinate(0, 0), 0.0f), c.made.has_value());
+    if (c.made) {
+      EXPECT_EQ(block->NextBlockType(), *c.made);
+      EXPECT_EQ(block->NextColorType(), C::None);
+      EXPECT_TRUE(block->isReservedAlter);
+      ASSERT_EQ(m.game->effects.size(), 1u);
+      EXPECT_EQ(m.game->effects[0].first, ParticleEffectType::ParticleEffect_Transition);
+    } else {
+      // A refused shape reserves nothing and reports nothing.
+      EXPECT_FALSE(block->isReservedAlter);
+      EXPECT_TRUE(m.game->effects.empty());
+      EXPECT_TRUE(m.game->sounds.empty());
+      EXPECT_TRUE(m.game->boostersCreated.empty());
+    }
+  }
+}
+
+TEST(MatchThreeBoardMatches, MadeTileIsReported) {
+  {
+    MatchRig m(1, 1);
+    m.game->dailyQuest = true;
+    ASSERT_TRUE(m.board().GeneratePowerMove(PowerMove::FourPerColumn, TileCoordinate(0, 0), 0.0f));
+    EXPECT_EQ(m.game->sounds, std::vector<std::string>{"rocketCreate"});
+    EXPECT_EQ(m.game->questItems, std::vector<EUIObjectiveTypes>{EUIObjectiveTypes::RocketVertical});
+    EXPECT_EQ(m.game->boostersCreated, std::vector<int32_t>{2});
+  }
+  // Without the daily quest in the level nothing is counted for it; a gift box plays no sound.
+  MatchRig quiet(1, 1);
+  ASSERT_TRUE(quiet.board().GeneratePowerMove(PowerMove::Intersection, TileCoordinate(0, 0), 0.0f));
+  EXPECT_TRUE(quiet.game->sounds.empty());
+  EXPECT_TRUE(quiet.game->questItems.empty());
+  EXPECT_TRUE(quiet.game->boostersCreated.empty());
+  ASSERT_TRUE(quiet.board().GeneratePowerMove(PowerMove::FourSquare, TileCoordinate(0, 0), 0.0f));
+  EXPECT_TRUE(quiet.game->questItems.empty());
+  EXPECT_EQ(quiet.game->boostersCreated, std::vector<int32_t>{25});
+}
+
+TEST(MatchThreeBoardMatches, NoBlockOrNoGameStillSafe) {
+  MatchRig m(1, 1);
+  EXPECT_FALSE(m.board().GeneratePowerMove(PowerMove::FourPerRow, TileCoordinate(3, 3), 0.0f));
+  m.board().matchGame = nullptr;
+  EXPECT_TRUE(m.board().GeneratePowerMove(PowerMove::FourPerRow, TileCoordinate(0, 0), 0.0f));
+}
+
+TEST(MatchThreeBoardMatches, MushroomPairRemovesFlowersOfItsColourOnly) {
+  MatchRig m(3, 1);
+  m.rig.At(0, 0)->ChangePiece(B::Flowers, C::Red);
+  m.rig.At(1, 0)->ChangePiece(B::Flowers, C::Yellow);
+  m.rig.At(2, 0)->ChangePiece(B::Flowers, C::Red);
+  m.board().perMove = 1;
+  m.board().RemoveAllMushrooms(C::Red);
+  ASSERT_EQ(m.clears->requests.size(), 2u);
+  EXPECT_EQ(m.clears->requests[0].pos, TileCoordinate(0, 0));
+  EXPECT_EQ(m.clears->requests[1].pos, TileCoordinate(2, 0));
+  for (const ClearBlockParam& p : m.clears->requests) {
+    EXPECT_EQ(p.keyId, nullptr);
+    EXPECT_EQ(p.destroyerType, B::Flowers);
+    EXPECT_EQ(p.affectedColor, C::None);
+    EXPECT_EQ(p.effectType, ParticleEffectType::ParticleEffect_Destroyed);
+    EXPECT_FLOAT_EQ(p.delayTime, 0.0f);
+  }
+  // The requests wait for the caller's run of the damage queue.
+  EXPECT_EQ(m.clears->executes, 0);
+  EXPECT_EQ(m.board().perMove, 2);
+}
+
+TEST(MatchThreeBoardMatches, PowerTileForwardersNeedAHandler) {
+  MatchRig m(1, 1);
+  const auto key = std::make_shared<KeyIdPowerTile>(TileCoordinate(0, 0), EPowerTileEffectType::Normal, 0.0f);
+  m.board().ExecutePowerTile(key);  // no handler: nothing happens
+  auto handler = std::make_shared<RecordingPowerTiles>();
+  m.board().powerTileHandler = handler;
+  m.board().ExecutePowerTile(key);
+  m.board().PendingPowerTile(key);
+  m.board().PendingPowerTile(key);
+  EXPECT_EQ(handler->executed, 1);
+  EXPECT_EQ(handler->pending, 2);
+}
+
+TEST(MatchThreeBoardMatches, ReadsTheLastSwapFromTheTravelController) {
+  MatchRig m(2, 1);
+  m.rig.At(1, 0)->ChangePiece(B::PowerTileVertical, C::Blue);
+  MatchGrid grid;
+  m.board().ReadMatchGrid(grid);
+  EXPECT_FALSE(grid.travelFull);
+  EXPECT_EQ(grid.gridX, 2);
+  EXPECT_TRUE(grid.At(0, 0).present);
+  EXPECT_EQ(grid.At(0, 0).color, C::Blue);
+
+  auto swap = std::make_shared<TwoBlockSwap>();
+  m.board().travelController = swap;
+  swap->TrySetTravelBlock(0, m.rig.At(1, 0));
+  m.board().ReadMatchGrid(grid);
+  EXPECT_FALSE(grid.travelFull);  // one block is not a swap
+  swap->TrySetTravelBlock(1, m.rig.At(0, 0));
+  m.board().ReadMatchGrid(grid);
+  ASSERT_TRUE(grid.travelFull);
+  EXPECT_EQ(grid.swapFirst, (Vector2Int{1, 0}));
+  EXPECT_EQ(grid.swapSecond, (Vector2Int{0, 0}));
+  EXPECT_TRUE(grid.At(1, 0).powerTile);
+  EXPECT_FALSE(grid.At(0, 0).powerTile);
+}
+
+TEST(MatchThreeBoardMatches, CycleOnTheLiveBoardClearsARowOfThree) {
+  MatchRig m(3, 3);
+  m.Paint({"rgr", "grg", "bbb"});
+  MatchLogicHandler& handler = m.board().CreateMatchLogicHandler();
+  std::vector<PowerMove> heard;
+  MatchCycleArgs args;
+  args.onPowerMove = [&](bool, PowerMove move, const PuzzleChunk&) { heard.push_back(move); };
+  EXPECT_TRUE(handler.RunMatchCycle(args));
+
+  ASSERT_EQ(m.clears->requests.size(), 3u);
+  std::vector<int32_t> columns;
+  for (const ClearBlockParam& p : m.clears->requests) {
+    EXPECT_EQ(p.y(), 0);
+    columns.push_back(p.x());
+    EXPECT_EQ(p.destroyerType, B::RegularTile);
+    EXPECT_EQ(p.effectType, ParticleEffectType::ParticleEffect_Destroyed);
+    ASSERT_NE(p.keyId, nullptr);
+    EXPECT_EQ(p.keyId, m.clears->requests[0].keyId);
+    EXPECT_TRUE(m.board().CollectGrid(p.x(), 0));
+  }
+  // The centre first, then its run outward.
+  EXPECT_EQ(columns, (std::vector<int32_t>{1, 0, 2}));
+  EXPECT_EQ(heard, std::vector<PowerMove>{PowerMove::None});
+  EXPECT_EQ(m.clears->executes, 1);
+  for (int32_t x = 0; x < 3; ++x) EXPECT_FALSE(m.rig.At(x, 0)->isReservedAlter);
+}
+
+TEST(MatchThreeBoardMatches, CycleOnTheLiveBoardMergesFourIntoARocket) {
+  MatchRig m(4, 3);
+  m.game->collectObjective = true;
+  m.Paint({"rgrg", "grgr", "bbbb"});
+  MatchCycleArgs args;
+  EXPECT_TRUE(m.board().CreateMatchLogicHandler().RunMatchCycle(args));
+
+  // The spawn cell (the later middle cell) clears plainly; the other three fly into it.
+  ASSERT_EQ(m.clears->requests.size(), 4u);
+  const float mergeTime = m.board().PowerUpMergeTime();
+  EXPECT_GT(mergeTime, 0.0f);
+  int32_t merged = 0;
+  for (const ClearBlockParam& p : m.clears->requests) {
+    MatchThreeBlock* block = m.rig.At(p.x(), p.y());
+    if (p.pos == TileCoordinate(2, 0)) {
+      EXPECT_EQ(p.effectType, ParticleEffectType::ParticleEffect_Destroyed);
+      continue;
+    }
+    ++merged;
+    EXPECT_EQ(p.effectType, ParticleEffectType::ParticleEffect_None);
+    EXPECT_EQ(p.destroyerType, B::RegularTile);
+    EXPECT_FLOAT_EQ(block->fadeLevel, 0.0f);
+    EXPECT_FLOAT_EQ(block->waitFadeTime, mergeTime + 0.1f);
+  }
+  EXPECT_EQ(merged, 3);
+  EXPECT_EQ(m.game->merges, 3);
+  EXPECT_EQ(m.game->scoredBlocks, (std::vector<std::pair<Vector2Int, int32_t>>{{{2, 0}, 4}}));
+
+  MatchThreeBlock* spawn = m.rig.At(2, 0);
+  EXPECT_EQ(spawn->NextBlockType(), B::PowerTileVertical);
+  // Hidden now, shown again when the merging tiles arrive.
+  EXPECT_EQ(spawn->GetCountTimedTasks(TaskInfo::Type::General), 2);
+  spawn->UpdateTasks(0.0f);
+  EXPECT_FLOAT_EQ(spawn->fadeLevel, 0.0f);
+  spawn->UpdateTasks(mergeTime);
+  EXPECT_FLOAT_EQ(spawn->fadeLevel, 1.0f);
+}
+
+TEST(MatchThreeBoardMatches, DelayedClearFlagIsResetBySweep) {
+  MatchRig m(3, 1);
+  m.Paint({"bgr"});
+  m.rig.At(1, 0)->delayedClear = true;
+  EXPECT_TRUE(m.board().CreateMatchLogicHandler().CheckDelayedClearBlocks());
+  EXPECT_FALSE(m.rig.At(1, 0)->delayedClear);
+  ASSERT_EQ(m.clears->requests.size(), 1u);
+  EXPECT_EQ(m.clears->requests[0].pos, TileCoordinate(1, 0));
+}
+
+TEST(MatchThreeBoardMatches, LastMoveTopsUpTheChargeFromThreeQuarters) {
+  struct Case {
+    ELimitType limit;
+    int32_t remaining;
+    float charge;  // share of the full charge
+    bool toppedUp;
+  };
+  const Case cases[] = {
+      {ELimitType::MoveLimit, 1, 0.75f, true}, {ELimitType::MoveLimit, 1, 0.9f, true},
+      {ELimitType::MoveLimit, 1, 0.7f, false}, {ELimitType::MoveLimit, 2, 0.9f, false},
+      {ELimitType::TimeLimit, 1, 0.9f, false}, {ELimitType::MoveLimit, 1, 1.0f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.remaining) + " left at " + std::to_string(c.charge));
+    MatchRig m(1, 1);
+    m.board().activeLevel = std::make_shared<LevelData>();
+    m.board().activeLevel->setting.limitType = c.limit;
+    m.game->remaining = c.remaining;
+    const int32_t full = m.board().PowerTileChargeFullValue();
+    ASSERT_GT(full, 0);
+    const auto start = static_cast<int32_t>(static_cast<float>(full) * c.charge + 0.5f);
+    m.board().PowerTileChargePoints = start;
+    m.board().TopUpChargeOnLastMove();
+    EXPECT_EQ(m.board().PowerTileChargePoints, c.toppedUp ? full : start);
+  }
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::MatchThree

@@ -1,0 +1,153 @@
+#include "matchthree/mechanics/damage/BlockDamageHandler.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/blocks/CustomNumberDamage.h"
+#include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/board/cells/BoardLog.h"
+
+namespace Harrowind::TQV::MatchThree {
+
+BlockDamageHandler::BlockDamageHandler(MatchThreeBoard& owner)
+    : board_(&owner),
+      clearParamPool_([] { return std::make_shared<ClearBlockParam>(); }, [](ParamPtr& p) { p->Cleanup(); },
+                      InitialPoolSize, std::numeric_limits<int32_t>::max()) {}
+
+ClearBlockParam& BlockDamageHandler::PendingClearBlock(const TileCoordinate& pos, const std::shared_ptr<KeyId>& keyId,
+                                                       float delayTime, EBlockType destroyerType,
+                                                       bool suppressDefaultSound) {
+  return PendingClearBlock(pos, keyId, delayTime, destroyerType, EColorType::None,
+                           ParticleEffectType::ParticleEffect_Destroyed, suppressDefaultSound);
+}
+
+ClearBlockParam& BlockDamageHandler::PendingClearBlock(const TileCoordinate& pos, const std::shared_ptr<KeyId>& keyId,
+                                                       float delayTime, EBlockType destroyerType,
+                                                       ParticleEffectType effectType) {
+  return PendingClearBlock(pos, keyId, delayTime, destroyerType, EColorType::None, effectType, false);
+}
+
+ClearBlockParam& BlockDamageHandler::PendingClearBlock(const TileCoordinate& pos, const std::shared_ptr<KeyId>& keyId,
+                                                       float delayTime, EBlockType destroyerType,
+                                                       EColorType affectedColor, ParticleEffectType effectType,
+                                                       bool suppressDefaultSound) {
+  ClearBlockParam& param = RequestNewParam();
+  param.SetParam(pos, keyId, delayTime, destroyerType, affectedColor, effectType, suppressDefaultSound);
+  return _AddPendingClearBlock(param);
+}
+
+ClearBlockParam& BlockDamageHandler::RequestNewParam() { return *clearParamPool_.RequestObject(); }
+
+BlockDamageHandler::ParamPtr BlockDamageHandler::Find(const std::list<ParamPtr>& records,
+                                                      const ClearBlockParam& param) const {
+  const auto it = std::find_if(records.begin(), records.end(), [&](const ParamPtr& p) { return p.get() == &param; });
+  return it == records.end() ? nullptr : *it;
+}
+
+void BlockDamageHandler::ReturnParam(ClearBlockParam& param) {
+  const bool queued = std::any_of(pendingClearBlocks_.begin(), pendingClearBlocks_.end(),
+                                  [&](const ParamPtr& p) { return p.get() == &param; });
+  if (queued) return;
+  if (ParamPtr record = Find(clearParamPool_.ActiveObjects(), param)) Release(record);
+}
+
+ClearBlockParam& BlockDamageHandler::_AddPendingClearBlock(ClearBlockParam& param) {
+  MatchThreeBoard* board = board_.get();
+  if (const MatchThreeBlock* block = board ? board->GetBlock(param.pos) : nullptr) {
+    if (block->ForeType() != EBlockType::None && !block->IsValidTopBlocker())
+      BoardLog::LogError("tried invalid top block");
+  }
+  ParamPtr record = Find(clearParamPool_.ActiveObjects(), param);
+  // A record from elsewhere is copied into one of ours, so the queue only ever holds pool records.
+  if (!record) {
+    record = clearParamPool_.RequestObject();
+    *record = param;
+  }
+  pendingClearBlocks_.push_back(record);
+  return *record;
+}
+
+void BlockDamageHandler::ExecuteClearBlocks() {
+  if (isRuningClearBlocks_ || pendingClearBlocks_.empty()) return;
+  MatchThreeBoard* board = board_.get();
+  if (board == nullptr) return;
+  isRuningClearBlocks_ = true;
+  std::vector<ParamPtr> pass;
+  size_t next = 0;
+  try {
+    while (!pendingClearBlocks_.empty()) {
+      Grid2D<bool>& hits = board->BlockGridHitRecord;
+      if (hits.Width() != board->gridX || hits.Height() != board->gridY) {
+        hits = Grid2D<bool>(board->gridX, board->gridY, false);
+      } else {
+        for (int32_t x = 0; x < hits.Width(); ++x)
+          for (int32_t y = 0; y < hits.Height(); ++y) hits(x, y) = false;
+      }
+      pass.swap(pendingClearBlocks_);
+      pendingClearBlocks_.clear();
+      std::stable_sort(pass.begin(), pass.end(),
+                       [](const ParamPtr& a, const ParamPtr& b) { return a->delayTime < b->delayTime; });
+      for (next = 0; next < pass.size(); ++next) {
+        // Taken out first, so that a hit that throws has already given its record back.
+        const ParamPtr param = pass[next];
+        pass[next] = nullptr;
+        const int32_t x = param->x();
+        const int32_t y = param->y();
+        if (hits.Contains(x, y) && !hits(x, y)) {
+          hits(x, y) = true;
+          try {
+            PerformClearBlock(*param);
+          } catch (...) {
+            Release(param);
+            throw;
+          }
+        }
+        Release(param);
+      }
+      pass.clear();
+    }
+  } catch (...) {
+    // The rest of the failed pass is dropped; what the pass queued before the failure stays queued.
+    for (; next < pass.size(); ++next)
+      if (pass[next]) Release(pass[next]);
+    isRuningClearBlocks_ = false;
+    throw;
+  }
+  isRuningClearBlocks_ = false;
+}
+
+void BlockDamageHandler::PerformClearBlock(ClearBlockParam& param) {
+  MatchThreeBoard* board = board_.get();
+  if (board == nullptr) return;
+  if (board->OnDamageOnCoverGrid(param.x(), param.y(), param.keyId, param.delayTime)) return;
+  MatchThreeBlock* block = board->GetBlock(param.pos);
+  if (block != nullptr && block->falling) return;
+  if (block != nullptr && block->isReservedAlter) {
+    board->OnDamageOnReservedAlter(block, param);
+    return;
+  }
+  board->OnDamageOnFenceGrid(&param.pos, param);
+  board->OnDamageOnBlockGrid(block, param);
+}
+
+bool BlockDamageHandler::IsExist(const TileCoordinate& pos) const {
+  return std::any_of(pendingClearBlocks_.begin(), pendingClearBlocks_.end(),
+                     [&](const ParamPtr& p) { return p->pos == pos; });
+}
+
+bool BlockDamageHandler::IsExist(const TileCoordinate& pos, int32_t keyid) const {
+  return std::any_of(pendingClearBlocks_.begin(), pendingClearBlocks_.end(),
+                     [&](const ParamPtr& p) { return p->pos == pos && p->keyId && p->keyId->id == keyid; });
+}
+
+bool BlockDamageHandler::IsExist(int32_t x, int32_t y, int32_t keyid) const {
+  return IsExist(TileCoordinate(x, y), keyid);
+}
+
+bool BlockDamageHandler::CustomTakeDamage(WrapPuzzlePiece& piece, EBlockType damageType,
+                                          std::optional<DamageResult>& damageOption) {
+  return CustomNumberDamage(piece, damageType, damageOption);
+}
+
+}  // namespace Harrowind::TQV::MatchThree

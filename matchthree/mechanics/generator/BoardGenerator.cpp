@@ -1,0 +1,104 @@
+#include "matchthree/mechanics/generator/BoardGenerator.h"
+
+#include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/blocks/BlockObject.h"
+#include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/board/catalogue/PuzzleBlockSettings.h"
+#include "matchthree/board/level/LevelData.h"
+#include "matchthree/board/views/BlockAnimationController.h"
+
+namespace Harrowind::TQV::MatchThree {
+
+BoardGenerator::BoardGenerator(MatchThreeBoard& board) : board_(board) {}
+
+BlockGenerator& BoardGenerator::Generator() {
+  if (!generator_ || level_ != board_.activeLevel) {
+    level_ = board_.activeLevel;
+    if (level_) generator_ = std::make_unique<BlockGenerator>(this, level_->rates, &level_->victoryConditions);
+    else generator_ = std::make_unique<BlockGenerator>(this, noRates_);
+  }
+  return *generator_;
+}
+
+EColorType BoardGenerator::RandomColor(EBlockType blockType, bool isConsiderMinimum) {
+  return Generator().RandomColor(blockType, isConsiderMinimum);
+}
+
+const std::vector<EColorType>* BoardGenerator::GetColorTypes(EBlockType blockType) const {
+  // A generator of an older level answers for nothing.
+  if (!generator_ || level_ != board_.activeLevel) return nullptr;
+  return generator_->GetColorTypes(blockType);
+}
+
+void BoardGenerator::GenerateBlocks(std::vector<MatchThreeBlock*>& newBlocks) {
+  std::vector<TileCoordinate> cells;
+  cells.reserve(newBlocks.size());
+  for (const MatchThreeBlock* block : newBlocks) {
+    const BlockObject* cell = block != nullptr ? block->tilePos() : nullptr;
+    if (cell != nullptr) cells.emplace_back(cell->x(), cell->y());
+  }
+  newBlocks.clear();
+  step_.GenerateBlocks(cells, Generator(), *this);
+}
+
+void BoardGenerator::AddForcedBlock(const PuzzlePiece& forcePiece, bool isAddSuffleCount) {
+  step_.AddForcedBlock(forcePiece, isAddSuffleCount);
+}
+
+int32_t BoardGenerator::GetCountAlive(EBlockType type, EColorType color) const {
+  return board_.GetCountAlive(type, color);
+}
+
+int32_t BoardGenerator::GetBlockCounts(BlockColorCounts& counts, EColorType& color, bool includeJustGenerated,
+                                       EBlockType targetType) const {
+  return board_.GetBlockCounts(counts, color, includeJustGenerated, targetType);
+}
+
+std::optional<PuzzlePiece> BoardGenerator::GetNextPatternPiece(int32_t column) {
+  if (!board_.activeLevel) return std::nullopt;
+  return board_.activeLevel->dropPattern.GetNextPiece(column, board_.gridY);
+}
+
+std::optional<std::vector<PuzzlePiece>> BoardGenerator::filteredDropPieces() const {
+  return board_.filteredDropPieces();
+}
+
+int32_t BoardGenerator::BasketCount() const { return board_.statistics.BlockTypeCount(EBlockType::Basket); }
+
+const std::vector<EColorType>& BoardGenerator::SporeList() const { return board_.sporeList; }
+
+int32_t BoardGenerator::PerMove() const { return board_.perMove; }
+
+void BoardGenerator::OnBasketDropped() {
+  if (!board_.sporeList.empty()) board_.sporeList.erase(board_.sporeList.begin());
+  ++board_.statistics.blockTypeCount[static_cast<size_t>(EBlockType::Basket)];
+  ++board_.perMove;
+}
+
+int32_t BoardGenerator::LevelPerMove() const { return board_.activeLevel ? board_.activeLevel->setting.perMove : 0; }
+
+void BoardGenerator::Respawn(const TileCoordinate& cell, const PuzzlePiece& piece) {
+  MatchThreeBlock* block = board_.GetBlock(cell);
+  if (block == nullptr) return;
+  if (BlockAnimationController* view = block->blockController.get()) view->CheckTerminatedObjects(true);
+  if (BlockAnimationController* view = block->topController.get()) view->CheckTerminatedObjects(true);
+  PuzzlePiece mid = piece;
+  // A front piece stands on a new regular tile.
+  if (Levels::PuzzleBlockSettings::IsFrontType(piece.blockType)) {
+    block->SetForePiece(piece);
+    mid = PuzzlePiece(EBlockType::RegularTile, 0, RandomColor(EBlockType::RegularTile, false), ETagType::None, 0, 0);
+  }
+  block->SetPuzzlePiece(mid);
+}
+
+bool BoardGenerator::NeedsColor(const TileCoordinate& cell) const {
+  const MatchThreeBlock* block = board_.GetBlock(cell);
+  return block != nullptr && block->ColorType() == EColorType::None &&
+         Levels::PuzzleBlockSettings::IsColorType(block->blockType());
+}
+
+void BoardGenerator::SetBlockColor(const TileCoordinate& cell, EColorType color) {
+  if (MatchThreeBlock* block = board_.GetBlock(cell)) block->SetColorTypeValue(color);
+}
+
+}  // namespace Harrowind::TQV::MatchThree

@@ -1,0 +1,67 @@
+#pragma once
+// The board's new-tile generator: a BlockGenerator over the active level's drop rates and goals,
+// and the refill's generation step with its forced pieces, put on the board as its
+// IBoardGenerator. To the generation step it shows the board (IGenerateBlocksBoard): no dynamic
+// difficulty, the level's drop pattern, the board's spores and basket counts, and the respawn of
+// a new tile with its piece. It follows the board's active level, building the generator anew
+// when the level changes.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "matchthree/board/board/BoardServices.h"
+#include "matchthree/mechanics/generator/BlockGenerationStep.h"
+#include "matchthree/mechanics/generator/BlockGenerator.h"
+#include "matchthree/mechanics/generator/IGenerateBlocksBoard.h"
+
+namespace Harrowind::TQV::MatchThree {
+
+class LevelData;
+class MatchThreeBoard;
+
+class BoardGenerator : public IBoardGenerator, public IGenerateBlocksBoard {
+ public:
+  // The board owns the generator and outlives it.
+  explicit BoardGenerator(MatchThreeBoard& board);
+
+  // IBoardGenerator
+  EColorType RandomColor(EBlockType blockType, bool isConsiderMinimum) override;
+  const std::vector<EColorType>* GetColorTypes(EBlockType blockType) const override;
+  void GenerateBlocks(std::vector<MatchThreeBlock*>& newBlocks) override;
+  void AddForcedBlock(const PuzzlePiece& forcePiece, bool isAddSuffleCount) override;
+  void ClearForcedBlock() override { step_.ClearForcedBlock(); }
+  int32_t ForcedBlockCount() const override { return static_cast<int32_t>(step_.forcedBlocks.size()); }
+
+  // IGenerateBlocksBoard
+  int32_t GetCountAlive(EBlockType type, EColorType color) const override;
+  int32_t GetBlockCounts(BlockColorCounts& counts, EColorType& color, bool includeJustGenerated,
+                         EBlockType targetType) const override;
+  DynamicDifficulty::Method DifficultyMethod() const override { return DynamicDifficulty::Method::None; }
+  void PrepareDifficulty(const std::vector<TileCoordinate>&) override {}
+  PuzzlePiece FindQualityBlock(const PuzzlePiece& piece, const TileCoordinate&) override { return piece; }
+  std::optional<PuzzlePiece> GetNextPatternPiece(int32_t column) override;
+  std::optional<std::vector<PuzzlePiece>> filteredDropPieces() const override;
+  int32_t BasketCount() const override;
+  const std::vector<EColorType>& SporeList() const override;
+  int32_t PerMove() const override;
+  void OnBasketDropped() override;
+  int32_t LevelPerMove() const override;
+  void Respawn(const TileCoordinate& cell, const PuzzlePiece& piece) override;
+  bool NeedsColor(const TileCoordinate& cell) const override;
+  void SetBlockColor(const TileCoordinate& cell, EColorType color) override;
+
+  // The generator of the board's active level; made on first use.
+  BlockGenerator& Generator();
+  const BlockGenerationStep& Step() const { return step_; }
+
+ private:
+  MatchThreeBoard& board_;
+  // The level whose rates the generator reads; held so they outlive it.
+  std::shared_ptr<LevelData> level_;
+  std::vector<PuzzleRate> noRates_;
+  std::unique_ptr<BlockGenerator> generator_;
+  BlockGenerationStep step_;
+};
+
+}  // namespace Harrowind::TQV::MatchThree

@@ -1,0 +1,59 @@
+#pragma once
+// The base of the level's game states: each state object knows its board, the level controller
+// that was running when it was made, and the board's setting asset, and copies the board's back
+// and middle grids every time it is entered. The states that do nothing of their own derive from
+// it too (MatchThreeGameStateNone).
+#include <memory>
+
+#include "foundation/core/FiniteStateNode.h"
+#include "matchthree/board/MatchThreeState.h"
+#include "matchthree/board/cells/Grid2D.h"
+#include "platform/engine/Ref.h"
+
+namespace Harrowind::TQV::MatchThree {
+
+class BlockTravelController;
+class MatchBaseBlock;
+class MatchThreeBlock;
+class MatchThreeBoard;
+class MatchThreeGame;
+class MatchThreeGameSetting;
+
+class BaseMatchThreeGameState : public Utilities::FiniteStateNode<MatchThreeState> {
+ public:
+  BaseMatchThreeGameState(MatchThreeBoard& context, MatchThreeState state);
+
+  Grid2D<Engine::Ref<MatchBaseBlock>> BackGrid;
+  Grid2D<Engine::Ref<MatchThreeBlock>> BlockGrid;
+
+  MatchThreeBoard* board() const { return board_.get(); }
+  // The level controller; null once it is gone.
+  MatchThreeGame* Context() const { return context_.get(); }
+  const MatchThreeGameSetting* Setting() const { return setting_.get(); }
+
+  void OnEnter() override;
+  // A concrete state that forgets to give its own leave and update steps fails loudly.
+  void OnLeave() override;
+  void OnUpdate() override;
+  void OnReset() override {}
+
+ private:
+  Engine::Ref<MatchThreeBoard> board_;
+  Engine::Ref<MatchThreeGame> context_;
+  std::shared_ptr<MatchThreeGameSetting> setting_;
+};
+
+// The board's travel chain, as the swap states step through it; null when the board has none.
+BlockTravelController* TravelControllerOf(const MatchThreeBoard& board);
+
+// The machine's starting value: does nothing.
+class MatchThreeGameStateNone : public BaseMatchThreeGameState {
+ public:
+  explicit MatchThreeGameStateNone(MatchThreeBoard& context)
+      : BaseMatchThreeGameState(context, MatchThreeState::None) {}
+  void OnEnter() override {}
+  void OnLeave() override {}
+  void OnUpdate() override {}
+};
+
+}  // namespace Harrowind::TQV::MatchThree

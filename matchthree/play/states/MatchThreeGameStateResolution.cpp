@@ -1,0 +1,275 @@
+#include "matchthree/play/states/MatchThreeGameStateResolution.h"
+
+#include <cmath>
+#include <utility>
+
+#include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/blocks/BlockObject.h"
+#include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/board/cells/BoardLog.h"
+#include "matchthree/board/level/MatchThreeGameSetting.h"
+#include "matchthree/mechanics/swap/BlockSwapController.h"
+#include "matchthree/mechanics/swap/BlockTravelController.h"
+#include "matchthree/play/MatchThreeGame.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/system/Format.h"
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+Vector3 CellPosition(const MatchThreeBoard& board, int32_t x, int32_t y, float z) {
+  const Vector3 start = board.gridStartPoint();
+  return {start.x + static_cast<float>(x), start.y + static_cast<float>(y), z};
+}
+}  // namespace
+
+// ---- CheckMatches
+
+void MatchThreeGameStateCheckMatches::OnEnter() {
+  // The travel chain keeps its step count here: a swap without a match is reverted from the step
+  // it counted (the fade clears the count once a match is made).
+  BaseMatchThreeGameState::OnEnter();
+}
+
+void MatchThreeGameStateCheckMatches::OnUpdate() {
+  if (MatchThreeGame* game = Context()) game->CheckMatches(false);
+}
+
+void MatchThreeGameStateCheckMatches::OnLeave() {
+  if (MatchThreeBoard* owner = board()) owner->ResetRuningClearBlocks();
+}
+
+// ---- FadeBlocks
+
+void MatchThreeGameStateFadeBlocks::OnEnter() {
+  BaseMatchThreeGameState::OnEnter();
+  MatchThreeBoard* owner = board();
+  if (owner == nullptr) return;
+  if (fadeDone.Width() != owner->gridX || fadeDone.Height() != owner->gridY)
+    fadeDone = Grid2D<uint8_t>(owner->gridX, owner->gridY, 0);
+  if (BlockTravelController* travel = TravelControllerOf(*owner)) travel->moveCount = 0;
+  for (int32_t x = 0; x < owner->gridX; ++x) {
+    for (int32_t y = 0; y < owner->gridY; ++y) {
+      fadeDone(x, y) = 0;
+      MatchThreeBlock* block = owner->GetBlock(x, y);
+      if (block != nullptr && block->IsFadeBlock()) block->NewStartShake(0.0f, 0.0f, 0.0f);
+    }
+  }
+  hasMoveEffect = true;
+}
+
+void MatchThreeGameStateFadeBlocks::OnUpdate() {
+  MatchThreeBoard* owner = board();
+  if (owner == nullptr) return;
+  const MatchThreeGameSetting* setting = Setting();
+  bool allDone = true;
+  for (int32_t x = 0; x < owner->gridX; ++x) {
+    for (int32_t y = 0; y < owner->gridY; ++y) {
+      MatchThreeBlock* block = owner->GetBlock(x, y);
+      if (block == nullptr) {
+        fadeDone(x, y) = 1;
+        continue;
+      }
+      if (block->IsWorkingBlock()) {
+        allDone = false;
+      } else if (block->IsFadeBlock()) {
+        block->Fade(hasMoveEffect);
+        if (block->IsFadeOut() || block->IsEmpty()) {
+          if (fadeDone(x, y) == 0) {
+            fadeDone(x, y) = 1;
+            block->ClearBlockType(false);
+            MatchBaseBlock* back = owner->GetBackBlock(x, y);
+            if (back != nullptr && back->blockType() != EBlockType::None && back->cleared()) back->ClearPuzzlePiece();
+          }
+        } else {
+          allDone = false;
+        }
+      }
+      // No booster hits stay pending here, so the stage-cleared mark always goes.
+      block->stageCleared = false;
+      if (setting != nullptr && setting->isScoreDisplay && (!block->cleared() || block->IsFadeOutToLevel(0.95f))) {
+        const bool keepsScore = block->blockType() == EBlockType::Flytrap && block->delayedTakeDamage;
+        if (owner->scoreGrid.Contains(x, y) && owner->scoreGrid(x, y) > 0 && !keepsScore) owner->scoreGrid(x, y) = 0;
+        if (owner->timeGrid.Contains(x, y) && owner->timeGrid(x, y) > 0) owner->timeGrid(x, y) = 0;
+        if (owner->coinGrid.Contains(x, y) && owner->coinGrid(x, y) > 0) owner->coinGrid(x, y) = 0;
+      }
+    }
+  }
+  if (!allDone) return;
+  if (owner->Previous() == MatchThreeState::BoosterAnim) owner->ChangeState(MatchThreeState::BoosterAnim, true);
+  else owner->ChangeState(MatchThreeState::PostMatches, true);
+}
+
+// ---- PostMatches
+
+void MatchThreeGameStatePostMatches::OnEnter() {
+  BaseMatchThreeGameState::OnEnter();
+  MatchThreeBoard* owner = board();
+  MatchThreeGame* game = Context();
+  if (owner == nullptr) return;
+  newDropBlcoks.clear();
+  owner->PrefallingBlocks(game != nullptr ? game->endLevelSpeedMultiplier : 1.0f, newDropBlcoks);
+  SortBlockByPosition();
+  owner->GenerateBlocks(newDropBlcoks);
+  if (game != nullptr) game->AddChainNumber();
+  owner->ChangeState(MatchThreeState::Falling, true);
+}
+
+void MatchThreeGameStatePostMatches::SortBlockByPosition() {
+  MatchThreeBoard* owner = board();
+  if (owner == nullptr) return;
+  const auto swapPositions = [](MatchThreeBlock& a, MatchThreeBlock& b) {
+    const Vector3 pa = a.transform()->position();
+    a.transform()->SetPosition(b.transform()->position());
+    b.transform()->SetPosition(pa);
+  };
+  for (int32_t x = 0; x < owner->gridX; ++x) {
+    for (int32_t r = 1; r < owner->gridY; ++r) {
+      MatchThreeBlock* lower = owner->GetBlock(x, r - 1);
+      MatchThreeBlock* upper = owner->GetBlock(x, r);
+      if (lower == nullptr || upper == nullptr || !lower->justGenerated || !upper->justGenerated) continue;
+      if (lower->transform()->position().y > upper->transform()->position().y) swapPositions(*lower, *upper);
+    }
+  }
+  for (MatchThreeBlock* a : newDropBlcoks) {
+    for (MatchThreeBlock* b : newDropBlcoks) {
+      if (a == nullptr || b == nullptr || a == b || a->tilePos() == nullptr || b->tilePos() == nullptr) continue;
+      const Vector3 pa = a->transform()->position();
+      const Vector3 pb = b->transform()->position();
+      if (std::abs(pa.x - pb.x) < 0.01f && pb.y - pa.y > 0.01f && a->tilePos()->y() > b->tilePos()->y())
+        swapPositions(*a, *b);
+    }
+  }
+}
+
+// ---- Falling
+
+void MatchThreeGameStateFalling::OnEnter() { BaseMatchThreeGameState::OnEnter(); }
+
+void MatchThreeGameStateFalling::OnLeave() {
+  MatchThreeBoard* owner = board();
+  if (owner == nullptr) return;
+  for (int32_t x = 0; x < owner->gridX; ++x) {
+    for (int32_t y = 0; y < owner->gridY; ++y) {
+      MatchThreeBlock* block = owner->GetBlock(x, y);
+      if (block == nullptr || !block->cleared() || block->blockType() != EBlockType::None) continue;
+      const Vector3 at = block->transform()->position();
+      const Vector3 cell = CellPosition(*owner, x, y, at.z);
+      if (at.x == cell.x && at.y == cell.y) continue;
+      BoardLog::Log(System::Format("fixed block position : {0}", TileCoordinate(x, y).ToString()));
+      block->transform()->SetPosition(cell);
+    }
+  }
+}
+
+void MatchThreeGameStateFalling::OnUpdate() {
+  float remaining = Engine::Time::deltaTime();
+  while (remaining > 0.0f) {
+    if (remaining > FixedTimeStep) {
+      if (UpdateFalling(FixedTimeStep)) return;
+      remaining -= FixedTimeStep;
+    } else {
+      UpdateFalling(remaining);
+      return;
+    }
+  }
+}
+
+bool MatchThreeGameStateFalling::UpdateFalling(float deltaTime) {
+  MatchThreeBoard* owner = board();
+  if (owner == nullptr) return true;
+  ExamBlockFallingPriorities(deltaTime);
+  bool allLanded = true;
+  for (int32_t y = 0; y < owner->gridY; ++y) {
+    for (int32_t x = 0; x < owner->gridX; ++x) {
+      MatchThreeBlock* block = owner->GetBlock(x, y);
+      if (block == nullptr || !block->falling) continue;
+      if (!block->UpdateFalling(deltaTime)) allLanded = false;
+      if (owner->travelController) owner->travelController->Remove(block);
+    }
+  }
+  if (!allLanded) return false;
+  // A grasshopper's swap still moving keeps the match check waiting.
+  if (const BlockSwapControllerPool* swaps = BlockSwapControllerPool::Of(*owner); swaps && swaps->InUseCount() > 0)
+    return true;
+  for (int32_t x = 0; x < owner->gridX; ++x) {
+    for (int32_t y = 0; y < owner->gridY; ++y) {
+      MatchThreeBlock* block = owner->GetBlock(x, y);
+      if (block == nullptr || block->blockType() != EBlockType::None || !block->cleared()) continue;
+      block->transform()->SetPosition(CellPosition(*owner, x, y, block->transform()->position().z));
+    }
+  }
+  owner->ChangeState(MatchThreeState::CheckMatches, true);
+  return true;
+}
+
+void MatchThreeGameStateFalling::ExamBlockFallingPriorities(float deltaTime) {
+  MatchThreeBoard* owner = board();
+  if (owner == nullptr) return;
+  owner->ClearBlocksForCheckMatches();
+  for (int32_t y = 0; y < owner->gridY; ++y) {
+    for (int32_t x = 0; x < owner->gridX; ++x) {
+      MatchThreeBlock* block = owner->GetBlock(x, y);
+      if (block == nullptr || !block->falling || block->waitToFallTime > 0.0f) continue;
+      const Vector3 at = block->transform()->position();
+      Vector2 target{block->moveTargetPos.x, block->moveTargetPos.y};
+      for (;;) {
+        if (!block->targetBlockPositions.empty()) target = block->targetBlockPositions.front();
+        else target = {block->moveTargetPos.x, block->moveTargetPos.y};
+        if (target.y <= at.y) break;
+        if (block->targetBlockPositions.size() >= 2) {
+          block->targetBlockPositions.erase(block->targetBlockPositions.begin());
+          continue;
+        }
+        block->targetBlockPositions.clear();
+        target.x = block->moveTargetPos.x;
+        break;
+      }
+      const float fall = std::min(block->velocity * deltaTime, 0.4f);
+      float side = 0.0f;
+      if (target.x - at.x > 0.05f) side = fall;
+      else if (at.x - target.x > 0.05f) side = -fall;
+      MatchThreeBlock* other = LocateFallingBlockAtGivenLocation(*block, at.x + side, at.y - fall);
+      if (other == nullptr || other->tilePos() == nullptr) continue;
+      const TileCoordinate& waitsFor = other->stuckByBlock;
+      const bool otherWaitsForThis = waitsFor.x() >= 0 && waitsFor.y() >= 0 && waitsFor.x() == x && waitsFor.y() == y;
+      if (!otherWaitsForThis && (block->justGenerated || !other->justGenerated)) {
+        block->shouldFreeze = true;
+        block->stuckByBlock = TileCoordinate(other->tilePos()->x(), other->tilePos()->y());
+        block->stuckTime += deltaTime;
+      }
+      const Vector3 otherAt = other->transform()->position();
+      if (other->shouldFreeze && std::abs(otherAt.x - at.x) < 0.01f && otherAt.y > at.y) {
+        other->shouldFreeze = false;
+        other->stuckTime = 0.0f;
+      }
+    }
+  }
+  for (MatchThreeBlock* block : owner->BlockGridAll()) {
+    if (block->falling && block->shouldFreeze && block->stuckTime > 1.0f) {
+      block->shouldFreeze = false;
+      block->stuckTime = 0.0f;
+    }
+  }
+}
+
+MatchThreeBlock* MatchThreeGameStateFalling::LocateFallingBlockAtGivenLocation(const MatchThreeBlock& block, float x,
+                                                                              float y) const {
+  MatchThreeBoard* owner = board();
+  if (owner == nullptr) return nullptr;
+  const Vector3 own = block.transform()->position();
+  for (int32_t row = 0; row < owner->gridY; ++row) {
+    for (int32_t col = 0; col < owner->gridX; ++col) {
+      MatchThreeBlock* other = owner->GetBlock(col, row);
+      if (other == nullptr || other == &block || !other->falling) continue;
+      const Vector3 at = other->transform()->position();
+      const float dx = at.x - x;
+      const float dy = at.y - y;
+      if (dx * dx + dy * dy >= 0.7f * 0.7f) continue;
+      if (at.y < own.y || (at.y == own.y && std::abs(other->xDiff) > std::abs(block.xDiff))) return other;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace Harrowind::TQV::MatchThree

@@ -1,0 +1,101 @@
+#include "matchthree/play/states/MatchThreeGameStateStalemate.h"
+
+#include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/board/cells/BoardLog.h"
+#include "matchthree/mechanics/hints/LevelShuffleBoard.h"
+#include "matchthree/play/MatchThreeGame.h"
+#include "platform/engine/Time.h"
+#include "tuning/sheets/DataTable.h"
+#include "tuning/sheets/ParticleEffects.h"
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+// Used when the particle-effect sheet has no transfer row.
+constexpr float DefaultTransferTime = 0.5f;
+constexpr float HideDelay = 0.05f;
+
+float TransferTime() {
+  const auto row = DataTable::Get<ParticleEffects::Data>(ParticleEffectType::ParticleEffect_TransferBlock);
+  return row && row->setting ? row->setting->duringTime : DefaultTransferTime;
+}
+}  // namespace
+
+MatchThreeGameStateStalemate::MatchThreeGameStateStalemate(MatchThreeBoard& context)
+    : BaseMatchThreeGameState(context, MatchThreeState::Stalemate) {}
+
+MatchThreeGameStateStalemate::~MatchThreeGameStateStalemate() = default;
+
+void MatchThreeGameStateStalemate::ChageStage(int32_t stage) {
+  stalemateStage_ = stage;
+  if (stage != StageFailed) return;
+  BoardLog::LogError("Failure to Re-shuffle: Unable to find possible matches.");
+  if (MatchThreeGame* game = Context()) game->noValidMoves = true;
+}
+
+void MatchThreeGameStateStalemate::OnEnter() {
+  BaseMatchThreeGameState::OnEnter();
+  if (MatchThreeGame* game = Context()) game->ClearChainNumber();
+  travelTime = 0.0f;
+  timeWait2 = 0.0f;
+  MatchThreeBoard* owner = board();
+  if (owner == nullptr) {
+    ChageStage(StageFailed);
+    return;
+  }
+  shuffleBoard = std::make_unique<LevelShuffleBoard>(*owner);
+  shuffleBoard->Initialize();
+  ChageStage(shuffleBoard->ReshufflePossible() ? StageSearch : StageFailed);
+}
+
+void MatchThreeGameStateStalemate::OnUpdate() {
+  if (travelTime > 0.0f) travelTime -= Engine::Time::deltaTime();
+  switch (stalemateStage_) {
+    case StageSearch: Search(); break;
+    case StageHide: Hide(); break;
+    case StageApply: Apply(); break;
+    default: break;
+  }
+}
+
+void MatchThreeGameStateStalemate::Search() {
+  MatchThreeBoard* owner = board();
+  if (owner == nullptr || !shuffleBoard) {
+    ChageStage(StageFailed);
+    return;
+  }
+  for (int32_t tryCnt = 0; tryCnt < MaxShuffleTries; ++tryCnt) {
+    if (!shuffleBoard->ReshuffleBoard(tryCnt)) continue;
+    LevelShuffleBoard dealt(*owner);
+    dealt.Preshuffle(*shuffleBoard);
+    HintData hint;
+    if (!dealt.FindHint(hint)) continue;
+    // The fly-over effects of the dealt tiles belong to the effects layer; their time is kept.
+    travelTime = TransferTime();
+    timeWait2 = HideDelay;
+    ChageStage(StageHide);
+    return;
+  }
+  ChageStage(StageFailed);
+}
+
+void MatchThreeGameStateStalemate::Hide() {
+  if (timeWait2 > 0.0f) {
+    timeWait2 -= Engine::Time::deltaTime();
+    return;
+  }
+  if (MatchThreeBoard* owner = board())
+    for (const auto& source : shuffleBoard->sources)
+      if (MatchThreeBlock* block = owner->GetBlock(source->savePos)) block->SetBlockType(EBlockType::None);
+  ChageStage(StageApply);
+}
+
+void MatchThreeGameStateStalemate::Apply() {
+  if (travelTime - HideDelay > 0.0f) return;
+  shuffleBoard->ApplyShuffleBlocksToBoard();
+  if (MatchThreeGame* game = Context()) game->OnEventResuffledBoard();
+  ChageStage(StageDone);
+  if (MatchThreeBoard* owner = board()) owner->RequestMatchSequence(true);
+}
+
+}  // namespace Harrowind::TQV::MatchThree

@@ -1,0 +1,25 @@
+#include "matchthree/play/states/MatchThreeGameStates.h"
+
+#include "matchthree/play/states/MatchThreeGameStateMoves.h"
+#include "matchthree/play/states/MatchThreeGameStateResolution.h"
+#include "matchthree/play/states/MatchThreeGameStateStalemate.h"
+
+namespace Harrowind::TQV::MatchThree {
+
+std::shared_ptr<Utilities::FiniteStateNode<MatchThreeState>> MakeGameState(MatchThreeBoard& board,
+                                                                           MatchThreeState state) {
+  switch (state) {
+    case MatchThreeState::None: return std::make_shared<MatchThreeGameStateNone>(board);
+    case MatchThreeState::Idle: return std::make_shared<MatchThreeGameStateIdle>(board);
+    case MatchThreeState::ResolveMoves: return std::make_shared<MatchThreeGameStateResolveMoves>(board);
+    case MatchThreeState::RevertMoves: return std::make_shared<MatchThreeGameStateRevertMoves>(board);
+    case MatchThreeState::CheckMatches: return std::make_shared<MatchThreeGameStateCheckMatches>(board);
+    case MatchThreeState::FadeBlocks: return std::make_shared<MatchThreeGameStateFadeBlocks>(board);
+    case MatchThreeState::PostMatches: return std::make_shared<MatchThreeGameStatePostMatches>(board);
+    case MatchThreeState::Falling: return std::make_shared<MatchThreeGameStateFalling>(board);
+    case MatchThreeState::Stalemate: return std::make_shared<MatchThreeGameStateStalemate>(board);
+    default: return nullptr;
+  }
+}
+
+}  // namespace Harrowind::TQV::MatchThree

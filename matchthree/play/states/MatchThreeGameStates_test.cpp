@@ -1,0 +1,108 @@
+// The game states on small boards of preset colours: a swap without a match is swapped back
+// without spending a move, and a board without a move is reshuffled, or marked as having no
+// valid moves when no dealing can give one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "matchthree/board/cells/BoardLogCapture.h"
+#include "matchthree/board/levelgen/LevelSource.h"
+#include "matchthree/play/LevelPlayRig.h"
+#include "matchthree/play/states/MatchThreeGameStateStalemate.h"
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+
+constexpr int Budget = 600;
+
+LevelData Board(const std::string& picture) {
+  return LevelSource::Parse("limit 20\ncolors Red Green Blue Yellow\ngoal Red 10\nboard\n" + picture, "test.txt");
+}
+
+// Records every state the board enters.
+std::vector<MatchThreeState>& RecordStates(MatchThreeBoard& board) {
+  static std::vector<MatchThreeState> entered;
+  entered.clear();
+  auto listener = board.ChangeListener;
+  board.ChangeListener = [listener](MatchThreeState state) {
+    entered.push_back(state);
+    if (listener) listener(state);
+  };
+  return entered;
+}
+
+bool Entered(const std::vector<MatchThreeState>& states, MatchThreeState state) {
+  return std::find(states.begin(), states.end(), state) != states.end();
+}
+
+TEST(MatchThreeGameStates, ASwapWithoutAMatchIsSwappedBackAndSpendsNoMove) {
+  BoardLogCapture log;
+  LevelPlayRig rig(5);
+  rig.Load(Board("Y B G R Y\n"
+                 "G R Y B G\n"
+                 "R G B Y R\n"
+                 "R B R G B\n"));
+  ASSERT_TRUE(rig.Settle(Budget));
+  ASSERT_TRUE(rig.board->worstHint.has_value());
+  const auto& states = RecordStates(*rig.board);
+  MatchThreeBlock* red = rig.board->GetBlock(3, 3);
+  MatchThreeBlock* yellow = rig.board->GetBlock(4, 3);
+  ASSERT_EQ(red->ColorType(), EColorType::Red);
+  ASSERT_EQ(yellow->ColorType(), EColorType::Yellow);
+
+  ASSERT_TRUE(rig.Swap(red, yellow));
+  ASSERT_TRUE(rig.Settle(Budget)) << System::Enum::ToString(rig.board->Current());
+  std::string trail;
+  for (MatchThreeState s : states) trail += System::Enum::ToString(s) + " ";
+  EXPECT_TRUE(Entered(states, MatchThreeState::RevertMoves)) << trail;
+  EXPECT_FALSE(Entered(states, MatchThreeState::FadeBlocks));
+  EXPECT_EQ(rig.board->GetBlock(3, 3), red);
+  EXPECT_EQ(rig.board->GetBlock(4, 3), yellow);
+  EXPECT_EQ(rig.game->remainingLimit, 20);
+  EXPECT_EQ(rig.game->movesUsed, 0);
+  EXPECT_EQ(rig.game->chainNumber, -1);
+  // Both tiles are back on their cells.
+  const Vector3 start = rig.board->gridStartPoint();
+  EXPECT_FLOAT_EQ(red->transform()->position().x, start.x + 3.0f);
+  EXPECT_FLOAT_EQ(yellow->transform()->position().x, start.x + 4.0f);
+}
+
+TEST(MatchThreeGameStates, ABoardWithoutAMoveIsReshuffledIntoOneWithAMove) {
+  BoardLogCapture log;
+  LevelPlayRig rig(11);
+  rig.Load(Board("B Y R G\n"
+                 "R G B Y\n"
+                 "B Y R G\n"
+                 "R G B Y\n"));
+  const auto& states = RecordStates(*rig.board);
+  ASSERT_TRUE(rig.Settle(Budget)) << System::Enum::ToString(rig.board->Current());
+  EXPECT_TRUE(Entered(states, MatchThreeState::Stalemate));
+  EXPECT_FALSE(rig.game->noValidMoves);
+  EXPECT_TRUE(rig.board->worstHint.has_value()) << rig.Picture();
+  EXPECT_EQ(rig.ReadyMadeGroup(), "");
+  EXPECT_EQ(rig.EmptyPlayableCell(), "");
+  // The dealing keeps the tiles: four of each colour still.
+  for (const EColorType color : {EColorType::Red, EColorType::Green, EColorType::Blue, EColorType::Yellow}) {
+    int count = 0;
+    for (MatchThreeBlock* block : rig.board->BlockGridAll()) count += block->ColorType() == color ? 1 : 0;
+    EXPECT_EQ(count, 4) << System::Enum::ToString(color);
+  }
+}
+
+TEST(MatchThreeGameStates, ABoardThatNoDealingCanHelpIsMarkedWithoutValidMoves) {
+  BoardLogCapture log;
+  LevelPlayRig rig(3);
+  rig.Load(Board("R G\n"
+                 "G R\n"));
+  EXPECT_FALSE(rig.Settle(120));
+  EXPECT_EQ(rig.board->Current(), MatchThreeState::Stalemate);
+  auto* stalemate = dynamic_cast<MatchThreeGameStateStalemate*>(rig.board->CurrentNode());
+  ASSERT_NE(stalemate, nullptr);
+  EXPECT_EQ(stalemate->stalemateStage(), MatchThreeGameStateStalemate::StageFailed);
+  EXPECT_TRUE(rig.game->noValidMoves);
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::MatchThree
