@@ -444,6 +444,9 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   void PlaceSpreadBackBlock(const TileCoordinate& cell, const PuzzlePiece& piece, float delayTime);
   bool HasSpawnTask(const TileCoordinate& cell) const;
   // ---- private: line and area clears
+  // A one-way sweep from startPint to the board's edge along a column (vertical) or a row.
+  void ClearSweep(const std::shared_ptr<KeyId>& key, int32_t startPint, int32_t step, bool vertical, int32_t x,
+                  int32_t y, float delayTime, float intervalTime, bool isBothDir);
   void ClearLineCell(const std::shared_ptr<KeyId>& key, int32_t x, int32_t y, float t, EBlockType destroyer,
                      EColorType affectedColor);
   void ClearHomingBombArea(const std::shared_ptr<KeyId>& key, int32_t x, int32_t y, float delayTime,

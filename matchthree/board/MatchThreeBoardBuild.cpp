@@ -10,6 +10,7 @@
 #include "matchthree/board/blocks/MatchBlockHelper.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/blocks/WrapPuzzlePiece.h"
+#include "matchthree/board/board/ReshuffleScan.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
 #include "matchthree/board/cells/BoardLog.h"
 #include "matchthree/board/level/LevelData.h"
@@ -267,62 +268,20 @@ void MatchThreeBoard::BuildChildBlocks(const LevelData& level) {
   }
 }
 
-// Along each line (a row, or a column) a run counts the shufflable cells in a row whatever their
-// kind; a run of four, a run of three with a shufflable cell beside it, or a matchable tile under
-// a front piece that a run or a pair of its colour can reach, makes a match possible.
+// The board's runs count shufflable cells whatever their kind.
 bool MatchThreeBoard::ReshuffleScan(bool byRows) const {
-  const int32_t length = byRows ? gridX : gridY;
-  const int32_t lines = byRows ? gridY : gridX;
-  const auto at = [&](int32_t a, int32_t b) -> const MatchThreeBlock* {
-    return byRows ? GetBlock(a, b) : GetBlock(b, a);
+  const auto cellAt = [&](int32_t x, int32_t y) -> std::optional<ReshuffleCell> {
+    const MatchThreeBlock* block = GetBlock(x, y);
+    if (block == nullptr) return std::nullopt;
+    return ReshuffleCell{block->blockType(), block->ColorType(), block->IsAllowedBeShuffled(),
+                         block->ForeType() != EBlockType::None && !block->IsNotAllowedUseToMatch()};
   };
-  const auto shufflable = [&](int32_t a, int32_t b) {
-    if (a < 0 || b < 0 || a >= length || b >= lines) return false;
-    const MatchThreeBlock* block = at(a, b);
-    return block != nullptr && block->IsAllowedBeShuffled();
-  };
-  const auto fronted = [](const MatchThreeBlock* block) {
-    return block != nullptr && block->ForeType() != EBlockType::None && !block->IsNotAllowedUseToMatch();
-  };
-  const auto count = [&](const MatchThreeBlock& block) {
-    const auto type = static_cast<int32_t>(block.blockType());
-    const auto colour = static_cast<int32_t>(block.ColorType());
+  const auto countOf = [&](const ReshuffleCell& cell) {
+    const auto type = static_cast<int32_t>(cell.type);
+    const auto colour = static_cast<int32_t>(cell.color);
     return colorCounts.Contains(type, colour) ? colorCounts(type, colour) : 0;
   };
-  for (int32_t b = 0; b < lines; ++b) {
-    int32_t run = 0;
-    for (int32_t a = 0; a < length; ++a) {
-      const MatchThreeBlock* cell = at(a, b);
-      if (shufflable(a, b)) {
-        ++run;
-        if (run >= 4) return true;
-        if (run == 3 && (shufflable(a - 2, b - 1) || shufflable(a, b - 1) || shufflable(a - 1, b - 1) ||
-                         shufflable(a - 2, b + 1) || shufflable(a, b + 1) || shufflable(a - 1, b + 1)))
-          return true;
-        continue;
-      }
-      if (fronted(cell) && count(*cell) > 2) {
-        if (run > 2) return true;
-        if (run == 2 && (shufflable(a - 2, b - 1) || shufflable(a - 1, b - 1) || shufflable(a - 2, b + 1) ||
-                         shufflable(a - 1, b + 1)))
-          return true;
-        if (run == 1 && a >= 2) {
-          const MatchThreeBlock* other = at(a - 2, b);
-          if (fronted(other) && other->ColorType() == cell->ColorType() &&
-              (shufflable(a - 1, b - 1) || shufflable(a - 1, b + 1)))
-            return true;
-        }
-        if (run == 0 && a >= 2) {
-          const MatchThreeBlock* other = at(a - 1, b);
-          if (fronted(other) && other->ColorType() == cell->ColorType() && shufflable(a - 2, b) &&
-              (shufflable(a - 2, b - 1) || shufflable(a - 2, b + 1)))
-            return true;
-        }
-      }
-      run = 0;
-    }
-  }
-  return false;
+  return ReshuffleScanLines(gridX, gridY, byRows, false, cellAt, countOf);
 }
 
 bool MatchThreeBoard::ReshufflePossible() {

@@ -64,21 +64,7 @@ class BuildFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     Engine::Debug::SetConsoleOutput(false);
-    auto catalogue = catalogue_;
-    if (!Engine::Templates::Has("BuildTest.Tile")) {
-      Engine::Templates::Register("BuildTest.Tile", [catalogue] {
-        auto* go = Engine::GameObject::Create("Tile");
-        auto* mid = Engine::GameObject::Create("Mid", go->transform())->AddComponent<BlockAnimationController>();
-        auto* top = Engine::GameObject::Create("Top", go->transform())->AddComponent<BlockAnimationController>();
-        mid->tileInfo = catalogue->tileSetting;
-        top->tileInfo = catalogue->tileSetting;
-        auto* block = go->AddComponent<MatchThreeBlock>();
-        block->puzzleSetting = catalogue;
-        block->blockController = mid;
-        block->topController = top;
-        return go;
-      });
-    }
+    RegisterBoardTileTemplate("BuildTest.Tile", catalogue_);
     game = Engine::GameObject::Create("Game")->AddComponent<FakeGame>();
     NewBoard();
   }

@@ -118,44 +118,40 @@ void MatchThreeBoard::ClearHorizontalMulti(const std::shared_ptr<KeyId>& key, in
   if (isExecuteClear) ExecuteClearBlocks();
 }
 
+void MatchThreeBoard::ClearSweep(const std::shared_ptr<KeyId>& key, int32_t startPint, int32_t step, bool vertical,
+                                 int32_t x, int32_t y, float delayTime, float intervalTime, bool isBothDir) {
+  const int32_t length = vertical ? gridY : gridX;
+  const int32_t source = vertical ? y : x;
+  const EBlockType destroyer = vertical ? T::PowerTileVertical : T::PowerTileHorizontal;
+  const EColorType color = ColorAt(*this, x, y);
+  for (int32_t i = step > 0 ? std::max(startPint, 0) : std::min(startPint, length - 1); i >= 0 && i < length;
+       i += step) {
+    const int32_t cx = vertical ? x : i;
+    const int32_t cy = vertical ? i : y;
+    MarkSuperRemove(GetBlock(cx, cy));
+    const int32_t d = isBothDir ? std::abs(i - source) : i;
+    ClearLineCell(key, cx, cy, static_cast<float>(d) * intervalTime + delayTime, destroyer, color);
+  }
+}
+
 void MatchThreeBoard::ClearCustomVertical_UP(const std::shared_ptr<KeyId>& key, int32_t startPint, int32_t x,
                                              int32_t y, float delayTime, float intervalTime, bool isBothDir) {
-  const EColorType color = ColorAt(*this, x, y);
-  for (int32_t i = std::max(startPint, 0); i < gridY; ++i) {
-    MarkSuperRemove(GetBlock(x, i));
-    const int32_t d = isBothDir ? std::abs(i - y) : i;
-    ClearLineCell(key, x, i, static_cast<float>(d) * intervalTime + delayTime, T::PowerTileVertical, color);
-  }
+  ClearSweep(key, startPint, 1, true, x, y, delayTime, intervalTime, isBothDir);
 }
 
 void MatchThreeBoard::ClearCustomVertical_Down(const std::shared_ptr<KeyId>& key, int32_t startPint, int32_t x,
                                                int32_t y, float delayTime, float intervalTime, bool isBothDir) {
-  const EColorType color = ColorAt(*this, x, y);
-  for (int32_t i = std::min(startPint, gridY - 1); i >= 0; --i) {
-    MarkSuperRemove(GetBlock(x, i));
-    const int32_t d = isBothDir ? std::abs(i - y) : i;
-    ClearLineCell(key, x, i, static_cast<float>(d) * intervalTime + delayTime, T::PowerTileVertical, color);
-  }
+  ClearSweep(key, startPint, -1, true, x, y, delayTime, intervalTime, isBothDir);
 }
 
 void MatchThreeBoard::ClearCustomHorizontal_Left(const std::shared_ptr<KeyId>& key, int32_t startPint, int32_t x,
                                                  int32_t y, float delayTime, float intervalTime, bool isBothDir) {
-  const EColorType color = ColorAt(*this, x, y);
-  for (int32_t i = std::min(startPint, gridX - 1); i >= 0; --i) {
-    MarkSuperRemove(GetBlock(i, y));
-    const int32_t d = isBothDir ? std::abs(i - x) : i;
-    ClearLineCell(key, i, y, static_cast<float>(d) * intervalTime + delayTime, T::PowerTileHorizontal, color);
-  }
+  ClearSweep(key, startPint, -1, false, x, y, delayTime, intervalTime, isBothDir);
 }
 
 void MatchThreeBoard::ClearCustomHorizontal_Right(const std::shared_ptr<KeyId>& key, int32_t startPint, int32_t x,
                                                   int32_t y, float delayTime, float intervalTime, bool isBothDir) {
-  const EColorType color = ColorAt(*this, x, y);
-  for (int32_t i = std::max(startPint, 0); i < gridX; ++i) {
-    MarkSuperRemove(GetBlock(i, y));
-    const int32_t d = isBothDir ? std::abs(i - x) : i;
-    ClearLineCell(key, i, y, static_cast<float>(d) * intervalTime + delayTime, T::PowerTileHorizontal, color);
-  }
+  ClearSweep(key, startPint, 1, false, x, y, delayTime, intervalTime, isBothDir);
 }
 
 void MatchThreeBoard::DestroyLogCar(int32_t x, int32_t y, const BlockObject* /*blockObject*/) {

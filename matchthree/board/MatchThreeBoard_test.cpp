@@ -10,6 +10,7 @@
 
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/BlockObject.h"
+#include "matchthree/board/blocks/BoardTestRig.h"
 #include "matchthree/board/board/BoardPieceSetting.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
@@ -56,18 +57,7 @@ class BoardFixture : public ::testing::Test {
   void SetUp() override {
     auto catalogue = catalogue_;
     if (!Engine::Templates::Has("BoardTest.Tile")) {
-      Engine::Templates::Register("BoardTest.Tile", [catalogue] {
-        auto* go = Engine::GameObject::Create("Tile");
-        auto* mid = Engine::GameObject::Create("Mid", go->transform())->AddComponent<BlockAnimationController>();
-        auto* top = Engine::GameObject::Create("Top", go->transform())->AddComponent<BlockAnimationController>();
-        mid->tileInfo = catalogue->tileSetting;
-        top->tileInfo = catalogue->tileSetting;
-        auto* block = go->AddComponent<MatchThreeBlock>();
-        block->puzzleSetting = catalogue;
-        block->blockController = mid;
-        block->topController = top;
-        return go;
-      });
+      RegisterBoardTileTemplate("BoardTest.Tile", catalogue);
       Engine::Templates::Register("BoardTest.Layer", [] {
         auto* go = Engine::GameObject::Create("LayerBlock");
         go->AddComponent<LayerBlock>();

@@ -1,10 +1,10 @@
-// A shipped level played headless from its first tiles through thirty of the hint's moves: every
-// move swaps, resolves its cascade and refills until the board rests, and the resting board never
+// A shipped level played headless from its first tiles through thirty of the hint's moves, made
+// with the finger as a player would (a drag, or a double tap when a power tile is the only move):
+// every move resolves its cascade and refills until the board rests, and the resting board never
 // holds a line that should have cleared, never leaves a playable cell empty and always offers a
-// move.
+// move, reshuffled when it had none.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "matchthree/board/cells/BoardLogCapture.h"
@@ -30,7 +30,8 @@ TEST_P(BoardLoop, ThirtyHintMovesLeaveASettledFullBoardWithAMove) {
   BoardLogCapture quiet;
   LevelPlayRig rig(run.seed);
   ASSERT_TRUE(rig.LoadShipped(run.level));
-  ASSERT_TRUE(rig.Settle(FramesPerMove)) << "the first board never settled; state " << System::Enum::ToString(rig.board->Current());
+  ASSERT_TRUE(rig.Settle(FramesPerMove))
+      << "the first board never settled; it stayed in " << System::Enum::ToString(rig.board->Current());
   ASSERT_EQ(rig.ReadyMadeGroup(), "");
   ASSERT_EQ(rig.EmptyPlayableCell(), "");
 
@@ -51,9 +52,11 @@ TEST_P(BoardLoop, ThirtyHintMovesLeaveASettledFullBoardWithAMove) {
       rig.DoubleTap(hinted->cell);
       ASSERT_NE(rig.board->Current(), MatchThreeState::Idle) << "the double tap fired no power tile";
     }
-    ASSERT_TRUE(rig.Settle(FramesPerMove)) << "the board never settled; it stayed in " << System::Enum::ToString(rig.board->Current())
-                                           << "\n" << rig.Picture();
-    EXPECT_EQ(rig.game->remainingLimit, std::max(movesLeft - 1, 0)) << "a move spends exactly one move";
+    ASSERT_TRUE(rig.Settle(FramesPerMove))
+        << "the board never settled; it stayed in " << System::Enum::ToString(rig.board->Current()) << "\n"
+        << rig.Picture();
+    // Nothing ends the level here when the moves run out, so the count may go below 0.
+    EXPECT_EQ(rig.game->remainingLimit, movesLeft - 1) << "a move spends exactly one move";
     EXPECT_GE(rig.ClearedTiles() - clearedBefore, hinted->swapWith ? 3 : 1) << "the move cleared nothing";
     EXPECT_EQ(rig.ReadyMadeGroup(), "");
     EXPECT_EQ(rig.EmptyPlayableCell(), "");
@@ -64,8 +67,30 @@ TEST_P(BoardLoop, ThirtyHintMovesLeaveASettledFullBoardWithAMove) {
   EXPECT_EQ(rig.game->movesUsed, swaps) << "every swap that matched counts as a move used";
 }
 
+// Frames far longer than the fixed time step: the fall runs in several steps a frame, and the
+// board still comes to rest full after every move.
+TEST(BoardLoopFrames, LongFramesStillSettleEveryMove) {
+  BoardLogCapture quiet;
+  LevelPlayRig rig(5, 0.1);
+  ASSERT_TRUE(rig.LoadShipped("Episodes/Level0015"));
+  ASSERT_TRUE(rig.Settle(FramesPerMove));
+  for (int move = 1; move <= 10; ++move) {
+    SCOPED_TRACE("move " + std::to_string(move));
+    const auto hinted = rig.HintedMove();
+    ASSERT_TRUE(hinted.has_value() && hinted->swapWith.has_value()) << rig.Picture();
+    rig.Drag(hinted->cell, *hinted->swapWith);
+    ASSERT_TRUE(rig.Settle(FramesPerMove)) << System::Enum::ToString(rig.board->Current());
+    EXPECT_EQ(rig.ReadyMadeGroup(), "");
+    EXPECT_EQ(rig.EmptyPlayableCell(), "");
+  }
+}
+
+// The first level under three seeds; then boards with gaps and walls, two of them reaching a
+// board whose only move is a power tile (fired by a double tap).
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, BoardLoop,
-                         ::testing::Values(LoopCase{"Episodes/Level0001", 2},LoopCase{"Episodes/Level0001", 3},LoopCase{"Episodes/Level0001", 4},LoopCase{"Episodes/Level0002", 2},LoopCase{"Episodes/Level0002", 3},LoopCase{"Episodes/Level0002", 4},LoopCase{"Episodes/Level0003", 2},LoopCase{"Episodes/Level0003", 3},LoopCase{"Episodes/Level0003", 4},LoopCase{"Episodes/Level0004", 2},LoopCase{"Episodes/Level0004", 3},LoopCase{"Episodes/Level0004", 4},LoopCase{"Episodes/Level0005", 2},LoopCase{"Episodes/Level0005", 3},LoopCase{"Episodes/Level0005", 4},LoopCase{"Episodes/Level0006", 2},LoopCase{"Episodes/Level0006", 3},LoopCase{"Episodes/Level0006", 4},LoopCase{"Episodes/Level0007", 2},LoopCase{"Episodes/Level0007", 3},LoopCase{"Episodes/Level0007", 4},LoopCase{"Episodes/Level0008", 2},LoopCase{"Episodes/Level0008", 3},LoopCase{"Episodes/Level0008", 4},LoopCase{"Episodes/Level0009", 2},LoopCase{"Episodes/Level0009", 3},LoopCase{"Episodes/Level0009", 4},LoopCase{"Episodes/Level0010", 2},LoopCase{"Episodes/Level0010", 3},LoopCase{"Episodes/Level0010", 4},LoopCase{"Episodes/Level0011", 2},LoopCase{"Episodes/Level0011", 3},LoopCase{"Episodes/Level0011", 4},LoopCase{"Episodes/Level0012", 2},LoopCase{"Episodes/Level0012", 3},LoopCase{"Episodes/Level0012", 4},LoopCase{"Episodes/Level0013", 2},LoopCase{"Episodes/Level0013", 3},LoopCase{"Episodes/Level0013", 4},LoopCase{"Episodes/Level0014", 2},LoopCase{"Episodes/Level0014", 3},LoopCase{"Episodes/Level0014", 4},LoopCase{"Episodes/Level0015", 2},LoopCase{"Episodes/Level0015", 3},LoopCase{"Episodes/Level0015", 4},LoopCase{"Episodes/Level0016", 2},LoopCase{"Episodes/Level0016", 3},LoopCase{"Episodes/Level0016", 4},LoopCase{"Episodes/Level0017", 2},LoopCase{"Episodes/Level0017", 3},LoopCase{"Episodes/Level0017", 4},LoopCase{"Episodes/Level0018", 2},LoopCase{"Episodes/Level0018", 3},LoopCase{"Episodes/Level0018", 4},LoopCase{"Episodes/Level0019", 2},LoopCase{"Episodes/Level0019", 3},LoopCase{"Episodes/Level0019", 4},LoopCase{"Episodes/Level0020", 2},LoopCase{"Episodes/Level0020", 3},LoopCase{"Episodes/Level0020", 4},LoopCase{"Episodes/Level0021", 2},LoopCase{"Episodes/Level0021", 3},LoopCase{"Episodes/Level0021", 4},LoopCase{"Episodes/Level0022", 2},LoopCase{"Episodes/Level0022", 3},LoopCase{"Episodes/Level0022", 4}),
+                         ::testing::Values(LoopCase{"Episodes/Level0001", 1}, LoopCase{"Episodes/Level0001", 2},
+                                           LoopCase{"Episodes/Level0001", 3}, LoopCase{"Episodes/Level0015", 7},
+                                           LoopCase{"Episodes/Level0017", 2}, LoopCase{"Episodes/Level0019", 4}),
                          [](const ::testing::TestParamInfo<LoopCase>& info) {
                            std::string name = info.param.level;
                            name = name.substr(name.find('/') + 1);

@@ -9,10 +9,12 @@
 
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/board/board/BoardTileTemplate.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "matchthree/board/views/BlockAnimationController.h"
+#include "matchthree/mechanics/layers/LayerBlockTemplates.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
@@ -31,13 +33,17 @@ class LevelPlayRig {
   MatchThreeBoard* board = nullptr;
   MatchThreeGame* game = nullptr;
 
-  explicit LevelPlayRig(int32_t seed) {
+  explicit LevelPlayRig(int32_t seed, double frameTime = 1.0 / 60.0) : runtime(frameTime) {
     Engine::Random::InitState(seed);
-    RegisterTileTemplate();
+    RegisterBoardTileTemplate(TileTemplate, catalogue);
+    RegisterLayerBlockTemplates();
     board = Engine::GameObject::Create("MatchThreeBoard")->AddComponent<MatchThreeBoard>();
     board->Setting = std::make_shared<MatchThreeGameSetting>();
     board->BlockSetting = catalogue;
     board->Res.block = TileTemplate;
+    board->Res.backBlock = LayerBlockTemplates::Back;
+    board->Res.coverBlock = LayerBlockTemplates::Cover;
+    board->Res.childBlock = LayerBlockTemplates::Child;
     game = Engine::GameObject::Create("MatchThreeGame")->AddComponent<MatchThreeGame>();
   }
 
@@ -184,23 +190,6 @@ class LevelPlayRig {
   }
 
  private:
-  void RegisterTileTemplate() {
-    if (Engine::Templates::Has(TileTemplate)) return;
-    auto shared = catalogue;
-    Engine::Templates::Register(TileTemplate, [shared] {
-      auto* go = Engine::GameObject::Create("Tile");
-      auto* mid = Engine::GameObject::Create("Mid", go->transform())->AddComponent<BlockAnimationController>();
-      auto* top = Engine::GameObject::Create("Top", go->transform())->AddComponent<BlockAnimationController>();
-      mid->tileInfo = shared->tileSetting;
-      top->tileInfo = shared->tileSetting;
-      auto* block = go->AddComponent<MatchThreeBlock>();
-      block->puzzleSetting = shared;
-      block->blockController = mid;
-      block->topController = top;
-      return go;
-    });
-  }
-
   // Whether exchanging the two cells' keys makes a line of three through either cell.
   bool LinesUpAfterSwap(int32_t ax, int32_t ay, int32_t bx, int32_t by) const {
     const auto keyAt = [&](int32_t x, int32_t y) {

@@ -1,6 +1,5 @@
 #include "matchthree/play/MatchThreeGame.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -120,7 +119,8 @@ bool MatchThreeGame::IsMoveLimited() const {
 bool MatchThreeGame::CheckMatches(bool successMove) {
   MatchThreeBoard* owner = board.get();
   if (owner == nullptr) return false;
-  BoardLog::Log(System::Format("[ MatchThreeGame ] CheckMatches >>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>> {0}", successMove));
+  BoardLog::Log(
+      System::Format("[ MatchThreeGame ] CheckMatches >>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>> {0}", successMove));
   owner->ClearBlocksForCheckMatches();
   if (isPopupScreenOpen && !tutorialCellCheck) return false;
   playPowerMatchSound = false;
@@ -181,9 +181,7 @@ void MatchThreeGame::SpendMoves() {
 
 void MatchThreeGame::AddMovesRemain(int32_t move, ADD_MOVES cause) {
   if (cause == ADD_MOVES::Spend || cause == ADD_MOVES::Cheat) totalSpendMoves += std::abs(move);
-  // A level without a limit is never counted down.
-  if (remainingLimit < 0) return;
-  remainingLimit = std::max(remainingLimit + move, 0);
+  remainingLimit += move;
 }
 
 void MatchThreeGame::ClearChainNumber() {

@@ -40,7 +40,7 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   std::shared_ptr<LevelData> activeLevel;
 
   // ---- turn bookkeeping
-  // Moves (or seconds) left; -1 for a level without a limit.
+  // Moves (or seconds) left.
   int32_t remainingLimit = 0;
   int32_t totalSpendMoves = 0;
   // Player swaps that ended in a match.

@@ -9,6 +9,7 @@
 #include "matchthree/board/blocks/BlockObject.h"
 #include "matchthree/board/blocks/IBoardHandler.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/board/board/BoardTileTemplate.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "matchthree/board/views/BlockAnimationController.h"
@@ -61,15 +62,7 @@ class BoardTestRig {
   }
 
   MatchThreeBlock* MakeBlock(int32_t x, int32_t y, Engine::GameObject* parent) {
-    auto* go = Engine::GameObject::Create("Block", parent->transform());
-    auto* mid = Engine::GameObject::Create("Mid", go->transform())->AddComponent<BlockAnimationController>();
-    auto* top = Engine::GameObject::Create("Top", go->transform())->AddComponent<BlockAnimationController>();
-    mid->tileInfo = catalogue->tileSetting;
-    top->tileInfo = catalogue->tileSetting;
-    auto* block = go->AddComponent<MatchThreeBlock>();
-    block->puzzleSetting = catalogue;
-    block->blockController = mid;
-    block->topController = top;
+    MatchThreeBlock* block = MakeBoardTile(catalogue, parent->transform());
     auto cell = std::make_shared<BlockObject>(x, y);
     block->Initial(game, board, cell, 0);
     block->Create(PuzzlePiece(EBlockType::RegularTile, 0, EColorType::Blue, ETagType::None, 0, 0), cell);

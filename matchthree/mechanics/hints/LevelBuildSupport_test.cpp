@@ -41,18 +41,7 @@ class LevelBuildFixture : public ::testing::Test {
     Engine::Random::InitState(11);
     auto catalogue = catalogue_;
     if (!Engine::Templates::Has("LevelBuildTest.Tile")) {
-      Engine::Templates::Register("LevelBuildTest.Tile", [catalogue] {
-        auto* go = Engine::GameObject::Create("Tile");
-        auto* mid = Engine::GameObject::Create("Mid", go->transform())->AddComponent<BlockAnimationController>();
-        auto* top = Engine::GameObject::Create("Top", go->transform())->AddComponent<BlockAnimationController>();
-        mid->tileInfo = catalogue->tileSetting;
-        top->tileInfo = catalogue->tileSetting;
-        auto* block = go->AddComponent<MatchThreeBlock>();
-        block->puzzleSetting = catalogue;
-        block->blockController = mid;
-        block->topController = top;
-        return go;
-      });
+      RegisterBoardTileTemplate("LevelBuildTest.Tile", catalogue);
       Engine::Templates::Register("LevelBuildTest.Layer", [] {
         auto* go = Engine::GameObject::Create("LayerBlock");
         go->AddComponent<LayerBlock>();

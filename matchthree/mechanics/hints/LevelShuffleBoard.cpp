@@ -5,6 +5,7 @@
 
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/board/board/ReshuffleScan.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
 #include "matchthree/board/cells/BoardLog.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
@@ -164,69 +165,20 @@ bool LevelShuffleBoard::ReshufflePossible() {
   return false;
 }
 
-// Along each line a run counts the shufflable cells of one kind in a row, and starts over where the
-// kind changes; a run of four, a run of three with a shufflable cell beside it, or a matchable
-// tile under a front piece that a run or a pair of its colour can reach, makes a match possible.
+// The reshuffler's runs start over where the kind changes.
 bool LevelShuffleBoard::Scan(bool byRows) {
-  const int32_t length = byRows ? BlockGrid.Width() : BlockGrid.Height();
-  const int32_t lines = byRows ? BlockGrid.Height() : BlockGrid.Width();
-  const auto at = [&](int32_t a, int32_t b) { return byRows ? At(a, b) : At(b, a); };
-  const auto shufflable = [&](int32_t a, int32_t b) {
-    if (a < 0 || b < 0 || a >= length || b >= lines) return false;
-    const MockBlock* m = at(a, b);
-    return m != nullptr && m->IsAllowedBeShuffled;
+  const auto cellAt = [&](int32_t x, int32_t y) -> std::optional<ReshuffleCell> {
+    const MockBlock* m = At(x, y);
+    if (m == nullptr) return std::nullopt;
+    return ReshuffleCell{m->blockType(), m->ColorType(), m->IsAllowedBeShuffled,
+                         m->ForeType() != EBlockType::None && !m->IsNotAllowedUseToMatch};
   };
-  const auto fronted = [](const MockBlock* m) {
-    return m != nullptr && m->ForeType() != EBlockType::None && !m->IsNotAllowedUseToMatch;
-  };
-  const auto count = [&](const MockBlock& m) {
-    const ColourCounts& counts = dicColorCounts.try_emplace(m.blockType(), ColourCounts{}).first->second;
-    const auto colour = static_cast<size_t>(m.ColorType());
+  const auto countOf = [&](const ReshuffleCell& cell) {
+    const ColourCounts& counts = dicColorCounts.try_emplace(cell.type, ColourCounts{}).first->second;
+    const auto colour = static_cast<size_t>(cell.color);
     return colour < counts.size() ? counts[colour] : 0;
   };
-  for (int32_t b = 0; b < lines; ++b) {
-    int32_t run = 0;
-    EBlockType previous = EBlockType::None;
-    for (int32_t a = 0; a < length; ++a) {
-      const MockBlock* cell = at(a, b);
-      const EBlockType type = cell ? cell->blockType() : EBlockType::None;
-      if (previous == EBlockType::None) previous = type;
-      if (previous != type) {
-        run = 0;
-        previous = type;
-        continue;
-      }
-      if (shufflable(a, b)) {
-        ++run;
-        if (run >= 4) return true;
-        if (run == 3 && (shufflable(a - 2, b - 1) || shufflable(a, b - 1) || shufflable(a - 1, b - 1) ||
-                         shufflable(a - 2, b + 1) || shufflable(a, b + 1) || shufflable(a - 1, b + 1)))
-          return true;
-      } else {
-        if (fronted(cell) && count(*cell) > 2) {
-          if (run > 2) return true;
-          if (run == 2 && (shufflable(a - 2, b - 1) || shufflable(a - 1, b - 1) || shufflable(a - 2, b + 1) ||
-                           shufflable(a - 1, b + 1)))
-            return true;
-          if (run == 1 && a >= 2) {
-            const MockBlock* other = at(a - 2, b);
-            if (fronted(other) && other->ColorType() == cell->ColorType() &&
-                (shufflable(a - 1, b - 1) || shufflable(a - 1, b + 1)))
-              return true;
-          }
-          if (run == 0 && a >= 2) {
-            const MockBlock* other = at(a - 1, b);
-            if (fronted(other) && other->ColorType() == cell->ColorType() && shufflable(a - 2, b) &&
-                (shufflable(a - 2, b - 1) || shufflable(a - 2, b + 1)))
-              return true;
-          }
-        }
-        run = 0;
-      }
-      previous = type;
-    }
-  }
-  return false;
+  return ReshuffleScanLines(BlockGrid.Width(), BlockGrid.Height(), byRows, true, cellAt, countOf);
 }
 
 bool LevelShuffleBoard::FindHint(HintData& worstHint) {

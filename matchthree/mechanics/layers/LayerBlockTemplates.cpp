@@ -24,9 +24,9 @@ void RegisterOnce(const char* name) {
 }  // namespace
 
 void RegisterLayerBlockTemplates() {
-  RegisterOnce<BackBlock>("BackBlock");
-  RegisterOnce<CoverBlock>("CoverBlock");
-  RegisterOnce<ChildBlock>("ChildBlock");
+  RegisterOnce<BackBlock>(LayerBlockTemplates::Back);
+  RegisterOnce<CoverBlock>(LayerBlockTemplates::Cover);
+  RegisterOnce<ChildBlock>(LayerBlockTemplates::Child);
 }
 
 }  // namespace Harrowind::TQV::MatchThree

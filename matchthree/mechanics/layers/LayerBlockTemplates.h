@@ -4,6 +4,12 @@
 // controller. The view takes the board's tile asset when the board initialises the block.
 namespace Harrowind::TQV::MatchThree {
 
+namespace LayerBlockTemplates {
+inline constexpr const char* Back = "BackBlock";
+inline constexpr const char* Cover = "CoverBlock";
+inline constexpr const char* Child = "ChildBlock";
+}  // namespace LayerBlockTemplates
+
 // Registers the three templates once; later calls change nothing.
 void RegisterLayerBlockTemplates();
 

@@ -117,9 +117,8 @@ bool BlockTravelController::FinishResolving() {
 }
 
 bool BlockTravelController::StartReverting(MatchThreeBlock*& src, MatchThreeBlock*& dest) {
-  // The step to undo is the last one carried out: the block that travelled now stands at chain
-  // position moveCount. Only a single step is undone.
-  idx = moveCount;
+  // The match check resets the step count before a revert, so a two-cell chain undoes its one step.
+  idx = dragCount_ - moveCount - 1;
   if (idx != 1) {
     src = nullptr;
     dest = nullptr;

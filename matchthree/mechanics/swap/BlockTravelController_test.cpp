@@ -86,6 +86,8 @@ TEST(BlockTravelController, AResolvedSwapCanBeRevertedOnce) {
   EXPECT_EQ(travel.travelBlock(1), a) << "the chain follows the board";
 
   travel.SetCurr(BlockTravelController::State::None);
+  EXPECT_FALSE(travel.StartReverting(src, dest)) << "the match check has not reset the step count";
+  travel.moveCount = 0;
   ASSERT_TRUE(travel.StartReverting(src, dest));
   EXPECT_EQ(src, a);
   EXPECT_EQ(dest, b);

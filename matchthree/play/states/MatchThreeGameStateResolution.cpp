@@ -26,9 +26,10 @@ Vector3 CellPosition(const MatchThreeBoard& board, int32_t x, int32_t y, float z
 // ---- CheckMatches
 
 void MatchThreeGameStateCheckMatches::OnEnter() {
-  // The travel chain keeps its step count here: a swap without a match is reverted from the step
-  // it counted (the fade clears the count once a match is made).
   BaseMatchThreeGameState::OnEnter();
+  if (MatchThreeBoard* owner = board()) {
+    if (BlockTravelController* travel = TravelControllerOf(*owner)) travel->moveCount = 0;
+  }
 }
 
 void MatchThreeGameStateCheckMatches::OnUpdate() {

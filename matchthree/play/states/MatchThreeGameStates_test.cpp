@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,12 @@ LevelData Board(const std::string& picture) {
   return LevelSource::Parse("limit 20\ncolors Red Green Blue Yellow\ngoal Red 10\nboard\n" + picture, "test.txt");
 }
 
-// Records every state the board enters.
-std::vector<MatchThreeState>& RecordStates(MatchThreeBoard& board) {
-  static std::vector<MatchThreeState> entered;
-  entered.clear();
+// Records every state the board enters from now on.
+std::shared_ptr<std::vector<MatchThreeState>> RecordStates(MatchThreeBoard& board) {
+  auto entered = std::make_shared<std::vector<MatchThreeState>>();
   auto listener = board.ChangeListener;
-  board.ChangeListener = [listener](MatchThreeState state) {
-    entered.push_back(state);
+  board.ChangeListener = [listener, entered](MatchThreeState state) {
+    entered->push_back(state);
     if (listener) listener(state);
   };
   return entered;
@@ -46,7 +46,7 @@ TEST(MatchThreeGameStates, ASwapWithoutAMatchIsSwappedBackAndSpendsNoMove) {
                  "R B R G B\n"));
   ASSERT_TRUE(rig.Settle(Budget));
   ASSERT_TRUE(rig.board->worstHint.has_value());
-  const auto& states = RecordStates(*rig.board);
+  const auto states = RecordStates(*rig.board);
   MatchThreeBlock* red = rig.board->GetBlock(3, 3);
   MatchThreeBlock* yellow = rig.board->GetBlock(4, 3);
   ASSERT_EQ(red->ColorType(), EColorType::Red);
@@ -55,9 +55,9 @@ TEST(MatchThreeGameStates, ASwapWithoutAMatchIsSwappedBackAndSpendsNoMove) {
   ASSERT_TRUE(rig.Swap(red, yellow));
   ASSERT_TRUE(rig.Settle(Budget)) << System::Enum::ToString(rig.board->Current());
   std::string trail;
-  for (MatchThreeState s : states) trail += System::Enum::ToString(s) + " ";
-  EXPECT_TRUE(Entered(states, MatchThreeState::RevertMoves)) << trail;
-  EXPECT_FALSE(Entered(states, MatchThreeState::FadeBlocks));
+  for (MatchThreeState s : *states) trail += System::Enum::ToString(s) + " ";
+  EXPECT_TRUE(Entered(*states, MatchThreeState::RevertMoves)) << trail;
+  EXPECT_FALSE(Entered(*states, MatchThreeState::FadeBlocks));
   EXPECT_EQ(rig.board->GetBlock(3, 3), red);
   EXPECT_EQ(rig.board->GetBlock(4, 3), yellow);
   EXPECT_EQ(rig.game->remainingLimit, 20);
@@ -76,9 +76,9 @@ TEST(MatchThreeGameStates, ABoardWithoutAMoveIsReshuffledIntoOneWithAMove) {
                  "R G B Y\n"
                  "B Y R G\n"
                  "R G B Y\n"));
-  const auto& states = RecordStates(*rig.board);
+  const auto states = RecordStates(*rig.board);
   ASSERT_TRUE(rig.Settle(Budget)) << System::Enum::ToString(rig.board->Current());
-  EXPECT_TRUE(Entered(states, MatchThreeState::Stalemate));
+  EXPECT_TRUE(Entered(*states, MatchThreeState::Stalemate));
   EXPECT_FALSE(rig.game->noValidMoves);
   EXPECT_TRUE(rig.board->worstHint.has_value()) << rig.Picture();
   EXPECT_EQ(rig.ReadyMadeGroup(), "");
