@@ -391,6 +391,8 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   int32_t LocateBottomClearedBlockY(int32_t i, int32_t topRow) const;
   bool IsBoardFillByFinalBlock(int32_t i, int32_t j) const;
   bool IsBlockedByWall(int32_t i, int32_t y) const;
+  // A regular tile's colour from the generator (without one, from the level's regular rates).
+  EColorType DrawRegularColor();
   // ---- end falling and refill
 
   // ---- touch input (MatchThreeBoardInput.cpp)
@@ -461,7 +463,6 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   // The cell of the tile that would slide into (x, y) from a side column, or nothing.
   std::optional<TileCoordinate> FindSourceBeside(int32_t x, int32_t y) const;
   // The tile of a spawner cell re-enters at start as a new falling tile headed for end.
-  void SpawnDropBlock(MatchThreeBlock& block, const PuzzlePiece& piece, const Vector3& start, const Vector3& end);
   // A regular colour of the level's rates, Blue when it has none.
   EColorType FallbackRegularColor() const;
   // ---- private: touch input

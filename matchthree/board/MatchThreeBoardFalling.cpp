@@ -176,6 +176,10 @@ bool MatchThreeBoard::hasBlocksSpawnFalling() const {
   return false;
 }
 
+EColorType MatchThreeBoard::DrawRegularColor() {
+  return blockGenerator ? blockGenerator->RandomColor(EBlockType::RegularTile, false) : FallbackRegularColor();
+}
+
 EColorType MatchThreeBoard::FallbackRegularColor() const {
   std::vector<EColorType> colours;
   if (activeLevel) {
@@ -189,34 +193,17 @@ EColorType MatchThreeBoard::FallbackRegularColor() const {
   return colours[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(colours.size())))];
 }
 
-void MatchThreeBoard::SpawnDropBlock(MatchThreeBlock& block, const PuzzlePiece& piece, const Vector3& start,
-                                     const Vector3& end) {
-  block.SetClearedValue(false);
-  block.ClearBlockType(true);
-  if (block.PieceBase) block.ChangePiece(piece);
-  else block.SetPuzzlePiece(piece);
-  block.isDisabled = false;
-  block.ignorePowerCharge = false;
-  block.SetFalling(true, end);
-  block.transform()->SetPosition(start);
-  block.justGenerated = true;
-  block.spawnerY = end.y + 1.0f;
-  block.ResetDelayedClearAnim(true);
-}
-
 void MatchThreeBoard::DropRandomBlock(int32_t x, int32_t y) {
   MatchThreeBlock* block = GetBlock(x, y);
   if (block == nullptr) return;
   if (numBlocksGenerated.size() < static_cast<size_t>(gridX)) numBlocksGenerated.resize(static_cast<size_t>(gridX), 0);
   const int32_t n = ++numBlocksGenerated[static_cast<size_t>(x)];
-  const EColorType colour =
-      blockGenerator ? blockGenerator->RandomColor(EBlockType::RegularTile, false) : FallbackRegularColor();
-  const PuzzlePiece piece(EBlockType::RegularTile, 0, colour, ETagType::None, 0, 0);
+  const PuzzlePiece piece(EBlockType::RegularTile, 0, DrawRegularColor(), ETagType::None, 0, 0);
   const Vector3 origin = gridStartPoint();
   const Vector3 end{origin.x + static_cast<float>(x), origin.y + static_cast<float>(y), origin.z};
   // The n-th new tile of a column this step queues up n cells above its spawner.
   const Vector3 start{end.x, end.y + static_cast<float>(n), origin.z};
-  SpawnDropBlock(*block, piece, start, end);
+  block->SpawnDropBlock(piece, start, end);
 }
 
 bool MatchThreeBoard::SwapBlockObject(MatchThreeBlock* a, MatchThreeBlock* b, bool optionFallPosition) {

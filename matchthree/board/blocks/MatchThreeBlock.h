@@ -191,6 +191,11 @@ class MatchThreeBlock : public MatchBaseBlock {
   bool IsFadeOutToLevel(float fraction) const;
   void SetFadeWaitTime(float seconds) { waitFadeTime = seconds; }
   bool SetFalling(bool flag, std::optional<Vector3> target = std::nullopt);
+  // A new tile of a refill: no longer cleared, with the piece, falling from start to end.
+  void SpawnDropBlock(const PuzzlePiece& piece, const Vector3& start, const Vector3& end);
+  // The tile takes a refill's final piece: a front piece stands on a regular tile of a drawn
+  // colour; a given cell object replaces the tile's own.
+  void Respawn(const PuzzlePiece& piece, std::shared_ptr<BlockObject> cell = nullptr);
   void AddFallPosition(float x, float y) { targetBlockPositions.push_back({x, y}); }
   // One step of the fall; true when the block is at its target (or not falling).
   bool UpdateFalling(float step);

@@ -7,6 +7,7 @@
 #include "matchthree/board/blocks/BlockObject.h"
 #include "matchthree/board/blocks/IBlockEffects.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/board/catalogue/PuzzleBlockSettings.h"
 #include "matchthree/board/cells/BoardLog.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "matchthree/board/views/BlockAnimationController.h"
@@ -318,5 +319,33 @@ void MatchThreeBlock::ScaleTo(float factor) {
 }
 
 void MatchThreeBlock::ResetScale() { transform()->SetLocalScale({baseScale, baseScale, baseScale}); }
+
+void MatchThreeBlock::SpawnDropBlock(const PuzzlePiece& piece, const Vector3& start, const Vector3& end) {
+  SetClearedValue(false);
+  ClearBlockType(true);
+  if (PieceBase) ChangePiece(piece);
+  else SetPuzzlePiece(piece);
+  isDisabled = false;
+  ignorePowerCharge = false;
+  SetFalling(true, end);
+  transform()->SetPosition(start);
+  justGenerated = true;
+  spawnerY = end.y + 1.0f;
+  ResetDelayedClearAnim(true);
+}
+
+void MatchThreeBlock::Respawn(const PuzzlePiece& piece, std::shared_ptr<BlockObject> cell) {
+  if (BlockAnimationController* view = blockController.get()) view->CheckTerminatedObjects(true);
+  if (BlockAnimationController* view = topController.get()) view->CheckTerminatedObjects(true);
+  PuzzlePiece mid = piece;
+  if (Levels::PuzzleBlockSettings::IsFrontType(piece.blockType)) {
+    SetForePiece(piece);
+    MatchThreeBoard* owner = board.get();
+    const EColorType colour = owner != nullptr ? owner->DrawRegularColor() : EColorType::Blue;
+    mid = PuzzlePiece(EBlockType::RegularTile, 0, colour, ETagType::None, 0, 0);
+  }
+  SetPuzzlePiece(mid);
+  if (cell) SetBlockObject(std::make_shared<BlockObject>(*cell));
+}
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -5,7 +5,6 @@
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
 #include "matchthree/board/level/LevelData.h"
-#include "matchthree/board/views/BlockAnimationController.h"
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -78,17 +77,7 @@ void BoardGenerator::OnBasketDropped() {
 int32_t BoardGenerator::LevelPerMove() const { return board_.activeLevel ? board_.activeLevel->setting.perMove : 0; }
 
 void BoardGenerator::Respawn(const TileCoordinate& cell, const PuzzlePiece& piece) {
-  MatchThreeBlock* block = board_.GetBlock(cell);
-  if (block == nullptr) return;
-  if (BlockAnimationController* view = block->blockController.get()) view->CheckTerminatedObjects(true);
-  if (BlockAnimationController* view = block->topController.get()) view->CheckTerminatedObjects(true);
-  PuzzlePiece mid = piece;
-  // A front piece stands on a new regular tile.
-  if (Levels::PuzzleBlockSettings::IsFrontType(piece.blockType)) {
-    block->SetForePiece(piece);
-    mid = PuzzlePiece(EBlockType::RegularTile, 0, RandomColor(EBlockType::RegularTile, false), ETagType::None, 0, 0);
-  }
-  block->SetPuzzlePiece(mid);
+  if (MatchThreeBlock* block = board_.GetBlock(cell)) block->Respawn(piece);
 }
 
 bool BoardGenerator::NeedsColor(const TileCoordinate& cell) const {
