@@ -50,7 +50,6 @@ class IMatchThreeGame {
                                                    bool /*anyColor*/) {
     return std::nullopt;
   }
-  // ---- end damage over the layers and clears
   // ---- power tiles made by matches
   // A match made a power tile: its creation sound from the game's audio table.
   virtual void PlayPowerTileCreateSound(std::string_view /*clip*/) {}
@@ -69,7 +68,6 @@ class IMatchThreeGame {
   virtual std::optional<int32_t> ActiveObjectiveGoal(EUIObjectiveTypes /*objective*/) const { return std::nullopt; }
   // The victory-condition index of the level's boss objective; below 0 without a boss.
   virtual int32_t BossObjectiveIndex() const { return -1; }
-  // ---- end power tiles made by matches
   // ---- touch input
   // The player's two picks are complete: the swap starts (ResolveMoves).
   virtual void StartResolveMoves() {}
@@ -97,9 +95,6 @@ class IMatchThreeGame {
   virtual bool IsTutorialBlockInput() const { return false; }
   // The legacy screen layer shows a screen of the mask (PopUps 4, LevelWindows 8).
   virtual bool IsUIActive(int32_t /*screenMask*/) const { return false; }
-  // ---- end touch input
-  // ---- falling, refill and level build
-  // ---- end falling, refill and level build
 };
 
 }  // namespace Harrowind::TQV::MatchThree

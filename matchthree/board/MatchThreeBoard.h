@@ -265,7 +265,6 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   // Carries a spreading back block of the key's group into the damaged block's cell.
   void OnDamageOnRelevants(MatchThreeBlock* block, const ClearBlockParam& param);
   bool IsMarkedCollectBlock(const TileCoordinate& pos) const;
-  // ---- end damage over the layers
 
   // ---- line and area clears (MatchThreeBoardClears.cpp)
   // Column x (row y the source) and row y (column x the source). Each cell's delay grows with its
@@ -299,7 +298,6 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   void ClearTiles(EPowerTileEffectType effectType, ParticleEffectType particleEffect, MatchThreeBlock* block,
                   const std::shared_ptr<KeyIdPowerTile>& key, bool includeCenter, float delayTimeDriven);
   void ResetRuningClearBlocks();
-  // ---- end line and area clears
 
   // ---- power tiles made by matches and the match board (MatchThreeBoardMatches.cpp)
   // The board's match detection; made when a level is applied.
@@ -329,7 +327,6 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   void AddCollectScore(const TileCoordinate& spawn, int32_t count) override;
   void HidePowerTileUntilMerged(const TileCoordinate& spawn, float mergeTime) override;
   void TopUpChargeOnLastMove() override;
-  // ---- end power tiles made by matches
 
   // ---- board counts (MatchThreeBoardCounts.cpp)
   // The level's play counts: cleared blocks, and the blocks on the board at the last recount.
@@ -346,7 +343,6 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   int32_t GetGridTotalCoin() const;
   // Recounts the blocks on the board and the spore list, and resets the per-move basket count.
   void RefreshBlockTypeCount(bool isSaveOrigin);
-  // ---- end board counts
 
   // ---- falling and refill (MatchThreeBoardFalling.cpp)
   // The board's count table [block type, colour], filled by GetBlockCounts.
@@ -393,7 +389,6 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   bool IsBlockedByWall(int32_t i, int32_t y) const;
   // A regular tile's colour from the generator (without one, from the level's regular rates).
   EColorType DrawRegularColor();
-  // ---- end falling and refill
 
   // ---- touch input (MatchThreeBoardInput.cpp)
   // The phase of the last touch handled; a release counts only after a press or a drag.
@@ -409,7 +404,6 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   // Throws the power-ups onto shuffled tiles fit for them; nothing for an empty list.
   void DeployPowerUps(const std::vector<EBlockType>& powerups);
   void clearDebugObjects();
-  // ---- end touch input
 
   // ---- level build and reshuffle check (MatchThreeBoardBuild.cpp)
   // Builds the starting tiles from the active level, again while a build leaves no move, up to
@@ -421,7 +415,6 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   void ResetBoardBuild();
   // Whether dealing the shufflable tiles out anew can give the player a match at all.
   bool ReshufflePossible();
-  // ---- end level build and reshuffle check
 
   bool OnDetonatAnimation(const PuzzlePiece& piece, const BlockObject* blockObject, float delayTime) override;
   void OnPostDestroyEffect(const PuzzlePiece& piece, const BlockObject* blockObject, float delayTime) override;
@@ -441,11 +434,11 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   void CreateHiddenGroups(const LevelData& levelData);
   bool HasGridType(int32_t x, int32_t y, EGridType type) const;
 
-  // ---- private: damage over the layers
+  // damage over the layers
   // Places a spread back block at the cell; with a delay, a Spawn task holds the cell until then.
   void PlaceSpreadBackBlock(const TileCoordinate& cell, const PuzzlePiece& piece, float delayTime);
   bool HasSpawnTask(const TileCoordinate& cell) const;
-  // ---- private: line and area clears
+  // line and area clears
   // A one-way sweep from startPint to the board's edge along a column (vertical) or a row.
   void ClearSweep(const std::shared_ptr<KeyId>& key, int32_t startPint, int32_t step, bool vertical, int32_t x,
                   int32_t y, float delayTime, float intervalTime, bool isBothDir);
@@ -455,18 +448,14 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
                            EBlockType destroyType, EPowerTileEffectType pattern, bool isFlashTwice);
   // The fence at the cell takes a power-tile hit at once, outside the queue.
   void HitFenceNow(const TileCoordinate& cell, const std::shared_ptr<KeyId>& key, float t, EBlockType destroyer);
-  // ---- private: power tiles made by matches
-  // ---- private: board counts
-  // ---- private: falling and refill
+  // falling and refill
   // The row of the tile that would fill (x, y) from straight above, or nothing.
   std::optional<int32_t> FindSourceAbove(int32_t x, int32_t y) const;
   // The cell of the tile that would slide into (x, y) from a side column, or nothing.
   std::optional<TileCoordinate> FindSourceBeside(int32_t x, int32_t y) const;
-  // The tile of a spawner cell re-enters at start as a new falling tile headed for end.
   // A regular colour of the level's rates, Blue when it has none.
   EColorType FallbackRegularColor() const;
-  // ---- private: touch input
-  // ---- private: level build
+  // level build
   void BuildPathGroups(const LevelData& level);
   void BuildTileChunks(const LevelData& level);
   void BuildGroupMembers();

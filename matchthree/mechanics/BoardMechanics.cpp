@@ -12,18 +12,13 @@
 namespace Harrowind::TQV::MatchThree {
 
 void InstallBoardMechanics(MatchThreeBoard& board) {
-  // ---- damage queue
   board.clearHandler = std::make_shared<BlockDamageHandler>(board);
-  // ---- generator and refill
   board.blockGenerator = std::make_shared<BoardGenerator>(board);
-  // ---- travel chain
   board.travelController = std::make_shared<BlockTravelController>(
       board, board.Setting ? board.Setting->travelDistance : MatchThreeGameSetting{}.travelDistance);
   BlockSwapControllerPool::Install(board);
-  // ---- level build support
   GroupBlockFactory::Install();
   board.hintHandler = std::make_shared<LevelBuildSupport>(board);
-  (void)board;
 }
 
 }  // namespace Harrowind::TQV::MatchThree
