@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/AppScene.h"
+#include "app/LevelScene.h"
 #include "app/PlaceholderScenes.h"
 #include "app/SplashPicture.h"
 #include "platform/engine/GameObject.h"
@@ -89,6 +90,7 @@ void RegisterGameScenes() {
   Engine::SceneManager::Register("Splash", BuildSplash);
   Engine::SceneManager::Register("AppMain", BuildAppMainScene);
   RegisterPlaceholderScenes();
+  RegisterLevelScene();
 }
 
 const std::string& FirstScene() {

@@ -2,14 +2,17 @@
 
 #include <string>
 
+#include "app/LevelScene.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "session/hub/GameData.h"
 
 namespace Dwimbles {
 
@@ -19,13 +22,45 @@ struct Placeholder {
   const char* scene;
   const char* title;
   Engine::Color panel;
+  // The menu leads into the first level.
+  bool playButton = false;
 };
 
 constexpr Placeholder kPlaceholders[] = {
     {"Loading", "Loading...", {0.12f, 0.16f, 0.26f}},
     {"LoadSystem", "Starting up", {0.12f, 0.16f, 0.26f}},
-    {"MainMenu", "Main Menu", {0.35f, 0.62f, 0.30f}},
+    {"MainMenu", "Main Menu", {0.35f, 0.62f, 0.30f}, true},
 };
+
+// Through the hub when it runs, so that the level gets its loading screen and the hub its level
+// bookkeeping; straight to the scene otherwise.
+void PlayLevel() {
+  if (GameData* hub = GameData::Instance()) {
+    hub->LoadSceneFromScaleform(LevelSceneName);
+  } else {
+    Engine::SceneManager::LoadScene(LevelSceneName);
+  }
+}
+
+void BuildPlayButton(Engine::RectTransform* parent) {
+  Engine::RectTransform* face = Engine::CreateUiObject("Play", parent);
+  face->SetAnchoredPosition({0.0f, -320.0f});
+  face->SetSizeDelta({520.0f, 180.0f});
+  auto* image = face->gameObject()->AddComponent<Engine::Image>();
+  image->color = {0.96f, 0.78f, 0.25f};
+  auto* button = face->gameObject()->AddComponent<Engine::Button>();
+  button->targetGraphic = image;
+  button->onClick.AddListener(PlayLevel);
+
+  Engine::RectTransform* label = Engine::CreateUiObject("Text", face);
+  label->Stretch();
+  auto* text = label->gameObject()->AddComponent<Engine::Text>();
+  text->text = "Play";
+  text->fontSize = 88;
+  text->alignment = Engine::TextAnchor::MiddleCenter;
+  text->color = {0.20f, 0.20f, 0.20f};
+  text->raycastTarget = false;
+}
 
 void BuildPlaceholder(const Placeholder& spec) {
   Engine::RectTransform* root = Engine::CreateUiObject(std::string(spec.scene) + "Placeholder");
@@ -46,6 +81,8 @@ void BuildPlaceholder(const Placeholder& spec) {
   text->alignment = Engine::TextAnchor::MiddleCenter;
   text->color = Engine::Color::white();
   text->raycastTarget = false;
+
+  if (spec.playButton) BuildPlayButton(panel);
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+// The level scene built headless as the menu's Play button reaches it: the first level's board comes
+// to rest full, every cell in view of the board camera, and a finger dragged across two tiles on
+// the screen starts their swap.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/LevelScene.h"
+#include "app/PlaceholderScenes.h"
+#include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/board/input/MatchThreeInput.h"
+#include "matchthree/play/MatchThreeGame.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/scene2d/Camera.h"
+#include "platform/engine/scene2d/Screen.h"
+#include "platform/system/EnumNames.h"
+
+namespace Dwimbles {
+namespace {
+
+namespace M3 = Harrowind::TQV::MatchThree;
+
+class LevelSceneTest : public ::testing::Test {
+ protected:
+  LevelSceneTest() {
+    Engine::Debug::SetConsoleOutput(false);
+    Engine::Random::InitState(3);
+    RegisterPlaceholderScenes();
+    RegisterLevelScene();
+  }
+
+  M3::MatchThreeBoard* Board() const {
+    const auto boards = Engine::Object::FindObjectsOfType<M3::MatchThreeBoard>();
+    return boards.size() == 1 ? boards.front() : nullptr;
+  }
+
+  // Runs until the board has stayed idle for a few frames in a row.
+  bool Settle(M3::MatchThreeBoard& board) {
+    int idle = 0;
+    return runtime.RunUntil(
+        [&] {
+          idle = board.Current() == MatchThreeState::Idle && board.TimedTasksCount() == 0 ? idle + 1 : 0;
+          return idle >= 3;
+        },
+        600);
+  }
+
+  // A playable cell without a resting tile, described; empty when every one is filled.
+  static std::string EmptyPlayableCell(const M3::MatchThreeBoard& board) {
+    for (int32_t x = 0; x < board.gridX; ++x) {
+      for (int32_t y = 0; y < board.gridY; ++y) {
+        const M3::MatchThreeBlock* block = board.GetBlock(x, y);
+        const std::string at = " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        if (block == nullptr) return "no tile object at" + at;
+        if (block->wall || block->gap) continue;
+        if (block->cleared() || block->blockType() == EBlockType::None || block->falling)
+          return "unfilled cell at" + at;
+      }
+    }
+    return {};
+  }
+
+  void Touch(Engine::TouchPhase phase, Engine::Vector3 screen) {
+    Engine::Input::SimulateTouch(0, phase, {screen.x, screen.y});
+    runtime.RunFrames(1);
+  }
+
+  Engine::HeadlessRuntime runtime;
+};
+
+TEST_F(LevelSceneTest, PlayOnTheMenuOpensTheFirstLevelSettledFullAndPlayableByFinger) {
+  Engine::SceneManager::LoadScene("MainMenu");
+  runtime.RunFrames(2);
+  // The Play button sits 320 units below the middle of the 1080x1920 menu.
+  const Engine::Vector2 play{540.0f, 960.0f - 320.0f};
+  Engine::Input::SimulateTouch(0, Engine::TouchPhase::Began, play);
+  runtime.RunFrames(1);
+  Engine::Input::SimulateTouch(0, Engine::TouchPhase::Ended, play);
+  ASSERT_TRUE(runtime.RunUntil([] { return Engine::SceneManager::GetActiveScene().name() == LevelSceneName; }, 10));
+
+  M3::MatchThreeBoard* board = Board();
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(Settle(*board)) << "the first board never settled; it stayed in " << System::Enum::ToString(board->Current()) << " with " << board->TimedTasksCount() << " tasks";
+  ASSERT_EQ(board->gridX, 7);
+  ASSERT_EQ(board->gridY, 7);
+  EXPECT_EQ(EmptyPlayableCell(*board), "");
+  EXPECT_TRUE(board->worstHint.has_value()) << "the first board offers no move";
+
+  // Every cell's centre is on the screen, and the input reads it back as that cell.
+  Engine::Camera* camera = Engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const auto inputs = Engine::Object::FindObjectsOfType<M3::MatchThreeInput>();
+  ASSERT_EQ(inputs.size(), 1u);
+  M3::MatchThreeInput& input = *inputs.front();
+  const M3::Vector3 start = board->gridStartPoint();
+  const auto screenOf = [&](int32_t x, int32_t y) {
+    return camera->WorldToScreenPoint({start.x + static_cast<float>(x), start.y + static_cast<float>(y), start.z});
+  };
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{6, 6}, std::pair{0, 6}, std::pair{6, 0}, std::pair{3, 3}}) {
+    const Engine::Vector3 screen = screenOf(x, y);
+    // Half a cell of margin keeps the outer tiles wholly inside.
+    EXPECT_GT(screen.x, 0.0f);
+    EXPECT_LT(screen.x, static_cast<float>(Engine::Screen::width()));
+    EXPECT_GT(screen.y, 0.0f);
+    EXPECT_LT(screen.y, static_cast<float>(Engine::Screen::height()));
+    EXPECT_EQ(input.CellOf(screen), M3::TileCoordinate(x, y));
+  }
+
+  // A drag from one tile onto its neighbour starts the swap, and the board rests full again.
+  Touch(Engine::TouchPhase::Began, screenOf(2, 3));
+  Touch(Engine::TouchPhase::Moved, screenOf(3, 3));
+  EXPECT_NE(board->Current(), MatchThreeState::Idle) << "the drag started no swap";
+  Touch(Engine::TouchPhase::Ended, screenOf(3, 3));
+  ASSERT_TRUE(Settle(*board)) << "the board never settled after the drag";
+  EXPECT_EQ(EmptyPlayableCell(*board), "");
+}
+
+}  // namespace
+}  // namespace Dwimbles
