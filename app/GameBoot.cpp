@@ -30,6 +30,8 @@ void BootGame(const AppOptions& options) {
     if (!sessionReported && hub != nullptr && hub->sessionStarted) {
       sessionReported = true;
       std::cout << "session started" << std::endl;
+      // Start-up is done: the first screen opens.
+      GameData::Instance()->LoadSceneFromScaleform(FirstScreen);
     }
   });
 

@@ -7,5 +7,7 @@ namespace Dwimbles {
 
 void RegisterGameScenes();
 const std::string& FirstScene();
+// The screen that opens once start-up is done.
+inline constexpr const char* FirstScreen = "MainMenu";
 
 }  // namespace Dwimbles

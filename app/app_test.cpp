@@ -82,14 +82,17 @@ TEST_F(ProgramRun, WithoutADisplayTheWindowRunSaysSoAndKeepsGoing) {
   EXPECT_NE(run.out.find("scene loaded: Splash (single)"), std::string::npos) << run.out;
 }
 
-TEST_F(ProgramRun, LongerHeadlessRunStartsTheSession) {
+TEST_F(ProgramRun, LongerHeadlessRunStartsTheSessionAndOpensTheMenu) {
   const RunResult run = Run("--headless --frames 600");
   EXPECT_EQ(run.exitCode, 0) << run.out;
   const auto appMain = run.out.find("scene loaded: AppMain (single)");
   const auto session = run.out.find("session started");
+  const auto menu = run.out.find("scene loaded: MainMenu (single)");
   ASSERT_NE(appMain, std::string::npos) << run.out;
   ASSERT_NE(session, std::string::npos) << run.out;
+  ASSERT_NE(menu, std::string::npos) << run.out;
   EXPECT_LT(appMain, session);
+  EXPECT_LT(session, menu);
   // A first run finds no save and writes one in the current form.
   std::ifstream prefs(std::filesystem::path(dataDir) / "PlayerPrefs.json");
   const std::string stored((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
