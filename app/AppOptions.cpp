@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -21,10 +22,11 @@ std::string DefaultDataDir() {
 
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   CLI::App app{"Dwimbles Thistlewick, a match-three puzzle game", "dwimbles"};
-  int64_t frames = 0;
+  // Read as text and converted here: a number past the 64-bit range is refused, not clamped.
+  std::string framesText;
   int32_t seed = 0;
   app.add_flag("--headless", options.headless, "Run without a window, as fast as frames go");
-  auto* framesOption = app.add_option("--frames", frames, "Quit after N frames (0 or more)");
+  auto* framesOption = app.add_option("--frames", framesText, "Quit after N frames (0 or more)")->type_name("INT");
   auto* seedOption = app.add_option("--seed", seed, "Seed of the shared random generator");
   app.add_option("--data-dir", options.dataDir, "Folder of stored settings and saves");
   app.add_option("--screenshot", options.screenshot,
@@ -41,6 +43,18 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     return 2;
   }
   if (framesOption->count() > 0) {
+    int64_t frames = 0;
+    const char* first = framesText.data();
+    const char* last = first + framesText.size();
+    const auto [end, error] = std::from_chars(first, last, frames);
+    if (error == std::errc::result_out_of_range && end == last) {
+      std::cerr << "dwimbles: --frames: " << framesText << " is out of range (see --help)\n";
+      return 2;
+    }
+    if (error != std::errc() || end != last) {
+      std::cerr << "dwimbles: --frames: " << framesText << " is not a whole number (see --help)\n";
+      return 2;
+    }
     if (frames < 0) {
       std::cerr << "dwimbles: --frames: " << frames << " is below 0 (see --help)\n";
       return 2;

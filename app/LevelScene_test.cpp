@@ -3,6 +3,8 @@
 // the screen starts their swap.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/LevelScene.h"
@@ -119,6 +121,29 @@ TEST_F(LevelSceneTest, PlayOnTheMenuOpensTheFirstLevelSettledFullAndPlayableByFi
   Touch(Engine::TouchPhase::Ended, screenOf(3, 3));
   ASSERT_TRUE(Settle(*board)) << "the board never settled after the drag";
   EXPECT_EQ(EmptyPlayableCell(*board), "");
+}
+
+// The level's board comes from the data folder beside the program, whatever the current folder.
+TEST_F(LevelSceneTest, TheLevelOpensFromAnyCurrentFolder) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  const char* root = std::getenv("DW_DATA_ROOT");
+  const std::string savedRoot = root != nullptr ? root : "";
+  std::string elsewhere = (std::filesystem::temp_directory_path() / "dw-elsewhere-XXXXXX").string();
+  ASSERT_NE(mkdtemp(elsewhere.data()), nullptr);
+  std::filesystem::current_path(elsewhere);
+  unsetenv("DW_DATA_ROOT");
+
+  Engine::SceneManager::LoadScene(LevelSceneName);
+  runtime.RunFrames(2);
+  M3::MatchThreeBoard* board = Board();
+  const int32_t width = board != nullptr ? board->gridX : -1;
+  const int32_t height = board != nullptr ? board->gridY : -1;
+
+  std::filesystem::current_path(before);
+  if (!savedRoot.empty()) setenv("DW_DATA_ROOT", savedRoot.c_str(), 1);
+  std::filesystem::remove_all(elsewhere);
+  EXPECT_EQ(width, 7);
+  EXPECT_EQ(height, 7);
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +17,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -162,12 +167,143 @@ TEST_F(ProgramRun, ScreenshotIntoAMissingFolderFails) {
 }
 
 TEST_F(ProgramRun, BadOptionsExitWithTwoAndOneLine) {
-  for (const char* args : {"--frames lots", "--frames -3", "--no-such-option", "--seed"}) {
+  for (const char* args : {"--frames lots", "--frames -3", "--no-such-option", "--seed", "--frames 99999999999999999999",
+                           "--frames 9223372036854775808", "--frames 12x"}) {
     const RunResult run = Run(args, true);
     EXPECT_EQ(run.exitCode, 2) << args;
     EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << args << ": " << run.out;
     EXPECT_EQ(run.out.rfind("dwimbles: ", 0), 0u) << run.out;
   }
+}
+
+
+// A copy of the program left running: its stdout is read until a line shows up.
+class RunningProgram {
+ public:
+  RunningProgram(const std::string& command) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(fds[1], STDOUT_FILENO);
+      close(fds[0]);
+      close(fds[1]);
+      execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    out_ = fds[0];
+  }
+  ~RunningProgram() {
+    if (pid_ > 0 && exitCode_ == kRunning) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (out_ >= 0) close(out_);
+  }
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+
+  // Reads until the text has been printed; false when the program ends or a minute passes first.
+  bool WaitFor(const std::string& text) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (printed.find(text) == std::string::npos) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      pollfd p{out_, POLLIN, 0};
+      if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+      char buffer[4096];
+      const ssize_t n = read(out_, buffer, sizeof buffer);
+      if (n <= 0) return false;
+      printed.append(buffer, static_cast<size_t>(n));
+    }
+    return true;
+  }
+  void Signal(int signal) const { kill(pid_, signal); }
+  // The exit code once it ends by itself, -1 when a signal ended it or a minute passes.
+  int Wait() {
+    for (int i = 0; i < 600 && exitCode_ == kRunning; ++i) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return exitCode_;
+  }
+
+  std::string printed;
+
+ private:
+  static constexpr int kRunning = -2;
+  pid_t pid_ = -1;
+  int out_ = -1;
+  int exitCode_ = kRunning;
+};
+
+std::vector<std::string> RunFoldersIn(const std::filesystem::path& folder) {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().rfind("dwimbles-run-", 0) == 0) found.push_back(entry.path().string());
+  }
+  return found;
+}
+
+// A quit signal is a quit request: the run ends with 0 after its quit step, which saves the stored
+// settings and removes the run's temporary folder (a signal that kills the program leaves it).
+TEST_F(ProgramRun, QuitSignalsEndTheRunThroughTheQuitStep) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    const std::filesystem::path temp = dataDir + "/tmp-" + std::to_string(signal);
+    const std::filesystem::path data = dataDir + "/data-" + std::to_string(signal);
+    std::filesystem::create_directories(temp);
+    RunningProgram game("env TMPDIR='" + temp.string() + "' " + std::string(DWIMBLES_EXE) + " --data-dir '" +
+                        data.string() + "' --headless 2>/dev/null");
+    ASSERT_TRUE(game.WaitFor("session started")) << game.printed;
+    ASSERT_EQ(RunFoldersIn(temp).size(), 1u);
+    game.Signal(signal);
+    EXPECT_EQ(game.Wait(), 0) << "signal " << signal;
+    EXPECT_TRUE(RunFoldersIn(temp).empty()) << "signal " << signal;
+    EXPECT_TRUE(std::filesystem::exists(data / "PlayerPrefs.json")) << "signal " << signal;
+  }
+}
+
+// One copy of the game per data folder: the second says so in one line and exits with 2.
+TEST_F(ProgramRun, ASecondCopyOnTheSameDataFolderStops) {
+  RunningProgram first(std::string(DWIMBLES_EXE) + " --data-dir '" + dataDir + "' --headless 2>/dev/null");
+  ASSERT_TRUE(first.WaitFor("scene loaded: Splash")) << first.printed;
+  const RunResult second = Run("--headless --frames 5", true);
+  EXPECT_EQ(second.exitCode, 2);
+  EXPECT_EQ(second.out.find('\n'), second.out.size() - 1) << second.out;
+  EXPECT_EQ(second.out.rfind("dwimbles: --data-dir: cannot use folder " + dataDir, 0), 0u) << second.out;
+  EXPECT_NE(second.out.find("another copy of the game"), std::string::npos) << second.out;
+  first.Signal(SIGTERM);
+  EXPECT_EQ(first.Wait(), 0);
+  // Once the first has ended the folder is free again.
+  EXPECT_EQ(Run("--headless --frames 5").exitCode, 0);
+}
+
+// Started from another folder, with no data folder named, the program finds data/ beside itself.
+TEST_F(ProgramRun, StartedFromAnotherFolderFindsItsData) {
+  const std::filesystem::path elsewhere = dataDir + "/elsewhere";
+  std::filesystem::create_directories(elsewhere);
+  const RunResult run = Run("--headless --frames 600", true, "cd '" + elsewhere.string() + "' && env -u DW_DATA_ROOT");
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_NE(run.out.find("scene loaded: MainMenu (single)"), std::string::npos) << run.out;
+  for (const char* missing : {"cannot be read", "not loaded", "No such", "not found"}) {
+    EXPECT_EQ(run.out.find(missing), std::string::npos) << missing << ": " << run.out;
+  }
+}
+
+// With the log switched off by the game (from AppMain on), a save that fails still says so on
+// stderr, at every save.
+TEST_F(ProgramRun, AFailedSaveIsReportedWithTheLogOff) {
+  // A folder where the stored-settings file should be.
+  std::filesystem::create_directories(dataDir + "/PlayerPrefs.json/inside");
+  const RunResult run = Run("--headless --frames 600", true);
+  const auto logOff = run.out.find("scene loaded: AppMain (single)");
+  ASSERT_NE(logOff, std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("[Error] Stored settings could not be saved", logOff), std::string::npos) << run.out;
 }
 
 }  // namespace

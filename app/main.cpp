@@ -4,11 +4,20 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
+#include "app/QuitSignals.h"
 #include "app/WindowRunner.h"
+#include "platform/system/FolderLock.h"
 
 int main(int argc, char** argv) {
   Dwimbles::AppOptions options;
   if (const auto exitCode = Dwimbles::ParseOptions(argc, argv, options)) return *exitCode;
+  // One copy of the game per data folder, held until the program ends.
+  const System::FolderLock lock(options.dataDir);
+  if (!lock.held()) {
+    std::cerr << "dwimbles: --data-dir: cannot use folder " << options.dataDir << ": " << lock.error() << "\n";
+    return 2;
+  }
+  Dwimbles::InstallQuitSignals();
 
   try {
     return options.headless ? Dwimbles::RunHeadless(options) : Dwimbles::RunInWindow(options);

@@ -1,5 +1,5 @@
 #pragma once
-// The foundation library's grab-bag of small static helpers: uniform shuffles, random and weighted
+// The foundation library's grab-bag of small static helpers: single-cycle shuffles, random and weighted
 // random choice, a drawing layer set on a whole object tree, the documents-folder path, 2D
 // segment crossing and a search for a named object below a parent. Random draws come from the
 // engine's shared generator.
@@ -19,11 +19,12 @@ namespace Harrowind::Utilities {
 
 class Facade {
  public:
-  // Fisher–Yates over the whole list: every order equally likely (an element may stay in place).
+  // Sattolo's shuffle: j is drawn below i, so every element moves and the result is one cycle
+  // through all places; a list of two always swaps, which the two-colour board fill relies on.
   template <typename T>
   static std::vector<T>& Shuffle(std::vector<T>& list) {
     for (int32_t i = static_cast<int32_t>(list.size()) - 1; i >= 1; --i) {
-      const int32_t j = Engine::Random::Range(0, i + 1);
+      const int32_t j = Engine::Random::Range(0, i);
       std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(j)]);
     }
     return list;

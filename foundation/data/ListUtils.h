@@ -1,6 +1,6 @@
 #pragma once
 // List helpers used all over the game: emptiness and index tests, first, last and random
-// elements (with the error an empty list raises), and the uniform in-place shuffle.
+// elements (with the error an empty list raises), and the in-place single-cycle shuffle.
 #include <cstdint>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -16,6 +17,7 @@ System::Event<const std::string&, const std::string&, LogType> Application::logM
 System::Event<> Application::quitting;
 
 namespace {
+volatile std::sig_atomic_t quitSignalled = 0;
 NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 
 std::string DefaultPersistentPath() {
@@ -28,20 +30,23 @@ std::string DefaultPersistentPath() {
   return (std::filesystem::temp_directory_path() / "dwimbles").string();
 }
 
-std::string FindDataRoot() {
-  if (const char* env = std::getenv("DW_DATA_ROOT"); env != nullptr && *env != '\0') return env;
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    auto dir = exe.parent_path();
-    for (int up = 0; up < 5 && !dir.empty(); ++up) {
-      const auto candidate = dir / "data";
-      if (std::filesystem::is_directory(candidate, ec)) return candidate.string();
-      if (dir == dir.parent_path()) break;
-      dir = dir.parent_path();
+// The program does not move while it runs, so the folder found beside it is looked up once.
+const std::string& DataRootBesideProgram() {
+  static const std::string root = [] {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+      auto dir = exe.parent_path();
+      for (int up = 0; up < 5 && !dir.empty(); ++up) {
+        const auto candidate = dir / "data";
+        if (std::filesystem::is_directory(candidate, ec)) return candidate.string();
+        if (dir == dir.parent_path()) break;
+        dir = dir.parent_path();
+      }
     }
-  }
-  return "./data";
+    return std::string("./data");
+  }();
+  return root;
 }
 }  // namespace
 
@@ -69,8 +74,9 @@ void Application::SetPersistentDataPath(const std::string& path) {
 const std::string& Application::dataPath() {
   auto& app = Detail::App();
   if (!app.dataPathSet) {
-    app.dataPath = FindDataRoot();
-    app.dataPathSet = true;
+    // Read each time, so that a tool or test that points it elsewhere is followed at once.
+    const char* env = std::getenv("DW_DATA_ROOT");
+    app.dataPath = (env != nullptr && *env != '\0') ? std::string(env) : DataRootBesideProgram();
   }
   return app.dataPath;
 }
@@ -92,7 +98,8 @@ bool Application::isPlaying() { return Detail::App().playing; }
 bool Application::isFocused() { return Detail::App().focused; }
 bool Application::isPaused() { return Detail::App().paused; }
 void Application::Quit() { Detail::App().quitRequested = true; }
-bool Application::quitRequested() { return Detail::App().quitRequested; }
+void Application::QuitFromSignal() { quitSignalled = 1; }
+bool Application::quitRequested() { return Detail::App().quitRequested || quitSignalled != 0; }
 
 const std::string& Application::version() { return Detail::App().version; }
 void Application::SetVersion(const std::string& v) { Detail::App().version = v; }

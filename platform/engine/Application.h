@@ -20,8 +20,9 @@ class Application {
   static const std::string& persistentDataPath();
   // Also drops the loaded stored settings, so the next read comes from the new folder.
   static void SetPersistentDataPath(const std::string& path);
-  // The built-in content root: $DW_DATA_ROOT, else a "data" folder found beside or above the
-  // executable, else "./data".
+  // The built-in content root, the one lookup every reader of data/ uses: the folder given to
+  // SetDataPath, else $DW_DATA_ROOT, else a "data" folder found beside or above the executable,
+  // else "./data". It never depends on the current folder when the program sits beside its data.
   static const std::string& dataPath();
   static void SetDataPath(const std::string& path);
   static const std::string& temporaryCachePath();
@@ -31,6 +32,8 @@ class Application {
   static bool isPaused();
   // Asks the runner to stop after the current frame.
   static void Quit();
+  // The same request from inside a signal handler (it touches nothing a handler may not).
+  static void QuitFromSignal();
   static bool quitRequested();
 
   static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }

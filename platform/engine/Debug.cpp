@@ -46,7 +46,10 @@ bool Logger::IsLogTypeAllowed(LogType type) const {
 }
 
 void Debug::Write(LogType type, std::string_view message) {
-  if (!unityLogger.IsLogTypeAllowed(type)) return;
+  const bool allowed = unityLogger.IsLogTypeAllowed(type);
+  // A failure the player or designer must see reaches stderr even with the log switched off;
+  // only the debug chatter is silenced by the filter.
+  if (!allowed && type == LogType::Log) return;
   std::string text(message);
   {
     std::lock_guard lock(outputMutex);
@@ -55,6 +58,7 @@ void Debug::Write(LogType type, std::string_view message) {
       std::fflush(stderr);
     }
   }
+  if (!allowed) return;
   if (MainThread::IsMainThread()) {
     Raise(text, type);
   } else {

@@ -2,8 +2,9 @@
 // Logging: lines go to stderr with their type ("[Warning] ...") and to
 // Application::logMessageReceived, after the logger's filter (Debug::unityLogger): when logEnabled
 // is false nothing passes; exceptions always pass otherwise; other types pass when at or below
-// filterLogType in the order Error, Assert, Warning, Log. Safe from any thread: lines from other
-// threads reach the event on the main thread, in the next frame.
+// filterLogType in the order Error, Assert, Warning, Log. Warnings, errors, asserts and exceptions
+// that the filter stops still go to stderr; plain log lines do not. Safe from any thread: lines
+// from other threads reach the event on the main thread, in the next frame.
 #include <exception>
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ctime>
 #include <filesystem>
 
 #include "platform/engine/Application.h"
@@ -22,6 +23,35 @@ Store& S() {
   return store;
 }
 
+// "<file>.unreadable-20261227-194501" beside the file, with a number added when that is taken.
+std::string AsideName(const std::string& path) {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+  const std::string base = path + ".unreadable-" + stamp;
+  std::string name = base;
+  std::error_code error;
+  for (int n = 2; std::filesystem::exists(name, error); ++n) name = base + "-" + std::to_string(n);
+  return name;
+}
+
+// An unreadable file is kept under another name, so that the next save does not destroy what
+// could still be recovered from it.
+void MoveAside(const std::string& path) {
+  const std::string aside = AsideName(path);
+  std::error_code error;
+  std::filesystem::rename(path, aside, error);
+  if (error) {
+    Debug::LogWarning("Stored settings in '" + path + "' are unreadable and could not be moved aside (" +
+                      error.message() + "); starting with empty settings.");
+  } else {
+    Debug::LogWarning("Stored settings in '" + path + "' are unreadable; moved aside to '" + aside +
+                      "'; starting with empty settings.");
+  }
+}
+
 nlohmann::ordered_json& Values() {
   Store& s = S();
   if (!s.loaded) {
@@ -30,13 +60,17 @@ nlohmann::ordered_json& Values() {
     s.values = nlohmann::ordered_json::object();
     std::string bytes;
     const std::string path = PlayerPrefs::FilePath();
-    if (System::AtomicFile::Read(path, bytes)) {
-      auto parsed = nlohmann::ordered_json::parse(bytes, nullptr, false);
-      if (!parsed.is_discarded() && parsed.is_object()) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) {
+      nlohmann::ordered_json parsed;
+      if (System::AtomicFile::Read(path, bytes)) parsed = nlohmann::ordered_json::parse(bytes, nullptr, false);
+      if (parsed.is_object()) {
         s.values = std::move(parsed);
       } else {
-        Debug::LogWarning("Stored settings in '" + path + "' are unreadable; starting with empty settings.");
+        MoveAside(path);
       }
+    } else if (std::filesystem::exists(path, error)) {
+      Debug::LogWarning("Stored settings in '" + path + "' are not a file; starting with empty settings.");
     }
   }
   return s.values;

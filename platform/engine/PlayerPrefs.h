@@ -1,8 +1,8 @@
 #pragma once
 // Stored settings: whole numbers, decimals and texts by key, kept in one JSON file
 // ("PlayerPrefs.json") in Application::persistentDataPath. Writes go to memory; Save (and the
-// application's quit) writes the file atomically. A missing or unreadable file reads as empty
-// settings (a warning is logged). A key holds one kind: a read of another kind gives the default.
+// application's quit) writes the file atomically. A missing file reads as empty settings; an
+// unreadable one too, after it is moved aside to a timestamped name beside it (a warning says where). A key holds one kind: a read of another kind gives the default.
 #include <cstdint>
 #include <string>
 

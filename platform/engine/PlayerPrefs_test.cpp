@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -103,6 +104,36 @@ TEST_F(Prefs, CorruptFileReadsEmptyWithWarning) {
   EXPECT_EQ(warnings, 1);
   PlayerPrefs::SetInt("fresh", 1);
   PlayerPrefs::Save();
+  Application::SetPersistentDataPath(folder);
+  EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
+}
+
+// A cut-off file keeps its bytes under a timestamped name; the next save writes a fresh file.
+TEST_F(Prefs, UnreadableFileIsMovedAsideBeforeTheNextSave) {
+  namespace fs = std::filesystem;
+  HeadlessRuntime runtime;
+  fs::create_directories(folder);
+  const std::string cut = "{\n\t\"coins\": 900,\n\t\"name\": \"Dwi";
+  std::ofstream((fs::path(folder) / "PlayerPrefs.json").string()) << cut;
+  std::string warning;
+  const auto token = Application::logMessageReceived += [&](const std::string& m, const std::string&, LogType t) {
+    if (t == LogType::Warning) warning = m;
+  };
+  Application::SetPersistentDataPath(folder);
+  EXPECT_EQ(PlayerPrefs::GetInt("coins", -1), -1);
+  Application::logMessageReceived -= token;
+  PlayerPrefs::SetInt("fresh", 1);
+  PlayerPrefs::Save();
+
+  std::vector<fs::path> aside;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().rfind("PlayerPrefs.json.unreadable-2", 0) == 0) aside.push_back(entry.path());
+  }
+  ASSERT_EQ(aside.size(), 1u);
+  std::string kept;
+  ASSERT_TRUE(System::AtomicFile::Read(aside[0].string(), kept));
+  EXPECT_EQ(kept, cut);
+  EXPECT_NE(warning.find("moved aside to '" + aside[0].string() + "'"), std::string::npos) << warning;
   Application::SetPersistentDataPath(folder);
   EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
 }

@@ -83,5 +83,26 @@ TEST_F(Runtimes, LogFilterAndEvent) {
   EXPECT_EQ(seen, (std::vector<LogType>{LogType::Log, LogType::Warning, LogType::Error, LogType::Exception}));
 }
 
+// With the log switched off, failures still reach stderr and the chatter does not; the listeners
+// hear neither.
+TEST_F(Runtimes, LogSwitchedOffStillShowsFailuresOnStderr) {
+  HeadlessRuntime runtime;
+  int heard = 0;
+  const auto token = Application::logMessageReceived += [&](const std::string&, const std::string&, LogType) { ++heard; };
+  Debug::unityLogger.filterLogType = LogType::Exception;
+  Debug::unityLogger.logEnabled = false;
+  Debug::SetConsoleOutput(true);
+  ::testing::internal::CaptureStderr();
+  Debug::Log("chatter");
+  Debug::LogWarning("sheet unreadable");
+  Debug::LogError("save failed");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  Application::logMessageReceived -= token;
+  Debug::SetConsoleOutput(false);
+  Debug::unityLogger = Logger{};
+  EXPECT_EQ(err, "[Warning] sheet unreadable\n[Error] save failed\n");
+  EXPECT_EQ(heard, 0);
+}
+
 }  // namespace
 }  // namespace Engine

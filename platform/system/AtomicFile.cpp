@@ -1,9 +1,11 @@
 #include "platform/system/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -33,9 +35,11 @@ void Write(const std::string& path, std::string_view bytes) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
   }
-  const std::string temp = path + ".new";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Each write has its own temporary name, so two writers of one file never share a half-written one.
+  std::string temp = path + ".new-XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) Fail("cannot create", temp);
+  ::fchmod(fd, 0644);
   size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);

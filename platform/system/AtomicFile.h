@@ -1,6 +1,6 @@
 #pragma once
 // Whole-file writes that never leave a half-written file: the bytes go to a new file beside the
-// target, which is flushed, renamed over the target, and the folder flushed. A crash at any point
+// target, named afresh for each write, which is flushed, renamed over the target, and the folder flushed. A crash at any point
 // leaves either the old file or the new one.
 #include <string>
 #include <string_view>

@@ -1,4 +1,5 @@
 // Date-time text in the invariant culture: standard and custom patterns, both ways.
+#include <climits>
 #include <optional>
 
 #include "platform/system/DateTime.h"
@@ -296,7 +297,11 @@ class PatternParser {
   bool Digits(int minDigits, int maxDigits, int& out) {
     const size_t start = p_;
     int v = 0;
-    while (p_ < s_.size() && static_cast<int>(p_ - start) < maxDigits && IsDigit(s_[p_])) v = v * 10 + (s_[p_++] - '0');
+    while (p_ < s_.size() && static_cast<int>(p_ - start) < maxDigits && IsDigit(s_[p_])) {
+      // A run of digits past what an int holds is no date part.
+      if (v > (INT_MAX - 9) / 10) return false;
+      v = v * 10 + (s_[p_++] - '0');
+    }
     if (static_cast<int>(p_ - start) < minDigits) return false;
     out = v;
     return true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/system/Clock.h"
@@ -147,6 +148,40 @@ TEST(DateTime, ParseExactAndGeneral) {
   EXPECT_EQ(d.Ticks(), odd.Ticks() + 7);
   EXPECT_EQ(d.Kind(), DateTimeKind::Utc);
   EXPECT_FALSE(DateTime::TryParse("not a date", d));
+}
+
+// Long digit runs in the pattern or the text fail instead of overflowing.
+TEST(DateTime, ParseExactRefusesOverlongDigitRuns) {
+  struct Case {
+    const char* text;
+    const char* format;
+  };
+  const Case cases[] = {
+      {"2147483648", "yyyyyyyyyy"},
+      {"99999999999999999999", "yyyyyyyyyyyyyyyyyyyy"},
+      {"12345678901234567-01-01", "yyyyyyyyyyyyyyyyy-MM-dd"},
+      {"2024-00000000000000000003-01", "yyyy-MM-dd"},
+  };
+  DateTime d;
+  for (const Case& c : cases) EXPECT_FALSE(DateTime::TryParseExact(c.text, c.format, DateTimeStyles::None, d)) << c.format;
+  EXPECT_THROW(DateTime::ParseExact("12345678901", "yyyyyyyyyyy"), System::FormatException);
+  // Leading zeros in a long year run still read.
+  ASSERT_TRUE(DateTime::TryParseExact("0000002024", "yyyyyyyyyy", DateTimeStyles::None, d));
+  EXPECT_EQ(d.Year(), 2024);
+}
+
+// The largest duration is the last text that parses; one tick more fails.
+TEST(TimeSpan, TryParseRefusesTotalsPastTheRange) {
+  TimeSpan out;
+  ASSERT_TRUE(TimeSpan::TryParse("10675199.02:48:05.4775807", out));
+  EXPECT_EQ(out.Ticks(), INT64_MAX);
+  ASSERT_TRUE(TimeSpan::TryParse("-10675199.02:48:05.4775808", out));
+  EXPECT_EQ(out.Ticks(), INT64_MIN);
+  for (const char* text : {"10675199.23:59:59.9999999", "10675199.02:48:05.4775808", "-10675199.02:48:05.4775809",
+                           "10675199.03:00", "10675200"}) {
+    EXPECT_FALSE(TimeSpan::TryParse(text, out)) << text;
+  }
+  EXPECT_THROW(TimeSpan::Parse("10675199.23:59:59.9999999"), System::FormatException);
 }
 
 TEST(TimeSpan, ComponentsAndText) {

@@ -5,6 +5,9 @@
 namespace System {
 namespace {
 
+// Item indexes and widths stay below a million.
+constexpr size_t kItemLimit = 1000000;
+
 [[noreturn]] void Bad(std::string_view format) {
   throw FormatException("Input string was not in a correct format: \"" + std::string(format) + "\"");
 }
@@ -40,6 +43,8 @@ std::string FormatList(std::string_view format, const std::vector<FormatArg>& ar
     bool anyDigit = false;
     while (p < n && format[p] >= '0' && format[p] <= '9') {
       index = index * 10 + static_cast<size_t>(format[p] - '0');
+      // Past the limit an index or width is a bad format, not a number that wraps around.
+      if (index >= kItemLimit) Bad(format);
       anyDigit = true;
       ++p;
     }
@@ -57,6 +62,7 @@ std::string FormatList(std::string_view format, const std::vector<FormatArg>& ar
       bool widthDigit = false;
       while (p < n && format[p] >= '0' && format[p] <= '9') {
         width = width * 10 + (format[p] - '0');
+        if (width >= static_cast<int>(kItemLimit)) Bad(format);
         widthDigit = true;
         ++p;
       }

@@ -32,12 +32,15 @@ void StripTrailingZeros(Digits& n) {
   if (n.digits.empty()) n.scale = 0;
 }
 
-// Reads "d.ddde[+-]x" as printed by to_chars or printf.
+// Reads "d.ddde[+-]x" as printed by to_chars or printf; a text without an exponent reads as e+0.
 void FromScientific(Digits& n, std::string_view text) {
   const size_t e = text.find_first_of("eE");
   std::string mant(text.substr(0, e));
   int exp = 0;
-  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exp);
+  if (e != std::string_view::npos && e + 1 < text.size()) {
+    const size_t at = e + 1 + (text[e + 1] == '+' ? 1 : 0);
+    std::from_chars(text.data() + at, text.data() + text.size(), exp);
+  }
   std::string ds;
   for (char c : mant)
     if (c >= '0' && c <= '9') ds += c;
@@ -76,8 +79,11 @@ Digits FromSignificant(double v, int significant) {
   Digits n;
   n.isFloat = true;
   n.negative = std::signbit(v);
-  char buf[512];
-  std::snprintf(buf, sizeof buf, "%.*e", std::max(significant, 1) - 1, std::fabs(v));
+  // Room for every digit asked for, the point, the sign and the exponent.
+  const int decimals = std::max(significant, 1) - 1;
+  std::string buf(static_cast<size_t>(decimals) + 32, '\0');
+  const int len = std::snprintf(buf.data(), buf.size(), "%.*e", decimals, std::fabs(v));
+  buf.resize(static_cast<size_t>(std::clamp(len, 0, static_cast<int>(buf.size()) - 1)));
   FromScientific(n, buf);
   return n;
 }

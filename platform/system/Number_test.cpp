@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <limits>
 
 #include "platform/system/Exceptions.h"
@@ -58,6 +60,43 @@ TEST(Number, FormatStrings) {
   EXPECT_EQ(Number::ToString(-1234567, "N0"), "-1,234,567");
   EXPECT_EQ(Number::ToString(1.1f, "#.#"), "1.1");
   EXPECT_THROW(Number::ToString(1.5, "D2"), System::FormatException);
+}
+
+// Precisions run to three digits; the digits asked for never cut the exponent off.
+TEST(Number, LargePrecisionsKeepTheExponent) {
+  EXPECT_EQ(Number::ToString(369.0, "G600"), "369");
+  // "G" with a precision gives the exact binary digits, all 301 of them here.
+  const std::string big = Number::ToString(1.5e300, "G999");
+  EXPECT_EQ(big.size(), 301u);
+  EXPECT_EQ(big.rfind("15000000000000000787571", 0), 0u) << big.substr(0, 40);
+  const std::string tiny = Number::ToString(-2.5e-300, "g700");
+  EXPECT_EQ(tiny.rfind("-2.4999999999999999797", 0), 0u) << tiny.substr(0, 40);
+  EXPECT_EQ(tiny.substr(tiny.size() - 5), "e-300");
+  struct Case {
+    double value;
+    const char* format;
+    const char* head;
+    const char* tail;
+    size_t decimals;
+  };
+  const Case cases[] = {
+      {369.0, "E600", "3.69000", "0E+002", 600},
+      {-1.5e300, "E999", "-1.5000", "0E+300", 999},
+      {5e-324, "e800", "4.94065645841246544", "e-324", 800},
+      {0.0, "E512", "0.000", "0E+000", 512},
+  };
+  for (const Case& c : cases) {
+    const std::string text = Number::ToString(c.value, c.format);
+    EXPECT_EQ(text.rfind(c.head, 0), 0u) << c.format << " " << text.substr(0, 40);
+    ASSERT_GE(text.size(), std::strlen(c.tail)) << c.format;
+    EXPECT_EQ(text.substr(text.size() - std::strlen(c.tail)), c.tail) << c.format;
+    const size_t point = text.find('.');
+    const size_t e = text.find_first_of("eE");
+    ASSERT_NE(point, std::string::npos) << c.format;
+    EXPECT_EQ(e - point - 1, c.decimals) << c.format;
+  }
+  EXPECT_EQ(Number::ToString(1.25f, "G900"), "1.25");
+  EXPECT_EQ(Number::ToString(int64_t{369}, "E600").substr(0, 5), "3.690");
 }
 
 TEST(Number, ParsesWholeNumbersExactly) {
@@ -150,6 +189,11 @@ TEST(Format, CompositeItems) {
   EXPECT_THROW(System::Format("{1}", 1), System::FormatException);
   EXPECT_THROW(System::Format("{0", 1), System::FormatException);
   EXPECT_THROW(System::Format("}", 1), System::FormatException);
+  // Indexes and widths of a million or more are bad formats: they neither overflow nor wrap to 0.
+  for (const char* bad : {"{18446744073709551616}", "{0,1000000}", "{0,4444444444444444444}", "{1000000}"}) {
+    EXPECT_THROW(System::Format(bad, 1), System::FormatException) << bad;
+  }
+  EXPECT_EQ(System::Format("{0,999999}", 1).size(), 999999u);
 }
 
 }  // namespace

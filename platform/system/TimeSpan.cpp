@@ -1,6 +1,7 @@
 #include "platform/system/TimeSpan.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "platform/system/Exceptions.h"
 #include "platform/system/String.h"
@@ -159,8 +160,13 @@ bool TimeSpan::TryParse(std::string_view text, TimeSpan& result) {
     if (p != t.size()) return false;
   }
   if (hours > 23 || minutes > 59 || seconds > 59 || days > 10675199) return false;
-  int64_t ticks = days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond + fraction;
-  result = TimeSpan(negative ? -ticks : ticks);
+  // The days alone fit; with the time of day the total may pass the largest duration.
+  const uint64_t magnitude = static_cast<uint64_t>(days * TicksPerDay) +
+                             static_cast<uint64_t>(hours * TicksPerHour + minutes * TicksPerMinute +
+                                                   seconds * TicksPerSecond + fraction);
+  const uint64_t limit = static_cast<uint64_t>(INT64_MAX) + (negative ? 1 : 0);
+  if (magnitude > limit) return false;
+  result = TimeSpan(negative ? static_cast<int64_t>(~magnitude + 1) : static_cast<int64_t>(magnitude));
   return true;
 }
 

@@ -1,7 +1,6 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "platform/engine/Application.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/audio/AudioListener.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/system/AtomicFile.h"
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
 #include "tuning/store/TuningData.h"
@@ -225,12 +225,11 @@ void GameData::DeletePlayerData() {
 std::string GameData::GetJsonDataSavePath() { return Engine::Application::persistentDataPath() + "/savedata/json/"; }
 
 void GameData::SaveJsonData(const nlohmann::ordered_json& data, const std::string& name) const {
-  namespace fs = std::filesystem;
-  const fs::path folder = GetJsonDataSavePath();
-  const fs::path file = folder / (name + ".json");
-  std::error_code error;
-  fs::create_directories(folder, error);
-  fs::remove(file, error);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << data.dump(4) << '\n';
+  // Replaced whole, never deleted first, so that a crash leaves the old dump or the new one.
+  const std::string file = (std::filesystem::path(GetJsonDataSavePath()) / (name + ".json")).string();
+  try {
+    System::AtomicFile::Write(file, data.dump(4) + "\n");
+  } catch (const std::exception& e) {
+    Engine::Debug::LogError(std::string("Json data could not be saved: ") + e.what());
+  }
 }

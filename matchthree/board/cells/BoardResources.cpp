@@ -1,16 +1,13 @@
 #include "matchthree/board/cells/BoardResources.h"
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "platform/engine/Application.h"
 #include "platform/system/AtomicFile.h"
 
 namespace Harrowind::TQV::MatchThree::BoardResources {
 
-std::string DataRoot() {
-  const char* root = std::getenv("DW_DATA_ROOT");
-  return (root != nullptr && *root != '\0') ? std::string(root) : std::string("data");
-}
+std::string DataRoot() { return Engine::Application::dataPath(); }
 
 bool Read(std::string_view path, std::string& bytes) {
   if (path.find("..") != std::string_view::npos) return false;

@@ -6,7 +6,7 @@
 
 namespace Harrowind::TQV::MatchThree::BoardResources {
 
-// DW_DATA_ROOT when set, else "data".
+// The engine's data folder (Engine::Application::dataPath).
 std::string DataRoot();
 // Reads the resource at path with the first of the extensions "", ".bytes", ".json", ".txt" that
 // exists; false when none does.

@@ -7,13 +7,13 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/level/LevelData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   namespace MatchThree = Harrowind::TQV::MatchThree;
   static const bool quiet = [] {
-    MatchThree::BoardLog::SetSink([](MatchThree::BoardLog::Level, std::string_view) {});
+    Engine::Debug::SetConsoleOutput(false);
     return true;
   }();
   (void)quiet;
