@@ -11,8 +11,7 @@
 #include <memory>
 #include <utility>
 
-#include "matchthree/board/blocks/BoardTestRig.h"
-#include "matchthree/mechanics/hints/LevelBuildSupport.h"
+#include "testing/board/BoardTestRig.h"
 #include "matchthree/mechanics/hints/LevelHintHandler.h"
 #include "platform/engine/Debug.h"
 
@@ -88,8 +87,7 @@ void BM_HintSearchSettledBoard(benchmark::State& state) {
 BENCHMARK(BM_HintSearchSettledBoard);
 
 // The same board as live mid-layer tiles with fence lines, searched as the level build and the
-// idle state search it: the board read into the grid, then the search. The hint handed back is a
-// copy of its cell list.
+// idle state search it: the board read into the grid, then the board's hint handler's search.
 void BM_HintSearchLiveBoard(benchmark::State& state) {
   Engine::Debug::SetConsoleOutput(false);
   const HintGrid grid = SettledBoard();
@@ -107,13 +105,16 @@ void BM_HintSearchLiveBoard(benchmark::State& state) {
     fence->Add(FenceLine(FenceNode(a.x, a.y), FenceNode(b.x, b.y)));
     rig.board->FenceBlocks.push_back(fence);
   }
-  LevelBuildSupport support(*rig.board);
-  if (!support.FindHint()) {
+  HintData hint;
+  if (!rig.board->FindHint(hint)) {
     state.SkipWithError("the bench board has no move");
     return;
   }
   const int64_t before = Bench::AllocationCount();
-  for (auto _ : state) benchmark::DoNotOptimize(support.FindHint());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(rig.board->FindHint(hint));
+    benchmark::DoNotOptimize(hint.blocks.data());
+  }
   state.counters["allocs"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before),
                                                 benchmark::Counter::kAvgIterations);
 }

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "matchthree/board/blocks/BoardTestRig.h"
-#include "matchthree/board/cells/BoardLog.h"
-#include "matchthree/board/matching/GridMatchBoard.h"
+#include "testing/board/BoardTestRig.h"
+#include "platform/engine/Debug.h"
+#include "testing/board/GridMatchBoard.h"
 #include "matchthree/board/matching/MatchGridReader.h"
 #include "matchthree/board/matching/MatchLogicHandler.h"
 
@@ -71,8 +71,10 @@ MatchGrid CascadeBoard() {
   return grid;
 }
 
+// The board's chatter is the engine's log; switched off, a line costs no text.
 void QuietLog() {
-  BoardLog::SetSink([](BoardLog::Level, std::string_view) {});
+  Engine::Debug::SetConsoleOutput(false);
+  Engine::Debug::unityLogger.logEnabled = false;
 }
 
 void MatchCheckSettled9x9(benchmark::State& state) {

@@ -2,6 +2,8 @@
 # code form that folder's one test program. Fuzz targets (*_fuzz.cpp) are left to their folder.
 #
 #   dw_library(NAME DEPS target...)      the folder's library and its test program
+#   dw_library(NAME DIRS folder... ...)  the same over further folders that are one library with it
+#   dw_library(NAME EXCLUDE folder... ...) leaves folders below out (work not yet wired in)
 #   dw_executable(NAME SOURCES file... DEPS target...)
 
 # g++ 12 gives false alarms at -O2/-O3 for -Wrestrict and -Wstringop-overflow inside std::string and
@@ -18,14 +20,25 @@ function(dw_compile_options target)
 endfunction()
 
 function(dw_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
-  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;DIRS;EXCLUDE" ${ARGN})
+  set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(d IN LISTS ARG_DIRS)
+    list(APPEND globs ${PROJECT_SOURCE_DIR}/${d}/*.cpp)
+  endforeach()
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${globs})
   # A sub-folder with a CMakeLists.txt of its own is a library of its own.
-  file(GLOB_RECURSE nested_lists ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  set(list_globs ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(d IN LISTS ARG_DIRS)
+    list(APPEND list_globs ${PROJECT_SOURCE_DIR}/${d}/*/CMakeLists.txt)
+  endforeach()
+  file(GLOB_RECURSE nested_lists ${list_globs})
   set(nested_dirs)
   foreach(n IN LISTS nested_lists)
     get_filename_component(d ${n} DIRECTORY)
     list(APPEND nested_dirs ${d}/)
+  endforeach()
+  foreach(d IN LISTS ARG_EXCLUDE)
+    list(APPEND nested_dirs ${PROJECT_SOURCE_DIR}/${d}/)
   endforeach()
   set(sources)
   set(tests)

@@ -1,8 +1,11 @@
 #pragma once
 // What the board and its blocks ask of the level controller, which sits above the board and
-// implements this: whether a cell may be used now, whether the finale runs, and which booster the
-// player has armed.
+// implements this: whether a cell may be used now, whether the finale runs, which booster the
+// player has armed, and the level's sounds, effects and counts. Every question the board puts to
+// the level controller is a member here, reached through MatchThreeBoard::Game().
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -17,6 +20,9 @@
 
 namespace Harrowind::TQV::MatchThree {
 
+class KeyId;
+class MatchThreeBlock;
+
 class IMatchThreeGame {
  public:
   virtual ~IMatchThreeGame() = default;
@@ -29,6 +35,15 @@ class IMatchThreeGame {
   virtual BoosterType boosterClickType() const = 0;
 
   // The hooks below have do-nothing defaults, so stand-ins answer only what they need.
+  // ---- the level
+  // A failed bonus level ends with the win animation instead.
+  virtual bool IsTypeOfBonusLevel() const { return false; }
+  // Easy mode's help drops apply: first drops left, mode Easy, the player not quitting.
+  virtual bool IsEasyHelpDrops() const { return false; }
+  // The level's index reaches the leaderboard's unlock level.
+  virtual bool IsLevelEnabledLeaderboard() const { return false; }
+  // Starts the particle effects queued on the effects controller for the board.
+  virtual void DispatchParticleEffects() {}
   // ---- damage over the layers and clears
   // The level's sounds that a hit plays.
   enum class BoardSound { ClearRubble, CropHarvest, CropSeed, CropHalfGrown, CropFullGrown };
@@ -42,8 +57,11 @@ class IMatchThreeGame {
   // The scored block of the collect-objective event, made from the cleared piece.
   virtual void CreateScoredBlock(const PuzzlePiece& /*piece*/, const TileCoordinate& /*cell*/, float /*delay*/) {}
   // The objective of the piece in that layer flies from the cell as cleared.
-  virtual void TryFlyingObjectives(const PuzzlePiece& /*piece*/, const TileCoordinate& /*cell*/,
-                                   EBlockLayer /*layer*/, float /*delay*/) {}
+  // True when an objective flew.
+  virtual bool TryFlyingObjectives(const PuzzlePiece& /*piece*/, const TileCoordinate& /*cell*/,
+                                   EBlockLayer /*layer*/, float /*delay*/) {
+    return false;
+  }
   // A neighbour's hit on the palette at the cell takes a colour (any colour when anyColor is set):
   // the palette's result, or nothing when the cell has no palette component.
   virtual std::optional<int32_t> HitMagicalPalette(const TileCoordinate& /*cell*/, EColorType /*color*/,
@@ -68,6 +86,35 @@ class IMatchThreeGame {
   virtual std::optional<int32_t> ActiveObjectiveGoal(EUIObjectiveTypes /*objective*/) const { return std::nullopt; }
   // The victory-condition index of the level's boss objective; below 0 without a boss.
   virtual int32_t BossObjectiveIndex() const { return -1; }
+  // ---- power tiles
+  // A flying homing bomb leaves the block after the delay, carrying the attached kind (None for
+  // none), and blasts where it lands under the key.
+  virtual void SpawnHomingBomb(MatchThreeBlock& /*from*/, const std::shared_ptr<KeyId>& /*key*/, float /*delay*/,
+                               EBlockType /*attached*/) {}
+  // The index of the objective that applies at the cell, with its block type; -1 when none does.
+  virtual int32_t VictoryConditionNum(const TileCoordinate& /*cell*/, EBlockType& /*blockType*/) const { return -1; }
+  // ---- targets and spawns
+  // True when every objective not yet met is of an exit type (also when all are met), with the
+  // block types of those unmet objectives in types.
+  virtual bool UnmetExitObjectives(std::vector<EBlockType>& /*types*/) const { return true; }
+  // While a tutorial runs, the cells it keeps for itself.
+  virtual bool IsTutorialReservedPos(const TileCoordinate& /*cell*/) const { return false; }
+  // The tutorial's spawnBlock trigger for a spawned kind ("MusicalNote", "Bees").
+  virtual void TriggerTutorialSpawn(std::string_view /*kind*/) {}
+  // After-effects of broken obstacles: an hour glass adds to the boost limit, a cleared root is
+  // noted for the move, and a palette's final colour (nothing without a palette at the cell).
+  virtual void AwardBoostLimit(int32_t /*amount*/) {}
+  virtual void SethasARootClearedThisRound() {}
+  virtual std::optional<EColorType> PaletteFinalColor(const TileCoordinate& /*cell*/) const { return std::nullopt; }
+  // A thrown piece's effect flies from one cell to another, leaving after start seconds for
+  // during seconds.
+  virtual void PlayThrowEffect(ParticleEffectType /*effect*/, const TileCoordinate& /*from*/,
+                               const TileCoordinate& /*to*/, float /*start*/, float /*during*/, EColorType /*color*/) {}
+  // The swap booster is in use: the swapped tiles set nothing off.
+  virtual bool IsSwapBoosterActive() const { return false; }
+  // The level's screen shows the spell-book throw and calls throwStart when the books leave the
+  // meter.
+  virtual void ShowSpellBookThrowAnimaton(std::function<void()> /*throwStart*/) {}
   // ---- touch input
   // The player's two picks are complete: the swap starts (ResolveMoves).
   virtual void StartResolveMoves() {}
@@ -87,7 +134,8 @@ class IMatchThreeGame {
   // The booster gift throws the power-up types onto the cells, in the order given.
   virtual void DeployGiftPowerups(const std::vector<EBlockType>& /*powerups*/,
                                   const std::vector<TileCoordinate>& /*cells*/) {}
-  // What keeps the input component from reading touches (with RemainingLimit above).
+  // The level has finished loading: until then the board's states do not run and the input
+  // component reads no touches (with RemainingLimit above).
   virtual bool IsLevelLoaded() const { return true; }
   virtual bool IsClickBlocker() const { return false; }
   virtual bool IsRoundEnded() const { return false; }

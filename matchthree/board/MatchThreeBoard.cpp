@@ -6,7 +6,7 @@
 #include "matchthree/board/blocks/MatchBlockHelper.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "platform/system/Format.h"
@@ -64,14 +64,14 @@ void MatchThreeBoard::AddHiddenBlock(const std::shared_ptr<BlockObjectLinked>& b
 }
 
 void MatchThreeBoard::RemoveChildBlock(const TileCoordinate& pos) {
-  BoardLog::Log(System::Format("<color=red>Remove ChildBlock : {0}</color>", pos.ToString()));
+  Engine::Debug::Log(System::Format("<color=red>Remove ChildBlock : {0}</color>", pos.ToString()));
   if (!ChildGrid.Contains(pos.x(), pos.y())) return;
   if (MatchBaseBlock* block = ChildGrid(pos.x(), pos.y()).get()) block->ResetBlock();
   ChildGrid(pos.x(), pos.y()) = nullptr;
 }
 
 void MatchThreeBoard::RemoveCoverBlock(const TileCoordinate& pos) {
-  BoardLog::Log(System::Format("<color=red>Remove Cover : {0}</color>", pos.ToString()));
+  Engine::Debug::Log(System::Format("<color=red>Remove Cover : {0}</color>", pos.ToString()));
   if (!CoverGrid.Contains(pos.x(), pos.y())) return;
   if (MatchBaseBlock* block = CoverGrid(pos.x(), pos.y()).get()) block->ResetBlock();
   CoverGrid(pos.x(), pos.y()) = nullptr;
@@ -79,7 +79,7 @@ void MatchThreeBoard::RemoveCoverBlock(const TileCoordinate& pos) {
 
 bool MatchThreeBoard::AssignBlockToArray(EBlockLayer layer, int32_t x, int32_t y, MatchBaseBlock* block) {
   if (!isRangeGrid(x, y)) {
-    BoardLog::LogError("failed to assign the back block to the array");
+    Engine::Debug::LogError("failed to assign the back block to the array");
     return false;
   }
   if (layer == EBlockLayer::Back) {
@@ -92,7 +92,7 @@ bool MatchThreeBoard::AssignBlockToArray(EBlockLayer layer, int32_t x, int32_t y
 
 bool MatchThreeBoard::AssignBlockToArray(EBlockLayer layer, const TileCoordinate* tilePos, MatchBaseBlock* block) {
   if (tilePos == nullptr) {
-    BoardLog::LogError("failed to assign the back block to the array");
+    Engine::Debug::LogError("failed to assign the back block to the array");
     return false;
   }
   return AssignBlockToArray(layer, tilePos->x(), tilePos->y(), block);
@@ -153,9 +153,9 @@ Engine::Color MatchThreeBoard::GetBlockColor(int32_t x, int32_t y) const {
 }
 
 void MatchThreeBoard::DumpBoard(const std::string& label) const {
-  BoardLog::Log("====================== " + label + " ============================");
+  Engine::Debug::Log("====================== " + label + " ============================");
   for (const MatchThreeBlock* block : BlockGridAll())
-    if (block->blockType() == EBlockType::RegularTile && !block->wall && !block->gap) BoardLog::Log(block->PosInfo());
+    if (block->blockType() == EBlockType::RegularTile && !block->wall && !block->gap) Engine::Debug::Log(block->PosInfo());
 }
 
 void MatchThreeBoard::ClearScoreGrid() { scoreGrid = Grid2D<int32_t>(gridX, gridY, 0); }
@@ -170,6 +170,21 @@ int32_t MatchThreeBoard::PowerTileChargeFullValue() const {
 float MatchThreeBoard::PowerTileChargePercent() const {
   const int32_t full = PowerTileChargeFullValue();
   return full == 0 ? 0.0f : static_cast<float>(PowerTileChargePoints) / static_cast<float>(full);
+}
+
+int32_t MatchThreeBoard::GetCountDynamicObject(DynamicObjectKind kind) const {
+  return static_cast<int32_t>(std::count_if(dynamicObjects.begin(), dynamicObjects.end(),
+                                            [&](const IDynamicObject* obj) { return obj->DynamicKind() == kind; }));
+}
+
+void MatchThreeBoard::RegisterDyanmicObject(IDynamicObject* obj) {
+  if (obj == nullptr || std::find(dynamicObjects.begin(), dynamicObjects.end(), obj) != dynamicObjects.end()) return;
+  dynamicObjects.push_back(obj);
+}
+
+void MatchThreeBoard::UnregisterDynamicObject(IDynamicObject* obj) {
+  if (obj == nullptr) return;
+  dynamicObjects.erase(std::remove(dynamicObjects.begin(), dynamicObjects.end(), obj), dynamicObjects.end());
 }
 
 void MatchThreeBoard::AddTargetted(MatchBaseBlock* target, MatchBaseBlock* attacker) {
@@ -188,9 +203,5 @@ void MatchThreeBoard::CollectGlowBug() {
     block->delayedClear = true;
   }
 }
-
-bool MatchThreeBoard::OnDetonatAnimation(const PuzzlePiece&, const BlockObject*, float) { return false; }
-
-void MatchThreeBoard::OnPostDestroyEffect(const PuzzlePiece&, const BlockObject*, float) {}
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -1,9 +1,10 @@
 #pragma once
 // The board of one level: its layered grids of blocks, its construction from a loaded level, its
 // state machine with the request rules that fold requests made during a cascade, and its two task
-// lists (timed tasks counted down by frame time, and work kept for the next idle). It receives the
-// blocks' hooks. What lies above the board (the level controller, effects, the damage queue, the
-// new-tile generator, the game states) reaches it through the hooks and templates it is given.
+// lists (timed tasks counted down by frame time, and work kept for the next idle). It owns and
+// creates the mechanics it runs (damage queue, power-tile handler, new-tile generator, travel
+// chain, swap pool, hint search) and receives the blocks' hooks. It asks the level controller
+// above it through one accessor, Game().
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -15,15 +16,17 @@
 #include <vector>
 
 #include "foundation/core/FiniteStateMachineMono.h"
+#include "foundation/core/Pool.h"
 #include "matchthree/board/MatchThreeState.h"
-#include "matchthree/board/board/BoardServices.h"
 #include "matchthree/board/board/MatchThreeStatistics.h"
 #include "matchthree/board/board/BoardTemplates.h"
 #include "matchthree/board/board/HintData.h"
+#include "matchthree/board/board/IDynamicObject.h"
 #include "matchthree/board/board/GameResult.h"
 #include "matchthree/board/blocks/BlockEnums.h"
 #include "matchthree/board/blocks/IBoardHandler.h"
 #include "matchthree/board/blocks/TaskInfo.h"
+#include "matchthree/board/blocks/TimedTaskList.h"
 #include "matchthree/board/cells/EUIObjectiveTypes.h"
 #include "matchthree/board/cells/FenceBlock.h"
 #include "matchthree/board/cells/Grid2D.h"
@@ -31,11 +34,15 @@
 #include "matchthree/board/level/GridInfo.h"
 #include "matchthree/board/matching/IMatchBoard.h"
 #include "matchthree/board/matching/MatchLogicHandler.h"
+#include "matchthree/mechanics/damage/ClearBlockParam.h"
+#include "matchthree/mechanics/difficulty/BoardDifficulty.h"
+#include "matchthree/mechanics/difficulty/DifficultyHandler.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/input/Touch.h"
+#include "platform/system/Event.h"
 #include "tuning/sheets/EPowerTileEffectType.h"
 
 namespace Harrowind::TQV::Levels {
@@ -44,11 +51,19 @@ class PuzzleBlockSettings;
 
 namespace Harrowind::TQV::MatchThree {
 
+class BlockDamageHandler;
 class BlockObjectLinked;
+class BlockSwapController;
+class BlockTravelController;
+class BoardGenerator;
+class IMatchThreeGame;
+class KeyIdPowerTile;
 class LevelData;
+class LevelHintHandler;
 class MatchBaseBlock;
 class MatchThreeBlock;
 class MatchThreeGameSetting;
+class PowerTileHandler;
 
 // One targeted block: who aims at it and what it was when aimed at.
 struct TargetInfo {
@@ -66,6 +81,12 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   using StateNodeFactory = std::function<std::shared_ptr<StateMachine::Node>(MatchThreeState)>;
   using ScheduledCallback = std::function<void()>;
 
+  // The mechanics are made with the board, so a board always has them.
+  MatchThreeBoard();
+  ~MatchThreeBoard() override;
+  MatchThreeBoard(const MatchThreeBoard&) = delete;
+  MatchThreeBoard& operator=(const MatchThreeBoard&) = delete;
+
   // ---- set in the scene or by the level controller
   std::shared_ptr<MatchThreeGameSetting> Setting;
   BoardTemplates Res;
@@ -73,20 +94,20 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   // Makes the game state object of each state when the board is initialised; a state without one
   // gets a node that does nothing.
   StateNodeFactory stateFactory;
-  // The level controller's answers and services; each may be left empty.
-  std::function<bool()> isLoadCompleted;
-  std::function<bool()> isBonusLevel;
-  std::function<bool()> isLeaderboardLevel;
-  std::function<void()> dispatchParticleEffects;
-  std::function<void(float)> updateSwaps;
 
-  // ---- mechanics made for the board when a level is applied (BoardServices.h); each may be
-  // absent, and the work it does is then skipped.
-  std::shared_ptr<IBlockDamageHandler> clearHandler;
-  std::shared_ptr<IPowerTileHandler> powerTileHandler;
-  std::shared_ptr<IBoardGenerator> blockGenerator;
-  std::shared_ptr<IBlockTravelController> travelController;
-  std::shared_ptr<ILevelBuildSupport> hintHandler;
+  // ---- the mechanics the board owns. Each is made with the board; Create makes a new travel
+  // chain for the level and ApplyLoadedLevel a new damage queue, generator and hint search.
+  std::unique_ptr<BlockDamageHandler> clearHandler;
+  std::unique_ptr<PowerTileHandler> powrTileHandler;
+  BoardDifficulty difficultyBoard{*this};
+  DifficultyHandler difficultyHandler{difficultyBoard};
+  std::unique_ptr<BoardGenerator> blockGenerator;
+  std::unique_ptr<BlockTravelController> travelController;
+  std::unique_ptr<LevelHintHandler> hintHandler;
+  // Swap controllers for the swaps that do not come from the player's drag; the handed-out ones
+  // run in the board's update, through the per-frame copy swapUpdate.
+  Utilities::Pool<std::shared_ptr<BlockSwapController>> swapPool;
+  std::vector<std::shared_ptr<BlockSwapController>> swapUpdate;
   // The hint of the last search; nothing when the board has no move.
   std::optional<HintData> worstHint;
 
@@ -117,6 +138,7 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   std::map<ELayerZ, Engine::Ref<Engine::GameObject>> LayerRoots;
 
   // ---- board fields
+  // The level controller, bound once by Initialize; its answers come through Game().
   Engine::Ref<Engine::Component> matchGame;
   std::vector<std::pair<int32_t, int32_t>> ReservedTargets;
   std::vector<std::pair<int32_t, int32_t>> ReservedDebug;
@@ -128,18 +150,21 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   std::vector<PuzzlePiece> victoryDropPieces;
   int32_t perMove = 0;
   MatchThreeState reservedState = MatchThreeState::None;
-  std::vector<TaskInfoPtr> timedTasks;
-  std::vector<TaskInfoPtr> executeTasks;
+  TimedTaskList timedTasks;
   std::deque<ScheduledCallback> ScheduleTask;
   std::vector<EColorType> sporeList;
   float inactivityTimer = 0.0f;
   float PowerTileChargeMultiplier = 0.0f;
   std::vector<int32_t> numBlocksGenerated;
   std::vector<Engine::Ref<MatchThreeBlock>> fallingBlocks;
+  // The objects moving over the board now; the round does not end while any is listed.
+  std::vector<IDynamicObject*> dynamicObjects;
   int32_t PowerTileChargePoints = 0;
-  std::function<void(float)> RaningbowBombChargeListener;
-  std::function<void(int32_t)> SpellbookCollectListener;
-  std::function<void()> onApplyLoadedLevel;
+  System::Event<float> RaningbowBombChargeListener;
+  System::Event<int32_t> SpellbookCollectListener;
+  System::Event<> onApplyLoadedLevel;
+  // Told of every piece a spawner places: the piece, its cell and when it shows.
+  System::Event<const PuzzlePiece&, const TileCoordinate&, float> BlockSpawnedLisntener;
   int32_t maxTryBuildBoard = 10;
 
   // Lower runs first: the board updates before the level controller.
@@ -198,6 +223,14 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   float PowerTileChargePercent() const;
   int32_t SporeCount() const { return static_cast<int32_t>(sporeList.size()); }
   int32_t TimedTasksCount() const { return static_cast<int32_t>(timedTasks.size()); }
+  int32_t DynamicObjects() const { return static_cast<int32_t>(dynamicObjects.size()); }
+  int32_t GetCountDynamicObject(DynamicObjectKind kind) const;
+  // Lists the object once; a missing one is ignored.
+  void RegisterDyanmicObject(IDynamicObject* obj);
+  void UnregisterDynamicObject(IDynamicObject* obj);
+
+  // The level controller's answers (IMatchThreeGame); null while none is bound or once it is gone.
+  IMatchThreeGame* Game() const;
 
   // ---- construction
   // Binds the level controller once, registers the states and the change listener.
@@ -225,6 +258,12 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   static bool IsCascadeState(MatchThreeState state);
 
   // ---- tasks
+  // Advances the swaps in flight (the handed-out items of swapPool) by the frame time.
+  void UpdateSwaps(float deltaTime);
+  // Gives a swap controller back to swapPool, cleared; one that is not handed out is ignored.
+  void FlagFreeSwap(BlockSwapController& controller);
+  // The hint search on the live board; true with the weakest move in hint.
+  bool FindHint(HintData& hint);
   void UpdateTasks(float deltaTime);
   void AddTimedTask(TaskInfoPtr info);
   void AddScheduleTask(ScheduledCallback callback, const std::string& log = {});
@@ -373,11 +412,8 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   bool SwapBlockObject(MatchThreeBlock* a, MatchThreeBlock* b, bool optionFallPosition);
   // Two tiles exchange cells without any fall handling (the two tiles of a player's swap).
   void SwapTravelBlocks(MatchThreeBlock* src, MatchThreeBlock* dest);
-  // Gives the new tiles of a refill their pieces through the generator (without one they keep
-  // the regular piece they dropped in with); empties the list.
+  // Gives the new tiles of a refill their pieces through the generator; empties the list.
   void GenerateBlocks(std::vector<MatchThreeBlock*>& newBlocks);
-  // Pieces the generator must leave out now; nothing unless help drops apply.
-  std::optional<std::vector<PuzzlePiece>> filteredDropPieces() const;
   // Queue a piece for the next refills, or forget every queued piece.
   void AddForcedBlock(const PuzzlePiece& forcePiece, bool isAddSuffleCount);
   void ClearForcedBlock();
@@ -387,7 +423,7 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   int32_t LocateBottomClearedBlockY(int32_t i, int32_t topRow) const;
   bool IsBoardFillByFinalBlock(int32_t i, int32_t j) const;
   bool IsBlockedByWall(int32_t i, int32_t y) const;
-  // A regular tile's colour from the generator (without one, from the level's regular rates).
+  // A regular tile's colour from the generator; Blue for a level without regular rates.
   EColorType DrawRegularColor();
 
   // ---- touch input (MatchThreeBoardInput.cpp)
@@ -416,8 +452,16 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   // Whether dealing the shufflable tiles out anew can give the player a match at all.
   bool ReshufflePossible();
 
+  // ---- after a block breaks (MatchThreeBoardEffects.cpp)
+  // True when an objective flew from the cell.
   bool OnDetonatAnimation(const PuzzlePiece& piece, const BlockObject* blockObject, float delayTime) override;
+  bool CheckFlyingObjective(const PuzzlePiece& piece, const BlockObject* blockObject, float delayTime);
+  // The broken obstacle's after-effect: notes, bees, honey, a pie, a new power tile, and so on.
   void OnPostDestroyEffect(const PuzzlePiece& piece, const BlockObject* blockObject, float delayTime) override;
+  void DisableAllBlock(EBlockType blockType);
+  void DestroyMysteryFlower(int32_t x, int32_t y, EBlockType eblockType, int32_t level);
+  // The spawn effect of a placed piece; the board listens to its own spawns.
+  void OnSpawnedBlock(const PuzzlePiece& piece, const TileCoordinate& tilePos, float delayTime);
   void IncClearBlockCount(const PuzzlePiece& piece, const BlockObject* pos, bool notifyClear) override;
 
  protected:
@@ -435,8 +479,6 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   bool HasGridType(int32_t x, int32_t y, EGridType type) const;
 
   // damage over the layers
-  // Places a spread back block at the cell; with a delay, a Spawn task holds the cell until then.
-  void PlaceSpreadBackBlock(const TileCoordinate& cell, const PuzzlePiece& piece, float delayTime);
   bool HasSpawnTask(const TileCoordinate& cell) const;
   // line and area clears
   // A one-way sweep from startPint to the board's edge along a column (vertical) or a row.
@@ -467,7 +509,9 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   bool ReshuffleScan(bool byRows) const;
 
   bool stateEntered_ = false;
-  bool runningTasks_ = false;
+  // Game()'s answer and the controller it was found for.
+  mutable Engine::Ref<Engine::Component> gameOf_;
+  mutable IMatchThreeGame* game_ = nullptr;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -12,9 +12,14 @@
 #include "matchthree/board/blocks/WrapPuzzlePiece.h"
 #include "matchthree/board/board/ReshuffleScan.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/board/patterns/MatchBlocksPatternHelper.h"
+#include "matchthree/mechanics/generator/BoardGenerator.h"
+#include "matchthree/mechanics/groups/GroupBlockObject.h"
+#include "matchthree/mechanics/groups/TileBlockObject.h"
+#include "matchthree/mechanics/hints/LevelBoard.h"
+#include "matchthree/mechanics/swap/BlockTravelController.h"
 #include "matchthree/board/views/BlockAnimationController.h"
 #include "matchthree/board/views/TileController.h"
 #include "platform/engine/Random.h"
@@ -53,19 +58,18 @@ void MatchThreeBoard::ResetBoardBuild() { BuildLevelBlocks(1, false); }
 bool MatchThreeBoard::BuildLevelBlocks(int32_t tryCnt, bool softColorMatch) {
   if (!activeLevel) return false;
   const LevelData& level = *activeLevel;
-  const Grid2D<PuzzlePiece> pieces = hintHandler ? hintHandler->ColourLevel(level) : [&] {
-    Grid2D<PuzzlePiece> mid(level.gridData.gridX, level.gridData.gridY);
-    for (int32_t x = 0; x < mid.Width(); ++x)
-      for (int32_t y = 0; y < mid.Height(); ++y) mid(x, y) = level.gridData.GetBlock(EBlockLayer::Mid, x, y);
-    return mid;
-  }();
+  // The level's mid-layer pieces, every uncoloured cell of a coloured kind given a colour that
+  // starts no connected group of three where it can; a fresh colouring on every try.
+  LevelBoard fill(level);
+  fill.Makeup(Levels::PuzzleBlockSettings::Config().coloredTypes);
+  const Grid2D<PuzzlePiece>& pieces = fill.Pieces();
 
   if (tryCnt > 0) {
-    BoardLog::LogWarning(System::Format("Failed to Generate Level Without Match Try #{0}", tryCnt));
+    Engine::Debug::LogWarning(System::Format("Failed to Generate Level Without Match Try #{0}", tryCnt));
     ResetBlocks();
   }
 
-  BoardLog::Log("[CreateLevel] Load Inital Board with Preset Colours -- ");
+  Engine::Debug::Log("[CreateLevel] Load Inital Board with Preset Colours -- ");
   for (int32_t x = 0; x < gridX; ++x) {
     for (int32_t y = 0; y < gridY; ++y) {
       MatchThreeBlock* block = GetBlock(x, y);
@@ -84,12 +88,12 @@ bool MatchThreeBoard::BuildLevelBlocks(int32_t tryCnt, bool softColorMatch) {
 
   if (!level.pathblockData.PathGroups.empty()) BuildPathGroups(level);
   BuildTileChunks(level);
-  BoardLog::Log("[CreateLevel] setting owner and refers for the middle -- ");
+  Engine::Debug::Log("[CreateLevel] setting owner and refers for the middle -- ");
   BuildGroupMembers();
-  BoardLog::Log("[CreateLevel] child object -- ");
+  Engine::Debug::Log("[CreateLevel] child object -- ");
   BuildChildBlocks(level);
 
-  BoardLog::Log("[CreateLevel] Randomize colours -- ");
+  Engine::Debug::Log("[CreateLevel] Randomize colours -- ");
   for (int32_t x = 0; x < gridX; ++x) {
     for (int32_t y = 0; y < gridY; ++y) {
       MatchThreeBlock* block = GetBlock(x, y);
@@ -98,9 +102,9 @@ bool MatchThreeBoard::BuildLevelBlocks(int32_t tryCnt, bool softColorMatch) {
           block->blockType() == EBlockType::None)
         block->SetInitialCleared();
       if (Levels::PuzzleBlockSettings::IsColorType(block->blockType()) && block->ColorType() == EColorType::None) {
-        BoardLog::LogError("it should not be here anymore!!!!");
+        Engine::Debug::LogError("it should not be here anymore!!!!");
         if (!ColourLeftoverTile(*block, x, y, softColorMatch)) {
-          BoardLog::LogError("[CreateLevel] Failed to Generate Level : Match cannot be broken Retry randomization");
+          Engine::Debug::LogError("[CreateLevel] Failed to Generate Level : Match cannot be broken Retry randomization");
           return false;
         }
       }
@@ -110,15 +114,18 @@ bool MatchThreeBoard::BuildLevelBlocks(int32_t tryCnt, bool softColorMatch) {
     }
   }
 
-  worstHint = hintHandler ? hintHandler->FindHint() : std::nullopt;
+  HintData hint;
+  worstHint = FindHint(hint) ? std::optional<HintData>(hint) : std::nullopt;
   if (!worstHint) return false;
-  if (travelController) travelController->ClearTravelBlocks();
+  travelController->ClearTravelBlocks();
   return true;
 }
 
 bool MatchThreeBoard::ColourLeftoverTile(MatchThreeBlock& block, int32_t x, int32_t y, bool softColorMatch) {
-  const std::vector<EColorType>* listed = blockGenerator ? blockGenerator->GetColorTypes(block.blockType()) : nullptr;
-  if (listed == nullptr && blockGenerator) listed = blockGenerator->GetColorTypes(EBlockType::RegularTile);
+  // The generator of the active level, made now when no refill has asked for it yet.
+  const BlockGenerator& generator = blockGenerator->Generator();
+  const std::vector<EColorType>* listed = generator.GetColorTypes(block.blockType());
+  if (listed == nullptr) listed = generator.GetColorTypes(EBlockType::RegularTile);
   if (listed == nullptr || listed->empty()) return true;
   std::vector<EColorType> left = *listed;
   while (!left.empty()) {
@@ -150,7 +157,7 @@ void MatchThreeBoard::BuildPathGroups(const LevelData& level) {
       if (!isRangeGrid(cell.x, cell.y)) break;
       const std::shared_ptr<BlockObjectLinked>& hidden = HiddenGrid(cell.x, cell.y);
       if (!hidden || !CarriesPath(hidden->blockData, pathId)) {
-        BoardLog::LogError("Path block has wrong data!!!");
+        Engine::Debug::LogError("Path block has wrong data!!!");
         break;
       }
       if (group && group->FindReferObject(TileCoordinate(cell.x, cell.y))) continue;
@@ -205,9 +212,8 @@ void MatchThreeBoard::BuildTileChunks(const LevelData& level) {
       MatchThreeBlock* tile = GetBlock(node.x(), node.y());
       if (tile == nullptr) continue;
       std::shared_ptr<BlockObjectLinked> object = LinkedCell(*tile);
-      if (!object || !hintHandler || !hintHandler->IsTileBlock(*object))
-        object = hintHandler ? hintHandler->CreateTileBlock(node.x(), node.y(), tile->PieceBase->piece()) : nullptr;
-      if (!object) continue;
+      if (!object || object->Cast<TileBlockObject>() == nullptr)
+        object = std::make_shared<TileBlockObject>(node.x(), node.y(), tile->PieceBase->piece());
       if (!group) group = object;
       Join(group, object);
       object->Attach(tile);
@@ -236,14 +242,13 @@ void MatchThreeBoard::BuildGroupMembers() {
           const int32_t cx = piece.tagType == ETagType::Leftward ? x - c : x + c;
           const int32_t cy = piece.tagType == ETagType::Upward ? y + r : y - r;
           if (!isRangeGrid(cx, cy)) {
-            BoardLog::LogError(System::Format("index Out Of Range [{0},{1}]", cx, cy));
+            Engine::Debug::LogError(System::Format("index Out Of Range [{0},{1}]", cx, cy));
             continue;
           }
           MatchThreeBlock* member = GetBlock(cx, cy);
           if (member == nullptr) continue;
           std::shared_ptr<BlockObjectLinked> object = LinkedCell(*member);
-          if (!object && hintHandler) object = hintHandler->CreateGroupMember(cx, cy, piece);
-          if (!object) object = std::make_shared<BlockObjectLinked>(cx, cy, piece);
+          if (!object) object = std::make_shared<GroupBlockObject>(cx, cy, piece);
           Join(anchor, object);
           object->Attach(member);
         }
@@ -262,8 +267,6 @@ void MatchThreeBoard::BuildChildBlocks(const LevelData& level) {
       MatchBaseBlock* child = CreateChildBlock(ELayerZ::Fore, *tile->tilePos(), childPiece);
       if (child == nullptr) continue;
       ChildGrid(x, y) = child;
-      if (const std::shared_ptr<BlockObject> owner = tile->tilePos()->Owner(); owner && hintHandler)
-        hintHandler->AddToContainer(*owner, *child);
     }
   }
 }
@@ -288,11 +291,11 @@ bool MatchThreeBoard::ReshufflePossible() {
   EColorType colour = EColorType::None;
   const int32_t most = GetBlockCounts(colorCounts, colour, true, EBlockType::None);
   if (most < 3) {
-    BoardLog::LogError(System::Format("[ ReshufflePossible ] not enough tiles to make a match : {0}, {1}", most, colour));
+    Engine::Debug::LogError(System::Format("[ ReshufflePossible ] not enough tiles to make a match : {0}, {1}", most, colour));
     return false;
   }
   if (ReshuffleScan(true) || ReshuffleScan(false)) return true;
-  BoardLog::LogError("[ ReshufflePossible ] not found to make a match");
+  Engine::Debug::LogError("[ ReshufflePossible ] not found to make a match");
   return false;
 }
 

@@ -1,5 +1,5 @@
-// The build of the starting tiles: tries and the soft build, group anchoring, frame cells, and the
-// board's reshuffle check. The colour fill and the hint search are stand-ins here.
+// The build of the starting tiles: tries and the soft build, group anchoring, frame cells, the
+// board's reshuffle check, and every shipped level built with its tile chunks and path groups.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,10 +10,10 @@
 
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/BlockObject.h"
-#include "matchthree/board/blocks/BoardTestRig.h"
+#include "testing/board/BoardTestRig.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
-#include "matchthree/board/cells/BoardLogCapture.h"
+#include "testing/board/BoardLogCapture.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "matchthree/board/views/BlockAnimationController.h"
@@ -21,6 +21,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Templates.h"
+#include <cstdio>
+#include "matchthree/mechanics/groups/TileBlockObject.h"
+#include "matchthree/mechanics/hints/LevelShuffleBoard.h"
+#include "platform/engine/Random.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -29,42 +33,35 @@ PuzzlePiece Tile(EColorType color, EBlockType type = EBlockType::RegularTile) {
   return PuzzlePiece(type, 0, color, ETagType::None, 0, 0);
 }
 
-// The colour fill hands the level's mid layer over unchanged; the search answers as told.
-class FakeBuildSupport : public ILevelBuildSupport {
- public:
-  bool hasMove = true;
-  int colourings = 0;
-  int searches = 0;
-  Grid2D<PuzzlePiece> ColourLevel(const LevelData& level) override {
-    ++colourings;
-    Grid2D<PuzzlePiece> pieces(level.gridData.gridX, level.gridData.gridY);
-    for (int32_t x = 0; x < pieces.Width(); ++x)
-      for (int32_t y = 0; y < pieces.Height(); ++y) pieces(x, y) = level.gridData.GetBlock(EBlockLayer::Mid, x, y);
-    return pieces;
+// Regular tiles of the colours drop at equal rates.
+void AddRates(LevelData& level, const std::vector<EColorType>& colours) {
+  for (const EColorType colour : colours) {
+    PuzzleRate rate;
+    rate.piece = Tile(colour);
+    rate.rate = 1;
+    level.rates.push_back(rate);
   }
-  std::optional<HintData> FindHint() override {
-    ++searches;
-    if (!hasMove) return std::nullopt;
-    return HintData{};
-  }
-};
+}
 
-class TwoColours : public IBoardGenerator {
+// A back, cover or child block as far as the build sees one.
+class LayerBlock : public MatchBaseBlock {
  public:
-  std::vector<EColorType> colours{EColorType::Blue, EColorType::Green};
-  EColorType RandomColor(EBlockType, bool) override { return EColorType::Blue; }
-  const std::vector<EColorType>* GetColorTypes(EBlockType) const override { return &colours; }
-  void GenerateBlocks(std::vector<MatchThreeBlock*>& newBlocks) override { newBlocks.clear(); }
-  void AddForcedBlock(const PuzzlePiece&, bool) override {}
-  void ClearForcedBlock() override {}
-  int32_t ForcedBlockCount() const override { return 0; }
+  bool TakeDamage(DamageType, const std::shared_ptr<KeyId>&, float, EBlockType) override { return false; }
+  bool IsGridType() const override { return false; }
 };
 
 class BuildFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     Engine::Debug::SetConsoleOutput(false);
-    RegisterBoardTileTemplate("BuildTest.Tile", catalogue_);
+    if (!Engine::Templates::Has("BuildTest.Layer")) {
+      RegisterBoardTileTemplate("BuildTest.Tile", catalogue_);
+      Engine::Templates::Register("BuildTest.Layer", [] {
+        auto* go = Engine::GameObject::Create("LayerBlock");
+        go->AddComponent<LayerBlock>();
+        return go;
+      });
+    }
     game = Engine::GameObject::Create("Game")->AddComponent<FakeGame>();
     NewBoard();
   }
@@ -74,8 +71,8 @@ class BuildFixture : public ::testing::Test {
     board->Setting = std::make_shared<MatchThreeGameSetting>();
     board->BlockSetting = catalogue_;
     board->Res.block = "BuildTest.Tile";
+    board->Res.backBlock = board->Res.coverBlock = board->Res.childBlock = "BuildTest.Layer";
     board->Initialize(game);
-    board->hintHandler = support;
   }
 
   // A level of regular tiles coloured in rows (top row first, 'a' = Blue ...), '.' a cell of type
@@ -105,7 +102,6 @@ class BuildFixture : public ::testing::Test {
 
   Engine::HeadlessRuntime runtime;
   std::shared_ptr<Levels::PuzzleBlockSettings> catalogue_ = Levels::PuzzleBlockSettings::Default();
-  std::shared_ptr<FakeBuildSupport> support = std::make_shared<FakeBuildSupport>();
   MatchThreeBoard* board = nullptr;
   FakeGame* game = nullptr;
 };
@@ -115,53 +111,77 @@ int Count(const BoardLogCapture& log, const std::string& part) {
                                         [&](const std::string& line) { return line.find(part) != std::string::npos; }));
 }
 
+// One line a build: each colours the level afresh.
+int Builds(const BoardLogCapture& log) { return Count(log, "[CreateLevel] Load Inital Board with Preset Colours"); }
+
 using MatchThreeBoardBuild = BuildFixture;
 
-TEST_F(MatchThreeBoardBuild, FirstColouringWithAMoveBuildsOnce) {
-  Build(Level({"abc", "bca", "cab"}));
-  BoardLogCapture log;
-  board->GenerateLevelBlocks(0);
-  EXPECT_EQ(support->colourings, 1);
-  EXPECT_TRUE(board->worstHint.has_value());
-  EXPECT_FALSE(log.Contains("Failed to Generate Level Without Match Try #"));
-  EXPECT_EQ(board->GetBlock(1, 2)->ColorType(), EColorType::Green);
-  EXPECT_EQ(board->GetBlock(1, 2)->blockType(), EBlockType::RegularTile);
+TEST_F(MatchThreeBoardBuild, ABuildWithAMoveStandsWithoutTenTriesThenTheSoftBuildStands) {
+  struct Case {
+    std::vector<std::string> rows;
+    int builds;
+  };
+  const Case cases[] = {
+      // Swapping the two right cells of the bottom rows makes a line.
+      {{"abc", "bca", "aab"}, 1},
+      // No colour stands three times: no swap can make a line.
+      {{"abc", "def", "cab"}, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.builds);
+    NewBoard();
+    Build(Level(c.rows));
+    BoardLogCapture log;
+    board->GenerateLevelBlocks(0);
+    EXPECT_EQ(Builds(log), c.builds);
+    EXPECT_EQ(board->worstHint.has_value(), c.builds == 1);
+    EXPECT_EQ(Count(log, "Failed to Generate Level Without Match Try #"), c.builds - 1);
+    EXPECT_EQ(log.Contains("Failed to Generate Level Without Match Try #10"), c.builds > 1);
+    // Every try still leaves whole tiles behind, with the level's colours.
+    EXPECT_EQ(board->GetBlock(1, 2)->ColorType(), EColorType::Green);
+    EXPECT_EQ(board->GetBlock(1, 2)->blockType(), EBlockType::RegularTile);
+  }
 }
 
-TEST_F(MatchThreeBoardBuild, WithoutAMoveTenTriesThenTheSoftBuildStands) {
-  Build(Level({"abc", "bca", "cab"}));
-  support->hasMove = false;
-  BoardLogCapture log;
-  board->GenerateLevelBlocks(0);
-  EXPECT_EQ(support->colourings, 11);
-  EXPECT_EQ(support->searches, 11);
-  EXPECT_FALSE(board->worstHint.has_value());
-  EXPECT_EQ(Count(log, "Failed to Generate Level Without Match Try #"), 10);
-  EXPECT_TRUE(log.Contains("Failed to Generate Level Without Match Try #10"));
-  // Every try still leaves whole tiles behind.
-  EXPECT_EQ(board->GetBlock(0, 0)->ColorType(), EColorType::Purple);
-}
-
-// A leftover uncoloured tile between two pairs of Blue and Green can only complete a line: the
-// ordinary builds give up before the search, only the soft one keeps a colour and searches.
+// A leftover uncoloured tile (an hour glass: the level gives only regular tiles colours) between
+// two pairs of Blue and Green, the level's two colours, can only complete a line: the ordinary
+// builds give up before the search, only the soft one keeps a colour and searches.
 TEST_F(MatchThreeBoardBuild, OnlyTheSoftBuildKeepsALineItCannotBreak) {
-  TwoColours colours;
-  auto generator = std::shared_ptr<IBoardGenerator>(&colours, [](IBoardGenerator*) {});
   for (const int32_t first : {0, 10}) {
     SCOPED_TRACE(first);
-    *support = FakeBuildSupport{};
     NewBoard();
-    Build(Level({"aa?bb"}));
-    board->blockGenerator = generator;
+    // Below, a row with a move of its own, so that the soft build's search finds one.
+    auto level = Level({"aa?bb", "cdccd"});
+    level->gridData.PutBlock(EBlockLayer::Mid, 2, 1, Tile(EColorType::None, EBlockType::HourGlass));
+    AddRates(*level, {EColorType::Blue, EColorType::Green});
+    Build(level);
     BoardLogCapture log;
     board->GenerateLevelBlocks(first);
-    EXPECT_EQ(support->colourings, first == 0 ? 11 : 1);
-    EXPECT_EQ(support->searches, 1);
+    EXPECT_EQ(Builds(log), first == 0 ? 11 : 1);
     EXPECT_TRUE(board->worstHint.has_value());
     EXPECT_TRUE(log.Contains("it should not be here anymore!!!!"));
     EXPECT_EQ(Count(log, "Match cannot be broken Retry randomization"), first == 0 ? 10 : 0);
-    const EColorType kept = board->GetBlock(2, 0)->ColorType();
+    const EColorType kept = board->GetBlock(2, 1)->ColorType();
     EXPECT_TRUE(kept == EColorType::Blue || kept == EColorType::Green);
+  }
+}
+
+// With two colours the level's colour fill exchanges them at every cell, so a 3x3 level of
+// uncoloured tiles always starts as a checkerboard, whatever the seed.
+TEST_F(MatchThreeBoardBuild, ATwoColourThreeByThreeLevelAlwaysStartsAsACheckerboard) {
+  for (int32_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    Engine::Random::InitState(seed);
+    NewBoard();
+    auto level = Level({"???", "???", "???"});
+    AddRates(*level, {EColorType::Blue, EColorType::Green});
+    Build(level);
+    board->GenerateLevelBlocks(0);
+    const EColorType even = board->GetBlock(0, 0)->ColorType();
+    ASSERT_TRUE(even == EColorType::Blue || even == EColorType::Green);
+    const EColorType odd = even == EColorType::Blue ? EColorType::Green : EColorType::Blue;
+    for (int32_t x = 0; x < 3; ++x)
+      for (int32_t y = 0; y < 3; ++y) EXPECT_EQ(board->GetBlock(x, y)->ColorType(), (x + y) % 2 == 0 ? even : odd) << x << "," << y;
   }
 }
 
@@ -256,6 +276,142 @@ TEST(MatchThreeBoardReshuffle, RunOfFourOfAnyKindIsPossibleTooFewColoursIsNot) {
     EXPECT_TRUE(log.Contains("[ ReshufflePossible ] not found to make a match"));
   }
 }
+
+// The shipped levels and the group pieces, built as a level loads.
+class LevelBuildFixture : public BuildFixture {
+ protected:
+  void SetUp() override {
+    BuildFixture::SetUp();
+    Engine::Random::InitState(11);
+  }
+
+  MatchThreeBoard* BuildLevel(const std::string& name) {
+    auto level = std::make_shared<LevelData>();
+    bool loaded = false;
+    level->LoadLevelAsync("Episodes/" + name, [&](bool ok, LevelData&) { loaded = ok; });
+    if (!loaded) return nullptr;
+    return Built(level);
+  }
+
+  MatchThreeBoard* Built(const std::shared_ptr<LevelData>& level) {
+    NewBoard();
+    Build(level);
+    board->GenerateLevelBlocks(0);
+    return board;
+  }
+};
+
+using ShippedLevelBuild = LevelBuildFixture;
+using LevelBuildGroups = LevelBuildFixture;
+
+// Every shipped level builds with a move, and its board reshuffles to one within the stalemate's
+// 100 calls of 100 dealings.
+TEST_F(ShippedLevelBuild, EveryShippedLevelBuildsWithAMoveAndReshuffles) {
+  for (int n = 1; n <= 22; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Level%04d", n);
+    SCOPED_TRACE(name);
+    BoardLogCapture log;
+    MatchThreeBoard* board = BuildLevel(name);
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(log.Contains("Path block has wrong data!!!"));
+    EXPECT_FALSE(log.Contains("index Out Of Range"));
+    EXPECT_FALSE(log.Contains("it should not be here anymore!!!!"));
+    ASSERT_TRUE(board->worstHint.has_value());
+    for (MatchThreeBlock* block : board->BlockGridAll()) {
+      if (Levels::PuzzleBlockSettings::IsColorType(block->blockType())) {
+        EXPECT_NE(block->ColorType(), EColorType::None) << block->PosInfo();
+      }
+    }
+
+    LevelShuffleBoard shuffle(*board);
+    shuffle.Initialize();
+    ASSERT_TRUE(shuffle.ReshufflePossible());
+    bool found = false;
+    for (int32_t tryCnt = 0; tryCnt < 100 && !found; ++tryCnt) {
+      if (!shuffle.ReshuffleBoard(tryCnt)) continue;
+      LevelShuffleBoard dealt(*board);
+      dealt.Preshuffle(shuffle);
+      HintData hint;
+      found = dealt.FindHint(hint);
+    }
+    ASSERT_TRUE(found);
+    shuffle.ApplyShuffleBlocksToBoard();
+    HintData onBoard;
+    EXPECT_TRUE(board->FindHint(onBoard));
+  }
+}
+
+// A level of regular tiles in three colours that has moves, w x h.
+std::shared_ptr<LevelData> TileLevel(int32_t w, int32_t h) {
+  auto level = std::make_shared<LevelData>();
+  level->Reset(w, h);
+  for (int32_t x = 0; x < w; ++x)
+    for (int32_t y = 0; y < h; ++y)
+      level->gridData.PutBlock(EBlockLayer::Mid, x, y,
+                               PuzzlePiece(EBlockType::RegularTile, 0, static_cast<EColorType>((x + 2 * y) % 3),
+                                           ETagType::None, 0, 0));
+  level->gridData.PutBlock(EBlockLayer::Mid, w - 1, 0, PuzzlePiece(EBlockType::RegularTile, 0, EColorType::Blue,
+                                                                    ETagType::None, 0, 0));
+  return level;
+}
+
+std::shared_ptr<BlockObjectLinked> CellObject(MatchThreeBoard& board, int32_t x, int32_t y) {
+  return std::dynamic_pointer_cast<BlockObjectLinked>(board.GetBlock(x, y)->tilePosPtr());
+}
+
+TEST_F(LevelBuildGroups, TileChunksBecomeOneGroupOfTileBlockObjects) {
+  ASSERT_TRUE(Levels::PuzzleBlockSettings::IsTileType(EBlockType::Shelf));
+  auto level = TileLevel(5, 3);
+  const PuzzlePiece shelf(EBlockType::Shelf, 1, EColorType::None, ETagType::None, 0, 0);
+  for (const Vector2Int cell : {Vector2Int{0, 2}, Vector2Int{1, 2}, Vector2Int{2, 2}, Vector2Int{4, 1}})
+    level->gridData.PutBlock(EBlockLayer::Mid, cell.x, cell.y, shelf);
+  MatchThreeBoard* board = Built(level);
+  const auto head = CellObject(*board, 0, 2);
+  ASSERT_TRUE(head);
+  EXPECT_TRUE(dynamic_cast<TileBlockObject*>(head.get()) != nullptr);
+  EXPECT_TRUE(head->IsOwner());
+  EXPECT_EQ(head->ReferCount(), 3);
+  for (const int32_t x : {1, 2}) {
+    const auto member = CellObject(*board, x, 2);
+    ASSERT_TRUE(member);
+    EXPECT_EQ(member->Owner(), head);
+    EXPECT_EQ(member->MatchBlock.get(), board->GetBlock(x, 2));
+  }
+  const auto alone = CellObject(*board, 4, 1);
+  ASSERT_TRUE(alone);
+  EXPECT_TRUE(alone->IsOwner());
+  EXPECT_EQ(alone->ReferCount(), 1);
+}
+
+// A path joins the hidden objects of its cells to the group of the pipe that carries its id; a
+// hidden cell without the id stops the path there.
+TEST_F(LevelBuildGroups, PathGroupsJoinTheirHiddenCells) {
+  for (const bool broken : {false, true}) {
+    SCOPED_TRACE(broken);
+    auto level = TileLevel(4, 2);
+    PuzzlePiece pipe(EBlockType::WaterPipes, 1, EColorType::None, ETagType::None, 0, 0);
+    pipe.PutExtra(EExtraType::PathId, 5);
+    level->gridData.PutBlock(EBlockLayer::Mid, 0, 1, pipe);
+    for (int32_t x = 0; x < 3; ++x) {
+      PuzzlePiece hidden(EBlockType::WaterPipes, 1, EColorType::None, ETagType::None, 0, 0);
+      if (!(broken && x == 1)) hidden.PutExtra(EExtraType::PathId, 5);
+      level->gridData.PutBlock(EBlockLayer::Hidden, x, 1, hidden);
+    }
+    level->pathblockData.Add(5, {{0, 1}, {1, 1}, {2, 1}});
+    BoardLogCapture log;
+    MatchThreeBoard* board = Built(level);
+    const auto head = CellObject(*board, 0, 1);
+    ASSERT_TRUE(head);
+    EXPECT_TRUE(head->IsOwner());
+    EXPECT_EQ(head->MatchBlock.get(), board->GetBlock(0, 1));
+    EXPECT_EQ(head->ReferCount(), broken ? 2 : 4);
+    EXPECT_EQ(board->GetHiddenBlock(0, 1)->Owner(), head);
+    EXPECT_EQ(board->GetHiddenBlock(2, 1)->Owner() == head, !broken);
+    EXPECT_EQ(log.Contains("Path block has wrong data!!!"), broken);
+  }
+}
+
 
 }  // namespace
 }  // namespace Harrowind::TQV::MatchThree

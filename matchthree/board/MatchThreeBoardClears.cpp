@@ -12,6 +12,7 @@
 #include "matchthree/board/blocks/WrapPuzzlePiece.h"
 #include "matchthree/board/matching/MatchKeys.h"
 #include "matchthree/board/patterns/MatchBlocksPatternHelper.h"
+#include "matchthree/mechanics/damage/BlockDamageHandler.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/ParticleEffects.h"
 #include "tuning/sheets/PowerTileEffect.h"
@@ -22,7 +23,6 @@ using T = EBlockType;
 constexpr ParticleEffectType kFlash = ParticleEffectType::ParticleEffect_TileFlash;
 constexpr ParticleEffectType kDestroyed = ParticleEffectType::ParticleEffect_Destroyed;
 
-IMatchThreeGame* GameOf(const MatchThreeBoard& board) { return dynamic_cast<IMatchThreeGame*>(board.matchGame.get()); }
 
 std::shared_ptr<const PowerMoveEffectSetting> EffectSetting(ParticleEffectType effect) {
   const auto row = DataTable::Get<ParticleEffects::Data>(effect);
@@ -30,7 +30,7 @@ std::shared_ptr<const PowerMoveEffectSetting> EffectSetting(ParticleEffectType e
 }
 
 void Flash(const MatchThreeBoard& board, const TileCoordinate& cell, float t) {
-  if (IMatchThreeGame* game = GameOf(board)) game->PlayParticleEffect(kFlash, cell, t, false);
+  if (IMatchThreeGame* game = board.Game()) game->PlayParticleEffect(kFlash, cell, t, false);
 }
 
 void AddRelevant(const std::shared_ptr<KeyId>& key, const TileCoordinate& cell) {
@@ -53,11 +53,6 @@ EColorType ColorAt(const MatchThreeBoard& board, int32_t x, int32_t y) {
 
 void MatchThreeBoard::HitFenceNow(const TileCoordinate& cell, const std::shared_ptr<KeyId>& key, float t,
                                   EBlockType destroyer) {
-  if (!clearHandler) {
-    ClearBlockParam param;
-    OnDamageOnFenceGrid(&cell, param.SetParam(cell, key, t, destroyer, EColorType::None, kDestroyed, false));
-    return;
-  }
   ClearBlockParam& param = clearHandler->RequestNewParam();
   param.SetParam(cell, key, t, destroyer, EColorType::None, kDestroyed, false);
   OnDamageOnFenceGrid(&cell, param);
@@ -74,7 +69,7 @@ void MatchThreeBoard::ClearLineCell(const std::shared_ptr<KeyId>& key, int32_t x
     AddRelevant(key, cell);
   }
   if (block != nullptr && (block->IsDestroyableByPowerTile() || block->IsEmpty())) {
-    if (clearHandler) clearHandler->PendingClearBlock(cell, key, t, destroyer, affectedColor, kDestroyed, false);
+    clearHandler->PendingClearBlock(cell, key, t, destroyer, affectedColor, kDestroyed, false);
   } else if (IsFenceBlock(x, y)) {
     HitFenceNow(cell, key, t, destroyer);
   }
@@ -192,7 +187,7 @@ void MatchThreeBoard::ClearHomingBombArea(const std::shared_ptr<KeyId>& key, int
         AddRelevant(key, cell);
       }
       if (!block->IsDestroyableByPowerTile()) continue;
-      if (clearHandler) clearHandler->PendingClearBlock(cell, key, delayTime, destroyType, EColorType::None, kDestroyed, false);
+      clearHandler->PendingClearBlock(cell, key, delayTime, destroyType, EColorType::None, kDestroyed, false);
       if (isFlashTwice) Flash(*this, cell, delayTime);
     }
   }
@@ -231,19 +226,18 @@ void MatchThreeBoard::ClearTiles(EPowerTileEffectType effectType, ParticleEffect
     if (!target->IsGridType()) Flash(*this, cell, t);
     const bool clearable = target->IsDestroyableByPowerTile() || target->IsEmpty();
     if (clearable && (includeCenter || !(cell == centre))) {
-      if (clearHandler)
-        clearHandler->PendingClearBlock(cell, baseKey, t, destroyer, target->ColorType(), kDestroyed, false);
+      clearHandler->PendingClearBlock(cell, baseKey, t, destroyer, target->ColorType(), kDestroyed, false);
     } else if (IsFenceBlock(cell.x(), cell.y())) {
       HitFenceNow(cell, baseKey, t, destroyer);
     }
   }
   ExecuteClearBlocks();
-  if (IMatchThreeGame* game = GameOf(*this))
+  if (IMatchThreeGame* game = Game())
     game->PlayParticleEffect(particleEffect, centre, keyDelay + delayTimeDriven, key ? key->isNoExtraCharge : false);
 }
 
 void MatchThreeBoard::ResetRuningClearBlocks() {
-  if (clearHandler) clearHandler->ResetRuningClearBlocks();
+  clearHandler->ResetRuningClearBlocks();
 }
 
 }  // namespace Harrowind::TQV::MatchThree

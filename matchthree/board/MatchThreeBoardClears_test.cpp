@@ -1,12 +1,13 @@
-// Rows, columns, sweeps and area patterns turned into clear requests: which cells are queued, with
-// which delay and destroyer, and which cells have their fence hit at once instead.
+// Rows, columns, sweeps and area patterns turned into clear requests on the board's damage queue:
+// which cells are queued (or, where the clear runs the queue itself, hit), with which delay and
+// destroyer, and which cells have their fence hit at once instead.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include "matchthree/board/BoardDamageTestSupport.h"
+#include "testing/board/BoardDamageTestSupport.h"
 #include "matchthree/board/matching/MatchKeys.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/ParticleEffects.h"
@@ -18,7 +19,6 @@ namespace {
 class BoardClearsTest : public ::testing::Test {
  protected:
   explicit BoardClearsTest(int32_t width = 3, int32_t height = 5) : rig(width, height) {
-    rig.board->clearHandler = queue;
     game = InstallRecordingGame(*rig.board);
   }
 
@@ -38,13 +38,27 @@ class BoardClearsTest : public ::testing::Test {
     block->ClearPuzzlePiece();
   }
   float DelayAt(int32_t x, int32_t y) const {
-    const ClearBlockParam* p = queue->Find(TileCoordinate(x, y));
+    const ClearBlockParam* p = queue.Find(TileCoordinate(x, y));
     EXPECT_NE(p, nullptr) << x << "," << y;
     return p ? p->delayTime : -1.0f;
   }
+  // The delay a performed request gave the tile's clear: its waiting clear task, 0 for a tile
+  // cleared at once, -1 for one not hit.
+  float PlayedDelayAt(int32_t x, int32_t y) const {
+    const MatchThreeBlock* block = rig.At(x, y);
+    for (const TaskInfoPtr& task : block->timedTasks)
+      if (task->type == TaskInfo::Type::Terminate && !task->isTerminated) return task->delayTime;
+    return block->cleared() ? 0.0f : -1.0f;
+  }
+  int32_t HitCount() const {
+    int32_t count = 0;
+    for (int32_t x = 0; x < rig.board->gridX; ++x)
+      for (int32_t y = 0; y < rig.board->gridY; ++y) count += queue.Hit(x, y) ? 1 : 0;
+    return count;
+  }
 
   BoardTestRig rig;
-  std::shared_ptr<RecordingQueue> queue = std::make_shared<RecordingQueue>();
+  QueueView queue{*rig.board};
   RecordingGame* game = nullptr;
 };
 
@@ -52,26 +66,26 @@ TEST_F(BoardClearsTest, ColumnDelaysFollowTheRowOneWayAndTheDistanceBothWays) {
   rig.At(1, 2)->SetColorTypeValue(EColorType::Red);
   for (const bool both : {false, true}) {
     SCOPED_TRACE(both ? "both ways" : "one way");
-    queue->queued.clear();
+    queue.Reset();
     auto key = std::make_shared<KeyIdRelevantBlocks>(TileCoordinate(1, 2));
     rig.board->ClearVertical(key, 1, 2, 0.5f, 0.1f, both);
-    ASSERT_EQ(queue->queued.size(), 5u);
+    ASSERT_EQ(queue.size(), 5u);
     for (int32_t r = 0; r < 5; ++r) {
       const float d = static_cast<float>(both ? std::abs(r - 2) : r);
       EXPECT_FLOAT_EQ(DelayAt(1, r), 0.5f + 0.1f * d) << "row " << r;
-      EXPECT_EQ(queue->Find(TileCoordinate(1, r))->destroyerType, EBlockType::PowerTileVertical);
-      EXPECT_EQ(queue->Find(TileCoordinate(1, r))->affectedColor, EColorType::Red);
+      EXPECT_EQ(queue.Find(TileCoordinate(1, r))->destroyerType, EBlockType::PowerTileVertical);
+      EXPECT_EQ(queue.Find(TileCoordinate(1, r))->affectedColor, EColorType::Red);
     }
     EXPECT_EQ(key->linked.size(), 5u);
   }
-  EXPECT_EQ(queue->runs, 0);  // the caller runs the queue
+  EXPECT_FALSE(queue.empty());  // the caller runs the queue
 
-  queue->queued.clear();
+  queue.Reset();
   rig.board->ClearHorizontal(KeyId::NewKey(), 2, 4, 0.0f, 0.2f, true);
-  ASSERT_EQ(queue->queued.size(), 3u);
+  ASSERT_EQ(queue.size(), 3u);
   EXPECT_FLOAT_EQ(DelayAt(0, 4), 0.4f);
   EXPECT_FLOAT_EQ(DelayAt(2, 4), 0.0f);
-  EXPECT_EQ(queue->Find(TileCoordinate(0, 4))->destroyerType, EBlockType::PowerTileHorizontal);
+  EXPECT_EQ(queue.Find(TileCoordinate(0, 4))->destroyerType, EBlockType::PowerTileHorizontal);
 }
 
 TEST_F(BoardClearsTest, AWallGetsNoFlashNorRequestButItsFenceIsHitAndAnEmptyCellIsStillQueued) {
@@ -80,14 +94,13 @@ TEST_F(BoardClearsTest, AWallGetsNoFlashNorRequestButItsFenceIsHitAndAnEmptyCell
   auto fence = PutFence(1, 0);
   rig.board->ClearHorizontal(KeyId::NewKey(), 0, 0, 0.1f, 0.1f, true);
 
-  EXPECT_EQ(queue->Find(TileCoordinate(1, 0)), nullptr);
-  EXPECT_NE(queue->Find(TileCoordinate(0, 0)), nullptr);
+  EXPECT_EQ(queue.Find(TileCoordinate(1, 0)), nullptr);
+  EXPECT_NE(queue.Find(TileCoordinate(0, 0)), nullptr);
   EXPECT_FLOAT_EQ(DelayAt(2, 0), 0.3f);
   ASSERT_EQ(fence->hits.size(), 1u);
   EXPECT_EQ(fence->terminated, 1);
-  // The fence's record is handed back once used.
-  EXPECT_EQ(queue->handedOut.size(), 1u);
-  EXPECT_EQ(queue->returned, 1);
+  // The fence's record is handed back once used: only the queued records are still out.
+  EXPECT_EQ(queue.PoolActive(), static_cast<int32_t>(queue.size()));
 
   std::vector<int32_t> flashed;
   for (const PlayedEffect& e : game->Of(ParticleEffectType::ParticleEffect_TileFlash)) flashed.push_back(e.cell.x());
@@ -95,54 +108,58 @@ TEST_F(BoardClearsTest, AWallGetsNoFlashNorRequestButItsFenceIsHitAndAnEmptyCell
 }
 
 TEST_F(BoardClearsTest, MultiColumnsAtTheEdgeSkipTheLinesOffTheBoard) {
-  rig.board->ClearVerticalMulti(KeyId::NewKey(), 0, 2, 1, 0.0f, 0.1f, true);
-  ASSERT_EQ(queue->queued.size(), 10u);
-  for (const ClearBlockParam& p : queue->queued) EXPECT_LE(p.x(), 1);
-  EXPECT_FLOAT_EQ(DelayAt(0, 2), 0.0f);
-  EXPECT_FLOAT_EQ(DelayAt(1, 2), 0.1f);  // one interval later
-  EXPECT_FLOAT_EQ(DelayAt(1, 0), 0.3f);
-  EXPECT_EQ(queue->runs, 1);
-
-  queue->queued.clear();
   rig.board->ClearHorizontalMulti(KeyId::NewKey(), 1, 4, 2, 0.0f, 0.1f, false);
-  EXPECT_EQ(queue->queued.size(), 9u);  // rows 4, 3 and 2
-  EXPECT_EQ(queue->runs, 1);
+  EXPECT_EQ(queue.size(), 9u);  // rows 4, 3 and 2, left for the caller to run
+  queue.Reset();
+
+  rig.board->ClearVerticalMulti(KeyId::NewKey(), 0, 2, 1, 0.0f, 0.1f, true);
+  // The queue ran: every cell of columns 0 and 1 was hit, none of column 2.
+  EXPECT_TRUE(queue.empty());
+  ASSERT_EQ(HitCount(), 10);
+  for (int32_t y = 0; y < 5; ++y) EXPECT_FALSE(queue.Hit(2, y));
+  EXPECT_FLOAT_EQ(PlayedDelayAt(0, 2), 0.0f);
+  EXPECT_FLOAT_EQ(PlayedDelayAt(1, 2), 0.1f);  // one interval later
+  EXPECT_FLOAT_EQ(PlayedDelayAt(1, 0), 0.3f);
+
 }
 
-TEST_F(BoardClearsTest, AreaClearSparesTheCentreUnlessAskedAndHitsItsFence) {
-  PowerTileEffect::Data row;
-  ASSERT_TRUE((DataTable::TryGet<PowerTileEffect::Data>(EPowerTileEffectType::BoxSolo, row)));
-  const auto effect = DataTable::Get<ParticleEffects::Data>(ParticleEffectType::ParticleEffect_GiftBox);
-  const float total = effect && effect->setting ? effect->setting->TotalTime() : 0.0f;
-  auto fence = PutFence(1, 1);
-
-  for (const bool includeCenter : {false, true}) {
-    SCOPED_TRACE(includeCenter ? "with centre" : "without centre");
-    queue->queued.clear();
-    game->effects.clear();
+// An area clear of the gift box's pattern around (1, 1), which runs the queue: the centre is hit
+// only when asked.
+class AreaClearTest : public BoardClearsTest {
+ protected:
+  void Run(bool includeCenter) {
+    PowerTileEffect::Data row;
+    ASSERT_TRUE((DataTable::TryGet<PowerTileEffect::Data>(EPowerTileEffectType::BoxSolo, row)));
+    const auto effect = DataTable::Get<ParticleEffects::Data>(ParticleEffectType::ParticleEffect_GiftBox);
+    const float total = effect && effect->setting ? effect->setting->TotalTime() : 0.0f;
+    auto fence = PutFence(1, 1);
     auto key = std::make_shared<KeyIdPowerTile>(TileCoordinate(1, 1), EPowerTileEffectType::BoxSolo, 0.25f);
     key->isNoExtraCharge = true;
     rig.board->ClearTiles(EPowerTileEffectType::BoxSolo, ParticleEffectType::ParticleEffect_GiftBox, rig.At(1, 1), key,
                           includeCenter, 0.5f);
-    EXPECT_EQ(queue->queued.size(), includeCenter ? 9u : 8u);
-    EXPECT_EQ(queue->Find(TileCoordinate(1, 1)) != nullptr, includeCenter);
-    EXPECT_FLOAT_EQ(DelayAt(0, 0), 0.25f + total + 0.5f);
-    EXPECT_EQ(queue->Find(TileCoordinate(2, 2))->destroyerType, row.triggerBlockType);
+    EXPECT_TRUE(queue.empty());
+    EXPECT_EQ(HitCount(), includeCenter ? 9 : 8);
+    EXPECT_EQ(queue.Hit(1, 1), includeCenter);
+    EXPECT_FLOAT_EQ(PlayedDelayAt(0, 0), 0.25f + total + 0.5f);
+    // Spared, the centre's fence is hit at once; queued, by the queue's hit of the centre.
+    EXPECT_EQ(fence->hits.size(), 1u);
     const auto played = game->Of(ParticleEffectType::ParticleEffect_GiftBox);
     ASSERT_EQ(played.size(), 1u);
     EXPECT_FLOAT_EQ(played[0].delay, 0.75f);
     EXPECT_TRUE(played[0].noExtraCharge);
   }
-  EXPECT_EQ(fence->hits.size(), 1u);  // only when the centre was spared
-  EXPECT_EQ(queue->runs, 2);
+};
 
-  // An effect without an area shape does nothing at all.
-  queue->queued.clear();
-  game->effects.clear();
+TEST_F(AreaClearTest, SparesTheCentreAndHitsItsFenceAtOnce) { Run(false); }
+
+TEST_F(AreaClearTest, TakesTheCentreWhenAsked) { Run(true); }
+
+TEST_F(AreaClearTest, AnEffectWithoutAnAreaShapeDoesNothing) {
   rig.board->ClearTiles(EPowerTileEffectType::RowBooster, ParticleEffectType::ParticleEffect_GiftBox, rig.At(1, 1),
                         std::make_shared<KeyIdPowerTile>(TileCoordinate(1, 1), EPowerTileEffectType::RowBooster, 0.0f),
                         true, 0.0f);
-  EXPECT_TRUE(queue->queued.empty());
+  EXPECT_TRUE(queue.empty());
+  EXPECT_EQ(HitCount(), 0);
   EXPECT_TRUE(game->effects.empty());
 }
 
@@ -156,32 +173,32 @@ TEST_F(LogCarTest, ALeftwardCarSweepsToTheEdgeEdgeFirstAndTakesNumberedBlocksWho
   rig.At(1, 0)->SetPuzzlePiece(TestPiece(EBlockType::Nut, 3));
   rig.board->DestroyLogCar(3, 0, rig.At(3, 0)->tilePos());
 
-  for (const ClearBlockParam& p : queue->queued) {
-    EXPECT_EQ(p.y(), 0);
-    EXPECT_LE(p.x(), 3);
-    EXPECT_EQ(p.destroyerType, EBlockType::PowerTileHorizontal);
+  // The sweep runs the queue: row 0 up to the car's own column was hit.
+  EXPECT_TRUE(queue.empty());
+  for (int32_t x = 0; x < 5; ++x) {
+    EXPECT_FALSE(queue.Hit(x, 1));
+    EXPECT_EQ(queue.Hit(x, 0), x <= 3) << x;
   }
-  EXPECT_NE(queue->Find(TileCoordinate(0, 0)), nullptr);
-  EXPECT_EQ(queue->Find(TileCoordinate(4, 0)), nullptr);
   EXPECT_TRUE(rig.At(1, 0)->isSuperRemove);
   EXPECT_FALSE(rig.At(2, 0)->isSuperRemove);  // plain tiles have no number to skip
-  EXPECT_EQ(queue->runs, 1);
+}
 
-  // The one-way delay is the column itself: the edge is reached first, the car's own cell last.
-  queue->queued.clear();
+TEST_F(LogCarTest, TheOneWayDelayIsTheColumnItselfSoTheEdgeIsReachedFirst) {
   rig.board->ClearCustomHorizontal_Left(KeyId::NewKey(), 3, 3, 0, 0.05f, 0.1f, false);
   for (int32_t c = 0; c <= 2; ++c) EXPECT_FLOAT_EQ(DelayAt(c, 0), 0.05f + 0.1f * static_cast<float>(c));
+}
 
-  // Upward from its own row, and no sweep for a car without a direction.
-  queue->queued.clear();
+TEST_F(LogCarTest, AnUpwardCarSweepsItsColumnACarWithoutDirectionNothing) {
   rig.At(2, 0)->SetPuzzlePiece(TestPiece(EBlockType::Logcar, 0, EColorType::None, ETagType::Upward));
   rig.board->DestroyLogCar(2, 0, nullptr);
-  EXPECT_NE(queue->Find(TileCoordinate(2, 1)), nullptr);
-  for (const ClearBlockParam& p : queue->queued) EXPECT_EQ(p.x(), 2);
-  queue->queued.clear();
-  rig.At(2, 0)->SetPuzzlePiece(TestPiece(EBlockType::Logcar));
-  rig.board->DestroyLogCar(2, 0, nullptr);
-  EXPECT_TRUE(queue->queued.empty());
+  EXPECT_TRUE(queue.empty());
+  EXPECT_TRUE(queue.Hit(2, 1));
+  for (const int32_t x : {0, 1, 3, 4}) EXPECT_FALSE(queue.Hit(x, 0) || queue.Hit(x, 1)) << x;
+
+  rig.board->BlockGridHitRecord = Grid2D<bool>(rig.board->gridX, rig.board->gridY, false);
+  rig.At(3, 0)->SetPuzzlePiece(TestPiece(EBlockType::Logcar));
+  rig.board->DestroyLogCar(3, 0, nullptr);
+  EXPECT_EQ(HitCount(), 0);
 }
 
 TEST_F(BoardClearsTest, HomingBombBlastsFlashTwiceWhenSmallAndSkipEmptyCells) {
@@ -189,18 +206,23 @@ TEST_F(BoardClearsTest, HomingBombBlastsFlashTwiceWhenSmallAndSkipEmptyCells) {
   auto fence = PutFence(1, 2);
   auto key = std::make_shared<KeyIdRelevantBlocks>(TileCoordinate(1, 2));
   rig.board->ClearSingleHomingBomb(key, 1, 2, 0.2f, EBlockType::PowerTileHomingBomb);
-  EXPECT_EQ(queue->queued.size(), 4u);  // the cross without its empty top
-  EXPECT_EQ(queue->Find(TileCoordinate(1, 3)), nullptr);
-  EXPECT_EQ(queue->Find(TileCoordinate(0, 2))->destroyerType, EBlockType::PowerTileHomingBomb);
+  // The blast runs the queue: the cross without its empty top.
+  EXPECT_TRUE(queue.empty());
+  EXPECT_EQ(HitCount(), 4);
+  EXPECT_FALSE(queue.Hit(1, 3));
+  EXPECT_TRUE(queue.Hit(0, 2));
   EXPECT_EQ(game->Of(ParticleEffectType::ParticleEffect_TileFlash).size(), 9u);  // 4 x 2 + the empty cell once
   EXPECT_EQ(key->linked.size(), 5u);
-  EXPECT_EQ(fence->hits.size(), 1u);
-  EXPECT_EQ(queue->runs, 1);
+  // At once, and again by the queue's hit of the centre.
+  EXPECT_EQ(fence->hits.size(), 2u);
 
-  queue->queued.clear();
-  game->effects.clear();
+}
+
+TEST_F(BoardClearsTest, ABigHomingBombBlastsItsWholeSquareFlashingOnce) {
+  MakeEmpty(1, 3);
   rig.board->ClearBigHomingBomb(KeyId::NewKey(), 1, 2, 0.2f, EBlockType::PowerTileHomingBomb);
-  EXPECT_EQ(queue->queued.size(), 8u);
+  EXPECT_TRUE(queue.empty());
+  EXPECT_EQ(HitCount(), 8);
   EXPECT_EQ(game->Of(ParticleEffectType::ParticleEffect_TileFlash).size(), 9u);
 }
 

@@ -2,6 +2,7 @@
 // markers, the level's tuning and the reset for a retry.
 #include <algorithm>
 
+#include "matchthree/board/IMatchThreeGame.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/BlockObject.h"
 #include "matchthree/board/blocks/MatchBlockHelper.h"
@@ -9,9 +10,15 @@
 #include "matchthree/board/blocks/WrapPuzzlePiece.h"
 #include "matchthree/board/board/IGridMarker.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
-#include "matchthree/board/cells/BoardLog.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
+#include "matchthree/mechanics/damage/BlockDamageHandler.h"
+#include "matchthree/mechanics/generator/BoardGenerator.h"
+#include "matchthree/mechanics/hints/LevelHintHandler.h"
+#include "matchthree/mechanics/power/PowerTileHandler.h"
+#include "matchthree/mechanics/swap/BlockSwapController.h"
+#include "matchthree/mechanics/swap/BlockTravelController.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Templates.h"
 #include "platform/system/Format.h"
 
@@ -26,7 +33,33 @@ void DestroyParent(Engine::Ref<Engine::GameObject>& parent) {
   if (Engine::GameObject* object = parent.get()) Engine::Object::Destroy(object);
   parent = nullptr;
 }
+
+// The pool keeps room for this many free swap controllers.
+constexpr int32_t kSwapPoolSize = 10;
+
+int32_t TravelDistance(const MatchThreeGameSetting* setting) {
+  return setting ? setting->travelDistance : MatchThreeGameSetting{}.travelDistance;
+}
+
+std::unique_ptr<LevelHintHandler> NewHintHandler(const MatchThreeGameSetting* setting) {
+  return setting ? std::make_unique<LevelHintHandler>(*setting) : std::make_unique<LevelHintHandler>();
+}
 }  // namespace
+
+MatchThreeBoard::MatchThreeBoard()
+    : clearHandler(std::make_unique<BlockDamageHandler>(*this)),
+      powrTileHandler(std::make_unique<PowerTileHandler>(*this)),
+      blockGenerator(std::make_unique<BoardGenerator>(*this)),
+      travelController(std::make_unique<BlockTravelController>(*this, TravelDistance(nullptr))),
+      hintHandler(NewHintHandler(nullptr)),
+      swapPool([this] { return std::make_shared<BlockSwapController>(*this); }, kSwapPoolSize) {
+  // The board plays the spawn effect of every piece its spawners place.
+  BlockSpawnedLisntener += [this](const PuzzlePiece& piece, const TileCoordinate& cell, float delay) {
+    OnSpawnedBlock(piece, cell, delay);
+  };
+}
+
+MatchThreeBoard::~MatchThreeBoard() = default;
 
 Engine::GameObject* MatchThreeBoard::NamedParent(Engine::Ref<Engine::GameObject>& parent, const char* name) {
   if (parent.get() == nullptr) parent = Engine::GameObject::Create(name, transform());
@@ -79,6 +112,7 @@ bool MatchThreeBoard::Create(const std::shared_ptr<LevelData>& level) {
   ResizeGrids(level->gridInfo.properties.Width(), level->gridInfo.properties.Height());
   activeLevel = level;
   numBlocksGenerated.assign(static_cast<size_t>(gridX), 0);
+  travelController = std::make_unique<BlockTravelController>(*this, TravelDistance(Setting.get()));
   fallingBlocks.clear();
   inactivityTimer = Setting ? Setting->inactivityTimerTotal : 15.0f;
   CreateBaseBlocks(*level);
@@ -89,19 +123,19 @@ void MatchThreeBoard::CreateBaseBlocks(const LevelData& levelData) {
   const LevelBocks& layers = levelData.gridData;
   const auto layerPiece = [&](EBlockLayer layer, int32_t x, int32_t y) { return layers.GetBlock(layer, x, y); };
 
-  BoardLog::Log("[Grid] Back Grid -- ");
+  Engine::Debug::Log("[Grid] Back Grid -- ");
   for (int32_t x = 0; x < gridX; ++x)
     for (int32_t y = 0; y < gridY; ++y)
       if (layers.GetBlockType(EBlockLayer::Back, x, y) != EBlockType::None)
         AssignBlockToArray(EBlockLayer::Back, x, y,
                            CreateBackBlock(ELayerZ::BackGrid, TileCoordinate(x, y), layerPiece(EBlockLayer::Back, x, y)));
 
-  BoardLog::Log("[Grid] property Grid -- ");
+  Engine::Debug::Log("[Grid] property Grid -- ");
   const auto& properties = levelData.gridInfo.properties;
   for (int32_t x = 0; x < gridX; ++x)
     for (int32_t y = 0; y < gridY; ++y) propertiesGrid(x, y).gTypes = properties(x, y).gTypes;
 
-  BoardLog::Log("[Grid] Cover Grid -- ");
+  Engine::Debug::Log("[Grid] Cover Grid -- ");
   for (const CloudsNode& node : levelData.cloudsData.cloudsBlocks) {
     if (!isRangeGrid(node.x(), node.y())) continue;
     CoverGrid(node.x(), node.y()) = CreateCoverBlock(ELayerZ::CoverGrid, node, node.piece);
@@ -109,7 +143,7 @@ void MatchThreeBoard::CreateBaseBlocks(const LevelData& levelData) {
 
   CreateHiddenGroups(levelData);
 
-  BoardLog::Log("[Grid] Create Mid grids -- ");
+  Engine::Debug::Log("[Grid] Create Mid grids -- ");
   Engine::GameObject* middle = NamedParent(middleParent, "_MiddleBlocks");
   const Vector3 start = gridStartPoint();
   for (int32_t x = 0; x < gridX; ++x) {
@@ -124,7 +158,7 @@ void MatchThreeBoard::CreateBaseBlocks(const LevelData& levelData) {
     }
   }
 
-  BoardLog::Log("[Grid] Fence Grid -- ");
+  Engine::Debug::Log("[Grid] Fence Grid -- ");
   NamedParent(fenceParent, "FenceBlocks");
   FenceBlocks.clear();
   FenceBlocks.reserve(levelData.fenceData.fenceBlocks.size());
@@ -147,20 +181,20 @@ void MatchThreeBoard::CreateBaseBlocks(const LevelData& levelData) {
 
 void MatchThreeBoard::CreateHiddenGroups(const LevelData& levelData) {
   const LevelBocks& layers = levelData.gridData;
-  BoardLog::Log("[Grid] Create hidden group grids ---------- ");
+  Engine::Debug::Log("[Grid] Create hidden group grids ---------- ");
   for (int32_t x = 0; x < gridX; ++x) {
     for (int32_t y = 0; y < gridY; ++y) {
       const PuzzlePiece hiddenPiece = layers.GetBlock(EBlockLayer::Hidden, x, y);
       auto group = MatchBlockHelper::CreateGroupBlock(x, y, hiddenPiece);
       AddHiddenBlock(group);
       if (!group || hiddenPiece.blockType == EBlockType::None) continue;
-      BoardLog::Log(System::Format("Create hidden block : {0}", hiddenPiece.blockType));
+      Engine::Debug::Log(System::Format("Create hidden block : {0}", hiddenPiece.blockType));
       MatchBaseBlock* back = CreateBackBlock(ELayerZ::HiddenGrid, *group, hiddenPiece);
       group->SetOwner(group);
       if (back == nullptr) continue;
       group->Attach(back);
       if (group->colorType() != EColorType::None) {
-        BoardLog::Log(System::Format("[Hiddlen] color block {0},{1}", group->blockType(), group->colorType()));
+        Engine::Debug::Log(System::Format("[Hiddlen] color block {0},{1}", group->blockType(), group->colorType()));
         back->SetColorTypeValue(group->colorType());
       }
     }
@@ -177,10 +211,10 @@ void MatchThreeBoard::CreateHiddenGroups(const LevelData& levelData) {
           const int32_t cx = x + c;
           const int32_t cy = y - r;
           if (!isRangeGrid(cx, cy)) {
-            BoardLog::LogError(System::Format("index Out Of Range [{0},{1}]", cx, cy));
+            Engine::Debug::LogError(System::Format("index Out Of Range [{0},{1}]", cx, cy));
             continue;
           }
-          BoardLog::Log(System::Format("Create hidden group : {0} add ref {1}", anchor->ToString(),
+          Engine::Debug::Log(System::Format("Create hidden group : {0} add ref {1}", anchor->ToString(),
                                        TileCoordinate(cx, cy).ToString()));
           if (HiddenGrid(cx, cy)) anchor->Add(HiddenGrid(cx, cy));
           if (GetBackBlock(cx, cy) == nullptr && property->IsBuried()) {
@@ -201,7 +235,7 @@ void MatchThreeBoard::InitializeFence(const std::shared_ptr<FenceBlock>& block) 
 }
 
 void MatchThreeBoard::ApplyLoadedLevel() {
-  BoardLog::Log("[ MatchThreeBoard ] ApplyLoadedLevel");
+  Engine::Debug::Log("[ MatchThreeBoard ] ApplyLoadedLevel");
   CreatePuzzleWell();
   CreateUnmask();
   CreateGridEffects();
@@ -215,10 +249,14 @@ void MatchThreeBoard::ApplyLoadedLevel() {
   }
   PowerTileChargePoints = 0;
   PowerTileChargeMultiplier = std::max(activeLevel ? activeLevel->setting.extPowChargeRatio : 0.0f, 1.0f);
-  if (RaningbowBombChargeListener) RaningbowBombChargeListener(0.0f);
-  if (SpellbookCollectListener) SpellbookCollectListener(isLeaderboardLevel && isLeaderboardLevel() ? 0 : -1);
+  blockGenerator = std::make_unique<BoardGenerator>(*this);
   CreateMatchLogicHandler();
-  if (onApplyLoadedLevel) onApplyLoadedLevel();
+  hintHandler = NewHintHandler(Setting.get());
+  clearHandler = std::make_unique<BlockDamageHandler>(*this);
+  RaningbowBombChargeListener(0.0f);
+  const IMatchThreeGame* game = Game();
+  SpellbookCollectListener(game != nullptr && game->IsLevelEnabledLeaderboard() ? 0 : -1);
+  onApplyLoadedLevel();
 }
 
 void MatchThreeBoard::CreatePuzzleWell() {

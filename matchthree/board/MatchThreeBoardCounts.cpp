@@ -7,15 +7,11 @@
 #include "matchthree/board/IMatchThreeGame.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/level/LevelData.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
-
-const IMatchThreeGame* GameOf(const MatchThreeBoard& board) {
-  return dynamic_cast<const IMatchThreeGame*>(board.matchGame.get());
-}
 
 int32_t Sum(const Grid2D<int32_t>& grid) {
   int32_t total = 0;
@@ -44,7 +40,7 @@ int32_t MatchThreeBoard::GetClearedBlockCount(const PuzzlePiece& piece, bool inc
 }
 
 int32_t MatchThreeBoard::GetRemainBlockCount(EUIObjectiveTypes otype, const PuzzlePiece& piece) const {
-  const IMatchThreeGame* game = GameOf(*this);
+  const IMatchThreeGame* game = Game();
   const std::optional<int32_t> goal = game ? game->ActiveObjectiveGoal(otype) : std::nullopt;
   // Nothing remains of an objective the level does not have.
   if (!goal) return 0;
@@ -54,7 +50,7 @@ int32_t MatchThreeBoard::GetRemainBlockCount(EUIObjectiveTypes otype, const Puzz
 bool MatchThreeBoard::TryGetBossHealth(int32_t& curr, int32_t& max) const {
   curr = 0;
   max = 0;
-  const IMatchThreeGame* game = GameOf(*this);
+  const IMatchThreeGame* game = Game();
   const int32_t index = game ? game->BossObjectiveIndex() : -1;
   if (index < 0 || !activeLevel || index >= static_cast<int32_t>(activeLevel->victoryConditions.size())) return false;
   const VictoryCondition& boss = activeLevel->victoryConditions[static_cast<size_t>(index)];
@@ -80,13 +76,13 @@ void MatchThreeBoard::RefreshBlockTypeCount(bool isSaveOrigin) {
       if (MatchThreeStatistics::InTypeTable(type)) {
         ++statistics.blockTypeCount[static_cast<size_t>(type)];
       } else {
-        BoardLog::LogError("Error Bad Block Type: " + std::to_string(x) + "," + std::to_string(y) + " " +
+        Engine::Debug::LogError("Error Bad Block Type: " + std::to_string(x) + "," + std::to_string(y) + " " +
                            System::Enum::ToString(type));
       }
       if (MatchThreeStatistics::InTypeColorTable(type, color)) {
         ++statistics.blockTypeColorCount[static_cast<size_t>(type)][static_cast<size_t>(color)];
       } else {
-        BoardLog::LogError("Error Bad Block Type 2: " + System::Enum::ToString(type));
+        Engine::Debug::LogError("Error Bad Block Type 2: " + System::Enum::ToString(type));
       }
       if (type == EBlockType::Flowers && std::find(sporeList.begin(), sporeList.end(), color) == sporeList.end())
         sporeList.push_back(color);

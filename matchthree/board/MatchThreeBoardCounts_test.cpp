@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "matchthree/board/MatchThreeBoard.h"
-#include "matchthree/board/blocks/BoardTestRig.h"
-#include "matchthree/board/cells/BoardLogCapture.h"
+#include "testing/board/BoardTestRig.h"
+#include "testing/board/BoardLogCapture.h"
 #include "matchthree/board/level/LevelData.h"
 
 namespace Harrowind::TQV::MatchThree {

@@ -9,8 +9,11 @@
 #include "matchthree/board/blocks/MatchBlockHelper.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/blocks/WrapPuzzlePiece.h"
-#include "matchthree/board/cells/BoardLog.h"
 #include "matchthree/board/matching/MatchKeys.h"
+#include "matchthree/mechanics/damage/BlockDamageHandler.h"
+#include "matchthree/mechanics/power/PowerTileHandler.h"
+#include "matchthree/mechanics/spawn/BoardSpawner.h"
+#include "platform/engine/Debug.h"
 #include "platform/system/Format.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -22,7 +25,6 @@ TileCoordinate CellOf(const MatchBaseBlock& block, const TileCoordinate& fallbac
   return pos ? TileCoordinate(pos->x(), pos->y()) : fallback;
 }
 
-IMatchThreeGame* GameOf(const MatchThreeBoard& board) { return dynamic_cast<IMatchThreeGame*>(board.matchGame.get()); }
 
 bool IsCrop(EBlockType t) {
   return t == T::CropBlueberry || t == T::CropStrawberry || t == T::CropCarrot || t == T::CropPotato;
@@ -77,7 +79,7 @@ void MatchThreeBoard::OnDamageOnBlockGrid(MatchThreeBlock* block, const ClearBlo
   if (block == nullptr) return;
   const bool powerHit = MatchBlockHelper::IsPowerTile(param.destroyerType);
   if (block->cleared() && !powerHit) {
-    BoardLog::LogWarning(
+    Engine::Debug::LogWarning(
         System::Format("[ BlockDetonate ] OnDamageOnBlockGrid <ERROR>: block is cleared - {0}", block->PosInfo()));
     return;
   }
@@ -92,7 +94,7 @@ void MatchThreeBoard::OnDamageOnBlockGrid(MatchThreeBlock* block, const ClearBlo
     return;
   }
 
-  IMatchThreeGame* game = GameOf(*this);
+  IMatchThreeGame* game = Game();
   const float delay = param.delayTime;
   if (!receiver.TakeDamage(DamageType::Cleared, param.keyId, delay, param.destroyerType)) {
     if (IsCrop(block->blockType())) {
@@ -126,9 +128,11 @@ void MatchThreeBoard::OnDamageOnBlockGrid(MatchThreeBlock* block, const ClearBlo
   if (group) group->Terminate(delay);
 
   // A broken power tile fires from the power-tile handler's queue, once however often it was hit.
-  if (block->IsPowerTile() && powerTileHandler && !powerTileHandler->IsPendingPowerTile(cell)) {
-    if (block->blockType() == T::PowerTileSpellbook) block->targetColor = param.affectedColor;
-    powerTileHandler->AddPendingPowerTile(*block, delay, param.isNoExtraCharge);
+  if (block->IsPowerTile() && !powrTileHandler->IsPendingPowerTile(cell)) {
+    // A spell book keeps the colour a swap aimed it at when the hit carries none.
+    if (block->blockType() == T::PowerTileSpellbook && param.affectedColor != EColorType::None)
+      block->targetColor = param.affectedColor;
+    powrTileHandler->AddPendingPowerTile(*block, delay, param.isNoExtraCharge);
   }
 }
 
@@ -150,7 +154,7 @@ void MatchThreeBoard::OnDamageOnReservedAlter(MatchThreeBlock* block, const Clea
     IBlockTakeDamage& receiver = group ? *group : static_cast<IBlockTakeDamage&>(*block);
     receiver.TakeDamage(DamageType::Transformed, param.keyId, delay, param.destroyerType);
   }
-  IMatchThreeGame* game = GameOf(*this);
+  IMatchThreeGame* game = Game();
   if (MatchBlockHelper::IsMidType(t)) {
     if (game) {
       game->TryFlyingObjectives(piece, cell, EBlockLayer::Mid, delay);
@@ -178,7 +182,7 @@ void MatchThreeBoard::OnDamageOnBackBlock(DamageType type, MatchBaseBlock* backB
     return;
   }
   if (backBlock->IsDestroyable() && !suppressDefaultSound) {
-    if (IMatchThreeGame* game = GameOf(*this)) game->PlayLevelSound(IMatchThreeGame::BoardSound::ClearRubble, delay);
+    if (IMatchThreeGame* game = Game()) game->PlayLevelSound(IMatchThreeGame::BoardSound::ClearRubble, delay);
   }
 }
 
@@ -202,7 +206,7 @@ void MatchThreeBoard::AttemptDamageNextTo(int32_t x, int32_t y, const MatchThree
   const TileCoordinate cell(x, y);
 
   if (next->blockType() == T::MagicalPalette) {
-    IMatchThreeGame* game = GameOf(*this);
+    IMatchThreeGame* game = Game();
     const std::optional<int32_t> absorbed =
         game ? game->HitMagicalPalette(cell, src->ColorType(), src->IsPowerTile()) : std::nullopt;
     if (!absorbed || *absorbed > 0) return;
@@ -217,9 +221,8 @@ void MatchThreeBoard::AttemptDamageNextTo(int32_t x, int32_t y, const MatchThree
     return;
   }
   if (auto relevant = std::dynamic_pointer_cast<KeyIdRelevantBlocks>(key)) relevant->AddRelevant(cell, delayTime);
-  if (clearHandler)
-    clearHandler->PendingClearBlock(cell, key, delayTime, next->blockType(), EColorType::None,
-                                    ParticleEffectType::ParticleEffect_Destroyed, false);
+  clearHandler->PendingClearBlock(cell, key, delayTime, next->blockType(), EColorType::None,
+                                  ParticleEffectType::ParticleEffect_Destroyed, false);
 }
 
 bool MatchThreeBoard::HasSpawnTask(const TileCoordinate& cell) const {
@@ -268,33 +271,14 @@ void MatchThreeBoard::OnDamageOnRelevants(MatchThreeBlock* block, const ClearBlo
   }
   const TileCoordinate cell = CellOf(*block, param.pos);
   if (!candidate || !Spreads(*candidate) || GetBackBlock(cell) != nullptr || HasSpawnTask(cell)) return;
-  BoardLog::Log(System::Format("[ BackBlock ] Spread {0} {1}", candidate->blockType, cell.ToString()));
-  PlaceSpreadBackBlock(cell, *candidate, param.delayTime);
+  Engine::Debug::Log(System::Format("[ BackBlock ] Spread {0} {1}", candidate->blockType, cell.ToString()));
+  const PuzzlePiece piece = *candidate;
+  // Once placed, the spread counts for a back-layer objective and as cleared on the cell.
+  BoardSpawner(*this).SpawnBackBlock(cell, piece, param.delayTime, [this, cell, piece] {
+    if (IMatchThreeGame* game = Game()) game->TryFlyingObjectives(piece, cell, EBlockLayer::Back, 0.0f);
+    IncClearBlockCount(piece, GetBackBlock(cell) != nullptr ? GetBackBlock(cell)->tilePos() : nullptr, true);
+  }, false);
 }
 
-void MatchThreeBoard::PlaceSpreadBackBlock(const TileCoordinate& cell, const PuzzlePiece& piece, float delayTime) {
-  if (delayTime > 0.0f) {
-    auto task = TaskInfo::Create(cell, TaskInfo::Type::Spawn, delayTime,
-                                 [this, cell, piece](TaskInfo&) { PlaceSpreadBackBlock(cell, piece, 0.0f); });
-    task->piece = std::make_shared<WrapPuzzlePiece>(piece);
-    AddTimedTask(task);
-    return;
-  }
-  MatchBaseBlock* back = GetBackBlock(cell);
-  if (back != nullptr && !back->cleared()) {
-    ClearBlockParam blank;
-    blank.pos = cell;
-    OnDamageOnBackBlock(DamageType::Cleared, back, blank, true);
-  }
-  if (back == nullptr) {
-    back = CreateBackBlock(ELayerZ::BackGrid, cell, piece);
-  } else {
-    back->SetPuzzlePiece(piece);
-  }
-  if (back == nullptr) return;
-  AssignBlockToArray(EBlockLayer::Back, &cell, back);
-  if (IMatchThreeGame* game = GameOf(*this)) game->TryFlyingObjectives(piece, cell, EBlockLayer::Back, 0.0f);
-  IncClearBlockCount(piece, back->tilePos(), true);
-}
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -6,9 +6,10 @@
 #include "matchthree/board/blocks/BlockObject.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
+#include "matchthree/mechanics/generator/BoardGenerator.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/system/Format.h"
@@ -177,7 +178,9 @@ bool MatchThreeBoard::hasBlocksSpawnFalling() const {
 }
 
 EColorType MatchThreeBoard::DrawRegularColor() {
-  return blockGenerator ? blockGenerator->RandomColor(EBlockType::RegularTile, false) : FallbackRegularColor();
+  // A level without regular rates still drops a colour.
+  const EColorType color = blockGenerator->RandomColor(EBlockType::RegularTile, false);
+  return color != EColorType::None ? color : FallbackRegularColor();
 }
 
 EColorType MatchThreeBoard::FallbackRegularColor() const {
@@ -217,7 +220,7 @@ bool MatchThreeBoard::SwapBlockObject(MatchThreeBlock* a, MatchThreeBlock* b, bo
   const int32_t bRow = b->tilePosPtr()->y();
   if (optionFallPosition) {
     if (a->cleared() && b->cleared()) {
-      BoardLog::LogError("[ TRACE ] SwitchBlocks failed : " + a->PosInfo() + " | " + b->PosInfo());
+      Engine::Debug::LogError("[ TRACE ] SwitchBlocks failed : " + a->PosInfo() + " | " + b->PosInfo());
       return false;
     }
     if (!a->cleared() && b->cleared()) {
@@ -248,24 +251,19 @@ void MatchThreeBoard::SwapTravelBlocks(MatchThreeBlock* src, MatchThreeBlock* de
 }
 
 void MatchThreeBoard::GenerateBlocks(std::vector<MatchThreeBlock*>& newBlocks) {
-  BoardLog::Log(System::Format("[TRACE] GenerateBlocks {0}", static_cast<int32_t>(newBlocks.size())));
+  Engine::Debug::Log(System::Format("[TRACE] GenerateBlocks {0}", static_cast<int32_t>(newBlocks.size())));
   if (newBlocks.empty()) return;
   // Without a generator the new tiles keep the regular piece they dropped in with.
-  if (blockGenerator) blockGenerator->GenerateBlocks(newBlocks);
+  blockGenerator->GenerateBlocks(newBlocks);
   newBlocks.clear();
 }
 
-std::optional<std::vector<PuzzlePiece>> MatchThreeBoard::filteredDropPieces() const {
-  // Help drops come from the dynamic difficulty, which this board has none of.
-  return std::nullopt;
-}
-
 void MatchThreeBoard::AddForcedBlock(const PuzzlePiece& forcePiece, bool isAddSuffleCount) {
-  if (blockGenerator) blockGenerator->AddForcedBlock(forcePiece, isAddSuffleCount);
+  blockGenerator->AddForcedBlock(forcePiece, isAddSuffleCount);
 }
 
 void MatchThreeBoard::ClearForcedBlock() {
-  if (blockGenerator) blockGenerator->ClearForcedBlock();
+  blockGenerator->ClearForcedBlock();
 }
 
 void MatchThreeBoard::ClearBlocksForCheckMatches() {

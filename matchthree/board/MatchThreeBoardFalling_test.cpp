@@ -1,6 +1,6 @@
 // The pre-fall step: straight falls, falls through gaps, slides under walls and where the sideways
-// search stops, spawner refills and the fall timing; the exchange of two tiles, the refill
-// without a generator, the board's tile counts and the fill tests.
+// search stops, spawner refills and the fall timing; the exchange of two tiles, the refill's
+// forced piece, the board's tile counts and the fill tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "matchthree/board/MatchThreeBoard.h"
-#include "matchthree/board/blocks/BoardTestRig.h"
-#include "matchthree/board/cells/BoardLogCapture.h"
+#include "matchthree/mechanics/generator/BoardGenerator.h"
+#include "testing/board/BoardTestRig.h"
+#include "testing/board/BoardLogCapture.h"
 #include "matchthree/board/level/LevelData.h"
 #include "platform/engine/Time.h"
 
@@ -237,7 +238,8 @@ TEST(MatchThreeBoardFalling, SwapBlockObjectOfTwoClearedTiles) {
   EXPECT_FALSE(r.board().SwapBlockObject(a, nullptr, false));
 }
 
-TEST(MatchThreeBoardFalling, RefillWithoutGeneratorKeepsTheDroppedPieces) {
+// The board always has its generator: the queued forced piece goes to the new tile first.
+TEST(MatchThreeBoardFalling, RefillTakesTheForcedPieceFirst) {
   FallRig r({"S"});
   std::vector<MatchThreeBlock*> news = r.Prefall();
   r.board().AddForcedBlock(PuzzlePiece(EBlockType::HourGlass, 0, EColorType::None, ETagType::None, 0, 0), true);
@@ -245,9 +247,9 @@ TEST(MatchThreeBoardFalling, RefillWithoutGeneratorKeepsTheDroppedPieces) {
   r.board().GenerateBlocks(news);
   EXPECT_TRUE(log.Contains("[TRACE] GenerateBlocks 1"));
   EXPECT_TRUE(news.empty());
-  EXPECT_EQ(r.At(0, 0)->blockType(), EBlockType::RegularTile);
-  EXPECT_EQ(r.At(0, 0)->ColorType(), EColorType::Blue);
-  EXPECT_FALSE(r.board().filteredDropPieces().has_value());
+  EXPECT_EQ(r.At(0, 0)->blockType(), EBlockType::HourGlass);
+  EXPECT_EQ(r.board().blockGenerator->ForcedBlockCount(), 0);
+  EXPECT_FALSE(r.board().difficultyHandler.filteredDropPieces().has_value());
 }
 
 TEST(MatchThreeBoardFalling, GetBlockCountsCountsMatchableTilesByTypeAndColour) {

@@ -7,15 +7,15 @@
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/BlockObject.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
+#include "matchthree/mechanics/swap/BlockTravelController.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/input/Input.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
-IMatchThreeGame* GameOf(const MatchThreeBoard& board) { return dynamic_cast<IMatchThreeGame*>(board.matchGame.get()); }
 
 bool IsFinaleRunning(const IMatchThreeGame* game) { return game != nullptr && game->finaleState() != 0; }
 
@@ -46,12 +46,12 @@ void MatchThreeBoard::OnTouchEvent(Engine::TouchPhase phase, int32_t x, int32_t 
   if (tile != nullptr) OnTouchOver(tile);
   switch (phase) {
     case Engine::TouchPhase::Began:
-      if (travelController) travelController->ClearTravelBlocks();
+      travelController->ClearTravelBlocks();
       OnTouchDown(tile);
       break;
     case Engine::TouchPhase::Moved: {
       TileCoordinate movePos;
-      if (travelController && travelController->GetMovePos(x, y, movePos) && isRangeGrid(movePos.x(), movePos.y()))
+      if (travelController->GetMovePos(x, y, movePos) && isRangeGrid(movePos.x(), movePos.y()))
         OnTouchEnter(GetBlock(movePos));
       break;
     }
@@ -76,19 +76,18 @@ void MatchThreeBoard::OnTouchOver(MatchBaseBlock* value) {
 void MatchThreeBoard::OnTouchDown(MatchBaseBlock* value) {
   auto* tile = dynamic_cast<MatchThreeBlock*>(value);
   if (tile == nullptr || tile->tilePos() == nullptr) return;
-  IMatchThreeGame* game = GameOf(*this);
+  IMatchThreeGame* game = Game();
   const TileCoordinate cell(tile->tilePos());
   if (game != nullptr && game->IsLevelDesignerEnabled() && Engine::Input::GetKey(Engine::KeyCode::LeftShift) &&
       game->DebugReserveBlock()) {
     ReservedDebug.emplace_back(cell.x(), cell.y());
-    BoardLog::Log("Reserved Pos" + cell.ToString());
+    Engine::Debug::Log("Reserved Pos" + cell.ToString());
   }
   tile->OnTouchDown();
 
   const bool idle = Current() == MatchThreeState::Idle && !IsFinaleRunning(game);
   if (!idle) {
-    if (Current() == MatchThreeState::SelectBlock && tile->IsCanSelectForBooster() && IsUsableCell(game, *tile) &&
-        travelController)
+    if (Current() == MatchThreeState::SelectBlock && tile->IsCanSelectForBooster() && IsUsableCell(game, *tile))
       travelController->TrySetTravelBlock(0, tile);
     return;
   }
@@ -102,7 +101,7 @@ void MatchThreeBoard::OnTouchDown(MatchBaseBlock* value) {
       return;
     }
   }
-  if (travelController && travelController->TrySetTravelBlock(0, tile)) tile->mouseOver = true;
+  if (travelController->TrySetTravelBlock(0, tile)) tile->mouseOver = true;
 }
 
 void MatchThreeBoard::OnTouchEnter(MatchBaseBlock* value) {
@@ -110,15 +109,15 @@ void MatchThreeBoard::OnTouchEnter(MatchBaseBlock* value) {
   if (tile == nullptr) return;
   if (!tile->IsEmpty() && !tile->IsTouchEnable()) return;
   tile->OnTouchEnter();
-  if (!travelController || !Setting) return;
+  if (!Setting) return;
   if (travelController->CheckDestination(tile, Setting->travelDistance) && Current() == MatchThreeState::Idle)
-    if (IMatchThreeGame* game = GameOf(*this)) game->StartResolveMoves();
+    if (IMatchThreeGame* game = Game()) game->StartResolveMoves();
 }
 
 void MatchThreeBoard::OnBoosterTouchUp(MatchBaseBlock* value) {
   auto* tile = dynamic_cast<MatchThreeBlock*>(value);
-  IMatchThreeGame* game = GameOf(*this);
-  if (tile == nullptr || tile->tilePos() == nullptr || game == nullptr || !travelController) return;
+  IMatchThreeGame* game = Game();
+  if (tile == nullptr || tile->tilePos() == nullptr || game == nullptr) return;
   if (!game->IsBoosterClicked() || Current() != MatchThreeState::SelectBlock) return;
   const bool firstPick = travelController->travelBlock(0) == tile;
   if (!(firstPick && tile->IsDestroyable()) && tile->BackType() == EBlockType::None) return;
@@ -130,8 +129,8 @@ void MatchThreeBoard::OnTouchUp(MatchBaseBlock* value) {
   auto* tile = dynamic_cast<MatchThreeBlock*>(value);
   if (tile == nullptr) return;
   tile->SetSelected(false);
-  IMatchThreeGame* game = GameOf(*this);
-  if (Current() != MatchThreeState::Idle || IsFinaleRunning(game) || !travelController) return;
+  IMatchThreeGame* game = Game();
+  if (Current() != MatchThreeState::Idle || IsFinaleRunning(game)) return;
 
   if (travelController->dragCount() >= 2) {
     // Starting the swap leaves Idle, so only the first such tile in grid order starts it.
@@ -160,7 +159,7 @@ void MatchThreeBoard::OnTouchUp(MatchBaseBlock* value) {
 
 void MatchThreeBoard::DeployPowerUps(const std::vector<EBlockType>& powerups) {
   if (powerups.empty()) return;
-  IMatchThreeGame* game = GameOf(*this);
+  IMatchThreeGame* game = Game();
   if (game == nullptr) return;
   std::vector<MatchThreeBlock*> tiles;
   for (MatchThreeBlock* tile : BlockGridAll())

@@ -9,13 +9,17 @@
 #include "matchthree/board/matching/MatchGrid.h"
 #include "matchthree/board/matching/MatchGridReader.h"
 #include "matchthree/board/matching/PowerMoveTable.h"
+#include "matchthree/mechanics/damage/BlockDamageHandler.h"
+#include "matchthree/mechanics/power/MatchLogicSweeps.h"
+#include "matchthree/mechanics/power/MatchLogicTravelBlocks.h"
+#include "matchthree/mechanics/power/PowerTileHandler.h"
+#include "matchthree/mechanics/swap/BlockTravelController.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/ParticleEffects.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
-IMatchThreeGame* GameOf(const MatchThreeBoard& board) { return dynamic_cast<IMatchThreeGame*>(board.matchGame.get()); }
 
 // Used while the particle-effect sheet gives the merge effect no timing.
 constexpr float kDefaultMergeTime = 0.3f;
@@ -24,6 +28,10 @@ constexpr float kDefaultMergeTime = 0.3f;
 
 MatchLogicHandler& MatchThreeBoard::CreateMatchLogicHandler() {
   matchLogicHandler = std::make_unique<MatchLogicHandler>(*this);
+  matchLogicHandler->Register(std::make_unique<MatchLogicTravelBlocks>(*this));
+  matchLogicHandler->Register(std::make_unique<MatchLogicDelayedPowerTiles>(*this));
+  matchLogicHandler->Register(std::make_unique<MatchLogicPairOfMusrooms>(*this));
+  matchLogicHandler->Register(std::make_unique<MatchLogicExitTiles>(*this));
   return *matchLogicHandler;
 }
 
@@ -34,7 +42,7 @@ bool MatchThreeBoard::GeneratePowerMove(PowerMove pMove, const TileCoordinate& s
   if (!outcome) return false;
 
   block->SetNextBlockType(outcome->newType, EColorType::None, EPowerTileEffectType::Normal);
-  if (IMatchThreeGame* game = GameOf(*this)) {
+  if (IMatchThreeGame* game = Game()) {
     if (!outcome->creationSound.empty()) game->PlayPowerTileCreateSound(outcome->creationSound);
     if (outcome->questObjective != EUIObjectiveTypes::None &&
         game->IsValidEventInLevel(EventSystem::TQVEventType::DailyQuest))
@@ -46,11 +54,11 @@ bool MatchThreeBoard::GeneratePowerMove(PowerMove pMove, const TileCoordinate& s
 }
 
 void MatchThreeBoard::ExecutePowerTile(const std::shared_ptr<KeyIdPowerTile>& info) {
-  if (powerTileHandler) powerTileHandler->ExecutePowerTile(info);
+  powrTileHandler->ExecutePowerTile(info);
 }
 
 void MatchThreeBoard::PendingPowerTile(const std::shared_ptr<KeyIdPowerTile>& info) {
-  if (powerTileHandler) powerTileHandler->PendingPowerTile(info);
+  powrTileHandler->PendingPowerTile(info);
 }
 
 void MatchThreeBoard::RemoveAllMushrooms(EColorType colorType) {
@@ -68,7 +76,7 @@ void MatchThreeBoard::RemoveAllMushrooms(EColorType colorType) {
 
 void MatchThreeBoard::ReadMatchGrid(MatchGrid& grid) const {
   grid.travelFull = false;
-  if (travelController && travelController->IsFull()) {
+  if (travelController->IsFull()) {
     const MatchThreeBlock* first = travelController->travelBlock(0);
     const MatchThreeBlock* second = travelController->travelBlock(1);
     if (first && second && first->tilePos() && second->tilePos()) {
@@ -87,7 +95,7 @@ void MatchThreeBoard::ResetDelayedClear(const TileCoordinate& cell) {
 void MatchThreeBoard::PendingClearBlock(const TileCoordinate& cell, const std::shared_ptr<KeyId>& key, float delay,
                                         EBlockType destroyer, EColorType affectedColor, ParticleEffectType effect,
                                         bool suppressSound) {
-  if (clearHandler) clearHandler->PendingClearBlock(cell, key, delay, destroyer, affectedColor, effect, suppressSound);
+  clearHandler->PendingClearBlock(cell, key, delay, destroyer, affectedColor, effect, suppressSound);
 }
 
 float MatchThreeBoard::PowerUpMergeTime() const {
@@ -101,7 +109,7 @@ void MatchThreeBoard::MergeIntoPowerTile(const TileCoordinate& cell, const TileC
   MatchThreeBlock* block = GetBlock(cell);
   if (block == nullptr) return;
   const EBlockType type = block->blockType();
-  if (IMatchThreeGame* game = GameOf(*this)) game->PlayPowerUpMerge(cell, spawn, mergeTime, type, block->ColorType());
+  if (IMatchThreeGame* game = Game()) game->PlayPowerUpMerge(cell, spawn, mergeTime, type, block->ColorType());
   PendingClearBlock(cell, key, 0.0f, type, EColorType::None, ParticleEffectType::ParticleEffect_None, false);
   block->FadeTo(0.0f);
   // The cell stays up until the tile has flown into the new power tile.
@@ -114,7 +122,7 @@ void MatchThreeBoard::SetCollectBlock(const TileCoordinate& pos, bool flag) {
 
 void MatchThreeBoard::AddCollectScore(const TileCoordinate& spawn, int32_t count) {
   if (count <= 0) return;
-  IMatchThreeGame* game = GameOf(*this);
+  IMatchThreeGame* game = Game();
   if (game && game->IsValidEventInLevel(EventSystem::TQVEventType::CollectObjective))
     game->TryCreateScoredBlock(spawn, 0.0f, count);
 }
@@ -134,14 +142,14 @@ void MatchThreeBoard::HidePowerTileUntilMerged(const TileCoordinate& spawn, floa
 
 void MatchThreeBoard::TopUpChargeOnLastMove() {
   if (!activeLevel || activeLevel->setting.limitType != ELimitType::MoveLimit) return;
-  const IMatchThreeGame* game = GameOf(*this);
+  const IMatchThreeGame* game = Game();
   if (game == nullptr || game->RemainingLimit() != 1) return;
   const int32_t full = PowerTileChargeFullValue();
   if (full <= 0) return;
   const float percent = PowerTileChargePercent();
   if (percent < 0.75f || percent >= 1.0f) return;
   PowerTileChargePoints = full;
-  if (RaningbowBombChargeListener) RaningbowBombChargeListener(PowerTileChargePercent());
+  RaningbowBombChargeListener(PowerTileChargePercent());
 }
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "matchthree/board/MatchThreeBoard.h"
-#include "matchthree/board/blocks/BoardTestRig.h"
 #include "matchthree/board/blocks/KeyId.h"
-#include "matchthree/board/cells/BoardLog.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/board/matching/MatchGrid.h"
 #include "matchthree/board/matching/MatchKeys.h"
 #include "matchthree/board/matching/MatchLogicHandler.h"
+#include "matchthree/mechanics/power/PowerTileHandler.h"
+#include "matchthree/mechanics/swap/BlockTravelController.h"
+#include "platform/engine/Debug.h"
+#include "testing/board/BoardDamageTestSupport.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -55,84 +57,23 @@ class ReportingGame : public FakeGame {
   int32_t RemainingLimit() const override { return remaining; }
 };
 
-// Records the clear requests instead of performing them.
-class RecordingClears : public IBlockDamageHandler {
- public:
-  std::deque<ClearBlockParam> requests;
-  ClearBlockParam blank;
-  int32_t executes = 0;
-
-  ClearBlockParam& PendingClearBlock(const TileCoordinate& pos, const std::shared_ptr<KeyId>& key, float delayTime,
-                                     EBlockType destroyerType, EColorType affectedColor, ParticleEffectType effectType,
-                                     bool suppressDefaultSound) override {
-    return requests.emplace_back().SetParam(pos, key, delayTime, destroyerType, affectedColor, effectType,
-                                            suppressDefaultSound);
-  }
-  ClearBlockParam& RequestNewParam() override { return blank = ClearBlockParam{}; }
-  void ReturnParam(ClearBlockParam&) override {}
-  void ExecuteClearBlocks() override { ++executes; }
-  void ResetRuningClearBlocks() override {}
-  int32_t PendingCount() const override { return static_cast<int32_t>(requests.size()); }
-  bool IsExist(const TileCoordinate& pos) const override {
-    for (const ClearBlockParam& p : requests)
-      if (p.pos == pos) return true;
-    return false;
-  }
-};
-
-class TwoBlockSwap : public IBlockTravelController {
- public:
-  MatchThreeBlock* blocks[2] = {nullptr, nullptr};
-  int32_t dragCount() const override { return blocks[1] ? 2 : blocks[0] ? 1 : 0; }
-  void SetDragCount(int32_t) override {}
-  MatchThreeBlock* travelBlock(int32_t i) const override { return i == 0 || i == 1 ? blocks[i] : nullptr; }
-  bool IsFull() const override { return blocks[0] && blocks[1]; }
-  void ClearTravelBlocks() override { blocks[0] = blocks[1] = nullptr; }
-  bool TrySetTravelBlock(int32_t idx, MatchThreeBlock* block) override {
-    if (idx < 0 || idx > 1) return false;
-    blocks[idx] = block;
-    return true;
-  }
-  bool GetMovePos(int32_t, int32_t, TileCoordinate&) const override { return false; }
-  bool CheckDestination(MatchThreeBlock*, int32_t) override { return false; }
-  void Remove(const MatchThreeBlock*) override {}
-};
-
-class RecordingPowerTiles : public IPowerTileHandler {
- public:
-  int32_t executed = 0;
-  int32_t pending = 0;
-  void ExecutePowerTile(const std::shared_ptr<KeyIdPowerTile>&) override { ++executed; }
-  void PendingPowerTile(const std::shared_ptr<KeyIdPowerTile>&) override { ++pending; }
-  void ExecutePendingPowerTiles() override {}
-  bool IsPendingPowerTile(const TileCoordinate&) const override { return false; }
-  void AddPendingPowerTile(MatchThreeBlock&, float, bool) override {}
-};
-
-// A headless board wired to the recording level controller and damage queue.
+// A headless board with its own damage queue, wired to the recording level controller.
 struct MatchRig {
   BoardTestRig rig;
   ReportingGame* game;
-  std::shared_ptr<RecordingClears> clears = std::make_shared<RecordingClears>();
+  QueueView clears{*rig.board};
 
   explicit MatchRig(int32_t width, int32_t height) : rig(width, height) {
     game = Engine::GameObject::Create("ReportingGame")->AddComponent<ReportingGame>();
     rig.board->matchGame = game;
-    rig.board->clearHandler = clears;
-    BoardLog::SetSink([](BoardLog::Level, std::string_view) {});
+    Engine::Debug::SetConsoleOutput(false);
   }
-  ~MatchRig() { BoardLog::SetSink({}); }
+  ~MatchRig() { Engine::Debug::SetConsoleOutput(true); }
   MatchThreeBoard& board() const { return *rig.board; }
-  // Rows top first: letters name the colours (b blue, g green, r red, y yellow).
+  // Rows top first, in the test-board notation.
   void Paint(const std::vector<std::string>& rowsTopFirst) {
-    const auto height = static_cast<int32_t>(rowsTopFirst.size());
-    for (int32_t row = 0; row < height; ++row) {
-      for (int32_t x = 0; x < static_cast<int32_t>(rowsTopFirst[static_cast<size_t>(row)].size()); ++x) {
-        const char c = rowsTopFirst[static_cast<size_t>(row)][static_cast<size_t>(x)];
-        const C colour = c == 'g' ? C::Green : c == 'r' ? C::Red : c == 'y' ? C::Yellow : C::Blue;
-        rig.At(x, height - 1 - row)->ChangePiece(B::RegularTile, colour);
-      }
-    }
+    ForEachTextCell(rowsTopFirst,
+                    [&](int32_t x, int32_t y, const TextCell& cell) { rig.At(x, y)->ChangePiece(cell.block, cell.color); });
   }
 };
 
@@ -213,10 +154,11 @@ TEST(MatchThreeBoardMatches, MushroomPairRemovesFlowersOfItsColourOnly) {
   m.rig.At(2, 0)->ChangePiece(B::Flowers, C::Red);
   m.board().perMove = 1;
   m.board().RemoveAllMushrooms(C::Red);
-  ASSERT_EQ(m.clears->requests.size(), 2u);
-  EXPECT_EQ(m.clears->requests[0].pos, TileCoordinate(0, 0));
-  EXPECT_EQ(m.clears->requests[1].pos, TileCoordinate(2, 0));
-  for (const ClearBlockParam& p : m.clears->requests) {
+  const std::vector<ClearBlockParam> requests = m.clears.Copies();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].pos, TileCoordinate(0, 0));
+  EXPECT_EQ(requests[1].pos, TileCoordinate(2, 0));
+  for (const ClearBlockParam& p : requests) {
     EXPECT_EQ(p.keyId, nullptr);
     EXPECT_EQ(p.destroyerType, B::Flowers);
     EXPECT_EQ(p.affectedColor, C::None);
@@ -224,21 +166,21 @@ TEST(MatchThreeBoardMatches, MushroomPairRemovesFlowersOfItsColourOnly) {
     EXPECT_FLOAT_EQ(p.delayTime, 0.0f);
   }
   // The requests wait for the caller's run of the damage queue.
-  EXPECT_EQ(m.clears->executes, 0);
+  EXPECT_EQ(m.clears.size(), 2u);
   EXPECT_EQ(m.board().perMove, 2);
 }
 
-TEST(MatchThreeBoardMatches, PowerTileForwardersNeedAHandler) {
+TEST(MatchThreeBoardMatches, PowerTileForwardersReachTheHandler) {
   MatchRig m(1, 1);
   const auto key = std::make_shared<KeyIdPowerTile>(TileCoordinate(0, 0), EPowerTileEffectType::Normal, 0.0f);
-  m.board().ExecutePowerTile(key);  // no handler: nothing happens
-  auto handler = std::make_shared<RecordingPowerTiles>();
-  m.board().powerTileHandler = handler;
+  const std::vector<PowerTileHandler::Record>& pending = m.board().powrTileHandler->powerTilesRemoval;
   m.board().ExecutePowerTile(key);
+  EXPECT_TRUE(pending.empty());  // fired at once, not queued
   m.board().PendingPowerTile(key);
   m.board().PendingPowerTile(key);
-  EXPECT_EQ(handler->executed, 1);
-  EXPECT_EQ(handler->pending, 2);
+  EXPECT_EQ(pending.size(), 2u);
+  m.board().ExecutePowerTileBlocks();
+  EXPECT_TRUE(pending.empty());
 }
 
 TEST(MatchThreeBoardMatches, ReadsTheLastSwapFromTheTravelController) {
@@ -251,8 +193,7 @@ TEST(MatchThreeBoardMatches, ReadsTheLastSwapFromTheTravelController) {
   EXPECT_TRUE(grid.At(0, 0).present);
   EXPECT_EQ(grid.At(0, 0).color, C::Blue);
 
-  auto swap = std::make_shared<TwoBlockSwap>();
-  m.board().travelController = swap;
+  BlockTravelController* swap = m.board().travelController.get();
   swap->TrySetTravelBlock(0, m.rig.At(1, 0));
   m.board().ReadMatchGrid(grid);
   EXPECT_FALSE(grid.travelFull);  // one block is not a swap
@@ -267,56 +208,41 @@ TEST(MatchThreeBoardMatches, ReadsTheLastSwapFromTheTravelController) {
 
 TEST(MatchThreeBoardMatches, CycleOnTheLiveBoardClearsARowOfThree) {
   MatchRig m(3, 3);
-  m.Paint({"rgr", "grg", "bbb"});
+  m.Paint({"dbd", "bdb", "aaa"});
   MatchLogicHandler& handler = m.board().CreateMatchLogicHandler();
   std::vector<PowerMove> heard;
   MatchCycleArgs args;
   args.onPowerMove = [&](bool, PowerMove move, const PuzzleChunk&) { heard.push_back(move); };
   EXPECT_TRUE(handler.RunMatchCycle(args));
 
-  ASSERT_EQ(m.clears->requests.size(), 3u);
-  std::vector<int32_t> columns;
-  for (const ClearBlockParam& p : m.clears->requests) {
-    EXPECT_EQ(p.y(), 0);
-    columns.push_back(p.x());
-    EXPECT_EQ(p.destroyerType, B::RegularTile);
-    EXPECT_EQ(p.effectType, ParticleEffectType::ParticleEffect_Destroyed);
-    ASSERT_NE(p.keyId, nullptr);
-    EXPECT_EQ(p.keyId, m.clears->requests[0].keyId);
-    EXPECT_TRUE(m.board().CollectGrid(p.x(), 0));
+  // The cycle ran the queue: the row of three was hit, nothing above it.
+  EXPECT_TRUE(m.clears.empty());
+  for (int32_t x = 0; x < 3; ++x) {
+    EXPECT_TRUE(m.clears.Hit(x, 0)) << x;
+    EXPECT_FALSE(m.clears.Hit(x, 1)) << x;
+    EXPECT_TRUE(m.rig.At(x, 0)->cleared()) << x;
   }
-  // The centre first, then its run outward.
-  EXPECT_EQ(columns, (std::vector<int32_t>{1, 0, 2}));
   EXPECT_EQ(heard, std::vector<PowerMove>{PowerMove::None});
-  EXPECT_EQ(m.clears->executes, 1);
   for (int32_t x = 0; x < 3; ++x) EXPECT_FALSE(m.rig.At(x, 0)->isReservedAlter);
 }
 
 TEST(MatchThreeBoardMatches, CycleOnTheLiveBoardMergesFourIntoARocket) {
   MatchRig m(4, 3);
   m.game->collectObjective = true;
-  m.Paint({"rgrg", "grgr", "bbbb"});
+  m.Paint({"dbdb", "bdbd", "aaaa"});
   MatchCycleArgs args;
   EXPECT_TRUE(m.board().CreateMatchLogicHandler().RunMatchCycle(args));
 
   // The spawn cell (the later middle cell) clears plainly; the other three fly into it.
-  ASSERT_EQ(m.clears->requests.size(), 4u);
+  EXPECT_TRUE(m.clears.empty());
+  for (int32_t x = 0; x < 4; ++x) EXPECT_TRUE(m.clears.Hit(x, 0)) << x;
   const float mergeTime = m.board().PowerUpMergeTime();
   EXPECT_GT(mergeTime, 0.0f);
-  int32_t merged = 0;
-  for (const ClearBlockParam& p : m.clears->requests) {
-    MatchThreeBlock* block = m.rig.At(p.x(), p.y());
-    if (p.pos == TileCoordinate(2, 0)) {
-      EXPECT_EQ(p.effectType, ParticleEffectType::ParticleEffect_Destroyed);
-      continue;
-    }
-    ++merged;
-    EXPECT_EQ(p.effectType, ParticleEffectType::ParticleEffect_None);
-    EXPECT_EQ(p.destroyerType, B::RegularTile);
-    EXPECT_FLOAT_EQ(block->fadeLevel, 0.0f);
-    EXPECT_FLOAT_EQ(block->waitFadeTime, mergeTime + 0.1f);
+  for (const int32_t x : {0, 1, 3}) {
+    const MatchThreeBlock* block = m.rig.At(x, 0);
+    EXPECT_FLOAT_EQ(block->fadeLevel, 0.0f) << x;
+    EXPECT_FLOAT_EQ(block->waitFadeTime, mergeTime + 0.1f) << x;
   }
-  EXPECT_EQ(merged, 3);
   EXPECT_EQ(m.game->merges, 3);
   EXPECT_EQ(m.game->scoredBlocks, (std::vector<std::pair<Vector2Int, int32_t>>{{{2, 0}, 4}}));
 
@@ -332,12 +258,15 @@ TEST(MatchThreeBoardMatches, CycleOnTheLiveBoardMergesFourIntoARocket) {
 
 TEST(MatchThreeBoardMatches, DelayedClearFlagIsResetBySweep) {
   MatchRig m(3, 1);
-  m.Paint({"bgr"});
+  m.Paint({"abd"});
   m.rig.At(1, 0)->delayedClear = true;
   EXPECT_TRUE(m.board().CreateMatchLogicHandler().CheckDelayedClearBlocks());
   EXPECT_FALSE(m.rig.At(1, 0)->delayedClear);
-  ASSERT_EQ(m.clears->requests.size(), 1u);
-  EXPECT_EQ(m.clears->requests[0].pos, TileCoordinate(1, 0));
+  // The sweep queued the flagged cell's clear and ran the queue.
+  EXPECT_TRUE(m.clears.empty());
+  EXPECT_TRUE(m.clears.Hit(1, 0));
+  EXPECT_FALSE(m.clears.Hit(0, 0));
+  EXPECT_FALSE(m.clears.Hit(2, 0));
 }
 
 TEST(MatchThreeBoardMatches, LastMoveTopsUpTheChargeFromThreeQuarters) {

@@ -1,11 +1,16 @@
 // The board's state requests, its per-frame update and its task lists.
 #include <algorithm>
 
+#include "matchthree/board/IMatchThreeGame.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchBlockHelper.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/board/IGridMarker.h"
-#include "matchthree/board/cells/BoardLog.h"
+#include "matchthree/mechanics/damage/BlockDamageHandler.h"
+#include "matchthree/mechanics/hints/LevelHintHandler.h"
+#include "matchthree/mechanics/power/PowerTileHandler.h"
+#include "matchthree/mechanics/swap/BlockSwapController.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/system/Format.h"
 
@@ -54,7 +59,9 @@ void MatchThreeBoard::RegisterStates() {
 }
 
 void MatchThreeBoard::ChangeState(MatchThreeState state, bool force) {
-  if (state == MatchThreeState::Fail && isBonusLevel && isBonusLevel()) state = MatchThreeState::PlayingWinAnimation;
+  const IMatchThreeGame* game = Game();
+  if (state == MatchThreeState::Fail && game != nullptr && game->IsTypeOfBonusLevel())
+    state = MatchThreeState::PlayingWinAnimation;
   if (state == MatchThreeState::Victory) gameResult = GameResult::Win;
   else if (state == MatchThreeState::Fail) gameResult = GameResult::Lose;
 
@@ -71,12 +78,12 @@ void MatchThreeBoard::ChangeState(MatchThreeState state, bool force) {
   }
   if (!force && IsCascadeState(current)) {
     reservedState = MatchThreeState::FadeBlocks;
-    BoardLog::Log(System::Format("[ board ] <color=yellow>reservedState : {0} >> {1}</color>", state, reservedState));
+    Engine::Debug::Log(System::Format("[ board ] <color=yellow>reservedState : {0} >> {1}</color>", state, reservedState));
     return;
   }
   if (current == MatchThreeState::Idle && state == MatchThreeState::Idle) return;
   if (current == MatchThreeState::Victory) {
-    BoardLog::LogError(System::Format("[ board ] ChangeState failed : {0}", state));
+    Engine::Debug::LogError(System::Format("[ board ] ChangeState failed : {0}", state));
     return;
   }
   AdvanceState(state);
@@ -92,9 +99,9 @@ void MatchThreeBoard::AdvanceState(MatchThreeState state) {
 }
 
 void MatchThreeBoard::OnChangeMatchThreeState(MatchThreeState state) {
-  BoardLog::Log(System::Format("[MatchThreeBoard] <color=margenta>State = </color><color={0}>{1}</color>",
+  Engine::Debug::Log(System::Format("[MatchThreeBoard] <color=margenta>State = </color><color={0}>{1}</color>",
                                state == MatchThreeState::Idle ? "red" : "cyan", state));
-  if (dispatchParticleEffects) dispatchParticleEffects();
+  if (IMatchThreeGame* game = Game()) game->DispatchParticleEffects();
   ExecuteClearBlocks();
   if (state != MatchThreeState::Idle) return;
   if (reservedState != MatchThreeState::None && reservedState != MatchThreeState::Idle) {
@@ -108,47 +115,59 @@ void MatchThreeBoard::OnChangeMatchThreeState(MatchThreeState state) {
   }
 }
 
-void MatchThreeBoard::Update() {
-  if (updateSwaps) updateSwaps(Engine::Time::deltaTime());
-  if (matchGame.get() != nullptr && (!isLoadCompleted || isLoadCompleted())) StateMachine::Update();
+IMatchThreeGame* MatchThreeBoard::Game() const {
+  // The one place the board finds the level controller's answers; asked per cell and per hit, so
+  // the answer is kept until another controller is bound.
+  // A Ref of the controller it was found for reads absent once that one is gone, so a new one at
+  // the same address is looked up afresh.
+  Engine::Component* bound = matchGame.get();
+  if (bound == nullptr) return nullptr;
+  if (gameOf_.get() != bound) {
+    gameOf_ = bound;
+    game_ = dynamic_cast<IMatchThreeGame*>(bound);
+  }
+  return game_;
 }
+
+void MatchThreeBoard::Update() {
+  UpdateSwaps(Engine::Time::deltaTime());
+  if (const IMatchThreeGame* game = Game(); game != nullptr && game->IsLevelLoaded()) StateMachine::Update();
+}
+
+void MatchThreeBoard::UpdateSwaps(float deltaTime) {
+  if (swapPool.Items().empty()) return;
+  // A finishing swap gives its controller back (and may start another) while the copy is walked.
+  swapUpdate.assign(swapPool.Items().begin(), swapPool.Items().end());
+  for (const std::shared_ptr<BlockSwapController>& swap : swapUpdate) swap->OnUpdate(deltaTime);
+  swapUpdate.clear();
+}
+
+void MatchThreeBoard::FlagFreeSwap(BlockSwapController& controller) {
+  for (const std::shared_ptr<BlockSwapController>& item : swapPool.Items()) {
+    if (item.get() != &controller) continue;
+    const std::shared_ptr<BlockSwapController> freed = item;
+    freed->Reset();
+    swapPool.FlagFreeItem(freed);
+    return;
+  }
+}
+
+bool MatchThreeBoard::FindHint(HintData& hint) { return hintHandler->FindHint(*this, hint); }
 
 void MatchThreeBoard::UpdateTasks(float deltaTime) {
-  // A task's callback that updates the tasks again would walk the lists being run.
-  if (runningTasks_) return;
+  // A task's callback that updates the tasks again would walk the list being run.
+  if (timedTasks.running()) return;
   ExecutePowerTileBlocks();
-  if (dispatchParticleEffects) dispatchParticleEffects();
+  if (IMatchThreeGame* game = Game()) game->DispatchParticleEffects();
   if (timedTasks.empty()) return;
-  for (const TaskInfoPtr& task : timedTasks) {
-    task->delayTime -= deltaTime;
-    if (task->delayTime <= 0.0f) {
-      task->isTerminated = true;
-      executeTasks.push_back(task);
-    }
-  }
-  if (executeTasks.empty()) return;
-  std::erase_if(timedTasks, [](const TaskInfoPtr& task) { return task->isTerminated; });
-  // The due tasks are taken out before any runs, so that a callback may add tasks (they wait for
-  // the next pass) without touching the list being walked.
-  const std::vector<TaskInfoPtr> due = std::move(executeTasks);
-  executeTasks.clear();
-  runningTasks_ = true;
-  try {
-    for (const TaskInfoPtr& task : due)
-      if (task->callback) task->callback(*task);
-  } catch (...) {
-    runningTasks_ = false;
-    throw;
-  }
-  runningTasks_ = false;
+  // A task added by a callback waits for the next frame.
+  if (timedTasks.Run(deltaTime, TimedTaskList::Countdown::BeforeCheck)) timedTasks.RemoveTerminated();
 }
 
-void MatchThreeBoard::AddTimedTask(TaskInfoPtr info) {
-  if (info) timedTasks.push_back(std::move(info));
-}
+void MatchThreeBoard::AddTimedTask(TaskInfoPtr info) { timedTasks.Add(std::move(info)); }
 
 void MatchThreeBoard::AddScheduleTask(ScheduledCallback callback, const std::string& log) {
-  if (!log.empty()) BoardLog::Log("[ MatchThreeBoard ] ScheduleTask => " + log);
+  if (!log.empty()) Engine::Debug::Log("[ MatchThreeBoard ] ScheduleTask => " + log);
   ScheduleTask.push_back(std::move(callback));
 }
 
@@ -169,13 +188,9 @@ bool MatchThreeBoard::TryGetReservedPos(std::pair<int32_t, int32_t>& pos) {
   return false;
 }
 
-void MatchThreeBoard::ExecuteClearBlocks() {
-  if (clearHandler) clearHandler->ExecuteClearBlocks();
-}
+void MatchThreeBoard::ExecuteClearBlocks() { clearHandler->ExecuteClearBlocks(); }
 
-void MatchThreeBoard::ExecutePowerTileBlocks() {
-  if (powerTileHandler) powerTileHandler->ExecutePendingPowerTiles();
-}
+void MatchThreeBoard::ExecutePowerTileBlocks() { powrTileHandler->ExecutePendingPowerTiles(); }
 
 void MatchThreeBoard::UpdateExitIndicators() {
   const auto all = BlockGridAll();

@@ -8,16 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "matchthree/board/IMatchThreeGame.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/BlockObject.h"
-#include "matchthree/board/blocks/BoardTestRig.h"
+#include "testing/board/BoardTestRig.h"
 #include "matchthree/board/board/BoardPieceSetting.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
-#include "matchthree/board/cells/BoardLogCapture.h"
+#include "testing/board/BoardLogCapture.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "matchthree/board/views/BlockAnimationController.h"
+#include "matchthree/mechanics/damage/BlockDamageHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Templates.h"
@@ -38,7 +40,6 @@ class LayerBlock : public MatchBaseBlock {
   void ResetBlock() override { ++resets; }
 };
 
-class StubGame : public Engine::Component {};
 
 // A state that counts its entries and may make a request of the board while it is entered.
 class ProbeState : public Utilities::FiniteStateNode<MatchThreeState> {
@@ -69,7 +70,7 @@ class BoardFixture : public ::testing::Test {
     board->BlockSetting = catalogue_;
     board->Res.block = "BoardTest.Tile";
     board->Res.backBlock = board->Res.coverBlock = board->Res.childBlock = "BoardTest.Layer";
-    game = Engine::GameObject::Create("Game")->AddComponent<StubGame>();
+    game = Engine::GameObject::Create("Game")->AddComponent<FakeGame>();
     board->stateFactory = [this](MatchThreeState state) {
       auto node = std::make_shared<ProbeState>(state);
       probes[static_cast<int32_t>(state)] = node.get();
@@ -83,7 +84,7 @@ class BoardFixture : public ::testing::Test {
   Engine::HeadlessRuntime runtime;
   std::shared_ptr<Levels::PuzzleBlockSettings> catalogue_ = Levels::PuzzleBlockSettings::Default();
   MatchThreeBoard* board = nullptr;
-  StubGame* game = nullptr;
+  FakeGame* game = nullptr;
   std::map<int32_t, ProbeState*> probes;
 };
 
@@ -234,10 +235,10 @@ TEST_F(MatchThreeBoardGrids, ApplyLoadedLevelTakesTheLevelsTuning) {
   board->Res.boardSetting = std::make_shared<BoardPieceSetting>();
   int applied = 0;
   std::vector<int32_t> spellbook;
-  board->onApplyLoadedLevel = [&] { ++applied; };
-  board->SpellbookCollectListener = [&](int32_t v) { spellbook.push_back(v); };
+  board->onApplyLoadedLevel += [&] { ++applied; };
+  board->SpellbookCollectListener += [&](int32_t v) { spellbook.push_back(v); };
   board->ApplyLoadedLevel();
-  board->isLeaderboardLevel = [] { return true; };
+  game->leaderboard = true;
   board->ApplyLoadedLevel();
   EXPECT_EQ(applied, 2);
   EXPECT_EQ(spellbook, (std::vector<int32_t>{-1, 0}));
@@ -251,7 +252,7 @@ TEST_F(MatchThreeBoardGrids, ApplyLoadedLevelTakesTheLevelsTuning) {
   EXPECT_EQ(board->unmaskParent->name, "Unmask");
   EXPECT_NE(board->gridPropParent.get(), nullptr);
   // A second binding changes nothing.
-  auto* other = Engine::GameObject::Create("Other")->AddComponent<StubGame>();
+  auto* other = Engine::GameObject::Create("Other")->AddComponent<FakeGame>();
   board->Initialize(other);
   EXPECT_EQ(board->matchGame.get(), game);
 }
@@ -357,7 +358,7 @@ TEST_F(MatchThreeBoardStates, DecisionTable) {
 }
 
 TEST_F(MatchThreeBoardStates, FailOnABonusLevelPlaysTheWinAnimation) {
-  board->isBonusLevel = [] { return true; };
+  game->bonus = true;
   board->ChangeState(MatchThreeState::Idle);
   board->ChangeState(MatchThreeState::Fail);
   EXPECT_EQ(board->gameResult, GameResult::None);
@@ -376,33 +377,39 @@ TEST_F(MatchThreeBoardStates, LossDuringTheCascadeEntersFailAtIdle) {
 }
 
 TEST_F(MatchThreeBoardStates, ChangesRunTheDamageQueueAndTheCurrentStateRunsOnceLoaded) {
-  struct CountingQueue : IBlockDamageHandler {
-    int runs = 0;
-    ClearBlockParam record;
-    ClearBlockParam& PendingClearBlock(const TileCoordinate&, const std::shared_ptr<KeyId>&, float, EBlockType,
-                                       EColorType, ParticleEffectType, bool) override {
-      return record;
-    }
-    ClearBlockParam& RequestNewParam() override { return record; }
-    void ReturnParam(ClearBlockParam&) override {}
-    void ExecuteClearBlocks() override { ++runs; }
-    void ResetRuningClearBlocks() override {}
-    int32_t PendingCount() const override { return 0; }
-    bool IsExist(const TileCoordinate&) const override { return false; }
-  };
-  auto queue = std::make_shared<CountingQueue>();
-  board->clearHandler = queue;
-  const int& clears = queue->runs;
-  bool loaded = false;
-  board->isLoadCompleted = [&] { return loaded; };
+  // A request waiting on the board's own queue is performed by the change.
+  board->clearHandler->PendingClearBlock(TileCoordinate(0, 0), KeyId::NewKey(), 0.0f, EBlockType::RegularTile,
+                                         EColorType::None, ParticleEffectType::ParticleEffect_Destroyed, false);
+  bool& loaded = game->loaded;
+  loaded = false;
   board->ChangeState(MatchThreeState::Idle);
-  EXPECT_EQ(clears, 1);
+  EXPECT_EQ(board->clearHandler->PendingCount(), 0);
   runtime.RunFrames(2);
   EXPECT_EQ(probes.at(static_cast<int32_t>(MatchThreeState::Idle))->updates, 0);
   loaded = true;
   runtime.RunFrames(2);
   EXPECT_EQ(probes.at(static_cast<int32_t>(MatchThreeState::Idle))->updates, 2);
   EXPECT_LT(board->UpdateOrder(), 0);
+}
+
+TEST(MatchThreeBoardUnbound, ABoardAlwaysHasItsMechanics) {
+  Engine::HeadlessRuntime runtime;
+  auto* board = Engine::GameObject::Create("Board")->AddComponent<MatchThreeBoard>();
+  EXPECT_NE(board->clearHandler, nullptr);
+  EXPECT_NE(board->powrTileHandler, nullptr);
+  EXPECT_NE(board->blockGenerator, nullptr);
+  EXPECT_NE(board->travelController, nullptr);
+  EXPECT_NE(board->hintHandler, nullptr);
+  EXPECT_TRUE(board->swapPool.Items().empty());
+  // A level applied gives it fresh ones of the same kinds.
+  auto level = std::make_shared<LevelData>();
+  level->Reset(2, 2);
+  board->Create(level);
+  board->ApplyLoadedLevel();
+  EXPECT_NE(board->clearHandler, nullptr);
+  EXPECT_NE(board->blockGenerator, nullptr);
+  EXPECT_NE(board->travelController, nullptr);
+  EXPECT_NE(board->hintHandler, nullptr);
 }
 
 TEST(MatchThreeBoardUnbound, StatesWithoutAControllerStillChange) {

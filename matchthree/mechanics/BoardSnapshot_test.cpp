@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "matchthree/board/blocks/BoardTestRig.h"
+#include "testing/board/BoardTestRig.h"
 #include "matchthree/board/views/TileController.h"
 #include "matchthree/mechanics/well/WellPatternSet.h"
 #include "platform/engine/Debug.h"

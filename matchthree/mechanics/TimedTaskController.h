@@ -2,27 +2,26 @@
 // Runs callbacks after a delay counted down in frame time. The match effects controller hands it
 // the board's delayed particle effects and advances it once per frame. A task runs in the first
 // update whose check finds its remaining delay at 0 or below; the delay is lowered after the
-// check, so a task of delay 0 runs in the next update.
-#include <cstddef>
+// check, so a task of delay 0 runs in the next update. The tasks are a TimedTaskList.
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-#include "matchthree/board/blocks/TaskInfo.h"
+#include "matchthree/board/blocks/TimedTaskList.h"
 #include "platform/engine/Component.h"
 
 namespace Harrowind::TQV::MatchThree {
 
 class TimedTaskController : public Engine::Component {
  public:
-  using TaskMatch = std::function<bool(const TaskInfo&)>;
+  using TaskMatch = TimedTaskList::TaskMatch;
   using TimeoutCallback = std::function<void(const std::vector<TaskInfoPtr>&)>;
 
   // Called after an update in which at least one task ran, with the task list.
   TimeoutCallback onTimeout;
 
   int32_t TimedTasksCount() const { return static_cast<int32_t>(timedTasks_.size()); }
-  const std::vector<TaskInfoPtr>& timedTasks() const { return timedTasks_; }
+  const std::vector<TaskInfoPtr>& timedTasks() const { return timedTasks_.tasks(); }
 
   // Appends the task (an absent task is ignored). A task added by a callback while the list is
   // being run is not checked in that pass; it starts in the next one.
@@ -38,12 +37,7 @@ class TimedTaskController : public Engine::Component {
   virtual void UpdateTime();
 
  private:
-  std::vector<TaskInfoPtr> timedTasks_;
-  // While UpdateTasks walks the list: the index in hand and the end of the tasks of this pass,
-  // kept right when callbacks remove tasks.
-  bool walking_ = false;
-  std::ptrdiff_t walkIndex_ = 0;
-  std::ptrdiff_t walkEnd_ = 0;
+  TimedTaskList timedTasks_;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

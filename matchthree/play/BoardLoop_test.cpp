@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "matchthree/board/cells/BoardLogCapture.h"
-#include "matchthree/play/LevelPlayRig.h"
+#include "testing/board/BoardLogCapture.h"
+#include "testing/board/LevelPlayRig.h"
 #include "platform/system/EnumNames.h"
 
 namespace Harrowind::TQV::MatchThree {

@@ -4,27 +4,36 @@
 #include <utility>
 
 #include "matchthree/board/blocks/MatchThreeBlock.h"
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "matchthree/board/matching/MatchLogicHandler.h"
-#include "matchthree/mechanics/BoardMechanics.h"
+#include "matchthree/mechanics/bees/Bees.h"
 #include "matchthree/mechanics/swap/BlockTravelController.h"
+#include "matchthree/play/MatchFXController.h"
 #include "matchthree/play/states/BaseMatchThreeGameState.h"
 #include "matchthree/play/states/MatchThreeGameStates.h"
 #include "platform/engine/Time.h"
 #include "platform/system/Format.h"
 
 namespace Harrowind::TQV::MatchThree {
-namespace {
-int32_t GridTotal(const Grid2D<int32_t>& grid) {
-  int32_t total = 0;
-  for (int32_t x = 0; x < grid.Width(); ++x)
-    for (int32_t y = 0; y < grid.Height(); ++y) total += grid(x, y);
-  return total;
-}
-}  // namespace
 
+MatchFXController& MatchThreeGame::FX() {
+  if (fxController.get() == nullptr) fxController = gameObject()->AddComponent<MatchFXController>();
+  fxController->board = board.get();
+  return *fxController;
+}
+
+void MatchThreeGame::SpawnHomingBomb(MatchThreeBlock& from, const std::shared_ptr<KeyId>& /*key*/, float delay,
+                                     EBlockType attached) {
+  FX().SpawnHomingBomb(from, delay, attached);
+}
+
+void MatchThreeGame::MoveBees() {
+  MatchThreeBoard* on = board.get();
+  if (on == nullptr) return;
+  StartBeesHops(*on, [this](const TileCoordinate& owner, MatchThreeBlock& target) { FX().SpawnBees(owner, target); });
+}
 bool MatchThreeGame::CanUseTile(const TileCoordinate& cell) const {
   if (tutorialCellCheck) return tutorialCellCheck(cell);
   return !isPopupScreenOpen;
@@ -50,7 +59,6 @@ void MatchThreeGame::SetupBoard(MatchThreeBoard& target) {
   board = &target;
   target.stateFactory = StateFactory();
   Engine::Ref<MatchThreeGame> self(this);
-  target.isLoadCompleted = [self] { return self.get() != nullptr && self->IsLoadCompleted; };
   target.Initialize(this);
   // The board hears of a change first, then the level controller.
   std::function<void(MatchThreeState)> boardListener = target.ChangeListener;
@@ -72,7 +80,6 @@ void MatchThreeGame::ApplyLoadedLevel() {
   MatchThreeBoard* owner = board.get();
   if (owner == nullptr) return;
   owner->ApplyLoadedLevel();
-  InstallBoardMechanics(*owner);
   remainingLimit = activeLevel ? activeLevel->setting.limit : 0;
   pointsTotal = 0;
   coinsTotal = 0;
@@ -119,7 +126,7 @@ bool MatchThreeGame::IsMoveLimited() const {
 bool MatchThreeGame::CheckMatches(bool successMove) {
   MatchThreeBoard* owner = board.get();
   if (owner == nullptr) return false;
-  BoardLog::Log(
+  Engine::Debug::Log(
       System::Format("[ MatchThreeGame ] CheckMatches >>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>> {0}", successMove));
   owner->ClearBlocksForCheckMatches();
   if (isPopupScreenOpen && !tutorialCellCheck) return false;
@@ -140,12 +147,12 @@ bool MatchThreeGame::CheckMatches(bool successMove) {
     powerMatchSoundType = PowerMove::None;
     successMove = owner->matchLogicHandler->RunMatchCycle(args);
   }
-  IBlockTravelController* travel = owner->travelController.get();
-  const bool swapPair = travel != nullptr && travel->IsFull();
+  BlockTravelController* travel = owner->travelController.get();
+  const bool swapPair = travel->IsFull();
   if (successMove) {
     if (IsMoveLimited() && swapPair) SpendMoves();
     if (swapPair) ++movesUsed;
-    if (travel != nullptr) travel->ClearTravelBlocks();
+    travel->ClearTravelBlocks();
     moveTimeElapsed = 0.0f;
     owner->ChangeState(MatchThreeState::FadeBlocks, true);
     ClearHint();
@@ -155,8 +162,7 @@ bool MatchThreeGame::CheckMatches(bool successMove) {
     return true;
   }
   const bool revert = owner->Setting && owner->Setting->revertBadMoves;
-  const BlockTravelController* chain = TravelControllerOf(*owner);
-  if (revert && chain != nullptr && chain->Curr() == BlockTravelController::State::Resolving) {
+  if (revert && travel->Curr() == BlockTravelController::State::Resolving) {
     owner->ChangeState(MatchThreeState::RevertMoves, true);
     --chainNumber;
   } else {
@@ -168,7 +174,7 @@ bool MatchThreeGame::CheckMatches(bool successMove) {
 bool MatchThreeGame::CheckBoardSettle() {
   if (MatchThreeBoard* owner = board.get()) {
     owner->ChangeState(MatchThreeState::Idle, true);
-    if (owner->travelController) owner->travelController->SetDragCount(0);
+    owner->travelController->SetDragCount(0);
   }
   return true;
 }
@@ -187,22 +193,22 @@ void MatchThreeGame::AddMovesRemain(int32_t move, ADD_MOVES cause) {
 void MatchThreeGame::ClearChainNumber() {
   chainCombo = 0;
   chainNumber = 0;
-  BoardLog::Log(System::Format("Clean Chain number {0}", chainNumber));
+  Engine::Debug::Log(System::Format("Clean Chain number {0}", chainNumber));
 }
 
 void MatchThreeGame::AddChainNumber() {
   ++chainNumber;
-  BoardLog::Log(System::Format("Added Chain number {0}", chainNumber));
+  Engine::Debug::Log(System::Format("Added Chain number {0}", chainNumber));
 }
 
 void MatchThreeGame::OnEndOfMatchCheck() {
   const MatchThreeState state = moveState();
-  BoardLog::Log(System::Format("<color=yellow>EndOfMatchCheck : {0}</color>", state));
+  Engine::Debug::Log(System::Format("<color=yellow>EndOfMatchCheck : {0}</color>", state));
   if (state == MatchThreeState::Fail) return;
   const MatchThreeBoard* owner = board.get();
   if (owner == nullptr || !owner->Setting || !activeLevel) return;
   const EBannerPhrases phrase = owner->Setting->GetBannerPhrase(*activeLevel, chainNumber);
-  BoardLog::Log(System::Format("ChainBanner : {0},{1}", chainNumber, static_cast<int32_t>(phrase)));
+  Engine::Debug::Log(System::Format("ChainBanner : {0},{1}", chainNumber, static_cast<int32_t>(phrase)));
   if (phrase == EBannerPhrases::None) return;
   // The banner itself is the HUD's; the chain it reported starts again.
   ClearChainNumber();
@@ -221,13 +227,13 @@ void MatchThreeGame::CheckEndRound() {
 void MatchThreeGame::AddScoreGridToTotalScore() {
   const MatchThreeBoard* owner = board.get();
   if (owner == nullptr || !owner->Setting || !owner->Setting->isScoreDisplay) return;
-  pointsTotal += GridTotal(owner->scoreGrid);
+  pointsTotal += owner->GetGridTotalScore();
 }
 
 void MatchThreeGame::AddCoinGridToTotalCoins() {
   const MatchThreeBoard* owner = board.get();
   if (owner == nullptr || !owner->Setting || !owner->Setting->isCoinDisplay) return;
-  coinsTotal += GridTotal(owner->coinGrid);
+  coinsTotal += owner->GetGridTotalCoin();
 }
 
 void MatchThreeGame::ClearHint() {

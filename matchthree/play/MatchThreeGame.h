@@ -21,6 +21,7 @@
 namespace Harrowind::TQV::MatchThree {
 
 class LevelData;
+class MatchFXController;
 
 class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public IMatchThreeGame {
  public:
@@ -80,6 +81,18 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   bool DoubleTouchEnabled() const override { return _isDoubleTouchEnabled; }
   bool IsRoundEnded() const override { return IsEndRound; }
   int32_t RemainingLimit() const override;
+  // No screen shows the spell-book throw yet: the books leave at once.
+  void ShowSpellBookThrowAnimaton(std::function<void()> throwStart) override {
+    if (throwStart) throwStart();
+  }
+  // The flying homing bomb rides an object of the effects controller.
+  void SpawnHomingBomb(MatchThreeBlock& from, const std::shared_ptr<KeyId>& key, float delay,
+                       EBlockType attached) override;
+  // The level's flying effects; made with the first flyer.
+  Engine::Ref<MatchFXController> fxController;
+  MatchFXController& FX();
+  // Once the move has settled: every bees block hops to a free tile.
+  void MoveBees();
 
   // ---- level loading
   // The board's state factory: the game state object of each state.

@@ -1,7 +1,7 @@
 // The level controller's answers to the board's blocks.
 #include <gtest/gtest.h>
 
-#include "matchthree/board/blocks/BoardTestRig.h"
+#include "testing/board/BoardTestRig.h"
 #include "matchthree/play/MatchThreeGame.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -12,7 +12,7 @@ TEST(MatchThreeGame, CellsAreUsableUnlessAPopupOrTheTutorialSaysNo) {
   auto* game = Engine::GameObject::Create("MatchThreeGame")->AddComponent<MatchThreeGame>();
   EXPECT_EQ(MatchThreeGame::Instance(), game);
   MatchThreeBlock* block = rig.At(1, 0);
-  block->SetMatchGame(game);
+  rig.board->matchGame = game;
   EXPECT_TRUE(block->IsTouchEnable());
   game->isPopupScreenOpen = true;
   EXPECT_FALSE(block->IsTouchEnable());

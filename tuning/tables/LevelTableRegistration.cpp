@@ -11,7 +11,10 @@
 #include "tuning/tables/HabitatServerData.h"
 #include "tuning/tables/LevelList.h"
 #include "tuning/tables/LevelTypeData.h"
+#include "tuning/tables/ScoreSystemData.h"
+#include "tuning/tables/ScoreSystemTuning.h"
 #include "tuning/tables/ScoreTuning.h"
+#include "tuning/tables/SmartHintInfo.h"
 #include "tuning/tables/TitleConstants.h"
 #include "tuning/tables/TreasureHuntEvent.h"
 
@@ -47,6 +50,12 @@ void RegisterLevelTables(TuningData& store) {
   }));
   store.Register(TuningTable<DynamicDifficulty>("DynamicDifficulty", &DynamicDifficulty::Create));
   store.Register(TuningTable<TreasureHuntEvent>("TreasureHuntEvent", &TreasureHuntEvent::Create));
+  store.Register(TuningTable<ScoreSystemData>("ScoreSystem", &ScoreSystemData::Create, "ScoreSystemData")
+                     .Stored([](const TuningTableRegistration::Table& table) {
+                       ScoreSystemDataUpdated().Invoke(static_cast<const ScoreSystemData*>(table.get()));
+                     }));
+  store.Register(TuningTable<ScoreSystemTuning>("ScoreSystemTuning", &ScoreSystemTuning::Create, "scoreSystemTuning"));
+  store.Register(TuningTable<SmartHintInfo>("SmartHint", &SmartHintInfo::Create, "SmartHintInfo"));
 }
 
 }  // namespace Harrowind::TQV

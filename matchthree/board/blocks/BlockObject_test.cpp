@@ -1,7 +1,7 @@
 // Cell objects and groups: membership, group termination, clean-up, and the wrapped piece.
 #include <gtest/gtest.h>
 
-#include "matchthree/board/blocks/BoardTestRig.h"
+#include "testing/board/BoardTestRig.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {

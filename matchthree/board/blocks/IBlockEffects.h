@@ -8,6 +8,7 @@
 #include <string>
 
 #include "matchthree/board/cells/BoardEnums.h"
+#include "matchthree/board/cells/TileCoordinate.h"
 #include "tuning/sheets/ParticleEffectType.h"
 #include "tuning/sheets/TileEffects.h"
 
@@ -21,6 +22,16 @@ class IBlockEffects {
   virtual ~IBlockEffects() = default;
   // The started effect, or null.
   virtual PowerMoveEffect* AddParticleEffect(ParticleEffectType id, MatchBaseBlock* block, float delay) = 0;
+  // The effect at a cell, and one flying from the source cell to the cell for travel seconds.
+  virtual PowerMoveEffect* AddParticleEffect(ParticleEffectType id, const TileCoordinate& cell, float delay) {
+    (void)id, (void)cell, (void)delay;
+    return nullptr;
+  }
+  virtual PowerMoveEffect* AddParticleEffect(ParticleEffectType id, const TileCoordinate& source,
+                                             const TileCoordinate& cell, float delay, float travel) {
+    (void)id, (void)source, (void)cell, (void)delay, (void)travel;
+    return nullptr;
+  }
   virtual void PlayAudio(EBlockType blockType, float delay, float volume) = 0;
   virtual void PlayAudio(const std::string& clipId, float delay, float volume) = 0;
   // The block type whose sound a started effect plays.

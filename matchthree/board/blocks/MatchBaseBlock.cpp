@@ -7,7 +7,7 @@
 #include "matchthree/board/blocks/IBlockEffects.h"
 #include "matchthree/board/blocks/IBoardHandler.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "matchthree/board/views/BlockAnimationController.h"
 #include "platform/engine/GameObject.h"
@@ -213,7 +213,7 @@ MatchBaseBlock* MatchBaseBlock::AlterBlock(const PuzzlePiece& piece, float timer
 }
 
 MatchBaseBlock* MatchBaseBlock::AlterBlock(EBlockType bt, EColorType ct, float timer) {
-  BoardLog::Log(System::Format("[ MatchThreeBlock ] AlterBlock : {0}, {1}, timer:{2}", Name(bt), Name(ct), timer));
+  Engine::Debug::Log(System::Format("[ MatchThreeBlock ] AlterBlock : {0}, {1}, timer:{2}", Name(bt), Name(ct), timer));
   alterTime = timer;
   alterBlockType = bt;
   alterColorType = ct;
@@ -222,7 +222,7 @@ MatchBaseBlock* MatchBaseBlock::AlterBlock(EBlockType bt, EColorType ct, float t
 }
 
 void MatchBaseBlock::OnAltered() {
-  BoardLog::Log(System::Format("[ MatchThreeBlock ] OnTriggerAltered : {0}, {1} :{2}", Name(alterBlockType),
+  Engine::Debug::Log(System::Format("[ MatchThreeBlock ] OnTriggerAltered : {0}, {1} :{2}", Name(alterBlockType),
                                Name(alterColorType), PosInfo()));
   const EBlockType type = alterBlockType;
   const EColorType color = alterColorType;
@@ -287,18 +287,13 @@ bool MatchBaseBlock::SetBlockObject(std::shared_ptr<BlockObject> pos) {
 }
 
 MatchBaseBlock* MatchBaseBlock::AddTimedTask(TaskInfoPtr info) {
-  timedTasks.push_back(std::move(info));
+  timedTasks.Add(std::move(info));
   return this;
 }
 
-void MatchBaseBlock::RemoveTimedTask(const TaskPredicate& match) {
-  std::erase_if(timedTasks, [&](const TaskInfoPtr& t) { return t && match(*t); });
-}
+void MatchBaseBlock::RemoveTimedTask(const TaskPredicate& match) { timedTasks.RemoveIf(match); }
 
-int32_t MatchBaseBlock::GetCountTimedTask(const TaskPredicate& match) const {
-  return static_cast<int32_t>(
-      std::count_if(timedTasks.begin(), timedTasks.end(), [&](const TaskInfoPtr& t) { return t && match(*t); }));
-}
+int32_t MatchBaseBlock::GetCountTimedTask(const TaskPredicate& match) const { return timedTasks.CountIf(match); }
 
 TaskInfoPtr MatchBaseBlock::AddDelayedDamage(float delayTime, CallbackDelayedDamage callback,
                                              const DamageResult& piece, TaskInfo::Type tType) {
@@ -306,7 +301,7 @@ TaskInfoPtr MatchBaseBlock::AddDelayedDamage(float delayTime, CallbackDelayedDam
     if (callback) callback(piece);
   });
   task->type = tType;
-  timedTasks.push_back(task);
+  timedTasks.Add(task);
   delayedTakeDamage = true;
   return task;
 }
@@ -320,19 +315,7 @@ void MatchBaseBlock::ResetDelayedDamage(bool isErrorCheck) {
 
 bool MatchBaseBlock::UpdateTasks(float deltaTime) {
   if (timedTasks.empty()) return false;
-  bool fired = false;
-  // Tasks added by a callback join this sweep; removed ones are skipped; each fires once.
-  for (size_t i = 0; i < timedTasks.size(); ++i) {
-    TaskInfoPtr task = timedTasks[i];
-    if (!task || task->isTerminated) continue;
-    task->delayTime -= deltaTime;
-    if (task->delayTime <= 0.0f) {
-      task->isTerminated = true;
-      fired = true;
-      if (task->callback) task->callback(*task);
-    }
-  }
-  return fired;
+  return timedTasks.Run(deltaTime, TimedTaskList::Countdown::BeforeCheck);
 }
 
 void MatchBaseBlock::UpdateBase(float deltaTime) {
@@ -342,7 +325,7 @@ void MatchBaseBlock::UpdateBase(float deltaTime) {
   };
   if (delayedTakeDamage) delayedTakeDamage = pending(TaskInfo::Type::Damage);
   if (delayedClearBlockAnim) delayedClearBlockAnim = pending(TaskInfo::Type::Terminate);
-  RemoveTimedTask([](const TaskInfo& t) { return t.isTerminated; });
+  timedTasks.RemoveTerminated();
 }
 
 void MatchBaseBlock::Update() { UpdateBase(Engine::Time::deltaTime()); }
@@ -356,7 +339,7 @@ void MatchBaseBlock::SetTerminatedListener(IBoardHandler* handler) {
 }
 
 void MatchBaseBlock::OnDestroyAnimation(const PuzzlePiece& piece, const BlockObject* pos, float delayTime) {
-  BoardLog::Log(System::Format("[ BlockDetonate ] OnDestroyAnimation {0} {1}", CellText(pos), Name(blockType())));
+  Engine::Debug::Log(System::Format("[ BlockDetonate ] OnDestroyAnimation {0} {1}", CellText(pos), Name(blockType())));
   destroyAnimationListener.Invoke(piece, pos, delayTime);
 }
 

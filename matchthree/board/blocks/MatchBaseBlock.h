@@ -13,6 +13,7 @@
 #include "matchthree/board/blocks/DamageResult.h"
 #include "matchthree/board/blocks/IBlockTakeDamage.h"
 #include "matchthree/board/blocks/TaskInfo.h"
+#include "matchthree/board/blocks/TimedTaskList.h"
 #include "matchthree/board/blocks/WrapPuzzlePiece.h"
 #include "matchthree/board/cells/PuzzlePiece.h"
 #include "platform/engine/Component.h"
@@ -53,7 +54,7 @@ class MatchBaseBlock : public Engine::Component, public IBlockTakeDamage {
   bool IsTriggeredFlyingAnimation = false;
   bool delayedTakeDamage = false;
   bool delayedClearBlockAnim = false;
-  std::vector<TaskInfoPtr> timedTasks;
+  TimedTaskList timedTasks;
   CallbackPuzzleDamage destroyAnimationListener;
   CallbackTriggetEffect triggerEffectListener;
   std::function<void(MatchBaseBlock*, float)> alteredListener;

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "matchthree/board/blocks/BoardTestRig.h"
-#include "matchthree/board/cells/BoardLogCapture.h"
+#include "testing/board/BoardTestRig.h"
+#include "testing/board/BoardLogCapture.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -128,7 +128,7 @@ TEST_F(BlockBaseTest, TasksFireOnceInListOrderAndMayAddTasksWhileSweeping) {
   EXPECT_EQ(fired.size(), 2u);
 
   // The per-frame step drops fired tasks and refreshes the delayed flags.
-  block->timedTasks.clear();
+  block->timedTasks.Clear();
   block->AddDelayedDamage(frame, nullptr, DamageResult(), TaskInfo::Type::Damage);
   EXPECT_TRUE(block->delayedTakeDamage);
   block->UpdateBase(frame);

@@ -6,7 +6,8 @@
 #include "matchthree/board/blocks/BlockObject.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
+#include "matchthree/mechanics/groups/GroupBlockFactory.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
@@ -29,11 +30,6 @@ std::map<int32_t, Objectives::Data>& ObjectiveTable() {
 bool& ObjectiveTableFilled() {
   static bool filled = false;
   return filled;
-}
-
-MatchBlockHelper::GroupBlockFactory& Factory() {
-  static MatchBlockHelper::GroupBlockFactory factory;
-  return factory;
 }
 
 bool IsLogcarColored(EBlockType t) {
@@ -237,13 +233,8 @@ std::shared_ptr<const TileEffects::Data> MatchBlockHelper::FindBlockEffect(TileE
 }
 
 std::shared_ptr<BlockObjectLinked> MatchBlockHelper::CreateGroupBlock(int32_t i, int32_t j, const PuzzlePiece& piece) {
-  if (const auto& factory = Factory()) {
-    if (auto made = factory(i, j, piece)) return made;
-  }
-  return std::make_shared<BlockObjectLinked>(i, j, piece);
+  return GroupBlockFactory::Create(i, j, piece);
 }
-
-void MatchBlockHelper::SetGroupBlockFactory(GroupBlockFactory factory) { Factory() = std::move(factory); }
 
 Anchor MatchBlockHelper::ToAnchor(ETagType tag) {
   switch (tag) {
@@ -316,7 +307,7 @@ void MatchBlockHelper::UpdateGroupCenterPsosition(Engine::GameObject* object, co
 
 bool MatchBlockHelper::IsDebug(const std::string& text, const std::string& filter) {
   if (text.rfind(filter, 0) != 0) return false;
-  BoardLog::Log("[DEBUG] " + text);
+  Engine::Debug::Log("[DEBUG] " + text);
   return true;
 }
 

@@ -32,7 +32,6 @@ class MatchThreeBlock;
 class MatchBlockHelper {
  public:
   // Makes the group object of a multi-cell piece; the board mechanics install it.
-  using GroupBlockFactory = std::function<std::shared_ptr<BlockObjectLinked>(int32_t, int32_t, const PuzzlePiece&)>;
 
   static bool IsHiddenType(EBlockType t);
   static bool IsBackType(EBlockType t);
@@ -83,7 +82,6 @@ class MatchBlockHelper {
                                                                   const MatchBaseBlock& block);
 
   static std::shared_ptr<BlockObjectLinked> CreateGroupBlock(int32_t i, int32_t j, const PuzzlePiece& piece);
-  static void SetGroupBlockFactory(GroupBlockFactory factory);
 
   static Anchor ToAnchor(ETagType tag);
   static void Resize(Engine::Transform* placement, Anchor anchor, Vector2 size);

@@ -2,9 +2,9 @@
 // objectives, tile effects, anchors and centring of multi-cell pieces.
 #include <gtest/gtest.h>
 
-#include "matchthree/board/blocks/BoardTestRig.h"
+#include "testing/board/BoardTestRig.h"
 #include "matchthree/board/blocks/MatchBlockHelper.h"
-#include "matchthree/board/cells/BoardLogCapture.h"
+#include "testing/board/BoardLogCapture.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -156,8 +156,7 @@ TEST(MatchBlockHelper, AnchorsAndCentring) {
   EXPECT_FLOAT_EQ(go->transform()->localScale().x, 2.34f);
 }
 
-TEST(MatchBlockHelper, GroupObjectsComeFromTheInstalledFactory) {
-  MatchBlockHelper::SetGroupBlockFactory(nullptr);
+TEST(MatchBlockHelper, GroupObjectsComeFromTheGroupFactory) {
   const auto plain = MatchBlockHelper::CreateGroupBlock(2, 3, Piece(EBlockType::HoneyComb));
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->x(), 2);

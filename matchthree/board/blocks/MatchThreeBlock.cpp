@@ -8,7 +8,7 @@
 #include "matchthree/board/blocks/IBoardHandler.h"
 #include "matchthree/board/blocks/MatchBlockHelper.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/views/BlockAnimationController.h"
 #include "matchthree/board/views/MatchThreeBlockConfig.h"
 #include "matchthree/board/views/MatchThreeTile.h"
@@ -39,7 +39,7 @@ void MatchThreeBlock::Awake() {
   }
 }
 
-IMatchThreeGame* MatchThreeBlock::matchGame() const { return dynamic_cast<IMatchThreeGame*>(matchGame_.get()); }
+IMatchThreeGame* MatchThreeBlock::matchGame() const { return board.get() ? board->Game() : nullptr; }
 
 MatchThreeTile* MatchThreeBlock::tileSetting() const {
   return puzzleSetting ? puzzleSetting->tileSetting.get() : nullptr;
@@ -269,7 +269,8 @@ void MatchThreeBlock::Initial(Engine::Component* game, MatchThreeBoard* owner, s
   ClearDestroyAnimationLister();
   SetTerminatedListener(owner);
   gameObject()->layer = objectLayer;
-  matchGame_ = game;
+  // The block asks the level controller through its board, which is bound to the same one.
+  (void)game;
   board = owner;
   SetBlockObject(std::move(cell));
   Engine::Ref<MatchBaseBlock> self(this);
@@ -298,7 +299,7 @@ bool MatchThreeBlock::Create(const PuzzlePiece& piece, std::shared_ptr<BlockObje
 
 void MatchThreeBlock::ClearFlags(bool isTransformed, bool isClearWall) {
   if (IsGridType()) {
-    BoardLog::LogError(System::Format("[ MatchThreeBlock ] fatal error : the block got broken : wall:{0}, gap:{1}",
+    Engine::Debug::LogError(System::Format("[ MatchThreeBlock ] fatal error : the block got broken : wall:{0}, gap:{1}",
                                       wall ? "True" : "False", gap ? "True" : "False"));
     return;
   }

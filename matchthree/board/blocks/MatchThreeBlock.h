@@ -81,9 +81,8 @@ class MatchThreeBlock : public MatchBaseBlock {
   EColorType targetColor = EColorType::None;
   EBlockType targetBlock = EBlockType::None;
 
-  // The level controller; null outside a level.
+  // The level controller, as the board answers for it; null outside a level.
   IMatchThreeGame* matchGame() const;
-  void SetMatchGame(Engine::Component* game) { matchGame_ = game; }
   MatchThreeTile* tileSetting() const;
   MatchThreeBlockConfig* Setting() const;
 
@@ -227,7 +226,6 @@ class MatchThreeBlock : public MatchBaseBlock {
   bool TakeMidDamage(EBlockType damageType, float delayTime);
   void FinishDestroyAnimation(const DamageResult& result, bool isForce);
 
-  Engine::Ref<Engine::Component> matchGame_;
   bool _selected = false;
   mutable std::optional<bool> _grid;
   // The cell's grid-kind list exists once kinds are set; Create drops it.

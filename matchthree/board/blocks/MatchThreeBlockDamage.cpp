@@ -9,7 +9,7 @@
 #include "matchthree/board/blocks/IBoardHandler.h"
 #include "matchthree/board/blocks/ITileViewBlockers.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/views/BlockAnimationController.h"
 #include "matchthree/board/views/TileController.h"
 #include "platform/engine/GameObject.h"
@@ -60,7 +60,7 @@ void MatchThreeBlock::RunNowOrLater(float delayTime, const DamageResult& result,
 
 bool MatchThreeBlock::SetCleared(float delayTime) {
   if (IsGridType()) {
-    BoardLog::LogError(System::Format("[ MatchThreeBlock ] fatal error : the block got broken : wall:{0}, gap:{1}",
+    Engine::Debug::LogError(System::Format("[ MatchThreeBlock ] fatal error : the block got broken : wall:{0}, gap:{1}",
                                       wall ? "True" : "False", gap ? "True" : "False"));
     return false;
   }
@@ -86,7 +86,7 @@ void MatchThreeBlock::Terminate(float delayTime) {
 }
 
 bool MatchThreeBlock::DestroyAnimation(float delayTime, bool isForce) {
-  BoardLog::Log("Take Damage" + System::Enum::ToString(CurrBlockState));
+  Engine::Debug::Log("Take Damage" + System::Enum::ToString(CurrBlockState));
   if (CurrBlockState == BlockState::Destroyed) return delayedTakeDamage;
   const DamageResult result(PieceBase.get(), BlockAniType::Destroy, false);
   if (result.isDestroyed() || isForce) SetBlockState(BlockState::Destroyed, delayTime);

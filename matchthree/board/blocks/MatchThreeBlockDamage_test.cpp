@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "matchthree/board/blocks/BoardTestRig.h"
+#include "testing/board/BoardTestRig.h"
 #include "matchthree/board/blocks/ITileViewBlockers.h"
 #include "matchthree/board/blocks/TileDataOverride.h"
-#include "matchthree/board/cells/BoardLogCapture.h"
+#include "testing/board/BoardLogCapture.h"
 #include "matchthree/board/views/TileController.h"
 
 namespace Harrowind::TQV::MatchThree {

@@ -8,7 +8,7 @@
 #include "matchthree/board/blocks/IBlockEffects.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "matchthree/board/views/BlockAnimationController.h"
 #include "matchthree/board/views/MatchThreeBlockConfig.h"
@@ -94,7 +94,7 @@ void MatchThreeBlock::ClearBlockType(bool isForce) {
     if (action) action();
   if (isForce) {
     ReservedNext.clear();
-    timedTasks.clear();
+    timedTasks.Clear();
   }
   ResetDelayedDamage(true);
 }
@@ -106,7 +106,7 @@ void MatchThreeBlock::Fade(bool isMoveEffect) {
       const auto* fx = dynamic_cast<const IFxObject*>(effect);
       const float finished = fx ? fx->FinishedFraction() : 0.0f;
       if (!effect->gameObject()->activeInHierarchy()) {
-        if (finished < 1.0f) BoardLog::LogWarning("Warning : destroying Effect is inactive : " + effect->name());
+        if (finished < 1.0f) Engine::Debug::LogWarning("Warning : destroying Effect is inactive : " + effect->name());
         RemoveDestroyingEffect(effect, true);
         return;
       }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "matchthree/board/blocks/BoardTestRig.h"
+#include "testing/board/BoardTestRig.h"
 #include "matchthree/board/blocks/IBlockEffects.h"
-#include "matchthree/board/cells/BoardLogCapture.h"
+#include "testing/board/BoardLogCapture.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
 #include "platform/tween/DOTween.h"
 

@@ -1,7 +1,7 @@
 // The mid-layer tile: its swap and touch rules, grid kinds, reservations, front piece and look.
 #include <gtest/gtest.h>
 
-#include "matchthree/board/blocks/BoardTestRig.h"
+#include "testing/board/BoardTestRig.h"
 #include "matchthree/board/views/TileController.h"
 
 namespace Harrowind::TQV::MatchThree {

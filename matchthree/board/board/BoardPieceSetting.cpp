@@ -37,7 +37,9 @@ Engine::GameObject* BoardPieceSetting::MakePiece(const std::string& name) const 
 
 void BoardPieceSetting::CreatePuzzleWell(Engine::GameObject& panel, int32_t gridX, int32_t gridY,
                                          const Vector3& gridStartPoint, const IsTile& isPuzzleWellTile) const {
-  panel.transform()->SetLocalPosition(gridStartPoint + puzzelWellOffset);
+  // The pieces carry the grid's start themselves; the panel adds only the offset and the depth, so
+  // each fill lies under its cell rather than a start's width beside it.
+  panel.transform()->SetLocalPosition({puzzelWellOffset.x, puzzelWellOffset.y, gridStartPoint.z + puzzelWellOffset.z});
   for (int32_t i = -1; i <= gridX; ++i)
     for (int32_t j = -1; j <= gridY; ++j)
       CreateWellBlock(i, j, panel, gridStartPoint.x + static_cast<float>(i), gridStartPoint.y + static_cast<float>(j),

@@ -32,6 +32,13 @@ class MatchThreeStatistics {
 
   void IncClearBlockCount(const PuzzlePiece& piece, const BlockObject* pos, bool notifyClear);
   int32_t GetClearedBlockCount(EBlockType type, EColorType color) const;
+  // Pieces the obstacles' spawners were asked for, by type and colour.
+  std::map<std::pair<EBlockType, EColorType>, int32_t> SpawnedBlocks;
+  void IncSpawnBlockCount(EBlockType type, EColorType color) { ++SpawnedBlocks[{type, color}]; }
+  int32_t GetSpawnBlockCount(EBlockType type, EColorType color) const {
+    const auto it = SpawnedBlocks.find({type, color});
+    return it == SpawnedBlocks.end() ? 0 : it->second;
+  }
 
   // Whether the type (and colour) has a place in the board count tables.
   static bool InTypeTable(EBlockType type) {

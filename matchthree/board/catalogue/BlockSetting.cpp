@@ -1,6 +1,6 @@
 #include "matchthree/board/catalogue/BlockSetting.h"
 
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "platform/system/Format.h"
 
 namespace Harrowind::TQV::Levels {
@@ -35,7 +35,7 @@ SpritePtr BlockSetting::GetSprite(EBlockType eBlockType, MatchThree::Vector2Int 
     if (eColorType == EColorType::None && !sprites.empty() && Present(sprites[0])) return sprites[0];
   }
   if (!ignoreError) {
-    MatchThree::BoardLog::LogError(System::Format(
+    Engine::Debug::LogError(System::Format(
         "Sprite not found for {0}, {1}, level:{2}, Size{3}", System::Enum::ToString(eBlockType),
         System::Enum::ToString(eColorType), level, System::Format("({0}, {1})", size.x, size.y)));
   }
@@ -47,7 +47,7 @@ SpritePtr BlockSetting::GetSprite(EExtraType eExtraType, int32_t eTypeVal, EExtr
   (void)eTypeVal;
   if (eExtraType != EExtraType::PathId || extraValue != EExtraValue::CustomShape) return nullptr;
   if (eValueVal >= 0 && static_cast<size_t>(eValueVal) < extra.size()) return extra[static_cast<size_t>(eValueVal)];
-  MatchThree::BoardLog::LogError(System::Format("Not enough items in the Extra Sprite list ({0}, {1})",
+  Engine::Debug::LogError(System::Format("Not enough items in the Extra Sprite list ({0}, {1})",
                                                 System::Enum::ToString(EExtraType::PathId), eValueVal));
   return nullptr;
 }

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/cells/BoardResources.h"
 #include "matchthree/board/views/MatchThreeBlockConfig.h"
 #include "matchthree/board/views/MatchThreeTile.h"
@@ -218,11 +218,11 @@ std::shared_ptr<PuzzleBlockSettings> PuzzleBlockSettings::Default() {
   if (asset) return asset;
   std::string text;
   if (!MatchThree::BoardResources::Read("Blocks/BlockCatalogue", text)) {
-    MatchThree::BoardLog::LogError("the block catalogue Blocks/BlockCatalogue.json is missing");
+    Engine::Debug::LogError("the block catalogue Blocks/BlockCatalogue.json is missing");
     return nullptr;
   }
   asset = FromJson(text);
-  if (!asset) MatchThree::BoardLog::LogError("the block catalogue Blocks/BlockCatalogue.json does not parse");
+  if (!asset) Engine::Debug::LogError("the block catalogue Blocks/BlockCatalogue.json does not parse");
   return asset;
 }
 

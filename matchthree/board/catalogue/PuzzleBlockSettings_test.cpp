@@ -6,7 +6,7 @@
 
 #include "matchthree/board/catalogue/LevelDesignerSetting.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
-#include "matchthree/board/cells/BoardLogCapture.h"
+#include "testing/board/BoardLogCapture.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/TileData.h"
 

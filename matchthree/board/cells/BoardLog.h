@@ -1,21 +1,14 @@
 #pragma once
-// The board's log lines: each goes to the installed sink, by default the engine's log (Debug), and
-// tests install their own to read what was logged.
-#include <functional>
-#include <string>
+// The board's log is the engine's (Engine::Debug); these forwarders remain only for the work in
+// progress that still calls them (mechanics/power, mechanics/difficulty). New code calls Debug.
 #include <string_view>
+
+#include "platform/engine/Debug.h"
 
 namespace Harrowind::TQV::MatchThree::BoardLog {
 
-enum class Level { Info, Warning, Error };
-
-using Sink = std::function<void(Level, std::string_view)>;
-
-// Installs a sink and returns the previous one; an empty sink restores the default.
-Sink SetSink(Sink sink);
-
-void Log(std::string_view text);
-void LogWarning(std::string_view text);
-void LogError(std::string_view text);
+inline void Log(std::string_view text) { Engine::Debug::Log(text); }
+inline void LogWarning(std::string_view text) { Engine::Debug::LogWarning(text); }
+inline void LogError(std::string_view text) { Engine::Debug::LogError(text); }
 
 }  // namespace Harrowind::TQV::MatchThree::BoardLog

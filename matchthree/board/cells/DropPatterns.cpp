@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/cells/BoardResources.h"
 #include "platform/system/AtomicFile.h"
 
@@ -109,21 +109,21 @@ DropPatterns DropPatterns::ToDropPattern(const Json& obj) {
 bool DropPatterns::LoadJson(std::string_view fileName) {
   std::string text;
   if (!BoardResources::Read(std::string("Levels/") + Category + "/" + WithoutJsonExtension(fileName), text)) {
-    BoardLog::LogWarning("Invalid Level Name: Does not exist");
+    Engine::Debug::LogWarning("Invalid Level Name: Does not exist");
     return false;
   }
   try {
     *this = ToDropPattern(Json::parse(text));
     return true;
   } catch (const std::exception& error) {
-    BoardLog::LogError(error.what());
+    Engine::Debug::LogError(error.what());
     return false;
   }
 }
 
 std::string DropPatterns::SaveJson(std::string_view fileName) const {
   if (!BoardResources::IsPlainName(fileName)) {
-    BoardLog::LogError("Invalid Level Name");
+    Engine::Debug::LogError("Invalid Level Name");
     return {};
   }
   const std::string path = BoardResources::DataRoot() + "/Levels/" + Category + "/" + std::string(fileName);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "matchthree/board/cells/BoardLogCapture.h"
+#include "testing/board/BoardLogCapture.h"
 #include "matchthree/board/cells/DropPatterns.h"
 #include "matchthree/board/cells/LevelClouds.h"
 #include "matchthree/board/cells/LevelFences.h"

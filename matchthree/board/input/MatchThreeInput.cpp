@@ -25,16 +25,18 @@ Vector3 ToPoint(const Engine::Vector2& screen) { return Vector3(screen.x, screen
 
 }  // namespace
 
-void MatchThreeInput::Awake() { (void)game(); }
+void MatchThreeInput::Awake() { (void)board(); }
 
 IMatchThreeGame* MatchThreeInput::game() {
-  if (matchGame.get() == nullptr && gameObject() != nullptr)
-    if (auto* found = gameObject()->GetComponent<IMatchThreeGame>())
-      matchGame = dynamic_cast<Engine::Component*>(found);
-  return dynamic_cast<IMatchThreeGame*>(matchGame.get());
+  // The level controller answers through the board it is bound to.
+  const MatchThreeBoard* owner = board();
+  return owner ? owner->Game() : nullptr;
 }
 
 MatchThreeBoard* MatchThreeInput::board() {
+  if (matchGame.get() == nullptr && gameObject() != nullptr)
+    if (auto* found = gameObject()->GetComponent<IMatchThreeGame>())
+      matchGame = dynamic_cast<Engine::Component*>(found);
   if (matchBoard.get() == nullptr && matchGame.get() != nullptr) {
     for (MatchThreeBoard* candidate : Engine::Object::FindObjectsOfType<MatchThreeBoard>()) {
       if (candidate->matchGame.get() != matchGame.get()) continue;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "matchthree/board/IMatchThreeGame.h"
-#include "matchthree/board/blocks/BoardTestRig.h"
+#include "testing/board/BoardTestRig.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene2d/Camera.h"
 #include "platform/engine/scene2d/Screen.h"
@@ -39,25 +39,6 @@ class InputGame : public Engine::Component, public IMatchThreeGame {
   bool IsUIActive(int32_t mask) const override { return (activeScreens & mask) != 0; }
 };
 
-// Shows what the board was handed: a press clears the chain, a drag asks where it points, and a
-// release ends the chain of a 1 x 1 board once.
-class PhaseLog : public IBlockTravelController {
- public:
-  mutable std::vector<std::string> log;
-  int32_t dragCount() const override { return 0; }
-  void SetDragCount(int32_t) override { log.push_back("Ended"); }
-  MatchThreeBlock* travelBlock(int32_t) const override { return nullptr; }
-  bool IsFull() const override { return false; }
-  void ClearTravelBlocks() override { log.push_back("Began"); }
-  bool TrySetTravelBlock(int32_t, MatchThreeBlock*) override { return false; }
-  bool GetMovePos(int32_t x, int32_t y, TileCoordinate&) const override {
-    log.push_back("Moved " + std::to_string(x) + "," + std::to_string(y));
-    return false;
-  }
-  bool CheckDestination(MatchThreeBlock*, int32_t) override { return false; }
-  void Remove(const MatchThreeBlock*) override {}
-};
-
 // A camera whose world points equal screen pixels, so cells can be aimed at exactly (a screen of
 // powers of two keeps the conversion free of rounding).
 struct InputRig {
@@ -65,7 +46,8 @@ struct InputRig {
   Engine::GameObject* object = Engine::GameObject::Create("MatchThreeGame");
   InputGame* game = object->AddComponent<InputGame>();
   MatchThreeInput* input = object->AddComponent<MatchThreeInput>();
-  std::shared_ptr<PhaseLog> phases = std::make_shared<PhaseLog>();
+  // What the board was handed, one entry a touch event: its phase, with the cell for a drag.
+  std::vector<std::string> phases;
 
   InputRig() {
     Engine::Screen::SetResolution(1024, 2048);
@@ -75,14 +57,30 @@ struct InputRig {
     cameraObject->transform()->SetPosition({Engine::Screen::width() / 2.0f, Engine::Screen::height() / 2.0f, -10.0f});
     input->boardCamera = camera;
     rig.board->matchGame = game;
-    rig.board->travelController = phases;
   }
   ~InputRig() { Engine::Screen::SetResolution(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight); }
 
   // The screen point over the centre of cell (x, y) (the grid starts at (-1, -1)).
   static Engine::Vector2 Over(float x, float y) { return {x - 1.0f, y - 1.0f}; }
-  void Frame() { rig.runtime.RunFrames(1); }
-  const std::vector<std::string>& log() const { return phases->log; }
+  // One frame. The board keeps the phase of the last event it took; Canceled, which it never
+  // keeps, shows whether an event reached it in the frame.
+  void Frame() {
+    const TouchPhase kept = rig.board->lastPhase;
+    rig.board->lastPhase = TouchPhase::Canceled;
+    rig.runtime.RunFrames(1);
+    const TouchPhase handed = rig.board->lastPhase;
+    if (handed == TouchPhase::Canceled) {
+      rig.board->lastPhase = kept;
+      return;
+    }
+    if (handed == TouchPhase::Began) phases.push_back("Began");
+    if (handed == TouchPhase::Ended) phases.push_back("Ended");
+    if (handed == TouchPhase::Moved) phases.push_back("Moved " + std::to_string(aim.x()) + "," + std::to_string(aim.y()));
+  }
+  // The cell a test aims a drag at, for the log.
+  void Aim(int32_t x, int32_t y) { aim = TileCoordinate(x, y); }
+  const std::vector<std::string>& log() const { return phases; }
+  TileCoordinate aim;
 };
 
 TEST(MatchThreeInput, AScreenPointGoesToTheCellUnderIt) {
@@ -105,6 +103,7 @@ TEST(MatchThreeInput, TouchesAreReportedWithTheirCells) {
   Engine::Input::SimulateTouch(0, TouchPhase::Began, InputRig::Over(0, 0));
   t.Frame();
   Engine::Input::SimulateTouch(0, TouchPhase::Moved, InputRig::Over(3, -2));
+  t.Aim(3, -2);
   t.Frame();
   t.Frame();  // stationary
   Engine::Input::SimulateTouch(0, TouchPhase::Ended, InputRig::Over(3, -2));
@@ -165,8 +164,10 @@ TEST(MatchThreeInput, TheMouseStandsInForATouch) {
   Engine::Input::SimulateMouseButton(0, true, InputRig::Over(0, 0));
   t.Frame();
   Engine::Input::SimulateMouseMove(InputRig::Over(1, 0));
+  t.Aim(1, 0);
   t.Frame();
   Engine::Input::SimulateMouseMove(InputRig::Over(2, 0));
+  t.Aim(2, 0);
   t.Frame();
   t.Frame();
   Engine::Input::SimulateMouseButton(0, false, InputRig::Over(2, 0));

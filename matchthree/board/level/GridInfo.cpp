@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -50,7 +50,7 @@ GridProperties GridProperties::ToGridProperties(const Json& obj) {
     if (System::Enum::TryParse(name, type, true)) {
       cell.gTypes.push_back(type);
     } else {
-      BoardLog::LogError("not a type of EGridType : '" + name + "'");
+      Engine::Debug::LogError("not a type of EGridType : '" + name + "'");
     }
   }
   return cell;

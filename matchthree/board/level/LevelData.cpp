@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/cells/BoardResources.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -143,11 +143,11 @@ int32_t LevelData::VerifyData(bool autoFix, const ILevelTuning& tuning) {
                                 System::Enum::ToString(piece.blockType);
       if (piece.number != 0) {
         if (piece.blockType == EBlockType::Trumpet && piece.number == 4) {
-          BoardLog::LogWarning(where);
+          Engine::Debug::LogWarning(where);
           piece.number = 3;
         }
       } else if (IsMinNumberOneType(piece.blockType)) {
-        BoardLog::LogWarning(where);
+        Engine::Debug::LogWarning(where);
         ++count;
         if (autoFix) piece.number = 1;
       }
@@ -155,7 +155,7 @@ int32_t LevelData::VerifyData(bool autoFix, const ILevelTuning& tuning) {
   }
   for (VictoryCondition& goal : victoryConditions) {
     if (goal.piece.colorType == EColorType::None && tuning.IsColorType(goal.piece.blockType)) {
-      BoardLog::LogError("found wrong victory piece [" + System::Enum::ToString(goal.piece.blockType) + "] " +
+      Engine::Debug::LogError("found wrong victory piece [" + System::Enum::ToString(goal.piece.blockType) + "] " +
                          System::Enum::ToString(EColorType::None) + " color");
       goal.piece.colorType = EColorType::Blue;
     }

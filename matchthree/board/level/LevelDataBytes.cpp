@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/level/ByteCrypt.h"
 #include "matchthree/board/level/LevelData.h"
 
@@ -119,7 +119,7 @@ bool LevelData::LoadBytes(ByteSpan bytes, std::string_view levelName) {
     LoadBytesOrThrow(bytes, levelName);
     return true;
   } catch (const std::exception& error) {
-    BoardLog::LogError("[ LevelData ] " + Named(levelName) + " could not be read: " + error.what());
+    Engine::Debug::LogError("[ LevelData ] " + Named(levelName) + " could not be read: " + error.what());
     return false;
   }
 }
@@ -218,7 +218,7 @@ bool LevelData::LoadLevelBytes(ByteSpan fileBytes, std::string_view levelName) {
   try {
     serialised = Decompress(stream);
   } catch (const std::exception& error) {
-    BoardLog::LogError("[ LevelData ] " + Named(levelName) + " could not be read: " + error.what());
+    Engine::Debug::LogError("[ LevelData ] " + Named(levelName) + " could not be read: " + error.what());
     return false;
   }
   return LoadBytes(serialised, levelName);

@@ -1,7 +1,7 @@
 // Where levels are loaded from and saved to, and how those entry points fail.
 #include <exception>
 
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/cells/BoardResources.h"
 #include "matchthree/board/level/LevelData.h"
 #include "platform/system/AtomicFile.h"
@@ -22,7 +22,7 @@ bool WriteFile(const std::string& path, std::string_view bytes) {
     System::AtomicFile::Write(path, bytes);
     return true;
   } catch (const std::exception& error) {
-    BoardLog::LogError(error.what());
+    Engine::Debug::LogError(error.what());
     return false;
   }
 }
@@ -33,10 +33,10 @@ bool LevelData::LoadLevelAsync(const std::string& name, const std::function<void
   std::string bytes;
   bool loaded = false;
   if (IsSafeResourceName(name) && BoardResources::Read(path, bytes)) {
-    BoardLog::Log("Async load succeeded : " + path);
+    Engine::Debug::Log("Async load succeeded : " + path);
     loaded = LoadLevelBytes(AsBytes(bytes), name);
   } else {
-    BoardLog::LogError("LevelName: " + path + ": " + name + " could not be loaded");
+    Engine::Debug::LogError("LevelName: " + path + ": " + name + " could not be loaded");
   }
   if (callback) callback(loaded, *this);
   return true;
@@ -44,14 +44,14 @@ bool LevelData::LoadLevelAsync(const std::string& name, const std::function<void
 
 bool LevelData::LoadLevel(const std::string& name) {
   if (name.empty()) {
-    BoardLog::LogWarning("Invalid Level Name: Empty");
+    Engine::Debug::LogWarning("Invalid Level Name: Empty");
     return false;
   }
-  BoardLog::Log("[ LevelData ] LoadLevel :: (" + name + ")");
+  Engine::Debug::Log("[ LevelData ] LoadLevel :: (" + name + ")");
   std::string bytes;
   if (!BoardResources::IsPlainName(name) || !BoardResources::IsPlainName(category) ||
       !BoardResources::Read(GetLoadPathFileName(category, name), bytes)) {
-    BoardLog::LogWarning("Invalid Level Name: Does not exist");
+    Engine::Debug::LogWarning("Invalid Level Name: Does not exist");
     return false;
   }
   return LoadLevelBytes(AsBytes(bytes), name);
@@ -63,18 +63,18 @@ bool LevelData::LoadLevelJSON(const std::string& name, Json* extra, const std::o
     file = *path;
   } else {
     if (name.empty()) {
-      BoardLog::LogWarning("Invalid Level Name: Empty");
+      Engine::Debug::LogWarning("Invalid Level Name: Empty");
       return false;
     }
     if (!BoardResources::IsPlainName(name) || !BoardResources::IsPlainName(category)) {
-      BoardLog::LogError("Invalid Level Name");
+      Engine::Debug::LogError("Invalid Level Name");
       return false;
     }
     file = GetJsonSavePathFileName(category, name + ".json");
   }
   std::string text;
   if (!System::AtomicFile::Read(file, text)) {
-    BoardLog::LogWarning("No such level : " + file);
+    Engine::Debug::LogWarning("No such level : " + file);
     return false;
   }
   if (text.empty()) return false;
@@ -83,25 +83,25 @@ bool LevelData::LoadLevelJSON(const std::string& name, Json* extra, const std::o
     if (extra != nullptr && obj.contains(EXTRA)) *extra = obj[EXTRA];
     return true;
   } catch (const std::exception& error) {
-    BoardLog::LogError(error.what());
+    Engine::Debug::LogError(error.what());
     return false;
   }
 }
 
 bool LevelData::SaveLevel(const std::string& name) const {
   if (name.empty()) {
-    BoardLog::LogWarning("Invalid Level Name: Empty");
+    Engine::Debug::LogWarning("Invalid Level Name: Empty");
     return false;
   }
   if (!BoardResources::IsPlainName(name) || !BoardResources::IsPlainName(category)) {
-    BoardLog::LogError("Invalid Level Name");
+    Engine::Debug::LogError("Invalid Level Name");
     return false;
   }
   ByteList bytes;
   try {
     bytes = GetLevelBytes();
   } catch (const std::exception& error) {
-    BoardLog::LogError(error.what());
+    Engine::Debug::LogError(error.what());
     return false;
   }
   return WriteFile(GetBytePathFileName(category, name + ".bytes"),
@@ -115,7 +115,7 @@ bool LevelData::SaveLevelJSON(const std::string& name, const std::optional<std::
     file = *path;
   } else {
     if (!BoardResources::IsPlainName(name) || !BoardResources::IsPlainName(category)) {
-      BoardLog::LogError("Invalid Level Name");
+      Engine::Debug::LogError("Invalid Level Name");
       return false;
     }
     file = GetJsonSavePathFileName(category, name + ".json");

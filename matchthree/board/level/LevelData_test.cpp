@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "matchthree/board/cells/BoardLogCapture.h"
-#include "matchthree/board/level/FakeLevelTuning.h"
+#include "testing/board/BoardLogCapture.h"
+#include "testing/board/FakeLevelTuning.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {

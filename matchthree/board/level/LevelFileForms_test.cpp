@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "matchthree/board/cells/BoardLogCapture.h"
+#include "testing/board/BoardLogCapture.h"
 #include "matchthree/board/level/ByteCrypt.h"
 #include "matchthree/board/level/LevelData.h"
 

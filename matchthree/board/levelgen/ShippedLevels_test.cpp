@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "matchthree/board/cells/BoardResources.h"
-#include "matchthree/board/level/FakeLevelTuning.h"
+#include "testing/board/FakeLevelTuning.h"
 #include "matchthree/board/levelgen/LevelSource.h"
 #include "platform/system/AtomicFile.h"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "matchthree/board/matching/GridMatchBoard.h"
+#include "testing/board/GridMatchBoard.h"
 #include "matchthree/board/matching/MatchChunk.h"
 #include "matchthree/board/matching/MatchLogicHandler.h"
 

@@ -1,7 +1,7 @@
 // The copy of a live board that match detection reads.
 #include <gtest/gtest.h>
 
-#include "matchthree/board/blocks/BoardTestRig.h"
+#include "testing/board/BoardTestRig.h"
 #include "matchthree/board/matching/MatchGrid.h"
 #include "matchthree/board/matching/MatchGridReader.h"
 

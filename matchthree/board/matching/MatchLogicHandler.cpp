@@ -13,7 +13,7 @@ MatchLogicHandler::~MatchLogicHandler() = default;
 
 void MatchLogicHandler::Initial(IMatchBoard& owner) {
   board_ = &owner;
-  // The swap-combination, delayed power-tile, flower and exit logics register beside this one.
+  // The board registers its swap-combination, delayed power-tile, flower and exit logics beside this one.
   if (!IsRegistered<MatchLogicPuzzle>()) Register(std::make_unique<MatchLogicPuzzle>(owner));
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "matchthree/board/matching/GridMatchBoard.h"
+#include "testing/board/GridMatchBoard.h"
 #include "matchthree/board/matching/MatchLogicHandler.h"
 #include "matchthree/board/matching/MatchLogicPuzzle.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/matching/ChunkMatchRule.h"
 #include "matchthree/board/matching/IMatchBoard.h"
 #include "matchthree/board/matching/MatchKeys.h"
@@ -33,7 +33,7 @@ bool MatchLogicPuzzle::HandlePowerMove(PowerMove pMove, MatchChunk& chunk, const
                                        const CallbackPowerMoveMatch& callback) {
   // Only regular tiles make power tiles; other matchable kinds only clear.
   if (chunk.block != EBlockType::RegularTile) pMove = PowerMove::None;
-  BoardLog::Log("[ LogicPuzzle ] PowerMove - " + System::Enum::ToString(pMove) + "," +
+  Engine::Debug::Log("[ LogicPuzzle ] PowerMove - " + System::Enum::ToString(pMove) + "," +
                 System::Enum::ToString(chunk.block) + ", " + std::to_string(cells.size()));
 
   const MatchGrid& grid = handler->grid();

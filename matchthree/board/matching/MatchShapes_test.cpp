@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "matchthree/board/matching/GridMatchBoard.h"
+#include "testing/board/GridMatchBoard.h"
 #include "matchthree/board/matching/MatchLogicHandler.h"
 #include "matchthree/board/matching/MatchLogicPuzzle.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "matchthree/board/blocks/BoardTestRig.h"
+#include "testing/board/BoardTestRig.h"
 #include "matchthree/board/level/LevelData.h"
 
 namespace Harrowind::TQV::MatchThree {

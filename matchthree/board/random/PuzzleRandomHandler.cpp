@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "matchthree/board/blocks/MatchBlockHelper.h"
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/system/EnumNames.h"
 #include "tuning/sheets/DataTable.h"
@@ -84,7 +84,7 @@ void PuzzleRandomHandler::PrepareBoard() {
 void PuzzleRandomHandler::PutBlockFlag(EBlockLayer layer, int32_t x, int32_t y, bool flag) {
   const auto l = static_cast<int32_t>(layer);
   if (l < 0 || l >= LayerCount || !InLevel(x, y)) {
-    BoardLog::LogWarning("wrong range");
+    Engine::Debug::LogWarning("wrong range");
     return;
   }
   boards_[static_cast<size_t>(l)](x, y) = flag ? 1 : 0;
@@ -147,7 +147,7 @@ void PuzzleRandomHandler::PutRandomPuzzle(const PuzzleRandom& entry) {
   PuzzlePiece piece = entry.piece;
   const EBlockLayer layer = MatchBlockHelper::FindBlockLayer(piece.blockType);
   if (levelData.gridData.TryGetBlocks(layer) == nullptr) {
-    BoardLog::LogError("not found layer : " + LayerName(layer));
+    Engine::Debug::LogError("not found layer : " + LayerName(layer));
     return;
   }
 
@@ -160,7 +160,7 @@ void PuzzleRandomHandler::PutRandomPuzzle(const PuzzleRandom& entry) {
   }
   // Without a catalogue entry there is no size or tag to give the piece.
   if (infos.empty()) {
-    BoardLog::LogWarning(fmt::format("[RandomBlock] no catalogue entry : {} {}",
+    Engine::Debug::LogWarning(fmt::format("[RandomBlock] no catalogue entry : {} {}",
                                      System::Enum::ToString(piece.blockType), piece.number));
     return;
   }
@@ -172,12 +172,12 @@ void PuzzleRandomHandler::PutRandomPuzzle(const PuzzleRandom& entry) {
 
   TileCoordinate spot;
   if (FindRandomSpot(layer, piece.size, piece.tagType, spot)) {
-    BoardLog::Log(fmt::format("[RandomBlock] Success! [{}, {}] {} {}", spot.x(), spot.y(), LayerName(layer),
+    Engine::Debug::Log(fmt::format("[RandomBlock] Success! [{}, {}] {} {}", spot.x(), spot.y(), LayerName(layer),
                               piece.ToString()));
     PutBlockFlag(layer, spot.x(), spot.y(), piece);
     levelData.gridData.PutBlock(layer, spot.x(), spot.y(), piece);
   } else {
-    BoardLog::LogError(fmt::format("[RandomBlock] Failure! [{}, {}] {} {}", 0, 0, LayerName(layer), piece.ToString()));
+    Engine::Debug::LogError(fmt::format("[RandomBlock] Failure! [{}, {}] {} {}", 0, 0, LayerName(layer), piece.ToString()));
   }
 }
 

@@ -2,7 +2,7 @@
 // spot search, copies, failures, tagged pieces that run leftward or upward, and catalogue misses.
 #include <gtest/gtest.h>
 
-#include "matchthree/board/cells/BoardLogCapture.h"
+#include "testing/board/BoardLogCapture.h"
 #include "matchthree/board/random/PuzzleRandomHandler.h"
 #include "platform/engine/Random.h"
 

@@ -4,7 +4,7 @@
 
 #include "matchthree/board/blocks/MatchBlockHelper.h"
 #include "matchthree/board/blocks/WrapPuzzlePiece.h"
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/views/AnimatorHelper.h"
 #include "matchthree/board/views/MatchThreeTile.h"
 #include "matchthree/board/views/TileController.h"
@@ -164,7 +164,7 @@ void BlockAnimationController::AddCustomEventTrigger(TileEffectTriggerType trigg
                                                      std::shared_ptr<const TileEffects::Data> data) {
   if (!customEffects) customEffects.emplace();
   if (data == nullptr || customEffects->contains(triggerType)) {
-    BoardLog::LogError("already exist effect or null");
+    Engine::Debug::LogError("already exist effect or null");
     return;
   }
   customEffects->emplace(triggerType, std::move(data));

@@ -2,8 +2,8 @@
 // replaced views and their release, and custom effects.
 #include <gtest/gtest.h>
 
-#include "matchthree/board/blocks/BoardTestRig.h"
-#include "matchthree/board/cells/BoardLogCapture.h"
+#include "testing/board/BoardTestRig.h"
+#include "testing/board/BoardLogCapture.h"
 #include "matchthree/board/views/AnimatorHelper.h"
 #include "matchthree/board/views/MatchThreeTile.h"
 #include "matchthree/board/views/TileController.h"

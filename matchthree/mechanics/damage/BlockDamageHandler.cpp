@@ -6,7 +6,7 @@
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/CustomNumberDamage.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -56,7 +56,7 @@ ClearBlockParam& BlockDamageHandler::_AddPendingClearBlock(ClearBlockParam& para
   MatchThreeBoard* board = board_.get();
   if (const MatchThreeBlock* block = board ? board->GetBlock(param.pos) : nullptr) {
     if (block->ForeType() != EBlockType::None && !block->IsValidTopBlocker())
-      BoardLog::LogError("tried invalid top block");
+      Engine::Debug::LogError("tried invalid top block");
   }
   ParamPtr record = Find(clearParamPool_.ActiveObjects(), param);
   // A record from elsewhere is copied into one of ours, so the queue only ever holds pool records.

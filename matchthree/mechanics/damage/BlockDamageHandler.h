@@ -11,7 +11,7 @@
 
 #include "foundation/core/CoreObjectPool.h"
 #include "matchthree/board/blocks/DamageResult.h"
-#include "matchthree/board/board/BoardServices.h"
+#include "matchthree/mechanics/damage/ClearBlockParam.h"
 #include "platform/engine/Ref.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -19,7 +19,7 @@ namespace Harrowind::TQV::MatchThree {
 class MatchThreeBoard;
 class WrapPuzzlePiece;
 
-class BlockDamageHandler : public IBlockDamageHandler {
+class BlockDamageHandler {
  public:
   static constexpr int32_t InitialPoolSize = 10;
 
@@ -33,24 +33,26 @@ class BlockDamageHandler : public IBlockDamageHandler {
                                      EBlockType destroyerType, ParticleEffectType effectType);
   ClearBlockParam& PendingClearBlock(const TileCoordinate& pos, const std::shared_ptr<KeyId>& keyId, float delayTime,
                                      EBlockType destroyerType, EColorType affectedColor, ParticleEffectType effectType,
-                                     bool suppressDefaultSound) override;
-  ClearBlockParam& RequestNewParam() override;
+                                     bool suppressDefaultSound);
+  ClearBlockParam& RequestNewParam();
   // Gives back a record taken with RequestNewParam; a queued record stays the queue's.
-  void ReturnParam(ClearBlockParam& param) override;
+  void ReturnParam(ClearBlockParam& param);
   // Queues a filled record taken from this handler's pool.
   ClearBlockParam& _AddPendingClearBlock(ClearBlockParam& param);
 
   // Does nothing while it runs already: requests filed from inside a pass join its next pass.
   // A failure thrown by a hit leaves the handler ready for the next call and reaches the caller.
-  void ExecuteClearBlocks() override;
+  void ExecuteClearBlocks();
   // The order in which one hit passes through the layers of its cell.
   void PerformClearBlock(ClearBlockParam& param);
-  void ResetRuningClearBlocks() override { isRuningClearBlocks_ = false; }
+  void ResetRuningClearBlocks() { isRuningClearBlocks_ = false; }
 
-  bool IsExist(const TileCoordinate& pos) const override;
+  bool IsExist(const TileCoordinate& pos) const;
   bool IsExist(const TileCoordinate& pos, int32_t keyid) const;
   bool IsExist(int32_t x, int32_t y, int32_t keyid) const;
-  int32_t PendingCount() const override { return static_cast<int32_t>(pendingClearBlocks_.size()); }
+  int32_t PendingCount() const { return static_cast<int32_t>(pendingClearBlocks_.size()); }
+  // The queued requests of the next pass, in the order they were filed.
+  const std::vector<std::shared_ptr<ClearBlockParam>>& PendingClearBlocks() const { return pendingClearBlocks_; }
   bool isRuningClearBlocks() const { return isRuningClearBlocks_; }
   // Records made by the pool so far, queued, handed out or free.
   int32_t PoolObjectCount() const { return clearParamPool_.ObjectCount(); }

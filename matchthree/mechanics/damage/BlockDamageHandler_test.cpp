@@ -5,10 +5,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "matchthree/board/BoardDamageTestSupport.h"
+#include "testing/board/BoardDamageTestSupport.h"
 #include "matchthree/board/blocks/WrapPuzzlePiece.h"
-#include "matchthree/board/cells/BoardLogCapture.h"
-#include "matchthree/mechanics/BoardMechanics.h"
+#include "testing/board/BoardLogCapture.h"
 #include "matchthree/mechanics/damage/BlockDamageHandler.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -20,8 +19,7 @@ constexpr ParticleEffectType kImpact = ParticleEffectType::ParticleEffect_Impact
 class BlockDamageHandlerTest : public ::testing::Test {
  protected:
   BlockDamageHandlerTest() {
-    InstallBoardMechanics(*rig.board);
-    handler = std::dynamic_pointer_cast<BlockDamageHandler>(rig.board->clearHandler);
+    handler = rig.board->clearHandler.get();
     game = InstallRecordingGame(*rig.board);
   }
 
@@ -33,7 +31,7 @@ class BlockDamageHandlerTest : public ::testing::Test {
   }
 
   BoardTestRig rig{3, 3};
-  std::shared_ptr<BlockDamageHandler> handler;
+  BlockDamageHandler* handler = nullptr;
   RecordingGame* game = nullptr;
 };
 

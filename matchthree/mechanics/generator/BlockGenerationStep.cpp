@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/data/ListUtils.h"
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/system/EnumNames.h"
 
@@ -38,7 +38,7 @@ void BlockGenerationStep::GenerateBlocks(std::vector<TileCoordinate>& newBlocks,
     for (int32_t k = 0; k < BlockGenerator::ColorCount; ++k)
       if (counts_(regular, k) == m) tied.push_back(static_cast<EColorType>(k));
     if (!tied.empty()) c = tied[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(tied.size())))];
-    BoardLog::Log(fmt::format("[ TRACE ] force color : {}, {}", System::Enum::ToString(c), m));
+    Engine::Debug::Log(fmt::format("[ TRACE ] force color : {}, {}", System::Enum::ToString(c), m));
   }
 
   for (const TileCoordinate& cell : newBlocks) {

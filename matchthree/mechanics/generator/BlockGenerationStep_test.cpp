@@ -5,9 +5,9 @@
 
 #include <set>
 
-#include "matchthree/board/cells/BoardLogCapture.h"
+#include "testing/board/BoardLogCapture.h"
 #include "matchthree/mechanics/generator/BlockGenerationStep.h"
-#include "matchthree/mechanics/generator/FakeGeneratorBoard.h"
+#include "testing/board/FakeGeneratorBoard.h"
 #include "platform/engine/Random.h"
 
 namespace Harrowind::TQV::MatchThree {

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/system/EnumNames.h"
 
@@ -158,7 +158,7 @@ EColorType BlockGenerator::RandomColor(EBlockType blockType, bool isConsiderMini
       for (int32_t c = 0; c < ColorCount; ++c)
         if (colorCounts(regular, c) == m) fewest.push_back(static_cast<EColorType>(c));
       const EColorType color = fewest[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(fewest.size())))];
-      BoardLog::Log(fmt::format("[ TRACE ] found color : {}, {}", System::Enum::ToString(color), m));
+      Engine::Debug::Log(fmt::format("[ TRACE ] found color : {}, {}", System::Enum::ToString(color), m));
       return color;
     }
   }

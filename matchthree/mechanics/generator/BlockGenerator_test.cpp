@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "matchthree/board/cells/BoardLogCapture.h"
+#include "testing/board/BoardLogCapture.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/mechanics/generator/BlockGenerator.h"
-#include "matchthree/mechanics/generator/FakeGeneratorBoard.h"
+#include "testing/board/FakeGeneratorBoard.h"
 #include "platform/engine/Random.h"
 
 namespace Harrowind::TQV::MatchThree {

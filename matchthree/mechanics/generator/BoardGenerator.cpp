@@ -1,5 +1,6 @@
 #include "matchthree/mechanics/generator/BoardGenerator.h"
 
+#include "matchthree/board/IMatchThreeGame.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/BlockObject.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
@@ -58,8 +59,21 @@ std::optional<PuzzlePiece> BoardGenerator::GetNextPatternPiece(int32_t column) {
   return board_.activeLevel->dropPattern.GetNextPiece(column, board_.gridY);
 }
 
+DynamicDifficulty::Method BoardGenerator::DifficultyMethod() const {
+  return board_.difficultyHandler.Method;
+}
+
+void BoardGenerator::PrepareDifficulty(const std::vector<TileCoordinate>& newBlocks) {
+  board_.difficultyHandler.Prepare(newBlocks);
+}
+
+PuzzlePiece BoardGenerator::FindQualityBlock(const PuzzlePiece& piece, const TileCoordinate& cell) {
+  return board_.difficultyHandler.FindQualityBlock(piece, cell);
+}
+
 std::optional<std::vector<PuzzlePiece>> BoardGenerator::filteredDropPieces() const {
-  return board_.filteredDropPieces();
+  const IMatchThreeGame* game = board_.Game();
+  return board_.difficultyHandler.filteredDropPieces(game && game->IsEasyHelpDrops());
 }
 
 int32_t BoardGenerator::BasketCount() const { return board_.statistics.BlockTypeCount(EBlockType::Basket); }

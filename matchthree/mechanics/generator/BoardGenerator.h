@@ -1,16 +1,14 @@
 #pragma once
-// The board's new-tile generator: a BlockGenerator over the active level's drop rates and goals,
-// and the refill's generation step with its forced pieces, put on the board as its
-// IBoardGenerator. To the generation step it shows the board (IGenerateBlocksBoard): no dynamic
-// difficulty, the level's drop pattern, the board's spores and basket counts, and the respawn of
-// a new tile with its piece. It follows the board's active level, building the generator anew
-// when the level changes.
+// The board's new-tile generator (its blockGenerator): a BlockGenerator over the active level's drop
+// rates and goals, and the refill's generation step with its forced pieces. To the generation step
+// it shows the board (IGenerateBlocksBoard): the board's difficulty hooks, the level's drop
+// pattern, the board's spores and basket counts, and the respawn of a new tile with its piece. It
+// follows the board's active level, building the generator anew when the level changes.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "matchthree/board/board/BoardServices.h"
 #include "matchthree/mechanics/generator/BlockGenerationStep.h"
 #include "matchthree/mechanics/generator/BlockGenerator.h"
 #include "matchthree/mechanics/generator/IGenerateBlocksBoard.h"
@@ -18,28 +16,30 @@
 namespace Harrowind::TQV::MatchThree {
 
 class LevelData;
+class MatchThreeBlock;
 class MatchThreeBoard;
 
-class BoardGenerator : public IBoardGenerator, public IGenerateBlocksBoard {
+class BoardGenerator : public IGenerateBlocksBoard {
  public:
   // The board owns the generator and outlives it.
   explicit BoardGenerator(MatchThreeBoard& board);
 
-  // IBoardGenerator
-  EColorType RandomColor(EBlockType blockType, bool isConsiderMinimum) override;
-  const std::vector<EColorType>* GetColorTypes(EBlockType blockType) const override;
-  void GenerateBlocks(std::vector<MatchThreeBlock*>& newBlocks) override;
-  void AddForcedBlock(const PuzzlePiece& forcePiece, bool isAddSuffleCount) override;
-  void ClearForcedBlock() override { step_.ClearForcedBlock(); }
-  int32_t ForcedBlockCount() const override { return static_cast<int32_t>(step_.forcedBlocks.size()); }
+  EColorType RandomColor(EBlockType blockType, bool isConsiderMinimum);
+  // Nothing for a kind without rates.
+  const std::vector<EColorType>* GetColorTypes(EBlockType blockType) const;
+  // Gives the new tiles of a refill their pieces; empties the list.
+  void GenerateBlocks(std::vector<MatchThreeBlock*>& newBlocks);
+  void AddForcedBlock(const PuzzlePiece& forcePiece, bool isAddSuffleCount);
+  void ClearForcedBlock() { step_.ClearForcedBlock(); }
+  int32_t ForcedBlockCount() const { return static_cast<int32_t>(step_.forcedBlocks.size()); }
 
   // IGenerateBlocksBoard
   int32_t GetCountAlive(EBlockType type, EColorType color) const override;
   int32_t GetBlockCounts(BlockColorCounts& counts, EColorType& color, bool includeJustGenerated,
                          EBlockType targetType) const override;
-  DynamicDifficulty::Method DifficultyMethod() const override { return DynamicDifficulty::Method::None; }
-  void PrepareDifficulty(const std::vector<TileCoordinate>&) override {}
-  PuzzlePiece FindQualityBlock(const PuzzlePiece& piece, const TileCoordinate&) override { return piece; }
+  DynamicDifficulty::Method DifficultyMethod() const override;
+  void PrepareDifficulty(const std::vector<TileCoordinate>& newBlocks) override;
+  PuzzlePiece FindQualityBlock(const PuzzlePiece& piece, const TileCoordinate& cell) override;
   std::optional<PuzzlePiece> GetNextPatternPiece(int32_t column) override;
   std::optional<std::vector<PuzzlePiece>> filteredDropPieces() const override;
   int32_t BasketCount() const override;

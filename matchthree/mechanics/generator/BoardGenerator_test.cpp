@@ -7,10 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "matchthree/board/blocks/BoardTestRig.h"
-#include "matchthree/board/cells/BoardLogCapture.h"
+#include "testing/board/BoardTestRig.h"
+#include "testing/board/BoardLogCapture.h"
 #include "matchthree/board/level/LevelData.h"
-#include "matchthree/mechanics/BoardMechanics.h"
 #include "matchthree/mechanics/generator/BoardGenerator.h"
 #include "platform/engine/Random.h"
 
@@ -35,14 +34,13 @@ std::shared_ptr<LevelData> Level(std::vector<PuzzleRate> rates) {
 // One row of tiles: the given colours first, then cleared spawner cells.
 struct GeneratorRig {
   BoardTestRig rig;
-  std::shared_ptr<BoardGenerator> generator;
+  BoardGenerator* generator = nullptr;
   int32_t firstSpawner;
 
   GeneratorRig(const std::vector<EColorType>& tiles, int32_t spawners, std::vector<PuzzleRate> rates)
       : rig(static_cast<int32_t>(tiles.size()) + spawners, 1), firstSpawner(static_cast<int32_t>(tiles.size())) {
     board().activeLevel = Level(std::move(rates));
-    generator = std::make_shared<BoardGenerator>(board());
-    board().blockGenerator = generator;
+    generator = board().blockGenerator.get();
     for (int32_t x = 0; x < firstSpawner; ++x) rig.At(x, 0)->SetPuzzlePiece(Piece(EBlockType::RegularTile, tiles[x]));
     for (int32_t x = firstSpawner; x < board().gridX; ++x) board().propertiesGrid(x, 0).gTypes = {EGridType::Spawner};
   }
@@ -150,12 +148,6 @@ TEST(BoardGenerator, FollowsTheBoardsLevel) {
   EXPECT_EQ(r.generator->RandomColor(EBlockType::RegularTile, false), EColorType::Purple);
   EXPECT_EQ(r.generator->DifficultyMethod(), DynamicDifficulty::Method::None);
   EXPECT_FALSE(r.generator->GetNextPatternPiece(0).has_value());
-}
-
-TEST(BoardGenerator, InstalledWithTheMechanics) {
-  BoardTestRig plain;
-  InstallBoardMechanics(*plain.board);
-  EXPECT_NE(dynamic_cast<BoardGenerator*>(plain.board->blockGenerator.get()), nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "matchthree/board/blocks/MatchBlockHelper.h"
 #include "matchthree/mechanics/groups/GroupBlockObject.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -20,7 +19,5 @@ std::shared_ptr<BlockObjectLinked> GroupBlockFactory::Create(int32_t x, int32_t 
   if (it != Makers().end() && it->second) return it->second(x, y, piece);
   return std::make_shared<GroupBlockObject>(x, y, piece, piece.blockType == EBlockType::Beehive);
 }
-
-void GroupBlockFactory::Install() { MatchBlockHelper::SetGroupBlockFactory(&GroupBlockFactory::Create); }
 
 }  // namespace Harrowind::TQV::MatchThree

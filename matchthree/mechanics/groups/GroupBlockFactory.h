@@ -1,7 +1,7 @@
 #pragma once
-// Which group-object class a multi-cell piece becomes. Each obstacle class registers a maker for
-// its block types; every other type becomes a plain group object, the beehive one in
-// single-target mode. Install() hands the choice to the board's group-object creation.
+// Which group-object class a multi-cell piece becomes (MatchBlockHelper::CreateGroupBlock asks
+// here). Each obstacle class registers a maker for its block types; every other type becomes a
+// plain group object, the beehive one in single-target mode.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,8 +18,6 @@ class GroupBlockFactory {
 
   static void Register(EBlockType type, Maker maker);
   static std::shared_ptr<BlockObjectLinked> Create(int32_t x, int32_t y, const PuzzlePiece& piece);
-  // Installs Create as the board's group-object maker.
-  static void Install();
 };
 
 }  // namespace Harrowind::TQV::MatchThree

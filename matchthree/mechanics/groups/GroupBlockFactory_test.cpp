@@ -13,7 +13,6 @@ struct Special : GroupBlockObject {
 };
 
 TEST(GroupBlockFactory, PlainGroupsUnlessAClassRegistered) {
-  GroupBlockFactory::Install();
   for (EBlockType t : {EBlockType::HoneyComb, EBlockType::Fence}) {
     const auto made = MatchBlockHelper::CreateGroupBlock(1, 2, PuzzlePiece(t, 0, EColorType::None, ETagType::None, 2, 2));
     auto* group = made->Cast<GroupBlockObject>();
@@ -30,7 +29,6 @@ TEST(GroupBlockFactory, PlainGroupsUnlessAClassRegistered) {
   });
   const auto susan = MatchBlockHelper::CreateGroupBlock(0, 0, PuzzlePiece(EBlockType::LazySusan, 0, EColorType::None, ETagType::None, 2, 2));
   EXPECT_NE(susan->Cast<Special>(), nullptr);
-  MatchBlockHelper::SetGroupBlockFactory(nullptr);
 }
 
 }  // namespace

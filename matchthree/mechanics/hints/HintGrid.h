@@ -3,7 +3,6 @@
 // folded into per-cell edge flags. The search works on this copy alone, so it costs no virtual
 // call per cell, and tests, benchmarks and the reshuffle can fill it without a live board.
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "matchthree/board/cells/BoardEnums.h"
@@ -35,11 +34,6 @@ class HintGrid {
 
   // Blank cells of the size, keeping the storage; sides outside 0..MaxSide are clamped.
   void Reset(int32_t width, int32_t height);
-
-  // Rows top row first: 'a'..'f' regular tiles of six colours, 'A'..'F' hour glasses of the same
-  // colours, 'G' gift box, 'S' spell book, 'R' rainbow bomb, 'T' TNT, 'H' rocket, 'x' a fixed
-  // blocker, '.' a cell without a block.
-  static HintGrid FromRows(const std::vector<std::string>& rowsTopFirst);
 
   bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < gridX && y < gridY; }
   HintCell& At(int32_t x, int32_t y) { return cells_[static_cast<size_t>(x * gridY + y)]; }

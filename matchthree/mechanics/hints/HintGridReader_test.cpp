@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "matchthree/board/blocks/BoardTestRig.h"
+#include "testing/board/BoardTestRig.h"
 #include "matchthree/mechanics/hints/HintGrid.h"
 #include "matchthree/mechanics/hints/LevelHintHandler.h"
 #include "platform/engine/Debug.h"

@@ -7,6 +7,7 @@
 
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
 #include "matchthree/board/level/LevelData.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -33,20 +34,47 @@ LevelData Row(const std::string& row, const std::vector<EColorType>& colours) {
 const std::vector<EBlockType>& Coloured() { return Levels::PuzzleBlockSettings::Config().coloredTypes; }
 
 TEST(LevelBoard, ThreeUncolouredInARowNeverGetOneColour) {
-  const LevelData level = Row("???", {EColorType::Blue, EColorType::Green});
-  bool sawPair = false;
-  for (int32_t seed = 1; seed <= 200; ++seed) {
+  for (const auto& colours : {std::vector<EColorType>{EColorType::Blue, EColorType::Green},
+                              std::vector<EColorType>{EColorType::Blue, EColorType::Green, EColorType::Red}}) {
+    const LevelData level = Row("???", colours);
+    bool sawPair = false;
+    for (int32_t seed = 1; seed <= 200; ++seed) {
+      Engine::Random::InitState(seed);
+      LevelBoard fill(level);
+      fill.Makeup(Coloured());
+      const Grid2D<PuzzlePiece> pieces = fill.Pieces();
+      for (int32_t x = 0; x < 3; ++x) ASSERT_NE(pieces(x, 0).colorType, EColorType::None);
+      EXPECT_FALSE(pieces(0, 0).colorType == pieces(1, 0).colorType && pieces(1, 0).colorType == pieces(2, 0).colorType)
+          << "seed " << seed;
+      sawPair |= pieces(0, 0).colorType == pieces(1, 0).colorType;
+    }
+    // The shuffle moves every colour, so the one just given leaves the front of the list: cells
+    // next in the fill order never share a first choice, whatever the number of colours.
+    EXPECT_FALSE(sawPair) << colours.size() << " colours";
+  }
+}
+
+// The shuffle moves every item, so with two colours each cell takes the other colour from the one
+// before it in the fill order (column by column): a 3x3 level always starts as a checkerboard.
+TEST(LevelBoard, TwoColoursOnThreeByThreeAlwaysFillAsACheckerboard) {
+  LevelData level = Row("???", {EColorType::Blue, EColorType::Green});
+  const std::vector<PuzzleRate> rates = level.rates;
+  level.Reset(3, 3);
+  level.rates = rates;
+  for (int32_t x = 0; x < 3; ++x)
+    for (int32_t y = 0; y < 3; ++y) level.gridData.PutBlock(EBlockLayer::Mid, x, y, Tile(EColorType::None));
+  for (int32_t seed = 1; seed <= 100; ++seed) {
     Engine::Random::InitState(seed);
     LevelBoard fill(level);
     fill.Makeup(Coloured());
     const Grid2D<PuzzlePiece> pieces = fill.Pieces();
-    for (int32_t x = 0; x < 3; ++x) ASSERT_NE(pieces(x, 0).colorType, EColorType::None);
-    EXPECT_FALSE(pieces(0, 0).colorType == pieces(1, 0).colorType && pieces(1, 0).colorType == pieces(2, 0).colorType)
-        << "seed " << seed;
-    sawPair |= pieces(0, 0).colorType == pieces(1, 0).colorType;
+    const EColorType even = pieces(0, 0).colorType;
+    const EColorType odd = even == EColorType::Blue ? EColorType::Green : EColorType::Blue;
+    ASSERT_TRUE(even == EColorType::Blue || even == EColorType::Green) << "seed " << seed;
+    for (int32_t x = 0; x < 3; ++x)
+      for (int32_t y = 0; y < 3; ++y)
+        ASSERT_EQ(pieces(x, y).colorType, (x + y) % 2 == 0 ? even : odd) << "seed " << seed << " at " << x << "," << y;
   }
-  // Two of a colour side by side are fine.
-  EXPECT_TRUE(sawPair);
 }
 
 TEST(LevelBoard, PresetColoursStayAndCountForTheirNeighbours) {
@@ -90,6 +118,32 @@ TEST(LevelBoard, RecursiveCountFollowsEdgesOfOneKindAndColour) {
   EXPECT_TRUE(board.isRangeGrid(2, 2));
   EXPECT_FALSE(board.isRangeGrid(-1, 0));
   EXPECT_EQ(board.blocks(1, 0).ToString(), "Block[1, 0] RegularTile | Green| 0");
+}
+
+TEST(LevelBoard, TheColourFillColoursEveryColouredCellAfresh) {
+  Engine::Debug::SetConsoleOutput(false);
+  LevelData level;
+  level.Reset(6, 6);
+  for (int32_t x = 0; x < 6; ++x)
+    for (int32_t y = 0; y < 6; ++y)
+      level.gridData.PutBlock(EBlockLayer::Mid, x, y,
+                              PuzzlePiece(EBlockType::RegularTile, 0, EColorType::None, ETagType::None, 0, 0));
+  level.rates = LevelData::GenerateDefaultRates();
+  const auto colour = [&] {
+    LevelBoard fill(level);
+    fill.Makeup(Levels::PuzzleBlockSettings::Config().coloredTypes);
+    return fill.Pieces();
+  };
+  Engine::Random::InitState(3);
+  const Grid2D<PuzzlePiece> first = colour();
+  const Grid2D<PuzzlePiece> second = colour();
+  bool differ = false;
+  for (int32_t x = 0; x < 6; ++x)
+    for (int32_t y = 0; y < 6; ++y) {
+      ASSERT_NE(first(x, y).colorType, EColorType::None);
+      differ |= first(x, y).colorType != second(x, y).colorType;
+    }
+  EXPECT_TRUE(differ);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "matchthree/mechanics/hints/LevelHintHandler.h"
+#include "testing/board/TestBoardText.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST(LevelHintHandler, StuckBoardHasNoMove) {
   LevelHintHandler handler;
   HintData hint;
   hint.blocks.push_back({1, 1});
-  EXPECT_FALSE(handler.FindHint(HintGrid::FromRows(Stuck), hint));
+  EXPECT_FALSE(handler.FindHint(HintGridFromRows(Stuck), hint));
   EXPECT_TRUE(hint.blocks.empty());
 }
 
@@ -38,7 +39,7 @@ TEST(LevelHintHandler, CoveredOrFrontedPowerTileIsNoMoveOtherwiseItIsTheHint) {
   };
   LevelHintHandler handler;
   HintData hint;
-  HintGrid grid = HintGrid::FromRows(rows);
+  HintGrid grid = HintGridFromRows(rows);
   // The rocket at (2, 1) swaps with nothing that lines up.
   ASSERT_TRUE(handler.FindHint(grid, hint));
   EXPECT_EQ(hint.blocks, (std::vector<Vector2Int>{{2, 1}}));
@@ -62,7 +63,7 @@ TEST(LevelHintHandler, HighestSmallestMoveIsChosen) {
   };
   LevelHintHandler handler;
   HintData hint;
-  ASSERT_TRUE(handler.FindHint(HintGrid::FromRows(rows), hint));
+  ASSERT_TRUE(handler.FindHint(HintGridFromRows(rows), hint));
   EXPECT_EQ(hint.hintScore, 3);
   EXPECT_EQ(hint.lowestRow, 3);
   EXPECT_TRUE(Holds(hint, {0, 3}) && Holds(hint, {1, 3}) && Holds(hint, {3, 3}));
@@ -75,7 +76,7 @@ TEST(LevelHintHandler, ValueRanksRowsLengthAndPowerTiles) {
       "bcab",
       "abca",
   };
-  const HintGrid grid = HintGrid::FromRows(rows);
+  const HintGrid grid = HintGridFromRows(rows);
   LevelHintHandler handler;
   HintData a;
   a.lowestRow = 3;
@@ -85,7 +86,7 @@ TEST(LevelHintHandler, ValueRanksRowsLengthAndPowerTiles) {
   a.lowestRow = 0;
   a.hintScore = 5;
   EXPECT_EQ(handler.HintValue(grid, a), 16 + 10);
-  HintGrid withGift = HintGrid::FromRows({"Gbca", "cabc", "bcab", "abca"});
+  HintGrid withGift = HintGridFromRows({"Gbca", "cabc", "bcab", "abca"});
   a.lowestRow = 3;
   a.hintScore = 3;
   EXPECT_EQ(handler.HintValue(withGift, a), 1 + 2 * 100);
@@ -103,7 +104,7 @@ TEST(LevelHintHandler, EqualValuesKeepTheFirstFound) {
   };
   LevelHintHandler handler;
   HintData hint;
-  ASSERT_TRUE(handler.FindHint(HintGrid::FromRows(rows), hint));
+  ASSERT_TRUE(handler.FindHint(HintGridFromRows(rows), hint));
   EXPECT_TRUE(Holds(hint, {0, 2}));
   EXPECT_FALSE(Holds(hint, {3, 2}));
 }
@@ -118,7 +119,7 @@ TEST(LevelHintHandler, FlowerAndPowerSwapsOnlyWhenNothingElse) {
   };
   LevelHintHandler handler;
   HintData hint;
-  HintGrid grid = HintGrid::FromRows(rows);
+  HintGrid grid = HintGridFromRows(rows);
   ASSERT_TRUE(handler.FindHint(grid, hint));
   EXPECT_FALSE(hint.powerTileSwap);
   EXPECT_FALSE(Holds(hint, {0, 3}));
@@ -130,12 +131,12 @@ TEST(LevelHintHandler, FlowerAndPowerSwapsOnlyWhenNothingElse) {
       "bcab",
       "abca",
   };
-  ASSERT_TRUE(handler.FindHint(HintGrid::FromRows(onlyPower), hint));
+  ASSERT_TRUE(handler.FindHint(HintGridFromRows(onlyPower), hint));
   EXPECT_TRUE(hint.powerTileSwap);
   EXPECT_EQ(hint.blocks, (std::vector<Vector2Int>{{0, 3}, {1, 3}}));
 
   // A basket beside flowers of its colour loses to a plain move too.
-  HintGrid baskets = HintGrid::FromRows({"abca", "cabc", "bcab", "aaca"});
+  HintGrid baskets = HintGridFromRows({"abca", "cabc", "bcab", "aaca"});
   HintCell& basket = baskets.At(3, 3);
   basket.block = EBlockType::Basket;
   basket.color = EColorType::Red;
@@ -154,7 +155,7 @@ TEST(LevelHintHandler, FlowerAndPowerSwapsOnlyWhenNothingElse) {
 }
 
 TEST(LevelHintHandler, SpellbookWithTileAndHeldTiles) {
-  HintGrid grid = HintGrid::FromRows({"Sb", "ca"});
+  HintGrid grid = HintGridFromRows({"Sb", "ca"});
   LevelHintHandler handler;
   const std::optional<HintData> swap = handler.getHorizontalSwapHintData(grid, 0, 1);
   ASSERT_TRUE(swap.has_value());
@@ -172,13 +173,13 @@ TEST(LevelHintHandler, RunOfOneColourButMixedKindsDoesNotCount) {
   };
   LevelHintHandler handler;
   HintData hint;
-  EXPECT_FALSE(handler.FindHint(HintGrid::FromRows(rows), hint));
+  EXPECT_FALSE(handler.FindHint(HintGridFromRows(rows), hint));
   const std::vector<std::string> sameKind = {
       "bcdb",
       "cdac",
       "aabd",
   };
-  ASSERT_TRUE(handler.FindHint(HintGrid::FromRows(sameKind), hint));
+  ASSERT_TRUE(handler.FindHint(HintGridFromRows(sameKind), hint));
   EXPECT_EQ(hint.lowestRow, 0);
 }
 
@@ -194,7 +195,7 @@ TEST(LevelHintHandler, FenceBlocksTheSwapInEitherOrder) {
       "aaca",
   };
   for (const Case& c : {Case{{2, 0}, {3, 0}}, Case{{3, 0}, {2, 0}}}) {
-    HintGrid grid = HintGrid::FromRows(horizontal);
+    HintGrid grid = HintGridFromRows(horizontal);
     LevelHintHandler handler;
     HintData hint;
     ASSERT_TRUE(handler.FindHint(grid, hint));
@@ -207,7 +208,7 @@ TEST(LevelHintHandler, FenceBlocksTheSwapInEitherOrder) {
       "cdcd",
   };
   for (const Case& c : {Case{{0, 2}, {0, 1}}, Case{{0, 1}, {0, 2}}}) {
-    HintGrid grid = HintGrid::FromRows(vertical);
+    HintGrid grid = HintGridFromRows(vertical);
     LevelHintHandler handler;
     HintData hint;
     ASSERT_TRUE(handler.FindHint(grid, hint));
@@ -215,7 +216,7 @@ TEST(LevelHintHandler, FenceBlocksTheSwapInEitherOrder) {
     EXPECT_FALSE(handler.FindHint(grid, hint)) << c.a.x << "," << c.a.y;
   }
   // A line between cells that are not neighbours blocks nothing.
-  HintGrid grid = HintGrid::FromRows(horizontal);
+  HintGrid grid = HintGridFromRows(horizontal);
   grid.AddFence({0, 0}, {3, 0});
   LevelHintHandler handler;
   HintData hint;
@@ -233,7 +234,7 @@ TEST(LevelHintHandler, MoveBetweenTwoEdgeCellsIsFound) {
   };
   LevelHintHandler handler;
   HintData hint;
-  ASSERT_TRUE(handler.FindHint(HintGrid::FromRows(rows), hint));
+  ASSERT_TRUE(handler.FindHint(HintGridFromRows(rows), hint));
   EXPECT_EQ(hint.hintScore, 3);
   EXPECT_TRUE(Holds(hint, {4, 3}) && Holds(hint, {4, 1}) && Holds(hint, {4, 0}));
   // Along the bottom edge the one move swaps the two bottom-left cells.
@@ -243,7 +244,7 @@ TEST(LevelHintHandler, MoveBetweenTwoEdgeCellsIsFound) {
       "bcabc",
       "dedde",
   };
-  ASSERT_TRUE(handler.FindHint(HintGrid::FromRows(bottom), hint));
+  ASSERT_TRUE(handler.FindHint(HintGridFromRows(bottom), hint));
   EXPECT_EQ(hint.blocks, (std::vector<Vector2Int>{{0, 0}, {2, 0}, {3, 0}}));
 }
 

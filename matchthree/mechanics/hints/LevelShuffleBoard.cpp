@@ -7,7 +7,7 @@
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/board/ReshuffleScan.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "matchthree/mechanics/hints/HintGridReader.h"
 #include "platform/engine/Random.h"
@@ -96,7 +96,7 @@ bool LevelShuffleBoard::Rejects(int32_t c, int32_t d, EColorType k) const {
 }
 
 bool LevelShuffleBoard::ReshuffleBoard(int32_t tryCnt) {
-  BoardLog::Log(System::Format("[ LevelShuffleBoard ] ReshuffleBoard tryCnt:{0}", tryCnt));
+  Engine::Debug::Log(System::Format("[ LevelShuffleBoard ] ReshuffleBoard tryCnt:{0}", tryCnt));
   const auto n = static_cast<int32_t>(sources.size());
   std::vector<int32_t> order(static_cast<size_t>(n));
   for (int32_t attempt = 0; attempt < maxTryCount; ++attempt) {
@@ -157,11 +157,11 @@ bool LevelShuffleBoard::ReshufflePossible() {
     if (GetBlockCounts(kind, counts, colour, true) >= 3) enough = true;
   }
   if (!enough) {
-    BoardLog::LogError(System::Format("---- not enough tiles to make a match : {0}, {1}", 0, 8));
+    Engine::Debug::LogError(System::Format("---- not enough tiles to make a match : {0}, {1}", 0, 8));
     return false;
   }
   if (Scan(true) || Scan(false)) return true;
-  BoardLog::LogError("[ ReshufflePossible ] not found to make a match");
+  Engine::Debug::LogError("[ ReshufflePossible ] not found to make a match");
   return false;
 }
 

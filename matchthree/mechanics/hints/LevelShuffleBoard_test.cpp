@@ -7,35 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "matchthree/board/blocks/BoardTestRig.h"
-#include "matchthree/board/cells/BoardLogCapture.h"
-#include "matchthree/mechanics/hints/LevelBuildSupport.h"
+#include "testing/board/BoardTestRig.h"
+#include "testing/board/BoardLogCapture.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
-PuzzlePiece Piece(EColorType color, EBlockType type = EBlockType::RegularTile) {
-  return PuzzlePiece(type, 0, color, ETagType::None, 0, 0);
-}
-
-const PuzzlePiece Rubble(EBlockType::Rubble, 1, EColorType::None, ETagType::None, 0, 0);
-
-// Rows top first: 'a'..'f' regular tiles of six colours, 'A'..'F' hour glasses, 'x' rubble.
-void Paint(BoardTestRig& rig, const std::vector<std::string>& rows) {
-  const auto height = static_cast<int32_t>(rows.size());
-  for (int32_t y = 0; y < height; ++y) {
-    const std::string& row = rows[static_cast<size_t>(height - 1 - y)];
-    for (int32_t x = 0; x < static_cast<int32_t>(row.size()); ++x) {
-      const char c = row[static_cast<size_t>(x)];
-      rig.At(x, y)->SetPuzzlePiece(c == 'x'   ? Rubble
-                                   : c >= 'a' ? Piece(static_cast<EColorType>(c - 'a'))
-                                              : Piece(static_cast<EColorType>(c - 'A'), EBlockType::HourGlass));
-    }
-  }
-}
-
+// Boards are painted in the test-board notation (BoardTestRig::Paint).
 // The stalemate state's use: a dealing the hint search accepts, within 100 calls of 100 dealings.
 bool Reshuffle(MatchThreeBoard& board) {
   LevelShuffleBoard shuffle(board);
@@ -64,7 +44,7 @@ class LevelShuffleBoardTest : public ::testing::Test {
 
 TEST_F(LevelShuffleBoardTest, NoSourcesDealAtOnce) {
   BoardTestRig rig{3, 3};
-  Paint(rig, {"xxx", "xxx", "xxx"});
+  rig.Paint({"xxx", "xxx", "xxx"});
   LevelShuffleBoard shuffle(*rig.board);
   shuffle.Initialize();
   EXPECT_TRUE(shuffle.sources.empty());
@@ -83,7 +63,7 @@ TEST_F(LevelShuffleBoardTest, RightSideRejectsOnlyWhenBothAreHeld) {
   };
   for (const Case& c : {Case{true, true, false}, Case{false, true, true}, Case{true, false, true}}) {
     BoardTestRig rig{3, 1};
-    Paint(rig, {"ddd"});
+    rig.Paint({"ddd"});
     LevelShuffleBoard shuffle(*rig.board);
     shuffle.Initialize();
     ASSERT_EQ(shuffle.sources.size(), 3u);
@@ -95,7 +75,7 @@ TEST_F(LevelShuffleBoardTest, RightSideRejectsOnlyWhenBothAreHeld) {
   // Target (2, 0) has two red tiles on its left before the dealing; it can take no red tile,
   // whatever the dealing gives the cells on its left.
   BoardTestRig rig{3, 1};
-  Paint(rig, {"ddd"});
+  rig.Paint({"ddd"});
   LevelShuffleBoard shuffle(*rig.board);
   shuffle.Initialize();
   EXPECT_FALSE(shuffle.ReshuffleBoard(0));
@@ -103,7 +83,7 @@ TEST_F(LevelShuffleBoardTest, RightSideRejectsOnlyWhenBothAreHeld) {
 
 TEST_F(LevelShuffleBoardTest, DealingMovesThePiecesWithoutLosingAny) {
   BoardTestRig rig{4, 4};
-  Paint(rig, {"abca", "cabc", "bcab", "abcx"});
+  rig.Paint({"abca", "cabc", "bcab", "abcx"});
   LevelShuffleBoard shuffle(*rig.board);
   shuffle.Initialize();
   EXPECT_EQ(shuffle.sources.size(), 15u);
@@ -122,7 +102,7 @@ TEST_F(LevelShuffleBoardTest, DealingMovesThePiecesWithoutLosingAny) {
 
 TEST_F(LevelShuffleBoardTest, BlockCountsTakeTheLowerColourOnATie) {
   BoardTestRig rig{4, 3};
-  Paint(rig, {"abbb", "bbcc", "accc"});
+  rig.Paint({"abbb", "bbcc", "accc"});
   LevelShuffleBoard shuffle(*rig.board);
   shuffle.Initialize();
   LevelShuffleBoard::ColourCounts counts{};
@@ -156,7 +136,7 @@ TEST_F(LevelShuffleBoardTest, PossibleChecksOfBoardAndReshuffler) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rows[0]);
     BoardTestRig rig{static_cast<int32_t>(c.rows[0].size()), static_cast<int32_t>(c.rows.size())};
-    Paint(rig, c.rows);
+    rig.Paint(c.rows);
     EXPECT_EQ(rig.board->ReshufflePossible(), c.board);
     LevelShuffleBoard shuffle(*rig.board);
     shuffle.Initialize();
@@ -174,14 +154,14 @@ TEST_F(LevelShuffleBoardTest, BoardWhoseMovesCrossFencesIsReshuffled) {
   for (const bool reversed : {false, true}) {
     SCOPED_TRACE(reversed);
     BoardTestRig rig{4, 3};
-    Paint(rig, {"cdec", "edfe", "aaca"});
+    rig.Paint({"cdec", "edfe", "aaca"});
     auto fence = std::make_shared<FenceBlock>(2, 0);
     fence->Add(reversed ? FenceLine(FenceNode(3, 0), FenceNode(2, 0)) : FenceLine(FenceNode(2, 0), FenceNode(3, 0)));
     rig.board->FenceBlocks.push_back(fence);
-    LevelBuildSupport support(*rig.board);
-    ASSERT_FALSE(support.FindHint().has_value());
+    HintData hint;
+    ASSERT_FALSE(rig.board->FindHint(hint));
     ASSERT_TRUE(Reshuffle(*rig.board));
-    EXPECT_TRUE(support.FindHint().has_value());
+    EXPECT_TRUE(rig.board->FindHint(hint));
   }
 }
 

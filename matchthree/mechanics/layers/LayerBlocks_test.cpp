@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "matchthree/board/blocks/BoardTestRig.h"
+#include "testing/board/BoardTestRig.h"
 #include "matchthree/board/blocks/TileDataOverride.h"
 #include "matchthree/board/views/TileController.h"
 #include "matchthree/mechanics/layers/BackBlock.h"

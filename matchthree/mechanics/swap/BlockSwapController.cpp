@@ -25,12 +25,6 @@ bool IsFenceBetween(const MatchThreeBoard& board, const TileCoordinate& p1, cons
 // The point t of the way from a to b; b itself at the end, so a finished move lands exactly.
 Vector3 Along(const Vector3& a, const Vector3& b, float t) { return t >= 1.0f ? b : a + (b - a) * t; }
 
-// The board's swap update holds the pool, so the pool can be found again from the board.
-struct PoolUpdate {
-  std::shared_ptr<BlockSwapControllerPool> pool;
-  void operator()(float deltaTime) const { pool->OnUpdate(deltaTime); }
-};
-
 }  // namespace
 
 bool BlockSwapController::StartSwapMove(MatchThreeBlock* a, MatchThreeBlock* b, float moveTime,
@@ -73,60 +67,12 @@ bool BlockSwapController::IsMovingBlock(const MatchThreeBlock* block) const {
   return block != nullptr && (src.get() == block || dest.get() == block);
 }
 
-BlockSwapControllerPool::BlockSwapControllerPool(MatchThreeBoard& owner, int32_t initialCount) : board_(&owner) {
-  for (int32_t i = 0; i < initialCount; ++i) {
-    all_.push_back(std::make_unique<BlockSwapController>(owner));
-    free_.push_back(all_.back().get());
-  }
-}
-
-std::shared_ptr<BlockSwapControllerPool> BlockSwapControllerPool::Install(MatchThreeBoard& board) {
-  auto pool = std::make_shared<BlockSwapControllerPool>(board);
-  board.updateSwaps = PoolUpdate{pool};
-  return pool;
-}
-
-BlockSwapControllerPool* BlockSwapControllerPool::Of(const MatchThreeBoard& board) {
-  const auto* update = board.updateSwaps.target<PoolUpdate>();
-  return update != nullptr ? update->pool.get() : nullptr;
-}
-
-BlockSwapController& BlockSwapControllerPool::Request() {
-  BlockSwapController* controller = nullptr;
-  if (!free_.empty()) {
-    controller = free_.back();
-    free_.pop_back();
-  } else {
-    all_.push_back(std::make_unique<BlockSwapController>());
-    controller = all_.back().get();
-    controller->board = board_;
-  }
-  inUse_.push_back(controller);
-  return *controller;
-}
-
-void BlockSwapControllerPool::Return(BlockSwapController& controller) {
-  const auto it = std::find(inUse_.begin(), inUse_.end(), &controller);
-  if (it == inUse_.end()) return;
-  inUse_.erase(it);
-  controller.isEnabled = false;
-  controller.onFinished = nullptr;
-  controller.src.reset();
-  controller.dest.reset();
-  controller.isDestHold = false;
-  free_.push_back(&controller);
-}
-
-void BlockSwapControllerPool::OnUpdate(float deltaTime) {
-  // A finishing swap gives its controller back (and may start another) while the list is walked.
-  const std::vector<BlockSwapController*> running = inUse_;
-  for (BlockSwapController* controller : running)
-    if (std::find(inUse_.begin(), inUse_.end(), controller) != inUse_.end()) controller->OnUpdate(deltaTime);
-}
-
-bool BlockSwapControllerPool::IsMovingBlock(const MatchThreeBlock* block) const {
-  return std::any_of(inUse_.begin(), inUse_.end(),
-                     [block](const BlockSwapController* c) { return c->IsMovingBlock(block); });
+void BlockSwapController::Reset() {
+  isEnabled = false;
+  onFinished = nullptr;
+  src.reset();
+  dest.reset();
+  isDestHold = false;
 }
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "matchthree/board/blocks/BoardTestRig.h"
+#include "testing/board/BoardTestRig.h"
 #include "platform/engine/Transform.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -65,26 +65,32 @@ TEST(BlockSwapController, AFenceBetweenTheCellsRefusesTheSwap) {
 
 TEST(BlockSwapController, ThePoolRunsItsSwapsFromTheBoardsUpdate) {
   BoardTestRig rig{3, 3};
-  auto pool = BlockSwapControllerPool::Install(*rig.board);
-  ASSERT_EQ(BlockSwapControllerPool::Of(*rig.board), pool.get());
+  MatchThreeBoard& board = *rig.board;
   MatchThreeBlock* a = rig.At(0, 2);
   MatchThreeBlock* b = rig.At(0, 1);
+  const auto moving = [&](const MatchThreeBlock* block) {
+    for (const auto& swap : board.swapPool.Items())
+      if (swap->IsMovingBlock(block)) return true;
+    return false;
+  };
 
-  BlockSwapController& swap = pool->Request();
-  EXPECT_EQ(pool->InUseCount(), 1);
-  ASSERT_TRUE(swap.StartSwapMove(a, b, 0.05f, [&](BlockSwapController& done) { pool->Return(done); }));
-  EXPECT_TRUE(pool->IsMovingBlock(b));
-  EXPECT_FALSE(pool->IsMovingBlock(rig.At(2, 2)));
-  rig.board->updateSwaps(0.1f);
-  EXPECT_EQ(pool->InUseCount(), 0);
-  EXPECT_EQ(rig.board->GetBlock(0, 1), a);
+  const std::shared_ptr<BlockSwapController> swap = board.swapPool.GetFreeItem();
+  EXPECT_EQ(board.swapPool.Items().size(), 1u);
+  ASSERT_TRUE(swap->StartSwapMove(a, b, 0.05f, [&](BlockSwapController& done) { board.FlagFreeSwap(done); }));
+  EXPECT_TRUE(moving(b));
+  EXPECT_FALSE(moving(rig.At(2, 2)));
+  board.UpdateSwaps(0.1f);
+  EXPECT_TRUE(board.swapPool.Items().empty());
+  EXPECT_EQ(board.GetBlock(0, 1), a);
+  EXPECT_EQ(swap->src.get(), nullptr) << "given back cleared";
 
   // Zero move time ends at once rather than dividing by it.
-  BlockSwapController& instant = pool->Request();
-  ASSERT_TRUE(instant.StartSwapMove(a, b, 0.0f, [&](BlockSwapController& done) { pool->Return(done); }));
-  rig.board->updateSwaps(0.0f);
-  EXPECT_EQ(rig.board->GetBlock(0, 2), a);
-  EXPECT_EQ(pool->InUseCount(), 0);
+  const std::shared_ptr<BlockSwapController> instant = board.swapPool.GetFreeItem();
+  EXPECT_EQ(instant, swap) << "the freed controller is handed out again";
+  ASSERT_TRUE(instant->StartSwapMove(a, b, 0.0f, [&](BlockSwapController& done) { board.FlagFreeSwap(done); }));
+  board.UpdateSwaps(0.0f);
+  EXPECT_EQ(board.GetBlock(0, 2), a);
+  EXPECT_TRUE(board.swapPool.Items().empty());
 }
 
 }  // namespace

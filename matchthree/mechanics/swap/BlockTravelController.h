@@ -6,14 +6,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "matchthree/board/board/BoardServices.h"
+#include "matchthree/board/cells/TileCoordinate.h"
 #include "platform/engine/Ref.h"
 
 namespace Harrowind::TQV::MatchThree {
 
+class MatchThreeBlock;
 class MatchThreeBoard;
 
-class BlockTravelController : public IBlockTravelController {
+class BlockTravelController {
  public:
   enum class State : int32_t { None = 0, Resolving = 1, Reverting = 2 };
   enum class TravelType : int32_t { Swap = 0, MoveOver = 1 };
@@ -36,16 +37,20 @@ class BlockTravelController : public IBlockTravelController {
   int32_t gridY() const;
   int32_t Length() const { return static_cast<int32_t>(travelBlock_.size()); }
 
-  // IBlockTravelController
-  int32_t dragCount() const override { return dragCount_; }
-  void SetDragCount(int32_t count) override { dragCount_ = count; }
-  MatchThreeBlock* travelBlock(int32_t i) const override;
-  bool IsFull() const override;
-  void ClearTravelBlocks() override;
-  bool TrySetTravelBlock(int32_t index, MatchThreeBlock* block) override;
-  bool GetMovePos(int32_t x, int32_t y, TileCoordinate& movePos) const override;
-  bool CheckDestination(MatchThreeBlock* block, int32_t travelDistance) override;
-  void Remove(const MatchThreeBlock* block) override;
+  int32_t dragCount() const { return dragCount_; }
+  // A tap ends the chain by its count alone: the first pick stays readable for the double tap.
+  void SetDragCount(int32_t count) { dragCount_ = count; }
+  // The chain's cell i; null when empty or past the chain's array.
+  MatchThreeBlock* travelBlock(int32_t i) const;
+  bool IsFull() const;
+  void ClearTravelBlocks();
+  bool TrySetTravelBlock(int32_t index, MatchThreeBlock* block);
+  // The neighbour of the chain's first cell toward (x, y) along the drag's main axis.
+  bool GetMovePos(int32_t x, int32_t y, TileCoordinate& movePos) const;
+  // The finger entered the block; true when the drag is complete and the move should resolve.
+  bool CheckDestination(MatchThreeBlock* block, int32_t travelDistance);
+  // The fall takes the block out of the chain.
+  void Remove(const MatchThreeBlock* block);
 
   // The step protocol of the resolve and revert states: the Start calls hand out the two blocks
   // to move, the Finish calls swap them on the board and tell whether the move is complete.

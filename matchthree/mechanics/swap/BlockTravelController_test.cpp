@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "matchthree/board/blocks/BoardTestRig.h"
+#include "testing/board/BoardTestRig.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {

@@ -5,7 +5,6 @@
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchBaseBlock.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
-#include "matchthree/mechanics/swap/BlockTravelController.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/system/Format.h"
 
@@ -13,10 +12,6 @@ namespace Harrowind::TQV::MatchThree {
 
 BaseMatchThreeGameState::BaseMatchThreeGameState(MatchThreeBoard& context, MatchThreeState state)
     : FiniteStateNode(state), board_(&context), context_(MatchThreeGame::Instance()), setting_(context.Setting) {}
-
-BlockTravelController* TravelControllerOf(const MatchThreeBoard& board) {
-  return dynamic_cast<BlockTravelController*>(board.travelController.get());
-}
 
 void BaseMatchThreeGameState::OnEnter() {
   if (const MatchThreeBoard* owner = board_.get()) {

@@ -12,7 +12,6 @@
 
 namespace Harrowind::TQV::MatchThree {
 
-class BlockTravelController;
 class MatchBaseBlock;
 class MatchThreeBlock;
 class MatchThreeBoard;
@@ -42,9 +41,6 @@ class BaseMatchThreeGameState : public Utilities::FiniteStateNode<MatchThreeStat
   Engine::Ref<MatchThreeGame> context_;
   std::shared_ptr<MatchThreeGameSetting> setting_;
 };
-
-// The board's travel chain, as the swap states step through it; null when the board has none.
-BlockTravelController* TravelControllerOf(const MatchThreeBoard& board);
 
 // The machine's starting value: does nothing.
 class MatchThreeGameStateNone : public BaseMatchThreeGameState {

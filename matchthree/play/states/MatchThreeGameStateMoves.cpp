@@ -4,7 +4,7 @@
 
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "matchthree/mechanics/swap/BlockTravelController.h"
 #include "matchthree/play/MatchThreeGame.h"
@@ -45,8 +45,9 @@ void MatchThreeGameStateIdle::OnEnter() {
   }
   MatchThreeGame* game = Context();
   if (game != nullptr && owner->Previous() == MatchThreeState::CheckMatches) game->OnEndOfMatchCheck();
-  owner->worstHint = owner->hintHandler ? owner->hintHandler->FindHint() : std::nullopt;
-  if (!owner->worstHint) BoardLog::LogWarning("No Match Blocks");
+  HintData hint;
+  owner->worstHint = owner->FindHint(hint) ? std::optional<HintData>(hint) : std::nullopt;
+  if (!owner->worstHint) Engine::Debug::LogWarning("No Match Blocks");
   owner->UpdateExitIndicators();
 }
 
@@ -54,6 +55,8 @@ void MatchThreeGameStateIdle::OnUpdate() {
   MatchThreeBoard* owner = board();
   MatchThreeGame* game = Context();
   if (owner == nullptr || game == nullptr) return;
+  // Bombs, bees and objectives still in the air keep the round open.
+  if (owner->DynamicObjects() > 0) return;
   if (!isCheckedEndRound) game->CheckEndRound();
   if (game->IsEndRound) {
     isCheckedEndRound = true;
@@ -63,7 +66,8 @@ void MatchThreeGameStateIdle::OnUpdate() {
   if (owner->TimedTasksCount() > 0) return;
   if (game->IsPlayerPuzzleMoved) {
     game->IsPlayerPuzzleMoved = false;
-    BoardLog::Log("Blocks cascades done");
+    Engine::Debug::Log("Blocks cascades done");
+    game->MoveBees();
   }
 }
 
@@ -73,7 +77,7 @@ void MatchThreeGameStateResolveMoves::OnEnter() {
   MatchThreeGame* game = Context();
   src = nullptr;
   dest = nullptr;
-  BlockTravelController* travel = owner ? TravelControllerOf(*owner) : nullptr;
+  BlockTravelController* travel = owner ? owner->travelController.get() : nullptr;
   if (game == nullptr || travel == nullptr) return;
   MatchThreeBlock* first = nullptr;
   MatchThreeBlock* second = nullptr;
@@ -92,7 +96,7 @@ void MatchThreeGameStateResolveMoves::OnUpdate() {
   MatchThreeGame* game = Context();
   if (owner == nullptr || game == nullptr) return;
   // Without a pair to move there is nothing to animate: the match check settles the board.
-  BlockTravelController* travel = TravelControllerOf(*owner);
+  BlockTravelController* travel = owner->travelController.get();
   if (src.get() == nullptr || dest.get() == nullptr || travel == nullptr) {
     owner->ChangeState(MatchThreeState::CheckMatches, true);
     return;
@@ -117,7 +121,7 @@ void MatchThreeGameStateRevertMoves::OnEnter() {
   if (game != nullptr) game->moveTimeElapsed = 0.0f;
   MatchThreeBlock* first = nullptr;
   MatchThreeBlock* second = nullptr;
-  BlockTravelController* travel = owner ? TravelControllerOf(*owner) : nullptr;
+  BlockTravelController* travel = owner ? owner->travelController.get() : nullptr;
   if (travel == nullptr) {
     isError = true;
   } else {
@@ -125,7 +129,7 @@ void MatchThreeGameStateRevertMoves::OnEnter() {
     isError = !travel->StartReverting(first, second) || first == nullptr || second == nullptr;
   }
   if (isError) {
-    BoardLog::LogError("[ RevertMoves ] StartReverting failed");
+    Engine::Debug::LogError("[ RevertMoves ] StartReverting failed");
     return;
   }
   src = first;
@@ -139,7 +143,7 @@ void MatchThreeGameStateRevertMoves::OnUpdate() {
   MatchThreeBoard* owner = board();
   MatchThreeGame* game = Context();
   if (owner == nullptr || game == nullptr) return;
-  BlockTravelController* travel = TravelControllerOf(*owner);
+  BlockTravelController* travel = owner->travelController.get();
   if (isError || src.get() == nullptr || dest.get() == nullptr || travel == nullptr) {
     owner->ChangeState(MatchThreeState::CheckMatches, true);
     return;

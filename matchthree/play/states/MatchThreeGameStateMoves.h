@@ -24,39 +24,41 @@ class MatchThreeGameStateIdle : public BaseMatchThreeGameState {
   void OnUpdate() override;
 };
 
-class MatchThreeGameStateResolveMoves : public BaseMatchThreeGameState {
+// The two swap states: the blocks that move and where they started.
+class MatchThreeGameStateSwap : public BaseMatchThreeGameState {
  public:
-  explicit MatchThreeGameStateResolveMoves(MatchThreeBoard& context)
-      : BaseMatchThreeGameState(context, MatchThreeState::ResolveMoves) {}
+  using BaseMatchThreeGameState::BaseMatchThreeGameState;
 
   Engine::Ref<MatchThreeBlock> src;
   Engine::Ref<MatchThreeBlock> dest;
   Vector3 srcPos;
   Vector3 destPos;
   float prevMoveTimeElapsed = 0.0f;
+
+  void OnLeave() override {}
+};
+
+class MatchThreeGameStateResolveMoves : public MatchThreeGameStateSwap {
+ public:
+  explicit MatchThreeGameStateResolveMoves(MatchThreeBoard& context)
+      : MatchThreeGameStateSwap(context, MatchThreeState::ResolveMoves) {}
+
   // Two power tiles: the destination stays where it is while the source moves onto it.
   bool isDestHold = false;
 
   void OnEnter() override;
-  void OnLeave() override {}
   void OnUpdate() override;
 };
 
-class MatchThreeGameStateRevertMoves : public BaseMatchThreeGameState {
+class MatchThreeGameStateRevertMoves : public MatchThreeGameStateSwap {
  public:
   explicit MatchThreeGameStateRevertMoves(MatchThreeBoard& context)
-      : BaseMatchThreeGameState(context, MatchThreeState::RevertMoves) {}
+      : MatchThreeGameStateSwap(context, MatchThreeState::RevertMoves) {}
 
-  Engine::Ref<MatchThreeBlock> src;
-  Engine::Ref<MatchThreeBlock> dest;
-  Vector3 srcPos;
-  Vector3 destPos;
-  float prevMoveTimeElapsed = 0.0f;
   // The revert could not start; the match check runs at once instead.
   bool isError = false;
 
   void OnEnter() override;
-  void OnLeave() override {}
   void OnUpdate() override;
 };
 

@@ -6,9 +6,8 @@
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/BlockObject.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
-#include "matchthree/mechanics/swap/BlockSwapController.h"
 #include "matchthree/mechanics/swap/BlockTravelController.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Time.h"
@@ -28,7 +27,7 @@ Vector3 CellPosition(const MatchThreeBoard& board, int32_t x, int32_t y, float z
 void MatchThreeGameStateCheckMatches::OnEnter() {
   BaseMatchThreeGameState::OnEnter();
   if (MatchThreeBoard* owner = board()) {
-    if (BlockTravelController* travel = TravelControllerOf(*owner)) travel->moveCount = 0;
+    owner->travelController->moveCount = 0;
   }
 }
 
@@ -48,7 +47,7 @@ void MatchThreeGameStateFadeBlocks::OnEnter() {
   if (owner == nullptr) return;
   if (fadeDone.Width() != owner->gridX || fadeDone.Height() != owner->gridY)
     fadeDone = Grid2D<uint8_t>(owner->gridX, owner->gridY, 0);
-  if (BlockTravelController* travel = TravelControllerOf(*owner)) travel->moveCount = 0;
+  owner->travelController->moveCount = 0;
   for (int32_t x = 0; x < owner->gridX; ++x) {
     for (int32_t y = 0; y < owner->gridY; ++y) {
       fadeDone(x, y) = 0;
@@ -157,7 +156,7 @@ void MatchThreeGameStateFalling::OnLeave() {
       const Vector3 at = block->transform()->position();
       const Vector3 cell = CellPosition(*owner, x, y, at.z);
       if (at.x == cell.x && at.y == cell.y) continue;
-      BoardLog::Log(System::Format("fixed block position : {0}", TileCoordinate(x, y).ToString()));
+      Engine::Debug::Log(System::Format("fixed block position : {0}", TileCoordinate(x, y).ToString()));
       block->transform()->SetPosition(cell);
     }
   }
@@ -186,13 +185,12 @@ bool MatchThreeGameStateFalling::UpdateFalling(float deltaTime) {
       MatchThreeBlock* block = owner->GetBlock(x, y);
       if (block == nullptr || !block->falling) continue;
       if (!block->UpdateFalling(deltaTime)) allLanded = false;
-      if (owner->travelController) owner->travelController->Remove(block);
+      owner->travelController->Remove(block);
     }
   }
   if (!allLanded) return false;
   // A grasshopper's swap still moving keeps the match check waiting.
-  if (const BlockSwapControllerPool* swaps = BlockSwapControllerPool::Of(*owner); swaps && swaps->InUseCount() > 0)
-    return true;
+  if (!owner->swapPool.Items().empty()) return true;
   for (int32_t x = 0; x < owner->gridX; ++x) {
     for (int32_t y = 0; y < owner->gridY; ++y) {
       MatchThreeBlock* block = owner->GetBlock(x, y);

@@ -2,7 +2,7 @@
 
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
-#include "matchthree/board/cells/BoardLog.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/mechanics/hints/LevelShuffleBoard.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Time.h"
@@ -29,7 +29,7 @@ MatchThreeGameStateStalemate::~MatchThreeGameStateStalemate() = default;
 void MatchThreeGameStateStalemate::ChageStage(int32_t stage) {
   stalemateStage_ = stage;
   if (stage != StageFailed) return;
-  BoardLog::LogError("Failure to Re-shuffle: Unable to find possible matches.");
+  Engine::Debug::LogError("Failure to Re-shuffle: Unable to find possible matches.");
   if (MatchThreeGame* game = Context()) game->noValidMoves = true;
 }
 

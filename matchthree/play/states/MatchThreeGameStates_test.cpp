@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "matchthree/board/cells/BoardLogCapture.h"
+#include "testing/board/BoardLogCapture.h"
 #include "matchthree/board/levelgen/LevelSource.h"
-#include "matchthree/play/LevelPlayRig.h"
+#include "testing/board/LevelPlayRig.h"
 #include "matchthree/play/states/MatchThreeGameStateStalemate.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -67,6 +67,29 @@ TEST(MatchThreeGameStates, ASwapWithoutAMatchIsSwappedBackAndSpendsNoMove) {
   const Vector3 start = rig.board->gridStartPoint();
   EXPECT_FLOAT_EQ(red->transform()->position().x, start.x + 3.0f);
   EXPECT_FLOAT_EQ(yellow->transform()->position().x, start.x + 4.0f);
+}
+
+TEST(MatchThreeGameStates, AfterASettledMoveTheBeesHopAndTheBoardChecksMatchesAgain) {
+  LevelPlayRig rig(5);
+  rig.Load(Board("Y B G R Y\n"
+                 "G R Y B G\n"
+                 "R G B Y R\n"
+                 "R B R G B\n"));
+  ASSERT_TRUE(rig.Settle(Budget));
+  MatchThreeBlock* bees = rig.board->GetBlock(0, 0);
+  bees->SetPuzzlePiece(PuzzlePiece(EBlockType::Bees, 0, EColorType::None, ETagType::None, 0, 0));
+  const auto states = RecordStates(*rig.board);
+  rig.game->IsPlayerPuzzleMoved = true;
+  ASSERT_TRUE(rig.runtime.RunUntil([&] { return rig.board->DynamicObjects() > 0; }, 10));
+  EXPECT_EQ(rig.board->GetBlock(0, 0)->blockType(), EBlockType::RegularTile);  // left at take-off
+  ASSERT_TRUE(rig.runtime.RunUntil([&] { return rig.board->DynamicObjects() == 0; }, Budget));
+  // Landed: the target is the bees block now, and the board looks for matches again.
+  int32_t beesBlocks = 0;
+  for (const MatchThreeBlock* block : rig.board->BlockGridAll())
+    beesBlocks += (block->IsAlterBlock() ? block->alterBlockType : block->blockType()) == EBlockType::Bees ? 1 : 0;
+  EXPECT_EQ(beesBlocks, 1);
+  EXPECT_TRUE(Entered(*states, MatchThreeState::CheckMatches));
+  EXPECT_TRUE(rig.Settle(Budget));
 }
 
 TEST(MatchThreeGameStates, ABoardWithoutAMoveIsReshuffledIntoOneWithAMove) {

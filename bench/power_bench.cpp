@@ -1,0 +1,110 @@
+// Headless frames of a 9 x 9 level of six colours during a cascade that carries a chain: a rocket
+// set off on a settled board breaks a small bomb, whose blast sets off a second rocket, and the
+// board then clears, falls and refills until it settles again. Each iteration is one frame (the
+// board's state step, its task update that fires the chain, the tiles' updates); the chain is armed
+// again whenever the board has settled. The frame must stay under 0.2 ms of CPU time at the
+// median; the counters report the median and the worst frame, the chain's own, in milliseconds.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "matchthree/board/blocks/KeyId.h"
+#include "matchthree/mechanics/damage/BlockDamageHandler.h"
+#include "platform/engine/Debug.h"
+#include "testing/board/LevelPlayRig.h"
+
+namespace {
+
+using namespace Harrowind::TQV::MatchThree;
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+bool Regular(const MatchThreeBoard& board, int32_t x, int32_t y) {
+  const MatchThreeBlock* b = board.GetBlock(x, y);
+  return b != nullptr && !b->cleared() && b->blockType() == EBlockType::RegularTile && !b->PieceFore;
+}
+
+// Places rocket, bomb and rocket on regular tiles and sets the first rocket off as a match would;
+// false when the board has no room for them.
+bool ArmChain(MatchThreeBoard& board) {
+  for (int32_t y = 1; y + 2 < board.gridY; ++y)
+    for (int32_t x = 0; x + 4 < board.gridX; ++x) {
+      if (!Regular(board, x, y) || !Regular(board, x + 4, y) || !Regular(board, x + 4, y + 2)) continue;
+      board.GetBlock(x, y)->ChangePiece(EBlockType::PowerTileHorizontal, EColorType::None);
+      board.GetBlock(x + 4, y)->ChangePiece(EBlockType::PowerTileSmallBomb, EColorType::None);
+      board.GetBlock(x + 4, y + 2)->ChangePiece(EBlockType::PowerTileVertical, EColorType::None);
+      const TileCoordinate cell(x, y);
+      board.clearHandler->PendingClearBlock(cell, KeyId::NewKey(cell), 0.0f, EBlockType::RegularTile,
+                                            EColorType::None, ParticleEffectType::ParticleEffect_Destroyed, false);
+      board.ExecuteClearBlocks();
+      board.RequestMatchSequence(true);
+      return true;
+    }
+  return false;
+}
+
+bool Settled(const MatchThreeBoard& board) {
+  return board.Current() == MatchThreeState::Idle && board.TimedTasksCount() == 0 &&
+         board.clearHandler->PendingCount() == 0;
+}
+
+void BM_CascadeFrameWithChain(benchmark::State& state) {
+  ::Engine::Debug::SetConsoleOutput(false);
+  LevelPlayRig rig(7);
+  if (!rig.LoadShipped("Episodes/Level0011") || !rig.Settle(2000)) {
+    state.SkipWithError("the bench level does not settle");
+    return;
+  }
+  MatchThreeBoard& board = *rig.board;
+
+  std::vector<double> frames;
+  std::vector<double> chainFrames;
+  bool chainPending = false;
+  int32_t chains = 0;
+  int32_t firstChainCleared = -1;
+  for (auto _ : state) {
+    if (Settled(board)) {
+      if (!ArmChain(board)) {
+        state.SkipWithError("no room for the chain");
+        return;
+      }
+      chainPending = true;
+    }
+    const double start = ThreadCpuSeconds();
+    rig.runtime.RunFrames(1);
+    const double took = ThreadCpuSeconds() - start;
+    state.SetIterationTime(took);
+    frames.push_back(took);
+    if (chainPending) {
+      chainFrames.push_back(took);
+      ++chains;
+      if (firstChainCleared < 0) {
+        // Row, circle and column: far more than the one row a lone rocket clears.
+        firstChainCleared = 0;
+        for (const MatchThreeBlock* b : board.BlockGridAll()) firstChainCleared += b != nullptr && b->cleared();
+      }
+    }
+    chainPending = false;
+  }
+  if (frames.empty()) return;
+  std::sort(frames.begin(), frames.end());
+  state.counters["median_ms"] = frames[frames.size() / 2] * 1e3;
+  state.counters["worst_ms"] = frames.back() * 1e3;
+  state.counters["chains"] = chains;
+  state.counters["first_chain_cleared"] = firstChainCleared;
+  if (!chainFrames.empty())
+    state.counters["chain_frame_ms"] = *std::max_element(chainFrames.begin(), chainFrames.end()) * 1e3;
+}
+BENCHMARK(BM_CascadeFrameWithChain)->UseManualTime()->Iterations(3000);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,79 @@
+#include "matchthree/board/blocks/PowerMoveEffect.h"
+
+#include <utility>
+
+#include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/board/blocks/WrapPuzzlePiece.h"
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+
+Vector2 ToVector(const std::optional<TileCoordinate>& cell) {
+  return cell ? Vector2{static_cast<float>(cell->x()), static_cast<float>(cell->y())} : Vector2{};
+}
+
+// Takes the stored callbacks out before any runs, so that each runs once even when one of them
+// adds to the list.
+template <typename List, typename... Args>
+void RunOnce(List& list, Args&&... args) {
+  List taken;
+  taken.swap(list);
+  for (auto& callback : taken)
+    if (callback) callback(args...);
+}
+
+}  // namespace
+
+Vector2 PowerMoveEffect::GetPosition(EArgs source) const {
+  if (source == EArgs::ValueWithCustom) return {fx, fy};
+  if (source == EArgs::ValueWithSource) return ToVector(paramPos);
+  return ToVector(tilePos);
+}
+
+PowerMoveEffect& PowerMoveEffect::UpdateBlockType(const MatchBaseBlock& block) {
+  blockType = block.blockType();
+  number = block.PieceBase ? std::optional<int32_t>(block.Number()) : std::nullopt;
+  return *this;
+}
+
+PowerMoveEffect& PowerMoveEffect::UpdateBlockType(const MatchThreeBlock& block) {
+  if (!block.PieceFore) return UpdateBlockType(static_cast<const MatchBaseBlock&>(block));
+  blockType = block.PieceFore->piece().blockType;
+  number = block.PieceFore->piece().number;
+  return *this;
+}
+
+PowerMoveEffect& PowerMoveEffect::AddCreateListener(CreateCallback callback) {
+  callbackCreate.push_back(std::move(callback));
+  return *this;
+}
+
+PowerMoveEffect& PowerMoveEffect::AddStartListener(Callback callback) {
+  callbackStart.push_back(std::move(callback));
+  return *this;
+}
+
+PowerMoveEffect& PowerMoveEffect::AddEndListener(Callback callback) {
+  callbackEnd.push_back(std::move(callback));
+  return *this;
+}
+
+bool PowerMoveEffect::TakesCharge(const MatchThreeBlock* block) { return block != nullptr && !block->ignorePowerCharge; }
+
+PowerMoveEffect& PowerMoveEffect::AddStartListener(const MatchThreeBlock* block, Callback callback) {
+  if (TakesCharge(block)) AddStartListener(std::move(callback));
+  return *this;
+}
+
+PowerMoveEffect& PowerMoveEffect::AddEndListener(const MatchThreeBlock* block, Callback callback) {
+  if (TakesCharge(block)) AddEndListener(std::move(callback));
+  return *this;
+}
+
+void PowerMoveEffect::InvokeOnCreatedCallback(IFxObject* effect) { RunOnce(callbackCreate, effect); }
+void PowerMoveEffect::InvokeOnStartCallback() { RunOnce(callbackStart, *this); }
+void PowerMoveEffect::InvokeOnEndCallback() { RunOnce(callbackEnd, *this); }
+
+void PowerMoveEffect::Cleanup() { *this = PowerMoveEffect{}; }
+
+}  // namespace Harrowind::TQV::MatchThree

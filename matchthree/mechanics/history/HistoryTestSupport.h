@@ -1,0 +1,77 @@
+#pragma once
+// Test support for the player-history parts: fresh stored settings, a clock and a level that the
+// test sets, the live event of the level (if any), and a tuning store holding only the tables the
+// test loads.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "matchthree/gameevents/GameEventTrigger.h"
+#include "matchthree/mechanics/history/PlayerHistoryHooks.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "tuning/helpers/LevelHelper.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/BonusLevels.h"
+#include "tuning/tables/EventLevels.h"
+
+namespace Harrowind::TQV {
+
+class HistoryTestBase : public ::testing::Test {
+ protected:
+  using TQVEventType = EventSystem::TQVEventType;
+
+  void SetUp() override {
+    GameEventTrigger::Destroy();
+    TuningData::Destroy();
+    PlayerHistoryHooks hooks;
+    hooks.serverTime = [this] { return now; };
+    hooks.selectedLevelIndex = [this]() -> std::optional<int32_t> { return levelIndex; };
+    hooks.totalSpendMoves = [this] { return spentMoves; };
+    hooks.isQuitRequested = [this] { return quitting; };
+    hooks.isLevelDesigner = [this] { return designer; };
+    hooks.liveEvent = [this](TQVEventType type) -> std::optional<PlayerHistoryHooks::LiveEvent> {
+      if (type == TQVEventType::None || type != eventType) return std::nullopt;
+      return PlayerHistoryHooks::LiveEvent{eventStep, eventUid, "nick_" + System::Enum::ToString(type)};
+    };
+    PlayerHistoryHooks::Set(std::move(hooks));
+    LevelHelper::Hooks levelHooks;
+    levelHooks.currentActiveLevel = [this]() -> std::shared_ptr<const LevelList::Data> {
+      if (bonus) return std::make_shared<BonusLevels::Data>();
+      if (eventType == TQVEventType::None) return nullptr;
+      auto level = std::make_shared<EventLevels::Data>();
+      level->SetEventType(eventType);
+      return level;
+    };
+    LevelHelper::SetHooks(std::move(levelHooks));
+  }
+
+  void TearDown() override {
+    PlayerHistoryHooks::Set({});
+    LevelHelper::SetHooks({});
+    GameEventTrigger::Destroy();
+    TuningData::Destroy();
+  }
+
+  void LoadTable(const std::string& key, const std::string& json) {
+    ASSERT_TRUE(TuningData::Instance().Load(TitleDataMap{{key, json}}, false));
+  }
+
+  static System::DateTime Day(int32_t day, int32_t hour = 12) {
+    return System::DateTime(2026, 3, day, hour, 0, 0, System::DateTimeKind::Utc);
+  }
+
+  Engine::HeadlessRuntime runtime;
+  System::DateTime now = Day(10);
+  int32_t levelIndex = 0;
+  int32_t spentMoves = 0;
+  bool quitting = false;
+  bool designer = false;
+  bool bonus = false;
+  TQVEventType eventType = TQVEventType::None;
+  int32_t eventStep = 0;
+  int32_t eventUid = 0;
+};
+
+}  // namespace Harrowind::TQV

@@ -1,0 +1,224 @@
+#pragma once
+// Test support: a level played headless on a real board with its game states and mechanics, the
+// board's tiles made from a test template, and the checks a settled board must pass.
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/mechanics/swap/BlockTravelController.h"
+#include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/board/board/BoardTileTemplate.h"
+#include "matchthree/board/catalogue/PuzzleBlockSettings.h"
+#include "matchthree/board/level/LevelData.h"
+#include "matchthree/board/level/MatchThreeGameSetting.h"
+#include "matchthree/board/views/BlockAnimationController.h"
+#include "matchthree/mechanics/layers/LayerBlockTemplates.h"
+#include "matchthree/play/MatchThreeGame.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Templates.h"
+#include "platform/engine/input/Touch.h"
+
+namespace Harrowind::TQV::MatchThree {
+
+class LevelPlayRig {
+ public:
+  static constexpr const char* TileTemplate = "LevelPlayRig.Tile";
+
+  Engine::HeadlessRuntime runtime;
+  std::shared_ptr<Levels::PuzzleBlockSettings> catalogue = Levels::PuzzleBlockSettings::Default();
+  MatchThreeBoard* board = nullptr;
+  MatchThreeGame* game = nullptr;
+
+  explicit LevelPlayRig(int32_t seed, double frameTime = 1.0 / 60.0) : runtime(frameTime) {
+    Engine::Random::InitState(seed);
+    RegisterBoardTileTemplate(TileTemplate, catalogue);
+    RegisterLayerBlockTemplates();
+    board = Engine::GameObject::Create("MatchThreeBoard")->AddComponent<MatchThreeBoard>();
+    board->Setting = std::make_shared<MatchThreeGameSetting>();
+    board->BlockSetting = catalogue;
+    board->Res.block = TileTemplate;
+    board->Res.backBlock = LayerBlockTemplates::Back;
+    board->Res.coverBlock = LayerBlockTemplates::Cover;
+    board->Res.childBlock = LayerBlockTemplates::Child;
+    game = Engine::GameObject::Create("MatchThreeGame")->AddComponent<MatchThreeGame>();
+  }
+
+  // Loads a shipped level ("Episodes/Level0001"); false when it cannot be read.
+  bool LoadShipped(const std::string& name) {
+    auto level = std::make_shared<LevelData>();
+    bool loaded = false;
+    level->LoadLevelAsync(name, [&](bool ok, LevelData&) { loaded = ok; });
+    if (!loaded) return false;
+    game->LoadLevel(*board, std::move(level));
+    return true;
+  }
+  void Load(LevelData level) { game->LoadLevel(*board, std::make_shared<LevelData>(std::move(level))); }
+
+  // Runs frames until the board has stayed idle for a few frames in a row; false when the budget
+  // runs out first.
+  bool Settle(int maxFrames) {
+    int idleFrames = 0;
+    return runtime.RunUntil(
+        [&] {
+          idleFrames = board->Current() == MatchThreeState::Idle && board->TimedTasksCount() == 0 &&
+                               board->DynamicObjects() == 0
+                           ? idleFrames + 1
+                           : 0;
+          return idleFrames >= 3;
+        },
+        maxFrames);
+  }
+
+  // The player drags a onto its neighbour b.
+  bool Swap(MatchThreeBlock* a, MatchThreeBlock* b) {
+    board->travelController->TrySetTravelBlock(0, a);
+    board->travelController->TrySetTravelBlock(1, b);
+    game->StartResolveMoves();
+    return true;
+  }
+
+  // The player's finger: pressed on one cell, dragged to another, lifted there.
+  void Drag(const TileCoordinate& from, const TileCoordinate& to) {
+    board->OnTouchEvent(Engine::TouchPhase::Began, from.x(), from.y());
+    board->OnTouchEvent(Engine::TouchPhase::Moved, to.x(), to.y());
+    board->OnTouchEvent(Engine::TouchPhase::Ended, to.x(), to.y());
+  }
+  // Two quick taps on the cell.
+  void DoubleTap(const TileCoordinate& cell) {
+    board->OnTouchEvent(Engine::TouchPhase::Began, cell.x(), cell.y());
+    board->OnTouchEvent(Engine::TouchPhase::Ended, cell.x(), cell.y());
+    runtime.RunFrames(2);
+    board->OnTouchEvent(Engine::TouchPhase::Began, cell.x(), cell.y());
+    board->OnTouchEvent(Engine::TouchPhase::Ended, cell.x(), cell.y());
+  }
+
+  // Blocks cleared so far, of every kind and colour.
+  int32_t ClearedTiles() const {
+    int32_t total = 0;
+    for (int32_t t = 0; t < static_cast<int32_t>(EBlockType::Count); ++t)
+      for (int32_t c = 0; c < static_cast<int32_t>(EColorType::Count); ++c)
+        total += board->statistics.GetClearedBlockCount(static_cast<EBlockType>(t), static_cast<EColorType>(c));
+    return total;
+  }
+
+  // A tile of a colour the level does not drop, described; empty when there is none.
+  std::string ForeignColour() const {
+    for (int32_t x = 0; x < board->gridX; ++x) {
+      for (int32_t y = 0; y < board->gridY; ++y) {
+        const auto key = MatchKey(x, y);
+        if (!key) continue;
+        bool dropped = false;
+        for (const PuzzleRate& rate : game->activeLevel->rates) dropped |= rate.piece.colorType == key->second;
+        if (!dropped) return Describe("a colour the level does not drop at", x, y);
+      }
+    }
+    return {};
+  }
+
+  // The matchable kind and colour at the cell, as one key; nothing for a cell that takes no part.
+  std::optional<std::pair<EBlockType, EColorType>> MatchKey(int32_t x, int32_t y) const {
+    const MatchThreeBlock* block = board->GetBlock(x, y);
+    if (block == nullptr || block->cleared() || block->wall || block->gap || !block->IsMatchable()) return std::nullopt;
+    return std::make_pair(block->blockType(), block->ColorType());
+  }
+
+  // A line of three that should have been cleared, described; empty when there is none.
+  std::string ReadyMadeGroup() const {
+    for (int32_t x = 0; x < board->gridX; ++x) {
+      for (int32_t y = 0; y < board->gridY; ++y) {
+        const auto key = MatchKey(x, y);
+        if (!key) continue;
+        if (MatchKey(x + 1, y) == key && MatchKey(x + 2, y) == key) return Describe("row of three at", x, y);
+        if (MatchKey(x, y + 1) == key && MatchKey(x, y + 2) == key) return Describe("column of three at", x, y);
+      }
+    }
+    return {};
+  }
+
+  // A playable cell left without a tile, described; empty when every one is filled.
+  std::string EmptyPlayableCell() const {
+    for (int32_t x = 0; x < board->gridX; ++x) {
+      for (int32_t y = 0; y < board->gridY; ++y) {
+        const MatchThreeBlock* block = board->GetBlock(x, y);
+        if (block == nullptr) return Describe("no tile object at", x, y);
+        if (block->wall || block->gap) continue;
+        if (block->cleared() || block->blockType() == EBlockType::None || block->falling)
+          return Describe("unfilled cell at", x, y);
+      }
+    }
+    return {};
+  }
+
+  // The hint's move: one of its cells and the neighbour whose exchange with it lines up three, or
+  // (no neighbour) the power tile to fire when the board's power tiles are the only move.
+  struct HintMove {
+    TileCoordinate cell;
+    std::optional<TileCoordinate> swapWith;
+  };
+  std::optional<HintMove> HintedMove() const {
+    if (!board->worstHint) return std::nullopt;
+    constexpr int32_t Steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const Vector2Int& cell : board->worstHint->blocks) {
+      for (const auto& step : Steps) {
+        const int32_t nx = cell.x + step[0];
+        const int32_t ny = cell.y + step[1];
+        const MatchThreeBlock* a = board->GetBlock(cell.x, cell.y);
+        const MatchThreeBlock* b = board->GetBlock(nx, ny);
+        if (a == nullptr || b == nullptr || !a->IsSwappable() || !b->IsSwappable()) continue;
+        if (LinesUpAfterSwap(cell.x, cell.y, nx, ny))
+          return HintMove{TileCoordinate(cell.x, cell.y), TileCoordinate(nx, ny)};
+      }
+    }
+    for (const Vector2Int& cell : board->worstHint->blocks)
+      if (const MatchThreeBlock* a = board->GetBlock(cell.x, cell.y); a != nullptr && a->IsPowerTile())
+        return HintMove{TileCoordinate(cell.x, cell.y), std::nullopt};
+    return std::nullopt;
+  }
+
+  std::string Picture() const {
+    std::ostringstream out;
+    for (int32_t y = board->gridY - 1; y >= 0; --y) {
+      for (int32_t x = 0; x < board->gridX; ++x) {
+        const auto key = MatchKey(x, y);
+        out << (key ? static_cast<char>('0' + static_cast<int>(key->second)) : '.');
+      }
+      out << '\n';
+    }
+    return out.str();
+  }
+
+ private:
+  // Whether exchanging the two cells' keys makes a line of three through either cell.
+  bool LinesUpAfterSwap(int32_t ax, int32_t ay, int32_t bx, int32_t by) const {
+    const auto keyAt = [&](int32_t x, int32_t y) {
+      if (x == ax && y == ay) return MatchKey(bx, by);
+      if (x == bx && y == by) return MatchKey(ax, ay);
+      return MatchKey(x, y);
+    };
+    const auto through = [&](int32_t x, int32_t y) {
+      const auto key = keyAt(x, y);
+      if (!key) return false;
+      for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        int32_t run = 1;
+        for (int32_t k = 1; keyAt(x + dx * k, y + dy * k) == key; ++k) ++run;
+        for (int32_t k = 1; keyAt(x - dx * k, y - dy * k) == key; ++k) ++run;
+        if (run >= 3) return true;
+      }
+      return false;
+    };
+    return through(ax, ay) || through(bx, by);
+  }
+
+  std::string Describe(const char* what, int32_t x, int32_t y) const {
+    std::ostringstream out;
+    out << what << " (" << x << ", " << y << ")\n" << Picture();
+    return out.str();
+  }
+};
+
+}  // namespace Harrowind::TQV::MatchThree
