@@ -1,0 +1,58 @@
+#include "backend/AccountServiceRegistration.h"
+
+#include <memory>
+#include <vector>
+
+#include "backend/offline/LocalFileAccountService.h"
+#include "backend/offline/StoreCatalogSeam.h"
+#include "platform/engine/Debug.h"
+#include "platform/vendors/CrashReporter.h"
+#include "session/account/AccountService.h"
+#include "session/hub/GameData.h"
+#include "tuning/store/TuningData.h"
+
+namespace TQV::PlayFabService {
+
+void RegisterAccountServices() {
+  AccountService::SetFactory(AccountService::AccountServiceType::Offline,
+                             [] { return std::make_unique<Harrowind::LocalFileService::LocalFileAccountService>(); });
+
+  AccountService::Hooks hooks;
+  hooks.logSpendCredits = [](int32_t amount, const std::string& itemName, const std::string& currencyCode) {
+    Engine::Debug::Log("Log_SpendCredits " + std::to_string(amount) + " " + itemName + " " + currencyCode);
+  };
+  hooks.removeInventoryItem = [](const std::string& instanceId) -> std::function<void()> {
+    GameData* game = GameData::Instance();
+    std::shared_ptr<PlayerData> player = game ? game->GetPlayerData() : nullptr;
+    if (!player) return {};
+    std::vector<InventoryItem> removed;
+    for (const auto& item : player->UserInventory.Items)
+      if (item.InstanceId == instanceId) removed.push_back(item);
+    player->UserInventory.RemoveInventoryItemByInstanceId(instanceId);
+    return [weak = std::weak_ptr<PlayerData>(player), removed] {
+      if (auto alive = weak.lock())
+        for (const auto& item : removed) alive->UserInventory.AddItem(item);
+    };
+  };
+  AccountService::SetHooks(std::move(hooks));
+
+  // The store's other hooks belong to parts not built yet; they join this set when they land.
+  Harrowind::TQV::TuningData::Hooks tuningHooks;
+  tuningHooks.isOfflineAccount = [] {
+    const AccountService* account = AccountService::InstanceOrNull();
+    return account && account->ServiceType == AccountService::AccountServiceType::Offline;
+  };
+  tuningHooks.setDefaultRequestParameter = [](const std::string& key, const std::string& value) {
+    AccountService* account = AccountService::InstanceOrNull();
+    if (account && account->Implementation()) account->SetDefaultRequestParameter(key, value);
+  };
+  tuningHooks.reportException = [](const std::exception& e) { Vendors::CrashReporter::LogException(e.what()); };
+  // The store fills the seam; it stands above this floor.
+  tuningHooks.loadLocalCatalog = [](const std::string& catalogVersion, bool isForce) {
+    const auto& load = Harrowind::LocalFileService::StoreCatalogSeam::Current().loadLocalCatalogs;
+    if (load) load(catalogVersion, isForce);
+  };
+  Harrowind::TQV::TuningData::SetHooks(std::move(tuningHooks));
+}
+
+}  // namespace TQV::PlayFabService

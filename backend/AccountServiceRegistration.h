@@ -1,0 +1,9 @@
+#pragma once
+// What the application registers for the account at start-up: the factory of the offline account
+// (the online one joins when it is built), the facade's hooks into the session's inventory and
+// the spend analytics, and the tuning store's hooks into the account.
+namespace TQV::PlayFabService {
+
+void RegisterAccountServices();
+
+}  // namespace TQV::PlayFabService

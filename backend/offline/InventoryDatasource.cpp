@@ -1,0 +1,118 @@
+#include "backend/offline/InventoryDatasource.h"
+
+#include <algorithm>
+
+#include "backend/offline/StoreCatalogSeam.h"
+#include "foundation/data/TimestampHelper.h"
+#include "platform/playfab/ClientModels.h"
+#include "platform/system/Guid.h"
+#include "session/player/PlayerData.h"
+#include "session/player/UserInventory.h"
+#include "tuning/tables/BoosterList.h"
+
+namespace Harrowind::LocalFileService {
+
+using PlayFab::ClientModels::CatalogItem;
+using PlayFab::ClientModels::CatalogItemBundleInfo;
+
+const CatalogItem* InventoryDatasource::GetCatalogItem(const std::string& itemId) {
+  const auto& lookup = StoreCatalogSeam::Current().getCatalogItem;
+  return lookup ? lookup(itemId) : nullptr;
+}
+
+std::vector<InventoryItem> InventoryDatasource::GrantItemsToUser(const std::vector<std::string>& catalogItemIds,
+                                                                 UserInventory& inventory, PlayerData* player) {
+  std::vector<InventoryItem> granted;
+  for (const auto& id : catalogItemIds) {
+    const CatalogItem* item = GetCatalogItem(id);
+    if (!item) continue;
+    if (item->Bundle) {
+      for (auto& g : GrantBundleToUser(*item->Bundle, inventory, player)) granted.push_back(std::move(g));
+    } else if (auto g = GrantItemToUser(*item, inventory)) {
+      granted.push_back(std::move(*g));
+    }
+  }
+  return granted;
+}
+
+std::vector<InventoryItem> InventoryDatasource::GrantBundleToUser(const CatalogItemBundleInfo& bundle, UserInventory& inventory,
+                                                                  PlayerData* player) {
+  std::vector<InventoryItem> granted;
+  for (const auto& id : bundle.BundledItems) {
+    const CatalogItem* item = GetCatalogItem(id);
+    if (!item) continue;
+    if (auto g = GrantItemToUser(*item, inventory)) granted.push_back(std::move(*g));
+  }
+  if (player) {
+    for (const auto& [code, amount] : bundle.BundledVirtualCurrencies)
+      if (player->Currencies.count(code)) player->AddCurrency(code, static_cast<int32_t>(amount));
+  }
+  return granted;
+}
+
+std::optional<InventoryItem> InventoryDatasource::GrantItemToUser(const CatalogItem& item, UserInventory& inventory) {
+  if (!item.Consumable) return std::nullopt;
+  const auto& consumable = *item.Consumable;
+  std::optional<InventoryItem> made;
+
+  if (consumable.UsagePeriod && *consumable.UsagePeriod > 0) {
+    const int64_t period = *consumable.UsagePeriod;
+    int64_t expiry = TimestampHelper::GetTimestamp(System::DateTime::UtcNow()) + period;
+    if (item.IsStackable && !consumable.UsagePeriodGroup.empty()) {
+      // One group ends together: one period after the latest end of any of its items.
+      const auto group = GetItemsWithUsagePeriodGroup(consumable.UsagePeriodGroup, inventory);
+      for (const InventoryItem* held : group)
+        if (held->Expiration) expiry = std::max(expiry, *held->Expiration + period);
+      for (InventoryItem* held : group) held->Expiration = expiry;
+    }
+    made.emplace();
+    made->Expiration = expiry;
+  }
+
+  if (consumable.UsageCount && *consumable.UsageCount > 0) {
+    const auto uses = static_cast<int32_t>(*consumable.UsageCount);
+    if (InventoryItem* held = inventory.GetItemOfClass(item.ItemClass, InventoryItem::UsageType::Count)) {
+      held->RemainingUses = held->RemainingUses.value_or(0) + uses;
+      return *held;
+    }
+    made.emplace();
+    made->RemainingUses = uses;
+  }
+
+  if (!made) return std::nullopt;
+  made->ItemClass = item.ItemClass;
+  made->InstanceId = System::Guid::NewGuid().ToString("D");
+  made->ItemId = item.ItemId;
+  inventory.AddItem(*made);
+  return made;
+}
+
+std::vector<InventoryItem*> InventoryDatasource::GetItemsWithUsagePeriodGroup(const std::string& group, UserInventory& inventory) {
+  std::vector<InventoryItem*> found;
+  for (auto& held : inventory.Items) {
+    const CatalogItem* item = GetCatalogItem(held.ItemId);
+    if (item && item->Consumable && item->Consumable->UsagePeriodGroup == group) found.push_back(&held);
+  }
+  return found;
+}
+
+std::optional<std::vector<std::string>> InventoryDatasource::UnlockBoosters(const Harrowind::TQV::BoosterList& boosters,
+                                                                            int32_t level, PlayerData* player) {
+  std::vector<const Harrowind::TQV::BoosterList::Data*> qualifying;
+  for (const auto& [type, row] : boosters.Items)
+    if (row.UnlockLevel == level + 1) qualifying.push_back(&row);
+  if (qualifying.empty()) return std::nullopt;
+
+  std::vector<std::string> scratch;
+  std::vector<std::string>& unlocked = player ? player->UserInventory.ItemsUnlocked : scratch;
+  std::vector<std::string> rewards;
+  for (const auto* row : qualifying) {
+    if (std::find(unlocked.begin(), unlocked.end(), row->ItemClass) != unlocked.end()) continue;
+    if (!row->UnlockRewardItemId.empty()) rewards.push_back(row->UnlockRewardItemId);
+    unlocked.push_back(row->ItemClass);
+  }
+  if (!rewards.empty() && player) GrantItemsToUser(rewards, player->UserInventory, player);
+  return unlocked;
+}
+
+}  // namespace Harrowind::LocalFileService

@@ -1,0 +1,208 @@
+#pragma once
+// The offline account: answers every account call at once, inside the call, from a local account
+// whose id and creation date stand in the stored settings and whose data stand in the encrypted
+// "userdata.dat". The live balances and items are the session's player data; Save copies them
+// into the file. Members the offline account does not offer throw NotImplementedException.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/offline/LocalSaveData.h"
+#include "session/account/IAccountService.h"
+
+class InventoryItem;
+
+namespace Harrowind::LocalFileService {
+
+class LocalFileAccountService : public IAccountService {
+ public:
+  static constexpr const char* Prefs_AccountId = "Offline_AccountId";
+  static constexpr const char* Prefs_AccountCreateDate = "Offline_AccountCreated";
+
+  // Published at every successful offline login.
+  struct LoginSuccessEvent {
+    bool newlyCreated = false;
+  };
+
+  LocalFileAccountService() = default;
+
+  // --- profile and session state
+  std::string displayName() const override { return {}; }
+  void SetDisplayName(const std::string&) override {}
+  std::string avatarID() const override { return {}; }
+  void SetAvatarID(const std::string&) override {}
+  std::string countryName() const override { return {}; }
+  void SetCountryName(const std::string&) override {}
+  System::DateTime playerFirstLoginTime() const override { return _playerCreatedTime; }
+  System::DateTime playerCreatedTime() const override { return System::DateTime::UtcNow(); }
+  std::optional<System::DateTime> playerLastLoginTime() const override { return _playerLastLoginTime; }
+  const PlayFab::ClientModels::PlayerProfileModel* GetCurrentPlayerProfile() const override { return nullptr; }
+  std::string UserId() const override { return _userID; }
+  std::string SavedUserId() const override { return "LocalSave"; }
+  std::string PlayFabTitleId() const override { return "NOPLAYFAB"; }
+  std::string PlayerCountryCode() const override { return "NOCOUNTRY"; }
+  float LoginTimeStamp() const override { return _loginTimeStamp; }
+  System::DateTime GetLoginServerTime() const override { return _playerCurrLoginTime; }
+  std::string SessionTicket() const override { return {}; }
+  const ::TQV::PlayFabService::TreatmentAssignment& treatmentAssignment() const override { return _treatmentAssignment; }
+  bool DuplicateLoginDetected() const override { return _duplicateLoginDetected; }
+  void SetDuplicateLoginDetected(bool value) override { _duplicateLoginDetected = value; }
+  bool PendingAccountDeletion() const override { return false; }
+  std::string PlayFabMasterAccountId() const override { return {}; }
+  std::string AccountSettingsDisplay() const override { return {}; }
+  Rx::ReactiveProperty<std::optional<System::DateTime>>& TokenExpiration() override { return _tokenExpiration; }
+  Rx::ReactiveProperty<bool>& IsLoggedIn() override { return _isLoggedIn; }
+  Rx::ReactiveProperty<bool>& HasSocialConnection() override { return _hasSocialConnection; }
+  bool AllowRequestQueue() const override { return false; }
+  void SetAllowRequestQueue(bool) override {}
+
+  // --- what the offline account answers itself
+  void Save() override;
+  void SetDefaultRequestParameter(const std::string&, const System::Json&) override {}
+  void Login(std::function<void(const PlayFab::ClientModels::LoginResult&)> onResponse) override;
+  void CheckIOSDeviceChange(std::function<void(bool)>) override {}
+  void GetUserData(const std::vector<std::string>& Keys, Callback<PlayFab::ClientModels::GetUserDataResult> onResponse) override;
+  void UpdateUserData(const ::TQV::PlayFabService::UpdateUserDataRequestArgs& requestArgs,
+                      Callback<PlayFab::ClientModels::UpdateUserDataResult> onResponse) override;
+  void GetUserReadOnlyData(const std::vector<std::string>& keys,
+                           Callback<PlayFab::ClientModels::GetUserDataResult> onResponse) override;
+  void GetUserInventory(Callback<PlayFab::ClientModels::GetUserInventoryResult> onResponse) override;
+  void PurchaseItem(const ::TQV::PlayFabService::PurchaseItemRequestArgs& requestArgs,
+                    Callback<PlayFab::ClientModels::PurchaseItemResult> onResponse) override;
+  void ConsumeItem(const ::TQV::PlayFabService::ConsumeItemRequestArgs& requestArgs,
+                   Callback<PlayFab::ClientModels::ConsumeItemResult> onResponse) override;
+
+  // --- outside the interface
+  void UpdateUserReadOnlyData(const ::TQV::PlayFabService::UpdateUserDataRequestArgs& requestArgs,
+                              Callback<PlayFab::ClientModels::UpdateUserDataResult> onResponse = {});
+  PlayFab::ClientModels::GetUserDataResult GetUserData(const std::vector<std::string>& keys) const;
+  PlayFab::ClientModels::GetUserDataResult GetUserReadOnlyData(const std::vector<std::string>& keys) const;
+  bool Load();
+  void WriteToDisk();
+  void SaveNewUser() { WriteToDisk(); }
+  static std::map<std::string, PlayFab::ClientModels::UserDataRecord> CreatePlayFabUserData(
+      const std::map<std::string, UserDataRecord>& data);
+  static std::vector<PlayFab::ClientModels::ItemInstance> CreateItemInstances(const std::vector<InventoryItem>& items);
+  static PlayFab::ClientModels::ItemInstance CreateFromInventoryItem(const InventoryItem& item);
+  void DeletePlayer(FlagCallback onResponse = {});
+  // Debug answers mirroring the backend's cheat functions; nothing in the game calls them.
+  void CheatSetCurrency(int32_t amount, const std::string& currencyCode,
+                        Callback<::TQV::PlayFabService::Api::Models::CheatSetCurrencyResult> onResponse = {});
+  void CheatBuyIAPItem(const std::string& storeProductId, const std::string& catalogVersion,
+                       Callback<::TQV::PlayFabService::Api::Models::CheatBuyIAPItemResult> onResponse = {});
+  // A stamp above 999 ms stores the offset from now; any other clears the sales-time keys.
+  void CheatQASalesTime(int64_t timestampMs,
+                        Callback<::TQV::PlayFabService::Api::Models::CheatQASalesTimeResult> onResponse = {});
+  const SaveData& saveData() const { return _saveData; }
+
+  // Grants one catalogue item (or bundle) into the session player's inventory by the offline
+  // grant rules; the items made or extended.
+  std::vector<InventoryItem> GrantItemsToUser(const std::string& itemId);
+
+  // --- members the offline account does not offer (they throw)
+  void RefreshLogin(Callback<PlayFab::ClientModels::LoginResult> onResponse) override;
+  void Login(const std::vector<std::string>& titleKeys, Callback<PlayFab::ClientModels::LoginResult> onResponse) override;
+  void CheckDuplicateLogin(bool initialLogin, std::optional<System::DateTime> expiration, FlagCallback onResponse) override;
+  void LinkFacebook(const std::string& accessToken, FlagCallback onResponse) override;
+  void LinkGooglePlayService(const std::string& serverAuthCode, FlagCallback onResponse) override;
+  void LinkAppleAccount(const std::string& idToken, FlagCallback onResponse) override;
+  void ForceLinkGooglePlayService(const std::string& serverAuthCode, bool status, FlagCallback onResponse) override;
+  void ResetSession() override;
+  void GetTitleData(const ::TQV::PlayFabService::GetTitleDataRequestArgs& request,
+                    Callback<PlayFab::ClientModels::GetTitleDataResult> onResponse) override;
+  void GetCatalogItems(
+      const ::TQV::PlayFabService::GetCatalogItemsRequestArgs& requestArgs,
+      std::function<void(const std::string&,
+                         const ::TQV::PlayFabService::PlayFabServiceResponse<PlayFab::ClientModels::GetCatalogItemsResult>&)>
+          onResponse) override;
+  void GetPlayerSegment(const ::TQV::PlayFabService::Api::Models::GetPlayerSegmentRequest& request,
+                        Callback<::TQV::PlayFabService::Api::Models::GetPlayerSegmentResult> onResponse) override;
+  void GetStatisticsValue(const std::vector<std::string>& StatisticsID) override;
+  void GetLeaderBoard_EGL(const std::string& leaderboardId, std::optional<int32_t> version,
+                          std::function<void(const LeaderboardResponse&, const std::string&)> onResponse) override;
+  void GetClashofLeaderboard(const std::string& statisticName,
+                             std::function<void(const LeaderboardResponse&, const std::string&)> callback) override;
+  void GetPlayerAround(
+      std::function<void(const PlayFab::ClientModels::GetLeaderboardAroundPlayerResult&, const std::string&)> callback,
+      const std::string& id) override;
+  void GetFriendsPlayerAround(
+      std::function<void(const PlayFab::ClientModels::GetFriendLeaderboardAroundPlayerResult&, const std::string&)> callback,
+      const std::string& stateName) override;
+  void GetPreviousVovodevUdarudLeaderboard(const std::string& leaderboardId, int32_t version,
+                                           std::function<void(const LeaderboardResponse&, const std::string&)> onResponse) override;
+  void GetCountryLeaderboard(
+      std::function<void(const PlayFab::ClientModels::GetLeaderboardResult&, const std::string&)> callback) override;
+  void GetFriendLeaderboard(
+      std::function<void(const PlayFab::ClientModels::GetLeaderboardResult&, const std::string&)> callback) override;
+  void UpdateLeaderboardStatus(const ::TQV::PlayFabService::Api::Models::UpdateLeaderboardStatusRequest& request,
+                               Callback<::TQV::PlayFabService::Api::Models::UpdateLeaderboardStatusResult> onResponse) override;
+  void UnlockItemContainer(const ::TQV::PlayFabService::UnlockContainerInstanceRequestArgs& request,
+                           Callback<PlayFab::ClientModels::UnlockContainerItemResult> onResponse) override;
+  void GetWatchAdReward(const ::TQV::PlayFabService::Api::Models::WatchAdRewardRequest& request, FlagCallback onResponse) override;
+  void GrantReward(const ::TQV::PlayFabService::Api::Models::GrantRewardRequest& request,
+                   Callback<::TQV::PlayFabService::Api::Models::GrantRewardResult> onResponse) override;
+  void ClaimSupportItems(const ::TQV::PlayFabService::Api::Models::ClaimSupportItemsRequest& request,
+                         Callback<::TQV::PlayFabService::Api::Models::ClaimSupportItemsResult> onResponse) override;
+  void LogCindralEvent(const std::string& allevents, const std::string& endPoint, const std::string& gameeventId,
+                       Callback<::TQV::PlayFabService::Api::Models::CindralEventAPIResult> onResponse) override;
+  void PopupRetryLostConnection(const ::TQV::PlayFabService::PlayFabServiceError& error, Action requestRetry) override;
+  void PopupUnrecoverableServerError(const ::TQV::PlayFabService::PlayFabServiceError& error, Action onFail,
+                                     const std::string& message) override;
+
+  // --- the cloud functions, answered at once from the local account (LocalFileAccountServiceAnswers.cpp)
+  void LevelComplete(const ::TQV::PlayFabService::Api::Models::LevelCompleteRequest& request,
+                     Callback<::TQV::PlayFabService::Api::Models::LevelCompleteResult> onResponse) override;
+  void LevelStart(const ::TQV::PlayFabService::Api::Models::LevelStartRequest& request,
+                  Callback<::TQV::PlayFabService::Api::Models::LevelStartResult> onResponse) override;
+  void PostLogin(const ::TQV::PlayFabService::Api::Models::PostLoginRequest& request,
+                 Callback<::TQV::PlayFabService::Api::Models::PostLoginResult> onResponse) override;
+  void ClaimEventRewards(const ::TQV::PlayFabService::Api::Models::ClaimEventRewardRequest& request,
+                         Callback<::TQV::PlayFabService::Api::Models::ClaimEventRewardResult> onResponse) override;
+  void ClaimWelcomeBackRewards(const ::TQV::PlayFabService::Api::Models::ClaimWelcomeBackRewardsRequest& request,
+                               FlagCallback onResponse) override;
+  void ClaimSurveyRewards(const ::TQV::PlayFabService::Api::Models::ClaimSurveyRewardRequest& request,
+                          FlagCallback onResponse) override;
+  void ClaimMiniGameRewards(const ::TQV::PlayFabService::Api::Models::ClaimMiniGameRewardRequest& request,
+                            FlagCallback onResponse) override;
+  void ClaimDailyRewards(const ::TQV::PlayFabService::Api::Models::ClaimDailyRewardsRequest& request,
+                         FlagCallback onResponse) override;
+  void ClaimCollectiblesCompleteReward(
+      const ::TQV::PlayFabService::Api::Models::ClaimCollectiblesCompleteRewardRequest& request,
+      Callback<::TQV::PlayFabService::Api::Models::ClaimCollectibleCompleteResult> onResponse) override;
+  void RefillLives(int32_t cost, const std::string& currencyCode,
+                   Callback<::TQV::PlayFabService::Api::Models::RefillLivesResult> onResponse) override;
+  void AddLives(int32_t amount, Callback<::TQV::PlayFabService::Api::Models::AddLivesResult> onResponse) override;
+  void PurchaseExtraMoves(int32_t purchaseCount, int32_t cost, const std::string& currencyCode,
+                          Callback<::TQV::PlayFabService::Api::Models::PurchaseExtraMovesResult> onResponse) override;
+  void SaveHabitatProgress(const ::TQV::PlayFabService::Api::Models::SaveHabitatProgressRequest& request,
+                           FlagCallback onResponse) override;
+  void SpendCurrency(int32_t amount, const std::string& currencyCode,
+                     Callback<::TQV::PlayFabService::Api::Models::SpendCurrencyResult> onResponse) override;
+  void ClearBadges(const ::TQV::PlayFabService::Api::Models::ClearBadgesRequest& request,
+                   Callback<::TQV::PlayFabService::Api::Models::ClearBadgesResult> onResponse) override;
+  void GrantCollectibleReward(const ::TQV::PlayFabService::Api::Models::GrantCollectibleRewardRequest& request,
+                              Callback<::TQV::PlayFabService::Api::Models::GrantCollectibleRewardResult> onResponse) override;
+  void CheatAddCurrency(const ::TQV::PlayFabService::Api::Models::CheatAddCurrencyRequest& request,
+                        Callback<::TQV::PlayFabService::Api::Models::CheatAddCurrencyResult> onResponse) override;
+
+ private:
+  bool MakeNewAccount();
+  void ReadStoredAccount();
+  static PlayFab::ClientModels::GetUserDataResult GetUserDataCommon(const std::vector<std::string>& keys, const UserData& data);
+  static void UpdateUserDataCommon(UserData& data, const ::TQV::PlayFabService::UpdateUserDataRequestArgs* args);
+
+  System::DateTime _playerCreatedTime;
+  std::optional<System::DateTime> _playerLastLoginTime;
+  System::DateTime _playerCurrLoginTime;
+  float _loginTimeStamp = 0;
+  std::string _userID;
+  Rx::ReactiveProperty<std::optional<System::DateTime>> _tokenExpiration{std::nullopt};
+  Rx::ReactiveProperty<bool> _isLoggedIn{false};
+  Rx::ReactiveProperty<bool> _hasSocialConnection{false};
+  SaveData _saveData;
+  ::TQV::PlayFabService::TreatmentAssignment _treatmentAssignment;
+  bool _duplicateLoginDetected = false;
+};
+
+}  // namespace Harrowind::LocalFileService

@@ -1,0 +1,355 @@
+// The offline answers to the cloud functions: each reads its request, changes the session's player
+// state and the account's data directly, and answers success at once. Those whose caller applies
+// the answer to the player state (and the level result, whose caller saves in its callback)
+// answer first and save after; the others save first.
+#include <algorithm>
+
+#include "backend/offline/InventoryDatasource.h"
+#include "backend/offline/LocalFileAccountService.h"
+#include "backend/offline/OfflineAnswer.h"
+#include "backend/offline/RewardsDatasource.h"
+#include "foundation/data/DateUtils.h"
+#include "platform/system/Exceptions.h"
+#include "platform/system/RecordJson.h"
+#include "session/hub/GameData.h"
+#include "session/hub/NotificationBadgeData.h"
+#include "session/player/LevelInfo.h"
+#include "session/player/PlayerData.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/BoosterList.h"
+#include "tuning/tables/ExtraMoves.h"
+#include "tuning/tables/HabitatServerData.h"
+#include "tuning/tables/LevelList.h"
+#include "tuning/tables/StoreProductLists.h"
+#include "tuning/tables/TitleConstants.h"
+
+namespace Harrowind::LocalFileService {
+
+using namespace PlayFab::ClientModels;
+using namespace ::TQV::PlayFabService;
+using namespace ::TQV::PlayFabService::Api::Models;
+using Harrowind::TQV::TuningData;
+
+namespace {
+
+LevelInfo* SessionLevels() {
+  GameData* game = GameData::Instance();
+  return game ? game->GetLevelInfo().get() : nullptr;
+}
+
+ModifyUserVirtualCurrencyResult CurrencyEntry(const std::string& code, int32_t balance, int32_t change) {
+  ModifyUserVirtualCurrencyResult entry;
+  entry.VirtualCurrency = code;
+  entry.Balance = balance;
+  entry.BalanceChange = change;
+  return entry;
+}
+
+int32_t Balance(const PlayerData& player, const std::string& code) {
+  const auto it = player.Currencies.find(code);
+  return it == player.Currencies.end() ? 0 : it->second.Value();
+}
+
+// Grants catalogue items into the session player's inventory; nothing without a player.
+void GrantToPlayer(const std::vector<std::string>& ids) {
+  if (ids.empty()) return;
+  if (PlayerData* player = SessionPlayer()) InventoryDatasource().GrantItemsToUser(ids, player->UserInventory, player);
+}
+
+}  // namespace
+
+std::vector<InventoryItem> LocalFileAccountService::GrantItemsToUser(const std::string& itemId) {
+  PlayerData* player = SessionPlayer();
+  if (!player) return {};
+  return InventoryDatasource().GrantItemsToUser({itemId}, player->UserInventory, player);
+}
+
+void LocalFileAccountService::LevelStart(const LevelStartRequest&, Callback<LevelStartResult> onResponse) {
+  Succeed(onResponse, LevelStartResult{});
+}
+
+void LocalFileAccountService::PostLogin(const PostLoginRequest&, Callback<PostLoginResult> onResponse) {
+  Succeed(onResponse, PostLoginResult{});
+}
+
+void LocalFileAccountService::LevelComplete(const LevelCompleteRequest& request, Callback<LevelCompleteResult> onResponse) {
+  int32_t level = request.Level;
+  UpdateUserDataRequestArgs changes;
+  auto& data = changes.PlayFabRequest.Data;
+  PlayerData* player = SessionPlayer();
+
+  if (request.LevelType == LevelCompleteRequest::LevelType_Progression) {
+    if (const auto list = TuningData::Instance().Get<Harrowind::TQV::LevelList>()) {
+      const auto n = static_cast<int32_t>(list->episodes.size());
+      if (n >= 1) level = std::clamp(level, 1, n);
+    }
+    if (LevelInfo* levels = SessionLevels()) {
+      auto& record = levels->levels[request.LevelName];
+      record.NumTimesPlayed += 1;
+      if (request.LevelCompleted) record.NumTimesComplete += 1;
+      data[LevelInfo::DataKey_LevelProgress] = System::ToJsonText(levels->levels);
+    }
+    // Only a won level earns its star.
+    if (request.LevelCompleted && player) player->AddStars(PlayerData::CURRENCY_ST, 1);
+    data["LevelNumberPlayed"] = std::to_string(level);
+    if (request.LevelCompleted) {
+      data["LevelNumberCompleted"] = std::to_string(level);
+      if (const auto boosters = TuningData::Instance().Get<Harrowind::TQV::BoosterList>()) {
+        if (auto unlocked = InventoryDatasource().UnlockBoosters(*boosters, level, player))
+          data["ItemsUnlocked"] = System::ToJsonText(*unlocked);
+      }
+    }
+  }
+  if (player) player->AddCurrency(PlayerData::CURRENCY_CO, request.CoinsEarned);
+  UpdateUserDataCommon(_saveData.userData, &changes);
+  // The caller saves in its callback and must see the new counts there.
+  Succeed(onResponse, LevelCompleteResult{});
+  Save();
+}
+
+void LocalFileAccountService::ClaimEventRewards(const ClaimEventRewardRequest& request,
+                                                Callback<ClaimEventRewardResult> onResponse) {
+  if (!request.RewardKey.empty() && !request.RewardIndices.empty()) {
+    std::vector<std::string> ids;
+    for (const auto& item : RewardsDatasource().GetEventRewards(request.RewardKey, request.RewardIndices))
+      if (item.RewardId && !item.RewardId->empty()) ids.push_back(*item.RewardId);
+    GrantToPlayer(ids);
+  }
+  Save();
+  Succeed(onResponse, ClaimEventRewardResult{});
+}
+
+// The welcome-back and daily-login tables are not part of the tuning yet: their claims find no
+// reward row and grant nothing.
+void LocalFileAccountService::ClaimWelcomeBackRewards(const ClaimWelcomeBackRewardsRequest&, FlagCallback onResponse) {
+  Save();
+  Succeed<bool>(onResponse, true);
+}
+
+void LocalFileAccountService::ClaimDailyRewards(const ClaimDailyRewardsRequest&, FlagCallback onResponse) {
+  Save();
+  Succeed<bool>(onResponse, true);
+}
+
+void LocalFileAccountService::ClaimSurveyRewards(const ClaimSurveyRewardRequest& request, FlagCallback onResponse) {
+  if (!request.RewardId.empty()) GrantToPlayer({request.RewardId});
+  Save();
+  Succeed<bool>(onResponse, true);
+}
+
+void LocalFileAccountService::ClaimMiniGameRewards(const ClaimMiniGameRewardRequest& request, FlagCallback onResponse) {
+  if (!request.RewardId.empty()) GrantToPlayer({request.RewardId});
+  Save();
+  Succeed<bool>(onResponse, true);
+}
+
+// Without a collectibles table the collectible answers grant nothing.
+void LocalFileAccountService::ClaimCollectiblesCompleteReward(const ClaimCollectiblesCompleteRewardRequest&,
+                                                              Callback<ClaimCollectibleCompleteResult> onResponse) {
+  Save();
+  Succeed(onResponse, ClaimCollectibleCompleteResult{});
+}
+
+void LocalFileAccountService::GrantCollectibleReward(const GrantCollectibleRewardRequest&,
+                                                     Callback<GrantCollectibleRewardResult> onResponse) {
+  Save();
+  Succeed(onResponse, GrantCollectibleRewardResult{});
+}
+
+void LocalFileAccountService::RefillLives(int32_t, const std::string&, Callback<RefillLivesResult> onResponse) {
+  RefillLivesResult result;
+  if (PlayerData* player = SessionPlayer()) {
+    int32_t cost = 0;
+    std::string code = PlayerData::CURRENCY_CO;
+    if (const auto constants = TuningData::Instance().Get<Harrowind::TQV::TitleConstants>()) {
+      cost = constants->HeartRefillCost;
+      code = constants->HeartRefillCurrency;
+    }
+    // A player short of the price pays what they have, never going below 0.
+    player->SubtractCurrency(code, std::max(0, std::min(Balance(*player, code), cost)));
+    player->RefillLives();
+    Save();
+    const int32_t lives = Balance(*player, PlayerData::CURRENCY_HE);
+    result.Currencies[PlayerData::CURRENCY_HE] = CurrencyEntry(PlayerData::CURRENCY_HE, lives, lives);
+  } else {
+    Save();
+  }
+  Succeed(onResponse, std::move(result));
+}
+
+void LocalFileAccountService::AddLives(int32_t amount, Callback<AddLivesResult> onResponse) {
+  AddLivesResult result;
+  PlayerData* player = SessionPlayer();
+  if (player && amount >= 1) {
+    const auto it = player->Currencies.find(PlayerData::CURRENCY_HE);
+    if (it != player->Currencies.end()) {
+      const int32_t value = it->second.Value();
+      const int32_t max = it->second.RechargeMax;
+      if (value + amount > max) amount = max - value;
+      if (max >= 1 && amount >= 1 && value + amount <= max) {
+        player->AddCurrency(PlayerData::CURRENCY_HE, amount);
+        result.Currencies[PlayerData::CURRENCY_HE] =
+            CurrencyEntry(PlayerData::CURRENCY_HE, Balance(*player, PlayerData::CURRENCY_HE), amount);
+      }
+    }
+  }
+  Save();
+  Succeed(onResponse, std::move(result));
+}
+
+void LocalFileAccountService::PurchaseExtraMoves(int32_t purchaseCount, int32_t, const std::string&,
+                                                 Callback<PurchaseExtraMovesResult> onResponse) {
+  const auto table = TuningData::Instance().Get<Harrowind::TQV::ExtraMoves>();
+  if (!table || table->Moves.empty()) throw System::InvalidOperationException("the extra-moves table has no rows");
+  const auto rows = static_cast<int32_t>(table->Moves.size());
+  const int32_t count = std::max(purchaseCount, 1);
+  const int32_t price = table->Moves[static_cast<size_t>(std::min(count, rows) - 1)].Cost;
+  PurchaseExtraMovesResult result;
+  if (price > 0) {
+    const PlayerData* player = SessionPlayer();
+    const int32_t coins = player ? Balance(*player, PlayerData::CURRENCY_CO) : 0;
+    result.Currencies[PlayerData::CURRENCY_CO] = CurrencyEntry(PlayerData::CURRENCY_CO, coins - price, -price);
+  }
+  // The caller takes the coins in its callback; saving after keeps them taken in the file.
+  Succeed(onResponse, std::move(result));
+  Save();
+}
+
+void LocalFileAccountService::SpendCurrency(int32_t amount, const std::string& currencyCode,
+                                            Callback<SpendCurrencyResult> onResponse) {
+  SpendCurrencyResult result;
+  const PlayerData* player = SessionPlayer();
+  if (player && amount > 0 && !currencyCode.empty() && player->Currencies.count(currencyCode)) {
+    const int32_t balance = Balance(*player, currencyCode);
+    if (balance - amount < 0) amount = balance;
+    if (amount > 0) result.Currencies[currencyCode] = CurrencyEntry(currencyCode, balance - amount, -amount);
+  }
+  Succeed(onResponse, std::move(result));
+  Save();
+}
+
+void LocalFileAccountService::CheatAddCurrency(const CheatAddCurrencyRequest& request,
+                                               Callback<CheatAddCurrencyResult> onResponse) {
+  CheatAddCurrencyResult result;
+  if (!request.CurrencyCode.empty() && request.Amount > 0) {
+    const PlayerData* player = SessionPlayer();
+    if (!player || !player->Currencies.count(request.CurrencyCode))
+      throw System::ArgumentException("no currency " + request.CurrencyCode);
+    result.Currencies[request.CurrencyCode] =
+        CurrencyEntry(request.CurrencyCode, Balance(*player, request.CurrencyCode), request.Amount);
+  }
+  Succeed(onResponse, std::move(result));
+  Save();
+}
+
+void LocalFileAccountService::SaveHabitatProgress(const SaveHabitatProgressRequest& request, FlagCallback onResponse) {
+  std::vector<std::string> stored;
+  const auto readOnly = GetUserReadOnlyData({"HabitatsCompleted"});
+  if (const auto it = readOnly.Data.find("HabitatsCompleted"); it != readOnly.Data.end() && !it->second.Value.empty())
+    stored = System::FromJsonText<std::vector<std::string>>(it->second.Value);
+
+  const System::Json& progress = request.Progress;
+  const auto member = [&](const char* key) -> const System::Json* {
+    if (!progress.is_object()) return nullptr;
+    const auto it = progress.find(key);
+    return it == progress.end() || it->is_null() ? nullptr : &*it;
+  };
+  UpdateUserDataRequestArgs changes;
+  auto& data = changes.PlayFabRequest.Data;
+  data["HabitatProgress"] = member("Habitats") ? member("Habitats")->dump() : "";
+  data["HabitatsCompleted"] = member("HabitatsCompleted") ? member("HabitatsCompleted")->dump() : "";
+  data["CurrentHabitat"] = member("CurrentHabitat") && member("CurrentHabitat")->is_string()
+                               ? member("CurrentHabitat")->get<std::string>()
+                               : "";
+  UpdateUserReadOnlyData(changes);
+
+  std::vector<std::string> completedNow;
+  if (const System::Json* completed = member("HabitatsCompleted"); completed && completed->is_array()) {
+    for (const auto& id : *completed) {
+      if (!id.is_string()) continue;
+      const auto text = id.get<std::string>();
+      if (std::find(stored.begin(), stored.end(), text) != stored.end()) continue;
+      if (std::find(completedNow.begin(), completedNow.end(), text) != completedNow.end()) continue;
+      completedNow.push_back(text);
+    }
+  }
+  std::vector<std::string> rewards;
+  if (const auto habitats = TuningData::Instance().Get<Harrowind::TQV::HabitatServerData>()) {
+    for (const auto& id : completedNow) {
+      const auto it = habitats->HabitatInfo.find(id);
+      if (it != habitats->HabitatInfo.end() && it->second.Reward && !it->second.Reward->empty())
+        rewards.push_back(*it->second.Reward);
+    }
+  }
+  if (!rewards.empty()) {
+    GrantToPlayer(rewards);
+    // The rewards are in the inventory only; a kill before the next write would lose them.
+    Save();
+  }
+  Succeed<bool>(onResponse, true);
+}
+
+void LocalFileAccountService::ClearBadges(const ClearBadgesRequest& request, Callback<ClearBadgesResult> onResponse) {
+  ClearBadgesResult result;
+  const auto stored = GetUserData(std::vector<std::string>{"Badges"});
+  const auto it = stored.Data.find("Badges");
+  if (it == stored.Data.end()) {
+    Save();
+    Succeed(onResponse, std::move(result));
+    return;
+  }
+  std::optional<NotificationBadgeData> badges = NotificationBadgeData::Create(it->second.Value);
+  // Clearing one collection's badges comes with the collectibles; other types change nothing.
+  if (request.Clear) badges.reset();
+
+  UpdateUserDataRequestArgs changes;
+  changes.PlayFabRequest.Data["Badges"] = badges ? System::ToJsonText(*badges) : "";
+  UpdateUserData(changes, {});
+  if (badges) result.Badges = System::ToJson(*badges);
+  Save();
+  Succeed(onResponse, std::move(result));
+}
+
+// --- debug answers
+
+void LocalFileAccountService::CheatSetCurrency(int32_t amount, const std::string& currencyCode,
+                                               Callback<CheatSetCurrencyResult> onResponse) {
+  CheatSetCurrencyResult result;
+  const PlayerData* player = SessionPlayer();
+  const int32_t current = player ? Balance(*player, currencyCode) : 0;
+  result.Currencies[currencyCode] = CurrencyEntry(currencyCode, amount, amount - current);
+  Succeed(onResponse, std::move(result));
+  Save();
+}
+
+void LocalFileAccountService::CheatBuyIAPItem(const std::string& storeProductId, const std::string&,
+                                              Callback<CheatBuyIAPItemResult> onResponse) {
+  if (!storeProductId.empty()) {
+    if (const auto list = TuningData::Instance().Get<Harrowind::TQV::IAPList>()) {
+      const bool sold = std::any_of(list->Items.begin(), list->Items.end(),
+                                    [&](const auto& row) { return row.StoreProductId == storeProductId; });
+      if (sold) {
+        GrantToPlayer({storeProductId});
+        Save();
+      }
+    }
+  }
+  Succeed(onResponse, CheatBuyIAPItemResult{});
+}
+
+void LocalFileAccountService::CheatQASalesTime(int64_t timestampMs, Callback<CheatQASalesTimeResult> onResponse) {
+  UpdateUserDataRequestArgs changes;
+  auto& data = changes.PlayFabRequest.Data;
+  if (timestampMs > 999) {
+    const auto offset = DateUtils::ToDateTime(timestampMs / 1000) - System::DateTime::UtcNow();
+    data["QASalesTimeOffsetMS"] = std::to_string(static_cast<int64_t>(offset.TotalMilliseconds()));
+  } else {
+    data["QASalesTimeOffsetMS"] = "";
+    data["PreviousLoginDate"] = "";
+  }
+  UpdateUserReadOnlyData(changes, [&](const PlayFabServiceResponse<UpdateUserDataResult>&) {
+    Succeed(onResponse, CheatQASalesTimeResult{});
+  });
+}
+
+}  // namespace Harrowind::LocalFileService

@@ -1,0 +1,431 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+
+#include "backend/offline/LocalFileAccountService.h"
+#include "backend/offline/SaveFile.h"
+#include "backend/offline/StoreCatalogSeam.h"
+#include "foundation/core/TestLogCapture.h"
+#include "foundation/data/TimestampHelper.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/playfab/ClientModels.h"
+#include "platform/system/Exceptions.h"
+#include "platform/system/RecordJson.h"
+#include "session/hub/GameData.h"
+#include "session/hub/SessionServices.h"
+#include "session/player/LevelInfo.h"
+#include "session/player/PlayerData.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/RewardList.h"
+
+namespace {
+
+using Harrowind::LocalFileService::LocalFileAccountService;
+using Harrowind::LocalFileService::SaveData;
+using Harrowind::LocalFileService::SaveFile;
+using Harrowind::LocalFileService::StoreCatalogSeam;
+using TQV::PlayFabService::PlayFabServiceResponse;
+namespace CM = PlayFab::ClientModels;
+namespace Models = TQV::PlayFabService::Api::Models;
+
+constexpr const char* kCurrencies =
+    R"([{"CurrencyCode": "HE", "InitialDeposit": 5, "RechargeMax": 5, "RechargeRate": 48},
+        {"CurrencyCode": "ST", "InitialDeposit": 0},
+        {"CurrencyCode": "CO", "InitialDeposit": 300}])";
+constexpr const char* kLevels =
+    R"([{"lvName": "Level0001"}, {"lvName": "Level0002"}, {"lvName": "Level0003"}])";
+// Completing level 2 unlocks both; the swap has no reward.
+constexpr const char* kBoosters =
+    R"([{"BoosterType": 4, "ItemClass": "HammerBooster", "UnlockLevel": 3, "UnlockRewardItemId": "BoosterUnlock_HammerBooster"},
+        {"BoosterType": 5, "ItemClass": "SwapBooster", "UnlockLevel": 3, "UnlockRewardItemId": ""}])";
+
+CM::CatalogItem Counted(const std::string& id, uint32_t uses) {
+  CM::CatalogItem item;
+  item.ItemId = item.ItemClass = id;
+  item.Consumable.emplace();
+  item.Consumable->UsageCount = uses;
+  return item;
+}
+
+class OfflineAnswers : public ::testing::Test {
+ protected:
+  OfflineAnswers() {
+    LoadTuning({});
+    catalog["HammerBooster"] = Counted("HammerBooster", 1);
+    catalog["Acorn"] = Counted("Acorn", 2);
+    CM::CatalogItem unlock;
+    unlock.ItemId = "BoosterUnlock_HammerBooster";
+    unlock.Bundle.emplace();
+    unlock.Bundle->BundledItems = {"HammerBooster", "HammerBooster", "HammerBooster"};
+    catalog[unlock.ItemId] = unlock;
+    StoreCatalogSeam seam;
+    seam.getCatalogItem = [this](const std::string& id) -> const CM::CatalogItem* {
+      const auto it = catalog.find(id);
+      return it == catalog.end() ? nullptr : &it->second;
+    };
+    StoreCatalogSeam::Set(std::move(seam));
+
+    game = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
+    game->playerData = std::make_shared<PlayerData>();
+    game->levelInfo = std::make_shared<LevelInfo>();
+    player().Currencies["CO"] = CurrencyData("CO", 300, 0, 0, int64_t{0});
+    player().Currencies["ST"] = CurrencyData("ST", 0, 0, 0, int64_t{0});
+    player().Currencies["HE"] = CurrencyData("HE", 3, 48, 5, int64_t{0});
+    service.Login([](const CM::LoginResult&) {});
+  }
+  ~OfflineAnswers() override {
+    StoreCatalogSeam::Set({});
+    SessionServices::Set({});
+    Harrowind::TQV::TuningData::Destroy();
+    TimestampHelper::ClearServerTime();
+  }
+
+  static void LoadTuning(std::map<std::string, std::string> extra) {
+    Harrowind::TQV::TitleDataMap map{{"VirtualCurrency", kCurrencies}, {"LevelList", kLevels}, {"BoosterList", kBoosters},
+                                     {"ExtraMoves", R"([{"Cost": 10}, {"Cost": 20}, {"Cost": 30}])"},
+                                     {"TitleConstants", R"({"HeartRefillCost": 100, "HeartRefillCurrency": "CO"})"},
+                                     {"HabitatData", R"({"hd": {"Glade": {"r": "Acorn"}, "Pond": {}}})"}};
+    for (auto& [key, text] : extra) map[key] = text;
+    Harrowind::TQV::TuningData::Destroy();
+    const auto result = Harrowind::TQV::TuningData::Instance().Load(map, false);
+    ASSERT_TRUE(result) << result.key << ": " << result.error;
+  }
+
+  PlayerData& player() { return *game->playerData; }
+  static SaveData Saved() { return System::FromJsonText<SaveData>(*SaveFile::Load()); }
+  std::map<std::string, std::string> UserData() const {
+    std::map<std::string, std::string> out;
+    for (const auto& [key, record] : service.saveData().userData.Data) out[key] = record.Value;
+    return out;
+  }
+
+  Models::LevelCompleteRequest Result(int32_t level, bool completed, int32_t coins = 0) {
+    Models::LevelCompleteRequest request;
+    request.Level = level;
+    request.LevelName = "Level000" + std::to_string(level);
+    request.LevelCompleted = completed;
+    request.CoinsEarned = coins;
+    return request;
+  }
+  void Complete(const Models::LevelCompleteRequest& request) { service.LevelComplete(request, nullptr); }
+
+  Engine::HeadlessRuntime runtime;
+  Harrowind::Utilities::Testing::TestLogCapture log;
+  std::map<std::string, CM::CatalogItem> catalog;
+  GameData* game = nullptr;
+  LocalFileAccountService service;
+};
+
+TEST_F(OfflineAnswers, LevelStartAndPostLoginAnswerSuccessAndChangeNothing) {
+  const auto before = UserData();
+  bool started = false, posted = false;
+  service.LevelStart({}, [&](const auto& r) { started = r.IsSuccess(); });
+  service.PostLogin({}, [&](const auto& r) { posted = r.IsSuccess(); });
+  EXPECT_TRUE(started);
+  EXPECT_TRUE(posted);
+  EXPECT_EQ(player().Lives(), 3);
+  EXPECT_EQ(UserData(), before);
+}
+
+TEST_F(OfflineAnswers, FailedProgressionLevelCountsAPlayOnly) {
+  Complete(Result(2, false, 25));
+  const auto& record = game->levelInfo->levels.at("Level0002");
+  EXPECT_EQ(record.NumTimesPlayed, 1);
+  EXPECT_EQ(record.NumTimesComplete, 0);
+  const auto data = UserData();
+  EXPECT_EQ(data.size(), 2u);
+  EXPECT_TRUE(data.count("LevelProgress"));
+  EXPECT_EQ(data.at("LevelNumberPlayed"), "2");
+  EXPECT_EQ(player().GetCurrencyValue("CO"), 325);
+  EXPECT_EQ(player().GetCurrencyValue("ST"), 0);  // a lost level earns no star
+  EXPECT_TRUE(player().UserInventory.Items.empty());
+  EXPECT_TRUE(player().UserInventory.ItemsUnlocked.empty());
+  EXPECT_EQ(Saved().VirtualCurrency.at("CO"), 325);
+}
+
+TEST_F(OfflineAnswers, CompletingALevelUnlocksTheNextLevelsBoostersOnce) {
+  Complete(Result(2, true, 10));
+  auto data = UserData();
+  EXPECT_EQ(data.at("LevelNumberCompleted"), "2");
+  EXPECT_EQ(data.at("ItemsUnlocked"), R"(["HammerBooster","SwapBooster"])");
+  EXPECT_EQ(game->levelInfo->levels.at("Level0002").NumTimesComplete, 1);
+  EXPECT_EQ(player().GetCurrencyValue("ST"), 1);
+  ASSERT_EQ(player().UserInventory.Items.size(), 1u);
+  EXPECT_EQ(player().UserInventory.Items[0].RemainingUses, 3);
+
+  Complete(Result(2, true));
+  EXPECT_EQ(player().UserInventory.Items[0].RemainingUses, 3);  // no second reward
+  EXPECT_EQ(player().UserInventory.ItemsUnlocked.size(), 2u);
+  EXPECT_EQ(game->levelInfo->levels.at("Level0002").NumTimesComplete, 2);
+  EXPECT_EQ(Saved().UserInventory.size(), 1u);
+}
+
+TEST_F(OfflineAnswers, ItemsUnlockedIsWrittenOnlyWhenABoosterQualifies) {
+  Complete(Result(1, true));
+  const auto data = UserData();
+  EXPECT_EQ(data.at("LevelNumberCompleted"), "1");
+  EXPECT_FALSE(data.count("ItemsUnlocked"));
+  EXPECT_TRUE(player().UserInventory.Items.empty());
+}
+
+TEST_F(OfflineAnswers, LevelNumbersAreClampedIntoTheLevelList) {
+  const std::vector<std::pair<int32_t, std::string>> cases{{0, "1"}, {-4, "1"}, {3, "3"}, {4, "3"}, {99, "3"}};
+  for (const auto& [level, stored] : cases) {
+    auto request = Result(1, false);
+    request.Level = level;
+    Complete(request);
+    EXPECT_EQ(UserData().at("LevelNumberPlayed"), stored) << level;
+  }
+}
+
+TEST_F(OfflineAnswers, NonProgressionResultChangesOnlyTheCoins) {
+  const auto before = UserData();
+  auto request = Result(2, true, 40);
+  request.LevelType = Models::LevelCompleteRequest::LevelType_Trophy;
+  Complete(request);
+  EXPECT_EQ(UserData(), before);
+  EXPECT_TRUE(game->levelInfo->levels.empty());
+  EXPECT_EQ(player().GetCurrencyValue("CO"), 340);
+  EXPECT_EQ(player().GetCurrencyValue("ST"), 0);
+  EXPECT_TRUE(player().UserInventory.ItemsUnlocked.empty());
+}
+
+TEST_F(OfflineAnswers, LevelCompleteAnswersBeforeItSaves) {
+  std::optional<bool> savedBeforeAnswer;
+  std::optional<int32_t> playsSeenBySave;
+  service.LevelComplete(Result(2, false, 5), [&](const PlayFabServiceResponse<Models::LevelCompleteResult>& r) {
+    ASSERT_TRUE(r.IsSuccess());
+    savedBeforeAnswer = Saved().userData.Data.count("LevelProgress") > 0;
+    service.Save();  // the caller's own save
+    const auto progress = System::FromJsonText<std::map<std::string, LevelInfo::UserLevelData>>(
+        Saved().userData.Data.at("LevelProgress").Value);
+    playsSeenBySave = progress.at("Level0002").NumTimesPlayed;
+  });
+  EXPECT_EQ(savedBeforeAnswer, false);
+  EXPECT_EQ(playsSeenBySave, 1);
+  EXPECT_EQ(Saved().VirtualCurrency.at("CO"), 305);
+}
+
+TEST_F(OfflineAnswers, AddLivesFillsUpToTheMaximum) {
+  struct Case {
+    int32_t lives, amount;
+    std::optional<int32_t> balance, change;
+  };
+  const std::vector<Case> cases{{3, 5, 5, 2}, {3, 1, 4, 1}, {5, 1, {}, {}}, {6, 1, {}, {}}, {3, 0, {}, {}}, {3, -2, {}, {}}};
+  for (const auto& c : cases) {
+    player().Currencies["HE"].SetValue(c.lives);
+    std::optional<Models::AddLivesResult> answer;
+    service.AddLives(c.amount, [&](const auto& r) { answer = r.Result; });
+    ASSERT_TRUE(answer);
+    if (!c.balance) {
+      EXPECT_TRUE(answer->Currencies.empty()) << c.lives << " + " << c.amount;
+      EXPECT_EQ(player().Lives(), c.lives);
+      continue;
+    }
+    const auto& entry = answer->Currencies.at("HE");
+    EXPECT_EQ(entry.Balance, *c.balance);
+    EXPECT_EQ(entry.BalanceChange, *c.change);
+    EXPECT_EQ(player().Lives(), *c.balance);
+  }
+}
+
+TEST_F(OfflineAnswers, RefillLivesTakesWhatThePlayerHasUpToThePrice) {
+  for (const auto& [coins, left] : std::vector<std::pair<int32_t, int32_t>>{{30, 0}, {250, 150}}) {
+    player().Currencies["CO"].SetValue(coins);
+    player().Currencies["HE"].SetValue(1);
+    std::optional<Models::RefillLivesResult> answer;
+    service.RefillLives(1, "ST", [&](const auto& r) { answer = r.Result; });  // the tuning prices it
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(player().GetCurrencyValue("CO"), left);
+    EXPECT_EQ(player().Lives(), 5);
+    EXPECT_EQ(answer->Currencies.size(), 1u);
+    EXPECT_EQ(answer->Currencies.at("HE").Balance, 5);
+    EXPECT_EQ(answer->Currencies.at("HE").BalanceChange, 5);
+  }
+}
+
+TEST_F(OfflineAnswers, SpendCurrencyAnswersTheBalanceAndLeavesItToTheCaller) {
+  struct Case {
+    int32_t amount;
+    std::string code;
+    std::optional<int32_t> balance, change;
+  };
+  player().Currencies["CO"].SetValue(30);
+  const std::vector<Case> cases{{50, "CO", 0, -30}, {10, "CO", 20, -10}, {0, "CO", {}, {}}, {10, "", {}, {}}, {10, "XX", {}, {}}};
+  for (const auto& c : cases) {
+    std::optional<Models::SpendCurrencyResult> answer;
+    service.SpendCurrency(c.amount, c.code, [&](const auto& r) { answer = r.Result; });
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(player().GetCurrencyValue("CO"), 30);
+    if (!c.balance) {
+      EXPECT_TRUE(answer->Currencies.empty()) << c.amount << " " << c.code;
+      continue;
+    }
+    EXPECT_EQ(answer->Currencies.at(c.code).Balance, *c.balance);
+    EXPECT_EQ(answer->Currencies.at(c.code).BalanceChange, *c.change);
+  }
+}
+
+TEST_F(OfflineAnswers, ExtraMovesArePricedByTheLadder) {
+  const std::vector<std::pair<int32_t, int32_t>> cases{{0, 10}, {1, 10}, {2, 20}, {3, 30}, {4, 30}};
+  for (const auto& [count, price] : cases) {
+    std::optional<Models::PurchaseExtraMovesResult> answer;
+    service.PurchaseExtraMoves(count, 999, "ST", [&](const auto& r) { answer = r.Result; });
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->Currencies.at("CO").BalanceChange, -price) << count;
+    EXPECT_EQ(answer->Currencies.at("CO").Balance, 300 - price) << count;
+    EXPECT_EQ(player().GetCurrencyValue("CO"), 300);
+  }
+}
+
+TEST_F(OfflineAnswers, ExtraMovesSaveAfterTheCallerTookTheCoins) {
+  service.PurchaseExtraMoves(1, 0, "CO", [&](const PlayFabServiceResponse<Models::PurchaseExtraMovesResult>& r) {
+    player().LoadBalance(r.Result->Currencies);
+  });
+  EXPECT_EQ(player().GetCurrencyValue("CO"), 290);
+  EXPECT_EQ(Saved().VirtualCurrency.at("CO"), 290);
+}
+
+TEST_F(OfflineAnswers, ExtraMovesAtNoPriceOrWithoutALadder) {
+  LoadTuning({{"ExtraMoves", R"([{"Cost": 0}])"}});
+  std::optional<Models::PurchaseExtraMovesResult> answer;
+  service.PurchaseExtraMoves(1, 0, "CO", [&](const auto& r) { answer = r.Result; });
+  ASSERT_TRUE(answer);
+  EXPECT_TRUE(answer->Currencies.empty());
+  LoadTuning({{"ExtraMoves", "[]"}});
+  EXPECT_THROW(service.PurchaseExtraMoves(1, 0, "CO", nullptr), System::InvalidOperationException);
+}
+
+TEST_F(OfflineAnswers, CheatAddCurrencyReportsTheChangeForTheCaller) {
+  std::optional<Models::CheatAddCurrencyResult> answer;
+  Models::CheatAddCurrencyRequest request;
+  request.CurrencyCode = "CO";
+  request.Amount = 50;
+  service.CheatAddCurrency(request, [&](const auto& r) { answer = r.Result; });
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->Currencies.at("CO").Balance, 300);
+  EXPECT_EQ(answer->Currencies.at("CO").BalanceChange, 50);
+  request.CurrencyCode = "XX";
+  EXPECT_THROW(service.CheatAddCurrency(request, nullptr), System::ArgumentException);
+}
+
+TEST_F(OfflineAnswers, ClearBadges) {
+  std::optional<Models::ClearBadgesResult> answer;
+  Models::ClearBadgesRequest request;
+  request.Clear = true;
+  service.ClearBadges(request, [&](const auto& r) { answer = r.Result; });  // nothing stored: nothing written
+  ASSERT_TRUE(answer);
+  EXPECT_FALSE(UserData().count("Badges"));
+
+  TQV::PlayFabService::UpdateUserDataRequestArgs args;
+  args.PlayFabRequest.Data["Badges"] = R"({"items": [{"id": "b1", "type": "avatars"}]})";
+  service.UpdateUserData(args, nullptr);
+
+  request.Clear = false;  // another type changes nothing
+  request.Type = "avatars";
+  service.ClearBadges(request, [&](const auto& r) { answer = r.Result; });
+  ASSERT_TRUE(UserData().count("Badges"));
+  EXPECT_EQ(answer->Badges["items"].size(), 1u);
+
+  request.Clear = true;
+  service.ClearBadges(request, [&](const auto& r) { answer = r.Result; });
+  EXPECT_FALSE(UserData().count("Badges"));
+  EXPECT_FALSE(Saved().userData.Data.count("Badges"));
+  EXPECT_TRUE(answer->Badges.is_null());
+}
+
+TEST_F(OfflineAnswers, HabitatRewardsAreGrantedOnceAndSavedBeforeTheAnswer) {
+  Models::SaveHabitatProgressRequest request;
+  request.Progress = System::Json::parse(R"({"Habitats": {"Glade": {"sc": 2}}, "HabitatsCompleted": ["Glade", "Pond"],
+                                             "CurrentHabitat": "Pond"})");
+  std::optional<size_t> savedItems;
+  service.SaveHabitatProgress(request, [&](const auto& r) {
+    EXPECT_TRUE(r.IsSuccess());
+    savedItems = Saved().UserInventory.size();
+  });
+  EXPECT_EQ(savedItems, 1u);  // the reward reached the file before the answer
+  ASSERT_EQ(player().UserInventory.Items.size(), 1u);
+  EXPECT_EQ(player().UserInventory.Items[0].ItemId, "Acorn");
+  const auto readOnly = service.GetUserReadOnlyData({"HabitatsCompleted", "CurrentHabitat", "HabitatProgress"});
+  EXPECT_EQ(readOnly.Data.at("HabitatsCompleted").Value, R"(["Glade","Pond"])");
+  EXPECT_EQ(readOnly.Data.at("CurrentHabitat").Value, "Pond");
+  EXPECT_TRUE(readOnly.Data.count("HabitatProgress"));
+
+  // listed again: no second reward
+  service.SaveHabitatProgress(request, nullptr);
+  EXPECT_EQ(player().UserInventory.Items[0].RemainingUses, 2);
+}
+
+TEST_F(OfflineAnswers, SingleItemClaimsGrantTheirItemAndAnswerTrue) {
+  Models::ClaimSurveyRewardRequest survey;
+  survey.RewardId = "Acorn";
+  std::optional<bool> flag;
+  service.ClaimSurveyRewards(survey, [&](const auto& r) { flag = r.Result; });
+  EXPECT_EQ(flag, true);
+  Models::ClaimMiniGameRewardRequest miniGame;
+  miniGame.RewardId = "Unknown";  // nothing to grant, still true
+  flag.reset();
+  service.ClaimMiniGameRewards(miniGame, [&](const auto& r) { flag = r.Result; });
+  EXPECT_EQ(flag, true);
+  ASSERT_EQ(player().UserInventory.Items.size(), 1u);
+  EXPECT_EQ(player().UserInventory.Items[0].RemainingUses, 2);
+  EXPECT_EQ(Saved().UserInventory.size(), 1u);
+}
+
+TEST_F(OfflineAnswers, ClaimEventRewardsWithoutItsTableGrantsNothing) {
+  Models::ClaimEventRewardRequest request;
+  request.RewardKey = Models::ClaimEventRewardRequest::RewardKey_TrophyRoom;
+  request.RewardIndices = {0};
+  bool answered = false;
+  service.ClaimEventRewards(request, [&](const auto& r) { answered = r.IsSuccess(); });
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(player().UserInventory.Items.empty());
+}
+
+TEST_F(OfflineAnswers, ClaimEventRewardsGrantsTheRewardsAtTheIndices) {
+  using namespace Harrowind::TQV;
+  TuningData::Instance().Register(TuningTable<RewardList>("TrophyRoomRewardList", &RewardList::Create));
+  ASSERT_TRUE(TuningData::Instance().Load(
+      TitleDataMap{{"TrophyRoomRewardList", R"([{"RewardId": "Acorn"}, {"AvatarId": "fox"}, {"RewardId": "HammerBooster"}])"}},
+      false));
+  Models::ClaimEventRewardRequest request;
+  request.RewardKey = Models::ClaimEventRewardRequest::RewardKey_TrophyRoom;
+  request.RewardIndices = {1, 3};
+  EXPECT_THROW(service.ClaimEventRewards(request, nullptr), System::ArgumentOutOfRangeException);
+  EXPECT_TRUE(player().UserInventory.Items.empty());
+
+  request.RewardIndices = {0, 1, 2};
+  service.ClaimEventRewards(request, nullptr);
+  ASSERT_EQ(player().UserInventory.Items.size(), 2u);
+  EXPECT_EQ(player().UserInventory.Items[0].ItemId, "Acorn");
+  EXPECT_EQ(player().UserInventory.Items[1].ItemId, "HammerBooster");
+  EXPECT_EQ(Saved().UserInventory.size(), 2u);
+}
+
+TEST_F(OfflineAnswers, DebugCheats) {
+  std::optional<Models::CheatSetCurrencyResult> set;
+  service.CheatSetCurrency(120, "CO", [&](const auto& r) { set = r.Result; });
+  ASSERT_TRUE(set);
+  EXPECT_EQ(set->Currencies.at("CO").Balance, 120);
+  EXPECT_EQ(set->Currencies.at("CO").BalanceChange, -180);
+  EXPECT_EQ(player().GetCurrencyValue("CO"), 300);
+
+  const auto nowMs = TimestampHelper::GetTimestamp(System::DateTime::UtcNow()) * 1000;
+  bool answered = false;
+  service.CheatQASalesTime(nowMs + 86400000, [&](const auto& r) { answered = r.IsSuccess(); });
+  EXPECT_TRUE(answered);
+  auto readOnly = service.GetUserReadOnlyData({"QASalesTimeOffsetMS"});
+  EXPECT_NEAR(std::stod(readOnly.Data.at("QASalesTimeOffsetMS").Value), 86400000.0, 2000.0);
+  service.CheatQASalesTime(999, nullptr);
+  EXPECT_TRUE(service.GetUserReadOnlyData({"QASalesTimeOffsetMS", "PreviousLoginDate"}).Data.empty());
+
+  LoadTuning({{"GooglePlayIAPList", R"([{"StoreProductId": "Acorn"}])"}});
+  service.CheatBuyIAPItem("HammerBooster", "1", nullptr);  // not a store product
+  service.CheatBuyIAPItem("Acorn", "1", nullptr);
+  ASSERT_EQ(player().UserInventory.Items.size(), 1u);
+  EXPECT_EQ(player().UserInventory.Items[0].ItemId, "Acorn");
+}
+
+}  // namespace

@@ -1,0 +1,389 @@
+#include "backend/offline/LocalFileAccountService.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "backend/offline/SaveFile.h"
+#include "foundation/core/TestLogCapture.h"
+#include "foundation/data/TimestampHelper.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/rx/MessageBroker.h"
+#include "platform/system/AtomicFile.h"
+#include "session/account/AccountService.h"
+#include "session/hub/ArgBundle.h"
+#include "session/hub/GameData.h"
+#include "session/hub/SessionServices.h"
+#include "tuning/store/TuningData.h"
+
+namespace {
+
+using Harrowind::LocalFileService::LocalFileAccountService;
+using Harrowind::LocalFileService::SaveFile;
+using Engine::PlayerPrefs;
+namespace CM = PlayFab::ClientModels;
+using TQV::PlayFabService::PlayFabServiceResponse;
+
+constexpr const char* kCurrencies =
+    R"([{"CurrencyCode": "HE", "InitialDeposit": 5, "RechargeMax": 5, "RechargeRate": 48},
+        {"CurrencyCode": "ST", "InitialDeposit": 0},
+        {"CurrencyCode": "CO", "InitialDeposit": 300}])";
+
+class OfflineAccount : public ::testing::Test {
+ protected:
+  OfflineAccount() {
+    LoadCurrencies(kCurrencies);
+    SessionServices services;
+    services.showPopup = [this](const std::string& popupClass, const ArgBundle& args) {
+      popups.push_back(popupClass);
+      supportShown = args.GetBool("Support", false);
+    };
+    SessionServices::Set(std::move(services));
+    subscription = Rx::MessageBroker::Default().Receive<LocalFileAccountService::LoginSuccessEvent>().Subscribe(
+        [this](const LocalFileAccountService::LoginSuccessEvent& e) { events.push_back(e.newlyCreated); });
+  }
+  ~OfflineAccount() override {
+    subscription.Dispose();
+    SessionServices::Set({});
+    Harrowind::TQV::TuningData::Destroy();
+    TimestampHelper::ClearServerTime();
+  }
+
+  static void LoadCurrencies(const std::string& json) {
+    Harrowind::TQV::TuningData::Destroy();
+    Harrowind::TQV::TuningData::Instance().Load(Harrowind::TQV::TitleDataMap{{"VirtualCurrency", json}}, false);
+  }
+
+  // Logs a fresh service in; the result, when the login gave one.
+  std::optional<CM::LoginResult> LogIn(LocalFileAccountService& service) {
+    std::optional<CM::LoginResult> result;
+    service.Login([&](const CM::LoginResult& r) { result = r; });
+    return result;
+  }
+
+  static void Write(LocalFileAccountService& service, std::map<std::string, std::string> data) {
+    TQV::PlayFabService::UpdateUserDataRequestArgs args;
+    args.PlayFabRequest.Data = std::move(data);
+    service.UpdateUserData(args, nullptr);
+  }
+
+  Engine::HeadlessRuntime runtime;
+  Harrowind::Utilities::Testing::TestLogCapture log;
+  std::vector<std::string> popups;
+  bool supportShown = false;
+  std::vector<bool> events;
+  Rx::Disposable subscription;
+};
+
+TEST_F(OfflineAccount, FirstStartMakesAnAccount) {
+  LocalFileAccountService service;
+  const auto result = LogIn(service);
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->NewlyCreated);
+  EXPECT_EQ(events, std::vector<bool>{true});
+  EXPECT_TRUE(std::regex_match(service.UserId(), std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
+  EXPECT_EQ(PlayerPrefs::GetString(LocalFileAccountService::Prefs_AccountId), service.UserId());
+  EXPECT_TRUE(SaveFile::Exists());
+  const auto& payload = *result->InfoResultPayload;
+  EXPECT_EQ(payload.UserVirtualCurrency, (std::map<std::string, int32_t>{{"CO", 300}, {"HE", 5}, {"ST", 0}}));
+  EXPECT_EQ(payload.UserVirtualCurrencyRechargeTimes.at("HE").RechargeMax, 5);
+  EXPECT_EQ(payload.UserVirtualCurrencyRechargeTimes.at("HE").SecondsToRecharge, 48);
+  EXPECT_TRUE(payload.UserData.empty());
+  EXPECT_TRUE(payload.UserInventory.empty());
+  EXPECT_EQ(service.playerFirstLoginTime(), System::DateTime::UtcNow());
+  EXPECT_TRUE(popups.empty());
+}
+
+TEST_F(OfflineAccount, AReturningPlayerKeepsIdCreationDataAndBalances) {
+  std::string id;
+  System::DateTime created;
+  {
+    LocalFileAccountService first;
+    LogIn(first);
+    id = first.UserId();
+    created = first.playerFirstLoginTime();
+    Write(first, {{"LevelsComplete", "12"}});
+  }
+  runtime.AdvanceTime(30);
+  // The tuning raised the lives' maximum meanwhile.
+  LoadCurrencies(R"([{"CurrencyCode": "HE", "InitialDeposit": 5, "RechargeMax": 7, "RechargeRate": 48},
+                     {"CurrencyCode": "CO", "InitialDeposit": 999}])");
+  LocalFileAccountService again;
+  const auto result = LogIn(again);
+  ASSERT_TRUE(result);
+  EXPECT_FALSE(result->NewlyCreated);
+  EXPECT_EQ(events, (std::vector<bool>{true, false}));
+  EXPECT_EQ(again.UserId(), id);
+  EXPECT_EQ(again.playerFirstLoginTime(), created);
+  EXPECT_GT(again.playerCreatedTime(), created);
+  const auto& payload = *result->InfoResultPayload;
+  EXPECT_EQ(payload.UserData.at("LevelsComplete").Value, "12");
+  EXPECT_EQ(payload.UserVirtualCurrency.at("CO"), 300);  // balances kept
+  EXPECT_EQ(payload.UserVirtualCurrencyRechargeTimes.at("HE").RechargeMax, 7);
+}
+
+TEST_F(OfflineAccount, ANewAccountNeverOverwritesAnOldFile) {
+  struct Case {
+    const char* name;
+    bool keepKey;
+    bool keepFile;
+  };
+  for (const Case c : {Case{"key without file", true, false}, Case{"file without key", false, true}}) {
+    SCOPED_TRACE(c.name);
+    for (const auto& e : std::filesystem::directory_iterator(SaveFile::FULL_PATH()))
+      if (e.path().string().find("userdata") != std::string::npos) std::filesystem::remove(e.path());
+    PlayerPrefs::DeleteAll();
+    std::string oldId, oldBytes;
+    {
+      LocalFileAccountService first;
+      LogIn(first);
+      Write(first, {{"Progress", "much"}});
+      oldId = first.UserId();
+      System::AtomicFile::Read(SaveFile::SAVE_FILENAME(), oldBytes);
+    }
+    if (!c.keepKey) PlayerPrefs::DeleteKey(LocalFileAccountService::Prefs_AccountId);
+    if (!c.keepFile) SaveFile::Delete();
+    LocalFileAccountService second;
+    const auto result = LogIn(second);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->NewlyCreated);
+    EXPECT_NE(second.UserId(), oldId);
+    EXPECT_TRUE(result->InfoResultPayload->UserData.empty());
+    size_t kept = 0;
+    for (const auto& e : std::filesystem::directory_iterator(SaveFile::FULL_PATH())) {
+      if (e.path().extension() != ".old") continue;
+      std::string bytes;
+      System::AtomicFile::Read(e.path().string(), bytes);
+      EXPECT_EQ(bytes, oldBytes);
+      ++kept;
+    }
+    EXPECT_EQ(kept, c.keepFile ? 1u : 0u);
+  }
+}
+
+TEST_F(OfflineAccount, UserDataWrites) {
+  LocalFileAccountService service;
+  LogIn(service);
+  Write(service, {{"a", "1"}, {"b", "2"}});
+  Write(service, {{"a", ""}, {"never", ""}});
+  std::optional<PlayFabServiceResponse<CM::GetUserDataResult>> read;
+  service.GetUserData({"a", "b", "unknown"}, [&](const auto& r) { read = r; });
+  ASSERT_TRUE(read && read->IsSuccess());
+  EXPECT_EQ(read->Result->Data.size(), 1u);
+  EXPECT_EQ(read->Result->Data.at("b").Value, "2");
+  EXPECT_TRUE(service.GetUserReadOnlyData({"b"}).Data.empty());
+
+  // An empty map still rewrites the file, and answers success.
+  SaveFile::Delete();
+  bool answered = false;
+  service.UpdateUserData(TQV::PlayFabService::UpdateUserDataRequestArgs{}, [&](const auto& r) { answered = r.IsSuccess(); });
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(SaveFile::Exists());
+
+  TQV::PlayFabService::UpdateUserDataRequestArgs readOnly;
+  readOnly.PlayFabRequest.Data["Granted"] = "yes";
+  service.UpdateUserReadOnlyData(readOnly);
+  EXPECT_EQ(service.GetUserReadOnlyData({"Granted"}).Data.at("Granted").Value, "yes");
+  EXPECT_TRUE(service.GetUserData({"Granted"}).Data.empty());
+}
+
+TEST_F(OfflineAccount, AFileThatDoesNotReadIsTheLoginError) {
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    bool loginError;
+  };
+  const Case cases[] = {
+      {"zero bytes", [] { System::AtomicFile::Write(SaveFile::SAVE_FILENAME(), ""); }, false},
+      {"cut by a byte",
+       [] {
+         std::string bytes;
+         System::AtomicFile::Read(SaveFile::SAVE_FILENAME(), bytes);
+         System::AtomicFile::Write(SaveFile::SAVE_FILENAME(), bytes.substr(0, bytes.size() - 1));
+       },
+       true},
+      {"another key", [] { SaveFile::SetEncryption(std::vector<uint8_t>(32, 3), std::vector<uint8_t>(16, 4)); }, true},
+      {"not a record", [] { SaveFile::Save("[1, 2"); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerPrefs::DeleteAll();
+    SaveFile::Delete();
+    {
+      LocalFileAccountService first;
+      LogIn(first);
+    }
+    c.spoil();
+    popups.clear();
+    events.clear();
+    LocalFileAccountService service;
+    const auto result = LogIn(service);
+    SaveFile::ResetEncryption();
+    EXPECT_EQ(result.has_value(), !c.loginError);
+    EXPECT_EQ(events.size(), c.loginError ? 0u : 1u);
+    if (c.loginError) {
+      EXPECT_EQ(popups, std::vector<std::string>{"GenericConfirmPopup"});
+      EXPECT_TRUE(supportShown);
+    } else {
+      EXPECT_TRUE(popups.empty());
+      EXPECT_FALSE(result->NewlyCreated);
+    }
+  }
+}
+
+TEST_F(OfflineAccount, AnswersThatFindNothing) {
+  LocalFileAccountService service;
+  LogIn(service);
+
+  std::optional<PlayFabServiceResponse<CM::ConsumeItemResult>> consumed;
+  TQV::PlayFabService::ConsumeItemRequestArgs consume;
+  consume.PlayFabRequest.ItemInstanceId = "nobody";
+  service.ConsumeItem(consume, [&](const auto& r) { consumed = r; });
+  ASSERT_TRUE(consumed && consumed->IsSuccess());
+  EXPECT_EQ(consumed->Result->ItemInstanceId, "");
+  EXPECT_EQ(consumed->Result->RemainingUses, 0);
+
+  std::optional<PlayFabServiceResponse<CM::PurchaseItemResult>> bought;
+  TQV::PlayFabService::PurchaseItemRequestArgs purchase;
+  purchase.PlayFabRequest.ItemId = "NotInTheCatalogue";
+  service.PurchaseItem(purchase, [&](const auto& r) { bought = r; });
+  ASSERT_TRUE(bought && bought->IsSuccess());
+  EXPECT_TRUE(bought->Result->Items.empty());
+
+  bool called = false;
+  service.CheckIOSDeviceChange([&](bool) { called = true; });
+  EXPECT_FALSE(called);
+
+  EXPECT_THROW(service.Login({"key"}, nullptr), TQV::PlayFabService::NotImplementedException);
+  EXPECT_THROW(service.GetTitleData({}, nullptr), TQV::PlayFabService::NotImplementedException);
+
+  std::optional<PlayFabServiceResponse<bool>> deleted;
+  service.DeletePlayer([&](const auto& r) { deleted = r; });
+  ASSERT_TRUE(deleted && deleted->IsSuccess());
+  EXPECT_FALSE(*deleted->Result);
+  EXPECT_FALSE(SaveFile::Exists());
+  EXPECT_FALSE(PlayerPrefs::HasKey(LocalFileAccountService::Prefs_AccountId));
+  EXPECT_FALSE(PlayerPrefs::HasKey(LocalFileAccountService::Prefs_AccountCreateDate));
+}
+
+TEST_F(OfflineAccount, SaveCopiesTheSessionsBalancesAndItems) {
+  auto* hub = Engine::GameObject::Create("GameData");
+  GameData* game = hub->AddComponent<GameData>();
+  ASSERT_EQ(GameData::Instance(), game);
+  game->playerData = std::make_shared<PlayerData>();
+  auto& player = *game->playerData;
+  player.Currencies["CO"] = CurrencyData("CO", 120, 0, 0, int64_t{0});
+  player.Currencies["HE"] = CurrencyData("HE", 2, 48, 5, int64_t{86400});
+  InventoryItem hammer;
+  hammer.ItemId = "Hammer";
+  hammer.InstanceId = "i-1";
+  hammer.RemainingUses = 2;
+  InventoryItem spent = hammer;
+  spent.InstanceId = "i-2";
+  spent.RemainingUses = 0;
+  player.UserInventory.Items = {hammer, spent};
+
+  LocalFileAccountService service;
+  LogIn(service);
+  service.Save();
+  const auto saved = System::FromJsonText<Harrowind::LocalFileService::SaveData>(*SaveFile::Load());
+  EXPECT_EQ(saved.VirtualCurrency.size(), player.Currencies.size());
+  EXPECT_EQ(saved.VirtualCurrency.at("CO"), 120);
+  EXPECT_EQ(saved.VirtualCurrency.at("HE"), 2);
+  EXPECT_EQ(saved.VirtualCurrencyRechargeTimes.at("HE").RechargeMax, 5);
+  EXPECT_EQ(saved.VirtualCurrencyRechargeTimes.at("HE").SecondsToRecharge, 48);
+  EXPECT_EQ(saved.VirtualCurrencyRechargeTimes.at("HE").RechargeTime, System::DateTime(1970, 1, 2, 0, 0, 0, System::DateTimeKind::Utc));
+  ASSERT_EQ(saved.UserInventory.size(), 1u);  // the spent item is cleared
+  EXPECT_EQ(saved.UserInventory[0].InstanceId, "i-1");
+
+  std::optional<PlayFabServiceResponse<CM::ConsumeItemResult>> consumed;
+  TQV::PlayFabService::ConsumeItemRequestArgs consume;
+  consume.PlayFabRequest.ItemInstanceId = "i-1";
+  service.ConsumeItem(consume, [&](const auto& r) { consumed = r; });
+  ASSERT_TRUE(consumed);
+  EXPECT_EQ(consumed->Result->ItemInstanceId, "i-1");
+  EXPECT_EQ(consumed->Result->RemainingUses, 2);
+  Engine::Object::DestroyImmediate(hub);
+}
+
+TEST_F(OfflineAccount, ConversionsToTheServiceRecords) {
+  InventoryItem timed;
+  timed.ItemId = "UnlimitedLives";
+  timed.InstanceId = "i-1";
+  timed.ItemClass = "Lives";
+  timed.Expiration = 86400;
+  timed.CustomData = std::map<std::string, std::string>{{"x", "y"}};
+  InventoryItem counted;
+  counted.ItemId = "Hammer";
+  counted.InstanceId = "i-2";
+  counted.RemainingUses = 3;
+  const auto instances = LocalFileAccountService::CreateItemInstances({timed, counted});
+  ASSERT_EQ(instances.size(), 2u);
+  EXPECT_EQ(instances[0].Expiration, System::DateTime(1970, 1, 2, 0, 0, 0, System::DateTimeKind::Utc));
+  EXPECT_FALSE(instances[0].RemainingUses);
+  EXPECT_TRUE(instances[0].CustomData.empty());
+  EXPECT_EQ(instances[1].RemainingUses, 3);
+  EXPECT_FALSE(instances[1].Expiration);
+  EXPECT_EQ(instances[1].ItemInstanceId, "i-2");
+}
+
+// The facade over the offline account.
+class OfflineFacade : public OfflineAccount {
+ protected:
+  OfflineFacade() {
+    AccountService::SetFactory(AccountService::AccountServiceType::Offline,
+                               [] { return std::make_unique<LocalFileAccountService>(); });
+  }
+  ~OfflineFacade() override {
+    AccountService::SetHooks({});
+    AccountService::Destroy();
+    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
+  }
+};
+
+TEST_F(OfflineFacade, TheServerClockRunsOnRealTimeFromTheLogin) {
+  auto& facade = AccountService::Instance();
+  EXPECT_EQ(facade.GetCurrentServerTime(), System::DateTime::UtcNow());  // no implementation yet
+  facade.SetAccountServiceType(AccountService::AccountServiceType::Offline);
+  runtime.AdvanceTime(5);
+  const System::DateTime loginAt = System::DateTime::UtcNow();
+  facade.Login(std::function<void(const CM::LoginResult&)>());
+  runtime.AdvanceTime(90);
+  runtime.SetUtcNow(System::DateTime(2031, 6, 1).Ticks());  // the player moves the device clock
+  const auto elapsed = facade.GetCurrentServerTime().Ticks() - loginAt.Ticks();
+  EXPECT_NEAR(static_cast<double>(elapsed) / System::TimeSpan::TicksPerSecond, 90.0, 0.05);
+  // The backend clock the rest of the game reads agrees.
+  const auto helperElapsed = TimestampHelper::CurrentServerTime().Ticks() - loginAt.Ticks();
+  EXPECT_NEAR(static_cast<double>(helperElapsed) / System::TimeSpan::TicksPerSecond, 90.0, 0.05);
+  EXPECT_EQ(facade.TitleUserId(), facade.UserId());
+}
+
+TEST_F(OfflineFacade, AContainerThatCouldNotBeOpenedIsPutBack) {
+  std::vector<std::string> inventory{"chest-1", "other"};
+  AccountService::Hooks hooks;
+  hooks.removeInventoryItem = [&](const std::string& id) -> std::function<void()> {
+    std::erase(inventory, id);
+    return [&inventory, id] { inventory.push_back(id); };
+  };
+  AccountService::SetHooks(hooks);
+  auto& facade = AccountService::Instance();
+  facade.SetAccountServiceType(AccountService::AccountServiceType::Offline);
+  TQV::PlayFabService::UnlockContainerInstanceRequestArgs unlock;
+  unlock.PlayFabRequest.ContainerItemInstanceId = "chest-1";
+  EXPECT_THROW(facade.UnlockItemContainer(unlock, nullptr), TQV::PlayFabService::NotImplementedException);
+  EXPECT_EQ(inventory, (std::vector<std::string>{"other", "chest-1"}));
+}
+
+TEST_F(OfflineFacade, CloudFunctionsAnswerSuccessAtOnceThroughTheFacade) {
+  auto& facade = AccountService::Instance();
+  facade.SetAccountServiceType(AccountService::AccountServiceType::Offline);
+  std::optional<PlayFabServiceResponse<TQV::PlayFabService::Api::Models::LevelStartResult>> answer;
+  facade.LevelStart({}, [&](const auto& r) { answer = r; });
+  ASSERT_TRUE(answer);
+  EXPECT_TRUE(answer->IsSuccess());
+  EXPECT_FALSE(answer->error);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// The offline account's record as the file holds it: currencies and their recharge state, the
+// inventory, and the two kinds of player data, each key with the time of its last write.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/playfab/ClientModels.h"
+#include "platform/playfab/PlayFabJson.h"
+#include "platform/system/RecordJson.h"
+#include "session/player/InventoryItem.h"
+
+namespace Harrowind::LocalFileService {
+
+struct UserDataRecord {
+  System::DateTime LastUpdated;
+  std::string Value;
+  static constexpr auto Schema = System::Record<UserDataRecord>(System::Field("LastUpdated", &UserDataRecord::LastUpdated, "t"),
+                                                                System::Field("Value", &UserDataRecord::Value, "v"));
+};
+
+struct UserData {
+  int32_t DataVersion = 0;
+  std::map<std::string, UserDataRecord> Data;
+  static constexpr auto Schema =
+      System::Record<UserData>(System::Field("DataVersion", &UserData::DataVersion), System::Field("Data", &UserData::Data));
+};
+
+struct SaveData {
+  int32_t FormatVersion = 1;
+  UserData userData;
+  UserData ReadOnlyUserData;
+  std::map<std::string, int32_t> VirtualCurrency;
+  std::map<std::string, PlayFab::ClientModels::VirtualCurrencyRechargeTime> VirtualCurrencyRechargeTimes;
+  std::vector<InventoryItem> UserInventory;
+  static constexpr auto Schema = System::Record<SaveData>(
+      System::Field("FormatVersion", &SaveData::FormatVersion), System::Field("UserData", &SaveData::userData),
+      System::Field("ReadOnlyUserData", &SaveData::ReadOnlyUserData),
+      System::Field("VirtualCurrency", &SaveData::VirtualCurrency),
+      System::Field("VirtualCurrencyRechargeTimes", &SaveData::VirtualCurrencyRechargeTimes),
+      System::Field("UserInventory", &SaveData::UserInventory));
+};
+
+}  // namespace Harrowind::LocalFileService

@@ -1,0 +1,157 @@
+#include "backend/offline/SaveFile.h"
+
+#include <openssl/evp.h>
+#include <zlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "platform/engine/Application.h"
+#include "platform/system/AtomicFile.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Exceptions.h"
+
+#ifndef DW_ACCOUNT_AES_KEY
+#define DW_ACCOUNT_AES_KEY "6845bfb3e362d93d94315e949ee354030a9bc044cf558306ba17c715312320e3"
+#endif
+#ifndef DW_ACCOUNT_AES_IV
+#define DW_ACCOUNT_AES_IV "d9ae6a942ee5c7c4ed55b3aa134b2e75"
+#endif
+
+namespace Harrowind::LocalFileService {
+namespace {
+
+struct Pair {
+  std::vector<uint8_t> key;
+  std::vector<uint8_t> iv;
+};
+
+Pair BuildPair() { return {SaveFile::FromHex(DW_ACCOUNT_AES_KEY), SaveFile::FromHex(DW_ACCOUNT_AES_IV)}; }
+
+Pair& Current() {
+  static Pair pair = BuildPair();
+  return pair;
+}
+
+using Cipher = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+void CheckPair() {
+  if (Current().key.empty()) throw System::ArgumentException("Key");
+  if (Current().iv.empty()) throw System::ArgumentException("IV");
+}
+
+}  // namespace
+
+std::vector<uint8_t> SaveFile::FromHex(const std::string& hex) {
+  if (hex.size() % 2 != 0) throw System::ArgumentException("hex text of odd length");
+  std::vector<uint8_t> bytes;
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    auto digit = [](char c) -> int {
+      if (c >= '0' && c <= '9') return c - '0';
+      if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+      if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+      throw System::ArgumentException("no hex digit: " + std::string(1, c));
+    };
+    bytes.push_back(static_cast<uint8_t>(digit(hex[i]) * 16 + digit(hex[i + 1])));
+  }
+  return bytes;
+}
+
+const std::vector<uint8_t>& SaveFile::EncryptionKey() { return Current().key; }
+const std::vector<uint8_t>& SaveFile::EncryptionIV() { return Current().iv; }
+
+void SaveFile::SetEncryption(std::vector<uint8_t> key, std::vector<uint8_t> iv) {
+  if (key.size() != 32) throw System::ArgumentException("Key must be 32 bytes");
+  if (iv.size() != 16) throw System::ArgumentException("IV must be 16 bytes");
+  Current() = {std::move(key), std::move(iv)};
+}
+
+void SaveFile::ResetEncryption() { Current() = BuildPair(); }
+
+std::string SaveFile::FULL_PATH() { return Engine::Application::persistentDataPath(); }
+std::string SaveFile::SAVE_FILENAME() { return FULL_PATH() + EncryptedFileName; }
+std::string SaveFile::ZIP_FILENAME() { return FULL_PATH() + ZipFileName; }
+
+bool SaveFile::Exists() {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(SAVE_FILENAME(), ec);
+}
+
+void SaveFile::WriteToDisk(const std::optional<std::string>& text) {
+  std::error_code ec;
+  if (!FULL_PATH().empty()) std::filesystem::create_directories(FULL_PATH(), ec);
+  if (!text) return;
+  const std::vector<uint8_t> bytes = EncryptStringToBytes_Aes(text);
+  System::AtomicFile::Write(SAVE_FILENAME(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::optional<std::string> SaveFile::LoadEncrypted() {
+  std::string bytes;
+  if (!Exists() || !System::AtomicFile::Read(SAVE_FILENAME(), bytes) || bytes.empty()) return std::nullopt;
+  return DecryptStringFromBytes_Aes(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
+void SaveFile::Delete() {
+  std::error_code ec;
+  if (Exists()) std::filesystem::remove(SAVE_FILENAME(), ec);
+}
+
+std::optional<std::string> SaveFile::MoveAside() {
+  if (!Exists()) return std::nullopt;
+  std::string target;
+  for (int32_t n = 0;; ++n) {
+    target = SAVE_FILENAME() + "." + std::to_string(System::Clock::UtcNowTicks()) + (n ? "-" + std::to_string(n) : "") + ".old";
+    if (!std::filesystem::exists(target)) break;
+  }
+  std::filesystem::rename(SAVE_FILENAME(), target);
+  return target;
+}
+
+std::string SaveFile::CompressFile() {
+  std::ifstream in(SAVE_FILENAME(), std::ios::binary);
+  if (!in) throw std::runtime_error("Could not find file '" + SAVE_FILENAME() + "'");
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  gzFile out = gzopen(ZIP_FILENAME().c_str(), "wb");
+  if (!out) throw std::runtime_error("Could not create '" + ZIP_FILENAME() + "'");
+  const int written = bytes.empty() ? 0 : gzwrite(out, bytes.data(), static_cast<unsigned>(bytes.size()));
+  const int closed = gzclose(out);
+  if ((!bytes.empty() && written <= 0) || closed != Z_OK) throw std::runtime_error("Could not write '" + ZIP_FILENAME() + "'");
+  return ZIP_FILENAME();
+}
+
+std::vector<uint8_t> SaveFile::EncryptStringToBytes_Aes(const std::optional<std::string>& plainText) {
+  if (!plainText) throw System::ArgumentException("plainText");
+  CheckPair();
+  Cipher ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  std::vector<uint8_t> out(plainText->size() + 16);
+  int len = 0, total = 0;
+  if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, Current().key.data(), Current().iv.data()) != 1 ||
+      EVP_EncryptUpdate(ctx.get(), out.data(), &len, reinterpret_cast<const unsigned char*>(plainText->data()),
+                        static_cast<int>(plainText->size())) != 1)
+    throw std::runtime_error("AES encryption failed");
+  total = len;
+  if (EVP_EncryptFinal_ex(ctx.get(), out.data() + total, &len) != 1) throw std::runtime_error("AES encryption failed");
+  out.resize(static_cast<size_t>(total + len));
+  return out;
+}
+
+std::string SaveFile::DecryptStringFromBytes_Aes(const std::vector<uint8_t>& cipherText) {
+  if (cipherText.empty()) throw System::ArgumentException("cipherText");
+  CheckPair();
+  Cipher ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  std::vector<uint8_t> out(cipherText.size() + 16);
+  int len = 0, total = 0;
+  if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, Current().key.data(), Current().iv.data()) != 1 ||
+      EVP_DecryptUpdate(ctx.get(), out.data(), &len, cipherText.data(), static_cast<int>(cipherText.size())) != 1)
+    throw System::FormatException("the account file does not decrypt");
+  total = len;
+  if (EVP_DecryptFinal_ex(ctx.get(), out.data() + total, &len) != 1)
+    throw System::FormatException("the account file does not decrypt");
+  std::string text(reinterpret_cast<const char*>(out.data()), static_cast<size_t>(total + len));
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  return text;
+}
+
+}  // namespace Harrowind::LocalFileService

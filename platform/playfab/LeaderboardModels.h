@@ -1,0 +1,71 @@
+#pragma once
+// The backend client's leaderboard requests and results.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/playfab/LoginModels.h"
+
+namespace PlayFab::ClientModels {
+
+using System::Field;
+using System::Record;
+
+// --- leaderboards and statistics
+struct PlayerLeaderboardEntry {
+  std::string DisplayName;
+  std::string PlayFabId;
+  int32_t Position = 0;
+  std::optional<PlayerProfileModel> Profile;
+  int32_t StatValue = 0;
+  using R = PlayerLeaderboardEntry;
+  static constexpr auto Schema = Record<R>(Field("DisplayName", &R::DisplayName), Field("PlayFabId", &R::PlayFabId),
+                                           Field("Position", &R::Position), Field("Profile", &R::Profile),
+                                           Field("StatValue", &R::StatValue));
+};
+
+struct GetLeaderboardRequest {
+  int32_t MaxResultsCount = 0;
+  System::Json ProfileConstraints;
+  int32_t StartPosition = 0;
+  std::string StatisticName;
+  std::optional<bool> UseSpecificVersion;
+  std::optional<int32_t> Version;
+  using R = GetLeaderboardRequest;
+  static constexpr auto Schema = Record<R>(
+      Field("MaxResultsCount", &R::MaxResultsCount), Field("ProfileConstraints", &R::ProfileConstraints),
+      Field("StartPosition", &R::StartPosition), Field("StatisticName", &R::StatisticName),
+      Field("UseSpecificVersion", &R::UseSpecificVersion, System::FieldOptions::OmitWhenEmpty),
+      Field("Version", &R::Version, System::FieldOptions::OmitWhenEmpty));
+};
+
+struct GetLeaderboardResult {
+  std::vector<PlayerLeaderboardEntry> Leaderboard;
+  std::optional<System::DateTime> NextReset;
+  int32_t Version = 0;
+  using R = GetLeaderboardResult;
+  static constexpr auto Schema = Record<R>(Field("Leaderboard", &R::Leaderboard), Field("NextReset", &R::NextReset),
+                                           Field("Version", &R::Version));
+};
+
+struct GetLeaderboardAroundPlayerResult {
+  std::vector<PlayerLeaderboardEntry> Leaderboard;
+  std::optional<System::DateTime> NextReset;
+  int32_t Version = 0;
+  using R = GetLeaderboardAroundPlayerResult;
+  static constexpr auto Schema = Record<R>(Field("Leaderboard", &R::Leaderboard), Field("NextReset", &R::NextReset),
+                                           Field("Version", &R::Version));
+};
+
+struct GetFriendLeaderboardAroundPlayerResult {
+  std::vector<PlayerLeaderboardEntry> Leaderboard;
+  std::optional<System::DateTime> NextReset;
+  int32_t Version = 0;
+  using R = GetFriendLeaderboardAroundPlayerResult;
+  static constexpr auto Schema = Record<R>(Field("Leaderboard", &R::Leaderboard), Field("NextReset", &R::NextReset),
+                                           Field("Version", &R::Version));
+};
+
+}  // namespace PlayFab::ClientModels

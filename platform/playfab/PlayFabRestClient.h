@@ -1,0 +1,40 @@
+#pragma once
+// The client operations over the service's REST API: JSON bodies posted over HTTP, the title id,
+// the session-ticket and entity-token headers, and the wire's error envelope mapped into the
+// library's error record. A call that gets no HTTP answer, or an answer that is no envelope, is
+// reported as ServiceUnavailable (1123), which the game reads as a lost connection.
+#include <string>
+
+#include "platform/playfab/PlayFabClient.h"
+
+namespace PlayFab {
+
+struct PlayFabSettings {
+  std::string TitleId;
+  // Where the service is reached; empty gives "https://{TitleId}.playfabapi.com".
+  std::string BaseAddress;
+  int32_t TimeoutSeconds = 30;
+
+  std::string Address() const;
+};
+
+class PlayFabRestClient : public IPlayFabClient {
+ public:
+  explicit PlayFabRestClient(PlayFabSettings settings);
+
+  void Post(const std::string& path, AuthKind auth, const System::Json& body,
+            std::function<void(const System::Json& data)> onSuccess, ErrorCallback onError) override;
+  ClientModels::EntityKey CurrentEntity() const override { return entity_; }
+  std::string CurrentSessionTicket() const override { return sessionTicket_; }
+  void SetLogin(const ClientModels::LoginResult& result) override;
+
+  const PlayFabSettings& Settings() const { return settings_; }
+
+ private:
+  PlayFabSettings settings_;
+  std::string sessionTicket_;
+  std::string entityToken_;
+  ClientModels::EntityKey entity_;
+};
+
+}  // namespace PlayFab

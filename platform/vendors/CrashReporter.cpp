@@ -1,0 +1,35 @@
+#include "platform/vendors/CrashReporter.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Application.h"
+
+namespace Vendors {
+namespace {
+
+void Append(const char* kind, nlohmann::ordered_json entry) {
+  entry["kind"] = kind;
+  std::error_code ec;
+  const auto path = std::filesystem::path(CrashReporter::FilePath());
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  std::ofstream out(path, std::ios::app);
+  out << entry.dump() << '\n';
+}
+
+}  // namespace
+
+std::string CrashReporter::FilePath() {
+  return (std::filesystem::path(Engine::Application::persistentDataPath()) / "crashreports.jsonl").string();
+}
+
+void CrashReporter::Log(const std::string& line) { Append("log", {{"line", line}}); }
+void CrashReporter::SetCustomKey(const std::string& key, const std::string& value) {
+  Append("key", {{"key", key}, {"value", value}});
+}
+void CrashReporter::SetUserId(const std::string& id) { Append("user", {{"id", id}}); }
+void CrashReporter::LogException(const std::string& message) { Append("exception", {{"message", message}}); }
+
+}  // namespace Vendors

@@ -1,0 +1,161 @@
+#include "testing/backend/BackendTestServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+namespace Testing {
+namespace {
+
+std::string UtcText(std::chrono::system_clock::time_point t) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(t);
+  std::tm tm{};
+  gmtime_r(&seconds, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+  return buf;
+}
+
+}  // namespace
+
+using Json = BackendTestServer::Json;
+using Reply = BackendTestServer::Reply;
+
+Reply Reply::Success(const Json& data) {
+  return Reply{200, {}, Json{{"code", 200}, {"status", "OK"}, {"data", data}}.dump()};
+}
+
+Reply Reply::Error(int32_t httpCode, const std::string& status, const std::string& error, int32_t errorCode,
+                   const std::string& message) {
+  return Reply{httpCode,
+               {},
+               Json{{"code", httpCode}, {"status", status}, {"error", error}, {"errorCode", errorCode}, {"errorMessage", message}}
+                   .dump()};
+}
+
+Reply Reply::Throttled(int32_t retryAfterSeconds) {
+  return Reply{429,
+               {{"Retry-After", std::to_string(retryAfterSeconds)}},
+               Json{{"code", 429},
+                    {"status", "TooManyRequests"},
+                    {"retryAfterSeconds", retryAfterSeconds},
+                    {"error", "APIClientRequestRateLimitExceeded"},
+                    {"errorCode", 1199},
+                    {"errorMessage", "The request rate is too high"}}
+                   .dump()};
+}
+
+Reply Reply::Malformed() { return Reply{200, {}, "{\"code\": 200, \"status\": \"OK\", \"data\": {"}; }
+
+Reply Reply::FunctionResult(const std::string& functionName, const Json& result) {
+  return Success(Json{{"FunctionName", functionName}, {"FunctionResult", result}, {"ExecutionTimeMilliseconds", 3}});
+}
+
+Reply Reply::FunctionExecutionError(const std::string& functionName, const std::string& error, const std::string& message) {
+  return Success(Json{{"FunctionName", functionName},
+                      {"Error", Json{{"Error", error}, {"Message", message}, {"StackTrace", ""}}}});
+}
+
+struct BackendTestServer::Impl {
+  httplib::Server server;
+  std::thread thread;
+  mutable std::mutex mutex;
+  std::map<std::string, Handler> handlers;
+  std::map<std::string, Handler> functions;
+  std::vector<Received> received;
+
+  Reply Answer(const std::string& path, const httplib::Request& request, const Json& body) {
+    Handler handler;
+    {
+      std::lock_guard lock(mutex);
+      auto it = handlers.find(path);
+      if (it != handlers.end()) handler = it->second;
+    }
+    const bool login = path.rfind("/Client/LoginWith", 0) == 0;
+    if (login) {
+      if (!body.contains("TitleId")) return Reply::Error(400, "BadRequest", "InvalidParams", 1000, "TitleId is required");
+    } else if (path == "/CloudScript/ExecuteFunction") {
+      if (request.get_header_value("X-EntityToken") != EntityToken)
+        return Reply::Error(401, "Unauthorized", "NotAuthenticated", 1074, "no valid entity token");
+    } else if (request.get_header_value("X-Authorization") != SessionTicket) {
+      return Reply::Error(401, "Unauthorized", "NotAuthenticated", 1074, "no valid session ticket");
+    }
+    if (handler) return handler(body);
+    if (login) {
+      return Reply::Success(Json{{"PlayFabId", "A1B2C3D4"},
+                                 {"SessionTicket", SessionTicket},
+                                 {"NewlyCreated", false},
+                                 {"EntityToken",
+                                  Json{{"EntityToken", EntityToken},
+                                       {"TokenExpiration", UtcText(std::chrono::system_clock::now() + std::chrono::hours(24))},
+                                       {"Entity", Json{{"Id", "E1F2"}, {"Type", "title_player_account"}}}}}});
+    }
+    if (path == "/CloudScript/ExecuteFunction") {
+      const std::string name = body.value("FunctionName", "");
+      Handler function;
+      {
+        std::lock_guard lock(mutex);
+        auto it = functions.find(name);
+        if (it != functions.end()) function = it->second;
+      }
+      if (!function) return Reply::Error(400, "BadRequest", "CloudScriptNotFound", 1298, "no function " + name);
+      return function(body.contains("FunctionParameter") ? body["FunctionParameter"] : Json());
+    }
+    return Reply::Error(404, "NotFound", "InvalidAPIEndpoint", 1131, "no operation " + path);
+  }
+};
+
+BackendTestServer::BackendTestServer() : impl_(std::make_unique<Impl>()) {
+  impl_->server.Post(R"(/(Client|CloudScript)/(\w+))", [this](const httplib::Request& request, httplib::Response& response) {
+    Json body = Json::parse(request.body, nullptr, false);
+    if (body.is_discarded()) body = Json();
+    {
+      std::lock_guard lock(impl_->mutex);
+      Received r{request.path, {}, body};
+      for (const auto& [name, value] : request.headers) r.headers[name] = value;
+      impl_->received.push_back(std::move(r));
+    }
+    const Reply reply = impl_->Answer(request.path, request, body);
+    response.status = reply.status;
+    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+    response.set_content(reply.body, "application/json");
+  });
+  port_ = impl_->server.bind_to_any_port("127.0.0.1");
+  impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
+  while (!impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+BackendTestServer::~BackendTestServer() {
+  impl_->server.stop();
+  if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+std::string BackendTestServer::BaseAddress() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+void BackendTestServer::On(const std::string& path, Handler handler) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->handlers[path] = std::move(handler);
+}
+
+void BackendTestServer::OnFunction(const std::string& functionName, Handler handler) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->functions[functionName] = std::move(handler);
+}
+
+std::vector<BackendTestServer::Received> BackendTestServer::Requests() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->received;
+}
+
+Json BackendTestServer::LastFunctionParameters(const std::string& functionName) const {
+  std::lock_guard lock(impl_->mutex);
+  for (auto it = impl_->received.rbegin(); it != impl_->received.rend(); ++it) {
+    if (it->path == "/CloudScript/ExecuteFunction" && it->body.value("FunctionName", "") == functionName)
+      return it->body.contains("FunctionParameter") ? it->body["FunctionParameter"] : Json();
+  }
+  return Json();
+}
+
+}  // namespace Testing
