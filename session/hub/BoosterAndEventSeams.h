@@ -1,13 +1,11 @@
 #pragma once
-// What the application singleton's booster counts and analytics properties read of the parts
-// built above the session: the player's inventory and the live event of the level being played.
-// The application fills them at start-up; an empty entry counts as no inventory and no event.
+// What the application singleton's analytics properties read of the parts built above the session:
+// the live event of the level being played. The application fills it at start-up; an empty entry
+// counts as no event. Booster counts come from the player's inventory in the session itself.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include "tuning/sheets/BoosterType.h"
 
 struct BoosterAndEventSeams {
   // The live event of the level being played, as analytics names it.
@@ -19,8 +17,6 @@ struct BoosterAndEventSeams {
     int32_t loop = 0;            // "loop" of the event's save data
   };
 
-  // Remaining uses of a booster in the player's inventory; nothing when it holds none.
-  std::function<std::optional<int32_t>(Harrowind::TQV::BoosterType)> remainingUses;
   // The level controller's current event; nothing outside event levels.
   std::function<std::optional<CurrentEvent>()> currentEvent;
 

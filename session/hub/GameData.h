@@ -22,6 +22,7 @@
 #include "platform/rx/Disposable.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/system/DateTime.h"
+#include "platform/system/Event.h"
 #include "platform/system/Object.h"
 #include "session/hub/AudioData.h"
 #include "session/hub/BoosterInfo.h"
@@ -43,6 +44,10 @@ namespace PlayFab::ClientModels {
 struct GetPlayerCombinedInfoResultPayload;
 struct GetCatalogItemsResult;
 }  // namespace PlayFab::ClientModels
+namespace TQV::PlayFabService::Api::Models {
+struct LevelCompleteRequest;
+struct EGLVersionsUpdateResult;
+}  // namespace TQV::PlayFabService::Api::Models
 class StoreManager;
 class VantorSocialManager;
 class CustomerSupportManager;
@@ -139,7 +144,8 @@ class GameData : public Harrowind::Utilities::SingletonMono<GameData> {
   std::shared_ptr<ActStageContainer> stageContainer;
   std::shared_ptr<ActStageContainer> eventContainer;
   bool requesting = false;
-  std::function<void()> reserved;
+  // The callbacks waiting for the next inventory request.
+  System::Event<const PlayFab::ClientModels::GetUserInventoryResult&> reserved;
 
   // --- accessors
   std::shared_ptr<LevelInfo> GetLevelInfo() const { return levelInfo; }
@@ -226,6 +232,16 @@ class GameData : public Harrowind::Utilities::SingletonMono<GameData> {
   void DeletePlayerData();
   static std::string GetJsonDataSavePath();
   void SaveJsonData(const nlohmann::ordered_json& data, const std::string& name) const;
+
+  // --- backend requests: the inventory refresh and level results
+  using InventoryCallback = std::function<void(const PlayFab::ClientModels::GetUserInventoryResult&)>;
+  // True when a request was sent now. While one is under way a forced request joins the next one
+  // (sent when this one succeeds); an unforced one is dropped.
+  bool RequestGetUserInventory(InventoryCallback callback, bool force);
+  void RequestLevelCompleteWin(const TQV::PlayFabService::Api::Models::LevelCompleteRequest& request);
+  void RequestLevelCompleteFail(const TQV::PlayFabService::Api::Models::LevelCompleteRequest& request);
+  // Fetches the end-game-loop table when the update is newer than the one held.
+  void GetLatestEGLVersion(const std::optional<TQV::PlayFabService::Api::Models::EGLVersionsUpdateResult>& update);
 
   // --- the local save
   // 100 when a save in the current form was read; -1 when none was (the caller writes one).

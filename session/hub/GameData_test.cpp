@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <string_view>
@@ -10,10 +11,12 @@
 #include <sstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "session/hub/EncryptedPlayerPrefs.h"
 #include "session/hub/ResourceManager.h"
 #include "session/hub/SessionTestSupport.h"
 #include "tuning/store/TuningData.h"
@@ -78,7 +81,7 @@ TEST_F(GameDataTest, FirstRunBuildsTheSessionInOrderAndCreatesTheSave) {
 }
 
 TEST_F(GameDataTest, ALaterRunFindsTheSave) {
-  Engine::PlayerPrefs::SetInt(GameData::ID_VER, GameData::FileVersion);
+  EncryptedPlayerPrefs::SaveInt(GameData::ID_VER, GameData::FileVersion);
   GameData* hub = StartHub();
   ASSERT_NE(hub, nullptr);
   EXPECT_FALSE(hub->NewSaveFileCreated);
@@ -313,6 +316,36 @@ TEST_F(GameDataRunningTest, JsonDumpsGoToTheSaveFolder) {
   std::stringstream second;
   second << again.rdbuf();
   EXPECT_EQ(nlohmann::ordered_json::parse(second.str()), (nlohmann::ordered_json{{"b", 2}}));
+}
+
+// A dump is replaced whole: a reader at any moment finds the previous dump or the new one, never
+// a missing, empty or cut-off file.
+TEST_F(GameDataRunningTest, JsonDumpsAreNeverSeenHalfWritten) {
+  nlohmann::ordered_json big = nlohmann::ordered_json::object();
+  for (int i = 0; i < 2000; ++i) big["key" + std::to_string(i)] = std::string(20, 'x');
+  hub->SaveJsonData(big, "dump");
+  const std::string path = GameData::GetJsonDataSavePath() + "dump.json";
+  std::atomic<bool> done{false};
+  int bad = 0;
+  std::thread reader([&] {
+    while (!done) {
+      std::ifstream in(path);
+      std::stringstream text;
+      text << in.rdbuf();
+      bad += !in || !nlohmann::ordered_json::parse(text.str(), nullptr, false).is_object();
+    }
+  });
+  for (int i = 0; i < 100; ++i) hub->SaveJsonData(big, "dump");
+  done = true;
+  reader.join();
+  EXPECT_EQ(bad, 0);
+  // A folder where the file should be is logged as an error, not silently skipped.
+  std::filesystem::create_directories(GameData::GetJsonDataSavePath() + "blocked.json/inside");
+  hub->SaveJsonData(big, "blocked");
+  bool reported = false;
+  for (const auto& line : log.lines)
+    reported |= line.type == Engine::LogType::Error && line.message.rfind("Json data could not be saved: ", 0) == 0;
+  EXPECT_TRUE(reported);
 }
 
 TEST_F(GameDataRunningTest, ALevelLoadIsReportedWithItsLevel) {

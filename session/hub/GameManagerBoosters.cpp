@@ -55,9 +55,9 @@ BoosterAndEventSeams& BoosterAndEventSeams::Current() {
 void BoosterAndEventSeams::Set(BoosterAndEventSeams seams) { Current() = std::move(seams); }
 
 int32_t GameManager::GetBoosterCount(BoosterType type) const {
-  const auto& seams = BoosterAndEventSeams::Current();
-  const std::optional<int32_t> uses = seams.remainingUses ? seams.remainingUses(type) : std::nullopt;
-  return std::max(0, uses.value_or(0));
+  const GameData* hub = GameData::Instance();
+  if (!hub || !hub->playerData) return 0;
+  return std::max(0, hub->playerData->UserInventory.GetRemainingUses(type));
 }
 
 std::map<std::string, int32_t> GameManager::GetRemaingUsesofAllBoosters() const {

@@ -7,10 +7,14 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionTestSupport.h"
 #include "session/player/LevelInfo.h"
+#include "session/player/PlayerData.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/BoosterList.h"
 
 namespace {
 
 using Harrowind::TQV::BoosterType;
+using Harrowind::TQV::TuningData;
 using Properties = std::map<std::string, System::Object>;
 
 class GameManagerBoostersTest : public SessionTest {
@@ -18,24 +22,42 @@ class GameManagerBoostersTest : public SessionTest {
   GameManagerBoostersTest() {
     manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     BoosterAndEventSeams seams;
-    seams.remainingUses = [this](BoosterType type) -> std::optional<int32_t> {
-      const auto it = stock.find(type);
-      if (it == stock.end()) return std::nullopt;
-      return it->second;
-    };
     seams.currentEvent = [this] { return event; };
     BoosterAndEventSeams::Set(seams);
+    std::string rows;
+    for (int32_t type = 0; type < 8; ++type)
+      rows += (type ? "," : "") + std::string(R"({"BoosterType": )") + std::to_string(type) + R"(, "ItemClass": "Class)" +
+              std::to_string(type) + "\"}";
+    TuningData::Instance().Load(Harrowind::TQV::TitleDataMap{{"BoosterList", "[" + rows + "]"}}, false);
   }
-  ~GameManagerBoostersTest() override { BoosterAndEventSeams::Set({}); }
+  ~GameManagerBoostersTest() override {
+    BoosterAndEventSeams::Set({});
+    TuningData::Destroy();
+  }
+
+  // The player's inventory holds one count item per booster, with these uses.
+  void Stock(const std::map<BoosterType, int32_t>& counts) {
+    GameData* hub = GameData::Instance() ? GameData::Instance() : StartHub();
+    ASSERT_NE(hub, nullptr);
+    auto& items = hub->playerData->UserInventory.Items;
+    items.clear();
+    const auto list = TuningData::Instance().Get<Harrowind::TQV::BoosterList>();
+    for (const auto& [type, uses] : counts) {
+      InventoryItem item;
+      item.ItemId = item.ItemClass = list->GetData(type)->ItemClass;
+      item.InstanceId = "i" + std::to_string(static_cast<int32_t>(type));
+      item.RemainingUses = uses;
+      items.push_back(item);
+    }
+  }
 
   GameManager* manager = nullptr;
-  std::map<BoosterType, int32_t> stock;
   std::optional<BoosterAndEventSeams::CurrentEvent> event;
 };
 
 TEST_F(GameManagerBoostersTest, CountsNeverGoBelowZero) {
-  stock = {{BoosterType::Eldermoss, 2}, {BoosterType::Delvick, -3}, {BoosterType::Brawnick, 4},
-           {BoosterType::Tinkerby, 1}, {BoosterType::NibblordCake, -1}};
+  Stock({{BoosterType::Eldermoss, 2}, {BoosterType::Delvick, -3}, {BoosterType::Brawnick, 4},
+         {BoosterType::Tinkerby, 1}, {BoosterType::NibblordCake, -1}});
   EXPECT_EQ(manager->GetBoosterCount(BoosterType::Delvick), 0);
   EXPECT_EQ(manager->GetBoosterCount(BoosterType::Fizzlit), 0);
   EXPECT_EQ(manager->GetPreBoosterTotalCount(), 2);
@@ -49,13 +71,12 @@ TEST_F(GameManagerBoostersTest, CountsNeverGoBelowZero) {
                                             {"Column_Booster", 0}, {"AreaBomb_Booster", 2}, {"ColorBomb_Booster", 0},
                                             {"RowColumnHomingBombs_Booster", 0}}));
 
-  BoosterAndEventSeams::Set({});
+  Stock({});
   EXPECT_EQ(manager->GetTotalBoosterCount(), 0);
 }
 
 // A key that a caller's map already holds keeps its first value, and the flow goes on.
 TEST_F(GameManagerBoostersTest, PropertiesAlreadyPresentKeepTheirFirstValue) {
-  stock = {{BoosterType::Brawnick, 4}};
   Properties properties{{"Swap_Booster", std::string("earlier")}};
   manager->AddBoosterCountinAmpEvent(properties);
   EXPECT_EQ(properties.size(), 7u);

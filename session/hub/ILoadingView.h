@@ -1,6 +1,7 @@
 #pragma once
 // The picture with the progress bar and loading tips shown during a scene change. The legacy
-// screen layer draws the real one; PlainLoadingView stands in until it is registered.
+// screen layer's loading screen is the one the game registers; PlainLoadingView keeps the same
+// rules where the session runs without that layer.
 #include <functional>
 
 class ILoadingView {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/rx/Disposable.h"
 
 namespace Engine {
@@ -47,6 +49,8 @@ struct SessionServices {
   // --- start-up and running state
   std::function<bool()> isLevelEditorEnabled;   // the level editor runs
   std::function<bool()> isSystemLoaderCompleted;  // every start-up step has completed
+  // The application's version as a whole number (the system shell's); empty reads as this build's.
+  std::function<int32_t()> appVersionIntValue;
 
   // --- records and components the session hub builds
   std::function<std::shared_ptr<StoreManager>(Engine::GameObject& hub)> createStoreManager;
@@ -79,6 +83,14 @@ struct SessionServices {
   std::function<void(int32_t level)> resetScoreSystem;
   std::function<void()> dismissAllTutorials;
   std::function<void()> resetTutorialSave;
+  // Replaces the tutorial save's variables and writes the local tutorial file.
+  std::function<void(const std::map<std::string, std::string>& variables)> writeTutorialSave;
+  // Counts one interstitial advert in the session holder of the advert layer.
+  std::function<void()> countInterstitialShown;
+  // The leaderboard manager picks the group's status among a level result's statuses and, when it
+  // finds one, updates its information of that leaderboard.
+  std::function<void(const std::map<std::string, nlohmann::ordered_json>& statuses, const std::string& groupId)>
+      updateLeaderboardStatus;
 
   // --- the back key
   std::function<bool()> triggerBackButtonCallback;  // true when a registered callback ran

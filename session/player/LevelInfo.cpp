@@ -1,3 +1,160 @@
 #include "session/player/LevelInfo.h"
 
-void LevelInfo::Load(const PlayFab::ClientModels::GetPlayerCombinedInfoResultPayload& /*payload*/) {}
+#include <exception>
+#include <vector>
+
+#include "matchthree/gameevents/GameEventTrigger.h"
+#include "platform/engine/Debug.h"
+#include "platform/playfab/ClientModels.h"
+#include "platform/system/RecordJson.h"
+#include "tuning/store/TuningData.h"
+
+namespace {
+
+using Harrowind::TQV::LevelList;
+
+std::shared_ptr<const LevelList> Levels() {
+  const auto* store = Harrowind::TQV::TuningData::InstanceOrNull();
+  return store ? store->Get<LevelList>() : nullptr;
+}
+
+int32_t LevelCount(const LevelList* list) { return list ? static_cast<int32_t>(list->episodes.size()) : 0; }
+
+}  // namespace
+
+void LevelInfo::SetCurrentFailedLevel(int32_t value) {
+  if (value <= _currentFailedLevel) return;
+  _currentFailedLevel = value;
+  _numConsecutiveLevelFails = 0;
+}
+
+void LevelInfo::Load(const PlayFab::ClientModels::GetPlayerCombinedInfoResultPayload& payload) { Load(&payload); }
+
+void LevelInfo::Load(const PlayFab::ClientModels::GetPlayerCombinedInfoResultPayload* payload) {
+  if (payload) {
+    levels.clear();
+    const auto it = payload->UserData.find(DataKey_LevelProgress);
+    if (it != payload->UserData.end()) {
+      // The backend keeps this record; one that does not read must not stop the login.
+      std::map<std::string, UserLevelData> parsed;
+      try {
+        System::FromJson(System::Json::parse(it->second.Value), parsed);
+        levels = std::move(parsed);
+      } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("Could not read LevelProgress: ") + e.what());
+      }
+    }
+    PatchLevelData();
+  }
+  selectedLevelIndex = GetHighestLevelComplete() + 1;
+}
+
+nlohmann::ordered_json LevelInfo::Save() const {
+  return {{"hs", nlohmann::ordered_json::array()},   {"lm", nlohmann::ordered_json::array()},
+          {"ltp", nlohmann::ordered_json::array()},  {"ltc", nlohmann::ordered_json::array()},
+          {"cfl", _currentFailedLevel},              {"nclf", _numConsecutiveLevelFails}};
+}
+
+LevelInfo::UserLevelData* LevelInfo::GetUserLevelDataByIndex(int32_t index) {
+  const auto list = Levels();
+  if (!list) return nullptr;
+  const std::optional<std::string> name = list->GetSelectedLevelName(index);
+  if (!name) return nullptr;
+  return &levels[*name];
+}
+
+int32_t LevelInfo::GetHighestLevelComplete() {
+  const auto list = Levels();
+  int32_t highest = -1;
+  const int32_t count = LevelCount(list.get());
+  for (int32_t i = 0; i < count; ++i) {
+    const UserLevelData* record = GetUserLevelDataByIndex(i);
+    if (record && record->NumTimesComplete > 0) highest = i;
+  }
+  return highest;
+}
+
+int32_t LevelInfo::LevelsCompleted() const {
+  int32_t completed = 0;
+  for (const auto& [name, record] : levels) {
+    if (record.NumTimesComplete > 0) ++completed;
+  }
+  return completed;
+}
+
+bool LevelInfo::IsLevelComplete(int32_t index) {
+  const UserLevelData* record = GetUserLevelDataByIndex(index);
+  return record && record->NumTimesComplete > 0;
+}
+
+bool LevelInfo::IsLevelComplete(const std::string& levelName) const {
+  if (levelName.empty()) return false;
+  const auto it = levels.find(levelName);
+  return it != levels.end() && it->second.NumTimesComplete > 0;
+}
+
+LevelInfo::LevelState LevelInfo::GetLevelState(int32_t index) {
+  const UserLevelData* record = GetUserLevelDataByIndex(index);
+  if (!record) return LevelState::Inactive;
+  if (record->NumTimesComplete > 0) return LevelState::Complete;
+  if (record->NumTimesPlayed > 0) return LevelState::Attempted;
+  return LevelState::NotAttempted;
+}
+
+void LevelInfo::IncrementLevelNumOfTimesPlayed(int32_t index) {
+  if (UserLevelData* record = GetUserLevelDataByIndex(index)) ++record->NumTimesPlayed;
+}
+
+int32_t LevelInfo::GetLevelNumOfTimesPlayed(int32_t index) {
+  const UserLevelData* record = GetUserLevelDataByIndex(index);
+  return record ? record->NumTimesPlayed : 0;
+}
+
+void LevelInfo::IncrementLevelNumOfTimesCompleted(int32_t index) {
+  if (UserLevelData* record = GetUserLevelDataByIndex(index < 0 ? selectedLevelIndex : index)) {
+    ++record->NumTimesComplete;
+  }
+}
+
+int32_t LevelInfo::GetLevelNumOfTimesCompleted(int32_t index) {
+  const UserLevelData* record = GetUserLevelDataByIndex(index);
+  return record ? record->NumTimesComplete : 0;
+}
+
+void LevelInfo::MoveNextLevel() {
+  ++selectedLevelIndex;
+  Harrowind::TQV::GameEventTrigger::Trigger(Harrowind::TQV::eGameEvent::levelMoveNext);
+}
+
+const LevelList::Data* LevelInfo::CurrentLevelData() const {
+  const auto list = Levels();
+  // The store keeps the table alive for as long as it holds it; callers read it at once.
+  return list ? list->GetLevel(selectedLevelIndex) : nullptr;
+}
+
+::ELevelDifficulty LevelInfo::LevelDifficulty() const {
+  const LevelList::Data* level = CurrentLevelData();
+  return level ? level->LevelDifficulty : ::ELevelDifficulty::Medium;
+}
+
+bool LevelInfo::ReachedLevelCap() {
+  const auto list = Levels();
+  const int32_t cap = list ? list->LevelCap() : 0;
+  return GetHighestLevelComplete() + 1 >= cap;
+}
+
+void LevelInfo::PatchLevelData() {
+  const auto list = Levels();
+  std::vector<std::string> gaps;
+  bool completedSeen = false;
+  for (int32_t i = LevelCount(list.get()) - 1; i >= 0; --i) {
+    const UserLevelData* record = GetUserLevelDataByIndex(i);
+    if (!record) continue;
+    if (record->NumTimesComplete > 0) {
+      completedSeen = true;
+    } else if (completedSeen) {
+      gaps.push_back(list->episodes[static_cast<size_t>(i)]->lvName);
+    }
+  }
+  for (const std::string& name : gaps) ++levels[name].NumTimesComplete;
+}

@@ -4,6 +4,7 @@
 #include "tuning/tables/TitleConstants.h"
 #include "tuning/tables/TitleVariable.h"
 #include "tuning/tables/LevelTableRegistration.h"
+#include "tuning/tables/StoreTableRegistration.h"
 
 namespace Harrowind::TQV {
 
@@ -11,6 +12,7 @@ void RegisterTuningTables(TuningData& store) {
   store.Register(TuningTable<TitleConstants>("TitleConstants", &TitleConstants::Create));
   store.Register(TuningTable<TitleVariable>("TitleVariable", &TitleVariable::Create, "titleVariable"));
   RegisterLevelTables(store);
+  RegisterStoreTables(store);
 }
 
 }  // namespace Harrowind::TQV

@@ -1,0 +1,110 @@
+#include "session/hub/EncryptedPlayerPrefs.h"
+
+#include <openssl/evp.h>
+
+#include <cstdio>
+
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Random.h"
+
+namespace {
+
+constexpr const char* CheckSuffix = "_encryption_check";
+constexpr const char* UsedKeySuffix = "_used_key";
+
+std::string Md5Hex(const std::string& text) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+  std::string hex;
+  hex.reserve(length * 2);
+  char pair[3];
+  for (unsigned int i = 0; i < length; ++i) {
+    std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+    hex += pair;
+  }
+  return hex;
+}
+
+}  // namespace
+
+std::string EncryptedPlayerPrefs::Md5Check(const std::string& type, int32_t keyIndex, const std::string& value) {
+  // A stored index outside the list checks against no short key, so it never passes by accident.
+  const std::string shortKey =
+      keyIndex >= 0 && keyIndex < static_cast<int32_t>(keys.size()) ? keys[static_cast<size_t>(keyIndex)] : std::string();
+  return Md5Hex(type + "_" + privateKey + "_" + shortKey + "_" + value);
+}
+
+void EncryptedPlayerPrefs::SetEncryption(const std::string& key, const std::string& type, const std::string& value) {
+  const int32_t index = Engine::Random::Range(0, static_cast<int32_t>(keys.size()));
+  Engine::PlayerPrefs::SetString(key + CheckSuffix, Md5Check(type, index, value));
+  Engine::PlayerPrefs::SetInt(key + UsedKeySuffix, index);
+}
+
+void EncryptedPlayerPrefs::SaveEncryption(const std::string& key, const std::string& type, const std::string& value) {
+  SetEncryption(key, type, value);
+  Engine::PlayerPrefs::Save();
+}
+
+bool EncryptedPlayerPrefs::CheckEncryption(const std::string& key, const std::string& type, const std::string& value) {
+  const std::string checkKey = key + CheckSuffix;
+  if (!Engine::PlayerPrefs::HasKey(checkKey)) return false;
+  const int32_t index = Engine::PlayerPrefs::GetInt(key + UsedKeySuffix, 0);
+  const int32_t shortIndex = index >= 0 && index < static_cast<int32_t>(keys.size()) ? index : -1;
+  if (shortIndex < 0) return false;
+  return Engine::PlayerPrefs::GetString(checkKey) == Md5Check(type, shortIndex, value);
+}
+
+void EncryptedPlayerPrefs::SaveInt(const std::string& key, int32_t value) {
+  Engine::PlayerPrefs::SetInt(key, value);
+  SaveEncryption(key, "int", std::to_string(value));
+}
+
+void EncryptedPlayerPrefs::SaveBool(const std::string& key, bool value) {
+  Engine::PlayerPrefs::SetInt(key, value ? 1 : 0);
+  SaveEncryption(key, "bool", value ? "True" : "False");
+}
+
+int32_t EncryptedPlayerPrefs::LoadInt(const std::string& key, int32_t defaultValue) {
+  const int32_t value = Engine::PlayerPrefs::GetInt(key, 0);
+  return CheckEncryption(key, "int", std::to_string(value)) ? value : defaultValue;
+}
+
+bool EncryptedPlayerPrefs::LoadBool(const std::string& key, bool defaultValue) {
+  const bool value = Engine::PlayerPrefs::GetInt(key, 0) > 0;
+  return CheckEncryption(key, "bool", value ? "True" : "False") ? value : defaultValue;
+}
+
+void EncryptedPlayerPrefs::SaveString(const std::string& key, const std::string& value) {
+  Engine::PlayerPrefs::SetString(key, value);
+  SaveEncryption(key, "string", value);
+}
+
+std::string EncryptedPlayerPrefs::LoadString(const std::string& key, const std::string& defaultValue) {
+  const std::string value = Engine::PlayerPrefs::GetString(key, "");
+  return CheckEncryption(key, "string", value) ? value : defaultValue;
+}
+
+void EncryptedPlayerPrefs::Batch::SaveInt(const std::string& key, int32_t value) {
+  entries_.push_back({key, "int", std::to_string(value), value});
+}
+
+void EncryptedPlayerPrefs::Batch::SaveBool(const std::string& key, bool value) {
+  entries_.push_back({key, "bool", value ? "True" : "False", value ? 1 : 0});
+}
+
+void EncryptedPlayerPrefs::Batch::SaveString(const std::string& key, const std::string& value) {
+  entries_.push_back({key, "string", value, 0});
+}
+
+void EncryptedPlayerPrefs::Batch::Commit() {
+  for (const Entry& e : entries_) {
+    if (e.type == "string")
+      Engine::PlayerPrefs::SetString(e.key, e.text);
+    else
+      Engine::PlayerPrefs::SetInt(e.key, e.number);
+    SetEncryption(e.key, e.type, e.text);
+  }
+  entries_.clear();
+  Engine::PlayerPrefs::Save();
+}

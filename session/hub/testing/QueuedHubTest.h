@@ -1,0 +1,26 @@
+#pragma once
+// Test support: a player-data test whose account keeps its requests for the test to answer, with
+// the given tables in the tuning store and the hub started.
+#include <memory>
+
+#include "session/hub/GameData.h"
+#include "session/hub/testing/QueuedAccountService.h"
+#include "session/player/testing/PlayerDataTestSupport.h"
+#include "tuning/store/TuningData.h"
+
+class QueuedHubTest : public PlayerDataTest {
+ protected:
+  explicit QueuedHubTest(const Harrowind::TQV::TitleDataMap& tables) {
+    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
+      auto created = std::make_unique<QueuedAccountService>();
+      queued = created.get();
+      return created;
+    });
+    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    Harrowind::TQV::TuningData::Instance().Load(tables, false);
+    hub = StartHub();
+  }
+
+  QueuedAccountService* queued = nullptr;
+  GameData* hub = nullptr;
+};

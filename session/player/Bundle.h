@@ -1,0 +1,42 @@
+#pragma once
+// What a catalogue bundle or container gives (its items and currencies), and one catalogue item
+// granted as a reward. Plain records filled by the store catalogue and the collectibles tables;
+// the reward bundles of the live events derive from Bundle and answer its properties themselves.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class BundleItem {
+ public:
+  std::string ItemId;
+  std::string ItemClass;
+  uint32_t UsageCount = 0;
+  uint32_t UsagePeriod = 0;  // seconds
+};
+
+class Bundle {
+ public:
+  virtual ~Bundle() = default;
+
+  std::string CatalogItemId;
+  std::string DisplayName;
+  std::optional<std::vector<BundleItem>> Items;
+  std::optional<std::map<std::string, uint32_t>> VirtualCurrencies;
+  bool IsContainer = false;
+
+  virtual bool isOpened() const { return false; }
+  virtual int32_t idx() const { return 0; }
+  virtual bool hasSticker() const { return false; }
+  virtual bool hasAvatar() const { return false; }
+  virtual int32_t TotalItems() const {
+    return static_cast<int32_t>((Items ? Items->size() : 0) + (VirtualCurrencies ? VirtualCurrencies->size() : 0));
+  }
+};
+
+class RewardItem {
+ public:
+  std::string CatalogVersion;
+  std::string CatalogItemId;
+};

@@ -1,0 +1,57 @@
+#include "session/player/SocialData.h"
+
+#include "session/player/SaveJsonReads.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json ToJson(const std::vector<SocialData::FriendGiftTimestamp>& list) {
+  Json array = Json::array();
+  for (const auto& entry : list) array.push_back({{"i", entry.friendId}, {"t", entry.timestamp}});
+  return array;
+}
+
+void Read(const Json& node, const char* name, std::vector<SocialData::FriendGiftTimestamp>& list) {
+  const Json* array = SaveJsonReads::Array(node, name);
+  if (!array) return;
+  for (const Json& element : *array) {
+    SocialData::FriendGiftTimestamp entry;
+    if (element.is_object()) {
+      if (const auto it = element.find("i"); it != element.end()) entry.friendId = SaveJsonReads::Text(*it);
+      if (const auto it = element.find("t"); it != element.end()) entry.timestamp = SaveJsonReads::Whole(*it);
+    }
+    list.push_back(std::move(entry));
+  }
+}
+
+}  // namespace
+
+bool SocialData::CanReceiveItemFromFriend(const std::optional<std::string>& friendUserId, int32_t episode) const {
+  if (!friendUserId) return false;
+  for (const auto& entry : receiveItemEpisodes) {
+    if (entry.friendId == *friendUserId) return entry.timestamp < episode;
+  }
+  return true;
+}
+
+nlohmann::ordered_json SocialData::Save() const {
+  return {{"ik", lastSocialInteractionKey},
+          {"lt", ToJson(lifeTimestamps)},
+          {"it", ToJson(itemTimestamps)},
+          {"ie", ToJson(receiveItemEpisodes)}};
+}
+
+void SocialData::Load(const nlohmann::ordered_json* node) {
+  if (!node) return;
+  lifeTimestamps.clear();
+  itemTimestamps.clear();
+  receiveItemEpisodes.clear();
+  lastSocialInteractionKey.clear();
+  if (node->is_object()) {
+    if (const auto it = node->find("ik"); it != node->end()) lastSocialInteractionKey = SaveJsonReads::Text(*it);
+  }
+  Read(*node, "lt", lifeTimestamps);
+  Read(*node, "it", itemTimestamps);
+  Read(*node, "ie", receiveItemEpisodes);
+}

@@ -1,0 +1,18 @@
+#include "tuning/tables/StoreTableRegistration.h"
+
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/BoosterList.h"
+#include "tuning/tables/StoreProductLists.h"
+#include "tuning/tables/VirtualCurrency.h"
+
+namespace Harrowind::TQV {
+
+void RegisterStoreTables(TuningData& store) {
+  store.Register(TuningTable<IAPList>("GooglePlayIAPList", &IAPList::Create, "IAPList"));
+  store.Register(TuningTable<GoldCartList>("GoldCartList", &GoldCartList::Create));
+  store.Register(TuningTable<StarterPackList>("StarterPackList", &StarterPackList::Create));
+  store.Register(TuningTable<BoosterList>("BoosterList", &BoosterList::Create));
+  store.Register(TuningTable<VirtualCurrency>("VirtualCurrency", &VirtualCurrency::Create));
+}
+
+}  // namespace Harrowind::TQV
