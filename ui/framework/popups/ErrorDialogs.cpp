@@ -8,6 +8,7 @@
 #include "session/hub/GameManager.h"
 #include "ui/framework/popups/MessageBox.h"
 #include "ui/framework/popups/MessageBoxHelper.h"
+#include "ui/framework/popups/UIPopupManager.h"
 
 namespace UISystem {
 
@@ -51,8 +52,7 @@ void ErrorDialogs::ReturnToMainMenu() {
 }
 
 void ErrorDialogs::CancelScheduledPopups() {
-  // The popup schedule is not part of the manager yet; nothing is queued that could be dropped.
-  Engine::Debug::Log("[UIPopupManager] CancelSchedulePopup all");
+  if (UIPopupManager* manager = UIPopupManager::Current()) manager->CancelSchedulePopup(true);
 }
 
 }  // namespace UISystem

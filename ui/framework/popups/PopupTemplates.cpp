@@ -11,6 +11,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "session/hub/GameManager.h"
 #include "ui/framework/popups/ErrorDialogs.h"
+#include "ui/framework/popups/InvisibleTaskPopup.h"
 #include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/widgets/ToastTemplates.h"
 
@@ -52,6 +53,7 @@ void Register(PrefabGroup& group) {
   Add(group, "MessageBox", BuildMessageBox);
   Add(group, "LostConnectionPopup", BuildLostConnectionPopup);
   Add(group, "LockedItemPopup", BuildLockedItemPopup);
+  Add(group, "InvisibleTaskPopup", InvisibleTaskPopup::BuildTemplate);
   if (!Engine::Templates::Has("WaitingSpinner")) Engine::Templates::Register("WaitingSpinner", BuildWaitingSpinner);
   Harrowind::TQV::ToastTemplates::Register();
 }

@@ -6,17 +6,13 @@
 #include "foundation/core/TypeName.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "session/hub/GameManager.h"
 #include "ui/framework/popups/AnimationEvent.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/popups/UiSounds.h"
 
 namespace UISystem {
 
-UIPopupManager* UIBasePopup::Manager() {
-  if (GameManager* app = GameManager::Instance(); app != nullptr && app->popupManager) return app->popupManager.get();
-  return UIPopupManager::Instance();
-}
+UIPopupManager* UIBasePopup::Manager() { return UIPopupManager::Current(); }
 
 std::string UIBasePopup::ClassName() const { return Harrowind::Utilities::FullTypeName(typeid(*this)); }
 

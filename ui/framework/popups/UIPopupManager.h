@@ -8,6 +8,11 @@
 //
 // Entries of popups destroyed without a dismiss are dropped as soon as the manager looks at the
 // stack, so they never block reopening their class.
+//
+// The schedule queues popups that must wait for an idle world map (no popup open, no scene
+// loading, the scene "WorldMap", the main menu entered on its home tab) and shows them one at a
+// time, lowest priority first, each after a short pause:
+//   manager->ShowPopUpAuto<DailyBonusPopup>(args, 50);
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,6 +27,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Canvas.h"
 #include "session/hub/ArgBundle.h"
+#include "ui/framework/popups/ScheduledPopUp.h"
 #include "ui/framework/popups/UIBasePopup.h"
 
 class MessageBox;
@@ -119,12 +125,50 @@ class UIPopupManager : public Harrowind::Utilities::SingletonMono<UIPopupManager
   // Sets the rendering camera of the common popup canvases.
   void CommonUIPopups_SetCamera(Engine::Component* camera);
 
+  // --- the schedule
+  std::vector<std::shared_ptr<ScheduledPopUp>> scheduledPopUps;
+  bool isScheduleRunning = false;
+  std::shared_ptr<ScheduledPopUp> runningPopup;
+  std::function<void(bool)> onScheduleComplete;
+  // The main menu answers whether it has been entered and shows its home tab; none: not ready.
+  std::function<bool()> isMainMenuHome;
+
+  int32_t SchedulePopUp(const std::string& panel, int32_t priority, std::function<bool()> canShow,
+                        ClientCallback clientCallback, std::shared_ptr<ArgBundle> argBundle);
+  bool ShowScheduledPopups(std::function<void(bool)> onComplete);
+  void SortScheduledPopups();
+  void CancelSchedulePopup(bool ignored = false);
+  void RemoveScheduledPopUp(const std::string& panel);
+  bool ExistInSchedule(const std::string& panel) const;
+  bool ExistInSchedule(const std::string& key, const std::string& value);
+  int32_t ScheduledPopupCount() const { return static_cast<int32_t>(scheduledPopUps.size()); }
+  bool IsScheduleRunning() const { return isScheduleRunning || !scheduledPopUps.empty(); }
+  bool CanShowPopup();
+  std::shared_ptr<ScheduledPopUp> GetNextPopup();
+  int32_t ShowPopUpAuto(const std::string& panel, std::shared_ptr<ArgBundle> argBundle, int32_t priority,
+                        bool isAllowDuplicated, std::function<bool()> canShow, ClientCallback clientCallback);
+  template <typename T>
+  int32_t ShowPopUpAuto(std::shared_ptr<ArgBundle> argBundle = nullptr, int32_t priority = -1,
+                        bool isAllowDuplicated = false, std::function<bool()> canShow = nullptr,
+                        ClientCallback clientCallback = nullptr) {
+    return ShowPopUpAuto(Harrowind::Utilities::FullTypeName<T>(), std::move(argBundle), priority, isAllowDuplicated,
+                         std::move(canShow), std::move(clientCallback));
+  }
+
+  // The application's manager, else the one placed last.
+  static UIPopupManager* Current();
+
   // Retired: only logs.
   void GetUIPrefab_Async(const std::string& address, const std::string& logName, Engine::Component* sceneHolder,
                          const std::function<void(UIBasePopup*)>& callback);
 
  private:
   void PruneDeadEntries();
+  Engine::Routine ScheduleLoop();
+  bool SceneLoading() const;
+  void RemoveScheduled(const std::shared_ptr<ScheduledPopUp>& entry);
+  int32_t scheduleGeneration_ = 0;
+  std::shared_ptr<bool> shownDone_;  // set by the shown entry's dismiss listener
   UIBasePopup* LoadPopup(const std::string& address);
   bool IsErrorPopup(const std::string& address) const;
 };
