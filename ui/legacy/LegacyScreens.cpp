@@ -1,0 +1,116 @@
+#include "ui/legacy/LegacyScreens.h"
+
+#include <memory>
+#include <string>
+
+#include "foundation/core/PrefabGroup.h"
+#include "foundation/core/PrefabManager.h"
+#include "platform/engine/Templates.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "session/hub/SessionServices.h"
+#include "ui/legacy/LoadingSF.h"
+#include "ui/legacy/ScaleformUI.h"
+#include "ui/legacy/UIManager.h"
+
+namespace LegacyScreens {
+namespace {
+
+Engine::Text* AddText(Engine::Transform* parent, const std::string& name, Engine::Vector2 at, Engine::Vector2 size,
+                      int32_t fontSize, const std::string& text) {
+  Engine::RectTransform* rect = Engine::CreateUiObject(name, parent);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(at);
+  auto* label = rect->gameObject()->AddComponent<Engine::Text>();
+  label->fontSize = fontSize;
+  label->alignment = Engine::TextAnchor::MiddleCenter;
+  label->color = Engine::Color::white();
+  label->text = text;
+  return label;
+}
+
+}  // namespace
+
+Engine::GameObject* BuildLoadingScreen() {
+  Engine::RectTransform* root = Engine::CreateUiObject("LoadingScreen");
+  auto* canvas = root->gameObject()->AddComponent<Engine::Canvas>();
+  canvas->sortingOrder = 150;
+  root->gameObject()->AddComponent<Engine::CanvasScaler>();
+  Engine::RectTransform* back = Engine::CreateUiObject("Background", root);
+  back->Stretch();
+  back->gameObject()->AddComponent<Engine::Image>()->color = kLoadingBack;
+
+  Engine::RectTransform* container = Engine::CreateUiObject("ProgressBar", root);
+  container->SetSizeDelta({820.0f, 60.0f});
+  container->SetAnchoredPosition({0.0f, -420.0f});
+  Engine::RectTransform* body = Engine::CreateUiObject("Body", container);
+  body->SetSizeDelta({800.0f, 40.0f});
+  body->gameObject()->AddComponent<Engine::Image>()->color = kBarBody;
+  Engine::RectTransform* fill = Engine::CreateUiObject("Fill", body);
+  fill->SetAnchorMin({0.0f, 0.5f});
+  fill->SetAnchorMax({0.0f, 0.5f});
+  fill->SetPivot({0.0f, 0.5f});
+  fill->SetAnchoredPosition({0.0f, 0.0f});
+  fill->SetSizeDelta({100.0f, 40.0f});
+  fill->gameObject()->AddComponent<Engine::Image>()->color = kBarFill;
+
+  Engine::GameObject* tips = Engine::CreateUiObject("Tips", root)->gameObject();
+  static const char* const kEnglish[kTipCount] = {
+      "Match four in a row to make a rocket.", "Match a square of four to make a homing bomb.",
+      "Boosters picked before a level are used at its start.", "Swap two power tiles to combine them.",
+      "Stars from levels restore your habitats.", "Lives refill over time while you rest."};
+
+  auto* panel = root->gameObject()->AddComponent<LoadingSF>();
+  panel->loadingBar = body;
+  panel->progressBarContainer = container->gameObject();
+  panel->_loadingProgressTime = 0.25f;
+  panel->loadingTmproTxt = AddText(root, "Status", {0.0f, -340.0f}, {900.0f, 60.0f}, 40, "Loading...");
+  panel->accountInfo = AddText(root, "Account", {0.0f, -880.0f}, {1000.0f, 50.0f}, 30, "");
+  panel->loadingInfo = AddText(root, "StartupStep", {0.0f, -500.0f}, {900.0f, 50.0f}, 30, "");
+  for (int32_t i = 0; i < kTipCount; ++i) {
+    Engine::Text* tip = AddText(tips->transform(), "id_loading_tip_" + std::to_string(i + 1), {0.0f, 0.0f},
+                                {900.0f, 240.0f}, 48, kEnglish[i]);
+    tip->gameObject()->SetActive(false);
+    panel->loadingTips.push_back(tip->gameObject());
+  }
+  Engine::RectTransform* help = Engine::CreateUiObject("NeedHelp", root);
+  help->SetSizeDelta({320.0f, 90.0f});
+  help->SetAnchoredPosition({0.0f, -700.0f});
+  help->gameObject()->AddComponent<Engine::Image>()->color = kBarBody;
+  help->gameObject()->AddComponent<Engine::Button>();
+  AddText(help, "Label", {0.0f, 0.0f}, {320.0f, 90.0f}, 34, "Need help?");
+  help->SetLocalScale({0.01f, 0.01f, 1.0f});
+  panel->needHelpbutton = help->gameObject()->GetComponent<Engine::Button>();
+  return root->gameObject();
+}
+
+void RegisterTemplates() {
+  Engine::Templates::Register("Prefabs/UIManager", [] {
+    Engine::GameObject* object = Engine::GameObject::Create("UIManager");
+    auto group = std::make_shared<PrefabGroup>();
+    group->name = "LegacyScreens";
+    group->m_Prefabs.push_back({"LoadingScreen", Engine::Template{"LoadingScreen", BuildLoadingScreen}});
+    auto* prefabs = object->AddComponent<Harrowind::Utilities::PrefabManager>();
+    prefabs->m_Groups.push_back(std::move(group));
+    object->AddComponent<UIManager>();
+    return object;
+  });
+}
+
+void Install(SessionServices& services) {
+  RegisterTemplates();
+  services.addScaleformUI = [](Engine::GameObject& hub) -> IScaleformUI* {
+    if (ScaleformUI* existing = hub.GetComponent<ScaleformUI>()) return existing;
+    return hub.AddComponent<ScaleformUI>();
+  };
+  services.loadingView = []() -> ILoadingView* {
+    UIManager* manager = UIManager::SafeInstance();
+    return manager ? manager->GetLoadingSF() : nullptr;
+  };
+}
+
+}  // namespace LegacyScreens

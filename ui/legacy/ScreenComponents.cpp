@@ -1,0 +1,62 @@
+#include "ui/legacy/ScreenComponents.h"
+
+#include "foundation/data/Utils.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "session/hub/GameData.h"
+#include "ui/legacy/LoadingSF.h"
+#include "ui/legacy/UIManager.h"
+
+void ScreenComponent::PlayClip(EAudioClips kind) {
+  GameData* hub = GameData::Instance();
+  if (hub && hub->AudioClips) hub->AudioClips->PlaySound(kind, 0);
+}
+
+bool ScreenComponent::CallScaleformMethod(const std::string& methodToInvoke) {
+  return CallScaleformMethod(methodToInvoke, nullptr);
+}
+
+bool ScreenComponent::CallScaleformMethod(const std::string& methodToInvoke, const ScaleformArgs* objs) {
+  if (!isReady()) return false;
+  const std::string formed = Utils::CameliseClassName(methodToInvoke);
+  IScaleformPanel* panel = Panel();
+  if (!panel) {
+    Engine::Debug::LogError(MissingPanelMessage(formed));
+    return true;
+  }
+  const ScaleformOperations::Operation* operation = panel->Operations().Find(formed);
+  if (!operation) {
+    Engine::Debug::LogError("Method: '" + NotFoundName(methodToInvoke, formed) + "' not found in Class: " + panel->PanelClassName());
+    return true;
+  }
+  (*operation)(objs);
+  return true;
+}
+
+std::string ScreenComponent::MissingPanelMessage(const std::string& formed) const {
+  return "Method: '" + formed + "' has no panel to reach";
+}
+
+GameHUD* GameHUD::Instance() {
+  GameData* hub = GameData::Instance();
+  return hub ? hub->GetComponent<GameHUD>() : nullptr;
+}
+
+bool GameHUD::isReady() const { return isMovieReady && UIManager::GameHUDSF.get() != nullptr; }
+IScaleformPanel* GameHUD::Panel() const { return UIManager::SafeInstance()->GetGameHUDSF(); }
+
+void GameHUD::OnBoosterClicked(int32_t boosterIndex) {
+  Engine::Debug::Log("Game: Booster Clicked: " + std::to_string(boosterIndex));
+  boosterIndexClicked = boosterIndex;
+}
+
+void GameHUD::OnWinAnimationComplete(int32_t /*placeholder*/) {
+  Engine::Debug::Log("OnWinAnimationComplete");
+  isWinComplete = true;
+}
+
+bool MapHUD::isReady() const { return isMovieReady && UIManager::MapHUDSF.get() != nullptr; }
+IScaleformPanel* MapHUD::Panel() const { return UIManager::SafeInstance()->GetMapHUDSF(); }
+
+IScaleformPanel* LoadingUI::Panel() const { return UIManager::SafeInstance()->GetLoadingSF(); }
+IScaleformPanel* Tutorial::Panel() const { return UIManager::SafeInstance()->GetTutorialSF(); }

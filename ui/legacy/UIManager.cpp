@@ -1,0 +1,117 @@
+#include "ui/legacy/UIManager.h"
+
+#include <algorithm>
+
+#include "foundation/core/PrefabManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Templates.h"
+#include "ui/legacy/LoadingSF.h"
+#include "ui/legacy/ScaleformCall.h"
+
+using Harrowind::Utilities::PrefabManager;
+using Screen = IScaleformUI::UIScreen;
+
+void UIManager::Awake() {
+  Engine::Application::targetFrameRate = 60;
+  if (instance && instance.get() != this) {
+    Engine::Object::Destroy(gameObject());
+    return;
+  }
+  instance = this;
+  Engine::Object::DontDestroyOnLoad(gameObject());
+}
+
+UIManager* UIManager::getInstance() {
+  if (instance) return instance;
+  Engine::GameObject* made = nullptr;
+  const PrefabManager* prefabs = PrefabManager::Instance();
+  if (const Engine::Template* fromPrefabs = prefabs ? prefabs->FindGameObject("UIManager") : nullptr) {
+    made = Engine::Object::Instantiate(*fromPrefabs);
+  } else if (Engine::GameObject* placed = Engine::GameObject::Find("UIManager")) {
+    made = placed;
+  } else if (Engine::Templates::Has("Prefabs/UIManager")) {
+    made = Engine::Object::Instantiate("Prefabs/UIManager");
+  } else {
+    made = Engine::GameObject::Create("UIManager");
+    made->AddComponent<UIManager>();
+  }
+  if (made && !instance) instance = made->GetComponent<UIManager>();
+  Engine::Debug::LogWarning("Creating UIManager dynamically, consider adding one to the scene");
+  return instance;
+}
+
+IScaleformPanel* UIManager::GetMapHUDSF() { return MapHUDSF.get(); }
+
+LoadingSF* UIManager::GetLoadingSF() {
+  if (!loadingSF) {
+    const PrefabManager* prefabs = PrefabManager::Instance();
+    LoadingSF* spawned =
+        prefabs ? prefabs->Spawn<LoadingSF>("LoadingScreen", nullptr, Harrowind::Utilities::SpawnOption::None) : nullptr;
+    loadingSF = spawned;
+    if (spawned) _AddUIObject(Screen::Loading, {spawned->gameObject()}, true);
+  }
+  return loadingSF;
+}
+
+void UIManager::DestroySFUI(Screen uiScreen) {
+  switch (uiScreen) {
+    case Screen::GameHUD: case Screen::MapHUD: case Screen::GameQuickNav:
+      _DestroyUIObject(uiScreen);
+      break;
+    case Screen::Loading:
+      _DestroyUIObject(Screen::Loading);
+      loadingSF = nullptr;
+      break;
+    case Screen::PopUps: case Screen::LevelWindows: case Screen::Tutorial:
+      break;  // none of their panels is spawned yet
+    default:
+      Engine::Debug::Log("[DestroySFUI] Unknown UI type: " + System::Enum::ToString(uiScreen));
+  }
+}
+
+void UIManager::HideAllChildren(Engine::GameObject* parentGOTransform) {
+  if (!parentGOTransform) return;
+  Engine::Transform* parent = parentGOTransform->transform();
+  for (int i = 0; i < parent->childCount(); ++i) parent->GetChild(i)->gameObject()->SetActive(false);
+}
+
+bool UIManager::_Exist(Screen ui) {
+  auto it = UIObjects.find(ui);
+  if (it == UIObjects.end()) return false;
+  for (const auto& object : it->second) {
+    if (object) return true;
+  }
+  _DestroyUIObject(ui);
+  return false;
+}
+
+bool UIManager::_AddUIObject(Screen ui, std::vector<Engine::GameObject*> go, bool force) {
+  if (go.empty()) return false;
+  std::vector<Engine::Ref<Engine::GameObject>> refs(go.begin(), go.end());
+  auto it = UIObjects.find(ui);
+  if (it == UIObjects.end()) {
+    UIObjects.emplace(ui, std::move(refs));
+    return true;
+  }
+  if (!force) {
+    Engine::Debug::LogError(" [ UIManager ] " + System::Enum::ToString(ui) + " already exists!!");
+    return false;
+  }
+  for (const auto& object : it->second) {
+    if (object && !std::count(go.begin(), go.end(), object.get())) Engine::Object::Destroy(object.get());
+  }
+  it->second = std::move(refs);
+  return true;
+}
+
+bool UIManager::_DestroyUIObject(Screen ui) {
+  auto it = UIObjects.find(ui);
+  if (it == UIObjects.end()) return false;
+  for (const auto& object : it->second) {
+    if (object) Engine::Object::Destroy(object.get());
+  }
+  UIObjects.erase(it);
+  return true;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The spawner of the legacy screens' panels and of the shared presentation layers. It finds or
+// spawns the panel each screen component asks for, keeps the objects spawned for a screen so the
+// facade can destroy them when it unloads that screen, and lives across scene loads. Asked for
+// before one is placed, it makes itself from its template and warns.
+#include <map>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "session/hub/IScaleformUI.h"
+#include "ui/legacy/ScaleformOperations.h"
+
+class LoadingSF;
+
+// The registered instance of a panel class this layer does not spawn (the in-level HUD, the map
+// HUD): the panel registers itself when it starts and reads as none once its object is gone.
+class PanelSlot {
+ public:
+  void Register(Engine::Component* owner, IScaleformPanel* panel) {
+    owner_ = owner;
+    panel_ = panel;
+  }
+  IScaleformPanel* get() const { return owner_ ? panel_ : nullptr; }
+
+ private:
+  Engine::Ref<Engine::Component> owner_;
+  IScaleformPanel* panel_ = nullptr;
+};
+
+class UIManager : public Engine::MonoBehaviour {
+ public:
+  inline static PanelSlot GameHUDSF;
+  inline static PanelSlot MapHUDSF;
+
+  static UIManager* getInstance();
+  static UIManager* SafeInstance() { return getInstance(); }
+
+  IScaleformPanel* GetGameHUDSF() const { return GameHUDSF.get(); }
+  IScaleformPanel* GetMapHUDSF();
+  IScaleformPanel* GetLevelWindowSF() const { return nullptr; }  // the level window comes later
+  LoadingSF* GetLoadingSF();
+  IScaleformPanel* GetPopUpsSF() const { return nullptr; }  // no popup panel is ever set
+  IScaleformPanel* GetTutorialSF() const { return nullptr; }  // the tutorial canvas comes later
+  void DestroySFUI(IScaleformUI::UIScreen uiScreen);
+
+  // The reward panels, the fly-in layer and the effects canvas come with their screens; until
+  // then the spawners give none.
+  static Engine::GameObject* SpawnCoinHolder(bool) { return nullptr; }
+  static Engine::GameObject* SpawnFxCanvasHolder(bool) { return nullptr; }
+  static Engine::GameObject* SpawnEventRewardPanel(bool) { return nullptr; }
+  static Engine::GameObject* SpawnStickerReward(bool) { return nullptr; }
+  static Engine::GameObject* SpawnGridRewardPanel(bool) { return nullptr; }
+  static void HideAllChildren(Engine::GameObject* parentGOTransform);
+
+ protected:
+  void Awake() override;
+
+ private:
+  bool _Exist(IScaleformUI::UIScreen ui);
+  bool _AddUIObject(IScaleformUI::UIScreen ui, std::vector<Engine::GameObject*> go, bool force);
+  bool _DestroyUIObject(IScaleformUI::UIScreen ui);
+
+  inline static Engine::Ref<UIManager> instance;
+  Engine::Ref<LoadingSF> loadingSF;
+  std::map<IScaleformUI::UIScreen, std::vector<Engine::Ref<Engine::GameObject>>> UIObjects;
+};
