@@ -22,6 +22,9 @@ class OffscreenCanvas {
   // False when SDL or the renderer could not start (the reason was logged); device() is then null.
   bool ok() const { return device_ != nullptr; }
   SdlGraphicsDevice* device() const { return device_.get(); }
+  // The colour of the last drawn frame at a point of the logical screen; transparent black
+  // outside the output.
+  Color32 PixelAt(Vector2 logical) const;
 
  private:
   struct SurfaceCloser {

@@ -5,24 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
-#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Mathf.h"
+#include "platform/sdl/SdlDrawHelpers.h"
 
 namespace Engine::Sdl {
 namespace {
 
-SDL_Color ToSdl(Color c) {
-  const Color32 b = c;
-  return {b.r, b.g, b.b, b.a};
-}
-
-Vector2 RotateAbout(Vector2 p, Vector2 pivot, float cosA, float sinA) {
-  const float dx = p.x - pivot.x;
-  const float dy = p.y - pivot.y;
-  return {pivot.x + dx * cosA - dy * sinA, pivot.y + dx * sinA + dy * cosA};
-}
+using Detail::QuantiseTurn;
+using Detail::RasterKey;
+using Detail::RotateAbout;
+using Detail::ToSdl;
 
 void Rotate(std::vector<Vector2>& points, float degrees, Vector2 pivot) {
   if (degrees == 0.0f) return;
@@ -68,7 +62,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
 void SdlGraphicsDevice::TextureCloser::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
 SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer, Vector2 logicalSize, FontFiles fonts)
-    : renderer_(renderer), logicalSize_(logicalSize), text_(renderer, std::move(fonts)) {
+    : renderer_(renderer), logicalSize_(logicalSize), text_(renderer, std::move(fonts)), pictures_(renderer) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   UpdateViewport();
 }
 
@@ -170,9 +166,22 @@ void SdlGraphicsDevice::FillRect(const Rect& rect, Color color, float cornerRadi
     return;
   }
   const int perCorner = cornerRadius > 0.0f ? std::clamp(static_cast<int>(cornerRadius * scale_ / 2.0f), 3, 16) : 1;
-  std::vector<Vector2> points = RoundedRectPoints(rect, cornerRadius, perCorner);
-  Rotate(points, rotation, pivot);
-  FillPolygon(points, color);
+  if (!software_) {
+    std::vector<Vector2> points = RoundedRectPoints(rect, cornerRadius, perCorner);
+    Rotate(points, rotation, pivot);
+    FillPolygon(points, color);
+    return;
+  }
+  // A white mask of the shape, kept, and tinted when it is copied.
+  Placement placement = Place(rect, QuantiseTurn(rotation), pivot);
+  placement.width = std::round(placement.width);
+  placement.height = std::round(placement.height);
+  const float radius = std::round(cornerRadius * scale_);
+  const std::string key = (RasterKey("R") << placement.width << placement.height << radius << placement.rotation).text();
+  DrawCached(key, placement, color, [&](const Quad& q, Color fill) {
+    FillMask(q, placement, RoundedRectPoints(Rect(0.0f, 0.0f, placement.width, placement.height), radius, perCorner),
+             fill);
+  });
 }
 
 void SdlGraphicsDevice::StrokeRect(const Rect& rect, Color color, float thickness, float cornerRadius) {
@@ -205,70 +214,26 @@ void SdlGraphicsDevice::StrokeRect(const Rect& rect, Color color, float thicknes
 void SdlGraphicsDevice::FillCircle(Vector2 centre, float radius, Color color) {
   if (clipEmpty_ || color.a <= 0.0f || radius <= 0.0f) return;
   const int segments = std::clamp(static_cast<int>(radius * scale_ / 2.0f), 12, 96);
-  std::vector<Vector2> points;
-  points.reserve(static_cast<size_t>(segments));
-  for (int i = 0; i < segments; ++i) {
-    const float a = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
-    points.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+  const auto outline = [segments](Vector2 c, float r) {
+    std::vector<Vector2> points;
+    points.reserve(static_cast<size_t>(segments));
+    for (int i = 0; i < segments; ++i) {
+      const float a = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
+      points.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+    }
+    return points;
+  };
+  if (!software_) {
+    FillPolygon(outline(centre, radius), color);
+    return;
   }
-  FillPolygon(points, color);
-}
-
-const SdlGraphicsDevice::Picture& SdlGraphicsDevice::LoadPicture(const std::string& file) {
-  const auto hit = pictures_.find(file);
-  if (hit != pictures_.end()) return hit->second;
-  Picture picture;
-  std::filesystem::path path(file);
-  std::error_code error;
-  if (!std::filesystem::exists(path, error) && path.is_relative()) path = std::filesystem::path(Application::dataPath()) / path;
-  if (SDL_Surface* surface = IMG_Load(path.string().c_str()); surface != nullptr) {
-    picture.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
-    picture.width = surface->w;
-    picture.height = surface->h;
-    SDL_FreeSurface(surface);
-  }
-  if (picture.texture) {
-    SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeLinear);
-  } else {
-    Debug::LogWarning("picture " + file + " could not be loaded: " + IMG_GetError());
-  }
-  return pictures_.emplace(file, std::move(picture)).first->second;
-}
-
-bool SdlGraphicsDevice::DrawPicture(const std::string& file, const Rect& rect, const Rect& uv, Color tint,
-                                    float rotation, Vector2 pivot, bool flipX, bool flipY) {
-  const Picture& picture = LoadPicture(file);
-  if (!picture.texture) return false;
-  if (clipEmpty_ || tint.a <= 0.0f) return true;
-  float u0 = uv.x;
-  float u1 = uv.x + uv.width;
-  // Texture rows run top-down; the picture's uv origin is its lower-left corner.
-  float vTop = 1.0f - (uv.y + uv.height);
-  float vBottom = 1.0f - uv.y;
-  if (flipX) std::swap(u0, u1);
-  if (flipY) std::swap(vTop, vBottom);
-  std::vector<Vector2> corners = {{rect.x, rect.y},
-                                  {rect.x + rect.width, rect.y},
-                                  {rect.x + rect.width, rect.y + rect.height},
-                                  {rect.x, rect.y + rect.height}};
-  Rotate(corners, rotation, pivot);
-  const SDL_FPoint uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
-  const SDL_Color c = ToSdl(tint);
-  std::vector<SDL_Vertex> vertices;
-  vertices.reserve(6);
-  for (const int i : {0, 1, 2, 0, 2, 3}) {
-    const Vector2 p = ToOutput(corners[static_cast<size_t>(i)]);
-    vertices.push_back({{p.x, p.y}, c, uvs[i]});
-  }
-  DrawTriangles(vertices, picture.texture.get());
-  return true;
-}
-
-std::optional<Vector2> SdlGraphicsDevice::PictureSize(const std::string& file) {
-  const Picture& picture = LoadPicture(file);
-  if (!picture.texture) return std::nullopt;
-  return Vector2(static_cast<float>(picture.width), static_cast<float>(picture.height));
+  Placement placement;
+  placement.centre = ToOutput(centre);
+  placement.width = placement.height = std::max(1.0f, std::round(2.0f * radius * scale_));
+  DrawCached((RasterKey("C") << placement.width).text(), placement, color, [&](const Quad& q, Color fill) {
+    const float r = placement.width / 2.0f;
+    FillMask(q, placement, outline({r, r}, r), fill);
+  });
 }
 
 void SdlGraphicsDevice::DrawText(std::string_view utf8, Vector2 topLeft, const FontStyle& style, Color color) {

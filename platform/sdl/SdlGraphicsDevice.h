@@ -2,15 +2,21 @@
 // The engine's drawing device over an SDL renderer. The logical screen (portrait 1080x1920 by
 // default, y up) is letter-boxed into the renderer's output at its real pixel size, so a window on
 // a high-DPI screen is drawn sharp. Each frame is drawn into a texture of the output's size and
-// then shown, so the last finished frame can still be read back for a screenshot.
+// then shown, so the last finished frame can still be read back for a screenshot. On SDL's
+// software renderer (the offscreen canvas) pictures at their drawn size and turn, sliced frames
+// and rounded shapes are rasterised once and kept as textures until they change, so a frame is
+// mostly plain copies.
+#include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/render/GraphicsDevice.h"
+#include "platform/sdl/SdlPictureStore.h"
 #include "platform/sdl/SdlText.h"
+#include "platform/sdl/SdlTextureCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -37,6 +43,8 @@ class SdlGraphicsDevice final : public GraphicsDevice {
   void FillCircle(Vector2 centre, float radius, Color color) override;
   bool DrawPicture(const std::string& file, const Rect& rect, const Rect& uv, Color tint, float rotation = 0.0f,
                    Vector2 pivot = {}, bool flipX = false, bool flipY = false) override;
+  bool DrawPictureSliced(const std::string& file, const Rect& rect, const Rect& uv, const PictureBorder& border,
+                         float screenPerPicturePixel, Color tint, float rotation = 0.0f, Vector2 pivot = {}) override;
   std::optional<Vector2> PictureSize(const std::string& file) override;
   void DrawText(std::string_view utf8, Vector2 topLeft, const FontStyle& style, Color color) override;
   Vector2 MeasureText(std::string_view utf8, const FontStyle& style) override;
@@ -55,15 +63,35 @@ class SdlGraphicsDevice final : public GraphicsDevice {
     void operator()(SDL_Texture* texture) const;
   };
   using TexturePtr = std::unique_ptr<SDL_Texture, TextureCloser>;
-  struct Picture {
-    TexturePtr texture;  // null when the file could not be loaded
-    int width = 0;
-    int height = 0;
+  // A quad on the output: its centre in output pixels, its unturned size there and its turn.
+  struct Placement {
+    Vector2 centre;
+    float width = 0.0f;
+    float height = 0.0f;
+    float rotation = 0.0f;  // degrees, counter-clockwise as the logical screen has it
   };
+  using Quad = std::array<Vector2, 4>;
+  // Paints a raster: the quad's corners inside the raster's texture (lower-left, lower-right,
+  // upper-right, upper-left of the unturned quad), in output pixels, and the tint to paint with.
+  using Painter = std::function<void(const Quad& corners, Color tint)>;
 
   void UpdateViewport();
-  const Picture& LoadPicture(const std::string& file);
   void ApplyClip();
+  Placement Place(const Rect& rect, float rotation, Vector2 pivot) const;
+  // Copies the kept raster `key` of the placement in that tint; paints it first when it is not kept.
+  void DrawCached(const std::string& key, const Placement& placement, Color tint, const Painter& paint);
+  // The corners of the placement's quad in output pixels.
+  static void Corners(const Placement& placement, Quad& corners);
+  // Triangles of `texture` over the quad `corners`, the texture's part (u0, vTop)-(u1, vBottom).
+  void DrawTexturedQuad(SDL_Texture* texture, const Quad& corners, float u0, float vTop, float u1,
+                        float vBottom, Color tint);
+  // The picture's part `uv` (y up) of a texture over a quad.
+  void DrawPicturePart(SDL_Texture* texture, const Quad& corners, const Rect& uv, bool flipX, bool flipY,
+                       Color tint);
+  // A point given in output pixels from the placement's lower-left corner (y up), on the quad.
+  static Vector2 MapLocal(const Quad& q, const Placement& placement, Vector2 local);
+  // Fills the outline `local` (convex, placement-local as above) in one colour.
+  void FillMask(const Quad& q, const Placement& placement, const std::vector<Vector2>& local, Color color);
   // Fills the polygon (logical points, convex, in order) as a fan about its first point's centroid.
   void FillPolygon(const std::vector<Vector2>& points, Color color);
   void DrawTriangles(const std::vector<SDL_Vertex>& vertices, SDL_Texture* texture);
@@ -83,7 +111,9 @@ class SdlGraphicsDevice final : public GraphicsDevice {
   float offsetY_ = 0.0f;
   std::vector<Rect> clips_;  // intersected, logical
   bool clipEmpty_ = false;
-  std::unordered_map<std::string, Picture> pictures_;
+  bool software_ = false;
+  SdlPictureStore pictures_;
+  SdlTextureCache rasters_;
 };
 
 }  // namespace Engine::Sdl

@@ -5,9 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/ui/SpriteCatalog.h"
+#include "platform/engine/ui/SpriteDrawer.h"
 #include "platform/sdl/OffscreenCanvas.h"
 
 namespace Engine::Sdl {
@@ -161,6 +168,110 @@ TEST_F(DeviceTest, PicturesWithSubRectsFlipsAndTint) {
   EXPECT_TRUE(Near(PixelAt({350, 900}), red, 40));
   EXPECT_TRUE(Near(PixelAt({50, 1300}), Color32(0, 0, 0, 255), 40)) << "a cyan tint takes red away";
   EXPECT_TRUE(Near(PixelAt({650, 100}), blue, 40)) << "half a turn puts blue on the left";
+}
+
+TEST_F(DeviceTest, SvgPicturesAreDrawnAtTheSizeTheyAreShown) {
+  // Declared 10x10: a white disc on clear ground. Drawn 200 output pixels wide, a stretched
+  // 10-pixel bitmap would blur its edge over ten pixels or more; drawn at size it stays sharp.
+  const std::string svg = (folder_ / "disc.svg").string();
+  std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+                     << R"(<circle cx="5" cy="5" r="4" fill="#FFFFFF"/></svg>)";
+  ASSERT_EQ(device().PictureSize(svg), Vector2(10, 10));
+  device().BeginFrame(kBackground);
+  ASSERT_TRUE(device().DrawPicture(svg, {100, 100, 400, 400}, {0, 0, 1, 1}, Color::white()));
+  Finish();
+  // The disc's radius is 160 logical pixels (80 output pixels) about (300, 300).
+  EXPECT_TRUE(Near(PixelAt({300, 300 + 156}), Color32(255, 255, 255, 255), 8)) << "just inside the edge";
+  EXPECT_TRUE(Near(PixelAt({300, 300 + 166}), kBackground, 8)) << "just outside the edge";
+  EXPECT_TRUE(Near(PixelAt({300 + 110, 300 + 110}), Color32(255, 255, 255, 255), 8));
+}
+
+TEST_F(DeviceTest, KeptRastersFollowEveryChangeOfTintSizeAndTurn) {
+  const std::string file = WritePicture();
+  // Each case draws the same thing twice in one frame and once changed in the next: what is kept
+  // from the first frame must never show through the change.
+  for (int frame = 0; frame < 2; ++frame) {
+    device().BeginFrame(kBackground);
+    const Color shape = frame == 0 ? Color::red() : Color::green();
+    device().FillRect({100, 100, 300, 300}, shape, 60.0f);
+    device().FillRect({600, 100, 300, 300}, shape, 60.0f);  // the same raster, twice
+    device().FillCircle({250, 700}, frame == 0 ? 100.0f : 140.0f, Color::white());
+    device().DrawPicture(file, {600, 600, 400, 200}, {0, 0, 1, 1}, Color::white(), frame == 0 ? 0.0f : 180.0f,
+                         {800, 700});
+    device().DrawPicture(file, {100, 1200, 400, 200}, {0, 0, 1, 1}, frame == 0 ? Color::white() : Color(0, 1, 1, 1));
+    // Turned and tinted: the tint applies once.
+    device().DrawPicture(file, {600, 1200, 400, 200}, {0, 0, 1, 1}, Color(0.5f, 0.5f, 0.5f, 1), 180.0f, {800, 1300});
+    Finish();
+    EXPECT_TRUE(Near(PixelAt({650, 1300}), Color32(0, 0, 128, 255), 12)) << "frame " << frame;
+    const Color32 shapeColour = shape;
+    EXPECT_TRUE(Near(PixelAt({250, 250}), shapeColour)) << "frame " << frame;
+    EXPECT_TRUE(Near(PixelAt({750, 250}), shapeColour)) << "frame " << frame;
+    EXPECT_TRUE(Near(PixelAt({250, 700 + 120}), frame == 0 ? Color32(kBackground) : Color32(255, 255, 255, 255)))
+        << "the circle grew in frame " << frame;
+    EXPECT_TRUE(Near(PixelAt({650, 700}), frame == 0 ? Color32(255, 0, 0, 255) : Color32(0, 0, 255, 255), 40))
+        << "the picture turned in frame " << frame;
+    EXPECT_TRUE(Near(PixelAt({150, 1300}), frame == 0 ? Color32(255, 0, 0, 255) : Color32(0, 0, 0, 255), 40))
+        << "the tint changed in frame " << frame;
+  }
+}
+
+TEST_F(DeviceTest, SlicedPicturesKeepTheirCornersAndStretchTheRest) {
+  // 60x40: a 10-pixel red border with a green corner square at the lower left, blue inside.
+  const std::string svg = (folder_ / "frame.svg").string();
+  std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="40" viewBox="0 0 60 40">)"
+                     << R"(<rect x="0" y="0" width="60" height="40" fill="#FF0000"/>)"
+                     << R"(<rect x="10" y="10" width="40" height="20" fill="#0000FF"/>)"
+                     << R"(<rect x="0" y="30" width="10" height="10" fill="#00FF00"/></svg>)";
+  const PictureBorder border{10, 10, 10, 10};
+  device().BeginFrame(kBackground);
+  // Two logical pixels per picture pixel: 20-pixel borders on the logical screen.
+  ASSERT_TRUE(device().DrawPictureSliced(svg, {100, 100, 300, 200}, {0, 0, 1, 1}, border, 2.0f, Color::white()));
+  ASSERT_TRUE(device().DrawPictureSliced(svg, {100, 500, 800, 600}, {0, 0, 1, 1}, border, 2.0f, Color::white()));
+  // Too small for both borders: they shrink together.
+  ASSERT_TRUE(device().DrawPictureSliced(svg, {100, 1300, 20, 20}, {0, 0, 1, 1}, border, 2.0f, Color::white()));
+  EXPECT_FALSE(device().DrawPictureSliced((folder_ / "none.svg").string(), {0, 0, 10, 10}, {0, 0, 1, 1}, border, 1.0f,
+                                          Color::white()));
+  Finish();
+  const Color32 red(255, 0, 0, 255), green(0, 255, 0, 255), blue(0, 0, 255, 255);
+  for (const Rect& r : {Rect(100, 100, 300, 200), Rect(100, 500, 800, 600)}) {
+    EXPECT_TRUE(Near(PixelAt({r.x + 10, r.y + 10}), green, 30)) << "the corner, as drawn, in " << r.width;
+    EXPECT_TRUE(Near(PixelAt({r.x + 30, r.y + 10}), red, 30)) << "the edge past the corner";
+    EXPECT_TRUE(Near(PixelAt({r.x + 10, r.yMax() - 10}), red, 30));
+    EXPECT_TRUE(Near(PixelAt({r.x + 30, r.y + 30}), blue, 30)) << "the centre starts 20 pixels in";
+    EXPECT_TRUE(Near(PixelAt({r.xMax() - 10, r.center().y}), red, 30)) << "the right edge";
+    EXPECT_TRUE(Near(PixelAt({r.xMax() - 30, r.center().y}), blue, 30)) << "the centre ends 20 pixels in";
+    EXPECT_TRUE(Near(PixelAt({r.xMax() + 4, r.center().y}), kBackground, 10)) << "nothing past the right edge";
+    EXPECT_TRUE(Near(PixelAt(r.center()), blue, 30));
+  }
+  EXPECT_TRUE(Near(PixelAt({104, 1304}), green, 30));
+  EXPECT_TRUE(Near(PixelAt({116, 1316}), red, 30)) << "no room for the centre";
+}
+
+// Every sprite the game's catalogues list names a picture file that this device reads and draws,
+// and the sprite's rectangle lies inside the picture.
+TEST_F(DeviceTest, EverySpriteOfTheCataloguesHasAPictureThatDraws) {
+  const std::filesystem::path folder = std::filesystem::path(Application::dataPath()) / "Sprites";
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    const nlohmann::json catalogue = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(catalogue.is_object()) << entry.path();
+    for (const auto& [name, value] : catalogue.items()) names.push_back(name);
+  }
+  ASSERT_GT(names.size(), 200u);
+  device().BeginFrame(kBackground);
+  for (const std::string& name : names) {
+    const auto sprite = SpriteCatalog::Find(name);
+    ASSERT_FALSE(sprite->texturePath.empty()) << name << " names no picture";
+    const std::string file = SpriteDrawer::PicturePath(*sprite);
+    const auto size = device().PictureSize(file);
+    ASSERT_TRUE(size.has_value()) << name << ": " << file;
+    EXPECT_LE(sprite->rect.xMax(), size->x) << name;
+    EXPECT_LE(sprite->rect.yMax(), size->y) << name;
+    EXPECT_TRUE(device().DrawPicture(file, {0, 0, 96, 96}, {0, 0, 1, 1}, Color::white())) << name;
+  }
+  Finish();
 }
 
 TEST_F(DeviceTest, TextDrawsInsideItsMeasuredBox) {

@@ -138,22 +138,60 @@ Vector2 SdlText::Measure(std::string_view utf8, const FontStyle& style) {
   return {static_cast<float>(total), lineHeight};
 }
 
-const SdlText::CachedRun* SdlText::RenderRun(const Run& run, int pixelSize) {
-  std::string key = std::to_string(run.face) + '|' + std::to_string(pixelSize) + '|' + run.text;
+const SdlText::CachedRun* SdlText::RenderLine(std::string_view utf8, const FontStyle& style, int pixelSize,
+                                              Color color) {
+  // The colour is rendered in: a plain blended copy is far faster than a modulated one on the
+  // software renderer.
+  const Color32 c = color;
+  std::string key = std::to_string(c.r) + ',' + std::to_string(c.g) + ',' + std::to_string(c.b) + ',' +
+                    std::to_string(c.a) + '|' + std::to_string(MainFace(style)) + '|' + std::to_string(pixelSize) + '|';
+  key.append(utf8);
   const auto hit = runs_.find(key);
   if (hit != runs_.end()) {
     runAges_.splice(runAges_.begin(), runAges_, hit->second.age);
     return &hit->second;
   }
-  TTF_Font* font = Font(run.face, pixelSize);
-  if (font == nullptr) return nullptr;
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
-  if (surface == nullptr) return nullptr;
+  TTF_Font* main = Font(MainFace(style), pixelSize);
+  if (main == nullptr) return nullptr;
+  const int mainAscent = TTF_FontAscent(main);
+  // Each run of one font, placed on the main font's baseline, then joined into one texture.
+  struct Piece {
+    SDL_Surface* surface;
+    int x;
+    int y;
+  };
+  std::vector<Piece> pieces;
+  int width = 0;
+  int top = 0;
+  int bottom = 0;
+  for (const Run& run : SplitRuns(utf8, style, pixelSize)) {
+    TTF_Font* font = Font(run.face, pixelSize);
+    if (font == nullptr) continue;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{c.r, c.g, c.b, c.a});
+    if (surface == nullptr) continue;
+    const int y = mainAscent - TTF_FontAscent(font);
+    pieces.push_back({surface, width, y});
+    top = pieces.size() == 1 ? y : std::min(top, y);
+    bottom = std::max(bottom, y + surface->h);
+    width += surface->w;
+  }
   CachedRun cached;
-  cached.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
-  cached.width = surface->w;
-  cached.height = surface->h;
-  SDL_FreeSurface(surface);
+  if (!pieces.empty() && width > 0 && bottom > top) {
+    if (SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, width, bottom - top, 32, SDL_PIXELFORMAT_ARGB8888)) {
+      SDL_FillRect(line, nullptr, 0);
+      for (const Piece& piece : pieces) {
+        SDL_SetSurfaceBlendMode(piece.surface, SDL_BLENDMODE_NONE);
+        SDL_Rect at{piece.x, piece.y - top, piece.surface->w, piece.surface->h};
+        SDL_BlitSurface(piece.surface, nullptr, line, &at);
+      }
+      cached.texture.reset(SDL_CreateTextureFromSurface(renderer_, line));
+      cached.width = line->w;
+      cached.height = line->h;
+      cached.top = top;
+      SDL_FreeSurface(line);
+    }
+  }
+  for (const Piece& piece : pieces) SDL_FreeSurface(piece.surface);
   if (!cached.texture) return nullptr;
   SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
 
@@ -168,23 +206,12 @@ const SdlText::CachedRun* SdlText::RenderRun(const Run& run, int pixelSize) {
 
 bool SdlText::Draw(std::string_view utf8, Vector2 topLeft, const FontStyle& style, float scale, Color color) {
   const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size * scale)));
-  TTF_Font* main = Font(MainFace(style), pixelSize);
-  if (main == nullptr) return false;
-  const int mainAscent = TTF_FontAscent(main);
-  const Color32 c = color;
-  float x = topLeft.x;
-  for (const Run& run : SplitRuns(utf8, style, pixelSize)) {
-    const CachedRun* cached = RenderRun(run, pixelSize);
-    if (cached == nullptr) continue;
-    TTF_Font* font = Font(run.face, pixelSize);
-    // Runs of different fonts share the main font's baseline.
-    const float y = topLeft.y + static_cast<float>(mainAscent - TTF_FontAscent(font));
-    SDL_SetTextureColorMod(cached->texture.get(), c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(cached->texture.get(), c.a);
-    const SDL_FRect dst{x, y, static_cast<float>(cached->width), static_cast<float>(cached->height)};
-    SDL_RenderCopyF(renderer_, cached->texture.get(), nullptr, &dst);
-    x += static_cast<float>(cached->width);
-  }
+  if (Font(MainFace(style), pixelSize) == nullptr) return false;
+  const CachedRun* line = RenderLine(utf8, style, pixelSize, color);
+  if (line == nullptr) return true;
+  const SDL_FRect dst{topLeft.x, topLeft.y + static_cast<float>(line->top), static_cast<float>(line->width),
+                      static_cast<float>(line->height)};
+  SDL_RenderCopyF(renderer_, line->texture.get(), nullptr, &dst);
   return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Text for the SDL back end: DejaVu Sans (regular, bold, oblique) with a fallback font for the
-// Korean, Japanese and other glyphs DejaVu lacks, chosen per run of glyphs. Runs are rendered once
-// into white textures and kept in a bounded cache; colour is applied when they are drawn.
+// Korean, Japanese and other glyphs DejaVu lacks, chosen per run of glyphs. A line is laid out and
+// rendered once in its colour into a texture kept in a bounded cache.
 // Measuring uses the fonts at the logical size, so layout does not depend on the window's size.
 #include <cstdint>
 #include <list>
@@ -45,7 +45,7 @@ class SdlText {
   // logical pixel. Returns false when no font could be opened.
   bool Draw(std::string_view utf8, Vector2 topLeft, const FontStyle& style, float scale, Color color);
 
-  // Drops every rendered run (the renderer's textures are about to go).
+  // Drops every rendered line (the renderer's textures are about to go).
   void ClearTextures();
 
   // A run of text drawn with one face.
@@ -66,12 +66,14 @@ class SdlText {
     std::unique_ptr<SDL_Texture, TextureCloser> texture;
     int width = 0;
     int height = 0;
+    int top = 0;  // below the line's top, in output pixels
     std::list<std::string>::iterator age;
   };
 
   _TTF_Font* Font(int face, int pixelSize);
   int MainFace(const FontStyle& style) const;
-  const CachedRun* RenderRun(const Run& run, int pixelSize);
+  // The whole line's texture; null when nothing of it could be rendered.
+  const CachedRun* RenderLine(std::string_view utf8, const FontStyle& style, int pixelSize, Color color);
 
   SDL_Renderer* renderer_;
   std::vector<std::string> faceFiles_;  // the main faces, then each fallback twice (regular, bold)

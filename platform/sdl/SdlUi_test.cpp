@@ -4,9 +4,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -52,11 +55,15 @@ class SdlUiTest : public ::testing::Test {
     return label;
   }
 
-  // Saves the last frame and reads it back.
-  void Shoot() {
+  // Saves the last frame and reads it back; DW_SHOT_DIR keeps a copy to look at.
+  void Shoot(const std::string& name = "ui") {
     std::filesystem::create_directories(folder);
-    const std::string png = (folder / "ui.png").string();
+    const std::string png = (folder / (name + ".png")).string();
     ASSERT_TRUE(canvas.device()->SaveScreenshot(png));
+    if (const char* keep = std::getenv("DW_SHOT_DIR"); keep != nullptr && *keep != '\0') {
+      std::filesystem::copy_file(png, std::filesystem::path(keep) / (name + ".png"),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
     SDL_Surface* loaded = IMG_Load(png.c_str());
     ASSERT_NE(loaded, nullptr);
     shot.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0));
@@ -115,6 +122,83 @@ TEST_F(SdlUiTest, PanelImageTextAndButtonDrawThroughTheDevice) {
   for (const float y : {250.0f, 100.0f, -50.0f, -200.0f}) {
     EXPECT_GT(Ink(centre + Vector2(0, y), {800, 120}, panelColour), 200) << "text at " << y;
   }
+}
+
+// Two popups of the game's frame, banner and button at different sizes: the nine-sliced corners
+// come out pixel for pixel the same, and a held button shows its pressed picture.
+TEST_F(SdlUiTest, PopupFramesKeepTheirCornersAtEverySizeAndAHeldButtonLooksPressed) {
+  RectTransform* root = CreateUiObject("Canvas");
+  root->gameObject()->AddComponent<Canvas>();
+  struct Popup {
+    Image* frame;
+    Image* button;
+  };
+  const auto popup = [&](Vector2 offset, Vector2 size) {
+    auto* frame = Box(root, "Frame", offset, size)->gameObject()->AddComponent<Image>();
+    frame->SetSprite("popup_panel");
+    frame->type = Image::Type::Sliced;
+    auto* banner = Box(frame->transform(), "Banner", {0, size.y / 2 - 20}, {size.x * 0.8f, 120})
+                       ->gameObject()
+                       ->AddComponent<Image>();
+    banner->SetSprite("popup_banner");
+    banner->type = Image::Type::Sliced;
+    auto* button =
+        Box(frame->transform(), "Yes", {0, -size.y / 2 + 110}, {size.x * 0.45f, 120})->gameObject()->AddComponent<Image>();
+    button->SetSprite("popup_button_yes");
+    button->type = Image::Type::Sliced;
+    // No tint: what changes when it is held is the picture alone.
+    button->gameObject()->AddComponent<Button>()->transition = Selectable::Transition::None;
+    return Popup{frame, button};
+  };
+  const Popup small = popup({0, 450}, {600, 500});
+  const Popup large = popup({0, -380}, {960, 800});
+  runtime.RunFrames(1);
+  Shoot("popups");
+  ASSERT_TRUE(small.frame->sprite->known && !small.frame->sprite->texturePath.empty()) << "the game's popup frame";
+
+  // The frame's border is 40 sprite pixels: 40 canvas units, 20 output pixels here.
+  const auto cornerDifference = [&](const Image& a, const Image& b, bool top, bool left) {
+    const ScreenQuad qa = a.ComputeQuad(nullptr);
+    const ScreenQuad qb = b.ComputeQuad(nullptr);
+    const auto origin = [&](const Rect& r) {
+      return canvas.device()->ToOutput({left ? r.xMin() : r.xMax() - 40.0f, top ? r.yMax() : r.yMin() + 40.0f});
+    };
+    const Vector2 oa = origin(qa.rect);
+    const Vector2 ob = origin(qb.rect);
+    int worst = 0;
+    for (int dy = 0; dy < 20; ++dy) {
+      for (int dx = 0; dx < 20; ++dx) {
+        const Color32 pa = Pixel(static_cast<int>(oa.x) + dx, static_cast<int>(oa.y) + dy);
+        const Color32 pb = Pixel(static_cast<int>(ob.x) + dx, static_cast<int>(ob.y) + dy);
+        worst = std::max({worst, std::abs(pa.r - pb.r), std::abs(pa.g - pb.g), std::abs(pa.b - pb.b)});
+      }
+    }
+    return worst;
+  };
+  for (const bool top : {true, false}) {
+    for (const bool left : {true, false}) {
+      EXPECT_LE(cornerDifference(*small.frame, *large.frame, top, left), 6) << "corner top " << top << " left " << left;
+    }
+  }
+  // The frame is drawn, not a flat stand-in: its rim is darker than its face.
+  const Rect face = small.frame->ComputeQuad(nullptr).rect;
+  const Color32 rim = At({face.center().x, face.yMin() + 12});
+  const Color32 inside = At(face.center());
+  EXPECT_LT(rim.r + rim.g + rim.b + 150, inside.r + inside.g + inside.b);
+
+  // Held down (the press lands on the small popup's button), the button shows its pressed face.
+  const Rect buttonRect = small.button->ComputeQuad(nullptr).rect;
+  std::vector<Color32> before;
+  for (float y = buttonRect.yMin() + 4; y < buttonRect.yMax(); y += 8) before.push_back(At({buttonRect.center().x, y}));
+  Input::SimulateTouch(0, TouchPhase::Began, buttonRect.center());
+  runtime.RunFrames(2);
+  Shoot("popups-pressed");
+  int changed = 0;
+  size_t i = 0;
+  for (float y = buttonRect.yMin() + 4; y < buttonRect.yMax(); y += 8) changed += At({buttonRect.center().x, y}) != before[i++];
+  EXPECT_GT(changed, static_cast<int>(before.size()) / 2) << "the pressed face differs down the button";
+  Input::SimulateTouch(0, TouchPhase::Ended, buttonRect.center());
+  runtime.RunFrames(1);
 }
 
 TEST_F(SdlUiTest, AClickThroughTheSdlInputReachesTheButtonOnce) {

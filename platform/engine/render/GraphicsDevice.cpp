@@ -15,6 +15,10 @@ class NullGraphicsDevice final : public GraphicsDevice {
   bool DrawPicture(const std::string&, const Rect&, const Rect&, Color, float, Vector2, bool, bool) override {
     return false;
   }
+  bool DrawPictureSliced(const std::string&, const Rect&, const Rect&, const PictureBorder&, float, Color, float,
+                         Vector2) override {
+    return false;
+  }
   std::optional<Vector2> PictureSize(const std::string&) override { return std::nullopt; }
   void DrawText(std::string_view, Vector2, const FontStyle&, Color) override {}
   Vector2 MeasureText(std::string_view utf8, const FontStyle& style) override {

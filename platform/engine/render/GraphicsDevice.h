@@ -15,6 +15,15 @@
 
 namespace Engine {
 
+// A nine-slice border in pixels of the picture: the corners keep their size, the edges stretch
+// along and the centre both ways.
+struct PictureBorder {
+  float left = 0.0f;
+  float bottom = 0.0f;
+  float right = 0.0f;
+  float top = 0.0f;
+};
+
 struct FontStyle {
   float size = 36.0f;  // in logical pixels
   bool bold = false;
@@ -42,6 +51,11 @@ class GraphicsDevice {
   // tinted. False when the picture cannot be loaded: the caller then draws its stand-in shape.
   virtual bool DrawPicture(const std::string& file, const Rect& rect, const Rect& uv, Color tint,
                            float rotation = 0.0f, Vector2 pivot = {}, bool flipX = false, bool flipY = false) = 0;
+  // The part `uv` of a picture nine-sliced into `rect`: `border` (pixels of the picture) drawn at
+  // `screenPerPicturePixel` logical pixels each, borders shrunk together where the rectangle is
+  // smaller than both. False when the picture cannot be loaded.
+  virtual bool DrawPictureSliced(const std::string& file, const Rect& rect, const Rect& uv, const PictureBorder& border,
+                                 float screenPerPicturePixel, Color tint, float rotation = 0.0f, Vector2 pivot = {}) = 0;
   // The picture's size in pixels; nothing when it cannot be loaded.
   virtual std::optional<Vector2> PictureSize(const std::string& file) = 0;
 

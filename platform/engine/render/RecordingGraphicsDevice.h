@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/render/GraphicsDevice.h"
+#include "platform/engine/render/NineSlice.h"
 
 namespace Engine {
 
@@ -43,6 +44,17 @@ class RecordingGraphicsDevice : public GraphicsDevice {
                    bool) override {
     if (!PictureSize(file)) return false;
     calls.push_back({Call::Kind::Picture, rect, tint, file, 0.0f, rotation});
+    return true;
+  }
+  // A sliced picture is kept as its parts, one picture call each.
+  bool DrawPictureSliced(const std::string& file, const Rect& rect, const Rect& uv, const PictureBorder& border,
+                         float screenPerPicturePixel, Color tint, float rotation, Vector2) override {
+    const auto size = PictureSize(file);
+    if (!size) return false;
+    const NineSliceLayout layout = LayoutNineSlice(rect, uv, *size, border, screenPerPicturePixel);
+    for (int i = 0; i < layout.count; ++i) {
+      calls.push_back({Call::Kind::Picture, layout.parts[static_cast<size_t>(i)].rect, tint, file, 0.0f, rotation});
+    }
     return true;
   }
   // Pictures "exist" when their file name was added here.

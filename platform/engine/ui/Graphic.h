@@ -42,6 +42,8 @@ class Graphic : public Component {
   // Whether a screen point falls on this graphic.
   virtual bool Raycast(Vector2 screenPoint, const CameraView* camera) const;
   virtual void SetNativeSize() {}
+  // A control shows that it is held down (an image swaps to its sprite's pressed picture).
+  virtual void SetPressedLook(bool) {}
 
   // The graphic's rectangle on the screen.
   ScreenQuad ComputeQuad(const CameraView* camera) const;

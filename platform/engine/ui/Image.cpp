@@ -99,11 +99,14 @@ void Image::DrawGraphic(const UiDrawContext& context, Vector2 offset, const Colo
     context.device.FillRect(quad.rect, tint, 0.0f, quad.rotation, quad.pivot);
     return;
   }
+  // Held down, a button shows its pressed picture where the catalogue gives one.
+  const std::shared_ptr<const Sprite> drawn =
+      pressedLook_ && !sprite->pressed.empty() ? SpriteCatalog::Find(sprite->pressed) : sprite;
   if (type == Type::Sliced || type == Type::Tiled) {
-    SpriteDrawer::DrawSliced(context.device, *sprite, quad, tint, ScreenScale(context.camera) / PixelsPerUnit());
+    SpriteDrawer::DrawSliced(context.device, *drawn, quad, tint, ScreenScale(context.camera) / PixelsPerUnit());
     return;
   }
-  SpriteDrawer::Draw(context.device, *sprite, quad, quad.rect, kWholeUv, tint,
+  SpriteDrawer::Draw(context.device, *drawn, quad, quad.rect, kWholeUv, tint,
                      shadow != nullptr ? StandInLabel::None : StandInLabel::Centre);
 }
 

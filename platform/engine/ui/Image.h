@@ -1,7 +1,8 @@
 #pragma once
 // A UI picture: a sprite (looked up by name in the sprite catalogues) drawn over the rectangle,
 // simple, nine-sliced or partly filled. Without a sprite it fills the rectangle with its colour;
-// a sprite without a picture draws as its stand-in shape with its name on it.
+// a sprite without a picture draws as its stand-in shape. Held down under a button, it shows the
+// sprite's pressed picture when the catalogue names one.
 #include <memory>
 #include <string_view>
 
@@ -40,6 +41,7 @@ class Image : public Graphic, public ILayoutElement {
   bool hasBorder() const { return sprite != nullptr && !sprite->border.IsZero(); }
   // Sizes the rectangle to the sprite's size in canvas units.
   void SetNativeSize() override;
+  void SetPressedLook(bool pressed) override { pressedLook_ = pressed; }
 
   float preferredWidth() const override;
   float preferredHeight() const override;
@@ -53,6 +55,7 @@ class Image : public Graphic, public ILayoutElement {
   float PixelsPerUnit() const;
 
   float fillAmount_ = 1.0f;
+  bool pressedLook_ = false;
 };
 
 }  // namespace Engine

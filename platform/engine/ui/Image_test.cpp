@@ -4,9 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/SpriteCatalog.h"
+#include "platform/engine/ui/SpriteDrawer.h"
 #include "platform/engine/ui/UiTestSupport.h"
 
 namespace Engine {
@@ -23,7 +27,9 @@ class ImageTest : public UiTest {
     std::ofstream(folder + "/Sprites/ui.json") << R"({
       "PlayButton": {"color": "#3FA34D", "size": [320, 120]},
       "Gem": {"file": "Pictures/gem.png", "shape": "circle", "pixelsPerUnit": 50, "size": [64, 64]},
-      "Frame": {"file": "Pictures/frame.png", "border": [10, 10, 10, 10], "size": [100, 100]}
+      "Frame": {"file": "Pictures/frame.png", "border": [10, 10, 10, 10], "size": [100, 100]},
+      "Yes": {"file": "Pictures/yes.png", "border": [10, 10, 10, 10], "pressed": "YesDown"},
+      "YesDown": {"file": "Pictures/yes_down.png", "border": [10, 10, 10, 10]}
     })";
     Application::SetDataPath(folder);
     SpriteCatalog::Clear();
@@ -34,6 +40,7 @@ class ImageTest : public UiTest {
 };
 
 TEST_F(ImageTest, SpritesWithoutPicturesDrawAsNamedStandIns) {
+  SpriteDrawer::SetShowStandInNames(true);  // the debug mode
   Image* image = ImageBox(canvas->transform(), "Play", {0, 0}, {320, 120});
   image->SetSprite("PlayButton");
   std::vector<std::string> warnings;
@@ -57,6 +64,18 @@ TEST_F(ImageTest, SpritesWithoutPicturesDrawAsNamedStandIns) {
   EXPECT_EQ(labels[0].text, "PlayButton");
   EXPECT_EQ(labels[1].text, "NoSuchSprite");
   EXPECT_FALSE(unknown->sprite->known);
+  SpriteDrawer::SetShowStandInNames(false);
+}
+
+TEST_F(ImageTest, StandInsCarryNoNameOutsideTheDebugMode) {
+  ASSERT_FALSE(SpriteDrawer::ShowStandInNames());
+  ImageBox(canvas->transform(), "Play", {0, 0}, {320, 120})->SetSprite("PlayButton");
+  Image* frame = ImageBox(canvas->transform(), "Frame", {0, 400}, {300, 200});
+  frame->SetSprite("Frame");  // sliced, its picture missing: the stand-in's corner label is left out too
+  frame->type = Image::Type::Sliced;
+  runtime.RunFrames(1);
+  EXPECT_EQ(device.Of(Call::Kind::FillRect).size(), 2u);
+  EXPECT_TRUE(device.Of(Call::Kind::Text).empty());
 }
 
 TEST_F(ImageTest, PicturesNativeSizeAndSlicing) {
@@ -75,6 +94,27 @@ TEST_F(ImageTest, PicturesNativeSizeAndSlicing) {
   EXPECT_EQ(pictures[1].rect, Rect(390, 1260, 10, 10));  // the lower-left corner slice
   EXPECT_EQ(pictures[5].rect, Rect(400, 1270, 280, 180));  // the centre
   EXPECT_TRUE(device.Of(Call::Kind::Text).empty()) << "real pictures carry no label";
+}
+
+TEST_F(ImageTest, AHeldButtonShowsItsSpritesPressedPicture) {
+  device.pictures = {"Pictures/yes.png", "Pictures/yes_down.png"};
+  Image* image = ImageBox(canvas->transform(), "Yes", {0, 0}, {300, 120});
+  image->SetSprite("Yes");
+  image->type = Image::Type::Sliced;
+  image->gameObject()->AddComponent<Button>();
+  const auto shown = [&] {
+    std::set<std::string> files;
+    for (const Call& c : device.Of(Call::Kind::Picture)) files.insert(std::filesystem::path(c.text).filename().string());
+    return files;
+  };
+  runtime.RunFrames(1);
+  EXPECT_EQ(shown(), std::set<std::string>{"yes.png"});
+  Input::SimulateTouch(0, TouchPhase::Began, {540, 960});
+  runtime.RunFrames(1);
+  EXPECT_EQ(shown(), std::set<std::string>{"yes_down.png"}) << "held down";
+  Input::SimulateTouch(0, TouchPhase::Ended, {540, 960});
+  runtime.RunFrames(1);
+  EXPECT_EQ(shown(), std::set<std::string>{"yes.png"}) << "let go";
 }
 
 TEST_F(ImageTest, FillAmountCutsTheDrawnPart) {

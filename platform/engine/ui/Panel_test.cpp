@@ -3,6 +3,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/SpriteCatalog.h"
+#include "platform/engine/ui/SpriteDrawer.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiTestSupport.h"
 
@@ -15,6 +16,7 @@ using Call = RecordingGraphicsDevice::Call;
 class PanelTest : public Testing::UiTest {};
 
 TEST_F(PanelTest, APanelWithAPictureATextAndAButtonReadsWithoutArt) {
+  SpriteDrawer::SetShowStandInNames(true);  // the debug mode names the stand-ins
   SpriteCatalog::Register(Sprite{.name = "PanelBackground", .color = Color(0.9f, 0.85f, 0.7f, 1.0f)});
 
   RectTransform* root = CreateUiObject("PopupCanvas");
@@ -56,6 +58,7 @@ TEST_F(PanelTest, APanelWithAPictureATextAndAButtonReadsWithoutArt) {
 
   Tap({540, 960 - 300 + 100});
   EXPECT_EQ(plays, 1);
+  SpriteDrawer::SetShowStandInNames(false);
 }
 
 }  // namespace

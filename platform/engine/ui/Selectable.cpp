@@ -27,6 +27,7 @@ void Selectable::OnEnable() { ApplyState(true); }
 
 void Selectable::OnDisable() {
   pressed_ = hovered_ = false;
+  if (Graphic* g = targetGraphic.get()) g->SetPressedLook(false);
   if (Graphic* g = targetGraphic.get(); g != nullptr && transition == Transition::ColorTint) {
     g->CrossFadeColor(Color::white(), 0.0f, true, true);
   }
@@ -43,6 +44,7 @@ void Selectable::ApplyState(bool instant) {
   applied_ = true;
   if (!targetGraphic) targetGraphic = GetComponent<Graphic>();  // the graphic may come after the control
   Graphic* g = targetGraphic.get();
+  if (g != nullptr) g->SetPressedLook(shown_ == SelectionState::Pressed);
   if (g == nullptr || transition != Transition::ColorTint) return;
   Color c = colors.normalColor;
   switch (shown_) {

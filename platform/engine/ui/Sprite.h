@@ -1,7 +1,7 @@
 #pragma once
 // A sprite: a named part of a picture file with its pivot, slicing border and pixels-per-unit, as
 // listed in the sprite catalogues. A sprite without a picture (or whose picture cannot be loaded)
-// is drawn as a stand-in shape in its colour with its name written on it.
+// is drawn as a stand-in shape in its colour (its name written on it only in a debug mode).
 #include <cstdint>
 #include <string>
 
@@ -35,6 +35,8 @@ struct Sprite {
   // How the stand-in looks.
   Color color{1.0f, 1.0f, 1.0f, 1.0f};
   SpriteShape shape = SpriteShape::RoundedRect;
+  // The sprite a button shows while it is held down; empty when it only darkens.
+  std::string pressed;
   // False for the grey stand-in given for a name no catalogue lists.
   bool known = true;
 

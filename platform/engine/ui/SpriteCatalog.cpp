@@ -83,6 +83,7 @@ Sprite FromJson(const std::string& name, const nlohmann::json& entry) {
   if (auto it = entry.find("pixelsPerUnit"); it != entry.end() && it->is_number() && it->get<float>() > 0.0f) {
     s.pixelsPerUnit = it->get<float>();
   }
+  if (auto it = entry.find("pressed"); it != entry.end() && it->is_string()) s.pressed = it->get<std::string>();
   if (auto it = entry.find("pivot"); it != entry.end()) s.pivot = {Number(*it, 0, 0.5f), Number(*it, 1, 0.5f)};
   return s;
 }

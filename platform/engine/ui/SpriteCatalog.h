@@ -3,7 +3,7 @@
 // use). Each catalogue maps names to entries; every field is optional:
 //   { "PlayButton": { "file": "Pictures/UI/play.png", "color": "#3FA34D", "shape": "rounded",
 //                     "size": [320, 120], "rect": [0, 0, 320, 120], "border": [24, 24, 24, 24],
-//                     "pixelsPerUnit": 100, "pivot": [0.5, 0.5] } }
+//                     "pixelsPerUnit": 100, "pivot": [0.5, 0.5], "pressed": "PlayButtonDown" } }
 // "shape" is "rounded", "rect" or "circle". An unknown name gives a grey stand-in carrying the
 // name, and logs one warning per name.
 #include <memory>

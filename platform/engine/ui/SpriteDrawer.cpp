@@ -1,6 +1,7 @@
 #include "platform/engine/ui/SpriteDrawer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -25,7 +26,19 @@ Rect SubRect(const Rect& outer, const Rect& uv) {
 
 float Luminance(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
+// Off unless DW_SPRITE_NAMES is set in the environment, or a test turns it on.
+bool& StandInNames() {
+  static bool on = [] {
+    const char* v = std::getenv("DW_SPRITE_NAMES");
+    return v != nullptr && *v != '\0' && std::string(v) != "0";
+  }();
+  return on;
+}
+
 }  // namespace
+
+bool SpriteDrawer::ShowStandInNames() { return StandInNames(); }
+void SpriteDrawer::SetShowStandInNames(bool show) { StandInNames() = show; }
 
 std::string SpriteDrawer::PicturePath(const Sprite& sprite) {
   if (sprite.texturePath.empty()) return {};
@@ -60,7 +73,7 @@ void SpriteDrawer::Draw(GraphicsDevice& device, const Sprite& sprite, const Scre
       device.FillRect(part, fill, shorter * UiStyle::standInCornerShare, quad.rotation, quad.pivot);
       break;
   }
-  if (label != StandInLabel::None) DrawLabel(device, sprite.name, part, fill, label);
+  if (label != StandInLabel::None && ShowStandInNames()) DrawLabel(device, sprite.name, part, fill, label);
 }
 
 void SpriteDrawer::DrawSliced(GraphicsDevice& device, const Sprite& sprite, const ScreenQuad& quad, Color tint,
@@ -68,37 +81,14 @@ void SpriteDrawer::DrawSliced(GraphicsDevice& device, const Sprite& sprite, cons
   const Rect& r = quad.rect;
   if (r.width <= 0.0f || r.height <= 0.0f || tint.a <= 0.0f) return;
   const std::string file = PicturePath(sprite);
-  if (sprite.border.IsZero() || file.empty() || !device.PictureSize(file)) {
-    Draw(device, sprite, quad, r, {0.0f, 0.0f, 1.0f, 1.0f}, tint, StandInLabel::TopLeft);
-    return;
-  }
-  // Borders in screen pixels, shrunk together when the rectangle is smaller than both of them.
-  float l = sprite.border.left * screenPerSpritePixel, rt = sprite.border.right * screenPerSpritePixel;
-  float b = sprite.border.bottom * screenPerSpritePixel, t = sprite.border.top * screenPerSpritePixel;
-  if (l + rt > r.width && l + rt > 0.0f) {
-    const float k = r.width / (l + rt);
-    l *= k;
-    rt *= k;
-  }
-  if (b + t > r.height && b + t > 0.0f) {
-    const float k = r.height / (b + t);
-    b *= k;
-    t *= k;
-  }
-  const float xs[4] = {r.x, r.x + l, r.x + r.width - rt, r.x + r.width};
-  const float ys[4] = {r.y, r.y + b, r.y + r.height - t, r.y + r.height};
-  const float sw = sprite.rect.width, sh = sprite.rect.height;
-  const float us[4] = {0.0f, sprite.border.left / sw, 1.0f - sprite.border.right / sw, 1.0f};
-  const float vs[4] = {0.0f, sprite.border.bottom / sh, 1.0f - sprite.border.top / sh, 1.0f};
-  const Rect base = PictureUv(device, sprite, file);
-  for (int iy = 0; iy < 3; ++iy) {
-    for (int ix = 0; ix < 3; ++ix) {
-      const Rect part = Rect::MinMaxRect(xs[ix], ys[iy], xs[ix + 1], ys[iy + 1]);
-      if (part.width <= 0.0f || part.height <= 0.0f) continue;
-      const Rect uv = Rect::MinMaxRect(us[ix], vs[iy], us[ix + 1], vs[iy + 1]);
-      device.DrawPicture(file, part, SubRect(base, uv), tint, quad.rotation, quad.pivot);
+  if (!sprite.border.IsZero() && !file.empty() && device.PictureSize(file)) {
+    const PictureBorder border{sprite.border.left, sprite.border.bottom, sprite.border.right, sprite.border.top};
+    if (device.DrawPictureSliced(file, r, PictureUv(device, sprite, file), border, screenPerSpritePixel, tint,
+                                 quad.rotation, quad.pivot)) {
+      return;
     }
   }
+  Draw(device, sprite, quad, r, {0.0f, 0.0f, 1.0f, 1.0f}, tint, StandInLabel::TopLeft);
 }
 
 void SpriteDrawer::DrawLabel(GraphicsDevice& device, std::string_view text, const Rect& rect, Color background,

@@ -1,6 +1,7 @@
 #pragma once
 // Draws sprites on the graphics device: the picture when it loads, otherwise the stand-in shape in
-// the sprite's colour with its name on it. Shared by UI images and world sprite renderers.
+// the sprite's colour, with its name written on it only in the debug mode that shows stand-in
+// names. Shared by UI images and world sprite renderers.
 #include <string_view>
 
 #include "platform/engine/Color.h"
@@ -32,6 +33,10 @@ class SpriteDrawer {
   // `background`.
   static void DrawLabel(GraphicsDevice& device, std::string_view text, const Rect& rect, Color background,
                         StandInLabel placement);
+  // The debug mode that writes each stand-in's name on it; off by default (DW_SPRITE_NAMES=1 turns
+  // it on for a run).
+  static bool ShowStandInNames();
+  static void SetShowStandInNames(bool show);
   // Whether the sprite's picture loads on this device.
   static bool HasPicture(GraphicsDevice& device, const Sprite& sprite);
   static std::string PicturePath(const Sprite& sprite);

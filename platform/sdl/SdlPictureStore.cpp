@@ -1,0 +1,123 @@
+#include "platform/sdl/SdlPictureStore.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+
+namespace Engine::Sdl {
+namespace {
+
+constexpr int kMaxRaster = 4096;
+
+SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  if (texture != nullptr) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  return texture;
+}
+
+std::string SizeKey(const std::string& file, int w, int h) {
+  return file + '@' + std::to_string(w) + 'x' + std::to_string(h);
+}
+
+}  // namespace
+
+bool SdlPictureStore::IsSvg(const std::string& file) {
+  if (file.size() < 4) return false;
+  std::string ext = file.substr(file.size() - 4);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".svg";
+}
+
+int SdlPictureStore::RasterSize(float pixels) {
+  const int n = std::clamp(static_cast<int>(std::ceil(pixels)), 1, kMaxRaster);
+  if (n <= 16) return n;
+  // Steps of an eighth of the next lower power of two: at most 12.5% more pixels than shown.
+  int power = 1;
+  while (power * 2 <= n) power *= 2;
+  const int step = std::max(power / 8, 1);
+  return std::min((n + step - 1) / step * step, kMaxRaster);
+}
+
+const SdlPictureStore::Info& SdlPictureStore::Load(const std::string& file) {
+  if (const auto it = infos_.find(file); it != infos_.end()) return it->second;
+  Info info;
+  std::filesystem::path path(file);
+  std::error_code error;
+  if (!std::filesystem::exists(path, error) && path.is_relative()) path = std::filesystem::path(Application::dataPath()) / path;
+  info.path = path.string();
+  info.svg = IsSvg(file);
+  // Read at its own size: that gives a bitmap's texture and an SVG's declared size.
+  if (SDL_Surface* surface = IMG_Load(info.path.c_str()); surface != nullptr) {
+    info.width = surface->w;
+    info.height = surface->h;
+    SDL_Texture* texture = ToTexture(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (texture != nullptr) {
+      info.ok = true;
+      textures_.Insert(SizeKey(file, info.width, info.height), texture, info.width, info.height);
+    }
+  }
+  if (!info.ok) Debug::LogWarning("picture " + file + " could not be loaded: " + IMG_GetError());
+  return infos_.emplace(file, std::move(info)).first->second;
+}
+
+std::optional<Vector2> SdlPictureStore::Size(const std::string& file) {
+  const Info& info = Load(file);
+  if (!info.ok) return std::nullopt;
+  return Vector2(static_cast<float>(info.width), static_cast<float>(info.height));
+}
+
+SDL_Texture* SdlPictureStore::At(const std::string& file, int width, int height, int* textureWidth,
+                                 int* textureHeight) {
+  const Info& info = Load(file);
+  if (!info.ok) return nullptr;
+  int w = info.width;
+  int h = info.height;
+  if (info.svg && info.width > 0 && info.height > 0) {
+    // One scale for both sides (the SVG reader keeps the aspect), rounded up on the longer side.
+    const float scale = std::max(static_cast<float>(width) / static_cast<float>(info.width),
+                                 static_cast<float>(height) / static_cast<float>(info.height));
+    const int longer = std::max(info.width, info.height);
+    const float rounded = static_cast<float>(RasterSize(scale * static_cast<float>(longer))) / static_cast<float>(longer);
+    w = std::clamp(static_cast<int>(std::ceil(static_cast<float>(info.width) * rounded - 0.01f)), 1, kMaxRaster);
+    h = std::clamp(static_cast<int>(std::ceil(static_cast<float>(info.height) * rounded - 0.01f)), 1, kMaxRaster);
+  }
+  const std::string key = SizeKey(file, w, h);
+  const SdlTextureCache::Entry* entry = textures_.Find(key);
+  if (entry == nullptr) {
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;
+    if (!info.svg) {
+      surface = IMG_Load(info.path.c_str());
+    } else if (SDL_RWops* rw = SDL_RWFromFile(info.path.c_str(), "rb"); rw != nullptr) {
+      surface = IMG_LoadSizedSVG_RW(rw, w, h);
+      SDL_RWclose(rw);
+    }
+    int drawnW = 0;
+    int drawnH = 0;
+    if (surface != nullptr) {
+      drawnW = surface->w;
+      drawnH = surface->h;
+      texture = ToTexture(renderer_, surface);
+      SDL_FreeSurface(surface);
+    }
+    if (texture == nullptr) Debug::LogWarning("picture " + file + " could not be drawn at " + key + ": " + IMG_GetError());
+    entry = textures_.Insert(key, texture, drawnW, drawnH);
+  }
+  if (entry == nullptr || entry->texture == nullptr) return nullptr;
+  if (textureWidth != nullptr) *textureWidth = entry->width;
+  if (textureHeight != nullptr) *textureHeight = entry->height;
+  return entry->texture;
+}
+
+}  // namespace Engine::Sdl

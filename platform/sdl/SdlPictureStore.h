@@ -1,0 +1,47 @@
+#pragma once
+// Picture files as textures. Bitmaps (PNG and the like) are read once at their own size. SVG
+// pictures are drawn by SDL_image at the pixel size they are shown at, so they stay sharp on any
+// screen; each size is kept, rounded up a little so a tile that pops or shrinks reuses a handful
+// of rasters rather than making one per frame.
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/engine/Vector2.h"
+#include "platform/sdl/SdlTextureCache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine::Sdl {
+
+class SdlPictureStore {
+ public:
+  explicit SdlPictureStore(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  // The picture's own size in pixels (an SVG's declared size); nothing when it cannot be read.
+  std::optional<Vector2> Size(const std::string& file);
+  // A texture of the whole picture for showing it at about width x height output pixels, and the
+  // texture's size; null when the picture cannot be read.
+  SDL_Texture* At(const std::string& file, int width, int height, int* textureWidth = nullptr,
+                  int* textureHeight = nullptr);
+  // The size an SVG is drawn at when it is shown at `pixels` (rounded up to a coarse step).
+  static int RasterSize(float pixels);
+  static bool IsSvg(const std::string& file);
+
+ private:
+  struct Info {
+    bool ok = false;
+    bool svg = false;
+    int width = 0;
+    int height = 0;
+    std::string path;  // resolved against the data folder
+  };
+  const Info& Load(const std::string& file);
+
+  SDL_Renderer* renderer_;
+  std::unordered_map<std::string, Info> infos_;
+  SdlTextureCache textures_{16 * 1024 * 1024};
+};
+
+}  // namespace Engine::Sdl

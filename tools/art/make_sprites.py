@@ -1,0 +1,1160 @@
+#!/usr/bin/env python3
+"""Writes the game's SVG pictures under data/Sprites/Pictures and names each file in the sprite
+catalogues (data/Sprites/*.json). Run by hand from the repository root after changing a drawing:
+
+    python3 tools/art/make_sprites.py
+
+The output is committed; the game never runs this. Only shapes SDL_image's SVG reader draws are
+used: paths, circles, ellipses, rounded rectangles, polygons, linear and radial gradients,
+transforms and opacity (no filters, masks, text or <use>).
+"""
+import json
+import math
+import os
+import sys
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SPRITES = os.path.join(ROOT, "data", "Sprites")
+PICTURES = "Sprites/Pictures"  # below data/
+
+COLOURS = {
+    # name: (light, base, dark)
+    "Red": ("#FF8A80", "#F0383A", "#9E1620"),
+    "Blue": ("#8FD3FF", "#2F8CFF", "#1446A8"),
+    "Green": ("#B6F27A", "#3CC24A", "#1C7A2A"),
+    "Yellow": ("#FFF59A", "#FFC81F", "#C07A00"),
+    "Purple": ("#E3B8FF", "#A45BE0", "#5E2494"),
+    "White": ("#FFFFFF", "#E4E8F2", "#8A93A8"),
+    "Gem": ("#C8FFFF", "#22D8E0", "#0A7C8C"),
+    "None": ("#D0D0D0", "#9A9A9A", "#4A4A4A"),
+}
+COLOUR_NAMES = ["Blue", "Green", "Purple", "Red", "White", "Yellow", "Gem", "None"]
+
+
+# ---------------------------------------------------------------- drawing helpers
+
+class Svg:
+    def __init__(self, w=100, h=100):
+        self.w, self.h = w, h
+        self.defs = []
+        self.body = []
+        self.ids = 0
+
+    def _id(self):
+        self.ids += 1
+        return "g%d" % self.ids
+
+    def radial(self, stops, cx=0.38, cy=0.32, r=0.75):
+        i = self._id()
+        s = "".join('<stop offset="%g%%" stop-color="%s"%s/>' % (o * 100, c, "" if a == 1 else ' stop-opacity="%g"' % a)
+                    for o, c, a in [(x + (1,))[:3] for x in stops])
+        # The SVG reader takes bounding-box fractions only as percentages.
+        self.defs.append('<radialGradient id="%s" cx="%g%%" cy="%g%%" r="%g%%">%s</radialGradient>'
+                         % (i, cx * 100, cy * 100, r * 100, s))
+        return "url(#%s)" % i
+
+    def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
+        i = self._id()
+        s = "".join('<stop offset="%g%%" stop-color="%s"%s/>' % (o * 100, c, "" if a == 1 else ' stop-opacity="%g"' % a)
+                    for o, c, a in [(x + (1,))[:3] for x in stops])
+        self.defs.append('<linearGradient id="%s" x1="%g%%" y1="%g%%" x2="%g%%" y2="%g%%">%s</linearGradient>'
+                         % (i, x1 * 100, y1 * 100, x2 * 100, y2 * 100, s))
+        return "url(#%s)" % i
+
+    def add(self, text):
+        self.body.append(text)
+
+    def text(self):
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
+                '<defs>%s</defs>\n%s\n</svg>\n' % (self.w, self.h, self.w, self.h, "".join(self.defs),
+                                                 "\n".join(self.body)))
+
+
+def attrs(fill=None, stroke=None, sw=None, opacity=None, extra=""):
+    a = ""
+    a += ' fill="%s"' % (fill if fill else "none")
+    if stroke:
+        a += ' stroke="%s" stroke-width="%g" stroke-linejoin="round" stroke-linecap="round"' % (stroke, sw or 3)
+    if opacity is not None:
+        a += ' opacity="%g"' % opacity
+    return a + extra
+
+
+def path(s, d, **k):
+    s.add('<path d="%s"%s/>' % (d, attrs(**k)))
+
+
+def circle(s, cx, cy, r, **k):
+    s.add('<circle cx="%g" cy="%g" r="%g"%s/>' % (cx, cy, r, attrs(**k)))
+
+
+def ellipse(s, cx, cy, rx, ry, **k):
+    s.add('<ellipse cx="%g" cy="%g" rx="%g" ry="%g"%s/>' % (cx, cy, rx, ry, attrs(**k)))
+
+
+def rect(s, x, y, w, h, rx=0, **k):
+    s.add('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" ry="%g"%s/>' % (x, y, w, h, rx, rx, attrs(**k)))
+
+
+def poly(s, pts, **k):
+    s.add('<polygon points="%s"%s/>' % (" ".join("%.2f,%.2f" % p for p in pts), attrs(**k)))
+
+
+def group(s, transform, fn):
+    s.add('<g transform="%s">' % transform)
+    fn()
+    s.add("</g>")
+
+
+def star_points(cx, cy, ro, ri, n=5, start=-90):
+    pts = []
+    for i in range(2 * n):
+        r = ro if i % 2 == 0 else ri
+        a = math.radians(start + 180.0 * i / n)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def gloss(s, cx=40, cy=30, rx=18, ry=10, opacity=0.55):
+    ellipse(s, cx, cy, rx, ry, fill="#FFFFFF", opacity=opacity)
+
+
+def shadow(s, cx=50, cy=90, rx=30, ry=5):
+    ellipse(s, cx, cy, rx, ry, fill="#000000", opacity=0.18)
+
+
+# ---------------------------------------------------------------- regular tiles: one silhouette per colour
+
+SILHOUETTES = {
+    "Red": ("path", "M50 88 C22 70 8 54 10 36 C12 20 26 12 38 14 C44 15 48 19 50 24 C52 19 56 15 62 14 "
+                    "C74 12 88 20 90 36 C92 54 78 70 50 88 Z"),  # heart
+    "Blue": ("path", "M50 8 C60 26 82 42 82 62 C82 80 67 92 50 92 C33 92 18 80 18 62 C18 42 40 26 50 8 Z"),  # drop
+    "Green": ("clover", None),
+    "Yellow": ("poly", star_points(50, 53, 44, 20)),  # star
+    "Purple": ("path", "M58 8 A42 42 0 1 0 92 62 A33 33 0 1 1 58 8 Z"),  # moon
+    "White": ("path", "M28 20 L72 20 Q82 20 82 30 L82 70 Q82 80 72 80 L28 80 Q18 80 18 70 L18 30 Q18 20 28 20 Z"),
+    "Gem": ("poly", [(50, 6), (90, 50), (50, 94), (10, 50)]),  # a gem on its point
+    "None": ("circle", None),
+}
+
+
+def silhouette(s, colour, fill, stroke, sw):
+    kind, data = SILHOUETTES[colour]
+    if kind == "path":
+        path(s, data, fill=fill, stroke=stroke, sw=sw)
+    elif kind == "poly":
+        poly(s, data, fill=fill, stroke=stroke, sw=sw)
+    elif kind == "circle":
+        circle(s, 50, 50, 38, fill=fill, stroke=stroke, sw=sw)
+    elif kind == "clover":
+        for cx, cy in [(50, 28), (72, 50), (50, 72), (28, 50)]:
+            circle(s, cx, cy, 20, fill=fill, stroke=stroke, sw=sw)
+        if stroke:
+            circle(s, 50, 50, 20, fill=fill)
+
+
+def regular_tile(colour):
+    s = Svg()
+    light, base, dark = COLOURS[colour]
+    fill = s.radial([(0, light), (0.55, base), (1, dark)])
+    shadow(s, 50, 92, 28, 4)
+    silhouette(s, colour, dark, dark, 7)  # outline
+    silhouette(s, colour, fill, None, 0)
+    if colour == "Gem":
+        for a, b in [((50, 6), (36, 50)), ((50, 6), (64, 50)), ((10, 50), (90, 50)), ((36, 50), (50, 94)),
+                     ((64, 50), (50, 94))]:
+            path(s, "M%g %g L%g %g" % (a + b), stroke="#FFFFFF", sw=1.6, opacity=0.55)
+    if colour == "White":
+        rect(s, 26, 26, 48, 48, 8, fill="#FFFFFF", opacity=0.6)
+    if colour == "Green":
+        path(s, "M50 50 L50 50", stroke=dark, sw=2)
+        for cx, cy in [(50, 28), (72, 50), (50, 72), (28, 50)]:
+            path(s, "M50 50 L%g %g" % (cx + (cx - 50) * 0.3, cy + (cy - 50) * 0.3), stroke=dark, sw=2.5, opacity=0.5)
+    gloss(s, 38, 30, 13, 7)
+    circle(s, 30, 26, 3.5, fill="#FFFFFF", opacity=0.9)
+    return s
+
+
+# ---------------------------------------------------------------- power tiles
+
+def rocket(horizontal):
+    s = Svg()
+    def body():
+        # drawn pointing right, centred
+        path(s, "M8 50 L24 50", stroke="#FFE07A", sw=5, opacity=0.6)
+        path(s, "M12 42 L2 50 L12 58", stroke="#FFFFFF", sw=4, opacity=0.8)
+        path(s, "M88 42 L98 50 L88 58", stroke="#FFFFFF", sw=4, opacity=0.8)
+        flame = s.radial([(0, "#FFFFFF"), (0.4, "#FFE066"), (1, "#FF6A00")], 0.8, 0.5, 0.6)
+        path(s, "M30 38 Q10 50 30 62 Q22 50 30 38 Z", fill=flame)
+        path(s, "M26 42 Q14 50 26 58", stroke="#FF9A00", sw=3)
+        hull = s.linear([(0, "#FF8A80"), (0.5, "#E53935"), (1, "#8E1B1B")])
+        path(s, "M30 36 L66 36 Q84 38 90 50 Q84 62 66 64 L30 64 Z", fill=hull, stroke="#5A0F0F", sw=3)
+        rect(s, 42, 36, 8, 28, 0, fill="#FFFFFF", opacity=0.9)
+        circle(s, 66, 50, 7, fill="#9FE8FF", stroke="#2A3550", sw=3)
+        path(s, "M30 36 L22 26 L40 36 Z", fill="#FFC81F", stroke="#5A0F0F", sw=2.5)
+        path(s, "M30 64 L22 74 L40 64 Z", fill="#FFC81F", stroke="#5A0F0F", sw=2.5)
+        ellipse(s, 58, 41, 14, 3, fill="#FFFFFF", opacity=0.5)
+    if horizontal:
+        body()
+    else:
+        group(s, "rotate(-90 50 50)", body)
+    return s
+
+
+def gift_box(colour, delay):
+    s = Svg()
+    light, base, dark = COLOURS[colour]
+    box = s.linear([(0, light), (0.45, base), (1, dark)])
+    shadow(s, 50, 93, 34, 4)
+    lid_y = 26 if delay else 32
+    rect(s, 16, 40, 68, 50, 6, fill=box, stroke=dark, sw=3)
+    rect(s, 11, lid_y, 78, 16, 5, fill=box, stroke=dark, sw=3)
+    ribbon = s.linear([(0, "#FFF3A0"), (1, "#E0A000")], 0, 0, 1, 0)
+    rect(s, 44, 40, 12, 50, 0, fill=ribbon, stroke="#A06A00", sw=1.5)
+    rect(s, 43, lid_y, 14, 16, 0, fill=ribbon, stroke="#A06A00", sw=1.5)
+    path(s, "M50 %g C34 %g 26 %g 34 %g C40 %g 48 %g 50 %g Z" % (lid_y, lid_y - 18, lid_y - 4, lid_y - 2,
+                                                              lid_y, lid_y, lid_y), fill=ribbon, stroke="#A06A00", sw=2)
+    path(s, "M50 %g C66 %g 74 %g 66 %g C60 %g 52 %g 50 %g Z" % (lid_y, lid_y - 18, lid_y - 4, lid_y - 2,
+                                                              lid_y, lid_y, lid_y), fill=ribbon, stroke="#A06A00", sw=2)
+    circle(s, 50, lid_y, 5, fill="#FFD84A", stroke="#A06A00", sw=2)
+    ellipse(s, 30, lid_y + 5, 12, 3, fill="#FFFFFF", opacity=0.5)
+    if delay:
+        for x, y, r in [(20, 18, 5), (82, 16, 4), (86, 36, 3)]:
+            poly(s, star_points(x, y, r, r * 0.4, 4), fill="#FFFFFF")
+    return s
+
+
+def bomb(scale, band, spark_rays):
+    s = Svg()
+    body = s.radial([(0, "#8A8FA8"), (0.5, "#3A3F55"), (1, "#101320")])
+    shadow(s, 50, 93, 30 * scale + 4, 4)
+    r = 36 * scale
+    cy = 58
+    rect(s, 44, cy - r - 8, 14, 12, 3, fill="#6A6F85", stroke="#101320", sw=2.5)
+    path(s, "M51 %g Q58 %g 70 %g" % (cy - r - 8, cy - r - 22, cy - r - 18), stroke="#8A5A2A", sw=4)
+    c = (72, cy - r - 18)
+    for i in range(spark_rays):
+        a = math.radians(360.0 * i / spark_rays)
+        path(s, "M%g %g L%g %g" % (c[0], c[1], c[0] + 10 * math.cos(a), c[1] + 10 * math.sin(a)),
+             stroke="#FFD23A", sw=3)
+    circle(s, c[0], c[1], 5, fill="#FFFFFF")
+    circle(s, 50, cy, r, fill=body, stroke="#0A0C14", sw=3)
+    if band:
+        path(s, "M%g %g Q50 %g %g %g" % (50 - r + 2, cy, cy + 14, 50 + r - 2, cy), stroke="#E53935", sw=7)
+    gloss(s, 38, cy - r * 0.45, r * 0.35, r * 0.2, 0.45)
+    return s
+
+
+def homing_bomb():
+    s = bomb(0.8, False, 6)
+    # Target rings and little wings: it flies to a target.
+    for r, w in [(44, 2.5), (34, 2)]:
+        circle(s, 50, 58, r, stroke="#FF4A4A", sw=w, opacity=0.8)
+    path(s, "M16 52 Q4 44 8 32 Q18 42 22 48 Z", fill="#FFFFFF", stroke="#8090A0", sw=2)
+    path(s, "M84 52 Q96 44 92 32 Q82 42 78 48 Z", fill="#FFFFFF", stroke="#8090A0", sw=2)
+    for a in (0, 90, 180, 270):
+        x, y = 50 + 44 * math.cos(math.radians(a)), 58 + 44 * math.sin(math.radians(a))
+        circle(s, x, y, 3, fill="#FF4A4A")
+    return s
+
+
+def rainbow_bomb():
+    s = Svg()
+    shadow(s, 50, 93, 30, 4)
+    circle(s, 50, 52, 40, fill="#2A1A40", stroke="#140A24", sw=3)
+    bands = ["#F0383A", "#FF9A1F", "#FFD21F", "#3CC24A", "#2F8CFF", "#A45BE0"]
+    for i, c in enumerate(bands):
+        r = 36 - i * 5.5
+        circle(s, 50, 52, r, fill=c)
+    circle(s, 50, 52, 6, fill="#FFFFFF")
+    for x, y, r in [(26, 30, 5), (74, 74, 4), (72, 28, 3)]:
+        poly(s, star_points(x, y, r, r * 0.35, 4), fill="#FFFFFF")
+    gloss(s, 38, 30, 16, 8, 0.5)
+    return s
+
+
+def spellbook(delay):
+    s = Svg()
+    shadow(s, 50, 93, 34, 4)
+    cover = s.linear([(0, "#B07AE8"), (1, "#4A1A80")])
+    if delay:
+        rect(s, 20, 16, 60, 72, 6, fill=cover, stroke="#2A0A50", sw=3)
+        rect(s, 74, 20, 6, 64, 2, fill="#F4E8C8")
+        poly(s, star_points(48, 52, 16, 7), fill="#FFD21F", stroke="#A06A00", sw=2)
+        rect(s, 20, 16, 8, 72, 3, fill="#2A0A50", opacity=0.5)
+    else:
+        path(s, "M50 26 Q30 16 8 22 L8 80 Q30 74 50 84 Q70 74 92 80 L92 22 Q70 16 50 26 Z", fill=cover,
+             stroke="#2A0A50", sw=3)
+        path(s, "M50 28 Q32 20 14 25 L14 74 Q32 70 50 78 Z", fill="#FFF6DC", stroke="#C0A070", sw=1.5)
+        path(s, "M50 28 Q68 20 86 25 L86 74 Q68 70 50 78 Z", fill="#FFF6DC", stroke="#C0A070", sw=1.5)
+        bands = ["#F0383A", "#FFC81F", "#3CC24A", "#2F8CFF", "#A45BE0"]
+        for i, c in enumerate(bands):
+            path(s, "M%g 62 Q50 %g %g 62" % (22 + i * 4, 14 + i * 4, 78 - i * 4), stroke=c, sw=3.5)
+        poly(s, star_points(50, 20, 9, 4), fill="#FFFFFF")
+    return s
+
+
+# ---------------------------------------------------------------- obstacles and pieces
+
+def tinted_token(colour, draw):
+    """A coloured thing: draw(s, light, base, dark)."""
+    s = Svg()
+    light, base, dark = COLOURS[colour]
+    draw(s, light, base, dark)
+    return s
+
+
+def hourglass(s, l, b, d):
+    shadow(s)
+    rect(s, 22, 10, 56, 9, 3, fill="#8A5A2A", stroke="#4A2A10", sw=2)
+    rect(s, 22, 81, 56, 9, 3, fill="#8A5A2A", stroke="#4A2A10", sw=2)
+    path(s, "M28 19 L72 19 Q72 40 54 50 Q72 60 72 81 L28 81 Q28 60 46 50 Q28 40 28 19 Z", fill="#E8F6FF",
+         stroke="#6A8AA0", sw=2.5, opacity=0.95)
+    path(s, "M34 28 L66 28 Q62 40 50 46 Q38 40 34 28 Z", fill=b)
+    path(s, "M32 80 Q50 60 68 80 Z", fill=b, stroke=d, sw=1.5)
+
+
+def flowers(s, l, b, d):
+    shadow(s)
+    path(s, "M50 90 Q48 70 50 56", stroke="#2E8B3A", sw=4)
+    ellipse(s, 40, 76, 9, 4, fill="#3CC24A")
+    for i in range(6):
+        a = math.radians(60 * i)
+        ellipse(s, 50 + 17 * math.cos(a), 40 + 17 * math.sin(a), 12, 12, fill=b, stroke=d, sw=2.5)
+    circle(s, 50, 40, 10, fill="#FFE066", stroke="#C08A00", sw=2)
+
+
+def basket(s, l, b, d):
+    shadow(s)
+    path(s, "M24 44 Q50 0 76 44", stroke="#8A5A2A", sw=6)
+    for cx, cy in [(38, 40), (52, 36), (64, 42)]:
+        circle(s, cx, cy, 10, fill=b, stroke=d, sw=2)
+    weave = s.linear([(0, "#E0A860"), (1, "#8A5A2A")])
+    path(s, "M14 44 L86 44 L76 88 L24 88 Z", fill=weave, stroke="#5A3510", sw=3)
+    for y in (56, 68, 80):
+        path(s, "M20 %g L80 %g" % (y, y), stroke="#5A3510", sw=2, opacity=0.6)
+
+
+def firework(s, l, b, d):
+    shadow(s)
+    for i in range(8):
+        a = math.radians(45 * i)
+        path(s, "M50 34 L%g %g" % (50 + 26 * math.cos(a), 34 + 26 * math.sin(a)), stroke=b, sw=3)
+        circle(s, 50 + 28 * math.cos(a), 34 + 28 * math.sin(a), 3, fill=l)
+    rect(s, 40, 52, 20, 36, 4, fill=b, stroke=d, sw=3)
+    rect(s, 40, 62, 20, 6, 0, fill="#FFFFFF", opacity=0.7)
+    poly(s, [(38, 52), (62, 52), (50, 42)], fill=d)
+
+
+def tnt(s, l, b, d):
+    shadow(s)
+    for x in (22, 40, 58):
+        body = s.linear([(0, l), (0.5, b), (1, d)], 0, 0, 1, 0)
+        rect(s, x, 30, 18, 56, 4, fill=body, stroke=d, sw=2.5)
+    rect(s, 18, 50, 62, 14, 2, fill="#F4E8C8", stroke="#5A3510", sw=2.5)
+    path(s, "M31 50 L31 64 M49 50 L49 64 M67 50 L67 64", stroke="#5A3510", sw=1.5)
+    path(s, "M49 30 Q50 16 62 12", stroke="#8A5A2A", sw=3)
+    circle(s, 63, 11, 4, fill="#FFD23A")
+
+
+def lazybed_slot(s, l, b, d):
+    rect(s, 10, 10, 80, 80, 14, fill="#6A4A2A", opacity=0.5)
+    ellipse(s, 50, 50, 32, 22, fill=b, stroke=d, sw=3, opacity=0.9)
+    ellipse(s, 42, 44, 14, 6, fill="#FFFFFF", opacity=0.5)
+
+
+def honeycomb(s, l, b, d):
+    pts = [(50 + 40 * math.cos(math.radians(60 * i + 30)), 50 + 40 * math.sin(math.radians(60 * i + 30)))
+           for i in range(6)]
+    poly(s, pts, fill="#FFB81F", stroke="#A06A00", sw=4)
+    inner = [(50 + 24 * math.cos(math.radians(60 * i + 30)), 50 + 24 * math.sin(math.radians(60 * i + 30)))
+             for i in range(6)]
+    poly(s, inner, fill=b, stroke=d, sw=3)
+    gloss(s, 40, 32, 12, 5, 0.5)
+
+
+def gift_item(s, l, b, d):
+    shadow(s)
+    poly(s, star_points(50, 50, 40, 18), fill=b, stroke=d, sw=3)
+    circle(s, 50, 50, 9, fill="#FFFFFF", opacity=0.7)
+
+
+def musical_note(s, l, b, d):
+    shadow(s)
+    path(s, "M40 72 L40 20 L78 12 L78 64", stroke=d, sw=7)
+    path(s, "M40 20 L78 12 L78 24 L40 32 Z", fill=d)
+    ellipse(s, 31, 74, 12, 9, fill=b, stroke=d, sw=3)
+    ellipse(s, 69, 66, 12, 9, fill=b, stroke=d, sw=3)
+
+
+def palette_slot(s, l, b, d):
+    circle(s, 50, 50, 32, fill="#7A5030", opacity=0.4)
+    path(s, "M50 24 C68 24 80 38 78 52 C76 62 64 60 62 70 C60 80 40 80 30 70 C20 60 24 24 50 24 Z", fill=b,
+         stroke=d, sw=3)
+    gloss(s, 44, 36, 10, 5, 0.6)
+
+
+def logcar(s, l, b, d):
+    shadow(s, 50, 92, 36, 4)
+    wood = s.linear([(0, "#D8A060"), (1, "#7A4A1A")])
+    rect(s, 12, 36, 76, 36, 8, fill=wood, stroke="#4A2A10", sw=3)
+    rect(s, 18, 26, 64, 14, 5, fill=b, stroke=d, sw=3)
+    for x in (28, 72):
+        circle(s, x, 78, 10, fill="#3A3F55", stroke="#101320", sw=3)
+        circle(s, x, 78, 4, fill="#C0C0C0")
+    path(s, "M20 52 L80 52", stroke="#4A2A10", sw=2, opacity=0.5)
+
+
+def colour_crate(colour):
+    s = Svg()
+    light, base, dark = COLOURS[colour] if colour else ("#E8C890", "#B8864A", "#6A4A1A")
+    wood = s.linear([(0, "#E8C890"), (1, "#8A5A2A")])
+    rect(s, 8, 8, 84, 84, 6, fill=wood, stroke="#4A2A10", sw=4)
+    rect(s, 16, 16, 68, 68, 3, fill="none", stroke="#6A4A1A", sw=3)
+    path(s, "M18 18 L82 82 M82 18 L18 82", stroke="#6A4A1A", sw=6)
+    circle(s, 50, 50, 16, fill=base, stroke=dark, sw=3)
+    for x, y in [(14, 14), (86, 14), (14, 86), (86, 86)]:
+        circle(s, x, y, 2.5, fill="#3A2A10")
+    return s
+
+
+def cover(stage, kind):
+    """Covers and back pieces; `stage` is the layers left (1 = last, most worn)."""
+    s = Svg()
+    if kind == "Ice":
+        alpha = 0.45 + 0.15 * stage
+        ice = s.linear([(0, "#E8FAFF"), (1, "#7AC8F0")])
+        rect(s, 4, 4, 92, 92, 12, fill=ice, stroke="#FFFFFF", sw=3, opacity=alpha)
+        for i in range(stage - 1):
+            rect(s, 10 + 6 * i, 10 + 6 * i, 80 - 12 * i, 80 - 12 * i, 9, stroke="#FFFFFF", sw=2.5, opacity=0.8)
+        path(s, "M14 24 L30 14 M14 40 L44 14", stroke="#FFFFFF", sw=4, opacity=0.8)
+        if stage == 1:
+            path(s, "M50 50 L30 72 M50 50 L80 62 M50 50 L58 20 M50 50 L22 40", stroke="#4A90C0", sw=2.5)
+    elif kind in ("Rubble", "RedRubble"):
+        rock = ("#C8B8A8", "#8A7A6A", "#4A3A2A") if kind == "Rubble" else ("#F0A080", "#C05A3A", "#6A2010")
+        g = s.radial([(0, rock[0]), (0.6, rock[1]), (1, rock[2])])
+        stones = [(30, 64, 24), (68, 66, 22), (50, 38, 24)][:max(stage, 1) + 0] if stage < 3 else \
+            [(28, 66, 22), (70, 68, 20), (50, 40, 22), (30, 34, 14), (72, 34, 14)]
+        if stage == 1:
+            stones = [(34, 64, 20), (66, 62, 18), (52, 44, 12)]
+        shadow(s, 50, 90, 38, 5)
+        for cx, cy, r in stones:
+            path(s, "M%g %g L%g %g L%g %g L%g %g L%g %g Z" % (
+                cx - r, cy + r * 0.5, cx - r * 0.6, cy - r * 0.7, cx + r * 0.3, cy - r, cx + r, cy - r * 0.1,
+                cx + r * 0.7, cy + r * 0.8), fill=g, stroke=rock[2], sw=3)
+            path(s, "M%g %g L%g %g" % (cx - r * 0.3, cy - r * 0.4, cx + r * 0.2, cy + r * 0.2), stroke=rock[2],
+                 sw=1.5, opacity=0.6)
+    elif kind == "Clouds":
+        for i in range(stage):
+            o = 1.0 - 0.2 * i
+            y = 56 - 8 * i
+            for cx, cy, r in [(30, y, 20), (52, y - 12, 24), (72, y, 20), (50, y + 10, 22)]:
+                circle(s, cx, cy, r, fill="#FFFFFF", stroke="#B8C8E0", sw=2, opacity=o)
+        gloss(s, 44, 40, 14, 5, 0.7)
+    elif kind == "Lock":
+        for i in range(stage):
+            off = 8 * i
+            path(s, "M%g 8 L%g 92" % (20 + off, 80 - off), stroke="#8A8FA0", sw=7, opacity=0.9)
+            path(s, "M%g 8 L%g 92" % (80 - off, 20 + off), stroke="#6A6F80", sw=7, opacity=0.9)
+        rect(s, 32, 46, 36, 30, 5, fill="#FFC81F", stroke="#8A5A00", sw=3)
+        path(s, "M38 46 L38 36 Q50 20 62 36 L62 46", stroke="#8A8FA0", sw=6)
+        circle(s, 50, 58, 4, fill="#5A3A00")
+        rect(s, 48, 58, 4, 10, 1, fill="#5A3A00")
+    elif kind == "StoneTile":
+        stone = s.linear([(0, "#B8B4AC"), (1, "#7A766E")])
+        rect(s, 2, 2, 96, 96, 6, fill=stone, stroke="#5A564E", sw=2)
+        for i in range(stage - 1):
+            rect(s, 10 + 9 * i, 10 + 9 * i, 80 - 18 * i, 80 - 18 * i, 4, stroke="#E0DCD4", sw=3, opacity=0.7)
+        if stage == 1:
+            path(s, "M10 30 L40 46 L56 80 M40 46 L88 38", stroke="#5A564E", sw=2.5)
+    elif kind == "HoneyTile":
+        honey = s.radial([(0, "#FFE07A"), (1, "#E09A10")], 0.4, 0.4, 0.8)
+        rect(s, 2, 2, 96, 96, 10, fill=honey, opacity=0.55 + 0.15 * stage)
+        path(s, "M10 14 Q20 30 14 40 M80 10 Q86 24 80 34", stroke="#FFF4C0", sw=4, opacity=0.7)
+    elif kind == "SandTile":
+        sand = s.linear([(0, "#F4DCA0"), (1, "#D0A860")])
+        rect(s, 2, 2, 96, 96, 8, fill=sand, opacity=0.9)
+        for i in range(3 + 2 * stage):
+            x, y = (17 * i * 7) % 84 + 8, (29 * i * 3) % 84 + 8
+            circle(s, x, y, 2, fill="#A07A30", opacity=0.7)
+        path(s, "M8 60 Q30 50 50 60 Q70 70 92 60", stroke="#FFF0C8", sw=3, opacity=0.7)
+    elif kind == "Flood":
+        water = s.linear([(0, "#7AD0FF"), (1, "#1A70C0")])
+        rect(s, 2, 2, 96, 96, 8, fill=water, opacity=0.55 + 0.1 * stage)
+        # One more wave for each layer left.
+        for i in range(stage + 1):
+            y = 20 + i * 60 / max(stage, 1)
+            path(s, "M10 %g Q22 %g 34 %g T58 %g T82 %g" % (y, y - 8, y, y, y), stroke="#FFFFFF", sw=3, opacity=0.6)
+    elif kind == "Invisible":
+        rect(s, 8, 8, 84, 84, 12, stroke="#FFFFFF", sw=2, opacity=0.25)
+    return s
+
+
+def simple(fn):
+    s = Svg()
+    fn(s)
+    return s
+
+
+def o_puzzle(s):
+    shadow(s)
+    path(s, "M20 30 L40 30 Q36 14 50 14 Q64 14 60 30 L80 30 L80 50 Q94 46 94 60 Q94 74 80 70 L80 88 L20 88 "
+            "L20 70 Q6 74 6 60 Q6 46 20 50 Z", fill=s.linear([(0, "#FFB060"), (1, "#E0601A")]), stroke="#7A3000",
+         sw=3)
+    gloss(s, 40, 42, 14, 5)
+
+
+def o_flytrap(s):
+    shadow(s)
+    path(s, "M50 92 L50 70", stroke="#2E8B3A", sw=5)
+    path(s, "M12 50 Q50 -6 88 50 Q50 36 12 50 Z", fill="#6ACB3A", stroke="#1C6A20", sw=3)
+    path(s, "M12 52 Q50 108 88 52 Q50 66 12 52 Z", fill="#6ACB3A", stroke="#1C6A20", sw=3)
+    path(s, "M16 50 Q50 40 84 50 Q50 62 16 50 Z", fill="#C0304A")
+    for x in range(20, 84, 10):
+        poly(s, [(x, 46), (x + 5, 46), (x + 2.5, 53)], fill="#FFFFFF")
+
+
+def o_berries(colour, hi):
+    def f(s):
+        shadow(s)
+        path(s, "M50 20 L40 8 M50 20 L62 10", stroke="#2E8B3A", sw=3)
+        for cx, cy in [(36, 44), (62, 42), (50, 66), (30, 68), (70, 68)]:
+            circle(s, cx, cy, 15, fill=s.radial([(0, hi), (1, colour)]), stroke="#1A1A50", sw=2)
+            circle(s, cx - 4, cy - 5, 3, fill="#FFFFFF", opacity=0.7)
+    return f
+
+
+def o_strawberry(s):
+    shadow(s)
+    path(s, "M50 92 C20 80 12 48 22 34 C34 22 66 22 78 34 C88 48 80 80 50 92 Z",
+         fill=s.radial([(0, "#FF8A8A"), (1, "#C0101A")]), stroke="#7A0A10", sw=3)
+    for x, y in [(36, 46), (50, 42), (64, 46), (42, 60), (58, 60), (50, 74)]:
+        ellipse(s, x, y, 1.8, 3, fill="#FFE07A")
+    poly(s, star_points(50, 26, 18, 7, 6), fill="#3CC24A", stroke="#1C6A20", sw=2)
+
+
+def o_carrot(s):
+    shadow(s)
+    path(s, "M30 30 Q50 22 70 30 L52 92 Q50 96 48 92 Z", fill=s.linear([(0, "#FFB050"), (1, "#E0600A")], 0, 0, 1, 0),
+         stroke="#8A3A00", sw=3)
+    for y in (44, 58, 72):
+        path(s, "M%g %g L%g %g" % (40, y, 48, y + 2), stroke="#8A3A00", sw=2)
+    for dx in (-12, 0, 12):
+        path(s, "M50 28 Q%g 10 %g 4" % (50 + dx, 50 + dx * 1.6), stroke="#2E9B3A", sw=5)
+
+
+def o_potato(s):
+    shadow(s)
+    path(s, "M18 50 C16 28 40 18 58 22 C80 26 90 44 84 62 C78 80 52 86 36 80 C22 74 18 64 18 50 Z",
+         fill=s.radial([(0, "#F0D090"), (1, "#A87A3A")]), stroke="#6A4A1A", sw=3)
+    for x, y in [(36, 40), (60, 36), (54, 62), (70, 54)]:
+        circle(s, x, y, 2.5, fill="#6A4A1A")
+
+
+def o_whirlpool(s):
+    rect(s, 4, 4, 92, 92, 46, fill=s.radial([(0, "#0A3A70"), (1, "#3AA0E0")], 0.5, 0.5, 0.6))
+    path(s, "M50 50 Q58 42 50 36 Q36 32 34 50 Q34 68 54 70 Q76 68 76 46 Q74 20 46 18 Q16 20 14 50",
+         stroke="#FFFFFF", sw=5, opacity=0.85)
+
+
+def o_ants(s):
+    for dx, dy, sc in [(0, 0, 1.0)]:
+        for cx, r in [(28, 10), (48, 12), (72, 15)]:
+            ellipse(s, cx, 55, r, r * 0.8, fill="#3A1A10", stroke="#1A0A05", sw=2)
+        for x in (44, 50, 56):
+            path(s, "M%g 60 L%g 80 M%g 50 L%g 32" % (x, x - 8, x, x - 6), stroke="#1A0A05", sw=3)
+        path(s, "M22 46 Q14 30 8 28 M26 46 Q24 28 20 22", stroke="#1A0A05", sw=2.5)
+        circle(s, 24, 52, 2.5, fill="#FFFFFF")
+
+
+def o_hammer(s):
+    shadow(s)
+    rect(s, 44, 38, 12, 54, 4, fill=s.linear([(0, "#D8A060"), (1, "#7A4A1A")], 0, 0, 1, 0), stroke="#4A2A10", sw=3)
+    rect(s, 14, 14, 72, 28, 6, fill=s.linear([(0, "#C8CCD8"), (1, "#5A5F70")]), stroke="#2A2F40", sw=3)
+    ellipse(s, 36, 21, 14, 3, fill="#FFFFFF", opacity=0.6)
+
+
+def o_boss(s):
+    shadow(s)
+    poly(s, [(58, 6), (24, 54), (46, 54), (38, 94), (76, 40), (54, 40), (64, 6)], fill="#FFD21F", stroke="#8A5A00", sw=3)
+    circle(s, 50, 50, 46, stroke="#A45BE0", sw=3, opacity=0.6)
+
+
+def o_nut(s):
+    shadow(s)
+    path(s, "M24 46 Q26 86 50 92 Q74 86 76 46 Z", fill=s.radial([(0, "#E8B070"), (1, "#9A5A20")]), stroke="#5A3010",
+         sw=3)
+    path(s, "M16 46 Q50 6 84 46 Z", fill=s.linear([(0, "#A07040"), (1, "#5A3A1A")]), stroke="#3A2008", sw=3)
+    path(s, "M50 22 L52 10", stroke="#3A2008", sw=4)
+    for x in (30, 42, 54, 66):
+        path(s, "M%g 42 L%g 30" % (x, x + 4), stroke="#3A2008", sw=1.5, opacity=0.6)
+
+
+def pie(chocolate):
+    def f(s):
+        shadow(s)
+        crust = "#E0A860" if not chocolate else "#8A4A20"
+        filling = "#D0304A" if not chocolate else "#4A2010"
+        ellipse(s, 50, 62, 42, 24, fill=crust, stroke="#6A3A10", sw=3)
+        ellipse(s, 50, 54, 40, 22, fill=filling, stroke="#6A3A10", sw=2)
+        for i in range(5):
+            path(s, "M%g 36 L%g 74" % (22 + 14 * i, 18 + 14 * i), stroke=crust, sw=5)
+        path(s, "M12 54 L88 54", stroke=crust, sw=5)
+        if chocolate:
+            circle(s, 50, 46, 7, fill="#FFFFFF")
+            circle(s, 50, 42, 4, fill="#D0203A")
+    return f
+
+
+def o_typewriter(s):
+    shadow(s)
+    rect(s, 26, 14, 48, 30, 3, fill="#FFFFFF", stroke="#8090A0", sw=2)
+    for y in (22, 28, 34):
+        path(s, "M32 %g L68 %g" % (y, y), stroke="#8090A0", sw=1.5)
+    rect(s, 10, 40, 80, 46, 10, fill=s.linear([(0, "#5A8A6A"), (1, "#2A4A3A")]), stroke="#1A2A20", sw=3)
+    for row in range(3):
+        for col in range(6):
+            circle(s, 22 + col * 11 + (row % 2) * 5, 56 + row * 10, 3.5, fill="#F4E8C8", stroke="#1A2A20", sw=1)
+
+
+def o_cupcake(s):
+    shadow(s)
+    path(s, "M24 56 L76 56 L68 90 L32 90 Z", fill=s.linear([(0, "#8ACBFF"), (1, "#3A80D0")], 0, 0, 1, 0),
+         stroke="#1A4A8A", sw=3)
+    for x in (36, 44, 52, 60, 68):
+        path(s, "M%g 58 L%g 88" % (x, x - 2), stroke="#1A4A8A", sw=1.5, opacity=0.6)
+    path(s, "M18 58 Q14 40 30 38 Q32 20 50 22 Q68 20 70 38 Q86 40 82 58 Z", fill="#FFC0D8", stroke="#C0507A", sw=3)
+    circle(s, 50, 16, 8, fill="#E0203A", stroke="#8A0A1A", sw=2)
+    for x, y, c in [(34, 46, "#FFD21F"), (56, 40, "#3CC24A"), (66, 50, "#2F8CFF"), (44, 32, "#A45BE0")]:
+        rect(s, x, y, 6, 2.5, 1, fill=c)
+
+
+def o_statue(s):
+    shadow(s)
+    rect(s, 22, 76, 56, 14, 3, fill="#9A968E", stroke="#4A463E", sw=3)
+    path(s, "M34 76 Q30 50 40 42 Q34 30 40 20 Q50 10 60 20 Q66 30 60 42 Q70 50 66 76 Z",
+         fill=s.linear([(0, "#E0DCD4"), (1, "#8A867E")], 0, 0, 1, 0), stroke="#4A463E", sw=3)
+    path(s, "M44 30 L46 30 M54 30 L56 30", stroke="#4A463E", sw=2.5)
+
+
+def o_ladybug(s):
+    shadow(s)
+    circle(s, 50, 24, 12, fill="#1A1A1A")
+    path(s, "M44 14 Q38 4 32 6 M56 14 Q62 4 68 6", stroke="#1A1A1A", sw=2.5)
+    circle(s, 50, 56, 32, fill=s.radial([(0, "#FF7070"), (1, "#B0101A")]), stroke="#1A1A1A", sw=3)
+    path(s, "M50 24 L50 88", stroke="#1A1A1A", sw=3)
+    for x, y, r in [(36, 46, 6), (64, 46, 6), (34, 66, 5), (66, 66, 5), (50, 78, 0)]:
+        if r:
+            circle(s, x, y, r, fill="#1A1A1A")
+    gloss(s, 38, 36, 9, 4, 0.5)
+
+
+def o_diamond(s):
+    rect(s, 4, 4, 92, 92, 8, fill=s.linear([(0, "#B8B4AC"), (1, "#6A665E")]), stroke="#4A463E", sw=3)
+    poly(s, [(34, 30), (66, 30), (80, 46), (50, 80), (20, 46)], fill=s.radial([(0, "#FFFFFF"), (1, "#60D0F0")]),
+         stroke="#1A7090", sw=2.5)
+    path(s, "M20 46 L80 46 M34 30 L42 46 L50 80 L58 46 L66 30", stroke="#FFFFFF", sw=1.5, opacity=0.7)
+
+
+def o_mirror(s):
+    shadow(s)
+    ellipse(s, 50, 48, 32, 40, fill="#C09030", stroke="#6A4A00", sw=3)
+    ellipse(s, 50, 48, 24, 32, fill=s.linear([(0, "#E8FAFF"), (1, "#80B8E0")], 0, 0, 1, 1), stroke="#6A4A00", sw=2)
+    path(s, "M36 40 L50 24 M38 56 L60 30", stroke="#FFFFFF", sw=3, opacity=0.8)
+
+
+def o_coin(s):
+    shadow(s)
+    circle(s, 50, 50, 38, fill=s.radial([(0, "#FFF3A0"), (0.6, "#FFC81F"), (1, "#B07A00")]), stroke="#7A5000", sw=3)
+    circle(s, 50, 50, 28, stroke="#B07A00", sw=2.5)
+    poly(s, star_points(50, 51, 16, 7), fill="#FFE066", stroke="#B07A00", sw=2)
+    gloss(s, 38, 30, 12, 5, 0.6)
+
+
+def o_lazysusan(s):
+    shadow(s)
+    ellipse(s, 50, 56, 42, 30, fill=s.linear([(0, "#E0B070"), (1, "#8A5A2A")]), stroke="#4A2A10", sw=3)
+    ellipse(s, 50, 52, 34, 22, fill="#F4E8C8", stroke="#8A5A2A", sw=2)
+    path(s, "M30 40 Q50 30 70 40", stroke="#C08A40", sw=3)
+    poly(s, [(70, 34), (76, 42), (66, 44)], fill="#C08A40")
+
+
+def o_target(s):
+    shadow(s)
+    for r, c in [(40, "#F0383A"), (31, "#FFFFFF"), (22, "#F0383A"), (13, "#FFFFFF"), (6, "#F0383A")]:
+        circle(s, 50, 50, r, fill=c, stroke="#8A1010" if r == 40 else None, sw=3)
+
+
+def o_bedframe(s):
+    rect(s, 4, 14, 92, 72, 8, fill=s.linear([(0, "#C08A50"), (1, "#6A4A1A")]), stroke="#3A2008", sw=3)
+    rect(s, 12, 24, 76, 52, 5, fill="#F4E8E0", stroke="#8A5A2A", sw=2)
+    rect(s, 16, 28, 24, 14, 5, fill="#FFFFFF", stroke="#C0A080", sw=1.5)
+
+
+def o_planer(s):
+    shadow(s)
+    rect(s, 12, 46, 76, 30, 5, fill=s.linear([(0, "#D8A060"), (1, "#7A4A1A")]), stroke="#4A2A10", sw=3)
+    path(s, "M30 46 Q36 18 60 20 Q72 22 70 46", fill="#E05A3A", stroke="#7A2010", sw=3)
+    rect(s, 40, 76, 20, 6, 1, fill="#C8CCD8", stroke="#2A2F40", sw=2)
+
+
+def o_woodpieces(s):
+    shadow(s)
+    for x, y, r in [(30, 56, -20), (60, 48, 15), (46, 70, 5)]:
+        group(s, "rotate(%g %g %g)" % (r, x, y), lambda x=x, y=y: (
+            rect(s, x - 22, y - 7, 44, 14, 4, fill=s.linear([(0, "#E8B870"), (1, "#9A6A2A")]), stroke="#4A2A10",
+                 sw=2.5),
+            ellipse(s, x + 18, y, 3, 5, fill="#C08A40")))
+
+
+def o_fence(s):
+    # A fence stands on a cell edge: the pickets run along the cell's lower edge.
+    for x in range(8, 96, 16):
+        path(s, "M%g 98 L%g 70 L%g 62 L%g 70 L%g 98 Z" % (x, x, x + 6, x + 12, x + 12), fill="#F4E0C0",
+             stroke="#6A4A1A", sw=2)
+    rect(s, 2, 76, 96, 7, 2, fill="#C8A070", stroke="#6A4A1A", sw=2)
+    rect(s, 2, 88, 96, 7, 2, fill="#C8A070", stroke="#6A4A1A", sw=2)
+
+
+def o_fizzbox(s):
+    shadow(s)
+    rect(s, 12, 26, 76, 64, 8, fill=s.linear([(0, "#FFB0E0"), (1, "#C0408A")]), stroke="#6A1A4A", sw=3)
+    for x in (28, 50, 72):
+        circle(s, x, 58, 8, fill="#FFFFFF", opacity=0.6)
+    rect(s, 8, 18, 84, 14, 5, fill="#FF80C0", stroke="#6A1A4A", sw=3)
+    for x, y in [(30, 10), (50, 6), (70, 10)]:
+        circle(s, x, y, 4, fill="#FFFFFF", stroke="#C0408A", sw=1.5)
+
+
+def o_chest(s):
+    shadow(s)
+    rect(s, 12, 44, 76, 44, 5, fill=s.linear([(0, "#C07A3A"), (1, "#6A3A10")]), stroke="#3A2008", sw=3)
+    path(s, "M12 44 Q12 16 50 16 Q88 16 88 44 Z", fill=s.linear([(0, "#D88A4A"), (1, "#8A4A1A")]), stroke="#3A2008",
+         sw=3)
+    for x in (24, 76):
+        rect(s, x - 4, 18, 8, 70, 1, fill="#FFC81F", stroke="#8A5A00", sw=1.5)
+    rect(s, 42, 40, 16, 18, 3, fill="#FFC81F", stroke="#8A5A00", sw=2)
+    circle(s, 50, 48, 3, fill="#3A2008")
+
+
+def o_trumpet(s):
+    shadow(s)
+    brass = s.linear([(0, "#FFF0A0"), (1, "#C08A00")])
+    path(s, "M10 46 L56 42 L86 20 L86 80 L56 58 L10 54 Z", fill=brass, stroke="#7A5000", sw=3)
+    ellipse(s, 86, 50, 6, 30, fill="#FFD84A", stroke="#7A5000", sw=3)
+    for x in (30, 38, 46):
+        rect(s, x, 30, 5, 14, 2, fill="#FFE07A", stroke="#7A5000", sw=1.5)
+
+
+def o_shelf(s):
+    rect(s, 6, 10, 88, 80, 4, fill=s.linear([(0, "#C89060"), (1, "#7A4A20")]), stroke="#3A2008", sw=3)
+    for y in (36, 62):
+        rect(s, 6, y, 88, 6, 1, fill="#5A3010")
+    for x, y, c in [(16, 18, "#2F8CFF"), (28, 22, "#F0383A"), (40, 16, "#3CC24A"), (60, 44, "#FFC81F"),
+                    (72, 46, "#A45BE0"), (20, 70, "#FF9A1F")]:
+        rect(s, x, y, 9, 36 - (y % 8), 1, fill=c, stroke="#1A1A1A", sw=1)
+
+
+def o_letter(s):
+    shadow(s)
+    rect(s, 10, 24, 80, 56, 4, fill="#FFF4E8", stroke="#A07A60", sw=3)
+    path(s, "M10 24 L50 56 L90 24", stroke="#A07A60", sw=3)
+    path(s, "M50 66 C38 56 38 46 46 46 C49 46 50 49 50 50 C50 49 51 46 54 46 C62 46 62 56 50 66 Z", fill="#F0383A",
+         stroke="#8A1010", sw=2)
+
+
+def o_grasshopper(s):
+    shadow(s)
+    ellipse(s, 50, 56, 30, 12, fill="#7AD03A", stroke="#2A6A10", sw=3)
+    circle(s, 80, 48, 10, fill="#7AD03A", stroke="#2A6A10", sw=3)
+    circle(s, 83, 45, 2.5, fill="#1A1A1A")
+    path(s, "M40 54 L24 30 L14 66 M56 62 L48 82 M66 62 L72 82", stroke="#2A6A10", sw=3.5)
+    path(s, "M86 40 Q92 20 98 16 M82 38 Q84 18 88 10", stroke="#2A6A10", sw=2)
+
+
+def o_wheat(s):
+    shadow(s)
+    for dx, r in [(-14, -14), (0, 0), (14, 14)]:
+        group(s, "rotate(%g 50 90)" % r, lambda: (
+            path(s, "M50 90 L50 30", stroke="#B08A30", sw=3),
+            [ellipse(s, 50 + side * 6, y, 5, 8, fill="#F0C850", stroke="#A07A20", sw=1.5)
+             for y in (22, 34, 46) for side in (-1, 1)],
+            ellipse(s, 50, 14, 4, 8, fill="#F0C850", stroke="#A07A20", sw=1.5)))
+
+
+def o_forge(s):
+    shadow(s)
+    path(s, "M16 40 L84 40 L74 56 L60 56 L60 80 L76 90 L24 90 L40 80 L40 56 L26 56 Z",
+         fill=s.linear([(0, "#8A8FA0"), (1, "#3A3F50")]), stroke="#1A1F2A", sw=3)
+    for x, y, r in [(40, 26, 8), (56, 20, 10), (66, 30, 6)]:
+        circle(s, x, y, r, fill="#FF8A1F", opacity=0.9)
+        circle(s, x, y, r * 0.5, fill="#FFE07A")
+
+
+def o_metalsheet(s):
+    rect(s, 4, 4, 92, 92, 6, fill=s.linear([(0, "#E0E4EC"), (0.5, "#A0A6B4"), (1, "#6A707E")], 0, 0, 1, 1),
+         stroke="#3A3F4A", sw=3)
+    for x, y in [(14, 14), (86, 14), (14, 86), (86, 86)]:
+        circle(s, x, y, 4, fill="#6A707E", stroke="#3A3F4A", sw=1.5)
+    path(s, "M20 34 L44 20 M24 48 L62 24", stroke="#FFFFFF", sw=3, opacity=0.6)
+
+
+def o_mysteryflower(s):
+    shadow(s)
+    path(s, "M50 92 Q48 74 50 60", stroke="#2E8B3A", sw=4)
+    for i in range(5):
+        a = math.radians(72 * i - 90)
+        ellipse(s, 50 + 18 * math.cos(a), 42 + 18 * math.sin(a), 13, 13, fill="#C890FF", stroke="#6A2AA0", sw=2.5)
+    circle(s, 50, 42, 13, fill="#FFE066", stroke="#C08A00", sw=2)
+    path(s, "M45 38 Q45 32 50 32 Q56 32 55 37 Q54 40 50 42 L50 45", stroke="#6A2AA0", sw=2.5)
+    circle(s, 50, 50, 1.8, fill="#6A2AA0")
+
+
+def o_clamshell(s):
+    shadow(s)
+    path(s, "M10 60 Q50 -4 90 60 Z", fill=s.linear([(0, "#FFD8E8"), (1, "#E080A8")]), stroke="#8A3A5A", sw=3)
+    for x in (26, 38, 50, 62, 74):
+        path(s, "M50 60 L%g 26" % x, stroke="#8A3A5A", sw=1.5, opacity=0.6)
+    path(s, "M10 60 Q50 96 90 60 Z", fill="#F0A0C0", stroke="#8A3A5A", sw=3)
+    circle(s, 50, 64, 8, fill=s.radial([(0, "#FFFFFF"), (1, "#D0D8E8")]))
+
+
+def o_beehive(s):
+    shadow(s)
+    for i, (w, y) in enumerate([(36, 18), (56, 32), (66, 48), (60, 64), (44, 78)]):
+        rect(s, 50 - w / 2, y, w, 16, 8, fill=s.linear([(0, "#FFD84A"), (1, "#D08A00")]), stroke="#7A4A00", sw=2.5)
+    ellipse(s, 50, 62, 8, 6, fill="#3A2008")
+
+
+def o_bees(s):
+    for cx, cy, sc in [(34, 40, 1.0), (66, 62, 0.85)]:
+        ellipse(s, cx - 4 * sc, cy - 12 * sc, 9 * sc, 6 * sc, fill="#FFFFFF", stroke="#8090A0", sw=1.5, opacity=0.9)
+        ellipse(s, cx + 6 * sc, cy - 12 * sc, 9 * sc, 6 * sc, fill="#FFFFFF", stroke="#8090A0", sw=1.5, opacity=0.9)
+        ellipse(s, cx, cy, 16 * sc, 11 * sc, fill="#FFD21F", stroke="#3A2A00", sw=2.5)
+        for dx in (-5, 3):
+            path(s, "M%g %g L%g %g" % (cx + dx * sc, cy - 10 * sc, cx + dx * sc, cy + 10 * sc), stroke="#3A2A00", sw=4 * sc)
+        circle(s, cx + 12 * sc, cy - 2 * sc, 2, fill="#1A1A1A")
+
+
+def o_tesla(s):
+    shadow(s)
+    rect(s, 36, 40, 28, 50, 4, fill=s.linear([(0, "#C08A50"), (1, "#6A3A10")], 0, 0, 1, 0), stroke="#3A2008", sw=3)
+    for y in (48, 58, 68, 78):
+        rect(s, 32, y, 36, 5, 2, fill="#D88A3A", stroke="#6A3A10", sw=1.5)
+    circle(s, 50, 28, 14, fill=s.radial([(0, "#FFFFFF"), (1, "#8AA0C0")]), stroke="#3A4A6A", sw=3)
+    path(s, "M50 14 L44 4 L56 8 L50 0 M64 26 L80 18 L74 30 L92 26 M36 26 L22 16 L26 30 L8 24", stroke="#8AE0FF", sw=2.5)
+
+
+def o_pipes(s):
+    pipe = s.linear([(0, "#A0D0A0"), (1, "#3A7A4A")])
+    rect(s, 0, 38, 100, 24, 4, fill=pipe, stroke="#1A4A2A", sw=3)
+    rect(s, 38, 0, 24, 100, 4, fill=pipe, stroke="#1A4A2A", sw=3)
+    circle(s, 50, 50, 16, fill="#5AA06A", stroke="#1A4A2A", sw=3)
+    circle(s, 50, 50, 6, fill="#1A4A2A")
+
+
+def o_hydrant(s):
+    shadow(s)
+    rect(s, 30, 30, 40, 58, 8, fill=s.linear([(0, "#FF7A7A"), (1, "#B0101A")], 0, 0, 1, 0), stroke="#6A0A10", sw=3)
+    path(s, "M30 32 Q50 6 70 32 Z", fill="#E03A3A", stroke="#6A0A10", sw=3)
+    rect(s, 18, 46, 14, 14, 3, fill="#E03A3A", stroke="#6A0A10", sw=2.5)
+    rect(s, 68, 46, 14, 14, 3, fill="#E03A3A", stroke="#6A0A10", sw=2.5)
+    rect(s, 26, 82, 48, 8, 2, fill="#8A1010")
+    circle(s, 50, 60, 6, fill="#FFD21F", stroke="#7A5000", sw=2)
+
+
+def o_firespot(s):
+    ellipse(s, 50, 84, 34, 8, fill="#3A2010", opacity=0.6)
+    path(s, "M50 90 C22 88 18 64 30 46 C32 58 40 60 40 56 C36 40 44 22 58 10 C56 28 74 36 76 58 C78 76 68 88 50 90 Z",
+         fill=s.linear([(0, "#FFE066"), (0.5, "#FF8A1F"), (1, "#E0301A")]), stroke="#8A1A0A", sw=3)
+    path(s, "M50 86 C38 84 38 70 46 60 C48 68 54 66 56 60 C62 70 62 84 50 86 Z", fill="#FFF4A0")
+
+
+def o_cloudface(s):
+    for cx, cy, r in [(28, 56, 20), (50, 42, 26), (74, 56, 20), (50, 66, 22)]:
+        circle(s, cx, cy, r, fill="#F0F4FF", stroke="#8A9AC0", sw=2.5)
+    for cx, cy, r in [(28, 56, 18), (50, 42, 24), (74, 56, 18), (50, 66, 20)]:
+        circle(s, cx, cy, r, fill="#F0F4FF")
+    circle(s, 40, 52, 4, fill="#3A4A6A")
+    circle(s, 60, 52, 4, fill="#3A4A6A")
+    path(s, "M42 64 Q50 70 58 64", stroke="#3A4A6A", sw=2.5)
+    circle(s, 32, 62, 4, fill="#FFA0B0", opacity=0.7)
+    circle(s, 68, 62, 4, fill="#FFA0B0", opacity=0.7)
+
+
+def o_glowbug(s):
+    circle(s, 50, 56, 34, fill=s.radial([(0, "#FFFFA0", 0.9), (1, "#FFFFA0", 0)], 0.5, 0.5, 0.5))
+    ellipse(s, 40, 40, 12, 8, fill="#FFFFFF", opacity=0.8, stroke="#8090A0", sw=1.5)
+    ellipse(s, 60, 40, 12, 8, fill="#FFFFFF", opacity=0.8, stroke="#8090A0", sw=1.5)
+    ellipse(s, 50, 60, 12, 16, fill="#E0FF6A", stroke="#6A8A10", sw=2.5)
+    circle(s, 50, 40, 9, fill="#3A4A2A")
+    path(s, "M46 32 L40 22 M54 32 L60 22", stroke="#3A4A2A", sw=2)
+
+
+def o_dummy(s):
+    rect(s, 12, 12, 76, 76, 14, fill="#9AA0B0", opacity=0.5, stroke="#5A6070", sw=2)
+
+
+def o_palette(s):
+    shadow(s)
+    path(s, "M50 12 C80 12 94 34 90 54 C86 70 70 64 66 74 C62 88 44 92 30 84 C12 74 8 50 16 34 C24 18 36 12 50 12 Z",
+         fill=s.linear([(0, "#F4D8A8"), (1, "#C09060")]), stroke="#6A4A1A", sw=3)
+    circle(s, 54, 70, 7, fill="#FFFFFF", stroke="#6A4A1A", sw=2)
+    for (x, y), c in zip([(30, 38), (46, 26), (64, 28), (76, 44), (28, 58)],
+                         ["#F0383A", "#FFC81F", "#3CC24A", "#2F8CFF", "#A45BE0"]):
+        circle(s, x, y, 7, fill=c, stroke="#1A1A1A", sw=1)
+
+
+def o_lifestone(s):
+    shadow(s)
+    path(s, "M30 16 L70 16 L86 50 L70 86 L30 86 L14 50 Z", fill=s.linear([(0, "#A0E8B0"), (1, "#2A8A4A")]),
+         stroke="#10502A", sw=3)
+    path(s, "M50 68 C36 58 34 46 42 44 C46 43 49 46 50 48 C51 46 54 43 58 44 C66 46 64 58 50 68 Z", fill="#FFFFFF",
+         opacity=0.85)
+
+
+def o_puzzleitem(s):
+    o_puzzle(s)
+
+
+def grid_piece(kind):
+    s = Svg()
+    if kind == "Wall":
+        rect(s, 0, 0, 100, 100, 0, fill=s.linear([(0, "#5A4A3A"), (1, "#2A2018")]))
+        for y in (0, 33, 66):
+            for x in ((0, 50) if y % 66 == 0 else (-25, 25, 75)):
+                rect(s, x + 2, y + 2, 46, 29, 3, fill="#7A6A5A", stroke="#3A2A1A", sw=2)
+    elif kind == "Spawner":
+        poly(s, [(30, 10), (70, 10), (50, 34)], fill="#FFFFFF", opacity=0.75)
+    elif kind == "Gap":
+        rect(s, 10, 10, 80, 80, 10, stroke="#FFFFFF", sw=2, opacity=0.15)
+    elif kind == "Exit":
+        path(s, "M30 64 L50 86 L70 64", stroke="#FFD21F", sw=7)
+        path(s, "M30 48 L50 70 L70 48", stroke="#FFD21F", sw=7, opacity=0.6)
+    return s
+
+
+def tag_piece(kind):
+    s = Svg(40, 40)
+    if kind == "None":
+        return s
+    arrows = {"Vertical": [90, 270], "Horizontal": [0, 180], "AllDirection": [0, 90, 180, 270],
+              "Leftward": [180], "Upward": [270], "Rightward": [0], "Downward": [90]}
+    circle(s, 20, 20, 17, fill="#1A2A4A", opacity=0.75, stroke="#FFFFFF", sw=2)
+    if kind == "Reverse":
+        path(s, "M10 20 A10 10 0 1 1 20 30", stroke="#FFFFFF", sw=3)
+        poly(s, [(14, 30), (22, 25), (22, 35)], fill="#FFFFFF")
+        return s
+    for a in arrows[kind]:
+        group(s, "rotate(%g 20 20)" % a, lambda: (
+            path(s, "M20 20 L32 20", stroke="#FFFFFF", sw=3),
+            poly(s, [(36, 20), (29, 15), (29, 25)], fill="#FFFFFF")))
+    return s
+
+
+def well_piece(kind):
+    if kind == "Fill":
+        s = Svg()
+        rect(s, 0, 0, 100, 100, 0, fill="#2A3A66", opacity=0.72)
+        rect(s, 3, 3, 94, 94, 10, fill=s.radial([(0, "#4A5E94"), (1, "#34467A")], 0.5, 0.4, 0.7), opacity=0.9)
+        return s
+    if kind == "EdgeH":
+        s = Svg(100, 20)
+        rect(s, 0, 4, 100, 12, 4, fill=s.linear([(0, "#F8E0A8"), (1, "#A8783A")]), stroke="#5A3A10", sw=2)
+        return s
+    if kind == "EdgeV":
+        s = Svg(20, 100)
+        rect(s, 4, 0, 12, 100, 4, fill=s.linear([(0, "#F8E0A8"), (1, "#A8783A")], 0, 0, 1, 0), stroke="#5A3A10", sw=2)
+        return s
+    s = Svg(20, 20)
+    circle(s, 10, 10, 8, fill=s.radial([(0, "#FFF0C0"), (1, "#B8883A")]), stroke="#5A3A10", sw=2)
+    return s
+
+
+# ---------------------------------------------------------------- popups and icons
+
+def frame(w, h, radius, fill_stops, stroke, sw, inner=None, shine=True):
+    s = Svg(w, h)
+    m = sw / 2 + 2
+    fill = s.linear(fill_stops)
+    rect(s, m, m + 4, w - 2 * m, h - 2 * m - 2, radius, fill="#000000", opacity=0.2)
+    rect(s, m, m, w - 2 * m, h - 2 * m - 4, radius, fill=fill, stroke=stroke, sw=sw)
+    if inner:
+        rect(s, m + sw * 2, m + sw * 2, w - 2 * m - sw * 4, h - 2 * m - sw * 4 - 4, max(radius - sw * 2, 4),
+             stroke=inner, sw=sw * 0.6, opacity=0.7)
+    if shine:
+        rect(s, m + radius * 0.5, m + sw, w - 2 * m - radius, min(radius * 0.6, h * 0.18), radius * 0.3,
+             fill="#FFFFFF", opacity=0.35)
+    return s
+
+
+def button(w, h, light, base, dark, pressed):
+    s = Svg(w, h)
+    r = 30
+    if pressed:
+        # Sunk: no drop edge, darker face, the shine low.
+        rect(s, 4, 12, w - 8, h - 14, r, fill=dark)
+        rect(s, 4, 12, w - 8, h - 16, r, fill=s.linear([(0, dark), (1, base)]), stroke=dark, sw=4)
+        rect(s, 24, h - 34, w - 48, 12, 6, fill="#FFFFFF", opacity=0.15)
+    else:
+        rect(s, 4, 10, w - 8, h - 12, r, fill=dark)
+        rect(s, 4, 2, w - 8, h - 14, r, fill=s.linear([(0, light), (0.5, base), (1, base)]), stroke=dark, sw=4)
+        rect(s, 24, 10, w - 48, 18, 9, fill="#FFFFFF", opacity=0.4)
+    return s
+
+
+def popup_art():
+    out = {}
+    out["popup_panel"] = frame(860, 760, 36, [(0, "#FFF8E8"), (1, "#F0DDB8")], "#8A5A2A", 10, inner="#D8B888")
+    out["popup_banner"] = frame(640, 120, 28, [(0, "#B07AE0"), (1, "#5E2E90")], "#3A1460", 8)
+    out["popup_item_frame"] = frame(220, 220, 28, [(0, "#8A9AAE"), (1, "#4A5A6E")], "#2A3444", 8, inner="#C0D0E0")
+    out["popup_button_yes"] = button(300, 120, "#8AE07A", "#3FA34D", "#1E6A2A", False)
+    out["popup_button_yes_pressed"] = button(300, 120, "#8AE07A", "#3FA34D", "#1E6A2A", True)
+    out["popup_button_no"] = button(300, 120, "#FFB070", "#E0701A", "#8A3A00", False)
+    out["popup_button_no_pressed"] = button(300, 120, "#FFB070", "#E0701A", "#8A3A00", True)
+    s = Svg(110, 110)
+    circle(s, 55, 58, 50, fill="#000000", opacity=0.2)
+    circle(s, 55, 54, 48, fill=s.linear([(0, "#FF8A80"), (1, "#A01A1A")]), stroke="#5A0A0A", sw=5)
+    path(s, "M36 35 L74 73 M74 35 L36 73", stroke="#FFFFFF", sw=11)
+    out["popup_close"] = s
+    s = Svg(160, 160)
+    circle(s, 80, 80, 74, fill=s.radial([(0, "#FFF3A0"), (1, "#E0A000")]), stroke="#8A5A00", sw=5)
+    rect(s, 72, 36, 16, 60, 8, fill="#FFFFFF")
+    circle(s, 80, 116, 10, fill="#FFFFFF")
+    out["popup_icon"] = s
+    s = Svg(180, 180)
+    for i in range(12):
+        a = math.radians(30 * i)
+        circle(s, 90 + 70 * math.cos(a), 90 + 70 * math.sin(a), 8 + i * 0.8, fill="#FFFFFF",
+               opacity=0.25 + 0.06 * i)
+    out["popup_spinner"] = s
+    return out
+
+
+def icon_art():
+    out = {}
+    s = Svg()
+    o_coin(s)
+    out["Icon_Coin"] = s
+    s = Svg()
+    path(s, SILHOUETTES["Red"][1], fill=s.radial([(0, "#FF9A9A"), (1, "#C0101A")]), stroke="#6A0A10", sw=4)
+    gloss(s, 34, 30, 10, 5)
+    out["Icon_Heart"] = s
+    s = Svg()
+    poly(s, star_points(50, 54, 44, 20), fill=s.radial([(0, "#FFF8B0"), (1, "#F0A000")]), stroke="#8A5A00", sw=4)
+    gloss(s, 40, 36, 10, 4)
+    out["Icon_Star"] = s
+    return out
+
+
+# ---------------------------------------------------------------- the sprite list
+
+def block_art():
+    out = {}
+    for c in COLOUR_NAMES:
+        out["Block_RegularTile_" + c] = regular_tile(c)
+        out["Block_PowerTileGiftbox_" + c] = gift_box(c, False)
+        out["Block_PowerTileGiftboxDelay_" + c] = gift_box(c, True)
+        for name, fn in [("HourGlass", hourglass), ("Flowers", flowers), ("Basket", basket),
+                         ("Firework", firework), ("TNT", tnt), ("LazyBedSlot", lazybed_slot),
+                         ("HoneyComb", honeycomb), ("FizzlitGiftItem", gift_item), ("MusicalNote", musical_note),
+                         ("MagicalPaletteSlot", palette_slot), ("Logcar", logcar)]:
+            out["Block_%s_%s" % (name, c)] = tinted_token(c, fn)
+    for c in ["Red", "Blue", "Green", "White", "Yellow", "Purple"]:
+        out["Block_Logcar" + c] = tinted_token(c, logcar)
+        out["Block_ColorCrate" + c] = colour_crate(c)
+    out["Block_ColorCrate"] = colour_crate(None)
+    out["Block_PowerTileHorizontal"] = rocket(True)
+    out["Block_PowerTileVertical"] = rocket(False)
+    out["Block_PowerTileSpellbook"] = spellbook(False)
+    out["Block_PowerTileSpellbookDelay"] = spellbook(True)
+    out["Block_PowerTileHomingBomb"] = homing_bomb()
+    out["Block_PowerTileSmallBomb"] = bomb(0.75, False, 6)
+    out["Block_PowerTileBigBomb"] = bomb(1.0, True, 10)
+    out["Block_PowerTileRainbowBomb"] = rainbow_bomb()
+    for kind in ["Ice", "Rubble", "RedRubble", "Clouds", "Lock", "StoneTile", "HoneyTile", "SandTile", "Flood"]:
+        out["Block_" + kind] = cover(1, kind)
+        for stage in (2, 3):
+            out["Block_%s_%d" % (kind, stage)] = cover(stage, kind)
+    out["Block_Invisible"] = cover(1, "Invisible")
+    simple_kinds = {
+        "PuzzleItem": o_puzzleitem, "Flytrap": o_flytrap, "CropBlueberry": o_berries("#3A50C0", "#9AB0FF"),
+        "CropStrawberry": o_strawberry, "CropCarrot": o_carrot, "CropPotato": o_potato, "Whirlpool": o_whirlpool,
+        "Ants": o_ants, "Hammer": o_hammer, "BossAttack": o_boss, "Nut": o_nut, "Pie": pie(False),
+        "ChocolatePie": pie(True), "Typewriter": o_typewriter, "Cupcake": o_cupcake, "Statue": o_statue,
+        "Ladybug": o_ladybug, "StoneDiamond": o_diamond, "OrrelleMirror": o_mirror, "Coin": o_coin,
+        "LazySusan": o_lazysusan, "BullseyeTarget": o_target, "LazyBedFrame": o_bedframe, "WoodPlaner": o_planer,
+        "WoodPieces": o_woodpieces, "Fence": o_fence, "FizzlitGiftBox": o_fizzbox, "ChestBox": o_chest,
+        "Trumpet": o_trumpet, "Shelf": o_shelf, "LoveLetter": o_letter, "Grasshopper": o_grasshopper,
+        "Wheat": o_wheat, "MetalForge": o_forge, "MetalSheet": o_metalsheet, "MysteryFlower": o_mysteryflower,
+        "Clamshell": o_clamshell, "Beehive": o_beehive, "Bees": o_bees, "TeslaCoil": o_tesla,
+        "WaterPipes": o_pipes, "FireHydrant": o_hydrant, "FireSpot": o_firespot, "CloudFace": o_cloudface,
+        "Glowbug": o_glowbug, "DummyTile": o_dummy, "MagicalPalette": o_palette, "LifeStone": o_lifestone,
+    }
+    for kind, fn in simple_kinds.items():
+        out["Block_" + kind] = simple(fn)
+    for kind in ["Wall", "Spawner", "Gap", "Exit"]:
+        out["Grid_" + kind] = grid_piece(kind)
+    for kind in ["None", "Vertical", "Horizontal", "AllDirection", "Reverse", "Leftward", "Upward", "Rightward",
+                 "Downward"]:
+        out["Tag_" + kind] = tag_piece(kind)
+    for kind in ["Fill", "EdgeH", "EdgeV", "Corner"]:
+        out["Well_" + kind] = well_piece(kind)
+    return out
+
+
+def folder_of(name):
+    for prefix, folder in [("Block_", "Blocks"), ("Grid_", "Board"), ("Tag_", "Board"), ("Well_", "Board"),
+                           ("popup_", "Popups"), ("Icon_", "Icons")]:
+        if name.startswith(prefix):
+            return folder
+    return "Misc"
+
+
+def write(art, catalogue_file, compact):
+    path_json = os.path.join(SPRITES, catalogue_file)
+    catalogue = {}
+    if os.path.exists(path_json):
+        with open(path_json) as f:
+            catalogue = json.load(f)
+    for name, svg in sorted(art.items()):
+        rel = "%s/%s/%s.svg" % (PICTURES, folder_of(name), name)
+        full = os.path.join(ROOT, "data", rel)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w") as f:
+            f.write(svg.text())
+        entry = catalogue.setdefault(name, {})
+        entry["file"] = rel
+        entry.setdefault("size", [svg.w, svg.h])
+    missing = [n for n in catalogue if n not in art]
+    if missing:
+        print("%s: entries without a drawing: %s" % (catalogue_file, ", ".join(missing)), file=sys.stderr)
+    with open(path_json, "w") as f:
+        if compact:
+            f.write("{\n" + ",\n".join('  "%s": %s' % (k, json.dumps(v)) for k, v in catalogue.items()) + "\n}\n")
+        else:
+            json.dump(catalogue, f, indent=1)
+            f.write("\n")
+    return missing
+
+
+def main():
+    missing = write(block_art(), "Blocks.json", False)
+    popups = popup_art()
+    # The pressed faces share their button's slicing; each button names its pressed face.
+    with open(os.path.join(SPRITES, "Popups.json")) as f:
+        current = json.load(f)
+    for name in ("popup_button_yes", "popup_button_no"):
+        pressed = dict(current.get(name, {}))
+        pressed.pop("file", None)
+        current.setdefault(name + "_pressed", pressed)
+        current[name]["pressed"] = name + "_pressed"
+    with open(os.path.join(SPRITES, "Popups.json"), "w") as f:
+        json.dump(current, f)
+    missing += write(popups, "Popups.json", True)
+    missing += write(icon_art(), "Icons.json", True)
+    return 1 if missing else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
