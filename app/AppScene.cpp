@@ -2,6 +2,8 @@
 
 #include <iostream>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "foundation/core/SingletonType.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
@@ -24,9 +26,37 @@ using Harrowind::TQV::TuningData;
 using Harrowind::TQV::MatchThree::MatchThreeGameSetting;
 using Harrowind::Utilities::SingletonType;
 
+// The sound table's clips, each the sound "Sfx/<field name>".
 Engine::GameObject* BuildAudioClips() {
   Engine::GameObject* clips = Engine::GameObject::Create("AudioClips");
-  clips->AddComponent<AudioData>();
+  auto* audio = clips->AddComponent<AudioData>();
+  const std::pair<AudioData::Clip AudioData::*, const char*> fields[] = {
+      {&AudioData::ConfirmSound, "ConfirmSound"}, {&AudioData::CancelSound, "CancelSound"},
+      {&AudioData::ErrorSound, "ErrorSound"}, {&AudioData::ButtonSound, "ButtonSound"},
+      {&AudioData::ViewChangeSound, "ViewChangeSound"}, {&AudioData::PurchasedCoins, "PurchasedCoins"},
+      {&AudioData::PurchasedStars, "PurchasedStars"}, {&AudioData::SpendCoins, "SpendCoins"},
+      {&AudioData::SpendStars, "SpendStars"}, {&AudioData::ObstacleFixedSound, "ObstacleFixedSound"},
+      {&AudioData::Flower1Sound, "Flower1Sound"}, {&AudioData::Flower2Sound, "Flower2Sound"},
+      {&AudioData::Flower3Sound, "Flower3Sound"}, {&AudioData::LevelActivate, "LevelActivate"},
+      {&AudioData::LevelAppear, "LevelAppear"}, {&AudioData::LevelSelected, "LevelSelected"},
+      {&AudioData::EpisodeComplete, "EpisodeComplete"}, {&AudioData::BloomTime1, "BloomTime1"},
+      {&AudioData::FlowerEarned, "FlowerEarned"}, {&AudioData::ShuffleBoard, "ShuffleBoard"},
+      {&AudioData::UnlockBooster, "UnlockBooster"}, {&AudioData::coinAddClip, "coinAddClip"},
+      {&AudioData::coinsAppearClip, "coinsAppearClip"}, {&AudioData::starAppearClip, "starAppearClip"},
+      {&AudioData::starAddClip, "starAddClip"}, {&AudioData::episodeCompleteClip, "episodeCompleteClip"},
+      {&AudioData::fireWorkclip, "fireWorkclip"}, {&AudioData::mordquillHitClip, "mordquillHitClip"},
+      {&AudioData::rescueDwimbleClip, "rescueDwimbleClip"}, {&AudioData::habitatItemUnlock, "habitatItemUnlock"},
+      {&AudioData::homingbombRotateClip, "homingbombRotateClip"}, {&AudioData::stroyDialogueClip, "stroyDialogueClip"},
+      {&AudioData::wheelRotateClip, "wheelRotateClip"}, {&AudioData::whellRewardClip, "whellRewardClip"},
+      {&AudioData::scooterClip, "scooterClip"}, {&AudioData::boosterRocket, "boosterRocket"},
+      {&AudioData::messageClose, "messageClose"}, {&AudioData::giftOpenClip, "giftOpenClip"},
+      {&AudioData::explosionClip, "explosionClip"}, {&AudioData::homingbombCreate, "homingbombCreate"},
+      {&AudioData::rocketCreate, "rocketCreate"}, {&AudioData::smallBombCreate, "smallBombCreate"},
+      {&AudioData::bigBombCreate, "bigBombCreate"}, {&AudioData::spellBookThrow, "spellBookThrow"},
+      {&AudioData::CardTap, "CardTap"}, {&AudioData::cardCreate, "cardCreate"},
+      {&AudioData::levelfailClip, "levelfailClip"}, {&AudioData::cardsFly, "cardsFly"},
+      {&AudioData::cardsAdds, "cardsAdds"}, {&AudioData::openMiniGamePopup, "openMiniGamePopup"}};
+  for (const auto& [field, name] : fields) audio->*field = Engine::AudioClip::Load(std::string("Sfx/") + name);
   return clips;
 }
 

@@ -2,14 +2,54 @@
 
 #include <utility>
 
+#include "matchthree/mechanics/history/DifficultyAssistant.h"
+#include "matchthree/mechanics/history/LevelHistoryManager.h"
+#include "matchthree/mechanics/history/PlayerHistoryHooks.h"
+#include "matchthree/mechanics/history/ScoreSystem.h"
+#include "matchthree/mechanics/history/SmartHint.h"
+#include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
+#include "session/player/LevelInfo.h"
+#include "store/StoreServices.h"
 #include "ui/framework/popups/PopupSessionServices.h"
+#include "ui/legacy/LegacyScreens.h"
 
 namespace Dwimbles {
+namespace {
+
+// The level history, the difficulty modes, the skill score and the booster hints.
+void InstallPlayerHistory(SessionServices& services) {
+  using namespace Harrowind::TQV;
+  services.addLevelHistoryManager = [](Engine::GameObject& hub) {
+    if (!hub.GetComponent<LevelHistoryManager>()) hub.AddComponent<LevelHistoryManager>();
+  };
+  services.appendDifficultyLog = [](std::map<std::string, std::string>& properties) {
+    DifficultyAssistant::AppendAmpLog(properties);
+  };
+  services.isHintResetPending = [] { return SmartHint::IsPendingReset; };
+  services.resetHintFlag = [] { SmartHint::ResetFlag(SmartHint::Type::None); };
+  services.clearAllHints = [] { SmartHint::ClearAll(); };
+  services.resetScoreSystem = [](int32_t level) { ScoreSystem::Instance().Reset(level); };
+
+  PlayerHistoryHooks hooks;
+  hooks.selectedLevelIndex = []() -> std::optional<int32_t> {
+    const GameData* hub = GameData::Instance();
+    if (!hub || !hub->levelInfo) return std::nullopt;
+    return hub->levelInfo->selectedLevelIndex;
+  };
+  hooks.isLevelDesigner = [] { return GameData::IsLevelDesignMode(); };
+  PlayerHistoryHooks::Set(std::move(hooks));
+  ScoreSystem::ListenToTuning();
+}
+
+}  // namespace
 
 void InstallSessionServices() {
   SessionServices services;
   UISystem::PopupSessionServices::Install(services);
+  LegacyScreens::Install(services);
+  InstallPlayerHistory(services);
+  StoreServices::Install(services);
   SessionServices::Set(std::move(services));
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/AppServices.h"
 #include "app/GameScenes.h"
+#include "backend/AccountServiceRegistration.h"
 #include "foundation/assets/AssetDataTypes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Random.h"
@@ -37,6 +38,7 @@ void BootGame(const AppOptions& options) {
 
   Harrowind::TQV::AssetDataTypes::Register();
   InstallSessionServices();
+  TQV::PlayFabService::RegisterAccountServices();
   ConnectLocalizationHooks();
   Harrowind::TQV::RegisterLocalization(Harrowind::TQV::TuningData::Instance());
   Harrowind::TQV::RegisterContentLists(Harrowind::TQV::TuningData::Instance());

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/board/BoardPieceSetting.h"
 #include "matchthree/board/board/BoardTileTemplate.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
 #include "matchthree/board/input/MatchThreeInput.h"
@@ -17,12 +18,14 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/scene2d/Camera.h"
+#include "platform/engine/ui/SpriteCatalog.h"
 
 namespace Dwimbles {
 
 namespace {
 
 namespace M3 = Harrowind::TQV::MatchThree;
+using Harrowind::TQV::BoardPieceSetting;
 using Harrowind::TQV::Levels::PuzzleBlockSettings;
 
 // Half a cell of room on every side of the board.
@@ -38,6 +41,21 @@ std::shared_ptr<M3::MatchThreeGameSetting> BoardSetting() {
                    : std::make_shared<M3::MatchThreeGameSetting>();
 }
 
+// The frame behind the board's cells: a checkered fill with a rim, from the well pictures.
+std::shared_ptr<BoardPieceSetting> WellSetting() {
+  auto setting = std::make_shared<BoardPieceSetting>();
+  auto find = [](const char* name) { return Engine::SpriteCatalog::Find(name); };
+  setting->PuzzleWellFill = setting->PuzzleWellFill2 = find("Well_Fill");
+  setting->PuzzleWellBottomLong = setting->PuzzleWellTopLong = find("Well_EdgeH");
+  setting->PuzzleWellLeftLong = setting->PuzzleWellRightLong = find("Well_EdgeV");
+  for (auto* corner : {&setting->PuzzleWellInnerNW, &setting->PuzzleWellInnerNE, &setting->PuzzleWellInnerSW,
+                       &setting->PuzzleWellInnerSE, &setting->PuzzleWellOuterNW, &setting->PuzzleWellOuterNE,
+                       &setting->PuzzleWellOuterSW, &setting->PuzzleWellOuterSE, &setting->PuzzleWellBottomShort,
+                       &setting->PuzzleWellTopShort, &setting->PuzzleWellLeftShort, &setting->PuzzleWellRightShort})
+    *corner = find("Well_Corner");
+  return setting;
+}
+
 M3::MatchThreeBoard* BuildBoard(const std::shared_ptr<PuzzleBlockSettings>& catalogue) {
   M3::RegisterBoardTileTemplate(M3::BoardTileTemplateName, catalogue);
   M3::RegisterLayerBlockTemplates();
@@ -48,6 +66,7 @@ M3::MatchThreeBoard* BuildBoard(const std::shared_ptr<PuzzleBlockSettings>& cata
   board->Res.backBlock = M3::LayerBlockTemplates::Back;
   board->Res.coverBlock = M3::LayerBlockTemplates::Cover;
   board->Res.childBlock = M3::LayerBlockTemplates::Child;
+  board->Res.boardSetting = WellSetting();
   return board;
 }
 
