@@ -96,20 +96,26 @@ bool PowerTileCombos::Dispatch(MatchThreeBlock& block, const Record& record) {
 
 void PowerTileCombos::TriggerHorizontalTileMulti(MatchThreeBlock& block, const Record& record, int32_t extraLines,
                                                  float delay, bool noExtraCharge) {
-  const P type = extraLines < 2 ? P::ParticleEffect_HorizontalBig : P::ParticleEffect_HorizontalBig5;
-  const EffectTiming p = EffectTiming::Of(type);
-  const TileCoordinate cell = CellOf(block);
-  handler_->effects().WithCharge(type, cell, delay, &block, noExtraCharge);
-  board().ClearHorizontalMulti(record, cell.x(), cell.y(), extraLines, delay + p.delay, p.interval, true);
+  TriggerTileMulti(block, record, extraLines, delay, noExtraCharge, true);
 }
 
 void PowerTileCombos::TriggerVerticalTileMulti(MatchThreeBlock& block, const Record& record, int32_t extraLines,
                                                float delay, bool noExtraCharge) {
-  const P type = extraLines < 2 ? P::ParticleEffect_VerticalBig : P::ParticleEffect_VerticalBig5;
+  TriggerTileMulti(block, record, extraLines, delay, noExtraCharge, false);
+}
+
+void PowerTileCombos::TriggerTileMulti(MatchThreeBlock& block, const Record& record, int32_t extraLines, float delay,
+                                       bool noExtraCharge, bool horizontal) {
+  const bool five = extraLines >= 2;
+  const P type = horizontal ? (five ? P::ParticleEffect_HorizontalBig5 : P::ParticleEffect_HorizontalBig)
+                            : (five ? P::ParticleEffect_VerticalBig5 : P::ParticleEffect_VerticalBig);
   const EffectTiming p = EffectTiming::Of(type);
   const TileCoordinate cell = CellOf(block);
   handler_->effects().WithCharge(type, cell, delay, &block, noExtraCharge);
-  board().ClearVerticalMulti(record, cell.x(), cell.y(), extraLines, delay + p.delay, p.interval, true);
+  if (horizontal)
+    board().ClearHorizontalMulti(record, cell.x(), cell.y(), extraLines, delay + p.delay, p.interval, true);
+  else
+    board().ClearVerticalMulti(record, cell.x(), cell.y(), extraLines, delay + p.delay, p.interval, true);
 }
 
 void PowerTileCombos::TriggerFullBlastBoardTile(MatchThreeBlock& block, const Record& record, float delay,

@@ -50,6 +50,9 @@ class PowerTileCombos {
 
  private:
   MatchThreeBoard& board() const;
+  // The rows (horizontal) or columns of the two multi-line clears above.
+  void TriggerTileMulti(MatchThreeBlock& block, const Record& record, int32_t extraLines, float delay,
+                        bool noExtraCharge, bool horizontal);
 
   PowerTileHandler* handler_;
 };
