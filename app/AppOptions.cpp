@@ -29,6 +29,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   auto* framesOption = app.add_option("--frames", framesText, "Quit after N frames (0 or more)")->type_name("INT");
   auto* seedOption = app.add_option("--seed", seed, "Seed of the shared random generator");
   app.add_option("--data-dir", options.dataDir, "Folder of stored settings and saves");
+  app.add_option("--title-id", options.titleId, "Backend title to play on (this build plays offline)");
+  app.add_option("--ads", options.ads, "Test adverts: none (never ready) or fail (fail when shown)")
+      ->check(CLI::IsMember({"none", "fail"}));
   app.add_option("--screenshot", options.screenshot,
                  "Save the last frame as a PNG file when the run ends (window or --headless)")
       ->type_name("FILE");

@@ -13,6 +13,10 @@ struct AppOptions {
   std::optional<int32_t> seed;
   // Stored settings and saves.
   std::string dataDir;
+  // The backend title to play on; empty: the stored setting "title-id", else offline.
+  std::string titleId;
+  // The test adverts: empty for ready ones, "none" for none ready, "fail" for failing ones.
+  std::string ads;
   // Where the last frame goes as a PNG when the run ends; empty for none.
   std::string screenshot;
 };

@@ -16,6 +16,10 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/level/loss/LossTemplates.h"
+#include "ui/level/settings/SettingsTemplates.h"
+#include "ui/level/start/LevelStartTemplates.h"
+#include "ui/level/win/WinTemplates.h"
 
 namespace Dwimbles {
 
@@ -86,6 +90,12 @@ void BuildAppMainScene(Engine::Scene&) {
   manager->popupManager = popups;
 
   LoadBuiltInTuning();
+  // The level-start screens and the sprite table they read.
+  Harrowind::TQV::LevelStartTemplates::Register(*popups->popupPrefabGroup);
+  Harrowind::TQV::WinTemplates::Register(*popups->popupPrefabGroup);
+  Harrowind::TQV::LossTemplates::Register(*popups->popupPrefabGroup);
+  Harrowind::TQV::SettingsTemplates::Register(*popups->popupPrefabGroup);
+  if (!manager->objectiveSprites) manager->objectiveSprites = Harrowind::TQV::LevelStartTemplates::BuildObjectiveSprites();
   auto* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
   hub->m_SingletonType = SingletonType::DontDestroyOnLoad;
 }

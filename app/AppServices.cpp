@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "backend/loader/SystemLoader.h"
 #include "matchthree/mechanics/history/DifficultyAssistant.h"
 #include "matchthree/mechanics/history/LevelHistoryManager.h"
 #include "matchthree/mechanics/history/PlayerHistoryHooks.h"
 #include "matchthree/mechanics/history/ScoreSystem.h"
 #include "matchthree/mechanics/history/SmartHint.h"
+#include "matchthree/play/MatchThreeGame.h"
+#include "services/AdServices.h"
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
@@ -30,6 +33,13 @@ void InstallPlayerHistory(SessionServices& services) {
   services.resetHintFlag = [] { SmartHint::ResetFlag(SmartHint::Type::None); };
   services.clearAllHints = [] { SmartHint::ClearAll(); };
   services.resetScoreSystem = [](int32_t level) { ScoreSystem::Instance().Reset(level); };
+  services.isLevelLoadCompleted = [] {
+    const MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
+    return game != nullptr && game->IsLoadCompleted;
+  };
+  services.onLevelLoadingScreenHidden = [] {
+    if (MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance()) game->OnHideLoadingScreen();
+  };
 
   PlayerHistoryHooks hooks;
   hooks.selectedLevelIndex = []() -> std::optional<int32_t> {
@@ -38,6 +48,7 @@ void InstallPlayerHistory(SessionServices& services) {
     return hub->levelInfo->selectedLevelIndex;
   };
   hooks.isLevelDesigner = [] { return GameData::IsLevelDesignMode(); };
+  MatchThree::MatchThreeGame::InstallPlayerHistoryHooks(hooks);
   PlayerHistoryHooks::Set(std::move(hooks));
   ScoreSystem::ListenToTuning();
 }
@@ -50,6 +61,8 @@ void InstallSessionServices() {
   LegacyScreens::Install(services);
   InstallPlayerHistory(services);
   StoreServices::Install(services);
+  AdServices::Install(services);
+  services.isSystemLoaderCompleted = [] { return SystemLoader::IsCompleted(); };
   SessionServices::Set(std::move(services));
 }
 

@@ -16,6 +16,7 @@
 
 #include "app/LevelScene.h"
 #include "app/PlaceholderScenes.h"
+#include "app/testing/SettledLevelBoard.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/KeyId.h"
 #include "matchthree/mechanics/damage/BlockDamageHandler.h"
@@ -134,17 +135,6 @@ class BoardPicturesTest : public ::testing::Test {
   WatchingDevice device{*canvas.device()};
   Engine::HeadlessRuntime runtime;
 };
-
-// The first level's board, loaded through its scene and settled; null when it never settles.
-M3::MatchThreeBoard* SettledBoard(Engine::HeadlessRuntime& runtime) {
-  Engine::SceneManager::LoadScene(LevelSceneName);
-  const auto boards = [] { return Engine::Object::FindObjectsOfType<M3::MatchThreeBoard>(); };
-  const auto settled = [&] {
-    return boards().size() == 1 && boards().front()->Current() == MatchThreeState::Idle &&
-           boards().front()->TimedTasksCount() == 0;
-  };
-  return runtime.RunUntil(settled, 600) ? boards().front() : nullptr;
-}
 
 TEST_F(BoardPicturesTest, TheBoardDrawsEveryPieceFromItsOwnPicture) {
   ASSERT_TRUE(canvas.ok());

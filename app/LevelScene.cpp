@@ -5,20 +5,32 @@
 #include <memory>
 
 #include "matchthree/board/MatchThreeBoard.h"
+#include "foundation/view/CameraMatchWidth.h"
 #include "matchthree/board/board/BoardPieceSetting.h"
 #include "matchthree/board/board/BoardTileTemplate.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
 #include "matchthree/board/input/MatchThreeInput.h"
-#include "matchthree/board/level/LevelData.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
+#include "matchthree/board/views/TilemapController.h"
 #include "matchthree/mechanics/layers/LayerBlockTemplates.h"
+#include "matchthree/play/ActStageManager.h"
+#include "matchthree/play/MatchFXController.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/camera/MatchThreeCamera.h"
+#include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/scene2d/Camera.h"
 #include "platform/engine/ui/SpriteCatalog.h"
+#include "session/hub/GameData.h"
+#include "session/hub/LoadingScreen.h"
+#include "session/hub/ArgBundle.h"
+#include "session/hub/SessionServices.h"
+#include "ui/level/hud/HudTemplates.h"
+#include "ui/level/loss/LevelExit.h"
 
 namespace Dwimbles {
 
@@ -28,8 +40,6 @@ namespace M3 = Harrowind::TQV::MatchThree;
 using Harrowind::TQV::BoardPieceSetting;
 using Harrowind::TQV::Levels::PuzzleBlockSettings;
 
-// Half a cell of room on every side of the board.
-constexpr float kMargin = 0.5f;
 // The board's backdrop, behind the tiles.
 constexpr Engine::Color kBackdrop{0.12f, 0.16f, 0.26f, 1.0f};
 
@@ -67,6 +77,7 @@ M3::MatchThreeBoard* BuildBoard(const std::shared_ptr<PuzzleBlockSettings>& cata
   board->Res.coverBlock = M3::LayerBlockTemplates::Cover;
   board->Res.childBlock = M3::LayerBlockTemplates::Child;
   board->Res.boardSetting = WellSetting();
+  board->tileMap = Engine::GameObject::Create("Tilemap", board->transform())->AddComponent<M3::TilemapController>();
   return board;
 }
 
@@ -77,46 +88,37 @@ Engine::Camera* BuildCamera() {
   camera->orthographic = true;
   camera->clearFlags = Engine::CameraClearFlags::SolidColor;
   camera->backgroundColor = kBackdrop;
+  object->AddComponent<Harrowind::module::camera::CameraMatchWidth>();
+  object->AddComponent<M3::MatchThreeCamera>()->orthoCam = camera;
   return camera;
 }
 
-// Loads the level once the scene's objects are awake: the board's game states take the level
-// controller as it is registered on waking, which a scene builder's new components are not yet.
-class FirstLevelLoader : public Engine::MonoBehaviour {
+// Frames the board camera on the board once the level controller has built it, and again whenever
+// the controller asks for the board to be fitted anew. A level opened without a loading screen has
+// no screen whose hiding starts play, so play starts here once the level is loaded.
+class BoardFramer : public Engine::MonoBehaviour {
  public:
   Engine::Ref<M3::MatchThreeBoard> board;
   Engine::Ref<M3::MatchThreeGame> game;
-  Engine::Ref<Engine::Camera> camera;
+  Engine::Ref<M3::MatchThreeCamera> camera;
+  bool startsPlay = false;
 
  protected:
-  void Start() override {
-    if (board.get() == nullptr || game.get() == nullptr) return;
-    auto level = std::make_shared<M3::LevelData>();
-    bool loaded = false;
-    level->LoadLevelAsync(FirstLevelName, [&loaded](bool ok, M3::LevelData&) { loaded = ok; });
-    if (!loaded) {
-      std::cerr << "dwimbles: level " << FirstLevelName << " cannot be read\n";
-      return;
+  void LateUpdate() override {
+    M3::MatchThreeGame* controller = game.get();
+    if (controller == nullptr || !controller->IsLoadCompleted) return;
+    if (startsPlay) {
+      startsPlay = false;
+      controller->OnHideLoadingScreen();
     }
-    game->LoadLevel(*board, std::move(level));
-    if (camera.get() != nullptr) FrameBoard(*camera, *board);
+    if (controller->boardFitted) return;
+    Engine::GameObject* well = board.get() != nullptr ? board->puzzleWellParent.get() : nullptr;
+    if (camera.get() != nullptr && well != nullptr) camera->FitBoardToScreen(well->transform(), false);
+    controller->boardFitted = true;
   }
 };
 
 }  // namespace
-
-void FrameBoard(Engine::Camera& camera, const M3::MatchThreeBoard& board) {
-  const M3::Vector3 start = board.gridStartPoint();
-  const float width = static_cast<float>(board.gridX);
-  const float height = static_cast<float>(board.gridY);
-  // Cells are one unit wide and centred on start + (x, y).
-  const Engine::Vector3 centre{start.x + (width - 1.0f) * 0.5f, start.y + (height - 1.0f) * 0.5f, 0.0f};
-  camera.transform()->SetPosition(centre);
-  const float aspect = camera.aspect() > 0.0f ? camera.aspect() : 1.0f;
-  const float halfHeight = (height + 2.0f * kMargin) * 0.5f;
-  const float halfWidth = (width + 2.0f * kMargin) * 0.5f;
-  camera.orthographicSize = std::max(halfHeight, halfWidth / aspect);
-}
 
 void BuildLevelScene(Engine::Scene&) {
   Engine::Camera* camera = BuildCamera();
@@ -127,17 +129,50 @@ void BuildLevelScene(Engine::Scene&) {
   }
   M3::MatchThreeBoard* board = BuildBoard(catalogue);
 
-  // The controller first: the input finds it on its own object when it wakes.
+  // The controller first: the input finds it on its own object when it wakes. The controller
+  // loads the session's current level when it starts.
   Engine::GameObject* controller = Engine::GameObject::Create("MatchThreeGame");
   auto* game = controller->AddComponent<M3::MatchThreeGame>();
   auto* input = controller->AddComponent<M3::MatchThreeInput>();
   input->matchBoard = board;
   input->boardCamera = camera;
+  game->board = board;
+  game->input = input;
+  game->Setting = board->Setting;
+  controller->AddComponent<M3::ActStageManager>();
 
-  auto* loader = controller->AddComponent<FirstLevelLoader>();
-  loader->board = board;
-  loader->game = game;
-  loader->camera = camera;
+  // The level's effects and sounds, with its music.
+  auto* music = controller->AddComponent<Engine::AudioSource>();
+  music->clip = Engine::AudioClip::Load("Music/LevelLoop");
+  music->SetLoop(true);
+  auto* fx = controller->AddComponent<M3::MatchFXController>();
+  fx->board = board;
+  fx->levelMusic = music;
+  game->fxController = fx;
+  game->matchCamera = camera->GetComponent<M3::MatchThreeCamera>();
+  // How the loss screens leave the level: the level controller's failure result, retry and map.
+  Harrowind::TQV::LevelExit& exit = Harrowind::TQV::LevelExit::Current();
+  exit.levelFailure = [] {
+    if (M3::MatchThreeGame* current = M3::MatchThreeGame::Instance()) current->LevelFailure();
+  };
+  exit.tryAgain = [] { M3::MatchThreeGame::TryAgain(); };
+  exit.returnToMap = [](Harrowind::TQV::ExitGame reason) {
+    M3::MatchThreeGame::ReturnToMap(reason == Harrowind::TQV::ExitGame::Quit ? M3::MatchThreeGame::ExitGame::Quit
+                                                                              : M3::MatchThreeGame::ExitGame::Fail);
+  };
+
+  auto* framer = controller->AddComponent<BoardFramer>();
+  framer->board = board;
+  framer->game = game;
+  framer->camera = game->matchCamera;
+  const GameData* hub = GameData::Instance();
+  const LoadingScreen* loading = hub != nullptr ? hub->load() : nullptr;
+  framer->startsPlay = loading == nullptr || !loading->LoadingNewScene();
+
+  // The HUD around the board, and its legacy screen, through which a booster tap reaches level play.
+  Harrowind::TQV::HudTemplates::BuildLevelHud();
+  if (GameData* hub = GameData::Instance(); hub != nullptr && hub->sfUI() != nullptr)
+    hub->sfUI()->ShowUI(IScaleformUI::UIScreen::GameHUD);
 }
 
 void RegisterLevelScene() { Engine::SceneManager::Register(LevelSceneName, BuildLevelScene); }

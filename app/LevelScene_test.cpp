@@ -134,7 +134,8 @@ TEST_F(LevelSceneTest, TheLevelOpensFromAnyCurrentFolder) {
   unsetenv("DW_DATA_ROOT");
 
   Engine::SceneManager::LoadScene(LevelSceneName);
-  runtime.RunFrames(2);
+  // The level controller reads the level file over a few frames.
+  runtime.RunUntil([&] { return Board() != nullptr && Board()->gridX > 0; }, 120);
   M3::MatchThreeBoard* board = Board();
   const int32_t width = board != nullptr ? board->gridX : -1;
   const int32_t height = board != nullptr ? board->gridY : -1;

@@ -1,6 +1,8 @@
 #include "app/PlaceholderScenes.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/LevelScene.h"
 #include "platform/engine/Color.h"
@@ -12,7 +14,12 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
+#include "session/hub/SessionServices.h"
+#include "session/player/LevelInfo.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/LevelList.h"
 
 namespace Dwimbles {
 
@@ -28,15 +35,28 @@ struct Placeholder {
 
 constexpr Placeholder kPlaceholders[] = {
     {"Loading", "Loading...", {0.12f, 0.16f, 0.26f}},
-    {"LoadSystem", "Starting up", {0.12f, 0.16f, 0.26f}},
     {"MainMenu", "Main Menu", {0.35f, 0.62f, 0.30f}, true},
 };
 
 // Through the hub when it runs, so that the level gets its loading screen and the hub its level
-// bookkeeping; straight to the scene otherwise.
+// bookkeeping; straight to the scene otherwise. The level played is the level info's selected
+// episode (the first one before any is selected), which becomes the hub's current level.
 void PlayLevel() {
+  // With the popups in place the level-start popup leads into the level.
+  const auto& showPopup = SessionServices::Current().showPopup;
+  if (GameData* hub = GameData::Instance(); hub != nullptr && showPopup && hub->levelInfo) {
+    hub->levelInfo->selectedLevelIndex = std::max(hub->levelInfo->selectedLevelIndex, 0);
+    showPopup("Harrowind.TQV.LevelStartPopup", ArgBundle());
+    return;
+  }
   if (GameData* hub = GameData::Instance()) {
-    hub->LoadSceneFromScaleform(LevelSceneName);
+    using Harrowind::TQV::LevelList;
+    const auto levels = Harrowind::TQV::TuningData::Instance().Get<LevelList>();
+    const int32_t selected = hub->levelInfo ? std::max(hub->levelInfo->selectedLevelIndex, 0) : 0;
+    LevelList::Record level;
+    if (levels && selected < static_cast<int32_t>(levels->episodes.size()))
+      level = levels->episodes[static_cast<size_t>(selected)];
+    hub->LoadSceneFromScaleform(std::move(level), false, false);
   } else {
     Engine::SceneManager::LoadScene(LevelSceneName);
   }

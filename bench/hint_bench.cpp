@@ -22,13 +22,13 @@ using namespace Harrowind::TQV::MatchThree;
 constexpr int32_t kSide = 9;
 constexpr int32_t kColours = 6;
 
-bool Same(const HintGrid& g, int32_t x, int32_t y, int32_t colour) {
+bool Same(const MatchGrid& g, int32_t x, int32_t y, int32_t colour) {
   return g.Contains(x, y) && g.At(x, y).matchable && g.At(x, y).color == static_cast<EColorType>(colour);
 }
 
 // A random fill with no line of three, as a board rests between moves, then some obstacles.
-HintGrid SettledBoard() {
-  HintGrid grid;
+MatchGrid SettledBoard() {
+  MatchGrid grid;
   grid.Reset(kSide, kSide);
   uint32_t seed = 12345;
   for (int32_t x = 0; x < kSide; ++x) {
@@ -39,7 +39,7 @@ HintGrid SettledBoard() {
         if ((Same(grid, x - 1, y, colour) && Same(grid, x - 2, y, colour)) ||
             (Same(grid, x, y - 1, colour) && Same(grid, x, y - 2, colour)))
           continue;
-        HintCell& c = grid.At(x, y);
+        MatchCell& c = grid.At(x, y);
         c.present = c.matchable = c.swappable = true;
         c.block = EBlockType::RegularTile;
         c.color = static_cast<EColorType>(colour);
@@ -48,13 +48,13 @@ HintGrid SettledBoard() {
     }
   }
   for (const Vector2Int p : {Vector2Int{4, 4}, Vector2Int{4, 5}, Vector2Int{0, 8}, Vector2Int{8, 0}}) {
-    HintCell& c = grid.At(p.x, p.y);
-    c = HintCell{};
+    MatchCell& c = grid.At(p.x, p.y);
+    c = MatchCell{};
     c.present = true;
     c.block = EBlockType::Rubble;
   }
   for (const Vector2Int p : {Vector2Int{2, 6}, Vector2Int{6, 2}}) {
-    HintCell& c = grid.At(p.x, p.y);
+    MatchCell& c = grid.At(p.x, p.y);
     c.block = EBlockType::PowerTileGiftbox;
     c.color = EColorType::None;
     c.matchable = false;
@@ -68,7 +68,7 @@ HintGrid SettledBoard() {
 }
 
 void BM_HintSearchSettledBoard(benchmark::State& state) {
-  const HintGrid grid = SettledBoard();
+  const MatchGrid grid = SettledBoard();
   LevelHintHandler handler;
   HintData hint;
   if (!handler.FindHint(grid, hint)) {
@@ -90,11 +90,11 @@ BENCHMARK(BM_HintSearchSettledBoard);
 // idle state search it: the board read into the grid, then the board's hint handler's search.
 void BM_HintSearchLiveBoard(benchmark::State& state) {
   Engine::Debug::SetConsoleOutput(false);
-  const HintGrid grid = SettledBoard();
+  const MatchGrid grid = SettledBoard();
   BoardTestRig rig{kSide, kSide};
   for (int32_t x = 0; x < kSide; ++x) {
     for (int32_t y = 0; y < kSide; ++y) {
-      const HintCell& c = grid.At(x, y);
+      const MatchCell& c = grid.At(x, y);
       rig.At(x, y)->SetPuzzlePiece(PuzzlePiece(c.block, 1, c.color, ETagType::None, 0, 0));
     }
   }
@@ -103,7 +103,7 @@ void BM_HintSearchLiveBoard(benchmark::State& state) {
                              std::pair{Vector2Int{3, 3}, Vector2Int{3, 2}}}) {
     auto fence = std::make_shared<FenceBlock>(a.x, a.y);
     fence->Add(FenceLine(FenceNode(a.x, a.y), FenceNode(b.x, b.y)));
-    rig.board->FenceBlocks.push_back(fence);
+    rig.board->grids.AddFenceBlock(fence);
   }
   HintData hint;
   if (!rig.board->FindHint(hint)) {

@@ -27,7 +27,7 @@ constexpr int32_t kColours = 6;
 
 void Put(MatchGrid& grid, int32_t x, int32_t y, int32_t colour) {
   MatchCell& c = grid.At(x, y);
-  c.present = c.allowedToMatch = true;
+  c.present = c.matchable = true;
   c.block = EBlockType::RegularTile;
   c.color = static_cast<EColorType>(colour);
 }

@@ -38,6 +38,17 @@ void Install(SessionServices& services) {
                             const PlayFab::ClientModels::GetCatalogItemsResult& result) {
     manager.LoadCatalog(catalogVersion, result);
   };
+  services.getBoosterCatalogItem = [](int32_t boosterType) -> const PlayFab::ClientModels::CatalogItem* {
+    const StoreManager* manager = SessionStore();
+    return manager ? manager->GetBoosterCatalogItem(static_cast<Harrowind::TQV::BoosterType>(boosterType)) : nullptr;
+  };
+  services.canAffordCatalogItem = [](const PlayFab::ClientModels::CatalogItem& item, const std::string& currency) {
+    return StoreManager::CanAffordCatalogItem(&item, currency);
+  };
+  services.purchaseItem = [](const PlayFab::ClientModels::CatalogItem& item, const std::string& currency,
+                             std::function<void()> onSuccess) {
+    if (const StoreManager* manager = SessionStore()) manager->PurchaseItem(&item, currency, std::move(onSuccess));
+  };
 
   Harrowind::LocalFileService::StoreCatalogSeam seam;
   seam.getCatalogItem = [](const std::string& itemId) -> const PlayFab::ClientModels::CatalogItem* {

@@ -46,13 +46,15 @@ class IMatchThreeGame {
   virtual void DispatchParticleEffects() {}
   // ---- damage over the layers and clears
   // The level's sounds that a hit plays.
-  enum class BoardSound { ClearRubble, CropHarvest, CropSeed, CropHalfGrown, CropFullGrown };
+  enum class BoardSound { ClearRubble, CropHarvest, CropSeed, CropHalfGrown, CropFullGrown, TileConvert, BloomAppear };
   // A board effect at the cell after the delay; noExtraCharge keeps it from adding charge points.
   virtual void PlayParticleEffect(ParticleEffectType /*effect*/, const TileCoordinate& /*cell*/, float /*delay*/,
                                   bool /*noExtraCharge*/) {}
   // The clearing sound of the block type.
   virtual void PlayBlockSound(EBlockType /*blockType*/, float /*delay*/) {}
   virtual void PlayLevelSound(BoardSound /*sound*/, float /*delay*/) {}
+  // Sound effects are switched on in the player's settings (flyers play their own sources).
+  virtual bool IsSFXEnabled() const { return false; }
   virtual bool IsValidEventInLevel(EventSystem::TQVEventType /*eventType*/) const { return false; }
   // The scored block of the collect-objective event, made from the cleared piece.
   virtual void CreateScoredBlock(const PuzzlePiece& /*piece*/, const TileCoordinate& /*cell*/, float /*delay*/) {}
@@ -91,6 +93,12 @@ class IMatchThreeGame {
   // none), and blasts where it lands under the key.
   virtual void SpawnHomingBomb(MatchThreeBlock& /*from*/, const std::shared_ptr<KeyId>& /*key*/, float /*delay*/,
                                EBlockType /*attached*/) {}
+  // A cleared tile flies at half scale from its cell to the log car after the delay; arrived runs
+  // when it lands (at once here, for stand-ins that show no flight).
+  virtual void SpawnRegularTileMove(MatchThreeBlock& /*tile*/, MatchThreeBlock& /*car*/, float /*delay*/,
+                                    std::function<void()> arrived) {
+    if (arrived) arrived();
+  }
   // The index of the objective that applies at the cell, with its block type; -1 when none does.
   virtual int32_t VictoryConditionNum(const TileCoordinate& /*cell*/, EBlockType& /*blockType*/) const { return -1; }
   // ---- targets and spawns
@@ -143,6 +151,21 @@ class IMatchThreeGame {
   virtual bool IsTutorialBlockInput() const { return false; }
   // The legacy screen layer shows a screen of the mask (PopUps 4, LevelWindows 8).
   virtual bool IsUIActive(int32_t /*screenMask*/) const { return false; }
+  // ---- boosters dropped on the board and the end-of-level sweeps
+  // Input stays blocked while the click-block count is above 0.
+  virtual void AddClickBlockCount() {}
+  virtual void RemoveClickBlockCount() {}
+  // A booster earned by an advert landed on the board.
+  virtual void CountAdvertBooster() {}
+  // The board camera shakes, unless it is moving already.
+  virtual void ShakeBoardCamera(float /*duration*/, int32_t /*vibrato*/, float /*elasticity*/, float /*delay*/,
+                                float /*offset*/) {}
+  // The bonus a tile turned in the finale shows as a scored block; 0 for none.
+  virtual int32_t FinaleCollectBonus() const { return 0; }
+  // The transition sprite on a converted cell after the delay.
+  virtual void PlayTransitionSprite(const TileCoordinate& /*cell*/, float /*delay*/) {}
+  // The effects still queued for the board.
+  virtual int32_t PendingEffectCount() const { return 0; }
 };
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -18,28 +18,23 @@ T* At(const Grid2D<Engine::Ref<T>>& grid, int32_t x, int32_t y) {
   return grid.Contains(x, y) ? grid(x, y).get() : nullptr;
 }
 
+// The blocks of the type in one layer grid.
+template <typename Grid>
+int32_t CountOfType(const Grid& grid, EBlockType type) {
+  int32_t count = 0;
+  for (int32_t x = 0; x < grid.Width(); ++x)
+    for (int32_t y = 0; y < grid.Height(); ++y)
+      if (const auto& block = grid(x, y); block && block->blockType() == type) ++count;
+  return count;
+}
+
 bool IsBackLayerBlock(const MatchBaseBlock* block) {
   return block != nullptr && dynamic_cast<const MatchThreeBlock*>(block) == nullptr &&
          (block->layer == ELayerZ::BackGrid || block->layer == ELayerZ::HiddenGrid);
 }
 }  // namespace
 
-void MatchThreeBoard::ResizeGrids(int32_t width, int32_t height) {
-  gridX = std::max(width, 0);
-  gridY = std::max(height, 0);
-  BackGrid = Grid2D<Engine::Ref<MatchBaseBlock>>(gridX, gridY);
-  BlockGrid = Grid2D<Engine::Ref<MatchThreeBlock>>(gridX, gridY);
-  ChildGrid = Grid2D<Engine::Ref<MatchBaseBlock>>(gridX, gridY);
-  CoverGrid = Grid2D<Engine::Ref<MatchBaseBlock>>(gridX, gridY);
-  FenceGrid = Grid2D<std::shared_ptr<FenceBlock>>(gridX, gridY);
-  HiddenGrid = Grid2D<std::shared_ptr<BlockObjectLinked>>(gridX, gridY);
-  propertiesGrid = Grid2D<GridProperties>(gridX, gridY);
-  BlockGridHitRecord = Grid2D<bool>(gridX, gridY, false);
-  scoreGrid = Grid2D<int32_t>(gridX, gridY, 0);
-  timeGrid = Grid2D<int32_t>(gridX, gridY, 0);
-  coinGrid = Grid2D<int32_t>(gridX, gridY, 0);
-  CollectGrid = Grid2D<bool>(gridX, gridY, false);
-}
+void MatchThreeBoard::ResizeGrids(int32_t width, int32_t height) { grids.Resize(width, height); }
 
 MatchThreeBlock* MatchThreeBoard::GetBlock(int32_t x, int32_t y) const { return At(BlockGrid, x, y); }
 MatchBaseBlock* MatchThreeBoard::GetBackBlock(int32_t x, int32_t y) const { return At(BackGrid, x, y); }
@@ -59,22 +54,21 @@ std::vector<MatchThreeBlock*> MatchThreeBoard::BlockGridAll() const {
 }
 
 void MatchThreeBoard::AddHiddenBlock(const std::shared_ptr<BlockObjectLinked>& block) {
-  if (!block || !HiddenGrid.Contains(block->x(), block->y())) return;
-  HiddenGrid(block->x(), block->y()) = block;
+  if (block) grids.SetHidden(block->x(), block->y(), block);
 }
 
 void MatchThreeBoard::RemoveChildBlock(const TileCoordinate& pos) {
   Engine::Debug::Log(System::Format("<color=red>Remove ChildBlock : {0}</color>", pos.ToString()));
   if (!ChildGrid.Contains(pos.x(), pos.y())) return;
   if (MatchBaseBlock* block = ChildGrid(pos.x(), pos.y()).get()) block->ResetBlock();
-  ChildGrid(pos.x(), pos.y()) = nullptr;
+  grids.SetChild(pos.x(), pos.y(), nullptr);
 }
 
 void MatchThreeBoard::RemoveCoverBlock(const TileCoordinate& pos) {
   Engine::Debug::Log(System::Format("<color=red>Remove Cover : {0}</color>", pos.ToString()));
   if (!CoverGrid.Contains(pos.x(), pos.y())) return;
   if (MatchBaseBlock* block = CoverGrid(pos.x(), pos.y()).get()) block->ResetBlock();
-  CoverGrid(pos.x(), pos.y()) = nullptr;
+  grids.SetCover(pos.x(), pos.y(), nullptr);
 }
 
 bool MatchThreeBoard::AssignBlockToArray(EBlockLayer layer, int32_t x, int32_t y, MatchBaseBlock* block) {
@@ -83,9 +77,9 @@ bool MatchThreeBoard::AssignBlockToArray(EBlockLayer layer, int32_t x, int32_t y
     return false;
   }
   if (layer == EBlockLayer::Back) {
-    BackGrid(x, y) = IsBackLayerBlock(block) ? block : nullptr;
+    grids.SetBack(x, y, IsBackLayerBlock(block) ? block : nullptr);
   } else if (layer == EBlockLayer::Mid) {
-    BlockGrid(x, y) = dynamic_cast<MatchThreeBlock*>(block);
+    grids.SetBlock(x, y, dynamic_cast<MatchThreeBlock*>(block));
   }
   return true;
 }
@@ -124,9 +118,7 @@ int32_t MatchThreeBoard::GetCountAlive(EBlockType eBlockType, EColorType eColorT
       if (accept(*block)) ++count;
   };
   if (MatchBlockHelper::IsHiddenType(eBlockType)) {
-    for (int32_t x = 0; x < HiddenGrid.Width(); ++x)
-      for (int32_t y = 0; y < HiddenGrid.Height(); ++y)
-        if (HiddenGrid(x, y) && HiddenGrid(x, y)->blockType() == eBlockType) ++count;
+    count = CountOfType(HiddenGrid, eBlockType);
   } else if (MatchBlockHelper::IsMidType(eBlockType)) {
     countMid([&](const MatchThreeBlock& b) {
       return b.blockType() == eBlockType && (eColorType == EColorType::None || b.ColorType() == eColorType);
@@ -134,15 +126,11 @@ int32_t MatchThreeBoard::GetCountAlive(EBlockType eBlockType, EColorType eColorT
   } else if (MatchBlockHelper::IsFrontType(eBlockType)) {
     countMid([&](const MatchThreeBlock& b) { return b.ForeType() == eBlockType; });
   } else if (MatchBlockHelper::IsCoverType(eBlockType)) {
-    for (int32_t x = 0; x < CoverGrid.Width(); ++x)
-      for (int32_t y = 0; y < CoverGrid.Height(); ++y)
-        if (const MatchBaseBlock* b = CoverGrid(x, y).get(); b && b->blockType() == eBlockType) ++count;
+    count = CountOfType(CoverGrid, eBlockType);
   } else if (MatchBlockHelper::IsBackType(eBlockType)) {
     countMid([&](const MatchThreeBlock& b) { return b.BackType() == eBlockType; });
   } else if (MatchBlockHelper::IsChildType(eBlockType)) {
-    for (int32_t x = 0; x < ChildGrid.Width(); ++x)
-      for (int32_t y = 0; y < ChildGrid.Height(); ++y)
-        if (const MatchBaseBlock* b = ChildGrid(x, y).get(); b && b->blockType() == eBlockType) ++count;
+    count = CountOfType(ChildGrid, eBlockType);
   }
   return count;
 }
@@ -158,8 +146,8 @@ void MatchThreeBoard::DumpBoard(const std::string& label) const {
     if (block->blockType() == EBlockType::RegularTile && !block->wall && !block->gap) Engine::Debug::Log(block->PosInfo());
 }
 
-void MatchThreeBoard::ClearScoreGrid() { scoreGrid = Grid2D<int32_t>(gridX, gridY, 0); }
-void MatchThreeBoard::ClearCoinGrid() { coinGrid = Grid2D<int32_t>(gridX, gridY, 0); }
+void MatchThreeBoard::ClearScoreGrid() { grids.ClearScores(); }
+void MatchThreeBoard::ClearCoinGrid() { grids.ClearCoins(); }
 
 Vector3 MatchThreeBoard::gridStartPoint() const { return Setting ? Setting->gridStartPoint : Vector3{-1, -1, 10}; }
 
@@ -189,11 +177,11 @@ void MatchThreeBoard::UnregisterDynamicObject(IDynamicObject* obj) {
 
 void MatchThreeBoard::AddTargetted(MatchBaseBlock* target, MatchBaseBlock* attacker) {
   if (target == nullptr || attacker == nullptr) return;
-  targettedList.push_back({attacker, target, target->blockType(), target->ColorType()});
+  turn.AddTargetted({attacker, target, target->blockType(), target->ColorType()});
 }
 
 void MatchThreeBoard::RemoveTarggeted(const MatchBaseBlock* attacker) {
-  std::erase_if(targettedList, [&](const TargetInfo& t) { return t.attacker.get() == attacker; });
+  turn.RemoveTargetted(attacker);
 }
 
 void MatchThreeBoard::CollectGlowBug() {

@@ -1,7 +1,8 @@
 #pragma once
-// The board of one level: its layered grids of blocks, its construction from a loaded level, its
-// state machine with the request rules that fold requests made during a cascade, and its two task
-// lists (timed tasks counted down by frame time, and work kept for the next idle). It owns and
+// The board of one level: its layered grids of blocks, refill state and turn state (owned parts that
+// others read and change only through the parts' member functions), its construction from a loaded
+// level, its state machine with the request rules that fold requests made during a cascade, and its
+// two task lists (timed tasks counted down by frame time, and work kept for the next idle). It owns and
 // creates the mechanics it runs (damage queue, power-tile handler, new-tile generator, travel
 // chain, swap pool, hint search) and receives the blocks' hooks. It asks the level controller
 // above it through one accessor, Game().
@@ -19,8 +20,12 @@
 #include "foundation/core/Pool.h"
 #include "matchthree/board/MatchThreeState.h"
 #include "matchthree/board/board/MatchThreeStatistics.h"
+#include "matchthree/board/board/BoardGrids.h"
+#include "matchthree/board/board/BoardRefill.h"
 #include "matchthree/board/board/BoardTemplates.h"
+#include "matchthree/board/board/BoardTurn.h"
 #include "matchthree/board/board/HintData.h"
+#include "matchthree/board/board/LogCarList.h"
 #include "matchthree/board/board/IDynamicObject.h"
 #include "matchthree/board/board/GameResult.h"
 #include "matchthree/board/blocks/BlockEnums.h"
@@ -64,14 +69,7 @@ class MatchBaseBlock;
 class MatchThreeBlock;
 class MatchThreeGameSetting;
 class PowerTileHandler;
-
-// One targeted block: who aims at it and what it was when aimed at.
-struct TargetInfo {
-  Engine::Ref<MatchBaseBlock> attacker;
-  Engine::Ref<MatchBaseBlock> target;
-  EBlockType type = EBlockType::None;
-  EColorType color = EColorType::None;
-};
+class TilemapController;
 
 class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState>,
                         public IBoardHandler,
@@ -108,25 +106,29 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   // run in the board's update, through the per-frame copy swapUpdate.
   Utilities::Pool<std::shared_ptr<BlockSwapController>> swapPool;
   std::vector<std::shared_ptr<BlockSwapController>> swapUpdate;
-  // The hint of the last search; nothing when the board has no move.
-  std::optional<HintData> worstHint;
 
-  // ---- grids and layers
-  int32_t gridX = 0;
-  int32_t gridY = 0;
-  Grid2D<Engine::Ref<MatchBaseBlock>> ChildGrid;
-  Grid2D<Engine::Ref<MatchBaseBlock>> CoverGrid;
-  Grid2D<Engine::Ref<MatchThreeBlock>> BlockGrid;
-  Grid2D<Engine::Ref<MatchBaseBlock>> BackGrid;
-  Grid2D<std::shared_ptr<BlockObjectLinked>> HiddenGrid;
-  Grid2D<std::shared_ptr<FenceBlock>> FenceGrid;
-  std::vector<std::shared_ptr<FenceBlock>> FenceBlocks;
-  Grid2D<GridProperties> propertiesGrid;
-  Grid2D<bool> BlockGridHitRecord;
-  Grid2D<int32_t> scoreGrid;
-  Grid2D<int32_t> timeGrid;
-  Grid2D<int32_t> coinGrid;
-  Grid2D<bool> CollectGrid;
+  // ---- the board's parts, one owner each: read them through the names below, change them
+  // through the part's member functions.
+  BoardGrids grids;
+  BoardRefill refill;
+  BoardTurn turn;
+
+  // ---- grids and layers (grids)
+  const int32_t& gridX = grids.gridX();
+  const int32_t& gridY = grids.gridY();
+  const Grid2D<Engine::Ref<MatchBaseBlock>>& ChildGrid = grids.ChildGrid();
+  const Grid2D<Engine::Ref<MatchBaseBlock>>& CoverGrid = grids.CoverGrid();
+  const Grid2D<Engine::Ref<MatchThreeBlock>>& BlockGrid = grids.BlockGrid();
+  const Grid2D<Engine::Ref<MatchBaseBlock>>& BackGrid = grids.BackGrid();
+  const Grid2D<std::shared_ptr<BlockObjectLinked>>& HiddenGrid = grids.HiddenGrid();
+  const Grid2D<std::shared_ptr<FenceBlock>>& FenceGrid = grids.FenceGrid();
+  const std::vector<std::shared_ptr<FenceBlock>>& FenceBlocks = grids.FenceBlocks();
+  const Grid2D<GridProperties>& propertiesGrid = grids.propertiesGrid();
+  const Grid2D<bool>& BlockGridHitRecord = grids.BlockGridHitRecord();
+  const Grid2D<int32_t>& scoreGrid = grids.scoreGrid();
+  const Grid2D<int32_t>& timeGrid = grids.timeGrid();
+  const Grid2D<int32_t>& coinGrid = grids.coinGrid();
+  const Grid2D<bool>& CollectGrid = grids.CollectGrid();
   Engine::Ref<Engine::GameObject> middleParent;
   Engine::Ref<Engine::GameObject> childParent;
   Engine::Ref<Engine::GameObject> coverParent;
@@ -135,37 +137,45 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   Engine::Ref<Engine::GameObject> gridPropParent;
   Engine::Ref<Engine::GameObject> fenceParent;
   std::vector<Engine::Ref<Engine::GameObject>> PropEffects;
+  // The tile map that draws the tile chunks' cells; set by the level, absent in bare boards.
+  Engine::Ref<TilemapController> tileMap;
   std::map<ELayerZ, Engine::Ref<Engine::GameObject>> LayerRoots;
 
   // ---- board fields
   // The level controller, bound once by Initialize; its answers come through Game().
   Engine::Ref<Engine::Component> matchGame;
-  std::vector<std::pair<int32_t, int32_t>> ReservedTargets;
-  std::vector<std::pair<int32_t, int32_t>> ReservedDebug;
-  int32_t indexReserved = 0;
-  bool IsHoldUseSpellbookCharge = false;
-  GameResult gameResult = GameResult::None;
+  // ---- turn state (turn)
+  const std::vector<std::pair<int32_t, int32_t>>& ReservedTargets = turn.ReservedTargets();
+  const std::vector<std::pair<int32_t, int32_t>>& ReservedDebug = turn.ReservedDebug();
+  const int32_t& indexReserved = turn.indexReserved();
+  const bool& IsHoldUseSpellbookCharge = turn.IsHoldUseSpellbookCharge();
+  const GameResult& gameResult = turn.gameResult();
+  const MatchThreeState& reservedState = turn.reservedState();
+  const float& inactivityTimer = turn.inactivityTimer();
+  const std::vector<TargetInfo>& targettedList = turn.targettedList();
+  const int32_t& PowerTileChargePoints = turn.PowerTileChargePoints();
+  const float& PowerTileChargeMultiplier = turn.PowerTileChargeMultiplier();
+  // The hint of the last search; nothing when the board has no move.
+  const std::optional<HintData>& worstHint = turn.worstHint();
+  // ---- refill state (refill)
+  const std::vector<PuzzlePiece>& victoryDropPieces = refill.victoryDropPieces();
+  const int32_t& perMove = refill.perMove();
+  const std::vector<EColorType>& sporeList = refill.sporeList();
+  const std::vector<int32_t>& numBlocksGenerated = refill.numBlocksGenerated();
+  const std::vector<Engine::Ref<MatchThreeBlock>>& fallingBlocks = refill.fallingBlocks();
   std::shared_ptr<LevelData> activeLevel;
-  std::vector<TargetInfo> targettedList;
-  std::vector<PuzzlePiece> victoryDropPieces;
-  int32_t perMove = 0;
-  MatchThreeState reservedState = MatchThreeState::None;
   TimedTaskList timedTasks;
   std::deque<ScheduledCallback> ScheduleTask;
-  std::vector<EColorType> sporeList;
-  float inactivityTimer = 0.0f;
-  float PowerTileChargeMultiplier = 0.0f;
-  std::vector<int32_t> numBlocksGenerated;
-  std::vector<Engine::Ref<MatchThreeBlock>> fallingBlocks;
   // The objects moving over the board now; the round does not end while any is listed.
   std::vector<IDynamicObject*> dynamicObjects;
-  int32_t PowerTileChargePoints = 0;
   System::Event<float> RaningbowBombChargeListener;
   System::Event<int32_t> SpellbookCollectListener;
   System::Event<> onApplyLoadedLevel;
   // Told of every piece a spawner places: the piece, its cell and when it shows.
   System::Event<const PuzzlePiece&, const TileCoordinate&, float> BlockSpawnedLisntener;
   int32_t maxTryBuildBoard = 10;
+  // The live log cars; a cleared regular tile goes to the first that takes it.
+  LogCarList logcars;
 
   // Lower runs first: the board updates before the level controller.
   static constexpr int BoardUpdateOrder = -100;
@@ -460,6 +470,8 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   void OnPostDestroyEffect(const PuzzlePiece& piece, const BlockObject* blockObject, float delayTime) override;
   void DisableAllBlock(EBlockType blockType);
   void DestroyMysteryFlower(int32_t x, int32_t y, EBlockType eblockType, int32_t level);
+  // The tutorial's placement of a block (BoardSpawner::SpawnBlock).
+  bool SpawnBlock(const TileCoordinate& cell, EBlockType btype, EColorType ctype, float delayTime);
   // The spawn effect of a placed piece; the board listens to its own spawns.
   void OnSpawnedBlock(const PuzzlePiece& piece, const TileCoordinate& tilePos, float delayTime);
   void IncClearBlockCount(const PuzzlePiece& piece, const BlockObject* pos, bool notifyClear) override;
@@ -484,6 +496,9 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   // A one-way sweep from startPint to the board's edge along a column (vertical) or a row.
   void ClearSweep(const std::shared_ptr<KeyId>& key, int32_t startPint, int32_t step, bool vertical, int32_t x,
                   int32_t y, float delayTime, float intervalTime, bool isBothDir);
+  // Column x (vertical) or row y, timed as ClearVertical and ClearHorizontal say.
+  void ClearLine(const std::shared_ptr<KeyId>& key, int32_t x, int32_t y, float delayTime, float intervalTime,
+                 bool isBothDir, bool vertical);
   void ClearLineCell(const std::shared_ptr<KeyId>& key, int32_t x, int32_t y, float t, EBlockType destroyer,
                      EColorType affectedColor);
   void ClearHomingBombArea(const std::shared_ptr<KeyId>& key, int32_t x, int32_t y, float delayTime,

@@ -16,7 +16,10 @@
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/board/patterns/MatchBlocksPatternHelper.h"
 #include "matchthree/mechanics/generator/BoardGenerator.h"
+#include "matchthree/mechanics/groups/ContainerBlockObject.h"
 #include "matchthree/mechanics/groups/GroupBlockObject.h"
+#include "matchthree/mechanics/layers/ChildBlock.h"
+#include "matchthree/board/views/TilemapController.h"
 #include "matchthree/mechanics/groups/TileBlockObject.h"
 #include "matchthree/mechanics/hints/LevelBoard.h"
 #include "matchthree/mechanics/swap/BlockTravelController.h"
@@ -115,7 +118,7 @@ bool MatchThreeBoard::BuildLevelBlocks(int32_t tryCnt, bool softColorMatch) {
   }
 
   HintData hint;
-  worstHint = FindHint(hint) ? std::optional<HintData>(hint) : std::nullopt;
+  turn.SetWorstHint(FindHint(hint) ? std::optional<HintData>(hint) : std::nullopt);
   if (!worstHint) return false;
   travelController->ClearTravelBlocks();
   return true;
@@ -217,6 +220,9 @@ void MatchThreeBoard::BuildTileChunks(const LevelData& level) {
       if (!group) group = object;
       Join(group, object);
       object->Attach(tile);
+      // The head clears every cell of its chunk from the tile map when it goes.
+      if (auto* head = group->Cast<TileBlockObject>())
+        head->pieces.emplace_back(TileCoordinate(node.x(), node.y()), tile->PieceBase->piece());
     }
   }
 }
@@ -266,7 +272,11 @@ void MatchThreeBoard::BuildChildBlocks(const LevelData& level) {
       if (tile == nullptr || tile->tilePos() == nullptr) continue;
       MatchBaseBlock* child = CreateChildBlock(ELayerZ::Fore, *tile->tilePos(), childPiece);
       if (child == nullptr) continue;
-      ChildGrid(x, y) = child;
+      // A child inside a container counts toward the container's number.
+      const std::shared_ptr<BlockObject> holder = tile->tilePos()->Owner();
+      if (auto* container = holder ? holder->Cast<ContainerBlockObject>() : nullptr)
+        if (auto* inside = dynamic_cast<ChildBlock*>(child)) container->AddChild(inside);
+      grids.SetChild(x, y, child);
     }
   }
 }

@@ -17,6 +17,8 @@
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "matchthree/board/views/BlockAnimationController.h"
+#include "matchthree/board/views/TilemapController.h"
+#include "matchthree/board/blocks/KeyId.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
@@ -382,6 +384,25 @@ TEST_F(LevelBuildGroups, TileChunksBecomeOneGroupOfTileBlockObjects) {
   ASSERT_TRUE(alone);
   EXPECT_TRUE(alone->IsOwner());
   EXPECT_EQ(alone->ReferCount(), 1);
+}
+
+TEST_F(LevelBuildGroups, AChunksHeadClearsEveryTileMapCellOfItsChunk) {
+  auto level = TileLevel(5, 3);
+  const PuzzlePiece shelf(EBlockType::Shelf, 1, EColorType::None, ETagType::None, 0, 0);
+  for (const Vector2Int cell : {Vector2Int{0, 2}, Vector2Int{1, 2}, Vector2Int{2, 2}, Vector2Int{4, 1}})
+    level->gridData.PutBlock(EBlockLayer::Mid, cell.x, cell.y, shelf);
+  MatchThreeBoard* board = Built(level);
+  auto* map = Engine::GameObject::Create("Tilemap")->AddComponent<TilemapController>();
+  map->Initialize({5, 3}, "Block_Shelf", Grid2D<bool>(5, 3, true));
+  board->tileMap = map;
+  auto* head = CellObject(*board, 0, 2)->Cast<TileBlockObject>();
+  ASSERT_NE(head, nullptr);
+  ASSERT_EQ(head->pieces.size(), 3u);
+  ASSERT_TRUE(head->DamageOnOwner(DamageType::Cleared, KeyId::NewKey(), 0.0f, EBlockType::RegularTile));
+  runtime.RunFrames(2);
+  for (const int32_t x : {0, 1, 2}) EXPECT_FALSE(map->get(x, 2)) << x;
+  EXPECT_TRUE(map->get(4, 1)) << "another chunk";
+  EXPECT_TRUE(map->get(3, 2));
 }
 
 // A path joins the hidden objects of its cells to the group of the pipe that carries its id; a

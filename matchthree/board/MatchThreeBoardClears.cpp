@@ -75,22 +75,25 @@ void MatchThreeBoard::ClearLineCell(const std::shared_ptr<KeyId>& key, int32_t x
   }
 }
 
+void MatchThreeBoard::ClearLine(const std::shared_ptr<KeyId>& key, int32_t x, int32_t y, float delayTime,
+                                float intervalTime, bool isBothDir, bool vertical) {
+  const EColorType color = ColorAt(*this, x, y);
+  const int32_t source = vertical ? y : x;
+  for (int32_t i = 0; i < (vertical ? gridY : gridX); ++i) {
+    const int32_t d = isBothDir ? std::abs(i - source) : i;
+    ClearLineCell(key, vertical ? x : i, vertical ? i : y, static_cast<float>(d) * intervalTime + delayTime,
+                  vertical ? T::PowerTileVertical : T::PowerTileHorizontal, color);
+  }
+}
+
 void MatchThreeBoard::ClearVertical(const std::shared_ptr<KeyId>& key, int32_t x, int32_t y, float delayTime,
                                     float intervalTime, bool isBothDir) {
-  const EColorType color = ColorAt(*this, x, y);
-  for (int32_t r = 0; r < gridY; ++r) {
-    const int32_t d = isBothDir ? std::abs(r - y) : r;
-    ClearLineCell(key, x, r, static_cast<float>(d) * intervalTime + delayTime, T::PowerTileVertical, color);
-  }
+  ClearLine(key, x, y, delayTime, intervalTime, isBothDir, true);
 }
 
 void MatchThreeBoard::ClearHorizontal(const std::shared_ptr<KeyId>& key, int32_t x, int32_t y, float delayTime,
                                       float intervalTime, bool isBothDir) {
-  const EColorType color = ColorAt(*this, x, y);
-  for (int32_t c = 0; c < gridX; ++c) {
-    const int32_t d = isBothDir ? std::abs(c - x) : c;
-    ClearLineCell(key, c, y, static_cast<float>(d) * intervalTime + delayTime, T::PowerTileHorizontal, color);
-  }
+  ClearLine(key, x, y, delayTime, intervalTime, isBothDir, false);
 }
 
 void MatchThreeBoard::ClearVerticalMulti(const std::shared_ptr<KeyId>& key, int32_t x, int32_t y, int32_t extraLine,
@@ -151,7 +154,9 @@ void MatchThreeBoard::ClearCustomHorizontal_Right(const std::shared_ptr<KeyId>& 
 
 void MatchThreeBoard::DestroyLogCar(int32_t x, int32_t y, const BlockObject* /*blockObject*/) {
   const MatchThreeBlock* car = GetBlock(x, y);
-  if (car == nullptr || !car->PieceBase) return;
+  if (car == nullptr) return;
+  logcars.Remove(car);
+  if (!car->PieceBase) return;
   const auto setting = EffectSetting(ParticleEffectType::ParticleEffect_Logcar);
   const float delay = setting ? setting->delayTime : 0.0f;
   const float interval = setting ? setting->intervalTime : 0.0f;

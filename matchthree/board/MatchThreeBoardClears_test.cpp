@@ -22,10 +22,9 @@ class BoardClearsTest : public ::testing::Test {
     game = InstallRecordingGame(*rig.board);
   }
 
-  std::shared_ptr<TestFence> PutFence(int32_t x, int32_t y) {
-    auto fence = std::make_shared<TestFence>(x, y);
-    rig.board->FenceGrid(x, y) = fence;
-    return fence;
+  // A fence line from the cell to the one above it.
+  std::shared_ptr<FenceBlock> PutFence(int32_t x, int32_t y) {
+    return PutFenceLine(*rig.board, TileCoordinate(x, y), TileCoordinate(x, y + 1));
   }
   void MakeWall(int32_t x, int32_t y) {
     MatchThreeBlock* block = rig.At(x, y);
@@ -92,13 +91,15 @@ TEST_F(BoardClearsTest, AWallGetsNoFlashNorRequestButItsFenceIsHitAndAnEmptyCell
   MakeWall(1, 0);
   MakeEmpty(2, 0);
   auto fence = PutFence(1, 0);
-  rig.board->ClearHorizontal(KeyId::NewKey(), 0, 0, 0.1f, 0.1f, true);
+  const auto key = KeyId::NewKey();
+  rig.board->ClearHorizontal(key, 0, 0, 0.1f, 0.1f, true);
 
   EXPECT_EQ(queue.Find(TileCoordinate(1, 0)), nullptr);
   EXPECT_NE(queue.Find(TileCoordinate(0, 0)), nullptr);
   EXPECT_FLOAT_EQ(DelayAt(2, 0), 0.3f);
-  ASSERT_EQ(fence->hits.size(), 1u);
-  EXPECT_EQ(fence->terminated, 1);
+  // Reached at once; the cell above it was not, so the line stands.
+  EXPECT_EQ(fence->lastKeyId, key->id);
+  EXPECT_EQ(fence->LinkedCount(), 1);
   // The fence's record is handed back once used: only the queued records are still out.
   EXPECT_EQ(queue.PoolActive(), static_cast<int32_t>(queue.size()));
 
@@ -141,8 +142,10 @@ class AreaClearTest : public BoardClearsTest {
     EXPECT_EQ(HitCount(), includeCenter ? 9 : 8);
     EXPECT_EQ(queue.Hit(1, 1), includeCenter);
     EXPECT_FLOAT_EQ(PlayedDelayAt(0, 0), 0.25f + total + 0.5f);
-    // Spared, the centre's fence is hit at once; queued, by the queue's hit of the centre.
-    EXPECT_EQ(fence->hits.size(), 1u);
+    // Spared, the centre's fence is hit at once; queued, by the queue's hit of the centre. The blast
+    // covers the cell above too, so the line breaks.
+    EXPECT_EQ(fence->lastKeyId, key->id);
+    EXPECT_EQ(fence->LinkedCount(), 0);
     const auto played = game->Of(ParticleEffectType::ParticleEffect_GiftBox);
     ASSERT_EQ(played.size(), 1u);
     EXPECT_FLOAT_EQ(played[0].delay, 0.75f);
@@ -195,7 +198,7 @@ TEST_F(LogCarTest, AnUpwardCarSweepsItsColumnACarWithoutDirectionNothing) {
   EXPECT_TRUE(queue.Hit(2, 1));
   for (const int32_t x : {0, 1, 3, 4}) EXPECT_FALSE(queue.Hit(x, 0) || queue.Hit(x, 1)) << x;
 
-  rig.board->BlockGridHitRecord = Grid2D<bool>(rig.board->gridX, rig.board->gridY, false);
+  rig.board->grids.ClearHitRecord();
   rig.At(3, 0)->SetPuzzlePiece(TestPiece(EBlockType::Logcar));
   rig.board->DestroyLogCar(3, 0, nullptr);
   EXPECT_EQ(HitCount(), 0);
@@ -203,7 +206,7 @@ TEST_F(LogCarTest, AnUpwardCarSweepsItsColumnACarWithoutDirectionNothing) {
 
 TEST_F(BoardClearsTest, HomingBombBlastsFlashTwiceWhenSmallAndSkipEmptyCells) {
   MakeEmpty(1, 3);
-  auto fence = PutFence(1, 2);
+  auto fence = PutFenceLine(*rig.board, TileCoordinate(1, 2), TileCoordinate(1, 1));
   auto key = std::make_shared<KeyIdRelevantBlocks>(TileCoordinate(1, 2));
   rig.board->ClearSingleHomingBomb(key, 1, 2, 0.2f, EBlockType::PowerTileHomingBomb);
   // The blast runs the queue: the cross without its empty top.
@@ -213,8 +216,10 @@ TEST_F(BoardClearsTest, HomingBombBlastsFlashTwiceWhenSmallAndSkipEmptyCells) {
   EXPECT_TRUE(queue.Hit(0, 2));
   EXPECT_EQ(game->Of(ParticleEffectType::ParticleEffect_TileFlash).size(), 9u);  // 4 x 2 + the empty cell once
   EXPECT_EQ(key->linked.size(), 5u);
-  // At once, and again by the queue's hit of the centre.
-  EXPECT_EQ(fence->hits.size(), 2u);
+  // At once (the queue's hit of the centre with the same key then does nothing); the cross
+  // reaches the cell below as well, so the line to it breaks.
+  EXPECT_EQ(fence->lastKeyId, key->id);
+  EXPECT_EQ(fence->LinkedCount(), 0);
 
 }
 

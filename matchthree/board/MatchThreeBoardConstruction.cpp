@@ -12,12 +12,14 @@
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
+#include "matchthree/board/views/TilemapController.h"
 #include "matchthree/mechanics/damage/BlockDamageHandler.h"
 #include "matchthree/mechanics/generator/BoardGenerator.h"
 #include "matchthree/mechanics/hints/LevelHintHandler.h"
 #include "matchthree/mechanics/power/PowerTileHandler.h"
 #include "matchthree/mechanics/swap/BlockSwapController.h"
 #include "matchthree/mechanics/swap/BlockTravelController.h"
+#include "matchthree/mechanics/fences/FenceDamage.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Templates.h"
 #include "platform/system/Format.h"
@@ -110,11 +112,11 @@ void MatchThreeBoard::Initialize(Engine::Component* game) {
 bool MatchThreeBoard::Create(const std::shared_ptr<LevelData>& level) {
   if (!level) return true;
   ResizeGrids(level->gridInfo.properties.Width(), level->gridInfo.properties.Height());
+  if (TilemapController* map = tileMap.get()) map->Initialize({gridX, gridY}, {});
   activeLevel = level;
-  numBlocksGenerated.assign(static_cast<size_t>(gridX), 0);
+  refill.StartFall(gridX);
   travelController = std::make_unique<BlockTravelController>(*this, TravelDistance(Setting.get()));
-  fallingBlocks.clear();
-  inactivityTimer = Setting ? Setting->inactivityTimerTotal : 15.0f;
+  turn.ResetInactivityTimer(Setting ? Setting->inactivityTimerTotal : 15.0f);
   CreateBaseBlocks(*level);
   return true;
 }
@@ -133,12 +135,12 @@ void MatchThreeBoard::CreateBaseBlocks(const LevelData& levelData) {
   Engine::Debug::Log("[Grid] property Grid -- ");
   const auto& properties = levelData.gridInfo.properties;
   for (int32_t x = 0; x < gridX; ++x)
-    for (int32_t y = 0; y < gridY; ++y) propertiesGrid(x, y).gTypes = properties(x, y).gTypes;
+    for (int32_t y = 0; y < gridY; ++y) grids.SetGridTypes(x, y, properties(x, y).gTypes);
 
   Engine::Debug::Log("[Grid] Cover Grid -- ");
   for (const CloudsNode& node : levelData.cloudsData.cloudsBlocks) {
     if (!isRangeGrid(node.x(), node.y())) continue;
-    CoverGrid(node.x(), node.y()) = CreateCoverBlock(ELayerZ::CoverGrid, node, node.piece);
+    grids.SetCover(node.x(), node.y(), CreateCoverBlock(ELayerZ::CoverGrid, node, node.piece));
   }
 
   CreateHiddenGroups(levelData);
@@ -153,17 +155,16 @@ void MatchThreeBoard::CreateBaseBlocks(const LevelData& levelData) {
       if (block == nullptr) continue;
       object->transform()->SetPosition({start.x + static_cast<float>(x), start.y + static_cast<float>(y), start.z});
       object->transform()->SetLocalRotation(0.0f);
-      BlockGrid(x, y) = block;
+      grids.SetBlock(x, y, block);
       block->Initial(matchGame.get(), this, std::make_shared<BlockObject>(x, y), gameObject()->layer);
     }
   }
 
   Engine::Debug::Log("[Grid] Fence Grid -- ");
   NamedParent(fenceParent, "FenceBlocks");
-  FenceBlocks.clear();
-  FenceBlocks.reserve(levelData.fenceData.fenceBlocks.size());
+  grids.ClearFenceBlocks();
   for (const auto& fence : levelData.fenceData.fenceBlocks)
-    if (fence && fence->LinkedCount() > 0) FenceBlocks.push_back(fence->CloneBlock());
+    if (fence && fence->LinkedCount() > 0) grids.AddFenceBlock(fence->CloneBlock());
   const auto fenceAt = [&](const TileCoordinate& cell) -> std::shared_ptr<FenceBlock> {
     for (const auto& fence : FenceBlocks)
       if (fence->x() == cell.x() && fence->y() == cell.y()) return fence;
@@ -174,7 +175,7 @@ void MatchThreeBoard::CreateBaseBlocks(const LevelData& levelData) {
       line.Item1.parent = fenceAt(line.Item1);
       line.Item2.parent = fenceAt(line.Item2);
     }
-    if (FenceGrid.Contains(fence->x(), fence->y())) FenceGrid(fence->x(), fence->y()) = fence;
+    grids.SetFence(fence->x(), fence->y(), fence);
     InitializeFence(fence);
   }
 }
@@ -232,6 +233,8 @@ void MatchThreeBoard::InitializeFence(const std::shared_ptr<FenceBlock>& block) 
   if (!block) return;
   Engine::GameObject* object = Engine::GameObject::Create("", fenceParent.get() ? fenceParent->transform() : nullptr);
   object->transform()->SetPosition({static_cast<float>(block->x()), static_cast<float>(block->y()), 0.0f});
+  block->Initialize();
+  FenceDamage::AttachViews(*this, *block, object->transform());
 }
 
 void MatchThreeBoard::ApplyLoadedLevel() {
@@ -239,16 +242,17 @@ void MatchThreeBoard::ApplyLoadedLevel() {
   CreatePuzzleWell();
   CreateUnmask();
   CreateGridEffects();
-  victoryDropPieces.clear();
-  sporeList.clear();
+  std::vector<PuzzlePiece> victoryDrops;
+  refill.ClearSpores();
   if (activeLevel) {
     for (PuzzleRate& rate : activeLevel->rates)
       if (!Levels::PuzzleBlockSettings::IsColorType(rate.piece.blockType)) rate.piece.colorType = EColorType::None;
     activeLevel->UpdateColorLevels();
-    for (const VictoryCondition& condition : activeLevel->victoryConditions) victoryDropPieces.push_back(condition.piece);
+    for (const VictoryCondition& condition : activeLevel->victoryConditions) victoryDrops.push_back(condition.piece);
   }
-  PowerTileChargePoints = 0;
-  PowerTileChargeMultiplier = std::max(activeLevel ? activeLevel->setting.extPowChargeRatio : 0.0f, 1.0f);
+  refill.SetVictoryDropPieces(std::move(victoryDrops));
+  turn.SetChargePoints(0);
+  turn.SetChargeMultiplier(std::max(activeLevel ? activeLevel->setting.extPowChargeRatio : 0.0f, 1.0f));
   blockGenerator = std::make_unique<BoardGenerator>(*this);
   CreateMatchLogicHandler();
   hintHandler = NewHintHandler(Setting.get());
@@ -322,13 +326,13 @@ void MatchThreeBoard::ResetBoard() {
 }
 
 void MatchThreeBoard::ResetBlocks() {
-  indexReserved = 0;
+  turn.RewindReservedTargets();
   for (MatchThreeBlock* block : BlockGridAll())
     if (block->tilePos()) block->tilePos()->Clean(true);
   for (int32_t x = 0; x < ChildGrid.Width(); ++x) {
     for (int32_t y = 0; y < ChildGrid.Height(); ++y) {
       if (MatchBaseBlock* child = ChildGrid(x, y).get()) child->ResetBlock();
-      ChildGrid(x, y) = nullptr;
+      grids.SetChild(x, y, nullptr);
     }
   }
   const Vector3 start = gridStartPoint();
@@ -344,7 +348,7 @@ void MatchThreeBoard::ResetBlocks() {
       if (MatchBaseBlock* back = GetBackBlock(x, y)) back->ResetBlock();
     }
   }
-  fallingBlocks.clear();
+  refill.ClearFalling();
 }
 
 std::vector<Engine::GameObject*> MatchThreeBoard::GetGridGameObjects(EGridType gtype) const {

@@ -64,7 +64,7 @@ int32_t MatchThreeBoard::GetGridTotalCoin() const { return Sum(coinGrid); }
 
 void MatchThreeBoard::RefreshBlockTypeCount(bool isSaveOrigin) {
   statistics.ClearBlockCounts();
-  sporeList.clear();
+  refill.ClearSpores();
   for (int32_t y = gridY - 1; y >= 0; --y) {
     for (int32_t x = 0; x < gridX; ++x) {
       if (const MatchBaseBlock* back = GetBackBlock(x, y); back && MatchThreeStatistics::InTypeTable(back->blockType()))
@@ -84,14 +84,13 @@ void MatchThreeBoard::RefreshBlockTypeCount(bool isSaveOrigin) {
       } else {
         Engine::Debug::LogError("Error Bad Block Type 2: " + System::Enum::ToString(type));
       }
-      if (type == EBlockType::Flowers && std::find(sporeList.begin(), sporeList.end(), color) == sporeList.end())
-        sporeList.push_back(color);
+      if (type == EBlockType::Flowers) refill.AddSpore(color);
     }
   }
   // A flower colour whose basket already stands needs no other.
-  std::erase_if(sporeList,
-                [&](EColorType c) { return statistics.BlockTypeColorCount(EBlockType::Basket, c) > 0; });
-  perMove = 0;
+  for (const EColorType c : std::vector<EColorType>(sporeList))
+    if (statistics.BlockTypeColorCount(EBlockType::Basket, c) > 0) refill.RemoveSpore(c);
+  refill.ResetPerMove();
   if (isSaveOrigin) originalBlockTypeCount = statistics.blockTypeCount;
 }
 

@@ -122,8 +122,8 @@ TEST(MatchThreeBoardCounts, RecountFillsTheTablesAndTheSporeList) {
   r.rig.At(1, 1)->ChangePiece(B::Flowers, C::Purple);
   r.rig.At(2, 1)->ChangePiece(B::Basket, C::Red);
   r.rig.At(0, 0)->ChangePiece(B::Basket, C::Yellow);
-  r.board().sporeList = {C::White};
-  r.board().perMove = 3;
+  r.board().refill.AddSpore(C::White);
+  for (int i = 0; i < 3; ++i) r.board().refill.CountBasket();
 
   r.board().RefreshBlockTypeCount(true);
   // Listed top row first, left to right, without the colours whose basket stands.
@@ -168,9 +168,9 @@ TEST(MatchThreeBoardCounts, TypeOutsideTheTablesIsLoggedNotCounted) {
 
 TEST(MatchThreeBoardCounts, GridTotals) {
   CountRig r(2, 2);
-  r.board().scoreGrid(0, 0) = 30;
-  r.board().scoreGrid(1, 1) = 12;
-  r.board().coinGrid(1, 0) = 4;
+  r.board().grids.SetScore(0, 0, 30);
+  r.board().grids.SetScore(1, 1, 12);
+  r.board().grids.SetCoin(1, 0, 4);
   EXPECT_EQ(r.board().GetGridTotalScore(), 42);
   EXPECT_EQ(r.board().GetGridTotalCoin(), 4);
   r.board().ClearScoreGrid();

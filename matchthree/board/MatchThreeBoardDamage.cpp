@@ -11,6 +11,8 @@
 #include "matchthree/board/blocks/WrapPuzzlePiece.h"
 #include "matchthree/board/matching/MatchKeys.h"
 #include "matchthree/mechanics/damage/BlockDamageHandler.h"
+#include "matchthree/mechanics/fences/FenceDamage.h"
+#include "matchthree/mechanics/groups/GroupBlockObject.h"
 #include "matchthree/mechanics/power/PowerTileHandler.h"
 #include "matchthree/mechanics/spawn/BoardSpawner.h"
 #include "platform/engine/Debug.h"
@@ -68,11 +70,8 @@ bool MatchThreeBoard::OnDamageOnCoverGrid(int32_t x, int32_t y, const std::share
 bool MatchThreeBoard::OnDamageOnFenceGrid(const TileCoordinate* pos, const ClearBlockParam& param) {
   if (pos == nullptr || !MatchBlockHelper::IsPowerTile(param.destroyerType)) return false;
   if (!FenceGrid.Contains(pos->x(), pos->y())) return false;
-  auto* fence = dynamic_cast<IBlockTakeDamage*>(FenceGrid(pos->x(), pos->y()).get());
-  if (fence == nullptr || !fence->TakeDamage(DamageType::Cleared, param.keyId, param.delayTime, T::RegularTile))
-    return false;
-  fence->Terminate(param.delayTime);
-  return true;
+  FenceBlock* fence = FenceGrid(pos->x(), pos->y()).get();
+  return fence != nullptr && FenceDamage::TakeDamage(*this, *fence, param.keyId, param.delayTime);
 }
 
 void MatchThreeBoard::OnDamageOnBlockGrid(MatchThreeBlock* block, const ClearBlockParam& param) {
@@ -204,6 +203,10 @@ void MatchThreeBoard::AttemptDamageNextTo(int32_t x, int32_t y, const MatchThree
   MatchThreeBlock* next = GetBlock(x, y);
   if (next == nullptr || next->cleared() || !next->IsCanDamageFromNextTo()) return;
   const TileCoordinate cell(x, y);
+  // An obstacle of several cells decides for itself (a grid takes a child of the match's colour).
+  BlockObject* nextPos = next->tilePos();
+  if (auto* group = nextPos ? nextPos->Cast<GroupBlockObject>() : nullptr; group && !group->owner.expired())
+    if (!group->AttemptDamageNextTo(x, y, src, key, delayTime)) return;
 
   if (next->blockType() == T::MagicalPalette) {
     IMatchThreeGame* game = Game();

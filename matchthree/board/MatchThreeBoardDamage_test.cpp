@@ -35,20 +35,21 @@ class BoardDamageTest : public ::testing::Test {
 };
 
 TEST_F(BoardDamageTest, OnlyAPowerTileBreaksAFence) {
-  auto fence = std::make_shared<TestFence>(1, 1);
-  rig.board->FenceGrid(1, 1) = fence;
+  auto fence = PutFenceLine(*rig.board, TileCoordinate(1, 1), TileCoordinate(2, 1));
   const TileCoordinate cell(1, 1);
+  const TileCoordinate other(2, 1);
+  ClearBlockParam blast = Request(1, 1, EBlockType::PowerTileVertical);
   EXPECT_FALSE(rig.board->OnDamageOnFenceGrid(&cell, Request(1, 1, EBlockType::RegularTile)));
-  EXPECT_TRUE(fence->hits.empty());
-  EXPECT_FALSE(rig.board->OnDamageOnFenceGrid(nullptr, Request(1, 1, EBlockType::PowerTileVertical)));
-  EXPECT_TRUE(rig.board->OnDamageOnFenceGrid(&cell, Request(1, 1, EBlockType::PowerTileVertical)));
-  ASSERT_EQ(fence->hits.size(), 1u);
-  EXPECT_EQ(fence->hits[0], EBlockType::RegularTile);  // a fence takes a plain hit
-  EXPECT_EQ(fence->terminated, 1);
+  EXPECT_EQ(fence->lastKeyId, -1);
+  EXPECT_FALSE(rig.board->OnDamageOnFenceGrid(nullptr, blast));
+  EXPECT_FALSE(rig.board->OnDamageOnFenceGrid(&cell, blast));
+  EXPECT_TRUE(rig.board->OnDamageOnFenceGrid(&other, blast));
+  EXPECT_EQ(fence->LinkedCount(), 0);
+  EXPECT_EQ(rig.board->statistics.GetClearedBlockCount(EBlockType::Fence, EColorType::None), 1);
   // A cell without a fence, and one whose fence kind cannot take damage.
   const TileCoordinate bare(0, 0);
   EXPECT_FALSE(rig.board->OnDamageOnFenceGrid(&bare, Request(0, 0, EBlockType::PowerTileVertical)));
-  rig.board->FenceGrid(0, 0) = std::make_shared<FenceBlock>(0, 0);
+  rig.board->grids.SetFence(0, 0, std::make_shared<FenceBlock>(0, 0));
   EXPECT_FALSE(rig.board->OnDamageOnFenceGrid(&bare, Request(0, 0, EBlockType::PowerTileVertical)));
 }
 
@@ -147,8 +148,8 @@ TEST_F(BoardDamageTest, ATileTurningIntoAPowerTileIsCountedNotCleared) {
   rig.board->OnDamageOnReservedAlter(tile, Request(0, 1, EBlockType::RegularTile));
   EXPECT_FALSE(tile->cleared());
   EXPECT_EQ(rig.board->GetClearedBlockCount(EBlockType::RegularTile, EColorType::Blue, false), before + 1);
-  // Asked once by the hit and once more as its destroy animation starts; the objectives decide.
-  ASSERT_EQ(game->flights.size(), 2u);
+  // Sent off once by the hit; its destroy animation must not send the same piece again.
+  ASSERT_EQ(game->flights.size(), 1u);
   for (const auto& [piece, layer] : game->flights) EXPECT_EQ(layer, EBlockLayer::Mid);
   EXPECT_TRUE(queue.IsExist(TileCoordinate(1, 1)));  // its neighbours are hit as by a break
 }
@@ -175,7 +176,7 @@ class LayerDamageTest : public ::testing::Test {
 
   MatchBaseBlock* Cover(int32_t x, int32_t y, EBlockType type, int32_t number) {
     MatchBaseBlock* cover = rig.board->CreateCoverBlock(ELayerZ::CoverGrid, TileCoordinate(x, y), TestPiece(type, number));
-    rig.board->CoverGrid(x, y) = cover;
+    rig.board->grids.SetCover(x, y, cover);
     return cover;
   }
   MatchBaseBlock* Back(int32_t x, int32_t y, EBlockType type, int32_t number) {

@@ -10,7 +10,9 @@
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/blocks/WrapPuzzlePiece.h"
 #include "matchthree/board/level/LevelData.h"
+#include "matchthree/mechanics/power/PowerTileHandler.h"
 #include "matchthree/mechanics/spawn/BoardSpawner.h"
+#include "matchthree/mechanics/targets/BoardTargets.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/system/Format.h"
@@ -63,7 +65,11 @@ bool MatchThreeBoard::CheckFlyingObjective(const PuzzlePiece& piece, const Block
   if (MatchBlockHelper::IsCoverType(t)) result = fly(EBlockLayer::Cover);
   if (MatchBlockHelper::IsChildType(t)) result = fly(EBlockLayer::Child);
   if (MatchBlockHelper::IsFrontType(t)) result = fly(EBlockLayer::Top) || result;
-  if (MatchBlockHelper::IsMidType(t)) result = fly(EBlockLayer::Mid) || result;
+  // A tile reserved to turn into a power tile sent its piece off when the hit reached it
+  // (OnDamageOnReservedAlter); its destroy animation must not count it a second time.
+  const MatchThreeBlock* mid = GetBlock(cell);
+  const bool sentOnAlter = mid != nullptr && mid->isReservedAlter;
+  if (MatchBlockHelper::IsMidType(t) && !sentOnAlter) result = fly(EBlockLayer::Mid) || result;
   if (MatchBlockHelper::IsBackType(t)) result = fly(EBlockLayer::Back);
   if (MatchBlockHelper::IsHiddenType(t)) result = fly(EBlockLayer::Hidden);
   return result;
@@ -76,10 +82,14 @@ void MatchThreeBoard::OnPostDestroyEffect(const PuzzlePiece& piece, const BlockO
   IMatchThreeGame* game = Game();
   BoardSpawner spawner(*this);
   switch (piece.blockType) {
+    case T::RegularTile:
+      if (!logcars.empty())
+        if (MatchThreeBlock* tile = GetBlock(cell)) logcars.Offer(*tile);
+      break;
     case T::HourGlass:
       if (game != nullptr && game->finaleState() == 0) {
         game->AwardBoostLimit(piece.number);
-        if (timeGrid.Contains(cell.x(), cell.y())) timeGrid(cell.x(), cell.y()) += piece.number;
+        grids.AddTime(cell.x(), cell.y(), piece.number);
       }
       break;
     case T::Flood:
@@ -106,7 +116,7 @@ void MatchThreeBoard::OnPostDestroyEffect(const PuzzlePiece& piece, const BlockO
         spawner.SpawnMusicalNoteBlock(cell, delayTime);
         IncClearBlockCount(piece, blockObject, true);
         if (statistics.GetClearedBlockCount(it->piece.blockType, it->piece.colorType) >= goal &&
-            statistics.GetSpawnBlockCount(T::MusicalNote, EColorType::Blue) >= goal) {
+            statistics.GetSpawnCount(T::MusicalNote, EColorType::Blue) >= goal) {
           DisableAllBlock(piece.blockType);
           break;
         }
@@ -125,6 +135,11 @@ void MatchThreeBoard::OnPostDestroyEffect(const PuzzlePiece& piece, const BlockO
       DestroyMysteryFlower(cell.x(), cell.y(), next, level);
       break;
     }
+    case T::TeslaCoil:
+      if (MatchThreeBlock* coil = GetBlock(cell))
+        powrTileHandler->TriggerTeslaCoilEffect(*coil, PowerTileHandler::Create(coil, 0.0f, false),
+                                                BoardTargets(*this).FindMostCommonColor(), true);
+      break;
     case T::MagicalPalette:
       if (game != nullptr)
         if (const auto color = game->PaletteFinalColor(cell))
@@ -153,6 +168,10 @@ void MatchThreeBoard::DisableAllBlock(EBlockType blockType) {
 
 void MatchThreeBoard::DestroyMysteryFlower(int32_t x, int32_t y, EBlockType eblockType, int32_t level) {
   if (MatchThreeBlock* block = GetBlock(x, y)) block->SetNextBlockType(eblockType, level, EPowerTileEffectType::Normal);
+}
+
+bool MatchThreeBoard::SpawnBlock(const TileCoordinate& cell, EBlockType btype, EColorType ctype, float delayTime) {
+  return BoardSpawner(*this).SpawnBlock(cell, btype, ctype, delayTime);
 }
 
 void MatchThreeBoard::OnSpawnedBlock(const PuzzlePiece& piece, const TileCoordinate& tilePos, float delayTime) {

@@ -53,8 +53,7 @@ int32_t MatchThreeBoard::GetBlockCounts(Grid2D<int32_t>& counts, EColorType& col
 
 std::vector<MatchThreeBlock*>& MatchThreeBoard::PrefallingBlocks(float endLevelSpeedMultiplier,
                                                                  std::vector<MatchThreeBlock*>& newDropBlocks) {
-  fallingBlocks.clear();
-  numBlocksGenerated.assign(static_cast<size_t>(std::max(gridX, 0)), 0);
+  refill.StartFall(gridX);
   for (MatchThreeBlock* block : BlockGridAll()) {
     block->justGenerated = false;
     block->targetBlockPositions.clear();
@@ -96,7 +95,7 @@ std::vector<MatchThreeBlock*>& MatchThreeBoard::PrefallingBlocks(float endLevelS
     for (int32_t y = 0; y < gridY; ++y) {
       MatchThreeBlock* block = GetBlock(x, y);
       if (block == nullptr) continue;
-      if (block->falling && y > 0) fallingBlocks.emplace_back(block);
+      if (block->falling && y > 0) refill.AddFalling(block);
       if (block->justGenerated) newDropBlocks.push_back(block);
     }
   }
@@ -199,8 +198,7 @@ EColorType MatchThreeBoard::FallbackRegularColor() const {
 void MatchThreeBoard::DropRandomBlock(int32_t x, int32_t y) {
   MatchThreeBlock* block = GetBlock(x, y);
   if (block == nullptr) return;
-  if (numBlocksGenerated.size() < static_cast<size_t>(gridX)) numBlocksGenerated.resize(static_cast<size_t>(gridX), 0);
-  const int32_t n = ++numBlocksGenerated[static_cast<size_t>(x)];
+  const int32_t n = refill.CountGenerated(x);
   const PuzzlePiece piece(EBlockType::RegularTile, 0, DrawRegularColor(), ETagType::None, 0, 0);
   const Vector3 origin = gridStartPoint();
   const Vector3 end{origin.x + static_cast<float>(x), origin.y + static_cast<float>(y), origin.z};
@@ -246,8 +244,8 @@ void MatchThreeBoard::SwapTravelBlocks(MatchThreeBlock* src, MatchThreeBlock* de
   if (!srcCell || !destCell) return;
   src->SetBlockObject(destCell);
   dest->SetBlockObject(srcCell);
-  if (BlockGrid.Contains(destCell->x(), destCell->y())) BlockGrid(destCell->x(), destCell->y()) = src;
-  if (BlockGrid.Contains(srcCell->x(), srcCell->y())) BlockGrid(srcCell->x(), srcCell->y()) = dest;
+  grids.SetBlock(destCell->x(), destCell->y(), src);
+  grids.SetBlock(srcCell->x(), srcCell->y(), dest);
 }
 
 void MatchThreeBoard::GenerateBlocks(std::vector<MatchThreeBlock*>& newBlocks) {

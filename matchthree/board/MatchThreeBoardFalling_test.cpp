@@ -46,7 +46,7 @@ struct FallRig {
           case '_': block->SetFlagsForSpecialGrid({EGridType::Gap}); break;
           case 'S':
             block->SetInitialCleared();
-            b.propertiesGrid(x, y).gTypes = {EGridType::Spawner};
+            b.grids.SetGridTypes(x, y, {EGridType::Spawner});
             break;
           default: break;
         }

@@ -80,7 +80,7 @@ void MatchThreeBoard::OnTouchDown(MatchBaseBlock* value) {
   const TileCoordinate cell(tile->tilePos());
   if (game != nullptr && game->IsLevelDesignerEnabled() && Engine::Input::GetKey(Engine::KeyCode::LeftShift) &&
       game->DebugReserveBlock()) {
-    ReservedDebug.emplace_back(cell.x(), cell.y());
+    turn.ReserveDebug(cell.x(), cell.y());
     Engine::Debug::Log("Reserved Pos" + cell.ToString());
   }
   tile->OnTouchDown();
@@ -96,7 +96,7 @@ void MatchThreeBoard::OnTouchDown(MatchBaseBlock* value) {
   if (debugSpawn) {
     const EBlockType drop = game->DebugDropBlock();
     if (drop != EBlockType::None && drop != tile->blockType()) {
-      ReservedTargets.emplace_back(cell.x(), cell.y());
+      turn.ReserveTarget(cell.x(), cell.y());
       DeployPowerUps({drop});
       return;
     }

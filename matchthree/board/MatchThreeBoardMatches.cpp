@@ -71,7 +71,7 @@ void MatchThreeBoard::RemoveAllMushrooms(EColorType colorType) {
     }
   }
   // Counted as a basket already dropped this move.
-  ++perMove;
+  refill.CountBasket();
 }
 
 void MatchThreeBoard::ReadMatchGrid(MatchGrid& grid) const {
@@ -117,7 +117,7 @@ void MatchThreeBoard::MergeIntoPowerTile(const TileCoordinate& cell, const TileC
 }
 
 void MatchThreeBoard::SetCollectBlock(const TileCoordinate& pos, bool flag) {
-  if (CollectGrid.Contains(pos.x(), pos.y())) CollectGrid(pos.x(), pos.y()) = flag;
+  grids.SetCollect(pos.x(), pos.y(), flag);
 }
 
 void MatchThreeBoard::AddCollectScore(const TileCoordinate& spawn, int32_t count) {
@@ -148,7 +148,7 @@ void MatchThreeBoard::TopUpChargeOnLastMove() {
   if (full <= 0) return;
   const float percent = PowerTileChargePercent();
   if (percent < 0.75f || percent >= 1.0f) return;
-  PowerTileChargePoints = full;
+  turn.SetChargePoints(full);
   RaningbowBombChargeListener(PowerTileChargePercent());
 }
 

@@ -152,7 +152,7 @@ TEST(MatchThreeBoardMatches, MushroomPairRemovesFlowersOfItsColourOnly) {
   m.rig.At(0, 0)->ChangePiece(B::Flowers, C::Red);
   m.rig.At(1, 0)->ChangePiece(B::Flowers, C::Yellow);
   m.rig.At(2, 0)->ChangePiece(B::Flowers, C::Red);
-  m.board().perMove = 1;
+  m.board().refill.CountBasket();
   m.board().RemoveAllMushrooms(C::Red);
   const std::vector<ClearBlockParam> requests = m.clears.Copies();
   ASSERT_EQ(requests.size(), 2u);
@@ -290,7 +290,7 @@ TEST(MatchThreeBoardMatches, LastMoveTopsUpTheChargeFromThreeQuarters) {
     const int32_t full = m.board().PowerTileChargeFullValue();
     ASSERT_GT(full, 0);
     const auto start = static_cast<int32_t>(static_cast<float>(full) * c.charge + 0.5f);
-    m.board().PowerTileChargePoints = start;
+    m.board().turn.SetChargePoints(start);
     m.board().TopUpChargeOnLastMove();
     EXPECT_EQ(m.board().PowerTileChargePoints, c.toppedUp ? full : start);
   }

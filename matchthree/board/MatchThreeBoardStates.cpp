@@ -62,14 +62,14 @@ void MatchThreeBoard::ChangeState(MatchThreeState state, bool force) {
   const IMatchThreeGame* game = Game();
   if (state == MatchThreeState::Fail && game != nullptr && game->IsTypeOfBonusLevel())
     state = MatchThreeState::PlayingWinAnimation;
-  if (state == MatchThreeState::Victory) gameResult = GameResult::Win;
-  else if (state == MatchThreeState::Fail) gameResult = GameResult::Lose;
+  if (state == MatchThreeState::Victory) turn.SetGameResult(GameResult::Win);
+  else if (state == MatchThreeState::Fail) turn.SetGameResult(GameResult::Lose);
 
   const MatchThreeState current = Current();
   if (!force && gameResult == GameResult::None) {
     if (current == MatchThreeState::Stalemate) return;
     if (current == MatchThreeState::PlayingWinAnimation) {
-      reservedState = state;
+      turn.ReserveState(state);
       return;
     }
     if ((state == MatchThreeState::SelectBlock || state == MatchThreeState::Stalemate) &&
@@ -77,7 +77,7 @@ void MatchThreeBoard::ChangeState(MatchThreeState state, bool force) {
       return;
   }
   if (!force && IsCascadeState(current)) {
-    reservedState = MatchThreeState::FadeBlocks;
+    turn.ReserveState(MatchThreeState::FadeBlocks);
     Engine::Debug::Log(System::Format("[ board ] <color=yellow>reservedState : {0} >> {1}</color>", state, reservedState));
     return;
   }
@@ -105,9 +105,7 @@ void MatchThreeBoard::OnChangeMatchThreeState(MatchThreeState state) {
   ExecuteClearBlocks();
   if (state != MatchThreeState::Idle) return;
   if (reservedState != MatchThreeState::None && reservedState != MatchThreeState::Idle) {
-    const MatchThreeState next = reservedState;
-    reservedState = MatchThreeState::None;
-    Advance(next);
+    Advance(turn.TakeReservedState());
   } else if (gameResult == GameResult::Lose) {
     Advance(MatchThreeState::Fail);
   } else if (gameResult == GameResult::Win) {
@@ -179,13 +177,7 @@ void MatchThreeBoard::RunScheduleTasks() {
 }
 
 bool MatchThreeBoard::TryGetReservedPos(std::pair<int32_t, int32_t>& pos) {
-  if (indexReserved >= 0 && indexReserved < static_cast<int32_t>(ReservedTargets.size())) {
-    pos = ReservedTargets[static_cast<size_t>(indexReserved)];
-    ++indexReserved;
-    return true;
-  }
-  pos = {0, 0};
-  return false;
+  return turn.TryTakeReservedTarget(pos);
 }
 
 void MatchThreeBoard::ExecuteClearBlocks() { clearHandler->ExecuteClearBlocks(); }

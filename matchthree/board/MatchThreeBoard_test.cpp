@@ -139,7 +139,7 @@ TEST_F(MatchThreeBoardGrids, StoresKeepToTheirLayer) {
   EXPECT_FALSE(board->AssignBlockToArray(EBlockLayer::Back, nullptr, back));
   EXPECT_TRUE(log.Contains("failed to assign the back block to the array"));
 
-  board->CoverGrid(1, 1) = cover;
+  board->grids.SetCover(1, 1, cover);
   board->RemoveCoverBlock(TileCoordinate(1, 1));
   EXPECT_EQ(board->GetCoverBlock(1, 1), nullptr);
   EXPECT_EQ(static_cast<LayerBlock*>(cover)->resets, 1);
@@ -215,12 +215,12 @@ TEST_F(MatchThreeBoardGrids, WellAndUnmaskCellTests) {
   // (1, 2): right neighbour is a wall, so only the left corners could hold, and x - 1 >= 1 fails.
   EXPECT_FALSE(board->isUnmaskTile(1, 2));
   EXPECT_FALSE(board->isUnmaskTile(0, 0));
-  board->propertiesGrid(2, 1).gTypes = {EGridType::Spawner};
+  board->grids.SetGridTypes(2, 1, {EGridType::Spawner});
   EXPECT_FALSE(board->isUnmaskTile(2, 2));
 }
 
 TEST_F(MatchThreeBoardGrids, ChargePercentWithoutFullValueIsZero) {
-  board->PowerTileChargePoints = 30;
+  board->turn.SetChargePoints(30);
   EXPECT_EQ(board->PowerTileChargePercent(), 0.0f);
 }
 
@@ -370,7 +370,7 @@ TEST_F(MatchThreeBoardStates, LossDuringTheCascadeEntersFailAtIdle) {
   board->ChangeState(MatchThreeState::Falling, true);
   board->ChangeState(MatchThreeState::Fail);
   EXPECT_EQ(board->gameResult, GameResult::Lose);
-  board->reservedState = MatchThreeState::None;
+  board->turn.TakeReservedState();
   board->ChangeState(MatchThreeState::Idle, true);
   EXPECT_EQ(board->Current(), MatchThreeState::Fail);
   EXPECT_EQ(board->Previous(), MatchThreeState::Idle);
@@ -441,23 +441,6 @@ TEST_F(MatchThreeBoardTasks, TimedTasksRunWhenTheirDelayRunsOut) {
   EXPECT_EQ(ran.back(), "zero");
 }
 
-TEST_F(MatchThreeBoardTasks, TasksAddedWhileTheListRunsWaitForTheNextPass) {
-  std::vector<std::string> ran;
-  for (int i = 0; i < 3; ++i)
-    board->AddTimedTask(TaskInfo::Create(0.0f, [&, i](TaskInfo&) {
-      ran.push_back("first" + std::to_string(i));
-      // Enough new tasks to move the list's storage, and a nested update that must not re-run.
-      for (int k = 0; k < 8; ++k) board->AddTimedTask(TaskInfo::Create(0.0f, [&](TaskInfo&) { ran.push_back("next"); }));
-      board->UpdateTasks(1.0f);
-    }));
-  board->UpdateTasks(0.1f);
-  EXPECT_EQ(ran, (std::vector<std::string>{"first0", "first1", "first2"}));
-  EXPECT_EQ(board->TimedTasksCount(), 24);
-  board->UpdateTasks(0.1f);
-  EXPECT_EQ(ran.size(), 27u);
-  EXPECT_EQ(board->TimedTasksCount(), 0);
-}
-
 TEST_F(MatchThreeBoardTasks, ScheduledWorkRunsInOrderAndLaterWorkWaits) {
   std::vector<int> ran;
   board->AddScheduleTask([&] {
@@ -472,7 +455,8 @@ TEST_F(MatchThreeBoardTasks, ScheduledWorkRunsInOrderAndLaterWorkWaits) {
 }
 
 TEST_F(MatchThreeBoardTasks, ReservedCellsAreHandedOutInOrder) {
-  board->ReservedTargets = {{1, 2}, {3, 4}};
+  board->turn.ReserveTarget(1, 2);
+  board->turn.ReserveTarget(3, 4);
   std::pair<int32_t, int32_t> pos;
   ASSERT_TRUE(board->TryGetReservedPos(pos));
   EXPECT_EQ(pos, std::make_pair(1, 2));

@@ -25,11 +25,18 @@ struct LoopCase {
 
 class BoardLoop : public ::testing::TestWithParam<LoopCase> {};
 
+// These runs watch the board, not the level's end: goals out of reach and moves to spare.
+void KeepTheLevelGoing(LevelPlayRig& rig) {
+  for (VictoryCondition& condition : rig.game->activeLevel->victoryConditions) condition.numValue = 100000;
+  rig.game->SetremainingLimit(1000);
+}
+
 TEST_P(BoardLoop, ThirtyHintMovesLeaveASettledFullBoardWithAMove) {
   const LoopCase& run = GetParam();
   BoardLogCapture quiet;
   LevelPlayRig rig(run.seed);
   ASSERT_TRUE(rig.LoadShipped(run.level));
+  KeepTheLevelGoing(rig);
   ASSERT_TRUE(rig.Settle(FramesPerMove))
       << "the first board never settled; it stayed in " << System::Enum::ToString(rig.board->Current());
   ASSERT_EQ(rig.ReadyMadeGroup(), "");
@@ -42,7 +49,7 @@ TEST_P(BoardLoop, ThirtyHintMovesLeaveASettledFullBoardWithAMove) {
     const auto hinted = rig.HintedMove();
     ASSERT_TRUE(hinted.has_value()) << "the hint names neither a swap that lines up three nor a power tile\n"
                                     << rig.Picture();
-    const int32_t movesLeft = rig.game->remainingLimit;
+    const int32_t movesLeft = rig.game->remainingLimit();
     const int32_t clearedBefore = rig.ClearedTiles();
     if (hinted->swapWith) {
       ++swaps;
@@ -55,8 +62,7 @@ TEST_P(BoardLoop, ThirtyHintMovesLeaveASettledFullBoardWithAMove) {
     ASSERT_TRUE(rig.Settle(FramesPerMove))
         << "the board never settled; it stayed in " << System::Enum::ToString(rig.board->Current()) << "\n"
         << rig.Picture();
-    // Nothing ends the level here when the moves run out, so the count may go below 0.
-    EXPECT_EQ(rig.game->remainingLimit, movesLeft - 1) << "a move spends exactly one move";
+    EXPECT_EQ(rig.game->remainingLimit(), movesLeft - 1) << "a move spends exactly one move";
     EXPECT_GE(rig.ClearedTiles() - clearedBefore, hinted->swapWith ? 3 : 1) << "the move cleared nothing";
     EXPECT_EQ(rig.ReadyMadeGroup(), "");
     EXPECT_EQ(rig.EmptyPlayableCell(), "");
@@ -73,6 +79,7 @@ TEST(BoardLoopFrames, LongFramesStillSettleEveryMove) {
   BoardLogCapture quiet;
   LevelPlayRig rig(5, 0.1);
   ASSERT_TRUE(rig.LoadShipped("Episodes/Level0015"));
+  KeepTheLevelGoing(rig);
   ASSERT_TRUE(rig.Settle(FramesPerMove));
   for (int move = 1; move <= 10; ++move) {
     SCOPED_TRACE("move " + std::to_string(move));

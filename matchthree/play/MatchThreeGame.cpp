@@ -3,48 +3,109 @@
 #include <cstdlib>
 #include <utility>
 
+#include "matchthree/board/blocks/BlockObject.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
-#include "platform/engine/Debug.h"
+#include "matchthree/board/input/MatchThreeInput.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
-#include "matchthree/board/matching/MatchLogicHandler.h"
 #include "matchthree/mechanics/bees/Bees.h"
-#include "matchthree/mechanics/swap/BlockTravelController.h"
+#include "matchthree/mechanics/generator/BoardGenerator.h"
+#include "matchthree/mechanics/history/LevelHistory.h"
+#include "matchthree/mechanics/history/PlayerHistoryHooks.h"
+#include "matchthree/mechanics/power/PowerTileHandler.h"
+#include "matchthree/play/ILevelHud.h"
 #include "matchthree/play/MatchFXController.h"
-#include "matchthree/play/states/BaseMatchThreeGameState.h"
+#include "matchthree/play/boosters/MatchBoosterHandler.h"
+#include "matchthree/play/MatchThreeFinale.h"
+#include "matchthree/play/MatchThreeObjectivesManager.h"
 #include "matchthree/play/states/MatchThreeGameStates.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
+#include "platform/rx/MessageBroker.h"
 #include "platform/system/Format.h"
+#include "session/hub/BoosterManager.h"
+#include "session/hub/GameData.h"
+#include "tuning/helpers/LevelHelper.h"
+#include "tuning/tables/TitleConstants.h"
+#include "tuning/store/TuningData.h"
 
 namespace Harrowind::TQV::MatchThree {
 
-MatchFXController& MatchThreeGame::FX() {
-  if (fxController.get() == nullptr) fxController = gameObject()->AddComponent<MatchFXController>();
-  fxController->board = board.get();
-  return *fxController;
+MatchThreeGame::MatchThreeGame() = default;
+
+MatchThreeGame::~MatchThreeGame() {
+  // The booster manager outlives the level: its callback must never reach a controller that is
+  // gone, even one destroyed without its OnDestroy.
+  if (boosterItemToken_ != 0)
+    if (BoosterManager* manager = BoosterManager::Instance()) manager->onUpdateBoosterItem.Remove(boosterItemToken_);
+  for (Rx::Disposable& subscription : subscriptions_) subscription.Dispose();
 }
 
-void MatchThreeGame::SpawnHomingBomb(MatchThreeBlock& from, const std::shared_ptr<KeyId>& /*key*/, float delay,
-                                     EBlockType attached) {
-  FX().SpawnHomingBomb(from, delay, attached);
+// ---- lifecycle
+
+void MatchThreeGame::Awake() {
+  SingletonMono::Awake();
+  if (Instance() != this) return;
+  if (!board) board = gameObject()->GetComponent<MatchThreeBoard>();
+  if (!input) {
+    input = gameObject()->GetComponent<MatchThreeInput>();
+    if (!input) input = gameObject()->AddComponent<MatchThreeInput>();
+  }
+  FinaleStateFSM = std::make_shared<MatchThreeFinale>(*this);
+  CollectBonusValue = LevelHelper::IsValidEventInLevel(EventSystem::TQVEventType::CollectObjective) ? 5 : 0;
 }
 
-void MatchThreeGame::MoveBees() {
-  MatchThreeBoard* on = board.get();
-  if (on == nullptr) return;
-  StartBeesHops(*on, [this](const TileCoordinate& owner, MatchThreeBlock& target) { FX().SpawnBees(owner, target); });
-}
-bool MatchThreeGame::CanUseTile(const TileCoordinate& cell) const {
-  if (tutorialCellCheck) return tutorialCellCheck(cell);
-  return !isPopupScreenOpen;
-}
-
-int32_t MatchThreeGame::RemainingLimit() const {
-  const bool limited = activeLevel && activeLevel->setting.limitType != ELimitType::NoLimit;
-  return limited ? remainingLimit : -1;
+void MatchThreeGame::Start() {
+  if (Instance() != this) return;
+  const bool handedIn = started_;
+  StartLevelController();
+  if (!handedIn) LoadLevel();
+  if (const GameData* hub = GameData::Instance(); hub && hub->Prefs())
+    Engine::Debug::Log(System::Format("Level FailCounter {0}", hub->Prefs()->LevelFailCounter()));
 }
 
-// ---- level loading
+void MatchThreeGame::StartLevelController() {
+  if (started_) return;
+  started_ = true;
+  totalTileDestoryCount = 0;
+  SetIsClickBlocker(true);
+  if (MatchThreeBoard* owner = board.get()) SetupBoard(*owner);
+  hintTimer = 0.0f;
+  hintFound = false;
+  hintShown = false;
+  spellBookCollected = 0;
+  dwimbleWheelLevelCount = 0;
+
+  const Engine::Ref<MatchThreeGame> self(this);
+  if (BoosterManager* manager = BoosterManager::Instance()) {
+    boosterItemToken_ = manager->onUpdateBoosterItem.Add([self](BoosterInfo::BoosterType type, int32_t amount) {
+      if (MatchThreeGame* game = self.get()) game->UpdateBoosterUI(type, amount);
+    });
+  }
+  if (MatchThreeBoard* owner = board.get()) boosterHandler = std::make_shared<MatchBoosterHandler>(*owner);
+  usedPregameBoosters.clear();
+
+  auto& broker = Rx::MessageBroker::Default();
+  subscriptions_.push_back(broker.Receive<EventPurchased>().Subscribe([self](const EventPurchased&) {
+    if (MatchThreeGame* game = self.get())
+      game->SetDynamicAssist(DifficultyAssistant::CheckDynamicDifficulty(), DynamicDifficulty::Method::None);
+  }));
+  subscriptions_.push_back(broker.Receive<TileDestroy>().Subscribe([self](const TileDestroy& message) {
+    if (MatchThreeGame* game = self.get()) game->OnTileDestory(message.puzzlePiece, message.blockObject);
+  }));
+}
+
+void MatchThreeGame::OnDestroy() {
+  if (boosterItemToken_ != 0) {
+    if (BoosterManager* manager = BoosterManager::Instance()) manager->onUpdateBoosterItem.Remove(boosterItemToken_);
+    boosterItemToken_ = 0;
+  }
+  for (Rx::Disposable& subscription : subscriptions_) subscription.Dispose();
+  subscriptions_.clear();
+  SingletonMono::OnDestroy();
+}
+
+// ---- the board and its game states
 
 MatchThreeBoard::StateNodeFactory MatchThreeGame::StateFactory() {
   Engine::Ref<MatchThreeGame> self(this);
@@ -55,7 +116,7 @@ MatchThreeBoard::StateNodeFactory MatchThreeGame::StateFactory() {
 }
 
 void MatchThreeGame::SetupBoard(MatchThreeBoard& target) {
-  if (board.get() == &target) return;
+  if (board.get() == &target && target.matchGame.get() == this) return;
   board = &target;
   target.stateFactory = StateFactory();
   Engine::Ref<MatchThreeGame> self(this);
@@ -66,34 +127,16 @@ void MatchThreeGame::SetupBoard(MatchThreeBoard& target) {
     if (boardListener) boardListener(state);
     if (MatchThreeGame* game = self.get()) game->OnChangeMatchThreeState(state);
   };
-}
-
-void MatchThreeGame::LoadLevel(MatchThreeBoard& target, std::shared_ptr<LevelData> level) {
-  SetupBoard(target);
-  activeLevel = std::move(level);
-  target.Create(activeLevel);
-  ApplyLoadedLevel();
-  IsLoadCompleted = true;
-}
-
-void MatchThreeGame::ApplyLoadedLevel() {
-  MatchThreeBoard* owner = board.get();
-  if (owner == nullptr) return;
-  owner->ApplyLoadedLevel();
-  remainingLimit = activeLevel ? activeLevel->setting.limit : 0;
-  pointsTotal = 0;
-  coinsTotal = 0;
-  owner->ChangeState(MatchThreeState::PostMatches);
-  owner->GenerateLevelBlocks(0);
-  owner->RefreshBlockTypeCount(true);
-  specialBlocksEarned = 0;
-  specialCombosEarned = 0;
-  movesUsed = 0;
-  totalSpendMoves = 0;
-  endLevelSpeedMultiplier = 1.0f;
-  noValidMoves = false;
-  IsEndRound = false;
-  if (!owner->worstHint) owner->ChangeState(MatchThreeState::Stalemate);
+  if (target.powrTileHandler) {
+    target.powrTileHandler->charge.PowerTileChargeListener.Add([self](int32_t points) {
+      if (MatchThreeGame* game = self.get()) game->OnChangedSpellBookCharge(points);
+    });
+  }
+  target.statistics.onClearBlock.Add([self](const PuzzlePiece& piece, const BlockObject* pos) {
+    if (MatchThreeGame* game = self.get(); game && pos) game->OnMatchBlockCleared(piece, *pos);
+  });
+  objectives_ = MatchThreeObjectivesManager::SafeInstance();
+  if (MatchThreeObjectivesManager* manager = objectives_.get()) manager->Create(target);
 }
 
 MatchThreeState MatchThreeGame::moveState() const {
@@ -101,148 +144,196 @@ MatchThreeState MatchThreeGame::moveState() const {
   return owner ? owner->Current() : MatchThreeState::None;
 }
 
-void MatchThreeGame::OnChangeMatchThreeState(MatchThreeState state) {
-  if (state == MatchThreeState::SelectBlock) ClearChainNumber();
+// ---- properties
+
+bool MatchThreeGame::IsDoubleTouchEnabled() {
+  const MatchThreeGame* game = Instance();
+  return game != nullptr && game->_isDoubleTouchEnabled;
 }
 
-void MatchThreeGame::Update() {
-  if (!IsLoadCompleted) return;
-  if (MatchThreeBoard* owner = board.get()) owner->UpdateTasks(Engine::Time::deltaTime());
+void MatchThreeGame::SetIsDoubleTouchEnabled(bool value) {
+  if (MatchThreeGame* game = Instance()) game->_isDoubleTouchEnabled = value;
 }
 
-// ---- turns
-
-void MatchThreeGame::StartResolveMoves() {
-  hasARootClearedThisRound = false;
-  if (MatchThreeBoard* owner = board.get()) owner->ChangeState(MatchThreeState::ResolveMoves, false);
-  moveTimeElapsed = 0.0f;
-  ClearChainNumber();
+bool MatchThreeGame::IsLevelEnabledLeaderboard() const {
+  const GameData* hub = GameData::Instance();
+  if (hub == nullptr || !hub->levelInfo) return false;
+  const auto constants = TuningData::Instance().Get<TitleConstants>();
+  return constants && hub->levelInfo->selectedLevelIndex >= constants->LeaderboardUnlockLevel;
 }
 
-bool MatchThreeGame::IsMoveLimited() const {
-  return activeLevel && activeLevel->setting.limitType == ELimitType::MoveLimit;
+bool MatchThreeGame::IsClickBlocker() const {
+  return (_isClickBlocker && !GameData::IsLevelDesignMode()) || _clickBlockerCount > 0;
 }
 
-bool MatchThreeGame::CheckMatches(bool successMove) {
-  MatchThreeBoard* owner = board.get();
-  if (owner == nullptr) return false;
-  Engine::Debug::Log(
-      System::Format("[ MatchThreeGame ] CheckMatches >>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>> {0}", successMove));
-  owner->ClearBlocksForCheckMatches();
-  if (isPopupScreenOpen && !tutorialCellCheck) return false;
-  playPowerMatchSound = false;
-  owner->ClearScoreGrid();
-  owner->ClearCoinGrid();
-  if (owner->matchLogicHandler) {
-    MatchCycleArgs args;
-    args.successfulMove = successMove;
-    args.afterFalling = owner->Previous() == MatchThreeState::Falling;
-    args.onCombo = [this] { ++specialCombosEarned; };
-    args.onPowerMove = [this](bool playEffects, PowerMove move, const PuzzleChunk&) {
-      if (!playEffects) return;
-      powerMatchSoundType = move;
-      playPowerMatchSound = true;
-      ++specialBlocksEarned;
-    };
-    powerMatchSoundType = PowerMove::None;
-    successMove = owner->matchLogicHandler->RunMatchCycle(args);
+void MatchThreeGame::SetIsClickBlocker(bool value) {
+  _isClickBlocker = value;
+  if (ILevelHud* hud = ILevelHud::Current()) hud->ToggleClickBlocker(value);
+}
+
+void MatchThreeGame::SetremainingLimit(int32_t value) {
+  if (value == _remainingLimit) return;
+  // Moves came back after the round had ended.
+  if (IsEndRound && value > 0 && _remainingLimit == 0) IsEndRound = false;
+  _remainingLimit = value;
+  onChangeRemainingLimit.Invoke(value);
+  if (ILevelHud* hud = ILevelHud::Current()) hud->UpdateLimitValue(value);
+}
+
+float MatchThreeGame::LevelProgress() const {
+  const MatchThreeBoard* owner = board.get();
+  const MatchThreeObjectivesManager* manager = objectives_.get();
+  if (manager != nullptr && manager->bossObjective && owner != nullptr) {
+    int32_t health = 0;
+    int32_t maximum = 0;
+    owner->TryGetBossHealth(health, maximum);
+    return maximum < 1 ? 0.0f : 1.0f - static_cast<float>(health) / static_cast<float>(maximum);
   }
-  BlockTravelController* travel = owner->travelController.get();
-  const bool swapPair = travel->IsFull();
-  if (successMove) {
-    if (IsMoveLimited() && swapPair) SpendMoves();
-    if (swapPair) ++movesUsed;
-    travel->ClearTravelBlocks();
-    moveTimeElapsed = 0.0f;
-    owner->ChangeState(MatchThreeState::FadeBlocks, true);
-    ClearHint();
-    AddScoreGridToTotalScore();
-    AddCoinGridToTotalCoins();
-    for (MatchThreeBlock* block : owner->BlockGridAll()) block->SetSelected(false);
-    return true;
-  }
-  const bool revert = owner->Setting && owner->Setting->revertBadMoves;
-  if (revert && travel->Curr() == BlockTravelController::State::Resolving) {
-    owner->ChangeState(MatchThreeState::RevertMoves, true);
-    --chainNumber;
-  } else {
-    CheckBoardSettle();
-  }
-  return false;
+  return manager != nullptr ? manager->LevelProgress() : 0.0f;
 }
 
-bool MatchThreeGame::CheckBoardSettle() {
-  if (MatchThreeBoard* owner = board.get()) {
-    owner->ChangeState(MatchThreeState::Idle, true);
-    owner->travelController->SetDragCount(0);
-  }
-  return true;
+const std::vector<ObjectiveInfo>* MatchThreeGame::ActiveObjectives() const {
+  const MatchThreeObjectivesManager* manager = objectives_.get();
+  return manager != nullptr ? &manager->ActiveObjectives : nullptr;
 }
 
-void MatchThreeGame::SpendMoves() {
-  IsPlayerPuzzleMoved = true;
-  AddMovesRemain(-1, ADD_MOVES::Spend);
-  onSpendMove();
+int32_t MatchThreeGame::requiredTargetCount() const {
+  const MatchThreeObjectivesManager* manager = objectives_.get();
+  return manager != nullptr ? manager->RequiredTargets() : 0;
 }
+
+// ---- small operations
 
 void MatchThreeGame::AddMovesRemain(int32_t move, ADD_MOVES cause) {
   if (cause == ADD_MOVES::Spend || cause == ADD_MOVES::Cheat) totalSpendMoves += std::abs(move);
-  remainingLimit += move;
+  SetremainingLimit(_remainingLimit + move);
+  // Counted down by single spent moves only; -1 (no limit) never is.
+  if (move == -1 && customedFirstDrops >= 1) {
+    --customedFirstDrops;
+    if (customedFirstDrops == 0)
+      if (MatchThreeBoard* owner = board.get(); owner && owner->blockGenerator) owner->blockGenerator->Generator().RemoveCustom();
+  }
 }
 
-void MatchThreeGame::ClearChainNumber() {
-  chainCombo = 0;
-  chainNumber = 0;
-  Engine::Debug::Log(System::Format("Clean Chain number {0}", chainNumber));
-}
-
-void MatchThreeGame::AddChainNumber() {
-  ++chainNumber;
-  Engine::Debug::Log(System::Format("Added Chain number {0}", chainNumber));
-}
-
-void MatchThreeGame::OnEndOfMatchCheck() {
-  const MatchThreeState state = moveState();
-  Engine::Debug::Log(System::Format("<color=yellow>EndOfMatchCheck : {0}</color>", state));
-  if (state == MatchThreeState::Fail) return;
+void MatchThreeGame::OnTileDestory(const PuzzlePiece& /*puzzlePiece*/, const BlockObject* /*blockObject*/) {
   const MatchThreeBoard* owner = board.get();
-  if (owner == nullptr || !owner->Setting || !activeLevel) return;
-  const EBannerPhrases phrase = owner->Setting->GetBannerPhrase(*activeLevel, chainNumber);
-  Engine::Debug::Log(System::Format("ChainBanner : {0},{1}", chainNumber, static_cast<int32_t>(phrase)));
-  if (phrase == EBannerPhrases::None) return;
-  // The banner itself is the HUD's; the chain it reported starts again.
-  ClearChainNumber();
-}
-
-void MatchThreeGame::CheckEndRound() {
-  if (IsEndRound) return;
-  MatchThreeBoard* owner = board.get();
   if (owner == nullptr) return;
-  usedBlockClearBooster = false;
-  reshuffledBoard = false;
-  if (!owner->worstHint) owner->ChangeState(MatchThreeState::Stalemate, false);
-  if (owner->Setting) owner->inactivityTimer = owner->Setting->inactivityTimerTotal;
+  if (FinaleStateFSM && FinaleStateFSM->endGameMode() == EndGameMode::PowerBlockGenerationMode) return;
+  ++totalTileDestoryCount;
+  Engine::Debug::Log(System::Format("Tile_Destroyed {0} state {1}", totalTileDestoryCount,
+                                    static_cast<int32_t>(owner->gameResult)));
 }
 
-void MatchThreeGame::AddScoreGridToTotalScore() {
-  const MatchThreeBoard* owner = board.get();
-  if (owner == nullptr || !owner->Setting || !owner->Setting->isScoreDisplay) return;
-  pointsTotal += owner->GetGridTotalScore();
+// ---- what the board's blocks ask
+
+MatchFXController& MatchThreeGame::FX() {
+  if (fxController.get() == nullptr) fxController = MatchFXController::Instance();
+  if (fxController.get() == nullptr) fxController = gameObject()->AddComponent<MatchFXController>();
+  fxController->board = board.get();
+  return *fxController;
 }
 
-void MatchThreeGame::AddCoinGridToTotalCoins() {
-  const MatchThreeBoard* owner = board.get();
-  if (owner == nullptr || !owner->Setting || !owner->Setting->isCoinDisplay) return;
-  coinsTotal += owner->GetGridTotalCoin();
+void MatchThreeGame::SpawnHomingBomb(MatchThreeBlock& from, const std::shared_ptr<KeyId>& /*key*/, float delay,
+                                     EBlockType attached) {
+  FX().SpawnHomingBomb(from, delay, attached);
 }
 
-void MatchThreeGame::ClearHint() {
-  if (MatchThreeBoard* owner = board.get()) owner->worstHint.reset();
-  hintFound = false;
-  hintShown = false;
-  hintTimer = 0.0f;
+void MatchThreeGame::SpawnRegularTileMove(MatchThreeBlock& tile, MatchThreeBlock& car, float delay,
+                                          std::function<void()> arrived) {
+  FX().SpawnRegularTileMove(tile, car, delay, std::move(arrived));
 }
 
-void MatchThreeGame::OnEventResuffledBoard() { reshuffledBoard = true; }
+void MatchThreeGame::MoveBees() {
+  MatchThreeBoard* on = board.get();
+  if (on == nullptr) return;
+  StartBeesHops(*on, [this](const TileCoordinate& owner, MatchThreeBlock& target) { FX().SpawnBees(owner, target); });
+}
+
+bool MatchThreeGame::CanUseTile(const TileCoordinate& cell) const {
+  if (tutorialCellCheck) return tutorialCellCheck(cell);
+  return !isPopupScreenOpen;
+}
+
+int32_t MatchThreeGame::RemainingLimit() const {
+  const bool limited = activeLevel && activeLevel->setting.limitType != ELimitType::NoLimit;
+  return limited ? _remainingLimit : -1;
+}
+
+bool MatchThreeGame::IsEasyHelpDrops() const {
+  return IsDynamicDrops() && DifficultyAssistantMode == Mode::Easy && !IsQuitGame;
+}
+
+bool MatchThreeGame::TryFlyingObjectives(const PuzzlePiece& piece, const TileCoordinate& cell, EBlockLayer layer,
+                                         float delay) {
+  MatchThreeObjectivesManager* manager = objectives_.get();
+  return manager != nullptr && manager->TryFlyingObjectives(layer, piece.blockType, cell, delay,
+                                                            MatchThreeObjectivesManager::FindOption::Clear);
+}
+
+std::optional<int32_t> MatchThreeGame::ActiveObjectiveGoal(EUIObjectiveTypes objective) const {
+  if (const auto* list = ActiveObjectives())
+    for (const ObjectiveInfo& info : *list)
+      if (info.type == objective) return info.goal;
+  return std::nullopt;
+}
+
+int32_t MatchThreeGame::BossObjectiveIndex() const {
+  const MatchThreeObjectivesManager* manager = objectives_.get();
+  return manager != nullptr && manager->bossObjective ? manager->bossObjective->index : -1;
+}
+
+int32_t MatchThreeGame::VictoryConditionNum(const TileCoordinate& cell, EBlockType& blockType) const {
+  blockType = EBlockType::None;
+  const MatchThreeObjectivesManager* manager = objectives_.get();
+  // The board ranks its targets with the pieces already targeted counted as cleared.
+  return manager != nullptr ? manager->VictoryConditionNum(cell, blockType, true) : -1;
+}
+
+bool MatchThreeGame::UnmetExitObjectives(std::vector<EBlockType>& types) const {
+  const MatchThreeObjectivesManager* manager = objectives_.get();
+  return manager == nullptr || manager->UnmetExitObjectives(types);
+}
+
+void MatchThreeGame::AwardBoostLimit(int32_t amount) { boostLimit = std::max(boostLimit, 0) + amount; }
+
+std::optional<EColorType> MatchThreeGame::PaletteFinalColor(const TileCoordinate& /*cell*/) const {
+  return std::nullopt;
+}
+
+// ---- the level history's view of the level
+
+void MatchThreeGame::InstallPlayerHistoryHooks(PlayerHistoryHooks& hooks) {
+  hooks.totalSpendMoves = [] {
+    const MatchThreeGame* game = Instance();
+    return game != nullptr ? game->totalSpendMoves : 0;
+  };
+  hooks.isBoardSpawningSpellbook = [] {
+    const MatchThreeGame* game = Instance();
+    return game != nullptr && game->moveState() == MatchThreeState::SpawnSpellbook;
+  };
+  hooks.levelProgress = [] {
+    const MatchThreeGame* game = Instance();
+    return game != nullptr ? game->LevelProgress() : 0.0f;
+  };
+  hooks.subscribeLevelProgress = [](std::function<void()> onReport) {
+    const MatchThreeGame* game = Instance();
+    MatchThreeObjectivesManager* manager = game != nullptr ? game->objectives() : nullptr;
+    if (manager == nullptr) return Rx::Disposable();
+    const auto token = manager->OnUpdateLevelProgress.Add([onReport](float) {
+      if (onReport) onReport();
+    });
+    return Rx::Disposable::Create([owner = Engine::Ref<MatchThreeObjectivesManager>(manager), token] {
+      if (MatchThreeObjectivesManager* live = owner.get()) live->OnUpdateLevelProgress.Remove(token);
+    });
+  };
+  hooks.subscribeRemainingLimit = [](std::function<void(int32_t)> onChange) {
+    MatchThreeGame* game = Instance();
+    if (game == nullptr) return Rx::Disposable();
+    const auto token = game->onChangeRemainingLimit.Add(std::move(onChange));
+    return Rx::Disposable::Create([owner = Engine::Ref<MatchThreeGame>(game), token] {
+      if (MatchThreeGame* live = owner.get()) live->onChangeRemainingLimit.Remove(token);
+    });
+  };
+}
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -1,31 +1,202 @@
 #pragma once
-// The level controller, a scene singleton that loads and runs one level. It binds the board to the
-// level's game states, applies a loaded level onto the board, and keeps the bookkeeping of a turn:
-// the match check that decides whether the board clears something, the moves spent by player
-// swaps, the chain of cascades, the score and coin totals and the board's hint. It also answers
-// what the board's blocks ask of it: whether a cell may be used now, the finale's state and the
-// armed booster.
+// The level controller, the scene singleton of the "MatchThree" scene that loads the session's
+// current level, starts it, counts its moves or seconds and keeps the per-level counters the win
+// and fail screens and the analytics read. It binds the board to the level's game states, loads
+// and applies the level (tile pools, effects, board, stage, difficulty assistant, objectives) and
+// answers what the board's blocks ask of it (IMatchThreeGame). The turn, the end of the round and
+// the utilities are in their own files (MatchThreeGameTurns.cpp, MatchThreeGameEndRound.cpp,
+// MatchThreeGameUtilities.cpp); loading is MatchThreeGameLoading.cpp.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "foundation/core/SingletonMono.h"
 #include "matchthree/board/IMatchThreeGame.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/MatchThreeState.h"
+#include "matchthree/board/board/BoardMessages.h"
+#include "matchthree/board/level/ObjectiveInfo.h"
 #include "matchthree/board/matching/PowerMove.h"
+#include "matchthree/mechanics/history/DifficultyAssistant.h"
 #include "matchthree/play/ADD_MOVES.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/rx/Disposable.h"
+#include "platform/rx/ReactiveProperty.h"
 #include "platform/system/Event.h"
+#include "session/hub/ArgBundle.h"
+#include "session/hub/BoosterInfo.h"
+
+namespace Harrowind::TQV {
+struct PlayerHistoryHooks;
+}
 
 namespace Harrowind::TQV::MatchThree {
 
+class BoosterAnimationController;
 class LevelData;
+class MatchBoosterHandler;
 class MatchFXController;
+class MatchThreeCamera;
+class MatchThreeFinale;
+class MatchThreeGameResources;
+class MatchThreeGameSetting;
+class MatchThreeInput;
+class MatchThreeObjectivesManager;
 
 class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public IMatchThreeGame {
  public:
+  // The broker messages of a level.
+  using TileDestroy = MatchThree::TileDestroy;
+  using BoardIdle = MatchThree::BoardIdle;
+  using Mode = DifficultyAssistant::Mode;
+
+  static constexpr bool IsOneTouchTriggerMode = true;
+  // Levels from this list index on are found by their file name.
+  static constexpr int32_t FileNameLevelIndex = 2450;
+
+  MatchThreeGame();
+  ~MatchThreeGame() override;
+
+  // ---- the fields, in the order of the level controller's table
+  bool _isDoubleTouchEnabled = true;
+  // While set the time-limit countdown is paused.
+  bool blockTimer = false;
+  EBlockType DebugDropBlock = EBlockType::None;
+  EBlockType DebugReserveBlock = EBlockType::None;
+  // Where effects fly when the HUD gives no target.
+  Vector3 TargetPosDefault{4.0f, 12.0f, 0.0f};
+  std::shared_ptr<MatchThreeGameResources> Res;
+  std::shared_ptr<MatchThreeGameSetting> Setting;
+  Engine::Ref<MatchThreeBoard> board;
+  Engine::Ref<MatchThreeCamera> matchCamera;
+  Engine::Ref<MatchThreeInput> input;
+  // Parent of the stage objects beside the board; shown for boss levels only.
+  Engine::Ref<Engine::GameObject> actStageContainer;
+  bool isPartyTime = false;
+  Engine::Ref<BoosterAnimationController> boosterHelper;
+  Vector2 boosterTargetBlockPosition;
+  // Called after every spent move.
+  System::Event<> onSpendMove;
+  int32_t pointsTotal = 0;
+  int32_t coinsTotal = 0;
+  bool IsQuitGame = false;
+  bool IsStartGame = false;
+  float hintTimer = 0.0f;
+  bool hintFound = false;
+  bool hintShown = false;
+  // 5 while the collect-objective event runs in this level.
+  int32_t CollectBonusValue = 0;
+  int32_t chainCombo = 0;
+  // Cascades in the current sequence: +1 at every refill, 0 at every new swap, -1 on a revert.
+  int32_t chainNumber = 0;
+  int32_t numBoostersUsed = 0;
+  int32_t numLimitsUsed = 0;
+  int32_t numVictoryBombsCount = 0;
+  Rx::ReactiveProperty<int32_t> ActiveCoinRewardProperty{0};
+  int32_t BonusCoinRewards = 0;
+  int32_t FinalCoinRewards = 0;
+  int32_t SkipCoinRewards = 0;
+  int32_t BoosterUsedCount = 0;
+  std::vector<std::string> usedBoosterName;
+  int32_t numMovesPurchased = 0;
+  bool hasPurchasedProOfferMoves = false;
+  bool hasPurchasedProOfferMovesHammer = false;
+  // The shared swap timer of the swap and revert states.
+  float moveTimeElapsed = 0.0f;
+  int32_t StartingCoinWallet = 0;
+  int32_t CurrentCoinWallet = 0;
+  // A turntable turn is due after the move.
+  bool IsReadyLazySusan = false;
+  // A move was spent since the last idle visit.
+  bool IsPlayerPuzzleMoved = false;
+  bool IsDirtyObjectiveUI = false;
+  // Moves for which the assistant's custom drop rate stays on; -1 without limit.
+  int32_t customedFirstDrops = 0;
+  std::vector<EBlockType> StreakPowerUps;
+  Mode DifficultyAssistantMode = Mode::None;
+  std::optional<Mode> previousMode;
+  int32_t DifficultyAssistantLevel = 0;
+  // The end-of-round check has fired; cleared when moves come back from 0.
+  bool IsEndRound = false;
+  std::string LevelName;
+  int32_t ExtraMoveAmount = 0;
+  int32_t ExtraMovePurchaseCount = 0;
+  bool RequestedExtraMovesVideo = false;
+  bool _isClickBlocker = true;
+  int32_t _clickBlockerCount = 0;
+  int32_t totalTileDestoryCount = 0;
+  std::array<float, 3> powerBlockDefaultScale{1.23f, 1.23f, 1.3f};
+  // 1 outside the end-of-level celebration.
+  float endLevelSpeedMultiplier = 1.0f;
+  float celebrationTime = 0.0f;
+  float boostDelay = 0.2f;
+  float boostTimer = -0.5f;
+  // Moves the limit boost still adds; -1 for none.
+  int32_t boostLimit = -1;
+  std::vector<std::string> usedPregameBoosters;
+  // Made at start.
+  std::shared_ptr<MatchBoosterHandler> boosterHandler;
+  bool UnlimitedLives = false;
+  float generationCountDown = 0.0f;
+  // No reshuffle could give the board a move; the level-end screens read it.
+  bool noValidMoves = false;
+  bool eliminatedTargetsButNotEnoughScore = false;
+  float elapsedTime = 0.0f;
+  bool loggartBoosterLocked = false;
+  // Hits left of the random-strike booster.
+  int32_t random3BoosterCount = 0;
+  bool uiInputEnabled = true;
+  bool boardFitted = false;
+  // The level's finale; made at creation.
+  std::shared_ptr<MatchThreeFinale> FinaleStateFSM;
+  bool lastCheckAfterFirework = false;
+  std::shared_ptr<LevelData> activeLevel;
+  bool playPowerMatchSound = false;
+  PowerMove powerMatchSoundType = PowerMove::None;
+  bool usedBlockClearBooster = false;
+  bool hasARootClearedThisRound = true;
+  int32_t morningSunCount = 0;
+  int32_t generateHourGlassCount = 0;
+  bool reshuffledBoard = false;
+  // Cloned to carry the stage's board background.
+  Engine::Ref<Engine::GameObject> levelContainer;
+  float remainingTimer = 0.0f;
   bool IsLoadCompleted = false;
+  // Told the new remaining limit whenever it changes.
+  System::Event<int32_t> onChangeRemainingLimit;
+  int32_t totalSpendMoves = 0;
+  int32_t debugBombExplosionBonus = 0;
+  int32_t debugRemainingLimitReward = 0;
+  int32_t debugRemainingLimitCount = 0;
+  int32_t debugNormalCoinRewards = 0;
+  int32_t debugDifficultyRate = 0;
+  int32_t collectedMoons = 0;
+  int32_t movesAddedOnExtramovesPurchase = 0;
+  int32_t movesAddedOnWatchVideo = 0;
+  int32_t watch_video_pre_boosters = 0;
+  int32_t watch_video_dodididu_wheel_boosters = 0;
+  int32_t finalMovesLeft = 0;
+  // Player swaps that ended in a match.
+  int32_t movesUsed = 0;
+  int32_t specialBlocksEarned = 0;
+  int32_t specialCombosEarned = 0;
+  bool playerTriggeredQuitScreen = false;
+  bool showLevelFail = false;
+  bool isHavingStory = false;
+  // Run after each match with the story bundle; set and cleared by the story popup.
+  std::function<void(const ArgBundle&)> StoryCheck;
+  bool getExtra3Moves = false;
+  int32_t dwimbleWheelLevelCount = 0;
+  int32_t WatchVideoCountForLevel = 0;
+  int32_t spellBookCollected = 0;
+  bool isTutorialLevel = false;
+  Vector3 OrthoCameraPosiotion;
+
   // The legacy popup screen is open.
   bool isPopupScreenOpen = false;
   // Set while a tutorial shows: its answer for a cell.
@@ -33,45 +204,68 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   // EndGameMode of the running finale; 0 when none runs.
   int32_t finale = 0;
   BoosterType armedBooster = BoosterType::_Count;
-  // Two quick taps on a power tile fire it.
-  bool _isDoubleTouchEnabled = true;
 
-  // ---- the level and its board
-  Engine::Ref<MatchThreeBoard> board;
-  std::shared_ptr<LevelData> activeLevel;
+  // ---- properties
+  static bool IsDoubleTouchEnabled();
+  static void SetIsDoubleTouchEnabled(bool value);
+  bool BlockTimer() const { return blockTimer; }
+  void SetBlockTimer(bool value) { blockTimer = value; }
+  bool IsDynamicDrops() const { return customedFirstDrops == -1 || customedFirstDrops > 0; }
+  bool IsLevelEnabledLeaderboard() const override;
+  // Read: blocked by the flag (not in level-designer mode) or while a block count is held. Write:
+  // the flag, shown on the HUD's click blocker.
+  bool IsClickBlocker() const override;
+  void SetIsClickBlocker(bool value);
+  int32_t remainingLimit() const { return _remainingLimit; }
+  // Nothing for the same value; moves back from 0 clear IsEndRound; listeners and the HUD hear it.
+  void SetremainingLimit(int32_t value);
+  float LevelProgress() const;
+  const std::vector<ObjectiveInfo>* ActiveObjectives() const;
+  int32_t requiredTargetCount() const;
+  // The board state machine's current state; None without a board.
+  MatchThreeState moveState() const;
+  MatchThreeObjectivesManager* objectives() const { return objectives_.get(); }
 
-  // ---- turn bookkeeping
-  // Moves (or seconds) left.
-  int32_t remainingLimit = 0;
-  int32_t totalSpendMoves = 0;
-  // Player swaps that ended in a match.
-  int32_t movesUsed = 0;
-  // Cascades in the current sequence: +1 at every refill, 0 at every new swap, -1 on a revert.
-  int32_t chainNumber = 0;
-  int32_t chainCombo = 0;
-  int32_t pointsTotal = 0;
-  int32_t coinsTotal = 0;
-  int32_t specialBlocksEarned = 0;
-  int32_t specialCombosEarned = 0;
-  bool playPowerMatchSound = false;
-  PowerMove powerMatchSoundType = PowerMove::None;
-  // The shared swap timer of the swap and revert states.
-  float moveTimeElapsed = 0.0f;
-  // 1 outside the end-of-level celebration.
-  float endLevelSpeedMultiplier = 1.0f;
-  bool hasARootClearedThisRound = false;
-  bool usedBlockClearBooster = false;
-  bool reshuffledBoard = false;
-  // No reshuffle could give the board a move; the level-end screens read it.
-  bool noValidMoves = false;
-  // A move was spent since the last idle visit.
-  bool IsPlayerPuzzleMoved = false;
-  bool IsEndRound = false;
-  bool hintFound = false;
-  bool hintShown = false;
-  float hintTimer = 0.0f;
-  // Called after every spent move.
-  System::Event<> onSpendMove;
+  // ---- small operations
+  void AddClickBlockCount() { ++_clickBlockerCount; }
+  void RemoveClickBlockCount() { --_clickBlockerCount; }
+  // The argument is not read.
+  void SethasARootClearedThisRound(bool /*flag*/) { hasARootClearedThisRound = false; }
+  void RefreshBoardScreen() { boardFitted = false; }
+  void SetMovesRemain(int32_t move) { SetremainingLimit(move); }
+  void AddMovesRemain(int32_t move, ADD_MOVES cause);
+  // A counted clear: not during the power-block generation finale.
+  void OnTileDestory(const PuzzlePiece& puzzlePiece, const BlockObject* blockObject);
+
+  // ---- loading (MatchThreeGameLoading.cpp)
+  // Loads GameData's current active level.
+  void LoadLevel();
+  // Plays a level handed in (tests, the level designer): binds the board and completes the load
+  // at once.
+  void LoadLevel(MatchThreeBoard& target, std::shared_ptr<LevelData> level);
+  void OnLoadLevelComplete(bool success, LevelData& levelData);
+  void SetScoreSystemExtramoves();
+  Engine::Routine AsyncInitialize(bool success, std::shared_ptr<LevelData> levelData);
+  // Starts loading the level's tutorial; false when none is started (no tutorial data yet).
+  bool ApplyTutorialDataLoad(std::function<void(bool)> success);
+  void ApplyLoadedLevel();
+  void AdjustMatchBoard(bool disableTaskScene);
+  void ApplyGameGUI();
+  // Applies a difficulty-assistant mode; true when it differs from the last one applied.
+  bool SetDynamicAssist(Mode flag, DynamicDifficulty::Method ddMethod);
+  void SetupObjectiveUI();
+  void SetupBoosterUI();
+  void UpdateBoosterUI(BoosterInfo::BoosterType bType, int32_t amount);
+  // Times 3 for a very hard level, times 2 for a hard one.
+  static int32_t GetRewardMultiplier(int32_t reward);
+
+  // ---- the board's game states
+  // The board's state factory: the game state object of each state.
+  MatchThreeBoard::StateNodeFactory StateFactory();
+  // Binds the board to this controller once: its game states, its questions and this
+  // controller's state listener (after the board's own).
+  void SetupBoard(MatchThreeBoard& target);
+  void OnChangeMatchThreeState(MatchThreeState state);
 
   // ---- what the board's blocks ask
   bool CanUseTile(const TileCoordinate& cell) const override;
@@ -81,6 +275,19 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   bool DoubleTouchEnabled() const override { return _isDoubleTouchEnabled; }
   bool IsRoundEnded() const override { return IsEndRound; }
   int32_t RemainingLimit() const override;
+  bool IsEasyHelpDrops() const override;
+  bool TryFlyingObjectives(const PuzzlePiece& piece, const TileCoordinate& cell, EBlockLayer layer,
+                           float delay) override;
+  std::optional<int32_t> ActiveObjectiveGoal(EUIObjectiveTypes objective) const override;
+  int32_t BossObjectiveIndex() const override;
+  int32_t VictoryConditionNum(const TileCoordinate& cell, EBlockType& blockType) const override;
+  bool UnmetExitObjectives(std::vector<EBlockType>& types) const override;
+  void AwardBoostLimit(int32_t amount) override;
+  void SethasARootClearedThisRound() override { SethasARootClearedThisRound(true); }
+  std::optional<EColorType> PaletteFinalColor(const TileCoordinate& cell) const override;
+  // No tutorial data yet: no cell is kept, and a spawn triggers nothing.
+  bool IsTutorialReservedPos(const TileCoordinate& /*cell*/) const override { return false; }
+  void TriggerTutorialSpawn(std::string_view /*kind*/) override {}
   // No screen shows the spell-book throw yet: the books leave at once.
   void ShowSpellBookThrowAnimaton(std::function<void()> throwStart) override {
     if (throwStart) throwStart();
@@ -88,26 +295,37 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   // The flying homing bomb rides an object of the effects controller.
   void SpawnHomingBomb(MatchThreeBlock& from, const std::shared_ptr<KeyId>& key, float delay,
                        EBlockType attached) override;
+  // A tile cleared into a log car flies there on an effect of the effects controller.
+  void SpawnRegularTileMove(MatchThreeBlock& tile, MatchThreeBlock& car, float delay,
+                            std::function<void()> arrived) override;
   // The level's flying effects; made with the first flyer.
   Engine::Ref<MatchFXController> fxController;
   MatchFXController& FX();
   // Once the move has settled: every bees block hops to a free tile.
   void MoveBees();
 
-  // ---- level loading
-  // The board's state factory: the game state object of each state.
-  MatchThreeBoard::StateNodeFactory StateFactory();
-  // Binds the board to this controller once: its game states, its questions and this
-  // controller's state listener (after the board's own).
-  void SetupBoard(MatchThreeBoard& target);
-  // Creates the board's blocks for the level and applies it; the level is then playing.
-  void LoadLevel(MatchThreeBoard& target, std::shared_ptr<LevelData> level);
-  // Applies the loaded level: board mechanics, starting tiles, move limit and counters; requests
-  // the stalemate when the built board has no move.
-  void ApplyLoadedLevel();
-  // The board state machine's current state; None without a board.
-  MatchThreeState moveState() const;
-  void OnChangeMatchThreeState(MatchThreeState state);
+  // What the level history and the booster hints read of the running level.
+  static void InstallPlayerHistoryHooks(PlayerHistoryHooks& hooks);
+
+  // ---- effects, sounds and boosters of the board (MatchThreeGameEffects.cpp)
+  void DispatchParticleEffects() override;
+  int32_t PendingEffectCount() const override;
+  void PlayParticleEffect(ParticleEffectType effect, const TileCoordinate& cell, float delay,
+                          bool noExtraCharge) override;
+  void PlayBlockSound(EBlockType blockType, float delay) override;
+  void PlayLevelSound(BoardSound sound, float delay) override;
+  void PlayPowerTileCreateSound(std::string_view clip) override;
+  void PlayPowerUpMerge(const TileCoordinate& from, const TileCoordinate& spawn, float travelTime, EBlockType blockType,
+                        EColorType color) override;
+  void PlayThrowEffect(ParticleEffectType effect, const TileCoordinate& from, const TileCoordinate& to, float start,
+                       float during, EColorType color) override;
+  void PlayTransitionSprite(const TileCoordinate& cell, float delay) override;
+  void ShakeBoardCamera(float duration, int32_t vibrato, float elasticity, float delay, float offset) override;
+  void CountAdvertBooster() override;
+  int32_t FinaleCollectBonus() const override;
+  bool IsBoosterClicked() const override;
+  void OnBoosterTouch(const TileCoordinate& cell) override;
+  bool IsSwapBoosterActive() const override;
 
   // ---- turns
   // The player swapped two tiles.
@@ -117,7 +335,6 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   bool CheckMatches(bool successMove);
   bool CheckBoardSettle();
   void SpendMoves() override;
-  void AddMovesRemain(int32_t move, ADD_MOVES cause);
   void ClearChainNumber() override;
   void AddChainNumber();
   void OnEndOfMatchCheck();
@@ -128,12 +345,135 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   void ClearHint();
   void OnEventResuffledBoard();
 
+  // ---- the rest of a turn (MatchThreeGameTurns.cpp)
+  // The booster animation of the BoosterAnim state; added to this object with the first use.
+  BoosterAnimationController& BoosterHelper();
+  MatchThreeFinale& Finale();
+  bool HasEndGameMode() const;
+
+  void OnChangedSpellBookCharge(int32_t value);
+  void TickHintTimer();
+  void ShowHint();
+  // An in-level booster has done its effect: the board is checked again.
+  void OnEventActivatedBooster(BoosterType boosterType);
+  // Input to the screens is locked while a booster animates.
+  void BoosterAnim();
+  static bool isTouchBooster(BoosterType bType);
+  void OnEventInactivtyTimeOver() {}
+  void OnEventMatchPuzzeItem() {}
+  void OnEventFoundVictory() {}
+  void SkipFinale();
+  int32_t GetLevelBombCoinReward() const;
+  // The random-strike booster's button shows its uses, or locked when the board has no target.
+  void RefreshRandom3BoosterButton();
+  // The in-level booster being fired (the booster handler's, else the armed one); _Count when none.
+  BoosterType ActiveBoosterType() const;
+  void DeactivateActiveBooster();
+  // Applies the active booster's end effect at its target cell; true when the effect is done.
+  bool EndActiveBooster();
+  // One hit of the active booster on its target cell.
+  void HitBoosterTarget();
+
+  // ---- end of the round (MatchThreeGameEndRound.cpp)
+  bool checkFail() const;
+  bool PostLevelCelebration();
+  // The level result keys the level-complete popup reads.
+  ArgBundle LevelResultBundle() const;
+  int32_t MovesLeftForResult() const;
+  // The legacy screens' mailbox: the player gives up.
+  bool ShouldQuit() const;
+  void SetShouldQuit(bool value) const;
+  bool IsTypeOfBonusLevel() const override;
+
+  // ---- level start (MatchThreeGameStart.cpp)
+  // The loading view hid over the level: play starts (after the trophy-room popup when the level
+  // was entered from another scene).
+  void OnHideLoadingScreen();
+  void SetGoalToasty();
+  void CheckStory();
+  void OnLevelStarted();
+  void TriggerTutorial();
+  Engine::Routine WaitUntilTutorialDone(std::function<void()> callback);
+  void ShowGoalToasty() {}
+  void OnGoalToastcomplete();
+  void SetPregameBoosters();
+  void SetWatchAddBoosters();
+  // The level story closed: the start goes on as without a story.
+  void OnStoryClosed();
+
+  // ---- the per-frame step (MatchThreeGameUpdate.cpp)
+  void FitBoardToScreen();
+  // The legacy screens' requests: quit, continue after bought moves, booster buttons, popup results.
+  void HandleUI();
+  void TickVictoryTimer();
+
+  // ---- level end (MatchThreeGameEnd.cpp)
+  // Why a level screen leaves the level.
+  enum class ExitGame : int32_t { Unknown = 0, Win = 1, Fail = 2, Quit = 3 };
+  enum class LevelCompletedType : int32_t { Won = 0, Lost = 1, Quit = 2 };
+  // Where the tuning tables and catalogue are fetched again when the first level is left; it calls
+  // done(success) when the reload ends. Set by the application; empty: nothing is reloaded.
+  static inline std::function<void(std::function<void(bool)> done)> reloadTuningAndCatalog;
+
+  void ShowVictoryUI();
+  // Opens the out-of-moves offer once per failure, or ends the attempt at once.
+  void showFailUI();
+  void ShowOutofMovesPopup();
+  void OnPurchaseExtraMoves(const ArgBundle& result);
+  void OnPurchaseTreasureExtraMoves(const ArgBundle& result);
+  // The power tiles that come with bought moves, by the purchase's price-row index.
+  void CheckingExtramovesBooster(int32_t purchaseCount);
+  static std::vector<EBlockType> ExtramovesBoosters(int32_t purchaseCount);
+  void TrackExtraMovesAmplitudeEvent(int32_t extraMovesCost, int32_t extraMovesCount, bool alertShown, bool isTreasureEvent);
+  // Sends the failure result, once per attempt and never after a win or before the start.
+  void LevelFailure();
+  static void TryAgain();
+  static void ReturnToMap(ExitGame exitGame);
+  // Starts the tuning reload; the wait it returns holds until the reload ends, failed or not.
+  static std::function<bool()> StartTuningReload();
+  void ResetLevel();
+  int32_t GetBaseLevelCoinReward() const;
+  void ShowRewardsPanel();
+  void UpdateFinalCoinRewards(const BlockObject* src, int32_t collectedCoins);
+  void UpdateLevelCompleted(LevelCompletedType result);
+  void ShowReasonFailed();
+
+  // ---- utilities (MatchThreeGameUtilities.cpp)
+  void OnMatchBlockCleared(const PuzzlePiece& piece, const TileCoordinate& tilepos);
+  void TryBossAttackBy(const PuzzlePiece& piece);
+  void UpdateObjectiveUI();
+  Vector3 SpellbookChargerPosition() const;
+  Vector3 VictoryConditionPosition(int32_t num) const;
+  Vector3 RewardsPosition(int32_t num) const;
+  Vector3 BossHeadPosition() const;
+  // A HUD point on the screen as a world point of the board camera.
+  Vector3 HudPoint(Engine::Vector2 screen) const;
+  bool CheckAndOpenWarningMessageBox(std::function<void()> callbackOk, const ArgBundle& arg, bool autoConfirmFirstLevel);
+  static void RecursiveSetLayer(Engine::GameObject* go, int32_t layer);
+
  protected:
   // Runs the board's timed tasks at the end of the frame, once the level is loaded.
   void Update() override;
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
 
  private:
   bool IsMoveLimited() const;
+  // The work at start that does not load: the board bound, the booster and broker subscriptions.
+  void StartLevelController();
+  void OnLoadedActStage();
+  // Starts the level's stage beside the board; every path ends in OnLoadedActStage.
+  void StartActStage();
+
+  int32_t _remainingLimit = 0;
+  Engine::Ref<MatchThreeObjectivesManager> objectives_;
+  bool started_ = false;
+  bool isDone_ = false;
+  bool isLoadedTutorial_ = false;
+  bool actStageLoaded_ = false;
+  std::vector<Rx::Disposable> subscriptions_;
+  System::Event<BoosterInfo::BoosterType, int32_t>::Token boosterItemToken_ = 0;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

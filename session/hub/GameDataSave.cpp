@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/core/TracerWrapper.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/system/EnumNames.h"
@@ -250,6 +251,7 @@ void GameData::NewSaveFile() {
 }
 
 void GameData::SaveEncryptedData() {
+  TracerWrapper tracer("Save");
   // Every value is formed before the first key is set: a record that fails leaves the stored
   // save as it was.
   Prefs::Batch save;
@@ -280,6 +282,7 @@ void GameData::SaveEncryptedData() {
 }
 
 int32_t GameData::LoadEncryptedData() {
+  TracerWrapper tracer("Load");
   const int32_t version = Prefs::LoadInt(ID_VER, -1);
   if (version < 0) {
     NewSaveFileCreated = true;

@@ -23,12 +23,14 @@
 namespace UISystem {
 class UIPopupManager;
 }
+namespace Harrowind::TQV {
+class SpritesContainer;
+}
 namespace Engine {
 class Text;
 }
 class Bundle;
 class SoundController;
-class SpritesContainer;
 class AvatarSpriteContainer;
 class CollectibleListViewModel;
 
@@ -59,8 +61,8 @@ class GameManager : public Engine::MonoBehaviour {
   Engine::Ref<Engine::GameObject> popupCanvasOverlay;
   Engine::Ref<HW::Core::AssetLoader> assetLoader;
   Engine::Ref<SoundController> soundController;
-  std::shared_ptr<SpritesContainer> objectiveSprites;
-  std::shared_ptr<SpritesContainer> boosterSprites;
+  std::shared_ptr<Harrowind::TQV::SpritesContainer> objectiveSprites;
+  std::shared_ptr<Harrowind::TQV::SpritesContainer> boosterSprites;
   std::shared_ptr<CollectibleListViewModel> CollectiblesData;
   std::shared_ptr<AvatarSpriteContainer> avatarImages;
   Engine::Ref<Engine::GameObject> boosterEffect;
@@ -117,8 +119,8 @@ class GameManager : public Engine::MonoBehaviour {
   System::Object playersegmentresult;
   std::map<std::string, std::string> playerSegment;
 
-  std::shared_ptr<SpritesContainer> GetObjectiveSprite() const { return objectiveSprites; }
-  std::shared_ptr<SpritesContainer> GetBoosterSpriteContainer() const { return boosterSprites; }
+  std::shared_ptr<Harrowind::TQV::SpritesContainer> GetObjectiveSprite() const { return objectiveSprites; }
+  std::shared_ptr<Harrowind::TQV::SpritesContainer> GetBoosterSpriteContainer() const { return boosterSprites; }
   std::shared_ptr<CollectibleListViewModel> GetCollectableContainer() const { return CollectiblesData; }
   std::shared_ptr<AvatarSpriteContainer> GetAvatarSpriteContainer() const { return avatarImages; }
 
@@ -162,6 +164,11 @@ class GameManager : public Engine::MonoBehaviour {
   // "<event nick>_<step>" in an event level, else "LevelId_<level number>".
   std::string GetPurchaseScreenId() const;
   void UpdateTotalSpellBook(int32_t spellBooksCollected);
+  // Writes the player-data key "PreBoosterAd": the adverts watched, the Unix time of the next one
+  // and the advert boosters waiting (at most 2).
+  void SavePreAdBoosterAdData(int32_t watchCount, int64_t availableTime, int32_t rewardCount);
+  // Reads that record back at login; its waiting rewards go to GameData::WatchAdBoosters.
+  void ParsePreboosterAdValues(const std::string& text);
 
   // The next in-house analytics event number, stored at once.
   int32_t getNewGameEventId();
@@ -169,6 +176,8 @@ class GameManager : public Engine::MonoBehaviour {
   void ReloadGame();
   // Calls back after the delay in game time.
   void Wait(float delay, std::function<void()> callback);
+  // Player support; the support desk comes with the services and fills this in.
+  void OpenSupport() {}
 
  protected:
   void Awake() override;

@@ -3,7 +3,10 @@
 #include <array>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Debug.h"
+#include "platform/system/Number.h"
 #include "session/hub/BoosterAndEventSeams.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
@@ -111,4 +114,34 @@ void GameManager::UpdateTotalSpellBook(int32_t spellBooksCollected) {
   inLevelSpellBookCount = spellBooksCollected;
   totalspellBookCollected += spellBooksCollected;
   sessionSpellBookCollected += spellBooksCollected;
+}
+
+void GameManager::SavePreAdBoosterAdData(int32_t watchCount, int64_t availableTime, int32_t rewardCount) {
+  GameData* hub = GameData::Instance();
+  if (hub == nullptr || !hub->playerData) return;
+  nlohmann::ordered_json record;
+  record["WatchVideoCount"] = std::to_string(watchCount);
+  record["AvailableTime"] = std::to_string(availableTime);
+  record["Rewards"] = std::to_string(std::min(rewardCount, 2));
+  hub->playerData->SavePlayerData({{"PreBoosterAd", record.dump()}});
+}
+
+void GameManager::ParsePreboosterAdValues(const std::string& text) {
+  const auto record = nlohmann::ordered_json::parse(text, nullptr, false);
+  if (!record.is_object()) return;
+  auto number = [&record](const char* key) -> int64_t {
+    const auto it = record.find(key);
+    if (it == record.end()) return 0;
+    if (it->is_number_integer()) return it->get<int64_t>();
+    int64_t value = 0;
+    return it->is_string() && System::Number::TryParse(it->get<std::string>(), System::NumberStyles::Integer, value) ? value : 0;
+  };
+  preboosterAdcount = static_cast<int32_t>(number("WatchVideoCount"));
+  preboosterAdAvailable = number("AvailableTime");
+  GameData* hub = GameData::Instance();
+  if (hub == nullptr) return;
+  const int64_t rewards = number("Rewards");
+  hub->WatchAdBoosters.clear();
+  if (rewards >= 1) hub->WatchAdBoosters.push_back({::EBlockType::PowerTileHorizontal, true});
+  if (rewards >= 2) hub->WatchAdBoosters.push_back({::EBlockType::PowerTileSmallBomb, true});
 }

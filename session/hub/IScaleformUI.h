@@ -16,7 +16,13 @@ class IScaleformUI {
   };
   enum class ScaleformState : int32_t { Loading = 0, MainMenu = 1 };
   // The legacy popups the session asks about.
-  enum class Popup : int32_t { OutOfLivesTimer = 4, LevelGate = 6, StarterPack = 26 };
+  enum class Popup : int32_t {
+    OutOfLivesTimer = 4, LevelGate = 6, IntroMessage = 10, MessageWindow = 11, ConfirmationDialog = 12, StarterPack = 26
+  };
+  // The popup screen's answer.
+  enum class PopupResultType : int32_t { None = 0, Yes = 1, No = 2, Ok = 3, Cancel = 4 };
+  // The legacy level window's menus.
+  enum class LevelMenu : int32_t { LevelSelect = 0, LevelComplete = 1, FailedObjective = 2, FailedQuit = 3 };
 
   struct BoosterView {
     Harrowind::TQV::BoosterType BoosterType = Harrowind::TQV::BoosterType::Eldermoss;
@@ -54,4 +60,32 @@ class IScaleformUI {
   virtual void UnloadUI(UIScreen screen) = 0;
   virtual bool DoesUIExist(UIScreen screen) const = 0;
   virtual void ClearCallQueue() = 0;
+  // The level screens' mailbox to level play: the player gives up. Level play reads it once per
+  // frame and clears what it handled.
+  virtual bool GetShouldQuit() const { return false; }
+  virtual void SetShouldQuit(bool /*value*/) {}
+  // The player continues after buying moves: level play adds the bought moves.
+  virtual bool GetShouldContinue() const { return false; }
+  virtual void SetShouldContinue(bool /*value*/) {}
+  // The game HUD's quit button was pressed; false without the HUD.
+  virtual bool IsQuitRequested() const { return false; }
+  // The popup screen's result; None without the popup screen. The reset puts back None.
+  virtual PopupResultType GetPopupResult() const { return PopupResultType::None; }
+  virtual void ResetPopupResult() {}
+  // The last popup was opened by this owner.
+  virtual bool IsPopupOwner(const void* /*owner*/) const { return false; }
+  // The level timer may run again after a purchase window.
+  virtual bool GetResumeTimer() const { return false; }
+  virtual void SetResumeTimer(bool /*value*/) {}
+  virtual bool GetShouldReturnToPurchaseWindow() const { return false; }
+  virtual void DisplayLevelMenu(LevelMenu /*menu*/, int32_t /*stars*/) {}
+  virtual void ShowLoseProgressText(bool /*show*/) {}
+  virtual void SetLimitBoost(bool /*on*/) {}
+  // The in-level HUD's reports to its legacy screen: a booster slot tapped (level play polls it
+  // each frame and puts back -1), an objective met, the win animation over.
+  virtual void OnBoosterClicked(int32_t /*slot*/) {}
+  virtual int32_t BoosterIndexClicked() const { return -1; }
+  virtual void SetBoosterIndexClicked(int32_t /*slot*/) {}
+  virtual void ObjectiveCompleteSound() {}
+  virtual void OnWinAnimationComplete() {}
 };

@@ -73,7 +73,11 @@ Engine::Routine LoadingScreen::loadScene(std::string sceneName, bool hideOnFinis
     facade->ShowUI(Screen::Loading);
   }
   ILoadingView& view = LoadingView();
-  view.ShowLoadingScreen(gameReload, [this] { OnFinialize(); });
+  view.ShowLoadingScreen(gameReload, [this] {
+    OnFinialize();
+    const SessionServices& services = SessionServices::Current();
+    if (CurrentScene == "MatchThree" && services.onLevelLoadingScreenHidden) services.onLevelLoadingScreenHidden();
+  });
 
   if (HasMinimumTime(sceneName)) {
     float timer = 0.0f;

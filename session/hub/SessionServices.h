@@ -23,6 +23,7 @@ namespace PlayFab::ClientModels {
 struct GetPlayerCombinedInfoResultPayload;
 struct GetUserInventoryResult;
 struct GetCatalogItemsResult;
+struct CatalogItem;
 }  // namespace PlayFab::ClientModels
 
 class ArgBundle;
@@ -99,12 +100,33 @@ struct SessionServices {
   std::function<std::optional<TopPopup>()> topMostPopup;
   std::function<bool()> closeBoosterTip;  // true when the in-level booster tip was showing
   std::function<void(const std::string& popupClass, const ArgBundle& args)> showPopup;
+  // The same, true only when the popup opened (none when it is open already or cannot be made).
+  std::function<bool(const std::string& popupClass, const ArgBundle& args)> tryShowPopup;
+  // A message box with one button; onClose runs when it closes. True when a box opened.
+  std::function<bool(const std::string& title, const std::string& message, const std::string& buttonText,
+                     std::function<void()> onClose, std::shared_ptr<ArgBundle> arg)>
+      showMessageBox;
+
+  // --- rewarded adverts and the booster shop, for the level screens
+  using AdResult = std::function<void(const ArgBundle& result)>;
+  std::function<bool(const std::string& placement)> isAdPlacementAvailable;
+  // Shows the placement's advert for the caller (a type name); one of the two follows.
+  std::function<void(const std::string& placement, const std::string& caller, AdResult success, AdResult failure)>
+      showAdPlacement;
+  std::function<bool()> checkAdLimit;  // adverts shown in this run are still below the limit
+  // The booster's item of the default catalogue; none without a row or catalogue.
+  std::function<const PlayFab::ClientModels::CatalogItem*(int32_t boosterType)> getBoosterCatalogItem;
+  std::function<bool(const PlayFab::ClientModels::CatalogItem&, const std::string& currency)> canAffordCatalogItem;
+  // Buys the item; the callback runs once the backend granted it.
+  std::function<void(const PlayFab::ClientModels::CatalogItem&, const std::string& currency, std::function<void()> onSuccess)>
+      purchaseItem;
 
   // --- the loading screen's releases before the target scene loads
   std::function<void()> releaseAllUsedSprites;
   std::function<void()> releaseCollectibleBooks;
   std::function<void(bool add)> uiCameraDefaultLayer;  // adds or removes "Default" on the UI camera
   std::function<bool()> isLevelLoadCompleted;        // the level controller exists and has loaded
+  std::function<void()> onLevelLoadingScreenHidden;  // the loading view hid over "MatchThree": play starts
   std::function<bool()> isMemoryGameLoadCompleted;   // the memory-card game exists and has loaded
   std::function<void(const std::string& text)> publishLogMessage;
 

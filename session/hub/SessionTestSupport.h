@@ -70,6 +70,37 @@ class FakeScaleformUI : public Engine::MonoBehaviour, public IScaleformUI {
   void UnloadUI(UIScreen screen) override { calls.push_back("UnloadUI " + std::to_string(static_cast<int32_t>(screen))); }
   bool DoesUIExist(UIScreen screen) const override { return existingScreens.contains(static_cast<int32_t>(screen)); }
   void ClearCallQueue() override { calls.push_back("ClearCallQueue"); }
+  void OnBoosterClicked(int32_t slot) override {
+    boosterClicked = slot;
+    boosterReports.push_back(slot);
+  }
+  int32_t BoosterIndexClicked() const override { return boosterClicked; }
+  void SetBoosterIndexClicked(int32_t slot) override { boosterClicked = slot; }
+  void ObjectiveCompleteSound() override { calls.push_back("ObjectiveCompleteSound"); }
+  void OnWinAnimationComplete() override { calls.push_back("OnWinAnimationComplete"); }
+  int32_t boosterClicked = -1;
+  // Every slot reported, also those that level play has read and cleared since.
+  std::vector<int32_t> boosterReports;
+  bool shouldQuit = false;
+  bool GetShouldQuit() const override { return shouldQuit; }
+  void SetShouldQuit(bool value) override { shouldQuit = value; }
+  bool shouldContinue = false;
+  bool GetShouldContinue() const override { return shouldContinue; }
+  void SetShouldContinue(bool value) override { shouldContinue = value; }
+  bool IsQuitRequested() const override { return quitRequested; }
+  PopupResultType popupResult = PopupResultType::None;
+  PopupResultType GetPopupResult() const override { return popupResult; }
+  void ResetPopupResult() override { popupResult = PopupResultType::None; }
+  const void* popupOwner = nullptr;
+  bool IsPopupOwner(const void* owner) const override { return owner != nullptr && owner == popupOwner; }
+  bool resumeTimer = false;
+  bool GetResumeTimer() const override { return resumeTimer; }
+  void SetResumeTimer(bool value) override { resumeTimer = value; }
+  void DisplayLevelMenu(LevelMenu menu, int32_t stars) override {
+    calls.push_back("DisplayLevelMenu " + std::to_string(static_cast<int32_t>(menu)) + " " + std::to_string(stars));
+  }
+  void ShowLoseProgressText(bool show) override { calls.push_back(std::string("ShowLoseProgressText ") + (show ? "1" : "0")); }
+  void SetLimitBoost(bool on) override { calls.push_back(std::string("SetLimitBoost ") + (on ? "1" : "0")); }
 
   bool Called(const std::string& call) const {
     for (const auto& c : calls) {

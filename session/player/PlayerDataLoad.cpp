@@ -145,7 +145,9 @@ void PlayerData::Load(const PlayFab::ClientModels::GetPlayerCombinedInfoResultPa
   ReadKey(data, "StoryProgress", [&](const std::string& t) { storyProgress = System::FromJsonText<TextMap>(t); });
   // The application singleton's gold-cart and advert-booster records read these maps.
   ReadKey(data, DataKey_GoldCartProgress, [&](const std::string& t) { (void)System::FromJsonText<TextMap>(t); });
-  ReadKey(data, "PreBoosterAd", [&](const std::string& t) { (void)System::FromJsonText<TextMap>(t); });
+  ReadKey(data, "PreBoosterAd", [&](const std::string& t) {
+    if (app) app->ParsePreboosterAdValues(t);
+  });
 
   // 9 to 11: the three records written at once when they are missing.
   if (!Find(data, "DailyBonus")) {

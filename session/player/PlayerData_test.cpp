@@ -325,4 +325,24 @@ TEST_F(PlayerDataLoadTest, TypedReadersOfTheKeptUserData) {
   EXPECT_EQ(player.LoadInt("n", -1), -1);
 }
 
+TEST_F(PlayerDataLoadTest, TheAdvertBoosterRecordComesBackAtLogin) {
+  GameManager* app = App();
+  GameData* hub = StartHub();
+  app->SavePreAdBoosterAdData(1, 1234, 3);
+  const auto writes = WritesOf("PreBoosterAd");
+  ASSERT_EQ(writes.size(), 1u);
+  const std::string text = writes[0].data.at("PreBoosterAd");
+  EXPECT_EQ(Json::parse(text), Json::parse(R"({"WatchVideoCount":"1","AvailableTime":"1234","Rewards":"2"})"));
+
+  app->preboosterAdcount = 0;
+  app->preboosterAdAvailable = 0;
+  PlayerData player;
+  player.Load(Payload(Written({{"PreBoosterAd", text}})));
+  EXPECT_EQ(app->preboosterAdcount, 1);
+  EXPECT_EQ(app->preboosterAdAvailable, 1234);
+  ASSERT_EQ(hub->WatchAdBoosters.size(), 2u);
+  EXPECT_EQ(hub->WatchAdBoosters[0].boosterType, ::EBlockType::PowerTileHorizontal);
+  EXPECT_EQ(hub->WatchAdBoosters[1].boosterType, ::EBlockType::PowerTileSmallBomb);
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Test support for the board's clears and damage: a view of the board's damage queue, a fence that
-// breaks under any hit, and a level controller stand-in that records the effects and sounds the
+// Test support for the board's clears and damage: a view of the board's damage queue, fence lines
+// laid as the board holds them, and a level controller stand-in that records the effects and sounds the
 // board asks for.
 #include <deque>
 #include <functional>
@@ -48,20 +48,30 @@ class QueueView {
   MatchThreeBoard& board_;
 };
 
-class TestFence : public FenceBlock, public IBlockTakeDamage {
- public:
-  TestFence(int32_t x, int32_t y) : FenceBlock(x, y) { Add(FenceLine(FenceNode(x, y), FenceNode(x + 1, y))); }
-
-  std::vector<EBlockType> hits;
-  int terminated = 0;
-
-  bool TakeDamage(DamageType, const std::shared_ptr<KeyId>&, float, EBlockType damageType) override {
-    hits.push_back(damageType);
-    return true;
+// A fence line between two neighbouring cells as the board holds it: one fence cell on each side,
+// both holding the line with their ends linked. Returns the fence cell of a.
+inline std::shared_ptr<FenceBlock> PutFenceLine(MatchThreeBoard& board, const TileCoordinate& a,
+                                                const TileCoordinate& b) {
+  const ETagType side = a.x() == b.x() ? ETagType::Horizontal : ETagType::Vertical;
+  const PuzzlePiece piece(EBlockType::Fence, 0, EColorType::None, side, 0, 0);
+  for (const TileCoordinate& at : {a, b}) {
+    std::shared_ptr<FenceBlock> cell = board.FenceGrid(at.x(), at.y());
+    if (!cell) {
+      cell = std::make_shared<FenceBlock>(at.x(), at.y());
+      cell->Initialize();
+      board.grids.SetFence(at.x(), at.y(), cell);
+      board.grids.AddFenceBlock(cell);
+    }
+    cell->Add(FenceLine(FenceNode(a.x(), a.y(), piece), FenceNode(b.x(), b.y(), piece)));
   }
-  void Terminate(float) override { ++terminated; }
-  EBlockType blockType() const override { return EBlockType::Fence; }
-};
+  for (const auto& cell : board.FenceBlocks) {
+    for (FenceLine& line : cell->list) {
+      line.Item1.parent = board.FenceGrid(line.Item1.x(), line.Item1.y());
+      line.Item2.parent = board.FenceGrid(line.Item2.x(), line.Item2.y());
+    }
+  }
+  return board.FenceGrid(a.x(), a.y());
+}
 
 struct PlayedEffect {
   ParticleEffectType effect;

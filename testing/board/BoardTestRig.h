@@ -67,7 +67,7 @@ class BoardTestRig {
     // The blocks ask the level controller through the board.
     board->matchGame = game;
     for (int32_t x = 0; x < width; ++x)
-      for (int32_t y = 0; y < height; ++y) board->BlockGrid(x, y) = MakeBlock(x, y, root);
+      for (int32_t y = 0; y < height; ++y) board->grids.SetBlock(x, y, MakeBlock(x, y, root));
     board->ChangeState(MatchThreeState::Idle);
   }
 

@@ -81,7 +81,7 @@ inline GridMatchBoard::GridMatchBoard(const std::vector<std::string>& rowsTopFir
     c.block = t.block;
     c.color = t.color;
     c.powerTile = t.powerTile;
-    c.allowedToMatch = t.matchable || t.powerTile;
+    c.matchable = t.matchable || t.powerTile;
   });
 }
 
@@ -113,7 +113,7 @@ inline void GridMatchBoard::ExecuteClearBlocks() {
   ++executeCount;
   for (const Clear& c : pending) {
     MatchCell& cell = cells.At(c.cell.x(), c.cell.y());
-    cell.allowedToMatch = false;
+    cell.matchable = false;
     cell.block = EBlockType::None;
     cleared.push_back(c);
   }

@@ -11,7 +11,7 @@
 
 #include "matchthree/board/cells/BoardEnums.h"
 #include "matchthree/board/cells/PuzzlePiece.h"
-#include "matchthree/mechanics/hints/HintGrid.h"
+#include "matchthree/board/matching/MatchGrid.h"
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -74,12 +74,12 @@ inline int32_t TextWidth(const std::vector<std::string>& rowsTopFirst) {
 }
 
 // The hint search's grid of the text.
-inline HintGrid HintGridFromRows(const std::vector<std::string>& rowsTopFirst) {
-  HintGrid grid;
+inline MatchGrid HintGridFromRows(const std::vector<std::string>& rowsTopFirst) {
+  MatchGrid grid;
   grid.Reset(TextWidth(rowsTopFirst), static_cast<int32_t>(rowsTopFirst.size()));
   ForEachTextCell(rowsTopFirst, [&](int32_t x, int32_t y, const TextCell& t) {
     if (!grid.Contains(x, y) || !t.present) return;
-    HintCell& cell = grid.At(x, y);
+    MatchCell& cell = grid.At(x, y);
     cell.present = true;
     cell.block = t.block;
     cell.color = t.color;

@@ -1103,6 +1103,31 @@ def block_art():
     return out
 
 
+def flat_piece(entry):
+    """A plain face in the entry's own colour and shape, for the screens' panels, badges and glows."""
+    w, h = entry.get("size", [100, 100])
+    colour = entry.get("color", "#9A9A9A")
+    shape = entry.get("shape", "rect")
+    s = Svg(w, h)
+    if shape == "circle":
+        r = min(w, h) / 2
+        circle(s, w / 2, h / 2, r, fill=s.radial([(0, colour), (1, colour, 0.85)]))
+    else:
+        rx = 0
+        if shape == "rounded":
+            border = entry.get("border", [])
+            rx = min(border[0] if border else min(w, h) * 0.2, min(w, h) / 2)
+        rect(s, 0, 0, w, h, rx, fill=colour)
+    return s
+
+
+def flat_art(catalogue_file):
+    with open(os.path.join(SPRITES, catalogue_file)) as f:
+        catalogue = json.load(f)
+    return {name: flat_piece(entry) for name, entry in catalogue.items()
+            if "file" not in entry or entry["file"].startswith(PICTURES + "/" + catalogue_file[:-5] + "/")}
+
+
 def folder_of(name):
     for prefix, folder in [("Block_", "Blocks"), ("Grid_", "Board"), ("Tag_", "Board"), ("Well_", "Board"),
                            ("popup_", "Popups"), ("Icon_", "Icons")]:
@@ -1111,14 +1136,14 @@ def folder_of(name):
     return "Misc"
 
 
-def write(art, catalogue_file, compact):
+def write(art, catalogue_file, compact, folder=None):
     path_json = os.path.join(SPRITES, catalogue_file)
     catalogue = {}
     if os.path.exists(path_json):
         with open(path_json) as f:
             catalogue = json.load(f)
     for name, svg in sorted(art.items()):
-        rel = "%s/%s/%s.svg" % (PICTURES, folder_of(name), name)
+        rel = "%s/%s/%s.svg" % (PICTURES, folder or folder_of(name), name)
         full = os.path.join(ROOT, "data", rel)
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, "w") as f:
@@ -1153,6 +1178,8 @@ def main():
         json.dump(current, f)
     missing += write(popups, "Popups.json", True)
     missing += write(icon_art(), "Icons.json", True)
+    for catalogue_file, compact in [("Hud.json", False), ("LevelStart.json", True), ("Effects.json", True)]:
+        missing += write(flat_art(catalogue_file), catalogue_file, compact, catalogue_file[:-5])
     return 1 if missing else 0
 
 

@@ -3,6 +3,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "tuning/tables/TitleVariable.h"
+#include "tuning/tables/AdTableRegistration.h"
 #include "tuning/tables/LevelTableRegistration.h"
 #include "tuning/tables/StoreTableRegistration.h"
 
@@ -13,6 +14,7 @@ void RegisterTuningTables(TuningData& store) {
   store.Register(TuningTable<TitleVariable>("TitleVariable", &TitleVariable::Create, "titleVariable"));
   RegisterLevelTables(store);
   RegisterStoreTables(store);
+  RegisterAdTables(store);
 }
 
 }  // namespace Harrowind::TQV

@@ -2,6 +2,7 @@
 
 #include "tuning/store/TuningData.h"
 #include "tuning/store/TuningLog.h"
+#include "tuning/tables/ABVariables.h"
 #include "tuning/tables/AutomationLevelList.h"
 #include "tuning/tables/AutomationLevelSet.h"
 #include "tuning/tables/BonusLevels.h"
@@ -56,6 +57,7 @@ void RegisterLevelTables(TuningData& store) {
                      }));
   store.Register(TuningTable<ScoreSystemTuning>("ScoreSystemTuning", &ScoreSystemTuning::Create, "scoreSystemTuning"));
   store.Register(TuningTable<SmartHintInfo>("SmartHint", &SmartHintInfo::Create, "SmartHintInfo"));
+  store.Register(TuningTable<ABVariables>("ABVariables", &ABVariables::Create));
 }
 
 }  // namespace Harrowind::TQV

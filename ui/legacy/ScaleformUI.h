@@ -33,6 +33,10 @@ class ScaleformUI : public Harrowind::Utilities::SingletonMono<ScaleformUI>, pub
   // The player chose to leave the level / to keep playing; set and read by level play.
   bool ShouldQuit = false;
   bool ShouldContinue = false;
+  bool GetShouldQuit() const override { return ShouldQuit; }
+  void SetShouldQuit(bool value) override { ShouldQuit = value; }
+  bool GetShouldContinue() const override { return ShouldContinue; }
+  void SetShouldContinue(bool value) override { ShouldContinue = value; }
 
   // --- screens (IScaleformUI)
   void CreateUI(UIScreen uiScreen) override;
@@ -84,6 +88,9 @@ class ScaleformUI : public Harrowind::Utilities::SingletonMono<ScaleformUI>, pub
   void SetDisplayTimer(int32_t seconds);
   void SetReqNumOfHammers(int32_t currentHammers, int32_t requiredHammers);
   void DisplayLevelMenu(LevelWindows::LevelMenu levelMenu, int32_t numberOfStars);
+  void DisplayLevelMenu(LevelMenu levelMenu, int32_t numberOfStars) override {
+    DisplayLevelMenu(static_cast<LevelWindows::LevelMenu>(levelMenu), numberOfStars);
+  }
   void ShowEndGameUI();
   void SetLevelType(int32_t levelType, const std::string& levelTypeName);
   void SetAvailableBoosters(const std::array<BoosterView, 3>& views) override;
@@ -116,6 +123,7 @@ class ScaleformUI : public Harrowind::Utilities::SingletonMono<ScaleformUI>, pub
   PopUps::Popup ReturnToPopup() const { return returnToPopup_; }
   void SetReturnToPopup(PopUps::Popup value) { returnToPopup_ = value; }
   const void* PopupOwner() const { return popupOwner_; }
+  bool IsPopupOwner(const void* owner) const override { return owner != nullptr && popupOwner_ == owner; }
   bool HidingPopup() const { return hidingPopup_; }
 
   // --- flags
@@ -129,16 +137,22 @@ class ScaleformUI : public Harrowind::Utilities::SingletonMono<ScaleformUI>, pub
   bool ReturnToLevelSelectFromPurchase = false;
   bool ShouldReturnToPurchaseWindow = false;
   bool ResumeTimer = false;
+  bool GetResumeTimer() const override { return ResumeTimer; }
+  void SetResumeTimer(bool value) override { ResumeTimer = value; }
+  bool GetShouldReturnToPurchaseWindow() const override { return ShouldReturnToPurchaseWindow; }
   bool ShouldUpgradeLives = false;
   bool showingCurrencyShop = false;
   bool showingExitApp = false;
   // Passed through from the screens: the defaults while the screen's component is missing.
   bool ShouldSkip() const override { return popUps_ ? popUps_->shouldSkip : false; }
   void SetShouldSkip(bool value) override { if (popUps_) popUps_->shouldSkip = value; }
-  bool IsQuitRequested() const { return gameHUD_ ? gameHUD_->isQuitRequested : false; }
+  bool IsQuitRequested() const override { return gameHUD_ ? gameHUD_->isQuitRequested : false; }
   void SetIsQuitRequested(bool value) override { if (gameHUD_) gameHUD_->isQuitRequested = value; }
-  int32_t BoosterIndexClicked() const { return gameHUD_ ? gameHUD_->boosterIndexClicked : -1; }
-  void SetBoosterIndexClicked(int32_t value) { if (gameHUD_) gameHUD_->boosterIndexClicked = value; }
+  int32_t BoosterIndexClicked() const override { return gameHUD_ ? gameHUD_->boosterIndexClicked : -1; }
+  void SetBoosterIndexClicked(int32_t value) override { if (gameHUD_) gameHUD_->boosterIndexClicked = value; }
+  void OnBoosterClicked(int32_t slot) override { if (gameHUD_) gameHUD_->OnBoosterClicked(slot); }
+  void ObjectiveCompleteSound() override { if (gameHUD_) gameHUD_->ObjectiveCompleteSound(0); }
+  void OnWinAnimationComplete() override { if (gameHUD_) gameHUD_->OnWinAnimationComplete(0); }
   bool IsWinComplete() const { return gameHUD_ ? gameHUD_->isWinComplete : false; }
   void SetIsWinComplete(bool value) { if (gameHUD_) gameHUD_->isWinComplete = value; }
   bool IsMessageCenterRequested() const { return mapHUD_ ? mapHUD_->isMessageCenterRequested : false; }
@@ -148,7 +162,8 @@ class ScaleformUI : public Harrowind::Utilities::SingletonMono<ScaleformUI>, pub
   bool IsYesBtnClicked() const { return popUps_ ? popUps_->yesBtnClicked : false; }
   bool IsNoBtnClicked() const { return popUps_ ? popUps_->noBtnClicked : false; }
   PopUps::ResultType PopupResult() const { return popUps_ ? popUps_->result : PopUps::ResultType::None; }
-  void ResetPopupResult() { if (popUps_) popUps_->result = PopUps::ResultType::None; }
+  void ResetPopupResult() override { if (popUps_) popUps_->result = PopUps::ResultType::None; }
+  PopupResultType GetPopupResult() const override { return static_cast<PopupResultType>(PopupResult()); }
   PopUps::Popup PopupDisplayed() const { return popUps_ ? popUps_->popupDisplayed : PopUps::Popup::None; }
   PopUps::Popup PopupHidden() const { return popUps_ ? popUps_->popupHidden : PopUps::Popup::None; }
   bool LevelWindowsShouldQuit() const { return levelWindows_ ? levelWindows_->shouldQuit : false; }

@@ -27,7 +27,7 @@ std::vector<std::shared_ptr<BlockObject>> BlockObject::Referred() const {
   return live;
 }
 
-void BlockObject::OnCustomEvent(const std::string&, int32_t, const std::function<void()>&, float) {}
+void BlockObject::OnCustomEvent(const std::string&, BlockObject*, std::function<void(bool)>, float) {}
 
 BlockObject* BlockObject::SetOwner(const std::shared_ptr<BlockObject>& newOwner) {
   owner = newOwner;

@@ -40,7 +40,9 @@ class BlockObject : public TileCoordinate, public std::enable_shared_from_this<B
   // The live members, in order.
   std::vector<std::shared_ptr<BlockObject>> Referred() const;
 
-  virtual void OnCustomEvent(const std::string& eventName, int32_t param, const std::function<void()>& callback,
+  // A named request from another cell object of the group (a pipe asking its hydrant to check its
+  // connections); callback hears the outcome.
+  virtual void OnCustomEvent(const std::string& eventName, BlockObject* param, std::function<void(bool)> callback,
                              float delayTime);
   virtual void OnCreated() {}
   virtual BlockObject* SetOwner(const std::shared_ptr<BlockObject>& newOwner);

@@ -79,7 +79,7 @@ TEST(MatchBlockHelper, MatchAndBlockerRules) {
   EXPECT_FALSE(MatchBlockHelper::IsDestroyableByPowerTile(*empty));
   MatchThreeBlock* back = rig.MakeBlock(1, 1, rig.board->gameObject());
   back->SetPuzzlePiece(Piece(EBlockType::HoneyTile, 1));
-  rig.board->BackGrid(1, 1) = back;
+  rig.board->grids.SetBack(1, 1, back);
   EXPECT_TRUE(MatchBlockHelper::IsDestroyableByPowerTile(*empty));
 
   EXPECT_FALSE(MatchBlockHelper::IsDelayedBlock(*tile));

@@ -205,13 +205,13 @@ TEST_F(MidDamageTest, RefusedHits) {
   EXPECT_FALSE(Hit());
   EXPECT_EQ(block->Number(), 2);
 
-  // A palette without its component and a pie without its guard.
+  // A palette without its component; a pie's view carries its guard, which refuses a match at first.
   MatchThreeBlock* other = rig.MakeBlock(0, 0, rig.board->gameObject());
   other->SetPuzzlePiece(Piece(EBlockType::MagicalPalette));
   EXPECT_FALSE(other->TakeDamage(DamageType::Cleared, KeyId::NewKey(), 0.0f, EBlockType::RegularTile));
   other->SetPuzzlePiece(Piece(EBlockType::ChocolatePie, 2));
   EXPECT_FALSE(other->TakeDamage(DamageType::Cleared, KeyId::NewKey(), 0.0f, EBlockType::RegularTile));
-  EXPECT_EQ(other->Number(), 1);
+  EXPECT_EQ(other->Number(), 2);
 }
 
 class FakePalette : public Engine::Component, public IMagicalPallete {

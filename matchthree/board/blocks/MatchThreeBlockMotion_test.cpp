@@ -119,7 +119,7 @@ TEST(MatchThreeBlockTasks, CountsUnfinishedTasksOfAKindWithTheBackBlocks) {
   BoardTestRig rig;
   MatchThreeBlock* block = rig.At(1, 1);
   MatchThreeBlock* back = rig.MakeBlock(1, 1, rig.board->gameObject());
-  rig.board->BackGrid(1, 1) = back;
+  rig.board->grids.SetBack(1, 1, back);
   block->AddTimedTask(TaskInfo::Create(TileCoordinate(1, 1), TaskInfo::Type::Spawn, 1.0f, [](TaskInfo&) {}));
   auto done = TaskInfo::Create(TileCoordinate(1, 1), TaskInfo::Type::Spawn, 1.0f, [](TaskInfo&) {});
   done->isTerminated = true;

@@ -36,7 +36,7 @@ TEST(MatchThreeBlock, SwapAndTouchRules) {
        [](BoardTestRig& rig, MatchThreeBlock*) {
          MatchThreeBlock* cover = rig.MakeBlock(0, 0, rig.board->gameObject());
          cover->SetPuzzlePiece(Piece(EBlockType::Rubble, 1));
-         rig.board->CoverGrid(0, 0) = cover;
+         rig.board->grids.SetCover(0, 0, cover);
        },
        false, true},
       {"board not idle", [](BoardTestRig& rig, MatchThreeBlock*) { rig.board->ChangeState(MatchThreeState::Falling); },

@@ -1,5 +1,7 @@
 #include "matchthree/board/cells/FenceBlock.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace Harrowind::TQV::MatchThree {
@@ -36,6 +38,87 @@ bool FenceLine::Contains(const TileCoordinate* p1, const TileCoordinate* p2) con
 }
 
 bool FenceLine::Contains(const TileCoordinate* p) const { return Item1.Equals(p) || Item2.Equals(p); }
+
+bool FenceLine::IsDamaged(int32_t key) const {
+  if (!IsValid()) return false;
+  const auto first = Item1.parent.lock();
+  const auto second = Item2.parent.lock();
+  return first->lastKeyId == second->lastKeyId && first->lastKeyId == key;
+}
+
+namespace {
+FenceLine* Find(const std::shared_ptr<FenceBlock>& parent, const FenceLine& line) {
+  if (!parent) return nullptr;
+  for (FenceLine& l : parent->list)
+    if (l == line) return &l;
+  return nullptr;
+}
+}  // namespace
+
+Engine::Ref<TileController> FenceLine::TakeDamage(const TileCoordinate* src) {
+  FenceLine* first = Find(Item1.parent.lock(), *this);
+  FenceLine* second = Find(Item2.parent.lock(), *this);
+  Engine::Ref<TileController> view = tile;
+  if (!view && first != nullptr) view = first->tile;
+  if (!view && second != nullptr) view = second->tile;
+  // Every copy lets go, so the view is released once.
+  tile = nullptr;
+  if (first != nullptr) first->tile = nullptr;
+  if (second != nullptr) second->tile = nullptr;
+  Destroy(src);
+  return view;
+}
+
+void FenceLine::Destroy(const TileCoordinate* src) {
+  tile = nullptr;
+  // Copies, since removing the line from a parent may remove the very line this is.
+  const FenceLine line = *this;
+  const auto first = Item1.parent.lock();
+  const auto second = Item2.parent.lock();
+  const bool firstSide = src == nullptr || Item1.Equals(src);
+  for (const auto& parent : firstSide ? std::vector{first, second} : std::vector{second, first})
+    if (parent) parent->Destroy(&line);
+}
+
+bool FenceBlock::HasMasterTag(ETagType tag) const {
+  for (const FenceLine& line : list)
+    if (line.Item1.piece.tagType == tag && line.Item1.Equals(this)) return true;
+  return false;
+}
+
+void FenceBlock::Initialize() { blockData = PuzzlePiece(EBlockType::Fence, 0, EColorType::None, ETagType::None, 0, 0); }
+
+bool FenceBlock::TryTarget(int32_t key) {
+  if (key == lastKeyId) return false;
+  lastKeyId = key;
+  return true;
+}
+
+std::optional<std::vector<Engine::Ref<TileController>>> FenceBlock::TakeDamage(DamageType type, int32_t key) {
+  if (!TryTarget(key) || type == DamageType::Transformed) return std::nullopt;
+  std::vector<FenceLine> broken;
+  for (const FenceLine& line : list)
+    if (line.IsDamaged(lastKeyId)) broken.push_back(line);
+  if (broken.empty()) return std::nullopt;
+  std::erase_if(list, [&](const FenceLine& line) { return line.IsDamaged(lastKeyId); });
+  std::vector<Engine::Ref<TileController>> views;
+  for (FenceLine& line : broken)
+    if (Engine::Ref<TileController> view = line.TakeDamage(this)) views.push_back(view);
+  return views;
+}
+
+std::vector<Engine::Ref<TileController>> FenceBlock::Destroy(const FenceLine* line) {
+  std::vector<Engine::Ref<TileController>> views;
+  std::vector<FenceLine> removed;
+  const auto keep = std::remove_if(list.begin(), list.end(), [&](const FenceLine& l) { return !line || l == *line; });
+  removed.assign(std::make_move_iterator(keep), std::make_move_iterator(list.end()));
+  list.erase(keep, list.end());
+  for (FenceLine& l : removed) {
+    if (l.tile) views.push_back(l.tile);
+    l.Destroy(this);
+  }
+  return views;
+}
 
 bool FenceBlock::Contains(const TileCoordinate* p1, const TileCoordinate* p2) const {
   for (const FenceLine& line : list) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/diagnostics/ErrorHandler.h"
 #include "matchthree/board/cells/DropPatterns.h"
 #include "matchthree/board/cells/LevelBocks.h"
 #include "matchthree/board/cells/LevelClouds.h"
@@ -21,6 +22,10 @@
 #include "matchthree/board/level/LevelRecords.h"
 #include "matchthree/board/level/LevelSetting.h"
 #include "matchthree/board/level/ObjectiveInfo.h"
+
+namespace Engine {
+class GameObject;
+}
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -87,8 +92,15 @@ class LevelData {
   // Fills the level from the text and returns the parsed object. Throws on malformed text.
   Json LoadJSON(std::string_view text);
 
-  // Loads "Levels/" + name and calls back with the result before returning; always true.
+  // Reads the built-in file "Levels/" + name (a path below the level folder) and calls back with
+  // the result before returning; always true. Tools and tests use it.
   bool LoadLevelAsync(const std::string& name, const std::function<void(bool, LevelData&)>& callback);
+  // Loads the addressable level "Levels/" + name through the asset loader and calls back on a
+  // later frame; the level must live as long as its owner object, which runs the load. A failed
+  // load is logged, called back with false and handed to the error handler with the policy; its
+  // retry starts the same load again. True at once.
+  bool LoadLevelAsync(const std::string& name, Engine::GameObject* owner,
+                      std::function<void(bool, LevelData&)> callback, Debugger::ErrorHandler::Response policy);
   bool LoadLevel(const std::string& name);
   bool LoadLevelJSON(const std::string& name, Json* extra = nullptr,
                      const std::optional<std::string>& path = std::nullopt);

@@ -1,7 +1,13 @@
 // Where levels are loaded from and saved to, and how those entry points fail.
 #include <exception>
+#include <memory>
+#include <stdexcept>
 
+#include "foundation/assets/AssetLoader.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/assets/TextAsset.h"
 #include "matchthree/board/cells/BoardResources.h"
 #include "matchthree/board/level/LevelData.h"
 #include "platform/system/AtomicFile.h"
@@ -39,6 +45,54 @@ bool LevelData::LoadLevelAsync(const std::string& name, const std::function<void
     Engine::Debug::LogError("LevelName: " + path + ": " + name + " could not be loaded");
   }
   if (callback) callback(loaded, *this);
+  return true;
+}
+
+bool LevelData::LoadLevelAsync(const std::string& name, Engine::GameObject* owner,
+                               std::function<void(bool, LevelData&)> callback, Debugger::ErrorHandler::Response policy) {
+  const std::string path = "Levels/" + name;
+  HW::Core::AssetLoader* loader = HW::Core::AssetLoader::instance().get();
+  if (loader == nullptr && owner != nullptr) {
+    loader = owner->GetComponent<HW::Core::AssetLoader>();
+    if (loader == nullptr) loader = owner->AddComponent<HW::Core::AssetLoader>();
+  }
+  // The owner keeps this level alive: nothing is written or called once it is gone.
+  const Engine::Ref<Engine::GameObject> alive(owner);
+  const auto fail = [this, name, path, owner, alive, callback, policy](std::exception_ptr error) {
+    if (!alive) return;
+    Engine::Debug::LogError("LevelName: " + path + ": " + name + " could not be loaded");
+    if (callback) callback(false, *this);
+    Debugger::ErrorHandler::VerifyError(
+        error, path,
+        [this, name, owner, alive, callback, policy] {
+          if (alive) LoadLevelAsync(name, owner, callback, policy);
+        },
+        policy);
+  };
+  if (loader == nullptr || !IsSafeResourceName(name)) {
+    fail(std::make_exception_ptr(std::runtime_error(name + " could not be loaded")));
+    return true;
+  }
+  const Engine::Ref<HW::Core::AssetLoader> source(loader);
+  auto received = std::make_shared<bool>(false);
+  loader->LoadAssetAsync<Engine::TextAsset>(path).Subscribe(
+      [this, path, name, alive, source, callback, received](
+          const HW::Core::AssetLoader::HolderPtr<Engine::TextAsset>& holder) {
+        *received = true;
+        if (!alive || !holder || !holder->assetType) return;
+        Engine::Debug::Log("Async load succeeded : " + path);
+        const bool loaded = LoadLevelBytes(AsBytes(holder->assetType->bytes()), name);
+        if (HW::Core::AssetLoader* releaser = source.get()) releaser->ReleaseAsset(holder->assetType);
+        if (callback) callback(loaded, *this);
+      },
+      [fail, received](std::exception_ptr error) {
+        *received = true;
+        fail(error);
+      },
+      [fail, received, name] {
+        // A load that completed without its asset failed too.
+        if (!*received) fail(std::make_exception_ptr(std::runtime_error(name + " could not be loaded")));
+      });
   return true;
 }
 

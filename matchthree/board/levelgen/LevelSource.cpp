@@ -1,5 +1,9 @@
 #include "matchthree/board/levelgen/LevelSource.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -40,6 +44,97 @@ EColorType Colour(const Reader& reader, const std::string& word) {
   if (!System::Enum::TryParse(word, color) || color > EColorType::Gem)
     reader.Fail("\"" + word + "\" is no tile colour");
   return color;
+}
+
+template <typename E>
+E NameOf(const Reader& reader, const std::string& word, const char* what) {
+  E value{};
+  if (!System::Enum::TryParse(word, value)) reader.Fail("\"" + word + "\" is no " + what);
+  return value;
+}
+
+// A goal names a tile colour or, failing that, a block type.
+PuzzlePiece GoalOf(const Reader& reader, const std::string& word) {
+  EColorType color{};
+  if (System::Enum::TryParse(word, color) && color <= EColorType::Gem)
+    return PuzzlePiece(EBlockType::RegularTile, 0, color, ETagType::None, 0, 0);
+  return PuzzlePiece(NameOf<EBlockType>(reader, word, "tile colour or block type"), 0, EColorType::None,
+                     ETagType::None, 0, 0);
+}
+
+struct PlacedPiece {
+  EBlockLayer layer = EBlockLayer::Mid;
+  int32_t x = 0;
+  int32_t y = 0;
+  PuzzlePiece piece;
+  int line = 0;
+};
+
+PlacedPiece PieceLine(const Reader& reader, const std::vector<std::string>& words) {
+  if (words.size() < 5) reader.Fail("a piece line needs a layer, a cell and a block type");
+  PlacedPiece placed;
+  placed.layer = NameOf<EBlockLayer>(reader, words[1], "layer");
+  if (placed.layer == EBlockLayer::None) reader.Fail("a piece needs a layer");
+  placed.x = Number(reader, words[2]);
+  placed.y = Number(reader, words[3]);
+  placed.piece = PuzzlePiece(NameOf<EBlockType>(reader, words[4], "block type"), 0, EColorType::None, ETagType::None,
+                             0, 0);
+  placed.line = reader.line;
+  for (size_t i = 5; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    const size_t times = word.find('x');
+    EColorType color{};
+    if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0])) && times != std::string::npos) {
+      placed.piece.size = Vector2Int{Number(reader, word.substr(0, times)), Number(reader, word.substr(times + 1))};
+    } else if (!word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-')) {
+      placed.piece.number = Number(reader, word);
+    } else if (System::Enum::TryParse(word, color)) {
+      placed.piece.colorType = color;
+    } else {
+      placed.piece.tagType = NameOf<ETagType>(reader, word, "colour or tag");
+    }
+  }
+  return placed;
+}
+
+struct FenceLineSource {
+  int32_t x1, y1, x2, y2;
+  int line;
+};
+
+void PlacePieces(Reader& reader, const std::vector<PlacedPiece>& placed, LevelData& level) {
+  for (const PlacedPiece& p : placed) {
+    reader.line = p.line;
+    PieceGrid* grid = level.gridData.TryGetBlocks(p.layer);
+    if (grid == nullptr || !LevelBocks::IsRange(grid, p.x, p.y)) reader.Fail("the piece lies off the board");
+    for (int32_t j = 0; j < std::max(p.piece.size.y, 1); ++j)
+      for (int32_t i = 0; i < std::max(p.piece.size.x, 1); ++i)
+        if (!LevelBocks::IsRange(grid, p.x + i, p.y - j)) reader.Fail("the piece reaches off the board");
+    (*grid)(p.x, p.y) = p.piece;
+  }
+}
+
+// Each line is held by both of its cells; the first cell is the line's master side.
+void PlaceFences(Reader& reader, const std::vector<FenceLineSource>& fences, LevelData& level) {
+  const auto cellAt = [&](int32_t x, int32_t y) {
+    for (const auto& cell : level.fenceData.fenceBlocks)
+      if (cell->x() == x && cell->y() == y) return cell;
+    auto cell = std::make_shared<FenceBlock>(x, y);
+    level.fenceData.fenceBlocks.push_back(cell);
+    return cell;
+  };
+  for (const FenceLineSource& f : fences) {
+    reader.line = f.line;
+    if (std::abs(f.x1 - f.x2) + std::abs(f.y1 - f.y2) != 1) reader.Fail("a fence lies between two neighbouring cells");
+    if (f.x1 < 0 || f.y1 < 0 || f.x2 < 0 || f.y2 < 0 || std::max(f.x1, f.x2) >= level.gridX() ||
+        std::max(f.y1, f.y2) >= level.gridY())
+      reader.Fail("the fence lies off the board");
+    const PuzzlePiece piece(EBlockType::Fence, 0, EColorType::None,
+                            f.x1 == f.x2 ? ETagType::Horizontal : ETagType::Vertical, 0, 0);
+    const FenceLine line(FenceNode(f.x1, f.y1, piece), FenceNode(f.x2, f.y2, piece));
+    cellAt(f.x1, f.y1)->Add(line);
+    cellAt(f.x2, f.y2)->Add(line);
+  }
 }
 
 PuzzlePiece TileOf(EColorType color) { return PuzzlePiece(EBlockType::RegularTile, 0, color, ETagType::None, 0, 0); }
@@ -123,6 +218,8 @@ LevelData Parse(std::string_view text, std::string_view sourceName) {
   std::vector<PuzzleRate> rates;
   std::vector<VictoryCondition> goals;
   std::vector<std::vector<BoardCell>> rows;
+  std::vector<PlacedPiece> placed;
+  std::vector<FenceLineSource> fences;
   bool inBoard = false;
   bool sawLimit = false;
 
@@ -134,6 +231,7 @@ LevelData Parse(std::string_view text, std::string_view sourceName) {
       // Inside the board a '#' line is a row of walls, not a comment.
       if (!(inBoard && !raw.empty())) continue;
     }
+    if (inBoard && (raw.rfind("piece ", 0) == 0 || raw.rfind("fence ", 0) == 0)) inBoard = false;
     if (inBoard) {
       std::vector<BoardCell> row;
       for (char c : raw) {
@@ -167,7 +265,12 @@ LevelData Parse(std::string_view text, std::string_view sourceName) {
         rates.push_back(rate);
       }
     } else if (key == "goal" && words.size() == 3) {
-      goals.push_back({TileOf(Colour(reader, words[1])), Number(reader, words[2])});
+      goals.push_back({GoalOf(reader, words[1]), Number(reader, words[2])});
+    } else if (key == "piece") {
+      placed.push_back(PieceLine(reader, words));
+    } else if (key == "fence" && words.size() == 5) {
+      fences.push_back({Number(reader, words[1]), Number(reader, words[2]), Number(reader, words[3]),
+                        Number(reader, words[4]), reader.line});
     } else {
       reader.Fail("unknown line \"" + raw + "\"");
     }
@@ -176,6 +279,8 @@ LevelData Parse(std::string_view text, std::string_view sourceName) {
   if (rates.empty()) reader.Fail("a level needs colours");
   if (goals.empty()) reader.Fail("a level needs a goal");
   FillBoard(reader, rows, level);
+  PlacePieces(reader, placed, level);
+  PlaceFences(reader, fences, level);
   level.rates = std::move(rates);
   level.victoryConditions = std::move(goals);
   level.UpdateColorLevels();

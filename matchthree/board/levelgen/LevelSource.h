@@ -6,13 +6,17 @@
 //   limit 25                 move limit
 //   difficulty Hard          Medium (default), Hard or VeryHard
 //   colors Red Green Blue    the colours that drop, one plain rate each
-//   goal Red 20              collect 20 red tiles (repeatable)
+//   goal Red 20              collect 20 red tiles (repeatable); a block type names an obstacle goal
+//   piece Back 2 3 Rubble 2  a layer piece at cell (2, 3) (x from the left, y from the bottom): the
+//                            layer (Hidden Back Mid Top Child; covers lie in Top), the block type, then
+//                            optional number, size WxH (head on the top-left cell), colour and tag
+//   fence 1 2 2 2            a fence line between two neighbouring cells
 //   board                    then one text line per row, the top row first:
 //   . . . .                  '.' a tile of random colour, R G B P W Y a tile of that colour,
 //   # . . #                  '#' a wall (no cell, stops falling), 'o' a gap (tiles fall through)
 //
 // Blanks between cells are optional. The top playable cell of each column, and any cell right
-// below a wall, is a spawner.
+// below a wall, is a spawner. Piece and fence lines may come before or after the board.
 #include <string>
 #include <string_view>
 

@@ -120,11 +120,35 @@ o . .
   EXPECT_EQ(level.gridInfo.properties(1, 2).gTypes, (std::vector<EGridType>{EGridType::Spawner}));
   EXPECT_TRUE(level.gridInfo.properties(1, 1).gTypes.empty());
 
+  const LevelData obstacles = LevelSource::Parse(R"(limit 20
+colors Red Blue Green
+goal Fence 2
+board
+. . .
+. . .
+piece Mid 0 1 Beehive 3 2x2
+piece Child 2 1 LazyBedSlot 1 Red
+piece Top 2 0 Ice 2
+fence 1 0 2 0
+)",
+                                                 "obstacles.txt");
+  EXPECT_EQ(obstacles.gridData.middle(0, 1), PuzzlePiece(EBlockType::Beehive, 3, EColorType::None, ETagType::None, 2, 2));
+  EXPECT_EQ(obstacles.gridData.GetBlock(EBlockLayer::Child, 2, 1).colorType, EColorType::Red);
+  EXPECT_EQ(obstacles.gridData.GetBlock(EBlockLayer::Top, 2, 0).number, 2);
+  EXPECT_EQ(obstacles.victoryConditions[0].piece.blockType, EBlockType::Fence);
+  ASSERT_EQ(obstacles.fenceData.fenceBlocks.size(), 2u);
+  const TileCoordinate left(1, 0), right(2, 0);
+  for (const auto& cell : obstacles.fenceData.fenceBlocks) EXPECT_TRUE(cell->Contains(&right, &left));
+
   for (const char* bad :
        {"colors Red\ngoal Red 3\nboard\n...\n", "limit 5\ngoal Red 3\nboard\n...\n",
         "limit 5\ncolors Red\nboard\n...\n", "limit 5\ncolors Red\ngoal Red 3\nboard\n..\n...\n",
         "limit 5\ncolors Mauve\ngoal Red 3\nboard\n...\n", "limit 5\ncolors Red\ngoal Red 3\nboard\n.x.\n",
-        "limit 5\ndifficulty Easy\ncolors Red\ngoal Red 3\nboard\n...\n", "limit five\n"}) {
+        "limit 5\ndifficulty Easy\ncolors Red\ngoal Red 3\nboard\n...\n", "limit five\n",
+        "limit 5\ncolors Red\ngoal Red 3\nboard\n...\npiece Mid 3 0 Beehive\n",
+        "limit 5\ncolors Red\ngoal Red 3\nboard\n...\npiece Mid 1 0 Beehive 1 3x1\n",
+        "limit 5\ncolors Red\ngoal Red 3\nboard\n...\nfence 0 0 2 0\n",
+        "limit 5\ncolors Red\ngoal Nothing 3\nboard\n...\n"}) {
     EXPECT_THROW(LevelSource::Parse(bad, "bad.txt"), std::runtime_error) << bad;
   }
 }

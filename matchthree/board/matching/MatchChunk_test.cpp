@@ -111,7 +111,7 @@ TEST(PuzzleChunk, RetrieveMatchMeasuresOnce) {
   EXPECT_EQ(first[2].ToVector2Int(), (Vector2Int{2, 1}));
   EXPECT_EQ(first[3].ToVector2Int(), (Vector2Int{1, 0}));
   EXPECT_EQ(first[4].ToVector2Int(), (Vector2Int{1, 2}));
-  board.cells.At(0, 1).allowedToMatch = false;
+  board.cells.At(0, 1).matchable = false;
   EXPECT_EQ(&chunk.RetrieveMatch(board.cells), &first);
   EXPECT_EQ(chunk.RetrieveMatch(board.cells).size(), 5u);
 }
@@ -167,7 +167,7 @@ TEST(MatchLogicHandler, RunCounters) {
   EXPECT_EQ(handler.GetConsecutiveHoriCount(EBlockType::RegularTile, colour, 2, 0, nullptr), 6);
   EXPECT_EQ(handler.GetConsecutiveVertCount(EBlockType::RegularTile, colour, 0, 0, nullptr), 1);
 
-  board.cells.At(4, 0).allowedToMatch = false;
+  board.cells.At(4, 0).matchable = false;
   handler.PreProcessMatchBoard();
   std::vector<TileCoordinate> list{TileCoordinate(5, 0)};
   EXPECT_EQ(handler.GetConsecutiveHoriCount(EBlockType::RegularTile, colour, 3, 0, &list), 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -27,34 +28,33 @@ void MatchGrid::Reset(int32_t width, int32_t height) {
   cells_.assign(static_cast<size_t>(width * height), MatchCell{});
 }
 
-int32_t MatchGrid::GetConsecutiveHoriCount(EBlockType tileType, EColorType tileColor, int32_t centerX, int32_t centerY,
-                                           std::vector<TileCoordinate>* relevantBlocks) const {
+int32_t MatchGrid::CountRun(EBlockType tileType, EColorType tileColor, int32_t centerX, int32_t centerY, int32_t dx,
+                            int32_t dy, std::vector<TileCoordinate>* relevantBlocks) const {
   AppendOnce(relevantBlocks, centerX, centerY);
   int32_t count = 1;
-  for (int32_t x = centerX - 1; x >= 0 && ContinuesRun(tileType, tileColor, x, centerY); --x) {
-    ++count;
-    AppendOnce(relevantBlocks, x, centerY);
-  }
-  for (int32_t x = centerX + 1; x < gridX && ContinuesRun(tileType, tileColor, x, centerY); ++x) {
-    ++count;
-    AppendOnce(relevantBlocks, x, centerY);
+  for (const int32_t side : {-1, 1}) {
+    for (int32_t x = centerX + side * dx, y = centerY + side * dy;
+         Contains(x, y) && ContinuesRun(tileType, tileColor, x, y); x += side * dx, y += side * dy) {
+      ++count;
+      AppendOnce(relevantBlocks, x, y);
+    }
   }
   return count;
 }
 
-int32_t MatchGrid::GetConsecutiveVertCount(EBlockType tileType, EColorType tileColor, int32_t centerX, int32_t centerY,
-                                           std::vector<TileCoordinate>* relevantBlocks) const {
-  AppendOnce(relevantBlocks, centerX, centerY);
-  int32_t count = 1;
-  for (int32_t y = centerY - 1; y >= 0 && ContinuesRun(tileType, tileColor, centerX, y); --y) {
-    ++count;
-    AppendOnce(relevantBlocks, centerX, y);
-  }
-  for (int32_t y = centerY + 1; y < gridY && ContinuesRun(tileType, tileColor, centerX, y); ++y) {
-    ++count;
-    AppendOnce(relevantBlocks, centerX, y);
-  }
-  return count;
+void MatchGrid::AddFence(Vector2Int a, Vector2Int b) {
+  if (!Contains(a.x, a.y) || !Contains(b.x, b.y)) return;
+  if (b.x < a.x || b.y < a.y) std::swap(a, b);
+  if (a.y == b.y && b.x == a.x + 1) At(a.x, a.y).fenceRight = true;
+  else if (a.x == b.x && b.y == a.y + 1) At(a.x, a.y).fenceUp = true;
+}
+
+bool MatchGrid::FenceBetween(Vector2Int a, Vector2Int b) const {
+  if (!Contains(a.x, a.y) || !Contains(b.x, b.y)) return false;
+  if (b.x < a.x || b.y < a.y) std::swap(a, b);
+  if (a.y == b.y && b.x == a.x + 1) return At(a.x, a.y).fenceRight;
+  if (a.x == b.x && b.y == a.y + 1) return At(a.x, a.y).fenceUp;
+  return false;
 }
 
 }  // namespace Harrowind::TQV::MatchThree

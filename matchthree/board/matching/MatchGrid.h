@@ -1,8 +1,9 @@
 #pragma once
-// What match detection reads of the board, copied once per match check: every mid-layer cell's
-// kind, colour and match flags, and the cells of the last swap. The chunk search, the run
-// counters and the shape rules work on this copy alone, so they can be tested and timed without
-// a live board and cost no virtual call per cell.
+// The flat copy of the board's mid layer that the match check and the hint search read: every
+// cell's kind, colour and flags, the fence lines folded into per-cell edge flags, and the cells of
+// the last swap. The chunk search, the run counters, the shape rules and the hint search work on
+// this copy alone, so they can be tested and timed without a live board and cost no virtual call
+// per cell. Each reader fills what its search reads (MatchGridReader).
 #include <cstdint>
 #include <vector>
 
@@ -15,16 +16,24 @@ namespace Harrowind::TQV::MatchThree {
 struct MatchCell {
   EBlockType block = EBlockType::None;
   EColorType color = EColorType::None;
-  bool present = false;         // a mid-layer block stands here
-  bool allowedToMatch = false;  // the block's IsNotAllowedUseToMatch is false
-  bool reserved = false;        // an alteration is reserved
+  bool present = false;       // a mid-layer block stands here
+  bool matchable = false;     // the block's IsNotAllowedUseToMatch is false
+  bool hasFront = false;      // a front piece covers it
+  bool powerTile = false;     // the match check asks it only on the two swap cells
+  // Read for the match check.
+  bool reserved = false;      // an alteration is reserved
   bool falling = false;
-  bool delayedClear = false;    // flagged for the delayed-clear sweep
-  bool hasFront = false;        // a front piece covers it
-  bool powerTile = false;       // only read, and so only needed, on the two swap cells
+  bool delayedClear = false;  // flagged for the delayed-clear sweep
+  // Read for the hint search.
+  bool cleared = false;
+  bool covered = false;
+  bool hold = false;
+  bool swappable = false;
+  bool fenceRight = false;    // a fence line stands between this cell and (x + 1, y)
+  bool fenceUp = false;       // a fence line stands between this cell and (x, y + 1)
 
   // Whether the block may join a chunk of its own kind and colour now.
-  bool Joinable() const { return present && allowedToMatch && !reserved && !falling && !delayedClear; }
+  bool Joinable() const { return present && matchable && !reserved && !falling && !delayedClear; }
 };
 
 class MatchGrid {
@@ -51,14 +60,26 @@ class MatchGrid {
   // through the centre, which counts without being tested. With a list, the centre and then the
   // run's cells, lower side nearest first, are appended unless already held.
   int32_t GetConsecutiveHoriCount(EBlockType tileType, EColorType tileColor, int32_t centerX, int32_t centerY,
-                                  std::vector<TileCoordinate>* relevantBlocks) const;
+                                  std::vector<TileCoordinate>* relevantBlocks) const {
+    return CountRun(tileType, tileColor, centerX, centerY, 1, 0, relevantBlocks);
+  }
   int32_t GetConsecutiveVertCount(EBlockType tileType, EColorType tileColor, int32_t centerX, int32_t centerY,
-                                  std::vector<TileCoordinate>* relevantBlocks) const;
+                                  std::vector<TileCoordinate>* relevantBlocks) const {
+    return CountRun(tileType, tileColor, centerX, centerY, 0, 1, relevantBlocks);
+  }
+
+  // A fence line between two cells blocks their swap whichever end is stored first. Lines
+  // between cells that are not neighbours, or off the grid, block nothing.
+  void AddFence(Vector2Int a, Vector2Int b);
+  bool FenceBetween(Vector2Int a, Vector2Int b) const;
 
  private:
+  // Counts through the centre both ways along (dx, dy), the lower side first.
+  int32_t CountRun(EBlockType tileType, EColorType tileColor, int32_t centerX, int32_t centerY, int32_t dx, int32_t dy,
+                   std::vector<TileCoordinate>* relevantBlocks) const;
   bool ContinuesRun(EBlockType tileType, EColorType tileColor, int32_t x, int32_t y) const {
     const MatchCell& c = At(x, y);
-    return c.present && c.allowedToMatch && c.block == tileType && c.color == tileColor;
+    return c.present && c.matchable && c.block == tileType && c.color == tileColor;
   }
 
   std::vector<MatchCell> cells_;

@@ -5,6 +5,27 @@
 #include "matchthree/board/matching/MatchGrid.h"
 
 namespace Harrowind::TQV::MatchThree {
+namespace {
+
+// Every mid block's cell with the fields both searches read, then the search's own (fill).
+template <typename Fill>
+void ReadBlocks(const MatchThreeBoard& board, MatchGrid& grid, Fill fill) {
+  for (int32_t x = 0; x < grid.gridX; ++x) {
+    for (int32_t y = 0; y < grid.gridY; ++y) {
+      const MatchThreeBlock* block = board.GetBlock(x, y);
+      if (!block) continue;
+      MatchCell& c = grid.At(x, y);
+      c.present = true;
+      c.block = block->blockType();
+      c.color = block->ColorType();
+      c.matchable = !block->IsNotAllowedUseToMatch();
+      c.hasFront = block->ForeType() != EBlockType::None;
+      fill(*block, c, Vector2Int{x, y});
+    }
+  }
+}
+
+}  // namespace
 
 void MatchGridReader::Read(const MatchThreeBoard& board, MatchGrid& grid) {
   const bool keepSwap = grid.travelFull;
@@ -13,22 +34,32 @@ void MatchGridReader::Read(const MatchThreeBoard& board, MatchGrid& grid) {
   grid.travelFull = keepSwap;
   grid.swapFirst = first;
   grid.swapSecond = second;
-  for (int32_t x = 0; x < board.gridX; ++x) {
-    for (int32_t y = 0; y < board.gridY; ++y) {
-      const MatchThreeBlock* block = board.GetBlock(x, y);
-      if (!block) continue;
-      MatchCell& c = grid.At(x, y);
-      c.present = true;
-      c.block = block->blockType();
-      c.color = block->ColorType();
-      c.allowedToMatch = !block->IsNotAllowedUseToMatch();
-      c.reserved = block->IsReserved();
-      c.falling = block->falling;
-      c.delayedClear = block->delayedClear;
-      c.hasFront = block->ForeType() != EBlockType::None;
-      // Only the swap cells are asked: the best-cell choice reads nothing else of it.
-      if (keepSwap && (first == Vector2Int{x, y} || second == Vector2Int{x, y})) c.powerTile = block->IsPowerTile();
-    }
+  ReadBlocks(board, grid, [&](const MatchThreeBlock& block, MatchCell& c, Vector2Int cell) {
+    c.reserved = block.IsReserved();
+    c.falling = block.falling;
+    c.delayedClear = block.delayedClear;
+    // Only the swap cells are asked: the best-cell choice reads nothing else of it.
+    if (keepSwap && (first == cell || second == cell)) c.powerTile = block.IsPowerTile();
+  });
+}
+
+void MatchGridReader::ReadForHint(const MatchThreeBoard& board, MatchGrid& grid) {
+  grid.Reset(board.gridX, board.gridY);
+  ReadBlocks(board, grid, [](const MatchThreeBlock& block, MatchCell& c, Vector2Int) {
+    c.cleared = block.cleared();
+    c.covered = block.IsCovered();
+    c.powerTile = block.IsPowerTile();
+    c.hold = block.IsHold();
+    c.swappable = block.IsSwappable();
+  });
+  ReadFences(board, grid);
+}
+
+void MatchGridReader::ReadFences(const MatchThreeBoard& board, MatchGrid& grid) {
+  for (const std::shared_ptr<FenceBlock>& fence : board.FenceBlocks) {
+    if (!fence) continue;
+    for (const FenceLine& line : fence->list)
+      grid.AddFence({line.Item1.x(), line.Item1.y()}, {line.Item2.x(), line.Item2.y()});
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Copies the live board's mid-layer blocks into the grid that match detection reads. The last
-// swap's cells are not part of the board's grids; the caller adds them from its travel controller.
+// Copies the live board's mid-layer blocks into the flat grid, each search's fields only: Read for
+// the match check (the last swap's cells are not part of the board's grids; the caller adds them
+// from its travel controller), ReadForHint for the hint search (with the fence lines).
 namespace Harrowind::TQV::MatchThree {
 
 class MatchGrid;
@@ -10,8 +11,11 @@ class MatchGridReader {
  public:
   MatchGridReader() = delete;
 
-  // Resizes the grid to the board and fills every cell; cells without a block stay blank.
+  // Resize the grid to the board and fill every cell; cells without a block stay blank.
   static void Read(const MatchThreeBoard& board, MatchGrid& grid);
+  static void ReadForHint(const MatchThreeBoard& board, MatchGrid& grid);
+  // Adds the board's fence lines to a grid of the board's size.
+  static void ReadFences(const MatchThreeBoard& board, MatchGrid& grid);
 };
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -168,7 +168,7 @@ TEST(MatchBlocksPatternHelper, FetchReturnsTheBoardBlocksInOrder) {
             (Cells{{3, 4}, {4, 3}, {4, 4}, {4, 5}, {5, 4}}));
 
   // A cell without a mid block is skipped.
-  rig.board->BlockGrid(4, 5) = nullptr;
+  rig.board->grids.SetBlock(4, 5, nullptr);
   EXPECT_EQ(CellsOf(rig, Helper::FetchBlocksCrossShape(*rig.board, TileCoordinate(4, 4))),
             (Cells{{3, 4}, {4, 3}, {4, 4}, {5, 4}}));
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/Debug.h"
 #include "matchthree/board/views/AnimatorHelper.h"
 #include "matchthree/board/views/MatchThreeTile.h"
+#include "matchthree/mechanics/tilestate/TileStateViews.h"
 #include "matchthree/board/views/TileController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -184,6 +185,7 @@ TileController* BlockAnimationController::SpawnTile(EBlockType blockType) {
   TileController* view = tileInfo->Request(blockType);
   if (view == nullptr) return nullptr;
   view->Initilize(transform(), blockType);
+  AttachTileState(*view, blockType);
   // The view may outlive this controller.
   view->AddReleaseListener([self = Engine::Ref<BlockAnimationController>(this)](TileController* released) {
     if (BlockAnimationController* controller = self.get()) controller->OnReleaseAnimation(released);

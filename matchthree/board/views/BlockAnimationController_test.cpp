@@ -7,6 +7,7 @@
 #include "matchthree/board/views/AnimatorHelper.h"
 #include "matchthree/board/views/MatchThreeTile.h"
 #include "matchthree/board/views/TileController.h"
+#include "matchthree/board/views/TilePoolManager.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -34,9 +35,8 @@ TEST_F(ViewTest, KindChangesMakeNewViewsUnlessTheKindIsShown) {
   // Forced, the view is released to its pool and the pool hands it out again.
   EXPECT_TRUE(view->UpdateBlockType(EBlockType::RegularTile, true));
   EXPECT_EQ(view->Owner(), first);
-  EXPECT_EQ(rig.catalogue->tileSetting->PoolSize(EBlockType::RegularTile), 1);
+  EXPECT_EQ(TilePoolManager::Instance()->GetObjectPool(EBlockType::RegularTile)->ObjectCount(), 1);
   EXPECT_TRUE(view->UpdateBlockType(EBlockType::Nut, false));
-  EXPECT_TRUE(first->IsReleased);
   EXPECT_FALSE(first->gameObject()->activeSelf());
   EXPECT_EQ(view->Owner()->tile->spriteName(), "Block_Nut");
   EXPECT_TRUE(view->UpdateBlockType(EBlockType::RegularTile, false));
@@ -81,7 +81,8 @@ TEST_F(ViewTest, DestroyPlaysOutAndReleasesTheView) {
   rig.runtime.RunFrames(2);
   EXPECT_TRUE(view->IsDestroying());
   rig.runtime.AdvanceTime(0.6);
-  EXPECT_TRUE(tile->IsReleased);
+  // Back in its pool: cleaned and put away.
+  EXPECT_FALSE(tile->gameObject()->activeSelf());
   EXPECT_EQ(view->Owner(), nullptr);
   EXPECT_EQ(view->ownerBlockType, EBlockType::None);
 }
@@ -92,15 +93,15 @@ TEST_F(ViewTest, AReplacedDestroyingViewIsReleasedAfterTheTimeout) {
   // Held in its destroy state: the view stays under the block while it plays.
   old->animator->speed = 0.0f;
   view->UpdateBlockType(EBlockType::RegularTile, true);
-  EXPECT_FALSE(old->IsReleased);
+  EXPECT_TRUE(old->gameObject()->activeSelf());
   EXPECT_EQ(old->transform()->parent(), view->transform());
   rig.runtime.AdvanceTime(4.0);
   view->CheckTerminatedObjects(false);
-  EXPECT_FALSE(old->IsReleased);
+  EXPECT_TRUE(old->gameObject()->activeSelf());
   rig.runtime.AdvanceTime(1.5);
   view->CheckTerminatedObjects(false);
-  EXPECT_TRUE(old->IsReleased);
-  EXPECT_FALSE(view->Owner()->IsReleased);
+  EXPECT_FALSE(old->gameObject()->activeSelf());
+  EXPECT_TRUE(view->Owner()->gameObject()->activeSelf());
 }
 
 TEST_F(ViewTest, ForcedCheckAndTerminateReleaseAtOnce) {
@@ -109,7 +110,7 @@ TEST_F(ViewTest, ForcedCheckAndTerminateReleaseAtOnce) {
   old->animator->speed = 0.0f;
   view->UpdateBlockType(EBlockType::RegularTile, true);
   view->CheckTerminatedObjects(true);
-  EXPECT_TRUE(old->IsReleased);
+  EXPECT_FALSE(old->gameObject()->activeSelf());
   view->UpdateBlockType(EBlockType::Nut, true);
   view->TerminateTiles();
   EXPECT_EQ(view->Owner(), nullptr);

@@ -1,23 +1,15 @@
 #pragma once
-// The tile look set: the material names the block views switch between, and the pools of tile
-// views, one per block type, that hand out a view of a kind and take it back.
-#include <array>
+// The tile look set: the material names the block views switch between, and the block views' way to
+// a tile view of a kind, from the level's tile pools.
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "matchthree/board/cells/BoardEnums.h"
-#include "platform/engine/Ref.h"
-
-class ObjectPool;
 
 namespace Harrowind::TQV::Levels {
 class PuzzleBlockSettings;
-}
-
-namespace Engine {
-class GameObject;
 }
 
 namespace Harrowind::TQV::MatchThree {
@@ -44,18 +36,9 @@ class MatchThreeTile {
   MatchThreeTile& operator=(const MatchThreeTile&) = delete;
 
   void Load(const nlohmann::json& json);
-  // A pooled view of the kind, active under the pool root until its caller places it; null for
-  // a kind beyond the block types.
+  // A view of the kind from the level's tile pools, built from the catalogue when the level has
+  // none yet; null for a kind without a block setting.
   TileController* Request(EBlockType blockType);
-  // How many views of the kind the pool has made.
-  int32_t PoolSize(EBlockType blockType) const;
-
- private:
-  void BuildPools();
-
-  Engine::Ref<Engine::GameObject> poolRoot_;
-  std::array<std::shared_ptr<ObjectPool>, static_cast<size_t>(EBlockType::Count)> pools_{};
-  bool built_ = false;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/core/ObjectPool.h"
+#include "foundation/core/CoreObjectPool.h"
+#include "platform/engine/Debug.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -17,19 +18,13 @@ bool TileController::IsReleasing() const {
   return a->GetCurrentAnimatorStateInfo(0).IsTag("release");
 }
 
-void TileController::SetPool(std::weak_ptr<ObjectPool> pool, Engine::GameObject* home,
-                             std::weak_ptr<const Levels::PuzzleBlockSettings> catalogue) {
-  pool_ = std::move(pool);
-  home_ = home;
-  catalogue_ = std::move(catalogue);
-}
-
 void TileController::Initilize(Engine::Transform* parent, EBlockType type) {
   Engine::Transform* t = transform();
   t->SetParent(parent, false);
   t->SetLocalPosition({0.0f, 0.0f, 0.0f});
   t->SetLocalScale({1.0f, 1.0f, 1.0f});
   t->SetLocalRotation(0.0f);
+  gameObject()->SetActive(true);
   for (auto& child : children)
     if (child) child->gameObject()->SetActive(false);
   IsDestroying = false;
@@ -43,21 +38,41 @@ void TileController::Initilize(Engine::Transform* parent, EBlockType type) {
 
 void TileController::AddReleaseListener(ReleaseListener listener) { releaseListeners_.push_back(std::move(listener)); }
 
-void TileController::ReleaseForce() {
-  if (IsReleased) return;
-  IsReleased = true;
-  IsDestroying = false;
+void TileController::RunReleaseListeners() {
+  // Taken out first, so that each listener runs once even when it releases again.
   auto listeners = std::move(releaseListeners_);
   releaseListeners_.clear();
   for (auto& l : listeners)
     if (l) l(this);
-  if (auto pool = pool_.lock(); pool && home_) {
-    transform()->SetParent(home_->transform(), false);
-    pool->Store(gameObject());
+}
+
+void TileController::OnRelease(TileController* view) {
+  if (view == nullptr) return;
+  if (view->isNotPoolObject) {
+    Engine::Debug::Log("non-control tile : " + view->gameObject()->name);
+    view->transform()->SetParent(nullptr, true);
+    view->Cleanup();
     return;
   }
-  transform()->SetParent(nullptr, true);
-  Engine::Object::Destroy(gameObject());
+  // Forgotten first: a listener that releases the view again finds no pool.
+  auto pool = view->objectPool.lock();
+  view->objectPool.reset();
+  if (!pool) return;
+  view->IsReleased = true;
+  view->IsDestroying = false;
+  view->RunReleaseListeners();
+  pool->Release(Engine::Ref<TileController>(view));
+}
+
+void TileController::Cleanup() {
+  RunReleaseListeners();
+  IsDestroying = false;
+  IsReleased = false;
+  TerminatedTime.reset();
+  if (tile) tile->color = Engine::Color::white();
+  for (auto& child : children)
+    if (child) child->color = Engine::Color::white();
+  gameObject()->SetActive(false);
 }
 
 void TileController::SetTrigger(const std::string& name) {
@@ -128,9 +143,9 @@ void TileController::UpdateRotation(float degrees) {
 void TileController::RefreshSprite() {
   if (!tile) return;
   std::shared_ptr<const Engine::Sprite> sprite;
-  if (auto catalogue = catalogue_.lock()) {
-    sprite = catalogue->GetSprite(blockType, {}, colorType, ETagType::None, number_, true);
-    if (!sprite) sprite = catalogue->GetSprite(blockType, {}, EColorType::None, ETagType::None, 0, true);
+  if (auto settings = catalogue.lock()) {
+    sprite = settings->GetSprite(blockType, {}, colorType, ETagType::None, number_, true);
+    if (!sprite) sprite = settings->GetSprite(blockType, {}, EColorType::None, ETagType::None, 0, true);
   }
   tile->sprite = blockType == EBlockType::None ? nullptr : sprite;
 }

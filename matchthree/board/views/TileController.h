@@ -17,7 +17,10 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
 
+namespace Harrowind::Core {
+template <typename T>
 class ObjectPool;
+}
 
 namespace Harrowind::TQV::Levels {
 class PuzzleBlockSettings;
@@ -40,18 +43,24 @@ class TileController : public Engine::Component {
   EColorType colorType = EColorType::None;
   std::string material;
   std::map<std::string, float> materialValues;
+  // Release unparents and cleans the view instead of pooling it.
+  bool isNotPoolObject = false;
+  // The pool the view came from; none while it is free or when it is not pooled.
+  std::weak_ptr<Core::ObjectPool<Engine::Ref<TileController>>> objectPool;
+  // Where the view's sprites come from; set when the pool makes it.
+  std::weak_ptr<const Levels::PuzzleBlockSettings> catalogue;
 
   int32_t Number() const { return number_; }
   bool IsReleasing() const;
 
-  // Where the view goes back to, and the catalogue its sprites come from; set by the pool.
-  void SetPool(std::weak_ptr<ObjectPool> pool, Engine::GameObject* home,
-               std::weak_ptr<const Levels::PuzzleBlockSettings> catalogue);
-
   void Initilize(Engine::Transform* parent, EBlockType type);
   void AddReleaseListener(ReleaseListener listener);
-  // Back to the pool at once (a view outside a pool is destroyed); listeners hear it once.
-  void ReleaseForce();
+  // Back to the view's pool at once; a view marked not pooled is unparented and cleaned instead.
+  // A view already back in its pool is left alone.
+  void ReleaseForce() { OnRelease(this); }
+  void OnRelease(TileController* view);
+  // Ready for reuse: the release listeners run once, the flags clear, the view goes inactive.
+  void Cleanup();
   void SetTrigger(const std::string& name);
   void ResetTrigger(const std::string& name);
   void SetBool(const std::string& name, bool value);
@@ -70,10 +79,9 @@ class TileController : public Engine::Component {
 
  private:
   int32_t number_ = 0;
+  void RunReleaseListeners();
+
   std::vector<ReleaseListener> releaseListeners_;
-  std::weak_ptr<ObjectPool> pool_;
-  Engine::Ref<Engine::GameObject> home_;
-  std::weak_ptr<const Levels::PuzzleBlockSettings> catalogue_;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -8,6 +8,7 @@
 #include "matchthree/board/blocks/BlockObject.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/blocks/WrapPuzzlePiece.h"
+#include "matchthree/mechanics/homing/FlightPath.h"
 #include "matchthree/mechanics/targets/BoardTargets.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -87,13 +88,7 @@ void Bees::StartMoving() {
 }
 
 void Bees::OnUpdatedTargetPos(Vector2 end) {
-  const Vector2 p0 = position_;
-  const Vector2 d = end - p0;
-  Vector2 n{-d.y, d.x};
-  n = n.magnitude() < 1e-5f ? Vector2{0.0f, 0.0f} : n.normalized();
-  const float a = bootupBaseRoute + Engine::Random::Range(0.0f, bootupRange);
-  const float b = bootupBaseRoute + Engine::Random::Range(0.0f, bootupRange);
-  controlPoints_ = {p0, {p0.x + n.x * a, p0.y + n.y * a}, {end.x + n.x * b, end.y + n.y * b}, end};
+  controlPoints_ = BulgingFlightPath(position_, end, bootupBaseRoute, bootupRange);
   elapsed_ = 0.0f;
   duration_ = Engine::Random::Range(0.5f, 1.0f);
   // The new bees block is in place when the flight ends.

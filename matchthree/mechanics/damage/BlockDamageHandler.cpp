@@ -77,13 +77,7 @@ void BlockDamageHandler::ExecuteClearBlocks() {
   size_t next = 0;
   try {
     while (!pendingClearBlocks_.empty()) {
-      Grid2D<bool>& hits = board->BlockGridHitRecord;
-      if (hits.Width() != board->gridX || hits.Height() != board->gridY) {
-        hits = Grid2D<bool>(board->gridX, board->gridY, false);
-      } else {
-        for (int32_t x = 0; x < hits.Width(); ++x)
-          for (int32_t y = 0; y < hits.Height(); ++y) hits(x, y) = false;
-      }
+      board->grids.ClearHitRecord();
       pass.swap(pendingClearBlocks_);
       pendingClearBlocks_.clear();
       std::stable_sort(pass.begin(), pass.end(),
@@ -94,8 +88,7 @@ void BlockDamageHandler::ExecuteClearBlocks() {
         pass[next] = nullptr;
         const int32_t x = param->x();
         const int32_t y = param->y();
-        if (hits.Contains(x, y) && !hits(x, y)) {
-          hits(x, y) = true;
+        if (board->grids.TryMarkHit(x, y)) {
           try {
             PerformClearBlock(*param);
           } catch (...) {

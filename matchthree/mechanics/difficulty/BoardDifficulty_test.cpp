@@ -30,7 +30,7 @@ struct HarderRig {
     board.activeLevel = std::make_shared<LevelData>();
     board.activeLevel->rates = {Rate(C::Red, 10), Rate(C::Blue, 0)};
     rig.Paint({"bbbdd."});
-    board.propertiesGrid(5, 0).gTypes = {EGridType::Spawner};
+    board.grids.SetGridTypes(5, 0, {EGridType::Spawner});
   }
   C Refill() {
     rig.At(5, 0)->SetInitialCleared();
@@ -61,7 +61,7 @@ TEST(BoardDifficulty, ReadsTheBoardsSettledTilesAndRates) {
   EXPECT_EQ(view.SettledRegularColor(3, 0), C::Red);
   r.rig.At(3, 0)->justGenerated = true;
   EXPECT_EQ(view.SettledRegularColor(3, 0), std::nullopt);
-  r.board.propertiesGrid(0, 0).gTypes = {EGridType::Gap};
+  r.board.grids.SetGridTypes(0, 0, {EGridType::Gap});
   EXPECT_EQ(view.SettledRegularColor(0, 0), std::nullopt);
   EXPECT_EQ(view.LevelDropRates().size(), 2u);
   EXPECT_EQ(view.GeneratorRates().size(), 2u);

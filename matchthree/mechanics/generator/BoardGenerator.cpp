@@ -83,9 +83,8 @@ const std::vector<EColorType>& BoardGenerator::SporeList() const { return board_
 int32_t BoardGenerator::PerMove() const { return board_.perMove; }
 
 void BoardGenerator::OnBasketDropped() {
-  if (!board_.sporeList.empty()) board_.sporeList.erase(board_.sporeList.begin());
-  ++board_.statistics.blockTypeCount[static_cast<size_t>(EBlockType::Basket)];
-  ++board_.perMove;
+  board_.refill.OnBasketDropped();
+  board_.statistics.IncBlockTypeCount(EBlockType::Basket);
 }
 
 int32_t BoardGenerator::LevelPerMove() const { return board_.activeLevel ? board_.activeLevel->setting.perMove : 0; }

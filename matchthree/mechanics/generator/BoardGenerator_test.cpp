@@ -42,7 +42,7 @@ struct GeneratorRig {
     board().activeLevel = Level(std::move(rates));
     generator = board().blockGenerator.get();
     for (int32_t x = 0; x < firstSpawner; ++x) rig.At(x, 0)->SetPuzzlePiece(Piece(EBlockType::RegularTile, tiles[x]));
-    for (int32_t x = firstSpawner; x < board().gridX; ++x) board().propertiesGrid(x, 0).gTypes = {EGridType::Spawner};
+    for (int32_t x = firstSpawner; x < board().gridX; ++x) board().grids.SetGridTypes(x, 0, {EGridType::Spawner});
   }
   MatchThreeBoard& board() const { return *rig.board; }
 
@@ -94,7 +94,7 @@ TEST(BoardGenerator, SporeDropsAsABasketOnlyWhileNoneStands) {
   GeneratorRig r({EColorType::Blue, EColorType::Blue, EColorType::Blue}, 1,
                  {Rate(EBlockType::RegularTile, EColorType::Yellow, 1)});
   MatchThreeBoard& board = r.board();
-  board.sporeList = {EColorType::Red};
+  board.refill.AddSpore(EColorType::Red);
   board.statistics.blockTypeCount[static_cast<size_t>(EBlockType::Basket)] = 1;
   EXPECT_EQ(r.Refill()[0]->blockType(), EBlockType::RegularTile);
   EXPECT_EQ(board.sporeList, std::vector<EColorType>{EColorType::Red});

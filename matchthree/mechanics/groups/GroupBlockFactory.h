@@ -1,7 +1,8 @@
 #pragma once
 // Which group-object class a multi-cell piece becomes (MatchBlockHelper::CreateGroupBlock asks
-// here). Each obstacle class registers a maker for its block types; every other type becomes a
-// plain group object, the beehive one in single-target mode.
+// here): the obstacle classes have their makers registered by block type (the turntable, the bed
+// frame and gift-box grids, planers, the beehive in single-target mode, pipes, the hydrant);
+// every other type becomes a plain group object. Register replaces a type's maker.
 #include <cstdint>
 #include <functional>
 #include <memory>

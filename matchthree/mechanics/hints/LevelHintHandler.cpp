@@ -4,14 +4,14 @@
 
 #include "matchthree/board/blocks/MatchBlockHelper.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
-#include "matchthree/mechanics/hints/HintGridReader.h"
+#include "matchthree/board/matching/MatchGridReader.h"
 
 namespace Harrowind::TQV::MatchThree {
 
 LevelHintHandler::LevelHintHandler(const MatchThreeGameSetting& setting)
     : hintMatchValueMultiplier(setting.hintMatchValueMultiplier) {}
 
-void LevelHintHandler::BeginTrial(const HintGrid& grid) {
+void LevelHintHandler::BeginTrial(const MatchGrid& grid) {
   hintTileCoords.clear();
   const size_t size = static_cast<size_t>(grid.gridX * grid.gridY);
   if (stamps.size() != size) {
@@ -24,7 +24,7 @@ void LevelHintHandler::BeginTrial(const HintGrid& grid) {
   }
 }
 
-bool LevelHintHandler::Collect(const HintGrid& grid, Vector2Int cell) {
+bool LevelHintHandler::Collect(const MatchGrid& grid, Vector2Int cell) {
   uint32_t& s = stamps[static_cast<size_t>(cell.x * grid.gridY + cell.y)];
   if (s == stamp) return false;
   s = stamp;
@@ -32,17 +32,17 @@ bool LevelHintHandler::Collect(const HintGrid& grid, Vector2Int cell) {
   return true;
 }
 
-void LevelHintHandler::getLineMatches(const HintGrid& grid, const Vector2Int* line, int32_t count) {
+void LevelHintHandler::getLineMatches(const MatchGrid& grid, const Vector2Int* line, int32_t count) {
   int32_t i = 0;
   while (i < count) {
-    const HintCell& first = grid.At(line[i].x, line[i].y);
+    const MatchCell& first = grid.At(line[i].x, line[i].y);
     if (!first.matchable || first.color == EColorType::None) {
       ++i;
       continue;
     }
     int32_t j = i + 1;
     while (j < count) {
-      const HintCell& c = grid.At(line[j].x, line[j].y);
+      const MatchCell& c = grid.At(line[j].x, line[j].y);
       if (!c.matchable || c.block != first.block || c.color != first.color) break;
       ++j;
     }
@@ -60,9 +60,9 @@ bool SetsOffWithTile(EBlockType t) {
 
 }  // namespace
 
-bool LevelHintHandler::getPowerTileMatches(const HintGrid& grid, Vector2Int tile1, Vector2Int tile2) {
-  const HintCell& a = grid.At(tile1.x, tile1.y);
-  const HintCell& b = grid.At(tile2.x, tile2.y);
+bool LevelHintHandler::getPowerTileMatches(const MatchGrid& grid, Vector2Int tile1, Vector2Int tile2) {
+  const MatchCell& a = grid.At(tile1.x, tile1.y);
+  const MatchCell& b = grid.At(tile2.x, tile2.y);
   if (a.hold || b.hold) return false;
   const bool both = MatchBlockHelper::GetPowerTileLevelValue(a.block) > 0 &&
                     MatchBlockHelper::GetPowerTileLevelValue(b.block) > 0;
@@ -73,17 +73,17 @@ bool LevelHintHandler::getPowerTileMatches(const HintGrid& grid, Vector2Int tile
   return added1 || added2;
 }
 
-bool LevelHintHandler::getMushroomMatches(const HintGrid& grid, Vector2Int tile1, Vector2Int tile2) {
+bool LevelHintHandler::getMushroomMatches(const MatchGrid& grid, Vector2Int tile1, Vector2Int tile2) {
   bool added = false;
   // A basket on `basket` swapped onto `target` collects the flowers of its colour around target.
   auto collectAround = [&](Vector2Int basket, Vector2Int target) {
-    const HintCell& b = grid.At(basket.x, basket.y);
+    const MatchCell& b = grid.At(basket.x, basket.y);
     bool any = false;
     const Vector2Int around[4] = {{target.x + 1, target.y}, {target.x - 1, target.y},
                                   {target.x, target.y + 1}, {target.x, target.y - 1}};
     for (const Vector2Int& n : around) {
       if (!grid.Contains(n.x, n.y)) continue;
-      const HintCell& c = grid.At(n.x, n.y);
+      const MatchCell& c = grid.At(n.x, n.y);
       if (c.present && c.block == EBlockType::Flowers && c.color == b.color) {
         any = true;
         added |= Collect(grid, n);
@@ -91,20 +91,20 @@ bool LevelHintHandler::getMushroomMatches(const HintGrid& grid, Vector2Int tile1
     }
     if (any) added |= Collect(grid, basket);
   };
-  const HintCell& a = grid.At(tile1.x, tile1.y);
-  const HintCell& b = grid.At(tile2.x, tile2.y);
+  const MatchCell& a = grid.At(tile1.x, tile1.y);
+  const MatchCell& b = grid.At(tile2.x, tile2.y);
   if (!a.hold && a.block == EBlockType::Basket) collectAround(tile1, tile2);
   if (b.hold) return added;
   if (b.block == EBlockType::Basket) collectAround(tile2, tile1);
   return added;
 }
 
-bool LevelHintHandler::TrySwap(const HintGrid& grid, int32_t x, int32_t y, bool vertical, Candidate& out) {
+bool LevelHintHandler::TrySwap(const MatchGrid& grid, int32_t x, int32_t y, bool vertical, Candidate& out) {
   const Vector2Int p1{x, y};
   const Vector2Int p2 = vertical ? Vector2Int{x, y + 1} : Vector2Int{x + 1, y};
   if (!grid.Contains(p1.x, p1.y) || !grid.Contains(p2.x, p2.y)) return false;
   BeginTrial(grid);
-  Vector2Int line[HintGrid::MaxSide];
+  Vector2Int line[MatchGrid::MaxSide];
   if (!vertical) {
     // Columns x and x + 1 with the swapped row, then row y with the columns exchanged.
     for (int32_t cx = 0; cx < 2; ++cx) {
@@ -144,20 +144,20 @@ bool LevelHintHandler::TrySwap(const HintGrid& grid, int32_t x, int32_t y, bool 
   return true;
 }
 
-int64_t LevelHintHandler::ValueOf(const HintGrid& grid, int32_t lowestRow, int32_t hintScore,
+int64_t LevelHintHandler::ValueOf(const MatchGrid& grid, int32_t lowestRow, int32_t hintScore,
                                   const std::vector<Vector2Int>& cells) const {
   const int64_t height = grid.gridY - lowestRow;
   int64_t value = height * height + static_cast<int64_t>(hintMatchValueMultiplier) * (hintScore - 3);
   for (const Vector2Int& p : cells) {
     if (!grid.Contains(p.x, p.y)) continue;
-    const HintCell& c = grid.At(p.x, p.y);
+    const MatchCell& c = grid.At(p.x, p.y);
     if (c.cleared || c.covered || !c.powerTile || c.hasFront) continue;
     value += static_cast<int64_t>(MatchBlockHelper::GetPowerTileLevelValue(c.block)) * hintPowerTileMultiplier;
   }
   return value;
 }
 
-int64_t LevelHintHandler::HintValue(const HintGrid& grid, const HintData& hint) const {
+int64_t LevelHintHandler::HintValue(const MatchGrid& grid, const HintData& hint) const {
   return ValueOf(grid, hint.lowestRow, hint.hintScore, hint.blocks);
 }
 
@@ -177,19 +177,19 @@ HintData LevelHintHandler::ToHintData(const Candidate& c) const {
   return data;
 }
 
-std::optional<HintData> LevelHintHandler::getHorizontalSwapHintData(const HintGrid& grid, int32_t x, int32_t y) {
+std::optional<HintData> LevelHintHandler::getHorizontalSwapHintData(const MatchGrid& grid, int32_t x, int32_t y) {
   Candidate c;
   if (!TrySwap(grid, x, y, false, c)) return std::nullopt;
   return ToHintData(c);
 }
 
-std::optional<HintData> LevelHintHandler::getVerticalSwapHintData(const HintGrid& grid, int32_t x, int32_t y) {
+std::optional<HintData> LevelHintHandler::getVerticalSwapHintData(const MatchGrid& grid, int32_t x, int32_t y) {
   Candidate c;
   if (!TrySwap(grid, x, y, true, c)) return std::nullopt;
   return ToHintData(c);
 }
 
-bool LevelHintHandler::FindHint(const HintGrid& grid, HintData& worstHint) {
+bool LevelHintHandler::FindHint(const MatchGrid& grid, HintData& worstHint) {
   // Fields are reset one by one so the cell list keeps its storage from search to search.
   worstHint.lowestRow = 0;
   worstHint.hintScore = 0;
@@ -213,7 +213,7 @@ bool LevelHintHandler::FindHint(const HintGrid& grid, HintData& worstHint) {
 
   for (int32_t x = 0; x < grid.gridX; ++x) {
     for (int32_t y = 0; y < grid.gridY; ++y) {
-      const HintCell& cell = grid.At(x, y);
+      const MatchCell& cell = grid.At(x, y);
       if (!cell.present || cell.cleared || cell.covered) continue;
       if (cell.powerTile && !cell.hasFront) {
         ++powerTileCount;
@@ -243,7 +243,7 @@ bool LevelHintHandler::FindHint(const HintGrid& grid, HintData& worstHint) {
 }
 
 bool LevelHintHandler::FindHint(const MatchThreeBoard& board, HintData& worstHint) {
-  HintGridReader::Read(board, boardGrid);
+  MatchGridReader::ReadForHint(board, boardGrid);
   return FindHint(boardGrid, worstHint);
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "matchthree/board/board/HintData.h"
-#include "matchthree/mechanics/hints/HintGrid.h"
+#include "matchthree/board/matching/MatchGrid.h"
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -24,17 +24,17 @@ class LevelHintHandler {
   explicit LevelHintHandler(const MatchThreeGameSetting& setting);
 
   // True with the hint in worstHint; false, with worstHint emptied, when the board has no move.
-  bool FindHint(const HintGrid& grid, HintData& worstHint);
+  bool FindHint(const MatchGrid& grid, HintData& worstHint);
   // Reads the live board (tiles and fence lines) first.
   bool FindHint(const MatchThreeBoard& board, HintData& worstHint);
 
   // The candidate for swapping (x, y) with (x + 1, y), or with (x, y + 1); none when the swap
   // clears nothing or leaves the grid. Fences are not asked here.
-  std::optional<HintData> getHorizontalSwapHintData(const HintGrid& grid, int32_t x, int32_t y);
-  std::optional<HintData> getVerticalSwapHintData(const HintGrid& grid, int32_t x, int32_t y);
+  std::optional<HintData> getHorizontalSwapHintData(const MatchGrid& grid, int32_t x, int32_t y);
+  std::optional<HintData> getVerticalSwapHintData(const MatchGrid& grid, int32_t x, int32_t y);
 
   // The value the search ranks candidates by; the least valued move is the hint.
-  int64_t HintValue(const HintGrid& grid, const HintData& hint) const;
+  int64_t HintValue(const MatchGrid& grid, const HintData& hint) const;
 
  private:
   struct Candidate {
@@ -45,23 +45,23 @@ class LevelHintHandler {
     int64_t value = 0;
   };
 
-  void BeginTrial(const HintGrid& grid);
-  bool Collect(const HintGrid& grid, Vector2Int cell);
-  void getLineMatches(const HintGrid& grid, const Vector2Int* line, int32_t count);
-  bool getPowerTileMatches(const HintGrid& grid, Vector2Int tile1, Vector2Int tile2);
-  bool getMushroomMatches(const HintGrid& grid, Vector2Int tile1, Vector2Int tile2);
+  void BeginTrial(const MatchGrid& grid);
+  bool Collect(const MatchGrid& grid, Vector2Int cell);
+  void getLineMatches(const MatchGrid& grid, const Vector2Int* line, int32_t count);
+  bool getPowerTileMatches(const MatchGrid& grid, Vector2Int tile1, Vector2Int tile2);
+  bool getMushroomMatches(const MatchGrid& grid, Vector2Int tile1, Vector2Int tile2);
   // Fills hintTileCoords; false when the swap collects nothing.
-  bool TrySwap(const HintGrid& grid, int32_t x, int32_t y, bool vertical, Candidate& out);
+  bool TrySwap(const MatchGrid& grid, int32_t x, int32_t y, bool vertical, Candidate& out);
   // Whether candidate b is chosen over a.
   static bool PrefersSecond(const Candidate& a, const Candidate& b);
-  int64_t ValueOf(const HintGrid& grid, int32_t lowestRow, int32_t hintScore, const std::vector<Vector2Int>& cells) const;
+  int64_t ValueOf(const MatchGrid& grid, int32_t lowestRow, int32_t hintScore, const std::vector<Vector2Int>& cells) const;
   HintData ToHintData(const Candidate& c) const;
 
   std::vector<Vector2Int> hintTileCoords;
   std::vector<Vector2Int> worstCells;
   std::vector<uint32_t> stamps;
   uint32_t stamp = 0;
-  HintGrid boardGrid;
+  MatchGrid boardGrid;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -39,7 +39,7 @@ TEST(LevelHintHandler, CoveredOrFrontedPowerTileIsNoMoveOtherwiseItIsTheHint) {
   };
   LevelHintHandler handler;
   HintData hint;
-  HintGrid grid = HintGridFromRows(rows);
+  MatchGrid grid = HintGridFromRows(rows);
   // The rocket at (2, 1) swaps with nothing that lines up.
   ASSERT_TRUE(handler.FindHint(grid, hint));
   EXPECT_EQ(hint.blocks, (std::vector<Vector2Int>{{2, 1}}));
@@ -76,7 +76,7 @@ TEST(LevelHintHandler, ValueRanksRowsLengthAndPowerTiles) {
       "bcab",
       "abca",
   };
-  const HintGrid grid = HintGridFromRows(rows);
+  const MatchGrid grid = HintGridFromRows(rows);
   LevelHintHandler handler;
   HintData a;
   a.lowestRow = 3;
@@ -86,7 +86,7 @@ TEST(LevelHintHandler, ValueRanksRowsLengthAndPowerTiles) {
   a.lowestRow = 0;
   a.hintScore = 5;
   EXPECT_EQ(handler.HintValue(grid, a), 16 + 10);
-  HintGrid withGift = HintGridFromRows({"Gbca", "cabc", "bcab", "abca"});
+  MatchGrid withGift = HintGridFromRows({"Gbca", "cabc", "bcab", "abca"});
   a.lowestRow = 3;
   a.hintScore = 3;
   EXPECT_EQ(handler.HintValue(withGift, a), 1 + 2 * 100);
@@ -119,7 +119,7 @@ TEST(LevelHintHandler, FlowerAndPowerSwapsOnlyWhenNothingElse) {
   };
   LevelHintHandler handler;
   HintData hint;
-  HintGrid grid = HintGridFromRows(rows);
+  MatchGrid grid = HintGridFromRows(rows);
   ASSERT_TRUE(handler.FindHint(grid, hint));
   EXPECT_FALSE(hint.powerTileSwap);
   EXPECT_FALSE(Holds(hint, {0, 3}));
@@ -136,12 +136,12 @@ TEST(LevelHintHandler, FlowerAndPowerSwapsOnlyWhenNothingElse) {
   EXPECT_EQ(hint.blocks, (std::vector<Vector2Int>{{0, 3}, {1, 3}}));
 
   // A basket beside flowers of its colour loses to a plain move too.
-  HintGrid baskets = HintGridFromRows({"abca", "cabc", "bcab", "aaca"});
-  HintCell& basket = baskets.At(3, 3);
+  MatchGrid baskets = HintGridFromRows({"abca", "cabc", "bcab", "aaca"});
+  MatchCell& basket = baskets.At(3, 3);
   basket.block = EBlockType::Basket;
   basket.color = EColorType::Red;
   basket.matchable = false;
-  HintCell& flowers = baskets.At(1, 3);
+  MatchCell& flowers = baskets.At(1, 3);
   flowers.block = EBlockType::Flowers;
   flowers.color = EColorType::Red;
   flowers.matchable = false;
@@ -155,7 +155,7 @@ TEST(LevelHintHandler, FlowerAndPowerSwapsOnlyWhenNothingElse) {
 }
 
 TEST(LevelHintHandler, SpellbookWithTileAndHeldTiles) {
-  HintGrid grid = HintGridFromRows({"Sb", "ca"});
+  MatchGrid grid = HintGridFromRows({"Sb", "ca"});
   LevelHintHandler handler;
   const std::optional<HintData> swap = handler.getHorizontalSwapHintData(grid, 0, 1);
   ASSERT_TRUE(swap.has_value());
@@ -195,7 +195,7 @@ TEST(LevelHintHandler, FenceBlocksTheSwapInEitherOrder) {
       "aaca",
   };
   for (const Case& c : {Case{{2, 0}, {3, 0}}, Case{{3, 0}, {2, 0}}}) {
-    HintGrid grid = HintGridFromRows(horizontal);
+    MatchGrid grid = HintGridFromRows(horizontal);
     LevelHintHandler handler;
     HintData hint;
     ASSERT_TRUE(handler.FindHint(grid, hint));
@@ -208,7 +208,7 @@ TEST(LevelHintHandler, FenceBlocksTheSwapInEitherOrder) {
       "cdcd",
   };
   for (const Case& c : {Case{{0, 2}, {0, 1}}, Case{{0, 1}, {0, 2}}}) {
-    HintGrid grid = HintGridFromRows(vertical);
+    MatchGrid grid = HintGridFromRows(vertical);
     LevelHintHandler handler;
     HintData hint;
     ASSERT_TRUE(handler.FindHint(grid, hint));
@@ -216,7 +216,7 @@ TEST(LevelHintHandler, FenceBlocksTheSwapInEitherOrder) {
     EXPECT_FALSE(handler.FindHint(grid, hint)) << c.a.x << "," << c.a.y;
   }
   // A line between cells that are not neighbours blocks nothing.
-  HintGrid grid = HintGridFromRows(horizontal);
+  MatchGrid grid = HintGridFromRows(horizontal);
   grid.AddFence({0, 0}, {3, 0});
   LevelHintHandler handler;
   HintData hint;

@@ -9,7 +9,7 @@
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
 #include "platform/engine/Debug.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
-#include "matchthree/mechanics/hints/HintGridReader.h"
+#include "matchthree/board/matching/MatchGridReader.h"
 #include "platform/engine/Random.h"
 #include "platform/system/Format.h"
 
@@ -186,7 +186,7 @@ bool LevelShuffleBoard::FindHint(HintData& worstHint) {
   for (int32_t x = 0; x < hintGrid_.gridX; ++x)
     for (int32_t y = 0; y < hintGrid_.gridY; ++y)
       if (const MockBlock* mock = At(x, y)) mock->FillHintCell(hintGrid_.At(x, y));
-  HintGridReader::ReadFences(board, hintGrid_);
+  MatchGridReader::ReadFences(board, hintGrid_);
   return LevelHintHandler::FindHint(hintGrid_, worstHint);
 }
 

@@ -56,7 +56,7 @@ class LevelShuffleBoard : public LevelHintHandler {
   bool Scan(bool byRows);
   const MockBlock* At(int32_t x, int32_t y) const;
 
-  HintGrid hintGrid_;
+  MatchGrid hintGrid_;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

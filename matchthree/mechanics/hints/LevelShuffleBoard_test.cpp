@@ -157,7 +157,7 @@ TEST_F(LevelShuffleBoardTest, BoardWhoseMovesCrossFencesIsReshuffled) {
     rig.Paint({"cdec", "edfe", "aaca"});
     auto fence = std::make_shared<FenceBlock>(2, 0);
     fence->Add(reversed ? FenceLine(FenceNode(3, 0), FenceNode(2, 0)) : FenceLine(FenceNode(2, 0), FenceNode(3, 0)));
-    rig.board->FenceBlocks.push_back(fence);
+    rig.board->grids.AddFenceBlock(fence);
     HintData hint;
     ASSERT_FALSE(rig.board->FindHint(hint));
     ASSERT_TRUE(Reshuffle(*rig.board));

@@ -3,7 +3,7 @@
 #include "matchthree/board/blocks/BlockObject.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/blocks/WrapPuzzlePiece.h"
-#include "matchthree/mechanics/hints/HintGrid.h"
+#include "matchthree/board/matching/MatchGrid.h"
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -22,7 +22,7 @@ MockBlock::MockBlock(const MatchThreeBlock& block)
       IsCovered(block.IsCovered()),
       IsMatchable(!IsNotAllowedUseToMatch) {}
 
-void MockBlock::FillHintCell(HintCell& cell) const {
+void MockBlock::FillHintCell(MatchCell& cell) const {
   cell.present = true;
   cell.block = blockType();
   cell.color = ColorType();

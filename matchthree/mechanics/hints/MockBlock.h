@@ -11,7 +11,7 @@ namespace Harrowind::TQV::MatchThree {
 
 class BlockObject;
 class MatchThreeBlock;
-struct HintCell;
+struct MatchCell;
 
 class MockBlock {
  public:
@@ -41,7 +41,7 @@ class MockBlock {
   void SetSource(const std::shared_ptr<MockBlock>& block) { src_ = block; }
 
   // The cell as the hint search reads it.
-  void FillHintCell(HintCell& cell) const;
+  void FillHintCell(MatchCell& cell) const;
 
  private:
   // Weak: a power tile may be dealt back to its own cell.

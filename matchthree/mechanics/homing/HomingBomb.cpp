@@ -9,11 +9,14 @@
 #include "matchthree/board/blocks/MatchBaseBlock.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/blocks/WrapPuzzlePiece.h"
+#include "matchthree/board/catalogue/PuzzleBlockSettings.h"
 #include "matchthree/board/matching/MatchKeys.h"
+#include "matchthree/mechanics/homing/FlightPath.h"
 #include "matchthree/mechanics/targets/BoardTargets.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/tween/Shortcuts.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -120,6 +123,13 @@ void HomingBomb::SetTargetFinalPos(Vector2 pos) {
   if ((pos - targetPosFinal_).sqrMagnitude() < kSame) return;
   targetPosFinal_ = pos;
   targetPosOffset_ = Vector2{0.0f, 0.0f};
+  // A target of several cells is aimed at its centre.
+  const MatchBaseBlock* held = target_.get();
+  if (held == nullptr || !held->PieceBase || board_ == nullptr || !board_->BlockSetting) return;
+  const PuzzlePiece piece = held->PieceBase->piece();
+  if (piece.size.x <= 1 && piece.size.y <= 1) return;
+  if (const Levels::Chunk* chunk = board_->BlockSetting->FindBySize(piece.blockType, piece.size))
+    targetPosOffset_ = chunk->centerOffset;
 }
 
 void HomingBomb::SetTargetPos(Vector2 pos) {
@@ -132,14 +142,11 @@ void HomingBomb::SetTargetPos(Vector2 pos) {
 void HomingBomb::OnUpdatedTargetPos() {
   const Vector2 p0 = position_;
   const Vector2 e = targetPosCurr_;
-  const Vector2 d = e - p0;
-  Vector2 n{-d.y, d.x};
-  n = n.magnitude() < 1e-5f ? Vector2{0.0f, 0.0f} : n.normalized();
-  const float a = bootupBaseRoute + Engine::Random::Range(0.0f, bootupRange);
-  const float b = bootupBaseRoute + Engine::Random::Range(0.0f, bootupRange);
-  controlPoints_ = {p0, {p0.x + n.x * a, p0.y + n.y * a}, {e.x + n.x * b, e.y + n.y * b}, e};
+  controlPoints_ = BulgingFlightPath(p0, e, bootupBaseRoute, bootupRange);
   timeElapsed = 0.0f;
-  if (Engine::Transform* t = transform()) t->SetLocalRotation(e.x < p0.x ? 10.0f : -10.0f);
+  // The bomb leans towards where it flies.
+  if (Engine::Transform* t = transform())
+    Tweening::DOLocalRotate(t, Vector3{0.0f, 0.0f, e.x < p0.x ? 10.0f : -10.0f}, 1.0f);
 }
 
 void HomingBomb::Update() {
@@ -162,6 +169,11 @@ void HomingBomb::UpdateNone(float deltaTime) {
   delayTime_ -= deltaTime;
   if (delayTime_ > 0.0f) return;
   timeElapsed = 0.0f;
+  if (Engine::AudioSource* audio = GetComponent<Engine::AudioSource>()) {
+    audio->SetEnabled(true);
+    const IMatchThreeGame* game = board_ != nullptr ? board_->Game() : nullptr;
+    if (game != nullptr && game->IsSFXEnabled()) audio->Play();
+  }
   Advance(HomingBombState::Bootup);
 }
 
@@ -245,6 +257,7 @@ void HomingBomb::OnExplosion() {
 void HomingBomb::Release() {
   released_ = true;
   isPaused = false;
+  if (Engine::AudioSource* audio = GetComponent<Engine::AudioSource>()) audio->SetEnabled(false);
   if (board_ != nullptr) board_->UnregisterDynamicObject(this);
   if (onReleased) onReleased(*this);
 }
@@ -259,7 +272,11 @@ Vector2 HomingBomb::BlockPos(const MatchBaseBlock& block) const {
 
 void HomingBomb::Place(Vector2 pos) {
   position_ = pos;
-  if (Engine::Transform* t = transform()) t->SetLocalPosition(Vector3{pos.x, pos.y, 0.0f});
+  Engine::Transform* t = transform();
+  if (t == nullptr) return;
+  // Drawn where the board draws the cell.
+  const Vector3 start = board_ != nullptr ? board_->gridStartPoint() : Vector3{0.0f, 0.0f, 0.0f};
+  t->SetPosition(Vector3{start.x + pos.x, start.y + pos.y, start.z});
 }
 
 }  // namespace Harrowind::TQV::MatchThree

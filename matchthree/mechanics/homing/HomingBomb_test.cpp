@@ -6,8 +6,11 @@
 #include <utility>
 
 #include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/board/catalogue/PuzzleBlockSettings.h"
+#include "matchthree/mechanics/homing/TogglePauseHomingBomb.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/audio/AudioSource.h"
 #include "testing/board/BoardDamageTestSupport.h"
 #include "testing/board/BoardTestRig.h"
 
@@ -24,6 +27,8 @@ class AimGame : public RecordingGame {
     return 0;
   }
   size_t Count(ParticleEffectType effect) const { return Of(effect).size(); }
+  bool IsSFXEnabled() const override { return sfx; }
+  bool sfx = false;
 };
 
 class HomingBombTest : public ::testing::Test {
@@ -82,7 +87,7 @@ TEST_F(HomingBombTest, ANegativeDelayCountsAsNoDelay) {
 TEST_F(HomingBombTest, WithNothingToAimAtOnAnIdleBoardTheBombIsReleasedWithoutABlast) {
   for (int32_t x = 0; x < 5; ++x)
     for (int32_t y = 0; y < 5; ++y)
-      if (x != 0 || y != 0) rig.board->ReservedTargets.emplace_back(x, y);
+      if (x != 0 || y != 0) rig.board->turn.ReserveTarget(x, y);
   HomingBomb* bomb = Launch(0, 0, 0.0f);
   ASSERT_TRUE(Fly(bomb, 120));
   EXPECT_EQ(game->Count(ParticleEffectType::ParticleEffect_ImpactHoming), 0u);
@@ -145,6 +150,60 @@ TEST_F(HomingBombTest, ACarriedBigBombGoesOffCentredOnTheTarget) {
                                      TileCoordinate(2, 3)})
     EXPECT_TRUE(queue.IsExist(cell) || rig.At(cell.x(), cell.y())->cleared() || rig.At(cell.x(), cell.y())->IsDelayedClear())
         << cell.ToString();
+}
+
+TEST_F(HomingBombTest, ThePauseNodeHoldsTheBombInTheAirUntilItLetsItGo) {
+  HomingBomb* bomb = Launch(0, 0, 0.0f);
+  rig.runtime.RunFrames(20);
+  auto* node = Engine::GameObject::Create("Pause")->AddComponent<TogglePauseHomingBomb>();
+  node->Object = bomb;
+  node->isPause = true;
+  EXPECT_EQ(node->Execute(true), ActionBehaviour::ActionState::Success);
+  const Vector2 held = bomb->currentPos();
+  rig.runtime.RunFrames(30);
+  EXPECT_EQ(bomb->currentPos().x, held.x);
+  EXPECT_EQ(bomb->currentPos().y, held.y);
+
+  node->isPause = false;
+  node->Execute(true);
+  ASSERT_TRUE(Fly(bomb));
+  EXPECT_EQ(game->Count(ParticleEffectType::ParticleEffect_ImpactHoming), 1u);
+}
+
+TEST_F(HomingBombTest, LeansTowardsItsTargetAndSoundsFromTakeOffToRelease) {
+  HomingBomb* bomb = Launch(0, 0, 0.2f);
+  auto* audio = bomb->gameObject()->AddComponent<Engine::AudioSource>();
+  audio->SetEnabled(false);
+  rig.runtime.RunFrames(2);
+  EXPECT_FALSE(audio->enabled());  // still waiting for its delay
+  rig.runtime.RunFrames(60);
+  ASSERT_FALSE(bomb->released());
+  EXPECT_TRUE(audio->enabled());
+  // Its target (4, 4) lies to the right: it leans clockwise.
+  EXPECT_LT(bomb->transform()->localRotation(), -5.0f);
+  ASSERT_TRUE(Fly(bomb));
+  EXPECT_FALSE(audio->enabled());
+}
+
+TEST_F(HomingBombTest, AimsAtTheCentreOfATargetOfSeveralCells) {
+  rig.board->BlockSetting = Levels::PuzzleBlockSettings::FromJson(
+      R"({"BlockSettings": [{"blockType": "LazySusan", "chunk": [{"size": [2, 2], "centerOffset": [0.5, -0.5]}]}]})");
+  ASSERT_TRUE(rig.board->BlockSetting);
+  HomingBomb* bomb = Launch(0, 0, 5.0f);  // still waiting: only the calls below move its aim
+  const auto aimAt = [&](int32_t x, int32_t y) {
+    bomb->SetupTarget(rig.At(x, y));
+    const Vector2 cell{static_cast<float>(x), static_cast<float>(y)};
+    bomb->SetTargetFinalPos(cell);
+    bomb->SetTargetPos(cell);
+    return bomb->controlPoints().back();
+  };
+  rig.At(3, 3)->SetPuzzlePiece(PuzzlePiece(EBlockType::LazySusan, 1, EColorType::None, ETagType::None, 2, 2));
+  const Vector2 big = aimAt(3, 3);
+  EXPECT_FLOAT_EQ(big.x, 3.5f);
+  EXPECT_FLOAT_EQ(big.y, 2.5f);
+  const Vector2 single = aimAt(1, 4);
+  EXPECT_FLOAT_EQ(single.x, 1.0f);
+  EXPECT_FLOAT_EQ(single.y, 4.0f);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ class LayerBlockTest : public ::testing::Test {
   }
   CoverBlock* Cover(const PuzzlePiece& piece, int32_t x = 0, int32_t y = 0) {
     auto* cover = Listened<CoverBlock>(rig.board->CreateCoverBlock(ELayerZ::CoverGrid, TileCoordinate(x, y), piece));
-    rig.board->CoverGrid(x, y) = cover;
+    rig.board->grids.SetCover(x, y, cover);
     return cover;
   }
   BackBlock* Back(const PuzzlePiece& piece) {

@@ -41,8 +41,8 @@ TEST(MatchLogicExitTiles, DropItemsOnAnExitLeaveAndTilesStay) {
     if (Levels::PuzzleBlockSettings::IsExitType(static_cast<T>(t))) exitType = static_cast<T>(t);
   ASSERT_NE(exitType, T::None);
   PowerBoardRig rig(3, 3);
-  rig.board().propertiesGrid(0, 0).gTypes = {EGridType::Exit};
-  rig.board().propertiesGrid(2, 0).gTypes = {EGridType::Exit};
+  rig.board().grids.SetGridTypes(0, 0, {EGridType::Exit});
+  rig.board().grids.SetGridTypes(2, 0, {EGridType::Exit});
   MatchThreeBlock* item = rig.Put(2, 0, exitType, C::None);
   MatchLogicExitTiles exits(rig.board());
   EXPECT_EQ(exits.exitList, (std::vector<TileCoordinate>{{0, 0}, {2, 0}}));

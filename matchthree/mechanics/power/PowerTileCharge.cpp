@@ -67,14 +67,14 @@ void PowerTileCharge::AddPowerTileChargePoints(int32_t points, std::optional<Til
     // Without effects no orb ever lands: the points count at once.
   }
   if (FinaleRuns(*board_)) return;
-  board_->PowerTileChargePoints += points;
+  board_->turn.AddChargePoints(points);
   PowerTileChargeListener.Invoke(points);
   SendFill();
   chargeSpellbookPower.Invoke();
 }
 
 void PowerTileCharge::SpendPowerTileChargePoints(int32_t points) {
-  board_->PowerTileChargePoints -= points;
+  board_->turn.AddChargePoints(-points);
   SendFill();
 }
 

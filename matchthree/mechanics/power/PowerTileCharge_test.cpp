@@ -22,7 +22,7 @@ class PowerTileChargeTest : public ::testing::Test {
     game = PowerTestGame::InstallOn(rig.board());
     rig.board().activeLevel = std::make_shared<LevelData>();
     SetFullValue(50);
-    rig.board().PowerTileChargeMultiplier = 1.0f;
+    rig.board().turn.SetChargeMultiplier(1.0f);
     rig.board().RaningbowBombChargeListener.Add([this](float fill) { fills.push_back(fill); });
   }
   void SetFullValue(int32_t value) {
@@ -53,7 +53,7 @@ TEST_F(PowerTileChargeTest, AnEffectEarnsItsRowsPointsWhenItsOrbLands) {
   for (const Case& c : {Case{P::ParticleEffect_Horizontal, false, 10}, Case{P::ParticleEffect_Horizontal, true, 0},
                         Case{P::ParticleEffect_Vertical, false, 0}}) {
     SCOPED_TRACE(System::Enum::ToString(c.effect));
-    rig.board().PowerTileChargePoints = 0;
+    rig.board().turn.SetChargePoints(0);
     rig.effects.requests.clear();
     rig.handler->effects().WithCharge(c.effect, TileCoordinate(2, 2), 0.0f, rig.At(2, 2), c.noExtra);
     rig.effects.StartAll();
@@ -87,7 +87,7 @@ TEST_F(PowerTileChargeTest, ABonusLevelEarnsNothingAndTheFillNeverPassesOne) {
 }
 
 TEST_F(PowerTileChargeTest, OneThrowSpendsEveryWholeFullValue) {
-  rig.board().PowerTileChargePoints = 120;
+  rig.board().turn.SetChargePoints(120);
   EXPECT_TRUE(charge().CheckFullChargePoint(0.0f));
   int landed = 0;
   EXPECT_TRUE(charge().FireSpawnSpellbook([&] { ++landed; }, 0.0f));
@@ -99,10 +99,10 @@ TEST_F(PowerTileChargeTest, OneThrowSpendsEveryWholeFullValue) {
 }
 
 TEST_F(PowerTileChargeTest, TheScreenStartsTheThrow) {
-  rig.board().PowerTileChargePoints = 49;
+  rig.board().turn.SetChargePoints(49);
   EXPECT_FALSE(charge().TriggerSpellBookThrowAnimation({}));
   EXPECT_EQ(game->throwsShown, 0);
-  rig.board().PowerTileChargePoints = 50;
+  rig.board().turn.SetChargePoints(50);
   game->throwAtOnce = false;
   EXPECT_TRUE(charge().TriggerSpellBookThrowAnimation({}));
   EXPECT_EQ(game->throwsShown, 1);
@@ -115,7 +115,7 @@ TEST_F(PowerTileChargeTest, TheScreenStartsTheThrow) {
 
 TEST_F(PowerTileChargeTest, AMeterWithoutAFullValueNeverFills) {
   SetFullValue(0);
-  rig.board().PowerTileChargePoints = 40;
+  rig.board().turn.SetChargePoints(40);
   EXPECT_FALSE(charge().CheckFullChargePoint(0.0f));
   EXPECT_FALSE(charge().TriggerSpellBookThrowAnimation({}));
   EXPECT_FALSE(charge().FireSpawnSpellbook({}, 0.0f));
@@ -124,7 +124,7 @@ TEST_F(PowerTileChargeTest, AMeterWithoutAFullValueNeverFills) {
 }
 
 TEST_F(PowerTileChargeTest, AReservedCellGetsTheFirstBook) {
-  rig.board().ReservedTargets = {{3, 1}};
+  rig.board().turn.ReserveTarget(3, 1);
   charge().SpawnSpellbook(1, 0.0f, {});
   EXPECT_EQ(rig.At(3, 1)->blockType(), T::PowerTileRainbowBomb);
   EXPECT_EQ(RainbowBombs(), 1);

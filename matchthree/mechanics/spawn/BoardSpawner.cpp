@@ -15,6 +15,7 @@
 #include "matchthree/board/blocks/WrapPuzzlePiece.h"
 #include "matchthree/mechanics/damage/ClearBlockParam.h"
 #include "matchthree/mechanics/targets/BoardTargets.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/system/Format.h"
 #include "tuning/sheets/DataTable.h"
@@ -47,12 +48,12 @@ float BoardSpawner::TravelTime(ParticleEffectType effect, const TileCoordinate& 
 }
 
 void BoardSpawner::SpawnMusicalNoteBlock(const TileCoordinate& src, float delayTime) {
-  board_.statistics.IncSpawnBlockCount(EBlockType::MusicalNote, EColorType::Blue);
+  board_.statistics.IncSpawnCount(EBlockType::MusicalNote, EColorType::Blue);
   SpawnThrown(Thrown::Note, src, EColorType::Blue, delayTime);
 }
 
 void BoardSpawner::SpawnBeesBlock(const TileCoordinate& src, float delayTime) {
-  board_.statistics.IncSpawnBlockCount(EBlockType::Bees, EColorType::Blue);
+  board_.statistics.IncSpawnCount(EBlockType::Bees, EColorType::Blue);
   SpawnThrown(Thrown::Bee, src, EColorType::None, delayTime);
 }
 
@@ -84,7 +85,7 @@ void BoardSpawner::SpawnThrownRandom(Thrown kind, const TileCoordinate& src, ECo
     const auto [x, y] = board_.ReservedDebug.front();
     if (MatchThreeBlock* debug = board_.GetBlock(x, y); debug != nullptr && passes(*debug)) {
       target = debug;
-      board_.ReservedDebug.erase(board_.ReservedDebug.begin());
+      board_.turn.DropFirstDebugReservation();
     }
   }
   if (target == nullptr) {
@@ -126,18 +127,36 @@ void BoardSpawner::SpawnThrownRandom(Thrown kind, const TileCoordinate& src, ECo
   if (game != nullptr) game->PlayThrowEffect(effect, src, cell, start, travel, newColor);
 }
 
+bool BoardSpawner::SpawnBlock(const TileCoordinate& cell, EBlockType btype, EColorType ctype, float delayTime) {
+  MatchThreeBlock* block = board_.GetBlock(cell);
+  if (block == nullptr || !board_.IsBlockDestroyableByPowerTile(cell) || block->IsAlterBlock()) {
+    Engine::Debug::LogError(System::Format("Failed to spawn : {0} | {1} -> {2}", btype, ctype, delayTime));
+    return false;
+  }
+  board_.statistics.IncSpawnCount(btype, ctype);
+  block->AlterBlock(btype, ctype, delayTime);
+  board_.BlockSpawnedLisntener(PuzzlePiece(btype, 0, ctype, ETagType::None, 0, 0), cell, delayTime);
+  if (IMatchThreeGame* game = board_.Game())
+    game->PlayParticleEffect(ParticleEffectType::ParticleEffect_Transition, cell, delayTime, false);
+  return true;
+}
+
+bool BoardSpawner::DelayLayerSpawn(LayerSpawn spawn, const TileCoordinate& cell, const PuzzlePiece& piece,
+                                   float delayTime, const std::function<void()>& callback, bool isWIP) {
+  if (!isWIP) board_.statistics.IncSpawnCount(piece.blockType, piece.colorType);
+  if (delayTime <= 0.0f) return false;
+  MatchThreeBoard* board = &board_;
+  auto task = TaskInfo::Create(cell, TaskInfo::Type::Spawn, delayTime, [board, spawn, cell, piece, callback](TaskInfo&) {
+    (BoardSpawner(*board).*spawn)(cell, piece, 0.0f, callback, true);
+  });
+  task->piece = std::make_shared<WrapPuzzlePiece>(piece);
+  board_.AddTimedTask(task);
+  return true;
+}
+
 void BoardSpawner::SpawnBackBlock(const TileCoordinate& cell, const PuzzlePiece& piece, float delayTime,
                                   std::function<void()> callback, bool isWIP) {
-  if (!isWIP) board_.statistics.IncSpawnBlockCount(piece.blockType, piece.colorType);
-  if (delayTime > 0.0f) {
-    MatchThreeBoard* board = &board_;
-    auto task = TaskInfo::Create(cell, TaskInfo::Type::Spawn, delayTime, [board, cell, piece, callback](TaskInfo&) {
-      BoardSpawner(*board).SpawnBackBlock(cell, piece, 0.0f, callback, true);
-    });
-    task->piece = std::make_shared<WrapPuzzlePiece>(piece);
-    board_.AddTimedTask(task);
-    return;
-  }
+  if (DelayLayerSpawn(&BoardSpawner::SpawnBackBlock, cell, piece, delayTime, callback, isWIP)) return;
   MatchBaseBlock* back = board_.GetBackBlock(cell);
   if (back != nullptr && !back->cleared()) {
     ClearBlockParam blank;
@@ -156,16 +175,7 @@ void BoardSpawner::SpawnBackBlock(const TileCoordinate& cell, const PuzzlePiece&
 
 void BoardSpawner::SpawnCoverBlock(const TileCoordinate& cell, const PuzzlePiece& piece, float delayTime,
                                    std::function<void()> callback, bool isWIP) {
-  if (!isWIP) board_.statistics.IncSpawnBlockCount(piece.blockType, piece.colorType);
-  if (delayTime > 0.0f) {
-    MatchThreeBoard* board = &board_;
-    auto task = TaskInfo::Create(cell, TaskInfo::Type::Spawn, delayTime, [board, cell, piece, callback](TaskInfo&) {
-      BoardSpawner(*board).SpawnCoverBlock(cell, piece, 0.0f, callback, true);
-    });
-    task->piece = std::make_shared<WrapPuzzlePiece>(piece);
-    board_.AddTimedTask(task);
-    return;
-  }
+  if (DelayLayerSpawn(&BoardSpawner::SpawnCoverBlock, cell, piece, delayTime, callback, isWIP)) return;
   if (!board_.CoverGrid.Contains(cell.x(), cell.y())) return;
   MatchBaseBlock* cover = board_.GetCoverBlock(cell);
   if (cover != nullptr && !cover->cleared()) board_.OnDamageOnCoverGrid(cell.x(), cell.y(), nullptr, 0.0f);
@@ -174,7 +184,7 @@ void BoardSpawner::SpawnCoverBlock(const TileCoordinate& cell, const PuzzlePiece
   else
     cover->SetPuzzlePiece(piece);
   if (cover == nullptr) return;
-  board_.CoverGrid(cell.x(), cell.y()) = cover;
+  board_.grids.SetCover(cell.x(), cell.y(), cover);
   if (callback) callback();
 }
 

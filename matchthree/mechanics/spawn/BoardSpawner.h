@@ -21,6 +21,11 @@ class BoardSpawner {
 
   explicit BoardSpawner(MatchThreeBoard& board) : board_(board) {}
 
+  // The tutorial's placement: the mid block at the cell turns into (btype, ctype) after the delay;
+  // false (logged) when the cell has no block a power tile could break or its block is turning
+  // into something already.
+  bool SpawnBlock(const TileCoordinate& cell, EBlockType btype, EColorType ctype, float delayTime);
+
   // src is the cell of the block that throws; delays are seconds.
   void SpawnMusicalNoteBlock(const TileCoordinate& src, float delayTime);
   void SpawnBeesBlock(const TileCoordinate& src, float delayTime);
@@ -46,6 +51,12 @@ class BoardSpawner {
   int32_t AdjacentWithBlockTypeCount(int32_t x, int32_t y, EBlockType blockType) const;
 
  private:
+  using LayerSpawn = void (BoardSpawner::*)(const TileCoordinate&, const PuzzlePiece&, float, std::function<void()>,
+                                            bool);
+  // Counts the spawn (unless isWIP) and, with a delay, leaves a Spawn task that holds the cell and
+  // places the piece through spawn when it expires; false when the piece is to be placed now.
+  bool DelayLayerSpawn(LayerSpawn spawn, const TileCoordinate& cell, const PuzzlePiece& piece, float delayTime,
+                       const std::function<void()>& callback, bool isWIP);
   enum class Thrown { Note, Bee, Paint };
   void SpawnThrown(Thrown kind, const TileCoordinate& src, EColorType color, float delayTime);
   void SpawnThrownRandom(Thrown kind, const TileCoordinate& src, EColorType color, float delayTime);

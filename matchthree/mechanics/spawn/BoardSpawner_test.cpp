@@ -37,7 +37,7 @@ TEST_F(BoardSpawnerTest, ANoteAimedAtTheOnlyRegularTileLandsThereAndAsksForAMatc
   rig.Paint({"xxx", "xax", "xxx"});
   spawner.SpawnMusicalNoteBlock(TileCoordinate(0, 0), 0.0f);
   EXPECT_TRUE(TurningInto(1, 1, EBlockType::MusicalNote));
-  EXPECT_EQ(rig.board->statistics.GetSpawnBlockCount(EBlockType::MusicalNote, EColorType::Blue), 1);
+  EXPECT_EQ(rig.board->statistics.GetSpawnCount(EBlockType::MusicalNote, EColorType::Blue), 1);
   EXPECT_TRUE(rig.board->ScheduleTask.empty());
   rig.board->UpdateTasks(5.0f);
   EXPECT_EQ(rig.board->Current(), MatchThreeState::CheckMatches);
@@ -58,13 +58,14 @@ TEST_F(BoardSpawnerTest, WithNoFreeTileTheThrowWaitsForTheNextIdle) {
 
 TEST_F(BoardSpawnerTest, AReservedCellIsUsedEvenWhenItFailsTheFilterAndADebugCellOnlyWhenItPasses) {
   rig.Paint({"aaa", "aaa", "aax"});
-  rig.board->ReservedDebug = {{2, 0}};
-  rig.board->ReservedTargets = {{2, 0}};
+  rig.board->turn.ReserveDebug(2, 0);
+  rig.board->turn.ReserveTarget(2, 0);
   spawner.SpawnMusicalNoteBlock(TileCoordinate(0, 0), 0.0f);
   EXPECT_TRUE(TurningInto(2, 0, EBlockType::MusicalNote));
   EXPECT_EQ(rig.board->ReservedDebug.size(), 1u);  // the rubble failed the filter
 
-  rig.board->ReservedDebug = {{0, 2}};
+  rig.board->turn.DropFirstDebugReservation();
+  rig.board->turn.ReserveDebug(0, 2);
   spawner.SpawnMusicalNoteBlock(TileCoordinate(0, 0), 0.0f);
   EXPECT_TRUE(TurningInto(0, 2, EBlockType::MusicalNote));
   EXPECT_TRUE(rig.board->ReservedDebug.empty());
@@ -105,7 +106,7 @@ TEST_F(BoardSpawnerTest, ADelayedBackSpawnHoldsItsCellUntilItLands) {
   ASSERT_NE(rig.board->GetBackBlock(1, 1), nullptr);
   EXPECT_EQ(rig.board->GetBackBlock(1, 1)->blockType(), EBlockType::HoneyTile);
   EXPECT_EQ(told, 1);
-  EXPECT_EQ(rig.board->statistics.GetSpawnBlockCount(EBlockType::HoneyTile, EColorType::None), 1);  // once
+  EXPECT_EQ(rig.board->statistics.GetSpawnCount(EBlockType::HoneyTile, EColorType::None), 1);  // once
 }
 
 TEST_F(BoardSpawnerTest, HoneyAndCloudsSettleOnTheSourcesOwnCell) {
@@ -133,11 +134,21 @@ TEST_F(BoardSpawnerTest, RedRubbleGoesToATileWithoutBackBlock) {
 }
 
 // A 2x2 board of tiles with a flood at (0, 0) and a spawner cell at (1, 0).
+TEST_F(BoardSpawnerTest, TheTutorialPlacesABlockOnlyWhereAPowerTileCouldBreakOneNotYetTurning) {
+  rig.Paint({"aaa", "aaa", "aaa"});
+  EXPECT_TRUE(spawner.SpawnBlock(TileCoordinate(1, 1), EBlockType::PowerTileHorizontal, EColorType::None, 0.5f));
+  EXPECT_TRUE(TurningInto(1, 1, EBlockType::PowerTileHorizontal));
+  EXPECT_EQ(rig.board->statistics.GetSpawnCount(EBlockType::PowerTileHorizontal, EColorType::None), 1);
+  EXPECT_FALSE(spawner.SpawnBlock(TileCoordinate(1, 1), EBlockType::Bees, EColorType::None, 0.5f));
+  EXPECT_FALSE(spawner.SpawnBlock(TileCoordinate(3, 0), EBlockType::Bees, EColorType::None, 0.5f));
+  EXPECT_EQ(rig.board->statistics.GetSpawnCount(EBlockType::Bees, EColorType::None), 0);
+}
+
 struct RootsBoard {
   RootsBoard() {
     rig.Paint({"aa", "aa"});
     Flood(0, 0);
-    rig.board->propertiesGrid(1, 0).gTypes.push_back(EGridType::Spawner);
+    rig.board->grids.SetGridTypes(1, 0, {EGridType::Spawner});
   }
   void Flood(int32_t x, int32_t y) {
     rig.At(x, y)->SetPuzzlePiece(PuzzlePiece(EBlockType::Flood, 1, EColorType::None, ETagType::None, 0, 0));
@@ -150,14 +161,14 @@ TEST(RootsTest, FloodTakesASpawnerCellOnlyWhenNothingElseCan) {
   for (int seed = 1; seed < 8; ++seed) {
     RootsBoard b;
     Engine::Random::InitState(seed);
-    b.rig.board->BlockGrid(1, 1) = nullptr;
+    b.rig.board->grids.SetBlock(1, 1, nullptr);
     b.spawner.RootsSpread(EBlockType::Flood, true);
     EXPECT_EQ(b.rig.At(0, 1)->blockType(), EBlockType::Flood) << seed;
     EXPECT_EQ(b.rig.At(1, 0)->blockType(), EBlockType::RegularTile) << seed;
   }
   RootsBoard b;
   b.rig.At(0, 1)->wall = true;
-  b.rig.board->BlockGrid(1, 1) = nullptr;
+  b.rig.board->grids.SetBlock(1, 1, nullptr);
   b.spawner.RootsSpread(EBlockType::Flood, true);
   EXPECT_EQ(b.rig.At(1, 0)->blockType(), EBlockType::Flood);
 }
@@ -168,6 +179,24 @@ TEST(RootsTest, NeighboursAreCountedLeftRightBelowAndAbove) {
   EXPECT_EQ(b.spawner.AdjacentWithBlockTypeCount(1, 0, EBlockType::Flood), 2);
   EXPECT_EQ(b.spawner.AdjacentWithBlockTypeCount(0, 1, EBlockType::Flood), 2);
   EXPECT_EQ(b.spawner.AdjacentWithBlockTypeCount(0, 0, EBlockType::Flood), 0);
+}
+
+TEST(RootsTest, ARootWhoseFourNeighboursAreRootsIsNeverChosenToSpread) {
+  // A plus of roots numbered 2 between walls: only the centre could overgrow (and so renumber) an
+  // arm, and the arms can only overgrow the centre.
+  for (int seed = 1; seed < 12; ++seed) {
+    BoardTestRig rig{3, 3};
+    BoardSpawner spawner{*rig.board};
+    const std::vector<std::pair<int32_t, int32_t>> arms = {{0, 1}, {2, 1}, {1, 0}, {1, 2}};
+    for (const auto& [x, y] : arms)
+      rig.At(x, y)->SetPuzzlePiece(PuzzlePiece(EBlockType::Flood, 2, EColorType::None, ETagType::None, 0, 0));
+    rig.At(1, 1)->SetPuzzlePiece(PuzzlePiece(EBlockType::Flood, 2, EColorType::None, ETagType::None, 0, 0));
+    for (const auto& [x, y] : std::vector<std::pair<int32_t, int32_t>>{{0, 0}, {2, 0}, {0, 2}, {2, 2}})
+      rig.At(x, y)->wall = true;
+    Engine::Random::InitState(seed);
+    spawner.RootsSpread(EBlockType::Flood, false);
+    for (const auto& [x, y] : arms) EXPECT_EQ(rig.At(x, y)->Number(), 2) << seed;
+  }
 }
 
 }  // namespace

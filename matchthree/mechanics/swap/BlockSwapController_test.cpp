@@ -48,8 +48,8 @@ TEST(BlockSwapController, AFenceBetweenTheCellsRefusesTheSwap) {
   BoardTestRig rig{3, 3};
   auto fence = std::make_shared<FenceBlock>(1, 1);
   fence->Add(FenceLine(FenceNode(2, 1), FenceNode(1, 1)));
-  rig.board->FenceGrid(1, 1) = fence;
-  rig.board->FenceBlocks.push_back(fence);
+  rig.board->grids.SetFence(1, 1, fence);
+  rig.board->grids.AddFenceBlock(fence);
   MatchThreeBlock* a = rig.At(1, 1);
   MatchThreeBlock* b = rig.At(2, 1);
   const Vector3 startA = PositionOf(a);

@@ -127,7 +127,7 @@ TEST_F(BoardTargetsTest, AReservedCellNotYetHandedOutIsNeverChosen) {
   rig.Paint({"abc", "bca", "cab"});
   game->objectives[{1, 1}] = EBlockType::HourGlass;
   game->objectives[{2, 0}] = EBlockType::RegularTile;
-  rig.board->ReservedTargets = {{1, 1}};
+  rig.board->turn.ReserveTarget(1, 1);
   EXPECT_EQ(BombTarget(), TileCoordinate(2, 0));
   std::pair<int32_t, int32_t> handedOut;
   ASSERT_TRUE(rig.board->TryGetReservedPos(handedOut));

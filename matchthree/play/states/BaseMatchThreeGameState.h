@@ -4,6 +4,7 @@
 // and middle grids every time it is entered. The states that do nothing of their own derive from
 // it too (MatchThreeGameStateNone).
 #include <memory>
+#include <string>
 
 #include "foundation/core/FiniteStateNode.h"
 #include "matchthree/board/MatchThreeState.h"
@@ -35,6 +36,10 @@ class BaseMatchThreeGameState : public Utilities::FiniteStateNode<MatchThreeStat
   void OnLeave() override;
   void OnUpdate() override;
   void OnReset() override {}
+
+ protected:
+  // The analytics event of a state of the level: the level's row and this state's value.
+  void SendStateEvent(const std::string& name) const;
 
  private:
   Engine::Ref<MatchThreeBoard> board_;

@@ -3,13 +3,20 @@
 #include <algorithm>
 
 #include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/blocks/BlockObject.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "platform/engine/Debug.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "matchthree/mechanics/swap/BlockTravelController.h"
+#include "matchthree/mechanics/power/PowerTileHandler.h"
+#include "matchthree/play/MatchThreeFinale.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/boosters/MatchBoosterHandler.h"
+#include "matchthree/play/states/IdleAfterCascade.h"
+#include "platform/rx/MessageBroker.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/tween/Shortcuts.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -30,6 +37,43 @@ void Place(MatchThreeBlock* block, Vector3 from, Vector3 to, float t) {
 void DeselectAll(MatchThreeBoard& board) {
   for (MatchThreeBlock* block : board.BlockGridAll()) block->SetSelected(false);
 }
+
+bool IsFenceBetween(const MatchThreeBoard& board, const MatchThreeBlock& a, const MatchThreeBlock& b) {
+  const TileCoordinate* p1 = a.tilePos();
+  const TileCoordinate* p2 = b.tilePos();
+  if (p1 == nullptr || p2 == nullptr) return false;
+  for (const auto& fence : board.FenceBlocks)
+    if (fence && fence->Contains(p1, p2)) return true;
+  for (const TileCoordinate* p : {p1, p2}) {
+    if (!board.FenceGrid.Contains(p->x(), p->y())) continue;
+    const auto& fence = board.FenceGrid(p->x(), p->y());
+    if (fence && fence->Contains(p1, p2)) return true;
+  }
+  return false;
+}
+
+// Each tile goes part of the way towards the other and back; the destination's return ends the
+// move without a swap and the board looks for matches.
+void Bump(MatchThreeBoard& board, MatchThreeBlock& src, MatchThreeBlock& dest) {
+  Engine::Debug::Log("It has fence blocker");
+  const float moveTime = MoveTime(board.Setting.get());
+  const Vector3 from = src.transform()->position();
+  const Vector3 to = dest.transform()->position();
+  const auto path = [moveTime](MatchThreeBlock& block, Vector3 start, Vector3 towards) {
+    const Vector3 turn = Vector3::Lerp(start, towards, MatchThreeGameStateResolveMoves::BumpShare);
+    return Tweening::DOPath(block.transform(), {turn, start}, moveTime).SetEase(Tweening::Ease::InOutCubic);
+  };
+  path(src, from, to);
+  Engine::Ref<MatchThreeBoard> owner(&board);
+  path(dest, to, from).OnComplete([owner] {
+    MatchThreeBoard* b = owner.get();
+    if (b == nullptr) return;
+    b->travelController->SetCurr(BlockTravelController::State::None);
+    b->travelController->ClearTravelBlocks();
+    b->ChangeState(MatchThreeState::CheckMatches, true);
+    DeselectAll(*b);
+  });
+}
 }  // namespace
 
 void MatchThreeGameStateIdle::OnEnter() {
@@ -37,7 +81,7 @@ void MatchThreeGameStateIdle::OnEnter() {
   MatchThreeBoard* owner = board();
   if (owner == nullptr) return;
   isCheckedEndRound = false;
-  if (const MatchThreeGameSetting* setting = Setting()) owner->inactivityTimer = setting->inactivityTimerTotal;
+  if (const MatchThreeGameSetting* setting = Setting()) owner->turn.ResetInactivityTimer(setting->inactivityTimerTotal);
   owner->RunScheduleTasks();
   if (owner->hasBlocksSpawnFalling()) {
     owner->RequestMatchSequence(false);
@@ -46,7 +90,7 @@ void MatchThreeGameStateIdle::OnEnter() {
   MatchThreeGame* game = Context();
   if (game != nullptr && owner->Previous() == MatchThreeState::CheckMatches) game->OnEndOfMatchCheck();
   HintData hint;
-  owner->worstHint = owner->FindHint(hint) ? std::optional<HintData>(hint) : std::nullopt;
+  owner->turn.SetWorstHint(owner->FindHint(hint) ? std::optional<HintData>(hint) : std::nullopt);
   if (!owner->worstHint) Engine::Debug::LogWarning("No Match Blocks");
   owner->UpdateExitIndicators();
 }
@@ -55,20 +99,47 @@ void MatchThreeGameStateIdle::OnUpdate() {
   MatchThreeBoard* owner = board();
   MatchThreeGame* game = Context();
   if (owner == nullptr || game == nullptr) return;
-  // Bombs, bees and objectives still in the air keep the round open.
-  if (owner->DynamicObjects() > 0) return;
-  if (!isCheckedEndRound) game->CheckEndRound();
-  if (game->IsEndRound) {
-    isCheckedEndRound = true;
-    return;
+  const bool finaleRuns = game->HasEndGameMode();
+  if (owner->DynamicObjects() == 0 && !finaleRuns && !game->IsDirtyObjectiveUI) {
+    const bool clearing = game->FinaleStateFSM && game->FinaleStateFSM->finaleState() == FinaleState::ClearBlocks;
+    if (!clearing && !game->lastCheckAfterFirework && !isCheckedEndRound) game->CheckEndRound();
+    if (game->IsEndRound) {
+      isCheckedEndRound = true;
+      return;
+    }
   }
   if (owner->Current() != MatchThreeState::Idle) return;
-  if (owner->TimedTasksCount() > 0) return;
+  const MatchThreeGameSetting* setting = Setting();
+  const float inactivityTotal = setting != nullptr ? setting->inactivityTimerTotal : 15.0f;
+  owner->turn.ResetInactivityTimer(owner->inactivityTimer - Engine::Time::deltaTime());
+  if (owner->inactivityTimer <= 0.0f && !game->isPartyTime) {
+    game->OnEventInactivtyTimeOver();
+    owner->turn.ResetInactivityTimer(2.0f * inactivityTotal);
+  }
+  if (finaleRuns && !game->IsSwapBoosterActive()) {
+    if (game->boosterHandler) game->boosterHandler->EnableBoosters(false);
+    game->Finale().Step();
+    return;
+  }
+  if (owner->DynamicObjects() > 0 || owner->TimedTasksCount() > 0) return;
+  if (game->IsReadyLazySusan) {
+    owner->ChangeState(MatchThreeState::LazySusan, false);
+    return;
+  }
   if (game->IsPlayerPuzzleMoved) {
     game->IsPlayerPuzzleMoved = false;
     Engine::Debug::Log("Blocks cascades done");
+    IdleAfterCascade::Recovery(*owner);
+    IdleAfterCascade::ClamShells(*owner);
     game->MoveBees();
+    IdleAfterCascade::CloudFaces(*owner);
   }
+  if (!owner->powrTileHandler->charge.CheckFullChargePoint(0.0f)) {
+    Rx::MessageBroker::Default().Publish(MatchThreeGame::BoardIdle{});
+    game->TickHintTimer();
+    return;
+  }
+  if (!owner->IsHoldUseSpellbookCharge) owner->ChangeState(MatchThreeState::SpawnSpellbook, false);
 }
 
 void MatchThreeGameStateResolveMoves::OnEnter() {
@@ -89,6 +160,8 @@ void MatchThreeGameStateResolveMoves::OnEnter() {
   prevMoveTimeElapsed = game->moveTimeElapsed;
   isDestHold = first != nullptr && second != nullptr && first->IsPowerTile() && second->IsPowerTile() &&
                game->boosterClickType() == BoosterType::_Count;
+  hasFence = first != nullptr && second != nullptr && IsFenceBetween(*owner, *first, *second);
+  if (hasFence) Bump(*owner, *first, *second);
 }
 
 void MatchThreeGameStateResolveMoves::OnUpdate() {
@@ -103,6 +176,8 @@ void MatchThreeGameStateResolveMoves::OnUpdate() {
   }
   const float moveTime = MoveTime(Setting());
   const bool done = AdvanceSwapTimer(*game, moveTime);
+  // The bump's own completion moves the board on.
+  if (hasFence) return;
   const float t = moveTime > 0.0f ? std::clamp(game->moveTimeElapsed / moveTime, 0.0f, 1.0f) : 1.0f;
   Place(src.get(), srcPos, destPos, t);
   if (!isDestHold) Place(dest.get(), destPos, srcPos, t);

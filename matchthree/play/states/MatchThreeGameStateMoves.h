@@ -45,6 +45,10 @@ class MatchThreeGameStateResolveMoves : public MatchThreeGameStateSwap {
 
   // Two power tiles: the destination stays where it is while the source moves onto it.
   bool isDestHold = false;
+  // A fence stands between the two cells: both tiles bump towards each other and back.
+  bool hasFence = false;
+  // The share of the way a bumping tile goes before it comes back.
+  static constexpr float BumpShare = 0.3f;
 
   void OnEnter() override;
   void OnUpdate() override;

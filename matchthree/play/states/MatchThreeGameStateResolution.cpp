@@ -9,6 +9,9 @@
 #include "platform/engine/Debug.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "matchthree/mechanics/swap/BlockTravelController.h"
+#include "matchthree/mechanics/damage/BlockDamageHandler.h"
+#include "matchthree/mechanics/swap/BlockSwapController.h"
+#include "matchthree/play/MatchThreeFinale.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -62,6 +65,7 @@ void MatchThreeGameStateFadeBlocks::OnUpdate() {
   MatchThreeBoard* owner = board();
   if (owner == nullptr) return;
   const MatchThreeGameSetting* setting = Setting();
+  MatchThreeGame* game = Context();
   bool allDone = true;
   for (int32_t x = 0; x < owner->gridX; ++x) {
     for (int32_t y = 0; y < owner->gridY; ++y) {
@@ -85,18 +89,22 @@ void MatchThreeGameStateFadeBlocks::OnUpdate() {
           allDone = false;
         }
       }
-      // No booster hits stay pending here, so the stage-cleared mark always goes.
-      block->stageCleared = false;
+      // The random strike's marks stay until its last hit has landed.
+      if (game == nullptr || game->random3BoosterCount == 0) block->stageCleared = false;
       if (setting != nullptr && setting->isScoreDisplay && (!block->cleared() || block->IsFadeOutToLevel(0.95f))) {
         const bool keepsScore = block->blockType() == EBlockType::Flytrap && block->delayedTakeDamage;
-        if (owner->scoreGrid.Contains(x, y) && owner->scoreGrid(x, y) > 0 && !keepsScore) owner->scoreGrid(x, y) = 0;
-        if (owner->timeGrid.Contains(x, y) && owner->timeGrid(x, y) > 0) owner->timeGrid(x, y) = 0;
-        if (owner->coinGrid.Contains(x, y) && owner->coinGrid(x, y) > 0) owner->coinGrid(x, y) = 0;
+        if (owner->scoreGrid.Contains(x, y) && owner->scoreGrid(x, y) > 0 && !keepsScore) owner->grids.SetScore(x, y, 0);
+        if (owner->timeGrid.Contains(x, y) && owner->timeGrid(x, y) > 0) owner->grids.SetTime(x, y, 0);
+        if (owner->coinGrid.Contains(x, y) && owner->coinGrid(x, y) > 0) owner->grids.SetCoin(x, y, 0);
       }
     }
   }
   if (!allDone) return;
+  const bool fireworkStep = game != nullptr && game->FinaleStateFSM &&
+                            game->FinaleStateFSM->finaleState() == FinaleState::FireworkExplode &&
+                            !game->lastCheckAfterFirework;
   if (owner->Previous() == MatchThreeState::BoosterAnim) owner->ChangeState(MatchThreeState::BoosterAnim, true);
+  else if (fireworkStep) owner->ChangeState(MatchThreeState::Idle, true);
   else owner->ChangeState(MatchThreeState::PostMatches, true);
 }
 
@@ -109,6 +117,11 @@ void MatchThreeGameStatePostMatches::OnEnter() {
   if (owner == nullptr) return;
   newDropBlcoks.clear();
   owner->PrefallingBlocks(game != nullptr ? game->endLevelSpeedMultiplier : 1.0f, newDropBlcoks);
+  if (game != nullptr && game->generateHourGlassCount > 0) {
+    for (int32_t i = 0; i < game->generateHourGlassCount; ++i)
+      owner->AddForcedBlock(PuzzlePiece(EBlockType::HourGlass, 5, owner->DrawRegularColor(), ETagType::None, 0, 0), true);
+    game->generateHourGlassCount = 0;
+  }
   SortBlockByPosition();
   owner->GenerateBlocks(newDropBlcoks);
   if (game != nullptr) game->AddChainNumber();
@@ -144,7 +157,59 @@ void MatchThreeGameStatePostMatches::SortBlockByPosition() {
 
 // ---- Falling
 
-void MatchThreeGameStateFalling::OnEnter() { BaseMatchThreeGameState::OnEnter(); }
+MatchThreeGameStateFalling::MatchThreeGameStateFalling(MatchThreeBoard& context)
+    : BaseMatchThreeGameState(context, MatchThreeState::Falling) {
+  if (MatchThreeGame* game = Context()) spendMoveToken_ = game->onSpendMove += [this] { OnStartMatchTravel(); };
+}
+
+MatchThreeGameStateFalling::~MatchThreeGameStateFalling() {
+  if (MatchThreeGame* game = Context()) game->onSpendMove -= spendMoveToken_;
+}
+
+void MatchThreeGameStateFalling::OnEnter() {
+  BaseMatchThreeGameState::OnEnter();
+  if (!isStartMatchTravel) return;
+  isStartMatchTravel = false;
+  JumpGrasshoppers();
+}
+
+void MatchThreeGameStateFalling::JumpGrasshoppers() {
+  MatchThreeBoard* owner = board();
+  if (owner == nullptr) return;
+  const auto settled = [owner](const MatchThreeBlock* block) {
+    if (block == nullptr || block->cleared() || block->falling || block->delayedClear || block->IsDelayedClear())
+      return false;
+    const BlockObject* at = block->tilePos();
+    return at == nullptr || !owner->clearHandler->IsExist(*at);
+  };
+  const auto moving = [owner](const MatchThreeBlock* block) {
+    for (const auto& swap : owner->swapPool.Items())
+      if (swap->isEnabled && swap->IsMovingBlock(block)) return true;
+    return false;
+  };
+  const float moveTime = Setting() != nullptr ? Setting()->moveTime : 0.25f;
+  for (int32_t x = 0; x < owner->gridX; ++x) {
+    for (int32_t y = 0; y < owner->gridY; ++y) {
+      MatchThreeBlock* hopper = owner->GetBlock(x, y);
+      if (hopper == nullptr || hopper->blockType() != EBlockType::Grasshopper || hopper->falling) continue;
+      bool below = true;
+      for (int32_t r = y - 1; r >= 0 && below; --r) below = settled(owner->GetBlock(x, r));
+      if (!below) continue;
+      MatchThreeBlock* dest = nullptr;
+      for (int32_t r = y + 1; r < owner->gridY && dest == nullptr; ++r)
+        if (MatchThreeBlock* above = owner->GetBlock(x, r); above != nullptr && !above->gap) dest = above;
+      if (dest == nullptr || dest->blockType() == EBlockType::Grasshopper || !dest->IsSwappable() || !settled(dest) ||
+          moving(hopper) || moving(dest))
+        continue;
+      std::shared_ptr<BlockSwapController> swap = owner->swapPool.GetFreeItem();
+      Engine::Ref<MatchThreeBoard> target(owner);
+      const auto giveBack = [target](BlockSwapController& controller) {
+        if (MatchThreeBoard* b = target.get()) b->FlagFreeSwap(controller);
+      };
+      if (!swap->StartSwapMove(hopper, dest, moveTime, giveBack)) owner->FlagFreeSwap(*swap);
+    }
+  }
+}
 
 void MatchThreeGameStateFalling::OnLeave() {
   MatchThreeBoard* owner = board();

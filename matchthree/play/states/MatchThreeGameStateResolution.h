@@ -55,8 +55,15 @@ class MatchThreeGameStateFalling : public BaseMatchThreeGameState {
   // The longest step of one falling update.
   static constexpr float FixedTimeStep = 0.02f;
 
-  explicit MatchThreeGameStateFalling(MatchThreeBoard& context)
-      : BaseMatchThreeGameState(context, MatchThreeState::Falling) {}
+  // Listens to the controller's spent moves.
+  explicit MatchThreeGameStateFalling(MatchThreeBoard& context);
+  ~MatchThreeGameStateFalling() override;
+  MatchThreeGameStateFalling(const MatchThreeGameStateFalling&) = delete;
+  MatchThreeGameStateFalling& operator=(const MatchThreeGameStateFalling&) = delete;
+
+  // A move has been spent since the last entry: the grasshoppers jump.
+  bool isStartMatchTravel = false;
+  void OnStartMatchTravel() { isStartMatchTravel = true; }
 
   void OnEnter() override;
   void OnLeave() override;
@@ -70,6 +77,10 @@ class MatchThreeGameStateFalling : public BaseMatchThreeGameState {
  private:
   // Decides anew, for this step, which falling tiles wait behind another.
   void ExamBlockFallingPriorities(float deltaTime);
+  // Every grasshopper with a settled column below it jumps over the block above it.
+  void JumpGrasshoppers();
+
+  uint64_t spendMoveToken_ = 0;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

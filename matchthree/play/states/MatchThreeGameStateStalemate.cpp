@@ -1,10 +1,17 @@
 #include "matchthree/play/states/MatchThreeGameStateStalemate.h"
 
+#include <memory>
+#include <string>
+
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "platform/engine/Debug.h"
 #include "matchthree/mechanics/hints/LevelShuffleBoard.h"
+#include "matchthree/mechanics/hints/MockBlock.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "session/hub/ArgBundle.h"
+#include "session/hub/GameManager.h"
+#include "session/hub/SessionServices.h"
 #include "platform/engine/Time.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/ParticleEffects.h"
@@ -14,6 +21,11 @@ namespace {
 // Used when the particle-effect sheet has no transfer row.
 constexpr float DefaultTransferTime = 0.5f;
 constexpr float HideDelay = 0.05f;
+
+std::string Localize(const std::string& id, const std::string& fallback) {
+  GameManager* manager = GameManager::Instance();
+  return manager != nullptr ? manager->GetlocalizeString(id, fallback).value_or(fallback) : fallback;
+}
 
 float TransferTime() {
   const auto row = DataTable::Get<ParticleEffects::Data>(ParticleEffectType::ParticleEffect_TransferBlock);
@@ -29,8 +41,21 @@ MatchThreeGameStateStalemate::~MatchThreeGameStateStalemate() = default;
 void MatchThreeGameStateStalemate::ChageStage(int32_t stage) {
   stalemateStage_ = stage;
   if (stage != StageFailed) return;
-  Engine::Debug::LogError("Failure to Re-shuffle: Unable to find possible matches.");
-  if (MatchThreeGame* game = Context()) game->noValidMoves = true;
+  SendStateEvent("Failure_Reshuffle");
+  const auto& show = SessionServices::Current().showMessageBox;
+  Engine::Ref<MatchThreeGame> game(Context());
+  if (show) {
+    auto arg = std::make_shared<ArgBundle>();
+    arg->PutString("Icon", std::string("Icon_X_Large"));
+    // Closing the box gives the level up; the per-frame handler then leads it into Fail.
+    show(Localize("id_ui_217", "Failure to Re-shuffle"), Localize("id_ui_218", "Unable to find possible matches."),
+         Localize("id_ui_11", "Quit"),
+         [game] {
+           if (MatchThreeGame* g = game.get()) g->SetShouldQuit(true);
+         },
+         arg);
+  }
+  if (MatchThreeGame* g = game.get()) g->noValidMoves = true;
 }
 
 void MatchThreeGameStateStalemate::OnEnter() {
@@ -70,8 +95,16 @@ void MatchThreeGameStateStalemate::Search() {
     dealt.Preshuffle(*shuffleBoard);
     HintData hint;
     if (!dealt.FindHint(hint)) continue;
-    // The fly-over effects of the dealt tiles belong to the effects layer; their time is kept.
     travelTime = TransferTime();
+    if (IMatchThreeGame* effects = owner->Game()) {
+      for (const auto& cell : shuffleBoard->sources) {
+        const std::shared_ptr<MockBlock> from = cell->src();
+        if (!from) continue;
+        effects->PlayThrowEffect(ParticleEffectType::ParticleEffect_TransferBlock, from->savePos, cell->savePos, 0.0f,
+                                 travelTime, from->ColorType());
+      }
+      effects->DispatchParticleEffects();
+    }
     timeWait2 = HideDelay;
     ChageStage(StageHide);
     return;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,10 @@
 #include "matchthree/board/levelgen/LevelSource.h"
 #include "testing/board/LevelPlayRig.h"
 #include "matchthree/play/states/MatchThreeGameStateStalemate.h"
+#include "platform/engine/Templates.h"
+#include "session/hub/GameData.h"
+#include "session/hub/SessionServices.h"
+#include "session/hub/SessionTestSupport.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -60,7 +66,7 @@ TEST(MatchThreeGameStates, ASwapWithoutAMatchIsSwappedBackAndSpendsNoMove) {
   EXPECT_FALSE(Entered(*states, MatchThreeState::FadeBlocks));
   EXPECT_EQ(rig.board->GetBlock(3, 3), red);
   EXPECT_EQ(rig.board->GetBlock(4, 3), yellow);
-  EXPECT_EQ(rig.game->remainingLimit, 20);
+  EXPECT_EQ(rig.game->remainingLimit(), 20);
   EXPECT_EQ(rig.game->movesUsed, 0);
   EXPECT_EQ(rig.game->chainNumber, -1);
   // Both tiles are back on their cells.
@@ -99,9 +105,10 @@ TEST(MatchThreeGameStates, ABoardWithoutAMoveIsReshuffledIntoOneWithAMove) {
                  "R G B Y\n"
                  "B Y R G\n"
                  "R G B Y\n"));
+  // A board built without a move is in the stalemate before the first frame of play.
+  EXPECT_EQ(rig.board->Current(), MatchThreeState::Stalemate);
   const auto states = RecordStates(*rig.board);
   ASSERT_TRUE(rig.Settle(Budget)) << System::Enum::ToString(rig.board->Current());
-  EXPECT_TRUE(Entered(*states, MatchThreeState::Stalemate));
   EXPECT_FALSE(rig.game->noValidMoves);
   EXPECT_TRUE(rig.board->worstHint.has_value()) << rig.Picture();
   EXPECT_EQ(rig.ReadyMadeGroup(), "");
@@ -114,9 +121,40 @@ TEST(MatchThreeGameStates, ABoardWithoutAMoveIsReshuffledIntoOneWithAMove) {
   }
 }
 
-TEST(MatchThreeGameStates, ABoardThatNoDealingCanHelpIsMarkedWithoutValidMoves) {
+// The session's hub with a recording legacy facade, and the popup and analytics seams recorded.
+struct SessionSeams {
+  struct Box {
+    std::string title, message, button, icon;
+    std::function<void()> onClose;
+  };
+  std::vector<Box> boxes;
+  std::vector<std::pair<std::string, std::map<std::string, std::string>>> events;
+  FakeScaleformUI* facade = nullptr;
+
+  SessionSeams() {
+    SessionServices services;
+    services.addScaleformUI = [](Engine::GameObject& hub) -> IScaleformUI* { return hub.AddComponent<FakeScaleformUI>(); };
+    services.showMessageBox = [this](const std::string& title, const std::string& message, const std::string& button,
+                                     std::function<void()> onClose, std::shared_ptr<ArgBundle> arg) {
+      boxes.push_back({title, message, button, arg ? arg->GetString("Icon", "") : "", std::move(onClose)});
+      return true;
+    };
+    services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& properties) {
+      events.emplace_back(name, properties);
+    };
+    SessionServices::Set(std::move(services));
+    Engine::Templates::Register("Prefabs/AudioClips", [] { return Engine::GameObject::Create("AudioClips"); });
+    GameData* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
+    facade = dynamic_cast<FakeScaleformUI*>(hub->sfUI());
+  }
+  ~SessionSeams() { SessionServices::Set({}); }
+};
+
+TEST(MatchThreeGameStates, ABoardThatNoDealingCanHelpShowsTheFailureBoxWhoseCloseGivesTheLevelUp) {
   BoardLogCapture log;
   LevelPlayRig rig(3);
+  SessionSeams seams;
+  ASSERT_NE(seams.facade, nullptr);
   rig.Load(Board("R G\n"
                  "G R\n"));
   EXPECT_FALSE(rig.Settle(120));
@@ -125,6 +163,20 @@ TEST(MatchThreeGameStates, ABoardThatNoDealingCanHelpIsMarkedWithoutValidMoves) 
   ASSERT_NE(stalemate, nullptr);
   EXPECT_EQ(stalemate->stalemateStage(), MatchThreeGameStateStalemate::StageFailed);
   EXPECT_TRUE(rig.game->noValidMoves);
+  // No kind and colour has three tiles: the failure is known on entry, before any dealing.
+  ASSERT_EQ(seams.boxes.size(), 1u);
+  const SessionSeams::Box& box = seams.boxes.front();
+  EXPECT_EQ(box.title, "Failure to Re-shuffle");
+  EXPECT_EQ(box.message, "Unable to find possible matches.");
+  EXPECT_EQ(box.button, "Quit");
+  EXPECT_EQ(box.icon, "Icon_X_Large");
+  ASSERT_FALSE(seams.events.empty());
+  EXPECT_EQ(seams.events.back().first, "Failure_Reshuffle");
+  EXPECT_EQ(seams.events.back().second.at("MatchThreeState"), "11");
+  EXPECT_FALSE(seams.facade->shouldQuit);
+  box.onClose();
+  EXPECT_TRUE(seams.facade->shouldQuit);
+  EXPECT_EQ(rig.board->Current(), MatchThreeState::Stalemate);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/Runtime.h"
@@ -36,6 +39,8 @@ struct Store {
   std::map<std::string, Cached> cache;
   std::map<int32_t, std::weak_ptr<OperationState>> instances;
   std::set<std::string> fetched;
+  std::string contentAddress;
+  Addressables::Fetch fetch;
 };
 
 Store& S() {
@@ -49,6 +54,37 @@ Store& S() {
 }
 
 std::string StemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+
+// Where a fetched bundle is kept: its name in hex, so that no catalogue text chooses a path.
+std::filesystem::path CachePath(const std::string& bundle) {
+  static const char* const digits = "0123456789abcdef";
+  std::string name;
+  for (const unsigned char c : bundle) {
+    name += digits[c >> 4];
+    name += digits[c & 15];
+  }
+  return std::filesystem::path(Application::persistentDataPath()) / "ContentCache" / name;
+}
+
+bool IsOnDevice(const AddressableEntry& entry) {
+  if (S().fetched.contains(entry.key)) return true;
+  std::error_code error;
+  return !entry.bundle.empty() && std::filesystem::exists(CachePath(entry.bundle), error);
+}
+
+std::optional<std::string> ReadCached(const std::string& bundle) {
+  std::ifstream in(CachePath(bundle), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A bundle name stays below the content address.
+bool IsPlainBundleName(const std::string& bundle) {
+  return !bundle.empty() && bundle.front() != '/' && bundle.find("..") == std::string::npos &&
+         bundle.find("://") == std::string::npos && bundle.find('\\') == std::string::npos;
+}
 
 std::optional<std::type_index> KindOfEntry(const AddressableEntry& entry) {
   if (entry.type == "Template") return std::type_index(typeid(Template));
@@ -77,8 +113,8 @@ AssetObject Provide(const AddressableEntry& entry) {
     if (clip == nullptr) throw missing("audio clip");
     return AssetObject(std::make_shared<AudioClip>(*clip), clip->name());
   }
-  auto text = Resources::ReadFile(entry.source);
-  if (!text) throw missing("file");
+  auto text = entry.bundle.empty() ? Resources::ReadFile(entry.source) : ReadCached(entry.bundle);
+  if (!text) throw missing(entry.bundle.empty() ? "file" : "downloaded bundle");
   if (entry.type == "TextAsset") {
     return AssetObject(std::make_shared<TextAsset>(StemOf(entry.source), std::move(*text)), StemOf(entry.source));
   }
@@ -143,6 +179,7 @@ void Tick(std::shared_ptr<Pending> p) {
     if (!s->valid) return;  // released before it ended: it holds nothing and tells no one
     if (++p->elapsed < p->frames) {
       s->percent = static_cast<float>(p->elapsed) / static_cast<float>(p->frames);
+      s->downloadedBytes = static_cast<int64_t>(static_cast<double>(s->totalBytes) * s->percent);
       Tick(p);
       return;
     }
@@ -266,25 +303,191 @@ bool Addressables::ReleaseInstance(const AsyncOperationHandle<>& handle) {
   return true;
 }
 
-AsyncOperationHandle<int64_t> Addressables::GetDownloadSizeAsync(const AssetKey& keyOrLabel) {
-  const AssetKey k = keyOrLabel;
-  return AsyncOperationHandle<int64_t>(Schedule(k.ToString(), 1, [k](const StatePtr& s) {
-    int64_t bytes = 0;
-    for (const auto* e : ResolveOrThrow(k)) {
-      if (!S().fetched.contains(e->key)) bytes += e->downloadSize;
+namespace {
+
+// The entries of several keys or labels, each once, in the order first named.
+std::vector<const AddressableEntry*> ResolveAll(const std::vector<std::string>& keysOrLabels) {
+  std::vector<const AddressableEntry*> all;
+  for (const std::string& k : keysOrLabels) {
+    for (const auto* e : ResolveOrThrow(AssetKey(k))) {
+      if (std::find(all.begin(), all.end(), e) == all.end()) all.push_back(e);
     }
-    s->number = bytes;
+  }
+  return all;
+}
+
+int64_t BytesToFetch(const std::vector<const AddressableEntry*>& entries) {
+  int64_t bytes = 0;
+  for (const auto* e : entries) {
+    if (!IsOnDevice(*e)) bytes += e->downloadSize;
+  }
+  return bytes;
+}
+
+// Fetches the remote bundles of the entries one after another into the cache, then ends the
+// operation; local content is only marked as on the device.
+void FetchBundles(StatePtr s, std::vector<AddressableEntry> entries, size_t next, bool autoRelease) {
+  const auto finish = [s, autoRelease](AsyncOperationStatus status, std::exception_ptr error) {
+    if (!s->valid) return;
+    if (status == AsyncOperationStatus::Failed) {
+      Debug::LogError("Addressables: " + s->debugName + " failed: " + ExceptionMessage(error));
+    }
+    s->Finish(status, error);
+    if (autoRelease && s->valid) s->Release();
+  };
+  while (next < entries.size() && (entries[next].bundle.empty() || IsOnDevice(entries[next]))) {
+    if (!IsOnDevice(entries[next])) s->downloadedBytes += entries[next].downloadSize;
+    S().fetched.insert(entries[next].key);
+    ++next;
+  }
+  if (next >= entries.size()) {
+    s->downloadedBytes = s->totalBytes;
+    finish(AsyncOperationStatus::Succeeded, nullptr);
+    return;
+  }
+  const AddressableEntry& entry = entries[next];
+  if (S().contentAddress.empty() || !S().fetch || !IsPlainBundleName(entry.bundle)) {
+    finish(AsyncOperationStatus::Failed, std::make_exception_ptr(System::InvalidOperationException(
+                                             "the bundle '" + entry.bundle + "' of key '" + entry.key +
+                                             "' has no content address to come from")));
+    return;
+  }
+  S().fetch(S().contentAddress + "/" + entry.bundle,
+            [s, entries = std::move(entries), next, autoRelease, finish](std::optional<std::string> body,
+                                                                         const std::string& error) mutable {
+              if (!s->valid) return;
+              const AddressableEntry& done = entries[next];
+              if (!body) {
+                finish(AsyncOperationStatus::Failed, std::make_exception_ptr(System::InvalidOperationException(
+                                                         "the bundle '" + done.bundle + "' could not be fetched: " + error)));
+                return;
+              }
+              const std::filesystem::path path = CachePath(done.bundle);
+              std::error_code ignored;
+              std::filesystem::create_directories(path.parent_path(), ignored);
+              // A half-written bundle must never read as on the device: write aside, then rename.
+              const std::filesystem::path partial = path.string() + ".part";
+              {
+                std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+                out << *body;
+                out.flush();
+                if (!out) {
+                  finish(AsyncOperationStatus::Failed, std::make_exception_ptr(System::InvalidOperationException(
+                                                           "the bundle '" + done.bundle + "' could not be stored")));
+                  return;
+                }
+              }
+              std::filesystem::rename(partial, path, ignored);
+              S().fetched.insert(done.key);
+              s->downloadedBytes += done.downloadSize;
+              s->percent = s->totalBytes > 0 ? static_cast<float>(static_cast<double>(s->downloadedBytes) /
+                                                                  static_cast<double>(s->totalBytes))
+                                             : 0.0f;
+              FetchBundles(s, std::move(entries), next + 1, autoRelease);
+            });
+}
+
+AsyncOperationHandle<> StartDownload(const std::vector<std::string>& keysOrLabels, std::string debugName,
+                                     bool autoRelease) {
+  auto state = std::make_shared<OperationState>();
+  state->debugName = std::move(debugName);
+  std::vector<AddressableEntry> entries;
+  std::exception_ptr error;
+  try {
+    for (const auto* e : ResolveAll(keysOrLabels)) entries.push_back(*e);
+    state->totalBytes = BytesToFetch(ResolveAll(keysOrLabels));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  // Like every operation, it ends on a later frame.
+  MainThread::Post([state, entries = std::move(entries), error, autoRelease]() mutable {
+    if (!state->valid) return;
+    if (error) {
+      Debug::LogError("Addressables: " + state->debugName + " failed: " + ExceptionMessage(error));
+      state->Finish(AsyncOperationStatus::Failed, error);
+      if (autoRelease && state->valid) state->Release();
+      return;
+    }
+    FetchBundles(state, std::move(entries), 0, autoRelease);
+  });
+  return AsyncOperationHandle<>(std::move(state));
+}
+
+std::string JoinedName(const std::vector<std::string>& keys) {
+  std::string name;
+  for (const auto& k : keys) name += (name.empty() ? "" : ",") + k;
+  return name;
+}
+
+}  // namespace
+
+AsyncOperationHandle<int64_t> Addressables::GetDownloadSizeAsync(const AssetKey& keyOrLabel) {
+  return GetDownloadSizeAsync(std::vector<std::string>{keyOrLabel.IsAbsent() ? std::string() : keyOrLabel.ToString()});
+}
+
+AsyncOperationHandle<int64_t> Addressables::GetDownloadSizeAsync(const std::vector<std::string>& keysOrLabels) {
+  return AsyncOperationHandle<int64_t>(Schedule(JoinedName(keysOrLabels), 1, [keysOrLabels](const StatePtr& s) {
+    s->number = BytesToFetch(ResolveAll(keysOrLabels));
   }));
 }
 
 AsyncOperationHandle<> Addressables::DownloadDependenciesAsync(const AssetKey& keyOrLabel, bool autoReleaseHandle) {
   const AssetKey k = keyOrLabel;
-  return AsyncOperationHandle<>(Schedule(
+  // Local content takes its load frames; remote bundles take their fetches.
+  bool remote = false;
+  if (!k.IsAbsent()) {
+    for (const auto* e : AddressablesCatalog::Resolve(k.ToString())) remote = remote || !e->bundle.empty();
+  }
+  if (remote) return StartDownload({k.ToString()}, k.ToString(), autoReleaseHandle);
+  auto state = Schedule(
       k.ToString(), FramesOf(k),
-      [k](const StatePtr&) {
+      [k](const StatePtr& s) {
         for (const auto* e : ResolveOrThrow(k)) S().fetched.insert(e->key);
+        s->downloadedBytes = s->totalBytes;
       },
-      autoReleaseHandle));
+      autoReleaseHandle);
+  try {
+    if (!k.IsAbsent()) state->totalBytes = BytesToFetch(AddressablesCatalog::Resolve(k.ToString()));
+  } catch (...) {
+  }
+  return AsyncOperationHandle<>(std::move(state));
+}
+
+AsyncOperationHandle<> Addressables::DownloadDependenciesAsync(const std::vector<std::string>& keysOrLabels,
+                                                               bool autoReleaseHandle) {
+  return StartDownload(keysOrLabels, JoinedName(keysOrLabels), autoReleaseHandle);
+}
+
+void Addressables::SetRemoteContent(std::string contentAddress, Fetch fetch) {
+  while (!contentAddress.empty() && contentAddress.back() == '/') contentAddress.pop_back();
+  S().contentAddress = std::move(contentAddress);
+  S().fetch = std::move(fetch);
+}
+
+const std::string& Addressables::ContentAddress() { return S().contentAddress; }
+
+AsyncOperationHandle<> Addressables::LoadContentCatalogAsync() {
+  auto state = std::make_shared<OperationState>();
+  state->debugName = "catalog.json";
+  MainThread::Post([state] {
+    if (!state->valid) return;
+    if (S().contentAddress.empty() || !S().fetch) {
+      state->Finish(AsyncOperationStatus::Succeeded);
+      return;
+    }
+    S().fetch(S().contentAddress + "/catalog.json", [state](std::optional<std::string> body, const std::string& error) {
+      if (!state->valid) return;
+      if (body && AddressablesCatalog::LoadText(*body, S().contentAddress + "/catalog.json")) {
+        state->Finish(AsyncOperationStatus::Succeeded);
+        return;
+      }
+      const std::string why = body ? "it is not a catalogue" : error;
+      Debug::LogError("Addressables: the remote catalogue failed: " + why);
+      state->Finish(AsyncOperationStatus::Failed,
+                    std::make_exception_ptr(System::InvalidOperationException("the remote catalogue failed: " + why)));
+    });
+  });
+  return AsyncOperationHandle<>(std::move(state));
 }
 
 void Addressables::Release(const AsyncOperationHandle<>& handle) {

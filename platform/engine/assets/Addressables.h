@@ -16,11 +16,16 @@
 //   h.OnCompleted([](auto done) { if (done.Status() == Engine::AsyncOperationStatus::Succeeded) ... });
 //   Engine::Addressables::Release(h);
 //
+// Remote content: entries with a "bundle" come from the content address (none by default) through
+// the fetch the application gives (HTTP); a fetched bundle is kept in the data folder's
+// "ContentCache", so a later run finds it on the device (download size 0).
+//
 // Main thread only. A failed operation's exception is an InvalidKeyException for a key or label
 // the catalogue lacks, else a System::InvalidOperationException naming the cause.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
@@ -77,6 +82,21 @@ class Addressables {
   // Fetches the content of a key or label onto the device. With autoReleaseHandle the handle is
   // released once its completion callbacks have run.
   static AsyncOperationHandle<> DownloadDependenciesAsync(const AssetKey& keyOrLabel, bool autoReleaseHandle = false);
+
+  // Several keys or labels at once: the union of their entries.
+  static AsyncOperationHandle<int64_t> GetDownloadSizeAsync(const std::vector<std::string>& keysOrLabels);
+  static AsyncOperationHandle<> DownloadDependenciesAsync(const std::vector<std::string>& keysOrLabels,
+                                                          bool autoReleaseHandle = false);
+
+  // Fetches one file of remote content; answers (on the main thread) with its body, or with
+  // nothing and why.
+  using Fetch = std::function<void(const std::string& url,
+                                   std::function<void(std::optional<std::string> body, const std::string& error)>)>;
+  // The content address ("" for none) and its fetch.
+  static void SetRemoteContent(std::string contentAddress, Fetch fetch);
+  static const std::string& ContentAddress();
+  // Fetches "<content address>/catalog.json" and adds its entries; with no address it succeeds.
+  static AsyncOperationHandle<> LoadContentCatalogAsync();
 
   // Gives back what the operation holds; the handle (and its copies) then read !IsValid().
   // An invalid handle logs an error and changes nothing.

@@ -39,13 +39,10 @@ void Put(Catalog& catalog, AddressableEntry entry) {
   catalog.entries.push_back(std::make_unique<AddressableEntry>(std::move(entry)));
 }
 
-bool Read(Catalog& catalog, const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream text;
-  text << in.rdbuf();
+bool ReadText(Catalog& catalog, const std::string& text, const std::string& origin) {
   try {
-    const auto json = nlohmann::json::parse(text.str());
+    const auto json = nlohmann::json::parse(text);
+    std::vector<AddressableEntry> read;
     for (const auto& item : json.at("entries")) {
       AddressableEntry entry;
       entry.key = item.at("key").get<std::string>();
@@ -54,13 +51,24 @@ bool Read(Catalog& catalog, const std::string& path) {
       if (item.contains("labels")) entry.labels = item.at("labels").get<std::vector<std::string>>();
       entry.downloadSize = item.value("downloadSize", int64_t{0});
       entry.loadFrames = item.value("loadFrames", int32_t{1});
-      Put(catalog, std::move(entry));
+      entry.bundle = item.value("bundle", std::string());
+      read.push_back(std::move(entry));
     }
+    // All or nothing: a catalogue that fails half-way adds none of its entries.
+    for (auto& entry : read) Put(catalog, std::move(entry));
   } catch (const std::exception& e) {
-    Debug::LogError("Addressables: cannot read the catalogue " + path + ": " + e.what());
+    Debug::LogError("Addressables: cannot read the catalogue " + origin + ": " + e.what());
     return false;
   }
   return true;
+}
+
+bool Read(Catalog& catalog, const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream text;
+  text << in.rdbuf();
+  return ReadText(catalog, text.str(), path);
 }
 
 Catalog& Loaded() {
@@ -103,6 +111,10 @@ std::vector<std::string> AddressablesCatalog::Keys() {
 }
 
 void AddressablesCatalog::Add(AddressableEntry entry) { Put(Loaded(), std::move(entry)); }
+
+bool AddressablesCatalog::LoadText(const std::string& text, const std::string& origin) {
+  return ReadText(Loaded(), text, origin);
+}
 
 bool AddressablesCatalog::LoadFile(const std::string& path) {
   Catalog& catalog = Loaded();

@@ -10,7 +10,8 @@
 // "type" is Template (an object template by name), Sprite (a sprite-catalogue name), AudioClip
 // (a clip name), TextAsset (a file below data/) or a registered data-asset class (its JSON file
 // below data/). "downloadSize" (bytes, default 0) marks content that is not yet on the device;
-// "loadFrames" (default 1) is how many frames a load of it takes. Keys and labels are compared
+// "loadFrames" (default 1) is how many frames a load of it takes; "bundle" names the file of remote
+// content below the content address (Addressables::SetContentAddress), fetched on its download. Keys and labels are compared
 // ordinally and case-sensitively.
 #include <cstdint>
 #include <string>
@@ -25,6 +26,7 @@ struct AddressableEntry {
   std::vector<std::string> labels;
   int64_t downloadSize = 0;
   int32_t loadFrames = 1;
+  std::string bundle;
 };
 
 class AddressablesCatalog {
@@ -35,6 +37,9 @@ class AddressablesCatalog {
   static std::vector<std::string> Keys();
   // Adds an entry, or replaces the one of the same key (content made in code, and tests).
   static void Add(AddressableEntry entry);
+  // Reads a catalogue's text (a remote catalogue) into the catalogue; false (and logged) when it
+  // cannot be read, and then nothing of it is added.
+  static bool LoadText(const std::string& text, const std::string& origin);
   // Reads a catalogue file into the catalogue; false (and logged) when it cannot be read.
   static bool LoadFile(const std::string& path);
   // Forgets every entry; the data folder's catalogue is read again on next use.

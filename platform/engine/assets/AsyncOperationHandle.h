@@ -48,6 +48,9 @@ struct OperationState : std::enable_shared_from_this<OperationState> {
   AssetObject result;
   Ref<GameObject> instance;
   int64_t number = 0;
+  // Bytes of a dependency download: all it fetches, and those fetched so far.
+  int64_t totalBytes = 0;
+  int64_t downloadedBytes = 0;
   std::vector<Callback> completed;
   // Gives back what the operation holds; run once, by the release of the handle.
   std::function<void()> release;
@@ -81,6 +84,17 @@ struct OperationResult<AssetObject> {
 
 }  // namespace Detail
 
+// How far a dependency download has come.
+struct DownloadStatus {
+  int64_t TotalBytes = 0;
+  int64_t DownloadedBytes = 0;
+  bool IsDone = false;
+  float Percent() const {
+    return TotalBytes > 0 ? static_cast<float>(static_cast<double>(DownloadedBytes) / static_cast<double>(TotalBytes))
+                          : (IsDone ? 1.0f : 0.0f);
+  }
+};
+
 template <typename T = void>
 class AsyncOperationHandle;
 
@@ -96,6 +110,10 @@ class AsyncOperationHandle<void> {
   // 0 to 1.
   float PercentComplete() const { return IsValid() ? state_->percent : 0.0f; }
   std::string DebugName() const { return IsValid() ? state_->debugName : std::string("InvalidHandle"); }
+  DownloadStatus GetDownloadStatus() const {
+    if (!IsValid()) return {};
+    return {state_->totalBytes, state_->downloadedBytes, state_->isDone};
+  }
   std::exception_ptr OperationException() const { return IsValid() ? state_->exception : nullptr; }
   // The result whatever its kind; empty while running, after a failure, and for instances.
   AssetObject Result() const { return IsValid() ? state_->result : AssetObject(); }

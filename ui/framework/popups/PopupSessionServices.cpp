@@ -7,6 +7,7 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameManager.h"
 #include "ui/framework/popups/BackbuttonController.h"
+#include "ui/framework/popups/MessageBoxHelper.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
 namespace UISystem::PopupSessionServices {
@@ -51,6 +52,21 @@ void Install(SessionServices& services) {
     UIPopupManager* manager = Manager();
     if (manager == nullptr || manager->PopupAddressOpen(UIPopupManager::GetPopupAddress(popupClass))) return;
     manager->ShowPopup(popupClass, nullptr, std::make_shared<ArgBundle>(args), false);
+  };
+  services.tryShowPopup = [](const std::string& popupClass, const ArgBundle& args) {
+    UIPopupManager* manager = Manager();
+    if (manager == nullptr || manager->PopupAddressOpen(UIPopupManager::GetPopupAddress(popupClass))) return false;
+    bool shown = false;
+    manager->ShowPopup(popupClass, [&shown](UIBasePopup* popup) { shown = popup != nullptr; },
+                       std::make_shared<ArgBundle>(args), false);
+    return shown;
+  };
+  services.showMessageBox = [](const std::string& title, const std::string& message, const std::string& buttonText,
+                               std::function<void()> onClose, std::shared_ptr<ArgBundle> arg) {
+    ArgBundle::Callback closed = [onClose](const ArgBundle&) {
+      if (onClose) onClose();
+    };
+    return Harrowind::TQV::MessageBoxHelper::Show(title, message, buttonText, closed, std::move(arg)) != nullptr;
   };
 }
 

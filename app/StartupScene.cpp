@@ -1,0 +1,124 @@
+#include "app/StartupScene.h"
+
+#include <memory>
+#include <string>
+
+#include "app/GameScenes.h"
+#include "backend/loader/AccountSteps.h"
+#include "backend/loader/ContentSteps.h"
+#include "backend/loader/RemoteContentDownloader.h"
+#include "backend/loader/RemoteContentLoader.h"
+#include "backend/loader/ServiceSteps.h"
+#include "backend/loader/SystemLoader.h"
+#include "backend/loader/TQVEventSystemLoader.h"
+#include "foundation/actions/ActionNode.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/rx/Disposable.h"
+#include "platform/rx/MessageBroker.h"
+#include "session/hub/GameData.h"
+#include "ui/framework/actions/FlowSceneNodes.h"
+#include "ui/legacy/LoadingSF.h"
+#include "ui/legacy/UIManager.h"
+
+namespace Dwimbles {
+namespace {
+
+using Harrowind::TQV::Loader::RemoteContentLoader;
+
+// Shows the loading screen for the whole start-up and writes the steps' progress and the content
+// download on it.
+class StartupProgressText : public Engine::MonoBehaviour {
+ protected:
+  void Awake() override {
+    if (LoadingSF* screen = Screen()) screen->ShowLoadingScreen(false, nullptr);
+    steps_ = Rx::MessageBroker::Default().Receive<SystemLoader::LoadingEvent>().Subscribe(
+        [](const SystemLoader::LoadingEvent& event) {
+          if (LoadingSF* screen = Screen()) screen->OnLoadingEvent(event.EventInfo);
+        });
+    content_ = Rx::MessageBroker::Default().Receive<RemoteContentLoader::RemoteContentUpdateProgress>().Subscribe(
+        [](const RemoteContentLoader::RemoteContentUpdateProgress& progress) {
+          if (LoadingSF* screen = Screen()) screen->OnRemoteContentProgress(progress.Progress);
+        });
+  }
+  void OnDestroy() override {
+    steps_.Dispose();
+    content_.Dispose();
+  }
+
+ private:
+  static LoadingSF* Screen() {
+    UIManager* manager = UIManager::SafeInstance();
+    return manager ? manager->GetLoadingSF() : nullptr;
+  }
+
+  Rx::Disposable steps_;
+  Rx::Disposable content_;
+};
+
+// Opens the first screen through the session hub, whose loading routine outlives this scene.
+class OpenFirstScreen : public ActionBehaviour::ActionNode {
+ public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<OpenFirstScreen>(*this); }
+
+ protected:
+  ActionBehaviour::ActionState OnUpdate() override {
+    const ActionBehaviour::ActionState result = ActionNode::OnUpdate();
+    if (!ActsOnNoneOrSuccess(result)) return result;
+    if (GameData* hub = GameData::Instance()) hub->LoadSceneFromScaleform(FirstScreen);
+    return ActionBehaviour::ActionState::Success;
+  }
+};
+
+template <typename Step>
+Step* AddStep(Engine::GameObject* root, SystemLoader* loader, const char* name) {
+  auto* step = Engine::GameObject::Create(name, root->transform())->AddComponent<Step>();
+  loader->Loaders.push_back(step);
+  return step;
+}
+
+void BuildStartupScene(Engine::Scene&) {
+  Engine::GameObject* root = Engine::GameObject::Create("SystemLoader");
+  root->AddComponent<StartupProgressText>();
+  root->AddComponent<RemoteContentDownloader>();
+
+  Engine::GameObject* nodes = Engine::GameObject::Create("Actions", root->transform());
+  auto* success = nodes->AddComponent<OpenFirstScreen>();
+  auto* failure = nodes->AddComponent<Harrowind::TQV::ShowMessageBox>();
+  failure->Title = "Error";
+  failure->buttonText = "OK";
+
+  // Steps wake with the scene, but their work starts only from the sequencer.
+  auto* loader = root->AddComponent<SystemLoader>();
+  loader->OnSuccessLoaded = success;
+  loader->OnFailLoaded = failure;
+  loader->updateFailText = [node = Engine::Ref<Harrowind::TQV::ShowMessageBox>(failure)](const std::string& text) {
+    if (node) node->UpdateText(text);
+  };
+
+  AddStep<AccountServiceLoader>(root, loader, "AccountServiceLoader");
+  AddStep<AgeVerificationLoader>(root, loader, "AgeVerificationLoader");
+  AddStep<PrivacyPolicyLoader>(root, loader, "PrivacyPolicyLoader");
+  AddStep<LoginLoader>(root, loader, "LoginLoader");
+  AddStep<Harrowind::TQV::Loader::AddressableLoader>(root, loader, "AddressableLoader");
+  AddStep<EssentialLocalizationLoader>(root, loader, "EssentialLocalizationLoader");
+  AddStep<RemoteContentLoader>(root, loader, "RemoteContentLoader");
+  AddStep<Harrowind::TQV::Loader::RemoteContentTuningLoader>(root, loader, "RemoteContentTuningLoader");
+  AddStep<LocalFileDataLoader>(root, loader, "LocalFileDataLoader");
+  AddStep<AudioSystemLoader>(root, loader, "AudioSystemLoader");
+  AddStep<FXSystemLoader>(root, loader, "FXSystemLoader");
+  AddStep<FacebookLoader>(root, loader, "FacebookLoader");
+  AddStep<FirebaseLoader>(root, loader, "FirebaseLoader");
+  AddStep<IAPLoader>(root, loader, "IAPLoader");
+  AddStep<AdsLoader>(root, loader, "AdsLoader");
+  AddStep<IOSAppTrackingLoader>(root, loader, "IOSAppTrackingLoader");
+  AddStep<CampaignTrackingLoader>(root, loader, "CampaignTrackingLoader");
+  AddStep<NotificationLoader>(root, loader, "NotificationLoader");
+  AddStep<TQVEventSystemLoader>(root, loader, "TQVEventSystemLoader");
+}
+
+}  // namespace
+
+void RegisterStartupScene() { Engine::SceneManager::Register(StartupSceneName, BuildStartupScene); }
+
+}  // namespace Dwimbles

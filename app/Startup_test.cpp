@@ -1,0 +1,180 @@
+// End to end on one data folder: the game starts offline from the splash to the main menu with the
+// start-up progress on the loading screen, level 1 is won through the session's level result, the
+// process is dropped without a clean shutdown, and the next start-up finds level 1 complete,
+// level 2 next and the coins and star kept. The window shows it, drawn offscreen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/GameBoot.h"
+#include "backend/loader/SystemLoader.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/rx/MessageBroker.h"
+#include "platform/sdl/OffscreenCanvas.h"
+#include "session/account/FunctionModels.h"
+#include "session/hub/GameData.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/LevelList.h"
+#include "ui/legacy/LegacyScreens.h"
+
+namespace Dwimbles {
+namespace {
+
+// Draws through the offscreen canvas and keeps the texts of the last frame.
+class TextWatchingDevice final : public Engine::GraphicsDevice {
+ public:
+  explicit TextWatchingDevice(Engine::GraphicsDevice& inner) : inner_(inner) {}
+  std::vector<std::string> texts;
+
+  Engine::Vector2 ScreenSize() const override { return inner_.ScreenSize(); }
+  void BeginFrame(Engine::Color background) override {
+    texts.clear();
+    inner_.BeginFrame(background);
+  }
+  void EndFrame() override { inner_.EndFrame(); }
+  void FillRect(const Engine::Rect& r, Engine::Color c, float radius, float rotation, Engine::Vector2 pivot) override {
+    inner_.FillRect(r, c, radius, rotation, pivot);
+  }
+  void StrokeRect(const Engine::Rect& r, Engine::Color c, float thickness, float radius) override {
+    inner_.StrokeRect(r, c, thickness, radius);
+  }
+  void FillCircle(Engine::Vector2 centre, float radius, Engine::Color c) override { inner_.FillCircle(centre, radius, c); }
+  bool DrawPicture(const std::string& file, const Engine::Rect& r, const Engine::Rect& uv, Engine::Color tint,
+                   float rotation, Engine::Vector2 pivot, bool flipX, bool flipY) override {
+    return inner_.DrawPicture(file, r, uv, tint, rotation, pivot, flipX, flipY);
+  }
+  bool DrawPictureSliced(const std::string& file, const Engine::Rect& r, const Engine::Rect& uv,
+                         const Engine::PictureBorder& border, float k, Engine::Color tint, float rotation,
+                         Engine::Vector2 pivot) override {
+    return inner_.DrawPictureSliced(file, r, uv, border, k, tint, rotation, pivot);
+  }
+  std::optional<Engine::Vector2> PictureSize(const std::string& file) override { return inner_.PictureSize(file); }
+  void DrawText(std::string_view utf8, Engine::Vector2 topLeft, const Engine::FontStyle& style, Engine::Color c) override {
+    texts.emplace_back(utf8);
+    inner_.DrawText(utf8, topLeft, style, c);
+  }
+  Engine::Vector2 MeasureText(std::string_view utf8, const Engine::FontStyle& style) override {
+    return inner_.MeasureText(utf8, style);
+  }
+  void PushClip(const Engine::Rect& r) override { inner_.PushClip(r); }
+  void PopClip() override { inner_.PopClip(); }
+  bool SaveScreenshot(const std::string& png) override { return inner_.SaveScreenshot(png); }
+
+  bool Drew(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
+
+ private:
+  Engine::GraphicsDevice& inner_;
+};
+
+bool Near(Engine::Color32 a, Engine::Color b) {
+  const Engine::Color32 c = b;
+  return std::abs(a.r - c.r) < 8 && std::abs(a.g - c.g) < 8 && std::abs(a.b - c.b) < 8;
+}
+
+class StartupEndToEnd : public ::testing::Test {
+ protected:
+  StartupEndToEnd() {
+    Engine::Debug::SetConsoleOutput(false);
+    std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-startup-XXXXXX").string();
+    dataDir = mkdtemp(pattern.data()) ? pattern : std::string();
+  }
+  ~StartupEndToEnd() override {
+    Engine::SetGraphicsDevice(nullptr);
+    std::filesystem::remove_all(dataDir);
+  }
+
+  // One process's life: boots on the data folder and runs until the menu is up and settled.
+  bool StartToMenu(Engine::HeadlessRuntime& runtime, const std::function<void()>& eachFrame = {}) {
+    AppOptions options;
+    options.dataDir = dataDir;
+    options.seed = 7;
+    BootGame(options);
+    const GameData* hub = nullptr;
+    return runtime.RunUntil(
+        [&] {
+          if (eachFrame) eachFrame();
+          hub = GameData::Instance();
+          return SystemLoader::IsCompleted() && Engine::SceneManager::GetActiveScene().name() == "MainMenu" && hub &&
+                 hub->load() && !hub->load()->LoadingNewScene();
+        },
+        4000);
+  }
+
+  std::string dataDir;
+  Engine::Sdl::OffscreenCanvas canvas{540, 960};
+  TextWatchingDevice device{*canvas.device()};
+};
+
+TEST_F(StartupEndToEnd, OfflineStartWinLevelOneKillAndTheNextStartFindsItKept) {
+  ASSERT_FALSE(dataDir.empty());
+  ASSERT_TRUE(canvas.ok());
+  int32_t coinsBefore = 0;
+  int32_t starsBefore = 0;
+  {
+    Engine::HeadlessRuntime runtime;
+    Engine::SetGraphicsDevice(&device);
+    std::vector<std::string> progress;
+    Rx::Disposable listen = Rx::MessageBroker::Default().Receive<SystemLoader::LoadingEvent>().Subscribe(
+        [&](const SystemLoader::LoadingEvent& e) { progress.push_back(e.EventInfo); });
+    bool progressShown = false;
+    const auto watch = [&] {
+      // The loading screen carries the step text while the steps run.
+      if (progressShown || progress.empty() || !device.Drew(progress.back())) return;
+      progressShown = true;
+      EXPECT_TRUE(Near(canvas.PixelAt({60.0f, 60.0f}), LegacyScreens::kLoadingBack));
+      EXPECT_TRUE(device.SaveScreenshot(dataDir + "/startup-progress.png"));
+    };
+    ASSERT_TRUE(StartToMenu(runtime, watch));
+    listen.Dispose();
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.front(), "1/" + std::to_string(progress.size()));
+    EXPECT_EQ(progress.back(), std::to_string(progress.size()) + "/" + std::to_string(progress.size()));
+    EXPECT_TRUE(progressShown) << "no frame showed the step text";
+    // The loading screen slides its bar full and hides.
+    const Engine::Color menuPanel{0.35f, 0.62f, 0.30f, 1.0f};
+    EXPECT_TRUE(runtime.RunUntil([&] { return Near(canvas.PixelAt({60.0f, 60.0f}), menuPanel); }, 120));
+    EXPECT_TRUE(device.SaveScreenshot(dataDir + "/main-menu.png"));
+    EXPECT_TRUE(std::filesystem::file_size(dataDir + "/main-menu.png") > 0);
+
+    GameData* hub = GameData::Instance();
+    ASSERT_TRUE(hub && hub->playerData && hub->levelInfo);
+    EXPECT_EQ(hub->levelInfo->GetHighestLevelComplete(), -1);
+    coinsBefore = hub->playerData->GetCurrencyValue(PlayerData::CURRENCY_CO);
+    starsBefore = hub->playerData->GetCurrencyValue(PlayerData::CURRENCY_ST);
+    const auto levels = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>();
+    ASSERT_TRUE(levels && levels->episodes.size() >= 2);
+
+    hub->levelInfo->SetSelectedLevelIndex(0);
+    TQV::PlayFabService::Api::Models::LevelCompleteRequest won;
+    won.LevelName = levels->episodes[0]->lvName;
+    won.Level = 1;
+    won.LevelCompleted = true;
+    won.CoinsEarned = 25;
+    hub->RequestLevelCompleteWin(won);
+    runtime.RunFrames(5);
+    EXPECT_EQ(hub->playerData->GetCurrencyValue(PlayerData::CURRENCY_CO), coinsBefore + 25);
+    EXPECT_EQ(hub->playerData->GetCurrencyValue(PlayerData::CURRENCY_ST), starsBefore + 1);
+    Engine::SetGraphicsDevice(nullptr);
+  }  // killed: no quit, no pause, nothing saved on the way out
+
+  Engine::HeadlessRuntime runtime;
+  ASSERT_TRUE(StartToMenu(runtime));
+  GameData* hub = GameData::Instance();
+  ASSERT_TRUE(hub && hub->playerData && hub->levelInfo);
+  EXPECT_EQ(hub->levelInfo->GetHighestLevelComplete(), 0);  // level 1, by index
+  EXPECT_EQ(hub->levelInfo->SelectedLevelIndex(), 1);       // level 2 next
+  EXPECT_EQ(hub->playerData->GetCurrencyValue(PlayerData::CURRENCY_CO), coinsBefore + 25);
+  EXPECT_EQ(hub->playerData->GetCurrencyValue(PlayerData::CURRENCY_ST), starsBefore + 1);
+}
+
+}  // namespace
+}  // namespace Dwimbles

@@ -1,0 +1,32 @@
+#pragma once
+// Test support for the offscreen pictures of the level scene: the first level's board, loaded
+// through its scene and left to settle, and where a world point shows on the screen.
+#include "app/LevelScene.h"
+#include "matchthree/board/MatchThreeBoard.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/scene2d/Camera.h"
+#include "platform/engine/scene2d/Screen.h"
+
+namespace Dwimbles {
+
+// The first level's board, loaded through its scene and settled; null when it never settles.
+inline Harrowind::TQV::MatchThree::MatchThreeBoard* SettledBoard(Engine::HeadlessRuntime& runtime) {
+  using Harrowind::TQV::MatchThree::MatchThreeBoard;
+  Engine::SceneManager::LoadScene(LevelSceneName);
+  const auto boards = [] { return Engine::Object::FindObjectsOfType<MatchThreeBoard>(); };
+  const auto settled = [&] {
+    return boards().size() == 1 && boards().front()->Current() == MatchThreeState::Idle &&
+           boards().front()->TimedTasksCount() == 0;
+  };
+  return runtime.RunUntil(settled, 600) ? boards().front() : nullptr;
+}
+
+// The screen point (top-left origin) of a world point, through the main camera.
+inline Engine::Vector2 OnScreen(Engine::Vector3 world) {
+  const Engine::Vector3 s = Engine::Camera::main()->WorldToScreenPoint(world);
+  return {s.x, static_cast<float>(Engine::Screen::height()) - s.y};
+}
+
+}  // namespace Dwimbles

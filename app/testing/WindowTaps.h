@@ -1,0 +1,56 @@
+#pragma once
+// Test support for the offscreen window tests: a mouse click or a finger tap on a logical point
+// (counted from the bottom-left, as the rectangles are) sent through the SDL input the way the
+// window feeds it, which counts from the top-left in output pixels.
+#include <SDL.h>
+
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/SdlInput.h"
+
+namespace Dwimbles {
+
+inline Engine::Sdl::SdlInput WindowInput(const Engine::Sdl::OffscreenCanvas& canvas) {
+  Engine::Sdl::SdlInput input([&canvas](Engine::Vector2 p) { return canvas.device()->ToLogical(p); });
+  input.SetSizes(canvas.device()->OutputSize(), canvas.device()->OutputSize());
+  return input;
+}
+
+// A left-button press and release, a frame apart.
+inline void ClickAt(const Engine::Sdl::OffscreenCanvas& canvas, Engine::HeadlessRuntime& runtime,
+                    Engine::Vector2 logical) {
+  Engine::Sdl::SdlInput input = WindowInput(canvas);
+  const Engine::Vector2 pixel = canvas.device()->ToOutput(logical);
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = static_cast<int>(pixel.x);
+  down.button.y = static_cast<int>(pixel.y);
+  SDL_Event up = down;
+  up.type = SDL_MOUSEBUTTONUP;
+  input.Handle(down);
+  runtime.RunFrames(1);
+  input.Handle(up);
+  runtime.RunFrames(2);
+}
+
+// A finger down and up, a frame apart; SDL gives finger places as fractions of the output.
+inline void TouchAt(const Engine::Sdl::OffscreenCanvas& canvas, Engine::HeadlessRuntime& runtime,
+                    Engine::Vector2 logical) {
+  Engine::Sdl::SdlInput input = WindowInput(canvas);
+  const Engine::Vector2 pixel = canvas.device()->ToOutput(logical);
+  const Engine::Vector2 size = canvas.device()->OutputSize();
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.touchId = 7;
+  finger.tfinger.fingerId = 1;
+  finger.tfinger.x = pixel.x / size.x;
+  finger.tfinger.y = pixel.y / size.y;
+  input.Handle(finger);
+  runtime.RunFrames(1);
+  finger.type = SDL_FINGERUP;
+  input.Handle(finger);
+  runtime.RunFrames(2);
+}
+
+}  // namespace Dwimbles

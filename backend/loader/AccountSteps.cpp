@@ -1,0 +1,129 @@
+#include "backend/loader/AccountSteps.h"
+
+#include <exception>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/playfab/LoginModels.h"
+#include "session/account/AccountService.h"
+#include "session/hub/AudioData.h"
+#include "session/hub/GameData.h"
+#include "session/hub/GameManager.h"
+#include "backend/loader/StartupServices.h"
+#include "tuning/store/TuningData.h"
+
+namespace {
+
+using Type = AccountService::AccountServiceType;
+
+// The named button below a popup's object, when the popup is there.
+Engine::Button* PopupButton(const Engine::Ref<Engine::GameObject>& popup, const char* name) {
+  if (!popup) return nullptr;
+  Engine::Transform* found = popup->transform()->Find(name);
+  return found ? found->gameObject()->GetComponent<Engine::Button>() : nullptr;
+}
+
+}  // namespace
+
+std::string AccountServiceLoader::ConfiguredTitleId() {
+  if (!commandLineTitleId.empty()) return commandLineTitleId;
+  return Engine::PlayerPrefs::GetString("title-id", "");
+}
+
+bool AccountServiceLoader::Initalize() {
+  BaseSystemInitializer::Initalize();
+  // Offline unless a backend title is configured; kid-safe mode keeps a configured title offline.
+  const std::string title = ConfiguredTitleId();
+  if (!title.empty() && !AccountService::KidSafeActive()) {
+    // The online service is not part of this build yet.
+    Engine::Debug::LogWarning("[ AccountServiceLoader ] backend title " + title +
+                              " is configured, but this build plays offline");
+  }
+  const Type type = Type::Offline;
+  AccountService::Instance().SetAccountServiceType(type);
+  Completed();
+  return true;
+}
+
+bool AgeVerificationLoader::Initalize() {
+  BaseSystemInitializer::Initalize();
+  if (!AccountService::HasPlayFabAccountLinked()) {
+    try {
+      const GameManager* manager = GameManager::Instance();
+      if (!Engine::PlayerPrefs::HasKey(KEY) && manager && PopupButton(manager->AgeVerificationPopup, "quitButton")) {
+        Engine::PlayerPrefs::SetInt(KEY, 0);
+      }
+    } catch (...) {
+    }
+  }
+  Completed();
+  return true;
+}
+
+bool PrivacyPolicyLoader::Initalize() {
+  BaseSystemInitializer::Initalize();
+  try {
+    const GameManager* manager = GameManager::Instance();
+    Engine::Button* accept = manager ? PopupButton(manager->GDPRPopup, "acceptButton") : nullptr;
+    if (Engine::PlayerPrefs::GetInt(KEY, 0) != 1 && accept) {
+      acceptButton_ = accept;
+      acceptListener_ = accept->onClick.AddListener([this] { OnAccept(); });
+      manager->GDPRPopup->SetActive(true);
+      return true;
+    }
+  } catch (...) {
+  }
+  Completed();
+  return true;
+}
+
+void PrivacyPolicyLoader::OnAccept() {
+  if (GameData* hub = GameData::Instance(); hub && hub->AudioClips) hub->AudioClips->PlaySound(EAudioClips::Audio_Button);
+  Engine::PlayerPrefs::SetInt(KEY, 1);
+  Completed();
+}
+
+void PrivacyPolicyLoader::Completed() {
+  if (acceptButton_ && acceptListener_ != 0) acceptButton_->onClick.RemoveListener(acceptListener_);
+  acceptListener_ = 0;
+  BaseSystemInitializer::Completed();
+}
+
+bool LoginLoader::Initalize() {
+  BaseSystemInitializer::Initalize();
+  const StartupServices& services = StartupServices::Current();
+  const bool gpgs = services.isGPGSLoggedIn && services.isGPGSLoggedIn();
+  const bool apple = !gpgs && Engine::PlayerPrefs::GetInt("Apple_Login", 0) == 1;
+  // Without a sign-in service no sign-in event could come: nothing to wait for.
+  if (AccountService::KidSafeActive() || (!gpgs && !apple) || !services.initializeLogin) {
+    Completed();
+    return true;
+  }
+  services.initializeLogin([ref = Engine::Ref<LoginLoader>(this)](const std::string& code) {
+    if (ref) ref->OnSignedIn(code);
+  });
+  return true;
+}
+
+void LoginLoader::OnSignedIn(const std::string& /*code*/) { Completed(); }
+
+bool LocalFileDataLoader::Initalize() {
+  BaseSystemInitializer::Initalize();
+  AccountService& account = AccountService::Instance();
+  if (account.ServiceType != Type::Offline) {
+    Completed();
+    return true;
+  }
+  Harrowind::TQV::TuningData& tuning = Harrowind::TQV::TuningData::Instance();
+  tuning.LoadLocalFile(false);
+  tuning.SetIsTitleDataLoaded(true);
+  account.Login([ref = Engine::Ref<LocalFileDataLoader>(this)](const PlayFab::ClientModels::LoginResult& result) {
+    if (ref) ref->Completed();
+    if (GameData* hub = GameData::Instance()) {
+      hub->OnLogin(result.PlayFabId, result.InfoResultPayload.value_or(PlayFab::ClientModels::GetPlayerCombinedInfoResultPayload{}),
+                   result.NewlyCreated);
+    }
+  });
+  return true;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The start-up steps that prepare content: the packed localisation table (after the remote
+// catalogue check), the start of the addressable system with its remote catalogue, and the four
+// text assets of the tuning store, loaded one after another.
+#include <optional>
+#include <string>
+
+#include "backend/loader/BaseSystemInitializer.h"
+#include "platform/engine/Routine.h"
+
+class EssentialLocalizationLoader : public BaseSystemInitializer {
+ public:
+  // The localisation table packed with the app; none loads nothing.
+  std::optional<std::string> essentialLocJson;
+  bool Initalize() override;
+};
+
+namespace Harrowind::TQV::Loader {
+
+class AddressableLoader : public BaseSystemInitializer {
+ public:
+  // The content service's addresses; the addressable system takes its own from the settings.
+  std::string baseURLDev;
+  std::string baseURLProd;
+  std::string baseURL;
+
+  bool Initalize() override;
+  static std::string GetPlatformString() { return "Android"; }
+};
+
+class RemoteContentTuningLoader : public BaseSystemInitializer {
+ public:
+  bool Initalize() override;
+
+ private:
+  Engine::Routine LoadTuning();
+
+  bool localizationLoaded = false;
+  bool storyLoaded = false;
+  bool filterWordsLoaded = false;
+  bool avatarsLoad = false;
+};
+
+}  // namespace Harrowind::TQV::Loader

@@ -1,0 +1,151 @@
+#include "backend/loader/ServiceSteps.h"
+
+#include "backend/loader/StartupServices.h"
+#include "platform/engine/Debug.h"
+#include "platform/vendors/CrashReporter.h"
+#include "session/account/AccountService.h"
+#include "session/hub/GameData.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/StoreProductLists.h"
+
+namespace {
+const StartupServices& Services() { return StartupServices::Current(); }
+}  // namespace
+
+bool FacebookLoader::Initalize() {
+  BaseSystemInitializer::Initalize();
+  if (AccountService::KidSafeActive()) {
+    Completed();
+    return true;
+  }
+  const bool initialized = Services().isFacebookInitialized && Services().isFacebookInitialized();
+  if (initialized || !Services().initializeFacebook) {
+    Activate();
+    return true;
+  }
+  Services().initializeFacebook([ref = Engine::Ref<FacebookLoader>(this)](const std::optional<std::string>&) {
+    if (ref) ref->Activate();
+  });
+  return true;
+}
+
+void FacebookLoader::Activate() {
+  Vendors::CrashReporter::Log("Facebook Activate");
+  const bool initialized = Services().isFacebookInitialized && Services().isFacebookInitialized();
+  if (initialized && Services().activateFacebookApp) Services().activateFacebookApp();
+  Completed();
+}
+
+bool FirebaseLoader::Initalize() {
+  BaseSystemInitializer::Initalize();
+  if (AccountService::KidSafeActive() || !Services().checkFirebaseDependencies) {
+    Completed();
+    return true;
+  }
+  Services().checkFirebaseDependencies([ref = Engine::Ref<FirebaseLoader>(this)](bool available, const std::string& status) {
+    if (ref) ref->OnDependencies(available, status);
+  });
+  return true;
+}
+
+void FirebaseLoader::OnDependencies(bool available, const std::string& status) {
+  if (!available) {
+    Engine::Debug::LogError("Could not resolve all Firebase dependencies: " + status);
+  } else {
+    if (Services().onFirebaseReady) Services().onFirebaseReady();
+    if (Services().subscribePushTopic) {
+      Services().subscribePushTopic(topic, [](bool cancelled, const std::vector<std::string>& errors) {
+        TaskReport("SubscribeAsync", cancelled, errors);
+      });
+    }
+    Engine::Debug::Log("Firebase Messaging Initialized");
+    if (Services().requestPushPermission) {
+      Services().requestPushPermission([](bool cancelled, const std::vector<std::string>& errors) {
+        TaskReport("RequestPermissionAsync", cancelled, errors);
+      });
+    }
+  }
+  Completed();
+}
+
+void FirebaseLoader::TaskReport(const std::string& operation, bool cancelled, const std::vector<std::string>& errors) {
+  if (cancelled) {
+    Engine::Debug::Log(operation + " canceled.");
+  } else if (!errors.empty()) {
+    Engine::Debug::Log(operation + " encounted an error.");
+    for (const std::string& error : errors) Engine::Debug::Log(error);
+  } else {
+    Engine::Debug::Log(operation + " completed");
+  }
+}
+
+bool IAPLoader::Initalize() {
+  BaseSystemInitializer::Initalize();
+  Vendors::CrashReporter::Log("Initialize IAP");
+  if (!Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::IAPList>()) {
+    Vendors::CrashReporter::Log("Initialize IAP Failed No Tuning");
+    Vendors::CrashReporter::LogException("IAP Failed to initialize");
+    Completed();
+    return true;
+  }
+  if (!Services().loadStore) {
+    Completed();
+    return true;
+  }
+  const Engine::Ref<IAPLoader> ref(this);
+  Services().loadStore(
+      [ref] {
+        Vendors::CrashReporter::Log("Initialize IAP Successed");
+        if (ref) ref->Completed();
+      },
+      [ref](const std::string& reason, bool disconnected) {
+        Vendors::CrashReporter::Log("Initialize IAP Failed " + reason);
+        Vendors::CrashReporter::Log(std::string("Initialize IAP Service Disconnected ") + (disconnected ? "True" : "False"));
+        Vendors::CrashReporter::LogException(disconnected ? "IAP Service Disconnected" : "IAP Failed to initialize");
+        if (ref) ref->Completed();
+      });
+  return true;
+}
+
+bool AdsLoader::Initalize() {
+  BaseSystemInitializer::Initalize();
+  Vendors::CrashReporter::Log("Ads Loader Started");
+  if (!AccountService::KidSafeActive() && Services().initRewardAds) Services().initRewardAds();
+  Completed();
+  return true;
+}
+
+void AdsLoader::Completed() {
+  Vendors::CrashReporter::Log("Ads Loader Completed");
+  BaseSystemInitializer::Completed();
+}
+
+bool CampaignTrackingLoader::Initalize() {
+  BaseSystemInitializer::Initalize();
+  Vendors::CrashReporter::Log("CampaignTrackingLoader Notifications Started");
+  const std::optional<std::string> campaign = Services().installCampaign ? Services().installCampaign() : std::nullopt;
+  const std::optional<std::string> id = Services().installCampaignId ? Services().installCampaignId() : std::nullopt;
+  Engine::Debug::Log("Install Campaign " + campaign.value_or(""));
+  Engine::Debug::Log("Install Campaign Id" + id.value_or(""));
+  if (GameData* hub = GameData::Instance(); hub && hub->playerData) hub->playerData->UpdateAppsFlyerCampaign(campaign, id);
+  Completed();
+  return true;
+}
+
+void CampaignTrackingLoader::Completed() {
+  Vendors::CrashReporter::Log("CampaignTrackingLoader Notifications Completed");
+  BaseSystemInitializer::Completed();
+}
+
+bool NotificationLoader::Initalize() {
+  BaseSystemInitializer::Initalize();
+  if (Services().startCheckingLocalNotifications) Services().startCheckingLocalNotifications();
+  Vendors::CrashReporter::Log("NotificationLoader Notifications Started");
+  Completed();
+  return true;
+}
+
+void NotificationLoader::Completed() {
+  Vendors::CrashReporter::Log("NotificationLoader Notifications Completed");
+  BaseSystemInitializer::Completed();
+}

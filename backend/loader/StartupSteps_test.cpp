@@ -1,0 +1,170 @@
+// The start-up steps run by the sequencer: kid-safe mode keeps the account offline and skips the
+// social, crash-reporting, advert, sign-in and leaderboard parts; the tuning text assets load one
+// after another; the content step finds everything cached.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "backend/AccountServiceRegistration.h"
+#include "backend/loader/AccountSteps.h"
+#include "backend/loader/ContentSteps.h"
+#include "backend/loader/RemoteContentLoader.h"
+#include "backend/loader/ServiceSteps.h"
+#include "backend/loader/StartupServices.h"
+#include "backend/loader/SystemLoader.h"
+#include "backend/loader/TQVEventSystemLoader.h"
+#include "foundation/core/TestLogCapture.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/MainThread.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Time.h"
+#include "platform/rx/MessageBroker.h"
+#include "platform/vendors/CrashReporter.h"
+#include "session/account/AccountService.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/localization/LocalizationRegistration.h"
+#include "tuning/store/TuningResources.h"
+#include "tuning/tables/ContentListRegistration.h"
+
+namespace {
+
+using Harrowind::TQV::TuningData;
+using Harrowind::TQV::Loader::RemoteContentLoader;
+using Harrowind::TQV::Loader::RemoteContentTuningLoader;
+
+std::string CrashLog() {
+  std::ifstream in(Vendors::CrashReporter::FilePath());
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class StartupStepsTest : public ::testing::Test {
+ protected:
+  StartupStepsTest() { TQV::PlayFabService::RegisterAccountServices(); }
+  ~StartupStepsTest() override {
+    StartupServices::Set({});
+    TuningData::SetHooks({});
+    AccountService::SetHooks({});
+    AccountService::Destroy();
+  }
+
+  template <typename Step>
+  Step* Add(const std::string& name) {
+    if (!loader) loader = Engine::GameObject::Create("Startup")->AddComponent<SystemLoader>();
+    auto* step = Engine::GameObject::Create(name, loader->transform())->AddComponent<Step>();
+    loader->Loaders.push_back(step);
+    return step;
+  }
+
+  Engine::HeadlessRuntime runtime;
+  Harrowind::Utilities::Testing::TestLogCapture log;
+  SystemLoader* loader = nullptr;
+};
+
+// Each service the steps can reach, counting the calls; every one answers at once.
+struct ServiceCalls {
+  int32_t facebook = 0, firebase = 0, ads = 0, signIn = 0, leaderboards = 0;
+
+  StartupServices Services() {
+    StartupServices s;
+    s.isFacebookInitialized = [] { return false; };
+    s.initializeFacebook = [this](auto done) { ++facebook; done(std::nullopt); };
+    s.checkFirebaseDependencies = [this](auto done) { ++firebase; done(true, "Available"); };
+    s.initRewardAds = [this] { ++ads; };
+    s.isGPGSLoggedIn = [] { return true; };
+    s.initializeLogin = [this](auto done) { ++signIn; done("code"); };
+    s.isEventEnabled = [](int32_t) { return true; };
+    s.initializeLeaderboards = [this](auto done) { ++leaderboards; done(); };
+    s.requestSpellbookLeaderboard = [this](auto done) { ++leaderboards; done(); };
+    return s;
+  }
+};
+
+TEST_F(StartupStepsTest, KidSafeModeWithoutAnAccountLinkPlaysOfflineAndSkipsTheOnlineParts) {
+  struct Case {
+    int32_t kidsSafe;
+    bool skipped;
+  };
+  for (const Case c : {Case{1, true}, Case{0, false}}) {
+    Engine::PlayerPrefs::DeleteAll();
+    Engine::PlayerPrefs::SetInt("KidsSafeEnabled", c.kidsSafe);
+    ServiceCalls calls;
+    StartupServices::Set(calls.Services());
+    TuningData::Instance().SetIsTitleDataLoaded(true);
+    loader = nullptr;
+    Add<AccountServiceLoader>("AccountServiceLoader");
+    Add<LoginLoader>("LoginLoader");
+    Add<FacebookLoader>("FacebookLoader");
+    Add<FirebaseLoader>("FirebaseLoader");
+    Add<AdsLoader>("AdsLoader");
+    auto* events = Add<TQVEventSystemLoader>("TQVEventSystemLoader");
+    // The flag still stands from the last case until this run starts.
+    ASSERT_TRUE(runtime.RunUntil([&] { return events->IsCompleted() && SystemLoader::IsCompleted(); }, 20))
+        << "kid-safe " << c.kidsSafe << ", at " << (loader->current() ? loader->current()->IdString() : "none");
+    EXPECT_TRUE(events->IsCompleted());
+    EXPECT_EQ(AccountService::Instance().ServiceType, AccountService::AccountServiceType::Offline);
+    const int32_t expected = c.skipped ? 0 : 1;
+    EXPECT_EQ(calls.facebook, expected) << "kid-safe " << c.kidsSafe;
+    EXPECT_EQ(calls.firebase, expected);
+    EXPECT_EQ(calls.ads, expected);
+    EXPECT_EQ(calls.signIn, expected);
+    EXPECT_EQ(calls.leaderboards > 0, !c.skipped);
+    Engine::Object::Destroy(loader->gameObject());
+    runtime.RunFrames(1);
+  }
+}
+
+TEST_F(StartupStepsTest, AConfiguredTitleStillPlaysOfflineInThisBuildAndSaysSo) {
+  AccountServiceLoader::commandLineTitleId = "A1B2C";
+  Add<AccountServiceLoader>("AccountServiceLoader");
+  runtime.RunFrames(2);
+  AccountServiceLoader::commandLineTitleId.clear();
+  EXPECT_EQ(AccountService::Instance().ServiceType, AccountService::AccountServiceType::Offline);
+  EXPECT_TRUE(log.Has("[ AccountServiceLoader ] backend title A1B2C is configured, but this build plays offline",
+                      Engine::LogType::Warning));
+}
+
+TEST_F(StartupStepsTest, TheFourTextAssetsLoadOneAfterAnotherAndTheStepEndsAfterTheAvatars) {
+  std::vector<std::string> asked;
+  int32_t avatarsAnswered = -1;
+  TuningData::Hooks hooks;
+  hooks.loadTextAsset = [&](const std::string& address, auto answer) {
+    asked.push_back(address);
+    // Answered a frame later, as a download would be.
+    Engine::MainThread::Post([&, address, answer] {
+      if (address == "TextFiles/AvatarsList") avatarsAnswered = Engine::Time::frameCount();
+      answer(Harrowind::TQV::TuningResources::LoadText(address), "");
+    });
+  };
+  TuningData::SetHooks(std::move(hooks));
+  Harrowind::TQV::RegisterLocalization(TuningData::Instance());
+  Harrowind::TQV::RegisterContentLists(TuningData::Instance());
+  auto* step = Add<RemoteContentTuningLoader>("RemoteContentTuningLoader");
+  ASSERT_TRUE(runtime.RunUntil([&] { return step->IsCompleted(); }, 60)) << asked.size() << "\n" << CrashLog();
+  EXPECT_EQ(asked, (std::vector<std::string>{"TextFiles/Localizationdata", "TextFiles/Story", "TextFiles/FilterWords",
+                                            "TextFiles/AvatarsList"}));
+  EXPECT_GE(Engine::Time::frameCount(), avatarsAnswered);
+  const std::string crash = CrashLog();
+  EXPECT_LT(crash.find("RemoteContentTuningLoader Localization Loaded"), crash.find("RemoteContentTuningLoader Story Loaded"));
+  EXPECT_LT(crash.find("RemoteContentTuningLoader FilterWords Loaded"), crash.find("RemoteContentTuningLoader Avatars Loaded"));
+}
+
+TEST_F(StartupStepsTest, ContentAllCachedSucceedsOnTheFirstAttemptWithoutProgress) {
+  int32_t progressMessages = 0;
+  Rx::Disposable listen = Rx::MessageBroker::Default().Receive<RemoteContentLoader::RemoteContentUpdateProgress>().Subscribe(
+      [&](const auto&) { ++progressMessages; });
+  auto* step = Add<RemoteContentLoader>("RemoteContentLoader");
+  ASSERT_TRUE(runtime.RunUntil([&] { return step->IsCompleted(); }, 30));
+  listen.Dispose();
+  EXPECT_EQ(progressMessages, 0);
+  const std::string crash = CrashLog();
+  EXPECT_NE(crash.find("RemoteContent Size Remaining 0 (0 bytes)"), std::string::npos) << crash;
+  EXPECT_NE(crash.find("RemoteContent Download Success (1)"), std::string::npos) << crash;
+  EXPECT_LT(crash.find("RemoteContent CacheDownloadSizes Start"), crash.find("RemoteContent CacheDownloadSizes Complete"));
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// A headless start-up on the virtual clock with the real steps: splash, application scene and
+// session, the start-up steps with the offline login, up to the main menu with its loading screen
+// gone. A fresh data folder each time, so each run is a first start.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/GameBoot.h"
+#include "backend/loader/SystemLoader.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "session/hub/GameData.h"
+
+namespace {
+
+void StartupToMainMenu(benchmark::State& state) {
+  Engine::Debug::SetConsoleOutput(false);
+  std::ostringstream discarded;
+  std::streambuf* out = std::cout.rdbuf(discarded.rdbuf());
+  int64_t frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-bench-XXXXXX").string();
+    const bool made = mkdtemp(pattern.data()) != nullptr;
+    discarded.str("");
+    state.ResumeTiming();
+    {
+      Engine::HeadlessRuntime runtime;
+        Dwimbles::AppOptions options;
+      options.dataDir = pattern;
+      options.seed = 7;
+      Dwimbles::BootGame(options);
+      const bool reached = runtime.RunUntil(
+          [] {
+            const GameData* hub = GameData::Instance();
+            return SystemLoader::IsCompleted() && Engine::SceneManager::GetActiveScene().name() == "MainMenu" && hub &&
+                   hub->load() && !hub->load()->LoadingNewScene();
+          },
+          4000);
+      if (!reached) state.SkipWithError("the main menu was not reached");
+      frames = Engine::Time::frameCount();
+    }
+    state.PauseTiming();
+    if (made) std::filesystem::remove_all(pattern);
+    state.ResumeTiming();
+  }
+  std::cout.rdbuf(out);
+  state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(StartupToMainMenu)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

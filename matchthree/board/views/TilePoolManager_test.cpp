@@ -1,0 +1,94 @@
+// The level's tile pools: views only for block types with a setting, a view given back once, a
+// release no pool holds, the preload that runs once per manager, and a block view's placement.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "matchthree/board/catalogue/PuzzleBlockSettings.h"
+#include "matchthree/board/level/LevelData.h"
+#include "matchthree/board/views/TileController.h"
+#include "matchthree/board/views/TilePoolManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "testing/board/BoardLogCapture.h"
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+
+class TilePools : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(catalogue, nullptr);
+    manager = TilePoolManager::SafeInstance();
+    ASSERT_NE(manager, nullptr);
+    manager->Create(catalogue);
+  }
+
+  BoardLogCapture quiet;
+  Engine::HeadlessRuntime runtime;
+  std::shared_ptr<Levels::PuzzleBlockSettings> catalogue = Levels::PuzzleBlockSettings::Default();
+  TilePoolManager* manager = nullptr;
+};
+
+TEST_F(TilePools, OnlyBlockTypesWithASettingGetViews) {
+  EXPECT_EQ(manager->gameObject()->name, "TilePoolManager");
+  TileController* view = manager->Request(EBlockType::RegularTile);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->transform()->parent(), manager->transform());
+  EXPECT_EQ(manager->Request(EBlockType::Count), nullptr);
+  EXPECT_EQ(manager->Request(static_cast<EBlockType>(-1)), nullptr);
+  EXPECT_EQ(manager->Request(static_cast<EBlockType>(static_cast<int32_t>(catalogue->BlockSettings.size()))), nullptr);
+  for (int32_t t = 0; t < static_cast<int32_t>(catalogue->BlockSettings.size()); ++t) {
+    if (catalogue->BlockSettings[static_cast<size_t>(t)]) continue;
+    EXPECT_EQ(manager->Request(static_cast<EBlockType>(t)), nullptr) << t;
+    break;
+  }
+}
+
+TEST_F(TilePools, AViewReleasedTwiceGoesBackOnceAndAnUnheldOneIsRefused) {
+  TileController* view = manager->Request(EBlockType::Nut);
+  ASSERT_NE(view, nullptr);
+  TileViewPool* pool = manager->GetObjectPool(EBlockType::Nut);
+  ASSERT_NE(pool, nullptr);
+  int released = 0;
+  view->AddReleaseListener([&](TileController*) { ++released; });
+  EXPECT_TRUE(manager->Release(view));
+  EXPECT_FALSE(manager->Release(view)) << "no pool holds it any more";
+  view->ReleaseForce();
+  EXPECT_EQ(released, 1);
+  EXPECT_EQ(pool->ObjectCount(), 1);
+  EXPECT_TRUE(pool->ActiveObjects().empty());
+  EXPECT_FALSE(view->gameObject()->activeSelf());
+  EXPECT_FALSE(manager->Release(nullptr));
+
+  // Handed out again, the same view comes back.
+  EXPECT_EQ(manager->Request(EBlockType::Nut), view);
+  view->ReleaseForce();
+  view->ReleaseForce();
+  EXPECT_EQ(pool->ObjectCount(), 1);
+  EXPECT_TRUE(pool->ActiveObjects().empty());
+}
+
+TEST_F(TilePools, ASecondPreloadDoesNothingNotEvenItsCallback) {
+  LevelData level;
+  int called = 0;
+  manager->Preload(level, [&] { ++called; });
+  EXPECT_EQ(called, 1);
+  EXPECT_TRUE(manager->IsLoadedAsyncBlocks());
+  manager->Preload(level, [&] { ++called; });
+  EXPECT_EQ(called, 1);
+}
+
+TEST(TileController, ABlockViewIsCentredOnItsCells) {
+  Engine::HeadlessRuntime runtime;
+  auto* view = Engine::GameObject::Create("View")->AddComponent<TileController>();
+  const std::pair<Vector2Int, Engine::Vector3> cases[] = {
+      {{1, 1}, {0.0f, 0.0f, 0.0f}}, {{2, 3}, {0.5f, -1.0f, 0.0f}}, {{3, 2}, {1.0f, -0.5f, 0.0f}}};
+  for (const auto& [size, expected] : cases) {
+    view->UpdateCenterPosition(size);
+    EXPECT_EQ(view->transform()->localPosition(), expected) << size.x << "x" << size.y;
+  }
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::MatchThree

@@ -1,0 +1,25 @@
+#pragma once
+// On a tile view: a safety net that finishes a view whose block replaced it while its destroy
+// animation never started; checked each time the board becomes idle.
+#include <cstdint>
+#include <memory>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+namespace Harrowind::TQV::MatchThree {
+
+class TileController;
+
+class CheckTileState : public Engine::Component {
+ public:
+  Engine::Ref<TileController> tileController;
+
+  void OnBoardIdle();
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CheckTileState>(*this); }
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace Harrowind::TQV::MatchThree

@@ -1,0 +1,13 @@
+#pragma once
+// Puts the tile-state components a block type needs on the tile view shown for it: a log car's
+// collector, a chocolate pie's first-layer guard. Called each time a view is handed to a block, so
+// a pooled view shown again binds to its new block.
+#include "matchthree/board/cells/BoardEnums.h"
+
+namespace Harrowind::TQV::MatchThree {
+
+class TileController;
+
+void AttachTileState(TileController& view, EBlockType type);
+
+}  // namespace Harrowind::TQV::MatchThree

@@ -1,0 +1,31 @@
+#include "matchthree/play/ActStageManager.h"
+
+#include <algorithm>
+
+#include "platform/engine/Debug.h"
+#include "platform/system/Format.h"
+
+namespace Harrowind::TQV::MatchThree {
+
+void ActStageManager::StartAct(int32_t index, ActStageType type, const Loaded& callback) {
+  const std::vector<std::string>& stages = type == ActStageType::Event ? eventContainer : stageContainer;
+  if (stages.empty() || index < 0) {
+    // A stage that cannot be found must not keep the level waiting.
+    Engine::Debug::LogWarning(System::Format("[ActStage] no stage {0} of type {1}: the level goes on without one", index,
+                                             static_cast<int32_t>(type)));
+    if (callback) callback(false, nullptr);
+    return;
+  }
+  const auto at = static_cast<size_t>(std::min<int32_t>(index, static_cast<int32_t>(stages.size()) - 1));
+  Engine::Debug::Log(System::Format("[ActStage] StartAct {0}", stages[at]));
+  // The stage content itself is not built yet: there is nothing to place.
+  if (callback) callback(false, nullptr);
+}
+
+int32_t ActStageManager::GetIndex(ActStageType type, const std::string& label) const {
+  const std::vector<std::string>& stages = type == ActStageType::Event ? eventContainer : stageContainer;
+  const auto it = std::find(stages.begin(), stages.end(), label);
+  return it == stages.end() ? -1 : static_cast<int32_t>(it - stages.begin());
+}
+
+}  // namespace Harrowind::TQV::MatchThree

@@ -1,0 +1,113 @@
+// The level controller's effect, sound and booster hooks: what the board and its blocks ask of it
+// goes to the effects controller, the board camera and the booster handler.
+#include <string>
+
+#include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/board/blocks/PowerMoveEffect.h"
+#include "matchthree/play/MatchFXController.h"
+#include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/boosters/MatchBoosterHandler.h"
+#include "matchthree/play/camera/MatchThreeCamera.h"
+#include "matchthree/play/resources/MatchThreeGameResources.h"
+#include "platform/tween/DOTween.h"
+#include "tuning/sheets/DataTable.h"
+
+namespace Harrowind::TQV::MatchThree {
+
+using PE = ParticleEffectType;
+
+namespace {
+
+// The level's effects controller when there is one; the board's calls never make one.
+MatchFXController* Effects(const Engine::Ref<MatchFXController>& own) {
+  return own.get() != nullptr ? own.get() : MatchFXController::Instance();
+}
+
+}  // namespace
+
+void MatchThreeGame::DispatchParticleEffects() {
+  if (MatchFXController* fx = Effects(fxController)) fx->DispatchParticleEffects();
+}
+
+int32_t MatchThreeGame::PendingEffectCount() const {
+  const MatchFXController* fx = Effects(fxController);
+  return fx != nullptr ? fx->PendingCount() : 0;
+}
+
+void MatchThreeGame::PlayParticleEffect(ParticleEffectType effect, const TileCoordinate& cell, float delay,
+                                        bool noExtraCharge) {
+  MatchFXController* fx = Effects(fxController);
+  if (fx == nullptr) return;
+  MatchThreeBlock* block = board.get() != nullptr ? board->GetBlock(cell) : nullptr;
+  PowerMoveEffect* request =
+      block != nullptr ? fx->AddParticleEffect(effect, block, delay) : fx->AddParticleEffect(effect, cell, delay);
+  if (request != nullptr) request->isNoExtraChargePoint = noExtraCharge;
+}
+
+void MatchThreeGame::PlayBlockSound(EBlockType blockType, float delay) {
+  if (MatchFXController* fx = Effects(fxController)) fx->PlayAudio(blockType, delay, 1.0f);
+}
+
+void MatchThreeGame::PlayLevelSound(BoardSound sound, float delay) {
+  MatchFXController* fx = Effects(fxController);
+  if (fx == nullptr || !fx->Res) return;
+  const auto& res = fx->Res;
+  MatchThreeGameResources::Clip clip;
+  switch (sound) {
+    case BoardSound::ClearRubble: clip = res->clearRubbleSound; break;
+    case BoardSound::CropHarvest: clip = res->gardenHarvest; break;
+    case BoardSound::CropSeed: clip = res->gardenSeed; break;
+    case BoardSound::CropHalfGrown: clip = res->gardenHalfGrown; break;
+    case BoardSound::CropFullGrown: clip = res->gardenFullGrown; break;
+    case BoardSound::TileConvert: clip = res->tileConvertSound; break;
+    case BoardSound::BloomAppear: clip = res->bloomAppear; break;
+  }
+  MatchFXController::PlayAudio(clip, delay, 1.0f);
+}
+
+void MatchThreeGame::PlayPowerTileCreateSound(std::string_view clip) {
+  if (MatchFXController* fx = Effects(fxController)) fx->PlayAudio(std::string(clip), 0.0f, 1.0f);
+}
+
+void MatchThreeGame::PlayPowerUpMerge(const TileCoordinate& from, const TileCoordinate& spawn, float travelTime,
+                                      EBlockType blockType, EColorType color) {
+  if (MatchFXController* fx = Effects(fxController))
+    fx->AddParticleEffect(DataTable::Get<ParticleEffects::Data>(PE::ParticleEffect_TransferBlock), spawn, blockType,
+                          color, 0.0f, from, travelTime);
+}
+
+void MatchThreeGame::PlayThrowEffect(ParticleEffectType effect, const TileCoordinate& from, const TileCoordinate& to,
+                                     float start, float during, EColorType color) {
+  MatchFXController* fx = Effects(fxController);
+  if (fx == nullptr) return;
+  PowerMoveEffect* request = fx->AddParticleEffect(DataTable::Get<ParticleEffects::Data>(effect), to, EBlockType::None,
+                                                   color, start, from, during);
+  if (request != nullptr) request->eStartPos = PowerMoveEffect::EArgs::ValueWithSource;
+}
+
+void MatchThreeGame::PlayTransitionSprite(const TileCoordinate& cell, float delay) {
+  if (MatchFXController* fx = Effects(fxController)) fx->AddParticleEffect(PE::ParticleEffect_Transition, cell, delay);
+}
+
+void MatchThreeGame::ShakeBoardCamera(float duration, int32_t vibrato, float elasticity, float delay, float offset) {
+  MatchThreeCamera* camera = MatchThreeCamera::Instance();
+  if (camera == nullptr || camera->orthoCam.get() == nullptr) return;
+  if (Tweening::DOTween::IsTweening(camera->orthoCam->transform())) return;
+  camera->Shake(duration, vibrato, elasticity, delay, offset);
+}
+
+void MatchThreeGame::CountAdvertBooster() { ++watch_video_pre_boosters; }
+
+int32_t MatchThreeGame::FinaleCollectBonus() const { return CollectBonusValue; }
+
+bool MatchThreeGame::IsBoosterClicked() const { return boosterHandler && boosterHandler->IsBoosterClicked(); }
+
+void MatchThreeGame::OnBoosterTouch(const TileCoordinate& cell) {
+  if (boosterHandler) boosterHandler->OnTouch(cell);
+}
+
+bool MatchThreeGame::IsSwapBoosterActive() const {
+  return boosterHandler && boosterHandler->IsActivated(BoosterType::Brawnick);
+}
+
+}  // namespace Harrowind::TQV::MatchThree

@@ -1,0 +1,361 @@
+// The level controller's end of a level: the win screens' hand-off and coin reward, the road from
+// a spent limit to the out-of-moves offer, extra moves bought with coins or treasure options and
+// the power tiles that come with them, the failure result (once per attempt), trying again,
+// restarting in place and going back to the map.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/level/LevelData.h"
+#include "matchthree/gameevents/GameEventTrigger.h"
+#include "matchthree/mechanics/boosters/BoardBoosterDrops.h"
+#include "matchthree/play/ILevelHud.h"
+#include "matchthree/play/MatchFXController.h"
+#include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/MatchThreeObjectivesManager.h"
+#include "matchthree/play/boosters/MatchBoosterHandler.h"
+#include "matchthree/play/resources/MatchThreeGameResources.h"
+#include "platform/engine/Debug.h"
+#include "platform/system/Format.h"
+#include "session/account/AccountService.h"
+#include "session/hub/GameData.h"
+#include "session/hub/SessionServices.h"
+#include "session/player/PlayerData.h"
+#include "tuning/helpers/LevelHelper.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/TitleConstants.h"
+#include "tuning/tables/TreasureHuntEvent.h"
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+using Screen = IScaleformUI::UIScreen;
+using LevelCompleteRequest = TQV::PlayFabService::Api::Models::LevelCompleteRequest;
+// The backend's answer when the player cannot afford the item.
+constexpr int32_t ItemNotAffordable = 1050;
+
+IScaleformUI* Facade() {
+  GameData* data = GameData::Instance();
+  return data != nullptr ? data->sfUI() : nullptr;
+}
+
+int32_t SelectedIndex() {
+  const GameData* data = GameData::Instance();
+  return data != nullptr && data->GetLevelInfo() ? data->GetLevelInfo()->selectedLevelIndex : -1;
+}
+
+PlayerData* Player() {
+  GameData* data = GameData::Instance();
+  return data != nullptr ? data->GetPlayerData().get() : nullptr;
+}
+
+void PlayClip(const MatchThreeGameResources* res, MatchThreeGameResources::Clip MatchThreeGameResources::*clip) {
+  if (res != nullptr) MatchFXController::PlayAudio(res->*clip, 0.0f, 1.0f);
+}
+
+template <typename Response>
+void LoadBalances(const Response& response) {
+  if (PlayerData* player = Player(); player && response.Result) player->LoadBalance(response.Result->Currencies);
+}
+}  // namespace
+
+// ---- the win
+
+void MatchThreeGame::ShowVictoryUI() {
+  // The chest-box reward plays its own sound; no level has one yet.
+  PlayClip(Res.get(), &MatchThreeGameResources::gameWinSound);
+  GameData* data = GameData::Instance();
+  if (data != nullptr) data->MostRecentStarsEarned = 0;
+  if (IScaleformUI* facade = Facade()) {
+    if (facade->IsUIActive(Screen::PopUps)) facade->HideUI(Screen::PopUps);
+    facade->DisplayLevelMenu(IScaleformUI::LevelMenu::LevelComplete, 0);
+  }
+  PlayClip(Res.get(), &MatchThreeGameResources::uiFlyStarSnd);
+  if (data != nullptr) {
+    data->canTriggerCinematics = true;
+    data->JustCompletedLevel = true;
+  }
+}
+
+int32_t MatchThreeGame::GetBaseLevelCoinReward() const {
+  if (IsTypeOfBonusLevel()) return BonusCoinRewards;
+  const auto constants = TuningData::Instance().Get<TitleConstants>();
+  const int32_t reward = constants ? constants->BaseLevelCoinReward : 0;
+  return LevelHelper::IsTypeOfEndGameLoopEvent() ? reward / 2 : reward;
+}
+
+void MatchThreeGame::ShowRewardsPanel() {
+  if (ILevelHud* hud = ILevelHud::Current()) hud->ShowRewardsPanel();
+  const int32_t base = GetBaseLevelCoinReward();
+  ActiveCoinRewardProperty.SetValue(base);
+  debugRemainingLimitCount = remainingLimit();
+  debugRemainingLimitReward = remainingLimit() * GetLevelBombCoinReward();
+  FinalCoinRewards = debugNormalCoinRewards = base + debugRemainingLimitReward;
+  if (CollectBonusValue > 0) collectedMoons += CollectBonusValue * remainingLimit();
+}
+
+void MatchThreeGame::UpdateFinalCoinRewards(const BlockObject* /*src*/, int32_t collectedCoins) {
+  const int32_t bonus = collectedCoins * GetLevelBombCoinReward();
+  ActiveCoinRewardProperty.SetValue(ActiveCoinRewardProperty.Value() + bonus);
+  if (ActiveCoinRewardProperty.Value() > FinalCoinRewards) {
+    FinalCoinRewards = debugNormalCoinRewards = ActiveCoinRewardProperty.Value();
+    debugBombExplosionBonus += bonus;
+  }
+}
+
+void MatchThreeGame::UpdateLevelCompleted(LevelCompletedType result) {
+  PlayerData* player = Player();
+  if (player == nullptr) return;
+  player->matchStarted = false;
+  if (result == LevelCompletedType::Won) {
+    ++player->overallWins;
+    if (GameData* data = GameData::Instance()) ++data->sessionLevelsCompleted;
+  } else {
+    ++player->overallLosses;
+  }
+}
+
+// ---- the failure road
+
+void MatchThreeGame::showFailUI() {
+  if (showLevelFail) return;
+  Engine::Debug::Log("Show Level Failed");
+  showLevelFail = true;
+  IScaleformUI* facade = Facade();
+  if (facade == nullptr || facade->LoadingNewScene()) return;
+  facade->ResetPopupResult();
+  if (facade->IsUIActive(Screen::PopUps)) facade->HideUI(Screen::PopUps);
+  PlayClip(Res.get(), &MatchThreeGameResources::gameLostSound);
+
+  if (noValidMoves || eliminatedTargetsButNotEnoughScore) {
+    if (GameData* data = GameData::Instance(); data && data->GetLevelInfo())
+      data->GetLevelInfo()->SetMostRecentScore(pointsTotal);
+    ShowReasonFailed();
+    UpdateLevelCompleted(LevelCompletedType::Lost);
+    return;
+  }
+  facade->ShowLoseProgressText(false);
+  if (GameData::IsLevelDesignMode()) {
+    if (const auto& box = SessionServices::Current().showMessageBox)
+      box("Level Designer Tool", "Out of Moves", "OK", nullptr, nullptr);
+    return;
+  }
+  if (LevelHelper::IsTypeOfTreasureHuntEvent()) {
+    const auto treasure = TuningData::Instance().Get<TreasureHuntEvent>();
+    const int32_t limit = treasure ? treasure->limitExtraMovesPurchases : -1;
+    if (limit != -1 && ExtraMovePurchaseCount >= limit) {
+      facade->SetShouldQuit(true);
+      return;
+    }
+  }
+  ShowOutofMovesPopup();
+}
+
+void MatchThreeGame::ShowReasonFailed() {
+  if (IScaleformUI* facade = Facade())
+    facade->DisplayLevelMenu(
+        playerTriggeredQuitScreen ? IScaleformUI::LevelMenu::FailedQuit : IScaleformUI::LevelMenu::FailedObjective, 0);
+}
+
+void MatchThreeGame::ShowOutofMovesPopup() {
+  const Engine::Ref<MatchThreeGame> self(this);
+  ArgBundle args;
+  args.AddListner("OnPurchase", [self](const ArgBundle& result) {
+    if (MatchThreeGame* game = self.get()) game->OnPurchaseExtraMoves(result);
+  });
+  args.AddListner("OnPurchaseTreasureExtraMoves", [self](const ArgBundle& result) {
+    if (MatchThreeGame* game = self.get()) game->OnPurchaseTreasureExtraMoves(result);
+  });
+  args.PutInt("ExtraMovesCount", ExtraMovePurchaseCount);
+  if (const auto& show = SessionServices::Current().showPopup) show("OutofMovesPopup", args);
+}
+
+namespace {
+// Run when the bought moves land on the counter: the per-frame step adds them.
+void ContinueAfterPurchase() {
+  if (ILevelHud* hud = ILevelHud::Current()) {
+    hud->ToggleDim(false, true);
+    hud->ToggleDim(false, false);
+  }
+  if (IScaleformUI* facade = Facade()) facade->SetShouldContinue(true);
+}
+
+void AnimateBoughtMoves(int32_t amount) {
+  ILevelHud* hud = ILevelHud::Current();
+  if (hud == nullptr) {
+    ContinueAfterPurchase();
+    return;
+  }
+  if (amount > 0) hud->ToggleDim(true, false);
+  else hud->ToggleDim(false, false);
+  hud->CreateMovesAddingAnimation(amount, [](const ArgBundle*) { ContinueAfterPurchase(); }, "Move");
+}
+}  // namespace
+
+void MatchThreeGame::OnPurchaseExtraMoves(const ArgBundle& result) {
+  const int32_t cost = result.GetInt("ExtraMoveCost", 0);
+  const int32_t rowIndex = result.GetInt("ExtraMovesCount", 0);
+  const bool alertShown = result.GetBool("ShownEldermossDwimbleAlert", true);
+  const Engine::Ref<MatchThreeGame> self(this);
+  AccountService::Instance().PurchaseExtraMoves(
+      ExtraMovePurchaseCount + 1, cost, PlayerData::CURRENCY_CO, [self, cost, rowIndex, alertShown](const auto& response) {
+        MatchThreeGame* game = self.get();
+        if (game == nullptr) return;
+        if (!response.IsSuccess()) {
+          const auto& error = response.error;
+          if (error && error->playFabError && static_cast<int32_t>(error->playFabError->Error) == ItemNotAffordable)
+            Engine::Debug::LogWarning(error->playFabError->ErrorMessage);
+          game->ShowOutofMovesPopup();
+          return;
+        }
+        LoadBalances(response);
+        game->ExtraMovePurchaseCount = rowIndex;
+        game->CheckingExtramovesBooster(game->ExtraMovePurchaseCount);
+        const int32_t count = game->ExtraMovePurchaseCount;
+        GameEventTrigger::Trigger(count == 0   ? eGameEvent::extraMoves1
+                                  : count == 1 ? eGameEvent::extraMoves2
+                                               : eGameEvent::extraMoves3);
+        game->ExtraMoveAmount = 5;
+        ++game->ExtraMovePurchaseCount;
+        AnimateBoughtMoves(5);
+        if (game->boosterHandler) game->boosterHandler->EnableBoosters(true);
+        game->TrackExtraMovesAmplitudeEvent(cost, rowIndex, alertShown, false);
+      });
+}
+
+void MatchThreeGame::OnPurchaseTreasureExtraMoves(const ArgBundle& result) {
+  const auto treasure = TuningData::Instance().Get<TreasureHuntEvent>();
+  const TreasureHuntEvent::ExtraMove* option = treasure ? treasure->GetExtraMove(result.GetInt("ExtraMoveBuyIdx", 0)) : nullptr;
+  if (option == nullptr) return;
+  const int32_t amount = option->Amount;
+  const int32_t shownCost = result.GetInt("ExtraMoveCost", 0);
+  const int32_t shownCount = result.GetInt("ExtraMovesCount", 0);
+  const Engine::Ref<MatchThreeGame> self(this);
+  AccountService::Instance().SpendCurrency(
+      "buy_extra_moves", option->Cost, PlayerData::CURRENCY_CO,
+      [self, amount, shownCost, shownCount](const auto& response) {
+        MatchThreeGame* game = self.get();
+        if (game == nullptr) return;
+        if (!response.IsSuccess() || !response.Result || response.Result->Currencies.empty()) {
+          game->ShowOutofMovesPopup();
+          return;
+        }
+        LoadBalances(response);
+        if (PlayerData* player = Player()) player->DisplayCoinsProperty.SetValue(player->TotalCoins());
+        game->ExtraMoveAmount = amount;
+        ++game->ExtraMovePurchaseCount;
+        AnimateBoughtMoves(amount);
+        game->TrackExtraMovesAmplitudeEvent(shownCost, shownCount, false, true);
+      });
+}
+
+std::vector<EBlockType> MatchThreeGame::ExtramovesBoosters(int32_t purchaseCount) {
+  switch (purchaseCount) {
+    case 1: return {EBlockType::PowerTileHorizontal, EBlockType::PowerTileVertical};
+    case 2: return {EBlockType::PowerTileSmallBomb, EBlockType::PowerTileHomingBomb};
+    case 3: return {EBlockType::PowerTileBigBomb, EBlockType::PowerTileHomingBomb};
+    default: break;
+  }
+  if (purchaseCount >= 4) return {EBlockType::PowerTileRainbowBomb, EBlockType::PowerTileBigBomb};
+  return {};
+}
+
+void MatchThreeGame::CheckingExtramovesBooster(int32_t purchaseCount) {
+  if (LevelHelper::IsTypeOfTreasureHuntEvent()) return;
+  const std::vector<EBlockType> tiles = ExtramovesBoosters(purchaseCount);
+  MatchThreeBoard* owner = board.get();
+  if (tiles.empty() || owner == nullptr) return;
+  BoardBoosterDrops(*owner).SetExtramoveBoosters(tiles);
+}
+
+void MatchThreeGame::TrackExtraMovesAmplitudeEvent(int32_t extraMovesCost, int32_t extraMovesCount, bool alertShown,
+                                                   bool isTreasureEvent) {
+  const auto& services = SessionServices::Current();
+  if (!services.logEventWithinSession) return;
+  const PlayerData* player = Player();
+  const int32_t coins = player != nullptr ? player->TotalCoins() : 0;
+  std::map<std::string, std::string> properties;
+  std::string eventName;
+  if (isTreasureEvent) {
+    eventName = "treasure_buy_extra_moves";
+    properties["LevelType"] = "treasure";
+    properties["level_name"] = LevelHelper::SelectedLevelName(SelectedIndex()).value_or("");
+    properties["balance_coins"] = std::to_string(coins - extraMovesCost);
+    properties["total_coins"] = std::to_string(coins);
+    properties["coins_used"] = std::to_string(extraMovesCost);
+    properties["amount_moves"] = std::to_string(extraMovesCount);
+  } else {
+    eventName = extraMovesCount < 1 ? "buy_5_moves" : "buy_5_moves_repeat";
+    properties["total_coins"] = std::to_string(coins);
+    properties["Level_Progress"] = System::Format("{0}", LevelProgress() * 100.0f);
+    properties["coins_used"] = std::to_string(extraMovesCost);
+    properties["balance_coins"] = std::to_string(coins - extraMovesCost);
+    properties["ShowingEldermossDwimble"] = alertShown ? "True" : "False";
+    if (services.appendDifficultyLog) services.appendDifficultyLog(properties);
+  }
+  services.logEventWithinSession(eventName, properties);
+}
+
+void MatchThreeGame::LevelFailure() {
+  GameData* data = GameData::Instance();
+  if (GameData::IsLevelDesignMode() || IsQuitGame || data == nullptr || data->JustCompletedLevel) return;
+  LevelCompleteRequest request;
+  const int32_t index = SelectedIndex();
+  request.LevelName = LevelHelper::SelectedLevelName(index).value_or("");
+  request.LevelCompleted = false;
+  request.Level = index + 1;
+  request.UnlimitedLives = data->GetPlayerData() && data->GetPlayerData()->UnlimitedLives();
+  request.CoinsEarned = 0;
+  request.CoinsSpent = 0;
+  IsQuitGame = true;
+  data->RequestLevelCompleteFail(request);
+}
+
+// ---- leaving
+
+void MatchThreeGame::TryAgain() {
+  if (GameData* data = GameData::Instance()) data->LoadSceneFromScaleform(data->CurrentActiveLevel(), false, false);
+}
+
+void MatchThreeGame::ReturnToMap(ExitGame exitGame) {
+  static constexpr const char* Names[] = {"Unknown", "Win", "Fail", "Quit"};
+  Engine::Debug::Log(System::Format("[Trace] [MatchThreeGame] ReturnToMap : {0}", Names[static_cast<int32_t>(exitGame)]));
+  MatchThreeGame* game = Instance();
+  if ((exitGame == ExitGame::Fail || exitGame == ExitGame::Quit) && game != nullptr && game->IsStartGame)
+    game->LevelFailure();
+  GameData* data = GameData::Instance();
+  if (data == nullptr) return;
+  data->CleanupPregameBoosters();
+  // Leaving the second level after the first win fetches the remote tuning; the map waits for it,
+  // and a reload that failed lets the map load all the same.
+  const auto info = data->GetLevelInfo();
+  std::function<bool()> waiting;
+  if (info && info->LevelsCompleted() == 1 && info->selectedLevelIndex == 1) waiting = StartTuningReload();
+  const IScaleformUI* facade = Facade();
+  if (facade != nullptr && facade->LoadingNewScene()) return;
+  data->LoadSceneFromScaleform("WorldMap", false, true, nullptr, waiting);
+}
+
+std::function<bool()> MatchThreeGame::StartTuningReload() {
+  if (!reloadTuningAndCatalog) return {};
+  auto running = std::make_shared<bool>(true);
+  reloadTuningAndCatalog([running](bool /*success*/) { *running = false; });
+  return [running] { return *running; };
+}
+
+void MatchThreeGame::ResetLevel() {
+  isPartyTime = false;
+  numVictoryBombsCount = numBoostersUsed = numLimitsUsed = numMovesPurchased = coinsTotal = 0;
+  ClearChainNumber();
+  MatchThreeBoard* owner = board.get();
+  if (owner == nullptr) return;
+  owner->ResetBoard();
+  ApplyTutorialDataLoad(nullptr);
+  ApplyLoadedLevel();
+  ClearHint();
+  owner->ChangeState(MatchThreeState::PostMatches);
+  reshuffledBoard = true;
+}
+
+}  // namespace Harrowind::TQV::MatchThree

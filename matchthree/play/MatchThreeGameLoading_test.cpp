@@ -1,0 +1,205 @@
+// Loading a level into the controller: the level file chosen from the session's level-list row,
+// an event's boss level played as a collect level, the difficulty assistant's modes with their
+// moves, custom drops and charge multiplier, the stalemate of a board built without a move, and a
+// stage that cannot be found.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "matchthree/board/levelgen/LevelSource.h"
+#include "matchthree/mechanics/generator/BoardGenerator.h"
+#include "matchthree/mechanics/history/LevelHistory.h"
+#include "matchthree/mechanics/history/LevelHistoryManager.h"
+#include "matchthree/play/ActStageManager.h"
+#include "matchthree/play/MatchThreeGame.h"
+#include "session/hub/GameData.h"
+#include "testing/board/BoardLogCapture.h"
+#include "testing/board/LevelPlayRig.h"
+#include "tuning/helpers/LevelHelper.h"
+#include "tuning/store/TitleData.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/EventLevels.h"
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+
+using Mode = DifficultyAssistant::Mode;
+
+LevelData Board(const std::string& colors, const std::string& picture) {
+  return LevelSource::Parse("limit 20\ncolors " + colors + "\ngoal Red 10\nboard\n" + picture, "test.txt");
+}
+
+const char* const kPicture =
+    "Y B G R Y\n"
+    "B G R Y B\n"
+    "G R Y B G\n"
+    "R Y B G R\n";
+
+// The session picks the row; the controller loads its file when it starts.
+struct RowCase {
+  int32_t idx;
+  const char* expected;
+};
+
+class LevelRow : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(LevelRow, NamesTheFileTheControllerLoads) {
+  BoardLogCapture quiet;
+  LevelPlayRig rig(7);
+  auto* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
+  auto row = std::make_shared<LevelList::Data>();
+  row->idx = GetParam().idx;
+  row->lvName = "Level0003";
+  row->lvFileName = "Level0004";
+  hub->SetCurrentActiveLevel(row);
+  rig.game->board = rig.board;
+  ASSERT_TRUE(rig.runtime.RunUntil([&] { return rig.game->IsLoadCompleted; }, 60));
+  EXPECT_EQ(rig.game->LevelName, GetParam().expected);
+
+  LevelData file;
+  bool read = false;
+  file.LoadLevelAsync(std::string("Episodes/") + GetParam().expected, [&](bool ok, LevelData&) { read = ok; });
+  ASSERT_TRUE(read);
+  EXPECT_EQ(rig.board->gridX, file.gridX());
+  EXPECT_EQ(rig.board->gridY, file.gridY());
+  EXPECT_EQ(rig.game->activeLevel->victoryConditions.size(), file.victoryConditions.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(MatchThreeGameLoading, LevelRow,
+                         ::testing::Values(RowCase{2449, "Level0003"}, RowCase{2450, "Level0004"}));
+
+TEST(MatchThreeGameLoading, AnEventsBossLevelIsPlayedAsACollectLevel) {
+  BoardLogCapture quiet;
+  LevelHelper::Hooks hooks;
+  hooks.currentActiveLevel = []() -> std::shared_ptr<const LevelList::Data> {
+    auto level = std::make_shared<EventLevels::Data>();
+    level->SetEventType(EventSystem::TQVEventType::TrophyRoomClimb);
+    return level;
+  };
+  LevelHelper::SetHooks(std::move(hooks));
+  LevelPlayRig rig(8);
+  LevelData level = Board("Red Green Blue Yellow", kPicture);
+  level.setting.levelType = ELevelType::BossAttack;
+  VictoryCondition boss;
+  boss.piece = PuzzlePiece(EBlockType::BossAttack, 0, EColorType::None, ETagType::None, 1, 1);
+  boss.numValue = 5;
+  level.victoryConditions.push_back(boss);
+  rig.Load(std::move(level));
+  LevelHelper::SetHooks({});
+  EXPECT_EQ(rig.game->activeLevel->setting.levelType, ELevelType::Collect);
+  ASSERT_EQ(rig.game->activeLevel->victoryConditions.size(), 1u);
+  EXPECT_EQ(rig.game->activeLevel->victoryConditions[0].piece.blockType, EBlockType::RegularTile);
+  EXPECT_EQ(rig.game->BossObjectiveIndex(), -1);
+}
+
+TEST(MatchThreeGameLoading, ABoardBuiltWithoutAMoveIsInTheStalemateBeforeTheFirstFrame) {
+  BoardLogCapture quiet;
+  LevelPlayRig rig(3);
+  rig.Load(LevelSource::Parse("limit 20\ncolors Red Green\ngoal Red 10\nboard\nR G\nG R\n", "test.txt"));
+  EXPECT_TRUE(rig.game->IsLoadCompleted);
+  EXPECT_EQ(rig.board->Current(), MatchThreeState::Stalemate);
+}
+
+// A stage that cannot be found calls back all the same, so the level finishes loading.
+TEST(MatchThreeGameLoading, AStageThatCannotBeFoundStillLetsTheLevelLoad) {
+  LevelPlayRig rig(9);
+  BoardLogCapture log;
+  auto* stages = Engine::GameObject::Create("ActStageManager")->AddComponent<ActStageManager>();
+  int calls = 0;
+  stages->StartAct(45, ActStageType::Event, [&](bool success, ActStageHolder*) {
+    EXPECT_FALSE(success);
+    ++calls;
+  });
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(log.Contains("[ActStage] no stage 45"));
+  rig.Load(Board("Red Green Blue Yellow", kPicture));
+  EXPECT_TRUE(rig.game->IsLoadCompleted);
+}
+
+// ---- the difficulty assistant
+
+constexpr const char* kAssistantTable = R"({
+  "Enabled": true,
+  "daValues": [{"level": 1, "chargeMultiplier": 0.1, "advantageFirstMoves": 2, "additionaExtraMoves": 0},
+               {"level": 2, "chargeMultiplier": 0.2, "advantageFirstMoves": 3, "additionaExtraMoves": 2}],
+  "ddValues": [{"level": 1, "chargeMultiplier": -0.1, "mode": "Pattern", "disadvantageFirstMoves": 2}]
+})";
+
+class Assistant : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TuningData::Destroy();
+    ASSERT_TRUE(TuningData::Instance().Load(TitleDataMap{{"DynamicDifficulty", kAssistantTable}}, false));
+    auto* histories = Engine::GameObject::Create("LevelHistoryManager")->AddComponent<LevelHistoryManager>();
+    history = &histories->GetLevelHistory(EventSystem::TQVEventType::None);
+    histories->CurrHistoryHandler = history;
+  }
+  void TearDown() override { TuningData::Destroy(); }
+
+  void Load(const std::string& colors, float chargeRatio = 0.0f) {
+    LevelData level = Board(colors, kPicture);
+    level.setting.extPowChargeRatio = chargeRatio;
+    rig.Load(std::move(level));
+  }
+
+  BoardLogCapture quiet;
+  LevelPlayRig rig{11};
+  LevelHistory* history = nullptr;
+};
+
+TEST_F(Assistant, EasyAddsItsMovesBeforeTheFirstMoveAndIsNotAppliedTwice) {
+  Load("Red Green Blue Yellow", 0.5f);
+  // Applying the level set the mode None, which zeroes the levels.
+  history->summary.AssistantLevel = 2;
+  const int32_t limit = rig.game->remainingLimit();
+  EXPECT_TRUE(rig.game->SetDynamicAssist(Mode::Easy, DynamicDifficulty::Method::None));
+  EXPECT_EQ(rig.game->remainingLimit(), limit + 2);
+  EXPECT_EQ(rig.game->customedFirstDrops, 3);
+  EXPECT_EQ(rig.game->DifficultyAssistantMode, Mode::Easy);
+  // The larger of the level's ratio and 1, plus the row's multiplier times it.
+  EXPECT_FLOAT_EQ(rig.board->PowerTileChargeMultiplier, 1.2f);
+
+  rig.game->customedFirstDrops = 0;
+  EXPECT_FALSE(rig.game->SetDynamicAssist(Mode::Easy, DynamicDifficulty::Method::None));
+  EXPECT_EQ(rig.game->customedFirstDrops, 0) << "the second Easy changes nothing";
+  EXPECT_EQ(rig.game->remainingLimit(), limit + 2);
+}
+
+TEST_F(Assistant, EasyAfterASpentMoveAddsNoMovesButItsDropsAndCharge) {
+  Load("Red Green Blue Yellow");
+  history->summary.AssistantLevel = 2;
+  rig.game->AddMovesRemain(-1, ADD_MOVES::Spend);
+  const int32_t limit = rig.game->remainingLimit();
+  EXPECT_TRUE(rig.game->SetDynamicAssist(Mode::Easy, DynamicDifficulty::Method::None));
+  EXPECT_EQ(rig.game->remainingLimit(), limit);
+  EXPECT_EQ(rig.game->customedFirstDrops, 3);
+  EXPECT_FLOAT_EQ(rig.board->PowerTileChargeMultiplier, 1.2f);
+}
+
+struct HardCase {
+  const char* colors;
+  std::optional<EColorType> added;
+};
+
+class HardMode : public Assistant, public ::testing::WithParamInterface<HardCase> {};
+
+TEST_P(HardMode, AddsTheFirstColourNoRateDrops) {
+  Load(GetParam().colors);
+  EXPECT_TRUE(rig.game->SetDynamicAssist(Mode::Hard, DynamicDifficulty::Method::None));
+  const auto& custom = rig.board->blockGenerator->Generator().custom;
+  ASSERT_EQ(custom.has_value(), GetParam().added.has_value());
+  if (custom) {
+    EXPECT_EQ(custom->piece.colorType, *GetParam().added);
+    EXPECT_EQ(custom->piece.blockType, EBlockType::RegularTile);
+  }
+  EXPECT_EQ(rig.game->customedFirstDrops, 2);
+  EXPECT_EQ(rig.board->difficultyHandler.Method, DynamicDifficulty::Method::Pattern);
+}
+
+INSTANTIATE_TEST_SUITE_P(MatchThreeGameLoading, HardMode,
+                         ::testing::Values(HardCase{"Green Red White Yellow", EColorType::Blue},
+                                           HardCase{"Blue Green Purple Red White Yellow", std::nullopt}));
+
+}  // namespace
+}  // namespace Harrowind::TQV::MatchThree

@@ -1,0 +1,123 @@
+#include "matchthree/play/effects/FxChainOperator.h"
+
+#include "matchthree/board/blocks/PowerMoveEffect.h"
+#include "matchthree/play/MatchFXController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/tween/Shortcuts.h"
+#include "platform/tween/Tween.h"
+
+namespace Harrowind::TQV::MatchThree {
+
+void FxChainOperator::Awake() {
+  fxObject = gameObject()->GetComponent<FxObject>();
+  auto starts = [this](const ChainActionChunk&) {
+    if (SubState != State::None) return false;
+    SubState = State::Active;
+    return true;
+  };
+  auto move = [this, starts](const ChainActionChunk& step) {
+    if (!starts(step)) return;
+    Tweening::DOLocalMove(transform(), ValueOf(step), step.duringTime)
+        .SetEase(static_cast<Tweening::Ease>(step.ease))
+        .OnComplete([self = Engine::Ref<FxChainOperator>(this)] {
+          if (FxChainOperator* chain = self.get()) chain->SubState = State::Done;
+        });
+  };
+  map[EChainCommands::Move] = move;
+  map[EChainCommands::MoveTo] = move;
+  map[EChainCommands::ScaleTo] = [this, starts](const ChainActionChunk& step) {
+    if (!starts(step)) return;
+    Tweening::DOScale(transform(), ValueOf(step), step.duringTime).SetEase(static_cast<Tweening::Ease>(step.ease));
+  };
+  map[EChainCommands::SpawnEffect] = [this, starts](const ChainActionChunk& step) {
+    if (!starts(step)) return;
+    MatchFXController* fx = MatchFXController::Instance();
+    const FxObject* object = fxObject.get();
+    const PowerMoveEffect* request = object != nullptr ? object->param() : nullptr;
+    if (fx == nullptr || request == nullptr) return;
+    const TileCoordinate cell = request->paramPos.value_or(request->tilePos.value_or(TileCoordinate(0, 0)));
+    fx->AddParticleEffect(step.valueEffectId, cell, 0.0f);
+  };
+  map[EChainCommands::SFX] = [starts](const ChainActionChunk& step) {
+    if (!starts(step)) return;
+    if (MatchFXController* fx = MatchFXController::Instance()) fx->PlayAudio(step.Id, 0.0f, 1.0f);
+  };
+  // The tile views and action graphs these would drive are not part of the effect templates.
+  map[EChainCommands::SpawnTile] = [starts](const ChainActionChunk& step) { starts(step); };
+  map[EChainCommands::Dissolve] = [starts](const ChainActionChunk& step) { starts(step); };
+  map[EChainCommands::ExecuteAction] = [starts](const ChainActionChunk& step) { starts(step); };
+}
+
+void FxChainOperator::Execute() {
+  State_ = State::None;
+  running_ = true;
+}
+
+void FxChainOperator::Update() {
+  if (!running_) return;
+  const FxObject* object = fxObject.get();
+  if (object == nullptr || object->CurrState() == State::None) return;
+  if (State_ == State::None) Initialise();
+  if (running_) Advance(Engine::Time::deltaTime());
+}
+
+void FxChainOperator::Initialise() {
+  State_ = State::Active;
+  const PowerMoveEffect* request = fxObject.get() != nullptr ? fxObject->param() : nullptr;
+  data = request != nullptr ? request->data : nullptr;
+  currIdx_ = 0;
+  TotalIdx = 0;
+  timeElpased = timeExpired = 0.0f;
+  if (!data || !data->setting || data->setting->actions.empty()) {
+    running_ = false;
+    return;
+  }
+  TotalIdx = static_cast<int32_t>(data->setting->actions.size());
+  SetupStep(0);
+  if (currChunk.duringTime == 0.0f) Handle(currChunk);
+}
+
+void FxChainOperator::SetupStep(int32_t index) {
+  if (index >= TotalIdx) return;
+  currIdx_ = index;
+  currChunk = data->setting->actions[static_cast<size_t>(index)];
+  SubState = State::None;
+  timeExpired += currChunk.duringTime;
+}
+
+void FxChainOperator::Advance(float delta) {
+  if (TotalIdx == 0) return;
+  timeElpased += delta;
+  while (true) {
+    if (timeElpased < timeExpired) {
+      Handle(currChunk);
+      return;
+    }
+    if (currIdx_ + 1 >= TotalIdx) {
+      running_ = false;
+      return;
+    }
+    SetupStep(currIdx_ + 1);
+    if (currChunk.duringTime != 0.0f) return;
+    Handle(currChunk);
+  }
+}
+
+void FxChainOperator::Handle(const ChainActionChunk& step) {
+  const auto handler = map.find(step.cmd);
+  if (handler != map.end()) handler->second(step);
+}
+
+Engine::Vector3 FxChainOperator::ValueOf(const ChainActionChunk& step) const {
+  switch (step.eValue) {
+    case EParams::ValueGiven: return step.valuePos.ToVector3();
+    case EParams::ValueObject: return transform()->localPosition();
+    case EParams::ValueTarget: return fxObject.get() != nullptr ? fxObject->targetPosition() : Engine::Vector3{};
+    case EParams::ValueWithLocal: return transform()->localPosition() + step.valuePos.ToVector3();
+  }
+  return {};
+}
+
+}  // namespace Harrowind::TQV::MatchThree

@@ -1,0 +1,55 @@
+#pragma once
+// Runs an effect's chain of steps on its effect object, once per frame from the object's
+// activation: each step lasts its length, a run of steps of length 0 happens in one frame, and a
+// step with a length starts in the frame after the step before it ended.
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "matchthree/play/effects/FxObject.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "tuning/sheets/ChainActionChunk.h"
+#include "tuning/sheets/ParticleEffects.h"
+
+namespace Harrowind::TQV::MatchThree {
+
+class FxChainOperator : public Engine::MonoBehaviour {
+ public:
+  using State = FxObject::State;
+  using Handler = std::function<void(const ChainActionChunk&)>;
+
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FxChainOperator>(*this); }
+
+  // Waits for the effect object's activation, then runs the chain.
+  void Execute();
+  // Moves the chain on by the frame time; the component's update calls it.
+  void Advance(float delta);
+
+  State state() const { return State_; }
+  int32_t currIdx() const { return currIdx_; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void Initialise();
+  void SetupStep(int32_t index);
+  void Handle(const ChainActionChunk& step);
+  Engine::Vector3 ValueOf(const ChainActionChunk& step) const;
+
+  Engine::Ref<FxObject> fxObject;
+  std::shared_ptr<const ParticleEffects::Data> data;
+  int32_t currIdx_ = 0;
+  int32_t TotalIdx = 0;
+  float timeElpased = 0.0f;
+  float timeExpired = 0.0f;
+  ChainActionChunk currChunk;
+  std::map<EChainCommands, Handler> map;
+  State State_ = State::None;
+  State SubState = State::None;
+  bool running_ = false;
+};
+
+}  // namespace Harrowind::TQV::MatchThree

@@ -1,0 +1,124 @@
+#include "matchthree/play/effects/FxObject.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "matchthree/board/blocks/PowerMoveEffect.h"
+#include "matchthree/play/MatchFXController.h"
+#include "matchthree/play/effects/FxChainOperator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/audio/AudioDevice.h"
+#include "platform/tween/DOTween.h"
+#include "tuning/sheets/DataTable.h"
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+
+using PE = ParticleEffectType;
+
+ChainActionChunk Step(EChainCommands cmd, float during) {
+  ChainActionChunk step;
+  step.cmd = cmd;
+  step.duringTime = during;
+  return step;
+}
+
+class FxObjectTest : public ::testing::Test {
+ protected:
+  FxObjectTest() {
+    fx = Engine::GameObject::Create("FX")->AddComponent<MatchFXController>();
+    fx->Preload({});
+  }
+
+  // The shipped row of the type with a chain of its own.
+  MatchFXController::Row RowWith(PE type, std::vector<ChainActionChunk> actions) {
+    auto setting = std::make_shared<PowerMoveEffectSetting>(*DataTable::Get<ParticleEffects::Data>(type)->setting);
+    setting->actions = std::move(actions);
+    auto row = std::make_shared<ParticleEffects::Data>(*DataTable::Get<ParticleEffects::Data>(type));
+    row->setting = setting;
+    return row;
+  }
+  FxObject* Start(const MatchFXController::Row& row, PowerMoveEffect** request = nullptr) {
+    PowerMoveEffect* made = fx->AddParticleEffect(row, TileCoordinate(1, 1), 0.0f, TileCoordinate(2, 2), 0.0f);
+    if (request != nullptr) *request = made;
+    fx->DispatchParticleEffects();
+    const auto live = fx->LiveObjects(row->id);
+    return live.empty() ? nullptr : live.back();
+  }
+  int SoundsAsked() {
+    auto& device = dynamic_cast<Engine::NullAudioDevice&>(Engine::CurrentAudioDevice());
+    return static_cast<int>(device.Voices().size()) + fx->sounds()->QueuedCount();
+  }
+
+  Engine::HeadlessRuntime runtime;
+  MatchFXController* fx = nullptr;
+};
+
+TEST_F(FxObjectTest, AnEffectWhoseAnimatorEndsEarlyHidesAtOnceButPoolsAfterItsChainTime) {
+  // The burst's animator ends after 0.35 s; its chain takes 1 s.
+  FxObject* object = Start(RowWith(PE::ParticleEffect_Impact, {Step(EChainCommands::Sleep, 1.0f)}));
+  ASSERT_NE(object, nullptr);
+  EXPECT_TRUE(object->_context->activeSelf());
+  runtime.AdvanceTime(0.5f);
+  EXPECT_FALSE(object->_context->activeSelf()) << "hidden once its animator finished";
+  EXPECT_EQ(fx->LiveObjects(PE::ParticleEffect_Impact).size(), 1u) << "still out of its pool";
+  runtime.AdvanceTime(0.55f);
+  EXPECT_TRUE(fx->LiveObjects(PE::ParticleEffect_Impact).empty());
+}
+
+TEST_F(FxObjectTest, ZeroLengthStepsRunInOneFrameAndALongerStepStartsInTheNext) {
+  ChainActionChunk spawn = Step(EChainCommands::SpawnEffect, 0.0f);
+  spawn.valueEffectId = PE::ParticleEffect_Sparkle;
+  ChainActionChunk sound = Step(EChainCommands::SFX, 0.0f);
+  sound.Id = "rocketSound";
+  ChainActionChunk scale = Step(EChainCommands::ScaleTo, 0.3f);
+  scale.valuePos = {2.0f, 2.0f, 1.0f};
+  FxObject* object = Start(RowWith(PE::ParticleEffect_Impact, {Step(EChainCommands::Sleep, 0.5f), spawn, sound, scale}));
+  ASSERT_NE(object, nullptr);
+  const int soundsBefore = SoundsAsked();
+  int frame = 0, spawnFrame = -1, soundFrame = -1, scaleFrame = -1;
+  while (frame < 60 && scaleFrame < 0) {
+    runtime.RunFrames(1);
+    ++frame;
+    if (spawnFrame < 0 && !fx->LiveObjects(PE::ParticleEffect_Sparkle).empty()) spawnFrame = frame;
+    if (soundFrame < 0 && SoundsAsked() > soundsBefore) soundFrame = frame;
+    if (scaleFrame < 0 && Tweening::DOTween::IsTweening(object->transform())) scaleFrame = frame;
+  }
+  // The chain counts from the frame after activation: the first frame at or after 0.5 s.
+  int expected = 0;
+  for (float t = 0.0f; t < 0.5f; t += static_cast<float>(runtime.deltaTime())) ++expected;
+  EXPECT_EQ(spawnFrame, expected);
+  EXPECT_EQ(soundFrame, spawnFrame);
+  EXPECT_EQ(scaleFrame, spawnFrame + 1);
+}
+
+TEST_F(FxObjectTest, AReusedObjectHearsItsAnimatorOnceAndEndsEachRequestOnce) {
+  const auto row = DataTable::Get<ParticleEffects::Data>(PE::ParticleEffect_Impact);
+  FxObject* first = nullptr;
+  for (int use = 0; use < 3; ++use) {
+    PowerMoveEffect* request = nullptr;
+    FxObject* object = Start(row, &request);
+    ASSERT_NE(object, nullptr);
+    if (first == nullptr) first = object;
+    EXPECT_EQ(object, first) << "the pool hands out the same object";
+    int ended = 0;
+    request->AddEndListener([&ended](PowerMoveEffect&) { ++ended; });
+    ASSERT_TRUE(runtime.RunUntil([&] { return fx->LiveObjects(PE::ParticleEffect_Impact).empty(); }, 120));
+    EXPECT_EQ(ended, 1) << "use " << use;
+    EXPECT_EQ(object->animator->stateEntered.Count(), 1u) << "use " << use;
+  }
+}
+
+TEST_F(FxObjectTest, ARequestWithoutColourShowsTheRowsBaseColour) {
+  auto row = std::make_shared<ParticleEffects::Data>(*DataTable::Get<ParticleEffects::Data>(PE::ParticleEffect_Impact));
+  row->BaseColorType = EColorType::Red;
+  FxObject* object = Start(row);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->effectColor, static_cast<int32_t>(EColorType::Red));
+  EXPECT_FALSE(object->Declares(FxObject::sidWait)) << "the burst's animator has no Wait";
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::MatchThree

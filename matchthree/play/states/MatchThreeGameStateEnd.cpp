@@ -1,0 +1,265 @@
+#include "matchthree/play/states/MatchThreeGameStateEnd.h"
+
+#include <map>
+#include <string>
+
+#include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/level/LevelData.h"
+#include "matchthree/gameevents/GameEventTrigger.h"
+#include "matchthree/mechanics/finale/BoardFinaleSweeps.h"
+#include "matchthree/play/ILevelHud.h"
+#include "matchthree/play/boosters/MatchBoosterHandler.h"
+#include "matchthree/play/MatchThreeFinale.h"
+#include "matchthree/play/MatchThreeGame.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/system/Format.h"
+#include "session/hub/GameData.h"
+#include "session/hub/SessionServices.h"
+#include "tuning/helpers/LevelHelper.h"
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+using EventSystem::TQVEventType;
+
+::LevelInfo* CurrentLevelInfo() {
+  GameData* data = GameData::Instance();
+  return data != nullptr ? data->GetLevelInfo().get() : nullptr;
+}
+
+int32_t SelectedLevelIndex() {
+  const ::LevelInfo* info = CurrentLevelInfo();
+  return info != nullptr ? info->selectedLevelIndex : -1;
+}
+
+bool IsEventResultLevel() {
+  const TQVEventType type = LevelHelper::CurrentLevelDataType();
+  return LevelHelper::IsTypeOfTrophyRoomEvent(type) || LevelHelper::IsTypeOfTreasureHuntEvent() ||
+         LevelHelper::IsTypeOfTravelEvent(type);
+}
+
+// Fails in a row at which the pro moves offer, and the pro moves-and-hammer offer, show.
+constexpr int32_t ProOfferMovesTrigger = 3;
+constexpr int32_t ProOfferMovesHammersTrigger = 5;
+
+// A failure counts toward the fails in a row when the attempt was really played.
+bool AttemptCounted(const MatchThreeGame& game) {
+  const LevelData* level = game.activeLevel.get();
+  if (level == nullptr) return false;
+  return level->setting.limitType == ELimitType::TimeLimit ||
+         game.remainingLimit() != level->setting.limit + game.numMovesPurchased || game.UnlimitedLives;
+}
+
+int32_t DifficultyMultiplier(const LevelData* level) {
+  if (level == nullptr) return 1;
+  switch (level->setting.difficulty) {
+    case ELevelDifficulty::Hard: return 2;
+    case ELevelDifficulty::VeryHard: return 3;
+    default: return 1;
+  }
+}
+}  // namespace
+
+// ---- PlayingWinAnimation
+
+void MatchThreeGameStatePlayingWinAnimation::OnEnter() {
+  BaseMatchThreeGameState::OnEnter();
+  MatchThreeBoard* owner = board();
+  MatchThreeGame* game = Context();
+  if (owner == nullptr || game == nullptr) return;
+  if (isWinAnimationStart) {
+    owner->ChangeState(MatchThreeState::Idle, true);
+    return;
+  }
+  isWinAnimationStart = true;
+  game->isPartyTime = true;
+  if (!IsEventResultLevel()) game->ShowRewardsPanel();
+  else if (ILevelHud* hud = ILevelHud::Current()) hud->ToggleTargetPanel(false);
+}
+
+void MatchThreeGameStatePlayingWinAnimation::OnUpdate() {
+  MatchThreeBoard* owner = board();
+  MatchThreeGame* game = Context();
+  // The chain banner's end-of-round phrase counts as finished until the HUD plays it.
+  if (owner == nullptr || game == nullptr || !game->isPartyTime || game->HasEndGameMode()) return;
+  game->ClearHint();
+  const TQVEventType type = LevelHelper::CurrentLevelDataType();
+  if (LevelHelper::IsTypeOfTrophyRoomEvent(type) || LevelHelper::IsTypeOfTreasureHuntEvent() ||
+      LevelHelper::IsMordquillTowerEvent(type)) {
+    game->Finale().SkipFinale();
+    if (owner->Current() != MatchThreeState::Victory) owner->ChangeState(MatchThreeState::Idle, true);
+    return;
+  }
+  const ELevelType levelType = game->activeLevel ? game->activeLevel->setting.levelType : ELevelType::ScoreAttack;
+  // The idle state runs the finale from the next frame; a finale that ends at once leaves the
+  // board in Victory already.
+  if (owner->Current() != MatchThreeState::Victory) owner->ChangeState(MatchThreeState::Idle, true);
+  switch (levelType) {
+    case ELevelType::Mud:
+    case ELevelType::Alchemy:
+    case ELevelType::GrowCrops:
+    case ELevelType::Collect:
+    case ELevelType::BossAttack:
+      game->Finale().SetLevelCelebration(EndGameMode::PowerBlockGenerationMode, game->IsTypeOfBonusLevel()
+                                                                                    ? FinaleState::BonusFinale
+                                                                                    : FinaleState::Generation);
+      break;
+    case ELevelType::ScoreAttack:
+    case ELevelType::TimeAttack:
+      game->Finale().SetLevelCelebration(EndGameMode::PowerBlockClearMode, FinaleState::ClearBlocks);
+      break;
+    case ELevelType::Feed:
+      game->lastCheckAfterFirework = false;
+      game->Finale().SetLevelCelebration(EndGameMode::FireworkNumBlocksMode, FinaleState::ClearBlocks);
+      break;
+    default: break;
+  }
+  game->PostLevelCelebration();
+}
+
+// ---- Victory
+
+MatchThreeGameStateVictory::MatchThreeGameStateVictory(MatchThreeBoard& context)
+    : BaseMatchThreeGameState(context, MatchThreeState::Victory) {
+  if (GameData* data = GameData::Instance()) levelInfo = data->GetLevelInfo();
+}
+
+bool MatchThreeGameStateVictory::checkVictoryConditions() {
+  MatchThreeGame* game = Context();
+  MatchThreeBoard* owner = board();
+  return game != nullptr && owner != nullptr && game->activeLevel && checkVictoryConditions(*owner, *game->activeLevel);
+}
+
+bool MatchThreeGameStateVictory::checkVictoryConditions(MatchThreeBoard& board, const LevelData& level) {
+  if (GameData* data = GameData::Instance(); data != nullptr && data->LevelSkipped()) {
+    data->SetLevelSkipped(false);
+    return true;
+  }
+  switch (level.setting.victoryType) {
+    case EVictoryType::None: return false;
+    case EVictoryType::TileClear:
+    case EVictoryType::TileDrop: break;
+    default: return true;
+  }
+  board.RefreshBlockTypeCount(false);
+  for (const VictoryCondition& condition : level.victoryConditions) {
+    if (condition.numValue > 0) {
+      if (board.GetClearedBlockCount(condition.piece, false) < condition.numValue) return false;
+    } else if (condition.numValue == 0) {
+      if (board.statistics.BlockTypeCount(condition.piece.blockType) != 0) return false;
+    }
+  }
+  return true;
+}
+
+void MatchThreeGameStateVictory::OnEnter() {
+  BaseMatchThreeGameState::OnEnter();
+  if (GameData::IsLevelDesignMode()) return;
+  MatchThreeGame* game = Context();
+  if (game == nullptr) return;
+  GameEventTrigger::Trigger(eGameEvent::levelCompleteAhead);
+  SendStateEvent("game_state_Victory");
+  timeHideBoard = Engine::Time::time() + 1.0f;
+  bool showPopup = false;
+  const TQVEventType type = LevelHelper::CurrentLevelDataType();
+  // The event levels' result panels and the villain tower's hook come with the live events.
+  if (!IsEventResultLevel() && !LevelHelper::IsMordquillTowerEvent(type)) {
+    const bool counts = !LevelHelper::IsCurrentEventLevelData() && !LevelHelper::IsCurrentBonusLevelData() &&
+                        !game->IsTypeOfBonusLevel();
+    if (counts && levelInfo) levelInfo->IncrementLevelNumOfTimesCompleted(-1);
+    game->debugNormalCoinRewards = game->FinalCoinRewards;
+    game->FinalCoinRewards *= DifficultyMultiplier(game->activeLevel.get());
+    game->ActiveCoinRewardProperty.SetValue(game->FinalCoinRewards);
+    if (ILevelHud* hud = ILevelHud::Current()) {
+      hud->RewardsFinalized();
+      hud->ToggleSkipFinalePanel(false);
+    }
+    showPopup = true;
+  }
+  ShowCompletePopup(showPopup, nullptr);
+  Engine::Debug::Log(System::Format("Level Complete{0}", SelectedLevelIndex()));
+}
+
+void MatchThreeGameStateVictory::ShowCompletePopup(bool showPopup, const ArgBundle* /*bundle*/) {
+  MatchThreeGame* game = Context();
+  if (game == nullptr) return;
+  if (ILevelHud* hud = ILevelHud::Current()) hud->PlyCoinRewardAnimation();
+  const int32_t limit = game->activeLevel ? game->activeLevel->setting.limit : 0;
+  Engine::Debug::Log(System::Format("Moves{0}Completed In:{1}Remaining:{2}PurchseExtraMoves{3}WatchVideo{4}", limit,
+                                    game->movesUsed, game->remainingLimit(), game->movesAddedOnExtramovesPurchase,
+                                    game->movesAddedOnWatchVideo));
+  const ArgBundle result = game->LevelResultBundle();
+  if (!showPopup) return;
+  if (const auto& show = SessionServices::Current().showPopup) show("LevelCompletePopup", result);
+}
+
+void MatchThreeGameStateVictory::UpdateLevelFinish() {
+  MatchThreeGame* game = Context();
+  if (levelInfo && game != nullptr) levelInfo->SetMostRecentScore(game->pointsTotal);
+}
+
+void MatchThreeGameStateVictory::OnUpdate() {
+  if (isWaitingForTutorial || IsEventResultLevel()) return;
+  MatchThreeBoard* owner = board();
+  if (owner == nullptr || Engine::Time::time() <= timeHideBoard) return;
+  Engine::GameObject* well = owner->puzzleWellParent.get();
+  if (well != nullptr && well->activeSelf()) BoardFinaleSweeps(*owner).HideBoardObjects();
+}
+
+void MatchThreeGameStateVictory::OnLeave() {
+  if (MatchThreeBoard* owner = board()) BoardFinaleSweeps(*owner).HideBoardObjects();
+}
+
+// ---- Fail
+
+void MatchThreeGameStateFail::OnEnter() {
+  BaseMatchThreeGameState::OnEnter();
+  MatchThreeGame* game = Context();
+  if (game == nullptr) return;
+  if (game->boosterHandler) game->boosterHandler->EnableBoosters(false);
+  args = ArgBundle();
+  std::map<std::string, std::string> difficulty;
+  if (const auto& append = SessionServices::Current().appendDifficultyLog) append(difficulty);
+  args.PutObject("DynamicDifficulty", difficulty, true);
+  GameEventTrigger::Trigger(eGameEvent::levelFailed);
+  const bool gaveUp = game->ShouldQuit();
+  const auto& services = SessionServices::Current();
+  if (gaveUp) {
+    // The event result panels and hooks come with the live events.
+    if (!IsEventResultLevel() && services.showPopup) {
+      if (const std::optional<ArgBundle> offer = CheckOneTimeOffers()) services.showPopup("OneTimeOfferPopup", *offer);
+      else services.showPopup("LevelTryagainPopup", args);
+    }
+  }
+  ::LevelInfo* info = CurrentLevelInfo();
+  const int32_t selected = SelectedLevelIndex();
+  if (info != nullptr && game->playerTriggeredQuitScreen && AttemptCounted(*game)) {
+    info->SetCurrentFailedLevel(selected);
+    const int32_t fails = info->NumConsecutiveLevelFails() + 1;
+    // The pro offers wait for their own count of fails in a row.
+    const bool heldForOffer = (fails == ProOfferMovesTrigger && !game->hasPurchasedProOfferMoves) ||
+                              (fails == ProOfferMovesHammersTrigger && !game->hasPurchasedProOfferMovesHammer);
+    if (!heldForOffer && info->CurrentFailedLevel() == selected) info->SetNumConsecutiveLevelFails(fails);
+  }
+  if (gaveUp || GameData::Instance() == nullptr || GameData::Instance()->sfUI() == nullptr) return;
+  if (info != nullptr && info->CurrentFailedLevel() == selected)
+    info->SetNumConsecutiveLevelFails(info->NumConsecutiveLevelFails() + 1);
+  game->showFailUI();
+}
+
+std::optional<ArgBundle> MatchThreeGameStateFail::CheckOneTimeOffers() {
+  // The store's one-time offers come with the store; until then there is none.
+  return std::nullopt;
+}
+
+void MatchThreeGameStateFail::IncreaseEventStepFail() {
+  if (GameData* data = GameData::Instance(); data != nullptr && data->Prefs())
+    data->Prefs()->SetEventStepFailCounter(data->Prefs()->EventStepFailCounter() + 1);
+}
+
+void MatchThreeGameStateFail::OnLeave() {
+  if (MatchThreeBoard* owner = board()) owner->turn.SetGameResult(GameResult::None);
+}
+
+}  // namespace Harrowind::TQV::MatchThree

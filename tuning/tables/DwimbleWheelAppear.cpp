@@ -1,0 +1,62 @@
+#include "tuning/tables/DwimbleWheelAppear.h"
+
+#include <string>
+
+#include "platform/system/EnumNames.h"
+#include "platform/system/RecordJson.h"
+#include "tuning/store/TuningLog.h"
+
+namespace Harrowind::TQV {
+
+namespace {
+const DwimbleWheelAppear::Data* LastRow(const std::vector<DwimbleWheelAppear::Data>& rows, int32_t level) {
+  const DwimbleWheelAppear::Data* found = nullptr;
+  for (const auto& row : rows)
+    if (row.MinLevel <= level && level <= row.MaxLevel) found = &row;
+  return found;
+}
+}  // namespace
+
+std::shared_ptr<DwimbleWheelAppear> DwimbleWheelAppear::Create(std::string_view jsonPayload) {
+  TuningLog::Info(" TuningData :: Create DwimbleWheelAppear");
+  auto table = std::make_shared<DwimbleWheelAppear>();
+  table->dataList = System::FromJsonText<std::vector<Data>>(jsonPayload);
+  return table;
+}
+
+std::shared_ptr<DwimbleWheelAppearBuyers> DwimbleWheelAppearBuyers::Create(std::string_view jsonPayload) {
+  TuningLog::Info(" TuningData :: Create DwimbleWheelAppearBuyers");
+  auto table = std::make_shared<DwimbleWheelAppearBuyers>();
+  table->dataList = System::FromJsonText<std::vector<Data>>(jsonPayload);
+  return table;
+}
+
+bool DwimbleWheelAppear::GetFailureCount(int32_t currentLevel, ::ELevelDifficulty difficulty, int32_t& minFailCounter,
+                                         int32_t& maxFailCounter) const {
+  if (const Data* row = LastRow(dataList, currentLevel)) {
+    switch (difficulty) {
+      case ::ELevelDifficulty::Easy: minFailCounter = row->EasyMin, maxFailCounter = row->EasyMax; break;
+      case ::ELevelDifficulty::Medium: minFailCounter = row->MediumMin, maxFailCounter = row->MediumMax; break;
+      case ::ELevelDifficulty::Hard:
+      case ::ELevelDifficulty::VeryHard: minFailCounter = row->HardMin, maxFailCounter = row->HardMax; break;
+    }
+  }
+  TuningLog::Info("Dwimble Wheel" + std::to_string(minFailCounter) + "," + std::to_string(maxFailCounter) + "__" +
+                  System::Enum::ToString(difficulty));
+  return true;
+}
+
+bool DwimbleWheelAppear::GetFailureCount(int32_t currentLevel, ::ELevelDifficulty difficulty,
+                                         int32_t& minFailCounter) const {
+  if (const Data* row = LastRow(dataList, currentLevel)) {
+    switch (difficulty) {
+      case ::ELevelDifficulty::Easy: minFailCounter = row->EasyMin; break;
+      case ::ELevelDifficulty::Medium: minFailCounter = row->MediumMin; break;
+      case ::ELevelDifficulty::Hard:
+      case ::ELevelDifficulty::VeryHard: minFailCounter = row->HardMin; break;
+    }
+  }
+  return true;
+}
+
+}  // namespace Harrowind::TQV

@@ -1,0 +1,324 @@
+#include "ui/level/hud/HudTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/Templates.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/particles/ParticleSystem.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/SpriteCatalog.h"
+#include "platform/engine/ui/Text.h"
+#include "tuning/sheets/DataTable.h"
+#include "tuning/sheets/Objectives.h"
+#include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/widgets/TooltipTrigger.h"
+#include "ui/level/hud/GameHUDSF.h"
+#include "ui/level/hud/HudLayout.h"
+
+namespace Harrowind::TQV::HudTemplates {
+
+namespace {
+
+namespace L = HudLayout;
+using Engine::Vector2;
+
+Engine::RectTransform* Box(Engine::Transform* parent, const std::string& name, Vector2 offset, Vector2 size) {
+  Engine::RectTransform* rect = Engine::CreateUiObject(name, parent);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(offset);
+  return rect;
+}
+
+Engine::Image* Picture(Engine::Transform* parent, const std::string& name, const std::string& sprite, Vector2 offset,
+                       Vector2 size, bool sliced = false) {
+  Engine::RectTransform* rect = Box(parent, name, offset, size);
+  if (sliced) return UISystem::Sliced(rect->gameObject(), sprite);
+  auto* image = rect->gameObject()->AddComponent<Engine::Image>();
+  if (!sprite.empty()) image->sprite = Engine::SpriteCatalog::Find(sprite);
+  return image;
+}
+
+Engine::Text* Label(Engine::Transform* parent, const std::string& name, Vector2 offset, Vector2 size, int32_t fontSize,
+                    Engine::Color color = L::kTextColor) {
+  Engine::Text* text = UISystem::BuildLabel(parent, name, offset, size, fontSize);
+  text->color = color;
+  text->raycastTarget = false;
+  return text;
+}
+
+// A part anchored to the top or bottom edge, stretched across.
+Engine::RectTransform* EdgePart(Engine::Transform* parent, const std::string& name, bool top, Vector2 size,
+                                const std::string& sprite) {
+  Engine::RectTransform* rect = Engine::CreateUiObject(name, parent);
+  const float y = top ? 1.0f : 0.0f;
+  rect->SetAnchorMin({0.0f, y});
+  rect->SetAnchorMax({1.0f, y});
+  rect->SetPivot({0.5f, y});
+  rect->SetSizeDelta({0.0f, size.y});
+  rect->SetAnchoredPosition({0.0f, 0.0f});
+  Engine::RectTransform* back = Engine::CreateUiObject("Frame", rect);
+  back->Stretch();
+  back->gameObject()->AddComponent<Engine::Image>()->sprite = Engine::SpriteCatalog::Find(sprite);
+  return rect;
+}
+
+// The objectives sheet's goal pictures: a goal's block picture where the board has one.
+std::shared_ptr<SpritesContainer> ObjectivePictures() {
+  auto container = std::make_shared<SpritesContainer>();
+  const auto rows = DataTable::FetchAll<Objectives::Data>();
+  if (!rows) return container;
+  for (const auto& row : *rows) {
+    std::shared_ptr<const Engine::Sprite> sprite;
+    if (row.objectiveType == ::EUIObjectiveTypes::Score) {
+      sprite = Engine::SpriteCatalog::Find(L::kScoreSprite);
+    } else {
+      const std::string block = "Block_" + System::Enum::ToString(row.blockType);
+      const std::string coloured = block + "_" + System::Enum::ToString(row.colorType);
+      sprite = Engine::SpriteCatalog::Contains(coloured) ? Engine::SpriteCatalog::Find(coloured)
+                                                         : Engine::SpriteCatalog::Find(block);
+    }
+    container->sprites.push_back(SpritesContainer::Chucnk{row.iconName, sprite, {}});
+  }
+  return container;
+}
+
+std::shared_ptr<SpritesContainer> BoosterPictures() {
+  auto container = std::make_shared<SpritesContainer>();
+  for (const char* itemClass : {"HammerBooster", "SwapBooster", "RowBooster", "ColumnBooster"}) {
+    container->sprites.push_back(SpritesContainer::Chucnk{itemClass, Engine::SpriteCatalog::Find(std::string("hud_icon_") + itemClass), {}});
+  }
+  return container;
+}
+
+void BuildBanner(Engine::Transform* top, const char* name, const char* sprite, Engine::Ref<Engine::GameObject>& slot) {
+  Engine::Image* banner = Picture(top, name, sprite, L::kBannerOffset, L::kBannerSize, true);
+  banner->raycastTarget = false;
+  Label(banner->rectTransform(), "Text", {0.0f, 0.0f}, L::kBannerSize, L::kBannerFontSize);
+  banner->gameObject()->SetActive(false);
+  slot = banner->gameObject();
+}
+
+TargetsPanel* BuildTargets(Engine::Transform* top) {
+  Engine::RectTransform* rect = Box(top, "TargetsPanel", {0.0f, 0.0f}, L::kTopSize);
+  auto* panel = rect->gameObject()->AddComponent<TargetsPanel>();
+  Engine::Image* moves = Picture(rect, "Moves", L::kMovesFrame, L::kMovesOffset, L::kMovesSize, true);
+  panel->levelType = Label(moves->rectTransform(), "LevelType", L::kLevelTypeOffset, L::kLevelTypeSize,
+                           L::kLevelTypeFontSize, L::kDarkText);
+  panel->levelTypeImg = Picture(moves->rectTransform(), "LevelTypeImage", "", L::kLevelTypeImgOffset, {44.0f, 44.0f});
+  panel->levelTypeImg->raycastTarget = false;
+  panel->movesLeftTxt = Label(moves->rectTransform(), "MovesLeft", L::kCounterOffset, L::kCounterSize,
+                              L::kCounterFontSize, L::kDarkText);
+  panel->levelTypeSprites = {Engine::SpriteCatalog::Find(L::kMovesSprite), Engine::SpriteCatalog::Find(L::kTimeSprite)};
+
+  Engine::Image* goals = Picture(rect, "Goals", L::kGoalsFrame, L::kGoalsOffset, L::kGoalsSize, true);
+  panel->targetTxt = Label(goals->rectTransform(), "TargetLabel", L::kTargetLabelOffset, L::kTargetLabelSize, 30);
+  goals->gameObject()->SetActive(false);
+  const float step = L::kSlotSize.x + L::kSlotSpacing;
+  for (int32_t i = 0; i < L::kSlots; ++i) {
+    const float x = (static_cast<float>(i) - (L::kSlots - 1) * 0.5f) * step;
+    Engine::RectTransform* slot = Box(goals->rectTransform(), "Target" + std::to_string(i), {x, 0.0f}, L::kSlotSize);
+    Picture(slot, "Icon", "", L::kGoalIconOffset, L::kGoalIconSize)->raycastTarget = false;
+    Label(slot, "Text - Target", L::kGoalTextOffset, L::kGoalTextSize, L::kGoalFontSize, L::kDarkText);
+    Engine::Image* check = Picture(slot, "Checkmark", L::kCheckSprite, L::kCheckOffset, L::kCheckSize);
+    check->raycastTarget = false;
+    check->gameObject()->SetActive(false);
+    panel->targets.push_back(slot->gameObject());
+  }
+  panel->objectiveSprites = ObjectivePictures();
+  return panel;
+}
+
+RewardsPanel* BuildRewards(Engine::Transform* top) {
+  Engine::RectTransform* rect = Box(top, "RewardsPanel", L::kGoalsOffset, L::kGoalsSize);
+  UISystem::Sliced(rect->gameObject(), L::kGoalsFrame)->raycastTarget = false;
+  rect->gameObject()->SetActive(false);
+  auto* panel = rect->gameObject()->AddComponent<RewardsPanel>();
+  Engine::Image* coin = Picture(rect, "Coin", L::kCoinSprite, L::kCoinOffset, L::kCoinSize);
+  coin->raycastTarget = false;
+  panel->targets.push_back(coin->rectTransform());
+  panel->rewardsText = Label(rect, "Rewards", L::kRewardTextOffset, L::kRewardTextSize, L::kRewardFontSize, L::kDarkText);
+  return panel;
+}
+
+BoosterButton* BuildBooster(Engine::Transform* parent, int32_t slot) {
+  const float step = L::kBoosterSize.x + L::kBoosterSpacing;
+  const float x = L::kBoosterRowOffset.x + (static_cast<float>(slot) - 1.5f) * step;
+  Engine::RectTransform* rect = Box(parent, "Booster" + std::to_string(slot), {x, L::kBoosterRowOffset.y}, L::kBoosterSize);
+  auto* clickable = UISystem::Sliced(rect->gameObject(), L::kBoosterFrame)->gameObject()->AddComponent<Engine::Button>();
+  auto* button = rect->gameObject()->AddComponent<BoosterButton>();
+  button->button = clickable;
+  Engine::GameObject* unlocked = Box(rect, "Unlocked", {0.0f, 0.0f}, L::kBoosterSize)->gameObject();
+  button->unlockedContainer = unlocked;
+  button->icon = Picture(unlocked->transform(), "Icon", "", {0.0f, 0.0f}, L::kBoosterIconSize);
+  button->icon->raycastTarget = false;
+  Engine::Image* badge = Picture(unlocked->transform(), "Count", L::kBadgeSprite, L::kBadgeOffset, L::kBadgeSize);
+  badge->raycastTarget = false;
+  button->indicatorContainer = badge->gameObject();
+  button->itemCountText = Label(badge->rectTransform(), "Text", {0.0f, 0.0f}, L::kBadgeSize, L::kBadgeFontSize);
+  Engine::Image* locked = Picture(rect, "Locked", L::kBoosterLocked, {0.0f, 0.0f}, L::kBoosterSize, true);
+  locked->raycastTarget = false;
+  Picture(locked->rectTransform(), "Lock", L::kLockSprite, {0.0f, 0.0f}, L::kLockSize)->raycastTarget = false;
+  button->lockedContainer = locked->gameObject();
+  locked->gameObject()->SetActive(false);
+  Engine::Image* active = Picture(rect, "Activated", L::kBoosterActive, {0.0f, 0.0f}, L::kBoosterSize, true);
+  active->raycastTarget = false;
+  button->activatedContainer = active->gameObject();
+  Engine::Image* tip = Picture(rect, "Tooltip", L::kTooltipSprite, L::kTooltipOffset, L::kTooltipSize, true);
+  tip->raycastTarget = false;
+  tip->gameObject()->AddComponent<TooltipTrigger>();
+  tip->gameObject()->SetActive(false);
+  return button;
+}
+
+BoosterPanel* BuildBoosters(Engine::Transform* bottom) {
+  Engine::RectTransform* rect = Box(bottom, "BoosterPanel", {0.0f, 0.0f}, L::kBottomSize);
+  auto* panel = rect->gameObject()->AddComponent<BoosterPanel>();
+  for (int32_t i = 0; i < L::kSlots; ++i) panel->boosterButtons.push_back(BuildBooster(rect, i));
+  panel->boosterSprites = BoosterPictures();
+  for (const auto& button : panel->boosterButtons) button->boosterSprites = panel->boosterSprites;
+
+  Engine::Image* tip = Picture(rect, "BoosterTip", L::kTipSprite, L::kTipOffset, L::kTipSize, true);
+  panel->boosterTip = tip->gameObject();
+  panel->boosterTipImg = Picture(tip->rectTransform(), "Image", "", L::kTipImageOffset, L::kTipImageSize);
+  panel->boosterTipImg->raycastTarget = false;
+  auto* titles = tip->gameObject()->AddComponent<UITextMeshArrayHandler>();
+  titles->textLabels.push_back(
+      Label(tip->rectTransform(), "Title", L::kTipTitleOffset, L::kTipTitleSize, L::kTipTitleFontSize, L::kDarkText));
+  panel->boosterTipTxt = titles;
+  panel->boosterTipDescTxt =
+      Label(tip->rectTransform(), "Description", L::kTipTextOffset, L::kTipTextSize, L::kTipFontSize, L::kDarkText);
+  Engine::Image* close = Picture(tip->rectTransform(), "Close", L::kTipCloseSprite, L::kTipCloseOffset, L::kTipCloseSize);
+  panel->boosterTipCloseBtn = close->gameObject()->AddComponent<Engine::Button>();
+  return panel;
+}
+
+void BuildCharger(Engine::Transform* bottom, LevelHudPanel& hud) {
+  Engine::RectTransform* rect = Box(bottom, "SpellBookCharger", L::kChargerOffset, L::kChargerSize);
+  Picture(rect, "Back", L::kChargerBack, {0.0f, 0.0f}, L::kChargerSize)->raycastTarget = false;
+  Engine::Image* fill = Picture(rect, "Fill", L::kChargerFill, {0.0f, 0.0f}, L::kChargerSize);
+  fill->raycastTarget = false;
+  fill->type = Engine::Image::Type::Filled;
+  fill->fillMethod = Engine::Image::FillMethod::Radial360;
+  hud.rainbowBombCharger = fill;
+  Engine::Image* book = Picture(rect, "SpellBook", L::kSpellBookSprite, {0.0f, 0.0f}, L::kSpellBookSize);
+  book->raycastTarget = false;
+  hud.SpellBook = book->gameObject();
+  hud.SpellBockSpawnArea = rect;
+  hud.spellbookCounterText = Label(rect, "Counter", L::kSpellCounterOffset, L::kSpellCounterSize, 36);
+}
+
+void BuildBoss(Engine::Transform* top, LevelHudPanel& hud) {
+  Engine::Image* frame = Picture(top, "BossBar", L::kBossFrame, L::kBossOffset, L::kBossSize, true);
+  frame->raycastTarget = false;
+  frame->gameObject()->AddComponent<Engine::CanvasGroup>()->alpha = 0.0f;
+  Engine::Image* fill = Picture(frame->rectTransform(), "Fill", L::kBossFill, {0.0f, 0.0f}, L::kBossSize);
+  fill->raycastTarget = false;
+  fill->type = Engine::Image::Type::Filled;
+  fill->fillMethod = Engine::Image::FillMethod::Horizontal;
+  hud.bossLevelFill = fill;
+  hud.bossLevelPercentage = Label(frame->rectTransform(), "Percentage", {0.0f, 0.0f}, L::kBossSize, 30);
+  hud.bossLevelHealth = Label(frame->rectTransform(), "Health", {200.0f, 0.0f}, {200.0f, 44.0f}, 30);
+  Engine::Image* head = Picture(frame->rectTransform(), "BossHead", L::kBossHead, L::kBossHeadOffset, L::kBossHeadSize);
+  head->raycastTarget = false;
+  hud.bossHeadIcon = head->gameObject();
+  Engine::Image* cat = Picture(frame->rectTransform(), "GrimpawHead", L::kGrimpawHead, L::kBossHeadOffset, L::kBossHeadSize);
+  cat->raycastTarget = false;
+  cat->gameObject()->SetActive(false);
+  hud.grimpawHeadIcon = cat->gameObject();
+  frame->gameObject()->SetActive(false);
+  hud.bossLevelHud = frame->gameObject();
+}
+
+Engine::GameObject* Burst(const char* name, Vector2 size) {
+  Engine::RectTransform* rect = Engine::CreateUiObject(name);
+  rect->SetSizeDelta(size);
+  auto* image = rect->gameObject()->AddComponent<Engine::Image>();
+  image->sprite = Engine::SpriteCatalog::Find(L::kBurstSprite);
+  image->color = {1.0f, 1.0f, 1.0f, 0.5f};
+  image->raycastTarget = false;
+  rect->gameObject()->AddComponent<Engine::ParticleSystem>();
+  return rect->gameObject();
+}
+
+}  // namespace
+
+void RegisterTemplates() {
+  Engine::Templates::Register(IconMoves, [] {
+    Engine::RectTransform* rect = Engine::CreateUiObject("Icon_Moves");
+    rect->SetSizeDelta(L::kFlyIconSize);
+    rect->SetLocalScale(Engine::Vector3::zero());  // it pops up from nothing
+    auto* image = rect->gameObject()->AddComponent<Engine::Image>();
+    image->sprite = Engine::SpriteCatalog::Find(L::kFlyIconSprite);
+    image->raycastTarget = false;
+    Label(rect, "Text", {0.0f, 0.0f}, L::kFlyIconSize, L::kFlyFontSize);
+    return rect->gameObject();
+  });
+  Engine::Templates::Register(CircleEffect, [] { return Burst("Circle_Effect1", L::kBurstSize); });
+  Engine::Templates::Register(SmallCircleEffect, [] { return Burst("Small_Circle_Effect", L::kSmallBurstSize); });
+}
+
+GameHUDSF* BuildLevelHud() {
+  RegisterTemplates();
+  Engine::RectTransform* root = Engine::CreateUiObject("GameHUD");
+  // The parts are wired before anything wakes.
+  root->gameObject()->SetActive(false);
+  auto* canvas = root->gameObject()->AddComponent<Engine::Canvas>();
+  canvas->sortingOrder = L::kSortingOrder;
+  root->gameObject()->AddComponent<Engine::CanvasScaler>()->referenceResolution = L::kReference;
+
+  Engine::RectTransform* content = Engine::CreateUiObject("Content", root);
+  content->Stretch();
+  Engine::RectTransform* dim = Engine::CreateUiObject("DimForAnimations", content);
+  dim->Stretch();
+  dim->gameObject()->AddComponent<Engine::Image>()->color = L::kDimColor;
+  dim->gameObject()->SetActive(false);
+  Engine::RectTransform* top = EdgePart(content, "TopHud", true, L::kTopSize, L::kTopSprite);
+  Engine::RectTransform* bottom = EdgePart(content, "BottomHud", false, L::kBottomSize, L::kBottomSprite);
+
+  auto* hud = root->gameObject()->AddComponent<LevelHudPanel>();
+  hud->content = content->gameObject();
+  hud->DimForAnimations = dim->gameObject();
+  hud->topHud = top->gameObject();
+  hud->bootomHud = bottom->gameObject();
+  BuildBanner(top, "RegularBanner", L::kBannerRegular, hud->regularLevelBanner);
+  BuildBanner(top, "HardBanner", L::kBannerHard, hud->hardLevelBanner);
+  BuildBanner(top, "SuperHardBanner", L::kBannerSuperHard, hud->superHardLevelBanner);
+  TargetsPanel* targets = BuildTargets(top);
+  RewardsPanel* rewards = BuildRewards(top);
+  hud->targetsPanel = targets;
+  hud->rewardsPanel = rewards;
+  Engine::Image* settings = Picture(top, "Settings", L::kSettingsSprite, L::kSettingsOffset, L::kSettingsSize);
+  hud->settingsButton = settings->gameObject()->AddComponent<Engine::Button>();
+  BuildBoss(top, *hud);
+  BoosterPanel* boosters = BuildBoosters(bottom);
+  BuildCharger(bottom, *hud);
+  const auto destination = [&](size_t slot) { return boosters->boosterButtons[slot]->gameObject(); };
+  hud->hammerBooster = destination(0);
+  hud->swapBooster = destination(1);
+  hud->rowBooster = destination(2);
+  hud->columnBooster = destination(3);
+
+  auto* facade = root->gameObject()->AddComponent<GameHUDSF>();
+  facade->boosterPanel = boosters;
+  facade->targetsPanel = targets;
+  facade->rewardsPanel = rewards;
+  facade->levelHudPanel = hud;
+  Engine::Image* skip = Picture(root, "SkipFinalePanel", L::kSkipSprite, L::kSkipOffset, L::kSkipSize, true);
+  facade->clickSkipFinale = skip->gameObject()->AddComponent<Engine::Button>();
+  Label(skip->rectTransform(), "Text", {0.0f, 0.0f}, L::kSkipSize, L::kSkipFontSize)->text =
+      Localised("id_hud_skip", "Skip");
+  facade->SkipFinalePanel = skip->gameObject();
+  Engine::RectTransform* blocker = Engine::CreateUiObject("ClickBlocker", root);
+  blocker->Stretch();
+  blocker->gameObject()->AddComponent<Engine::Image>()->color = {0.0f, 0.0f, 0.0f, 0.0f};
+  facade->clickBlocker = blocker->gameObject();
+  root->gameObject()->SetActive(true);
+  return facade;
+}
+
+}  // namespace Harrowind::TQV::HudTemplates

@@ -1,0 +1,304 @@
+#include "ui/level/loss/LevelTryagainPopup.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "matchthree/board/catalogue/CatalogueLevelTuning.h"
+#include "matchthree/gameevents/GameEventTrigger.h"
+#include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/MatchThreeObjectivesManager.h"
+#include "platform/engine/Time.h"
+#include "platform/system/EnumNames.h"
+#include "platform/system/Number.h"
+#include "session/hub/ArgBundle.h"
+#include "session/hub/GameData.h"
+#include "session/hub/GameManager.h"
+#include "session/hub/SessionServices.h"
+#include "session/player/LevelInfo.h"
+#include "session/player/Preferences.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/BoosterList.h"
+#include "tuning/tables/LevelList.h"
+#include "ui/framework/popups/LockedItemPopup.h"
+#include "ui/framework/popups/UIPopupManager.h"
+#include "ui/framework/popups/UiSounds.h"
+#include "ui/level/loss/LevelExit.h"
+#include "ui/level/start/BoosterUnlockLevel.h"
+#include "ui/level/start/CloseThroughAnimator.h"
+#include "ui/level/start/LevelStartPopup.h"
+#include "ui/level/start/LevelStartTemplates.h"
+#include "ui/level/start/ObjectiveSprite.h"
+#include "ui/level/start/PurchaseBoosterPopup.h"
+
+namespace Harrowind::TQV {
+
+namespace {
+
+using MatchThree::MatchThreeGame;
+using BoosterType = BoosterInfo::BoosterType;
+
+void SetShown(const Engine::Ref<Engine::GameObject>& target, bool show) {
+  if (target) target->SetActive(show);
+}
+
+UISystem::UIPopupManager* Popups() {
+  if (GameManager* app = GameManager::Instance(); app != nullptr && app->popupManager) return app->popupManager.get();
+  return UISystem::UIPopupManager::Instance();
+}
+
+int32_t SelectedLevelIndex() {
+  GameData* hub = GameData::Instance();
+  return hub != nullptr && hub->levelInfo ? hub->levelInfo->SelectedLevelIndex() : 0;
+}
+
+// What a goal still lacks, as level play writes it on the goal.
+int32_t Remaining(const ObjectiveInfo& goal) {
+  const MatchThreeGame* game = MatchThreeGame::Instance();
+  if (game != nullptr && game->objectives() != nullptr) {
+    int32_t value = 0;
+    if (System::Number::TryParse(game->objectives()->GetObjectiveString(goal, false), value)) return value;
+  }
+  return std::max(goal.goal - goal.count, 0);
+}
+
+}  // namespace
+
+void LevelTryagainPopup::OnShow() {
+  boosterButtons = {booster1, booster2, booster3};
+  difficulty_.clear();
+  if (argBundle) {
+    const System::Object entries = argBundle->GetObject("DynamicDifficulty");
+    if (const auto* map = entries.As<std::map<std::string, std::string>>()) difficulty_ = *map;
+  }
+  InitializePopup();
+  if (baseAnimator) baseAnimator->SetTrigger("Open");
+  if (tryAgain) tryAgain->onClick.AddListener([this] { Tryagain(); });
+  IncreaseLevelFailCounter();
+  const MatchThreeGame* game = MatchThreeGame::Instance();
+  std::vector<ObjectiveInfo> goals;
+  if (game != nullptr && game->activeLevel) goals = game->activeLevel->FetchTargetObjectivesIndex(Levels::CatalogueLevelTuning{});
+  SendLossEvent(goals, Remaining);
+  GameEventTrigger::Trigger(eGameEvent::levelCheck);
+}
+
+void LevelTryagainPopup::InitializePopup() {
+  GameData* hub = GameData::Instance();
+  const int32_t highest = hub != nullptr && hub->levelInfo ? hub->levelInfo->GetHighestLevelComplete() : -1;
+  if (levelNumber)
+    levelNumber->text = LevelStartTemplates::Localized("id_ui_47", "Level") + " " + std::to_string(highest + 2);
+  const MatchThreeGame* game = MatchThreeGame::Instance();
+  std::vector<ObjectiveInfo> goals;
+  if (game != nullptr && game->activeLevel) goals = game->activeLevel->FetchTargetObjectivesIndex(Levels::CatalogueLevelTuning{});
+  ShowGoalCards(goals, Remaining, false);
+  PopulateBoosters();
+  ShowHeartAnimation();
+  const auto levels = TuningData::Instance().Get<LevelList>();
+  const int32_t index = SelectedLevelIndex();
+  ::ELevelDifficulty difficulty = ::ELevelDifficulty::Medium;
+  if (levels && index >= 0 && static_cast<size_t>(index) < levels->episodes.size() && levels->episodes[static_cast<size_t>(index)])
+    difficulty = levels->episodes[static_cast<size_t>(index)]->LevelDifficulty;
+  AssaignBannerTitle(difficulty);
+}
+
+void LevelTryagainPopup::ShowGoalCards(const std::vector<ObjectiveInfo>& goals,
+                                       const std::function<int32_t(const ObjectiveInfo&)>& remaining, bool bossAttack) {
+  remainingTargetCount = 0;
+  for (size_t i = 0; i < targetCards.size(); ++i) {
+    TargetObjectCard* card = targetCards[i].get();
+    if (card == nullptr) continue;
+    card->gameObject()->SetActive(i < goals.size());
+    if (i >= goals.size()) continue;
+    if (card->Icon) card->Icon->sprite = ObjectiveSprite(goals[i].type);
+    const int32_t left = bossAttack ? 1 : remaining(goals[i]);
+    const bool done = left < 1;
+    if (card->CheckMark) card->CheckMark->gameObject()->SetActive(done);
+    if (card->X) card->X->gameObject()->SetActive(!done);
+    if (!done && !bossAttack) remainingTargetCount += left;
+  }
+}
+
+void LevelTryagainPopup::IncreaseLevelFailCounter() {
+  if (const auto& failure = LevelExit::Current().levelFailure) failure();
+  GameData* hub = GameData::Instance();
+  if (hub != nullptr && hub->Prefs()) hub->Prefs()->SetLevelFailCounter(hub->Prefs()->LevelFailCounter() + 1);
+}
+
+void LevelTryagainPopup::SendLossEvent(const std::vector<ObjectiveInfo>& goals,
+                                       const std::function<int32_t(const ObjectiveInfo&)>& remaining) {
+  const MatchThreeGame* game = MatchThreeGame::Instance();
+  GameManager* app = GameManager::Instance();
+  GameData* hub = GameData::Instance();
+  std::map<std::string, std::string> properties;
+  const auto levels = TuningData::Instance().Get<LevelList>();
+  const int32_t index = SelectedLevelIndex();
+  const bool known = levels && index >= 0 && static_cast<size_t>(index) < levels->episodes.size() &&
+                     levels->episodes[static_cast<size_t>(index)];
+  properties["level_name"] = known ? levels->episodes[static_cast<size_t>(index)]->lvName : "";
+  properties["total_moves"] = std::to_string(game != nullptr && game->activeLevel ? game->activeLevel->setting.limit : 0);
+  properties["moves_used"] = std::to_string(game != nullptr ? game->movesUsed : 0);
+  properties["extra_moves_added"] = std::to_string(game != nullptr ? game->movesAddedOnExtramovesPurchase : 0);
+  properties["watch_video_moves_added"] = std::to_string(game != nullptr ? game->movesAddedOnWatchVideo : 0);
+  properties["Level_Progress"] = std::to_string(game != nullptr ? game->LevelProgress() * 100.0f : 0.0f);
+  properties["coins_balance"] = std::to_string(hub != nullptr && hub->playerData ? hub->playerData->TotalCoins() : 0);
+  const bool quit = app != nullptr && app->levelForceQuit;
+  if (quit) {
+    app->levelForceQuit = false;
+  } else {
+    std::string reasons;
+    int32_t k = 0;
+    for (const ObjectiveInfo& goal : goals) {
+      if (goal.goal < 1) continue;
+      ++k;
+      const int32_t left = remaining(goal);
+      if (left < 1) continue;
+      properties["failed_task" + std::to_string(k)] = std::to_string(left);
+      reasons += (reasons.empty() ? "" : ",") + System::Enum::ToString(goal.type);
+    }
+    properties["fail_reason"] = "[" + reasons + "]";
+  }
+  for (const auto& [key, value] : difficulty_) properties.emplace(key, value);
+  properties["habitat"] = "";
+  properties["level_id"] = std::to_string(index + 1);
+  const auto& services = SessionServices::Current();
+  if (services.logEventWithinSession)
+    services.logEventWithinSession(quit ? "level_complete_quit" : "level_complete_fail", properties);
+}
+
+void LevelTryagainPopup::AssaignBannerTitle(::ELevelDifficulty difficulty) {
+  const ::ELevelDifficulty d = difficulty == ::ELevelDifficulty::Easy ? ::ELevelDifficulty::Medium : difficulty;
+  SetShown(regularLevelBanner, d == ::ELevelDifficulty::Medium);
+  SetShown(regularPlayText, d == ::ELevelDifficulty::Medium);
+  SetShown(hardLevelBanner, d == ::ELevelDifficulty::Hard);
+  SetShown(hardPlayText, d == ::ELevelDifficulty::Hard);
+  SetShown(superHardLevelBanner, d == ::ELevelDifficulty::VeryHard);
+  SetShown(superHardPlayText, d == ::ELevelDifficulty::VeryHard);
+  GameManager* app = GameManager::Instance();
+  const char* sprite = d == ::ELevelDifficulty::Hard ? "Hard_Button" : d == ::ELevelDifficulty::VeryHard ? "VeryHard_Button" : "Medium_Button";
+  if (tryAgain && app != nullptr && app->objectiveSprites) {
+    if (auto* image = tryAgain->GetComponent<Engine::Image>()) {
+      if (auto picture = app->objectiveSprites->GetSpriteByLabel(sprite)) image->sprite = picture;
+    }
+  }
+}
+
+void LevelTryagainPopup::ShowHeartAnimation() {
+  // The broken heart is shown as it ends; the scaling is the template's animator's.
+  if (!heartIcon) return;
+  GameManager* app = GameManager::Instance();
+  if (app != nullptr && app->objectiveSprites) {
+    if (auto broken = app->objectiveSprites->GetSpriteByLabel("Broken_Heart")) heartIcon->sprite = broken;
+  }
+  if (heartIcon->transform()->childCount() > 0) heartIcon->transform()->GetChild(0)->gameObject()->SetActive(true);
+}
+
+void LevelTryagainPopup::PopulateBoosters() {
+  GameData* hub = GameData::Instance();
+  UserInventory* inventory = hub != nullptr && hub->playerData ? &hub->playerData->UserInventory : nullptr;
+  const auto list = TuningData::Instance().Get<BoosterList>();
+  for (size_t i = 0; i < boosterButtons.size(); ++i) {
+    BoosterButton* button = boosterButtons[i].get();
+    if (button == nullptr) continue;
+    const BoosterList::Data* row = list ? list->GetData(BoosterOrder[i]) : nullptr;
+    const BoosterType type = row ? row->BoosterType : BoosterOrder[i];
+    if (button->button) {
+      button->button->onClick.RemoveAllListeners();
+      button->button->onClick.AddListener([this, i] { OnBoosterClick(static_cast<int32_t>(i)); });
+    }
+    button->SetBoosterType(type);
+    button->timerResponder = this;
+    InventoryItem* item = inventory != nullptr && row ? inventory->GetHighestPriorityInventoryItem(row->ItemClass) : nullptr;
+    if (item != nullptr) {
+      if (item->Expiration && item->RemainingTime() > 0) {
+        LevelStartPopup::SelectBoosterForLevel(type, true);
+        button->SetEndDate(System::DateTime::FromUnixSeconds(*item->Expiration));
+      }
+      button->SetItemCount(inventory->GetRemainingUses(type));
+    }
+    if (LevelStartPopup::IsBoosterSelectedForLevel(type)) button->SetSelected(true);
+    if (inventory != nullptr && row && !inventory->ItemIsUnlocked(row->ItemClass)) button->SetLocked(true);
+  }
+}
+
+void LevelTryagainPopup::OnBoosterClick(int32_t index) {
+  UISystem::PlayButtonSound();
+  if (index < 0 || static_cast<size_t>(index) >= boosterButtons.size() || !boosterButtons[static_cast<size_t>(index)]) return;
+  BoosterButton* button = boosterButtons[static_cast<size_t>(index)].get();
+  const BoosterType type = button->boosterType();
+  UISystem::UIPopupManager* popups = Popups();
+  if (button->Locked()) {
+    auto args = std::make_shared<ArgBundle>("Description", LockedBoosterDescription(button->info()));
+    std::shared_ptr<const Engine::Sprite> sprite;
+    GameManager* app = GameManager::Instance();
+    if (app != nullptr && app->objectiveSprites) sprite = app->objectiveSprites->GetSpriteByLabel(System::Enum::ToString(type));
+    if (popups != nullptr)
+      popups->ShowPopup<LockedItemPopup>(
+          [args, sprite](LockedItemPopup* popup) {
+            if (popup != nullptr) popup->UpdateHUD(args.get(), sprite, false);
+          },
+          args);
+  } else if (button->ItemCount() > 0) {
+    if (button->Infinite()) return;
+    if (button->Selected()) {
+      LevelStartPopup::RemoveBooster(type);
+      button->SetSelected(false);
+    } else {
+      button->SetSelected(true);
+      LevelStartPopup::SelectBoosterForLevel(type, false);
+    }
+  } else {
+    auto args = std::make_shared<ArgBundle>();
+    args->PutInt("BoosterIndex", static_cast<int32_t>(type));
+    const Engine::Ref<LevelTryagainPopup> self(this);
+    args->PutListner("OnClose", [self](const ArgBundle& result) {
+      if (!self) return;
+      self->PopulateBoosters();
+      const int32_t bought = result.GetInt("BoosterBought", 0);
+      if (bought >= 1 && bought <= 3) self->OnBoosterClick(bought - 1);
+    });
+    if (popups != nullptr) popups->ShowPopup<PurchaseBoosterPopup>(args);
+  }
+}
+
+void LevelTryagainPopup::BoosterBought(int32_t n) {
+  if (n >= 1 && n <= 3) OnBoosterClick(n - 1);
+}
+
+void LevelTryagainPopup::OnTimerComplete(BoosterType boosterType) { LevelStartPopup::RemoveBooster(boosterType); }
+
+void LevelTryagainPopup::Tryagain() {
+  UISystem::PlayButtonSound();
+  GameData* hub = GameData::Instance();
+  const MatchThreeGame* game = MatchThreeGame::Instance();
+  const bool unlimited = game != nullptr && game->UnlimitedLives;
+  const int32_t lives = hub != nullptr && hub->playerData ? hub->playerData->Lives() : 0;
+  if (lives >= 1 || unlimited) {
+    tryagainRequested = true;
+    if (GameManager* app = GameManager::Instance()) app->levelStartTime = Engine::Time::realtimeSinceStartup();
+    if (const auto& again = LevelExit::Current().tryAgain) again();
+    return;
+  }
+  const auto& services = SessionServices::Current();
+  if (services.showPopup) services.showPopup("OutofLifesPopup", ArgBundle());
+}
+
+void LevelTryagainPopup::CloseButtonListner(Engine::Button* button, bool add) {
+  if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
+}
+
+void LevelTryagainPopup::CloseAnimation() {
+  if (TryDelayedClose(Const_CloseAnimation, 0.0f, false)) return;
+  CloseThroughAnimator(baseAnimator.get(), [this] { ClosePopupClicked(); });
+}
+
+void LevelTryagainPopup::ClosePopup() {
+  UIBasePopup::ClosePopup();
+  if (tryagainRequested) return;
+  if (const auto& toMap = LevelExit::Current().returnToMap) toMap(ExitGame::Fail);
+}
+
+std::function<void()> LevelTryagainPopup::MethodByName(const std::string& name) {
+  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
+  return UIBasePopup::MethodByName(name);
+}
+
+}  // namespace Harrowind::TQV

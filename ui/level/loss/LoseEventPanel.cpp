@@ -1,0 +1,121 @@
+#include "ui/level/loss/LoseEventPanel.h"
+
+#include "matchthree/play/MatchThreeGame.h"
+#include "platform/system/Format.h"
+#include "tuning/helpers/LevelHelper.h"
+#include "ui/level/loss/LoseEvents.h"
+#include "ui/level/start/LevelStartTemplates.h"
+#include "session/hub/GameManager.h"
+
+namespace Harrowind::TQV {
+
+namespace {
+
+void SetShown(const Engine::Ref<Engine::GameObject>& target, bool show) {
+  if (target) target->SetActive(show);
+}
+
+int32_t CollectedMoons() {
+  const MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
+  return game != nullptr ? game->collectedMoons : 0;
+}
+
+}  // namespace
+
+void LoseEventPanel::Initialize() {
+  SetShown(groupPanel, true);
+  SetShown(groupLoseEvent, false);
+}
+
+LoseEventPanel::Risk LoseEventPanel::AtRisk() {
+  Risk risk;
+  ILoseEvents* events = ILoseEvents::Current();
+  if (events == nullptr) return risk;
+  const auto type = LevelHelper::CurrentLevelDataType();
+  const bool eventsCount = !LevelHelper::IsTypeOfTrophyRoomEvent(type) && !LevelHelper::IsTypeOfTreasureHuntEvent() &&
+                           !LevelHelper::IsTypeOfTravelEvent(type);
+  if (eventsCount) {
+    risk.streak = events->StreakValid() && events->StreakCount() >= 1 && !LevelHelper::IsCurrentBonusLevelData();
+    risk.collect = events->CollectValid() && CollectedMoons() > 0;
+  }
+  risk.magicPot = events->MagicPotApplicable();
+  return risk;
+}
+
+bool LoseEventPanel::ShowLoseEventConfirm() {
+  const Risk risk = AtRisk();
+  if (!risk.Any()) return false;
+  if (m_isPassedLoseEvent) {
+    ResetEvents(shown_);
+    return false;
+  }
+  SetShown(groupPanel, false);
+  SetShown(groupLoseEvent, true);
+  ResetSlots();
+  ConfigureInnerArea(risk.streak, risk.collect, risk.magicPot);
+  shown_ = risk;
+  m_isPassedLoseEvent = true;
+  return true;
+}
+
+void LoseEventPanel::ResetEvents(const Risk& risk) {
+  ILoseEvents* events = ILoseEvents::Current();
+  if (events == nullptr) return;
+  if (risk.streak) events->ResetStreak();
+  if (risk.collect) events->ResetCollected();
+}
+
+void LoseEventPanel::ResetSlots() {
+  for (const IconLabelSlot* slot : {&_mpPanelCoinsSlot, &_mpPanelStreakSlot, &_mpPanelMoonSlot, &slotStreaks, &slotRailToMoon})
+    slot->Show(false);
+}
+
+void LoseEventPanel::ConfigureInnerArea(bool streak, bool collect, bool magicPot) {
+  SetShown(eventInnerStreaks, streak && !collect && !magicPot);
+  SetShown(eventInnerBookOfTreasure, collect && !magicPot);
+  SetShown(_magicPotEventInnerPanel, magicPot);
+  if (magicPot) ConfigureMagicPot(streak, collect);
+  else ConfigureStandard(streak, collect);
+}
+
+void LoseEventPanel::ConfigureMagicPot(bool streak, bool collect) {
+  _mpPanelCoinsSlot.Show(true);
+  ILoseEvents* events = ILoseEvents::Current();
+  if (_mpPanelCoinsSlot.label && events != nullptr)
+    _mpPanelCoinsSlot.label->text = std::to_string(events->MagicPotRewardCoins());
+  if (streak) ConfigureStreakSlot(_mpPanelStreakSlot);
+  if (collect) ConfigureCollectSlot(_mpPanelMoonSlot, std::to_string(CollectedMoons()));
+}
+
+void LoseEventPanel::ConfigureStandard(bool streak, bool collect) {
+  // A streak alone shows the event's own streak bar in its area.
+  if (streak && !collect) return;
+  if (streak && descLoseEvent) descLoseEvent->text = LevelStartTemplates::Localized("id_ui_31", "You will lose your streak!");
+  if (streak) ConfigureStreakSlot(slotStreaks);
+  if (!collect) return;
+  if (descLoseEvent)
+    descLoseEvent->text = streak ? LevelStartTemplates::Localized("id_ui_33", "You will lose your streak and the collected items!")
+                                 : LevelStartTemplates::Localized("id_string_110", "You will lose the collected items!");
+  ConfigureCollectSlot(slotRailToMoon, std::to_string(CollectedMoons()));
+}
+
+void LoseEventPanel::ConfigureStreakSlot(const IconLabelSlot& slot) {
+  slot.Show(true);
+  ILoseEvents* events = ILoseEvents::Current();
+  const int32_t count = events != nullptr ? events->StreakCount() : 0;
+  if (slot.label) slot.label->text = System::Format("{0} / {1}", count, 5);
+  GameManager* app = GameManager::Instance();
+  if (slot.icon && app != nullptr && app->objectiveSprites)
+    slot.icon->sprite = app->objectiveSprites->GetSpriteByLabel(System::Format("streak{0}", count));
+}
+
+void LoseEventPanel::ConfigureCollectSlot(const IconLabelSlot& slot, const std::string& count) {
+  slot.Show(true);
+  ILoseEvents* events = ILoseEvents::Current();
+  GameManager* app = GameManager::Instance();
+  if (slot.icon && events != nullptr && app != nullptr && app->objectiveSprites)
+    slot.icon->sprite = app->objectiveSprites->GetSpriteByLabel(events->CollectIcon());
+  if (slot.label) slot.label->text = count;
+}
+
+}  // namespace Harrowind::TQV

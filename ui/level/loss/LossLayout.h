@@ -1,0 +1,60 @@
+#pragma once
+// Where everything of the loss screens sits (out-of-moves, try-again, the quit confirmations and
+// the lose-event warning) and which sprite it shows. Reference pixels of the 1080 x 1920 canvas;
+// the sprites are the level-start sheet's.
+#include "platform/engine/Vector2.h"
+
+namespace Harrowind::TQV::LossLayout {
+
+inline constexpr Engine::Vector2 kOutOfMovesPanelSize{900.0f, 1100.0f};
+inline constexpr Engine::Vector2 kTryAgainPanelSize{940.0f, 1300.0f};
+inline constexpr Engine::Vector2 kQuitPanelSize{860.0f, 760.0f};
+inline constexpr Engine::Vector2 kCloseOffset{400.0f, 500.0f};
+inline constexpr Engine::Vector2 kBannerOffset{0.0f, 480.0f};
+inline constexpr Engine::Vector2 kBannerSize{700.0f, 140.0f};
+inline constexpr const char* kBannerMedium = "levelstart_banner_medium";
+inline constexpr const char* kBannerHard = "levelstart_banner_hard";
+inline constexpr const char* kBannerVeryHard = "levelstart_banner_veryhard";
+inline constexpr int32_t kTitleFontSize = 56;
+inline constexpr int32_t kTextFontSize = 44;
+
+// Out of moves.
+inline constexpr Engine::Vector2 kOfferPictureOffset{0.0f, 200.0f};
+inline constexpr Engine::Vector2 kOfferPictureSize{300.0f, 300.0f};
+inline constexpr const char* kOfferPicture = "levelstart_reward_bomb";
+inline constexpr Engine::Vector2 kCoinsOffset{0.0f, 360.0f};
+inline constexpr Engine::Vector2 kCoinsSize{360.0f, 80.0f};
+inline constexpr const char* kCoinsSprite = "levelstart_coins_bar";
+inline constexpr Engine::Vector2 kPlayOnOffset{0.0f, -150.0f};
+inline constexpr Engine::Vector2 kPlayOnSize{520.0f, 170.0f};
+inline constexpr Engine::Vector2 kWatchOffset{0.0f, -360.0f};
+inline constexpr Engine::Vector2 kWatchSize{420.0f, 130.0f};
+inline constexpr const char* kWatchSprite = "levelstart_watch_button";
+inline constexpr Engine::Vector2 kGoalsOffset{0.0f, 0.0f};
+
+// Try again.
+inline constexpr Engine::Vector2 kLevelNumberOffset{0.0f, 480.0f};
+inline constexpr Engine::Vector2 kHeartOffset{0.0f, 300.0f};
+inline constexpr Engine::Vector2 kHeartSize{180.0f, 180.0f};
+inline constexpr const char* kHeartSprite = "Icon_Heart";
+inline constexpr Engine::Vector2 kGoalRowOffset{0.0f, 60.0f};
+inline constexpr Engine::Vector2 kBoosterRowOffset{0.0f, -220.0f};
+inline constexpr float kBoosterStep = 280.0f;
+inline constexpr Engine::Vector2 kTryAgainOffset{0.0f, -500.0f};
+inline constexpr Engine::Vector2 kTryAgainSize{520.0f, 170.0f};
+inline constexpr Engine::Vector2 kMarkSize{70.0f, 70.0f};
+inline constexpr Engine::Vector2 kMarkOffset{60.0f, -60.0f};
+
+
+
+// Quit confirmation and the warning.
+inline constexpr Engine::Vector2 kQuestionOffset{0.0f, 80.0f};
+inline constexpr Engine::Vector2 kQuestionSize{740.0f, 240.0f};
+inline constexpr Engine::Vector2 kQuitOffset{0.0f, -220.0f};
+inline constexpr Engine::Vector2 kQuitSize{420.0f, 140.0f};
+inline constexpr const char* kQuitSprite = "Hard_Button";
+inline constexpr Engine::Vector2 kSlotSize{300.0f, 90.0f};
+inline constexpr Engine::Vector2 kSlotLeft{-170.0f, -40.0f};
+inline constexpr Engine::Vector2 kSlotRight{170.0f, -40.0f};
+
+}  // namespace Harrowind::TQV::LossLayout

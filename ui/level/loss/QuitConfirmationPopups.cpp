@@ -1,0 +1,94 @@
+#include "ui/level/loss/QuitConfirmationPopups.h"
+
+#include "matchthree/play/MatchThreeGame.h"
+#include "session/hub/GameData.h"
+#include "session/hub/GameManager.h"
+#include "session/hub/IScaleformUI.h"
+#include "tuning/helpers/LevelHelper.h"
+#include "ui/framework/actions/ActionNodeContainer.h"
+#include "ui/framework/popups/UiSounds.h"
+#include "ui/level/loss/LevelExit.h"
+#include "ui/level/start/CloseThroughAnimator.h"
+
+namespace Harrowind::TQV {
+
+void RequestLevelQuit() {
+  GameData* hub = GameData::Instance();
+  if (IScaleformUI* ui = hub != nullptr ? hub->sfUI() : nullptr) ui->SetShouldQuit(true);
+}
+
+// ---- LevelQuitConfirmationPopup
+
+void LevelQuitConfirmationPopup::OnShow() {
+  if (baseAnimator) baseAnimator->SetTrigger("Open");
+  if (loseEventPanel) loseEventPanel->Initialize();
+  if (quitButton) quitButton->onClick.AddListener([this] { OnQuitClick(); });
+  if (auto* nodes = GetComponent<ActionNodeContainer>()) {
+    if (LevelHelper::IsCurrentBonusLevelData()) nodes->ExecuteInvoke("Toggle BonusLevel");
+    else if (LevelHelper::IsTypeOfTreasureHuntEvent()) nodes->ExecuteInvoke("Toggle TreasureHunt");
+  }
+}
+
+void LevelQuitConfirmationPopup::OnQuitClick() {
+  if (MatchThree::MatchThreeGame::Instance() == nullptr) return;
+  if (loseEventPanel && loseEventPanel->ShowLoseEventConfirm()) return;
+  CloseAnimation();
+  if (LevelHelper::IsCurrentBonusLevelData()) {
+    if (const auto& toMap = LevelExit::Current().returnToMap) toMap(ExitGame::Quit);
+    return;
+  }
+  if (GameManager* app = GameManager::Instance()) app->levelForceQuit = true;
+  RequestLevelQuit();
+}
+
+void LevelQuitConfirmationPopup::CloseButtonListner(Engine::Button* button, bool add) {
+  if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
+}
+
+void LevelQuitConfirmationPopup::CloseAnimation() {
+  if (TryDelayedClose(Const_CloseAnimation, 0.0f, false)) return;
+  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
+}
+
+void LevelQuitConfirmationPopup::DestroyPanel() { UIBasePopup::ClosePopupClicked(); }
+
+std::function<void()> LevelQuitConfirmationPopup::MethodByName(const std::string& name) {
+  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
+  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
+  return UIBasePopup::MethodByName(name);
+}
+
+// ---- QuitConformationPopup
+
+void QuitConformationPopup::OnShow() {
+  if (baseAnimator) baseAnimator->SetTrigger("Open");
+  if (quitButton) quitButton->onClick.AddListener([this] { OnLevelQuit(); });
+}
+
+void QuitConformationPopup::OnLevelQuit() {
+  UISystem::PlayButtonSound();
+  quitRequested = true;
+  CloseAnimation();
+}
+
+void QuitConformationPopup::CloseButtonListner(Engine::Button* button, bool /*add*/) {
+  if (button != nullptr) button->onClick.AddListener([this] { CloseAnimation(); });
+}
+
+void QuitConformationPopup::CloseAnimation() {
+  if (TryDelayedClose(Const_CloseAnimation, 0.0f, false)) return;
+  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
+}
+
+void QuitConformationPopup::DestroyPanel() {
+  if (quitRequested) RequestLevelQuit();
+  UIBasePopup::ClosePopupClicked();
+}
+
+std::function<void()> QuitConformationPopup::MethodByName(const std::string& name) {
+  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
+  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
+  return UIBasePopup::MethodByName(name);
+}
+
+}  // namespace Harrowind::TQV

@@ -1,0 +1,69 @@
+#pragma once
+// Test support for the loss screens: the level-start fixture with the loss templates, a level
+// controller, a recording legacy facade, steerable live events and a recording level exit.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "matchthree/play/MatchThreeGame.h"
+#include "session/hub/SessionTestSupport.h"
+#include "ui/level/loss/LevelExit.h"
+#include "ui/level/loss/LoseEvents.h"
+#include "ui/level/loss/LossTemplates.h"
+#include "ui/level/start/testing/LevelStartTestSupport.h"
+
+namespace Harrowind::TQV::Testing {
+
+class FakeLoseEvents : public ILoseEvents {
+ public:
+  bool streakValid = false;
+  int32_t streak = 0;
+  bool collectValid = false;
+  bool pot = false;
+  int32_t potCoins = 0;
+  int streakResets = 0;
+  int collectResets = 0;
+
+  bool StreakValid() const override { return streakValid; }
+  int32_t StreakCount() const override { return streak; }
+  bool CollectValid() const override { return collectValid; }
+  std::string CollectIcon() const override { return "moon"; }
+  bool MagicPotApplicable() const override { return pot; }
+  int32_t MagicPotRewardCoins() const override { return potCoins; }
+  void ResetStreak() override { ++streakResets; }
+  void ResetCollected() override { ++collectResets; }
+};
+
+class LossTest : public LevelStartTest {
+ protected:
+  LossTest() {
+    LossTemplates::Register(*manager->popupPrefabGroup);
+    game = Engine::GameObject::Create("MatchThreeGame")->AddComponent<MatchThree::MatchThreeGame>();
+    ui = hub->gameObject()->AddComponent<::FakeScaleformUI>();
+    ILoseEvents::Register(&loseEvents);
+    LevelExit::Current() = LevelExit{[this] { ++failures; }, [this] { ++retries; },
+                                     [this](ExitGame how) { exits.push_back(how); }};
+    SessionServices::Current().showPopup = [this](const std::string& popupClass, const ArgBundle& args) {
+      shown.push_back(popupClass);
+      manager->ShowPopup(popupClass, nullptr, std::make_shared<ArgBundle>(args), false);
+    };
+    runtime.RunFrames(1);
+  }
+  ~LossTest() override {
+    ILoseEvents::Register(nullptr);
+    LevelExit::Current() = LevelExit{};
+  }
+  // Stops the in-flight close clip and lets the popup go.
+  void Settle() { runtime.AdvanceTime(1.0); }
+
+  MatchThree::MatchThreeGame* game = nullptr;
+  ::FakeScaleformUI* ui = nullptr;
+  FakeLoseEvents loseEvents;
+  int failures = 0;
+  int retries = 0;
+  std::vector<ExitGame> exits;
+  // The popups opened by class.
+  std::vector<std::string> shown;
+};
+
+}  // namespace Harrowind::TQV::Testing

@@ -1,0 +1,157 @@
+#include "ui/level/settings/LevelSettingsPopup.h"
+
+#include <map>
+#include <string>
+
+#include "matchthree/play/MatchThreeGame.h"
+#include "platform/system/Number.h"
+#include "session/account/AccountService.h"
+#include "session/hub/ArgBundle.h"
+#include "session/hub/GameData.h"
+#include "session/hub/GameManager.h"
+#include "session/hub/SessionServices.h"
+#include "session/hub/TutorialManager.h"
+#include "session/player/Preferences.h"
+#include "tuning/build/BuildInfo.h"
+#include "ui/framework/popups/UIPopupManager.h"
+#include "ui/framework/popups/UiSounds.h"
+#include "ui/level/loss/QuitConfirmationPopups.h"
+#include "ui/level/start/CloseThroughAnimator.h"
+
+namespace Harrowind::TQV {
+
+namespace {
+
+Preferences* Prefs() {
+  GameData* hub = GameData::Instance();
+  return hub != nullptr ? hub->Prefs().get() : nullptr;
+}
+
+void SetToggle(const Engine::Ref<Engine::Button>& button, bool on) {
+  if (!button) return;
+  if (auto* animator = button->GetComponent<Engine::Animator>()) animator->SetBool("ToggleEnabled", on);
+}
+
+void ShowParent(const Engine::Ref<Engine::Button>& button, bool show) {
+  if (button && button->transform()->parent() != nullptr) button->transform()->parent()->gameObject()->SetActive(show);
+}
+
+}  // namespace
+
+void LevelSettingsPopup::OnShow() {
+  InitializePopup();
+  if (baseAnimator) baseAnimator->SetTrigger("Open");
+}
+
+void LevelSettingsPopup::InitializePopup() {
+  if (musicButton) musicButton->onClick.AddListener([this] { OnMusicClick(); });
+  if (soundButton) soundButton->onClick.AddListener([this] { OnSoundClick(); });
+  if (hintButton) hintButton->onClick.AddListener([this] { OnHintClick(); });
+  if (tutorialButton) tutorialButton->onClick.AddListener([this] { OnTutorialClick(); });
+  if (exitButton) exitButton->onClick.AddListener([this] { OnExitClick(); });
+  if (exitMiniGameButton) exitMiniGameButton->onClick.AddListener([this] { OnExitMiniGameClick(); });
+  if (getSupporButton) {
+    getSupporButton->onClick.AddListener([] {
+      if (GameManager* app = GameManager::Instance()) app->OpenSupport();
+    });
+    getSupporButton->onClick.AddListener([] { UISystem::PlayButtonSound(); });
+  }
+  if (argBundle && argBundle->GetInt("MiniGame", 0) == 1) {
+    ShowParent(exitButton, false);
+    ShowParent(exitMiniGameButton, true);
+  }
+  if (accountInfo) {
+    accountInfo->gameObject()->SetActive(true);
+    accountInfo->text = AccountService::Instance().AccountSettingsDisplay().value_or("") + " " + BuildInfo::DisplayVersion();
+  }
+  Preferences* prefs = Prefs();
+  SetMusicToggle(prefs == nullptr || prefs->IsMusicEnabled());
+  SetSoundToggle(prefs == nullptr || prefs->IsSFXEnabled());
+  SetHintToggle(prefs == nullptr || prefs->HintEnabled());
+  SetTutorialToggle(!TutorialManager::IsAutoSkip);
+}
+
+void LevelSettingsPopup::SetMusicToggle(bool on) { SetToggle(musicButton, on); }
+void LevelSettingsPopup::SetSoundToggle(bool on) { SetToggle(soundButton, on); }
+void LevelSettingsPopup::SetHintToggle(bool on) { SetToggle(hintButton, on); }
+void LevelSettingsPopup::SetTutorialToggle(bool on) { SetToggle(tutorialButton, on); }
+
+void LevelSettingsPopup::OnMusicClick() {
+  Preferences* prefs = Prefs();
+  if (prefs == nullptr) return;
+  prefs->SetIsMusicEnabled(!prefs->IsMusicEnabled());
+  UISystem::PlayButtonSound();
+  SetMusicToggle(prefs->IsMusicEnabled());
+}
+
+void LevelSettingsPopup::OnSoundClick() {
+  Preferences* prefs = Prefs();
+  if (prefs == nullptr) return;
+  prefs->SetIsSFXEnabled(!prefs->IsSFXEnabled());
+  // After the flip, so that switching the sound on is heard and switching it off is not.
+  if (prefs->IsSFXEnabled()) UISystem::PlayButtonSound();
+  SetSoundToggle(prefs->IsSFXEnabled());
+}
+
+void LevelSettingsPopup::OnHintClick() {
+  Preferences* prefs = Prefs();
+  if (prefs == nullptr) return;
+  prefs->SetHintEnabled(!prefs->HintEnabled());
+  SetHintToggle(prefs->HintEnabled());
+}
+
+void LevelSettingsPopup::OnTutorialClick() {
+  GameData* hub = GameData::Instance();
+  if (hub == nullptr || !hub->playerData) return;
+  int32_t value = 0;
+  const bool read = System::Number::TryParse(hub->playerData->GetTutorialVariable("autoskip"), value);
+  hub->playerData->SetTutorialVariable("autoskip", !read || value == 0 ? "1" : "0");
+  value = 0;
+  System::Number::TryParse(hub->playerData->GetTutorialVariable("autoskip"), value);
+  TutorialManager::IsAutoSkip = value > 0;
+  std::map<std::string, std::string> properties{{"Status", TutorialManager::IsAutoSkip ? "true" : "false"},
+                                                {"Window", "LevelSetting"}};
+  if (const auto& log = SessionServices::Current().logEventWithinSession) log("Tutorial_AutoSkip", properties);
+  SetTutorialToggle(!TutorialManager::IsAutoSkip);
+}
+
+void LevelSettingsPopup::OnExitClick() {
+  UISystem::PlayButtonSound();
+  CloseAnimation();
+  if (MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance()) {
+    const bool warned = game->CheckAndOpenWarningMessageBox(
+        [] {
+          if (GameManager* app = GameManager::Instance()) app->levelForceQuit = true;
+          RequestLevelQuit();
+        },
+        ArgBundle(), false);
+    if (warned) return;
+  }
+  const auto& services = SessionServices::Current();
+  if (services.showPopup) services.showPopup("LevelQuitConfirmationPopup", ArgBundle());
+}
+
+void LevelSettingsPopup::OnExitMiniGameClick() {
+  UISystem::PlayButtonSound();
+  CloseAnimation();
+  if (GameData* hub = GameData::Instance()) hub->LoadSceneFromScaleform("WorldMap");
+}
+
+void LevelSettingsPopup::CloseButtonListner(Engine::Button* button, bool add) {
+  if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
+}
+
+void LevelSettingsPopup::CloseAnimation() {
+  if (TryDelayedClose(Const_CloseAnimation, 0.0f, false)) return;
+  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
+}
+
+void LevelSettingsPopup::DestroyPanel() { UIBasePopup::ClosePopupClicked(); }
+
+std::function<void()> LevelSettingsPopup::MethodByName(const std::string& name) {
+  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
+  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
+  return UIBasePopup::MethodByName(name);
+}
+
+}  // namespace Harrowind::TQV

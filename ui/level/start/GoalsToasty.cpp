@@ -1,0 +1,103 @@
+#include "ui/level/start/GoalsToasty.h"
+
+#include <string>
+
+#include "matchthree/board/catalogue/CatalogueLevelTuning.h"
+#include "matchthree/board/level/LevelData.h"
+#include "matchthree/play/MatchThreeGame.h"
+#include "platform/rx/MessageBroker.h"
+#include "session/hub/GameData.h"
+#include "session/hub/GameManager.h"
+#include "tuning/helpers/LevelHelper.h"
+#include "ui/framework/actions/ActionNodeContainer.h"
+#include "ui/level/start/CloseThroughAnimator.h"
+#include "ui/level/start/ObjectiveSprite.h"
+#include "ui/level/start/TargetObjectCard.h"
+
+namespace Harrowind::TQV {
+
+namespace {
+void SetShown(const Engine::Ref<Engine::GameObject>& target, bool show) {
+  if (target) target->SetActive(show);
+}
+}  // namespace
+
+void GoalsToasty::OnShow() {
+  if (auto* game = MatchThree::MatchThreeGame::Instance()) activeLevel = game->activeLevel;
+  if (baseAnimator) baseAnimator->SetTrigger("Open");
+  PopulateUI();
+  Invoke([this] { CloseAnimation(); }, ShowSeconds);
+}
+
+void GoalsToasty::PopulateUI() {
+  std::vector<MatchThree::ObjectiveInfo> objectives;
+  if (activeLevel) objectives = activeLevel->FetchTargetObjectivesIndex(Levels::CatalogueLevelTuning{});
+  if (targetGroup) {
+    Engine::Transform* group = targetGroup->transform();
+    for (int32_t i = 0; i < 4 && i < group->childCount(); ++i) {
+      Engine::GameObject* child = group->GetChild(i)->gameObject();
+      const bool shown = static_cast<size_t>(i) < objectives.size();
+      child->SetActive(shown);
+      auto* card = child->GetComponent<TargetObjectCard>();
+      if (!shown || card == nullptr) continue;
+      const MatchThree::ObjectiveInfo& objective = objectives[static_cast<size_t>(i)];
+      if (card->Icon) card->Icon->sprite = ObjectiveSprite(objective.type);
+      if (card->Count) card->Count->text = objective.goal < 1 ? "" : std::to_string(objective.goal);
+    }
+  }
+  if (activeLevel && activeLevel->setting.levelType == ::ELevelType::BossAttack) {
+    SetShown(elmoskIcon, false);
+    SetShown(activeLevel->setting.bossType == ::EBossType::Grimpaw ? grimpawIcon : MordquillIcon, true);
+  }
+  // No live event runs yet, so only the late levels change the heads here.
+  if (GameManager* app = GameManager::Instance(); app != nullptr && app->IsAutomationLevels) {
+    if (app->IsBoosLevel) {
+      SetShown(elmoskIcon, false);
+      SetShown(MordquillIcon, true);
+    } else {
+      SetShown(elmoskIcon, true);
+      SetShown(MordquillIcon, false);
+      SetShown(grimpawIcon, false);
+    }
+  }
+  AssaignBannerTitle();
+  if (auto* nodes = GetComponent<ActionNodeContainer>()) {
+    if (LevelHelper::IsCurrentBonusLevelData()) nodes->ExecuteInvoke("Toggle BonusLevel");
+  }
+}
+
+void GoalsToasty::AssaignBannerTitle() {
+  GameData* hub = GameData::Instance();
+  const auto level = hub != nullptr ? hub->CurrentActiveLevel() : nullptr;
+  if (!level) return;
+  switch (level->LevelDifficulty) {
+    case ::ELevelDifficulty::Hard: SetShown(hardLevelBanner, true); break;
+    case ::ELevelDifficulty::VeryHard: SetShown(superHardLevelBanner, true); break;
+    case ::ELevelDifficulty::Medium:
+    case ::ELevelDifficulty::Easy: SetShown(regularLevelBanner, true); break;
+  }
+}
+
+void GoalsToasty::CloseButtonListner(Engine::Button* button, bool add) {
+  if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
+}
+
+void GoalsToasty::CloseAnimation() {
+  if (TryDelayedClose(Const_CloseAnimation, -1.0f, true)) return;
+  CloseThroughAnimator(baseAnimator.get(), [this] { ClosePopupClicked(); });
+}
+
+void GoalsToasty::ClosePopup() {
+  Rx::MessageBroker::Default().Publish(GoalsToastyPopupComplete{});
+  if (argBundle) {
+    if (auto onClose = argBundle->GetListner("OnClose")) onClose(ArgBundle());
+  }
+  UIBasePopup::ClosePopup();
+}
+
+std::function<void()> GoalsToasty::MethodByName(const std::string& name) {
+  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
+  return UIBasePopup::MethodByName(name);
+}
+
+}  // namespace Harrowind::TQV

@@ -1,0 +1,404 @@
+#include "ui/level/start/LevelStartPopup.h"
+
+#include <algorithm>
+#include <string>
+
+#include "foundation/data/TimestampHelper.h"
+#include "foundation/diagnostics/ErrorHandler.h"
+#include "matchthree/board/catalogue/CatalogueLevelTuning.h"
+#include "matchthree/gameevents/GameEventTrigger.h"
+#include "platform/engine/Time.h"
+#include "platform/rx/MessageBroker.h"
+#include "session/account/AccountService.h"
+#include "session/hub/ArgBundle.h"
+#include "session/hub/GameData.h"
+#include "session/hub/GameManager.h"
+#include "session/hub/SessionServices.h"
+#include "session/player/LevelInfo.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/BoosterList.h"
+#include "tuning/tables/DwimbleWheelAppear.h"
+#include "tuning/tables/FreeLivesData.h"
+#include "ui/framework/popups/LockedItemPopup.h"
+#include "ui/framework/popups/UIPopupManager.h"
+#include "ui/framework/popups/UiSounds.h"
+#include "ui/level/start/CloseThroughAnimator.h"
+#include "ui/level/start/BoosterUnlockLevel.h"
+#include "ui/level/start/ObjectiveSprite.h"
+#include "ui/level/start/PreboosterAd.h"
+#include "ui/level/start/PurchaseBoosterPopup.h"
+
+namespace Harrowind::TQV {
+
+namespace {
+
+using BoosterType = BoosterInfo::BoosterType;
+
+std::vector<GameData::PreLevelBooster>* Selection() {
+  GameData* hub = GameData::Instance();
+  return hub != nullptr ? &hub->SelectedPregameBoosters : nullptr;
+}
+
+UISystem::UIPopupManager* Popups() {
+  if (GameManager* app = GameManager::Instance(); app != nullptr && app->popupManager) return app->popupManager.get();
+  return UISystem::UIPopupManager::Instance();
+}
+
+int32_t SelectedLevelIndex() {
+  GameData* hub = GameData::Instance();
+  return hub != nullptr && hub->levelInfo ? hub->levelInfo->SelectedLevelIndex() : 0;
+}
+
+void SetShown(const Engine::Ref<Engine::GameObject>& target, bool show) {
+  if (target) target->SetActive(show);
+}
+
+}  // namespace
+
+void TitleBanner::Awake() {
+  if (!levelNumber) return;
+  std::string word = "Level";
+  if (GameManager* app = GameManager::Instance()) word = app->GetlocalizeString("id_ui_47", word).value_or(word);
+  GameData* hub = GameData::Instance();
+  const int32_t next = hub != nullptr && hub->levelInfo ? hub->levelInfo->GetHighestLevelComplete() + 2 : 1;
+  levelNumber->text = word + " " + std::to_string(next);
+}
+
+// --- the session's selection list
+
+void LevelStartPopup::SelectBoosterForLevel(BoosterType type, bool noCost) {
+  auto* list = Selection();
+  if (list == nullptr) return;
+  if (noCost) {
+    for (GameData::PreLevelBooster& entry : *list)
+      if (entry.boosterType == type) entry.NoCost = true;
+  }
+  if (IsBoosterSelectedForLevel(type)) return;
+  list->push_back({type, noCost});
+}
+
+void LevelStartPopup::RemoveBooster(BoosterType type) {
+  auto* list = Selection();
+  if (list == nullptr) return;
+  const auto it = std::find_if(list->begin(), list->end(), [type](const auto& e) { return e.boosterType == type; });
+  if (it != list->end()) list->erase(it);
+}
+
+void LevelStartPopup::RemoveBoosterForLevel(BoosterType type) {
+  auto* list = Selection();
+  if (list == nullptr) return;
+  std::erase_if(*list, [type](const auto& e) { return e.boosterType == type && !e.NoCost; });
+}
+
+bool LevelStartPopup::IsBoosterSelectedForLevel(BoosterType type) {
+  const auto* list = Selection();
+  return list != nullptr &&
+         std::any_of(list->begin(), list->end(), [type](const auto& e) { return e.boosterType == type; });
+}
+
+// --- creation and show
+
+void LevelStartPopup::OnCreate() {
+  if (preboosterAd) preboosterAd->gameObject()->SetActive(false);
+  smartHint = gameObject()->GetComponentInChildren<SmartHint>(true);
+  auto& broker = Rx::MessageBroker::Default();
+  broker.Receive<AddFreeBooster>()
+      .Subscribe([this](const AddFreeBooster& m) {
+        if (BoosterButton* button = GetBoosterButton(m.boosterType)) button->SetIsFree(true);
+      })
+      .AddTo(this);
+  broker.Receive<SelectBooster>()
+      .Subscribe([this](const SelectBooster& m) {
+        SelectBoosterForLevel(m.boosterType, true);
+        if (BoosterButton* button = GetBoosterButton(m.boosterType)) button->SetSelected(true);
+      })
+      .AddTo(this);
+  broker.Receive<PressStartLevelButton>()
+      .Subscribe([this](const PressStartLevelButton&) {
+        if (playButton) playButton->onClick.Invoke();
+      })
+      .AddTo(this);
+  broker.Receive<HighlightBoosters>()
+      .Subscribe([this](const HighlightBoosters&) {
+        for (const auto& glow : GlowFx) SetShown(glow, true);
+      })
+      .AddTo(this);
+  UIBasePopup::OnCreate();
+}
+
+void LevelStartPopup::OnShow() {
+  boosterButtons = {booster1, booster2, booster3};
+  if (baseAnimator) baseAnimator->SetTrigger("Open");
+  if (playButton) playButton->onClick.AddListener([this] { OnPlayClick(); });
+  if (GameData* hub = GameData::Instance()) hub->CleanupPregameBoosters();
+  PopulateBoosters();
+  InitializePopup();
+  PopulateEvents();
+  if (GameData* hub = GameData::Instance()) hub->SetCurrentActiveLevel(currentLevelData);
+  GameEventTrigger::Trigger(eGameEvent::levelCheck);
+}
+
+void LevelStartPopup::PopulateBoosters() {
+  GameData* hub = GameData::Instance();
+  UserInventory* inventory = hub != nullptr && hub->playerData ? &hub->playerData->UserInventory : nullptr;
+  const auto list = TuningData::Instance().Get<BoosterList>();
+  for (size_t i = 0; i < boosterButtons.size() && i < SlotTypes.size(); ++i) {
+    BoosterButton* button = boosterButtons[i].get();
+    if (button == nullptr) continue;
+    const BoosterList::Data* row = list ? list->GetData(SlotTypes[i]) : nullptr;
+    const BoosterType type = row ? row->BoosterType : SlotTypes[i];
+    if (button->button) {
+      button->button->onClick.RemoveAllListeners();
+      button->button->onClick.AddListener([this, i] { OnBoosterClick(static_cast<int32_t>(i)); });
+    }
+    button->SetBoosterType(type);
+    button->timerResponder = this;
+    InventoryItem* item = inventory != nullptr && row ? inventory->GetHighestPriorityInventoryItem(row->ItemClass) : nullptr;
+    if (item != nullptr) {
+      if (item->Expiration && item->RemainingTime() > 0) {
+        SelectBoosterForLevel(type, true);
+        button->SetEndDate(System::DateTime::FromUnixSeconds(*item->Expiration));
+      }
+      button->SetItemCount(inventory->GetRemainingUses(type));
+    }
+    if (IsBoosterSelectedForLevel(type)) button->SetSelected(true);
+    if (inventory != nullptr && row && !inventory->ItemIsUnlocked(row->ItemClass)) {
+      button->SetLocked(true);
+      if (boosterGroupAnimator) boosterGroupAnimator->SetEnabled(false);
+    }
+  }
+}
+
+void LevelStartPopup::InitializePopup() {
+  const int32_t index = SelectedLevelIndex();
+  const auto levels = TuningData::Instance().Get<LevelList>();
+  currentLevelData = levels && index >= 0 && static_cast<size_t>(index) < levels->episodes.size()
+                         ? levels->episodes[static_cast<size_t>(index)]
+                         : nullptr;
+  StartLevelLoad();
+  AssaignBannerTitle(currentLevelData ? currentLevelData->LevelDifficulty : ::ELevelDifficulty::Medium);
+  CheckPreLevelBoosterAd();
+}
+
+void LevelStartPopup::StartLevelLoad() {
+  if (!currentLevelData) return;
+  const std::string file = SelectedLevelIndex() >= FileNameLevelIndex
+                               ? currentLevelData->lvFileName.value_or(currentLevelData->lvName)
+                               : currentLevelData->lvName;
+  // Level files live in their category's folder.
+  const auto category = static_cast<size_t>(currentLevelData->category);
+  const std::string name =
+      category < LevelList::CategoryList.size() ? std::string(LevelList::CategoryList[category]) + "/" + file : file;
+  level_ = std::make_shared<MatchThree::LevelData>();
+  const Engine::Ref<LevelStartPopup> self(this);
+  level_->LoadLevelAsync(name, [self, name](bool ok, MatchThree::LevelData& level) {
+    if (!self) return;
+    self->OnLoadLevelComplete(ok, level);
+    // The box has no close button: its Retry loads the same file again.
+    Debugger::ErrorHandler::VerifyError([ok] { return !ok; }, name,
+                                        [self] {
+                                          if (self) self->StartLevelLoad();
+                                        },
+                                        Debugger::ErrorHandler::Response::NeverSkip);
+  });
+}
+
+void LevelStartPopup::AssaignBannerTitle(::ELevelDifficulty difficulty) {
+  const ::ELevelDifficulty d = difficulty == ::ELevelDifficulty::Easy ? ::ELevelDifficulty::Medium : difficulty;
+  if (playText.size() >= 3) {
+    const ::ELevelDifficulty order[] = {::ELevelDifficulty::Medium, ::ELevelDifficulty::Hard,
+                                        ::ELevelDifficulty::VeryHard};
+    for (size_t k = 0; k < 3; ++k)
+      if (playText[k]) playText[k]->gameObject()->SetActive(order[k] == d);
+  }
+  const std::pair<const Engine::Ref<Engine::GameObject>*, ::ELevelDifficulty> banners[] = {
+      {&regularLevelBanner, ::ELevelDifficulty::Medium},
+      {&hardLevelBanner, ::ELevelDifficulty::Hard},
+      {&superHardLevelBanner, ::ELevelDifficulty::VeryHard}};
+  for (const auto& [banner, level] : banners) {
+    if (!*banner) continue;
+    (*banner)->SetActive(level == d);
+    if (level == d) currlevelBanner_ = *banner;
+  }
+  const char* name = d == ::ELevelDifficulty::Medium     ? "Medium"
+                     : d == ::ELevelDifficulty::Hard     ? "Hard"
+                     : d == ::ELevelDifficulty::VeryHard ? "VeryHard"
+                                                         : nullptr;
+  GameManager* app = GameManager::Instance();
+  if (name == nullptr || app == nullptr || !app->objectiveSprites || !playButton) return;
+  if (auto sprite = app->objectiveSprites->GetSpriteByLabel(std::string(name) + "_Button")) {
+    if (auto* image = playButton->GetComponent<Engine::Image>()) image->sprite = sprite;
+  }
+}
+
+void LevelStartPopup::CheckPreLevelBoosterAd() {
+  int32_t minimum = 1;
+  const SessionServices& services = SessionServices::Current();
+  if (!services.checkAdLimit || !services.checkAdLimit()) return;
+  const int32_t n = SelectedLevelIndex() + 1;
+  const ::ELevelDifficulty difficulty =
+      currentLevelData ? currentLevelData->LevelDifficulty : ::ELevelDifficulty::Medium;
+  GameManager* app = GameManager::Instance();
+  auto& tuning = TuningData::Instance();
+  if (app != nullptr && app->IsSpender) {
+    if (const auto table = tuning.Get<DwimbleWheelAppearBuyers>()) table->GetFailureCount(n, difficulty, minimum);
+  } else if (const auto table = tuning.Get<DwimbleWheelAppear>()) {
+    table->GetFailureCount(n, difficulty, minimum);
+  }
+  GameData* hub = GameData::Instance();
+  levelfailCounter = hub != nullptr && hub->preferences ? hub->preferences->LevelFailCounter() : 0;
+  const auto freeLives = tuning.Get<FreeLivesData>();
+  const bool advertReady = freeLives && n >= freeLives->PreLevelBoosterAdUnlockLevel &&
+                           services.isAdPlacementAvailable &&
+                           services.isAdPlacementAvailable(PreboosterAd::PreLevelBooster);
+  const bool waiting = hub != nullptr && !hub->WatchAdBoosters.empty();
+  if ((advertReady || waiting) && levelfailCounter >= minimum && freeLives && freeLives->PreLevelBoosterAd &&
+      !AccountService::KidSafeActive() && preboosterAd)
+    preboosterAd->gameObject()->SetActive(true);
+}
+
+void LevelStartPopup::PopulateEvents() {
+  // No live event runs yet: the streak bar stays hidden.
+  SetShown(groupStreak, false);
+}
+
+void LevelStartPopup::OnPlayClick() {
+  if (playButton) playButton->onClick.RemoveAllListeners();
+  UISystem::PlayButtonSound();
+  if (GameManager* app = GameManager::Instance()) app->levelStartTime = Engine::Time::realtimeSinceStartup();
+  CloseAnimation();
+  if (GameData* hub = GameData::Instance()) hub->LoadSceneFromScaleform("MatchThree");
+  if (smartHint && smartHint->IsTriggered) smartHint->IsValid = true;
+}
+
+void LevelStartPopup::OnLoadLevelComplete(bool success, MatchThree::LevelData& level) {
+  (void)success;  // a failed load shows an empty level
+  GameManager* app = GameManager::Instance();
+  auto showMordquill = [&] {
+    level.setting.bossType = ::EBossType::Mordquill;
+    if (bossIcon) {
+      if (bossFaces) bossIcon->sprite = bossFaces->GetSpriteByLabel("Mordquill");
+      bossIcon->gameObject()->SetActive(true);
+    }
+  };
+  const bool boss = level.setting.levelType == ::ELevelType::BossAttack;
+  if (boss) {
+    if (level.setting.bossType == ::EBossType::Grimpaw) {
+      if (grimpewIcon) grimpewIcon->gameObject()->SetActive(true);
+    } else {
+      showMordquill();
+    }
+  }
+  UpdateObjectiveTargets(level);
+  if (app != nullptr && app->IsAutomationLevels) {
+    if (app->IsBoosLevel) {
+      showMordquill();
+    } else if (boss) {
+      if (bossIcon) bossIcon->gameObject()->SetActive(false);
+      if (grimpewIcon) grimpewIcon->gameObject()->SetActive(false);
+    }
+  }
+}
+
+void LevelStartPopup::UpdateObjectiveTargets(const MatchThree::LevelData& level) {
+  const auto objectives = level.FetchTargetObjectivesIndex(Levels::CatalogueLevelTuning{});
+  for (size_t i = 0; i < targets.size(); ++i) {
+    TargetObjectCard* card = targets[i].get();
+    if (card == nullptr) continue;
+    const bool shown = i < objectives.size();
+    card->gameObject()->SetActive(shown);
+    if (!shown) continue;
+    const auto& condition = level.victoryConditions[static_cast<size_t>(objectives[i].index)];
+    if (card->Icon) card->Icon->sprite = GetObjectiveSprite(objectives[i].type);
+    const int32_t count = std::max(condition.numValue, condition.piece.number);
+    if (card->Count) card->Count->text = count < 1 ? "" : std::to_string(count);
+  }
+}
+
+std::shared_ptr<const Engine::Sprite> LevelStartPopup::GetObjectiveSprite(::EUIObjectiveTypes type) const {
+  return ObjectiveSprite(type);
+}
+
+BoosterButton* LevelStartPopup::GetBoosterButton(BoosterType type) const {
+  for (const auto& button : boosterButtons)
+    if (button && button->boosterType() == type) return button.get();
+  return nullptr;
+}
+
+void LevelStartPopup::OnTimerComplete(BoosterType boosterType) { RemoveBooster(boosterType); }
+
+void LevelStartPopup::OnBoosterClick(int32_t slot) {
+  if (slot < 0 || static_cast<size_t>(slot) >= boosterButtons.size() || !boosterButtons[static_cast<size_t>(slot)])
+    return;
+  BoosterButton* button = boosterButtons[static_cast<size_t>(slot)].get();
+  const BoosterType type = button->boosterType();
+  UISystem::UIPopupManager* popups = Popups();
+  if (button->Locked()) {
+    auto args = std::make_shared<ArgBundle>("Description", LockedBoosterDescription(button->info()));
+    std::shared_ptr<const Engine::Sprite> sprite;
+    GameManager* app = GameManager::Instance();
+    if (app != nullptr && app->objectiveSprites)
+      sprite = app->objectiveSprites->GetSpriteByLabel(System::Enum::ToString(type));
+    if (popups != nullptr)
+      popups->ShowPopup<LockedItemPopup>(
+          [args, sprite](LockedItemPopup* popup) {
+            if (popup != nullptr) popup->UpdateHUD(args.get(), sprite, false);
+          },
+          args);
+  } else if (button->ItemCount() < 1) {
+    auto args = std::make_shared<ArgBundle>();
+    args->PutInt("BoosterIndex", static_cast<int32_t>(type));
+    const Engine::Ref<LevelStartPopup> self(this);
+    args->PutListner("OnClose", [self](const ArgBundle& result) {
+      if (!self) return;
+      self->PopulateBoosters();
+      const int32_t bought = result.GetInt("BoosterBought", 0);
+      if (bought >= 1 && bought <= 3) self->OnBoosterClick(bought - 1);
+    });
+    if (popups != nullptr) popups->ShowPopup<PurchaseBoosterPopup>(args);
+  } else if (!button->Infinite()) {
+    if (button->Selected()) {
+      RemoveBooster(type);
+      button->SetSelected(false);
+    } else {
+      button->SetSelected(true);
+      SelectBoosterForLevel(type, false);
+    }
+  }
+  UISystem::PlayButtonSound();
+}
+
+void LevelStartPopup::BoosterBought(int32_t value) {
+  if (value >= 1 && value <= 3) OnBoosterClick(value - 1);
+}
+
+// --- the close
+
+void LevelStartPopup::CloseButtonListner(Engine::Button* button, bool add) {
+  if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
+}
+
+void LevelStartPopup::ClosePopupClicked() { CloseAnimation(); }
+
+void LevelStartPopup::CloseAnimation() {
+  if (TryDelayedClose(Const_CloseAnimation, 0.0f, false)) return;
+  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
+}
+
+void LevelStartPopup::DestroyPanel() {
+  if (argBundle) {
+    if (auto onClose = argBundle->GetListner("OnClose")) onClose(*argBundle);
+  }
+  UIBasePopup::ClosePopupClicked();
+}
+
+std::function<void()> LevelStartPopup::MethodByName(const std::string& name) {
+  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
+  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
+  // The base's delayed close resumes the base's close: this class's override would run the close
+  // animation and DestroyPanel, and so the "OnClose" listener, a second time.
+  if (name == "ClosePopupClicked") return [this] { UIBasePopup::ClosePopupClicked(); };
+  return UIBasePopup::MethodByName(name);
+}
+
+}  // namespace Harrowind::TQV

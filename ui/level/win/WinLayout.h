@@ -1,0 +1,60 @@
+#pragma once
+// Where everything of the win screens sits (the level-complete popup, the end-of-round banner and
+// the rescued-character popup) and which sprite it shows. Reference pixels of the 1080 x 1920
+// canvas; the sprites are the level-start sheet's.
+#include "platform/engine/Vector2.h"
+
+namespace Harrowind::TQV::WinLayout {
+
+inline constexpr int32_t kTitleFontSize = 56;
+inline constexpr int32_t kTextFontSize = 44;
+inline constexpr const char* kBannerMedium = "levelstart_banner_medium";
+inline constexpr const char* kBannerHard = "levelstart_banner_hard";
+inline constexpr const char* kBannerVeryHard = "levelstart_banner_veryhard";
+
+// Level complete.
+inline constexpr Engine::Vector2 kCompletePanelSize{940.0f, 1300.0f};
+inline constexpr Engine::Vector2 kRibbonOffset{0.0f, 540.0f};
+inline constexpr Engine::Vector2 kRibbonSize{760.0f, 150.0f};
+inline constexpr Engine::Vector2 kStarsOffset{0.0f, 300.0f};
+inline constexpr Engine::Vector2 kStarSize{200.0f, 200.0f};
+inline constexpr float kStarStep = 230.0f;
+inline constexpr Engine::Vector2 kStarsBalanceOffset{0.0f, 130.0f};
+inline constexpr Engine::Vector2 kCoinsBalanceOffset{0.0f, 700.0f};
+inline constexpr Engine::Vector2 kCoinsBarSize{360.0f, 90.0f};
+inline constexpr const char* kCoinsSprite = "levelstart_coins_bar";
+inline constexpr const char* kCoinIcon = "Icon_Coin";
+inline constexpr Engine::Vector2 kRewardOffset{0.0f, -40.0f};
+inline constexpr Engine::Vector2 kRewardSize{420.0f, 130.0f};
+inline constexpr Engine::Vector2 kCoinIconSize{100.0f, 100.0f};
+inline constexpr Engine::Vector2 kRowsOffset{0.0f, -200.0f};
+inline constexpr Engine::Vector2 kRowSize{300.0f, 90.0f};
+inline constexpr float kRowStep = 320.0f;
+inline constexpr Engine::Vector2 kMultiplierOffset{300.0f, -40.0f};
+inline constexpr Engine::Vector2 kMultiplierSize{140.0f, 90.0f};
+inline constexpr Engine::Vector2 kWatchAdOffset{0.0f, -360.0f};
+inline constexpr Engine::Vector2 kWatchAdSize{420.0f, 130.0f};
+inline constexpr const char* kWatchSprite = "levelstart_watch_button";
+inline constexpr Engine::Vector2 kClaimOffset{0.0f, -520.0f};
+inline constexpr Engine::Vector2 kClaimSize{520.0f, 170.0f};
+inline constexpr const char* kClaimSprite = "Medium_Button";
+inline constexpr Engine::Vector2 kFlyingCoinSize{80.0f, 80.0f};
+inline constexpr Engine::Vector2 kCountSize{200.0f, 80.0f};
+inline constexpr Engine::Vector2 kCircleSize{160.0f, 160.0f};
+inline constexpr const char* kCircleSprite = "levelstart_glow";
+
+// The banner.
+inline constexpr Engine::Vector2 kBannerSize{900.0f, 220.0f};
+
+// The rescued character.
+inline constexpr Engine::Vector2 kRescuedPanelSize{900.0f, 1100.0f};
+inline constexpr Engine::Vector2 kPortraitOffset{0.0f, 180.0f};
+inline constexpr Engine::Vector2 kPortraitSize{400.0f, 400.0f};
+inline constexpr Engine::Vector2 kNameOffset{0.0f, -90.0f};
+inline constexpr Engine::Vector2 kNameSize{760.0f, 90.0f};
+inline constexpr Engine::Vector2 kDescriptionOffset{0.0f, -220.0f};
+inline constexpr Engine::Vector2 kDescriptionSize{760.0f, 160.0f};
+inline constexpr Engine::Vector2 kContinueOffset{0.0f, -420.0f};
+inline constexpr Engine::Vector2 kContinueSize{460.0f, 150.0f};
+
+}  // namespace Harrowind::TQV::WinLayout

@@ -1,0 +1,179 @@
+#include "ui/level/win/WinTemplates.h"
+
+#include <string>
+
+#include "foundation/actions/ObjectActions.h"
+#include "platform/engine/Templates.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "ui/framework/actions/ActionNodeContainer.h"
+#include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/popups/PopupTemplates.h"
+#include "ui/level/start/LevelStartTemplates.h"
+#include "ui/level/win/EndOfRoundPopups.h"
+#include "ui/level/win/LevelCompletePopup.h"
+#include "ui/level/win/WinLayout.h"
+
+namespace Harrowind::TQV::WinTemplates {
+
+namespace L = WinLayout;
+using LevelStartTemplates::Localized;
+using UISystem::BuildButton;
+using UISystem::BuildLabel;
+
+namespace {
+
+const Engine::Color kInk{0.2f, 0.2f, 0.2f};
+
+Engine::RectTransform* Box(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset, Engine::Vector2 size) {
+  Engine::RectTransform* rect = Engine::CreateUiObject(name, parent);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(offset);
+  return rect;
+}
+
+Engine::Image* Picture(Engine::Transform* parent, const std::string& name, const std::string& sprite, Engine::Vector2 offset,
+                       Engine::Vector2 size) {
+  auto* image = Box(parent, name, offset, size)->gameObject()->AddComponent<Engine::Image>();
+  if (!sprite.empty()) image->SetSprite(sprite);
+  image->raycastTarget = false;
+  return image;
+}
+
+Engine::GameObject* Banner(Engine::Transform* parent, const std::string& name, const std::string& sprite, const std::string& title,
+                           Engine::Vector2 offset, Engine::Vector2 size) {
+  Engine::RectTransform* rect = Box(parent, name, offset, size);
+  UISystem::Sliced(rect->gameObject(), sprite)->raycastTarget = false;
+  BuildLabel(rect, "Title", {0.0f, 0.0f}, size, L::kTitleFontSize, title)->color = Engine::Color::white();
+  rect->gameObject()->SetActive(false);
+  return rect->gameObject();
+}
+
+// A chunk that shows the given objects.
+void ShowChunk(ActionNodeContainer& nodes, const std::string& label, std::initializer_list<Engine::GameObject*> objects) {
+  auto* node = Engine::CreateUiObject(label, nodes.transform())->gameObject()->AddComponent<ActionBehaviour::ActiveGameObject>();
+  for (Engine::GameObject* object : objects) node->objects.emplace_back(object);
+  nodes.AddActionNode(label, node);
+}
+
+// A reward row: its label's parent is the row.
+Engine::Text* RewardRow(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset, const std::string& icon) {
+  Engine::RectTransform* row = Box(parent, name, offset, L::kRowSize);
+  Picture(row, "Icon", icon, {-100.0f, 0.0f}, {80.0f, 80.0f});
+  Engine::Text* label = BuildLabel(row, "Label", {50.0f, 0.0f}, {200.0f, 80.0f}, L::kTextFontSize);
+  label->color = kInk;
+  row->gameObject()->SetActive(false);
+  return label;
+}
+
+}  // namespace
+
+Engine::GameObject* BuildLevelCompletePopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("LevelCompletePopup", L::kCompletePanelSize);
+  auto* popup = frame.root->AddComponent<LevelCompletePopup>();
+  popup->content = frame.content;
+  popup->baseAnimator = frame.animator;
+  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  if (frame.title) frame.title->text = Localized("id_win_title", "Level Complete!");
+  // The claim button is the popup's close button; the frame's cross is not offered.
+  frame.closeButton->gameObject()->SetActive(false);
+  Engine::Transform* panel = frame.panel;
+  Engine::GameObject* regular = Banner(panel, "RegularRibbon", L::kBannerMedium, Localized("id_win_wellDone", "Well done!"),
+                                       L::kRibbonOffset, L::kRibbonSize);
+  Engine::GameObject* bonus = Banner(panel, "BonusRibbon", L::kBannerHard, Localized("id_win_bonus", "Bonus level!"),
+                                     L::kRibbonOffset, L::kRibbonSize);
+  Engine::RectTransform* stars = Box(panel, "Stars", L::kStarsOffset, {L::kCompletePanelSize.x, L::kStarSize.y});
+  popup->StarObject = stars->gameObject();
+  for (int i = -1; i <= 1; ++i)
+    Picture(stars, "Star" + std::to_string(i + 2), "", {static_cast<float>(i) * L::kStarStep, 0.0f}, L::kStarSize)->color = {1.0f, 0.82f, 0.15f};
+  popup->playerStarsText = BuildLabel(panel, "StarsBalance", L::kStarsBalanceOffset, L::kCoinsBarSize, L::kTextFontSize);
+  popup->playerStarsText->color = kInk;
+  Engine::RectTransform* coins = Box(frame.content->transform(), "CoinsCollector", L::kCoinsBalanceOffset, L::kCoinsBarSize);
+  UISystem::Sliced(coins->gameObject(), L::kCoinsSprite)->raycastTarget = false;
+  popup->CoinsCollector = coins->gameObject();
+  popup->playerCoinsText = BuildLabel(coins, "Balance", {30.0f, 0.0f}, L::kCoinsBarSize, L::kTextFontSize);
+  popup->playerCoinsText->color = Engine::Color::white();
+  Engine::RectTransform* reward = Box(panel, "CoinsReward", L::kRewardOffset, L::kRewardSize);
+  Picture(reward, "Icon", L::kCoinIcon, {-140.0f, 0.0f}, L::kCoinIconSize);
+  popup->rewardCoinsText = BuildLabel(reward, "Amount", {50.0f, 0.0f}, {300.0f, 110.0f}, L::kTitleFontSize);
+  popup->rewardCoinsText->color = kInk;
+  popup->x2Reward = Banner(panel, "x2", L::kBannerHard, "x2", L::kMultiplierOffset, L::kMultiplierSize);
+  popup->x3Reward = Banner(panel, "x3", L::kBannerVeryHard, "x3", L::kMultiplierOffset, L::kMultiplierSize);
+  popup->miniGameKeyObject = RewardRow(panel, "KeyRow", {-L::kRowStep, L::kRowsOffset.y}, "")->transform()->parent()->gameObject();
+  popup->rewardObjectiveText = RewardRow(panel, "ObjectiveRow", {0.0f, L::kRowsOffset.y}, "");
+  popup->spellbooksText = RewardRow(panel, "SpellbookRow", {L::kRowStep, L::kRowsOffset.y}, "");
+  for (int i = 0; i < 3; ++i) {
+    Engine::GameObject* divider = Picture(panel, "Divider" + std::to_string(i), "", {0.0f, L::kRowsOffset.y - 60.0f}, {4.0f, 4.0f})->gameObject();
+    divider->SetActive(false);
+    popup->_rewardDividers.emplace_back(divider);
+  }
+  Engine::Text* caption = nullptr;
+  popup->WatchAdButton = BuildButton(panel, "WatchAdButton", L::kWatchSprite, L::kWatchAdOffset, L::kWatchAdSize,
+                                     Localized("id_win_watchAd", "Coins x2"), &caption);
+  popup->closeButton = BuildButton(panel, "ClaimButton", L::kClaimSprite, L::kClaimOffset, L::kClaimSize, Localized("id_win_claim", "Claim"));
+  popup->CharImage = Picture(panel, "Character", "levelstart_cat_face", {-360.0f, 400.0f}, {200.0f, 200.0f})->gameObject();
+  auto* nodes = frame.root->AddComponent<ActionNodeContainer>();
+  ShowChunk(*nodes, "Toggle Regular", {regular});
+  ShowChunk(*nodes, "Toggle Bonus", {bonus});
+  ShowChunk(*nodes, "Toggle WatchAd-Coins x2", {popup->WatchAdButton->gameObject()});
+  ShowChunk(*nodes, "Click WatchAd", {});
+  frame.root->AddComponent<LevelCompleteAnimEvents>()->levelCompletePopup = popup;
+  return frame.root;
+}
+
+Engine::GameObject* BuildDwimbleMatch() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("DwimbleMatch", L::kBannerSize);
+  auto* popup = frame.root->AddComponent<DwimbleMatch>();
+  popup->content = frame.content;
+  frame.animator->SetController("EndOfRoundBanner");
+  popup->baseAnimator = frame.animator;
+  // A banner over the board: no dim, no dialog, no close.
+  if (auto* dim = frame.content->transform()->Find("Dim")) dim->gameObject()->SetActive(false);
+  if (auto* image = frame.panel->gameObject()->GetComponent<Engine::Image>()) image->SetEnabled(false);
+  if (frame.banner) frame.banner->SetActive(false);
+  frame.closeButton->gameObject()->SetActive(false);
+  popup->regularLevelBanner = Banner(frame.panel, "RegularBanner", L::kBannerMedium, Localized("id_win_goalsDone", "Level Complete!"),
+                                     {0.0f, 0.0f}, L::kBannerSize);
+  popup->hardLevelBanner = Banner(frame.panel, "HardBanner", L::kBannerHard, Localized("id_win_hardDone", "Hard Level Complete!"),
+                                  {0.0f, 0.0f}, L::kBannerSize);
+  popup->superHardLevelBanner = Banner(frame.panel, "SuperHardBanner", L::kBannerVeryHard,
+                                       Localized("id_win_superHardDone", "Super Hard Level Complete!"), {0.0f, 0.0f}, L::kBannerSize);
+  frame.root->AddComponent<ActionNodeContainer>();
+  return frame.root;
+}
+
+Engine::GameObject* BuildDwimbleRescuedPopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("DwimbleRescuedPopup", L::kRescuedPanelSize);
+  auto* popup = frame.root->AddComponent<DwimbleRescuedPopup>();
+  popup->content = frame.content;
+  popup->closeButton = frame.closeButton;
+  popup->baseAnimator = frame.animator;
+  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  if (frame.title) frame.title->text = Localized("id_win_rescued", "Rescued!");
+  popup->DwimbleIcon = Picture(frame.panel, "Portrait", "", L::kPortraitOffset, L::kPortraitSize);
+  popup->dwimbleName = BuildLabel(frame.panel, "Name", L::kNameOffset, L::kNameSize, L::kTitleFontSize);
+  popup->dwimbleName->color = kInk;
+  popup->description = BuildLabel(frame.panel, "Description", L::kDescriptionOffset, L::kDescriptionSize, L::kTextFontSize);
+  popup->description->color = kInk;
+  popup->continueButton = BuildButton(frame.panel, "ContinueButton", L::kClaimSprite, L::kContinueOffset, L::kContinueSize,
+                                      Localized("id_win_continue", "Continue"));
+  frame.closeButton->transform()->SetAsLastSibling();
+  return frame.root;
+}
+
+Engine::GameObject* BuildFlyingCoin() {
+  Engine::RectTransform* rect = Engine::CreateUiObject("Icon_Coin");
+  rect->SetSizeDelta(L::kFlyingCoinSize);
+  rect->gameObject()->AddComponent<Engine::Image>()->SetSprite(L::kCoinIcon);
+  return rect->gameObject();
+}
+
+void Register(PrefabGroup& group) {
+  UISystem::PopupTemplates::Add(group, "LevelCompletePopup", BuildLevelCompletePopup);
+  UISystem::PopupTemplates::Add(group, "DwimbleMatch", BuildDwimbleMatch);
+  UISystem::PopupTemplates::Add(group, "DwimbleRescuedPopup", BuildDwimbleRescuedPopup);
+  // The coin flight's count label and circle burst are the toast's and the HUD's resources.
+  if (!Engine::Templates::Has(FlyingCoin)) Engine::Templates::Register(FlyingCoin, BuildFlyingCoin);
+}
+
+}  // namespace Harrowind::TQV::WinTemplates
