@@ -35,6 +35,19 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   app.add_option("--screenshot", options.screenshot,
                  "Save the last frame as a PNG file when the run ends (window or --headless)")
       ->type_name("FILE");
+  int32_t autoplay = 0;
+  auto* autoplayOption = app.add_option("--autoplay", autoplay, "Headless: the auto-player plays N levels")
+                             ->check(CLI::Range(1, 1000000));
+  app.add_option("--autoplay-options", options.autoplayOptions, "The auto-player's options: win, lose")
+      ->delimiter(',')
+      ->check(CLI::IsMember({"win", "lose"}));
+  app.add_option("--autoplay-mode", options.autoplayMode, "playout: the auto-player plays by the board's hint")
+      ->check(CLI::IsMember({"playout"}));
+  auto* levelOption =
+      app.add_option("--autoplay-level", options.autoplayLevel, "The auto-player plays only this level (e.g. Level0001)")
+          ->type_name("NAME");
+  auto* livesOption =
+      app.add_flag("--unlimited-lives", options.unlimitedLives, "With --autoplay: the offline account grants unlimited lives");
 
   try {
     app.parse(argc, argv);
@@ -65,6 +78,19 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     options.frames = frames;
   }
   if (seedOption->count() > 0) options.seed = seed;
+  if (autoplayOption->count() > 0) {
+    if (!options.headless) {
+      std::cerr << "dwimbles: --autoplay needs --headless (see --help)\n";
+      return 2;
+    }
+    options.autoplay = autoplay;
+  }
+  for (const auto* needsAutoplay : {levelOption, livesOption}) {
+    if (needsAutoplay->count() > 0 && !options.autoplay) {
+      std::cerr << "dwimbles: " << needsAutoplay->get_name() << " needs --autoplay (see --help)\n";
+      return 2;
+    }
+  }
 
   if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
   std::error_code error;

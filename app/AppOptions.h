@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Dwimbles {
 
@@ -19,6 +20,16 @@ struct AppOptions {
   std::string ads;
   // Where the last frame goes as a PNG when the run ends; empty for none.
   std::string screenshot;
+  // Headless: the auto-player plays this many levels from the main menu and prints a results table.
+  std::optional<int32_t> autoplay;
+  // "win", "lose": the auto-player's options; none given: every level is won.
+  std::vector<std::string> autoplayOptions;
+  // "playout": the auto-player plays each level by the board's hint, so results depend on the seed.
+  std::string autoplayMode;
+  // The auto-player plays this one level --autoplay times, seeded --seed, --seed + 1, ...
+  std::string autoplayLevel;
+  // Debug grant of the offline account for auto-player runs: lives never run out.
+  bool unlimitedLives = false;
 };
 
 // The default data folder: $XDG_DATA_HOME/dwimbles, else ~/.local/share/dwimbles.

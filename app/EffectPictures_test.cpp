@@ -63,9 +63,10 @@ class EffectPicturesTest : public ::testing::Test {
         900);
     return settled ? boards().front() : nullptr;
   }
-  Engine::Vector2 OnScreen(Engine::Vector3 world) const {
+  // A world point as the canvas's pixel reads take it: logical points counted from the bottom.
+  Engine::Vector2 OnCanvas(Engine::Vector3 world) const {
     const Engine::Vector3 s = Engine::Camera::main()->WorldToScreenPoint(world);
-    return {s.x, static_cast<float>(Engine::Screen::height()) - s.y};
+    return {s.x, s.y};
   }
   void Keep(const std::string& name) {
     if (const char* dir = std::getenv("DW_SHOT_DIR"); dir != nullptr && *dir != '\0')
@@ -91,7 +92,7 @@ TEST_F(EffectPicturesTest, ABombsBlastShowsEffectObjectsOverTheBoard) {
   ASSERT_NE(bomb, nullptr);
   bomb->SetBlockType(EBlockType::PowerTileSmallBomb, EColorType::None);
   runtime.RunFrames(2);
-  const Engine::Vector2 at = OnScreen(bomb->transform()->position());
+  const Engine::Vector2 at = OnCanvas(bomb->transform()->position());
   const Engine::Color32 before = canvas.PixelAt(at);
 
   board->clearHandler->PendingClearBlock(cell, M3::KeyId::NewKey(cell), 0.0f, EBlockType::RegularTile, EColorType::None,
@@ -136,7 +137,7 @@ TEST_F(EffectPicturesTest, TheHammerIconIsOnScreenOverItsCellMidSwing) {
   EXPECT_GT(icon->transform()->rotation(), 1.0f) << "tilted mid-swing";
   runtime.RunFrames(1);
   Keep("hammer_swing.png");
-  const Engine::Vector2 at = OnScreen(iconAt);
+  const Engine::Vector2 at = OnCanvas(iconAt);
   const Engine::Color32 withIcon = canvas.PixelAt(at);
   icon->SetActive(false);
   runtime.RunFrames(1);

@@ -37,7 +37,6 @@ class FlyerPicturesTest : public ::testing::Test {
 };
 
 TEST_F(FlyerPicturesTest, AHomingBombInMidFlightShowsAsItsShapeBetweenItsLaunchCellAndItsTarget) {
-  GTEST_SKIP() << "open: the sampled point misses the drawn bomb while the board camera settles";
   ASSERT_TRUE(canvas.ok());
   M3::MatchThreeBoard* board = SettledBoard(runtime);
   ASSERT_NE(board, nullptr);
@@ -66,12 +65,14 @@ TEST_F(FlyerPicturesTest, AHomingBombInMidFlightShowsAsItsShapeBetweenItsLaunchC
   const float along = ((at.x - from.x) * way.x + (at.y - from.y) * way.y) / (way.x * way.x + way.y * way.y);
   EXPECT_GT(along, 0.1f);
   EXPECT_LT(along, 0.9f);
-  const Engine::Color32 withBomb = canvas.PixelAt(at);
+  // Pixels are read from the bottom up, unlike the top-left points above.
+  const Engine::Vector2 pixel = OnCanvas(bomb->transform()->position());
+  const Engine::Color32 withBomb = canvas.PixelAt(pixel);
 
   // The same spot once the bomb is held out of sight shows the board instead.
   bomb->gameObject()->SetActive(false);
   runtime.RunFrames(1);
-  const Engine::Color32 without = canvas.PixelAt(at);
+  const Engine::Color32 without = canvas.PixelAt(pixel);
   EXPECT_GT(std::abs(withBomb.r - without.r) + std::abs(withBomb.g - without.g) + std::abs(withBomb.b - without.b), 24)
       << "the bomb's picture covers the spot";
 }

@@ -6,6 +6,7 @@
 #include "app/LevelScene.h"
 #include "app/PlaceholderScenes.h"
 #include "app/SplashPicture.h"
+#include "app/WorldMapScene.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
@@ -91,6 +92,7 @@ void RegisterGameScenes() {
   Engine::SceneManager::Register("AppMain", BuildAppMainScene);
   RegisterPlaceholderScenes();
   RegisterLevelScene();
+  RegisterWorldMapScene();
 }
 
 const std::string& FirstScene() {

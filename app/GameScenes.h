@@ -8,6 +8,6 @@ namespace Dwimbles {
 void RegisterGameScenes();
 const std::string& FirstScene();
 // The screen that opens once start-up is done.
-inline constexpr const char* FirstScreen = "MainMenu";
+inline constexpr const char* FirstScreen = "WorldMap";
 
 }  // namespace Dwimbles

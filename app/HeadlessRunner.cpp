@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/AutoPlayRun.h"
 #include "app/GameBoot.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/HeadlessRuntime.h"
@@ -41,13 +42,16 @@ int RunHeadless(const AppOptions& options) {
   const std::unique_ptr<DeviceInstall> device = canvas ? std::make_unique<DeviceInstall>(*canvas) : nullptr;
 
   Engine::HeadlessRuntime runtime;
+  const std::unique_ptr<AutoPlayRun> autoPlay =
+      options.autoplay ? std::make_unique<AutoPlayRun>(options, runtime) : nullptr;
   BootGame(options);
   for (int64_t frame = 0; !Engine::Application::quitRequested(); ++frame) {
     if (options.frames && frame >= *options.frames) break;
+    if (autoPlay && !autoPlay->Step()) break;
     runtime.RunFrames(1);
   }
 
-  int exitCode = 0;
+  int exitCode = autoPlay ? autoPlay->Finish(std::cout) : 0;
   if (canvas && !canvas->device()->SaveScreenshot(options.screenshot)) {
     std::cerr << "dwimbles: --screenshot: cannot write " << options.screenshot << "\n";
     exitCode = 1;

@@ -1,12 +1,14 @@
 #pragma once
 // Runs the game without a window: frames follow one another as fast as they can on the engine's
 // virtual clock, until the game quits or the --frames budget is spent. With --screenshot the frames
-// are drawn into memory and the last one is saved; otherwise nothing is drawn.
+// are drawn into memory and the last one is saved; otherwise nothing is drawn. With --autoplay the
+// auto-player plays from the main menu and the run ends with its results table.
 #include "app/AppOptions.h"
 
 namespace Dwimbles {
 
-// The process's exit code: 1 when the screenshot could not be made, else 0.
+// The process's exit code: 1 when the screenshot could not be made or the auto-player did not end
+// its run, else 0.
 int RunHeadless(const AppOptions& options);
 
 }  // namespace Dwimbles

@@ -11,10 +11,12 @@
 #include "app/LevelScene.h"
 #include "app/PlaceholderScenes.h"
 #include "app/testing/WindowTaps.h"
+#include "app/testing/WindowPixels.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/mechanics/swap/BlockTravelController.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/boosters/MatchBoosterHandler.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Object.h"
@@ -76,8 +78,8 @@ class HudPicturesTest : public ::testing::Test {
     Harrowind::TQV::TuningData::Destroy();
   }
 
-  // The level scene with its board settled, and what level start does before play: the booster
-  // slots when level play has not set them yet, the goals done and the click blocker gone.
+  // The level scene with its board settled, and what level start does before play: the goals
+  // done and the click blocker gone.
   GameHUDSF* PlayTheLevel() {
     Engine::SceneManager::LoadScene(LevelSceneName);
     const auto settled = [this] {
@@ -88,8 +90,6 @@ class HudPicturesTest : public ::testing::Test {
     if (!runtime.RunUntil(settled, 900)) return nullptr;
     GameHUDSF* hud = GameHUDSF::Instance();
     if (hud == nullptr) return nullptr;
-    if (!hud->boosterButton[0])
-      hud->SetBoosterInfo(4, {"Tinkerby", "Brawnick", "Loggart", "NibblordCake"}, {2, 2, 2, 2});
     Rx::MessageBroker::Default().Publish(Harrowind::TQV::GoalsToasty::GoalsToastyPopupComplete{});
     hud->ToggleClickBlocker(false);
     runtime.RunFrames(5);
@@ -99,14 +99,6 @@ class HudPicturesTest : public ::testing::Test {
   static Engine::Vector2 CentreOf(const Engine::Component* component) {
     auto* rect = dynamic_cast<const Engine::RectTransform*>(component->transform());
     return Engine::RectTransformUtility::ScreenRect(rect, nullptr).center();
-  }
-  static ::testing::AssertionResult Near(Engine::Color32 got, uint32_t rgb) {
-    const int r = static_cast<int>((rgb >> 16) & 0xFF), g = static_cast<int>((rgb >> 8) & 0xFF),
-              b = static_cast<int>(rgb & 0xFF);
-    const int d = std::abs(got.r - r) + std::abs(got.g - g) + std::abs(got.b - b);
-    if (d < 40) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel " << int(got.r) << "," << int(got.g) << "," << int(got.b)
-                                         << " is not #" << std::hex << rgb;
   }
   // The dark pixels of a label's rectangle: the text drawn in it.
   int DarkPixels(const Engine::Component* label) const {
@@ -120,10 +112,7 @@ class HudPicturesTest : public ::testing::Test {
       }
     return dark;
   }
-  void KeepShot(const std::string& name) {
-    if (const char* keep = std::getenv("DW_SHOT_DIR"); keep != nullptr && *keep != '\0')
-      canvas.device()->SaveScreenshot(std::string(keep) + "/" + name);
-  }
+  void KeepShot(const std::string& name) const { Dwimbles::KeepShot(canvas, name); }
   // Logical points count from the bottom, as the HUD's rectangles do.
   void Click(Engine::Vector2 logical) { ClickAt(canvas, runtime, logical); }
   void Touch(Engine::Vector2 logical) { TouchAt(canvas, runtime, logical); }
@@ -165,20 +154,25 @@ class HudPicturesTest : public ::testing::Test {
     }
     return false;
   }
+  // A tap on the hammer's button reaches level play, which selects the hammer and waits for a
+  // tile; the tip's close reaches it again and the aim is cancelled.
   void TapReachesTheClickedSlot(const std::function<void(Engine::Vector2)>& tap) {
     ASSERT_TRUE(canvas.ok());
     GameHUDSF* hud = PlayTheLevel();
     ASSERT_NE(hud, nullptr);
-    IScaleformUI* facade = hub->sfUI();
-    ASSERT_NE(facade, nullptr);
-    ASSERT_EQ(facade->BoosterIndexClicked(), -1);
-    tap(CentreOf(hud->boosterPanel->Button(1)));
-    EXPECT_EQ(facade->BoosterIndexClicked(), 1);
-    EXPECT_TRUE(hud->boosterPanel->boosterTip->activeSelf());  // the swap booster is aimed
-    facade->SetBoosterIndexClicked(-1);
-    tap(CentreOf(hud->boosterPanel->boosterTipCloseBtn.get()));
+    M3::MatchBoosterHandler* boosters = game->boosterHandler.get();
+    ASSERT_NE(boosters, nullptr);
+    ASSERT_EQ(boosters->boosts[0], BoosterInfo::BoosterType::Tinkerby);
+    ASSERT_FALSE(boosters->IsBoosterClicked());
+    tap(CentreOf(hud->boosterPanel->Button(0)));
+    EXPECT_TRUE(hud->boosterPanel->boosterTip->activeSelf());  // the hammer is aimed
     runtime.RunFrames(2);
-    EXPECT_EQ(facade->BoosterIndexClicked(), 1);  // the tip's close cancels the aim
+    EXPECT_EQ(boosters->BoosterClickType(), BoosterInfo::BoosterType::Tinkerby);
+    EXPECT_EQ(boosters->BoosterClickSlotIndex(), 0);
+    EXPECT_EQ(game->board->Current(), MatchThreeState::SelectBlock);
+    tap(CentreOf(hud->boosterPanel->boosterTipCloseBtn.get()));
+    EXPECT_TRUE(runtime.RunUntil([&] { return !boosters->IsBoosterClicked(); }, 120));
+    EXPECT_EQ(game->board->Current(), MatchThreeState::Idle);
     EXPECT_FALSE(hud->boosterPanel->boosterTip->activeSelf());
   }
 
@@ -216,11 +210,12 @@ TEST_F(HudPicturesTest, TheHudShowsAroundTheBoard) {
     EXPECT_TRUE(Near(at(CentreOf(targets[i]->transform()) + Engine::Vector2{0.0f, 85.0f}), 0xF5E6C8));
     EXPECT_FALSE(Near(at(CentreOf(hud->targetsPanel->icons[i].get())), 0xF5E6C8));
   }
-  // Four boosters, each in its frame beside its icon.
+  // Four boosters, each in its frame beside its icon, set by level play with the uses held.
   for (int32_t slot = 0; slot < 4; ++slot) {
     SCOPED_TRACE(slot);
     Harrowind::TQV::BoosterButton* button = hud->boosterPanel->Button(slot);
     EXPECT_FALSE(button->Locked());
+    EXPECT_EQ(button->itemCountText->text, "2");
     EXPECT_TRUE(Near(at(CentreOf(button) + Engine::Vector2{-72.0f, 0.0f}), 0x5DADE2));
     EXPECT_FALSE(Near(at(CentreOf(button->icon.get())), 0x5DADE2));
   }
@@ -257,12 +252,10 @@ TEST_F(HudPicturesTest, ASwapRedrawsTheCounter) {
 }
 
 TEST_F(HudPicturesTest, AMouseClickOnABoosterReachesLevelPlay) {
-  GTEST_SKIP() << "open: level play reads and clears the clicked slot before the check";
   TapReachesTheClickedSlot([this](Engine::Vector2 p) { Click(p); });
 }
 
 TEST_F(HudPicturesTest, ATouchOnABoosterReachesLevelPlay) {
-  GTEST_SKIP() << "open: level play reads and clears the clicked slot before the check";
   TapReachesTheClickedSlot([this](Engine::Vector2 p) { Touch(p); });
 }
 

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <iostream>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "matchthree/board/MatchThreeBoard.h"
 #include "foundation/view/CameraMatchWidth.h"
@@ -25,10 +29,14 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/scene2d/Camera.h"
 #include "platform/engine/ui/SpriteCatalog.h"
+#include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/hub/LoadingScreen.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/SessionServices.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/TitleConstants.h"
+#include "ui/framework/scenes/SceneInitializers.h"
 #include "ui/level/hud/HudTemplates.h"
 #include "ui/level/loss/LevelExit.h"
 
@@ -118,9 +126,38 @@ class BoardFramer : public Engine::MonoBehaviour {
   }
 };
 
+// Leaving the first level for the map takes the tuning again: offline play keeps the tables and
+// catalogue packed with the app and only takes the request-queue setting from them; online the
+// known revision's bundles are fetched. done(false) for a failed fetch, so the map still loads.
+void ReloadTuningAfterFirstLevel(std::function<void(bool)> done) {
+  using Harrowind::TQV::TuningData;
+  AccountService& account = AccountService::Instance();
+  const auto allowQueue = [] {
+    if (const auto constants = TuningData::Instance().Get<Harrowind::TQV::TitleConstants>())
+      AccountService::Instance().SetAllowRequestQueue(constants->AllowRequestQueue);
+  };
+  const auto& revision = TuningData::Instance().TuningRevisionData;
+  if (account.Implementation() == nullptr || TuningData::LoadLocalTuning() || !revision) {
+    if (account.Implementation() != nullptr) allowQueue();
+    done(true);
+    return;
+  }
+  ::TQV::PlayFabService::GetTitleDataRequestArgs request;
+  request.PlayFabRequest.Keys = revision->Bundles;
+  const std::vector<std::string> bundles = revision->Bundles;
+  account.GetTitleData(request, [done = std::move(done), bundles, allowQueue](const auto& response) {
+    std::optional<Harrowind::TQV::GetTitleDataResult> result;
+    if (response.IsSuccess() && response.Result) result = Harrowind::TQV::GetTitleDataResult{response.Result->Data};
+    const bool loaded = result && TuningData::Instance().Load(std::optional(bundles), result);
+    if (loaded) allowQueue();
+    done(loaded);
+  });
+}
+
 }  // namespace
 
 void BuildLevelScene(Engine::Scene&) {
+  Engine::GameObject::Create("SceneInitializer")->AddComponent<SceneInitializerScenePlay>();
   Engine::Camera* camera = BuildCamera();
   const std::shared_ptr<PuzzleBlockSettings> catalogue = PuzzleBlockSettings::Default();
   if (!catalogue) {
@@ -160,6 +197,8 @@ void BuildLevelScene(Engine::Scene&) {
     M3::MatchThreeGame::ReturnToMap(reason == Harrowind::TQV::ExitGame::Quit ? M3::MatchThreeGame::ExitGame::Quit
                                                                               : M3::MatchThreeGame::ExitGame::Fail);
   };
+
+  M3::MatchThreeGame::reloadTuningAndCatalog = ReloadTuningAfterFirstLevel;
 
   auto* framer = controller->AddComponent<BoardFramer>();
   framer->board = board;

@@ -76,14 +76,9 @@ class LevelSceneTest : public ::testing::Test {
   Engine::HeadlessRuntime runtime;
 };
 
-TEST_F(LevelSceneTest, PlayOnTheMenuOpensTheFirstLevelSettledFullAndPlayableByFinger) {
-  Engine::SceneManager::LoadScene("MainMenu");
-  runtime.RunFrames(2);
-  // The Play button sits 320 units below the middle of the 1080x1920 menu.
-  const Engine::Vector2 play{540.0f, 960.0f - 320.0f};
-  Engine::Input::SimulateTouch(0, Engine::TouchPhase::Began, play);
-  runtime.RunFrames(1);
-  Engine::Input::SimulateTouch(0, Engine::TouchPhase::Ended, play);
+// The menu's way into the level is the world map's road test; here the scene opens by itself.
+TEST_F(LevelSceneTest, TheFirstLevelOpensSettledFullAndPlayableByFinger) {
+  Engine::SceneManager::LoadScene(LevelSceneName);
   ASSERT_TRUE(runtime.RunUntil([] { return Engine::SceneManager::GetActiveScene().name() == LevelSceneName; }, 10));
 
   M3::MatchThreeBoard* board = Board();

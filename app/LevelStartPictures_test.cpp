@@ -10,7 +10,9 @@
 
 #include "app/LevelScene.h"
 #include "app/PlaceholderScenes.h"
+#include "app/WorldMapScene.h"
 #include "app/testing/WindowTaps.h"
+#include "app/testing/WindowPixels.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/HeadlessRuntime.h"
@@ -34,6 +36,7 @@
 #include "ui/level/start/GoalsToasty.h"
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/level/start/LevelStartTemplates.h"
+#include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Dwimbles {
 namespace {
@@ -50,6 +53,7 @@ class LevelStartPicturesTest : public ::testing::Test {
     Engine::SetGraphicsDevice(canvas.device());
     RegisterPlaceholderScenes();
     RegisterLevelScene();
+    RegisterWorldMapScene();
     Harrowind::TQV::TuningData::Instance().LoadLocalFile(true);
     popups = UISystem::PopupTemplates::CreatePopupManager();
     app = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
@@ -72,8 +76,13 @@ class LevelStartPicturesTest : public ::testing::Test {
     area.RemainingUses = 2;
     hub->playerData->UserInventory.Items.push_back(area);
     hub->levelInfo->SetSelectedLevelIndex(0);
-    Engine::SceneManager::LoadScene("MainMenu");
-    runtime.RunFrames(2);
+    hub->playerData->SetLives(5);
+    Engine::SceneManager::LoadScene(WorldMapSceneName);
+    // The menu takes touches once the map reports itself ready.
+    runtime.RunUntil([] {
+      const auto* menu = Harrowind::TQV::MainMenuPopup::Instance();
+      return menu != nullptr && menu->isEntered;
+    }, 120);
   }
   ~LevelStartPicturesTest() override {
     SessionServices::Set({});
@@ -85,24 +94,21 @@ class LevelStartPicturesTest : public ::testing::Test {
     auto* rect = dynamic_cast<const Engine::RectTransform*>(component->transform());
     return Engine::RectTransformUtility::ScreenRect(rect, nullptr).center();
   }
-  // Within a small distance of the colour, as drawn.
-  static ::testing::AssertionResult Near(Engine::Color32 got, uint32_t rgb) {
-    const int r = static_cast<int>((rgb >> 16) & 0xFF), g = static_cast<int>((rgb >> 8) & 0xFF),
-              b = static_cast<int>(rgb & 0xFF);
-    const int d = std::abs(got.r - r) + std::abs(got.g - g) + std::abs(got.b - b);
-    if (d < 40) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel " << int(got.r) << "," << int(got.g) << "," << int(got.b)
-                                         << " is not #" << std::hex << rgb;
-  }
-  void KeepShot(const std::string& name) {
-    if (const char* keep = std::getenv("DW_SHOT_DIR"); keep != nullptr && *keep != '\0')
-      canvas.device()->SaveScreenshot(std::string(keep) + "/" + name);
-  }
-  // The menu's Play button, by its place on the stand-in menu (320 below the centre).
+  void KeepShot(const std::string& name) const { Dwimbles::KeepShot(canvas, name); }
+  // The menu's Play button, once the map is in and its start-up popups are done.
   LevelStartPopup* OpenFromTheMenu(const std::function<void(Engine::Vector2)>& tap) {
-    tap({540.0f, 640.0f});
-    runtime.RunFrames(2);
-    auto* popup = dynamic_cast<LevelStartPopup*>(popups->getTopMostPopup(false));
+    using Harrowind::TQV::MainMenuPopup;
+    const bool entered = runtime.RunUntil([] {
+      const MainMenuPopup* menu = MainMenuPopup::Instance();
+      return menu != nullptr && menu->IsInitialized && menu->IsPlayButtonInputEnabled() && menu->IsMainMenuInputEnabled();
+    }, 1800);
+    if (!entered) return nullptr;
+    tap(CentreOf(MainMenuPopup::Instance()->playButton.get()));
+    LevelStartPopup* popup = nullptr;
+    runtime.RunUntil([&] {
+      popup = dynamic_cast<LevelStartPopup*>(popups->getTopMostPopup(false));
+      return popup != nullptr;
+    }, 60);
     runtime.AdvanceTime(1.0);  // the open animation
     return popup;
   }
@@ -147,8 +153,8 @@ TEST_F(LevelStartPicturesTest, ThePopupShowsOverTheMenu) {
     EXPECT_TRUE(Near(at(CentreOf(slot.get()) + Engine::Vector2{-100.0f, 0.0f}), 0x5DADE2));
   // The medium play button beside its caption.
   EXPECT_TRUE(Near(at(CentreOf(popup->playButton.get()) + Engine::Vector2{-230.0f, 0.0f}), 0x3FA34D));
-  // The menu stays beneath, dimmed: its green shows in a corner.
-  const Engine::Color32 menu = at({20.0f, 20.0f});
+  // The menu stays beneath, dimmed: its green shows beside the panel.
+  const Engine::Color32 menu = at({20.0f, 1200.0f});
   EXPECT_GT(menu.g, menu.r);
 }
 
@@ -161,16 +167,16 @@ TEST_F(LevelStartPicturesTest, TouchesPickABoosterAndPlay) {
 }
 
 TEST_F(LevelStartPicturesTest, TheGoalsToastShowsOverTheBoard) {
-  GTEST_SKIP() << "open: the toast picture check fails since the level starts itself";
   ASSERT_TRUE(canvas.ok());
-  Engine::SceneManager::LoadScene(LevelSceneName);
-  auto game = [] { return Engine::Object::FindObjectOfType<Harrowind::TQV::MatchThree::MatchThreeGame>(); };
-  ASSERT_TRUE(runtime.RunUntil([&] { return game() != nullptr && game()->activeLevel != nullptr; }, 600));
-  runtime.RunFrames(10);
+  // As the level-start popup leaves it: the session holds the level's entry when the scene loads.
   hub->SetCurrentActiveLevel(Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>()->episodes[0]);
+  Engine::SceneManager::LoadScene(LevelSceneName);
+  // Without a loading screen the level starts itself, and its controller opens the toast.
   GoalsToasty* toast = nullptr;
-  popups->ShowPopup<GoalsToasty>([&](GoalsToasty* shown) { toast = shown; }, std::make_shared<ArgBundle>());
-  ASSERT_NE(toast, nullptr);
+  ASSERT_TRUE(runtime.RunUntil([&] {
+    toast = dynamic_cast<GoalsToasty*>(popups->getTopMostPopup(false));
+    return toast != nullptr;
+  }, 600));
   runtime.RunFrames(2);
   runtime.AdvanceTime(0.8);
   KeepShot("goals_toast.png");

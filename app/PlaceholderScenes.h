@@ -1,7 +1,6 @@
 #pragma once
-// Stand-in scenes for the screens this build does not have yet: the "Loading" transition scene
-// and "MainMenu". Each is one canvas showing its title, so that scene changes land
-// somewhere readable; the menu's Play button opens the level scene.
+// Stand-in scene for the screen this build does not have yet: the "Loading" transition scene, one
+// canvas showing its title, so that scene changes land somewhere readable.
 namespace Dwimbles {
 
 void RegisterPlaceholderScenes();

@@ -18,6 +18,7 @@
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/GameData.h"
 #include "ui/framework/actions/FlowSceneNodes.h"
+#include "ui/framework/scenes/SceneInitializers.h"
 #include "ui/legacy/LoadingSF.h"
 #include "ui/legacy/UIManager.h"
 
@@ -115,6 +116,7 @@ void BuildStartupScene(Engine::Scene&) {
   AddStep<CampaignTrackingLoader>(root, loader, "CampaignTrackingLoader");
   AddStep<NotificationLoader>(root, loader, "NotificationLoader");
   AddStep<TQVEventSystemLoader>(root, loader, "TQVEventSystemLoader");
+  Engine::GameObject::Create("SceneInitializer")->AddComponent<SceneInitializeGame>();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/sdl/OffscreenCanvas.h"
 #include "session/account/FunctionModels.h"
 #include "session/hub/GameData.h"
+#include "ui/mainmenu/MainMenuPopup.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/legacy/LegacyScreens.h"
@@ -103,8 +104,9 @@ class StartupEndToEnd : public ::testing::Test {
         [&] {
           if (eachFrame) eachFrame();
           hub = GameData::Instance();
-          return SystemLoader::IsCompleted() && Engine::SceneManager::GetActiveScene().name() == "MainMenu" && hub &&
-                 hub->load() && !hub->load()->LoadingNewScene();
+          return SystemLoader::IsCompleted() && Engine::SceneManager::GetActiveScene().name() == "WorldMap" && hub &&
+                 hub->load() && !hub->load()->LoadingNewScene() &&
+                 Harrowind::TQV::MainMenuPopup::Instance() != nullptr && Harrowind::TQV::MainMenuPopup::Instance()->isEntered;
         },
         4000);
   }
@@ -141,7 +143,7 @@ TEST_F(StartupEndToEnd, OfflineStartWinLevelOneKillAndTheNextStartFindsItKept) {
     EXPECT_TRUE(progressShown) << "no frame showed the step text";
     // The loading screen slides its bar full and hides.
     const Engine::Color menuPanel{0.35f, 0.62f, 0.30f, 1.0f};
-    EXPECT_TRUE(runtime.RunUntil([&] { return Near(canvas.PixelAt({60.0f, 60.0f}), menuPanel); }, 120));
+    EXPECT_TRUE(runtime.RunUntil([&] { return Near(canvas.PixelAt({60.0f, 1200.0f}), menuPanel); }, 120));
     EXPECT_TRUE(device.SaveScreenshot(dataDir + "/main-menu.png"));
     EXPECT_TRUE(std::filesystem::file_size(dataDir + "/main-menu.png") > 0);
 

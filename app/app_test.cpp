@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,7 +93,7 @@ TEST_F(ProgramRun, LongerHeadlessRunStartsTheSessionAndOpensTheMenu) {
   EXPECT_EQ(run.exitCode, 0) << run.out;
   const auto appMain = run.out.find("scene loaded: AppMain (single)");
   const auto session = run.out.find("session started");
-  const auto menu = run.out.find("scene loaded: MainMenu (single)");
+  const auto menu = run.out.find("scene loaded: WorldMap (single)");
   ASSERT_NE(appMain, std::string::npos) << run.out;
   ASSERT_NE(session, std::string::npos) << run.out;
   ASSERT_NE(menu, std::string::npos) << run.out;
@@ -168,7 +169,9 @@ TEST_F(ProgramRun, ScreenshotIntoAMissingFolderFails) {
 
 TEST_F(ProgramRun, BadOptionsExitWithTwoAndOneLine) {
   for (const char* args : {"--frames lots", "--frames -3", "--no-such-option", "--seed", "--frames 99999999999999999999",
-                           "--frames 9223372036854775808", "--frames 12x"}) {
+                           "--frames 9223372036854775808", "--frames 12x", "--autoplay 3",
+                           "--headless --autoplay 0", "--headless --autoplay 2 --autoplay-options win,draw",
+                           "--headless --autoplay 2 --autoplay-mode fast"}) {
     const RunResult run = Run(args, true);
     EXPECT_EQ(run.exitCode, 2) << args;
     EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << args << ": " << run.out;
@@ -289,7 +292,7 @@ TEST_F(ProgramRun, StartedFromAnotherFolderFindsItsData) {
   std::filesystem::create_directories(elsewhere);
   const RunResult run = Run("--headless --frames 600", true, "cd '" + elsewhere.string() + "' && env -u DW_DATA_ROOT");
   EXPECT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_NE(run.out.find("scene loaded: MainMenu (single)"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("scene loaded: WorldMap (single)"), std::string::npos) << run.out;
   for (const char* missing : {"cannot be read", "not loaded", "No such", "not found"}) {
     EXPECT_EQ(run.out.find(missing), std::string::npos) << missing << ": " << run.out;
   }
@@ -304,6 +307,75 @@ TEST_F(ProgramRun, AFailedSaveIsReportedWithTheLogOff) {
   const auto logOff = run.out.find("scene loaded: AppMain (single)");
   ASSERT_NE(logOff, std::string::npos) << run.out;
   EXPECT_NE(run.out.find("[Error] Stored settings could not be saved", logOff), std::string::npos) << run.out;
+}
+
+
+// The table rows of an auto-player run: the lines from the header up to the totals line.
+std::vector<std::string> AutoPlayTable(const std::string& out) {
+  std::vector<std::string> rows;
+  std::istringstream lines(out);
+  bool inTable = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("level ")) inTable = true;
+    else if (line.starts_with("total: ")) break;
+    else if (inTable) rows.push_back(line);
+  }
+  return rows;
+}
+
+TEST_F(ProgramRun, AutoPlayOfFiveLevelsPrintsOneRowEachAndTheSameTableAgain) {
+  const std::string args = "--headless --autoplay 5 --seed 7 --frames 400000";
+  const RunResult first = Run(args);
+  ASSERT_EQ(first.exitCode, 0) << first.out;
+  EXPECT_NE(first.out.find("End of AutoPlay"), std::string::npos) << first.out;
+  const std::vector<std::string> rows = AutoPlayTable(first.out);
+  ASSERT_EQ(rows.size(), 5u) << first.out;
+  for (const std::string& row : rows) EXPECT_NE(row.find(" won "), std::string::npos) << row;
+
+  std::filesystem::remove_all(dataDir);
+  std::filesystem::create_directories(dataDir);
+  const RunResult second = Run(args);
+  ASSERT_EQ(second.exitCode, 0) << second.out;
+  EXPECT_EQ(AutoPlayTable(second.out), rows);
+}
+
+// Each loss spends a life: the run stops where the next try needs one, and says so; with the
+// offline account's grant of unlimited lives the same run plays on past that point.
+TEST_F(ProgramRun, AnAutoPlayRunOutOfLivesStopsAndSaysSoUnlessLivesAreUnlimited) {
+  const std::string args = " --seed 7 --autoplay-options win,lose --frames 2000000";
+  const RunResult limited = Run("--headless --autoplay 30" + args);
+  EXPECT_EQ(limited.exitCode, 1) << limited.out;
+  EXPECT_NE(limited.out.find("AutoPlay stopped: out of lives"), std::string::npos) << limited.out;
+  const std::vector<std::string> rows = AutoPlayTable(limited.out);
+  ASSERT_FALSE(rows.empty()) << limited.out;
+  ASSERT_LT(rows.size(), 30u) << limited.out;
+
+  std::filesystem::remove_all(dataDir);
+  std::filesystem::create_directories(dataDir);
+  const RunResult unlimited = Run("--headless --unlimited-lives --autoplay " + std::to_string(rows.size() + 1) + args);
+  EXPECT_EQ(unlimited.exitCode, 0) << unlimited.out;
+  EXPECT_EQ(unlimited.out.find("out of lives"), std::string::npos) << unlimited.out;
+  EXPECT_EQ(AutoPlayTable(unlimited.out).size(), rows.size() + 1) << unlimited.out;
+}
+
+// One level played again and again, whatever the progress: the next seed each time.
+TEST_F(ProgramRun, AutoPlayOfOneLevelPlaysItAgainWithTheNextSeed) {
+  const RunResult run = Run("--headless --autoplay 3 --autoplay-level Level0003 --seed 7 --frames 400000");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const std::vector<std::string> rows = AutoPlayTable(run.out);
+  ASSERT_EQ(rows.size(), 3u) << run.out;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    std::istringstream row(rows[i]);
+    std::string level;
+    int seed = 0;
+    row >> level >> seed;
+    EXPECT_EQ(level, "Level0003") << rows[i];
+    EXPECT_EQ(seed, 7 + static_cast<int>(i)) << rows[i];
+  }
+
+  const RunResult unknown = Run("--headless --autoplay 1 --autoplay-level Level9999 --frames 400000");
+  EXPECT_EQ(unknown.exitCode, 1);
+  EXPECT_NE(unknown.out.find("no level Level9999"), std::string::npos) << unknown.out;
 }
 
 }  // namespace

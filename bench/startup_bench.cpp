@@ -16,6 +16,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "session/hub/GameData.h"
+#include "ui/mainmenu/MainMenuPopup.h"
 
 namespace {
 
@@ -39,8 +40,9 @@ void StartupToMainMenu(benchmark::State& state) {
       const bool reached = runtime.RunUntil(
           [] {
             const GameData* hub = GameData::Instance();
-            return SystemLoader::IsCompleted() && Engine::SceneManager::GetActiveScene().name() == "MainMenu" && hub &&
-                   hub->load() && !hub->load()->LoadingNewScene();
+            return SystemLoader::IsCompleted() && Engine::SceneManager::GetActiveScene().name() == "WorldMap" && hub &&
+                   hub->load() && !hub->load()->LoadingNewScene() &&
+                   Harrowind::TQV::MainMenuPopup::Instance() != nullptr && Harrowind::TQV::MainMenuPopup::Instance()->isEntered;
           },
           4000);
       if (!reached) state.SkipWithError("the main menu was not reached");

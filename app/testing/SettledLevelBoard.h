@@ -29,4 +29,10 @@ inline Engine::Vector2 OnScreen(Engine::Vector3 world) {
   return {s.x, static_cast<float>(Engine::Screen::height()) - s.y};
 }
 
+// The same point as the canvas's pixel reads take it: logical points counted from the bottom.
+inline Engine::Vector2 OnCanvas(Engine::Vector3 world) {
+  const Engine::Vector3 s = Engine::Camera::main()->WorldToScreenPoint(world);
+  return {s.x, s.y};
+}
+
 }  // namespace Dwimbles

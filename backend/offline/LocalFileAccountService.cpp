@@ -14,6 +14,7 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "tuning/store/TuningData.h"
+#include "tuning/tables/BoosterList.h"
 #include "tuning/tables/VirtualCurrency.h"
 
 namespace Harrowind::LocalFileService {
@@ -39,6 +40,19 @@ void ShowLoginError() {
   args.PutString("Message", message);
   args.PutBool("Support", true);
   services.showPopup("GenericConfirmPopup", args);
+}
+
+// The unlimited-lives item of the debug grant, renewed in place at each answer.
+void AddDebugGrant(std::vector<InventoryItem>& inventory) {
+  if (LocalFileAccountService::debugUnlimitedLivesSeconds <= 0) return;
+  static const std::string GrantId = "DebugUnlimitedLives";
+  std::erase_if(inventory, [](const InventoryItem& item) { return item.InstanceId == GrantId; });
+  InventoryItem grant;
+  grant.ItemId = GrantId;
+  grant.InstanceId = GrantId;
+  grant.ItemClass = Harrowind::TQV::BoosterList::UnlimitedLivesBooster;
+  grant.Expiration = TimestampHelper::CurrentUTCTimestamp() + LocalFileAccountService::debugUnlimitedLivesSeconds;
+  inventory.push_back(std::move(grant));
 }
 
 }  // namespace
@@ -70,6 +84,7 @@ void LocalFileAccountService::Login(std::function<void(const LoginResult&)> onRe
       payload.UserVirtualCurrencyRechargeTimes = _saveData.VirtualCurrencyRechargeTimes;
       payload.UserData = CreatePlayFabUserData(_saveData.userData.Data);
       payload.UserReadOnlyData = CreatePlayFabUserData(_saveData.ReadOnlyUserData.Data);
+      AddDebugGrant(_saveData.UserInventory);
       payload.UserInventory = CreateItemInstances(_saveData.UserInventory);
       result.InfoResultPayload = std::move(payload);
       onResponse(result);
@@ -207,6 +222,7 @@ void LocalFileAccountService::UpdateUserReadOnlyData(const UpdateUserDataRequest
 void LocalFileAccountService::GetUserInventory(Callback<GetUserInventoryResult> onResponse) {
   if (!onResponse) return;
   GetUserInventoryResult result;
+  AddDebugGrant(_saveData.UserInventory);
   result.Inventory = CreateItemInstances(_saveData.UserInventory);
   result.VirtualCurrency = _saveData.VirtualCurrency;
   result.VirtualCurrencyRechargeTimes = _saveData.VirtualCurrencyRechargeTimes;

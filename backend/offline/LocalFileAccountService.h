@@ -95,6 +95,9 @@ class LocalFileAccountService : public IAccountService {
   void CheatQASalesTime(int64_t timestampMs,
                         Callback<::TQV::PlayFabService::Api::Models::CheatQASalesTimeResult> onResponse = {});
   const SaveData& saveData() const { return _saveData; }
+  // Debug grant for unattended runs: above 0, every inventory answer holds unlimited lives for
+  // that many seconds from the answer on. Nothing in the game sets it.
+  static inline int32_t debugUnlimitedLivesSeconds = 0;
 
   // Grants one catalogue item (or bundle) into the session player's inventory by the offline
   // grant rules; the items made or extended.

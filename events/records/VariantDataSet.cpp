@@ -21,6 +21,12 @@ void VariantDataSet::Deserialize(std::string_view json) {
   values = std::move(read);
 }
 
+std::string VariantDataSet::Serialize() const {
+  System::Json root = System::Json::object();
+  for (const auto& [key, text] : values) root[key] = System::Json{{"val", text}};
+  return root.dump();
+}
+
 void VariantDataSetWrapper::Deserialize(std::string_view json) {
   if (json.empty()) return;
   try {

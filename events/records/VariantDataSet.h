@@ -19,6 +19,8 @@ class VariantDataSet {
 
   // Replaces the contents with the JSON text's; raises FormatException for a text that does not read.
   virtual void Deserialize(std::string_view json);
+  // The JSON text that Deserialize reads back.
+  std::string Serialize() const;
 };
 
 class TrackingDataSet : public VariantDataSet {

@@ -30,5 +30,13 @@ TEST(VariantDataSet, WrapperIgnoresEmptyTextAndLogsABadOne) {
   EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
 }
 
+TEST(VariantDataSet, WhatItWritesReadsBackTheSame) {
+  VariantDataSetWrapper bonus;
+  bonus.values = {{"Curr", "12"}, {"quote", "a \"b\""}};
+  VariantDataSetWrapper read;
+  read.Deserialize(bonus.Serialize());
+  EXPECT_EQ(read.values, bonus.values);
+}
+
 }  // namespace
 }  // namespace Harrowind::TQV

@@ -232,7 +232,9 @@ void MatchThreeBoard::CreateHiddenGroups(const LevelData& levelData) {
 void MatchThreeBoard::InitializeFence(const std::shared_ptr<FenceBlock>& block) {
   if (!block) return;
   Engine::GameObject* object = Engine::GameObject::Create("", fenceParent.get() ? fenceParent->transform() : nullptr);
-  object->transform()->SetPosition({static_cast<float>(block->x()), static_cast<float>(block->y()), 0.0f});
+  // On its cell, where the cell's tile stands.
+  const Vector3 start = gridStartPoint();
+  object->transform()->SetPosition({start.x + static_cast<float>(block->x()), start.y + static_cast<float>(block->y()), 0.0f});
   block->Initialize();
   FenceDamage::AttachViews(*this, *block, object->transform());
 }

@@ -14,27 +14,32 @@
 #include "tuning/sheets/DataTable.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/GameObject.h"
-#include "testing/board/BoardTestRig.h"
+#include "matchthree/board/levelgen/LevelSource.h"
+#include "testing/board/BoardLogCapture.h"
+#include "testing/board/LevelPlayRig.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
 TEST(MatchFXController, AHomingBombFiredByTheLevelFliesAndItsObjectIsUsedAgain) {
-  GTEST_SKIP() << "open: the level now loads its first level onto this test board and the bomb never lets go";
-  BoardTestRig rig{4, 4};
-  rig.Paint({"abca", "bcab", "cabc", "abca"});
-  auto* game = Engine::GameObject::Create("MatchThreeGame")->AddComponent<MatchThreeGame>();
-  game->board = rig.board;
-  rig.board->matchGame = game;
+  BoardLogCapture quiet;
+  // The level controller always loads a level at its start: it is given its own.
+  LevelPlayRig rig(7);
+  rig.Load(LevelSource::Parse("limit 20\ncolors Red Green Blue Yellow\ngoal Red 10\nboard\n"
+                              "Y B G R\nB G R Y\nG R Y B\nR Y B G\n",
+                              "bomb.txt"));
+  ASSERT_TRUE(rig.Settle(600));
+  MatchThreeGame* game = rig.game;
 
-  game->SpawnHomingBomb(*rig.At(0, 0), nullptr, 0.0f, EBlockType::None);
+  game->SpawnHomingBomb(*rig.board->GetBlock(0, 0), nullptr, 0.0f, EBlockType::None);
   ASSERT_NE(game->fxController.get(), nullptr);
   EXPECT_EQ(game->fxController->ActiveHomingBombs(), 1);
   EXPECT_EQ(rig.board->DynamicObjects(), 1);
   ASSERT_TRUE(rig.runtime.RunUntil([&] { return game->fxController->ActiveHomingBombs() == 0; }, 600));
-  EXPECT_EQ(rig.board->DynamicObjects(), 0);
+  // What its blast set off (a goal's flight, the fall) ends too, and the board goes idle.
+  EXPECT_TRUE(rig.Settle(600));
 
-  HomingBomb* again = game->fxController->SpawnHomingBomb(*rig.At(3, 3), 0.0f, EBlockType::None);
+  HomingBomb* again = game->fxController->SpawnHomingBomb(*rig.board->GetBlock(3, 3), 0.0f, EBlockType::None);
   ASSERT_NE(again, nullptr);
   EXPECT_TRUE(again->gameObject()->activeSelf());
   EXPECT_EQ(game->fxController->ActiveHomingBombs(), 1);

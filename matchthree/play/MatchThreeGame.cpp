@@ -294,7 +294,13 @@ bool MatchThreeGame::UnmetExitObjectives(std::vector<EBlockType>& types) const {
   return manager == nullptr || manager->UnmetExitObjectives(types);
 }
 
-void MatchThreeGame::AwardBoostLimit(int32_t amount) { boostLimit = std::max(boostLimit, 0) + amount; }
+// A boost adds at least five; the more it adds, the faster the moves come, so every boost takes
+// about half a second.
+void MatchThreeGame::AwardBoostLimit(int32_t amount) {
+  boostLimit = std::max(boostLimit, 0) + std::max(amount, 5);
+  if (GameData* data = GameData::Instance(); data != nullptr && data->sfUI() != nullptr) data->sfUI()->SetLimitBoost(true);
+  boostDelay = 0.5f / static_cast<float>(boostLimit);
+}
 
 std::optional<EColorType> MatchThreeGame::PaletteFinalColor(const TileCoordinate& /*cell*/) const {
   return std::nullopt;

@@ -160,6 +160,9 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   PowerMove powerMatchSoundType = PowerMove::None;
   bool usedBlockClearBooster = false;
   bool hasARootClearedThisRound = true;
+  // Set by a spent move, taken by the first end-of-round check after it: the idle state checks
+  // every frame, and ants and flood must grow once per move.
+  bool roundGrowthPending = false;
   int32_t morningSunCount = 0;
   int32_t generateHourGlassCount = 0;
   bool reshuffledBoard = false;
@@ -230,7 +233,7 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   void AddClickBlockCount() { ++_clickBlockerCount; }
   void RemoveClickBlockCount() { --_clickBlockerCount; }
   // The argument is not read.
-  void SethasARootClearedThisRound(bool /*flag*/) { hasARootClearedThisRound = false; }
+  void SethasARootClearedThisRound(bool flag) { hasARootClearedThisRound = flag; }
   void RefreshBoardScreen() { boardFitted = false; }
   void SetMovesRemain(int32_t move) { SetremainingLimit(move); }
   void AddMovesRemain(int32_t move, ADD_MOVES cause);

@@ -96,7 +96,9 @@ void MatchThreeGame::CheckEndRound() {
     owner->ChangeState(MatchThreeState::Fail, false);
     return;
   }
-  if (!usedBlockClearBooster && !reshuffledBoard) {
+  const bool grows = roundGrowthPending;
+  roundGrowthPending = false;
+  if (grows && !usedBlockClearBooster && !reshuffledBoard) {
     BoardSpawner spawner(*owner);
     spawner.RootsSpread(EBlockType::Ants, true);
     if (!hasARootClearedThisRound) spawner.RootsSpread(EBlockType::Flood, true);

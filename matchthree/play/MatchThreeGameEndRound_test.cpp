@@ -9,6 +9,7 @@
 
 #include "matchthree/board/levelgen/LevelSource.h"
 #include "matchthree/play/states/MatchThreeGameStateEnd.h"
+#include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "testing/board/BoardLogCapture.h"
@@ -125,10 +126,13 @@ TEST(MatchThreeGameEndRound, ARegularWinAddsOneCompletionAnEventOrBonusWinNone) 
   struct Case {
     const char* name;
     bool bonus;
+    bool noNextLevel;
     int32_t completions;
   };
-  for (const Case& c : {Case{"regular", false, 1}, Case{"bonus", true, 0}}) {
+  for (const Case& c : {Case{"regular", false, false, 1}, Case{"bonus", true, false, 0},
+                        Case{"no next level mode", false, true, 0}}) {
     if (c.bonus) LevelHelper::SetHooks({[] { return std::make_shared<const BonusLevels::Data>(); }, nullptr, nullptr});
+    GameData::IsNoNextLevelMode = c.noNextLevel;
     LevelPlayRig rig(5);
     rig.Load(Board("limit 20\ngoal Red 10\n"));
     ASSERT_TRUE(rig.Settle(Budget));
@@ -139,6 +143,7 @@ TEST(MatchThreeGameEndRound, ARegularWinAddsOneCompletionAnEventOrBonusWinNone) 
     rig.board->ChangeState(MatchThreeState::Victory);
     rig.runtime.RunFrames(2);
     LevelHelper::SetHooks({});
+    GameData::IsNoNextLevelMode = false;
     EXPECT_EQ(rig.board->Current(), MatchThreeState::Victory) << c.name;
     EXPECT_EQ(victory->levelInfo->GetLevelNumOfTimesCompleted(1), c.completions) << c.name;
     // Further requests are refused once won.

@@ -1,59 +1,52 @@
-// The level end: the power tiles bought with moves, the out-of-moves offer opened once per
-// failure, the failure result once per attempt and the win's coin reward.
+// The level end: moves bought with coins and the power tiles that come with them, the out-of-moves
+// offer opened once per failure, the failure result once per attempt and the win's coin reward.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "matchthree/board/levelgen/LevelSource.h"
-#include "platform/engine/Templates.h"
-#include "session/account/AccountService.h"
-#include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
-#include "session/hub/SessionTestSupport.h"
-#include "session/hub/testing/QueuedAccountService.h"
-#include "testing/board/BoardLogCapture.h"
-#include "testing/board/LevelPlayRig.h"
+#include "matchthree/play/testing/LevelControllerTestSupport.h"
+#include "tuning/helpers/LevelHelper.h"
+#include "tuning/tables/EventLevels.h"
+#include "tuning/tables/TitleConstants.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
-constexpr int Budget = 600;
+using PurchaseResult = LevelModels::PurchaseExtraMovesResult;
 
-LevelData Board() {
-  return LevelSource::Parse("limit 20\ncolors Red Green Blue Yellow\ngoal Red 10\nboard\n"
-                            "Y B G R Y\nG R Y B G\nR G B Y R\nR B R G B\n",
-                            "test.txt");
-}
+class MatchThreeGameEnd : public LevelControllerTest {
+ protected:
+  ~MatchThreeGameEnd() override { LevelHelper::SetHooks({}); }
 
-// The session's hub with a recording legacy facade, the popups opened and an account that keeps
-// its requests.
-struct Hub {
-  FakeScaleformUI* facade = nullptr;
-  GameData* data = nullptr;
-  QueuedAccountService* account = nullptr;
-  std::vector<std::string> popups;
-  Hub() {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<QueuedAccountService>();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
-    SessionServices services;
-    services.addScaleformUI = [](Engine::GameObject& hub) -> IScaleformUI* { return hub.AddComponent<FakeScaleformUI>(); };
-    services.showPopup = [this](const std::string& name, const ArgBundle&) { popups.push_back(name); };
-    SessionServices::Set(std::move(services));
-    Engine::Templates::Register("Prefabs/AudioClips", [] { return Engine::GameObject::Create("AudioClips"); });
-    data = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    facade = dynamic_cast<FakeScaleformUI*>(data->sfUI());
+  static void LoadCoinRewards() {
+    ASSERT_TRUE(TuningData::Instance().Load(
+        TitleDataMap{{"TitleConstants", R"({"BaseLevelCoinReward": 25, "NormalLevelBombCoinReward": 2})"}}, false));
   }
-  ~Hub() { SessionServices::Set({}); }
+  void PlayEndGameLoopLevel() {
+    auto level = std::make_shared<EventLevels::Data>();
+    level->SetEventType(EventSystem::TQVEventType::EndGameLoop);
+    LevelHelper::SetHooks({[level] { return level; }, nullptr, nullptr});
+  }
+  int PowerTilesOnBoard(EBlockType type) const {
+    int count = 0;
+    for (const MatchThreeBlock* block : rig.board->BlockGridAll()) count += block != nullptr && block->blockType() == type ? 1 : 0;
+    return count;
+  }
+  // The popup's coin purchase at the price row, answered by the backend.
+  void BuyWithCoins(int32_t priceRow, bool succeeds) {
+    ArgBundle bought;
+    bought.PutInt("ExtraMoveCost", 900);
+    bought.PutInt("ExtraMovesCount", priceRow);
+    BundleOf("OutofMovesPopup").GetListner("OnPurchase")(bought);
+    ASSERT_EQ(account->purchaseRequests.size(), 1u);
+    QueuedAccountService::Answer(account->purchaseRequests,
+                                 succeeds ? std::make_optional(PurchaseResult{}) : std::optional<PurchaseResult>());
+  }
 };
 
-TEST(MatchThreeGameEnd, ThePowerTilesOfBoughtMovesFollowThePriceRow) {
+TEST_F(MatchThreeGameEnd, ThePowerTilesOfBoughtMovesFollowThePriceRow) {
   using T = EBlockType;
   const std::vector<std::pair<int32_t, std::vector<T>>> cases{
       {-1, {}},
@@ -67,51 +60,86 @@ TEST(MatchThreeGameEnd, ThePowerTilesOfBoughtMovesFollowThePriceRow) {
   for (const auto& [count, tiles] : cases) EXPECT_EQ(MatchThreeGame::ExtramovesBoosters(count), tiles) << count;
 }
 
-TEST(MatchThreeGameEnd, TheOutOfMovesOfferOpensOncePerFailure) {
-  BoardLogCapture log;
-  LevelPlayRig rig(5);
-  Hub hub;
-  rig.Load(Board());
+TEST_F(MatchThreeGameEnd, CoinPurchasesAddFiveMovesAndTellWhichPurchaseItWas) {
+  ASSERT_TRUE(LoadBoard());
+  rig.game->showFailUI();
+  ASSERT_NO_FATAL_FAILURE(BuyWithCoins(0, true));
+  EXPECT_EQ(account->levelCompleteRequests.size(), 0u);
+  EXPECT_EQ(rig.game->ExtraMovePurchaseCount, 1);
+  EXPECT_EQ(rig.game->ExtraMoveAmount, 5);
+  EXPECT_EQ(Raised(eGameEvent::extraMoves1), 1);
+  ASSERT_EQ(analytics.size(), 1u);
+  EXPECT_EQ(analytics.back().first, "buy_5_moves");
+  EXPECT_EQ(analytics.back().second["coins_used"], "900");
+  // The bought moves land: the per-frame step adds them in the next frame.
+  EXPECT_TRUE(facade->shouldContinue);
+  rig.runtime.RunFrames(2);
+  EXPECT_EQ(rig.game->remainingLimit(), 25);
+  rig.runtime.RunFrames(90);
   ASSERT_TRUE(rig.Settle(Budget));
+  EXPECT_EQ(PowerTilesOnBoard(EBlockType::PowerTileHorizontal) + PowerTilesOnBoard(EBlockType::PowerTileVertical), 0);
+
+  // The second purchase pays the second price row and brings two rockets.
+  rig.game->showLevelFail = false;
+  rig.game->showFailUI();
+  ASSERT_NO_FATAL_FAILURE(BuyWithCoins(1, true));
+  EXPECT_EQ(rig.game->ExtraMovePurchaseCount, 2);
+  EXPECT_EQ(Raised(eGameEvent::extraMoves2), 1);
+  EXPECT_EQ(analytics.back().first, "buy_5_moves_repeat");
+  rig.runtime.RunFrames(90);  // the tiles land
+  ASSERT_TRUE(rig.Settle(Budget));
+  EXPECT_EQ(rig.game->remainingLimit(), 30);
+  EXPECT_EQ(PowerTilesOnBoard(EBlockType::PowerTileHorizontal), 1);
+  EXPECT_EQ(PowerTilesOnBoard(EBlockType::PowerTileVertical), 1);
+}
+
+TEST_F(MatchThreeGameEnd, ARefusedPurchaseOpensTheOfferAgainAndAddsNothing) {
+  ASSERT_TRUE(LoadBoard());
+  rig.game->showFailUI();
+  ASSERT_NO_FATAL_FAILURE(BuyWithCoins(0, false));
+  EXPECT_EQ(Opened("OutofMovesPopup"), 2);
+  EXPECT_EQ(rig.game->ExtraMovePurchaseCount, 0);
+  EXPECT_FALSE(facade->shouldContinue);
+  EXPECT_TRUE(analytics.empty());
+}
+
+TEST_F(MatchThreeGameEnd, TheOutOfMovesOfferOpensOncePerFailure) {
+  ASSERT_TRUE(LoadBoard());
   rig.game->showFailUI();
   rig.game->showFailUI();
-  EXPECT_EQ(std::count(hub.popups.begin(), hub.popups.end(), "OutofMovesPopup"), 1);
+  EXPECT_EQ(Opened("OutofMovesPopup"), 1);
   // Bought moves clear the mark: the next failure offers again.
   rig.game->showLevelFail = false;
   rig.game->showFailUI();
-  EXPECT_EQ(std::count(hub.popups.begin(), hub.popups.end(), "OutofMovesPopup"), 2);
+  EXPECT_EQ(Opened("OutofMovesPopup"), 2);
 }
 
-TEST(MatchThreeGameEnd, TheFailureResultGoesOutOncePerAttemptAndNeverAfterAWinOrBeforeTheStart) {
-  BoardLogCapture log;
-  LevelPlayRig rig(5);
-  Hub hub;
-  rig.Load(Board());
-  ASSERT_TRUE(rig.Settle(Budget));
-  ASSERT_NE(hub.account, nullptr);
-  hub.data->JustCompletedLevel = true;
+TEST_F(MatchThreeGameEnd, TheFailureResultGoesOutOncePerAttemptAndNeverAfterAWinOrBeforeTheStart) {
+  ASSERT_TRUE(LoadBoard());
+  ASSERT_NE(account, nullptr);
+  data->JustCompletedLevel = true;
   rig.game->LevelFailure();
-  EXPECT_TRUE(hub.account->levelCompleteRequests.empty());
-  hub.data->JustCompletedLevel = false;
+  EXPECT_TRUE(account->levelCompleteRequests.empty());
+  data->JustCompletedLevel = false;
 
   // Leaving before the start, or after a win, sends nothing.
-  hub.facade->loadingNewScene = true;  // the map scene itself is not loaded here
+  facade->loadingNewScene = true;  // the map scene itself is not loaded here
   MatchThreeGame::ReturnToMap(MatchThreeGame::ExitGame::Fail);
-  EXPECT_TRUE(hub.account->levelCompleteRequests.empty());
+  EXPECT_TRUE(account->levelCompleteRequests.empty());
   rig.game->IsStartGame = true;
   MatchThreeGame::ReturnToMap(MatchThreeGame::ExitGame::Win);
-  EXPECT_TRUE(hub.account->levelCompleteRequests.empty());
+  EXPECT_TRUE(account->levelCompleteRequests.empty());
   MatchThreeGame::ReturnToMap(MatchThreeGame::ExitGame::Quit);
   rig.game->LevelFailure();
   MatchThreeGame::ReturnToMap(MatchThreeGame::ExitGame::Fail);
-  ASSERT_EQ(hub.account->levelCompleteRequests.size(), 1u);
-  const auto& sent = hub.account->levelCompleteRequests.front().request;
+  ASSERT_EQ(account->levelCompleteRequests.size(), 1u);
+  const auto& sent = account->levelCompleteRequests.front().request;
   EXPECT_FALSE(sent.LevelCompleted);
   EXPECT_EQ(sent.CoinsEarned, 0);
   EXPECT_EQ(sent.LevelType, "progression");
 }
 
-TEST(MatchThreeGameEnd, AFailedTuningReloadStillLetsTheMapLoad) {
+TEST_F(MatchThreeGameEnd, AFailedTuningReloadStillLetsTheMapLoad) {
   std::function<void(bool)> done;
   MatchThreeGame::reloadTuningAndCatalog = [&](std::function<void(bool)> finished) { done = std::move(finished); };
   const std::function<bool()> waiting = MatchThreeGame::StartTuningReload();
@@ -124,20 +152,28 @@ TEST(MatchThreeGameEnd, AFailedTuningReloadStillLetsTheMapLoad) {
   EXPECT_FALSE(MatchThreeGame::StartTuningReload());
 }
 
-TEST(MatchThreeGameEnd, AWinWithoutMovesLeftOrFinaleBonusPaysTheBaseReward) {
-  BoardLogCapture log;
-  LevelPlayRig rig(5);
-  rig.Load(Board());
-  ASSERT_TRUE(rig.Settle(Budget));
+TEST_F(MatchThreeGameEnd, AWinWithoutMovesLeftOrFinaleBonusPaysTheBaseReward) {
+  ASSERT_NO_FATAL_FAILURE(LoadCoinRewards());
+  ASSERT_TRUE(LoadBoard());
   rig.game->SetremainingLimit(0);
   rig.game->ShowRewardsPanel();
-  EXPECT_EQ(rig.game->FinalCoinRewards, rig.game->GetBaseLevelCoinReward());
-  EXPECT_EQ(rig.game->ActiveCoinRewardProperty.Value(), rig.game->GetBaseLevelCoinReward());
+  EXPECT_EQ(rig.game->FinalCoinRewards, 25);
+  EXPECT_EQ(rig.game->ActiveCoinRewardProperty.Value(), 25);
   // Moves left pay the bomb-coin reward each.
   rig.game->SetremainingLimit(3);
   rig.game->ShowRewardsPanel();
-  const int32_t withMoves = rig.game->FinalCoinRewards;
-  EXPECT_EQ(withMoves, rig.game->GetBaseLevelCoinReward() + 3 * rig.game->GetLevelBombCoinReward());
+  EXPECT_EQ(rig.game->FinalCoinRewards, 25 + 3 * 2);
+}
+
+TEST_F(MatchThreeGameEnd, AnEndGameLoopLevelPaysHalfTheBaseReward) {
+  ASSERT_NO_FATAL_FAILURE(LoadCoinRewards());
+  ASSERT_TRUE(LoadBoard());
+  EXPECT_EQ(rig.game->GetBaseLevelCoinReward(), 25);
+  PlayEndGameLoopLevel();
+  EXPECT_EQ(rig.game->GetBaseLevelCoinReward(), 12);
+  rig.game->SetremainingLimit(0);
+  rig.game->ShowRewardsPanel();
+  EXPECT_EQ(rig.game->FinalCoinRewards, 12);
 }
 
 }  // namespace

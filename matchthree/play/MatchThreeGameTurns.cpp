@@ -1,7 +1,6 @@
 // The level controller's bookkeeping of a turn: the swap's start, the match check, spent moves,
 // chains, score and coin totals, hints, the end of an in-level booster and the finale's skip.
 #include <algorithm>
-#include <random>
 
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/KeyId.h"
@@ -20,6 +19,7 @@
 #include "matchthree/play/MatchThreeFinale.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/system/Format.h"
 #include "session/hub/GameData.h"
@@ -186,6 +186,7 @@ void MatchThreeGame::SpendMoves() {
           IsReadyLazySusan = true;
   }
   IsPlayerPuzzleMoved = true;
+  roundGrowthPending = true;
   AddMovesRemain(-1, ADD_MOVES::Spend);
   onSpendMove();
 }
@@ -342,8 +343,8 @@ void MatchThreeGame::SkipFinale() {
     numVictoryBombsCount = 0;
     SetremainingLimit(0);
   }
-  std::mt19937 draw{std::random_device{}()};
-  const int32_t r = std::uniform_int_distribution<int32_t>(1, 4)(draw);
+  // The shared generator, so that a seeded run pays the same skip reward every time.
+  const int32_t r = Engine::Random::Range(1, 5);
   SkipCoinRewards = r * GetLevelBombCoinReward();
   const int32_t candidate = IsTypeOfBonusLevel() ? FinalCoinRewards : FinalCoinRewards + SkipCoinRewards;
   if (ActiveCoinRewardProperty.Value() < candidate) {

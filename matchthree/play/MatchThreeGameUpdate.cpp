@@ -15,8 +15,9 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/system/Format.h"
+#include "session/hub/AudioData.h"
+#include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
-#include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
@@ -32,19 +33,15 @@ IScaleformUI* Facade() {
   return data != nullptr ? data->sfUI() : nullptr;
 }
 
-// The locked booster's notice: "<name> <unlocks at level> <level number>".
+// The locked booster's notice, with the level the booster unlocks at.
 void LockedBoosterPopup(BoosterType type) {
+  GameData* data = GameData::Instance();
+  if (data != nullptr && data->AudioClips) data->AudioClips->PlaySound(EAudioClips::Audio_Error, 0);
   const auto list = TuningData::Instance().Get<BoosterList>();
   const BoosterList::Data* row = list ? list->GetData(type) : nullptr;
   const auto& show = SessionServices::Current().showPopup;
   if (row == nullptr || !show) return;
-  std::string name = row->Name;
-  std::string unlocks = "unlocks at level";
-  if (GameManager* app = GameManager::Instance()) {
-    name = app->GetlocalizeString(row->Name, row->Name).value_or(row->Name);
-    unlocks = app->GetlocalizeString("id_string_1", unlocks).value_or(unlocks);
-  }
-  show("LockedItemPopup", ArgBundle("Description", name + " " + unlocks + " " + std::to_string(row->UnlockLevel + 1)));
+  show("LockedItemPopup", ArgBundle("Description", BoosterManager::LockedBoosterDescription(*row)));
 }
 }  // namespace
 

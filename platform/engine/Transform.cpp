@@ -204,8 +204,9 @@ void Transform::SetLocalRotation(float degrees) {
 
 Transform::Affine Transform::LocalMatrix() const {
   const float r = localRotation_ * Mathf::Deg2Rad;
-  const float cs = std::cos(r);
-  const float sn = std::sin(r);
+  // Most objects never turn; cos and sin of a zero angle are exactly 1 and the zero itself.
+  const float cs = r == 0.0f ? 1.0f : std::cos(r);
+  const float sn = r == 0.0f ? r : std::sin(r);
   Affine m;
   m.a = cs * localScale_.x;
   m.b = sn * localScale_.x;

@@ -22,8 +22,8 @@ class OffscreenCanvas {
   // False when SDL or the renderer could not start (the reason was logged); device() is then null.
   bool ok() const { return device_ != nullptr; }
   SdlGraphicsDevice* device() const { return device_.get(); }
-  // The colour of the last drawn frame at a point of the logical screen; transparent black
-  // outside the output.
+  // The colour of the last drawn frame at a point of the logical screen, y counted from the
+  // bottom as the camera's screen points are; transparent black outside the output.
   Color32 PixelAt(Vector2 logical) const;
 
  private:

@@ -6,6 +6,7 @@
 #include "platform/system/Guid.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
+#include "session/hub/GameManager.h"
 #include "tuning/helpers/BoosterHelper.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
@@ -57,6 +58,18 @@ void BoosterManager::UnlockBoosters(int32_t level) {
   for (const auto& [type, entry] : list->Items) {
     if (entry.UnlockLevel <= level) inventory->UnlockItem(entry.ItemClass);
   }
+}
+
+int32_t BoosterManager::BoosterUnlockLevel(const BoosterList::Data& row) { return row.UnlockLevel; }
+
+std::string BoosterManager::LockedBoosterDescription(const BoosterList::Data& row) {
+  std::string name = row.Name;
+  std::string unlocks = "unlocks at level";
+  if (GameManager* app = GameManager::Instance()) {
+    name = app->GetlocalizeString(row.Name, row.Name).value_or(row.Name);
+    unlocks = app->GetlocalizeString("id_string_1", unlocks).value_or(unlocks);
+  }
+  return name + " " + unlocks + " " + std::to_string(BoosterUnlockLevel(row));
 }
 
 bool BoosterManager::AnyBoostersUnlocked() {

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "foundation/core/SingletonMono.h"
 #include "matchthree/board/cells/LevelEnums.h"
 #include "platform/system/Event.h"
 #include "session/hub/BoosterInfo.h"
+#include "tuning/tables/BoosterList.h"
 
 class UserInventory;
 
@@ -38,6 +40,12 @@ class BoosterManager : public Utilities::SingletonMono<BoosterManager> {
   static UserInventory* pUserInventory();
   int32_t GetCountConsumedByType(BoosterType type) const;
   static void UnlockBoosters(int32_t level);
+  // The level a locked booster is said to unlock at: the row's UnlockLevel is already the first
+  // level the booster can be used on, as UnlockBoosters reads it. Every locked-booster notice
+  // (level start, in-level HUD, level play, try again) shows this one.
+  static int32_t BoosterUnlockLevel(const BoosterList::Data& row);
+  // "<localised name> <localised "id_string_1"> <unlock level>": the locked-item notice's text.
+  static std::string LockedBoosterDescription(const BoosterList::Data& row);
   static bool AnyBoostersUnlocked();
   // Nothing when the inventory holds no usable item of the booster.
   void ConsumeBooster(BoosterType type);

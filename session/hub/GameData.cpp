@@ -12,9 +12,20 @@
 #include "session/hub/ResourceManager.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/RandomData.h"
+#include "tuning/helpers/LevelHelper.h"
 
 namespace {
 const SessionServices& Services() { return SessionServices::Current(); }
+
+// The tuning's level helper tells bonus and event levels apart by the hub's current level.
+void AnswerLevelHelper() {
+  Harrowind::TQV::LevelHelper::SetHooks(
+      {[]() -> std::shared_ptr<const Harrowind::TQV::LevelList::Data> {
+         const GameData* hub = GameData::Instance();
+         return hub ? hub->CurrentActiveLevel() : nullptr;
+       },
+       nullptr, nullptr});
+}
 }  // namespace
 
 bool GameData::IsLevelDesignMode() {
@@ -82,6 +93,7 @@ std::shared_ptr<ActStageContainer> GameData::GetStageContainer(ActStageType type
 void GameData::Awake() {
   SingletonMono<GameData>::Awake();
   if (Instance() != this) return;
+  AnswerLevelHelper();
   if (IsLevelDesignMode()) {
     OnInitialForLevelDesignMode();
   } else {

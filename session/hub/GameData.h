@@ -191,6 +191,8 @@ class GameData : public Harrowind::Utilities::SingletonMono<GameData> {
   IScaleformUI* sfUI();
 
   static bool IsLevelDesignMode();
+  // When set, a won level does not move the player on to the next one.
+  static inline bool IsNoNextLevelMode = false;
 
   // --- queries
   // The map zones passed by the level; 1 when none was passed.

@@ -270,6 +270,7 @@ class PlayerData {
   void SaveMiniGameEndTime(int64_t endTime);
   void SaveMiniGameProgress();
   void SaveMagicPot();
+  void SaveBonusLevelData();
   void SetContentViewed(const std::string& key);
   bool GetContentViewed(const std::string& key) const;
   void SetSurveyViewed(const std::string& key);

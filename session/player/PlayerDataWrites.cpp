@@ -182,6 +182,8 @@ void PlayerData::SaveMagicPot() {
   Send({{DataKey_MagicPot, JsonText(MagicPot)}}, false, "Magic Pot Player Data Updated Successfully");
 }
 
+void PlayerData::SaveBonusLevelData() { Send({{bonusLevelData.header, bonusLevelData.Serialize()}}, false, std::nullopt); }
+
 // --- viewed content and surveys, login time, score mode, leaderboard version
 
 void PlayerData::SetContentViewed(const std::string& key) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/board/SwapLine.h"
 #include "matchthree/mechanics/swap/BlockTravelController.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/board/BoardTileTemplate.h"
@@ -121,10 +122,9 @@ class LevelPlayRig {
   }
 
   // The matchable kind and colour at the cell, as one key; nothing for a cell that takes no part.
+  // The wall flag is no test: a tile held under ice is walled against falling yet still matches.
   std::optional<std::pair<EBlockType, EColorType>> MatchKey(int32_t x, int32_t y) const {
-    const MatchThreeBlock* block = board->GetBlock(x, y);
-    if (block == nullptr || block->cleared() || block->wall || block->gap || !block->IsMatchable()) return std::nullopt;
-    return std::make_pair(block->blockType(), block->ColorType());
+    return MatchKeyAt(*board, x, y);
   }
 
   // A line of three that should have been cleared, described; empty when there is none.
@@ -170,7 +170,7 @@ class LevelPlayRig {
         const MatchThreeBlock* a = board->GetBlock(cell.x, cell.y);
         const MatchThreeBlock* b = board->GetBlock(nx, ny);
         if (a == nullptr || b == nullptr || !a->IsSwappable() || !b->IsSwappable()) continue;
-        if (LinesUpAfterSwap(cell.x, cell.y, nx, ny))
+        if (SwapLinesUp(*board, cell.x, cell.y, nx, ny))
           return HintMove{TileCoordinate(cell.x, cell.y), TileCoordinate(nx, ny)};
       }
     }
@@ -193,27 +193,6 @@ class LevelPlayRig {
   }
 
  private:
-  // Whether exchanging the two cells' keys makes a line of three through either cell.
-  bool LinesUpAfterSwap(int32_t ax, int32_t ay, int32_t bx, int32_t by) const {
-    const auto keyAt = [&](int32_t x, int32_t y) {
-      if (x == ax && y == ay) return MatchKey(bx, by);
-      if (x == bx && y == by) return MatchKey(ax, ay);
-      return MatchKey(x, y);
-    };
-    const auto through = [&](int32_t x, int32_t y) {
-      const auto key = keyAt(x, y);
-      if (!key) return false;
-      for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
-        int32_t run = 1;
-        for (int32_t k = 1; keyAt(x + dx * k, y + dy * k) == key; ++k) ++run;
-        for (int32_t k = 1; keyAt(x - dx * k, y - dy * k) == key; ++k) ++run;
-        if (run >= 3) return true;
-      }
-      return false;
-    };
-    return through(ax, ay) || through(bx, by);
-  }
-
   std::string Describe(const char* what, int32_t x, int32_t y) const {
     std::ostringstream out;
     out << what << " (" << x << ", " << y << ")\n" << Picture();

@@ -27,7 +27,7 @@ class LevelTableRegistration : public ::testing::Test {
     Engine::Application::SetVersion("1.2.0");
     SupportedContent::SetSessionAsset([] {
       auto content = std::make_shared<SupportedContent>();
-      content->LevelCap = 30;
+      content->LevelCap = 40;
       return content;
     });
     SupportedContent::ResetCache();
@@ -56,7 +56,7 @@ TEST_F(LevelTableRegistration, BuiltInFilesBuildEveryTable) {
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->GetLevel(0)->lvName, "Level0001");
   EXPECT_GE(list->dicItems.size(), 20u);
-  EXPECT_EQ(list->episodes.size(), 30u);
+  EXPECT_EQ(list->episodes.size(), 40u);
   ASSERT_NE(store.Get<LevelTypeData>(), nullptr);
   EXPECT_EQ(store.Get<LevelTypeData>()->Items.size(), 8u);
   EXPECT_FALSE(store.Get<ExtraMoves>()->Moves.empty());
@@ -67,12 +67,12 @@ TEST_F(LevelTableRegistration, BuiltInFilesBuildEveryTable) {
   EXPECT_NE(store.Get<EventLevels>(), nullptr);
   EXPECT_NE(store.Get<TreasureHuntEvent>()->GetExtraMove(0), nullptr);
 
-  ASSERT_EQ(store.Get<TitleConstants>()->LevelCap, 30);
+  ASSERT_EQ(store.Get<TitleConstants>()->LevelCap, 40);
   ASSERT_TRUE(store.Load(TitleDataMap{{"LevelList", files.at("LevelList")}}, false));
   const auto extended = store.Get<LevelList>();
-  ASSERT_EQ(extended->episodes.size(), 30u);
-  EXPECT_EQ(extended->GetLevel(29)->lvName, "Level30");
-  EXPECT_TRUE(extended->GetLevel(29)->lvFileName.has_value());
+  ASSERT_EQ(extended->episodes.size(), 40u);
+  EXPECT_EQ(extended->GetLevel(39)->lvName, "Level40");
+  EXPECT_TRUE(extended->GetLevel(39)->lvFileName.has_value());
 }
 
 TEST_F(LevelTableRegistration, ABadLevelListKeepsThePreviousTables) {

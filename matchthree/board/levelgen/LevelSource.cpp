@@ -105,6 +105,17 @@ struct FenceLineSource {
 void PlacePieces(Reader& reader, const std::vector<PlacedPiece>& placed, LevelData& level) {
   for (const PlacedPiece& p : placed) {
     reader.line = p.line;
+    // Covers are kept in a list of their own beside the layer grids.
+    if (p.layer == EBlockLayer::Cover) {
+      if (p.x < 0 || p.y < 0 || p.x >= level.gridX() || p.y >= level.gridY()) reader.Fail("the piece lies off the board");
+      // A cover read back from the byte form holds the default child colours: so does the source's.
+      PuzzlePiece cover = p.piece;
+      for (EColorType* child : {&cover.childColor1, &cover.childColor2, &cover.childColor3, &cover.childColor4,
+                                &cover.childColor5})
+        *child = EColorType::Blue;
+      level.cloudsData.cloudsBlocks.emplace_back(p.x, p.y, cover);
+      continue;
+    }
     PieceGrid* grid = level.gridData.TryGetBlocks(p.layer);
     if (grid == nullptr || !LevelBocks::IsRange(grid, p.x, p.y)) reader.Fail("the piece lies off the board");
     for (int32_t j = 0; j < std::max(p.piece.size.y, 1); ++j)
@@ -114,7 +125,7 @@ void PlacePieces(Reader& reader, const std::vector<PlacedPiece>& placed, LevelDa
   }
 }
 
-// Each line is held by both of its cells; the first cell is the line's master side.
+// Each line is held by both of its cells; its first node is the master side, which draws it.
 void PlaceFences(Reader& reader, const std::vector<FenceLineSource>& fences, LevelData& level) {
   const auto cellAt = [&](int32_t x, int32_t y) {
     for (const auto& cell : level.fenceData.fenceBlocks)
@@ -129,11 +140,47 @@ void PlaceFences(Reader& reader, const std::vector<FenceLineSource>& fences, Lev
     if (f.x1 < 0 || f.y1 < 0 || f.x2 < 0 || f.y2 < 0 || std::max(f.x1, f.x2) >= level.gridX() ||
         std::max(f.y1, f.y2) >= level.gridY())
       reader.Fail("the fence lies off the board");
-    const PuzzlePiece piece(EBlockType::Fence, 0, EColorType::None,
-                            f.x1 == f.x2 ? ETagType::Horizontal : ETagType::Vertical, 0, 0);
-    const FenceLine line(FenceNode(f.x1, f.y1, piece), FenceNode(f.x2, f.y2, piece));
-    cellAt(f.x1, f.y1)->Add(line);
-    cellAt(f.x2, f.y2)->Add(line);
+    // The fence picture lies on its cell's bottom edge, turned a quarter for a Horizontal tag onto
+    // the right edge: the master side is the upper of two stacked cells, the left of two in a row.
+    const bool stacked = f.x1 == f.x2;
+    const bool firstIsMaster = stacked ? f.y1 > f.y2 : f.x1 < f.x2;
+    const int32_t mx = firstIsMaster ? f.x1 : f.x2, my = firstIsMaster ? f.y1 : f.y2;
+    const int32_t ox = firstIsMaster ? f.x2 : f.x1, oy = firstIsMaster ? f.y2 : f.y1;
+    const PuzzlePiece piece(EBlockType::Fence, 0, EColorType::None, stacked ? ETagType::Vertical : ETagType::Horizontal,
+                            0, 0);
+    const FenceLine line(FenceNode(mx, my, piece), FenceNode(ox, oy, piece));
+    cellAt(mx, my)->Add(line);
+    cellAt(ox, oy)->Add(line);
+  }
+}
+
+struct PathSource {
+  std::vector<Vector2Int> cells;
+  int line;
+};
+
+// Paths are numbered from 1 in source order. Every cell of a path holds a hidden piece, which
+// carries the path's number; so does the piece on the first cell's mid layer, the path's head.
+void PlacePaths(Reader& reader, const std::vector<PathSource>& paths, LevelData& level) {
+  int32_t id = 0;
+  for (const PathSource& path : paths) {
+    reader.line = path.line;
+    ++id;
+    for (size_t i = 0; i < path.cells.size(); ++i) {
+      const Vector2Int cell = path.cells[i];
+      if (cell.x < 0 || cell.y < 0 || cell.x >= level.gridX() || cell.y >= level.gridY())
+        reader.Fail("the path lies off the board");
+      if (i > 0 && std::abs(cell.x - path.cells[i - 1].x) + std::abs(cell.y - path.cells[i - 1].y) != 1)
+        reader.Fail("a path must run through neighbouring cells");
+      PuzzlePiece& hidden = level.gridData.hidden(cell.x, cell.y);
+      if (hidden.blockType == EBlockType::None) reader.Fail("every cell of a path needs a hidden piece");
+      hidden.PutExtra(EExtraType::PathId, id);
+    }
+    PuzzlePiece& head = level.gridData.middle(path.cells.front().x, path.cells.front().y);
+    if (head.blockType == EBlockType::None || head.blockType == EBlockType::RegularTile)
+      reader.Fail("a path starts at an obstacle on the mid layer");
+    head.PutExtra(EExtraType::PathId, id);
+    level.pathblockData.Add(id, path.cells);
   }
 }
 
@@ -220,6 +267,7 @@ LevelData Parse(std::string_view text, std::string_view sourceName) {
   std::vector<std::vector<BoardCell>> rows;
   std::vector<PlacedPiece> placed;
   std::vector<FenceLineSource> fences;
+  std::vector<PathSource> paths;
   bool inBoard = false;
   bool sawLimit = false;
 
@@ -231,7 +279,8 @@ LevelData Parse(std::string_view text, std::string_view sourceName) {
       // Inside the board a '#' line is a row of walls, not a comment.
       if (!(inBoard && !raw.empty())) continue;
     }
-    if (inBoard && (raw.rfind("piece ", 0) == 0 || raw.rfind("fence ", 0) == 0)) inBoard = false;
+    if (inBoard && (raw.rfind("piece ", 0) == 0 || raw.rfind("fence ", 0) == 0 || raw.rfind("path ", 0) == 0))
+      inBoard = false;
     if (inBoard) {
       std::vector<BoardCell> row;
       for (char c : raw) {
@@ -271,6 +320,11 @@ LevelData Parse(std::string_view text, std::string_view sourceName) {
     } else if (key == "fence" && words.size() == 5) {
       fences.push_back({Number(reader, words[1]), Number(reader, words[2]), Number(reader, words[3]),
                         Number(reader, words[4]), reader.line});
+    } else if (key == "path" && words.size() >= 5 && words.size() % 2 == 1) {
+      PathSource path{{}, reader.line};
+      for (size_t i = 1; i < words.size(); i += 2)
+        path.cells.push_back({Number(reader, words[i]), Number(reader, words[i + 1])});
+      paths.push_back(std::move(path));
     } else {
       reader.Fail("unknown line \"" + raw + "\"");
     }
@@ -281,6 +335,7 @@ LevelData Parse(std::string_view text, std::string_view sourceName) {
   FillBoard(reader, rows, level);
   PlacePieces(reader, placed, level);
   PlaceFences(reader, fences, level);
+  PlacePaths(reader, paths, level);
   level.rates = std::move(rates);
   level.victoryConditions = std::move(goals);
   level.UpdateColorLevels();

@@ -7,10 +7,12 @@
 //   difficulty Hard          Medium (default), Hard or VeryHard
 //   colors Red Green Blue    the colours that drop, one plain rate each
 //   goal Red 20              collect 20 red tiles (repeatable); a block type names an obstacle goal
-//   piece Back 2 3 Rubble 2  a layer piece at cell (2, 3) (x from the left, y from the bottom): the
-//                            layer (Hidden Back Mid Top Child; covers lie in Top), the block type, then
+//   piece Cover 2 3 Rubble 2 a layer piece at cell (2, 3) (x from the left, y from the bottom): the
+//                            layer (Hidden Back Mid Top Child Cover), the block type, then
 //                            optional number, size WxH (head on the top-left cell), colour and tag
 //   fence 1 2 2 2            a fence line between two neighbouring cells
+//   path 3 5 3 4 4 4         a path through neighbouring cells, each holding a hidden piece, from
+//                            the obstacle on the first cell's mid layer (a hydrant and its pipes)
 //   board                    then one text line per row, the top row first:
 //   . . . .                  '.' a tile of random colour, R G B P W Y a tile of that colour,
 //   # . . #                  '#' a wall (no cell, stops falling), 'o' a gap (tiles fall through)

@@ -7,6 +7,10 @@
 #include <string>
 
 #include "matchthree/board/cells/BoardResources.h"
+#include "matchthree/board/views/TileController.h"
+#include "matchthree/mechanics/obstacles/FireHydrantObject.h"
+#include "matchthree/mechanics/obstacles/LazySusanBlock.h"
+#include "matchthree/mechanics/obstacles/PathBlockObject.h"
 #include "testing/board/BoardLogCapture.h"
 #include "testing/board/LevelPlayRig.h"
 
@@ -17,7 +21,6 @@ constexpr int Moves = 20;
 constexpr int FramesPerMove = 600;
 
 TEST(ShippedLevelsPlay, TwentyHintMovesSettleEveryTime) {
-  GTEST_SKIP() << "open: Level0025 loses its hint once its log car takes tiles";
   namespace fs = std::filesystem;
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(fs::path(BoardResources::DataRoot()) / "Levels" / "Source"))
@@ -45,6 +48,98 @@ TEST(ShippedLevelsPlay, TwentyHintMovesSettleEveryTime) {
       ASSERT_EQ(rig.EmptyPlayableCell(), "");
     }
   }
+}
+
+// The hydrant's source path becomes its pipes on the board: each one a member still to connect.
+TEST(ShippedLevelsPlay, TheHydrantLevelJoinsItsPipesToTheHydrant) {
+  BoardLogCapture log;
+  LevelPlayRig rig(5);
+  ASSERT_TRUE(rig.LoadShipped("Episodes/Level0029"));
+  ASSERT_TRUE(rig.Settle(FramesPerMove));
+  EXPECT_FALSE(log.Contains("Path block has wrong data!!!"));
+  auto* hydrant = rig.board->GetBlock(3, 0)->tilePos()->Cast<FireHydrantObject>();
+  ASSERT_NE(hydrant, nullptr);
+  EXPECT_EQ(hydrant->ReferCount(), 3);
+  for (const auto& cell : {TileCoordinate(3, 1), TileCoordinate(3, 2), TileCoordinate(2, 2)})
+    EXPECT_NE(rig.board->GetHiddenBlock(cell)->Cast<PathBlockObject>(), nullptr) << cell.ToString();
+}
+
+// A spent move turns the turntable once: its view ends a quarter round and it has nothing left to carry.
+TEST(ShippedLevelsPlay, TheTurntableLevelTurnsAfterAMove) {
+  BoardLogCapture quiet;
+  LevelPlayRig rig(5);
+  ASSERT_TRUE(rig.LoadShipped("Episodes/Level0031"));
+  ASSERT_TRUE(rig.Settle(FramesPerMove));
+  auto* susan = rig.board->GetHiddenBlock(2, 4)->Cast<LazySusanBlock>();
+  ASSERT_NE(susan, nullptr);
+  Engine::Transform* view = susan->MatchBlock->blockController->Owner()->transform();
+  EXPECT_FLOAT_EQ(view->localRotation(), 0.0f);
+  const auto hinted = rig.HintedMove();
+  ASSERT_TRUE(hinted.has_value());
+  if (hinted->swapWith)
+    rig.Drag(hinted->cell, *hinted->swapWith);
+  else
+    rig.DoubleTap(hinted->cell);
+  ASSERT_TRUE(rig.Settle(FramesPerMove));
+  EXPECT_TRUE(susan->IsFinish());
+  EXPECT_FLOAT_EQ(view->localRotation(), -90.0f);
+}
+
+// Ants and flood grow one cell per spent move, never while the player thinks.
+TEST(ShippedLevelsPlay, ARootGrowsOneCellPerMoveAndNotWhileIdle) {
+  BoardLogCapture quiet;
+  LevelPlayRig rig(5);
+  ASSERT_TRUE(rig.LoadShipped("Episodes/Level0001"));
+  for (VictoryCondition& condition : rig.game->activeLevel->victoryConditions) condition.numValue = 100000;
+  rig.game->SetremainingLimit(1000);
+  ASSERT_TRUE(rig.Settle(FramesPerMove));
+  rig.board->GetBlock(0, 0)->SetPuzzlePiece(PuzzlePiece(EBlockType::Ants, 1, EColorType::None, ETagType::None, 0, 0));
+  const auto ants = [&] {
+    int count = 0;
+    for (const MatchThreeBlock* block : rig.board->BlockGridAll()) count += block->blockType() == EBlockType::Ants;
+    return count;
+  };
+  rig.runtime.RunFrames(120);
+  EXPECT_EQ(ants(), 1) << "idle frames";
+  for (int move = 1; move <= 3; ++move) {
+    const int before = ants();
+    const auto hinted = rig.HintedMove();
+    ASSERT_TRUE(hinted.has_value());
+    if (hinted->swapWith)
+      rig.Drag(hinted->cell, *hinted->swapWith);
+    else
+      rig.DoubleTap(hinted->cell);
+    ASSERT_TRUE(rig.Settle(FramesPerMove));
+    rig.runtime.RunFrames(60);
+    EXPECT_LE(ants(), before + 1) << "move " << move;
+  }
+}
+
+// The flood holds still after a move that cleared a root, and grows one cell after one that
+// did not; the board's notice of a cleared root is what tells the two apart.
+TEST(ShippedLevelsPlay, TheFloodHoldsStillAfterAMoveThatClearedARoot) {
+  BoardLogCapture quiet;
+  LevelPlayRig rig(5);
+  ASSERT_TRUE(rig.LoadShipped("Episodes/Level0001"));
+  for (VictoryCondition& condition : rig.game->activeLevel->victoryConditions) condition.numValue = 100000;
+  rig.game->SetremainingLimit(1000);
+  ASSERT_TRUE(rig.Settle(FramesPerMove));
+  rig.board->GetBlock(0, 0)->SetPuzzlePiece(PuzzlePiece(EBlockType::Flood, 1, EColorType::None, ETagType::None, 0, 0));
+  const auto flood = [&] {
+    int count = 0;
+    for (const MatchThreeBlock* block : rig.board->BlockGridAll()) count += block->blockType() == EBlockType::Flood;
+    return count;
+  };
+  // The round's end as a spent move leaves it, with the board's notice of a cleared root.
+  rig.game->hasARootClearedThisRound = false;
+  static_cast<IMatchThreeGame&>(*rig.game).SethasARootClearedThisRound();
+  rig.game->roundGrowthPending = true;
+  rig.runtime.RunFrames(30);
+  EXPECT_EQ(flood(), 1) << "a root was cleared this round";
+  rig.game->hasARootClearedThisRound = false;
+  rig.game->roundGrowthPending = true;
+  rig.runtime.RunFrames(30);
+  EXPECT_EQ(flood(), 2) << "no root was cleared this round";
 }
 
 }  // namespace

@@ -129,16 +129,46 @@ board
 piece Mid 0 1 Beehive 3 2x2
 piece Child 2 1 LazyBedSlot 1 Red
 piece Top 2 0 Ice 2
+piece Cover 0 0 Rubble 2
 fence 1 0 2 0
 )",
                                                  "obstacles.txt");
   EXPECT_EQ(obstacles.gridData.middle(0, 1), PuzzlePiece(EBlockType::Beehive, 3, EColorType::None, ETagType::None, 2, 2));
   EXPECT_EQ(obstacles.gridData.GetBlock(EBlockLayer::Child, 2, 1).colorType, EColorType::Red);
   EXPECT_EQ(obstacles.gridData.GetBlock(EBlockLayer::Top, 2, 0).number, 2);
+  ASSERT_EQ(obstacles.cloudsData.cloudsBlocks.size(), 1u);
+  EXPECT_EQ(obstacles.cloudsData.cloudsBlocks[0].piece.blockType, EBlockType::Rubble);
+  EXPECT_EQ(obstacles.cloudsData.cloudsBlocks[0].x(), 0);
   EXPECT_EQ(obstacles.victoryConditions[0].piece.blockType, EBlockType::Fence);
   ASSERT_EQ(obstacles.fenceData.fenceBlocks.size(), 2u);
   const TileCoordinate left(1, 0), right(2, 0);
   for (const auto& cell : obstacles.fenceData.fenceBlocks) EXPECT_TRUE(cell->Contains(&right, &left));
+
+  // A path: the head's mid piece and every cell's hidden piece carry the path's number.
+  const LevelData hydrant = LevelSource::Parse(R"(limit 20
+colors Red Blue Green
+goal FireHydrant 1
+board
+. . .
+. . .
+piece Mid 0 0 FireHydrant 1
+piece Hidden 0 0 FireHydrant
+piece Hidden 1 0 WaterPipes
+piece Hidden 1 1 WaterPipes
+path 0 0 1 0 1 1
+)",
+                                               "hydrant.txt");
+  const auto* cells = hydrant.pathblockData.Find(1);
+  ASSERT_NE(cells, nullptr);
+  EXPECT_EQ(*cells, (std::vector<Vector2Int>{{0, 0}, {1, 0}, {1, 1}}));
+  EXPECT_EQ(hydrant.gridData.middle(0, 0).GetExtra(EExtraType::PathId, 0), 1);
+  for (const Vector2Int& c : *cells) EXPECT_EQ(hydrant.gridData.hidden(c.x, c.y).GetExtra(EExtraType::PathId, 0), 1);
+
+  const std::string hydrantBase = "limit 5\ncolors Red\ngoal Red 3\nboard\n...\n...\npiece Mid 0 0 FireHydrant 1\n"
+                                  "piece Hidden 0 0 FireHydrant\npiece Hidden 1 0 WaterPipes\npiece Hidden 2 1 WaterPipes\n";
+  for (const char* path : {"path 0 0 1 0 2 0\n", "path 0 0 2 1\n", "path 1 0 0 0\n", "path 0 0 1 0 1\n"})
+    EXPECT_THROW(LevelSource::Parse(hydrantBase + path, "bad.txt"), std::runtime_error) << path;
+  EXPECT_NO_THROW(LevelSource::Parse(hydrantBase + "path 0 0 1 0\n", "good.txt"));
 
   for (const char* bad :
        {"colors Red\ngoal Red 3\nboard\n...\n", "limit 5\ngoal Red 3\nboard\n...\n",

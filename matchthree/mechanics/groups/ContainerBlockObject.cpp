@@ -55,6 +55,9 @@ void ContainerBlockObject::AddChild(ChildBlock* child) {
 bool ContainerBlockObject::TakeDamageWithChild(BlockObjectLinked* child, DamageType, const std::shared_ptr<KeyId>& key,
                                                float delayTime, EBlockType damageType) {
   if (EmptyWithMembers()) return true;
+  if (child != nullptr && key && key->id == nextToKeyId &&
+      std::find(nextToCells.begin(), nextToCells.end(), TileCoordinate(child->x(), child->y())) != nextToCells.end())
+    return false;
   if (child == nullptr || ChildAt(*child) == nullptr ||
       !DamgeOnChild(child, DamageType::Cleared, key, delayTime, damageType))
     return false;
@@ -106,6 +109,11 @@ bool ContainerBlockObject::AttemptDamageNextTo(int32_t x, int32_t y, const Match
   if (dynamic_cast<GroupBlockObject*>(member.get()) == nullptr ||
       !DamgeOnChild(member.get(), DamageType::Cleared, key, delayTime, EBlockType::RegularTile))
     return false;
+  if (key) {
+    if (key->id != nextToKeyId) nextToCells.clear();
+    nextToKeyId = key->id;
+    nextToCells.push_back(*target);
+  }
   DamageOnOwner(DamageType::Cleared, key, delayTime, EBlockType::RegularTile);
   return true;
 }

@@ -45,6 +45,12 @@ class ContainerBlockObject : public GroupBlockObject {
  protected:
   // With no children left while members remain, a hit still counts as breaking the container.
   bool EmptyWithMembers() const;
+
+ private:
+  // The cells a match next to the container hit with this key: the board's own clear of such a
+  // cell, which follows with the same key, must not hit its child a second time.
+  int32_t nextToKeyId = -1;
+  std::vector<TileCoordinate> nextToCells;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -149,6 +149,25 @@ TEST_F(ContainerTest, AMatchNextToAPlainContainerHitsTheChildOnTheNextCell) {
   EXPECT_FALSE(head->AttemptDamageNextTo(1, 2, tile, KeyId::NewKey(), 0.0f)) << "no child there";
 }
 
+TEST_F(ContainerTest, AMatchNextToAPlainContainerHitsItsChildOnceThroughTheBoard) {
+  // The container's own hit and the board's clear of the cell that follows carry one key.
+  auto head = LayGroup<ContainerBlockObject>(rig, Sized(T::LazyBedFrame, 0, 2, 1), 0, 3);
+  head->AddChild(MakeChild(rig, 0, 3, Sized(T::LazyBedSlot, 2, 0, 0, EColorType::Red)));
+  head->AddChild(MakeChild(rig, 1, 3, Sized(T::LazyBedSlot, 1, 0, 0, EColorType::Blue)));
+  MatchThreeBlock* tile = rig.At(0, 2);
+  tile->SetPuzzlePiece(Sized(T::RegularTile, 0, 0, 0, EColorType::Green));
+  rig.board->OnDamageNextTo(tile, KeyId::NewKey(), 0.0f, T::RegularTile);
+  rig.board->ExecuteClearBlocks();
+  ASSERT_NE(head->ChildAt(TileCoordinate(0, 3)), nullptr);
+  EXPECT_EQ(rig.board->GetChildBlock(0, 3)->Number(), 1);
+  EXPECT_EQ(rig.At(0, 3)->Number(), 2);
+  // The next match takes the next level.
+  rig.board->OnDamageNextTo(tile, KeyId::NewKey(), 0.0f, T::RegularTile);
+  rig.board->ExecuteClearBlocks();
+  EXPECT_EQ(head->ChildAt(TileCoordinate(0, 3)), nullptr);
+  EXPECT_EQ(rig.At(0, 3)->Number(), 1);
+}
+
 TEST_F(ContainerTest, ADestroyedGiftBoxFiresItsBlastAtItsCell) {
   auto head = LayGroup<GridBlockObject>(rig, Sized(T::FizzlitGiftBox, 0, 2, 1), 0, 0);
   head->powerTileEffect = EPowerTileEffectType::FullBlastBoard;

@@ -71,6 +71,9 @@ void LazySusanBlock::StartSpin(const std::vector<TileCoordinate>& cells) {
 
 void LazySusanBlock::Spin() {
   Engine::Transform* tile = TileTransform();
+  // The last turn leaves the view a quarter round; the square looks the same, and the tiles must
+  // ride from an upright view or they come back to where they started.
+  if (tile != nullptr) tile->SetLocalRotation(0.0f);
   for (CarriedBlock& carried : matchBlocks)
     if (carried.block && tile != nullptr) carried.block->transform()->SetParent(tile, true);
   MatchBaseBlock* self = MatchBlock.get();

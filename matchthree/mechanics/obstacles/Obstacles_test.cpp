@@ -147,6 +147,8 @@ TEST_F(SusanTest, ATurnCarriesTilesAndBackBlocksToTheirNewCellsAndIsNeverHit) {
   MatchThreeBlock* topLeft = rig.At(1, 2);
   MatchThreeBlock* bottomRight = rig.At(2, 1);
   MatchBaseBlock* back = PutBack(2, 2);
+  // The turn is driven by hand here, so the view's own animation stays out of it.
+  susanBlock->blockController->Owner()->animator->SetEnabled(false);
 
   susan->StartSpin(cells);
   EXPECT_FALSE(susan->IsFinish());
@@ -165,6 +167,22 @@ TEST_F(SusanTest, ATurnCarriesTilesAndBackBlocksToTheirNewCellsAndIsNeverHit) {
   EXPECT_EQ(rig.board->GetBackBlock(2, 2), nullptr) << "the slot the back block left";
 
   EXPECT_FALSE(susan->TakeDamage(DamageType::Cleared, KeyId::NewKey(), 0.0f, T::PowerTileBigBomb));
+}
+
+TEST_F(SusanTest, TheViewsSpinEndsEachTurnAndTurnsTheTilesAQuarterClockwise) {
+  MatchThreeBlock* topLeft = rig.At(1, 2);
+  MatchThreeBlock* bottomLeft = rig.At(1, 1);
+  susanBlock->blockController->Owner()->UpdateCenterPosition({2, 2});
+  rig.runtime.RunFrames(1);  // the new view settles its start-up triggers first
+  for (int turn = 1; turn <= 2; ++turn) {
+    susan->StartSpin(susan->SpinCells(*rig.board));
+    rig.runtime.RunUntil([&] { return susan->IsFinish(); }, 200);
+    ASSERT_TRUE(susan->IsFinish()) << "turn " << turn;
+  }
+  EXPECT_EQ(rig.At(2, 1), topLeft);
+  EXPECT_EQ(*topLeft->tilePos(), TileCoordinate(2, 1));
+  EXPECT_EQ(rig.At(2, 2), bottomLeft);
+  EXPECT_FLOAT_EQ(topLeft->transform()->rotation(), 0.0f);
 }
 
 TEST_F(SusanTest, AnUnlinkedTurntableDoesNotTurn) {

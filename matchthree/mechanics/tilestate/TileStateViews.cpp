@@ -1,6 +1,7 @@
 #include "matchthree/mechanics/tilestate/TileStateViews.h"
 
 #include "matchthree/board/views/TileController.h"
+#include "matchthree/mechanics/tilestate/CheckTileState.h"
 #include "matchthree/mechanics/tilestate/ChocolatePie.h"
 #include "matchthree/mechanics/tilestate/Logcar.h"
 #include "platform/engine/GameObject.h"
@@ -22,6 +23,7 @@ void Attach(Engine::GameObject& go) {
 
 void AttachTileState(TileController& view, EBlockType type) {
   Engine::GameObject& go = *view.gameObject();
+  if (go.GetComponent<CheckTileState>() == nullptr) go.AddComponent<CheckTileState>();
   if (IsLogcar(type)) Attach<Logcar>(go);
   if (type == EBlockType::ChocolatePie) Attach<ChocolatePie>(go);
 }

@@ -141,7 +141,7 @@ TEST(CheckTileState, AReplacedViewThatNeverStartedItsDestroyPlaysItWhenTheBoardI
   BoardLogCapture log;
   TileController* view = rig.At(0, 0)->blockController->Owner();
   ASSERT_NE(view, nullptr);
-  view->gameObject()->AddComponent<CheckTileState>();
+  ASSERT_NE(view->gameObject()->GetComponent<CheckTileState>(), nullptr) << "every block's view carries the check";
   rig.runtime.RunFrames(1);
   Rx::MessageBroker::Default().Publish(BoardIdle{});
   EXPECT_FALSE(log.Contains("Destroyed missing tile")) << "not terminated: left alone";

@@ -1,9 +1,11 @@
 #include "matchthree/play/boosters/MatchBoosterHandler.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/play/ILevelHud.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "matchthree/play/boosters/BoosterTargets.h"
 #include "matchthree/play/boosters/GameBoosterLevel.h"
@@ -84,8 +86,15 @@ int32_t MatchBoosterHandler::SlotAmount(BoosterType type) const {
 }
 
 void MatchBoosterHandler::SetupBoosterUI(const std::vector<BoosterType>& gameBoosterTypes) {
-  for (size_t i = 0; i < boosts.size(); ++i)
+  ILevelHud::Texts names;
+  std::array<int32_t, ILevelHud::SlotCount> amounts{};
+  for (size_t i = 0; i < boosts.size(); ++i) {
     boosts[i] = i < gameBoosterTypes.size() ? gameBoosterTypes[i] : BoosterType::_Count;
+    names[i] = System::Enum::ToString(boosts[i]);
+    amounts[i] = SlotAmount(boosts[i]);
+  }
+  if (ILevelHud* hud = ILevelHud::Current())
+    hud->SetBoosterInfo(static_cast<int32_t>(gameBoosterTypes.size()), names, amounts);
 }
 
 void MatchBoosterHandler::EnableBoosters(bool setting) {

@@ -4,6 +4,7 @@
 
 #include "matchthree/play/boosters/MatchBoosters.h"
 #include "matchthree/play/testing/FakeBoosterLevel.h"
+#include "matchthree/play/testing/RecordingLevelHud.h"
 #include "platform/engine/GameObject.h"
 #include "testing/board/BoardTestRig.h"
 
@@ -130,6 +131,24 @@ TEST_F(BoosterHandlerTest, EnablingTwiceReportsTheSlotsOnce) {
   boosters.EnableBoosters(true);
   boosters.EnableBoosters(true);
   EXPECT_EQ(counting.reports, 4);
+}
+
+TEST_F(BoosterHandlerTest, TheLevelTypesBoostersFillTheHudSlotsWithTheirUses) {
+  RecordingLevelHud hud;
+  ILevelHud::Register(rig.board, &hud);
+  struct ListedStock : FakeBoosterStock {
+    bool IsListed(BoosterType type) const override { return type != BoosterType::NibblordCake; }
+  } listed;
+  listed.uses[BoosterType::Tinkerby] = 3;
+  listed.locked.push_back(BoosterType::Loggart);
+  MatchBoosterHandler boosters(*rig.board, level, listed);
+  boosters.SetupBoosterUI({BoosterType::Tinkerby, BoosterType::Brawnick, BoosterType::Loggart, BoosterType::NibblordCake});
+  EXPECT_EQ(hud.boosterCount, 4);
+  EXPECT_EQ(hud.boosterNames, (ILevelHud::Texts{"Tinkerby", "Brawnick", "Loggart", "NibblordCake"}));
+  // Uses left; none counted is 0; locked, or not in the booster list, is -1.
+  EXPECT_EQ(hud.boosterAmounts, (std::array<int32_t, 4>{3, 0, -1, -1}));
+  EXPECT_EQ(boosters.boosts[3], BoosterType::NibblordCake);
+  ILevelHud::Register(nullptr, nullptr);
 }
 
 }  // namespace

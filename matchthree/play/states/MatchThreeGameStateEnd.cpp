@@ -165,8 +165,8 @@ void MatchThreeGameStateVictory::OnEnter() {
   const TQVEventType type = LevelHelper::CurrentLevelDataType();
   // The event levels' result panels and the villain tower's hook come with the live events.
   if (!IsEventResultLevel() && !LevelHelper::IsMordquillTowerEvent(type)) {
-    const bool counts = !LevelHelper::IsCurrentEventLevelData() && !LevelHelper::IsCurrentBonusLevelData() &&
-                        !game->IsTypeOfBonusLevel();
+    const bool counts = !GameData::IsNoNextLevelMode && !LevelHelper::IsCurrentEventLevelData() &&
+                        !LevelHelper::IsCurrentBonusLevelData() && !game->IsTypeOfBonusLevel();
     if (counts && levelInfo) levelInfo->IncrementLevelNumOfTimesCompleted(-1);
     game->debugNormalCoinRewards = game->FinalCoinRewards;
     game->FinalCoinRewards *= DifficultyMultiplier(game->activeLevel.get());

@@ -18,6 +18,9 @@ class RecordingLevelHud : public ILevelHud {
   std::array<int32_t, SlotCount> objectiveTypes{};
   Texts objectiveTexts;
   int32_t limitValue = -1;
+  int32_t boosterCount = -1;
+  Texts boosterNames;
+  std::array<int32_t, SlotCount> boosterAmounts{};
 
   void ToggleClickBlocker(bool) override {}
   void ToggleSkipFinalePanel(bool) override {}
@@ -33,7 +36,11 @@ class RecordingLevelHud : public ILevelHud {
   void UpdateBossHealth(int32_t, int32_t) override {}
   void closeBoosterTip() override {}
   void UpdateScore(int32_t) override {}
-  void SetBoosterInfo(int32_t, const Texts&, const std::array<int32_t, SlotCount>&) override {}
+  void SetBoosterInfo(int32_t count, const Texts& names, const std::array<int32_t, SlotCount>& amounts) override {
+    boosterCount = count;
+    boosterNames = names;
+    boosterAmounts = amounts;
+  }
   void UpdateBoosterInfo(const std::string&, int32_t) override {}
   void SetLimitInfo(int32_t, int32_t remaining) override { limitValue = remaining; }
   void UpdateLimitValue(int32_t remaining) override { limitValue = remaining; }

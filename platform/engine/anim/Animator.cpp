@@ -17,7 +17,8 @@ Animator::Animator(const Animator& other)
       keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable),
       handlers_(other.handlers_) {
   SetRuntimeAnimatorController(other.controller_);
-  parameters_ = other.parameters_;
+  values_ = other.values_;
+  ++valuesVersion_;
 }
 
 std::unique_ptr<Component> Animator::Clone() const { return std::make_unique<Animator>(*this); }
@@ -27,6 +28,37 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
   ResetParameters();
   ResetLayers();
   BuildBehaviours();
+  IndexController();
+}
+
+void Animator::IndexController() {
+  // Tiles read their state and test their transitions every frame; names never change under a
+  // controller, so hashes and parameter slots are worked out once.
+  stateHashes_.clear();
+  conditionSlots_.clear();
+  if (!controller_) return;
+  const auto slots = [&](const std::vector<AnimatorTransition>& transitions) {
+    std::vector<int32_t> out;
+    for (const auto& t : transitions)
+      for (const auto& condition : t.conditions) {
+        const auto it = parameterIndex_.find(condition.parameter);
+        out.push_back(it == parameterIndex_.end() ? -1 : it->second);
+      }
+    return out;
+  };
+  for (const auto& layer : controller_->layers) {
+    std::vector<StateHashes> hashes;
+    hashes.reserve(layer.states.size());
+    LayerSlots layerSlots;
+    layerSlots.any = slots(layer.anyStateTransitions);
+    for (const auto& s : layer.states) {
+      hashes.push_back({AnimatorStringToHash(s.name), AnimatorStringToHash(layer.name + "." + s.name),
+                        AnimatorStringToHash(s.tag)});
+      layerSlots.states.push_back(slots(s.transitions));
+    }
+    stateHashes_.push_back(std::move(hashes));
+    conditionSlots_.push_back(std::move(layerSlots));
+  }
 }
 
 bool Animator::SetController(const std::string& name) {
@@ -142,9 +174,10 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layerIndex) cons
   info.name = state.name;
   info.layerName = layer.name;
   info.tag = state.tag;
-  info.shortNameHash = AnimatorStringToHash(state.name);
-  info.fullPathHash = AnimatorStringToHash(layer.name + "." + state.name);
-  info.tagHash = AnimatorStringToHash(state.tag);
+  const StateHashes& hashes = stateHashes_[static_cast<size_t>(layerIndex)][static_cast<size_t>(play.state)];
+  info.shortNameHash = hashes.shortName;
+  info.fullPathHash = hashes.fullPath;
+  info.tagHash = hashes.tag;
   info.length = StateLength(layerIndex, play.state);
   const float effective = std::max(info.length, 1e-4f);
   info.normalizedTime = play.time / effective;
@@ -177,6 +210,10 @@ void Animator::NotifyExit(int32_t layer) {
 
 void Animator::NotifyUpdate(int32_t layer) {
   const int32_t state = layers_[static_cast<size_t>(layer)].state;
+  // Most states have no behaviour: no state info is built for nobody.
+  if (std::none_of(behaviours_.begin(), behaviours_.end(),
+                   [&](const BehaviourEntry& b) { return b.layer == layer && b.state == state; }))
+    return;
   const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(layer);
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     if (behaviours_[i].layer == layer && behaviours_[i].state == state) behaviours_[i].behaviour->OnStateUpdate(*this, info, layer);
@@ -242,10 +279,11 @@ void Animator::CrossFade(const std::string& stateName, float normalizedTransitio
 
 // Transitions ---------------------------------------------------------------------------------
 
-bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
+bool Animator::ConditionsHold(const AnimatorTransition& transition, const int32_t* slots) const {
   for (const auto& condition : transition.conditions) {
-    const ParameterValue* p = FindParameter(condition.parameter);
-    if (p == nullptr) return false;
+    const int32_t slot = *slots++;
+    if (slot < 0) return false;
+    const ParameterValue* p = &values_[static_cast<size_t>(slot)];
     const bool isInt = p->type == AnimatorControllerParameterType::Int;
     const float number = isInt ? static_cast<float>(p->i) : p->f;
     bool holds = false;
@@ -276,11 +314,14 @@ bool Animator::ExitTimeReached(const AnimatorTransition& transition, float befor
   return after >= transition.exitTime;
 }
 
-void Animator::ConsumeTriggers(const AnimatorTransition& transition) {
-  for (const auto& condition : transition.conditions) {
-    auto it = parameters_.find(condition.parameter);
-    if (it != parameters_.end() && it->second.type == AnimatorControllerParameterType::Trigger) it->second.b = false;
+void Animator::ConsumeTriggers(const AnimatorTransition& transition, const int32_t* slots) {
+  for (size_t c = 0; c < transition.conditions.size(); ++c) {
+    const int32_t slot = slots[c];
+    if (slot < 0) continue;
+    ParameterValue& p = values_[static_cast<size_t>(slot)];
+    if (p.type == AnimatorControllerParameterType::Trigger) p.b = false;
   }
+  ++valuesVersion_;
 }
 
 // Frames --------------------------------------------------------------------------------------
@@ -326,27 +367,50 @@ void Animator::StepLayer(int32_t layer, float deltaTime) {
     const bool loop = clip != nullptr && clip->loop;
     const float beforeN = before / length;
     const float afterN = after / length;
+    const LayerSlots& layerSlots = conditionSlots_[static_cast<size_t>(layer)];
     const AnimatorTransition* chosen = nullptr;
+    const int32_t* chosenSlots = nullptr;
+    LayerPlay& quiet = layers_[static_cast<size_t>(layer)];
+    if (quiet.quietVersion == valuesVersion_ && quiet.quietState == state) return;
+    // Conditions go first (they have no side effects) so a scan where none held can be skipped
+    // until a parameter or the state changes; exit times alone never fire a transition.
+    bool anyHeld = false;
+    const int32_t* slots = layerSlots.any.data();
     for (const auto& t : lay.anyStateTransitions) {
+      const int32_t* mine = slots;
+      slots += t.conditions.size();
       if (!t.canTransitionToSelf && t.destination == state) continue;
-      if (ExitTimeReached(t, beforeN, afterN, loop) && ConditionsHold(t)) {
+      if (!ConditionsHold(t, mine)) continue;
+      anyHeld = true;
+      if (ExitTimeReached(t, beforeN, afterN, loop)) {
         chosen = &t;
+        chosenSlots = mine;
         break;
       }
     }
     if (chosen == nullptr) {
+      slots = layerSlots.states[static_cast<size_t>(state)].data();
       for (const auto& t : lay.states[static_cast<size_t>(state)].transitions) {
-        if (ExitTimeReached(t, beforeN, afterN, loop) && ConditionsHold(t)) {
+        const int32_t* mine = slots;
+        slots += t.conditions.size();
+        if (!ConditionsHold(t, mine)) continue;
+        anyHeld = true;
+        if (ExitTimeReached(t, beforeN, afterN, loop)) {
           chosen = &t;
+          chosenSlots = mine;
           break;
         }
       }
+    }
+    if (!anyHeld) {
+      quiet.quietVersion = valuesVersion_;
+      quiet.quietState = state;
     }
     if (chosen != nullptr) {
       // Keep the controller alive while the notices run.
       const auto keep = controller_;
       const AnimatorTransition transition = *chosen;
-      ConsumeTriggers(transition);
+      ConsumeTriggers(transition, chosenSlots);
       ChangeState(layer, transition.destination, transition.offset);
     }
   }

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -119,6 +120,19 @@ class Animator : public Component {
     float time = 0.0f;     // seconds of clip at speed 1
     bool fresh = true;     // events at the start time are still due
     bool entered = false;  // enter notices sent
+    // No transition of `quietState` held its conditions at parameter version `quietVersion`, so
+    // none can fire until a parameter or the state changes.
+    uint64_t quietVersion = std::numeric_limits<uint64_t>::max();
+    int32_t quietState = -1;
+  };
+  struct StateHashes {
+    int32_t shortName;
+    int32_t fullPath;
+    int32_t tag;
+  };
+  struct LayerSlots {
+    std::vector<int32_t> any;                  // conditions of the any-state transitions, in order
+    std::vector<std::vector<int32_t>> states;  // per state, its transitions' conditions in order
   };
   struct BehaviourEntry {
     int32_t layer;
@@ -131,12 +145,14 @@ class Animator : public Component {
   void ResetLayers();
   void ResetParameters();
   void BuildBehaviours();
+  void IndexController();
   float StateLength(int32_t layer, int32_t state) const;
   float StateSpeed(int32_t layer, int32_t state) const;
   const AnimationClipData* StateClip(int32_t layer, int32_t state) const;
-  bool ConditionsHold(const AnimatorTransition& transition) const;
+  // `slots` holds the parameter slot of each of the transition's conditions, -1 for none.
+  bool ConditionsHold(const AnimatorTransition& transition, const int32_t* slots) const;
   bool ExitTimeReached(const AnimatorTransition& transition, float before, float after, bool loop) const;
-  void ConsumeTriggers(const AnimatorTransition& transition);
+  void ConsumeTriggers(const AnimatorTransition& transition, const int32_t* slots);
   void ChangeState(int32_t layer, int32_t state, float normalizedTime);
   void NotifyEnter(int32_t layer);
   void NotifyExit(int32_t layer);
@@ -145,9 +161,13 @@ class Animator : public Component {
   void StepLayer(int32_t layer, float deltaTime);
 
   std::shared_ptr<const AnimatorController> controller_;
-  std::map<std::string, ParameterValue> parameters_;
+  std::unordered_map<std::string, int32_t> parameterIndex_;  // name to slot in values_
+  std::vector<ParameterValue> values_;
+  uint64_t valuesVersion_ = 0;  // bumped on every parameter write
   std::vector<LayerPlay> layers_;
   std::vector<BehaviourEntry> behaviours_;
+  std::vector<std::vector<StateHashes>> stateHashes_;  // per layer and state of the controller
+  std::vector<LayerSlots> conditionSlots_;             // per layer
   std::map<std::string, EventHandler> handlers_;
   ClipSampler sampler_;
   bool resetOnEnable_ = false;

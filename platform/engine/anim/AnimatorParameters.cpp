@@ -20,38 +20,54 @@ const char* TypeName(AnimatorControllerParameterType type) {
 
 Animator::ParameterValue* Animator::FindParameter(const std::string& name, AnimatorControllerParameterType type,
                                                   const char* operation) {
-  const auto it = parameters_.find(name);
-  if (it == parameters_.end()) {
+  const auto it = parameterIndex_.find(name);
+  if (it == parameterIndex_.end()) {
     Debug::LogWarning("Animator." + std::string(operation) + ": parameter '" + name + "' does not exist.");
     return nullptr;
   }
-  if (it->second.type != type) {
+  ParameterValue& value = values_[static_cast<size_t>(it->second)];
+  if (value.type != type) {
     Debug::LogWarning("Animator." + std::string(operation) + ": parameter '" + name + "' is a " +
-                      TypeName(it->second.type) + ".");
+                      TypeName(value.type) + ".");
     return nullptr;
   }
-  return &it->second;
+  return &value;
 }
 
 const Animator::ParameterValue* Animator::FindParameter(const std::string& name) const {
-  const auto it = parameters_.find(name);
-  return it == parameters_.end() ? nullptr : &it->second;
+  const auto it = parameterIndex_.find(name);
+  return it == parameterIndex_.end() ? nullptr : &values_[static_cast<size_t>(it->second)];
 }
 
 void Animator::SetTrigger(const std::string& name) {
-  if (auto* p = FindParameter(name, AnimatorControllerParameterType::Trigger, "SetTrigger")) p->b = true;
+  if (auto* p = FindParameter(name, AnimatorControllerParameterType::Trigger, "SetTrigger")) {
+    p->b = true;
+    ++valuesVersion_;
+  }
 }
 void Animator::ResetTrigger(const std::string& name) {
-  if (auto* p = FindParameter(name, AnimatorControllerParameterType::Trigger, "ResetTrigger")) p->b = false;
+  if (auto* p = FindParameter(name, AnimatorControllerParameterType::Trigger, "ResetTrigger")) {
+    p->b = false;
+    ++valuesVersion_;
+  }
 }
 void Animator::SetBool(const std::string& name, bool value) {
-  if (auto* p = FindParameter(name, AnimatorControllerParameterType::Bool, "SetBool")) p->b = value;
+  if (auto* p = FindParameter(name, AnimatorControllerParameterType::Bool, "SetBool")) {
+    p->b = value;
+    ++valuesVersion_;
+  }
 }
 void Animator::SetInteger(const std::string& name, int32_t value) {
-  if (auto* p = FindParameter(name, AnimatorControllerParameterType::Int, "SetInteger")) p->i = value;
+  if (auto* p = FindParameter(name, AnimatorControllerParameterType::Int, "SetInteger")) {
+    p->i = value;
+    ++valuesVersion_;
+  }
 }
 void Animator::SetFloat(const std::string& name, float value) {
-  if (auto* p = FindParameter(name, AnimatorControllerParameterType::Float, "SetFloat")) p->f = value;
+  if (auto* p = FindParameter(name, AnimatorControllerParameterType::Float, "SetFloat")) {
+    p->f = value;
+    ++valuesVersion_;
+  }
 }
 bool Animator::GetBool(const std::string& name) const {
   const auto* p = FindParameter(name);
@@ -65,21 +81,26 @@ float Animator::GetFloat(const std::string& name) const {
   const auto* p = FindParameter(name);
   return p != nullptr ? p->f : 0.0f;
 }
-bool Animator::HasParameter(const std::string& name) const { return parameters_.count(name) != 0; }
+bool Animator::HasParameter(const std::string& name) const { return parameterIndex_.count(name) != 0; }
 
 std::vector<AnimatorControllerParameter> Animator::parameters() const {
   return controller_ ? controller_->parameters : std::vector<AnimatorControllerParameter>{};
 }
 
 void Animator::ResetParameters() {
-  parameters_.clear();
+  // A name given twice keeps its last declaration, as one map entry per name would.
+  parameterIndex_.clear();
+  values_.clear();
+  ++valuesVersion_;
   if (!controller_) return;
   for (const auto& p : controller_->parameters) {
     ParameterValue value{p.type};
     value.f = p.defaultFloat;
     value.i = p.defaultInt;
     value.b = p.type == AnimatorControllerParameterType::Trigger ? false : p.defaultBool;
-    parameters_[p.name] = value;
+    const auto [it, added] = parameterIndex_.emplace(p.name, static_cast<int32_t>(values_.size()));
+    if (added) values_.push_back(value);
+    else values_[static_cast<size_t>(it->second)] = value;
   }
 }
 

@@ -132,6 +132,35 @@ TEST(Animator, TriggersExitTimeAndAnyStateOverFrames) {
                                              "exit Shown", "enter Closing"}));
 }
 
+// A --Go, exit time 1--> B --not Go--> C, a one-second clip on A.
+TEST(Animator, ConditionsAreReadAgainAfterAJumpAndWaitForTheExitTime) {
+  HeadlessRuntime runtime{0.1f};
+  Animator* animator = GameObject::Create("Tile")->AddComponent<Animator>();
+  animator->SetRuntimeAnimatorController(AnimatorController::FromJson(nlohmann::json::parse(R"({
+    "parameters": [{"name": "Go", "type": "Bool"}],
+    "clips": {"Long": {"length": 1}},
+    "layers": [{"name": "Base Layer", "default": "A",
+      "states": [{"name": "A", "clip": "Long"}, {"name": "B"}, {"name": "C"}],
+      "transitions": [
+        {"from": "A", "to": "B", "hasExitTime": true, "exitTime": 1, "conditions": [{"parameter": "Go", "mode": "If"}]},
+        {"from": "B", "to": "C", "conditions": [{"parameter": "Go", "mode": "IfNot"}]}]}]
+  })"), "Steps"));
+  const auto state = [&] { return animator->GetCurrentAnimatorStateInfo(0).name; };
+  runtime.RunFrames(3);
+  EXPECT_EQ(state(), "A");
+  // Nothing held in A, but B's own condition holds with the same parameters.
+  animator->Play("B");
+  runtime.RunFrames(1);
+  EXPECT_EQ(state(), "C");
+
+  animator->Play("A");
+  animator->SetBool("Go", true);
+  runtime.RunFrames(5);
+  EXPECT_EQ(state(), "A");
+  runtime.RunFrames(6);
+  EXPECT_EQ(state(), "B");
+}
+
 TEST(Animator, EventsFireOnceAtTheirTimesIncludingTheStart) {
   PopupFixture f;
   std::vector<float> doneAt;

@@ -8,14 +8,23 @@
 
 namespace Engine {
 
-GameObject* ClipSampler::Resolve(Transform& root, const std::string& path) {
+ClipSampler::Entry* ClipSampler::Resolve(Transform& root, const std::string& path, std::vector<Entry*>& slots,
+                                         size_t index) {
+  if (slots.size() <= index) slots.resize(index + 1, nullptr);
+  // Map entries never move or go away, so a remembered one stays valid; it is checked by path
+  // because another clip may use the same index.
+  if (Entry* known = slots[index]; known != nullptr && known->first == path && known->second.target) return known;
   auto it = bindings_.find(path);
-  if (it != bindings_.end() && it->second.target) return it->second.target.get();
+  if (it != bindings_.end() && it->second.target) {
+    slots[index] = &*it;
+    return &*it;
+  }
   Transform* found = path.empty() ? &root : root.Find(path);
   if (found == nullptr || found->gameObject() == nullptr) return nullptr;
   Binding binding{Ref<GameObject>(found->gameObject()), found->localPosition()};
-  bindings_[path] = binding;
-  return found->gameObject();
+  Entry& entry = *bindings_.insert_or_assign(path, binding).first;
+  slots[index] = &entry;
+  return &entry;
 }
 
 void ClipSampler::Sample(Transform& root, const AnimationClipData& clip, float seconds) {
@@ -27,9 +36,11 @@ void ClipSampler::Sample(Transform& root, const AnimationClipData& clip, float s
     t = Mathf::Clamp(seconds, 0.0f, clip.length);
   }
 
-  for (const auto& curve : clip.curves) {
-    GameObject* target = Resolve(root, curve.path);
-    if (target == nullptr) continue;
+  for (size_t n = 0; n < clip.curves.size(); ++n) {
+    const auto& curve = clip.curves[n];
+    Entry* entry = Resolve(root, curve.path, curveSlots_, n);
+    if (entry == nullptr) continue;
+    GameObject* target = entry->second.target.get();
     const float v = curve.curve.Evaluate(t);
     Transform* tr = target->transform();
     const std::string& p = curve.property;
@@ -45,7 +56,7 @@ void ClipSampler::Sample(Transform& root, const AnimationClipData& clip, float s
     } else if (p == "rotation") {
       tr->SetLocalRotation(v);
     } else if (p == "offsetX" || p == "offsetY") {
-      const Vector3 rest = bindings_[curve.path].restPosition;
+      const Vector3 rest = entry->second.restPosition;
       Vector3 pos = tr->localPosition();
       if (p == "offsetX") pos.x = rest.x + v; else pos.y = rest.y + v;
       tr->SetLocalPosition(pos);
@@ -57,10 +68,12 @@ void ClipSampler::Sample(Transform& root, const AnimationClipData& clip, float s
     }
   }
 
-  for (const auto& track : clip.sprites) {
+  for (size_t n = 0; n < clip.sprites.size(); ++n) {
+    const auto& track = clip.sprites[n];
     if (track.keys.empty()) continue;
-    GameObject* target = Resolve(root, track.path);
-    if (target == nullptr) continue;
+    Entry* entry = Resolve(root, track.path, spriteSlots_, n);
+    if (entry == nullptr) continue;
+    GameObject* target = entry->second.target.get();
     const std::string* sprite = &track.keys.front().sprite;
     for (const auto& key : track.keys) {
       if (key.time <= t) sprite = &key.sprite;

@@ -17,6 +17,18 @@ class Transform;
 
 class ClipSampler {
  public:
+  ClipSampler() = default;
+  // A copy keeps the bindings but not the remembered entries, which point into the original.
+  ClipSampler(const ClipSampler& other) : bindings_(other.bindings_) {}
+  ClipSampler& operator=(const ClipSampler& other) {
+    if (this != &other) {
+      bindings_ = other.bindings_;
+      curveSlots_.clear();
+      spriteSlots_.clear();
+    }
+    return *this;
+  }
+
   // Writes the clip's keyed values at `seconds` (wrapped for a looping clip, else held at the
   // ends) onto the objects below `root`. Paths that name no object are skipped.
   void Sample(Transform& root, const AnimationClipData& clip, float seconds);
@@ -34,9 +46,14 @@ class ClipSampler {
     Ref<GameObject> target;
     Vector3 restPosition;
   };
-  GameObject* Resolve(Transform& root, const std::string& path);
+  using Entry = std::pair<const std::string, Binding>;
+  // The binding of the clip's n-th path; `slots` remembers the entry each index found last, so a
+  // clip played frame after frame looks nothing up by name.
+  Entry* Resolve(Transform& root, const std::string& path, std::vector<Entry*>& slots, size_t index);
 
   std::map<std::string, Binding> bindings_;
+  std::vector<Entry*> curveSlots_;
+  std::vector<Entry*> spriteSlots_;
 };
 
 }  // namespace Engine

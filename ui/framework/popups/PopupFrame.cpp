@@ -14,6 +14,22 @@ Engine::Image* Sliced(Engine::GameObject* target, const std::string& sprite) {
   return image;
 }
 
+Engine::RectTransform* BuildBox(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset,
+                                Engine::Vector2 size) {
+  Engine::RectTransform* rect = Engine::CreateUiObject(name, parent);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(offset);
+  return rect;
+}
+
+Engine::Image* BuildPicture(Engine::Transform* parent, const std::string& name, const std::string& sprite,
+                            Engine::Vector2 offset, Engine::Vector2 size) {
+  auto* image = BuildBox(parent, name, offset, size)->gameObject()->AddComponent<Engine::Image>();
+  image->SetSprite(sprite);
+  image->raycastTarget = false;
+  return image;
+}
+
 Engine::Text* BuildLabel(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset,
                          Engine::Vector2 size, int32_t fontSize, const std::string& text,
                          Engine::TextAnchor alignment) {

@@ -31,6 +31,13 @@ Engine::Image* Sliced(Engine::GameObject* target, const std::string& sprite);
 
 PopupFrame BuildPopupFrame(const std::string& name, Engine::Vector2 panelSize);
 
+// An empty UI object of the size at the offset from its parent's centre.
+Engine::RectTransform* BuildBox(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset,
+                                Engine::Vector2 size);
+// A picture of the sprite (none for an empty name) that lets touches through.
+Engine::Image* BuildPicture(Engine::Transform* parent, const std::string& name, const std::string& sprite,
+                            Engine::Vector2 offset, Engine::Vector2 size);
+
 Engine::Text* BuildLabel(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset,
                          Engine::Vector2 size, int32_t fontSize, const std::string& text = "",
                          Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter);

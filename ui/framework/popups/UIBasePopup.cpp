@@ -156,7 +156,9 @@ void UIBasePopup::dismiss() {
 }
 
 std::function<void()> UIBasePopup::MethodByName(const std::string& name) {
-  if (name == "ClosePopupClicked") return [this] { ClosePopupClicked(); };
+  // The delayed close resumes the base's close, not an override: overrides come here through
+  // the base (a popup's DestroyPanel), and running them again would close twice.
+  if (name == "ClosePopupClicked") return [this] { UIBasePopup::ClosePopupClicked(); };
   return {};
 }
 

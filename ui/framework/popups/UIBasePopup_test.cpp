@@ -139,6 +139,46 @@ TEST_F(Popup, CloseButtonPressAnimationDelaysTheClose) {
   EXPECT_FALSE(ref);
 }
 
+// A popup in the usual close pattern: its override closes through its own step, which ends in
+// the base's close (as a DestroyPanel does).
+class OwnClosePopup : public CountingPopup {
+ public:
+  static inline int overrides = 0;  // outlives the popup
+  void ClosePopupClicked() override {
+    ++overrides;
+    UIBasePopup::ClosePopupClicked();
+  }
+};
+
+// The base's delayed close resumes the base's close: the override, which led there, is not
+// entered a second time, and the popup closes once.
+TEST_F(Popup, DelayedCloseDoesNotReenterTheOverride) {
+  PopupTemplates::Add(*manager->popupPrefabGroup, "OwnClosePopup",
+                      [] { return BuildCountingPopup<OwnClosePopup>("OwnClosePopup"); });
+  const std::vector<std::pair<std::string, std::function<void(OwnClosePopup*)>>> starts = {
+      {"close button", [this](OwnClosePopup* p) { TapOn(p->closeButton.get()); }},
+      {"base close", [](OwnClosePopup* p) { p->UIBasePopup::ClosePopupClicked(); }},
+  };
+  for (const auto& [name, start] : starts) {
+    SCOPED_TRACE(name);
+    int dismissed = 0;
+    auto args = std::make_shared<ArgBundle>(UIBasePopup::ONDISMISS_LISTNER_KEY,
+                                            ArgBundle::Callback([&](const ArgBundle&) { ++dismissed; }));
+    OwnClosePopup* popup = Open<OwnClosePopup>(args);
+    ASSERT_NE(popup, nullptr);
+    runtime.RunFrames(2);
+    Engine::Ref<OwnClosePopup> ref(popup);
+    start(popup);
+    const int overridesAtStart = OwnClosePopup::overrides;
+    EXPECT_EQ(dismissed, 0);  // the press animation plays first
+    runtime.AdvanceTime(0.3);
+    EXPECT_EQ(OwnClosePopup::overrides, overridesAtStart);
+    EXPECT_EQ(dismissed, 1);
+    runtime.RunFrames(2);
+    EXPECT_FALSE(ref);
+  }
+}
+
 TEST_F(Popup, CloseButtonWithoutPressAnimationClosesInTheSameFrame) {
   int dismissed = 0;
   auto args = std::make_shared<ArgBundle>(UIBasePopup::ONDISMISS_LISTNER_KEY,

@@ -18,7 +18,8 @@
 #include "ui/framework/popups/LockedItemPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/level/hud/GameHUDSF.h"
-#include "ui/level/hud/HudSounds.h"
+#include "ui/level/hud/HudPopups.h"
+#include "ui/level/hud/PlayHudSound.h"
 #include "ui/level/start/BoosterUnlockLevel.h"
 #include "ui/level/start/PurchaseBoosterPopup.h"
 

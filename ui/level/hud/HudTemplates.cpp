@@ -27,16 +27,9 @@ namespace {
 namespace L = HudLayout;
 using Engine::Vector2;
 
-Engine::RectTransform* Box(Engine::Transform* parent, const std::string& name, Vector2 offset, Vector2 size) {
-  Engine::RectTransform* rect = Engine::CreateUiObject(name, parent);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(offset);
-  return rect;
-}
-
 Engine::Image* Picture(Engine::Transform* parent, const std::string& name, const std::string& sprite, Vector2 offset,
                        Vector2 size, bool sliced = false) {
-  Engine::RectTransform* rect = Box(parent, name, offset, size);
+  Engine::RectTransform* rect = UISystem::BuildBox(parent, name, offset, size);
   if (sliced) return UISystem::Sliced(rect->gameObject(), sprite);
   auto* image = rect->gameObject()->AddComponent<Engine::Image>();
   if (!sprite.empty()) image->sprite = Engine::SpriteCatalog::Find(sprite);
@@ -104,7 +97,7 @@ void BuildBanner(Engine::Transform* top, const char* name, const char* sprite, E
 }
 
 TargetsPanel* BuildTargets(Engine::Transform* top) {
-  Engine::RectTransform* rect = Box(top, "TargetsPanel", {0.0f, 0.0f}, L::kTopSize);
+  Engine::RectTransform* rect = UISystem::BuildBox(top, "TargetsPanel", {0.0f, 0.0f}, L::kTopSize);
   auto* panel = rect->gameObject()->AddComponent<TargetsPanel>();
   Engine::Image* moves = Picture(rect, "Moves", L::kMovesFrame, L::kMovesOffset, L::kMovesSize, true);
   panel->levelType = Label(moves->rectTransform(), "LevelType", L::kLevelTypeOffset, L::kLevelTypeSize,
@@ -121,7 +114,7 @@ TargetsPanel* BuildTargets(Engine::Transform* top) {
   const float step = L::kSlotSize.x + L::kSlotSpacing;
   for (int32_t i = 0; i < L::kSlots; ++i) {
     const float x = (static_cast<float>(i) - (L::kSlots - 1) * 0.5f) * step;
-    Engine::RectTransform* slot = Box(goals->rectTransform(), "Target" + std::to_string(i), {x, 0.0f}, L::kSlotSize);
+    Engine::RectTransform* slot = UISystem::BuildBox(goals->rectTransform(), "Target" + std::to_string(i), {x, 0.0f}, L::kSlotSize);
     Picture(slot, "Icon", "", L::kGoalIconOffset, L::kGoalIconSize)->raycastTarget = false;
     Label(slot, "Text - Target", L::kGoalTextOffset, L::kGoalTextSize, L::kGoalFontSize, L::kDarkText);
     Engine::Image* check = Picture(slot, "Checkmark", L::kCheckSprite, L::kCheckOffset, L::kCheckSize);
@@ -134,7 +127,7 @@ TargetsPanel* BuildTargets(Engine::Transform* top) {
 }
 
 RewardsPanel* BuildRewards(Engine::Transform* top) {
-  Engine::RectTransform* rect = Box(top, "RewardsPanel", L::kGoalsOffset, L::kGoalsSize);
+  Engine::RectTransform* rect = UISystem::BuildBox(top, "RewardsPanel", L::kGoalsOffset, L::kGoalsSize);
   UISystem::Sliced(rect->gameObject(), L::kGoalsFrame)->raycastTarget = false;
   rect->gameObject()->SetActive(false);
   auto* panel = rect->gameObject()->AddComponent<RewardsPanel>();
@@ -148,11 +141,11 @@ RewardsPanel* BuildRewards(Engine::Transform* top) {
 BoosterButton* BuildBooster(Engine::Transform* parent, int32_t slot) {
   const float step = L::kBoosterSize.x + L::kBoosterSpacing;
   const float x = L::kBoosterRowOffset.x + (static_cast<float>(slot) - 1.5f) * step;
-  Engine::RectTransform* rect = Box(parent, "Booster" + std::to_string(slot), {x, L::kBoosterRowOffset.y}, L::kBoosterSize);
+  Engine::RectTransform* rect = UISystem::BuildBox(parent, "Booster" + std::to_string(slot), {x, L::kBoosterRowOffset.y}, L::kBoosterSize);
   auto* clickable = UISystem::Sliced(rect->gameObject(), L::kBoosterFrame)->gameObject()->AddComponent<Engine::Button>();
   auto* button = rect->gameObject()->AddComponent<BoosterButton>();
   button->button = clickable;
-  Engine::GameObject* unlocked = Box(rect, "Unlocked", {0.0f, 0.0f}, L::kBoosterSize)->gameObject();
+  Engine::GameObject* unlocked = UISystem::BuildBox(rect, "Unlocked", {0.0f, 0.0f}, L::kBoosterSize)->gameObject();
   button->unlockedContainer = unlocked;
   button->icon = Picture(unlocked->transform(), "Icon", "", {0.0f, 0.0f}, L::kBoosterIconSize);
   button->icon->raycastTarget = false;
@@ -176,7 +169,7 @@ BoosterButton* BuildBooster(Engine::Transform* parent, int32_t slot) {
 }
 
 BoosterPanel* BuildBoosters(Engine::Transform* bottom) {
-  Engine::RectTransform* rect = Box(bottom, "BoosterPanel", {0.0f, 0.0f}, L::kBottomSize);
+  Engine::RectTransform* rect = UISystem::BuildBox(bottom, "BoosterPanel", {0.0f, 0.0f}, L::kBottomSize);
   auto* panel = rect->gameObject()->AddComponent<BoosterPanel>();
   for (int32_t i = 0; i < L::kSlots; ++i) panel->boosterButtons.push_back(BuildBooster(rect, i));
   panel->boosterSprites = BoosterPictures();
@@ -198,7 +191,7 @@ BoosterPanel* BuildBoosters(Engine::Transform* bottom) {
 }
 
 void BuildCharger(Engine::Transform* bottom, LevelHudPanel& hud) {
-  Engine::RectTransform* rect = Box(bottom, "SpellBookCharger", L::kChargerOffset, L::kChargerSize);
+  Engine::RectTransform* rect = UISystem::BuildBox(bottom, "SpellBookCharger", L::kChargerOffset, L::kChargerSize);
   Picture(rect, "Back", L::kChargerBack, {0.0f, 0.0f}, L::kChargerSize)->raycastTarget = false;
   Engine::Image* fill = Picture(rect, "Fill", L::kChargerFill, {0.0f, 0.0f}, L::kChargerSize);
   fill->raycastTarget = false;

@@ -17,7 +17,8 @@
 #include "tuning/helpers/LevelHelper.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/level/hud/BoosterPanel.h"
-#include "ui/level/hud/HudSounds.h"
+#include "ui/level/hud/HudPopups.h"
+#include "ui/level/hud/PlayHudSound.h"
 #include "ui/level/start/GoalsToasty.h"
 
 namespace Harrowind::TQV {

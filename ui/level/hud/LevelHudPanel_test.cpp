@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "matchthree/play/MatchThreeFinale.h"
+#include "matchthree/play/MatchThreeObjectivesManager.h"
 #include "platform/rx/MessageBroker.h"
 #include "ui/level/hud/testing/HudTestSupport.h"
+#include "ui/level/settings/SettingsTemplates.h"
 #include "ui/level/start/GoalsToasty.h"
 
 namespace Harrowind::TQV::Testing {
@@ -111,6 +113,29 @@ TEST_F(LevelHud, SettingsDoNothingInTheFinale) {
   panel->settingsButton->onClick.Invoke();
   runtime.RunFrames(2);
   EXPECT_EQ(SettingsOpen(), 0);
+}
+
+// Settings wait while the goals are all met, and two taps in one frame open one popup.
+TEST_F(LevelHud, SettingsWaitAtFullProgressAndADoubleTapOpensOne) {
+  GoalsDone();
+  runtime.AdvanceTime(2.5);
+  auto& objectives = game->objectives()->ActiveObjectives;
+  ASSERT_FALSE(objectives.empty());
+  for (auto& objective : objectives) objective.count = objective.goal;
+  ASSERT_GE(game->LevelProgress(), 1.0f);
+  panel->settingsButton->onClick.Invoke();
+  runtime.RunFrames(2);
+  EXPECT_EQ(SettingsOpen(), 0);
+
+  // The level's own settings popup: the manager keeps one of its kind open.
+  for (auto& chunk : manager->popupPrefabGroup->m_Prefabs)
+    if (chunk.label == "LevelSettingsPopup") chunk.prefab = Engine::Template{chunk.label, SettingsTemplates::BuildLevelSettingsPopup};
+  for (auto& objective : objectives) objective.count = 0;
+  panel->settingsButton->onClick.Invoke();
+  panel->settingsButton->onClick.Invoke();
+  runtime.RunFrames(2);
+  EXPECT_TRUE(manager->PopupTypeOpen("Harrowind.TQV.LevelSettingsPopup"));
+  EXPECT_EQ(manager->getOpenPopupCount(), 1);
 }
 
 TEST_F(LevelHud, TheTutorialDialogDisablesTheHudForAWhile) {

@@ -17,18 +17,14 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/Preferences.h"
 #include "tuning/store/TuningData.h"
-#include "tuning/tables/BoosterList.h"
 #include "tuning/tables/LevelList.h"
-#include "ui/framework/popups/LockedItemPopup.h"
-#include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/popups/UiSounds.h"
 #include "ui/level/loss/LevelExit.h"
-#include "ui/level/start/BoosterUnlockLevel.h"
 #include "ui/level/start/CloseThroughAnimator.h"
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/level/start/ObjectiveSprite.h"
-#include "ui/level/start/PurchaseBoosterPopup.h"
+#include "ui/level/start/PreLevelBoosterSlots.h"
 
 namespace Harrowind::TQV {
 
@@ -39,11 +35,6 @@ using BoosterType = BoosterInfo::BoosterType;
 
 void SetShown(const Engine::Ref<Engine::GameObject>& target, bool show) {
   if (target) target->SetActive(show);
-}
-
-UISystem::UIPopupManager* Popups() {
-  if (GameManager* app = GameManager::Instance(); app != nullptr && app->popupManager) return app->popupManager.get();
-  return UISystem::UIPopupManager::Instance();
 }
 
 int32_t SelectedLevelIndex() {
@@ -192,71 +183,17 @@ void LevelTryagainPopup::ShowHeartAnimation() {
 }
 
 void LevelTryagainPopup::PopulateBoosters() {
-  GameData* hub = GameData::Instance();
-  UserInventory* inventory = hub != nullptr && hub->playerData ? &hub->playerData->UserInventory : nullptr;
-  const auto list = TuningData::Instance().Get<BoosterList>();
-  for (size_t i = 0; i < boosterButtons.size(); ++i) {
-    BoosterButton* button = boosterButtons[i].get();
-    if (button == nullptr) continue;
-    const BoosterList::Data* row = list ? list->GetData(BoosterOrder[i]) : nullptr;
-    const BoosterType type = row ? row->BoosterType : BoosterOrder[i];
-    if (button->button) {
-      button->button->onClick.RemoveAllListeners();
-      button->button->onClick.AddListener([this, i] { OnBoosterClick(static_cast<int32_t>(i)); });
-    }
-    button->SetBoosterType(type);
-    button->timerResponder = this;
-    InventoryItem* item = inventory != nullptr && row ? inventory->GetHighestPriorityInventoryItem(row->ItemClass) : nullptr;
-    if (item != nullptr) {
-      if (item->Expiration && item->RemainingTime() > 0) {
-        LevelStartPopup::SelectBoosterForLevel(type, true);
-        button->SetEndDate(System::DateTime::FromUnixSeconds(*item->Expiration));
-      }
-      button->SetItemCount(inventory->GetRemainingUses(type));
-    }
-    if (LevelStartPopup::IsBoosterSelectedForLevel(type)) button->SetSelected(true);
-    if (inventory != nullptr && row && !inventory->ItemIsUnlocked(row->ItemClass)) button->SetLocked(true);
-  }
+  PreLevelBoosterSlots::Populate(boosterButtons, this, [this](int32_t index) { OnBoosterClick(index); });
 }
 
 void LevelTryagainPopup::OnBoosterClick(int32_t index) {
   UISystem::PlayButtonSound();
-  if (index < 0 || static_cast<size_t>(index) >= boosterButtons.size() || !boosterButtons[static_cast<size_t>(index)]) return;
-  BoosterButton* button = boosterButtons[static_cast<size_t>(index)].get();
-  const BoosterType type = button->boosterType();
-  UISystem::UIPopupManager* popups = Popups();
-  if (button->Locked()) {
-    auto args = std::make_shared<ArgBundle>("Description", LockedBoosterDescription(button->info()));
-    std::shared_ptr<const Engine::Sprite> sprite;
-    GameManager* app = GameManager::Instance();
-    if (app != nullptr && app->objectiveSprites) sprite = app->objectiveSprites->GetSpriteByLabel(System::Enum::ToString(type));
-    if (popups != nullptr)
-      popups->ShowPopup<LockedItemPopup>(
-          [args, sprite](LockedItemPopup* popup) {
-            if (popup != nullptr) popup->UpdateHUD(args.get(), sprite, false);
-          },
-          args);
-  } else if (button->ItemCount() > 0) {
-    if (button->Infinite()) return;
-    if (button->Selected()) {
-      LevelStartPopup::RemoveBooster(type);
-      button->SetSelected(false);
-    } else {
-      button->SetSelected(true);
-      LevelStartPopup::SelectBoosterForLevel(type, false);
-    }
-  } else {
-    auto args = std::make_shared<ArgBundle>();
-    args->PutInt("BoosterIndex", static_cast<int32_t>(type));
-    const Engine::Ref<LevelTryagainPopup> self(this);
-    args->PutListner("OnClose", [self](const ArgBundle& result) {
-      if (!self) return;
-      self->PopulateBoosters();
-      const int32_t bought = result.GetInt("BoosterBought", 0);
-      if (bought >= 1 && bought <= 3) self->OnBoosterClick(bought - 1);
-    });
-    if (popups != nullptr) popups->ShowPopup<PurchaseBoosterPopup>(args);
-  }
+  const Engine::Ref<LevelTryagainPopup> self(this);
+  PreLevelBoosterSlots::Click(boosterButtons, index, [self](int32_t bought) {
+    if (!self) return;
+    self->PopulateBoosters();
+    self->BoosterBought(bought);
+  });
 }
 
 void LevelTryagainPopup::BoosterBought(int32_t n) {

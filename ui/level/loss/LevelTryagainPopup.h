@@ -21,6 +21,7 @@
 #include "session/hub/BoosterInfo.h"
 #include "ui/framework/popups/UIBasePopup.h"
 #include "ui/level/start/BoosterButton.h"
+#include "ui/level/start/PreLevelBoosterSlots.h"
 #include "ui/level/start/TargetObjectCard.h"
 
 namespace Harrowind::TQV {
@@ -29,8 +30,7 @@ using MatchThree::ObjectiveInfo;
 
 class LevelTryagainPopup : public UISystem::UIBasePopup, public IBoosterButtonTimerResponder {
  public:
-  static constexpr std::array<BoosterInfo::BoosterType, 3> BoosterOrder = {
-      BoosterInfo::BoosterType::Fizzlit, BoosterInfo::BoosterType::Eldermoss, BoosterInfo::BoosterType::Delvick};
+  static constexpr std::array<BoosterInfo::BoosterType, 3> BoosterOrder = PreLevelBoosterSlots::SlotTypes;
 
   Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> tryAgain;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "foundation/data/TimestampHelper.h"
 #include "session/hub/GameManager.h"
 #include "session/player/Preferences.h"
 #include "ui/level/loss/testing/LossTestSupport.h"
@@ -86,6 +87,16 @@ TEST_F(TryagainTest, OwnedBoosterTapSelectsThenRemoves) {
   EXPECT_EQ(hub->SelectedPregameBoosters[0].boosterType, Booster::Eldermoss);
   TapOn(popup->booster2.get());
   EXPECT_TRUE(hub->SelectedPregameBoosters.empty());
+}
+
+TEST_F(TryagainTest, AnInfiniteBoosterIgnoresTaps) {
+  GiveTimedBooster(Booster::Eldermoss, TimestampHelper::CurrentUTCTimestamp() + 3600);
+  LevelTryagainPopup* popup = OpenTryagain();
+  const size_t before = hub->SelectedPregameBoosters.size();
+  for (int tap = 0; tap < 3; ++tap) {
+    TapOn(popup->booster2.get());
+    EXPECT_EQ(hub->SelectedPregameBoosters.size(), before) << tap;
+  }
 }
 
 }  // namespace

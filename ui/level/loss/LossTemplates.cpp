@@ -22,23 +22,8 @@ using UISystem::BuildLabel;
 
 namespace {
 
-Engine::RectTransform* Box(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset, Engine::Vector2 size) {
-  Engine::RectTransform* rect = Engine::CreateUiObject(name, parent);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(offset);
-  return rect;
-}
-
-Engine::Image* Picture(Engine::Transform* parent, const std::string& name, const std::string& sprite, Engine::Vector2 offset,
-                       Engine::Vector2 size) {
-  auto* image = Box(parent, name, offset, size)->gameObject()->AddComponent<Engine::Image>();
-  if (!sprite.empty()) image->SetSprite(sprite);
-  image->raycastTarget = false;
-  return image;
-}
-
 Engine::GameObject* Banner(Engine::Transform* parent, const std::string& name, const std::string& sprite, const std::string& title) {
-  Engine::RectTransform* rect = Box(parent, name, L::kBannerOffset, L::kBannerSize);
+  Engine::RectTransform* rect = UISystem::BuildBox(parent, name, L::kBannerOffset, L::kBannerSize);
   UISystem::Sliced(rect->gameObject(), sprite)->raycastTarget = false;
   BuildLabel(rect, "Title", {0.0f, 0.0f}, L::kBannerSize, L::kTitleFontSize, title)->color = Engine::Color::white();
   rect->gameObject()->SetActive(false);
@@ -58,9 +43,9 @@ T* Frame(const std::string& name, Engine::Vector2 size, UISystem::PopupFrame& fr
 
 IconLabelSlot Slot(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset) {
   IconLabelSlot slot;
-  Engine::RectTransform* rect = Box(parent, name, offset, L::kSlotSize);
+  Engine::RectTransform* rect = UISystem::BuildBox(parent, name, offset, L::kSlotSize);
   slot.root = rect->gameObject();
-  slot.icon = Picture(rect, "Icon", "", {-100.0f, 0.0f}, {80.0f, 80.0f});
+  slot.icon = UISystem::BuildPicture(rect, "Icon", "", {-100.0f, 0.0f}, {80.0f, 80.0f});
   slot.label = BuildLabel(rect, "Label", {50.0f, 0.0f}, {200.0f, 80.0f}, L::kTextFontSize);
   slot.label->color = {0.2f, 0.2f, 0.2f};
   rect->gameObject()->SetActive(false);
@@ -71,12 +56,12 @@ IconLabelSlot Slot(Engine::Transform* parent, const std::string& name, Engine::V
 LoseEventPanel* BuildLoseEventPanel(Engine::Transform* panel, Engine::GameObject* normal) {
   auto* lose = panel->gameObject()->AddComponent<LoseEventPanel>();
   lose->groupPanel = normal;
-  Engine::RectTransform* warning = Box(panel, "GroupLoseEvent", {0.0f, 0.0f}, L::kQuestionSize);
+  Engine::RectTransform* warning = UISystem::BuildBox(panel, "GroupLoseEvent", {0.0f, 0.0f}, L::kQuestionSize);
   lose->groupLoseEvent = warning->gameObject();
   BuildLabel(warning, "Title", {0.0f, 120.0f}, L::kQuestionSize, L::kTextFontSize, Localized("id_loss_warning", "If you quit now you will lose:"))
       ->color = {0.2f, 0.2f, 0.2f};
   auto area = [&](const std::string& name) {
-    Engine::GameObject* object = Box(warning, name, {0.0f, 0.0f}, L::kQuestionSize)->gameObject();
+    Engine::GameObject* object = UISystem::BuildBox(warning, name, {0.0f, 0.0f}, L::kQuestionSize)->gameObject();
     object->SetActive(false);
     return object;
   };
@@ -109,32 +94,32 @@ Engine::GameObject* BuildOutofMovesPopup() {
   popup->WarningBanner = Banner(panel, "WarningBanner", L::kBannerVeryHard, Localized("id_loss_warning_title", "Are you sure?"));
   frame.closeButton->transform()->SetAsLastSibling();
 
-  Engine::GameObject* normal = Box(panel, "GroupPanel", {0.0f, 0.0f}, L::kOutOfMovesPanelSize)->gameObject();
+  Engine::GameObject* normal = UISystem::BuildBox(panel, "GroupPanel", {0.0f, 0.0f}, L::kOutOfMovesPanelSize)->gameObject();
   Engine::Transform* body = normal->transform();
-  Engine::Image* coins = Picture(body, "Coins", L::kCoinsSprite, L::kCoinsOffset, L::kCoinsSize);
+  Engine::Image* coins = UISystem::BuildPicture(body, "Coins", L::kCoinsSprite, L::kCoinsOffset, L::kCoinsSize);
   popup->coinsBalanceText = BuildLabel(coins->rectTransform(), "Text", {0.0f, 0.0f}, L::kCoinsSize, L::kTextFontSize);
   popup->coinsBalanceText->color = Engine::Color::white();
-  popup->extramovesImages.emplace_back(Picture(body, "Offer0", L::kOfferPicture, L::kOfferPictureOffset, L::kOfferPictureSize)->gameObject());
+  popup->extramovesImages.emplace_back(UISystem::BuildPicture(body, "Offer0", L::kOfferPicture, L::kOfferPictureOffset, L::kOfferPictureSize)->gameObject());
   BuildLabel(body, "Offer", {0.0f, 20.0f}, {740.0f, 80.0f}, L::kTextFontSize, Localized("id_loss_offer", "Get 5 extra moves!"))->color = {0.2f, 0.2f, 0.2f};
   Engine::Text* caption = nullptr;
   popup->playOnButton = BuildButton(body, "PlayOnButton", "Medium_Button", L::kPlayOnOffset, L::kPlayOnSize, "", &caption);
   caption->gameObject()->SetActive(false);
   auto playText = [&](const std::string& name) {
-    Engine::RectTransform* group = Box(popup->playOnButton->transform(), name, {0.0f, 0.0f}, L::kPlayOnSize);
+    Engine::RectTransform* group = UISystem::BuildBox(popup->playOnButton->transform(), name, {0.0f, 0.0f}, L::kPlayOnSize);
     BuildLabel(group, "Price", {60.0f, 0.0f}, {300.0f, 120.0f}, L::kTitleFontSize)->color = Engine::Color::white();
-    Picture(group, "Coin", "Icon_Coin", {-120.0f, 0.0f}, {90.0f, 90.0f});
+    UISystem::BuildPicture(group, "Coin", "Icon_Coin", {-120.0f, 0.0f}, {90.0f, 90.0f});
     group->gameObject()->SetActive(false);
     return group->gameObject();
   };
   popup->regularPlayText = playText("RegularPlayText");
   popup->hardPlayText = playText("HardPlayText");
   popup->superHardPlayText = playText("SuperHardPlayText");
-  Engine::GameObject* watch = Box(body, "WatchVideo", L::kWatchOffset, L::kWatchSize)->gameObject();
+  Engine::GameObject* watch = UISystem::BuildBox(body, "WatchVideo", L::kWatchOffset, L::kWatchSize)->gameObject();
   popup->WatchVideoObject = watch;
   popup->watchVideoButton = BuildButton(watch->transform(), "WatchButton", L::kWatchSprite, {0.0f, 0.0f}, L::kWatchSize,
                                         Localized("id_loss_spin", "Spin the wheel"));
   watch->SetActive(false);
-  Engine::GameObject* goals = Box(body, "TargetsPanel", L::kGoalsOffset, {L::kOutOfMovesPanelSize.x, 240.0f})->gameObject();
+  Engine::GameObject* goals = UISystem::BuildBox(body, "TargetsPanel", L::kGoalsOffset, {L::kOutOfMovesPanelSize.x, 240.0f})->gameObject();
   LevelStartTemplates::BuildGoalCards(goals->transform());
   goals->SetActive(false);
   popup->targetsPanel = goals;
@@ -154,20 +139,20 @@ Engine::GameObject* BuildLevelTryagainPopup() {
   popup->levelNumber = BuildLabel(panel, "LevelNumber", L::kLevelNumberOffset, L::kBannerSize, L::kTitleFontSize);
   popup->levelNumber->color = Engine::Color::white();
   frame.closeButton->transform()->SetAsLastSibling();
-  popup->heartIcon = Picture(panel, "Heart", L::kHeartSprite, L::kHeartOffset, L::kHeartSize);
-  Picture(popup->heartIcon->transform(), "Crack", "", {0.0f, 0.0f}, {20.0f, L::kHeartSize.y})->gameObject()->SetActive(false);
-  Engine::RectTransform* goals = Box(panel, "Goals", L::kGoalRowOffset, {L::kTryAgainPanelSize.x, 230.0f});
+  popup->heartIcon = UISystem::BuildPicture(panel, "Heart", L::kHeartSprite, L::kHeartOffset, L::kHeartSize);
+  UISystem::BuildPicture(popup->heartIcon->transform(), "Crack", "", {0.0f, 0.0f}, {20.0f, L::kHeartSize.y})->gameObject()->SetActive(false);
+  Engine::RectTransform* goals = UISystem::BuildBox(panel, "Goals", L::kGoalRowOffset, {L::kTryAgainPanelSize.x, 230.0f});
   popup->goalGroup = goals->gameObject();
   popup->targetCards = LevelStartTemplates::BuildGoalCards(goals);
   for (const auto& card : popup->targetCards) {
-    card->CheckMark = Picture(card->transform(), "CheckMark", "", L::kMarkOffset, L::kMarkSize);
+    card->CheckMark = UISystem::BuildPicture(card->transform(), "CheckMark", "", L::kMarkOffset, L::kMarkSize);
     card->CheckMark->color = {0.25f, 0.7f, 0.3f};
-    card->X = Picture(card->transform(), "X", "", L::kMarkOffset, L::kMarkSize);
+    card->X = UISystem::BuildPicture(card->transform(), "X", "", L::kMarkOffset, L::kMarkSize);
     card->X->color = {0.85f, 0.2f, 0.2f};
     card->CheckMark->gameObject()->SetActive(false);
     card->X->gameObject()->SetActive(false);
   }
-  Engine::RectTransform* boosters = Box(panel, "Boosters", L::kBoosterRowOffset, {L::kTryAgainPanelSize.x, 240.0f});
+  Engine::RectTransform* boosters = UISystem::BuildBox(panel, "Boosters", L::kBoosterRowOffset, {L::kTryAgainPanelSize.x, 240.0f});
   popup->booster1 = LevelStartTemplates::BuildBoosterButton(boosters, "Booster1", {-L::kBoosterStep, 0.0f});
   popup->booster2 = LevelStartTemplates::BuildBoosterButton(boosters, "Booster2", {0.0f, 0.0f});
   popup->booster3 = LevelStartTemplates::BuildBoosterButton(boosters, "Booster3", {L::kBoosterStep, 0.0f});
@@ -193,7 +178,7 @@ template <typename T>
 T* QuitFrame(const std::string& name, UISystem::PopupFrame& frame, Engine::GameObject*& normal) {
   T* popup = Frame<T>(name, L::kQuitPanelSize, frame);
   if (frame.title) frame.title->text = Localized("id_loss_quit_title", "Quit Level?");
-  normal = Box(frame.panel, "GroupPanel", {0.0f, 0.0f}, L::kQuitPanelSize)->gameObject();
+  normal = UISystem::BuildBox(frame.panel, "GroupPanel", {0.0f, 0.0f}, L::kQuitPanelSize)->gameObject();
   BuildLabel(normal->transform(), "Question", L::kQuestionOffset, L::kQuestionSize, L::kTextFontSize,
              Localized("id_loss_quit_question", "You will lose a life. Do you really want to quit?"))
       ->color = {0.2f, 0.2f, 0.2f};

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/PlayerPrefs.h"
 #include "session/player/Preferences.h"
@@ -54,6 +55,45 @@ TEST_F(OutofMovesTest, PastTheLastRowTheLastPriceAndIndexApply) {
   EXPECT_EQ(purchasesAsked, 1);
   EXPECT_EQ(askedIndex, 2);
   EXPECT_EQ(askedCost, 2900);
+}
+
+// Keeps the extra-move purchases level play sends.
+class PurchaseAccount : public RecordingAccountService {
+ public:
+  struct Purchase {
+    int32_t count, cost;
+    std::string currency;
+  };
+  std::vector<Purchase> purchases;
+  void PurchaseExtraMoves(int32_t count, int32_t cost, const std::string& currency,
+                          Callback<TQV::PlayFabService::Api::Models::PurchaseExtraMovesResult>) override {
+    purchases.push_back({count, cost, currency});
+  }
+};
+
+TEST_F(OutofMovesTest, LevelPlaysOfferReachesItsPurchaseThroughOnPurchase) {
+  PurchaseAccount* buyer = nullptr;
+  AccountService::SetFactory(AccountService::AccountServiceType::Offline, [&] {
+    auto created = std::make_unique<PurchaseAccount>();
+    buyer = created.get();
+    account = created.get();
+    return created;
+  });
+  AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+  LoadTables(kPrices, "{}");
+  SetCoins(5000);
+  game->ExtraMovePurchaseCount = 1;
+  game->ShowOutofMovesPopup();
+  runtime.RunFrames(2);
+  auto* popup = dynamic_cast<OutofMovesPopup*>(manager->getTopMostPopup(false));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->costText->text, "1900");
+  TapOn(popup->playOnButton.get());
+  ASSERT_NE(buyer, nullptr);
+  ASSERT_EQ(buyer->purchases.size(), 1u);
+  EXPECT_EQ(buyer->purchases[0].count, 2);
+  EXPECT_EQ(buyer->purchases[0].cost, 1900);
+  EXPECT_EQ(buyer->purchases[0].currency, "CO");
 }
 
 TEST_F(OutofMovesTest, ExactCoinsBuyAndOneShortOpensNoPurchase) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "session/hub/GameManager.h"
+#include "tuning/helpers/LevelHelper.h"
+#include "tuning/tables/BonusLevels.h"
 #include "ui/level/loss/testing/LossTestSupport.h"
 
 namespace Harrowind::TQV::Testing {
@@ -69,6 +74,22 @@ TEST_F(QuitConfirmationTest, StreakAndCollectedItemsShowBothSlots) {
   TapOn(popup->quitButton.get());
   EXPECT_EQ(loseEvents.streakResets, 1);
   EXPECT_EQ(loseEvents.collectResets, 1);
+}
+
+TEST_F(QuitConfirmationTest, BonusLevelQuitGoesStraightToTheMap) {
+  LevelHelper::SetHooks({[] { return std::make_shared<const BonusLevels::Data>(); }, nullptr, nullptr});
+  // A streak does not count on a bonus level, so nothing is warned of.
+  loseEvents.streakValid = true;
+  loseEvents.streak = 2;
+  LevelQuitConfirmationPopup* popup = OpenQuit();
+  TapOn(popup->quitButton.get());
+  Settle();
+  LevelHelper::SetHooks({});
+  EXPECT_EQ(exits, std::vector<ExitGame>{ExitGame::Quit});
+  EXPECT_FALSE(ui->shouldQuit);
+  EXPECT_FALSE(app->levelForceQuit);
+  EXPECT_EQ(loseEvents.streakResets, 0);
+  EXPECT_EQ(manager->getOpenPopupCount(), 0);
 }
 
 TEST_F(QuitConfirmationTest, ClosingReturnsToTheLevel) {

@@ -101,17 +101,7 @@ void LevelSettingsPopup::OnHintClick() {
 }
 
 void LevelSettingsPopup::OnTutorialClick() {
-  GameData* hub = GameData::Instance();
-  if (hub == nullptr || !hub->playerData) return;
-  int32_t value = 0;
-  const bool read = System::Number::TryParse(hub->playerData->GetTutorialVariable("autoskip"), value);
-  hub->playerData->SetTutorialVariable("autoskip", !read || value == 0 ? "1" : "0");
-  value = 0;
-  System::Number::TryParse(hub->playerData->GetTutorialVariable("autoskip"), value);
-  TutorialManager::IsAutoSkip = value > 0;
-  std::map<std::string, std::string> properties{{"Status", TutorialManager::IsAutoSkip ? "true" : "false"},
-                                                {"Window", "LevelSetting"}};
-  if (const auto& log = SessionServices::Current().logEventWithinSession) log("Tutorial_AutoSkip", properties);
+  if (!TutorialManager::ToggleAutoSkip("LevelSetting")) return;
   SetTutorialToggle(!TutorialManager::IsAutoSkip);
 }
 

@@ -10,7 +10,6 @@
 #include "platform/engine/Time.h"
 #include "platform/rx/MessageBroker.h"
 #include "session/account/AccountService.h"
-#include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
@@ -19,14 +18,11 @@
 #include "tuning/tables/BoosterList.h"
 #include "tuning/tables/DwimbleWheelAppear.h"
 #include "tuning/tables/FreeLivesData.h"
-#include "ui/framework/popups/LockedItemPopup.h"
-#include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/popups/UiSounds.h"
 #include "ui/level/start/CloseThroughAnimator.h"
-#include "ui/level/start/BoosterUnlockLevel.h"
 #include "ui/level/start/ObjectiveSprite.h"
+#include "ui/level/start/PreLevelBoosterSlots.h"
 #include "ui/level/start/PreboosterAd.h"
-#include "ui/level/start/PurchaseBoosterPopup.h"
 
 namespace Harrowind::TQV {
 
@@ -37,11 +33,6 @@ using BoosterType = BoosterInfo::BoosterType;
 std::vector<GameData::PreLevelBooster>* Selection() {
   GameData* hub = GameData::Instance();
   return hub != nullptr ? &hub->SelectedPregameBoosters : nullptr;
-}
-
-UISystem::UIPopupManager* Popups() {
-  if (GameManager* app = GameManager::Instance(); app != nullptr && app->popupManager) return app->popupManager.get();
-  return UISystem::UIPopupManager::Instance();
 }
 
 int32_t SelectedLevelIndex() {
@@ -139,34 +130,8 @@ void LevelStartPopup::OnShow() {
 }
 
 void LevelStartPopup::PopulateBoosters() {
-  GameData* hub = GameData::Instance();
-  UserInventory* inventory = hub != nullptr && hub->playerData ? &hub->playerData->UserInventory : nullptr;
-  const auto list = TuningData::Instance().Get<BoosterList>();
-  for (size_t i = 0; i < boosterButtons.size() && i < SlotTypes.size(); ++i) {
-    BoosterButton* button = boosterButtons[i].get();
-    if (button == nullptr) continue;
-    const BoosterList::Data* row = list ? list->GetData(SlotTypes[i]) : nullptr;
-    const BoosterType type = row ? row->BoosterType : SlotTypes[i];
-    if (button->button) {
-      button->button->onClick.RemoveAllListeners();
-      button->button->onClick.AddListener([this, i] { OnBoosterClick(static_cast<int32_t>(i)); });
-    }
-    button->SetBoosterType(type);
-    button->timerResponder = this;
-    InventoryItem* item = inventory != nullptr && row ? inventory->GetHighestPriorityInventoryItem(row->ItemClass) : nullptr;
-    if (item != nullptr) {
-      if (item->Expiration && item->RemainingTime() > 0) {
-        SelectBoosterForLevel(type, true);
-        button->SetEndDate(System::DateTime::FromUnixSeconds(*item->Expiration));
-      }
-      button->SetItemCount(inventory->GetRemainingUses(type));
-    }
-    if (IsBoosterSelectedForLevel(type)) button->SetSelected(true);
-    if (inventory != nullptr && row && !inventory->ItemIsUnlocked(row->ItemClass)) {
-      button->SetLocked(true);
-      if (boosterGroupAnimator) boosterGroupAnimator->SetEnabled(false);
-    }
-  }
+  const bool locked = PreLevelBoosterSlots::Populate(boosterButtons, this, [this](int32_t slot) { OnBoosterClick(slot); });
+  if (locked && boosterGroupAnimator) boosterGroupAnimator->SetEnabled(false);
 }
 
 void LevelStartPopup::InitializePopup() {
@@ -330,41 +295,12 @@ void LevelStartPopup::OnTimerComplete(BoosterType boosterType) { RemoveBooster(b
 void LevelStartPopup::OnBoosterClick(int32_t slot) {
   if (slot < 0 || static_cast<size_t>(slot) >= boosterButtons.size() || !boosterButtons[static_cast<size_t>(slot)])
     return;
-  BoosterButton* button = boosterButtons[static_cast<size_t>(slot)].get();
-  const BoosterType type = button->boosterType();
-  UISystem::UIPopupManager* popups = Popups();
-  if (button->Locked()) {
-    auto args = std::make_shared<ArgBundle>("Description", LockedBoosterDescription(button->info()));
-    std::shared_ptr<const Engine::Sprite> sprite;
-    GameManager* app = GameManager::Instance();
-    if (app != nullptr && app->objectiveSprites)
-      sprite = app->objectiveSprites->GetSpriteByLabel(System::Enum::ToString(type));
-    if (popups != nullptr)
-      popups->ShowPopup<LockedItemPopup>(
-          [args, sprite](LockedItemPopup* popup) {
-            if (popup != nullptr) popup->UpdateHUD(args.get(), sprite, false);
-          },
-          args);
-  } else if (button->ItemCount() < 1) {
-    auto args = std::make_shared<ArgBundle>();
-    args->PutInt("BoosterIndex", static_cast<int32_t>(type));
-    const Engine::Ref<LevelStartPopup> self(this);
-    args->PutListner("OnClose", [self](const ArgBundle& result) {
-      if (!self) return;
-      self->PopulateBoosters();
-      const int32_t bought = result.GetInt("BoosterBought", 0);
-      if (bought >= 1 && bought <= 3) self->OnBoosterClick(bought - 1);
-    });
-    if (popups != nullptr) popups->ShowPopup<PurchaseBoosterPopup>(args);
-  } else if (!button->Infinite()) {
-    if (button->Selected()) {
-      RemoveBooster(type);
-      button->SetSelected(false);
-    } else {
-      button->SetSelected(true);
-      SelectBoosterForLevel(type, false);
-    }
-  }
+  const Engine::Ref<LevelStartPopup> self(this);
+  PreLevelBoosterSlots::Click(boosterButtons, slot, [self](int32_t bought) {
+    if (!self) return;
+    self->PopulateBoosters();
+    self->BoosterBought(bought);
+  });
   UISystem::PlayButtonSound();
 }
 
@@ -395,9 +331,6 @@ void LevelStartPopup::DestroyPanel() {
 std::function<void()> LevelStartPopup::MethodByName(const std::string& name) {
   if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
   if (name == "DestroyPanel") return [this] { DestroyPanel(); };
-  // The base's delayed close resumes the base's close: this class's override would run the close
-  // animation and DestroyPanel, and so the "OnClose" listener, a second time.
-  if (name == "ClosePopupClicked") return [this] { UIBasePopup::ClosePopupClicked(); };
   return UIBasePopup::MethodByName(name);
 }
 

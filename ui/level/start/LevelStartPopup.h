@@ -25,6 +25,7 @@
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/popups/UIBasePopup.h"
 #include "ui/level/start/BoosterButton.h"
+#include "ui/level/start/PreLevelBoosterSlots.h"
 #include "ui/level/start/TargetObjectCard.h"
 
 namespace Harrowind::TQV {
@@ -52,8 +53,7 @@ class LevelStartPopup : public UISystem::UIBasePopup, public IBoosterButtonTimer
   struct HighlightBoosters {};
 
   // The slots left to right; the purchase popup reports a bought slot as slot + 1.
-  static constexpr std::array<BoosterInfo::BoosterType, 3> SlotTypes = {
-      BoosterInfo::BoosterType::Fizzlit, BoosterInfo::BoosterType::Eldermoss, BoosterInfo::BoosterType::Delvick};
+  static constexpr std::array<BoosterInfo::BoosterType, 3> SlotTypes = PreLevelBoosterSlots::SlotTypes;
   // Level indices from here on name their file by lvFileName.
   static constexpr int32_t FileNameLevelIndex = 2450;
 

@@ -41,6 +41,8 @@ TEST_F(LevelStartPopupTest, RunningTimedBoosterIsFreeUntilItEnds) {
   EXPECT_EQ(Selection()[0].boosterType, Booster::Fizzlit);
   EXPECT_TRUE(Selection()[0].NoCost);
   EXPECT_FALSE(slot->button->enabled());
+  TapOn(slot);  // no toggle while it runs
+  EXPECT_EQ(Selection().size(), 1u);
   EXPECT_TRUE(slot->timerContainer->activeSelf());
   const std::string before = slot->timerText->text;
   runtime.AdvanceTime(5.0);

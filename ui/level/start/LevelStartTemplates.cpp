@@ -29,25 +29,9 @@ using UISystem::BuildLabel;
 
 namespace {
 
-Engine::RectTransform* Box(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset,
-                           Engine::Vector2 size) {
-  Engine::RectTransform* rect = Engine::CreateUiObject(name, parent);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(offset);
-  return rect;
-}
-
-Engine::Image* Picture(Engine::Transform* parent, const std::string& name, const std::string& sprite,
-                       Engine::Vector2 offset, Engine::Vector2 size) {
-  auto* image = Box(parent, name, offset, size)->gameObject()->AddComponent<Engine::Image>();
-  image->SetSprite(sprite);
-  image->raycastTarget = false;
-  return image;
-}
-
 Engine::GameObject* Banner(Engine::Transform* parent, const std::string& name, const std::string& sprite,
                            Engine::Vector2 offset) {
-  Engine::RectTransform* rect = Box(parent, name, offset, L::kBannerSize);
+  Engine::RectTransform* rect = UISystem::BuildBox(parent, name, offset, L::kBannerSize);
   UISystem::Sliced(rect->gameObject(), sprite)->raycastTarget = false;
   Engine::Text* number = BuildLabel(rect, "LevelNumber", {0.0f, 0.0f}, L::kBannerSize, L::kBannerFontSize);
   number->color = Engine::Color::white();
@@ -69,10 +53,10 @@ std::vector<Engine::Ref<TargetObjectCard>> BuildGoalCards(Engine::Transform* row
   const float step = L::kGoalCardSize.x + L::kGoalCardSpacing;
   for (int32_t i = 0; i < L::kGoalCards; ++i) {
     const float x = (static_cast<float>(i) - (L::kGoalCards - 1) / 2.0f) * step;
-    Engine::RectTransform* rect = Box(row, "Goal" + std::to_string(i), {x, 0.0f}, L::kGoalCardSize);
+    Engine::RectTransform* rect = UISystem::BuildBox(row, "Goal" + std::to_string(i), {x, 0.0f}, L::kGoalCardSize);
     UISystem::Sliced(rect->gameObject(), L::kGoalCardSprite)->raycastTarget = false;
     auto* card = rect->gameObject()->AddComponent<TargetObjectCard>();
-    card->Icon = Picture(rect, "Icon", "", L::kGoalIconOffset, L::kGoalIconSize);
+    card->Icon = UISystem::BuildPicture(rect, "Icon", "", L::kGoalIconOffset, L::kGoalIconSize);
     card->Count = BuildLabel(rect, "Count", L::kGoalCountOffset, L::kGoalCountSize, L::kGoalCountFontSize);
     card->Count->color = {0.2f, 0.2f, 0.2f};
     cards.emplace_back(card);
@@ -81,7 +65,7 @@ std::vector<Engine::Ref<TargetObjectCard>> BuildGoalCards(Engine::Transform* row
 }
 
 BoosterButton* BuildBoosterButton(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset) {
-  Engine::RectTransform* rect = Box(parent, name, offset, L::kBoosterSize);
+  Engine::RectTransform* rect = UISystem::BuildBox(parent, name, offset, L::kBoosterSize);
   auto* hit = rect->gameObject()->AddComponent<Engine::Image>();
   hit->color = {1.0f, 1.0f, 1.0f, 0.0f};
   auto* clickable = rect->gameObject()->AddComponent<Engine::Button>();
@@ -91,7 +75,7 @@ BoosterButton* BuildBoosterButton(Engine::Transform* parent, const std::string& 
   auto* button = holder->AddComponent<BoosterButton>();
   button->button = clickable;
   auto look = [&](const std::string& look, const std::string& sprite) {
-    Engine::RectTransform* part = Box(rect, look, {0.0f, 0.0f}, L::kBoosterSize);
+    Engine::RectTransform* part = UISystem::BuildBox(rect, look, {0.0f, 0.0f}, L::kBoosterSize);
     UISystem::Sliced(part->gameObject(), sprite)->raycastTarget = false;
     return part->gameObject();
   };
@@ -99,20 +83,20 @@ BoosterButton* BuildBoosterButton(Engine::Transform* parent, const std::string& 
   button->selectedContainer = look("Selected", L::kBoosterSelected);
   Engine::GameObject* locked = look("Locked", L::kBoosterLocked);
   button->lockedContainer = locked;
-  button->lockedIcon = Picture(locked->transform(), "LockedIcon", "", {0.0f, 0.0f}, L::kBoosterIconSize);
+  button->lockedIcon = UISystem::BuildPicture(locked->transform(), "LockedIcon", "", {0.0f, 0.0f}, L::kBoosterIconSize);
   locked->SetActive(false);
-  Engine::GameObject* unlocked = Box(rect, "Unlocked", {0.0f, 0.0f}, L::kBoosterSize)->gameObject();
+  Engine::GameObject* unlocked = UISystem::BuildBox(rect, "Unlocked", {0.0f, 0.0f}, L::kBoosterSize)->gameObject();
   button->unlockedContainer = unlocked;
-  button->icon = Picture(unlocked->transform(), "Icon", "", {0.0f, 0.0f}, L::kBoosterIconSize);
-  Engine::Image* badge = Picture(unlocked->transform(), "Count", L::kCountBadge, L::kCountBadgeOffset, L::kCountBadgeSize);
+  button->icon = UISystem::BuildPicture(unlocked->transform(), "Icon", "", {0.0f, 0.0f}, L::kBoosterIconSize);
+  Engine::Image* badge = UISystem::BuildPicture(unlocked->transform(), "Count", L::kCountBadge, L::kCountBadgeOffset, L::kCountBadgeSize);
   button->indicatorContainer = badge->gameObject();
   button->itemCountText = BuildLabel(badge->rectTransform(), "Text", {0.0f, 0.0f}, L::kCountBadgeSize, L::kCountFontSize);
   button->itemCountText->color = Engine::Color::white();
-  Engine::Image* timer = Picture(rect, "Timer", L::kTimerSprite, L::kTimerOffset, L::kTimerSize);
+  Engine::Image* timer = UISystem::BuildPicture(rect, "Timer", L::kTimerSprite, L::kTimerOffset, L::kTimerSize);
   button->timerContainer = timer->gameObject();
   button->timerText = BuildLabel(timer->rectTransform(), "Text", {0.0f, 0.0f}, L::kTimerSize, L::kTimerFontSize);
   button->timerText->color = Engine::Color::white();
-  Engine::Image* free = Picture(rect, "Free", L::kFreeBadge, L::kFreeOffset, L::kFreeSize);
+  Engine::Image* free = UISystem::BuildPicture(rect, "Free", L::kFreeBadge, L::kFreeOffset, L::kFreeSize);
   BuildLabel(free->rectTransform(), "Text", {0.0f, 0.0f}, L::kFreeSize, L::kTimerFontSize,
              Localized("id_levelstart_free", "Free"))
       ->color = Engine::Color::white();
@@ -126,39 +110,39 @@ BoosterButton* BuildBoosterButton(Engine::Transform* parent, const std::string& 
 namespace {
 
 PreboosterAd* BuildOffer(Engine::Transform* parent) {
-  Engine::RectTransform* rect = Box(parent, "PreboosterAd", L::kOfferOffset, L::kOfferSize);
+  Engine::RectTransform* rect = UISystem::BuildBox(parent, "PreboosterAd", L::kOfferOffset, L::kOfferSize);
   UISystem::Sliced(rect->gameObject(), L::kOfferSprite)->raycastTarget = false;
   rect->gameObject()->SetActive(false);
   auto* offer = rect->gameObject()->AddComponent<PreboosterAd>();
 
-  Engine::GameObject* watch = Box(rect, "WatchVideoPanel", {0.0f, 0.0f}, L::kOfferSize)->gameObject();
+  Engine::GameObject* watch = UISystem::BuildBox(rect, "WatchVideoPanel", {0.0f, 0.0f}, L::kOfferSize)->gameObject();
   offer->WatchVideoPanel = watch;
   BuildLabel(watch->transform(), "Text", L::kOfferTextOffset, L::kOfferTextSize, L::kOfferFontSize,
              Localized("id_levelstart_offer", "Watch a video and start with a power tile!"))
       ->color = {0.2f, 0.2f, 0.2f};
   offer->watchVideo = BuildButton(watch->transform(), "WatchButton", L::kWatchSprite, L::kWatchOffset, L::kWatchSize,
                                   Localized("id_levelstart_watch", "Watch"));
-  Engine::Image* timer = Picture(watch->transform(), "Timer", L::kTimerSprite, L::kWatchOffset, L::kTimerSize);
+  Engine::Image* timer = UISystem::BuildPicture(watch->transform(), "Timer", L::kTimerSprite, L::kWatchOffset, L::kTimerSize);
   offer->Timer = timer->gameObject();
   offer->timerText = BuildLabel(timer->rectTransform(), "Text", {0.0f, 0.0f}, L::kTimerSize, L::kTimerFontSize);
   timer->gameObject()->SetActive(false);
 
-  Engine::GameObject* rewards = Box(rect, "RewardPanel", {0.0f, 0.0f}, L::kOfferSize)->gameObject();
+  Engine::GameObject* rewards = UISystem::BuildBox(rect, "RewardPanel", {0.0f, 0.0f}, L::kOfferSize)->gameObject();
   offer->rewardPanel = rewards;
-  offer->reward1 = Picture(rewards->transform(), "Reward1", L::kRewardRowColumn, L::kReward1Offset, L::kRewardSize)->gameObject();
-  offer->reward2 = Picture(rewards->transform(), "Reward2", L::kRewardBomb, L::kReward2Offset, L::kRewardSize)->gameObject();
+  offer->reward1 = UISystem::BuildPicture(rewards->transform(), "Reward1", L::kRewardRowColumn, L::kReward1Offset, L::kRewardSize)->gameObject();
+  offer->reward2 = UISystem::BuildPicture(rewards->transform(), "Reward2", L::kRewardBomb, L::kReward2Offset, L::kRewardSize)->gameObject();
   offer->reward1->SetActive(false);
   offer->reward2->SetActive(false);
   rewards->SetActive(false);
 
-  Engine::RectTransform* hint = Box(rect, "TutorialPanel", L::kHintOffset, L::kHintSize);
+  Engine::RectTransform* hint = UISystem::BuildBox(rect, "TutorialPanel", L::kHintOffset, L::kHintSize);
   UISystem::Sliced(hint->gameObject(), L::kHintSprite);
   hint->gameObject()->AddComponent<Engine::Button>();
   BuildLabel(hint, "Text", {0.0f, 0.0f}, L::kHintSize, L::kOfferFontSize,
              Localized("id_levelstart_offer_hint", "Stuck? A video gives you a head start."))
       ->color = {0.2f, 0.2f, 0.2f};
   offer->TutorialPanel = hint->gameObject();
-  offer->tutorialArrow = Picture(hint, "Arrow", L::kWatchSprite, {0.0f, -60.0f}, {40.0f, 40.0f})->gameObject();
+  offer->tutorialArrow = UISystem::BuildPicture(hint, "Arrow", L::kWatchSprite, {0.0f, -60.0f}, {40.0f, 40.0f})->gameObject();
   hint->gameObject()->SetActive(false);
   return offer;
 }
@@ -181,20 +165,20 @@ Engine::GameObject* BuildLevelStartPopup() {
   popup->superHardLevelBanner = Banner(panel, "SuperHardBanner", L::kBannerVeryHard, L::kBannerOffset);
   frame.closeButton->transform()->SetAsLastSibling();
 
-  popup->bossIcon = Picture(panel, "BossIcon", L::kBossFace, L::kBossOffset, L::kBossSize);
+  popup->bossIcon = UISystem::BuildPicture(panel, "BossIcon", L::kBossFace, L::kBossOffset, L::kBossSize);
   popup->bossIcon->gameObject()->SetActive(false);
-  popup->grimpewIcon = Picture(panel, "CatIcon", L::kCatFace, L::kBossOffset, L::kBossSize);
+  popup->grimpewIcon = UISystem::BuildPicture(panel, "CatIcon", L::kCatFace, L::kBossOffset, L::kBossSize);
   popup->grimpewIcon->gameObject()->SetActive(false);
   if (GameManager* app = GameManager::Instance()) popup->bossFaces = app->objectiveSprites;
 
-  Engine::RectTransform* goals = Box(panel, "Goals", L::kGoalRowOffset, {L::kPanelSize.x, L::kGoalCardSize.y});
+  Engine::RectTransform* goals = UISystem::BuildBox(panel, "Goals", L::kGoalRowOffset, {L::kPanelSize.x, L::kGoalCardSize.y});
   popup->goalGroup = goals->gameObject();
   popup->targets = BuildGoalCards(goals);
 
-  Engine::RectTransform* boosters = Box(panel, "Boosters", L::kBoosterRowOffset, {L::kPanelSize.x, L::kBoosterSize.y});
+  Engine::RectTransform* boosters = UISystem::BuildBox(panel, "Boosters", L::kBoosterRowOffset, {L::kPanelSize.x, L::kBoosterSize.y});
   const float step = L::kBoosterSize.x + L::kBoosterSpacing;
   for (int32_t i = 0; i < 3; ++i) {
-    Engine::Image* glow = Picture(boosters, "Glow" + std::to_string(i), L::kGlowSprite,
+    Engine::Image* glow = UISystem::BuildPicture(boosters, "Glow" + std::to_string(i), L::kGlowSprite,
                                   {(static_cast<float>(i) - 1.0f) * step, 0.0f}, {300.0f, 300.0f});
     glow->gameObject()->SetActive(false);
     popup->GlowFx.emplace_back(glow->gameObject());

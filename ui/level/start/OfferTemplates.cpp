@@ -22,17 +22,6 @@ using UISystem::BuildLabel;
 
 namespace {
 
-Engine::Image* Picture(Engine::Transform* parent, const std::string& name, const std::string& sprite,
-                       Engine::Vector2 offset, Engine::Vector2 size) {
-  Engine::RectTransform* rect = Engine::CreateUiObject(name, parent);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(offset);
-  auto* image = rect->gameObject()->AddComponent<Engine::Image>();
-  image->SetSprite(sprite);
-  image->raycastTarget = false;
-  return image;
-}
-
 void Place(Engine::Component* part, Engine::Vector2 offset) {
   static_cast<Engine::RectTransform*>(part->transform())->SetAnchoredPosition(offset);
 }
@@ -51,14 +40,14 @@ Engine::GameObject* BuildPurchaseBoosterPopup() {
   popup->titleText = frame.title;
   Engine::Transform* panel = frame.panel;
 
-  Engine::Image* coins = Picture(panel, "Coins", L::kCoinsSprite, L::kCoinsOffset, L::kCoinsSize);
-  Picture(coins->rectTransform(), "CoinIcon", L::kCoinIcon, {-140.0f, 0.0f}, {70.0f, 70.0f});
+  Engine::Image* coins = UISystem::BuildPicture(panel, "Coins", L::kCoinsSprite, L::kCoinsOffset, L::kCoinsSize);
+  UISystem::BuildPicture(coins->rectTransform(), "CoinIcon", L::kCoinIcon, {-140.0f, 0.0f}, {70.0f, 70.0f});
   popup->coinsText = BuildLabel(coins->rectTransform(), "Text", {20.0f, 0.0f}, {260.0f, 70.0f}, P::kMessageFontSize);
   popup->coinsText->color = Engine::Color::white();
   popup->moreCoinsButton = BuildButton(panel, "MoreCoins", P::kYesSprite, L::kMoreCoinsOffset, L::kMoreCoinsSize, "+");
 
-  Picture(panel, "IconFrame", P::kItemFrameSprite, L::kPurchaseIconOffset, P::kNoticeIconSize);
-  popup->icon = Picture(panel, "Icon", "", L::kPurchaseIconOffset, L::kPurchaseIconSize);
+  UISystem::BuildPicture(panel, "IconFrame", P::kItemFrameSprite, L::kPurchaseIconOffset, P::kNoticeIconSize);
+  popup->icon = UISystem::BuildPicture(panel, "Icon", "", L::kPurchaseIconOffset, L::kPurchaseIconSize);
   popup->usageCostText = BuildLabel(panel, "Usage", L::kUsageOffset + L::kPurchaseIconOffset, L::kUsageSize,
                                     P::kMessageFontSize);
   popup->descriptionText =
@@ -66,7 +55,7 @@ Engine::GameObject* BuildPurchaseBoosterPopup() {
   popup->descriptionText->color = {0.2f, 0.2f, 0.2f};
   popup->usageCostText->color = {0.2f, 0.2f, 0.2f};
   popup->buyButton = BuildButton(panel, "BuyButton", P::kYesSprite, L::kBuyOffset, L::kBuySize, "");
-  Picture(popup->buyButton->transform(), "CoinIcon", L::kCoinIcon, {-120.0f, 0.0f}, {70.0f, 70.0f});
+  UISystem::BuildPicture(popup->buyButton->transform(), "CoinIcon", L::kCoinIcon, {-120.0f, 0.0f}, {70.0f, 70.0f});
   popup->costText = BuildLabel(popup->buyButton->transform(), "Cost", {30.0f, 0.0f}, {260.0f, 100.0f}, P::kButtonFontSize);
   if (GameManager* app = GameManager::Instance()) popup->boosterSprites = app->objectiveSprites;
   return frame.root;
@@ -85,7 +74,7 @@ Engine::GameObject* BuildGetMoreBooster() {
   Engine::RectTransform* offer = Engine::CreateUiObject("Reward1Content", panel);
   offer->Stretch();
   popup->Reward1Content = offer->gameObject();
-  Picture(offer, "Bomb", L::kRewardBomb, L::kMoreRewardOffset + Engine::Vector2{0.0f, 80.0f}, L::kRewardSize);
+  UISystem::BuildPicture(offer, "Bomb", L::kRewardBomb, L::kMoreRewardOffset + Engine::Vector2{0.0f, 80.0f}, L::kRewardSize);
   BuildLabel(offer, "Text", {0.0f, -60.0f}, P::kMessageSize, P::kMessageFontSize,
              Localized("id_more_booster_offer", "One more video for a bomb!"))
       ->color = {0.2f, 0.2f, 0.2f};
@@ -98,7 +87,7 @@ Engine::GameObject* BuildGetMoreBooster() {
   Engine::RectTransform* won = Engine::CreateUiObject("Reward2Content", panel);
   won->Stretch();
   popup->Reward2Content = won->gameObject();
-  Picture(won, "Bomb", L::kRewardBomb, L::kMoreRewardOffset + Engine::Vector2{0.0f, 80.0f}, L::kRewardSize);
+  UISystem::BuildPicture(won, "Bomb", L::kRewardBomb, L::kMoreRewardOffset + Engine::Vector2{0.0f, 80.0f}, L::kRewardSize);
   BuildLabel(won, "Text", {0.0f, -60.0f}, P::kMessageSize, P::kMessageFontSize,
              Localized("id_more_booster_won", "A bomb waits for you in the next level!"))
       ->color = {0.2f, 0.2f, 0.2f};
@@ -119,7 +108,7 @@ Engine::GameObject* BuildGoalsToasty() {
   frame.title->text = Localized("id_goals_title", "Goals");
   Engine::Transform* panel = frame.panel;
   auto banner = [&](const char* name, const char* sprite) {
-    Engine::Image* image = Picture(panel, name, sprite, L::kToastBannerOffset, P::kBannerSize);
+    Engine::Image* image = UISystem::BuildPicture(panel, name, sprite, L::kToastBannerOffset, P::kBannerSize);
     image->type = Engine::Image::Type::Sliced;
     image->gameObject()->SetActive(false);
     return image->gameObject();
@@ -129,7 +118,7 @@ Engine::GameObject* BuildGoalsToasty() {
   popup->superHardLevelBanner = banner("SuperHardBanner", L::kBannerVeryHard);
   frame.banner->transform()->SetAsLastSibling();
   auto head = [&](const char* name, const char* sprite) {
-    Engine::Image* image = Picture(panel, name, sprite, L::kToastHeadOffset, L::kToastHeadSize);
+    Engine::Image* image = UISystem::BuildPicture(panel, name, sprite, L::kToastHeadOffset, L::kToastHeadSize);
     image->gameObject()->SetActive(false);
     return image->gameObject();
   };

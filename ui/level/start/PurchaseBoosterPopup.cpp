@@ -194,9 +194,6 @@ void PurchaseBoosterPopup::DestroyPanel() {
 std::function<void()> PurchaseBoosterPopup::MethodByName(const std::string& name) {
   if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
   if (name == "DestroyPanel") return [this] { DestroyPanel(); };
-  // The base's delayed close resumes the base's close: this class's override would run the close
-  // animation and DestroyPanel, and so the "OnClose" listener, a second time.
-  if (name == "ClosePopupClicked") return [this] { UIBasePopup::ClosePopupClicked(); };
   return UIBasePopup::MethodByName(name);
 }
 

@@ -1,14 +1,23 @@
 #include "ui/level/win/LevelCompletePopup.h"
 
+#include <cmath>
+#include <cstddef>
 #include <string>
+#include <utility>
 
 #include "matchthree/gameevents/GameEventTrigger.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Templates.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/Time.h"
 #include "platform/system/Format.h"
+#include "platform/tween/Shortcuts.h"
+#include "platform/tween/UiShortcuts.h"
 #include "session/account/AccountService.h"
 #include "session/account/FunctionModels.h"
+#include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
@@ -17,7 +26,9 @@
 #include "session/player/Preferences.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
+#include "ui/framework/widgets/ToastMessage.h"
 #include "ui/level/start/CloseThroughAnimator.h"
+#include "ui/level/win/WinTemplates.h"
 
 namespace Harrowind::TQV {
 
@@ -25,6 +36,13 @@ namespace {
 
 using MatchThree::MatchThreeGame;
 using Models = TQV::PlayFabService::Api::Models::LevelCompleteRequest;
+
+constexpr const char* kShowCount = "Prefabs/Show_Count";
+
+void PlaySound(EAudioClips clip) {
+  GameData* hub = GameData::Instance();
+  if (hub != nullptr && hub->AudioClips) hub->AudioClips->PlaySound(clip, 0);
+}
 
 void SetShown(const Engine::Ref<Engine::GameObject>& target, bool show) {
   if (target) target->SetActive(show);
@@ -73,9 +91,11 @@ void LevelCompletePopup::OnShow() {
   if (!bonus && app != nullptr) app->showNewLevelAnimation = true;
   if (hub == nullptr || !hub->levelInfo) return;
   if (bonus) {
-    if (PlayerData* player = Player())
+    if (PlayerData* player = Player()) {
       player->bonusLevelData.values["Curr"] = std::to_string(hub->levelInfo->SelectedLevelIndex());
-  } else if (!LevelHelper::IsCurrentEventLevelData()) {
+      player->SaveBonusLevelData();
+    }
+  } else if (!GameData::IsNoNextLevelMode && !LevelHelper::IsCurrentEventLevelData()) {
     hub->levelInfo->MoveNextLevel();
   }
 }
@@ -126,6 +146,9 @@ void LevelCompletePopup::SendLevelComplete() {
   GameManager* app = GameManager::Instance();
   request.MiniGameKeys = app != nullptr ? app->miniGameKeys : 0;
   if (IsBonus()) request.LevelType = Models::LevelType_BonusLevel;
+  if (IsBonus()) {
+    if (PlayerData* player = Player()) player->ResetMiniGame(request.MiniGameKeys, 0);
+  }
   if (GameData* hub = GameData::Instance()) hub->RequestLevelCompleteWin(request);
   if (app != nullptr) app->showSpellBookCollectAnimation = request.NumSpellbooks > 0;
 }
@@ -192,7 +215,12 @@ void LevelCompletePopup::OnRewardSuccess(const ArgBundle& /*result*/) {
   request.CurrencyCode = PlayerData::CURRENCY_CO;
   request.Amount = extra;
   AccountService::Instance().GetWatchAdReward(request, [](const TQV::PlayFabService::PlayFabServiceResponse<bool>& reply) {
-    if (!reply.IsSuccess() || !reply.Result.value_or(false)) Engine::Debug::LogError("Bonus Coins Adding Failed");
+    if (!reply.IsSuccess() || !reply.Result.value_or(false)) {
+      Engine::Debug::LogError("Bonus Coins Adding Failed");
+      return;
+    }
+    // The new balance arrives with the inventory, through the message broker.
+    AccountService::Instance().GetUserInventory(nullptr);
   });
 }
 
@@ -212,36 +240,145 @@ void LevelCompletePopup::OnRewardFailed(const ArgBundle& /*result*/) {
 void LevelCompletePopup::Claim() {
   if (claimed_) return;
   claimed_ = true;
-  if (baseAnimator) baseAnimator->SetBool("Claim", true);
   if (StarObject) StarObject->transform()->SetAsLastSibling();
-  animatinosCoinsCount = FlyingCoins;
-  StartRoutine(CoinsMove());
+  if (playerCoinsText) playerCoinsText->text = std::to_string(startCoins);
+  if (baseAnimator) baseAnimator->SetBool("Claim", true);
+  CreateAddingItemsAnimation("Coins", CoinsCollector.get(), [this] { OnClaimComplete(); }, FlyingCoins);
+  if (closeButton) closeButton->onClick.RemoveAllListeners();
 }
 
-Engine::Routine LevelCompletePopup::CoinsMove() {
-  // Each arriving coin counts one up from the start; the real balance shows at the end.
-  int32_t shown = startCoins;
-  while (animatinosCoinsCount > 0 && !closing_) {
-    co_await Engine::Wait::Seconds(CoinStep);
-    --animatinosCoinsCount;
-    if (playerCoinsText) playerCoinsText->text = std::to_string(++shown);
+void LevelCompletePopup::CreateAddingItemsAnimation(const std::string& id, Engine::GameObject* target,
+                                                    std::function<void()> onEnd, int32_t count) {
+  if (id != "Coins") return;
+  if (!Engine::Templates::Has(WinTemplates::FlyingCoin)) {
+    // Nothing to fly: the claim still ends.
+    if (onEnd) onEnd();
+    OnCoinArrived(target);
+    return;
   }
-  if (!closing_) OnClaimComplete();
+  Engine::Vector3 around;
+  if (rewardCoinsText && rewardCoinsText->transform()->parent() != nullptr)
+    around = rewardCoinsText->transform()->parent()->localPosition();
+  Coins coins;
+  for (int32_t i = 0; i < count; ++i) {
+    Engine::GameObject* coin = Instantiate(WinTemplates::FlyingCoin, transform());
+    const float angle = Engine::Random::Range(0.0f, 6.2831853f);
+    const float radius = std::sqrt(Engine::Random::value()) * 25.0f;
+    coin->transform()->SetLocalPosition({around.x + std::cos(angle) * radius, around.y + std::sin(angle) * radius, around.z});
+    coins.emplace_back(coin);
+    ++animatinosCoinsCount;
+  }
+  PlaySound(EAudioClips::CoinAppear);
+  StartRoutine(Showcoins(std::move(coins), Engine::Ref<Engine::GameObject>(target), std::move(onEnd)));
 }
 
-void LevelCompletePopup::OnClaimComplete() {
+Engine::Routine LevelCompletePopup::Showcoins(Coins coins, Engine::Ref<Engine::GameObject> target, std::function<void()> onEnd) {
+  if (!coins.empty() && coins.front() && Engine::Templates::Has(kShowCount)) {
+    const Engine::Vector3 first = coins.front()->transform()->localPosition();
+    Engine::GameObject* count = Instantiate(kShowCount, transform());
+    count->transform()->SetLocalPosition({first.x, first.y - 400.0f, 0.0f});
+    if (auto* toast = count->GetComponent<ToastMessage>()) toast->ShowCount("+" + std::to_string(coinsEarned));
+  }
+  for (const auto& coin : coins) {
+    co_await Engine::Wait::Seconds(Engine::Random::Range(0.05f, 0.1f));
+    if (!coin || coin->transform()->childCount() == 0) continue;
+    Engine::Transform* picture = coin->transform()->GetChild(0);
+    if (auto* image = picture->gameObject()->GetComponent<Engine::Image>()) Tweening::DOFade(image, 1.0f, 1.5f);
+    Tweening::DOScale(picture, 1.0f, 1.0f);
+    Tweening::DOLocalMoveY(picture, coin->transform()->localPosition().y - 200.0f, 0.5f)
+        .SetDelay(Engine::Random::Range(0.2f, 0.3f));
+  }
+  CoinsMove(std::move(coins), std::move(target), std::move(onEnd));
+}
+
+void LevelCompletePopup::CoinsMove(Coins coins, Engine::Ref<Engine::GameObject> target, std::function<void()> onEnd) {
+  if (coins.empty()) {
+    if (onEnd) onEnd();
+    return;
+  }
+  const auto pick = static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(coins.size())));
+  Engine::Ref<Engine::GameObject> coin = coins[pick];
+  coins.erase(coins.begin() + static_cast<std::ptrdiff_t>(pick));
+  const Engine::Ref<LevelCompletePopup> self(this);
+  auto next = [self, coins = std::move(coins), target, onEnd = std::move(onEnd)]() mutable {
+    if (auto* popup = self.get()) popup->CoinsMove(std::move(coins), target, std::move(onEnd));
+  };
+  StartRoutine(MakeAnimationMovingCurve(std::move(coin), std::move(target), std::move(next), 0.0f, "Coin"));
+}
+
+Engine::Routine LevelCompletePopup::MakeAnimationMovingCurve(Engine::Ref<Engine::GameObject> coin,
+                                                             Engine::Ref<Engine::GameObject> target, std::function<void()> next,
+                                                             float delay, std::string id) {
+  co_await Engine::Wait::Seconds(delay);
+  if (!coin || !target) {
+    // A lost coin still counts as arrived, so the flight can end.
+    if (next) next();
+    if (--animatinosCoinsCount <= 0) OnCoinArrived(nullptr);
+    co_return;
+  }
+  coin->transform()->SetParent(target->transform(), true);
+  const Engine::Vector3 at = coin->transform()->localPosition();
+  const Engine::Vector3 scale = coin->transform()->localScale();
+  Engine::AnimationCurve x({Engine::Keyframe(0.0f, at.x), Engine::Keyframe(0.5f, -1.0f), Engine::Keyframe(1.0f, 0.0f)});
+  Engine::AnimationCurve y({Engine::Keyframe(0.0f, at.y), Engine::Keyframe(1.0f, 0.0f)});
+  Engine::AnimationCurve sx({Engine::Keyframe(0.9f, scale.x), Engine::Keyframe(1.0f, 0.0f)});
+  Engine::AnimationCurve sy({Engine::Keyframe(0.9f, scale.y), Engine::Keyframe(1.0f, 0.0f)});
+  StartRoutine(PlayMovingAnimation(std::move(x), std::move(y), std::move(sx), std::move(sy), std::move(coin), std::move(next),
+                                   std::move(id), 0.0f));
+}
+
+Engine::Routine LevelCompletePopup::PlayMovingAnimation(Engine::AnimationCurve x, Engine::AnimationCurve y,
+                                                        Engine::AnimationCurve sx, Engine::AnimationCurve sy,
+                                                        Engine::Ref<Engine::GameObject> coin, std::function<void()> next,
+                                                        std::string id, float delayTime) {
+  co_await Engine::Wait::Seconds(delayTime);
+  float t = 0.0f;
+  while (coin) {
+    t += Engine::Time::deltaTime() * CoinSpeed;
+    Engine::Transform* moved = coin->transform();
+    moved->SetLocalPosition({x.Evaluate(t), y.Evaluate(t), 0.0f});
+    moved->SetLocalScale({sx.Evaluate(t), sy.Evaluate(t), 0.0f});
+    // The next coin leaves while this one is still on its way.
+    if (id == "Coin" && next && t >= Engine::Random::Range(0.1f, 0.2f)) {
+      Engine::Debug::Log("Coins Playing");
+      std::function<void()> go = std::move(next);
+      next = nullptr;
+      go();
+    }
+    if (t > 1.0f) break;
+    co_await Engine::Wait::NextFrame();
+  }
+  if (next) next();
+  Engine::GameObject* target = coin ? coin->transform()->parent()->gameObject() : nullptr;
+  if (target != nullptr && Engine::Templates::Has(WinTemplates::ArrivalFlash)) {
+    Engine::GameObject* flash = Instantiate(WinTemplates::ArrivalFlash, target->transform());
+    flash->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    Destroy(flash, 2.0f);
+  }
+  if (id == "Coin") {
+    PlaySound(EAudioClips::CoinAdd);
+    ++startCoins;
+    if (playerCoinsText) playerCoinsText->text = std::to_string(startCoins);
+  }
+  if (coin) Destroy(coin.get(), 0.4f);
+  if (--animatinosCoinsCount <= 0) OnCoinArrived(target);
+}
+
+void LevelCompletePopup::OnCoinArrived(Engine::GameObject* /*target*/) {
+  // The last coin shows the balance the player really has.
   PlayerData* player = Player();
-  if (playerCoinsText && player != nullptr) playerCoinsText->text = std::to_string(player->GetCurrencyValue(PlayerData::CURRENCY_CO));
+  if (playerCoinsText && player != nullptr) playerCoinsText->text = std::to_string(player->TotalCoins());
   CloseAnimation();
 }
 
 void LevelCompletePopup::CloseOnBackButton() {
-  // The back key during the flight skips the rest of it.
-  if (claimed_ && !closing_) DestroyPanel();
+  // The back key skips whatever is left of the presentation.
+  CloseAnimation();
 }
 
 void LevelCompletePopup::CloseAnimation() {
-  if (closing_) return;
+  if (closing_ || closeStarted_) return;
+  closeStarted_ = true;
   CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
 }
 
@@ -262,6 +399,8 @@ void LevelCompletePopup::PlayOutroCinematic() {
 
 std::function<void()> LevelCompletePopup::MethodByName(const std::string& name) {
   if (name == "DestroyPanel") return [this] { DestroyPanel(); };
+  // The back key of the level scene closes this popup through its close animation.
+  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
   return UIBasePopup::MethodByName(name);
 }
 

@@ -4,9 +4,11 @@
 // claim flies the coins into the balance and returns to the map. Bonus levels offer an advert that
 // doubles the coins.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -22,7 +24,8 @@ class LevelCompletePopup : public UISystem::UIBasePopup {
  public:
   static constexpr int32_t FlyingCoins = 10;
   static constexpr float OpenDelay = 0.2f;
-  static constexpr float CoinStep = 0.08f;
+  // A coin covers its curves at 1.2 per second.
+  static constexpr float CoinSpeed = 1.2f;
 
   Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> WatchAdButton;
@@ -53,7 +56,7 @@ class LevelCompletePopup : public UISystem::UIBasePopup {
   void OnStarsRewarded();
   void OnCoinsRewarded() {}
   void Claim();
-  void OnClaimComplete();
+  void OnClaimComplete() {}
   void CloseAnimation();
   void DestroyPanel();
   void PlayOutroCinematic();
@@ -65,10 +68,22 @@ class LevelCompletePopup : public UISystem::UIBasePopup {
   void Start() override;
 
  private:
+  using Coins = std::vector<Engine::Ref<Engine::GameObject>>;
   Engine::Routine EnablePanel();
-  Engine::Routine CoinsMove();
+  // The claim's coin flight: the coins appear around the reward, drop, then leave one after
+  // another into the target; each arrival counts one coin into the balance label.
+  void CreateAddingItemsAnimation(const std::string& id, Engine::GameObject* target, std::function<void()> onEnd, int32_t count);
+  Engine::Routine Showcoins(Coins coins, Engine::Ref<Engine::GameObject> target, std::function<void()> onEnd);
+  void CoinsMove(Coins coins, Engine::Ref<Engine::GameObject> target, std::function<void()> onEnd);
+  Engine::Routine MakeAnimationMovingCurve(Engine::Ref<Engine::GameObject> coin, Engine::Ref<Engine::GameObject> target,
+                                           std::function<void()> next, float delay, std::string id);
+  Engine::Routine PlayMovingAnimation(Engine::AnimationCurve x, Engine::AnimationCurve y, Engine::AnimationCurve sx,
+                                      Engine::AnimationCurve sy, Engine::Ref<Engine::GameObject> coin,
+                                      std::function<void()> next, std::string id, float delayTime);
+  void OnCoinArrived(Engine::GameObject* target);
   bool IsBonus() const;
   bool claimed_ = false;
+  bool closeStarted_ = false;
   bool closing_ = false;
 };
 

@@ -2,11 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "events/records/VariantDataSet.h"
+#include "matchthree/play/MatchThreeGame.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "session/hub/LoadingScreen.h"
 #include "session/hub/ArgBundle.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/Preferences.h"
+#include "tuning/helpers/LevelHelper.h"
+#include "tuning/tables/BonusLevels.h"
 #include "ui/framework/popups/PopupSessionServices.h"
+#include "ui/framework/widgets/ToastMessage.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
 #include "ui/level/win/EndOfRoundPopups.h"
 #include "ui/level/win/LevelCompletePopup.h"
@@ -53,9 +61,14 @@ TEST_F(WinScreensTest, EveryWayTheRescuedPopupClosesContinuesTheLevelOnce) {
 TEST_F(WinScreensTest, BannerByDifficultyThenClosesAfterItsAnimationAndTheWait) {
   struct Case {
     int32_t index;
-    bool regular, hard;
+    bool regular, hard, superHard;
   };
-  for (const Case c : {Case{0, true, false}, Case{3, true, false}, Case{4, false, true}}) {
+  TuningData::Instance().Load(
+      TitleDataMap{{"BoosterList", detail::ReadData("Tuning/json/BoosterList")},
+                   {"LevelList", GeneratedLevelList(40, {{3, "Easy"}, {4, "Hard"}, {5, "VeryHard"}})}},
+      true);
+  for (const Case c : {Case{0, true, false, false}, Case{3, true, false, false}, Case{4, false, true, false},
+                       Case{5, false, false, true}}) {
     SelectLevel(c.index);
     int closed = 0;
     auto args = std::make_shared<ArgBundle>();
@@ -65,7 +78,7 @@ TEST_F(WinScreensTest, BannerByDifficultyThenClosesAfterItsAnimationAndTheWait) 
     runtime.RunFrames(2);
     EXPECT_EQ(banner->regularLevelBanner->activeSelf(), c.regular) << c.index;
     EXPECT_EQ(banner->hardLevelBanner->activeSelf(), c.hard) << c.index;
-    EXPECT_FALSE(banner->superHardLevelBanner->activeSelf()) << c.index;
+    EXPECT_EQ(banner->superHardLevelBanner->activeSelf(), c.superHard) << c.index;
     // The banner's clip runs 1 s; the close waits 1.5 s more. Each extra frame adds 1/60 s:
     // about 1.4 s after the loop, 2.35 s before the first check.
     for (int i = 0; i < 12; ++i) {
@@ -81,33 +94,215 @@ TEST_F(WinScreensTest, BannerByDifficultyThenClosesAfterItsAnimationAndTheWait) 
   }
 }
 
-TEST_F(WinScreensTest, MapLevelWinReadsTheResultAdvancesOnceAndClaimsOnce) {
-  SelectLevel(5);
+namespace Models = TQV::PlayFabService::Api::Models;
+
+// Keeps the level results and the advert rewards the popup sends.
+class WinAccount : public RecordingAccountService {
+ public:
+  std::vector<Models::LevelCompleteRequest> completes;
+  std::vector<Models::WatchAdRewardRequest> adRewards;
+  void LevelComplete(const Models::LevelCompleteRequest& request, Callback<Models::LevelCompleteResult>) override {
+    completes.push_back(request);
+  }
+  void GetWatchAdReward(const Models::WatchAdRewardRequest& request, FlagCallback onResponse) override {
+    adRewards.push_back(request);
+    if (onResponse) onResponse(TQV::PlayFabService::PlayFabServiceResponse<bool>{std::nullopt, true});
+  }
+};
+
+class LevelCompleteTest : public WinScreensTest {
+ protected:
+  LevelCompleteTest() {
+    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
+      auto created = std::make_unique<WinAccount>();
+      win = created.get();
+      account = created.get();
+      return created;
+    });
+    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    // The level controller tells the level's kind.
+    Engine::GameObject::Create("MatchThreeGame")->AddComponent<MatchThree::MatchThreeGame>();
+    SelectLevel(5);
+    SetCoins(1234);
+  }
+  ~LevelCompleteTest() override {
+    LevelHelper::SetHooks({});
+    GameData::IsNoNextLevelMode = false;
+  }
+  static void PlayBonusLevel() {
+    LevelHelper::SetHooks({[] { return std::make_shared<const BonusLevels::Data>(); }, nullptr, nullptr});
+  }
+  LevelCompletePopup* OpenWin() {
+    auto args = std::make_shared<ArgBundle>();
+    args->PutInt("StartStars", 7);
+    args->PutInt("StartCoins", 1000);
+    args->PutInt("CoinsSpent", 100);
+    args->PutInt("CoinsEarned", 50);
+    args->PutInt("Level", 6);
+    args->PutString("LevelName", "Level0006");
+    auto* popup = Open<LevelCompletePopup>(args);
+    runtime.RunFrames(3);
+    return popup;
+  }
+  // The coin label's values, each time it changes, until the popup has gone, and the last count
+  // of arrived coins.
+  std::vector<std::string> CountsUntilClosed(LevelCompletePopup* popup, int32_t& arrived) {
+    const Engine::Ref<LevelCompletePopup> alive(popup);
+    std::vector<std::string> counts{popup->playerCoinsText->text};
+    for (int frame = 0; frame < 900 && alive; ++frame) {
+      runtime.RunFrames(1);
+      if (!alive) break;
+      arrived = popup->startCoins;
+      if (popup->playerCoinsText->text != counts.back()) counts.push_back(popup->playerCoinsText->text);
+    }
+    return counts;
+  }
+  int BonusWrites() const {
+    int n = 0;
+    for (const auto& write : account->writes) n += write.data.count("bonusLv") > 0 ? 1 : 0;
+    return n;
+  }
+
+  WinAccount* win = nullptr;
+  LogLines log;
+};
+
+TEST_F(LevelCompleteTest, MapLevelSendsTheUndoubledResultAndAdvancesOnce) {
   hub->preferences->SetLevelFailCounter(3);
-  auto args = std::make_shared<ArgBundle>();
-  args->PutInt("StartStars", 7);
-  args->PutInt("StartCoins", 1000);
-  args->PutInt("CoinsSpent", 100);
-  args->PutInt("CoinsEarned", 50);
-  args->PutInt("Level", 6);
-  auto* popup = Open<LevelCompletePopup>(args);
+  auto* popup = OpenWin();
   ASSERT_NE(popup, nullptr);
-  runtime.RunFrames(3);
   EXPECT_EQ(popup->startCoins, 900);
   EXPECT_EQ(popup->endCoins, 950);
   EXPECT_EQ(popup->endStars, 8);
-  EXPECT_EQ(hub->levelInfo->SelectedLevelIndex(), 6);
-  EXPECT_EQ(hub->preferences->LevelFailCounter(), 0);
-  EXPECT_FALSE(popup->WatchAdButton->gameObject()->activeSelf());
   EXPECT_EQ(popup->playerCoinsText->text, "900");
+  ASSERT_EQ(win->completes.size(), 1u);
+  const Models::LevelCompleteRequest& sent = win->completes[0];
+  EXPECT_TRUE(sent.LevelCompleted);
+  EXPECT_EQ(sent.CoinsEarned, 50);
+  EXPECT_EQ(sent.CoinsSpent, 100);
+  EXPECT_EQ(sent.Level, 6);
+  EXPECT_EQ(sent.LevelName, "Level0006");
+  EXPECT_EQ(sent.LevelType, "progression");
+  EXPECT_EQ(hub->preferences->LevelFailCounter(), 0);
+  EXPECT_TRUE(app->showNewLevelAnimation);
+  EXPECT_FALSE(popup->WatchAdButton->gameObject()->activeSelf());
+  EXPECT_EQ(BonusWrites(), 0);
   runtime.RunFrames(3);
   EXPECT_EQ(hub->levelInfo->SelectedLevelIndex(), 6);
-  popup->Claim();
-  popup->Claim();
+  EXPECT_EQ(win->completes.size(), 1u);
+}
+
+TEST_F(LevelCompleteTest, BonusLevelAndNoNextLevelModeStayOnTheLevel) {
+  struct Case {
+    const char* name;
+    bool bonus;
+  };
+  for (const Case c : {Case{"bonus", true}, Case{"no next level", false}}) {
+    SelectLevel(5);
+    app->showNewLevelAnimation = false;
+    win->completes.clear();
+    account->writes.clear();
+    if (c.bonus) PlayBonusLevel();
+    else GameData::IsNoNextLevelMode = true;
+    auto* popup = OpenWin();
+    ASSERT_NE(popup, nullptr) << c.name;
+    EXPECT_EQ(hub->levelInfo->SelectedLevelIndex(), 5) << c.name;
+    ASSERT_EQ(win->completes.size(), 1u) << c.name;
+    EXPECT_EQ(win->completes[0].LevelType, c.bonus ? "bonusLevel" : "progression") << c.name;
+    EXPECT_EQ(popup->endStars, c.bonus ? 7 : 8) << c.name;
+    EXPECT_EQ(popup->transform()->Find("Content/Panel/BonusRibbon") != nullptr &&
+                  popup->transform()->Find("Content/Panel/BonusRibbon")->gameObject()->activeSelf(),
+              c.bonus)
+        << c.name;
+    EXPECT_EQ(app->showNewLevelAnimation, !c.bonus) << c.name;
+    EXPECT_EQ(BonusWrites(), c.bonus ? 1 : 0) << c.name;
+    if (c.bonus) {
+      EXPECT_EQ(hub->playerData->bonusLevelData.values.at("Curr"), "5");
+      // What was saved reads back as the same record.
+      VariantDataSetWrapper saved;
+      for (const auto& write : account->writes)
+        if (write.data.count("bonusLv") > 0) saved.Deserialize(write.data.at("bonusLv"));
+      EXPECT_EQ(saved.values.at("Curr"), "5");
+    }
+    popup->DestroyPanel();
+    runtime.AdvanceTime(1.0);
+    ASSERT_EQ(manager->getOpenPopupCount(), 0) << c.name;
+    LevelHelper::SetHooks({});
+    GameData::IsNoNextLevelMode = false;
+  }
+}
+
+TEST_F(LevelCompleteTest, ClaimCountsEachArrivingCoinThenShowsTheBalanceAndGoesToTheMap) {
+  auto* popup = OpenWin();
+  ASSERT_NE(popup, nullptr);
+  runtime.AdvanceTime(1.0);
+  TapOn(popup->closeButton.get());
+  EXPECT_TRUE(popup->claimed());
   EXPECT_EQ(popup->animatinosCoinsCount, LevelCompletePopup::FlyingCoins);
-  runtime.AdvanceTime(LevelCompletePopup::CoinStep + 0.01);
-  runtime.RunFrames(1);
-  EXPECT_EQ(popup->playerCoinsText->text, "901");
+  // A second press, by hand or by the button, changes nothing.
+  popup->Claim();
+  TapOn(popup->closeButton.get());
+  EXPECT_EQ(popup->animatinosCoinsCount, LevelCompletePopup::FlyingCoins);
+  int32_t arrived = 0;
+  const std::vector<std::string> counts = CountsUntilClosed(popup, arrived);
+  // The tenth coin's count and the balance show in the same frame.
+  std::vector<std::string> expected;
+  for (int coins = 900; coins <= 909; ++coins) expected.push_back(std::to_string(coins));
+  expected.push_back("1234");
+  EXPECT_EQ(counts, expected);
+  EXPECT_EQ(arrived, 910);
+  EXPECT_EQ(manager->getOpenPopupCount(), 0);
+  EXPECT_EQ(log.Count("ReturnToMap : Win"), 1);
+  ASSERT_NE(hub->load(), nullptr);
+  EXPECT_EQ(hub->load()->CurrentScene, "WorldMap");
+}
+
+TEST_F(LevelCompleteTest, BackKeyDuringTheFlightClosesAtOnceAndLoadsTheMap) {
+  auto* popup = OpenWin();
+  ASSERT_NE(popup, nullptr);
+  runtime.AdvanceTime(1.0);
+  popup->Claim();
+  runtime.AdvanceTime(0.3);
+  const Engine::Ref<LevelCompletePopup> alive(popup);
+  PressBack();
+  runtime.AdvanceTime(1.0);
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(log.Count("ReturnToMap : Win"), 1);
+  runtime.AdvanceTime(5.0);
+  EXPECT_EQ(log.Count("ReturnToMap : Win"), 1);
+}
+
+TEST_F(LevelCompleteTest, BonusAdvertDoublesTheCoinsAndSendsOnlyTheExtra) {
+  PlayBonusLevel();
+  auto* popup = OpenWin();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->WatchAdButton->gameObject()->activeInHierarchy());
+  runtime.AdvanceTime(1.0);
+  TapOn(popup->WatchAdButton.get());
+  runtime.RunFrames(2);
+  EXPECT_EQ(adsShown, std::vector<std::string>{"BonusLevelCoins"});
+  EXPECT_EQ(popup->coinsEarned, 100);
+  EXPECT_EQ(popup->endCoins, 1000);
+  EXPECT_EQ(popup->rewardCoinsText->text, "100");
+  ASSERT_EQ(win->adRewards.size(), 1u);
+  EXPECT_EQ(win->adRewards[0].CurrencyCode, "CO");
+  EXPECT_EQ(win->adRewards[0].Amount, 50);
+  EXPECT_EQ(win->completes.at(0).CoinsEarned, 50);
+  EXPECT_FALSE(popup->WatchAdButton->gameObject()->activeSelf());
+  popup->Claim();
+  runtime.AdvanceTime(0.2);
+  auto* toast = popup->gameObject()->GetComponentInChildren<ToastMessage>();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->message->text, "+100");
+}
+
+TEST_F(LevelCompleteTest, KidSafeBonusHidesTheAdvert) {
+  PlayBonusLevel();
+  Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 1);
+  auto* popup = OpenWin();
+  Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 0);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->WatchAdButton->gameObject()->activeSelf());
 }
 
 }  // namespace

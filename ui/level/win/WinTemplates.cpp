@@ -9,6 +9,7 @@
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/widgets/ToastTemplates.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/level/win/EndOfRoundPopups.h"
 #include "ui/level/win/LevelCompletePopup.h"
@@ -25,24 +26,9 @@ namespace {
 
 const Engine::Color kInk{0.2f, 0.2f, 0.2f};
 
-Engine::RectTransform* Box(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset, Engine::Vector2 size) {
-  Engine::RectTransform* rect = Engine::CreateUiObject(name, parent);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(offset);
-  return rect;
-}
-
-Engine::Image* Picture(Engine::Transform* parent, const std::string& name, const std::string& sprite, Engine::Vector2 offset,
-                       Engine::Vector2 size) {
-  auto* image = Box(parent, name, offset, size)->gameObject()->AddComponent<Engine::Image>();
-  if (!sprite.empty()) image->SetSprite(sprite);
-  image->raycastTarget = false;
-  return image;
-}
-
 Engine::GameObject* Banner(Engine::Transform* parent, const std::string& name, const std::string& sprite, const std::string& title,
                            Engine::Vector2 offset, Engine::Vector2 size) {
-  Engine::RectTransform* rect = Box(parent, name, offset, size);
+  Engine::RectTransform* rect = UISystem::BuildBox(parent, name, offset, size);
   UISystem::Sliced(rect->gameObject(), sprite)->raycastTarget = false;
   BuildLabel(rect, "Title", {0.0f, 0.0f}, size, L::kTitleFontSize, title)->color = Engine::Color::white();
   rect->gameObject()->SetActive(false);
@@ -58,8 +44,8 @@ void ShowChunk(ActionNodeContainer& nodes, const std::string& label, std::initia
 
 // A reward row: its label's parent is the row.
 Engine::Text* RewardRow(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset, const std::string& icon) {
-  Engine::RectTransform* row = Box(parent, name, offset, L::kRowSize);
-  Picture(row, "Icon", icon, {-100.0f, 0.0f}, {80.0f, 80.0f});
+  Engine::RectTransform* row = UISystem::BuildBox(parent, name, offset, L::kRowSize);
+  UISystem::BuildPicture(row, "Icon", icon, {-100.0f, 0.0f}, {80.0f, 80.0f});
   Engine::Text* label = BuildLabel(row, "Label", {50.0f, 0.0f}, {200.0f, 80.0f}, L::kTextFontSize);
   label->color = kInk;
   row->gameObject()->SetActive(false);
@@ -75,6 +61,8 @@ Engine::GameObject* BuildLevelCompletePopup() {
   popup->baseAnimator = frame.animator;
   popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
   if (frame.title) frame.title->text = Localized("id_win_title", "Level Complete!");
+  // The level-kind ribbon is the title; the frame's banner would sit behind the stars.
+  if (frame.banner) frame.banner->SetActive(false);
   // The claim button is the popup's close button; the frame's cross is not offered.
   frame.closeButton->gameObject()->SetActive(false);
   Engine::Transform* panel = frame.panel;
@@ -82,19 +70,19 @@ Engine::GameObject* BuildLevelCompletePopup() {
                                        L::kRibbonOffset, L::kRibbonSize);
   Engine::GameObject* bonus = Banner(panel, "BonusRibbon", L::kBannerHard, Localized("id_win_bonus", "Bonus level!"),
                                      L::kRibbonOffset, L::kRibbonSize);
-  Engine::RectTransform* stars = Box(panel, "Stars", L::kStarsOffset, {L::kCompletePanelSize.x, L::kStarSize.y});
+  Engine::RectTransform* stars = UISystem::BuildBox(panel, "Stars", L::kStarsOffset, {L::kCompletePanelSize.x, L::kStarSize.y});
   popup->StarObject = stars->gameObject();
   for (int i = -1; i <= 1; ++i)
-    Picture(stars, "Star" + std::to_string(i + 2), "", {static_cast<float>(i) * L::kStarStep, 0.0f}, L::kStarSize)->color = {1.0f, 0.82f, 0.15f};
+    UISystem::BuildPicture(stars, "Star" + std::to_string(i + 2), "", {static_cast<float>(i) * L::kStarStep, 0.0f}, L::kStarSize)->color = {1.0f, 0.82f, 0.15f};
   popup->playerStarsText = BuildLabel(panel, "StarsBalance", L::kStarsBalanceOffset, L::kCoinsBarSize, L::kTextFontSize);
   popup->playerStarsText->color = kInk;
-  Engine::RectTransform* coins = Box(frame.content->transform(), "CoinsCollector", L::kCoinsBalanceOffset, L::kCoinsBarSize);
+  Engine::RectTransform* coins = UISystem::BuildBox(frame.content->transform(), "CoinsCollector", L::kCoinsBalanceOffset, L::kCoinsBarSize);
   UISystem::Sliced(coins->gameObject(), L::kCoinsSprite)->raycastTarget = false;
   popup->CoinsCollector = coins->gameObject();
   popup->playerCoinsText = BuildLabel(coins, "Balance", {30.0f, 0.0f}, L::kCoinsBarSize, L::kTextFontSize);
   popup->playerCoinsText->color = Engine::Color::white();
-  Engine::RectTransform* reward = Box(panel, "CoinsReward", L::kRewardOffset, L::kRewardSize);
-  Picture(reward, "Icon", L::kCoinIcon, {-140.0f, 0.0f}, L::kCoinIconSize);
+  Engine::RectTransform* reward = UISystem::BuildBox(panel, "CoinsReward", L::kRewardOffset, L::kRewardSize);
+  UISystem::BuildPicture(reward, "Icon", L::kCoinIcon, {-140.0f, 0.0f}, L::kCoinIconSize);
   popup->rewardCoinsText = BuildLabel(reward, "Amount", {50.0f, 0.0f}, {300.0f, 110.0f}, L::kTitleFontSize);
   popup->rewardCoinsText->color = kInk;
   popup->x2Reward = Banner(panel, "x2", L::kBannerHard, "x2", L::kMultiplierOffset, L::kMultiplierSize);
@@ -103,7 +91,7 @@ Engine::GameObject* BuildLevelCompletePopup() {
   popup->rewardObjectiveText = RewardRow(panel, "ObjectiveRow", {0.0f, L::kRowsOffset.y}, "");
   popup->spellbooksText = RewardRow(panel, "SpellbookRow", {L::kRowStep, L::kRowsOffset.y}, "");
   for (int i = 0; i < 3; ++i) {
-    Engine::GameObject* divider = Picture(panel, "Divider" + std::to_string(i), "", {0.0f, L::kRowsOffset.y - 60.0f}, {4.0f, 4.0f})->gameObject();
+    Engine::GameObject* divider = UISystem::BuildPicture(panel, "Divider" + std::to_string(i), "", {0.0f, L::kRowsOffset.y - 60.0f}, {4.0f, 4.0f})->gameObject();
     divider->SetActive(false);
     popup->_rewardDividers.emplace_back(divider);
   }
@@ -111,7 +99,7 @@ Engine::GameObject* BuildLevelCompletePopup() {
   popup->WatchAdButton = BuildButton(panel, "WatchAdButton", L::kWatchSprite, L::kWatchAdOffset, L::kWatchAdSize,
                                      Localized("id_win_watchAd", "Coins x2"), &caption);
   popup->closeButton = BuildButton(panel, "ClaimButton", L::kClaimSprite, L::kClaimOffset, L::kClaimSize, Localized("id_win_claim", "Claim"));
-  popup->CharImage = Picture(panel, "Character", "levelstart_cat_face", {-360.0f, 400.0f}, {200.0f, 200.0f})->gameObject();
+  popup->CharImage = UISystem::BuildPicture(panel, "Character", "levelstart_cat_face", {-360.0f, 400.0f}, {200.0f, 200.0f})->gameObject();
   auto* nodes = frame.root->AddComponent<ActionNodeContainer>();
   ShowChunk(*nodes, "Toggle Regular", {regular});
   ShowChunk(*nodes, "Toggle Bonus", {bonus});
@@ -150,7 +138,7 @@ Engine::GameObject* BuildDwimbleRescuedPopup() {
   popup->baseAnimator = frame.animator;
   popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
   if (frame.title) frame.title->text = Localized("id_win_rescued", "Rescued!");
-  popup->DwimbleIcon = Picture(frame.panel, "Portrait", "", L::kPortraitOffset, L::kPortraitSize);
+  popup->DwimbleIcon = UISystem::BuildPicture(frame.panel, "Portrait", "", L::kPortraitOffset, L::kPortraitSize);
   popup->dwimbleName = BuildLabel(frame.panel, "Name", L::kNameOffset, L::kNameSize, L::kTitleFontSize);
   popup->dwimbleName->color = kInk;
   popup->description = BuildLabel(frame.panel, "Description", L::kDescriptionOffset, L::kDescriptionSize, L::kTextFontSize);
@@ -164,16 +152,26 @@ Engine::GameObject* BuildDwimbleRescuedPopup() {
 Engine::GameObject* BuildFlyingCoin() {
   Engine::RectTransform* rect = Engine::CreateUiObject("Icon_Coin");
   rect->SetSizeDelta(L::kFlyingCoinSize);
-  rect->gameObject()->AddComponent<Engine::Image>()->SetSprite(L::kCoinIcon);
+  // The picture is the first child: it fades and grows in before the coin flies.
+  Engine::Image* image = UISystem::BuildPicture(rect, "Image", L::kCoinIcon, {0.0f, 0.0f}, L::kFlyingCoinSize);
+  image->color.a = 0.0f;
+  image->transform()->SetLocalScale({0.0f, 0.0f, 1.0f});
   return rect->gameObject();
+}
+
+Engine::GameObject* BuildArrivalFlash() {
+  Engine::Image* image = UISystem::BuildPicture(nullptr, "Small_Circle_Effect", L::kCircleSprite, {0.0f, 0.0f}, L::kCircleSize);
+  return image->gameObject();
 }
 
 void Register(PrefabGroup& group) {
   UISystem::PopupTemplates::Add(group, "LevelCompletePopup", BuildLevelCompletePopup);
   UISystem::PopupTemplates::Add(group, "DwimbleMatch", BuildDwimbleMatch);
   UISystem::PopupTemplates::Add(group, "DwimbleRescuedPopup", BuildDwimbleRescuedPopup);
-  // The coin flight's count label and circle burst are the toast's and the HUD's resources.
   if (!Engine::Templates::Has(FlyingCoin)) Engine::Templates::Register(FlyingCoin, BuildFlyingCoin);
+  // The HUD's burst serves when the HUD is there.
+  if (!Engine::Templates::Has(ArrivalFlash)) Engine::Templates::Register(ArrivalFlash, BuildArrivalFlash);
+  ToastTemplates::Register();
 }
 
 }  // namespace Harrowind::TQV::WinTemplates

@@ -12,9 +12,11 @@ Engine::GameObject* BuildDwimbleMatch();
 Engine::GameObject* BuildDwimbleRescuedPopup();
 inline constexpr const char* FlyingCoin = "Prefabs/Icon_Coin";
 Engine::GameObject* BuildFlyingCoin();
+inline constexpr const char* ArrivalFlash = "Prefabs/Small_Circle_Effect";
+Engine::GameObject* BuildArrivalFlash();
 
 // Adds the templates under their addresses (a label already there keeps its template) and the
-// flying coin's resource.
+// coin flight's resources (the coin, the count toast, the arrival flash).
 void Register(PrefabGroup& group);
 
 }  // namespace Harrowind::TQV::WinTemplates

@@ -1,15 +1,11 @@
 #pragma once
-// What the HUD's parts share: its sounds from the session's clip table and the popup manager it
-// opens popups through.
-#include "session/hub/AudioData.h"
-
+// The popup manager the HUD opens its popups through (locked booster, purchase, settings).
 namespace UISystem {
 class UIPopupManager;
 }
 
 namespace Harrowind::TQV {
 
-void PlayHudSound(EAudioClips clip);
 // The application's popup manager, else the scene's; none without either.
 UISystem::UIPopupManager* HudPopups();
 

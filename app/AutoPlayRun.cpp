@@ -1,0 +1,197 @@
+#include "app/AutoPlayRun.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "backend/offline/LocalFileAccountService.h"
+#include "matchthree/play/MatchThreeGame.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/system/Format.h"
+#include "session/hub/GameData.h"
+#include "session/player/LevelInfo.h"
+#include "session/player/PlayerData.h"
+#include "tools/debug/DebugAutoPlay.h"
+#include "tools/debug/DebugCommands.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/LevelList.h"
+#include "ui/framework/popups/UIBasePopup.h"
+#include "ui/framework/popups/UIPopupManager.h"
+#include "ui/level/loss/LevelTryagainPopup.h"
+#include "ui/level/win/LevelCompletePopup.h"
+#include "ui/mainmenu/MainMenuPopup.h"
+
+namespace Dwimbles {
+
+using Harrowind::TQV::AutoPlayOption;
+using Harrowind::TQV::AutoPlayState;
+using Harrowind::TQV::DebugAutoPlay;
+
+AutoPlayRun::AutoPlayRun(const AppOptions& options, Engine::HeadlessRuntime& runtime)
+    : options_(options), runtime_(runtime) {
+  Harrowind::TQV::DebugCommands::Register();
+  // A week: longer than any run.
+  if (options_.unlimitedLives) Harrowind::LocalFileService::LocalFileAccountService::debugUnlimitedLivesSeconds = 7 * 24 * 3600;
+}
+
+bool AutoPlayRun::OutOfLives() {
+  GameData* data = GameData::Instance();
+  const auto player = data != nullptr ? data->GetPlayerData() : nullptr;
+  return player && player->Lives() <= 0 && !player->UnlimitedLives();
+}
+
+bool AutoPlayRun::MeetsOutOfLives() const {
+  if (!OutOfLives()) return false;
+  const DebugAutoPlay& autoPlay = DebugAutoPlay::Instance();
+  UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
+  UISystem::UIBasePopup* top = popups != nullptr ? popups->getTopMostPopup(false) : nullptr;
+  switch (autoPlay.autoPlayState()) {
+    case AutoPlayState::WorldMap:
+      // About to press play.
+      return top == nullptr && Engine::SceneManager::GetActiveScene().name() == "WorldMap";
+    case AutoPlayState::MoveNextLevel:
+      // About to try again; a play-out gives up instead.
+      return !autoPlay.playOut && dynamic_cast<Harrowind::TQV::LevelTryagainPopup*>(top) != nullptr;
+    default:
+      return false;
+  }
+}
+
+bool AutoPlayRun::FindLevel() {
+  const auto list = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>();
+  if (!list) return false;
+  for (size_t i = 0; i < list->episodes.size(); ++i) {
+    if (list->episodes[i] && list->episodes[i]->lvName == options_.autoplayLevel) {
+      levelIndex_ = static_cast<int32_t>(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+void AutoPlayRun::SelectLevel() const {
+  GameData* data = GameData::Instance();
+  LevelInfo* levels = data != nullptr ? data->GetLevelInfo().get() : nullptr;
+  const auto list = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>();
+  if (levels == nullptr || !list) return;
+  for (int32_t i = 0; i < static_cast<int32_t>(list->episodes.size()); ++i) {
+    LevelInfo::UserLevelData* record = levels->GetUserLevelDataByIndex(i);
+    if (record == nullptr) continue;
+    if (i < levelIndex_) record->NumTimesComplete = std::max(record->NumTimesComplete, 1);
+    else record->NumTimesComplete = 0;
+  }
+}
+
+int32_t AutoPlayRun::Stars() {
+  const GameData* data = GameData::Instance();
+  const auto player = data != nullptr ? data->GetPlayerData() : nullptr;
+  const auto* stars = player ? player->StarsProperty() : nullptr;
+  return stars != nullptr ? stars->Value() : 0;
+}
+
+bool AutoPlayRun::Step() {
+  DebugAutoPlay& autoPlay = DebugAutoPlay::Instance();
+  if (!started_) {
+    const auto* menu = Harrowind::TQV::MainMenuPopup::Instance();
+    if (Engine::SceneManager::GetActiveScene().name() != "WorldMap" || menu == nullptr ||
+        !menu->IsMainMenuInputEnabled())
+      return true;
+    if (!options_.autoplayOptions.empty()) {
+      std::vector<AutoPlayOption> list;
+      for (const std::string& name : options_.autoplayOptions)
+        list.push_back(name == "lose" ? AutoPlayOption::Lose : AutoPlayOption::Win);
+      autoPlay.SetOptions(std::move(list));
+    }
+    autoPlay.playOut = options_.autoplayMode == "playout";
+    started_ = true;
+    if (!options_.autoplayLevel.empty() && !FindLevel()) {
+      unknownLevel_ = true;
+      return false;
+    }
+    autoPlay.Start(*options_.autoplay);
+    last_ = AutoPlayState::Start;
+  }
+  if (!outOfLives_ && MeetsOutOfLives()) {
+    outOfLives_ = true;
+    autoPlay.Stop();
+  }
+  const AutoPlayState now = autoPlay.autoPlayState();
+  if (now != last_) {
+    Enter(last_, now);
+    last_ = now;
+  }
+  if (levelIndex_ >= 0 && now == AutoPlayState::WorldMap) SelectLevel();
+  // Won when the level-complete popup came up; a loss ends in the try-again popup.
+  if (!rows_.empty() && now == AutoPlayState::MoveNextLevel) {
+    UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
+    won_ |= popups != nullptr && dynamic_cast<Harrowind::TQV::LevelCompletePopup*>(popups->getTopMostPopup(false)) != nullptr;
+  }
+  if (!rows_.empty()) {
+    if (const auto* game = Engine::Object::FindObjectOfType<Harrowind::TQV::MatchThree::MatchThreeGame>())
+      rows_.back().movesUsed = game->movesUsed;
+  }
+  ended_ = now == AutoPlayState::End;
+  return !ended_;
+}
+
+void AutoPlayRun::Enter(AutoPlayState from, AutoPlayState to) {
+  if (to == AutoPlayState::LoadScene && from == AutoPlayState::WorldMap) {
+    Row row;
+    if (const GameData* data = GameData::Instance(); data != nullptr && data->CurrentActiveLevel())
+      row.level = data->CurrentActiveLevel()->lvName;
+    row.seed = options_.seed.value_or(0);
+    if (levelIndex_ >= 0) {
+      row.seed += static_cast<int32_t>(rows_.size());
+      Engine::Random::InitState(row.seed);
+    }
+    row.stars = Stars();
+    rows_.push_back(row);
+    won_ = false;
+    rowStart_ = runtime_.virtualRealtime();
+  } else if (to == AutoPlayState::LoadScene && from == AutoPlayState::MoveNextLevel && !rows_.empty()) {
+    ++rows_.back().retries;
+  } else if (to == AutoPlayState::WorldMap && from == AutoPlayState::MoveNextLevel && !rows_.empty()) {
+    Row& row = rows_.back();
+    row.seconds = runtime_.virtualRealtime() - rowStart_;
+    row.stars = Stars();
+    row.result = won_ ? "won" : "lost";
+    if (const GameData* data = GameData::Instance(); data != nullptr && data->GetPlayerData())
+      row.coins = data->GetPlayerData()->TotalCoins();
+  }
+}
+
+int AutoPlayRun::Finish(std::ostream& out) const {
+  if (unknownLevel_) {
+    out << "AutoPlay did not start: no level " << options_.autoplayLevel << " in the level list\n";
+    return 1;
+  }
+  out << System::Format("{0,-12} {1,6} {2,-10} {3,7} {4,5} {5,8} {6,7} {7,5}\n", "level", "seed", "result",
+                        "retries", "moves", "seconds", "coins", "stars");
+  int32_t won = 0;
+  int32_t lost = 0;
+  int32_t retries = 0;
+  int32_t moves = 0;
+  double seconds = 0.0;
+  for (const Row& row : rows_) {
+    char time[32];
+    std::snprintf(time, sizeof time, "%.1f", row.seconds);
+    out << System::Format("{0,-12} {1,6} {2,-10} {3,7} {4,5} {5,8} {6,7} {7,5}\n", row.level, row.seed, row.result,
+                          row.retries, row.movesUsed, std::string(time), row.coins, row.stars);
+    won += row.result == "won" ? 1 : 0;
+    lost += row.result == "lost" ? 1 : 0;
+    retries += row.retries;
+    moves += row.movesUsed;
+    seconds += row.seconds;
+  }
+  char time[32];
+  std::snprintf(time, sizeof time, "%.1f", seconds);
+  out << System::Format("total: {0} levels, {1} won, {2} lost, {3} retries, {4} moves, {5} s\n",
+                        static_cast<int32_t>(rows_.size()), won, lost, retries, moves, std::string(time));
+  if (outOfLives_) out << "AutoPlay stopped: out of lives\n";
+  out << (ended_ ? "End of AutoPlay" : "AutoPlay did not end") << "\n";
+  return ended_ && !outOfLives_ ? 0 : 1;
+}
+
+}  // namespace Dwimbles

@@ -1,0 +1,73 @@
+#pragma once
+// The auto-player in a headless run: once the world map takes input it starts the auto-player
+// with the command line's level budget and options, follows its states to keep one row per level
+// played (level, seed, result, retries, moves used, virtual seconds, coins and stars after), and
+// prints the results table with a totals line when the run is over. With --autoplay-level every
+// play is of that one level, the first seeded with --seed and each next one with the seed after.
+// A run whose next play needs a life the player lacks stops and says so.
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "tools/debug/AutoPlayState.h"
+
+namespace Engine {
+class HeadlessRuntime;
+}
+
+namespace Dwimbles {
+
+class AutoPlayRun {
+ public:
+  struct Row {
+    std::string level;
+    int32_t seed = 0;
+    std::string result = "unfinished";
+    int32_t retries = 0;
+    int32_t movesUsed = 0;
+    double seconds = 0.0;
+    int32_t coins = 0;
+    int32_t stars = 0;
+  };
+
+  // With --unlimited-lives the offline account grants unlimited lives from the login on, so it
+  // is made before the game boots.
+  AutoPlayRun(const AppOptions& options, Engine::HeadlessRuntime& runtime);
+
+  // One frame's look at the game; false once the auto-player has ended its run.
+  bool Step();
+  // Prints the table; the exit code: 0 when the run ended with "End of AutoPlay" (and not for
+  // want of lives), else 1.
+  int Finish(std::ostream& out) const;
+
+  const std::vector<Row>& rows() const { return rows_; }
+
+ private:
+  void Enter(Harrowind::TQV::AutoPlayState from, Harrowind::TQV::AutoPlayState to);
+  static int32_t Stars();
+  // The player has no life left and no unlimited lives.
+  static bool OutOfLives();
+  // The next play of the auto-player needs a life the player does not have.
+  bool MeetsOutOfLives() const;
+  // With --autoplay-level: the level's index, found once the tables are in; false when none is.
+  bool FindLevel();
+  // The progress set back to just before the level, so that the menu's play button selects it.
+  void SelectLevel() const;
+
+  const AppOptions& options_;
+  Engine::HeadlessRuntime& runtime_;
+  bool started_ = false;
+  bool ended_ = false;
+  bool outOfLives_ = false;
+  // The level-complete popup came up in the current row's level.
+  bool won_ = false;
+  bool unknownLevel_ = false;
+  int32_t levelIndex_ = -1;
+  Harrowind::TQV::AutoPlayState last_ = Harrowind::TQV::AutoPlayState::None;
+  double rowStart_ = 0.0;
+  std::vector<Row> rows_;
+};
+
+}  // namespace Dwimbles

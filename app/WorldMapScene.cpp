@@ -1,0 +1,32 @@
+#include "app/WorldMapScene.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "ui/framework/scenes/SceneInitializers.h"
+#include "ui/mainmenu/MainMenuPopup.h"
+#include "ui/mainmenu/MainMenuTemplates.h"
+#include "ui/mainmenu/schedule/StartupPopupController.h"
+
+namespace Dwimbles {
+
+namespace {
+
+void BuildWorldMap(Engine::Scene&) {
+  Engine::RectTransform* canvas = Engine::CreateUiObject("MainMenuCanvas");
+  canvas->gameObject()->AddComponent<Engine::Canvas>();
+  canvas->gameObject()->AddComponent<Engine::CanvasScaler>();
+  Harrowind::TQV::MainMenuPopup* menu = Harrowind::TQV::MainMenuTemplates::Build(canvas);
+  menu->startupPopupController =
+      Engine::GameObject::Create("StartupPopupController")->AddComponent<Harrowind::TQV::StartupPopupController>();
+  auto* initializer = Engine::GameObject::Create("SceneInitializer")->AddComponent<SceneInitializerWorldMap>();
+  initializer->MainMenuCanvas = canvas->gameObject();
+}
+
+}  // namespace
+
+void RegisterWorldMapScene() { Engine::SceneManager::Register(WorldMapSceneName, BuildWorldMap); }
+
+}  // namespace Dwimbles

@@ -1,0 +1,26 @@
+#include "session/hub/TutorialManager.h"
+
+#include <map>
+
+#include "platform/system/Number.h"
+#include "session/hub/GameData.h"
+#include "session/hub/SessionServices.h"
+#include "session/player/PlayerData.h"
+
+namespace Harrowind::TQV {
+
+bool TutorialManager::ToggleAutoSkip(const std::string& window) {
+  GameData* hub = GameData::Instance();
+  if (hub == nullptr || !hub->playerData) return false;
+  int32_t value = 0;
+  const bool read = System::Number::TryParse(hub->playerData->GetTutorialVariable("autoskip"), value);
+  hub->playerData->SetTutorialVariable("autoskip", !read || value == 0 ? "1" : "0");
+  value = 0;
+  System::Number::TryParse(hub->playerData->GetTutorialVariable("autoskip"), value);
+  IsAutoSkip = value > 0;
+  std::map<std::string, std::string> properties{{"Status", IsAutoSkip ? "true" : "false"}, {"Window", window}};
+  if (const auto& log = SessionServices::Current().logEventWithinSession) log("Tutorial_AutoSkip", properties);
+  return true;
+}
+
+}  // namespace Harrowind::TQV

@@ -1,0 +1,124 @@
+#include "tools/debug/DebugCommands.h"
+
+#include <charconv>
+#include <optional>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "foundation/core/Timer.h"
+#include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/board/board/SwapLine.h"
+#include "matchthree/play/MatchThreeGame.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/DebugConsole.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/input/Touch.h"
+#include "session/hub/GameData.h"
+#include "session/hub/TutorialManager.h"
+
+namespace Harrowind::TQV {
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+MatchThree::MatchThreeGame* RunningLevel() {
+  MatchThree::MatchThreeGame* game = Engine::Object::FindObjectOfType<MatchThree::MatchThreeGame>();
+  if (game == nullptr || !game->board || !game->activeLevel) {
+    Engine::Debug::LogWarning("[Console] No level is running");
+    return nullptr;
+  }
+  return game;
+}
+
+// Plays the resting board's hint as a finger would: the swap that lines up three, else a double
+// tap on the hinted power tile. False when the board is busy or has no such move.
+bool PlayHint(MatchThree::MatchThreeBoard& board) {
+  if (board.Current() != ::MatchThreeState::Idle || board.TimedTasksCount() != 0 ||
+      board.DynamicObjects() != 0 || !board.worstHint)
+    return false;
+  constexpr int32_t Steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  const std::vector<MatchThree::Vector2Int> cells = board.worstHint->blocks;
+  for (const auto& cell : cells) {
+    for (const auto& step : Steps) {
+      const int32_t nx = cell.x + step[0];
+      const int32_t ny = cell.y + step[1];
+      const MatchThree::MatchThreeBlock* a = board.GetBlock(cell.x, cell.y);
+      const MatchThree::MatchThreeBlock* b = board.GetBlock(nx, ny);
+      if (a == nullptr || b == nullptr || !a->IsSwappable() || !b->IsSwappable()) continue;
+      if (!MatchThree::SwapLinesUp(board, cell.x, cell.y, nx, ny)) continue;
+      board.OnTouchEvent(Engine::TouchPhase::Began, cell.x, cell.y);
+      board.OnTouchEvent(Engine::TouchPhase::Moved, nx, ny);
+      board.OnTouchEvent(Engine::TouchPhase::Ended, nx, ny);
+      return true;
+    }
+  }
+  for (const auto& cell : cells) {
+    const MatchThree::MatchThreeBlock* a = board.GetBlock(cell.x, cell.y);
+    if (a == nullptr || !a->IsPowerTile()) continue;
+    // A double tap: the second tap a few frames after the first, as a finger makes it.
+    board.OnTouchEvent(Engine::TouchPhase::Began, cell.x, cell.y);
+    board.OnTouchEvent(Engine::TouchPhase::Ended, cell.x, cell.y);
+    Utilities::Timer::WaitTime(0.03f, [target = Engine::Ref<MatchThree::MatchThreeBoard>(&board), cell] {
+      if (MatchThree::MatchThreeBoard* b = target.get()) {
+        b->OnTouchEvent(Engine::TouchPhase::Began, cell.x, cell.y);
+        b->OnTouchEvent(Engine::TouchPhase::Ended, cell.x, cell.y);
+      }
+    });
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void DebugCommands::Register() {
+  Engine::DebugConsole::Register("playhint", [](const Args&) {
+    if (MatchThree::MatchThreeGame* game = RunningLevel(); game != nullptr && !game->IsEndRound) PlayHint(*game->board);
+  });
+  Engine::DebugConsole::Register("tutorial", [](const Args& args) {
+    if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) {
+      Engine::Debug::LogWarning("[Console] tutorial on|off");
+      return;
+    }
+    TutorialManager::IsAutoSkip = args[0] == "off";
+  });
+  Engine::DebugConsole::Register("setmoves", [](const Args& args) {
+    int32_t moves = 0;
+    const bool number = args.size() == 1 &&
+                        std::from_chars(args[0].data(), args[0].data() + args[0].size(), moves).ec == std::errc{} &&
+                        moves >= 0;
+    if (!number) {
+      Engine::Debug::LogWarning("[Console] setmoves <moves>");
+      return;
+    }
+    if (MatchThree::MatchThreeGame* game = RunningLevel()) game->SetremainingLimit(moves);
+  });
+  Engine::DebugConsole::Register("win", [](const Args&) {
+    MatchThree::MatchThreeGame* game = RunningLevel();
+    if (game == nullptr || game->IsEndRound) return;
+    // The level's own skip: the next goal check counts every goal as met.
+    if (::GameData* data = ::GameData::Instance()) data->SetLevelSkipped(true);
+    game->CheckEndRound();
+  });
+  Engine::DebugConsole::Register("Lose", [](const Args&) {
+    MatchThree::MatchThreeGame* game = RunningLevel();
+    if (game == nullptr || game->IsEndRound) return;
+    game->SetremainingLimit(0);
+    // Given up: the failure goes straight to the try-again popup, with no offer of more moves.
+    game->SetShouldQuit(true);
+    game->IsEndRound = true;
+    game->board->ChangeState(::MatchThreeState::Fail, false);
+  });
+  // Through the loading screen, as the game goes back to the map: refused while a load is under way.
+  Engine::DebugConsole::Register("loadworldmap", [](const Args&) {
+    if (::GameData* data = ::GameData::Instance()) data->LoadSceneFromScaleform("WorldMap");
+    else Engine::SceneManager::LoadScene("WorldMap");
+  });
+}
+
+}  // namespace Harrowind::TQV

@@ -1,0 +1,14 @@
+#pragma once
+// The console commands the auto-player runs: "tutorial off" and "tutorial on" stop and resume
+// tutorials, "setmoves N" sets the level's remaining moves, "win" and "Lose" end the current level
+// at once in victory (into the level-complete popup) or failure (into the try-again popup), and
+// "loadworldmap" loads the world map. "playhint" makes the resting board's hinted move, for the
+// play-out runs that test the board.
+namespace Harrowind::TQV {
+
+class DebugCommands {
+ public:
+  static void Register();
+};
+
+}  // namespace Harrowind::TQV

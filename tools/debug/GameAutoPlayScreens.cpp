@@ -1,0 +1,146 @@
+#include "tools/debug/GameAutoPlayScreens.h"
+
+#include "matchthree/play/MatchThreeFinale.h"
+#include "matchthree/play/MatchThreeGame.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/rx/MessageBroker.h"
+#include "session/hub/GameData.h"
+#include "ui/framework/popups/MessageBoxHelper.h"
+#include "ui/framework/popups/UILockHandler.h"
+#include "ui/framework/popups/UIPopupManager.h"
+#include "ui/level/hud/GameHUDSF.h"
+#include "ui/level/loss/LevelTryagainPopup.h"
+#include "ui/level/loss/OutofMovesPopup.h"
+#include "ui/level/start/LevelStartPopup.h"
+#include "ui/level/win/LevelCompletePopup.h"
+#include "ui/mainmenu/MainMenuPopup.h"
+
+namespace Harrowind::TQV {
+
+namespace {
+
+UISystem::UIBasePopup* Top() {
+  UISystem::UIPopupManager* manager = UISystem::UIPopupManager::Current();
+  return manager != nullptr ? manager->getTopMostPopup(false) : nullptr;
+}
+
+MatchThree::MatchThreeGame* LevelController() {
+  return Engine::Object::FindObjectOfType<MatchThree::MatchThreeGame>();
+}
+
+}  // namespace
+
+bool GameAutoPlayScreens::IsInteractable(const Engine::Button* button) {
+  return button != nullptr && button->gameObject()->activeInHierarchy() && button->enabled() &&
+         button->IsInteractable();
+}
+
+std::string GameAutoPlayScreens::ActiveScene() const { return Engine::SceneManager::GetActiveScene().name(); }
+
+AutoPlayPopup GameAutoPlayScreens::TopPopup() const {
+  UISystem::UIBasePopup* popup = Top();
+  if (popup == nullptr) return AutoPlayPopup::None;
+  if (dynamic_cast<LevelStartPopup*>(popup) != nullptr) return AutoPlayPopup::LevelStart;
+  if (dynamic_cast<LevelCompletePopup*>(popup) != nullptr) return AutoPlayPopup::LevelComplete;
+  if (dynamic_cast<LevelTryagainPopup*>(popup) != nullptr) return AutoPlayPopup::TryAgain;
+  if (dynamic_cast<OutofMovesPopup*>(popup) != nullptr) return AutoPlayPopup::OutOfMoves;
+  return AutoPlayPopup::Other;
+}
+
+uintptr_t GameAutoPlayScreens::TopPopupId() const { return reinterpret_cast<uintptr_t>(Top()); }
+
+int32_t GameAutoPlayScreens::ScheduledPopupCount() const {
+  UISystem::UIPopupManager* manager = UISystem::UIPopupManager::Current();
+  return manager != nullptr ? manager->ScheduledPopupCount() : 0;
+}
+
+void GameAutoPlayScreens::CloseTopPopup() {
+  UISystem::UIBasePopup* popup = Top();
+  if (popup == nullptr) return;
+  if (popup->BackButtonType != UISystem::EBackButtonType::None) popup->CloseOnBackButton();
+  else popup->ClosePopupClicked();
+}
+
+void GameAutoPlayScreens::ClosePopupDirectly() {
+  if (UISystem::UIBasePopup* popup = Top()) popup->ClosePopup();
+}
+
+bool GameAutoPlayScreens::TopCloseButtonInteractable() const {
+  UISystem::UIBasePopup* popup = Top();
+  return popup != nullptr && IsInteractable(popup->closeButton.get());
+}
+
+void GameAutoPlayScreens::PressTopCloseButton() {
+  UISystem::UIBasePopup* popup = Top();
+  if (popup != nullptr && popup->closeButton) popup->closeButton->onClick.Invoke();
+}
+
+bool GameAutoPlayScreens::UILocked() const { return UILockHandler::IsLocked(); }
+
+bool GameAutoPlayScreens::ClearOneUILock(uintptr_t& lastPopup) {
+  // The game's reward panels hold no lock of their own yet: only popup locks are closed here.
+  const std::vector<UILockHandler*> list = UILockHandler::locks();
+  for (UILockHandler* lock : list) {
+    if (lock == nullptr) continue;
+    auto* popup = lock->gameObject()->GetComponent<UISystem::UIBasePopup>();
+    if (popup == nullptr || reinterpret_cast<uintptr_t>(popup) == lastPopup) continue;
+    lastPopup = reinterpret_cast<uintptr_t>(popup);
+    if (popup->BackButtonType != UISystem::EBackButtonType::None) popup->CloseOnBackButton();
+    else popup->ClosePopupClicked();
+    return true;
+  }
+  return false;
+}
+
+bool GameAutoPlayScreens::MainMenuTakesInput() const {
+  const MainMenuPopup* menu = MainMenuPopup::Instance();
+  return menu != nullptr && menu->IsMainMenuInputEnabled() && menu->IsPlayButtonInputEnabled();
+}
+
+void GameAutoPlayScreens::PressPlay() {
+  if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->OnClickedPlay();
+}
+
+void GameAutoPlayScreens::PressLevelStart() {
+  Rx::MessageBroker::Default().Publish(LevelStartPopup::PressStartLevelButton{});
+}
+
+bool GameAutoPlayScreens::LevelHudReady() const {
+  const GameHUDSF* hud = GameHUDSF::Instance();
+  return hud != nullptr && hud->levelHudPanel && hud->levelHudPanel->enabled();
+}
+
+bool GameAutoPlayScreens::FinaleRunning() const {
+  const MatchThree::MatchThreeGame* game = LevelController();
+  if (game == nullptr || !game->HasEndGameMode() || !game->FinaleStateFSM) return false;
+  const MatchThree::FinaleState state = game->FinaleStateFSM->GetState();
+  return state != MatchThree::FinaleState::None && state != MatchThree::FinaleState::Finish;
+}
+
+void GameAutoPlayScreens::SkipFinale() {
+  if (MatchThree::MatchThreeGame* game = LevelController()) game->SkipFinale();
+}
+
+void GameAutoPlayScreens::ClaimLevelComplete() {
+  if (auto* popup = dynamic_cast<LevelCompletePopup*>(Top())) popup->Claim();
+}
+
+void GameAutoPlayScreens::PressTryAgain() {
+  if (auto* popup = dynamic_cast<LevelTryagainPopup*>(Top()); popup != nullptr && popup->tryAgain)
+    popup->tryAgain->onClick.Invoke();
+}
+
+bool GameAutoPlayScreens::LevelCapReached() const {
+  ::GameData* data = ::GameData::Instance();
+  const auto levels = data != nullptr ? data->GetLevelInfo() : nullptr;
+  return levels != nullptr && levels->ReachedLevelCap();
+}
+
+void GameAutoPlayScreens::ShowMessageBox(const std::string& title, const std::string& message) {
+  MessageBoxHelper::Show(title, message, nullptr);
+}
+
+}  // namespace Harrowind::TQV

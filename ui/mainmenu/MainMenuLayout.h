@@ -1,0 +1,76 @@
+#pragma once
+// Where everything of the main menu sits (star header, play button with its banners, bottom tab
+// bar, the tabs and the settings toggles), how big it is and which sprite it shows. Sizes are
+// reference pixels of the 1080 x 1920 canvas, offsets from its centre; sprite names are those of
+// data/Sprites.
+#include <array>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Vector2.h"
+
+namespace Harrowind::TQV::MainMenuLayout {
+
+inline constexpr Engine::Color kBackground{0.35f, 0.62f, 0.30f};
+
+// The star header along the top.
+inline constexpr Engine::Vector2 kHeaderOffset{0.0f, 880.0f};
+inline constexpr Engine::Vector2 kHeaderSize{1080.0f, 160.0f};
+inline constexpr const char* kHeaderSprite = "hud_top_frame";
+inline constexpr Engine::Vector2 kStarIconOffset{-440.0f, 0.0f};
+inline constexpr Engine::Vector2 kStarIconSize{100.0f, 100.0f};
+inline constexpr const char* kStarIcon = "Icon_Star";
+inline constexpr Engine::Vector2 kStarTextOffset{-270.0f, 0.0f};
+inline constexpr Engine::Vector2 kStarTextSize{220.0f, 100.0f};
+inline constexpr Engine::Vector2 kAddStarsOffset{-120.0f, 0.0f};
+inline constexpr Engine::Vector2 kAddStarsSize{80.0f, 80.0f};
+inline constexpr Engine::Vector2 kVersionOffset{300.0f, 0.0f};
+inline constexpr Engine::Vector2 kVersionSize{420.0f, 60.0f};
+inline constexpr int32_t kHeaderFontSize = 56;
+inline constexpr int32_t kVersionFontSize = 30;
+
+// The play button and the difficulty banners above it.
+inline constexpr Engine::Vector2 kPlayOffset{0.0f, -420.0f};
+inline constexpr Engine::Vector2 kPlaySize{520.0f, 180.0f};
+inline constexpr int32_t kPlayFontSize = 80;
+inline constexpr Engine::Vector2 kBannerOffset{0.0f, 160.0f};
+inline constexpr Engine::Vector2 kBannerSize{600.0f, 120.0f};
+inline constexpr int32_t kBannerFontSize = 60;
+inline constexpr const char* kBannerNormal = "levelstart_banner_medium";
+inline constexpr const char* kBannerHard = "levelstart_banner_hard";
+inline constexpr const char* kBannerSuperHard = "levelstart_banner_veryhard";
+
+// The bottom tab bar: home, areas, settings, leaderboard, shop.
+inline constexpr Engine::Vector2 kTabBarOffset{0.0f, -860.0f};
+inline constexpr Engine::Vector2 kTabBarSize{1080.0f, 200.0f};
+inline constexpr const char* kTabBarSprite = "hud_bottom_frame";
+inline constexpr Engine::Vector2 kTabButtonSize{196.0f, 160.0f};
+inline constexpr float kTabButtonSpacing = 212.0f;
+inline constexpr const char* kTabButtonSprite = "popup_item_frame";
+inline constexpr int32_t kTabFontSize = 34;
+inline constexpr std::array<const char*, 5> kTabNames = {"Home", "Areas", "Settings", "Ranks", "Shop"};
+inline constexpr Engine::Vector2 kLockSize{56.0f, 56.0f};
+inline constexpr Engine::Vector2 kLockOffset{70.0f, 50.0f};
+inline constexpr const char* kLockSprite = "hud_lock";
+
+// The tabs over the map, between header and tab bar.
+inline constexpr Engine::Vector2 kTabOffset{0.0f, 20.0f};
+inline constexpr Engine::Vector2 kTabSize{1000.0f, 1460.0f};
+inline constexpr const char* kTabSprite = "popup_panel";
+inline constexpr Engine::Vector2 kTabTitleOffset{0.0f, 640.0f};
+inline constexpr Engine::Vector2 kTabTitleSize{800.0f, 100.0f};
+inline constexpr int32_t kTabTitleFontSize = 64;
+
+// The settings toggles, in a column.
+inline constexpr Engine::Vector2 kToggleFirstOffset{0.0f, 400.0f};
+inline constexpr float kToggleSpacing = 200.0f;
+inline constexpr Engine::Vector2 kToggleSize{640.0f, 150.0f};
+inline constexpr const char* kToggleSprite = "popup_button_yes";
+inline constexpr std::array<const char*, 5> kToggleNames = {"Sound", "Music", "Hints", "Notifications", "Tutorials"};
+
+// The animator controllers of data/Animators.
+inline constexpr const char* kMenuAnimator = "MainMenu";
+inline constexpr const char* kTabAnimator = "MainMenuTab";
+inline constexpr const char* kTabButtonAnimator = "MainMenuTabButton";
+inline constexpr const char* kToggleAnimator = "SettingsToggle";
+
+}  // namespace Harrowind::TQV::MainMenuLayout

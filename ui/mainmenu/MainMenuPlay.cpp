@@ -1,0 +1,183 @@
+// The play button: its difficulty banner and level label, the new-level transition after a won
+// level, and the routing of a press to the level-start, out-of-lives or thank-you popup.
+#include <memory>
+#include <string>
+
+#include "platform/engine/Debug.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Shortcuts.h"
+#include "session/hub/ArgBundle.h"
+#include "session/hub/AudioData.h"
+#include "session/hub/GameData.h"
+#include "session/hub/GameManager.h"
+#include "session/player/LevelInfo.h"
+#include "session/player/PlayerData.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/Story.h"
+#include "foundation/assets/SpritesContainer.h"
+#include "ui/framework/popups/UIPopupManager.h"
+#include "ui/level/start/LevelStartPopup.h"
+#include "ui/level/start/LevelStartTemplates.h"
+#include "ui/mainmenu/MainMenuPopup.h"
+
+namespace Harrowind::TQV {
+
+namespace {
+
+constexpr int32_t kAutomationLevelNumber = 2456;
+
+void PlaySound(EAudioClips clip) {
+  GameData* hub = GameData::Instance();
+  if (hub != nullptr && hub->AudioClips) hub->AudioClips->PlaySound(clip, 0);
+}
+
+LevelInfo* Levels() {
+  GameData* hub = GameData::Instance();
+  return hub != nullptr ? hub->levelInfo.get() : nullptr;
+}
+
+const char* DifficultyName(::ELevelDifficulty difficulty) {
+  switch (difficulty) {
+    case ::ELevelDifficulty::Medium: return "Medium";
+    case ::ELevelDifficulty::Hard: return "Hard";
+    case ::ELevelDifficulty::VeryHard: return "VeryHard";
+    case ::ELevelDifficulty::Easy: return "Easy";
+  }
+  return "";
+}
+
+}  // namespace
+
+void MainMenuPopup::OnClickedPlay() {
+  const UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
+  if (popups != nullptr && popups->ScheduledPopupCount() > 0) return;
+  PlayClick();
+}
+
+bool MainMenuPopup::CheckBonusLevel() {
+  // No bonus level and no mini-game mode ship yet.
+  return false;
+}
+
+void MainMenuPopup::MiniGameEnd() {
+  if (!CheckBonusLevel()) CheckLevelDifficulty();
+}
+
+void MainMenuPopup::CheckLevelDifficulty() {
+  GameManager* app = GameManager::Instance();
+  if (playButton && app != nullptr && app->objectiveSprites) {
+    if (auto sprite = app->objectiveSprites->GetSpriteByLabel("Hard_Button"))
+      if (auto* image = playButton->GetComponent<Engine::Image>()) image->sprite = sprite;
+  }
+  LevelInfo* levels = Levels();
+  const LevelList::Data* record = levels != nullptr ? levels->CurrentLevelData() : nullptr;
+  const ::ELevelDifficulty difficulty = record != nullptr ? record->LevelDifficulty : ::ELevelDifficulty::Medium;
+  if (levels != nullptr && !levels->ReachedLevelCap())
+    Engine::Debug::Log("Difficulty IS " + std::to_string(levels->SelectedLevelIndex()) + DifficultyName(difficulty));
+  Engine::Debug::Log(std::string("(") + DifficultyName(difficulty)[0] + ")" + (record != nullptr ? record->lvName : ""));
+  for (const auto& banner : {normalLevelinfo, hardLevelinfo, superHardLeevlInfo})
+    if (banner) banner->SetActive(false);
+  switch (difficulty) {
+    case ::ELevelDifficulty::Hard:
+      if (hardLevelinfo) hardLevelinfo->SetActive(true);
+      playButtonTxt = hardLevelText;
+      break;
+    case ::ELevelDifficulty::VeryHard:
+      if (superHardLeevlInfo) superHardLeevlInfo->SetActive(true);
+      playButtonTxt = superhardLevelText;
+      break;
+    case ::ELevelDifficulty::Medium:
+    case ::ELevelDifficulty::Easy:
+      if (normalLevelinfo) normalLevelinfo->SetActive(true);
+      playButtonTxt = normalLevelText;
+      break;
+  }
+}
+
+void MainMenuPopup::CheckBossLevel() {
+  GameManager* app = GameManager::Instance();
+  LevelInfo* levels = Levels();
+  if (app == nullptr || levels == nullptr) return;
+  // No habitat names an end level before the habitats come.
+  app->IsBoosLevel = false;
+  app->IsAutomationLevels = levels->GetHighestLevelComplete() + 2 >= kAutomationLevelNumber;
+}
+
+void MainMenuPopup::RefreshPlayLabel() {
+  LevelInfo* levels = Levels();
+  const int32_t n = levels != nullptr ? levels->SelectedLevelIndex() + 1 : 1;
+  const std::string text = LevelStartTemplates::Localized("id_ui_47", "Level");
+  PlayButtonTextTrasition(text + " " + std::to_string(n - 1), text + " " + std::to_string(n));
+}
+
+void MainMenuPopup::PlayButtonTextTrasition(const std::string& prevText, const std::string& currText) {
+  GameManager* app = GameManager::Instance();
+  if (!playButtonTxt) return;
+  if (app == nullptr || !app->showNewLevelAnimation) {
+    playButtonTxt->text = currText;
+    return;
+  }
+  playButtonTxt->text = prevText;
+  app->showNewLevelAnimation = false;
+  if (!playButtonFrame) {
+    playButtonTxt->text = currText;
+    return;
+  }
+  const Engine::Ref<MainMenuPopup> self(this);
+  Tweening::DOScaleY(playButtonFrame->transform(), 0.4f, 0.1f).SetDelay(0.8f).OnComplete([self, currText] {
+    MainMenuPopup* menu = self.get();
+    if (menu == nullptr || !menu->playButtonFrame) return;
+    Tweening::DOScaleY(menu->playButtonFrame->transform(), 0.75f, 0.1f)
+        .SetEase(Tweening::Ease::OutBounce)
+        .OnComplete([self, currText] {
+          MainMenuPopup* shown = self.get();
+          if (shown == nullptr) return;
+          if (shown->playButtonTxt) shown->playButtonTxt->text = currText;
+          if (shown->levelEffect) shown->levelEffect->Play();
+          PlaySound(EAudioClips::StarAdd);
+        });
+  });
+}
+
+void MainMenuPopup::PlayClick() {
+  GameData* hub = GameData::Instance();
+  LevelInfo* levels = Levels();
+  UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
+  if (hub == nullptr || levels == nullptr || !hub->playerData || popups == nullptr) return;
+  // No event habitat and no habitat end level before the habitats come.
+  const int32_t h = levels->GetHighestLevelComplete();
+  Engine::Debug::Log("HIgh" + std::to_string(h));
+  levels->SetSelectedLevelIndex(h + 1);
+  if (levels->ReachedLevelCap()) {
+    popups->ShowPopUpAuto("Harrowind.TQV.ThanksPopup", nullptr, -1, false, nullptr, nullptr);
+    return;
+  }
+  if (hub->playerData->Lives() > 0 || hub->playerData->UnlimitedLives()) {
+    popups->ShowPopup<LevelStartPopup>();
+    CheckPreStory();
+    return;
+  }
+  PlaySound(EAudioClips::Audio_Error);
+  popups->ShowPopup("Harrowind.TQV.OutofLifesPopup", nullptr, nullptr, false);
+}
+
+void MainMenuPopup::CheckPreStory() {
+  GameManager* app = GameManager::Instance();
+  GameData* hub = GameData::Instance();
+  LevelInfo* levels = Levels();
+  // No tutorial runs before the tutorials come.
+  if (app == nullptr || !app->EnbaleStory || hub == nullptr || levels == nullptr || !hub->playerData) return;
+  const std::string key = "Pre_Level" + std::to_string(levels->GetHighestLevelComplete() + 2);
+  if (hub->playerData->GetStoryAvaliable(key)) return;
+  const auto story = TuningData::Instance().Get<Story>();
+  if (!story) return;
+  const auto found = story->storyDialogues.find(key);
+  if (found == story->storyDialogues.end() || found->second.empty()) return;
+  Engine::Debug::Log("Length of the value" + std::to_string(found->second.size()) + "Key" + key);
+  auto args = std::make_shared<ArgBundle>();
+  args->PutObject("Dialogues", found->second, true);
+  args->PutString("StoryKey", key);
+  if (auto* popups = UISystem::UIPopupManager::Current()) popups->ShowPopup("Harrowind.TQV.StoryPopup", nullptr, args, false);
+}
+
+}  // namespace Harrowind::TQV

@@ -1,0 +1,237 @@
+// The menu's life: creation, the start routine, entering on the world map's ready message, the
+// start-up popups, the post-level story and the home HUD.
+#include "ui/mainmenu/MainMenuPopup.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/rx/MessageBroker.h"
+#include "session/account/AccountService.h"
+#include "session/hub/ArgBundle.h"
+#include "session/hub/GameData.h"
+#include "session/hub/GameManager.h"
+#include "session/player/LevelInfo.h"
+#include "session/player/PlayerData.h"
+#include "tuning/build/BuildInfo.h"
+#include "tuning/localization/LanguageChange.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/Story.h"
+#include "tuning/tables/TitleConstants.h"
+#include "ui/framework/actions/ActionNodeEvent.h"
+#include "ui/framework/popups/UIPopupManager.h"
+#include "ui/framework/scenes/SceneInitializers.h"
+#include "ui/level/start/LevelStartTemplates.h"
+#include "ui/mainmenu/schedule/StartupPopupController.h"
+
+namespace Harrowind::TQV {
+
+namespace {
+
+UISystem::UIPopupManager* Popups() { return UISystem::UIPopupManager::Current(); }
+
+}  // namespace
+
+bool MainMenuPopup::IsPlayButtonInputEnabled() const {
+  return playButtonContainer && playButtonContainer->blocksRaycasts;
+}
+void MainMenuPopup::SetPlayButtonInputEnabled(bool on) {
+  if (playButtonContainer) playButtonContainer->blocksRaycasts = on;
+}
+bool MainMenuPopup::IsMainMenuInputEnabled() const {
+  return mainMenuInputBlocker && mainMenuInputBlocker->blocksRaycasts;
+}
+void MainMenuPopup::SetMainMenuInputEnabled(bool on) {
+  if (mainMenuInputBlocker) mainMenuInputBlocker->blocksRaycasts = on;
+}
+
+void MainMenuPopup::Awake() {
+  SingletonMono::Awake();
+  if (Instance() != this) return;
+  GameManager* app = GameManager::Instance();
+  if (app != nullptr) app->mainMenuPopup = gameObject();
+  if (UISystem::UIPopupManager* popups = Popups()) {
+    popups->dismissAllOpenPopups();
+    // The schedule shows its popups only on an entered menu's home tab.
+    popups->isMainMenuHome = [] {
+      const MainMenuPopup* menu = Instance();
+      return menu != nullptr && menu->isEntered && menu->isHomeClicked;
+    };
+  }
+  if (AccountService::KidSafeActive()) {
+    for (const auto& tab : {tabLeaderBoard, tabLeaderBoard_EGL})
+      if (tab) tab->SetActive(false);
+    for (const auto& button : {shopButton, leaderboardButton})
+      if (button) button->gameObject()->SetActive(false);
+  }
+}
+
+void MainMenuPopup::Start() {
+  if (Instance() != this) return;
+  StartRoutine(StartSequence());
+}
+
+Engine::Routine MainMenuPopup::StartSequence() {
+  SetMainMenuInputEnabled(false);
+  SetPlayButtonInputEnabled(false);
+  SetAnimationTrigger(baseAnimator.get(), "Open");
+  SetAnimationTrigger(coinsHudAnimator.get(), "Open");
+  if (tabSetting) tabSetting->SetActive(false);
+  if (heartUnlimitedContainer) heartUnlimitedContainer->SetActive(true);
+  if (!CheckBonusLevel()) CheckLevelDifficulty();
+  WireButtons();
+  Rx::MessageBroker::Default()
+      .Receive<SeasonalDecorationEnter>()
+      .Subscribe([this](const SeasonalDecorationEnter&) {
+        if (bottomHud) bottomHud->SetActive(false);
+        if (playButtonContainer)
+          if (auto* rect = dynamic_cast<Engine::RectTransform*>(playButtonContainer->transform()))
+            rect->SetAnchoredPosition({0.0f, 0.0f});
+      })
+      .AddTo(this);
+  Rx::MessageBroker::Default()
+      .Receive<LanguageChange::LanguageChanged>()
+      .Subscribe([this](const LanguageChange::LanguageChanged&) {
+        RefreshHud();
+        CheckLeaderboardAvailable();
+      })
+      .AddTo(this);
+  // No habitat map to wait for before the play button takes touches.
+  SetPlayButtonInputEnabled(true);
+  HomeButtonClick();
+  // No end-game loop runs before its live event comes.
+  if (EGLExitButtonContainer) EGLExitButtonContainer->SetActive(false);
+  CheckBossLevel();
+  if (saleTag) saleTag->SetActive(false);
+  startupDone_ = false;
+  Rx::MessageBroker::Default()
+      .Receive<SceneInitializerWorldMap::SceneInitializerWorldMapComplete>()
+      .Subscribe([this](const SceneInitializerWorldMap::SceneInitializerWorldMapComplete&) { OnSceneReady(); })
+      .AddTo(this);
+  RefreshHud();
+  co_await Engine::Wait::Until([this] {
+    const UISystem::UIPopupManager* popups = Popups();
+    return startupDone_ && (popups == nullptr || !popups->IsScheduleRunning());
+  });
+}
+
+void MainMenuPopup::OnSceneReady() {
+  SetMainMenuInputEnabled(true);
+  // No purchase waits to be restored: the start-up popups begin before the menu counts as entered.
+  OnRestoredPurchasesDone();
+  isEntered = true;
+}
+
+void MainMenuPopup::OnRestoredPurchasesDone() {
+  const Engine::Ref<MainMenuPopup> self(this);
+  const auto done = [self] {
+    if (MainMenuPopup* menu = self.get()) menu->OnStartupPopupsDone();
+  };
+  if (startupPopupController) startupPopupController->TriggerPopups(done);
+  else done();
+}
+
+void MainMenuPopup::OnStartupPopupsDone() {
+  startupDone_ = true;
+  if (GameManager* app = GameManager::Instance()) app->initialPopupsCompleted = true;
+  CheckPostLevelStory();
+  IsInitialized = true;
+}
+
+void MainMenuPopup::CheckPostLevelStory() {
+  GameData* hub = GameData::Instance();
+  if (hub == nullptr || !hub->levelInfo || !hub->playerData) return;
+  const std::string key = "Post_Level" + std::to_string(hub->levelInfo->GetHighestLevelComplete() + 1);
+  const bool seen = hub->playerData->GetStoryAvaliable(key);
+  Engine::Debug::Log("Check Post Story : " + key + " = " + (seen ? "True" : "False"));
+  const auto story = TuningData::Instance().Get<Story>();
+  const auto constants = TuningData::Instance().Get<TitleConstants>();
+  const int32_t unlock = constants ? constants->BossNarativeUnlockLevel : 0;
+  if (!seen && unlock < hub->levelInfo->SelectedLevelIndex() + 1 && story) {
+    const auto found = story->storyDialogues.find(key);
+    if (found != story->storyDialogues.end() && !found->second.empty()) {
+      Engine::Debug::Log("Length of the value" + std::to_string(found->second.size()) + "Key" + key);
+      auto args = std::make_shared<ArgBundle>();
+      args->PutObject("Dialogues", found->second, true);
+      args->PutString("StoryKey", key);
+      if (UISystem::UIPopupManager* popups = Popups()) popups->ShowPopup("Harrowind.TQV.StoryPopup", nullptr, args, false);
+      return;
+    }
+  }
+  // No tutorial runner or event habitat yet to hear of the story's end.
+  CheckStickerStory(nullptr);
+}
+
+void MainMenuPopup::CheckStickerStory(std::function<void()> onComplete) {
+  // No collection story is pending before the collections come.
+  if (onCompletedHabitat) onCompletedHabitat();
+  if (onComplete) onComplete();
+}
+
+void MainMenuPopup::ShowHomeHud() {
+  if (episodeComplete) return;
+  Engine::Debug::Log("Show Home Mode");
+  if (baseAnimator) baseAnimator->SetBool("Show", true);
+  if (playButton) playButton->gameObject()->SetActive(true);
+  SetPlayButtonInputEnabled(true);
+  ActionNodeEvent::Broker().Publish(ActionNodeEvent::Execute{"show homeHud", this});
+}
+
+void MainMenuPopup::HideHomeHud() {
+  if (baseAnimator) baseAnimator->SetBool("Show", false);
+  if (playButton) playButton->gameObject()->SetActive(false);
+  SetPlayButtonInputEnabled(false);
+  ActionNodeEvent::Broker().Publish(ActionNodeEvent::Execute{"hide homeHud", this});
+}
+
+void MainMenuPopup::RefreshHud() {
+  GameData* hub = GameData::Instance();
+  PlayerData* player = hub != nullptr ? hub->playerData.get() : nullptr;
+  if (starText && player != nullptr) {
+    starText->text = std::to_string(player->GetCurrencyValue(PlayerData::CURRENCY_ST));
+    if (auto* stars = player->StarsProperty()) {
+      const Engine::Ref<Engine::Text> label = starText;
+      stars->Subscribe([label](const int32_t& value) {
+            if (label) label->text = std::to_string(value);
+          })
+          .AddTo(this);
+    }
+  }
+  if (playButtonTxt) RefreshPlayLabel();
+  const bool kidSafe = AccountService::KidSafeActive();
+  if (playFabUserId) {
+    playFabUserId->gameObject()->SetActive(!kidSafe);
+    if (!kidSafe)
+      playFabUserId->text = LevelStartTemplates::Localized("id_ui_41", "Player ID") + " " +
+                            AccountService::Instance().AccountSettingsDisplay().value_or("");
+  }
+  if (buildInfoText) buildInfoText->text = BuildInfo::DisplayVersion();
+  if (facebookConnect) facebookConnect->gameObject()->SetActive(!kidSafe);
+}
+
+void MainMenuPopup::OnDestroy() {
+  if (Instance() == this) {
+    if (UISystem::UIPopupManager* popups = Popups()) popups->isMainMenuHome = nullptr;
+    if (GameManager* app = GameManager::Instance(); app != nullptr && app->mainMenuPopup.get() == gameObject())
+      app->mainMenuPopup = nullptr;
+  }
+  SingletonMono::OnDestroy();
+}
+
+void MainMenuPopup::SetAnimationTrigger(Engine::Animator* animator, const std::string& trigger) {
+  if (animator != nullptr) animator->SetTrigger(trigger);
+}
+
+void MainMenuPopup::AddSpellBookAnimation(std::function<void()> callback) {
+  if (GameManager* app = GameManager::Instance()) app->showSpellBookCollectAnimation = false;
+  if (callback) callback();
+}
+
+void MainMenuPopup::AddMiniGameKeyAnimation(std::function<void()> callback) {
+  if (GameManager* app = GameManager::Instance()) app->showMiniGameKeyCollectAimation = false;
+  if (callback) callback();
+}
+
+}  // namespace Harrowind::TQV

@@ -1,0 +1,155 @@
+#pragma once
+// The world map's main menu: the home HUD (play button with its level banner, star header, bottom
+// tab bar) and the tabs. It enters on the world-map initialiser's ready message, runs the start-up
+// popups, then the post-level story. The play button picks the next level and routes a press to
+// the level-start, out-of-lives or thank-you popup; the tab bar keeps at most one of areas,
+// settings and leaderboard open (home: none). The scene builds the objects; the menu only wires
+// and drives them, skipping the optional ones that are missing.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "foundation/core/SingletonMono.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/particles/ParticleSystem.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Harrowind::TQV {
+
+class StartupPopupController;
+
+class MainMenuPopup : public Utilities::SingletonMono<MainMenuPopup> {
+ public:
+  // --- the scene's objects
+  Engine::Ref<Engine::Animator> baseAnimator;  // trigger "Open", flag "Show"
+  Engine::Ref<Engine::Animator> coinsHudAnimator;
+  Engine::Ref<Engine::CanvasGroup> mainMenuInputBlocker;  // optional
+  Engine::Ref<Engine::CanvasGroup> playButtonContainer;   // optional
+  Engine::Ref<StartupPopupController> startupPopupController;
+  Engine::Ref<Engine::GameObject> heartUnlimitedContainer;  // optional
+  Engine::Ref<Engine::Text> starText;
+  Engine::Ref<Engine::Text> playFabUserId;   // optional
+  Engine::Ref<Engine::Text> buildInfoText;   // optional
+  Engine::Ref<Engine::Button> facebookConnect;  // optional
+  Engine::Ref<Engine::GameObject> saleTag;
+  Engine::Ref<Engine::GameObject> bottomHud;
+  Engine::Ref<Engine::GameObject> seasonalProgressBar;
+  Engine::Ref<Engine::Button> EGLExitButton;                  // optional
+  Engine::Ref<Engine::GameObject> EGLExitButtonContainer;     // optional
+
+  // The play button: frames, banners and the label inside the chosen banner.
+  Engine::Ref<Engine::GameObject> playButtonFrame;
+  Engine::Ref<Engine::GameObject> bonusButtonFrame;
+  Engine::Ref<Engine::GameObject> miniGameButtonFrame;
+  Engine::Ref<Engine::Button> playButton;
+  Engine::Ref<Engine::Button> bonuButton;
+  Engine::Ref<Engine::Button> miniGameButton;
+  Engine::Ref<Engine::Text> playButtonTxt;
+  Engine::Ref<Engine::GameObject> normalLevelinfo, hardLevelinfo, superHardLeevlInfo;
+  Engine::Ref<Engine::Text> normalLevelText, hardLevelText, superhardLevelText;
+  Engine::Ref<Engine::ParticleSystem> levelEffect;  // optional
+
+  // The tab bar and the tabs.
+  Engine::Ref<Engine::Button> homeButotn, mapButton, settingsButton, leaderboardButton, shopButton;
+  Engine::Ref<Engine::GameObject> tabArea, tabSetting, tabLeaderBoard, tabLeaderBoard_EGL;
+  Engine::Ref<Engine::Button> rankCloseButton;
+  Engine::Ref<Engine::CanvasGroup> areaContent, settingsContent, leaderboardContent;
+  Engine::Ref<Engine::Image> settingBackground;
+  Engine::Ref<Engine::GameObject> leaderboardOnButton, leaderboardLockButton;
+  Engine::Ref<Engine::Button> soundButton, musincButton, hintButton, notificationButton, tutorialButton;
+  Engine::Ref<Engine::Button> gameCentreConnect, googlePlayConnect;
+  Engine::Ref<Engine::Button> addCoinsButton, addLifesButton, addStarsButton, addPumpkinButton, addNutCrackerButton;
+  Engine::Ref<Engine::GameObject> offerwallButton;
+
+  // --- state
+  bool isAreaShown = false;
+  bool isSettingShown = false;
+  bool isLeaderboardShown = false;
+  bool isHomeClicked = false;
+  bool isEntered = false;
+  bool IsInitialized = false;
+  bool episodeComplete = false;
+  // Run after every sticker-story check; stays set.
+  std::function<void()> onCompletedHabitat;
+
+  // --- input gates: the touch flag of their groups; false and ignored without the group
+  bool IsPlayButtonInputEnabled() const;
+  void SetPlayButtonInputEnabled(bool on);
+  bool IsMainMenuInputEnabled() const;
+  void SetMainMenuInputEnabled(bool on);
+
+  // --- home HUD
+  void ShowHomeHud();  // refused while episodeComplete is set
+  void HideHomeHud();
+  void RefreshHud();
+  // Plays the pending collection stories, then onCompletedHabitat, then onComplete.
+  void CheckStickerStory(std::function<void()> onComplete);
+
+  // --- play button and level routing
+  // Refused while a popup waits in the schedule.
+  void OnClickedPlay();
+  void PlayClick();
+  bool CheckBonusLevel();
+  void CheckLevelDifficulty();
+  void MiniGameEnd();
+  void CheckBossLevel();
+  void PlayButtonTextTrasition(const std::string& prevText, const std::string& currText);
+  void CheckPreStory();
+
+  // --- tabs and buttons
+  void HomeButtonClick();
+  void MapButtonClick();
+  void MapButtonWrap(bool autoSelect);
+  void SettingButtonClick();
+  void LeaderboardButtonClick();
+  void ShopButtonClick();
+  void OnClickedRankButton();
+  void OnClickedCloseRank();
+  void CheckLeaderboardAvailable();
+  void OnMusicClick();
+  void OnSoundClick();
+  void OnHintClick();
+  void OnNotificationClick();
+  void OnTutorialClick();
+  void OnFacebookConnectClick();
+  void OnGameCenterConnectClick() {}
+  void OnGooglePlayConnectCick();
+  void AddCoinsClick() {}
+  void AddLifesClicks() {}
+  void AddStarsClick();
+  void CheckOfferWall();
+  // Call the callback at once: the reward presentations come with their live events.
+  void AddSpellBookAnimation(std::function<void()> callback);
+  void AddMiniGameKeyAnimation(std::function<void()> callback);
+  static void SetAnimationTrigger(Engine::Animator* animator, const std::string& trigger);
+
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MainMenuPopup>(*this); }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  Engine::Routine StartSequence();
+  void OnSceneReady();
+  void OnRestoredPurchasesDone();
+  void OnStartupPopupsDone();
+  void CheckPostLevelStory();
+  void WireButtons();
+  void RefreshPlayLabel();
+  void CloseArea();
+  void CloseSetting();
+  void CloseLeaderboard();
+
+  bool startupDone_ = false;
+};
+
+}  // namespace Harrowind::TQV

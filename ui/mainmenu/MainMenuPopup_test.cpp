@@ -1,0 +1,300 @@
+#include "ui/mainmenu/MainMenuPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/rx/MessageBroker.h"
+#include "session/hub/AudioData.h"
+#include "session/hub/TutorialManager.h"
+#include "session/player/LevelInfo.h"
+#include "session/player/Preferences.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/ContentListRegistration.h"
+#include "tuning/tables/Story.h"
+#include "tuning/tables/TitleConstants.h"
+#include "ui/framework/scenes/SceneInitializers.h"
+#include "ui/level/start/LevelStartPopup.h"
+#include "ui/level/start/testing/LevelStartTestSupport.h"
+#include "ui/mainmenu/MainMenuTemplates.h"
+#include "ui/mainmenu/schedule/StartupPopupController.h"
+
+namespace Harrowind::TQV::Testing {
+namespace {
+
+using UISystem::Testing::BuildCountingPopup;
+using UISystem::Testing::CountingPopup;
+
+constexpr int32_t kLastLevel = 2459;  // of the generated list
+
+// Stand-ins named as the popups the menu asks for, which come with later screens.
+class ThanksPopup : public CountingPopup {};
+class OutofLifesPopup : public CountingPopup {};
+class StoryPopup : public CountingPopup {};
+
+class MainMenuTest : public LevelStartTest {
+ protected:
+  MainMenuTest() {
+    canvas = Engine::CreateUiObject("Canvas");
+    canvas->gameObject()->AddComponent<Engine::Canvas>();
+    sounds = hub->gameObject()->AddComponent<AudioData>();
+    sounds->ErrorSound = std::make_shared<Engine::AudioClip>("error", 1.0f);
+    sounds->starAddClip = std::make_shared<Engine::AudioClip>("staradd", 1.0f);
+    hub->AudioClips = sounds;
+    hub->playerData->SetLives(5);
+    UISystem::PopupTemplates::Add(*manager->popupPrefabGroup, "ThanksPopup", [] { return BuildCountingPopup<ThanksPopup>("ThanksPopup"); });
+    UISystem::PopupTemplates::Add(*manager->popupPrefabGroup, "OutofLifesPopup",
+                                  [] { return BuildCountingPopup<OutofLifesPopup>("OutofLifesPopup"); });
+    UISystem::PopupTemplates::Add(*manager->popupPrefabGroup, "StoryPopup", [] { return BuildCountingPopup<StoryPopup>("StoryPopup"); });
+  }
+  ~MainMenuTest() override {
+    Engine::PlayerPrefs::DeleteKey("KidsSafeEnabled");
+    TuningData::SetHooks({});
+    TutorialManager::IsAutoSkip = false;
+  }
+
+  MainMenuPopup* BuildMenu() {
+    menu = MainMenuTemplates::Build(canvas);
+    runtime.RunFrames(2);
+    return menu;
+  }
+  // The story table read from these rows: one line for each key.
+  void LoadStories(const std::vector<std::string>& keys) {
+    std::string json = "[";
+    for (const auto& key : keys)
+      json += (json.size() > 1 ? "," : "") + std::string(R"({"Location":")") + key +
+              R"(","Speaker":"Elder","Id":"l1","Dialogue":"id_story_1"})";
+    json += "]";
+    TuningData::Hooks hooks;
+    hooks.loadTextAsset = [json](const std::string&, auto done) { done(json, ""); };
+    TuningData::SetHooks(hooks);
+    RegisterContentLists(TuningData::Instance());
+    TuningData::Instance().LoadStoryTextAsset([](bool) {});
+  }
+  void Complete(int32_t lastIndex) {
+    hub->levelInfo->IncrementLevelNumOfTimesCompleted(lastIndex);
+    hub->levelInfo->PatchLevelData();
+  }
+  int Played(const std::shared_ptr<const Engine::AudioClip>& clip) const {
+    int n = 0;
+    for (const auto* source : Engine::Object::FindObjectsOfType<Engine::AudioSource>()) n += source->clip == clip ? 1 : 0;
+    return n;
+  }
+  // The addresses of the open popups, bottom first.
+  std::vector<std::string> Stack() const {
+    std::vector<std::string> names;
+    for (const auto& entry : manager->OPEN_DIALOGS) names.push_back(UISystem::UIPopupManager::GetPopupAddress(entry.className));
+    return names;
+  }
+  // The sounds of the clip started over the frames.
+  int PlayedOver(int frames, const std::shared_ptr<const Engine::AudioClip>& clip) {
+    std::set<const Engine::AudioSource*> seen;
+    for (int i = 0; i < frames; ++i) {
+      runtime.RunFrames(1);
+      for (const auto* source : Engine::Object::FindObjectsOfType<Engine::AudioSource>())
+        if (source->clip == clip) seen.insert(source);
+    }
+    return static_cast<int>(seen.size());
+  }
+  // Counts the entries of the animator into the state.
+  static std::shared_ptr<int> CountEntries(Engine::Animator* animator, const std::string& state) {
+    auto count = std::make_shared<int>(0);
+    animator->stateEntered.Add([count, state](const Engine::AnimatorStateInfo& info, int32_t) {
+      if (info.IsName(state)) ++*count;
+    });
+    return count;
+  }
+
+  Engine::RectTransform* canvas = nullptr;
+  AudioData* sounds = nullptr;
+  MainMenuPopup* menu = nullptr;
+};
+
+TEST_F(MainMenuTest, WithNoLevelCompletedAPressOpensTheFirstLevelThenItsStory) {
+  app->EnbaleStory = true;
+  LoadStories({"Pre_Level1", "Pre_Level2"});
+  SelectLevel(7);
+  BuildMenu()->OnClickedPlay();
+  EXPECT_EQ(hub->levelInfo->SelectedLevelIndex(), 0);
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"LevelStartPopup", "StoryPopup"}));
+  const auto& story = manager->OPEN_DIALOGS.back().popup->argBundle;
+  ASSERT_NE(story, nullptr);
+  EXPECT_EQ(story->GetString("StoryKey", ""), "Pre_Level1");
+  EXPECT_EQ(Played(sounds->ErrorSound), 0);
+}
+
+TEST_F(MainMenuTest, WithoutLivesThePressSoundsTheErrorAndOffersLives) {
+  hub->playerData->SetLives(0);
+  BuildMenu()->OnClickedPlay();
+  EXPECT_EQ(Stack(), std::vector<std::string>{"OutofLifesPopup"});
+  EXPECT_EQ(Played(sounds->ErrorSound), 1);
+}
+
+TEST_F(MainMenuTest, AtTheLevelCapThePressAsksForTheThankYouPopupWhateverTheLives) {
+  Complete(kLastLevel);
+  BuildMenu();
+  for (const int32_t lives : {0, 5}) {
+    manager->scheduledPopUps.clear();
+    hub->playerData->SetLives(lives);
+    menu->OnClickedPlay();
+    EXPECT_TRUE(manager->PopupAddressOpen("ThanksPopup") || manager->ExistInSchedule("Harrowind.TQV.ThanksPopup"))
+        << lives;
+    EXPECT_FALSE(manager->PopupTypeOpen<LevelStartPopup>());
+    EXPECT_EQ(Played(sounds->ErrorSound), 0);
+  }
+}
+
+TEST_F(MainMenuTest, PlayIsRefusedWhileAPopupWaitsInTheSchedule) {
+  BuildMenu();
+  manager->SchedulePopUp("Harrowind.TQV.ThanksPopup", 5, nullptr, nullptr, nullptr);
+  menu->OnClickedPlay();
+  EXPECT_TRUE(Stack().empty());
+  // Others route a press without that test.
+  menu->PlayClick();
+  EXPECT_TRUE(manager->PopupTypeOpen<LevelStartPopup>());
+}
+
+TEST_F(MainMenuTest, TheReadyMessageEntersTheMenuAndRunsTheStartupPopupsThenThePostLevelStory) {
+  LoadStories({"Post_Level3"});
+  Complete(2);
+  SelectLevel(3);
+  BuildMenu();
+  menu->startupPopupController = canvas->gameObject()->AddComponent<StartupPopupController>();
+  EXPECT_FALSE(menu->isEntered);
+  EXPECT_FALSE(menu->IsMainMenuInputEnabled());
+  int completed = 0;
+  Rx::MessageBroker::Default()
+      .Receive<StartupPopupController::ScheduleCompleted>()
+      .Subscribe([&](const StartupPopupController::ScheduleCompleted&) { ++completed; })
+      .AddTo(menu);
+  Rx::MessageBroker::Default().Publish(SceneInitializerWorldMap::SceneInitializerWorldMapComplete{});
+  EXPECT_TRUE(menu->isEntered);
+  EXPECT_TRUE(menu->IsMainMenuInputEnabled());
+  EXPECT_TRUE(menu->IsInitialized);
+  EXPECT_TRUE(app->initialPopupsCompleted);
+  EXPECT_EQ(completed, 1);
+  ASSERT_EQ(Stack(), std::vector<std::string>{"StoryPopup"});
+  EXPECT_EQ(manager->OPEN_DIALOGS.back().popup->argBundle->GetString("StoryKey", ""), "Post_Level3");
+}
+
+TEST_F(MainMenuTest, KidSafeModeHidesTheLeaderboardAndShopButtons) {
+  Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 1);
+  BuildMenu();
+  EXPECT_FALSE(menu->shopButton->gameObject()->activeSelf());
+  EXPECT_FALSE(menu->leaderboardButton->gameObject()->activeSelf());
+  EXPECT_TRUE(menu->homeButotn->gameObject()->activeSelf());
+}
+
+TEST_F(MainMenuTest, AfterAWonLevelTheLabelCountsUpOnceAndALaterRefreshSetsItAtOnce) {
+  SelectLevel(1);
+  app->showNewLevelAnimation = true;
+  BuildMenu();
+  EXPECT_EQ(menu->playButtonTxt->text, "Level 1");
+  EXPECT_FALSE(app->showNewLevelAnimation);
+  EXPECT_EQ(PlayedOver(90, sounds->starAddClip), 1);
+  EXPECT_EQ(menu->playButtonTxt->text, "Level 2");
+
+  runtime.AdvanceTime(1.5);  // the sound is over
+  SelectLevel(2);
+  menu->RefreshHud();
+  EXPECT_EQ(menu->playButtonTxt->text, "Level 3");
+  EXPECT_EQ(PlayedOver(90, sounds->starAddClip), 0);
+}
+
+TEST_F(MainMenuTest, TheBannerFollowsTheLevelsDifficulty) {
+  // The generated list makes index 4 hard and index 3 easy.
+  for (const auto& [index, hard] : std::vector<std::pair<int32_t, bool>>{{4, true}, {3, false}}) {
+    SelectLevel(index);
+    BuildMenu();
+    EXPECT_EQ(menu->hardLevelinfo->activeSelf(), hard) << index;
+    EXPECT_EQ(menu->normalLevelinfo->activeSelf(), !hard) << index;
+    EXPECT_EQ(menu->playButtonTxt.get(), hard ? menu->hardLevelText.get() : menu->normalLevelText.get());
+    EXPECT_EQ(menu->playButtonTxt->text, "Level " + std::to_string(index + 1));
+    Engine::Object::DestroyImmediate(menu->gameObject());
+  }
+}
+
+TEST_F(MainMenuTest, AreasWhileSettingsIsOpenClosesSettingsAndHomeTwicePressesOnce) {
+  BuildMenu();
+  ASSERT_TRUE(menu->isHomeClicked);
+  auto* home = menu->homeButotn->GetComponent<Engine::Animator>();
+  const auto homePressed = CountEntries(home, "Pressed");
+  const auto homeOff = CountEntries(home, "Normal");
+  menu->SettingButtonClick();
+  runtime.RunFrames(2);
+  EXPECT_TRUE(menu->isSettingShown);
+  EXPECT_TRUE(menu->settingBackground->raycastTarget);
+  EXPECT_EQ(*homeOff, 1);
+
+  menu->MapButtonClick();
+  runtime.AdvanceTime(0.5);
+  EXPECT_TRUE(menu->isAreaShown);
+  EXPECT_FALSE(menu->isSettingShown);
+  EXPECT_FALSE(menu->settingsContent->blocksRaycasts);
+  EXPECT_TRUE(menu->areaContent->blocksRaycasts);
+  EXPECT_FALSE(menu->tabSetting->activeSelf());  // its close animation hides it
+  EXPECT_FALSE(menu->settingBackground->raycastTarget);
+  EXPECT_EQ(*homeOff, 1);  // home was no longer the active tab
+
+  menu->HomeButtonClick();
+  menu->HomeButtonClick();
+  runtime.RunFrames(2);
+  EXPECT_EQ(*homePressed, 1);
+  EXPECT_TRUE(menu->isHomeClicked);
+  EXPECT_FALSE(menu->isAreaShown);
+}
+
+TEST_F(MainMenuTest, TheLeaderboardOpensFromItsUnlockLevelAndOnlyLogsBelowIt) {
+  const int32_t unlock = TitleConstants().LeaderboardUnlockLevel;
+  LogLines log;
+  SelectLevel(unlock - 1);
+  BuildMenu();
+  EXPECT_TRUE(menu->leaderboardLockButton->activeSelf());
+  menu->LeaderboardButtonClick();
+  EXPECT_EQ(log.Count("Leaderboard is Locked"), 1);
+  EXPECT_FALSE(menu->isLeaderboardShown);
+  EXPECT_TRUE(menu->isHomeClicked);
+
+  SelectLevel(unlock);
+  menu->CheckLeaderboardAvailable();
+  EXPECT_TRUE(menu->leaderboardOnButton->activeSelf());
+  EXPECT_FALSE(menu->leaderboardLockButton->activeSelf());
+  menu->LeaderboardButtonClick();
+  EXPECT_TRUE(menu->isLeaderboardShown);
+  EXPECT_FALSE(menu->isHomeClicked);
+  EXPECT_EQ(log.Count("Leaderboard is Locked"), 1);
+}
+
+TEST_F(MainMenuTest, TheSettingsTogglesAreStoredAndTheTutorialToggleTwiceReturnsToZero) {
+  BuildMenu();
+  menu->SettingButtonClick();
+  Preferences& prefs = *hub->Prefs();
+  const bool sound = prefs.IsSFXEnabled();
+  const bool hints = prefs.HintEnabled();
+  Engine::Button* toggles[] = {menu->soundButton.get(), menu->hintButton.get()};
+  for (Engine::Button* toggle : toggles) toggle->onClick.Invoke();
+  EXPECT_EQ(prefs.IsSFXEnabled(), !sound);
+  EXPECT_EQ(prefs.HintEnabled(), !hints);
+  EXPECT_EQ(menu->soundButton->GetComponent<Engine::Animator>()->GetBool("ToggleEnabled"), !sound);
+
+  menu->tutorialButton->onClick.Invoke();
+  EXPECT_EQ(hub->playerData->GetTutorialVariable("autoskip"), "1");
+  EXPECT_TRUE(TutorialManager::IsAutoSkip);
+  EXPECT_FALSE(menu->tutorialButton->GetComponent<Engine::Animator>()->GetBool("ToggleEnabled"));
+  menu->tutorialButton->onClick.Invoke();
+  EXPECT_EQ(hub->playerData->GetTutorialVariable("autoskip"), "0");
+  EXPECT_FALSE(TutorialManager::IsAutoSkip);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events.back().first, "Tutorial_AutoSkip");
+  EXPECT_EQ(events.back().second["Window"], "MainMenuSetting");
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::Testing

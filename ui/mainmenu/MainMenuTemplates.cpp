@@ -1,0 +1,164 @@
+#include "ui/mainmenu/MainMenuTemplates.h"
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/widgets/TooltipTrigger.h"
+#include "ui/level/start/LevelStartTemplates.h"
+#include "ui/mainmenu/MainMenuLayout.h"
+#include "ui/mainmenu/MainMenuPopup.h"
+
+namespace Harrowind::TQV::MainMenuTemplates {
+
+namespace L = MainMenuLayout;
+using UISystem::BuildLabel;
+
+namespace {
+
+Engine::Text* WhiteLabel(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset,
+                         Engine::Vector2 size, int32_t fontSize, const std::string& text = "") {
+  Engine::Text* label = BuildLabel(parent, name, offset, size, fontSize, text);
+  label->color = Engine::Color::white();
+  return label;
+}
+
+// A difficulty banner with its level label; hidden until the menu picks it.
+Engine::GameObject* Banner(Engine::Transform* parent, const std::string& name, const std::string& sprite,
+                           Engine::Ref<Engine::Text>& label) {
+  Engine::RectTransform* rect = UISystem::BuildBox(parent, name, L::kBannerOffset, L::kBannerSize);
+  UISystem::Sliced(rect->gameObject(), sprite)->raycastTarget = false;
+  label = WhiteLabel(rect, "LevelText", {0.0f, 0.0f}, L::kBannerSize, L::kBannerFontSize);
+  rect->gameObject()->SetActive(false);
+  return rect->gameObject();
+}
+
+// A tab button whose "Pressed" and "PressedOff" come only from the menu.
+Engine::Button* TabButton(Engine::Transform* bar, int index) {
+  const float x = (static_cast<float>(index) - 2.0f) * L::kTabButtonSpacing;
+  const std::string name = L::kTabNames[static_cast<size_t>(index)];
+  Engine::RectTransform* rect = UISystem::BuildBox(bar, name + "Button", {x, 0.0f}, L::kTabButtonSize);
+  auto* image = UISystem::Sliced(rect->gameObject(), L::kTabButtonSprite);
+  auto* button = rect->gameObject()->AddComponent<Engine::Button>();
+  button->targetGraphic = image;
+  rect->gameObject()->AddComponent<Engine::Animator>()->SetController(L::kTabButtonAnimator);
+  WhiteLabel(rect, "Label", {0.0f, 0.0f}, L::kTabButtonSize, L::kTabFontSize, name);
+  return button;
+}
+
+// An empty tab panel over the map, with its title and an input group for its contents.
+Engine::GameObject* Tab(Engine::Transform* parent, const std::string& name, const std::string& title,
+                        Engine::Ref<Engine::CanvasGroup>& content) {
+  Engine::RectTransform* rect = UISystem::BuildBox(parent, name, L::kTabOffset, L::kTabSize);
+  UISystem::Sliced(rect->gameObject(), L::kTabSprite);
+  rect->gameObject()->AddComponent<Engine::CanvasGroup>();
+  rect->gameObject()->AddComponent<Engine::Animator>()->SetController(L::kTabAnimator);
+  BuildLabel(rect, "Title", L::kTabTitleOffset, L::kTabTitleSize, L::kTabTitleFontSize, title)->color = {0.2f, 0.2f, 0.2f};
+  Engine::RectTransform* inner = Engine::CreateUiObject("Content", rect);
+  inner->Stretch();
+  content = inner->gameObject()->AddComponent<Engine::CanvasGroup>();
+  content->blocksRaycasts = false;
+  rect->gameObject()->SetActive(false);
+  return rect->gameObject();
+}
+
+void BuildHeader(MainMenuPopup& menu, Engine::Transform* root) {
+  Engine::RectTransform* header = UISystem::BuildBox(root, "CoinsHud", L::kHeaderOffset, L::kHeaderSize);
+  UISystem::Sliced(header->gameObject(), L::kHeaderSprite)->raycastTarget = false;
+  menu.coinsHudAnimator = header->gameObject()->AddComponent<Engine::Animator>();
+  menu.coinsHudAnimator->SetController(L::kMenuAnimator);
+  UISystem::BuildPicture(header, "StarIcon", L::kStarIcon, L::kStarIconOffset, L::kStarIconSize);
+  menu.starText = WhiteLabel(header, "StarText", L::kStarTextOffset, L::kStarTextSize, L::kHeaderFontSize, "0");
+  menu.addStarsButton = UISystem::BuildButton(header, "AddStars", "popup_button_yes", L::kAddStarsOffset, L::kAddStarsSize, "+");
+  menu.buildInfoText = WhiteLabel(header, "Version", L::kVersionOffset, L::kVersionSize, L::kVersionFontSize);
+}
+
+void BuildPlayButton(MainMenuPopup& menu, Engine::Transform* root) {
+  Engine::RectTransform* container = UISystem::BuildBox(root, "PlayButtonContainer", L::kPlayOffset, L::kPlaySize);
+  menu.playButtonContainer = container->gameObject()->AddComponent<Engine::CanvasGroup>();
+  Engine::RectTransform* frame = UISystem::BuildBox(container, "PlayButtonFrame", {0.0f, 0.0f}, L::kPlaySize);
+  menu.playButtonFrame = frame->gameObject();
+  auto* image = frame->gameObject()->AddComponent<Engine::Image>();
+  menu.playButton = frame->gameObject()->AddComponent<Engine::Button>();
+  menu.playButton->targetGraphic = image;
+  BuildLabel(frame, "Caption", {0.0f, 0.0f}, L::kPlaySize, L::kPlayFontSize, LevelStartTemplates::Localized("id_ui_play", "Play"))
+      ->color = Engine::Color::white();
+  menu.normalLevelinfo = Banner(container, "NormalLevelInfo", L::kBannerNormal, menu.normalLevelText);
+  menu.hardLevelinfo = Banner(container, "HardLevelInfo", L::kBannerHard, menu.hardLevelText);
+  menu.superHardLeevlInfo = Banner(container, "SuperHardLevelInfo", L::kBannerSuperHard, menu.superhardLevelText);
+  menu.playButtonTxt = menu.normalLevelText;
+}
+
+void BuildTabBar(MainMenuPopup& menu, Engine::Transform* root) {
+  Engine::RectTransform* bar = UISystem::BuildBox(root, "BottomHud", L::kTabBarOffset, L::kTabBarSize);
+  UISystem::Sliced(bar->gameObject(), L::kTabBarSprite)->raycastTarget = false;
+  menu.bottomHud = bar->gameObject();
+  menu.homeButotn = TabButton(bar, 0);
+  menu.mapButton = TabButton(bar, 1);
+  menu.settingsButton = TabButton(bar, 2);
+  menu.leaderboardButton = TabButton(bar, 3);
+  menu.shopButton = TabButton(bar, 4);
+  // The leaderboard button's two looks: open, and locked with the unlock level in its tooltip.
+  Engine::Transform* board = menu.leaderboardButton->transform();
+  menu.leaderboardOnButton = UISystem::BuildBox(board, "On", {0.0f, 0.0f}, L::kTabButtonSize)->gameObject();
+  Engine::RectTransform* lock = UISystem::BuildBox(board, "Locked", {0.0f, 0.0f}, L::kTabButtonSize);
+  menu.leaderboardLockButton = lock->gameObject();
+  Engine::Image* padlock = UISystem::BuildPicture(lock, "Padlock", L::kLockSprite, L::kLockOffset, L::kLockSize);
+  padlock->gameObject()->AddComponent<TooltipTrigger>();
+}
+
+void BuildTabs(MainMenuPopup& menu, Engine::Transform* root) {
+  Engine::RectTransform* background = Engine::CreateUiObject("SettingBackground", root);
+  background->Stretch();
+  menu.settingBackground = background->gameObject()->AddComponent<Engine::Image>();
+  menu.settingBackground->color = {0.0f, 0.0f, 0.0f, 0.0f};
+  menu.settingBackground->raycastTarget = false;
+  const auto text = [](const char* id, const char* fallback) { return LevelStartTemplates::Localized(id, fallback); };
+  menu.tabArea = Tab(root, "TabArea", text("id_ui_areas", "Areas"), menu.areaContent);
+  menu.tabSetting = Tab(root, "TabSetting", text("id_ui_settings", "Settings"), menu.settingsContent);
+  menu.tabLeaderBoard = Tab(root, "TabLeaderBoard", text("id_ui_leaderboard", "Leaderboard"), menu.leaderboardContent);
+  Engine::Transform* settings = menu.settingsContent->transform();
+  Engine::Ref<Engine::Button>* toggles[] = {&menu.soundButton, &menu.musincButton, &menu.hintButton,
+                                            &menu.notificationButton, &menu.tutorialButton};
+  for (size_t i = 0; i < L::kToggleNames.size(); ++i) {
+    const Engine::Vector2 offset = L::kToggleFirstOffset - Engine::Vector2{0.0f, L::kToggleSpacing * static_cast<float>(i)};
+    Engine::Button* toggle = UISystem::BuildButton(settings, std::string(L::kToggleNames[i]) + "Button", L::kToggleSprite,
+                                                   offset, L::kToggleSize, L::kToggleNames[i]);
+    toggle->GetComponent<Engine::Animator>()->SetController(L::kToggleAnimator);
+    *toggles[i] = toggle;
+  }
+}
+
+}  // namespace
+
+MainMenuPopup* Build(Engine::Transform* canvas) {
+  Engine::RectTransform* rootRect = Engine::CreateUiObject("MainMenuPopup", canvas);
+  rootRect->Stretch();
+  Engine::GameObject* root = rootRect->gameObject();
+  root->SetActive(false);
+  auto* background = root->AddComponent<Engine::Image>();
+  background->color = L::kBackground;
+  background->raycastTarget = false;
+  auto* menu = root->AddComponent<MainMenuPopup>();
+  menu->mainMenuInputBlocker = root->AddComponent<Engine::CanvasGroup>();
+  menu->baseAnimator = root->AddComponent<Engine::Animator>();
+  menu->baseAnimator->SetController(L::kMenuAnimator);
+  Engine::GameObject* sale = Engine::CreateUiObject("SaleTag", rootRect)->gameObject();
+  sale->SetActive(false);
+  menu->saleTag = sale;
+  menu->seasonalProgressBar = Engine::CreateUiObject("SeasonalProgressBar", rootRect)->gameObject();
+  BuildHeader(*menu, rootRect);
+  BuildPlayButton(*menu, rootRect);
+  BuildTabs(*menu, rootRect);
+  BuildTabBar(*menu, rootRect);
+  root->SetActive(true);
+  return menu;
+}
+
+}  // namespace Harrowind::TQV::MainMenuTemplates

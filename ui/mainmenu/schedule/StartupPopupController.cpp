@@ -1,0 +1,234 @@
+// The start-up schedule's run: its steps in their fixed order and bands, and its completion.
+#include "ui/mainmenu/schedule/StartupPopupController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Ref.h"
+#include "platform/rx/MessageBroker.h"
+#include "session/hub/ArgBundle.h"
+#include "session/hub/GameData.h"
+#include "session/hub/GameManager.h"
+#include "session/player/PlayerData.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/TuningManifest.h"
+#include "ui/framework/popups/InvisibleTask.h"
+#include "ui/framework/popups/UIPopupManager.h"
+#include "ui/mainmenu/MainMenuPopup.h"
+
+namespace Harrowind::TQV {
+
+namespace {
+
+UISystem::UIPopupManager* Popups() { return UISystem::UIPopupManager::Current(); }
+
+// The upgrade news of the running version, when it has a message to show.
+std::optional<TuningManifest::UpgradeNewsMessage> DueUpgradeNews() {
+  const std::shared_ptr<const TuningManifest> manifest = TuningData::Instance().TuningManifest;
+  if (!manifest) return std::nullopt;
+  std::optional<TuningManifest::UpgradeNewsMessage> news = manifest->GetUpgradeNews(Engine::Application::version());
+  if (!news || news->message.empty()) return std::nullopt;
+  return news;
+}
+
+}  // namespace
+
+int32_t StartupPopupController::popupPriority() {
+  const GameManager* app = GameManager::Instance();
+  return app != nullptr ? app->initialPopupPriority : 0;
+}
+
+void StartupPopupController::SetPopupPriority(int32_t value) {
+  if (GameManager* app = GameManager::Instance()) app->initialPopupPriority = value;
+}
+
+int32_t StartupPopupController::NextPriority() {
+  const int32_t priority = popupPriority();
+  SetPopupPriority(priority + 1);
+  return priority;
+}
+
+bool StartupPopupController::FirstArrival() {
+  const GameManager* app = GameManager::Instance();
+  return app == nullptr || !app->initialPopupsShown;
+}
+
+void StartupPopupController::OnDisable() { SetPopupPriority(StartupPriority); }
+
+void StartupPopupController::TriggerPopups(std::function<void()> onComplete) {
+  onCompletedCallback = std::move(onComplete);
+  TriggerScheduledPopups();
+}
+
+void StartupPopupController::TriggerScheduledPopups() {
+  const bool firstArrival = FirstArrival();
+  if (!CheckProcessDeepLinks()) {
+    CheckTitleNewsAndSupport();
+    CheckEndGameLoopNotices();
+    CheckWelcomeBack();
+    CheckSpellBookLeaderboardWinRewards(0, NextPriority());
+
+    SetPopupPriority(EGLPriority);
+    CheckEndGameLoopWins();
+
+    SetPopupPriority(RewardsPriority + 1);
+    CheckEventRewardAnimations();
+    CheckSpellBookAnimation();
+    CheckMiniGameKeyAnimation();
+    if (!firstArrival) CheckInterstitial();
+
+    SetPopupPriority(PopupPriority + 1);
+    if (firstArrival) CheckPromoteNewVersion();
+    CheckSurveys();
+    if (firstArrival) {
+      CheckFeaturedSale();
+      CheckFirstArrivalEventInfo();
+      CheckCoinsCouponhint();
+      CheckGoldCart();
+      if (Engine::PlayerPrefs::GetInt("KidsSafeEnabled", 0) == 0) CheckDailyBonusPopup();
+    }
+    CheckProfilePrompt();
+    ShowGoldCartOnLevelUp();
+    CheckKeyCollectionPopup();
+    CheckHabitatAutoComplete();
+    ShowGoogleInAppReviewInLevelUp();
+  }
+
+  if (GameManager* app = GameManager::Instance()) app->initialPopupsShown = true;
+  const Engine::Ref<StartupPopupController> self(this);
+  const auto onComplete = [self](bool interrupted) {
+    if (StartupPopupController* controller = self.get()) controller->OnCompletedSchedule(interrupted);
+  };
+  UISystem::UIPopupManager* popups = Popups();
+  if (popups == nullptr || !popups->ShowScheduledPopups(onComplete)) {
+    // The manager keeps a handler it was given for an empty schedule; this one has run already.
+    if (popups != nullptr) popups->onScheduleComplete = nullptr;
+    OnCompletedSchedule(false);
+  }
+  Engine::Debug::Log("[Trace] Popup Priority " + std::to_string(popupPriority()));
+}
+
+void StartupPopupController::OnCompletedSchedule(bool interrupted) {
+  Engine::Debug::Log(std::string("[Trace] ScheduledPopups Completed ") + (interrupted ? "True" : "False"));
+  if (onCompletedCallback) {
+    std::function<void()> callback = std::move(onCompletedCallback);
+    onCompletedCallback = nullptr;
+    callback();
+  }
+  Rx::MessageBroker::Default().Publish(ScheduleCompleted{});
+}
+
+// --- steps of the first band
+
+// No deep links or promotion codes reach the game before the attribution service comes.
+bool StartupPopupController::CheckProcessDeepLinks() { return false; }
+
+// No title news or support grants before their managers come.
+void StartupPopupController::CheckTitleNewsAndSupport() {}
+
+// No end-game loop before its live event comes.
+void StartupPopupController::CheckEndGameLoopNotices() {}
+
+// Without welcome-back rewards in the tuning no absence is rewarded: the login time is uploaded.
+void StartupPopupController::CheckWelcomeBack() {
+  GameData* hub = GameData::Instance();
+  if (hub != nullptr && hub->playerData) hub->playerData->SetWelcomeBackLoginTime();
+}
+
+// No weekly leaderboard rewards before the leaderboards come.
+void StartupPopupController::CheckSpellBookLeaderboardWinRewards(int32_t /*version*/, int32_t /*priority*/) {}
+
+// --- steps of the later bands
+
+void StartupPopupController::CheckEndGameLoopWins() {}
+
+// No live event has reward animations before the live events come.
+void StartupPopupController::CheckEventRewardAnimations() {}
+
+void StartupPopupController::CheckSpellBookAnimation() {
+  const GameManager* app = GameManager::Instance();
+  if (app == nullptr || !app->showSpellBookCollectAnimation) return;
+  InvisibleTask::ShowTaskPopup("Collecting SpellBooks", NextPriority(), [](InvisibleTask& task) {
+    // The task owns its listeners, so they may hold it by reference.
+    task.AddOpenListener([&task] {
+      MainMenuPopup* menu = MainMenuPopup::Instance();
+      if (menu == nullptr) {
+        task.Done();
+        return;
+      }
+      menu->AddSpellBookAnimation([&task] { task.Done(); });
+    });
+  });
+}
+
+void StartupPopupController::CheckMiniGameKeyAnimation() {
+  const GameManager* app = GameManager::Instance();
+  if (app == nullptr || !app->showMiniGameKeyCollectAimation) return;
+  InvisibleTask::ShowTaskPopup("Collecting MiniGameKey", NextPriority(), [](InvisibleTask& task) {
+    task.AddOpenListener([&task] {
+      MainMenuPopup* menu = MainMenuPopup::Instance();
+      if (menu == nullptr) {
+        task.Done();
+        return;
+      }
+      menu->AddMiniGameKeyAnimation([&task] {
+        if (MainMenuPopup* live = MainMenuPopup::Instance()) live->MiniGameEnd();
+        task.Done();
+      });
+    });
+  });
+}
+
+// No interstitial is offered before the advert service comes.
+void StartupPopupController::CheckInterstitial() {}
+
+void StartupPopupController::CheckPromoteNewVersion() {
+  const std::optional<TuningManifest::UpgradeNewsMessage> news = DueUpgradeNews();
+  UISystem::UIPopupManager* popups = Popups();
+  if (!news || popups == nullptr) return;
+  auto args = std::make_shared<ArgBundle>();
+  args->PutString("Message", news->message);
+  args->PutString("Title", news->title);
+  popups->SchedulePopUp(
+      "Harrowind.TQV.PromoteNewVersionPopup", NextPriority(), [] { return DueUpgradeNews().has_value(); }, nullptr,
+      args);
+}
+
+// No surveys before the survey table comes.
+void StartupPopupController::CheckSurveys() {}
+
+// No featured sale before the sales calendar comes.
+void StartupPopupController::CheckFeaturedSale() {}
+
+// No info popups before the live events come.
+void StartupPopupController::CheckFirstArrivalEventInfo() {}
+
+// No coins coupon before the store's offers come.
+void StartupPopupController::CheckCoinsCouponhint() {}
+
+// No gold cart before the store's offers come.
+void StartupPopupController::CheckGoldCart() {}
+
+// No daily bonus popup before the daily bonus comes.
+void StartupPopupController::CheckDailyBonusPopup() {}
+
+// No profile popup before the profile comes.
+void StartupPopupController::CheckProfilePrompt() {}
+
+void StartupPopupController::ShowGoldCartOnLevelUp() {}
+
+// No key-collection window before the mini-games come.
+void StartupPopupController::CheckKeyCollectionPopup() {}
+
+// No habitat is completed on its own before the habitats come.
+void StartupPopupController::CheckHabitatAutoComplete() {}
+
+// No in-app review request before the store's review flow comes.
+void StartupPopupController::ShowGoogleInAppReviewInLevelUp() {}
+
+}  // namespace Harrowind::TQV

@@ -1,0 +1,82 @@
+#pragma once
+// Decides on each arrival at the world map which popups and short presentations are due, queues
+// them in the popup manager's schedule in one fixed order and priority bands, starts it and calls
+// the menu back when the last entry has closed. The menu starts it once per arrival:
+//
+//   startupPopupController->TriggerPopups([menu] { menu->OnStartupPopupsDone(); });
+//
+// Every entry takes its priority from GameManager::initialPopupPriority (read, then raised by one);
+// the later bands start at 50, 101 and 151. Disabling the component (the world map closing)
+// resets the counter to 0 for the next arrival.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Component.h"
+
+namespace Harrowind::TQV {
+
+class StartupPopupController : public Engine::MonoBehaviour {
+ public:
+  // Published on the message broker when the schedule has run out.
+  struct ScheduleCompleted {};
+
+  static constexpr int32_t StartupPriority = 0;
+  static constexpr int32_t EGLPriority = 50;
+  static constexpr int32_t RewardsPriority = 100;
+  static constexpr int32_t PopupPriority = 150;
+  static constexpr int32_t StoryPriority = 300;
+
+  // Empty when no callback waits.
+  std::function<void()> onCompletedCallback;
+
+  // The shared counter; 0 without a game manager.
+  static int32_t popupPriority();
+  static void SetPopupPriority(int32_t value);
+
+  // Keeps onComplete (replacing one that waits) and builds and starts the schedule.
+  void TriggerPopups(std::function<void()> onComplete);
+  void TriggerScheduledPopups();
+  // The popup manager's completion handler; also run inline when nothing was queued.
+  void OnCompletedSchedule(bool interrupted);
+
+  // Forwards to the leaderboards; the priority is taken by the caller whether or not it queues.
+  void CheckSpellBookLeaderboardWinRewards(int32_t version, int32_t priority);
+
+  std::unique_ptr<Engine::Component> Clone() const override {
+    return std::make_unique<StartupPopupController>(*this);
+  }
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  // Reads the counter and raises it by one.
+  static int32_t NextPriority();
+  static bool FirstArrival();
+
+  bool CheckProcessDeepLinks();
+  void CheckTitleNewsAndSupport();
+  void CheckEndGameLoopNotices();
+  void CheckWelcomeBack();
+  void CheckEndGameLoopWins();
+  void CheckEventRewardAnimations();
+  void CheckSpellBookAnimation();
+  void CheckMiniGameKeyAnimation();
+  void CheckInterstitial();
+  void CheckPromoteNewVersion();
+  void CheckSurveys();
+  void CheckFeaturedSale();
+  void CheckFirstArrivalEventInfo();
+  void CheckCoinsCouponhint();
+  void CheckGoldCart();
+  void CheckDailyBonusPopup();
+  void CheckProfilePrompt();
+  void ShowGoldCartOnLevelUp();
+  void CheckKeyCollectionPopup();
+  void CheckHabitatAutoComplete();
+  void ShowGoogleInAppReviewInLevelUp();
+};
+
+}  // namespace Harrowind::TQV

@@ -1,0 +1,167 @@
+#include "ui/mainmenu/schedule/StartupPopupController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/core/TestLogCapture.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/rx/MessageBroker.h"
+#include "session/hub/GameManager.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/TuningManifest.h"
+#include "ui/framework/popups/InvisibleTaskPopup.h"
+#include "platform/engine/ui/Canvas.h"
+#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/scenes/SceneInitializers.h"
+#include "ui/level/start/testing/LevelStartTestSupport.h"
+#include "ui/mainmenu/MainMenuPopup.h"
+#include "ui/mainmenu/MainMenuTemplates.h"
+
+namespace Harrowind::TQV {
+namespace {
+
+using Utilities::Testing::TestLogCapture;
+
+// An idle world map with the popup manager's schedule and the scheduler on its object.
+class StartupSchedule : public UISystem::Testing::PopupTest {
+ protected:
+  StartupSchedule() {
+    Engine::SceneManager::Register("WorldMap", [](Engine::Scene&) {});
+    Engine::SceneManager::LoadScene("WorldMap");
+    app = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    app->popupManager = manager;
+    manager->isMainMenuHome = [] { return true; };
+    runtime.RunFrames(1);  // the map is loaded
+    controller = Engine::GameObject::Create("StartupPopups")->AddComponent<StartupPopupController>();
+    completions = Rx::MessageBroker::Default().Receive<StartupPopupController::ScheduleCompleted>().Subscribe(
+        [this](const StartupPopupController::ScheduleCompleted&) { ++published; });
+    runtime.RunFrames(1);
+  }
+  ~StartupSchedule() override {
+    completions.Dispose();
+    TuningData::Instance().TuningManifest = nullptr;
+  }
+
+  std::vector<std::pair<std::string, int32_t>> Queued() const {
+    std::vector<std::pair<std::string, int32_t>> out;
+    for (const auto& entry : manager->scheduledPopUps)
+      out.emplace_back(entry->GetArgBundle()->GetString("uid", entry->panel), entry->priority);
+    return out;
+  }
+
+  GameManager* app = nullptr;
+  StartupPopupController* controller = nullptr;
+  Rx::Disposable completions;
+  int published = 0;
+  TestLogCapture log;
+};
+
+TEST_F(StartupSchedule, AnEmptyScheduleCompletesInlineOnce) {
+  int called = 0;
+  int publishedAtCallback = -1;
+  controller->TriggerPopups([&] {
+    ++called;
+    publishedAtCallback = published;
+  });
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(publishedAtCallback, 0) << "the menu hears first";
+  EXPECT_EQ(published, 1);
+  EXPECT_TRUE(app->initialPopupsShown);
+  EXPECT_FALSE(manager->IsScheduleRunning());
+  EXPECT_TRUE(log.Has("[Trace] ScheduledPopups Completed False", Engine::LogType::Log));
+  EXPECT_TRUE(log.Has("[Trace] Popup Priority 151", Engine::LogType::Log));
+
+  // A later schedule of someone else's does not complete it again.
+  manager->SchedulePopUp(Utilities::FullTypeName<UISystem::Testing::CountingPopup>(), 5, nullptr, nullptr, nullptr);
+  manager->ShowScheduledPopups(nullptr);
+  ASSERT_TRUE(runtime.RunUntil([&] { return manager->getTopMostPopup(false) != nullptr; }, 60));
+  manager->getTopMostPopup(false)->ClosePopup();
+  ASSERT_TRUE(runtime.RunUntil([&] { return !manager->IsScheduleRunning(); }, 60));
+  runtime.RunFrames(5);
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(published, 1);
+}
+
+// Entries take the counter in step order; the bands start at 50, 101 and 151.
+TEST_F(StartupSchedule, EntriesTakeTheCounterInBands) {
+  const std::string version = Engine::Application::version();
+  Engine::Application::SetVersion("2.5.1");
+  auto manifest = std::make_shared<TuningManifest>();
+  manifest->UpgradeNews.push_back({"2.6.0", "Get the new version", "Update"});
+  TuningData::Instance().TuningManifest = manifest;
+  app->showSpellBookCollectAnimation = true;
+  app->showMiniGameKeyCollectAimation = true;
+
+  int called = 0;
+  controller->TriggerPopups([&] { ++called; });
+  EXPECT_EQ(Queued(), (std::vector<std::pair<std::string, int32_t>>{
+                          {"Collecting SpellBooks", 101},
+                          {"Collecting MiniGameKey", 102},
+                          {"Harrowind.TQV.PromoteNewVersionPopup", 151}}));
+  EXPECT_EQ(StartupPopupController::popupPriority(), 152);
+  const auto& notice = manager->scheduledPopUps.back()->GetArgBundle();
+  EXPECT_EQ(notice->GetString("Message", ""), "Get the new version");
+  EXPECT_EQ(notice->GetString("Title", ""), "Update");
+  EXPECT_EQ(called, 0);
+
+  // Without a menu the tasks end at once; the notice has no template here and is skipped.
+  ASSERT_TRUE(runtime.RunUntil([&] { return called == 1; }, 300));
+  EXPECT_EQ(published, 1);
+  EXPECT_TRUE(Queued().empty());
+
+  // The world map closing resets the counter for the next arrival, whose first band starts at 0.
+  controller->SetEnabled(false);
+  EXPECT_EQ(StartupPopupController::popupPriority(), 0);
+  controller->SetEnabled(true);
+  app->showSpellBookCollectAnimation = true;
+  app->showMiniGameKeyCollectAimation = false;
+  controller->TriggerPopups([&] { ++called; });
+  EXPECT_EQ(Queued(), (std::vector<std::pair<std::string, int32_t>>{{"Collecting SpellBooks", 101}}))
+      << "the new-version notice comes on the first arrival only";
+  EXPECT_EQ(StartupPopupController::popupPriority(), 151);
+  ASSERT_TRUE(runtime.RunUntil([&] { return called == 2; }, 300));
+  Engine::Application::SetVersion(version);
+}
+
+// A second trigger before completion replaces the waiting callback.
+TEST_F(StartupSchedule, ASecondTriggerReplacesTheWaitingCallback) {
+  app->showSpellBookCollectAnimation = true;
+  std::vector<std::string> calls;
+  controller->TriggerPopups([&] { calls.push_back("first"); });
+  app->showSpellBookCollectAnimation = true;
+  controller->TriggerPopups([&] { calls.push_back("second"); });
+  ASSERT_TRUE(runtime.RunUntil([&] { return !calls.empty(); }, 300));
+  runtime.RunFrames(60);
+  EXPECT_EQ(calls, std::vector<std::string>{"second"});
+}
+
+// The world map's menu entering on its initialiser's message.
+class StartupOnTheMenu : public Testing::LevelStartTest {};
+
+TEST_F(StartupOnTheMenu, WithNoRestoredPurchasesThePopupsStartBeforeTheMenuIsEntered) {
+  Engine::RectTransform* canvas = Engine::CreateUiObject("Canvas");
+  canvas->gameObject()->AddComponent<Engine::Canvas>();
+  MainMenuPopup* menu = MainMenuTemplates::Build(canvas);
+  menu->startupPopupController =
+      Engine::GameObject::Create("StartupPopups")->AddComponent<StartupPopupController>();
+  std::vector<bool> enteredAtCompletion;
+  Rx::MessageBroker::Default()
+      .Receive<StartupPopupController::ScheduleCompleted>()
+      .Subscribe([&](const StartupPopupController::ScheduleCompleted&) { enteredAtCompletion.push_back(menu->isEntered); })
+      .AddTo(menu);
+  Engine::GameObject::Create("SceneInitializer")->AddComponent<SceneInitializerWorldMap>();
+  runtime.RunFrames(2);
+  EXPECT_FALSE(menu->isEntered) << "entered only on the initialiser's message";
+  ASSERT_TRUE(runtime.RunUntil([&] { return menu->isEntered; }, 60));
+  EXPECT_EQ(enteredAtCompletion, std::vector<bool>{false});
+  EXPECT_TRUE(app->initialPopupsShown);
+  EXPECT_TRUE(menu->IsInitialized);
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV
