@@ -149,16 +149,8 @@ class MainMenuPicturesTest : public ::testing::Test, public LevelWindowRig {
   // A finger put down on one cell, slid onto the other and lifted, through the SDL input.
   void DragFinger(Cell from, Cell to) {
     Engine::Sdl::SdlInput input = WindowInput(canvas);
-    const Engine::Vector2 size = canvas.device()->OutputSize();
     const auto send = [&](Uint32 type, Engine::Vector2 logical) {
-      const Engine::Vector2 pixel = canvas.device()->ToOutput(logical);
-      SDL_Event finger{};
-      finger.type = type;
-      finger.tfinger.touchId = 7;
-      finger.tfinger.fingerId = 1;
-      finger.tfinger.x = pixel.x / size.x;
-      finger.tfinger.y = pixel.y / size.y;
-      input.Handle(finger);
+      SendFinger(input, canvas, type, logical);
       runtime.RunFrames(1);
     };
     const Engine::Vector2 a = ScreenOf(from), b = ScreenOf(to);

@@ -34,22 +34,27 @@ inline void ClickAt(const Engine::Sdl::OffscreenCanvas& canvas, Engine::Headless
   runtime.RunFrames(2);
 }
 
-// A finger down and up, a frame apart; SDL gives finger places as fractions of the output.
-inline void TouchAt(const Engine::Sdl::OffscreenCanvas& canvas, Engine::HeadlessRuntime& runtime,
-                    Engine::Vector2 logical) {
-  Engine::Sdl::SdlInput input = WindowInput(canvas);
+// One finger event at a logical point; SDL gives finger places as fractions of the output.
+inline void SendFinger(Engine::Sdl::SdlInput& input, const Engine::Sdl::OffscreenCanvas& canvas, Uint32 type,
+                       Engine::Vector2 logical) {
   const Engine::Vector2 pixel = canvas.device()->ToOutput(logical);
   const Engine::Vector2 size = canvas.device()->OutputSize();
   SDL_Event finger{};
-  finger.type = SDL_FINGERDOWN;
+  finger.type = type;
   finger.tfinger.touchId = 7;
   finger.tfinger.fingerId = 1;
   finger.tfinger.x = pixel.x / size.x;
   finger.tfinger.y = pixel.y / size.y;
   input.Handle(finger);
+}
+
+// A finger down and up, a frame apart.
+inline void TouchAt(const Engine::Sdl::OffscreenCanvas& canvas, Engine::HeadlessRuntime& runtime,
+                    Engine::Vector2 logical) {
+  Engine::Sdl::SdlInput input = WindowInput(canvas);
+  SendFinger(input, canvas, SDL_FINGERDOWN, logical);
   runtime.RunFrames(1);
-  finger.type = SDL_FINGERUP;
-  input.Handle(finger);
+  SendFinger(input, canvas, SDL_FINGERUP, logical);
   runtime.RunFrames(2);
 }
 

@@ -85,20 +85,36 @@ TEST(ShippedLevelsPlay, TheTurntableLevelTurnsAfterAMove) {
   EXPECT_FLOAT_EQ(view->localRotation(), -90.0f);
 }
 
+// Level0001 with goals out of reach and one root of the kind planted in a corner, settled.
+class PlantedRoot {
+ public:
+  explicit PlantedRoot(EBlockType kind) : kind_(kind) {}
+  bool Plant() {
+    if (!rig.LoadShipped("Episodes/Level0001")) return false;
+    for (VictoryCondition& condition : rig.game->activeLevel->victoryConditions) condition.numValue = 100000;
+    rig.game->SetremainingLimit(1000);
+    if (!rig.Settle(FramesPerMove)) return false;
+    rig.board->GetBlock(0, 0)->SetPuzzlePiece(PuzzlePiece(kind_, 1, EColorType::None, ETagType::None, 0, 0));
+    return true;
+  }
+  int Cells() const {
+    int count = 0;
+    for (const MatchThreeBlock* block : rig.board->BlockGridAll()) count += block->blockType() == kind_;
+    return count;
+  }
+  LevelPlayRig rig{5};
+
+ private:
+  EBlockType kind_;
+};
+
 // Ants and flood grow one cell per spent move, never while the player thinks.
 TEST(ShippedLevelsPlay, ARootGrowsOneCellPerMoveAndNotWhileIdle) {
   BoardLogCapture quiet;
-  LevelPlayRig rig(5);
-  ASSERT_TRUE(rig.LoadShipped("Episodes/Level0001"));
-  for (VictoryCondition& condition : rig.game->activeLevel->victoryConditions) condition.numValue = 100000;
-  rig.game->SetremainingLimit(1000);
-  ASSERT_TRUE(rig.Settle(FramesPerMove));
-  rig.board->GetBlock(0, 0)->SetPuzzlePiece(PuzzlePiece(EBlockType::Ants, 1, EColorType::None, ETagType::None, 0, 0));
-  const auto ants = [&] {
-    int count = 0;
-    for (const MatchThreeBlock* block : rig.board->BlockGridAll()) count += block->blockType() == EBlockType::Ants;
-    return count;
-  };
+  PlantedRoot planted(EBlockType::Ants);
+  ASSERT_TRUE(planted.Plant());
+  LevelPlayRig& rig = planted.rig;
+  const auto ants = [&] { return planted.Cells(); };
   rig.runtime.RunFrames(120);
   EXPECT_EQ(ants(), 1) << "idle frames";
   for (int move = 1; move <= 3; ++move) {
@@ -119,17 +135,10 @@ TEST(ShippedLevelsPlay, ARootGrowsOneCellPerMoveAndNotWhileIdle) {
 // did not; the board's notice of a cleared root is what tells the two apart.
 TEST(ShippedLevelsPlay, TheFloodHoldsStillAfterAMoveThatClearedARoot) {
   BoardLogCapture quiet;
-  LevelPlayRig rig(5);
-  ASSERT_TRUE(rig.LoadShipped("Episodes/Level0001"));
-  for (VictoryCondition& condition : rig.game->activeLevel->victoryConditions) condition.numValue = 100000;
-  rig.game->SetremainingLimit(1000);
-  ASSERT_TRUE(rig.Settle(FramesPerMove));
-  rig.board->GetBlock(0, 0)->SetPuzzlePiece(PuzzlePiece(EBlockType::Flood, 1, EColorType::None, ETagType::None, 0, 0));
-  const auto flood = [&] {
-    int count = 0;
-    for (const MatchThreeBlock* block : rig.board->BlockGridAll()) count += block->blockType() == EBlockType::Flood;
-    return count;
-  };
+  PlantedRoot planted(EBlockType::Flood);
+  ASSERT_TRUE(planted.Plant());
+  LevelPlayRig& rig = planted.rig;
+  const auto flood = [&] { return planted.Cells(); };
   // The round's end as a spent move leaves it, with the board's notice of a cleared root.
   rig.game->hasARootClearedThisRound = false;
   static_cast<IMatchThreeGame&>(*rig.game).SethasARootClearedThisRound();
