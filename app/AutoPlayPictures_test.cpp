@@ -14,6 +14,7 @@
 #include "app/AutoPlayRun.h"
 #include "app/GameBoot.h"
 #include "app/testing/SettledLevelBoard.h"
+#include "app/testing/WindowPixels.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/play/MatchThreeGame.h"
@@ -21,8 +22,6 @@
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "tools/debug/DebugAutoPlay.h"
 #include "ui/framework/popups/UIPopupManager.h"
@@ -37,18 +36,6 @@ namespace M3 = Harrowind::TQV::MatchThree;
 using Harrowind::TQV::AutoPlayState;
 
 constexpr uint32_t kMediumButton = 0x3FA34D;
-
-bool Near(Engine::Color32 got, uint32_t rgb) {
-  const int r = static_cast<int>((rgb >> 16) & 0xFF), g = static_cast<int>((rgb >> 8) & 0xFF),
-            b = static_cast<int>(rgb & 0xFF);
-  return std::abs(got.r - r) + std::abs(got.g - g) + std::abs(got.b - b) < 40;
-}
-
-Engine::Vector2 LeftOf(const Engine::Component* component) {
-  const Engine::Rect r =
-      Engine::RectTransformUtility::ScreenRect(dynamic_cast<const Engine::RectTransform*>(component->transform()), nullptr);
-  return {r.x + r.width * 0.1f, r.y + r.height * 0.5f};
-}
 
 template <typename T>
 T* OnTop() {
@@ -74,8 +61,7 @@ class AutoPlayPictures : public ::testing::Test {
     if (shots.contains(name) || !check()) return;
     const std::string file = dataDir + "/" + name + ".png";
     shots[name] = canvas.device()->SaveScreenshot(file) && std::filesystem::file_size(file) > 0;
-    if (const char* keep = std::getenv("DW_SHOT_DIR"); keep != nullptr && *keep != '\0')
-      canvas.device()->SaveScreenshot(std::string(keep) + "/autoplay_" + name + ".png");
+    KeepShot(canvas, "autoplay_" + name + ".png");
   }
 
   Engine::Sdl::OffscreenCanvas canvas{540, 960};
@@ -84,9 +70,7 @@ class AutoPlayPictures : public ::testing::Test {
   std::map<std::string, bool> shots;
 };
 
-// Off for now: the auto-player presses play and ends the level while the loading screen still
-// covers the map and the board, so the menu and the level never show.
-TEST_F(AutoPlayPictures, DISABLED_ATwoLevelRunShowsTheMenuTheStartPopupTheLevelAndTheWin) {
+TEST_F(AutoPlayPictures, ATwoLevelRunShowsTheMenuTheStartPopupTheLevelAndTheWin) {
   ASSERT_TRUE(canvas.ok());
   ASSERT_FALSE(dataDir.empty());
   AppOptions options;

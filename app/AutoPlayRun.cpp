@@ -129,8 +129,10 @@ bool AutoPlayRun::Step() {
     won_ |= popups != nullptr && dynamic_cast<Harrowind::TQV::LevelCompletePopup*>(popups->getTopMostPopup(false)) != nullptr;
   }
   if (!rows_.empty()) {
-    if (const auto* game = Engine::Object::FindObjectOfType<Harrowind::TQV::MatchThree::MatchThreeGame>())
-      rows_.back().movesUsed = game->movesUsed;
+    // Looked up once per level: a search of every component each frame is a cost of its own.
+    if (!game_ && Engine::SceneManager::GetActiveScene().name() == "MatchThree")
+      game_ = Engine::Object::FindObjectOfType<Harrowind::TQV::MatchThree::MatchThreeGame>();
+    if (game_) rows_.back().movesUsed = game_->movesUsed;
   }
   ended_ = now == AutoPlayState::End;
   return !ended_;

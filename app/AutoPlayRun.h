@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "platform/engine/Ref.h"
 #include "tools/debug/AutoPlayState.h"
 
 namespace Engine {
 class HeadlessRuntime;
+}
+namespace Harrowind::TQV::MatchThree {
+class MatchThreeGame;
 }
 
 namespace Dwimbles {
@@ -67,6 +71,8 @@ class AutoPlayRun {
   int32_t levelIndex_ = -1;
   Harrowind::TQV::AutoPlayState last_ = Harrowind::TQV::AutoPlayState::None;
   double rowStart_ = 0.0;
+  // The level being played, while it is.
+  Engine::Ref<Harrowind::TQV::MatchThree::MatchThreeGame> game_;
   std::vector<Row> rows_;
 };
 

@@ -10,6 +10,7 @@
 
 #include "app/LevelScene.h"
 #include "app/PlaceholderScenes.h"
+#include "app/testing/SettledLevelBoard.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/KeyId.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
@@ -46,28 +47,7 @@ class EffectPicturesTest : public ::testing::Test {
   ~EffectPicturesTest() override { Engine::SetGraphicsDevice(nullptr); }
 
   // The first level, chosen by the session, settled on the screen; null when it never settles.
-  M3::MatchThreeBoard* Settled() {
-    auto* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    Engine::Object::DontDestroyOnLoad(hub->gameObject());
-    auto row = std::make_shared<Harrowind::TQV::LevelList::Data>();
-    row->lvName = "Level0001";
-    row->idx = 0;
-    hub->SetCurrentActiveLevel(row);
-    Engine::SceneManager::LoadScene(LevelSceneName);
-    const auto boards = [] { return Engine::Object::FindObjectsOfType<M3::MatchThreeBoard>(); };
-    const bool settled = runtime.RunUntil(
-        [&] {
-          return boards().size() == 1 && boards().front()->Current() == MatchThreeState::Idle &&
-                 boards().front()->TimedTasksCount() == 0;
-        },
-        900);
-    return settled ? boards().front() : nullptr;
-  }
-  // A world point as the canvas's pixel reads take it: logical points counted from the bottom.
-  Engine::Vector2 OnCanvas(Engine::Vector3 world) const {
-    const Engine::Vector3 s = Engine::Camera::main()->WorldToScreenPoint(world);
-    return {s.x, s.y};
-  }
+  M3::MatchThreeBoard* Settled() { return SettledBoardOf(runtime, "Level0001"); }
   void Keep(const std::string& name) {
     if (const char* dir = std::getenv("DW_SHOT_DIR"); dir != nullptr && *dir != '\0')
       canvas.device()->SaveScreenshot((std::filesystem::path(dir) / name).string());

@@ -17,6 +17,8 @@ namespace {
 // The window's size in pixels, so that a headless screenshot matches a window one.
 constexpr int kShotWidth = 540;
 constexpr int kShotHeight = 960;
+// An auto-player run jumps ahead while only timers and tweens move, at most this far a frame.
+constexpr double kAutoPlayMaxStep = 0.5;
 
 // Puts the memory canvas in as the drawing device for as long as it lives.
 class DeviceInstall {
@@ -44,6 +46,7 @@ int RunHeadless(const AppOptions& options) {
   Engine::HeadlessRuntime runtime;
   const std::unique_ptr<AutoPlayRun> autoPlay =
       options.autoplay ? std::make_unique<AutoPlayRun>(options, runtime) : nullptr;
+  if (autoPlay) runtime.SetFastForward(kAutoPlayMaxStep);
   BootGame(options);
   for (int64_t frame = 0; !Engine::Application::quitRequested(); ++frame) {
     if (options.frames && frame >= *options.frames) break;

@@ -8,102 +8,35 @@
 #include <functional>
 #include <string>
 
-#include "app/LevelScene.h"
-#include "app/PlaceholderScenes.h"
-#include "app/testing/WindowTaps.h"
-#include "app/testing/WindowPixels.h"
+#include "app/testing/LevelWindowRig.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/mechanics/swap/BlockTravelController.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "matchthree/play/boosters/MatchBoosterHandler.h"
-#include "platform/engine/Debug.h"
-#include "platform/engine/HeadlessRuntime.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/RectTransformUtility.h"
-#include "platform/rx/MessageBroker.h"
-#include "platform/sdl/OffscreenCanvas.h"
-#include "session/hub/GameData.h"
-#include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
-#include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
-#include "ui/framework/popups/PopupSessionServices.h"
-#include "ui/framework/popups/PopupTemplates.h"
-#include "ui/framework/popups/UIPopupManager.h"
-#include "ui/legacy/LegacyScreens.h"
 #include "ui/level/hud/GameHUDSF.h"
-#include "ui/level/start/GoalsToasty.h"
 
 namespace Dwimbles {
 namespace {
 
 namespace M3 = Harrowind::TQV::MatchThree;
 
-class HudPicturesTest : public ::testing::Test {
+class HudPicturesTest : public ::testing::Test, public LevelWindowRig {
  protected:
   HudPicturesTest() {
-    Engine::Debug::SetConsoleOutput(false);
-    Engine::Random::InitState(5);
-    Engine::SetGraphicsDevice(canvas.device());
-    RegisterPlaceholderScenes();
-    RegisterLevelScene();
-    Harrowind::TQV::TuningData::Instance().LoadLocalFile(true);
-    popups = UISystem::PopupTemplates::CreatePopupManager();
-    app = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    Engine::Object::DontDestroyOnLoad(app->gameObject());
-    app->popupManager = popups;
-    SessionServices services;
-    UISystem::PopupSessionServices::Install(services);
-    LegacyScreens::Install(services);
-    SessionServices::Set(std::move(services));
-    hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    Engine::Object::DontDestroyOnLoad(hub->gameObject());
-    for (const auto& [type, row] : Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::BoosterList>()->Items) {
-      hub->playerData->UserInventory.UnlockItem(row.ItemClass);
-      InventoryItem item;
-      item.ItemId = item.ItemClass = row.ItemClass;
-      item.InstanceId = row.ItemClass + "1";
-      item.RemainingUses = 2;
-      hub->playerData->UserInventory.Items.push_back(item);
-    }
-    hub->levelInfo->SetSelectedLevelIndex(0);
-  }
-  ~HudPicturesTest() override {
-    SessionServices::Set({});
-    Engine::SetGraphicsDevice(nullptr);
-    Harrowind::TQV::TuningData::Destroy();
+    UnlockEveryBooster();
+    for (const auto& [type, row] : Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::BoosterList>()->Items)
+      GiveBooster(row.ItemClass, row.ItemClass + "1", 2);
   }
 
   // The level scene with its board settled, and what level start does before play: the goals
   // done and the click blocker gone.
-  GameHUDSF* PlayTheLevel() {
-    Engine::SceneManager::LoadScene(LevelSceneName);
-    const auto settled = [this] {
-      game = Engine::Object::FindObjectOfType<M3::MatchThreeGame>();
-      return game != nullptr && game->activeLevel != nullptr && game->board &&
-             game->board->Current() == MatchThreeState::Idle && game->board->TimedTasksCount() == 0;
-    };
-    if (!runtime.RunUntil(settled, 900)) return nullptr;
-    GameHUDSF* hud = GameHUDSF::Instance();
-    if (hud == nullptr) return nullptr;
-    Rx::MessageBroker::Default().Publish(Harrowind::TQV::GoalsToasty::GoalsToastyPopupComplete{});
-    hud->ToggleClickBlocker(false);
-    runtime.RunFrames(5);
-    return hud;
-  }
+  GameHUDSF* HudOverTheLevel() { return PlayTheLevel() ? GameHUDSF::Instance() : nullptr; }
 
-  static Engine::Vector2 CentreOf(const Engine::Component* component) {
-    auto* rect = dynamic_cast<const Engine::RectTransform*>(component->transform());
-    return Engine::RectTransformUtility::ScreenRect(rect, nullptr).center();
-  }
   // The dark pixels of a label's rectangle: the text drawn in it.
   int DarkPixels(const Engine::Component* label) const {
-    auto* rect = dynamic_cast<const Engine::RectTransform*>(label->transform());
-    const Engine::Rect area = Engine::RectTransformUtility::ScreenRect(rect, nullptr);
+    const Engine::Rect area = ScreenRectOf(label);
     int dark = 0;
     for (float x = area.x; x < area.x + area.width; x += 2.0f)
       for (float y = area.y; y < area.y + area.height; y += 2.0f) {
@@ -112,10 +45,6 @@ class HudPicturesTest : public ::testing::Test {
       }
     return dark;
   }
-  void KeepShot(const std::string& name) const { Dwimbles::KeepShot(canvas, name); }
-  // Logical points count from the bottom, as the HUD's rectangles do.
-  void Click(Engine::Vector2 logical) { ClickAt(canvas, runtime, logical); }
-  void Touch(Engine::Vector2 logical) { TouchAt(canvas, runtime, logical); }
   // A swap of two neighbours that lines up three of a colour; false when the board has none.
   bool SwapSomething() {
     M3::MatchThreeBoard& board = *game->board;
@@ -158,7 +87,7 @@ class HudPicturesTest : public ::testing::Test {
   // tile; the tip's close reaches it again and the aim is cancelled.
   void TapReachesTheClickedSlot(const std::function<void(Engine::Vector2)>& tap) {
     ASSERT_TRUE(canvas.ok());
-    GameHUDSF* hud = PlayTheLevel();
+    GameHUDSF* hud = HudOverTheLevel();
     ASSERT_NE(hud, nullptr);
     M3::MatchBoosterHandler* boosters = game->boosterHandler.get();
     ASSERT_NE(boosters, nullptr);
@@ -175,18 +104,11 @@ class HudPicturesTest : public ::testing::Test {
     EXPECT_EQ(game->board->Current(), MatchThreeState::Idle);
     EXPECT_FALSE(hud->boosterPanel->boosterTip->activeSelf());
   }
-
-  Engine::Sdl::OffscreenCanvas canvas{540, 960};
-  Engine::HeadlessRuntime runtime;
-  UISystem::UIPopupManager* popups = nullptr;
-  GameManager* app = nullptr;
-  GameData* hub = nullptr;
-  M3::MatchThreeGame* game = nullptr;
 };
 
 TEST_F(HudPicturesTest, TheHudShowsAroundTheBoard) {
   ASSERT_TRUE(canvas.ok());
-  GameHUDSF* hud = PlayTheLevel();
+  GameHUDSF* hud = HudOverTheLevel();
   ASSERT_NE(hud, nullptr);
   runtime.RunFrames(2);
   KeepShot("hud.png");
@@ -223,15 +145,14 @@ TEST_F(HudPicturesTest, TheHudShowsAroundTheBoard) {
 
 TEST_F(HudPicturesTest, ASwapRedrawsTheCounter) {
   ASSERT_TRUE(canvas.ok());
-  GameHUDSF* hud = PlayTheLevel();
+  GameHUDSF* hud = HudOverTheLevel();
   ASSERT_NE(hud, nullptr);
   Engine::Text* counter = hud->targetsPanel->movesLeftTxt.get();
   const std::string before = counter->text;
   std::vector<Engine::Color32> shot;
   const auto capture = [&] {
     std::vector<Engine::Color32> pixels;
-    const Engine::Rect area =
-        Engine::RectTransformUtility::ScreenRect(dynamic_cast<const Engine::RectTransform*>(counter->transform()), nullptr);
+    const Engine::Rect area = ScreenRectOf(counter);
     for (float x = area.x; x < area.x + area.width; x += 2.0f)
       for (float y = area.y; y < area.y + area.height; y += 2.0f) pixels.push_back(canvas.PixelAt({x, y}));
     return pixels;

@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "app/LevelScene.h"
+#include "app/testing/SettledLevelBoard.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/views/BlockAnimationController.h"
@@ -44,22 +45,9 @@ TEST(LevelRowPictures, TheSceneOpenedForARowShowsThatLevelsBoardFromPooledViews)
   RegisterLevelScene();
 
   // The session chose the fifth episode, a board of 9 by 9 (the first is 7 by 7).
-  auto* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
-  Engine::Object::DontDestroyOnLoad(hub->gameObject());
-  auto row = std::make_shared<Harrowind::TQV::LevelList::Data>();
-  row->lvName = "Level0005";
-  row->idx = 4;
-  hub->SetCurrentActiveLevel(row);
-
-  Engine::SceneManager::LoadScene(LevelSceneName);
-  const auto boards = [] { return Engine::Object::FindObjectsOfType<M3::MatchThreeBoard>(); };
-  ASSERT_TRUE(runtime.RunUntil(
-      [&] {
-        return boards().size() == 1 && boards().front()->Current() == MatchThreeState::Idle &&
-               boards().front()->TimedTasksCount() == 0;
-      },
-      600));
-  M3::MatchThreeBoard& board = *boards().front();
+  M3::MatchThreeBoard* settled = SettledBoardOf(runtime, "Level0005");
+  ASSERT_NE(settled, nullptr);
+  M3::MatchThreeBoard& board = *settled;
   ASSERT_NE(M3::MatchThreeGame::Instance(), nullptr);
   EXPECT_EQ(M3::MatchThreeGame::Instance()->LevelName, "Level0005");
   EXPECT_EQ(board.gridX, 9);
@@ -89,8 +77,7 @@ TEST(LevelRowPictures, TheSceneOpenedForARowShowsThatLevelsBoardFromPooledViews)
     const Engine::Vector3 s = camera->WorldToScreenPoint(block->transform()->position());
     ASSERT_GT(s.x, 0.0f);
     ASSERT_LT(s.x, static_cast<float>(Engine::Screen::width()));
-    const Engine::Color32 c =
-        canvas.PixelAt({s.x, static_cast<float>(Engine::Screen::height()) - s.y});
+    const Engine::Color32 c = canvas.PixelAt(OnCanvas(block->transform()->position()));
     colours.insert({c.r / 32, c.g / 32, c.b / 32});
   }
   EXPECT_GE(colours.size(), 4u);

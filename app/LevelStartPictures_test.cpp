@@ -8,34 +8,14 @@
 #include <functional>
 #include <string>
 
-#include "app/LevelScene.h"
-#include "app/PlaceholderScenes.h"
 #include "app/WorldMapScene.h"
-#include "app/testing/WindowTaps.h"
-#include "app/testing/WindowPixels.h"
+#include "app/testing/LevelWindowRig.h"
 #include "matchthree/play/MatchThreeGame.h"
-#include "platform/engine/Debug.h"
-#include "platform/engine/HeadlessRuntime.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/RectTransformUtility.h"
-#include "platform/sdl/OffscreenCanvas.h"
-#include "platform/vendors/TestAdverts.h"
 #include "services/AdServices.h"
-#include "session/hub/GameData.h"
-#include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "store/StoreServices.h"
-#include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
-#include "ui/framework/popups/PopupSessionServices.h"
-#include "ui/framework/popups/PopupTemplates.h"
-#include "ui/framework/popups/UIPopupManager.h"
 #include "ui/level/start/GoalsToasty.h"
 #include "ui/level/start/LevelStartPopup.h"
-#include "ui/level/start/LevelStartTemplates.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Dwimbles {
@@ -45,37 +25,16 @@ using Harrowind::TQV::GoalsToasty;
 using Harrowind::TQV::LevelStartPopup;
 using Booster = BoosterInfo::BoosterType;
 
-class LevelStartPicturesTest : public ::testing::Test {
+class LevelStartPicturesTest : public ::testing::Test, public LevelWindowRig {
  protected:
   LevelStartPicturesTest() {
-    Engine::Debug::SetConsoleOutput(false);
-    Engine::Random::InitState(5);
-    Engine::SetGraphicsDevice(canvas.device());
-    RegisterPlaceholderScenes();
-    RegisterLevelScene();
     RegisterWorldMapScene();
-    Harrowind::TQV::TuningData::Instance().LoadLocalFile(true);
-    popups = UISystem::PopupTemplates::CreatePopupManager();
-    app = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    Engine::Object::DontDestroyOnLoad(app->gameObject());
-    app->popupManager = popups;
-    app->objectiveSprites = Harrowind::TQV::LevelStartTemplates::BuildObjectiveSprites();
-    Harrowind::TQV::LevelStartTemplates::Register(*popups->popupPrefabGroup);
-    SessionServices services;
-    UISystem::PopupSessionServices::Install(services);
-    StoreServices::Install(services);
-    AdServices::Install(services);
-    SessionServices::Set(std::move(services));
-    hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    Engine::Object::DontDestroyOnLoad(hub->gameObject());
-    for (const auto& [type, row] : Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::BoosterList>()->Items)
-      hub->playerData->UserInventory.UnlockItem(row.ItemClass);
-    InventoryItem area;
-    area.ItemId = area.ItemClass = "AreaBombsBooster";
-    area.InstanceId = "area";
-    area.RemainingUses = 2;
-    hub->playerData->UserInventory.Items.push_back(area);
-    hub->levelInfo->SetSelectedLevelIndex(0);
+    AddServices([](SessionServices& services) {
+      StoreServices::Install(services);
+      AdServices::Install(services);
+    });
+    UnlockEveryBooster();
+    GiveBooster("AreaBombsBooster", "area", 2);
     hub->playerData->SetLives(5);
     Engine::SceneManager::LoadScene(WorldMapSceneName);
     // The menu takes touches once the map reports itself ready.
@@ -84,17 +43,7 @@ class LevelStartPicturesTest : public ::testing::Test {
       return menu != nullptr && menu->isEntered;
     }, 120);
   }
-  ~LevelStartPicturesTest() override {
-    SessionServices::Set({});
-    Engine::SetGraphicsDevice(nullptr);
-    Harrowind::TQV::TuningData::Destroy();
-  }
 
-  static Engine::Vector2 CentreOf(const Engine::Component* component) {
-    auto* rect = dynamic_cast<const Engine::RectTransform*>(component->transform());
-    return Engine::RectTransformUtility::ScreenRect(rect, nullptr).center();
-  }
-  void KeepShot(const std::string& name) const { Dwimbles::KeepShot(canvas, name); }
   // The menu's Play button, once the map is in and its start-up popups are done.
   LevelStartPopup* OpenFromTheMenu(const std::function<void(Engine::Vector2)>& tap) {
     using Harrowind::TQV::MainMenuPopup;
@@ -112,8 +61,6 @@ class LevelStartPicturesTest : public ::testing::Test {
     runtime.AdvanceTime(1.0);  // the open animation
     return popup;
   }
-  void Click(Engine::Vector2 logical) { ClickAt(canvas, runtime, logical); }
-  void Touch(Engine::Vector2 logical) { TouchAt(canvas, runtime, logical); }
   void PlaysTheLevel(const std::function<void(Engine::Vector2)>& tap) {
     ASSERT_TRUE(canvas.ok());
     LevelStartPopup* popup = OpenFromTheMenu(tap);
@@ -128,12 +75,6 @@ class LevelStartPicturesTest : public ::testing::Test {
     EXPECT_TRUE(loaded);
     EXPECT_EQ(hub->SelectedPregameBoosters.size(), 1u);
   }
-
-  Engine::Sdl::OffscreenCanvas canvas{540, 960};
-  Engine::HeadlessRuntime runtime;
-  UISystem::UIPopupManager* popups = nullptr;
-  GameManager* app = nullptr;
-  GameData* hub = nullptr;
 };
 
 TEST_F(LevelStartPicturesTest, ThePopupShowsOverTheMenu) {

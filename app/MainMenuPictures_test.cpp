@@ -48,14 +48,13 @@ class MainMenuPicturesTest : public ::testing::Test, public LevelWindowRig {
     RegisterWorldMapScene();
     hub->playerData->SetLives(5);
     // As the application's services do: the loading screen's hiding starts play.
-    SessionServices services = SessionServices::Current();
-    services.onLevelLoadingScreenHidden = [] {
-      if (auto* level = Harrowind::TQV::MatchThree::MatchThreeGame::Instance()) level->OnHideLoadingScreen();
-    };
-    SessionServices::Set(std::move(services));
+    AddServices([](SessionServices& services) {
+      services.onLevelLoadingScreenHidden = [] {
+        if (auto* level = Harrowind::TQV::MatchThree::MatchThreeGame::Instance()) level->OnHideLoadingScreen();
+      };
+    });
   }
 
-  void KeepShot(const std::string& name) const { Dwimbles::KeepShot(canvas, name); }
   // The map loaded and its menu entered, with the start-up popups done.
   MainMenuPopup* EnteredMenu() {
     const bool entered = runtime.RunUntil([] {

@@ -43,13 +43,7 @@ class ObstaclePicturesTest : public ::testing::Test {
 
   // The level's board, opened as the session's current level and settled.
   M3::MatchThreeBoard* Open(const std::string& level) {
-    auto* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    Engine::Object::DontDestroyOnLoad(hub->gameObject());
-    auto row = std::make_shared<Harrowind::TQV::LevelList::Data>();
-    row->lvName = level;
-    row->idx = std::stoi(level.substr(5)) - 1;
-    hub->SetCurrentActiveLevel(row);
-    M3::MatchThreeBoard* board = SettledBoard(runtime);
+    M3::MatchThreeBoard* board = SettledBoardOf(runtime, level);
     if (board != nullptr) runtime.RunFrames(2);
     return board;
   }

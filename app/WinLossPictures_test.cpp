@@ -39,7 +39,6 @@ constexpr uint32_t kMediumBanner = 0x7A4FA0;
 
 class WinLossPicturesTest : public ::testing::Test, public LevelWindowRig {
  protected:
-  void KeepShot(const std::string& name) const { Dwimbles::KeepShot(canvas, name); }
   // The pixels of the rectangle that are far from the colour: what is drawn over it.
   int PixelsUnlike(const Engine::Component* component, uint32_t rgb) const {
     const Engine::Rect area = ScreenRectOf(component);

@@ -339,6 +339,26 @@ TEST_F(ProgramRun, AutoPlayOfFiveLevelsPrintsOneRowEachAndTheSameTableAgain) {
   EXPECT_EQ(AutoPlayTable(second.out), rows);
 }
 
+// A play-out's result hangs on the board's own play, run on the fast-forwarding clock: the seed
+// alone decides it.
+TEST_F(ProgramRun, APlayOutGivesTheSameTableForTheSameSeed) {
+  const std::string args = "--headless --autoplay 2 --autoplay-level Level0001 --autoplay-mode playout "
+                           "--unlimited-lives --seed 3 --frames 400000";
+  const RunResult first = Run(args);
+  ASSERT_EQ(first.exitCode, 0) << first.out;
+  const std::vector<std::string> rows = AutoPlayTable(first.out);
+  ASSERT_EQ(rows.size(), 2u) << first.out;
+  for (const std::string& row : rows) {
+    EXPECT_TRUE(row.find(" won ") != std::string::npos || row.find(" lost ") != std::string::npos) << row;
+  }
+
+  std::filesystem::remove_all(dataDir);
+  std::filesystem::create_directories(dataDir);
+  const RunResult second = Run(args);
+  ASSERT_EQ(second.exitCode, 0) << second.out;
+  EXPECT_EQ(AutoPlayTable(second.out), rows);
+}
+
 // Each loss spends a life: the run stops where the next try needs one, and says so; with the
 // offline account's grant of unlimited lives the same run plays on past that point.
 TEST_F(ProgramRun, AnAutoPlayRunOutOfLivesStopsAndSaysSoUnlessLivesAreUnlimited) {

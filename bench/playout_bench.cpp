@@ -8,60 +8,92 @@
 
 #include "matchthree/board/level/LevelRecords.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Time.h"
 #include "testing/board/LevelPlayRig.h"
 
 namespace {
 
 using namespace Harrowind::TQV::MatchThree;
 
-// Frames of the step one move may take to swap, clear, refill and settle: ten seconds of play.
-constexpr double kMoveSeconds = 10.0;
+// Frames of `frameTime`, or fast-forward up to `maxStep` (0: off).
+struct Clock {
+  double frameTime;
+  double maxStep = 0.0;
+};
 
-std::unique_ptr<LevelPlayRig> Fresh(int32_t seed, double frameTime) {
-  auto rig = std::make_unique<LevelPlayRig>(seed, frameTime);
+std::unique_ptr<LevelPlayRig> Fresh(int32_t seed, const Clock& clock) {
+  auto rig = std::make_unique<LevelPlayRig>(seed, clock.frameTime);
+  rig->runtime.SetFastForward(clock.maxStep);
   if (!rig->LoadShipped("Episodes/Level0001")) return nullptr;
   for (VictoryCondition& condition : rig->game->activeLevel->victoryConditions) condition.numValue = 1000000;
   rig->game->SetremainingLimit(1000000);
   return rig;
 }
 
-void PlayOut(benchmark::State& state, double frameTime) {
+void PlayOut(benchmark::State& state, const Clock& clock) {
   Engine::Debug::SetConsoleOutput(false);
-  const int frames = static_cast<int>(kMoveSeconds / frameTime);
+  // At 1/10 s frames seed 1 meets a thirteen-link chain that outlasts ten seconds of frames.
+  const int frames = LevelPlayRig::MoveFrames(clock.frameTime);
   int32_t seed = 1;
-  auto rig = Fresh(seed, frameTime);
+  auto rig = Fresh(seed, clock);
   if (!rig || !rig->Settle(frames)) {
     state.SkipWithError("Level0001 did not load and settle");
     return;
   }
   int64_t moves = 0;
+  int64_t freshBoards = 0;
+  double virtualSeconds = 0.0;
+  int64_t frameCount = 0;
   for (auto _ : state) {
     auto hinted = rig->HintedMove();
     if (!hinted) {
       // A board the hint cannot play (it should not happen): start a fresh one, untimed.
       state.PauseTiming();
+      ++freshBoards;
+      virtualSeconds += rig->runtime.virtualRealtime();
+      frameCount += Engine::Time::frameCount();
       rig.reset();
-      rig = Fresh(++seed, frameTime);
+      rig = Fresh(++seed, clock);
       if (rig) rig->Settle(frames);
       state.ResumeTiming();
       if (!rig) break;
       continue;
     }
+    const int32_t movesLeft = rig->game->remainingLimit();
     if (hinted->swapWith) rig->Drag(hinted->cell, *hinted->swapWith);
     else rig->DoubleTap(hinted->cell);
     if (!rig->Settle(frames)) {
       state.SkipWithError("a move never settled");
       break;
     }
+    if (rig->game->remainingLimit() != movesLeft - 1) {
+      state.SkipWithError("the hint's move was not played");
+      break;
+    }
     ++moves;
   }
   state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
-  state.counters["virtual s"] = rig ? rig->runtime.virtualRealtime() : 0.0;
+  state.counters["moves"] = static_cast<double>(moves);
+  if (rig) {
+    virtualSeconds += rig->runtime.virtualRealtime();
+    frameCount += Engine::Time::frameCount();
+  }
+  state.counters["virtual s"] = virtualSeconds;
+  state.counters["frames/move"] = moves > 0 ? static_cast<double>(frameCount) / static_cast<double>(moves) : 0.0;
+  // Boards the hint could not play, replaced (untimed) by a board of the next seed.
+  state.counters["fresh boards"] = static_cast<double>(freshBoards);
 }
 
 // Frames of 1/60 s as the window runs them, and the long frames a headless play-out may take.
-void BM_PlayOutLevel0001(benchmark::State& state) { PlayOut(state, 1.0 / static_cast<double>(state.range(0))); }
-BENCHMARK(BM_PlayOutLevel0001)->Arg(60)->Arg(20)->Arg(10)->Unit(benchmark::kMicrosecond);
+void BM_PlayOutLevel0001(benchmark::State& state) { PlayOut(state, {1.0 / static_cast<double>(state.range(0))}); }
+BENCHMARK(BM_PlayOutLevel0001)->Arg(60)->Arg(20)->Arg(10)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+// Fast-forward from 1/60 s frames up to steps of range(0) ms. A fixed number of moves, so that the
+// move count and the virtual seconds of one seed can be compared between runs.
+void BM_PlayOutLevel0001FastForward(benchmark::State& state) {
+  PlayOut(state, {1.0 / 60.0, static_cast<double>(state.range(0)) / 1000.0});
+}
+BENCHMARK(BM_PlayOutLevel0001FastForward)->Arg(250)->Arg(500)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,11 +3,14 @@
 // application singleton with its popup manager and the level's popup templates, the offline
 // account, and the first level played in its scene until its board settles. The map scene comes
 // with the menu; until it is registered an empty "WorldMap" stands in, so a return to the map
-// lands on a scene of that name.
+// lands on a scene of that name. Fixtures derive from it and add what their screens need.
 #include <string>
+#include <utility>
 
 #include "app/LevelScene.h"
 #include "app/PlaceholderScenes.h"
+#include "app/testing/WindowPixels.h"
+#include "app/testing/WindowTaps.h"
 #include "backend/offline/LocalFileAccountService.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/play/MatchThreeGame.h"
@@ -16,15 +19,15 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/rx/MessageBroker.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
+#include "session/player/InventoryItem.h"
 #include "tuning/store/TuningData.h"
+#include "tuning/tables/BoosterList.h"
 #include "ui/framework/popups/PopupSessionServices.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/popups/UIPopupManager.h"
@@ -106,21 +109,34 @@ class LevelWindowRig {
     runtime.AdvanceTime(1.0);
     return dynamic_cast<T*>(popups->getTopMostPopup(false));
   }
+  void UnlockEveryBooster() {
+    for (const auto& [type, row] : Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::BoosterList>()->Items)
+      hub->playerData->UserInventory.UnlockItem(row.ItemClass);
+  }
+  // An item of the booster in the player's inventory, with `uses` left.
+  void GiveBooster(const std::string& itemClass, const std::string& instanceId, int32_t uses) {
+    InventoryItem item;
+    item.ItemId = item.ItemClass = itemClass;
+    item.InstanceId = instanceId;
+    item.RemainingUses = uses;
+    hub->playerData->UserInventory.Items.push_back(item);
+  }
+  // Adds to the session's services what a test's screens need beyond the rig's.
+  template <typename Add>
+  void AddServices(Add&& add) {
+    SessionServices services = SessionServices::Current();
+    std::forward<Add>(add)(services);
+    SessionServices::Set(std::move(services));
+  }
   bool ReachesTheMap() {
     return runtime.RunUntil([] { return Engine::SceneManager::GetActiveScene().name() == "WorldMap"; }, 1800);
   }
 
-  static Engine::Rect ScreenRectOf(const Engine::Component* component) {
-    return Engine::RectTransformUtility::ScreenRect(dynamic_cast<const Engine::RectTransform*>(component->transform()), nullptr);
-  }
-  static Engine::Vector2 CentreOf(const Engine::Component* component) { return ScreenRectOf(component).center(); }
-  // A point inside the component's rectangle, a tenth of its width in from the left: its sprite
-  // beside a centred caption or icon.
-  static Engine::Vector2 LeftOf(const Engine::Component* component) {
-    const Engine::Rect r = ScreenRectOf(component);
-    return {r.x + r.width * 0.1f, r.y + r.height * 0.5f};
-  }
   Engine::Color32 At(Engine::Vector2 p) const { return canvas.PixelAt(p); }
+  void KeepShot(const std::string& name) const { Dwimbles::KeepShot(canvas, name); }
+  // Logical points count from the bottom, as the rectangles do.
+  void Click(Engine::Vector2 logical) { ClickAt(canvas, runtime, logical); }
+  void Touch(Engine::Vector2 logical) { TouchAt(canvas, runtime, logical); }
 
   Engine::Sdl::OffscreenCanvas canvas{540, 960};
   Engine::HeadlessRuntime runtime;

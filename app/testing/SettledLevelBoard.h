@@ -1,6 +1,10 @@
 #pragma once
-// Test support for the offscreen pictures of the level scene: the first level's board, loaded
-// through its scene and left to settle, and where a world point shows on the screen.
+// Test support for the offscreen pictures of the level scene: the first level's board, or a named
+// one chosen by a fresh session hub, loaded through its scene and left to settle, and where a
+// world point shows on the screen.
+#include <memory>
+#include <string>
+
 #include "app/LevelScene.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "platform/engine/HeadlessRuntime.h"
@@ -8,6 +12,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/scene2d/Camera.h"
 #include "platform/engine/scene2d/Screen.h"
+#include "session/hub/GameData.h"
+#include "tuning/tables/LevelList.h"
 
 namespace Dwimbles {
 
@@ -21,6 +27,18 @@ inline Harrowind::TQV::MatchThree::MatchThreeBoard* SettledBoard(Engine::Headles
            boards().front()->TimedTasksCount() == 0;
   };
   return runtime.RunUntil(settled, 600) ? boards().front() : nullptr;
+}
+
+// The named level ("Level0005"), made the current level of a new session hub, its board settled.
+inline Harrowind::TQV::MatchThree::MatchThreeBoard* SettledBoardOf(Engine::HeadlessRuntime& runtime,
+                                                                   const std::string& level) {
+  auto* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
+  Engine::Object::DontDestroyOnLoad(hub->gameObject());
+  auto row = std::make_shared<Harrowind::TQV::LevelList::Data>();
+  row->lvName = level;
+  row->idx = std::stoi(level.substr(5)) - 1;
+  hub->SetCurrentActiveLevel(row);
+  return SettledBoard(runtime);
 }
 
 // The screen point (top-left origin) of a world point, through the main camera.

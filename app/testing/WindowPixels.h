@@ -1,6 +1,7 @@
 #pragma once
-// Test support for the offscreen window tests' pixel checks: a drawn colour near an expected one,
-// and the frame kept as a screenshot in DW_SHOT_DIR when that is set.
+// Test support for the offscreen window tests' pixel checks: where a component's rectangle stands
+// on the screen, a drawn colour near an expected one, and the frame kept as a screenshot in
+// DW_SHOT_DIR when that is set.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,9 +9,23 @@
 #include <string>
 
 #include "platform/engine/Color.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/sdl/OffscreenCanvas.h"
 
 namespace Dwimbles {
+
+// In logical points counted from the bottom-left, as the canvas's pixel reads take them.
+inline Engine::Rect ScreenRectOf(const Engine::Component* component) {
+  return Engine::RectTransformUtility::ScreenRect(dynamic_cast<const Engine::RectTransform*>(component->transform()), nullptr);
+}
+inline Engine::Vector2 CentreOf(const Engine::Component* component) { return ScreenRectOf(component).center(); }
+// A point inside the component's rectangle, a tenth of its width in from the left: its sprite
+// beside a centred caption or icon.
+inline Engine::Vector2 LeftOf(const Engine::Component* component) {
+  const Engine::Rect r = ScreenRectOf(component);
+  return {r.x + r.width * 0.1f, r.y + r.height * 0.5f};
+}
 
 // Within a small distance of the colour (0xRRGGBB), as drawn.
 inline ::testing::AssertionResult Near(Engine::Color32 got, uint32_t rgb) {

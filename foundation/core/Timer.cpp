@@ -1,16 +1,55 @@
 #include "foundation/core/Timer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 
+#include "platform/engine/FrameDeadlines.h"
 #include "platform/engine/Time.h"
 
 namespace Harrowind::Utilities {
 
 void Timer::Awake() {
   SingletonMono<Timer>::Awake();
-  InvokeRepeating([this] { decreaseTimeRemaining(); }, 0.0f, intervalTick);
+  tickOrigin_ = Engine::Time::timeAsDouble();
+  // A clock that skips frames need only stop at the tick that ends a countdown.
+  static const bool reported = [] {
+    Engine::FrameDeadlines::Add([]() -> std::optional<double> {
+      const Timer* timer = Instance();
+      return timer != nullptr ? timer->NextExpiry() : std::nullopt;
+    });
+    return true;
+  }();
+  (void)reported;
+}
+
+std::optional<double> Timer::NextExpiry() const {
+  if (!IsInvoking(ticks_)) return std::nullopt;
+  int32_t ticks = -1;
+  for (const TIMER& t : lstIimer_) {
+    if (t.isCanceled) continue;
+    const int32_t left = std::max(1, (t.remainTime + interval - 1) / interval);
+    if (ticks < 0 || left < ticks) ticks = left;
+  }
+  if (ticks < 0) return std::nullopt;
+  const double at = nextTick_ + static_cast<double>(ticks - 1) * static_cast<double>(intervalTick);
+  return Engine::FrameDeadlines::FrameTimeFor(at - Engine::Time::timeAsDouble());
+}
+
+void Timer::ArmTicks() {
+  if (IsInvoking(ticks_)) return;
+  // The ticks keep the beat they had from Awake, as if they had never stopped.
+  const double since = Engine::Time::timeAsDouble() - tickOrigin_;
+  const double beats = std::ceil(since / intervalTick - 1e-6);
+  const auto delay = static_cast<float>(std::max(0.0, beats * intervalTick - since));
+  nextTick_ = Engine::Time::timeAsDouble() + static_cast<double>(delay);
+  ticks_ = InvokeTicks(
+      [this] {
+        nextTick_ += static_cast<double>(intervalTick);
+        decreaseTimeRemaining();
+      },
+      delay, intervalTick);
 }
 
 int32_t Timer::SetTimer(int32_t msElapse, std::function<void(int32_t)> listener, int32_t repeat) {
@@ -27,7 +66,9 @@ int32_t Timer::SetTimer(int32_t msElapse, std::function<void(int32_t)> listener,
   entry.repeatCount = repeat;
   entry.onListener = std::move(listener);
   timer->lstIimer_.push_back(std::move(entry));
-  return timer->lstIimer_.back().id;
+  const int32_t id = timer->lstIimer_.back().id;
+  timer->ArmTicks();
+  return id;
 }
 
 void Timer::CancelTimer(int32_t id) {
@@ -69,6 +110,8 @@ void Timer::decreaseTimeRemaining() {
   lstIimer_.erase(std::remove_if(lstIimer_.begin(), walkedEnd,
                                  [](const TIMER& t) { return t.IsTimeOver() || t.isCanceled; }),
                   walkedEnd);
+  // No countdown left: no ticks, so that a clock skipping frames is not held to them.
+  if (lstIimer_.empty()) CancelInvoke(ticks_);
 }
 
 Engine::RoutineHandle Timer::Start(Engine::Component* owner,

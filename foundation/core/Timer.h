@@ -1,7 +1,8 @@
 #pragma once
-// The shared timer: millisecond countdowns ticked 16 ms at a time every 0.016 s of game time, and
-// starters of routines that call back after a time, once a condition holds, at the end of the
-// frame, on the next frame, or every frame for a while. Every operation reaches the one Timer
+// The shared timer: millisecond countdowns ticked 16 ms at a time every 0.016 s of game time (the
+// ticks run only while a countdown is live), and starters of routines that call back after a
+// time, once a condition holds, at the end of the frame, on the next frame, or every frame for a
+// while. Every operation reaches the one Timer
 // through its safe accessor, so the component is created on first use; a timer made by SetTimer
 // is kept across scene loads.
 //
@@ -10,6 +11,7 @@
 //   Timer::WaitTime(0.5f, [] { ... });
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "foundation/core/SingletonMono.h"
@@ -77,7 +79,15 @@ class Timer : public SingletonMono<Timer> {
   // Makes the routine on the timer and runs it on `owner`, or on the timer without one.
   static Engine::RoutineHandle Start(Engine::Component* owner, const std::function<Engine::Routine(const Timer&)>& make);
 
+  // Starts the 16 ms ticks when a countdown needs them; they stop when the last one ends.
+  void ArmTicks();
+  // Frame time until the tick that ends the soonest live countdown; nothing without one.
+  std::optional<double> NextExpiry() const;
+
   std::vector<TIMER> lstIimer_;
+  Engine::InvokeHandle ticks_;
+  double tickOrigin_ = 0.0;
+  double nextTick_ = 0.0;  // game time of the next tick while they run
   inline static int32_t time_uid = 0;
 };
 

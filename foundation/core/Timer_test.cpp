@@ -201,5 +201,46 @@ TEST_F(TimerTest, RoutineOnAGivenComponentEndsWithIt) {
   EXPECT_TRUE(called);
 }
 
+// The ticks stop with the last countdown, so that a clock skipping frames is not held to 16 ms,
+// and start again on the beat they had: a countdown set later fires in the frame it would anyway.
+TEST(TimerTicks, StopWithTheLastCountdownAndResumeOnTheirBeat) {
+  std::vector<int32_t> firedAt;
+  for (const bool keepTicking : {true, false}) {
+    Engine::HeadlessRuntime runtime;
+    if (keepTicking) Timer::SetTimer(16, [](int32_t) {}, -1);
+    Timer::SetTimer(32, [](int32_t) {}, 1);
+    runtime.RunFrames(5);
+    EXPECT_EQ(Timer::Instance()->IsInvoking(), keepTicking);
+    runtime.RunFrames(7);
+    int32_t fired = -1;
+    Timer::SetTimer(48, [&](int32_t) { fired = Engine::Time::frameCount(); }, 1);
+    runtime.RunFrames(10);
+    firedAt.push_back(fired);
+  }
+  EXPECT_GT(firedAt[0], 12);
+  EXPECT_EQ(firedAt[0], firedAt[1]);
+}
+
+// A clock that skips frames stops only at the ticks that end a countdown, and makes the same calls
+// as frames of 1/60 s do.
+TEST(TimerTicks, AFastForwardClockStopsOnlyWhereACountdownEnds) {
+  std::vector<int> calls;
+  std::vector<int> frames;
+  for (const bool fastForward : {false, true}) {
+    Engine::HeadlessRuntime runtime;
+    if (fastForward) runtime.SetFastForward(0.5);
+    int called = 0;
+    Timer::SetTimer(100, [&](int32_t) { ++called; }, -1);
+    const int before = Engine::Time::frameCount();
+    runtime.AdvanceTime(2.0);
+    calls.push_back(called);
+    frames.push_back(Engine::Time::frameCount() - before);
+  }
+  EXPECT_EQ(calls[0], calls[1]);
+  EXPECT_GE(calls[1], 18);
+  EXPECT_LE(frames[1], 2 * calls[1] + 2);
+  EXPECT_GT(frames[0], 100);
+}
+
 }  // namespace
 }  // namespace Harrowind::Utilities::Testing

@@ -47,6 +47,7 @@ BlockObjectLinked* MatchThreeBoard::GetHiddenBlock(int32_t x, int32_t y) const {
 
 std::vector<MatchThreeBlock*> MatchThreeBoard::BlockGridAll() const {
   std::vector<MatchThreeBlock*> all;
+  all.reserve(static_cast<size_t>(BlockGrid.Width()) * static_cast<size_t>(BlockGrid.Height()));
   for (int32_t x = 0; x < BlockGrid.Width(); ++x)
     for (int32_t y = 0; y < BlockGrid.Height(); ++y)
       if (MatchThreeBlock* b = BlockGrid(x, y).get()) all.push_back(b);

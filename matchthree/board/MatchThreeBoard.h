@@ -270,6 +270,8 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   // ---- tasks
   // Advances the swaps in flight (the handed-out items of swapPool) by the frame time.
   void UpdateSwaps(float deltaTime);
+  // Tells a clock that skips frames when the board next needs one (fast-forward play-outs).
+  void RequestFrames() const;
   // Gives a swap controller back to swapPool, cleared; one that is not handed out is ignored.
   void FlagFreeSwap(BlockSwapController& controller);
   // The hint search on the live board; true with the weakest move in hint.

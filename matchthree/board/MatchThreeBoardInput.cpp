@@ -10,6 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "matchthree/mechanics/swap/BlockTravelController.h"
+#include "platform/engine/FrameDeadlines.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/input/Input.h"
 
@@ -128,6 +129,8 @@ void MatchThreeBoard::OnBoosterTouchUp(MatchBaseBlock* value) {
 void MatchThreeBoard::OnTouchUp(MatchBaseBlock* value) {
   auto* tile = dynamic_cast<MatchThreeBlock*>(value);
   if (tile == nullptr) return;
+  // Between frames: a clock that skips frames takes a fine one next (a second tap may follow).
+  Engine::FrameDeadlines::RequestFineFrame();
   tile->SetSelected(false);
   IMatchThreeGame* game = Game();
   if (Current() != MatchThreeState::Idle || IsFinaleRunning(game)) return;

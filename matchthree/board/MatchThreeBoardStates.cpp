@@ -6,11 +6,14 @@
 #include "matchthree/board/blocks/MatchBlockHelper.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/board/IGridMarker.h"
+#include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "matchthree/mechanics/damage/BlockDamageHandler.h"
 #include "matchthree/mechanics/hints/LevelHintHandler.h"
 #include "matchthree/mechanics/power/PowerTileHandler.h"
 #include "matchthree/mechanics/swap/BlockSwapController.h"
+#include "matchthree/mechanics/swap/BlockTravelController.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/FrameDeadlines.h"
 #include "platform/engine/Time.h"
 #include "platform/system/Format.h"
 
@@ -130,6 +133,18 @@ IMatchThreeGame* MatchThreeBoard::Game() const {
 void MatchThreeBoard::Update() {
   UpdateSwaps(Engine::Time::deltaTime());
   if (const IMatchThreeGame* game = Game(); game != nullptr && game->IsLevelLoaded()) StateMachine::Update();
+  RequestFrames();
+}
+
+void MatchThreeBoard::RequestFrames() const {
+  // A swap ends when its time is up; a frame in between shows only where its tiles are.
+  for (const std::shared_ptr<BlockSwapController>& swap : swapPool.Items())
+    if (swap->isEnabled) Engine::FrameDeadlines::RequestWithin(swap->setting_moveTime - swap->moveTimeElapsed);
+  // A first tap waits for its second at fine frames, so that the interval is measured as played.
+  const float interval = Setting ? Setting->doubleTapInterval : MatchThreeGameSetting{}.doubleTapInterval;
+  if (const MatchThreeBlock* tapped = travelController->travelBlock(0);
+      tapped != nullptr && Engine::Time::time() - tapped->_timeClick < interval)
+    Engine::FrameDeadlines::RequestFineFrame();
 }
 
 void MatchThreeBoard::UpdateSwaps(float deltaTime) {

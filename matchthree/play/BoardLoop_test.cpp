@@ -5,10 +5,12 @@
 // move, reshuffled when it had none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "testing/board/BoardLogCapture.h"
 #include "testing/board/LevelPlayRig.h"
+#include "platform/engine/Time.h"
 #include "platform/system/EnumNames.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -21,6 +23,8 @@ constexpr int FramesPerMove = 600;
 struct LoopCase {
   const char* level;
   int32_t seed;
+  // Fast-forward up to this step from 1/60 s frames (0: every frame 1/60 s).
+  double fastForward = 0.0;
 };
 
 class BoardLoop : public ::testing::TestWithParam<LoopCase> {};
@@ -35,6 +39,7 @@ TEST_P(BoardLoop, ThirtyHintMovesLeaveASettledFullBoardWithAMove) {
   const LoopCase& run = GetParam();
   BoardLogCapture quiet;
   LevelPlayRig rig(run.seed);
+  rig.runtime.SetFastForward(run.fastForward);
   ASSERT_TRUE(rig.LoadShipped(run.level));
   KeepTheLevelGoing(rig);
   ASSERT_TRUE(rig.Settle(FramesPerMove))
@@ -92,16 +97,46 @@ TEST(BoardLoopFrames, LongFramesStillSettleEveryMove) {
   }
 }
 
+// A long chain at long frames: each step of a cascade takes at least a frame, so at 1/5 s frames
+// seed 1 soon meets a move whose chain outlasts ten seconds of frames (50), and at 1/10 s one after
+// about four thousand moves. The board is not stuck: it settles, full and without a line left.
+TEST(BoardLoopFrames, AChainLongerThanTenSecondsOfLongFramesStillSettles) {
+  BoardLogCapture quiet;
+  constexpr double Frame = 0.2;
+  LevelPlayRig rig(1, Frame);
+  ASSERT_TRUE(rig.LoadShipped("Episodes/Level0001"));
+  KeepTheLevelGoing(rig);
+  ASSERT_TRUE(rig.Settle(LevelPlayRig::MoveFrames(Frame)));
+  int longest = 0;
+  for (int move = 1; move <= 250 && longest <= 50; ++move) {
+    SCOPED_TRACE("move " + std::to_string(move));
+    const auto hinted = rig.HintedMove();
+    ASSERT_TRUE(hinted.has_value()) << rig.Picture();
+    if (hinted->swapWith) rig.Drag(hinted->cell, *hinted->swapWith);
+    else rig.DoubleTap(hinted->cell);
+    const int32_t before = Engine::Time::frameCount();
+    ASSERT_TRUE(rig.Settle(LevelPlayRig::MoveFrames(Frame))) << System::Enum::ToString(rig.board->Current());
+    longest = std::max(longest, Engine::Time::frameCount() - before);
+    EXPECT_EQ(rig.ReadyMadeGroup(), "");
+    EXPECT_EQ(rig.EmptyPlayableCell(), "");
+  }
+  EXPECT_GT(longest, 50) << "no chain outlasted ten seconds of frames";
+}
+
 // The first level under three seeds; then boards with gaps and walls, two of them reaching a
-// board whose only move is a power tile (fired by a double tap).
+// board whose only move is a power tile (fired by a double tap); then some of them again with the
+// clock fast-forwarding up to half a second while nothing moves frame by frame.
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, BoardLoop,
                          ::testing::Values(LoopCase{"Episodes/Level0001", 1}, LoopCase{"Episodes/Level0001", 2},
                                            LoopCase{"Episodes/Level0001", 3}, LoopCase{"Episodes/Level0015", 7},
-                                           LoopCase{"Episodes/Level0017", 2}, LoopCase{"Episodes/Level0019", 4}),
+                                           LoopCase{"Episodes/Level0017", 2}, LoopCase{"Episodes/Level0019", 4},
+                                           LoopCase{"Episodes/Level0001", 1, 0.5}, LoopCase{"Episodes/Level0017", 2, 0.5},
+                                           LoopCase{"Episodes/Level0019", 4, 0.5}),
                          [](const ::testing::TestParamInfo<LoopCase>& info) {
                            std::string name = info.param.level;
                            name = name.substr(name.find('/') + 1);
-                           return name + "_seed" + std::to_string(info.param.seed);
+                           name += "_seed" + std::to_string(info.param.seed);
+                           return info.param.fastForward > 0.0 ? name + "_fastForward" : name;
                          });
 
 }  // namespace

@@ -53,6 +53,10 @@ InvokeHandle Component::InvokeRepeating(std::function<void()> call, float delay,
   return Detail::World::Get().AddInvoke(this, std::move(call), delay, rate, true);
 }
 
+InvokeHandle Component::InvokeTicks(std::function<void()> call, float delay, float rate) {
+  return Detail::World::Get().AddInvoke(this, std::move(call), delay, rate, true, false);
+}
+
 void Component::CancelInvoke() { Detail::World::Get().CancelInvoke(this, 0); }
 
 void Component::CancelInvoke(InvokeHandle call) {

@@ -70,6 +70,10 @@ class Component : public Object {
   // Calls `call` after `delay`, then every `rate` seconds of game time, on a fixed schedule (a frame
   // longer than the rate makes several calls in it). A rate of 0 or less calls once per frame.
   InvokeHandle InvokeRepeating(std::function<void()> call, float delay, float rate);
+  // As InvokeRepeating, for calls that matter only at times the owner reports itself (a
+  // FrameDeadlines source): a clock that skips frames is not held to each call, the frame that
+  // passes them makes them up.
+  InvokeHandle InvokeTicks(std::function<void()> call, float delay, float rate);
   void CancelInvoke();
   void CancelInvoke(InvokeHandle call);
   bool IsInvoking() const;

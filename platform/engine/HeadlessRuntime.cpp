@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/FrameDeadlines.h"
 #include "platform/engine/Time.h"
 #include "platform/system/Clock.h"
 
@@ -49,12 +51,28 @@ void HeadlessRuntime::SetUtcNow(int64_t ticks) {
   startTicks_ = ticks - static_cast<int64_t>(std::llround(realtime_ * System::Clock::TicksPerSecond));
 }
 
+void HeadlessRuntime::SetFastForward(double maxStep) {
+  maxStep_ = maxStep > deltaTime_ ? maxStep : 0.0;
+  if (maxStep_ > Time::maximumDeltaTime()) Time::SetMaximumDeltaTime(static_cast<float>(maxStep_));
+  FrameDeadlines::TakeNext();  // requests made before do not hold for the first step
+}
+
+double HeadlessRuntime::NextStep() {
+  if (maxStep_ <= 0.0) return deltaTime_;
+  const std::optional<double> next = FrameDeadlines::TakeNext();
+  if (!next) return maxStep_;
+  // A hair past the deadline, so that a float step cannot stop just short of it.
+  return std::clamp(*next + 1e-6, deltaTime_, maxStep_);
+}
+
+void HeadlessRuntime::StepFrame(double step) {
+  realtime_ = realtime_ + step;
+  const auto s = static_cast<float>(step);
+  Step(s, s);
+}
+
 void HeadlessRuntime::RunFrames(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    realtime_ = realtime_ + deltaTime_;
-    const auto step = static_cast<float>(deltaTime_);
-    Step(step, step);
-  }
+  for (int i = 0; i < frames; ++i) StepFrame(NextStep());
 }
 
 bool HeadlessRuntime::RunUntil(const std::function<bool()>& condition, int maxFrames) {
@@ -68,8 +86,15 @@ bool HeadlessRuntime::RunUntil(const std::function<bool()>& condition, int maxFr
 
 void HeadlessRuntime::AdvanceTime(double seconds) {
   if (seconds <= 0.0) return;
-  const int frames = static_cast<int>(std::ceil(seconds / deltaTime_ - 1e-6));
-  RunFrames(frames);
+  if (maxStep_ <= 0.0) {
+    RunFrames(static_cast<int>(std::ceil(seconds / deltaTime_ - 1e-6)));
+    return;
+  }
+  for (double left = seconds; left > 1e-6;) {
+    const double step = std::max(std::min(NextStep(), left), deltaTime_);
+    StepFrame(step);
+    left -= step;
+  }
 }
 
 void HeadlessRuntime::SkipRealTime(double seconds) {

@@ -11,6 +11,7 @@
 //   runtime.RunFrames(1);                       // Start, Update, LateUpdate
 //   runtime.AdvanceTime(2.0f);                  // 120 frames of 1/60 s
 //   EXPECT_TRUE(runtime.RunUntil([&] { return done; }, 600));
+//   runtime.SetFastForward(0.5);                // skip ahead while only timers and tweens run
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -34,13 +35,21 @@ class HeadlessRuntime : public Runtime {
   // Moves the virtual clock's UTC date (the real time run since start is kept).
   void SetUtcNow(int64_t ticks);
 
+  // Fast-forward: while nothing moves frame by frame, a frame runs up to the soonest deadline the
+  // time-driven systems report (FrameDeadlines), never past `maxStep` nor under the base step; a
+  // seed still gives the same run every time. 0 (the default) runs every frame at the base step.
+  void SetFastForward(double maxStep);
+  double fastForward() const { return maxStep_; }
+  // The step the next frame takes (the base step unless fast-forwarding).
+  double NextStep();
+
   // Steps n frames.
   void RunFrames(int frames);
   // Tests the condition before the first frame and after each; true as soon as it holds, false
   // when it still fails after maxFrames frames.
   bool RunUntil(const std::function<bool()>& condition, int maxFrames);
   // Steps the frames that make up `seconds` of frame time (rounded up to whole frames; before the
-  // time scale).
+  // time scale). Fast-forwarding, frames run until they have covered `seconds`.
   void AdvanceTime(double seconds);
   // Moves the virtual clock forward without running frames, as a device asleep.
   void SkipRealTime(double seconds);
@@ -51,7 +60,10 @@ class HeadlessRuntime : public Runtime {
   double RealtimeSinceStart() const override { return realtime_.load(); }
 
  private:
+  void StepFrame(double step);
+
   double deltaTime_;
+  double maxStep_ = 0.0;
   // Read by the clock sources, which other threads may call.
   std::atomic<int64_t> startTicks_;
   std::atomic<double> realtime_ = 0.0;

@@ -1,6 +1,8 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 #include "platform/engine/Debug.h"
@@ -68,6 +70,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     world.RemoveRoot(go);
   }
   parent_ = newParent;
+  MarkWorldDirty();
   if (newParent != nullptr) {
     newParent->children_.push_back(this);
   } else {
@@ -80,6 +83,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
     localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                    divide(worldScale.z, parentScale.z)};
+    MarkWorldDirty();
     OnLocalChanged();
   }
   Ref<GameObject> self(go);
@@ -101,8 +105,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
       go->activeSelf_ = true;
       Transform* keep = parent_;
       parent_ = nullptr;  // momentarily active so SetActive(false) sees the change
+      MarkWorldDirty();
       world.SetActive(go, false);
       parent_ = keep;
+      MarkWorldDirty();
       go->activeSelf_ = selfFlag;
     }
   }
@@ -187,19 +193,38 @@ void Transform::SetAsLastSibling() {
   SetSiblingIndex(count);
 }
 
+namespace {
+// Bit for bit, so that writing -0 over 0 still counts as a change.
+bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool Same(Vector3 a, Vector3 b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
+}  // namespace
+
+// Clips write their keys every frame, mostly the values already there: those writes change nothing.
 void Transform::SetLocalPosition(Vector3 value) {
+  if (Same(value, localPosition_)) return;
   localPosition_ = value;
+  MarkWorldDirty();
   OnLocalChanged();
 }
 
 void Transform::SetLocalScale(Vector3 value) {
+  if (Same(value, localScale_)) return;
   localScale_ = value;
+  MarkWorldDirty();
   OnLocalChanged();
 }
 
 void Transform::SetLocalRotation(float degrees) {
+  if (Same(degrees, localRotation_)) return;
   localRotation_ = degrees;
+  MarkWorldDirty();
   OnLocalChanged();
+}
+
+void Transform::MarkWorldDirty() {
+  if (worldDirty_) return;
+  worldDirty_ = true;
+  for (Transform* child : children_) child->MarkWorldDirty();
 }
 
 Transform::Affine Transform::LocalMatrix() const {
@@ -218,7 +243,13 @@ Transform::Affine Transform::LocalMatrix() const {
   return m;
 }
 
-Transform::Affine Transform::WorldMatrix() const {
+const Transform::Affine& Transform::WorldMatrix() const {
+  if (!worldDirty_) return world_;
+  // Parents first: a clean object always has clean parents, which lets a change stop marking at
+  // the first object already dirty.
+  if (parent_ != nullptr) parent_->WorldMatrix();
+  // Folded from the object up through its parents, as always, so a cached value is the very
+  // number a fresh walk gives.
   Affine m = LocalMatrix();
   for (const Transform* p = parent_; p != nullptr; p = p->parent_) {
     const Affine q = p->LocalMatrix();
@@ -232,7 +263,9 @@ Transform::Affine Transform::WorldMatrix() const {
     r.z = m.z * p->localScale_.z + q.z;
     m = r;
   }
-  return m;
+  world_ = m;
+  worldDirty_ = false;
+  return world_;
 }
 
 Vector3 Transform::position() const {

@@ -72,13 +72,21 @@ class Transform : public Component {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, z = 0;
   };
   Affine LocalMatrix() const;
-  Affine WorldMatrix() const;
+  // Worked out again only after this object or one above it changed; tiles read their
+  // position far more often than they move.
+  const Affine& WorldMatrix() const;
+  // Marks this object and everything below it for a fresh world matrix. A dirty object's
+  // subtree is dirty all through (a clean one has clean parents), so the walk stops at the first
+  // one already marked.
+  void MarkWorldDirty();
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_;
   Vector3 localScale_ = Vector3::one();
   float localRotation_ = 0.0f;
+  mutable Affine world_;
+  mutable bool worldDirty_ = true;
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Engine {
 namespace {
@@ -87,6 +88,67 @@ TEST_F(Transforms, ReparentingUnderInactiveParentDeactivates) {
   EXPECT_EQ(count->disables, 1);
   item->transform()->SetParent(nullptr);
   EXPECT_EQ(count->enables, 2);
+}
+
+// World values are kept between changes, so every change above an object that has read its own
+// must reach it; the kept value is the very number a fresh object works out.
+TEST_F(Transforms, KeptWorldValuesFollowEveryChangeAbove) {
+  struct Chain {
+    GameObject* top;
+    GameObject* middle;
+    GameObject* leaf;
+    GameObject* other;
+  };
+  const auto build = [] {
+    Chain c{GameObject::Create("Top"), nullptr, nullptr, GameObject::Create("Other")};
+    c.top->transform()->SetLocalPosition({3.3f, -1.7f, 0.5f});
+    c.top->transform()->SetLocalScale({1.5f, 0.75f, 2.0f});
+    c.middle = GameObject::Create("Middle", c.top->transform());
+    c.middle->transform()->SetLocalPosition({0.1f, 2.9f, 1.0f});
+    c.middle->transform()->SetLocalRotation(30.0f);
+    c.leaf = GameObject::Create("Leaf", c.middle->transform());
+    c.leaf->transform()->SetLocalPosition({1.3f, 0.7f, -0.25f});
+    c.other->transform()->SetLocalPosition({-8.0f, 4.0f, 0.0f});
+    c.other->transform()->SetLocalRotation(-45.0f);
+    return c;
+  };
+  const struct {
+    const char* change;
+    void (*apply)(Chain&);
+  } cases[] = {
+      {"top moved", [](Chain& c) { c.top->transform()->SetLocalPosition({-2.0f, 6.5f, 0.0f}); }},
+      {"top turned", [](Chain& c) { c.top->transform()->SetLocalRotation(12.5f); }},
+      {"top scaled", [](Chain& c) { c.top->transform()->SetLocalScale({0.5f, 3.0f, 1.0f}); }},
+      {"middle moved twice", [](Chain& c) {
+         c.middle->transform()->SetLocalPosition({4.0f, 4.0f, 0.0f});
+         (void)c.leaf->transform()->position();
+         c.middle->transform()->SetLocalPosition({-4.0f, 1.0f, 0.0f});
+       }},
+      {"middle put under another, world kept", [](Chain& c) { c.middle->transform()->SetParent(c.other->transform()); }},
+      {"middle put under another, local kept", [](Chain& c) { c.middle->transform()->SetParent(c.other->transform(), false); }},
+      {"leaf made a root", [](Chain& c) { c.leaf->transform()->SetParent(nullptr, false); }},
+      {"middle given a rect transform, then moved", [](Chain& c) {
+         c.middle->AddComponent<RectTransform>();
+         c.middle->transform()->SetLocalPosition({7.0f, -3.0f, 0.0f});
+       }},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.change);
+    Chain seen = build();
+    (void)seen.leaf->transform()->position();  // read (and kept) before the change
+    test.apply(seen);
+    Chain fresh = build();
+    test.apply(fresh);
+    const Vector3 a = seen.leaf->transform()->position();
+    const Vector3 b = fresh.leaf->transform()->position();
+    EXPECT_EQ(a.x, b.x);
+    EXPECT_EQ(a.y, b.y);
+    EXPECT_EQ(a.z, b.z);
+    const Vector3 p = seen.leaf->transform()->TransformPoint({1.0f, 1.0f, 0.0f});
+    const Vector3 q = fresh.leaf->transform()->TransformPoint({1.0f, 1.0f, 0.0f});
+    EXPECT_EQ(p.x, q.x);
+    EXPECT_EQ(p.y, q.y);
+  }
 }
 
 }  // namespace

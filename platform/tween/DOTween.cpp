@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/FrameDeadlines.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Runtime.h"
@@ -89,6 +91,19 @@ class TweenManager {
  private:
   TweenManager() {
     Engine::Runtime::AddResetHandler([] { Instance().Reset(); });
+    Engine::FrameDeadlines::Add([] { return Instance().NextEvent(); });
+  }
+
+  // Frame time until the soonest start, loop end or end of a playing tween.
+  std::optional<double> NextEvent() const {
+    std::optional<double> soonest;
+    for (const std::shared_ptr<Detail::TweenCore>& tween : tweens_) {
+      if (tween->killed || tween->nested || tween->paused || tween->complete) continue;
+      const double left = std::max(0.0f, tween->NextEventTime() - tween->elapsed);
+      const std::optional<double> frame = tween->unscaled ? left : Engine::FrameDeadlines::FrameTimeFor(left);
+      if (frame && (!soonest || *frame < *soonest)) soonest = frame;
+    }
+    return soonest;
   }
 
   void EnsureDriver();

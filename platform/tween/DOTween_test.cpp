@@ -228,5 +228,37 @@ TEST_F(TweenTest, ShortcutsRotatePunchShakeAndPath) {
   EXPECT_NEAR(t->position().y, 10.0f, 1e-4f);
 }
 
+// Fast-forward runs frames up to a tween's start, its end and a sequence's callbacks, and keeps
+// the base step for a tween that calls back every frame.
+TEST_F(TweenTest, FastForwardStopsAtTweenEventsOnly) {
+  runtime.SetFastForward(2.0);
+  const auto step = [&] {
+    const double before = runtime.virtualRealtime();
+    runtime.RunFrames(1);
+    return runtime.virtualRealtime() - before;
+  };
+  double doneAt = -1.0;
+  Float(10.0f, 0.4f).SetDelay(0.1f).OnComplete([&] { doneAt = runtime.virtualRealtime(); });
+  EXPECT_NEAR(step(), 0.1, 1e-4);
+  EXPECT_NEAR(step(), 0.4, 1e-4);
+  EXPECT_NEAR(doneAt, 0.5, 1e-4);
+  EXPECT_EQ(value, 10.0f);
+
+  double calledAt = -1.0;
+  auto sequence = DOTween::Sequence();
+  sequence.Append(Float(0.0f, 1.0f)).InsertCallback(0.25f, [&] { calledAt = runtime.virtualRealtime(); });
+  const double start = runtime.virtualRealtime();
+  EXPECT_NEAR(step(), 1.0 / 60.0, 1e-6);  // the sequence and its tween start
+  step();
+  EXPECT_NEAR(calledAt - start, 0.25, 1e-3);
+  step();
+  EXPECT_NEAR(runtime.virtualRealtime() - start, 1.0, 1e-3);
+
+  int updates = 0;
+  Float(1.0f, 1.0f).OnUpdate([&] { ++updates; });
+  EXPECT_NEAR(step(), 1.0 / 60.0, 1e-6);
+  EXPECT_NEAR(step(), 1.0 / 60.0, 1e-6);
+}
+
 }  // namespace
 }  // namespace Tweening

@@ -1,6 +1,7 @@
 #pragma once
 // Test support: a level played headless on a real board with its game states and mechanics, the
 // board's tiles made from a test template, and the checks a settled board must pass.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -59,6 +60,10 @@ class LevelPlayRig {
     return true;
   }
   void Load(LevelData level) { game->LoadLevel(*board, std::make_shared<LevelData>(std::move(level))); }
+
+  // The frames one move may take to swap, clear, refill and settle: ten seconds of play, and never
+  // fewer than 600, since every step of a cascade takes at least a frame however long frames are.
+  static int MoveFrames(double frameTime) { return std::max(600, static_cast<int>(10.0 / frameTime)); }
 
   // Runs frames until the board has stayed idle for a few frames in a row; false when the budget
   // runs out first.

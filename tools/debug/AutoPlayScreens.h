@@ -28,6 +28,9 @@ class AutoPlayScreens {
   virtual ~AutoPlayScreens() = default;
 
   virtual std::string ActiveScene() const = 0;
+  // The loading screen is up over the scene: the map, its popups and the board take no press
+  // until it has gone, and the scene under it may still be the one being left.
+  virtual bool LoadingScreenUp() const = 0;
 
   // The top-most popup of the popup manager; None when none is open.
   virtual AutoPlayPopup TopPopup() const = 0;
@@ -53,7 +56,8 @@ class AutoPlayScreens {
   // Publishes the message that presses the level-start popup's start button.
   virtual void PressLevelStart() = 0;
 
-  // The level HUD exists with its level panel enabled.
+  // The level HUD exists with its level panel enabled, and the goals toast that opens play is
+  // not over the board.
   virtual bool LevelHudReady() const = 0;
   // The level controller is in end-game mode with a finale state neither None nor Finish.
   virtual bool FinaleRunning() const = 0;

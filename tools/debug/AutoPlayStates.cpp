@@ -24,7 +24,7 @@ void WorldMapAutoState::OnEnter() {
 
 void WorldMapAutoState::OnUpdate() {
   AutoPlayScreens& screens = context.screens();
-  if (screens.ActiveScene() != WorldMapScene) return;
+  if (screens.ActiveScene() != WorldMapScene || screens.LoadingScreenUp()) return;
   AutoPlayPopup popup = screens.TopPopup();
   if (popup != AutoPlayPopup::None) {
     if (screens.UILocked()) {
@@ -70,7 +70,7 @@ void LoadSceneAutoState::OnEnter() {
 
 void LoadSceneAutoState::OnUpdate() {
   AutoPlayScreens& screens = context.screens();
-  if (screens.ActiveScene() != MatchThreeScene || !screens.LevelHudReady()) return;
+  if (screens.ActiveScene() != MatchThreeScene || !screens.LevelHudReady() || screens.LoadingScreenUp()) return;
   context.StopUpdate();
   DebugAutoPlay& owner = context;
   context.After(0.1f, [&owner] { owner.OnChangeAutoPlayState(AutoPlayState::MoveNextLevel); });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/core/TestLogCapture.h"
+#include "foundation/core/Timer.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Random.h"
 #include "tools/debug/AutoPlayStates.h"
@@ -26,6 +27,13 @@ class AutoPlay : public ::testing::Test {
   }
   ~AutoPlay() override { ScriptedWorld::UnregisterCommands(); }
 
+  // Seeds the shared random numbers so that the first draw is below 0.3: with Lose, the first
+  // level is lost once and retried.
+  static void SeedAFirstLoss() {
+    int32_t seed = 1;
+    for (Engine::Random::InitState(seed); Engine::Random::value() >= 0.3f;) Engine::Random::InitState(++seed);
+    Engine::Random::InitState(seed);
+  }
   // The budget logged at each entry to LoadScene from the world map.
   std::vector<std::string> LoadSceneEntries() const {
     std::vector<std::string> out;
@@ -41,10 +49,7 @@ class AutoPlay : public ::testing::Test {
 };
 
 TEST_F(AutoPlay, StartThreePlaysThreeLevelsAndEndsWithTheEndMessage) {
-  // A seed whose first draw is below 0.3: the first level is lost once and retried.
-  int32_t seed = 1;
-  for (Engine::Random::InitState(seed); Engine::Random::value() >= 0.3f;) Engine::Random::InitState(++seed);
-  Engine::Random::InitState(seed);
+  SeedAFirstLoss();
   autoPlay.SetOptions({AutoPlayOption::Win, AutoPlayOption::Lose});
   autoPlay.Start(3);
   ASSERT_TRUE(runtime.RunUntil([&] { return autoPlay.autoPlayState() == AutoPlayState::End; }, 60 * 120));
@@ -129,6 +134,21 @@ TEST_F(AutoPlay, TheStartPressComesOneSecondAfterTheStateBecameLoadScene) {
       600));
   ASSERT_GE(loadSceneAt, 0.0);
   EXPECT_NEAR(world.startPressTimes.front() - loadSceneAt, 1.0, 0.05);
+}
+
+TEST_F(AutoPlay, NothingIsPressedWhileTheLoadingScreenCoversTheMapOrTheBoard) {
+  SeedAFirstLoss();
+  autoPlay.SetOptions({AutoPlayOption::Win, AutoPlayOption::Lose});
+  // Each scene stays covered well after it is in, longer than the wait before a retry's level.
+  world.coverAfterLoad = 2.0f;
+  // The start-up's loading screen still over the map when the run begins.
+  world.loading = true;
+  Utilities::Timer::WaitTime(1.0f, [this] { world.loading = false; });
+  autoPlay.Start(2);
+  ASSERT_TRUE(runtime.RunUntil([&] { return autoPlay.autoPlayState() == AutoPlayState::End; }, 60 * 120));
+  EXPECT_EQ(world.pressedUnderCover, std::vector<std::string>{});
+  EXPECT_EQ(world.claims, 2);
+  EXPECT_GE(world.retries, 1);
 }
 
 TEST_F(AutoPlay, TheLevelCapEndsARunWithoutABudget) {

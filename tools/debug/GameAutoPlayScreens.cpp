@@ -8,12 +8,15 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/GameData.h"
+#include "session/hub/LoadingScreen.h"
 #include "ui/framework/popups/MessageBoxHelper.h"
 #include "ui/framework/popups/UILockHandler.h"
 #include "ui/framework/popups/UIPopupManager.h"
+#include "ui/legacy/LoadingSF.h"
 #include "ui/level/hud/GameHUDSF.h"
 #include "ui/level/loss/LevelTryagainPopup.h"
 #include "ui/level/loss/OutofMovesPopup.h"
+#include "ui/level/start/GoalsToasty.h"
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/level/win/LevelCompletePopup.h"
 #include "ui/mainmenu/MainMenuPopup.h"
@@ -39,6 +42,15 @@ bool GameAutoPlayScreens::IsInteractable(const Engine::Button* button) {
 }
 
 std::string GameAutoPlayScreens::ActiveScene() const { return Engine::SceneManager::GetActiveScene().name(); }
+
+bool GameAutoPlayScreens::LoadingScreenUp() const {
+  // A load is under way until its screen starts to hide; the panel stays up through its last
+  // fill of the bar and turns itself off after.
+  const ::GameData* data = ::GameData::Instance();
+  const LoadingScreen* load = data != nullptr ? data->load() : nullptr;
+  if (load != nullptr && load->LoadingNewScene()) return true;
+  return Engine::Object::FindObjectOfType<LoadingSF>() != nullptr;
+}
 
 AutoPlayPopup GameAutoPlayScreens::TopPopup() const {
   UISystem::UIBasePopup* popup = Top();
@@ -110,7 +122,10 @@ void GameAutoPlayScreens::PressLevelStart() {
 
 bool GameAutoPlayScreens::LevelHudReady() const {
   const GameHUDSF* hud = GameHUDSF::Instance();
-  return hud != nullptr && hud->levelHudPanel && hud->levelHudPanel->enabled();
+  // The goals toast opens play over the board, up to the end of its closing; a level ended under
+  // it would never be seen.
+  return hud != nullptr && hud->levelHudPanel && hud->levelHudPanel->enabled() &&
+         Engine::Object::FindObjectOfType<GoalsToasty>() == nullptr;
 }
 
 bool GameAutoPlayScreens::FinaleRunning() const {

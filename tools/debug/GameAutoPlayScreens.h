@@ -16,6 +16,7 @@ class GameAutoPlayScreens : public AutoPlayScreens {
   static bool IsInteractable(const Engine::Button* button);
 
   std::string ActiveScene() const override;
+  bool LoadingScreenUp() const override;
   AutoPlayPopup TopPopup() const override;
   uintptr_t TopPopupId() const override;
   int32_t ScheduledPopupCount() const override;

@@ -115,7 +115,10 @@ void MatchThreeBlock::Fade(bool isMoveEffect) {
         ScaleTo(owner->Setting->GetDestroyEffectRatio(finished));
       return;
     }
-    if (!IsViewDestroying() && !IsDelayedClear()) SetFadeLevel(fadeLevel * 0.8f);
+    // A fifth off every 1/60 s, however long the frame: counted per frame, long frames stretched
+    // the fade (and each cascade) over several of them.
+    if (!IsViewDestroying() && !IsDelayedClear())
+      SetFadeLevel(fadeLevel * std::pow(0.8f, Engine::Time::deltaTime() * 60.0f));
   } else if (waitFadeTime > 0.0f) {
     waitFadeTime -= Engine::Time::deltaTime();
     if (waitFadeTime <= 0.0f) waitFadeTime = -1.0f;

@@ -153,15 +153,30 @@ TEST(MatchThreeBlockClear, ResetAppliesTheReservedPiece) {
   EXPECT_EQ(block->TimedTasksCount(), 0);
 }
 
-TEST(MatchThreeBlockFade, PlainFadeEndsOnTheSixthCall) {
+// A fifth off every 1/60 s: six frames of 1/60 s, and as long in fewer frames when they are longer.
+TEST(MatchThreeBlockFade, PlainFadeTakesATenthOfASecondAtAnyFrameLength) {
+  struct Case {
+    double frame;
+    int calls;
+  };
+  for (const Case c : {Case{1.0 / 60.0, 6}, Case{0.05, 2}, Case{0.25, 1}}) {
+    BoardTestRig rig;
+    rig.runtime.SetDeltaTime(c.frame);
+    rig.runtime.RunFrames(1);
+    MatchThreeBlock* regular = rig.At(0, 0);
+    ASSERT_NE(regular->blockController->tile(), nullptr);
+    for (int i = 1; i < c.calls; ++i) regular->Fade(true);
+    EXPECT_FALSE(regular->IsFadeOut()) << c.frame;
+    regular->Fade(true);
+    EXPECT_TRUE(regular->IsFadeOut()) << c.frame;
+    if (c.calls == 6) {
+      EXPECT_NEAR(regular->GetFadeValue(), 0.262144f, 1e-5f);
+    }
+  }
+}
+
+TEST(MatchThreeBlockFade, TntAndWaitingFades) {
   BoardTestRig rig;
-  MatchThreeBlock* regular = rig.At(0, 0);
-  ASSERT_NE(regular->blockController->tile(), nullptr);
-  for (int i = 0; i < 5; ++i) regular->Fade(true);
-  EXPECT_FALSE(regular->IsFadeOut());
-  regular->Fade(true);
-  EXPECT_TRUE(regular->IsFadeOut());
-  EXPECT_NEAR(regular->GetFadeValue(), 0.262144f, 1e-5f);
 
   // A TNT reads its fade level, not the sprite.
   MatchThreeBlock* tnt = rig.At(1, 0);

@@ -10,11 +10,11 @@ bool Usable(const Engine::Animator* a) {
 }  // namespace
 
 bool AnimatorHelper::IsOnState(const Engine::Animator* animator, const std::string& stateName) {
-  return Usable(animator) && animator->GetCurrentAnimatorStateInfo(0).IsTag(stateName);
+  return Usable(animator) && animator->IsCurrentStateTag(0, stateName);
 }
 
 float AnimatorHelper::GetNormalizedTime(const Engine::Animator* animator) {
-  return Usable(animator) ? animator->GetCurrentAnimatorStateInfo(0).normalizedTime : 0.0f;
+  return Usable(animator) ? animator->CurrentNormalizedTime(0) : 0.0f;
 }
 
 }  // namespace Harrowind::TQV::MatchThree

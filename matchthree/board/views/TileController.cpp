@@ -15,7 +15,7 @@ namespace Harrowind::TQV::MatchThree {
 bool TileController::IsReleasing() const {
   Engine::Animator* a = animator.get();
   if (a == nullptr || !a->isActiveAndEnabled()) return false;
-  return a->GetCurrentAnimatorStateInfo(0).IsTag("release");
+  return a->IsCurrentStateTag(0, "release");
 }
 
 void TileController::Initilize(Engine::Transform* parent, EBlockType type) {

@@ -1,5 +1,6 @@
 #include "matchthree/play/states/MatchThreeGameStateResolution.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "matchthree/board/blocks/BlockObject.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/FrameDeadlines.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "matchthree/mechanics/swap/BlockTravelController.h"
 #include "matchthree/mechanics/damage/BlockDamageHandler.h"
@@ -234,10 +236,30 @@ void MatchThreeGameStateFalling::OnUpdate() {
       if (UpdateFalling(FixedTimeStep)) return;
       remaining -= FixedTimeStep;
     } else {
-      UpdateFalling(remaining);
+      if (!UpdateFalling(remaining)) RequestLandingFrame();
       return;
     }
   }
+  RequestLandingFrame();
+}
+
+void MatchThreeGameStateFalling::RequestLandingFrame() const {
+  // The falls run in fixed steps whatever the frame, so a clock that skips frames may run on to
+  // when the last tile should land; a tile held up by another only makes that a frame early.
+  const MatchThreeBoard* owner = board();
+  if (owner == nullptr) return;
+  float latest = 0.0f;
+  for (int32_t i = 0; i < owner->gridX * owner->gridY; ++i) {
+    const MatchThreeBlock* block = owner->GetBlock(i % owner->gridX, i / owner->gridX);
+    if (block == nullptr || !block->falling) continue;
+    const float drop = block->transform()->position().y - block->moveTargetPos.y;
+    if (drop <= 0.0f) continue;
+    const float v = block->velocity;
+    const float a = block->acceleration;
+    const float fall = a > 0.0f ? (std::sqrt(v * v + 2.0f * a * drop) - v) / a : drop / std::max(v, 1.0f);
+    latest = std::max(latest, std::max(0.0f, block->waitToFallTime) + fall);
+  }
+  Engine::FrameDeadlines::RequestWithin(latest);
 }
 
 bool MatchThreeGameStateFalling::UpdateFalling(float deltaTime) {

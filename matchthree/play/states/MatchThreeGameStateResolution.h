@@ -75,6 +75,8 @@ class MatchThreeGameStateFalling : public BaseMatchThreeGameState {
   MatchThreeBlock* LocateFallingBlockAtGivenLocation(const MatchThreeBlock& block, float x, float y) const;
 
  private:
+  // Asks a clock that skips frames for the next one when the last falling tile should land.
+  void RequestLandingFrame() const;
   // Decides anew, for this step, which falling tiles wait behind another.
   void ExamBlockFallingPriorities(float deltaTime);
   // Every grasshopper with a settled column below it jumps over the block above it.

@@ -100,7 +100,7 @@ void Animator::BuildBehaviours() {
 }
 
 void Animator::Rebind() {
-  ResetParameters();
+  RestoreDefaults();
   ResetLayers();
 }
 
@@ -186,6 +186,21 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layerIndex) cons
   const AnimationClipData* clip = StateClip(layerIndex, play.state);
   info.loop = clip != nullptr && clip->loop;
   return info;
+}
+
+bool Animator::IsCurrentStateTag(int32_t layerIndex, const std::string& stateTag) const {
+  if (layerIndex < 0 || layerIndex >= static_cast<int32_t>(layers_.size())) return false;
+  const int32_t state = layers_[static_cast<size_t>(layerIndex)].state;
+  if (state < 0) return false;
+  const std::string& tag = controller_->layers[static_cast<size_t>(layerIndex)].states[static_cast<size_t>(state)].tag;
+  return !tag.empty() && tag == stateTag;
+}
+
+float Animator::CurrentNormalizedTime(int32_t layerIndex) const {
+  if (layerIndex < 0 || layerIndex >= static_cast<int32_t>(layers_.size())) return 0.0f;
+  const LayerPlay& play = layers_[static_cast<size_t>(layerIndex)];
+  if (play.state < 0) return 0.0f;
+  return play.time / std::max(StateLength(layerIndex, play.state), 1e-4f);
 }
 
 void Animator::NotifyEnter(int32_t layer) {

@@ -72,6 +72,9 @@ class Animator : public Component {
 
   // An empty info (no name) for a layer out of range or without a controller.
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int32_t layerIndex) const;
+  // The same answers as the info's IsTag and normalizedTime, without building the info.
+  bool IsCurrentStateTag(int32_t layerIndex, const std::string& stateTag) const;
+  float CurrentNormalizedTime(int32_t layerIndex) const;
   bool IsInTransition(int32_t layerIndex) const { (void)layerIndex; return false; }
   int32_t layerCount() const;
   std::string GetLayerName(int32_t layerIndex) const;
@@ -144,6 +147,7 @@ class Animator : public Component {
   const ParameterValue* FindParameter(const std::string& name) const;
   void ResetLayers();
   void ResetParameters();
+  void RestoreDefaults();
   void BuildBehaviours();
   void IndexController();
   float StateLength(int32_t layer, int32_t state) const;
@@ -163,6 +167,7 @@ class Animator : public Component {
   std::shared_ptr<const AnimatorController> controller_;
   std::unordered_map<std::string, int32_t> parameterIndex_;  // name to slot in values_
   std::vector<ParameterValue> values_;
+  std::vector<ParameterValue> defaults_;  // values_ as the controller starts them
   uint64_t valuesVersion_ = 0;  // bumped on every parameter write
   std::vector<LayerPlay> layers_;
   std::vector<BehaviourEntry> behaviours_;

@@ -37,6 +37,16 @@ const AnimationClipData* AnimatorController::FindClip(const std::string& clipNam
   return nullptr;
 }
 
+ClipProperty ClipPropertyNamed(const std::string& property) {
+  static const std::pair<const char*, ClipProperty> known[] = {
+      {"scale", ClipProperty::Scale},       {"scaleX", ClipProperty::ScaleX},   {"scaleY", ClipProperty::ScaleY},
+      {"rotation", ClipProperty::Rotation}, {"offsetX", ClipProperty::OffsetX}, {"offsetY", ClipProperty::OffsetY},
+      {"alpha", ClipProperty::Alpha},       {"active", ClipProperty::Active}};
+  for (const auto& [name, kind] : known)
+    if (property == name) return kind;
+  return ClipProperty::None;
+}
+
 namespace {
 
 using Json = nlohmann::json;
@@ -90,11 +100,6 @@ AnimatorConditionMode ConditionMode(const std::string& text) {
   Fail("unknown condition mode \"" + text + "\"");
 }
 
-bool KnownProperty(const std::string& property) {
-  static const char* const known[] = {"scale", "scaleX", "scaleY", "rotation", "offsetX", "offsetY", "alpha", "active"};
-  return std::any_of(std::begin(known), std::end(known), [&](const char* k) { return property == k; });
-}
-
 // Straight lines between [time, value] keys unless tangents are given.
 AnimationCurve ReadCurve(const Json& keys) {
   std::vector<Keyframe> frames;
@@ -133,7 +138,8 @@ AnimationClipData ReadClip(const std::string& clipName, const Json& json) {
     AnimationClipCurve curve;
     curve.path = TextOr(entry, "path");
     curve.property = TextOr(entry, "property");
-    if (!KnownProperty(curve.property)) Fail("clip \"" + clipName + "\" animates unknown property \"" + curve.property + "\"");
+    curve.kind = ClipPropertyNamed(curve.property);
+    if (curve.kind == ClipProperty::None) Fail("clip \"" + clipName + "\" animates unknown property \"" + curve.property + "\"");
     curve.curve = ReadCurve(ArrayOrEmpty(entry, "keys"));
     clip.curves.push_back(std::move(curve));
   }

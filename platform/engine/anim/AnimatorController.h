@@ -54,10 +54,16 @@ struct AnimatorCondition {
   float threshold = 0.0f;
 };
 
+// What a curve's keys write. Clips read from a file carry it; a curve built in code may leave it
+// ByName, and then its property text is read at every sample.
+enum class ClipProperty : uint8_t { ByName, None, Scale, ScaleX, ScaleY, Rotation, OffsetX, OffsetY, Alpha, Active };
+ClipProperty ClipPropertyNamed(const std::string& property);  // None for an unknown name
+
 struct AnimationClipCurve {
   std::string path;
   std::string property;
   AnimationCurve curve;
+  ClipProperty kind = ClipProperty::ByName;
 };
 
 struct AnimationClipSpriteKey {

@@ -92,7 +92,10 @@ void Animator::ResetParameters() {
   parameterIndex_.clear();
   values_.clear();
   ++valuesVersion_;
-  if (!controller_) return;
+  if (!controller_) {
+    defaults_.clear();
+    return;
+  }
   for (const auto& p : controller_->parameters) {
     ParameterValue value{p.type};
     value.f = p.defaultFloat;
@@ -102,6 +105,13 @@ void Animator::ResetParameters() {
     if (added) values_.push_back(value);
     else values_[static_cast<size_t>(it->second)] = value;
   }
+  defaults_ = values_;
+}
+
+void Animator::RestoreDefaults() {
+  // Pooled tiles rebind on every reuse: the names and slots stay, only the values go back.
+  values_ = defaults_;
+  ++valuesVersion_;
 }
 
 }  // namespace Engine

@@ -203,6 +203,46 @@ TEST(Animator, ClipKeysMoveTheTree) {
   EXPECT_NEAR(f.content->transform()->localPosition().y, 50.0f, 1e-3f);
 }
 
+// The tag and play position asked for without the state info give the info's answers.
+TEST(Animator, StateTagAndTimeAnswerAsTheInfo) {
+  PopupFixture f;
+  const auto same = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const AnimatorStateInfo info = f.animator->GetCurrentAnimatorStateInfo(0);
+    for (const char* tag : {"Rest", "Busy", ""}) EXPECT_EQ(f.animator->IsCurrentStateTag(0, tag), info.IsTag(tag)) << tag;
+    EXPECT_EQ(f.animator->CurrentNormalizedTime(0), info.normalizedTime);
+    EXPECT_FALSE(f.animator->IsCurrentStateTag(1, "Rest"));
+    EXPECT_EQ(f.animator->CurrentNormalizedTime(-1), 0.0f);
+  };
+  same("idle");
+  f.animator->SetTrigger("Open");
+  f.runtime.RunFrames(3);
+  same("opening");
+  f.runtime.RunFrames(4);
+  same("shown, untagged");
+  f.animator->SetRuntimeAnimatorController(nullptr);
+  same("no controller");
+}
+
+// Keys on the object itself are written without a lookup once it is bound, yet an offset on it
+// still counts from where it stood when any clip first animated it.
+TEST(Animator, OffsetsOnTheObjectItselfCountFromItsFirstAnimatedPlace) {
+  const auto controller = AnimatorController::FromJson(nlohmann::json::parse(R"({
+    "clips": {"Grow": {"length": 1, "curves": [{"path": "", "property": "scale", "keys": [[0, 1], [1, 2]]}]},
+              "Shift": {"length": 1, "curves": [{"path": "", "property": "offsetX", "keys": [[0, 0], [1, 10]]}]}},
+    "layers": [{"states": [{"name": "Grow", "clip": "Grow"}, {"name": "Shift", "clip": "Shift"}]}]})"), "Shifty");
+  HeadlessRuntime runtime{0.1f};
+  GameObject* object = GameObject::Create("Shifty");
+  object->transform()->SetLocalPosition({5.0f, 0.0f, 0.0f});
+  auto* animator = object->AddComponent<Animator>();
+  animator->SetRuntimeAnimatorController(controller);
+  runtime.RunFrames(2);
+  EXPECT_GT(object->transform()->localScale().x, 1.0f);  // bound, where it stood at 5
+  object->transform()->SetLocalPosition({100.0f, 0.0f, 0.0f});
+  animator->Play("Shift", 0, 0.5f);
+  EXPECT_NEAR(object->transform()->localPosition().x, 10.0f, 1e-4f);
+}
+
 TEST(Animator, PlaySpeedEnabledAndControllerSwap) {
   PopupFixture f;
   f.animator->Play("Opening");
@@ -223,6 +263,10 @@ TEST(Animator, PlaySpeedEnabledAndControllerSwap) {
   EXPECT_FALSE(f.animator->GetBool("Busy"));
   EXPECT_EQ(f.animator->GetInteger("Index"), 1);
   EXPECT_FLOAT_EQ(f.animator->GetFloat("Rate"), 2.0f);
+  f.animator->SetTrigger("Open");  // the fresh parameters still drive the transitions
+  f.runtime.RunFrames(1);
+  EXPECT_EQ(f.State(), "Opening");
+  f.animator->Play("Idle");
 
   Debug::SetConsoleOutput(false);
   f.animator->Play("Nowhere");

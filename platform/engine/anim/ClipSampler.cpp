@@ -30,7 +30,8 @@ ClipSampler::Entry* ClipSampler::Resolve(Transform& root, const std::string& pat
 void ClipSampler::Sample(Transform& root, const AnimationClipData& clip, float seconds) {
   float t = seconds;
   if (clip.loop && clip.length > 0.0f) {
-    t = std::fmod(seconds, clip.length);
+    // Within the first loop the remainder is the time itself, exactly.
+    t = seconds >= 0.0f && seconds < clip.length ? seconds : std::fmod(seconds, clip.length);
     if (t < 0.0f) t += clip.length;
   } else {
     t = Mathf::Clamp(seconds, 0.0f, clip.length);
@@ -38,33 +39,56 @@ void ClipSampler::Sample(Transform& root, const AnimationClipData& clip, float s
 
   for (size_t n = 0; n < clip.curves.size(); ++n) {
     const auto& curve = clip.curves[n];
-    Entry* entry = Resolve(root, curve.path, curveSlots_, n);
-    if (entry == nullptr) continue;
-    GameObject* target = entry->second.target.get();
+    const ClipProperty kind = curve.kind != ClipProperty::ByName ? curve.kind : ClipPropertyNamed(curve.property);
+    const bool offset = kind == ClipProperty::OffsetX || kind == ClipProperty::OffsetY;
+    GameObject* target = nullptr;
+    const Entry* entry = nullptr;
+    // Most keys move the object itself; once its binding is made (with the rest position an
+    // offset needs), nothing is looked up for it.
+    if (rootBound_ && curve.path.empty() && !offset) {
+      target = root.gameObject();
+    } else {
+      entry = Resolve(root, curve.path, curveSlots_, n);
+      if (entry == nullptr) continue;
+      target = entry->second.target.get();
+      if (curve.path.empty() && !copied_) rootBound_ = true;
+    }
+    if (target == nullptr) continue;
     const float v = curve.curve.Evaluate(t);
     Transform* tr = target->transform();
-    const std::string& p = curve.property;
-    if (p == "scale") {
-      const Vector3 s = tr->localScale();
-      tr->SetLocalScale({v, v, s.z});
-    } else if (p == "scaleX") {
-      const Vector3 s = tr->localScale();
-      tr->SetLocalScale({v, s.y, s.z});
-    } else if (p == "scaleY") {
-      const Vector3 s = tr->localScale();
-      tr->SetLocalScale({s.x, v, s.z});
-    } else if (p == "rotation") {
-      tr->SetLocalRotation(v);
-    } else if (p == "offsetX" || p == "offsetY") {
-      const Vector3 rest = entry->second.restPosition;
-      Vector3 pos = tr->localPosition();
-      if (p == "offsetX") pos.x = rest.x + v; else pos.y = rest.y + v;
-      tr->SetLocalPosition(pos);
-    } else if (p == "alpha") {
-      AnimatedProperty::ApplyAlpha(*target, v);
-    } else if (p == "active") {
-      const bool active = v >= 0.5f;
-      if (target->activeSelf() != active) target->SetActive(active);
+    switch (kind) {
+      case ClipProperty::Scale: {
+        const Vector3 s = tr->localScale();
+        tr->SetLocalScale({v, v, s.z});
+        break;
+      }
+      case ClipProperty::ScaleX: {
+        const Vector3 s = tr->localScale();
+        tr->SetLocalScale({v, s.y, s.z});
+        break;
+      }
+      case ClipProperty::ScaleY: {
+        const Vector3 s = tr->localScale();
+        tr->SetLocalScale({s.x, v, s.z});
+        break;
+      }
+      case ClipProperty::Rotation: tr->SetLocalRotation(v); break;
+      case ClipProperty::OffsetX:
+      case ClipProperty::OffsetY: {
+        const Vector3 rest = entry->second.restPosition;
+        Vector3 pos = tr->localPosition();
+        if (kind == ClipProperty::OffsetX) pos.x = rest.x + v; else pos.y = rest.y + v;
+        tr->SetLocalPosition(pos);
+        break;
+      }
+      case ClipProperty::Alpha: AnimatedProperty::ApplyAlpha(*target, v); break;
+      case ClipProperty::Active: {
+        const bool active = v >= 0.5f;
+        if (target->activeSelf() != active) target->SetActive(active);
+        break;
+      }
+      case ClipProperty::ByName:
+      case ClipProperty::None: break;
     }
   }
 

@@ -19,12 +19,14 @@ class ClipSampler {
  public:
   ClipSampler() = default;
   // A copy keeps the bindings but not the remembered entries, which point into the original.
-  ClipSampler(const ClipSampler& other) : bindings_(other.bindings_) {}
+  ClipSampler(const ClipSampler& other) : bindings_(other.bindings_), copied_(true) {}
   ClipSampler& operator=(const ClipSampler& other) {
     if (this != &other) {
       bindings_ = other.bindings_;
       curveSlots_.clear();
       spriteSlots_.clear();
+      rootBound_ = false;
+      copied_ = true;
     }
     return *this;
   }
@@ -54,6 +56,10 @@ class ClipSampler {
   std::map<std::string, Binding> bindings_;
   std::vector<Entry*> curveSlots_;
   std::vector<Entry*> spriteSlots_;
+  // The object's own binding ("") is made and names the object sampled; a copy's bindings name
+  // the original's objects, so a copy always looks them up.
+  bool rootBound_ = false;
+  bool copied_ = false;
 };
 
 }  // namespace Engine

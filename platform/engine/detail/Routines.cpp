@@ -168,10 +168,44 @@ void World::RoutinePhase(bool endOfFrame) {
   CompactRoutines();
 }
 
+std::optional<double> World::NextWake() const {
+  std::optional<double> soonest;
+  const auto keep = [&soonest](double seconds) {
+    seconds = std::max(0.0, seconds);
+    if (!soonest || seconds < *soonest) soonest = seconds;
+  };
+  const auto keepGameTime = [&](double at) {
+    if (clock.timeScale > 0.0f) keep((at - clock.time) / clock.timeScale);
+  };
+  for (const auto& slot : routines_) {
+    if (!slot->handle) continue;
+    Routine::Handle leaf = slot->handle;
+    while (leaf.promise().child) leaf = leaf.promise().child;
+    const RoutinePromise& p = leaf.promise();
+    switch (p.wait) {
+      case WaitKind::Seconds:
+        keepGameTime(p.until);
+        break;
+      case WaitKind::RealSeconds:
+        keep(p.until - clock.unscaledTime);
+        break;
+      case WaitKind::Until:
+      case WaitKind::While:
+        break;  // polled each frame, they turn on what other sources move
+      default:
+        keep(0.0);  // resumes every frame
+    }
+  }
+  for (const auto& slot : invokes_)
+    if (!slot->cancelled && slot->wakes) keepGameTime(slot->next);
+  for (const PendingDestroy& pending : destroys_) keepGameTime(pending.time);
+  return soonest;
+}
+
 // ---- scheduled calls ----
 
 InvokeHandle World::AddInvoke(Component* owner, std::function<void()> call, double delay, double rate,
-                              bool repeating) {
+                              bool repeating, bool wakes) {
   if (!call) return {};
   if (owner->destroying_ || !owner->isActiveAndEnabled()) {
     Debug::LogError("Invoke couldn't be scheduled because the component '" + owner->name() +
@@ -185,6 +219,7 @@ InvokeHandle World::AddInvoke(Component* owner, std::function<void()> call, doub
   slot->next = clock.time + std::max(0.0, delay);
   slot->rate = rate;
   slot->repeating = repeating;
+  slot->wakes = wakes;
   const InvokeHandle handle{slot->id};
   invokes_.push_back(std::move(slot));
   ++owner->invokeCount_;

@@ -162,7 +162,10 @@ void World::ReplaceTransform(GameObject* go, std::unique_ptr<Transform> transfor
     t->localRotation_ = old->localRotation_;
     t->localScale_ = old->localScale_;
   }
-  for (Transform* child : t->children_) child->parent_ = t;
+  for (Transform* child : t->children_) {
+    child->parent_ = t;
+    child->MarkWorldDirty();
+  }
   if (t->parent_ != nullptr) {
     std::replace(t->parent_->children_.begin(), t->parent_->children_.end(), old, t);
   }
@@ -505,6 +508,7 @@ void World::DestroyObjectNow(GameObject* root) {
       Transform* p = t->parent_;
       std::erase(p->children_, t);
       t->parent_ = nullptr;
+      t->MarkWorldDirty();
       for (const auto& c : p->gameObject_->components_) {
         Component* pc = c.get();
         if (!pc->destroying_ && pc->awoken_) Guard([pc] { pc->OnTransformChildrenChanged(); });

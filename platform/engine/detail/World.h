@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct InvokeSlot {
   double rate = 0.0;
   bool repeating = false;
   bool cancelled = false;
+  bool wakes = true;  // a clock that skips frames stops at its calls
 };
 
 struct SceneOp {
@@ -104,9 +106,13 @@ class World {
   RoutineHandle StartRoutine(Component* owner, Routine routine);
   void StopRoutine(Component* owner, RoutineHandle handle);
   void StopAllRoutines(Component* owner);
-  InvokeHandle AddInvoke(Component* owner, std::function<void()> call, double delay, double rate, bool repeating);
+  InvokeHandle AddInvoke(Component* owner, std::function<void()> call, double delay, double rate, bool repeating,
+                         bool wakes = true);
   void CancelInvoke(Component* owner, uint64_t id);
   bool IsInvoking(const Component* owner, uint64_t id) const;
+  // Seconds of frame time until a scheduled call, a routine's timed wait or a delayed destroy falls
+  // due; 0 while a routine resumes every frame; nothing while none waits on time.
+  std::optional<double> NextWake() const;
 
   // The frame.
   void StartPhase();

@@ -43,5 +43,6 @@ GraphicsDevice* current = nullptr;
 
 GraphicsDevice& CurrentGraphicsDevice() { return current != nullptr ? *current : NullDevice(); }
 void SetGraphicsDevice(GraphicsDevice* device) { current = device; }
+bool HasGraphicsDevice() { return current != nullptr; }
 
 }  // namespace Engine

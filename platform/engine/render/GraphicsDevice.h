@@ -77,5 +77,7 @@ class GraphicsDevice {
 // end its own. Never null.
 GraphicsDevice& CurrentGraphicsDevice();
 void SetGraphicsDevice(GraphicsDevice* device);  // null restores the null device
+// False while the null device stands in: nothing would be seen, so the pass need not draw.
+bool HasGraphicsDevice();
 
 }  // namespace Engine

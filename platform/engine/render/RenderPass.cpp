@@ -86,8 +86,10 @@ std::vector<Canvas*> RenderPass::CanvasOrder() {
 }
 
 void RenderPass::DrawFrame() {
-  GraphicsDevice& device = CurrentGraphicsDevice();
+  // Layout runs either way: taps and game logic read the laid-out rectangles.
   Canvas::ForceUpdateCanvases();
+  if (!HasGraphicsDevice()) return;
+  GraphicsDevice& device = CurrentGraphicsDevice();
   device.BeginFrame(UiStyle::background);
   const std::vector<const CameraView*> cameras = CameraOrder();
   const std::vector<Canvas*> canvases = CanvasOrder();

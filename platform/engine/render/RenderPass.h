@@ -3,8 +3,9 @@
 // followed by the overlay cameras of its stack, draws the world drawers in that camera's culling
 // mask (by sorting layer, then sorting order, then registration) and the canvases drawn through
 // that camera (by sorting order); last it draws the screen-space overlay canvases by sorting
-// order. Everything goes to the current graphics device. It runs in the frame loop's drawing
-// step once a camera, world drawer or canvas has appeared, or once a back end installs it.
+// order. Everything goes to the current graphics device; with none installed it only lays out.
+// It runs in the frame loop's drawing step once a camera, world drawer or canvas has appeared, or
+// once a back end installs it.
 #include <vector>
 
 #include "platform/engine/render/Drawable.h"

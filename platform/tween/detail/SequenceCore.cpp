@@ -109,6 +109,26 @@ void SequenceCore::Run(float from, float to) {
   }
 }
 
+float SequenceCore::NextEventTime() const {
+  const float whole = TweenCore::NextEventTime();
+  if (!started || onUpdate || length_ <= 0.0f) return whole;
+  if (loopType == LoopType::Yoyo && lastLoop_ % 2 == 1) return whole;
+  float next = whole;
+  const float loopStart = delay + length_ * static_cast<float>(lastLoop_);
+  const auto keep = [&](float at) {
+    if (at > position_) next = std::min(next, loopStart + at);
+  };
+  for (const Item& item : items_) {
+    keep(item.at);
+    if (item.tween) {
+      if (item.tween->onUpdate) return elapsed;
+      keep(item.at + item.tween->delay);
+      keep(item.at + item.tween->delay + item.tween->FullDuration());
+    }
+  }
+  return std::max(next, elapsed);
+}
+
 void SequenceCore::MarkKilled(bool notify) {
   if (killed) return;
   TweenCore::MarkKilled(notify);

@@ -22,6 +22,8 @@ class SequenceCore final : public TweenCore {
   void AppendCallback(std::function<void()> callback);
   void InsertCallback(float at, std::function<void()> callback);
 
+  // Also the next nested start, end or callback of the loop running forwards.
+  float NextEventTime() const override;
   void MarkKilled(bool notify) override;
   bool Targets(const Engine::Object* object) const override;
 

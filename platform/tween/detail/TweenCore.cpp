@@ -1,5 +1,6 @@
 #include "platform/tween/detail/TweenCore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -22,6 +23,13 @@ float TweenCore::FullDuration() const { return LoopDuration() * static_cast<floa
 float TweenCore::EndTime() const {
   if (loops > 0) return delay + FullDuration();
   return delay + LoopDuration() * static_cast<float>(currentLoop + 1);
+}
+
+float TweenCore::NextEventTime() const {
+  if (onUpdate) return elapsed;
+  if (!started) return delay;
+  if (loops == 1 || !onStepComplete) return EndTime();
+  return std::min(EndTime(), delay + LoopDuration() * static_cast<float>(currentLoop + 1));
 }
 
 void TweenCore::Goto(float time) {

@@ -25,6 +25,9 @@ class TweenCore {
   float FullDuration() const;
   // The end of the timeline, delay included (infinite loops: the end of the current loop).
   float EndTime() const;
+  // The time on its own timeline of the next thing it does that others may see (its start, a loop's
+  // end, its end), for a clock that skips frames; a tween with an OnUpdate callback needs each one.
+  virtual float NextEventTime() const;
   // Marks the tween dead, runs OnKill when `notify`, and drops every callback.
   virtual void MarkKilled(bool notify);
   bool TargetGone() const { return hasTarget && !target; }

@@ -2,8 +2,11 @@
 // Test support: a small scripted game behind the auto-player's screens. Play opens the
 // level-start popup, its start press loads the level (half a second), the console's "win" and
 // "Lose" open the level-complete and try-again popups, a claim or a retry closes them, and
-// "loadworldmap" brings the world map back. Everything it was asked to do is recorded.
+// "loadworldmap" brings the world map back. Each load holds the loading screen up, for
+// `coverAfterLoad` seconds more once the scene is in. Everything it was asked to do is recorded,
+// and what was pressed under the loading screen apart.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +28,9 @@ struct ScriptedWorld {
   int32_t scheduled = 0;
   bool hudReady = false;
   bool levelCap = false;
+  bool loading = false;
+  float coverAfterLoad = 0.0f;
+  std::vector<std::string> pressedUnderCover;
   std::vector<std::string> calls;
   std::vector<std::string> lines;  // console lines run
   std::vector<double> startPressTimes;
@@ -36,9 +42,20 @@ struct ScriptedWorld {
   void CloseTop() {
     if (!popups.empty()) popups.pop_back();
   }
-  void LoadLevel() {
+  void Pressed(const std::string& what) {
+    if (loading) pressedUnderCover.push_back(what);
+  }
+  // The loading screen up for the load and `coverAfterLoad` after it; `arrive` brings the scene.
+  void Load(float seconds, std::function<void()> arrive) {
+    loading = true;
     hudReady = false;
-    Utilities::Timer::WaitTime(0.5f, [this] {
+    Utilities::Timer::WaitTime(seconds, [this, arrive] {
+      arrive();
+      Utilities::Timer::WaitTime(coverAfterLoad, [this] { loading = false; });
+    });
+  }
+  void LoadLevel() {
+    Load(0.5f, [this] {
       scene = "MatchThree";
       hudReady = true;
     });
@@ -51,12 +68,10 @@ struct ScriptedWorld {
         std::string line = name;
         for (const std::string& a : args) line += " " + a;
         lines.push_back(line);
+        if (name != "tutorial" && name != "loadworldmap") Pressed(line);
         if (name == "win") Open(AutoPlayPopup::LevelComplete);
         if (name == "Lose") Open(AutoPlayPopup::TryAgain);
-        if (name == "loadworldmap") {
-          hudReady = false;
-          Utilities::Timer::WaitTime(0.3f, [this] { scene = "WorldMap"; });
-        }
+        if (name == "loadworldmap") Load(0.3f, [this] { scene = "WorldMap"; });
       });
     };
     for (const char* name : {"tutorial", "setmoves", "win", "Lose", "loadworldmap"}) record(name);
@@ -72,6 +87,7 @@ class ScriptedAutoPlayScreens : public AutoPlayScreens {
   explicit ScriptedAutoPlayScreens(ScriptedWorld& world) : w(world) {}
 
   std::string ActiveScene() const override { return w.scene; }
+  bool LoadingScreenUp() const override { return w.loading; }
   AutoPlayPopup TopPopup() const override { return w.popups.empty() ? AutoPlayPopup::None : w.popups.back().first; }
   uintptr_t TopPopupId() const override { return w.popups.empty() ? 0 : w.popups.back().second; }
   int32_t ScheduledPopupCount() const override { return w.scheduled; }
@@ -92,10 +108,12 @@ class ScriptedAutoPlayScreens : public AutoPlayScreens {
   bool ClearOneUILock(uintptr_t&) override { return false; }
   bool MainMenuTakesInput() const override { return w.scene == "WorldMap"; }
   void PressPlay() override {
+    w.Pressed("play");
     w.calls.push_back("play");
     w.Open(AutoPlayPopup::LevelStart);
   }
   void PressLevelStart() override {
+    w.Pressed("start");
     w.startPressTimes.push_back(w.runtime.virtualRealtime());
     if (TopPopup() == AutoPlayPopup::LevelStart) w.CloseTop();
     w.LoadLevel();
@@ -104,10 +122,12 @@ class ScriptedAutoPlayScreens : public AutoPlayScreens {
   bool FinaleRunning() const override { return false; }
   void SkipFinale() override {}
   void ClaimLevelComplete() override {
+    w.Pressed("claim");
     ++w.claims;
     w.CloseTop();
   }
   void PressTryAgain() override {
+    w.Pressed("try again");
     ++w.retries;
     w.CloseTop();
     w.LoadLevel();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/FrameDeadlines.h"
 #include "platform/engine/Time.h"
 
 namespace Harrowind::Animation {
@@ -36,7 +37,10 @@ void UITweener::Update() {
     started = true;
     startTime = now + startDelay;
   }
-  if (now < startTime) return;
+  if (now < startTime) {
+    Engine::FrameDeadlines::RequestWithin(startTime - now, useRealTime);
+    return;
+  }
   tweenFactor += delta * AmountPerDelta();
   isFinished = false;
   switch (tweenMode) {
@@ -70,6 +74,11 @@ void UITweener::Update() {
       break;
   }
   if (!isFinished) Sample();
+  // A clock that skips frames runs on to the end, or to the loop's turn.
+  if (updating && amountPerDelta != 0.0f) {
+    const float left = amountPerDelta > 0.0f ? 1.0f - tweenFactor : tweenFactor;
+    Engine::FrameDeadlines::RequestWithin(left / std::abs(amountPerDelta), useRealTime);
+  }
 }
 
 void UITweener::Sample() {
