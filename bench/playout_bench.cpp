@@ -60,8 +60,7 @@ void PlayOut(benchmark::State& state, const Clock& clock) {
       continue;
     }
     const int32_t movesLeft = rig->game->remainingLimit();
-    if (hinted->swapWith) rig->Drag(hinted->cell, *hinted->swapWith);
-    else rig->DoubleTap(hinted->cell);
+    rig->Play(*hinted);
     if (!rig->Settle(frames)) {
       state.SkipWithError("a move never settled");
       break;

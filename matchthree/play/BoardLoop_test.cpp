@@ -112,8 +112,7 @@ TEST(BoardLoopFrames, AChainLongerThanTenSecondsOfLongFramesStillSettles) {
     SCOPED_TRACE("move " + std::to_string(move));
     const auto hinted = rig.HintedMove();
     ASSERT_TRUE(hinted.has_value()) << rig.Picture();
-    if (hinted->swapWith) rig.Drag(hinted->cell, *hinted->swapWith);
-    else rig.DoubleTap(hinted->cell);
+    rig.Play(*hinted);
     const int32_t before = Engine::Time::frameCount();
     ASSERT_TRUE(rig.Settle(LevelPlayRig::MoveFrames(Frame))) << System::Enum::ToString(rig.board->Current());
     longest = std::max(longest, Engine::Time::frameCount() - before);

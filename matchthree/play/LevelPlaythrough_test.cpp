@@ -40,8 +40,7 @@ MatchThreeState PlayOut(LevelPlayRig& rig, int maxMoves, std::vector<MatchThreeS
     if (Ended(rig)) break;
     const auto hinted = rig.HintedMove();
     if (!hinted) return rig.board->Current();
-    if (hinted->swapWith) rig.Drag(hinted->cell, *hinted->swapWith);
-    else rig.DoubleTap(hinted->cell);
+    rig.Play(*hinted);
     rig.runtime.RunUntil([&] { return Ended(rig) || rig.board->Current() == MatchThreeState::Idle; }, FramesPerMove);
   }
   rig.runtime.RunUntil([&] { return Ended(rig); }, FramesPerMove);

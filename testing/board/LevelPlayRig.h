@@ -184,6 +184,11 @@ class LevelPlayRig {
         return HintMove{TileCoordinate(cell.x, cell.y), std::nullopt};
     return std::nullopt;
   }
+  // Makes the move with the finger: the drag, or the double tap on the power tile.
+  void Play(const HintMove& move) {
+    if (move.swapWith) Drag(move.cell, *move.swapWith);
+    else DoubleTap(move.cell);
+  }
 
   std::string Picture() const {
     std::ostringstream out;

@@ -39,10 +39,7 @@ TEST(ShippedLevelsPlay, TwentyHintMovesSettleEveryTime) {
       SCOPED_TRACE(move);
       const auto hinted = rig.HintedMove();
       ASSERT_TRUE(hinted.has_value()) << rig.Picture();
-      if (hinted->swapWith)
-        rig.Drag(hinted->cell, *hinted->swapWith);
-      else
-        rig.DoubleTap(hinted->cell);
+      rig.Play(*hinted);
       ASSERT_TRUE(rig.Settle(FramesPerMove)) << "the move never settled\n" << rig.Picture();
       ASSERT_EQ(rig.ReadyMadeGroup(), "");
       ASSERT_EQ(rig.EmptyPlayableCell(), "");
@@ -76,10 +73,7 @@ TEST(ShippedLevelsPlay, TheTurntableLevelTurnsAfterAMove) {
   EXPECT_FLOAT_EQ(view->localRotation(), 0.0f);
   const auto hinted = rig.HintedMove();
   ASSERT_TRUE(hinted.has_value());
-  if (hinted->swapWith)
-    rig.Drag(hinted->cell, *hinted->swapWith);
-  else
-    rig.DoubleTap(hinted->cell);
+  rig.Play(*hinted);
   ASSERT_TRUE(rig.Settle(FramesPerMove));
   EXPECT_TRUE(susan->IsFinish());
   EXPECT_FLOAT_EQ(view->localRotation(), -90.0f);
@@ -121,10 +115,7 @@ TEST(ShippedLevelsPlay, ARootGrowsOneCellPerMoveAndNotWhileIdle) {
     const int before = ants();
     const auto hinted = rig.HintedMove();
     ASSERT_TRUE(hinted.has_value());
-    if (hinted->swapWith)
-      rig.Drag(hinted->cell, *hinted->swapWith);
-    else
-      rig.DoubleTap(hinted->cell);
+    rig.Play(*hinted);
     ASSERT_TRUE(rig.Settle(FramesPerMove));
     rig.runtime.RunFrames(60);
     EXPECT_LE(ants(), before + 1) << "move " << move;
