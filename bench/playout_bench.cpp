@@ -4,7 +4,9 @@
 // level never ends. The target is 5,000 moves a second on one core (Release).
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "matchthree/board/level/LevelRecords.h"
 #include "platform/engine/Debug.h"
@@ -78,6 +80,9 @@ void PlayOut(benchmark::State& state, const Clock& clock) {
     frameCount += Engine::Time::frameCount();
   }
   state.counters["virtual s"] = virtualSeconds;
+  // The last board's tiles, hashed: with the move count and virtual seconds, a seed's play-out
+  // can be told apart from any other.
+  if (rig) state.counters["board"] = static_cast<double>(std::hash<std::string>{}(rig->Picture()) % 1000000);
   state.counters["frames/move"] = moves > 0 ? static_cast<double>(frameCount) / static_cast<double>(moves) : 0.0;
   // Boards the hint could not play, replaced (untimed) by a board of the next seed.
   state.counters["fresh boards"] = static_cast<double>(freshBoards);

@@ -13,11 +13,6 @@
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
-template <typename T>
-T* At(const Grid2D<Engine::Ref<T>>& grid, int32_t x, int32_t y) {
-  return grid.Contains(x, y) ? grid(x, y).get() : nullptr;
-}
-
 // The blocks of the type in one layer grid.
 template <typename Grid>
 int32_t CountOfType(const Grid& grid, EBlockType type) {
@@ -35,11 +30,6 @@ bool IsBackLayerBlock(const MatchBaseBlock* block) {
 }  // namespace
 
 void MatchThreeBoard::ResizeGrids(int32_t width, int32_t height) { grids.Resize(width, height); }
-
-MatchThreeBlock* MatchThreeBoard::GetBlock(int32_t x, int32_t y) const { return At(BlockGrid, x, y); }
-MatchBaseBlock* MatchThreeBoard::GetBackBlock(int32_t x, int32_t y) const { return At(BackGrid, x, y); }
-MatchBaseBlock* MatchThreeBoard::GetCoverBlock(int32_t x, int32_t y) const { return At(CoverGrid, x, y); }
-MatchBaseBlock* MatchThreeBoard::GetChildBlock(int32_t x, int32_t y) const { return At(ChildGrid, x, y); }
 
 BlockObjectLinked* MatchThreeBoard::GetHiddenBlock(int32_t x, int32_t y) const {
   return HiddenGrid.Contains(x, y) ? HiddenGrid(x, y).get() : nullptr;

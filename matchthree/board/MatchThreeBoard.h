@@ -186,14 +186,27 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
 
   // ---- look-ups, stores and removals
   bool isRangeGrid(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < gridX && y < gridY; }
-  MatchThreeBlock* GetBlock(int32_t x, int32_t y) const;
+  // Inline: the falls, the match checks and the tiles' own checks ask for cells many times a frame.
+  MatchThreeBlock* GetBlock(int32_t x, int32_t y) const {
+    const Grid2D<Engine::Ref<MatchThreeBlock>>& cells = grids.BlockGrid();
+    return cells.Contains(x, y) ? cells(x, y).get() : nullptr;
+  }
   MatchThreeBlock* GetBlock(const TileCoordinate& cell) const { return GetBlock(cell.x(), cell.y()); }
   MatchThreeBlock* GetBlock(const TileCoordinate* cell) const { return cell ? GetBlock(*cell) : nullptr; }
-  MatchBaseBlock* GetBackBlock(int32_t x, int32_t y) const;
+  MatchBaseBlock* GetBackBlock(int32_t x, int32_t y) const {
+    const Grid2D<Engine::Ref<MatchBaseBlock>>& cells = grids.BackGrid();
+    return cells.Contains(x, y) ? cells(x, y).get() : nullptr;
+  }
   MatchBaseBlock* GetBackBlock(const TileCoordinate& cell) const { return GetBackBlock(cell.x(), cell.y()); }
-  MatchBaseBlock* GetCoverBlock(int32_t x, int32_t y) const;
+  MatchBaseBlock* GetCoverBlock(int32_t x, int32_t y) const {
+    const Grid2D<Engine::Ref<MatchBaseBlock>>& cells = grids.CoverGrid();
+    return cells.Contains(x, y) ? cells(x, y).get() : nullptr;
+  }
   MatchBaseBlock* GetCoverBlock(const TileCoordinate& cell) const { return GetCoverBlock(cell.x(), cell.y()); }
-  MatchBaseBlock* GetChildBlock(int32_t x, int32_t y) const;
+  MatchBaseBlock* GetChildBlock(int32_t x, int32_t y) const {
+    const Grid2D<Engine::Ref<MatchBaseBlock>>& cells = grids.ChildGrid();
+    return cells.Contains(x, y) ? cells(x, y).get() : nullptr;
+  }
   MatchBaseBlock* GetChildBlock(const TileCoordinate& cell) const { return GetChildBlock(cell.x(), cell.y()); }
   BlockObjectLinked* GetHiddenBlock(int32_t x, int32_t y) const;
   BlockObjectLinked* GetHiddenBlock(const TileCoordinate& cell) const { return GetHiddenBlock(cell.x(), cell.y()); }

@@ -26,7 +26,13 @@ bool Blocks(const MatchThreeBlock* block) { return block == nullptr || block->wa
 int32_t MatchThreeBoard::GetBlockCounts(Grid2D<int32_t>& counts, EColorType& colorType, bool includeJustGenerated,
                                         EBlockType targetBlock) const {
   colorType = EColorType::None;
-  counts = Grid2D<int32_t>(static_cast<int32_t>(EBlockType::Count), static_cast<int32_t>(EColorType::Count));
+  // Zeroed in place: every refill counts, and the table keeps its storage.
+  const auto types = static_cast<int32_t>(EBlockType::Count);
+  const auto colours = static_cast<int32_t>(EColorType::Count);
+  if (counts.Width() != types || counts.Height() != colours) counts = Grid2D<int32_t>(types, colours);
+  else
+    for (int32_t type = 0; type < types; ++type)
+      for (int32_t colour = 0; colour < colours; ++colour) counts(type, colour) = 0;
   for (int32_t y = 0; y < gridY; ++y) {
     for (int32_t x = 0; x < gridX; ++x) {
       const MatchThreeBlock* block = GetBlock(x, y);
@@ -265,10 +271,15 @@ void MatchThreeBoard::ClearForcedBlock() {
 }
 
 void MatchThreeBoard::ClearBlocksForCheckMatches() {
-  for (MatchThreeBlock* block : BlockGridAll()) {
-    block->stuckTime = 0.0f;
-    block->shouldFreeze = false;
-    block->stuckByBlock = TileCoordinate(-1, -1);
+  // Every fall step starts here: no list of the tiles is built for it.
+  for (int32_t y = 0; y < gridY; ++y) {
+    for (int32_t x = 0; x < gridX; ++x) {
+      MatchThreeBlock* block = BlockGrid(x, y).get();
+      if (block == nullptr) continue;
+      block->stuckTime = 0.0f;
+      block->shouldFreeze = false;
+      block->stuckByBlock = TileCoordinate(-1, -1);
+    }
   }
 }
 

@@ -243,8 +243,11 @@ void MatchFXController::LimitOverlap(const PowerMoveEffect& request) {
   const int32_t limit = request.data->Overlapping;
   if (limit <= 0 || !request.tilePos) return;
   listOptimize.clear();
-  for (FxObject* live : LiveObjects(request.type)) {
-    const PowerMoveEffect* on = live->param();
+  const auto found = mapPools.find(request.type);
+  if (found == mapPools.end()) return;
+  for (const auto& ref : found->second->ActiveObjects()) {
+    FxObject* live = ref.get();
+    const PowerMoveEffect* on = live != nullptr ? live->param() : nullptr;
     if (on != nullptr && on->tilePos && *on->tilePos == *request.tilePos) listOptimize.push_back(live);
   }
   const int32_t count = static_cast<int32_t>(listOptimize.size());

@@ -220,8 +220,9 @@ void MatchThreeGame::OnTileDestory(const PuzzlePiece& /*puzzlePiece*/, const Blo
   if (owner == nullptr) return;
   if (FinaleStateFSM && FinaleStateFSM->endGameMode() == EndGameMode::PowerBlockGenerationMode) return;
   ++totalTileDestoryCount;
-  Engine::Debug::Log(System::Format("Tile_Destroyed {0} state {1}", totalTileDestoryCount,
-                                    static_cast<int32_t>(owner->gameResult)));
+  if (Engine::Debug::IsHeard(Engine::LogType::Log))
+    Engine::Debug::Log(System::Format("Tile_Destroyed {0} state {1}", totalTileDestoryCount,
+                                      static_cast<int32_t>(owner->gameResult)));
 }
 
 // ---- what the board's blocks ask

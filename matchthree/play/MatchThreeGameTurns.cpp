@@ -111,8 +111,9 @@ bool MatchThreeGame::isTouchBooster(BoosterType bType) {
 bool MatchThreeGame::CheckMatches(bool successMove) {
   MatchThreeBoard* owner = board.get();
   if (owner == nullptr) return false;
-  Engine::Debug::Log(
-      System::Format("[ MatchThreeGame ] CheckMatches >>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>> {0}", successMove));
+  if (Engine::Debug::IsHeard(Engine::LogType::Log))
+    Engine::Debug::Log(
+        System::Format("[ MatchThreeGame ] CheckMatches >>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>> {0}", successMove));
   owner->ClearBlocksForCheckMatches();
   const IScaleformUI* facade = Facade();
   const bool popup = isPopupScreenOpen || (facade != nullptr && facade->IsPopupActive());

@@ -326,8 +326,9 @@ bool MatchThreeObjectivesManager::TryFlyingObjectives(EBlockLayer layer, EBlockT
     bossObjective->count += 1;
     bossObjective->state -= 1;
   }
-  Engine::Debug::Log(System::Format("[ Objective ] <color=green>FlyingObjectives </color>: {0} :: {1} {2}",
-                                    static_cast<int32_t>(layer), blockType, cell.ToString()));
+  if (Engine::Debug::IsHeard(Engine::LogType::Log))
+    Engine::Debug::Log(System::Format("[ Objective ] <color=green>FlyingObjectives </color>: {0} :: {1} {2}",
+                                      static_cast<int32_t>(layer), blockType, cell.ToString()));
 
   ObjectiveInfo* objective = FindActivatedInfoByIndex(idx);
   if (objective != nullptr && objective->goal >= 1 && objective->state >= 1) {

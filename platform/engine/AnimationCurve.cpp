@@ -1,7 +1,9 @@
 #include "platform/engine/AnimationCurve.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace Engine {
@@ -10,10 +12,36 @@ namespace {
 
 bool ByTime(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
 
+// +0 or a power of two: multiplying the segment weights by it rounds exactly.
+bool ScalesExactly(float value) {
+  if (value == 0.0f) return !std::signbit(value);
+  int exponent = 0;
+  return std::isfinite(value) && std::fabs(std::frexp(value, &exponent)) == 0.5f && exponent > -100 && exponent < 100;
+}
+
 }  // namespace
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
   std::stable_sort(keys_.begin(), keys_.end(), ByTime);
+  NoteFlat();
+}
+
+// Idle poses hold one value on curves sampled every frame. With every key at the same value and
+// flat tangents, a segment's two end weights (1 + d and -d, d rounded once) sum to exactly 1 in
+// float; for a value that scales exactly the whole sum is then the value itself, so Evaluate can
+// return it without the arithmetic. Other values may round a bit off and keep the full sum.
+void AnimationCurve::NoteFlat() {
+  flat_ = keys_.size() == 1;
+  flatValue_ = keys_.empty() ? 0.0f : keys_.front().value;
+  if (keys_.size() < 2) return;
+  const float value = flatValue_;
+  if (!ScalesExactly(value)) return;
+  for (const Keyframe& k : keys_) {
+    if (std::bit_cast<uint32_t>(k.value) != std::bit_cast<uint32_t>(value) || !std::isfinite(k.time) ||
+        k.inTangent != 0.0f || k.outTangent != 0.0f)
+      return;
+  }
+  flat_ = true;
 }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
@@ -32,7 +60,7 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
   return Linear(timeStart, value, timeEnd, value);
 }
 
-float AnimationCurve::Evaluate(float time) const {
+float AnimationCurve::EvaluateKeys(float time) const {
   if (keys_.empty()) return 0.0f;
   if (time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
@@ -58,6 +86,7 @@ float AnimationCurve::Evaluate(float time) const {
 int AnimationCurve::AddKey(const Keyframe& key) {
   const auto index = std::upper_bound(keys_.begin(), keys_.end(), key, ByTime) - keys_.begin();
   keys_.insert(keys_.begin() + index, key);
+  NoteFlat();
   return static_cast<int>(index);
 }
 

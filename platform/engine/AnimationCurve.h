@@ -33,7 +33,7 @@ class AnimationCurve {
 
   // The curve's value at `time`; 0 for a curve without keys. An infinite tangent makes the
   // segment a step that holds its first key's value.
-  float Evaluate(float time) const;
+  float Evaluate(float time) const { return flat_ ? flatValue_ : EvaluateKeys(time); }
 
   // Inserts the key in time order and returns its index.
   int AddKey(const Keyframe& key);
@@ -41,9 +41,16 @@ class AnimationCurve {
 
   const std::vector<Keyframe>& keys() const { return keys_; }
   int length() const { return static_cast<int>(keys_.size()); }
+  // True when Evaluate gives the first key's value at every time, to the bit.
+  bool flat() const { return flat_; }
 
  private:
+  float EvaluateKeys(float time) const;
+  void NoteFlat();
+
   std::vector<Keyframe> keys_;
+  bool flat_ = false;
+  float flatValue_ = 0.0f;  // kept beside the flag: a flat curve reads no key
 };
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -60,6 +62,31 @@ TEST(AnimationCurve, KeysStaySortedOnAdd) {
   EXPECT_EQ(c.keys()[2].time, 1.0f);
   EXPECT_EQ(c.Evaluate(0.5f), 5.0f);
   EXPECT_EQ(AnimationCurve({Keyframe(2.0f, 2.0f), Keyframe(1.0f, 1.0f)}).keys()[0].time, 1.0f);
+}
+
+// A flat curve answers its value without the segment arithmetic; the arithmetic itself (on the
+// first segment of a curve that is not flat) must give that same value to the bit.
+TEST(AnimationCurve, FlatCurvesGiveTheirValueExactly) {
+  for (const float v : {1.0f, 0.5f, 2.0f, 0.0f, -1.0f, 0.25f}) {
+    const AnimationCurve flat({Keyframe(0.0f, v), Keyframe(1.0f, v)});
+    const AnimationCurve rising({Keyframe(0.0f, v), Keyframe(1.0f, v), Keyframe(2.0f, v + 1.0f)});
+    EXPECT_TRUE(flat.flat()) << v;
+    EXPECT_FALSE(rising.flat()) << v;
+    for (int i = 0; i <= 4096; ++i) {
+      const float t = static_cast<float>(i) / 4096.0f;
+      EXPECT_EQ(std::bit_cast<uint32_t>(rising.Evaluate(t)), std::bit_cast<uint32_t>(v)) << v << " at " << t;
+      EXPECT_EQ(std::bit_cast<uint32_t>(flat.Evaluate(t)), std::bit_cast<uint32_t>(v)) << v << " at " << t;
+    }
+  }
+  // Values that may round off, sloped or stepped segments and keys added later are not flat.
+  EXPECT_FALSE(AnimationCurve({Keyframe(0.0f, 0.6f), Keyframe(1.0f, 0.6f)}).flat());
+  EXPECT_FALSE(AnimationCurve({Keyframe(0.0f, 1.0f, 0.0f, 1.0f), Keyframe(1.0f, 1.0f)}).flat());
+  EXPECT_FALSE(AnimationCurve({Keyframe(0.0f, -0.0f), Keyframe(1.0f, -0.0f)}).flat());
+  EXPECT_TRUE(AnimationCurve({Keyframe(0.3f, 0.6f)}).flat());
+  AnimationCurve grown({Keyframe(0.0f, 1.0f), Keyframe(1.0f, 1.0f)});
+  grown.AddKey(0.5f, 2.0f);
+  EXPECT_FALSE(grown.flat());
+  EXPECT_EQ(grown.Evaluate(0.5f), 2.0f);
 }
 
 }  // namespace

@@ -50,20 +50,33 @@ void Debug::Write(LogType type, std::string_view message) {
   // A failure the player or designer must see reaches stderr even with the log switched off;
   // only the debug chatter is silenced by the filter.
   if (!allowed && type == LogType::Log) return;
-  std::string text(message);
   {
     std::lock_guard lock(outputMutex);
     if (consoleOutput) {
-      std::fprintf(stderr, "%s%s\n", Prefix(type), text.c_str());
+      std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
       std::fflush(stderr);
     }
   }
   if (!allowed) return;
   if (MainThread::IsMainThread()) {
-    Raise(text, type);
+    // The copy is made only for a listener.
+    if (!Application::logMessageReceived.Empty()) Raise(std::string(message), type);
   } else {
-    MainThread::Post([text = std::move(text), type] { Raise(text, type); });
+    MainThread::Post([text = std::string(message), type] { Raise(text, type); });
   }
+}
+
+bool Debug::IsHeard(LogType type) {
+  const bool allowed = unityLogger.IsLogTypeAllowed(type);
+  if (!allowed && type == LogType::Log) return false;
+  {
+    std::lock_guard lock(outputMutex);
+    if (consoleOutput) return true;
+  }
+  if (!allowed) return false;
+  // A line from another thread is raised in a later frame, to the listeners of then.
+  if (!MainThread::IsMainThread()) return true;
+  return !raising && !Application::logMessageReceived.Empty();
 }
 
 void Debug::Log(std::string_view message, const Object*) { Write(LogType::Log, message); }

@@ -32,6 +32,9 @@ class Debug {
   static void LogException(const std::exception& e, const Object* context = nullptr);
   static void LogException(std::exception_ptr e, const Object* context = nullptr);
   static void Write(LogType type, std::string_view message);
+  // Whether a line of the type would reach the console or a listener now; a caller may skip
+  // building a line that nothing would read.
+  static bool IsHeard(LogType type);
 
   // Whether lines are copied to stderr (tests may quiet it); the event is raised either way.
   static void SetConsoleOutput(bool enabled);

@@ -13,11 +13,19 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   return Detail::World::Get().NewObject(std::move(name), parent);
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = transform_; t != nullptr; t = t->parent_) {
-    if (!t->gameObject_->activeSelf_) return false;
-  }
-  return true;
+bool GameObject::WorkOutActiveInHierarchy() const {
+  // The parent first, even for an inactive object: it keeps a known object's parents known.
+  const GameObject* parent = ParentObject();
+  const bool parentActive = parent == nullptr || parent->activeInHierarchy();
+  hierarchyActive_ = parentActive && activeSelf_;
+  hierarchyKnown_ = true;
+  return hierarchyActive_;
+}
+
+void GameObject::ForgetActiveInHierarchy() {
+  if (!hierarchyKnown_) return;
+  hierarchyKnown_ = false;
+  for (Transform* child : transform_->children_) child->gameObject_->ForgetActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool value) { Detail::World::Get().SetActive(this, value); }

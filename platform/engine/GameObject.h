@@ -30,7 +30,7 @@ class GameObject final : public Object {
 
   bool CompareTag(const std::string& t) const { return tag == t; }
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return hierarchyKnown_ ? hierarchyActive_ : WorkOutActiveInHierarchy(); }
   // Activating runs Awake (first time) and OnEnable on the components below that become active;
   // deactivating runs OnDisable and stops their routines and scheduled calls.
   void SetActive(bool value);
@@ -153,8 +153,19 @@ class GameObject final : public Object {
   }
   GameObject* ParentObject() const;
   void VisitTree(bool includeInactive, Detail::ComponentVisitor visit, void* context) const;
+  // activeInHierarchy is asked every frame by most objects and changes only with an active flag or
+  // a parent: it is remembered until this object or one above it changes either. A known object
+  // has known parents, so marking stops at the first object already unknown.
+  bool WorkOutActiveInHierarchy() const;
+  void ForgetActiveInHierarchy();
+  void SetActiveFlag(bool value) {
+    activeSelf_ = value;
+    ForgetActiveInHierarchy();
+  }
 
   bool activeSelf_ = true;
+  mutable bool hierarchyKnown_ = false;
+  mutable bool hierarchyActive_ = false;
   bool destroying_ = false;
   bool awakePending_ = false;
   Transform* transform_ = nullptr;

@@ -104,5 +104,38 @@ TEST_F(Runtimes, LogSwitchedOffStillShowsFailuresOnStderr) {
   EXPECT_EQ(heard, 0);
 }
 
+// A caller may skip building a line only when neither the console nor a listener would take it.
+TEST_F(Runtimes, LogIsHeardWhileTheConsoleOrAListenerTakesIt) {
+  HeadlessRuntime runtime;
+  EXPECT_FALSE(Debug::IsHeard(LogType::Log)) << "console off, no listener";
+  Debug::SetConsoleOutput(true);
+  EXPECT_TRUE(Debug::IsHeard(LogType::Log));
+  Debug::unityLogger.logEnabled = false;
+  EXPECT_FALSE(Debug::IsHeard(LogType::Log)) << "chatter never reaches stderr with the log off";
+  EXPECT_TRUE(Debug::IsHeard(LogType::Error)) << "failures still do";
+  Debug::SetConsoleOutput(false);
+  EXPECT_FALSE(Debug::IsHeard(LogType::Error));
+  Debug::unityLogger = Logger{};
+
+  std::vector<std::string> heard;
+  const auto token = Application::logMessageReceived += [&](const std::string& m, const std::string&, LogType) {
+    heard.push_back(m);
+    // Inside a listener nothing more reaches the listeners.
+    if (Debug::IsHeard(LogType::Log)) heard.push_back("nested");
+  };
+  EXPECT_TRUE(Debug::IsHeard(LogType::Log));
+  Debug::unityLogger.filterLogType = LogType::Warning;
+  EXPECT_FALSE(Debug::IsHeard(LogType::Log)) << "filtered out";
+  EXPECT_TRUE(Debug::IsHeard(LogType::Warning));
+  Debug::unityLogger = Logger{};
+  Debug::Log("a line");
+  bool fromWorker = false;
+  std::thread([&] { fromWorker = Debug::IsHeard(LogType::Log); }).join();
+  Application::logMessageReceived -= token;
+  EXPECT_EQ(heard, (std::vector<std::string>{"a line"}));
+  EXPECT_TRUE(fromWorker) << "a worker's line is raised later, to the listeners of then";
+  EXPECT_FALSE(Debug::IsHeard(LogType::Log));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -26,28 +26,20 @@ Transform::Transform(const Transform& other)
 
 std::unique_ptr<Component> Transform::Clone() const { return std::make_unique<Transform>(*this); }
 
-namespace {
-void NotifyParentChanged(GameObject* go) {
-  for (Component* c : go->components()) {
-    Detail::World::Guard([c] {
-      struct Access : Component {
-        static void Call(Component* target) { (target->*(&Access::OnTransformParentChanged))(); }
-      };
-      Access::Call(c);
-    });
+// Notices may add or destroy components: the list is walked by index, over the components it
+// held when the walk began, without a copy of it.
+void Transform::NotifyComponents(GameObject* go, void (Component::*notice)()) {
+  const size_t count = go->components_.size();
+  for (size_t i = 0; i < count && i < go->components_.size(); ++i) {
+    Component* c = go->components_[i].get();
+    if (c->destroying_) continue;
+    Detail::World::Guard([c, notice] { (c->*notice)(); });
   }
 }
-void NotifyChildrenChanged(GameObject* go) {
-  for (Component* c : go->components()) {
-    Detail::World::Guard([c] {
-      struct Access : Component {
-        static void Call(Component* target) { (target->*(&Access::OnTransformChildrenChanged))(); }
-      };
-      Access::Call(c);
-    });
-  }
-}
-}  // namespace
+
+void Transform::NotifyParentChanged(GameObject* go) { NotifyComponents(go, &Component::OnTransformParentChanged); }
+
+void Transform::NotifyChildrenChanged(GameObject* go) { NotifyComponents(go, &Component::OnTransformChildrenChanged); }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
@@ -71,6 +63,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   parent_ = newParent;
   MarkWorldDirty();
+  go->ForgetActiveInHierarchy();
   if (newParent != nullptr) {
     newParent->children_.push_back(this);
   } else {
@@ -102,14 +95,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         world.ActivateTree(go);
       }
     } else {
-      go->activeSelf_ = true;
+      go->SetActiveFlag(true);
       Transform* keep = parent_;
       parent_ = nullptr;  // momentarily active so SetActive(false) sees the change
       MarkWorldDirty();
+      go->ForgetActiveInHierarchy();
       world.SetActive(go, false);
       parent_ = keep;
       MarkWorldDirty();
-      go->activeSelf_ = selfFlag;
+      go->SetActiveFlag(selfFlag);
     }
   }
 }
@@ -243,8 +237,7 @@ Transform::Affine Transform::LocalMatrix() const {
   return m;
 }
 
-const Transform::Affine& Transform::WorldMatrix() const {
-  if (!worldDirty_) return world_;
+const Transform::Affine& Transform::RefreshWorldMatrix() const {
   // Parents first: a clean object always has clean parents, which lets a change stop marking at
   // the first object already dirty.
   if (parent_ != nullptr) parent_->WorldMatrix();
@@ -266,11 +259,6 @@ const Transform::Affine& Transform::WorldMatrix() const {
   world_ = m;
   worldDirty_ = false;
   return world_;
-}
-
-Vector3 Transform::position() const {
-  const Affine m = WorldMatrix();
-  return {m.tx, m.ty, m.z};
 }
 
 void Transform::SetPosition(Vector3 world) {

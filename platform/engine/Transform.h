@@ -47,7 +47,10 @@ class Transform : public Component {
   Vector3 localEulerAngles() const { return {0.0f, 0.0f, localRotation_}; }
   void SetLocalEulerAngles(Vector3 value) { SetLocalRotation(value.z); }
 
-  Vector3 position() const;
+  Vector3 position() const {
+    const Affine& m = WorldMatrix();
+    return {m.tx, m.ty, m.z};
+  }
   void SetPosition(Vector3 world);
   float rotation() const;  // world degrees about z
   void SetRotation(float degrees);
@@ -71,10 +74,14 @@ class Transform : public Component {
   struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, z = 0;
   };
+  static void NotifyComponents(GameObject* go, void (Component::*notice)());
+  static void NotifyParentChanged(GameObject* go);
+  static void NotifyChildrenChanged(GameObject* go);
   Affine LocalMatrix() const;
   // Worked out again only after this object or one above it changed; tiles read their
   // position far more often than they move.
-  const Affine& WorldMatrix() const;
+  const Affine& WorldMatrix() const { return worldDirty_ ? RefreshWorldMatrix() : world_; }
+  const Affine& RefreshWorldMatrix() const;
   // Marks this object and everything below it for a fresh world matrix. A dirty object's
   // subtree is dirty all through (a clean one has clean parents), so the walk stops at the first
   // one already marked.

@@ -14,8 +14,9 @@ constexpr size_t kItemLimit = 1000000;
 
 }  // namespace
 
-std::string FormatList(std::string_view format, const std::vector<FormatArg>& args) {
+std::string FormatList(std::string_view format, std::span<const FormatArg> args) {
   std::string out;
+  out.reserve(format.size() + 16 * args.size());
   size_t p = 0;
   const size_t n = format.size();
   while (p < n) {
@@ -29,8 +30,10 @@ std::string FormatList(std::string_view format, const std::vector<FormatArg>& ar
       Bad(format);
     }
     if (c != '{') {
-      out += c;
-      ++p;
+      size_t end = p + 1;
+      while (end < n && format[end] != '{' && format[end] != '}') ++end;
+      out.append(format, p, end - p);
+      p = end;
       continue;
     }
     if (p + 1 < n && format[p + 1] == '{') {
@@ -69,23 +72,29 @@ std::string FormatList(std::string_view format, const std::vector<FormatArg>& ar
       if (!widthDigit) Bad(format);
       while (p < n && format[p] == ' ') ++p;
     }
-    std::string itemFormat;
+    std::string_view itemFormat;
     if (p < n && format[p] == ':') {
-      ++p;
+      const size_t from = ++p;
       while (p < n && format[p] != '}') {
         if (format[p] == '{') Bad(format);
-        itemFormat += format[p++];
+        ++p;
       }
+      itemFormat = format.substr(from, p - from);
     }
     if (p >= n || format[p] != '}') Bad(format);
     ++p;
     if (index >= args.size()) throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
-    std::string text = args[index].ToString(itemFormat);
-    if (static_cast<int>(text.size()) < width) {
-      const std::string pad(static_cast<size_t>(width) - text.size(), ' ');
-      text = left ? text + pad : pad + text;
+    const size_t start = out.size();
+    args[index].AppendTo(out, itemFormat);
+    const size_t length = out.size() - start;
+    if (static_cast<int>(length) < width) {
+      const size_t pad = static_cast<size_t>(width) - length;
+      if (left) {
+        out.append(pad, ' ');
+      } else {
+        out.insert(start, pad, ' ');
+      }
     }
-    out += text;
   }
   return out;
 }

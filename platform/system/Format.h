@@ -4,9 +4,11 @@
 // "{{" / "}}" for braces. Numbers follow the invariant culture (see Number.h); flags print as
 // "True"/"False"; date-times, time spans and any type with a ToString(format) or ToString()
 // member format themselves; enumerations with declared names print their member name.
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -17,50 +19,57 @@
 
 namespace System {
 
-// One argument of a composite format, converted at the call.
+// One argument of a composite format. It refers to the caller's value, so it lives only as long
+// as the call that formats it: the log lines built every frame then cost no copies.
 class FormatArg {
  public:
   template <typename T>
-  FormatArg(const T& value) : text_(MakeFormatter(value)) {}  // NOLINT: implicit on purpose
-  std::string ToString(std::string_view format) const { return text_(format); }
+  FormatArg(const T& value) : value_(&value), append_(&Append<T>) {}  // NOLINT: implicit on purpose
+  void AppendTo(std::string& out, std::string_view format) const { append_(value_, format, out); }
+  std::string ToString(std::string_view format) const {
+    std::string text;
+    AppendTo(text, format);
+    return text;
+  }
 
  private:
-  using Formatter = std::function<std::string(std::string_view)>;
-
   template <typename T>
-  static Formatter MakeFormatter(const T& value) {
+  static void Append(const void* raw, std::string_view f, std::string& out) {
+    const T& value = *static_cast<const T*>(raw);
     if constexpr (std::is_same_v<T, bool>) {
-      return [value](std::string_view) { return std::string(value ? "True" : "False"); };
+      out += value ? "True" : "False";
     } else if constexpr (std::is_same_v<T, char>) {
-      return [value](std::string_view) { return std::string(1, value); };
+      out += value;
     } else if constexpr (std::is_arithmetic_v<T>) {
-      return [value](std::string_view f) { return Number::ToString(value, f); };
+      out += Number::ToString(value, f);
     } else if constexpr (std::is_enum_v<T>) {
-      return [value](std::string_view f) {
-        if (f.empty() || f == "G" || f == "g") return Enum::ToString(value);
-        return Number::ToString(static_cast<std::underlying_type_t<T>>(value), f);
-      };
+      if (f.empty() || f == "G" || f == "g") {
+        out += Enum::ToString(value);
+      } else {
+        out += Number::ToString(static_cast<std::underlying_type_t<T>>(value), f);
+      }
     } else if constexpr (std::is_convertible_v<T, std::string_view>) {
-      std::string s{std::string_view(value)};
-      return [s](std::string_view) { return s; };
-    } else if constexpr (requires(const T& v, std::string_view f) { { v.ToString(f) } -> std::convertible_to<std::string>; }) {
-      return [value](std::string_view f) { return std::string(value.ToString(f)); };
+      out += std::string_view(value);
+    } else if constexpr (requires(const T& v, std::string_view g) { { v.ToString(g) } -> std::convertible_to<std::string>; }) {
+      out += std::string(value.ToString(f));
     } else {
       static_assert(requires(const T& v) { { v.ToString() } -> std::convertible_to<std::string>; },
                     "System::Format: the argument type has no text form");
-      return [value](std::string_view) { return std::string(value.ToString()); };
+      out += std::string(value.ToString());
     }
   }
 
-  Formatter text_;
+  const void* value_;
+  void (*append_)(const void*, std::string_view, std::string&);
 };
 
 // Raises FormatException for a malformed format or an index past the arguments.
-std::string FormatList(std::string_view format, const std::vector<FormatArg>& args);
+std::string FormatList(std::string_view format, std::span<const FormatArg> args);
 
 template <typename... Args>
 std::string Format(std::string_view format, const Args&... args) {
-  return FormatList(format, std::vector<FormatArg>{FormatArg(args)...});
+  const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
+  return FormatList(format, list);
 }
 
 }  // namespace System

@@ -196,4 +196,17 @@ TEST(Format, CompositeItems) {
   EXPECT_EQ(System::Format("{0,999999}", 1).size(), 999999u);
 }
 
+// Items are written straight into the text around them: the padding lands on the item alone,
+// whatever came before it.
+TEST(Format, ItemsAmidText) {
+  const std::string longer = "a text past the short-string size";
+  EXPECT_EQ(System::Format("<{0,-36}|{0,36}>", longer),
+            "<" + longer + "   |   " + longer + ">");
+  EXPECT_EQ(System::Format("x{0,3}y{1,-3}z{{}}", 1, 'c'), "x  1yc  z{}");
+  EXPECT_EQ(System::Format("{0:00}{0:X2}{0}", 10), "100A10");
+  EXPECT_EQ(System::Format("no items"), "no items");
+  // A bad item after good ones still raises.
+  EXPECT_THROW(System::Format("text {0} then {", longer), System::FormatException);
+}
+
 }  // namespace

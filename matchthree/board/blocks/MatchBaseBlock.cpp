@@ -339,7 +339,8 @@ void MatchBaseBlock::SetTerminatedListener(IBoardHandler* handler) {
 }
 
 void MatchBaseBlock::OnDestroyAnimation(const PuzzlePiece& piece, const BlockObject* pos, float delayTime) {
-  Engine::Debug::Log(System::Format("[ BlockDetonate ] OnDestroyAnimation {0} {1}", CellText(pos), Name(blockType())));
+  if (Engine::Debug::IsHeard(Engine::LogType::Log))
+    Engine::Debug::Log(System::Format("[ BlockDetonate ] OnDestroyAnimation {0} {1}", CellText(pos), Name(blockType())));
   destroyAnimationListener.Invoke(piece, pos, delayTime);
 }
 

@@ -250,20 +250,23 @@ void MatchThreeBlock::Pulse() {
 }
 
 void MatchThreeBlock::UpdatePulseEffect(float deltaTime) {
+  // Every tile asks every frame and most neither pulse nor shine: that is settled first.
+  const EBlockType type = blockType();
+  const bool shines =
+      type == EBlockType::PowerTileGiftboxDelay || type == EBlockType::PowerTileSpellbookDelay || isTinkerbyTarget;
+  if (!shines && !pulsing) return;
   const MatchThreeBlockConfig* config = Setting();
   BlockAnimationController* view = blockController.get();
   if (config == nullptr || view == nullptr || config->pulseDuration <= 0.0f) return;
   const float duration = config->pulseDuration;
   const float half = duration / 2.0f;
   const auto triangle = [&](float t) { return t < half ? t / half : (duration - t) / half; };
-  const EBlockType type = blockType();
-  if (type == EBlockType::PowerTileGiftboxDelay || type == EBlockType::PowerTileSpellbookDelay || isTinkerbyTarget) {
+  if (shines) {
     pulseTimer += 2.0f * deltaTime;
     if (!_selected) view->SetMaterialValue("_ShineAmount", config->pulseIntensity * triangle(pulseTimer));
     if (pulseTimer > duration) pulseTimer = 0.0f;
     return;
   }
-  if (!pulsing) return;
   pulseTimer += deltaTime;
   if (!_selected) {
     const float a = triangle(pulseTimer);

@@ -28,9 +28,11 @@ void MatchThreeStatistics::IncClearBlockCount(const PuzzlePiece& piece, const Bl
   --blockTypeColorCount[T(piece.blockType)][C(piece.colorType)];
   --blockTypeCount[T(piece.blockType)];
   Rx::MessageBroker::Default().Publish(TileDestroy{piece, pos});
-  Engine::Debug::Log(System::Format("[ BlockDetonate ] <color=magenta>IncClearBlockCount </color> : [ {0}, {1}], {2} {3}",
-                                    System::Enum::ToString(piece.blockType), System::Enum::ToString(piece.colorType),
-                                    cleared, CellText(pos)));
+  // Built only when heard: a cleared tile is counted many times a second.
+  if (Engine::Debug::IsHeard(Engine::LogType::Log))
+    Engine::Debug::Log(System::Format("[ BlockDetonate ] <color=magenta>IncClearBlockCount </color> : [ {0}, {1}], {2} {3}",
+                                      System::Enum::ToString(piece.blockType), System::Enum::ToString(piece.colorType),
+                                      cleared, CellText(pos)));
   if (notifyClear) onClearBlock.Invoke(piece, pos);
 }
 

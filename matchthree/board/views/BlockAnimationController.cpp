@@ -55,9 +55,7 @@ void BlockAnimationController::_UpdatePuzzlePiece(EBlockType blockType, EColorTy
   ownerColorType = colorType;
   ownerNumber = number;
   if (TileController* view = owner.get()) {
-    view->SetInteger("BlockType", static_cast<int32_t>(blockType));
-    view->SetInteger("ColorType", static_cast<int32_t>(colorType));
-    view->SetInteger("Number", number);
+    view->SetPiece(blockType, colorType, number);
     view->ResetTrigger("Destroy");
     view->ResetTrigger("Idle");
     view->SetTrigger("ResetBlock");

@@ -43,6 +43,22 @@ TEST_F(ViewTest, KindChangesMakeNewViewsUnlessTheKindIsShown) {
   EXPECT_EQ(view->Owner(), first);
 }
 
+// Kind, colour and number reach the view's sprite and its animator together.
+TEST_F(ViewTest, APieceReachesTheSpriteAndTheAnimator) {
+  view->_UpdatePuzzlePiece(EBlockType::RegularTile, EColorType::Red, 2);
+  TileController* shown = view->Owner();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->tile->spriteName(), "Block_RegularTile_Red");
+  EXPECT_EQ(shown->Number(), 2);
+  const Engine::Animator& animator = *shown->animator;
+  EXPECT_EQ(animator.GetInteger("BlockType"), static_cast<int32_t>(EBlockType::RegularTile));
+  EXPECT_EQ(animator.GetInteger("ColorType"), static_cast<int32_t>(EColorType::Red));
+  EXPECT_EQ(animator.GetInteger("Number"), 2);
+  view->_UpdatePuzzlePiece(EBlockType::Nut, EColorType::None, 0);
+  EXPECT_EQ(view->Owner()->tile->spriteName(), "Block_Nut");
+  EXPECT_EQ(view->Owner()->animator->GetInteger("BlockType"), static_cast<int32_t>(EBlockType::Nut));
+}
+
 TEST_F(ViewTest, NumbersFireTheTransitionEffectOnChange) {
   view->AddCustomEventTrigger(TileEffectTriggerType::Transition, std::make_shared<TileEffects::Data>());
   view->UpdateNumber(3, false);

@@ -107,6 +107,19 @@ void TileController::SetInteger(const std::string& name, int32_t value) {
   if (animator && animator->HasParameter(name)) animator->SetInteger(name, value);
 }
 
+void TileController::SetPiece(EBlockType type, EColorType colour, int32_t number) {
+  static const std::string kBlockType = "BlockType", kColorType = "ColorType", kNumber = "Number";
+  blockType = type;
+  colorType = colour;
+  number_ = number;
+  RefreshSprite();
+  if (Engine::Animator* a = animator.get()) {
+    if (a->HasParameter(kBlockType)) a->SetInteger(kBlockType, static_cast<int32_t>(type));
+    if (a->HasParameter(kColorType)) a->SetInteger(kColorType, static_cast<int32_t>(colour));
+    if (a->HasParameter(kNumber)) a->SetInteger(kNumber, number);
+  }
+}
+
 void TileController::UpdateMaterial(const std::string& materialName, const std::string& key,
                                     std::optional<float> value) {
   material = materialName;

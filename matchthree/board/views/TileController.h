@@ -65,6 +65,8 @@ class TileController : public Engine::Component {
   void ResetTrigger(const std::string& name);
   void SetBool(const std::string& name, bool value);
   void SetInteger(const std::string& name, int32_t value);
+  // The three of "BlockType", "ColorType" and "Number" at once, the sprite looked up once.
+  void SetPiece(EBlockType type, EColorType colour, int32_t number);
   void UpdateMaterial(const std::string& materialName, const std::string& key, std::optional<float> value);
   void UpdateSortOrder(int32_t order);
   void UpdateLayerSortOrder(int32_t objectLayer, int32_t order);

@@ -32,20 +32,55 @@ bool LevelHintHandler::Collect(const MatchGrid& grid, Vector2Int cell) {
   return true;
 }
 
+void LevelHintHandler::ReadRunKeys(const MatchGrid& grid) {
+  const size_t size = static_cast<size_t>(grid.gridX * grid.gridY);
+  runKeys.resize(size);
+  runLengths.assign(size, RunLengths{});
+  for (int32_t x = 0; x < grid.gridX; ++x) {
+    for (int32_t y = 0; y < grid.gridY; ++y) {
+      const MatchCell& c = grid.At(x, y);
+      const bool starts = c.matchable && c.color != EColorType::None;
+      runKeys[static_cast<size_t>(x * grid.gridY + y)] =
+          starts ? 1u + (static_cast<uint32_t>(c.block) << 8 | static_cast<uint32_t>(c.color)) : 0u;
+    }
+  }
+  const auto index = [&](int32_t x, int32_t y) { return static_cast<size_t>(x * grid.gridY + y); };
+  // Each length counts the cell and its like neighbours one way; a cell without a key has none.
+  const auto extend = [&](int32_t x, int32_t y, int32_t nx, int32_t ny, uint8_t RunLengths::*way) {
+    const size_t at = index(x, y);
+    if (runKeys[at] == 0) return;
+    const bool joins = grid.Contains(nx, ny) && runKeys[index(nx, ny)] == runKeys[at];
+    runLengths[at].*way = static_cast<uint8_t>(joins ? runLengths[index(nx, ny)].*way + 1 : 1);
+  };
+  for (int32_t x = 0; x < grid.gridX; ++x) {
+    for (int32_t y = 0; y < grid.gridY; ++y) extend(x, y, x, y - 1, &RunLengths::down);
+    for (int32_t y = grid.gridY - 1; y >= 0; --y) extend(x, y, x, y + 1, &RunLengths::up);
+  }
+  for (int32_t y = 0; y < grid.gridY; ++y) {
+    for (int32_t x = 0; x < grid.gridX; ++x) extend(x, y, x - 1, y, &RunLengths::left);
+    for (int32_t x = grid.gridX - 1; x >= 0; --x) extend(x, y, x + 1, y, &RunLengths::right);
+  }
+  columnHasRun.assign(static_cast<size_t>(grid.gridX), false);
+  rowHasRun.assign(static_cast<size_t>(grid.gridY), false);
+  for (int32_t x = 0; x < grid.gridX; ++x) {
+    for (int32_t y = 0; y < grid.gridY; ++y) {
+      if (runLengths[index(x, y)].down >= 3) columnHasRun[static_cast<size_t>(x)] = true;
+      if (runLengths[index(x, y)].left >= 3) rowHasRun[static_cast<size_t>(y)] = true;
+    }
+  }
+}
+
 void LevelHintHandler::getLineMatches(const MatchGrid& grid, const Vector2Int* line, int32_t count) {
+  const auto keyOf = [&](Vector2Int cell) { return runKeys[static_cast<size_t>(cell.x * grid.gridY + cell.y)]; };
   int32_t i = 0;
   while (i < count) {
-    const MatchCell& first = grid.At(line[i].x, line[i].y);
-    if (!first.matchable || first.color == EColorType::None) {
+    const uint32_t key = keyOf(line[i]);
+    if (key == 0) {
       ++i;
       continue;
     }
     int32_t j = i + 1;
-    while (j < count) {
-      const MatchCell& c = grid.At(line[j].x, line[j].y);
-      if (!c.matchable || c.block != first.block || c.color != first.color) break;
-      ++j;
-    }
+    while (j < count && keyOf(line[j]) == key) ++j;
     if (j - i >= 3)
       for (int32_t k = i; k < j; ++k) Collect(grid, line[k]);
     i = j;
@@ -104,28 +139,48 @@ bool LevelHintHandler::TrySwap(const MatchGrid& grid, int32_t x, int32_t y, bool
   const Vector2Int p2 = vertical ? Vector2Int{x, y + 1} : Vector2Int{x + 1, y};
   if (!grid.Contains(p1.x, p1.y) || !grid.Contains(p2.x, p2.y)) return false;
   BeginTrial(grid);
-  Vector2Int line[MatchGrid::MaxSide];
+  // A line is scanned only when it can hold a run of three: one it held before the swap, or one
+  // through a swapped cell. Any other line would collect nothing.
+  const auto key = [&](Vector2Int c) { return runKeys[static_cast<size_t>(c.x * grid.gridY + c.y)]; };
+  // How far a cell of key k reaches from a neighbour on (nx, ny) on, one way.
+  const auto reach = [&](int32_t nx, int32_t ny, uint32_t k, uint8_t RunLengths::*way) -> int32_t {
+    if (k == 0 || !grid.Contains(nx, ny) || key({nx, ny}) != k) return 0;
+    return runLengths[static_cast<size_t>(nx * grid.gridY + ny)].*way;
+  };
+  const uint32_t a = key(p1);
+  const uint32_t b = key(p2);
+  // Scans column (or row) `fixed` with c1 standing at index i1 and c2 at i2 (-1: none).
+  const auto scan = [&](bool column, int32_t fixed, int32_t i1, Vector2Int c1, int32_t i2, Vector2Int c2) {
+    Vector2Int line[MatchGrid::MaxSide];
+    const int32_t count = column ? grid.gridY : grid.gridX;
+    for (int32_t i = 0; i < count; ++i) line[i] = column ? Vector2Int{fixed, i} : Vector2Int{i, fixed};
+    line[i1] = c1;
+    if (i2 >= 0) line[i2] = c2;
+    getLineMatches(grid, line, count);
+  };
+  // A line that takes one new cell runs three through it with two like cells around it; the
+  // line of the exchange, only when the two differ, each with two like cells on its far side.
   if (!vertical) {
     // Columns x and x + 1 with the swapped row, then row y with the columns exchanged.
     for (int32_t cx = 0; cx < 2; ++cx) {
-      for (int32_t r = 0; r < grid.gridY; ++r) line[r] = {x + cx, r};
-      line[y] = cx == 0 ? p2 : p1;
-      getLineMatches(grid, line, grid.gridY);
+      const uint32_t k = cx == 0 ? b : a;
+      if (columnHasRun[static_cast<size_t>(x + cx)] ||
+          (k != 0 && 1 + reach(x + cx, y - 1, k, &RunLengths::down) + reach(x + cx, y + 1, k, &RunLengths::up) >= 3))
+        scan(true, x + cx, y, cx == 0 ? p2 : p1, -1, {});
     }
-    for (int32_t c = 0; c < grid.gridX; ++c) line[c] = {c, y};
-    line[x] = p2;
-    line[x + 1] = p1;
-    getLineMatches(grid, line, grid.gridX);
+    if (rowHasRun[static_cast<size_t>(y)] ||
+        (a != b && (1 + reach(x - 1, y, b, &RunLengths::left) >= 3 || 1 + reach(x + 2, y, a, &RunLengths::right) >= 3)))
+      scan(false, y, x, p2, x + 1, p1);
   } else {
     for (int32_t ry = 0; ry < 2; ++ry) {
-      for (int32_t c = 0; c < grid.gridX; ++c) line[c] = {c, y + ry};
-      line[x] = ry == 0 ? p2 : p1;
-      getLineMatches(grid, line, grid.gridX);
+      const uint32_t k = ry == 0 ? b : a;
+      if (rowHasRun[static_cast<size_t>(y + ry)] ||
+          (k != 0 && 1 + reach(x - 1, y + ry, k, &RunLengths::left) + reach(x + 1, y + ry, k, &RunLengths::right) >= 3))
+        scan(false, y + ry, x, ry == 0 ? p2 : p1, -1, {});
     }
-    for (int32_t r = 0; r < grid.gridY; ++r) line[r] = {x, r};
-    line[y] = p2;
-    line[y + 1] = p1;
-    getLineMatches(grid, line, grid.gridY);
+    if (columnHasRun[static_cast<size_t>(x)] ||
+        (a != b && (1 + reach(x, y - 1, b, &RunLengths::down) >= 3 || 1 + reach(x, y + 2, a, &RunLengths::up) >= 3)))
+      scan(true, x, y, p2, y + 1, p1);
   }
   out.powerTileSwap = getPowerTileMatches(grid, p1, p2);
   out.mushroomCollect = getMushroomMatches(grid, p1, p2);
@@ -179,12 +234,14 @@ HintData LevelHintHandler::ToHintData(const Candidate& c) const {
 
 std::optional<HintData> LevelHintHandler::getHorizontalSwapHintData(const MatchGrid& grid, int32_t x, int32_t y) {
   Candidate c;
+  ReadRunKeys(grid);
   if (!TrySwap(grid, x, y, false, c)) return std::nullopt;
   return ToHintData(c);
 }
 
 std::optional<HintData> LevelHintHandler::getVerticalSwapHintData(const MatchGrid& grid, int32_t x, int32_t y) {
   Candidate c;
+  ReadRunKeys(grid);
   if (!TrySwap(grid, x, y, true, c)) return std::nullopt;
   return ToHintData(c);
 }
@@ -197,6 +254,7 @@ bool LevelHintHandler::FindHint(const MatchGrid& grid, HintData& worstHint) {
   worstHint.mushroomCollect = false;
   worstHint.blocks.clear();
   worstCells.clear();
+  ReadRunKeys(grid);
   bool haveWorst = false;
   Candidate worst;
   int32_t powerTileCount = 0;

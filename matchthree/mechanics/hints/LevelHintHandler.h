@@ -45,6 +45,18 @@ class LevelHintHandler {
     int64_t value = 0;
   };
 
+  // Runs of like cells from one cell on, counting the cell, each way.
+  struct RunLengths {
+    uint8_t left = 0;
+    uint8_t right = 0;
+    uint8_t down = 0;
+    uint8_t up = 0;
+  };
+
+  // One key per cell for the line scans (equal keys continue a run, 0 neither starts nor
+  // continues one), the runs from each cell, and which rows and columns already hold a run of
+  // three. Read once per search, as the swaps only exchange the grid's cells.
+  void ReadRunKeys(const MatchGrid& grid);
   void BeginTrial(const MatchGrid& grid);
   bool Collect(const MatchGrid& grid, Vector2Int cell);
   void getLineMatches(const MatchGrid& grid, const Vector2Int* line, int32_t count);
@@ -59,6 +71,10 @@ class LevelHintHandler {
 
   std::vector<Vector2Int> hintTileCoords;
   std::vector<Vector2Int> worstCells;
+  std::vector<uint32_t> runKeys;
+  std::vector<RunLengths> runLengths;
+  std::vector<bool> columnHasRun;
+  std::vector<bool> rowHasRun;
   std::vector<uint32_t> stamps;
   uint32_t stamp = 0;
   MatchGrid boardGrid;

@@ -248,5 +248,31 @@ TEST(LevelHintHandler, MoveBetweenTwoEdgeCellsIsFound) {
   EXPECT_EQ(hint.blocks, (std::vector<Vector2Int>{{0, 0}, {2, 0}, {3, 0}}));
 }
 
+TEST(LevelHintHandler, SwapCollectsARunItsLinesAlreadyHold) {
+  // The bottom row already holds "aaa": a swap that scans that row collects it though the swap
+  // itself lines nothing up; one whose lines miss it collects nothing.
+  const std::vector<std::string> rows = {
+      "dcdcd",
+      "cdcdc",
+      "cdaaa",
+  };
+  LevelHintHandler handler;
+  const MatchGrid grid = HintGridFromRows(rows);
+  const std::optional<HintData> acrossRun = handler.getHorizontalSwapHintData(grid, 0, 0);
+  ASSERT_TRUE(acrossRun.has_value());
+  EXPECT_EQ(acrossRun->blocks, (std::vector<Vector2Int>{{2, 0}, {3, 0}, {4, 0}}));
+  EXPECT_FALSE(handler.getVerticalSwapHintData(grid, 0, 1).has_value());
+  // Turned on its side: swapping (1, 0) with (2, 0) keeps the run above it in column 2.
+  const std::vector<std::string> column = {
+      "cda",
+      "dca",
+      "cda",
+      "dcd",
+  };
+  const std::optional<HintData> alongRun = handler.getHorizontalSwapHintData(HintGridFromRows(column), 1, 0);
+  ASSERT_TRUE(alongRun.has_value());
+  EXPECT_EQ(alongRun->blocks, (std::vector<Vector2Int>{{2, 1}, {2, 2}, {2, 3}}));
+}
+
 }  // namespace
 }  // namespace Harrowind::TQV::MatchThree

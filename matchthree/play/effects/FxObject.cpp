@@ -29,16 +29,30 @@ Tweening::Ease TravelEase(const PowerMoveEffect* request) {
   return setting != nullptr ? static_cast<Tweening::Ease>(setting->ease) : Tweening::Ease::Unset;
 }
 
+// The animator's names of FxObject::Param, made once.
+const std::string& ParamName(size_t index) {
+  static const std::string names[] = {FxObject::sidEffectType, FxObject::sidBlockType, FxObject::sidColour,
+                                      FxObject::sidNumber,     FxObject::sidResetEffect, FxObject::sidWait,
+                                      FxObject::sidDone};
+  return names[index];
+}
+
 }  // namespace
 
 void FxObject::Awake() {
   if (animator.get() == nullptr) animator = gameObject()->GetComponent<Engine::Animator>();
   Engine::Animator* a = animator.get();
   if (a != nullptr && a->runtimeAnimatorController() != nullptr) {
-    for (const char* name : {sidEffectType, sidBlockType, sidColour, sidNumber, sidResetEffect, sidWait, sidDone})
-      if (a->HasParameter(name)) animatorParams_.insert(name);
+    for (size_t i = 0; i < static_cast<size_t>(Param::Count); ++i)
+      if (a->HasParameter(ParamName(i))) declared_ |= 1u << i;
   }
   Subscribe();
+}
+
+bool FxObject::Declares(std::string_view name) const {
+  for (size_t i = 0; i < static_cast<size_t>(Param::Count); ++i)
+    if (ParamName(i) == name) return Declares(static_cast<Param>(i));
+  return false;
 }
 
 // Once per object: a pooled object is activated many times, and its notices must reach it once.
@@ -78,8 +92,14 @@ void FxObject::OnStateExited(const Engine::AnimatorStateInfo& info) {
   if (info.tag == sidEffectState) IsEffecting = false;
 }
 
-void FxObject::SetParam(const char* name, int32_t value) {
-  if (Engine::Animator* a = animator.get(); a != nullptr && Declares(name)) a->SetInteger(name, value);
+void FxObject::SetParam(Param param, int32_t value) {
+  if (Engine::Animator* a = animator.get(); a != nullptr && Declares(param))
+    a->SetInteger(ParamName(static_cast<size_t>(param)), value);
+}
+
+void FxObject::SetTrigger(Param param) {
+  if (Engine::Animator* a = animator.get(); a != nullptr && Declares(param))
+    a->SetTrigger(ParamName(static_cast<size_t>(param)));
 }
 
 void FxObject::ShowVisuals(bool shown) {
@@ -127,8 +147,13 @@ void FxObject::Create(PowerMoveEffect& request, Engine::Vector3 gridOffset, Engi
   effectType = request.data ? static_cast<int32_t>(request.data->id) : static_cast<int32_t>(request.type);
   state_ = State::None;
 
-  FxChainOperator* chain = gameObject()->GetComponent<FxChainOperator>();
-  if (chain == nullptr) chain = gameObject()->AddComponent<FxChainOperator>();
+  // Kept between uses of the pooled object; a copy of the object finds its own.
+  FxChainOperator* chain = chain_.get();
+  if (chain == nullptr || chain->gameObject() != gameObject()) {
+    chain = gameObject()->GetComponent<FxChainOperator>();
+    if (chain == nullptr) chain = gameObject()->AddComponent<FxChainOperator>();
+    chain_ = chain;
+  }
   chain->Execute();
 
   startScale_ = transform()->localScale();
@@ -185,7 +210,7 @@ void FxObject::Step(float delta) {
   if (IsFinished && translationTimeCurrent_ <= 0.0f && state_ != State::Finish && state_ != State::Release) {
     state_ = State::Finish;
     translationTimeTotal_ = translationTimeCurrent_ = 0.0f;
-    if (Engine::Animator* a = animator.get(); a != nullptr && Declares(sidWait)) a->SetTrigger(sidWait);
+    SetTrigger(Param::Wait);
   }
   if (state_ == State::Finish) {
     if (postDelay_ <= 0.0f) {
@@ -200,7 +225,7 @@ void FxObject::MarkDone() {
   if (isDone_) return;
   isDone_ = true;
   translationTimeTotal_ = translationTimeCurrent_ = 0.0f;
-  if (Engine::Animator* a = animator.get(); a != nullptr && Declares(sidDone)) a->SetTrigger(sidDone);
+  SetTrigger(Param::Done);
 }
 
 void FxObject::Activate() {
@@ -209,11 +234,11 @@ void FxObject::Activate() {
   AddReleaseListener([self] {
     if (FxObject* fx = self.get()) fx->Release();
   });
-  SetParam(sidEffectType, effectType);
-  SetParam(sidBlockType, blockType);
-  SetParam(sidColour, effectColor);
-  if (param_ != nullptr && param_->number) SetParam(sidNumber, *param_->number);
-  if (Engine::Animator* a = animator.get(); a != nullptr && Declares(sidResetEffect)) a->SetTrigger(sidResetEffect);
+  SetParam(Param::EffectType, effectType);
+  SetParam(Param::BlockType, blockType);
+  SetParam(Param::Colour, effectColor);
+  if (param_ != nullptr && param_->number) SetParam(Param::Number, *param_->number);
+  SetTrigger(Param::ResetEffect);
   if (const PowerMoveEffectSetting* setting = SettingOf(param_); setting && !setting->audioClipContainer.empty())
     if (MatchFXController* fx = MatchFXController::Instance()) fx->PlayAudio(setting->audioClipContainer.front(), 0.0f, setting->volume);
   state_ = State::Active;
@@ -258,7 +283,7 @@ void FxObject::Cleanup() {
   IsEffecting = IsFinished = isDone_ = false;
   translationTimeTotal_ = translationTimeCurrent_ = postDelay_ = delayStartTime_ = 0.0f;
   timerStarted_ = false;
-  for (const char* name : {sidEffectType, sidBlockType, sidColour, sidNumber}) SetParam(name, 0);
+  for (Param param : {Param::EffectType, Param::BlockType, Param::Colour, Param::Number}) SetParam(param, 0);
   param_ = nullptr;
   state_ = State::None;
 }

@@ -5,8 +5,8 @@
 // itself back to its pool. A block that is destroyed under it hears of its release.
 #include <cstdint>
 #include <functional>
-#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "matchthree/board/blocks/IBlockEffects.h"
@@ -67,8 +67,8 @@ class FxObject : public Engine::MonoBehaviour, public IFxObject {
   PowerMoveEffect* param() const { return param_; }
   float timeElpased() const { return timeElpased_; }
   Engine::Vector3 targetPosition() const { return targetPosition_; }
-  // Whether the animator declares the parameter.
-  bool Declares(const std::string& name) const { return animatorParams_.contains(name); }
+  // Whether the animator declares the parameter (one of the sid names above).
+  bool Declares(std::string_view name) const;
 
   // IFxObject
   void AddReleaseListener(std::function<void()> listener) override;
@@ -84,7 +84,11 @@ class FxObject : public Engine::MonoBehaviour, public IFxObject {
   void MarkDone();
   void OnStateEntered(const Engine::AnimatorStateInfo& info);
   void OnStateExited(const Engine::AnimatorStateInfo& info);
-  void SetParam(const char* name, int32_t value);
+  // The animator parameters the object drives, in the order of their sid names.
+  enum class Param : uint8_t { EffectType, BlockType, Colour, Number, ResetEffect, Wait, Done, Count };
+  bool Declares(Param param) const { return (declared_ & (1u << static_cast<uint32_t>(param))) != 0; }
+  void SetParam(Param param, int32_t value);
+  void SetTrigger(Param param);
   void ShowVisuals(bool shown);
   // Subscribes to the animator's state notices; a second call does nothing.
   void Subscribe();
@@ -102,7 +106,9 @@ class FxObject : public Engine::MonoBehaviour, public IFxObject {
   Engine::Vector3 endScale_ = Engine::Vector3::one();
   Engine::Vector3 startScale_ = Engine::Vector3::one();
   bool timerStarted_ = false;
-  std::set<std::string> animatorParams_;
+  // A bit per Param the animator declares: asked several times per effect.
+  uint32_t declared_ = 0;
+  Engine::Ref<FxChainOperator> chain_;
   std::vector<std::function<void()>> releaseListeners_;
   Engine::Ref<Engine::Animator> subscribedTo_;
   System::Event<const Engine::AnimatorStateInfo&, int32_t>::Token enterToken_{};

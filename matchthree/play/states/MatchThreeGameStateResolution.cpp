@@ -231,12 +231,14 @@ void MatchThreeGameStateFalling::OnLeave() {
 
 void MatchThreeGameStateFalling::OnUpdate() {
   float remaining = Engine::Time::deltaTime();
+  bool readGrid = true;
   while (remaining > 0.0f) {
     if (remaining > FixedTimeStep) {
-      if (UpdateFalling(FixedTimeStep)) return;
+      if (Step(FixedTimeStep, readGrid)) return;
+      readGrid = false;
       remaining -= FixedTimeStep;
     } else {
-      if (!UpdateFalling(remaining)) RequestLandingFrame();
+      if (!Step(remaining, readGrid)) RequestLandingFrame();
       return;
     }
   }
@@ -262,18 +264,18 @@ void MatchThreeGameStateFalling::RequestLandingFrame() const {
   Engine::FrameDeadlines::RequestWithin(latest);
 }
 
-bool MatchThreeGameStateFalling::UpdateFalling(float deltaTime) {
+bool MatchThreeGameStateFalling::UpdateFalling(float deltaTime) { return Step(deltaTime, true); }
+
+bool MatchThreeGameStateFalling::Step(float deltaTime, bool readGrid) {
   MatchThreeBoard* owner = board();
   if (owner == nullptr) return true;
-  ExamBlockFallingPriorities(deltaTime);
+  ExamBlockFallingPriorities(deltaTime, readGrid);
+  // A tile's fall changes only that tile, so the step's list holds the same tiles in the same order.
   bool allLanded = true;
-  for (int32_t y = 0; y < owner->gridY; ++y) {
-    for (int32_t x = 0; x < owner->gridX; ++x) {
-      MatchThreeBlock* block = owner->GetBlock(x, y);
-      if (block == nullptr || !block->falling) continue;
-      if (!block->UpdateFalling(deltaTime)) allLanded = false;
-      owner->travelController->Remove(block);
-    }
+  for (const FallingTile& tile : fallingTiles_) {
+    if (!tile.block->falling) continue;
+    if (!tile.block->UpdateFalling(deltaTime)) allLanded = false;
+    owner->travelController->Remove(tile.block);
   }
   if (!allLanded) return false;
   // A grasshopper's swap still moving keeps the match check waiting.
@@ -289,73 +291,108 @@ bool MatchThreeGameStateFalling::UpdateFalling(float deltaTime) {
   return true;
 }
 
-void MatchThreeGameStateFalling::ExamBlockFallingPriorities(float deltaTime) {
+void MatchThreeGameStateFalling::ExamBlockFallingPriorities(float deltaTime, bool readGrid) {
   MatchThreeBoard* owner = board();
-  if (owner == nullptr) return;
-  owner->ClearBlocksForCheckMatches();
-  for (int32_t y = 0; y < owner->gridY; ++y) {
-    for (int32_t x = 0; x < owner->gridX; ++x) {
-      MatchThreeBlock* block = owner->GetBlock(x, y);
-      if (block == nullptr || !block->falling || block->waitToFallTime > 0.0f) continue;
-      const Vector3 at = block->transform()->position();
-      Vector2 target{block->moveTargetPos.x, block->moveTargetPos.y};
-      for (;;) {
-        if (!block->targetBlockPositions.empty()) target = block->targetBlockPositions.front();
-        else target = {block->moveTargetPos.x, block->moveTargetPos.y};
-        if (target.y <= at.y) break;
-        if (block->targetBlockPositions.size() >= 2) {
-          block->targetBlockPositions.erase(block->targetBlockPositions.begin());
-          continue;
-        }
-        block->targetBlockPositions.clear();
-        target.x = block->moveTargetPos.x;
-        break;
+  if (owner == nullptr) {
+    fallingTiles_.clear();
+    return;
+  }
+  if (readGrid) {
+    owner->ClearBlocksForCheckMatches();
+    fallingTiles_.clear();
+    CollectFallingTiles(fallingTiles_);
+  } else {
+    FollowFallingTiles();
+  }
+  for (const FallingTile& tile : fallingTiles_) {
+    MatchThreeBlock* block = tile.block;
+    if (block->waitToFallTime > 0.0f) continue;
+    const Vector3& at = tile.at;
+    Vector2 target{block->moveTargetPos.x, block->moveTargetPos.y};
+    for (;;) {
+      if (!block->targetBlockPositions.empty()) target = block->targetBlockPositions.front();
+      else target = {block->moveTargetPos.x, block->moveTargetPos.y};
+      if (target.y <= at.y) break;
+      if (block->targetBlockPositions.size() >= 2) {
+        block->targetBlockPositions.erase(block->targetBlockPositions.begin());
+        continue;
       }
-      const float fall = std::min(block->velocity * deltaTime, 0.4f);
-      float side = 0.0f;
-      if (target.x - at.x > 0.05f) side = fall;
-      else if (at.x - target.x > 0.05f) side = -fall;
-      MatchThreeBlock* other = LocateFallingBlockAtGivenLocation(*block, at.x + side, at.y - fall);
-      if (other == nullptr || other->tilePos() == nullptr) continue;
-      const TileCoordinate& waitsFor = other->stuckByBlock;
-      const bool otherWaitsForThis = waitsFor.x() >= 0 && waitsFor.y() >= 0 && waitsFor.x() == x && waitsFor.y() == y;
-      if (!otherWaitsForThis && (block->justGenerated || !other->justGenerated)) {
-        block->shouldFreeze = true;
-        block->stuckByBlock = TileCoordinate(other->tilePos()->x(), other->tilePos()->y());
-        block->stuckTime += deltaTime;
-      }
-      const Vector3 otherAt = other->transform()->position();
-      if (other->shouldFreeze && std::abs(otherAt.x - at.x) < 0.01f && otherAt.y > at.y) {
-        other->shouldFreeze = false;
-        other->stuckTime = 0.0f;
-      }
+      block->targetBlockPositions.clear();
+      target.x = block->moveTargetPos.x;
+      break;
+    }
+    const float fall = std::min(block->velocity * deltaTime, 0.4f);
+    float side = 0.0f;
+    if (target.x - at.x > 0.05f) side = fall;
+    else if (at.x - target.x > 0.05f) side = -fall;
+    const FallingTile* ahead = FallingTileNear(fallingTiles_, *block, at, at.x + side, at.y - fall);
+    MatchThreeBlock* other = ahead != nullptr ? ahead->block : nullptr;
+    if (other == nullptr || other->tilePos() == nullptr) continue;
+    const TileCoordinate& waitsFor = other->stuckByBlock;
+    const bool otherWaitsForThis =
+        waitsFor.x() >= 0 && waitsFor.y() >= 0 && waitsFor.x() == tile.x && waitsFor.y() == tile.y;
+    if (!otherWaitsForThis && (block->justGenerated || !other->justGenerated)) {
+      block->shouldFreeze = true;
+      block->stuckByBlock = TileCoordinate(other->tilePos()->x(), other->tilePos()->y());
+      block->stuckTime += deltaTime;
+    }
+    const Vector3& otherAt = ahead->at;
+    if (other->shouldFreeze && std::abs(otherAt.x - at.x) < 0.01f && otherAt.y > at.y) {
+      other->shouldFreeze = false;
+      other->stuckTime = 0.0f;
     }
   }
-  for (MatchThreeBlock* block : owner->BlockGridAll()) {
-    if (block->falling && block->shouldFreeze && block->stuckTime > 1.0f) {
+  for (const FallingTile& tile : fallingTiles_) {
+    MatchThreeBlock* block = tile.block;
+    if (block->shouldFreeze && block->stuckTime > 1.0f) {
       block->shouldFreeze = false;
       block->stuckTime = 0.0f;
     }
   }
 }
 
-MatchThreeBlock* MatchThreeGameStateFalling::LocateFallingBlockAtGivenLocation(const MatchThreeBlock& block, float x,
-                                                                              float y) const {
-  MatchThreeBoard* owner = board();
-  if (owner == nullptr) return nullptr;
-  const Vector3 own = block.transform()->position();
-  for (int32_t row = 0; row < owner->gridY; ++row) {
-    for (int32_t col = 0; col < owner->gridX; ++col) {
-      MatchThreeBlock* other = owner->GetBlock(col, row);
-      if (other == nullptr || other == &block || !other->falling) continue;
-      const Vector3 at = other->transform()->position();
-      const float dx = at.x - x;
-      const float dy = at.y - y;
-      if (dx * dx + dy * dy >= 0.7f * 0.7f) continue;
-      if (at.y < own.y || (at.y == own.y && std::abs(other->xDiff) > std::abs(block.xDiff))) return other;
+void MatchThreeGameStateFalling::CollectFallingTiles(std::vector<FallingTile>& tiles) const {
+  const MatchThreeBoard* owner = board();
+  if (owner == nullptr) return;
+  for (int32_t y = 0; y < owner->gridY; ++y) {
+    for (int32_t x = 0; x < owner->gridX; ++x) {
+      MatchThreeBlock* block = owner->GetBlock(x, y);
+      if (block != nullptr && block->falling) tiles.push_back({block, x, y, block->transform()->position()});
     }
   }
+}
+
+const MatchThreeGameStateFalling::FallingTile* MatchThreeGameStateFalling::FallingTileNear(
+    const std::vector<FallingTile>& tiles, const MatchThreeBlock& block, const Vector3& own, float x, float y) {
+  for (const FallingTile& tile : tiles) {
+    if (tile.block == &block) continue;
+    const Vector3& at = tile.at;
+    const float dx = at.x - x;
+    const float dy = at.y - y;
+    if (dx * dx + dy * dy >= 0.7f * 0.7f) continue;
+    if (at.y < own.y || (at.y == own.y && std::abs(tile.block->xDiff) > std::abs(block.xDiff))) return &tile;
+  }
   return nullptr;
+}
+
+void MatchThreeGameStateFalling::FollowFallingTiles() {
+  // Only the listed tiles can carry stuck data from the last step: it is cleared as
+  // ClearBlocksForCheckMatches would, before the landed tiles leave the list.
+  for (const FallingTile& tile : fallingTiles_) {
+    tile.block->stuckTime = 0.0f;
+    tile.block->shouldFreeze = false;
+    tile.block->stuckByBlock = TileCoordinate(-1, -1);
+  }
+  std::erase_if(fallingTiles_, [](const FallingTile& tile) { return !tile.block->falling; });
+  for (FallingTile& tile : fallingTiles_) tile.at = tile.block->transform()->position();
+}
+
+MatchThreeBlock* MatchThreeGameStateFalling::LocateFallingBlockAtGivenLocation(const MatchThreeBlock& block, float x,
+                                                                              float y) const {
+  std::vector<FallingTile> tiles;
+  CollectFallingTiles(tiles);
+  const FallingTile* ahead = FallingTileNear(tiles, block, block.transform()->position(), x, y);
+  return ahead != nullptr ? ahead->block : nullptr;
 }
 
 }  // namespace Harrowind::TQV::MatchThree

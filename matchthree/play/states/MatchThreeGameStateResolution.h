@@ -8,6 +8,7 @@
 
 #include "matchthree/board/cells/Grid2D.h"
 #include "matchthree/play/states/BaseMatchThreeGameState.h"
+#include "platform/engine/Vector3.h"
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -75,14 +76,36 @@ class MatchThreeGameStateFalling : public BaseMatchThreeGameState {
   MatchThreeBlock* LocateFallingBlockAtGivenLocation(const MatchThreeBlock& block, float x, float y) const;
 
  private:
+  // A falling tile, its cell and where it stands at the start of a step.
+  struct FallingTile {
+    MatchThreeBlock* block;
+    int32_t x;
+    int32_t y;
+    Engine::Vector3 at;
+  };
+
+  // The falling tiles in row order (bottom row first, left to right).
+  void CollectFallingTiles(std::vector<FallingTile>& tiles) const;
+  // The first of tiles that `block`, standing at own, would run into at (x, y), or null.
+  static const FallingTile* FallingTileNear(const std::vector<FallingTile>& tiles, const MatchThreeBlock& block,
+                                            const Engine::Vector3& own, float x, float y);
   // Asks a clock that skips frames for the next one when the last falling tile should land.
   void RequestLandingFrame() const;
+  // One step; readGrid is false for the later steps of a frame, between which nothing but the
+  // falls runs, so the falling tiles are the last step's less the landed ones.
+  bool Step(float deltaTime, bool readGrid);
   // Decides anew, for this step, which falling tiles wait behind another.
-  void ExamBlockFallingPriorities(float deltaTime);
+  void ExamBlockFallingPriorities(float deltaTime, bool readGrid);
+  // The last step's list for the next step of the same frame: stuck data cleared, the landed
+  // tiles dropped and the positions read again.
+  void FollowFallingTiles();
   // Every grasshopper with a settled column below it jumps over the block above it.
   void JumpGrasshoppers();
 
   uint64_t spendMoveToken_ = 0;
+  // This step's falling tiles: nothing moves while the priorities are decided, so one pass over
+  // the grid serves every tile's look-ahead and the step's falls.
+  std::vector<FallingTile> fallingTiles_;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -203,10 +203,17 @@ float Animator::CurrentNormalizedTime(int32_t layerIndex) const {
   return play.time / std::max(StateLength(layerIndex, play.state), 1e-4f);
 }
 
+bool Animator::HasBehaviour(int32_t layer, int32_t state) const {
+  return std::any_of(behaviours_.begin(), behaviours_.end(),
+                     [&](const BehaviourEntry& b) { return b.layer == layer && b.state == state; });
+}
+
 void Animator::NotifyEnter(int32_t layer) {
   LayerPlay& play = layers_[static_cast<size_t>(layer)];
   play.entered = true;
   const int32_t state = play.state;
+  // Most tiles change state with nobody listening: no state info is built for nobody.
+  if (stateEntered.Empty() && !HasBehaviour(layer, state)) return;
   const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(layer);
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     if (behaviours_[i].layer == layer && behaviours_[i].state == state) behaviours_[i].behaviour->OnStateEnter(*this, info, layer);
@@ -216,6 +223,7 @@ void Animator::NotifyEnter(int32_t layer) {
 
 void Animator::NotifyExit(int32_t layer) {
   const int32_t state = layers_[static_cast<size_t>(layer)].state;
+  if (stateExited.Empty() && !HasBehaviour(layer, state)) return;
   const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(layer);
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     if (behaviours_[i].layer == layer && behaviours_[i].state == state) behaviours_[i].behaviour->OnStateExit(*this, info, layer);
@@ -226,9 +234,7 @@ void Animator::NotifyExit(int32_t layer) {
 void Animator::NotifyUpdate(int32_t layer) {
   const int32_t state = layers_[static_cast<size_t>(layer)].state;
   // Most states have no behaviour: no state info is built for nobody.
-  if (std::none_of(behaviours_.begin(), behaviours_.end(),
-                   [&](const BehaviourEntry& b) { return b.layer == layer && b.state == state; }))
-    return;
+  if (!HasBehaviour(layer, state)) return;
   const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(layer);
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     if (behaviours_[i].layer == layer && behaviours_[i].state == state) behaviours_[i].behaviour->OnStateUpdate(*this, info, layer);
@@ -358,7 +364,9 @@ void Animator::StepLayer(int32_t layer, float deltaTime) {
   {
     LayerPlay& play = layers_[static_cast<size_t>(layer)];
     const int32_t state = play.state;
-    const float length = std::max(StateLength(layer, state), 1e-4f);
+    // Looked up once: the caller keeps this controller alive for the whole step.
+    const AnimationClipData* clip = StateClip(layer, state);
+    const float length = std::max(clip != nullptr ? clip->length : 1.0f, 1e-4f);
     const float before = play.time;
     const bool fresh = play.fresh;
     play.time += deltaTime * speed * StateSpeed(layer, state);
@@ -366,10 +374,12 @@ void Animator::StepLayer(int32_t layer, float deltaTime) {
     const float after = play.time;
 
     // The pose at the new time, so a state left this frame ends on its last keys.
-    SamplePose(layer);
-    if (const AnimationClipData* clip = StateClip(layer, state); clip != nullptr && gameObject() != nullptr) {
-      for (const auto& event : ClipSampler::EventsBetween(*clip, before, after, fresh)) {
-        ClipSampler::Dispatch(*gameObject(), event, handlers_);
+    if (clip != nullptr) {
+      if (Transform* tr = transform()) sampler_.Sample(*tr, *clip, after);
+      if (!clip->events.empty() && gameObject() != nullptr) {
+        for (const auto& event : ClipSampler::EventsBetween(*clip, before, after, fresh)) {
+          ClipSampler::Dispatch(*gameObject(), event, handlers_);
+        }
       }
     }
     if (changed() || layers_[static_cast<size_t>(layer)].state != state) return;
@@ -378,7 +388,6 @@ void Animator::StepLayer(int32_t layer, float deltaTime) {
 
     // Any-state transitions first, then the state's own, in their order; one per frame.
     const auto& lay = controller_->layers[static_cast<size_t>(layer)];
-    const AnimationClipData* clip = StateClip(layer, state);
     const bool loop = clip != nullptr && clip->loop;
     const float beforeN = before / length;
     const float afterN = after / length;
@@ -424,9 +433,10 @@ void Animator::StepLayer(int32_t layer, float deltaTime) {
     if (chosen != nullptr) {
       // Keep the controller alive while the notices run.
       const auto keep = controller_;
-      const AnimatorTransition transition = *chosen;
-      ConsumeTriggers(transition, chosenSlots);
-      ChangeState(layer, transition.destination, transition.offset);
+      const int32_t destination = chosen->destination;
+      const float offset = chosen->offset;
+      ConsumeTriggers(*chosen, chosenSlots);
+      ChangeState(layer, destination, offset);
     }
   }
 }

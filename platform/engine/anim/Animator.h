@@ -158,6 +158,7 @@ class Animator : public Component {
   bool ExitTimeReached(const AnimatorTransition& transition, float before, float after, bool loop) const;
   void ConsumeTriggers(const AnimatorTransition& transition, const int32_t* slots);
   void ChangeState(int32_t layer, int32_t state, float normalizedTime);
+  bool HasBehaviour(int32_t layer, int32_t state) const;
   void NotifyEnter(int32_t layer);
   void NotifyExit(int32_t layer);
   void NotifyUpdate(int32_t layer);

@@ -203,6 +203,29 @@ TEST(Animator, ClipKeysMoveTheTree) {
   EXPECT_NEAR(f.content->transform()->localPosition().y, 50.0f, 1e-3f);
 }
 
+// An idle clip that holds one pose reads no clip time, yet still puts its pose back every frame,
+// past its first loop too; a sloped curve beside a flat one still follows the time.
+TEST(Animator, HeldPosesAreWrittenEveryFrame) {
+  HeadlessRuntime runtime{0.3f};
+  const auto controller = AnimatorController::FromJson(nlohmann::json::parse(R"({
+    "clips": {"Hold": {"length": 1, "loop": true, "curves": [{"path": "", "property": "scale", "keys": [[0, 1], [1, 1]]}]},
+              "Turn": {"length": 1, "loop": true, "curves": [{"path": "", "property": "scale", "keys": [[0, 1], [1, 1]]},
+                                                             {"path": "", "property": "rotation", "keys": [[0, 0], [1, 100]]}]}},
+    "layers": [{"default": "Hold", "states": [{"name": "Hold", "clip": "Hold"}, {"name": "Turn", "clip": "Turn"}]}]
+  })"), "Held");
+  GameObject* go = GameObject::Create("Tile");
+  auto* animator = go->AddComponent<Animator>();
+  animator->SetRuntimeAnimatorController(controller);
+  runtime.RunFrames(5);  // 1.5 s: into the second loop
+  go->transform()->SetLocalScale({2.0f, 3.0f, 4.0f});
+  runtime.RunFrames(1);
+  EXPECT_EQ(go->transform()->localScale(), Vector3(1.0f, 1.0f, 4.0f));
+  animator->Play("Turn", 0, 0.0f);
+  runtime.RunFrames(5);  // 1.5 s into the turn: half way round the second loop
+  EXPECT_NEAR(go->transform()->localRotation(), 50.0f, 1e-3f);
+  EXPECT_EQ(go->transform()->localScale(), Vector3(1.0f, 1.0f, 4.0f));
+}
+
 // The tag and play position asked for without the state info give the info's answers.
 TEST(Animator, StateTagAndTimeAnswerAsTheInfo) {
   PopupFixture f;

@@ -28,12 +28,16 @@ ClipSampler::Entry* ClipSampler::Resolve(Transform& root, const std::string& pat
 }
 
 void ClipSampler::Sample(Transform& root, const AnimationClipData& clip, float seconds) {
+  // Flat curves (idle poses) give their value at any time: the clip time is only worked out when
+  // some key needs it.
+  bool timed = !clip.sprites.empty();
+  for (const auto& curve : clip.curves) timed = timed || !curve.curve.flat();
   float t = seconds;
-  if (clip.loop && clip.length > 0.0f) {
+  if (timed && clip.loop && clip.length > 0.0f) {
     // Within the first loop the remainder is the time itself, exactly.
     t = seconds >= 0.0f && seconds < clip.length ? seconds : std::fmod(seconds, clip.length);
     if (t < 0.0f) t += clip.length;
-  } else {
+  } else if (timed) {
     t = Mathf::Clamp(seconds, 0.0f, clip.length);
   }
 
@@ -42,20 +46,26 @@ void ClipSampler::Sample(Transform& root, const AnimationClipData& clip, float s
     const ClipProperty kind = curve.kind != ClipProperty::ByName ? curve.kind : ClipPropertyNamed(curve.property);
     const bool offset = kind == ClipProperty::OffsetX || kind == ClipProperty::OffsetY;
     GameObject* target = nullptr;
+    Transform* tr = nullptr;
     const Entry* entry = nullptr;
     // Most keys move the object itself; once its binding is made (with the rest position an
-    // offset needs), nothing is looked up for it.
+    // offset needs), nothing is looked up for it, and its object is only read for alpha and
+    // activity keys.
     if (rootBound_ && curve.path.empty() && !offset) {
-      target = root.gameObject();
+      tr = &root;
     } else {
       entry = Resolve(root, curve.path, curveSlots_, n);
       if (entry == nullptr) continue;
       target = entry->second.target.get();
       if (curve.path.empty() && !copied_) rootBound_ = true;
+      if (target == nullptr) continue;
+      tr = target->transform();
     }
-    if (target == nullptr) continue;
     const float v = curve.curve.Evaluate(t);
-    Transform* tr = target->transform();
+    if ((kind == ClipProperty::Alpha || kind == ClipProperty::Active) && target == nullptr) {
+      target = root.gameObject();
+      if (target == nullptr) continue;
+    }
     switch (kind) {
       case ClipProperty::Scale: {
         const Vector3 s = tr->localScale();

@@ -199,9 +199,32 @@ void World::CollectTree(GameObject* go, std::vector<GameObject*>& out) const {
   for (Transform* child : go->transform_->children_) CollectTree(child->gameObject_, out);
 }
 
+namespace {
+// Lends a kept buffer for one call, empty, and takes it back (emptied, with its room) after.
+template <typename T>
+class Borrowed {
+ public:
+  explicit Borrowed(std::vector<T>& spare) : items(std::move(spare)), spare_(spare) { items.clear(); }
+  ~Borrowed() {
+    items.clear();
+    if (items.capacity() > spare_.capacity()) spare_ = std::move(items);
+  }
+  Borrowed(const Borrowed&) = delete;
+  Borrowed& operator=(const Borrowed&) = delete;
+
+  std::vector<T> items;
+
+ private:
+  std::vector<T>& spare_;
+};
+}  // namespace
+
 void World::ActivateTree(GameObject* root) {
-  std::vector<Ref<GameObject>> order;
-  std::vector<GameObject*> stack{root};
+  Borrowed<Ref<GameObject>> orderBuffer(spareOrder_);
+  Borrowed<GameObject*> stackBuffer(spareStack_);
+  std::vector<Ref<GameObject>>& order = orderBuffer.items;
+  std::vector<GameObject*>& stack = stackBuffer.items;
+  stack.push_back(root);
   while (!stack.empty()) {
     GameObject* go = stack.back();
     stack.pop_back();
@@ -260,7 +283,7 @@ void World::SetActive(GameObject* go, bool value) {
     return;
   }
   const bool was = go->activeInHierarchy();
-  go->activeSelf_ = value;
+  go->SetActiveFlag(value);
   const bool now = go->activeInHierarchy();
   if (was == now) return;
   if (now) {
@@ -271,8 +294,13 @@ void World::SetActive(GameObject* go, bool value) {
     }
     return;
   }
-  std::vector<GameObject*> tree;
-  std::vector<GameObject*> stack{go};
+  Borrowed<GameObject*> treeBuffer(spareTree_);
+  Borrowed<GameObject*> stackBuffer(spareStack_);
+  Borrowed<Ref<Component>> disableBuffer(spareComponents_);
+  std::vector<GameObject*>& tree = treeBuffer.items;
+  std::vector<GameObject*>& stack = stackBuffer.items;
+  std::vector<Ref<Component>>& toDisable = disableBuffer.items;
+  stack.push_back(go);
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
@@ -280,7 +308,6 @@ void World::SetActive(GameObject* go, bool value) {
     tree.push_back(o);
     for (Transform* child : o->transform_->children_) stack.push_back(child->gameObject_);
   }
-  std::vector<Ref<Component>> toDisable;
   for (GameObject* o : tree) {
     for (const auto& c : o->components_) {
       if (c->enabledCalled_) toDisable.emplace_back(c.get());
@@ -509,6 +536,7 @@ void World::DestroyObjectNow(GameObject* root) {
       std::erase(p->children_, t);
       t->parent_ = nullptr;
       t->MarkWorldDirty();
+      o->ForgetActiveInHierarchy();
       for (const auto& c : p->gameObject_->components_) {
         Component* pc = c.get();
         if (!pc->destroying_ && pc->awoken_) Guard([pc] { pc->OnTransformChildrenChanged(); });
@@ -553,7 +581,7 @@ GameObject* World::CloneTree(const GameObject* source, Transform* parent, bool i
   GameObject* go = NewObject(isRoot ? source->name + "(Clone)" : source->name, parent);
   go->tag = source->tag;
   go->layer = source->layer;
-  go->activeSelf_ = source->activeSelf_;
+  go->SetActiveFlag(source->activeSelf_);
   map.Add(source, go);
   auto transformCopy = source->transform_->Clone();
   auto* t = dynamic_cast<Transform*>(transformCopy.get());

@@ -194,6 +194,13 @@ class World {
 
   int deferDepth_ = 0;
   std::vector<Ref<GameObject>> deferred_;
+
+  // Kept buffers for the tree walks of SetActive and ActivateTree, which run many times a frame;
+  // a walk nested in a callback finds them taken and makes its own.
+  std::vector<GameObject*> spareTree_;
+  std::vector<GameObject*> spareStack_;
+  std::vector<Ref<GameObject>> spareOrder_;
+  std::vector<Ref<Component>> spareComponents_;
 };
 
 }  // namespace Engine::Detail
