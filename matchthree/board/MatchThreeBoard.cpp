@@ -49,14 +49,16 @@ void MatchThreeBoard::AddHiddenBlock(const std::shared_ptr<BlockObjectLinked>& b
 }
 
 void MatchThreeBoard::RemoveChildBlock(const TileCoordinate& pos) {
-  Engine::Debug::Log(System::Format("<color=red>Remove ChildBlock : {0}</color>", pos.ToString()));
+  if (Engine::Debug::IsHeard(Engine::LogType::Log))
+    Engine::Debug::Log(System::Format("<color=red>Remove ChildBlock : {0}</color>", pos.ToString()));
   if (!ChildGrid.Contains(pos.x(), pos.y())) return;
   if (MatchBaseBlock* block = ChildGrid(pos.x(), pos.y()).get()) block->ResetBlock();
   grids.SetChild(pos.x(), pos.y(), nullptr);
 }
 
 void MatchThreeBoard::RemoveCoverBlock(const TileCoordinate& pos) {
-  Engine::Debug::Log(System::Format("<color=red>Remove Cover : {0}</color>", pos.ToString()));
+  if (Engine::Debug::IsHeard(Engine::LogType::Log))
+    Engine::Debug::Log(System::Format("<color=red>Remove Cover : {0}</color>", pos.ToString()));
   if (!CoverGrid.Contains(pos.x(), pos.y())) return;
   if (MatchBaseBlock* block = CoverGrid(pos.x(), pos.y()).get()) block->ResetBlock();
   grids.SetCover(pos.x(), pos.y(), nullptr);

@@ -102,8 +102,9 @@ void MatchThreeBoard::AdvanceState(MatchThreeState state) {
 }
 
 void MatchThreeBoard::OnChangeMatchThreeState(MatchThreeState state) {
-  Engine::Debug::Log(System::Format("[MatchThreeBoard] <color=margenta>State = </color><color={0}>{1}</color>",
-                               state == MatchThreeState::Idle ? "red" : "cyan", state));
+  if (Engine::Debug::IsHeard(Engine::LogType::Log))
+    Engine::Debug::Log(System::Format("[MatchThreeBoard] <color=margenta>State = </color><color={0}>{1}</color>",
+                                      state == MatchThreeState::Idle ? "red" : "cyan", state));
   if (IMatchThreeGame* game = Game()) game->DispatchParticleEffects();
   ExecuteClearBlocks();
   if (state != MatchThreeState::Idle) return;

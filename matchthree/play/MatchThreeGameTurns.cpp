@@ -197,12 +197,14 @@ void MatchThreeGame::SpendMoves() {
 void MatchThreeGame::ClearChainNumber() {
   chainCombo = 0;
   chainNumber = 0;
-  Engine::Debug::Log(System::Format("Clean Chain number {0}", chainNumber));
+  if (Engine::Debug::IsHeard(Engine::LogType::Log))
+    Engine::Debug::Log(System::Format("Clean Chain number {0}", chainNumber));
 }
 
 void MatchThreeGame::AddChainNumber() {
   ++chainNumber;
-  Engine::Debug::Log(System::Format("Added Chain number {0}", chainNumber));
+  if (Engine::Debug::IsHeard(Engine::LogType::Log))
+    Engine::Debug::Log(System::Format("Added Chain number {0}", chainNumber));
 }
 
 void MatchThreeGame::OnChangedSpellBookCharge(int32_t value) {
@@ -213,12 +215,14 @@ void MatchThreeGame::OnChangedSpellBookCharge(int32_t value) {
 
 void MatchThreeGame::OnEndOfMatchCheck() {
   const MatchThreeState state = moveState();
-  Engine::Debug::Log(System::Format("<color=yellow>EndOfMatchCheck : {0}</color>", state));
+  if (Engine::Debug::IsHeard(Engine::LogType::Log))
+    Engine::Debug::Log(System::Format("<color=yellow>EndOfMatchCheck : {0}</color>", state));
   if (isPartyTime || state == MatchThreeState::Fail) return;
   const MatchThreeBoard* owner = board.get();
   if (owner == nullptr || !owner->Setting || !activeLevel) return;
   const EBannerPhrases phrase = owner->Setting->GetBannerPhrase(*activeLevel, chainNumber);
-  Engine::Debug::Log(System::Format("ChainBanner : {0},{1}", chainNumber, static_cast<int32_t>(phrase)));
+  if (Engine::Debug::IsHeard(Engine::LogType::Log))
+    Engine::Debug::Log(System::Format("ChainBanner : {0},{1}", chainNumber, static_cast<int32_t>(phrase)));
   if (phrase == EBannerPhrases::None) return;
   // The banner itself is the HUD's; the chain it reported starts again.
   ClearChainNumber();

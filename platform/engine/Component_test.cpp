@@ -190,6 +190,56 @@ TEST_F(Lifecycle, DestroyComponentAlone) {
   EXPECT_EQ(journal.back(), "a.OnDestroy");
 }
 
+// LateUpdate visits a kept list of slots: it must follow components as slots are emptied,
+// compacted and merged.
+class UpdateOnly : public Component {
+ protected:
+  void Update() override {}
+};
+class LateOnly : public Component {
+ public:
+  explicit LateOnly(std::string label, int order = 0) : label_(std::move(label)), order_(order) {}
+  int UpdateOrder() const override { return order_; }
+  std::function<void()> onLate;
+
+ protected:
+  void LateUpdate() override {
+    journal.push_back(label_);
+    if (onLate) onLate();
+  }
+
+ private:
+  std::string label_;
+  int order_;
+};
+
+TEST_F(Lifecycle, LateUpdateFollowsSlotsAsTheyMove) {
+  auto* a = GameObject::Create("A")->AddComponent<LateOnly>("a");
+  std::vector<GameObject*> fillers;
+  for (int i = 0; i < 40; ++i) {
+    fillers.push_back(GameObject::Create("F"));
+    fillers.back()->AddComponent<UpdateOnly>();
+  }
+  auto* bObject = GameObject::Create("B");
+  bObject->AddComponent<LateOnly>("b");
+  runtime.RunFrames(1);
+  EXPECT_EQ(journal, (Lines{"a", "b"}));
+
+  for (GameObject* f : fillers) Object::DestroyImmediate(f);  // enough holes to compact
+  runtime.RunFrames(1);
+  GameObject::Create("C")->AddComponent<LateOnly>("c", -1);
+  runtime.RunFrames(2);
+  EXPECT_EQ(journal, (Lines{"a", "b", "a", "b", "c", "a", "b", "c", "a", "b"}));
+
+  journal.clear();
+  Ref<GameObject> b = bObject;
+  a->onLate = [&] {
+    if (b) Object::DestroyImmediate(b.get());
+  };
+  runtime.RunFrames(2);
+  EXPECT_EQ(journal, (Lines{"c", "a", "c", "a"}));
+}
+
 TEST_F(Lifecycle, PauseFocusAndQuitReachEveryLiveComponent) {
   auto* active = GameObject::Create("A");
   active->AddComponent<Recorder>("a");

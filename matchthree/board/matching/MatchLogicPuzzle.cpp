@@ -33,8 +33,9 @@ bool MatchLogicPuzzle::HandlePowerMove(PowerMove pMove, MatchChunk& chunk, const
                                        const CallbackPowerMoveMatch& callback) {
   // Only regular tiles make power tiles; other matchable kinds only clear.
   if (chunk.block != EBlockType::RegularTile) pMove = PowerMove::None;
-  Engine::Debug::Log("[ LogicPuzzle ] PowerMove - " + System::Enum::ToString(pMove) + "," +
-                System::Enum::ToString(chunk.block) + ", " + std::to_string(cells.size()));
+  if (Engine::Debug::IsHeard(Engine::LogType::Log))
+    Engine::Debug::Log("[ LogicPuzzle ] PowerMove - " + System::Enum::ToString(pMove) + "," +
+                       System::Enum::ToString(chunk.block) + ", " + std::to_string(cells.size()));
 
   const MatchGrid& grid = handler->grid();
   const float mergeTime = board->PowerUpMergeTime();

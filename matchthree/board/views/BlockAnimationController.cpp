@@ -234,10 +234,9 @@ void BlockAnimationController::UpdateSprite(std::shared_ptr<const Engine::Sprite
 
 void BlockAnimationController::UpdateMaterial(const std::string& material, const std::string& key,
                                               std::optional<float> value) {
-  std::string chosen = material;
-  if (chosen.empty() && tileInfo) chosen = tileInfo->DefaultMat;
-  currentDefaultMat = chosen;
-  if (TileController* view = owner.get()) view->UpdateMaterial(chosen, key, value);
+  // Called for every tile at each match check: the name is assigned, not copied through a temporary.
+  currentDefaultMat = material.empty() && tileInfo ? tileInfo->DefaultMat : material;
+  if (TileController* view = owner.get()) view->UpdateMaterial(currentDefaultMat, key, value);
 }
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -141,5 +141,22 @@ TEST_F(ViewTest, AnimatorQueries) {
   EXPECT_FALSE(AnimatorHelper::IsOnState(nullptr, "idle"));
 }
 
+// An empty name falls back to the tile's default; a name long enough to live on the heap is kept whole,
+// also when it is the controller's own current name handed back.
+TEST_F(ViewTest, MaterialNamesFallBackToTheDefaultAndSurviveBeingPassedBack) {
+  ASSERT_NE(view->tileSetting(), nullptr);
+  const std::string shiny = "Block_Shine_Material_With_A_Long_Name";
+  view->UpdateMaterial(shiny, "_ShineAmount", 0.3f);
+  EXPECT_EQ(view->currentDefaultMat, shiny);
+  EXPECT_EQ(view->Owner()->material, shiny);
+  EXPECT_FLOAT_EQ(view->Owner()->materialValues.at("_ShineAmount"), 0.3f);
+  view->UpdateMaterial(view->currentDefaultMat, "", std::nullopt);
+  EXPECT_EQ(view->currentDefaultMat, shiny);
+  EXPECT_EQ(view->Owner()->material, shiny);
+  view->UpdateMaterial("", "", std::nullopt);
+  EXPECT_EQ(view->currentDefaultMat, view->tileSetting()->DefaultMat);
+  EXPECT_EQ(view->Owner()->material, view->tileSetting()->DefaultMat);
+}
+
 }  // namespace
 }  // namespace Harrowind::TQV::MatchThree

@@ -73,10 +73,14 @@ PuzzlePiece DifficultyHandler::FindQualityBlock(const PuzzlePiece& tempBlock, co
       chosen = c;
       break;
     }
-    Engine::Debug::Log(fmt::format("[DA] <color=yellow>Skip {} {}</color>", System::Enum::ToString(c), newBlock.ToString()));
+    if (Engine::Debug::IsHeard(Engine::LogType::Log))
+      Engine::Debug::Log(
+          fmt::format("[DA] <color=yellow>Skip {} {}</color>", System::Enum::ToString(c), newBlock.ToString()));
   }
   if (InGrid(x, y)) colorGrid(x, y) = chosen;
-  Engine::Debug::Log(fmt::format("[DA] <color=cyan>quality block : {} {}</color>", System::Enum::ToString(chosen), newBlock.ToString()));
+  if (Engine::Debug::IsHeard(Engine::LogType::Log))
+    Engine::Debug::Log(
+        fmt::format("[DA] <color=cyan>quality block : {} {}</color>", System::Enum::ToString(chosen), newBlock.ToString()));
   PuzzlePiece piece = tempBlock;
   piece.colorType = chosen;
   return piece;

@@ -38,7 +38,8 @@ void BlockGenerationStep::GenerateBlocks(std::vector<TileCoordinate>& newBlocks,
     for (int32_t k = 0; k < BlockGenerator::ColorCount; ++k)
       if (counts_(regular, k) == m) tied.push_back(static_cast<EColorType>(k));
     if (!tied.empty()) c = tied[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(tied.size())))];
-    Engine::Debug::Log(fmt::format("[ TRACE ] force color : {}, {}", System::Enum::ToString(c), m));
+    if (Engine::Debug::IsHeard(Engine::LogType::Log))
+      Engine::Debug::Log(fmt::format("[ TRACE ] force color : {}, {}", System::Enum::ToString(c), m));
   }
 
   for (const TileCoordinate& cell : newBlocks) {

@@ -158,7 +158,8 @@ EColorType BlockGenerator::RandomColor(EBlockType blockType, bool isConsiderMini
       for (int32_t c = 0; c < ColorCount; ++c)
         if (colorCounts(regular, c) == m) fewest.push_back(static_cast<EColorType>(c));
       const EColorType color = fewest[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(fewest.size())))];
-      Engine::Debug::Log(fmt::format("[ TRACE ] found color : {}, {}", System::Enum::ToString(color), m));
+      if (Engine::Debug::IsHeard(Engine::LogType::Log))
+        Engine::Debug::Log(fmt::format("[ TRACE ] found color : {}, {}", System::Enum::ToString(color), m));
       return color;
     }
   }

@@ -383,8 +383,11 @@ void Animator::StepLayer(int32_t layer, float deltaTime) {
       }
     }
     if (changed() || layers_[static_cast<size_t>(layer)].state != state) return;
-    NotifyUpdate(layer);
-    if (changed() || layers_[static_cast<size_t>(layer)].state != state) return;
+    // Most animators have no state behaviours at all: not even the call is made for them.
+    if (!behaviours_.empty()) {
+      NotifyUpdate(layer);
+      if (changed() || layers_[static_cast<size_t>(layer)].state != state) return;
+    }
 
     // Any-state transitions first, then the state's own, in their order; one per frame.
     const auto& lay = controller_->layers[static_cast<size_t>(layer)];

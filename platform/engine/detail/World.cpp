@@ -8,11 +8,6 @@
 
 namespace Engine::Detail {
 
-World& World::Get() {
-  static World world;
-  return world;
-}
-
 void World::DestroyEverything() {
   // Repeat: OnDestroy may create objects.
   for (int guard = 0; guard < 8; ++guard) {
@@ -38,6 +33,8 @@ void World::Reset() {
   routines_.clear();
   invokes_.clear();
   updaters_.clear();
+  lateSlots_.clear();
+  lateSlotsStale_ = true;
   pendingUpdaters_.clear();
   updaterHoles_ = 0;
   startQueue_.clear();
@@ -361,6 +358,7 @@ void World::CompactUpdaters() {
   std::erase(updaters_, nullptr);
   for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = static_cast<int32_t>(i);
   updaterHoles_ = 0;
+  lateSlotsStale_ = true;
 }
 
 void World::MergePendingUpdaters() {
@@ -384,6 +382,7 @@ void World::MergePendingUpdaters() {
   updaters_.insert(updaters_.end(), ready.begin(), ready.end());
   std::inplace_merge(updaters_.begin(), updaters_.begin() + middle, updaters_.end(), less);
   for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = static_cast<int32_t>(i);
+  lateSlotsStale_ = true;
 }
 
 void World::StartPhase() {
@@ -412,8 +411,17 @@ void World::UpdatePhase() {
 }
 
 void World::LateUpdatePhase() {
-  const size_t count = updaters_.size();
-  for (size_t i = 0; i < count; ++i) {
+  if (lateSlotsStale_) {
+    // Only slots whose component has something to do below; a slot emptied since is skipped.
+    lateSlots_.clear();
+    for (size_t i = 0; i < updaters_.size(); ++i) {
+      const Component* c = updaters_[i];
+      if (c != nullptr && (!c->noLateUpdate_ || c->noUpdate_)) lateSlots_.push_back(i);
+    }
+    lateSlotsStale_ = false;
+  }
+  for (const size_t i : lateSlots_) {
+    if (i >= updaters_.size()) break;
     Component* c = updaters_[i];
     if (c == nullptr) continue;
     if (!c->noLateUpdate_) {

@@ -62,7 +62,11 @@ struct PendingDestroy {
 
 class World {
  public:
-  static World& Get();
+  // Inline: asked for on nearly every engine call, so the call itself was a visible cost.
+  static World& Get() {
+    static World world;
+    return world;
+  }
 
   // Destroys every object at once and returns the engine to its starting state.
   void Reset();
@@ -179,6 +183,10 @@ class World {
   std::vector<Component*> pendingUpdaters_;
   size_t updaterHoles_ = 0;
   bool updatersChanged_ = false;
+  // Slots of updaters_ that LateUpdatePhase must visit, in order; most components have no
+  // LateUpdate. Worked out again whenever the slots move.
+  std::vector<size_t> lateSlots_;
+  bool lateSlotsStale_ = true;
   uint64_t enableSeq_ = 0;
 
   std::vector<Ref<Component>> startQueue_;
