@@ -104,6 +104,10 @@ void TileController::SetInteger(const std::string& name, int32_t value) {
   if (name == "BlockType") blockType = static_cast<EBlockType>(value);
   if (name == "ColorType") colorType = static_cast<EColorType>(value);
   if (name == "Number" || name == "BlockType" || name == "ColorType") RefreshSprite();
+  SetAnimatorInteger(name, value);
+}
+
+void TileController::SetAnimatorInteger(const std::string& name, int32_t value) {
   if (animator && animator->HasParameter(name)) animator->SetInteger(name, value);
 }
 
@@ -113,11 +117,9 @@ void TileController::SetPiece(EBlockType type, EColorType colour, int32_t number
   colorType = colour;
   number_ = number;
   RefreshSprite();
-  if (Engine::Animator* a = animator.get()) {
-    if (a->HasParameter(kBlockType)) a->SetInteger(kBlockType, static_cast<int32_t>(type));
-    if (a->HasParameter(kColorType)) a->SetInteger(kColorType, static_cast<int32_t>(colour));
-    if (a->HasParameter(kNumber)) a->SetInteger(kNumber, number);
-  }
+  SetAnimatorInteger(kBlockType, static_cast<int32_t>(type));
+  SetAnimatorInteger(kColorType, static_cast<int32_t>(colour));
+  SetAnimatorInteger(kNumber, number);
 }
 
 void TileController::UpdateMaterial(const std::string& materialName, const std::string& key,

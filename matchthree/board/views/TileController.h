@@ -82,6 +82,8 @@ class TileController : public Engine::Component {
  private:
   int32_t number_ = 0;
   void RunReleaseListeners();
+  // Sets the animator's integer where its controller declares one of the name.
+  void SetAnimatorInteger(const std::string& name, int32_t value);
 
   std::vector<ReleaseListener> releaseListeners_;
 };

@@ -33,24 +33,20 @@ bool LevelHintHandler::Collect(const MatchGrid& grid, Vector2Int cell) {
 }
 
 void LevelHintHandler::ReadRunKeys(const MatchGrid& grid) {
-  const size_t size = static_cast<size_t>(grid.gridX * grid.gridY);
-  runKeys.resize(size);
-  runLengths.assign(size, RunLengths{});
+  runKeys = Grid2D<uint32_t>(grid.gridX, grid.gridY);
+  runLengths = Grid2D<RunLengths>(grid.gridX, grid.gridY);
   for (int32_t x = 0; x < grid.gridX; ++x) {
     for (int32_t y = 0; y < grid.gridY; ++y) {
       const MatchCell& c = grid.At(x, y);
       const bool starts = c.matchable && c.color != EColorType::None;
-      runKeys[static_cast<size_t>(x * grid.gridY + y)] =
-          starts ? 1u + (static_cast<uint32_t>(c.block) << 8 | static_cast<uint32_t>(c.color)) : 0u;
+      runKeys(x, y) = starts ? 1u + (static_cast<uint32_t>(c.block) << 8 | static_cast<uint32_t>(c.color)) : 0u;
     }
   }
-  const auto index = [&](int32_t x, int32_t y) { return static_cast<size_t>(x * grid.gridY + y); };
   // Each length counts the cell and its like neighbours one way; a cell without a key has none.
   const auto extend = [&](int32_t x, int32_t y, int32_t nx, int32_t ny, uint8_t RunLengths::*way) {
-    const size_t at = index(x, y);
-    if (runKeys[at] == 0) return;
-    const bool joins = grid.Contains(nx, ny) && runKeys[index(nx, ny)] == runKeys[at];
-    runLengths[at].*way = static_cast<uint8_t>(joins ? runLengths[index(nx, ny)].*way + 1 : 1);
+    if (runKeys(x, y) == 0) return;
+    const bool joins = runKeys.Contains(nx, ny) && runKeys(nx, ny) == runKeys(x, y);
+    runLengths(x, y).*way = static_cast<uint8_t>(joins ? runLengths(nx, ny).*way + 1 : 1);
   };
   for (int32_t x = 0; x < grid.gridX; ++x) {
     for (int32_t y = 0; y < grid.gridY; ++y) extend(x, y, x, y - 1, &RunLengths::down);
@@ -64,14 +60,14 @@ void LevelHintHandler::ReadRunKeys(const MatchGrid& grid) {
   rowHasRun.assign(static_cast<size_t>(grid.gridY), false);
   for (int32_t x = 0; x < grid.gridX; ++x) {
     for (int32_t y = 0; y < grid.gridY; ++y) {
-      if (runLengths[index(x, y)].down >= 3) columnHasRun[static_cast<size_t>(x)] = true;
-      if (runLengths[index(x, y)].left >= 3) rowHasRun[static_cast<size_t>(y)] = true;
+      if (runLengths(x, y).down >= 3) columnHasRun[static_cast<size_t>(x)] = true;
+      if (runLengths(x, y).left >= 3) rowHasRun[static_cast<size_t>(y)] = true;
     }
   }
 }
 
 void LevelHintHandler::getLineMatches(const MatchGrid& grid, const Vector2Int* line, int32_t count) {
-  const auto keyOf = [&](Vector2Int cell) { return runKeys[static_cast<size_t>(cell.x * grid.gridY + cell.y)]; };
+  const auto keyOf = [&](Vector2Int cell) { return runKeys(cell.x, cell.y); };
   int32_t i = 0;
   while (i < count) {
     const uint32_t key = keyOf(line[i]);
@@ -141,14 +137,13 @@ bool LevelHintHandler::TrySwap(const MatchGrid& grid, int32_t x, int32_t y, bool
   BeginTrial(grid);
   // A line is scanned only when it can hold a run of three: one it held before the swap, or one
   // through a swapped cell. Any other line would collect nothing.
-  const auto key = [&](Vector2Int c) { return runKeys[static_cast<size_t>(c.x * grid.gridY + c.y)]; };
   // How far a cell of key k reaches from a neighbour on (nx, ny) on, one way.
   const auto reach = [&](int32_t nx, int32_t ny, uint32_t k, uint8_t RunLengths::*way) -> int32_t {
-    if (k == 0 || !grid.Contains(nx, ny) || key({nx, ny}) != k) return 0;
-    return runLengths[static_cast<size_t>(nx * grid.gridY + ny)].*way;
+    if (k == 0 || !grid.Contains(nx, ny) || runKeys(nx, ny) != k) return 0;
+    return runLengths(nx, ny).*way;
   };
-  const uint32_t a = key(p1);
-  const uint32_t b = key(p2);
+  const uint32_t a = runKeys(p1.x, p1.y);
+  const uint32_t b = runKeys(p2.x, p2.y);
   // Scans column (or row) `fixed` with c1 standing at index i1 and c2 at i2 (-1: none).
   const auto scan = [&](bool column, int32_t fixed, int32_t i1, Vector2Int c1, int32_t i2, Vector2Int c2) {
     Vector2Int line[MatchGrid::MaxSide];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "matchthree/board/board/HintData.h"
+#include "matchthree/board/cells/Grid2D.h"
 #include "matchthree/board/matching/MatchGrid.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -71,8 +72,8 @@ class LevelHintHandler {
 
   std::vector<Vector2Int> hintTileCoords;
   std::vector<Vector2Int> worstCells;
-  std::vector<uint32_t> runKeys;
-  std::vector<RunLengths> runLengths;
+  Grid2D<uint32_t> runKeys;
+  Grid2D<RunLengths> runLengths;
   std::vector<bool> columnHasRun;
   std::vector<bool> rowHasRun;
   std::vector<uint32_t> stamps;

@@ -9,6 +9,10 @@
 
 namespace Engine {
 
+namespace {
+// A state without a clip lasts one second.
+float ClipLength(const AnimationClipData* clip) { return clip != nullptr ? clip->length : 1.0f; }
+}  // namespace
 
 Animator::Animator(const Animator& other)
     : Component(other),
@@ -150,10 +154,7 @@ const AnimationClipData* Animator::StateClip(int32_t layer, int32_t state) const
   return s.clip >= 0 ? &controller_->clips[static_cast<size_t>(s.clip)] : nullptr;
 }
 
-float Animator::StateLength(int32_t layer, int32_t state) const {
-  const AnimationClipData* clip = StateClip(layer, state);
-  return clip != nullptr ? clip->length : 1.0f;
-}
+float Animator::StateLength(int32_t layer, int32_t state) const { return ClipLength(StateClip(layer, state)); }
 
 float Animator::StateSpeed(int32_t layer, int32_t state) const {
   const auto& s = controller_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(state)];
@@ -366,7 +367,7 @@ void Animator::StepLayer(int32_t layer, float deltaTime) {
     const int32_t state = play.state;
     // Looked up once: the caller keeps this controller alive for the whole step.
     const AnimationClipData* clip = StateClip(layer, state);
-    const float length = std::max(clip != nullptr ? clip->length : 1.0f, 1e-4f);
+    const float length = std::max(ClipLength(clip), 1e-4f);
     const float before = play.time;
     const bool fresh = play.fresh;
     play.time += deltaTime * speed * StateSpeed(layer, state);

@@ -182,7 +182,6 @@ class World {
   std::vector<Component*> updaters_;
   std::vector<Component*> pendingUpdaters_;
   size_t updaterHoles_ = 0;
-  bool updatersChanged_ = false;
   // Slots of updaters_ that LateUpdatePhase must visit, in order; most components have no
   // LateUpdate. Worked out again whenever the slots move.
   std::vector<size_t> lateSlots_;
