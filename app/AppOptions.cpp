@@ -48,6 +48,11 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
           ->type_name("NAME");
   auto* livesOption =
       app.add_flag("--unlimited-lives", options.unlimitedLives, "With --autoplay: the offline account grants unlimited lives");
+  auto* limitOption =
+      app.add_option("--autoplay-limit", options.autoplayLimit,
+                     "With --autoplay: give up on a level played longer than this many virtual seconds (3600)")
+          ->type_name("SECONDS")
+          ->check(CLI::Range(1.0, 1.0e9));
 
   try {
     app.parse(argc, argv);
@@ -85,7 +90,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     }
     options.autoplay = autoplay;
   }
-  for (const auto* needsAutoplay : {levelOption, livesOption}) {
+  for (const auto* needsAutoplay : {levelOption, livesOption, limitOption}) {
     if (needsAutoplay->count() > 0 && !options.autoplay) {
       std::cerr << "dwimbles: " << needsAutoplay->get_name() << " needs --autoplay (see --help)\n";
       return 2;

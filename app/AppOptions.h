@@ -30,6 +30,8 @@ struct AppOptions {
   std::string autoplayLevel;
   // Debug grant of the offline account for auto-player runs: lives never run out.
   bool unlimitedLives = false;
+  // The auto-player gives up on a play of a level that runs longer than this in virtual seconds.
+  double autoplayLimit = 3600.0;
 };
 
 // The default data folder: $XDG_DATA_HOME/dwimbles, else ~/.local/share/dwimbles.

@@ -9,6 +9,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/system/Format.h"
 #include "session/hub/GameData.h"
 #include "session/player/LevelInfo.h"
@@ -30,7 +31,7 @@ using Harrowind::TQV::AutoPlayState;
 using Harrowind::TQV::DebugAutoPlay;
 
 AutoPlayRun::AutoPlayRun(const AppOptions& options, Engine::HeadlessRuntime& runtime)
-    : options_(options), runtime_(runtime) {
+    : options_(options), runtime_(runtime), failedWritesBefore_(System::AtomicFile::FailedWrites()) {
   Harrowind::TQV::DebugCommands::Register();
   // A week: longer than any run.
   if (options_.unlimitedLives) Harrowind::LocalFileService::LocalFileAccountService::debugUnlimitedLivesSeconds = 7 * 24 * 3600;
@@ -122,6 +123,16 @@ bool AutoPlayRun::Step() {
     Enter(last_, now);
     last_ = now;
   }
+  if (runtime_.virtualRealtime() - clockStart_ > options_.autoplayLimit) {
+    // A level, or the way to the next one, that never ends: the run stops here and says so.
+    gaveUp_ = true;
+    if (!rows_.empty() && rows_.back().result == "unfinished") {
+      rows_.back().result = "gave up";
+      rows_.back().seconds = runtime_.virtualRealtime() - rowStart_;
+      if (game_) rows_.back().movesUsed = game_->movesUsed;
+    }
+    return false;
+  }
   if (levelIndex_ >= 0 && now == AutoPlayState::WorldMap) SelectLevel();
   // Won when the level-complete popup came up; a loss ends in the try-again popup.
   if (!rows_.empty() && now == AutoPlayState::MoveNextLevel) {
@@ -152,10 +163,13 @@ void AutoPlayRun::Enter(AutoPlayState from, AutoPlayState to) {
     rows_.push_back(row);
     won_ = false;
     rowStart_ = runtime_.virtualRealtime();
+    clockStart_ = rowStart_;
   } else if (to == AutoPlayState::LoadScene && from == AutoPlayState::MoveNextLevel && !rows_.empty()) {
     ++rows_.back().retries;
+    clockStart_ = runtime_.virtualRealtime();
   } else if (to == AutoPlayState::WorldMap && from == AutoPlayState::MoveNextLevel && !rows_.empty()) {
     Row& row = rows_.back();
+    clockStart_ = runtime_.virtualRealtime();
     row.seconds = runtime_.virtualRealtime() - rowStart_;
     row.stars = Stars();
     row.result = won_ ? "won" : "lost";
@@ -192,8 +206,20 @@ int AutoPlayRun::Finish(std::ostream& out) const {
   out << System::Format("total: {0} levels, {1} won, {2} lost, {3} retries, {4} moves, {5} s\n",
                         static_cast<int32_t>(rows_.size()), won, lost, retries, moves, std::string(time));
   if (outOfLives_) out << "AutoPlay stopped: out of lives\n";
+  if (gaveUp_) {
+    char limit[32];
+    std::snprintf(limit, sizeof limit, "%.1f", options_.autoplayLimit);
+    if (!rows_.empty() && rows_.back().result == "gave up")
+      out << "AutoPlay gave up on " << rows_.back().level << ": still playing after " << limit << " s\n";
+    else
+      out << "AutoPlay gave up: no level started in " << limit << " s\n";
+  }
+  const bool playedNone = rows_.empty() && !outOfLives_ && !gaveUp_;
+  if (playedNone) out << "AutoPlay played no level of the " << options_.autoplay.value_or(0) << " asked\n";
+  const int64_t failedSaves = System::AtomicFile::FailedWrites() - failedWritesBefore_;
+  if (failedSaves > 0) out << "AutoPlay: " << failedSaves << (failedSaves == 1 ? " save" : " saves") << " failed\n";
   out << (ended_ ? "End of AutoPlay" : "AutoPlay did not end") << "\n";
-  return ended_ && !outOfLives_ ? 0 : 1;
+  return ended_ && !outOfLives_ && !gaveUp_ && !playedNone && failedSaves == 0 ? 0 : 1;
 }
 
 }  // namespace Dwimbles

@@ -4,7 +4,8 @@
 // played (level, seed, result, retries, moves used, virtual seconds, coins and stars after), and
 // prints the results table with a totals line when the run is over. With --autoplay-level every
 // play is of that one level, the first seeded with --seed and each next one with the seed after.
-// A run whose next play needs a life the player lacks stops and says so.
+// A run whose next play needs a life the player lacks stops and says so. A play of a level that
+// runs past --autoplay-limit virtual seconds is given up: its row says "gave up" and the run ends.
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -42,8 +43,8 @@ class AutoPlayRun {
 
   // One frame's look at the game; false once the auto-player has ended its run.
   bool Step();
-  // Prints the table; the exit code: 0 when the run ended with "End of AutoPlay" (and not for
-  // want of lives), else 1.
+  // Prints the table; the exit code: 0 when the run ended with "End of AutoPlay" after playing a
+  // level, without running out of lives, giving up or failing to save, else 1.
   int Finish(std::ostream& out) const;
 
   const std::vector<Row>& rows() const { return rows_; }
@@ -68,9 +69,14 @@ class AutoPlayRun {
   // The level-complete popup came up in the current row's level.
   bool won_ = false;
   bool unknownLevel_ = false;
+  bool gaveUp_ = false;
+  // Saves that had failed before the run began, so that only the run's own are counted.
+  int64_t failedWritesBefore_ = 0;
   int32_t levelIndex_ = -1;
   Harrowind::TQV::AutoPlayState last_ = Harrowind::TQV::AutoPlayState::None;
   double rowStart_ = 0.0;
+  // When the current play, or the wait for the next one, began.
+  double clockStart_ = 0.0;
   // The level being played, while it is.
   Engine::Ref<Harrowind::TQV::MatchThree::MatchThreeGame> game_;
   std::vector<Row> rows_;

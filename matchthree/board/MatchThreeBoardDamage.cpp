@@ -84,6 +84,9 @@ void MatchThreeBoard::OnDamageOnBlockGrid(MatchThreeBlock* block, const ClearBlo
   }
   const TileCoordinate cell = CellOf(*block, param.pos);
   MatchBaseBlock* back = GetBackBlock(cell);
+  // Held for the whole hit: breaking a group ends it, and each of its blocks then drops its cell
+  // object, which may have been the last owner of the one taking this hit.
+  const std::shared_ptr<BlockObject> groupCell = block->tilePosPtr();
   IBlockTakeDamage* group = GroupReceiver(*block);
   IBlockTakeDamage& receiver = group ? *group : static_cast<IBlockTakeDamage&>(*block);
 
@@ -124,6 +127,7 @@ void MatchThreeBoard::OnDamageOnBlockGrid(MatchThreeBlock* block, const ClearBlo
   SetCollectBlock(cell, false);
 
   block->Terminate(delay);
+  // A group the hit has already ended has no owner left, and its Terminate does nothing.
   if (group) group->Terminate(delay);
 
   // A broken power tile fires from the power-tile handler's queue, once however often it was hit.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,7 +16,10 @@
 namespace System::AtomicFile {
 namespace {
 
+std::atomic<int64_t> failedWrites{0};
+
 [[noreturn]] void Fail(const std::string& what, const std::string& path) {
+  failedWrites.fetch_add(1, std::memory_order_relaxed);
   throw std::runtime_error(what + " '" + path + "': " + std::strerror(errno));
 }
 
@@ -61,6 +65,8 @@ void Write(const std::string& path, std::string_view bytes) {
   }
   FlushFolder(folder);
 }
+
+int64_t FailedWrites() { return failedWrites.load(std::memory_order_relaxed); }
 
 bool Read(const std::string& path, std::string& bytes) {
   std::ifstream in(path, std::ios::binary);

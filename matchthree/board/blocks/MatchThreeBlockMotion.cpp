@@ -196,7 +196,14 @@ bool MatchThreeBlock::SetFalling(bool flag, std::optional<Vector3> target) {
 bool MatchThreeBlock::UpdateFalling(float step) {
   if (!falling) return true;
   Vector3 at = transform()->position();
-  if (at.y <= moveTargetPos.y) return true;
+  if (at.y <= moveTargetPos.y) {
+    // Already level with its cell or below it: no fall takes it there, so it lands at once.
+    // Left falling, it would stand in the way of every tile falling past it for good.
+    SetFalling(false);
+    transform()->SetPosition(moveTargetPos);
+    NewStartShake(shakeTime, shakeHooke, shakeDamper);
+    return true;
+  }
   if (shouldFreeze) return false;
   if (waitToFallTime > 0.0f) {
     waitToFallTime -= step;

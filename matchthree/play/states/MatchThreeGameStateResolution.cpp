@@ -301,6 +301,13 @@ void MatchThreeGameStateFalling::ExamBlockFallingPriorities(float deltaTime, boo
     owner->ClearBlocksForCheckMatches();
     fallingTiles_.clear();
     CollectFallingTiles(fallingTiles_);
+    // A tile heads for the cell that holds it: one moved to another cell while still falling
+    // would otherwise land on a cell another tile also heads for, or never land at all.
+    for (const FallingTile& tile : fallingTiles_) {
+      const Vector3 cell = CellPosition(*owner, tile.x, tile.y, tile.block->moveTargetPos.z);
+      tile.block->moveTargetPos.x = cell.x;
+      tile.block->moveTargetPos.y = cell.y;
+    }
   } else {
     FollowFallingTiles();
   }
