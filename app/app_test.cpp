@@ -398,4 +398,112 @@ TEST_F(ProgramRun, AutoPlayOfOneLevelPlaysItAgainWithTheNextSeed) {
   EXPECT_NE(unknown.out.find("no level Level9999"), std::string::npos) << unknown.out;
 }
 
+
+// A play that never ends is given up once it has run past the limit: its row says so, the run
+// stops there and exits with 1. The menu takes about 8 virtual seconds to come up and the first
+// level 11 to win; a wait for a level that never starts is given up the same way.
+TEST_F(ProgramRun, AnAutoPlayRunGivesUpOnALevelPlayedPastItsLimit) {
+  const RunResult run = Run("--headless --autoplay 3 --seed 7 --autoplay-limit 9 --frames 400000");
+  EXPECT_EQ(run.exitCode, 1) << run.out;
+  const std::vector<std::string> rows = AutoPlayTable(run.out);
+  ASSERT_EQ(rows.size(), 1u) << run.out;
+  EXPECT_NE(rows[0].find("Level0001"), std::string::npos) << rows[0];
+  EXPECT_NE(rows[0].find(" gave up "), std::string::npos) << rows[0];
+  EXPECT_NE(run.out.find("AutoPlay gave up on Level0001: still playing after 9.0 s"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("AutoPlay did not end"), std::string::npos) << run.out;
+
+  std::filesystem::remove_all(dataDir);
+  std::filesystem::create_directories(dataDir);
+  const RunResult waiting = Run("--headless --autoplay 3 --seed 7 --autoplay-limit 5 --frames 400000");
+  EXPECT_EQ(waiting.exitCode, 1) << waiting.out;
+  EXPECT_TRUE(AutoPlayTable(waiting.out).empty()) << waiting.out;
+  EXPECT_NE(waiting.out.find("AutoPlay gave up: no level started in 5.0 s"), std::string::npos) << waiting.out;
+
+  for (const char* limit : {"0", "-3", "soon"}) {
+    const RunResult bad = Run(std::string("--headless --autoplay 1 --autoplay-limit ") + limit, true);
+    EXPECT_EQ(bad.exitCode, 2) << limit << ": " << bad.out;
+  }
+}
+
+// The game's data beside the program, with the level list replaced by text that is no JSON.
+std::filesystem::path DataWithUnreadableLevelList(const std::filesystem::path& where) {
+  const std::filesystem::path source(std::getenv("DW_DATA_ROOT") != nullptr ? std::getenv("DW_DATA_ROOT") : "data");
+  const std::filesystem::path copy = where / "game-data";
+  std::filesystem::create_directories(copy / "Tuning" / "json");
+  for (const auto& entry : std::filesystem::directory_iterator(source)) {
+    if (entry.path().filename() != "Tuning") std::filesystem::create_symlink(entry.path(), copy / entry.path().filename());
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(source / "Tuning" / "json")) {
+    const std::filesystem::path target = copy / "Tuning" / "json" / entry.path().filename();
+    if (entry.path().filename() == "LevelList.json") std::ofstream(target) << "{\"episodes\": [ {\"lvName\": ";
+    else std::filesystem::create_symlink(entry.path(), target);
+  }
+  return copy;
+}
+
+// A run that could not play what it was asked, or could not keep what it played, fails.
+TEST_F(ProgramRun, AnAutoPlayRunThatPlaysNothingOrCannotSaveExitsWithOne) {
+  const std::filesystem::path data = DataWithUnreadableLevelList(dataDir);
+  const RunResult unreadable = Run("--headless --autoplay 3 --unlimited-lives --autoplay-limit 120 --frames 400000", false,
+                                   "env DW_DATA_ROOT='" + data.string() + "'");
+  EXPECT_EQ(unreadable.exitCode, 1) << unreadable.out;
+  EXPECT_TRUE(AutoPlayTable(unreadable.out).empty()) << unreadable.out;
+  EXPECT_TRUE(unreadable.out.find("AutoPlay played no level of the 3 asked") != std::string::npos ||
+              unreadable.out.find("AutoPlay gave up") != std::string::npos)
+      << unreadable.out;
+
+  // A player who has played before, on a disk that has filled up since: no file may grow past
+  // 0 bytes, so every save of the next level fails (and the level, unsaved, never ends).
+  ASSERT_EQ(Run("--headless --autoplay 1 --seed 7 --frames 400000").exitCode, 0);
+  const RunResult run = Run("--headless --autoplay 1 --seed 7 --autoplay-limit 60 --frames 400000", false,
+                            "trap '' XFSZ; ulimit -f 0;");
+  EXPECT_EQ(run.exitCode, 1) << run.out;
+  EXPECT_EQ(AutoPlayTable(run.out).size(), 1u) << run.out;
+  EXPECT_NE(run.out.find(" saves failed\n"), std::string::npos) << run.out;
+}
+
+// Runs that once crashed (a gift box ending its group through a freed cell object, Level0030) or
+// never ended (tiles in Level0024 left falling for good behind a tile below its cell), each named
+// by its board and seed; every one now ends with every level won and no sanitiser report.
+struct KnownRun {
+  const char* name;
+  int32_t seed;
+  // Levels played; with a level named, plays of that level alone.
+  int32_t levels;
+  const char* level = nullptr;
+  // Levels won first in the same folder, with the same seed.
+  int32_t wonBefore = 0;
+};
+
+class KnownAutoPlayRun : public ProgramRun, public ::testing::WithParamInterface<KnownRun> {};
+
+TEST_P(KnownAutoPlayRun, EndsWithEveryLevelWon) {
+  const KnownRun& known = GetParam();
+  const std::string common = " --seed " + std::to_string(known.seed) +
+                             " --autoplay-options win --unlimited-lives --autoplay-limit 600 --frames 4000000";
+  if (known.wonBefore > 0) {
+    const RunResult before = Run("--headless --autoplay " + std::to_string(known.wonBefore) + common);
+    ASSERT_EQ(before.exitCode, 0) << before.out;
+    ASSERT_EQ(AutoPlayTable(before.out).size(), static_cast<size_t>(known.wonBefore)) << before.out;
+  }
+  const std::string level = known.level != nullptr ? std::string(" --autoplay-level ") + known.level : "";
+  const RunResult run = Run("--headless --autoplay " + std::to_string(known.levels) + level + common, true);
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  for (const char* report : {"runtime error:", "AddressSanitizer", "gave up", "AutoPlay did not end"})
+    EXPECT_EQ(run.out.find(report), std::string::npos) << report;
+  const std::vector<std::string> rows = AutoPlayTable(run.out);
+  ASSERT_FALSE(rows.empty()) << run.out;
+  for (const std::string& row : rows) EXPECT_NE(row.find(" won "), std::string::npos) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, KnownAutoPlayRun,
+                         ::testing::Values(KnownRun{"Level0030Seed17", 17, 1, "Level0030"},
+                                           KnownRun{"Level0024Seed12", 12, 1, "Level0024"},
+                                           KnownRun{"Seed28After23Won", 28, 1, nullptr, 23},
+                                           KnownRun{"FreshSeed5004", 5004, 40}, KnownRun{"FreshSeed5005", 5005, 40},
+                                           KnownRun{"FreshSeed5011", 5011, 40}, KnownRun{"FreshSeed5404", 5404, 40},
+                                           KnownRun{"FreshSeed5414", 5414, 40}, KnownRun{"FreshSeed3011", 3011, 40},
+                                           KnownRun{"FreshSeed2004", 2004, 40}, KnownRun{"FreshSeed5405", 5405, 40}),
+                         [](const ::testing::TestParamInfo<KnownRun>& info) { return std::string(info.param.name); });
+
 }  // namespace
