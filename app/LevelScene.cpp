@@ -1,7 +1,6 @@
 #include "app/LevelScene.h"
 
 #include <algorithm>
-#include <iostream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -161,7 +160,7 @@ void BuildLevelScene(Engine::Scene&) {
   Engine::Camera* camera = BuildCamera();
   const std::shared_ptr<PuzzleBlockSettings> catalogue = PuzzleBlockSettings::Default();
   if (!catalogue) {
-    std::cerr << "dwimbles: the block catalogue cannot be read; the level has no board\n";
+    M3::MatchThreeGame::LeaveUnplayableLevel("Blocks/BlockCatalogue", "the block catalogue cannot be read");
     return;
   }
   M3::MatchThreeBoard* board = BuildBoard(catalogue);
