@@ -33,6 +33,7 @@
 #include "session/hub/LoadingScreen.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/SessionServices.h"
+#include "tuning/sheets/DataTable.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/scenes/SceneInitializers.h"
@@ -161,6 +162,11 @@ void BuildLevelScene(Engine::Scene&) {
   const std::shared_ptr<PuzzleBlockSettings> catalogue = PuzzleBlockSettings::Default();
   if (!catalogue) {
     M3::MatchThreeGame::LeaveUnplayableLevel("Blocks/BlockCatalogue", "the block catalogue cannot be read");
+    return;
+  }
+  // A board sheet that could not be read leaves the board without its tiles' rules.
+  if (const auto& errors = Harrowind::TQV::DataTable::Instance().LoadErrors(); !errors.empty()) {
+    M3::MatchThreeGame::LeaveUnplayableLevel("Sheets", errors.front());
     return;
   }
   M3::MatchThreeBoard* board = BuildBoard(catalogue);

@@ -26,8 +26,8 @@
 
 namespace Harrowind::TQV::MatchThree::LevelSource {
 
-// The fewest colours a level can be dealt with.
-inline constexpr int32_t MinColours = 3;
+// The fewest colours a level can be dealt with: one colour matches wherever it falls.
+inline constexpr int32_t MinColours = 2;
 
 // Throws std::runtime_error naming the source and line on a malformed source, and on a board the
 // game cannot hold: sides above the board's limit, no cell that can hold a tile, too few colours.

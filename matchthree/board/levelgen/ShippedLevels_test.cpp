@@ -198,8 +198,8 @@ TEST(LevelSource, RefusesBoardsTheGameCannotHold) {
       {head + "colors Red Blue Green\nboard\n" + std::string(33, '.') + "\n", "at most 32 cells a side"},
       {head + "colors Red Blue Green\nboard\n# # #\n# # #\n", "no cell that can hold a tile"},
       {head + "colors Red Blue Green\nboard\no o\n# #\n", "no cell that can hold a tile"},
-      {head + "colors Red\nboard\n. . .\n. . .\n", "at least 3 colours; this one has 1"},
-      {head + "colors Red Blue Red\nboard\n. . .\n. . .\n", "at least 3 colours; this one has 2"},
+      {head + "colors Red\nboard\n. . .\n. . .\n", "at least 2 colours; this one has 1"},
+      {head + "colors Red Red\nboard\n. . .\n. . .\n", "at least 2 colours; this one has 1"},
   };
   for (const Case& c : cases) {
     try {

@@ -171,6 +171,7 @@ TEST(MatchThreeGameStates, ABoardThatNoDealingCanHelpLeavesTheLevelOrShowsTheFai
   EXPECT_EQ(pending.front().res, Debugger::ErrorHandler::Response::ReturnToMainMenu);
 
   rig.game->movesUsed = 1;
+  rig.board->ChangeState(MatchThreeState::Idle, true);
   rig.board->ChangeState(MatchThreeState::Stalemate, true);
   EXPECT_FALSE(rig.Settle(120));
   EXPECT_EQ(rig.board->Current(), MatchThreeState::Stalemate);
