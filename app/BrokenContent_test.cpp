@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         Spoiled{"CutBlockCatalogue", "Blocks/BlockCatalogue.json", [](const std::string& s) { return Cut(s); },
                 "BlockCatalogue"},
         Spoiled{"GarbageTileSheet", "Sheets/TQV-DataSheets - TileData.csv",
-                [](const std::string&) { return std::string("\x01\x02,,\"\n\xff\xfe garbage\n"); }, "TileData"},
+                [](const std::string&) { return std::string("aGVsbG8gd29ybGQ,Zm9v\nYmFy,YmF6\n"); }, "TileData"},
         Spoiled{"OneCellLevel", "Levels/Episodes/Level0001.bytes",
                 [](const std::string&) { return WrittenLevel(kOneCell); }, "Level0001"},
         Spoiled{"WallsOnlyLevel", "Levels/Episodes/Level0001.bytes",
