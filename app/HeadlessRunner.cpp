@@ -44,6 +44,8 @@ int RunHeadless(const AppOptions& options) {
   const std::unique_ptr<DeviceInstall> device = canvas ? std::make_unique<DeviceInstall>(*canvas) : nullptr;
 
   Engine::HeadlessRuntime runtime;
+  // No player reads the screen: the game ends a run it cannot go on with instead of waiting.
+  Engine::Application::SetBatchMode(true);
   const std::unique_ptr<AutoPlayRun> autoPlay =
       options.autoplay ? std::make_unique<AutoPlayRun>(options, runtime) : nullptr;
   if (autoPlay) runtime.SetFastForward(kAutoPlayMaxStep);
@@ -55,6 +57,7 @@ int RunHeadless(const AppOptions& options) {
   }
 
   int exitCode = autoPlay ? autoPlay->Finish(std::cout) : 0;
+  if (Engine::Application::exitCode() != 0) exitCode = Engine::Application::exitCode();
   if (canvas && !canvas->device()->SaveScreenshot(options.screenshot)) {
     std::cerr << "dwimbles: --screenshot: cannot write " << options.screenshot << "\n";
     exitCode = 1;

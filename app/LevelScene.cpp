@@ -1,7 +1,6 @@
 #include "app/LevelScene.h"
 
 #include <algorithm>
-#include <iostream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +33,7 @@
 #include "session/hub/LoadingScreen.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/SessionServices.h"
+#include "tuning/sheets/DataTable.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/scenes/SceneInitializers.h"
@@ -161,7 +161,12 @@ void BuildLevelScene(Engine::Scene&) {
   Engine::Camera* camera = BuildCamera();
   const std::shared_ptr<PuzzleBlockSettings> catalogue = PuzzleBlockSettings::Default();
   if (!catalogue) {
-    std::cerr << "dwimbles: the block catalogue cannot be read; the level has no board\n";
+    M3::MatchThreeGame::LeaveUnplayableLevel("Blocks/BlockCatalogue", "the block catalogue cannot be read");
+    return;
+  }
+  // A board sheet that could not be read leaves the board without its tiles' rules.
+  if (const auto& errors = Harrowind::TQV::DataTable::Instance().LoadErrors(); !errors.empty()) {
+    M3::MatchThreeGame::LeaveUnplayableLevel("Sheets", errors.front());
     return;
   }
   M3::MatchThreeBoard* board = BuildBoard(catalogue);

@@ -1,5 +1,6 @@
 #include "app/StartupScene.h"
 
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,9 @@
 #include "backend/loader/SystemLoader.h"
 #include "backend/loader/TQVEventSystemLoader.h"
 #include "foundation/actions/ActionNode.h"
+#include "foundation/actions/ApplicationQuit.h"
+#include "foundation/actions/InstantAction.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/rx/Disposable.h"
@@ -71,6 +75,26 @@ class OpenFirstScreen : public ActionBehaviour::ActionNode {
   }
 };
 
+// The end of a failed start-up: one line saying why, then the message box, whose buttons end the
+// program with a failing code. With no one to read the box the program ends at once.
+class StartupStopped : public ActionBehaviour::InstantAction {
+ public:
+  std::string reason;
+  Engine::Ref<Harrowind::TQV::ShowMessageBox> box;
+
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<StartupStopped>(*this); }
+
+ protected:
+  void Work() override {
+    std::cerr << "dwimbles: start-up stopped: " << reason << std::endl;
+    if (Engine::Application::isBatchMode() || !box) {
+      Engine::Application::Quit(1);
+      return;
+    }
+    box->Show(reason);
+  }
+};
+
 template <typename Step>
 Step* AddStep(Engine::GameObject* root, SystemLoader* loader, const char* name) {
   auto* step = Engine::GameObject::Create(name, root->transform())->AddComponent<Step>();
@@ -85,16 +109,22 @@ void BuildStartupScene(Engine::Scene&) {
 
   Engine::GameObject* nodes = Engine::GameObject::Create("Actions", root->transform());
   auto* success = nodes->AddComponent<OpenFirstScreen>();
-  auto* failure = nodes->AddComponent<Harrowind::TQV::ShowMessageBox>();
-  failure->Title = "Error";
-  failure->buttonText = "OK";
+  auto* box = nodes->AddComponent<Harrowind::TQV::ShowMessageBox>();
+  box->Title = "Error";
+  box->buttonText = "OK";
+  auto* quit = nodes->AddComponent<Harrowind::TQV::ApplicationQuit>();
+  quit->exitCode = 1;
+  box->onClickOk = quit;
+  box->onClickClose = quit;
+  auto* failure = nodes->AddComponent<StartupStopped>();
+  failure->box = box;
 
   // Steps wake with the scene, but their work starts only from the sequencer.
   auto* loader = root->AddComponent<SystemLoader>();
   loader->OnSuccessLoaded = success;
   loader->OnFailLoaded = failure;
-  loader->updateFailText = [node = Engine::Ref<Harrowind::TQV::ShowMessageBox>(failure)](const std::string& text) {
-    if (node) node->UpdateText(text);
+  loader->updateFailText = [node = Engine::Ref<StartupStopped>(failure)](const std::string& text) {
+    if (node) node->reason = text;
   };
 
   AddStep<AccountServiceLoader>(root, loader, "AccountServiceLoader");

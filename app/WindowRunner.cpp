@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameBoot.h"
+#include "platform/engine/Application.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace Dwimbles {
@@ -33,6 +34,8 @@ int RunInWindow(const AppOptions& options) {
     BootGame(options);
   };
   const int exitCode = Engine::Sdl::RunWindow(window);
+  // The game has said why it stopped.
+  if (Engine::Application::exitCode() != 0) return Engine::Application::exitCode();
   // The engine's log is off by then, so say it here.
   if (exitCode != 0) std::cerr << "dwimbles: no window could be opened or the screenshot could not be written\n";
   return exitCode;

@@ -1,5 +1,7 @@
 #include "backend/loader/BaseSystemInitializer.h"
 
+#include <utility>
+
 #include "platform/engine/GameObject.h"
 #include "platform/system/Format.h"
 
@@ -14,6 +16,11 @@ void BaseSystemInitializer::Completed() {
   if (isCompleted_) return;
   if (tracer) tracer->Dispose();
   isCompleted_ = true;
+}
+
+void BaseSystemInitializer::Fail(std::string reason) {
+  failReason_ = std::move(reason);
+  isFailed_ = true;
 }
 
 std::string BaseSystemInitializer::IdString() {

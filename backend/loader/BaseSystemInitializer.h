@@ -22,6 +22,10 @@ class BaseSystemInitializer : public Engine::MonoBehaviour {
   void SetIsCompleted(bool value) { isCompleted_ = value; }
   bool IsFailed() const { return isFailed_; }
   void SetIsFailed(bool value) { isFailed_ = value; }
+  // Marks the step failed, saying what could not be done: the failure box and the run's last
+  // line tell the player.
+  void Fail(std::string reason);
+  const std::string& FailReason() const { return failReason_; }
 
   // "(idx) object name".
   std::string IdString();
@@ -35,4 +39,5 @@ class BaseSystemInitializer : public Engine::MonoBehaviour {
  private:
   bool isCompleted_ = false;
   bool isFailed_ = false;
+  std::string failReason_;
 };

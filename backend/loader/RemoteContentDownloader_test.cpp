@@ -5,8 +5,10 @@
 #include "backend/loader/RemoteContentDownloader.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -17,6 +19,7 @@
 #include "backend/loader/RemoteContentFetch.h"
 #include "backend/loader/RemoteContentLoader.h"
 #include "foundation/core/TestLogCapture.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/assets/Addressables.h"
@@ -127,6 +130,47 @@ TEST_F(RemoteContentTest, AFailedSizeQueryOrFetchMeansTheContentIsStillNeeded) {
   required.reset();
   downloader->CheckDownloadRequired({"Meadow"}, [&](bool needed) { required = needed; });
   EXPECT_EQ(required, false);
+}
+
+TEST_F(RemoteContentTest, ALoadFetchesWhatIsNotHereAndATornBundleIsFetchedAgain) {
+  const std::string body = "fern content";
+  const auto crc = static_cast<uint32_t>(
+      crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+  server.Put("fern.bundle", body);
+  Engine::AddressableEntry fern{"Habitat_Fern", "TextAsset", "Fern.txt", {"Fern"}, 12, 1, "fern.bundle"};
+  fern.crc = crc;
+  Engine::AddressablesCatalog::Add(fern);
+  const auto load = [&] {
+    auto handle = Engine::Addressables::LoadAssetAsync<Engine::TextAsset>("Habitat_Fern");
+    EXPECT_TRUE(RunUntil([&] { return handle.IsDone(); }));
+    const std::string text = handle.Result() ? handle.Result()->text() : std::string("(failed)");
+    // Given back, so that the next load reads the bundle again.
+    if (handle.IsValid()) Engine::Addressables::Release(handle);
+    return text;
+  };
+  EXPECT_EQ(load(), body);
+  EXPECT_EQ(server.Requests("fern.bundle"), 1);
+
+  std::filesystem::path kept;
+  for (const auto& entry : std::filesystem::directory_iterator(Engine::Application::persistentDataPath() + "/ContentCache"))
+    if (entry.path().extension() != ".part") kept = entry.path();
+  std::filesystem::resize_file(kept, 4);
+  EXPECT_EQ(load(), "(failed)");  // the torn copy is not read
+  EXPECT_EQ(SizeOf({"Fern"}), 12);
+  EXPECT_EQ(load(), body);
+  EXPECT_EQ(server.Requests("fern.bundle"), 2);
+
+  // One that arrives torn is not kept.
+  server.Put("moss.bundle", "fern cont");
+  fern.key = "Habitat_Moss";
+  fern.bundle = "moss.bundle";
+  Engine::AddressablesCatalog::Add(fern);
+  auto moss = Engine::Addressables::LoadAssetAsync<Engine::TextAsset>("Habitat_Moss");
+  ASSERT_TRUE(RunUntil([&] { return moss.IsDone(); }));
+  EXPECT_EQ(moss.Status(), Engine::AsyncOperationStatus::Failed);
+  EXPECT_NE(Engine::ExceptionMessage(moss.OperationException()).find("arrived torn"), std::string::npos);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept.parent_path()), std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST_F(RemoteContentTest, TheStartupStepRetriesFiveTimesThenAsksAndARetryThatWorksCompletes) {

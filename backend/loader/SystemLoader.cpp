@@ -38,6 +38,7 @@ Engine::Routine SystemLoader::Run() {
       // Reported, then the failure road: start-up must not hang without a word.
       Vendors::CrashReporter::LogException(e.what());
       Engine::Debug::LogException(e);
+      if (step) step->Fail(e.what());
       Fail(*step);
       co_return;
     }
@@ -65,8 +66,11 @@ Engine::Routine SystemLoader::Run() {
 
 void SystemLoader::Fail(BaseSystemInitializer& step) {
   Engine::Debug::Log("[ SystemLoader ] " + step.IdString() + " failed");
+  // A step that says what went wrong is heard in the box; the rest keep the general text.
+  const std::string& reason = step.FailReason();
+  if (!reason.empty()) Engine::Debug::LogError("[ SystemLoader ] " + step.IdString() + ": " + reason);
   if (!OnFailLoaded) return;
-  if (updateFailText) updateFailText("Error Message Here");
+  if (updateFailText) updateFailText(reason.empty() ? std::string("Error Message Here") : reason);
   OnFailLoaded->ExecuteInvoke();
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 class ScriptedStep : public BaseSystemInitializer {
  public:
-  enum class Mode { Immediate, NextFrame, Fail, FailCompleted, Refuse, Throw, Never };
+  enum class Mode { Immediate, NextFrame, Fail, FailCompleted, FailSaying, Refuse, Throw, Never };
   Mode mode = Mode::Immediate;
   int32_t initialized = 0;
 
@@ -35,6 +35,7 @@ class ScriptedStep : public BaseSystemInitializer {
       case Mode::Immediate: Completed(); break;
       case Mode::Fail: SetIsFailed(true); break;
       case Mode::FailCompleted: SetIsFailed(true); Completed(); break;
+      case Mode::FailSaying: Fail("the text asset TextFiles/Story could not be read"); break;
       case Mode::Refuse: return false;
       case Mode::Throw: throw std::runtime_error("step broke");
       case Mode::NextFrame: case Mode::Never: break;
@@ -162,6 +163,14 @@ TEST_F(SystemLoaderTest, AFailedStepShowsTheFailureBoxAlsoWhenItCompleted) {
   }
 }
 
+TEST_F(SystemLoaderTest, AStepThatSaysWhyItFailedIsHeardInTheBox) {
+  Make({Mode::Immediate, Mode::FailSaying});
+  runtime.RunFrames(3);
+  EXPECT_EQ(failText, "the text asset TextFiles/Story could not be read");
+  EXPECT_EQ(failure->runs, 1);
+  EXPECT_TRUE(log.Has(steps[1]->IdString() + ": the text asset TextFiles/Story could not be read", Engine::LogType::Error));
+}
+
 TEST_F(SystemLoaderTest, ARefusingStepEndsTheRunWithoutTheBox) {
   Make({Mode::Refuse, Mode::Immediate});
   runtime.RunFrames(3);
@@ -176,7 +185,7 @@ TEST_F(SystemLoaderTest, ARefusingStepEndsTheRunWithoutTheBox) {
 TEST_F(SystemLoaderTest, AnExceptionWhileAStepStartsIsReportedAndShowsTheFailureBox) {
   Make({Mode::Throw, Mode::Immediate});
   runtime.RunFrames(3);
-  EXPECT_EQ(failText, "Error Message Here");
+  EXPECT_EQ(failText, "step broke");
   EXPECT_EQ(failure->runs, 1);
   EXPECT_EQ(steps[1]->initialized, 0);
   EXPECT_FALSE(SystemLoader::IsCompleted());

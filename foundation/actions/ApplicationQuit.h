@@ -12,11 +12,11 @@ class ApplicationQuit : public ActionBehaviour::InstantAction {
  public:
   std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ApplicationQuit>(*this); }
 
-  // Kept for the scene's settings: the engine's quit takes no exit code.
+  // What the program ends with.
   int32_t exitCode = 0;
 
  protected:
-  void Work() override { Engine::Application::Quit(); }
+  void Work() override { Engine::Application::Quit(exitCode); }
 };
 
 }  // namespace Harrowind::TQV

@@ -1,6 +1,7 @@
 #include "foundation/diagnostics/ErrorHandler.h"
 
 #include <algorithm>
+#include <iostream>
 #include <stdexcept>
 #include <utility>
 
@@ -87,6 +88,15 @@ bool ErrorHandler::TakeOver(std::exception_ptr exp, const std::string& label, st
                             Response res, std::function<void()> fallbackAction) {
   if (res == Response::None) {
     if (fallbackAction) fallbackAction();
+    return false;
+  }
+  // No one can answer a dialog that only retries or leaves the screen: the run ends, saying what
+  // could not be loaded, instead of waiting for ever.
+  if (Engine::Application::isBatchMode() &&
+      (res == Response::NeverSkip || res == Response::ReturnToMainMenu || res == Response::Restart)) {
+    std::cerr << "dwimbles: stopped: cannot load " << label << ": "
+              << (exp ? Engine::ExceptionMessage(exp) : std::string("it cannot be read")) << std::endl;
+    Engine::Application::Quit(1);
     return false;
   }
   PendingError failure{label, exp, std::move(retryAction), res, std::move(fallbackAction)};

@@ -6,7 +6,9 @@
 // dialog ("Error", the message, "Retry"), whose Retry runs the retry action and whose close button
 // runs the policy's close action. The dialog belongs to the popup layer, which registers itself
 // through SetDialogs; until it has, failures are logged and kept in pendingErrors() and shown as
-// soon as it registers. When it cannot make a dialog, the retry runs after a notice instead.
+// soon as it registers. When it cannot make a dialog, the retry runs after a notice instead. In
+// batch mode (no one to answer) a failure whose dialog offers only a retry, a restart or the map
+// ends the run with a failing exit code and one line on stderr.
 //
 // The component (made on demand) keeps the open error dialogs, listens to the engine log for
 // not-implemented exceptions, frees memory on a low-memory notice, and keeps the newest

@@ -432,6 +432,10 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   void LevelFailure();
   static void TryAgain();
   static void ReturnToMap(ExitGame exitGame);
+  // A level that cannot be played (a content file that cannot be read, a board that cannot be
+  // dealt): the player is told what and why, and the dialog leads back to the map. A run with no
+  // one to read it ends with a failing code.
+  static void LeaveUnplayableLevel(const std::string& what, const std::string& why);
   // Starts the tuning reload; the wait it returns holds until the reload ends, failed or not.
   static std::function<bool()> StartTuningReload();
   void ResetLevel();

@@ -4,9 +4,11 @@
 // restarting in place and going back to the map.
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "foundation/diagnostics/ErrorHandler.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/gameevents/GameEventTrigger.h"
@@ -335,6 +337,14 @@ void MatchThreeGame::ReturnToMap(ExitGame exitGame) {
   const IScaleformUI* facade = Facade();
   if (facade != nullptr && facade->LoadingNewScene()) return;
   data->LoadSceneFromScaleform("WorldMap", false, true, nullptr, waiting);
+}
+
+void MatchThreeGame::LeaveUnplayableLevel(const std::string& what, const std::string& why) {
+  Engine::Debug::LogError("[ MatchThreeGame ] " + what + " cannot be played: " + why);
+  // Trying again cannot mend it: both ways out lead back to the map.
+  Debugger::ErrorHandler::VerifyError(std::make_exception_ptr(std::runtime_error(why)), what,
+                                      [] { ReturnToMap(ExitGame::Quit); },
+                                      Debugger::ErrorHandler::Response::ReturnToMainMenu);
 }
 
 std::function<bool()> MatchThreeGame::StartTuningReload() {

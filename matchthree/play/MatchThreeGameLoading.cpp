@@ -13,6 +13,7 @@
 #include "matchthree/board/catalogue/LevelDesignerSetting.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
+#include "matchthree/board/matching/MatchGrid.h"
 #include "matchthree/board/random/LimitedWeight.h"
 #include "matchthree/board/random/PuzzleRandomHandler.h"
 #include "matchthree/board/views/TilePoolManager.h"
@@ -78,7 +79,8 @@ void MatchThreeGame::LoadLevel() {
       [self, level](bool success, LevelData& loaded) {
         if (MatchThreeGame* game = self.get(); game && game->activeLevel == level) game->OnLoadLevelComplete(success, loaded);
       },
-      Debugger::ErrorHandler::Response::NeverSkip);
+      // A level file that cannot be read stays unreadable: the player may try again or go back.
+      Debugger::ErrorHandler::Response::ReturnToMainMenu);
   const std::string type = row->lvType.value_or("");
   Debugger::LogMessage::Publish(System::Format("({0})", type.empty() ? std::string() : type.substr(0, 1)), LevelName,
                       Debugger::LogMessage::Cmd::None);
@@ -96,6 +98,14 @@ void MatchThreeGame::LoadLevel(MatchThreeBoard& target, std::shared_ptr<LevelDat
 void MatchThreeGame::OnLoadLevelComplete(bool success, LevelData& levelData) {
   // A failed load waits on the loader's retry, which calls back again.
   if (!success || !activeLevel) return;
+  // A file can describe more than the board holds.
+  const auto side = [](int32_t cells) { return cells >= 1 && cells <= MatchGrid::MaxSide; };
+  if (!side(levelData.gridX()) || !side(levelData.gridY())) {
+    LeaveUnplayableLevel("Levels/" + LevelName,
+                         System::Format("the board is {0}x{1}; the board holds 1 to {2} cells a side", levelData.gridX(),
+                                        levelData.gridY(), MatchGrid::MaxSide));
+    return;
+  }
   PuzzleRandomHandler random(levelData, Levels::LevelDesignerSetting::Instance());
   if (const int32_t errors = levelData.VerifyData(true, Levels::CatalogueLevelTuning()); errors > 0)
     Engine::Debug::LogError(System::Format("Found {0} Errors in the Level Data", errors));

@@ -97,7 +97,14 @@ const std::string& Application::temporaryCachePath() {
 bool Application::isPlaying() { return Detail::App().playing; }
 bool Application::isFocused() { return Detail::App().focused; }
 bool Application::isPaused() { return Detail::App().paused; }
-void Application::Quit() { Detail::App().quitRequested = true; }
+void Application::Quit(int32_t exitCode) {
+  auto& app = Detail::App();
+  app.quitRequested = true;
+  if (exitCode != 0) app.exitCode = exitCode;
+}
+int32_t Application::exitCode() { return Detail::App().exitCode; }
+bool Application::isBatchMode() { return Detail::App().batchMode; }
+void Application::SetBatchMode(bool batchMode) { Detail::App().batchMode = batchMode; }
 void Application::QuitFromSignal() { quitSignalled = 1; }
 bool Application::quitRequested() { return Detail::App().quitRequested || quitSignalled != 0; }
 

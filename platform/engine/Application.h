@@ -1,6 +1,7 @@
 #pragma once
 // The running application: its folders, platform, language, quit request and the engine's
 // log-received event.
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/Debug.h"
@@ -30,14 +31,20 @@ class Application {
   static bool isPlaying();
   static bool isFocused();
   static bool isPaused();
-  // Asks the runner to stop after the current frame.
-  static void Quit();
+  // Asks the runner to stop after the current frame; the program ends with the exit code. A
+  // failing code is kept: a later quit with 0 does not turn a failed run into a good one.
+  static void Quit(int32_t exitCode = 0);
+  static int32_t exitCode();
   // The same request from inside a signal handler (it touches nothing a handler may not).
   static void QuitFromSignal();
   static bool quitRequested();
 
   static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
   static bool isMobilePlatform() { return false; }
+  // No one watches the screen (the program's headless runs): what would wait for a player's
+  // answer must end instead.
+  static bool isBatchMode();
+  static void SetBatchMode(bool batchMode);
   static bool isEditor() { return false; }
   static const std::string& version();
   static void SetVersion(const std::string& version);

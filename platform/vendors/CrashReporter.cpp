@@ -16,7 +16,8 @@ void Append(const char* kind, nlohmann::ordered_json entry) {
   const auto path = std::filesystem::path(CrashReporter::FilePath());
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   std::ofstream out(path, std::ios::app);
-  out << entry.dump() << '\n';
+  // A line quoting a damaged file may hold bytes that are not UTF-8: they are replaced, never thrown.
+  out << entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
 }  // namespace

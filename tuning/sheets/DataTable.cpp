@@ -107,6 +107,8 @@ void DataTable::LoadSheet(const std::string& sheet, const std::function<std::str
       if (!table->Add(key, std::make_shared<const T>(std::move(row))))
         throw System::InvalidOperationException(System::Format("row {0}: a second row under the key '{1}'", position, key));
     }
+    // Garbage reads as no row at all: its columns name none of the fields.
+    if (position == 0) throw System::FormatException("no row could be read from it");
     Merge<T>(std::move(table));
   } catch (const std::exception& e) {
     // Only this sheet is left out; the others load.

@@ -137,6 +137,15 @@ TEST_F(DataTableTest, PositionKeysAndMissingRows) {
   EXPECT_EQ(items->ToList().size(), 1u);
 }
 
+TEST_F(DataTableTest, ASheetOfGarbageIsLeftOutWithItsError) {
+  Override({{"TQV-DataSheets - TileData.csv", "aGVsbG8gd29ybGQ,Zm9v\nYmFy,YmF6\nc2hlZXQ,cm93\n"}});
+  const auto& errors = DataTable::Instance().LoadErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("TQV-DataSheets - TileData.csv"), std::string::npos);
+  EXPECT_NE(errors[0].find("no row could be read"), std::string::npos) << errors[0];
+  EXPECT_FALSE(DataTable::GetTable<TileData::Data>());
+}
+
 TEST_F(DataTableTest, DuplicateKeyRejectsOnlyThatSheet) {
   Override({{"TQV-DataSheets - TileData.csv", "BlockType,Type,#note\nIce,3,first\nNut,2,x\nIce,3,again\n"}});
   const auto& errors = DataTable::Instance().LoadErrors();

@@ -76,14 +76,19 @@ bool LevelData::LoadLevelAsync(const std::string& name, Engine::GameObject* owne
   const Engine::Ref<HW::Core::AssetLoader> source(loader);
   auto received = std::make_shared<bool>(false);
   loader->LoadAssetAsync<Engine::TextAsset>(path).Subscribe(
-      [this, path, name, alive, source, callback, received](
+      [this, path, name, alive, source, callback, received, fail](
           const HW::Core::AssetLoader::HolderPtr<Engine::TextAsset>& holder) {
         *received = true;
         if (!alive || !holder || !holder->assetType) return;
         Engine::Debug::Log("Async load succeeded : " + path);
         const bool loaded = LoadLevelBytes(AsBytes(holder->assetType->bytes()), name);
         if (HW::Core::AssetLoader* releaser = source.get()) releaser->ReleaseAsset(holder->assetType);
-        if (callback) callback(loaded, *this);
+        // A file that is there but cannot be read fails like one that is not there.
+        if (!loaded) {
+          fail(std::make_exception_ptr(std::runtime_error(name + " is not a level file that can be read")));
+          return;
+        }
+        if (callback) callback(true, *this);
       },
       [fail, received](std::exception_ptr error) {
         *received = true;

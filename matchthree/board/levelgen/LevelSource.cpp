@@ -1,5 +1,7 @@
 #include "matchthree/board/levelgen/LevelSource.h"
 
+#include "matchthree/board/matching/MatchGrid.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -225,6 +227,14 @@ void FillBoard(const Reader& reader, const std::vector<std::vector<BoardCell>>& 
   for (const auto& row : rows) {
     if (static_cast<int32_t>(row.size()) != width) reader.Fail("board rows differ in length");
   }
+  if (width > MatchGrid::MaxSide || height > MatchGrid::MaxSide) {
+    reader.Fail("the board is " + std::to_string(width) + "x" + std::to_string(height) +
+                "; the game's board holds at most " + std::to_string(MatchGrid::MaxSide) + " cells a side");
+  }
+  const bool holdsTile = std::any_of(rows.begin(), rows.end(), [](const std::vector<BoardCell>& row) {
+    return std::any_of(row.begin(), row.end(), [](const BoardCell& cell) { return cell.kind == Cell::Tile; });
+  });
+  if (!holdsTile) reader.Fail("the board has no cell that can hold a tile");
   level.Reset(width, height);
   for (PieceGrid* grid : level.gridData.BlocksArray()) {
     for (int32_t y = 0; y < height; ++y) {
@@ -330,7 +340,16 @@ LevelData Parse(std::string_view text, std::string_view sourceName) {
     }
   }
   if (!sawLimit || level.setting.limit <= 0) reader.Fail("a level needs a move limit above 0");
-  if (rates.empty()) reader.Fail("a level needs colours");
+  std::vector<EColorType> colours;
+  for (const PuzzleRate& rate : rates) {
+    const EColorType colour = rate.piece.colorType;
+    if (std::find(colours.begin(), colours.end(), colour) == colours.end()) colours.push_back(colour);
+  }
+  // Fewer cannot be dealt without a match and still leave a move.
+  if (static_cast<int32_t>(colours.size()) < MinColours) {
+    reader.Fail("a level needs at least " + std::to_string(MinColours) + " colours; this one has " +
+                std::to_string(colours.size()));
+  }
   if (goals.empty()) reader.Fail("a level needs a goal");
   FillBoard(reader, rows, level);
   PlacePieces(reader, placed, level);

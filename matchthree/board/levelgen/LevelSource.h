@@ -26,7 +26,11 @@
 
 namespace Harrowind::TQV::MatchThree::LevelSource {
 
-// Throws std::runtime_error naming the source and line on a malformed source.
+// The fewest colours a level can be dealt with: one colour matches wherever it falls.
+inline constexpr int32_t MinColours = 2;
+
+// Throws std::runtime_error naming the source and line on a malformed source, and on a board the
+// game cannot hold: sides above the board's limit, no cell that can hold a tile, too few colours.
 LevelData Parse(std::string_view text, std::string_view sourceName);
 
 }  // namespace Harrowind::TQV::MatchThree::LevelSource

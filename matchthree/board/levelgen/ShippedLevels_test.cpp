@@ -164,23 +164,55 @@ path 0 0 1 0 1 1
   EXPECT_EQ(hydrant.gridData.middle(0, 0).GetExtra(EExtraType::PathId, 0), 1);
   for (const Vector2Int& c : *cells) EXPECT_EQ(hydrant.gridData.hidden(c.x, c.y).GetExtra(EExtraType::PathId, 0), 1);
 
-  const std::string hydrantBase = "limit 5\ncolors Red\ngoal Red 3\nboard\n...\n...\npiece Mid 0 0 FireHydrant 1\n"
+  const std::string hydrantBase = "limit 5\ncolors Red Blue Green\ngoal Red 3\nboard\n...\n...\n"
+                                  "piece Mid 0 0 FireHydrant 1\n"
                                   "piece Hidden 0 0 FireHydrant\npiece Hidden 1 0 WaterPipes\npiece Hidden 2 1 WaterPipes\n";
   for (const char* path : {"path 0 0 1 0 2 0\n", "path 0 0 2 1\n", "path 1 0 0 0\n", "path 0 0 1 0 1\n"})
     EXPECT_THROW(LevelSource::Parse(hydrantBase + path, "bad.txt"), std::runtime_error) << path;
   EXPECT_NO_THROW(LevelSource::Parse(hydrantBase + "path 0 0 1 0\n", "good.txt"));
 
   for (const char* bad :
-       {"colors Red\ngoal Red 3\nboard\n...\n", "limit 5\ngoal Red 3\nboard\n...\n",
-        "limit 5\ncolors Red\nboard\n...\n", "limit 5\ncolors Red\ngoal Red 3\nboard\n..\n...\n",
-        "limit 5\ncolors Mauve\ngoal Red 3\nboard\n...\n", "limit 5\ncolors Red\ngoal Red 3\nboard\n.x.\n",
-        "limit 5\ndifficulty Easy\ncolors Red\ngoal Red 3\nboard\n...\n", "limit five\n",
-        "limit 5\ncolors Red\ngoal Red 3\nboard\n...\npiece Mid 3 0 Beehive\n",
-        "limit 5\ncolors Red\ngoal Red 3\nboard\n...\npiece Mid 1 0 Beehive 1 3x1\n",
-        "limit 5\ncolors Red\ngoal Red 3\nboard\n...\nfence 0 0 2 0\n",
-        "limit 5\ncolors Red\ngoal Nothing 3\nboard\n...\n"}) {
+       {"colors Red Blue Green\ngoal Red 3\nboard\n...\n", "limit 5\ngoal Red 3\nboard\n...\n",
+        "limit 5\ncolors Red Blue Green\nboard\n...\n", "limit 5\ncolors Red Blue Green\ngoal Red 3\nboard\n..\n...\n",
+        "limit 5\ncolors Mauve\ngoal Red 3\nboard\n...\n", "limit 5\ncolors Red Blue Green\ngoal Red 3\nboard\n.x.\n",
+        "limit 5\ndifficulty Easy\ncolors Red Blue Green\ngoal Red 3\nboard\n...\n", "limit five\n",
+        "limit 5\ncolors Red Blue Green\ngoal Red 3\nboard\n...\npiece Mid 3 0 Beehive\n",
+        "limit 5\ncolors Red Blue Green\ngoal Red 3\nboard\n...\npiece Mid 1 0 Beehive 1 3x1\n",
+        "limit 5\ncolors Red Blue Green\ngoal Red 3\nboard\n...\nfence 0 0 2 0\n",
+        "limit 5\ncolors Red Blue Green\ngoal Nothing 3\nboard\n...\n"}) {
     EXPECT_THROW(LevelSource::Parse(bad, "bad.txt"), std::runtime_error) << bad;
   }
+}
+
+// What the game's board cannot hold is refused with one line saying why.
+TEST(LevelSource, RefusesBoardsTheGameCannotHold) {
+  const std::string head = "limit 20\ngoal Red 5\n";
+  std::string wide = "board\n";
+  for (int row = 0; row < 60; ++row) wide += std::string(60, '.') + "\n";
+  struct Case {
+    std::string source;
+    const char* said;
+  };
+  const Case cases[] = {
+      {head + "colors Red Blue Green\n" + wide, "at most 32 cells a side"},
+      {head + "colors Red Blue Green\nboard\n" + std::string(33, '.') + "\n", "at most 32 cells a side"},
+      {head + "colors Red Blue Green\nboard\n# # #\n# # #\n", "no cell that can hold a tile"},
+      {head + "colors Red Blue Green\nboard\no o\n# #\n", "no cell that can hold a tile"},
+      {head + "colors Red\nboard\n. . .\n. . .\n", "at least 2 colours; this one has 1"},
+      {head + "colors Red Red\nboard\n. . .\n. . .\n", "at least 2 colours; this one has 1"},
+  };
+  for (const Case& c : cases) {
+    try {
+      LevelSource::Parse(c.source, "big.txt");
+      ADD_FAILURE() << "accepted:\n" << c.source.substr(0, 200);
+    } catch (const std::runtime_error& error) {
+      const std::string what = error.what();
+      EXPECT_NE(what.find(c.said), std::string::npos) << what;
+      EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+    }
+  }
+  const std::string most = "board\n" + std::string(32, '.') + "\n";
+  EXPECT_NO_THROW(LevelSource::Parse(head + "colors Red Blue Green\n" + most, "most.txt"));
 }
 
 }  // namespace

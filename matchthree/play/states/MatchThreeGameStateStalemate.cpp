@@ -42,8 +42,14 @@ void MatchThreeGameStateStalemate::ChageStage(int32_t stage) {
   stalemateStage_ = stage;
   if (stage != StageFailed) return;
   SendStateEvent("Failure_Reshuffle");
-  const auto& show = SessionServices::Current().showMessageBox;
   Engine::Ref<MatchThreeGame> game(Context());
+  // Before the first move this is the board as dealt: the level cannot be played at all, and
+  // giving it up would cost a life for nothing.
+  if (MatchThreeGame* g = game.get(); g != nullptr && g->movesUsed == 0) {
+    MatchThreeGame::LeaveUnplayableLevel("Levels/" + g->LevelName, "the board cannot be dealt with a move to make");
+    return;
+  }
+  const auto& show = SessionServices::Current().showMessageBox;
   if (show) {
     auto arg = std::make_shared<ArgBundle>();
     arg->PutString("Icon", std::string("Icon_X_Large"));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/diagnostics/ErrorHandler.h"
 #include "testing/board/BoardLogCapture.h"
 #include "matchthree/board/levelgen/LevelSource.h"
 #include "testing/board/LevelPlayRig.h"
@@ -150,13 +151,28 @@ struct SessionSeams {
   ~SessionSeams() { SessionServices::Set({}); }
 };
 
-TEST(MatchThreeGameStates, ABoardThatNoDealingCanHelpShowsTheFailureBoxWhoseCloseGivesTheLevelUp) {
+// As dealt, before the first move, the level cannot be played at all: it is left without being
+// given up. Met later in play, the failure box tells the player and its close gives the level up.
+TEST(MatchThreeGameStates, ABoardThatNoDealingCanHelpLeavesTheLevelOrShowsTheFailureBoxInPlay) {
   BoardLogCapture log;
   LevelPlayRig rig(3);
   SessionSeams seams;
   ASSERT_NE(seams.facade, nullptr);
+  rig.game->LevelName = "Level0042";
   rig.Load(Board("R G\n"
                  "G R\n"));
+  EXPECT_FALSE(rig.Settle(120));
+  EXPECT_TRUE(seams.boxes.empty());
+  EXPECT_FALSE(rig.game->noValidMoves);
+  // Handed to the error handler, whose dialog leads back to the map.
+  const auto pending = Debugger::ErrorHandler::TakePendingErrors();
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending.front().label, "Levels/Level0042");
+  EXPECT_EQ(pending.front().res, Debugger::ErrorHandler::Response::ReturnToMainMenu);
+
+  rig.game->movesUsed = 1;
+  rig.board->ChangeState(MatchThreeState::Idle, true);
+  rig.board->ChangeState(MatchThreeState::Stalemate, true);
   EXPECT_FALSE(rig.Settle(120));
   EXPECT_EQ(rig.board->Current(), MatchThreeState::Stalemate);
   auto* stalemate = dynamic_cast<MatchThreeGameStateStalemate*>(rig.board->CurrentNode());
@@ -177,6 +193,7 @@ TEST(MatchThreeGameStates, ABoardThatNoDealingCanHelpShowsTheFailureBoxWhoseClos
   box.onClose();
   EXPECT_TRUE(seams.facade->shouldQuit);
   EXPECT_EQ(rig.board->Current(), MatchThreeState::Stalemate);
+  EXPECT_TRUE(Debugger::ErrorHandler::pendingErrors().empty());
 }
 
 }  // namespace

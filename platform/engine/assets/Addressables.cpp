@@ -8,6 +8,7 @@
 #include <set>
 
 #include <nlohmann/json.hpp>
+#include <zlib.h>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -66,18 +67,42 @@ std::filesystem::path CachePath(const std::string& bundle) {
   return std::filesystem::path(Application::persistentDataPath()) / "ContentCache" / name;
 }
 
-bool IsOnDevice(const AddressableEntry& entry) {
-  if (S().fetched.contains(entry.key)) return true;
-  std::error_code error;
-  return !entry.bundle.empty() && std::filesystem::exists(CachePath(entry.bundle), error);
+// A bundle with a known CRC must match it; one without can only be taken as it is.
+bool Whole(const AddressableEntry& entry, const std::string& body) {
+  if (entry.crc == 0) return true;
+  const auto crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+  return static_cast<uint32_t>(crc) == entry.crc;
 }
 
-std::optional<std::string> ReadCached(const std::string& bundle) {
-  std::ifstream in(CachePath(bundle), std::ios::binary);
+std::optional<std::string> ReadFileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// The kept bundle of a remote entry; none when it is not there or torn, and then it no longer
+// counts as on the device, so that its next download fetches it again.
+std::optional<std::string> ReadCached(const AddressableEntry& entry) {
+  auto text = ReadFileText(CachePath(entry.bundle));
+  if (text && !Whole(entry, *text)) {
+    Debug::LogWarning("Addressables: the kept bundle '" + entry.bundle + "' is torn; it is fetched again");
+    text.reset();
+  }
+  if (!text) S().fetched.erase(entry.key);
+  return text;
+}
+
+bool IsOnDevice(const AddressableEntry& entry) {
+  if (S().fetched.contains(entry.key)) return true;
+  if (entry.bundle.empty()) return false;
+  std::error_code error;
+  if (!std::filesystem::exists(CachePath(entry.bundle), error)) return false;
+  // Checked once a run: from then on it is known to be here.
+  if (!ReadCached(entry)) return false;
+  S().fetched.insert(entry.key);
+  return true;
 }
 
 // A bundle name stays below the content address.
@@ -113,7 +138,7 @@ AssetObject Provide(const AddressableEntry& entry) {
     if (clip == nullptr) throw missing("audio clip");
     return AssetObject(std::make_shared<AudioClip>(*clip), clip->name());
   }
-  auto text = entry.bundle.empty() ? Resources::ReadFile(entry.source) : ReadCached(entry.bundle);
+  auto text = entry.bundle.empty() ? Resources::ReadFile(entry.source) : ReadCached(entry);
   if (!text) throw missing(entry.bundle.empty() ? "file" : "downloaded bundle");
   if (entry.type == "TextAsset") {
     return AssetObject(std::make_shared<TextAsset>(StemOf(entry.source), std::move(*text)), StemOf(entry.source));
@@ -224,16 +249,44 @@ int32_t FramesOf(const AssetKey& key) {
   return frames;
 }
 
+AsyncOperationHandle<> StartDownload(const std::vector<std::string>& keysOrLabels, std::string debugName,
+                                     bool autoRelease);
+
 }  // namespace
 
 StatePtr Addressables::StartLoad(const AssetKey& key, std::type_index kind) {
   const AssetKey k = key;
-  return Schedule(key.ToString(), FramesOf(key), [k, kind](const StatePtr& s) {
+  const auto load = [k, kind](const StatePtr& s) {
     const AddressableEntry* entry = k.IsAbsent() ? nullptr : AddressablesCatalog::Find(k.ToString());
     if (entry == nullptr) throw InvalidKeyException("No location found for key '" + k.ToString() + "'");
     s->result = Acquire(*entry, kind, s);
     s->release = Unholder({entry->key}, s);
+  };
+  const AddressableEntry* entry = k.IsAbsent() ? nullptr : AddressablesCatalog::Find(k.ToString());
+  if (entry == nullptr || entry->bundle.empty() || IsOnDevice(*entry)) return Schedule(key.ToString(), FramesOf(key), load);
+
+  // Remote content not on the device (never fetched, or torn) is fetched first.
+  auto state = std::make_shared<OperationState>();
+  state->debugName = key.ToString();
+  const AsyncOperationHandle<> download = StartDownload({k.ToString()}, k.ToString(), true);
+  download.state()->AddCompleted([state, load](const StatePtr& done) {
+    if (!state->valid) return;
+    if (done->status != AsyncOperationStatus::Succeeded) {
+      state->Finish(AsyncOperationStatus::Failed, done->exception);
+      return;
+    }
+    try {
+      load(state);
+      state->Finish(AsyncOperationStatus::Succeeded);
+    } catch (...) {
+      if (auto give = std::exchange(state->release, nullptr)) give();
+      state->result = AssetObject();
+      const auto error = std::current_exception();
+      Debug::LogError("Addressables: " + state->debugName + " failed: " + ExceptionMessage(error));
+      state->Finish(AsyncOperationStatus::Failed, error);
+    }
   });
+  return state;
 }
 
 StatePtr Addressables::StartLoadAll(const AssetKey& keyOrLabel, std::type_index kind,
@@ -360,6 +413,11 @@ void FetchBundles(StatePtr s, std::vector<AddressableEntry> entries, size_t next
               if (!body) {
                 finish(AsyncOperationStatus::Failed, std::make_exception_ptr(System::InvalidOperationException(
                                                          "the bundle '" + done.bundle + "' could not be fetched: " + error)));
+                return;
+              }
+              if (!Whole(done, *body)) {
+                finish(AsyncOperationStatus::Failed, std::make_exception_ptr(System::InvalidOperationException(
+                                                         "the bundle '" + done.bundle + "' arrived torn")));
                 return;
               }
               const std::filesystem::path path = CachePath(done.bundle);

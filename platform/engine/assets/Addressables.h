@@ -18,7 +18,9 @@
 //
 // Remote content: entries with a "bundle" come from the content address (none by default) through
 // the fetch the application gives (HTTP); a fetched bundle is kept in the data folder's
-// "ContentCache", so a later run finds it on the device (download size 0).
+// "ContentCache", so a later run finds it on the device (download size 0). A load of remote content
+// that is not on the device fetches it first; a kept bundle that does not match its catalogue CRC is
+// torn, and counts as not on the device until it is fetched again.
 //
 // Main thread only. A failed operation's exception is an InvalidKeyException for a key or label
 // the catalogue lacks, else a System::InvalidOperationException naming the cause.

@@ -16,6 +16,7 @@ namespace {
 
 struct Catalog {
   bool loaded = false;
+  std::string builtInError;
   std::vector<std::unique_ptr<AddressableEntry>> entries;
 };
 
@@ -39,7 +40,7 @@ void Put(Catalog& catalog, AddressableEntry entry) {
   catalog.entries.push_back(std::make_unique<AddressableEntry>(std::move(entry)));
 }
 
-bool ReadText(Catalog& catalog, const std::string& text, const std::string& origin) {
+bool ReadText(Catalog& catalog, const std::string& text, const std::string& origin, std::string* why = nullptr) {
   try {
     const auto json = nlohmann::json::parse(text);
     std::vector<AddressableEntry> read;
@@ -52,23 +53,28 @@ bool ReadText(Catalog& catalog, const std::string& text, const std::string& orig
       entry.downloadSize = item.value("downloadSize", int64_t{0});
       entry.loadFrames = item.value("loadFrames", int32_t{1});
       entry.bundle = item.value("bundle", std::string());
+      entry.crc = item.value("crc", uint32_t{0});
       read.push_back(std::move(entry));
     }
     // All or nothing: a catalogue that fails half-way adds none of its entries.
     for (auto& entry : read) Put(catalog, std::move(entry));
   } catch (const std::exception& e) {
     Debug::LogError("Addressables: cannot read the catalogue " + origin + ": " + e.what());
+    if (why != nullptr) *why = origin + ": not a catalogue: " + e.what();
     return false;
   }
   return true;
 }
 
-bool Read(Catalog& catalog, const std::string& path) {
+bool Read(Catalog& catalog, const std::string& path, std::string* why = nullptr) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  if (!in) {
+    if (why != nullptr) *why = path + ": cannot be opened";
+    return false;
+  }
   std::stringstream text;
   text << in.rdbuf();
-  return ReadText(catalog, text.str(), path);
+  return ReadText(catalog, text.str(), path, why);
 }
 
 Catalog& Loaded() {
@@ -76,7 +82,7 @@ Catalog& Loaded() {
   if (!catalog.loaded) {
     catalog.loaded = true;
     const std::string path = Application::dataPath() + "/Addressables/catalog.json";
-    if (!Read(catalog, path)) Debug::LogWarning("Addressables: no catalogue at " + path);
+    if (!Read(catalog, path, &catalog.builtInError)) Debug::LogWarning("Addressables: no catalogue at " + path);
   }
   return catalog;
 }
@@ -123,10 +129,13 @@ bool AddressablesCatalog::LoadFile(const std::string& path) {
   return false;
 }
 
+std::string AddressablesCatalog::BuiltInError() { return Loaded().builtInError; }
+
 void AddressablesCatalog::Clear() {
   Catalog& catalog = State();
   catalog.entries.clear();
   catalog.loaded = false;
+  catalog.builtInError.clear();
 }
 
 }  // namespace Engine

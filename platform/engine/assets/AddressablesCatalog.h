@@ -11,8 +11,9 @@
 // (a clip name), TextAsset (a file below data/) or a registered data-asset class (its JSON file
 // below data/). "downloadSize" (bytes, default 0) marks content that is not yet on the device;
 // "loadFrames" (default 1) is how many frames a load of it takes; "bundle" names the file of remote
-// content below the content address (Addressables::SetContentAddress), fetched on its download. Keys and labels are compared
-// ordinally and case-sensitively.
+// content below the content address (Addressables::SetContentAddress), fetched on its download;
+// "crc" (the bundle's CRC-32, default 0: not checked) tells a whole bundle from a torn one. Keys
+// and labels are compared ordinally and case-sensitively.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ struct AddressableEntry {
   int64_t downloadSize = 0;
   int32_t loadFrames = 1;
   std::string bundle;
+  uint32_t crc = 0;
 };
 
 class AddressablesCatalog {
@@ -42,6 +44,8 @@ class AddressablesCatalog {
   static bool LoadText(const std::string& text, const std::string& origin);
   // Reads a catalogue file into the catalogue; false (and logged) when it cannot be read.
   static bool LoadFile(const std::string& path);
+  // Why the data folder's catalogue could not be read ("" when it was); it is read first if not yet.
+  static std::string BuiltInError();
   // Forgets every entry; the data folder's catalogue is read again on next use.
   static void Clear();
 };

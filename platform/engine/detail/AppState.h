@@ -1,5 +1,6 @@
 #pragma once
 // Engine-internal state of Application and PlayerPrefs that the runtime resets.
+#include <cstdint>
 #include <string>
 
 namespace Engine::Detail {
@@ -14,6 +15,8 @@ struct AppState {
   bool focused = true;
   bool paused = false;
   bool quitRequested = false;
+  int32_t exitCode = 0;
+  bool batchMode = false;
   std::string version = "1.0.0";
 };
 AppState& App();

@@ -159,12 +159,12 @@ void LevelStartPopup::StartLevelLoad() {
   level_->LoadLevelAsync(name, [self, name](bool ok, MatchThree::LevelData& level) {
     if (!self) return;
     self->OnLoadLevelComplete(ok, level);
-    // The box has no close button: its Retry loads the same file again.
+    // Retry loads the same file again; a file that stays unreadable leaves the way back to the map.
     Debugger::ErrorHandler::VerifyError([ok] { return !ok; }, name,
                                         [self] {
                                           if (self) self->StartLevelLoad();
                                         },
-                                        Debugger::ErrorHandler::Response::NeverSkip);
+                                        Debugger::ErrorHandler::Response::ReturnToMainMenu);
   });
 }
 

@@ -1,0 +1,140 @@
+// Remote content through the whole game, from a content server on 127.0.0.1: start-up waits for
+// the server's catalogue, sizes and fetches the level bundle it names, and the level is read from
+// the kept bundle; a kept bundle that was torn is fetched again at the next start.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "app/AppOptions.h"
+#include "app/GameBoot.h"
+#include "backend/loader/SystemLoader.h"
+#include "matchthree/board/level/LevelData.h"
+#include "matchthree/play/MatchThreeGame.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/SceneManager.h"
+#include "session/hub/GameData.h"
+#include "session/player/LevelInfo.h"
+#include "testing/backend/ContentTestServer.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/LevelList.h"
+#include "ui/mainmenu/MainMenuPopup.h"
+
+namespace Dwimbles {
+namespace {
+
+namespace M3 = Harrowind::TQV::MatchThree;
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+uint32_t Crc(const std::string& body) {
+  return static_cast<uint32_t>(
+      crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+}
+
+class RemoteContentStartup : public ::testing::Test {
+ protected:
+  RemoteContentStartup() {
+    Engine::Debug::SetConsoleOutput(false);
+    std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-remote-XXXXXX").string();
+    dataDir = mkdtemp(pattern.data()) ? pattern : std::string();
+    // Level 1 comes from the server with level 2's board, so that a level read from the bundle shows.
+    bundle = ReadFile(Engine::Application::dataPath() + "/Levels/Episodes/Level0002.bytes");
+    server.Put("catalog.json", R"({ "entries": [ { "key": "Levels/Level0001", "type": "TextAsset",
+        "source": "Levels/Episodes/Level0001.bytes", "labels": ["Levels"], "downloadSize": )" +
+                                   std::to_string(bundle.size()) + R"(, "bundle": "Level0001.bundle", "crc": )" +
+                                   std::to_string(Crc(bundle)) + " } ] }");
+    server.Put("Level0001.bundle", bundle);
+  }
+  ~RemoteContentStartup() override { std::filesystem::remove_all(dataDir); }
+
+  // HTTP answers take real time: frames run with a short sleep between them.
+  static bool RunUntil(Engine::HeadlessRuntime& runtime, const std::function<bool()>& condition, double seconds = 120.0) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      runtime.RunFrames(1);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+  }
+  static bool OnScene(const std::string& name) {
+    const GameData* hub = GameData::Instance();
+    return Engine::SceneManager::GetActiveScene().name() == name && hub != nullptr && hub->load() != nullptr &&
+           !hub->load()->LoadingNewScene();
+  }
+
+  // One process's life up to the menu, with the content server's address set.
+  bool StartToMenu(Engine::HeadlessRuntime& runtime) {
+    Engine::Application::SetPersistentDataPath(dataDir);
+    Engine::PlayerPrefs::SetString("content-address", server.BaseAddress());
+    Engine::PlayerPrefs::Save();
+    AppOptions options;
+    options.dataDir = dataDir;
+    options.seed = 7;
+    BootGame(options);
+    return RunUntil(runtime, [] {
+      const auto* menu = Harrowind::TQV::MainMenuPopup::Instance();
+      return SystemLoader::IsCompleted() && OnScene("WorldMap") && menu != nullptr && menu->isEntered;
+    });
+  }
+
+  // The one bundle kept in the data folder.
+  std::filesystem::path Kept() const {
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(dataDir) / "ContentCache"))
+      if (entry.path().extension() != ".part") return entry.path();
+    return {};
+  }
+
+  Testing::ContentTestServer server;
+  std::string dataDir;
+  std::string bundle;
+};
+
+TEST_F(RemoteContentStartup, TheLevelBundleIsFetchedAtStartUpAndTheLevelIsReadFromIt) {
+  {
+    Engine::HeadlessRuntime runtime;
+    ASSERT_TRUE(StartToMenu(runtime));
+    EXPECT_EQ(server.Requests("catalog.json"), 1);
+    EXPECT_EQ(server.Requests("Level0001.bundle"), 1);
+    EXPECT_EQ(ReadFile(Kept()), bundle);
+
+    GameData* hub = GameData::Instance();
+    const auto levels = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>();
+    ASSERT_TRUE(hub != nullptr && levels && !levels->episodes.empty());
+    hub->levelInfo->SetSelectedLevelIndex(0);
+    hub->SetCurrentActiveLevel(levels->episodes.front());
+    hub->LoadSceneFromScaleform(hub->CurrentActiveLevel(), false, false);
+    ASSERT_TRUE(RunUntil(runtime, [] {
+      const M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
+      return OnScene("MatchThree") && game != nullptr && game->IsLoadCompleted;
+    }));
+    const M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
+    ASSERT_TRUE(game->activeLevel);
+    EXPECT_EQ(game->activeLevel->gridY(), 8);  // level 2's board, not the built-in 7 rows
+    EXPECT_EQ(server.Requests("Level0001.bundle"), 1);
+  }
+
+  // Torn on the device: the next start fetches it again.
+  const std::filesystem::path kept = Kept();
+  std::filesystem::resize_file(kept, bundle.size() / 2);
+  Engine::HeadlessRuntime runtime;
+  ASSERT_TRUE(StartToMenu(runtime));
+  EXPECT_EQ(server.Requests("Level0001.bundle"), 2);
+  EXPECT_EQ(ReadFile(Kept()), bundle);
+}
+
+}  // namespace
+}  // namespace Dwimbles
