@@ -106,7 +106,8 @@ bool VariantData::Read(std::string_view json, bool flatTextsToo, const std::stri
     saveData = ReadMapForm(json, flatTextsToo);
     return true;
   } catch (const std::exception& e) {
-    Engine::Debug::LogError("Could not read " + what + ": " + e.what());
+    Engine::Debug::LogWarning("Could not read " + what);
+    Engine::Debug::LogException(e);
     return false;
   }
 }

@@ -87,7 +87,8 @@ TEST(VariantDataSet, ReadsTheMapFormAndKeepsItsContentsOnABadText) {
   }
   EXPECT_TRUE(tracking.Deserialize(""));
   EXPECT_EQ(tracking.saveData.size(), 3u);
-  EXPECT_EQ(log.Count(Engine::LogType::Error), 3u);
+  EXPECT_EQ(log.Count(Engine::LogType::Exception), 3u);
+  EXPECT_TRUE(log.Has("Could not read Tracking", Engine::LogType::Warning));
 
   VariantDataSet copy("Tracking");
   EXPECT_TRUE(copy.Deserialize(tracking.Serialize()));
