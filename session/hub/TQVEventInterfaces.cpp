@@ -1,4 +1,4 @@
-#include "session/hub/TQVEventSeams.h"
+#include "session/hub/TQVEventInterfaces.h"
 
 #include <utility>
 
