@@ -238,6 +238,7 @@ TEST_F(StartupEndToEnd, OfflineStartWithAClockLoadsTheEventsAndKeepsTheirRecords
     EXPECT_TRUE(TQVEventManager::IsEnabled(TQVEventType::TrophyRoomClimb));
     EXPECT_EQ(event->InfoRow()->Id, 103);
     EXPECT_EQ((*event->SaveData())["id"].asInt(), 103);
+    EXPECT_FALSE(event->IsInvalidPeriod());
     EXPECT_FALSE(event->IsDirty);
     event->ToggleMark();
     runtime.RunFrames(1);

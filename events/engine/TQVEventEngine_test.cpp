@@ -111,6 +111,8 @@ TEST_F(EventEngine, RenewalPicksThePeriodAndItsEnd) {
       {TravelRow(), 1, 0, 3},
       // The row ends before the period does.
       {TravelRow(R"(, "dateEnd": "2024-03-03T00:00:00Z")"), 1, 0, 2},
+      // A row without an end date is limited by its period alone.
+      {TravelRow(R"(, "dateEnd": "")"), 1, 0, 3},
       // A row that does not loop and whose period is over is not renewed.
       {TravelRow(R"(, "loop": false)"), 5, std::nullopt, 0},
   };

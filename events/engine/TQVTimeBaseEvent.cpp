@@ -145,7 +145,8 @@ void TQVTimeBaseEvent::OnRenewdEvent() {
   const int64_t endRow = TimestampHelper::GetTimestamp(row->GetEndDateTimeUTC()).value_or(0);
   const int64_t endPeriod =
       TimestampHelper::GetTimestamp(row->GetExpirePeriodDateTime(row->GetStartPeriodDateTimeByNo(period))).value_or(0);
-  const int64_t end = std::min(endPeriod, endRow);
+  // A row without an end, or a period without an expiry, sets no limit: the other one holds.
+  const int64_t end = endRow == 0 ? endPeriod : endPeriod == 0 ? endRow : std::min(endPeriod, endRow);
   if (end < Now()) {
     if (!row->loop) return;
     record->Renew(period + 1);
