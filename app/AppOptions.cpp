@@ -8,6 +8,9 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/GameBoot.h"
+#include "platform/system/Clock.h"
+
 namespace Dwimbles {
 
 std::string DefaultDataDir() {
@@ -46,6 +49,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   auto* levelOption =
       app.add_option("--autoplay-level", options.autoplayLevel, "The auto-player plays only this level (e.g. Level0001)")
           ->type_name("NAME");
+  auto* clockOption = app.add_option("--clock", options.clock,
+                                     "Start the clock at an ISO UTC time or an offset such as +3d (offline only)")
+                          ->type_name("TIME");
   auto* livesOption =
       app.add_flag("--unlimited-lives", options.unlimitedLives, "With --autoplay: the offline account grants unlimited lives");
   auto* limitOption =
@@ -83,6 +89,11 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     options.frames = frames;
   }
   if (seedOption->count() > 0) options.seed = seed;
+  if (clockOption->count() > 0 && !ClockStartTicks(options.clock, System::Clock::UtcNowTicks())) {
+    std::cerr << "dwimbles: --clock: " << options.clock
+              << " is neither an ISO UTC time nor an offset such as +3d (see --help)\n";
+    return 2;
+  }
   if (autoplayOption->count() > 0) {
     if (!options.headless) {
       std::cerr << "dwimbles: --autoplay needs --headless (see --help)\n";

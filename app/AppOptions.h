@@ -28,6 +28,9 @@ struct AppOptions {
   std::string autoplayMode;
   // The auto-player plays this one level --autoplay times, seeded --seed, --seed + 1, ...
   std::string autoplayLevel;
+  // Where the device clock starts: an ISO UTC time or an offset from now ("+3d", "-12h"); empty:
+  // the stored setting "clock", else the real time. Ignored with a backend title.
+  std::string clock;
   // Debug grant of the offline account for auto-player runs: lives never run out.
   bool unlimitedLives = false;
   // The auto-player gives up on a play of a level that runs longer than this in virtual seconds.

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "events/engine/TQVEventHandler.h"
+#include "events/engine/TQVEventManager.h"
 #include "foundation/core/SingletonType.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "platform/engine/GameObject.h"
@@ -74,6 +76,18 @@ void LoadBuiltInTuning() {
   if (!result) std::cerr << "dwimbles: built-in tuning: " << result.key << ": " << result.error << "\n";
 }
 
+// The live events' object, kept for the whole run: its handler ticks the events in every scene.
+// Each event kind's component joins its Loaders as the kind is built.
+void BuildEventSystem() {
+  using namespace Harrowind::TQV::EventSystem;
+  Engine::GameObject* object = Engine::GameObject::Create("TQVEventSystem");
+  auto* handler = object->AddComponent<TQVEventHandler>();
+  auto* manager = object->AddComponent<TQVEventManager>();
+  manager->m_SingletonType = SingletonType::DontDestroyOnLoad;
+  manager->eventHandler = handler;
+  Engine::Object::DontDestroyOnLoad(object);
+}
+
 }  // namespace
 
 void RegisterAppTemplates() { Engine::Templates::Register("Prefabs/AudioClips", BuildAudioClips); }
@@ -98,6 +112,7 @@ void BuildAppMainScene(Engine::Scene&) {
   if (!manager->objectiveSprites) manager->objectiveSprites = Harrowind::TQV::LevelStartTemplates::BuildObjectiveSprites();
   auto* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
   hub->m_SingletonType = SingletonType::DontDestroyOnLoad;
+  BuildEventSystem();
 }
 
 }  // namespace Dwimbles

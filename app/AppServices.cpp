@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "backend/loader/StartupServices.h"
 #include "backend/loader/SystemLoader.h"
+#include "events/engine/TQVEventServices.h"
+#include "foundation/data/TimestampHelper.h"
 #include "matchthree/mechanics/history/DifficultyAssistant.h"
 #include "matchthree/mechanics/history/LevelHistoryManager.h"
 #include "matchthree/mechanics/history/PlayerHistoryHooks.h"
@@ -10,6 +13,7 @@
 #include "matchthree/mechanics/history/SmartHint.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "services/AdServices.h"
+#include "session/hub/BoosterAndEventSeams.h"
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
@@ -48,9 +52,18 @@ void InstallPlayerHistory(SessionServices& services) {
     return hub->levelInfo->selectedLevelIndex;
   };
   hooks.isLevelDesigner = [] { return GameData::IsLevelDesignMode(); };
+  hooks.liveEvent = EventSystem::TQVEventServices::LiveEvent;
+  hooks.serverTime = [] { return TimestampHelper::CurrentServerTime(); };
   MatchThree::MatchThreeGame::InstallPlayerHistoryHooks(hooks);
   PlayerHistoryHooks::Set(std::move(hooks));
   ScoreSystem::ListenToTuning();
+}
+
+// The start-up steps' entries, one set from every part that has some.
+void InstallStartupServices() {
+  StartupServices services;
+  Harrowind::TQV::EventSystem::TQVEventServices::Install(services);
+  StartupServices::Set(std::move(services));
 }
 
 }  // namespace
@@ -64,6 +77,10 @@ void InstallSessionServices() {
   AdServices::Install(services);
   services.isSystemLoaderCompleted = [] { return SystemLoader::IsCompleted(); };
   SessionServices::Set(std::move(services));
+  BoosterAndEventSeams seams;
+  seams.currentEvent = Harrowind::TQV::EventSystem::TQVEventServices::CurrentEvent;
+  BoosterAndEventSeams::Set(std::move(seams));
+  InstallStartupServices();
 }
 
 }  // namespace Dwimbles

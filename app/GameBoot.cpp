@@ -1,6 +1,8 @@
 #include "app/GameBoot.h"
 
+#include <charconv>
 #include <iostream>
+#include <system_error>
 #include <memory>
 
 #include "app/AppServices.h"
@@ -13,6 +15,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
+#include "foundation/data/TimestampHelper.h"
+#include "platform/system/Clock.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/vendors/TestAdverts.h"
 #include "session/hub/GameData.h"
@@ -23,8 +27,52 @@
 
 namespace Dwimbles {
 
+namespace {
+
+// --clock, else the stored setting of that name: the device clock starts there and runs on; the
+// offline account takes its login time from it, so the backend clock follows.
+void StartClock(const AppOptions& options) {
+  System::Clock::SetShiftTicks(0);
+  const std::string value = options.clock.empty() ? Engine::PlayerPrefs::GetString("clock", "") : options.clock;
+  if (value.empty()) return;
+  const bool backendTitle = !options.titleId.empty() || !Engine::PlayerPrefs::GetString("title-id", "").empty();
+  if (backendTitle) {
+    std::cerr << "dwimbles: the clock " << value << " is ignored: a backend title keeps its own clock\n";
+    return;
+  }
+  const int64_t now = System::Clock::UtcNowTicks();
+  const std::optional<int64_t> start = ClockStartTicks(value, now);
+  if (!start) {
+    std::cerr << "dwimbles: the stored clock " << value << " does not read and is ignored\n";
+    return;
+  }
+  System::Clock::SetShiftTicks(*start - now);
+}
+
+}  // namespace
+
+std::optional<int64_t> ClockStartTicks(const std::string& text, int64_t nowTicks) {
+  if (text.size() >= 3 && (text[0] == '+' || text[0] == '-')) {
+    int64_t amount = 0;
+    const char* first = text.data() + 1;
+    const char* last = text.data() + text.size() - 1;
+    const auto [end, error] = std::from_chars(first, last, amount);
+    const char unit = text.back();
+    const int64_t seconds = unit == 's' ? 1 : unit == 'm' ? 60 : unit == 'h' ? 3600 : unit == 'd' ? 86400 : 0;
+    // Within a thousand years either way, so the sum cannot overflow.
+    if (error != std::errc() || end != last || seconds == 0 || amount < 0 || amount > int64_t{365000} * 86400 / seconds)
+      return std::nullopt;
+    const int64_t shift = amount * seconds * System::Clock::TicksPerSecond;
+    return text[0] == '+' ? nowTicks + shift : nowTicks - shift;
+  }
+  const auto date = TimestampHelper::ToDateTimeUTC(text);
+  if (!date) return std::nullopt;
+  return date->Ticks();
+}
+
 void BootGame(const AppOptions& options) {
   Engine::Application::SetPersistentDataPath(options.dataDir);
+  StartClock(options);
   if (options.seed) Engine::Random::InitState(*options.seed);
   Vendors::TestAdverts::SetMode(options.ads == "none"   ? Vendors::TestAdverts::Mode::None
                                 : options.ads == "fail" ? Vendors::TestAdverts::Mode::Fail

@@ -13,15 +13,23 @@
 
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
+#include "app/testing/WindowPixels.h"
+#include "app/testing/WindowTaps.h"
 #include "backend/loader/SystemLoader.h"
+#include "events/engine/TQVEventManager.h"
+#include "events/engine/testing/EventTestSupport.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/rx/MessageBroker.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "platform/system/Clock.h"
 #include "session/account/FunctionModels.h"
 #include "session/hub/GameData.h"
+#include "matchthree/play/MatchThreeGame.h"
+#include "ui/framework/popups/UIPopupManager.h"
+#include "ui/level/start/LevelStartPopup.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/LevelList.h"
@@ -89,15 +97,18 @@ class StartupEndToEnd : public ::testing::Test {
     dataDir = mkdtemp(pattern.data()) ? pattern : std::string();
   }
   ~StartupEndToEnd() override {
+    System::Clock::SetShiftTicks(0);
     Engine::SetGraphicsDevice(nullptr);
     std::filesystem::remove_all(dataDir);
   }
 
   // One process's life: boots on the data folder and runs until the menu is up and settled.
-  bool StartToMenu(Engine::HeadlessRuntime& runtime, const std::function<void()>& eachFrame = {}) {
+  bool StartToMenu(Engine::HeadlessRuntime& runtime, const std::function<void()>& eachFrame = {},
+                   const std::string& clock = "") {
     AppOptions options;
     options.dataDir = dataDir;
     options.seed = 7;
+    options.clock = clock;
     BootGame(options);
     const GameData* hub = nullptr;
     return runtime.RunUntil(
@@ -176,6 +187,76 @@ TEST_F(StartupEndToEnd, OfflineStartWinLevelOneKillAndTheNextStartFindsItKept) {
   EXPECT_EQ(hub->levelInfo->SelectedLevelIndex(), 1);       // level 2 next
   EXPECT_EQ(hub->playerData->GetCurrencyValue(PlayerData::CURRENCY_CO), coinsBefore + 25);
   EXPECT_EQ(hub->playerData->GetCurrencyValue(PlayerData::CURRENCY_ST), starsBefore + 1);
+}
+
+// A time-based kind on the event system's object before the events step creates the events: the
+// built-in schedule's row of its type binds it, its record is renewed and written, and it reads back
+// in the next start. The window shows it: the menu is drawn, and its Play button, clicked with the
+// mouse (touched with a finger in the second start), leads into level 1 while the events tick.
+TEST_F(StartupEndToEnd, OfflineStartWithAClockLoadsTheEventsAndKeepsTheirRecords) {
+  using namespace Harrowind::TQV::EventSystem;
+  ASSERT_FALSE(dataDir.empty());
+  ASSERT_TRUE(canvas.ok());
+  Testing::TestTimeEvent* event = nullptr;
+  const auto addKind = [&event] {
+    TQVEventManager* manager = TQVEventManager::Instance();
+    if (event || !manager || !manager->Handler() || manager->Handler()->isInitialized) return;
+    event = manager->gameObject()->AddComponent<Testing::TestTimeEvent>();
+    event->eventType = TQVEventType::TrophyRoomClimb;
+    manager->Handler()->Loaders.push_back(event);
+  };
+  const auto intoLevelOne = [&](Engine::HeadlessRuntime& runtime, const std::function<void(Engine::Vector2)>& tap) {
+    using Harrowind::TQV::MainMenuPopup;
+    const Engine::Color menuPanel{0.35f, 0.62f, 0.30f, 1.0f};
+    EXPECT_TRUE(runtime.RunUntil([&] { return Near(canvas.PixelAt({60.0f, 1200.0f}), menuPanel); }, 240));
+    ASSERT_TRUE(runtime.RunUntil([] {
+      const MainMenuPopup* menu = MainMenuPopup::Instance();
+      return menu && menu->IsInitialized && menu->IsPlayButtonInputEnabled() && menu->IsMainMenuInputEnabled();
+    }, 1800));
+    tap(CentreOf(MainMenuPopup::Instance()->playButton.get()));
+    Harrowind::TQV::LevelStartPopup* start = nullptr;
+    ASSERT_TRUE(runtime.RunUntil([&] {
+      UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Instance();
+      start = popups ? dynamic_cast<Harrowind::TQV::LevelStartPopup*>(popups->getTopMostPopup(false)) : nullptr;
+      return start != nullptr;
+    }, 120));
+    runtime.AdvanceTime(1.0);
+    event->calls.clear();
+    tap(CentreOf(start->playButton.get()));
+    ASSERT_TRUE(runtime.RunUntil([] { return Harrowind::TQV::MatchThree::MatchThreeGame::Instance() != nullptr; }, 900));
+    runtime.RunFrames(2);
+    EXPECT_EQ(GameData::Instance()->levelInfo->selectedLevelIndex, 0);
+    EXPECT_NE(std::find(event->calls.begin(), event->calls.end(), "Tick"), event->calls.end());
+  };
+  const std::string clock = "2027-01-05T12:00:00Z";  // the first climb's window is open
+  {
+    Engine::HeadlessRuntime runtime;
+    Engine::SetGraphicsDevice(&device);
+    ASSERT_TRUE(StartToMenu(runtime, addKind, clock));
+    ASSERT_NE(event, nullptr);
+    EXPECT_TRUE(TQVEventManager::IsLoaded);
+    EXPECT_TRUE(TQVEventManager::IsEnabled(TQVEventType::TrophyRoomClimb));
+    EXPECT_EQ(event->InfoRow()->Id, 103);
+    EXPECT_EQ((*event->SaveData())["id"].asInt(), 103);
+    EXPECT_FALSE(event->IsInvalidPeriod());
+    EXPECT_FALSE(event->IsDirty);
+    event->ToggleMark();
+    runtime.RunFrames(1);
+    EXPECT_FALSE(event->IsDirty);
+    intoLevelOne(runtime, [&](Engine::Vector2 p) { ClickAt(canvas, runtime, p); });
+    Engine::SetGraphicsDevice(nullptr);
+  }  // dropped without a clean shutdown
+
+  event = nullptr;
+  TQVEventManager::IsLoaded = false;
+  Engine::HeadlessRuntime runtime;
+  Engine::SetGraphicsDevice(&device);
+  ASSERT_TRUE(StartToMenu(runtime, addKind, clock));
+  ASSERT_NE(event, nullptr);
+  EXPECT_EQ((*event->SaveData())["mark"].asString(), "1");
+  EXPECT_FALSE(event->IsInvalidPeriod());
+  intoLevelOne(runtime, [&](Engine::Vector2 p) { TouchAt(canvas, runtime, p); });
+  Engine::SetGraphicsDevice(nullptr);
 }
 
 }  // namespace

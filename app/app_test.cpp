@@ -171,7 +171,8 @@ TEST_F(ProgramRun, BadOptionsExitWithTwoAndOneLine) {
   for (const char* args : {"--frames lots", "--frames -3", "--no-such-option", "--seed", "--frames 99999999999999999999",
                            "--frames 9223372036854775808", "--frames 12x", "--autoplay 3",
                            "--headless --autoplay 0", "--headless --autoplay 2 --autoplay-options win,draw",
-                           "--headless --autoplay 2 --autoplay-mode fast"}) {
+                           "--headless --autoplay 2 --autoplay-mode fast", "--clock soon", "--clock +3w",
+                           "--clock +d"}) {
     const RunResult run = Run(args, true);
     EXPECT_EQ(run.exitCode, 2) << args;
     EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << args << ": " << run.out;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,20 @@ TEST_F(StartupStepsTest, KidSafeModeWithoutAnAccountLinkPlaysOfflineAndSkipsTheO
     Engine::Object::Destroy(loader->gameObject());
     runtime.RunFrames(1);
   }
+}
+
+TEST_F(StartupStepsTest, TheEventsStepFailsWhenTheEventsCannotStart) {
+  StartupServices services;
+  services.initializeEvents = [] { throw std::runtime_error("no event manager"); };
+  bool loaded = false;
+  services.setEventsLoaded = [&loaded] { loaded = true; };
+  StartupServices::Set(std::move(services));
+  TuningData::Instance().SetIsTitleDataLoaded(true);
+  auto* events = Add<TQVEventSystemLoader>("TQVEventSystemLoader");
+  ASSERT_TRUE(runtime.RunUntil([&] { return events->IsFailed(); }, 20));
+  EXPECT_FALSE(events->IsCompleted());
+  EXPECT_FALSE(loaded);
+  EXPECT_TRUE(log.Has("[ TQVEventSystemLoader ] the events did not start: no event manager", Engine::LogType::Error));
 }
 
 TEST_F(StartupStepsTest, AConfiguredTitleStillPlaysOfflineInThisBuildAndSaysSo) {

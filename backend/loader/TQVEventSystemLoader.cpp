@@ -47,14 +47,20 @@ Engine::Routine TQVEventSystemLoader::LoadEventData() {
   try {
     if (Services().initializeEvents) Services().initializeEvents();
   } catch (const std::exception& e) {
-    Vendors::CrashReporter::LogException(e.what());
+    // Failed, not left waiting: start-up takes its failure road instead of waiting for ever.
+    Fail(e);
     co_return;
   }
   loaded_ = false;
   Engine::Debug::Log("[TRACE] [ TQVEventSystemLoader ]  LoadEventData");
-  GetEventeData([ref = Engine::Ref<TQVEventSystemLoader>(this)](bool) {
-    if (ref) ref->OnEventData();
-  });
+  try {
+    GetEventeData([ref = Engine::Ref<TQVEventSystemLoader>(this)](bool) {
+      if (ref) ref->OnEventData();
+    });
+  } catch (const std::exception& e) {
+    Fail(e);
+    co_return;
+  }
   const std::function<bool()> isLoaded = [this] { return loaded_ == true; };
   co_await Engine::Wait::Until(isLoaded);
 
@@ -72,11 +78,17 @@ Engine::Routine TQVEventSystemLoader::LoadEventData() {
       if (ref) ref->loaded_ = true;
     });
   } catch (const std::exception& e) {
-    Vendors::CrashReporter::LogException(e.what());
+    Fail(e);
     co_return;
   }
   co_await Engine::Wait::Until(isLoaded);
   Completed();
+}
+
+void TQVEventSystemLoader::Fail(const std::exception& e) {
+  Engine::Debug::LogError(std::string("[ TQVEventSystemLoader ] the events did not start: ") + e.what());
+  Vendors::CrashReporter::LogException(e.what());
+  SetIsFailed(true);
 }
 
 void TQVEventSystemLoader::OnEventData() {

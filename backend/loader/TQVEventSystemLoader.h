@@ -3,6 +3,7 @@
 // event manager, loads the events' and the leaderboard's save data (from the login's user data
 // when the session still holds it, else by a user-data request), applies the schedule, and for a
 // player far enough on fetches the spell-book leaderboard.
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -19,6 +20,7 @@ class TQVEventSystemLoader : public BaseSystemInitializer {
  private:
   Engine::Routine LoadEventData();
   void OnEventData();
+  void Fail(const std::exception& e);
 
   std::optional<bool> loaded_;
 };

@@ -1,39 +1,48 @@
 #include "events/records/VariantDataSet.h"
 
-#include <exception>
+#include <utility>
 
 #include "platform/engine/Debug.h"
-#include "platform/system/Exceptions.h"
 #include "platform/system/RecordJson.h"
 
 namespace Harrowind::TQV {
 
-void VariantDataSet::Deserialize(std::string_view json) {
-  const System::Json root = System::FromJsonText<System::Json>(json);
-  if (!root.is_object()) throw System::FormatException("a data set is a JSON object: " + std::string(json));
-  std::map<std::string, std::string> read;
-  for (auto it = root.begin(); it != root.end(); ++it) {
-    const System::Json* val = it.value().is_object() ? System::JsonDetail::FindKey(it.value(), "val") : nullptr;
-    std::string text;
-    if (val) System::FromJson(*val, text);
-    read[it.key()] = std::move(text);
-  }
-  values = std::move(read);
+namespace {
+VariantDataSet::Writer& CurrentWriter() {
+  static VariantDataSet::Writer writer;
+  return writer;
+}
+}  // namespace
+
+void VariantDataSet::SetWriter(Writer writer) { CurrentWriter() = std::move(writer); }
+
+bool VariantDataSet::Deserialize(std::string_view json) {
+  Engine::Debug::Log("[Trace] VariantDataSet - LoadData: " + header);
+  return Read(json, false, header);
 }
 
-std::string VariantDataSet::Serialize() const {
+void VariantDataSet::Save(std::function<void(bool)> onSaved) {
+  Engine::Debug::Log("[Trace] VariantDataSet - SaveData: " + header);
+  const Writer& writer = CurrentWriter();
+  if (!writer) {
+    if (onSaved) onSaved(false);
+    return;
+  }
+  writer(header, Serialize(false), std::move(onSaved));
+}
+
+void TrackingDataSet::Accumulate(const std::string& key, int32_t amount, bool save) {
+  Variant& value = (*this)[key];
+  value.SetasInt(value.asInt() + amount);
+  if (save) Save();
+}
+
+std::string VariantDataSetWrapper::Serialize(bool indented) const {
   System::Json root = System::Json::object();
-  for (const auto& [key, text] : values) root[key] = System::Json{{"val", text}};
-  return root.dump();
+  for (const auto& [key, value] : saveData) root[key] = value.val;
+  return indented ? root.dump(2) : root.dump();
 }
 
-void VariantDataSetWrapper::Deserialize(std::string_view json) {
-  if (json.empty()) return;
-  try {
-    VariantDataSet::Deserialize(json);
-  } catch (const std::exception& e) {
-    Engine::Debug::LogError("Could not read " + header + ": " + e.what());
-  }
-}
+bool VariantDataSetWrapper::Deserialize(std::string_view json) { return Read(json, true, header); }
 
 }  // namespace Harrowind::TQV

@@ -55,6 +55,16 @@ void MatchThreeGame::Awake() {
   CollectBonusValue = LevelHelper::IsValidEventInLevel(EventSystem::TQVEventType::CollectObjective) ? 5 : 0;
 }
 
+EventSystem::ITQVEventInterface* MatchThreeGame::currentEventObj() const {
+  if (currentEventType_ == EventSystem::TQVEventType::None) return nullptr;
+  return EventSystem::TQVEventLookup::Get(currentEventType_).timeBased;
+}
+
+EventSystem::ITQVEventInterface* MatchThreeGame::CurrentTQVEvent() {
+  const MatchThreeGame* game = Instance();
+  return game ? game->currentEventObj() : nullptr;
+}
+
 void MatchThreeGame::Start() {
   if (Instance() != this) return;
   const bool handedIn = started_;
@@ -69,6 +79,7 @@ void MatchThreeGame::StartLevelController() {
   started_ = true;
   totalTileDestoryCount = 0;
   SetIsClickBlocker(true);
+  currentEventType_ = LevelHelper::CurrentLevelDataType();
   if (MatchThreeBoard* owner = board.get()) SetupBoard(*owner);
   hintTimer = 0.0f;
   hintFound = false;
@@ -84,6 +95,10 @@ void MatchThreeGame::StartLevelController() {
   }
   if (MatchThreeBoard* owner = board.get()) boosterHandler = std::make_shared<MatchBoosterHandler>(*owner);
   usedPregameBoosters.clear();
+  if (LevelHelper::IsValidEventInLevel(EventSystem::TQVEventType::CollectObjective))
+    if (auto* collect = EventSystem::TQVEventLookup::Get(EventSystem::TQVEventType::CollectObjective).hooks)
+      collect->OnLevelEnter();
+  if (EventSystem::ITQVEventInterface* event = currentEventObj()) event->OnLevelEnter();
 
   auto& broker = Rx::MessageBroker::Default();
   subscriptions_.push_back(broker.Receive<EventPurchased>().Subscribe([self](const EventPurchased&) {

@@ -30,6 +30,7 @@
 #include "platform/system/Event.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/BoosterInfo.h"
+#include "session/hub/TQVEventInterfaces.h"
 
 namespace Harrowind::TQV {
 struct PlayerHistoryHooks;
@@ -91,6 +92,11 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   bool hintShown = false;
   // 5 while the collect-objective event runs in this level.
   int32_t CollectBonusValue = 0;
+  // The live event that owns the current level's data type, taken at start; null for a main
+  // level. Looked up on each read, so an event that went away reads as none.
+  EventSystem::ITQVEventInterface* currentEventObj() const;
+  // The running level's event, or null without a level controller.
+  static EventSystem::ITQVEventInterface* CurrentTQVEvent();
   int32_t chainCombo = 0;
   // Cascades in the current sequence: +1 at every refill, 0 at every new swap, -1 on a revert.
   int32_t chainNumber = 0;
@@ -472,6 +478,9 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   void OnLoadedActStage();
   // Starts the level's stage beside the board; every path ends in OnLoadedActStage.
   void StartActStage();
+  // A trophy-room, treasure-hunt or seasonal level plays beside its event's own stage.
+  bool StartEventActStage();
+  EventSystem::TQVEventType currentEventType_ = EventSystem::TQVEventType::None;
 
   int32_t _remainingLimit = 0;
   Engine::Ref<MatchThreeObjectivesManager> objectives_;

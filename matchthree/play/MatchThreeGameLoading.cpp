@@ -34,8 +34,11 @@
 #include "platform/engine/Routine.h"
 #include "platform/system/EnumNames.h"
 #include "platform/system/Format.h"
+#include "platform/system/Number.h"
 #include "session/hub/GameData.h"
 #include "tuning/helpers/LevelHelper.h"
+#include "tuning/sheets/DataTable.h"
+#include "tuning/sheets/EventTable.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 
@@ -205,8 +208,48 @@ void MatchThreeGame::StartActStage() {
     OnLoadedActStage();
     return;
   }
+  if (StartEventActStage()) return;
   const int32_t taskScene = activeLevel ? activeLevel->setting.taskScene : 0;
   stages->StartAct(taskScene, ActStageType::Episode, loaded);
+}
+
+bool MatchThreeGame::StartEventActStage() {
+  using EventSystem::TQVEventType;
+  const TQVEventType type = LevelHelper::CurrentLevelDataType();
+  const bool seasonal = LevelHelper::IsTypeOfSeasonalEvent(type) && type != TQVEventType::DudavOrur &&
+                        type != TQVEventType::DwimbleLagoon;
+  if (!LevelHelper::IsTypeOfTrophyRoomEvent(type) && !LevelHelper::IsTypeOfTreasureHuntEvent() && !seasonal) return false;
+  EventSystem::ITQVEventInterface* event = currentEventObj();
+  const auto row = DataTable::Get<EventTable::Data>(type);
+  ActStageManager* stages = ActStageManager::Instance();
+  if (!event || !row || !stages) return false;
+  // "N:suffix": below step N the stage is the row's stage with the suffix.
+  std::string name = row->ActStage;
+  if (const auto params = row->Params(); params && !params->empty()) {
+    const std::string& first = params->front();
+    const size_t colon = first.find(':');
+    int32_t below = 0;
+    if (colon != std::string::npos && System::Number::TryParse(first.substr(0, colon), System::NumberStyles::Integer, below) &&
+        event->currStep() < below)
+      name += first.substr(colon + 1);
+  }
+  const Engine::Ref<MatchThreeGame> self(this);
+  const std::vector<int32_t> smallWins = row->SmallWin;
+  stages->StartAct(stages->GetIndex(ActStageType::Event, name), ActStageType::Event,
+                   [self, type, smallWins](bool, ActStageHolder*) {
+                     MatchThreeGame* game = self.get();
+                     if (game == nullptr) return;
+                     ActStageManager* manager = ActStageManager::Instance();
+                     EventSystem::ITQVEventInterface* current = game->currentEventObj();
+                     if (manager && current) {
+                       manager->SetStage(current->StepDisplayNum(), current->maxStep(), smallWins);
+                       const bool winStep = current->IsWinRewardStep();
+                       if (!(winStep && type == TQVEventType::TrophyRoomClimb2nd))
+                         manager->TriggerActive(winStep ? TriggerAction::Attempty : TriggerAction::Intro);
+                     }
+                     game->OnLoadedActStage();
+                   });
+  return true;
 }
 
 void MatchThreeGame::OnLoadedActStage() { actStageLoaded_ = true; }

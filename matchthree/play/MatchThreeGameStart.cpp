@@ -112,6 +112,9 @@ void MatchThreeGame::OnStoryClosed() {
 
 void MatchThreeGame::OnLevelStarted() {
   IsStartGame = true;
+  if (EventSystem::ITQVEventInterface* event = currentEventObj()) event->OnLevelStart();
+  if (LevelHelper::IsValidEventInLevel(EventSystem::TQVEventType::Streak))
+    if (auto* streak = EventSystem::TQVEventLookup::Get(EventSystem::TQVEventType::Streak).hooks) streak->OnLevelStart();
   TriggerTutorial();
   SetIsClickBlocker(false);
   GameData* data = GameData::Instance();

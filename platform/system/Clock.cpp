@@ -10,6 +10,7 @@ struct Sources {
   std::mutex mutex;
   Clock::TicksSource ticks;
   Clock::SecondsSource seconds;
+  int64_t shift = 0;
 };
 Sources& Current() {
   static Sources sources;
@@ -20,12 +21,24 @@ const std::chrono::steady_clock::time_point kStart = std::chrono::steady_clock::
 }  // namespace
 
 int64_t Clock::UtcNowTicks() {
+  int64_t shift = 0;
   {
     std::lock_guard lock(Current().mutex);
-    if (Current().ticks) return Current().ticks();
+    shift = Current().shift;
+    if (Current().ticks) return Current().ticks() + shift;
   }
   const auto since = std::chrono::system_clock::now().time_since_epoch();
-  return UnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
+  return UnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100 + shift;
+}
+
+void Clock::SetShiftTicks(int64_t ticks) {
+  std::lock_guard lock(Current().mutex);
+  Current().shift = ticks;
+}
+
+int64_t Clock::ShiftTicks() {
+  std::lock_guard lock(Current().mutex);
+  return Current().shift;
 }
 
 double Clock::RealtimeSeconds() {

@@ -18,6 +18,10 @@ class Clock {
   // Replaces both sources; empty functions restore the system clocks.
   static void SetSources(TicksSource utcTicks, SecondsSource realtimeSeconds);
 
+  // Moves the UTC clock by the ticks, over whichever source is set (--clock); 0 for none.
+  static void SetShiftTicks(int64_t ticks);
+  static int64_t ShiftTicks();
+
   static constexpr int64_t TicksPerSecond = 10'000'000;
   // Ticks from 0001-01-01 to 1970-01-01.
   static constexpr int64_t UnixEpochTicks = 621'355'968'000'000'000;

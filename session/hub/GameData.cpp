@@ -8,6 +8,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/system/Format.h"
+#include "events/records/VariantDataSet.h"
+#include "session/account/AccountService.h"
 #include "session/hub/CorvaneSaveManager.h"
 #include "session/hub/ResourceManager.h"
 #include "session/hub/SessionServices.h"
@@ -19,12 +21,29 @@ const SessionServices& Services() { return SessionServices::Current(); }
 
 // The tuning's level helper tells bonus and event levels apart by the hub's current level.
 void AnswerLevelHelper() {
-  Harrowind::TQV::LevelHelper::SetHooks(
-      {[]() -> std::shared_ptr<const Harrowind::TQV::LevelList::Data> {
-         const GameData* hub = GameData::Instance();
-         return hub ? hub->CurrentActiveLevel() : nullptr;
-       },
-       nullptr, nullptr});
+  Harrowind::TQV::LevelHelper::SetCurrentActiveLevelHook([]() -> std::shared_ptr<const Harrowind::TQV::LevelList::Data> {
+    const GameData* hub = GameData::Instance();
+    return hub ? hub->CurrentActiveLevel() : nullptr;
+  });
+}
+
+// The player's saved maps (the events' records, "Tracking", "bonusLv") write through the account
+// service; done learns whether the write arrived, so a record whose write failed is sent again.
+void AnswerRecordWrites() {
+  Harrowind::TQV::VariantDataSet::SetWriter([](const std::string& key, const std::string& text,
+                                               std::function<void(bool)> done) {
+    TQV::PlayFabService::UpdateUserDataRequestArgs args;
+    args.ShowRetryRequestPrompt = false;
+    args.PlayFabRequest.Data[key] = text;
+    try {
+      AccountService::Instance().UpdateUserData(args, [done](const auto& response) {
+        if (done) done(response.IsSuccess());
+      });
+    } catch (const std::exception& e) {
+      Engine::Debug::LogWarning("[Trace] " + key + " not written: " + e.what());
+      if (done) done(false);
+    }
+  });
 }
 }  // namespace
 
@@ -94,6 +113,7 @@ void GameData::Awake() {
   SingletonMono<GameData>::Awake();
   if (Instance() != this) return;
   AnswerLevelHelper();
+  AnswerRecordWrites();
   if (IsLevelDesignMode()) {
     OnInitialForLevelDesignMode();
   } else {

@@ -122,7 +122,7 @@ TEST_F(PlayerDataLoadTest, RecordsAndCountersFromTheirKeys) {
   EXPECT_EQ(player.Engagement.Score, 0);
   EXPECT_EQ(player.Badges().items.size(), 1u);
   EXPECT_EQ(badgeEvents, 1);
-  EXPECT_EQ(player.trackingDataSet.values.at("Serums"), "5");
+  EXPECT_EQ(player.trackingDataSet["Serums"].val, "5");
   EXPECT_EQ(player.AvatarsUnlocked.size(), 2u);
   EXPECT_EQ(player.SalesTracking.Offers.at("seq").OffersViewed, 2);
   EXPECT_TRUE(player.GetContentViewed("intro"));

@@ -37,6 +37,15 @@ bool IsEventHabitat(const std::string& groupId, LevelHelper::TQVEventType eventT
 }  // namespace
 
 void LevelHelper::SetHooks(Hooks hooks) { CurrentHooks() = std::move(hooks); }
+void LevelHelper::SetCurrentActiveLevelHook(std::function<std::shared_ptr<const LevelList::Data>()> hook) {
+  CurrentHooks().currentActiveLevel = std::move(hook);
+}
+void LevelHelper::SetEventValidHook(std::function<bool(TQVEventType)> hook) {
+  CurrentHooks().isEventValid = std::move(hook);
+}
+void LevelHelper::SetCurrentHabitatHook(std::function<bool(const std::string& groupId)> hook) {
+  CurrentHooks().isCurrentHabitat = std::move(hook);
+}
 
 LevelTypeData::ELevelType LevelHelper::GetLevelTypeIndex(::ELevelType levelType) {
   const std::string* name = DwEnumTable(levelType).NameOf(System::Enum::ToInt64(levelType));

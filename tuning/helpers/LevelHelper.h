@@ -29,7 +29,12 @@ class LevelHelper {
     // The habitat manager's IsCurrentHabitat: the group id of its current event habitat.
     std::function<bool(const std::string& groupId)> isCurrentHabitat;
   };
+  // Replaces the whole set (tests); the owners set their own entry only, so that the hub, the
+  // events and the habitats never undo one another.
   static void SetHooks(Hooks hooks);
+  static void SetCurrentActiveLevelHook(std::function<std::shared_ptr<const LevelList::Data>()> hook);
+  static void SetEventValidHook(std::function<bool(TQVEventType)> hook);
+  static void SetCurrentHabitatHook(std::function<bool(const std::string& groupId)> hook);
 
   // The level-type table's value of the same name; raises ArgumentException for an unnamed type.
   static LevelTypeData::ELevelType GetLevelTypeIndex(::ELevelType levelType);

@@ -8,6 +8,7 @@
 #include "tuning/tables/BonusLevels.h"
 #include "tuning/tables/DynamicDifficulty.h"
 #include "tuning/tables/EventLevels.h"
+#include "tuning/tables/EventList.h"
 #include "tuning/tables/ExtraMoves.h"
 #include "tuning/tables/HabitatServerData.h"
 #include "tuning/tables/LevelList.h"
@@ -38,6 +39,7 @@ void RegisterLevelTables(TuningData& store) {
   store.Register(TuningTable<LevelTypeData>("LevelTypeData", &LevelTypeData::Create));
   store.Register(TuningTable<BonusLevels>("BonusLevels", &BonusLevels::Create));
   store.Register(TuningTable<EventLevels>("EventLevels", &EventLevels::Create));
+  store.Register(TuningTable<EventSystem::EventList>("EventList", &EventSystem::EventList::Create));
   store.Register(TuningTable<ExtraMoves>("ExtraMoves", [](std::string_view json) {
     TuningLog::Info("Inside ExtraMoves");
     return ExtraMoves::Create(json);

@@ -1,6 +1,6 @@
 #pragma once
 // Joins the level tables to the tuning store: the automation lists, the level list, the level
-// types, bonus and event levels, extra moves, score tuning, end-game-loop versions, dynamic
+// types, bonus and event levels, the live-event schedule, extra moves, score tuning, end-game-loop versions, dynamic
 // difficulty, the habitat server table, the treasure-hunt tuning, the skill score's weights and
 // extra moves and the smart hint's thresholds, each under its title-data key.
 #include <memory>

@@ -39,6 +39,21 @@ bool IsEventResultLevel() {
          LevelHelper::IsTypeOfTravelEvent(type);
 }
 
+// The streak and collect-objective events count the win where they run; the villain tower takes
+// its own hook here, and so do the climb levels while their in-level result panel is not built.
+void TellEventsOfVictory(MatchThreeGame& game) {
+  for (const TQVEventType counted : {TQVEventType::Streak, TQVEventType::CollectObjective}) {
+    if (!LevelHelper::IsValidEventInLevel(counted)) continue;
+    if (auto* hooks = EventSystem::TQVEventLookup::Get(counted).hooks) hooks->OnLevelComplete();
+  }
+  EventSystem::ITQVEventInterface* event = game.currentEventObj();
+  if (!event) return;
+  if (LevelHelper::IsMordquillTowerEvent(LevelHelper::CurrentLevelDataType()) || IsEventResultLevel()) {
+    const ArgBundle result = game.LevelResultBundle();
+    event->OnLevelComplete(&result);
+  }
+}
+
 // Fails in a row at which the pro moves offer, and the pro moves-and-hammer offer, show.
 constexpr int32_t ProOfferMovesTrigger = 3;
 constexpr int32_t ProOfferMovesHammersTrigger = 5;
@@ -163,7 +178,7 @@ void MatchThreeGameStateVictory::OnEnter() {
   timeHideBoard = Engine::Time::time() + 1.0f;
   bool showPopup = false;
   const TQVEventType type = LevelHelper::CurrentLevelDataType();
-  // The event levels' result panels and the villain tower's hook come with the live events.
+  TellEventsOfVictory(*game);
   if (!IsEventResultLevel() && !LevelHelper::IsMordquillTowerEvent(type)) {
     const bool counts = !GameData::IsNoNextLevelMode && !LevelHelper::IsCurrentEventLevelData() &&
                         !LevelHelper::IsCurrentBonusLevelData() && !game->IsTypeOfBonusLevel();
@@ -226,11 +241,22 @@ void MatchThreeGameStateFail::OnEnter() {
   const bool gaveUp = game->ShouldQuit();
   const auto& services = SessionServices::Current();
   if (gaveUp) {
-    // The event result panels and hooks come with the live events.
-    if (!IsEventResultLevel() && services.showPopup) {
-      if (const std::optional<ArgBundle> offer = CheckOneTimeOffers()) services.showPopup("OneTimeOfferPopup", *offer);
-      else services.showPopup("LevelTryagainPopup", args);
+    EventSystem::ITQVEventInterface* event = game->currentEventObj();
+    if (IsEventResultLevel()) {
+      // The in-level result panel is not built: the failure goes to the event at once.
+      if (event) event->OnLevelFail();
+    } else {
+      if (LevelHelper::IsValidEventInLevel(TQVEventType::Streak))
+        if (auto* streak = EventSystem::TQVEventLookup::Get(TQVEventType::Streak).hooks) streak->OnLevelFail(&args);
+      if (event) event->OnLevelFail(&args);
+      if (services.showPopup) {
+        if (const std::optional<ArgBundle> offer = CheckOneTimeOffers()) services.showPopup("OneTimeOfferPopup", *offer);
+        else services.showPopup("LevelTryagainPopup", args);
+      }
     }
+    if (LevelHelper::IsValidEventInLevel(TQVEventType::CollectObjective))
+      if (auto* collect = EventSystem::TQVEventLookup::Get(TQVEventType::CollectObjective).hooks)
+        collect->OnLevelFail(&args);
   }
   ::LevelInfo* info = CurrentLevelInfo();
   const int32_t selected = SelectedLevelIndex();

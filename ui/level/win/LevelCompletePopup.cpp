@@ -92,7 +92,7 @@ void LevelCompletePopup::OnShow() {
   if (hub == nullptr || !hub->levelInfo) return;
   if (bonus) {
     if (PlayerData* player = Player()) {
-      player->bonusLevelData.values["Curr"] = std::to_string(hub->levelInfo->SelectedLevelIndex());
+      player->bonusLevelData["Curr"].SetasInt(hub->levelInfo->SelectedLevelIndex());
       player->SaveBonusLevelData();
     }
   } else if (!GameData::IsNoNextLevelMode && !LevelHelper::IsCurrentEventLevelData()) {

@@ -217,12 +217,12 @@ TEST_F(LevelCompleteTest, BonusLevelAndNoNextLevelModeStayOnTheLevel) {
     EXPECT_EQ(app->showNewLevelAnimation, !c.bonus) << c.name;
     EXPECT_EQ(BonusWrites(), c.bonus ? 1 : 0) << c.name;
     if (c.bonus) {
-      EXPECT_EQ(hub->playerData->bonusLevelData.values.at("Curr"), "5");
+      EXPECT_EQ(hub->playerData->bonusLevelData["Curr"].val, "5");
       // What was saved reads back as the same record.
       VariantDataSetWrapper saved;
       for (const auto& write : account->writes)
         if (write.data.count("bonusLv") > 0) saved.Deserialize(write.data.at("bonusLv"));
-      EXPECT_EQ(saved.values.at("Curr"), "5");
+      EXPECT_EQ(saved["Curr"].val, "5");
     }
     popup->DestroyPanel();
     runtime.AdvanceTime(1.0);

@@ -1,0 +1,101 @@
+// The live events in a level: the event that owns the level is told that the level was entered,
+// started and won, once each and in that order, and an event level plays beside its own stage.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "matchthree/play/ActStageManager.h"
+#include "matchthree/play/testing/LevelControllerTestSupport.h"
+#include "session/hub/TQVEventInterfaces.h"
+#include "tuning/helpers/LevelHelper.h"
+#include "tuning/tables/EventLevels.h"
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+using EventSystem::TQVEventType;
+
+// The level's event as level play sees it, writing down each hook.
+class RecordingEvent : public EventSystem::ITQVEventInterface, public EventSystem::ITQVLevelHooks {
+ public:
+  std::vector<std::string> calls;
+  std::optional<System::DateTime> StartDate() const override { return std::nullopt; }
+  std::optional<System::DateTime> EndDate() const override { return std::nullopt; }
+  const EventSystem::EventList::Data* Info() const override { return nullptr; }
+  VariantDataSet* SaveData() override { return nullptr; }
+  int32_t UniqueId() const override { return 0; }
+  int32_t StepDisplayNum() const override {
+    ++stepReads;
+    return 3;
+  }
+  mutable int stepReads = 0;
+  int32_t TimeSeconds() const override { return 100; }
+  bool IsWinRewardStep() const override { return false; }
+  int32_t currStep() const override { return 2; }
+  int32_t maxStep() const override { return 10; }
+  void Commit() override {}
+  void OnLevelAttempt(const ArgBundle* = nullptr) override {}
+  void OnLevelEnter(const ArgBundle* = nullptr) override { calls.push_back("Enter"); }
+  void OnLevelStart(const ArgBundle* = nullptr) override { calls.push_back("Start"); }
+  void OnLevelComplete(const ArgBundle* = nullptr) override { calls.push_back("Complete"); }
+  void OnLevelFail(const ArgBundle* = nullptr) override { calls.push_back("Fail"); }
+  void OnLevelQuit(const ArgBundle* = nullptr) override {}
+  EventSystem::EventLogProperties GetEventLogProperties(const EventSystem::EventLogProperties* = nullptr) const override {
+    return {};
+  }
+};
+
+class MatchThreeGameEvents : public LevelControllerTest {
+ protected:
+  explicit MatchThreeGameEvents(TQVEventType type = TQVEventType::TrophyRoomClimb) {
+    auto level = std::make_shared<EventLevels::Data>();
+    level->SetEventType(type);
+    current = level;
+    LevelHelper::SetHooks({[this] { return current; }, [](TQVEventType) { return false; }, nullptr});
+    EventSystem::TQVEventLookup::SetFinder([this, type](TQVEventType asked) -> EventSystem::TQVEventLookup::Found {
+      if (asked != type) return {};
+      return {nullptr, &event, &event};
+    });
+  }
+  ~MatchThreeGameEvents() override {
+    LevelHelper::SetHooks({});
+    EventSystem::TQVEventLookup::SetFinder(nullptr);
+  }
+
+  std::shared_ptr<const LevelList::Data> current;
+  RecordingEvent event;
+};
+
+TEST_F(MatchThreeGameEvents, AWonEventLevelCallsEnterStartAndCompleteOnce) {
+  ASSERT_TRUE(LoadBoard());
+  EXPECT_EQ(rig.game->currentEventObj(), &event);
+  EXPECT_EQ(MatchThreeGame::CurrentTQVEvent(), &event);
+  EXPECT_EQ(event.calls, std::vector<std::string>{"Enter"});
+  rig.game->OnLevelStarted();
+  rig.board->ChangeState(MatchThreeState::Victory, true);
+  rig.runtime.RunFrames(3);
+  EXPECT_EQ(event.calls, (std::vector<std::string>{"Enter", "Start", "Complete"}));
+}
+
+TEST_F(MatchThreeGameEvents, AMainLevelHasNoEvent) {
+  current = nullptr;
+  ASSERT_TRUE(LoadBoard());
+  EXPECT_EQ(rig.game->currentEventObj(), nullptr);
+  rig.game->OnLevelStarted();
+  EXPECT_TRUE(event.calls.empty());
+}
+
+TEST_F(MatchThreeGameEvents, AnEventLevelAsksForItsEventStageByName) {
+  ActStageManager* stages = ActStageManager::SafeInstance();
+  ASSERT_NE(stages, nullptr);
+  stages->eventContainer = {"Stage_Other", "Stage_TrophyRoomClimbsmall", "Stage_TrophyRoomClimb"};
+  ASSERT_TRUE(LoadBoard());
+  // The shipped row's first parameter is "5:small": at step 2 the stage is the small one, told
+  // the event's step.
+  EXPECT_EQ(stages->CurrentStage(), "Stage_TrophyRoomClimbsmall");
+  EXPECT_GE(event.stepReads, 1);
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::MatchThree
