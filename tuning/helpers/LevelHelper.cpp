@@ -38,6 +38,11 @@ bool IsEventHabitat(const std::string& groupId, LevelHelper::TQVEventType eventT
 
 void LevelHelper::SetHooks(Hooks hooks) { CurrentHooks() = std::move(hooks); }
 
+std::optional<int32_t> LevelHelper::SelectedLevelIndex() {
+  const auto& hooks = CurrentHooks();
+  return hooks.selectedLevelIndex ? hooks.selectedLevelIndex() : std::nullopt;
+}
+
 LevelTypeData::ELevelType LevelHelper::GetLevelTypeIndex(::ELevelType levelType) {
   const std::string* name = DwEnumTable(levelType).NameOf(System::Enum::ToInt64(levelType));
   LevelTypeData::ELevelType index{};

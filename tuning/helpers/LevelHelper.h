@@ -28,6 +28,8 @@ class LevelHelper {
     std::function<bool(TQVEventType)> isEventValid;
     // The habitat manager's IsCurrentHabitat: the group id of its current event habitat.
     std::function<bool(const std::string& groupId)> isCurrentHabitat;
+    // The session's selected level index; empty while there is no session hub.
+    std::function<std::optional<int32_t>()> selectedLevelIndex;
   };
   static void SetHooks(Hooks hooks);
 
@@ -47,6 +49,8 @@ class LevelHelper {
     args.PutString("LevelName", SelectedLevelName(index));
     return true;
   }
+  // The session's selected level index; nothing without a session hub.
+  static std::optional<int32_t> SelectedLevelIndex();
   // The store's level-list name of a level index; nothing without a level list.
   static std::optional<std::string> SelectedLevelName(int32_t levelIndex);
 
