@@ -21,6 +21,7 @@ FLOORS = [
     ('events/records/', 4),
     ('store/records/', 4),
     ('collectibles/records/', 4),
+    ('social/records/', 4),
     ('session/', 5),
     ('matchthree/board/', 6),
     ('matchthree/mechanics/', 6),

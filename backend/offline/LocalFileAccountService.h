@@ -94,6 +94,9 @@ class LocalFileAccountService : public IAccountService {
   // A stamp above 999 ms stores the offset from now; any other clears the sales-time keys.
   void CheatQASalesTime(int64_t timestampMs,
                         Callback<::TQV::PlayFabService::Api::Models::CheatQASalesTimeResult> onResponse = {});
+  // Clears the stickers of every book, or of one book; with a tier, sets that book's stickers to it.
+  void CheatClearCollectibles(const ::TQV::PlayFabService::Api::Models::CheatClearCollectiblesRequest& request,
+                              Callback<::TQV::PlayFabService::Api::Models::CheatClearCollectiblesResult> onResponse = {});
   const SaveData& saveData() const { return _saveData; }
   // Debug grant for unattended runs: above 0, every inventory answer holds unlimited lives for
   // that many seconds from the answer on. Nothing in the game sets it.

@@ -4,11 +4,13 @@
 // answer first and save after; the others save first.
 #include <algorithm>
 
+#include "backend/offline/CollectibleDatasource.h"
 #include "backend/offline/InventoryDatasource.h"
 #include "backend/offline/LocalFileAccountService.h"
 #include "backend/offline/OfflineAnswer.h"
 #include "backend/offline/RewardsDatasource.h"
 #include "foundation/data/DateUtils.h"
+#include "platform/engine/Debug.h"
 #include "platform/system/Exceptions.h"
 #include "platform/system/RecordJson.h"
 #include "session/hub/GameData.h"
@@ -17,6 +19,7 @@
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
+#include "tuning/tables/Collectibles.h"
 #include "tuning/tables/ExtraMoves.h"
 #include "tuning/tables/HabitatServerData.h"
 #include "tuning/tables/LevelList.h"
@@ -48,6 +51,30 @@ ModifyUserVirtualCurrencyResult CurrencyEntry(const std::string& code, int32_t b
 int32_t Balance(const PlayerData& player, const std::string& code) {
   const auto it = player.Currencies.find(code);
   return it == player.Currencies.end() ? 0 : it->second.Value();
+}
+
+std::shared_ptr<const Harrowind::TQV::Collectibles> CollectiblesTable() {
+  return TuningData::Instance().Get<Harrowind::TQV::Collectibles>();
+}
+
+// The tier weights of the sticker a grant request asks for: empty for the default weighting, none
+// when the request gives no sticker (an unknown type, a missing table, row or override, or a
+// request or look-up that fails).
+std::optional<std::vector<float>> RewardStickerWeights(const GrantCollectibleRewardRequest& request) {
+  const std::string type = request.GetRewardType();
+  if (type == DefaultRewardCollectible::Type) return std::vector<float>{};
+  try {
+    const System::Json data = System::Json::parse(request.GetData());
+    std::optional<Harrowind::TQV::CollectibleOverride> sticker;
+    if (type == EventRewardCollectible::Type) {
+      const auto item = RewardsDatasource().GetEventReward(data.value("rewardKey", std::string()), data.value("rewardIndex", 0));
+      if (item) sticker = item->Collectible;
+    }
+    if (sticker) return sticker->weights;
+  } catch (const std::exception& e) {
+    Engine::Debug::LogWarning(std::string("Collectible grant: ") + e.what());
+  }
+  return std::nullopt;
 }
 
 // Grants catalogue items into the session player's inventory; nothing without a player.
@@ -143,17 +170,23 @@ void LocalFileAccountService::ClaimMiniGameRewards(const ClaimMiniGameRewardRequ
   Succeed<bool>(onResponse, true);
 }
 
-// Without a collectibles table the collectible answers grant nothing.
-void LocalFileAccountService::ClaimCollectiblesCompleteReward(const ClaimCollectiblesCompleteRewardRequest&,
+void LocalFileAccountService::ClaimCollectiblesCompleteReward(const ClaimCollectiblesCompleteRewardRequest& request,
                                                               Callback<ClaimCollectibleCompleteResult> onResponse) {
+  if (const auto table = CollectiblesTable(); table && !request.collectionId.empty())
+    CollectibleDatasource(table).RewardCollectionReward(request.collectionId, request.tier, *this);
   Save();
   Succeed(onResponse, ClaimCollectibleCompleteResult{});
 }
 
-void LocalFileAccountService::GrantCollectibleReward(const GrantCollectibleRewardRequest&,
+void LocalFileAccountService::GrantCollectibleReward(const GrantCollectibleRewardRequest& request,
                                                      Callback<GrantCollectibleRewardResult> onResponse) {
+  GrantCollectibleRewardResult result;
+  if (const auto weights = RewardStickerWeights(request)) {
+    if (const auto table = CollectiblesTable())
+      result.Collectibles = CollectibleDatasource(table).CollectItem({*weights}, *this);
+  }
   Save();
-  Succeed(onResponse, GrantCollectibleRewardResult{});
+  Succeed(onResponse, std::move(result));
 }
 
 void LocalFileAccountService::RefillLives(int32_t, const std::string&, Callback<RefillLivesResult> onResponse) {
@@ -299,8 +332,13 @@ void LocalFileAccountService::ClearBadges(const ClearBadgesRequest& request, Cal
     return;
   }
   std::optional<NotificationBadgeData> badges = NotificationBadgeData::Create(it->second.Value);
-  // Clearing one collection's badges comes with the collectibles; other types change nothing.
-  if (request.Clear) badges.reset();
+  if (request.Clear) {
+    badges.reset();
+  } else if (request.Type == NotificationBadgeData::TypeCollectibles) {
+    // Other types ("avatars" among them) change nothing.
+    if (const auto id = request.Data.find("collectionId"); id != request.Data.end())
+      badges->RemoveCollectibleNotificationsFromCollection(id->second);
+  }
 
   UpdateUserDataRequestArgs changes;
   changes.PlayFabRequest.Data["Badges"] = badges ? System::ToJsonText(*badges) : "";
@@ -335,6 +373,41 @@ void LocalFileAccountService::CheatBuyIAPItem(const std::string& storeProductId,
     }
   }
   Succeed(onResponse, CheatBuyIAPItemResult{});
+}
+
+void LocalFileAccountService::CheatClearCollectibles(const CheatClearCollectiblesRequest& request,
+                                                     Callback<CheatClearCollectiblesResult> onResponse) {
+  CheatClearCollectiblesResult result;
+  if (const auto table = CollectiblesTable()) {
+    std::vector<std::string> keys = table->GetUserKeys();
+    if (!request.collectionId.empty()) {
+      if (request.tier) {
+        result.Collectibles = CollectibleDatasource(table).CompleteCollection(request.collectionId, *request.tier, *this);
+        keys.clear();
+      } else {
+        const bool known = std::find(keys.begin(), keys.end(), request.collectionId) != keys.end();
+        keys = known ? std::vector<std::string>{request.collectionId} : std::vector<std::string>{};
+      }
+    }
+    if (!keys.empty()) {
+      try {
+        UpdateUserDataRequestArgs changes;
+        auto& data = changes.PlayFabRequest.Data;
+        const auto stored = GetUserData(std::vector<std::string>{"Badges"});
+        if (const auto it = stored.Data.find("Badges"); it != stored.Data.end()) {
+          NotificationBadgeData badges = NotificationBadgeData::Create(it->second.Value);
+          for (const auto& key : keys) badges.RemoveCollectibleNotificationsFromCollection(key);
+          data["Badges"] = System::ToJsonText(badges);
+        }
+        for (const auto& key : keys) data.try_emplace(key, "");
+        UpdateUserData(changes, {});
+      } catch (const std::exception& e) {
+        Engine::Debug::LogWarning(std::string("Clearing collectibles: ") + e.what());
+      }
+    }
+  }
+  Save();
+  Succeed(onResponse, std::move(result));
 }
 
 void LocalFileAccountService::CheatQASalesTime(int64_t timestampMs, Callback<CheatQASalesTimeResult> onResponse) {

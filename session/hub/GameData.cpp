@@ -19,11 +19,17 @@
 namespace {
 const SessionServices& Services() { return SessionServices::Current(); }
 
-// The tuning's level helper tells bonus and event levels apart by the hub's current level.
+// The tuning's level helper tells bonus and event levels apart by the hub's current level, and
+// reads the selected level for the sticker rewards.
 void AnswerLevelHelper() {
   Harrowind::TQV::LevelHelper::SetCurrentActiveLevelHook([]() -> std::shared_ptr<const Harrowind::TQV::LevelList::Data> {
     const GameData* hub = GameData::Instance();
     return hub ? hub->CurrentActiveLevel() : nullptr;
+  });
+  Harrowind::TQV::LevelHelper::SetSelectedLevelIndexHook([]() -> std::optional<int32_t> {
+    const GameData* hub = GameData::Instance();
+    if (!hub || !hub->levelInfo) return std::nullopt;
+    return hub->levelInfo->selectedLevelIndex;
   });
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foundation/assets/AssetLoader.h"
+#include "matchthree/board/cells/BoardEnums.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -110,8 +111,8 @@ class GameManager : public Engine::MonoBehaviour {
   int32_t gcDailyRewardCollected = 0;
   int64_t goldcartFirstShownTimeStamp = 0;
   int64_t goldcartNextShowTimeStamp = 0;
-  System::DateTime GoldCartExpireDate;
-  System::DateTime GoldCartNextShownDate;
+  std::optional<System::DateTime> GoldCartExpireDate;
+  std::optional<System::DateTime> GoldCartNextShownDate;
   std::vector<Harrowind::TQV::BoosterType> inLevelBoosters;
   std::vector<Harrowind::TQV::BoosterType> preLevelBoosters;
   // Backend replies kept for later screens, boxed as they came.
@@ -169,6 +170,32 @@ class GameManager : public Engine::MonoBehaviour {
   void SavePreAdBoosterAdData(int32_t watchCount, int64_t availableTime, int32_t rewardCount);
   // Reads that record back at login; its waiting rewards go to GameData::WatchAdBoosters.
   void ParsePreboosterAdValues(const std::string& text);
+  // Queues a free advert booster of that block type for the next level.
+  void AdPreBoosterReward(::EBlockType blockType);
+
+  // --- the gold cart (GameManagerGoldCart.cpp); times on the account service's server clock
+  // Reads the record of "GoldCartProgress" (whole numbers as texts); a value that is not a whole
+  // number raises FormatException and changes nothing. Then works out the two dates.
+  void ParseGoldCartProgress(const std::map<std::string, std::string>& values);
+  // First shown plus the tuning's expiry days; none while never shown.
+  void UpdateGoldCartFeatureExpireDate();
+  // The expiry plus the cool-down days; none without an expiry.
+  void UpdateGoldCartNextShowndate();
+  // Writes "GoldCartProgress"; the reset writes the same record.
+  void SaveGoldCardProgressData();
+  void ResetGoldCartProgressData() { SaveGoldCardProgressData(); }
+  // A whole day (24 hours) has passed since the last daily claim.
+  bool IsGoldCartDailyRewardAvailable() const { return IsDayPassedSinceLastGCRewardClaim(); }
+  bool IsDayPassedSinceLastGCRewardClaim() const;
+  // Days (with fraction) until the offer may show again, 0 once that time has passed.
+  double NextGCPopupShownDays() const;
+  bool IsGoldCartFeatureExpired() const;
+  // After a purchase: the next showing is the store's last real-money purchase plus the cool-down
+  // days. Without a purchase date nothing changes and nothing is saved.
+  void UpdateGoldCartNextDateAfterPurchase(const std::optional<System::DateTime>& lastPurchaseDate);
+  // Records one daily claim, saves and logs it.
+  void UpdateGoldCartProgressData();
+  void TriggerGCDailyRewardAmplitudeEvent();
 
   // The next in-house analytics event number, stored at once.
   int32_t getNewGameEventId();

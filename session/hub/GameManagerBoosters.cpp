@@ -142,6 +142,11 @@ void GameManager::ParsePreboosterAdValues(const std::string& text) {
   if (hub == nullptr) return;
   const int64_t rewards = number("Rewards");
   hub->WatchAdBoosters.clear();
-  if (rewards >= 1) hub->WatchAdBoosters.push_back({::EBlockType::PowerTileHorizontal, true});
-  if (rewards >= 2) hub->WatchAdBoosters.push_back({::EBlockType::PowerTileSmallBomb, true});
+  // One or two waiting rewards; any other count queues none.
+  if (rewards == 1 || rewards == 2) AdPreBoosterReward(::EBlockType::PowerTileHorizontal);
+  if (rewards == 2) AdPreBoosterReward(::EBlockType::PowerTileSmallBomb);
+}
+
+void GameManager::AdPreBoosterReward(::EBlockType blockType) {
+  if (GameData* hub = GameData::Instance()) hub->WatchAdBoosters.push_back({blockType, true});
 }

@@ -31,4 +31,10 @@ class NotificationBadgeData {
 
   // Raises FormatException for a text that does not read; missing members keep their defaults.
   static NotificationBadgeData Create(std::string_view json);
+
+  // Appends a badge with a new id and the device's local time now.
+  BadgeItem& AddBadge(const std::string& type, std::map<std::string, std::string> data);
+  // Drops the sticker badges of that collection; every other badge keeps its place.
+  void RemoveCollectibleNotificationsFromCollection(const std::string& collectionId);
+  void RemoveNotificationsOfType(const std::string& type);
 };

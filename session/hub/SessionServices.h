@@ -75,6 +75,11 @@ struct SessionServices {
   std::function<Rx::Disposable(std::function<void(const PlayFab::ClientModels::GetUserInventoryResult*, int32_t)>)>
       subscribeUserInventory;
 
+  // --- the older social server's client
+  std::function<bool(const std::string& userId)> isKnownSocialFriend;  // a friend with exactly that id
+  // Deletes the app request on the social network for the logged-in user.
+  std::function<void(const std::string& appRequestId)> deleteAppRequest;
+
   // --- analytics, board mechanics, tutorial
   std::function<void(const std::string& eventName, std::map<std::string, std::string>& properties)> logEventWithinSession;
   std::function<void(std::map<std::string, std::string>& properties)> appendDifficultyLog;

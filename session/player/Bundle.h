@@ -1,12 +1,14 @@
 #pragma once
-// What a catalogue bundle or container gives (its items and currencies), and one catalogue item
-// granted as a reward. Plain records filled by the store catalogue and the collectibles tables;
-// the reward bundles of the live events derive from Bundle and answer its properties themselves.
+// What a catalogue bundle or container gives (its items and currencies): plain records filled by
+// the store catalogue; the reward bundles of the live events derive from Bundle and answer its
+// properties themselves. The reward item of a sticker-book tier stands with the tuning tables.
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "tuning/tables/RewardItem.h"
 
 class BundleItem {
  public:
@@ -33,10 +35,4 @@ class Bundle {
   virtual int32_t TotalItems() const {
     return static_cast<int32_t>((Items ? Items->size() : 0) + (VirtualCurrencies ? VirtualCurrencies->size() : 0));
   }
-};
-
-class RewardItem {
- public:
-  std::string CatalogVersion;
-  std::string CatalogItemId;
 };

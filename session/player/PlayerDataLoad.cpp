@@ -13,6 +13,7 @@
 #include "session/hub/GameManager.h"
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
+#include "tuning/tables/Collectibles.h"
 #include "tuning/tables/TitleConstants.h"
 
 namespace {
@@ -144,7 +145,10 @@ void PlayerData::Load(const PlayFab::ClientModels::GetPlayerCombinedInfoResultPa
   MagicPot = LoadObject(DataKey_MagicPot, KTZ::TQV::Playfab::MagicPotPlayerData());
   ReadKey(data, "StoryProgress", [&](const std::string& t) { storyProgress = System::FromJsonText<TextMap>(t); });
   // The application singleton's gold-cart and advert-booster records read these maps.
-  ReadKey(data, DataKey_GoldCartProgress, [&](const std::string& t) { (void)System::FromJsonText<TextMap>(t); });
+  ReadKey(data, DataKey_GoldCartProgress, [&](const std::string& t) {
+    const TextMap values = System::FromJsonText<TextMap>(t);
+    if (app) app->ParseGoldCartProgress(values);
+  });
   ReadKey(data, "PreBoosterAd", [&](const std::string& t) {
     if (app) app->ParsePreboosterAdValues(t);
   });
@@ -208,8 +212,9 @@ void PlayerData::Load(const PlayFab::ClientModels::GetPlayerCombinedInfoResultPa
   ReadKey(data, DataKey_NewsViewed, [&](const std::string& t) { NewsViewed = System::FromJsonText<TextMap>(t); });
 
   // 18 to 21
-  Guarded("Could not read CollectibleProgress",
-          [&] { CollectibleProgress = ::CollectibleProgress::Create(*data, *readOnly); });
+  // A book that does not read is logged and stays empty inside the build.
+  CollectibleProgress = ::CollectibleProgress::Create(
+      TuningData::Instance().Get<Harrowind::TQV::Collectibles>().get(), *data, *readOnly);
   ReadKey(data, "Badges", [&](const std::string& t) { SetBadges(NotificationBadgeData::Create(t)); });
   ReadKey(data, DataKey_AvatarsUnlocked,
           [&](const std::string& t) { AvatarsUnlocked = System::FromJsonText<std::vector<std::string>>(t); });

@@ -47,6 +47,15 @@ void LevelHelper::SetCurrentHabitatHook(std::function<bool(const std::string& gr
   CurrentHooks().isCurrentHabitat = std::move(hook);
 }
 
+void LevelHelper::SetSelectedLevelIndexHook(std::function<std::optional<int32_t>()> hook) {
+  CurrentHooks().selectedLevelIndex = std::move(hook);
+}
+
+std::optional<int32_t> LevelHelper::SelectedLevelIndex() {
+  const auto& hooks = CurrentHooks();
+  return hooks.selectedLevelIndex ? hooks.selectedLevelIndex() : std::nullopt;
+}
+
 LevelTypeData::ELevelType LevelHelper::GetLevelTypeIndex(::ELevelType levelType) {
   const std::string* name = DwEnumTable(levelType).NameOf(System::Enum::ToInt64(levelType));
   LevelTypeData::ELevelType index{};

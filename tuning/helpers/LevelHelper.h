@@ -28,6 +28,8 @@ class LevelHelper {
     std::function<bool(TQVEventType)> isEventValid;
     // The habitat manager's IsCurrentHabitat: the group id of its current event habitat.
     std::function<bool(const std::string& groupId)> isCurrentHabitat;
+    // The session's selected level index; empty while there is no session hub.
+    std::function<std::optional<int32_t>()> selectedLevelIndex;
   };
   // Replaces the whole set (tests); the owners set their own entry only, so that the hub, the
   // events and the habitats never undo one another.
@@ -35,6 +37,7 @@ class LevelHelper {
   static void SetCurrentActiveLevelHook(std::function<std::shared_ptr<const LevelList::Data>()> hook);
   static void SetEventValidHook(std::function<bool(TQVEventType)> hook);
   static void SetCurrentHabitatHook(std::function<bool(const std::string& groupId)> hook);
+  static void SetSelectedLevelIndexHook(std::function<std::optional<int32_t>()> hook);
 
   // The level-type table's value of the same name; raises ArgumentException for an unnamed type.
   static LevelTypeData::ELevelType GetLevelTypeIndex(::ELevelType levelType);
@@ -52,6 +55,8 @@ class LevelHelper {
     args.PutString("LevelName", SelectedLevelName(index));
     return true;
   }
+  // The session's selected level index; nothing without a session hub.
+  static std::optional<int32_t> SelectedLevelIndex();
   // The store's level-list name of a level index; nothing without a level list.
   static std::optional<std::string> SelectedLevelName(int32_t levelIndex);
 

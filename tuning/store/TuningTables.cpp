@@ -5,6 +5,7 @@
 #include "tuning/tables/TitleVariable.h"
 #include "tuning/tables/AdTableRegistration.h"
 #include "tuning/tables/LevelTableRegistration.h"
+#include "tuning/tables/RewardTableRegistration.h"
 #include "tuning/tables/StoreTableRegistration.h"
 
 namespace Harrowind::TQV {
@@ -15,6 +16,7 @@ void RegisterTuningTables(TuningData& store) {
   RegisterLevelTables(store);
   RegisterStoreTables(store);
   RegisterAdTables(store);
+  RegisterRewardTables(store);
 }
 
 }  // namespace Harrowind::TQV

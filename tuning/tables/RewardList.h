@@ -10,12 +10,13 @@
 
 #include "platform/system/Record.h"
 #include "platform/system/RecordJson.h"
+#include "tuning/tables/CollectibleOverride.h"
 
 namespace Harrowind::TQV {
 
 struct EventRewardItem {
   std::optional<std::string> RewardId;  // catalogue item id
-  std::optional<System::Json> Collectible;  // the override, with its "weights"
+  std::optional<CollectibleOverride> Collectible;
   std::optional<std::string> AvatarId;
   static constexpr auto Schema = System::Record<EventRewardItem>(System::Field("RewardId", &EventRewardItem::RewardId),
                                                                  System::Field("Collectible", &EventRewardItem::Collectible),

@@ -1,6 +1,7 @@
 #pragma once
-// Test support: an account whose user-data writes and badge clears are recorded for the test to read
-// and answered as the test sets; every other member does nothing and answers empty.
+// Test support: an account whose user-data writes, badge clears and sticker claims are recorded for
+// the test to read and answered as the test sets, as are sticker grants; every other member does
+// nothing and answers empty.
 #include <map>
 #include <string>
 #include <vector>
@@ -81,7 +82,14 @@ class RecordingAccountService : public IAccountService {
   void ClaimMiniGameRewards(const TQV::PlayFabService::Api::Models::ClaimMiniGameRewardRequest&, FlagCallback) override {}
   void GetPlayerSegment(const TQV::PlayFabService::Api::Models::GetPlayerSegmentRequest&, Callback<TQV::PlayFabService::Api::Models::GetPlayerSegmentResult>) override {}
   void ClaimDailyRewards(const TQV::PlayFabService::Api::Models::ClaimDailyRewardsRequest&, FlagCallback) override {}
-  void ClaimCollectiblesCompleteReward(const TQV::PlayFabService::Api::Models::ClaimCollectiblesCompleteRewardRequest&, Callback<TQV::PlayFabService::Api::Models::ClaimCollectibleCompleteResult>) override {}
+  // Answers with claimCollectiblesReply.
+  std::vector<TQV::PlayFabService::Api::Models::ClaimCollectiblesCompleteRewardRequest> claimCollectiblesRequests;
+  TQV::PlayFabService::PlayFabServiceResponse<TQV::PlayFabService::Api::Models::ClaimCollectibleCompleteResult> claimCollectiblesReply;
+  void ClaimCollectiblesCompleteReward(const TQV::PlayFabService::Api::Models::ClaimCollectiblesCompleteRewardRequest& request,
+                                       Callback<TQV::PlayFabService::Api::Models::ClaimCollectibleCompleteResult> onResponse) override {
+    claimCollectiblesRequests.push_back(request);
+    if (onResponse) onResponse(claimCollectiblesReply);
+  }
   void ClaimSupportItems(const TQV::PlayFabService::Api::Models::ClaimSupportItemsRequest&, Callback<TQV::PlayFabService::Api::Models::ClaimSupportItemsResult>) override {}
   void RefillLives(int32_t, const std::string&, Callback<TQV::PlayFabService::Api::Models::RefillLivesResult>) override {}
   void AddLives(int32_t, Callback<TQV::PlayFabService::Api::Models::AddLivesResult>) override {}
@@ -107,7 +115,12 @@ class RecordingAccountService : public IAccountService {
   void GetCountryLeaderboard(std::function<void(const PlayFab::ClientModels::GetLeaderboardResult&, const std::string&)>) override {}
   void GetFriendLeaderboard(std::function<void(const PlayFab::ClientModels::GetLeaderboardResult&, const std::string&)>) override {}
   void UpdateLeaderboardStatus(const TQV::PlayFabService::Api::Models::UpdateLeaderboardStatusRequest&, Callback<TQV::PlayFabService::Api::Models::UpdateLeaderboardStatusResult>) override {}
-  void GrantCollectibleReward(const TQV::PlayFabService::Api::Models::GrantCollectibleRewardRequest&, Callback<TQV::PlayFabService::Api::Models::GrantCollectibleRewardResult>) override {}
+  // Answers with grantCollectibleReply.
+  TQV::PlayFabService::PlayFabServiceResponse<TQV::PlayFabService::Api::Models::GrantCollectibleRewardResult> grantCollectibleReply;
+  void GrantCollectibleReward(const TQV::PlayFabService::Api::Models::GrantCollectibleRewardRequest&,
+                              Callback<TQV::PlayFabService::Api::Models::GrantCollectibleRewardResult> onResponse) override {
+    if (onResponse) onResponse(grantCollectibleReply);
+  }
   void UnlockItemContainer(const TQV::PlayFabService::UnlockContainerInstanceRequestArgs&, Callback<PlayFab::ClientModels::UnlockContainerItemResult>) override {}
   void PopupRetryLostConnection(const TQV::PlayFabService::PlayFabServiceError&, Action) override {}
   void PopupUnrecoverableServerError(const TQV::PlayFabService::PlayFabServiceError&, Action, const std::string&) override {}
