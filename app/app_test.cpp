@@ -463,7 +463,8 @@ TEST_F(ProgramRun, AnAutoPlayRunThatPlaysNothingOrCannotSaveExitsWithOne) {
   EXPECT_NE(run.out.find(" saves failed\n"), std::string::npos) << run.out;
 }
 
-// Runs that once crashed (a gift box ending its group through a freed cell object, Level0030) or
+// Runs that once crashed (a gift box ending its group through a freed cell object, or its trigger
+// calling into the box once gone, Level0030) or
 // never ended (tiles in Level0024 left falling for good behind a tile below its cell), each named
 // by its board and seed; every one now ends with every level won and no sanitiser report.
 struct KnownRun {
@@ -502,7 +503,8 @@ INSTANTIATE_TEST_SUITE_P(Boards, KnownAutoPlayRun,
                                            KnownRun{"Level0024Seed12", 12, 1, "Level0024"},
                                            KnownRun{"Seed28After23Won", 28, 1, nullptr, 23},
                                            KnownRun{"FreshSeed5004", 5004, 40}, KnownRun{"FreshSeed5005", 5005, 40},
-                                           KnownRun{"FreshSeed5011", 5011, 40}, KnownRun{"FreshSeed5404", 5404, 40},
+                                           KnownRun{"FreshSeed5011", 5011, 40}, KnownRun{"FreshSeed5047", 5047, 40},
+                                           KnownRun{"FreshSeed5404", 5404, 40},
                                            KnownRun{"FreshSeed5414", 5414, 40}, KnownRun{"FreshSeed3011", 3011, 40},
                                            KnownRun{"FreshSeed2004", 2004, 40}, KnownRun{"FreshSeed5405", 5405, 40}),
                          [](const ::testing::TestParamInfo<KnownRun>& info) { return std::string(info.param.name); });

@@ -21,6 +21,22 @@ MatchThreeBlock* Falling(BoardTestRig& rig, Vector3 from, Vector3 to) {
   return block;
 }
 
+// A falling tile level with its cell or below it (moved there while it fell) can never fall
+// there: it lands at once, so that the tiles falling behind it are not held up for good.
+TEST(MatchThreeBlockFall, ATileAtOrBelowItsCellLandsAtOnce) {
+  for (const float y : {2.0f, 1.0f}) {
+    SCOPED_TRACE(y);
+    BoardTestRig rig;
+    MatchThreeBlock* block = Falling(rig, {1.0f, y, 10.0f}, {0.0f, 2.0f, 10.0f});
+    block->shouldFreeze = true;
+    EXPECT_TRUE(block->UpdateFalling(0.1f));
+    EXPECT_FALSE(block->falling);
+    const Vector3 at = block->transform()->position();
+    EXPECT_FLOAT_EQ(at.x, 0.0f);
+    EXPECT_FLOAT_EQ(at.y, 2.0f);
+  }
+}
+
 TEST(MatchThreeBlockFall, LongStepsMoveOneCellAndLandWithABounce) {
   BoardTestRig rig;
   MatchThreeBlock* block = Falling(rig, {0.0f, 5.0f, 10.0f}, {0.0f, 2.0f, 10.0f});

@@ -35,8 +35,10 @@ void GridBlockObject::OnAttach(MatchBaseBlock* block) {
   if (block == nullptr) return;
   if (powerTileEffect != EPowerTileEffectType::None) {
     triggerBlock = block;
-    block->triggerEffectListener = [this](PowerMoveEffect* effect, const TileEffects::Data& data) {
-      OnTileTriggerEvent(effect, data);
+    // The block outlives the grid once the grid is broken and its cell objects let go: the
+    // listener reaches the grid only while it still exists.
+    block->triggerEffectListener = [self = weak_from_this()](PowerMoveEffect* effect, const TileEffects::Data& data) {
+      if (const auto grid = std::dynamic_pointer_cast<GridBlockObject>(self.lock())) grid->OnTileTriggerEvent(effect, data);
     };
   }
   grid = FindLayout();
@@ -65,8 +67,9 @@ void GridBlockObject::AddChild(ChildBlock* child) {
       view->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
       view->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
     }
-  child->callbackTileEffect = [this](PowerMoveEffect* effect, BlockAnimationController* aniCtrl) {
-    OnChildTriggeredTileEffect(effect, aniCtrl);
+  child->callbackTileEffect = [self = weak_from_this()](PowerMoveEffect* effect, BlockAnimationController* aniCtrl) {
+    if (const auto grid = std::dynamic_pointer_cast<GridBlockObject>(self.lock()))
+      grid->OnChildTriggeredTileEffect(effect, aniCtrl);
   };
 }
 
