@@ -204,6 +204,11 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const std::string&) { return WrittenLevel(kOneCell); }, "Level0001"},
         Spoiled{"WallsOnlyLevel", "Levels/Episodes/Level0001.bytes",
                 [](const std::string&) { return WrittenLevel(kSmall, AllWalls); }, "Level0001"},
+        Spoiled{"OneColourLevel", "Levels/Episodes/Level0001.bytes",
+                [](const std::string&) {
+                  return WrittenLevel(kSmall, [](M3::LevelData& level) { level.rates.resize(1); });
+                },
+                "Level0001"},
         Spoiled{"SixtyCellsASide", "Levels/Episodes/Level0001.bytes",
                 [](const std::string&) {
                   return WrittenLevel(kSmall, [](M3::LevelData& level) { level.Reset(60, 60); });

@@ -168,7 +168,8 @@ TEST_F(SystemLoaderTest, AStepThatSaysWhyItFailedIsHeardInTheBox) {
   runtime.RunFrames(3);
   EXPECT_EQ(failText, "the text asset TextFiles/Story could not be read");
   EXPECT_EQ(failure->runs, 1);
-  EXPECT_TRUE(log.Has(steps[1]->IdString() + ": the text asset TextFiles/Story could not be read", Engine::LogType::Error));
+  EXPECT_TRUE(log.Has("[ SystemLoader ] " + steps[1]->IdString() + ": the text asset TextFiles/Story could not be read",
+                      Engine::LogType::Error));
 }
 
 TEST_F(SystemLoaderTest, ARefusingStepEndsTheRunWithoutTheBox) {

@@ -109,6 +109,11 @@ void MatchThreeGame::OnLoadLevelComplete(bool success, LevelData& levelData) {
                                         levelData.gridY(), MatchGrid::MaxSide));
     return;
   }
+  // One colour matches wherever it falls: its refills would cascade for ever.
+  if (levelData.UpdateColorLevels() < 2) {
+    LeaveUnplayableLevel("Levels/" + LevelName, "the level drops fewer than two colours");
+    return;
+  }
   PuzzleRandomHandler random(levelData, Levels::LevelDesignerSetting::Instance());
   if (const int32_t errors = levelData.VerifyData(true, Levels::CatalogueLevelTuning()); errors > 0)
     Engine::Debug::LogError(System::Format("Found {0} Errors in the Level Data", errors));

@@ -133,7 +133,8 @@ TEST_F(LevelStartPopupTest, LateLevelsLoadByFileName) {
   }
 }
 
-TEST_F(LevelStartPopupTest, FailedLoadShowsRetryOnlyBoxThatLoadsAgain) {
+// A file that stays unreadable must not hold the player: the box can also be closed, to the map.
+TEST_F(LevelStartPopupTest, FailedLoadShowsABoxThatLoadsAgainOrLeadsBackToTheMap) {
   LogLines log;
   SelectLevel(30);
   LevelStartPopup* popup = OpenPopup();
@@ -142,7 +143,7 @@ TEST_F(LevelStartPopupTest, FailedLoadShowsRetryOnlyBoxThatLoadsAgain) {
   EXPECT_EQ(log.Count("Levels/Episodes/L30"), 1);
   auto* box = Engine::Object::FindObjectOfType<MessageBox>();
   ASSERT_NE(box, nullptr);
-  EXPECT_FALSE(box->closeButton && box->closeButton->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(box->closeButton && box->closeButton->gameObject()->activeInHierarchy());
   ASSERT_TRUE(box->YesButton);
   for (const auto& card : popup->targets) EXPECT_FALSE(card->gameObject()->activeSelf());
   TapOn(box->YesButton.get());
