@@ -20,6 +20,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "tuning/tables/Collectibles.h"
+#include "tuning/tables/DailyLoginReward.h"
 #include "tuning/tables/ExtraMoves.h"
 #include "tuning/tables/HabitatServerData.h"
 #include "tuning/tables/LevelList.h"
@@ -69,6 +70,14 @@ std::optional<std::vector<float>> RewardStickerWeights(const GrantCollectibleRew
     if (type == EventRewardCollectible::Type) {
       const auto item = RewardsDatasource().GetEventReward(data.value("rewardKey", std::string()), data.value("rewardIndex", 0));
       if (item) sticker = item->Collectible;
+    } else if (type == DailyRewardCollectible::Type) {
+      const auto table = TuningData::Instance().Get<Harrowind::TQV::DailyLoginReward>();
+      const auto* day = table ? table->GetDailyReward(data.value("weekIndex", 0), data.value("dayIndex", 0)) : nullptr;
+      if (day) sticker = day->Collectible;
+    } else if (type == WelcomeBackRewardCollectible::Type) {
+      const auto table = TuningData::Instance().Get<Harrowind::TQV::WelcomeBackData>();
+      const auto* row = table ? table->GetRewardItem(data.value("waitTimeDays", 0)) : nullptr;
+      if (row) sticker = row->Collectible;
     }
     if (sticker) return sticker->weights;
   } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 #include "platform/system/Exceptions.h"
 #include "session/account/FunctionModels.h"
 #include "tuning/store/TuningData.h"
+#include "tuning/tables/CollectObjectivesReward.h"
 
 namespace Harrowind::LocalFileService {
 
@@ -34,7 +35,17 @@ std::shared_ptr<const RewardList> RewardsDatasource::GetRewardList(const std::st
   if (rewardKey.empty()) throw System::ArgumentException("reward key missing");
   const std::string slot = TableSlot(rewardKey);
   if (slot.empty()) return nullptr;
-  return Harrowind::TQV::TuningData::Instance().Get<RewardList>(slot);
+  const auto& store = Harrowind::TQV::TuningData::Instance();
+  if (auto list = store.Get<RewardList>(slot)) return list;
+  // The two event tables of their own types answer as plain reward lists.
+  const auto plain = [](const auto& table) {
+    auto list = std::make_shared<RewardList>();
+    for (int32_t i = 0; i < static_cast<int32_t>(table.Items.size()); ++i) list->items.push_back(table.GetRewardItem(i));
+    return std::shared_ptr<const RewardList>(std::move(list));
+  };
+  if (const auto steps = store.Get<Harrowind::TQV::CollectObjectivesReward>(slot)) return plain(*steps);
+  if (const auto days = store.Get<Harrowind::TQV::DailyQuestSchedule>(slot)) return plain(*days);
+  return nullptr;
 }
 
 std::vector<EventRewardItem> RewardsDatasource::PickRewards(const RewardList& table, const std::vector<int32_t>& indices) {

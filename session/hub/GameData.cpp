@@ -11,10 +11,15 @@
 #include "events/records/VariantDataSet.h"
 #include "session/account/AccountService.h"
 #include "session/hub/CorvaneSaveManager.h"
+#include "session/hub/GameManager.h"
 #include "session/hub/ResourceManager.h"
 #include "session/hub/SessionServices.h"
+#include "session/player/LevelInfo.h"
+#include "session/player/PlayerData.h"
 #include "session/player/RandomData.h"
 #include "tuning/helpers/LevelHelper.h"
+#include "tuning/tables/SalesCalendar.h"
+#include "tuning/tables/WatchVideoLimit.h"
 
 namespace {
 const SessionServices& Services() { return SessionServices::Current(); }
@@ -50,6 +55,62 @@ void AnswerRecordWrites() {
       if (done) done(false);
     }
   });
+}
+
+// The prize-wheel limits and the sales calendar ask the account, the player and the application.
+void AnswerMetaTables() {
+  Harrowind::TQV::WatchVideoLimit::Hooks limits;
+  limits.isLevelEditorEnabled = [] { return GameData::IsLevelDesignMode(); };
+  limits.countryCode = [] {
+    const AccountService* account = AccountService::InstanceOrNull();
+    return account ? account->PlayerCountryCode() : std::string();
+  };
+  limits.loginServerTime = []() -> std::optional<System::DateTime> {
+    const AccountService* account = AccountService::InstanceOrNull();
+    if (!account) return std::nullopt;
+    return account->GetLoginServerTime();
+  };
+  limits.heldSegments = []() -> std::optional<std::map<std::string, std::string>> {
+    const GameManager* app = GameManager::Instance();
+    if (!app || !app->playersegmentresult.HasValue()) return std::nullopt;
+    return app->playerSegment;
+  };
+  limits.requestSegments = [](std::function<void(const std::map<std::string, std::string>&)> answer) {
+    AccountService* account = AccountService::InstanceOrNull();
+    if (!account) return;
+    account->GetPlayerSegment({}, [answer = std::move(answer)](const auto& response) {
+      if (!response.IsSuccess() || !response.Result) return;
+      std::map<std::string, std::string> segments;
+      for (const auto& segment : response.Result->Segments) segments[segment.Id] = segment.name;
+      answer(segments);
+    });
+  };
+  limits.logEvent = [](const std::string& name, std::map<std::string, std::string>& properties) {
+    if (const auto& log = Services().logEventWithinSession) log(name, properties);
+  };
+  Harrowind::TQV::WatchVideoLimit::SetHooks(std::move(limits));
+
+  Harrowind::TQV::SalesCalendar::Hooks sales;
+  sales.serverNow = [] {
+    const AccountService* account = AccountService::InstanceOrNull();
+    return account ? account->GetCurrentServerTime() : System::DateTime::UtcNow();
+  };
+  sales.highestLevelNumber = [] {
+    const GameData* hub = GameData::Instance();
+    return hub && hub->levelInfo ? hub->levelInfo->GetHighestLevelComplete() + 1 : 0;
+  };
+  // Every featured item of the sale is among the purchases the player's tracking holds for it.
+  sales.hasPurchasedAllFeaturedItems = [](const Harrowind::TQV::SaleDetails& sale) {
+    const GameData* hub = GameData::Instance();
+    if (!hub || !hub->playerData || !sale.Id) return false;
+    const auto& tracked = hub->playerData->SalesTracking.Sales;
+    const auto it = tracked.find(*sale.Id);
+    if (it == tracked.end()) return false;
+    for (const auto& item : sale.FeaturedItems)
+      if (!it->second.iap.contains(item.ItemId)) return false;
+    return true;
+  };
+  Harrowind::TQV::SalesCalendar::SetHooks(std::move(sales));
 }
 }  // namespace
 
@@ -120,6 +181,7 @@ void GameData::Awake() {
   if (Instance() != this) return;
   AnswerLevelHelper();
   AnswerRecordWrites();
+  AnswerMetaTables();
   if (IsLevelDesignMode()) {
     OnInitialForLevelDesignMode();
   } else {

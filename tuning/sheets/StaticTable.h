@@ -6,8 +6,8 @@
 //   class MapZoneData : public StaticTable<MapZoneData, MapZoneData::Data> { ... };
 //   MapZoneData::_load("MapZoneData.bytes");  MapZoneData::getData(3);
 //
-// Loads are not transactional: the count and the array are replaced first, so a resource that
-// ends early leaves the rows read so far and empty slots after them.
+// Loads from a reader are not transactional: the count and the array are replaced first, so data
+// that ends early leaves the rows read so far and empty slots after them. Loads of a resource are.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,6 +22,8 @@ namespace Harrowind::TQV {
 // The bytes of a built-in table resource: a file of that name in the writable data folder first,
 // then the data folder; nothing when neither has it.
 std::optional<std::string> LoadByteTableResource(const std::string& resourceName);
+// Raises FormatException when the reader has not come to the end of the resource's bytes.
+void RequireEnd(const ByteTableReader& reader, size_t size, const std::string& resourceName);
 
 template <typename Table, typename Row>
 class StaticTable {
@@ -61,11 +63,26 @@ class StaticTable {
       Row::Read(reader, *slot);
     }
   }
+  // A resource is taken only whole: one that ends early, or holds bytes past its last record (a
+  // file of another layout), is refused with the table left as it was.
   static void _load(const std::string& resourceName) {
     const auto bytes = LoadByteTableResource(resourceName);
     if (!bytes) throw System::ArgumentException("byte table resource not found: " + resourceName);
     ByteTableReader reader(*bytes);
-    load(reader);
+    const int16_t count = reader.ReadInt16();
+    if (count < 0) throw System::ArgumentOutOfRangeException("negative record count in " + resourceName);
+    std::vector<std::shared_ptr<Row>> rows(static_cast<size_t>(count));
+    try {
+      for (auto& slot : rows) {
+        slot = std::make_shared<Row>();
+        Row::Read(reader, *slot);
+      }
+    } catch (const EndOfDataException& e) {
+      throw EndOfDataException(resourceName + " ends before its " + std::to_string(count) + " records: " + e.what());
+    }
+    RequireEnd(reader, bytes->size(), resourceName);
+    dataCount = count;
+    data = std::move(rows);
   }
   static void unload() {
     dataCount = 0;

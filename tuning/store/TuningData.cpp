@@ -142,6 +142,11 @@ TuningLoadResult TuningData::LoadInto(TableSet& staged, const TitleDataMap& payl
     try {
       build(*r, it->second);
     } catch (const std::exception& e) {
+      if (r->absentOnError && !guarded) {
+        TuningLog::Error(" TuningData :: " + r->key + " does not read and is left out: " + e.what());
+        staged.erase(r->slot);
+        continue;
+      }
       TuningLog::Exception(e);
       if (!guarded) return TuningLoadResult::Failure(r->key, e.what());
       guardTripped = true;

@@ -9,6 +9,8 @@
 //            [](std::string_view json, const RandomLevelDataSets* previous) { ... }));
 //   // with options: an empty table after an error in the guarded keys, a hook once it is in use
 //   Register(TuningTable<EGLVersions>("EGLVersions", &EGLVersions::Create).Stored(publish));
+//   // a table the other tables do without: bad text leaves it absent, with one logged line
+//   Register(TuningTable<TitleNews>("TitleNews", &TitleNews::Create).AbsentOnError());
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,9 +31,14 @@ struct TuningTableRegistration {
   Builder build;
   std::function<Table()> emptyAfterGuardError;  // for the guarded keys that then get an empty table
   std::function<void(const Table&)> onStored;   // runs once the new tables are in use
+  bool absentOnError = false;  // a text that does not read leaves the table absent, the load going on
 
   TuningTableRegistration&& EmptyAfterGuardError(std::function<Table()> make) && {
     emptyAfterGuardError = std::move(make);
+    return std::move(*this);
+  }
+  TuningTableRegistration&& AbsentOnError() && {
+    absentOnError = true;
     return std::move(*this);
   }
   TuningTableRegistration&& Stored(std::function<void(const Table&)> hook) && {

@@ -4,6 +4,7 @@
 #include "tuning/tables/TitleConstants.h"
 #include "tuning/tables/TitleVariable.h"
 #include "tuning/tables/AdTableRegistration.h"
+#include "tuning/tables/AppTableRegistration.h"
 #include "tuning/tables/LevelTableRegistration.h"
 #include "tuning/tables/RewardTableRegistration.h"
 #include "tuning/tables/StoreTableRegistration.h"
@@ -17,6 +18,7 @@ void RegisterTuningTables(TuningData& store) {
   RegisterStoreTables(store);
   RegisterAdTables(store);
   RegisterRewardTables(store);
+  RegisterAppTables(store);
 }
 
 }  // namespace Harrowind::TQV

@@ -1,5 +1,7 @@
 #include "tuning/tables/ABVariables.h"
 
+#include <string>
+
 #include "platform/system/RecordJson.h"
 #include "tuning/store/TuningLog.h"
 
@@ -7,8 +9,11 @@ namespace Harrowind::TQV {
 
 std::shared_ptr<ABVariables> ABVariables::Create(std::string_view jsonPayload) {
   TuningLog::Info(" TuningData :: Create ABVariables");
+  const System::Json json = System::Json::parse(jsonPayload);
+  if (json.is_null()) throw System::FormatException("ABVariables is null");
   auto table = std::make_shared<ABVariables>();
-  System::FromJson(System::Json::parse(jsonPayload), *table);
+  System::FromJson(json, *table);
+  TuningLog::Info(std::string("Inside ABVariables") + (table->ShowEldermossDwimbleOnLevelFail ? "True" : "False"));
   return table;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Joins the advert tables (the booster advert's switch and cool-downs, the advert cap, the
-// failure counts before an offer) to the tuning store.
+// Joins the advert tables (the booster advert's switch and cool-downs, the advert and interstitial
+// caps, the failure counts before an offer, the prize wheel's limits and rewards) to the tuning store.
 #include "tuning/store/TuningData.h"
 
 namespace Harrowind::TQV {

@@ -59,4 +59,49 @@ bool DwimbleWheelAppear::GetFailureCount(int32_t currentLevel, ::ELevelDifficult
   return true;
 }
 
+std::shared_ptr<DwimbleWheelAppearEGL> DwimbleWheelAppearEGL::Create(std::string_view jsonPayload) {
+  TuningLog::Info(" TuningData :: Create DwimbleWheelAppearEGL");
+  auto table = std::make_shared<DwimbleWheelAppearEGL>();
+  table->dataList = System::FromJsonText<std::vector<Data>>(jsonPayload);
+  return table;
+}
+
+const DwimbleWheelAppearEGL::Data* DwimbleWheelAppearEGL::Find(int32_t step) const {
+  for (const Data& row : dataList)
+    if (row.MinStep <= step && step <= row.MaxStep) return &row;
+  return nullptr;
+}
+
+int32_t DwimbleWheelAppearEGL::Data::GetFailureCount(bool isSpender, ::ELevelDifficulty difficulty) const {
+  size_t position = 0;
+  switch (difficulty) {
+    case ::ELevelDifficulty::Easy: position = 0; break;
+    case ::ELevelDifficulty::Medium: position = 1; break;
+    case ::ELevelDifficulty::Hard:
+    case ::ELevelDifficulty::VeryHard: position = 2; break;
+    default: return 0;
+  }
+  const std::vector<int32_t>& failures = isSpender ? Spender_failures : NonSpender_failures;
+  // A short array would otherwise throw inside the popups that ask.
+  if (position >= failures.size()) {
+    TuningLog::Warning("DwimbleWheelAppearEGL: steps " + std::to_string(MinStep) + "-" + std::to_string(MaxStep) +
+                       " have no failure count for " + System::Enum::ToString(difficulty));
+    return 0;
+  }
+  return failures[position];
+}
+
+std::shared_ptr<DwimbleWheelAppearTrophy> DwimbleWheelAppearTrophy::Create(std::string_view jsonPayload) {
+  TuningLog::Info(" TuningData :: Create DwimbleWheelAppearEvent");
+  auto table = std::make_shared<DwimbleWheelAppearTrophy>();
+  table->dataList = System::FromJsonText<std::vector<Data>>(jsonPayload);
+  return table;
+}
+
+const DwimbleWheelAppearTrophy::Data* DwimbleWheelAppearTrophy::Find(EventSystem::TQVEventType evType, int32_t step) const {
+  for (const Data& row : dataList)
+    if (row.evType == evType && row.MinStep <= step && step <= row.MaxStep) return &row;
+  return nullptr;
+}
+
 }  // namespace Harrowind::TQV

@@ -10,6 +10,7 @@
 
 #include "matchthree/board/cells/LevelEnums.h"
 #include "platform/system/Record.h"
+#include "tuning/sheets/TQVEventType.h"
 
 namespace Harrowind::TQV {
 
@@ -39,6 +40,56 @@ class DwimbleWheelAppear {
 class DwimbleWheelAppearBuyers : public DwimbleWheelAppear {
  public:
   static std::shared_ptr<DwimbleWheelAppearBuyers> Create(std::string_view jsonPayload);
+};
+
+// The same threshold on the steps of the end-game loop and of seasonal events (title-data key
+// "DwimbleWheelAppearEGL"): per step range, three failure counts (easy, medium, hard) for spenders
+// and for the others.
+class DwimbleWheelAppearEGL {
+ public:
+  struct Data {
+    int32_t MinStep = 0;
+    int32_t MaxStep = 0;
+    std::vector<int32_t> Spender_failures;
+    std::vector<int32_t> NonSpender_failures;
+    static constexpr auto Schema = System::Record<Data>(
+        System::Field("MinStep", &Data::MinStep), System::Field("MaxStep", &Data::MaxStep),
+        System::Field("Spender_failures", &Data::Spender_failures),
+        System::Field("NonSpender_failures", &Data::NonSpender_failures));
+
+    // Easy is item 0, Medium 1, Hard and VeryHard 2; another difficulty, or an array too short for
+    // its position, gives 0 (the latter logged).
+    int32_t GetFailureCount(bool isSpender, ::ELevelDifficulty difficulty) const;
+  };
+
+  std::vector<Data> dataList;
+
+  static std::shared_ptr<DwimbleWheelAppearEGL> Create(std::string_view jsonPayload);
+  // The first row whose range holds the step, or none.
+  const Data* Find(int32_t step) const;
+};
+
+// The threshold on trophy-room event steps (title-data key "DwimbleWheelAppearTrophy"), by event
+// kind and step range; one failure count each for spenders and the others.
+class DwimbleWheelAppearTrophy {
+ public:
+  struct Data {
+    EventSystem::TQVEventType evType = EventSystem::TQVEventType::None;
+    int32_t MinStep = 0;
+    int32_t MaxStep = 0;
+    int32_t Spender_failures = 0;
+    int32_t NonSpender_failures = 0;
+    static constexpr auto Schema = System::Record<Data>(
+        System::Field("evType", &Data::evType), System::Field("MinStep", &Data::MinStep),
+        System::Field("MaxStep", &Data::MaxStep), System::Field("Spender_failures", &Data::Spender_failures),
+        System::Field("NonSpender_failures", &Data::NonSpender_failures));
+  };
+
+  std::vector<Data> dataList;
+
+  static std::shared_ptr<DwimbleWheelAppearTrophy> Create(std::string_view jsonPayload);
+  // The first row of that event kind whose range holds the step, or none.
+  const Data* Find(EventSystem::TQVEventType evType, int32_t step) const;
 };
 
 }  // namespace Harrowind::TQV

@@ -59,7 +59,7 @@ void RegisterLevelTables(TuningData& store) {
                      }));
   store.Register(TuningTable<ScoreSystemTuning>("ScoreSystemTuning", &ScoreSystemTuning::Create, "scoreSystemTuning"));
   store.Register(TuningTable<SmartHintInfo>("SmartHint", &SmartHintInfo::Create, "SmartHintInfo"));
-  store.Register(TuningTable<ABVariables>("ABVariables", &ABVariables::Create));
+  store.Register(TuningTable<ABVariables>("ABVariables", &ABVariables::Create).AbsentOnError());
 }
 
 }  // namespace Harrowind::TQV

@@ -1,12 +1,29 @@
 #include "tuning/tables/RewardTableRegistration.h"
 
 #include "tuning/store/TuningData.h"
+#include "tuning/tables/CollectObjectivesReward.h"
 #include "tuning/tables/Collectibles.h"
+#include "tuning/tables/DailyLoginReward.h"
+#include "tuning/tables/RewardList.h"
 
 namespace Harrowind::TQV {
 
 void RegisterRewardTables(TuningData& store) {
   store.Register(TuningTable<Collectibles>("Collectibles", &Collectibles::CreateSupported));
+  store.Register(TuningTable<DailyLoginReward>("DailyLoginReward", &DailyLoginReward::Create, "dailyLoginReward").AbsentOnError());
+  store.Register(TuningTable<MiniGameReward>("MiniGameReward", &MiniGameReward::Create, "miniGameReward").AbsentOnError());
+  store.Register(TuningTable<WelcomeBackData>("WelcomeBackRewardList", &WelcomeBackData::Create, "WelcomeBackData").AbsentOnError());
+  store.Register(TuningTable<DailyQuestObjectives>("DailyQuests", [](std::string_view json) {
+                   return DailyQuestObjectives::Create(json);
+                 }).AbsentOnError());
+  // Inside the guard: after an error there, an empty table each.
+  store.Register(TuningTable<RewardList>("StoreAdWatchReward", &RewardList::Create, "adWatchReward")
+                     .EmptyAfterGuardError([] { return std::make_shared<const RewardList>(); }));
+  store.Register(
+      TuningTable<CollectObjectivesReward>("CollectObjectivesRewardList", &CollectObjectivesReward::Create, "CollectObjectivesReward")
+          .EmptyAfterGuardError([] { return std::make_shared<const CollectObjectivesReward>(); }));
+  store.Register(TuningTable<DailyQuestSchedule>("DailyQuestSchedule", &DailyQuestSchedule::Create)
+                     .EmptyAfterGuardError([] { return std::make_shared<const DailyQuestSchedule>(); }));
 }
 
 }  // namespace Harrowind::TQV

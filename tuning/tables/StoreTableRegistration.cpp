@@ -2,6 +2,8 @@
 
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
+#include "tuning/tables/SalesCalendar.h"
+#include "tuning/tables/SegmentShopDetails.h"
 #include "tuning/tables/StoreProductLists.h"
 #include "tuning/tables/VirtualCurrency.h"
 
@@ -13,6 +15,9 @@ void RegisterStoreTables(TuningData& store) {
   store.Register(TuningTable<StarterPackList>("StarterPackList", &StarterPackList::Create));
   store.Register(TuningTable<BoosterList>("BoosterList", &BoosterList::Create));
   store.Register(TuningTable<VirtualCurrency>("VirtualCurrency", &VirtualCurrency::Create));
+  store.Register(TuningTable<SegmentShopDetails>("SegmentShopDetails", &SegmentShopDetails::Create).AbsentOnError());
+  store.Register(TuningTable<SaleEvents>("SaleEvents", &SaleEvents::Create).AbsentOnError());
+  store.Register(TuningTable<SalesCalendar>("SalesCalendar", &SalesCalendar::Create).AbsentOnError());
 }
 
 }  // namespace Harrowind::TQV

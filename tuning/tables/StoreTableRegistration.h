@@ -1,6 +1,7 @@
 #pragma once
 // Joins the store and inventory tables to the tuning store: the app-store products, the gold-cart
-// and starter-pack id lists, the boosters and the virtual currencies, each under its title-data key.
+// and starter-pack id lists, the boosters, the virtual currencies, the shop's segment layouts and
+// the sales, each under its title-data key.
 namespace Harrowind::TQV {
 
 class TuningData;

@@ -20,6 +20,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/Story.h"
 #include "tuning/tables/TitleConstants.h"
+#include "tuning/tables/WatchVideoLimit.h"
 #include "ui/framework/actions/ActionNodeEvent.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/scenes/SceneInitializers.h"
@@ -115,6 +116,11 @@ Engine::Routine MainMenuPopup::StartSequence() {
     const UISystem::UIPopupManager* popups = Popups();
     return startupDone_ && (popups == nullptr || !popups->IsScheduleRunning());
   });
+  // The prize wheel's level limits are those of the level the player goes on to.
+  const GameData* hub = GameData::Instance();
+  const TuningData* store = TuningData::InstanceOrNull();
+  if (const auto limits = store ? store->Get<WatchVideoLimit>() : nullptr; limits && hub && hub->levelInfo)
+    limits->AssaignDwimbleWheelLevelLimit(hub->levelInfo->SelectedLevelIndex() + 1);
 }
 
 void MainMenuPopup::OnSceneReady() {

@@ -20,6 +20,7 @@
 #include "tuning/tables/ContentListRegistration.h"
 #include "tuning/tables/Story.h"
 #include "tuning/tables/TitleConstants.h"
+#include "tuning/tables/WatchVideoLimit.h"
 #include "ui/framework/scenes/SceneInitializers.h"
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
@@ -182,6 +183,23 @@ TEST_F(MainMenuTest, TheReadyMessageEntersTheMenuAndRunsTheStartupPopupsThenTheP
   EXPECT_EQ(completed, 1);
   ASSERT_EQ(Stack(), std::vector<std::string>{"StoryPopup"});
   EXPECT_EQ(manager->OPEN_DIALOGS.back().popup->argBundle->GetString("StoryKey", ""), "Post_Level3");
+}
+
+TEST_F(MainMenuTest, TheStartSetsThePrizeWheelLimitsOfTheNextLevel) {
+  ASSERT_TRUE(TuningData::Instance().Load(
+      TitleDataMap{{"WatchVideoLimit", R"([{"Country_Code": "Default", "Android_DwimbleWheelSessionLimit": 3,
+          "Android_DwimbleWheelLevelLimit": 1, "PastLevel": 5, "Android_100_level_DwimbleWheelSessionLimit": 7,
+          "Android_100_level_DwimbleWheelLevelLimit": 4}])"}},
+      true));
+  const auto limits = TuningData::Instance().Get<WatchVideoLimit>();
+  ASSERT_TRUE(limits);
+  EXPECT_EQ(limits->DwimbleWheelLevelLimit, 1);
+  SelectLevel(5);  // the next level, 6, is past the row's level 5
+  BuildMenu();
+  Rx::MessageBroker::Default().Publish(SceneInitializerWorldMap::SceneInitializerWorldMapComplete{});
+  runtime.RunFrames(2);
+  EXPECT_EQ(limits->DwimbleWheelSessionLimit, 7);
+  EXPECT_EQ(limits->DwimbleWheelLevelLimit, 4);
 }
 
 TEST_F(MainMenuTest, KidSafeModeHidesTheLeaderboardAndShopButtons) {

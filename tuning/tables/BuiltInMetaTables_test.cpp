@@ -1,0 +1,124 @@
+// The built-in files of the store, reward, advert and application tables: each builds, and every
+// catalogue item they name is in the built-in catalogue.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "foundation/core/TestLogCapture.h"
+#include "platform/system/RecordJson.h"
+#include "tuning/store/LocalTuningFiles.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/store/TuningResources.h"
+#include "tuning/tables/AdsLimit.h"
+#include "tuning/tables/AppInformation.h"
+#include "tuning/tables/CollectObjectivesReward.h"
+#include "tuning/tables/Collectibles.h"
+#include "tuning/tables/DailyLoginReward.h"
+#include "tuning/tables/DwimbleWheelAppear.h"
+#include "tuning/tables/InterstitialLimit.h"
+#include "tuning/tables/LeaderboardsData.h"
+#include "tuning/tables/SalesCalendar.h"
+#include "tuning/tables/SegmentShopDetails.h"
+#include "tuning/tables/TitleNews.h"
+#include "tuning/tables/WatchVideoLimit.h"
+
+namespace Harrowind::TQV {
+namespace {
+
+class BuiltInMetaTables : public ::testing::Test {
+ protected:
+  BuiltInMetaTables() {
+    TuningData::Destroy();
+    const auto result = TuningData::Instance().Load(LocalTuningFiles::Read(std::nullopt), true);
+    EXPECT_TRUE(result) << result.key << ": " << result.error;
+  }
+  ~BuiltInMetaTables() override { TuningData::Destroy(); }
+  template <typename T>
+  std::shared_ptr<const T> Table(std::string_view slot = {}) const {
+    return slot.empty() ? TuningData::Instance().Get<T>() : TuningData::Instance().Get<T>(slot);
+  }
+};
+
+TEST_F(BuiltInMetaTables, EveryTableBuilds) {
+  EXPECT_TRUE(Table<AdsLimit>());
+  EXPECT_TRUE(Table<InterstitialLimit>());
+  EXPECT_TRUE(Table<DwimbleWheelAppearEGL>());
+  EXPECT_TRUE(Table<DwimbleWheelAppearTrophy>());
+  ASSERT_TRUE(Table<WatchVideoLimit>());
+  EXPECT_TRUE(Table<WatchVideoLimit>()->countryData.contains("Default"));
+  EXPECT_TRUE(Table<WatchRewards>());
+  EXPECT_TRUE(Table<SalesCalendar>());
+  ASSERT_TRUE(Table<SaleEvents>());
+  EXPECT_TRUE(Table<SaleEvents>()->Sales.contains("WeekendSale"));
+  EXPECT_TRUE(Table<SegmentShopDetails>());
+  ASSERT_TRUE(Table<DailyLoginReward>());
+  ASSERT_TRUE(Table<DailyLoginReward>()->DailyBonus);
+  EXPECT_EQ(Table<DailyLoginReward>()->DailyBonus->size(), 4u);
+  for (const auto& week : *Table<DailyLoginReward>()->DailyBonus) EXPECT_EQ(week.Days->size(), 7u);
+  ASSERT_TRUE(Table<MiniGameReward>());
+  for (const char* chest : {"Bronze", "Silver", "Gold"}) EXPECT_NE(Table<MiniGameReward>()->GetReward(chest), nullptr) << chest;
+  EXPECT_TRUE(Table<WelcomeBackData>());
+  EXPECT_TRUE(Table<RewardList>("adWatchReward"));
+  EXPECT_TRUE(Table<CollectObjectivesReward>());
+  EXPECT_TRUE(Table<DailyQuestObjectives>());
+  EXPECT_TRUE(Table<DailyQuestSchedule>());
+  EXPECT_TRUE(Table<ABTestNames>());
+  EXPECT_TRUE(Table<AppDetails>());
+  EXPECT_TRUE(Table<AppInformation>());
+  EXPECT_TRUE(Table<TitleNews>());
+  EXPECT_TRUE(Table<LeaderboardsData>());
+  EXPECT_TRUE(Table<NotificationData::List>());
+  EXPECT_TRUE(Table<SurveyData>());
+}
+
+TEST_F(BuiltInMetaTables, EveryCatalogueItemNamedIsInTheCatalogue) {
+  std::set<std::string> catalogue;
+  const System::Json catalog = System::Json::parse(*TuningResources::LoadText("Tuning/json/Catalog.json"));
+  for (const auto& item : catalog["Catalog"]) catalogue.insert(item["ItemId"].get<std::string>());
+  std::vector<std::string> named;
+  const auto add = [&](const std::string& id) {
+    if (!id.empty()) named.push_back(id);
+  };
+  for (const auto& week : *Table<DailyLoginReward>()->DailyBonus)
+    for (const auto& day : *week.Days) add(day.CatalogItemId), add(day.MediumReward), add(day.BadReward);
+  for (const auto* chest : {&Table<MiniGameReward>()->Bronze, &Table<MiniGameReward>()->Silver, &Table<MiniGameReward>()->Gold})
+    for (const auto& reward : *chest) add(reward.CatalogItemId);
+  for (const auto& row : Table<WelcomeBackData>()->welcomeBackRewards) add(row.CatalogItemId);
+  for (const auto& item : Table<RewardList>("adWatchReward")->items) add(item.RewardId.value_or(""));
+  for (const auto& step : Table<CollectObjectivesReward>()->Items) add(step.RewardId.value_or(""));
+  for (const auto& day : Table<DailyQuestSchedule>()->Items) add(day.RewardId.value_or(""));
+  for (const auto& reward : Table<WatchRewards>()->Rewards) add(reward.ItemId);
+  for (const auto& [name, board] : Table<LeaderboardsData>()->Leaderboards)
+    for (const auto& reward : board.Rewards) add(reward.CatalogItemId);
+  for (const auto& survey : Table<SurveyData>()->surveydataList) add(survey.RewardId);
+  for (const auto& news : Table<TitleNews>()->News) add(news.Item);
+  for (const auto& book : Table<Collectibles>()->Collections)
+    for (const auto& tier : book.tiers) add(tier.reward ? tier.reward->CatalogItemId : "");
+  const auto saleItems = [&](const std::vector<SaleDetails::SaleItem>& items) {
+    for (const auto& item : items) add(item.ItemId), add(item.OriginalItemId);
+  };
+  for (const auto& sale : Table<SalesCalendar>()->Sales) saleItems(*sale.Items), saleItems(sale.FeaturedItems);
+  for (const auto& [name, sale] : Table<SaleEvents>()->Sales) saleItems(sale.Items);
+  const auto shop = Table<SegmentShopDetails>();
+  for (const auto& [key, item] : shop->ShopItems) add(item.ItemId);
+  for (const auto& [id, sequence] : shop->Offers->Sequences) saleItems(sequence.Items);
+  saleItems(shop->StarterPackOffer.Items);
+  ASSERT_FALSE(named.empty());
+  for (const std::string& id : named) EXPECT_TRUE(catalogue.contains(id)) << id;
+}
+
+TEST(MetaTablesLoad, ATextThatDoesNotReadLeavesItsTableAbsentAndTheOthersLoad) {
+  Utilities::Testing::TestLogCapture log;
+  TuningData::Destroy();
+  const auto result = TuningData::Instance().Load(
+      TitleDataMap{{"TitleNews", "{not json"}, {"AdsLimit", R"([{"Days": 1, "AdLimit": 2}])"}, {"SalesCalendar", "[1, 2]"}}, true);
+  EXPECT_TRUE(result);
+  EXPECT_FALSE(TuningData::Instance().Get<TitleNews>());
+  EXPECT_FALSE(TuningData::Instance().Get<SalesCalendar>());
+  EXPECT_TRUE(TuningData::Instance().Get<AdsLimit>());
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 2u);
+  TuningData::Destroy();
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV

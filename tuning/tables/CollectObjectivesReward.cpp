@@ -1,0 +1,91 @@
+#include "tuning/tables/CollectObjectivesReward.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/system/EnumNames.h"
+#include "platform/system/Exceptions.h"
+#include "platform/system/RecordJson.h"
+#include "tuning/sheets/DataTable.h"
+#include "tuning/sheets/Objectives.h"
+#include "tuning/store/TuningLog.h"
+
+namespace Harrowind::TQV {
+
+namespace {
+
+const EventRewardItem& ItemAt(const auto& items, int32_t index) {
+  if (index < 0 || static_cast<size_t>(index) >= items.size())
+    throw System::ArgumentOutOfRangeException("reward index " + std::to_string(index) + " outside the list of " +
+                                               std::to_string(items.size()));
+  return items[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+std::shared_ptr<CollectObjectivesReward> CollectObjectivesReward::Create(std::string_view jsonPayload) {
+  TuningLog::Info(" TuningData :: Create CollectObjectivesReward");
+  auto table = std::make_shared<CollectObjectivesReward>();
+  table->Items = System::FromJsonText<std::vector<Data>>(jsonPayload);
+  for (Data& step : table->Items) step.TargetItem = System::Enum::Parse<EUIObjectiveTypes>(step.ObjectiveItem);
+  return table;
+}
+
+int32_t CollectObjectivesReward::GetIndex(const Data* data) const {
+  for (size_t i = 0; i < Items.size(); ++i)
+    if (&Items[i] == data) return static_cast<int32_t>(i);
+  return -1;
+}
+
+int32_t CollectObjectivesReward::GetCountNext(int32_t idx, int32_t count, int32_t& rest) const {
+  rest = count;
+  if (idx < 0 || idx >= MaxStep()) return 0;
+  while (rest >= Items[static_cast<size_t>(idx)].Goal) {
+    rest -= Items[static_cast<size_t>(idx)].Goal;
+    if (++idx >= MaxStep()) break;
+  }
+  return idx;
+}
+
+EventRewardItem CollectObjectivesReward::GetRewardItem(int32_t index) const {
+  const Data& step = static_cast<const Data&>(ItemAt(Items, index));
+  EventRewardItem item = step;
+  if (step.IsStickerReward()) item.Collectible = CollectibleOverride{std::vector<float>(step.weights->begin(), step.weights->end())};
+  return item;
+}
+
+std::shared_ptr<DailyQuestObjectives> DailyQuestObjectives::Create(std::string_view jsonPayload) {
+  std::vector<EUIObjectiveTypes> special;
+  for (const auto& row : DataTable::Fetch<Objectives::Data>([](const Objectives::Data& o) { return o.IsSpecial(); }))
+    special.push_back(row.objectiveType);
+  return Create(jsonPayload, std::move(special));
+}
+
+std::shared_ptr<DailyQuestObjectives> DailyQuestObjectives::Create(std::string_view jsonPayload,
+                                                                   std::vector<EUIObjectiveTypes> specialKinds) {
+  TuningLog::Info(" TuningData :: Create DailyQuestObjectives");
+  auto table = std::make_shared<DailyQuestObjectives>();
+  table->items = System::FromJsonText<std::vector<Data>>(jsonPayload);
+  auto special = std::make_shared<std::vector<EUIObjectiveTypes>>(std::move(specialKinds));
+  for (Data& goal : table->items) {
+    if (goal.GoalType != GOALTYPE_COLLECT && goal.GoalType != GOALTYPE_CREATE) continue;
+    if (goal.GoalVariable == "Special") {
+      goal.specialTargets = special;
+      continue;
+    }
+    goal.TargetItem = System::Enum::Parse<EUIObjectiveTypes>(goal.GoalVariable);
+    if (const auto it = std::find(special->begin(), special->end(), goal.TargetItem); it != special->end()) special->erase(it);
+  }
+  return table;
+}
+
+std::shared_ptr<DailyQuestSchedule> DailyQuestSchedule::Create(std::string_view jsonPayload) {
+  TuningLog::Info(" TuningData :: Create DailyQuestSchedule");
+  auto table = std::make_shared<DailyQuestSchedule>();
+  table->Items = System::FromJsonText<std::vector<Data>>(jsonPayload);
+  return table;
+}
+
+EventRewardItem DailyQuestSchedule::GetRewardItem(int32_t index) const { return ItemAt(Items, index); }
+
+}  // namespace Harrowind::TQV

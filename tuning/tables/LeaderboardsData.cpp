@@ -1,0 +1,45 @@
+#include "tuning/tables/LeaderboardsData.h"
+
+#include "platform/system/RecordJson.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/store/TuningLog.h"
+
+namespace Harrowind::TQV {
+
+std::shared_ptr<LeaderboardsData> LeaderboardsData::Create(std::string_view jsonPayload) {
+  TuningLog::Info(" TuningData :: Create LeaderboardsData");
+  return std::make_shared<LeaderboardsData>(System::FromJsonText<LeaderboardsData>(jsonPayload));
+}
+
+const std::vector<LeaderboardsData::Reward>* LeaderboardsData::GetLeaderboardRewards(const std::string& leaderboardName) const {
+  const Data* data = GetLeaderboardData(leaderboardName);
+  return data ? &data->Rewards : nullptr;
+}
+
+const LeaderboardsData::Data* LeaderboardsData::GetLeaderboardData(const std::string& statisticName) const {
+  const auto it = Leaderboards.find(statisticName);
+  return it == Leaderboards.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<NotificationData::List> NotificationData::Create(std::string_view jsonPayload) {
+  TuningLog::Info(" TuningData :: Create NotificationData");
+  return std::make_shared<List>(System::FromJsonText<List>(jsonPayload));
+}
+
+std::optional<NotificationData> NotificationData::GetNotificationData(const std::string& uniqueId) {
+  const TuningData* store = TuningData::InstanceOrNull();
+  const auto list = store ? store->Get<List>() : nullptr;
+  if (!list) return std::nullopt;
+  for (const NotificationData& n : *list)
+    if (!n.UniqueId.empty() && n.UniqueId == uniqueId) return n;
+  return std::nullopt;
+}
+
+std::shared_ptr<SurveyData> SurveyData::Create(std::string_view jsonPayload) {
+  TuningLog::Info(" TuningData :: Create SurveyData");
+  auto table = std::make_shared<SurveyData>();
+  table->surveydataList = System::FromJsonText<std::vector<Data>>(jsonPayload);
+  return table;
+}
+
+}  // namespace Harrowind::TQV
