@@ -20,6 +20,7 @@
 #include "ui/level/settings/SettingsTemplates.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/level/win/WinTemplates.h"
+#include "ui/mainmenu/popups/ConfirmPopupTemplates.h"
 
 namespace Dwimbles {
 
@@ -95,6 +96,8 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::WinTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::LossTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTemplates::Register(*popups->popupPrefabGroup);
+  // The start-up's own error popup opens before any menu.
+  Harrowind::TQV::ConfirmPopupTemplates::Register(*popups->popupPrefabGroup);
   if (!manager->objectiveSprites) manager->objectiveSprites = Harrowind::TQV::LevelStartTemplates::BuildObjectiveSprites();
   auto* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
   hub->m_SingletonType = SingletonType::DontDestroyOnLoad;

@@ -9,12 +9,14 @@
 #include "backend/loader/AccountSteps.h"
 #include "backend/loader/RemoteContentFetch.h"
 #include "backend/AccountServiceRegistration.h"
+#include "backend/offline/SaveFile.h"
 #include "foundation/assets/AssetDataTypes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/vendors/TestAdverts.h"
+#include "session/hub/EncryptedPlayerPrefs.h"
 #include "session/hub/GameData.h"
 #include "session/hub/LocalizationHooks.h"
 #include "tuning/localization/LocalizationRegistration.h"
@@ -25,6 +27,9 @@ namespace Dwimbles {
 
 void BootGame(const AppOptions& options) {
   Engine::Application::SetPersistentDataPath(options.dataDir);
+  // The keys of the account file and of the local save's checks, before either is read.
+  Harrowind::LocalFileService::SaveFile::ReadSettings();
+  EncryptedPlayerPrefs::ReadSettings();
   if (options.seed) Engine::Random::InitState(*options.seed);
   Vendors::TestAdverts::SetMode(options.ads == "none"   ? Vendors::TestAdverts::Mode::None
                                 : options.ads == "fail" ? Vendors::TestAdverts::Mode::Fail
