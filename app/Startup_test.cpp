@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,13 @@ class TextWatchingDevice final : public Engine::GraphicsDevice {
   bool SaveScreenshot(const std::string& png) override { return inner_.SaveScreenshot(png); }
 
   bool Drew(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
+  // A text laid out over several lines comes word by word: its words one after another.
+  bool DrewWords(const std::string& text) const {
+    std::vector<std::string> words;
+    std::istringstream split(text);
+    for (std::string word; split >> word;) words.push_back(word);
+    return std::search(texts.begin(), texts.end(), words.begin(), words.end()) != texts.end();
+  }
 
  private:
   Engine::GraphicsDevice& inner_;
@@ -296,13 +304,15 @@ TEST_F(StartupEndToEnd, AnUnreadableAccountFileOffersANewGame) {
       [&] {
         UISystem::UIPopupManager* manager = UISystem::UIPopupManager::Current();
         popup = manager ? dynamic_cast<Harrowind::TQV::GenericConfirmPopup*>(manager->getTopMostPopup(false)) : nullptr;
-        return popup != nullptr && device.Drew("New game");
+        return popup != nullptr && device.DrewWords("New game");
       },
       4000));
   runtime.RunFrames(60);  // opened and settled
   EXPECT_TRUE(device.SaveScreenshot(dataDir + "/account-unreadable.png"));
+  // Over the loading screen, not under it.
+  EXPECT_FALSE(Near(canvas.PixelAt({540.0f, 700.0f}), LegacyScreens::kLoadingBack));
   for (const char* text : {"Data request could not be processed", "New game", "Quit", "Support"})
-    EXPECT_TRUE(device.Drew(text)) << text;
+    EXPECT_TRUE(device.DrewWords(text)) << text;
   EXPECT_FALSE(SystemLoader::IsCompleted());
   EXPECT_FALSE(std::filesystem::exists(account));
 

@@ -489,7 +489,7 @@ TEST_F(ProgramRun, RandomKillsOverTheAutoPlayerLeaveAtMostTheWriteInFlight) {
   std::mt19937 random(52);
   std::uniform_int_distribution<int> delay(0, 1500);
   const std::string command = "env TMPDIR='" + temp.string() + "' " + std::string(DWIMBLES_EXE) + " --data-dir '" + data.string() +
-                              "' --headless --unlimited-lives --autoplay 200 --seed 7 2>/dev/null";
+                              "' --headless --unlimited-lives --autoplay 200 --seed 7 >/dev/null 2>&1";
   size_t inFlight = 0;
   for (int kill = 0; kill < 200; ++kill) {
     {
@@ -507,7 +507,10 @@ TEST_F(ProgramRun, RandomKillsOverTheAutoPlayerLeaveAtMostTheWriteInFlight) {
   }
   std::filesystem::remove_all(temp);
   std::filesystem::create_directories(temp);
-  RunningProgram game(command.substr(0, command.find(" --headless")) + " --headless --frames 600 2>/dev/null");
+  // What a write killed half-way leaves, whether or not the last kill caught one.
+  std::ofstream(data / "PlayerPrefs.json.new-Zq09xY") << "{\n\t\"half";
+  std::ofstream(data / "userdata.dat.new-a1B2c3") << "half";
+  RunningProgram game(command.substr(0, command.find(" --headless")) + " --headless --frames 600 >/dev/null 2>&1");
   EXPECT_EQ(game.Wait(), 0);
   EXPECT_TRUE(TemporariesIn(data).empty());
   RecordProperty("kills_with_a_write_in_flight", static_cast<int>(inFlight));
