@@ -455,16 +455,16 @@ TEST_F(ProgramRun, AnUnreadableAccountFileEndsAHeadlessRunWithOneLine) {
       const size_t at = run.out.find(line);
       ASSERT_NE(at, std::string::npos) << run.out;
       EXPECT_EQ(run.out.find(line, at + 1), std::string::npos) << run.out;
-      EXPECT_EQ(run.out.find("session started"), std::string::npos) << run.out;
+      EXPECT_EQ(run.out.find("scene loaded: WorldMap"), std::string::npos) << run.out;
       EXPECT_FALSE(std::filesystem::exists(account));
       size_t aside = 0;
       for (const auto& entry : std::filesystem::directory_iterator(dataDir))
-        aside += entry.path().filename().string().starts_with("userdata.dat.") ? 1 : 0;
+        aside += entry.path().extension() == ".old" ? 1 : 0;
       EXPECT_EQ(aside, 1u);
       // The next run finds nothing where the file was and the same spoilt file to put aside.
       std::filesystem::path kept;
       for (const auto& entry : std::filesystem::directory_iterator(dataDir))
-        if (entry.path().filename().string().starts_with("userdata.dat.")) kept = entry.path();
+        if (entry.path().extension() == ".old") kept = entry.path();
       std::filesystem::rename(kept, account);
     }
   }
@@ -502,7 +502,7 @@ TEST_F(ProgramRun, RandomKillsOverTheAutoPlayerLeaveAtMostTheWriteInFlight) {
     EXPECT_LE(left.size(), 1u) << "kill " << kill << ": " << (left.empty() ? "" : left.front());
     inFlight += left.size();
     for (const auto& entry : std::filesystem::directory_iterator(data))
-      EXPECT_FALSE(entry.path().filename().string().starts_with("userdata.dat.")) << "kill " << kill << ": " << entry.path();
+      EXPECT_NE(entry.path().extension(), ".old") << "kill " << kill << ": " << entry.path();
     if (HasFailure()) break;
   }
   std::filesystem::remove_all(temp);
