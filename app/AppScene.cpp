@@ -1,5 +1,6 @@
 #include "app/AppScene.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "ui/level/settings/SettingsTemplates.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/level/win/WinTemplates.h"
+#include "ui/mainmenu/popups/ConfirmPopupTemplates.h"
 
 namespace Dwimbles {
 
@@ -109,6 +111,10 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::WinTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::LossTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTemplates::Register(*popups->popupPrefabGroup);
+  // The start-up's own error popup opens before any menu, over the loading screen.
+  Harrowind::TQV::ConfirmPopupTemplates::Register(*popups->popupPrefabGroup);
+  if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())
+    popups->errorPopups.push_back("GenericConfirmPopup");
   if (!manager->objectiveSprites) manager->objectiveSprites = Harrowind::TQV::LevelStartTemplates::BuildObjectiveSprites();
   auto* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
   hub->m_SingletonType = SingletonType::DontDestroyOnLoad;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "backend/offline/LocalFileAccountService.h"
 #include "matchthree/play/MatchThreeGame.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/system/AtomicFile.h"
+#include "platform/system/FolderLock.h"
 #include "platform/system/Format.h"
 #include "session/hub/GameData.h"
 #include "session/player/LevelInfo.h"
@@ -35,6 +37,21 @@ AutoPlayRun::AutoPlayRun(const AppOptions& options, Engine::HeadlessRuntime& run
   Harrowind::TQV::DebugCommands::Register();
   // A week: longer than any run.
   if (options_.unlimitedLives) Harrowind::LocalFileService::LocalFileAccountService::debugUnlimitedLivesSeconds = 7 * 24 * 3600;
+}
+
+std::optional<std::string> AutoPlayRun::DataFolder(std::ostream& err) const {
+  if (options_.autoplayLevel.empty()) return options_.dataDir;
+  const std::filesystem::path copy = std::filesystem::path(runtime_.tempFolder()) / "data";
+  std::error_code error;
+  std::filesystem::remove_all(copy, error);
+  std::filesystem::copy(options_.dataDir, copy, std::filesystem::copy_options::recursive, error);
+  if (error) {
+    err << "dwimbles: --autoplay-level: cannot copy the data folder " << options_.dataDir << ": " << error.message() << "\n";
+    return std::nullopt;
+  }
+  // The copy is this run's alone.
+  std::filesystem::remove(copy / System::FolderLock::FileName, error);
+  return copy.string();
 }
 
 bool AutoPlayRun::OutOfLives() {

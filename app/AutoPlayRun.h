@@ -3,10 +3,12 @@
 // with the command line's level budget and options, follows its states to keep one row per level
 // played (level, seed, result, retries, moves used, virtual seconds, coins and stars after), and
 // prints the results table with a totals line when the run is over. With --autoplay-level every
-// play is of that one level, the first seeded with --seed and each next one with the seed after.
+// play is of that one level, the first seeded with --seed and each next one with the seed after,
+// on a copy of the data folder, so that the player's stored progress is never changed by it.
 // A run whose next play needs a life the player lacks stops and says so. A play of a level that
 // runs past --autoplay-limit virtual seconds is given up: its row says "gave up" and the run ends.
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -41,6 +43,11 @@ class AutoPlayRun {
   // is made before the game boots.
   AutoPlayRun(const AppOptions& options, Engine::HeadlessRuntime& runtime);
 
+  // The folder the game is to boot on: the data folder, or with --autoplay-level a copy of it in
+  // the run's temporary folder, which goes with the run. Nothing, with one line on `err`, when the
+  // copy cannot be made.
+  std::optional<std::string> DataFolder(std::ostream& err) const;
+
   // One frame's look at the game; false once the auto-player has ended its run.
   bool Step();
   // Prints the table; the exit code: 0 when the run ended with "End of AutoPlay" after playing a
@@ -58,7 +65,8 @@ class AutoPlayRun {
   bool MeetsOutOfLives() const;
   // With --autoplay-level: the level's index, found once the tables are in; false when none is.
   bool FindLevel();
-  // The progress set back to just before the level, so that the menu's play button selects it.
+  // The progress (of the copy) set back to just before the level, so that the menu's play button
+  // selects it.
   void SelectLevel() const;
 
   const AppOptions& options_;

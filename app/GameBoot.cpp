@@ -11,6 +11,7 @@
 #include "backend/loader/AccountSteps.h"
 #include "backend/loader/RemoteContentFetch.h"
 #include "backend/AccountServiceRegistration.h"
+#include "backend/offline/SaveFile.h"
 #include "foundation/assets/AssetDataTypes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -19,6 +20,7 @@
 #include "platform/system/Clock.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/vendors/TestAdverts.h"
+#include "session/hub/EncryptedPlayerPrefs.h"
 #include "session/hub/GameData.h"
 #include "session/hub/LocalizationHooks.h"
 #include "tuning/localization/LocalizationRegistration.h"
@@ -72,6 +74,9 @@ std::optional<int64_t> ClockStartTicks(const std::string& text, int64_t nowTicks
 
 void BootGame(const AppOptions& options) {
   Engine::Application::SetPersistentDataPath(options.dataDir);
+  // The keys of the account file and of the local save's checks, before either is read.
+  Harrowind::LocalFileService::SaveFile::ReadSettings();
+  EncryptedPlayerPrefs::ReadSettings();
   StartClock(options);
   if (options.seed) Engine::Random::InitState(*options.seed);
   Vendors::TestAdverts::SetMode(options.ads == "none"   ? Vendors::TestAdverts::Mode::None

@@ -5,9 +5,11 @@
 
 #include "app/AutoPlayRun.h"
 #include "app/GameBoot.h"
+#include "backend/offline/LocalFileAccountService.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/render/GraphicsDevice.h"
+#include "platform/rx/MessageBroker.h"
 #include "platform/sdl/OffscreenCanvas.h"
 
 namespace Dwimbles {
@@ -49,15 +51,31 @@ int RunHeadless(const AppOptions& options) {
   const std::unique_ptr<AutoPlayRun> autoPlay =
       options.autoplay ? std::make_unique<AutoPlayRun>(options, runtime) : nullptr;
   if (autoPlay) runtime.SetFastForward(kAutoPlayMaxStep);
-  BootGame(options);
+  // Nobody can answer the popup of an unreadable account file here: the run ends, and fails.
+  bool accountUnreadable = false;
+  Rx::Disposable accountFailed =
+      Rx::MessageBroker::Default().Receive<Harrowind::LocalFileService::LocalFileAccountService::LoginFailedEvent>().Subscribe(
+          [&accountUnreadable](const auto&) {
+            accountUnreadable = true;
+            Engine::Application::Quit();
+          });
+  AppOptions boot = options;
+  if (autoPlay) {
+    const std::optional<std::string> folder = autoPlay->DataFolder(std::cerr);
+    if (!folder) return 1;
+    boot.dataDir = *folder;
+  }
+  BootGame(boot);
   for (int64_t frame = 0; !Engine::Application::quitRequested(); ++frame) {
     if (options.frames && frame >= *options.frames) break;
     if (autoPlay && !autoPlay->Step()) break;
     runtime.RunFrames(1);
   }
 
+  accountFailed.Dispose();
   int exitCode = autoPlay ? autoPlay->Finish(std::cout) : 0;
   if (Engine::Application::exitCode() != 0) exitCode = Engine::Application::exitCode();
+  if (accountUnreadable) exitCode = 1;
   if (canvas && !canvas->device()->SaveScreenshot(options.screenshot)) {
     std::cerr << "dwimbles: --screenshot: cannot write " << options.screenshot << "\n";
     exitCode = 1;

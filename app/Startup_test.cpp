@@ -7,7 +7,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +35,7 @@
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "ui/mainmenu/popups/GenericConfirmPopup.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/legacy/LegacyScreens.h"
@@ -79,6 +84,13 @@ class TextWatchingDevice final : public Engine::GraphicsDevice {
   bool SaveScreenshot(const std::string& png) override { return inner_.SaveScreenshot(png); }
 
   bool Drew(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
+  // A text laid out over several lines comes word by word: its words one after another.
+  bool DrewWords(const std::string& text) const {
+    std::vector<std::string> words;
+    std::istringstream split(text);
+    for (std::string word; split >> word;) words.push_back(word);
+    return std::search(texts.begin(), texts.end(), words.begin(), words.end()) != texts.end();
+  }
 
  private:
   Engine::GraphicsDevice& inner_;
@@ -102,14 +114,16 @@ class StartupEndToEnd : public ::testing::Test {
     std::filesystem::remove_all(dataDir);
   }
 
-  // One process's life: boots on the data folder and runs until the menu is up and settled.
-  bool StartToMenu(Engine::HeadlessRuntime& runtime, const std::function<void()>& eachFrame = {},
-                   const std::string& clock = "") {
+  void Boot(const std::string& clock = "") {
     AppOptions options;
     options.dataDir = dataDir;
     options.seed = 7;
     options.clock = clock;
     BootGame(options);
+  }
+
+  // Runs until the menu is up and settled.
+  static bool RunToMenu(Engine::HeadlessRuntime& runtime, const std::function<void()>& eachFrame = {}) {
     const GameData* hub = nullptr;
     return runtime.RunUntil(
         [&] {
@@ -120,6 +134,43 @@ class StartupEndToEnd : public ::testing::Test {
                  Harrowind::TQV::MainMenuPopup::Instance() != nullptr && Harrowind::TQV::MainMenuPopup::Instance()->isEntered;
         },
         4000);
+  }
+
+  // One process's life: boots on the data folder and runs until the menu is up and settled.
+  bool StartToMenu(Engine::HeadlessRuntime& runtime, const std::function<void()>& eachFrame = {},
+                   const std::string& clock = "") {
+    Boot(clock);
+    return RunToMenu(runtime, eachFrame);
+  }
+
+  // The first levels won through the session's level result, each with its coins.
+  static void WinLevels(Engine::HeadlessRuntime& runtime, int32_t count) {
+    GameData* hub = GameData::Instance();
+    const auto levels = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>();
+    ASSERT_TRUE(hub && levels && static_cast<int32_t>(levels->episodes.size()) > count);
+    for (int32_t i = 0; i < count; ++i) {
+      hub->levelInfo->SetSelectedLevelIndex(i);
+      TQV::PlayFabService::Api::Models::LevelCompleteRequest won;
+      won.LevelName = levels->episodes[static_cast<size_t>(i)]->lvName;
+      won.Level = i + 1;
+      won.LevelCompleted = true;
+      won.CoinsEarned = 25;
+      hub->RequestLevelCompleteWin(won);
+      runtime.RunFrames(5);
+    }
+  }
+
+  struct Progress {
+    int32_t highest = -2;
+    int32_t coins = -1;
+    int32_t stars = -1;
+    bool operator==(const Progress&) const = default;
+  };
+  static Progress Current() {
+    const GameData* hub = GameData::Instance();
+    if (!hub || !hub->playerData || !hub->levelInfo) return {};
+    return {hub->levelInfo->GetHighestLevelComplete(), hub->playerData->GetCurrencyValue(PlayerData::CURRENCY_CO),
+            hub->playerData->GetCurrencyValue(PlayerData::CURRENCY_ST)};
   }
 
   std::string dataDir;
@@ -256,6 +307,103 @@ TEST_F(StartupEndToEnd, OfflineStartWithAClockLoadsTheEventsAndKeepsTheirRecords
   EXPECT_EQ((*event->SaveData())["mark"].asString(), "1");
   EXPECT_FALSE(event->IsInvalidPeriod());
   intoLevelOne(runtime, [&](Engine::Vector2 p) { TouchAt(canvas, runtime, p); });
+  Engine::SetGraphicsDevice(nullptr);
+}
+
+// Three levels won, then the stored settings lost in five ways: each next start finds the
+// levels, coins and stars of the account file as they were.
+TEST_F(StartupEndToEnd, ALostSettingsFileNeverCostsTheProgress) {
+  ASSERT_FALSE(dataDir.empty());
+  Progress won;
+  {
+    Engine::HeadlessRuntime runtime;
+    ASSERT_TRUE(StartToMenu(runtime));
+    WinLevels(runtime, 3);
+    won = Current();
+    ASSERT_EQ(won.highest, 2);
+  }
+  const std::filesystem::path saved = dataDir + "-won";
+  std::filesystem::copy(dataDir, saved, std::filesystem::copy_options::recursive);
+  const std::string prefs = dataDir + "/PlayerPrefs.json";
+  const auto rewrite = [&prefs](const std::function<std::string(const std::string&)>& change) {
+    std::ifstream in(prefs, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::ofstream(prefs, std::ios::binary | std::ios::trunc) << change(bytes);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+  };
+  const Case cases[] = {
+      {"cut", [&] { rewrite([](const std::string& b) { return b.substr(0, b.size() / 2); }); }},
+      {"empty", [&] { rewrite([](const std::string&) { return std::string(); }); }},
+      {"garbage", [&] { rewrite([](const std::string& b) { return std::string(b.size(), '\x9c'); }); }},
+      {"the id key removed",
+       [&] {
+         rewrite([](const std::string& b) {
+           auto values = nlohmann::ordered_json::parse(b);
+           EXPECT_EQ(values.erase("Offline_AccountId"), 1u);
+           return values.dump();
+         });
+       }},
+      {"the file removed", [&] { std::filesystem::remove(prefs); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::copy(saved, dataDir, std::filesystem::copy_options::recursive);
+    c.spoil();
+    Engine::HeadlessRuntime runtime;
+    ASSERT_TRUE(StartToMenu(runtime));
+    EXPECT_EQ(Current(), won);
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+      EXPECT_EQ(entry.path().string().find("userdata.dat."), std::string::npos) << entry.path();
+  }
+  std::filesystem::remove_all(saved);
+}
+
+// An account file that cannot be read stops start-up at the login error popup, drawn over the
+// loading screen; its new game goes on to the menu with the old file kept aside.
+TEST_F(StartupEndToEnd, AnUnreadableAccountFileOffersANewGame) {
+  ASSERT_FALSE(dataDir.empty());
+  ASSERT_TRUE(canvas.ok());
+  {
+    Engine::HeadlessRuntime runtime;
+    ASSERT_TRUE(StartToMenu(runtime));
+    WinLevels(runtime, 1);
+  }
+  const std::string account = dataDir + "/userdata.dat";
+  std::filesystem::resize_file(account, std::filesystem::file_size(account) - 1);
+
+  Engine::HeadlessRuntime runtime;
+  Engine::SetGraphicsDevice(&device);
+  Boot();
+  Harrowind::TQV::GenericConfirmPopup* popup = nullptr;
+  ASSERT_TRUE(runtime.RunUntil(
+      [&] {
+        UISystem::UIPopupManager* manager = UISystem::UIPopupManager::Current();
+        popup = manager ? dynamic_cast<Harrowind::TQV::GenericConfirmPopup*>(manager->getTopMostPopup(false)) : nullptr;
+        return popup != nullptr && device.DrewWords("New game");
+      },
+      4000));
+  runtime.RunFrames(60);  // opened and settled
+  EXPECT_TRUE(device.SaveScreenshot(dataDir + "/account-unreadable.png"));
+  // Over the loading screen, not under it.
+  EXPECT_FALSE(Near(canvas.PixelAt({540.0f, 700.0f}), LegacyScreens::kLoadingBack));
+  for (const char* text : {"Data request could not be processed", "New game", "Quit", "Support"})
+    EXPECT_TRUE(device.DrewWords(text)) << text;
+  EXPECT_FALSE(SystemLoader::IsCompleted());
+  EXPECT_FALSE(std::filesystem::exists(account));
+
+  ASSERT_TRUE(popup->YesButton);
+  popup->YesButton->onClick.Invoke();
+  ASSERT_TRUE(RunToMenu(runtime));
+  EXPECT_EQ(Current().highest, -1);
+  size_t kept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+    kept += entry.path().extension() == ".old" ? 1 : 0;
+  EXPECT_EQ(kept, 1u);
   Engine::SetGraphicsDevice(nullptr);
 }
 

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -508,5 +509,122 @@ INSTANTIATE_TEST_SUITE_P(Boards, KnownAutoPlayRun,
                                            KnownRun{"FreshSeed5414", 5414, 40}, KnownRun{"FreshSeed3011", 3011, 40},
                                            KnownRun{"FreshSeed2004", 2004, 40}, KnownRun{"FreshSeed5405", 5405, 40}),
                          [](const ::testing::TestParamInfo<KnownRun>& info) { return std::string(info.param.name); });
+
+// The first level the auto-player plays from the menu: the one after the highest won.
+std::string NextLevelPlayed(const RunResult& run) {
+  const std::vector<std::string> rows = AutoPlayTable(run.out);
+  if (rows.empty()) return {};
+  std::istringstream row(rows.front());
+  std::string level;
+  row >> level;
+  return level;
+}
+
+// Playing one level again and again is a test of that level, never of the player: the stored
+// progress is the same after it.
+TEST_F(ProgramRun, AutoPlayOfOneLevelLeavesTheStoredProgressAsItWas) {
+  const RunResult won = Run("--headless --autoplay 3 --seed 7 --frames 400000");
+  ASSERT_EQ(won.exitCode, 0) << won.out;
+  ASSERT_EQ(AutoPlayTable(won.out).size(), 3u) << won.out;
+  const RunResult again = Run("--headless --autoplay 1 --autoplay-level Level0001 --seed 7 --frames 400000");
+  ASSERT_EQ(again.exitCode, 0) << again.out;
+  ASSERT_EQ(NextLevelPlayed(again), "Level0001") << again.out;
+  EXPECT_EQ(NextLevelPlayed(Run("--headless --autoplay 1 --seed 7 --frames 400000")), "Level0004");
+}
+
+// An account file that cannot be read, with nobody to answer the popup: the run ends at once with
+// 1 and one line naming the file and what is wrong, and the file is kept aside, whole.
+TEST_F(ProgramRun, AnUnreadableAccountFileEndsAHeadlessRunWithOneLine) {
+  const std::filesystem::path account = std::filesystem::path(dataDir) / "userdata.dat";
+  struct Case {
+    const char* name;
+    void (*spoil)(const std::filesystem::path&);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"cut", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1); },
+       "does not decrypt"},
+      {"a folder in its place",
+       [](const std::filesystem::path& file) {
+         std::filesystem::remove(file);
+         std::filesystem::create_directories(file / "inside");
+       },
+       "is not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    ASSERT_EQ(Run("--headless --frames 600").exitCode, 0);
+    ASSERT_TRUE(std::filesystem::is_regular_file(account));
+    c.spoil(account);
+    for (const char* args : {"--headless --frames 100000", "--headless --autoplay 1 --frames 400000"}) {
+      SCOPED_TRACE(args);
+      const RunResult run = Run(args, true);
+      EXPECT_EQ(run.exitCode, 1) << run.out;
+      const std::string line = "[Error] Offline account file '" + account.string() + "' cannot be read (it " + c.reason;
+      const size_t at = run.out.find(line);
+      ASSERT_NE(at, std::string::npos) << run.out;
+      EXPECT_EQ(run.out.find(line, at + 1), std::string::npos) << run.out;
+      EXPECT_EQ(run.out.find("scene loaded: WorldMap"), std::string::npos) << run.out;
+      EXPECT_FALSE(std::filesystem::exists(account));
+      size_t aside = 0;
+      for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+        aside += entry.path().extension() == ".old" ? 1 : 0;
+      EXPECT_EQ(aside, 1u);
+      // The next run finds nothing where the file was and the same spoilt file to put aside.
+      std::filesystem::path kept;
+      for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+        if (entry.path().extension() == ".old") kept = entry.path();
+      std::filesystem::rename(kept, account);
+    }
+  }
+}
+
+// The temporaries in a folder and its sub-folders.
+std::vector<std::string> TemporariesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.path().filename().string().find(".new-") != std::string::npos) found.push_back(entry.path().string());
+  return found;
+}
+
+// Killed at random over and over while the auto-player plays: each start sweeps what the last
+// kill left, so at most the temporary of the write in flight stands at any kill, the account is
+// never put aside, and a run that ends by itself leaves none.
+TEST_F(ProgramRun, RandomKillsOverTheAutoPlayerLeaveAtMostTheWriteInFlight) {
+  const std::filesystem::path data = std::filesystem::path(dataDir) / "data";
+  const std::filesystem::path temp = std::filesystem::path(dataDir) / "tmp";
+  std::filesystem::create_directories(data);
+  std::filesystem::create_directories(temp);
+  std::mt19937 random(52);
+  std::uniform_int_distribution<int> delay(0, 1500);
+  const std::string command = "env TMPDIR='" + temp.string() + "' " + std::string(DWIMBLES_EXE) + " --data-dir '" + data.string() +
+                              "' --headless --unlimited-lives --autoplay 200 --seed 7 >/dev/null 2>&1";
+  size_t inFlight = 0;
+  for (int kill = 0; kill < 200; ++kill) {
+    {
+      RunningProgram game(command);
+      std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+      game.Signal(SIGKILL);
+      EXPECT_EQ(game.Wait(), -1) << "kill " << kill;
+    }
+    const std::vector<std::string> left = TemporariesIn(data);
+    EXPECT_LE(left.size(), 1u) << "kill " << kill << ": " << (left.empty() ? "" : left.front());
+    inFlight += left.size();
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+      EXPECT_NE(entry.path().extension(), ".old") << "kill " << kill << ": " << entry.path();
+    if (HasFailure()) break;
+  }
+  std::filesystem::remove_all(temp);
+  std::filesystem::create_directories(temp);
+  // What a write killed half-way leaves, whether or not the last kill caught one.
+  std::ofstream(data / "PlayerPrefs.json.new-Zq09xY") << "{\n\t\"half";
+  std::ofstream(data / "userdata.dat.new-a1B2c3") << "half";
+  RunningProgram game(command.substr(0, command.find(" --headless")) + " --headless --frames 600 >/dev/null 2>&1");
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_TRUE(TemporariesIn(data).empty());
+  RecordProperty("kills_with_a_write_in_flight", static_cast<int>(inFlight));
+}
 
 }  // namespace

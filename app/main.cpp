@@ -6,6 +6,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/QuitSignals.h"
 #include "app/WindowRunner.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/system/FolderLock.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     std::cerr << "dwimbles: --data-dir: cannot use folder " << options.dataDir << ": " << lock.error() << "\n";
     return 2;
   }
+  // What writes of an earlier run left when it was killed; the lock keeps every other writer out.
+  System::AtomicFile::RemoveStaleTemporariesIn(options.dataDir);
   Dwimbles::InstallQuitSignals();
 
   try {

@@ -3,10 +3,12 @@
 #include "backend/offline/OfflineAnswer.h"
 #include "backend/offline/SaveFile.h"
 #include "foundation/data/TimestampHelper.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "platform/rx/MessageBroker.h"
+#include "platform/system/Exceptions.h"
 #include "platform/system/Guid.h"
 #include "platform/vendors/CrashReporter.h"
 #include "session/hub/ArgBundle.h"
@@ -31,14 +33,30 @@ std::shared_ptr<const Harrowind::TQV::VirtualCurrency> CurrencyTable() {
   return Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::VirtualCurrency>();
 }
 
-void ShowLoginError() {
-  std::string message = "id_string_23";
-  if (GameManager* manager = GameManager::Instance()) message = manager->GetlocalizeString("id_string_23").value_or(message);
+std::string Localized(const std::string& id) {
+  GameManager* manager = GameManager::Instance();
+  return manager ? manager->GetlocalizeString(id).value_or(id) : id;
+}
+
+// The login error popup. With `startAnew` it offers a new game (the unreadable file is already
+// aside); its other answer ends the game, so that the player is never left before a loading
+// screen that cannot go on.
+void ShowLoginError(ArgBundle::Callback startAnew) {
   const auto& services = SessionServices::Current();
   if (!services.showPopup) return;
   ArgBundle args;
-  args.PutString("Message", message);
+  args.PutString("Message", Localized("id_string_23"));
   args.PutBool("Support", true);
+  args.PutBool("CanClose", false);
+  if (startAnew) {
+    args.PutString("YesText", Localized("id_account_new_game"));
+    args.PutListner("OnYes", std::move(startAnew));
+  }
+  args.PutString("NoText", Localized("id_ui_11"));
+  const ArgBundle::Callback quit = [](const ArgBundle&) { Engine::Application::Quit(); };
+  args.PutListner("OnNo", quit);
+  // The back key closes it too, which is no answer to go on with.
+  args.PutListner("OnClose", quit);
   services.showPopup("GenericConfirmPopup", args);
 }
 
@@ -65,12 +83,44 @@ void LocalFileAccountService::Login(std::function<void(const LoginResult&)> onRe
   _loginTimeStamp = Engine::Time::realtimeSinceStartup();
   TimestampHelper::SetServerTimeAtLogin(_playerCurrLoginTime);
 
-  const bool returning = Engine::PlayerPrefs::HasKey(Prefs_AccountId) && SaveFile::Exists();
-  const bool newlyCreated = returning ? false : MakeNewAccount();
-  if (returning) ReadStoredAccount();
+  const std::string path = SaveFile::SAVE_FILENAME();
+  const SaveFile::FileState state = SaveFile::State();
+  if (state == SaveFile::FileState::NotAFile) return OnUnreadableFile("it is not a file", std::move(onResponse));
+  if (state == SaveFile::FileState::Present) {
+    // A returning player, whether or not the settings still name the account.
+    std::optional<std::string> text;
+    try {
+      text = SaveFile::Load();
+    } catch (const System::FormatException&) {
+      return OnUnreadableFile("it does not decrypt", std::move(onResponse));
+    } catch (const std::exception& e) {
+      return OnUnreadableFile(e.what(), std::move(onResponse));
+    }
+    try {
+      if (text && !text->empty()) _saveData = System::FromJsonText<SaveData>(*text);
+    } catch (const std::exception&) {
+      return OnUnreadableFile("its text is not an account record", std::move(onResponse));
+    }
+    ReadStoredAccount();
+    return FinishLogin(false, onResponse);
+  }
 
+  // No account file, or an empty one: a new account. A named account says what became of its file.
+  std::optional<std::string> aside;
+  if (state == SaveFile::FileState::Empty) aside = SaveFile::MoveAside();
+  const std::string kept = aside ? "; kept as '" + *aside + "'" : "";
+  if (Engine::PlayerPrefs::HasKey(Prefs_AccountId)) {
+    Engine::Debug::LogWarning("Offline account " + Engine::PlayerPrefs::GetString(Prefs_AccountId) + ": its file '" + path +
+                              "' is " + (aside ? "empty" : "gone") + kept + "; starting a new account");
+  } else if (aside) {
+    Engine::Debug::LogWarning("Offline account file '" + path + "' is empty" + kept + "; starting a new account");
+  }
+  MakeNewAccount();
+  FinishLogin(true, onResponse);
+}
+
+void LocalFileAccountService::FinishLogin(bool newlyCreated, const std::function<void(const LoginResult&)>& onResponse) {
   try {
-    Load();
     if (const auto table = CurrencyTable()) {
       for (auto& [code, recharge] : _saveData.VirtualCurrencyRechargeTimes)
         if (const auto* row = table->GetCurrencyData(code)) recharge.RechargeMax = row->RechargeMax;
@@ -92,12 +142,38 @@ void LocalFileAccountService::Login(std::function<void(const LoginResult&)> onRe
   } catch (const std::exception& e) {
     Engine::Debug::LogException(e);
     Vendors::CrashReporter::LogException(e.what());
-    ShowLoginError();
+    ShowLoginError({});
   }
 }
 
+void LocalFileAccountService::OnUnreadableFile(const std::string& reason, std::function<void(const LoginResult&)> onResponse) {
+  const std::string path = SaveFile::SAVE_FILENAME();
+  std::optional<std::string> aside;
+  std::string notMoved;
+  try {
+    aside = SaveFile::MoveAside();
+  } catch (const std::exception& e) {
+    notMoved = e.what();
+  }
+  // One line; a new game is offered only once the file is out of its way, so that it is never replaced.
+  Engine::Debug::LogError("Offline account file '" + path + "' cannot be read (" + reason + "); " +
+                          (aside ? "moved aside to '" + *aside + "'" : "it could not be moved aside: " + notMoved));
+  Vendors::CrashReporter::LogException("Offline account file cannot be read (" + reason + ")");
+  Rx::MessageBroker::Default().Publish(LoginFailedEvent{path, reason});
+  ArgBundle::Callback startAnew;
+  if (aside) {
+    startAnew = [alive = std::weak_ptr<bool>(_alive), this, onResponse = std::move(onResponse)](const ArgBundle&) {
+      if (alive.expired()) return;
+      _saveData = SaveData();
+      MakeNewAccount();
+      FinishLogin(true, onResponse);
+    };
+  }
+  ShowLoginError(std::move(startAnew));
+}
+
 bool LocalFileAccountService::MakeNewAccount() {
-  // An account file without its id key (the settings were lost) still holds a player's progress.
+  // Never over a file: whatever stands there holds a player's progress.
   if (const auto aside = SaveFile::MoveAside()) Engine::Debug::LogWarning("Offline account file kept as " + *aside);
   _playerCreatedTime = System::DateTime::UtcNow();
   _userID = System::Guid::NewGuid().ToString("D");
@@ -119,16 +195,39 @@ bool LocalFileAccountService::MakeNewAccount() {
   }
   _saveData.VirtualCurrency = std::move(currencies);
   _saveData.VirtualCurrencyRechargeTimes = std::move(recharges);
+  _saveData.AccountId = _userID;
+  _saveData.AccountCreated = _playerCreatedTime;
   WriteToDisk();
   return true;
 }
 
 void LocalFileAccountService::ReadStoredAccount() {
-  _userID = Engine::PlayerPrefs::GetString(Prefs_AccountId);
-  System::DateTime created;
-  if (System::DateTime::TryParse(Engine::PlayerPrefs::GetString(Prefs_AccountCreateDate), created,
-                                 System::DateTimeStyles::RoundtripKind))
-    _playerCreatedTime = created;
+  const std::string storedId = Engine::PlayerPrefs::GetString(Prefs_AccountId);
+  System::DateTime storedCreated;
+  const bool hasStoredCreated = System::DateTime::TryParse(Engine::PlayerPrefs::GetString(Prefs_AccountCreateDate), storedCreated,
+                                                           System::DateTimeStyles::RoundtripKind);
+  if (!_saveData.AccountId.empty()) {
+    _userID = _saveData.AccountId;
+  } else if (!storedId.empty()) {
+    _userID = storedId;
+  } else {
+    // A file from before the record kept its id, whose settings are lost: the progress goes on under a new id.
+    _userID = System::Guid::NewGuid().ToString("D");
+  }
+  if (_saveData.AccountCreated) _playerCreatedTime = *_saveData.AccountCreated;
+  else if (hasStoredCreated && storedId == _userID) _playerCreatedTime = storedCreated;
+  else _playerCreatedTime = _playerCurrLoginTime;
+  // The record takes both at its next save.
+  _saveData.AccountId = _userID;
+  _saveData.AccountCreated = _playerCreatedTime;
+  if (storedId != _userID || !hasStoredCreated || storedCreated != _playerCreatedTime) {
+    if (storedId != _userID)
+      Engine::Debug::LogWarning("Stored settings " + std::string(storedId.empty() ? "name no offline account" : "name another offline account") +
+                                "; going on with the account file's " + _userID);
+    Engine::PlayerPrefs::SetString(Prefs_AccountId, _userID);
+    Engine::PlayerPrefs::SetString(Prefs_AccountCreateDate, _playerCreatedTime.ToString(CreatedFormat));
+    Engine::PlayerPrefs::Save();
+  }
 }
 
 // --- the file

@@ -3,7 +3,13 @@
 // whose id and creation date stand in the stored settings and whose data stand in the encrypted
 // "userdata.dat". The live balances and items are the session's player data; Save copies them
 // into the file. Members the offline account does not offer throw NotImplementedException.
+//
+// The file holds the player's progress, so the login never replaces one: a file without its
+// settings goes on under the id it keeps; a named account whose file is empty or gone starts anew
+// with a line saying so; a file that cannot be read is moved aside with a line naming it and what
+// is wrong, and the login error popup offers a new game in its place (or to quit).
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +29,12 @@ class LocalFileAccountService : public IAccountService {
   // Published at every successful offline login.
   struct LoginSuccessEvent {
     bool newlyCreated = false;
+  };
+  // Published when the account file could not be read, before the login error popup opens: a run
+  // with nobody to answer the popup ends on it.
+  struct LoginFailedEvent {
+    std::string file;
+    std::string reason;
   };
 
   LocalFileAccountService() = default;
@@ -194,7 +206,13 @@ class LocalFileAccountService : public IAccountService {
 
  private:
   bool MakeNewAccount();
+  // The id and creation time of a returning player: the record's, else the stored settings', else
+  // new ones; the settings and the record are brought in line.
   void ReadStoredAccount();
+  // The guarded steps of the login, once the record is in memory.
+  void FinishLogin(bool newlyCreated, const std::function<void(const PlayFab::ClientModels::LoginResult&)>& onResponse);
+  // An account file that could not be read: the line, the file moved aside, the popup.
+  void OnUnreadableFile(const std::string& reason, std::function<void(const PlayFab::ClientModels::LoginResult&)> onResponse);
   static PlayFab::ClientModels::GetUserDataResult GetUserDataCommon(const std::vector<std::string>& keys, const UserData& data);
   static void UpdateUserDataCommon(UserData& data, const ::TQV::PlayFabService::UpdateUserDataRequestArgs* args);
 
@@ -209,6 +227,8 @@ class LocalFileAccountService : public IAccountService {
   SaveData _saveData;
   ::TQV::PlayFabService::TreatmentAssignment _treatmentAssignment;
   bool _duplicateLoginDetected = false;
+  // Lets a popup's answer, which may come after the service is gone, find it or nothing.
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Harrowind::LocalFileService

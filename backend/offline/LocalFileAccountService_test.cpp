@@ -8,6 +8,7 @@
 #include "backend/offline/SaveFile.h"
 #include "foundation/core/TestLogCapture.h"
 #include "foundation/data/TimestampHelper.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/rx/MessageBroker.h"
@@ -38,7 +39,7 @@ class OfflineAccount : public ::testing::Test {
     SessionServices services;
     services.showPopup = [this](const std::string& popupClass, const ArgBundle& args) {
       popups.push_back(popupClass);
-      supportShown = args.GetBool("Support", false);
+      lastPopup = args;
     };
     SessionServices::Set(std::move(services));
     subscription = Rx::MessageBroker::Default().Receive<LocalFileAccountService::LoginSuccessEvent>().Subscribe(
@@ -72,7 +73,7 @@ class OfflineAccount : public ::testing::Test {
   Engine::HeadlessRuntime runtime;
   Harrowind::Utilities::Testing::TestLogCapture log;
   std::vector<std::string> popups;
-  bool supportShown = false;
+  ArgBundle lastPopup;
   std::vector<bool> events;
   Rx::Disposable subscription;
 };
@@ -124,42 +125,81 @@ TEST_F(OfflineAccount, AReturningPlayerKeepsIdCreationDataAndBalances) {
   EXPECT_EQ(payload.UserVirtualCurrencyRechargeTimes.at("HE").RechargeMax, 7);
 }
 
-TEST_F(OfflineAccount, ANewAccountNeverOverwritesAnOldFile) {
+// The files beside the account file that hold an earlier one, by name.
+std::vector<std::filesystem::path> KeptAside() {
+  std::vector<std::filesystem::path> kept;
+  for (const auto& e : std::filesystem::directory_iterator(SaveFile::FULL_PATH()))
+    if (e.path().extension() == ".old") kept.push_back(e.path());
+  return kept;
+}
+
+void RemoveAccountFiles() {
+  for (const auto& e : std::filesystem::directory_iterator(SaveFile::FULL_PATH()))
+    if (e.path().string().find("userdata") != std::string::npos) std::filesystem::remove_all(e.path());
+  PlayerPrefs::DeleteAll();
+}
+
+// The file holds the progress: settings that lost the account go on with the file under the id it
+// keeps (or a new one, for a file from before it kept one); a named account whose file is empty
+// or gone starts anew and says so, and keeps what is left aside.
+TEST_F(OfflineAccount, TheAccountFileOutlivesItsSettings) {
   struct Case {
     const char* name;
-    bool keepKey;
-    bool keepFile;
+    std::function<void()> spoil;
+    bool newlyCreated;
+    bool sameId;
+    const char* line;  // in the one warning, or none
+    size_t keptAside;
   };
-  for (const Case c : {Case{"key without file", true, false}, Case{"file without key", false, true}}) {
+  const Case cases[] = {
+      {"settings lost", [] { PlayerPrefs::DeleteAll(); }, false, true, "no offline account", 0},
+      {"another account's settings", [] { PlayerPrefs::SetString(LocalFileAccountService::Prefs_AccountId, "someone-else"); },
+       false, true, "another offline account", 0},
+      {"settings lost, file from before the id", [] {
+         auto record = System::FromJsonText<Harrowind::LocalFileService::SaveData>(*SaveFile::Load());
+         record.AccountId.clear();
+         record.AccountCreated.reset();
+         SaveFile::Save(System::ToJsonText(record));
+         PlayerPrefs::DeleteAll();
+       }, false, false, "no offline account", 0},
+      {"file gone", [] { SaveFile::Delete(); }, true, false, "is gone; starting a new account", 0},
+      {"file empty", [] { System::AtomicFile::Write(SaveFile::SAVE_FILENAME(), ""); }, true, false, "is empty; kept as", 1},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const auto& e : std::filesystem::directory_iterator(SaveFile::FULL_PATH()))
-      if (e.path().string().find("userdata") != std::string::npos) std::filesystem::remove(e.path());
-    PlayerPrefs::DeleteAll();
-    std::string oldId, oldBytes;
+    RemoveAccountFiles();
+    std::string oldId;
+    System::DateTime created;
     {
       LocalFileAccountService first;
       LogIn(first);
       Write(first, {{"Progress", "much"}});
       oldId = first.UserId();
-      System::AtomicFile::Read(SaveFile::SAVE_FILENAME(), oldBytes);
+      created = first.playerFirstLoginTime();
     }
-    if (!c.keepKey) PlayerPrefs::DeleteKey(LocalFileAccountService::Prefs_AccountId);
-    if (!c.keepFile) SaveFile::Delete();
+    runtime.AdvanceTime(60);
+    c.spoil();
+    log.lines.clear();
     LocalFileAccountService second;
     const auto result = LogIn(second);
     ASSERT_TRUE(result);
-    EXPECT_TRUE(result->NewlyCreated);
-    EXPECT_NE(second.UserId(), oldId);
-    EXPECT_TRUE(result->InfoResultPayload->UserData.empty());
-    size_t kept = 0;
-    for (const auto& e : std::filesystem::directory_iterator(SaveFile::FULL_PATH())) {
-      if (e.path().extension() != ".old") continue;
-      std::string bytes;
-      System::AtomicFile::Read(e.path().string(), bytes);
-      EXPECT_EQ(bytes, oldBytes);
-      ++kept;
+    EXPECT_EQ(result->NewlyCreated, c.newlyCreated);
+    EXPECT_EQ(second.UserId() == oldId, c.sameId);
+    EXPECT_EQ(PlayerPrefs::GetString(LocalFileAccountService::Prefs_AccountId), second.UserId());
+    EXPECT_EQ(result->InfoResultPayload->UserData.count("Progress"), c.newlyCreated ? 0u : 1u);
+    if (c.sameId) {
+      EXPECT_EQ(second.playerFirstLoginTime(), created);
     }
-    EXPECT_EQ(kept, c.keepFile ? 1u : 0u);
+    ASSERT_EQ(log.Count(Engine::LogType::Warning), 1u);
+    EXPECT_NE(log.lines.back().message.find(c.line), std::string::npos) << log.lines.back().message;
+    EXPECT_EQ(KeptAside().size(), c.keptAside);
+    EXPECT_TRUE(popups.empty());
+    // The id is in the record from now on: the next lost settings cost nothing either.
+    second.Save();
+    PlayerPrefs::DeleteAll();
+    LocalFileAccountService third;
+    LogIn(third);
+    EXPECT_EQ(third.UserId(), second.UserId());
   }
 }
 
@@ -189,48 +229,104 @@ TEST_F(OfflineAccount, UserDataWrites) {
   EXPECT_TRUE(service.GetUserData({"Granted"}).Data.empty());
 }
 
-TEST_F(OfflineAccount, AFileThatDoesNotReadIsTheLoginError) {
+// A file that cannot be read is never replaced: one line names it and what is wrong, it goes aside
+// whole, and the login error popup offers a new game in its place or to quit.
+TEST_F(OfflineAccount, AnUnreadableFileIsMovedAsideAndAnotherGameOffered) {
+  using Harrowind::LocalFileService::SaveData;
+  const auto flipBit = [](size_t at) {
+    return [at] {
+      std::string bytes;
+      System::AtomicFile::Read(SaveFile::SAVE_FILENAME(), bytes);
+      bytes[at < bytes.size() ? at : bytes.size() - 1] ^= 0x10;
+      System::AtomicFile::Write(SaveFile::SAVE_FILENAME(), bytes);
+    };
+  };
   struct Case {
     const char* name;
     std::function<void()> spoil;
-    bool loginError;
+    const char* reason;
   };
   const Case cases[] = {
-      {"zero bytes", [] { System::AtomicFile::Write(SaveFile::SAVE_FILENAME(), ""); }, false},
+      {"a bit flipped at the start", flipBit(3), "is not an account record"},
+      {"a bit flipped at the end", flipBit(100000), "does not decrypt"},
       {"cut by a byte",
        [] {
          std::string bytes;
          System::AtomicFile::Read(SaveFile::SAVE_FILENAME(), bytes);
          System::AtomicFile::Write(SaveFile::SAVE_FILENAME(), bytes.substr(0, bytes.size() - 1));
        },
-       true},
-      {"another key", [] { SaveFile::SetEncryption(std::vector<uint8_t>(32, 3), std::vector<uint8_t>(16, 4)); }, true},
-      {"not a record", [] { SaveFile::Save("[1, 2"); }, true},
+       "does not decrypt"},
+      {"garbage", [] { System::AtomicFile::Write(SaveFile::SAVE_FILENAME(), std::string(4096, '\x5a')); }, "does not decrypt"},
+      {"plain JSON", [] { System::AtomicFile::Write(SaveFile::SAVE_FILENAME(), System::ToJsonText(SaveData{})); }, "does not decrypt"},
+      {"another key", [] { SaveFile::SetEncryption(std::vector<uint8_t>(32, 3), std::vector<uint8_t>(16, 4)); }, "does not decrypt"},
+      {"not a record", [] { SaveFile::Save("[1, 2"); }, "is not an account record"},
+      {"a folder in its place",
+       [] {
+         SaveFile::Delete();
+         std::filesystem::create_directories(SaveFile::SAVE_FILENAME() + "/inside");
+       },
+       "is not a file"},
   };
+  std::vector<std::string> failed;
+  Rx::Disposable failures = Rx::MessageBroker::Default().Receive<LocalFileAccountService::LoginFailedEvent>().Subscribe(
+      [&](const LocalFileAccountService::LoginFailedEvent& e) { failed.push_back(e.reason); });
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayerPrefs::DeleteAll();
-    SaveFile::Delete();
+    RemoveAccountFiles();
     {
       LocalFileAccountService first;
       LogIn(first);
+      Write(first, {{"Progress", "much"}});
     }
     c.spoil();
+    std::string spoilt;
+    System::AtomicFile::Read(SaveFile::SAVE_FILENAME(), spoilt);
     popups.clear();
     events.clear();
+    failed.clear();
+    log.lines.clear();
     LocalFileAccountService service;
-    const auto result = LogIn(service);
+    std::optional<CM::LoginResult> result;
+    service.Login([&](const CM::LoginResult& r) { result = r; });
     SaveFile::ResetEncryption();
-    EXPECT_EQ(result.has_value(), !c.loginError);
-    EXPECT_EQ(events.size(), c.loginError ? 0u : 1u);
-    if (c.loginError) {
-      EXPECT_EQ(popups, std::vector<std::string>{"GenericConfirmPopup"});
-      EXPECT_TRUE(supportShown);
-    } else {
-      EXPECT_TRUE(popups.empty());
-      EXPECT_FALSE(result->NewlyCreated);
-    }
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(failed.size(), 1u);
+    ASSERT_EQ(log.Count(Engine::LogType::Error), 1u);
+    const std::string& line = log.lines.back().message;
+    EXPECT_NE(line.find("'" + SaveFile::SAVE_FILENAME() + "'"), std::string::npos) << line;
+    EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+    EXPECT_NE(line.find("moved aside"), std::string::npos) << line;
+    EXPECT_EQ(log.lines.size(), 1u);
+
+    // Aside whole; nothing stands at the account file's path.
+    EXPECT_EQ(SaveFile::State(), SaveFile::FileState::Missing);
+    const auto kept = KeptAside();
+    ASSERT_EQ(kept.size(), 1u);
+    std::string keptBytes;
+    System::AtomicFile::Read(kept[0].string(), keptBytes);
+    EXPECT_EQ(keptBytes, spoilt);
+
+    ASSERT_EQ(popups, std::vector<std::string>{"GenericConfirmPopup"});
+    EXPECT_TRUE(lastPopup.GetBool("Support", false));
+    EXPECT_FALSE(lastPopup.GetBool("CanClose", true));
+    EXPECT_FALSE(lastPopup.GetString("YesText", "").empty());
+    EXPECT_FALSE(lastPopup.GetString("NoText", "").empty());
+    // The way on: a new game beside the old file, which stays as it was.
+    lastPopup.GetListner("OnYes")(ArgBundle());
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->NewlyCreated);
+    EXPECT_TRUE(result->InfoResultPayload->UserData.empty());
+    EXPECT_EQ(events, std::vector<bool>{true});
+    EXPECT_EQ(SaveFile::State(), SaveFile::FileState::Present);
+    ASSERT_EQ(KeptAside(), kept);
+    System::AtomicFile::Read(kept[0].string(), keptBytes);
+    EXPECT_EQ(keptBytes, spoilt);
   }
+  // The other answer, and closing it, end the game.
+  EXPECT_FALSE(Engine::Application::quitRequested());
+  lastPopup.GetListner("OnNo")(ArgBundle());
+  EXPECT_TRUE(Engine::Application::quitRequested());
 }
 
 TEST_F(OfflineAccount, AnswersThatFindNothing) {

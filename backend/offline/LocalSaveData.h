@@ -1,8 +1,12 @@
 #pragma once
 // The offline account's record as the file holds it: currencies and their recharge state, the
-// inventory, and the two kinds of player data, each key with the time of its last write.
+// inventory, and the two kinds of player data, each key with the time of its last write. The
+// account's id and creation time stand here too, beside their copies in the stored settings, so
+// that a lost settings file leaves the account whole; files from before they were kept have
+// neither, and readers of older builds pass over them.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,12 +38,16 @@ struct SaveData {
   std::map<std::string, int32_t> VirtualCurrency;
   std::map<std::string, PlayFab::ClientModels::VirtualCurrencyRechargeTime> VirtualCurrencyRechargeTimes;
   std::vector<InventoryItem> UserInventory;
+  std::string AccountId;
+  std::optional<System::DateTime> AccountCreated;
   static constexpr auto Schema = System::Record<SaveData>(
       System::Field("FormatVersion", &SaveData::FormatVersion), System::Field("UserData", &SaveData::userData),
       System::Field("ReadOnlyUserData", &SaveData::ReadOnlyUserData),
       System::Field("VirtualCurrency", &SaveData::VirtualCurrency),
       System::Field("VirtualCurrencyRechargeTimes", &SaveData::VirtualCurrencyRechargeTimes),
-      System::Field("UserInventory", &SaveData::UserInventory));
+      System::Field("UserInventory", &SaveData::UserInventory),
+      System::Field("AccountId", &SaveData::AccountId, System::FieldOptions::OmitWhenEmpty),
+      System::Field("AccountCreated", &SaveData::AccountCreated, System::FieldOptions::OmitWhenEmpty));
 };
 
 }  // namespace Harrowind::LocalFileService

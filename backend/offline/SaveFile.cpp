@@ -9,26 +9,40 @@
 #include <memory>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Exceptions.h"
 
-#ifndef DW_ACCOUNT_AES_KEY
-#define DW_ACCOUNT_AES_KEY "6845bfb3e362d93d94315e949ee354030a9bc044cf558306ba17c715312320e3"
-#endif
-#ifndef DW_ACCOUNT_AES_IV
-#define DW_ACCOUNT_AES_IV "d9ae6a942ee5c7c4ed55b3aa134b2e75"
-#endif
-
 namespace Harrowind::LocalFileService {
 namespace {
+
+// The pair of every account file written before the pair became a setting.
+constexpr const char* BuiltInKey = "6845bfb3e362d93d94315e949ee354030a9bc044cf558306ba17c715312320e3";
+constexpr const char* BuiltInIV = "d9ae6a942ee5c7c4ed55b3aa134b2e75";
 
 struct Pair {
   std::vector<uint8_t> key;
   std::vector<uint8_t> iv;
 };
 
-Pair BuildPair() { return {SaveFile::FromHex(DW_ACCOUNT_AES_KEY), SaveFile::FromHex(DW_ACCOUNT_AES_IV)}; }
+Pair BuildPair() { return {SaveFile::FromHex(BuiltInKey), SaveFile::FromHex(BuiltInIV)}; }
+
+// The setting's bytes, or the built-in text's when the setting is absent or refused.
+std::vector<uint8_t> SettingBytes(const char* setting, const char* builtIn, size_t size) {
+  if (Engine::PlayerPrefs::HasKey(setting)) {
+    const std::string hex = Engine::PlayerPrefs::GetString(setting);
+    try {
+      std::vector<uint8_t> bytes = SaveFile::FromHex(hex);
+      if (bytes.size() == size) return bytes;
+    } catch (const System::ArgumentException&) {
+    }
+    Engine::Debug::LogError(std::string("Stored setting '") + setting + "' is not " + std::to_string(size * 2) +
+                            " hex digits; the built-in value is used");
+  }
+  return SaveFile::FromHex(builtIn);
+}
 
 Pair& Current() {
   static Pair pair = BuildPair();
@@ -70,9 +84,20 @@ void SaveFile::SetEncryption(std::vector<uint8_t> key, std::vector<uint8_t> iv) 
 
 void SaveFile::ResetEncryption() { Current() = BuildPair(); }
 
+void SaveFile::ReadSettings() { SetEncryption(SettingBytes(Setting_Key, BuiltInKey, 32), SettingBytes(Setting_IV, BuiltInIV, 16)); }
+
 std::string SaveFile::FULL_PATH() { return Engine::Application::persistentDataPath(); }
 std::string SaveFile::SAVE_FILENAME() { return FULL_PATH() + EncryptedFileName; }
 std::string SaveFile::ZIP_FILENAME() { return FULL_PATH() + ZipFileName; }
+
+SaveFile::FileState SaveFile::State() {
+  std::error_code ec;
+  const auto status = std::filesystem::symlink_status(SAVE_FILENAME(), ec);
+  if (!std::filesystem::exists(status)) return FileState::Missing;
+  if (!std::filesystem::is_regular_file(SAVE_FILENAME(), ec)) return FileState::NotAFile;
+  const auto size = std::filesystem::file_size(SAVE_FILENAME(), ec);
+  return !ec && size == 0 ? FileState::Empty : FileState::Present;
+}
 
 bool SaveFile::Exists() {
   std::error_code ec;
@@ -89,7 +114,9 @@ void SaveFile::WriteToDisk(const std::optional<std::string>& text) {
 
 std::optional<std::string> SaveFile::LoadEncrypted() {
   std::string bytes;
-  if (!Exists() || !System::AtomicFile::Read(SAVE_FILENAME(), bytes) || bytes.empty()) return std::nullopt;
+  if (!Exists()) return std::nullopt;
+  if (!System::AtomicFile::Read(SAVE_FILENAME(), bytes)) throw std::runtime_error("it cannot be read");
+  if (bytes.empty()) return std::nullopt;
   return DecryptStringFromBytes_Aes(std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
@@ -99,11 +126,12 @@ void SaveFile::Delete() {
 }
 
 std::optional<std::string> SaveFile::MoveAside() {
-  if (!Exists()) return std::nullopt;
+  if (State() == FileState::Missing) return std::nullopt;
   std::string target;
   for (int32_t n = 0;; ++n) {
     target = SAVE_FILENAME() + "." + std::to_string(System::Clock::UtcNowTicks()) + (n ? "-" + std::to_string(n) : "") + ".old";
-    if (!std::filesystem::exists(target)) break;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(target, ec))) break;
   }
   std::filesystem::rename(SAVE_FILENAME(), target);
   return target;

@@ -2,7 +2,8 @@
 // The offline account's file "userdata.dat" in the data folder: the account record's JSON text,
 // encrypted with AES-256-CBC (PKCS#7), the cipher bytes alone. Every write replaces the file
 // whole and atomically, so a crash leaves the old account or the new one. The key and vector are
-// settings: the build's pair unless the application sets another.
+// stored settings ("account-file-key", "account-file-iv", hex text) read by ReadSettings; without
+// them the built-in pair, which every file written before the settings existed needs.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,25 +20,38 @@ class SaveFile {
   static std::string SAVE_FILENAME();
   static std::string ZIP_FILENAME();
 
-  // The pair in use; the build's own until SetEncryption. Raises ArgumentException for a key that
+  static constexpr const char* Setting_Key = "account-file-key";
+  static constexpr const char* Setting_IV = "account-file-iv";
+
+  // The pair in use; the built-in one until SetEncryption. Raises ArgumentException for a key that
   // is not 32 bytes or a vector that is not 16.
   static const std::vector<uint8_t>& EncryptionKey();
   static const std::vector<uint8_t>& EncryptionIV();
   static void SetEncryption(std::vector<uint8_t> key, std::vector<uint8_t> iv);
-  // The build's pair again.
+  // The built-in pair again.
   static void ResetEncryption();
+  // The pair from the stored settings, each half built-in where its setting is absent. A setting
+  // that is not hex text of the right length is refused with one error line naming it (never its
+  // value), and the built-in half serves.
+  static void ReadSettings();
   // Hex text (64 and 32 digits) of a key and vector; raises ArgumentException.
   static std::vector<uint8_t> FromHex(const std::string& hex);
+
+  // What stands at SAVE_FILENAME.
+  enum class FileState { Missing, Empty, Present, NotAFile };
+  static FileState State();
 
   static bool Exists();
   static void Save(const std::string& text) { WriteToDisk(text); }
   static void WriteToDisk(const std::optional<std::string>& text);
   static std::optional<std::string> Load() { return LoadEncrypted(); }
-  // Nothing for a missing or empty file; raises for one that does not decrypt.
+  // Nothing for a missing or empty file; raises System::FormatException for one that does not
+  // decrypt and std::runtime_error for one that cannot be read.
   static std::optional<std::string> LoadEncrypted();
   static void Delete();
-  // Renames an existing account file to a name of its own beside it; returns that path, or
-  // nothing when there is no file.
+  // Renames whatever stands at the account file's path (a file, or a folder in its place) to a
+  // name of its own beside it; returns that path, or nothing when nothing stands there. Raises
+  // std::filesystem::filesystem_error when the rename fails.
   static std::optional<std::string> MoveAside();
   // The encrypted file through gzip into ZIP_FILENAME; raises when there is no account file.
   static std::string CompressFile();

@@ -10,8 +10,11 @@
 #include <random>
 
 #include "backend/offline/LocalSaveData.h"
+#include "foundation/core/TestLogCapture.h"
 #include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/system/AtomicFile.h"
+#include "platform/system/Base64.h"
 #include "platform/system/Exceptions.h"
 
 namespace {
@@ -85,6 +88,51 @@ TEST(SaveFile, FilesThatDoNotReadWhole) {
   EXPECT_THROW(SaveFile::SetEncryption(std::vector<uint8_t>(32, 1), {}), System::ArgumentException);
 }
 
+// The pair is a stored setting: a set pair writes the new file, and without settings a file written
+// with the built-in pair (made outside the game) still reads. A bad setting is refused in a line
+// that does not show it.
+TEST(SaveFile, ThePairComesFromTheStoredSettings) {
+  Engine::HeadlessRuntime runtime;
+  Harrowind::Utilities::Testing::TestLogCapture log;
+  const std::string builtInFile =
+      System::Base64::Decode("ctm0G0LR7PdaP+dCoZ1lQPw3LE8CQb2AjRQf2d7HDwHjcV6JTk2oPC5BE40LcpxSbMhnqsXMv9+XBER/aeFDTQ==");
+  const std::string record = R"({"FormatVersion":1,"VirtualCurrency":{"CO":1234}})";
+  SaveFile::ReadSettings();
+  System::AtomicFile::Write(SaveFile::SAVE_FILENAME(), builtInFile);
+  EXPECT_EQ(SaveFile::Load(), record);
+
+  const std::string key(64, 'a');
+  const std::string iv = "0123456789abcdef0123456789ABCDEF";
+  Engine::PlayerPrefs::SetString(SaveFile::Setting_Key, key);
+  Engine::PlayerPrefs::SetString(SaveFile::Setting_IV, iv);
+  SaveFile::ReadSettings();
+  EXPECT_EQ(SaveFile::EncryptionKey(), SaveFile::FromHex(key));
+  EXPECT_EQ(SaveFile::EncryptionIV(), SaveFile::FromHex(iv));
+  EXPECT_THROW(SaveFile::Load(), System::FormatException);
+  SaveFile::Save(record);
+  EXPECT_NE(ReadBytes(SaveFile::SAVE_FILENAME()), builtInFile);
+  EXPECT_EQ(SaveFile::Load(), record);
+  SaveFile::ResetEncryption();
+  EXPECT_THROW(SaveFile::Load(), System::FormatException);
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+
+  for (const char* bad : {"abcd", "zz3456789abcdef0123456789ABCDEF"}) {
+    SCOPED_TRACE(bad);
+    log.lines.clear();
+    Engine::PlayerPrefs::SetString(SaveFile::Setting_IV, bad);
+    SaveFile::ReadSettings();
+    EXPECT_EQ(SaveFile::EncryptionKey(), SaveFile::FromHex(key));
+    ASSERT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_NE(log.lines[0].message.find(SaveFile::Setting_IV), std::string::npos) << log.lines[0].message;
+    EXPECT_EQ(log.lines[0].message.find(bad), std::string::npos) << log.lines[0].message;
+  }
+  Engine::PlayerPrefs::DeleteKey(SaveFile::Setting_Key);
+  Engine::PlayerPrefs::DeleteKey(SaveFile::Setting_IV);
+  SaveFile::ReadSettings();
+  System::AtomicFile::Write(SaveFile::SAVE_FILENAME(), builtInFile);
+  EXPECT_EQ(SaveFile::Load(), record);
+}
+
 TEST(SaveFile, ExportAndMoveAside) {
   Engine::HeadlessRuntime runtime;
   EXPECT_THROW(SaveFile::CompressFile(), std::runtime_error);
@@ -128,6 +176,11 @@ TEST(SaveFile, KilledWhileWritingLeavesAWholeFile) {
     const auto text = SaveFile::Load();
     ASSERT_TRUE(text);
     EXPECT_TRUE(*text == a || *text == b) << "kill " << kill;
+    // Only the temporary of the write the kill stopped.
+    size_t temporaries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(SaveFile::FULL_PATH()))
+      temporaries += System::AtomicFile::IsTemporaryName(entry.path().filename().string()) ? 1 : 0;
+    EXPECT_LE(temporaries, 1u) << "kill " << kill;
   }
 }
 

@@ -55,6 +55,8 @@ class HeadlessRuntime : public Runtime {
   void SkipRealTime(double seconds);
 
   double virtualRealtime() const { return realtime_.load(); }
+  // The run's own temporary folder, removed with the runtime.
+  const std::string& tempFolder() const { return tempFolder_; }
 
  protected:
   double RealtimeSinceStart() const override { return realtime_.load(); }

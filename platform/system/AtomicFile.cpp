@@ -4,12 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -23,6 +27,10 @@ std::atomic<int64_t> failedWrites{0};
   throw std::runtime_error(what + " '" + path + "': " + std::strerror(errno));
 }
 
+constexpr std::string_view kTempMark = ".new-";
+// mkostemp's six letters and digits.
+constexpr size_t kTempTail = 6;
+
 void FlushFolder(const std::filesystem::path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
@@ -30,7 +38,79 @@ void FlushFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// The temporaries of this process's writes in flight, which no sweep may take; the lock also
+// covers each sweep, so a temporary is never removed between its creation and its entry here.
+struct InFlight {
+  std::mutex lock;
+  std::set<std::string> paths;
+};
+InFlight& Writes() {
+  static InFlight writes;
+  return writes;
+}
+
+// Holds one write's temporary in the in-flight set for as long as it lives; made under the lock.
+class InFlightTemporary {
+ public:
+  explicit InFlightTemporary(std::string path) : path_(std::move(path)) { Writes().paths.insert(path_); }
+  ~InFlightTemporary() {
+    const std::lock_guard<std::mutex> hold(Writes().lock);
+    Writes().paths.erase(path_);
+  }
+  InFlightTemporary(const InFlightTemporary&) = delete;
+  InFlightTemporary& operator=(const InFlightTemporary&) = delete;
+
+ private:
+  std::string path_;
+};
+
+// Removes one found temporary unless a write of this process holds it; true when it went.
+// The caller holds the in-flight lock.
+bool RemoveIfStale(const std::filesystem::directory_entry& entry) {
+  std::error_code error;
+  if (!entry.is_regular_file(error) || entry.is_symlink(error)) return false;
+  if (Writes().paths.contains(entry.path().string())) return false;
+  return std::filesystem::remove(entry.path(), error);
+}
+
 }  // namespace
+
+bool IsTemporaryName(std::string_view fileName) {
+  if (fileName.size() <= kTempMark.size() + kTempTail) return false;
+  const size_t mark = fileName.size() - kTempTail - kTempMark.size();
+  if (fileName.substr(mark, kTempMark.size()) != kTempMark) return false;
+  const std::string_view tail = fileName.substr(mark + kTempMark.size());
+  return std::all_of(tail.begin(), tail.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  });
+}
+
+size_t RemoveStaleTemporaries(const std::string& path) {
+  const std::filesystem::path target(path);
+  const std::string base = target.filename().string();
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  size_t removed = 0;
+  std::error_code error;
+  const std::lock_guard<std::mutex> hold(Writes().lock);
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != base.size() + kTempMark.size() + kTempTail || !name.starts_with(base) || !IsTemporaryName(name))
+      continue;
+    removed += RemoveIfStale(*it) ? 1 : 0;
+  }
+  return removed;
+}
+
+size_t RemoveStaleTemporariesIn(const std::string& folder) {
+  size_t removed = 0;
+  std::error_code error;
+  const std::lock_guard<std::mutex> hold(Writes().lock);
+  for (std::filesystem::recursive_directory_iterator it(folder, std::filesystem::directory_options::skip_permission_denied, error), end;
+       !error && it != end; it.increment(error)) {
+    if (IsTemporaryName(it->path().filename().string())) removed += RemoveIfStale(*it) ? 1 : 0;
+  }
+  return removed;
+}
 
 void Write(const std::string& path, std::string_view bytes) {
   const std::filesystem::path target(path);
@@ -39,9 +119,17 @@ void Write(const std::string& path, std::string_view bytes) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
   }
+  // What a write stopped half-way left would otherwise pile up, one more at each such stop.
+  RemoveStaleTemporaries(path);
   // Each write has its own temporary name, so two writers of one file never share a half-written one.
-  std::string temp = path + ".new-XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  std::string temp = path + std::string(kTempMark) + "XXXXXX";
+  std::optional<InFlightTemporary> inFlight;
+  int fd = -1;
+  {
+    const std::lock_guard<std::mutex> hold(Writes().lock);
+    fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd >= 0) inFlight.emplace(temp);
+  }
   if (fd < 0) Fail("cannot create", temp);
   ::fchmod(fd, 0644);
   size_t written = 0;

@@ -1,7 +1,9 @@
 #pragma once
 // Whole-file writes that never leave a half-written file: the bytes go to a new file beside the
-// target, named afresh for each write, which is flushed, renamed over the target, and the folder flushed. A crash at any point
-// leaves either the old file or the new one.
+// target, named afresh for each write ("NAME.new-XXXXXX"), which is flushed, renamed over the
+// target, and the folder flushed. A crash at any point leaves either the old file or the new one,
+// and at most the temporary of the write it stopped; the next write of that file removes it.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,5 +20,16 @@ int64_t FailedWrites();
 
 // Reads a whole file; false when it does not exist or cannot be read.
 bool Read(const std::string& path, std::string& bytes);
+
+// Removes the temporaries of `path` that writes stopped half-way left beside it, except those of
+// this process's writes in flight; how many. Another process writing the same file at that moment
+// would lose its write, so a folder that programs share is swept only under its lock.
+size_t RemoveStaleTemporaries(const std::string& path);
+// The same for every file of a folder and its sub-folders, for a program that holds the folder's
+// lock and so has no other writer in it.
+size_t RemoveStaleTemporariesIn(const std::string& folder);
+
+// Whether a file name is a temporary of this writer.
+bool IsTemporaryName(std::string_view fileName);
 
 }  // namespace System::AtomicFile

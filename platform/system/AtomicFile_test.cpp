@@ -1,8 +1,13 @@
 #include "platform/system/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -27,6 +32,33 @@ class AtomicFileTest : public ::testing::Test {
     size_t n = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++n;
     return n;
+  }
+
+  std::vector<std::string> TemporariesIn(const fs::path& where) const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(where))
+      if (System::AtomicFile::IsTemporaryName(entry.path().filename().string())) found.push_back(entry.path().string());
+    return found;
+  }
+
+  // A child process that writes the file again and again, killed while a write is in flight: the
+  // temporary it leaves.
+  std::string KillAWriteHalfWay(const std::string& path) {
+    const std::string bytes(16 * 1024 * 1024, 'k');
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      const pid_t child = fork();
+      if (child == 0) {
+        for (;;) System::AtomicFile::Write(path, bytes);
+      }
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (TemporariesIn(folder).empty() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+      kill(child, SIGKILL);
+      int status = 0;
+      waitpid(child, &status, 0);
+      const auto left = TemporariesIn(folder);
+      if (left.size() == 1) return left.front();
+    }
+    return {};
   }
 
   fs::path folder;
@@ -66,6 +98,41 @@ TEST_F(AtomicFileTest, FailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
   ASSERT_TRUE(System::AtomicFile::Read(path, read));
   EXPECT_EQ(read, "old");
   EXPECT_EQ(EntriesIn(), 2u);
+}
+
+// A write killed half-way leaves its temporary; the next write of that file removes it and leaves
+// the whole new text.
+TEST_F(AtomicFileTest, TheNextWriteRemovesWhatAKilledWriteLeft) {
+  const std::string path = (folder / "PlayerPrefs.json").string();
+  System::AtomicFile::Write(path, "before");
+  const std::string left = KillAWriteHalfWay(path);
+  ASSERT_FALSE(left.empty()) << "no write was caught in flight";
+  System::AtomicFile::Write(path, "after");
+  EXPECT_TRUE(TemporariesIn(folder).empty());
+  std::string read;
+  ASSERT_TRUE(System::AtomicFile::Read(path, read));
+  EXPECT_EQ(read, "after");
+}
+
+// At a program's start, under the folder's lock: every temporary of the folder and its sub-folders
+// goes, and nothing else.
+TEST_F(AtomicFileTest, TheStartSweepRemovesOnlyTemporaries) {
+  fs::create_directories(folder / "cache");
+  const std::vector<std::string> stale = {"PlayerPrefs.json.new-a1B2c3", "userdata.dat.new-ZZZZZZ", "cache/x.bin.new-000000"};
+  const std::vector<std::string> kept = {"userdata.dat", "PlayerPrefs.json.new-12345", "a.new-1234567", "b.new-12_456",
+                                         ".new-abcdef", "userdata.dat.1234.old"};
+  for (const auto& names : {stale, kept})
+    for (const auto& name : names) std::ofstream(folder / name) << "x";
+  fs::create_directory(folder / "folder.new-abcdef");
+  EXPECT_EQ(System::AtomicFile::RemoveStaleTemporariesIn(folder.string()), stale.size());
+  for (const auto& name : stale) EXPECT_FALSE(fs::exists(folder / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
+  EXPECT_TRUE(fs::is_directory(folder / "folder.new-abcdef"));
+  // A file's own sweep takes only that file's temporaries.
+  std::ofstream(folder / "a.json.new-abcdef") << "x";
+  std::ofstream(folder / "ab.json.new-abcdef") << "x";
+  EXPECT_EQ(System::AtomicFile::RemoveStaleTemporaries((folder / "a.json").string()), 1u);
+  EXPECT_TRUE(fs::exists(folder / "ab.json.new-abcdef"));
 }
 
 TEST_F(AtomicFileTest, FolderLockIsHeldByOneHolderAtATime) {

@@ -2,8 +2,10 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdio>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
 
@@ -26,7 +28,35 @@ std::string Md5Hex(const std::string& text) {
   return hex;
 }
 
+void RefuseSetting(const char* setting, const char* wanted) {
+  Engine::Debug::LogError(std::string("Stored setting '") + setting + "' is not " + wanted + "; the built-in value is used");
+}
+
 }  // namespace
+
+void EncryptedPlayerPrefs::ReadSettings() {
+  privateKey = BuiltInPrivateKey;
+  if (Engine::PlayerPrefs::HasKey(Setting_PrivateKey)) {
+    std::string value = Engine::PlayerPrefs::GetString(Setting_PrivateKey);
+    if (value.empty()) RefuseSetting(Setting_PrivateKey, "a text");
+    else privateKey = std::move(value);
+  }
+  for (size_t i = 0; i < keys.size(); ++i) keys[i] = BuiltInKeys[i];
+  if (Engine::PlayerPrefs::HasKey(Setting_Keys)) {
+    const std::string list = Engine::PlayerPrefs::GetString(Setting_Keys);
+    std::vector<std::string> parts;
+    for (size_t from = 0;;) {
+      const size_t comma = list.find(',', from);
+      parts.push_back(list.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+      if (comma == std::string::npos) break;
+      from = comma + 1;
+    }
+    const bool whole = parts.size() == keys.size() &&
+                       std::none_of(parts.begin(), parts.end(), [](const std::string& part) { return part.empty(); });
+    if (!whole) RefuseSetting(Setting_Keys, "five texts joined by commas");
+    else for (size_t i = 0; i < keys.size(); ++i) keys[i] = parts[i];
+  }
+}
 
 std::string EncryptedPlayerPrefs::Md5Check(const std::string& type, int32_t keyIndex, const std::string& value) {
   // A stored index outside the list checks against no short key, so it never passes by accident.

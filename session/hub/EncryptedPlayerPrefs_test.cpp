@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "foundation/core/TestLogCapture.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/PlayerPrefs.h"
 
@@ -35,6 +38,42 @@ TEST_F(EncryptedPlayerPrefsTest, CheckValueIsTheDigestOfTheJoinedText) {
   EXPECT_EQ(EncryptedPlayerPrefs::Md5Check("string", 2, "v"), "7f132426d6027ba980c461761163c135");
   EncryptedPlayerPrefs::privateKey = savedPrivate;
   EncryptedPlayerPrefs::keys = savedKeys;
+}
+
+// The keys are stored settings: without them the built-in keys, so that saves written before still
+// read; a bad setting is refused with a line that does not show it.
+TEST_F(EncryptedPlayerPrefsTest, KeysComeFromTheStoredSettings) {
+  Harrowind::Utilities::Testing::TestLogCapture log;
+  struct Case {
+    const char* name;
+    std::optional<std::string> privateKey;
+    std::optional<std::string> shortKeys;
+    const char* digest;  // md5 of "string_<private>_<short key 2>_v"
+    const char* refused;
+  };
+  const Case cases[] = {
+      {"built-in", std::nullopt, std::nullopt, "d48f311e78b52d5219fd8c1b099b8673", nullptr},
+      {"set", "P", "a,b,c,d,e", "f5bd3329be108f1ebbc9a35a434ab04c", nullptr},
+      {"empty private key", "", std::nullopt, "d48f311e78b52d5219fd8c1b099b8673", "save-check-key"},
+      {"four short keys", std::nullopt, "secret1,b,c,d", "d48f311e78b52d5219fd8c1b099b8673", "save-check-short-keys"},
+      {"an empty short key", std::nullopt, "secret1,b,,d,e", "d48f311e78b52d5219fd8c1b099b8673", "save-check-short-keys"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.lines.clear();
+    PlayerPrefs::DeleteAll();
+    if (c.privateKey) PlayerPrefs::SetString(EncryptedPlayerPrefs::Setting_PrivateKey, *c.privateKey);
+    if (c.shortKeys) PlayerPrefs::SetString(EncryptedPlayerPrefs::Setting_Keys, *c.shortKeys);
+    EncryptedPlayerPrefs::ReadSettings();
+    EXPECT_EQ(EncryptedPlayerPrefs::Md5Check("string", 2, "v"), c.digest);
+    ASSERT_EQ(log.Count(Engine::LogType::Error), c.refused ? 1u : 0u);
+    if (c.refused) {
+      EXPECT_NE(log.lines[0].message.find(c.refused), std::string::npos) << log.lines[0].message;
+      EXPECT_EQ(log.lines[0].message.find("secret1"), std::string::npos) << log.lines[0].message;
+    }
+  }
+  PlayerPrefs::DeleteAll();
+  EncryptedPlayerPrefs::ReadSettings();
 }
 
 TEST_F(EncryptedPlayerPrefsTest, TamperedMissingOrUncheckedValuesReadAsTheDefault) {
