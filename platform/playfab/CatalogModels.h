@@ -68,7 +68,7 @@ struct CatalogItem {
 struct GetCatalogItemsRequest {
   std::string CatalogVersion;
   static constexpr auto Schema =
-      Record<GetCatalogItemsRequest>(Field("CatalogVersion", &GetCatalogItemsRequest::CatalogVersion));
+      Record<GetCatalogItemsRequest>(Field("CatalogVersion", &GetCatalogItemsRequest::CatalogVersion, System::FieldOptions::OmitWhenEmpty));
 };
 
 struct GetCatalogItemsResult {

@@ -20,7 +20,7 @@ struct GetUserDataRequest {
   std::string PlayFabId;
   static constexpr auto Schema = Record<GetUserDataRequest>(
       Field("IfChangedFromDataVersion", &GetUserDataRequest::IfChangedFromDataVersion, System::FieldOptions::OmitWhenEmpty),
-      Field("Keys", &GetUserDataRequest::Keys),
+      Field("Keys", &GetUserDataRequest::Keys, System::FieldOptions::OmitWhenEmpty),
       Field("PlayFabId", &GetUserDataRequest::PlayFabId, System::FieldOptions::OmitWhenEmpty));
 };
 
@@ -31,12 +31,14 @@ struct GetUserDataResult {
                                                            Field("DataVersion", &GetUserDataResult::DataVersion));
 };
 
+// A key written with an empty text goes out in KeysToRemove: the service stores an empty text, where
+// the game means the key to go (as the offline account has it).
 struct UpdateUserDataRequest {
   std::map<std::string, std::string> Data;
   std::vector<std::string> KeysToRemove;
   std::optional<UserDataPermission> Permission;
   static constexpr auto Schema = Record<UpdateUserDataRequest>(
-      Field("Data", &UpdateUserDataRequest::Data),
+      Field("Data", &UpdateUserDataRequest::Data, System::FieldOptions::OmitWhenEmpty),
       Field("KeysToRemove", &UpdateUserDataRequest::KeysToRemove, System::FieldOptions::OmitWhenEmpty),
       Field("Permission", &UpdateUserDataRequest::Permission, System::FieldOptions::OmitWhenEmpty));
 };
@@ -51,7 +53,7 @@ struct GetTitleDataRequest {
   std::vector<std::string> Keys;
   std::string OverrideLabel;
   static constexpr auto Schema = Record<GetTitleDataRequest>(
-      Field("Keys", &GetTitleDataRequest::Keys),
+      Field("Keys", &GetTitleDataRequest::Keys, System::FieldOptions::OmitWhenEmpty),
       Field("OverrideLabel", &GetTitleDataRequest::OverrideLabel, System::FieldOptions::OmitWhenEmpty));
 };
 

@@ -46,7 +46,8 @@ struct ExecuteFunctionRequest {
   using R = ExecuteFunctionRequest;
   static constexpr auto Schema = Record<R>(
       Field("Entity", &R::Entity, System::FieldOptions::OmitWhenEmpty), Field("FunctionName", &R::FunctionName),
-      Field("FunctionParameter", &R::FunctionParameter), Field("GeneratePlayStreamEvent", &R::GeneratePlayStreamEvent));
+      Field("FunctionParameter", &R::FunctionParameter, System::FieldOptions::OmitWhenEmpty),
+      Field("GeneratePlayStreamEvent", &R::GeneratePlayStreamEvent, System::FieldOptions::OmitWhenEmpty));
 };
 
 struct ExecuteFunctionResult {

@@ -27,15 +27,16 @@ struct PlayerLeaderboardEntry {
 };
 
 struct GetLeaderboardRequest {
-  int32_t MaxResultsCount = 0;
-  System::Json ProfileConstraints;
+  std::optional<int32_t> MaxResultsCount;
+  std::optional<PlayerProfileViewConstraints> ProfileConstraints;
   int32_t StartPosition = 0;
   std::string StatisticName;
   std::optional<bool> UseSpecificVersion;
   std::optional<int32_t> Version;
   using R = GetLeaderboardRequest;
   static constexpr auto Schema = Record<R>(
-      Field("MaxResultsCount", &R::MaxResultsCount), Field("ProfileConstraints", &R::ProfileConstraints),
+      Field("MaxResultsCount", &R::MaxResultsCount, System::FieldOptions::OmitWhenEmpty),
+      Field("ProfileConstraints", &R::ProfileConstraints, System::FieldOptions::OmitWhenEmpty),
       Field("StartPosition", &R::StartPosition), Field("StatisticName", &R::StatisticName),
       Field("UseSpecificVersion", &R::UseSpecificVersion, System::FieldOptions::OmitWhenEmpty),
       Field("Version", &R::Version, System::FieldOptions::OmitWhenEmpty));

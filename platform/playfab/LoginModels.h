@@ -59,6 +59,46 @@ struct PlayerProfileModel {
       Field("TitleId", &PlayerProfileModel::TitleId));
 };
 
+// Which parts of the player profiles an answer carries; every flag goes out.
+struct PlayerProfileViewConstraints {
+  bool ShowAvatarUrl = false;
+  bool ShowBannedUntil = false;
+  bool ShowCampaignAttributions = false;
+  bool ShowContactEmailAddresses = false;
+  bool ShowCreated = false;
+  bool ShowDisplayName = false;
+  bool ShowExperimentVariants = false;
+  bool ShowLastLogin = false;
+  bool ShowLinkedAccounts = false;
+  bool ShowLocations = false;
+  bool ShowMemberships = false;
+  bool ShowOrigination = false;
+  bool ShowPushNotificationRegistrations = false;
+  bool ShowStatistics = false;
+  bool ShowTags = false;
+  bool ShowTotalValueToDateInUsd = false;
+  bool ShowValuesToDate = false;
+  using C = PlayerProfileViewConstraints;
+  static constexpr auto Schema = Record<C>(
+      Field("ShowAvatarUrl", &C::ShowAvatarUrl),
+      Field("ShowBannedUntil", &C::ShowBannedUntil),
+      Field("ShowCampaignAttributions", &C::ShowCampaignAttributions),
+      Field("ShowContactEmailAddresses", &C::ShowContactEmailAddresses),
+      Field("ShowCreated", &C::ShowCreated),
+      Field("ShowDisplayName", &C::ShowDisplayName),
+      Field("ShowExperimentVariants", &C::ShowExperimentVariants),
+      Field("ShowLastLogin", &C::ShowLastLogin),
+      Field("ShowLinkedAccounts", &C::ShowLinkedAccounts),
+      Field("ShowLocations", &C::ShowLocations),
+      Field("ShowMemberships", &C::ShowMemberships),
+      Field("ShowOrigination", &C::ShowOrigination),
+      Field("ShowPushNotificationRegistrations", &C::ShowPushNotificationRegistrations),
+      Field("ShowStatistics", &C::ShowStatistics),
+      Field("ShowTags", &C::ShowTags),
+      Field("ShowTotalValueToDateInUsd", &C::ShowTotalValueToDateInUsd),
+      Field("ShowValuesToDate", &C::ShowValuesToDate));
+};
+
 struct UserFacebookInfo {
   std::string FacebookId;
   std::string FullName;
@@ -102,7 +142,7 @@ struct GetPlayerCombinedInfoRequestParams {
   std::vector<std::string> TitleDataKeys;
   std::vector<std::string> UserDataKeys;
   std::vector<std::string> UserReadOnlyDataKeys;
-  System::Json ProfileConstraints;
+  std::optional<PlayerProfileViewConstraints> ProfileConstraints;
   using P = GetPlayerCombinedInfoRequestParams;
   static constexpr auto Schema = Record<P>(
       Field("GetCharacterInventories", &P::GetCharacterInventories), Field("GetCharacterList", &P::GetCharacterList),
@@ -113,7 +153,7 @@ struct GetPlayerCombinedInfoRequestParams {
       Field("TitleDataKeys", &P::TitleDataKeys, System::FieldOptions::OmitWhenEmpty),
       Field("UserDataKeys", &P::UserDataKeys, System::FieldOptions::OmitWhenEmpty),
       Field("UserReadOnlyDataKeys", &P::UserReadOnlyDataKeys, System::FieldOptions::OmitWhenEmpty),
-      Field("ProfileConstraints", &P::ProfileConstraints));
+      Field("ProfileConstraints", &P::ProfileConstraints, System::FieldOptions::OmitWhenEmpty));
 };
 
 struct GetPlayerCombinedInfoResultPayload {
@@ -175,7 +215,7 @@ struct LoginWithAndroidDeviceIDRequest {
   using R = LoginWithAndroidDeviceIDRequest;
   static constexpr auto Schema = Record<R>(
       Field("AndroidDevice", &R::AndroidDevice, System::FieldOptions::OmitWhenEmpty),
-      Field("AndroidDeviceId", &R::AndroidDeviceId), Field("CreateAccount", &R::CreateAccount, System::FieldOptions::OmitWhenEmpty),
+      Field("AndroidDeviceId", &R::AndroidDeviceId, System::FieldOptions::OmitWhenEmpty), Field("CreateAccount", &R::CreateAccount, System::FieldOptions::OmitWhenEmpty),
       Field("InfoRequestParameters", &R::InfoRequestParameters, System::FieldOptions::OmitWhenEmpty),
       Field("OS", &R::OS, System::FieldOptions::OmitWhenEmpty), Field("TitleId", &R::TitleId));
 };

@@ -60,10 +60,9 @@ class IPlayFabClient {
                            ResultCallback<ClientModels::GetUserDataResult> onSuccess, ErrorCallback onError) {
     Call("/Client/GetUserReadOnlyData", AuthKind::SessionTicket, request, std::move(onSuccess), std::move(onError));
   }
+  // Keys written with an empty text go out in KeysToRemove.
   void UpdateUserData(const ClientModels::UpdateUserDataRequest& request,
-                      ResultCallback<ClientModels::UpdateUserDataResult> onSuccess, ErrorCallback onError) {
-    Call("/Client/UpdateUserData", AuthKind::SessionTicket, request, std::move(onSuccess), std::move(onError));
-  }
+                      ResultCallback<ClientModels::UpdateUserDataResult> onSuccess, ErrorCallback onError);
   void GetTitleData(const ClientModels::GetTitleDataRequest& request, ResultCallback<ClientModels::GetTitleDataResult> onSuccess,
                     ErrorCallback onError) {
     Call("/Client/GetTitleData", AuthKind::SessionTicket, request, std::move(onSuccess), std::move(onError));

@@ -6,7 +6,7 @@ std::string ErrorCodeName(PlayFabErrorCode code) {
   switch (code) {
 #define DW_CODE(name) \
   case PlayFabErrorCode::name: return #name;
-    DW_CODE(Success) DW_CODE(InvalidParams) DW_CODE(AccountNotFound) DW_CODE(AccountBanned)
+    DW_CODE(Success) DW_CODE(Unknown) DW_CODE(InvalidParams) DW_CODE(AccountNotFound) DW_CODE(AccountBanned)
     DW_CODE(AccountAlreadyLinked) DW_CODE(LinkedAccountAlreadyClaimed) DW_CODE(ItemNotAffordable)
     DW_CODE(InsufficientFunds) DW_CODE(ServiceUnavailable) DW_CODE(VersionNotFound) DW_CODE(RevisionNotFound)
     DW_CODE(InvalidPublisherId) DW_CODE(DownstreamServiceUnavailable) DW_CODE(APINotIncludedInTitleUsageTier)

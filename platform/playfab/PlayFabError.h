@@ -12,9 +12,11 @@
 
 namespace PlayFab {
 
-// The service's error codes the game names; any other number passes through unnamed.
+// The service's error codes the game names; any other number passes through unnamed. Unknown is
+// the library's own: an answer that could not be read as the service's.
 enum class PlayFabErrorCode : int32_t {
   Success = 0,
+  Unknown = 1,
   InvalidParams = 1000,
   AccountNotFound = 1001,
   AccountBanned = 1002,

@@ -1,50 +1,10 @@
 #include "platform/playfab/PlayFabRestClient.h"
 
+#include "platform/engine/MainThread.h"
 #include "platform/http/HttpClient.h"
+#include "platform/playfab/PlayFabAnswer.h"
 
 namespace PlayFab {
-namespace {
-
-PlayFabError NoAnswer(const std::string& path, const std::string& why) {
-  PlayFabError e;
-  e.ApiEndpoint = path;
-  e.HttpCode = 503;
-  e.HttpStatus = "ServiceUnavailable";
-  e.Error = PlayFabErrorCode::ServiceUnavailable;
-  e.ErrorMessage = why;
-  return e;
-}
-
-// The wire's ApiErrorWrapper, read key by key: its "error" is the name, "errorCode" the number.
-PlayFabError FromWire(const std::string& path, const Http::HttpResponse& response, const System::Json& body) {
-  PlayFabError e;
-  e.ApiEndpoint = path;
-  e.HttpCode = body.value("code", response.status);
-  e.HttpStatus = body.contains("status") && body["status"].is_string() ? body["status"].get<std::string>() : "";
-  e.Error = static_cast<PlayFabErrorCode>(body.value("errorCode", 0));
-  e.ErrorMessage = body.contains("errorMessage") && body["errorMessage"].is_string() ? body["errorMessage"].get<std::string>() : "";
-  if (body.contains("errorDetails") && body["errorDetails"].is_object()) {
-    for (const auto& [key, value] : body["errorDetails"].items()) {
-      auto& lines = e.ErrorDetails[key];
-      if (value.is_array()) {
-        for (const auto& line : value)
-          if (line.is_string()) lines.push_back(line.get<std::string>());
-      } else if (value.is_string()) {
-        lines.push_back(value.get<std::string>());
-      }
-    }
-  }
-  if (body.contains("retryAfterSeconds") && body["retryAfterSeconds"].is_number_unsigned())
-    e.RetryAfterSeconds = body["retryAfterSeconds"].get<uint32_t>();
-  if (!e.RetryAfterSeconds) {
-    const std::string header = response.Header("retry-after");
-    if (!header.empty() && header.find_first_not_of("0123456789") == std::string::npos && header.size() < 10)
-      e.RetryAfterSeconds = static_cast<uint32_t>(std::stoul(header));
-  }
-  return e;
-}
-
-}  // namespace
 
 std::string PlayFabSettings::Address() const {
   return BaseAddress.empty() ? "https://" + TitleId + ".playfabapi.com" : BaseAddress;
@@ -65,26 +25,41 @@ void PlayFabRestClient::Post(const std::string& path, AuthKind auth, const Syste
   Http::HttpRequest request;
   request.url = settings_.Address() + path;
   request.timeoutSeconds = settings_.TimeoutSeconds;
+  request.maxBodyBytes = settings_.MaxAnswerBytes;
   request.headers.emplace_back("Content-Type", "application/json");
   if (auth == AuthKind::SessionTicket) request.headers.emplace_back("X-Authorization", sessionTicket_);
   if (auth == AuthKind::EntityToken) request.headers.emplace_back("X-EntityToken", entityToken_);
-  request.body = body.dump();
+  // The logins carry the title id; one left empty is the configured one.
+  const bool login = path.rfind("/Client/LoginWith", 0) == 0;
+  const auto titleId = body.find("TitleId");
+  const bool fillTitle = login && body.is_object() && (titleId == body.end() || (titleId->is_string() && titleId->get<std::string>().empty()));
+  try {
+    if (fillTitle) {
+      System::Json filled = body;
+      filled["TitleId"] = settings_.TitleId;
+      request.body = filled.dump();
+    } else {
+      request.body = body.dump();
+    }
+  } catch (const System::Json::exception& e) {
+    // A text that is no UTF-8 cannot go out; the call still ends through its callback, later.
+    PlayFabError error;
+    error.ApiEndpoint = path;
+    error.Error = PlayFabErrorCode::Unknown;
+    error.ErrorMessage = std::string("the request could not be written: ") + e.what();
+    Engine::MainThread::Post([error = std::move(error), onError = std::move(onError)] {
+      if (onError) onError(error);
+    });
+    return;
+  }
   Http::HttpClient::Send(std::move(request), [path, onSuccess = std::move(onSuccess),
                                               onError = std::move(onError)](const Http::HttpResponse& response) {
-    if (response.status == 0) {
-      if (onError) onError(NoAnswer(path, response.transportError));
-      return;
+    const PlayFabAnswer answer = PlayFabAnswer::Read(path, response);
+    if (answer.error) {
+      if (onError) onError(*answer.error);
+    } else if (onSuccess) {
+      onSuccess(answer.data);
     }
-    const System::Json parsed = System::Json::parse(response.body, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-      if (onError) onError(NoAnswer(path, "the answer is no JSON envelope (HTTP " + std::to_string(response.status) + ")"));
-      return;
-    }
-    if (response.status == 200) {
-      if (onSuccess) onSuccess(parsed.contains("data") ? parsed["data"] : System::Json());
-      return;
-    }
-    if (onError) onError(FromWire(path, response, parsed));
   });
 }
 

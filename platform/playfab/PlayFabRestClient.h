@@ -1,8 +1,9 @@
 #pragma once
 // The client operations over the service's REST API: JSON bodies posted over HTTP, the title id,
-// the session-ticket and entity-token headers, and the wire's error envelope mapped into the
-// library's error record. A call that gets no HTTP answer, or an answer that is no envelope, is
-// reported as ServiceUnavailable (1123), which the game reads as a lost connection.
+// the session-ticket and entity-token headers, and the wire's answer read into the result or the
+// library's error record (PlayFabAnswer.h). Every call calls back exactly once, within its
+// deadline; calls run side by side, so one that gets no answer holds back no other. Nothing here
+// retries.
 #include <string>
 
 #include "platform/playfab/PlayFabClient.h"
@@ -13,7 +14,10 @@ struct PlayFabSettings {
   std::string TitleId;
   // Where the service is reached; empty gives "https://{TitleId}.playfabapi.com".
   std::string BaseAddress;
+  // Each call's deadline, from its send.
   int32_t TimeoutSeconds = 30;
+  // A longer answer is an error, not read further.
+  int64_t MaxAnswerBytes = 8 * 1024 * 1024;
 
   std::string Address() const;
 };

@@ -16,7 +16,8 @@ namespace PlayFab::ClientModels {
 using System::Field;
 using System::Record;
 
-enum class UserDataPermission : int32_t { Private = 0, Public = 1 };
+// Written as its name, as the service has it.
+DW_ENUM(UserDataPermission, int32_t, Private, Public)
 
 struct UserDataRecord {
   System::DateTime LastUpdated;

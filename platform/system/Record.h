@@ -38,7 +38,7 @@ namespace System {
 enum class FieldOptions : uint32_t {
   None = 0,
   EnumAsNumber = 1,   // write and read an enumeration (or list/map/optional of one) as its number
-  OmitWhenEmpty = 2,  // leave out an empty optional, an empty list/map or an empty text when writing
+  OmitWhenEmpty = 2,  // leave out an empty optional, list, map or text, or a null JSON value, when writing
   ReadOnly = 4,       // read from JSON but never written
 };
 constexpr FieldOptions operator|(FieldOptions a, FieldOptions b) {

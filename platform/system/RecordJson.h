@@ -112,6 +112,8 @@ Json RecordToJson(const T& record) {
     if (field.Has(FieldOptions::OmitWhenEmpty)) {
       if constexpr (IsOptional<V>::value) {
         if (!v.has_value()) return;
+      } else if constexpr (std::is_same_v<V, Json>) {
+        if (v.is_null()) return;  // an empty object or list is a value of its own
       } else if constexpr (requires { v.empty(); }) {
         if (v.empty()) return;
       }

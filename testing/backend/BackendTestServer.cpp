@@ -1,8 +1,11 @@
 #include "testing/backend/BackendTestServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <ctime>
 #include <thread>
 
@@ -49,6 +52,32 @@ Reply Reply::Throttled(int32_t retryAfterSeconds) {
 
 Reply Reply::Malformed() { return Reply{200, {}, "{\"code\": 200, \"status\": \"OK\", \"data\": {"}; }
 
+Reply Reply::Raw(int32_t status, const std::string& contentType, const std::string& body) {
+  Reply r{status, {}, body};
+  r.contentType = contentType;
+  return r;
+}
+
+Reply Reply::Silent() {
+  Reply r;
+  r.fault = Fault::Silent;
+  return r;
+}
+
+Reply Reply::Dropped() {
+  Reply r;
+  r.fault = Fault::Dropped;
+  return r;
+}
+
+Reply Reply::Huge(size_t bytes, bool sized) {
+  Reply r;
+  r.fault = Fault::Huge;
+  r.size = bytes;
+  r.sized = sized;
+  return r;
+}
+
 Reply Reply::FunctionResult(const std::string& functionName, const Json& result) {
   return Success(Json{{"FunctionName", functionName}, {"FunctionResult", result}, {"ExecutionTimeMilliseconds", 3}});
 }
@@ -62,6 +91,8 @@ struct BackendTestServer::Impl {
   httplib::Server server;
   std::thread thread;
   mutable std::mutex mutex;
+  std::condition_variable stopped;
+  bool stopping = false;
   std::map<std::string, Handler> handlers;
   std::map<std::string, Handler> functions;
   std::vector<Received> received;
@@ -105,6 +136,46 @@ struct BackendTestServer::Impl {
     }
     return Reply::Error(404, "NotFound", "InvalidAPIEndpoint", 1131, "no operation " + path);
   }
+
+  void Deliver(const Reply& reply, httplib::Response& response) {
+    switch (reply.fault) {
+      case Reply::Fault::None:
+        response.set_content(reply.body, reply.contentType);
+        return;
+      case Reply::Fault::Silent: {
+        std::unique_lock lock(mutex);
+        stopped.wait(lock, [this] { return stopping; });
+        response.set_content("", reply.contentType);
+        return;
+      }
+      case Reply::Fault::Dropped:
+        response.set_content_provider(
+            64, reply.contentType, [](size_t, size_t, httplib::DataSink&) { return false; });
+        return;
+      case Reply::Fault::Huge: {
+        // A JSON object that never closes, written in pieces of one shared block.
+        static const std::string block = R"({"code": 200, "data": ")" + std::string(64 * 1024, 'x');
+        const size_t total = reply.size;
+        const auto write = [total](size_t offset, httplib::DataSink& sink) {
+          if (offset >= total) return false;
+          return sink.write(block.data(), std::min(block.size(), total - offset));
+        };
+        if (reply.sized) {
+          response.set_content_provider(total, reply.contentType,
+                                        [write](size_t offset, size_t, httplib::DataSink& sink) { return write(offset, sink); });
+        } else {
+          response.set_chunked_content_provider(reply.contentType, [write, total](size_t offset, httplib::DataSink& sink) {
+            if (offset >= total) {
+              sink.done();
+              return true;
+            }
+            return write(offset, sink);
+          });
+        }
+        return;
+      }
+    }
+  }
 };
 
 BackendTestServer::BackendTestServer() : impl_(std::make_unique<Impl>()) {
@@ -120,14 +191,31 @@ BackendTestServer::BackendTestServer() : impl_(std::make_unique<Impl>()) {
     const Reply reply = impl_->Answer(request.path, request, body);
     response.status = reply.status;
     for (const auto& [name, value] : reply.headers) response.set_header(name, value);
-    response.set_content(reply.body, "application/json");
+    impl_->Deliver(reply, response);
+  });
+  // Enough threads for every call of a test in flight at once, silent ones included; one answer per
+  // connection, so that no idle connection holds the server open when it stops.
+  impl_->server.new_task_queue = [] { return new httplib::ThreadPool(64); };
+  impl_->server.set_keep_alive_max_count(1);
+  int listening = -1;
+  impl_->server.set_socket_options([&listening](socket_t sock) {
+    httplib::default_socket_options(sock);
+    listening = sock;
   });
   port_ = impl_->server.bind_to_any_port("127.0.0.1");
+  // httplib listens with a backlog of 5, which drops the connections of a burst of calls beyond it
+  // (their client tries again a second later); listening again widens it.
+  if (listening >= 0) ::listen(listening, 128);
   impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
   while (!impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 BackendTestServer::~BackendTestServer() {
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->stopping = true;
+  }
+  impl_->stopped.notify_all();
   impl_->server.stop();
   if (impl_->thread.joinable()) impl_->thread.join();
 }

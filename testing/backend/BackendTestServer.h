@@ -3,7 +3,9 @@
 // players in (session ticket and entity token, the token expiring 24 hours later), checks the
 // auth header of every other call, and answers each operation or cloud function with what the
 // test scripted: success and error envelopes, throttling (429 with Retry-After), a function error
-// inside a 200, or a body that is no JSON. It keeps every request it received.
+// inside a 200, or a body that is no JSON; and as a faulty server does: no answer at all, a
+// connection cut off after the headers, a body of any size, any status and content type. It keeps
+// every request it received.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,15 +23,31 @@ class BackendTestServer {
   using Json = nlohmann::ordered_json;
 
   struct Reply {
+    enum class Fault {
+      None,
+      Silent,   // never answers (until the server stops)
+      Dropped,  // sends the headers, then closes the connection
+      Huge,     // sends `size` bytes of JSON-looking text
+    };
     int32_t status = 200;
     std::map<std::string, std::string> headers;
     std::string body;
+    std::string contentType = "application/json";
+    Fault fault = Fault::None;
+    size_t size = 0;
+    bool sized = true;  // Huge: with Content-Length, else chunked
+
 
     static Reply Success(const Json& data);
     static Reply Error(int32_t httpCode, const std::string& status, const std::string& error, int32_t errorCode,
                        const std::string& message);
     static Reply Throttled(int32_t retryAfterSeconds);
     static Reply Malformed();
+    // Any body with any status, as it stands ("an HTML page").
+    static Reply Raw(int32_t status, const std::string& contentType, const std::string& body);
+    static Reply Silent();
+    static Reply Dropped();
+    static Reply Huge(size_t bytes, bool sized);
     // ExecuteFunction: the function returned this value (the game's envelope).
     static Reply FunctionResult(const std::string& functionName, const Json& result);
     // ExecuteFunction: the function failed to run (an error inside a 200).
