@@ -15,6 +15,7 @@ RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransfor
 
 Canvas* Graphic::canvas() const {
   for (Transform* t = transform(); t != nullptr; t = t->parent()) {
+    if (!t->gameObject()->HasRole(Role::Canvas)) continue;
     for (Canvas* c : t->gameObject()->GetComponents<Canvas>()) {
       if (c->enabled()) return c;
     }

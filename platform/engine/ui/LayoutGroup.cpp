@@ -6,6 +6,18 @@
 
 namespace Engine {
 
+bool LayoutGroup::LayoutInputsChanged() {
+  settings_.clear();
+  settings_.insert(settings_.end(), {static_cast<float>(padding.left), static_cast<float>(padding.right),
+                                     static_cast<float>(padding.top), static_cast<float>(padding.bottom),
+                                     static_cast<float>(childAlignment)});
+  AppendSettings(settings_);
+  if (seenKnown_ && settings_ == seenSettings_) return false;
+  seenSettings_ = settings_;
+  seenKnown_ = true;
+  return true;
+}
+
 RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
 std::vector<RectTransform*> LayoutGroup::RectChildren() const {
@@ -14,7 +26,8 @@ std::vector<RectTransform*> LayoutGroup::RectChildren() const {
     auto* rt = dynamic_cast<RectTransform*>(child);
     if (rt == nullptr || !rt->gameObject()->activeInHierarchy()) continue;
     bool ignored = false;
-    for (LayoutElement* e : rt->gameObject()->GetComponents<LayoutElement>()) ignored = ignored || (e->enabled() && e->ignoreLayout);
+    if (rt->gameObject()->HasRole(Role::LayoutElement))
+      for (LayoutElement* e : rt->gameObject()->GetComponents<LayoutElement>()) ignored = ignored || (e->enabled() && e->ignoreLayout);
     if (!ignored) out.push_back(rt);
   }
   return out;
