@@ -11,7 +11,9 @@
 
 namespace Engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+  return gameObject()->HasRole(Role::RectTransform) ? static_cast<RectTransform*>(transform()) : nullptr;
+}
 
 Canvas* Graphic::canvas() const {
   for (Transform* t = transform(); t != nullptr; t = t->parent()) {

@@ -18,13 +18,15 @@ bool LayoutGroup::LayoutInputsChanged() {
   return true;
 }
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const {
+  return gameObject()->HasRole(Role::RectTransform) ? static_cast<RectTransform*>(transform()) : nullptr;
+}
 
 std::vector<RectTransform*> LayoutGroup::RectChildren() const {
   std::vector<RectTransform*> out;
   for (Transform* child : transform()->children()) {
-    auto* rt = dynamic_cast<RectTransform*>(child);
-    if (rt == nullptr || !rt->gameObject()->activeInHierarchy()) continue;
+    if (!child->gameObject()->HasRole(Role::RectTransform) || !child->gameObject()->activeInHierarchy()) continue;
+    auto* rt = static_cast<RectTransform*>(child);
     bool ignored = false;
     if (rt->gameObject()->HasRole(Role::LayoutElement))
       for (LayoutElement* e : rt->gameObject()->GetComponents<LayoutElement>()) ignored = ignored || (e->enabled() && e->ignoreLayout);

@@ -68,7 +68,7 @@ void CalculateInputs(Transform* t, int axis) {
 void SetLayout(Transform* t, int axis) {
   GameObject* go = t->gameObject();
   if (!go->activeSelf()) return;
-  ++S().laidOut;
+  if (axis == 0) ++S().laidOut;
   if (go->HasRole(Role::LayoutController)) {
     // Size fitters first, then the groups.
     for (int pass = 0; pass < 2; ++pass) {
