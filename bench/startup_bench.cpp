@@ -1,14 +1,20 @@
 // A headless start-up on the virtual clock with the real steps: splash, application scene and
 // session, the start-up steps with the offline login, up to the main menu with its loading screen
-// gone. A fresh data folder each time, so each run is a first start.
+// gone. A fresh data folder each time, so each run is a first start: in-process, and as the
+// program itself, whose CPU time from its start to its exit at the main menu must stay under
+// 35 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
+#include "bench/BenchTargets.h"
+#include "bench/ProgramRun.h"
 #include "app/GameBoot.h"
 #include "backend/loader/SystemLoader.h"
 #include "platform/engine/Debug.h"
@@ -56,6 +62,23 @@ void StartupToMainMenu(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames);
 }
 BENCHMARK(StartupToMainMenu)->Unit(benchmark::kMillisecond);
+
+// The auto-player with nothing to play ends its run as soon as the main menu takes input.
+void ProgramFirstStartToMainMenu(benchmark::State& state) {
+  std::vector<double> cpu;
+  for (auto _ : state) {
+    const Bench::ProgramRun run = Bench::RunProgram({"--headless", "--autoplay", "0", "--seed", "7"});
+    if (!run.started || run.output.find("End of AutoPlay") == std::string::npos) {
+      state.SkipWithError("the program did not reach the main menu");
+      return;
+    }
+    cpu.push_back(run.cpuSeconds);
+  }
+  std::sort(cpu.begin(), cpu.end());
+  state.counters["cpu ms"] = cpu[cpu.size() / 2] * 1e3;  // the median run
+  Bench::AtMost(state, "cpu ms", 35.0);
+}
+BENCHMARK(ProgramFirstStartToMainMenu)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

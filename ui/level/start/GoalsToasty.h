@@ -3,6 +3,7 @@
 // boss's head and the difficulty banner. It closes itself after two seconds; its close is the
 // signal that the level may begin: it publishes GoalsToastyPopupComplete (the HUD wakes) and calls
 // the level controller's "OnClose".
+#include <cstdint>
 #include <vector>
 
 #include "matchthree/play/LevelStartMessages.h"
@@ -32,6 +33,11 @@ class GoalsToasty : public UISystem::UIBasePopup {
   Engine::Ref<Engine::GameObject> targetGroup;
   Engine::Ref<Engine::GameObject> regularLevelBanner, hardLevelBanner, superHardLevelBanner;
 
+  // Whether a goals toast is up (active and enabled) anywhere.
+  static bool AnyShown() { return shown_ > 0; }
+
+  void OnEnable() override { ++shown_; }
+  void OnDisable() override { --shown_; }
   void OnShow() override;
   void CloseButtonListner(Engine::Button* button, bool add) override;
   void ClosePopup() override;
@@ -40,6 +46,9 @@ class GoalsToasty : public UISystem::UIBasePopup {
   void AssaignBannerTitle();
   void CloseAnimation();
   std::function<void()> MethodByName(const std::string& name) override;
+
+ private:
+  static inline int32_t shown_ = 0;
 };
 
 }  // namespace Harrowind::TQV
