@@ -26,6 +26,9 @@
 
 namespace {
 
+// Frames from the start to the main menu, as the in-process start counted them.
+int64_t menuFrames = 0;
+
 void StartupToMainMenu(benchmark::State& state) {
   Engine::Debug::SetConsoleOutput(false);
   std::ostringstream discarded;
@@ -60,15 +63,21 @@ void StartupToMainMenu(benchmark::State& state) {
   }
   std::cout.rdbuf(out);
   state.counters["frames"] = static_cast<double>(frames);
+  menuFrames = frames;
 }
 BENCHMARK(StartupToMainMenu)->Unit(benchmark::kMillisecond);
 
-// The auto-player with nothing to play ends its run as soon as the main menu takes input.
+// The program run for as many frames as the in-process start above took to the main menu.
 void ProgramFirstStartToMainMenu(benchmark::State& state) {
+  if (menuFrames <= 0) {
+    state.SkipWithError("the in-process start did not reach the main menu");
+    return;
+  }
   std::vector<double> cpu;
   for (auto _ : state) {
-    const Bench::ProgramRun run = Bench::RunProgram({"--headless", "--autoplay", "0", "--seed", "7"});
-    if (!run.started || run.output.find("End of AutoPlay") == std::string::npos) {
+    const Bench::ProgramRun run =
+        Bench::RunProgram({"--headless", "--frames", std::to_string(menuFrames), "--seed", "7"});
+    if (!run.started || run.exitCode != 0 || run.output.find("scene loaded: WorldMap") == std::string::npos) {
       state.SkipWithError("the program did not reach the main menu");
       return;
     }

@@ -43,7 +43,7 @@ class SdlPictureStore {
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Info> infos_;
-  SdlTextureCache textures_{16 * 1024 * 1024};
+  SdlTextureCache textures_{1024 * 1024};
 };
 
 }  // namespace Engine::Sdl

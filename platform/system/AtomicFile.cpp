@@ -28,7 +28,7 @@ void FlushFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-void Write(const std::string& path, std::string_view bytes, Flush flush) {
+void Write(const std::string& path, std::string_view bytes) {
   const std::filesystem::path target(path);
   const auto folder = target.parent_path();
   if (!folder.empty()) {
@@ -51,7 +51,7 @@ void Write(const std::string& path, std::string_view bytes, Flush flush) {
     }
     written += static_cast<size_t>(n);
   }
-  if ((flush == Flush::Durable && ::fsync(fd) != 0) || ::close(fd) != 0) {
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
     ::unlink(temp.c_str());
     Fail("cannot flush", temp);
   }
@@ -59,7 +59,7 @@ void Write(const std::string& path, std::string_view bytes, Flush flush) {
     ::unlink(temp.c_str());
     Fail("cannot replace", path);
   }
-  if (flush == Flush::Durable) FlushFolder(folder);
+  FlushFolder(folder);
 }
 
 bool Read(const std::string& path, std::string& bytes) {

@@ -1,6 +1,7 @@
 #include "platform/engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -20,10 +21,39 @@ struct Tracked {
   ILayoutController* controller = nullptr;
 };
 
+// The branches waiting for a pass, in the order marked, and a look-up of them by rectangle. A
+// look-up whose reference reads absent is a destroyed rectangle's (its address may be reused).
+struct Marks {
+  std::vector<Ref<RectTransform>> order;
+  std::unordered_map<const Transform*, Ref<RectTransform>> index;
+  size_t keptAfterSweep = 0;
+
+  bool Has(const Transform* t) const {
+    const auto it = index.find(t);
+    return it != index.end() && it->second.get() == t;
+  }
+  void Add(RectTransform* rect) {
+    if (Has(rect)) return;
+    index.insert_or_assign(rect, Ref<RectTransform>(rect));
+    order.emplace_back(rect);
+    // Without passes (no device) destroyed rectangles would pile up: they are swept out now and then.
+    if (order.size() > 2 * keptAfterSweep + 64) {
+      std::erase_if(order, [](const Ref<RectTransform>& r) { return r.get() == nullptr; });
+      std::erase_if(index, [](const auto& entry) { return entry.second.get() == nullptr; });
+      keptAfterSweep = order.size();
+    }
+  }
+  void Clear() {
+    order.clear();
+    index.clear();
+    keptAfterSweep = 0;
+  }
+};
+
 struct State {
-  std::vector<Ref<RectTransform>> marked;
+  Marks marked;
   std::vector<Tracked> tracked;
-  std::vector<Ref<RectTransform>> batch;  // kept between passes for its room
+  Marks batch;  // kept between passes for its room
   int64_t laidOut = 0;
   bool rebuilding = false;
 };
@@ -32,9 +62,9 @@ State& S() {
   static State state;
   static const bool hooked = [] {
     Runtime::AddResetHandler([] {
-      state.marked.clear();
+      state.marked.Clear();
       state.tracked.clear();
-      state.batch.clear();
+      state.batch.Clear();
       state.rebuilding = false;
     });
     return true;
@@ -101,10 +131,6 @@ bool UnderEnabledCanvas(const Transform* t) {
   return false;
 }
 
-bool IsMarked(const std::vector<Ref<RectTransform>>& list, const Transform* t) {
-  return std::any_of(list.begin(), list.end(), [t](const Ref<RectTransform>& r) { return r.get() == t; });
-}
-
 // Element inputs matter where a controller reads them: one on the element's object, or a layout
 // group on its parent.
 bool Consumed(const Component* c) {
@@ -136,7 +162,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (up == nullptr) break;
     root = up;
   }
-  if (!IsMarked(s.marked, root)) s.marked.emplace_back(root);
+  s.marked.Add(root);
 }
 
 void LayoutRebuilder::RebuildMarked() {
@@ -146,22 +172,22 @@ void LayoutRebuilder::RebuildMarked() {
     const bool changed = t.element != nullptr ? t.element->LayoutInputsChanged() : t.controller->LayoutInputsChanged();
     if (changed && Consumed(t.component)) MarkLayoutForRebuild(AsRect(t.component->transform()));
   }
-  if (s.marked.empty()) return;
-  s.batch.swap(s.marked);
-  // Outer branches first; a branch inside another marked one is laid out with it.
-  for (const Ref<RectTransform>& ref : s.batch) {
+  if (s.marked.order.empty()) return;
+  std::swap(s.batch, s.marked);
+  // A branch inside another marked one is laid out with it.
+  for (const Ref<RectTransform>& ref : s.batch.order) {
     RectTransform* root = ref.get();
     if (root == nullptr || !root->gameObject()->activeInHierarchy() || !UnderEnabledCanvas(root)) continue;
     bool inner = false;
-    for (const Transform* up = root->parent(); up != nullptr && !inner; up = up->parent()) inner = IsMarked(s.batch, up);
+    for (const Transform* up = root->parent(); up != nullptr && !inner; up = up->parent()) inner = s.batch.Has(up);
     if (!inner) RebuildTree(root);
   }
-  s.batch.clear();
+  s.batch.Clear();
 }
 
 int64_t LayoutRebuilder::laidOutCount() { return S().laidOut; }
 
-int32_t LayoutRebuilder::markedCount() { return static_cast<int32_t>(S().marked.size()); }
+int32_t LayoutRebuilder::markedCount() { return static_cast<int32_t>(S().marked.order.size()); }
 
 void LayoutRebuilder::OnLayoutComponentEnabled(Component* component, bool enabled) {
   State& s = S();
