@@ -3,7 +3,7 @@
 // boss's head and the difficulty banner. It closes itself after two seconds; its close is the
 // signal that the level may begin: it publishes GoalsToastyPopupComplete (the HUD wakes) and calls
 // the level controller's "OnClose".
-#include <cstdint>
+#include <algorithm>
 #include <vector>
 
 #include "matchthree/play/LevelStartMessages.h"
@@ -34,10 +34,16 @@ class GoalsToasty : public UISystem::UIBasePopup {
   Engine::Ref<Engine::GameObject> regularLevelBanner, hardLevelBanner, superHardLevelBanner;
 
   // Whether a goals toast is up (active and enabled) anywhere.
-  static bool AnyShown() { return shown_ > 0; }
+  static bool AnyShown() {
+    std::erase_if(shown_, [](const Engine::Ref<GoalsToasty>& t) { return !t; });
+    return std::any_of(shown_.begin(), shown_.end(),
+                       [](const Engine::Ref<GoalsToasty>& t) { return t->isActiveAndEnabled(); });
+  }
 
-  void OnEnable() override { ++shown_; }
-  void OnDisable() override { --shown_; }
+  void OnEnable() override { shown_.emplace_back(this); }
+  void OnDisable() override {
+    std::erase_if(shown_, [this](const Engine::Ref<GoalsToasty>& t) { return !t || t.get() == this; });
+  }
   void OnShow() override;
   void CloseButtonListner(Engine::Button* button, bool add) override;
   void ClosePopup() override;
@@ -48,7 +54,8 @@ class GoalsToasty : public UISystem::UIBasePopup {
   std::function<void()> MethodByName(const std::string& name) override;
 
  private:
-  static inline int32_t shown_ = 0;
+  // Held by reference, so that a toast destroyed with its world does not read as up.
+  static inline std::vector<Engine::Ref<GoalsToasty>> shown_;
 };
 
 }  // namespace Harrowind::TQV
