@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTargets.h"
+
 extern char** environ;
 
 namespace {
@@ -69,6 +71,7 @@ void BM_HundredPlayOutsOnEightWorkers(benchmark::State& state) {
     }
   }
   state.counters["plays"] = kPlays;
+  Bench::AtMost(state, "real_time", 2e9);
 }
 BENCHMARK(BM_HundredPlayOutsOnEightWorkers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

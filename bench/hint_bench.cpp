@@ -1,17 +1,20 @@
 // The full hint search that runs whenever the board settles and at every try of a level build, on
 // a settled 9 x 9 board of six colours with a few fixed blockers, power tiles and fence lines: on
-// its grid copy, and on the live board (read into the grid first). It must take under 50
-// microseconds and, on the grid once warm, allocate nothing. Allocations are counted by the
-// replaced global operator new and reported per iteration ("allocs").
+// its grid copy, and on the live board (read into the grid first); and on a shipped 9 x 9 level of
+// six colours at rest, where it must take under 5 microseconds. Once warm it allocates nothing.
+// Allocations are counted by the replaced global operator new (AllocationCounter) and reported per
+// iteration ("allocs").
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
+#include "testing/allocations/AllocationCounter.h"
+#include "bench/BenchTargets.h"
 
 #include <cstdint>
 #include <memory>
 #include <utility>
 
 #include "testing/board/BoardTestRig.h"
+#include "testing/board/LevelPlayRig.h"
 #include "matchthree/mechanics/hints/LevelHintHandler.h"
 #include "platform/engine/Debug.h"
 
@@ -75,14 +78,15 @@ void BM_HintSearchSettledBoard(benchmark::State& state) {
     state.SkipWithError("the bench board has no move");
     return;
   }
-  const int64_t before = Bench::AllocationCount();
+  const int64_t before = Testing::AllocationCount();
   for (auto _ : state) {
     benchmark::DoNotOptimize(handler.FindHint(grid, hint));
     benchmark::DoNotOptimize(hint.blocks.data());
   }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before),
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Testing::AllocationCount() - before),
                                                 benchmark::Counter::kAvgIterations);
   state.counters["hintScore"] = static_cast<double>(hint.hintScore);
+  Bench::AtMost(state, "allocs", 0.0);
 }
 BENCHMARK(BM_HintSearchSettledBoard);
 
@@ -110,15 +114,37 @@ void BM_HintSearchLiveBoard(benchmark::State& state) {
     state.SkipWithError("the bench board has no move");
     return;
   }
-  const int64_t before = Bench::AllocationCount();
+  const int64_t before = Testing::AllocationCount();
   for (auto _ : state) {
     benchmark::DoNotOptimize(rig.board->FindHint(hint));
     benchmark::DoNotOptimize(hint.blocks.data());
   }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before),
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Testing::AllocationCount() - before),
                                                 benchmark::Counter::kAvgIterations);
+  Bench::AtMost(state, "allocs", 0.0);
 }
 BENCHMARK(BM_HintSearchLiveBoard);
+
+// The board's own search on a shipped level as it rests between moves (run with DW_DATA_ROOT set).
+void BM_HintSearchLiveLevel9x9(benchmark::State& state) {
+  Engine::Debug::SetConsoleOutput(false);
+  LevelPlayRig rig(7);
+  HintData hint;
+  if (!rig.LoadShipped("Episodes/Level0011") || !rig.Settle(2000) || !rig.board->FindHint(hint)) {
+    state.SkipWithError("the bench level does not settle with a move");
+    return;
+  }
+  const int64_t before = Testing::AllocationCount();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(rig.board->FindHint(hint));
+    benchmark::DoNotOptimize(hint.blocks.data());
+  }
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Testing::AllocationCount() - before),
+                                                benchmark::Counter::kAvgIterations);
+  Bench::AtMost(state, "allocs", 0.0);
+  Bench::CpuTimeAtMost(state, 5000.0);
+}
+BENCHMARK(BM_HintSearchLiveLevel9x9);
 
 }  // namespace
 

@@ -1,12 +1,14 @@
 // The full match check that follows every move and fall: the delayed-clear sweep, the chunk search
 // and analysis, and the shape rules, on a 9 x 9 board of six colours. A settled board (no match)
-// is the common case and must take under 5 microseconds without allocating once warm; the board
-// with a pending cascade clears three matches and makes two power tiles per check; the copy of a
-// live board of blocks that starts each check is timed on its own and with the check. Allocations are
-// counted by the replaced global operator new below and reported per iteration ("allocs").
+// is the common case: on a live settled level it must take under 1 microsecond, and an 8 x 8
+// grid under 990 ns, without allocating once warm. The board with a pending cascade clears three
+// matches and makes two power tiles per check; the copy of a live board of blocks that starts each
+// check is timed on its own. Allocations are counted by the replaced global operator new
+// (AllocationCounter) and reported per iteration ("allocs").
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
+#include "testing/allocations/AllocationCounter.h"
+#include "bench/BenchTargets.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include "testing/board/BoardTestRig.h"
 #include "platform/engine/Debug.h"
 #include "testing/board/GridMatchBoard.h"
+#include "testing/board/LevelPlayRig.h"
 #include "matchthree/board/matching/MatchGridReader.h"
 #include "matchthree/board/matching/MatchLogicHandler.h"
 
@@ -37,12 +40,12 @@ bool Same(const MatchGrid& g, int32_t x, int32_t y, int32_t colour) {
 }
 
 // A random fill with no line of three and no 2 x 2 square, as a board rests between moves.
-MatchGrid SettledBoard() {
+MatchGrid SettledBoard(int32_t side = kSide) {
   MatchGrid grid;
-  grid.Reset(kSide, kSide);
+  grid.Reset(side, side);
   uint32_t seed = 12345;
-  for (int32_t x = 0; x < kSide; ++x) {
-    for (int32_t y = 0; y < kSide; ++y) {
+  for (int32_t x = 0; x < side; ++x) {
+    for (int32_t y = 0; y < side; ++y) {
       for (;;) {
         seed = seed * 1664525u + 1013904223u;
         const auto colour = static_cast<int32_t>((seed >> 16) % kColours);
@@ -85,11 +88,12 @@ void MatchCheckSettled9x9(benchmark::State& state) {
   MatchCycleArgs args;
   args.onPowerMove = [](bool, PowerMove, const PuzzleChunk&) {};
   if (handler.RunMatchCycle(args)) state.SkipWithError("the settled board matched");
-  const int64_t before = Bench::AllocationCount();
+  const int64_t before = Testing::AllocationCount();
   for (auto _ : state) benchmark::DoNotOptimize(handler.RunMatchCycle(args));
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before),
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Testing::AllocationCount() - before),
                                                 benchmark::Counter::kAvgIterations);
   state.counters["chunks"] = static_cast<double>(handler.matchGroup().size());
+  Bench::AtMost(state, "allocs", 0.0);
 }
 BENCHMARK(MatchCheckSettled9x9);
 
@@ -103,13 +107,13 @@ void MatchCheckCascade9x9(benchmark::State& state) {
   args.afterFalling = true;
   args.onPowerMove = [](bool, PowerMove, const PuzzleChunk&) {};
   if (!handler.RunMatchCycle(args)) state.SkipWithError("the cascade board did not match");
-  const int64_t before = Bench::AllocationCount();
+  const int64_t before = Testing::AllocationCount();
   for (auto _ : state) {
     board.cells = start;
     board.ClearRecords();
     benchmark::DoNotOptimize(handler.RunMatchCycle(args));
   }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before),
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Testing::AllocationCount() - before),
                                                 benchmark::Counter::kAvgIterations);
   state.counters["cleared"] = static_cast<double>(board.cleared.size());
   state.counters["made"] = static_cast<double>(board.made.size());
@@ -125,56 +129,58 @@ void MatchGridReadLiveBoard9x9(benchmark::State& state) {
     for (int32_t y = 0; y < kSide; ++y) rig.At(x, y)->ChangePiece(EBlockType::RegularTile, colours.At(x, y).color);
   MatchGrid grid;
   MatchGridReader::Read(*rig.board, grid);
-  const int64_t before = Bench::AllocationCount();
+  const int64_t before = Testing::AllocationCount();
   for (auto _ : state) {
     MatchGridReader::Read(*rig.board, grid);
     benchmark::DoNotOptimize(grid.At(4, 4).color);
   }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before),
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Testing::AllocationCount() - before),
                                                 benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(MatchGridReadLiveBoard9x9);
 
-// The same check as MatchCheckSettled9x9, starting from the live board of blocks.
-class LiveBoard : public IMatchBoard {
- public:
-  explicit LiveBoard(const MatchThreeBoard& board) : board_(board) {}
-  void ReadMatchGrid(MatchGrid& grid) const override { MatchGridReader::Read(board_, grid); }
-  void ResetDelayedClear(const TileCoordinate&) override {}
-  bool IsBlockDestroyable(const TileCoordinate&) const override { return true; }
-  void PendingClearBlock(const TileCoordinate&, const std::shared_ptr<KeyId>&, float, EBlockType, EColorType,
-                         ParticleEffectType, bool) override {}
-  void ExecuteClearBlocks() override {}
-  float PowerUpMergeTime() const override { return 0.3f; }
-  void MergeIntoPowerTile(const TileCoordinate&, const TileCoordinate&, const std::shared_ptr<KeyId>&,
-                          float) override {}
-  void SetCollectBlock(const TileCoordinate&, bool) override {}
-  void AddCollectScore(const TileCoordinate&, int32_t) override {}
-  bool GeneratePowerMove(PowerMove, const TileCoordinate&, float) override { return false; }
-  void HidePowerTileUntilMerged(const TileCoordinate&, float) override {}
-  void TopUpChargeOnLastMove() override {}
-
- private:
-  const MatchThreeBoard& board_;
-};
-
-void MatchCheckSettledLiveBoard9x9(benchmark::State& state) {
+// The check the level controller runs after each move, on a shipped 9 x 9 level of six colours
+// as it rests between moves: the board's own match handler reading the board's layers (run with
+// DW_DATA_ROOT set).
+void MatchCheckSettledLiveLevel9x9(benchmark::State& state) {
   QuietLog();
-  BoardTestRig rig(kSide, kSide);
-  const MatchGrid colours = SettledBoard();
-  for (int32_t x = 0; x < kSide; ++x)
-    for (int32_t y = 0; y < kSide; ++y) rig.At(x, y)->ChangePiece(EBlockType::RegularTile, colours.At(x, y).color);
-  LiveBoard board(*rig.board);
+  LevelPlayRig rig(7);
+  if (!rig.LoadShipped("Episodes/Level0011") || !rig.Settle(2000)) {
+    state.SkipWithError("the bench level does not settle");
+    return;
+  }
+  MatchLogicHandler& handler = *rig.board->matchLogicHandler;
+  MatchCycleArgs args;
+  args.onCombo = [] {};
+  args.onPowerMove = [](bool, PowerMove, const PuzzleChunk&) {};
+  if (handler.RunMatchCycle(args)) state.SkipWithError("the settled board matched");
+  const int64_t before = Testing::AllocationCount();
+  for (auto _ : state) benchmark::DoNotOptimize(handler.RunMatchCycle(args));
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Testing::AllocationCount() - before),
+                                                benchmark::Counter::kAvgIterations);
+  Bench::AtMost(state, "allocs", 0.0);
+  Bench::CpuTimeAtMost(state, 1000.0);
+}
+BENCHMARK(MatchCheckSettledLiveLevel9x9);
+
+// A settled 8 x 8 board of six colours on its grid copy: the size other match-three games check
+// theirs at (990 ns is the best such check we know of).
+void MatchCheckSettled8x8(benchmark::State& state) {
+  QuietLog();
+  GridMatchBoard board(0, 0);
+  board.cells = SettledBoard(8);
   MatchLogicHandler handler(board);
   MatchCycleArgs args;
   args.onPowerMove = [](bool, PowerMove, const PuzzleChunk&) {};
   if (handler.RunMatchCycle(args)) state.SkipWithError("the settled board matched");
-  const int64_t before = Bench::AllocationCount();
+  const int64_t before = Testing::AllocationCount();
   for (auto _ : state) benchmark::DoNotOptimize(handler.RunMatchCycle(args));
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before),
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Testing::AllocationCount() - before),
                                                 benchmark::Counter::kAvgIterations);
+  Bench::AtMost(state, "allocs", 0.0);
+  Bench::CpuTimeAtMost(state, 990.0);
 }
-BENCHMARK(MatchCheckSettledLiveBoard9x9);
+BENCHMARK(MatchCheckSettled8x8);
 
 }  // namespace
 

@@ -3,7 +3,8 @@
 // the replaced global operator new below and reported per iteration ("allocs" must stay 0).
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
+#include "testing/allocations/AllocationCounter.h"
+#include "bench/BenchTargets.h"
 
 #include <array>
 #include <cstdint>
@@ -48,15 +49,16 @@ void CoreObjectPoolWarmGetRelease(benchmark::State& state) {
 
   int64_t counted = 0;
   for (auto _ : state) {
-    const int64_t before = Bench::AllocationCount();
+    const int64_t before = Testing::AllocationCount();
     for (auto& view : taken) view = pool.RequestObject();
     for (TileView* view : taken) {
       view->visible = true;
       benchmark::DoNotOptimize(pool.Release(view));
     }
-    counted += Bench::AllocationCount() - before;
+    counted += Testing::AllocationCount() - before;
   }
   state.counters["allocs"] = benchmark::Counter(static_cast<double>(counted), benchmark::Counter::kAvgIterations);
+  Bench::AtMost(state, "allocs", 0.0);
   state.SetItemsProcessed(state.iterations() * kTiles);
 }
 BENCHMARK(CoreObjectPoolWarmGetRelease);
@@ -74,12 +76,13 @@ void UtilPoolWarmGetFlagFree(benchmark::State& state) {
 
   int64_t counted = 0;
   for (auto _ : state) {
-    const int64_t before = Bench::AllocationCount();
+    const int64_t before = Testing::AllocationCount();
     for (auto& view : taken) view = pool.GetFreeItem();
     for (TileView* view : taken) pool.FlagFreeItem(view);
-    counted += Bench::AllocationCount() - before;
+    counted += Testing::AllocationCount() - before;
   }
   state.counters["allocs"] = benchmark::Counter(static_cast<double>(counted), benchmark::Counter::kAvgIterations);
+  Bench::AtMost(state, "allocs", 0.0);
   state.SetItemsProcessed(state.iterations() * kTiles);
 }
 BENCHMARK(UtilPoolWarmGetFlagFree);

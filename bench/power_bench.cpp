@@ -3,7 +3,8 @@
 // board then clears, falls and refills until it settles again. Each iteration is one frame (the
 // board's state step, its task update that fires the chain, the tiles' updates); the chain is armed
 // again whenever the board has settled. The frame must stay under 0.2 ms of CPU time at the
-// median; the counters report the median and the worst frame, the chain's own, in milliseconds.
+// median; the counters report the median and the worst frame, and the worst frame that set a
+// chain off once the board is warm (the first chain is left out), in milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "bench/BenchTargets.h"
 #include "matchthree/board/blocks/KeyId.h"
 #include "matchthree/mechanics/damage/BlockDamageHandler.h"
 #include "platform/engine/Debug.h"
@@ -84,7 +86,7 @@ void BM_CascadeFrameWithChain(benchmark::State& state) {
     state.SetIterationTime(took);
     frames.push_back(took);
     if (chainPending) {
-      chainFrames.push_back(took);
+      if (chains > 0) chainFrames.push_back(took);
       ++chains;
       if (firstChainCleared < 0) {
         // Row, circle and column: far more than the one row a lone rocket clears.
@@ -98,6 +100,7 @@ void BM_CascadeFrameWithChain(benchmark::State& state) {
   std::sort(frames.begin(), frames.end());
   state.counters["median_ms"] = frames[frames.size() / 2] * 1e3;
   state.counters["worst_ms"] = frames.back() * 1e3;
+  Bench::AtMost(state, "median_ms", 0.2);
   state.counters["chains"] = chains;
   state.counters["first_chain_cleared"] = firstChainCleared;
   if (!chainFrames.empty())

@@ -1,6 +1,7 @@
 // One frame of 500 pictures and 100 lines of text drawn through the SDL device into memory (the
 // software renderer at the default window size): the cost of drawing a busy screen. The same frame
-// with the 500 pictures as flat stand-in shapes and as the game's SVG tiles.
+// with the 500 pictures as flat stand-in shapes and as the game's SVG tiles. A frame of pictures
+// must take under 8 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTargets.h"
 #include "platform/engine/Debug.h"
 #include "platform/sdl/OffscreenCanvas.h"
 
@@ -63,6 +65,7 @@ void BM_Frame500Pictures100Texts(benchmark::State& state) {
     d.DrawPicture(tile, r, {0, 0, 1, 1}, Engine::Color(1, 1, 1, 0.9f), turn, pivot);
   });
   std::filesystem::remove(tile);
+  Bench::CpuTimeAtMost(state, 8e6);
 }
 BENCHMARK(BM_Frame500Pictures100Texts)->Unit(benchmark::kMillisecond);
 
@@ -92,6 +95,7 @@ void BM_Frame500SvgPictures100Texts(benchmark::State& state) {
       std::abort();  // the pictures are part of the game: a missing one is a broken tree
     }
   });
+  Bench::CpuTimeAtMost(state, 8e6);
 }
 BENCHMARK(BM_Frame500SvgPictures100Texts)->Unit(benchmark::kMillisecond);
 

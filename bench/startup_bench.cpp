@@ -1,14 +1,20 @@
 // A headless start-up on the virtual clock with the real steps: splash, application scene and
 // session, the start-up steps with the offline login, up to the main menu with its loading screen
-// gone. A fresh data folder each time, so each run is a first start.
+// gone. A fresh data folder each time, so each run is a first start: in-process, and as the
+// program itself, whose CPU time from its start to its exit at the main menu must stay under
+// 35 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
+#include "bench/BenchTargets.h"
+#include "bench/ProgramRun.h"
 #include "app/GameBoot.h"
 #include "backend/loader/SystemLoader.h"
 #include "platform/engine/Debug.h"
@@ -19,6 +25,9 @@
 #include "ui/mainmenu/MainMenuPopup.h"
 
 namespace {
+
+// Frames from the start to the main menu, as the in-process start counted them.
+int64_t menuFrames = 0;
 
 void StartupToMainMenu(benchmark::State& state) {
   Engine::Debug::SetConsoleOutput(false);
@@ -54,8 +63,31 @@ void StartupToMainMenu(benchmark::State& state) {
   }
   std::cout.rdbuf(out);
   state.counters["frames"] = static_cast<double>(frames);
+  menuFrames = frames;
 }
 BENCHMARK(StartupToMainMenu)->Unit(benchmark::kMillisecond);
+
+// The program run for as many frames as the in-process start above took to the main menu.
+void ProgramFirstStartToMainMenu(benchmark::State& state) {
+  if (menuFrames <= 0) {
+    state.SkipWithError("the in-process start did not reach the main menu");
+    return;
+  }
+  std::vector<double> cpu;
+  for (auto _ : state) {
+    const Bench::ProgramRun run =
+        Bench::RunProgram({"--headless", "--frames", std::to_string(menuFrames), "--seed", "7"});
+    if (!run.started || run.exitCode != 0 || run.output.find("scene loaded: WorldMap") == std::string::npos) {
+      state.SkipWithError("the program did not reach the main menu");
+      return;
+    }
+    cpu.push_back(run.cpuSeconds);
+  }
+  std::sort(cpu.begin(), cpu.end());
+  state.counters["cpu ms"] = cpu[cpu.size() / 2] * 1e3;  // the median run
+  Bench::AtMost(state, "cpu ms", 35.0);
+}
+BENCHMARK(ProgramFirstStartToMainMenu)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,9 +11,13 @@ namespace Engine {
 Component::Component() = default;
 
 // A copy shares no engine state with the original; it keeps the enabled flag and what its class
-// is known to update.
+// is known to update and take part in.
 Component::Component(const Component& other)
-    : Object(other), enabled_(other.enabled_), noUpdate_(other.noUpdate_), noLateUpdate_(other.noLateUpdate_) {}
+    : Object(other),
+      enabled_(other.enabled_),
+      noUpdate_(other.noUpdate_),
+      noLateUpdate_(other.noLateUpdate_),
+      roles_(other.roles_) {}
 
 Component::~Component() = default;
 

@@ -79,6 +79,9 @@ class Component : public Object {
   bool IsInvoking() const;
   bool IsInvoking(InvokeHandle call) const;
 
+  // What the component's class takes part in (ComponentRoles.h).
+  uint16_t roles() const { return roles_; }
+
   // Lower runs first in Update and LateUpdate; read when the component is enabled.
   virtual int UpdateOrder() const { return 0; }
 
@@ -120,6 +123,7 @@ class Component : public Object {
   bool noUpdate_ = false;
   bool noLateUpdate_ = false;
   bool startQueued_ = false;
+  uint16_t roles_ = 0;
   int32_t updateIndex_ = -1;
   int32_t pendingIndex_ = -1;
   uint64_t enableSeq_ = 0;

@@ -36,6 +36,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Detail::World::Get().AttachComponent(this, std::move(component));
 }
 
+void GameObject::RefreshRoles() {
+  roles_ = 0;
+  for (const auto& c : components_) {
+    if (!c->destroying_) roles_ |= c->roles_;
+  }
+}
+
 GameObject* GameObject::ParentObject() const {
   return transform_->parent_ ? transform_->parent_->gameObject_ : nullptr;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentRoles.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 
@@ -51,6 +52,7 @@ class GameObject final : public Object {
     // A class that keeps the base's empty Update / LateUpdate is left out of that loop.
     base->noUpdate_ = KeepsBaseUpdate<T>();
     base->noLateUpdate_ = KeepsBaseLateUpdate<T>();
+    base->roles_ = RolesOfClass<T>();
     Attach(std::move(component));
     return raw;
   }
@@ -110,8 +112,20 @@ class GameObject final : public Object {
     return nullptr;
   }
 
+  // Whether a live component here has any of the roles (ComponentRoles.h).
+  bool HasRole(uint16_t roles) const { return (roles_ & roles) != 0; }
+
   // The live components in order (Transform first).
   std::vector<Component*> components() const;
+  // Calls visit(Component*) on each live component in order, without copying the list; one added
+  // meanwhile is visited too.
+  template <typename F>
+  void ForEachComponent(F&& visit) const {
+    for (size_t i = 0; i < components_.size(); ++i) {
+      Component* c = components_[i].get();
+      if (!c->destroying_) visit(c);
+    }
+  }
 
   // An active object by name, or by path "Root/Child/Leaf" from a root; null when none.
   static GameObject* Find(std::string_view nameOrPath);
@@ -163,7 +177,11 @@ class GameObject final : public Object {
     ForgetActiveInHierarchy();
   }
 
+  // The union of the live components' roles.
+  void RefreshRoles();
+
   bool activeSelf_ = true;
+  uint16_t roles_ = 0;
   mutable bool hierarchyKnown_ = false;
   mutable bool hierarchyActive_ = false;
   bool destroying_ = false;

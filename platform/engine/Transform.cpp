@@ -7,6 +7,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/detail/World.h"
+#include "platform/engine/ui/LayoutRebuilder.h"
 
 namespace Engine {
 
@@ -79,6 +80,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     MarkWorldDirty();
     OnLocalChanged();
   }
+  if (oldParent != nullptr) LayoutRebuilder::OnChildrenChanged(oldParent);
+  LayoutRebuilder::OnParentChanged(this);
   Ref<GameObject> self(go);
   NotifyParentChanged(go);
   if (oldParent != nullptr && oldParent->IsAlive()) NotifyChildrenChanged(oldParent->gameObject());
@@ -176,6 +179,7 @@ void MoveTo(std::vector<T>& list, T item, int index) {
 void Transform::SetSiblingIndex(int index) {
   if (parent_ != nullptr) {
     MoveTo(parent_->children_, this, index);
+    LayoutRebuilder::OnChildrenChanged(parent_);
     NotifyChildrenChanged(parent_->gameObject());
   } else if (auto* roots = Detail::World::Get().RootsOf(gameObject()->sceneHandle_)) {
     MoveTo(*roots, gameObject(), index);

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Mathf.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/sdl/SdlDrawHelpers.h"
 
 namespace Engine::Sdl {
@@ -95,6 +96,14 @@ Vector2 SdlGraphicsDevice::ToLogical(Vector2 output) const {
 }
 
 void SdlGraphicsDevice::BeginFrame(Color background) {
+  // What a scene showed goes with it: a new scene rasterises what it shows, so the pictures of
+  // levels played one after another do not pile up.
+  if (const int32_t scene = SceneManager::GetActiveScene().handle(); scene != scene_) {
+    scene_ = scene;
+    rasters_.Clear();
+    pictures_.ClearTextures();
+    text_.ClearTextures();
+  }
   SDL_SetRenderTarget(renderer_, nullptr);
   UpdateViewport();
   if (!frame_ || frameW_ != outputW_ || frameH_ != outputH_) {

@@ -103,6 +103,8 @@ class SdlGraphicsDevice final : public GraphicsDevice {
   int frameW_ = 0;
   int frameH_ = 0;
   bool frameFinished_ = false;
+  // The scene the cached rasters were drawn for; they go with it.
+  int32_t scene_ = -1;
   bool inFrame_ = false;
   int outputW_ = 0;
   int outputH_ = 0;

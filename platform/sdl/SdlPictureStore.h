@@ -28,6 +28,8 @@ class SdlPictureStore {
   // The size an SVG is drawn at when it is shown at `pixels` (rounded up to a coarse step).
   static int RasterSize(float pixels);
   static bool IsSvg(const std::string& file);
+  // Lets every texture go; they are read again when next shown.
+  void ClearTextures() { textures_.Clear(); }
 
  private:
   struct Info {
@@ -41,7 +43,7 @@ class SdlPictureStore {
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Info> infos_;
-  SdlTextureCache textures_{16 * 1024 * 1024};
+  SdlTextureCache textures_{1024 * 1024};
 };
 
 }  // namespace Engine::Sdl

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kFirstFallback = 4;
 constexpr size_t kMaxRuns = 1024;
+// The lines' textures are bounded by their pixels too: 4 MB of them.
+constexpr int64_t kMaxRunPixels = 1 << 20;
 constexpr size_t kMaxWidths = 8192;
 
 // Decodes one code point; malformed bytes come out as U+FFFD, one byte at a time.
@@ -195,10 +197,13 @@ const SdlText::CachedRun* SdlText::RenderLine(std::string_view utf8, const FontS
   if (!cached.texture) return nullptr;
   SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
 
-  if (runs_.size() >= kMaxRuns) {
-    runs_.erase(runAges_.back());
+  while (!runAges_.empty() && (runs_.size() >= kMaxRuns || runPixels_ + cached.pixels() > kMaxRunPixels)) {
+    const auto oldest = runs_.find(runAges_.back());
+    runPixels_ -= oldest->second.pixels();
+    runs_.erase(oldest);
     runAges_.pop_back();
   }
+  runPixels_ += cached.pixels();
   runAges_.push_front(key);
   cached.age = runAges_.begin();
   return &runs_.emplace(std::move(key), std::move(cached)).first->second;
@@ -218,6 +223,7 @@ bool SdlText::Draw(std::string_view utf8, Vector2 topLeft, const FontStyle& styl
 void SdlText::ClearTextures() {
   runs_.clear();
   runAges_.clear();
+  runPixels_ = 0;
 }
 
 }  // namespace Engine::Sdl

@@ -68,6 +68,7 @@ class SdlText {
     int height = 0;
     int top = 0;  // below the line's top, in output pixels
     std::list<std::string>::iterator age;
+    int64_t pixels() const { return static_cast<int64_t>(width) * height; }
   };
 
   _TTF_Font* Font(int face, int pixelSize);
@@ -81,6 +82,7 @@ class SdlText {
   std::vector<bool> faceMissing_;
   std::unordered_map<std::string, CachedRun> runs_;
   std::list<std::string> runAges_;  // most recently used first
+  int64_t runPixels_ = 0;
   std::unordered_map<std::string, float> widths_;
 };
 

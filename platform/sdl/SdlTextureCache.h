@@ -20,7 +20,7 @@ class SdlTextureCache {
     int height = 0;
   };
 
-  explicit SdlTextureCache(int64_t maxPixels = 16 * 1024 * 1024) : maxPixels_(maxPixels) {}
+  explicit SdlTextureCache(int64_t maxPixels = 1024 * 1024) : maxPixels_(maxPixels) {}
   ~SdlTextureCache();
   SdlTextureCache(const SdlTextureCache&) = delete;
   SdlTextureCache& operator=(const SdlTextureCache&) = delete;

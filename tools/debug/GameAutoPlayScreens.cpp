@@ -30,8 +30,11 @@ UISystem::UIBasePopup* Top() {
   return manager != nullptr ? manager->getTopMostPopup(false) : nullptr;
 }
 
+// The level controller of the running level, as the level keeps it: a search of every component
+// would cost a walk of the scene each tick.
 MatchThree::MatchThreeGame* LevelController() {
-  return Engine::Object::FindObjectOfType<MatchThree::MatchThreeGame>();
+  MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
+  return game != nullptr && game->gameObject()->activeInHierarchy() ? game : nullptr;
 }
 
 }  // namespace
@@ -124,8 +127,7 @@ bool GameAutoPlayScreens::LevelHudReady() const {
   const GameHUDSF* hud = GameHUDSF::Instance();
   // The goals toast opens play over the board, up to the end of its closing; a level ended under
   // it would never be seen.
-  return hud != nullptr && hud->levelHudPanel && hud->levelHudPanel->enabled() &&
-         Engine::Object::FindObjectOfType<GoalsToasty>() == nullptr;
+  return hud != nullptr && hud->levelHudPanel && hud->levelHudPanel->enabled() && !GoalsToasty::AnyShown();
 }
 
 bool GameAutoPlayScreens::FinaleRunning() const {

@@ -33,13 +33,17 @@ bool LevelHintHandler::Collect(const MatchGrid& grid, Vector2Int cell) {
 }
 
 void LevelHintHandler::ReadRunKeys(const MatchGrid& grid) {
-  runKeys = Grid2D<uint32_t>(grid.gridX, grid.gridY);
-  runLengths = Grid2D<RunLengths>(grid.gridX, grid.gridY);
+  // The tables keep their storage from search to search while the board keeps its size.
+  if (runKeys.Width() != grid.gridX || runKeys.Height() != grid.gridY) {
+    runKeys = Grid2D<uint32_t>(grid.gridX, grid.gridY);
+    runLengths = Grid2D<RunLengths>(grid.gridX, grid.gridY);
+  }
   for (int32_t x = 0; x < grid.gridX; ++x) {
     for (int32_t y = 0; y < grid.gridY; ++y) {
       const MatchCell& c = grid.At(x, y);
       const bool starts = c.matchable && c.color != EColorType::None;
       runKeys(x, y) = starts ? 1u + (static_cast<uint32_t>(c.block) << 8 | static_cast<uint32_t>(c.color)) : 0u;
+      runLengths(x, y) = RunLengths{};
     }
   }
   // Each length counts the cell and its like neighbours one way; a cell without a key has none.

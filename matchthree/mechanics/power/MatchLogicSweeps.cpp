@@ -21,8 +21,9 @@ constexpr ParticleEffectType kDestroyed = ParticleEffectType::ParticleEffect_Des
 MatchLogicDelayedPowerTiles::MatchLogicDelayedPowerTiles(MatchThreeBoard& board)
     : BaseMatchLogic(board), owner_(&board) {}
 
+// Each sweep's key is only made when the sweep finds something: a board at rest has none to find.
 bool MatchLogicDelayedPowerTiles::CheckMatch() {
-  const auto key = KeyId::NewKey();
+  std::shared_ptr<KeyId> key;
   bool queued = false;
   for (int32_t x = 0; x < owner_->gridX; ++x)
     for (int32_t y = 0; y < owner_->gridY; ++y) {
@@ -30,6 +31,7 @@ bool MatchLogicDelayedPowerTiles::CheckMatch() {
       if (block == nullptr) continue;
       const EBlockType type = block->blockType();
       if (type != T::PowerTileGiftboxDelay && type != T::PowerTileSpellbookDelay) continue;
+      if (!key) key = KeyId::NewKey();
       owner_->PendingClearBlock(TileCoordinate(x, y), key, 0.0f, T::RegularTile, EColorType::None, kDestroyed, false);
       queued = true;
     }
@@ -40,7 +42,7 @@ bool MatchLogicDelayedPowerTiles::CheckMatch() {
 MatchLogicPairOfMusrooms::MatchLogicPairOfMusrooms(MatchThreeBoard& board) : BaseMatchLogic(board), owner_(&board) {}
 
 bool MatchLogicPairOfMusrooms::CollectPair(const TileCoordinate& first, const TileCoordinate& second,
-                                           const std::shared_ptr<KeyId>& key) {
+                                           std::shared_ptr<KeyId>& key) {
   const MatchThreeBlock* a = owner_->GetBlock(first);
   const MatchThreeBlock* b = owner_->GetBlock(second);
   if (a == nullptr || b == nullptr || a->cleared() || b->cleared()) return false;
@@ -48,13 +50,14 @@ bool MatchLogicPairOfMusrooms::CollectPair(const TileCoordinate& first, const Ti
   const bool basketFlower = a->blockType() == T::Basket && b->blockType() == T::Flowers;
   if ((!flowerBasket && !basketFlower) || a->ColorType() != b->ColorType()) return false;
   const TileCoordinate basket = basketFlower ? first : second;
+  if (!key) key = KeyId::NewKey();
   owner_->PendingClearBlock(basket, key, 0.0f, b->blockType(), EColorType::None, kDestroyed, false);
   owner_->RemoveAllMushrooms(a->ColorType());
   return true;
 }
 
 bool MatchLogicPairOfMusrooms::CheckMatch() {
-  const auto key = KeyId::NewKey();
+  std::shared_ptr<KeyId> key;
   bool found = false;
   for (int32_t x = 0; x < owner_->gridX; ++x)
     for (int32_t y = 0; y + 1 < owner_->gridY; ++y)

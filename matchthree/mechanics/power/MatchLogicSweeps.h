@@ -31,7 +31,7 @@ class MatchLogicPairOfMusrooms : public BaseMatchLogic {
 
  private:
   // The pair's basket is collected when the other is a flower of its colour; true when it was.
-  bool CollectPair(const TileCoordinate& first, const TileCoordinate& second, const std::shared_ptr<KeyId>& key);
+  bool CollectPair(const TileCoordinate& first, const TileCoordinate& second, std::shared_ptr<KeyId>& key);
 
   MatchThreeBoard* owner_;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/ui/LayoutRebuilder.h"
 #include "platform/system/Exceptions.h"
 
 namespace Engine::Detail {
@@ -137,6 +138,7 @@ void World::AttachComponent(GameObject* go, std::unique_ptr<Component> component
   }
   Component* c = component.get();
   c->gameObject_ = go;
+  go->roles_ |= c->roles_;
   go->components_.push_back(std::move(component));
   if (go->destroying_ || !go->activeInHierarchy()) return;
   if (deferring()) {
@@ -169,6 +171,7 @@ void World::ReplaceTransform(GameObject* go, std::unique_ptr<Transform> transfor
   go->transform_ = t;
   old->anchor_.get()->alive = false;
   go->components_[0] = std::move(transform);  // frees the old one
+  go->RefreshRoles();
 }
 
 void World::DeferActivation(GameObject* go) {
@@ -258,6 +261,7 @@ void World::EnableComponent(Component* c) {
   c->updateOrder_ = c->UpdateOrder();
   c->enableSeq_ = ++enableSeq_;
   RegisterUpdater(c);
+  if ((c->roles_ & Role::Layout) != 0) LayoutRebuilder::OnLayoutComponentEnabled(c, true);
   if (!c->started_ && !c->startQueued_) {
     c->startQueued_ = true;
     startQueue_.emplace_back(c);
@@ -271,6 +275,7 @@ void World::DisableComponent(Component* c) {
   UnregisterUpdater(c);
   StopAllRoutines(c);
   if (c->invokeCount_ > 0) CancelInvoke(c, 0);
+  if ((c->roles_ & Role::Layout) != 0) LayoutRebuilder::OnLayoutComponentEnabled(c, false);
   Guard([c] { c->OnDisable(); });
 }
 
@@ -283,6 +288,7 @@ void World::SetActive(GameObject* go, bool value) {
   go->SetActiveFlag(value);
   const bool now = go->activeInHierarchy();
   if (was == now) return;
+  LayoutRebuilder::OnActiveChanged(go);
   if (now) {
     if (deferring()) {
       DeferActivation(go);
@@ -501,6 +507,7 @@ void World::DestroyComponentNow(Component* c) {
       break;
     }
   }
+  go->RefreshRoles();
 }
 
 void World::DestroyObjectNow(GameObject* root) {
@@ -541,6 +548,7 @@ void World::DestroyObjectNow(GameObject* root) {
       RemoveRoot(o);
     } else if (!t->parent_->gameObject_->destroying_) {
       Transform* p = t->parent_;
+      LayoutRebuilder::OnChildrenChanged(p);
       std::erase(p->children_, t);
       t->parent_ = nullptr;
       t->MarkWorldDirty();

@@ -86,9 +86,10 @@ std::vector<Canvas*> RenderPass::CanvasOrder() {
 }
 
 void RenderPass::DrawFrame() {
-  // Layout runs either way: taps and game logic read the laid-out rectangles.
-  Canvas::ForceUpdateCanvases();
+  // Without a device nothing is seen: layout waits for whatever asks for it (a tap's hit test,
+  // a picture).
   if (!HasGraphicsDevice()) return;
+  Canvas::ForceUpdateCanvases();
   GraphicsDevice& device = CurrentGraphicsDevice();
   device.BeginFrame(UiStyle::background);
   const std::vector<const CameraView*> cameras = CameraOrder();

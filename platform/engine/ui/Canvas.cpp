@@ -33,6 +33,8 @@ void Canvas::OnEnable() {
   RenderPass::EnsureInstalled();
   EventSystem::EnsureInstalled();
   UpdateRootRect();
+  // Its branch may have been waiting for a canvas to be laid out under.
+  LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
 void Canvas::OnDisable() { std::erase(Enabled(), this); }
@@ -43,11 +45,14 @@ void Canvas::SetScaleFactor(float value) {
   if (value > 0.0f) scaleFactor_ = value;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const {
+  return gameObject()->HasRole(Role::RectTransform) ? static_cast<RectTransform*>(transform()) : nullptr;
+}
 
 Canvas* Canvas::rootCanvas() const {
   Canvas* root = const_cast<Canvas*>(this);
   for (Transform* t = transform()->parent(); t != nullptr; t = t->parent()) {
+    if (!t->gameObject()->HasRole(Role::Canvas)) continue;
     for (Canvas* c : t->gameObject()->GetComponents<Canvas>()) {
       if (c->isActiveAndEnabled()) root = c;
     }
@@ -98,13 +103,12 @@ void Canvas::UpdateRootRect() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-  const std::vector<Canvas*> canvases = Enabled();
-  for (Canvas* c : canvases) {
+  // Root rectangles follow the screen; a change of size marks their branches.
+  for (size_t i = 0; i < Enabled().size(); ++i) {
+    Canvas* c = Enabled()[i];
     if (c->isRootCanvas()) c->UpdateRootRect();
   }
-  for (Canvas* c : canvases) {
-    if (c->isRootCanvas() && c->rectTransform() != nullptr) LayoutRebuilder::RebuildTree(c->rectTransform());
-  }
+  LayoutRebuilder::RebuildMarked();
 }
 
 }  // namespace Engine

@@ -22,6 +22,7 @@ struct Walk {
 };
 
 bool IsOtherSortingRoot(const GameObject* go, const Canvas& batch) {
+  if (!go->HasRole(Role::Canvas)) return false;
   for (const Canvas* c : go->GetComponents<Canvas>()) {
     if (c != &batch && c->enabled() && c->overrideSorting) return true;
   }
@@ -29,6 +30,7 @@ bool IsOtherSortingRoot(const GameObject* go, const Canvas& batch) {
 }
 
 void ApplyGroups(const GameObject* go, Walk& w) {
+  if (!go->HasRole(Role::CanvasGroup)) return;
   for (const CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
     if (!g->enabled()) continue;
     if (g->ignoreParentGroups) {
@@ -44,8 +46,8 @@ void ApplyGroups(const GameObject* go, Walk& w) {
 // The clip rectangle of a masking object, or nothing when it does not mask.
 std::optional<Rect> MaskRect(const GameObject* go, const CameraView* camera, bool& hideGraphic) {
   hideGraphic = false;
-  const auto* rt = dynamic_cast<const RectTransform*>(go->transform());
-  if (rt == nullptr) return std::nullopt;
+  if (!go->HasRole(Role::Mask) || !go->HasRole(Role::RectTransform)) return std::nullopt;
+  const auto* rt = static_cast<const RectTransform*>(go->transform());
   bool masks = false;
   for (const Mask* m : go->GetComponents<Mask>()) {
     if (m->enabled()) {
@@ -71,10 +73,11 @@ void DrawNode(const Transform* t, const Canvas& batch, Walk w, GraphicsDevice& d
   ApplyGroups(go, w);
   bool hideGraphic = false;
   const std::optional<Rect> mask = MaskRect(go, w.camera, hideGraphic);
-  if (!hideGraphic && w.alpha > 0.0f) {
-    for (const Graphic* g : go->GetComponents<Graphic>()) {
-      if (g->enabled()) g->Render(UiDrawContext{device, w.camera, w.alpha});
-    }
+  if (!hideGraphic && w.alpha > 0.0f && go->HasRole(Role::Graphic)) {
+    go->ForEachComponent([&](Component* c) {
+      if ((c->roles() & Role::Graphic) != 0 && c->enabled())
+        static_cast<const Graphic*>(c)->Render(UiDrawContext{device, w.camera, w.alpha});
+    });
   }
   if (mask) device.PushClip(*mask);
   for (const Transform* child : t->children()) DrawNode(child, batch, w, device, false);
@@ -94,6 +97,10 @@ void RaycastNode(const Transform* t, const Canvas& batch, Walk w, Vector2 point,
   const bool inside = !w.clip || (point.x >= w.clip->xMin() && point.x <= w.clip->xMax() &&
                                   point.y >= w.clip->yMin() && point.y <= w.clip->yMax());
   if (!inside) return;
+  if (!go->HasRole(Role::Graphic)) {
+    for (const Transform* child : t->children()) RaycastNode(child, batch, w, point, depth, hits, false);
+    return;
+  }
   for (const Graphic* g : go->GetComponents<Graphic>()) {
     if (!g->enabled() || !g->raycastTarget || !w.blocks) continue;
     if (!g->Raycast(point, w.camera)) continue;

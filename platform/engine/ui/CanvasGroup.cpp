@@ -8,6 +8,7 @@ namespace {
 template <typename F>
 void VisitGroups(const Transform* t, F&& visit) {
   for (; t != nullptr; t = t->parent()) {
+    if (!t->gameObject()->HasRole(Role::CanvasGroup)) continue;
     bool stop = false;
     for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
       if (!g->enabled()) continue;

@@ -18,9 +18,16 @@ class ContentSizeFitter : public Component, public ILayoutSelfController {
   std::unique_ptr<Component> Clone() const override { return std::make_unique<ContentSizeFitter>(*this); }
   void SetLayoutHorizontal() override { Fit(0); }
   void SetLayoutVertical() override { Fit(1); }
+  bool LayoutInputsChanged() override { return seen_.Changed({horizontalFit, verticalFit}); }
 
  private:
   void Fit(int axis);
+  struct Modes {
+    FitMode horizontal = FitMode::Unconstrained;
+    FitMode vertical = FitMode::Unconstrained;
+    bool operator==(const Modes&) const = default;
+  };
+  LayoutInputs<Modes> seen_;
 };
 
 }  // namespace Engine

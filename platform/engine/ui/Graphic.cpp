@@ -11,10 +11,13 @@
 
 namespace Engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+  return gameObject()->HasRole(Role::RectTransform) ? static_cast<RectTransform*>(transform()) : nullptr;
+}
 
 Canvas* Graphic::canvas() const {
   for (Transform* t = transform(); t != nullptr; t = t->parent()) {
+    if (!t->gameObject()->HasRole(Role::Canvas)) continue;
     for (Canvas* c : t->gameObject()->GetComponents<Canvas>()) {
       if (c->enabled()) return c;
     }

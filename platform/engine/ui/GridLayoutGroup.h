@@ -2,6 +2,7 @@
 // Places its children in a grid of equal cells, filled row by row (or column by column) from a
 // start corner; the number of columns or rows is free (as many as fit) or fixed.
 #include <memory>
+#include <vector>
 
 #include "platform/engine/Vector2.h"
 #include "platform/engine/ui/LayoutGroup.h"
@@ -26,6 +27,13 @@ class GridLayoutGroup : public LayoutGroup {
   void CalculateLayoutInputVertical() override;
   void SetLayoutHorizontal() override { SetCellsAlongAxis(0); }
   void SetLayoutVertical() override { SetCellsAlongAxis(1); }
+
+ protected:
+  void AppendSettings(std::vector<float>& out) const override {
+    out.insert(out.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(startCorner),
+                           static_cast<float>(startAxis), static_cast<float>(constraint),
+                           static_cast<float>(constraintCount)});
+  }
 
  private:
   void SetCellsAlongAxis(int axis);

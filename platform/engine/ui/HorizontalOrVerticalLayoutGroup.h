@@ -4,6 +4,7 @@
 // children between their minimum and preferred sizes (and share the leftover room by flexible
 // size); childForceExpand makes every child flexible.
 #include <memory>
+#include <vector>
 
 #include "platform/engine/ui/LayoutGroup.h"
 
@@ -19,6 +20,11 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool reverseArrangement = false;
 
  protected:
+  void AppendSettings(std::vector<float>& out) const override {
+    out.insert(out.end(), {spacing, static_cast<float>(childForceExpandWidth), static_cast<float>(childForceExpandHeight),
+                           static_cast<float>(childControlWidth), static_cast<float>(childControlHeight),
+                           static_cast<float>(reverseArrangement)});
+  }
   void CalcAlongAxis(int axis, bool isVertical);
   void SetChildrenAlongAxis(int axis, bool isVertical);
 

@@ -16,6 +16,9 @@ class ILayoutElement {
   virtual float preferredHeight() const { return 0.0f; }
   virtual float flexibleHeight() const { return -1.0f; }
   virtual int layoutPriority() const { return 0; }
+  // Whether what the sizes are worked out from (a text, a sprite) differs from the last time this
+  // was asked; the layout pass asks before it runs, so a change marks the element's branch.
+  virtual bool LayoutInputsChanged() { return false; }
 };
 
 // Something that sets the sizes or places of rectangles during the layout pass: layout groups
@@ -25,6 +28,25 @@ class ILayoutController {
   virtual ~ILayoutController() = default;
   virtual void SetLayoutHorizontal() = 0;
   virtual void SetLayoutVertical() = 0;
+  // As ILayoutElement's: the controller's own settings changed since last asked.
+  virtual bool LayoutInputsChanged() { return false; }
+};
+
+// Keeps the last values seen of a layout component's inputs: Changed stores the new ones and
+// tells whether they differ.
+template <typename Values>
+class LayoutInputs {
+ public:
+  bool Changed(const Values& now) {
+    if (known_ && now == last_) return false;
+    last_ = now;
+    known_ = true;
+    return true;
+  }
+
+ private:
+  Values last_{};
+  bool known_ = false;
 };
 
 // A controller that sizes its own object; it runs before the object's other controllers.

@@ -45,6 +45,9 @@ class Image : public Graphic, public ILayoutElement {
 
   float preferredWidth() const override;
   float preferredHeight() const override;
+  bool LayoutInputsChanged() override {
+    return seen_.Changed({sprite.get(), type, sprite ? sprite->pixelsPerUnit : 0.0f});
+  }
 
  protected:
   void DrawGraphic(const UiDrawContext& context, Vector2 offset, const Color* shadow) const override;
@@ -56,6 +59,13 @@ class Image : public Graphic, public ILayoutElement {
 
   float fillAmount_ = 1.0f;
   bool pressedLook_ = false;
+  struct SizeInputs {
+    const Sprite* sprite = nullptr;
+    Type type = Type::Simple;
+    float pixelsPerUnit = 0.0f;
+    bool operator==(const SizeInputs&) const = default;
+  };
+  LayoutInputs<SizeInputs> seen_;
 };
 
 }  // namespace Engine

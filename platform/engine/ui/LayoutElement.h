@@ -21,6 +21,9 @@ class LayoutElement : public Component, public ILayoutElement {
   float flexibleWidth() const override { return values_[4]; }
   float flexibleHeight() const override { return values_[5]; }
   int layoutPriority() const override { return priority_; }
+  bool LayoutInputsChanged() override {
+    return seen_.Changed({ignoreLayout, priority_, values_[0], values_[1], values_[2], values_[3], values_[4], values_[5]});
+  }
   void SetMinWidth(float v) { values_[0] = v; }
   void SetMinHeight(float v) { values_[1] = v; }
   void SetPreferredWidth(float v) { values_[2] = v; }
@@ -32,6 +35,13 @@ class LayoutElement : public Component, public ILayoutElement {
  private:
   float values_[6] = {-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f};
   int priority_ = 1;
+  struct SizeInputs {
+    bool ignore = false;
+    int priority = 0;
+    float values[6] = {};
+    bool operator==(const SizeInputs&) const = default;
+  };
+  LayoutInputs<SizeInputs> seen_;
 };
 
 }  // namespace Engine

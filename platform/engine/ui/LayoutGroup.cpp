@@ -6,15 +6,30 @@
 
 namespace Engine {
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+bool LayoutGroup::LayoutInputsChanged() {
+  settings_.clear();
+  settings_.insert(settings_.end(), {static_cast<float>(padding.left), static_cast<float>(padding.right),
+                                     static_cast<float>(padding.top), static_cast<float>(padding.bottom),
+                                     static_cast<float>(childAlignment)});
+  AppendSettings(settings_);
+  if (seenKnown_ && settings_ == seenSettings_) return false;
+  seenSettings_ = settings_;
+  seenKnown_ = true;
+  return true;
+}
+
+RectTransform* LayoutGroup::rectTransform() const {
+  return gameObject()->HasRole(Role::RectTransform) ? static_cast<RectTransform*>(transform()) : nullptr;
+}
 
 std::vector<RectTransform*> LayoutGroup::RectChildren() const {
   std::vector<RectTransform*> out;
   for (Transform* child : transform()->children()) {
-    auto* rt = dynamic_cast<RectTransform*>(child);
-    if (rt == nullptr || !rt->gameObject()->activeInHierarchy()) continue;
+    if (!child->gameObject()->HasRole(Role::RectTransform) || !child->gameObject()->activeInHierarchy()) continue;
+    auto* rt = static_cast<RectTransform*>(child);
     bool ignored = false;
-    for (LayoutElement* e : rt->gameObject()->GetComponents<LayoutElement>()) ignored = ignored || (e->enabled() && e->ignoreLayout);
+    if (rt->gameObject()->HasRole(Role::LayoutElement))
+      for (LayoutElement* e : rt->gameObject()->GetComponents<LayoutElement>()) ignored = ignored || (e->enabled() && e->ignoreLayout);
     if (!ignored) out.push_back(rt);
   }
   return out;

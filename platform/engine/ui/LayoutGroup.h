@@ -34,8 +34,11 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
   float flexibleHeight() const override { return totalFlexible_[1]; }
 
   RectTransform* rectTransform() const;
+  bool LayoutInputsChanged() override;
 
  protected:
+  // The settings of the group's kind, folded into numbers for LayoutInputsChanged.
+  virtual void AppendSettings(std::vector<float>& out) const = 0;
   std::vector<RectTransform*> RectChildren() const;
   void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
   // Where content of `requiredSpaceWithoutPadding` starts along the axis, from the left or top.
@@ -49,6 +52,9 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
   float totalMin_[2] = {0.0f, 0.0f};
   float totalPreferred_[2] = {0.0f, 0.0f};
   float totalFlexible_[2] = {0.0f, 0.0f};
+  std::vector<float> settings_;
+  std::vector<float> seenSettings_;
+  bool seenKnown_ = false;
 };
 
 }  // namespace Engine

@@ -4,7 +4,9 @@
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/engine/ui/LayoutElement.h"
+#include "platform/engine/ui/LayoutRebuilder.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/scene2d/Screen.h"
 #include "platform/engine/ui/UiTestSupport.h"
 
 namespace Engine {
@@ -133,6 +135,89 @@ TEST_F(LayoutTest, ContentSizeFitterGrowsAListAndFollowsWrappedText) {
   std::array<Vector3, 4> corners;
   panel->GetWorldCorners(corners);
   EXPECT_NEAR(corners[1].y, 960, 1e-3f);
+}
+
+// Two lists side by side: what changes in one lays out that list alone, once, before the frame is
+// drawn; a frame with nothing changed lays out nothing.
+TEST_F(LayoutTest, AChangeLaysOutOnlyItsBranchAndAQuietFrameNothing) {
+  Canvas* canvas = MakeCanvas();
+  struct List {
+    RectTransform* panel;
+    std::vector<LayoutElement*> rows;
+    Text* label;
+  };
+  const auto makeList = [&](const char* name, float x) {
+    List list{Box(canvas->transform(), name, {x, 0}, {200, 600}), {}, nullptr};
+    auto* group = list.panel->gameObject()->AddComponent<VerticalLayoutGroup>();
+    group->childForceExpandHeight = false;
+    for (int i = 0; i < 3; ++i) {
+      list.rows.push_back(CreateUiObject("Row", list.panel)->gameObject()->AddComponent<LayoutElement>());
+      list.rows.back()->SetPreferredHeight(50);
+    }
+    list.label = CreateUiObject("Label", list.panel)->gameObject()->AddComponent<Text>();
+    list.label->text = "one";
+    return list;
+  };
+  List left = makeList("Left", -200);
+  List right = makeList("Right", 200);
+  runtime.RunFrames(1);
+  const float labelTop = right.label->rectTransform()->localPosition().y;
+  auto laidOut = [last = LayoutRebuilder::laidOutCount()]() mutable {
+    const int64_t now = LayoutRebuilder::laidOutCount();
+    const int64_t delta = now - last;
+    last = now;
+    return delta;
+  };
+
+  runtime.RunFrames(3);
+  EXPECT_EQ(laidOut(), 0);
+
+  // A list is its panel, three rows and a label: five objects.
+  right.rows[0]->SetPreferredHeight(80);
+  runtime.RunFrames(1);
+  EXPECT_EQ(laidOut(), 5);
+  EXPECT_NEAR(right.label->rectTransform()->localPosition().y, labelTop - 30, 1e-3f);
+  EXPECT_NEAR(left.label->rectTransform()->localPosition().y, labelTop, 1e-3f);
+
+  // A text's new words, a row hidden, and a row and a place changed in one frame: each list once.
+  left.label->text = "one two three four five six seven eight nine ten eleven";
+  left.rows[1]->gameObject()->SetActive(false);
+  right.rows[2]->SetPreferredHeight(10);
+  static_cast<RectTransform*>(right.rows[2]->transform())->SetAnchoredPosition({3, 3});
+  runtime.RunFrames(1);
+  EXPECT_EQ(laidOut(), 4 + 5);
+  EXPECT_NEAR(left.rows[2]->transform()->localPosition().y, right.rows[2]->transform()->localPosition().y + 60,
+              1e-3f);
+  EXPECT_GT(left.label->rectTransform()->rect().height, right.label->rectTransform()->rect().height);
+  runtime.RunFrames(1);
+  EXPECT_EQ(laidOut(), 0);
+
+  // The screen's size is the canvas's: a new size lays out everything on it.
+  Screen::SetResolution(800, 960);
+  runtime.RunFrames(1);
+  EXPECT_EQ(laidOut(), 1 + 5 + 4);
+}
+
+// Without a drawing device nothing is laid out in a frame; what reads the layout (a tap's hit test,
+// a picture) brings it up to date first.
+TEST_F(LayoutTest, FramesWithoutADeviceLayNothingOutUntilAsked) {
+  RectTransform* panel = Panel({200, 600});
+  panel->gameObject()->AddComponent<VerticalLayoutGroup>()->childForceExpandHeight = false;
+  auto* row = CreateUiObject("Row", panel)->gameObject()->AddComponent<LayoutElement>();
+  row->SetPreferredHeight(50);
+  RectTransform* second = CreateUiObject("Second", panel);
+  runtime.RunFrames(1);
+  const float top = second->localPosition().y;
+
+  SetGraphicsDevice(nullptr);
+  row->SetPreferredHeight(100);
+  const int64_t before = LayoutRebuilder::laidOutCount();
+  runtime.RunFrames(3);
+  EXPECT_EQ(LayoutRebuilder::laidOutCount(), before);
+  EXPECT_NEAR(second->localPosition().y, top, 1e-3f);
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(LayoutRebuilder::laidOutCount(), before + 3);
+  EXPECT_NEAR(second->localPosition().y, top - 50, 1e-3f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/LayoutRebuilder.h"
 
 namespace Engine {
 namespace {
@@ -63,7 +64,10 @@ void RectTransform::Reshape(const std::function<void()>& change) {
   CollectRects(this, saved);
   change();
   for (auto& [rt, anchored] : saved) rt->PlaceAnchored(anchored);
+  LayoutRebuilder::OnRectChanged(this, true);
 }
+
+void RectTransform::OnLocalChanged() { LayoutRebuilder::OnRectChanged(this, false); }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
   if (value != anchorMin_) Reshape([&] { anchorMin_ = value; });

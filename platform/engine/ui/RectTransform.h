@@ -57,6 +57,9 @@ class RectTransform : public Transform {
   // Stretches to the parent's rectangle with no offsets.
   void Stretch();
 
+  // A new place marks the layout of a layout group above, which sets it.
+  void OnLocalChanged() override;
+
  private:
   Vector2 ParentSize() const;
   Vector2 AnchorReference() const;

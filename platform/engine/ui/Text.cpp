@@ -95,6 +95,19 @@ float Text::preferredHeight() const {
   return LayoutAt(static_cast<float>(fontSize), wrap ? rt->rect().width : 0.0f).height;
 }
 
+bool Text::LayoutInputsChanged() {
+  // Compared in place: a text is asked every pass and seldom changes, so nothing is copied then.
+  SizeInputs& s = seen_;
+  if (seenKnown_ && s.text == text && s.fontSize == fontSize && s.minSize == resizeTextMinSize &&
+      s.maxSize == resizeTextMaxSize && s.style == fontStyle && s.lineSpacing == lineSpacing &&
+      s.richText == supportRichText && s.bestFit == resizeTextForBestFit && s.wrap == horizontalOverflow)
+    return false;
+  s = {text, fontSize, resizeTextMinSize, resizeTextMaxSize, fontStyle, lineSpacing, supportRichText,
+       resizeTextForBestFit, horizontalOverflow};
+  seenKnown_ = true;
+  return true;
+}
+
 void Text::DrawGraphic(const UiDrawContext& context, Vector2 offset, const Color* shadow) const {
   const RectTransform* rt = rectTransform();
   if (rt == nullptr || text.empty()) return;

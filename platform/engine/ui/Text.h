@@ -47,6 +47,7 @@ class Text : public Graphic, public ILayoutElement {
   // Width of the text on one line and height when wrapped to the current width, at fontSize.
   float preferredWidth() const override;
   float preferredHeight() const override;
+  bool LayoutInputsChanged() override;
 
  protected:
   void DrawGraphic(const UiDrawContext& context, Vector2 offset, const Color* shadow) const override;
@@ -65,6 +66,18 @@ class Text : public Graphic, public ILayoutElement {
   };
   mutable std::vector<CachedLayout> cache_;
   mutable size_t nextSlot_ = 0;
+
+  struct SizeInputs {
+    std::string text;
+    int32_t fontSize = 0, minSize = 0, maxSize = 0;
+    TextFontStyle style = TextFontStyle::Normal;
+    float lineSpacing = 0.0f;
+    bool richText = false, bestFit = false;
+    HorizontalWrapMode wrap = HorizontalWrapMode::Wrap;
+    bool operator==(const SizeInputs&) const = default;
+  };
+  SizeInputs seen_;
+  bool seenKnown_ = false;
 };
 
 }  // namespace Engine

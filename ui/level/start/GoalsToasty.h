@@ -3,6 +3,7 @@
 // boss's head and the difficulty banner. It closes itself after two seconds; its close is the
 // signal that the level may begin: it publishes GoalsToastyPopupComplete (the HUD wakes) and calls
 // the level controller's "OnClose".
+#include <algorithm>
 #include <vector>
 
 #include "matchthree/play/LevelStartMessages.h"
@@ -32,6 +33,17 @@ class GoalsToasty : public UISystem::UIBasePopup {
   Engine::Ref<Engine::GameObject> targetGroup;
   Engine::Ref<Engine::GameObject> regularLevelBanner, hardLevelBanner, superHardLevelBanner;
 
+  // Whether a goals toast is up (active and enabled) anywhere.
+  static bool AnyShown() {
+    std::erase_if(shown_, [](const Engine::Ref<GoalsToasty>& t) { return !t; });
+    return std::any_of(shown_.begin(), shown_.end(),
+                       [](const Engine::Ref<GoalsToasty>& t) { return t->isActiveAndEnabled(); });
+  }
+
+  void OnEnable() override { shown_.emplace_back(this); }
+  void OnDisable() override {
+    std::erase_if(shown_, [this](const Engine::Ref<GoalsToasty>& t) { return !t || t.get() == this; });
+  }
   void OnShow() override;
   void CloseButtonListner(Engine::Button* button, bool add) override;
   void ClosePopup() override;
@@ -40,6 +52,10 @@ class GoalsToasty : public UISystem::UIBasePopup {
   void AssaignBannerTitle();
   void CloseAnimation();
   std::function<void()> MethodByName(const std::string& name) override;
+
+ private:
+  // Held by reference, so that a toast destroyed with its world does not read as up.
+  static inline std::vector<Engine::Ref<GoalsToasty>> shown_;
 };
 
 }  // namespace Harrowind::TQV

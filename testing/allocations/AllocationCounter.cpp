@@ -1,4 +1,4 @@
-#include "bench/AllocationCounter.h"
+#include "testing/allocations/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -8,9 +8,9 @@ namespace {
 std::atomic<int64_t> allocations{0};
 }  // namespace
 
-namespace Bench {
+namespace Testing {
 int64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
-}  // namespace Bench
+}  // namespace Testing
 
 // Counting replacements of the global allocation functions (the aligned and nothrow forms
 // forward to these in the standard library). Once inlined, g++ 12 takes the malloc/free pair for
