@@ -3,19 +3,28 @@
 #include <utility>
 
 #include "backend/loader/SystemLoader.h"
+#include "backend/requests/CloudFunctions.h"
 #include "matchthree/mechanics/history/DifficultyAssistant.h"
 #include "matchthree/mechanics/history/LevelHistoryManager.h"
 #include "matchthree/mechanics/history/PlayerHistoryHooks.h"
 #include "matchthree/mechanics/history/ScoreSystem.h"
 #include "matchthree/mechanics/history/SmartHint.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "platform/vendors/ProductAnalytics.h"
 #include "services/AdServices.h"
+#include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
+#include "session/hub/IScaleformUI.h"
 #include "session/hub/SessionServices.h"
+#include "session/player/InventoryItem.h"
 #include "session/player/LevelInfo.h"
+#include "session/player/UserInventory.h"
 #include "store/StoreServices.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/EGLVersions.h"
 #include "ui/framework/popups/PopupSessionServices.h"
 #include "ui/legacy/LegacyScreens.h"
+#include "ui/level/start/LevelStartPopup.h"
 
 namespace Dwimbles {
 namespace {
@@ -48,9 +57,39 @@ void InstallPlayerHistory(SessionServices& services) {
     return hub->levelInfo->selectedLevelIndex;
   };
   hooks.isLevelDesigner = [] { return GameData::IsLevelDesignMode(); };
+  hooks.isQuitRequested = [] {
+    GameData* hub = GameData::Instance();
+    const IScaleformUI* facade = hub != nullptr ? hub->sfUI() : nullptr;
+    return facade != nullptr && facade->IsQuitRequested();
+  };
+  hooks.hasRunningTimedItem = [](BoosterType type) {
+    UserInventory* inventory = BoosterManager::pUserInventory();
+    const InventoryItem* item = inventory != nullptr ? inventory->GetHighestPriorityInventoryItem(type) : nullptr;
+    return item != nullptr && item->Expiration && item->RemainingTime() > 0;
+  };
+  hooks.remainingUses = [](BoosterType type) {
+    const UserInventory* inventory = BoosterManager::pUserInventory();
+    return inventory != nullptr ? inventory->GetRemainingUses(type) : -1;
+  };
+  hooks.isPregameBoosterSelected = [](BoosterType type) { return LevelStartPopup::IsBoosterSelectedForLevel(type); };
+  hooks.consumedCount = [](BoosterType type) {
+    const BoosterManager* manager = BoosterManager::Instance();
+    return manager != nullptr ? manager->GetCountConsumedByType(type) : 0;
+  };
+  hooks.setUserProperty = [](const std::string& name, int32_t value) { Vendors::ProductAnalytics::SetUserProperty(name, value); };
   MatchThree::MatchThreeGame::InstallPlayerHistoryHooks(hooks);
   PlayerHistoryHooks::Set(std::move(hooks));
   ScoreSystem::ListenToTuning();
+}
+
+// What the cloud functions send of the tuning store.
+void InstallCloudFunctionTuning() {
+  TQV::PlayFabService::Api::CloudFunctionTuning::Current().eglFileVersion = []() -> std::optional<int32_t> {
+    const Harrowind::TQV::TuningData* store = Harrowind::TQV::TuningData::InstanceOrNull();
+    const auto table = store != nullptr ? store->Get<Harrowind::TQV::EGLVersions>() : nullptr;
+    if (!table) return std::nullopt;
+    return table->FileVersion;
+  };
 }
 
 }  // namespace
@@ -64,6 +103,7 @@ void InstallSessionServices() {
   AdServices::Install(services);
   services.isSystemLoaderCompleted = [] { return SystemLoader::IsCompleted(); };
   SessionServices::Set(std::move(services));
+  InstallCloudFunctionTuning();
 }
 
 }  // namespace Dwimbles
