@@ -36,7 +36,7 @@ void MatchThreeGame::ShowSpellBookThrowAnimaton(std::function<void()> throwStart
     return;
   }
   // The throw starts with the character's animation; a board gone by then places nothing.
-  Rx::MessageBroker::Default().Publish(ShowSpellBookThrowAnimaton{
+  Rx::MessageBroker::Default().Publish(MatchThree::ShowSpellBookThrowAnimaton{
       [owner = Engine::Ref<MatchThreeBoard>(board.get()), start = std::move(throwStart)](float) {
         if (owner && start) start();
       },

@@ -13,10 +13,12 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "matchthree/board/blocks/BlockObject.h"
 #include "matchthree/board/cells/BoardResources.h"
 #include "matchthree/board/levelgen/LevelSource.h"
 #include "platform/engine/Debug.h"
@@ -55,6 +57,26 @@ std::vector<Board> Boards(bool shipped, bool generated) {
   return boards;
 }
 
+// The cells whose tiles are still falling.
+std::string Falling(const MatchThreeBoard& board) {
+  std::string cells;
+  for (int32_t x = 0; x < board.gridX; ++x)
+    for (int32_t y = 0; y < board.gridY; ++y)
+      if (const MatchThreeBlock* block = board.GetBlock(x, y); block != nullptr && block->falling) {
+        if (std::getenv("SOAK_DETAIL") != nullptr) {
+          const auto at = block->transform()->position();
+          cells += "\n  " + TileCoordinate(x, y).ToString() + " at " + std::to_string(at.x) + "," + std::to_string(at.y) +
+                   " target " + std::to_string(block->moveTargetPos.x) + "," + std::to_string(block->moveTargetPos.y) +
+                   " freeze " + std::to_string(block->shouldFreeze) + " by " + block->stuckByBlock.ToString() + " v " +
+                   std::to_string(block->velocity) + " wait " + std::to_string(block->waitToFallTime) + " path " +
+                   std::to_string(block->targetBlockPositions.size()) + " type " + System::Enum::ToString(block->blockType());
+        } else {
+          cells += TileCoordinate(x, y).ToString() + " ";
+        }
+      }
+  return cells.empty() ? "none" : cells;
+}
+
 // Empty when every move settled; else what went wrong, where.
 std::string Play(const Board& board, uint32_t seed, int moves) {
   LevelPlayRig rig(static_cast<int32_t>(seed));
@@ -75,7 +97,9 @@ std::string Play(const Board& board, uint32_t seed, int moves) {
     std::string out = "move " + std::to_string(move) + " did not settle within " + std::to_string(FramesPerMove) +
                       " frames: state " + System::Enum::ToString(rig.board->Current()) + ", timed tasks " +
                       std::to_string(rig.board->TimedTasksCount()) + ", moving objects " +
-                      std::to_string(rig.board->DynamicObjects()) + "\n" + rig.Picture();
+                      std::to_string(rig.board->DynamicObjects()) + ", swaps out " +
+                      std::to_string(rig.board->swapPool.Items().size()) + ", falling " + Falling(*rig.board) + "\n" +
+                      rig.Picture();
     return out + source;
   };
   if (!rig.Settle(FramesPerMove)) return stuck(0);
@@ -84,6 +108,34 @@ std::string Play(const Board& board, uint32_t seed, int moves) {
     if (!hinted) return "move " + std::to_string(move) + ": the hint offers no move the finger can make\n" + rig.Picture() + source;
     const int32_t left = rig.game->remainingLimit();
     rig.Play(*hinted);
+    if (std::getenv("SOAK_TRACE") != nullptr) {
+      std::map<const MatchThreeBlock*, std::string> last;
+      for (int frame = 0; frame < 200; ++frame) {
+        Engine::Debug::Log("FRAME move " + std::to_string(move) + " frame " + std::to_string(frame));
+        rig.runtime.RunFrames(1);
+        for (int32_t x = 0; x < rig.board->gridX; ++x)
+          for (int32_t y = 0; y < rig.board->gridY; ++y) {
+            const MatchThreeBlock* b = rig.board->GetBlock(x, y);
+            if (b == nullptr) continue;
+            if (b->tilePos() == nullptr || b->tilePos()->x() != x || b->tilePos()->y() != y) {
+              std::printf("MISLINKED cell %d,%d holds %p whose cell is %s, frame %d, state %s\n", x, y, static_cast<const void*>(b),
+                          b->tilePos() ? b->tilePos()->ToString().c_str() : "none", frame,
+                          System::Enum::ToString(rig.board->Current()).c_str());
+              return "traced";
+            }
+            const auto at = b->transform()->position();
+            const std::string now = TileCoordinate(x, y).ToString() + " at " + std::to_string(at.x) + "," +
+                                    std::to_string(at.y) + " falling " + std::to_string(b->falling) + " target " +
+                                    std::to_string(b->moveTargetPos.x) + "," + std::to_string(b->moveTargetPos.y) +
+                                    " cleared " + std::to_string(b->cleared()) + " type " + System::Enum::ToString(b->blockType());
+            if (b->falling && at.y + 0.01f < b->moveTargetPos.y) {
+              std::printf("ANOMALY %p was %s\n  now %s\n", static_cast<const void*>(b), last[b].c_str(), now.c_str());
+              return "traced";
+            }
+            last[b] = now;
+          }
+      }
+    }
     if (!rig.Settle(FramesPerMove)) return stuck(move);
     if (rig.game->remainingLimit() != left - 1 && hinted->swapWith)
       return "move " + std::to_string(move) + ": the board refused the hint's swap " + hinted->cell.ToString() + " to " +
@@ -121,7 +173,7 @@ int main(int argc, char** argv) {
     }
   }
   if (!shipped && !generated) shipped = generated = true;
-  Engine::Debug::SetConsoleOutput(false);
+  Engine::Debug::SetConsoleOutput(std::getenv("SOAK_TRACE") != nullptr);
   int failures = 0, runs = 0;
   for (const Board& board : Boards(shipped, generated)) {
     if (!only.empty() && board.name.find(only) == std::string::npos) continue;

@@ -243,7 +243,7 @@ MatchThree::ChainBanner* BuildChainBanner(Engine::Transform* root) {
     outline->effectColor = L::kChainOutline;
     outline->effectDistance = {3.0f, -3.0f};
     text->gameObject()->SetActive(false);
-    banner->Phrases.push_back({static_cast<EBannerPhrases>(phrase), text->gameObject()});
+    banner->Phrases.push_back({static_cast<MatchThree::EBannerPhrases>(phrase), text->gameObject()});
   }
   auto* animator = rect->gameObject()->AddComponent<Engine::Animator>();
   animator->SetController(L::kChainAnimator);
