@@ -5,7 +5,6 @@
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/BlockObject.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
-#include "matchthree/board/blocks/WrapPuzzlePiece.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
 #include "platform/engine/Debug.h"
 #include "matchthree/board/level/LevelData.h"
@@ -18,22 +17,10 @@
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
-// A cell of an obstacle of several cells whose kind does not fall: only its head carries the kind,
-// the other cells read as Invisible, yet the whole obstacle stands still. Moved with the tiles,
-// a cell would leave its obstacle's record behind and the obstacle's clearing would empty the
-// cells the record names, under tiles that have since fallen there.
-bool HeldByObstacle(const MatchThreeBlock& block) {
-  BlockObject* cell = block.tilePos();
-  const auto* linked = cell != nullptr ? cell->Cast<BlockObjectLinked>() : nullptr;
-  if (linked == nullptr || cell->Owner() == nullptr) return false;
-  const WrapPuzzlePiece::Property kind = WrapPuzzlePiece::FindProperty(linked->blockType());
-  return kind != nullptr && kind->IsWallType();
-}
-
 // A cell the searches cannot pass: a wall, a cell of a standing obstacle, or a tile waiting to
 // turn into another kind. A cell without a tile blocks too.
 bool Blocks(const MatchThreeBlock* block) {
-  return block == nullptr || block->wall || block->IsReserved() || HeldByObstacle(*block);
+  return block == nullptr || block->wall || block->IsReserved() || block->IsHeldByObstacle();
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 // hint the finger cannot play; the first such move of each board and seed is printed, then the
 // next seed goes on.
 //
-//   dwimbles_settle_soak [--seeds FIRST-LAST] [--moves N] [--shipped] [--generated] [--only NAME]
+//   dwimbles_settle_soak [--seeds FIRST-LAST] [--moves N] [--shipped] [--generated] [--only NAME] [--trace]
 //
-// Without --shipped or --generated it plays both. Exits 1 when any move failed.
+// Without --shipped or --generated it plays both. Exits 1 when any move failed. --trace writes
+// the game's log with each move's first 200 frames marked, and stops a run at the first tile
+// that stands below where it falls to, the first cell holding another cell's tile, and notes each
+// obstacle cell that moves: where a hang begins.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +32,8 @@
 namespace {
 
 using namespace Harrowind::TQV::MatchThree;
+
+bool tracing = false;
 
 constexpr int FramesPerMove = 600;
 
@@ -57,23 +62,20 @@ std::vector<Board> Boards(bool shipped, bool generated) {
   return boards;
 }
 
-// The cells whose tiles are still falling.
+// The tiles still falling, each with where it stands and falls to, what holds it and its speed.
 std::string Falling(const MatchThreeBoard& board) {
   std::string cells;
   for (int32_t x = 0; x < board.gridX; ++x)
-    for (int32_t y = 0; y < board.gridY; ++y)
-      if (const MatchThreeBlock* block = board.GetBlock(x, y); block != nullptr && block->falling) {
-        if (std::getenv("SOAK_DETAIL") != nullptr) {
-          const auto at = block->transform()->position();
-          cells += "\n  " + TileCoordinate(x, y).ToString() + " at " + std::to_string(at.x) + "," + std::to_string(at.y) +
-                   " target " + std::to_string(block->moveTargetPos.x) + "," + std::to_string(block->moveTargetPos.y) +
-                   " freeze " + std::to_string(block->shouldFreeze) + " by " + block->stuckByBlock.ToString() + " v " +
-                   std::to_string(block->velocity) + " wait " + std::to_string(block->waitToFallTime) + " path " +
-                   std::to_string(block->targetBlockPositions.size()) + " type " + System::Enum::ToString(block->blockType());
-        } else {
-          cells += TileCoordinate(x, y).ToString() + " ";
-        }
-      }
+    for (int32_t y = 0; y < board.gridY; ++y) {
+      const MatchThreeBlock* block = board.GetBlock(x, y);
+      if (block == nullptr || !block->falling) continue;
+      const auto at = block->transform()->position();
+      cells += "\n  " + TileCoordinate(x, y).ToString() + " at " + std::to_string(at.x) + "," + std::to_string(at.y) +
+               " target " + std::to_string(block->moveTargetPos.x) + "," + std::to_string(block->moveTargetPos.y) +
+               " freeze " + std::to_string(block->shouldFreeze) + " by " + block->stuckByBlock.ToString() + " v " +
+               std::to_string(block->velocity) + " wait " + std::to_string(block->waitToFallTime) + " path " +
+               std::to_string(block->targetBlockPositions.size()) + " type " + System::Enum::ToString(block->blockType());
+    }
   return cells.empty() ? "none" : cells;
 }
 
@@ -108,7 +110,7 @@ std::string Play(const Board& board, uint32_t seed, int moves) {
     if (!hinted) return "move " + std::to_string(move) + ": the hint offers no move the finger can make\n" + rig.Picture() + source;
     const int32_t left = rig.game->remainingLimit();
     rig.Play(*hinted);
-    if (std::getenv("SOAK_TRACE") != nullptr) {
+    if (tracing) {
       std::map<const MatchThreeBlock*, std::string> last;
       for (int frame = 0; frame < 200; ++frame) {
         Engine::Debug::Log("FRAME move " + std::to_string(move) + " frame " + std::to_string(frame));
@@ -132,6 +134,9 @@ std::string Play(const Board& board, uint32_t seed, int moves) {
               std::printf("ANOMALY %p was %s\n  now %s\n", static_cast<const void*>(b), last[b].c_str(), now.c_str());
               return "traced";
             }
+            if (b->blockType() == EBlockType::Invisible && !last[b].empty() && last[b].rfind(TileCoordinate(x, y).ToString(), 0) != 0)
+              std::printf("MOVED obstacle cell %p was %s\n  now %s frame %d state %s\n", static_cast<const void*>(b),
+                          last[b].c_str(), now.c_str(), frame, System::Enum::ToString(rig.board->Current()).c_str());
             last[b] = now;
           }
       }
@@ -165,15 +170,17 @@ int main(int argc, char** argv) {
       shipped = true;
     } else if (arg == "--generated") {
       generated = true;
+    } else if (arg == "--trace") {
+      tracing = true;
     } else if (arg == "--only" && more) {
       only = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: %s [--seeds FIRST-LAST] [--moves N] [--shipped] [--generated] [--only NAME]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--seeds FIRST-LAST] [--moves N] [--shipped] [--generated] [--only NAME] [--trace]\n", argv[0]);
       return 2;
     }
   }
   if (!shipped && !generated) shipped = generated = true;
-  Engine::Debug::SetConsoleOutput(std::getenv("SOAK_TRACE") != nullptr);
+  Engine::Debug::SetConsoleOutput(tracing);
   int failures = 0, runs = 0;
   for (const Board& board : Boards(shipped, generated)) {
     if (!only.empty() && board.name.find(only) == std::string::npos) continue;
