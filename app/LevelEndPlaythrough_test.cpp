@@ -316,7 +316,7 @@ TEST_F(LevelEndPlaythrough, TheHistoryReadsTheRunningGame) {
   };
   give("AreaBombsBooster", 2, std::nullopt);
   give("SwapBooster", 3, std::nullopt);
-  give("HammerBooster", std::nullopt, Harrowind::TQV::TimestampHelper::CurrentUTCTimestamp() + 3600);
+  give("HammerBooster", std::nullopt, ::TimestampHelper::CurrentUTCTimestamp() + 3600);
 
   Harrowind::TQV::LevelStartPopup::SelectBoosterForLevel(Booster::Eldermoss, false);
   EXPECT_TRUE(PlayerHistoryHooks::IsPregameBoosterSelected(Booster::Eldermoss));

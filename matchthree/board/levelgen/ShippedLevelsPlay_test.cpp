@@ -90,7 +90,9 @@ TEST(ShippedLevelsPlay, ObstaclesOfSeveralCellsStandStillAndEveryMoveSettles) {
       const int32_t left = rig.game->remainingLimit();
       rig.Play(*hinted);
       ASSERT_TRUE(rig.Settle(FramesPerMove)) << "the move never settled\n" << rig.Picture();
-      if (hinted->swapWith) EXPECT_EQ(rig.game->remainingLimit(), left - 1) << "the board refused the hint's swap";
+      if (hinted->swapWith) {
+        EXPECT_EQ(rig.game->remainingLimit(), left - 1) << "the board refused the hint's swap";
+      }
       for (int32_t x = 0; x < rig.board->gridX; ++x)
         for (int32_t y = 0; y < rig.board->gridY; ++y) {
           const MatchThreeBlock* block = rig.board->GetBlock(x, y);

@@ -125,6 +125,8 @@ inline constexpr Engine::Vector2 kChainSize{820.0f, 230.0f};
 inline constexpr const char* kChainRibbon = "hud_chain_ribbon";
 inline constexpr const char* kChainAnimator = "ChainBanner";
 inline constexpr int32_t kChainPhrases = 6;
+// The phrases' English, for a text table that lacks them.
+inline constexpr const char* kChainPhraseFallbacks[kChainPhrases] = {"Good!", "Great!", "Amazing!", "Sweet!", "Magical!", "Spellbinding!"};
 inline constexpr Engine::Vector2 kChainTextOffset{0.0f, 12.0f};
 inline constexpr Engine::Vector2 kChainTextSize{600.0f, 120.0f};
 inline constexpr int32_t kChainFontSize = 88;

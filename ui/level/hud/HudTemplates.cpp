@@ -234,7 +234,7 @@ MatchThree::ChainBanner* BuildChainBanner(Engine::Transform* root) {
     const std::string key = "id_chain_phrase" + std::to_string(phrase);
     Engine::Text* text = Label(content, "Phrase" + std::to_string(phrase), L::kChainTextOffset, L::kChainTextSize,
                                L::kChainFontSize);
-    text->text = Localised(key, key);
+    text->text = Localised(key, L::kChainPhraseFallbacks[static_cast<size_t>(phrase)]);
     text->fontStyle = Engine::TextFontStyle::Bold;
     text->resizeTextForBestFit = true;
     text->resizeTextMinSize = L::kChainFontSize / 2;
