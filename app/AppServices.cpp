@@ -6,20 +6,29 @@
 #include "backend/loader/SystemLoader.h"
 #include "events/engine/TQVEventServices.h"
 #include "foundation/data/TimestampHelper.h"
+#include "backend/requests/CloudFunctions.h"
 #include "matchthree/mechanics/history/DifficultyAssistant.h"
 #include "matchthree/mechanics/history/LevelHistoryManager.h"
 #include "matchthree/mechanics/history/PlayerHistoryHooks.h"
 #include "matchthree/mechanics/history/ScoreSystem.h"
 #include "matchthree/mechanics/history/SmartHint.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "platform/vendors/ProductAnalytics.h"
 #include "services/AdServices.h"
 #include "session/hub/BoosterAndEventSeams.h"
+#include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
+#include "session/hub/IScaleformUI.h"
 #include "session/hub/SessionServices.h"
+#include "session/player/InventoryItem.h"
 #include "session/player/LevelInfo.h"
+#include "session/player/UserInventory.h"
 #include "store/StoreServices.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/EGLVersions.h"
 #include "ui/framework/popups/PopupSessionServices.h"
 #include "ui/legacy/LegacyScreens.h"
+#include "ui/level/start/LevelStartPopup.h"
 
 namespace Dwimbles {
 namespace {
@@ -54,6 +63,26 @@ void InstallPlayerHistory(SessionServices& services) {
   hooks.isLevelDesigner = [] { return GameData::IsLevelDesignMode(); };
   hooks.liveEvent = EventSystem::TQVEventServices::LiveEvent;
   hooks.serverTime = [] { return TimestampHelper::CurrentServerTime(); };
+  hooks.isQuitRequested = [] {
+    GameData* hub = GameData::Instance();
+    const IScaleformUI* facade = hub != nullptr ? hub->sfUI() : nullptr;
+    return facade != nullptr && facade->IsQuitRequested();
+  };
+  hooks.hasRunningTimedItem = [](BoosterType type) {
+    UserInventory* inventory = BoosterManager::pUserInventory();
+    const InventoryItem* item = inventory != nullptr ? inventory->GetHighestPriorityInventoryItem(type) : nullptr;
+    return item != nullptr && item->Expiration && item->RemainingTime() > 0;
+  };
+  hooks.remainingUses = [](BoosterType type) {
+    const UserInventory* inventory = BoosterManager::pUserInventory();
+    return inventory != nullptr ? inventory->GetRemainingUses(type) : -1;
+  };
+  hooks.isPregameBoosterSelected = [](BoosterType type) { return LevelStartPopup::IsBoosterSelectedForLevel(type); };
+  hooks.consumedCount = [](BoosterType type) {
+    const BoosterManager* manager = BoosterManager::Instance();
+    return manager != nullptr ? manager->GetCountConsumedByType(type) : 0;
+  };
+  hooks.setUserProperty = [](const std::string& name, int32_t value) { Vendors::ProductAnalytics::SetUserProperty(name, value); };
   MatchThree::MatchThreeGame::InstallPlayerHistoryHooks(hooks);
   PlayerHistoryHooks::Set(std::move(hooks));
   ScoreSystem::ListenToTuning();
@@ -64,6 +93,16 @@ void InstallStartupServices() {
   StartupServices services;
   Harrowind::TQV::EventSystem::TQVEventServices::Install(services);
   StartupServices::Set(std::move(services));
+}
+
+// What the cloud functions send of the tuning store.
+void InstallCloudFunctionTuning() {
+  TQV::PlayFabService::Api::CloudFunctionTuning::Current().eglFileVersion = []() -> std::optional<int32_t> {
+    const Harrowind::TQV::TuningData* store = Harrowind::TQV::TuningData::InstanceOrNull();
+    const auto table = store != nullptr ? store->Get<Harrowind::TQV::EGLVersions>() : nullptr;
+    if (!table) return std::nullopt;
+    return table->FileVersion;
+  };
 }
 
 }  // namespace
@@ -81,6 +120,7 @@ void InstallSessionServices() {
   seams.currentEvent = Harrowind::TQV::EventSystem::TQVEventServices::CurrentEvent;
   BoosterAndEventSeams::Set(std::move(seams));
   InstallStartupServices();
+  InstallCloudFunctionTuning();
 }
 
 }  // namespace Dwimbles

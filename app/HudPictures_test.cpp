@@ -1,7 +1,8 @@
 // The in-level HUD drawn through the offscreen renderer over the first level: the banner with the
 // level number, the moves counter, the goal icons and the four booster buttons checked by pixel;
 // the counter redrawn after a swap; and a booster tap, by mouse through the SDL input and in a
-// second run by touch, reaching the slot level play polls.
+// second run by touch, reaching the slot level play polls; the chain banner cheering a long chain,
+// and the character who throws a charged spell book onto the board.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,9 +14,14 @@
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/mechanics/swap/BlockTravelController.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/effects/ChainBanner.h"
+#include "matchthree/mechanics/power/PowerTileHandler.h"
+#include "matchthree/board/level/MatchThreeGameSetting.h"
+#include "platform/engine/anim/Animator.h"
 #include "matchthree/play/boosters/MatchBoosterHandler.h"
 #include "tuning/tables/BoosterList.h"
 #include "ui/level/hud/GameHUDSF.h"
+#include "ui/level/hud/LevelHudPanel.h"
 
 namespace Dwimbles {
 namespace {
@@ -178,6 +184,105 @@ TEST_F(HudPicturesTest, AMouseClickOnABoosterReachesLevelPlay) {
 
 TEST_F(HudPicturesTest, ATouchOnABoosterReachesLevelPlay) {
   TapReachesTheClickedSlot([this](Engine::Vector2 p) { Touch(p); });
+}
+
+// The banner's rose ribbon as drawn.
+bool Rose(Engine::Color32 c) { return c.r > 150 && c.g < 120 && c.b > 40 && c.r > c.b + 40; }
+// The thrower's moss green as drawn.
+bool Moss(Engine::Color32 c) { return c.g > c.r + 30 && c.g > c.b + 40; }
+
+// A chain as long as the level's shortest cheered one ends its move: the banner shows that
+// phrase over the board, plays it out and lets level play go on.
+TEST_F(HudPicturesTest, ALongChainShowsTheChainBanner) {
+  ASSERT_TRUE(canvas.ok());
+  GameHUDSF* hud = HudOverTheLevel();
+  ASSERT_NE(hud, nullptr);
+  M3::ChainBanner* banner = hud->chainBanner.get();
+  ASSERT_NE(banner, nullptr);
+  const M3::MatchThreeGameSetting& setting = *game->board->Setting;
+  int32_t chain = 1;
+  while (chain < 50 && setting.GetBannerPhrase(*game->activeLevel, chain) == M3::EBannerPhrases::None) ++chain;
+  ASSERT_LT(chain, 50) << "no chain length is cheered";
+  const M3::EBannerPhrases phrase = setting.GetBannerPhrase(*game->activeLevel, chain);
+  const auto* ribbon = banner->transform()->Find("Content/Ribbon");
+  ASSERT_NE(ribbon, nullptr);
+  const Engine::Rect area = ScreenRectOf(ribbon->GetComponent<Engine::Image>());
+  const Engine::Vector2 band{area.x + area.width * 0.25f, area.y + area.height * 0.5f};
+  runtime.RunFrames(2);
+  EXPECT_FALSE(Rose(At(band))) << "the banner shows before any chain";
+
+  // One short of the length cheers nothing and keeps counting.
+  game->chainNumber = chain - 1;
+  game->OnEndOfMatchCheck();
+  EXPECT_TRUE(banner->IsFinished());
+  EXPECT_EQ(game->chainNumber, chain - 1);
+  game->chainNumber = chain;
+  game->OnEndOfMatchCheck();
+  EXPECT_EQ(game->chainNumber, 0);
+  EXPECT_FALSE(banner->IsFinished());
+  runtime.AdvanceTime(0.5);
+  KeepShot("hud_chain_banner.png");
+  EXPECT_EQ(banner->BannerState(), M3::ChainBanner::EBannerState::Playing);
+  EXPECT_TRUE(Rose(At(band)));
+  for (const M3::ChainBanner::Chunk& chunk : banner->Phrases) EXPECT_EQ(chunk.go->activeSelf(), chunk.phrase == phrase);
+  // The phrase is drawn in light letters on the ribbon's middle.
+  const auto* text = banner->Phrases[static_cast<size_t>(phrase)].go->GetComponent<Engine::Text>();
+  const Engine::Rect letters = ScreenRectOf(text);
+  int light = 0;
+  for (float x = letters.x; x < letters.x + letters.width; x += 2.0f)
+    for (float y = letters.y; y < letters.y + letters.height; y += 2.0f) {
+      const Engine::Color32 c = At({x, y});
+      light += c.r > 220 && c.g > 220 && c.b > 200 ? 1 : 0;
+    }
+  EXPECT_GT(light, 30);
+  EXPECT_TRUE(runtime.RunUntil([&] { return banner->IsFinished(); }, 180));
+  runtime.RunFrames(2);
+  EXPECT_FALSE(Rose(At(band)));
+}
+
+// A full meter asks the HUD for the throw: its character comes out over the charger, throws, the
+// book lands on the board as a rainbow bomb, and the character goes again.
+TEST_F(HudPicturesTest, AFullMeterThrowsTheSpellBookThroughTheHud) {
+  ASSERT_TRUE(canvas.ok());
+  GameHUDSF* hud = HudOverTheLevel();
+  ASSERT_NE(hud, nullptr);
+  Harrowind::TQV::LevelHudPanel& panel = *hud->levelHudPanel;
+  Engine::GameObject* thrower = panel.eldermossDwimble_Character.get();
+  ASSERT_NE(thrower, nullptr);
+  EXPECT_FALSE(thrower->activeSelf());
+  M3::MatchThreeBoard& board = *game->board;
+  const auto bombs = [&] {
+    int n = 0;
+    for (int32_t x = 0; x < board.gridX; ++x)
+      for (int32_t y = 0; y < board.gridY; ++y)
+        if (const M3::MatchThreeBlock* b = board.GetBlock(x, y); b != nullptr && b->blockType() == EBlockType::PowerTileRainbowBomb) ++n;
+    return n;
+  };
+  const int before = bombs();
+  const Engine::Vector2 body = CentreOf(thrower->transform());
+  runtime.RunFrames(2);
+  EXPECT_FALSE(Moss(At(body)));
+
+  M3::PowerTileCharge& charge = board.powrTileHandler->charge;
+  charge.AddPowerTileChargePoints(board.Setting->GetFullValueChargePoint(*game->activeLevel), std::nullopt, 0.0f);
+  int landed = 0;
+  ASSERT_TRUE(charge.TriggerSpellBookThrowAnimation([&] { ++landed; }));
+  EXPECT_TRUE(thrower->activeSelf());
+  EXPECT_TRUE(panel.SpellBook->activeSelf());
+  auto* animator = thrower->GetComponent<Engine::Animator>();
+  ASSERT_TRUE(runtime.RunUntil([&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("Ready"); }, 60));
+  runtime.RunFrames(2);
+  KeepShot("hud_spellbook_throw.png");
+  EXPECT_TRUE(Moss(At(body)));
+  EXPECT_EQ(landed, 0) << "the books left before the throw";
+  // The throw hides the charger's book while it flies and shows it again when the character goes.
+  ASSERT_TRUE(runtime.RunUntil([&] { return !panel.SpellBook->activeSelf(); }, 60));
+  ASSERT_TRUE(runtime.RunUntil([&] { return !thrower->activeSelf(); }, 120));
+  EXPECT_TRUE(panel.SpellBook->activeSelf());
+  ASSERT_TRUE(runtime.RunUntil([&] { return landed > 0; }, 300));
+  EXPECT_EQ(bombs(), before + landed);
+  runtime.RunFrames(2);
+  EXPECT_FALSE(Moss(At(body)));
 }
 
 }  // namespace

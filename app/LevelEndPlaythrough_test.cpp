@@ -1,7 +1,8 @@
 // The whole game offline and headless, drawn offscreen: level 1 of the level list entered with a
 // pre-level area bomb, the bombs seen landed on the board, played move by move to a win and the
 // level-complete popup, back to the map; then level 2 run out of moves, given up, the try-again
-// popup, and back to the map.
+// popup, and back to the map. Beside it, what the player's history and the cloud functions read
+// of the running game.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +19,9 @@
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
 #include "backend/loader/SystemLoader.h"
+#include "backend/requests/CloudFunctions.h"
+#include "foundation/data/TimestampHelper.h"
+#include "matchthree/mechanics/history/PlayerHistoryHooks.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/board/SwapLine.h"
@@ -29,14 +34,17 @@
 #include "platform/engine/scene2d/Camera.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "session/hub/GameData.h"
+#include "session/hub/IScaleformUI.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
+#include "tuning/store/TitleData.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/popups/UIBasePopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/level/loss/LevelTryagainPopup.h"
 #include "ui/level/loss/OutofMovesPopup.h"
+#include "ui/level/start/LevelStartPopup.h"
 #include "ui/level/win/LevelCompletePopup.h"
 
 namespace Dwimbles {
@@ -47,6 +55,8 @@ using Harrowind::TQV::LevelCompletePopup;
 using Harrowind::TQV::LevelTryagainPopup;
 using Harrowind::TQV::OutofMovesPopup;
 using M3::TileCoordinate;
+using Harrowind::TQV::PlayerHistoryHooks;
+using Booster = BoosterInfo::BoosterType;
 
 class LevelEndPlaythrough : public ::testing::Test {
  protected:
@@ -284,6 +294,67 @@ TEST_F(LevelEndPlaythrough, AWinThenAGiveUpThroughTheRealScenes) {
   EXPECT_EQ(hub->levelInfo->GetHighestLevelComplete(), 0);
   // The win gave its life back; the lost level keeps the one it took.
   EXPECT_EQ(player.Lives(), lives - 1);
+}
+
+// The booster hints and the history read the running game: a hammer that runs for an hour, an
+// area bomb picked on the level-start popup and spent by the level's start, the legacy HUD's quit
+// flag, and the analytics user property the skill score sets.
+TEST_F(LevelEndPlaythrough, TheHistoryReadsTheRunningGame) {
+  ASSERT_FALSE(dataDir.empty());
+  ASSERT_TRUE(StartToMenu());
+  GameData* hub = GameData::Instance();
+  ASSERT_TRUE(hub && hub->playerData);
+  UserInventory& inventory = hub->playerData->UserInventory;
+  for (const char* itemClass : {"AreaBombsBooster", "HammerBooster", "SwapBooster"}) inventory.UnlockItem(itemClass);
+  const auto give = [&](const std::string& itemClass, std::optional<int32_t> uses, std::optional<int64_t> ends) {
+    InventoryItem item;
+    item.ItemId = item.ItemClass = itemClass;
+    item.InstanceId = itemClass + "-1";
+    item.RemainingUses = uses;
+    item.Expiration = ends;
+    inventory.AddItem(item);
+  };
+  give("AreaBombsBooster", 2, std::nullopt);
+  give("SwapBooster", 3, std::nullopt);
+  give("HammerBooster", std::nullopt, ::TimestampHelper::CurrentUTCTimestamp() + 3600);
+
+  Harrowind::TQV::LevelStartPopup::SelectBoosterForLevel(Booster::Eldermoss, false);
+  EXPECT_TRUE(PlayerHistoryHooks::IsPregameBoosterSelected(Booster::Eldermoss));
+  EXPECT_FALSE(PlayerHistoryHooks::IsPregameBoosterSelected(Booster::Delvick));
+
+  ASSERT_TRUE(EnterLevel(0));
+  ASSERT_TRUE(Playable(1200)) << "the level never opened to the player";
+  EXPECT_TRUE(PlayerHistoryHooks::HasRunningTimedItem(Booster::Tinkerby));
+  EXPECT_FALSE(PlayerHistoryHooks::HasRunningTimedItem(Booster::Brawnick));
+  // The area bomb was spent on the board: one left, and the booster manager counted it.
+  EXPECT_EQ(PlayerHistoryHooks::RemainingUses({Booster::Eldermoss, Booster::Brawnick, Booster::Tinkerby}), 1 + 3);
+  EXPECT_EQ(PlayerHistoryHooks::ConsumedCount(Booster::Eldermoss), 1);
+  EXPECT_EQ(PlayerHistoryHooks::ConsumedCount(Booster::Brawnick), 0);
+
+  // The back key's quit request, as the legacy HUD holds it until level play takes it.
+  EXPECT_FALSE(PlayerHistoryHooks::IsQuitRequested());
+  hub->sfUI()->SetIsQuitRequested(true);
+  EXPECT_TRUE(PlayerHistoryHooks::IsQuitRequested());
+  hub->sfUI()->SetIsQuitRequested(false);
+
+  PlayerHistoryHooks::SetUserProperty("user_score", 42);
+  std::ifstream analytics(dataDir + "/analytics.jsonl");
+  std::string line, last;
+  while (std::getline(analytics, line)) last = line;
+  EXPECT_EQ(last, R"({"kind":"userProperty","name":"user_score","value":42})");
+}
+
+// The level result carries the file version of the end-game-loop table the tuning store holds.
+TEST_F(LevelEndPlaythrough, TheLevelResultCarriesTheEndGameLoopVersion) {
+  ASSERT_FALSE(dataDir.empty());
+  ASSERT_TRUE(StartToMenu());
+  namespace Api = TQV::PlayFabService::Api;
+  Harrowind::TQV::TuningData::Instance().Load(
+      Harrowind::TQV::TitleDataMap{{"EGLVersions", R"({"FileVersion": 3, "Versions": [{"ClientVersion": "1.0.0"}]})"}},
+      false);
+  const System::Json sent = Api::LevelComplete(Api::Models::LevelCompleteRequest{}, nullptr).Parameters();
+  ASSERT_TRUE(sent.contains("EGLVersion")) << sent.dump();
+  EXPECT_EQ(sent["EGLVersion"], 3);
 }
 
 }  // namespace

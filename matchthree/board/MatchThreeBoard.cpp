@@ -104,6 +104,17 @@ bool MatchThreeBoard::IsFenceBlock(int32_t i, int32_t j) const {
   return FenceGrid.Contains(i, j) && FenceGrid(i, j) && FenceGrid(i, j)->LinkedCount() > 0;
 }
 
+bool MatchThreeBoard::IsFenceBetween(const TileCoordinate& p1, const TileCoordinate& p2) const {
+  for (const auto& fence : FenceBlocks)
+    if (fence && fence->Contains(&p1, &p2)) return true;
+  for (const TileCoordinate* p : {&p1, &p2}) {
+    if (!FenceGrid.Contains(p->x(), p->y())) continue;
+    const auto& fence = FenceGrid(p->x(), p->y());
+    if (fence && fence->Contains(&p1, &p2)) return true;
+  }
+  return false;
+}
+
 int32_t MatchThreeBoard::GetCountAlive(EBlockType eBlockType, EColorType eColorType) const {
   int32_t count = 0;
   const auto countMid = [&](auto&& accept) {

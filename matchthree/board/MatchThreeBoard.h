@@ -235,6 +235,8 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
     return IsBlockDestroyableByPowerTile(pos.x(), pos.y());
   }
   bool IsFenceBlock(int32_t i, int32_t j) const;
+  // A fence line stands between the two cells, whichever of them holds it.
+  bool IsFenceBetween(const TileCoordinate& p1, const TileCoordinate& p2) const;
   int32_t GetCountAlive(EBlockType eBlockType, EColorType eColorType) const;
   // The mid tile's recolour tint, for debugging; white without a tile.
   Engine::Color GetBlockColor(int32_t x, int32_t y) const;

@@ -17,9 +17,11 @@
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
-// A cell the searches cannot pass: a wall, or a tile waiting to turn into another kind. A cell
-// without a tile blocks too.
-bool Blocks(const MatchThreeBlock* block) { return block == nullptr || block->wall || block->IsReserved(); }
+// A cell the searches cannot pass: a wall, a cell of a standing obstacle, or a tile waiting to
+// turn into another kind. A cell without a tile blocks too.
+bool Blocks(const MatchThreeBlock* block) {
+  return block == nullptr || block->wall || block->IsReserved() || block->IsHeldByObstacle();
+}
 
 }  // namespace
 

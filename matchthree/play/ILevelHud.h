@@ -18,6 +18,8 @@
 
 namespace Harrowind::TQV::MatchThree {
 
+class ChainBanner;
+
 class ILevelHud {
  public:
   static constexpr int32_t SlotCount = 4;
@@ -88,6 +90,11 @@ class ILevelHud {
   virtual void ToggleTargetPanel(bool show) = 0;
   virtual void PlyCoinRewardAnimation() = 0;
   virtual void RewardsFinalized() = 0;
+  // The banner of chain and end-of-round phrases; none when the HUD has none.
+  virtual ChainBanner* GetChainBanner() const { return nullptr; }
+  // Whether the HUD shows the spell-book throw (ShowSpellBookThrowAnimaton) now: its panel is
+  // filled and its thrower is free. Otherwise the books leave at once.
+  virtual bool CanShowSpellBookThrow() const { return false; }
 
  private:
   inline static Engine::Ref<Engine::Component> owner_;

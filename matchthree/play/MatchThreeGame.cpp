@@ -207,6 +207,11 @@ float MatchThreeGame::LevelProgress() const {
   return manager != nullptr ? manager->LevelProgress() : 0.0f;
 }
 
+float MatchThreeGame::PercentCompleted() const {
+  const MatchThreeObjectivesManager* manager = objectives_.get();
+  return manager != nullptr ? manager->LevelProgressPercent() : 0.0f;
+}
+
 const std::vector<ObjectiveInfo>* MatchThreeGame::ActiveObjectives() const {
   const MatchThreeObjectivesManager* manager = objectives_.get();
   return manager != nullptr ? &manager->ActiveObjectives : nullptr;

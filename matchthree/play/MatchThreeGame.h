@@ -39,6 +39,7 @@ struct PlayerHistoryHooks;
 namespace Harrowind::TQV::MatchThree {
 
 class BoosterAnimationController;
+class ChainBanner;
 class LevelData;
 class MatchBoosterHandler;
 class MatchFXController;
@@ -229,6 +230,8 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   // Nothing for the same value; moves back from 0 clear IsEndRound; listeners and the HUD hear it.
   void SetremainingLimit(int32_t value);
   float LevelProgress() const;
+  // The objectives' progress in percent, 0 to 100; 0 without objectives.
+  float PercentCompleted() const;
   const std::vector<ObjectiveInfo>* ActiveObjectives() const;
   int32_t requiredTargetCount() const;
   // The board state machine's current state; None without a board.
@@ -297,10 +300,12 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   // No tutorial data yet: no cell is kept, and a spawn triggers nothing.
   bool IsTutorialReservedPos(const TileCoordinate& /*cell*/) const override { return false; }
   void TriggerTutorialSpawn(std::string_view /*kind*/) override {}
-  // No screen shows the spell-book throw yet: the books leave at once.
-  void ShowSpellBookThrowAnimaton(std::function<void()> throwStart) override {
-    if (throwStart) throwStart();
-  }
+  // The HUD's thrower plays the throw and starts it; without one free, the books leave at once.
+  void ShowSpellBookThrowAnimaton(std::function<void()> throwStart) override;
+  // The HUD's banner of chain and end-of-round phrases; none without a HUD or banner.
+  ChainBanner* HudChainBanner() const;
+  // No phrase of the HUD's banner is requested or playing (also when there is no banner).
+  bool IsChainBannerFinished() const;
   // The flying homing bomb rides an object of the effects controller.
   void SpawnHomingBomb(MatchThreeBlock& from, const std::shared_ptr<KeyId>& key, float delay,
                        EBlockType attached) override;

@@ -4,11 +4,15 @@
 
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/blocks/PowerMoveEffect.h"
+#include "matchthree/play/ILevelHud.h"
 #include "matchthree/play/MatchFXController.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/SpellBookThrowMessage.h"
 #include "matchthree/play/boosters/MatchBoosterHandler.h"
 #include "matchthree/play/camera/MatchThreeCamera.h"
+#include "matchthree/play/effects/ChainBanner.h"
 #include "matchthree/play/resources/MatchThreeGameResources.h"
+#include "platform/rx/MessageBroker.h"
 #include "platform/tween/DOTween.h"
 #include "tuning/sheets/DataTable.h"
 
@@ -24,6 +28,30 @@ MatchFXController* Effects(const Engine::Ref<MatchFXController>& own) {
 }
 
 }  // namespace
+
+void MatchThreeGame::ShowSpellBookThrowAnimaton(std::function<void()> throwStart) {
+  const ILevelHud* hud = ILevelHud::Current();
+  if (hud == nullptr || !hud->CanShowSpellBookThrow()) {
+    if (throwStart) throwStart();
+    return;
+  }
+  // The throw starts with the character's animation; a board gone by then places nothing.
+  Rx::MessageBroker::Default().Publish(MatchThree::ShowSpellBookThrowAnimaton{
+      [owner = Engine::Ref<MatchThreeBoard>(board.get()), start = std::move(throwStart)](float) {
+        if (owner && start) start();
+      },
+      ArgBundle()});
+}
+
+ChainBanner* MatchThreeGame::HudChainBanner() const {
+  const ILevelHud* hud = ILevelHud::Current();
+  return hud != nullptr ? hud->GetChainBanner() : nullptr;
+}
+
+bool MatchThreeGame::IsChainBannerFinished() const {
+  const ChainBanner* banner = HudChainBanner();
+  return banner == nullptr || banner->IsFinished();
+}
 
 void MatchThreeGame::DispatchParticleEffects() {
   if (MatchFXController* fx = Effects(fxController)) fx->DispatchParticleEffects();

@@ -18,6 +18,7 @@
 #include "matchthree/play/ILevelHud.h"
 #include "matchthree/play/MatchThreeFinale.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/effects/ChainBanner.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -224,7 +225,7 @@ void MatchThreeGame::OnEndOfMatchCheck() {
   if (Engine::Debug::IsHeard(Engine::LogType::Log))
     Engine::Debug::Log(System::Format("ChainBanner : {0},{1}", chainNumber, static_cast<int32_t>(phrase)));
   if (phrase == EBannerPhrases::None) return;
-  // The banner itself is the HUD's; the chain it reported starts again.
+  if (ChainBanner* banner = HudChainBanner()) banner->PlayPhrase(phrase);
   ClearChainNumber();
 }
 

@@ -95,7 +95,8 @@ void MatchThreeGame::HandleUI() {
   facade->EnableUIInput(false, Screen::GameQuickNav);
   if (IsDirtyObjectiveUI && state == MatchThreeState::Idle) UpdateObjectiveUI();
 
-  if (isPartyTime && state == MatchThreeState::Victory && !facade->IsUIActive(Screen::PopUps)) {
+  if (isPartyTime && IsChainBannerFinished() && state == MatchThreeState::Victory &&
+      !facade->IsUIActive(Screen::PopUps)) {
     isPartyTime = false;
     if (data != nullptr) {
       if (data->ratingWinNumber <= 9) ++data->ratingWinNumber;

@@ -159,31 +159,9 @@ class LevelPlayRig {
     return {};
   }
 
-  // The hint's move: one of its cells and the neighbour whose exchange with it lines up three, or
-  // (no neighbour) the power tile to fire when the board's power tiles are the only move.
-  struct HintMove {
-    TileCoordinate cell;
-    std::optional<TileCoordinate> swapWith;
-  };
-  std::optional<HintMove> HintedMove() const {
-    if (!board->worstHint) return std::nullopt;
-    constexpr int32_t Steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    for (const Vector2Int& cell : board->worstHint->blocks) {
-      for (const auto& step : Steps) {
-        const int32_t nx = cell.x + step[0];
-        const int32_t ny = cell.y + step[1];
-        const MatchThreeBlock* a = board->GetBlock(cell.x, cell.y);
-        const MatchThreeBlock* b = board->GetBlock(nx, ny);
-        if (a == nullptr || b == nullptr || !a->IsSwappable() || !b->IsSwappable()) continue;
-        if (SwapLinesUp(*board, cell.x, cell.y, nx, ny))
-          return HintMove{TileCoordinate(cell.x, cell.y), TileCoordinate(nx, ny)};
-      }
-    }
-    for (const Vector2Int& cell : board->worstHint->blocks)
-      if (const MatchThreeBlock* a = board->GetBlock(cell.x, cell.y); a != nullptr && a->IsPowerTile())
-        return HintMove{TileCoordinate(cell.x, cell.y), std::nullopt};
-    return std::nullopt;
-  }
+  // The hint's move (see SwapLine.h).
+  using HintMove = MatchThree::HintMove;
+  std::optional<HintMove> HintedMove() const { return MatchThree::HintedMove(*board); }
   // Makes the move with the finger: the drag, or the double tap on the power tile.
   void Play(const HintMove& move) {
     if (move.swapWith) Drag(move.cell, *move.swapWith);

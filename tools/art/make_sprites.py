@@ -1047,6 +1047,79 @@ def icon_art():
     return out
 
 
+# ---------------------------------------------------------------- level effects: chain banner, thrower, fireworks
+
+def chain_ribbon():
+    """The chain banner's ribbon: a rose band with folded tails and a gold edge, room for a phrase."""
+    w, h = 820, 230
+    s = Svg(w, h)
+    tail = s.linear([(0, "#B0245A"), (1, "#6E0E34")])
+    for side in (1, -1):
+        x0 = 40 if side == 1 else w - 40
+        pts = [(x0, 70), (x0 + side * 120, 70), (x0 + side * 120, 190), (x0, 190), (x0 + side * 45, 130)]
+        poly(s, pts, fill=tail, stroke="#4A0620", sw=5)
+        poly(s, [(x0 + side * 120, 190), (x0 + side * 150, 170), (x0 + side * 120, 150)], fill="#4A0620")
+    band = s.linear([(0, "#FF8FB5"), (0.45, "#E8457E"), (1, "#A81C50")])
+    path(s, "M150 40 Q410 10 670 40 L690 170 Q410 140 130 170 Z", fill=band, stroke="#5A0A2A", sw=7)
+    path(s, "M160 54 Q410 26 660 54", stroke="#FFD45A", sw=6, opacity=0.9)
+    path(s, "M146 156 Q410 126 674 156", stroke="#FFD45A", sw=6, opacity=0.9)
+    path(s, "M190 62 Q410 40 630 62 L634 80 Q410 58 186 80 Z", fill="#FFFFFF", opacity=0.35)
+    for x, y, r in [(120, 30, 12), (700, 26, 14), (760, 120, 9), (60, 120, 8)]:
+        poly(s, star_points(x, y, r, r * 0.42, 4, -90), fill="#FFF2A0", stroke="#C08A00", sw=1.5)
+    return s
+
+
+def eldermoss_thrower():
+    """The elder Dwimble who throws the charged spell book: a mossy round body, leaf hat, raised arm."""
+    s = Svg(240, 240)
+    shadow(s, 120, 226, 70, 9)
+    moss = s.radial([(0, "#B8F07A"), (0.6, "#5DAA3A"), (1, "#2E6A1E")])
+    path(s, "M58 150 Q40 112 80 96", stroke="#2E6A1E", sw=22)
+    path(s, "M182 150 Q214 104 196 62", stroke="#2E6A1E", sw=22)
+    circle(s, 196, 58, 16, fill="#8FD05A", stroke="#2E6A1E", sw=4)
+    ellipse(s, 120, 150, 78, 72, fill=moss, stroke="#1E4A12", sw=6)
+    ellipse(s, 120, 176, 46, 30, fill="#E8F7C8", opacity=0.8)
+    for x, y in [(78, 120), (160, 112), (100, 196), (150, 190)]:
+        circle(s, x, y, 7, fill="#3E8A26", opacity=0.7)
+    for cx in (96, 144):
+        ellipse(s, cx, 132, 17, 21, fill="#FFFFFF", stroke="#1E4A12", sw=3)
+        circle(s, cx + 3, 136, 9, fill="#1A1A2A")
+        circle(s, cx + 6, 131, 3, fill="#FFFFFF")
+    path(s, "M104 164 Q120 178 136 164", stroke="#1E4A12", sw=5)
+    path(s, "M70 90 Q120 20 170 90 Q120 70 70 90 Z", fill=s.linear([(0, "#7ED048"), (1, "#2E7A1E")]),
+         stroke="#1E4A12", sw=5)
+    path(s, "M120 34 Q132 10 150 8", stroke="#1E4A12", sw=5)
+    path(s, "M96 66 Q120 52 146 66", stroke="#CFF59A", sw=4, opacity=0.8)
+    gloss(s, 92, 112, 20, 10, 0.35)
+    return s
+
+
+def firework_burst(light, base, dark):
+    """One burst of the win popup's fireworks: rays and sparks around a bright heart."""
+    s = Svg(260, 260)
+    c = 130
+    for i in range(16):
+        a = math.radians(22.5 * i)
+        r0, r1 = (30, 118) if i % 2 == 0 else (40, 92)
+        path(s, "M%.1f %.1f L%.1f %.1f" % (c + r0 * math.cos(a), c + r0 * math.sin(a), c + r1 * math.cos(a),
+                                           c + r1 * math.sin(a)), stroke=base if i % 2 == 0 else light, sw=7)
+        circle(s, c + (r1 + 8) * math.cos(a), c + (r1 + 8) * math.sin(a), 7 if i % 2 == 0 else 5, fill=light,
+               stroke=dark, sw=1.5)
+    circle(s, c, c, 34, fill=s.radial([(0, "#FFFFFF"), (0.5, light), (1, base)], 0.5, 0.5, 0.6))
+    poly(s, star_points(c, c, 26, 10, 4, -45), fill="#FFFFFF", opacity=0.85)
+    return s
+
+
+def level_art():
+    return {
+        "hud_chain_ribbon": chain_ribbon(),
+        "hud_eldermoss_thrower": eldermoss_thrower(),
+        "win_firework_gold": firework_burst("#FFF3A0", "#FFC81F", "#A06A00"),
+        "win_firework_pink": firework_burst("#FFC0DA", "#F04C8C", "#8A1040"),
+        "win_firework_blue": firework_burst("#B8E6FF", "#2F8CFF", "#1446A8"),
+    }
+
+
 # ---------------------------------------------------------------- the sprite list
 
 def block_art():
@@ -1178,6 +1251,7 @@ def main():
         json.dump(current, f)
     missing += write(popups, "Popups.json", True)
     missing += write(icon_art(), "Icons.json", True)
+    missing += write(level_art(), "LevelArt.json", True, "LevelArt")
     for catalogue_file, compact in [("Hud.json", False), ("LevelStart.json", True), ("Effects.json", True)]:
         missing += write(flat_art(catalogue_file), catalogue_file, compact, catalogue_file[:-5])
     return 1 if missing else 0

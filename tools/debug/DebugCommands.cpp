@@ -41,37 +41,25 @@ bool PlayHint(MatchThree::MatchThreeBoard& board) {
   if (board.Current() != ::MatchThreeState::Idle || board.TimedTasksCount() != 0 ||
       board.DynamicObjects() != 0 || !board.worstHint)
     return false;
-  constexpr int32_t Steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-  const std::vector<MatchThree::Vector2Int> cells = board.worstHint->blocks;
-  for (const auto& cell : cells) {
-    for (const auto& step : Steps) {
-      const int32_t nx = cell.x + step[0];
-      const int32_t ny = cell.y + step[1];
-      const MatchThree::MatchThreeBlock* a = board.GetBlock(cell.x, cell.y);
-      const MatchThree::MatchThreeBlock* b = board.GetBlock(nx, ny);
-      if (a == nullptr || b == nullptr || !a->IsSwappable() || !b->IsSwappable()) continue;
-      if (!MatchThree::SwapLinesUp(board, cell.x, cell.y, nx, ny)) continue;
-      board.OnTouchEvent(Engine::TouchPhase::Began, cell.x, cell.y);
-      board.OnTouchEvent(Engine::TouchPhase::Moved, nx, ny);
-      board.OnTouchEvent(Engine::TouchPhase::Ended, nx, ny);
-      return true;
-    }
-  }
-  for (const auto& cell : cells) {
-    const MatchThree::MatchThreeBlock* a = board.GetBlock(cell.x, cell.y);
-    if (a == nullptr || !a->IsPowerTile()) continue;
-    // A double tap: the second tap a few frames after the first, as a finger makes it.
-    board.OnTouchEvent(Engine::TouchPhase::Began, cell.x, cell.y);
-    board.OnTouchEvent(Engine::TouchPhase::Ended, cell.x, cell.y);
-    Utilities::Timer::WaitTime(0.03f, [target = Engine::Ref<MatchThree::MatchThreeBoard>(&board), cell] {
-      if (MatchThree::MatchThreeBoard* b = target.get()) {
-        b->OnTouchEvent(Engine::TouchPhase::Began, cell.x, cell.y);
-        b->OnTouchEvent(Engine::TouchPhase::Ended, cell.x, cell.y);
-      }
-    });
+  const auto move = MatchThree::HintedMove(board);
+  if (!move) return false;
+  const MatchThree::TileCoordinate cell = move->cell;
+  if (move->swapWith) {
+    board.OnTouchEvent(Engine::TouchPhase::Began, cell.x(), cell.y());
+    board.OnTouchEvent(Engine::TouchPhase::Moved, move->swapWith->x(), move->swapWith->y());
+    board.OnTouchEvent(Engine::TouchPhase::Ended, move->swapWith->x(), move->swapWith->y());
     return true;
   }
-  return false;
+  // A double tap: the second tap a few frames after the first, as a finger makes it.
+  board.OnTouchEvent(Engine::TouchPhase::Began, cell.x(), cell.y());
+  board.OnTouchEvent(Engine::TouchPhase::Ended, cell.x(), cell.y());
+  Utilities::Timer::WaitTime(0.03f, [target = Engine::Ref<MatchThree::MatchThreeBoard>(&board), cell] {
+    if (MatchThree::MatchThreeBoard* b = target.get()) {
+      b->OnTouchEvent(Engine::TouchPhase::Began, cell.x(), cell.y());
+      b->OnTouchEvent(Engine::TouchPhase::Ended, cell.x(), cell.y());
+    }
+  });
+  return true;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "tools/debug/GameAutoPlayScreens.h"
 
+#include <map>
+#include <string>
+
 #include "matchthree/play/MatchThreeFinale.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/GameObject.h"
@@ -15,7 +18,6 @@
 #include "ui/legacy/LoadingSF.h"
 #include "ui/level/hud/GameHUDSF.h"
 #include "ui/level/loss/LevelTryagainPopup.h"
-#include "ui/level/loss/OutofMovesPopup.h"
 #include "ui/level/start/GoalsToasty.h"
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/level/win/LevelCompletePopup.h"
@@ -37,7 +39,28 @@ MatchThree::MatchThreeGame* LevelController() {
   return game != nullptr && game->gameObject()->activeInHierarchy() ? game : nullptr;
 }
 
+AutoPlayPopup KindOf(const UISystem::UIBasePopup* popup) {
+  return popup != nullptr ? GameAutoPlayScreens::PopupKind(popup->ClassName()) : AutoPlayPopup::None;
+}
+
 }  // namespace
+
+AutoPlayPopup GameAutoPlayScreens::PopupKind(const std::string& className) {
+  const std::string address = UISystem::UIPopupManager::GetPopupAddress(className);
+  static const std::map<std::string, AutoPlayPopup, std::less<>> kinds = {
+      {"LevelStartPopup", AutoPlayPopup::LevelStart},
+      {"LevelCompletePopup", AutoPlayPopup::LevelComplete},
+      {"LevelTryagainPopup", AutoPlayPopup::TryAgain},
+      {"OutofMovesPopup", AutoPlayPopup::OutOfMoves},
+      {"DailyBonusPopup", AutoPlayPopup::DailyBonus},
+      {"EpisodeCompletePopup", AutoPlayPopup::EpisodeComplete},
+      {"ForceCompletePopup", AutoPlayPopup::ForceComplete},
+      {"HabitatRewardsPopup", AutoPlayPopup::HabitatRewards},
+      {"StoryPopup", AutoPlayPopup::Story},
+  };
+  if (const auto it = kinds.find(address); it != kinds.end()) return it->second;
+  return address.ends_with("LevelStartPopup") ? AutoPlayPopup::LevelStart : AutoPlayPopup::Other;
+}
 
 bool GameAutoPlayScreens::IsInteractable(const Engine::Button* button) {
   return button != nullptr && button->gameObject()->activeInHierarchy() && button->enabled() &&
@@ -56,13 +79,7 @@ bool GameAutoPlayScreens::LoadingScreenUp() const {
 }
 
 AutoPlayPopup GameAutoPlayScreens::TopPopup() const {
-  UISystem::UIBasePopup* popup = Top();
-  if (popup == nullptr) return AutoPlayPopup::None;
-  if (dynamic_cast<LevelStartPopup*>(popup) != nullptr) return AutoPlayPopup::LevelStart;
-  if (dynamic_cast<LevelCompletePopup*>(popup) != nullptr) return AutoPlayPopup::LevelComplete;
-  if (dynamic_cast<LevelTryagainPopup*>(popup) != nullptr) return AutoPlayPopup::TryAgain;
-  if (dynamic_cast<OutofMovesPopup*>(popup) != nullptr) return AutoPlayPopup::OutOfMoves;
-  return AutoPlayPopup::Other;
+  return KindOf(Top());
 }
 
 uintptr_t GameAutoPlayScreens::TopPopupId() const { return reinterpret_cast<uintptr_t>(Top()); }
@@ -142,11 +159,15 @@ void GameAutoPlayScreens::SkipFinale() {
 }
 
 void GameAutoPlayScreens::ClaimLevelComplete() {
-  if (auto* popup = dynamic_cast<LevelCompletePopup*>(Top())) popup->Claim();
+  UISystem::UIBasePopup* top = Top();
+  if (KindOf(top) != AutoPlayPopup::LevelComplete) return;
+  if (auto* popup = top->gameObject()->GetComponent<LevelCompletePopup>()) popup->Claim();
 }
 
 void GameAutoPlayScreens::PressTryAgain() {
-  if (auto* popup = dynamic_cast<LevelTryagainPopup*>(Top()); popup != nullptr && popup->tryAgain)
+  UISystem::UIBasePopup* top = Top();
+  if (KindOf(top) != AutoPlayPopup::TryAgain) return;
+  if (auto* popup = top->gameObject()->GetComponent<LevelTryagainPopup>(); popup != nullptr && popup->tryAgain)
     popup->tryAgain->onClick.Invoke();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The auto-player's view of the running game: the scene manager, the popup manager and its
 // schedule, the UI locks, the main menu, the level HUD, the level controller and the level
-// result popups. Popups the game does not have yet (daily bonus, habitat, story) read as Other.
+// result popups. Popups are told apart by the name the popup manager keeps them under, so the
+// daily bonus, habitat and story popups are known before the game has them.
+#include <string>
+
 #include "tools/debug/AutoPlayScreens.h"
 
 namespace Engine {
@@ -14,6 +17,10 @@ class GameAutoPlayScreens : public AutoPlayScreens {
  public:
   // The button exists, is active and enabled, and takes input.
   static bool IsInteractable(const Engine::Button* button);
+  // What a popup of that class (its full name, as the popup manager keys it) is to the
+  // auto-player: known by its address, the name's last part. The live events' level-start popups
+  // are named after the regular one ("TravelEventLevelStartPopup") and count as level-start popups.
+  static AutoPlayPopup PopupKind(const std::string& className);
 
   std::string ActiveScene() const override;
   bool LoadingScreenUp() const override;

@@ -152,7 +152,17 @@ bool MatchThreeBlock::IsSwapType() const {
 }
 
 bool MatchThreeBlock::IsSwappable() const {
-  return !cleared() && !wall && !gap && !IsReserved() && IsSwapType() && !IsCovered();
+  return !cleared() && !wall && !gap && !IsReserved() && IsSwapType() && !IsCovered() && !IsHeldByObstacle();
+}
+
+bool MatchThreeBlock::IsHeldByObstacle() const {
+  if (blockType() != EBlockType::Invisible) return false;
+  BlockObject* cell = tilePos();
+  const std::shared_ptr<BlockObject> head = cell != nullptr ? cell->Owner() : nullptr;
+  const auto* obstacle = head != nullptr ? head->Cast<BlockObjectLinked>() : nullptr;
+  if (obstacle == nullptr) return false;
+  const WrapPuzzlePiece::Property kind = WrapPuzzlePiece::FindProperty(obstacle->blockType());
+  return kind != nullptr && kind->IsWallType();
 }
 
 bool MatchThreeBlock::IsCovered() const {
@@ -198,7 +208,7 @@ bool MatchThreeBlock::IsAllowedBeShuffled() const {
   if (mid == nullptr || !mid->IsCanBeShuffled()) return false;
   const TileData::Data* fore = PropertyOf(PieceFore);
   if (fore != nullptr && !fore->IsCanBeShuffled()) return false;
-  return !IsCovered();
+  return !IsCovered() && !IsHeldByObstacle();
 }
 
 bool MatchThreeBlock::IsValidTopBlocker() const {

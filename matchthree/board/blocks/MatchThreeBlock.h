@@ -117,6 +117,11 @@ class MatchThreeBlock : public MatchBaseBlock {
   bool IsNotAllowedUseToMatch() const;
   bool IsSwapType() const;
   bool IsSwappable() const;
+  // A cell of an obstacle of several cells that stands still: only the head carries the kind, the
+  // other cells read as Invisible, yet none of them falls, is swapped or shuffled. Moved with the tiles, a
+  // cell would leave its obstacle's record behind, and the obstacle's clearing would then empty
+  // the cells the record names, under tiles that have since come there.
+  bool IsHeldByObstacle() const;
   bool IsCovered() const;
   bool IsPowerTile() const;
   bool IsAimTile() const;

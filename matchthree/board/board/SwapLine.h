@@ -1,7 +1,8 @@
 #pragma once
 // Whether exchanging two cells of the live board lines up three of a kind through either of them,
 // read straight from the blocks: what a player or the auto-player checks before dragging a hinted
-// move, and what the tests' player checks a hint against, apart from the hint search itself.
+// move, and what the tests' player checks a hint against, apart from the hint search itself; and
+// the hint's move as a finger makes it.
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -37,6 +38,33 @@ inline bool SwapLinesUp(const MatchThreeBoard& board, int32_t ax, int32_t ay, in
     return false;
   };
   return through(ax, ay) || through(bx, by);
+}
+
+// The board's hint as a finger plays it: one of its cells and the neighbour whose exchange with it
+// lines up three, never across a fence (the board refuses such a swap), or, when the board's power
+// tiles are its only move, the hinted power tile to fire (no neighbour). Nothing without a hint.
+struct HintMove {
+  TileCoordinate cell;
+  std::optional<TileCoordinate> swapWith;
+};
+inline std::optional<HintMove> HintedMove(const MatchThreeBoard& board) {
+  if (!board.worstHint) return std::nullopt;
+  constexpr int32_t Steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  for (const Vector2Int& cell : board.worstHint->blocks) {
+    for (const auto& step : Steps) {
+      const int32_t nx = cell.x + step[0];
+      const int32_t ny = cell.y + step[1];
+      const MatchThreeBlock* a = board.GetBlock(cell.x, cell.y);
+      const MatchThreeBlock* b = board.GetBlock(nx, ny);
+      if (a == nullptr || b == nullptr || !a->IsSwappable() || !b->IsSwappable()) continue;
+      if (board.IsFenceBetween(TileCoordinate(cell.x, cell.y), TileCoordinate(nx, ny))) continue;
+      if (SwapLinesUp(board, cell.x, cell.y, nx, ny)) return HintMove{TileCoordinate(cell.x, cell.y), TileCoordinate(nx, ny)};
+    }
+  }
+  for (const Vector2Int& cell : board.worstHint->blocks)
+    if (const MatchThreeBlock* a = board.GetBlock(cell.x, cell.y); a != nullptr && a->IsPowerTile())
+      return HintMove{TileCoordinate(cell.x, cell.y), std::nullopt};
+  return std::nullopt;
 }
 
 }  // namespace Harrowind::TQV::MatchThree

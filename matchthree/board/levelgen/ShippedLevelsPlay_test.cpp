@@ -7,11 +7,13 @@
 #include <string>
 
 #include "matchthree/board/cells/BoardResources.h"
+#include "matchthree/board/levelgen/LevelSource.h"
 #include "matchthree/board/views/TileController.h"
 #include "matchthree/mechanics/obstacles/FireHydrantObject.h"
 #include "matchthree/mechanics/obstacles/LazySusanBlock.h"
 #include "matchthree/mechanics/obstacles/PathBlockObject.h"
 #include "testing/board/BoardLogCapture.h"
+#include "testing/board/GeneratedLevels.h"
 #include "testing/board/LevelPlayRig.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -43,6 +45,61 @@ TEST(ShippedLevelsPlay, TwentyHintMovesSettleEveryTime) {
       ASSERT_TRUE(rig.Settle(FramesPerMove)) << "the move never settled\n" << rig.Picture();
       ASSERT_EQ(rig.ReadyMadeGroup(), "");
       ASSERT_EQ(rig.EmptyPlayableCell(), "");
+    }
+  }
+}
+
+// Boards the settle soak found hanging: the obstacle's other cells were swapped, shuffled and
+// dropped like tiles, and its clearing then emptied the cells it had started on, under tiles
+// that had fallen there, so that they waited on each other for ever. Thirty moves on each; every
+// move settles, and the obstacles' cells stay where they stood.
+TEST(ShippedLevelsPlay, ObstaclesOfSeveralCellsStandStillAndEveryMoveSettles) {
+  struct Case {
+    const char* name;
+    const char* shipped;  // nullptr: the made-up board of the obstacle
+    const char* obstacle;
+    uint32_t seed;
+  };
+  const auto kind = [](const char* type) {
+    const auto& all = GeneratedLevels::MultiCellObstacles();
+    for (size_t k = 0; k < all.size(); ++k)
+      if (std::string(all[k].type) == type) return k;
+    return all.size();
+  };
+  for (const Case& c : {Case{"bed frame and beehive", "Episodes/Level0024", nullptr, 2},
+                        Case{"bed frame and beehive", "Episodes/Level0024", nullptr, 40},
+                        Case{"bed frame", nullptr, "LazyBedFrame", 1},
+                        Case{"bed frame", nullptr, "LazyBedFrame", 102}}) {
+    SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(c.seed));
+    BoardLogCapture quiet;
+    LevelPlayRig rig(static_cast<int32_t>(c.seed));
+    if (c.shipped != nullptr) {
+      ASSERT_TRUE(rig.LoadShipped(c.shipped));
+    } else {
+      const size_t k = kind(c.obstacle);
+      ASSERT_LT(k, GeneratedLevels::MultiCellObstacles().size());
+      rig.Load(LevelSource::Parse(GeneratedLevels::Source(k, c.seed), c.obstacle));
+    }
+    for (VictoryCondition& condition : rig.game->activeLevel->victoryConditions) condition.numValue = 100000;
+    rig.game->SetremainingLimit(1000);
+    ASSERT_TRUE(rig.Settle(FramesPerMove));
+    for (int move = 1; move <= 30; ++move) {
+      SCOPED_TRACE(move);
+      const auto hinted = rig.HintedMove();
+      ASSERT_TRUE(hinted.has_value()) << rig.Picture();
+      const int32_t left = rig.game->remainingLimit();
+      rig.Play(*hinted);
+      ASSERT_TRUE(rig.Settle(FramesPerMove)) << "the move never settled\n" << rig.Picture();
+      if (hinted->swapWith) {
+        EXPECT_EQ(rig.game->remainingLimit(), left - 1) << "the board refused the hint's swap";
+      }
+      for (int32_t x = 0; x < rig.board->gridX; ++x)
+        for (int32_t y = 0; y < rig.board->gridY; ++y) {
+          const MatchThreeBlock* block = rig.board->GetBlock(x, y);
+          ASSERT_NE(block, nullptr);
+          ASSERT_NE(block->tilePos(), nullptr);
+          ASSERT_EQ(block->tilePos()->ToString(), TileCoordinate(x, y).ToString()) << "a cell holds another cell's tile";
+        }
     }
   }
 }

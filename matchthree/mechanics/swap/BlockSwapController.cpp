@@ -11,17 +11,6 @@
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
-bool IsFenceBetween(const MatchThreeBoard& board, const TileCoordinate& p1, const TileCoordinate& p2) {
-  for (const auto& fence : board.FenceBlocks)
-    if (fence && fence->Contains(&p1, &p2)) return true;
-  for (const TileCoordinate* p : {&p1, &p2}) {
-    if (!board.FenceGrid.Contains(p->x(), p->y())) continue;
-    const auto& fence = board.FenceGrid(p->x(), p->y());
-    if (fence && fence->Contains(&p1, &p2)) return true;
-  }
-  return false;
-}
-
 // The point t of the way from a to b; b itself at the end, so a finished move lands exactly.
 Vector3 Along(const Vector3& a, const Vector3& b, float t) { return t >= 1.0f ? b : a + (b - a) * t; }
 
@@ -32,7 +21,7 @@ bool BlockSwapController::StartSwapMove(MatchThreeBlock* a, MatchThreeBlock* b, 
   src = a;
   dest = b;
   if (a == nullptr || b == nullptr || a->tilePos() == nullptr || b->tilePos() == nullptr) return false;
-  if (board && IsFenceBetween(*board, *a->tilePos(), *b->tilePos())) return false;
+  if (board && board->IsFenceBetween(*a->tilePos(), *b->tilePos())) return false;
   onFinished = std::move(finished);
   setting_moveTime = moveTime;
   srcPos = a->transform()->position();

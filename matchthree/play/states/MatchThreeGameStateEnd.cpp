@@ -8,6 +8,7 @@
 #include "matchthree/gameevents/GameEventTrigger.h"
 #include "matchthree/mechanics/finale/BoardFinaleSweeps.h"
 #include "matchthree/play/ILevelHud.h"
+#include "matchthree/play/effects/ChainBanner.h"
 #include "matchthree/play/boosters/MatchBoosterHandler.h"
 #include "matchthree/play/MatchThreeFinale.h"
 #include "matchthree/play/MatchThreeGame.h"
@@ -91,13 +92,15 @@ void MatchThreeGameStatePlayingWinAnimation::OnEnter() {
   game->isPartyTime = true;
   if (!IsEventResultLevel()) game->ShowRewardsPanel();
   else if (ILevelHud* hud = ILevelHud::Current()) hud->ToggleTargetPanel(false);
+  if (ChainBanner* banner = game->HudChainBanner()) banner->PlayPhrase(EBannerPhrases::EndRound);
 }
 
 void MatchThreeGameStatePlayingWinAnimation::OnUpdate() {
   MatchThreeBoard* owner = board();
   MatchThreeGame* game = Context();
-  // The chain banner's end-of-round phrase counts as finished until the HUD plays it.
-  if (owner == nullptr || game == nullptr || !game->isPartyTime || game->HasEndGameMode()) return;
+  if (owner == nullptr || game == nullptr || !game->isPartyTime || !game->IsChainBannerFinished() ||
+      game->HasEndGameMode())
+    return;
   game->ClearHint();
   const TQVEventType type = LevelHelper::CurrentLevelDataType();
   if (LevelHelper::IsTypeOfTrophyRoomEvent(type) || LevelHelper::IsTypeOfTreasureHuntEvent() ||

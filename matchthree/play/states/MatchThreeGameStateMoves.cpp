@@ -39,17 +39,7 @@ void DeselectAll(MatchThreeBoard& board) {
 }
 
 bool IsFenceBetween(const MatchThreeBoard& board, const MatchThreeBlock& a, const MatchThreeBlock& b) {
-  const TileCoordinate* p1 = a.tilePos();
-  const TileCoordinate* p2 = b.tilePos();
-  if (p1 == nullptr || p2 == nullptr) return false;
-  for (const auto& fence : board.FenceBlocks)
-    if (fence && fence->Contains(p1, p2)) return true;
-  for (const TileCoordinate* p : {p1, p2}) {
-    if (!board.FenceGrid.Contains(p->x(), p->y())) continue;
-    const auto& fence = board.FenceGrid(p->x(), p->y());
-    if (fence && fence->Contains(p1, p2)) return true;
-  }
-  return false;
+  return a.tilePos() != nullptr && b.tilePos() != nullptr && board.IsFenceBetween(*a.tilePos(), *b.tilePos());
 }
 
 // Each tile goes part of the way towards the other and back; the destination's return ends the

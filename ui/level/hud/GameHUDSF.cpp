@@ -53,6 +53,7 @@ void GameHUDSF::Awake() {
   Show(SkipFinalePanel, false);
   // The level designer plays without the blocker.
   Show(clickBlocker, !GameData::IsLevelDesignMode());
+  if (chainBanner) chainBanner->gameObject()->SetActive(true);
 }
 
 void GameHUDSF::Start() {

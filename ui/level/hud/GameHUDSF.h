@@ -3,8 +3,8 @@
 // level HUD seam, the legacy screen layer by name (its table of named operations), and the
 // tutorial, the end-of-round banner and the back key through its panels. It turns those calls into
 // the moves or time counter, the objective slots, the four booster buttons with their tip, the boss
-// bar, the skip-finale panel and a score progress that ticks the single slot of score levels. A
-// booster tap goes back to level play as the legacy HUD screen's clicked slot.
+// bar, the skip-finale panel, the chain banner and a score progress that ticks the single slot of
+// score levels. A booster tap goes back to level play as the legacy HUD screen's clicked slot.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -12,6 +12,7 @@
 
 #include "foundation/core/SingletonMono.h"
 #include "matchthree/play/ILevelHud.h"
+#include "matchthree/play/effects/ChainBanner.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -40,6 +41,7 @@ class GameHUDSF : public Harrowind::Utilities::SingletonMono<GameHUDSF>,
   Engine::Ref<Engine::GameObject> SkipFinalePanel;
   Engine::Ref<Engine::Button> clickSkipFinale;
   Engine::Ref<Engine::GameObject> clickBlocker;
+  Engine::Ref<Harrowind::TQV::MatchThree::ChainBanner> chainBanner;
 
   int32_t currentPct = 0;
   int32_t targetPct = 0;
@@ -102,6 +104,8 @@ class GameHUDSF : public Harrowind::Utilities::SingletonMono<GameHUDSF>,
   void ToggleTargetPanel(bool show) override;
   void PlyCoinRewardAnimation() override;
   void RewardsFinalized() override;
+  Harrowind::TQV::MatchThree::ChainBanner* GetChainBanner() const override { return chainBanner.get(); }
+  bool CanShowSpellBookThrow() const override { return levelHudPanel && levelHudPanel->CanShowSpellBookThrow(); }
 
   // ---- IScaleformPanel
   std::string PanelClassName() const override { return "GameHUDSF"; }

@@ -112,6 +112,26 @@ inline constexpr Engine::Vector2 kSpellBookSize{90.0f, 90.0f};
 inline constexpr Engine::Vector2 kSpellCounterOffset{0.0f, -90.0f};
 inline constexpr Engine::Vector2 kSpellCounterSize{150.0f, 44.0f};
 
+// The character who throws the charged book, above the charger, and the book in its hand.
+inline constexpr Engine::Vector2 kThrowerOffset{300.0f, 250.0f};
+inline constexpr Engine::Vector2 kThrowerSize{240.0f, 240.0f};
+inline constexpr const char* kThrowerSprite = "hud_eldermoss_thrower";
+inline constexpr const char* kThrowerAnimator = "EldermossThrow";
+inline constexpr Engine::Vector2 kThrownBookOffset{70.0f, 40.0f};
+
+// The chain banner over the middle of the board, with one text per phrase.
+inline constexpr Engine::Vector2 kChainOffset{0.0f, 220.0f};
+inline constexpr Engine::Vector2 kChainSize{820.0f, 230.0f};
+inline constexpr const char* kChainRibbon = "hud_chain_ribbon";
+inline constexpr const char* kChainAnimator = "ChainBanner";
+inline constexpr int32_t kChainPhrases = 6;
+// The phrases' English, for a text table that lacks them.
+inline constexpr const char* kChainPhraseFallbacks[kChainPhrases] = {"Good!", "Great!", "Amazing!", "Sweet!", "Magical!", "Spellbinding!"};
+inline constexpr Engine::Vector2 kChainTextOffset{0.0f, 12.0f};
+inline constexpr Engine::Vector2 kChainTextSize{600.0f, 120.0f};
+inline constexpr int32_t kChainFontSize = 88;
+inline constexpr Engine::Color kChainOutline{0.45f, 0.08f, 0.25f, 1.0f};
+
 // The booster tip, over the bottom part.
 inline constexpr Engine::Vector2 kTipOffset{0.0f, 300.0f};
 inline constexpr Engine::Vector2 kTipSize{900.0f, 220.0f};

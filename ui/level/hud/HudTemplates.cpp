@@ -11,12 +11,15 @@
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Shadow.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/engine/ui/Text.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/Objectives.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/widgets/TooltipTrigger.h"
+#include "matchthree/play/effects/ChainBanner.h"
+#include "ui/level/hud/EldermossThrowSpellBook.h"
 #include "ui/level/hud/GameHUDSF.h"
 #include "ui/level/hud/HudLayout.h"
 
@@ -205,6 +208,49 @@ void BuildCharger(Engine::Transform* bottom, LevelHudPanel& hud) {
   hud.spellbookCounterText = Label(rect, "Counter", L::kSpellCounterOffset, L::kSpellCounterSize, 36);
 }
 
+// The character who throws the charged book, above the charger; out only while it throws.
+void BuildThrower(Engine::Transform* bottom, LevelHudPanel& hud) {
+  Engine::Image* body = Picture(bottom, "EldermossDwimble", L::kThrowerSprite, L::kThrowerOffset, L::kThrowerSize);
+  body->raycastTarget = false;
+  Engine::Image* book = Picture(body->rectTransform(), "Book", L::kSpellBookSprite, L::kThrownBookOffset, L::kSpellBookSize);
+  book->raycastTarget = false;
+  auto* animator = body->gameObject()->AddComponent<Engine::Animator>();
+  animator->SetController(L::kThrowerAnimator);
+  auto* thrower = body->gameObject()->AddComponent<EldermossThrowSpellBook>();
+  thrower->eldermossAnimator = animator;
+  thrower->levelHudPanel = &hud;
+  body->gameObject()->SetActive(false);
+  hud.eldermossDwimble_Character = body->gameObject();
+}
+
+// The chain banner over the board: a ribbon with one phrase shown at a time.
+MatchThree::ChainBanner* BuildChainBanner(Engine::Transform* root) {
+  Engine::RectTransform* rect = UISystem::BuildBox(root, "ChainBanner", L::kChainOffset, L::kChainSize);
+  auto* banner = rect->gameObject()->AddComponent<MatchThree::ChainBanner>();
+  Engine::RectTransform* content = UISystem::BuildBox(rect, "Content", {0.0f, 0.0f}, L::kChainSize);
+  content->gameObject()->AddComponent<Engine::CanvasGroup>()->alpha = 0.0f;
+  Picture(content, "Ribbon", L::kChainRibbon, {0.0f, 0.0f}, L::kChainSize)->raycastTarget = false;
+  for (int32_t phrase = 0; phrase < L::kChainPhrases; ++phrase) {
+    const std::string key = "id_chain_phrase" + std::to_string(phrase);
+    Engine::Text* text = Label(content, "Phrase" + std::to_string(phrase), L::kChainTextOffset, L::kChainTextSize,
+                               L::kChainFontSize);
+    text->text = Localised(key, L::kChainPhraseFallbacks[static_cast<size_t>(phrase)]);
+    text->fontStyle = Engine::TextFontStyle::Bold;
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = L::kChainFontSize / 2;
+    text->resizeTextMaxSize = L::kChainFontSize;
+    auto* outline = text->gameObject()->AddComponent<Engine::Outline>();
+    outline->effectColor = L::kChainOutline;
+    outline->effectDistance = {3.0f, -3.0f};
+    text->gameObject()->SetActive(false);
+    banner->Phrases.push_back({static_cast<MatchThree::EBannerPhrases>(phrase), text->gameObject()});
+  }
+  auto* animator = rect->gameObject()->AddComponent<Engine::Animator>();
+  animator->SetController(L::kChainAnimator);
+  banner->bannerAnimation = animator;
+  return banner;
+}
+
 void BuildBoss(Engine::Transform* top, LevelHudPanel& hud) {
   Engine::Image* frame = Picture(top, "BossBar", L::kBossFrame, L::kBossOffset, L::kBossSize, true);
   frame->raycastTarget = false;
@@ -290,13 +336,16 @@ GameHUDSF* BuildLevelHud() {
   BuildBoss(top, *hud);
   BoosterPanel* boosters = BuildBoosters(bottom);
   BuildCharger(bottom, *hud);
+  BuildThrower(bottom, *hud);
   const auto destination = [&](size_t slot) { return boosters->boosterButtons[slot]->gameObject(); };
   hud->hammerBooster = destination(0);
   hud->swapBooster = destination(1);
   hud->rowBooster = destination(2);
   hud->columnBooster = destination(3);
 
+  MatchThree::ChainBanner* chain = BuildChainBanner(root);
   auto* facade = root->gameObject()->AddComponent<GameHUDSF>();
+  facade->chainBanner = chain;
   facade->boosterPanel = boosters;
   facade->targetsPanel = targets;
   facade->rewardsPanel = rewards;

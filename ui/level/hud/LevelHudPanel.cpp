@@ -17,6 +17,7 @@
 #include "tuning/helpers/LevelHelper.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/level/hud/BoosterPanel.h"
+#include "ui/level/hud/EldermossThrowSpellBook.h"
 #include "ui/level/hud/HudPopups.h"
 #include "ui/level/hud/PlayHudSound.h"
 #include "ui/level/start/GoalsToasty.h"
@@ -117,9 +118,36 @@ void LevelHudPanel::PopulateUI() {
       if (self) self->AddSpellBook(count);
     };
   }
+  if (!populated_) {
+    Rx::MessageBroker::Default()
+        .Receive<ShowSpellBookThrowAnimaton>()
+        .Subscribe([self](const ShowSpellBookThrowAnimaton& message) {
+          if (self) self->ShowSpellBookThrowAnimation(message.throwStart, message.argBundle);
+        })
+        .AddTo(this);
+  }
   populated_ = true;
   _isEnabled = false;
   _timeEnabled = 0.0f;
+}
+
+bool LevelHudPanel::CanShowSpellBookThrow() const {
+  // A character that could not play its animation would hold the throw, and the board, forever.
+  const Engine::GameObject* character = eldermossDwimble_Character.get();
+  const Engine::Transform* parent = character != nullptr ? character->transform()->parent() : nullptr;
+  return populated_ && character != nullptr && !character->activeSelf() && parent != nullptr &&
+         parent->gameObject()->activeInHierarchy() && character->GetComponent<EldermossThrowSpellBook>() != nullptr;
+}
+
+void LevelHudPanel::ShowSpellBookThrowAnimation(std::function<void(float)> throwStart, const ArgBundle& bundle) {
+  if (!eldermossDwimble_Character || eldermossDwimble_Character->activeSelf()) return;
+  auto* thrower = eldermossDwimble_Character->GetComponent<EldermossThrowSpellBook>();
+  if (thrower == nullptr) return;
+  PlayHudSound(EAudioClips::ResueDwimble);
+  thrower->bundle = bundle;
+  thrower->throwStart = std::move(throwStart);
+  thrower->levelHudPanel = this;
+  eldermossDwimble_Character->SetActive(true);
 }
 
 bool LevelHudPanel::IsBossLevel() const {

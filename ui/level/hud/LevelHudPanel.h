@@ -16,6 +16,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "matchthree/play/SpellBookThrowMessage.h"
 #include "session/hub/ArgBundle.h"
 #include "ui/framework/popups/UIBasePopup.h"
 #include "ui/level/hud/RewardsPanel.h"
@@ -29,6 +30,8 @@ class LevelHudPanel : public UISystem::UIBasePopup {
  public:
   // How long after enabling the settings button starts to answer.
   static constexpr float EnableDelaySeconds = 2.0f;
+  // Published by level play when the charger is full.
+  using ShowSpellBookThrowAnimaton = MatchThree::ShowSpellBookThrowAnimaton;
 
   // Set in the template.
   Engine::Ref<Engine::Text> levelNumber;
@@ -41,6 +44,8 @@ class LevelHudPanel : public UISystem::UIBasePopup {
   Engine::Ref<Engine::GameObject> grimpawHeadIcon;
   Engine::Ref<Engine::GameObject> bootomHud;
   Engine::Ref<Engine::GameObject> topHud;
+  // Carries the throw component.
+  Engine::Ref<Engine::GameObject> eldermossDwimble_Character;
   Engine::Ref<Engine::GameObject> DimForAnimations;
   Engine::Ref<Engine::GameObject> SpellBook;
   Engine::Ref<Engine::Image> rainbowBombCharger;
@@ -72,6 +77,10 @@ class LevelHudPanel : public UISystem::UIBasePopup {
   void OnUpdatedRainbowBombCharger(float ratio);
   void AddSpellBook(int32_t count);
   void TriggerRainbowChargerFX();
+  // One throw at a time: nothing while the character is out.
+  void ShowSpellBookThrowAnimation(std::function<void(float)> throwStart, const ArgBundle& bundle);
+  // The panel is filled and its character is free to throw.
+  bool CanShowSpellBookThrow() const;
   void ToggleDim(bool top, bool bottom);
   void CreateMovesAddingAnimation(int32_t count, std::function<void(const ArgBundle*)> onComplete, const std::string& id);
   void ShowRewardsPanel();

@@ -3,8 +3,10 @@
 #include <map>
 #include <string>
 
+#include "matchthree/play/MatchThreeGame.h"
 #include "platform/playfab/CatalogModels.h"
 #include "platform/system/EnumNames.h"
+#include "platform/system/Format.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
@@ -158,6 +160,10 @@ void PurchaseBoosterPopup::BoosterUseAmplitudeEvent(BoosterType type) {
   if (name != nullptr) {
     properties["BoosterName"] = name;
     properties["BoosterType"] = inLevel ? "In_Level_Booster" : "Pre_Level_Booster";
+  }
+  if (inLevel) {
+    const MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
+    properties["Level_Progress"] = System::Format("{0}", game != nullptr ? game->PercentCompleted() : 0.0f);
   }
   if (GameManager* app = GameManager::Instance()) {
     std::map<std::string, System::Object> level;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <string>
+
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
 
@@ -77,6 +81,44 @@ TEST_F(PurchaseBoosterTest, BoughtSlotFollowsTheBoosterType) {
     runtime.AdvanceTime(1.0);
     EXPECT_EQ(args->GetInt("Purchase", 0), 1);
     EXPECT_EQ(args->GetInt("BoosterBought", -1), c.bought) << static_cast<int>(c.type);
+  }
+}
+
+// Each booster's purchase event names the booster and its kind, counts what is left after the
+// purchase and carries the level's properties; the in-level boosters add the level's progress.
+TEST_F(PurchaseBoosterTest, EveryBoosterPurchaseEventCarriesItsProperties) {
+  struct Case {
+    Booster type;
+    const char* name;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {Booster::Eldermoss, "Area_Bomb_Booster", "Pre_Level_Booster"},
+      {Booster::Delvick, "Spell_Book_Booster", "Pre_Level_Booster"},
+      {Booster::Fizzlit, "Row_Column_Booster", "Pre_Level_Booster"},
+      {Booster::Tinkerby, "Hammer_Booster", "In_Level_Booster"},
+      {Booster::Brawnick, "Swap_Booster", "In_Level_Booster"},
+      {Booster::Loggart, "Scooter_Booster", "In_Level_Booster"},
+      {Booster::NibblordCake, "Rocket_Booster", "In_Level_Booster"},
+  };
+  for (const Case& c : cases) catalogue[static_cast<int32_t>(c.type)] = catalogue[static_cast<int32_t>(Booster::Fizzlit)];
+  SetCoins(5000);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto args = std::make_shared<ArgBundle>();
+    args->PutInt("BoosterIndex", static_cast<int32_t>(c.type));
+    PurchaseBoosterPopup* purchase = Open<PurchaseBoosterPopup>(args);
+    runtime.RunFrames(2);
+    events.clear();
+    TapOn(purchase->buyButton.get());
+    runtime.AdvanceTime(1.0);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].first, "Booster_Purchase");
+    std::map<std::string, std::string> expected{{"Remain_Count", "3"}, {"BoosterName", c.name}, {"BoosterType", c.kind},
+                                                {"level_id", "1"},     {"LevelType", "Levels"}, {"Purchased", "true"}};
+    // No level is being played here: its progress reads 0.
+    if (std::string(c.kind) == "In_Level_Booster") expected["Level_Progress"] = "0";
+    EXPECT_EQ(events[0].second, expected);
   }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "foundation/actions/AnimatorController.h"
+#include "foundation/actions/Sequence.h"
 #include "matchthree/gameevents/GameEventTrigger.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
@@ -26,6 +28,7 @@
 #include "session/player/Preferences.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
+#include "ui/framework/actions/TimedTweenActions.h"
 #include "ui/framework/widgets/ToastMessage.h"
 #include "ui/level/start/CloseThroughAnimator.h"
 #include "ui/level/win/WinTemplates.h"
@@ -156,6 +159,23 @@ void LevelCompletePopup::SendLevelComplete() {
 Engine::Routine LevelCompletePopup::EnablePanel() {
   co_await Engine::Wait::Seconds(OpenDelay);
   if (baseAnimator) baseAnimator->SetTrigger("Open");
+  StartRoutine(PlayFireWorks());
+  AssaignBannerTitle();
+}
+
+Engine::Routine LevelCompletePopup::PlayFireWorks() {
+  for (int32_t pass = 0; pass < FireworkPasses; ++pass) {
+    for (const auto& firework : fireWorks) {
+      if (firework) firework->Play();
+      co_await Engine::Wait::Seconds(FireworkStep);
+      PlaySound(EAudioClips::Explosion);
+    }
+    co_await Engine::Wait::NextFrame();
+  }
+  co_await Engine::Wait::NextFrame();
+}
+
+void LevelCompletePopup::AssaignBannerTitle() {
   GameData* hub = GameData::Instance();
   const ::ELevelDifficulty difficulty =
       hub != nullptr && hub->levelInfo ? hub->levelInfo->LevelDifficulty() : ::ELevelDifficulty::Medium;
@@ -207,7 +227,33 @@ void LevelCompletePopup::OnRewardSuccess(const ArgBundle& /*result*/) {
   const int32_t extra = coinsEarned;
   coinsEarned = 2 * extra;
   endCoins = startCoins + coinsEarned;
+  auto* controller = WatchAdButton ? WatchAdButton->GetComponent<ActionBehaviour::AnimatorController>() : nullptr;
+  if (controller == nullptr) {
+    OnDoubledCoinsShown(extra);
+    return;
+  }
+  const Engine::Ref<LevelCompletePopup> self(this);
+  for (const auto& event : controller->m_ExitAnimationEvents) {
+    if (!event || !event->HasId("x2")) continue;
+    event->AddEvent([self, extra] {
+      if (LevelCompletePopup* popup = self.get()) popup->OnDoubledCoinsShown(extra);
+    });
+    break;
+  }
+  controller->SetTrigger("x2");
+}
+
+void LevelCompletePopup::OnDoubledCoinsShown(int32_t extra) {
   if (rewardCoinsText) rewardCoinsText->text = std::to_string(coinsEarned);
+  // The count from the extra up to the doubled coins sits under the chunk that brought the button in.
+  const auto* nodes = GetComponent<ActionNodeContainer>();
+  ActionBehaviour::BaseNode* chunk = nodes != nullptr ? nodes->GetNode("Toggle WatchAd-Coins x2") : nullptr;
+  if (auto* count = chunk != nullptr ? chunk->gameObject()->GetComponentInChildren<UINumberTweenAction>(true) : nullptr) {
+    count->start = extra;
+    count->end = coinsEarned;
+    if (auto* run = count->GetComponent<ActionBehaviour::Sequence>()) run->ExecuteInvoke();
+    else count->ExecuteInvoke();
+  }
   SetShown(WatchAdButton ? Engine::Ref<Engine::GameObject>(WatchAdButton->gameObject()) : Engine::Ref<Engine::GameObject>(),
            false);
   ToggleCloseButton(true);

@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
+#include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "session/hub/ArgBundle.h"
@@ -26,9 +27,15 @@ class LevelCompletePopup : public UISystem::UIBasePopup {
   static constexpr float OpenDelay = 0.2f;
   // A coin covers its curves at 1.2 per second.
   static constexpr float CoinSpeed = 1.2f;
+  // Each pass plays every firework in turn, one every FireworkStep seconds.
+  static constexpr int32_t FireworkPasses = 4;
+  static constexpr float FireworkStep = 0.7f;
 
   Engine::Ref<Engine::Animator> baseAnimator;
+  // Its object carries the action graph's animator controller, whose exit event "x2" ends the
+  // doubling animation.
   Engine::Ref<Engine::Button> WatchAdButton;
+  std::vector<Engine::Ref<Engine::ParticleSystem>> fireWorks;
   Engine::Ref<Engine::Text> playerCoinsText, playerStarsText, rewardCoinsText;
   // Their parents are the reward rows.
   Engine::Ref<Engine::Text> rewardObjectiveText, spellbooksText;
@@ -70,6 +77,10 @@ class LevelCompletePopup : public UISystem::UIBasePopup {
  private:
   using Coins = std::vector<Engine::Ref<Engine::GameObject>>;
   Engine::Routine EnablePanel();
+  Engine::Routine PlayFireWorks();
+  void AssaignBannerTitle();
+  // After the doubling animation: the doubled coins count up and only the extra goes out.
+  void OnDoubledCoinsShown(int32_t extra);
   // The claim's coin flight: the coins appear around the reward, drop, then leave one after
   // another into the target; each arrival counts one coin into the balance label.
   void CreateAddingItemsAnimation(const std::string& id, Engine::GameObject* target, std::function<void()> onEnd, int32_t count);

@@ -2,6 +2,8 @@
 // Where everything of the win screens sits (the level-complete popup, the end-of-round banner and
 // the rescued-character popup) and which sprite it shows. Reference pixels of the 1080 x 1920
 // canvas; the sprites are the level-start sheet's.
+#include <array>
+
 #include "platform/engine/Vector2.h"
 
 namespace Harrowind::TQV::WinLayout {
@@ -35,6 +37,14 @@ inline constexpr Engine::Vector2 kMultiplierSize{140.0f, 90.0f};
 inline constexpr Engine::Vector2 kWatchAdOffset{0.0f, -360.0f};
 inline constexpr Engine::Vector2 kWatchAdSize{420.0f, 130.0f};
 inline constexpr const char* kWatchSprite = "levelstart_watch_button";
+inline constexpr const char* kWatchAnimator = "WatchAdButton";
+// The doubled coins count up over this long.
+inline constexpr float kCountSeconds = 1.0f;
+// Three fireworks around the stars, each a burst of this long.
+inline constexpr Engine::Vector2 kFireworkSize{260.0f, 260.0f};
+inline constexpr float kFireworkSeconds = 0.6f;
+inline constexpr std::array<Engine::Vector2, 3> kFireworkOffsets{{{-330.0f, 420.0f}, {330.0f, 420.0f}, {0.0f, 520.0f}}};
+inline constexpr std::array<const char*, 3> kFireworkSprites{"win_firework_gold", "win_firework_pink", "win_firework_blue"};
 inline constexpr Engine::Vector2 kClaimOffset{0.0f, -520.0f};
 inline constexpr Engine::Vector2 kClaimSize{520.0f, 170.0f};
 inline constexpr const char* kClaimSprite = "Medium_Button";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "events/records/VariantDataSet.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/particles/ParticleSystem.h"
+#include "platform/engine/ui/Image.h"
 #include "session/hub/LoadingScreen.h"
 #include "session/hub/ArgBundle.h"
 #include "session/player/LevelInfo.h"
@@ -283,6 +286,20 @@ TEST_F(LevelCompleteTest, BonusAdvertDoublesTheCoinsAndSendsOnlyTheExtra) {
   EXPECT_EQ(adsShown, std::vector<std::string>{"BonusLevelCoins"});
   EXPECT_EQ(popup->coinsEarned, 100);
   EXPECT_EQ(popup->endCoins, 1000);
+  // The button's doubling flourish plays first; only when it ends do the coins count up from
+  // the extra to the doubled amount, step by step, and the extra go to the backend.
+  EXPECT_TRUE(popup->WatchAdButton->gameObject()->activeSelf());
+  EXPECT_TRUE(win->adRewards.empty());
+  std::vector<int> shown;
+  for (int frame = 0; frame < 180; ++frame) {
+    runtime.RunFrames(1);
+    const int value = std::stoi(popup->rewardCoinsText->text);
+    if (shown.empty() || shown.back() != value) shown.push_back(value);
+  }
+  ASSERT_GE(shown.size(), 5u) << "the doubled coins jumped instead of counting";
+  EXPECT_EQ(shown.front(), 50);
+  EXPECT_EQ(shown.back(), 100);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
   EXPECT_EQ(popup->rewardCoinsText->text, "100");
   ASSERT_EQ(win->adRewards.size(), 1u);
   EXPECT_EQ(win->adRewards[0].CurrencyCode, "CO");
@@ -294,6 +311,37 @@ TEST_F(LevelCompleteTest, BonusAdvertDoublesTheCoinsAndSendsOnlyTheExtra) {
   auto* toast = popup->gameObject()->GetComponentInChildren<ToastMessage>();
   ASSERT_NE(toast, nullptr);
   EXPECT_EQ(toast->message->text, "+100");
+}
+
+// Four passes over the fireworks, each played in turn 0.7 s after the one before, each showing
+// its burst while it plays; then no more.
+TEST_F(LevelCompleteTest, FireworksPlayFourPassesInTurnThenStop) {
+  auto* popup = OpenWin();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->fireWorks.size(), 3u);
+  std::vector<bool> was(popup->fireWorks.size(), false);
+  std::vector<int> order;
+  std::vector<double> at;
+  double now = 0.0;
+  for (int frame = 0; frame < 60 * 14; ++frame) {
+    runtime.RunFrames(1);
+    now += runtime.deltaTime();
+    for (size_t i = 0; i < popup->fireWorks.size(); ++i) {
+      Engine::ParticleSystem* burst = popup->fireWorks[i].get();
+      ASSERT_NE(burst, nullptr);
+      const bool playing = burst->isPlaying();
+      if (playing && !was[i]) {
+        order.push_back(static_cast<int>(i));
+        at.push_back(now);
+      }
+      was[i] = playing;
+      const auto* picture = burst->gameObject()->GetComponent<Engine::Image>();
+      ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(picture->enabled(), playing) << "firework " << i << " at " << now;
+    }
+  }
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2}));
+  for (size_t k = 1; k < at.size(); ++k) EXPECT_NEAR(at[k] - at[k - 1], LevelCompletePopup::FireworkStep, 0.05) << k;
 }
 
 TEST_F(LevelCompleteTest, KidSafeBonusHidesTheAdvert) {

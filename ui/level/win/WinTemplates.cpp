@@ -2,16 +2,23 @@
 
 #include <string>
 
+#include "foundation/actions/AnimationEvent.h"
+#include "foundation/actions/AnimatorController.h"
 #include "foundation/actions/ObjectActions.h"
+#include "foundation/actions/Sequence.h"
 #include "platform/engine/Templates.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
+#include "ui/framework/actions/TimedTweenActions.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/widgets/ToastTemplates.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/level/win/EndOfRoundPopups.h"
+#include "ui/level/win/FireworkFlash.h"
 #include "ui/level/win/LevelCompletePopup.h"
 #include "ui/level/win/WinLayout.h"
 
@@ -35,11 +42,31 @@ Engine::GameObject* Banner(Engine::Transform* parent, const std::string& name, c
   return rect->gameObject();
 }
 
-// A chunk that shows the given objects.
-void ShowChunk(ActionNodeContainer& nodes, const std::string& label, std::initializer_list<Engine::GameObject*> objects) {
+// A chunk that shows the given objects; its node's object.
+Engine::GameObject* ShowChunk(ActionNodeContainer& nodes, const std::string& label,
+                              std::initializer_list<Engine::GameObject*> objects) {
   auto* node = Engine::CreateUiObject(label, nodes.transform())->gameObject()->AddComponent<ActionBehaviour::ActiveGameObject>();
   for (Engine::GameObject* object : objects) node->objects.emplace_back(object);
   nodes.AddActionNode(label, node);
+  return node->gameObject();
+}
+
+// One firework: its burst picture shows while its particle system plays.
+Engine::ParticleSystem* Firework(Engine::Transform* parent, int index, Engine::Vector2 offset, const char* sprite) {
+  Engine::Image* picture = UISystem::BuildPicture(parent, "Firework" + std::to_string(index), sprite, offset, L::kFireworkSize);
+  picture->raycastTarget = false;
+  picture->SetEnabled(false);
+  auto* burst = picture->gameObject()->AddComponent<Engine::ParticleSystem>();
+  burst->main.playOnAwake = false;
+  burst->main.loop = false;
+  burst->main.duration = L::kFireworkSeconds;
+  burst->main.startLifetime = L::kFireworkSeconds;
+  burst->emission.rateOverTime = 0.0f;
+  burst->emission.bursts = {{0.0f, 24}};
+  auto* flash = picture->gameObject()->AddComponent<FireworkFlash>();
+  flash->burst = burst;
+  flash->picture = picture;
+  return burst;
 }
 
 // A reward row: its label's parent is the row.
@@ -98,12 +125,29 @@ Engine::GameObject* BuildLevelCompletePopup() {
   Engine::Text* caption = nullptr;
   popup->WatchAdButton = BuildButton(panel, "WatchAdButton", L::kWatchSprite, L::kWatchAdOffset, L::kWatchAdSize,
                                      Localized("id_win_watchAd", "Coins x2"), &caption);
+  // The button's press and its doubling flourish; leaving the flourish ends the doubling.
+  Engine::GameObject* watch = popup->WatchAdButton->gameObject();
+  auto* watchAnimator = watch->GetComponent<Engine::Animator>();
+  watchAnimator->SetController(L::kWatchAnimator);
+  auto* doubling = watch->AddComponent<ActionBehaviour::AnimatorController>();
+  doubling->m_Animator = watchAnimator;
+  doubling->m_ExitAnimationEvents.push_back(std::make_shared<ActionBehaviour::AnimationEvent>("x2", nullptr));
+  for (int i = 0; i < 3; ++i)
+    popup->fireWorks.emplace_back(Firework(panel, i, L::kFireworkOffsets[static_cast<size_t>(i)], L::kFireworkSprites[static_cast<size_t>(i)]));
   popup->closeButton = BuildButton(panel, "ClaimButton", L::kClaimSprite, L::kClaimOffset, L::kClaimSize, Localized("id_win_claim", "Claim"));
   popup->CharImage = UISystem::BuildPicture(panel, "Character", "levelstart_cat_face", {-360.0f, 400.0f}, {200.0f, 200.0f})->gameObject();
   auto* nodes = frame.root->AddComponent<ActionNodeContainer>();
   ShowChunk(*nodes, "Toggle Regular", {regular});
   ShowChunk(*nodes, "Toggle Bonus", {bonus});
-  ShowChunk(*nodes, "Toggle WatchAd-Coins x2", {popup->WatchAdButton->gameObject()});
+  Engine::GameObject* watchChunk = ShowChunk(*nodes, "Toggle WatchAd-Coins x2", {popup->WatchAdButton->gameObject()});
+  // The doubled coins count up from the extra in the reward label.
+  Engine::GameObject* counting = Engine::CreateUiObject("CountDoubledCoins", watchChunk->transform())->gameObject();
+  auto* count = counting->AddComponent<UINumberTweenAction>();
+  count->time = L::kCountSeconds;
+  count->onNotify.Add([label = Engine::Ref<Engine::Text>(popup->rewardCoinsText)](int32_t coins) {
+    if (label) label->text = std::to_string(coins);
+  });
+  counting->AddComponent<ActionBehaviour::Sequence>()->childNodes.emplace_back(count);
   ShowChunk(*nodes, "Click WatchAd", {});
   frame.root->AddComponent<LevelCompleteAnimEvents>()->levelCompletePopup = popup;
   return frame.root;

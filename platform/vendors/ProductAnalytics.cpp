@@ -1,0 +1,27 @@
+#include "platform/vendors/ProductAnalytics.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+
+namespace Vendors {
+
+std::string ProductAnalytics::FilePath() {
+  return (std::filesystem::path(Engine::Application::persistentDataPath()) / "analytics.jsonl").string();
+}
+
+void ProductAnalytics::SetUserProperty(const std::string& name, int32_t value) {
+  const nlohmann::ordered_json entry{{"kind", "userProperty"}, {"name", name}, {"value", value}};
+  Engine::Debug::Log("[Analytics] " + entry.dump());
+  std::error_code ec;
+  const auto path = std::filesystem::path(FilePath());
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  std::ofstream out(path, std::ios::app);
+  out << entry.dump() << '\n';
+}
+
+}  // namespace Vendors

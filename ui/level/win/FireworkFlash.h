@@ -1,0 +1,29 @@
+#pragma once
+// The picture of one firework of the win popup: while the particle system beside it plays, the
+// burst opens from its centre and fades; between plays it is hidden. The popup only plays the
+// particle system.
+#include <memory>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/particles/ParticleSystem.h"
+#include "platform/engine/ui/Image.h"
+
+namespace Harrowind::TQV {
+
+class FireworkFlash : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::ParticleSystem> burst;
+  Engine::Ref<Engine::Image> picture;
+
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FireworkFlash>(*this); }
+
+ protected:
+  void Start() override { Show(); }
+  void LateUpdate() override { Show(); }
+
+ private:
+  void Show();
+};
+
+}  // namespace Harrowind::TQV
