@@ -85,6 +85,12 @@ std::vector<Canvas*> RenderPass::CanvasOrder() {
   return order;
 }
 
+std::vector<DrawnGraphic> RenderPass::DrawnGraphics() {
+  std::vector<DrawnGraphic> drawn;
+  for (const Canvas* canvas : CanvasOrder()) Detail::ListCanvas(*canvas, drawn);
+  return drawn;
+}
+
 void RenderPass::DrawFrame() {
   // Layout runs either way: taps and game logic read the laid-out rectangles.
   Canvas::ForceUpdateCanvases();
