@@ -30,6 +30,13 @@ struct AppOptions {
   std::string autoplayLevel;
   // Debug grant of the offline account for auto-player runs: lives never run out.
   bool unlimitedLives = false;
+  // Headless: the screen gallery's folder; empty for no gallery.
+  std::string gallery;
+  // The gallery's screen size in pixels ("1080x1920") and language code ("en", "fr", ...).
+  std::string gallerySize = "1080x1920";
+  int32_t galleryWidth = 1080;
+  int32_t galleryHeight = 1920;
+  std::string galleryLanguage = "en";
 };
 
 // The default data folder: $XDG_DATA_HOME/dwimbles, else ~/.local/share/dwimbles.

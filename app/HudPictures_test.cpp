@@ -6,14 +6,17 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/testing/LevelWindowRig.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/mechanics/power/PowerTileHandler.h"
 #include "matchthree/mechanics/swap/BlockTravelController.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "matchthree/play/boosters/MatchBoosterHandler.h"
+#include "platform/engine/anim/Animator.h"
 #include "tuning/tables/BoosterList.h"
 #include "ui/level/hud/GameHUDSF.h"
 
@@ -170,6 +173,48 @@ TEST_F(HudPicturesTest, ASwapRedrawsTheCounter) {
   for (size_t i = 0; i < after.size(); ++i)
     changed += after[i].r != shot[i].r || after[i].g != shot[i].g || after[i].b != shot[i].b ? 1 : 0;
   EXPECT_GT(changed, 10);
+}
+
+// Charge arriving shows the charger's ring, and a meter past 85 % its glow, each in the state of
+// the charger's animator that the level's charge sets.
+TEST_F(HudPicturesTest, TheChargerShowsChargeArrivingAndAlmostCharged) {
+  ASSERT_TRUE(canvas.ok());
+  GameHUDSF* hud = HudOverTheLevel();
+  ASSERT_NE(hud, nullptr);
+  Harrowind::TQV::LevelHudPanel& panel = *hud->levelHudPanel;
+  ASSERT_TRUE(panel.SpellBookAnimator);
+  Engine::Animator& animator = *panel.SpellBookAnimator;
+  const auto state = [&] { return animator.GetCurrentAnimatorStateInfo(0); };
+  runtime.RunFrames(2);
+  EXPECT_TRUE(state().IsName("Idle")) << state().name;
+  const Engine::Rect charger = ScreenRectOf(panel.rainbowBombCharger.get());
+  // Outside the meter's disc, inside the ring and the glow around it.
+  const Engine::Vector2 rim = charger.center() + Engine::Vector2{charger.width * 0.56f, 0.0f};
+  const Engine::Color32 before = canvas.PixelAt(rim);
+  const auto bright = [](Engine::Color32 c) { return c.r + c.g + c.b > 600; };
+  const auto golden = [](Engine::Color32 c) { return c.r > 200 && c.g > 140 && c.b < 120; };
+  EXPECT_FALSE(bright(before) || golden(before));
+
+  M3::MatchThreeBoard& board = *game->board;
+  const int32_t full = board.PowerTileChargeFullValue();
+  ASSERT_GT(full, 0);
+  board.powrTileHandler->charge.AddPowerTileChargePoints(full * 6 / 10, std::nullopt, 0.0f);
+  ASSERT_TRUE(runtime.RunUntil([&] { return state().IsName("Charging"); }, 30));
+  runtime.RunFrames(6);
+  KeepShot("hud_charger_charging.png");
+  EXPECT_TRUE(state().IsName("Charging")) << state().name;
+  EXPECT_TRUE(bright(canvas.PixelAt(rim)));
+  ASSERT_TRUE(runtime.RunUntil([&] { return state().IsName("Idle"); }, 120)) << state().name;
+  runtime.RunFrames(2);
+  EXPECT_FALSE(bright(canvas.PixelAt(rim)));
+
+  board.powrTileHandler->charge.AddPowerTileChargePoints(full * 3 / 10, std::nullopt, 0.0f);
+  EXPECT_TRUE(animator.GetBool("AlmostCharged"));
+  ASSERT_TRUE(runtime.RunUntil([&] { return state().IsName("AlmostCharged"); }, 120)) << state().name;
+  runtime.RunFrames(30);
+  KeepShot("hud_charger_almost.png");
+  EXPECT_TRUE(state().IsName("AlmostCharged")) << state().name;
+  EXPECT_TRUE(golden(canvas.PixelAt(rim)));
 }
 
 TEST_F(HudPicturesTest, AMouseClickOnABoosterReachesLevelPlay) {

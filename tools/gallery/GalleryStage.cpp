@@ -74,13 +74,14 @@ bool GalleryStage::LevelReady() {
 }
 
 Engine::Routine GalleryStage::ReachMenu() {
-  if (ActiveScene() == "MatchThree" && !LoadingUnderWay()) {
-    UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
-    if (popups != nullptr) popups->dismissAllOpenPopups();
+  // A load under way (into a level, or back) ends first.
+  co_await Until([] { return !LoadingUnderWay() && (ActiveScene() == "WorldMap" || ActiveScene() == "MatchThree"); },
+                 "the loading screen to end");
+  if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current()) popups->dismissAllOpenPopups();
+  if (ActiveScene() == "MatchThree") {
     if (GameData* hub = GameData::Instance()) hub->LoadSceneFromScaleform("WorldMap");
-  } else if (ActiveScene() == "WorldMap" && !LoadingUnderWay()) {
-    if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current()) popups->dismissAllOpenPopups();
-    if (MainMenuPopup* menu = MainMenuPopup::Instance(); menu != nullptr && menu->homeButotn) Press(menu->homeButotn.get());
+  } else if (MainMenuPopup* menu = MainMenuPopup::Instance(); menu != nullptr && menu->homeButotn) {
+    Press(menu->homeButotn.get());
   }
   co_await Until(&MenuReady, "the main menu");
   co_await Seconds(kPopupSettleSeconds);
@@ -94,7 +95,10 @@ Engine::Routine GalleryStage::OpenLevelStart() {
 }
 
 Engine::Routine GalleryStage::ReachLevel() {
+  co_await Until([] { return !LoadingUnderWay() && (ActiveScene() == "WorldMap" || ActiveScene() == "MatchThree"); },
+                 "the loading screen to end");
   if (ActiveScene() == "MatchThree") {
+    // The level again from its start, as trying again loads it.
     if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current()) popups->dismissAllOpenPopups();
     if (GameData* hub = GameData::Instance()) hub->LoadSceneFromScaleform("MatchThree");
   } else {

@@ -68,6 +68,13 @@ Engine::Button* BuildButton(Engine::Transform* parent, const std::string& name, 
   return button;
 }
 
+void BuildSwitchFaces(Engine::Button* button, Engine::Vector2 size) {
+  const Engine::Vector2 corner{size.x / 2.0f - PopupLayout::kSwitchFaceInset, size.y / 2.0f - PopupLayout::kSwitchFaceInset};
+  const Engine::Vector2 face{PopupLayout::kSwitchFaceSize, PopupLayout::kSwitchFaceSize};
+  BuildPicture(button->transform(), "On", PopupLayout::kSwitchOnSprite, corner, face)->gameObject()->SetActive(false);
+  BuildPicture(button->transform(), "Off", PopupLayout::kSwitchOffSprite, corner, face);
+}
+
 PopupFrame BuildPopupFrame(const std::string& name, Engine::Vector2 panelSize) {
   PopupFrame frame;
   Engine::RectTransform* root = Engine::CreateUiObject(name);
@@ -91,13 +98,15 @@ PopupFrame BuildPopupFrame(const std::string& name, Engine::Vector2 panelSize) {
 
   Engine::RectTransform* banner = Engine::CreateUiObject("Banner", frame.panel);
   banner->SetSizeDelta(PopupLayout::kBannerSize);
-  banner->SetAnchoredPosition(PopupLayout::kBannerOffset);
+  // Along the panel's top edge whatever the panel's height, over what the popup puts below it.
+  const float top = panelSize.y / 2.0f - PopupLayout::kBannerTopInset;
+  banner->SetAnchoredPosition({0.0f, top});
   Sliced(banner->gameObject(), PopupLayout::kBannerSprite);
   frame.banner = banner->gameObject();
   frame.title = BuildLabel(banner, "Title", {0.0f, 0.0f}, PopupLayout::kBannerSize, PopupLayout::kTitleFontSize);
 
-  frame.closeButton = BuildButton(frame.panel, "CloseButton", PopupLayout::kCloseSprite, PopupLayout::kCloseOffset,
-                                  PopupLayout::kCloseSize, "X");
+  frame.closeButton = BuildButton(frame.panel, "CloseButton", PopupLayout::kCloseSprite,
+                                  {panelSize.x / 2.0f - PopupLayout::kCloseInset, top}, PopupLayout::kCloseSize, "");
   return frame;
 }
 

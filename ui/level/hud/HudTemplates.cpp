@@ -72,8 +72,12 @@ std::shared_ptr<SpritesContainer> ObjectivePictures() {
     } else {
       const std::string block = "Block_" + System::Enum::ToString(row.blockType);
       const std::string coloured = block + "_" + System::Enum::ToString(row.colorType);
-      sprite = Engine::SpriteCatalog::Contains(coloured) ? Engine::SpriteCatalog::Find(coloured)
-                                                         : Engine::SpriteCatalog::Find(block);
+      // A goal of no tile ("Block_None") has no picture and is drawn as nothing.
+      if (Engine::SpriteCatalog::Contains(coloured)) {
+        sprite = Engine::SpriteCatalog::Find(coloured);
+      } else if (Engine::SpriteCatalog::Contains(block)) {
+        sprite = Engine::SpriteCatalog::Find(block);
+      }
     }
     container->sprites.push_back(SpritesContainer::Chucnk{row.iconName, sprite, {}});
   }
@@ -192,6 +196,11 @@ BoosterPanel* BuildBoosters(Engine::Transform* bottom) {
 
 void BuildCharger(Engine::Transform* bottom, LevelHudPanel& hud) {
   Engine::RectTransform* rect = UISystem::BuildBox(bottom, "SpellBookCharger", L::kChargerOffset, L::kChargerSize);
+  // The glow of a meter almost charged, behind it; the ring of charge arriving, over it. The
+  // charger's animator shows each in its own state.
+  Engine::Image* glow = Picture(rect, "AlmostGlow", L::kChargerAlmostSprite, {0.0f, 0.0f}, L::kChargerGlowSize);
+  glow->raycastTarget = false;
+  glow->gameObject()->SetActive(false);
   Picture(rect, "Back", L::kChargerBack, {0.0f, 0.0f}, L::kChargerSize)->raycastTarget = false;
   Engine::Image* fill = Picture(rect, "Fill", L::kChargerFill, {0.0f, 0.0f}, L::kChargerSize);
   fill->raycastTarget = false;
@@ -202,7 +211,14 @@ void BuildCharger(Engine::Transform* bottom, LevelHudPanel& hud) {
   book->raycastTarget = false;
   hud.SpellBook = book->gameObject();
   hud.SpellBockSpawnArea = rect;
+  Engine::Image* ring = Picture(rect, "ChargingRing", L::kChargerChargingSprite, {0.0f, 0.0f}, L::kChargerGlowSize);
+  ring->raycastTarget = false;
+  ring->gameObject()->AddComponent<Engine::CanvasGroup>();
+  ring->gameObject()->SetActive(false);
   hud.spellbookCounterText = Label(rect, "Counter", L::kSpellCounterOffset, L::kSpellCounterSize, 36);
+  auto* animator = rect->gameObject()->AddComponent<Engine::Animator>();
+  animator->SetController(L::kChargerAnimator);
+  hud.SpellBookAnimator = animator;
 }
 
 void BuildBoss(Engine::Transform* top, LevelHudPanel& hud) {

@@ -37,6 +37,10 @@ inline constexpr Engine::Vector2 kLevelNumberOffset{0.0f, 480.0f};
 inline constexpr Engine::Vector2 kHeartOffset{0.0f, 300.0f};
 inline constexpr Engine::Vector2 kHeartSize{180.0f, 180.0f};
 inline constexpr const char* kHeartSprite = "Icon_Heart";
+inline constexpr const char* kBrokenHeartSprite = "Icon_HeartBroken";
+// A goal met and a goal failed on its card.
+inline constexpr const char* kCheckSprite = "hud_check";
+inline constexpr const char* kCrossSprite = "hud_cross";
 inline constexpr Engine::Vector2 kGoalRowOffset{0.0f, 60.0f};
 inline constexpr Engine::Vector2 kBoosterRowOffset{0.0f, -220.0f};
 inline constexpr float kBoosterStep = 280.0f;

@@ -44,6 +44,8 @@ inline constexpr const char* kBoosterNormal = "levelstart_booster_normal";
 inline constexpr const char* kBoosterSelected = "levelstart_booster_selected";
 inline constexpr const char* kBoosterLocked = "levelstart_booster_locked";
 inline constexpr Engine::Vector2 kBoosterIconSize{150.0f, 150.0f};
+inline constexpr const char* kLockSprite = "hud_lock";
+inline constexpr Engine::Vector2 kLockIconSize{110.0f, 110.0f};
 inline constexpr const char* kCountBadge = "levelstart_count_badge";
 inline constexpr Engine::Vector2 kCountBadgeOffset{85.0f, -85.0f};
 inline constexpr Engine::Vector2 kCountBadgeSize{84.0f, 84.0f};
