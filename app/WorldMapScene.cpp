@@ -19,7 +19,8 @@ void BuildWorldMap(Engine::Scene&) {
   UIManager::PlaceInScene();
   Engine::RectTransform* canvas = Engine::CreateUiObject("MainMenuCanvas");
   canvas->gameObject()->AddComponent<Engine::Canvas>();
-  canvas->gameObject()->AddComponent<Engine::CanvasScaler>();
+  // The whole menu on screens of any shape: wider ones see more of the map at the sides.
+  canvas->gameObject()->AddComponent<Engine::CanvasScaler>()->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
   Harrowind::TQV::MainMenuPopup* menu = Harrowind::TQV::MainMenuTemplates::Build(canvas);
   menu->startupPopupController =
       Engine::GameObject::Create("StartupPopupController")->AddComponent<Harrowind::TQV::StartupPopupController>();

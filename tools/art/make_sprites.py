@@ -1246,13 +1246,16 @@ def charger_back():
     s = Svg(150, 150)
     circle(s, 75, 78, 72, fill="#000000", opacity=0.25)
     circle(s, 75, 75, 70, fill=s.radial([(0, "#4A3A78"), (1, "#1A1230")], 0.5, 0.4, 0.6), stroke="#FFD27A", sw=5)
-    circle(s, 75, 75, 54, stroke="#0E0A1C", sw=20, opacity=0.8)
+    circle(s, 75, 75, 64, fill="#0E0A1C", opacity=0.8)
     return s
 
 
 def charger_fill():
     s = Svg(150, 150)
-    circle(s, 75, 75, 54, stroke=s.linear([(0, "#FFE27A"), (0.5, "#E070FF"), (1, "#7A3AE0")]), sw=20)
+    circle(s, 75, 75, 64, fill=s.linear([(0, "#FFE27A"), (0.35, "#F08AFF"), (1, "#7A2AD0")]))
+    for x, y, r in [(52, 96, 6), (96, 108, 4), (84, 70, 5), (60, 120, 3), (104, 84, 3)]:
+        circle(s, x, y, r, fill="#FFFFFF", opacity=0.55)
+    ellipse(s, 58, 40, 20, 8, fill="#FFFFFF", opacity=0.35)
     return s
 
 

@@ -95,18 +95,11 @@ Engine::Routine GalleryStage::OpenLevelStart() {
 }
 
 Engine::Routine GalleryStage::ReachLevel() {
-  co_await Until([] { return !LoadingUnderWay() && (ActiveScene() == "WorldMap" || ActiveScene() == "MatchThree"); },
-                 "the loading screen to end");
-  if (ActiveScene() == "MatchThree") {
-    // The level again from its start, as trying again loads it.
-    if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current()) popups->dismissAllOpenPopups();
-    if (GameData* hub = GameData::Instance()) hub->LoadSceneFromScaleform("MatchThree");
-  } else {
-    co_await ReachMenu();
-    co_await OpenLevelStart();
-    co_await Until([] { return Showing<LevelStartPopup>()->loadedLevel() != nullptr; }, "the level file");
-    Press(Showing<LevelStartPopup>()->playButton.get());
-  }
+  // Always the player's road from the map: a level that ended or was left half-way starts afresh.
+  co_await ReachMenu();
+  co_await OpenLevelStart();
+  co_await Until([] { return Showing<LevelStartPopup>()->loadedLevel() != nullptr; }, "the level file");
+  Press(Showing<LevelStartPopup>()->playButton.get());
   co_await Until(&LevelReady, "the level in play");
 }
 

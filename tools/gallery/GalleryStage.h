@@ -32,8 +32,8 @@ class GalleryStage {
   // The world map's menu on its home tab with no popup open; from a level through the settings'
   // way back to the map.
   Engine::Routine ReachMenu();
-  // The first level just begun: from the menu through the play buttons (a level already in play
-  // is loaded again as trying again does), until the board has settled and the goals toast is gone.
+  // The first level just begun: from the menu through the play buttons (a level in play is left
+  // for the map first), until the board has settled and the goals toast is gone.
   Engine::Routine ReachLevel();
   // From the menu: the level-start popup opened by the play button, its open animation over.
   Engine::Routine OpenLevelStart();

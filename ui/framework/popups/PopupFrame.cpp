@@ -1,5 +1,7 @@
 #include "ui/framework/popups/PopupFrame.h"
 
+#include <algorithm>
+
 #include "platform/engine/ui/Image.h"
 #include "ui/framework/popups/AnimationEvent.h"
 #include "ui/framework/popups/PopupLayout.h"
@@ -41,6 +43,10 @@ Engine::Text* BuildLabel(Engine::Transform* parent, const std::string& name, Eng
   label->alignment = alignment;
   label->raycastTarget = false;
   label->text = text;
+  // A longer language's text is set smaller rather than cut.
+  label->resizeTextForBestFit = true;
+  label->resizeTextMaxSize = fontSize;
+  label->resizeTextMinSize = std::max(PopupLayout::kSmallestFontSize, fontSize / 2);
   return label;
 }
 
@@ -61,6 +67,8 @@ Engine::Button* BuildButton(Engine::Transform* parent, const std::string& name, 
   Engine::Text* caption = nullptr;
   if (!text.empty() || label != nullptr) {
     caption = BuildLabel(rect, "Label", {0.0f, 0.0f}, size, PopupLayout::kButtonFontSize, text);
+    // Light on the button's coloured face, as the title on its banner.
+    caption->color = Engine::Color::white();
     // The label follows the button's width when the button is widened.
     caption->rectTransform()->Stretch();
   }
@@ -104,6 +112,7 @@ PopupFrame BuildPopupFrame(const std::string& name, Engine::Vector2 panelSize) {
   Sliced(banner->gameObject(), PopupLayout::kBannerSprite);
   frame.banner = banner->gameObject();
   frame.title = BuildLabel(banner, "Title", {0.0f, 0.0f}, PopupLayout::kBannerSize, PopupLayout::kTitleFontSize);
+  frame.title->color = Engine::Color::white();
 
   frame.closeButton = BuildButton(frame.panel, "CloseButton", PopupLayout::kCloseSprite,
                                   {panelSize.x / 2.0f - PopupLayout::kCloseInset, top}, PopupLayout::kCloseSize, "");

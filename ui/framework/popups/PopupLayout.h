@@ -29,6 +29,8 @@ inline constexpr const char* kBannerSprite = "popup_banner";
 inline constexpr float kBannerTopInset = 50.0f;
 inline constexpr Engine::Vector2 kBannerSize{640.0f, 120.0f};
 inline constexpr int32_t kTitleFontSize = 52;
+// No label is set smaller than this to fit its box.
+inline constexpr int32_t kSmallestFontSize = 18;
 inline constexpr const char* kCloseSprite = "popup_close";
 // From the panel's right edge to the close button's middle.
 inline constexpr float kCloseInset = 50.0f;

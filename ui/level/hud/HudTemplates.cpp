@@ -205,7 +205,8 @@ void BuildCharger(Engine::Transform* bottom, LevelHudPanel& hud) {
   Engine::Image* fill = Picture(rect, "Fill", L::kChargerFill, {0.0f, 0.0f}, L::kChargerSize);
   fill->raycastTarget = false;
   fill->type = Engine::Image::Type::Filled;
-  fill->fillMethod = Engine::Image::FillMethod::Radial360;
+  // The meter fills from the bottom, as a flask of magic rising round the book.
+  fill->fillMethod = Engine::Image::FillMethod::Vertical;
   hud.rainbowBombCharger = fill;
   Engine::Image* book = Picture(rect, "SpellBook", L::kSpellBookSprite, {0.0f, 0.0f}, L::kSpellBookSize);
   book->raycastTarget = false;
@@ -278,7 +279,10 @@ GameHUDSF* BuildLevelHud() {
   root->gameObject()->SetActive(false);
   auto* canvas = root->gameObject()->AddComponent<Engine::Canvas>();
   canvas->sortingOrder = L::kSortingOrder;
-  root->gameObject()->AddComponent<Engine::CanvasScaler>()->referenceResolution = L::kReference;
+  auto* scaler = root->gameObject()->AddComponent<Engine::CanvasScaler>();
+  scaler->referenceResolution = L::kReference;
+  // The whole HUD on screens of any shape: wider ones get room at the sides.
+  scaler->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
 
   Engine::RectTransform* content = Engine::CreateUiObject("Content", root);
   content->Stretch();

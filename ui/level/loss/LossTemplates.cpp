@@ -97,6 +97,7 @@ Engine::GameObject* BuildOutofMovesPopup() {
   Engine::GameObject* normal = UISystem::BuildBox(panel, "GroupPanel", {0.0f, 0.0f}, L::kOutOfMovesPanelSize)->gameObject();
   Engine::Transform* body = normal->transform();
   Engine::Image* coins = UISystem::BuildPicture(body, "Coins", L::kCoinsSprite, L::kCoinsOffset, L::kCoinsSize);
+  UISystem::BuildPicture(coins->rectTransform(), "Coin", "Icon_Coin", L::kCoinIconOffset, L::kCoinIconSize);
   popup->coinsBalanceText = BuildLabel(coins->rectTransform(), "Text", {0.0f, 0.0f}, L::kCoinsSize, L::kTextFontSize);
   popup->coinsBalanceText->color = Engine::Color::white();
   popup->extramovesImages.emplace_back(UISystem::BuildPicture(body, "Offer0", L::kOfferPicture, L::kOfferPictureOffset, L::kOfferPictureSize)->gameObject());

@@ -42,6 +42,9 @@ inline constexpr const char* kWatchSprite = "levelstart_watch_button";
 inline constexpr Engine::Vector2 kClaimOffset{0.0f, -520.0f};
 inline constexpr Engine::Vector2 kClaimSize{520.0f, 170.0f};
 inline constexpr const char* kClaimSprite = "Medium_Button";
+// The character cheering beside the buttons, clear of the stars.
+inline constexpr Engine::Vector2 kCharacterOffset{-360.0f, -330.0f};
+inline constexpr Engine::Vector2 kCharacterSize{200.0f, 200.0f};
 inline constexpr Engine::Vector2 kFlyingCoinSize{80.0f, 80.0f};
 inline constexpr Engine::Vector2 kCountSize{200.0f, 80.0f};
 inline constexpr Engine::Vector2 kCircleSize{160.0f, 160.0f};

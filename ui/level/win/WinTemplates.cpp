@@ -99,7 +99,7 @@ Engine::GameObject* BuildLevelCompletePopup() {
   popup->WatchAdButton = BuildButton(panel, "WatchAdButton", L::kWatchSprite, L::kWatchAdOffset, L::kWatchAdSize,
                                      Localized("id_win_watchAd", "Coins x2"), &caption);
   popup->closeButton = BuildButton(panel, "ClaimButton", L::kClaimSprite, L::kClaimOffset, L::kClaimSize, Localized("id_win_claim", "Claim"));
-  popup->CharImage = UISystem::BuildPicture(panel, "Character", "levelstart_cat_face", {-360.0f, 400.0f}, {200.0f, 200.0f})->gameObject();
+  popup->CharImage = UISystem::BuildPicture(panel, "Character", "levelstart_cat_face", L::kCharacterOffset, L::kCharacterSize)->gameObject();
   auto* nodes = frame.root->AddComponent<ActionNodeContainer>();
   ShowChunk(*nodes, "Toggle Regular", {regular});
   ShowChunk(*nodes, "Toggle Bonus", {bonus});
