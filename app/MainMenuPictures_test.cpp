@@ -37,7 +37,6 @@ using Harrowind::TQV::OutofMovesPopup;
 using Tap = std::function<void(Engine::Vector2)>;
 using Cell = std::pair<int32_t, int32_t>;
 
-constexpr uint32_t kBackground = 0x599E4D;
 constexpr uint32_t kPlayButton = 0xE67E22;
 constexpr uint32_t kMediumBanner = 0x7A4FA0;
 constexpr uint32_t kTabBar = 0x3B2A5C;
@@ -191,7 +190,19 @@ TEST_F(MainMenuPicturesTest, TheMenuShowsItsPlayButtonWithBannerTheTabBarAndTheS
   const Engine::Color32 star = At(CentreOf(menu->starText->transform()->parent()->GetChild(0)));
   EXPECT_GT(star.r, 200);
   EXPECT_LT(star.b + 60, star.r);
-  EXPECT_TRUE(Near(At({540.0f, 1200.0f}), kBackground));
+  // The world map's meadow around the path, not a flat colour: green, and not the same green
+  // everywhere.
+  const Engine::Color32 meadow = At({540.0f, 1200.0f});
+  EXPECT_GT(meadow.g, meadow.r + 40);
+  EXPECT_GT(meadow.g, meadow.b + 40);
+  int kinds = 0;
+  Engine::Color32 last = meadow;
+  for (float y = 400.0f; y < 1700.0f; y += 50.0f) {
+    const Engine::Color32 c = At({300.0f, y});
+    kinds += std::abs(c.r - last.r) + std::abs(c.g - last.g) + std::abs(c.b - last.b) > 60 ? 1 : 0;
+    last = c;
+  }
+  EXPECT_GT(kinds, 2);
 }
 
 TEST_F(MainMenuPicturesTest, ByMouseAndFingerTheFirstLevelIsWonClaimedAndTheMenuOffersLevelTwo) {
