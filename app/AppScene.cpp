@@ -16,6 +16,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/legacy/UIManager.h"
 #include "ui/level/loss/LossTemplates.h"
 #include "ui/level/settings/SettingsTemplates.h"
 #include "ui/level/start/LevelStartTemplates.h"
@@ -96,6 +97,8 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::LossTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTemplates::Register(*popups->popupPrefabGroup);
   if (!manager->objectiveSprites) manager->objectiveSprites = Harrowind::TQV::LevelStartTemplates::BuildObjectiveSprites();
+  // The legacy screens' manager, before the hub's loading screen asks for it.
+  UIManager::PlaceInScene();
   auto* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
   hub->m_SingletonType = SingletonType::DontDestroyOnLoad;
 }

@@ -189,7 +189,8 @@ std::vector<std::string> LayoutFaults(const std::vector<Engine::DrawnGraphic>& d
 std::vector<std::string> LogFaults(const std::vector<std::string>& lines) {
   std::vector<std::string> faults;
   for (const std::string& line : lines) {
-    if (line.find("Loc Text Missing") != std::string::npos || line.find("drawing a stand-in") != std::string::npos)
+    if (line.find("Loc Text Missing") != std::string::npos || line.find("drawing a stand-in") != std::string::npos ||
+        line.find("UIManager dynamically") != std::string::npos)
       faults.push_back("log: " + line);
   }
   return faults;

@@ -7,7 +7,8 @@
 // - a switch that does not show its state: a toggle whose check mark is drawn while off or hidden
 //   while on, or a switch animated by the flag "ToggleEnabled" without its "On" and "Off" faces
 //   showing the one the flag says;
-// - a log line of a missing localisation key or of a sprite drawn as a stand-in.
+// - a log line of a missing localisation key, of a sprite drawn as a stand-in, or of a screen
+//   manager a scene should have placed made on the fly.
 #include <string>
 #include <vector>
 

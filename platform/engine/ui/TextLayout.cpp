@@ -17,7 +17,8 @@ struct Style {
 };
 
 struct Atom {
-  enum class Kind { Word, Space, Newline } kind = Kind::Word;
+  // Break: a place a line may end, drawn as nothing (between characters of Chinese and Japanese).
+  enum class Kind { Word, Space, Newline, Break } kind = Kind::Word;
   TextPiece piece;
 };
 
@@ -102,10 +103,10 @@ class Parser {
       } else if (const char32_t cp = Ideograph(text, i); cp != 0) {
         // Chinese and Japanese run without spaces: a line may break beside any such character,
         // except before closing punctuation.
-        if (!Closing(cp)) Flush();
+        if (!Closing(cp)) BreakHere();
         word_.append(text.substr(i, 3));
         i += 3;
-        if (!Closing(Ideograph(text, i))) Flush();
+        if (!Closing(Ideograph(text, i))) BreakHere();
         continue;
       } else if (c != '\r') {
         word_.push_back(c);
@@ -126,6 +127,15 @@ class Parser {
     p.italic = s.italic;
     p.color = s.color;
     return p;
+  }
+
+  // A line may break here, with no space drawn.
+  void BreakHere() {
+    Flush();
+    if (atoms_.empty() || atoms_.back().kind != Atom::Kind::Word) return;
+    Atom a;
+    a.kind = Atom::Kind::Break;
+    atoms_.push_back(a);
   }
 
   void Flush() {
@@ -275,6 +285,7 @@ TextLayoutResult TextLayout::Build(GraphicsDevice& device, std::string_view text
     return device.MeasureText("A", f).y;
   }();
   for (Atom& a : atoms) {
+    if (a.kind == Atom::Kind::Break) continue;
     TextPiece& p = a.piece;
     const FontStyle f = FontOf(p);
     p.height = device.MeasureText("A", f).y;
@@ -306,6 +317,10 @@ TextLayoutResult TextLayout::Build(GraphicsDevice& device, std::string_view text
     }
     if (a.kind == Atom::Kind::Space) {
       pendingSpace += a.piece.width;
+      ++i;
+      continue;
+    }
+    if (a.kind == Atom::Kind::Break) {
       ++i;
       continue;
     }
