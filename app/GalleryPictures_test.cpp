@@ -49,7 +49,9 @@ class GalleryPictures : public ::testing::Test {
     ASSERT_EQ(result.shots.size(), screens.all().size());
     for (const GalleryResult::Shot& shot : result.shots) {
       EXPECT_FALSE(shot.file.empty()) << shot.name << " never showed";
-      if (!shot.file.empty()) EXPECT_GT(std::filesystem::file_size(std::filesystem::path(dir) / shot.file), 0u);
+      if (!shot.file.empty()) {
+        EXPECT_GT(std::filesystem::file_size(std::filesystem::path(dir) / shot.file), 0u);
+      }
       for (const std::string& fault : shot.faults) ADD_FAILURE() << shot.name << ": " << fault;
     }
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "index.html"));

@@ -4,6 +4,7 @@
 // second run by touch, reaching the slot level play polls.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -24,6 +25,9 @@ namespace Dwimbles {
 namespace {
 
 namespace M3 = Harrowind::TQV::MatchThree;
+
+// The goals' and the moves' frames: cream, lighter towards their top.
+bool Cream(Engine::Color32 c) { return c.r > 225 && c.g > 210 && c.b > 180 && c.r >= c.b; }
 
 class HudPicturesTest : public ::testing::Test, public LevelWindowRig {
  protected:
@@ -124,7 +128,7 @@ TEST_F(HudPicturesTest, TheHudShowsAroundTheBoard) {
   // The moves counter: its frame, and its number drawn.
   Engine::Text* counter = hud->targetsPanel->movesLeftTxt.get();
   EXPECT_EQ(counter->text, std::to_string(game->remainingLimit()));
-  EXPECT_TRUE(Near(at(CentreOf(counter) + Engine::Vector2{100.0f, 0.0f}), 0xF5E6C8));
+  EXPECT_TRUE(Cream(at(CentreOf(counter) + Engine::Vector2{100.0f, 0.0f})));
   EXPECT_GT(DarkPixels(counter), 20);
   // The goals: each shown slot draws its goal's picture on the frame.
   const auto& targets = hud->targetsPanel->targets;
@@ -132,8 +136,8 @@ TEST_F(HudPicturesTest, TheHudShowsAroundTheBoard) {
   for (size_t i = 0; i < targets.size(); ++i) {
     if (!targets[i]->activeSelf()) continue;
     SCOPED_TRACE(i);
-    EXPECT_TRUE(Near(at(CentreOf(targets[i]->transform()) + Engine::Vector2{0.0f, 85.0f}), 0xF5E6C8));
-    EXPECT_FALSE(Near(at(CentreOf(hud->targetsPanel->icons[i].get())), 0xF5E6C8));
+    EXPECT_TRUE(Cream(at(CentreOf(targets[i]->transform()) + Engine::Vector2{0.0f, 85.0f})));
+    EXPECT_FALSE(Cream(at(CentreOf(hud->targetsPanel->icons[i].get()))));
   }
   // Four boosters, each in its frame beside its icon, set by level play with the uses held.
   for (int32_t slot = 0; slot < 4; ++slot) {
@@ -188,12 +192,22 @@ TEST_F(HudPicturesTest, TheChargerShowsChargeArrivingAndAlmostCharged) {
   runtime.RunFrames(2);
   EXPECT_TRUE(state().IsName("Idle")) << state().name;
   const Engine::Rect charger = ScreenRectOf(panel.rainbowBombCharger.get());
-  // Outside the meter's disc, inside the ring and the glow around it.
-  const Engine::Vector2 rim = charger.center() + Engine::Vector2{charger.width * 0.56f, 0.0f};
-  const Engine::Color32 before = canvas.PixelAt(rim);
+  // The pixels round the meter's disc, where the ring and the glow show, that pass a test.
+  const auto around = [&](const std::function<bool(Engine::Color32)>& test) {
+    int count = 0;
+    for (float share = 0.5f; share < 0.64f; share += 0.02f) {
+      for (int degrees = 0; degrees < 360; degrees += 10) {
+        const float a = static_cast<float>(degrees) * 3.14159265f / 180.0f;
+        const Engine::Vector2 p = charger.center() + Engine::Vector2{std::cos(a), std::sin(a)} * (charger.width * share);
+        count += test(canvas.PixelAt(p)) ? 1 : 0;
+      }
+    }
+    return count;
+  };
   const auto bright = [](Engine::Color32 c) { return c.r + c.g + c.b > 600; };
   const auto golden = [](Engine::Color32 c) { return c.r > 200 && c.g > 140 && c.b < 120; };
-  EXPECT_FALSE(bright(before) || golden(before));
+  EXPECT_LT(around(bright), 5);
+  EXPECT_LT(around(golden), 5);
 
   M3::MatchThreeBoard& board = *game->board;
   const int32_t full = board.PowerTileChargeFullValue();
@@ -203,10 +217,10 @@ TEST_F(HudPicturesTest, TheChargerShowsChargeArrivingAndAlmostCharged) {
   runtime.RunFrames(6);
   KeepShot("hud_charger_charging.png");
   EXPECT_TRUE(state().IsName("Charging")) << state().name;
-  EXPECT_TRUE(bright(canvas.PixelAt(rim)));
+  EXPECT_GT(around(bright), 20);
   ASSERT_TRUE(runtime.RunUntil([&] { return state().IsName("Idle"); }, 120)) << state().name;
   runtime.RunFrames(2);
-  EXPECT_FALSE(bright(canvas.PixelAt(rim)));
+  EXPECT_LT(around(bright), 5);
 
   board.powrTileHandler->charge.AddPowerTileChargePoints(full * 3 / 10, std::nullopt, 0.0f);
   EXPECT_TRUE(animator.GetBool("AlmostCharged"));
@@ -214,7 +228,7 @@ TEST_F(HudPicturesTest, TheChargerShowsChargeArrivingAndAlmostCharged) {
   runtime.RunFrames(30);
   KeepShot("hud_charger_almost.png");
   EXPECT_TRUE(state().IsName("AlmostCharged")) << state().name;
-  EXPECT_TRUE(golden(canvas.PixelAt(rim)));
+  EXPECT_GT(around(golden), 20);
 }
 
 TEST_F(HudPicturesTest, AMouseClickOnABoosterReachesLevelPlay) {
