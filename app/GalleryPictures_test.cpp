@@ -92,8 +92,11 @@ Engine::RectTransform* Planted(const char* name) {
 }
 
 Engine::Routine PlantOverlap(Gallery::GalleryStage& stage) {
+  const Engine::Text* play = Harrowind::TQV::MainMenuPopup::Instance()->playButtonTxt.get();
   auto* text = Planted("PlantedText")->gameObject()->AddComponent<Engine::Text>();
-  text->text = Harrowind::TQV::MainMenuPopup::Instance()->playButtonTxt->text;
+  text->text = play->text;
+  text->alignment = play->alignment;
+  text->fontSize = play->fontSize;
   co_await stage.Seconds(0.1f);
 }
 

@@ -54,7 +54,7 @@ void Debug::Write(LogType type, std::string_view message) {
   if (!allowed && type == LogType::Log) return;
   {
     std::lock_guard lock(outputMutex);
-    if (consoleOutput && consoleSink) {
+    if (consoleSink) {
       consoleSink(type, message);
     } else if (consoleOutput) {
       std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
