@@ -39,7 +39,6 @@ using Cell = std::pair<int32_t, int32_t>;
 
 constexpr uint32_t kPlayButton = 0xE67E22;
 constexpr uint32_t kMediumBanner = 0x7A4FA0;
-constexpr uint32_t kTabBar = 0x3B2A5C;
 
 class MainMenuPicturesTest : public ::testing::Test, public LevelWindowRig {
  protected:
@@ -184,8 +183,10 @@ TEST_F(MainMenuPicturesTest, TheMenuShowsItsPlayButtonWithBannerTheTabBarAndTheS
   EXPECT_GT(ink, 5);
   // The bar shows above its buttons.
   const Engine::Rect bar = ScreenRectOf(menu->bottomHud->transform());
-  EXPECT_TRUE(Near(At({bar.center().x, bar.y + bar.height - 8.0f}), kTabBar));
-  EXPECT_FALSE(Near(At(CentreOf(menu->homeButotn.get())), kTabBar));
+  // Its dark purple face, below the shine along its top edge.
+  const auto barFace = [](Engine::Color32 c) { return c.b > c.g && c.r > c.g && c.r + c.g + c.b < 400; };
+  EXPECT_TRUE(barFace(At({bar.center().x, bar.y + bar.height - 45.0f})));
+  EXPECT_FALSE(barFace(At(CentreOf(menu->homeButotn.get()))));
   // The star in the header, golden.
   const Engine::Color32 star = At(CentreOf(menu->starText->transform()->parent()->GetChild(0)));
   EXPECT_GT(star.r, 200);

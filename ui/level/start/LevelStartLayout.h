@@ -94,7 +94,8 @@ inline constexpr Engine::Vector2 kMoreCoinsOffset{200.0f, 290.0f};
 inline constexpr Engine::Vector2 kMoreCoinsSize{80.0f, 80.0f};
 inline constexpr Engine::Vector2 kPurchaseIconOffset{0.0f, 110.0f};
 inline constexpr Engine::Vector2 kPurchaseIconSize{220.0f, 220.0f};
-inline constexpr Engine::Vector2 kUsageOffset{120.0f, 40.0f};
+// Beside the booster's picture, clear of it.
+inline constexpr Engine::Vector2 kUsageOffset{180.0f, -70.0f};
 inline constexpr Engine::Vector2 kUsageSize{120.0f, 60.0f};
 inline constexpr Engine::Vector2 kDescriptionOffset{0.0f, -110.0f};
 inline constexpr Engine::Vector2 kDescriptionSize{740.0f, 160.0f};
