@@ -183,9 +183,9 @@ TEST_F(MainMenuPicturesTest, TheMenuShowsItsPlayButtonWithBannerTheTabBarAndTheS
   EXPECT_GT(ink, 5);
   // The bar shows above its buttons.
   const Engine::Rect bar = ScreenRectOf(menu->bottomHud->transform());
-  // Its dark purple face, below the shine along its top edge.
+  // Its dark purple face above the buttons.
   const auto barFace = [](Engine::Color32 c) { return c.b > c.g && c.r > c.g && c.r + c.g + c.b < 400; };
-  EXPECT_TRUE(barFace(At({bar.center().x, bar.y + bar.height - 45.0f})));
+  EXPECT_TRUE(barFace(At({bar.center().x, bar.y + bar.height - 8.0f})));
   EXPECT_FALSE(barFace(At(CentreOf(menu->homeButotn.get()))));
   // The star in the header, golden.
   const Engine::Color32 star = At(CentreOf(menu->starText->transform()->parent()->GetChild(0)));
