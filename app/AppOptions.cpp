@@ -59,6 +59,15 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                      "With --autoplay: give up on a level played longer than this many virtual seconds (3600)")
           ->type_name("SECONDS")
           ->check(CLI::Range(1.0, 1.0e9));
+  app.add_option("--gallery", options.gallery, "Draw every screen and popup offscreen into this folder, then quit")
+      ->type_name("DIR");
+  auto* sizeOption =
+      app.add_option("--size", options.gallerySize, "With --gallery: the screen size in pixels (default 1080x1920)")
+          ->type_name("WxH");
+  auto* languageOption =
+      app.add_option("--language", options.galleryLanguage, "With --gallery: the language (en fr de es it pt ko ja)")
+          ->check(CLI::IsMember({"en", "fr", "de", "es", "it", "pt", "ko", "ja"}))
+          ->type_name("CODE");
 
   try {
     app.parse(argc, argv);
@@ -106,6 +115,28 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
       std::cerr << "dwimbles: " << needsAutoplay->get_name() << " needs --autoplay (see --help)\n";
       return 2;
     }
+  }
+
+  for (const auto* needsGallery : {sizeOption, languageOption}) {
+    if (needsGallery->count() > 0 && options.gallery.empty()) {
+      std::cerr << "dwimbles: " << needsGallery->get_name() << " needs --gallery (see --help)\n";
+      return 2;
+    }
+  }
+  if (!options.gallery.empty()) {
+    const size_t x = options.gallerySize.find('x');
+    int32_t width = 0, height = 0;
+    const char* text = options.gallerySize.data();
+    const char* end = text + options.gallerySize.size();
+    const bool sized = x != std::string::npos && std::from_chars(text, text + x, width).ptr == text + x &&
+                       std::from_chars(text + x + 1, end, height).ptr == end && width >= 200 && height >= 200 &&
+                       width <= 4096 && height <= 4096;
+    if (!sized) {
+      std::cerr << "dwimbles: --size: " << options.gallerySize << " is not WIDTHxHEIGHT of 200 to 4096 pixels (see --help)\n";
+      return 2;
+    }
+    options.galleryWidth = width;
+    options.galleryHeight = height;
   }
 
   if (options.dataDir.empty()) options.dataDir = DefaultDataDir();

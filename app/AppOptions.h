@@ -35,6 +35,13 @@ struct AppOptions {
   bool unlimitedLives = false;
   // The auto-player gives up on a play of a level that runs longer than this in virtual seconds.
   double autoplayLimit = 3600.0;
+  // Headless: the screen gallery's folder; empty for no gallery.
+  std::string gallery;
+  // The gallery's screen size in pixels ("1080x1920") and language code ("en", "fr", ...).
+  std::string gallerySize = "1080x1920";
+  int32_t galleryWidth = 1080;
+  int32_t galleryHeight = 1920;
+  std::string galleryLanguage = "en";
 };
 
 // The default data folder: $XDG_DATA_HOME/dwimbles, else ~/.local/share/dwimbles.

@@ -19,6 +19,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/legacy/UIManager.h"
 #include "ui/level/loss/LossTemplates.h"
 #include "ui/level/settings/SettingsTemplates.h"
 #include "ui/level/start/LevelStartTemplates.h"
@@ -116,6 +117,8 @@ void BuildAppMainScene(Engine::Scene&) {
   if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())
     popups->errorPopups.push_back("GenericConfirmPopup");
   if (!manager->objectiveSprites) manager->objectiveSprites = Harrowind::TQV::LevelStartTemplates::BuildObjectiveSprites();
+  // The legacy screens' manager, before the hub's loading screen asks for it.
+  UIManager::PlaceInScene();
   auto* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
   hub->m_SingletonType = SingletonType::DontDestroyOnLoad;
   BuildEventSystem();

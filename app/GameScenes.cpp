@@ -66,7 +66,7 @@ void BuildSplash(Engine::Scene&) {
   Engine::RectTransform* rootRect = Engine::CreateUiObject("SplashScreen");
   Engine::GameObject* root = rootRect->gameObject();
   root->AddComponent<Engine::Canvas>();
-  root->AddComponent<Engine::CanvasScaler>();
+  root->AddComponent<Engine::CanvasScaler>()->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
   auto* group = root->AddComponent<Engine::CanvasGroup>();
   group->alpha = 0.0f;
   auto* splash = root->AddComponent<SplashScreen>();

@@ -5,13 +5,16 @@
 // and the character who throws a charged spell book onto the board.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/testing/LevelWindowRig.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/mechanics/power/PowerTileHandler.h"
 #include "matchthree/mechanics/swap/BlockTravelController.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "matchthree/play/effects/ChainBanner.h"
@@ -19,6 +22,7 @@
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "platform/engine/anim/Animator.h"
 #include "matchthree/play/boosters/MatchBoosterHandler.h"
+#include "platform/engine/anim/Animator.h"
 #include "tuning/tables/BoosterList.h"
 #include "ui/level/hud/GameHUDSF.h"
 #include "ui/level/hud/LevelHudPanel.h"
@@ -27,6 +31,9 @@ namespace Dwimbles {
 namespace {
 
 namespace M3 = Harrowind::TQV::MatchThree;
+
+// The goals' and the moves' frames: cream, lighter towards their top.
+bool Cream(Engine::Color32 c) { return c.r > 225 && c.g > 210 && c.b > 180 && c.r >= c.b; }
 
 class HudPicturesTest : public ::testing::Test, public LevelWindowRig {
  protected:
@@ -127,7 +134,7 @@ TEST_F(HudPicturesTest, TheHudShowsAroundTheBoard) {
   // The moves counter: its frame, and its number drawn.
   Engine::Text* counter = hud->targetsPanel->movesLeftTxt.get();
   EXPECT_EQ(counter->text, std::to_string(game->remainingLimit()));
-  EXPECT_TRUE(Near(at(CentreOf(counter) + Engine::Vector2{100.0f, 0.0f}), 0xF5E6C8));
+  EXPECT_TRUE(Cream(at(CentreOf(counter) + Engine::Vector2{100.0f, 0.0f})));
   EXPECT_GT(DarkPixels(counter), 20);
   // The goals: each shown slot draws its goal's picture on the frame.
   const auto& targets = hud->targetsPanel->targets;
@@ -135,8 +142,8 @@ TEST_F(HudPicturesTest, TheHudShowsAroundTheBoard) {
   for (size_t i = 0; i < targets.size(); ++i) {
     if (!targets[i]->activeSelf()) continue;
     SCOPED_TRACE(i);
-    EXPECT_TRUE(Near(at(CentreOf(targets[i]->transform()) + Engine::Vector2{0.0f, 85.0f}), 0xF5E6C8));
-    EXPECT_FALSE(Near(at(CentreOf(hud->targetsPanel->icons[i].get())), 0xF5E6C8));
+    EXPECT_TRUE(Cream(at(CentreOf(targets[i]->transform()) + Engine::Vector2{0.0f, 85.0f})));
+    EXPECT_FALSE(Cream(at(CentreOf(hud->targetsPanel->icons[i].get()))));
   }
   // Four boosters, each in its frame beside its icon, set by level play with the uses held.
   for (int32_t slot = 0; slot < 4; ++slot) {
@@ -176,6 +183,58 @@ TEST_F(HudPicturesTest, ASwapRedrawsTheCounter) {
   for (size_t i = 0; i < after.size(); ++i)
     changed += after[i].r != shot[i].r || after[i].g != shot[i].g || after[i].b != shot[i].b ? 1 : 0;
   EXPECT_GT(changed, 10);
+}
+
+// Charge arriving shows the charger's ring, and a meter past 85 % its glow, each in the state of
+// the charger's animator that the level's charge sets.
+TEST_F(HudPicturesTest, TheChargerShowsChargeArrivingAndAlmostCharged) {
+  ASSERT_TRUE(canvas.ok());
+  GameHUDSF* hud = HudOverTheLevel();
+  ASSERT_NE(hud, nullptr);
+  Harrowind::TQV::LevelHudPanel& panel = *hud->levelHudPanel;
+  ASSERT_TRUE(panel.SpellBookAnimator);
+  Engine::Animator& animator = *panel.SpellBookAnimator;
+  const auto state = [&] { return animator.GetCurrentAnimatorStateInfo(0); };
+  runtime.RunFrames(2);
+  EXPECT_TRUE(state().IsName("Idle")) << state().name;
+  const Engine::Rect charger = ScreenRectOf(panel.rainbowBombCharger.get());
+  // The pixels round the meter's disc, where the ring and the glow show, that pass a test.
+  const auto around = [&](const std::function<bool(Engine::Color32)>& test) {
+    int count = 0;
+    for (float share = 0.5f; share < 0.64f; share += 0.02f) {
+      for (int degrees = 0; degrees < 360; degrees += 10) {
+        const float a = static_cast<float>(degrees) * 3.14159265f / 180.0f;
+        const Engine::Vector2 p = charger.center() + Engine::Vector2{std::cos(a), std::sin(a)} * (charger.width * share);
+        count += test(canvas.PixelAt(p)) ? 1 : 0;
+      }
+    }
+    return count;
+  };
+  const auto bright = [](Engine::Color32 c) { return c.r + c.g + c.b > 600; };
+  const auto golden = [](Engine::Color32 c) { return c.r > 200 && c.g > 140 && c.b < 120; };
+  EXPECT_LT(around(bright), 5);
+  EXPECT_LT(around(golden), 5);
+
+  M3::MatchThreeBoard& board = *game->board;
+  const int32_t full = board.PowerTileChargeFullValue();
+  ASSERT_GT(full, 0);
+  board.powrTileHandler->charge.AddPowerTileChargePoints(full * 6 / 10, std::nullopt, 0.0f);
+  ASSERT_TRUE(runtime.RunUntil([&] { return state().IsName("Charging"); }, 30));
+  runtime.RunFrames(6);
+  KeepShot("hud_charger_charging.png");
+  EXPECT_TRUE(state().IsName("Charging")) << state().name;
+  EXPECT_GT(around(bright), 20);
+  ASSERT_TRUE(runtime.RunUntil([&] { return state().IsName("Idle"); }, 120)) << state().name;
+  runtime.RunFrames(2);
+  EXPECT_LT(around(bright), 5);
+
+  board.powrTileHandler->charge.AddPowerTileChargePoints(full * 3 / 10, std::nullopt, 0.0f);
+  EXPECT_TRUE(animator.GetBool("AlmostCharged"));
+  ASSERT_TRUE(runtime.RunUntil([&] { return state().IsName("AlmostCharged"); }, 120)) << state().name;
+  runtime.RunFrames(30);
+  KeepShot("hud_charger_almost.png");
+  EXPECT_TRUE(state().IsName("AlmostCharged")) << state().name;
+  EXPECT_GT(around(golden), 20);
 }
 
 TEST_F(HudPicturesTest, AMouseClickOnABoosterReachesLevelPlay) {

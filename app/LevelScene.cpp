@@ -37,6 +37,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/scenes/SceneInitializers.h"
+#include "ui/legacy/UIManager.h"
 #include "ui/level/hud/HudTemplates.h"
 #include "ui/level/loss/LevelExit.h"
 
@@ -157,6 +158,7 @@ void ReloadTuningAfterFirstLevel(std::function<void(bool)> done) {
 }  // namespace
 
 void BuildLevelScene(Engine::Scene&) {
+  UIManager::PlaceInScene();
   Engine::GameObject::Create("SceneInitializer")->AddComponent<SceneInitializerScenePlay>();
   Engine::Camera* camera = BuildCamera();
   const std::shared_ptr<PuzzleBlockSettings> catalogue = PuzzleBlockSettings::Default();

@@ -91,7 +91,7 @@ TEST_F(LevelStartPicturesTest, ThePopupShowsOverTheMenu) {
   EXPECT_TRUE(Near(at(CentreOf(popup->targets[0].get()) + Engine::Vector2{80.0f, 0.0f}), 0xFFFFFF));
   // Three boosters, each in its normal look beside its icon.
   for (const auto& slot : {popup->booster1, popup->booster2, popup->booster3})
-    EXPECT_TRUE(Near(at(CentreOf(slot.get()) + Engine::Vector2{-100.0f, 0.0f}), 0x5DADE2));
+    EXPECT_TRUE(Near(at(CentreOf(slot.get()) + Engine::Vector2{-90.0f, 0.0f}), 0x5DADE2));
   // The medium play button beside its caption.
   EXPECT_TRUE(Near(at(CentreOf(popup->playButton.get()) + Engine::Vector2{-230.0f, 0.0f}), 0x3FA34D));
   // The menu stays beneath, dimmed: its green shows beside the panel.

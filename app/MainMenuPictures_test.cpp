@@ -37,10 +37,8 @@ using Harrowind::TQV::OutofMovesPopup;
 using Tap = std::function<void(Engine::Vector2)>;
 using Cell = std::pair<int32_t, int32_t>;
 
-constexpr uint32_t kBackground = 0x599E4D;
 constexpr uint32_t kPlayButton = 0xE67E22;
 constexpr uint32_t kMediumBanner = 0x7A4FA0;
-constexpr uint32_t kTabBar = 0x3B2A5C;
 
 class MainMenuPicturesTest : public ::testing::Test, public LevelWindowRig {
  protected:
@@ -185,13 +183,27 @@ TEST_F(MainMenuPicturesTest, TheMenuShowsItsPlayButtonWithBannerTheTabBarAndTheS
   EXPECT_GT(ink, 5);
   // The bar shows above its buttons.
   const Engine::Rect bar = ScreenRectOf(menu->bottomHud->transform());
-  EXPECT_TRUE(Near(At({bar.center().x, bar.y + bar.height - 8.0f}), kTabBar));
-  EXPECT_FALSE(Near(At(CentreOf(menu->homeButotn.get())), kTabBar));
+  // Its dark purple face above the buttons.
+  const auto barFace = [](Engine::Color32 c) { return c.b > c.g && c.r > c.g && c.r + c.g + c.b < 400; };
+  EXPECT_TRUE(barFace(At({bar.center().x, bar.y + bar.height - 8.0f})));
+  EXPECT_FALSE(barFace(At(CentreOf(menu->homeButotn.get()))));
   // The star in the header, golden.
   const Engine::Color32 star = At(CentreOf(menu->starText->transform()->parent()->GetChild(0)));
   EXPECT_GT(star.r, 200);
   EXPECT_LT(star.b + 60, star.r);
-  EXPECT_TRUE(Near(At({540.0f, 1200.0f}), kBackground));
+  // The world map's meadow around the path, not a flat colour: green, and not the same green
+  // everywhere.
+  const Engine::Color32 meadow = At({540.0f, 1200.0f});
+  EXPECT_GT(meadow.g, meadow.r + 40);
+  EXPECT_GT(meadow.g, meadow.b + 40);
+  int kinds = 0;
+  Engine::Color32 last = meadow;
+  for (float y = 400.0f; y < 1700.0f; y += 50.0f) {
+    const Engine::Color32 c = At({300.0f, y});
+    kinds += std::abs(c.r - last.r) + std::abs(c.g - last.g) + std::abs(c.b - last.b) > 60 ? 1 : 0;
+    last = c;
+  }
+  EXPECT_GT(kinds, 2);
 }
 
 TEST_F(MainMenuPicturesTest, ByMouseAndFingerTheFirstLevelIsWonClaimedAndTheMenuOffersLevelTwo) {

@@ -28,7 +28,7 @@ constexpr Placeholder kPlaceholders[] = {
 void BuildPlaceholder(const Placeholder& spec) {
   Engine::RectTransform* root = Engine::CreateUiObject(std::string(spec.scene) + "Placeholder");
   root->gameObject()->AddComponent<Engine::Canvas>();
-  root->gameObject()->AddComponent<Engine::CanvasScaler>();
+  root->gameObject()->AddComponent<Engine::CanvasScaler>()->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
 
   Engine::RectTransform* panel = Engine::CreateUiObject("Panel", root);
   panel->Stretch();

@@ -122,7 +122,13 @@ TEST_F(WinLossPicturesTest, TheWinPopupShowsStarsCoinsAndClaimAndTheAccountAddsT
   EXPECT_EQ(hub->playerData->TotalCoins(), coins + 50);
   Engine::Transform* starRow = popup->StarObject->transform();
   ASSERT_EQ(starRow->childCount(), 3);
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Near(At(CentreOf(starRow->GetChild(i))), 0xFFD126)) << i;
+  // Each star drawn golden, its middle lighter than its points.
+  for (int i = 0; i < 3; ++i) {
+    const Engine::Color32 star = At(CentreOf(starRow->GetChild(i)));
+    EXPECT_GT(star.r, 200) << i;
+    EXPECT_GT(star.g, 150) << i;
+    EXPECT_LT(star.b + 40, star.r) << i;
+  }
   EXPECT_EQ(popup->rewardCoinsText->text, "50");
   EXPECT_GT(PixelsUnlike(popup->rewardCoinsText.get(), 0xFFFFFF), 20);
   EXPECT_TRUE(Near(At(LeftOf(popup->closeButton.get())), kMediumButton));

@@ -6,6 +6,7 @@
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/scenes/SceneInitializers.h"
+#include "ui/legacy/UIManager.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/MainMenuTemplates.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
@@ -15,9 +16,11 @@ namespace Dwimbles {
 namespace {
 
 void BuildWorldMap(Engine::Scene&) {
+  UIManager::PlaceInScene();
   Engine::RectTransform* canvas = Engine::CreateUiObject("MainMenuCanvas");
   canvas->gameObject()->AddComponent<Engine::Canvas>();
-  canvas->gameObject()->AddComponent<Engine::CanvasScaler>();
+  // The whole menu on screens of any shape: wider ones see more of the map at the sides.
+  canvas->gameObject()->AddComponent<Engine::CanvasScaler>()->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
   Harrowind::TQV::MainMenuPopup* menu = Harrowind::TQV::MainMenuTemplates::Build(canvas);
   menu->startupPopupController =
       Engine::GameObject::Create("StartupPopupController")->AddComponent<Harrowind::TQV::StartupPopupController>();

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/AppOptions.h"
+#include "app/GalleryRun.h"
 #include "app/HeadlessRunner.h"
 #include "app/QuitSignals.h"
 #include "app/WindowRunner.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   Dwimbles::InstallQuitSignals();
 
   try {
+    if (!options.gallery.empty()) return Dwimbles::RunGalleryCommand(options);
     return options.headless ? Dwimbles::RunHeadless(options) : Dwimbles::RunInWindow(options);
   } catch (const std::exception& e) {
     std::cerr << "dwimbles: stopped by an error: " << e.what() << "\n";

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThread.h"
@@ -14,6 +15,7 @@ Logger Debug::unityLogger;
 namespace {
 std::mutex outputMutex;
 bool consoleOutput = true;
+Debug::ConsoleSink consoleSink;
 thread_local bool raising = false;
 
 const char* Prefix(LogType type) {
@@ -52,7 +54,9 @@ void Debug::Write(LogType type, std::string_view message) {
   if (!allowed && type == LogType::Log) return;
   {
     std::lock_guard lock(outputMutex);
-    if (consoleOutput) {
+    if (consoleSink) {
+      consoleSink(type, message);
+    } else if (consoleOutput) {
       std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
       std::fflush(stderr);
     }
@@ -94,6 +98,11 @@ void Debug::LogException(std::exception_ptr e, const Object* context) {
   } catch (...) {
     Write(LogType::Exception, "unknown exception");
   }
+}
+
+void Debug::SetConsoleSink(ConsoleSink sink) {
+  std::lock_guard lock(outputMutex);
+  consoleSink = std::move(sink);
 }
 
 void Debug::SetConsoleOutput(bool enabled) {

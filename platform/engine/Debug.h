@@ -6,6 +6,7 @@
 // that the filter stops still go to stderr; plain log lines do not. Safe from any thread: lines
 // from other threads reach the event on the main thread, in the next frame.
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,9 @@ class Debug {
 
   // Whether lines are copied to stderr (tests may quiet it); the event is raised either way.
   static void SetConsoleOutput(bool enabled);
+  // Where console lines go instead of stderr (a tool that keeps the run's log); empty: stderr.
+  using ConsoleSink = std::function<void(LogType type, std::string_view message)>;
+  static void SetConsoleSink(ConsoleSink sink);
 };
 
 }  // namespace Engine

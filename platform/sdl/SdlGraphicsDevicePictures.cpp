@@ -232,8 +232,12 @@ bool SdlGraphicsDevice::DrawPictureSliced(const std::string& file, const Rect& r
                            static_cast<int>(std::lround((1.0f - u.y - u.height) * static_cast<float>(texH))),
                            std::max(1, static_cast<int>(std::lround(u.width * static_cast<float>(texW)))),
                            std::max(1, static_cast<int>(std::lround(u.height * static_cast<float>(texH))))};
-        const SDL_FRect dst{q[3].x + part.rect.x, q[3].y + placement.height - part.rect.y - part.rect.height,
-                            part.rect.width, part.rect.height};
+        // Whole pixels at each edge: parts meeting at a fraction would leave a seam between them.
+        const float left = std::round(q[3].x + part.rect.x);
+        const float right = std::round(q[3].x + part.rect.x + part.rect.width);
+        const float top = std::round(q[3].y + placement.height - part.rect.y - part.rect.height);
+        const float bottom = std::round(q[3].y + placement.height - part.rect.y);
+        const SDL_FRect dst{left, top, right - left, bottom - top};
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         continue;
       }

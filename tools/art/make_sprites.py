@@ -1044,6 +1044,19 @@ def icon_art():
     poly(s, star_points(50, 54, 44, 20), fill=s.radial([(0, "#FFF8B0"), (1, "#F0A000")]), stroke="#8A5A00", sw=4)
     gloss(s, 40, 36, 10, 4)
     out["Icon_Star"] = s
+    s = Svg()
+    key = s.linear([(0, "#FFF3A0"), (1, "#D89A00")])
+    circle(s, 32, 36, 22, fill=key, stroke="#7A5000", sw=4)
+    circle(s, 32, 36, 9, fill="#FFFFFF", stroke="#7A5000", sw=3)
+    path(s, "M48 48 L86 86 M70 70 L80 60 M78 78 L88 68", stroke="#7A5000", sw=12)
+    path(s, "M48 48 L86 86 M70 70 L80 60 M78 78 L88 68", stroke="#FFD84A", sw=6)
+    out["Icon_Key"] = s
+    s = Svg()
+    heart = SILHOUETTES["Red"][1]
+    path(s, heart, fill=s.radial([(0, "#C8C8D0"), (1, "#6A6A78")]), stroke="#3A3A48", sw=4)
+    path(s, "M50 24 L42 42 L56 54 L44 70 L50 88", stroke="#3A3A48", sw=7)
+    path(s, "M50 24 L42 42 L56 54 L44 70 L50 88", stroke="#F4F4F8", sw=3)
+    out["Icon_HeartBroken"] = s
     return out
 
 
@@ -1120,6 +1133,328 @@ def level_art():
     }
 
 
+
+# ---------------------------------------------------------------- the screens' pictures
+
+def scaled(drawing, w, h):
+    """A 100x100 drawing fitted into a w x h picture, centred."""
+    s = Svg(w, h)
+    k = min(w, h) / 100.0
+    s.defs, s.ids = drawing.defs, drawing.ids
+    s.add('<g transform="translate(%g %g) scale(%g)">' % ((w - 100 * k) / 2, (h - 100 * k) / 2, k))
+    s.body += drawing.body
+    s.add("</g>")
+    return s
+
+
+def drawn(fn):
+    s = Svg()
+    fn(s)
+    return s
+
+
+def shade(colour, f):
+    """The colour lightened (f > 0) or darkened (f < 0)."""
+    c = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    c = [min(255, int(v + (255 - v) * f)) if f > 0 else max(0, int(v * (1 + f))) for v in c]
+    return "#%02X%02X%02X" % tuple(c)
+
+
+def panel_of(entry, inner=True):
+    """A raised panel in the entry's colour, sliced at its border."""
+    w, h = entry["size"]
+    base = entry.get("color", "#9A9A9A")
+    border = entry.get("border", [min(w, h) * 0.2])[0]
+    sw = max(3, min(8, border / 5))
+    return frame(w, h, max(6, border * 0.8), [(0, shade(base, 0.3)), (0.4, base), (1, shade(base, -0.12))],
+                 shade(base, -0.45), sw,
+                 inner=shade(base, 0.55) if inner and min(w, h) > 80 else None)
+
+
+def pill_of(entry):
+    w, h = entry["size"]
+    base = entry.get("color", "#9A9A9A")
+    s = Svg(w, h)
+    r = min(h / 2 - 2, entry.get("border", [h / 2])[0])
+    rect(s, 2, 4, w - 4, h - 6, r, fill="#000000", opacity=0.2)
+    rect(s, 2, 2, w - 4, h - 6, r, fill=s.linear([(0, shade(base, 0.3)), (1, base)]), stroke=shade(base, -0.5), sw=3)
+    rect(s, r * 0.8, 5, w - r * 1.6, max(4, h * 0.16), h * 0.08, fill="#FFFFFF", opacity=0.3)
+    return s
+
+
+def disc(s, cx, cy, r, base, sw=4):
+    circle(s, cx, cy + r * 0.06, r, fill="#000000", opacity=0.2)
+    circle(s, cx, cy, r - sw / 2, fill=s.radial([(0, shade(base, 0.45)), (0.7, base), (1, shade(base, -0.3))]),
+           stroke=shade(base, -0.5), sw=sw)
+
+
+def badge(s, base):
+    disc(s, 50, 50, 44, base, 6)
+    circle(s, 50, 50, 38, stroke="#FFFFFF", sw=4, opacity=0.9)
+    gloss(s, 40, 30, 14, 6, 0.45)
+
+
+def gear(s):
+    disc(s, 50, 50, 46, "#7A5AC8", 5)
+    teeth = []
+    for i in range(16):
+        a = math.radians(i * 22.5 - 90)
+        r = 34 if i % 2 == 0 else 26
+        for da in (-7, 7):
+            teeth.append((50 + r * math.cos(a + math.radians(da)), 50 + r * math.sin(a + math.radians(da))))
+    poly(s, teeth, fill=s.linear([(0, "#FFFFFF"), (1, "#D8DCEA")]), stroke="#3A2A70", sw=3)
+    circle(s, 50, 50, 11, fill="#7A5AC8", stroke="#3A2A70", sw=3)
+    gloss(s, 38, 24, 14, 5, 0.35)
+
+
+def padlock(s):
+    path(s, "M30 46 L30 32 Q30 12 50 12 Q70 12 70 32 L70 46", stroke="#3A3F55", sw=11)
+    path(s, "M30 46 L30 32 Q30 12 50 12 Q70 12 70 32 L70 46", stroke="#A8B0C8", sw=6)
+    rect(s, 18, 42, 64, 50, 10, fill=s.linear([(0, "#FFE680"), (1, "#D89A00")]), stroke="#7A5000", sw=4)
+    circle(s, 50, 62, 7, fill="#5A3A00")
+    path(s, "M50 64 L50 78", stroke="#5A3A00", sw=6)
+    rect(s, 24, 46, 30, 6, 3, fill="#FFFFFF", opacity=0.5)
+
+
+def check_mark(s, base="#27AE60"):
+    disc(s, 50, 50, 44, base, 5)
+    path(s, "M28 52 L44 68 L74 34", stroke="#FFFFFF", sw=12)
+
+
+def cross_mark(s):
+    disc(s, 50, 50, 44, "#E53935", 5)
+    path(s, "M32 32 L68 68 M68 32 L32 68", stroke="#FFFFFF", sw=12)
+
+
+def clock(s):
+    disc(s, 50, 50, 44, "#F0A030", 5)
+    circle(s, 50, 50, 32, fill="#FFFFFF", stroke="#7A4A00", sw=3)
+    path(s, "M50 50 L50 28 M50 50 L64 58", stroke="#3A2A10", sw=6)
+
+
+def moves_icon(s):
+    disc(s, 50, 50, 44, "#2E86C1", 5)
+    path(s, "M30 62 Q30 34 56 34 L56 24 L76 42 L56 60 L56 50 Q42 48 30 62 Z", fill="#FFFFFF", stroke="#134A70", sw=3)
+
+
+def star_coin(s):
+    disc(s, 50, 50, 44, "#F1C40F", 5)
+    poly(s, star_points(50, 52, 30, 13), fill="#FFF6B0", stroke="#A06A00", sw=3)
+
+
+def face(s, skin, dark, ears=None, horns=False, whiskers=False, beard=False):
+    if horns:
+        poly(s, [(22, 34), (12, 6), (38, 24)], fill="#F4E8C8", stroke="#5A4A30", sw=3)
+        poly(s, [(78, 34), (88, 6), (62, 24)], fill="#F4E8C8", stroke="#5A4A30", sw=3)
+    if ears:
+        poly(s, [(18, 40), (20, 6), (46, 24)], fill=skin, stroke=dark, sw=3)
+        poly(s, [(82, 40), (80, 6), (54, 24)], fill=skin, stroke=dark, sw=3)
+        poly(s, [(24, 34), (25, 16), (38, 26)], fill=ears)
+        poly(s, [(76, 34), (75, 16), (62, 26)], fill=ears)
+    circle(s, 50, 56, 38, fill=s.radial([(0, shade(skin, 0.35)), (1, skin)]), stroke=dark, sw=4)
+    for x in (36, 64):
+        ellipse(s, x, 50, 8, 10, fill="#FFFFFF", stroke=dark, sw=2)
+        circle(s, x + 1, 52, 4.5, fill="#1A1020")
+        circle(s, x + 3, 49, 1.6, fill="#FFFFFF")
+    if whiskers:
+        for y in (64, 70):
+            path(s, "M14 %g L34 66 M86 %g L66 66" % (y, y), stroke="#E8E8F0", sw=2)
+        poly(s, [(46, 62), (54, 62), (50, 67)], fill="#FF8AB0")
+    if beard:
+        path(s, "M24 66 Q50 104 76 66 Q64 80 50 78 Q36 80 24 66 Z", fill="#E8E8E0", stroke="#8A8A80", sw=2)
+    path(s, "M40 74 Q50 80 60 74", stroke=dark, sw=3)
+
+
+def booster_icon(kind):
+    s = Svg()
+    if kind == "Hammer":
+        o_hammer(s)
+    elif kind == "Swap":
+        shadow(s)
+        path(s, "M18 38 L70 38 L70 26 L90 44 L70 62 L70 50 L18 50 Z", fill="#3CC2A0", stroke="#0E5A48", sw=3)
+        path(s, "M82 66 L30 66 L30 54 L10 72 L30 90 L30 78 L82 78 Z", fill="#FFC81F", stroke="#8A5A00", sw=3)
+    elif kind == "Row":
+        shadow(s)
+        path(s, "M6 50 L26 32 L26 42 L74 42 L74 32 L94 50 L74 68 L74 58 L26 58 L26 68 Z",
+             fill=s.linear([(0, "#E3B8FF"), (1, "#7A3AB0")]), stroke="#3A1460", sw=3)
+        poly(s, star_points(50, 50, 10, 4), fill="#FFFFFF")
+    elif kind == "Column":
+        shadow(s)
+        path(s, "M50 6 L68 26 L58 26 L58 74 L68 74 L50 94 L32 74 L42 74 L42 26 L32 26 Z",
+             fill=s.linear([(0, "#FFB070"), (1, "#C04A00")], 0, 0, 1, 0), stroke="#6A2A00", sw=3)
+        poly(s, star_points(50, 50, 10, 4), fill="#FFFFFF")
+    return s
+
+
+def glow(w, h, colour, core=0.85):
+    s = Svg(w, h)
+    circle(s, w / 2, h / 2, min(w, h) / 2, fill=s.radial([(0, "#FFFFFF", core), (0.35, colour, 0.75), (1, colour, 0)],
+                                                          0.5, 0.5, 0.5))
+    return s
+
+
+def ribbon_of(entry):
+    """A banner: a ribbon whose ends fold behind it, in the entry's colour."""
+    w, h = entry["size"]
+    base = entry.get("color", "#7A4FA0")
+    s = Svg(w, h)
+    r = min(h * 0.3, entry.get("border", [24])[0])
+    rect(s, 4, 8, w - 8, h - 12, r, fill="#000000", opacity=0.22)
+    rect(s, 4, 4, w - 8, h - 12, r, fill=s.linear([(0, shade(base, 0.4)), (0.5, base), (1, shade(base, -0.25))]),
+         stroke=shade(base, -0.55), sw=5)
+    rect(s, 4 + r, 10, w - 8 - 2 * r, max(6, h * 0.14), h * 0.07, fill="#FFFFFF", opacity=0.3)
+    path(s, "M%g %g L%g %g" % (4 + r, h - 16, w - 4 - r, h - 16), stroke=shade(base, 0.5), sw=2, opacity=0.6)
+    return s
+
+
+def halo(w, h, colour):
+    """A glow strongest at its rim, round something drawn over its middle."""
+    s = Svg(w, h)
+    circle(s, w / 2, h / 2, min(w, h) / 2, fill=s.radial([(0, colour, 0.6), (0.8, colour, 0.95), (1, colour, 0)],
+                                                          0.5, 0.5, 0.5))
+    return s
+
+
+def charger_back():
+    s = Svg(150, 150)
+    circle(s, 75, 78, 72, fill="#000000", opacity=0.25)
+    circle(s, 75, 75, 70, fill=s.radial([(0, "#4A3A78"), (1, "#1A1230")], 0.5, 0.4, 0.6), stroke="#FFD27A", sw=5)
+    circle(s, 75, 75, 64, fill="#0E0A1C", opacity=0.8)
+    return s
+
+
+def charger_fill():
+    s = Svg(150, 150)
+    circle(s, 75, 75, 64, fill=s.linear([(0, "#FFE27A"), (0.35, "#F08AFF"), (1, "#7A2AD0")]))
+    for x, y, r in [(52, 96, 6), (96, 108, 4), (84, 70, 5), (60, 120, 3), (104, 84, 3)]:
+        circle(s, x, y, r, fill="#FFFFFF", opacity=0.55)
+    ellipse(s, 58, 40, 20, 8, fill="#FFFFFF", opacity=0.35)
+    return s
+
+
+def charger_ring():
+    s = Svg(190, 190)
+    circle(s, 95, 95, 86, stroke="#FFFFFF", sw=10, opacity=0.9)
+    circle(s, 95, 95, 76, stroke="#E8B0FF", sw=6, opacity=0.7)
+    for i in range(8):
+        a = math.radians(45 * i)
+        poly(s, star_points(95 + 86 * math.cos(a), 95 + 86 * math.sin(a), 9, 3.5, 4), fill="#FFFFFF")
+    return s
+
+
+SCREEN_DRAWINGS = {
+    "hud_settings": lambda e: scaled(drawn(gear), *e["size"]),
+    "hud_lock": lambda e: scaled(drawn(padlock), *e["size"]),
+    "hud_badge": lambda e: scaled(drawn(lambda s: badge(s, "#E53935")), *e["size"]),
+    "hud_check": lambda e: scaled(drawn(check_mark), *e["size"]),
+    "hud_cross": lambda e: scaled(drawn(cross_mark), *e["size"]),
+    "moves": lambda e: scaled(drawn(moves_icon), *e["size"]),
+    "hud_fly_moves": lambda e: scaled(drawn(moves_icon), *e["size"]),
+    "time": lambda e: scaled(drawn(clock), *e["size"]),
+    "Score": lambda e: scaled(drawn(star_coin), *e["size"]),
+    "hud_boss_head": lambda e: scaled(drawn(lambda s: face(s, "#8A4AB0", "#3A1460", horns=True)), *e["size"]),
+    "hud_grimpaw_head": lambda e: scaled(drawn(lambda s: face(s, "#2A2A3A", "#0A0A14", ears="#FF8AB0", whiskers=True)),
+                                         *e["size"]),
+    "hud_charger_back": lambda e: charger_back(),
+    "hud_charger_fill": lambda e: charger_fill(),
+    "hud_charger_almost": lambda e: halo(190, 190, "#FFC81F"),
+    "hud_charger_charging": lambda e: charger_ring(),
+    "hud_spellbook": lambda e: scaled(spellbook(False), *e["size"]),
+    "hud_burst": lambda e: glow(*e["size"], "#FFF6C0"),
+    "hud_icon_HammerBooster": lambda e: scaled(booster_icon("Hammer"), *e["size"]),
+    "hud_icon_SwapBooster": lambda e: scaled(booster_icon("Swap"), *e["size"]),
+    "hud_icon_RowBooster": lambda e: scaled(booster_icon("Row"), *e["size"]),
+    "hud_icon_ColumnBooster": lambda e: scaled(booster_icon("Column"), *e["size"]),
+    "hud_banner_regular": ribbon_of, "hud_banner_hard": ribbon_of, "hud_banner_superhard": ribbon_of,
+    "levelstart_banner_medium": ribbon_of, "levelstart_banner_hard": ribbon_of, "levelstart_banner_veryhard": ribbon_of,
+    "hud_tooltip": pill_of, "levelstart_timer": pill_of, "levelstart_free_badge": pill_of, "levelstart_hint": pill_of,
+    "levelstart_coins_bar": pill_of,
+    "levelstart_count_badge": lambda e: scaled(drawn(lambda s: badge(s, "#E53935")), *e["size"]),
+    "levelstart_glow": lambda e: glow(*e["size"], "#FFE680"),
+    "levelstart_boss_face": lambda e: scaled(drawn(lambda s: face(s, "#8A4AB0", "#3A1460", horns=True)), *e["size"]),
+    "levelstart_cat_face": lambda e: scaled(drawn(lambda s: face(s, "#2A2A3A", "#0A0A14", ears="#FF8AB0", whiskers=True)),
+                                            *e["size"]),
+    "levelstart_elder_face": lambda e: scaled(drawn(lambda s: face(s, "#7AC08A", "#1E5A2A", beard=True)), *e["size"]),
+    "Mordquill": lambda e: scaled(drawn(lambda s: face(s, "#8A4AB0", "#3A1460", horns=True)), *e["size"]),
+    "Grimpaw": lambda e: scaled(drawn(lambda s: face(s, "#2A2A3A", "#0A0A14", ears="#FF8AB0", whiskers=True)), *e["size"]),
+    "levelstart_reward_rowcolumn": lambda e: scaled(rocket(True), *e["size"]),
+    "levelstart_reward_bomb": lambda e: scaled(bomb(1.0, True, 10), *e["size"]),
+    "AreaBombsBooster": lambda e: scaled(bomb(1.0, True, 10), *e["size"]),
+    "Eldermoss": lambda e: scaled(bomb(1.0, True, 10), *e["size"]),
+    "ColorBombBooster": lambda e: scaled(rainbow_bomb(), *e["size"]),
+    "Delvick": lambda e: scaled(rainbow_bomb(), *e["size"]),
+    "RowColumnHomingBombsBooster": lambda e: scaled(homing_bomb(), *e["size"]),
+    "Fizzlit": lambda e: scaled(homing_bomb(), *e["size"]),
+    "Medium_Button": lambda e: button(e["size"][0], e["size"][1], "#8AE07A", "#3FA34D", "#1E6A2A", False),
+    "Hard_Button": lambda e: button(e["size"][0], e["size"][1], "#FFC080", "#E67E22", "#8A4A00", False),
+    "VeryHard_Button": lambda e: button(e["size"][0], e["size"][1], "#E07A70", "#922B21", "#4A0A08", False),
+    "levelstart_watch_button": lambda e: button(e["size"][0], e["size"][1], "#D0A0F0", "#8E44AD", "#4A1A6A", False),
+    "Fx_Burst": lambda e: glow(*e["size"], "#FFF1A8"),
+    "Fx_Blast": lambda e: glow(*e["size"], "#FF8A3D"),
+    "Fx_Flash": lambda e: glow(*e["size"], "#FFFFFF", 1.0),
+    "Fx_Orb": lambda e: glow(*e["size"], "#B8F0FF", 1.0),
+}
+
+
+def screen_piece(name, entry):
+    """The entry's own drawing; else a raised panel (frames, slots, cards, bars) in its colour."""
+    if name in SCREEN_DRAWINGS:
+        return SCREEN_DRAWINGS[name](entry)
+    if entry.get("shape") == "circle":
+        w, h = entry.get("size", [100, 100])
+        return scaled(drawn(lambda s: disc(s, 50, 50, 46, entry.get("color", "#9A9A9A"))), w, h)
+    entry = dict(entry)
+    entry.setdefault("size", [100, 100])
+    return panel_of(entry)
+
+
+def world_map():
+    """The world map under the main menu: meadows, a river, woods and the path of level markers."""
+    w, h = 1080, 1920
+    s = Svg(w, h)
+    rect(s, 0, 0, w, h, 0, fill=s.linear([(0, "#7CCB5A"), (0.5, "#5DAE48"), (1, "#4A9A3C")]))
+    for cx, cy, rx, ry, c in [(180, 300, 320, 200, "#8AD46A"), (900, 700, 300, 220, "#6ABE50"),
+                              (200, 1200, 360, 240, "#72C458"), (880, 1600, 340, 260, "#86D066"),
+                              (540, 960, 260, 160, "#66B84E")]:
+        ellipse(s, cx, cy, rx, ry, fill=c, opacity=0.8)
+    # The river, from the top right down to the bottom left.
+    river = "M1080 180 C860 260 760 420 840 600 C920 780 700 900 560 1010 C420 1120 120 1160 0 1300"
+    path(s, river, stroke="#3A8FD0", sw=96)
+    path(s, river, stroke="#6FC0F0", sw=64)
+    path(s, river, stroke="#B8E6FF", sw=10, opacity=0.6)
+    # Woods.
+    for x, y, r in [(90, 560, 46), (150, 620, 38), (60, 680, 42), (960, 1080, 48), (1010, 1160, 40),
+                    (900, 1180, 36), (120, 1700, 44), (200, 1780, 40), (980, 320, 42), (300, 140, 40),
+                    (380, 200, 34), (760, 1420, 38), (640, 280, 30)]:
+        ellipse(s, x, y + r * 0.9, r * 0.9, r * 0.25, fill="#000000", opacity=0.15)
+        rect(s, x - 6, y + r * 0.3, 12, r * 0.7, 4, fill="#7A4A1A")
+        circle(s, x, y, r, fill=s.radial([(0, "#7ED860"), (1, "#2E7A2A")]), stroke="#1E5A1E", sw=3)
+    # Hills at the top.
+    path(s, "M0 120 Q180 20 360 110 Q540 10 720 100 Q900 0 1080 90 L1080 0 L0 0 Z", fill="#4E8A3A")
+    # The path of the levels, winding up from the bottom, with its bridge over the river.
+    road = ("M540 1900 C300 1800 260 1640 460 1540 C700 1420 820 1300 620 1180 C420 1060 300 960 480 860 "
+            "C660 760 760 640 560 540 C360 440 320 320 520 220 C640 160 700 100 720 0")
+    path(s, road, stroke="#B88A4A", sw=70)
+    path(s, road, stroke="#F0D8A0", sw=54)
+    path(s, road, stroke="#FFFFFF", sw=6, opacity=0.35)
+    # Level markers along the path: done ones gold with a star, the next one glowing, later ones grey.
+    markers = [(330, 1650), (560, 1500), (740, 1330), (560, 1160), (360, 1000), (520, 840),
+               (700, 700), (520, 540), (360, 390), (560, 210)]
+    for i, (x, y) in enumerate(markers):
+        ellipse(s, x, y + 34, 44, 12, fill="#000000", opacity=0.2)
+        if i == 0:
+            circle(s, x, y, 62, fill=s.radial([(0, "#FFFFFF", 0.9), (1, "#FFE680", 0)], 0.5, 0.5, 0.5))
+        base = "#FFC81F" if i == 0 else "#C8D0DC"
+        circle(s, x, y, 40, fill=s.radial([(0, shade(base, 0.5)), (1, base)]), stroke=shade(base, -0.5), sw=6)
+        circle(s, x, y, 28, stroke="#FFFFFF", sw=4, opacity=0.7)
+        if i == 0:
+            poly(s, star_points(x, y + 2, 20, 9), fill="#FFFFFF", stroke="#A06A00", sw=2)
+    return s
+
+
+def menu_art():
+    return {"menu_map": world_map()}
+
 # ---------------------------------------------------------------- the sprite list
 
 def block_art():
@@ -1176,28 +1511,10 @@ def block_art():
     return out
 
 
-def flat_piece(entry):
-    """A plain face in the entry's own colour and shape, for the screens' panels, badges and glows."""
-    w, h = entry.get("size", [100, 100])
-    colour = entry.get("color", "#9A9A9A")
-    shape = entry.get("shape", "rect")
-    s = Svg(w, h)
-    if shape == "circle":
-        r = min(w, h) / 2
-        circle(s, w / 2, h / 2, r, fill=s.radial([(0, colour), (1, colour, 0.85)]))
-    else:
-        rx = 0
-        if shape == "rounded":
-            border = entry.get("border", [])
-            rx = min(border[0] if border else min(w, h) * 0.2, min(w, h) / 2)
-        rect(s, 0, 0, w, h, rx, fill=colour)
-    return s
-
-
-def flat_art(catalogue_file):
+def screen_art(catalogue_file):
     with open(os.path.join(SPRITES, catalogue_file)) as f:
         catalogue = json.load(f)
-    return {name: flat_piece(entry) for name, entry in catalogue.items()
+    return {name: screen_piece(name, entry) for name, entry in catalogue.items()
             if "file" not in entry or entry["file"].startswith(PICTURES + "/" + catalogue_file[:-5] + "/")}
 
 
@@ -1252,8 +1569,9 @@ def main():
     missing += write(popups, "Popups.json", True)
     missing += write(icon_art(), "Icons.json", True)
     missing += write(level_art(), "LevelArt.json", True, "LevelArt")
+    missing += write(menu_art(), "Menu.json", True, "Menu")
     for catalogue_file, compact in [("Hud.json", False), ("LevelStart.json", True), ("Effects.json", True)]:
-        missing += write(flat_art(catalogue_file), catalogue_file, compact, catalogue_file[:-5])
+        missing += write(screen_art(catalogue_file), catalogue_file, compact, catalogue_file[:-5])
     return 1 if missing else 0
 
 

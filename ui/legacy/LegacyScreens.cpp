@@ -39,7 +39,7 @@ Engine::GameObject* BuildLoadingScreen() {
   Engine::RectTransform* root = Engine::CreateUiObject("LoadingScreen");
   auto* canvas = root->gameObject()->AddComponent<Engine::Canvas>();
   canvas->sortingOrder = 150;
-  root->gameObject()->AddComponent<Engine::CanvasScaler>();
+  root->gameObject()->AddComponent<Engine::CanvasScaler>()->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
   Engine::RectTransform* back = Engine::CreateUiObject("Background", root);
   back->Stretch();
   back->gameObject()->AddComponent<Engine::Image>()->color = kLoadingBack;

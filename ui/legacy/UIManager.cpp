@@ -23,6 +23,15 @@ void UIManager::Awake() {
   Engine::Object::DontDestroyOnLoad(gameObject());
 }
 
+UIManager* UIManager::PlaceInScene() {
+  if (instance) return instance;
+  Engine::GameObject* made = Engine::Templates::Has("Prefabs/UIManager") ? Engine::Object::Instantiate("Prefabs/UIManager")
+                                                                          : Engine::GameObject::Create("UIManager");
+  if (made->GetComponent<UIManager>() == nullptr) made->AddComponent<UIManager>();
+  if (!instance) instance = made->GetComponent<UIManager>();
+  return instance;
+}
+
 UIManager* UIManager::getInstance() {
   if (instance) return instance;
   Engine::GameObject* made = nullptr;

@@ -34,6 +34,9 @@ class UIManager : public Engine::MonoBehaviour {
   inline static PanelSlot MapHUDSF;
 
   static UIManager* getInstance();
+  // A scene that uses the legacy screens places the manager as it is built (its prefab when there
+  // is one); the manager then outlives the scene, and a later scene's copy gives way to it.
+  static UIManager* PlaceInScene();
   static UIManager* SafeInstance() { return getInstance(); }
 
   IScaleformPanel* GetGameHUDSF() const { return GameHUDSF.get(); }

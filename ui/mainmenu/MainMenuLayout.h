@@ -10,7 +10,8 @@
 
 namespace Harrowind::TQV::MainMenuLayout {
 
-inline constexpr Engine::Color kBackground{0.35f, 0.62f, 0.30f};
+// The world map under the menu, with the path of level markers.
+inline constexpr const char* kMapSprite = "menu_map";
 
 // The star header along the top.
 inline constexpr Engine::Vector2 kHeaderOffset{0.0f, 880.0f};
@@ -48,6 +49,8 @@ inline constexpr float kTabButtonSpacing = 212.0f;
 inline constexpr const char* kTabButtonSprite = "popup_item_frame";
 inline constexpr int32_t kTabFontSize = 34;
 inline constexpr std::array<const char*, 5> kTabNames = {"Home", "Areas", "Settings", "Ranks", "Shop"};
+inline constexpr std::array<const char*, 5> kTabTexts = {"id_ui_tab_home", "id_ui_tab_areas", "id_ui_tab_settings",
+                                                         "id_ui_tab_ranks", "id_ui_tab_shop"};
 inline constexpr Engine::Vector2 kLockSize{56.0f, 56.0f};
 inline constexpr Engine::Vector2 kLockOffset{70.0f, 50.0f};
 inline constexpr const char* kLockSprite = "hud_lock";
@@ -66,6 +69,8 @@ inline constexpr float kToggleSpacing = 200.0f;
 inline constexpr Engine::Vector2 kToggleSize{640.0f, 150.0f};
 inline constexpr const char* kToggleSprite = "popup_button_yes";
 inline constexpr std::array<const char*, 5> kToggleNames = {"Sound", "Music", "Hints", "Notifications", "Tutorials"};
+inline constexpr std::array<const char*, 5> kToggleTexts = {"id_settings_sound", "id_settings_music", "id_settings_hints",
+                                                            "id_settings_notifications", "id_settings_tutorials"};
 
 // The animator controllers of data/Animators.
 inline constexpr const char* kMenuAnimator = "MainMenu";

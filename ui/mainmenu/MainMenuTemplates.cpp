@@ -8,6 +8,7 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/widgets/TooltipTrigger.h"
@@ -48,7 +49,8 @@ Engine::Button* TabButton(Engine::Transform* bar, int index) {
   auto* button = rect->gameObject()->AddComponent<Engine::Button>();
   button->targetGraphic = image;
   rect->gameObject()->AddComponent<Engine::Animator>()->SetController(L::kTabButtonAnimator);
-  WhiteLabel(rect, "Label", {0.0f, 0.0f}, L::kTabButtonSize, L::kTabFontSize, name);
+  WhiteLabel(rect, "Label", {0.0f, 0.0f}, L::kTabButtonSize, L::kTabFontSize,
+             LevelStartTemplates::Localized(L::kTabTexts[static_cast<size_t>(index)], name));
   return button;
 }
 
@@ -129,8 +131,9 @@ void BuildTabs(MainMenuPopup& menu, Engine::Transform* root) {
   for (size_t i = 0; i < L::kToggleNames.size(); ++i) {
     const Engine::Vector2 offset = L::kToggleFirstOffset - Engine::Vector2{0.0f, L::kToggleSpacing * static_cast<float>(i)};
     Engine::Button* toggle = UISystem::BuildButton(settings, std::string(L::kToggleNames[i]) + "Button", L::kToggleSprite,
-                                                   offset, L::kToggleSize, L::kToggleNames[i]);
+                                                   offset, L::kToggleSize, text(L::kToggleTexts[i], L::kToggleNames[i]));
     toggle->GetComponent<Engine::Animator>()->SetController(L::kToggleAnimator);
+    UISystem::BuildSwitchFaces(toggle, L::kToggleSize);
     *toggles[i] = toggle;
   }
 }
@@ -143,7 +146,7 @@ MainMenuPopup* Build(Engine::Transform* canvas) {
   Engine::GameObject* root = rootRect->gameObject();
   root->SetActive(false);
   auto* background = root->AddComponent<Engine::Image>();
-  background->color = L::kBackground;
+  background->sprite = Engine::SpriteCatalog::Find(L::kMapSprite);
   background->raycastTarget = false;
   auto* menu = root->AddComponent<MainMenuPopup>();
   menu->mainMenuInputBlocker = root->AddComponent<Engine::CanvasGroup>();

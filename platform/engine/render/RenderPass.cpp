@@ -85,6 +85,12 @@ std::vector<Canvas*> RenderPass::CanvasOrder() {
   return order;
 }
 
+std::vector<DrawnGraphic> RenderPass::DrawnGraphics() {
+  std::vector<DrawnGraphic> drawn;
+  for (const Canvas* canvas : CanvasOrder()) Detail::ListCanvas(*canvas, drawn);
+  return drawn;
+}
+
 void RenderPass::DrawFrame() {
   // Without a device nothing is seen: layout waits for whatever asks for it (a tap's hit test,
   // a picture).

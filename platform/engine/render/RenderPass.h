@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/render/Drawable.h"
+#include "platform/engine/ui/CanvasDrawing.h"
 
 namespace Engine {
 
@@ -25,6 +26,8 @@ class RenderPass {
   static std::vector<const CameraView*> CameraOrder();
   // The canvases that draw as batches of their own, in drawing order.
   static std::vector<Canvas*> CanvasOrder();
+  // The UI graphics a frame draws, in drawing order, as the canvases were last laid out.
+  static std::vector<DrawnGraphic> DrawnGraphics();
 };
 
 }  // namespace Engine

@@ -66,7 +66,10 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
-void DrawNode(const Transform* t, const Canvas& batch, Walk w, GraphicsDevice& device, bool isRoot) {
+// The drawing walk: `draw` takes each graphic drawn with its walk state, `push` and `pop` bracket
+// the children of a masking object.
+template <typename Draw, typename Push, typename Pop>
+void WalkNode(const Transform* t, const Canvas& batch, Walk w, bool isRoot, Draw& draw, Push& push, Pop& pop) {
   const GameObject* go = t->gameObject();
   if (!go->activeSelf()) return;
   if (!isRoot && IsOtherSortingRoot(go, batch)) return;
@@ -75,13 +78,15 @@ void DrawNode(const Transform* t, const Canvas& batch, Walk w, GraphicsDevice& d
   const std::optional<Rect> mask = MaskRect(go, w.camera, hideGraphic);
   if (!hideGraphic && w.alpha > 0.0f && go->HasRole(Role::Graphic)) {
     go->ForEachComponent([&](Component* c) {
-      if ((c->roles() & Role::Graphic) != 0 && c->enabled())
-        static_cast<const Graphic*>(c)->Render(UiDrawContext{device, w.camera, w.alpha});
+      if ((c->roles() & Role::Graphic) != 0 && c->enabled()) draw(*static_cast<const Graphic*>(c), w);
     });
   }
-  if (mask) device.PushClip(*mask);
-  for (const Transform* child : t->children()) DrawNode(child, batch, w, device, false);
-  if (mask) device.PopClip();
+  if (mask) {
+    w.clip = w.clip ? Intersect(*w.clip, *mask) : *mask;
+    push(*mask);
+  }
+  for (const Transform* child : t->children()) WalkNode(child, batch, w, false, draw, push, pop);
+  if (mask) pop();
 }
 
 void RaycastNode(const Transform* t, const Canvas& batch, Walk w, Vector2 point, int32_t& depth,
@@ -128,7 +133,20 @@ Walk StartOf(const Canvas& canvas) {
 
 void DrawCanvas(const Canvas& canvas, GraphicsDevice& device) {
   if (!canvas.isActiveAndEnabled()) return;
-  DrawNode(canvas.transform(), canvas, StartOf(canvas), device, true);
+  auto draw = [&device](const Graphic& g, const Walk& w) { g.Render(UiDrawContext{device, w.camera, w.alpha}); };
+  auto push = [&device](const Rect& clip) { device.PushClip(clip); };
+  auto pop = [&device] { device.PopClip(); };
+  WalkNode(canvas.transform(), canvas, StartOf(canvas), true, draw, push, pop);
+}
+
+void ListCanvas(const Canvas& canvas, std::vector<DrawnGraphic>& drawn) {
+  if (!canvas.isActiveAndEnabled()) return;
+  auto draw = [&drawn, &canvas](const Graphic& g, const Walk& w) {
+    drawn.push_back({&g, &canvas, w.camera, w.alpha, w.clip});
+  };
+  auto none = [](const Rect&) {};
+  auto noneOut = [] {};
+  WalkNode(canvas.transform(), canvas, StartOf(canvas), true, draw, none, noneOut);
 }
 
 void RaycastCanvas(const Canvas& canvas, Vector2 screenPoint, int32_t& depth, std::vector<RaycastResult>& hits) {

@@ -87,6 +87,32 @@ TextLayoutResult Text::Layout() const {
   return l;
 }
 
+bool Text::fitsRect() const {
+  const RectTransform* rt = rectTransform();
+  if (rt == nullptr || text.empty()) return true;
+  const Rect r = rt->rect();
+  const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+  const TextLayoutResult l = LayoutAt(static_cast<float>(fittedFontSize()), wrap ? r.width : 0.0f);
+  if (verticalOverflow == VerticalWrapMode::Truncate && l.height > r.height + 0.5f) return false;
+  return !wrap || l.width <= r.width + 0.5f;
+}
+
+Rect Text::inkRect() const {
+  const RectTransform* rt = rectTransform();
+  if (rt == nullptr) return {};
+  const Rect r = rt->rect();
+  const TextLayoutResult layout = Layout();
+  const float h = HorizontalShare(alignment);
+  const float top = r.yMax() - (r.height - layout.height) * VerticalShare(alignment);
+  float left = r.xMax(), right = r.xMin();
+  for (const TextLine& line : layout.lines) {
+    left = std::min(left, r.xMin() + (r.width - line.width) * h);
+    right = std::max(right, r.xMin() + (r.width - line.width) * h + line.width);
+  }
+  if (layout.lines.empty()) return {r.center().x, top, 0.0f, 0.0f};
+  return Rect::MinMaxRect(left, top - layout.height, right, top);
+}
+
 float Text::preferredWidth() const { return LayoutAt(static_cast<float>(fontSize), 0.0f).width; }
 
 float Text::preferredHeight() const {

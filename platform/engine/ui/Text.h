@@ -44,6 +44,12 @@ class Text : public Graphic, public ILayoutElement {
   // The laid-out lines as drawn (truncated lines left out), in local units.
   TextLayoutResult Layout() const;
 
+  // False when the text does not fit its rectangle at the size it is drawn: lines left out by
+  // truncation, or a word wider than a wrapping rectangle.
+  bool fitsRect() const;
+  // The rectangle the drawn lines cover, in local units, as aligned in the text's rectangle.
+  Rect inkRect() const;
+
   // Width of the text on one line and height when wrapped to the current width, at fontSize.
   float preferredWidth() const override;
   float preferredHeight() const override;

@@ -17,7 +17,8 @@ struct Style {
 };
 
 struct Atom {
-  enum class Kind { Word, Space, Newline } kind = Kind::Word;
+  // Break: a place a line may end, drawn as nothing (between characters of Chinese and Japanese).
+  enum class Kind { Word, Space, Newline, Break } kind = Kind::Word;
   TextPiece piece;
 };
 
@@ -40,6 +41,29 @@ std::optional<float> ParseNumber(std::string_view v) {
   const auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
   if (ec != std::errc() || ptr != v.data() + v.size()) return std::nullopt;
   return value;
+}
+
+// The code point of the three-byte character at `at` when it is a CJK ideograph, kana, CJK
+// punctuation or a full-width form; else 0.
+char32_t Ideograph(std::string_view text, size_t at) {
+  if (at + 3 > text.size()) return 0;
+  const auto b = [&](size_t k) { return static_cast<unsigned char>(text[at + k]); };
+  if ((b(0) & 0xF0) != 0xE0 || (b(1) & 0xC0) != 0x80 || (b(2) & 0xC0) != 0x80) return 0;
+  const char32_t cp = (static_cast<char32_t>(b(0) & 0x0F) << 12) | (static_cast<char32_t>(b(1) & 0x3F) << 6) |
+                      static_cast<char32_t>(b(2) & 0x3F);
+  const bool wide = (cp >= 0x3000 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+  return wide ? cp : 0;
+}
+
+// Punctuation that may not begin a line.
+bool Closing(char32_t cp) {
+  switch (cp) {
+    case 0x3001: case 0x3002: case 0xFF0C: case 0xFF0E: case 0xFF01: case 0xFF1F: case 0x300D: case 0x300F:
+    case 0xFF09: case 0x30FC: case 0x3063: case 0x30C3: case 0x3083: case 0x3085: case 0x3087:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // Splits rich text into words, spaces and line breaks, each carrying its style.
@@ -76,6 +100,14 @@ class Parser {
         a.kind = Atom::Kind::Space;
         a.piece = MakePiece(" ");
         atoms_.push_back(a);
+      } else if (const char32_t cp = Ideograph(text, i); cp != 0) {
+        // Chinese and Japanese run without spaces: a line may break beside any such character,
+        // except before closing punctuation.
+        if (!Closing(cp)) BreakHere();
+        word_.append(text.substr(i, 3));
+        i += 3;
+        if (!Closing(Ideograph(text, i))) BreakHere();
+        continue;
       } else if (c != '\r') {
         word_.push_back(c);
       }
@@ -95,6 +127,15 @@ class Parser {
     p.italic = s.italic;
     p.color = s.color;
     return p;
+  }
+
+  // A line may break here, with no space drawn.
+  void BreakHere() {
+    Flush();
+    if (atoms_.empty() || atoms_.back().kind != Atom::Kind::Word) return;
+    Atom a;
+    a.kind = Atom::Kind::Break;
+    atoms_.push_back(a);
   }
 
   void Flush() {
@@ -244,6 +285,7 @@ TextLayoutResult TextLayout::Build(GraphicsDevice& device, std::string_view text
     return device.MeasureText("A", f).y;
   }();
   for (Atom& a : atoms) {
+    if (a.kind == Atom::Kind::Break) continue;
     TextPiece& p = a.piece;
     const FontStyle f = FontOf(p);
     p.height = device.MeasureText("A", f).y;
@@ -275,6 +317,10 @@ TextLayoutResult TextLayout::Build(GraphicsDevice& device, std::string_view text
     }
     if (a.kind == Atom::Kind::Space) {
       pendingSpace += a.piece.width;
+      ++i;
+      continue;
+    }
+    if (a.kind == Atom::Kind::Break) {
       ++i;
       continue;
     }

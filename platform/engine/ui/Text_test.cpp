@@ -94,6 +94,22 @@ TEST_F(TextTest, AlignmentWrappingAndTruncation) {
   EXPECT_NEAR(t->preferredWidth(), 14 * 0.55f * 36, 1e-2f);
 }
 
+// Japanese has no spaces: its lines break beside any character, but never before a full stop.
+TEST_F(TextTest, JapaneseWrapsBetweenCharactersButNotBeforeClosingPunctuation) {
+  Text* t = MakeText("\u3042\u3044\u3046\u3048\u304a\u3002\u304b\u304d\u304f\u3051\u3053", {200, 1000});
+  const TextLayoutResult layout = t->Layout();
+  ASSERT_GT(layout.lines.size(), 1u);
+  std::string joined;
+  for (const TextLine& line : layout.lines) {
+    ASSERT_FALSE(line.pieces.empty());
+    EXPECT_NE(line.pieces.front().text.rfind("\u3002", 0), 0u) << "a line starts with the full stop";
+    EXPECT_LE(line.width, 200.0f + 0.01f);
+    for (const TextPiece& piece : line.pieces) joined += piece.text;
+  }
+  EXPECT_EQ(joined, t->text);
+  EXPECT_TRUE(t->fitsRect());
+}
+
 TEST_F(TextTest, OutlineDrawsFourCopiesBehind) {
   Text* t = MakeText("Hi", {300, 100});
   auto* outline = t->gameObject()->AddComponent<Outline>();

@@ -1,5 +1,7 @@
 #include "ui/framework/popups/PopupFrame.h"
 
+#include <algorithm>
+
 #include "platform/engine/ui/Image.h"
 #include "ui/framework/popups/AnimationEvent.h"
 #include "ui/framework/popups/PopupLayout.h"
@@ -41,6 +43,10 @@ Engine::Text* BuildLabel(Engine::Transform* parent, const std::string& name, Eng
   label->alignment = alignment;
   label->raycastTarget = false;
   label->text = text;
+  // A longer language's text is set smaller rather than cut.
+  label->resizeTextForBestFit = true;
+  label->resizeTextMaxSize = fontSize;
+  label->resizeTextMinSize = std::max(PopupLayout::kSmallestFontSize, fontSize / 2);
   return label;
 }
 
@@ -61,11 +67,20 @@ Engine::Button* BuildButton(Engine::Transform* parent, const std::string& name, 
   Engine::Text* caption = nullptr;
   if (!text.empty() || label != nullptr) {
     caption = BuildLabel(rect, "Label", {0.0f, 0.0f}, size, PopupLayout::kButtonFontSize, text);
+    // Light on the button's coloured face, as the title on its banner.
+    caption->color = Engine::Color::white();
     // The label follows the button's width when the button is widened.
     caption->rectTransform()->Stretch();
   }
   if (label != nullptr) *label = caption;
   return button;
+}
+
+void BuildSwitchFaces(Engine::Button* button, Engine::Vector2 size) {
+  const Engine::Vector2 corner{size.x / 2.0f - PopupLayout::kSwitchFaceInset, size.y / 2.0f - PopupLayout::kSwitchFaceInset};
+  const Engine::Vector2 face{PopupLayout::kSwitchFaceSize, PopupLayout::kSwitchFaceSize};
+  BuildPicture(button->transform(), "On", PopupLayout::kSwitchOnSprite, corner, face)->gameObject()->SetActive(false);
+  BuildPicture(button->transform(), "Off", PopupLayout::kSwitchOffSprite, corner, face);
 }
 
 PopupFrame BuildPopupFrame(const std::string& name, Engine::Vector2 panelSize) {
@@ -91,13 +106,16 @@ PopupFrame BuildPopupFrame(const std::string& name, Engine::Vector2 panelSize) {
 
   Engine::RectTransform* banner = Engine::CreateUiObject("Banner", frame.panel);
   banner->SetSizeDelta(PopupLayout::kBannerSize);
-  banner->SetAnchoredPosition(PopupLayout::kBannerOffset);
+  // Along the panel's top edge whatever the panel's height, over what the popup puts below it.
+  const float top = panelSize.y / 2.0f - PopupLayout::kBannerTopInset;
+  banner->SetAnchoredPosition({0.0f, top});
   Sliced(banner->gameObject(), PopupLayout::kBannerSprite);
   frame.banner = banner->gameObject();
   frame.title = BuildLabel(banner, "Title", {0.0f, 0.0f}, PopupLayout::kBannerSize, PopupLayout::kTitleFontSize);
+  frame.title->color = Engine::Color::white();
 
-  frame.closeButton = BuildButton(frame.panel, "CloseButton", PopupLayout::kCloseSprite, PopupLayout::kCloseOffset,
-                                  PopupLayout::kCloseSize, "X");
+  frame.closeButton = BuildButton(frame.panel, "CloseButton", PopupLayout::kCloseSprite,
+                                  {panelSize.x / 2.0f - PopupLayout::kCloseInset, top}, PopupLayout::kCloseSize, "");
   return frame;
 }
 

@@ -46,4 +46,8 @@ Engine::Button* BuildButton(Engine::Transform* parent, const std::string& name, 
                             Engine::Vector2 offset, Engine::Vector2 size, const std::string& text,
                             Engine::Text** label = nullptr);
 
+// The two faces of a switch built as a button, a check mark "On" and a cross "Off" on its top
+// right corner: the switch's animator shows the one its flag "ToggleEnabled" says.
+void BuildSwitchFaces(Engine::Button* button, Engine::Vector2 size);
+
 }  // namespace UISystem

@@ -11,6 +11,11 @@ namespace UISystem::PopupLayout {
 
 inline constexpr const char* kWindowAnimator = "PopupWindow";  // data/Animators
 inline constexpr const char* kButtonAnimator = "PopupButton";
+// The faces of a switch, on its top right corner.
+inline constexpr const char* kSwitchOnSprite = "hud_check";
+inline constexpr const char* kSwitchOffSprite = "hud_cross";
+inline constexpr float kSwitchFaceSize = 64.0f;
+inline constexpr float kSwitchFaceInset = 14.0f;
 
 inline constexpr int32_t kPopupSortingOrder = 100;
 inline constexpr int32_t kErrorSortingOrder = 200;
@@ -20,11 +25,15 @@ inline constexpr Engine::Color kDimColor{0.0f, 0.0f, 0.0f, 0.6f};
 inline constexpr const char* kPanelSprite = "popup_panel";
 inline constexpr Engine::Vector2 kPanelSize{860.0f, 760.0f};
 inline constexpr const char* kBannerSprite = "popup_banner";
-inline constexpr Engine::Vector2 kBannerOffset{0.0f, 330.0f};
+// From the panel's top edge to the banner's middle.
+inline constexpr float kBannerTopInset = 50.0f;
 inline constexpr Engine::Vector2 kBannerSize{640.0f, 120.0f};
 inline constexpr int32_t kTitleFontSize = 52;
+// No label is set smaller than this to fit its box.
+inline constexpr int32_t kSmallestFontSize = 18;
 inline constexpr const char* kCloseSprite = "popup_close";
-inline constexpr Engine::Vector2 kCloseOffset{380.0f, 330.0f};
+// From the panel's right edge to the close button's middle.
+inline constexpr float kCloseInset = 50.0f;
 inline constexpr Engine::Vector2 kCloseSize{110.0f, 110.0f};
 
 // The message box's body.

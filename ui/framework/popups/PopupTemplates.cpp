@@ -23,7 +23,8 @@ Engine::Transform* BuildCanvas(Engine::Transform* parent, const std::string& nam
                                const std::string& holderName) {
   Engine::RectTransform* root = Engine::CreateUiObject(name, parent);
   root->gameObject()->AddComponent<Engine::Canvas>()->sortingOrder = sortingOrder;
-  root->gameObject()->AddComponent<Engine::CanvasScaler>();
+  // Whole popups on screens of any shape: wider ones get room at the sides.
+  root->gameObject()->AddComponent<Engine::CanvasScaler>()->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
   Engine::RectTransform* holder = Engine::CreateUiObject(holderName, root);
   holder->Stretch();
   return holder;

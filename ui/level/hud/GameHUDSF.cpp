@@ -12,6 +12,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/StoreManagerIAPSuccess.h"
 #include "ui/legacy/UIManager.h"
+#include "ui/level/start/LevelStartTemplates.h"
 
 namespace {
 
@@ -178,7 +179,8 @@ void GameHUDSF::SetLimitInfo(int32_t limitType, int32_t remaining) {
   if (!targetsPanel) return;
   if (targetsPanel->movesLeftTxt) targetsPanel->movesLeftTxt->text = std::to_string(remaining);
   if (targetsPanel->levelType) {
-    targetsPanel->levelType->text = limitType == 1 ? MovesText : TimeText;
+    targetsPanel->levelType->text = limitType == 1 ? Harrowind::TQV::LevelStartTemplates::Localized("id_hud_moves", MovesText)
+                                                   : Harrowind::TQV::LevelStartTemplates::Localized("id_hud_time", TimeText);
     targetsPanel->levelType->gameObject()->SetActive(true);
   }
   if (targetsPanel->levelTypeImg) {

@@ -75,8 +75,12 @@ std::shared_ptr<SpritesContainer> ObjectivePictures() {
     } else {
       const std::string block = "Block_" + System::Enum::ToString(row.blockType);
       const std::string coloured = block + "_" + System::Enum::ToString(row.colorType);
-      sprite = Engine::SpriteCatalog::Contains(coloured) ? Engine::SpriteCatalog::Find(coloured)
-                                                         : Engine::SpriteCatalog::Find(block);
+      // A goal of no tile ("Block_None") has no picture and is drawn as nothing.
+      if (Engine::SpriteCatalog::Contains(coloured)) {
+        sprite = Engine::SpriteCatalog::Find(coloured);
+      } else if (Engine::SpriteCatalog::Contains(block)) {
+        sprite = Engine::SpriteCatalog::Find(block);
+      }
     }
     container->sprites.push_back(SpritesContainer::Chucnk{row.iconName, sprite, {}});
   }
@@ -195,17 +199,30 @@ BoosterPanel* BuildBoosters(Engine::Transform* bottom) {
 
 void BuildCharger(Engine::Transform* bottom, LevelHudPanel& hud) {
   Engine::RectTransform* rect = UISystem::BuildBox(bottom, "SpellBookCharger", L::kChargerOffset, L::kChargerSize);
+  // The glow of a meter almost charged, behind it; the ring of charge arriving, over it. The
+  // charger's animator shows each in its own state.
+  Engine::Image* glow = Picture(rect, "AlmostGlow", L::kChargerAlmostSprite, {0.0f, 0.0f}, L::kChargerGlowSize);
+  glow->raycastTarget = false;
+  glow->gameObject()->SetActive(false);
   Picture(rect, "Back", L::kChargerBack, {0.0f, 0.0f}, L::kChargerSize)->raycastTarget = false;
   Engine::Image* fill = Picture(rect, "Fill", L::kChargerFill, {0.0f, 0.0f}, L::kChargerSize);
   fill->raycastTarget = false;
   fill->type = Engine::Image::Type::Filled;
-  fill->fillMethod = Engine::Image::FillMethod::Radial360;
+  // The meter fills from the bottom, as a flask of magic rising round the book.
+  fill->fillMethod = Engine::Image::FillMethod::Vertical;
   hud.rainbowBombCharger = fill;
   Engine::Image* book = Picture(rect, "SpellBook", L::kSpellBookSprite, {0.0f, 0.0f}, L::kSpellBookSize);
   book->raycastTarget = false;
   hud.SpellBook = book->gameObject();
   hud.SpellBockSpawnArea = rect;
+  Engine::Image* ring = Picture(rect, "ChargingRing", L::kChargerChargingSprite, {0.0f, 0.0f}, L::kChargerGlowSize);
+  ring->raycastTarget = false;
+  ring->gameObject()->AddComponent<Engine::CanvasGroup>();
+  ring->gameObject()->SetActive(false);
   hud.spellbookCounterText = Label(rect, "Counter", L::kSpellCounterOffset, L::kSpellCounterSize, 36);
+  auto* animator = rect->gameObject()->AddComponent<Engine::Animator>();
+  animator->SetController(L::kChargerAnimator);
+  hud.SpellBookAnimator = animator;
 }
 
 // The character who throws the charged book, above the charger; out only while it throws.
@@ -308,7 +325,10 @@ GameHUDSF* BuildLevelHud() {
   root->gameObject()->SetActive(false);
   auto* canvas = root->gameObject()->AddComponent<Engine::Canvas>();
   canvas->sortingOrder = L::kSortingOrder;
-  root->gameObject()->AddComponent<Engine::CanvasScaler>()->referenceResolution = L::kReference;
+  auto* scaler = root->gameObject()->AddComponent<Engine::CanvasScaler>();
+  scaler->referenceResolution = L::kReference;
+  // The whole HUD on screens of any shape: wider ones get room at the sides.
+  scaler->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
 
   Engine::RectTransform* content = Engine::CreateUiObject("Content", root);
   content->Stretch();

@@ -76,7 +76,11 @@ void TargetsPanel::UpdateTargetPanel(const std::vector<MatchThree::ObjectiveInfo
     if (!shown) continue;
     const MatchThree::ObjectiveInfo& objective = objectives[i];
     const bool met = objective.IsSuccess();
-    if (icons[i]) icons[i]->sprite = GetObjectiveSprite(ObjectiveIconName(objective.type));
+    if (icons[i]) {
+      icons[i]->sprite = GetObjectiveSprite(ObjectiveIconName(objective.type));
+      // A goal without a picture of its own shows none, not a blank square.
+      icons[i]->SetEnabled(icons[i]->sprite != nullptr);
+    }
     if (targetsTxt[i]) {
       targetsTxt[i]->text = std::to_string(objective.goal - objective.count);
       targetsTxt[i]->gameObject()->SetActive(!met);

@@ -22,12 +22,15 @@ inline constexpr int32_t kTextFontSize = 44;
 inline constexpr Engine::Vector2 kOfferPictureOffset{0.0f, 200.0f};
 inline constexpr Engine::Vector2 kOfferPictureSize{300.0f, 300.0f};
 inline constexpr const char* kOfferPicture = "levelstart_reward_bomb";
-inline constexpr Engine::Vector2 kCoinsOffset{0.0f, 360.0f};
+// The player's coins under the offer's button, clear of its picture.
+inline constexpr Engine::Vector2 kCoinsOffset{0.0f, -320.0f};
 inline constexpr Engine::Vector2 kCoinsSize{360.0f, 80.0f};
 inline constexpr const char* kCoinsSprite = "levelstart_coins_bar";
 inline constexpr Engine::Vector2 kPlayOnOffset{0.0f, -150.0f};
 inline constexpr Engine::Vector2 kPlayOnSize{520.0f, 170.0f};
-inline constexpr Engine::Vector2 kWatchOffset{0.0f, -360.0f};
+inline constexpr Engine::Vector2 kWatchOffset{0.0f, -450.0f};
+inline constexpr Engine::Vector2 kCoinIconOffset{-150.0f, 0.0f};
+inline constexpr Engine::Vector2 kCoinIconSize{70.0f, 70.0f};
 inline constexpr Engine::Vector2 kWatchSize{420.0f, 130.0f};
 inline constexpr const char* kWatchSprite = "levelstart_watch_button";
 inline constexpr Engine::Vector2 kGoalsOffset{0.0f, 0.0f};
@@ -37,6 +40,10 @@ inline constexpr Engine::Vector2 kLevelNumberOffset{0.0f, 480.0f};
 inline constexpr Engine::Vector2 kHeartOffset{0.0f, 300.0f};
 inline constexpr Engine::Vector2 kHeartSize{180.0f, 180.0f};
 inline constexpr const char* kHeartSprite = "Icon_Heart";
+inline constexpr const char* kBrokenHeartSprite = "Icon_HeartBroken";
+// A goal met and a goal failed on its card.
+inline constexpr const char* kCheckSprite = "hud_check";
+inline constexpr const char* kCrossSprite = "hud_cross";
 inline constexpr Engine::Vector2 kGoalRowOffset{0.0f, 60.0f};
 inline constexpr Engine::Vector2 kBoosterRowOffset{0.0f, -220.0f};
 inline constexpr float kBoosterStep = 280.0f;

@@ -97,6 +97,7 @@ Engine::GameObject* BuildOutofMovesPopup() {
   Engine::GameObject* normal = UISystem::BuildBox(panel, "GroupPanel", {0.0f, 0.0f}, L::kOutOfMovesPanelSize)->gameObject();
   Engine::Transform* body = normal->transform();
   Engine::Image* coins = UISystem::BuildPicture(body, "Coins", L::kCoinsSprite, L::kCoinsOffset, L::kCoinsSize);
+  UISystem::BuildPicture(coins->rectTransform(), "Coin", "Icon_Coin", L::kCoinIconOffset, L::kCoinIconSize);
   popup->coinsBalanceText = BuildLabel(coins->rectTransform(), "Text", {0.0f, 0.0f}, L::kCoinsSize, L::kTextFontSize);
   popup->coinsBalanceText->color = Engine::Color::white();
   popup->extramovesImages.emplace_back(UISystem::BuildPicture(body, "Offer0", L::kOfferPicture, L::kOfferPictureOffset, L::kOfferPictureSize)->gameObject());
@@ -140,15 +141,13 @@ Engine::GameObject* BuildLevelTryagainPopup() {
   popup->levelNumber->color = Engine::Color::white();
   frame.closeButton->transform()->SetAsLastSibling();
   popup->heartIcon = UISystem::BuildPicture(panel, "Heart", L::kHeartSprite, L::kHeartOffset, L::kHeartSize);
-  UISystem::BuildPicture(popup->heartIcon->transform(), "Crack", "", {0.0f, 0.0f}, {20.0f, L::kHeartSize.y})->gameObject()->SetActive(false);
+  UISystem::BuildPicture(popup->heartIcon->transform(), "Crack", L::kBrokenHeartSprite, {0.0f, 0.0f}, L::kHeartSize)->gameObject()->SetActive(false);
   Engine::RectTransform* goals = UISystem::BuildBox(panel, "Goals", L::kGoalRowOffset, {L::kTryAgainPanelSize.x, 230.0f});
   popup->goalGroup = goals->gameObject();
   popup->targetCards = LevelStartTemplates::BuildGoalCards(goals);
   for (const auto& card : popup->targetCards) {
-    card->CheckMark = UISystem::BuildPicture(card->transform(), "CheckMark", "", L::kMarkOffset, L::kMarkSize);
-    card->CheckMark->color = {0.25f, 0.7f, 0.3f};
-    card->X = UISystem::BuildPicture(card->transform(), "X", "", L::kMarkOffset, L::kMarkSize);
-    card->X->color = {0.85f, 0.2f, 0.2f};
+    card->CheckMark = UISystem::BuildPicture(card->transform(), "CheckMark", L::kCheckSprite, L::kMarkOffset, L::kMarkSize);
+    card->X = UISystem::BuildPicture(card->transform(), "X", L::kCrossSprite, L::kMarkOffset, L::kMarkSize);
     card->CheckMark->gameObject()->SetActive(false);
     card->X->gameObject()->SetActive(false);
   }

@@ -44,8 +44,10 @@ Engine::GameObject* BuildLevelSettingsPopup() {
   popup->tutorialButton =
       UISystem::BuildButton(panel, "TutorialButton", L::kToggleSprite, L::kTutorialOffset, L::kToggleSize, Localized("id_settings_tutorials", "Tutorials"));
   // The toggles show their state through their own animator's flag.
-  for (Engine::Button* toggle : {popup->musicButton.get(), popup->soundButton.get(), popup->hintButton.get(), popup->tutorialButton.get()})
+  for (Engine::Button* toggle : {popup->musicButton.get(), popup->soundButton.get(), popup->hintButton.get(), popup->tutorialButton.get()}) {
     toggle->GetComponent<Engine::Animator>()->SetController(L::kToggleAnimator);
+    UISystem::BuildSwitchFaces(toggle, L::kToggleSize);
+  }
   popup->getSupporButton =
       UISystem::BuildButton(panel, "SupportButton", L::kSupportSprite, L::kSupportOffset, L::kSupportSize, Localized("id_settings_support", "Support"));
   popup->exitButton = Held(panel, "ExitButton", L::kExitSprite, L::kExitOffset, L::kExitSize, Localized("id_settings_quit", "Quit Level"));

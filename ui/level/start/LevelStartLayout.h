@@ -44,6 +44,8 @@ inline constexpr const char* kBoosterNormal = "levelstart_booster_normal";
 inline constexpr const char* kBoosterSelected = "levelstart_booster_selected";
 inline constexpr const char* kBoosterLocked = "levelstart_booster_locked";
 inline constexpr Engine::Vector2 kBoosterIconSize{150.0f, 150.0f};
+inline constexpr const char* kLockSprite = "hud_lock";
+inline constexpr Engine::Vector2 kLockIconSize{110.0f, 110.0f};
 inline constexpr const char* kCountBadge = "levelstart_count_badge";
 inline constexpr Engine::Vector2 kCountBadgeOffset{85.0f, -85.0f};
 inline constexpr Engine::Vector2 kCountBadgeSize{84.0f, 84.0f};
@@ -92,7 +94,8 @@ inline constexpr Engine::Vector2 kMoreCoinsOffset{200.0f, 290.0f};
 inline constexpr Engine::Vector2 kMoreCoinsSize{80.0f, 80.0f};
 inline constexpr Engine::Vector2 kPurchaseIconOffset{0.0f, 110.0f};
 inline constexpr Engine::Vector2 kPurchaseIconSize{220.0f, 220.0f};
-inline constexpr Engine::Vector2 kUsageOffset{120.0f, 40.0f};
+// Beside the booster's picture, clear of it.
+inline constexpr Engine::Vector2 kUsageOffset{180.0f, -70.0f};
 inline constexpr Engine::Vector2 kUsageSize{120.0f, 60.0f};
 inline constexpr Engine::Vector2 kDescriptionOffset{0.0f, -110.0f};
 inline constexpr Engine::Vector2 kDescriptionSize{740.0f, 160.0f};

@@ -83,7 +83,8 @@ BoosterButton* BuildBoosterButton(Engine::Transform* parent, const std::string& 
   button->selectedContainer = look("Selected", L::kBoosterSelected);
   Engine::GameObject* locked = look("Locked", L::kBoosterLocked);
   button->lockedContainer = locked;
-  button->lockedIcon = UISystem::BuildPicture(locked->transform(), "LockedIcon", "", {0.0f, 0.0f}, L::kBoosterIconSize);
+  // A padlock until a locked picture of the booster's own is set.
+  button->lockedIcon = UISystem::BuildPicture(locked->transform(), "LockedIcon", L::kLockSprite, {0.0f, 0.0f}, L::kLockIconSize);
   locked->SetActive(false);
   Engine::GameObject* unlocked = UISystem::BuildBox(rect, "Unlocked", {0.0f, 0.0f}, L::kBoosterSize)->gameObject();
   button->unlockedContainer = unlocked;

@@ -57,6 +57,7 @@ Engine::GameObject* BuildPurchaseBoosterPopup() {
   popup->buyButton = BuildButton(panel, "BuyButton", P::kYesSprite, L::kBuyOffset, L::kBuySize, "");
   UISystem::BuildPicture(popup->buyButton->transform(), "CoinIcon", L::kCoinIcon, {-120.0f, 0.0f}, {70.0f, 70.0f});
   popup->costText = BuildLabel(popup->buyButton->transform(), "Cost", {30.0f, 0.0f}, {260.0f, 100.0f}, P::kButtonFontSize);
+  popup->costText->color = Engine::Color::white();
   if (GameManager* app = GameManager::Instance()) popup->boosterSprites = app->objectiveSprites;
   return frame.root;
 }

@@ -21,6 +21,10 @@ inline constexpr Engine::Vector2 kRibbonSize{760.0f, 150.0f};
 inline constexpr Engine::Vector2 kStarsOffset{0.0f, 300.0f};
 inline constexpr Engine::Vector2 kStarSize{200.0f, 200.0f};
 inline constexpr float kStarStep = 230.0f;
+inline constexpr const char* kStarSprite = "Icon_Star";
+inline constexpr const char* kKeyIcon = "Icon_Key";
+inline constexpr const char* kObjectiveIcon = "hud_check";
+inline constexpr const char* kSpellbookIcon = "hud_spellbook";
 inline constexpr Engine::Vector2 kStarsBalanceOffset{0.0f, 130.0f};
 inline constexpr Engine::Vector2 kCoinsBalanceOffset{0.0f, 700.0f};
 inline constexpr Engine::Vector2 kCoinsBarSize{360.0f, 90.0f};
@@ -48,6 +52,9 @@ inline constexpr std::array<const char*, 3> kFireworkSprites{"win_firework_gold"
 inline constexpr Engine::Vector2 kClaimOffset{0.0f, -520.0f};
 inline constexpr Engine::Vector2 kClaimSize{520.0f, 170.0f};
 inline constexpr const char* kClaimSprite = "Medium_Button";
+// The character cheering beside the buttons, clear of the stars.
+inline constexpr Engine::Vector2 kCharacterOffset{-360.0f, -330.0f};
+inline constexpr Engine::Vector2 kCharacterSize{200.0f, 200.0f};
 inline constexpr Engine::Vector2 kFlyingCoinSize{80.0f, 80.0f};
 inline constexpr Engine::Vector2 kCountSize{200.0f, 80.0f};
 inline constexpr Engine::Vector2 kCircleSize{160.0f, 160.0f};

@@ -100,7 +100,7 @@ Engine::GameObject* BuildLevelCompletePopup() {
   Engine::RectTransform* stars = UISystem::BuildBox(panel, "Stars", L::kStarsOffset, {L::kCompletePanelSize.x, L::kStarSize.y});
   popup->StarObject = stars->gameObject();
   for (int i = -1; i <= 1; ++i)
-    UISystem::BuildPicture(stars, "Star" + std::to_string(i + 2), "", {static_cast<float>(i) * L::kStarStep, 0.0f}, L::kStarSize)->color = {1.0f, 0.82f, 0.15f};
+    UISystem::BuildPicture(stars, "Star" + std::to_string(i + 2), L::kStarSprite, {static_cast<float>(i) * L::kStarStep, 0.0f}, L::kStarSize);
   popup->playerStarsText = BuildLabel(panel, "StarsBalance", L::kStarsBalanceOffset, L::kCoinsBarSize, L::kTextFontSize);
   popup->playerStarsText->color = kInk;
   Engine::RectTransform* coins = UISystem::BuildBox(frame.content->transform(), "CoinsCollector", L::kCoinsBalanceOffset, L::kCoinsBarSize);
@@ -114,9 +114,9 @@ Engine::GameObject* BuildLevelCompletePopup() {
   popup->rewardCoinsText->color = kInk;
   popup->x2Reward = Banner(panel, "x2", L::kBannerHard, "x2", L::kMultiplierOffset, L::kMultiplierSize);
   popup->x3Reward = Banner(panel, "x3", L::kBannerVeryHard, "x3", L::kMultiplierOffset, L::kMultiplierSize);
-  popup->miniGameKeyObject = RewardRow(panel, "KeyRow", {-L::kRowStep, L::kRowsOffset.y}, "")->transform()->parent()->gameObject();
-  popup->rewardObjectiveText = RewardRow(panel, "ObjectiveRow", {0.0f, L::kRowsOffset.y}, "");
-  popup->spellbooksText = RewardRow(panel, "SpellbookRow", {L::kRowStep, L::kRowsOffset.y}, "");
+  popup->miniGameKeyObject = RewardRow(panel, "KeyRow", {-L::kRowStep, L::kRowsOffset.y}, L::kKeyIcon)->transform()->parent()->gameObject();
+  popup->rewardObjectiveText = RewardRow(panel, "ObjectiveRow", {0.0f, L::kRowsOffset.y}, L::kObjectiveIcon);
+  popup->spellbooksText = RewardRow(panel, "SpellbookRow", {L::kRowStep, L::kRowsOffset.y}, L::kSpellbookIcon);
   for (int i = 0; i < 3; ++i) {
     Engine::GameObject* divider = UISystem::BuildPicture(panel, "Divider" + std::to_string(i), "", {0.0f, L::kRowsOffset.y - 60.0f}, {4.0f, 4.0f})->gameObject();
     divider->SetActive(false);
@@ -135,7 +135,7 @@ Engine::GameObject* BuildLevelCompletePopup() {
   for (int i = 0; i < 3; ++i)
     popup->fireWorks.emplace_back(Firework(panel, i, L::kFireworkOffsets[static_cast<size_t>(i)], L::kFireworkSprites[static_cast<size_t>(i)]));
   popup->closeButton = BuildButton(panel, "ClaimButton", L::kClaimSprite, L::kClaimOffset, L::kClaimSize, Localized("id_win_claim", "Claim"));
-  popup->CharImage = UISystem::BuildPicture(panel, "Character", "levelstart_cat_face", {-360.0f, 400.0f}, {200.0f, 200.0f})->gameObject();
+  popup->CharImage = UISystem::BuildPicture(panel, "Character", "levelstart_cat_face", L::kCharacterOffset, L::kCharacterSize)->gameObject();
   auto* nodes = frame.root->AddComponent<ActionNodeContainer>();
   ShowChunk(*nodes, "Toggle Regular", {regular});
   ShowChunk(*nodes, "Toggle Bonus", {bonus});

@@ -1,0 +1,48 @@
+// The popups a level ends in: the level complete with its stars and coins, the offer of more
+// moves when they run out, and the try-again popup of a level lost.
+#include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/play/MatchThreeGame.h"
+#include "session/hub/GameData.h"
+#include "tools/gallery/GalleryScreens.h"
+#include "tools/gallery/GalleryStage.h"
+
+namespace Dwimbles::Gallery {
+
+namespace {
+
+namespace M3 = Harrowind::TQV::MatchThree;
+
+M3::MatchThreeGame& Game() { return *M3::MatchThreeGame::Instance(); }
+
+}  // namespace
+
+void AddLevelEndScreens(GalleryScreens& screens) {
+  screens.Add({"level_out_of_moves", "The offer of more moves when they run out", GalleryPlace::Level,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 Game().SetremainingLimit(0);
+                 Game().ShowOutofMovesPopup();
+                 co_await stage.Until([] { return GalleryStage::TopPopupIs("OutofMovesPopup"); }, "the out-of-moves popup");
+                 co_await stage.Seconds(1.5f);
+               }});
+  screens.Add({"level_try_again", "The try-again popup of a level lost", GalleryPlace::Level,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 M3::MatchThreeGame& game = Game();
+                 game.SetremainingLimit(0);
+                 // Given up: straight to the try-again popup, as a player who declines more moves.
+                 game.SetShouldQuit(true);
+                 game.IsEndRound = true;
+                 game.board->ChangeState(MatchThreeState::Fail, false);
+                 co_await stage.Until([] { return GalleryStage::TopPopupIs("LevelTryagainPopup"); }, "the try-again popup");
+                 co_await stage.Seconds(1.5f);
+               }});
+  screens.Add({"level_complete", "The level complete with its stars and coins", GalleryPlace::Level,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 // The level's own skip: the next goal check counts every goal as met.
+                 if (GameData* hub = GameData::Instance()) hub->SetLevelSkipped(true);
+                 Game().CheckEndRound();
+                 co_await stage.Until([] { return GalleryStage::TopPopupIs("LevelCompletePopup"); }, "the level-complete popup");
+                 co_await stage.Seconds(3.0f);
+               }});
+}
+
+}  // namespace Dwimbles::Gallery

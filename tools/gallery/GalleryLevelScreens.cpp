@@ -1,0 +1,128 @@
+// The road into a level and the level in play: the loading screen with its tip, the goals toast,
+// the board under its HUD with a booster aimed and the spell-book meter in each of its looks, the
+// in-level settings and the quit confirmation, the reshuffle failure box and the error box.
+#include <optional>
+
+#include "foundation/diagnostics/ErrorHandler.h"
+#include "matchthree/mechanics/power/PowerTileHandler.h"
+#include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/states/MatchThreeGameStateStalemate.h"
+#include "platform/engine/Object.h"
+#include "tools/gallery/GalleryScreens.h"
+#include "tools/gallery/GalleryStage.h"
+#include "ui/framework/popups/MessageBox.h"
+#include "ui/legacy/LoadingSF.h"
+#include "ui/level/hud/GameHUDSF.h"
+#include "ui/level/hud/LevelHudPanel.h"
+#include "ui/level/settings/LevelSettingsPopup.h"
+#include "ui/level/start/LevelStartPopup.h"
+
+namespace Dwimbles::Gallery {
+
+namespace {
+
+namespace M3 = Harrowind::TQV::MatchThree;
+using Harrowind::TQV::LevelSettingsPopup;
+using Harrowind::TQV::LevelStartPopup;
+
+M3::MatchThreeGame& Game() { return *M3::MatchThreeGame::Instance(); }
+Harrowind::TQV::LevelHudPanel& Hud() { return *GameHUDSF::Instance()->levelHudPanel; }
+
+// From the menu to the level-start popup's play button, pressed once the level file is in.
+Engine::Routine PressPlay(GalleryStage& stage) {
+  co_await stage.OpenLevelStart();
+  co_await stage.Until([] { return GalleryStage::Showing<LevelStartPopup>()->loadedLevel() != nullptr; }, "the level file");
+  GalleryStage::Press(GalleryStage::Showing<LevelStartPopup>()->playButton.get());
+}
+
+// Charge reaches the meter as a landed light orb brings it, until the meter stands at `share`.
+Engine::Routine ChargeTo(GalleryStage& stage, float share) {
+  M3::MatchThreeBoard& board = *Game().board;
+  const int32_t full = board.PowerTileChargeFullValue();
+  const int32_t points = static_cast<int32_t>(share * static_cast<float>(full)) - board.PowerTileChargePoints;
+  if (points > 0) board.powrTileHandler->charge.AddPowerTileChargePoints(points, std::nullopt, 0.0f);
+  co_await stage.Seconds(0.2f);
+}
+
+Engine::Routine OpenSettings(GalleryStage& stage) {
+  GalleryStage::Press(Hud().settingsButton.get());
+  co_await stage.Until([] { return GalleryStage::TopPopupIs("LevelSettingsPopup"); }, "the in-level settings");
+  co_await stage.Seconds(1.0f);
+}
+
+bool AnyMessageBox() { return Engine::Object::FindObjectOfType<MessageBox>() != nullptr; }
+
+void CloseMessageBoxes() {
+  for (MessageBox* box : Engine::Object::FindObjectsOfType<MessageBox>()) box->Quit(true);
+}
+
+}  // namespace
+
+void AddLevelScreens(GalleryScreens& screens) {
+  screens.Add({"loading", "The loading screen into a level, with a tip", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 co_await PressPlay(stage);
+                 co_await stage.Until(
+                     [] {
+                       const auto* loading = Engine::Object::FindObjectOfType<LoadingSF>();
+                       return loading != nullptr && loading->tipActive();
+                     },
+                     "the loading screen's tip");
+                 co_await stage.Seconds(0.3f);
+               }});
+  screens.Add({"level_goals", "The goals toast as a level begins", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 co_await PressPlay(stage);
+                 co_await stage.Until([] { return GalleryStage::TopPopupIs("GoalsToasty"); }, "the goals toast");
+                 co_await stage.Seconds(0.6f);
+               }});
+  screens.Add({"level_play", "A level in play: the board, its goals and moves, the boosters", GalleryPlace::Level,
+               [](GalleryStage& stage) -> Engine::Routine { co_await stage.Seconds(0.5f); }});
+  screens.Add({"level_booster_selected", "A level with an in-level booster picked and its tip", GalleryPlace::Level,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 GalleryStage::Press(GameHUDSF::Instance()->boosterPanel->boosterButtons[0]->button.get());
+                 co_await stage.Seconds(1.0f);
+               }});
+  screens.Add({"level_charger_filling", "A level with the spell-book meter filling", GalleryPlace::Level,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 co_await ChargeTo(stage, 0.45f);
+                 co_await stage.Seconds(1.0f);
+               }});
+  screens.Add({"level_charger_charging", "The spell-book meter as charge reaches it", GalleryPlace::Level,
+               [](GalleryStage& stage) -> Engine::Routine { co_await ChargeTo(stage, 0.6f); }});
+  screens.Add({"level_charger_almost", "The spell-book meter almost charged", GalleryPlace::Level,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 co_await ChargeTo(stage, 0.9f);
+                 co_await stage.Seconds(1.0f);
+               }});
+  screens.Add({"level_settings", "The in-level settings with their switches", GalleryPlace::Level,
+               [](GalleryStage& stage) -> Engine::Routine { co_await OpenSettings(stage); }});
+  screens.Add({"level_quit", "The quit confirmation from the in-level settings", GalleryPlace::Level,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 co_await OpenSettings(stage);
+                 GalleryStage::Press(GalleryStage::Showing<LevelSettingsPopup>()->exitButton.get());
+                 co_await stage.Until([] { return GalleryStage::TopPopupIs("LevelQuitConfirmationPopup"); },
+                                      "the quit confirmation");
+                 co_await stage.Seconds(1.0f);
+               }});
+  screens.Add({"level_reshuffle", "The box a board that no reshuffle can help ends in", GalleryPlace::Level,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 M3::MatchThreeBoard& board = *Game().board;
+                 board.ChangeState(MatchThreeState::Stalemate, true);
+                 if (auto* stalemate = dynamic_cast<M3::MatchThreeGameStateStalemate*>(board.CurrentNode()))
+                   stalemate->ChageStage(M3::MatchThreeGameStateStalemate::StageFailed);
+                 co_await stage.Until(&AnyMessageBox, "the reshuffle failure box");
+                 co_await stage.Seconds(1.0f);
+               },
+               CloseMessageBoxes});
+  screens.Add({"message_box", "The error box of a content download that failed", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 Harrowind::Debugger::ErrorHandler::VerifyError([] { return true; }, "Levels/Level0001", [] {},
+                                                                Harrowind::Debugger::ErrorHandler::Response::Skip);
+                 co_await stage.Until(&AnyMessageBox, "the error box");
+                 co_await stage.Seconds(1.0f);
+               },
+               CloseMessageBoxes});
+}
+
+}  // namespace Dwimbles::Gallery

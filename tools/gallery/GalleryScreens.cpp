@@ -1,0 +1,26 @@
+#include "tools/gallery/GalleryScreens.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace Dwimbles::Gallery {
+
+void GalleryScreens::Add(GalleryScreen screen) {
+  if (screen.name.empty() || screen.show == nullptr) throw std::invalid_argument("a gallery state needs a name and a routine");
+  const auto same = [&](const GalleryScreen& s) { return s.name == screen.name; };
+  if (std::any_of(screens_.begin(), screens_.end(), same))
+    throw std::invalid_argument("two gallery states are named " + screen.name);
+  screens_.push_back(std::move(screen));
+}
+
+GalleryScreens AllScreens() {
+  GalleryScreens screens;
+  AddMenuScreens(screens);
+  AddLevelStartScreens(screens);
+  AddLevelScreens(screens);
+  AddLevelEndScreens(screens);
+  return screens;
+}
+
+}  // namespace Dwimbles::Gallery

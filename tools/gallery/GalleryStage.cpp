@@ -1,0 +1,134 @@
+#include "tools/gallery/GalleryStage.h"
+
+#include <utility>
+
+#include "matchthree/play/MatchThreeGame.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/Button.h"
+#include "session/hub/GameData.h"
+#include "session/hub/LoadingScreen.h"
+#include "session/hub/SessionServices.h"
+#include "session/player/InventoryItem.h"
+#include "session/player/PlayerData.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/BoosterList.h"
+#include "ui/level/hud/GameHUDSF.h"
+#include "ui/level/hud/LevelHudPanel.h"
+#include "ui/level/start/LevelStartPopup.h"
+#include "ui/mainmenu/MainMenuPopup.h"
+
+namespace Dwimbles::Gallery {
+
+namespace {
+
+namespace M3 = Harrowind::TQV::MatchThree;
+using Harrowind::TQV::LevelStartPopup;
+using Harrowind::TQV::MainMenuPopup;
+
+// Open and close animations of popups last well under this.
+constexpr float kPopupSettleSeconds = 1.0f;
+
+std::string ActiveScene() { return Engine::SceneManager::GetActiveScene().name(); }
+
+bool LoadingUnderWay() {
+  const GameData* hub = GameData::Instance();
+  const LoadingScreen* load = hub != nullptr ? hub->load() : nullptr;
+  return load != nullptr && load->LoadingNewScene();
+}
+
+}  // namespace
+
+Engine::Routine GalleryStage::Until(std::function<bool()> condition, std::string what) {
+  waitingFor_ = std::move(what);
+  co_await Engine::Wait::Until(std::move(condition));
+  waitingFor_.clear();
+}
+
+Engine::Routine GalleryStage::Seconds(float seconds) { co_await Engine::Wait::Seconds(seconds); }
+
+bool GalleryStage::NoPopup() {
+  UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
+  return popups == nullptr || popups->getTopMostPopup(false) == nullptr;
+}
+
+bool GalleryStage::TopPopupIs(const std::string& popupClass) {
+  UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
+  const UISystem::UIBasePopup* top = popups != nullptr ? popups->getTopMostPopup(false) : nullptr;
+  return top != nullptr && UISystem::UIPopupManager::GetPopupAddress(top->ClassName()) == popupClass;
+}
+
+bool GalleryStage::MenuReady() {
+  const MainMenuPopup* menu = MainMenuPopup::Instance();
+  return ActiveScene() == "WorldMap" && !LoadingUnderWay() && menu != nullptr && menu->IsMainMenuInputEnabled() &&
+         NoPopup();
+}
+
+bool GalleryStage::LevelReady() {
+  const M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
+  if (ActiveScene() != "MatchThree" || LoadingUnderWay() || game == nullptr || !game->IsStartGame || !game->board)
+    return false;
+  const GameHUDSF* hud = GameHUDSF::Instance();
+  const Harrowind::TQV::LevelHudPanel* panel = hud != nullptr ? hud->levelHudPanel.get() : nullptr;
+  return game->board->Current() == MatchThreeState::Idle && game->board->TimedTasksCount() == 0 && NoPopup() &&
+         panel != nullptr && panel->IsEnabled();
+}
+
+Engine::Routine GalleryStage::ReachMenu() {
+  // A load under way (into a level, or back) ends first.
+  co_await Until([] { return !LoadingUnderWay() && (ActiveScene() == "WorldMap" || ActiveScene() == "MatchThree"); },
+                 "the loading screen to end");
+  if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current()) popups->dismissAllOpenPopups();
+  if (ActiveScene() == "MatchThree") {
+    if (GameData* hub = GameData::Instance()) hub->LoadSceneFromScaleform("WorldMap");
+  } else if (MainMenuPopup* menu = MainMenuPopup::Instance(); menu != nullptr && menu->homeButotn) {
+    Press(menu->homeButotn.get());
+  }
+  co_await Until(&MenuReady, "the main menu");
+  co_await Seconds(kPopupSettleSeconds);
+}
+
+Engine::Routine GalleryStage::OpenLevelStart() {
+  co_await Until(&MenuReady, "the main menu");
+  MainMenuPopup::Instance()->OnClickedPlay();
+  co_await Until([] { return Showing<LevelStartPopup>() != nullptr; }, "the level-start popup");
+  co_await Seconds(kPopupSettleSeconds);
+}
+
+Engine::Routine GalleryStage::ReachLevel() {
+  // Always the player's road from the map: a level that ended or was left half-way starts afresh.
+  co_await ReachMenu();
+  co_await OpenLevelStart();
+  co_await Until([] { return Showing<LevelStartPopup>()->loadedLevel() != nullptr; }, "the level file");
+  Press(Showing<LevelStartPopup>()->playButton.get());
+  co_await Until(&LevelReady, "the level in play");
+}
+
+Engine::Routine GalleryStage::OpenPopup(const std::string& popupClass, const ArgBundle& args) {
+  SessionServices::Current().showPopup(popupClass, args);
+  co_await Until(
+      [popupClass] { return TopPopupIs(popupClass); },
+      "the popup " + popupClass);
+  co_await Seconds(kPopupSettleSeconds);
+}
+
+void GalleryStage::Press(Engine::Button* button) {
+  if (button != nullptr) button->onClick.Invoke();
+}
+
+void GalleryStage::UnlockBoosters(int32_t count) {
+  GameData* hub = GameData::Instance();
+  const auto list = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::BoosterList>();
+  if (hub == nullptr || !hub->playerData || !list) return;
+  UserInventory& inventory = hub->playerData->UserInventory;
+  for (const auto& [type, row] : list->Items) {
+    inventory.UnlockItem(row.ItemClass);
+    if (count <= 0 || inventory.GetRemainingUses(type) > 0) continue;
+    InventoryItem item;
+    item.ItemId = item.ItemClass = row.ItemClass;
+    item.InstanceId = "gallery-" + row.ItemClass;
+    item.RemainingUses = count;
+    inventory.AddItem(std::move(item));
+  }
+}
+
+}  // namespace Dwimbles::Gallery

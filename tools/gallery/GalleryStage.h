@@ -1,0 +1,66 @@
+#pragma once
+// What the gallery's state routines stand on: waits that say what they wait for, the two starting
+// places reached through the game's own road (the menu's play button, the level-start popup's
+// play button, the loading screen, the goals toast), popups opened by class as the game opens
+// them, button presses, and the player's boosters as a level-start popup reads them.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "session/hub/ArgBundle.h"
+#include "session/hub/BoosterInfo.h"
+#include "ui/framework/popups/UIPopupManager.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Dwimbles::Gallery {
+
+class GalleryStage {
+ public:
+  // What the running state waits for now, for the report of a state that never showed.
+  const std::string& waitingFor() const { return waitingFor_; }
+
+  // Waits until the condition holds, checked once a frame.
+  Engine::Routine Until(std::function<bool()> condition, std::string what);
+  // Game time passes (open animations end, counters settle).
+  Engine::Routine Seconds(float seconds);
+
+  // The world map's menu on its home tab with no popup open; from a level through the settings'
+  // way back to the map.
+  Engine::Routine ReachMenu();
+  // The first level just begun: from the menu through the play buttons (a level in play is left
+  // for the map first), until the board has settled and the goals toast is gone.
+  Engine::Routine ReachLevel();
+  // From the menu: the level-start popup opened by the play button, its open animation over.
+  Engine::Routine OpenLevelStart();
+  // Opens the popup by class as the game does and waits for its open animation.
+  Engine::Routine OpenPopup(const std::string& popupClass, const ArgBundle& args = ArgBundle());
+
+  // Clicks the button (its listeners, as a tap does).
+  static void Press(Engine::Button* button);
+
+  // The popup on top when it is of the class, else null.
+  template <typename T>
+  static T* Showing() {
+    UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
+    return popups != nullptr && popups->isShowingPopupOfType<T>() ? Engine::Object::FindObjectOfType<T>() : nullptr;
+  }
+  static bool NoPopup();
+  // The popup on top is of the class ("LevelSettingsPopup").
+  static bool TopPopupIs(const std::string& popupClass);
+  static bool MenuReady();
+  static bool LevelReady();
+
+  // The player's pre-level and in-level boosters: unlocked, each with `count` in the inventory
+  // (none: unlocked and used up).
+  static void UnlockBoosters(int32_t count);
+
+ private:
+  std::string waitingFor_;
+};
+
+}  // namespace Dwimbles::Gallery
