@@ -14,6 +14,7 @@
 #include "platform/engine/Templates.h"
 #include "session/hub/AppMain.h"
 #include "session/hub/AudioData.h"
+#include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "tuning/store/TuningData.h"
@@ -121,6 +122,8 @@ void BuildAppMainScene(Engine::Scene&) {
   UIManager::PlaceInScene();
   auto* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
   hub->m_SingletonType = SingletonType::DontDestroyOnLoad;
+  // In-level boosters are spent through it, and it counts them for the run.
+  hub->gameObject()->AddComponent<Harrowind::TQV::BoosterManager>();
   BuildEventSystem();
 }
 

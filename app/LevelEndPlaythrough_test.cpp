@@ -33,6 +33,7 @@
 #include "platform/engine/input/Touch.h"
 #include "platform/engine/scene2d/Camera.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
 #include "session/hub/IScaleformUI.h"
 #include "session/player/LevelInfo.h"
@@ -326,10 +327,17 @@ TEST_F(LevelEndPlaythrough, TheHistoryReadsTheRunningGame) {
   ASSERT_TRUE(Playable(1200)) << "the level never opened to the player";
   EXPECT_TRUE(PlayerHistoryHooks::HasRunningTimedItem(Booster::Tinkerby));
   EXPECT_FALSE(PlayerHistoryHooks::HasRunningTimedItem(Booster::Brawnick));
-  // The area bomb was spent on the board: one left, and the booster manager counted it.
+  // The area bomb was spent on the board as the level started: one left.
   EXPECT_EQ(PlayerHistoryHooks::RemainingUses({Booster::Eldermoss, Booster::Brawnick, Booster::Tinkerby}), 1 + 3);
-  EXPECT_EQ(PlayerHistoryHooks::ConsumedCount(Booster::Eldermoss), 1);
+  // An in-level booster goes through the backend, and the booster manager counts it once the
+  // backend has taken it.
+  Harrowind::TQV::BoosterManager* boosters = Harrowind::TQV::BoosterManager::Instance();
+  ASSERT_NE(boosters, nullptr);
   EXPECT_EQ(PlayerHistoryHooks::ConsumedCount(Booster::Brawnick), 0);
+  boosters->ConsumeBooster(Booster::Brawnick);
+  EXPECT_TRUE(runtime.RunUntil([] { return PlayerHistoryHooks::ConsumedCount(Booster::Brawnick) == 1; }, 600));
+  EXPECT_EQ(PlayerHistoryHooks::RemainingUses({Booster::Brawnick}), 2);
+  EXPECT_EQ(PlayerHistoryHooks::ConsumedCount(Booster::Eldermoss), 0);
 
   // The back key's quit request, as the legacy HUD holds it until level play takes it.
   EXPECT_FALSE(PlayerHistoryHooks::IsQuitRequested());

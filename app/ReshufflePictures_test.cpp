@@ -34,7 +34,9 @@ TEST_F(ReshufflePicturesTest, TheFailureBoxShowsOverTheBoard) {
   const Engine::Vector2 middle{540.0f, 960.0f};
   const Engine::Color32 boardPixel = canvas.PixelAt(middle);
 
-  // A board that no dealing can help ends the stalemate in its failure.
+  // A board that no dealing can help, met after a move (before the first one the level is left
+  // unplayed), ends the stalemate in its failure.
+  game->movesUsed = 1;
   board->ChangeState(MatchThreeState::Stalemate, true);
   auto* stalemate = dynamic_cast<M3::MatchThreeGameStateStalemate*>(board->CurrentNode());
   ASSERT_NE(stalemate, nullptr);

@@ -173,6 +173,12 @@ class StartupEndToEnd : public ::testing::Test {
             hub->playerData->GetCurrencyValue(PlayerData::CURRENCY_ST)};
   }
 
+  // The world map's grass where the loading screen stood: the loading screen is gone.
+  bool MapShows() const {
+    const Engine::Color32 grass = canvas.PixelAt({1000.0f, 1200.0f});
+    return grass.g > grass.r + 30 && grass.g > grass.b + 30;
+  }
+
   std::string dataDir;
   Engine::Sdl::OffscreenCanvas canvas{540, 960};
   TextWatchingDevice device{*canvas.device()};
@@ -204,8 +210,7 @@ TEST_F(StartupEndToEnd, OfflineStartWinLevelOneKillAndTheNextStartFindsItKept) {
     EXPECT_EQ(progress.back(), std::to_string(progress.size()) + "/" + std::to_string(progress.size()));
     EXPECT_TRUE(progressShown) << "no frame showed the step text";
     // The loading screen slides its bar full and hides.
-    const Engine::Color menuPanel{0.35f, 0.62f, 0.30f, 1.0f};
-    EXPECT_TRUE(runtime.RunUntil([&] { return Near(canvas.PixelAt({60.0f, 1200.0f}), menuPanel); }, 120));
+    EXPECT_TRUE(runtime.RunUntil([&] { return MapShows(); }, 120));
     EXPECT_TRUE(device.SaveScreenshot(dataDir + "/main-menu.png"));
     EXPECT_TRUE(std::filesystem::file_size(dataDir + "/main-menu.png") > 0);
 
@@ -258,8 +263,7 @@ TEST_F(StartupEndToEnd, OfflineStartWithAClockLoadsTheEventsAndKeepsTheirRecords
   };
   const auto intoLevelOne = [&](Engine::HeadlessRuntime& runtime, const std::function<void(Engine::Vector2)>& tap) {
     using Harrowind::TQV::MainMenuPopup;
-    const Engine::Color menuPanel{0.35f, 0.62f, 0.30f, 1.0f};
-    EXPECT_TRUE(runtime.RunUntil([&] { return Near(canvas.PixelAt({60.0f, 1200.0f}), menuPanel); }, 240));
+    EXPECT_TRUE(runtime.RunUntil([&] { return MapShows(); }, 240));
     ASSERT_TRUE(runtime.RunUntil([] {
       const MainMenuPopup* menu = MainMenuPopup::Instance();
       return menu && menu->IsInitialized && menu->IsPlayButtonInputEnabled() && menu->IsMainMenuInputEnabled();
