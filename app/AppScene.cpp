@@ -122,8 +122,9 @@ void BuildAppMainScene(Engine::Scene&) {
   UIManager::PlaceInScene();
   auto* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
   hub->m_SingletonType = SingletonType::DontDestroyOnLoad;
-  // In-level boosters are spent through it, and it counts them for the run.
-  hub->gameObject()->AddComponent<Harrowind::TQV::BoosterManager>();
+  // Level play spends its in-level boosters through the booster manager, so it lives for the run.
+  auto* boosters = Engine::GameObject::Create("BoosterManager")->AddComponent<Harrowind::TQV::BoosterManager>();
+  boosters->m_SingletonType = SingletonType::DontDestroyOnLoad;
   BuildEventSystem();
 }
 

@@ -327,17 +327,14 @@ TEST_F(LevelEndPlaythrough, TheHistoryReadsTheRunningGame) {
   ASSERT_TRUE(Playable(1200)) << "the level never opened to the player";
   EXPECT_TRUE(PlayerHistoryHooks::HasRunningTimedItem(Booster::Tinkerby));
   EXPECT_FALSE(PlayerHistoryHooks::HasRunningTimedItem(Booster::Brawnick));
-  // The area bomb was spent on the board as the level started: one left.
+  // The area bomb was spent on the board straight from the inventory: one left, and nothing the
+  // booster manager counts; a swap consumed through the backend is counted.
   EXPECT_EQ(PlayerHistoryHooks::RemainingUses({Booster::Eldermoss, Booster::Brawnick, Booster::Tinkerby}), 1 + 3);
-  // An in-level booster goes through the backend, and the booster manager counts it once the
-  // backend has taken it.
-  Harrowind::TQV::BoosterManager* boosters = Harrowind::TQV::BoosterManager::Instance();
-  ASSERT_NE(boosters, nullptr);
-  EXPECT_EQ(PlayerHistoryHooks::ConsumedCount(Booster::Brawnick), 0);
-  boosters->ConsumeBooster(Booster::Brawnick);
-  EXPECT_TRUE(runtime.RunUntil([] { return PlayerHistoryHooks::ConsumedCount(Booster::Brawnick) == 1; }, 600));
-  EXPECT_EQ(PlayerHistoryHooks::RemainingUses({Booster::Brawnick}), 2);
   EXPECT_EQ(PlayerHistoryHooks::ConsumedCount(Booster::Eldermoss), 0);
+  ASSERT_NE(Harrowind::TQV::BoosterManager::Instance(), nullptr) << "the run has no booster manager";
+  Harrowind::TQV::BoosterManager::Instance()->ConsumeBooster(Booster::Brawnick);
+  ASSERT_TRUE(runtime.RunUntil([] { return PlayerHistoryHooks::ConsumedCount(Booster::Brawnick) == 1; }, 120));
+  EXPECT_EQ(PlayerHistoryHooks::RemainingUses({Booster::Brawnick}), 2);
 
   // The back key's quit request, as the legacy HUD holds it until level play takes it.
   EXPECT_FALSE(PlayerHistoryHooks::IsQuitRequested());
