@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/Application.h"
+#include "platform/system/Exceptions.h"
 #include "platform/engine/gui/GUI.h"
 #include "platform/engine/gui/GuiOverlay.h"
 #include "platform/engine/input/Cursor.h"

@@ -18,7 +18,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/input/KeyCode.h"
 #include "platform/system/Event.h"
-#include "platform/system/Exceptions.h"
+#include "platform/system/NotSupportedException.h"
 #include "platform/system/Format.h"
 
 namespace Harrowind::Utilities {

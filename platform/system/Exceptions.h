@@ -31,11 +31,6 @@ class InvalidOperationException : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
-class NotSupportedException : public std::logic_error {
- public:
-  using std::logic_error::logic_error;
-};
-
 class InvalidCastException : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
