@@ -1,6 +1,7 @@
 #include "platform/engine/gui/GuiOverlay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/engine/GameObject.h"
@@ -30,9 +31,12 @@ RectTransform* Stretched(const char* name, Transform* parent) {
   return rt;
 }
 
+// On whole logical pixels, so that edges of neighbouring pictures meet exactly when clipped.
 void PlaceAt(RectTransform* rt, const Rect& screen, Vector2 origin) {
-  rt->SetAnchoredPosition({screen.x - origin.x, screen.y - origin.y});
-  rt->SetSizeDelta({screen.width, screen.height});
+  const float x0 = std::round(screen.x - origin.x), y0 = std::round(screen.y - origin.y);
+  const float x1 = std::round(screen.x + screen.width - origin.x), y1 = std::round(screen.y + screen.height - origin.y);
+  rt->SetAnchoredPosition({x0, y0});
+  rt->SetSizeDelta({x1 - x0, y1 - y0});
 }
 
 RectTransform* Corner(const char* name, Transform* parent) {
@@ -133,7 +137,7 @@ Image* GuiOverlay::Fill(Pool& pool, const Rect& screen, Vector2 origin, Color co
 }
 
 void GuiOverlay::Frame(Pool& pool, const Rect& screen, Vector2 origin, Color edge, Color fill) {
-  const float line = std::max(1.0f, context_.pixelsPerUnit() * 0.75f);
+  const float line = std::max(1.0f, std::round(context_.pixelsPerUnit() * 0.75f));
   Fill(pool, screen, origin, edge);
   Fill(pool, Inset(screen, line), origin, fill);
 }
