@@ -40,15 +40,6 @@ GuiContext& Running(const char* call) {
   return *running;
 }
 
-GuiControl Make(GuiControlType type, std::string_view text, const GUIStyle& style) {
-  GuiControl c;
-  c.type = type;
-  c.text = std::string(text);
-  c.style = style;
-  c.color = GUI::color;
-  c.enabled = GUI::enabled;
-  return c;
-}
 
 }  // namespace
 
@@ -131,7 +122,7 @@ void GuiContext::ResolveClick() {
 
 void GuiContext::Run(const std::function<void()>& draw) {
   ResolveClick();
-  building_.clear();
+  built_ = 0;
   open_.clear();
   GUI::color = Color::white();
   GUI::enabled = true;
@@ -146,6 +137,7 @@ void GuiContext::Run(const std::function<void()>& draw) {
   }
   running = outer;
   if (!open_.empty()) Debug::LogError("GUILayout: a group was begun and not ended in this pass");
+  building_.resize(built_);
   controls_.swap(building_);
   dragDelta_ = {};
   // Lay out the roots: areas at their rectangles, anything else as a column over the screen.
@@ -164,20 +156,34 @@ void GuiContext::Run(const std::function<void()>& draw) {
   }
 }
 
-int32_t GuiContext::Add(GuiControl control) {
-  const auto index = static_cast<int32_t>(building_.size());
-  control.parent = open_.empty() ? -1 : open_.back();
-  if (control.parent >= 0) {
-    GuiControl& parent = building_[static_cast<size_t>(control.parent)];
+int32_t GuiContext::Add(GuiControlType type, std::string_view text, const GUIStyle& style) {
+  const auto index = static_cast<int32_t>(built_++);
+  if (building_.size() < built_) building_.emplace_back();
+  // The slot keeps its text's storage from earlier passes.
+  GuiControl& c = building_[static_cast<size_t>(index)];
+  std::string kept = std::move(c.text);
+  c = GuiControl{};
+  c.text = std::move(kept);
+  c.text.assign(text);
+  c.type = type;
+  c.style = style;
+  c.color = GUI::color;
+  c.enabled = GUI::enabled;
+  c.parent = open_.empty() ? -1 : open_.back();
+  if (c.parent >= 0) {
+    GuiControl& parent = building_[static_cast<size_t>(c.parent)];
     if (parent.lastChild >= 0) building_[static_cast<size_t>(parent.lastChild)].next = index;
     else parent.firstChild = index;
     parent.lastChild = index;
   }
-  building_.push_back(std::move(control));
   return index;
 }
 
-void GuiContext::Open(GuiControl control) { open_.push_back(Add(std::move(control))); }
+int32_t GuiContext::Open(GuiControlType type, const GUIStyle& style) {
+  const int32_t index = Add(type, {}, style);
+  open_.push_back(index);
+  return index;
+}
 
 void GuiContext::Close(GuiControlType type) {
   if (open_.empty() || building_[static_cast<size_t>(open_.back())].type != type) {
@@ -205,21 +211,22 @@ Vector2 GuiContext::TextSize(const std::string& text, float fontSize, float wrap
     measuredOn_ = &device;
     lineHeightFor_ = -1.0f;
   }
-  std::string key;
-  key.reserve(text.size() + 2 * sizeof(float) + 1);
-  key.append(reinterpret_cast<const char*>(&fontSize), sizeof(float));
-  key.append(reinterpret_cast<const char*>(&wrapWidth), sizeof(float));
-  key.append(reinterpret_cast<const char*>(&pixelsPerUnit_), sizeof(float));
-  key.append(text);
-  if (const auto found = textSizes_.find(key); found != textSizes_.end()) return found->second;
+  auto found = textSizes_.find(text);
+  if (found != textSizes_.end()) {
+    for (const Measured& m : found->second)
+      if (m.fontSize == fontSize && m.wrapWidth == wrapWidth && m.pixelsPerUnit == pixelsPerUnit_) return m.size;
+  }
   TextLayoutSettings settings;
   settings.fontSize = PixelFontSize(fontSize);
   settings.richText = false;
   settings.wrapWidth = wrapWidth > 0.0f ? wrapWidth * pixelsPerUnit_ : 0.0f;
   const TextLayoutResult layout = TextLayout::Build(device, text, settings);
   const Vector2 size{layout.width / pixelsPerUnit_, std::max(layout.height / pixelsPerUnit_, LineHeight(fontSize))};
-  if (textSizes_.size() > 8192) textSizes_.clear();
-  textSizes_.emplace(std::move(key), size);
+  if (found == textSizes_.end()) {
+    if (textSizes_.size() > 8192) textSizes_.clear();
+    found = textSizes_.emplace(text, std::vector<Measured>{}).first;
+  }
+  found->second.push_back({fontSize, wrapWidth, pixelsPerUnit_, size});
   return size;
 }
 
@@ -381,67 +388,62 @@ void GuiContext::PlaceHorizontal(int32_t index, Rect inner, int32_t clip) {
 }
 
 void GUI::Box(Rect screenRect) {
-  GuiControl c = Make(GuiControlType::Box, {}, GUIStyle::box());
-  c.rect = screenRect;
-  Running("Box").Add(std::move(c));
+  GuiContext& context = Running("Box");
+  context.building_[static_cast<size_t>(context.Add(GuiControlType::Box, {}, GUIStyle::box()))].rect = screenRect;
 }
 
 // GUILayout: each call adds its control to the running pass.
 
 void GUILayout::BeginArea(Rect screenRect, const GUIStyle& style) {
-  GuiControl c = Make(GuiControlType::Area, {}, style);
-  c.rect = screenRect;
-  Running("BeginArea").Open(std::move(c));
+  GuiContext& context = Running("BeginArea");
+  context.building_[static_cast<size_t>(context.Open(GuiControlType::Area, style))].rect = screenRect;
 }
 void GUILayout::EndArea() { Running("EndArea").Close(GuiControlType::Area); }
 void GUILayout::BeginVertical(const GUIStyle& style) {
-  Running("BeginVertical").Open(Make(GuiControlType::Vertical, {}, style));
+  Running("BeginVertical").Open(GuiControlType::Vertical, style);
 }
 void GUILayout::EndVertical() { Running("EndVertical").Close(GuiControlType::Vertical); }
 void GUILayout::BeginHorizontal(const GUIStyle& style) {
-  Running("BeginHorizontal").Open(Make(GuiControlType::Horizontal, {}, style));
+  Running("BeginHorizontal").Open(GuiControlType::Horizontal, style);
 }
 void GUILayout::EndHorizontal() { Running("EndHorizontal").Close(GuiControlType::Horizontal); }
 
 bool GUILayout::Button(std::string_view text, float width) {
   GuiContext& context = Running("Button");
-  GuiControl c = Make(GuiControlType::Button, text, GUIStyle::button());
-  c.fixedWidth = width;
-  const int32_t index = context.Add(std::move(c));
+  const int32_t index = context.Add(GuiControlType::Button, text, GUIStyle::button());
+  context.building_[static_cast<size_t>(index)].fixedWidth = width;
   return index == context.clicked_ && GUI::enabled;
 }
 
 bool GUILayout::Toggle(bool value, std::string_view text, bool expandWidth) {
   GuiContext& context = Running("Toggle");
-  GuiControl c = Make(GuiControlType::Toggle, text, GUIStyle::toggle());
-  c.expandWidth = expandWidth;
-  const auto index = static_cast<int32_t>(context.building_.size());
+  const int32_t index = context.Add(GuiControlType::Toggle, text, GUIStyle::toggle());
   if (index == context.clicked_ && GUI::enabled) {
     value = !value;
     GUI::changed = true;
   }
+  GuiControl& c = context.building_[static_cast<size_t>(index)];
+  c.expandWidth = expandWidth;
   c.on = value;
-  context.Add(std::move(c));
   return value;
 }
 
 void GUILayout::Label(std::string_view text, const GUIStyle& style) {
   GUIStyle s = style;
   if (s.kind == GUIStyle::Kind::None) s.kind = GUIStyle::Kind::Label;
-  Running("Label").Add(Make(GuiControlType::Label, text, s));
+  Running("Label").Add(GuiControlType::Label, text, s);
 }
 
 void GUILayout::Space(float units) {
-  GuiControl c = Make(GuiControlType::Space, {}, GUIStyle::none());
-  c.space = units;
-  Running("Space").Add(std::move(c));
+  GuiContext& context = Running("Space");
+  context.building_[static_cast<size_t>(context.Add(GuiControlType::Space, {}, GUIStyle::none()))].space = units;
 }
 
-void GUILayout::FlexibleSpace() { Running("FlexibleSpace").Add(Make(GuiControlType::FlexibleSpace, {}, GUIStyle::none())); }
+void GUILayout::FlexibleSpace() { Running("FlexibleSpace").Add(GuiControlType::FlexibleSpace, {}, GUIStyle::none()); }
 
 Vector2 GUILayout::BeginScrollView(Vector2 scrollPosition, const GUIStyle& style) {
   GuiContext& context = Running("BeginScrollView");
-  const auto index = static_cast<int32_t>(context.building_.size());
+  const auto index = static_cast<int32_t>(context.built_);
   if (context.dragView_ == index && context.dragDelta_.y != 0.0f && index < static_cast<int32_t>(context.controls_.size()) &&
       context.controls_[static_cast<size_t>(index)].type == GuiControlType::ScrollView) {
     const GuiControl& last = context.controls_[static_cast<size_t>(index)];
@@ -451,9 +453,7 @@ Vector2 GUILayout::BeginScrollView(Vector2 scrollPosition, const GUIStyle& style
     context.dragDelta_ = {};
     GUI::changed = true;
   }
-  GuiControl c = Make(GuiControlType::ScrollView, {}, style);
-  c.scroll = scrollPosition;
-  context.Open(std::move(c));
+  context.building_[static_cast<size_t>(context.Open(GuiControlType::ScrollView, style))].scroll = scrollPosition;
   return scrollPosition;
 }
 

@@ -158,9 +158,8 @@ class GuiContext {
  private:
   friend class GUI;
   friend class GUILayout;
-  struct TextKey;
-  int32_t Add(GuiControl control);
-  void Open(GuiControl control);
+  int32_t Add(GuiControlType type, std::string_view text, const GUIStyle& style);
+  int32_t Open(GuiControlType type, const GUIStyle& style);
   void Close(GuiControlType type);
   void ResolveClick();
   Vector2 TextSize(const std::string& text, float fontSize, float wrapWidth);
@@ -176,6 +175,7 @@ class GuiContext {
 
   std::vector<GuiControl> controls_;
   std::vector<GuiControl> building_;
+  size_t built_ = 0;
   std::vector<int32_t> open_;
   int32_t clicked_ = -1;
   bool pendingClick_ = false;
@@ -188,7 +188,11 @@ class GuiContext {
   Vector2 dragDelta_;
   Vector2 screenUnits_{720.0f, 1280.0f};
   float pixelsPerUnit_ = 1.5f;
-  std::unordered_map<std::string, Vector2> textSizes_;
+  struct Measured {
+    float fontSize, wrapWidth, pixelsPerUnit;
+    Vector2 size;
+  };
+  std::unordered_map<std::string, std::vector<Measured>> textSizes_;
   float lineHeightFor_ = -1.0f;
   float lineHeight_ = 0.0f;
   const void* measuredOn_ = nullptr;
