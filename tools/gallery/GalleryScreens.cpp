@@ -20,6 +20,7 @@ GalleryScreens AllScreens() {
   AddLevelStartScreens(screens);
   AddLevelScreens(screens);
   AddLevelEndScreens(screens);
+  AddDiagnosticsScreens(screens);
   return screens;
 }
 
