@@ -52,6 +52,7 @@ void AddMenuScreens(GalleryScreens& screens);
 void AddLevelStartScreens(GalleryScreens& screens);
 void AddLevelScreens(GalleryScreens& screens);
 void AddLevelEndScreens(GalleryScreens& screens);
+void AddRewardScreens(GalleryScreens& screens);
 
 // Every state of the game, in the order the gallery shows them.
 GalleryScreens AllScreens();

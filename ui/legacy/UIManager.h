@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "session/hub/IScaleformUI.h"
+#include "ui/framework/rewards/RewardPanelVariants.h"
 #include "ui/legacy/ScaleformOperations.h"
 
 class LoadingSF;
@@ -47,13 +48,14 @@ class UIManager : public Engine::MonoBehaviour {
   IScaleformPanel* GetTutorialSF() const { return nullptr; }  // the tutorial canvas comes later
   void DestroySFUI(IScaleformUI::UIScreen uiScreen);
 
-  // The reward panels, the fly-in layer and the effects canvas come with their screens; until
-  // then the spawners give none.
+  // The fly-in layer and the effects canvas come with their screens; until then they give none.
   static Engine::GameObject* SpawnCoinHolder(bool) { return nullptr; }
   static Engine::GameObject* SpawnFxCanvasHolder(bool) { return nullptr; }
-  static Engine::GameObject* SpawnEventRewardPanel(bool) { return nullptr; }
-  static Engine::GameObject* SpawnStickerReward(bool) { return nullptr; }
-  static Engine::GameObject* SpawnGridRewardPanel(bool) { return nullptr; }
+  // A new reward panel from its template at each call (none while the template is not
+  // registered); the caller owns it.
+  static Harrowind::TQV::UI::UIRewardPanelHandler* SpawnEventRewardPanel(bool force);
+  static Harrowind::TQV::UI::UIStickerRewardPanelHandler* SpawnStickerReward(bool force);
+  static Harrowind::TQV::UI::UIGridRewardPanelHandler* SpawnGridRewardPanel(bool force);
   static void HideAllChildren(Engine::GameObject* parentGOTransform);
 
  protected:
