@@ -33,7 +33,7 @@ std::shared_ptr<ArgBundle> Args() {
   auto args = std::make_shared<ArgBundle>();
   args->PutBool("tapButton", true);
   const GameManager* manager = GameManager::Instance();
-  args->PutString("Title", manager != nullptr ? manager->GetlocalizeString("id_string_55", "Congratulations").value_or("") : "");
+  args->PutString("Title", manager != nullptr ? manager->GetlocalizeString("id_win_wellDone", "Well done!").value_or("") : "");
   return args;
 }
 
@@ -69,11 +69,13 @@ void AddRewardScreens(GalleryScreens& screens) {
                  auto booster = std::make_shared<Bundle>();
                  booster->Items = std::vector<BundleItem>{Item("RowBooster", 1)};
                  auto coins = std::make_shared<Bundle>();
-                 coins->VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 120}, {"HE", 2}};
+                 coins->VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 120}};
+                 auto lives = std::make_shared<Bundle>();
+                 lives->VirtualCurrencies = std::map<std::string, uint32_t>{{"HE", 2}};
                  auto chest = std::make_shared<ClosedChest>();
                  chest->CatalogItemId = "chestbox";
                  chest->Items = std::vector<BundleItem>{Item("SwapBooster", 1), Item("HammerBooster", 1), Item("AreaBombsBooster", 1)};
-                 panel->StartEventBundleReward(std::vector<std::shared_ptr<Bundle>>{booster, coins, chest}, 0);
+                 panel->StartEventBundleReward(std::vector<std::shared_ptr<Bundle>>{booster, coins, lives, chest}, 0);
                  co_await stage.Seconds(2.0f);
                },
                Leave});

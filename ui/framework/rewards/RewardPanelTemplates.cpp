@@ -14,6 +14,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "session/hub/GameManager.h"
@@ -51,6 +52,10 @@ constexpr Vector2 kCellCountOffset{0.0f, -66.0f};
 constexpr Vector2 kCellCountSize{176.0f, 50.0f};
 constexpr int32_t kCellFontSize = 40;
 constexpr float kCellStep = 210.0f;
+constexpr float kGridRowStep = 240.0f;
+constexpr Vector2 kStickerOffset{0.0f, 210.0f};
+constexpr Vector2 kStickerItemsOffset{0.0f, -30.0f};
+constexpr Vector2 kStickerCurrenciesOffset{0.0f, -260.0f};
 constexpr Vector2 kContinueOffset{0.0f, -640.0f};
 constexpr Vector2 kContinueSize{440.0f, 130.0f};
 constexpr int32_t kContinueFontSize = 54;
@@ -256,25 +261,30 @@ Frame BuildFrame(const std::string& name) {
   return frame;
 }
 
-// A group of cells in rows of `perRow`, centred on the parent.
-std::vector<Engine::Ref<UI::BundleItemSlot>> CellRows(Engine::Transform* parent, int32_t count, int32_t perRow, float top) {
-  std::vector<Engine::Ref<UI::BundleItemSlot>> slots;
-  for (int32_t i = 0; i < count; ++i) {
-    const int32_t row = i / perRow;
-    const int32_t inRow = std::min(perRow, count - row * perRow);
-    const int32_t col = i % perRow;
-    const Vector2 at{(static_cast<float>(col) - static_cast<float>(inRow - 1) / 2.0f) * kCellStep,
-                     top - static_cast<float>(row) * (kCellSize.y + 40.0f)};
-    Engine::GameObject* cell = BuildRewardCell(parent, "Slot" + std::to_string(i), at);
-    slots.emplace_back(cell->GetComponent<UI::BundleItemSlot>());
-  }
-  return slots;
+// A row that lines up its shown cells, centred.
+Engine::RectTransform* SlotRow(Engine::Transform* parent, const std::string& name, Vector2 offset) {
+  Engine::RectTransform* row = BuildBox(parent, name, offset, {kCellStep * 5.0f, kCellSize.y});
+  auto* layout = row->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+  layout->spacing = kCellStep - kCellSize.x;
+  layout->childAlignment = Engine::TextAnchor::MiddleCenter;
+  layout->childControlWidth = false;
+  layout->childControlHeight = false;
+  layout->childForceExpandWidth = false;
+  layout->childForceExpandHeight = false;
+  return row;
 }
 
 Engine::GameObject* BuildGridPanel() {
   Frame frame = BuildFrame<UI::UIGridRewardPanelHandler>("GridRewardPanel");
   auto* container = frame.content->gameObject()->AddComponent<UI::UIBundleContainer>();
-  container->holders.push_back({"grid", CellRows(frame.content, 8, 4, 120.0f)});
+  // Two rows of four that close up round the shown slots.
+  UI::UIBundleContainer::Chunk grid{"grid", {}};
+  for (int row = 0; row < 2; ++row) {
+    Engine::RectTransform* line = SlotRow(frame.content, "Row" + std::to_string(row), {0.0f, 120.0f - static_cast<float>(row) * kGridRowStep});
+    for (int i = 0; i < 4; ++i)
+      grid.items.emplace_back(BuildRewardCell(line, "Slot" + std::to_string(row * 4 + i), {})->GetComponent<UI::BundleItemSlot>());
+  }
+  container->holders.push_back(std::move(grid));
   return frame.root->gameObject();
 }
 
@@ -283,12 +293,29 @@ Engine::GameObject* BuildGridPanel() {
 void BuildStickerGroups(Engine::RectTransform* content) {
   auto* container = content->gameObject()->AddComponent<UI::UIBundleContainer>();
   container->premiumStickerMaterial = Engine::Color{1.0f, 0.92f, 0.55f, 1.0f};
-  Engine::GameObject* sticker = BuildRewardCell(content, "Sticker", {0.0f, 200.0f});
+  Engine::GameObject* sticker = BuildRewardCell(content, "Sticker", kStickerOffset);
   sticker->transform()->SetLocalScale({1.4f, 1.4f, 1.0f});
   container->holders.push_back({"Sticker", {sticker->GetComponent<UI::BundleItemSlot>()}});
-  container->holders.push_back({"5 items", CellRows(content, 5, 5, -40.0f)});
-  container->holders.push_back({"CO", {BuildRewardCell(content, "Coins", {-110.0f, -270.0f})->GetComponent<UI::BundleItemSlot>()}});
-  container->holders.push_back({"HE", {BuildRewardCell(content, "Hearts", {110.0f, -270.0f})->GetComponent<UI::BundleItemSlot>()}});
+
+  // The items in a row that closes up round the shown ones.
+  Engine::RectTransform* items = SlotRow(content, "Items", kStickerItemsOffset);
+  auto* itemChunk = items->gameObject()->AddComponent<UI::UIBundleSlotChunk>();
+  itemChunk->chunk = UI::UIBundleContainer::Chunk{"5 items", {}};
+  for (int i = 0; i < 5; ++i)
+    itemChunk->chunk->items.emplace_back(BuildRewardCell(items, "Item" + std::to_string(i), {})->GetComponent<UI::BundleItemSlot>());
+  container->chunks.emplace_back(itemChunk);
+
+  // The currencies count their slots together: the first code shown takes slot 0 of its group,
+  // the next slot 1 of its own, so each group has a slot in both places.
+  Engine::RectTransform* currencies = SlotRow(content, "Currencies", kStickerCurrenciesOffset);
+  UI::UIBundleContainer::Chunk coins{"CO", {}};
+  UI::UIBundleContainer::Chunk hearts{"HE", {}};
+  for (int i = 0; i < 2; ++i) {
+    coins.items.emplace_back(BuildRewardCell(currencies, "Coins" + std::to_string(i), {})->GetComponent<UI::BundleItemSlot>());
+    hearts.items.emplace_back(BuildRewardCell(currencies, "Hearts" + std::to_string(i), {})->GetComponent<UI::BundleItemSlot>());
+  }
+  container->holders.push_back(std::move(coins));
+  container->holders.push_back(std::move(hearts));
 }
 
 namespace {
