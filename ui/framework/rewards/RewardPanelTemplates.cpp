@@ -191,7 +191,8 @@ Frame BuildFrame(const std::string& name) {
   frame.root = Engine::CreateUiObject(name);
   frame.root->Stretch();
   Engine::GameObject* root = frame.root->gameObject();
-  root->AddComponent<Engine::Canvas>()->sortingOrder = 100;
+  // Its drawing order is set as it starts: above what is there.
+  root->AddComponent<Engine::Canvas>();
   auto* scaler = root->AddComponent<Engine::CanvasScaler>();
   scaler->referenceResolution = kReference;
   scaler->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;

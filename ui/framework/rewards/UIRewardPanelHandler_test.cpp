@@ -9,6 +9,7 @@
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/system/Exceptions.h"
 #include "session/hub/GameData.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
@@ -317,6 +318,41 @@ TEST_F(RewardPanel, StickerWithoutAPictureToWaitForStartsWithoutTheSpinner) {
   EXPECT_TRUE(log.Has("[Rewards] Run", LogType::Log));
   EXPECT_FALSE(log.Has("[Rewards] Show Spiner", LogType::Log));
   EXPECT_EQ(Keys(panel->rewardObjects), (std::vector<std::string>{"HammerBooster", "Sticker", "CO"}));
+}
+
+TEST_F(RewardPanel, StickerWhosePictureIsLoadingWaitsBehindTheSpinner) {
+  auto* panel = Spawn<UIStickerRewardPanelHandler>(RewardPanelTemplates::StickerPanel);
+  auto sticker = std::make_shared<CollectibleViewModel::ItemView>();
+  sticker->itemId = "sticker.2";
+  sticker->asset = std::make_shared<Engine::AssetReferenceSprite>("Stickers/NotInTheCatalogue");
+  args->PutObject("ObjSticker", sticker);
+  panel->InitRewardPanel(args);
+  panel->StartEventBundleReward(MakeBundle({"HammerBooster"}), 0);
+  EXPECT_TRUE(log.Has("[Rewards] Show Spiner", LogType::Log));
+  EXPECT_FALSE(log.Has("[Rewards] Run", LogType::Log));
+  runtime.AdvanceTime(2.0);
+  // The load failed: the reward goes on without the sticker's picture.
+  EXPECT_TRUE(log.Has("[Rewards] Run", LogType::Log));
+  auto* container = panel->gameObject()->GetComponentInChildren<UIBundleContainer>(true);
+  ASSERT_NE(container, nullptr);
+  EXPECT_FALSE(container->GetChunk("Sticker")->items.front()->gameObject()->activeSelf());
+}
+
+TEST_F(RewardPanel, DrawsAboveTheOtherCanvasesWithinTheGamesOrders) {
+  const struct {
+    int32_t highest;
+    int32_t expected;
+  } cases[] = {{40, 100}, {150, 151}, {2000, 999}};
+  for (const auto& c : cases) {
+    Engine::GameObject* other = Engine::GameObject::Create("Other");
+    other->AddComponent<Engine::Canvas>()->sortingOrder = c.highest;
+    auto* panel = Spawn<UICommonRewardPanelHandler>(RewardPanelTemplates::CommonPanel);
+    runtime.RunFrames(1);
+    EXPECT_EQ(panel->gameObject()->GetComponent<Engine::Canvas>()->sortingOrder, c.expected) << c.highest;
+    Engine::Object::Destroy(panel->gameObject());
+    Engine::Object::Destroy(other);
+    runtime.RunFrames(1);
+  }
 }
 
 }  // namespace
