@@ -15,6 +15,7 @@
 #include "rewards/GiftBoxTemplates.h"
 #include "session/hub/AppMain.h"
 #include "session/hub/AudioData.h"
+#include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "tuning/store/TuningData.h"
@@ -126,6 +127,9 @@ void BuildAppMainScene(Engine::Scene&) {
   UIManager::PlaceInScene();
   auto* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
   hub->m_SingletonType = SingletonType::DontDestroyOnLoad;
+  // Level play spends its in-level boosters through the booster manager, so it lives for the run.
+  auto* boosters = Engine::GameObject::Create("BoosterManager")->AddComponent<Harrowind::TQV::BoosterManager>();
+  boosters->m_SingletonType = SingletonType::DontDestroyOnLoad;
   BuildEventSystem();
 }
 
