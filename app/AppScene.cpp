@@ -12,6 +12,7 @@
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
+#include "rewards/CoinsHolderTemplates.h"
 #include "rewards/GiftBoxTemplates.h"
 #include "session/hub/AppMain.h"
 #include "session/hub/AudioData.h"
@@ -118,6 +119,7 @@ void BuildAppMainScene(Engine::Scene&) {
   // The reward panels and the gift box they open, on the menu and in levels.
   Harrowind::TQV::RewardPanelTemplates::Register();
   Harrowind::TQV::GiftBoxTemplates::Register();
+  Harrowind::TQV::CoinsHolderTemplates::Register();
   // The start-up's own error popup opens before any menu, over the loading screen.
   Harrowind::TQV::ConfirmPopupTemplates::Register(*popups->popupPrefabGroup);
   if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())

@@ -91,6 +91,18 @@ T* SpawnPanel(const char* templateName) {
 }
 }  // namespace
 
+IRewardFlyIn* UIManager::SpawnCoinHolder(bool force) {
+  UIManager* manager = getInstance();
+  if (manager == nullptr) return nullptr;
+  IRewardFlyIn* cached = manager->coinHolder ? manager->coinHolder->GetComponent<IRewardFlyIn>() : nullptr;
+  if (cached != nullptr && !force) return cached;
+  // With force the earlier layer stays; only the cache moves to the new one.
+  if (!Engine::Templates::Has("_CoinsHolder")) return nullptr;
+  Engine::GameObject* layer = Engine::Object::Instantiate("_CoinsHolder", nullptr);
+  manager->coinHolder = layer;
+  return layer != nullptr ? layer->GetComponent<IRewardFlyIn>() : nullptr;
+}
+
 Harrowind::TQV::UI::UIRewardPanelHandler* UIManager::SpawnEventRewardPanel(bool) {
   return SpawnPanel<Harrowind::TQV::UI::UIRewardPanelHandler>("_TQVEventRewardPanel");
 }

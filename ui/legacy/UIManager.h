@@ -8,6 +8,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "session/hub/IRewardFlyIn.h"
 #include "session/hub/IScaleformUI.h"
 #include "ui/framework/rewards/RewardPanelVariants.h"
 #include "ui/legacy/ScaleformOperations.h"
@@ -48,8 +49,10 @@ class UIManager : public Engine::MonoBehaviour {
   IScaleformPanel* GetTutorialSF() const { return nullptr; }  // the tutorial canvas comes later
   void DestroySFUI(IScaleformUI::UIScreen uiScreen);
 
-  // The fly-in layer and the effects canvas come with their screens; until then they give none.
-  static Engine::GameObject* SpawnCoinHolder(bool) { return nullptr; }
+  // The reward fly-in layer: the cached one while it lives, else (or with `force`) a new one
+  // from the "_CoinsHolder" template; none without the template.
+  static IRewardFlyIn* SpawnCoinHolder(bool force);
+  // The effects canvas comes with its screens; until then it gives none.
   static Engine::GameObject* SpawnFxCanvasHolder(bool) { return nullptr; }
   // A new reward panel from its template at each call (none while the template is not
   // registered); the caller owns it.
@@ -68,5 +71,6 @@ class UIManager : public Engine::MonoBehaviour {
 
   inline static Engine::Ref<UIManager> instance;
   Engine::Ref<LoadingSF> loadingSF;
+  Engine::Ref<Engine::GameObject> coinHolder;
   std::map<IScaleformUI::UIScreen, std::vector<Engine::Ref<Engine::GameObject>>> UIObjects;
 };
