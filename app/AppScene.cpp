@@ -12,6 +12,8 @@
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
+#include "rewards/CoinsHolderTemplates.h"
+#include "rewards/GiftBoxTemplates.h"
 #include "session/hub/AppMain.h"
 #include "session/hub/AudioData.h"
 #include "session/hub/BoosterManager.h"
@@ -20,6 +22,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/legacy/UIManager.h"
 #include "ui/level/loss/LossTemplates.h"
 #include "ui/level/settings/SettingsTemplates.h"
@@ -113,6 +116,10 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::WinTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::LossTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTemplates::Register(*popups->popupPrefabGroup);
+  // The reward panels and the gift box they open, on the menu and in levels.
+  Harrowind::TQV::RewardPanelTemplates::Register();
+  Harrowind::TQV::GiftBoxTemplates::Register();
+  Harrowind::TQV::CoinsHolderTemplates::Register();
   // The start-up's own error popup opens before any menu, over the loading screen.
   Harrowind::TQV::ConfirmPopupTemplates::Register(*popups->popupPrefabGroup);
   if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())

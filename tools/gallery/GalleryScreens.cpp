@@ -17,6 +17,7 @@ void GalleryScreens::Add(GalleryScreen screen) {
 GalleryScreens AllScreens() {
   GalleryScreens screens;
   AddMenuScreens(screens);
+  AddRewardScreens(screens);
   AddLevelStartScreens(screens);
   AddLevelScreens(screens);
   AddLevelEndScreens(screens);
