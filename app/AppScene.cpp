@@ -9,6 +9,7 @@
 #include "events/engine/TQVEventHandler.h"
 #include "events/engine/TQVEventManager.h"
 #include "foundation/core/SingletonType.h"
+#include "habitats/manager/HabitatManager.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
@@ -16,6 +17,8 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "tuning/build/SupportedContent.h"
+#include "tuning/habitats/HabitatTuning.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/popups/PopupTemplates.h"
@@ -106,6 +109,13 @@ void BuildAppMainScene(Engine::Scene&) {
   auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
   manager->popupManager = popups;
 
+  // The build's content reach and its habitats: the session hub holds them, the tuning store
+  // reads them from its first load on.
+  const auto supported = Harrowind::TQV::SupportedContent::LoadBuiltIn();
+  const auto habitats = Harrowind::TQV::HabitatTuning::LoadBuiltIn();
+  Harrowind::TQV::SupportedContent::SetSessionAsset([supported] { return supported; });
+  Harrowind::TQV::HabitatTuning::SetSessionAsset([habitats] { return habitats; });
+  Harrowind::TQV::HabitatManager::AnswerLevelHelper();
   LoadBuiltInTuning();
   // The level-start screens and the sprite table they read.
   Harrowind::TQV::LevelStartTemplates::Register(*popups->popupPrefabGroup);
@@ -121,6 +131,8 @@ void BuildAppMainScene(Engine::Scene&) {
   UIManager::PlaceInScene();
   auto* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
   hub->m_SingletonType = SingletonType::DontDestroyOnLoad;
+  hub->SetSupportedContent(supported);
+  hub->SetHabitatTuningData(habitats);
   BuildEventSystem();
 }
 

@@ -17,6 +17,7 @@ void GalleryScreens::Add(GalleryScreen screen) {
 GalleryScreens AllScreens() {
   GalleryScreens screens;
   AddMenuScreens(screens);
+  AddHabitatScreens(screens);
   AddLevelStartScreens(screens);
   AddLevelScreens(screens);
   AddLevelEndScreens(screens);
