@@ -18,6 +18,7 @@ GalleryScreens AllScreens() {
   GalleryScreens screens;
   AddMenuScreens(screens);
   AddRewardScreens(screens);
+  AddHabitatScreens(screens);
   AddLevelStartScreens(screens);
   AddLevelScreens(screens);
   AddLevelEndScreens(screens);
