@@ -87,10 +87,10 @@ TEST_F(AutoPlayPictures, ATwoLevelRunShowsTheMenuTheStartPopupTheLevelAndTheWin)
     runtime.RunFrames(1);
     Shoot("menu", [&] {
       const auto* menu = Harrowind::TQV::MainMenuPopup::Instance();
-      // The menu's green beside the play button, with nothing over it.
-      const Engine::Color32 green = canvas.PixelAt({60.0f, 1200.0f});
+      // The menu's orange play button drawn, with nothing over it.
       return state() == AutoPlayState::WorldMap && scene() == "WorldMap" && menu != nullptr &&
-             menu->IsMainMenuInputEnabled() && OnTop<UISystem::UIBasePopup>() == nullptr && green.g > green.r + 40;
+             menu->IsMainMenuInputEnabled() && OnTop<UISystem::UIBasePopup>() == nullptr && menu->playButton &&
+             Near(canvas.PixelAt(LeftOf(menu->playButton.get())), 0xE67E22);
     });
     Shoot("level_start", [&] {
       const auto* popup = OnTop<Harrowind::TQV::LevelStartPopup>();
