@@ -102,6 +102,10 @@ void MatchThreeGame::CheckEndRound() {
     BoardSpawner spawner(*owner);
     spawner.RootsSpread(EBlockType::Ants, true);
     if (!hasARootClearedThisRound) spawner.RootsSpread(EBlockType::Flood, true);
+    // A root that took a tile may have taken the hinted move, or the board's last move: the
+    // stalemate check below must read the board as it now stands.
+    HintData hint;
+    owner->turn.SetWorstHint(owner->FindHint(hint) ? std::optional<HintData>(hint) : std::nullopt);
     const int32_t quarter = activeLevel->setting.limit / 4;
     const bool onQuarter = quarter == 0 ? remainingLimit() == 0 : remainingLimit() % quarter == 0;
     if (morningSunCount > 0 && onQuarter) {

@@ -127,6 +127,24 @@ TEST(ShippedLevelsPlay, BoardsWithGapsOnTopAreDealtAndEveryMoveSettles) {
   }
 }
 
+// Ants and a flood spread after each move: the hint is searched again on the board they leave,
+// so it never offers a cell they have taken (the settle soak met it on the fourth move, seed 1).
+TEST(ShippedLevelsPlay, SpreadingRootsLeaveAHintTheFingerCanPlay) {
+  BoardLogCapture quiet;
+  LevelPlayRig rig(1);
+  ASSERT_TRUE(rig.LoadShipped("Episodes/Level0032"));
+  for (VictoryCondition& condition : rig.game->activeLevel->victoryConditions) condition.numValue = 100000;
+  rig.game->SetremainingLimit(1000);
+  ASSERT_TRUE(rig.Settle(FramesPerMove));
+  for (int move = 1; move <= 30; ++move) {
+    SCOPED_TRACE(move);
+    const auto hinted = rig.HintedMove();
+    ASSERT_TRUE(hinted.has_value()) << "the hint offers no move the finger can make\n" << rig.Picture();
+    rig.Play(*hinted);
+    ASSERT_TRUE(rig.Settle(FramesPerMove)) << "the move never settled\n" << rig.Picture();
+  }
+}
+
 // The hydrant's source path becomes its pipes on the board: each one a member still to connect.
 TEST(ShippedLevelsPlay, TheHydrantLevelJoinsItsPipesToTheHydrant) {
   BoardLogCapture log;
