@@ -9,6 +9,7 @@
 #include "events/engine/TQVEventHandler.h"
 #include "events/engine/TQVEventManager.h"
 #include "foundation/core/SingletonType.h"
+#include "habitats/manager/HabitatManager.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
@@ -19,6 +20,8 @@
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "tuning/build/SupportedContent.h"
+#include "tuning/habitats/HabitatTuning.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/popups/PopupTemplates.h"
@@ -110,6 +113,13 @@ void BuildAppMainScene(Engine::Scene&) {
   auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
   manager->popupManager = popups;
 
+  // The build's content reach and its habitats: the session hub holds them, the tuning store
+  // reads them from its first load on.
+  const auto supported = Harrowind::TQV::SupportedContent::LoadBuiltIn();
+  const auto habitats = Harrowind::TQV::HabitatTuning::LoadBuiltIn();
+  Harrowind::TQV::SupportedContent::SetSessionAsset([supported] { return supported; });
+  Harrowind::TQV::HabitatTuning::SetSessionAsset([habitats] { return habitats; });
+  Harrowind::TQV::HabitatManager::AnswerLevelHelper();
   LoadBuiltInTuning();
   // The level-start screens and the sprite table they read.
   Harrowind::TQV::LevelStartTemplates::Register(*popups->popupPrefabGroup);
@@ -133,6 +143,8 @@ void BuildAppMainScene(Engine::Scene&) {
   // Level play spends its in-level boosters through the booster manager, so it lives for the run.
   auto* boosters = Engine::GameObject::Create("BoosterManager")->AddComponent<Harrowind::TQV::BoosterManager>();
   boosters->m_SingletonType = SingletonType::DontDestroyOnLoad;
+  hub->SetSupportedContent(supported);
+  hub->SetHabitatTuningData(habitats);
   BuildEventSystem();
 }
 

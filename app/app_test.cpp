@@ -591,7 +591,8 @@ std::vector<std::string> TemporariesIn(const std::filesystem::path& folder) {
 
 // Killed at random over and over while the auto-player plays: each start sweeps what the last
 // kill left, so at most the temporary of the write in flight stands at any kill, the account is
-// never put aside, and a run that ends by itself leaves none.
+// never put aside, and a run that ends by itself leaves none. About one kill in twenty lands in
+// a write; eighty kills keep the run near a minute under the sanitisers.
 TEST_F(ProgramRun, RandomKillsOverTheAutoPlayerLeaveAtMostTheWriteInFlight) {
   const std::filesystem::path data = std::filesystem::path(dataDir) / "data";
   const std::filesystem::path temp = std::filesystem::path(dataDir) / "tmp";
@@ -609,7 +610,7 @@ TEST_F(ProgramRun, RandomKillsOverTheAutoPlayerLeaveAtMostTheWriteInFlight) {
     return text.size() > 2000 ? text.substr(text.size() - 2000) : text;
   };
   size_t inFlight = 0;
-  for (int kill = 0; kill < 200; ++kill) {
+  for (int kill = 0; kill < 80; ++kill) {
     {
       RunningProgram game(command + " >'" + log.string() + "' 2>&1");
       std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));

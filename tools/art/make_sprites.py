@@ -1643,6 +1643,8 @@ def main():
     missing += write(level_art(), "LevelArt.json", True, "LevelArt")
     missing += write(menu_art(), "Menu.json", True, "Menu")
     missing += write(reward_art(), "Rewards.json", True, "Rewards")
+    from habitat_sprites import habitat_art
+    missing += write(habitat_art(), "Habitats.json", True, "Habitats")
     for catalogue_file, compact in [("Hud.json", False), ("LevelStart.json", True), ("Effects.json", True)]:
         missing += write(screen_art(catalogue_file), catalogue_file, compact, catalogue_file[:-5])
     return 1 if missing else 0

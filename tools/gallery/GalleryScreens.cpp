@@ -18,9 +18,11 @@ GalleryScreens AllScreens() {
   GalleryScreens screens;
   AddMenuScreens(screens);
   AddRewardScreens(screens);
+  AddHabitatScreens(screens);
   AddLevelStartScreens(screens);
   AddLevelScreens(screens);
   AddLevelEndScreens(screens);
+  AddDiagnosticsScreens(screens);
   return screens;
 }
 
