@@ -134,6 +134,7 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::ConfirmPopupTemplates::Register(*popups->popupPrefabGroup);
   if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())
     popups->errorPopups.push_back("GenericConfirmPopup");
+  if (!manager->boosterSprites) manager->boosterSprites = Harrowind::TQV::RewardPanelTemplates::RewardSprites();
   if (!manager->objectiveSprites) manager->objectiveSprites = Harrowind::TQV::LevelStartTemplates::BuildObjectiveSprites();
   // The legacy screens' manager, before the hub's loading screen asks for it.
   UIManager::PlaceInScene();

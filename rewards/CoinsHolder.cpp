@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "foundation/data/DateUtils.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/tween/Shortcuts.h"
@@ -14,6 +16,7 @@
 #include "session/hub/GameManager.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/framework/widgets/ToastMessage.h"
+#include "ui/legacy/UIManager.h"
 
 namespace Harrowind::TQV {
 
@@ -38,6 +41,7 @@ Engine::AnimationCurve Smooth(std::vector<std::pair<float, float>> keys) {
 }
 
 Engine::GameObject* Burst(const char* name, Engine::Transform* parent) {
+  if (!Engine::Templates::Has(name)) return nullptr;
   Engine::GameObject* effect = Engine::Object::Instantiate(std::string(name), parent);
   if (effect == nullptr) return nullptr;
   effect->transform()->SetLocalPosition(Engine::Vector3::zero());
@@ -98,7 +102,7 @@ void CoinsHolder::PlayAnimation(const std::string& id, Completion onComplete, in
   const int32_t icons = single ? 1 : std::max(count, 0);
   std::vector<Engine::Ref<Engine::GameObject>> made;
   for (int32_t i = 0; i < icons; ++i) {
-    Engine::GameObject* copy = Engine::Object::Instantiate(std::string(icon), root);
+    Engine::GameObject* copy = Engine::Templates::Has(icon) ? Engine::Object::Instantiate(std::string(icon), root) : nullptr;
     if (copy == nullptr) {
       Engine::Debug::LogError(std::string("[Rewards] no template ") + icon);
       break;
@@ -172,7 +176,10 @@ void CoinsHolder::Pop(Engine::Ref<Engine::GameObject> icon, Engine::Ref<Engine::
 Engine::Routine CoinsHolder::CoinShow(std::vector<Engine::Ref<Engine::GameObject>> coins, PendingRef pending) {
   if (showCoinsCount && !coins.empty() && coinsCollector) {
     const Engine::Vector3 first = coins.front()->transform()->localPosition();
-    if (Engine::GameObject* count = Engine::Object::Instantiate(std::string("Prefabs/Show_Count"), coinsCollector->transform()->root())) {
+    Engine::GameObject* count = Engine::Templates::Has("Prefabs/Show_Count")
+                                    ? Engine::Object::Instantiate(std::string("Prefabs/Show_Count"), coinsCollector->transform()->root())
+                                    : nullptr;
+    if (count != nullptr) {
       count->transform()->SetLocalPosition({first.x, first.y - 400.0f, 0.0f});
       if (auto* toast = count->GetComponent<ToastMessage>()) toast->ShowCount("+" + std::to_string(coinEarned));
     }
@@ -259,6 +266,138 @@ Engine::Routine CoinsHolder::PlayMovingAnimation(Engine::Ref<Engine::GameObject>
   if (itemCount > 0) co_return;
   if (pending) Finish(pending);
   if (onCoinsEndDestroy) Engine::Object::Destroy(gameObject(), 2.0f);
+}
+
+void CoinsHolder::SetPurchaseIconValue(Engine::GameObject* slot, const BundleItem& item) {
+  if (slot == nullptr || slot->transform()->childCount() == 0) return;
+  Engine::GameObject* label = slot->transform()->GetChild(0)->gameObject();
+  if (auto* text = label->GetComponent<Engine::Text>()) {
+    if (item.UsageCount != 0) text->text = std::to_string(item.UsageCount);
+    if (item.UsagePeriod != 0)
+      text->text = "<sprite=7>" + DateUtils::GetCompactReadableTimeDuration(static_cast<int32_t>(item.UsagePeriod), 2);
+  }
+  label->SetActive(true);
+}
+
+void CoinsHolder::ShowBundleAnimation(const Bundle& bundle, Completion onComplete, float scale,
+                                      std::shared_ptr<const Engine::Sprite> sticker) {
+  // The store's confirmation asks for 0, which would hide the first slot.
+  if (scale == 0.0f) scale = 1.0f;
+  const auto* currencies = bundle.VirtualCurrencies ? &*bundle.VirtualCurrencies : nullptr;
+  const bool coins = currencies != nullptr && currencies->contains("CO");
+  const bool hearts = currencies != nullptr && currencies->contains("HE");
+  const size_t items = bundle.Items ? bundle.Items->size() : 0;
+  // The caller hears once, after the slots and every fly-in have ended.
+  auto left = std::make_shared<int32_t>((items > 0 ? 1 : 0) + (coins ? 1 : 0) + (hearts ? 1 : 0));
+  auto pending = std::make_shared<Pending>(Pending{std::move(onComplete), false});
+  pending_.push_back(pending);
+  const Engine::Ref<CoinsHolder> self(this);
+  auto part = [self, left, pending](const ArgBundle*) {
+    if (--*left > 0) return;
+    if (self) {
+      self->Finish(pending);
+    } else if (!pending->done) {
+      pending->done = true;
+      if (pending->call) pending->call(nullptr);
+    }
+  };
+  if (*left == 0) {
+    Finish(pending);
+    return;
+  }
+  if (items > 0) {
+    const size_t layouts = purchaseContainer.size();
+    const size_t index = layouts == 0 ? 0 : std::min(items, layouts - 1) + (sticker ? 1 : 0);
+    Engine::GameObject* layout = index < layouts ? purchaseContainer[index].get() : nullptr;
+    if (layout == nullptr || static_cast<size_t>(layout->transform()->childCount()) < items + (sticker ? 1 : 0)) {
+      Engine::Debug::LogError("[Rewards] no slot layout for " + std::to_string(items) + " items");
+      part(nullptr);
+    } else {
+      if (purchaseHolder) purchaseHolder->SetActive(true);
+      layout->SetActive(true);
+      const GameManager* manager = GameManager::Instance();
+      std::vector<Engine::Ref<Engine::GameObject>> slots;
+      for (size_t i = 0; i < items; ++i) {
+        const BundleItem& item = (*bundle.Items)[i];
+        Engine::GameObject* slot = layout->transform()->GetChild(static_cast<int>(i))->gameObject();
+        if (auto* image = slot->GetComponent<Engine::Image>())
+          image->sprite = manager != nullptr && manager->boosterSprites ? manager->boosterSprites->GetSpriteByLabel(item.ItemClass) : nullptr;
+        SetPurchaseIconValue(slot, item);
+        slot->transform()->SetLocalScale(Engine::Vector3::zero());
+        slot->name = item.ItemClass;
+        slots.emplace_back(slot);
+      }
+      if (sticker) {
+        Engine::GameObject* slot = layout->transform()->GetChild(static_cast<int>(items))->gameObject();
+        if (auto* image = slot->GetComponent<Engine::Image>()) image->sprite = sticker;
+        slot->transform()->SetLocalScale(Engine::Vector3::zero());
+        slots.emplace_back(slot);
+        Engine::Debug::LogError("Sticker Image Added");
+      }
+      auto slotsDone = std::make_shared<Pending>(Pending{part, false});
+      StartRoutine(ShowItems(std::move(slots), scale, slotsDone));
+    }
+  }
+  // Coins and lives each on a layer of their own, so that each keeps its own counts.
+  if (coins) {
+    const auto amount = static_cast<int32_t>(currencies->at("CO"));
+    PlayAnimation("Coins", part, std::min(amount, 10), amount, true, true, nullptr);
+  }
+  if (hearts) {
+    const auto amount = static_cast<int32_t>(currencies->at("HE"));
+    IRewardFlyIn* layer = coins ? UIManager::SpawnCoinHolder(true) : this;
+    if (layer == nullptr) layer = this;
+    layer->PlayAnimation("Heart", part, std::min(amount, 10), amount, true, true, nullptr);
+  }
+}
+
+Engine::Routine CoinsHolder::ShowItems(std::vector<Engine::Ref<Engine::GameObject>> slots, float scale, PendingRef pending) {
+  const std::vector<Engine::Ref<Engine::GameObject>> all = slots;
+  bool first = true;
+  while (!slots.empty()) {
+    const auto pick = static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(slots.size())));
+    Engine::Ref<Engine::GameObject> slot = slots[pick];
+    slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(pick));
+    if (slot && levelButton) {
+      slot->transform()->SetParent(levelButton->transform(), true);
+      Tweening::DOScale(slot->transform(), first ? 1.7f * scale : 1.7f, 0.25f)
+          .SetDelay(0.25f)
+          .SetEase(Tweening::Ease::OutBack)
+          .OnComplete([slot] {
+            if (slot) Burst("Prefabs/Small_Circle_Effect", slot->transform());
+          });
+    }
+    first = false;
+    co_await Engine::Wait::Seconds(Engine::Random::Range(0.1f, 0.3f));
+  }
+  co_await Engine::Wait::Seconds(Engine::Random::Range(0.5f, 1.0f));
+  StartRoutine(ReceiveItems(all, pending));
+}
+
+Engine::Routine CoinsHolder::ReceiveItems(std::vector<Engine::Ref<Engine::GameObject>> slots, PendingRef pending) {
+  while (!slots.empty()) {
+    const auto pick = static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(slots.size())));
+    Engine::Ref<Engine::GameObject> slot = slots[pick];
+    slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(pick));
+    Engine::Ref<Engine::GameObject> target = slot && slot->name == "UnlimitedLivesBooster" ? livesCollector : levelButton;
+    if (slot && target) {
+      slot->transform()->SetParent(target->transform(), true);
+      Tweening::DOLocalMove(slot->transform(), Engine::Vector3::zero(), 1.0f).OnComplete([target] {
+        if (!target) return;
+        // This burst stays until the layer goes.
+        if (Engine::Templates::Has("Prefabs/Small_Circle_Effect")) {
+          Engine::GameObject* burst = Engine::Object::Instantiate(std::string("Prefabs/Small_Circle_Effect"), target->transform());
+          burst->transform()->SetLocalPosition(Engine::Vector3::zero());
+        }
+      });
+      Tweening::DOScale(slot->transform(), 0.0f, 1.0f).SetDelay(0.25f);
+    }
+    co_await Engine::Wait::Seconds(Engine::Random::Range(0.1f, 0.2f));
+  }
+  if (purchaseHolder) purchaseHolder->SetActive(false);
+  // The slots alone would otherwise never answer the caller.
+  Finish(pending);
+  Engine::Object::Destroy(gameObject(), timeDelayDestroy);
 }
 
 void CoinsHolder::Finish(const PendingRef& pending) {

@@ -15,6 +15,7 @@
 #include "platform/engine/anim/Animator.h"
 #include "session/hub/AudioData.h"
 #include "session/hub/IRewardFlyIn.h"
+#include "session/player/Bundle.h"
 
 namespace Harrowind::TQV {
 
@@ -44,6 +45,13 @@ class CoinsHolder : public Engine::MonoBehaviour, public IRewardFlyIn {
   void PlayAnimation(const std::string& id, Completion onComplete, int32_t count, int32_t CoinsEarned, bool showEarned,
                      bool destroy, std::shared_ptr<const Engine::Sprite> sprite) override;
   void PlayAnimation(const std::string& id, Engine::GameObject* item, Completion onComplete) override;
+  // A bought or granted bundle: its items pop up in a slot layout and fly into the level button
+  // (an unlimited-lives item into the lives), its coins and lives fly in. The completion runs once,
+  // after the last of them. A scale of 0 counts as 1.
+  void ShowBundleAnimation(const Bundle& bundle, Completion onComplete, float scale,
+                           std::shared_ptr<const Engine::Sprite> sticker);
+  // A slot's label: the item's count, or the clock and the duration of a timed item.
+  static void SetPurchaseIconValue(Engine::GameObject* slot, const BundleItem& item);
 
   std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CoinsHolder>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
@@ -71,6 +79,8 @@ class CoinsHolder : public Engine::MonoBehaviour, public IRewardFlyIn {
                                       float delay, std::string kind, std::function<void()> next, PendingRef pending);
   void Pop(Engine::Ref<Engine::GameObject> icon, Engine::Ref<Engine::GameObject> target, PendingRef pending);
   void Finish(const PendingRef& pending);
+  Engine::Routine ShowItems(std::vector<Engine::Ref<Engine::GameObject>> slots, float scale, PendingRef pending);
+  Engine::Routine ReceiveItems(std::vector<Engine::Ref<Engine::GameObject>> slots, PendingRef pending);
   static void PlaySound(EAudioClips kind);
 
   std::vector<PendingRef> pending_;

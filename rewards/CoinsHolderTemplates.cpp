@@ -5,6 +5,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "rewards/CoinsHolder.h"
 #include "ui/framework/popups/PopupFrame.h"
@@ -20,6 +21,9 @@ using Engine::Vector2;
 constexpr int32_t kSortingOrder = 500;  // over the popups and the reward panels
 constexpr Vector2 kIconSize{110.0f, 110.0f};
 constexpr Vector2 kBurstSize{260.0f, 260.0f};
+constexpr int32_t kLayouts = 6;  // five items and a sticker
+constexpr Vector2 kSlotSize{150.0f, 150.0f};
+constexpr float kSlotStep = 170.0f;
 // Where the counters stand on the screens the fly-ins land on: the header's coins, lives and
 // stars along the top, the books and the level button below.
 constexpr Vector2 kCoins{-380.0f, 880.0f};
@@ -76,6 +80,25 @@ Engine::GameObject* BuildCoinsHolder() {
   auto* backdrop = purchase->gameObject()->AddComponent<Engine::Image>();
   backdrop->color = {0.05f, 0.03f, 0.12f, 0.6f};
   backdrop->raycastTarget = false;
+  // Layout k holds k slots, each a picture with its label as first child.
+  for (int32_t k = 0; k <= kLayouts; ++k) {
+    Engine::RectTransform* row = UISystem::BuildBox(purchase, "Layout" + std::to_string(k), {}, {kSlotStep * 6.0f, kSlotSize.y});
+    auto* line = row->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+    line->spacing = kSlotStep - kSlotSize.x;
+    line->childAlignment = Engine::TextAnchor::MiddleCenter;
+    line->childControlWidth = line->childControlHeight = false;
+    line->childForceExpandWidth = line->childForceExpandHeight = false;
+    for (int32_t i = 0; i < k; ++i) {
+      Engine::Image* slot = UISystem::BuildPicture(row, "Slot" + std::to_string(i), "", {}, kSlotSize);
+      slot->preserveAspect = true;
+      Engine::Text* label = UISystem::BuildLabel(slot->transform(), "Count", {0.0f, -70.0f}, {170.0f, 50.0f}, 40);
+      label->color = Engine::Color::white();
+      label->spriteNames = {"", "", "", "", "", "", "", "time"};
+      label->gameObject()->SetActive(false);
+    }
+    row->gameObject()->SetActive(false);
+    layer->purchaseContainer.emplace_back(row->gameObject());
+  }
   purchase->gameObject()->SetActive(false);
   layer->purchaseHolder = purchase->gameObject();
   return root->gameObject();

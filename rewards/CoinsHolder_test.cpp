@@ -96,5 +96,46 @@ TEST_F(RewardFlyIn, ForcedSpawnsMakeNewLayersAndCacheTheLast) {
   EXPECT_EQ(UIManager::SpawnCoinHolder(false), second);
 }
 
+Bundle Items(std::vector<const char*> classes, std::map<std::string, uint32_t> currencies = {}) {
+  Bundle bundle;
+  bundle.Items = std::vector<BundleItem>{};
+  for (const char* itemClass : classes) bundle.Items->push_back({itemClass, itemClass, 1, 0});
+  if (!currencies.empty()) bundle.VirtualCurrencies = std::move(currencies);
+  return bundle;
+}
+
+TEST_F(RewardFlyIn, BundleSlotsPopAndFlyIntoTheirTargetsAndTheCallerHearsOnce) {
+  CoinsHolder* layer = Layer();
+  Engine::Ref<Engine::GameObject> root(layer->gameObject());
+  int calls = 0;
+  auto sticker = std::make_shared<Engine::Sprite>();
+  Engine::GameObject* layout = layer->purchaseContainer[4].get();  // three items and a sticker
+  std::vector<Engine::Ref<Engine::GameObject>> slots;
+  for (int i = 0; i < 4; ++i) slots.emplace_back(layout->transform()->GetChild(i)->gameObject());
+  layer->ShowBundleAnimation(Items({"HammerBooster", "UnlimitedLivesBooster", "SwapBooster"}), [&](const ArgBundle*) { ++calls; },
+                             0.0f, sticker);
+  ASSERT_TRUE(layout->activeSelf());
+  runtime.AdvanceTime(1.4);  // every slot has popped; the first by 1.7 times 1, as 0 counts as 1
+  for (const auto& slot : slots) EXPECT_NEAR(slot->transform()->localScale().x, 1.7f, 0.01f) << slot->name;
+  EXPECT_EQ(slots[1]->transform()->parent(), layer->levelButton->transform());
+  runtime.AdvanceTime(2.5);
+  EXPECT_EQ(slots[1]->transform()->parent(), layer->livesCollector->transform());  // the unlimited lives
+  EXPECT_EQ(slots[0]->transform()->parent(), layer->levelButton->transform());
+  EXPECT_EQ(calls, 1);  // items alone still answer
+  runtime.AdvanceTime(3.0);
+  EXPECT_FALSE(root);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(RewardFlyIn, BundleOfCoinsAndLivesCountsEachApartAndAnswersOnce) {
+  hub->GetPlayerData()->SetDisplayCoins(1000);
+  CoinsHolder* layer = Layer();
+  int calls = 0;
+  layer->ShowBundleAnimation(Items({}, {{"CO", 30}, {"HE", 2}}), [&](const ArgBundle*) { ++calls; }, 1.3f, nullptr);
+  runtime.AdvanceTime(8.0);
+  EXPECT_EQ(hub->GetPlayerData()->DisplayCoins(), 1030);  // the lives fly-in left the coin counts alone
+  EXPECT_EQ(calls, 1);
+}
+
 }  // namespace
 }  // namespace Harrowind::TQV

@@ -6,6 +6,7 @@
 #include "foundation/data/ConvertHelper.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Templates.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
 
 namespace Harrowind::TQV {
@@ -34,7 +35,7 @@ void Fill(const GiftReward& cell, std::shared_ptr<const Engine::Sprite> sprite, 
 Engine::GameObject* SpawnAvatar(Engine::Transform* parent) {
   if (auto* prefabs = Utilities::PrefabManager::Instance(); prefabs != nullptr && prefabs->FindGroup("AvatarReward") != nullptr)
     return prefabs->Spawn("AvatarReward", parent, Utilities::SpawnOption::None);
-  return Engine::Object::Instantiate(std::string("AvatarReward"), parent);
+  return Engine::Templates::Has("AvatarReward") ? Engine::Object::Instantiate(std::string("AvatarReward"), parent) : nullptr;
 }
 
 }  // namespace

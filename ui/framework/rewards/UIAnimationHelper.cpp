@@ -3,6 +3,7 @@
 #include "foundation/actions/Vars.h"
 #include "foundation/core/PrefabManager.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Templates.h"
 #include "platform/engine/ui/CanvasGroup.h"
 
 namespace Harrowind::TQV {
@@ -39,8 +40,8 @@ ActionNodeContainer* UIAnimationHelper::MoveToAnchor(Engine::GameObject* owner, 
   ActionNodeContainer* flight = nullptr;
   if (auto* prefabs = Utilities::PrefabManager::Instance(); prefabs != nullptr && prefabs->FindGroup(label) != nullptr) {
     flight = prefabs->Spawn<ActionNodeContainer>(label, parent, Utilities::SpawnOption::None);
-  } else if (Engine::GameObject* copy = Engine::Object::Instantiate(std::string(label), parent)) {
-    flight = copy->GetComponent<ActionNodeContainer>();
+  } else if (Engine::Templates::Has(label)) {
+    flight = Engine::Object::Instantiate(std::string(label), parent)->GetComponent<ActionNodeContainer>();
   }
   if (flight == nullptr || moving == nullptr) return flight;
   if (moving->GetComponent<Engine::CanvasGroup>() == nullptr) moving->AddComponent<Engine::CanvasGroup>();
