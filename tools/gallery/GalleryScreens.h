@@ -53,6 +53,8 @@ void AddHabitatScreens(GalleryScreens& screens);
 void AddLevelStartScreens(GalleryScreens& screens);
 void AddLevelScreens(GalleryScreens& screens);
 void AddLevelEndScreens(GalleryScreens& screens);
+void AddDiagnosticsScreens(GalleryScreens& screens);
+void AddRewardScreens(GalleryScreens& screens);
 
 // Every state of the game, in the order the gallery shows them.
 GalleryScreens AllScreens();
