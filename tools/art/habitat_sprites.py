@@ -96,6 +96,8 @@ def garden_bg():
     for i in range(14):
         a = i / 14.0 * 2 * math.pi
         circle(s, 720 + 600 * math.cos(a), 300 + 120 * math.sin(a), 6, fill="#FFFFFF", opacity=0.8)
+    cloud(s, 200, 560, 0.9)
+    cloud(s, 1020, 680, 0.7)
     ground(s, 1150, "#9AD880", "#4A8A3A")
     # A lawn with its gravel ring and the old wall at the back.
     rect(s, 120, 900, 1200, 260, 30, fill="#B8A890", stroke="#7A6A50", sw=8)

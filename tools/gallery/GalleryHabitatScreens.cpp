@@ -1,4 +1,6 @@
-// The habitat behind the main menu, part built: its props, its characters in their places.
+// The habitats behind the main menu: the first one half and fully built, and the later ones and
+// the end-game garden with everything built, each with its dwimbles in their places.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,8 @@
 #include "session/player/PlayerData.h"
 #include "tools/gallery/GalleryScreens.h"
 #include "tools/gallery/GalleryStage.h"
+#include "tuning/habitats/HabitatList.h"
+#include "tuning/store/TuningData.h"
 
 namespace Dwimbles::Gallery {
 
@@ -19,44 +23,54 @@ HabitatProgress* Progress() {
   return hub != nullptr && hub->playerData ? &hub->playerData->HabitatProgress : nullptr;
 }
 
-// The current habitat shown again with these actions built (in the record only: nothing saved).
-Engine::Routine ShowBuilt(GalleryStage& stage, std::vector<std::string> actions) {
+// The habitat the player was in before a state showed another one.
+std::optional<std::string>& Home() {
+  static std::optional<std::string> home;
+  return home;
+}
+
+// The habitat shown with its first `count` actions built (in the record only: nothing is saved);
+// a negative count builds every action.
+Engine::Routine ShowBuilt(GalleryStage& stage, std::string habitatId, int count) {
   HabitatProgress* progress = Progress();
   HabitatMapController* map = HabitatMapController::Instance();
-  if (progress == nullptr || map == nullptr || !progress->CurrentHabitat) co_return;
-  auto& record = progress->Habitats[*progress->CurrentHabitat];
-  for (const std::string& id : actions) record.AddCompleted(id);
-  map->InitializeHabitatView(progress->CurrentHabitat);
-  co_await stage.Until([map] { return map->IsInitialized; }, "the habitat shown again");
-  // The characters' walk to their places and the props' one-by-one showing.
+  const auto list = Harrowind::TQV::TuningData::Instance().HabitatList();
+  const auto* habitat = list ? list->GetHabitat(habitatId) : nullptr;
+  if (progress == nullptr || map == nullptr || habitat == nullptr) co_return;
+  Home() = progress->CurrentHabitat;
+  progress->CurrentHabitat = habitatId;
+  auto& record = progress->Habitats[habitatId];
+  for (const auto& set : habitat->Sets)
+    for (const auto& action : set.Actions)
+      if (count < 0 || static_cast<int>(record.ActionsCompleted.size()) < count) record.AddCompleted(action.Id);
+  map->InitializeHabitatView(habitatId);
+  co_await stage.Until([map] { return map->IsInitialized; }, "the habitat shown");
+  // The props shown one by one, the dwimbles' walk to their places.
   co_await stage.Seconds(4.0f);
 }
 
-std::vector<std::string> HalfBuilt() { return {"gh_floor", "gh_bench", "gh_lamp", "gh_glass", "gh_plants"}; }
-std::vector<std::string> AllBuilt() {
-  return {"gh_floor", "gh_bench", "gh_lamp", "gh_glass", "gh_plants", "gh_fountain", "gh_flowers", "gh_swing"};
-}
-
-void Unbuild() {
+void Leave() {
   HabitatProgress* progress = Progress();
-  if (progress == nullptr || !progress->CurrentHabitat) return;
-  progress->Habitats[*progress->CurrentHabitat].Clear();
+  if (progress == nullptr) return;
+  if (progress->CurrentHabitat) progress->Habitats[*progress->CurrentHabitat].Clear();
+  progress->CurrentHabitat = Home();
   if (HabitatMapController* map = HabitatMapController::Instance()) map->InitializeHabitatView(progress->CurrentHabitat);
 }
 
 }  // namespace
 
 void AddHabitatScreens(GalleryScreens& screens) {
-  screens.Add({"habitat_half_built", "The habitat behind the menu, half built, its dwimbles in their places", GalleryPlace::Menu,
-               [](GalleryStage& stage) -> Engine::Routine {
-                 co_await ShowBuilt(stage, HalfBuilt());
-               },
-               Unbuild});
-  screens.Add({"habitat_built", "The habitat behind the menu, every action built", GalleryPlace::Menu,
-               [](GalleryStage& stage) -> Engine::Routine {
-                 co_await ShowBuilt(stage, AllBuilt());
-               },
-               Unbuild});
+  screens.Add({"habitat_half_built", "The first habitat behind the menu, half built, its dwimbles in their places",
+               GalleryPlace::Menu, [](GalleryStage& stage) -> Engine::Routine { co_await ShowBuilt(stage, "Greenhouse", 5); },
+               Leave});
+  screens.Add({"habitat_built", "The first habitat with every action built", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await ShowBuilt(stage, "Greenhouse", -1); }, Leave});
+  screens.Add({"habitat_pond_built", "The second habitat, the pond, with every action built", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await ShowBuilt(stage, "Pond", -1); }, Leave});
+  screens.Add({"habitat_treehouse_built", "The third habitat, the treehouse, with every action built", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await ShowBuilt(stage, "Treehouse", -1); }, Leave});
+  screens.Add({"habitat_garden_built", "The end-game loop's garden with every action built", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await ShowBuilt(stage, "EGL_Garden", -1); }, Leave});
 }
 
 }  // namespace Dwimbles::Gallery
