@@ -20,6 +20,7 @@
 #include "platform/system/Clock.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/vendors/TestAdverts.h"
+#include "platform/vendors/TestStore.h"
 #include "session/hub/EncryptedPlayerPrefs.h"
 #include "session/hub/GameData.h"
 #include "session/hub/LocalizationHooks.h"
@@ -82,6 +83,7 @@ void BootGame(const AppOptions& options) {
   Vendors::TestAdverts::SetMode(options.ads == "none"   ? Vendors::TestAdverts::Mode::None
                                 : options.ads == "fail" ? Vendors::TestAdverts::Mode::Fail
                                                         : Vendors::TestAdverts::Mode::Normal);
+  Vendors::TestStore::SetMode(options.iap == "none" ? Vendors::TestStore::Mode::None : Vendors::TestStore::Mode::Normal);
 
   // Straight to stdout: the game turns engine logging off, and these lines are how runs are read.
   // One handler per boot: a test or benchmark that boots again replaces the last one.
