@@ -18,6 +18,8 @@ struct AppOptions {
   std::string titleId;
   // The test adverts: empty for ready ones, "none" for none ready, "fail" for failing ones.
   std::string ads;
+  // The test store: empty for a working one, "none" for a store that fails to start.
+  std::string iap;
   // Where the last frame goes as a PNG when the run ends; empty for none.
   std::string screenshot;
   // Headless: the auto-player plays this many levels from the main menu and prints a results table.

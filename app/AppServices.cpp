@@ -92,6 +92,7 @@ void InstallPlayerHistory(SessionServices& services) {
 void InstallStartupServices() {
   StartupServices services;
   Harrowind::TQV::EventSystem::TQVEventServices::Install(services);
+  StoreServices::Install(services);
   StartupServices::Set(std::move(services));
 }
 

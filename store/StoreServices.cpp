@@ -3,7 +3,13 @@
 #include <optional>
 #include <utility>
 
+#include "backend/loader/StartupServices.h"
 #include "backend/offline/StoreCatalogSeam.h"
+#include "platform/system/Event.h"
+#include "platform/vendors/TestStore.h"
+#include "session/account/AccountService.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/StoreProductLists.h"
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
 #include "store/StoreManager.h"
@@ -26,14 +32,18 @@ std::optional<std::pair<std::string, bool>>& PendingLocalCatalog() {
 }  // namespace
 
 void Install(SessionServices& services) {
-  services.createStoreManager = [](Engine::GameObject&) {
-    auto manager = std::make_shared<StoreManager>();
+  services.createStoreManager = [](Engine::GameObject& hub) {
+    auto manager = std::make_shared<StoreManager>(&hub);
     if (auto& pending = PendingLocalCatalog()) {
       manager->LoadLocalCatalogs(pending->first, pending->second);
       pending.reset();
     }
     return manager;
   };
+  services.loadStore = [](StoreManager& manager, const PlayFab::ClientModels::GetPlayerCombinedInfoResultPayload& payload) {
+    manager.Load(payload);
+  };
+  services.storePostLogin = [](StoreManager& manager) { manager.PostLogin(); };
   services.loadCatalog = [](StoreManager& manager, const std::string& catalogVersion,
                             const PlayFab::ClientModels::GetCatalogItemsResult& result) {
     manager.LoadCatalog(catalogVersion, result);
@@ -60,6 +70,35 @@ void Install(SessionServices& services) {
     else PendingLocalCatalog() = std::make_pair(catalogVersion, isForce);
   };
   Harrowind::LocalFileService::StoreCatalogSeam::Set(std::move(seam));
+}
+
+void Install(StartupServices& services) {
+  services.loadStore = [](std::function<void()> onSuccess, std::function<void(const std::string&, bool)> onFailed) {
+    StoreManager* manager = SessionStore();
+    const auto list = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::IAPList>();
+    if (manager == nullptr || !list) {
+      if (onFailed) onFailed(manager == nullptr ? "NoStore" : "NoTuning", false);
+      return;
+    }
+    // One answer per start: whichever of the two events comes first, each handler off again.
+    auto tokens = std::make_shared<std::pair<System::Event<>::Token, System::Event<Harrowind::IAP::InitializationFailureReason, bool>::Token>>();
+    auto finish = [manager, tokens] {
+      manager->OnInitializedSuccess.Remove(tokens->first);
+      manager->OnInitializeFailed.Remove(tokens->second);
+    };
+    tokens->first = manager->OnInitializedSuccess.Add([finish, onSuccess] {
+      finish();
+      if (onSuccess) onSuccess();
+    });
+    tokens->second = manager->OnInitializeFailed.Add([finish, onFailed](Harrowind::IAP::InitializationFailureReason reason, bool disconnected) {
+      finish();
+      const char* names[] = {"PurchasingUnavailable", "NoProductsAvailable", "AppNotKnown"};
+      const auto index = static_cast<size_t>(reason);
+      if (onFailed) onFailed(index < 3 ? names[index] : "Unknown", disconnected);
+    });
+    Vendors::TestStore::SetAccount(AccountService::Instance().TitleUserId().value_or(""));
+    manager->Load(list->Items);
+  };
 }
 
 }  // namespace StoreServices

@@ -2,7 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "backend/AccountServiceRegistration.h"
+#include "backend/loader/AccountSteps.h"
+#include "backend/loader/StartupServices.h"
+#include "session/account/AccountService.h"
+#include "session/player/PlayerData.h"
 #include "backend/offline/StoreCatalogSeam.h"
+#include "foundation/core/TestLogCapture.h"
+#include "platform/vendors/TestStore.h"
+#include "tuning/store/TuningResources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "session/hub/GameData.h"
@@ -36,6 +46,90 @@ TEST(StoreServices, TheOfflineAccountFindsItemsInTheSessionsStore) {
   // Once it exists, the requests go straight to it.
   seam.loadLocalCatalogs("2", true);
   EXPECT_NE(game->StoreManager->GetCatalog("2"), nullptr);
+  StoreCatalogSeam::Set({});
+  Harrowind::TQV::TuningData::Destroy();
+}
+
+// The purchase step of the start-up: the tuning's products start the test store, which knows each
+// of them; switched off (--iap none) the step still ends, with the reason, and nothing is for sale.
+TEST(StoreServices, ThePurchaseStepStartsTheStoreOrReportsWhyNot) {
+  Engine::HeadlessRuntime runtime;
+  SessionServices session;
+  StoreServices::Install(session);
+  StartupServices startup;
+  StoreServices::Install(startup);
+  ASSERT_TRUE(startup.loadStore);
+  using Harrowind::TQV::TuningResources::LoadText;
+  Harrowind::TQV::TuningData::Instance().Load(
+      Harrowind::TQV::TitleDataMap{{"GooglePlayIAPList", *LoadText("Tuning/json/GooglePlayIAPList")}}, false);
+  auto* hub = Engine::GameObject::Create("GameData");
+  GameData* game = hub->AddComponent<GameData>();
+  game->StoreManager = session.createStoreManager(*hub);
+  ASSERT_NE(game->StoreManager->IAPManager(), nullptr);
+  game->StoreManager->LoadLocalCatalogs("1", true);
+
+  const std::vector<Vendors::TestStore::Mode> modes{Vendors::TestStore::Mode::Normal, Vendors::TestStore::Mode::None};
+  for (const auto mode : modes) {
+    Vendors::TestStore::SetMode(mode);
+    game->StoreManager->iapProducts.clear();
+    int succeeded = 0;
+    std::vector<std::string> reasons;
+    startup.loadStore([&] { ++succeeded; }, [&](const std::string& reason, bool) { reasons.push_back(reason); });
+    if (mode == Vendors::TestStore::Mode::Normal) {
+      EXPECT_EQ(succeeded, 1);
+      const auto list = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::IAPList>();
+      EXPECT_EQ(game->StoreManager->iapProducts.size(), list->Items.size());
+      for (const auto& entry : list->Items) {
+        const auto* product = game->StoreManager->GetProductData(entry.StoreProductId);
+        ASSERT_NE(product, nullptr) << entry.StoreProductId;
+        ASSERT_TRUE(product->CorvaneProduct()) << entry.StoreProductId;
+        EXPECT_FALSE(product->CorvaneProduct()->metadata.localizedPriceString.empty());
+        // Its catalogue item carries the real-money price in cents.
+        const auto* item = game->StoreManager->GetCatalogItem(entry.StoreProductId);
+        ASSERT_NE(item, nullptr) << entry.StoreProductId;
+        ASSERT_TRUE(item->VirtualCurrencyPrices.count("RM")) << entry.StoreProductId;
+        EXPECT_EQ(static_cast<double>(item->VirtualCurrencyPrices.at("RM")),
+                  std::round(product->CorvaneProduct()->metadata.localizedPrice * 100.0)) << entry.StoreProductId;
+      }
+    } else {
+      EXPECT_EQ(succeeded, 0);
+      EXPECT_EQ(reasons, std::vector<std::string>{"PurchasingUnavailable"});
+      EXPECT_TRUE(game->StoreManager->iapProducts.empty());
+      EXPECT_FALSE(game->StoreManager->IAPManager()->Initialized());
+    }
+  }
+  Vendors::TestStore::SetMode(Vendors::TestStore::Mode::Normal);
+  Vendors::TestStore::Shutdown();
+  StoreCatalogSeam::Set({});
+  Harrowind::TQV::TuningData::Destroy();
+}
+
+// The offline start: the login, then the post-login call, after which the store sorts the player
+// into a segment; the next start finds the first one's time as the previous login.
+TEST(StoreServices, AfterTheLoginTheStoreSortsThePlayerAndTheNextStartFindsThePreviousLogin) {
+  Engine::HeadlessRuntime runtime;
+  TQV::PlayFabService::RegisterAccountServices();
+  SessionServices session;
+  StoreServices::Install(session);
+  SessionServices::Set(std::move(session));
+  GameData* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
+  runtime.RunFrames(1);
+  // The hub's own start stops at the missing audio template here, before it makes the store.
+  if (!hub->StoreManager) hub->StoreManager = SessionServices::Current().createStoreManager(*hub->gameObject());
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    AccountService::Destroy();
+    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    auto* step = Engine::GameObject::Create("LocalFileDataLoader")->AddComponent<LocalFileDataLoader>();
+    step->Initalize();
+    runtime.RunFrames(2);
+    ASSERT_TRUE(hub->playerData);
+    EXPECT_EQ(hub->playerData->CurrentShopSegment, "nunsp");  // a new player of the built-in shop
+    EXPECT_EQ(hub->playerData->previousLogin.has_value(), start == 1);
+    runtime.AdvanceTime(60);
+  }
+  AccountService::Destroy();
+  SessionServices::Set({});
   StoreCatalogSeam::Set({});
   Harrowind::TQV::TuningData::Destroy();
 }

@@ -10,6 +10,8 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "session/hub/SessionServices.h"
+#include "session/player/PlayerData.h"
 #include "backend/loader/StartupServices.h"
 #include "tuning/store/TuningData.h"
 
@@ -120,10 +122,18 @@ bool LocalFileDataLoader::Initalize() {
   tuning.SetIsTitleDataLoaded(true);
   account.Login([ref = Engine::Ref<LocalFileDataLoader>(this)](const PlayFab::ClientModels::LoginResult& result) {
     if (ref) ref->Completed();
-    if (GameData* hub = GameData::Instance()) {
-      hub->OnLogin(result.PlayFabId, result.InfoResultPayload.value_or(PlayFab::ClientModels::GetPlayerCombinedInfoResultPayload{}),
-                   result.NewlyCreated);
-    }
+    GameData* hub = GameData::Instance();
+    if (!hub) return;
+    hub->OnLogin(result.PlayFabId, result.InfoResultPayload.value_or(PlayFab::ClientModels::GetPlayerCombinedInfoResultPayload{}),
+                 result.NewlyCreated);
+    // The backend's post-login call, after which the store sorts the player into a shop segment.
+    TQV::PlayFabService::Api::Models::PostLoginRequest request;
+    if (hub->playerData) request.PreviousLogin = hub->playerData->previousLogin;
+    AccountService::Instance().PostLogin(request, [](const auto&) {
+      GameData* session = GameData::Instance();
+      const auto& postLogin = SessionServices::Current().storePostLogin;
+      if (session && session->StoreManager && postLogin) postLogin(*session->StoreManager);
+    });
   });
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "backend/offline/OfflineAnswer.h"
 #include "backend/offline/SaveFile.h"
+#include "foundation/data/DateUtils.h"
 #include "foundation/data/TimestampHelper.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -137,13 +138,25 @@ void LocalFileAccountService::FinishLogin(bool newlyCreated, const std::function
       AddDebugGrant(_saveData.UserInventory);
       payload.UserInventory = CreateItemInstances(_saveData.UserInventory);
       result.InfoResultPayload = std::move(payload);
+      RecordLoginDate();
       onResponse(result);
+    } else {
+      RecordLoginDate();
     }
   } catch (const std::exception& e) {
     Engine::Debug::LogException(e);
     Vendors::CrashReporter::LogException(e.what());
     ShowLoginError({});
   }
+}
+
+// The backend keeps the previous login's time in read-only data: the payload just built carries
+// the last one, and this login's time waits there for the next start.
+void LocalFileAccountService::RecordLoginDate() {
+  auto& record = _saveData.ReadOnlyUserData.Data["PreviousLoginDate"];
+  record.LastUpdated = _playerCurrLoginTime;
+  record.Value = DateUtils::IsoDateString(_playerCurrLoginTime);
+  Save();
 }
 
 void LocalFileAccountService::OnUnreadableFile(const std::string& reason, std::function<void(const LoginResult&)> onResponse) {

@@ -211,6 +211,7 @@ class LocalFileAccountService : public IAccountService {
   void ReadStoredAccount();
   // The guarded steps of the login, once the record is in memory.
   void FinishLogin(bool newlyCreated, const std::function<void(const PlayFab::ClientModels::LoginResult&)>& onResponse);
+  void RecordLoginDate();
   // An account file that could not be read: the line, the file moved aside, the popup.
   void OnUnreadableFile(const std::string& reason, std::function<void(const PlayFab::ClientModels::LoginResult&)> onResponse);
   static PlayFab::ClientModels::GetUserDataResult GetUserDataCommon(const std::vector<std::string>& keys, const UserData& data);

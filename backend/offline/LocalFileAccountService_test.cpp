@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "foundation/data/DateUtils.h"
+
 #include <filesystem>
 #include <regex>
 
@@ -123,6 +127,26 @@ TEST_F(OfflineAccount, AReturningPlayerKeepsIdCreationDataAndBalances) {
   EXPECT_EQ(payload.UserData.at("LevelsComplete").Value, "12");
   EXPECT_EQ(payload.UserVirtualCurrency.at("CO"), 300);  // balances kept
   EXPECT_EQ(payload.UserVirtualCurrencyRechargeTimes.at("HE").RechargeMax, 7);
+}
+
+// The backend's record of the previous login: none on the first start, that start's time on the next.
+TEST_F(OfflineAccount, ASecondStartFindsThePreviousLoginDate) {
+  System::DateTime firstStart;
+  {
+    LocalFileAccountService first;
+    const auto result = LogIn(first);
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->InfoResultPayload->UserReadOnlyData.count("PreviousLoginDate"));
+    firstStart = first.GetLoginServerTime();
+  }
+  runtime.AdvanceTime(90);
+  LocalFileAccountService again;
+  const auto result = LogIn(again);
+  ASSERT_TRUE(result);
+  const auto& readOnly = result->InfoResultPayload->UserReadOnlyData;
+  ASSERT_TRUE(readOnly.count("PreviousLoginDate"));
+  EXPECT_LT(std::abs((DateUtils::ParseIso(readOnly.at("PreviousLoginDate").Value) - firstStart).TotalSeconds()), 1.0);
+  EXPECT_GT(again.GetLoginServerTime(), firstStart);
 }
 
 // The files beside the account file that hold an earlier one, by name.

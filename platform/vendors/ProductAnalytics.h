@@ -9,6 +9,7 @@ namespace Vendors {
 class ProductAnalytics {
  public:
   static void SetUserProperty(const std::string& name, int32_t value);
+  static void SetUserProperty(const std::string& name, const std::string& value);
 
   // The file the properties go to.
   static std::string FilePath();

@@ -99,16 +99,9 @@ void AnswerMetaTables() {
     const GameData* hub = GameData::Instance();
     return hub && hub->levelInfo ? hub->levelInfo->GetHighestLevelComplete() + 1 : 0;
   };
-  // Every featured item of the sale is among the purchases the player's tracking holds for it.
   sales.hasPurchasedAllFeaturedItems = [](const Harrowind::TQV::SaleDetails& sale) {
     const GameData* hub = GameData::Instance();
-    if (!hub || !hub->playerData || !sale.Id) return false;
-    const auto& tracked = hub->playerData->SalesTracking.Sales;
-    const auto it = tracked.find(*sale.Id);
-    if (it == tracked.end()) return false;
-    for (const auto& item : sale.FeaturedItems)
-      if (!it->second.iap.contains(item.ItemId)) return false;
-    return true;
+    return hub && hub->playerData && hub->playerData->SalesTracking.HasPurchasedAllFeaturedItems(sale);
   };
   Harrowind::TQV::SalesCalendar::SetHooks(std::move(sales));
 }

@@ -56,6 +56,8 @@ struct SessionServices {
   // --- records and components the session hub builds
   std::function<std::shared_ptr<StoreManager>(Engine::GameObject& hub)> createStoreManager;
   std::function<void(StoreManager&, const PlayFab::ClientModels::GetPlayerCombinedInfoResultPayload&)> loadStore;
+  // After the post-login call: the store works out the player's shop segment again.
+  std::function<void(StoreManager&)> storePostLogin;
   std::function<void(StoreManager&, const std::string& catalogVersion, const PlayFab::ClientModels::GetCatalogItemsResult&)>
       loadCatalog;
   std::function<std::shared_ptr<UrlConnection>()> createUrlConnection;

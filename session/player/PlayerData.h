@@ -301,6 +301,7 @@ class PlayerData {
   // One user-data write of these keys; the success line is logged when the reply succeeds.
   static void Send(std::map<std::string, std::string> data, bool showRetryPrompt, std::optional<std::string> successLine);
   void SendSalesTracking();
+  void ProcessExpiredSales();
 
   NotificationBadgeData _badges;
   bool _maxLivesUpgraded = false;

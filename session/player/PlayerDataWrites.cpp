@@ -15,6 +15,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
+#include "tuning/tables/SalesCalendar.h"
 #include "tuning/tables/TitleConstants.h"
 
 namespace {
@@ -266,11 +267,22 @@ void PlayerData::UpdateAppsFlyerCampaign(const std::optional<std::string>& campa
 
 // --- sales tracking: every failure of these four is dropped
 
+// The records of sales the calendar no longer lists go before each sale write.
+void PlayerData::ProcessExpiredSales() {
+  const auto calendar = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::SalesCalendar>();
+  if (!calendar) return;  // without a calendar nothing says a sale is over
+  std::vector<std::string> ids;
+  for (const auto& sale : calendar->Sales)
+    if (sale.Id && !sale.Id->empty()) ids.push_back(*sale.Id);
+  SalesTracking.ProcessExpiredSales(ids);
+}
+
 void PlayerData::SendSalesTracking() { Send({{DataKey_SalesTracker, JsonText(SalesTracking)}}, false, std::nullopt); }
 
 void PlayerData::TrackFeatureSalePurchase(const std::string& saleId, const std::string& productId) {
   if (saleId.empty() || productId.empty()) return;
   try {
+    ProcessExpiredSales();
     SalesTracking.TrackFeatureSaleItemPurchase(saleId, productId);
     SendSalesTracking();
   } catch (const std::exception&) {
@@ -280,6 +292,7 @@ void PlayerData::TrackFeatureSalePurchase(const std::string& saleId, const std::
 void PlayerData::TrackFeatureSalePopupViewed(const std::string& saleId) {
   if (saleId.empty()) return;
   try {
+    ProcessExpiredSales();
     SalesTracking.TrackFeatureSalePopupViewed(saleId, TimestampHelper::CurrentServerTime());
     SendSalesTracking();
   } catch (const std::exception&) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/system/RecordJson.h"
+#include "tuning/tables/SalesCalendar.h"
 
 UserSalesTracking UserSalesTracking::Create(std::string_view payload) { return System::FromJsonText<UserSalesTracking>(payload); }
 
@@ -31,4 +32,40 @@ void UserSalesTracking::TrackOneTimeOfferPopupViewed(const std::string& sequence
   offer.OffersViewed = index + 1;
   offer.LastOfferTime = time;
   if (sessionCount) offer.OfferSessionCount = *sessionCount;
+}
+
+bool UserSalesTracking::HasPurchasedFeatureItem(const std::string& saleId, const std::string& productId) const {
+  const auto it = Sales.find(saleId);
+  return it != Sales.end() && it->second.iap.count(productId) > 0;
+}
+
+bool UserSalesTracking::HasPurchasedAllFeaturedItems(const Harrowind::TQV::SaleDetails& saleDetails) const {
+  if (!saleDetails.Id) return false;
+  const auto it = Sales.find(*saleDetails.Id);
+  if (it == Sales.end() || it->second.iap.empty() || saleDetails.FeaturedItems.empty()) return false;
+  return std::all_of(saleDetails.FeaturedItems.begin(), saleDetails.FeaturedItems.end(),
+                     [&](const auto& item) { return it->second.iap.count(item.ItemId) > 0; });
+}
+
+std::optional<System::DateTime> UserSalesTracking::GetFeatureSalePopupViewedTime(const std::string& saleId) const {
+  const auto it = Sales.find(saleId);
+  return it == Sales.end() ? std::nullopt : it->second.popupTime;
+}
+
+bool UserSalesTracking::CanViewFeatureSalePopup(const Harrowind::TQV::SaleDetails* saleDetails,
+                                                const System::DateTime& currentTime) const {
+  if (saleDetails == nullptr || !saleDetails->Id || saleDetails->Theme.empty() || saleDetails->FeaturedItems.empty()) return false;
+  if (saleDetails->PopupRefreshTimeSeconds <= 0) return true;
+  const auto viewed = GetFeatureSalePopupViewedTime(*saleDetails->Id);
+  return !viewed || (currentTime - *viewed).TotalSeconds() >= saleDetails->PopupRefreshTimeSeconds;
+}
+
+const UserSalesTracking::OffersInfo* UserSalesTracking::GetOneTimeOfferInfo(const std::string& sequenceId) const {
+  const auto it = Offers.find(sequenceId);
+  return it == Offers.end() ? nullptr : &it->second;
+}
+
+bool UserSalesTracking::HasPurchasedOfferInSequence(const std::string& sequenceId) const {
+  const OffersInfo* info = GetOneTimeOfferInfo(sequenceId);
+  return info != nullptr && !info->iap.empty();
 }

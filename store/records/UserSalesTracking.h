@@ -12,6 +12,10 @@
 #include "platform/system/DateTime.h"
 #include "platform/system/Record.h"
 
+namespace Harrowind::TQV {
+class SaleDetails;
+}
+
 class UserSalesTracking {
  public:
   struct SaleInfo {
@@ -46,4 +50,15 @@ class UserSalesTracking {
   // Nothing for an index below 0.
   void TrackOneTimeOfferPopupViewed(const std::string& sequenceId, int32_t index, const System::DateTime& time,
                                     std::optional<int32_t> sessionCount);
+
+  bool HasPurchasedFeatureItem(const std::string& saleId, const std::string& productId) const;
+  // Every featured item has a purchase; never for a sale without an id, record, purchase or
+  // featured items.
+  bool HasPurchasedAllFeaturedItems(const Harrowind::TQV::SaleDetails& saleDetails) const;
+  std::optional<System::DateTime> GetFeatureSalePopupViewedTime(const std::string& saleId) const;
+  // A sale with an id, a theme and featured items: always when it refreshes at 0 or less or was
+  // never viewed, else once its refresh time has passed since the last view.
+  bool CanViewFeatureSalePopup(const Harrowind::TQV::SaleDetails* saleDetails, const System::DateTime& currentTime) const;
+  const OffersInfo* GetOneTimeOfferInfo(const std::string& sequenceId) const;
+  bool HasPurchasedOfferInSequence(const std::string& sequenceId) const;
 };

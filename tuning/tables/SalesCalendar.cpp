@@ -5,6 +5,7 @@
 #include "platform/playfab/PlayFabJson.h"
 #include "platform/system/RecordJson.h"
 #include "tuning/store/TuningLog.h"
+#include "tuning/store/TuningRows.h"
 #include "tuning/store/TuningResources.h"
 #include "tuning/tables/SegmentShopDetails.h"
 
@@ -66,9 +67,12 @@ void SalesCalendar::SetHooks(Hooks hooks) { CurrentHooks() = std::move(hooks); }
 
 std::shared_ptr<SalesCalendar> SalesCalendar::Create(std::string_view jsonPayload) {
   TuningLog::Info(" TuningData :: Create SalesCalendar");
-  const auto read = System::FromJsonText<std::optional<SalesCalendar>>(jsonPayload);
-  if (!read) return nullptr;
-  auto calendar = std::make_shared<SalesCalendar>(*read);
+  System::Json root = System::FromJsonText<System::Json>(jsonPayload);
+  if (root.is_null()) return nullptr;
+  // A sale that does not read is left out; the others stay on the calendar.
+  auto sales = TuningRows::TakeList<SaleDetails>(root, "Sales", "SalesCalendar");
+  auto calendar = std::make_shared<SalesCalendar>(System::FromJson<SalesCalendar>(root));
+  calendar->Sales = std::move(sales);
   std::optional<System::Version> app;
   System::Version parsed;
   if (const std::string text = TuningResources::ApplicationVersion(); !text.empty() && System::Version::TryParse(text, parsed))

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "foundation/core/TestLogCapture.h"
 #include "platform/engine/Application.h"
+#include "tuning/tables/StoreProductLists.h"
 #include "tuning/tables/SalesCalendar.h"
 #include "tuning/tables/SegmentShopDetails.h"
 
@@ -116,6 +118,30 @@ TEST(SegmentShopDetails, OffersSequencesAndSwitchedItems) {
   EXPECT_EQ(noOffers->GetReofferIntervalMins(), 0);
   EXPECT_EQ(noOffers->GetOfferIntervalSeconds(), 0);
   EXPECT_EQ(noOffers->GetGoldCartItem(), nullptr);  // not switched on
+}
+
+// One row that does not read is logged and left out; the rest of the shop, calendar and product
+// list stands. A text that does not read at all still fails the whole table.
+TEST(StoreTables, ARowThatDoesNotReadIsLeftOut) {
+  Utilities::Testing::TestLogCapture log;
+  const auto shop = SegmentShopDetails::Create(R"({"DefaultSegment": "basic",
+      "ShopItems": {"good": {"ItemId": "c1"}, "bad": {"RequiredLevel": "high"}},
+      "Segments": {"basic": {"FullLayout": {"Items": ["good"]}}, "broken": {"FullLayout": 7}}})");
+  EXPECT_EQ(shop->ShopItems.size(), 1u);
+  EXPECT_TRUE(shop->ShopItems.count("good"));
+  EXPECT_EQ(shop->Segments.size(), 1u);
+  EXPECT_EQ(shop->DefaultSegment, "basic");
+  const auto calendar = SalesCalendar::Create(R"({"FeaturedSaleLevel": 30, "Sales": [
+      {"Id": "ok", "StartDate": "2027-01-01T00:00:00", "EndDate": "2027-02-01T00:00:00"},
+      {"Id": "bad", "StartDate": "soon"}]})");
+  ASSERT_EQ(calendar->Sales.size(), 1u);
+  EXPECT_EQ(calendar->Sales[0].Id, "ok");
+  EXPECT_EQ(calendar->FeaturedSaleLevel, 30);
+  const auto products = IAPList::Create(R"([{"StoreProductId": "a"}, 7, {"StoreProductId": "b"}])");
+  ASSERT_EQ(products->Items.size(), 2u);
+  EXPECT_EQ(products->Items[1].StoreProductId, "b");
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 4u);
+  EXPECT_ANY_THROW(SegmentShopDetails::Create("{\"ShopItems\": "));
 }
 
 }  // namespace

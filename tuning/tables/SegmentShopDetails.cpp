@@ -2,6 +2,7 @@
 
 #include "platform/system/RecordJson.h"
 #include "tuning/store/TuningLog.h"
+#include "tuning/store/TuningRows.h"
 
 namespace Harrowind::TQV {
 
@@ -15,7 +16,14 @@ const typename Map::mapped_type* Lookup(const Map& map, const std::string& key) 
 
 std::shared_ptr<SegmentShopDetails> SegmentShopDetails::Create(std::string_view jsonPayload) {
   TuningLog::Info(" TuningData :: Create SegmentShopDetails");
-  return std::make_shared<SegmentShopDetails>(System::FromJsonText<SegmentShopDetails>(jsonPayload));
+  System::Json root = System::FromJsonText<System::Json>(jsonPayload);
+  // A shop item or a segment that does not read is left out; the rest of the shop stands.
+  auto shopItems = TuningRows::TakeMap<ShopItem>(root, "ShopItems", "SegmentShopDetails");
+  auto segments = TuningRows::TakeMap<SegmentLayout>(root, "Segments", "SegmentShopDetails");
+  auto table = std::make_shared<SegmentShopDetails>(System::FromJson<SegmentShopDetails>(root));
+  table->ShopItems = std::move(shopItems);
+  table->Segments = std::move(segments);
+  return table;
 }
 
 const SegmentShopDetails::ShopItem* SegmentShopDetails::GetStarterPackItem() const {

@@ -72,7 +72,7 @@ class SegmentShopDetails {
     std::optional<std::string> OfferSequence;
     std::optional<bool> OfferOnlyNonSpend;
     ItemList FullLayout;
-    ConditionalList MinLayout;
+    std::optional<ConditionalList> MinLayout;  // without one the shop has no short list
     static constexpr auto Schema = System::Record<SegmentLayout>(
         System::Field("OfferSequence", &SegmentLayout::OfferSequence),
         System::Field("OfferOnlyNonSpend", &SegmentLayout::OfferOnlyNonSpend),

@@ -4,6 +4,7 @@
 
 #include "platform/system/RecordJson.h"
 #include "tuning/store/TuningLog.h"
+#include "tuning/store/TuningRows.h"
 
 namespace Harrowind::TQV {
 
@@ -18,7 +19,8 @@ bool Holds(const std::vector<std::string>& ids, std::string_view id) {
 std::shared_ptr<IAPList> IAPList::Create(std::string_view jsonPayload) {
   TuningLog::Info(" TuningData :: Create IAPList");
   auto table = std::make_shared<IAPList>();
-  table->Items = System::FromJsonText<std::vector<Data>>(jsonPayload);
+  // A product that does not read is left out; the others stay for sale.
+  table->Items = TuningRows::ReadList<Data>(System::FromJsonText<System::Json>(jsonPayload), "IAPList");
   return table;
 }
 
