@@ -26,6 +26,7 @@
 #include "store/StoreServices.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/EGLVersions.h"
+#include "tutorial/data/TutorialServices.h"
 #include "ui/framework/popups/PopupSessionServices.h"
 #include "ui/legacy/LegacyScreens.h"
 #include "ui/level/start/LevelStartPopup.h"
@@ -92,6 +93,7 @@ void InstallPlayerHistory(SessionServices& services) {
 void InstallStartupServices() {
   StartupServices services;
   Harrowind::TQV::EventSystem::TQVEventServices::Install(services);
+  Harrowind::TQV::TutorialServices::Install(services);
   StartupServices::Set(std::move(services));
 }
 
@@ -114,6 +116,8 @@ void InstallSessionServices() {
   InstallPlayerHistory(services);
   StoreServices::Install(services);
   AdServices::Install(services);
+  Harrowind::TQV::TutorialServices::Install(services);
+  Harrowind::TQV::TutorialServices::InstallActionNodes();
   services.isSystemLoaderCompleted = [] { return SystemLoader::IsCompleted(); };
   SessionServices::Set(std::move(services));
   BoosterAndEventSeams seams;
