@@ -148,6 +148,9 @@ class StartupEndToEnd : public ::testing::Test {
   bool StartToMenu(Engine::HeadlessRuntime& runtime, const std::function<void()>& eachFrame = {},
                    const std::string& clock = "") {
     Boot(clock);
+    return ToMenuPastLevelOne(runtime, eachFrame);
+  }
+  bool ToMenuPastLevelOne(Engine::HeadlessRuntime& runtime, const std::function<void()>& eachFrame = {}) {
     metLevelOne = false;
     const bool arrived = runtime.RunUntil(
         [&] {
@@ -437,7 +440,8 @@ TEST_F(StartupEndToEnd, AnUnreadableAccountFileOffersANewGame) {
 
   ASSERT_TRUE(popup->YesButton);
   popup->YesButton->onClick.Invoke();
-  ASSERT_TRUE(RunToMenu(runtime));
+  ASSERT_TRUE(ToMenuPastLevelOne(runtime));
+  EXPECT_TRUE(metLevelOne) << "a new game is a new player's: level 1 comes first";
   EXPECT_EQ(Current().highest, -1);
   size_t kept = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dataDir))
