@@ -23,6 +23,9 @@
 #include "tuning/build/SupportedContent.h"
 #include "tuning/habitats/HabitatTuning.h"
 #include "tuning/store/TuningData.h"
+#include "tutorial/data/TutorialManager.h"
+#include "tutorial/data/WatchEventDispatchers.h"
+#include "tutorial/presentation/TutorialDialog.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
@@ -98,6 +101,22 @@ void BuildEventSystem() {
   Engine::Object::DontDestroyOnLoad(object);
 }
 
+// The tutorial manager with its executor, kept for the whole run, and the listener that sends a
+// new player from the end of start-up straight into the first level.
+void BuildTutorials() {
+  using namespace Harrowind::TQV;
+  if (TutorialManager::Instance() != nullptr) return;
+  Engine::GameObject* object = Engine::GameObject::Create("TutorialManager");
+  auto* dialog = object->AddComponent<TutorialDialog>();
+  auto* manager = object->AddComponent<TutorialManager>();
+  manager->m_SingletonType = SingletonType::DontDestroyOnLoad;
+  manager->dialog = dialog;
+  Engine::Object::DontDestroyOnLoad(object);
+  Engine::GameObject* loader = Engine::GameObject::Create("TutorialEventSystemLoader");
+  loader->transform()->SetParent(object->transform());
+  loader->AddComponent<TutorialEventSystemLoader>();
+}
+
 }  // namespace
 
 void RegisterAppTemplates() { Engine::Templates::Register("Prefabs/AudioClips", BuildAudioClips); }
@@ -146,6 +165,7 @@ void BuildAppMainScene(Engine::Scene&) {
   hub->SetSupportedContent(supported);
   hub->SetHabitatTuningData(habitats);
   BuildEventSystem();
+  BuildTutorials();
 }
 
 }  // namespace Dwimbles

@@ -26,6 +26,7 @@
 #include "store/StoreServices.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/EGLVersions.h"
+#include "tutorial/data/TutorialServices.h"
 #include "ui/framework/popups/PopupSessionServices.h"
 #include "ui/legacy/LegacyScreens.h"
 #include "ui/level/start/LevelStartPopup.h"
@@ -93,6 +94,7 @@ void InstallStartupServices() {
   StartupServices services;
   Harrowind::TQV::EventSystem::TQVEventServices::Install(services);
   StoreServices::Install(services);
+  Harrowind::TQV::TutorialServices::Install(services);
   StartupServices::Set(std::move(services));
 }
 
@@ -115,6 +117,8 @@ void InstallSessionServices() {
   InstallPlayerHistory(services);
   StoreServices::Install(services);
   AdServices::Install(services);
+  Harrowind::TQV::TutorialServices::Install(services);
+  Harrowind::TQV::TutorialServices::InstallActionNodes();
   services.isSystemLoaderCompleted = [] { return SystemLoader::IsCompleted(); };
   SessionServices::Set(std::move(services));
   BoosterAndEventSeams seams;

@@ -6,6 +6,7 @@
 
 #include "backend/offline/LocalFileAccountService.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "platform/engine/DebugConsole.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Random.h"
@@ -35,6 +36,8 @@ using Harrowind::TQV::DebugAutoPlay;
 AutoPlayRun::AutoPlayRun(const AppOptions& options, Engine::HeadlessRuntime& runtime)
     : options_(options), runtime_(runtime), failedWritesBefore_(System::AtomicFile::FailedWrites()) {
   Harrowind::TQV::DebugCommands::Register();
+  // The auto-player starts on the world map, not in a new player's first level.
+  Engine::DebugConsole::RunCommandLine("tutorial off");
   // A week: longer than any run.
   if (options_.unlimitedLives) Harrowind::LocalFileService::LocalFileAccountService::debugUnlimitedLivesSeconds = 7 * 24 * 3600;
 }

@@ -27,6 +27,7 @@
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/popups/MessageBox.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "tutorial/data/TutorialManager.h"
 
 namespace Dwimbles {
 namespace {
@@ -78,6 +79,8 @@ class BrokenContent : public ::testing::Test {
     AppOptions options;
     options.dataDir = dataDir;
     options.seed = 7;
+    // These starts are about broken content: they go to the map, not into the first level.
+    Harrowind::TQV::TutorialManager::isEnabled = false;
     BootGame(options);
   }
   static bool OnScene(const std::string& name) {

@@ -20,6 +20,7 @@
 #include "platform/sdl/OffscreenCanvas.h"
 #include "tools/gallery/GalleryChecks.h"
 #include "tools/gallery/GalleryDirector.h"
+#include "tutorial/data/TutorialManager.h"
 
 namespace Dwimbles {
 
@@ -137,6 +138,8 @@ GalleryResult RunGallery(const AppOptions& options, const Gallery::GalleryScreen
     Engine::Application::SetPersistentDataPath(boot.dataDir);
     Engine::PlayerPrefs::SetString("language", LanguageName(options.galleryLanguage));
     Engine::PlayerPrefs::Save();
+    // The gallery starts on the map, not in a new player's first level.
+    Harrowind::TQV::TutorialManager::isEnabled = false;
     BootGame(boot);
     Gallery::GalleryDirector* director = Gallery::GalleryDirector::Create(screens.all());
     while (!director->finished() && runtime.virtualRealtime() < kMostSeconds) {

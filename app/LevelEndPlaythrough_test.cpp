@@ -47,6 +47,7 @@
 #include "ui/level/loss/OutofMovesPopup.h"
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/level/win/LevelCompletePopup.h"
+#include "tutorial/data/TutorialManager.h"
 
 namespace Dwimbles {
 namespace {
@@ -76,6 +77,8 @@ class LevelEndPlaythrough : public ::testing::Test {
     AppOptions options;
     options.dataDir = dataDir;
     options.seed = 7;
+    // The levels are entered from the map, without the first level's tutorial.
+    Harrowind::TQV::TutorialManager::isEnabled = false;
     BootGame(options);
     return runtime.RunUntil(
         [] { return SystemLoader::IsCompleted() && (SceneLoaded("MainMenu") || SceneLoaded("WorldMap")); }, 4000);

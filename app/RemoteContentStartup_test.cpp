@@ -28,6 +28,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "tutorial/data/TutorialManager.h"
 
 namespace Dwimbles {
 namespace {
@@ -84,6 +85,7 @@ class RemoteContentStartup : public ::testing::Test {
     AppOptions options;
     options.dataDir = dataDir;
     options.seed = 7;
+    Harrowind::TQV::TutorialManager::isEnabled = false;  // to the map, not into the first level
     BootGame(options);
     return RunUntil(runtime, [] {
       const auto* menu = Harrowind::TQV::MainMenuPopup::Instance();

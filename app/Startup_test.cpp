@@ -142,12 +142,40 @@ class StartupEndToEnd : public ::testing::Test {
     return menu != nullptr && menu->playButton && Dwimbles::Near(canvas.PixelAt(LeftOf(menu->playButton.get())), 0xE67E22);
   }
 
-  // One process's life: boots on the data folder and runs until the menu is up and settled.
+  // One process's life: boots on the data folder and runs until the menu is up and settled. A
+  // player who has not yet won the opening level meets it first (metLevelOne): it is left for the
+  // map as if won, with "intro_story" set as the win sets it.
   bool StartToMenu(Engine::HeadlessRuntime& runtime, const std::function<void()>& eachFrame = {},
                    const std::string& clock = "") {
     Boot(clock);
+    return ToMenuPastLevelOne(runtime, eachFrame);
+  }
+  bool ToMenuPastLevelOne(Engine::HeadlessRuntime& runtime, const std::function<void()>& eachFrame = {}) {
+    metLevelOne = false;
+    const bool arrived = runtime.RunUntil(
+        [&] {
+          if (eachFrame) eachFrame();
+          const GameData* hub = GameData::Instance();
+          if (!SystemLoader::IsCompleted() || !hub || !hub->load() || hub->load()->LoadingNewScene()) return false;
+          const std::string scene = Engine::SceneManager::GetActiveScene().name();
+          const auto* game = Harrowind::TQV::MatchThree::MatchThreeGame::Instance();
+          return scene == "WorldMap" || (scene == "MatchThree" && game != nullptr && game->IsLoadCompleted);
+        },
+        4000);
+    if (!arrived) return false;
+    if (Engine::SceneManager::GetActiveScene().name() == "MatchThree") {
+      metLevelOne = true;
+      levelOneIndex = GameData::Instance()->levelInfo->SelectedLevelIndex();
+      runtime.RunFrames(60);
+      if (onLevelOne) onLevelOne();
+      GameData::Instance()->playerData->SetTutorialVariable("intro_story", "1");
+      GameData::Instance()->LoadSceneFromScaleform("WorldMap");
+    }
     return RunToMenu(runtime, eachFrame);
   }
+  bool metLevelOne = false;
+  int32_t levelOneIndex = -1;
+  std::function<void()> onLevelOne;
 
   // The first levels won through the session's level result, each with its coins.
   static void WinLevels(Engine::HeadlessRuntime& runtime, int32_t count) {
@@ -203,7 +231,16 @@ TEST_F(StartupEndToEnd, OfflineStartWinLevelOneKillAndTheNextStartFindsItKept) {
       EXPECT_TRUE(Near(canvas.PixelAt({60.0f, 60.0f}), LegacyScreens::kLoadingBack));
       EXPECT_TRUE(device.SaveScreenshot(dataDir + "/startup-progress.png"));
     };
+    // A new player goes from the loading screen straight into level 1: its board, not the menu.
+    onLevelOne = [&] {
+      EXPECT_NE(Harrowind::TQV::MatchThree::MatchThreeGame::Instance(), nullptr);
+      EXPECT_FALSE(MenuShown());
+      EXPECT_TRUE(device.SaveScreenshot(dataDir + "/level-one.png"));
+    };
     ASSERT_TRUE(StartToMenu(runtime, watch));
+    EXPECT_TRUE(metLevelOne);
+    EXPECT_EQ(levelOneIndex, 0);
+    onLevelOne = nullptr;
     listen.Dispose();
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.front(), "1/" + std::to_string(progress.size()));
@@ -237,6 +274,7 @@ TEST_F(StartupEndToEnd, OfflineStartWinLevelOneKillAndTheNextStartFindsItKept) {
 
   Engine::HeadlessRuntime runtime;
   ASSERT_TRUE(StartToMenu(runtime));
+  EXPECT_FALSE(metLevelOne) << "the opening level is behind the player: the start goes to the map";
   GameData* hub = GameData::Instance();
   ASSERT_TRUE(hub && hub->playerData && hub->levelInfo);
   EXPECT_EQ(hub->levelInfo->GetHighestLevelComplete(), 0);  // level 1, by index
@@ -402,7 +440,8 @@ TEST_F(StartupEndToEnd, AnUnreadableAccountFileOffersANewGame) {
 
   ASSERT_TRUE(popup->YesButton);
   popup->YesButton->onClick.Invoke();
-  ASSERT_TRUE(RunToMenu(runtime));
+  ASSERT_TRUE(ToMenuPastLevelOne(runtime));
+  EXPECT_TRUE(metLevelOne) << "a new game is a new player's: level 1 comes first";
   EXPECT_EQ(Current().highest, -1);
   size_t kept = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dataDir))

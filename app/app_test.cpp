@@ -89,12 +89,14 @@ TEST_F(ProgramRun, WithoutADisplayTheWindowRunSaysSoAndKeepsGoing) {
   EXPECT_NE(run.out.find("scene loaded: Splash (single)"), std::string::npos) << run.out;
 }
 
-TEST_F(ProgramRun, LongerHeadlessRunStartsTheSessionAndOpensTheMenu) {
+// A new player goes from the loading screen straight into the first level.
+TEST_F(ProgramRun, LongerHeadlessRunStartsTheSessionAndOpensTheFirstLevel) {
   const RunResult run = Run("--headless --frames 600");
   EXPECT_EQ(run.exitCode, 0) << run.out;
   const auto appMain = run.out.find("scene loaded: AppMain (single)");
   const auto session = run.out.find("session started");
-  const auto menu = run.out.find("scene loaded: WorldMap (single)");
+  const auto menu = run.out.find("scene loaded: MatchThree (single)");
+  EXPECT_EQ(run.out.find("scene loaded: WorldMap (single)"), std::string::npos) << run.out;
   ASSERT_NE(appMain, std::string::npos) << run.out;
   ASSERT_NE(session, std::string::npos) << run.out;
   ASSERT_NE(menu, std::string::npos) << run.out;
@@ -294,7 +296,7 @@ TEST_F(ProgramRun, StartedFromAnotherFolderFindsItsData) {
   std::filesystem::create_directories(elsewhere);
   const RunResult run = Run("--headless --frames 600", true, "cd '" + elsewhere.string() + "' && env -u DW_DATA_ROOT");
   EXPECT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_NE(run.out.find("scene loaded: WorldMap (single)"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("scene loaded: MatchThree (single)"), std::string::npos) << run.out;
   for (const char* missing : {"cannot be read", "not loaded", "No such", "not found"}) {
     EXPECT_EQ(run.out.find(missing), std::string::npos) << missing << ": " << run.out;
   }

@@ -21,6 +21,8 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "testing/board/LevelPlayRig.h"
+#include "tutorial/data/TutorialManager.h"
+#include "tutorial/presentation/TutorialDialog.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ struct Clock {
   double frameTime;
   double maxStep = 0.0;
   const char* level = "Episodes/Level0001";
+  // A tutorial manager with its executor is placed, with no tutorial running, as in the game.
+  bool tutorialManager = false;
 };
 
 // The board's own rate on Level0001 fast-forwarding as the auto-player does, for the program's.
@@ -39,6 +43,11 @@ double boardRateLevel0001 = 0.0;
 std::unique_ptr<LevelPlayRig> Fresh(int32_t seed, const Clock& clock) {
   auto rig = std::make_unique<LevelPlayRig>(seed, clock.frameTime);
   rig->runtime.SetFastForward(clock.maxStep);
+  if (clock.tutorialManager) {
+    Engine::GameObject* object = Engine::GameObject::Create("TutorialManager");
+    auto* dialog = object->AddComponent<Harrowind::TQV::TutorialDialog>();
+    object->AddComponent<Harrowind::TQV::TutorialManager>()->dialog = dialog;
+  }
   if (!rig->LoadShipped(clock.level)) return nullptr;
   for (VictoryCondition& condition : rig->game->activeLevel->victoryConditions) condition.numValue = 1000000;
   rig->game->SetremainingLimit(1000000);
@@ -121,6 +130,13 @@ void BM_PlayOutLevel0001FastForward(benchmark::State& state) {
   if (state.range(0) == 500) boardRateLevel0001 = rate;
 }
 BENCHMARK(BM_PlayOutLevel0001FastForward)->Arg(250)->Arg(500)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+// The same 3,000 moves with the tutorial manager placed and no tutorial running: the board's
+// questions of it (reserved cells, input blocks, triggers) must cost next to nothing.
+void BM_PlayOutLevel0001FastForwardTutorialManager(benchmark::State& state) {
+  PlayOut(state, {1.0 / 60.0, static_cast<double>(state.range(0)) / 1000.0, "Episodes/Level0001", true});
+}
+BENCHMARK(BM_PlayOutLevel0001FastForwardTutorialManager)->Arg(500)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 // A 9 x 9 level of six colours, fast-forwarding up to half a second as the auto-player does.
 void BM_PlayOutLevel0011FastForward(benchmark::State& state) {

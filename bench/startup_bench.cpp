@@ -24,6 +24,7 @@
 #include "platform/engine/Time.h"
 #include "session/hub/GameData.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "tutorial/data/TutorialManager.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ void StartupToMainMenu(benchmark::State& state) {
         Dwimbles::AppOptions options;
       options.dataDir = pattern;
       options.seed = 7;
+      // Start-up up to the map, as a returning player's.
+      Harrowind::TQV::TutorialManager::isEnabled = false;
       Dwimbles::BootGame(options);
       const bool reached = runtime.RunUntil(
           [] {

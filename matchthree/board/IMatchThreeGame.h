@@ -16,6 +16,7 @@
 #include "matchthree/board/cells/TileCoordinate.h"
 #include "tuning/sheets/BoosterType.h"
 #include "tuning/sheets/ParticleEffectType.h"
+#include "session/hub/ITutorialManager.h"
 #include "tuning/sheets/TQVEventType.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -109,6 +110,8 @@ class IMatchThreeGame {
   virtual bool IsTutorialReservedPos(const TileCoordinate& /*cell*/) const { return false; }
   // The tutorial's spawnBlock trigger for a spawned kind ("MusicalNote", "Bees").
   virtual void TriggerTutorialSpawn(std::string_view /*kind*/) {}
+  // A tutorial trigger without a key (a homing bomb's explosion).
+  virtual void TriggerTutorialEvent(TutorialTriggerType /*type*/) {}
   // After-effects of broken obstacles: an hour glass adds to the boost limit, a cleared root is
   // noted for the move, and a palette's final colour (nothing without a palette at the cell).
   virtual void AwardBoostLimit(int32_t /*amount*/) {}

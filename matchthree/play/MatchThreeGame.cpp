@@ -25,6 +25,7 @@
 #include "platform/system/Format.h"
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
+#include "session/hub/ITutorialManager.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/tables/TitleConstants.h"
 #include "tuning/store/TuningData.h"
@@ -145,6 +146,9 @@ void MatchThreeGame::SetupBoard(MatchThreeBoard& target) {
   if (target.powrTileHandler) {
     target.powrTileHandler->charge.PowerTileChargeListener.Add([self](int32_t points) {
       if (MatchThreeGame* game = self.get()) game->OnChangedSpellBookCharge(points);
+    });
+    target.powrTileHandler->charge.chargeSpellbookPower.Add([self] {
+      if (MatchThreeGame* game = self.get()) game->TriggerTutorialEvent(TutorialTriggerType::chargeSpellbookPower);
     });
   }
   target.statistics.onClearBlock.Add([self](const PuzzlePiece& piece, const BlockObject* pos) {
@@ -271,7 +275,7 @@ void MatchThreeGame::MoveBees() {
 }
 
 bool MatchThreeGame::CanUseTile(const TileCoordinate& cell) const {
-  if (tutorialCellCheck) return tutorialCellCheck(cell);
+  if (const ITutorialManager* tutorial = ShowingTutorial()) return tutorial->CanUseTile(cell.x(), cell.y());
   return !isPopupScreenOpen;
 }
 

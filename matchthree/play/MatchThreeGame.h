@@ -34,6 +34,7 @@
 
 namespace Harrowind::TQV {
 struct PlayerHistoryHooks;
+class ITutorialManager;
 }
 
 namespace Harrowind::TQV::MatchThree {
@@ -209,8 +210,6 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
 
   // The legacy popup screen is open.
   bool isPopupScreenOpen = false;
-  // Set while a tutorial shows: its answer for a cell.
-  std::function<bool(const TileCoordinate&)> tutorialCellCheck;
   // EndGameMode of the running finale; 0 when none runs.
   int32_t finale = 0;
   BoosterType armedBooster = BoosterType::_Count;
@@ -258,7 +257,7 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   void OnLoadLevelComplete(bool success, LevelData& levelData);
   void SetScoreSystemExtramoves();
   Engine::Routine AsyncInitialize(bool success, std::shared_ptr<LevelData> levelData);
-  // Starts loading the level's tutorial; false when none is started (no tutorial data yet).
+  // Starts loading the level's tutorial and then its forced tiles; false when none is started.
   bool ApplyTutorialDataLoad(std::function<void(bool)> success);
   void ApplyLoadedLevel();
   void AdjustMatchBoard(bool disableTaskScene);
@@ -281,6 +280,7 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
 
   // ---- what the board's blocks ask
   bool CanUseTile(const TileCoordinate& cell) const override;
+  bool IsTutorialBlockInput() const override;
   int32_t finaleState() const override { return finale; }
   BoosterType boosterClickType() const override { return armedBooster; }
   bool IsLevelLoaded() const override { return IsLoadCompleted; }
@@ -297,9 +297,11 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   void AwardBoostLimit(int32_t amount) override;
   void SethasARootClearedThisRound() override { SethasARootClearedThisRound(true); }
   std::optional<EColorType> PaletteFinalColor(const TileCoordinate& cell) const override;
-  // No tutorial data yet: no cell is kept, and a spawn triggers nothing.
-  bool IsTutorialReservedPos(const TileCoordinate& /*cell*/) const override { return false; }
-  void TriggerTutorialSpawn(std::string_view /*kind*/) override {}
+  // While a tutorial runs, the cells its steps highlight.
+  bool IsTutorialReservedPos(const TileCoordinate& cell) const override;
+  // The tutorial's spawnBlock trigger with the spawned kind.
+  void TriggerTutorialSpawn(std::string_view kind) override;
+  void TriggerTutorialEvent(TutorialTriggerType type) override;
   // The HUD's thrower plays the throw and starts it; without one free, the books leave at once.
   void ShowSpellBookThrowAnimaton(std::function<void()> throwStart) override;
   // The HUD's banner of chain and end-of-round phrases; none without a HUD or banner.
@@ -406,8 +408,13 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   void SetGoalToasty();
   void CheckStory();
   void OnLevelStarted();
+  // ---- the level's tutorial (MatchThreeGameTutorial.cpp)
   void TriggerTutorial();
   Engine::Routine WaitUntilTutorialDone(std::function<void()> callback);
+  // The level is listed as one whose tutorial is skipped.
+  bool IsTutorialSkipLevel() const;
+  // The tutorial manager while one of its steps is showing; none otherwise.
+  static ITutorialManager* ShowingTutorial();
   void ShowGoalToasty() {}
   void OnGoalToastcomplete();
   void SetPregameBoosters();

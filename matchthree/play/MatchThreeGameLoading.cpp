@@ -36,6 +36,7 @@
 #include "platform/system/Format.h"
 #include "platform/system/Number.h"
 #include "session/hub/GameData.h"
+#include "session/hub/ITutorialManager.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/EventTable.h"
@@ -191,12 +192,7 @@ Engine::Routine MatchThreeGame::AsyncInitialize(bool success, std::shared_ptr<Le
   ExtraMovePurchaseCount = 0;
   SmartHint::IsPendingReset = true;
   IsLoadCompleted = true;
-}
-
-bool MatchThreeGame::ApplyTutorialDataLoad(std::function<void(bool)> /*success*/) {
-  // No tutorial data exists yet: nothing is loaded and the board keeps no forced blocks.
-  Engine::Debug::Log(System::Format("Yes Tutorial {0}", false));
-  return false;
+  if (ITutorialManager* tutorial = ITutorialManager::Current()) tutorial->Trigger(TutorialTriggerType::levelLoaded, "");
 }
 
 // ---- I. the stage beside the board

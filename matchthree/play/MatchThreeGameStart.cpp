@@ -141,14 +141,6 @@ void MatchThreeGame::OnLevelStarted() {
   }));
 }
 
-// No tutorial runs in a level yet: nothing fires and nothing is waited for.
-void MatchThreeGame::TriggerTutorial() {}
-
-Engine::Routine MatchThreeGame::WaitUntilTutorialDone(std::function<void()> callback) {
-  if (callback) callback();
-  co_return;
-}
-
 void MatchThreeGame::OnGoalToastcomplete() {
   SetPregameBoosters();
   SetWatchAddBoosters();

@@ -24,6 +24,7 @@
 #include "platform/engine/Time.h"
 #include "platform/system/Format.h"
 #include "session/hub/GameData.h"
+#include "session/hub/ITutorialManager.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/tables/TitleConstants.h"
@@ -118,7 +119,7 @@ bool MatchThreeGame::CheckMatches(bool successMove) {
   owner->ClearBlocksForCheckMatches();
   const IScaleformUI* facade = Facade();
   const bool popup = isPopupScreenOpen || (facade != nullptr && facade->IsPopupActive());
-  if (popup && !tutorialCellCheck) return false;
+  if (popup && ShowingTutorial() == nullptr) return false;
   ArgBundle story;
   playPowerMatchSound = false;
   owner->ClearScoreGrid();
@@ -134,6 +135,7 @@ bool MatchThreeGame::CheckMatches(bool successMove) {
       powerMatchSoundType = move;
       playPowerMatchSound = true;
       ++specialBlocksEarned;
+      if (ITutorialManager* tutorial = ITutorialManager::Current()) tutorial->Trigger(TutorialTriggerType::matchPowerMove, "");
     };
     powerMatchSoundType = PowerMove::None;
     successMove = owner->matchLogicHandler->RunMatchCycle(args);
@@ -147,6 +149,7 @@ bool MatchThreeGame::CheckMatches(bool successMove) {
   BlockTravelController* travel = owner->travelController.get();
   const bool swapPair = travel->IsFull();
   if (matched) {
+    if (ITutorialManager* tutorial = ITutorialManager::Current()) tutorial->Dismiss(TutorialDismissType::match);
     if (IsMoveLimited() && swapPair && !swapBooster) SpendMoves();
     if (swapPair) ++movesUsed;
     if (StoryCheck) StoryCheck(story);
@@ -176,6 +179,10 @@ bool MatchThreeGame::CheckBoardSettle() {
   if (MatchThreeBoard* owner = board.get()) {
     owner->ChangeState(MatchThreeState::Idle, true);
     owner->travelController->SetDragCount(0);
+  }
+  if (ITutorialManager* tutorial = ITutorialManager::Current()) {
+    tutorial->Dismiss(TutorialDismissType::boardSettle);
+    tutorial->Trigger(TutorialTriggerType::boardSettle, "");
   }
   return true;
 }
@@ -279,7 +286,7 @@ void MatchThreeGame::TickHintTimer() {
 
 void MatchThreeGame::ShowHint() {
   MatchThreeBoard* owner = board.get();
-  if (!hintFound || tutorialCellCheck || owner == nullptr || !owner->worstHint) return;
+  if (!hintFound || ShowingTutorial() != nullptr || owner == nullptr || !owner->worstHint) return;
   const GameData* data = GameData::Instance();
   if (data != nullptr && data->Prefs() && !data->Prefs()->HintEnabled()) return;
   for (const Vector2Int& cell : owner->worstHint->blocks)

@@ -12,12 +12,32 @@
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
+#include "session/hub/ITutorialManager.h"
 #include "testing/board/BoardLogCapture.h"
 #include "testing/board/BoardTestRig.h"
 #include "testing/board/LevelPlayRig.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
+
+// A tutorial whose step is showing and lets the player use column 1 alone.
+class ShowingTutorial : public ITutorialManager {
+ public:
+  bool IsRunning() const override { return true; }
+  bool IsFinished() const override { return false; }
+  bool IsBlockInput() const override { return false; }
+  bool IsLevelCompleteStep() const override { return false; }
+  bool IsTutorialShowing() const override { return true; }
+  bool IsTutorialComplete() const override { return false; }
+  bool CanUseTile(int32_t x, int32_t) const override { return x == 1; }
+  bool IsReservedPos(int32_t, int32_t) const override { return false; }
+  bool Trigger(TutorialTriggerType, const std::string&) override { return false; }
+  void Dismiss(TutorialDismissType) override {}
+  void Skip() override {}
+  void DismissAll() override {}
+  bool LoadAsync(const std::string&, std::function<void(bool)>, bool) override { return false; }
+  bool LoadBlocksAsync(const std::string&, std::function<void(const std::vector<PuzzlePiece>&)>) override { return false; }
+};
 
 LevelData SmallLevel() {
   return LevelSource::Parse("limit 20\ncolors Red Green Blue Yellow\ngoal Red 10\nboard\n"
@@ -34,13 +54,16 @@ TEST(MatchThreeGame, CellsAreUsableUnlessAPopupOrTheTutorialSaysNo) {
   EXPECT_TRUE(block->IsTouchEnable());
   game->isPopupScreenOpen = true;
   EXPECT_FALSE(block->IsTouchEnable());
-  game->tutorialCellCheck = [](const TileCoordinate& c) { return c.x() == 1; };
+  ShowingTutorial tutorial;
+  ITutorialManager::Register(game, &tutorial);
   EXPECT_TRUE(block->IsTouchEnable());
+  EXPECT_FALSE(rig.At(0, 0)->IsTouchEnable());
   game->finale = 2;
   EXPECT_FALSE(block->IsTouchEnable());
   game->finale = 0;
   game->armedBooster = BoosterType::NibblordCake;
   EXPECT_TRUE(block->IsCanSelectForBooster());
+  ITutorialManager::Register(nullptr, nullptr);
 }
 
 TEST(MatchThreeGame, TheRemainingLimitTellsOnlyOfChangesAndMovesBackFromZeroReopenTheRound) {

@@ -18,7 +18,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/input/Touch.h"
 #include "session/hub/GameData.h"
-#include "session/hub/TutorialManager.h"
+#include "tutorial/data/TutorialManager.h"
 
 namespace Harrowind::TQV {
 
@@ -73,7 +73,10 @@ void DebugCommands::Register() {
       Engine::Debug::LogWarning("[Console] tutorial on|off");
       return;
     }
-    TutorialManager::IsAutoSkip = args[0] == "off";
+    // For this run only: nothing is stored.
+    const bool on = args[0] == "on";
+    if (TutorialManager* manager = TutorialManager::Instance()) manager->SetEnable(on);
+    else TutorialManager::isEnabled = on;
   });
   Engine::DebugConsole::Register("setmoves", [](const Args& args) {
     int32_t moves = 0;

@@ -7,6 +7,10 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "ui/framework/popups/UILockHandler.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/legacy/LoadingSF.h"
 #include "ui/legacy/ScaleformCall.h"
@@ -50,6 +54,30 @@ UIManager* UIManager::getInstance() {
   if (made && !instance) instance = made->GetComponent<UIManager>();
   Engine::Debug::LogWarning("Creating UIManager dynamically, consider adding one to the scene");
   return instance;
+}
+
+Engine::GameObject* UIManager::BuildUILockPanel() {
+  Engine::RectTransform* root = Engine::CreateUiObject("_UILockPanel");
+  root->gameObject()->AddComponent<Engine::Canvas>();
+  Engine::RectTransform* blocker = Engine::CreateUiObject("Blocker", root);
+  blocker->Stretch();
+  auto* image = blocker->gameObject()->AddComponent<Engine::Image>();
+  image->color = Engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+  image->raycastTarget = true;
+  root->gameObject()->AddComponent<Harrowind::TQV::UILockHandler>();
+  return root->gameObject();
+}
+
+Harrowind::TQV::UILockHandler* UIManager::SpawnUILockPanel(bool force) {
+  UIManager* manager = getInstance();
+  if (manager == nullptr) return nullptr;
+  if (!manager->lockHolder || force) {
+    if (!Engine::Templates::Has("_UILockPanel")) Engine::Templates::Register("_UILockPanel", BuildUILockPanel);
+    Engine::GameObject* panel = Engine::Object::Instantiate("_UILockPanel");
+    Engine::Object::DontDestroyOnLoad(panel);
+    manager->lockHolder = panel->GetComponent<Harrowind::TQV::UILockHandler>();
+  }
+  return manager->lockHolder.get();
 }
 
 IScaleformPanel* UIManager::GetMapHUDSF() { return MapHUDSF.get(); }

@@ -14,6 +14,9 @@
 #include "ui/legacy/ScaleformOperations.h"
 
 class LoadingSF;
+namespace Harrowind::TQV {
+class UILockHandler;
+}
 
 // The registered instance of a panel class this layer does not spawn (the in-level HUD, the map
 // HUD): the panel registers itself when it starts and reads as none once its object is gone.
@@ -60,6 +63,11 @@ class UIManager : public Engine::MonoBehaviour {
   static Harrowind::TQV::UI::UIStickerRewardPanelHandler* SpawnStickerReward(bool force);
   static Harrowind::TQV::UI::UIGridRewardPanelHandler* SpawnGridRewardPanel(bool force);
   static void HideAllChildren(Engine::GameObject* parentGOTransform);
+  // The full-screen input-lock panel (template "_UILockPanel"), kept across scene loads; a new one
+  // when none is live or when forced (the earlier one then stays where it is).
+  static Harrowind::TQV::UILockHandler* SpawnUILockPanel(bool force);
+  // The lock panel's template: a canvas over everything with one invisible, touch-eating picture.
+  static Engine::GameObject* BuildUILockPanel();
 
  protected:
   void Awake() override;
@@ -72,5 +80,6 @@ class UIManager : public Engine::MonoBehaviour {
   inline static Engine::Ref<UIManager> instance;
   Engine::Ref<LoadingSF> loadingSF;
   Engine::Ref<Engine::GameObject> coinHolder;
+  Engine::Ref<Harrowind::TQV::UILockHandler> lockHolder;
   std::map<IScaleformUI::UIScreen, std::vector<Engine::Ref<Engine::GameObject>>> UIObjects;
 };

@@ -13,6 +13,7 @@
 #include "session/account/AccountService.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
+#include "session/hub/ITutorialManager.h"
 #include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
@@ -172,8 +173,9 @@ void MainMenuPopup::CheckPostLevelStory() {
       return;
     }
   }
-  // No tutorial runner or event habitat yet to hear of the story's end.
-  CheckStickerStory(nullptr);
+  CheckStickerStory([key] {
+    if (ITutorialManager* tutorial = ITutorialManager::Current()) tutorial->Trigger(TutorialTriggerType::endStoryDialog, key);
+  });
 }
 
 void MainMenuPopup::CheckStickerStory(std::function<void()> onComplete) {

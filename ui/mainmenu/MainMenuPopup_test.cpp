@@ -13,7 +13,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/AudioData.h"
-#include "session/hub/TutorialManager.h"
+#include "session/hub/ITutorialManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/Preferences.h"
 #include "tuning/store/TuningData.h"
@@ -58,7 +58,7 @@ class MainMenuTest : public LevelStartTest {
   ~MainMenuTest() override {
     Engine::PlayerPrefs::DeleteKey("KidsSafeEnabled");
     TuningData::SetHooks({});
-    TutorialManager::IsAutoSkip = false;
+    ITutorialManager::IsAutoSkip = false;
   }
 
   MainMenuPopup* BuildMenu() {
@@ -304,11 +304,11 @@ TEST_F(MainMenuTest, TheSettingsTogglesAreStoredAndTheTutorialToggleTwiceReturns
 
   menu->tutorialButton->onClick.Invoke();
   EXPECT_EQ(hub->playerData->GetTutorialVariable("autoskip"), "1");
-  EXPECT_TRUE(TutorialManager::IsAutoSkip);
+  EXPECT_TRUE(ITutorialManager::IsAutoSkip);
   EXPECT_FALSE(menu->tutorialButton->GetComponent<Engine::Animator>()->GetBool("ToggleEnabled"));
   menu->tutorialButton->onClick.Invoke();
   EXPECT_EQ(hub->playerData->GetTutorialVariable("autoskip"), "0");
-  EXPECT_FALSE(TutorialManager::IsAutoSkip);
+  EXPECT_FALSE(ITutorialManager::IsAutoSkip);
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events.back().first, "Tutorial_AutoSkip");
   EXPECT_EQ(events.back().second["Window"], "MainMenuSetting");

@@ -10,7 +10,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
-#include "session/hub/TutorialManager.h"
+#include "session/hub/ITutorialManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"
@@ -161,7 +161,7 @@ void MainMenuPopup::SettingButtonClick() {
     SetToggle(soundButton, prefs == nullptr || prefs->IsSFXEnabled());
     SetToggle(notificationButton, prefs == nullptr || prefs->NotificationsEnabled());
     SetToggle(hintButton, prefs == nullptr || prefs->HintEnabled());
-    SetToggle(tutorialButton, !TutorialManager::IsAutoSkip);
+    SetToggle(tutorialButton, !ITutorialManager::IsAutoSkip);
     isSettingShown = true;
     SetTouches(settingsContent, true);
     if (settingBackground) settingBackground->raycastTarget = true;
@@ -261,8 +261,8 @@ void MainMenuPopup::OnNotificationClick() {
 }
 
 void MainMenuPopup::OnTutorialClick() {
-  if (!TutorialManager::ToggleAutoSkip("MainMenuSetting")) return;
-  SetToggle(tutorialButton, !TutorialManager::IsAutoSkip);
+  if (!ITutorialManager::ToggleAutoSkip("MainMenuSetting")) return;
+  SetToggle(tutorialButton, !ITutorialManager::IsAutoSkip);
 }
 
 void MainMenuPopup::OnFacebookConnectClick() {

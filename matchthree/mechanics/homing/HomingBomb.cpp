@@ -233,6 +233,7 @@ void HomingBomb::OnExplosion() {
   std::shared_ptr<WrapPuzzlePiece> back =
       ownerBackPiece_ ? std::make_shared<WrapPuzzlePiece>(*ownerBackPiece_) : nullptr;
   IMatchThreeGame* game = board_->Game();
+  if (game != nullptr) game->TriggerTutorialEvent(TutorialTriggerType::homingExplosion);
   if (attached_ != EBlockType::None) {
     auto record = std::make_shared<KeyIdPowerTile>(cell, EPowerTileEffectType::Normal, 0.0f);
     record->currBlock = attached_;

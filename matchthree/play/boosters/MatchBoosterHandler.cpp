@@ -15,6 +15,7 @@
 #include "platform/system/EnumNames.h"
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
+#include "session/hub/ITutorialManager.h"
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -130,6 +131,7 @@ void MatchBoosterHandler::OnTouch(const TileCoordinate& target) {
     default:
       return;
   }
+  if (ITutorialManager* tutorial = ITutorialManager::Current()) tutorial->Dismiss(TutorialDismissType::match);
   if (BaseMatchBooster* booster = Find(_boosterClickType)) booster->OnTouched(target);
 }
 

@@ -16,7 +16,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/system/Format.h"
+#include "foundation/data/ConvertHelper.h"
 #include "session/hub/GameData.h"
+#include "session/hub/ITutorialManager.h"
+#include "session/player/PlayerData.h"
 #include "session/hub/SessionServices.h"
 #include "tuning/helpers/LevelHelper.h"
 
@@ -197,6 +200,15 @@ void MatchThreeGameStateVictory::OnEnter() {
   }
   ShowCompletePopup(showPopup, nullptr);
   Engine::Debug::Log(System::Format("Level Complete{0}", SelectedLevelIndex()));
+  // The opening level is behind the player: the next start goes to the map.
+  if (GameData* hub = GameData::Instance(); hub != nullptr && hub->playerData)
+    if (ConvertHelper::ToInt32(hub->playerData->GetTutorialVariable("intro_story"), 0) < 1)
+      hub->playerData->SetTutorialVariable("intro_story", "1");
+  ITutorialManager* tutorial = ITutorialManager::Current();
+  if (tutorial != nullptr && tutorial->IsRunning() && !tutorial->IsFinished()) {
+    tutorial->Trigger(TutorialTriggerType::levelComplete, "");
+    isWaitingForTutorial = true;
+  }
 }
 
 void MatchThreeGameStateVictory::ShowCompletePopup(bool showPopup, const ArgBundle* /*bundle*/) {
@@ -218,7 +230,14 @@ void MatchThreeGameStateVictory::UpdateLevelFinish() {
 }
 
 void MatchThreeGameStateVictory::OnUpdate() {
-  if (isWaitingForTutorial || IsEventResultLevel()) return;
+  if (isWaitingForTutorial) {
+    const ITutorialManager* tutorial = ITutorialManager::Current();
+    if (tutorial != nullptr && !tutorial->IsTutorialComplete()) return;
+    isWaitingForTutorial = false;
+    UpdateLevelFinish();
+    return;
+  }
+  if (IsEventResultLevel()) return;
   MatchThreeBoard* owner = board();
   if (owner == nullptr || Engine::Time::time() <= timeHideBoard) return;
   Engine::GameObject* well = owner->puzzleWellParent.get();

@@ -129,6 +129,7 @@ void MatchThreeGameStateIdle::OnUpdate() {
     game->TickHintTimer();
     return;
   }
+  game->TriggerTutorialEvent(TutorialTriggerType::fullRainbowPower);
   if (!owner->IsHoldUseSpellbookCharge) owner->ChangeState(MatchThreeState::SpawnSpellbook, false);
 }
 

@@ -10,7 +10,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
-#include "session/hub/TutorialManager.h"
+#include "session/hub/ITutorialManager.h"
 #include "session/player/Preferences.h"
 #include "tuning/build/BuildInfo.h"
 #include "ui/framework/popups/UIPopupManager.h"
@@ -68,7 +68,7 @@ void LevelSettingsPopup::InitializePopup() {
   SetMusicToggle(prefs == nullptr || prefs->IsMusicEnabled());
   SetSoundToggle(prefs == nullptr || prefs->IsSFXEnabled());
   SetHintToggle(prefs == nullptr || prefs->HintEnabled());
-  SetTutorialToggle(!TutorialManager::IsAutoSkip);
+  SetTutorialToggle(!ITutorialManager::IsAutoSkip);
 }
 
 void LevelSettingsPopup::SetMusicToggle(bool on) { SetToggle(musicButton, on); }
@@ -101,8 +101,8 @@ void LevelSettingsPopup::OnHintClick() {
 }
 
 void LevelSettingsPopup::OnTutorialClick() {
-  if (!TutorialManager::ToggleAutoSkip("LevelSetting")) return;
-  SetTutorialToggle(!TutorialManager::IsAutoSkip);
+  if (!ITutorialManager::ToggleAutoSkip("LevelSetting")) return;
+  SetTutorialToggle(!ITutorialManager::IsAutoSkip);
 }
 
 void LevelSettingsPopup::OnExitClick() {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/engine/PlayerPrefs.h"
-#include "session/hub/TutorialManager.h"
+#include "session/hub/ITutorialManager.h"
 #include "session/player/Preferences.h"
 #include "ui/framework/popups/UiSounds.h"
 #include "ui/level/loss/testing/LossTestSupport.h"
@@ -19,7 +19,7 @@ class LevelSettingsTest : public LossTest {
   LevelSettingsTest() {
     SettingsTemplates::Register(*manager->popupPrefabGroup);
     UISystem::SetButtonSound([this] { ++clicks; });
-    TutorialManager::IsAutoSkip = false;
+    ITutorialManager::IsAutoSkip = false;
   }
   ~LevelSettingsTest() override { UISystem::SetButtonSound(nullptr); }
   LevelSettingsPopup* OpenSettings(std::shared_ptr<ArgBundle> args = nullptr) {
@@ -72,7 +72,7 @@ TEST_F(LevelSettingsTest, TutorialToggleWritesAutoSkipAndReportsIt) {
   LevelSettingsPopup* popup = OpenSettings();
   TapOn(popup->tutorialButton.get());
   EXPECT_EQ(hub->playerData->GetTutorialVariable("autoskip"), "1");
-  EXPECT_TRUE(TutorialManager::IsAutoSkip);
+  EXPECT_TRUE(ITutorialManager::IsAutoSkip);
   EXPECT_FALSE(Shows(popup->tutorialButton));
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.back().first, "Tutorial_AutoSkip");

@@ -11,6 +11,7 @@
 #include "platform/rx/MessageBroker.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
+#include "session/hub/ITutorialManager.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
@@ -225,6 +226,7 @@ void LevelStartPopup::CheckPreLevelBoosterAd() {
 void LevelStartPopup::PopulateEvents() {
   // No live event runs yet: the streak bar stays hidden.
   SetShown(groupStreak, false);
+  if (ITutorialManager* tutorial = ITutorialManager::Current()) tutorial->Trigger(TutorialTriggerType::enterLevelStart, "");
 }
 
 void LevelStartPopup::OnPlayClick() {

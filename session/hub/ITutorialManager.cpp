@@ -1,4 +1,4 @@
-#include "session/hub/TutorialManager.h"
+#include "session/hub/ITutorialManager.h"
 
 #include <map>
 
@@ -9,7 +9,7 @@
 
 namespace Harrowind::TQV {
 
-bool TutorialManager::ToggleAutoSkip(const std::string& window) {
+bool ITutorialManager::ToggleAutoSkip(const std::string& window) {
   GameData* hub = GameData::Instance();
   if (hub == nullptr || !hub->playerData) return false;
   int32_t value = 0;

@@ -1,0 +1,44 @@
+// The board's question of a loaded tutorial, asked for every cell when boosters drop or targets
+// are picked: whether a step keeps the cell. One iteration scans all 81 cells of a 9 x 9 board
+// against a table of 30 steps with 6 cells each; the target is under 5 µs a scan.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/BenchTargets.h"
+#include "platform/engine/Debug.h"
+#include "tutorial/data/TutorialData.h"
+#include "tutorial/data/tool/TutorialTableFiles.h"
+
+namespace {
+
+using Harrowind::TQV::ByteTableReader;
+using Harrowind::TQV::TutorialData;
+
+void BM_ReservedCellScan(benchmark::State& state) {
+  Engine::Debug::SetConsoleOutput(false);
+  std::vector<TutorialData::Data> steps(30);
+  for (size_t s = 0; s < steps.size(); ++s)
+    for (int c = 0; c < 6; ++c)
+      steps[s].highlightTiles.push_back(std::to_string((s + c) % 9) + "." + std::to_string((s * 2 + c) % 9));
+  ByteTableReader reader(Harrowind::TQV::TutorialTableFiles::StepsToBytes(steps));
+  if (!TutorialData::load(reader, "bench")) {
+    state.SkipWithError("the table did not load");
+    return;
+  }
+  int reserved = 0;
+  for (auto _ : state) {
+    for (int x = 0; x < 9; ++x)
+      for (int y = 0; y < 9; ++y) reserved += TutorialData::IsReservedPos(x, y) ? 1 : 0;
+    benchmark::DoNotOptimize(reserved);
+  }
+  state.counters["reserved/scan"] = static_cast<double>(reserved) / static_cast<double>(state.iterations());
+  Bench::CpuTimeAtMost(state, 5000.0);
+  TutorialData::unload();
+}
+BENCHMARK(BM_ReservedCellScan);
+
+}  // namespace
+
+BENCHMARK_MAIN();
