@@ -99,11 +99,6 @@ class TextWatchingDevice final : public Engine::GraphicsDevice {
 // The loading screen's dusk veil over the map.
 bool Dusk(Engine::Color32 c) { return c.b > c.r && c.r + c.g + c.b < 260; }
 
-bool Near(Engine::Color32 a, Engine::Color b) {
-  const Engine::Color32 c = b;
-  return std::abs(a.r - c.r) < 8 && std::abs(a.g - c.g) < 8 && std::abs(a.b - c.b) < 8;
-}
-
 class StartupEndToEnd : public ::testing::Test {
  protected:
   StartupEndToEnd() {

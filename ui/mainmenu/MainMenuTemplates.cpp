@@ -124,7 +124,7 @@ void BuildTabBar(MainMenuPopup& menu, Engine::Transform* root) {
   holder->isAutoHide = true;
   holder->autoHideTime = L::kLockTipSeconds;
   holder->duration = 0.5f;
-  bubble->gameObject()->SetActive(false);
+  // Left active: the bubble hides itself when it wakes with the menu.
   trigger->tooltip = holder;
 }
 
