@@ -106,9 +106,18 @@ class HudPicturesTest : public ::testing::Test, public LevelWindowRig {
     ASSERT_NE(boosters, nullptr);
     ASSERT_EQ(boosters->boosts[0], BoosterInfo::BoosterType::Tinkerby);
     ASSERT_FALSE(boosters->IsBoosterClicked());
+    const Engine::Vector2 icon = CentreOf(hud->boosterPanel->Button(0)->icon.get());
+    const Engine::Vector2 face = CentreOf(hud->boosterPanel->Button(0)) + Engine::Vector2{-72.0f, 0.0f};
+    runtime.RunFrames(2);
+    const Engine::Color32 hammer = At(icon);
     tap(CentreOf(hud->boosterPanel->Button(0)));
     EXPECT_TRUE(hud->boosterPanel->boosterTip->activeSelf());  // the hammer is aimed
     runtime.RunFrames(2);
+    // Raised above the rest of the HUD while aimed, the button shows its golden face under the hammer.
+    const Engine::Color32 aimed = At(face);
+    EXPECT_TRUE(aimed.r > 200 && aimed.g > 150 && aimed.b < 120)
+        << "the aimed hammer's button is not lit: " << int(aimed.r) << "," << int(aimed.g) << "," << int(aimed.b);
+    EXPECT_TRUE(Near(At(icon), (uint32_t{hammer.r} << 16) | (uint32_t{hammer.g} << 8) | hammer.b)) << "the hammer is hidden";
     EXPECT_EQ(boosters->BoosterClickType(), BoosterInfo::BoosterType::Tinkerby);
     EXPECT_EQ(boosters->BoosterClickSlotIndex(), 0);
     EXPECT_EQ(game->board->Current(), MatchThreeState::SelectBlock);
@@ -235,6 +244,14 @@ TEST_F(HudPicturesTest, TheChargerShowsChargeArrivingAndAlmostCharged) {
   KeepShot("hud_charger_almost.png");
   EXPECT_TRUE(state().IsName("AlmostCharged")) << state().name;
   EXPECT_GT(around(golden), 20);
+
+  // A spell book collected in a leaderboard level: the counter shows it with its own flourish.
+  const auto counter = [&] { return animator.GetCurrentAnimatorStateInfo(1); };
+  panel.AddSpellBook(2);
+  EXPECT_EQ(panel.spellbookCounterText->text, "2");
+  ASSERT_TRUE(runtime.RunUntil([&] { return counter().IsName("Number"); }, 30)) << counter().name;
+  ASSERT_TRUE(runtime.RunUntil([&] { return counter().IsName("NumberIdle"); }, 120)) << counter().name;
+  EXPECT_TRUE(state().IsName("AlmostCharged")) << state().name;
 }
 
 TEST_F(HudPicturesTest, AMouseClickOnABoosterReachesLevelPlay) {

@@ -96,10 +96,8 @@ class TextWatchingDevice final : public Engine::GraphicsDevice {
   Engine::GraphicsDevice& inner_;
 };
 
-bool Near(Engine::Color32 a, Engine::Color b) {
-  const Engine::Color32 c = b;
-  return std::abs(a.r - c.r) < 8 && std::abs(a.g - c.g) < 8 && std::abs(a.b - c.b) < 8;
-}
+// The loading screen's dusk veil over the map.
+bool Dusk(Engine::Color32 c) { return c.b > c.r && c.r + c.g + c.b < 260; }
 
 class StartupEndToEnd : public ::testing::Test {
  protected:
@@ -228,7 +226,7 @@ TEST_F(StartupEndToEnd, OfflineStartWinLevelOneKillAndTheNextStartFindsItKept) {
       // The loading screen carries the step text while the steps run.
       if (progressShown || progress.empty() || !device.Drew(progress.back())) return;
       progressShown = true;
-      EXPECT_TRUE(Near(canvas.PixelAt({60.0f, 60.0f}), LegacyScreens::kLoadingBack));
+      EXPECT_TRUE(Dusk(canvas.PixelAt({60.0f, 60.0f})));
       EXPECT_TRUE(device.SaveScreenshot(dataDir + "/startup-progress.png"));
     };
     // A new player goes from the loading screen straight into level 1: its board, not the menu.
@@ -432,7 +430,7 @@ TEST_F(StartupEndToEnd, AnUnreadableAccountFileOffersANewGame) {
   runtime.RunFrames(60);  // opened and settled
   EXPECT_TRUE(device.SaveScreenshot(dataDir + "/account-unreadable.png"));
   // Over the loading screen, not under it.
-  EXPECT_FALSE(Near(canvas.PixelAt({540.0f, 700.0f}), LegacyScreens::kLoadingBack));
+  EXPECT_FALSE(Dusk(canvas.PixelAt({540.0f, 700.0f})));
   for (const char* text : {"Data request could not be processed", "New game", "Quit", "Support"})
     EXPECT_TRUE(device.DrewWords(text)) << text;
   EXPECT_FALSE(SystemLoader::IsCompleted());

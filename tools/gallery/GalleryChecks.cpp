@@ -155,6 +155,8 @@ std::vector<std::string> LayoutFaults(const std::vector<Engine::DrawnGraphic>& d
     if (const auto* text = dynamic_cast<const Engine::Text*>(d.graphic)) {
       if (Blank(text->text)) continue;
       const Engine::Rect ink = OnScreen(text->inkRect(), rt->rect(), box);
+      // Wholly off the screen (a part slid away) it is not seen at all.
+      if (!Overlap(ink, screen)) continue;
       texts.push_back({text, ink, i});
       if (!text->fitsRect()) {
         faults.push_back("text " + Quote(text) + " is cut by its box");

@@ -14,6 +14,12 @@ namespace M3 = Harrowind::TQV::MatchThree;
 
 M3::MatchThreeGame& Game() { return *M3::MatchThreeGame::Instance(); }
 
+// The level's own skip: the next goal check counts every goal as met.
+void WinTheLevel() {
+  if (GameData* hub = GameData::Instance()) hub->SetLevelSkipped(true);
+  Game().CheckEndRound();
+}
+
 }  // namespace
 
 void AddLevelEndScreens(GalleryScreens& screens) {
@@ -35,11 +41,15 @@ void AddLevelEndScreens(GalleryScreens& screens) {
                  co_await stage.Until([] { return GalleryStage::TopPopupIs("LevelTryagainPopup"); }, "the try-again popup");
                  co_await stage.Seconds(1.5f);
                }});
+  screens.Add({"level_end_banner", "The banner over the board as a level is won", GalleryPlace::Level,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 WinTheLevel();
+                 co_await stage.Until([] { return GalleryStage::TopPopupIs("DwimbleMatch"); }, "the end-of-round banner");
+                 co_await stage.Seconds(0.8f);
+               }});
   screens.Add({"level_complete", "The level complete with its stars and coins", GalleryPlace::Level,
                [](GalleryStage& stage) -> Engine::Routine {
-                 // The level's own skip: the next goal check counts every goal as met.
-                 if (GameData* hub = GameData::Instance()) hub->SetLevelSkipped(true);
-                 Game().CheckEndRound();
+                 WinTheLevel();
                  co_await stage.Until([] { return GalleryStage::TopPopupIs("LevelCompletePopup"); }, "the level-complete popup");
                  co_await stage.Seconds(3.0f);
                }});

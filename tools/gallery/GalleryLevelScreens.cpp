@@ -1,6 +1,7 @@
 // The road into a level and the level in play: the loading screen with its tip, the goals toast,
 // the board under its HUD with a booster aimed and the spell-book meter in each of its looks, the
-// in-level settings and the quit confirmation, the reshuffle failure box and the error box.
+// in-level settings and the quit confirmation, the reshuffle failure box, the lost-connection notice,
+// the unreadable account's question and the error box.
 #include <optional>
 
 #include "foundation/diagnostics/ErrorHandler.h"
@@ -11,6 +12,7 @@
 #include "tools/gallery/GalleryScreens.h"
 #include "tools/gallery/GalleryStage.h"
 #include "ui/framework/popups/MessageBox.h"
+#include "ui/framework/popups/PopupTemplates.h"
 #include "ui/legacy/LoadingSF.h"
 #include "ui/level/hud/GameHUDSF.h"
 #include "ui/level/hud/LevelHudPanel.h"
@@ -108,6 +110,8 @@ void AddLevelScreens(GalleryScreens& screens) {
   screens.Add({"level_reshuffle", "The box a board that no reshuffle can help ends in", GalleryPlace::Level,
                [](GalleryStage& stage) -> Engine::Routine {
                  M3::MatchThreeBoard& board = *Game().board;
+                 // After a move: a board dealt with none is left as broken instead.
+                 Game().movesUsed = 1;
                  board.ChangeState(MatchThreeState::Stalemate, true);
                  if (auto* stalemate = dynamic_cast<M3::MatchThreeGameStateStalemate*>(board.CurrentNode()))
                    stalemate->ChageStage(M3::MatchThreeGameStateStalemate::StageFailed);
@@ -115,6 +119,25 @@ void AddLevelScreens(GalleryScreens& screens) {
                  co_await stage.Seconds(1.0f);
                },
                CloseMessageBoxes});
+  screens.Add({"lost_connection", "The notice of a lost connection", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 ArgBundle args;
+                 args.PutBool("AllowRetry", true);
+                 co_await stage.OpenPopup("LostConnectionPopup", args);
+               }});
+  screens.Add({"confirm_account", "The question of an account file that cannot be read", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 ArgBundle args;
+                 args.PutString("Message", UISystem::PopupTemplates::Localized("id_string_23", ""));
+                 args.PutBool("Support", true);
+                 args.PutBool("CanClose", false);
+                 args.PutString("YesText", UISystem::PopupTemplates::Localized("id_account_new_game", ""));
+                 args.PutString("NoText", UISystem::PopupTemplates::Localized("id_ui_11", ""));
+                 // The answers would start the game anew or end it.
+                 args.PutListner("OnYes", [](const ArgBundle&) {});
+                 args.PutListner("OnNo", [](const ArgBundle&) {});
+                 co_await stage.OpenPopup("GenericConfirmPopup", args);
+               }});
   screens.Add({"message_box", "The error box of a content download that failed", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
                  Harrowind::Debugger::ErrorHandler::VerifyError([] { return true; }, "Levels/Level0001", [] {},

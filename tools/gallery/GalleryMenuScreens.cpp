@@ -5,6 +5,7 @@
 #include "tools/gallery/GalleryStage.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
+#include "ui/framework/widgets/TooltipTrigger.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Dwimbles::Gallery {
@@ -35,8 +36,14 @@ void AddMenuScreens(GalleryScreens& screens) {
                [](GalleryStage& stage) -> Engine::Routine { co_await PressTab(stage, Menu().mapButton); }});
   screens.Add({"menu_settings", "Main menu, settings tab with its switches", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await PressTab(stage, Menu().settingsButton); }});
-  screens.Add({"menu_ranks_locked", "Main menu, the ranks tab still locked", GalleryPlace::Menu,
-               [](GalleryStage& stage) -> Engine::Routine { co_await PressTab(stage, Menu().leaderboardButton); }});
+  screens.Add({"menu_ranks_locked", "Main menu, the ranks tab still locked, its lock tapped", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 co_await PressTab(stage, Menu().leaderboardButton);
+                 // The lock's tap shows the level that unlocks the tab.
+                 if (const Engine::Ref<Engine::GameObject>& lock = Menu().leaderboardLockButton; lock && lock->transform()->childCount() > 0)
+                   if (auto* trigger = lock->transform()->GetChild(0)->GetComponent<Harrowind::TQV::TooltipTrigger>()) trigger->StartHover();
+                 co_await stage.Seconds(0.5f);
+               }});
   screens.Add({"menu_ranks", "Main menu, ranks tab once unlocked", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
                  const auto constants = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::TitleConstants>();

@@ -103,11 +103,12 @@ Engine::Routine GalleryStage::ReachLevel() {
   co_await Until(&LevelReady, "the level in play");
 }
 
-Engine::Routine GalleryStage::OpenPopup(const std::string& popupClass, const ArgBundle& args) {
+Engine::Routine GalleryStage::OpenPopup(std::string popupClass, ArgBundle args) {
   SessionServices::Current().showPopup(popupClass, args);
-  co_await Until(
-      [popupClass] { return TopPopupIs(popupClass); },
-      "the popup " + popupClass);
+  // Named, not temporaries of the awaited call: GCC 12 destroys those twice in a routine.
+  std::function<bool()> shown = [popupClass] { return TopPopupIs(popupClass); };
+  std::string what = "the popup " + popupClass;
+  co_await Until(std::move(shown), std::move(what));
   co_await Seconds(kPopupSettleSeconds);
 }
 

@@ -38,7 +38,7 @@ class GalleryStage {
   // From the menu: the level-start popup opened by the play button, its open animation over.
   Engine::Routine OpenLevelStart();
   // Opens the popup by class as the game does and waits for its open animation.
-  Engine::Routine OpenPopup(const std::string& popupClass, const ArgBundle& args = ArgBundle());
+  Engine::Routine OpenPopup(std::string popupClass, ArgBundle args = ArgBundle());
 
   // Clicks the button (its listeners, as a tap does).
   static void Press(Engine::Button* button);

@@ -33,6 +33,12 @@ Engine::Text* AddText(Engine::Transform* parent, const std::string& name, Engine
   return label;
 }
 
+void Sliced(Engine::GameObject* go, const char* sprite) {
+  auto* image = go->AddComponent<Engine::Image>();
+  image->SetSprite(sprite);
+  image->type = Engine::Image::Type::Sliced;
+}
+
 }  // namespace
 
 Engine::GameObject* BuildLoadingScreen() {
@@ -40,23 +46,27 @@ Engine::GameObject* BuildLoadingScreen() {
   auto* canvas = root->gameObject()->AddComponent<Engine::Canvas>();
   canvas->sortingOrder = 150;
   root->gameObject()->AddComponent<Engine::CanvasScaler>()->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
+  // The world map under a dusk veil.
   Engine::RectTransform* back = Engine::CreateUiObject("Background", root);
   back->Stretch();
-  back->gameObject()->AddComponent<Engine::Image>()->color = kLoadingBack;
+  back->gameObject()->AddComponent<Engine::Image>()->SetSprite(kLoadingPicture);
+  Engine::RectTransform* veil = Engine::CreateUiObject("Veil", root);
+  veil->Stretch();
+  veil->gameObject()->AddComponent<Engine::Image>()->color = kLoadingBack;
 
   Engine::RectTransform* container = Engine::CreateUiObject("ProgressBar", root);
   container->SetSizeDelta({820.0f, 60.0f});
   container->SetAnchoredPosition({0.0f, -420.0f});
   Engine::RectTransform* body = Engine::CreateUiObject("Body", container);
   body->SetSizeDelta({800.0f, 40.0f});
-  body->gameObject()->AddComponent<Engine::Image>()->color = kBarBody;
+  Sliced(body->gameObject(), kBarBodySprite);
   Engine::RectTransform* fill = Engine::CreateUiObject("Fill", body);
   fill->SetAnchorMin({0.0f, 0.5f});
   fill->SetAnchorMax({0.0f, 0.5f});
   fill->SetPivot({0.0f, 0.5f});
   fill->SetAnchoredPosition({0.0f, 0.0f});
   fill->SetSizeDelta({100.0f, 40.0f});
-  fill->gameObject()->AddComponent<Engine::Image>()->color = kBarFill;
+  Sliced(fill->gameObject(), kBarFillSprite);
 
   Engine::GameObject* tips = Engine::CreateUiObject("Tips", root)->gameObject();
   static const char* const kEnglish[kTipCount] = {
@@ -80,7 +90,7 @@ Engine::GameObject* BuildLoadingScreen() {
   Engine::RectTransform* help = Engine::CreateUiObject("NeedHelp", root);
   help->SetSizeDelta({320.0f, 90.0f});
   help->SetAnchoredPosition({0.0f, -700.0f});
-  help->gameObject()->AddComponent<Engine::Image>()->color = kBarBody;
+  Sliced(help->gameObject(), kHelpButtonSprite);
   help->gameObject()->AddComponent<Engine::Button>();
   AddText(help, "Label", {0.0f, 0.0f}, {320.0f, 90.0f}, 34, "Need help?");
   help->SetLocalScale({0.01f, 0.01f, 1.0f});

@@ -12,9 +12,11 @@ struct SessionServices;
 namespace LegacyScreens {
 
 // Colours of the loading screen's parts, for whoever checks the picture.
-inline const Engine::Color kLoadingBack{0.10f, 0.14f, 0.24f, 1.0f};
-inline const Engine::Color kBarBody{0.30f, 0.20f, 0.12f, 1.0f};
-inline const Engine::Color kBarFill{0.35f, 0.85f, 0.30f, 1.0f};
+inline const Engine::Color kLoadingBack{0.10f, 0.14f, 0.24f, 0.85f};
+inline constexpr const char* kLoadingPicture = "menu_map";
+inline constexpr const char* kBarBodySprite = "loading_bar_back";
+inline constexpr const char* kBarFillSprite = "loading_bar_fill";
+inline constexpr const char* kHelpButtonSprite = "popup_button_yes";
 inline constexpr int32_t kTipCount = 6;
 
 // The "LoadingScreen" template: the panel, hidden until shown.

@@ -13,12 +13,6 @@
 
 namespace {
 
-bool Near(Engine::Color32 a, Engine::Color c) {
-  const Engine::Color32 b = Engine::Color32(c);
-  auto close = [](int x, int y) { return std::abs(x - y) <= 12; };
-  return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
-}
-
 // Whether any pixel inside the rectangle of `rect` is nearly white (text is drawn white).
 bool HasText(const Engine::Sdl::OffscreenCanvas& canvas, const Engine::RectTransform* rect) {
   const Engine::Rect r = Engine::RectTransformUtility::ScreenRect(rect, nullptr);
@@ -57,11 +51,14 @@ TEST_F(LoadingWindowTest, TheMenuLoadingALevelShowsBarTipAndAccountLine) {
   ASSERT_TRUE(canvas.device()->SaveScreenshot(shot.string()));
   const Engine::Rect bar = Engine::RectTransformUtility::ScreenRect(panel->loadingBarBody(), nullptr);
   const float y = bar.y + bar.height / 2.0f;
+  // The fill's green over the left half, the bar's dark brown beyond it.
   for (float at : {0.05f, 0.25f, 0.45f}) {
-    EXPECT_TRUE(Near(canvas.PixelAt({bar.x + bar.width * at, y}), LegacyScreens::kBarFill)) << at;
+    const Engine::Color32 c = canvas.PixelAt({bar.x + bar.width * at, y});
+    EXPECT_TRUE(c.g > c.r + 60 && c.g > c.b + 60) << at;
   }
   for (float at : {0.55f, 0.75f, 0.95f}) {
-    EXPECT_TRUE(Near(canvas.PixelAt({bar.x + bar.width * at, y}), LegacyScreens::kBarBody)) << at;
+    const Engine::Color32 c = canvas.PixelAt({bar.x + bar.width * at, y});
+    EXPECT_TRUE(c.r > c.b && c.r + c.g + c.b < 250) << at;
   }
   int shownTips = 0;
   for (Engine::GameObject* tip : panel->loadingTips) {

@@ -54,6 +54,12 @@ inline constexpr std::array<const char*, 5> kTabTexts = {"id_ui_tab_home", "id_u
 inline constexpr Engine::Vector2 kLockSize{56.0f, 56.0f};
 inline constexpr Engine::Vector2 kLockOffset{70.0f, 50.0f};
 inline constexpr const char* kLockSprite = "hud_lock";
+// The bubble a tap on the lock shows above the tab, with the level that unlocks it.
+inline constexpr Engine::Vector2 kLockTipOffset{-40.0f, 150.0f};
+inline constexpr Engine::Vector2 kLockTipSize{400.0f, 90.0f};
+inline constexpr const char* kLockTipSprite = "hud_tooltip";
+inline constexpr int32_t kLockTipFontSize = 34;
+inline constexpr float kLockTipSeconds = 2.0f;
 
 // The tabs over the map, between header and tab bar.
 inline constexpr Engine::Vector2 kTabOffset{0.0f, 20.0f};

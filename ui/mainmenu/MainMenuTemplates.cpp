@@ -112,7 +112,20 @@ void BuildTabBar(MainMenuPopup& menu, Engine::Transform* root) {
   Engine::RectTransform* lock = UISystem::BuildBox(board, "Locked", {0.0f, 0.0f}, L::kTabButtonSize);
   menu.leaderboardLockButton = lock->gameObject();
   Engine::Image* padlock = UISystem::BuildPicture(lock, "Padlock", L::kLockSprite, L::kLockOffset, L::kLockSize);
-  padlock->gameObject()->AddComponent<TooltipTrigger>();
+  padlock->raycastTarget = true;
+  auto* trigger = padlock->gameObject()->AddComponent<TooltipTrigger>();
+  Engine::Image* bubble = UISystem::BuildPicture(lock, "LockTip", L::kLockTipSprite, L::kLockTipOffset, L::kLockTipSize);
+  bubble->type = Engine::Image::Type::Sliced;
+  Engine::Text* label = UISystem::BuildLabel(bubble->rectTransform(), "Text", {0.0f, 0.0f}, L::kLockTipSize, L::kLockTipFontSize);
+  label->color = Engine::Color::white();
+  bubble->gameObject()->AddComponent<Engine::CanvasGroup>();
+  auto* holder = bubble->gameObject()->AddComponent<TooltipHolder>();
+  holder->TooltipText = label;
+  holder->isAutoHide = true;
+  holder->autoHideTime = L::kLockTipSeconds;
+  holder->duration = 0.5f;
+  // Left active: the bubble hides itself when it wakes with the menu.
+  trigger->tooltip = holder;
 }
 
 void BuildTabs(MainMenuPopup& menu, Engine::Transform* root) {

@@ -8,6 +8,7 @@
 #include "session/hub/GameManager.h"
 #include "ui/framework/popups/MessageBox.h"
 #include "ui/framework/popups/MessageBoxHelper.h"
+#include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
 namespace UISystem {
@@ -23,9 +24,7 @@ void ErrorDialogs::Install() {
 
 std::string ErrorDialogs::Localize(const std::string& id, const std::string& fallback) {
   // Before the localisation is read (or without the application singleton) the English text shows.
-  const GameManager* manager = GameManager::Instance();
-  if (manager == nullptr) return fallback;
-  return manager->GetlocalizeString(id, fallback).value_or(fallback);
+  return PopupTemplates::Localized(id, fallback);
 }
 
 Engine::Component* ErrorDialogs::ShowErrorDialog(const Harrowind::Debugger::ErrorHandler::ErrorDialog& dialog) {

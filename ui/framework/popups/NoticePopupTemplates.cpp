@@ -25,17 +25,19 @@ Engine::GameObject* BuildLostConnectionPopup() {
   popup->content = frame.content;
   popup->closeButton = frame.closeButton;
   popup->baseAnimator = frame.animator;
-  frame.title->text = "Connection lost";
+  frame.title->text = Localized("id_ui_connection_lost", "Connection lost");
   BuildLabel(frame.panel, "Message", L::kMessageOffset, L::kMessageSize, L::kMessageFontSize,
-             "Please check your internet connection.");
+             Localized("id_ui_check_connection", "Please check your internet connection."));
   Engine::GameObject* tryAgain = ButtonHolder(frame.panel, "TryAgain");
   popup->tryAgainContainer = tryAgain;
   popup->tryAgainButton =
-      BuildButton(tryAgain->transform(), "TryAgainButton", L::kYesSprite, {0.0f, 0.0f}, L::kButtonSize, "Try again");
+      BuildButton(tryAgain->transform(), "TryAgainButton", L::kYesSprite, {0.0f, 0.0f}, L::kButtonSize,
+                  Localized("id_loss_tryagain", "Try again"));
   Engine::GameObject* keepGoing = ButtonHolder(frame.panel, "Continue");
   popup->continueContainer = keepGoing;
   popup->continueButton =
-      BuildButton(keepGoing->transform(), "ContinueButton", L::kYesSprite, {0.0f, 0.0f}, L::kButtonSize, "Continue");
+      BuildButton(keepGoing->transform(), "ContinueButton", L::kYesSprite, {0.0f, 0.0f}, L::kButtonSize,
+                  Localized("id_win_continue", "Continue"));
   return frame.root;
 }
 
@@ -47,7 +49,7 @@ Engine::GameObject* BuildLockedItemPopup() {
   popup->closeButton = frame.closeButton;
   popup->baseAnimator = frame.animator;
   popup->title = frame.title;
-  frame.title->text = "Locked";
+  frame.title->text = Localized("id_ui_locked", "Locked");
 
   Engine::GameObject* regular = Engine::CreateUiObject("RegularBundle", frame.panel)->gameObject();
   popup->regularBundle = regular;
@@ -67,7 +69,7 @@ Engine::GameObject* BuildLockedItemPopup() {
 
   popup->description = BuildLabel(frame.panel, "Description", {0.0f, -80.0f}, L::kMessageSize, L::kMessageFontSize);
   popup->playOnButton =
-      BuildButton(frame.panel, "PlayOnButton", L::kYesSprite, L::kNoticeButtonOffset, L::kButtonSize, "OK");
+      BuildButton(frame.panel, "PlayOnButton", L::kYesSprite, L::kNoticeButtonOffset, L::kButtonSize, Localized("id_ui_17", "OK"));
   return frame.root;
 }
 

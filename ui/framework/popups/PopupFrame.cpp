@@ -81,6 +81,14 @@ void BuildSwitchFaces(Engine::Button* button, Engine::Vector2 size) {
   const Engine::Vector2 face{PopupLayout::kSwitchFaceSize, PopupLayout::kSwitchFaceSize};
   BuildPicture(button->transform(), "On", PopupLayout::kSwitchOnSprite, corner, face)->gameObject()->SetActive(false);
   BuildPicture(button->transform(), "Off", PopupLayout::kSwitchOffSprite, corner, face);
+  // The caption keeps clear of the face on both sides, so that it stays centred.
+  const float clear = PopupLayout::kSwitchFaceSize - PopupLayout::kSwitchFaceInset;
+  for (Engine::Transform* child : button->transform()->children()) {
+    auto* rect = dynamic_cast<Engine::RectTransform*>(child);
+    if (rect == nullptr || child->gameObject()->name != "Label") continue;
+    rect->SetOffsetMin({clear, 0.0f});
+    rect->SetOffsetMax({-clear, 0.0f});
+  }
 }
 
 PopupFrame BuildPopupFrame(const std::string& name, Engine::Vector2 panelSize) {
@@ -113,6 +121,10 @@ PopupFrame BuildPopupFrame(const std::string& name, Engine::Vector2 panelSize) {
   frame.banner = banner->gameObject();
   frame.title = BuildLabel(banner, "Title", {0.0f, 0.0f}, PopupLayout::kBannerSize, PopupLayout::kTitleFontSize);
   frame.title->color = Engine::Color::white();
+  // As wide as the banner, however wide a popup makes it.
+  frame.title->rectTransform()->Stretch();
+  frame.title->rectTransform()->SetOffsetMin({PopupLayout::kBannerTextInset, 0.0f});
+  frame.title->rectTransform()->SetOffsetMax({-PopupLayout::kBannerTextInset, 0.0f});
 
   frame.closeButton = BuildButton(frame.panel, "CloseButton", PopupLayout::kCloseSprite,
                                   {panelSize.x / 2.0f - PopupLayout::kCloseInset, top}, PopupLayout::kCloseSize, "");

@@ -29,6 +29,8 @@ inline constexpr const char* kBannerSprite = "popup_banner";
 inline constexpr float kBannerTopInset = 50.0f;
 inline constexpr Engine::Vector2 kBannerSize{640.0f, 120.0f};
 inline constexpr int32_t kTitleFontSize = 52;
+// The title keeps clear of the banner's rounded ends.
+inline constexpr float kBannerTextInset = 36.0f;
 // No label is set smaller than this to fit its box.
 inline constexpr int32_t kSmallestFontSize = 18;
 inline constexpr const char* kCloseSprite = "popup_close";

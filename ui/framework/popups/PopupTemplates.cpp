@@ -17,6 +17,11 @@
 
 namespace UISystem::PopupTemplates {
 
+std::string Localized(const std::string& id, const std::string& fallback) {
+  const GameManager* manager = GameManager::Instance();
+  return manager != nullptr ? manager->GetlocalizeString(id, fallback).value_or(fallback) : fallback;
+}
+
 namespace {
 
 Engine::Transform* BuildCanvas(Engine::Transform* parent, const std::string& name, int32_t sortingOrder,

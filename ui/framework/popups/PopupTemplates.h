@@ -17,6 +17,9 @@
 
 namespace UISystem::PopupTemplates {
 
+// The localised text of `id` in the player's language; `fallback` before the table is read.
+std::string Localized(const std::string& id, const std::string& fallback);
+
 Engine::GameObject* BuildMessageBox();
 Engine::GameObject* BuildLostConnectionPopup();
 Engine::GameObject* BuildLockedItemPopup();

@@ -12,7 +12,9 @@
 namespace Harrowind::TQV::HudLayout {
 
 inline constexpr Engine::Vector2 kReference{1080.0f, 1920.0f};
-inline constexpr int32_t kSortingOrder = 10;  // above the board, below the popups
+// Above the board, below the popups, and below a booster button raised while it is aimed (its own
+// canvas sorts at 2).
+inline constexpr int32_t kSortingOrder = 0;
 inline constexpr Engine::Color kDimColor{0.0f, 0.0f, 0.0f, 0.6f};
 inline constexpr Engine::Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Engine::Color kDarkText{0.18f, 0.12f, 0.08f, 1.0f};
@@ -91,6 +93,8 @@ inline constexpr const char* kBoosterFrame = "hud_booster_frame";
 inline constexpr const char* kBoosterLocked = "hud_booster_locked";
 inline constexpr const char* kBoosterActive = "hud_booster_active";
 inline constexpr Engine::Vector2 kBoosterIconSize{120.0f, 120.0f};
+// An aimed booster's picture grows by this much.
+inline constexpr float kArmedScale = 1.15f;
 inline constexpr const char* kBadgeSprite = "hud_badge";
 inline constexpr Engine::Vector2 kBadgeOffset{60.0f, -60.0f};
 inline constexpr Engine::Vector2 kBadgeSize{66.0f, 66.0f};

@@ -96,6 +96,25 @@ std::shared_ptr<SpritesContainer> BoosterPictures() {
   return container;
 }
 
+// Each booster's armed look, shown in place of its slot's picture while it is aimed: the picture
+// itself, a little larger, on the slot's lit face.
+std::shared_ptr<PrefabGroup> ArmedLooks(const SpritesContainer& pictures) {
+  auto group = std::make_shared<PrefabGroup>();
+  group->name = "ArmedBoosters";
+  for (const SpritesContainer::Chucnk& chunk : pictures.sprites) {
+    const std::shared_ptr<const Engine::Sprite> sprite = chunk.sprite;
+    group->m_Prefabs.push_back({chunk.label, Engine::Template{chunk.label, [sprite] {
+                                  Engine::RectTransform* rect = Engine::CreateUiObject("Armed");
+                                  rect->SetSizeDelta(L::kBoosterIconSize * L::kArmedScale);
+                                  auto* image = rect->gameObject()->AddComponent<Engine::Image>();
+                                  image->sprite = sprite;
+                                  image->raycastTarget = false;
+                                  return rect->gameObject();
+                                }}});
+  }
+  return group;
+}
+
 void BuildBanner(Engine::Transform* top, const char* name, const char* sprite, Engine::Ref<Engine::GameObject>& slot) {
   Engine::Image* banner = Picture(top, name, sprite, L::kBannerOffset, L::kBannerSize, true);
   banner->raycastTarget = false;
@@ -168,6 +187,8 @@ BoosterButton* BuildBooster(Engine::Transform* parent, int32_t slot) {
   locked->gameObject()->SetActive(false);
   Engine::Image* active = Picture(rect, "Activated", L::kBoosterActive, {0.0f, 0.0f}, L::kBoosterSize, true);
   active->raycastTarget = false;
+  // The aimed look lights the slot's face under its picture and count, not over them.
+  active->transform()->SetSiblingIndex(0);
   button->activatedContainer = active->gameObject();
   Engine::Image* tip = Picture(rect, "Tooltip", L::kTooltipSprite, L::kTooltipOffset, L::kTooltipSize, true);
   tip->raycastTarget = false;
@@ -181,7 +202,11 @@ BoosterPanel* BuildBoosters(Engine::Transform* bottom) {
   auto* panel = rect->gameObject()->AddComponent<BoosterPanel>();
   for (int32_t i = 0; i < L::kSlots; ++i) panel->boosterButtons.push_back(BuildBooster(rect, i));
   panel->boosterSprites = BoosterPictures();
-  for (const auto& button : panel->boosterButtons) button->boosterSprites = panel->boosterSprites;
+  const std::shared_ptr<PrefabGroup> armed = ArmedLooks(*panel->boosterSprites);
+  for (const auto& button : panel->boosterButtons) {
+    button->boosterSprites = panel->boosterSprites;
+    button->boosterPrefabs = armed;
+  }
 
   Engine::Image* tip = Picture(rect, "BoosterTip", L::kTipSprite, L::kTipOffset, L::kTipSize, true);
   panel->boosterTip = tip->gameObject();

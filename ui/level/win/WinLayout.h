@@ -28,6 +28,12 @@ inline constexpr const char* kSpellbookIcon = "hud_spellbook";
 inline constexpr Engine::Vector2 kStarsBalanceOffset{0.0f, 130.0f};
 inline constexpr Engine::Vector2 kCoinsBalanceOffset{0.0f, 700.0f};
 inline constexpr Engine::Vector2 kCoinsBarSize{360.0f, 90.0f};
+// Inside a balance's box: its currency's picture, left of the number.
+inline constexpr Engine::Vector2 kBalanceIconOffset{-70.0f, 0.0f};
+inline constexpr Engine::Vector2 kBarIconOffset{-140.0f, 0.0f};
+inline constexpr Engine::Vector2 kBalanceIconSize{70.0f, 70.0f};
+inline constexpr Engine::Vector2 kBalanceTextOffset{40.0f, 0.0f};
+inline constexpr Engine::Vector2 kBalanceTextSize{220.0f, 90.0f};
 inline constexpr const char* kCoinsSprite = "levelstart_coins_bar";
 inline constexpr const char* kCoinIcon = "Icon_Coin";
 inline constexpr Engine::Vector2 kRewardOffset{0.0f, -40.0f};

@@ -102,12 +102,16 @@ Engine::GameObject* BuildLevelCompletePopup() {
   popup->StarObject = stars->gameObject();
   for (int i = -1; i <= 1; ++i)
     UISystem::BuildPicture(stars, "Star" + std::to_string(i + 2), L::kStarSprite, {static_cast<float>(i) * L::kStarStep, 0.0f}, L::kStarSize);
-  popup->playerStarsText = BuildLabel(panel, "StarsBalance", L::kStarsBalanceOffset, L::kCoinsBarSize, L::kTextFontSize);
+  // The balances, each beside its currency's picture.
+  Engine::RectTransform* starBalance = UISystem::BuildBox(panel, "StarsBalance", L::kStarsBalanceOffset, L::kCoinsBarSize);
+  UISystem::BuildPicture(starBalance, "Icon", L::kStarSprite, L::kBalanceIconOffset, L::kBalanceIconSize);
+  popup->playerStarsText = BuildLabel(starBalance, "Balance", L::kBalanceTextOffset, L::kBalanceTextSize, L::kTextFontSize);
   popup->playerStarsText->color = kInk;
   Engine::RectTransform* coins = UISystem::BuildBox(frame.content->transform(), "CoinsCollector", L::kCoinsBalanceOffset, L::kCoinsBarSize);
   UISystem::Sliced(coins->gameObject(), L::kCoinsSprite)->raycastTarget = false;
   popup->CoinsCollector = coins->gameObject();
-  popup->playerCoinsText = BuildLabel(coins, "Balance", {30.0f, 0.0f}, L::kCoinsBarSize, L::kTextFontSize);
+  UISystem::BuildPicture(coins, "Icon", L::kCoinIcon, L::kBarIconOffset, L::kBalanceIconSize);
+  popup->playerCoinsText = BuildLabel(coins, "Balance", L::kBalanceTextOffset, L::kBalanceTextSize, L::kTextFontSize);
   popup->playerCoinsText->color = Engine::Color::white();
   Engine::RectTransform* reward = UISystem::BuildBox(panel, "CoinsReward", L::kRewardOffset, L::kRewardSize);
   UISystem::BuildPicture(reward, "Icon", L::kCoinIcon, {-140.0f, 0.0f}, L::kCoinIconSize);
