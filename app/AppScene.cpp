@@ -24,7 +24,9 @@
 #include "ui/level/settings/SettingsTemplates.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/level/win/WinTemplates.h"
+#include "ui/mainmenu/gates/GateTemplates.h"
 #include "ui/mainmenu/popups/ConfirmPopupTemplates.h"
+#include "ui/mainmenu/settings/SettingsTabTemplates.h"
 
 namespace Dwimbles {
 
@@ -105,6 +107,9 @@ void BuildAppMainScene(Engine::Scene&) {
   UISystem::UIPopupManager* popups = UISystem::PopupTemplates::CreatePopupManager();
   auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
   manager->popupManager = popups;
+  // The consent and age popups that the privacy and age start-up steps find here; a restarted
+  // game keeps the first manager (it wakes once the scene is built) and its popups.
+  if (GameManager::Instance() == nullptr || GameManager::Instance() == manager) Harrowind::TQV::GateTemplates::Place(*manager);
 
   LoadBuiltInTuning();
   // The level-start screens and the sprite table they read.
@@ -114,6 +119,7 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::SettingsTemplates::Register(*popups->popupPrefabGroup);
   // The start-up's own error popup opens before any menu, over the loading screen.
   Harrowind::TQV::ConfirmPopupTemplates::Register(*popups->popupPrefabGroup);
+  Harrowind::TQV::SettingsTabTemplates::Register(*popups->popupPrefabGroup);
   if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())
     popups->errorPopups.push_back("GenericConfirmPopup");
   if (!manager->objectiveSprites) manager->objectiveSprites = Harrowind::TQV::LevelStartTemplates::BuildObjectiveSprites();

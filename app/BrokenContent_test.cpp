@@ -14,6 +14,7 @@
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
 #include "app/testing/DataFolderOverlay.h"
+#include "app/testing/ConsentGiven.h"
 #include "backend/loader/SystemLoader.h"
 #include "matchthree/board/levelgen/LevelSource.h"
 #include "platform/engine/Application.h"
@@ -78,6 +79,7 @@ class BrokenContent : public ::testing::Test {
     AppOptions options;
     options.dataDir = dataDir;
     options.seed = 7;
+    Testing::GiveConsent(options.dataDir);
     BootGame(options);
   }
   static bool OnScene(const std::string& name) {

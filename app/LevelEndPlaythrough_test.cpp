@@ -18,6 +18,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
+#include "app/testing/ConsentGiven.h"
 #include "backend/loader/SystemLoader.h"
 #include "backend/requests/CloudFunctions.h"
 #include "foundation/data/TimestampHelper.h"
@@ -75,6 +76,7 @@ class LevelEndPlaythrough : public ::testing::Test {
     AppOptions options;
     options.dataDir = dataDir;
     options.seed = 7;
+    Testing::GiveConsent(options.dataDir);
     BootGame(options);
     return runtime.RunUntil(
         [] { return SystemLoader::IsCompleted() && (SceneLoaded("MainMenu") || SceneLoaded("WorldMap")); }, 4000);

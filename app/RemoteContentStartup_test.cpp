@@ -14,6 +14,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
+#include "app/testing/ConsentGiven.h"
 #include "backend/loader/SystemLoader.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/play/MatchThreeGame.h"
@@ -84,6 +85,7 @@ class RemoteContentStartup : public ::testing::Test {
     AppOptions options;
     options.dataDir = dataDir;
     options.seed = 7;
+    Testing::GiveConsent(options.dataDir);
     BootGame(options);
     return RunUntil(runtime, [] {
       const auto* menu = Harrowind::TQV::MainMenuPopup::Instance();

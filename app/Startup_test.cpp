@@ -19,6 +19,7 @@
 #include "app/GameBoot.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
+#include "app/testing/ConsentGiven.h"
 #include "backend/loader/SystemLoader.h"
 #include "events/engine/TQVEventManager.h"
 #include "events/engine/testing/EventTestSupport.h"
@@ -119,6 +120,7 @@ class StartupEndToEnd : public ::testing::Test {
     options.dataDir = dataDir;
     options.seed = 7;
     options.clock = clock;
+    Testing::GiveConsent(options.dataDir);
     BootGame(options);
   }
 
@@ -248,11 +250,11 @@ TEST_F(StartupEndToEnd, OfflineStartWithAClockLoadsTheEventsAndKeepsTheirRecords
   using namespace Harrowind::TQV::EventSystem;
   ASSERT_FALSE(dataDir.empty());
   ASSERT_TRUE(canvas.ok());
-  Testing::TestTimeEvent* event = nullptr;
+  Harrowind::TQV::EventSystem::Testing::TestTimeEvent* event = nullptr;
   const auto addKind = [&event] {
     TQVEventManager* manager = TQVEventManager::Instance();
     if (event || !manager || !manager->Handler() || manager->Handler()->isInitialized) return;
-    event = manager->gameObject()->AddComponent<Testing::TestTimeEvent>();
+    event = manager->gameObject()->AddComponent<Harrowind::TQV::EventSystem::Testing::TestTimeEvent>();
     event->eventType = TQVEventType::TrophyRoomClimb;
     manager->Handler()->Loaders.push_back(event);
   };

@@ -15,6 +15,8 @@
 #include "app/AppOptions.h"
 #include "bench/BenchTargets.h"
 #include "bench/ProgramRun.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "app/GameBoot.h"
 #include "backend/loader/SystemLoader.h"
 #include "platform/engine/Debug.h"
@@ -45,6 +47,10 @@ void StartupToMainMenu(benchmark::State& state) {
         Dwimbles::AppOptions options;
       options.dataDir = pattern;
       options.seed = 7;
+      // A player who accepted the consent popup on an earlier start.
+      Engine::Application::SetPersistentDataPath(pattern);
+      Engine::PlayerPrefs::SetInt("policy", 1);
+      Engine::PlayerPrefs::Save();
       Dwimbles::BootGame(options);
       const bool reached = runtime.RunUntil(
           [] {
