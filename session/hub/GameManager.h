@@ -205,6 +205,8 @@ class GameManager : public Engine::MonoBehaviour {
   void Wait(float delay, std::function<void()> callback);
   // Player support; the support desk comes with the services and fills this in.
   void OpenSupport() {}
+  // The store's in-app review flow; the store's review service comes with the services.
+  void GoogleInAppReviewRequest() {}
 
  protected:
   void Awake() override;
