@@ -59,6 +59,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                      "With --autoplay: give up on a level played longer than this many virtual seconds (3600)")
           ->type_name("SECONDS")
           ->check(CLI::Range(1.0, 1.0e9));
+  app.add_flag("--log-console", options.logConsole,
+               "Keep the engine log on and show it in a console at the foot of the window (Tab shows or hides it)");
+  app.add_option("--network", options.network, "off: pings go unanswered (default: the setting \"network\", else on)")
+      ->check(CLI::IsMember({"on", "off"}));
   app.add_option("--gallery", options.gallery, "Draw every screen and popup offscreen into this folder, then quit")
       ->type_name("DIR");
   auto* sizeOption =

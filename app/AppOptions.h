@@ -35,6 +35,10 @@ struct AppOptions {
   bool unlimitedLives = false;
   // The auto-player gives up on a play of a level that runs longer than this in virtual seconds.
   double autoplayLimit = 3600.0;
+  // The log console at the foot of the window, with the engine log kept on for it.
+  bool logConsole = false;
+  // "on" or "off"; empty: the stored setting "network", else on. Off, no ping is answered.
+  std::string network;
   // Headless: the screen gallery's folder; empty for no gallery.
   std::string gallery;
   // The gallery's screen size in pixels ("1080x1920") and language code ("en", "fr", ...).

@@ -9,16 +9,23 @@
 #include "events/engine/TQVEventHandler.h"
 #include "events/engine/TQVEventManager.h"
 #include "foundation/core/SingletonType.h"
+#include "habitats/manager/HabitatManager.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
+#include "rewards/CoinsHolderTemplates.h"
+#include "rewards/GiftBoxTemplates.h"
 #include "session/hub/AppMain.h"
 #include "session/hub/AudioData.h"
+#include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "tuning/build/SupportedContent.h"
+#include "tuning/habitats/HabitatTuning.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/legacy/UIManager.h"
 #include "ui/level/loss/LossTemplates.h"
 #include "ui/level/settings/SettingsTemplates.h"
@@ -111,12 +118,23 @@ void BuildAppMainScene(Engine::Scene&) {
   // game keeps the first manager (it wakes once the scene is built) and its popups.
   if (GameManager::Instance() == nullptr || GameManager::Instance() == manager) Harrowind::TQV::GateTemplates::Place(*manager);
 
+  // The build's content reach and its habitats: the session hub holds them, the tuning store
+  // reads them from its first load on.
+  const auto supported = Harrowind::TQV::SupportedContent::LoadBuiltIn();
+  const auto habitats = Harrowind::TQV::HabitatTuning::LoadBuiltIn();
+  Harrowind::TQV::SupportedContent::SetSessionAsset([supported] { return supported; });
+  Harrowind::TQV::HabitatTuning::SetSessionAsset([habitats] { return habitats; });
+  Harrowind::TQV::HabitatManager::AnswerLevelHelper();
   LoadBuiltInTuning();
   // The level-start screens and the sprite table they read.
   Harrowind::TQV::LevelStartTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::WinTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::LossTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTemplates::Register(*popups->popupPrefabGroup);
+  // The reward panels and the gift box they open, on the menu and in levels.
+  Harrowind::TQV::RewardPanelTemplates::Register();
+  Harrowind::TQV::GiftBoxTemplates::Register();
+  Harrowind::TQV::CoinsHolderTemplates::Register();
   // The start-up's own error popup opens before any menu, over the loading screen.
   Harrowind::TQV::ConfirmPopupTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTabTemplates::Register(*popups->popupPrefabGroup);
@@ -127,6 +145,11 @@ void BuildAppMainScene(Engine::Scene&) {
   UIManager::PlaceInScene();
   auto* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
   hub->m_SingletonType = SingletonType::DontDestroyOnLoad;
+  // Level play spends its in-level boosters through the booster manager, so it lives for the run.
+  auto* boosters = Engine::GameObject::Create("BoosterManager")->AddComponent<Harrowind::TQV::BoosterManager>();
+  boosters->m_SingletonType = SingletonType::DontDestroyOnLoad;
+  hub->SetSupportedContent(supported);
+  hub->SetHabitatTuningData(habitats);
   BuildEventSystem();
 }
 

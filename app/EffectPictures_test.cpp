@@ -74,6 +74,20 @@ TEST_F(EffectPicturesTest, ABombsBlastShowsEffectObjectsOverTheBoard) {
   runtime.RunFrames(2);
   const Engine::Vector2 at = OnCanvas(bomb->transform()->position());
   const Engine::Color32 before = canvas.PixelAt(at);
+  // The cell's warm pixels (orange, red, gold) before and during the blast.
+  M3::MatchThreeBlock* right = board->GetBlock(M3::TileCoordinate(cell.x() + 1, cell.y()));
+  ASSERT_NE(right, nullptr);
+  const float half = (OnCanvas(right->transform()->position()).x - at.x) * 0.45f;
+  const auto warm = [&] {
+    int count = 0;
+    for (float dx = -half; dx <= half; dx += 2.0f)
+      for (float dy = -half; dy <= half; dy += 2.0f) {
+        const Engine::Color32 c = canvas.PixelAt({at.x + dx, at.y + dy});
+        count += c.r > c.b + 60 ? 1 : 0;
+      }
+    return count;
+  };
+  const int warmBefore = warm();
 
   board->clearHandler->PendingClearBlock(cell, M3::KeyId::NewKey(cell), 0.0f, EBlockType::RegularTile, EColorType::None,
                                          ParticleEffectType::ParticleEffect_Destroyed, false);
@@ -91,8 +105,8 @@ TEST_F(EffectPicturesTest, ABombsBlastShowsEffectObjectsOverTheBoard) {
   EXPECT_GT(shown(), 0);
   const Engine::Color32 during = canvas.PixelAt(at);
   EXPECT_FALSE(Same(before, during)) << "the blast is drawn over the bomb's cell";
-  // The blast's orange, not a tile's colour.
-  EXPECT_GT(during.r, during.b + 60);
+  // The blast's orange glow spreads over the cell round the bomb's own picture.
+  EXPECT_GT(warm(), warmBefore + warmBefore / 2) << warmBefore;
 }
 
 TEST_F(EffectPicturesTest, TheHammerIconIsOnScreenOverItsCellMidSwing) {

@@ -13,6 +13,9 @@
 #include "backend/AccountServiceRegistration.h"
 #include "backend/offline/SaveFile.h"
 #include "foundation/assets/AssetDataTypes.h"
+#include "foundation/diagnostics/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/net/Ping.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
@@ -53,6 +56,13 @@ void StartClock(const AppOptions& options) {
 
 }  // namespace
 
+void InstallLogConsole() {
+  if (Harrowind::Utilities::Log::Instance() != nullptr) return;
+  Engine::GameObject* holder = Engine::GameObject::Create("Log Console");
+  Engine::Object::DontDestroyOnLoad(holder);
+  holder->AddComponent<Harrowind::Utilities::Log>();
+}
+
 std::optional<int64_t> ClockStartTicks(const std::string& text, int64_t nowTicks) {
   if (text.size() >= 3 && (text[0] == '+' || text[0] == '-')) {
     int64_t amount = 0;
@@ -83,12 +93,21 @@ void BootGame(const AppOptions& options) {
                                 : options.ads == "fail" ? Vendors::TestAdverts::Mode::Fail
                                                         : Vendors::TestAdverts::Mode::Normal);
 
+  Engine::Ping::SetNetworkEnabled((options.network.empty() ? Engine::PlayerPrefs::GetString("network", "on") : options.network) != "off");
+  if (options.logConsole) InstallLogConsole();
+
   // Straight to stdout: the game turns engine logging off, and these lines are how runs are read.
   // One handler per boot: a test or benchmark that boots again replaces the last one.
   static System::Event<Engine::Scene, Engine::LoadSceneMode>::Token bootHandler = 0;
   if (bootHandler != 0) Engine::SceneManager::sceneLoaded.Remove(bootHandler);
   auto sessionReported = std::make_shared<bool>(false);
-  bootHandler = Engine::SceneManager::sceneLoaded.Add([sessionReported](Engine::Scene scene, Engine::LoadSceneMode mode) {
+  const bool keepLogOn = options.logConsole;
+  bootHandler = Engine::SceneManager::sceneLoaded.Add([sessionReported, keepLogOn](Engine::Scene scene, Engine::LoadSceneMode mode) {
+    // The application scene turns the engine log off; the console needs it.
+    if (keepLogOn) {
+      Engine::Debug::unityLogger.logEnabled = true;
+      Engine::Debug::unityLogger.filterLogType = Engine::LogType::Log;
+    }
     std::cout << "scene loaded: " << scene.name()
               << (mode == Engine::LoadSceneMode::Single ? " (single)" : " (additive)") << std::endl;
     // The hub says so in the engine's log, which is off by the time it wakes.

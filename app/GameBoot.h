@@ -16,4 +16,7 @@ std::optional<int64_t> ClockStartTicks(const std::string& text, int64_t nowTicks
 
 void BootGame(const AppOptions& options);
 
+// The log console on an object kept across scenes (once per run); --log-console puts it there.
+void InstallLogConsole();
+
 }  // namespace Dwimbles

@@ -34,6 +34,7 @@
 #include "platform/engine/input/Touch.h"
 #include "platform/engine/scene2d/Camera.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
 #include "session/hub/IScaleformUI.h"
 #include "session/player/LevelInfo.h"
@@ -328,10 +329,14 @@ TEST_F(LevelEndPlaythrough, TheHistoryReadsTheRunningGame) {
   ASSERT_TRUE(Playable(1200)) << "the level never opened to the player";
   EXPECT_TRUE(PlayerHistoryHooks::HasRunningTimedItem(Booster::Tinkerby));
   EXPECT_FALSE(PlayerHistoryHooks::HasRunningTimedItem(Booster::Brawnick));
-  // The area bomb was spent on the board: one left, and the booster manager counted it.
+  // The area bomb was spent on the board straight from the inventory: one left, and nothing the
+  // booster manager counts; a swap consumed through the backend is counted.
   EXPECT_EQ(PlayerHistoryHooks::RemainingUses({Booster::Eldermoss, Booster::Brawnick, Booster::Tinkerby}), 1 + 3);
-  EXPECT_EQ(PlayerHistoryHooks::ConsumedCount(Booster::Eldermoss), 1);
-  EXPECT_EQ(PlayerHistoryHooks::ConsumedCount(Booster::Brawnick), 0);
+  EXPECT_EQ(PlayerHistoryHooks::ConsumedCount(Booster::Eldermoss), 0);
+  ASSERT_NE(Harrowind::TQV::BoosterManager::Instance(), nullptr) << "the run has no booster manager";
+  Harrowind::TQV::BoosterManager::Instance()->ConsumeBooster(Booster::Brawnick);
+  ASSERT_TRUE(runtime.RunUntil([] { return PlayerHistoryHooks::ConsumedCount(Booster::Brawnick) == 1; }, 120));
+  EXPECT_EQ(PlayerHistoryHooks::RemainingUses({Booster::Brawnick}), 2);
 
   // The back key's quit request, as the legacy HUD holds it until level play takes it.
   EXPECT_FALSE(PlayerHistoryHooks::IsQuitRequested());

@@ -1,5 +1,5 @@
 // The reshuffle failure drawn through the offscreen renderer: when no dealing can give the board a
-// move, the failure box with its title, message and Quit button shows over the level's board, and
+// move in play, the failure box with its title, message and Quit button shows over the level's board, and
 // closing it gives the level up.
 #include <gtest/gtest.h>
 
@@ -34,7 +34,9 @@ TEST_F(ReshufflePicturesTest, TheFailureBoxShowsOverTheBoard) {
   const Engine::Vector2 middle{540.0f, 960.0f};
   const Engine::Color32 boardPixel = canvas.PixelAt(middle);
 
-  // A board that no dealing can help ends the stalemate in its failure.
+  // A board that no dealing can help, met in play, ends the stalemate in its failure (before the
+  // first move the level is left instead, as unplayable).
+  game->movesUsed = 1;
   board->ChangeState(MatchThreeState::Stalemate, true);
   auto* stalemate = dynamic_cast<M3::MatchThreeGameStateStalemate*>(board->CurrentNode());
   ASSERT_NE(stalemate, nullptr);

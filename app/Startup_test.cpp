@@ -144,6 +144,12 @@ class StartupEndToEnd : public ::testing::Test {
         4000);
   }
 
+  // The menu is on screen once its play button is drawn in its own orange over the map.
+  bool MenuShown() const {
+    const Harrowind::TQV::MainMenuPopup* menu = Harrowind::TQV::MainMenuPopup::Instance();
+    return menu != nullptr && menu->playButton && Dwimbles::Near(canvas.PixelAt(LeftOf(menu->playButton.get())), 0xE67E22);
+  }
+
   // One process's life: boots on the data folder and runs until the menu is up and settled.
   bool StartToMenu(Engine::HeadlessRuntime& runtime, const std::function<void()>& eachFrame = {},
                    const std::string& clock = "") {
@@ -212,8 +218,7 @@ TEST_F(StartupEndToEnd, OfflineStartWinLevelOneKillAndTheNextStartFindsItKept) {
     EXPECT_EQ(progress.back(), std::to_string(progress.size()) + "/" + std::to_string(progress.size()));
     EXPECT_TRUE(progressShown) << "no frame showed the step text";
     // The loading screen slides its bar full and hides.
-    const Engine::Color menuPanel{0.35f, 0.62f, 0.30f, 1.0f};
-    EXPECT_TRUE(runtime.RunUntil([&] { return Near(canvas.PixelAt({60.0f, 1200.0f}), menuPanel); }, 120));
+    EXPECT_TRUE(runtime.RunUntil([&] { return MenuShown(); }, 120));
     EXPECT_TRUE(device.SaveScreenshot(dataDir + "/main-menu.png"));
     EXPECT_TRUE(std::filesystem::file_size(dataDir + "/main-menu.png") > 0);
 
@@ -266,8 +271,7 @@ TEST_F(StartupEndToEnd, OfflineStartWithAClockLoadsTheEventsAndKeepsTheirRecords
   };
   const auto intoLevelOne = [&](Engine::HeadlessRuntime& runtime, const std::function<void(Engine::Vector2)>& tap) {
     using Harrowind::TQV::MainMenuPopup;
-    const Engine::Color menuPanel{0.35f, 0.62f, 0.30f, 1.0f};
-    EXPECT_TRUE(runtime.RunUntil([&] { return Near(canvas.PixelAt({60.0f, 1200.0f}), menuPanel); }, 240));
+    EXPECT_TRUE(runtime.RunUntil([&] { return MenuShown(); }, 240));
     ASSERT_TRUE(runtime.RunUntil([] {
       const MainMenuPopup* menu = MainMenuPopup::Instance();
       return menu && menu->IsInitialized && menu->IsPlayButtonInputEnabled() && menu->IsMainMenuInputEnabled();

@@ -1,9 +1,12 @@
 #include "app/WorldMapScene.h"
 
+#include "habitats/display/HabitatMapController.h"
+#include "habitats/scenes/HabitatScenes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/scenes/SceneInitializers.h"
 #include "ui/legacy/UIManager.h"
@@ -17,12 +20,19 @@ namespace Dwimbles {
 
 namespace {
 
+// A screen-filling canvas; wider screens see more of it at the sides.
+Engine::RectTransform* BuildCanvas(const char* name, int32_t sortingOrder) {
+  Engine::RectTransform* canvas = Engine::CreateUiObject(name);
+  canvas->gameObject()->AddComponent<Engine::Canvas>()->sortingOrder = sortingOrder;
+  canvas->gameObject()->AddComponent<Engine::CanvasScaler>()->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
+  return canvas;
+}
+
 void BuildWorldMap(Engine::Scene&) {
   UIManager::PlaceInScene();
-  Engine::RectTransform* canvas = Engine::CreateUiObject("MainMenuCanvas");
-  canvas->gameObject()->AddComponent<Engine::Canvas>();
-  // The whole menu on screens of any shape: wider ones see more of the map at the sides.
-  canvas->gameObject()->AddComponent<Engine::CanvasScaler>()->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
+  // The current habitat stands behind the menu, in place of the menu's own backdrop.
+  Harrowind::TQV::HabitatScenes::BuildDisplay(BuildCanvas("HabitatCanvas", -1));
+  Engine::RectTransform* canvas = BuildCanvas("MainMenuCanvas", 0);
   Harrowind::TQV::MainMenuPopup* menu = Harrowind::TQV::MainMenuTemplates::Build(canvas);
   // The mini-game's countdown is the live-event screens' timer panel.
   if (menu->mainHome && menu->playButtonContainer)
@@ -32,6 +42,7 @@ void BuildWorldMap(Engine::Scene&) {
       panel->timerText = menu->mainHome->timerText;
       menu->mainHome->timerPanel = panel;
     }
+  if (auto* backdrop = menu->GetComponent<Engine::Image>()) backdrop->SetEnabled(false);
   menu->startupPopupController =
       Engine::GameObject::Create("StartupPopupController")->AddComponent<Harrowind::TQV::StartupPopupController>();
   auto* initializer = Engine::GameObject::Create("SceneInitializer")->AddComponent<SceneInitializerWorldMap>();
@@ -40,6 +51,9 @@ void BuildWorldMap(Engine::Scene&) {
 
 }  // namespace
 
-void RegisterWorldMapScene() { Engine::SceneManager::Register(WorldMapSceneName, BuildWorldMap); }
+void RegisterWorldMapScene() {
+  Harrowind::TQV::HabitatScenes::RegisterTemplates();
+  Engine::SceneManager::Register(WorldMapSceneName, BuildWorldMap);
+}
 
 }  // namespace Dwimbles

@@ -591,7 +591,8 @@ std::vector<std::string> TemporariesIn(const std::filesystem::path& folder) {
 
 // Killed at random over and over while the auto-player plays: each start sweeps what the last
 // kill left, so at most the temporary of the write in flight stands at any kill, the account is
-// never put aside, and a run that ends by itself leaves none.
+// never put aside, and a run that ends by itself leaves none. About one kill in twenty lands in
+// a write; eighty kills keep the run near a minute under the sanitisers.
 TEST_F(ProgramRun, RandomKillsOverTheAutoPlayerLeaveAtMostTheWriteInFlight) {
   const std::filesystem::path data = std::filesystem::path(dataDir) / "data";
   const std::filesystem::path temp = std::filesystem::path(dataDir) / "tmp";
@@ -600,14 +601,21 @@ TEST_F(ProgramRun, RandomKillsOverTheAutoPlayerLeaveAtMostTheWriteInFlight) {
   std::mt19937 random(52);
   std::uniform_int_distribution<int> delay(0, 1500);
   const std::string command = "env TMPDIR='" + temp.string() + "' " + std::string(DWIMBLES_EXE) + " --data-dir '" + data.string() +
-                              "' --headless --unlimited-lives --autoplay 200 --seed 7 >/dev/null 2>&1";
+                              "' --headless --unlimited-lives --autoplay 200 --seed 7";
+  // Each run's output, for a run that ended before its kill.
+  const std::filesystem::path log = std::filesystem::path(dataDir) / "run.log";
+  const auto lastRun = [&log] {
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text.size() > 2000 ? text.substr(text.size() - 2000) : text;
+  };
   size_t inFlight = 0;
-  for (int kill = 0; kill < 200; ++kill) {
+  for (int kill = 0; kill < 80; ++kill) {
     {
-      RunningProgram game(command);
+      RunningProgram game(command + " >'" + log.string() + "' 2>&1");
       std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
       game.Signal(SIGKILL);
-      EXPECT_EQ(game.Wait(), -1) << "kill " << kill;
+      EXPECT_EQ(game.Wait(), -1) << "kill " << kill << ", the run printed:\n" << lastRun();
     }
     const std::vector<std::string> left = TemporariesIn(data);
     EXPECT_LE(left.size(), 1u) << "kill " << kill << ": " << (left.empty() ? "" : left.front());

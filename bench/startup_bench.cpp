@@ -1,8 +1,8 @@
 // A headless start-up on the virtual clock with the real steps: splash, application scene and
 // session, the start-up steps with the offline login, up to the main menu with its loading screen
-// gone. A fresh data folder each time, so each run is a first start: in-process, and as the
-// program itself, whose CPU time from its start to its exit at the main menu must stay under
-// 35 ms.
+// gone and the habitat behind it shown. A fresh data folder each time, so each run is a first
+// start: in-process, and as the program itself, whose CPU time from its start to its exit at the
+// main menu must stay under 35 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "app/GameBoot.h"
 #include "backend/loader/SystemLoader.h"
+#include "habitats/display/HabitatMapController.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/SceneManager.h"
@@ -57,7 +58,9 @@ void StartupToMainMenu(benchmark::State& state) {
             const GameData* hub = GameData::Instance();
             return SystemLoader::IsCompleted() && Engine::SceneManager::GetActiveScene().name() == "WorldMap" && hub &&
                    hub->load() && !hub->load()->LoadingNewScene() &&
-                   Harrowind::TQV::MainMenuPopup::Instance() != nullptr && Harrowind::TQV::MainMenuPopup::Instance()->isEntered;
+                   Harrowind::TQV::MainMenuPopup::Instance() != nullptr && Harrowind::TQV::MainMenuPopup::Instance()->isEntered &&
+                   Harrowind::TQV::HabitatMapController::Instance() != nullptr &&
+                   Harrowind::TQV::HabitatMapController::Instance()->IsInitialized;
           },
           4000);
       if (!reached) state.SkipWithError("the main menu was not reached");

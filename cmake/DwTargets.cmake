@@ -15,7 +15,9 @@ function(dw_compile_options target)
   target_compile_options(${target} PRIVATE ${DW_WARNINGS})
   if(DW_SANITIZE)
     target_compile_options(${target} PRIVATE ${DW_SANITIZE_FLAGS})
-    target_link_options(${target} PRIVATE ${DW_SANITIZE_FLAGS})
+    # The sanitisers' per-check data is mostly pointers: in a position-independent program each
+    # one is a load-time relocation, a third of every test program on disk.
+    target_link_options(${target} PRIVATE ${DW_SANITIZE_FLAGS} -no-pie)
   endif()
 endfunction()
 

@@ -27,6 +27,8 @@ FLOORS = [
     ('matchthree/mechanics/', 6),
     ('matchthree/play/', 7),
     ('backend/', 7),
+    # The habitat manager and the habitat messages that the menu, the action nodes and the events use.
+    ('habitats/manager/', 7),
     ('ui/framework/', 8),
     ('ui/level/', 9),
     ('ui/legacy/', 9),

@@ -156,9 +156,9 @@ Engine::Routine RemoteContentLoader::CacheDownloadSizes() {
   const auto container = downloader ? downloader->GetAddressablesKeyContainer("Habitats") : nullptr;
   GameData* hub = GameData::Instance();
   if (container && hub && hub->playerData) {
-    // The habitats the player's record knows, in its order.
+    // The habitats in the order the habitat list shows them.
     std::vector<std::string> order;
-    for (const auto& entry : hub->playerData->HabitatProgress.Habitats) order.push_back(entry.first);
+    for (const auto& habitat : hub->playerData->HabitatProgress.ProgressionOrder) order.push_back(habitat.Id);
     for (const std::string& habitat : order) {
       if (!RemoteContentDownloader::Instance()) break;
       bool answered = false;

@@ -287,8 +287,14 @@ void LocalFileAccountService::CheatAddCurrency(const CheatAddCurrencyRequest& re
 void LocalFileAccountService::SaveHabitatProgress(const SaveHabitatProgressRequest& request, FlagCallback onResponse) {
   std::vector<std::string> stored;
   const auto readOnly = GetUserReadOnlyData({"HabitatsCompleted"});
-  if (const auto it = readOnly.Data.find("HabitatsCompleted"); it != readOnly.Data.end() && !it->second.Value.empty())
-    stored = System::FromJsonText<std::vector<std::string>>(it->second.Value);
+  if (const auto it = readOnly.Data.find("HabitatsCompleted"); it != readOnly.Data.end() && !it->second.Value.empty()) {
+    // As the login reads it: a stored text that does not read is logged and counts as none.
+    try {
+      stored = System::FromJsonText<std::vector<std::string>>(it->second.Value);
+    } catch (const std::exception&) {
+      Engine::Debug::LogWarning("Could not read HabitatsCompleted");
+    }
+  }
 
   const System::Json& progress = request.Progress;
   const auto member = [&](const char* key) -> const System::Json* {

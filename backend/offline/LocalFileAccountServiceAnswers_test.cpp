@@ -356,6 +356,16 @@ TEST_F(OfflineAnswers, HabitatRewardsAreGrantedOnceAndSavedBeforeTheAnswer) {
   // listed again: no second reward
   service.SaveHabitatProgress(request, nullptr);
   EXPECT_EQ(player().UserInventory.Items[0].RemainingUses, 2);
+
+  // A stored list that does not read is logged, as the login logs it, and the save goes on.
+  TQV::PlayFabService::UpdateUserDataRequestArgs broken;
+  broken.PlayFabRequest.Data["HabitatsCompleted"] = "[\"Glade\",";
+  service.UpdateUserReadOnlyData(broken);
+  bool saved = false;
+  service.SaveHabitatProgress(request, [&](const auto& r) { saved = r.IsSuccess(); });
+  EXPECT_TRUE(saved);
+  EXPECT_TRUE(log.Has("Could not read HabitatsCompleted", Engine::LogType::Warning));
+  EXPECT_EQ(service.GetUserReadOnlyData({"CurrentHabitat"}).Data.at("CurrentHabitat").Value, "Pond");
 }
 
 TEST_F(OfflineAnswers, SingleItemClaimsGrantTheirItemAndAnswerTrue) {

@@ -32,6 +32,8 @@ class Bundle {
   virtual int32_t idx() const { return 0; }
   virtual bool hasSticker() const { return false; }
   virtual bool hasAvatar() const { return false; }
+  // The avatars won with an event reward; none for a plain bundle.
+  virtual const std::vector<BundleItem>* avatarItems() const { return nullptr; }
   virtual int32_t TotalItems() const {
     return static_cast<int32_t>((Items ? Items->size() : 0) + (VirtualCurrencies ? VirtualCurrencies->size() : 0));
   }

@@ -12,8 +12,9 @@ namespace Testing {
 int64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
 }  // namespace Testing
 
-// Counting replacements of the global allocation functions (the aligned and nothrow forms
-// forward to these in the standard library). Once inlined, g++ 12 takes the malloc/free pair for
+// Counting replacements of the global allocation functions. The aligned forms forward to these in
+// the standard library; the nothrow forms are replaced too, since AddressSanitizer takes them over
+// and would pair its own new with this file's free. Once inlined, g++ 12 takes the malloc/free pair for
 // a mismatch with new/delete, so that warning is off for this file.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
@@ -26,3 +27,10 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }

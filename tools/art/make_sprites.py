@@ -1581,6 +1581,78 @@ def menu_art():
         art["menu_icon_" + name] = icon_disc(base, draw)
     return art
 
+
+# ---------------------------------------------------------------- reward panels and the gift box
+
+def sunburst(w, h, colour):
+    """Rays round a soft glow: what a reward shows in front of."""
+    s = Svg(w, h)
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2
+    rays = s.radial([(0, colour, 0.55), (0.7, colour, 0.18), (1, colour, 0)], 0.5, 0.5, 0.5)
+    for i in range(16):
+        a0 = math.radians(i * 22.5 - 4)
+        a1 = math.radians(i * 22.5 + 4)
+        poly(s, [(cx, cy), (cx + r * math.cos(a0), cy + r * math.sin(a0)), (cx + r * math.cos(a1), cy + r * math.sin(a1))],
+             fill=rays)
+    circle(s, cx, cy, r * 0.55, fill=s.radial([(0, "#FFFFFF", 0.8), (0.5, colour, 0.5), (1, colour, 0)], 0.5, 0.5, 0.5))
+    return s
+
+
+def coin_pile(count):
+    """Coins heaped up: one for the smallest amount, more as the amount grows."""
+    s = Svg()
+    spots = [(50, 58), (34, 66), (66, 66), (42, 46), (58, 46), (50, 34), (26, 48)][:count]
+    k = 1.0 if count == 1 else max(0.5, 0.8 - count * 0.03)
+    for cx, cy in sorted(spots, key=lambda p: p[1]):
+        def one(cx=cx, cy=cy):
+            o_coin(s)
+        group(s, "translate(%g %g) scale(%g) translate(-50 -50)" % (cx if count > 1 else 50, cy if count > 1 else 50, k), one)
+    return s
+
+
+def unlimited_lives(s):
+    path(s, SILHOUETTES["Red"][1], fill=s.radial([(0, "#FF9A9A"), (1, "#C0101A")]), stroke="#6A0A10", sw=4)
+    gloss(s, 34, 30, 10, 5)
+    path(s, "M30 50 C30 38 44 38 50 50 C56 62 70 62 70 50 C70 38 56 38 50 50 C44 62 30 62 30 50 Z",
+         stroke="#FFFFFF", sw=6)
+
+
+def giftbox_base(w, h):
+    s = Svg(w, h)
+    rect(s, 10, 12, w - 20, h - 16, 18, fill="#000000", opacity=0.22)
+    rect(s, 10, 6, w - 20, h - 18, 18, fill=s.linear([(0, "#FF7AA8"), (0.5, "#E8336E"), (1, "#A0184A")]),
+         stroke="#6A0A30", sw=6)
+    rect(s, w / 2 - 28, 6, 56, h - 18, 6, fill=s.linear([(0, "#FFF3A0"), (1, "#E0A000")]), stroke="#8A5A00", sw=4)
+    rect(s, 26, 16, w - 52, 14, 7, fill="#FFFFFF", opacity=0.3)
+    return s
+
+
+def giftbox_lid(w, h):
+    s = Svg(w, h)
+    bow = s.linear([(0, "#FFF3A0"), (1, "#E0A000")])
+    ellipse(s, w / 2 - 56, 40, 58, 34, fill=bow, stroke="#8A5A00", sw=5)
+    ellipse(s, w / 2 + 56, 40, 58, 34, fill=bow, stroke="#8A5A00", sw=5)
+    circle(s, w / 2, 46, 24, fill=bow, stroke="#8A5A00", sw=5)
+    rect(s, 6, 66, w - 12, h - 72, 16, fill=s.linear([(0, "#FF8AB4"), (1, "#C0205A")]), stroke="#6A0A30", sw=6)
+    rect(s, w / 2 - 30, 66, 60, h - 72, 6, fill=bow, stroke="#8A5A00", sw=4)
+    rect(s, 24, 74, w - 48, 12, 6, fill="#FFFFFF", opacity=0.35)
+    return s
+
+
+def reward_art():
+    out = {
+        "reward_glow": sunburst(1000, 1000, "#FFE680"),
+        "reward_burst": glow(150, 150, "#FFF6C0"),
+        "reward_slot": panel_of({"size": [190, 190], "color": "#5A3FA0", "border": [40, 40, 40, 40]}),
+        "reward_avatar_frame": scaled(drawn(lambda s: badge(s, "#3FA0C8")), 128, 128),
+        "reward_giftbox_base": giftbox_base(360, 300),
+        "reward_giftbox_lid": giftbox_lid(400, 150),
+        "reward_unlimited_lives": scaled(drawn(unlimited_lives), 100, 100),
+    }
+    for n in range(1, 8):
+        out["reward_coins_%d" % n] = coin_pile(n)
+    return out
+
 # ---------------------------------------------------------------- the sprite list
 
 def block_art():
@@ -1696,6 +1768,9 @@ def main():
     missing += write(icon_art(), "Icons.json", True)
     missing += write(level_art(), "LevelArt.json", True, "LevelArt")
     missing += write(menu_art(), "Menu.json", True, "Menu")
+    missing += write(reward_art(), "Rewards.json", True, "Rewards")
+    from habitat_sprites import habitat_art
+    missing += write(habitat_art(), "Habitats.json", True, "Habitats")
     for catalogue_file, compact in [("Hud.json", False), ("LevelStart.json", True), ("Effects.json", True)]:
         missing += write(screen_art(catalogue_file), catalogue_file, compact, catalogue_file[:-5])
     return 1 if missing else 0

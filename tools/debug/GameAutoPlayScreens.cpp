@@ -15,6 +15,7 @@
 #include "ui/framework/popups/MessageBoxHelper.h"
 #include "ui/framework/popups/UILockHandler.h"
 #include "ui/framework/popups/UIPopupManager.h"
+#include "ui/framework/rewards/UIRewardPanelHandler.h"
 #include "ui/legacy/LoadingSF.h"
 #include "ui/level/hud/GameHUDSF.h"
 #include "ui/level/loss/LevelTryagainPopup.h"
@@ -113,8 +114,16 @@ void GameAutoPlayScreens::PressTopCloseButton() {
 bool GameAutoPlayScreens::UILocked() const { return UILockHandler::IsLocked(); }
 
 bool GameAutoPlayScreens::ClearOneUILock(uintptr_t& lastPopup) {
-  // The game's reward panels hold no lock of their own yet: only popup locks are closed here.
   const std::vector<UILockHandler*> list = UILockHandler::locks();
+  // A reward panel waiting for its tap is tapped first.
+  for (UILockHandler* lock : list) {
+    auto* panel = lock != nullptr ? lock->gameObject()->GetComponent<UI::UIRewardPanelHandler>() : nullptr;
+    if (panel == nullptr || !IsInteractable(panel->buttonWaitUntilTap.get())) continue;
+    Engine::Button* tap = panel->buttonWaitUntilTap.get();
+    tap->onClick.Invoke();
+    tap->SetInteractable(false);
+    return true;
+  }
   for (UILockHandler* lock : list) {
     if (lock == nullptr) continue;
     auto* popup = lock->gameObject()->GetComponent<UISystem::UIBasePopup>();

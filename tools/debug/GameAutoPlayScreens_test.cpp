@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/Object.h"
+#include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/framework/rewards/RewardPanelVariants.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -29,6 +35,36 @@ TEST(GameAutoPlayScreens, PopupsAreToldApartByTheirName) {
       {"Harrowind.TQV.PurchaseBoosterPopup", AutoPlayPopup::Other},
   };
   for (const auto& c : cases) EXPECT_EQ(GameAutoPlayScreens::PopupKind(c.className), c.kind) << c.className;
+}
+
+// A reward panel holds the UI; once its tap button takes input the auto-player taps it, and the
+// panel goes its way to its close.
+TEST(GameAutoPlayScreens, TapsAWaitingRewardPanelThrough) {
+  Engine::HeadlessRuntime runtime(0.02);
+  RewardPanelTemplates::Register();
+  Engine::GameObject* copy = Engine::Object::Instantiate(std::string(RewardPanelTemplates::CommonPanel));
+  Engine::Ref<Engine::GameObject> root(copy);
+  auto* panel = copy->GetComponent<UI::UICommonRewardPanelHandler>();
+  auto args = std::make_shared<ArgBundle>();
+  args->PutBool("tapButton", true);
+  int closes = 0;
+  args->AddListner("OnClose", [&](const ArgBundle&) { ++closes; });
+  panel->InitRewardPanel(args);
+  auto bundle = std::make_shared<Bundle>();
+  bundle->Items = std::vector<BundleItem>{{"a", "HammerBooster", 1, 0}};
+  panel->StartEventBundleReward(bundle, 0);
+  runtime.RunFrames(1);
+
+  GameAutoPlayScreens screens;
+  uintptr_t last = 0;
+  EXPECT_TRUE(screens.UILocked());
+  EXPECT_FALSE(screens.ClearOneUILock(last));  // the tap does not answer yet
+  runtime.AdvanceTime(1.1);
+  EXPECT_TRUE(screens.ClearOneUILock(last));
+  runtime.RunFrames(2);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(root);
+  EXPECT_FALSE(screens.UILocked());
 }
 
 }  // namespace

@@ -17,9 +17,12 @@ void GalleryScreens::Add(GalleryScreen screen) {
 GalleryScreens AllScreens() {
   GalleryScreens screens;
   AddMenuScreens(screens);
+  AddRewardScreens(screens);
+  AddHabitatScreens(screens);
   AddLevelStartScreens(screens);
   AddLevelScreens(screens);
   AddLevelEndScreens(screens);
+  AddDiagnosticsScreens(screens);
   return screens;
 }
 

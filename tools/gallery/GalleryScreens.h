@@ -49,9 +49,12 @@ class GalleryScreens {
 
 // Each area's states, in gallery order.
 void AddMenuScreens(GalleryScreens& screens);
+void AddHabitatScreens(GalleryScreens& screens);
 void AddLevelStartScreens(GalleryScreens& screens);
 void AddLevelScreens(GalleryScreens& screens);
 void AddLevelEndScreens(GalleryScreens& screens);
+void AddDiagnosticsScreens(GalleryScreens& screens);
+void AddRewardScreens(GalleryScreens& screens);
 
 // Every state of the game, in the order the gallery shows them.
 GalleryScreens AllScreens();

@@ -29,6 +29,11 @@ SupportedContent& SupportedContent::Instance() {
   return *cached;
 }
 
+std::shared_ptr<const SupportedContent> SupportedContent::Shared() {
+  Instance();
+  return Cached();
+}
+
 void SupportedContent::SetSessionAsset(std::function<std::shared_ptr<SupportedContent>()> source) {
   SessionAsset() = std::move(source);
   Cached().reset();

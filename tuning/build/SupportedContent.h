@@ -23,6 +23,8 @@ class SupportedContent {
 
   // The cached asset: on first use the one the session hub holds, else an empty one.
   static SupportedContent& Instance();
+  // The same asset, shared (the tuning store keeps the one it built its habitat lists from).
+  static std::shared_ptr<const SupportedContent> Shared();
   // The session hub registers how to reach its asset (its field may be empty).
   static void SetSessionAsset(std::function<std::shared_ptr<SupportedContent>()> source);
   // Drops the cached asset, so that the next Instance() asks the session hub again.

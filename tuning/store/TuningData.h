@@ -25,7 +25,13 @@
 #include "tuning/store/TuningTableRegistration.h"
 #include "tuning/tables/TuningManifest.h"
 
+class HabitatList;
+
 namespace Harrowind::TQV {
+
+struct Habitat;
+template <typename HabitatRecord>
+class SpecialHabitatList;
 
 class TuningData : public Utilities::Singleton<TuningData> {
  public:
@@ -111,6 +117,12 @@ class TuningData : public Utilities::Singleton<TuningData> {
   static inline bool UseRevisionedTuningData = true;
   static void SetHooks(Hooks hooks);
 
+  // The habitat lists made from the habitat asset (HabitatTuning): the regular habitats filtered
+  // to the supported content, and the event habitats. Made on first ask, and again once either
+  // asset is replaced.
+  std::shared_ptr<const ::HabitatList> HabitatList() const;
+  std::shared_ptr<const TQV::SpecialHabitatList<Habitat>> SpecialHabitatList() const;
+
   std::shared_ptr<const TQV::TuningManifest> TuningManifest;
   std::optional<TQV::TuningManifest::Revision> TuningRevision;
   std::optional<RevisionData::Revision> TuningRevisionData;
@@ -145,6 +157,11 @@ class TuningData : public Utilities::Singleton<TuningData> {
   // While a load runs, the set it is building: tables built earlier in the same load are read
   // from it, so a table may depend on another key of the same payload.
   const TableSet* staging_ = nullptr;
+  void MakeHabitatLists() const;
+  mutable std::mutex habitatLock_;
+  mutable std::shared_ptr<const void> habitatSources_[2];
+  mutable std::shared_ptr<const ::HabitatList> habitatList_;
+  mutable std::shared_ptr<const TQV::SpecialHabitatList<Habitat>> specialHabitatList_;
 };
 
 }  // namespace Harrowind::TQV

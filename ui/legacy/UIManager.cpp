@@ -7,6 +7,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
+#include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/legacy/LoadingSF.h"
 #include "ui/legacy/ScaleformCall.h"
 
@@ -78,6 +79,40 @@ void UIManager::DestroySFUI(Screen uiScreen) {
     default:
       Engine::Debug::Log("[DestroySFUI] Unknown UI type: " + System::Enum::ToString(uiScreen));
   }
+}
+
+namespace {
+// A fresh panel of the template's class, or none without the template.
+template <typename T>
+T* SpawnPanel(const char* templateName) {
+  if (!Engine::Templates::Has(templateName)) return nullptr;
+  Engine::GameObject* copy = Engine::Object::Instantiate(templateName, nullptr);
+  return copy != nullptr ? copy->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+IRewardFlyIn* UIManager::SpawnCoinHolder(bool force) {
+  UIManager* manager = getInstance();
+  if (manager == nullptr) return nullptr;
+  IRewardFlyIn* cached = manager->coinHolder ? manager->coinHolder->GetComponent<IRewardFlyIn>() : nullptr;
+  if (cached != nullptr && !force) return cached;
+  // With force the earlier layer stays; only the cache moves to the new one.
+  if (!Engine::Templates::Has("_CoinsHolder")) return nullptr;
+  Engine::GameObject* layer = Engine::Object::Instantiate("_CoinsHolder", nullptr);
+  manager->coinHolder = layer;
+  return layer != nullptr ? layer->GetComponent<IRewardFlyIn>() : nullptr;
+}
+
+Harrowind::TQV::UI::UIRewardPanelHandler* UIManager::SpawnEventRewardPanel(bool) {
+  return SpawnPanel<Harrowind::TQV::UI::UIRewardPanelHandler>("_TQVEventRewardPanel");
+}
+
+Harrowind::TQV::UI::UIStickerRewardPanelHandler* UIManager::SpawnStickerReward(bool) {
+  return SpawnPanel<Harrowind::TQV::UI::UIStickerRewardPanelHandler>(Harrowind::TQV::RewardPanelTemplates::StickerPanel);
+}
+
+Harrowind::TQV::UI::UIGridRewardPanelHandler* UIManager::SpawnGridRewardPanel(bool) {
+  return SpawnPanel<Harrowind::TQV::UI::UIGridRewardPanelHandler>(Harrowind::TQV::RewardPanelTemplates::GridPanel);
 }
 
 void UIManager::HideAllChildren(Engine::GameObject* parentGOTransform) {

@@ -8,7 +8,9 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "session/hub/IRewardFlyIn.h"
 #include "session/hub/IScaleformUI.h"
+#include "ui/framework/rewards/RewardPanelVariants.h"
 #include "ui/legacy/ScaleformOperations.h"
 
 class LoadingSF;
@@ -47,13 +49,16 @@ class UIManager : public Engine::MonoBehaviour {
   IScaleformPanel* GetTutorialSF() const { return nullptr; }  // the tutorial canvas comes later
   void DestroySFUI(IScaleformUI::UIScreen uiScreen);
 
-  // The reward panels, the fly-in layer and the effects canvas come with their screens; until
-  // then the spawners give none.
-  static Engine::GameObject* SpawnCoinHolder(bool) { return nullptr; }
+  // The reward fly-in layer: the cached one while it lives, else (or with `force`) a new one
+  // from the "_CoinsHolder" template; none without the template.
+  static IRewardFlyIn* SpawnCoinHolder(bool force);
+  // The effects canvas comes with its screens; until then it gives none.
   static Engine::GameObject* SpawnFxCanvasHolder(bool) { return nullptr; }
-  static Engine::GameObject* SpawnEventRewardPanel(bool) { return nullptr; }
-  static Engine::GameObject* SpawnStickerReward(bool) { return nullptr; }
-  static Engine::GameObject* SpawnGridRewardPanel(bool) { return nullptr; }
+  // A new reward panel from its template at each call (none while the template is not
+  // registered); the caller owns it.
+  static Harrowind::TQV::UI::UIRewardPanelHandler* SpawnEventRewardPanel(bool force);
+  static Harrowind::TQV::UI::UIStickerRewardPanelHandler* SpawnStickerReward(bool force);
+  static Harrowind::TQV::UI::UIGridRewardPanelHandler* SpawnGridRewardPanel(bool force);
   static void HideAllChildren(Engine::GameObject* parentGOTransform);
 
  protected:
@@ -66,5 +71,6 @@ class UIManager : public Engine::MonoBehaviour {
 
   inline static Engine::Ref<UIManager> instance;
   Engine::Ref<LoadingSF> loadingSF;
+  Engine::Ref<Engine::GameObject> coinHolder;
   std::map<IScaleformUI::UIScreen, std::vector<Engine::Ref<Engine::GameObject>>> UIObjects;
 };

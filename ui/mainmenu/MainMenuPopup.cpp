@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "habitats/manager/HabitatManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/rx/MessageBroker.h"
@@ -100,8 +101,13 @@ Engine::Routine MainMenuPopup::StartSequence() {
         CheckLeaderboardAvailable();
       })
       .AddTo(this);
-  // No habitat map to wait for before the play button takes touches.
-  SetPlayButtonInputEnabled(true);
+  // The play button takes touches once the habitat behind it is shown; a habitat the map cannot
+  // show sends no message, so then there is nothing to wait for.
+  Rx::MessageBroker::Default()
+      .Receive<HabitatProgress::HabitatInitializedEvent>()
+      .Subscribe([this](const HabitatProgress::HabitatInitializedEvent&) { SetPlayButtonInputEnabled(true); })
+      .AddTo(this);
+  if (!HabitatManager::AwaitsHabitatMap()) SetPlayButtonInputEnabled(true);
   HomeButtonClick();
   // No end-game loop runs before its live event comes.
   if (EGLExitButtonContainer) EGLExitButtonContainer->SetActive(false);

@@ -104,6 +104,29 @@ TEST(ShippedLevelsPlay, ObstaclesOfSeveralCellsStandStillAndEveryMoveSettles) {
   }
 }
 
+// Boards the writer accepts with gaps above the tiles, whose spawners stand below the gaps: each
+// is dealt, and every move settles with every playable cell filled again.
+TEST(ShippedLevelsPlay, BoardsWithGapsOnTopAreDealtAndEveryMoveSettles) {
+  const std::string head = "limit 40\ncolors Red Green Blue Yellow\ngoal Red 500\nboard\n";
+  const std::string rows = ". . . . .\n. . . . .\n. . . . .\n. . . . .\n";
+  for (const std::string& top : {std::string("o o o o o\no o o o o\n"), std::string("o . o . o\no o . o o\n")}) {
+    SCOPED_TRACE(top);
+    BoardLogCapture quiet;
+    LevelPlayRig rig(3);
+    rig.Load(LevelSource::Parse(head + top + rows, "gaps.txt"));
+    ASSERT_TRUE(rig.Settle(FramesPerMove)) << "the first board never settled\n" << rig.Picture();
+    ASSERT_EQ(rig.EmptyPlayableCell(), "");
+    for (int move = 1; move <= Moves; ++move) {
+      SCOPED_TRACE(move);
+      const auto hinted = rig.HintedMove();
+      ASSERT_TRUE(hinted.has_value()) << rig.Picture();
+      rig.Play(*hinted);
+      ASSERT_TRUE(rig.Settle(FramesPerMove)) << "the move never settled\n" << rig.Picture();
+      ASSERT_EQ(rig.EmptyPlayableCell(), "") << rig.Picture();
+    }
+  }
+}
+
 // The hydrant's source path becomes its pipes on the board: each one a member still to connect.
 TEST(ShippedLevelsPlay, TheHydrantLevelJoinsItsPipesToTheHydrant) {
   BoardLogCapture log;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "habitats/manager/HabitatManager.h"
 #include "platform/engine/Debug.h"
 #include "session/hub/GameData.h"
 #include "session/hub/ILoadingView.h"
@@ -168,10 +169,22 @@ ActionState HabitatTriggerAction::OnUpdate() {
   return ActionState::Success;
 }
 
-// The habitat manager has no event habitat to offer yet, so the test fails.
-ActionState CurrentHabitaAction::OnUpdate() { return ActionNode::OnUpdate(); }
+// Without an entered event habitat (or without the manager) the test fails.
+ActionState CurrentHabitaAction::OnUpdate() {
+  const ActionState result = ActionNode::OnUpdate();
+  if (!ActsOrRunning(result)) return result;
+  const HabitatManager* manager = HabitatManager::InstanceOrNull();
+  if (!manager || !manager->eventHabitat || manager->eventHabitat->GroupId != habitatGroupId || !actionNode) return result;
+  return actionNode->Execute(true);
+}
 
-ActionState ReturnHomeHabitaAction::OnUpdate() { return ActionNode::OnUpdate(); }
+ActionState ReturnHomeHabitaAction::OnUpdate() {
+  const ActionState result = ActionNode::OnUpdate();
+  if (ActsOrRunning(result)) {
+    if (HabitatManager* manager = HabitatManager::InstanceOrNull()) manager->ReturnToBack(true);
+  }
+  return result;
+}
 
 ActionState ResetAction::OnUpdate() {
   const ActionState result = ActionNode::OnUpdate();

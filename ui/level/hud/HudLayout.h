@@ -164,6 +164,5 @@ inline constexpr const char* kFlyIconSprite = "hud_fly_moves";
 inline constexpr int32_t kFlyFontSize = 64;
 inline constexpr const char* kBurstSprite = "hud_burst";
 inline constexpr Engine::Vector2 kBurstSize{240.0f, 240.0f};
-inline constexpr Engine::Vector2 kSmallBurstSize{120.0f, 120.0f};
 
 }  // namespace Harrowind::TQV::HudLayout

@@ -17,6 +17,7 @@
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/Objectives.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/widgets/TooltipTrigger.h"
 #include "matchthree/play/effects/ChainBanner.h"
 #include "ui/level/hud/EldermossThrowSpellBook.h"
@@ -315,7 +316,7 @@ void RegisterTemplates() {
     return rect->gameObject();
   });
   Engine::Templates::Register(CircleEffect, [] { return Burst("Circle_Effect1", L::kBurstSize); });
-  Engine::Templates::Register(SmallCircleEffect, [] { return Burst("Small_Circle_Effect", L::kSmallBurstSize); });
+  RewardPanelTemplates::RegisterSmallCircleEffect();
 }
 
 GameHUDSF* BuildLevelHud() {

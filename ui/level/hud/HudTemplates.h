@@ -8,6 +8,7 @@ namespace Harrowind::TQV::HudTemplates {
 
 inline constexpr const char* IconMoves = "Prefabs/Icon_Moves";
 inline constexpr const char* CircleEffect = "Prefabs/Circle_Effect1";
+// The burst the reward panels share ("Prefabs/Small_Circle_Effect").
 inline constexpr const char* SmallCircleEffect = "Prefabs/Small_Circle_Effect";
 
 // Registers the flight's three resource templates.

@@ -57,8 +57,6 @@ inline constexpr Engine::Vector2 kCharacterOffset{-360.0f, -330.0f};
 inline constexpr Engine::Vector2 kCharacterSize{200.0f, 200.0f};
 inline constexpr Engine::Vector2 kFlyingCoinSize{80.0f, 80.0f};
 inline constexpr Engine::Vector2 kCountSize{200.0f, 80.0f};
-inline constexpr Engine::Vector2 kCircleSize{160.0f, 160.0f};
-inline constexpr const char* kCircleSprite = "levelstart_glow";
 
 // The banner.
 inline constexpr Engine::Vector2 kBannerSize{900.0f, 220.0f};

@@ -15,6 +15,7 @@
 #include "ui/framework/actions/TimedTweenActions.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/widgets/ToastTemplates.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/level/win/EndOfRoundPopups.h"
@@ -203,18 +204,12 @@ Engine::GameObject* BuildFlyingCoin() {
   return rect->gameObject();
 }
 
-Engine::GameObject* BuildArrivalFlash() {
-  Engine::Image* image = UISystem::BuildPicture(nullptr, "Small_Circle_Effect", L::kCircleSprite, {0.0f, 0.0f}, L::kCircleSize);
-  return image->gameObject();
-}
-
 void Register(PrefabGroup& group) {
   UISystem::PopupTemplates::Add(group, "LevelCompletePopup", BuildLevelCompletePopup);
   UISystem::PopupTemplates::Add(group, "DwimbleMatch", BuildDwimbleMatch);
   UISystem::PopupTemplates::Add(group, "DwimbleRescuedPopup", BuildDwimbleRescuedPopup);
   if (!Engine::Templates::Has(FlyingCoin)) Engine::Templates::Register(FlyingCoin, BuildFlyingCoin);
-  // The HUD's burst serves when the HUD is there.
-  if (!Engine::Templates::Has(ArrivalFlash)) Engine::Templates::Register(ArrivalFlash, BuildArrivalFlash);
+  RewardPanelTemplates::RegisterSmallCircleEffect();
   ToastTemplates::Register();
 }
 

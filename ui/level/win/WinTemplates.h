@@ -12,8 +12,8 @@ Engine::GameObject* BuildDwimbleMatch();
 Engine::GameObject* BuildDwimbleRescuedPopup();
 inline constexpr const char* FlyingCoin = "Prefabs/Icon_Coin";
 Engine::GameObject* BuildFlyingCoin();
+// The reward panels' burst.
 inline constexpr const char* ArrivalFlash = "Prefabs/Small_Circle_Effect";
-Engine::GameObject* BuildArrivalFlash();
 
 // Adds the templates under their addresses (a label already there keeps its template) and the
 // coin flight's resources (the coin, the count toast, the arrival flash).

@@ -1,0 +1,23 @@
+#include "platform/engine/SystemInfo.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace Engine {
+
+const std::string& SystemInfo::deviceModel() {
+  static const std::string model = "Linux Desktop";
+  return model;
+}
+
+int32_t SystemInfo::systemMemorySize() {
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return 0;
+  const long long megabytes = static_cast<long long>(pages) * pageSize / (1024 * 1024);
+  return static_cast<int32_t>(std::min<long long>(megabytes, std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace Engine

@@ -1,0 +1,275 @@
+#include "rewards/CoinsHolder.h"
+
+#include <algorithm>
+
+#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/tween/Shortcuts.h"
+#include "platform/tween/UiShortcuts.h"
+#include "session/hub/GameData.h"
+#include "session/hub/GameManager.h"
+#include "ui/framework/actions/ActionNodeContainer.h"
+#include "ui/framework/widgets/ToastMessage.h"
+
+namespace Harrowind::TQV {
+
+namespace {
+
+PlayerData* Player() {
+  GameData* hub = GameData::Instance();
+  return hub != nullptr ? hub->GetPlayerData().get() : nullptr;
+}
+
+// Keys joined by smooth automatic tangents.
+Engine::AnimationCurve Smooth(std::vector<std::pair<float, float>> keys) {
+  std::vector<Engine::Keyframe> frames;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const auto& before = keys[i == 0 ? i : i - 1];
+    const auto& after = keys[i + 1 == keys.size() ? i : i + 1];
+    const float span = after.first - before.first;
+    const float slope = span > 0.0f ? (after.second - before.second) / span : 0.0f;
+    frames.emplace_back(keys[i].first, keys[i].second, slope, slope);
+  }
+  return Engine::AnimationCurve(std::move(frames));
+}
+
+Engine::GameObject* Burst(const char* name, Engine::Transform* parent) {
+  Engine::GameObject* effect = Engine::Object::Instantiate(std::string(name), parent);
+  if (effect == nullptr) return nullptr;
+  effect->transform()->SetLocalPosition(Engine::Vector3::zero());
+  Engine::Object::Destroy(effect, 2.0f);
+  return effect;
+}
+
+const char* TemplateOf(const std::string& id) {
+  if (id == "Coins") return "Prefabs/Icon_Coin";
+  if (id == "Heart") return "Prefabs/Icon_Heart";
+  if (id == "Star") return "Prefabs/Icon_Star";
+  if (id == "SpellBook" || id == "Collectible") return "Prefabs/Icon_SpellBook";
+  if (id == "Avatar") return "Prefabs/AvatarReward";
+  return nullptr;
+}
+
+}  // namespace
+
+void CoinsHolder::RemapReferences(const Engine::CloneMap& map) {
+  for (auto* ref : {&coinsCollector, &starsCollector, &livesCollector, &booksCollector, &avatarCollector, &levelButton,
+                    &leaderboardIcon, &purchaseHolder, &RewardHolder, &buttonClaim, &fizzlitLaugh})
+    map.Remap(*ref);
+  map.Remap(popupBackground);
+  for (auto& layout : purchaseContainer) map.Remap(layout);
+}
+
+Engine::GameObject* CoinsHolder::Target(const std::string& id) const {
+  if (id == "Coins") return coinsCollector.get();
+  if (id == "Heart") return livesCollector.get();
+  if (id == "Star") return starsCollector.get();
+  if (id == "SpellBook") return leaderboardIcon.get();
+  if (id == "Collectible" || id == "Story") return booksCollector.get();
+  if (id == "Avatar") return avatarCollector.get();
+  return nullptr;
+}
+
+void CoinsHolder::PlaySound(EAudioClips kind) {
+  GameData* hub = GameData::Instance();
+  if (hub != nullptr && hub->AudioClips) hub->AudioClips->PlaySound(kind);
+}
+
+void CoinsHolder::PlayAnimation(const std::string& id, Completion onComplete, int32_t count, int32_t CoinsEarned,
+                                bool showEarned, bool destroy, std::shared_ptr<const Engine::Sprite> sprite) {
+  onCoinsEndDestroy = destroy;
+  showCoinsCount = showEarned;
+  coinEarned = CoinsEarned;
+  itemCount = count;
+  CoinAnimation_count = count;
+  if (PlayerData* player = Player()) oldBalance = player->DisplayCoins();
+  const char* icon = TemplateOf(id);
+  Engine::Ref<Engine::GameObject> target = Target(id);
+  if (icon == nullptr || !target) return;
+
+  auto pending = std::make_shared<Pending>(Pending{std::move(onComplete), false});
+  pending_.push_back(pending);
+  Engine::Transform* root = target->transform()->root();
+  const bool single = id == "SpellBook" || id == "Collectible" || id == "Avatar";
+  const int32_t icons = single ? 1 : std::max(count, 0);
+  std::vector<Engine::Ref<Engine::GameObject>> made;
+  for (int32_t i = 0; i < icons; ++i) {
+    Engine::GameObject* copy = Engine::Object::Instantiate(std::string(icon), root);
+    if (copy == nullptr) {
+      Engine::Debug::LogError(std::string("[Rewards] no template ") + icon);
+      break;
+    }
+    Engine::Transform* t = copy->transform();
+    if (id == "Coins" || (id == "Heart" && count != 1)) {
+      t->SetLocalPosition({static_cast<float>(Engine::Random::Range(-100, 100)), static_cast<float>(Engine::Random::Range(-200, -100)), 0.0f});
+    } else if (id == "Star") {
+      t->SetLocalPosition({0.0f, static_cast<float>(Engine::Random::Range(-600, -500)), 0.0f});
+    }
+    if (id == "SpellBook" && t->childCount() > 0) {
+      Engine::GameObject* badge = t->GetChild(0)->gameObject();
+      badge->SetActive(true);
+      const GameManager* manager = GameManager::Instance();
+      if (auto* text = badge->GetComponentInChildren<Engine::Text>(true))
+        text->text = "+" + std::to_string(manager != nullptr ? manager->inLevelSpellBookCount : 0);
+    }
+    if (sprite && id == "Collectible") {
+      if (auto* image = copy->GetComponent<Engine::Image>()) image->sprite = sprite;
+    }
+    if (sprite && id == "Avatar") {
+      if (auto* nodes = copy->GetComponent<ActionNodeContainer>()) {
+        if (auto* node = nodes->GetNode("Icon")) {
+          if (auto* image = node->gameObject()->GetComponent<Engine::Image>()) image->sprite = sprite;
+        }
+      }
+    }
+    made.emplace_back(copy);
+  }
+  if (id == "Heart" && !made.empty()) Burst("Prefabs/Circle_Effect", root);
+
+  if (id == "Coins") {
+    PlaySound(EAudioClips::CoinAppear);
+    StartRoutine(CoinShow(std::move(made), pending));
+    return;
+  }
+  if (id == "Star") {
+    PlaySound(EAudioClips::StarAppear);
+    for (const auto& star : made) {
+      Burst("Prefabs/Circle_Effect1", star->transform());
+      const Engine::Ref<CoinsHolder> self(this);
+      Tweening::DOScale(star->transform(), 1.1f, 0.4f).SetDelay(0.1f).SetEase(Tweening::Ease::OutBack).OnComplete([self, star, target, pending] {
+        if (!self || !star) return;
+        self->StartFlight(star, target, 0.4f, "Star", nullptr, pending);
+        Tweening::DOLocalRotate(star->transform(), {0.0f, 0.0f, 180.0f}, 1.0f).SetDelay(0.7f);
+      });
+    }
+    return;
+  }
+  for (const auto& each : made) Pop(each, target, pending);
+}
+
+void CoinsHolder::PlayAnimation(const std::string& id, Engine::GameObject* item, Completion onComplete) {
+  if (id != "Story" || item == nullptr || !booksCollector) return;
+  auto pending = std::make_shared<Pending>(Pending{std::move(onComplete), false});
+  pending_.push_back(pending);
+  item->transform()->SetParent(booksCollector->transform()->root(), true);
+  Pop(item, booksCollector, pending);
+}
+
+void CoinsHolder::Pop(Engine::Ref<Engine::GameObject> icon, Engine::Ref<Engine::GameObject> target, PendingRef pending) {
+  const Engine::Ref<CoinsHolder> self(this);
+  Tweening::DOScale(icon->transform(), 1.0f, 0.4f)
+      .SetDelay(Engine::Random::Range(0.1f, 0.3f))
+      .SetEase(Tweening::Ease::OutBack)
+      .OnComplete([self, icon, target, pending] {
+        if (self && icon) self->StartFlight(icon, target, Engine::Random::Range(0.1f, 0.3f), "", nullptr, pending);
+      });
+}
+
+Engine::Routine CoinsHolder::CoinShow(std::vector<Engine::Ref<Engine::GameObject>> coins, PendingRef pending) {
+  if (showCoinsCount && !coins.empty() && coinsCollector) {
+    const Engine::Vector3 first = coins.front()->transform()->localPosition();
+    if (Engine::GameObject* count = Engine::Object::Instantiate(std::string("Prefabs/Show_Count"), coinsCollector->transform()->root())) {
+      count->transform()->SetLocalPosition({first.x, first.y - 400.0f, 0.0f});
+      if (auto* toast = count->GetComponent<ToastMessage>()) toast->ShowCount("+" + std::to_string(coinEarned));
+    }
+  }
+  for (const auto& coin : coins) {
+    co_await Engine::Wait::Seconds(Engine::Random::Range(0.05f, 0.1f));
+    if (!coin || coin->transform()->childCount() == 0) continue;
+    Engine::Transform* face = coin->transform()->GetChild(0);
+    if (auto* picture = face->gameObject()->GetComponent<Engine::Image>()) Tweening::DOFade(picture, 1.0f, 1.5f);
+    Tweening::DOScale(face, 1.0f, 1.0f);
+    Tweening::DOLocalMoveY(face, face->localPosition().y - 200.0f, 0.5f).SetDelay(Engine::Random::Range(0.2f, 0.3f));
+  }
+  CoinsMove(std::move(coins), pending);
+}
+
+void CoinsHolder::CoinsMove(std::vector<Engine::Ref<Engine::GameObject>> coins, PendingRef pending) {
+  if (coins.empty()) {
+    Engine::Debug::Log("All coins updated 1");
+    StartRoutine(WaitAllLanded(pending));
+    return;
+  }
+  const auto pick = static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(coins.size())));
+  Engine::Ref<Engine::GameObject> coin = coins[pick];
+  coins.erase(coins.begin() + static_cast<std::ptrdiff_t>(pick));
+  const Engine::Ref<CoinsHolder> self(this);
+  StartFlight(coin, coinsCollector, 0.0f, "Coin", [self, rest = std::move(coins), pending]() mutable {
+    if (self) self->CoinsMove(std::move(rest), pending);
+  }, nullptr);
+}
+
+Engine::Routine CoinsHolder::WaitAllLanded(PendingRef pending) {
+  while (itemCount >= 1) co_await Engine::Wait::NextFrame();
+  Engine::Debug::Log("All coins updated 2");
+  Finish(pending);
+}
+
+void CoinsHolder::StartFlight(Engine::Ref<Engine::GameObject> icon, Engine::Ref<Engine::GameObject> target, float delay,
+                              std::string kind, std::function<void()> next, PendingRef pending) {
+  StartRoutine(PlayMovingAnimation(std::move(icon), std::move(target), delay, std::move(kind), std::move(next), std::move(pending)));
+}
+
+Engine::Routine CoinsHolder::PlayMovingAnimation(Engine::Ref<Engine::GameObject> icon, Engine::Ref<Engine::GameObject> target,
+                                                 float delay, std::string kind, std::function<void()> next,
+                                                 PendingRef pending) {
+  if (delay > 0.0f) co_await Engine::Wait::Seconds(delay);
+  if (!icon || !target) co_return;
+  Engine::Transform* t = icon->transform();
+  t->SetParent(target->transform(), true);
+  const Engine::Vector3 start = t->localPosition();
+  const Engine::Vector3 size = t->localScale();
+  const Engine::AnimationCurve x = Smooth({{0.0f, start.x}, {0.5f, -1.0f}, {1.0f, 0.0f}});
+  const Engine::AnimationCurve y = Smooth({{0.0f, start.y}, {1.0f, 0.0f}});
+  const Engine::AnimationCurve sx = Smooth({{0.9f, size.x}, {1.0f, 0.0f}});
+  const Engine::AnimationCurve sy = Smooth({{0.9f, size.y}, {1.0f, 0.0f}});
+  if (delay > 0.0f) co_await Engine::Wait::Seconds(delay);
+  float time = 0.0f;
+  while (time <= 1.0f) {
+    if (!icon || !target) co_return;
+    t->SetLocalPosition({x.Evaluate(time), y.Evaluate(time), 0.0f});
+    t->SetLocalScale({sx.Evaluate(time), sy.Evaluate(time), 0.0f});
+    if (kind == "Coin" && next && time >= Engine::Random::Range(0.1f, 0.2f)) {
+      Engine::Debug::Log("Coins Playing");
+      if (purchaseHolder) {
+        if (auto* backdrop = purchaseHolder->GetComponent<Engine::Image>()) backdrop->SetEnabled(false);
+      }
+      auto call = std::move(next);
+      next = nullptr;
+      call();
+    }
+    co_await Engine::Wait::NextFrame();
+    time += Engine::Time::deltaTime() * 1.2f;
+  }
+  if (!icon || !target) co_return;
+  Burst("Prefabs/Small_Circle_Effect", target->transform());
+  if (kind == "Coin") {
+    oldBalance += coinEarned / std::max(CoinAnimation_count, 1);
+    if (PlayerData* player = Player()) player->SetDisplayCoins(oldBalance);
+    PlaySound(EAudioClips::CoinAdd);
+  } else if (kind == "Star") {
+    PlaySound(EAudioClips::StarAdd);
+  }
+  Engine::Object::Destroy(icon.get(), 0.4f);
+  --itemCount;
+  if (itemCount > 0) co_return;
+  if (pending) Finish(pending);
+  if (onCoinsEndDestroy) Engine::Object::Destroy(gameObject(), 2.0f);
+}
+
+void CoinsHolder::Finish(const PendingRef& pending) {
+  if (!pending || pending->done) return;
+  pending->done = true;
+  if (pending->call) pending->call(nullptr);
+}
+
+void CoinsHolder::OnDestroy() {
+  for (const PendingRef& pending : pending_) Finish(pending);
+  pending_.clear();
+}
+
+}  // namespace Harrowind::TQV

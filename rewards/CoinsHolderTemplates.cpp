@@ -1,0 +1,102 @@
+#include "rewards/CoinsHolderTemplates.h"
+
+#include <string>
+
+#include "platform/engine/Templates.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "rewards/CoinsHolder.h"
+#include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/level/win/WinTemplates.h"
+
+namespace Harrowind::TQV::CoinsHolderTemplates {
+
+namespace {
+
+using Engine::Vector2;
+
+constexpr int32_t kSortingOrder = 500;  // over the popups and the reward panels
+constexpr Vector2 kIconSize{110.0f, 110.0f};
+constexpr Vector2 kBurstSize{260.0f, 260.0f};
+// Where the counters stand on the screens the fly-ins land on: the header's coins, lives and
+// stars along the top, the books and the level button below.
+constexpr Vector2 kCoins{-380.0f, 880.0f};
+constexpr Vector2 kLives{-60.0f, 880.0f};
+constexpr Vector2 kStars{300.0f, 880.0f};
+constexpr Vector2 kBooks{440.0f, -600.0f};
+constexpr Vector2 kAvatar{-440.0f, 700.0f};
+constexpr Vector2 kLevelButton{0.0f, -820.0f};
+constexpr Vector2 kLeaderboard{440.0f, 700.0f};
+
+Engine::GameObject* Anchor(Engine::Transform* parent, const char* name, Vector2 at) {
+  return UISystem::BuildBox(parent, name, at, {10.0f, 10.0f})->gameObject();
+}
+
+// An icon that pops up from nothing.
+Engine::GameObject* Icon(const char* name, const char* sprite) {
+  Engine::Image* image = UISystem::BuildPicture(nullptr, name, sprite, {}, kIconSize);
+  image->preserveAspect = true;
+  image->transform()->SetLocalScale({0.0f, 0.0f, 1.0f});
+  return image->gameObject();
+}
+
+Engine::GameObject* SpellBookIcon() {
+  Engine::GameObject* icon = Icon("Icon_SpellBook", "hud_spellbook");
+  Engine::Image* badge = UISystem::BuildPicture(icon->transform(), "Count", "hud_badge", {40.0f, 40.0f}, {60.0f, 60.0f});
+  UISystem::BuildLabel(badge->transform(), "Text", {}, {56.0f, 50.0f}, 30)->color = Engine::Color::white();
+  badge->gameObject()->SetActive(false);
+  return icon;
+}
+
+void AddOnce(const std::string& name, std::function<Engine::GameObject*()> build) {
+  if (!Engine::Templates::Has(name)) Engine::Templates::Register(name, std::move(build));
+}
+
+}  // namespace
+
+Engine::GameObject* BuildCoinsHolder() {
+  Engine::RectTransform* root = Engine::CreateUiObject("CoinsHolder");
+  root->Stretch();
+  root->gameObject()->AddComponent<Engine::Canvas>()->sortingOrder = kSortingOrder;
+  auto* scaler = root->gameObject()->AddComponent<Engine::CanvasScaler>();
+  scaler->referenceResolution = {1080.0f, 1920.0f};
+  scaler->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
+  auto* layer = root->gameObject()->AddComponent<CoinsHolder>();
+  layer->coinsCollector = Anchor(root, "CoinsCollector", kCoins);
+  layer->livesCollector = Anchor(root, "LivesCollector", kLives);
+  layer->starsCollector = Anchor(root, "StarsCollector", kStars);
+  layer->booksCollector = Anchor(root, "BooksCollector", kBooks);
+  layer->avatarCollector = Anchor(root, "AvatarCollector", kAvatar);
+  layer->levelButton = Anchor(root, "LevelButton", kLevelButton);
+  layer->leaderboardIcon = Anchor(root, "LeaderboardIcon", kLeaderboard);
+  Engine::RectTransform* purchase = Engine::CreateUiObject("PurchaseHolder", root);
+  purchase->Stretch();
+  auto* backdrop = purchase->gameObject()->AddComponent<Engine::Image>();
+  backdrop->color = {0.05f, 0.03f, 0.12f, 0.6f};
+  backdrop->raycastTarget = false;
+  purchase->gameObject()->SetActive(false);
+  layer->purchaseHolder = purchase->gameObject();
+  return root->gameObject();
+}
+
+void Register() {
+  AddOnce(CoinsHolderTemplate, BuildCoinsHolder);
+  AddOnce(WinTemplates::FlyingCoin, WinTemplates::BuildFlyingCoin);
+  AddOnce("Prefabs/Icon_Heart", [] { return Icon("Icon_Heart", "Icon_Heart"); });
+  AddOnce("Prefabs/Icon_Star", [] { return Icon("Icon_Star", "Icon_Star"); });
+  AddOnce("Prefabs/Icon_SpellBook", SpellBookIcon);
+  AddOnce("Prefabs/AvatarReward", [] {
+    const auto& group = *RewardPanelTemplates::Prefabs();
+    const Engine::Template* avatar = group.Find("AvatarReward");
+    return avatar != nullptr ? avatar->build() : Engine::CreateUiObject("AvatarReward")->gameObject();
+  });
+  AddOnce("Prefabs/Circle_Effect", [] {
+    Engine::Image* image = UISystem::BuildPicture(nullptr, "Circle_Effect", "reward_burst", {}, kBurstSize);
+    return image->gameObject();
+  });
+  RewardPanelTemplates::RegisterSmallCircleEffect();
+}
+
+}  // namespace Harrowind::TQV::CoinsHolderTemplates

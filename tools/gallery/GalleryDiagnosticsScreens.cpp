@@ -1,0 +1,54 @@
+// The log console docked at the foot of the menu.
+#include "foundation/diagnostics/Log.h"
+#include "platform/engine/GameObject.h"
+#include "tools/gallery/GalleryScreens.h"
+#include "tools/gallery/GalleryStage.h"
+
+namespace Dwimbles::Gallery {
+
+namespace {
+
+using Harrowind::Utilities::Log;
+
+// A console of its own, fed the lines a tester meets at start-up; the game's log is off by then.
+Log& OpenConsole() {
+  Engine::GameObject* holder = Engine::GameObject::Create("Log Console");
+  Engine::Object::DontDestroyOnLoad(holder);
+  holder->SetActive(false);
+  Log& log = *holder->AddComponent<Log>();
+  log.isCaptureLog = false;  // the picture shows these lines only
+  holder->SetActive(true);
+  log.CaptureLog("scene loaded: WorldMap (single)", "", Engine::LogType::Log);
+  log.CaptureLog("Level list: 40 levels from the built-in tables", "", Engine::LogType::Log);
+  log.CaptureLog("Title data key \"SalesCalendar\" is missing; the built-in table is used", "", Engine::LogType::Warning);
+  log.CaptureLog("Sprite \"HabitatIcon_07\" is not in the catalogue",
+                 "\nAssetSpriteContainer.Get (name)\nHabitatListPopup.Fill (row)\n", Engine::LogType::Error);
+  return log;
+}
+
+void CloseConsole() {
+  if (Log* log = Log::Instance()) Engine::Object::DestroyImmediate(log->gameObject());
+}
+
+}  // namespace
+
+void AddDiagnosticsScreens(GalleryScreens& screens) {
+  screens.Add({"log_console", "Log console at the foot of the screen after a warning and an error", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 OpenConsole();
+                 co_await stage.Seconds(0.2f);
+               },
+               CloseConsole});
+  screens.Add({"log_console_collapsed", "Log console collapsed, the error opened to its stack trace", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 Log& log = OpenConsole();
+                 log.CaptureLog("Sprite \"HabitatIcon_07\" is not in the catalogue",
+                                "\nAssetSpriteContainer.Get (name)\nHabitatListPopup.Fill (row)\n", Engine::LogType::Error);
+                 log.collapse = true;
+                 log.entryAt(3).expanded = true;
+                 co_await stage.Seconds(0.2f);
+               },
+               CloseConsole});
+}
+
+}  // namespace Dwimbles::Gallery

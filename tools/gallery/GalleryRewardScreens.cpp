@@ -1,0 +1,100 @@
+// The reward panels as the player meets them over the world map: the plain panel with its gift box
+// open, the grid of an event's rail rewards, and the sticker reward.
+#include <memory>
+#include <string>
+
+#include "session/hub/GameManager.h"
+#include "tools/gallery/GalleryScreens.h"
+#include "tools/gallery/GalleryStage.h"
+#include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/framework/rewards/RewardPanelVariants.h"
+#include "ui/legacy/UIManager.h"
+
+namespace Dwimbles::Gallery {
+
+namespace {
+
+namespace UI = Harrowind::TQV::UI;
+
+// The panel on show; the state's leave takes it away.
+Engine::Ref<Engine::GameObject>& Shown() {
+  static Engine::Ref<Engine::GameObject> panel;
+  return panel;
+}
+
+void Leave() {
+  if (Shown()) Engine::Object::Destroy(Shown().get());
+  Shown().reset();
+}
+
+BundleItem Item(const std::string& itemClass, uint32_t count) { return BundleItem{itemClass + ".gallery", itemClass, count, 0}; }
+
+std::shared_ptr<ArgBundle> Args() {
+  auto args = std::make_shared<ArgBundle>();
+  args->PutBool("tapButton", true);
+  const GameManager* manager = GameManager::Instance();
+  args->PutString("Title", manager != nullptr ? manager->GetlocalizeString("id_win_wellDone", "Well done!").value_or("") : "");
+  return args;
+}
+
+// An event's bundle that is still a closed chest.
+class ClosedChest : public Bundle {
+ public:
+  bool isOpened() const override { return false; }
+};
+
+}  // namespace
+
+void AddRewardScreens(GalleryScreens& screens) {
+  screens.Add({"reward_gift_box", "A reward opened from its gift box: two boosters and coins", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 Engine::GameObject* copy = Engine::Object::Instantiate(std::string(Harrowind::TQV::RewardPanelTemplates::CommonPanel));
+                 Shown() = copy;
+                 auto* panel = copy->GetComponent<UI::UICommonRewardPanelHandler>();
+                 panel->InitRewardPanel(Args());
+                 auto bundle = std::make_shared<Bundle>();
+                 bundle->CatalogItemId = "gallery.gift";
+                 bundle->Items = std::vector<BundleItem>{Item("HammerBooster", 2), Item("ColorBombBooster", 1)};
+                 bundle->VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 250}};
+                 panel->StartEventBundleReward(bundle, 0);
+                 co_await stage.Seconds(2.0f);
+               },
+               Leave});
+  screens.Add({"reward_grid", "An event's rewards in a grid: items, coins and a closed chest", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 UI::UIGridRewardPanelHandler* panel = UIManager::SpawnGridRewardPanel(false);
+                 if (panel == nullptr) co_return;
+                 Shown() = panel->gameObject();
+                 panel->InitRewardPanel(Args());
+                 auto booster = std::make_shared<Bundle>();
+                 booster->Items = std::vector<BundleItem>{Item("RowBooster", 1)};
+                 auto coins = std::make_shared<Bundle>();
+                 coins->VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 120}};
+                 auto lives = std::make_shared<Bundle>();
+                 lives->VirtualCurrencies = std::map<std::string, uint32_t>{{"HE", 2}};
+                 auto chest = std::make_shared<ClosedChest>();
+                 chest->CatalogItemId = "chestbox";
+                 chest->Items = std::vector<BundleItem>{Item("SwapBooster", 1), Item("HammerBooster", 1), Item("AreaBombsBooster", 1)};
+                 panel->StartEventBundleReward(std::vector<std::shared_ptr<Bundle>>{booster, coins, lives, chest}, 0);
+                 co_await stage.Seconds(2.0f);
+               },
+               Leave});
+  screens.Add({"reward_sticker", "A sticker reward laid out with its items, coins and lives", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 UI::UIStickerRewardPanelHandler* panel = UIManager::SpawnStickerReward(false);
+                 if (panel == nullptr) co_return;
+                 Shown() = panel->gameObject();
+                 auto args = Args();
+                 args->PutBool(UI::UIRewardPanelHandler::ConstForceNotUseGiftBox, true);
+                 panel->InitRewardPanel(args);
+                 auto bundle = std::make_shared<Bundle>();
+                 bundle->Items = std::vector<BundleItem>{Item("HammerBooster", 1), Item("RowColumnHomingBombsBooster", 2),
+                                                         BundleItem{"lives.gallery", "UnlimitedLivesBooster", 0, 3600}};
+                 bundle->VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 1500}, {"HE", 3}};
+                 panel->StartEventBundleReward(bundle, 0);
+                 co_await stage.Seconds(2.0f);
+               },
+               Leave});
+}
+
+}  // namespace Dwimbles::Gallery
