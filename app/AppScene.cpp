@@ -34,7 +34,9 @@
 #include "ui/level/settings/SettingsTemplates.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/level/win/WinTemplates.h"
+#include "ui/mainmenu/gates/GateTemplates.h"
 #include "ui/mainmenu/popups/ConfirmPopupTemplates.h"
+#include "ui/mainmenu/settings/SettingsTabTemplates.h"
 
 namespace Dwimbles {
 
@@ -131,6 +133,9 @@ void BuildAppMainScene(Engine::Scene&) {
   UISystem::UIPopupManager* popups = UISystem::PopupTemplates::CreatePopupManager();
   auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
   manager->popupManager = popups;
+  // The consent and age popups that the privacy and age start-up steps find here; a restarted
+  // game keeps the first manager (it wakes once the scene is built) and its popups.
+  if (GameManager::Instance() == nullptr || GameManager::Instance() == manager) Harrowind::TQV::GateTemplates::Place(*manager);
 
   // The build's content reach and its habitats: the session hub holds them, the tuning store
   // reads them from its first load on.
@@ -151,6 +156,7 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::CoinsHolderTemplates::Register();
   // The start-up's own error popup opens before any menu, over the loading screen.
   Harrowind::TQV::ConfirmPopupTemplates::Register(*popups->popupPrefabGroup);
+  Harrowind::TQV::SettingsTabTemplates::Register(*popups->popupPrefabGroup);
   if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())
     popups->errorPopups.push_back("GenericConfirmPopup");
   if (!manager->boosterSprites) manager->boosterSprites = Harrowind::TQV::RewardPanelTemplates::RewardSprites();

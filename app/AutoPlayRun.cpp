@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 
 #include "backend/offline/LocalFileAccountService.h"
 #include "matchthree/play/MatchThreeGame.h"
@@ -15,6 +16,7 @@
 #include "platform/system/FolderLock.h"
 #include "platform/system/Format.h"
 #include "session/hub/GameData.h"
+#include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "tools/debug/DebugAutoPlay.h"
@@ -26,6 +28,7 @@
 #include "ui/level/loss/LevelTryagainPopup.h"
 #include "ui/level/win/LevelCompletePopup.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "ui/mainmenu/gates/PrivacyGates.h"
 
 namespace Dwimbles {
 
@@ -105,6 +108,15 @@ void AutoPlayRun::SelectLevel() const {
   }
 }
 
+void AutoPlayRun::AcceptConsent() {
+  const GameManager* app = GameManager::Instance();
+  if (app == nullptr || !app->GDPRPopup || !app->GDPRPopup->activeInHierarchy()) return;
+  const auto* popup = app->GDPRPopup->GetComponent<Harrowind::TQV::GDPRPopup>();
+  if (popup == nullptr || !popup->acceptButton || !popup->acceptButton->IsInteractable()) return;
+  std::cout << "consent accepted" << std::endl;
+  popup->acceptButton->onClick.Invoke();
+}
+
 int32_t AutoPlayRun::Stars() {
   const GameData* data = GameData::Instance();
   const auto player = data != nullptr ? data->GetPlayerData() : nullptr;
@@ -115,6 +127,7 @@ int32_t AutoPlayRun::Stars() {
 bool AutoPlayRun::Step() {
   DebugAutoPlay& autoPlay = DebugAutoPlay::Instance();
   if (!started_) {
+    AcceptConsent();
     const auto* menu = Harrowind::TQV::MainMenuPopup::Instance();
     if (Engine::SceneManager::GetActiveScene().name() != "WorldMap" || menu == nullptr ||
         !menu->IsMainMenuInputEnabled())

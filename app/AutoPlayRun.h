@@ -58,6 +58,8 @@ class AutoPlayRun {
 
  private:
   void Enter(Harrowind::TQV::AutoPlayState from, Harrowind::TQV::AutoPlayState to);
+  // The first start's consent popup is answered as a player would: by its accept button.
+  static void AcceptConsent();
   static int32_t Stars();
   // The player has no life left and no unlimited lives.
   static bool OutOfLives();

@@ -14,6 +14,7 @@
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
 #include "app/testing/DataFolderOverlay.h"
+#include "app/testing/ConsentGiven.h"
 #include "backend/loader/SystemLoader.h"
 #include "matchthree/board/levelgen/LevelSource.h"
 #include "platform/engine/Application.h"
@@ -81,6 +82,7 @@ class BrokenContent : public ::testing::Test {
     options.seed = 7;
     // These starts are about broken content: they go to the map, not into the first level.
     Harrowind::TQV::TutorialManager::isEnabled = false;
+    Testing::GiveConsent(options.dataDir);
     BootGame(options);
   }
   static bool OnScene(const std::string& name) {

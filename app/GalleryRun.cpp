@@ -137,6 +137,8 @@ GalleryResult RunGallery(const AppOptions& options, const Gallery::GalleryScreen
     // A new player who chose the language.
     Engine::Application::SetPersistentDataPath(boot.dataDir);
     Engine::PlayerPrefs::SetString("language", LanguageName(options.galleryLanguage));
+    // ... who accepted the consent popup (the gallery shows it from the menu).
+    Engine::PlayerPrefs::SetInt("policy", 1);
     Engine::PlayerPrefs::Save();
     // The gallery starts on the map, not in a new player's first level.
     Harrowind::TQV::TutorialManager::isEnabled = false;

@@ -18,6 +18,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
+#include "app/testing/ConsentGiven.h"
 #include "backend/loader/SystemLoader.h"
 #include "backend/requests/CloudFunctions.h"
 #include "foundation/data/TimestampHelper.h"
@@ -79,6 +80,7 @@ class LevelEndPlaythrough : public ::testing::Test {
     options.seed = 7;
     // The levels are entered from the map, without the first level's tutorial.
     Harrowind::TQV::TutorialManager::isEnabled = false;
+    Testing::GiveConsent(options.dataDir);
     BootGame(options);
     return runtime.RunUntil(
         [] { return SystemLoader::IsCompleted() && (SceneLoaded("MainMenu") || SceneLoaded("WorldMap")); }, 4000);

@@ -14,6 +14,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
+#include "app/testing/ConsentGiven.h"
 #include "backend/loader/SystemLoader.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/play/MatchThreeGame.h"
@@ -86,6 +87,7 @@ class RemoteContentStartup : public ::testing::Test {
     options.dataDir = dataDir;
     options.seed = 7;
     Harrowind::TQV::TutorialManager::isEnabled = false;  // to the map, not into the first level
+    Testing::GiveConsent(options.dataDir);
     BootGame(options);
     return RunUntil(runtime, [] {
       const auto* menu = Harrowind::TQV::MainMenuPopup::Instance();

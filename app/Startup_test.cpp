@@ -17,6 +17,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
+#include "app/testing/ConsentGiven.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
 #include "backend/loader/SystemLoader.h"
@@ -34,7 +35,13 @@
 #include "matchthree/play/MatchThreeGame.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/level/start/LevelStartPopup.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "session/hub/GameManager.h"
+#include "tuning/localization/LanguageChange.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "ui/mainmenu/gates/PrivacyGates.h"
+#include "ui/mainmenu/settings/LanguagePopup.h"
+#include "ui/mainmenu/settings/MainMenuSettings.h"
 #include "ui/mainmenu/popups/GenericConfirmPopup.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/LevelList.h"
@@ -117,6 +124,7 @@ class StartupEndToEnd : public ::testing::Test {
     options.dataDir = dataDir;
     options.seed = 7;
     options.clock = clock;
+    Testing::GiveConsent(options.dataDir);
     BootGame(options);
   }
 
@@ -289,11 +297,11 @@ TEST_F(StartupEndToEnd, OfflineStartWithAClockLoadsTheEventsAndKeepsTheirRecords
   using namespace Harrowind::TQV::EventSystem;
   ASSERT_FALSE(dataDir.empty());
   ASSERT_TRUE(canvas.ok());
-  Testing::TestTimeEvent* event = nullptr;
+  Harrowind::TQV::EventSystem::Testing::TestTimeEvent* event = nullptr;
   const auto addKind = [&event] {
     TQVEventManager* manager = TQVEventManager::Instance();
     if (event || !manager || !manager->Handler() || manager->Handler()->isInitialized) return;
-    event = manager->gameObject()->AddComponent<Testing::TestTimeEvent>();
+    event = manager->gameObject()->AddComponent<Harrowind::TQV::EventSystem::Testing::TestTimeEvent>();
     event->eventType = TQVEventType::TrophyRoomClimb;
     manager->Handler()->Loaders.push_back(event);
   };
@@ -445,6 +453,74 @@ TEST_F(StartupEndToEnd, AnUnreadableAccountFileOffersANewGame) {
   for (const auto& entry : std::filesystem::directory_iterator(dataDir))
     kept += entry.path().extension() == ".old" ? 1 : 0;
   EXPECT_EQ(kept, 1u);
+  Engine::SetGraphicsDevice(nullptr);
+}
+
+// A first start holds in the privacy step until the consent popup is accepted; accepted by mouse it
+// goes on to the menu, and from the settings tab the language popup takes Japanese by touch: the
+// menu's labels change.
+TEST_F(StartupEndToEnd, AFreshStartWaitsForConsentThenJapaneseIsChosenFromTheSettings) {
+  ASSERT_FALSE(dataDir.empty());
+  ASSERT_TRUE(canvas.ok());
+  Engine::HeadlessRuntime runtime;
+  Engine::SetGraphicsDevice(&device);
+  AppOptions options;
+  options.dataDir = dataDir;
+  options.seed = 7;
+  BootGame(options);
+  const auto consent = [] {
+    const GameManager* app = GameManager::Instance();
+    return app != nullptr && app->GDPRPopup && app->GDPRPopup->activeInHierarchy() ? app->GDPRPopup->GetComponent<Harrowind::TQV::GDPRPopup>()
+                                                                                   : nullptr;
+  };
+  ASSERT_TRUE(runtime.RunUntil([&] { return consent() != nullptr; }, 2000));
+  runtime.AdvanceTime(1.0);  // the open animation
+  runtime.RunFrames(120);
+  EXPECT_FALSE(SystemLoader::IsCompleted()) << "start-up went on without the consent";
+  EXPECT_NE(Engine::SceneManager::GetActiveScene().name(), "WorldMap");
+  const Harrowind::TQV::GDPRPopup* popup = consent();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(device.DrewWords("Please read and accept our Terms of Service and Privacy Policy to play."));
+  // The accept button's green face over the dimmed loading screen.
+  const Engine::Color32 accept = canvas.PixelAt(LeftOf(popup->acceptButton.get()) + Engine::Vector2{40.0f, 0.0f});
+  EXPECT_TRUE(accept.g > accept.r + 40 && accept.g > accept.b + 40) << int(accept.r) << "," << int(accept.g) << "," << int(accept.b);
+  KeepShot(canvas, "consent-first-start.png");
+
+  ClickAt(canvas, runtime, CentreOf(popup->acceptButton.get()));
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt("policy", 0), 1);
+  ASSERT_TRUE(RunToMenu(runtime));
+  EXPECT_FALSE(GameManager::Instance()->GDPRPopup->activeSelf());
+
+  using Harrowind::TQV::MainMenuPopup;
+  MainMenuPopup* menu = MainMenuPopup::Instance();
+  ASSERT_TRUE(runtime.RunUntil([&] { return menu->IsMainMenuInputEnabled() && menu->IsInitialized; }, 600));
+  runtime.AdvanceTime(3.0);  // the loading screen slides out
+  TouchAt(canvas, runtime, CentreOf(menu->settingsButton.get()));
+  runtime.AdvanceTime(1.0);
+  ASSERT_TRUE(menu->isSettingShown);
+  TouchAt(canvas, runtime, CentreOf(menu->mainMenuSettings->languageChangeButton.get()));
+  Harrowind::TQV::LanguagePopup* languages = nullptr;
+  ASSERT_TRUE(runtime.RunUntil([&] {
+    languages = dynamic_cast<Harrowind::TQV::LanguagePopup*>(UISystem::UIPopupManager::Current()->getTopMostPopup(false));
+    return languages != nullptr;
+  }, 120));
+  runtime.AdvanceTime(1.0);
+  Engine::Button* japanese = nullptr;
+  for (int i = 0; i < languages->buttonHolder->childCount(); ++i)
+    if (auto* change = languages->buttonHolder->GetChild(i)->GetComponent<Harrowind::TQV::LanguageChange>();
+        change != nullptr && change->title->text == "日本語")
+      japanese = change->languageButton.get();
+  ASSERT_NE(japanese, nullptr);
+  TouchAt(canvas, runtime, CentreOf(japanese));
+  runtime.RunFrames(2);
+  EXPECT_EQ(Engine::PlayerPrefs::GetString("language", ""), "Japanese");
+  TouchAt(canvas, runtime, CentreOf(languages->continueButton.get()));
+  runtime.AdvanceTime(1.5);
+  const auto* settings = menu->mainMenuSettings.get();
+  EXPECT_EQ(settings->getSupportText->text, "サポート");
+  EXPECT_EQ(settings->languageChangeButton->transform()->Find("Label")->gameObject()->GetComponent<Engine::Text>()->text, "言語");
+  EXPECT_EQ(menu->settingsButton->transform()->Find("Label")->gameObject()->GetComponent<Engine::Text>()->text, "設定");
+  KeepShot(canvas, "settings-in-japanese.png");
   Engine::SetGraphicsDevice(nullptr);
 }
 

@@ -30,10 +30,15 @@ int RunInWindow(const AppOptions& options) {
   window.screenshotPath = options.screenshot;
   window.headlessIfNoDisplay = true;
   window.boot = [&options] {
-    if (Screenless()) std::cout << "dwimbles: no display, running headless in memory" << std::endl;
+    if (Screenless()) {
+      std::cout << "dwimbles: no display, running headless in memory" << std::endl;
+    } else {
+      Engine::Application::SetURLOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+    }
     BootGame(options);
   };
   const int exitCode = Engine::Sdl::RunWindow(window);
+  Engine::Application::SetURLOpener(nullptr);
   // The game has said why it stopped.
   if (Engine::Application::exitCode() != 0) return Engine::Application::exitCode();
   // The engine's log is off by then, so say it here.

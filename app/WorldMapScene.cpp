@@ -10,7 +10,9 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/scenes/SceneInitializers.h"
 #include "ui/legacy/UIManager.h"
+#include "events/screens/TimerPanel.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "ui/mainmenu/areas/MainMenuHome.h"
 #include "ui/mainmenu/MainMenuTemplates.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
 
@@ -32,6 +34,14 @@ void BuildWorldMap(Engine::Scene&) {
   Harrowind::TQV::HabitatScenes::BuildDisplay(BuildCanvas("HabitatCanvas", -1));
   Engine::RectTransform* canvas = BuildCanvas("MainMenuCanvas", 0);
   Harrowind::TQV::MainMenuPopup* menu = Harrowind::TQV::MainMenuTemplates::Build(canvas);
+  // The mini-game's countdown is the live-event screens' timer panel.
+  if (menu->mainHome && menu->playButtonContainer)
+    if (Engine::Transform* timer = menu->playButtonContainer->transform()->Find("MiniGameTimer")) {
+      auto* panel = timer->gameObject()->AddComponent<TimerPanel>();
+      panel->banner = timer->Find("Banner")->gameObject();
+      panel->timerText = menu->mainHome->timerText;
+      menu->mainHome->timerPanel = panel;
+    }
   if (auto* backdrop = menu->GetComponent<Engine::Image>()) backdrop->SetEnabled(false);
   menu->startupPopupController =
       Engine::GameObject::Create("StartupPopupController")->AddComponent<Harrowind::TQV::StartupPopupController>();

@@ -15,6 +15,8 @@
 #include "app/AppOptions.h"
 #include "bench/BenchTargets.h"
 #include "bench/ProgramRun.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "app/GameBoot.h"
 #include "backend/loader/SystemLoader.h"
 #include "habitats/display/HabitatMapController.h"
@@ -49,6 +51,10 @@ void StartupToMainMenu(benchmark::State& state) {
       options.seed = 7;
       // Start-up up to the map, as a returning player's.
       Harrowind::TQV::TutorialManager::isEnabled = false;
+      // A player who accepted the consent popup on an earlier start.
+      Engine::Application::SetPersistentDataPath(pattern);
+      Engine::PlayerPrefs::SetInt("policy", 1);
+      Engine::PlayerPrefs::Save();
       Dwimbles::BootGame(options);
       const bool reached = runtime.RunUntil(
           [] {

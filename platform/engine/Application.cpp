@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include "platform/engine/detail/AppState.h"
 
@@ -106,6 +107,20 @@ int32_t Application::exitCode() { return Detail::App().exitCode; }
 bool Application::isBatchMode() { return Detail::App().batchMode; }
 void Application::SetBatchMode(bool batchMode) { Detail::App().batchMode = batchMode; }
 void Application::QuitFromSignal() { quitSignalled = 1; }
+
+namespace {
+std::function<void(const std::string&)>& UrlOpener() {
+  static std::function<void(const std::string&)> opener;
+  return opener;
+}
+}  // namespace
+
+void Application::OpenURL(const std::string& url) {
+  Debug::Log("Open URL " + url);
+  if (UrlOpener()) UrlOpener()(url);
+}
+
+void Application::SetURLOpener(std::function<void(const std::string&)> opener) { UrlOpener() = std::move(opener); }
 bool Application::quitRequested() { return Detail::App().quitRequested || quitSignalled != 0; }
 
 const std::string& Application::version() { return Detail::App().version; }

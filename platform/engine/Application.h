@@ -2,6 +2,7 @@
 // The running application: its folders, platform, language, quit request and the engine's
 // log-received event.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/engine/Debug.h"
@@ -54,6 +55,11 @@ class Application {
   static SystemLanguage systemLanguage();
   static NetworkReachability internetReachability();
   static void SetInternetReachability(NetworkReachability value);
+
+  // Opens a web or store page in the device's browser through the opener the window's runner
+  // sets; without one (headless runs) the address is only logged.
+  static void OpenURL(const std::string& url);
+  static void SetURLOpener(std::function<void(const std::string&)> opener);
 
   static int targetFrameRate;
   static bool runInBackground;

@@ -11,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/audio/AudioListener.h"
 #include "platform/engine/input/Input.h"
+#include "platform/system/EnumNames.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
@@ -84,6 +85,12 @@ void GameManager::Awake() {
     Engine::PlayerPrefs::SetString(kLanguageKey, CheckAvailableLanguage());
   }
   _language = Engine::PlayerPrefs::GetString(kLanguageKey, _language);
+  // A stored name no text table knows (an older build's, a hand-edited file) reads as English.
+  const auto known = Harrowind::TQV::Localizationdata::ConvertToLanguage(_language);
+  if (System::Enum::ToString(known) != _language) {
+    Engine::Debug::LogWarning("Unknown stored language " + _language + ": English is used");
+    _language = "English";
+  }
   SetLanguage(_language);
   Engine::Debug::Log("Current languge" + _language);
 

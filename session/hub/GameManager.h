@@ -26,13 +26,13 @@ class UIPopupManager;
 }
 namespace Harrowind::TQV {
 class SpritesContainer;
+class AvatarSpriteContainer;
 }
 namespace Engine {
 class Text;
 }
 class Bundle;
 class SoundController;
-class AvatarSpriteContainer;
 class CollectibleListViewModel;
 
 // Published by the seasonal live event while the player is inside its habitat.
@@ -65,7 +65,7 @@ class GameManager : public Engine::MonoBehaviour {
   std::shared_ptr<Harrowind::TQV::SpritesContainer> objectiveSprites;
   std::shared_ptr<Harrowind::TQV::SpritesContainer> boosterSprites;
   std::shared_ptr<CollectibleListViewModel> CollectiblesData;
-  std::shared_ptr<AvatarSpriteContainer> avatarImages;
+  std::shared_ptr<Harrowind::TQV::AvatarSpriteContainer> avatarImages;
   Engine::Ref<Engine::GameObject> boosterEffect;
   // Filled at run time by the screens themselves.
   Engine::Ref<Engine::GameObject> mainMenuPopup;
@@ -123,7 +123,7 @@ class GameManager : public Engine::MonoBehaviour {
   std::shared_ptr<Harrowind::TQV::SpritesContainer> GetObjectiveSprite() const { return objectiveSprites; }
   std::shared_ptr<Harrowind::TQV::SpritesContainer> GetBoosterSpriteContainer() const { return boosterSprites; }
   std::shared_ptr<CollectibleListViewModel> GetCollectableContainer() const { return CollectiblesData; }
-  std::shared_ptr<AvatarSpriteContainer> GetAvatarSpriteContainer() const { return avatarImages; }
+  std::shared_ptr<Harrowind::TQV::AvatarSpriteContainer> GetAvatarSpriteContainer() const { return avatarImages; }
 
   const std::string& Language() const { return _language; }
   void SetLanguage(const std::string& language);
@@ -205,6 +205,8 @@ class GameManager : public Engine::MonoBehaviour {
   void Wait(float delay, std::function<void()> callback);
   // Player support; the support desk comes with the services and fills this in.
   void OpenSupport() {}
+  // The store's in-app review flow; the store's review service comes with the services.
+  void GoogleInAppReviewRequest() {}
 
  protected:
   void Awake() override;

@@ -72,6 +72,15 @@ TEST_F(GameManagerTest, AStoredLanguageAndCounterAreKept) {
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("gameEventId"), 9);
 }
 
+TEST_F(GameManagerTest, AStoredLanguageNoTextTableKnowsReadsAsEnglish) {
+  for (const char* stored : {"Klingon", "french", ""}) {
+    Engine::PlayerPrefs::SetString("language", stored);
+    GameManager* manager = Create();
+    EXPECT_EQ(manager->Language(), "English") << stored;
+    Engine::Object::DestroyImmediate(manager->gameObject());
+  }
+}
+
 TEST_F(GameManagerTest, ASecondInstanceDestroysItself) {
   GameManager* first = Create();
   first->SetLanguage("Korean");

@@ -1452,8 +1452,134 @@ def world_map():
     return s
 
 
+def icon_disc(base, draw):
+    """A round icon: a coloured disc with a white drawing on it."""
+    s = Svg()
+    disc(s, 50, 50, 46, base, 5)
+    draw(s)
+    gloss(s, 38, 26, 16, 7, 0.35)
+    return s
+
+
+def i_privacy(s):
+    path(s, "M50 16 L78 26 L78 50 C78 68 64 80 50 86 C36 80 22 68 22 50 L22 26 Z", fill="#FFFFFF", stroke="#1E5A8A", sw=4)
+    path(s, "M36 50 L46 60 L66 38", stroke="#27AE60", sw=7)
+
+
+def i_age(s):
+    rect(s, 24, 50, 52, 30, 6, fill="#FFE0F0", stroke="#8A2A5A", sw=3)
+    rect(s, 24, 50, 52, 9, 4, fill="#FF8AC0")
+    for x in (36, 50, 64):
+        rect(s, x - 3, 32, 6, 18, 2, fill="#FFFFFF", stroke="#8A2A5A", sw=2)
+        ellipse(s, x, 27, 4, 6, fill="#FFC81F")
+
+
+def i_support(s):
+    path(s, "M22 26 Q22 18 30 18 L70 18 Q78 18 78 26 L78 56 Q78 64 70 64 L46 64 L32 78 L34 64 L30 64 Q22 64 22 56 Z",
+         fill="#FFFFFF", stroke="#1E5A8A", sw=3)
+    path(s, "M42 34 Q42 26 50 26 Q58 26 58 34 Q58 40 50 42 L50 48", stroke="#2F8CFF", sw=6)
+    circle(s, 50, 56, 3.5, fill="#2F8CFF")
+
+
+def i_language(s):
+    circle(s, 50, 50, 30, fill="#BFE8FF", stroke="#FFFFFF", sw=5)
+    ellipse(s, 50, 50, 13, 30, stroke="#FFFFFF", sw=4)
+    path(s, "M20 50 L80 50 M26 34 L74 34 M26 66 L74 66", stroke="#FFFFFF", sw=4)
+    path(s, "M38 30 Q44 40 38 48 Q48 52 44 62", stroke="#3CC24A", sw=6)
+
+
+def i_facebook(s):
+    path(s, "M56 84 L56 56 L66 56 L68 45 L56 45 L56 37 Q56 32 62 32 L69 32 L69 22 Q64 21 58 21 "
+            "Q44 21 44 36 L44 45 L34 45 L34 56 L44 56 L44 84 Z", fill="#FFFFFF")
+
+
+def i_google(s):
+    poly(s, [(36, 24), (76, 50), (36, 76)], fill="#FFFFFF", stroke="#1C7A2A", sw=3)
+    poly(s, [(36, 24), (56, 50), (36, 76)], fill="#B6F27A")
+
+
+def i_consent(s):
+    rect(s, 28, 22, 44, 56, 6, fill="#FFFFFF", stroke="#5E2494", sw=3)
+    for y in (36, 48, 60):
+        path(s, "M38 %g L62 %g" % (y, y), stroke="#A45BE0", sw=4)
+    circle(s, 68, 70, 12, fill="#27AE60", stroke="#FFFFFF", sw=3)
+    path(s, "M62 70 L67 75 L75 65", stroke="#FFFFFF", sw=3)
+
+
+def i_survey(s):
+    rect(s, 28, 20, 44, 62, 6, fill="#FFFFFF", stroke="#8A4A00", sw=3)
+    rect(s, 40, 15, 20, 10, 4, fill="#C07A00")
+    for y in (38, 52, 66):
+        rect(s, 35, y - 4, 8, 8, 2, fill="#FFC81F", stroke="#8A4A00", sw=2)
+        path(s, "M48 %g L64 %g" % (y, y), stroke="#C07A00", sw=4)
+
+
+def i_exit(s):
+    rect(s, 26, 18, 34, 64, 4, fill="#C8945A", stroke="#5A3A1A", sw=3)
+    circle(s, 52, 52, 3.5, fill="#FFE680")
+    path(s, "M58 50 L80 50 M70 40 L80 50 L70 60", stroke="#FFFFFF", sw=6)
+
+
+def i_thanks(s):
+    path(s, "M50 80 C26 64 16 50 18 36 C20 24 30 18 40 20 C45 21 48 25 50 30 C52 25 55 21 60 20 "
+            "C70 18 80 24 82 36 C84 50 74 64 50 80 Z", fill="#FF6B8A", stroke="#FFFFFF", sw=4)
+    poly(s, star_points(70, 26, 10, 4), fill="#FFE680")
+
+
+def i_download(s):
+    path(s, "M28 62 Q16 62 16 50 Q16 38 30 38 Q32 24 48 24 Q62 24 66 36 Q84 34 84 50 Q84 62 72 62 Z",
+         fill="#FFFFFF", stroke="#1E5A8A", sw=3)
+    path(s, "M50 40 L50 74 M38 62 L50 76 L62 62", stroke="#2F8CFF", sw=6)
+
+
+def avatar_default():
+    s = Svg()
+    disc(s, 50, 50, 46, "#8FD3FF", 5)
+    ellipse(s, 50, 58, 26, 24, fill=s.radial([(0, "#FFE6C8"), (1, "#E8B88A")]), stroke="#7A4A2A", sw=3)
+    path(s, "M22 50 Q24 22 50 20 Q76 22 78 50 Q66 36 50 38 Q34 36 22 50 Z", fill="#6A3A1A")
+    for x in (41, 59):
+        circle(s, x, 58, 4, fill="#1A1020")
+        circle(s, x + 1.5, 56.5, 1.3, fill="#FFFFFF")
+    path(s, "M42 70 Q50 76 58 70", stroke="#7A3A2A", sw=3)
+    ellipse(s, 34, 66, 5, 3, fill="#FF8A8A", opacity=0.6)
+    ellipse(s, 66, 66, 5, 3, fill="#FF8A8A", opacity=0.6)
+    return s
+
+
+def new_banner(w=150, h=60):
+    s = Svg(w, h)
+    poly(s, [(0, 10), (18, 10), (18, h - 4), (9, h - 12), (0, h - 4)], fill="#A01830")
+    poly(s, [(w, 10), (w - 18, 10), (w - 18, h - 4), (w - 9, h - 12), (w, h - 4)], fill="#A01830")
+    rect(s, 10, 4, w - 20, h - 14, 10, fill=s.linear([(0, "#FF7A6A"), (1, "#E0283A")]), stroke="#8A1020", sw=3)
+    rect(s, 20, 8, w - 40, 8, 4, fill="#FFFFFF", opacity=0.35)
+    return s
+
+
+def language_selected(w=404, h=194):
+    s = Svg(w, h)
+    rect(s, 3, 3, w - 6, h - 6, 30, fill="#FFE680", opacity=0.35, stroke="#FFC81F", sw=6)
+    rect(s, 10, 10, w - 20, h - 20, 24, stroke="#FFFFFF", sw=3, opacity=0.8)
+    return s
+
+
+def progress_fill(w=588, h=44):
+    s = Svg(w, h)
+    rect(s, 0, 0, w, h, h / 2, fill=s.linear([(0, "#B6F27A"), (0.5, "#3CC24A"), (1, "#1C7A2A")]))
+    rect(s, h / 2, 5, w - h, h * 0.25, h * 0.12, fill="#FFFFFF", opacity=0.4)
+    return s
+
+
 def menu_art():
-    return {"menu_map": world_map()}
+    art = {"menu_map": world_map(), "menu_avatar_default": avatar_default(), "menu_new_banner": new_banner(),
+           "menu_language_selected": language_selected(), "menu_progress_fill": progress_fill(),
+           "menu_highlight": glow(130, 130, "#FFE680")}
+    icons = {"privacy": ("#2F8CFF", i_privacy), "age": ("#FF8AC0", i_age), "support": ("#3CC2A0", i_support),
+             "language": ("#2F8CFF", i_language), "facebook": ("#3B5BA8", i_facebook), "google": ("#3CC24A", i_google),
+             "consent": ("#A45BE0", i_consent), "survey": ("#FFC81F", i_survey), "exit": ("#E67E22", i_exit),
+             "thanks": ("#FF8AB0", i_thanks), "download": ("#8FD3FF", i_download)}
+    for name, (base, draw) in icons.items():
+        art["menu_icon_" + name] = icon_disc(base, draw)
+    return art
 
 
 # ---------------------------------------------------------------- reward panels and the gift box

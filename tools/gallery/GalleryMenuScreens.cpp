@@ -5,8 +5,10 @@
 #include "tools/gallery/GalleryStage.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
+#include "session/hub/GameManager.h"
 #include "ui/framework/widgets/TooltipTrigger.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "ui/mainmenu/settings/MainMenuSettings.h"
 
 namespace Dwimbles::Gallery {
 
@@ -25,6 +27,22 @@ Engine::Routine PressTab(GalleryStage& stage, const Engine::Ref<Engine::Button>&
 void SelectLevel(int32_t index) {
   if (GameData* hub = GameData::Instance(); hub != nullptr && hub->levelInfo) hub->levelInfo->SetSelectedLevelIndex(index);
   Menu().CheckLeaderboardAvailable();
+}
+
+// A gate of the first start, shown over the menu as over the loading screen.
+Engine::Routine ShowGate(GalleryStage& stage, const Engine::Ref<Engine::GameObject>& gate) {
+  if (gate) gate->SetActive(true);
+  co_await stage.Seconds(1.0f);
+}
+void HideGates() {
+  if (GameManager* app = GameManager::Instance())
+    for (const auto& gate : {app->GDPRPopup, app->AgeVerificationPopup})
+      if (gate) gate->SetActive(false);
+}
+
+Engine::Routine OpenSettings(GalleryStage& stage) {
+  Menu().SettingButtonClick();
+  co_await stage.Seconds(1.0f);
 }
 
 }  // namespace
@@ -51,6 +69,37 @@ void AddMenuScreens(GalleryScreens& screens) {
                  co_await PressTab(stage, Menu().leaderboardButton);
                },
                [] { SelectLevel(0); }});
+  screens.Add({"gate_consent", "First start: the terms and privacy consent", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await ShowGate(stage, GameManager::Instance()->GDPRPopup); },
+               &HideGates});
+  screens.Add({"gate_age", "The age question", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 co_await ShowGate(stage, GameManager::Instance()->AgeVerificationPopup);
+               },
+               &HideGates});
+  screens.Add({"menu_settings_profile", "Settings tab with the profile button and a new avatar", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 if (GameData* hub = GameData::Instance(); hub != nullptr && hub->playerData) {
+                   NotificationBadgeData badges;
+                   badges.AddBadge(NotificationBadgeData::TypeAvatars, {{"AvatarId", "avatar_2"}});
+                   hub->playerData->SetBadges(badges);
+                 }
+                 co_await OpenSettings(stage);
+                 // As a player past the profile's unlock level finds the tab.
+                 Menu().mainMenuSettings->changeUsernameButton->gameObject()->SetActive(true);
+                 co_await stage.Seconds(0.5f);
+               },
+               [] {
+                 Menu().mainMenuSettings->changeUsernameButton->gameObject()->SetActive(false);
+                 if (GameData* hub = GameData::Instance(); hub != nullptr && hub->playerData) hub->playerData->SetBadges({});
+               }});
+  screens.Add({"menu_language", "The language popup from the settings tab", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 co_await OpenSettings(stage);
+                 GalleryStage::Press(Menu().mainMenuSettings->languageChangeButton.get());
+                 co_await stage.Until([] { return GalleryStage::TopPopupIs("LanguagePopup"); }, "the language popup");
+                 co_await stage.Seconds(1.0f);
+               }});
 }
 
 }  // namespace Dwimbles::Gallery

@@ -4,6 +4,7 @@
 #include "tuning/tables/CollectObjectivesReward.h"
 #include "tuning/tables/Collectibles.h"
 #include "tuning/tables/DailyLoginReward.h"
+#include "tuning/tables/MiniGameTuning.h"
 #include "tuning/tables/RewardList.h"
 
 namespace Harrowind::TQV {
@@ -12,6 +13,8 @@ void RegisterRewardTables(TuningData& store) {
   store.Register(TuningTable<Collectibles>("Collectibles", &Collectibles::CreateSupported));
   store.Register(TuningTable<DailyLoginReward>("DailyLoginReward", &DailyLoginReward::Create, "dailyLoginReward").AbsentOnError());
   store.Register(TuningTable<MiniGameReward>("MiniGameReward", &MiniGameReward::Create, "miniGameReward").AbsentOnError());
+  // A table that does not read leaves the mini-game off.
+  store.Register(TuningTable<MiniGameTuning>("MiniGameTuning", &MiniGameTuning::Create, "minigameTuning").AbsentOnError());
   store.Register(TuningTable<WelcomeBackData>("WelcomeBackRewardList", &WelcomeBackData::Create, "WelcomeBackData").AbsentOnError());
   store.Register(TuningTable<DailyQuestObjectives>("DailyQuests", [](std::string_view json) {
                    return DailyQuestObjectives::Create(json);

@@ -70,9 +70,9 @@ inline constexpr Engine::Vector2 kTabTitleSize{800.0f, 100.0f};
 inline constexpr int32_t kTabTitleFontSize = 64;
 
 // The settings toggles, in a column.
-inline constexpr Engine::Vector2 kToggleFirstOffset{0.0f, 400.0f};
-inline constexpr float kToggleSpacing = 200.0f;
-inline constexpr Engine::Vector2 kToggleSize{640.0f, 150.0f};
+inline constexpr Engine::Vector2 kToggleFirstOffset{0.0f, 520.0f};
+inline constexpr float kToggleSpacing = 125.0f;
+inline constexpr Engine::Vector2 kToggleSize{600.0f, 110.0f};
 inline constexpr const char* kToggleSprite = "popup_button_yes";
 inline constexpr std::array<const char*, 5> kToggleNames = {"Sound", "Music", "Hints", "Notifications", "Tutorials"};
 inline constexpr std::array<const char*, 5> kToggleTexts = {"id_settings_sound", "id_settings_music", "id_settings_hints",

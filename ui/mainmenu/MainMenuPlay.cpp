@@ -13,7 +13,10 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
+#include "tuning/tables/BonusLevels.h"
+#include "tuning/tables/LevelList.h"
 #include "tuning/tables/Story.h"
+#include "ui/mainmenu/areas/MainMenuHome.h"
 #include "foundation/assets/SpritesContainer.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/level/start/LevelStartPopup.h"
@@ -55,8 +58,25 @@ void MainMenuPopup::OnClickedPlay() {
 }
 
 bool MainMenuPopup::CheckBonusLevel() {
-  // No bonus level and no mini-game mode ship yet.
-  return false;
+  if (mainHome && mainHome->CheckMiniGame()) return true;
+  LevelInfo* levels = Levels();
+  GameData* hub = GameData::Instance();
+  const auto bonus = TuningData::Instance().Get<BonusLevels>();
+  const auto list = TuningData::Instance().Get<LevelList>();
+  if (levels == nullptr || hub == nullptr || !hub->playerData || !bonus) return false;
+  const CustomLevel::Info* found = bonus->FindBonusLevel(levels->SelectedLevelIndex());
+  if (found == nullptr) return false;
+  // No event habitat before the habitats come.
+  const Variant* current = hub->playerData->bonusLevelData.TryGet("Curr");
+  if ((current != nullptr ? current->asInt() : 0) >= found->levelId) return false;
+  bonusLevelInfo = *found;
+  if (list) bonusLevelInfo->Import<CustomLevel::_Data>(list->GetLevelDataByName(found->levelName));
+  if (bonusButtonFrame) bonusButtonFrame->SetActive(true);
+  if (playButtonFrame && playButtonFrame.get() != bonusButtonFrame.get()) playButtonFrame->SetActive(false);
+  playButtonFrame = bonusButtonFrame;
+  playButton = bonuButton;
+  Engine::Debug::Log("(bonus Level) " + found->levelName);
+  return true;
 }
 
 void MainMenuPopup::MiniGameEnd() {
@@ -64,6 +84,10 @@ void MainMenuPopup::MiniGameEnd() {
 }
 
 void MainMenuPopup::CheckLevelDifficulty() {
+  if (bonusLevelInfo) {
+    Engine::Debug::Log("(bonus Level) " + bonusLevelInfo->levelName);
+    return;
+  }
   GameManager* app = GameManager::Instance();
   if (playButton && app != nullptr && app->objectiveSprites) {
     if (auto sprite = app->objectiveSprites->GetSpriteByLabel("Hard_Button"))
@@ -153,7 +177,15 @@ void MainMenuPopup::PlayClick() {
     return;
   }
   if (hub->playerData->Lives() > 0 || hub->playerData->UnlimitedLives()) {
-    popups->ShowPopup<LevelStartPopup>();
+    if (bonusLevelInfo) {
+      Engine::Debug::Log("ID:" + std::to_string(bonusLevelInfo->Id));
+      auto args = std::make_shared<ArgBundle>();
+      args->PutObject("LevelInfo", *bonusLevelInfo, true);
+      popups->ShowPopup(bonusLevelInfo->Id == 0 ? "Harrowind.TQV.BonusLevelInfoPopup" : "Harrowind.TQV.BonusLevelStartPopup", nullptr,
+                        args, false);
+    } else {
+      popups->ShowPopup<LevelStartPopup>();
+    }
     CheckPreStory();
     return;
   }

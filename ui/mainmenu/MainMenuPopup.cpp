@@ -1,6 +1,7 @@
 // The menu's life: creation, the start routine, entering on the world map's ready message, the
 // start-up popups, the post-level story and the home HUD.
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "ui/mainmenu/areas/MainMenuAreas.h"
 
 #include <memory>
 #include <string>
@@ -131,6 +132,7 @@ Engine::Routine MainMenuPopup::StartSequence() {
 }
 
 void MainMenuPopup::OnSceneReady() {
+  if (areasController) areasController->Initialize();
   SetMainMenuInputEnabled(true);
   // No purchase waits to be restored: the start-up popups begin before the menu counts as entered.
   OnRestoredPurchasesDone();
@@ -226,6 +228,7 @@ void MainMenuPopup::RefreshHud() {
 }
 
 void MainMenuPopup::OnDestroy() {
+  if (areasController) areasController->Release();
   if (Instance() == this) {
     if (UISystem::UIPopupManager* popups = Popups()) popups->isMainMenuHome = nullptr;
     if (GameManager* app = GameManager::Instance(); app != nullptr && app->mainMenuPopup.get() == gameObject())

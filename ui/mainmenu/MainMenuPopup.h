@@ -20,10 +20,14 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "tuning/tables/CustomLevel.h"
 
 namespace Harrowind::TQV {
 
 class StartupPopupController;
+class MainMenuSettings;
+class MainMenuHome;
+class MainMenuAreas;
 
 class MainMenuPopup : public Utilities::SingletonMono<MainMenuPopup> {
  public:
@@ -66,7 +70,10 @@ class MainMenuPopup : public Utilities::SingletonMono<MainMenuPopup> {
   Engine::Ref<Engine::Button> soundButton, musincButton, hintButton, notificationButton, tutorialButton;
   Engine::Ref<Engine::Button> gameCentreConnect, googlePlayConnect;
   Engine::Ref<Engine::Button> addCoinsButton, addLifesButton, addStarsButton, addPumpkinButton, addNutCrackerButton;
-  Engine::Ref<Engine::GameObject> offerwallButton;
+  Engine::Ref<Engine::GameObject> offerwallButton;  // optional
+  Engine::Ref<MainMenuSettings> mainMenuSettings;  // optional
+  Engine::Ref<MainMenuHome> mainHome;              // optional
+  Engine::Ref<MainMenuAreas> areasController;      // optional
 
   // --- state
   bool isAreaShown = false;
@@ -76,6 +83,8 @@ class MainMenuPopup : public Utilities::SingletonMono<MainMenuPopup> {
   bool isEntered = false;
   bool IsInitialized = false;
   bool episodeComplete = false;
+  // The bonus level offered instead of the next one; set by the bonus test, kept while the menu lives.
+  std::optional<CustomLevel::Info> bonusLevelInfo;
   // Run after every sticker-story check; stays set.
   std::function<void()> onCompletedHabitat;
 

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "session/account/AccountService.h"
 #include "platform/system/Number.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
@@ -21,6 +23,8 @@
 #include "ui/framework/widgets/TooltipTrigger.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "ui/mainmenu/areas/MainMenuAreas.h"
+#include "ui/mainmenu/settings/MainMenuSettings.h"
 
 namespace Harrowind::TQV {
 
@@ -102,6 +106,7 @@ void MainMenuPopup::CloseSetting() {
   SetAnimationTrigger(AnimatorOf(settingsButton), "PressedOff");
   isSettingShown = false;
   SetTouches(settingsContent, false);
+  if (mainMenuSettings) mainMenuSettings->TurnOffSurvey();
 }
 
 void MainMenuPopup::CloseLeaderboard() {
@@ -128,8 +133,6 @@ void MainMenuPopup::MapButtonClick() {
 }
 
 void MainMenuPopup::MapButtonWrap(bool autoSelect) {
-  // The areas' contents come with the habitats; the tab opens empty.
-  (void)autoSelect;
   if (!isAreaShown) {
     if (settingBackground) settingBackground->raycastTarget = false;
     SetAnimationTrigger(AnimatorOf(mapButton), "Pressed");
@@ -137,6 +140,8 @@ void MainMenuPopup::MapButtonWrap(bool autoSelect) {
     isAreaShown = true;
     SetTouches(areaContent, true);
     SetAnimationTrigger(AnimatorOf(tabArea), "Open");
+    // The habitat list's scroll to the current habitat comes with the habitat list.
+    if (areasController) areasController->OnShow(autoSelect);
     if (isHomeClicked) {
       SetAnimationTrigger(AnimatorOf(homeButotn), "PressedOff");
       isHomeClicked = false;
@@ -152,6 +157,7 @@ void MainMenuPopup::SettingButtonClick() {
     SetAnimationTrigger(AnimatorOf(settingsButton), "Pressed");
     if (tabSetting) tabSetting->SetActive(true);
     SetAnimationTrigger(AnimatorOf(tabSetting), "Open");
+    if (mainMenuSettings) mainMenuSettings->ShowSurvey();
     if (isHomeClicked) {
       SetAnimationTrigger(AnimatorOf(homeButotn), "PressedOff");
       isHomeClicked = false;
@@ -266,9 +272,8 @@ void MainMenuPopup::OnTutorialClick() {
 }
 
 void MainMenuPopup::OnFacebookConnectClick() {
-  // The desktop build has no link opener; the link is logged.
   const auto constants = TuningData::Instance().Get<TitleConstants>();
-  Engine::Debug::Log("Open " + (constants ? constants->FacebookLikeUrl : TitleConstants().FacebookLikeUrl));
+  Engine::Application::OpenURL(constants ? constants->FacebookLikeUrl : TitleConstants().FacebookLikeUrl);
   UISystem::PlayButtonSound();
 }
 
@@ -286,7 +291,9 @@ void MainMenuPopup::AddStarsClick() {
 }
 
 void MainMenuPopup::CheckOfferWall() {
-  // The offer wall comes with the store's offers.
+  const auto constants = TuningData::Instance().Get<TitleConstants>();
+  if (!offerwallButton || !constants || AccountService::KidSafeActive()) return;
+  if (SelectedLevelIndex() + 1 >= constants->OfferwallUnlockLevel && constants->OfferwallEnable) offerwallButton->SetActive(true);
 }
 
 }  // namespace Harrowind::TQV

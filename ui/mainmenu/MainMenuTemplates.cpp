@@ -15,6 +15,9 @@
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/mainmenu/MainMenuLayout.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "ui/mainmenu/MenuTexts.h"
+#include "ui/mainmenu/areas/AreasTemplates.h"
+#include "ui/mainmenu/settings/SettingsTabTemplates.h"
 
 namespace Harrowind::TQV::MainMenuTemplates {
 
@@ -49,19 +52,21 @@ Engine::Button* TabButton(Engine::Transform* bar, int index) {
   auto* button = rect->gameObject()->AddComponent<Engine::Button>();
   button->targetGraphic = image;
   rect->gameObject()->AddComponent<Engine::Animator>()->SetController(L::kTabButtonAnimator);
-  WhiteLabel(rect, "Label", {0.0f, 0.0f}, L::kTabButtonSize, L::kTabFontSize,
-             LevelStartTemplates::Localized(L::kTabTexts[static_cast<size_t>(index)], name));
+  MenuTexts::Bind(bar->gameObject(), WhiteLabel(rect, "Label", {0.0f, 0.0f}, L::kTabButtonSize, L::kTabFontSize),
+                  L::kTabTexts[static_cast<size_t>(index)], name);
   return button;
 }
 
 // An empty tab panel over the map, with its title and an input group for its contents.
-Engine::GameObject* Tab(Engine::Transform* parent, const std::string& name, const std::string& title,
+Engine::GameObject* Tab(Engine::Transform* parent, const std::string& name, const char* titleId, const char* title,
                         Engine::Ref<Engine::CanvasGroup>& content) {
   Engine::RectTransform* rect = UISystem::BuildBox(parent, name, L::kTabOffset, L::kTabSize);
   UISystem::Sliced(rect->gameObject(), L::kTabSprite);
   rect->gameObject()->AddComponent<Engine::CanvasGroup>();
   rect->gameObject()->AddComponent<Engine::Animator>()->SetController(L::kTabAnimator);
-  BuildLabel(rect, "Title", L::kTabTitleOffset, L::kTabTitleSize, L::kTabTitleFontSize, title)->color = {0.2f, 0.2f, 0.2f};
+  Engine::Text* heading = BuildLabel(rect, "Title", L::kTabTitleOffset, L::kTabTitleSize, L::kTabTitleFontSize);
+  heading->color = {0.2f, 0.2f, 0.2f};
+  MenuTexts::Bind(rect->gameObject(), heading, titleId, title);
   Engine::RectTransform* inner = Engine::CreateUiObject("Content", rect);
   inner->Stretch();
   content = inner->gameObject()->AddComponent<Engine::CanvasGroup>();
@@ -89,12 +94,14 @@ void BuildPlayButton(MainMenuPopup& menu, Engine::Transform* root) {
   auto* image = frame->gameObject()->AddComponent<Engine::Image>();
   menu.playButton = frame->gameObject()->AddComponent<Engine::Button>();
   menu.playButton->targetGraphic = image;
-  BuildLabel(frame, "Caption", {0.0f, 0.0f}, L::kPlaySize, L::kPlayFontSize, LevelStartTemplates::Localized("id_ui_play", "Play"))
-      ->color = Engine::Color::white();
+  Engine::Text* caption = BuildLabel(frame, "Caption", {0.0f, 0.0f}, L::kPlaySize, L::kPlayFontSize);
+  caption->color = Engine::Color::white();
+  MenuTexts::Bind(container->gameObject(), caption, "id_ui_play", "Play");
   menu.normalLevelinfo = Banner(container, "NormalLevelInfo", L::kBannerNormal, menu.normalLevelText);
   menu.hardLevelinfo = Banner(container, "HardLevelInfo", L::kBannerHard, menu.hardLevelText);
   menu.superHardLeevlInfo = Banner(container, "SuperHardLevelInfo", L::kBannerSuperHard, menu.superhardLevelText);
   menu.playButtonTxt = menu.normalLevelText;
+  AreasTemplates::BuildHome(menu, root, container);
 }
 
 void BuildTabBar(MainMenuPopup& menu, Engine::Transform* root) {
@@ -134,21 +141,24 @@ void BuildTabs(MainMenuPopup& menu, Engine::Transform* root) {
   menu.settingBackground = background->gameObject()->AddComponent<Engine::Image>();
   menu.settingBackground->color = {0.0f, 0.0f, 0.0f, 0.0f};
   menu.settingBackground->raycastTarget = false;
-  const auto text = [](const char* id, const char* fallback) { return LevelStartTemplates::Localized(id, fallback); };
-  menu.tabArea = Tab(root, "TabArea", text("id_ui_areas", "Areas"), menu.areaContent);
-  menu.tabSetting = Tab(root, "TabSetting", text("id_ui_settings", "Settings"), menu.settingsContent);
-  menu.tabLeaderBoard = Tab(root, "TabLeaderBoard", text("id_ui_leaderboard", "Leaderboard"), menu.leaderboardContent);
+  menu.tabArea = Tab(root, "TabArea", "id_ui_areas", "Areas", menu.areaContent);
+  menu.tabSetting = Tab(root, "TabSetting", "id_ui_settings", "Settings", menu.settingsContent);
+  menu.tabLeaderBoard = Tab(root, "TabLeaderBoard", "id_ui_leaderboard", "Leaderboard", menu.leaderboardContent);
   Engine::Transform* settings = menu.settingsContent->transform();
   Engine::Ref<Engine::Button>* toggles[] = {&menu.soundButton, &menu.musincButton, &menu.hintButton,
                                             &menu.notificationButton, &menu.tutorialButton};
   for (size_t i = 0; i < L::kToggleNames.size(); ++i) {
     const Engine::Vector2 offset = L::kToggleFirstOffset - Engine::Vector2{0.0f, L::kToggleSpacing * static_cast<float>(i)};
+    Engine::Text* label = nullptr;
     Engine::Button* toggle = UISystem::BuildButton(settings, std::string(L::kToggleNames[i]) + "Button", L::kToggleSprite,
-                                                   offset, L::kToggleSize, text(L::kToggleTexts[i], L::kToggleNames[i]));
+                                                   offset, L::kToggleSize, "", &label);
+    MenuTexts::Bind(settings->gameObject(), label, L::kToggleTexts[i], L::kToggleNames[i]);
     toggle->GetComponent<Engine::Animator>()->SetController(L::kToggleAnimator);
     UISystem::BuildSwitchFaces(toggle, L::kToggleSize);
     *toggles[i] = toggle;
   }
+  SettingsTabTemplates::BuildSettingsButtons(menu, settings);
+  AreasTemplates::BuildAreasTab(menu, menu.areaContent->transform());
 }
 
 }  // namespace
@@ -173,6 +183,7 @@ MainMenuPopup* Build(Engine::Transform* canvas) {
   BuildPlayButton(*menu, rootRect);
   BuildTabs(*menu, rootRect);
   BuildTabBar(*menu, rootRect);
+  AreasTemplates::BuildBadges(*menu);
   root->SetActive(true);
   return menu;
 }

@@ -32,4 +32,18 @@ inline constexpr Engine::Vector2 kSupportSize{300.0f, 90.0f};
 inline constexpr int32_t kSupportFontSize = 36;
 inline constexpr const char* kSupportSprite = "popup_button_no";
 
+// The notice popups: a picture, the message, an optional extra line or bar, and one or two buttons.
+inline constexpr Engine::Vector2 kNoticeIconOffset{0.0f, 170.0f};
+inline constexpr Engine::Vector2 kNoticeIconSize{200.0f, 200.0f};
+inline constexpr Engine::Vector2 kNoticeMessageOffset{0.0f, -20.0f};
+inline constexpr Engine::Vector2 kNoticeMessageSize{740.0f, 170.0f};
+inline constexpr Engine::Vector2 kNoticeExtraOffset{0.0f, -140.0f};
+inline constexpr Engine::Vector2 kNoticeExtraSize{740.0f, 60.0f};
+inline constexpr Engine::Vector2 kProgressSize{600.0f, 56.0f};
+inline constexpr const char* kProgressBackSprite = "popup_item_frame";
+inline constexpr const char* kProgressFillSprite = "menu_progress_fill";
+inline constexpr Engine::Vector2 kNoticeButtonSize{340.0f, 120.0f};
+inline constexpr float kNoticeButtonX = 190.0f;
+inline constexpr float kNoticeButtonY = -265.0f;
+
 }  // namespace Harrowind::TQV::ConfirmPopupLayout

@@ -6,6 +6,8 @@
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/mainmenu/popups/ConfirmPopupLayout.h"
 #include "ui/mainmenu/popups/GenericConfirmPopup.h"
+#include "ui/mainmenu/popups/NoticePopups.h"
+#include "ui/mainmenu/MenuTexts.h"
 
 namespace Harrowind::TQV::ConfirmPopupTemplates {
 
@@ -66,6 +68,116 @@ Engine::GameObject* BuildGenericConfirmPopup() {
   return frame.root;
 }
 
-void Register(PrefabGroup& group) { UISystem::PopupTemplates::Add(group, "GenericConfirmPopup", BuildGenericConfirmPopup); }
+namespace {
+
+// A notice: the frame with its title, a picture and a message; the popup's own parts come after.
+template <typename T>
+T* Notice(UISystem::PopupFrame& frame, const char* titleId, const char* title, const char* icon, const char* messageId,
+          const char* message) {
+  auto* popup = frame.root->AddComponent<T>();
+  popup->content = frame.content;
+  popup->closeButton = frame.closeButton;
+  popup->baseAnimator = frame.animator;
+  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  MenuTexts::Bind(frame.root, frame.title, titleId, title);
+  UISystem::BuildPicture(frame.panel, "Icon", icon, L::kNoticeIconOffset, L::kNoticeIconSize);
+  Engine::Text* info = UISystem::BuildLabel(frame.panel, "Message", L::kNoticeMessageOffset, L::kNoticeMessageSize, L::kMessageFontSize);
+  info->color = L::kTextColor;
+  if (messageId != nullptr) MenuTexts::Bind(frame.root, info, messageId, message);
+  frame.closeButton->transform()->SetAsLastSibling();
+  return popup;
+}
+
+Engine::Button* NoticeButton(UISystem::PopupFrame& frame, const std::string& name, const char* sprite, Engine::Vector2 offset,
+                             const char* id, const char* fallback) {
+  Engine::Text* caption = nullptr;
+  Engine::Button* button = UISystem::BuildButton(frame.panel, name, sprite, offset, L::kNoticeButtonSize, "", &caption);
+  MenuTexts::Bind(frame.root, caption, id, fallback);
+  return button;
+}
+
+Engine::GameObject* BuildExitPopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("ExitPopup", L::kPanelSize);
+  auto* popup = Notice<ExitPopup>(frame, "id_exit_title", "Leaving?", "menu_icon_exit", "id_exit_message",
+                                  "Do you really want to leave the game?");
+  popup->keepPlaying = NoticeButton(frame, "KeepPlaying", L::kYesSprite, {-L::kNoticeButtonX, L::kNoticeButtonY}, "id_exit_keep", "Keep Playing");
+  popup->quitButton = NoticeButton(frame, "QuitButton", L::kNoSprite, {L::kNoticeButtonX, L::kNoticeButtonY}, "id_exit_quit", "Quit");
+  return frame.root;
+}
+
+Engine::GameObject* BuildThanksPopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("ThanksPopup", L::kPanelSize);
+  auto* popup = Notice<ThanksPopup>(frame, "id_thanks_title", "Thank You!", "menu_icon_thanks", "id_thanks_message",
+                                    "You have played every level! New levels are on their way.");
+  Engine::Text* notice = UISystem::BuildLabel(frame.panel, "KidSafeNotice", L::kNoticeExtraOffset, L::kNoticeExtraSize, L::kStatusFontSize);
+  notice->color = L::kTextColor;
+  MenuTexts::Bind(frame.root, notice, "id_thanks_kidsafe", "Some features are off in kid-safe mode.");
+  popup->eglExpired = notice->gameObject();
+  notice->gameObject()->SetActive(false);
+  return frame.root;
+}
+
+Engine::GameObject* BuildDownloadContentPopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("DownloadContentPopup", L::kPanelSize);
+  auto* popup = Notice<DownloadContentPopup>(frame, "id_download_title", "Downloading", "menu_icon_download", "id_download_message",
+                                             "New content is on its way. It will be ready in a moment.");
+  Engine::RectTransform* bar = UISystem::BuildBox(frame.panel, "Progress", L::kNoticeExtraOffset, L::kProgressSize);
+  UISystem::Sliced(bar->gameObject(), L::kProgressBackSprite);
+  Engine::Image* fill = UISystem::BuildPicture(bar, "Fill", L::kProgressFillSprite, {0.0f, 0.0f}, L::kProgressSize - Engine::Vector2{12.0f, 12.0f});
+  fill->type = Engine::Image::Type::Filled;
+  fill->SetFillAmount(0.0f);
+  popup->progressView = fill;
+  popup->ContinueButton = NoticeButton(frame, "ContinueButton", L::kYesSprite, {0.0f, L::kNoticeButtonY}, "id_ui_continue", "Continue");
+  return frame.root;
+}
+
+Engine::GameObject* BuildFacebookConfirmationPopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("FacebookConfirmationPopup", L::kPanelSize);
+  auto* popup = Notice<FacebookConfirmationPopup>(frame, "id_facebook_title", "Connect", "menu_icon_facebook", "id_facebook_message",
+                                                  "Connect to Facebook to keep your progress and play with friends.");
+  popup->ContinueButton = NoticeButton(frame, "ContinueButton", L::kYesSprite, {0.0f, L::kNoticeButtonY}, "id_ui_continue", "Continue");
+  return frame.root;
+}
+
+Engine::GameObject* BuildForceUpdatePopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("ForceUpdatePopup", L::kPanelSize);
+  auto* popup = Notice<ForceUpdatePopup>(frame, "id_update_title", "Update", "menu_icon_download", "id_update_message",
+                                         "A new version of the game is ready. Please update to keep playing.");
+  popup->UpdateButton = NoticeButton(frame, "UpdateButton", L::kYesSprite, {0.0f, L::kNoticeButtonY}, "id_update_button", "Update");
+  return frame.root;
+}
+
+Engine::GameObject* BuildEventDetailsPopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("EventDetailsPopup", L::kPanelSize);
+  auto* popup = Notice<EventDetailsPopup>(frame, "id_event_details_title", "Event", "menu_icon_thanks", nullptr, nullptr);
+  popup->info = frame.panel->Find("Message")->gameObject()->GetComponent<Engine::Text>();
+  popup->title = frame.title;
+  Engine::Text* caption = nullptr;
+  popup->YesButton = UISystem::BuildButton(frame.panel, "YesButton", L::kYesSprite, {0.0f, L::kNoticeButtonY}, L::kNoticeButtonSize, "", &caption);
+  MenuTexts::Bind(frame.root, caption, "id_ui_continue", "Continue");
+  popup->yesButtonText = caption;
+  return frame.root;
+}
+
+Engine::GameObject* BuildDailyQuestGiftPopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("DailyQuestGiftPopup", L::kPanelSize);
+  auto* popup = Notice<DailyQuestGiftPopup>(frame, "id_dailyquest_gift_title", "Daily Gift", "menu_icon_thanks",
+                                            "id_dailyquest_gift_message", "Finish all of today's quests to open the gift!");
+  popup->CloseButton = frame.closeButton;
+  return frame.root;
+}
+
+}  // namespace
+
+void Register(PrefabGroup& group) {
+  UISystem::PopupTemplates::Add(group, "GenericConfirmPopup", BuildGenericConfirmPopup);
+  UISystem::PopupTemplates::Add(group, "ExitPopup", BuildExitPopup);
+  UISystem::PopupTemplates::Add(group, "ThanksPopup", BuildThanksPopup);
+  UISystem::PopupTemplates::Add(group, "DownloadContentPopup", BuildDownloadContentPopup);
+  UISystem::PopupTemplates::Add(group, "FacebookConfirmationPopup", BuildFacebookConfirmationPopup);
+  UISystem::PopupTemplates::Add(group, "ForceUpdatePopup", BuildForceUpdatePopup);
+  UISystem::PopupTemplates::Add(group, "EventDetailsPopup", BuildEventDetailsPopup);
+  UISystem::PopupTemplates::Add(group, "DailyQuestGiftPopup", BuildDailyQuestGiftPopup);
+}
 
 }  // namespace Harrowind::TQV::ConfirmPopupTemplates

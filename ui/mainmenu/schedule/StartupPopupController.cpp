@@ -11,11 +11,15 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/MessageBroker.h"
+#include "platform/system/Version.h"
+#include "session/account/AccountService.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
+#include "session/player/LevelInfo.h"
+#include "tuning/tables/LeaderboardsData.h"
 #include "tuning/tables/TuningManifest.h"
 #include "ui/framework/popups/InvisibleTask.h"
 #include "ui/framework/popups/UIPopupManager.h"
@@ -199,8 +203,35 @@ void StartupPopupController::CheckPromoteNewVersion() {
       args);
 }
 
-// No surveys before the survey table comes.
-void StartupPopupController::CheckSurveys() {}
+void StartupPopupController::CheckSurveys() {
+  if (AccountService::KidSafeActive()) return;
+  const std::string appVersion = Engine::Application::version();
+  System::Version version;
+  if (!System::Version::TryParse(appVersion, version)) {
+    Engine::Debug::LogError("Wrong format of the version, '" + appVersion + "'");
+    return;
+  }
+  const auto table = TuningData::Instance().Get<SurveyData>();
+  GameData* hub = GameData::Instance();
+  const GameManager* app = GameManager::Instance();
+  UISystem::UIPopupManager* popups = Popups();
+  if (!table || hub == nullptr || !hub->playerData || !hub->levelInfo || popups == nullptr) return;
+  for (const SurveyData::Data& survey : table->surveydataList) {
+    if (!survey.Status || hub->playerData->GetSurveyViewed(survey.SurveyId)) continue;
+    std::string popup;
+    if (survey.Condition == "Level" && hub->levelInfo->SelectedLevelIndex() >= survey.ConditionValue) {
+      Engine::Debug::Log("Survey " + appVersion);
+      System::Version wanted;
+      if (System::Version::TryParse(survey.AppVersion, wanted) && version >= wanted) popup = "Harrowind.TQV.SurveyPopup";
+    } else if (survey.Condition == "Price" && app != nullptr && app->cumulativePrice >= static_cast<double>(survey.ConditionValue)) {
+      popup = "Harrowind.TQV.SurveyMvpPopup";
+    }
+    if (popup.empty()) continue;
+    auto args = std::make_shared<ArgBundle>();
+    args->PutObject("SurveyData", survey, true);
+    popups->SchedulePopUp(popup, NextPriority(), nullptr, nullptr, args);
+  }
+}
 
 // No featured sale before the sales calendar comes.
 void StartupPopupController::CheckFeaturedSale() {}
@@ -229,6 +260,12 @@ void StartupPopupController::CheckKeyCollectionPopup() {}
 void StartupPopupController::CheckHabitatAutoComplete() {}
 
 // No in-app review request before the store's review flow comes.
-void StartupPopupController::ShowGoogleInAppReviewInLevelUp() {}
+void StartupPopupController::ShowGoogleInAppReviewInLevelUp() {
+  GameData* hub = GameData::Instance();
+  GameManager* app = GameManager::Instance();
+  if (hub == nullptr || !hub->levelInfo || app == nullptr || hub->levelInfo->SelectedLevelIndex() != 9) return;
+  Engine::Debug::Log("vud_edezad inside ShowGoogleInAppReviewInLevelUp trigering GoogleInAppReviewRequest -> ");
+  app->GoogleInAppReviewRequest();
+}
 
 }  // namespace Harrowind::TQV

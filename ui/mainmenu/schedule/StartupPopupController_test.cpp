@@ -9,10 +9,14 @@
 
 #include "foundation/core/TestLogCapture.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/GameManager.h"
+#include "tuning/store/TitleData.h"
 #include "tuning/store/TuningData.h"
+#include "tuning/tables/AppTableRegistration.h"
+#include "tuning/tables/LeaderboardsData.h"
 #include "tuning/tables/TuningManifest.h"
 #include "ui/framework/popups/InvisibleTaskPopup.h"
 #include "platform/engine/ui/Canvas.h"
@@ -161,6 +165,39 @@ TEST_F(StartupOnTheMenu, WithNoRestoredPurchasesThePopupsStartBeforeTheMenuIsEnt
   EXPECT_EQ(enteredAtCompletion, std::vector<bool>{false});
   EXPECT_TRUE(app->initialPopupsShown);
   EXPECT_TRUE(menu->IsInitialized);
+}
+
+TEST_F(StartupOnTheMenu, DueSurveysAreQueuedInListOrderByLevelVersionAndPurchases) {
+  RegisterAppTables(TuningData::Instance());
+  ASSERT_TRUE(TuningData::Instance().Load(TitleDataMap{{"SurveyData", R"([
+    {"SurveyId": "old", "Status": true, "Condition": "Level", "ConditionValue": 3, "AppVersion": "1.0"},
+    {"SurveyId": "newer", "Status": true, "Condition": "Level", "ConditionValue": 3, "AppVersion": "2.0"},
+    {"SurveyId": "later", "Status": true, "Condition": "Level", "ConditionValue": 9, "AppVersion": "1.0"},
+    {"SurveyId": "off", "Status": false, "Condition": "Price", "ConditionValue": 0},
+    {"SurveyId": "spender", "Status": true, "Condition": "Price", "ConditionValue": 5}])"}}, true));
+  const std::string version = Engine::Application::version();
+  Engine::Application::SetVersion("1.2.0");
+  SelectLevel(4);
+  app->cumulativePrice = 5.0;
+  auto* controller = Engine::GameObject::Create("StartupPopups")->AddComponent<StartupPopupController>();
+  runtime.RunFrames(1);
+  const auto surveys = [&] {
+    std::vector<std::string> queued;
+    for (const auto& entry : manager->scheduledPopUps)
+      if (entry->panel.find("Survey") != std::string::npos)
+        queued.push_back(entry->panel + ":" + entry->GetArgBundle()->GetObject("SurveyData").Get<SurveyData::Data>().SurveyId);
+    return queued;
+  };
+  controller->TriggerPopups([] {});
+  EXPECT_EQ(surveys(), (std::vector<std::string>{"Harrowind.TQV.SurveyPopup:old", "Harrowind.TQV.SurveyMvpPopup:spender"}));
+  manager->CancelSchedulePopup();
+  manager->scheduledPopUps.clear();
+
+  Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 1);
+  controller->TriggerPopups([] {});
+  EXPECT_TRUE(surveys().empty());
+  Engine::PlayerPrefs::DeleteKey("KidsSafeEnabled");
+  Engine::Application::SetVersion(version);
 }
 
 }  // namespace

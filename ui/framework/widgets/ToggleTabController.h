@@ -1,0 +1,59 @@
+#pragma once
+// A row of tabs, each a toggle button with a content panel; selecting one shows its content and
+// lights its button, and hides the others. Tabs are named by identifier ("episodes",
+// "collections"); an entry without one is named after its button's object. The switch is at
+// once: the fades, the sticker-info button and the collections lock come with the progress views.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/ui/Button.h"
+
+namespace Harrowind::TQV {
+
+class ToggleButtonView : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::Button> Button;
+  Engine::Ref<Engine::GameObject> OnContainer;
+  Engine::Ref<Engine::GameObject> OffContainer;
+
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ToggleButtonView>(*this); }
+  void RemapReferences(const Engine::CloneMap& map) override;
+  void SetOn(bool on);
+};
+
+class ToggleTabController : public Engine::MonoBehaviour {
+ public:
+  struct Tab {
+    Engine::Ref<ToggleButtonView> Button;
+    std::string Identifier;
+    Engine::Ref<Engine::Transform> Content;
+  };
+
+  float TabSwitchFadeTime = 0.0f;
+  std::vector<Tab> tabs;
+
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ToggleTabController>(*this); }
+  void RemapReferences(const Engine::CloneMap& map) override;
+
+  const std::vector<Tab>& visibleTabs() const { return visibleTabs_; }
+  int32_t selectedTabIndex() const { return selectedTabIndex_; }
+  // -1 for an empty identifier or one no visible tab has.
+  int32_t TabIndexForIndentifier(const std::string& identifier) const;
+  void SelectTab(int32_t index, float fadeTime);
+  // Nothing for an identifier no visible tab has.
+  void SelectTab(const std::string& identifier);
+
+ protected:
+  void Awake() override;
+
+ private:
+  std::vector<Tab> visibleTabs_;
+  int32_t selectedTabIndex_ = -1;
+};
+
+}  // namespace Harrowind::TQV

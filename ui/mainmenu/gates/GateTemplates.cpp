@@ -1,0 +1,127 @@
+#include "ui/mainmenu/gates/GateTemplates.h"
+
+#include <string>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "session/hub/GameManager.h"
+#include "ui/framework/popups/PopupFrame.h"
+#include "ui/mainmenu/MenuTexts.h"
+#include "ui/mainmenu/gates/PrivacyGates.h"
+
+namespace Harrowind::TQV::GateTemplates {
+
+namespace {
+
+// Above the popups (100) and the loading screen (150), below the error dialogs (200), which may
+// tell of a failed start.
+constexpr int32_t kGateSortingOrder = 180;
+constexpr Engine::Vector2 kPanelSize{900.0f, 1100.0f};
+constexpr Engine::Color kInk{0.2f, 0.2f, 0.2f};
+constexpr Engine::Vector2 kIconOffset{0.0f, 270.0f};
+constexpr Engine::Vector2 kIconSize{220.0f, 220.0f};
+constexpr Engine::Vector2 kMessageOffset{0.0f, 30.0f};
+constexpr Engine::Vector2 kMessageSize{780.0f, 240.0f};
+constexpr int32_t kMessageFontSize = 40;
+constexpr Engine::Vector2 kLinkSize{370.0f, 110.0f};
+constexpr float kLinkY = -170.0f;
+constexpr float kLinkX = 195.0f;
+constexpr Engine::Vector2 kMainButtonOffset{0.0f, -380.0f};
+constexpr Engine::Vector2 kMainButtonSize{520.0f, 140.0f};
+constexpr Engine::Vector2 kAgeFieldOffset{0.0f, -160.0f};
+constexpr Engine::Vector2 kAgeFieldSize{360.0f, 130.0f};
+constexpr int32_t kAgeFontSize = 64;
+
+Engine::Text* Label(Engine::GameObject* screen, Engine::Transform* parent, const std::string& name, Engine::Vector2 offset,
+                    Engine::Vector2 size, int32_t fontSize, const char* id, const char* fallback) {
+  Engine::Text* text = UISystem::BuildLabel(parent, name, offset, size, fontSize);
+  text->color = kInk;
+  return MenuTexts::Bind(screen, text, id, fallback);
+}
+
+Engine::Button* Button(Engine::GameObject* screen, Engine::Transform* parent, const std::string& name, const char* sprite,
+                       Engine::Vector2 offset, Engine::Vector2 size, const char* id, const char* fallback) {
+  Engine::Text* caption = nullptr;
+  Engine::Button* button = UISystem::BuildButton(parent, name, sprite, offset, size, "", &caption);
+  MenuTexts::Bind(screen, caption, id, fallback);
+  return button;
+}
+
+UISystem::PopupFrame Frame(const std::string& name, Engine::Transform* parent, const char* titleId, const char* title,
+                           const char* icon) {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame(name, kPanelSize);
+  frame.root->transform()->SetParent(parent, false);
+  MenuTexts::Bind(frame.root, frame.title, titleId, title);
+  // Nothing closes a gate but its answer.
+  frame.closeButton->gameObject()->SetActive(false);
+  UISystem::BuildPicture(frame.panel, "Icon", icon, kIconOffset, kIconSize);
+  return frame;
+}
+
+}  // namespace
+
+Engine::GameObject* BuildConsentPopup(Engine::Transform* parent) {
+  UISystem::PopupFrame frame = Frame("GDPRPopup", parent, "id_gdpr_title", "Welcome!", "menu_icon_privacy");
+  auto* popup = frame.root->AddComponent<GDPRPopup>();
+  popup->baseAnimator = frame.animator;
+  Engine::Transform* root = frame.root->transform();
+  Label(frame.root, frame.panel, "Message", kMessageOffset, kMessageSize, kMessageFontSize, "id_gdpr_message",
+        "Please read and accept our Terms of Service and Privacy Policy to play.");
+  // Direct children of the popup, over the panel, where the start-up step finds the accept button.
+  popup->termsofServiceButton = Button(frame.root, root, "termsofServiceButton", "popup_button_no", {-kLinkX, kLinkY}, kLinkSize,
+                                       "id_gdpr_terms", "Terms of Service");
+  popup->privacyPolicyButton = Button(frame.root, root, "privacyPolicyButton", "popup_button_no", {kLinkX, kLinkY}, kLinkSize,
+                                      "id_gdpr_privacy", "Privacy Policy");
+  popup->acceptButton =
+      Button(frame.root, root, "acceptButton", "popup_button_yes", kMainButtonOffset, kMainButtonSize, "id_gdpr_accept", "Accept");
+  // The layout closes the popup on accept; what waits for the consent binds the button too.
+  const Engine::Ref<GDPRPopup> self(popup);
+  popup->acceptButton->onClick.AddListener([self] { if (self) self->CloseAnimation(); });
+  frame.root->SetActive(false);
+  return frame.root;
+}
+
+Engine::GameObject* BuildAgePopup(Engine::Transform* parent) {
+  UISystem::PopupFrame frame = Frame("AgeVerificationPopup", parent, "id_age_title", "How old are you?", "menu_icon_age");
+  auto* popup = frame.root->AddComponent<AgeVerificationPopup>();
+  popup->baseAnimator = frame.animator;
+  Engine::Transform* root = frame.root->transform();
+  Label(frame.root, frame.panel, "Message", kMessageOffset, kMessageSize, kMessageFontSize, "id_age_message",
+        "Please enter your age.");
+
+  Engine::RectTransform* field = UISystem::BuildBox(root, "AgeInput", kAgeFieldOffset, kAgeFieldSize);
+  UISystem::Sliced(field->gameObject(), "popup_item_frame");
+  auto* input = field->gameObject()->AddComponent<Engine::InputField>();
+  Engine::Text* typed = UISystem::BuildLabel(field, "Text", {0.0f, 0.0f}, kAgeFieldSize, kAgeFontSize);
+  typed->color = kInk;
+  input->textComponent = typed;
+  Engine::Text* hint = Label(frame.root, field, "Placeholder", {0.0f, 0.0f}, kAgeFieldSize, kMessageFontSize, "id_age_placeholder", "Age");
+  hint->color = {0.45f, 0.45f, 0.45f};
+  input->placeholder = hint;
+  popup->AgeInput = input;
+
+  popup->quitButton =
+      Button(frame.root, root, "quitButton", "popup_button_yes", kMainButtonOffset, kMainButtonSize, "id_age_confirm", "OK");
+  Engine::Button* greyed =
+      Button(frame.root, root, "disabledButton", "popup_button_yes", kMainButtonOffset, kMainButtonSize, "id_age_confirm", "OK");
+  if (auto* face = greyed->GetComponent<Engine::Image>()) face->color = {0.55f, 0.55f, 0.55f};
+  popup->disabledButton = greyed;
+  frame.root->SetActive(false);
+  return frame.root;
+}
+
+void Place(::GameManager& manager) {
+  Engine::RectTransform* canvas = Engine::CreateUiObject("PrivacyGateCanvas");
+  auto* drawn = canvas->gameObject()->AddComponent<Engine::Canvas>();
+  drawn->sortingOrder = kGateSortingOrder;
+  canvas->gameObject()->AddComponent<Engine::CanvasScaler>()->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
+  Engine::Object::DontDestroyOnLoad(canvas->gameObject());
+  manager.GDPRPopup = BuildConsentPopup(canvas);
+  manager.AgeVerificationPopup = BuildAgePopup(canvas);
+}
+
+}  // namespace Harrowind::TQV::GateTemplates
