@@ -10,6 +10,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
+#include "app/testing/ConsentGiven.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
 #include "backend/loader/SystemLoader.h"
@@ -21,6 +22,7 @@
 #include "platform/sdl/OffscreenCanvas.h"
 #include "session/hub/GameData.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "tutorial/data/TutorialManager.h"
 
 namespace Dwimbles {
 namespace {
@@ -51,6 +53,9 @@ class LogConsoleWindow : public ::testing::Test {
     options.dataDir = dataDir;
     options.seed = 7;
     options.logConsole = true;
+    // A returning player's start, to the map.
+    Testing::GiveConsent(options.dataDir);
+    Harrowind::TQV::TutorialManager::isEnabled = false;
     BootGame(options);
     return runtime.RunUntil(
         [] {

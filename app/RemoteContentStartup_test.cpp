@@ -102,7 +102,7 @@ class RemoteContentStartup : public ::testing::Test {
     return {};
   }
 
-  Testing::ContentTestServer server;
+  ::Testing::ContentTestServer server;
   std::string dataDir;
   std::string bundle;
 };

@@ -39,6 +39,7 @@
 #include "session/hub/GameManager.h"
 #include "tuning/localization/LanguageChange.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "tutorial/data/TutorialManager.h"
 #include "ui/mainmenu/gates/PrivacyGates.h"
 #include "ui/mainmenu/settings/LanguagePopup.h"
 #include "ui/mainmenu/settings/MainMenuSettings.h"
@@ -467,6 +468,8 @@ TEST_F(StartupEndToEnd, AFreshStartWaitsForConsentThenJapaneseIsChosenFromTheSet
   AppOptions options;
   options.dataDir = dataDir;
   options.seed = 7;
+  // Past the consent to the map, without the first level's tutorial.
+  Harrowind::TQV::TutorialManager::isEnabled = false;
   BootGame(options);
   const auto consent = [] {
     const GameManager* app = GameManager::Instance();

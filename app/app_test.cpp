@@ -35,8 +35,13 @@ class ProgramRun : public ::testing::Test {
     std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-app-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dataDir = pattern;
+    GiveConsent();
   }
   void TearDown() override { std::filesystem::remove_all(dataDir); }
+
+  // A player who accepted the first start's terms and privacy policy: these runs test what comes
+  // after that popup.
+  void GiveConsent() const { std::ofstream(std::filesystem::path(dataDir) / "PlayerPrefs.json") << "{\"policy\": 1}"; }
 
   // stdout, and stderr when asked, of one run; env is put before the command (VAR=value ...).
   RunResult Run(const std::string& args, bool withStderr = false, const std::string& env = "") const {
@@ -338,6 +343,7 @@ TEST_F(ProgramRun, AutoPlayOfFiveLevelsPrintsOneRowEachAndTheSameTableAgain) {
 
   std::filesystem::remove_all(dataDir);
   std::filesystem::create_directories(dataDir);
+  GiveConsent();
   const RunResult second = Run(args);
   ASSERT_EQ(second.exitCode, 0) << second.out;
   EXPECT_EQ(AutoPlayTable(second.out), rows);
@@ -358,6 +364,7 @@ TEST_F(ProgramRun, APlayOutGivesTheSameTableForTheSameSeed) {
 
   std::filesystem::remove_all(dataDir);
   std::filesystem::create_directories(dataDir);
+  GiveConsent();
   const RunResult second = Run(args);
   ASSERT_EQ(second.exitCode, 0) << second.out;
   EXPECT_EQ(AutoPlayTable(second.out), rows);
@@ -376,6 +383,7 @@ TEST_F(ProgramRun, AnAutoPlayRunOutOfLivesStopsAndSaysSoUnlessLivesAreUnlimited)
 
   std::filesystem::remove_all(dataDir);
   std::filesystem::create_directories(dataDir);
+  GiveConsent();
   const RunResult unlimited = Run("--headless --unlimited-lives --autoplay " + std::to_string(rows.size() + 1) + args);
   EXPECT_EQ(unlimited.exitCode, 0) << unlimited.out;
   EXPECT_EQ(unlimited.out.find("out of lives"), std::string::npos) << unlimited.out;
@@ -418,6 +426,7 @@ TEST_F(ProgramRun, AnAutoPlayRunGivesUpOnALevelPlayedPastItsLimit) {
 
   std::filesystem::remove_all(dataDir);
   std::filesystem::create_directories(dataDir);
+  GiveConsent();
   const RunResult waiting = Run("--headless --autoplay 3 --seed 7 --autoplay-limit 5 --frames 400000");
   EXPECT_EQ(waiting.exitCode, 1) << waiting.out;
   EXPECT_TRUE(AutoPlayTable(waiting.out).empty()) << waiting.out;
@@ -457,13 +466,15 @@ TEST_F(ProgramRun, AnAutoPlayRunThatPlaysNothingOrCannotSaveExitsWithOne) {
       << unreadable.out;
 
   // A player who has played before, on a disk that has filled up since: no file may grow past
-  // 0 bytes, so every save of the next level fails (and the level, unsaved, never ends).
+  // 0 bytes, so every save fails, from the first one at start-up (the level, if one starts,
+  // never ends unsaved).
   ASSERT_EQ(Run("--headless --autoplay 1 --seed 7 --frames 400000").exitCode, 0);
   const RunResult run = Run("--headless --autoplay 1 --seed 7 --autoplay-limit 60 --frames 400000", false,
                             "trap '' XFSZ; ulimit -f 0;");
   EXPECT_EQ(run.exitCode, 1) << run.out;
-  EXPECT_EQ(AutoPlayTable(run.out).size(), 1u) << run.out;
-  EXPECT_NE(run.out.find(" saves failed\n"), std::string::npos) << run.out;
+  EXPECT_LE(AutoPlayTable(run.out).size(), 1u) << run.out;
+  EXPECT_TRUE(run.out.find(" saves failed\n") != std::string::npos || run.out.find(" save failed\n") != std::string::npos)
+      << run.out;
 }
 
 // Runs that once crashed (a gift box ending its group through a freed cell object, or its trigger
@@ -557,6 +568,8 @@ TEST_F(ProgramRun, AnUnreadableAccountFileEndsAHeadlessRunWithOneLine) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
+    GiveConsent();
+  GiveConsent();
     ASSERT_EQ(Run("--headless --frames 600").exitCode, 0);
     ASSERT_TRUE(std::filesystem::is_regular_file(account));
     c.spoil(account);
