@@ -311,6 +311,7 @@ TEST_F(ProgramRun, StartedFromAnotherFolderFindsItsData) {
 // stderr, at every save.
 TEST_F(ProgramRun, AFailedSaveIsReportedWithTheLogOff) {
   // A folder where the stored-settings file should be.
+  std::filesystem::remove(dataDir + "/PlayerPrefs.json");
   std::filesystem::create_directories(dataDir + "/PlayerPrefs.json/inside");
   const RunResult run = Run("--headless --frames 600", true);
   const auto logOff = run.out.find("scene loaded: AppMain (single)");
