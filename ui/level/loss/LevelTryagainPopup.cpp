@@ -20,7 +20,7 @@
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/popups/UiSounds.h"
 #include "ui/level/loss/LevelExit.h"
-#include "ui/level/start/CloseThroughAnimator.h"
+#include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/level/start/ObjectiveSprite.h"

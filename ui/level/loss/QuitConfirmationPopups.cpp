@@ -8,7 +8,7 @@
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/framework/popups/UiSounds.h"
 #include "ui/level/loss/LevelExit.h"
-#include "ui/level/start/CloseThroughAnimator.h"
+#include "ui/framework/popups/CloseThroughAnimator.h"
 
 namespace Harrowind::TQV {
 

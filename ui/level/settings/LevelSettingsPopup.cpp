@@ -16,7 +16,7 @@
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/popups/UiSounds.h"
 #include "ui/level/loss/QuitConfirmationPopups.h"
-#include "ui/level/start/CloseThroughAnimator.h"
+#include "ui/framework/popups/CloseThroughAnimator.h"
 
 namespace Harrowind::TQV {
 

@@ -7,7 +7,7 @@
 #include "session/hub/SessionServices.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/popups/UiSounds.h"
-#include "ui/level/start/CloseThroughAnimator.h"
+#include "ui/framework/popups/CloseThroughAnimator.h"
 
 namespace Harrowind::TQV {
 

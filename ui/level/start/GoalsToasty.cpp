@@ -10,7 +10,7 @@
 #include "session/hub/GameManager.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
-#include "ui/level/start/CloseThroughAnimator.h"
+#include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/level/start/ObjectiveSprite.h"
 #include "ui/level/start/TargetObjectCard.h"
 

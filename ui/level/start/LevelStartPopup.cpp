@@ -20,7 +20,7 @@
 #include "tuning/tables/DwimbleWheelAppear.h"
 #include "tuning/tables/FreeLivesData.h"
 #include "ui/framework/popups/UiSounds.h"
-#include "ui/level/start/CloseThroughAnimator.h"
+#include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/level/start/ObjectiveSprite.h"
 #include "ui/level/start/PreLevelBoosterSlots.h"
 #include "ui/level/start/PreboosterAd.h"

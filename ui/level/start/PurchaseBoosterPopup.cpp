@@ -14,7 +14,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/level/start/CloseThroughAnimator.h"
+#include "ui/framework/popups/CloseThroughAnimator.h"
 
 namespace Harrowind::TQV {
 

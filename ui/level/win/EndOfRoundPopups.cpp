@@ -14,7 +14,7 @@
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/framework/popups/AnimationEvent.h"
 #include "ui/level/hud/LevelHudPanel.h"
-#include "ui/level/start/CloseThroughAnimator.h"
+#include "ui/framework/popups/CloseThroughAnimator.h"
 
 namespace Harrowind::TQV {
 

@@ -30,7 +30,7 @@
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/framework/actions/TimedTweenActions.h"
 #include "ui/framework/widgets/ToastMessage.h"
-#include "ui/level/start/CloseThroughAnimator.h"
+#include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/level/win/WinTemplates.h"
 
 namespace Harrowind::TQV {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "ui/framework/popups/CloseThroughAnimator.h"
 #include "foundation/actions/Starters.h"
 #include "matchthree/mechanics/history/LevelHistoryManager.h"
 #include "platform/engine/Application.h"
@@ -37,15 +38,7 @@ std::optional<int32_t> WholeNumber(const std::string& text) {
 
 // The popup's close: "Close", then `last` once the close clip ends; at once without an animator.
 void CloseByClip(const Engine::Ref<Engine::Animator>& animator, std::function<void()> last) {
-  if (!animator) {
-    last();
-    return;
-  }
-  animator->SetTrigger("Close");
-  auto* events = animator->GetComponent<::AnimationEvent>();
-  if (events == nullptr) events = animator->gameObject()->AddComponent<::AnimationEvent>();
-  events->RemoveCallBack();
-  events->OnExit(std::move(last));
+  CloseThroughAnimator(animator.get(), std::move(last));
 }
 
 void ResetLevelHistoriesAndHide(Engine::GameObject* popup) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ui/framework/popups/CloseThroughAnimator.h"
 #include "backend/loader/RemoteContentDownloader.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -47,15 +48,7 @@ void NoticePopup::CloseAnimation() {
 
 void NoticePopup::CloseByClip() {
   const Engine::Ref<NoticePopup> self(this);
-  if (!baseAnimator) {
-    DestroyPanel();
-    return;
-  }
-  baseAnimator->SetTrigger("Close");
-  auto* events = baseAnimator->GetComponent<::AnimationEvent>();
-  if (events == nullptr) events = baseAnimator->gameObject()->AddComponent<::AnimationEvent>();
-  events->RemoveCallBack();
-  events->OnExit([self] { if (self) self->DestroyPanel(); });
+  CloseThroughAnimator(baseAnimator.get(), [self] { if (self) self->DestroyPanel(); });
 }
 
 std::function<void()> NoticePopup::MethodByName(const std::string& name) {
@@ -115,16 +108,8 @@ void ThanksPopup::CloseButtonListner(Engine::Button* button, bool) { NoticePopup
 
 void ThanksPopup::CloseAnimation() {
   if (TryDelayedClose(Const_CloseAnimation, POPUP_CLOSE_ANIM_DELAY, true)) return;
-  if (!baseAnimator) {
-    ClosePopupClicked();
-    return;
-  }
-  baseAnimator->SetTrigger("Close");
-  auto* events = baseAnimator->GetComponent<::AnimationEvent>();
-  if (events == nullptr) events = baseAnimator->gameObject()->AddComponent<::AnimationEvent>();
-  events->RemoveCallBack();
   const Engine::Ref<ThanksPopup> self(this);
-  events->OnExit([self] { if (self) self->ClosePopupClicked(); });
+  CloseThroughAnimator(baseAnimator.get(), [self] { if (self) self->ClosePopupClicked(); });
 }
 
 void ThanksPopup::ClosePopup() {

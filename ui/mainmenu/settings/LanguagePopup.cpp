@@ -1,5 +1,6 @@
 #include "ui/mainmenu/settings/LanguagePopup.h"
 
+#include "ui/framework/popups/CloseThroughAnimator.h"
 #include "platform/engine/Object.h"
 #include "tuning/localization/LanguageChange.h"
 #include "tuning/localization/Localizationdata.h"
@@ -28,16 +29,8 @@ void LanguagePopup::CreateButtons() {
 }
 
 void LanguagePopup::CloseAnimation() {
-  if (!baseAnimator) {
-    DestroyPanel();
-    return;
-  }
-  baseAnimator->SetTrigger("Close");
-  auto* events = baseAnimator->GetComponent<::AnimationEvent>();
-  if (events == nullptr) events = baseAnimator->gameObject()->AddComponent<::AnimationEvent>();
-  events->RemoveCallBack();
   const Engine::Ref<LanguagePopup> self(this);
-  events->OnExit([self] { if (self) self->DestroyPanel(); });
+  CloseThroughAnimator(baseAnimator.get(), [self] { if (self) self->DestroyPanel(); });
 }
 
 std::function<void()> LanguagePopup::MethodByName(const std::string& name) {

@@ -1,4 +1,4 @@
-#include "ui/level/start/CloseThroughAnimator.h"
+#include "ui/framework/popups/CloseThroughAnimator.h"
 
 #include <utility>
 
