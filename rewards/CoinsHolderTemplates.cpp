@@ -35,7 +35,7 @@ constexpr Vector2 kLives{252.0f, 892.0f};
 constexpr Vector2 kStars{-440.0f, 880.0f};
 constexpr Vector2 kBooks{440.0f, -600.0f};
 constexpr Vector2 kAvatar{-440.0f, 700.0f};
-constexpr Vector2 kLevelButton{0.0f, -820.0f};
+constexpr Vector2 kLevelButton{0.0f, -420.0f};  // the menu's play button
 constexpr Vector2 kLeaderboard{440.0f, 700.0f};
 constexpr Vector2 kClaim{0.0f, -560.0f};
 constexpr Vector2 kClaimSize{420.0f, 140.0f};
@@ -62,8 +62,8 @@ Engine::GameObject* SpellBookIcon() {
   return icon;
 }
 
-// The backdrop, the claim button and the laughing Fizzlit of gift presentations, all hidden.
-void BuildGiftStage(CoinsHolder& layer, Engine::RectTransform* root) {
+// The backdrop of gift presentations, hidden.
+void BuildGiftBackdrop(CoinsHolder& layer, Engine::RectTransform* root) {
   Engine::RectTransform* holder = Engine::CreateUiObject("GiftHolder", root);
   holder->Stretch();
   Engine::RectTransform* backdrop = Engine::CreateUiObject("Backdrop", holder);
@@ -74,6 +74,10 @@ void BuildGiftStage(CoinsHolder& layer, Engine::RectTransform* root) {
   layer.popupBackground = backdrop->gameObject()->AddComponent<Engine::Animator>();
   layer.popupBackground->SetController("GiftBackdrop");
   holder->gameObject()->SetActive(false);
+}
+
+// The laughing Fizzlit and the claim button of gift presentations, hidden, over everything else.
+void BuildGiftControls(CoinsHolder& layer, Engine::RectTransform* root) {
   Engine::Image* fizzlit = UISystem::BuildPicture(root, "FizzlitLaugh", "Fizzlit", kFizzlit, kFizzlitSize);
   fizzlit->preserveAspect = true;
   fizzlit->gameObject()->SetActive(false);
@@ -100,7 +104,7 @@ Engine::GameObject* BuildCoinsHolder() {
   // The fade group stays off until a gift presentation closes the layer.
   root->gameObject()->AddComponent<Engine::CanvasGroup>()->SetEnabled(false);
   auto* layer = root->gameObject()->AddComponent<CoinsHolder>();
-  BuildGiftStage(*layer, root);
+  BuildGiftBackdrop(*layer, root);
   layer->coinsCollector = Anchor(root, "CoinsCollector", kCoins);
   layer->livesCollector = Anchor(root, "LivesCollector", kLives);
   layer->starsCollector = Anchor(root, "StarsCollector", kStars);
@@ -134,6 +138,7 @@ Engine::GameObject* BuildCoinsHolder() {
   }
   purchase->gameObject()->SetActive(false);
   layer->purchaseHolder = purchase->gameObject();
+  BuildGiftControls(*layer, root);
   return root->gameObject();
 }
 

@@ -58,9 +58,9 @@ constexpr Vector2 kHintsOffset{0.0f, 260.0f};
 constexpr float kHintsScale = 0.6f;
 constexpr Vector2 kDynamiteSize{110.0f, 132.0f};
 constexpr Vector2 kBetterLuckOffset{0.0f, 300.0f};
-constexpr Vector2 kBetterLuckSize{800.0f, 120.0f};
+constexpr Vector2 kBetterLuckSize{460.0f, 90.0f};
 constexpr int32_t kQuestionFontSize = 120;
-constexpr int32_t kBetterLuckFontSize = 56;
+constexpr int32_t kBetterLuckFontSize = 44;
 
 // The bad prize's dynamite in a row's first cell, fused by its own animator.
 Engine::GameObject* Dynamite(Engine::GameObject* row) {

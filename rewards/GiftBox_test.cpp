@@ -218,6 +218,7 @@ TEST_F(GiftBoxes, AnOpenedBoxClaimsItsSlotsIntoTheHeaderAndAnnouncesTheBonus) {
   ASSERT_TRUE(box->coinsHolder);
   Engine::Ref<Engine::GameObject> layer(box->coinsHolder->gameObject());
   ASSERT_TRUE(box->coinsHolder->buttonClaim->activeSelf());
+  EXPECT_TRUE(box->coinsHolder->buttonClaim->GetComponent<Engine::Button>()->IsInteractable());
   Engine::Ref<Engine::GameObject> coins = box->rewardItems[1];
   box->coinsHolder->buttonClaim->GetComponent<Engine::Button>()->onClick.Invoke();
   runtime.AdvanceTime(1.2);
