@@ -57,7 +57,7 @@ constexpr float kPickRowsScale = 0.8f;
 constexpr Vector2 kHintsOffset{0.0f, 260.0f};
 constexpr float kHintsScale = 0.6f;
 constexpr Vector2 kDynamiteSize{110.0f, 132.0f};
-constexpr Vector2 kBetterLuckOffset{0.0f, 300.0f};
+constexpr Vector2 kBetterLuckOffset{0.0f, 520.0f};
 constexpr Vector2 kBetterLuckSize{460.0f, 90.0f};
 constexpr int32_t kQuestionFontSize = 120;
 constexpr int32_t kBetterLuckFontSize = 44;

@@ -128,7 +128,8 @@ Engine::Routine OpenPick(GalleryStage& stage, const char* prize, float wait) {
   Bundle bundle;
   bundle.Items = std::vector<BundleItem>{Item("HammerBooster", 2), Item("ColorBombBooster", 1)};
   bundle.VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 250}};
-  TQV::EnableNumberOfRewardItems::EnableRewardItems(bundle, box);
+  // A bad prize holds only the dynamite the blast shows.
+  if (std::string(prize) != "bad") TQV::EnableNumberOfRewardItems::EnableRewardItems(bundle, box);
   box->ClaimGift([](TQV::SelectGiftBox*) {});
   co_await stage.Seconds(wait);
 }
@@ -176,7 +177,7 @@ void AddRewardScreens(GalleryScreens& screens) {
                  co_await OpenPick(stage, "good", 1.2f);
                  for (auto* layer : Engine::Object::FindObjectsOfType<TQV::CoinsHolder>())
                    if (layer->buttonClaim && layer->buttonClaim->activeSelf()) GalleryStage::Press(layer->buttonClaim->GetComponent<Engine::Button>());
-                 co_await stage.Seconds(0.3f);
+                 co_await stage.Seconds(0.12f);
                },
                LeaveFlyIns});
   screens.Add({"gift_pick_bad", "A bad gift blown up by its dynamite, with the better-luck message", GalleryPlace::Menu,
