@@ -100,6 +100,9 @@ struct SessionServices {
   std::function<void(const std::map<std::string, nlohmann::ordered_json>& statuses, const std::string& groupId)>
       updateLeaderboardStatus;
 
+  // --- the social network
+  std::function<bool()> isFacebookLoggedIn;  // empty: never logged in
+
   // --- the back key
   std::function<bool()> triggerBackButtonCallback;  // true when a registered callback ran
   std::function<bool()> isTutorialOverlayActive;
