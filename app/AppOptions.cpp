@@ -36,6 +36,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   app.add_option("--ads", options.ads, "Test adverts: none (never ready) or fail (fail when shown)")
       ->check(CLI::IsMember({"none", "fail"}));
   app.add_option("--iap", options.iap, "Test store: none (purchases fail to start)")->check(CLI::IsMember({"none"}));
+  app.add_option("--review", options.review, "Test store review: fail (the review request fails)")
+      ->check(CLI::IsMember({"fail"}));
   app.add_option("--screenshot", options.screenshot,
                  "Save the last frame as a PNG file when the run ends (window or --headless)")
       ->type_name("FILE");

@@ -23,6 +23,7 @@
 #include "platform/system/Clock.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/vendors/TestAdverts.h"
+#include "platform/vendors/StoreReview.h"
 #include "platform/vendors/TestStore.h"
 #include "session/hub/EncryptedPlayerPrefs.h"
 #include "session/hub/GameData.h"
@@ -94,6 +95,7 @@ void BootGame(const AppOptions& options) {
                                 : options.ads == "fail" ? Vendors::TestAdverts::Mode::Fail
                                                         : Vendors::TestAdverts::Mode::Normal);
   Vendors::TestStore::SetMode(options.iap == "none" ? Vendors::TestStore::Mode::None : Vendors::TestStore::Mode::Normal);
+  Vendors::StoreReview::SetMode(options.review == "fail" ? Vendors::StoreReview::Mode::Fail : Vendors::StoreReview::Mode::Normal);
 
   Engine::Ping::SetNetworkEnabled((options.network.empty() ? Engine::PlayerPrefs::GetString("network", "on") : options.network) != "off");
   if (options.logConsole) InstallLogConsole();
