@@ -14,7 +14,7 @@
 #include "tutorial/data/TutorialTriggerDispatcher.h"
 #include "tutorial/data/WatchEventDispatchers.h"
 #include "tutorial/presentation/TutorialDialog.h"
-#include "tutorial/presentation/TutorialEventDispatcher.h"
+#include "tutorial/data/TutorialEventDispatcher.h"
 #include "tutorial/presentation/TutorialSF.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TutorialList.h"
@@ -34,7 +34,7 @@ void TutorialManager::Start() {
     WatchEventDispatcher* own = gameObject()->GetComponent<WatchEventDispatcher>();
     watchEventDispatcher = own != nullptr ? own : gameObject()->AddComponent<WatchEventDispatcher>();
   }
-  TutorialEventDispatcher::RegisterCommands();
+  TutorialEventDispatcher::RegisterEventTriggers();
   TutorialTriggerDispatcher::RegisterEventTriggers();
 }
 
