@@ -107,6 +107,8 @@ void changeShader(Engine::GameObject& object, bool withChildren) {
 
 }  // namespace
 
+void TutorialHighligher::Create(TutorialDialog* executor) { dialog = executor; }
+
 void TutorialHighligher::NameTutorialLayer() { Engine::LayerMask::SetLayerName(TutorialLayer, TutorialLayerName); }
 
 MatchThree::MatchThreeGame* TutorialHighligher::gameBoard() const { return MatchThree::MatchThreeGame::Instance(); }

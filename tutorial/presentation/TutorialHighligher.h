@@ -46,7 +46,7 @@ class TutorialHighligher : public Engine::MonoBehaviour {
   // Names the drawing layer the clones go to; the game does it once at start.
   static void NameTutorialLayer();
 
-  void Create(TutorialDialog* executor) { dialog = executor; }
+  void Create(TutorialDialog* executor);
   void CreateHighlightTiles(TutorialStep& step);
   Engine::GameObject* highlightGameObject(Engine::GameObject* object, Option option, float z);
   Engine::GameObject* highlightGameObject(const std::string& name, Option option);

@@ -9,7 +9,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/system/Format.h"
 #include "tutorial/data/TutorialManager.h"
-#include "tutorial/presentation/TutorialCoordiator.h"
+#include "ui/framework/widgets/TutorialCoordiator.h"
 #include "ui/legacy/UIManager.h"
 
 namespace Harrowind::TQV {
@@ -62,6 +62,10 @@ void TutorialSF::Awake() {
 }
 
 void TutorialSF::Start() {
+  if (Engine::Animator* dialog = dialogAniController.get()) {
+    dialog->SetEventHandler("OnOpen", [this](const Engine::AnimationEvent&) { OnOpen(); });
+    dialog->SetEventHandler("OnClose", [this](const Engine::AnimationEvent&) { OnClose(); });
+  }
   if (boxAreaButton) boxAreaButton->onClick.AddListener([this] { OnClickAreaButton(); });
 }
 

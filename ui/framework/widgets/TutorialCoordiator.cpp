@@ -1,4 +1,4 @@
-#include "tutorial/presentation/TutorialCoordiator.h"
+#include "ui/framework/widgets/TutorialCoordiator.h"
 
 #include <algorithm>
 

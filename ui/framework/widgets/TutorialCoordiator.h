@@ -3,6 +3,7 @@
 // at under text keys, and the overlay frames the rect of the step's key. A coordinator publishes
 // the entries of its handler's list before its first frame; an info on a UI element publishes that
 // element under its own key. Entries live for the run; a destroyed element keeps its last rect.
+// It sits with the UI framework so that every screen can publish its elements.
 #include <map>
 #include <memory>
 #include <string>
