@@ -31,6 +31,7 @@
 #include "tuning/localization/LocalizationRegistration.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/ContentListRegistration.h"
+#include "tutorial/presentation/TutorialHighligher.h"
 
 namespace Dwimbles {
 
@@ -125,6 +126,7 @@ void BootGame(const AppOptions& options) {
   });
 
   Harrowind::TQV::AssetDataTypes::Register();
+  Harrowind::TQV::TutorialHighligher::NameTutorialLayer();
   InstallSessionServices();
   TQV::PlayFabService::RegisterAccountServices();
   ConnectLocalizationHooks();
