@@ -109,6 +109,9 @@ struct SessionServices {
   std::function<void(const std::string& popupClass, const ArgBundle& args)> showPopup;
   // The same, true only when the popup opened (none when it is open already or cannot be made).
   std::function<bool(const std::string& popupClass, const ArgBundle& args)> tryShowPopup;
+  // The same with the duplicates rule given: allowed, a second one of an open class may open (an
+  // error popup only where the title constants let error popups stack).
+  std::function<bool(const std::string& popupClass, const ArgBundle& args, bool allowDuplicates)> tryShowPopupWithDuplicates;
   // A message box with one button; onClose runs when it closes. True when a box opened.
   std::function<bool(const std::string& title, const std::string& message, const std::string& buttonText,
                      std::function<void()> onClose, std::shared_ptr<ArgBundle> arg)>
