@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "backend/loader/StartupServices.h"
 #include "backend/online/KeychainManager.h"
 #include "backend/online/testing/OnlineServiceFixture.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -147,6 +148,30 @@ TEST_F(OnlineLogin, ARefreshRenewsOnlyTheLoginStateAndALogoutForgetsTheTicket) {
   EXPECT_FALSE(service->IsLoggedIn().Value());
   EXPECT_FALSE(service->TokenExpiration().Value().has_value());
   EXPECT_FALSE(service->requestQueue.DefaultParameters->contains("SessionTicket"));
+}
+
+TEST_F(OnlineLogin, AHeldGamesCodeTakesTheGamesLoginAndStaysOutOfTheLog) {
+  StartupServices services;
+  services.serverAuthCode = [] { return std::string("secret-games-code"); };
+  StartupServices::Set(std::move(services));
+  server.On("/Client/LoginWithGooglePlayGamesServices", [](const Json&) {
+    return Reply::Success(Json{{"PlayFabId", "G1"},
+                               {"SessionTicket", BackendTestServer::SessionTicket},
+                               {"EntityToken", {{"EntityToken", BackendTestServer::EntityToken}}}});
+  });
+  std::vector<std::string> providers;
+  auto subscription = Rx::MessageBroker::Default().Receive<PlayFabService::LoginSuccessEvent>().Subscribe(
+      [&](const auto& m) { providers.push_back(m.provider); });
+  LogIn();
+  subscription.Dispose();
+  StartupServices::Set({});
+  EXPECT_EQ(providers, std::vector<std::string>{"GooglePlayGames"});
+  EXPECT_EQ(Count("/Client/LoginWithAndroidDeviceID"), 0);
+  const auto requests = server.Requests();
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.front().body["ServerAuthCode"], "secret-games-code");
+  EXPECT_EQ(requests.front().body["TitleId"], "TESTTITLE");
+  for (const auto& line : log.lines) EXPECT_EQ(line.message.find("secret-games-code"), std::string::npos) << line.message;
 }
 
 class OnlineErrors : public Testing::OnlineServiceFixture {
