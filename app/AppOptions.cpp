@@ -33,6 +33,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   auto* seedOption = app.add_option("--seed", seed, "Seed of the shared random generator");
   app.add_option("--data-dir", options.dataDir, "Folder of stored settings and saves");
   app.add_option("--title-id", options.titleId, "Backend title to play on (this build plays offline)");
+  app.add_option("--backend-address", options.backendAddress, "Where the backend is reached (default: the title's own address)");
   app.add_option("--ads", options.ads, "Test adverts: none (never ready) or fail (fail when shown)")
       ->check(CLI::IsMember({"none", "fail"}));
   app.add_option("--iap", options.iap, "Test store: none (purchases fail to start)")->check(CLI::IsMember({"none"}));

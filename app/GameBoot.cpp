@@ -28,6 +28,7 @@
 #include "session/hub/EncryptedPlayerPrefs.h"
 #include "session/hub/GameData.h"
 #include "session/hub/LocalizationHooks.h"
+#include "backend/online/PlayFabService.h"
 #include "tuning/localization/LocalizationRegistration.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/ContentListRegistration.h"
@@ -135,6 +136,7 @@ void BootGame(const AppOptions& options) {
   RegisterGameScenes();
   RegisterStartupScene();
   AccountServiceLoader::commandLineTitleId = options.titleId;
+  TQV::PlayFabService::PlayFabService::commandLineBackendAddress = options.backendAddress;
   Harrowind::TQV::Loader::InstallRemoteContent(Engine::PlayerPrefs::GetString("content-address", ""));
   Engine::SceneManager::LoadScene(FirstScene());
 }

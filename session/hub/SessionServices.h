@@ -117,6 +117,9 @@ struct SessionServices {
   // The same; `onShown` hears the popup's object before it shows (not for a refused popup).
   std::function<void(const std::string& popupClass, const ArgBundle* args, std::function<void(Engine::GameObject*)> onShown)>
       openPopup;
+  // The same with the duplicates rule given: allowed, a second one of an open class may open (an
+  // error popup only where the title constants let error popups stack).
+  std::function<bool(const std::string& popupClass, const ArgBundle& args, bool allowDuplicates)> tryShowPopupWithDuplicates;
   // A message box with one button; onClose runs when it closes. True when a box opened.
   std::function<bool(const std::string& title, const std::string& message, const std::string& buttonText,
                      std::function<void()> onClose, std::shared_ptr<ArgBundle> arg)>
