@@ -23,6 +23,7 @@
 #include "platform/system/Clock.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/vendors/TestAdverts.h"
+#include "platform/vendors/TestSocialNetwork.h"
 #include "platform/vendors/TestStore.h"
 #include "session/hub/EncryptedPlayerPrefs.h"
 #include "session/hub/GameData.h"
@@ -93,6 +94,8 @@ void BootGame(const AppOptions& options) {
   Vendors::TestAdverts::SetMode(options.ads == "none"   ? Vendors::TestAdverts::Mode::None
                                 : options.ads == "fail" ? Vendors::TestAdverts::Mode::Fail
                                                         : Vendors::TestAdverts::Mode::Normal);
+  Vendors::TestSocialNetwork::SetMode(Vendors::TestSocialNetwork::ParseMode(
+      options.socialNetwork.empty() ? Engine::PlayerPrefs::GetString("social-network", "normal") : options.socialNetwork));
   Vendors::TestStore::SetMode(options.iap == "none" ? Vendors::TestStore::Mode::None : Vendors::TestStore::Mode::Normal);
 
   Engine::Ping::SetNetworkEnabled((options.network.empty() ? Engine::PlayerPrefs::GetString("network", "on") : options.network) != "off");

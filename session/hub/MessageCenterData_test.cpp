@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "session/hub/GameData.h"
+#include "session/hub/ISocialManager.h"
 #include "session/hub/NotificationBadgeData.h"
 #include "session/hub/SessionTestSupport.h"
 
@@ -11,7 +13,7 @@ using Type = MessageCenterData::MessageCenterMessageType;
 
 SocialInteraction From(const std::string& sender, int32_t type, const std::string& data) {
   SocialInteraction interaction;
-  interaction.socialFriend = {"Ada", "Fern", sender};
+  interaction.socialFriend = SocialFriend("Ada", "Fern", sender, "", "", "", SocialServiceType_Facebook);
   interaction.age = (int64_t{1} << 32) + 7;
   interaction.interactionType = type;
   interaction.interactionData = data;
@@ -96,11 +98,33 @@ TEST(MessageCenterData, ASavedListLoadsBackWholeAndABadEntryIsDroppedAlone) {
 
 class MessageCenterHub : public SessionTest {};
 
-TEST_F(MessageCenterHub, RemovingDeletesTheAppRequestAndReportsTheCount) {
+// The older social client as the message centre sees it: a friend list and app-request deletes.
+class FakeSocialManager : public ISocialManager {
+ public:
+  std::vector<SocialFriend> friends;
   std::vector<std::string> deleted;
-  SessionServices::Current().deleteAppRequest = [&](const std::string& id) { deleted.push_back(id); };
+  bool isLoggedIn(SocialServiceType) const override { return false; }
+  void logout(SocialServiceType) override {}
+  const SocialFriend* getFriendWithId(const std::string& userId) const override {
+    for (const SocialFriend& f : friends)
+      if (f.userId == userId) return &f;
+    return nullptr;
+  }
+  bool deleteAppRequest(int32_t, const std::string& id) override {
+    deleted.push_back(id);
+    return true;
+  }
+  void triggerInviteFriendDialog() override {}
+  void StopGettingHighScores() override {}
+  bool isShowingFriendInvitePrompt() const override { return false; }
+  void setShowingFriendInvitePrompt(bool) override {}
+};
+
+TEST_F(MessageCenterHub, RemovingDeletesTheAppRequestAndReportsTheCount) {
   FakeScaleformUI* facade = StartHubWithFacade();
   ASSERT_NE(facade, nullptr);
+  auto social = std::make_shared<FakeSocialManager>();
+  GameData::Instance()->socialManager = social;
   MessageCenterData centre;
   ASSERT_TRUE(centre.AddMessage(From("s1", 2, "req1")));
   ASSERT_TRUE(centre.AddMessage(From("s2", 5, "1")));
@@ -108,14 +132,16 @@ TEST_F(MessageCenterHub, RemovingDeletesTheAppRequestAndReportsTheCount) {
   EXPECT_TRUE(facade->Called("SetNumberMessages 2"));
   centre.removeMessage(1);
   centre.removeMessage(0);
-  EXPECT_EQ(deleted, (std::vector<std::string>{"req1"}));
+  EXPECT_EQ(social->deleted, (std::vector<std::string>{"req1"}));
   EXPECT_TRUE(facade->Called("SetNumberMessages 0"));
 }
 
 TEST_F(MessageCenterHub, AnItemGiftAFriendCanNoLongerSendIsDiscarded) {
   GameData* hub = StartHub();
   hub->socialData->receiveItemEpisodes.push_back({"s1", 3});
-  SessionServices::Current().isKnownSocialFriend = [](const std::string& id) { return id == "s1"; };
+  auto social = std::make_shared<FakeSocialManager>();
+  social->friends.emplace_back("", "", "s1", "", "", "", SocialServiceType_Facebook);
+  hub->socialManager = social;
   MessageCenterData centre;
   EXPECT_FALSE(centre.AddMessage(From("s1", 3, "r,3")));
   EXPECT_TRUE(centre.AddMessage(From("s1", 3, "r,4")));
