@@ -104,10 +104,10 @@ void SocialManager::gotSocialInteractionsCallback(void* userData, const std::vec
     int32_t type = 0;
     int32_t service = 0;
     int64_t age = 0;
-    // One bad number spoils the whole reply.
+    // A record with a bad number is dropped; the rest of the reply is still read.
     if (!System::Number::TryParse(fields->interactionType, type) || !System::Number::TryParse(fields->serviceType, service) ||
         !System::Number::TryParse(fields->age, age))
-      return;
+      continue;
     const std::string digest = SocialInteractionRecord::Digest(salt, fields->data, type, fields->userId, fields->firstName,
                                                                fields->lastName, std::to_string(service), fields->appVersion);
     if (digest != fields->digest) continue;
