@@ -23,7 +23,11 @@
 #include "platform/system/Clock.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/vendors/TestAdverts.h"
+<<<<<<< HEAD
+#include "platform/vendors/TestSocialNetwork.h"
+=======
 #include "platform/vendors/StoreReview.h"
+>>>>>>> main
 #include "platform/vendors/TestStore.h"
 #include "session/hub/EncryptedPlayerPrefs.h"
 #include "session/hub/GameData.h"
@@ -96,6 +100,8 @@ void BootGame(const AppOptions& options) {
   Vendors::TestAdverts::SetMode(options.ads == "none"   ? Vendors::TestAdverts::Mode::None
                                 : options.ads == "fail" ? Vendors::TestAdverts::Mode::Fail
                                                         : Vendors::TestAdverts::Mode::Normal);
+  Vendors::TestSocialNetwork::SetMode(Vendors::TestSocialNetwork::ParseMode(
+      options.socialNetwork.empty() ? Engine::PlayerPrefs::GetString("social-network", "normal") : options.socialNetwork));
   Vendors::TestStore::SetMode(options.iap == "none" ? Vendors::TestStore::Mode::None : Vendors::TestStore::Mode::Normal);
   Vendors::StoreReview::SetMode(options.review == "fail" ? Vendors::StoreReview::Mode::Fail : Vendors::StoreReview::Mode::Normal);
 

@@ -6,12 +6,14 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "platform/system/Format.h"
 #include "events/records/VariantDataSet.h"
 #include "session/account/AccountService.h"
 #include "session/hub/CorvaneSaveManager.h"
 #include "session/hub/GameManager.h"
+#include "session/hub/ISocialManager.h"
 #include "session/hub/ResourceManager.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
@@ -212,8 +214,8 @@ void GameData::OnInitialized() {
   if (Services().addBackbuttonController) Services().addBackbuttonController(*gameObject());
 
   if (Services().createSocialManager) {
-    static const RandomData randomData;
-    socialManager = Services().createSocialManager(SocialServerBaseAddress, randomData);
+    const std::string address = Engine::PlayerPrefs::GetString(SocialAddressSetting, SocialServerBaseAddress);
+    socialManager = Services().createSocialManager(address, RandomData::randomData());
   }
   deviceTimeOffsetFromServer = 0;
   if (Services().createCinematicInfo) cinematicInfo = Services().createCinematicInfo();

@@ -3,7 +3,7 @@
 #include "platform/engine/Debug.h"
 #include "session/hub/GameData.h"
 #include "session/hub/IScaleformUI.h"
-#include "session/hub/SessionServices.h"
+#include "session/hub/ISocialManager.h"
 
 namespace {
 
@@ -21,6 +21,5 @@ void Menu::Start() {
     facade->EnableUIInput(false, static_cast<IScaleformUI::UIScreen>(kEveryScreen));
     facade->setScaleformState(IScaleformUI::ScaleformState::MainMenu);
   }
-  const auto& loggedInNow = SessionServices::Current().isFacebookLoggedIn;
-  loggedIn = loggedInNow && loggedInNow();
+  loggedIn = pGameData != nullptr && pGameData->socialManager && pGameData->socialManager->isLoggedIn(SocialServiceType_Facebook);
 }

@@ -11,7 +11,9 @@ class MenuTest : public SessionTest {};
 TEST_F(MenuTest, TheOlderMenuSceneBringsUpQuickNavigationInTheMenuState) {
   FakeScaleformUI* facade = StartHubWithFacade();
   ASSERT_NE(facade, nullptr);
-  SessionServices::Current().isFacebookLoggedIn = [] { return true; };
+  auto social = std::make_shared<FakeSocialManager>();
+  social->loggedIn = true;
+  GameData::Instance()->socialManager = social;
   auto* menu = Engine::GameObject::Create("Menu")->AddComponent<Menu>();
   runtime.RunFrames(1);
   EXPECT_TRUE(Logged("[TRACE] Loaded MainMenu scene"));
