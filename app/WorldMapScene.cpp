@@ -37,8 +37,8 @@ void BuildWorldMap(Engine::Scene&) {
   // The mini-game's countdown is the live-event screens' timer panel.
   if (menu->mainHome && menu->playButtonContainer)
     if (Engine::Transform* timer = menu->playButtonContainer->transform()->Find("MiniGameTimer")) {
-      auto* panel = timer->gameObject()->AddComponent<TimerPanel>();
-      panel->banner = timer->Find("Banner")->gameObject();
+      auto* panel = timer->gameObject()->AddComponent<Harrowind::TQV::UI::TimerPanel>();
+      panel->timerBanner = timer->Find("Banner")->gameObject();
       panel->timerText = menu->mainHome->timerText;
       menu->mainHome->timerPanel = panel;
     }
