@@ -10,7 +10,12 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/scenes/SceneInitializers.h"
 #include "ui/legacy/UIManager.h"
+#include "events/screens/EventWidgetTemplates.h"
+#include "events/screens/FxCanvasHolder.h"
 #include "events/screens/TimerPanel.h"
+#include "events/screens/WidgetManager.h"
+#include "session/hub/GameData.h"
+#include "store/StoreManager.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/areas/MainMenuHome.h"
 #include "ui/mainmenu/MainMenuTemplates.h"
@@ -43,16 +48,30 @@ void BuildWorldMap(Engine::Scene&) {
       menu->mainHome->timerPanel = panel;
     }
   if (auto* backdrop = menu->GetComponent<Engine::Image>()) backdrop->SetEnabled(false);
+  Harrowind::TQV::UI::EventWidgetTemplates::Build(*menu, canvas);
   menu->startupPopupController =
       Engine::GameObject::Create("StartupPopupController")->AddComponent<Harrowind::TQV::StartupPopupController>();
   auto* initializer = Engine::GameObject::Create("SceneInitializer")->AddComponent<SceneInitializerWorldMap>();
   initializer->MainMenuCanvas = canvas->gameObject();
 }
 
+// What the gold-cart icon reads of the store; the days since the last purchase and the purchase's
+// end come with the session's holder.
+void RegisterGoldCartSources() {
+  auto& sources = Harrowind::TQV::UI::WidgetManager::goldCart;
+  sources.isGoldCartPurchaseActive = [] {
+    const GameData* hub = GameData::Instance();
+    return hub != nullptr && hub->StoreManager && hub->StoreManager->IsGoldCartPurchaseActive();
+  };
+  sources.now = [] { return StoreManager::GetSalesNow(); };
+}
+
 }  // namespace
 
 void RegisterWorldMapScene() {
   Harrowind::TQV::HabitatScenes::RegisterTemplates();
+  Harrowind::TQV::UI::FxCanvasHolder::RegisterTemplates();
+  RegisterGoldCartSources();
   Engine::SceneManager::Register(WorldMapSceneName, BuildWorldMap);
 }
 

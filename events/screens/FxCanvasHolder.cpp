@@ -31,9 +31,12 @@ namespace {
 constexpr int32_t kCanvasOrder = 500;
 constexpr Engine::Vector2 kItemSize{260.0f, 260.0f};
 constexpr Engine::Vector2 kGlowSize{520.0f, 520.0f};
-constexpr Engine::Vector2 kNumberOffset{0.0f, -200.0f};
+// Above the play button and its banner.
+constexpr Engine::Vector2 kItemOffset{0.0f, 260.0f};
+constexpr Engine::Vector2 kNumberOffset{0.0f, -170.0f};
 constexpr Engine::Vector2 kNumberSize{300.0f, 110.0f};
 constexpr int32_t kNumberFontSize = 84;
+constexpr Engine::Color kNumberColor{0.36f, 0.16f, 0.52f};
 
 Engine::GameObject* BuildHolder() {
   Engine::RectTransform* root = Engine::CreateUiObject(FxCanvasHolder::TemplateName);
@@ -51,7 +54,7 @@ UIScaleAction* Scale(Engine::Transform* parent, const char* name, Engine::GameOb
   auto* action = Engine::CreateUiObject(name, parent)->gameObject()->AddComponent<UIScaleAction>();
   action->SetTargetObject(target);
   action->time = seconds;
-  action->controlPoints = std::move(curve);
+  action->Nodes = std::move(curve);
   return action;
 }
 
@@ -60,7 +63,7 @@ UIScaleAction* Scale(Engine::Transform* parent, const char* name, Engine::GameOb
 Engine::GameObject* BuildArrival(const char* name, const char* sprite, bool withNumber) {
   Engine::RectTransform* root = Engine::CreateUiObject(name);
   auto* container = root->gameObject()->AddComponent<ActionNodeContainer>();
-  Engine::RectTransform* item = UISystem::BuildBox(root, "Item", {0.0f, 0.0f}, kGlowSize);
+  Engine::RectTransform* item = UISystem::BuildBox(root, "Item", kItemOffset, kGlowSize);
   item->SetLocalScale(Engine::Vector3::zero());
   UISystem::BuildPicture(item, "Glow", "reward_glow", {0.0f, 0.0f}, kGlowSize);
   UISystem::BuildPicture(item, "Icon", sprite, {0.0f, 0.0f}, kItemSize);
@@ -71,7 +74,7 @@ Engine::GameObject* BuildArrival(const char* name, const char* sprite, bool with
   sequence->childNodes.emplace_back(Scale(steps, "PopIn", target, 0.4f, {{0.0f, 0.0f}, {1.4f, 1.4f}, {1.0f, 1.0f}}));
   if (withNumber) {
     Engine::Text* number = UISystem::BuildLabel(item, "Number", kNumberOffset, kNumberSize, kNumberFontSize, "+1");
-    number->color = Engine::Color::white();
+    number->color = kNumberColor;
     container->AddActionNode("number", number->gameObject()->AddComponent<ActionBehaviour::ActionNode>());
   }
   Engine::RectTransform* repeatObject = Engine::CreateUiObject("Repeat", steps);

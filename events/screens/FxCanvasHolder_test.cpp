@@ -63,9 +63,13 @@ TEST_F(Presentation, ItClosesItselfTellingTheBundleFirst) {
   FxCanvasHolder* holder = FxCanvasHolder::Spawn();
   const Engine::Ref<FxCanvasHolder> live(holder);
   holder->onClose.Add([&] { calls.push_back("earlier"); });
-  holder->ShowAnimation_SpellBookAcquire(args, [&] { calls.push_back("shown"); });
+  ActionNodeContainer* nodes = holder->ShowAnimation_SpellBookAcquire(args, [&] { calls.push_back("shown"); });
   runtime.AdvanceTime(1.0);
   EXPECT_TRUE(calls.empty());
+  // The books show while they arrive.
+  const Engine::Transform* item = nodes->transform()->Find("Item");
+  ASSERT_NE(item, nullptr);
+  EXPECT_GT(item->lossyScale().x, 0.9f);
   ASSERT_TRUE(runtime.RunUntil([&] { return !calls.empty(); }, 600));
   runtime.RunFrames(1);
   EXPECT_EQ(calls, (std::vector<std::string>{"OnComplete 5", "earlier", "shown"}));
