@@ -172,14 +172,6 @@ void AddRewardScreens(GalleryScreens& screens) {
                LeaveFlyIns});
   screens.Add({"gift_pick_open", "A daily gift box opened on its rewards, the claim button waiting", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await OpenPick(stage, "good", 1.2f); }, LeaveFlyIns});
-  screens.Add({"gift_pick_claimed", "The opened gift's rewards flying into the header", GalleryPlace::Menu,
-               [](GalleryStage& stage) -> Engine::Routine {
-                 co_await OpenPick(stage, "good", 1.2f);
-                 for (auto* layer : Engine::Object::FindObjectsOfType<TQV::CoinsHolder>())
-                   if (layer->buttonClaim && layer->buttonClaim->activeSelf()) GalleryStage::Press(layer->buttonClaim->GetComponent<Engine::Button>());
-                 co_await stage.Seconds(0.12f);
-               },
-               LeaveFlyIns});
   screens.Add({"gift_pick_bad", "A bad gift blown up by its dynamite, with the better-luck message", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await OpenPick(stage, "bad", 4.4f); }, LeaveFlyIns});
   screens.Add({"reward_bundle_slots", "A granted bundle: its items pop up in slots over the map", GalleryPlace::Menu,
