@@ -159,7 +159,7 @@ void AddRewardScreens(GalleryScreens& screens) {
   screens.Add({"reward_coin_flyin", "Coins flying into the header, which counts them up", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
                  if (GameManager* manager = GameManager::Instance())
-                   manager->CreateAddingItemsAnimation("Coins", nullptr, 10, 250, true, true, nullptr);
+                   manager->CreateAddingItemsAnimation("Coins", nullptr, 10, 250, false, true, nullptr);
                  co_await stage.Seconds(1.9f);
                },
                LeaveFlyIns});
