@@ -13,7 +13,7 @@
 #include "ui/legacy/UIManager.h"
 #include "events/screens/EventWidgetTemplates.h"
 #include "events/screens/FxCanvasHolder.h"
-#include "events/screens/TimerPanel.h"
+#include "ui/framework/widgets/TimerPanel.h"
 #include "events/screens/WidgetManager.h"
 #include "session/hub/GameData.h"
 #include "store/StoreManager.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "events/engine/testing/EventTestSupport.h"
-#include "events/screens/TimerPanel.h"
+#include "ui/framework/widgets/TimerPanel.h"
 #include "events/screens/WidgetGoldCart.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/engine/ui/Image.h"
