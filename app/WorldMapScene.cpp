@@ -1,5 +1,6 @@
 #include "app/WorldMapScene.h"
 
+#include "foundation/view/CameraManager.h"
 #include "habitats/display/HabitatMapController.h"
 #include "habitats/scenes/HabitatScenes.h"
 #include "platform/engine/GameObject.h"
@@ -35,6 +36,7 @@ Engine::RectTransform* BuildCanvas(const char* name, int32_t sortingOrder) {
 
 void BuildWorldMap(Engine::Scene&) {
   UIManager::PlaceInScene();
+  Harrowind::module::camera::CameraManager::PlaceInScene(nullptr);
   // The current habitat stands behind the menu, in place of the menu's own backdrop.
   Harrowind::TQV::HabitatScenes::BuildDisplay(BuildCanvas("HabitatCanvas", -1));
   Engine::RectTransform* canvas = BuildCanvas("MainMenuCanvas", 0);

@@ -37,6 +37,8 @@ class UIManager : public Engine::MonoBehaviour {
  public:
   inline static PanelSlot GameHUDSF;
   inline static PanelSlot MapHUDSF;
+  // The tutorial overlay registers here when it wakes.
+  inline static PanelSlot TutorialSF;
 
   static UIManager* getInstance();
   // A scene that uses the legacy screens places the manager as it is built (its prefab when there
@@ -49,7 +51,8 @@ class UIManager : public Engine::MonoBehaviour {
   IScaleformPanel* GetLevelWindowSF() const { return nullptr; }  // the level window comes later
   LoadingSF* GetLoadingSF();
   IScaleformPanel* GetPopUpsSF() const { return nullptr; }  // no popup panel is ever set
-  IScaleformPanel* GetTutorialSF() const { return nullptr; }  // the tutorial canvas comes later
+  // The tutorial overlay, spawned from its template ("TutorialCanvas") when none is live.
+  IScaleformPanel* GetTutorialSF();
   void DestroySFUI(IScaleformUI::UIScreen uiScreen);
 
   // The reward fly-in layer: the cached one while it lives, else (or with `force`) a new one
