@@ -23,11 +23,8 @@ struct AppOptions {
   std::string ads;
   // The test store: empty for a working one, "none" for a store that fails to start.
   std::string iap;
-<<<<<<< HEAD
   std::string socialNetwork;  // normal, none or fail; empty: the stored setting "social-network"
-=======
   std::string review;  // "fail": the store's review request fails
->>>>>>> main
   // Where the last frame goes as a PNG when the run ends; empty for none.
   std::string screenshot;
   // Headless: the auto-player plays this many levels from the main menu and prints a results table.

@@ -23,11 +23,8 @@
 #include "platform/system/Clock.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/vendors/TestAdverts.h"
-<<<<<<< HEAD
 #include "platform/vendors/TestSocialNetwork.h"
-=======
 #include "platform/vendors/StoreReview.h"
->>>>>>> main
 #include "platform/vendors/TestStore.h"
 #include "session/hub/EncryptedPlayerPrefs.h"
 #include "session/hub/GameData.h"
