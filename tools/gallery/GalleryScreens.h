@@ -52,6 +52,7 @@ void AddMenuScreens(GalleryScreens& screens);
 void AddHabitatScreens(GalleryScreens& screens);
 void AddLevelStartScreens(GalleryScreens& screens);
 void AddLevelScreens(GalleryScreens& screens);
+void AddTutorialScreens(GalleryScreens& screens);
 void AddLevelEndScreens(GalleryScreens& screens);
 void AddDiagnosticsScreens(GalleryScreens& screens);
 void AddRewardScreens(GalleryScreens& screens);
