@@ -138,6 +138,15 @@ IRewardFlyIn* UIManager::SpawnCoinHolder(bool force) {
   return layer != nullptr ? layer->GetComponent<IRewardFlyIn>() : nullptr;
 }
 
+Engine::GameObject* UIManager::SpawnFxCanvasHolder(bool force) {
+  UIManager* manager = getInstance();
+  if (manager == nullptr) return nullptr;
+  if (manager->fxCanvasHolder && !force) return manager->fxCanvasHolder.get();
+  if (!Engine::Templates::Has("_FxCanvasHolder")) return nullptr;
+  manager->fxCanvasHolder = Engine::Object::Instantiate("_FxCanvasHolder", nullptr);
+  return manager->fxCanvasHolder.get();
+}
+
 Harrowind::TQV::UI::UIRewardPanelHandler* UIManager::SpawnEventRewardPanel(bool) {
   return SpawnPanel<Harrowind::TQV::UI::UIRewardPanelHandler>("_TQVEventRewardPanel");
 }

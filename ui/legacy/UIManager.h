@@ -58,8 +58,9 @@ class UIManager : public Engine::MonoBehaviour {
   // The reward fly-in layer: the cached one while it lives, else (or with `force`) a new one
   // from the "_CoinsHolder" template; none without the template.
   static IRewardFlyIn* SpawnCoinHolder(bool force);
-  // The effects canvas comes with its screens; until then it gives none.
-  static Engine::GameObject* SpawnFxCanvasHolder(bool) { return nullptr; }
+  // The effects canvas: the cached one while it lives, else (or with `force`) a new one from the
+  // "_FxCanvasHolder" template that the live-event screens register; none without the template.
+  static Engine::GameObject* SpawnFxCanvasHolder(bool force);
   // A new reward panel from its template at each call (none while the template is not
   // registered); the caller owns it.
   static Harrowind::TQV::UI::UIRewardPanelHandler* SpawnEventRewardPanel(bool force);
@@ -83,6 +84,7 @@ class UIManager : public Engine::MonoBehaviour {
   inline static Engine::Ref<UIManager> instance;
   Engine::Ref<LoadingSF> loadingSF;
   Engine::Ref<Engine::GameObject> coinHolder;
+  Engine::Ref<Engine::GameObject> fxCanvasHolder;
   Engine::Ref<Harrowind::TQV::UILockHandler> lockHolder;
   std::map<IScaleformUI::UIScreen, std::vector<Engine::Ref<Engine::GameObject>>> UIObjects;
 };
