@@ -22,6 +22,7 @@ GalleryScreens AllScreens() {
   AddHabitatScreens(screens);
   AddLevelStartScreens(screens);
   AddLevelScreens(screens);
+  AddTutorialScreens(screens);
   AddLevelEndScreens(screens);
   AddDiagnosticsScreens(screens);
   return screens;
