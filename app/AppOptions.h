@@ -21,6 +21,7 @@ struct AppOptions {
   // The test store: empty for a working one, "none" for a store that fails to start.
   std::string iap;
   std::string socialNetwork;  // normal, none or fail; empty: the stored setting "social-network"
+  std::string review;  // "fail": the store's review request fails
   // Where the last frame goes as a PNG when the run ends; empty for none.
   std::string screenshot;
   // Headless: the auto-player plays this many levels from the main menu and prints a results table.

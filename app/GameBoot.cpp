@@ -24,6 +24,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/vendors/TestAdverts.h"
 #include "platform/vendors/TestSocialNetwork.h"
+#include "platform/vendors/StoreReview.h"
 #include "platform/vendors/TestStore.h"
 #include "session/hub/EncryptedPlayerPrefs.h"
 #include "session/hub/GameData.h"
@@ -97,6 +98,7 @@ void BootGame(const AppOptions& options) {
   Vendors::TestSocialNetwork::SetMode(Vendors::TestSocialNetwork::ParseMode(
       options.socialNetwork.empty() ? Engine::PlayerPrefs::GetString("social-network", "normal") : options.socialNetwork));
   Vendors::TestStore::SetMode(options.iap == "none" ? Vendors::TestStore::Mode::None : Vendors::TestStore::Mode::Normal);
+  Vendors::StoreReview::SetMode(options.review == "fail" ? Vendors::StoreReview::Mode::Fail : Vendors::StoreReview::Mode::Normal);
 
   Engine::Ping::SetNetworkEnabled((options.network.empty() ? Engine::PlayerPrefs::GetString("network", "on") : options.network) != "off");
   if (options.logConsole) InstallLogConsole();

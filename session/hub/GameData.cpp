@@ -78,13 +78,11 @@ void AnswerMetaTables() {
     return app->playerSegment;
   };
   limits.requestSegments = [](std::function<void(const std::map<std::string, std::string>&)> answer) {
-    AccountService* account = AccountService::InstanceOrNull();
-    if (!account) return;
-    account->GetPlayerSegment({}, [answer = std::move(answer)](const auto& response) {
-      if (!response.IsSuccess() || !response.Result) return;
-      std::map<std::string, std::string> segments;
-      for (const auto& segment : response.Result->Segments) segments[segment.Id] = segment.name;
-      answer(segments);
+    GameManager* app = GameManager::Instance();
+    if (!app) return;
+    const Engine::Ref<GameManager> held(app);
+    app->GetPlayerSegments([held, answer = std::move(answer)] {
+      if (held) answer(held->playerSegment);
     });
   };
   limits.logEvent = [](const std::string& name, std::map<std::string, std::string>& properties) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "session/hub/GameData.h"
-#include "session/hub/ISocialManager.h"
 #include "session/hub/NotificationBadgeData.h"
 #include "session/hub/SessionTestSupport.h"
 
@@ -98,27 +97,6 @@ TEST(MessageCenterData, ASavedListLoadsBackWholeAndABadEntryIsDroppedAlone) {
 
 class MessageCenterHub : public SessionTest {};
 
-// The older social client as the message centre sees it: a friend list and app-request deletes.
-class FakeSocialManager : public ISocialManager {
- public:
-  std::vector<SocialFriend> friends;
-  std::vector<std::string> deleted;
-  bool isLoggedIn(SocialServiceType) const override { return false; }
-  void logout(SocialServiceType) override {}
-  const SocialFriend* getFriendWithId(const std::string& userId) const override {
-    for (const SocialFriend& f : friends)
-      if (f.userId == userId) return &f;
-    return nullptr;
-  }
-  bool deleteAppRequest(int32_t, const std::string& id) override {
-    deleted.push_back(id);
-    return true;
-  }
-  void triggerInviteFriendDialog() override {}
-  void StopGettingHighScores() override {}
-  bool isShowingFriendInvitePrompt() const override { return false; }
-  void setShowingFriendInvitePrompt(bool) override {}
-};
 
 TEST_F(MessageCenterHub, RemovingDeletesTheAppRequestAndReportsTheCount) {
   FakeScaleformUI* facade = StartHubWithFacade();

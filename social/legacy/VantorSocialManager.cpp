@@ -11,6 +11,7 @@
 #include "session/hub/BoosterInfo.h"
 #include "session/hub/GameData.h"
 #include "session/player/LevelInfo.h"
+#include "session/player/SocialData.h"
 
 namespace {
 
@@ -242,10 +243,28 @@ void VantorSocialManager::inviteFacebookCallback(const std::string& response) {
   parseFacebookResponse(response, requestId, ids);
 }
 
-// The session's gift records have no entries to write yet; the pending callbacks still hear back.
+namespace {
+
+// Each friend a gift went to, in the session's gift records.
+void RecordGifts(const std::vector<SocialFriendRef>& friends, bool lives) {
+  GameData* hub = GameData::Instance();
+  if (hub == nullptr || !hub->socialData) return;
+  for (const SocialFriendRef& social : friends) {
+    if (!social) continue;
+    if (lives) {
+      hub->socialData->GiftLifeToFriend(social->userId);
+    } else {
+      hub->socialData->GiftItemToFriend(social->userId);
+    }
+  }
+}
+
+}  // namespace
+
 void VantorSocialManager::giftLifeServerCallback(void* userData, const std::vector<SocialFriendRef>& friends, bool success) {
   VantorSocialManager* manager = Vantor(userData);
   if (manager == nullptr) return;
+  if (success) RecordGifts(friends, true);
   if (manager->giftLifeToFriendUserCallback && manager->pGiftLifeToFriendUserData)
     manager->giftLifeToFriendUserCallback(manager->pGiftLifeToFriendUserData, friends, success);
   manager->giftLifeToFriendUserCallback = nullptr;
@@ -255,7 +274,10 @@ void VantorSocialManager::giftLifeServerCallback(void* userData, const std::vect
 void VantorSocialManager::giftItemServerCallback(void* userData, const std::vector<SocialFriendRef>& friends, bool success) {
   VantorSocialManager* manager = Vantor(userData);
   if (manager == nullptr) return;
-  if (success) manager->needMapUpdate = true;
+  if (success) {
+    RecordGifts(friends, false);
+    manager->needMapUpdate = true;
+  }
   if (manager->giftItemToFriendUserCallback && manager->pGiftItemToFriendUserData)
     manager->giftItemToFriendUserCallback(manager->pGiftItemToFriendUserData, friends, success);
   manager->giftItemToFriendUserCallback = nullptr;
@@ -266,6 +288,7 @@ void VantorSocialManager::giftItemServerCallback(void* userData, const std::vect
 void VantorSocialManager::spawnItemServerCallback(void* userData, const std::vector<SocialFriendRef>& friends, bool success) {
   VantorSocialManager* manager = Vantor(userData);
   if (manager == nullptr) return;
+  if (success) RecordGifts(friends, false);
   if (manager->spawnItemForFriendUserCallback && manager->pSpawnItemForFriendUserData)
     manager->spawnItemForFriendUserCallback(manager->pSpawnItemForFriendUserData, friends, success);
   manager->spawnItemForFriendUserCallback = nullptr;
