@@ -16,6 +16,7 @@
 #include "rewards/CoinsHolderTemplates.h"
 #include "rewards/CurrencyHeaderTemplates.h"
 #include "rewards/GiftBoxTemplates.h"
+#include "services/AnalyticsServices.h"
 #include "session/hub/AppMain.h"
 #include "session/hub/AudioData.h"
 #include "session/hub/BoosterManager.h"
@@ -167,6 +168,8 @@ void BuildAppMainScene(Engine::Scene&) {
   if (!manager->objectiveSprites) manager->objectiveSprites = Harrowind::TQV::LevelStartTemplates::BuildObjectiveSprites();
   // The legacy screens' manager, before the hub's loading screen asks for it.
   UIManager::PlaceInScene();
+  // The analytics hub hears the login the start-up steps make.
+  AnalyticsServices::PlaceInScene();
   auto* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
   hub->m_SingletonType = SingletonType::DontDestroyOnLoad;
   // Level play spends its in-level boosters through the booster manager, so it lives for the run.

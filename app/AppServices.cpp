@@ -15,6 +15,7 @@
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/vendors/ProductAnalytics.h"
 #include "services/AdServices.h"
+#include "services/AnalyticsServices.h"
 #include "session/hub/BoosterAndEventSeams.h"
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
@@ -119,6 +120,7 @@ void InstallSessionServices() {
   InstallPlayerHistory(services);
   StoreServices::Install(services);
   AdServices::Install(services);
+  AnalyticsServices::Install(services);
   SocialServices::Install(services);
   Harrowind::TQV::TutorialServices::Install(services);
   Harrowind::TQV::TutorialServices::InstallActionNodes();
