@@ -30,6 +30,7 @@
 #include "tuning/localization/LocalizationRegistration.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/ContentListRegistration.h"
+#include "tools/leveleditor/LevelDesigner.h"
 
 namespace Dwimbles {
 
@@ -132,6 +133,11 @@ void BootGame(const AppOptions& options) {
   RegisterStartupScene();
   AccountServiceLoader::commandLineTitleId = options.titleId;
   Harrowind::TQV::Loader::InstallRemoteContent(Engine::PlayerPrefs::GetString("content-address", ""));
+  if (options.editor) {
+    Engine::Application::SetEditor(true);
+    Engine::SceneManager::LoadScene(Harrowind::TQV::LevelDesigner::EditorSceneName);
+    return;
+  }
   Engine::SceneManager::LoadScene(FirstScene());
 }
 

@@ -60,21 +60,6 @@ std::shared_ptr<M3::MatchThreeGameSetting> BoardSetting() {
                    : std::make_shared<M3::MatchThreeGameSetting>();
 }
 
-// The frame behind the board's cells: a checkered fill with a rim, from the well pictures.
-std::shared_ptr<BoardPieceSetting> WellSetting() {
-  auto setting = std::make_shared<BoardPieceSetting>();
-  auto find = [](const char* name) { return Engine::SpriteCatalog::Find(name); };
-  setting->PuzzleWellFill = setting->PuzzleWellFill2 = find("Well_Fill");
-  setting->PuzzleWellBottomLong = setting->PuzzleWellTopLong = find("Well_EdgeH");
-  setting->PuzzleWellLeftLong = setting->PuzzleWellRightLong = find("Well_EdgeV");
-  for (auto* corner : {&setting->PuzzleWellInnerNW, &setting->PuzzleWellInnerNE, &setting->PuzzleWellInnerSW,
-                       &setting->PuzzleWellInnerSE, &setting->PuzzleWellOuterNW, &setting->PuzzleWellOuterNE,
-                       &setting->PuzzleWellOuterSW, &setting->PuzzleWellOuterSE, &setting->PuzzleWellBottomShort,
-                       &setting->PuzzleWellTopShort, &setting->PuzzleWellLeftShort, &setting->PuzzleWellRightShort})
-    *corner = find("Well_Corner");
-  return setting;
-}
-
 M3::MatchThreeBoard* BuildBoard(const std::shared_ptr<PuzzleBlockSettings>& catalogue) {
   M3::RegisterBoardTileTemplate(M3::BoardTileTemplateName, catalogue);
   M3::RegisterLayerBlockTemplates();
@@ -156,6 +141,21 @@ void ReloadTuningAfterFirstLevel(std::function<void(bool)> done) {
 }
 
 }  // namespace
+
+// The frame behind the board's cells: a checkered fill with a rim, from the well pictures.
+std::shared_ptr<BoardPieceSetting> WellSetting() {
+  auto setting = std::make_shared<BoardPieceSetting>();
+  auto find = [](const char* name) { return Engine::SpriteCatalog::Find(name); };
+  setting->PuzzleWellFill = setting->PuzzleWellFill2 = find("Well_Fill");
+  setting->PuzzleWellBottomLong = setting->PuzzleWellTopLong = find("Well_EdgeH");
+  setting->PuzzleWellLeftLong = setting->PuzzleWellRightLong = find("Well_EdgeV");
+  for (auto* corner : {&setting->PuzzleWellInnerNW, &setting->PuzzleWellInnerNE, &setting->PuzzleWellInnerSW,
+                       &setting->PuzzleWellInnerSE, &setting->PuzzleWellOuterNW, &setting->PuzzleWellOuterNE,
+                       &setting->PuzzleWellOuterSW, &setting->PuzzleWellOuterSE, &setting->PuzzleWellBottomShort,
+                       &setting->PuzzleWellTopShort, &setting->PuzzleWellLeftShort, &setting->PuzzleWellRightShort})
+    *corner = find("Well_Corner");
+  return setting;
+}
 
 void BuildLevelScene(Engine::Scene&) {
   UIManager::PlaceInScene();

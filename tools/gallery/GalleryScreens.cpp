@@ -23,6 +23,8 @@ GalleryScreens AllScreens() {
   AddLevelScreens(screens);
   AddLevelEndScreens(screens);
   AddDiagnosticsScreens(screens);
+  // Last: the editor puts the run in level-design mode for good.
+  AddEditorScreens(screens);
   return screens;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
+#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
@@ -47,7 +48,7 @@ constexpr Engine::Color kChosen{1.0f, 0.82f, 0.2f, 1.0f};
 // Canvas: the controls fill the lower part of the screen, measured up from its foot.
 constexpr float kRowHeight = 58.0f;
 constexpr float kFontSize = 22;
-constexpr int32_t kSlotFontSize = 15;
+constexpr int32_t kSlotFontSize = 14;
 constexpr Vector2 kSlotSize{100.0f, 112.0f};
 
 const char* const kFrame = "popup_item_frame";
@@ -71,6 +72,15 @@ Engine::Text* Caption(Engine::Transform* parent, const std::string& text, int32_
   return label;
 }
 
+// The toggle's mark is shown exactly while it is on.
+void MarkFollows(Engine::Toggle* toggle) {
+  const Engine::Ref<Engine::Graphic> mark = toggle->graphic;
+  toggle->onValueChanged.AddListener([mark](bool on) {
+    if (Engine::Graphic* shown = mark.get()) shown->gameObject()->SetActive(on);
+  });
+  if (Engine::Graphic* shown = mark.get()) shown->gameObject()->SetActive(toggle->isOn());
+}
+
 // A switch: a frame with a check box on its left and the caption beside it.
 Engine::Toggle* Switch(Engine::Transform* parent, const std::string& name, const std::string& text, Vector2 offset, Vector2 size,
                        bool on) {
@@ -86,6 +96,7 @@ Engine::Toggle* Switch(Engine::Transform* parent, const std::string& name, const
                                              static_cast<int32_t>(kFontSize), text, Engine::TextAnchor::MiddleLeft);
   label->color = kInk;
   toggle->SetIsOnWithoutNotify(on);
+  MarkFollows(toggle);
   return toggle;
 }
 
@@ -178,23 +189,24 @@ Engine::GameObject* BuildSlot(const std::shared_ptr<const Levels::PuzzleBlockSet
   chosen->type = Engine::Image::Type::Sliced;
   chosen->color = kChosen;
   toggle->graphic = chosen;
+  MarkFollows(toggle);
   auto* slot = rect->gameObject()->AddComponent<BlockSlot>();
   slot->toggle = toggle;
-  slot->icon = UISystem::BuildPicture(rect, "Icon", "", {0.0f, 16.0f}, {62.0f, 62.0f});
+  slot->icon = UISystem::BuildPicture(rect, "Icon", "", {0.0f, 16.0f}, {54.0f, 54.0f});
   slot->paint = UISystem::BuildPicture(rect, "Paint", "", {-38.0f, 44.0f}, {14.0f, 14.0f});
   slot->paint->color = {0.0f, 0.0f, 0.0f, 0.0f};
-  slot->tag = UISystem::BuildPicture(rect, "Tag", "", {26.0f, 30.0f}, {26.0f, 26.0f});
+  slot->tag = UISystem::BuildPicture(rect, "Tag", "", {28.0f, 24.0f}, {24.0f, 24.0f});
   slot->tag->gameObject()->SetActive(false);
-  Engine::RectTransform* badge = UISystem::BuildBox(rect, "Layer", {-26.0f, -22.0f}, {44.0f, 18.0f});
+  Engine::RectTransform* badge = UISystem::BuildBox(rect, "Layer", {0.0f, 47.0f}, {44.0f, 15.0f});
   Engine::Image* badgeBack = badge->gameObject()->AddComponent<Engine::Image>();
   badgeBack->raycastTarget = false;
   badgeBack->SetEnabled(false);
-  Engine::Text* badgeText = UISystem::BuildLabel(badge, "Label", {0.0f, 0.0f}, {44.0f, 18.0f}, 13);
+  Engine::Text* badgeText = UISystem::BuildLabel(badge, "Label", {0.0f, 0.0f}, {44.0f, 15.0f}, 12);
   badgeText->color = kInk;
   slot->layerObject = badge->gameObject();
-  slot->label = UISystem::BuildLabel(rect, "Label", {0.0f, -36.0f}, {96.0f, 38.0f}, kSlotFontSize);
+  slot->label = UISystem::BuildLabel(rect, "Label", {0.0f, -33.0f}, {96.0f, 44.0f}, kSlotFontSize);
   slot->label->color = kInk;
-  slot->number = UISystem::BuildLabel(rect, "Number", {34.0f, -20.0f}, {28.0f, 18.0f}, 13);
+  slot->number = UISystem::BuildLabel(rect, "Number", {36.0f, 47.0f}, {26.0f, 15.0f}, 12);
   slot->number->color = kInk;
   return rect->gameObject();
 }
@@ -231,6 +243,7 @@ void BuildTools(Engine::Transform* panel, float y) {
     chosen->type = Engine::Image::Type::Sliced;
     chosen->color = kChosen;
     toggle->graphic = chosen;
+    MarkFollows(toggle);
     auto* slot = rect->gameObject()->AddComponent<ToolSlot>();
     slot->toggle = toggle;
     slot->toolType = type;

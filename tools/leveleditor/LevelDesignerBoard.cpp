@@ -127,6 +127,7 @@ void LevelDesigner::ResetGrid() {
 void LevelDesigner::ResetSetting() {
   currentLevel.setting.Clear();
   currentLevel.setting.limit = 10;
+  SetLevelDifficulty(currentLevel.setting.difficulty);
 }
 
 void LevelDesigner::ResetRates() { currentLevel.ResetRates(); }
