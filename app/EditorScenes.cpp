@@ -18,7 +18,7 @@ namespace {
 using Harrowind::TQV::LevelDesigner;
 
 void BuildMatchEditor(Engine::Scene& scene) {
-  Harrowind::TQV::LevelEditor::BuildLevelEditor(WellSetting(), Harrowind::TQV::Levels::PuzzleBlockSettings::Default());
+  Harrowind::TQV::LevelEditor::BuildLevelEditor(Harrowind::TQV::BoardPieceSetting::WellPictures(), Harrowind::TQV::Levels::PuzzleBlockSettings::Default());
   Harrowind::TQV::LevelEditor::BuildEditorCamera();
   // The hub comes after the editor, and only once.
   if (GameData::Instance() == nullptr) BuildAppMainScene(scene);

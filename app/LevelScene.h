@@ -2,9 +2,6 @@
 // The level scene "MatchThree": the board with its tiles, the level controller that loads and plays
 // the session's current level, the player's finger on the board through the board camera, and that
 // camera framing the whole board in the portrait screen.
-#include <memory>
-
-#include "matchthree/board/board/BoardPieceSetting.h"
 #include "platform/engine/Scene.h"
 
 namespace Dwimbles {
@@ -12,8 +9,6 @@ namespace Dwimbles {
 inline constexpr const char* LevelSceneName = "MatchThree";
 
 void BuildLevelScene(Engine::Scene& scene);
-// The frame behind a board's cells: a checkered fill with a rim, from the well pictures.
-std::shared_ptr<Harrowind::TQV::BoardPieceSetting> WellSetting();
 void RegisterLevelScene();
 
 }  // namespace Dwimbles

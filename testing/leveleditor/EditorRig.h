@@ -41,7 +41,7 @@ class EditorRig {
     shippedData = Engine::Application::dataPath();
     LevelDesignerToolData::ResetForTests();
     SessionServices::Current().isLevelEditorEnabled = [] { return LevelDesigner::IsEnabled(); };
-    editor = BuildLevelEditor(std::make_shared<BoardPieceSetting>(), catalogue);
+    editor = BuildLevelEditor(BoardPieceSetting::WellPictures(), catalogue);
     if (start) Start();
   }
   ~EditorRig() {

@@ -332,7 +332,7 @@ LevelDesigner* BuildLevelEditor(const std::shared_ptr<const BoardPieceSetting>& 
   row({{&editor->toggleLayerChild, "Child"}, {&editor->toggleLayerGroup, "Groups"}, {&editor->toggleLayerPattern, "Patterns"},
        {&editor->toggleDebugMenu, "Labels"}, {&editor->togglePowerUps, "Power tiles"}},
       false);
-  editor->toggleLayerPattern->SetIsOnWithoutNotify(true);
+  editor->toggleLayerPattern->SetIsOn(true);
   const std::pair<Engine::Ref<Engine::Button>*, const char*> buttons[] = {
       {&editor->BtnRest, "Clear"},          {&editor->BtnRun, "Run"},
       {&editor->BtnSave, "Save"},           {&editor->BtnLoadBackup, "Load backup"},

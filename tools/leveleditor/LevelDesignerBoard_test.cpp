@@ -6,6 +6,8 @@
 
 #include "matchthree/board/blocks/BlockObject.h"
 #include "matchthree/mechanics/groups/GroupBlockObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
 #include "platform/system/AtomicFile.h"
 #include "testing/leveleditor/EditorRig.h"
 
@@ -132,6 +134,17 @@ TEST(EditorBoard, FencesWithoutLinesAreDroppedAndAPathStopsAtItsFirstCellWithout
   EXPECT_EQ(level.fenceData.GetJSON()["fence"].size(), 2u);
   ASSERT_EQ(level.pathblockData.PathGroups.size(), 1u);
   EXPECT_EQ(level.pathblockData.PathGroups[0].second, (std::vector<Vector2Int>{{0, 0}, {1, 0}}));
+}
+
+TEST(EditorBoard, AHundredRedrawsLeaveTheObjectCountWhereItWas) {
+  EditorRig rig;
+  ASSERT_TRUE(rig.editor->LoadLevel("Level0024", true));
+  rig.runtime.RunFrames(1);
+  const auto count = [] { return Engine::Object::FindObjectsOfType<Engine::Transform>(true).size(); };
+  const size_t before = count();
+  for (int i = 0; i < 100; ++i) rig.editor->RedrawhWellGrid();
+  rig.runtime.RunFrames(1);
+  EXPECT_EQ(count(), before);
 }
 
 // ---- the cell
