@@ -2,6 +2,7 @@
 
 #include "habitats/display/HabitatMapController.h"
 #include "habitats/scenes/HabitatScenes.h"
+#include "habitats/views/HabitatViewTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
@@ -31,7 +32,10 @@ Engine::RectTransform* BuildCanvas(const char* name, int32_t sortingOrder) {
 void BuildWorldMap(Engine::Scene&) {
   UIManager::PlaceInScene();
   // The current habitat stands behind the menu, in place of the menu's own backdrop.
-  Harrowind::TQV::HabitatScenes::BuildDisplay(BuildCanvas("HabitatCanvas", -1));
+  Engine::RectTransform* habitatCanvas = BuildCanvas("HabitatCanvas", -1);
+  Harrowind::TQV::HabitatScenes::BuildDisplay(habitatCanvas);
+  // The task icons stand over the habitat, under the menu's buttons.
+  Harrowind::TQV::HabitatViewTemplates::BuildBuildView(habitatCanvas);
   Engine::RectTransform* canvas = BuildCanvas("MainMenuCanvas", 0);
   Harrowind::TQV::MainMenuPopup* menu = Harrowind::TQV::MainMenuTemplates::Build(canvas);
   // The mini-game's countdown is the live-event screens' timer panel.
@@ -43,6 +47,8 @@ void BuildWorldMap(Engine::Scene&) {
       menu->mainHome->timerPanel = panel;
     }
   if (auto* backdrop = menu->GetComponent<Engine::Image>()) backdrop->SetEnabled(false);
+  if (menu->playButtonContainer)
+    Harrowind::TQV::HabitatViewTemplates::BuildAreaButton(menu->playButtonContainer->transform()->parent());
   menu->startupPopupController =
       Engine::GameObject::Create("StartupPopupController")->AddComponent<Harrowind::TQV::StartupPopupController>();
   auto* initializer = Engine::GameObject::Create("SceneInitializer")->AddComponent<SceneInitializerWorldMap>();
