@@ -2,6 +2,7 @@
 
 #include "habitats/display/HabitatMapController.h"
 #include "habitats/scenes/HabitatScenes.h"
+#include "habitats/views/HabitatListView.h"
 #include "habitats/views/HabitatViewTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -47,8 +48,13 @@ void BuildWorldMap(Engine::Scene&) {
       menu->mainHome->timerPanel = panel;
     }
   if (auto* backdrop = menu->GetComponent<Engine::Image>()) backdrop->SetEnabled(false);
-  if (menu->playButtonContainer)
-    Harrowind::TQV::HabitatViewTemplates::BuildAreaButton(menu->playButtonContainer->transform()->parent());
+  // The area button goes with the play button, on the home HUD.
+  if (menu->playButtonContainer) Harrowind::TQV::HabitatViewTemplates::BuildAreaButton(menu->playButtonContainer->transform());
+  // The habitat list is the areas tab's episodes panel.
+  if (menu->areasController)
+    if (Engine::Transform* panel = menu->areasController->transform()->Find("episodesList"))
+      menu->areasController->habitatList = std::make_shared<Harrowind::TQV::HabitatListAdapter>(
+          Harrowind::TQV::HabitatViewTemplates::BuildHabitatList(panel));
   menu->startupPopupController =
       Engine::GameObject::Create("StartupPopupController")->AddComponent<Harrowind::TQV::StartupPopupController>();
   auto* initializer = Engine::GameObject::Create("SceneInitializer")->AddComponent<SceneInitializerWorldMap>();

@@ -51,17 +51,17 @@ inline constexpr Engine::Vector2 kCloseTaskSize{90.0f, 90.0f};
 namespace Harrowind::TQV::HabitatViewLayout {
 
 // The episode popups.
-inline constexpr Engine::Vector2 kEpisodePanelSize{900.0f, 1100.0f};
+inline constexpr Engine::Vector2 kEpisodePanelSize{900.0f, 900.0f};
 inline constexpr Engine::Vector2 kNoticePanelSize{860.0f, 820.0f};
 inline constexpr Engine::Color kPopupText{0.2f, 0.2f, 0.2f, 1.0f};
 inline constexpr int32_t kMessageFontSize = 40;
-inline constexpr Engine::Vector2 kProgressOffset{0.0f, 330.0f};
+inline constexpr Engine::Vector2 kProgressOffset{0.0f, 250.0f};
 inline constexpr Engine::Vector2 kProgressSize{700.0f, 70.0f};
 inline constexpr const char* kProgressBackSprite = "habitat_progress_back";
 inline constexpr const char* kProgressFillSprite = "habitat_progress_fill";
 inline constexpr int32_t kProgressFontSize = 38;
 inline constexpr int32_t kEpisodeTabs = 3;
-inline constexpr float kTabsTop = 170.0f;
+inline constexpr float kTabsTop = 150.0f;
 inline constexpr float kTabStep = 170.0f;
 inline constexpr Engine::Vector2 kTabSize{780.0f, 150.0f};
 inline constexpr const char* kTabSprite = "habitat_action_tab";
@@ -87,21 +87,65 @@ inline constexpr Engine::Vector2 kNoticeButtonSize{340.0f, 120.0f};
 
 namespace Harrowind::TQV::HabitatViewLayout {
 
-// The area button, on the home HUD left of the play button.
-inline constexpr Engine::Vector2 kAreaOffset{-385.0f, -620.0f};
-inline constexpr Engine::Vector2 kAreaSize{280.0f, 170.0f};
+// The area button, left of and below the play button (from the play button's middle), inside the
+// tabs' panel so that an open tab covers it whole.
+inline constexpr Engine::Vector2 kAreaOffset{-360.0f, -200.0f};
+inline constexpr Engine::Vector2 kAreaSize{250.0f, 170.0f};
 inline constexpr const char* kAreaSprite = "habitat_area_button";
 inline constexpr Engine::Vector2 kAreaTitleOffset{0.0f, 38.0f};
-inline constexpr Engine::Vector2 kAreaTitleSize{200.0f, 60.0f};
+inline constexpr Engine::Vector2 kAreaTitleSize{180.0f, 60.0f};
 inline constexpr int32_t kAreaTitleFontSize = 40;
 inline constexpr Engine::Vector2 kAreaBarOffset{0.0f, -30.0f};
-inline constexpr Engine::Vector2 kAreaBarSize{220.0f, 46.0f};
+inline constexpr Engine::Vector2 kAreaBarSize{200.0f, 46.0f};
 inline constexpr int32_t kAreaBarFontSize = 30;
 inline constexpr const char* kBadgeSprite = "hud_badge";
-inline constexpr Engine::Vector2 kBadgeOffset{125.0f, 70.0f};
+inline constexpr Engine::Vector2 kBadgeOffset{110.0f, 70.0f};
 inline constexpr Engine::Vector2 kBadgeSize{64.0f, 64.0f};
 inline constexpr int32_t kBadgeFontSize = 34;
 inline constexpr const char* kAreaDoneSprite = "habitat_area_done";
 inline constexpr Engine::Vector2 kAreaDoneIconSize{90.0f, 90.0f};
+
+}  // namespace Harrowind::TQV::HabitatViewLayout
+
+namespace Harrowind::TQV::HabitatViewLayout {
+
+// The habitat list and its cards.
+inline constexpr const char* kCardTemplate = "HabitatListItem";
+inline constexpr const char* kLockAnimator = "HabitatLock";
+inline constexpr Engine::Vector2 kCardSize{860.0f, 250.0f};
+inline constexpr float kCardSpacing = 28.0f;
+inline constexpr const char* kCardSprite = "habitat_card";
+inline constexpr Engine::Vector2 kCardIconOffset{-300.0f, 0.0f};
+inline constexpr Engine::Vector2 kCardIconSize{200.0f, 200.0f};
+inline constexpr Engine::Vector2 kCardTitleOffset{100.0f, 62.0f};
+inline constexpr Engine::Vector2 kCardTitleSize{500.0f, 76.0f};
+inline constexpr int32_t kCardTitleFontSize = 54;
+inline constexpr Engine::Vector2 kCardBarOffset{100.0f, -18.0f};
+inline constexpr Engine::Vector2 kCardBarSize{500.0f, 50.0f};
+inline constexpr int32_t kCardBarFontSize = 34;
+inline constexpr const char* kCurrentSprite = "habitat_card_current";
+inline constexpr Engine::Vector2 kCurrentOffset{230.0f, -82.0f};
+inline constexpr Engine::Vector2 kCurrentSize{240.0f, 56.0f};
+inline constexpr int32_t kCurrentFontSize = 32;
+inline constexpr const char* kDoneSprite = "habitat_card_done";
+inline constexpr Engine::Vector2 kDoneOffset{-215.0f, -70.0f};
+inline constexpr Engine::Vector2 kDoneSize{80.0f, 80.0f};
+inline constexpr Engine::Vector2 kViewOffset{100.0f, -62.0f};
+inline constexpr Engine::Vector2 kViewSize{260.0f, 86.0f};
+inline constexpr int32_t kCardButtonFontSize = 38;
+inline constexpr const char* kLockSprite = "habitat_card_lock";
+inline constexpr Engine::Vector2 kLockSize{110.0f, 126.0f};
+inline constexpr Engine::Vector2 kDownloadOffset{100.0f, -62.0f};
+inline constexpr Engine::Vector2 kDownloadSize{320.0f, 86.0f};
+inline constexpr const char* kDownloadSprite = "habitat_card_download";
+inline constexpr const char* kRadialSprite = "habitat_card_radial";
+inline constexpr Engine::Vector2 kRadialSize{84.0f, 84.0f};
+inline constexpr const char* kComingSoonSprite = "habitat_coming_soon";
+inline constexpr Engine::Vector2 kComingSoonSize{860.0f, 170.0f};
+inline constexpr int32_t kComingSoonFontSize = 48;
+// The list keeps clear of the sub-tab buttons above it.
+inline constexpr float kListTopInset = 50.0f;
+// Each card leans a little, in turn.
+inline constexpr float kCardTilts[] = {-1.2f, 0.8f, -0.4f};
 
 }  // namespace Harrowind::TQV::HabitatViewLayout

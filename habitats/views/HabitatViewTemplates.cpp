@@ -7,11 +7,16 @@
 #include "habitats/views/AreaButton.h"
 #include "habitats/views/BuildHabitatView.h"
 #include "habitats/views/EpisodePopups.h"
+#include "habitats/views/HabitatListView.h"
 #include "habitats/views/DecorationView.h"
 #include "habitats/views/HabitatViewLayout.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/ContentSizeFitter.h"
+#include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/engine/ui/Mask.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/popups/PopupFrame.h"
@@ -133,7 +138,7 @@ Engine::GameObject* BuildEpisodeProgress() {
   if (!popup->canvasGroup) popup->canvasGroup = frame.content->AddComponent<Engine::CanvasGroup>();
   popup->progressBar = BuildProgressBar(frame.panel, L::kProgressOffset, L::kProgressSize, L::kProgressFontSize);
   popup->progressBar->barBorderSize = 40.0f;
-  Engine::RectTransform* tabs = UISystem::BuildBox(frame.panel, "Tabs", {0.0f, -60.0f}, {L::kTabSize.x, 600.0f});
+  Engine::RectTransform* tabs = UISystem::BuildBox(frame.panel, "Tabs", {0.0f, -70.0f}, {L::kTabSize.x, 600.0f});
   popup->container = tabs->gameObject();
   for (int32_t i = 0; i < L::kEpisodeTabs; ++i) popup->tabPrefabs.emplace_back(BuildActionTab(tabs, i));
   frame.closeButton->transform()->SetAsLastSibling();
@@ -167,13 +172,156 @@ Engine::GameObject* BuildEarnStarsPopup() {
   return frame.root;
 }
 
+Engine::Text* ButtonOn(Engine::Transform* parent, Engine::GameObject* screen, const char* name, const char* sprite, Engine::Vector2 offset,
+                       Engine::Vector2 size, const char* id, const char* fallback, Engine::Ref<Engine::Button>& button) {
+  Engine::Text* caption = nullptr;
+  button = UISystem::BuildButton(parent, name, sprite, offset, size, "", &caption);
+  caption->color = Engine::Color::white();
+  caption->fontSize = L::kCardButtonFontSize;
+  caption->resizeTextMaxSize = L::kCardButtonFontSize;
+  MenuTexts::Bind(screen, caption, id, fallback);
+  return caption;
+}
+
+Engine::GameObject* BuildListCard() {
+  Engine::RectTransform* root = Engine::CreateUiObject(L::kCardTemplate);
+  root->SetSizeDelta(L::kCardSize);
+  root->gameObject()->SetActive(false);
+  auto* card = root->gameObject()->AddComponent<HabitatListItemView>();
+  Engine::RectTransform* context = Engine::CreateUiObject("Context", root);
+  context->Stretch();
+  card->Context = context->gameObject();
+  Engine::GameObject* screen = root->gameObject();
+
+  Engine::Text* unused = nullptr;
+  Engine::Button* item = UISystem::BuildButton(context, "ItemButton", L::kCardSprite, {}, L::kCardSize, "", &unused);
+  if (unused) unused->gameObject()->SetActive(false);
+  if (auto* image = item->GetComponent<Engine::Image>()) image->type = Engine::Image::Type::Sliced;
+  // The card only leans in when pressed: its own press animation would shake the whole row.
+  if (auto* press = item->GetComponent<Engine::Animator>()) press->SetEnabled(false);
+  card->itemButton = item;
+  // The card's parts lie on its button: its texts and buttons belong to the card.
+  Engine::Transform* face = item->transform();
+  card->HabitatIcon = UISystem::BuildPicture(face, "HabitatIcon", "", L::kCardIconOffset, L::kCardIconSize);
+  card->titleText = UISystem::BuildLabel(face, "Title", L::kCardTitleOffset, L::kCardTitleSize, L::kCardTitleFontSize);
+  card->titleText->color = L::kDarkText;
+  card->progressBar = BuildProgressBar(face, L::kCardBarOffset, L::kCardBarSize, L::kCardBarFontSize);
+  card->progressBar->barBorderSize = 36.0f;
+
+  Engine::Image* current = UISystem::BuildPicture(face, "Current", L::kCurrentSprite, L::kCurrentOffset, L::kCurrentSize);
+  Engine::Text* currentText = UISystem::BuildLabel(current->transform(), "Text", {}, L::kCurrentSize - Engine::Vector2{50.0f, 8.0f},
+                                                   L::kCurrentFontSize);
+  currentText->color = Engine::Color::white();
+  MenuTexts::Bind(screen, currentText, "id_habitat_current", "Restoring");
+  card->CurrentContainer = current->gameObject();
+  card->CompletedContainer = UISystem::BuildPicture(face, "Completed", L::kDoneSprite, L::kDoneOffset, L::kDoneSize)->gameObject();
+  card->CompletedContainer->SetActive(false);
+  ButtonOn(face, screen, "ViewButton", "popup_button_yes", L::kViewOffset, L::kViewSize, "id_habitat_view", "View", card->viewButton);
+
+  Engine::Image* lock = UISystem::BuildPicture(face, "Lock", L::kLockSprite, L::kCardIconOffset, L::kLockSize);
+  auto* lockView = lock->gameObject()->AddComponent<LockView>();
+  lockView->animator = lock->gameObject()->AddComponent<Engine::Animator>();
+  lockView->animator->SetController(L::kLockAnimator);
+  card->lockView = lockView;
+
+  Engine::RectTransform* download = UISystem::BuildBox(face, "Download", L::kDownloadOffset, L::kDownloadSize);
+  card->downloadContainer = download->gameObject();
+  card->downloadButtonText = ButtonOn(download, screen, "DownloadButton", "popup_button_yes", {}, L::kDownloadSize, "id_habitat_download",
+                                      "Download", card->downloadButton);
+  card->downloadRetryButtonText = ButtonOn(download, screen, "RetryButton", "popup_button_no", {}, L::kDownloadSize, "id_string_27",
+                                           "Retry", card->downloadRetryButton);
+  Engine::Image* radial = UISystem::BuildPicture(download, "Progress", L::kRadialSprite, {}, L::kRadialSize);
+  radial->type = Engine::Image::Type::Filled;
+  radial->SetFillAmount(0.0f);
+  card->downloadProgress = radial;
+  card->downloadRetryButton->gameObject()->SetActive(false);
+  download->gameObject()->SetActive(false);
+  card->viewButton->SetInteractable(false);  // a finished habitat's card enables it
+  card->viewButton->gameObject()->SetActive(false);
+  root->gameObject()->SetActive(true);
+  return root->gameObject();
+}
+
+// The habitats' card pictures: "habitat_icon_<Id>", greyed "_locked" while locked.
+std::shared_ptr<AssetSpriteContainer> CardPictures(bool locked) {
+  auto container = std::make_shared<AssetSpriteContainer>();
+  for (const char* id : {"Greenhouse", "Pond", "Treehouse", "EGL_Garden"}) {
+    auto chunk = std::make_shared<AssetSpriteContainer::Chunk>();
+    chunk->label = id;
+    chunk->asset = std::make_shared<Engine::AssetReferenceSprite>(std::string("HabitatIcons/") + id + (locked ? "_locked" : ""));
+    container->list.push_back(chunk);
+  }
+  return container;
+}
+
+Engine::GameObject* BuildHabitatViewPopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("HabitatViewPopup", {L::kNoticeButtonSize.x + 80.0f, 240.0f});
+  auto* popup = PopupOn<HabitatViewPopup>(frame);
+  // The finished habitat plays behind it: no dim, only the continue button at the bottom.
+  if (frame.banner) frame.banner->SetActive(false);
+  if (auto* dim = frame.content->transform()->Find("Dim")) dim->gameObject()->SetActive(false);
+  frame.panel->SetAnchoredPosition({0.0f, -600.0f});
+  Engine::Text* caption = nullptr;
+  popup->ContinueButton = UISystem::BuildButton(frame.panel, "ContinueButton", "popup_button_yes", {}, L::kNoticeButtonSize, "", &caption);
+  caption->color = Engine::Color::white();
+  MenuTexts::Bind(frame.root, caption, "id_ui_continue", "Continue");
+  frame.closeButton->gameObject()->SetActive(false);
+  return frame.root;
+}
+
 }  // namespace
+
+HabitatListView* BuildHabitatList(Engine::Transform* parent) {
+  Engine::RectTransform* root = Engine::CreateUiObject("HabitatList", parent);
+  root->Stretch();
+  root->gameObject()->SetActive(false);
+  auto* list = root->gameObject()->AddComponent<HabitatListView>();
+  list->habitatItemPrefab = L::kCardTemplate;
+  list->zRotationList.assign(std::begin(L::kCardTilts), std::end(L::kCardTilts));
+  list->AsyncHabitatLockedSprites = CardPictures(true);
+  list->AsyncHabitatUnlockedSprites = CardPictures(false);
+  Engine::RectTransform* viewport = Engine::CreateUiObject("Viewport", root);
+  viewport->Stretch();
+  viewport->SetOffsetMax({0.0f, -L::kListTopInset});
+  viewport->gameObject()->AddComponent<Engine::RectMask2D>();
+  auto* scroll = root->gameObject()->AddComponent<Engine::ScrollRect>();
+  scroll->horizontal = false;
+  scroll->viewport = viewport;
+  Engine::RectTransform* content = Engine::CreateUiObject("Content", viewport);
+  content->SetAnchorMin({0.0f, 1.0f});
+  content->SetAnchorMax({1.0f, 1.0f});
+  content->SetPivot({0.5f, 1.0f});
+  auto* layout = content->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+  layout->spacing = L::kCardSpacing;
+  layout->padding.top = static_cast<int>(L::kCardSpacing);
+  layout->padding.bottom = static_cast<int>(L::kCardSpacing);
+  layout->childAlignment = Engine::TextAnchor::UpperCenter;
+  layout->childControlWidth = false;
+  layout->childControlHeight = false;
+  layout->childForceExpandWidth = false;
+  layout->childForceExpandHeight = false;
+  content->gameObject()->AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+  scroll->content = content;
+  list->scrollbar = scroll;
+  list->habitatListContainer = content;
+
+  Engine::RectTransform* soon = UISystem::BuildBox(content, "ComingSoon", {}, L::kComingSoonSize);
+  UISystem::Sliced(soon->gameObject(), L::kComingSoonSprite)->raycastTarget = false;
+  Engine::Text* soonText = UISystem::BuildLabel(soon, "Text", {}, L::kComingSoonSize - Engine::Vector2{120.0f, 40.0f}, L::kComingSoonFontSize);
+  soonText->color = Engine::Color::white();
+  MenuTexts::Bind(soon->gameObject(), soonText, "id_habitat_coming_soon", "More habitats coming soon!");
+  list->comingSoonThumbnail = soon->gameObject();
+  root->gameObject()->SetActive(true);
+  return list;
+}
 
 void Register(PrefabGroup& popups) {
   if (!Engine::Templates::Has(L::kTaskTemplate)) Engine::Templates::Register(L::kTaskTemplate, BuildTaskIcon);
   UISystem::PopupTemplates::Add(popups, "EpisodeProgress", BuildEpisodeProgress);
   UISystem::PopupTemplates::Add(popups, "EpisodeCompletePopup", BuildEpisodeCompletePopup);
   UISystem::PopupTemplates::Add(popups, "EarnStarsPopup", BuildEarnStarsPopup);
+  UISystem::PopupTemplates::Add(popups, "HabitatViewPopup", BuildHabitatViewPopup);
+  if (!Engine::Templates::Has(L::kCardTemplate)) Engine::Templates::Register(L::kCardTemplate, BuildListCard);
 }
 
 BuildHabitatView* BuildBuildView(Engine::Transform* parent) {

@@ -8,6 +8,7 @@ namespace Harrowind::TQV {
 
 class AreaButton;
 class BuildHabitatView;
+class HabitatListView;
 
 namespace HabitatViewTemplates {
 
@@ -17,6 +18,8 @@ void Register(PrefabGroup& popups);
 BuildHabitatView* BuildBuildView(Engine::Transform* parent);
 // The area button on the menu's home HUD (the parent).
 AreaButton* BuildAreaButton(Engine::Transform* parent);
+// The habitat list filling the parent (the areas tab's episodes panel).
+HabitatListView* BuildHabitatList(Engine::Transform* parent);
 
 }  // namespace HabitatViewTemplates
 }  // namespace Harrowind::TQV

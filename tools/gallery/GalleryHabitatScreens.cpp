@@ -7,6 +7,8 @@
 #include "habitats/display/HabitatMapController.h"
 #include "habitats/views/AreaButton.h"
 #include "habitats/views/BuildHabitatView.h"
+#include "habitats/views/HabitatListView.h"
+#include "ui/mainmenu/MainMenuPopup.h"
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
 #include "tools/gallery/GalleryScreens.h"
@@ -19,6 +21,7 @@ namespace Dwimbles::Gallery {
 namespace {
 
 using Harrowind::TQV::HabitatMapController;
+using Harrowind::TQV::MainMenuPopup;
 
 HabitatProgress* Progress() {
   GameData* hub = GameData::Instance();
@@ -91,6 +94,32 @@ Engine::Routine OpenEpisodeProgress(GalleryStage& stage) {
   co_await stage.Seconds(1.0f);
 }
 
+// The first habitat finished and the second one's unlock presented on the episodes list.
+Engine::Routine ShowEpisodes(GalleryStage& stage) {
+  HabitatProgress* progress = Progress();
+  MainMenuPopup* menu = MainMenuPopup::Instance();
+  auto* list = Engine::Object::FindObjectOfType<Harrowind::TQV::HabitatListView>();
+  if (progress == nullptr || menu == nullptr || list == nullptr) co_return;
+  Home() = progress->CurrentHabitat;
+  progress->HabitatsCompleted = {"Greenhouse"};
+  progress->CurrentHabitat = "Pond";
+  progress->Habitats["Pond"].AddCompleted("pd_water");
+  list->UpdateHabitatProgress(list->GetItem("Greenhouse"), "Greenhouse");
+  list->PresentUnlockHabitat("Pond", "Greenhouse");
+  GalleryStage::Press(menu->mapButton.get());
+  // The lock shakes open and the current mark moves on.
+  co_await stage.Seconds(4.0f);
+}
+
+void LeaveEpisodes() {
+  if (HabitatProgress* progress = Progress()) {
+    progress->HabitatsCompleted.clear();
+    progress->Habitats.erase("Pond");
+  }
+  if (MainMenuPopup* menu = MainMenuPopup::Instance()) GalleryStage::Press(menu->homeButotn.get());
+  Leave();
+}
+
 }  // namespace
 
 void AddHabitatScreens(GalleryScreens& screens) {
@@ -111,6 +140,8 @@ void AddHabitatScreens(GalleryScreens& screens) {
                LeaveTasks});
   screens.Add({"habitat_episode_progress", "The episode progress popup with the tasks that can be built", GalleryPlace::Menu,
                OpenEpisodeProgress, LeaveTasks});
+  screens.Add({"habitat_episodes", "The episodes list: the first habitat done, the second just unlocked, the third locked",
+               GalleryPlace::Menu, ShowEpisodes, LeaveEpisodes});
   screens.Add({"habitat_earn_stars", "The earn-stars popup of a task too dear", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("EarnStarsPopup"); }});
   screens.Add({"habitat_episode_complete", "The episode-complete popup of a finished habitat", GalleryPlace::Menu,
