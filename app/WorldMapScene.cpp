@@ -5,6 +5,9 @@
 #include "habitats/views/HabitatListView.h"
 #include "habitats/views/HabitatViewTemplates.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Templates.h"
+#include "rewards/CurrencyHeaderTemplates.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
@@ -22,12 +25,33 @@ namespace Dwimbles {
 
 namespace {
 
+constexpr float kHeaderX = 365.0f;  // coins and lives right of the star counter
+constexpr float kHeaderY = 12.0f;
+constexpr Engine::Vector2 kVersionAt{300.0f, -58.0f};
+constexpr int32_t kVersionFontSize = 22;
+
 // A screen-filling canvas; wider screens see more of it at the sides.
 Engine::RectTransform* BuildCanvas(const char* name, int32_t sortingOrder) {
   Engine::RectTransform* canvas = Engine::CreateUiObject(name);
   canvas->gameObject()->AddComponent<Engine::Canvas>()->sortingOrder = sortingOrder;
   canvas->gameObject()->AddComponent<Engine::CanvasScaler>()->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
   return canvas;
+}
+
+// The balances header on the menu's top bar beside the menu's own star counter, which keeps its
+// plus; the version moves under the counters.
+void PlaceCurrencyHeader(Harrowind::TQV::MainMenuPopup& menu) {
+  namespace Header = Harrowind::TQV::CurrencyHeaderTemplates;
+  if (!menu.coinsHudAnimator || !Engine::Templates::Has(Header::CurrencyHeaderTemplate)) return;
+  Engine::Transform* bar = menu.coinsHudAnimator->transform();
+  Engine::GameObject* header = Engine::Object::Instantiate(std::string(Header::CurrencyHeaderTemplate), bar);
+  auto* rect = header->GetComponent<Engine::RectTransform>();
+  rect->SetAnchoredPosition({kHeaderX, kHeaderY});
+  if (Engine::Transform* stars = rect->Find("Stars")) stars->gameObject()->SetActive(false);
+  if (menu.buildInfoText) {
+    menu.buildInfoText->rectTransform()->SetAnchoredPosition(kVersionAt);
+    menu.buildInfoText->fontSize = kVersionFontSize;
+  }
 }
 
 void BuildWorldMap(Engine::Scene&) {
@@ -48,6 +72,7 @@ void BuildWorldMap(Engine::Scene&) {
       menu->mainHome->timerPanel = panel;
     }
   if (auto* backdrop = menu->GetComponent<Engine::Image>()) backdrop->SetEnabled(false);
+  PlaceCurrencyHeader(*menu);
   // The area button goes with the play button, on the home HUD.
   if (menu->playButtonContainer) Harrowind::TQV::HabitatViewTemplates::BuildAreaButton(menu->playButtonContainer->transform());
   // The habitat list is the areas tab's episodes panel.

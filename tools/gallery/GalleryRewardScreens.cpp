@@ -8,6 +8,9 @@
 #include "tools/gallery/GalleryStage.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/rewards/RewardPanelVariants.h"
+#include "rewards/CoinsHolder.h"
+#include "rewards/CoinsHolderTemplates.h"
+#include "session/hub/GameData.h"
 #include "ui/legacy/UIManager.h"
 
 namespace Dwimbles::Gallery {
@@ -37,6 +40,46 @@ std::shared_ptr<ArgBundle> Args() {
   return args;
 }
 
+PlayerData* Player() {
+  GameData* hub = GameData::Instance();
+  return hub != nullptr ? hub->GetPlayerData().get() : nullptr;
+}
+
+// The player's unlimited lives, kept aside while a state shows the lives counting.
+std::vector<InventoryItem>& KeptUnlimited() {
+  static std::vector<InventoryItem> kept;
+  return kept;
+}
+
+void SetLives(int32_t lives) {
+  PlayerData* player = Player();
+  if (player == nullptr) return;
+  auto& items = player->UserInventory.Items;
+  for (auto it = items.begin(); it != items.end();) {
+    if (it->ItemClass == "UnlimitedLivesBooster") {
+      KeptUnlimited().push_back(*it);
+      it = items.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  player->SetLives(lives);
+}
+
+void RestoreLives() {
+  PlayerData* player = Player();
+  if (player == nullptr) return;
+  for (InventoryItem& item : KeptUnlimited()) player->UserInventory.AddItem(std::move(item));
+  KeptUnlimited().clear();
+  player->SetLives(player->GetMaxNumLives());
+}
+
+// Fly-in layers still running go with the state.
+void LeaveFlyIns() {
+  for (auto* layer : Engine::Object::FindObjectsOfType<Harrowind::TQV::CoinsHolder>(true)) Engine::Object::Destroy(layer->gameObject());
+  if (PlayerData* player = Player()) player->SetDisplayCoins(player->TotalCoins());
+}
+
 // An event's bundle that is still a closed chest.
 class ClosedChest : public Bundle {
  public:
@@ -46,6 +89,40 @@ class ClosedChest : public Bundle {
 }  // namespace
 
 void AddRewardScreens(GalleryScreens& screens) {
+  screens.Add({"header_lives_refilling", "The menu's header: coins, and three lives with the countdown to the next",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 SetLives(3);
+                 co_await stage.Seconds(1.5f);
+               },
+               RestoreLives});
+  screens.Add({"header_lives_full", "The menu's header with full lives", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 if (PlayerData* player = Player()) SetLives(player->GetMaxNumLives());
+                 co_await stage.Seconds(1.5f);
+               },
+               RestoreLives});
+  screens.Add({"reward_coin_flyin", "Coins flying into the header, which counts them up", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 if (GameManager* manager = GameManager::Instance())
+                   manager->CreateAddingItemsAnimation("Coins", nullptr, 10, 250, true, true, nullptr);
+                 co_await stage.Seconds(1.9f);
+               },
+               LeaveFlyIns});
+  screens.Add({"reward_bundle_slots", "A granted bundle: its items pop up in slots over the map", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 Engine::GameObject* copy =
+                     Engine::Object::Instantiate(std::string(Harrowind::TQV::CoinsHolderTemplates::CoinsHolderTemplate));
+                 auto* layer = copy != nullptr ? copy->GetComponent<Harrowind::TQV::CoinsHolder>() : nullptr;
+                 if (layer == nullptr) co_return;
+                 Bundle bundle;
+                 bundle.CatalogItemId = "gallery.bundle";
+                 bundle.Items = std::vector<BundleItem>{Item("HammerBooster", 2), Item("SwapBooster", 1),
+                                                        BundleItem{"lives.gallery", "UnlimitedLivesBooster", 0, 3600}};
+                 layer->ShowBundleAnimation(bundle, nullptr, 1.0f, nullptr);
+                 co_await stage.Seconds(1.4f);
+               },
+               LeaveFlyIns});
   screens.Add({"reward_gift_box", "A reward opened from its gift box: two boosters and coins", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
                  Engine::GameObject* copy = Engine::Object::Instantiate(std::string(Harrowind::TQV::RewardPanelTemplates::CommonPanel));

@@ -55,6 +55,8 @@ class UIManager : public Engine::MonoBehaviour {
   // The reward fly-in layer: the cached one while it lives, else (or with `force`) a new one
   // from the "_CoinsHolder" template; none without the template.
   static IRewardFlyIn* SpawnCoinHolder(bool force);
+  // The same layer as an object, for the rewards screens that drive the layer itself.
+  static Engine::GameObject* SpawnCoinHolderObject(bool force);
   // The effects canvas comes with its screens; until then it gives none.
   static Engine::GameObject* SpawnFxCanvasHolder(bool) { return nullptr; }
   // A new reward panel from its template at each call (none while the template is not

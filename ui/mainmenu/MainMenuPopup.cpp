@@ -161,20 +161,10 @@ void MainMenuPopup::CheckPostLevelStory() {
   const std::string key = "Post_Level" + std::to_string(hub->levelInfo->GetHighestLevelComplete() + 1);
   const bool seen = hub->playerData->GetStoryAvaliable(key);
   Engine::Debug::Log("Check Post Story : " + key + " = " + (seen ? "True" : "False"));
-  const auto story = TuningData::Instance().Get<Story>();
   const auto constants = TuningData::Instance().Get<TitleConstants>();
   const int32_t unlock = constants ? constants->BossNarativeUnlockLevel : 0;
-  if (!seen && unlock < hub->levelInfo->SelectedLevelIndex() + 1 && story) {
-    const auto found = story->storyDialogues.find(key);
-    if (found != story->storyDialogues.end() && !found->second.empty()) {
-      Engine::Debug::Log("Length of the value" + std::to_string(found->second.size()) + "Key" + key);
-      auto args = std::make_shared<ArgBundle>();
-      args->PutObject("Dialogues", found->second, true);
-      args->PutString("StoryKey", key);
-      if (UISystem::UIPopupManager* popups = Popups()) popups->ShowPopup("Harrowind.TQV.StoryPopup", nullptr, args, false);
-      return;
-    }
-  }
+  GameManager* app = GameManager::Instance();
+  if (!seen && unlock < hub->levelInfo->SelectedLevelIndex() + 1 && app != nullptr && app->CheckStory(key, nullptr)) return;
   CheckStickerStory([key] {
     if (ITutorialManager* tutorial = ITutorialManager::Current()) tutorial->Trigger(TutorialTriggerType::endStoryDialog, key);
   });

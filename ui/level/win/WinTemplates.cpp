@@ -6,6 +6,7 @@
 #include "foundation/actions/AnimatorController.h"
 #include "foundation/actions/ObjectActions.h"
 #include "foundation/actions/Sequence.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/particles/ParticleSystem.h"
@@ -62,6 +63,16 @@ Engine::Text* RewardRow(Engine::Transform* parent, const std::string& name, Engi
   return label;
 }
 
+// The balances header, by name, beside the popup's own coin balance: only its lives show, as the
+// popup counts its coins and stars itself.
+void PlaceCurrencyHeader(Engine::Transform* content) {
+  if (!Engine::Templates::Has(L::kCurrencyHeader)) return;
+  Engine::GameObject* header = Engine::Object::Instantiate(std::string(L::kCurrencyHeader), content);
+  header->GetComponent<Engine::RectTransform>()->SetAnchoredPosition(L::kHeaderOffset);
+  for (const char* hidden : {"Coins", "Stars"})
+    if (Engine::Transform* pill = header->transform()->Find(hidden)) pill->gameObject()->SetActive(false);
+}
+
 }  // namespace
 
 Engine::GameObject* BuildLevelCompletePopup() {
@@ -95,6 +106,7 @@ Engine::GameObject* BuildLevelCompletePopup() {
   UISystem::BuildPicture(coins, "Icon", L::kCoinIcon, L::kBarIconOffset, L::kBalanceIconSize);
   popup->playerCoinsText = BuildLabel(coins, "Balance", L::kBalanceTextOffset, L::kBalanceTextSize, L::kTextFontSize);
   popup->playerCoinsText->color = Engine::Color::white();
+  PlaceCurrencyHeader(frame.content->transform());
   Engine::RectTransform* reward = UISystem::BuildBox(panel, "CoinsReward", L::kRewardOffset, L::kRewardSize);
   UISystem::BuildPicture(reward, "Icon", L::kCoinIcon, {-140.0f, 0.0f}, L::kCoinIconSize);
   popup->rewardCoinsText = BuildLabel(reward, "Amount", {50.0f, 0.0f}, {300.0f, 110.0f}, L::kTitleFontSize);
