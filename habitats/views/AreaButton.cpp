@@ -7,13 +7,13 @@
 #include "platform/engine/Debug.h"
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/GameData.h"
+#include "session/hub/ArgBundle.h"
 #include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "tuning/localization/LanguageChange.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
-#include "ui/framework/popups/UIPopupManager.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Harrowind::TQV {
@@ -146,11 +146,13 @@ void AreaButton::CheckAreaButtonNotification() {
 void AreaButton::ShowAreaProgressPopup() {
   try {
     if (MainMenuPopup::Instance() == nullptr || !habitat) return;
-    auto args = std::make_shared<ArgBundle>();
-    args->PutString("title", Localized(habitat->NameLocKey, habitat->NameLocKey));
-    args->PutObject("actionItems", OfferedTasks());
-    args->PutObject("habitat", *habitat);
-    if (auto* popups = UISystem::UIPopupManager::Current()) popups->ShowPopup("Harrowind.TQV.EpisodeProgress", nullptr, args, false);
+    const GameManager* app = GameManager::Instance();
+    if (app == nullptr) return;
+    ArgBundle args;
+    args.PutString("title", Localized(habitat->NameLocKey, habitat->NameLocKey));
+    args.PutObject("actionItems", OfferedTasks());
+    args.PutObject("habitat", *habitat);
+    app->ShowPopup("Harrowind.TQV.EpisodeProgress", args);
   } catch (const std::exception& e) {
     Engine::Debug::LogError(std::string("Exception in Area Popup") + e.what());
   }

@@ -12,6 +12,7 @@
 #include "session/account/AccountService.h"
 #include "session/account/FunctionModels.h"
 #include "session/hub/GameData.h"
+#include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "tuning/habitats/HabitatList.h"
@@ -468,19 +469,27 @@ Engine::Routine BuildHabitatView::RewardRoutine(std::string habitatId, float del
       args->PutString("Reward", habitat->Reward);
       args->PutString("StoryKey", storyKey);
       if (UISystem::UIPopupManager* popups = Popups()) popups->ShowPopup(kHabitatRewardsPopup, nullptr, args, false);
-    } else if (PlayerData* player = Player(); player != nullptr && player->CollectibleProgress) {
-      // The completion story comes with the story screens; the sticker is granted at once.
+    } else {
+      // The completion story first; whatever it did, a sticker is granted from the collection.
       const std::string reward = habitat->Reward;
-      player->CollectibleProgress->CollectItem(
-          TQV::PlayFabService::Api::Models::DefaultRewardCollectible{},
-          [reward](const TQV::PlayFabService::Api::Models::GrantCollectibleRewardResult* result) {
-            Engine::Debug::Log("Collectable Collected");
-            if (result == nullptr || !result->Collectibles || result->Collectibles->Items.empty()) return;
-            auto args = std::make_shared<ArgBundle>();
-            args->PutString("Reward", reward);
-            args->PutObject("Sticker", result->Collectibles->Items.front());
-            if (UISystem::UIPopupManager* popups = Popups()) popups->ShowPopup(kHabitatRewardsPopup, nullptr, args, false);
-          });
+      const auto grant = [reward](const std::string&, bool) {
+        PlayerData* player = Player();
+        if (player == nullptr || !player->CollectibleProgress) return;
+        player->CollectibleProgress->CollectItem(
+            TQV::PlayFabService::Api::Models::DefaultRewardCollectible{},
+            [reward](const TQV::PlayFabService::Api::Models::GrantCollectibleRewardResult* result) {
+              Engine::Debug::Log("Collectable Collected");
+              if (result == nullptr || !result->Collectibles || result->Collectibles->Items.empty()) return;
+              auto args = std::make_shared<ArgBundle>();
+              args->PutString("Reward", reward);
+              args->PutObject("Sticker", result->Collectibles->Items.front());
+              if (UISystem::UIPopupManager* popups = Popups()) popups->ShowPopup(kHabitatRewardsPopup, nullptr, args, false);
+            });
+      };
+      const GameManager* app = GameManager::Instance();
+      // The story's close, or its absence, calls the grant.
+      if (app != nullptr) app->CheckStory(storyKey, grant, nullptr, true);
+      else grant(storyKey, false);
     }
   }
   if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->episodeComplete = false;

@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
+#include "backend/loader/RemoteContentDownloader.h"
+#include "backend/loader/RemoteContentFetch.h"
 #include "events/screens/HabitatActionTab.h"
+#include "foundation/assets/AddressablesKeyContainer.h"
 #include "habitats/views/AreaButton.h"
 #include "habitats/views/EpisodePopups.h"
 #include "habitats/views/HabitatListView.h"
 #include "habitats/views/testing/HabitatViewsTestSupport.h"
+#include "platform/engine/assets/Addressables.h"
 #include "platform/engine/ui/Canvas.h"
+#include "testing/backend/ContentTestServer.h"
 #include "tuning/habitats/HabitatList.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/MainMenuTemplates.h"
@@ -305,6 +313,59 @@ TEST_F(HabitatListTest, TheCurrentCardOpensTheProgressPopupWithItsOfferedTasks) 
   auto* popup = Top<EpisodeProgress>();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(ShownTabs(*popup), 2);  // a1 and a2; a3 waits for a1
+}
+
+class HabitatDownloadTest : public HabitatListTest {
+ protected:
+  HabitatDownloadTest() {
+    server.Put("catalog.json", R"({ "entries": [
+      { "key": "Habitat_TContent", "type": "TextAsset", "labels": ["TContent"], "downloadSize": 100, "bundle": "t.bundle" } ] })");
+    Loader::InstallRemoteContent(server.BaseAddress());
+    auto catalog = Engine::Addressables::LoadContentCatalogAsync();
+    EXPECT_TRUE(RealTimeUntil([&] { return catalog.IsDone(); }));
+    downloader = Engine::GameObject::Create("Downloader")->AddComponent<RemoteContentDownloader>();
+    auto keys = std::make_shared<AddressablesKeyContainer>();
+    keys->addressables = {{"T", "TContent"}};
+    downloader->addressableContainers.push_back({"Habitats", keys});
+  }
+  ~HabitatDownloadTest() override { Loader::InstallRemoteContent(""); }
+  // HTTP answers take real time.
+  bool RealTimeUntil(const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      runtime.RunFrames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  static bool Shown(const Engine::Component* c) { return c != nullptr && c->gameObject()->activeSelf(); }
+
+  ::Testing::ContentTestServer server;
+  RemoteContentDownloader* downloader = nullptr;
+};
+
+TEST_F(HabitatDownloadTest, AFailedDownloadShowsRetryAndTheRetrysSuccessTheViewButton) {
+  Progress().HabitatsCompleted = {"T"};
+  Progress().CurrentHabitat = "U";
+  Build();
+  HabitatListItemView* card = list->GetItem("T");
+  ASSERT_TRUE(RealTimeUntil([&] { return card->downloadContainer->activeSelf(); })) << "the content is not on the device";
+  EXPECT_TRUE(Shown(card->downloadButton.get()));
+  EXPECT_FALSE(Shown(card->viewButton.get()));
+
+  card->downloadButton->onClick.Invoke();  // t.bundle is not on the server yet
+  ASSERT_TRUE(RealTimeUntil([&] { return Shown(card->downloadRetryButton.get()); }));
+  EXPECT_FALSE(Shown(card->downloadProgress.get()));
+  EXPECT_FALSE(Shown(card->viewButton.get()));
+  EXPECT_TRUE(Progress().GetHabitatIsUnlocked("T")) << "nothing built is lost";
+
+  server.Put("t.bundle", "t content");
+  card->downloadRetryButton->onClick.Invoke();
+  ASSERT_TRUE(RealTimeUntil([&] { return Shown(card->viewButton.get()); }));
+  EXPECT_FALSE(card->downloadContainer->activeSelf());
+  // The other card has no content key: nothing to fetch, no control.
+  EXPECT_FALSE(list->GetItem("U")->downloadContainer->activeSelf());
 }
 
 }  // namespace
