@@ -98,16 +98,17 @@ Engine::Routine OpenEpisodeProgress(GalleryStage& stage) {
 Engine::Routine ShowEpisodes(GalleryStage& stage) {
   HabitatProgress* progress = Progress();
   MainMenuPopup* menu = MainMenuPopup::Instance();
-  auto* list = Engine::Object::FindObjectOfType<Harrowind::TQV::HabitatListView>();
+  auto* list = Engine::Object::FindObjectOfType<Harrowind::TQV::HabitatListView>(true);
   if (progress == nullptr || menu == nullptr || list == nullptr) co_return;
   Home() = progress->CurrentHabitat;
   progress->HabitatsCompleted = {"Greenhouse"};
   progress->CurrentHabitat = "Pond";
   progress->Habitats["Pond"].AddCompleted("pd_water");
   list->UpdateHabitatProgress(list->GetItem("Greenhouse"), "Greenhouse");
-  list->PresentUnlockHabitat("Pond", "Greenhouse");
+  // The list runs the unlock once its tab shows: the lock shakes open, the current mark moves on.
   GalleryStage::Press(menu->mapButton.get());
-  // The lock shakes open and the current mark moves on.
+  co_await stage.Seconds(0.5f);
+  list->PresentUnlockHabitat("Pond", "Greenhouse");
   co_await stage.Seconds(4.0f);
 }
 
