@@ -26,6 +26,7 @@
 #include "tuning/habitats/HabitatTuning.h"
 #include "tuning/store/TuningData.h"
 #include "tutorial/data/TutorialManager.h"
+#include "tutorial/presentation/TutorialTemplates.h"
 #include "tutorial/data/WatchEventDispatchers.h"
 #include "tutorial/presentation/TutorialDialog.h"
 #include "tuning/tables/LevelList.h"
@@ -110,6 +111,7 @@ void BuildEventSystem() {
 void BuildTutorials() {
   using namespace Harrowind::TQV;
   if (TutorialManager::Instance() != nullptr) return;
+  TutorialTemplates::Register();
   Engine::GameObject* object = Engine::GameObject::Create("TutorialManager");
   auto* dialog = object->AddComponent<TutorialDialog>();
   auto* manager = object->AddComponent<TutorialManager>();

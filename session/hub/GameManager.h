@@ -17,9 +17,11 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/ui/Sprite.h"
 #include "platform/system/DateTime.h"
 #include "platform/system/Object.h"
+#include "platform/vendors/StoreReview.h"
 #include "tuning/sheets/BoosterType.h"
 
 namespace UISystem {
@@ -30,6 +32,7 @@ class SpritesContainer;
 class AvatarSpriteContainer;
 }
 namespace Engine {
+struct ResourceLocation;
 class Text;
 }
 class ArgBundle;
@@ -242,10 +245,19 @@ class GameManager : public Engine::MonoBehaviour {
   // coins) follow and the callback runs. A failure is silent.
   void PurchaseCoins(int32_t coins, BundleCallback callback, bool showBalance) const;
 
-  // Player support; the support desk comes with the services and fills this in.
-  void OpenSupport() {}
-  // The store's in-app review flow; the store's review service comes with the services.
-  void GoogleInAppReviewRequest() {}
+  // A new mail to customer support in the device's mail program, with the ids support needs; the
+  // address is the stored setting "support-email".
+  void OpenSupport();
+  // Asks the store for its review flow and launches it.
+  void GoogleInAppReviewRequest();
+  // Fills playerSegment from the backend once per run, then calls back; a failed or unanswerable
+  // request calls back with no segments and the next call asks again.
+  void GetPlayerSegments(std::function<void()> callback);
+  // Logs the catalogue's locations of the key with their dependencies and hands them over; an
+  // unknown key logs "Failed to load catalog." and calls nothing.
+  void LoadResourceLocations(const std::string& key, std::function<void(const std::vector<Engine::ResourceLocation>&)> callback);
+  static constexpr const char* SupportEmailKey = "support-email";
+  static constexpr const char* DefaultSupportEmail = "support@dwimbles.example";
 
  protected:
   void Awake() override;
@@ -255,6 +267,11 @@ class GameManager : public Engine::MonoBehaviour {
 
  private:
   void HandleBackKey();
+  Engine::Routine RequestReviews();
+  Engine::Routine LoadResource(std::string key, std::function<void(const std::vector<Engine::ResourceLocation>&)> callback);
+
+  std::shared_ptr<Vendors::StoreReview> _reviewManager;
+  std::optional<Vendors::StoreReview::ReviewInfo> _playReviewInfo;
   // The story helper asks this singleton for its stories and the player's progress.
   static void InstallStoryHooks();
 

@@ -36,8 +36,7 @@ class ILoadingView;
 class StoreManager;
 class TitleNewsManager;
 class UrlConnection;
-class VantorSocialManager;
-class RandomData;
+class ISocialManager;
 
 struct SessionServices {
   // The popup on top of the open-dialog stack, as the back key sees it.
@@ -65,7 +64,7 @@ struct SessionServices {
   std::function<std::shared_ptr<UrlConnection>()> createUrlConnection;
   std::function<std::shared_ptr<CustomerSupportManager>()> createCustomerSupportManager;
   std::function<std::shared_ptr<TitleNewsManager>()> createTitleNewsManager;
-  std::function<std::shared_ptr<VantorSocialManager>(const std::string& baseAddress, const RandomData& randomData)>
+  std::function<std::shared_ptr<ISocialManager>(const std::string& baseAddress, const std::vector<uint8_t>& randomData)>
       createSocialManager;
   std::function<std::shared_ptr<CinematicInfo>()> createCinematicInfo;
   std::function<void(Engine::GameObject& hub)> addLevelHistoryManager;
@@ -78,11 +77,6 @@ struct SessionServices {
   // item count.
   std::function<Rx::Disposable(std::function<void(const PlayFab::ClientModels::GetUserInventoryResult*, int32_t)>)>
       subscribeUserInventory;
-
-  // --- the older social server's client
-  std::function<bool(const std::string& userId)> isKnownSocialFriend;  // a friend with exactly that id
-  // Deletes the app request on the social network for the logged-in user.
-  std::function<void(const std::string& appRequestId)> deleteAppRequest;
 
   // --- analytics, board mechanics, tutorial
   std::function<void(const std::string& eventName, std::map<std::string, std::string>& properties)> logEventWithinSession;
@@ -114,6 +108,9 @@ struct SessionServices {
   // The same; `onShown` hears the popup's object before it shows (not for a refused popup).
   std::function<void(const std::string& popupClass, const ArgBundle* args, std::function<void(Engine::GameObject*)> onShown)>
       openPopup;
+  // The same with the duplicates rule given: allowed, a second one of an open class may open (an
+  // error popup only where the title constants let error popups stack).
+  std::function<bool(const std::string& popupClass, const ArgBundle& args, bool allowDuplicates)> tryShowPopupWithDuplicates;
   // A message box with one button; onClose runs when it closes. True when a box opened.
   std::function<bool(const std::string& title, const std::string& message, const std::string& buttonText,
                      std::function<void()> onClose, std::shared_ptr<ArgBundle> arg)>

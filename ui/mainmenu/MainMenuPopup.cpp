@@ -25,6 +25,7 @@
 #include "tuning/tables/TitleConstants.h"
 #include "tuning/tables/WatchVideoLimit.h"
 #include "ui/framework/actions/ActionNodeEvent.h"
+#include "ui/framework/popups/UILockHandler.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/scenes/SceneInitializers.h"
 #include "ui/level/start/LevelStartTemplates.h"
@@ -124,6 +125,7 @@ Engine::Routine MainMenuPopup::StartSequence() {
     const UISystem::UIPopupManager* popups = Popups();
     return startupDone_ && (popups == nullptr || !popups->IsScheduleRunning());
   });
+  Rx::MessageBroker::Default().Publish(UpdateEventPanels{});
   // The prize wheel's level limits are those of the level the player goes on to.
   const GameData* hub = GameData::Instance();
   const TuningData* store = TuningData::InstanceOrNull();
@@ -231,14 +233,39 @@ void MainMenuPopup::SetAnimationTrigger(Engine::Animator* animator, const std::s
   if (animator != nullptr) animator->SetTrigger(trigger);
 }
 
-void MainMenuPopup::AddSpellBookAnimation(std::function<void()> callback) {
-  if (GameManager* app = GameManager::Instance()) app->showSpellBookCollectAnimation = false;
+namespace {
+
+void PlayArrival(bool& due, const MainMenuPopup::Presentation& presentation, std::function<void()> callback) {
+  const GameManager* app = GameManager::Instance();
+  const bool wanted = due;
+  due = false;
+  if (wanted && presentation && presentation(app != nullptr ? app->inLevelSpellBookCount : 0, callback)) return;
   if (callback) callback();
 }
 
+}  // namespace
+
+void MainMenuPopup::AddSpellBookAnimation(std::function<void()> callback) {
+  GameManager* app = GameManager::Instance();
+  bool none = false;
+  PlayArrival(app != nullptr ? app->showSpellBookCollectAnimation : none, spellBookPresentation, std::move(callback));
+}
+
 void MainMenuPopup::AddMiniGameKeyAnimation(std::function<void()> callback) {
-  if (GameManager* app = GameManager::Instance()) app->showMiniGameKeyCollectAimation = false;
-  if (callback) callback();
+  GameManager* app = GameManager::Instance();
+  bool none = false;
+  PlayArrival(app != nullptr ? app->showMiniGameKeyCollectAimation : none, miniGameKeyPresentation, std::move(callback));
+}
+
+void MainMenuPopup::OnApplicationPause(bool paused) {
+  if (paused || Instance() != this || !isEntered) return;
+  const UISystem::UIPopupManager* popups = Popups();
+  if (popups != nullptr && popups->IsScheduleRunning()) return;
+  if (UILockHandler::IsLocked()) {
+    Engine::Debug::LogWarning("[TRACE] reward routine is already running!!!");
+    return;
+  }
+  Rx::MessageBroker::Default().Publish(ReserveEventWidgets{});
 }
 
 }  // namespace Harrowind::TQV
