@@ -10,6 +10,7 @@
 #include "events/engine/TQVEventManager.h"
 #include "foundation/core/SingletonType.h"
 #include "habitats/manager/HabitatManager.h"
+#include "habitats/views/HabitatViewTemplates.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
@@ -162,6 +163,8 @@ void BuildAppMainScene(Engine::Scene&) {
   // The start-up's own error popup opens before any menu, over the loading screen.
   Harrowind::TQV::ConfirmPopupTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTabTemplates::Register(*popups->popupPrefabGroup);
+  // The task icon and the episode popups, which the menu's star button opens too.
+  Harrowind::TQV::HabitatViewTemplates::Register(*popups->popupPrefabGroup);
   if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())
     popups->errorPopups.push_back("GenericConfirmPopup");
   if (!manager->boosterSprites) manager->boosterSprites = Harrowind::TQV::RewardPanelTemplates::RewardSprites();
