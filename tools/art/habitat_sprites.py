@@ -457,6 +457,7 @@ DWIMBLES = {
     "glimmet": ("#F07A9A", "#FFE0E8", "long"),
     "pipkin": ("#8ACB5A", "#E8FFD0", "round"),
     "mossle": ("#C8A060", "#FFF0D0", "long"),
+    "dwimblette": ("#F0C838", "#FFF6C8", "long"),
 }
 
 PROPS = {

@@ -1008,6 +1008,8 @@ def popup_art():
     out["popup_panel"] = frame(860, 760, 36, [(0, "#FFF8E8"), (1, "#F0DDB8")], "#8A5A2A", 10, inner="#D8B888")
     out["popup_banner"] = frame(640, 120, 28, [(0, "#B07AE0"), (1, "#5E2E90")], "#3A1460", 8)
     out["popup_item_frame"] = frame(220, 220, 28, [(0, "#8A9AAE"), (1, "#4A5A6E")], "#2A3444", 8, inner="#C0D0E0")
+    # A text entry: light paper with an inked edge, so that the typed text and its hint read.
+    out["popup_input_field"] = frame(320, 110, 24, [(0, "#FFFFFF"), (1, "#F6F0E2")], "#8A5A2A", 6, shine=False)
     out["popup_button_yes"] = button(300, 120, "#8AE07A", "#3FA34D", "#1E6A2A", False)
     out["popup_button_yes_pressed"] = button(300, 120, "#8AE07A", "#3FA34D", "#1E6A2A", True)
     out["popup_button_no"] = button(300, 120, "#FFB070", "#E0701A", "#8A3A00", False)

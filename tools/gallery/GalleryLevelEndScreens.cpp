@@ -3,6 +3,7 @@
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "session/hub/GameData.h"
+#include "session/player/LevelInfo.h"
 #include "tools/gallery/GalleryScreens.h"
 #include "tools/gallery/GalleryStage.h"
 
@@ -13,6 +14,13 @@ namespace {
 namespace M3 = Harrowind::TQV::MatchThree;
 
 M3::MatchThreeGame& Game() { return *M3::MatchThreeGame::Instance(); }
+
+// A rescue level of the built-in table (level 5 frees a character).
+constexpr int32_t kRescueLevelIndex = 4;
+
+void SelectLevel(int32_t index) {
+  if (GameData* hub = GameData::Instance(); hub != nullptr && hub->levelInfo) hub->levelInfo->SetSelectedLevelIndex(index);
+}
 
 // The level's own skip: the next goal check counts every goal as met.
 void WinTheLevel() {
@@ -47,6 +55,15 @@ void AddLevelEndScreens(GalleryScreens& screens) {
                  co_await stage.Until([] { return GalleryStage::TopPopupIs("DwimbleMatch"); }, "the end-of-round banner");
                  co_await stage.Seconds(0.8f);
                }});
+  screens.Add({"level_rescued", "The character a boss level frees", GalleryPlace::Level,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 SelectLevel(kRescueLevelIndex);
+                 ArgBundle args;
+                 args.PutListner("OnContinue", [](const ArgBundle&) {});  // the level would go on
+                 co_await stage.OpenPopup("DwimbleRescuedPopup", args);
+                 co_await stage.Seconds(1.0f);  // it opens after its own delay
+               },
+               [] { SelectLevel(0); }});
   screens.Add({"level_complete", "The level complete with its stars and coins", GalleryPlace::Level,
                [](GalleryStage& stage) -> Engine::Routine {
                  WinTheLevel();

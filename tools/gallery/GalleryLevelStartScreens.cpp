@@ -59,6 +59,13 @@ void AddLevelStartScreens(GalleryScreens& screens) {
                  co_await stage.Seconds(0.5f);
                },
                ForgetPicks});
+  screens.Add({"levelstart_more_boosters", "The offer of one more advert for a rarer booster", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 ArgBundle args;
+                 args.PutInt("RewardType", 1);
+                 args.PutListner("RewardSuccess", [](const ArgBundle&) {});  // no advert is watched here
+                 co_await stage.OpenPopup("GetMoreBooster", args);
+               }});
   screens.Add({"levelstart_picked", "Level start, two boosters picked", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
                  co_await stage.OpenLevelStart();

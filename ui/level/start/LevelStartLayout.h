@@ -120,5 +120,9 @@ inline constexpr const char* kElderFace = "levelstart_elder_face";
 
 // The labels of the application's objective sprites that these screens ask for.
 inline constexpr std::array<const char*, 3> kPlayButtonSprites = {"Medium_Button", "Hard_Button", "VeryHard_Button"};
+// The characters whose portraits are labelled "Story_" + name (rescues, stories); each is drawn
+// as the habitat's "Dwimble_" + name.
+inline constexpr std::array<const char*, 7> kStoryCharacters = {"wobbert", "specklow", "nibblord", "glimmet",
+                                                                "pipkin",  "mossle",   "dwimblette"};
 
 }  // namespace Harrowind::TQV::LevelStartLayout

@@ -214,6 +214,7 @@ std::shared_ptr<SpritesContainer> BuildObjectiveSprites() {
   for (const char* label : {"Eldermoss", "Delvick", "Fizzlit", "AreaBombsBooster", "ColorBombBooster",
                             "RowColumnHomingBombsBooster", "Mordquill", "Grimpaw"})
     add(label, label);
+  for (const char* character : L::kStoryCharacters) add(std::string("Story_") + character, std::string("Dwimble_") + character);
   // Goal icons show the board's picture of the goal's tile.
   if (auto rows = DataTable::FetchItems<Objectives::Data>([](const Objectives::Data&) { return true; })) {
     for (const Objectives::Data& row : rows->ToList()) {

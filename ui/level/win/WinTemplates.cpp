@@ -188,6 +188,7 @@ Engine::GameObject* BuildDwimbleRescuedPopup() {
   popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
   if (frame.title) frame.title->text = Localized("id_win_rescued", "Rescued!");
   popup->DwimbleIcon = UISystem::BuildPicture(frame.panel, "Portrait", "", L::kPortraitOffset, L::kPortraitSize);
+  popup->DwimbleIcon->preserveAspect = true;  // portraits are taller than wide
   popup->dwimbleName = BuildLabel(frame.panel, "Name", L::kNameOffset, L::kNameSize, L::kTitleFontSize);
   popup->dwimbleName->color = kInk;
   popup->description = BuildLabel(frame.panel, "Description", L::kDescriptionOffset, L::kDescriptionSize, L::kTextFontSize);

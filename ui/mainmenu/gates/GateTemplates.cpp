@@ -94,7 +94,7 @@ Engine::GameObject* BuildAgePopup(Engine::Transform* parent) {
         "Please enter your age.");
 
   Engine::RectTransform* field = UISystem::BuildBox(root, "AgeInput", kAgeFieldOffset, kAgeFieldSize);
-  UISystem::Sliced(field->gameObject(), "popup_item_frame");
+  UISystem::Sliced(field->gameObject(), "popup_input_field");
   auto* input = field->gameObject()->AddComponent<Engine::InputField>();
   Engine::Text* typed = UISystem::BuildLabel(field, "Text", {0.0f, 0.0f}, kAgeFieldSize, kAgeFontSize);
   typed->color = kInk;
