@@ -33,9 +33,15 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   auto* seedOption = app.add_option("--seed", seed, "Seed of the shared random generator");
   app.add_option("--data-dir", options.dataDir, "Folder of stored settings and saves");
   app.add_option("--title-id", options.titleId, "Backend title to play on (this build plays offline)");
+  app.add_option("--backend-address", options.backendAddress, "Where the backend is reached (default: the title's own address)");
   app.add_option("--ads", options.ads, "Test adverts: none (never ready) or fail (fail when shown)")
       ->check(CLI::IsMember({"none", "fail"}));
+  app.add_option("--social-network", options.socialNetwork,
+                 "Test social network: none (never initialises) or fail (logins fail); default: the setting \"social-network\"")
+      ->check(CLI::IsMember({"normal", "none", "fail"}));
   app.add_option("--iap", options.iap, "Test store: none (purchases fail to start)")->check(CLI::IsMember({"none"}));
+  app.add_option("--review", options.review, "Test store review: fail (the review request fails)")
+      ->check(CLI::IsMember({"fail"}));
   app.add_option("--screenshot", options.screenshot,
                  "Save the last frame as a PNG file when the run ends (window or --headless)")
       ->type_name("FILE");

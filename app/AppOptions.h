@@ -16,10 +16,15 @@ struct AppOptions {
   std::string dataDir;
   // The backend title to play on; empty: the stored setting "title-id", else offline.
   std::string titleId;
+  // Where the backend is reached ("http://127.0.0.1:8080"); empty: the stored setting
+  // "backend-address", else the title's own address.
+  std::string backendAddress;
   // The test adverts: empty for ready ones, "none" for none ready, "fail" for failing ones.
   std::string ads;
   // The test store: empty for a working one, "none" for a store that fails to start.
   std::string iap;
+  std::string socialNetwork;  // normal, none or fail; empty: the stored setting "social-network"
+  std::string review;  // "fail": the store's review request fails
   // Where the last frame goes as a PNG when the run ends; empty for none.
   std::string screenshot;
   // Headless: the auto-player plays this many levels from the main menu and prints a results table.

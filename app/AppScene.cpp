@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
 #include "rewards/CoinsHolderTemplates.h"
+#include "rewards/CurrencyHeaderTemplates.h"
 #include "rewards/GiftBoxTemplates.h"
 #include "session/hub/AppMain.h"
 #include "session/hub/AudioData.h"
@@ -24,6 +25,7 @@
 #include "tuning/habitats/HabitatTuning.h"
 #include "tuning/store/TuningData.h"
 #include "tutorial/data/TutorialManager.h"
+#include "tutorial/presentation/TutorialTemplates.h"
 #include "tutorial/data/WatchEventDispatchers.h"
 #include "tutorial/presentation/TutorialDialog.h"
 #include "tuning/tables/LevelList.h"
@@ -108,6 +110,7 @@ void BuildEventSystem() {
 void BuildTutorials() {
   using namespace Harrowind::TQV;
   if (TutorialManager::Instance() != nullptr) return;
+  TutorialTemplates::Register();
   Engine::GameObject* object = Engine::GameObject::Create("TutorialManager");
   auto* dialog = object->AddComponent<TutorialDialog>();
   auto* manager = object->AddComponent<TutorialManager>();
@@ -154,6 +157,7 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::RewardPanelTemplates::Register();
   Harrowind::TQV::GiftBoxTemplates::Register();
   Harrowind::TQV::CoinsHolderTemplates::Register();
+  Harrowind::TQV::CurrencyHeaderTemplates::Register();
   // The start-up's own error popup opens before any menu, over the loading screen.
   Harrowind::TQV::ConfirmPopupTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTabTemplates::Register(*popups->popupPrefabGroup);

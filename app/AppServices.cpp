@@ -23,6 +23,7 @@
 #include "session/player/InventoryItem.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/UserInventory.h"
+#include "social/SocialServices.h"
 #include "store/StoreServices.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/EGLVersions.h"
@@ -95,6 +96,7 @@ void InstallStartupServices() {
   Harrowind::TQV::EventSystem::TQVEventServices::Install(services);
   StoreServices::Install(services);
   Harrowind::TQV::TutorialServices::Install(services);
+  SocialServices::Install(services);
   StartupServices::Set(std::move(services));
 }
 
@@ -117,6 +119,7 @@ void InstallSessionServices() {
   InstallPlayerHistory(services);
   StoreServices::Install(services);
   AdServices::Install(services);
+  SocialServices::Install(services);
   Harrowind::TQV::TutorialServices::Install(services);
   Harrowind::TQV::TutorialServices::InstallActionNodes();
   services.isSystemLoaderCompleted = [] { return SystemLoader::IsCompleted(); };

@@ -23,13 +23,17 @@
 #include "platform/system/Clock.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/vendors/TestAdverts.h"
+#include "platform/vendors/TestSocialNetwork.h"
+#include "platform/vendors/StoreReview.h"
 #include "platform/vendors/TestStore.h"
 #include "session/hub/EncryptedPlayerPrefs.h"
 #include "session/hub/GameData.h"
 #include "session/hub/LocalizationHooks.h"
+#include "backend/online/PlayFabService.h"
 #include "tuning/localization/LocalizationRegistration.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/ContentListRegistration.h"
+#include "tutorial/presentation/TutorialHighligher.h"
 
 namespace Dwimbles {
 
@@ -93,7 +97,10 @@ void BootGame(const AppOptions& options) {
   Vendors::TestAdverts::SetMode(options.ads == "none"   ? Vendors::TestAdverts::Mode::None
                                 : options.ads == "fail" ? Vendors::TestAdverts::Mode::Fail
                                                         : Vendors::TestAdverts::Mode::Normal);
+  Vendors::TestSocialNetwork::SetMode(Vendors::TestSocialNetwork::ParseMode(
+      options.socialNetwork.empty() ? Engine::PlayerPrefs::GetString("social-network", "normal") : options.socialNetwork));
   Vendors::TestStore::SetMode(options.iap == "none" ? Vendors::TestStore::Mode::None : Vendors::TestStore::Mode::Normal);
+  Vendors::StoreReview::SetMode(options.review == "fail" ? Vendors::StoreReview::Mode::Fail : Vendors::StoreReview::Mode::Normal);
 
   Engine::Ping::SetNetworkEnabled((options.network.empty() ? Engine::PlayerPrefs::GetString("network", "on") : options.network) != "off");
   if (options.logConsole) InstallLogConsole();
@@ -123,6 +130,7 @@ void BootGame(const AppOptions& options) {
   });
 
   Harrowind::TQV::AssetDataTypes::Register();
+  Harrowind::TQV::TutorialHighligher::NameTutorialLayer();
   InstallSessionServices();
   TQV::PlayFabService::RegisterAccountServices();
   ConnectLocalizationHooks();
@@ -131,6 +139,7 @@ void BootGame(const AppOptions& options) {
   RegisterGameScenes();
   RegisterStartupScene();
   AccountServiceLoader::commandLineTitleId = options.titleId;
+  TQV::PlayFabService::PlayFabService::commandLineBackendAddress = options.backendAddress;
   Harrowind::TQV::Loader::InstallRemoteContent(Engine::PlayerPrefs::GetString("content-address", ""));
   Engine::SceneManager::LoadScene(FirstScene());
 }

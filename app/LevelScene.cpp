@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "matchthree/board/MatchThreeBoard.h"
+#include "foundation/view/CameraManager.h"
 #include "foundation/view/CameraMatchWidth.h"
 #include "matchthree/board/board/BoardPieceSetting.h"
 #include "matchthree/board/board/BoardTileTemplate.h"
@@ -99,6 +100,7 @@ Engine::Camera* BuildCamera() {
   camera->backgroundColor = kBackdrop;
   object->AddComponent<Harrowind::module::camera::CameraMatchWidth>();
   object->AddComponent<M3::MatchThreeCamera>()->orthoCam = camera;
+  Harrowind::module::camera::CameraManager::PlaceInScene(camera);
   return camera;
 }
 

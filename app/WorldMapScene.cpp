@@ -1,5 +1,6 @@
 #include "app/WorldMapScene.h"
 
+#include "foundation/view/CameraManager.h"
 #include "habitats/display/HabitatMapController.h"
 #include "habitats/scenes/HabitatScenes.h"
 #include "platform/engine/GameObject.h"
@@ -10,7 +11,12 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/scenes/SceneInitializers.h"
 #include "ui/legacy/UIManager.h"
+#include "events/screens/EventWidgetTemplates.h"
+#include "events/screens/FxCanvasHolder.h"
 #include "events/screens/TimerPanel.h"
+#include "events/screens/WidgetManager.h"
+#include "session/hub/GameData.h"
+#include "store/StoreManager.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/areas/MainMenuHome.h"
 #include "ui/mainmenu/MainMenuTemplates.h"
@@ -30,6 +36,7 @@ Engine::RectTransform* BuildCanvas(const char* name, int32_t sortingOrder) {
 
 void BuildWorldMap(Engine::Scene&) {
   UIManager::PlaceInScene();
+  Harrowind::module::camera::CameraManager::PlaceInScene(nullptr);
   // The current habitat stands behind the menu, in place of the menu's own backdrop.
   Harrowind::TQV::HabitatScenes::BuildDisplay(BuildCanvas("HabitatCanvas", -1));
   Engine::RectTransform* canvas = BuildCanvas("MainMenuCanvas", 0);
@@ -37,22 +44,36 @@ void BuildWorldMap(Engine::Scene&) {
   // The mini-game's countdown is the live-event screens' timer panel.
   if (menu->mainHome && menu->playButtonContainer)
     if (Engine::Transform* timer = menu->playButtonContainer->transform()->Find("MiniGameTimer")) {
-      auto* panel = timer->gameObject()->AddComponent<TimerPanel>();
-      panel->banner = timer->Find("Banner")->gameObject();
+      auto* panel = timer->gameObject()->AddComponent<Harrowind::TQV::UI::TimerPanel>();
+      panel->timerBanner = timer->Find("Banner")->gameObject();
       panel->timerText = menu->mainHome->timerText;
       menu->mainHome->timerPanel = panel;
     }
   if (auto* backdrop = menu->GetComponent<Engine::Image>()) backdrop->SetEnabled(false);
+  Harrowind::TQV::UI::EventWidgetTemplates::Build(*menu, canvas);
   menu->startupPopupController =
       Engine::GameObject::Create("StartupPopupController")->AddComponent<Harrowind::TQV::StartupPopupController>();
   auto* initializer = Engine::GameObject::Create("SceneInitializer")->AddComponent<SceneInitializerWorldMap>();
   initializer->MainMenuCanvas = canvas->gameObject();
 }
 
+// What the gold-cart icon reads of the store; the days since the last purchase and the purchase's
+// end come with the session's holder.
+void RegisterGoldCartSources() {
+  auto& sources = Harrowind::TQV::UI::WidgetManager::goldCart;
+  sources.isGoldCartPurchaseActive = [] {
+    const GameData* hub = GameData::Instance();
+    return hub != nullptr && hub->StoreManager && hub->StoreManager->IsGoldCartPurchaseActive();
+  };
+  sources.now = [] { return StoreManager::GetSalesNow(); };
+}
+
 }  // namespace
 
 void RegisterWorldMapScene() {
   Harrowind::TQV::HabitatScenes::RegisterTemplates();
+  Harrowind::TQV::UI::FxCanvasHolder::RegisterTemplates();
+  RegisterGoldCartSources();
   Engine::SceneManager::Register(WorldMapSceneName, BuildWorldMap);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/offline/LocalFileAccountService.h"
+#include "backend/online/PlayFabService.h"
 #include "backend/offline/StoreCatalogSeam.h"
 #include "platform/engine/Debug.h"
 #include "platform/vendors/CrashReporter.h"
@@ -16,6 +17,7 @@ namespace TQV::PlayFabService {
 void RegisterAccountServices() {
   AccountService::SetFactory(AccountService::AccountServiceType::Offline,
                              [] { return std::make_unique<Harrowind::LocalFileService::LocalFileAccountService>(); });
+  AccountService::SetFactory(AccountService::AccountServiceType::PlayFab, [] { return std::make_unique<PlayFabService>(); });
 
   AccountService::Hooks hooks;
   hooks.logSpendCredits = [](int32_t amount, const std::string& itemName, const std::string& currencyCode) {

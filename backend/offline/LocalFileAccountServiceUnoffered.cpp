@@ -1,6 +1,8 @@
 // The members the offline account does not offer.
 #include "backend/offline/LocalFileAccountService.h"
 
+#include "platform/engine/Debug.h"
+
 namespace Harrowind::LocalFileService {
 
 using namespace PlayFab::ClientModels;
@@ -18,7 +20,19 @@ void LocalFileAccountService::Login(const std::vector<std::string>&, Callback<Lo
 void LocalFileAccountService::CheckDuplicateLogin(bool, std::optional<System::DateTime>, FlagCallback) {
   NotOffered("CheckDuplicateLogin");
 }
-void LocalFileAccountService::LinkFacebook(const std::string&, FlagCallback) { NotOffered("LinkFacebook"); }
+// A social-network login offline cannot be linked: the connect prompt and the settings hear a
+// failed link rather than the program ending.
+void LocalFileAccountService::LinkFacebook(const std::string&, FlagCallback onResponse) {
+  Engine::Debug::LogWarning("Offline LinkFacebook: the local account cannot be linked to the social network");
+  PlayFab::PlayFabError error;
+  error.ApiEndpoint = "/Client/LinkFacebookAccount";
+  error.Error = PlayFab::PlayFabErrorCode::Unknown;
+  error.ErrorMessage = "The offline account cannot be linked";
+  PlayFabServiceResponse<bool> response;
+  response.error = PlayFabServiceError{};
+  response.error->playFabError = std::move(error);
+  if (onResponse) onResponse(response);
+}
 void LocalFileAccountService::LinkGooglePlayService(const std::string&, FlagCallback) { NotOffered("LinkGooglePlayService"); }
 void LocalFileAccountService::LinkAppleAccount(const std::string&, FlagCallback) { NotOffered("LinkAppleAccount"); }
 void LocalFileAccountService::ForceLinkGooglePlayService(const std::string&, bool, FlagCallback) {

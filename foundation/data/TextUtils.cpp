@@ -71,6 +71,8 @@ std::string FromUnits(const std::u16string& units) {
 
 }  // namespace
 
+std::u16string TextUtils::ToUtf16(std::string_view text) { return ToUnits(text); }
+
 bool TextUtils::StartsWithAny(std::string_view checkString, const std::vector<char>& checkCharacters) {
   for (char c : checkCharacters)
     if (!checkString.empty() && checkString.front() == c) return true;

@@ -11,6 +11,8 @@ class TextUtils {
   static bool StartsWithAny(std::string_view checkString, const std::vector<char>& checkCharacters);
   // Works on the UTF-16 units of the text; applying it twice with one character gives the text back.
   static std::string XOREncryptDecrypt(std::string_view text, char16_t encodeChar);
+  // The UTF-16 units of a UTF-8 text, as the language's own texts hold them.
+  static std::u16string ToUtf16(std::string_view text);
   // From the first occurrence of key to the end, split at every splitter character (empty pieces
   // kept); an empty list when the key does not occur.
   static std::vector<std::string> ExtractParams(std::string_view szString, std::string_view key,

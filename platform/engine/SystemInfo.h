@@ -9,6 +9,11 @@ namespace Engine {
 class SystemInfo {
  public:
   static const std::string& deviceModel();
+  // The operating system's name and release ("Linux 6.1.0").
+  static const std::string& operatingSystem();
+  // 32 lower-case hex digits that stay the same on this machine: the machine's id mixed with the
+  // game's name (so the raw machine id never leaves), else an id made for this run.
+  static const std::string& deviceUniqueIdentifier();
   // Megabytes of main memory; 0 when the system does not say.
   static int32_t systemMemorySize();
 };

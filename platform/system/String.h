@@ -42,6 +42,8 @@ bool EndsWithIgnoreCase(std::string_view s, std::string_view suffix);
 
 std::string ToLowerInvariant(std::string_view s);
 std::string ToUpperInvariant(std::string_view s);
+// For a URL's query: letters, digits and "-_.~" stay, a space becomes "+", every other byte "%XX".
+std::string EscapeURL(std::string_view s);
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 int CompareOrdinal(std::string_view a, std::string_view b);

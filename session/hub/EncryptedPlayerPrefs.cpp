@@ -1,32 +1,17 @@
 #include "session/hub/EncryptedPlayerPrefs.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <cstdio>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
+#include "session/hub/Md5Util.h"
 
 namespace {
 
 constexpr const char* CheckSuffix = "_encryption_check";
 constexpr const char* UsedKeySuffix = "_used_key";
-
-std::string Md5Hex(const std::string& text) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-  std::string hex;
-  hex.reserve(length * 2);
-  char pair[3];
-  for (unsigned int i = 0; i < length; ++i) {
-    std::snprintf(pair, sizeof pair, "%02x", digest[i]);
-    hex += pair;
-  }
-  return hex;
-}
 
 void RefuseSetting(const char* setting, const char* wanted) {
   Engine::Debug::LogError(std::string("Stored setting '") + setting + "' is not " + wanted + "; the built-in value is used");
@@ -62,7 +47,7 @@ std::string EncryptedPlayerPrefs::Md5Check(const std::string& type, int32_t keyI
   // A stored index outside the list checks against no short key, so it never passes by accident.
   const std::string shortKey =
       keyIndex >= 0 && keyIndex < static_cast<int32_t>(keys.size()) ? keys[static_cast<size_t>(keyIndex)] : std::string();
-  return Md5Hex(type + "_" + privateKey + "_" + shortKey + "_" + value);
+  return Md5Util::Md5Sum(type + "_" + privateKey + "_" + shortKey + "_" + value);
 }
 
 void EncryptedPlayerPrefs::SetEncryption(const std::string& key, const std::string& type, const std::string& value) {

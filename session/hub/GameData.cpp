@@ -6,12 +6,14 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "platform/system/Format.h"
 #include "events/records/VariantDataSet.h"
 #include "session/account/AccountService.h"
 #include "session/hub/CorvaneSaveManager.h"
 #include "session/hub/GameManager.h"
+#include "session/hub/ISocialManager.h"
 #include "session/hub/ResourceManager.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
@@ -76,13 +78,11 @@ void AnswerMetaTables() {
     return app->playerSegment;
   };
   limits.requestSegments = [](std::function<void(const std::map<std::string, std::string>&)> answer) {
-    AccountService* account = AccountService::InstanceOrNull();
-    if (!account) return;
-    account->GetPlayerSegment({}, [answer = std::move(answer)](const auto& response) {
-      if (!response.IsSuccess() || !response.Result) return;
-      std::map<std::string, std::string> segments;
-      for (const auto& segment : response.Result->Segments) segments[segment.Id] = segment.name;
-      answer(segments);
+    GameManager* app = GameManager::Instance();
+    if (!app) return;
+    const Engine::Ref<GameManager> held(app);
+    app->GetPlayerSegments([held, answer = std::move(answer)] {
+      if (held) answer(held->playerSegment);
     });
   };
   limits.logEvent = [](const std::string& name, std::map<std::string, std::string>& properties) {
@@ -214,8 +214,8 @@ void GameData::OnInitialized() {
   if (Services().addBackbuttonController) Services().addBackbuttonController(*gameObject());
 
   if (Services().createSocialManager) {
-    static const RandomData randomData;
-    socialManager = Services().createSocialManager(SocialServerBaseAddress, randomData);
+    const std::string address = Engine::PlayerPrefs::GetString(SocialAddressSetting, SocialServerBaseAddress);
+    socialManager = Services().createSocialManager(address, RandomData::randomData());
   }
   deviceTimeOffsetFromServer = 0;
   if (Services().createCinematicInfo) cinematicInfo = Services().createCinematicInfo();

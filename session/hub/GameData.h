@@ -49,7 +49,7 @@ struct LevelCompleteRequest;
 struct EGLVersionsUpdateResult;
 }  // namespace TQV::PlayFabService::Api::Models
 class StoreManager;
-class VantorSocialManager;
+class ISocialManager;
 class CustomerSupportManager;
 class TitleNewsManager;
 class UrlConnection;
@@ -88,8 +88,9 @@ class GameData : public Harrowind::Utilities::SingletonMono<GameData> {
 
   static constexpr const char* ID_VER = "GameDataVer";
   static constexpr int32_t FileVersion = 100;
-  // The address of the older social server; a setting of this build.
+  // The address of the older social server, unless the stored setting "social-address" names one.
   static inline std::string SocialServerBaseAddress = "http://127.0.0.1:8080/";
+  static constexpr const char* SocialAddressSetting = "social-address";
 
   std::shared_ptr<LevelInfo> levelInfo;
   std::shared_ptr<BoosterInfo> boosterInfo;
@@ -101,7 +102,7 @@ class GameData : public Harrowind::Utilities::SingletonMono<GameData> {
   int32_t deviceTimeOffsetFromServer = 0;
   std::shared_ptr<SocialData> socialData;
   std::shared_ptr<MessageCenterData> messageCenterData;
-  std::shared_ptr<VantorSocialManager> socialManager;
+  std::shared_ptr<ISocialManager> socialManager;
   std::shared_ptr<CustomerSupportManager> customerSupport;
   std::shared_ptr<TitleNewsManager> titleNewsManager;
   bool NewSaveFileCreated = false;
@@ -153,7 +154,7 @@ class GameData : public Harrowind::Utilities::SingletonMono<GameData> {
   std::shared_ptr<PlayerData> GetPlayerData() const { return playerData; }
   std::shared_ptr<DwimbletteData> GetDwimbletteData() const { return dwimbletteData; }
   std::shared_ptr<SocialData> GetSocialData() const { return socialData; }
-  std::shared_ptr<VantorSocialManager> GetSocialManager() const { return socialManager; }
+  std::shared_ptr<ISocialManager> GetSocialManager() const { return socialManager; }
   std::shared_ptr<MessageCenterData> GetMessageCenterData() const { return messageCenterData; }
   std::shared_ptr<Preferences> Prefs() const { return preferences; }
   std::shared_ptr<CustomerSupportManager> GetCustomerSupportManager() const { return customerSupport; }

@@ -34,7 +34,7 @@ class GameDataTest : public SessionTest {
     services.createTitleNewsManager = [this] { order.push_back("TitleNewsManager"); return nullptr; };
     services.addLevelHistoryManager = [this](Engine::GameObject&) { order.push_back("LevelHistoryManager"); };
     services.addBackbuttonController = [this](Engine::GameObject&) { order.push_back("BackbuttonController"); };
-    services.createSocialManager = [this](const std::string&, const RandomData&) {
+    services.createSocialManager = [this](const std::string&, const std::vector<uint8_t>&) {
       order.push_back("VantorSocialManager");
       return nullptr;
     };
@@ -160,7 +160,7 @@ TEST_F(GameDataTest, NothingRunsBeforeStartUpHasCompleted) {
 TEST_F(GameDataTest, TheLevelEditorStartsNoSession) {
   SessionServices services;
   services.isLevelEditorEnabled = [] { return true; };
-  services.createSocialManager = [this](const std::string&, const RandomData&) {
+  services.createSocialManager = [this](const std::string&, const std::vector<uint8_t>&) {
     order.push_back("VantorSocialManager");
     return nullptr;
   };

@@ -17,8 +17,11 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/ui/Sprite.h"
 #include "platform/system/DateTime.h"
 #include "platform/system/Object.h"
+#include "platform/vendors/StoreReview.h"
 #include "tuning/sheets/BoosterType.h"
 
 namespace UISystem {
@@ -29,8 +32,10 @@ class SpritesContainer;
 class AvatarSpriteContainer;
 }
 namespace Engine {
+struct ResourceLocation;
 class Text;
 }
+class ArgBundle;
 class Bundle;
 class SoundController;
 class CollectibleListViewModel;
@@ -203,10 +208,56 @@ class GameManager : public Engine::MonoBehaviour {
   void ReloadGame();
   // Calls back after the delay in game time.
   void Wait(float delay, std::function<void()> callback);
-  // Player support; the support desk comes with the services and fills this in.
-  void OpenSupport() {}
-  // The store's in-app review flow; the store's review service comes with the services.
-  void GoogleInAppReviewRequest() {}
+  // --- popups, stories, reward fly-ins and coin grants (GameManagerPopups.cpp)
+  using PopupShown = std::function<void(Engine::GameObject* popup)>;
+  using BundleCallback = std::function<void(const ArgBundle*)>;
+  // Opens the popup of the class through the popup manager; a class already open stays as it is.
+  // `onShown` hears the popup's object before it shows.
+  void ShowPopup(const std::string& popupClass, const ArgBundle& args, PopupShown onShown = {}) const;
+  // The same with the bundle the function makes now; without a function the popup gets none.
+  void ShowPopup(const std::string& popupClass, const std::function<ArgBundle()>& makeArgs, PopupShown onShown) const;
+  // Opens the story popup of the key when stories are on and the key is unseen (or forced) and
+  // the tuning holds its dialogues; else the callback hears (key, false). True when it opened.
+  bool CheckStory(const std::string& key, std::function<void(const std::string&, bool)> callback,
+                  const ArgBundle* additional = nullptr, bool force = false) const;
+  // A fresh toast made from "Prefabs/ToastMessage"; none without the template. The caller takes
+  // the toast component from the object.
+  static Engine::GameObject* GetToastMessage();
+  void ShowRewardVideo(const std::string& /*requestName*/) const {}
+  // A new fly-in layer plays the item's fly-in; nothing without the layer.
+  void CreateAddingItemsAnimation(const std::string& id, BundleCallback onComplete, int32_t count, int32_t earned,
+                                  bool showEarned, bool destroy, std::shared_ptr<const Engine::Sprite> sprite) const;
+  void CreateAddingItemsAnimation(const std::string& id, Engine::GameObject* target, BundleCallback onComplete) const;
+  // After a real-money purchase: the bought bundle flies in, then a coin coupon shows its reward.
+  void PurchaseConfirmed(const std::string& productId);
+  void RealMoneyPurchaseAnimatonCompleted(const ArgBundle* args) const;
+  // A granted bundle flies in, then the inventory is fetched again.
+  void RewardAddSuccess(const Bundle& bundle);
+  void PurchaseAnimationComplete(const ArgBundle* args) const;
+  // Fetches the inventory again, forced; the callback hears the reply's arrival.
+  void UpdateInventory(BundleCallback callback) const;
+  void SendRequest(BundleCallback callback) const { UpdateInventory(std::move(callback)); }
+  // After an interstitial advert: every third offers the remove-ads sale until it was offered
+  // once, every seventh afterwards.
+  void ShowRemoveAdPopup();
+  void OnPurchaseSuccess() { showRemoveAdSale = RemoveAdSaleBought; }
+  // Asks the backend for the coins; on success the balance (and with showBalance the shown
+  // coins) follow and the callback runs. A failure is silent.
+  void PurchaseCoins(int32_t coins, BundleCallback callback, bool showBalance) const;
+
+  // A new mail to customer support in the device's mail program, with the ids support needs; the
+  // address is the stored setting "support-email".
+  void OpenSupport();
+  // Asks the store for its review flow and launches it.
+  void GoogleInAppReviewRequest();
+  // Fills playerSegment from the backend once per run, then calls back; a failed or unanswerable
+  // request calls back with no segments and the next call asks again.
+  void GetPlayerSegments(std::function<void()> callback);
+  // Logs the catalogue's locations of the key with their dependencies and hands them over; an
+  // unknown key logs "Failed to load catalog." and calls nothing.
+  void LoadResourceLocations(const std::string& key, std::function<void(const std::vector<Engine::ResourceLocation>&)> callback);
+  static constexpr const char* SupportEmailKey = "support-email";
+  static constexpr const char* DefaultSupportEmail = "support@dwimbles.example";
 
  protected:
   void Awake() override;
@@ -216,6 +267,13 @@ class GameManager : public Engine::MonoBehaviour {
 
  private:
   void HandleBackKey();
+  Engine::Routine RequestReviews();
+  Engine::Routine LoadResource(std::string key, std::function<void(const std::vector<Engine::ResourceLocation>&)> callback);
+
+  std::shared_ptr<Vendors::StoreReview> _reviewManager;
+  std::optional<Vendors::StoreReview::ReviewInfo> _playReviewInfo;
+  // The story helper asks this singleton for its stories and the player's progress.
+  static void InstallStoryHooks();
 
   static inline Engine::Ref<GameManager> _instance;
 };

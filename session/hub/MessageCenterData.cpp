@@ -9,6 +9,7 @@
 #include "platform/system/RecordJson.h"
 #include "platform/system/String.h"
 #include "session/hub/GameData.h"
+#include "session/hub/ISocialManager.h"
 #include "session/hub/SessionServices.h"
 
 namespace {
@@ -162,9 +163,9 @@ bool MessageCenterData::shouldDiscardMessage(const Message& message) const {
   };
   switch (message.type) {
     case Type::GiveItem: {
-      const auto& isFriend = SessionServices::Current().isKnownSocialFriend;
       const GameData* hub = GameData::Instance();
-      if (isFriend && isFriend(message.senderId) && hub && hub->socialData &&
+      const bool isFriend = hub && hub->socialManager && hub->socialManager->getFriendWithId(message.senderId) != nullptr;
+      if (isFriend && hub->socialData &&
           !hub->socialData->CanReceiveItemFromFriend(message.senderId, message.episodeIndex))
         return true;
       return held(true);
@@ -186,8 +187,9 @@ const MessageCenterData::MessageCenterMessage* MessageCenterData::getMessage(int
 void MessageCenterData::removeMessage(int32_t index) {
   if (index >= 0 && index < getMessageCount()) {
     const auto at = messages.begin() + index;
-    const auto& deleteRequest = SessionServices::Current().deleteAppRequest;
-    if (!at->facebookAppRequestId.empty() && deleteRequest) deleteRequest(at->facebookAppRequestId);
+    const GameData* hub = GameData::Instance();
+    if (!at->facebookAppRequestId.empty() && hub && hub->socialManager)
+      hub->socialManager->deleteAppRequest(0, at->facebookAppRequestId);
     messages.erase(at);
   }
   if (GameData* hub = GameData::Instance()) hub->SetMessageCenterNumMessages(getMessageCount());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "session/hub/GameData.h"
 #include "session/hub/NotificationBadgeData.h"
 #include "session/hub/SessionTestSupport.h"
 
@@ -11,7 +12,7 @@ using Type = MessageCenterData::MessageCenterMessageType;
 
 SocialInteraction From(const std::string& sender, int32_t type, const std::string& data) {
   SocialInteraction interaction;
-  interaction.socialFriend = {"Ada", "Fern", sender};
+  interaction.socialFriend = SocialFriend("Ada", "Fern", sender, "", "", "", SocialServiceType_Facebook);
   interaction.age = (int64_t{1} << 32) + 7;
   interaction.interactionType = type;
   interaction.interactionData = data;
@@ -96,11 +97,12 @@ TEST(MessageCenterData, ASavedListLoadsBackWholeAndABadEntryIsDroppedAlone) {
 
 class MessageCenterHub : public SessionTest {};
 
+
 TEST_F(MessageCenterHub, RemovingDeletesTheAppRequestAndReportsTheCount) {
-  std::vector<std::string> deleted;
-  SessionServices::Current().deleteAppRequest = [&](const std::string& id) { deleted.push_back(id); };
   FakeScaleformUI* facade = StartHubWithFacade();
   ASSERT_NE(facade, nullptr);
+  auto social = std::make_shared<FakeSocialManager>();
+  GameData::Instance()->socialManager = social;
   MessageCenterData centre;
   ASSERT_TRUE(centre.AddMessage(From("s1", 2, "req1")));
   ASSERT_TRUE(centre.AddMessage(From("s2", 5, "1")));
@@ -108,14 +110,16 @@ TEST_F(MessageCenterHub, RemovingDeletesTheAppRequestAndReportsTheCount) {
   EXPECT_TRUE(facade->Called("SetNumberMessages 2"));
   centre.removeMessage(1);
   centre.removeMessage(0);
-  EXPECT_EQ(deleted, (std::vector<std::string>{"req1"}));
+  EXPECT_EQ(social->deleted, (std::vector<std::string>{"req1"}));
   EXPECT_TRUE(facade->Called("SetNumberMessages 0"));
 }
 
 TEST_F(MessageCenterHub, AnItemGiftAFriendCanNoLongerSendIsDiscarded) {
   GameData* hub = StartHub();
   hub->socialData->receiveItemEpisodes.push_back({"s1", 3});
-  SessionServices::Current().isKnownSocialFriend = [](const std::string& id) { return id == "s1"; };
+  auto social = std::make_shared<FakeSocialManager>();
+  social->friends.emplace_back("", "", "s1", "", "", "", SocialServiceType_Facebook);
+  hub->socialManager = social;
   MessageCenterData centre;
   EXPECT_FALSE(centre.AddMessage(From("s1", 3, "r,3")));
   EXPECT_TRUE(centre.AddMessage(From("s1", 3, "r,4")));

@@ -27,15 +27,16 @@ struct CatalogItem;
 }  // namespace PlayFab::ClientModels
 
 class ArgBundle;
+class Bundle;
 class CinematicInfo;
+class IRewardFlyIn;
 class CustomerSupportManager;
 class IScaleformUI;
 class ILoadingView;
 class StoreManager;
 class TitleNewsManager;
 class UrlConnection;
-class VantorSocialManager;
-class RandomData;
+class ISocialManager;
 
 struct SessionServices {
   // The popup on top of the open-dialog stack, as the back key sees it.
@@ -63,7 +64,7 @@ struct SessionServices {
   std::function<std::shared_ptr<UrlConnection>()> createUrlConnection;
   std::function<std::shared_ptr<CustomerSupportManager>()> createCustomerSupportManager;
   std::function<std::shared_ptr<TitleNewsManager>()> createTitleNewsManager;
-  std::function<std::shared_ptr<VantorSocialManager>(const std::string& baseAddress, const RandomData& randomData)>
+  std::function<std::shared_ptr<ISocialManager>(const std::string& baseAddress, const std::vector<uint8_t>& randomData)>
       createSocialManager;
   std::function<std::shared_ptr<CinematicInfo>()> createCinematicInfo;
   std::function<void(Engine::GameObject& hub)> addLevelHistoryManager;
@@ -76,11 +77,6 @@ struct SessionServices {
   // item count.
   std::function<Rx::Disposable(std::function<void(const PlayFab::ClientModels::GetUserInventoryResult*, int32_t)>)>
       subscribeUserInventory;
-
-  // --- the older social server's client
-  std::function<bool(const std::string& userId)> isKnownSocialFriend;  // a friend with exactly that id
-  // Deletes the app request on the social network for the logged-in user.
-  std::function<void(const std::string& appRequestId)> deleteAppRequest;
 
   // --- analytics, board mechanics, tutorial
   std::function<void(const std::string& eventName, std::map<std::string, std::string>& properties)> logEventWithinSession;
@@ -109,6 +105,12 @@ struct SessionServices {
   std::function<void(const std::string& popupClass, const ArgBundle& args)> showPopup;
   // The same, true only when the popup opened (none when it is open already or cannot be made).
   std::function<bool(const std::string& popupClass, const ArgBundle& args)> tryShowPopup;
+  // The same; `onShown` hears the popup's object before it shows (not for a refused popup).
+  std::function<void(const std::string& popupClass, const ArgBundle* args, std::function<void(Engine::GameObject*)> onShown)>
+      openPopup;
+  // The same with the duplicates rule given: allowed, a second one of an open class may open (an
+  // error popup only where the title constants let error popups stack).
+  std::function<bool(const std::string& popupClass, const ArgBundle& args, bool allowDuplicates)> tryShowPopupWithDuplicates;
   // A message box with one button; onClose runs when it closes. True when a box opened.
   std::function<bool(const std::string& title, const std::string& message, const std::string& buttonText,
                      std::function<void()> onClose, std::shared_ptr<ArgBundle> arg)>
@@ -127,6 +129,12 @@ struct SessionServices {
   // Buys the item; the callback runs once the backend granted it.
   std::function<void(const PlayFab::ClientModels::CatalogItem&, const std::string& currency, std::function<void()> onSuccess)>
       purchaseItem;
+
+  // --- reward fly-ins
+  // A reward fly-in layer: a new one with force, else the current one; none without the template.
+  std::function<IRewardFlyIn*(bool force)> spawnRewardFlyIn;
+  // The bundle the store's catalogue grants for the item id; none when it knows none.
+  std::function<const Bundle*(const std::string& itemId)> getBundleByItemId;
 
   // --- the loading screen's releases before the target scene loads
   std::function<void()> releaseAllUsedSprites;

@@ -16,6 +16,7 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/IScaleformUI.h"
+#include "session/hub/ISocialManager.h"
 #include "session/hub/SessionServices.h"
 
 // A legacy facade that records what the session asks of it.
@@ -108,6 +109,30 @@ class FakeScaleformUI : public Engine::MonoBehaviour, public IScaleformUI {
     }
     return false;
   }
+};
+
+// The older social client as the game below it sees it: a login state, a friend list and
+// app-request deletes.
+class FakeSocialManager : public ISocialManager {
+ public:
+  std::vector<SocialFriend> friends;
+  std::vector<std::string> deleted;
+  bool loggedIn = false;
+  bool isLoggedIn(SocialServiceType type) const override { return loggedIn && type == SocialServiceType_Facebook; }
+  void logout(SocialServiceType) override {}
+  const SocialFriend* getFriendWithId(const std::string& userId) const override {
+    for (const SocialFriend& f : friends)
+      if (f.userId == userId) return &f;
+    return nullptr;
+  }
+  bool deleteAppRequest(int32_t, const std::string& id) override {
+    deleted.push_back(id);
+    return true;
+  }
+  void triggerInviteFriendDialog() override {}
+  void StopGettingHighScores() override {}
+  bool isShowingFriendInvitePrompt() const override { return false; }
+  void setShowingFriendInvitePrompt(bool) override {}
 };
 
 class SessionTest : public ::testing::Test {

@@ -16,7 +16,8 @@ std::vector<bool> Flags(const nlohmann::ordered_json& node, const char* name) {
 
 void DwimbletteData::GenerateDefaultClothes() {
   Clothes = DefaultClothes;
-  for (int i = 0; i < 6; ++i) Purchased.push_back(true);
+  // Cleared first: appended to, the list would grow at every load of a save without clothes.
+  Purchased.assign(6, true);
 }
 
 nlohmann::ordered_json DwimbletteData::Save() {

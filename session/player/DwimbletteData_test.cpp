@@ -29,6 +29,11 @@ TEST(DwimbletteData, LoadReadsTheListsOrMakesTheDefaults) {
     EXPECT_EQ(fresh.Clothes, DwimbletteData::DefaultClothes) << text;
     EXPECT_EQ(fresh.Purchased.size(), 6u) << text;
   }
+  // Loads of saves without clothes keep six bought, not six more each time.
+  const Json none = Json::parse(R"({"u": [true]})");
+  wardrobe.Load(&none);
+  wardrobe.Load(&none);
+  EXPECT_EQ(wardrobe.Purchased, std::vector<bool>(6, true));
 }
 
 }  // namespace

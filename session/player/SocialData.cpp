@@ -1,5 +1,6 @@
 #include "session/player/SocialData.h"
 
+#include "platform/system/DateTime.h"
 #include "session/player/SaveJsonReads.h"
 
 namespace {
@@ -25,7 +26,40 @@ void Read(const Json& node, const char* name, std::vector<SocialData::FriendGift
   }
 }
 
+// One gift a friend a local day: a stamp taken in UTC is compared on the local calendar too, so
+// that west of UTC a gift late in the evening does not block the whole next day.
+bool Gift(std::vector<SocialData::FriendGiftTimestamp>& list, const std::optional<std::string>& friendUserId) {
+  if (!friendUserId) return false;
+  const System::DateTime now = System::DateTime::UtcNow();
+  const auto nowSeconds = static_cast<int32_t>((now - System::DateTime::UnixEpoch).TotalSeconds());
+  for (auto& entry : list) {
+    if (entry.friendId != *friendUserId) continue;
+    const System::DateTime sentDay = System::DateTime::FromUnixSeconds(entry.timestamp).ToLocalTime().Date();
+    if (sentDay >= now.ToLocalTime().Date()) return false;
+    entry.timestamp = nowSeconds;
+    return true;
+  }
+  list.push_back({*friendUserId, nowSeconds});
+  return true;
+}
+
 }  // namespace
+
+bool SocialData::GiftLifeToFriend(const std::optional<std::string>& friendUserId) { return Gift(lifeTimestamps, friendUserId); }
+
+bool SocialData::GiftItemToFriend(const std::optional<std::string>& friendUserId) { return Gift(itemTimestamps, friendUserId); }
+
+bool SocialData::ReceiveItemFromFriend(const std::optional<std::string>& friendUserId, int32_t episode) {
+  if (!friendUserId) return false;
+  for (auto& entry : receiveItemEpisodes) {
+    if (entry.friendId != *friendUserId) continue;
+    if (entry.timestamp >= episode) return false;
+    entry.timestamp = episode;
+    return true;
+  }
+  receiveItemEpisodes.push_back({*friendUserId, episode});
+  return true;
+}
 
 bool SocialData::CanReceiveItemFromFriend(const std::optional<std::string>& friendUserId, int32_t episode) const {
   if (!friendUserId) return false;

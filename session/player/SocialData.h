@@ -24,6 +24,13 @@ class SocialData {
 
   const std::string& GetLastSocialInteractionKey() const { return lastSocialInteractionKey; }
   void SetLastSocialInteractionKey(const std::string& key) { lastSocialInteractionKey = key; }
+  // True when the gift may go now, recording it; false when one already went to the friend today
+  // (both days on the device's local calendar) and without a friend.
+  bool GiftLifeToFriend(const std::optional<std::string>& friendUserId);
+  bool GiftItemToFriend(const std::optional<std::string>& friendUserId);
+  // Records that an item for the episode came from the friend; false without a friend or when one
+  // for that episode or a later one was received already.
+  bool ReceiveItemFromFriend(const std::optional<std::string>& friendUserId, int32_t episode);
   // False without a friend; true when nothing was received from the friend yet, else whether the
   // stored episode is below this one.
   bool CanReceiveItemFromFriend(const std::optional<std::string>& friendUserId, int32_t episode) const;

@@ -17,6 +17,7 @@ void GalleryScreens::Add(GalleryScreen screen) {
 GalleryScreens AllScreens() {
   GalleryScreens screens;
   AddMenuScreens(screens);
+  AddEventScreens(screens);
   AddRewardScreens(screens);
   AddHabitatScreens(screens);
   AddLevelStartScreens(screens);

@@ -49,6 +49,7 @@ class GalleryScreens {
 
 // Each area's states, in gallery order.
 void AddMenuScreens(GalleryScreens& screens);
+void AddEventScreens(GalleryScreens& screens);
 void AddHabitatScreens(GalleryScreens& screens);
 void AddLevelStartScreens(GalleryScreens& screens);
 void AddLevelScreens(GalleryScreens& screens);

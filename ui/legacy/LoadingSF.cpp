@@ -187,7 +187,7 @@ void LoadingSF::OnRemoteContentProgress(float progress) {
 
 void LoadingSF::NeedHelp() {
   Vendors::CrashReporter::LogException("Boot Screen Support Request");
-  // Opening the support mail comes with the game manager's support step.
+  if (GameManager* app = GameManager::Instance()) app->OpenSupport();
 }
 
 void LoadingSF::ShowNeedHelpButton() {

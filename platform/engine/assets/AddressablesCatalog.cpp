@@ -138,4 +138,14 @@ void AddressablesCatalog::Clear() {
   catalog.builtInError.clear();
 }
 
+std::vector<ResourceLocation> AddressablesCatalog::Locations(const std::string& keyOrLabel) {
+  std::vector<ResourceLocation> locations;
+  for (const AddressableEntry* entry : Resolve(keyOrLabel)) {
+    ResourceLocation location{entry->source, "Engine." + entry->type + "Provider", {}};
+    if (!entry->bundle.empty()) location.Dependencies.push_back({entry->bundle, "Engine.AssetBundleProvider", {}});
+    locations.push_back(std::move(location));
+  }
+  return locations;
+}
+
 }  // namespace Engine

@@ -31,12 +31,22 @@ struct AddressableEntry {
   uint32_t crc = 0;
 };
 
+// Where one asset is read from: its source, the loader of its type, and what must be there first
+// (the remote bundle it comes in, when it has one).
+struct ResourceLocation {
+  std::string InternalId;
+  std::string ProviderId;
+  std::vector<ResourceLocation> Dependencies;
+};
+
 class AddressablesCatalog {
  public:
   static const AddressableEntry* Find(const std::string& key);
   // The entry of that key; else every entry with that label, in catalogue order; else none.
   static std::vector<const AddressableEntry*> Resolve(const std::string& keyOrLabel);
   static std::vector<std::string> Keys();
+  // The locations of what Resolve finds, in its order; none for an unknown key.
+  static std::vector<ResourceLocation> Locations(const std::string& keyOrLabel);
   // Adds an entry, or replaces the one of the same key (content made in code, and tests).
   static void Add(AddressableEntry entry);
   // Reads a catalogue's text (a remote catalogue) into the catalogue; false (and logged) when it

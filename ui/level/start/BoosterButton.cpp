@@ -46,7 +46,7 @@ void BoosterButton::SetBoosterType(BoosterInfo::BoosterType value) {
   }
   tooltip_ = gameObject()->GetComponentInChildren<TooltipTrigger>(true);
   if (tooltip_) {
-    std::string unlocks = "Unlocks at level ";
+    std::string unlocks = "Unlocks at level";
     if (GameManager* app = GameManager::Instance())
       unlocks = app->GetlocalizeString("id_string_30", unlocks).value_or(unlocks);
     tooltip_->SetText(unlocks + " " + std::to_string(info_.UnlockLevel));

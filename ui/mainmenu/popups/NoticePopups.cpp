@@ -11,6 +11,7 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "session/hub/ISocialNetworkLogin.h"
 #include "session/hub/TQVEventInterfaces.h"
 #include "ui/framework/popups/AnimationEvent.h"
 #include "ui/framework/popups/UIPopupManager.h"
@@ -182,16 +183,47 @@ void FacebookConfirmationPopup::InitializePopup() {
 }
 
 void FacebookConfirmationPopup::OnContinue() {
-  // No Facebook sign-in on this build: the login fails at once.
-  OnFacebookLoginFailed("Facebook sign-in is not available");
   PlayClip(EAudioClips::Audio_Button);
+  ISocialNetworkLogin* login = ISocialNetworkLogin::Current();
+  if (login == nullptr) {
+    OnFacebookLoginFailed("Facebook sign-in is not available");
+    return;
+  }
+  StopListening();
+  const Engine::Ref<FacebookConfirmationPopup> self(this);
+  loginToken_ = login->LoginSucceeded().Add([self](const std::string& facebookId) {
+    if (!self) return;
+    self->StopListening();
+    self->OnFacebookLogin(facebookId);
+  });
+  loginFailedToken_ = login->LoginFailed().Add([self](const std::optional<std::string>& error) {
+    if (!self) return;
+    self->StopListening();
+    self->OnFacebookLoginFailed(error.value_or(""));
+  });
+  login->Login();
+}
+
+void FacebookConfirmationPopup::StopListening() {
+  if (ISocialNetworkLogin* login = ISocialNetworkLogin::Current()) {
+    if (loginToken_ != 0) login->LoginSucceeded().Remove(loginToken_);
+    if (loginFailedToken_ != 0) login->LoginFailed().Remove(loginFailedToken_);
+  }
+  loginToken_ = loginFailedToken_ = 0;
+}
+
+void FacebookConfirmationPopup::OnDestroy() {
+  StopListening();
+  NoticePopup::OnDestroy();
 }
 
 void FacebookConfirmationPopup::OnFacebookLogin(const std::string& facebookId) {
   Engine::Debug::Log("Facebook is logged in");
   (void)facebookId;
   const Engine::Ref<FacebookConfirmationPopup> self(this);
-  AccountService::Instance().LinkFacebook("", [self](const PlayFabService::PlayFabServiceResponse<bool>& response) {
+  const ISocialNetworkLogin* login = ISocialNetworkLogin::Current();
+  const std::string token = login != nullptr ? login->AccessToken().value_or("") : std::string();
+  AccountService::Instance().LinkFacebook(token, [self](const PlayFabService::PlayFabServiceResponse<bool>& response) {
     if (response.IsSuccess()) {
       if (!self) return;
       if (self->argBundle)

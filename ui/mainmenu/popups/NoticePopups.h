@@ -109,6 +109,14 @@ class FacebookConfirmationPopup : public NoticePopup {
   void OnFacebookLogin(const std::string& facebookId);
   void OnFacebookLoginFailed(const std::string& errorMsg);
   void CloseAnimation() override;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void StopListening();
+  uint64_t loginToken_ = 0;
+  uint64_t loginFailedToken_ = 0;
 };
 
 class ForceUpdatePopup : public NoticePopup {

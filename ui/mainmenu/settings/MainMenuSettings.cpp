@@ -9,6 +9,7 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "session/hub/ISocialNetworkLogin.h"
 #include "session/hub/NotificationBadgeData.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
@@ -45,9 +46,11 @@ void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-// No Facebook or platform sign-in on this build: the sign-in services report signed out, and the
-// advert-consent service reports that consent does not apply.
-bool FacebookLoggedIn() { return false; }
+// The advert-consent service reports that consent does not apply on this build.
+bool FacebookLoggedIn() {
+  const ISocialNetworkLogin* login = ISocialNetworkLogin::Current();
+  return login != nullptr && login->IsLoggedIn();
+}
 bool ConsentRequired() { return false; }
 bool GooglePlayGamesLoggedIn() { return Engine::PlayerPrefs::GetInt("GPS_Login", 0) == 1; }
 
@@ -228,6 +231,7 @@ void MainMenuSettings::OnFacebookLoginFailed() {
 void MainMenuSettings::OnFacebookLogout() {
   PlayButtonSound();
   if (AccountService::Instance().PendingAccountDeletion()) return;
+  if (ISocialNetworkLogin* login = ISocialNetworkLogin::Current()) login->Logout();
   UpdateFacebookButton();
   if (GameManager* app = GameManager::Instance()) app->ReloadGame();
 }

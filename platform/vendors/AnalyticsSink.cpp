@@ -1,0 +1,24 @@
+#include "platform/vendors/AnalyticsSink.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+
+namespace Vendors {
+
+std::string AnalyticsSink::FilePath() {
+  return (std::filesystem::path(Engine::Application::persistentDataPath()) / "analytics.jsonl").string();
+}
+
+void AnalyticsSink::Append(const nlohmann::ordered_json& entry) {
+  Engine::Debug::Log("[Analytics] " + entry.dump());
+  std::error_code ec;
+  const auto path = std::filesystem::path(FilePath());
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  std::ofstream out(path, std::ios::app);
+  out << entry.dump() << '\n';
+}
+
+}  // namespace Vendors
