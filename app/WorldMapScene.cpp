@@ -3,6 +3,8 @@
 #include "foundation/view/CameraManager.h"
 #include "habitats/display/HabitatMapController.h"
 #include "habitats/scenes/HabitatScenes.h"
+#include "habitats/views/HabitatListView.h"
+#include "habitats/views/HabitatViewTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Templates.h"
@@ -16,7 +18,7 @@
 #include "ui/legacy/UIManager.h"
 #include "events/screens/EventWidgetTemplates.h"
 #include "events/screens/FxCanvasHolder.h"
-#include "events/screens/TimerPanel.h"
+#include "ui/framework/widgets/TimerPanel.h"
 #include "events/screens/WidgetManager.h"
 #include "session/hub/GameData.h"
 #include "store/StoreManager.h"
@@ -62,7 +64,10 @@ void BuildWorldMap(Engine::Scene&) {
   UIManager::PlaceInScene();
   Harrowind::module::camera::CameraManager::PlaceInScene(nullptr);
   // The current habitat stands behind the menu, in place of the menu's own backdrop.
-  Harrowind::TQV::HabitatScenes::BuildDisplay(BuildCanvas("HabitatCanvas", -1));
+  Engine::RectTransform* habitatCanvas = BuildCanvas("HabitatCanvas", -1);
+  Harrowind::TQV::HabitatScenes::BuildDisplay(habitatCanvas);
+  // The task icons stand over the habitat, under the menu's buttons.
+  Harrowind::TQV::HabitatViewTemplates::BuildBuildView(habitatCanvas);
   Engine::RectTransform* canvas = BuildCanvas("MainMenuCanvas", 0);
   Harrowind::TQV::MainMenuPopup* menu = Harrowind::TQV::MainMenuTemplates::Build(canvas);
   // The mini-game's countdown is the live-event screens' timer panel.
@@ -75,6 +80,13 @@ void BuildWorldMap(Engine::Scene&) {
     }
   if (auto* backdrop = menu->GetComponent<Engine::Image>()) backdrop->SetEnabled(false);
   PlaceCurrencyHeader(*menu);
+  // The area button goes with the play button, on the home HUD.
+  if (menu->playButtonContainer) Harrowind::TQV::HabitatViewTemplates::BuildAreaButton(menu->playButtonContainer->transform());
+  // The habitat list is the areas tab's episodes panel.
+  if (menu->areasController)
+    if (Engine::Transform* panel = menu->areasController->transform()->Find("episodesList"))
+      menu->areasController->habitatList = std::make_shared<Harrowind::TQV::HabitatListAdapter>(
+          Harrowind::TQV::HabitatViewTemplates::BuildHabitatList(panel));
   Harrowind::TQV::UI::EventWidgetTemplates::Build(*menu, canvas);
   menu->startupPopupController =
       Engine::GameObject::Create("StartupPopupController")->AddComponent<Harrowind::TQV::StartupPopupController>();

@@ -46,8 +46,16 @@ CameraHandler* CameraManager::GetHandler(const Engine::Camera* cam) const {
 }
 
 CameraManager* CameraManager::PlaceInScene(Engine::Camera* base) {
+  // One registry for the run: a scene's handlers join it as they wake, its cameras leave it with
+  // their scene.
   CameraManager* manager = Instance();
-  if (manager == nullptr) manager = Engine::GameObject::Create("CameraManager")->AddComponent<CameraManager>();
+  if (manager == nullptr) {
+    Engine::GameObject* object = Engine::GameObject::Create("CameraManager");
+    manager = object->AddComponent<CameraManager>();
+    manager->m_SingletonType = Utilities::SingletonType::DontDestroyOnLoad;
+    Engine::Object::DontDestroyOnLoad(object);
+  }
+  std::erase_if(manager->defaultCameras, [](const auto& handler) { return !handler; });
   if (base != nullptr && base->GetComponent<CameraHandler>() == nullptr) base->gameObject()->AddComponent<CameraHandler>();
   Engine::GameObject* tutorial = Engine::GameObject::Create("TutorialCamera");
   tutorial->SetActive(false);

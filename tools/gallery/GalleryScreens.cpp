@@ -22,8 +22,11 @@ GalleryScreens AllScreens() {
   AddHabitatScreens(screens);
   AddLevelStartScreens(screens);
   AddLevelScreens(screens);
+  AddTutorialScreens(screens);
   AddLevelEndScreens(screens);
   AddDiagnosticsScreens(screens);
+  // Last: the editor puts the run in level-design mode for good.
+  AddEditorScreens(screens);
   return screens;
 }
 

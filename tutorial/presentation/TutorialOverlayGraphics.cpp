@@ -7,6 +7,7 @@
 #include "platform/engine/render/DrawRegistry.h"
 #include "platform/engine/render/Drawable.h"
 #include "platform/engine/scene2d/Camera.h"
+#include "tutorial/data/TutorialManager.h"
 #include "tutorial/presentation/TutorialDialog.h"
 #include "tutorial/presentation/TutorialHighligher.h"
 
@@ -36,6 +37,10 @@ void TutorialVeil::DrawGraphic(const Engine::UiDrawContext& context, Engine::Vec
 }
 
 void TutorialLayerImage::DrawGraphic(const Engine::UiDrawContext& context, Engine::Vector2, const Engine::Color* shadow) const {
+  if (!highlighter) {
+    const TutorialManager* manager = TutorialManager::Instance();
+    if (manager != nullptr && manager->dialog) highlighter = manager->dialog->highlighter;
+  }
   const TutorialHighligher* source = highlighter.get();
   if (shadow != nullptr || source == nullptr) return;
   std::vector<const Engine::Camera*> cameras;

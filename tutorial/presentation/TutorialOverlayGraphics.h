@@ -27,7 +27,8 @@ class TutorialVeil : public Engine::Graphic {
 
 class TutorialLayerImage : public Engine::Graphic {
  public:
-  Engine::Ref<TutorialHighligher> highlighter;
+  // The executor's highlighter, found through the tutorial manager when not set.
+  mutable Engine::Ref<TutorialHighligher> highlighter;
 
   TutorialLayerImage() { raycastTarget = false; }
   std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TutorialLayerImage>(*this); }

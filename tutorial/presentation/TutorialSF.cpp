@@ -288,6 +288,9 @@ void TutorialSF::RefreshClickAreaAndMask() {
     if (picture != nullptr) picture->sprite = rect != nullptr && rect->rect().width > 0.0f ? frameMaskImage : nullptr;
     if (picture != nullptr) picture->SetEnabled(picture->sprite != nullptr);
   }
+  // The veil keeps still while its frame moves: laid out again now and once layouts settle.
+  UpdateMaskArea();
+  IsDirtyDim = true;
   if (TutorialManager* manager = TutorialManager::Instance()) manager->RefreshUpdateMaskArea();
 }
 

@@ -137,5 +137,21 @@ TEST_F(Overlay, ARedisplayWithoutTweenClosesAndReopensSilently) {
   EXPECT_TRUE(log.Has("You forgot to include a menu for the hideMenu() call", Engine::LogType::Error));
 }
 
+TEST_F(Overlay, TheVeilKeepsStillWhileItsHoleMoves) {
+  Engine::Canvas* screen = MakeCanvas("Screen");
+  Engine::RectTransform* target = Box(screen->transform(), "Target", {-300.0f, -400.0f}, {80.0f, 80.0f});
+  Engine::Canvas::ForceUpdateCanvases();
+  TutorialCoordiator::UpdateKeyCoordinateRect("K", target);
+  overlay->ShowDialog({"a"}, TutorialAlignment::Middle, 1, false, false, 0.0f);
+  runtime.RunFrames(2);
+  auto veil = [&] { return UI::OverlayRectTransform::WorldRect(*Rect(overlay->fadeBG.get())); };
+  const Engine::Rect before = veil();
+  overlay->ToggleBoxArea(true, {"K"}, {"ArrowDown", "TopMiddle"});
+  runtime.RunFrames(12);
+  const Engine::Rect after = veil();
+  EXPECT_NEAR(after.x, before.x, 1.0f);
+  EXPECT_NEAR(after.y, before.y, 1.0f);
+  EXPECT_NEAR(after.width, before.width, 1.0f);
+}
 }  // namespace
 }  // namespace Harrowind::TQV

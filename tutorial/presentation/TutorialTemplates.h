@@ -15,12 +15,12 @@ inline constexpr const char* FingerPicture = "FingerPicture";
 inline constexpr int32_t kSortingOrder = 500;
 inline constexpr Engine::Vector2 kReference{1080.0f, 1920.0f};
 // The dialog: its height, the margin to the canvas's sides and where it stands.
-inline constexpr float kDialogHeight = 330.0f;
+inline constexpr float kDialogHeight = 300.0f;
 inline constexpr float kDialogMargin = 70.0f;
 inline constexpr float kTaskPos = -300.0f;
 inline constexpr float kTopPos = -420.0f;
 inline constexpr float kMiddlePos = 0.0f;
-inline constexpr float kBottomPos = 330.0f;
+inline constexpr float kBottomPos = 620.0f;
 inline constexpr float kOpenDimmPos = -700.0f;
 inline constexpr int32_t kTextSize = 50;
 inline constexpr Engine::Vector2 kTextInset{60.0f, 40.0f};

@@ -53,24 +53,6 @@ Engine::GameObject* ShowChunk(ActionNodeContainer& nodes, const std::string& lab
   return node->gameObject();
 }
 
-// One firework: its burst picture shows while its particle system plays.
-Engine::ParticleSystem* Firework(Engine::Transform* parent, int index, Engine::Vector2 offset, const char* sprite) {
-  Engine::Image* picture = UISystem::BuildPicture(parent, "Firework" + std::to_string(index), sprite, offset, L::kFireworkSize);
-  picture->raycastTarget = false;
-  picture->SetEnabled(false);
-  auto* burst = picture->gameObject()->AddComponent<Engine::ParticleSystem>();
-  burst->main.playOnAwake = false;
-  burst->main.loop = false;
-  burst->main.duration = L::kFireworkSeconds;
-  burst->main.startLifetime = L::kFireworkSeconds;
-  burst->emission.rateOverTime = 0.0f;
-  burst->emission.bursts = {{0.0f, 24}};
-  auto* flash = picture->gameObject()->AddComponent<FireworkFlash>();
-  flash->burst = burst;
-  flash->picture = picture;
-  return burst;
-}
-
 // A reward row: its label's parent is the row.
 Engine::Text* RewardRow(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset, const std::string& icon) {
   Engine::RectTransform* row = UISystem::BuildBox(parent, name, offset, L::kRowSize);
@@ -150,7 +132,8 @@ Engine::GameObject* BuildLevelCompletePopup() {
   doubling->m_Animator = watchAnimator;
   doubling->m_ExitAnimationEvents.push_back(std::make_shared<ActionBehaviour::AnimationEvent>("x2", nullptr));
   for (int i = 0; i < 3; ++i)
-    popup->fireWorks.emplace_back(Firework(panel, i, L::kFireworkOffsets[static_cast<size_t>(i)], L::kFireworkSprites[static_cast<size_t>(i)]));
+    popup->fireWorks.emplace_back(BuildFirework(panel, "Firework" + std::to_string(i), L::kFireworkOffsets[static_cast<size_t>(i)],
+                                                 L::kFireworkSize, L::kFireworkSprites[static_cast<size_t>(i)]));
   popup->closeButton = BuildButton(panel, "ClaimButton", L::kClaimSprite, L::kClaimOffset, L::kClaimSize, Localized("id_win_claim", "Claim"));
   popup->CharImage = UISystem::BuildPicture(panel, "Character", "levelstart_cat_face", L::kCharacterOffset, L::kCharacterSize)->gameObject();
   auto* nodes = frame.root->AddComponent<ActionNodeContainer>();
@@ -219,6 +202,24 @@ Engine::GameObject* BuildFlyingCoin() {
   image->color.a = 0.0f;
   image->transform()->SetLocalScale({0.0f, 0.0f, 1.0f});
   return rect->gameObject();
+}
+
+Engine::ParticleSystem* BuildFirework(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset,
+                                      Engine::Vector2 size, const char* sprite) {
+  Engine::Image* picture = UISystem::BuildPicture(parent, name, sprite, offset, size);
+  picture->raycastTarget = false;
+  picture->SetEnabled(false);
+  auto* burst = picture->gameObject()->AddComponent<Engine::ParticleSystem>();
+  burst->main.playOnAwake = false;
+  burst->main.loop = false;
+  burst->main.duration = L::kFireworkSeconds;
+  burst->main.startLifetime = L::kFireworkSeconds;
+  burst->emission.rateOverTime = 0.0f;
+  burst->emission.bursts = {{0.0f, 24}};
+  auto* flash = picture->gameObject()->AddComponent<FireworkFlash>();
+  flash->burst = burst;
+  flash->picture = picture;
+  return burst;
 }
 
 void Register(PrefabGroup& group) {
