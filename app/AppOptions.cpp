@@ -70,6 +70,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                "Keep the engine log on and show it in a console at the foot of the window (Tab shows or hides it)");
   app.add_option("--network", options.network, "off: pings go unanswered (default: the setting \"network\", else on)")
       ->check(CLI::IsMember({"on", "off"}));
+  auto* editorOption = app.add_flag("--editor", options.editor, "Open the level editor instead of the game (level-design mode)");
   app.add_option("--gallery", options.gallery, "Draw every screen and popup offscreen into this folder, then quit")
       ->type_name("DIR");
   auto* sizeOption =
@@ -112,6 +113,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   if (clockOption->count() > 0 && !ClockStartTicks(options.clock, System::Clock::UtcNowTicks())) {
     std::cerr << "dwimbles: --clock: " << options.clock
               << " is neither an ISO UTC time nor an offset such as +3d (see --help)\n";
+    return 2;
+  }
+  if (editorOption->count() > 0 && autoplayOption->count() > 0) {
+    std::cerr << "dwimbles: --editor and --autoplay cannot run together (see --help)\n";
     return 2;
   }
   if (autoplayOption->count() > 0) {

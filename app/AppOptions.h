@@ -46,6 +46,8 @@ struct AppOptions {
   bool logConsole = false;
   // "on" or "off"; empty: the stored setting "network", else on. Off, no ping is answered.
   std::string network;
+  // The level editor instead of the game: the run is the development environment.
+  bool editor = false;
   // Headless: the screen gallery's folder; empty for no gallery.
   std::string gallery;
   // The gallery's screen size in pixels ("1080x1920") and language code ("en", "fr", ...).

@@ -10,12 +10,14 @@
 #include "events/engine/TQVEventManager.h"
 #include "foundation/core/SingletonType.h"
 #include "habitats/manager/HabitatManager.h"
+#include "habitats/views/HabitatViewTemplates.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
 #include "rewards/CoinsHolderTemplates.h"
 #include "rewards/CurrencyHeaderTemplates.h"
 #include "rewards/GiftBoxTemplates.h"
+#include "services/AnalyticsServices.h"
 #include "session/hub/AppMain.h"
 #include "session/hub/AudioData.h"
 #include "session/hub/BoosterManager.h"
@@ -161,12 +163,16 @@ void BuildAppMainScene(Engine::Scene&) {
   // The start-up's own error popup opens before any menu, over the loading screen.
   Harrowind::TQV::ConfirmPopupTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTabTemplates::Register(*popups->popupPrefabGroup);
+  // The task icon and the episode popups, which the menu's star button opens too.
+  Harrowind::TQV::HabitatViewTemplates::Register(*popups->popupPrefabGroup);
   if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())
     popups->errorPopups.push_back("GenericConfirmPopup");
   if (!manager->boosterSprites) manager->boosterSprites = Harrowind::TQV::RewardPanelTemplates::RewardSprites();
   if (!manager->objectiveSprites) manager->objectiveSprites = Harrowind::TQV::LevelStartTemplates::BuildObjectiveSprites();
   // The legacy screens' manager, before the hub's loading screen asks for it.
   UIManager::PlaceInScene();
+  // The analytics hub hears the login the start-up steps make.
+  AnalyticsServices::PlaceInScene();
   auto* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
   hub->m_SingletonType = SingletonType::DontDestroyOnLoad;
   // Level play spends its in-level boosters through the booster manager, so it lives for the run.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "tools/leveleditor/LevelDesigner.h"
 #include "backend/loader/StartupServices.h"
 #include "backend/loader/SystemLoader.h"
 #include "events/engine/TQVEventServices.h"
@@ -15,6 +16,7 @@
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/vendors/ProductAnalytics.h"
 #include "services/AdServices.h"
+#include "services/AnalyticsServices.h"
 #include "session/hub/BoosterAndEventSeams.h"
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
@@ -119,10 +121,12 @@ void InstallSessionServices() {
   InstallPlayerHistory(services);
   StoreServices::Install(services);
   AdServices::Install(services);
+  AnalyticsServices::Install(services);
   SocialServices::Install(services);
   Harrowind::TQV::TutorialServices::Install(services);
   Harrowind::TQV::TutorialServices::InstallActionNodes();
   services.isSystemLoaderCompleted = [] { return SystemLoader::IsCompleted(); };
+  services.isLevelEditorEnabled = [] { return Harrowind::TQV::LevelDesigner::IsEnabled(); };
   SessionServices::Set(std::move(services));
   BoosterAndEventSeams seams;
   seams.currentEvent = Harrowind::TQV::EventSystem::TQVEventServices::CurrentEvent;

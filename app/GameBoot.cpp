@@ -33,6 +33,7 @@
 #include "tuning/localization/LocalizationRegistration.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/ContentListRegistration.h"
+#include "tools/leveleditor/LevelDesigner.h"
 #include "tutorial/presentation/TutorialHighligher.h"
 
 namespace Dwimbles {
@@ -141,6 +142,11 @@ void BootGame(const AppOptions& options) {
   AccountServiceLoader::commandLineTitleId = options.titleId;
   TQV::PlayFabService::PlayFabService::commandLineBackendAddress = options.backendAddress;
   Harrowind::TQV::Loader::InstallRemoteContent(Engine::PlayerPrefs::GetString("content-address", ""));
+  if (options.editor) {
+    Engine::Application::SetEditor(true);
+    Engine::SceneManager::LoadScene(Harrowind::TQV::LevelDesigner::EditorSceneName);
+    return;
+  }
   Engine::SceneManager::LoadScene(FirstScene());
 }
 

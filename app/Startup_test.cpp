@@ -32,6 +32,10 @@
 #include "platform/system/Clock.h"
 #include "session/account/FunctionModels.h"
 #include "session/hub/GameData.h"
+#include "session/hub/ISocialManager.h"
+#include "session/hub/ISocialNetworkLogin.h"
+#include "session/account/AccountService.h"
+#include "testing/backend/SocialTestServer.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/level/start/LevelStartPopup.h"
@@ -126,8 +130,13 @@ class StartupEndToEnd : public ::testing::Test {
     options.seed = 7;
     options.clock = clock;
     Testing::GiveConsent(options.dataDir);
+    if (!socialAddress.empty()) {
+      Engine::PlayerPrefs::SetString(GameData::SocialAddressSetting, socialAddress);
+      Engine::PlayerPrefs::Save();
+    }
     BootGame(options);
   }
+  std::string socialAddress;
 
   // Runs until the menu is up and settled.
   static bool RunToMenu(Engine::HeadlessRuntime& runtime, const std::function<void()>& eachFrame = {}) {
@@ -525,6 +534,35 @@ TEST_F(StartupEndToEnd, AFreshStartWaitsForConsentThenJapaneseIsChosenFromTheSet
   EXPECT_EQ(menu->settingsButton->transform()->Find("Label")->gameObject()->GetComponent<Engine::Text>()->text, "設定");
   KeepShot(canvas, "settings-in-japanese.png");
   Engine::SetGraphicsDevice(nullptr);
+}
+
+// The older social server's client is built and stays idle: a start-up and the opening level send
+// the server it is pointed at nothing.
+TEST_F(StartupEndToEnd, TheOlderSocialServerHearsNothingFromAStartAndALevel) {
+  ASSERT_FALSE(dataDir.empty());
+  ::Testing::SocialTestServer server;
+  socialAddress = server.BaseAddress();
+  Engine::HeadlessRuntime runtime;
+  ASSERT_TRUE(StartToMenu(runtime));
+  EXPECT_TRUE(metLevelOne);
+  const GameData* hub = GameData::Instance();
+  ASSERT_TRUE(hub && hub->socialManager);
+  EXPECT_FALSE(hub->socialManager->isLoggedIn(SocialServiceType_Facebook));
+  runtime.RunFrames(120);
+  EXPECT_TRUE(server.Requests().empty());
+
+  // The social-network login of the stand-in; the offline account cannot link it and says so.
+  ISocialNetworkLogin* login = ISocialNetworkLogin::Current();
+  ASSERT_NE(login, nullptr);
+  login->Login();
+  runtime.RunFrames(2);
+  ASSERT_TRUE(login->IsLoggedIn());
+  std::optional<bool> linked;
+  AccountService::Instance().LinkFacebook(login->AccessToken().value_or(""),
+                                          [&](const auto& response) { linked = response.IsSuccess(); });
+  EXPECT_EQ(linked, std::optional<bool>(false));
+  login->Logout();
+  EXPECT_FALSE(login->IsLoggedIn());
 }
 
 }  // namespace

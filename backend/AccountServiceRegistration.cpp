@@ -48,6 +48,7 @@ void RegisterAccountServices() {
     AccountService* account = AccountService::InstanceOrNull();
     if (account && account->Implementation()) account->SetDefaultRequestParameter(key, value);
   };
+  tuningHooks.isLevelEditorEnabled = [] { return GameData::IsLevelDesignMode(); };
   tuningHooks.reportException = [](const std::exception& e) { Vendors::CrashReporter::LogException(e.what()); };
   // The store fills the seam; it stands above this floor.
   tuningHooks.loadLocalCatalog = [](const std::string& catalogVersion, bool isForce) {

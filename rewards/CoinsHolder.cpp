@@ -17,7 +17,9 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "platform/rx/MessageBroker.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "rewards/DailyBonusPopup.h"
+#include "rewards/EnableNumberOfRewardItems.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/framework/widgets/ToastMessage.h"
 #include "ui/legacy/UIManager.h"
@@ -275,12 +277,32 @@ Engine::Routine CoinsHolder::PlayMovingAnimation(Engine::Ref<Engine::GameObject>
 void CoinsHolder::SetPurchaseIconValue(Engine::GameObject* slot, const BundleItem& item) {
   if (slot == nullptr || slot->transform()->childCount() == 0) return;
   Engine::GameObject* label = slot->transform()->GetChild(0)->gameObject();
-  if (auto* text = label->GetComponent<Engine::Text>()) {
-    if (item.UsageCount != 0) text->text = std::to_string(item.UsageCount);
-    if (item.UsagePeriod != 0)
-      text->text = "<sprite=7>" + DateUtils::GetCompactReadableTimeDuration(static_cast<int32_t>(item.UsagePeriod), 2);
-  }
+  if (auto* text = label->GetComponent<Engine::Text>())
+    if (const auto amount = EnableNumberOfRewardItems::ItemAmount(item)) text->text = *amount;
   label->SetActive(true);
+}
+
+CoinsHolder* CoinsHolder::Spawn() {
+  Engine::GameObject* layer = UIManager::SpawnCoinHolderObject(true);
+  return layer != nullptr ? layer->GetComponent<CoinsHolder>() : nullptr;
+}
+
+void CoinsHolder::FadeBackdrop(std::function<void()> done) {
+  auto* group = GetComponent<Engine::CanvasGroup>();
+  if (group != nullptr) group->SetEnabled(true);
+  if (popupBackground) popupBackground->SetTrigger("Close");
+  if (group == nullptr) {
+    if (done) done();
+    return;
+  }
+  Tweening::DOFade(group, 0.0f, 1.0f).OnComplete(std::move(done));
+}
+
+void CoinsHolder::CloseBackdrop(float destroyAfter) {
+  const Engine::Ref<CoinsHolder> self(this);
+  FadeBackdrop([self, destroyAfter] {
+    if (self) Engine::Object::Destroy(self->gameObject(), destroyAfter);
+  });
 }
 
 void CoinsHolder::ShowBundleAnimation(const Bundle& bundle, Completion onComplete, float scale,

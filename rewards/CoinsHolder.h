@@ -60,6 +60,12 @@ class CoinsHolder : public Engine::MonoBehaviour, public IRewardFlyIn {
   // For "DailyBonus": the kept daily-bonus reply reaches the player data, and the collection is
   // announced. Any other popup: nothing.
   static void UpdateResposeResult(const std::string& popup);
+  // A new layer from the UI manager; none without the template.
+  static CoinsHolder* Spawn();
+  // The gift backdrop closes: the layer's fade group fades out over 1 s, then `done` runs.
+  void FadeBackdrop(std::function<void()> done);
+  // As FadeBackdrop, then the layer goes `destroyAfter` seconds later.
+  void CloseBackdrop(float destroyAfter);
   // A slot's label: the item's count, or the clock and the duration of a timed item.
   static void SetPurchaseIconValue(Engine::GameObject* slot, const BundleItem& item);
 

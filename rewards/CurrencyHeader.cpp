@@ -97,8 +97,12 @@ void CurrencyHeader::PopulatteUI() {
     if (livesButton) livesButton->onClick.AddListener([self] {
       if (self) self->AddLifesClicks();
     });
-    StartRoutine(UpdateLifeTimer());
   }
+}
+
+void CurrencyHeader::OnEnable() {
+  // The lives routine ends whenever the header is switched off with its screen.
+  if (setUp_ && totalLives) StartRoutine(UpdateLifeTimer());
 }
 
 Engine::Routine CurrencyHeader::UpdateLifeTimer() {

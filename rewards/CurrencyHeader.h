@@ -53,6 +53,7 @@ class CurrencyHeader : public Engine::MonoBehaviour {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
 
  private:
   void OnUpdatedCurrency(const UpdatedCurrency& message);

@@ -15,20 +15,20 @@ namespace {
 
 using Engine::Vector2;
 
-constexpr Vector2 kSize{900.0f, 120.0f};
-constexpr Vector2 kPillSize{280.0f, 96.0f};
-constexpr float kPillStep = 300.0f;
-constexpr Vector2 kIconSize{96.0f, 96.0f};
-constexpr float kIconX = -kPillSize.x / 2.0f + 20.0f;
-constexpr Vector2 kPlusSize{60.0f, 60.0f};
-constexpr float kPlusX = kPillSize.x / 2.0f - 12.0f;
-constexpr Vector2 kValueOffset{20.0f, 0.0f};
-constexpr Vector2 kValueSize{170.0f, 80.0f};
-constexpr Vector2 kTimerOffset{30.0f, 0.0f};
-constexpr Vector2 kTimerSize{170.0f, 80.0f};
-constexpr int32_t kValueFontSize = 46;
-constexpr int32_t kTimerFontSize = 36;
-constexpr int32_t kLivesFontSize = 40;
+constexpr Vector2 kSize{870.0f, 100.0f};
+constexpr Vector2 kPillSize{270.0f, 88.0f};
+constexpr float kPillStep = 290.0f;
+constexpr Vector2 kIconSize{84.0f, 84.0f};
+constexpr float kIconX = -kPillSize.x / 2.0f + 22.0f;
+constexpr Vector2 kPlusSize{52.0f, 52.0f};
+constexpr float kPlusX = kPillSize.x / 2.0f - 34.0f;
+constexpr Vector2 kValueOffset{0.0f, 0.0f};
+constexpr Vector2 kValueSize{140.0f, 72.0f};
+constexpr Vector2 kTimerOffset{0.0f, 0.0f};
+constexpr Vector2 kTimerSize{140.0f, 72.0f};
+constexpr int32_t kValueFontSize = 42;
+constexpr int32_t kTimerFontSize = 32;
+constexpr int32_t kLivesFontSize = 36;
 
 Engine::Text* White(Engine::Transform* parent, const char* name, Vector2 at, Vector2 size, int32_t fontSize) {
   Engine::Text* label = UISystem::BuildLabel(parent, name, at, size, fontSize, "0");
@@ -76,7 +76,7 @@ Engine::GameObject* BuildCurrencyHeader() {
   Engine::Image* heart = UISystem::BuildPicture(lives, "HeartIcon", "Icon_Heart", {kIconX, 0.0f}, kIconSize);
   header->totalLives = White(heart->transform(), "Count", {0.0f, 4.0f}, kIconSize, kLivesFontSize);
   header->infinitySymbol =
-      UISystem::BuildPicture(heart->transform(), "Infinity", "header_infinity", {0.0f, 2.0f}, {64.0f, 38.0f})->gameObject();
+      UISystem::BuildPicture(heart->transform(), "Infinity", "header_infinity", {0.0f, 2.0f}, {58.0f, 35.0f})->gameObject();
   header->infinitySymbol->SetActive(false);
   header->livesTimer = White(lives, "Timer", kTimerOffset, kTimerSize, kTimerFontSize);
   header->livesTimer->resizeTextForBestFit = true;

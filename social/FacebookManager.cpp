@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/Debug.h"
+#include "platform/system/ObjectJson.h"
 #include "session/account/AccountService.h"
 
 namespace {
@@ -122,18 +123,7 @@ void FacebookManager::getFriends(
 }
 
 nlohmann::ordered_json FacebookManager::Parameters(const std::optional<Properties>& properties) {
-  nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
-  if (!properties) return parameters;
-  for (const auto& [key, value] : *properties) {
-    if (value.Is<int32_t>()) parameters[key] = value.Get<int32_t>();
-    else if (value.Is<int64_t>()) parameters[key] = value.Get<int64_t>();
-    else if (value.Is<float>()) parameters[key] = value.Get<float>();
-    else if (value.Is<double>()) parameters[key] = value.Get<double>();
-    else if (value.Is<bool>()) parameters[key] = value.Get<bool>();
-    else if (value.Is<std::string>()) parameters[key] = value.Get<std::string>();
-    else parameters[key] = nullptr;
-  }
-  return parameters;
+  return properties ? System::PropertiesToJson(*properties) : nlohmann::ordered_json::object();
 }
 
 void FacebookManager::LogFacebookPurchaseEvents(double, const Vendors::TestStore::Product& product,

@@ -199,7 +199,7 @@ TEST_F(OnLocalBackend, ASecondServiceOnTheSameDeviceReadsTheAccountBack) {
     EXPECT_EQ(entry.path().filename().string().find(deviceId), std::string::npos);
     struct stat info {};
     ASSERT_EQ(::stat(entry.path().c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << entry.path();
   }
   struct stat prefs {};
   Engine::PlayerPrefs::Save();
@@ -234,6 +234,87 @@ TEST_F(OnLocalBackend, ChosenCoinsNeedDebugGrantsAndBadBodiesAreRefused) {
                         [&](const PlayFab::PlayFabError& e) { error = e; });
   ASSERT_TRUE(Wait([&] { return error.has_value(); }));
   EXPECT_EQ(error->Error, PlayFab::PlayFabErrorCode::InvalidParams);
+}
+
+TEST_F(OnLocalBackend, PurchasesConsumesUnlocksAndLeaderboardsChangeTheAccount) {
+  // A small shop of its own: a two-use hammer and a chest holding one and some coins.
+  const fs::path tables = fs::path(Engine::Application::persistentDataPath()) / "tables";
+  fs::create_directories(tables);
+  std::ofstream(tables / "VirtualCurrency.json") << R"([{"CurrencyCode": "CO", "InitialDeposit": 1000}])";
+  std::ofstream(tables / "Leaderboards.json") << R"({"Countries": ["FR"]})";
+  std::ofstream(tables / "Catalog.json") << R"({"CatalogVersion": "1", "Catalog": [
+      {"ItemId": "Hammer", "ItemClass": "HammerBooster", "Consumable": {"UsageCount": 2}, "VirtualCurrencyPrices": {"CO": 300}},
+      {"ItemId": "Chest", "ItemClass": "Chest", "Container": {"ItemContents": ["Hammer"], "VirtualCurrencyContents": {"CO": 50}},
+       "VirtualCurrencyPrices": {"CO": 100}}]})";
+  server.reset();
+  server = std::make_unique<Testing::LocalBackendServer>(Testing::LocalBackendServer::Options{0, accounts.string(), tables.string(), false});
+  auto online = NewOnline();
+  ASSERT_TRUE(LogIn(*online));
+
+  const auto buy = [&](const std::string& id, uint32_t price) {
+    TQV::PlayFabService::PurchaseItemRequestArgs args;
+    args.PlayFabRequest.ItemId = id;
+    args.PlayFabRequest.VirtualCurrency = "CO";
+    args.PlayFabRequest.Price = price;
+    std::optional<PlayFabServiceResponse<CM::PurchaseItemResult>> response;
+    online->PurchaseItem(args, [&](const auto& r) { response = r; });
+    EXPECT_TRUE(Wait([&] { return response.has_value(); }));
+    return *response;
+  };
+  const auto consume = [&](const std::string& instance) {
+    TQV::PlayFabService::ConsumeItemRequestArgs args;
+    args.PlayFabRequest.ItemInstanceId = instance;
+    args.PlayFabRequest.ConsumeCount = 1;
+    std::optional<PlayFabServiceResponse<CM::ConsumeItemResult>> response;
+    online->ConsumeItem(args, [&](const auto& r) { response = r; });
+    EXPECT_TRUE(Wait([&] { return response.has_value(); }));
+    return *response;
+  };
+  EXPECT_EQ(buy("Hammer", 1).error->playFabError->Error, static_cast<PlayFab::PlayFabErrorCode>(1053));  // not its price
+  const auto hammer = buy("Hammer", 300);
+  ASSERT_TRUE(hammer.IsSuccess());
+  const std::string instance = hammer.Result->Items.at(0).ItemInstanceId;
+  EXPECT_EQ(consume(instance).Result->RemainingUses, 1);
+  EXPECT_EQ(consume(instance).Result->RemainingUses, 0);
+  EXPECT_FALSE(consume(instance).IsSuccess());  // used up and gone
+
+  const auto chest = buy("Chest", 100);
+  ASSERT_TRUE(chest.IsSuccess());
+  TQV::PlayFabService::UnlockContainerInstanceRequestArgs unlock;
+  unlock.PlayFabRequest.ContainerItemInstanceId = chest.Result->Items.at(0).ItemInstanceId;
+  std::optional<PlayFabServiceResponse<CM::UnlockContainerItemResult>> opened;
+  online->UnlockItemContainer(unlock, [&](const auto& r) { opened = r; });
+  ASSERT_TRUE(Wait([&] { return opened.has_value(); }));
+  ASSERT_TRUE(opened->IsSuccess());
+  const auto [balances, items] = Inventory(*online);
+  EXPECT_EQ(balances.at("CO"), 1000 - 300 - 100 + 50);
+  EXPECT_EQ(items, 1u);  // the chest's hammer
+  for (int i = 0; i < 3; ++i) buy("Hammer", 300);
+  EXPECT_EQ(buy("Hammer", 300).error->playFabError->Error, PlayFab::PlayFabErrorCode::InsufficientFunds);
+
+  // A won level's spell books count on the weekly board and the player's country board.
+  M::LevelCompleteRequest result;
+  result.Level = 1;
+  result.LevelCompleted = true;
+  result.NumSpellbooks = 3;
+  result.CountryCode = "FR";
+  bool completed = false;
+  online->LevelComplete(result, [&](const auto&) { completed = true; });
+  ASSERT_TRUE(Wait([&] { return completed; }));
+  for (const char* statistic : {"DavudAzOvuvudu", "DavudAzOvuvudu_FR"}) {
+    SCOPED_TRACE(statistic);
+    std::optional<CM::GetLeaderboardResult> page;
+    online->GetClashofLeaderboard(statistic, [&](const auto& r, const std::string&) { page = r.Result; });
+    ASSERT_TRUE(Wait([&] { return page.has_value(); }));
+    ASSERT_EQ(page->Leaderboard.size(), 1u);
+    EXPECT_EQ(page->Leaderboard[0].StatValue, 3);
+    EXPECT_EQ(page->Leaderboard[0].PlayFabId, online->PlayFabMasterAccountId());
+  }
+  std::optional<CM::GetLeaderboardAroundPlayerResult> around;
+  online->GetPlayerAround([&](const auto& r, const std::string&) { around = r; }, "DavudAzOvuvudu");
+  ASSERT_TRUE(Wait([&] { return around.has_value(); }));
+  ASSERT_EQ(around->Leaderboard.size(), 1u);
+  EXPECT_EQ(around->Leaderboard[0].StatValue, 3);
 }
 
 }  // namespace

@@ -376,6 +376,22 @@ TEST_F(OnlineData, AnInventoryReadPublishesBeforeItsCallbackAndOnlyOnSuccess) {
   EXPECT_EQ(order, (std::vector<std::string>{"event Hammer", "callback ok", "callback error"}));
 }
 
+TEST_F(OnlineData, AThrowingInventoryCallbackHoldsBackNoLaterRead) {
+  service->SetAllowRequestQueue(true);
+  const size_t before = CrashEntries("exception").size();
+  bool second = false;
+  service->GetUserInventory([](const auto&) { throw std::runtime_error("the caller failed"); });
+  service->GetUserInventory([&](const auto&) { second = true; });
+  ASSERT_TRUE(Wait([&] {
+    runtime.RunFrames(1);
+    return second;
+  }));
+  EXPECT_EQ(Count("/Client/GetUserInventory"), 2);
+  const auto exceptions = CrashEntries("exception");
+  ASSERT_GT(exceptions.size(), before);
+  EXPECT_EQ(exceptions[before]["message"], "the caller failed");
+}
+
 TEST_F(OnlineData, ForwardsSendWhatTheFunctionTakes) {
   for (const char* function : {"RefillLives", "PurchaseExtraMoves", "CheatAddCurrency"})
     server.OnFunction(function, [function](const Json&) { return Reply::FunctionResult(function, Json{{"Data", Json::object()}}); });
@@ -479,16 +495,23 @@ TEST_F(OnlineData, EveryOperationSendsItsRequestTypeWithItsAuth) {
     EXPECT_EQ(request.headers.count("X-Authorization") == 1, !login && !function);
     EXPECT_EQ(request.headers.count("X-EntityToken") == 1, function);
   }
-  const auto body = [&](const std::string& path, size_t nth = 0) {
+  const auto body = [&](const std::string& path) {
     for (const auto& r : server.Requests())
-      if (r.path == path && nth-- == 0) return r.body;
+      if (r.path == path) return r.body;
     return Json();
   };
   EXPECT_EQ(body("/Client/UpdateUserData")["KeysToRemove"], Json::array({"B"}));
-  EXPECT_EQ(body("/Client/GetLeaderboard")["Version"], 12);
-  EXPECT_EQ(body("/Client/GetLeaderboard")["UseSpecificVersion"], true);
-  EXPECT_FALSE(body("/Client/GetLeaderboard", 1).contains("Version"));
-  EXPECT_EQ(body("/Client/GetLeaderboard")["ProfileConstraints"]["ShowLocations"], false);
+  // The weekly pages, in whatever order they arrived: the versioned one names its version.
+  std::vector<Json> weekly;
+  for (const auto& r : server.Requests())
+    if (r.path == "/Client/GetLeaderboard" && r.body.value("StatisticName", "") == "Weekly") weekly.push_back(r.body);
+  ASSERT_EQ(weekly.size(), 2u);
+  if (!weekly[0].contains("Version")) std::swap(weekly[0], weekly[1]);
+  EXPECT_EQ(weekly[0]["Version"], 12);
+  EXPECT_EQ(weekly[0]["UseSpecificVersion"], true);
+  EXPECT_FALSE(weekly[1].contains("Version"));
+  EXPECT_FALSE(weekly[1].contains("UseSpecificVersion"));
+  EXPECT_EQ(weekly[1]["ProfileConstraints"]["ShowLocations"], false);
   EXPECT_EQ(body("/Client/LinkGooglePlayGamesServicesAccount")["ForceLink"], true);
   EXPECT_FALSE(body("/Client/LinkFacebookAccount").contains("ForceLink"));
   EXPECT_EQ(body("/Client/GetFriendsList")["IncludeFacebookFriends"], false);

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "events/screens/EventProgressBar.h"
-#include "events/screens/TimerPanel.h"
+#include "ui/framework/widgets/TimerPanel.h"
 #include "events/screens/WidgetGoldCart.h"
 #include "foundation/actions/ActionNode.h"
 #include "platform/engine/GameObject.h"

@@ -94,14 +94,6 @@ Engine::GameObject* BuildArrival(const char* name, const char* sprite, bool with
   return root->gameObject();
 }
 
-// The key ends its flight on the play button, where the mini-game starts.
-Engine::GameObject* BuildKeyArrival() {
-  Engine::GameObject* root = BuildArrival(FxCanvasHolder::MiniGameKeyLabel, "Icon_Key", false);
-  auto* end = root->AddComponent<SetAnimationEndTarget>();
-  end->targetLable = "PlayButtonContainer";
-  return root;
-}
-
 bool Play(bool spellBooks, int32_t count, std::function<void()> onClose) {
   FxCanvasHolder* holder = FxCanvasHolder::Spawn();
   if (holder == nullptr) return false;
@@ -117,7 +109,7 @@ bool Play(bool spellBooks, int32_t count, std::function<void()> onClose) {
 void FxCanvasHolder::RegisterTemplates() {
   Engine::Templates::Register(TemplateName, BuildHolder);
   Engine::Templates::Register(SpellBookLabel, [] { return BuildArrival(SpellBookLabel, "hud_spellbook", true); });
-  Engine::Templates::Register(MiniGameKeyLabel, BuildKeyArrival);
+  Engine::Templates::Register(MiniGameKeyLabel, [] { return BuildArrival(MiniGameKeyLabel, "Icon_Key", false); });
   MainMenuPopup::spellBookPresentation = [](int32_t count, std::function<void()> onClose) {
     return Play(true, count, std::move(onClose));
   };

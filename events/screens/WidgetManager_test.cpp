@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "events/engine/testing/EventTestSupport.h"
-#include "events/screens/TimerPanel.h"
+#include "ui/framework/widgets/TimerPanel.h"
 #include "events/screens/WidgetGoldCart.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/engine/ui/Image.h"
@@ -139,10 +139,9 @@ class MenuWidgets : public UISystem::Testing::PopupTest {
 };
 
 TEST_F(MenuWidgets, TheStartHoldsBackTheEventsAndOnlyAPlainUpdateCommitsATrophyRoom) {
-  EXPECT_EQ(Run(), std::vector<std::string>{});
-  // The start ran before this test looked: the held updates, in frame order, without commits.
-  widgets->UpdateEvent(frames[1], Option::HoldPostUpdate);
-  EXPECT_EQ(journal, std::vector<std::string>{"TrophyRoomClimb hold"});
+  // The start: every listed frame held back, in order, without commits.
+  EXPECT_EQ(journal, (std::vector<std::string>{"TrophyRoomClimb hold", "DailyQuest hold", "DailyQuest hold"}));
+  EXPECT_EQ(Run(), std::vector<std::string>{}) << "nothing reserved, nothing updated";
   widgets->ReserveTriggerEvent(TQVEventType::TrophyRoomClimb);
   EXPECT_EQ(Run(), (std::vector<std::string>{"TrophyRoomClimb update", "TrophyRoomClimb commit"}));
   EXPECT_FALSE(widgets->IsReserved(TQVEventType::TrophyRoomClimb));

@@ -278,6 +278,7 @@ void GameData::OnLogin(const std::string& userId,
   levelInfo->Load(payload);
   playerData->Load(payload);
   if (StoreManager && Services().loadStore) Services().loadStore(*StoreManager, payload);
+  if (Services().playerLoaded) Services().playerLoaded();
 }
 
 void GameData::OnCatalogResponse(const std::string& catalogVersion,

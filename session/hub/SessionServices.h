@@ -79,6 +79,8 @@ struct SessionServices {
       subscribeUserInventory;
 
   // --- analytics, board mechanics, tutorial
+  // The login has handed the player to the session: its player data is loaded.
+  std::function<void()> playerLoaded;
   std::function<void(const std::string& eventName, std::map<std::string, std::string>& properties)> logEventWithinSession;
   std::function<void(std::map<std::string, std::string>& properties)> appendDifficultyLog;
   std::function<bool()> isHintResetPending;

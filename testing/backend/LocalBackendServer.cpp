@@ -1,7 +1,9 @@
 #include "testing/backend/LocalBackendServer.h"
 
 #include <httplib.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -163,11 +165,18 @@ struct LocalBackendServer::Impl {
   void Store(const Json& account) {
     const fs::path path = fs::path(options.accountsFolder) / FileNameOf(account["Key"].get<std::string>());
     const fs::path temp = path.string() + ".new";
-    {
-      std::ofstream out(temp, std::ios::trunc);
-      out << account.dump(1);
+    // Owner-only from its creation: the file holds the device login's credential.
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error("cannot write " + temp.string());
+    const std::string bytes = account.dump(1);
+    size_t written = 0;
+    while (written < bytes.size()) {
+      const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+      if (n <= 0) break;
+      written += static_cast<size_t>(n);
     }
-    ::chmod(temp.c_str(), 0600);  // the file holds the device login's credential
+    ::close(fd);
+    if (written != bytes.size()) throw std::runtime_error("cannot write " + temp.string());
     fs::rename(temp, path);
   }
 
@@ -356,6 +365,19 @@ struct LocalBackendServer::Impl {
         if (completed) SetUserData(account, "LevelNumberCompleted", std::to_string(level));
       }
       Add(account, "CO", Whole(p, "CoinsEarned", 0, 0));
+      // The spell books collected count on the weekly board and on the player's country board.
+      if (const int32_t books = Whole(p, "NumSpellbooks", 0, 0); books > 0) {
+        const std::string country = Text(p, "Country").value_or("");
+        const Json boards = Table("Leaderboards");
+        const bool listed = boards.is_object() && boards.contains("Countries") && boards["Countries"].is_array() &&
+                            std::find(boards["Countries"].begin(), boards["Countries"].end(), Json(country)) != boards["Countries"].end();
+        for (const std::string& statistic :
+             {std::string("DavudAzOvuvudu"), std::string("DavudAzOvuvudu_") + (listed && !country.empty() ? country : "OtherCountries")}) {
+          int32_t value = account["Statistics"].value(statistic, 0);
+          AddChecked(value, books);
+          account["Statistics"][statistic] = value;
+        }
+      }
       return Json{{"UserData", Json::object()}};
     }
     if (name == "RefillLives") {
@@ -464,8 +486,9 @@ struct LocalBackendServer::Impl {
     const auto holder = credentials.find(request.get_header_value(function ? "X-EntityToken" : "X-Authorization"));
     if (holder == credentials.end()) throw Refusal(401, "NotAuthenticated", 1074, "this call needs a valid login");
     Json& account = AccountOf(holder->second);
+    const Json before = account;
     const Json answer = Operate(path, account, body);
-    Store(account);
+    if (account != before) Store(account);
     return answer;
   }
 

@@ -1831,6 +1831,8 @@ def main():
     missing += write(tutorial_art(), "Tutorial.json", True, "Tutorial")
     from habitat_sprites import habitat_art
     missing += write(habitat_art(), "Habitats.json", True, "Habitats")
+    from habitat_view_sprites import habitat_view_art
+    missing += write(habitat_view_art(), "HabitatViews.json", True, "HabitatViews")
     for catalogue_file, compact in [("Hud.json", False), ("LevelStart.json", True), ("Effects.json", True)]:
         missing += write(screen_art(catalogue_file), catalogue_file, compact, catalogue_file[:-5])
     return 1 if missing else 0

@@ -25,6 +25,8 @@ GalleryScreens AllScreens() {
   AddTutorialScreens(screens);
   AddLevelEndScreens(screens);
   AddDiagnosticsScreens(screens);
+  // Last: the editor puts the run in level-design mode for good.
+  AddEditorScreens(screens);
   return screens;
 }
 

@@ -127,15 +127,19 @@ T* SpawnPanel(const char* templateName) {
 }  // namespace
 
 IRewardFlyIn* UIManager::SpawnCoinHolder(bool force) {
+  Engine::GameObject* layer = SpawnCoinHolderObject(force);
+  return layer != nullptr ? layer->GetComponent<IRewardFlyIn>() : nullptr;
+}
+
+Engine::GameObject* UIManager::SpawnCoinHolderObject(bool force) {
   UIManager* manager = getInstance();
   if (manager == nullptr) return nullptr;
-  IRewardFlyIn* cached = manager->coinHolder ? manager->coinHolder->GetComponent<IRewardFlyIn>() : nullptr;
-  if (cached != nullptr && !force) return cached;
+  if (manager->coinHolder && !force) return manager->coinHolder.get();
   // With force the earlier layer stays; only the cache moves to the new one.
   if (!Engine::Templates::Has("_CoinsHolder")) return nullptr;
   Engine::GameObject* layer = Engine::Object::Instantiate("_CoinsHolder", nullptr);
   manager->coinHolder = layer;
-  return layer != nullptr ? layer->GetComponent<IRewardFlyIn>() : nullptr;
+  return layer;
 }
 
 Engine::GameObject* UIManager::SpawnFxCanvasHolder(bool force) {

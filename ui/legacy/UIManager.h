@@ -58,6 +58,8 @@ class UIManager : public Engine::MonoBehaviour {
   // The reward fly-in layer: the cached one while it lives, else (or with `force`) a new one
   // from the "_CoinsHolder" template; none without the template.
   static IRewardFlyIn* SpawnCoinHolder(bool force);
+  // The same layer as an object, for the rewards screens that drive the layer itself.
+  static Engine::GameObject* SpawnCoinHolderObject(bool force);
   // The effects canvas: the cached one while it lives, else (or with `force`) a new one from the
   // "_FxCanvasHolder" template that the live-event screens register; none without the template.
   static Engine::GameObject* SpawnFxCanvasHolder(bool force);

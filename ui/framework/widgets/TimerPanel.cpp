@@ -1,4 +1,4 @@
-#include "events/screens/TimerPanel.h"
+#include "ui/framework/widgets/TimerPanel.h"
 
 #include <algorithm>
 #include <limits>

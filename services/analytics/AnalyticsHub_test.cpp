@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/vendors/AnalyticsSink.h"
+#include "platform/vendors/ProductAnalytics.h"
+#include "platform/vendors/TestSocialNetwork.h"
+#include "services/analytics/AmplitudeWrapper.h"
+#include "services/analytics/FirebaseEvents.h"
+#include "services/analytics/SessionHolder.h"
+#include "session/hub/BoosterAndEventSeams.h"
+#include "social/FacebookManager.h"
+
+namespace {
+
+using Properties = AmplitudeWrapper::Properties;
+
+class AnalyticsHubTest : public ::testing::Test {
+ protected:
+  AnalyticsHubTest() {
+    Vendors::ProductAnalytics::Reset();
+    Vendors::TestSocialNetwork::Reset();
+    Vendors::TestSocialNetwork::Init(nullptr);
+    Engine::GameObject* object = Engine::GameObject::Create("Analytics");
+    hub = object->AddComponent<AmplitudeWrapper>();
+    holder = object->AddComponent<SessionHolder>();
+    forwarding = object->AddComponent<FirebaseEvents>();
+  }
+  ~AnalyticsHubTest() override {
+    BoosterAndEventSeams::Set({});
+    Vendors::ProductAnalytics::Reset();
+    Vendors::TestSocialNetwork::Reset();
+    FacebookManager::Destroy();
+  }
+
+  // The lines every service was sent, in order; "service" names the stand-in.
+  static std::vector<nlohmann::json> Lines() {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(Vendors::AnalyticsSink::FilePath());
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
+  static std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const auto& line : Lines())
+      if (line.contains("name")) names.push_back(line["name"]);
+    return names;
+  }
+  static nlohmann::json Last(const std::string& name) {
+    nlohmann::json found;
+    for (const auto& line : Lines())
+      if (line.value("name", "") == name) found = line;
+    return found;
+  }
+
+  Engine::HeadlessRuntime runtime;
+  AmplitudeWrapper* hub = nullptr;
+  SessionHolder* holder = nullptr;
+  FirebaseEvents* forwarding = nullptr;
+};
+
+TEST_F(AnalyticsHubTest, KidSafeSendsNothingBehaviouralButTheInstallReports) {
+  Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 1);
+  hub->InitializeAmplitude(std::nullopt, std::nullopt, std::nullopt, true, 0);
+  EXPECT_TRUE(Vendors::ProductAnalytics::ChildPrivacy());
+  hub->LogEventWithinSession("level_start", Properties{{"level", 1}});
+  hub->logUserProperties({{"Coin_Balance", 5}});
+  hub->LogCoinsCollectd(5, 0, 5, 0, "", "");
+  hub->LogCoinsDetucted(5, 5, 0, 0, "", "");
+  hub->Log_UA_LoginEvent();
+  hub->Log_UA_TutorialCompleteEvent("Level1");
+  hub->Log_UA_AdrevenueEvent(0.5, "USD");
+  const std::vector<std::string> names = Names();
+  for (const char* behavioural : {"login", "level_start", "Coins_Collected", "Coins_Deducted", "tutorial",
+                                  "fb_mobile_tutorial_completion", "ad_revenue", "sign_up", "Coin_Balance"})
+    EXPECT_EQ(std::count(names.begin(), names.end(), behavioural), 0) << behavioural;
+  for (const char* install : {"install", "first_open", "Tqv_first_open", "KidSafe_Enabled", "Install_date"})
+    EXPECT_EQ(std::count(names.begin(), names.end(), install), 1) << install;
+  EXPECT_EQ(Last("KidSafe_Enabled")["value"], "1");
+}
+
+TEST_F(AnalyticsHubTest, SessionEventsKeepTheCallersValues) {
+  hub->InitializeAmplitude(std::string("p1"), std::string("Offline"), std::nullopt, false, 40);
+  EXPECT_EQ(Last("login")["properties"]["coins_balance"], 40);
+  EXPECT_EQ(Last("login")["properties"]["provider"], "Offline");
+  hub->ABtestId = "7";
+  hub->ABtestName = "Fast";
+  hub->LogEventWithinSession("level_start", Properties{{"event_time", std::string("then")}, {"ABTestId", std::string("mine")}});
+  const nlohmann::json sent = Last("level_start")["properties"];
+  EXPECT_EQ(sent["event_time"], "then");
+  EXPECT_EQ(sent["ABTestId"], "mine");
+  EXPECT_EQ(sent["ABTestName"], "Fast");
+  hub->LogBoosterEvent(Properties{{"BoosterName", std::string("Fizzlit")}}, true);
+  EXPECT_EQ(Last("Booster_Purchase")["properties"]["Purchased"], true);
+}
+
+TEST_F(AnalyticsHubTest, TheSessionHolderTurnsBalanceChangesIntoCoinsEvents) {
+  hub->InitializeAmplitude(std::nullopt, std::nullopt, std::nullopt, false, 0);
+  holder->UpdateTotalColletedCoins(500);  // the first balance
+  EXPECT_TRUE(Last("Coins_Collected").is_null());
+  holder->UpdateTotalColletedCoins(500);
+  holder->UpdateTotalColletedCoins(450);
+  EXPECT_EQ(Last("Coins_Deducted")["properties"], (nlohmann::json{{"deduct_Coins", 50}, {"balance_Coins_after", 450},
+                                                                   {"balance_Coins_before", 500}}));
+  holder->SetOriginType("Daily_Bonus");
+  holder->origin_description = "Daily_Bonus_Reward";
+  holder->UpdateTotalColletedCoins(470);
+  EXPECT_EQ(Last("Coins_Collected")["properties"]["earned_Coins"], 20);
+  EXPECT_EQ(Last("Coins_Collected")["properties"]["origin_type"], "Daily_Bonus");
+
+  // In a live-event level the event-named deduction goes first.
+  Engine::SceneManager::Register("MatchThree", [](Engine::Scene&) {});
+  Engine::SceneManager::LoadScene("MatchThree");
+  runtime.RunFrames(2);
+  BoosterAndEventSeams seams;
+  seams.currentEvent = [] { return BoosterAndEventSeams::CurrentEvent{"TH", 3, 4, false, 0}; };
+  BoosterAndEventSeams::Set(std::move(seams));
+  holder->UpdateTotalColletedCoins(400);
+  const std::vector<std::string> names = Names();
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ(names[names.size() - 2], "TH_Coins_Deducted");
+  EXPECT_EQ(names.back(), "Coins_Deducted");
+  EXPECT_EQ(Last("TH_Coins_Deducted")["properties"]["deduct_Coins"], 70);
+  EXPECT_EQ(Last("TH_Coins_Deducted")["properties"]["event_step"], 3);
+}
+
+TEST_F(AnalyticsHubTest, PowerTilesAndInterstitialOpportunities) {
+  holder->boosterCreated(EBlockType::PowerTileHorizontal);
+  holder->boosterCreated(EBlockType::PowerTileHorizontal);
+  holder->boosterCreated(EBlockType::PowerTileBigBomb);
+  holder->boosterCreated(EBlockType::RegularTile);
+  std::map<std::string, System::Object> props;
+  holder->AddBombCreatedAmpEvent(props);
+  ASSERT_EQ(props.size(), 2u);
+  EXPECT_EQ(props["Row_Rocket_Bomb"].Get<int32_t>(), 2);
+  EXPECT_EQ(props["Heart_Bomb"].Get<int32_t>(), 1);
+  holder->ResetSessionData();
+  EXPECT_TRUE(holder->boostersCount.empty());
+
+  holder->IncreaseInterstitialCouter(std::nullopt);
+  holder->IncreaseInterstitialCouter(BoosterAndEventSeams::CurrentEvent{"TH", 0, 0, false, 0});  // not the loop
+  EXPECT_EQ(holder->sessionInt_ads_counter, 1);
+  holder->IncreaseInterstitialCouter(BoosterAndEventSeams::CurrentEvent{"EGL", 0, 0, true, 1});
+  EXPECT_EQ(holder->sessionInt_ads_counter, 2);
+  holder->ResetInterstitialCouter(BoosterAndEventSeams::CurrentEvent{"TH", 0, 0, false, 0});
+  EXPECT_EQ(holder->sessionInt_ads_counter, 2);
+  holder->ResetInterstitialCouter(std::nullopt);
+  EXPECT_EQ(holder->sessionInt_ads_counter, 0);
+}
+
+TEST_F(AnalyticsHubTest, ForwardedEventsCarryText) {
+  forwarding->LogEvent("DAY2_RETENTION", Properties{{"Days", 3}, {"Missing", System::Object()}});
+  EXPECT_EQ(Last("DAY2_RETENTION")["parameters"], (nlohmann::json{{"Days", "3"}, {"Missing", "null"}}));
+  forwarding->LogEvent("nothing", std::nullopt);
+  EXPECT_TRUE(Last("nothing").is_null());
+  forwarding->LogEvent("login", Properties{});
+  EXPECT_EQ(Last("login")["parameters"], nlohmann::json::object());
+}
+
+}  // namespace
