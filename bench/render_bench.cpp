@@ -1,7 +1,9 @@
 // One frame of 500 pictures and 100 lines of text drawn through the SDL device into memory (the
 // software renderer at the default window size): the cost of drawing a busy screen. The same frame
 // with the 500 pictures as flat stand-in shapes and as the game's SVG tiles. A frame of pictures
-// must take under 8 ms.
+// must take under 8 ms. Last, a 9 x 9 board of tiles through its camera with a tutorial step shown
+// over it (veil with its hole, a two-line dialog, 12 tiles copied above the veil, the hand), beside
+// the same board without the step: the step's frame must also take under 8 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,8 +13,21 @@
 #include <vector>
 
 #include "bench/BenchTargets.h"
+#include "foundation/view/CameraManager.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/render/RenderPass.h"
+#include "platform/engine/scene2d/Camera.h"
+#include "platform/engine/scene2d/SpriteRenderer.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "tutorial/data/TutorialData.h"
+#include "tutorial/presentation/FloatingSprite.h"
+#include "tutorial/presentation/TutorialDialog.h"
+#include "tutorial/presentation/TutorialHighligher.h"
+#include "tutorial/presentation/TutorialSF.h"
+#include "tutorial/presentation/TutorialTemplates.h"
+#include "ui/framework/widgets/TutorialCoordiator.h"
 
 namespace {
 
@@ -100,5 +115,65 @@ void BM_Frame500SvgPictures100Texts(benchmark::State& state) {
 BENCHMARK(BM_Frame500SvgPictures100Texts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The board and, with `step`, the tutorial's look over it, drawn frame after frame.
+void RunBoard(benchmark::State& state, bool step) {
+  using namespace Harrowind::TQV;
+  Engine::Debug::SetConsoleOutput(false);
+  Engine::HeadlessRuntime runtime;
+  Engine::Sdl::OffscreenCanvas canvas(540, 960);
+  if (!canvas.ok()) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  Engine::SetGraphicsDevice(canvas.device());
+  TutorialHighligher::NameTutorialLayer();
+  TutorialTemplates::Register();
+  Engine::GameObject* eye = Engine::GameObject::Create("BoardCamera");
+  auto* camera = eye->AddComponent<Engine::Camera>();
+  camera->orthographicSize = 8.0f;
+  eye->transform()->SetPosition({4.0f, 4.0f, -10.0f});
+  Harrowind::module::camera::CameraManager::PlaceInScene(camera);
+  const char* colours[] = {"Red", "Blue", "Green", "Yellow", "Purple"};
+  std::vector<Engine::GameObject*> tiles;
+  for (int x = 0; x < 9; ++x)
+    for (int y = 0; y < 9; ++y) {
+      Engine::GameObject* tile = Engine::GameObject::Create("Tile");
+      tile->transform()->SetPosition({static_cast<float>(x), static_cast<float>(y), 0.0f});
+      tile->AddComponent<Engine::SpriteRenderer>()->SetSprite(std::string("Block_RegularTile_") + colours[(x * 3 + y) % 5]);
+      tiles.push_back(tile);
+    }
+  runtime.RunFrames(1);
+  if (step) {
+    auto* executor = Engine::GameObject::Create("TutorialDialog")->AddComponent<TutorialDialog>();
+    for (int i = 0; i < 12; ++i)
+      executor->highlighter->highlightGameObject(tiles[static_cast<size_t>(i * 6)], TutorialHighligher::Option::Clone, 0.0f);
+    executor->floatingSprite = Engine::Object::Instantiate(TutorialTemplates::Finger)->GetComponent<FloatingSprite>();
+    TutorialData::Data record;
+    record.fingerPositions = {2.0f, 2.0f, 0.0f, 3.0f, 2.0f, 0.0f};
+    record.fingerTravelTime = {1.0f, 1.0f};
+    record.fingerScale = 1.0f;
+    executor->floatingSprite->UpdateWithTutorialData(&record);
+    executor->highlighter->highlightGameObject(executor->floatingSprite->finger.get(), TutorialHighligher::Option::None, 0.0f);
+    Engine::GameObject* target = Engine::Object::Instantiate(TutorialTemplates::Canvas);
+    TutorialCoordiator::UpdateKeyCoordinateRect("bench", dynamic_cast<Engine::RectTransform*>(target->transform()));
+    TutorialSF* overlay = TutorialSF::SafeInstance();
+    overlay->ShowDialog({"Swap two neighbouring pieces to line up three of the same colour!"}, TutorialAlignment::Bottom, 1,
+                        false, true, 0.0f);
+    overlay->clickBoxArea = {200.0f, 300.0f, 160.0f, 160.0f};
+    overlay->RefreshClickAreaAndMask();
+    runtime.RunFrames(2);
+  }
+  for (auto _ : state) Engine::RenderPass::DrawFrame();
+  state.SetItemsProcessed(state.iterations());
+  Bench::CpuTimeAtMost(state, 8e6);
+  Engine::SetGraphicsDevice(nullptr);
+}
+
+void BM_Board9x9(benchmark::State& state) { RunBoard(state, false); }
+BENCHMARK(BM_Board9x9)->Unit(benchmark::kMillisecond);
+
+void BM_Board9x9WithTutorialStep(benchmark::State& state) { RunBoard(state, true); }
+BENCHMARK(BM_Board9x9WithTutorialStep)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -136,8 +136,8 @@ void AddTutorialScreens(GalleryScreens& screens) {
                  look.keys = {HudTutorialKeys::Moves};
                  look.arrow = {"ArrowUp", "BottomMiddle"};
                  look.veil = 2;
-                 look.cells = {"1.1"};
-                 look.fingerCells = {{1, 1}};
+                 look.cells = {"1.5"};
+                 look.fingerCells = {{1, 5}};
                  look.finger = TutorialData::FingerType::Tap;
                  co_await Show(stage, look);
                },
