@@ -33,6 +33,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   auto* seedOption = app.add_option("--seed", seed, "Seed of the shared random generator");
   app.add_option("--data-dir", options.dataDir, "Folder of stored settings and saves");
   app.add_option("--title-id", options.titleId, "Backend title to play on (this build plays offline)");
+  app.add_option("--backend-address", options.backendAddress, "Where the backend is reached (default: the title's own address)");
   app.add_option("--ads", options.ads, "Test adverts: none (never ready) or fail (fail when shown)")
       ->check(CLI::IsMember({"none", "fail"}));
   app.add_option("--analytics", options.analytics, "Test analytics: none (absent) or fail (their start fails)")
@@ -71,6 +72,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                "Keep the engine log on and show it in a console at the foot of the window (Tab shows or hides it)");
   app.add_option("--network", options.network, "off: pings go unanswered (default: the setting \"network\", else on)")
       ->check(CLI::IsMember({"on", "off"}));
+  auto* editorOption = app.add_flag("--editor", options.editor, "Open the level editor instead of the game (level-design mode)");
   app.add_option("--gallery", options.gallery, "Draw every screen and popup offscreen into this folder, then quit")
       ->type_name("DIR");
   auto* sizeOption =
@@ -113,6 +115,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   if (clockOption->count() > 0 && !ClockStartTicks(options.clock, System::Clock::UtcNowTicks())) {
     std::cerr << "dwimbles: --clock: " << options.clock
               << " is neither an ISO UTC time nor an offset such as +3d (see --help)\n";
+    return 2;
+  }
+  if (editorOption->count() > 0 && autoplayOption->count() > 0) {
+    std::cerr << "dwimbles: --editor and --autoplay cannot run together (see --help)\n";
     return 2;
   }
   if (autoplayOption->count() > 0) {

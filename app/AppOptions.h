@@ -16,6 +16,9 @@ struct AppOptions {
   std::string dataDir;
   // The backend title to play on; empty: the stored setting "title-id", else offline.
   std::string titleId;
+  // Where the backend is reached ("http://127.0.0.1:8080"); empty: the stored setting
+  // "backend-address", else the title's own address.
+  std::string backendAddress;
   // The test adverts: empty for ready ones, "none" for none ready, "fail" for failing ones.
   std::string ads;
   // The test store: empty for a working one, "none" for a store that fails to start.
@@ -44,6 +47,8 @@ struct AppOptions {
   bool logConsole = false;
   // "on" or "off"; empty: the stored setting "network", else on. Off, no ping is answered.
   std::string network;
+  // The level editor instead of the game: the run is the development environment.
+  bool editor = false;
   // Headless: the screen gallery's folder; empty for no gallery.
   std::string gallery;
   // The gallery's screen size in pixels ("1080x1920") and language code ("en", "fr", ...).

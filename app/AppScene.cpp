@@ -10,10 +10,12 @@
 #include "events/engine/TQVEventManager.h"
 #include "foundation/core/SingletonType.h"
 #include "habitats/manager/HabitatManager.h"
+#include "habitats/views/HabitatViewTemplates.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
 #include "rewards/CoinsHolderTemplates.h"
+#include "rewards/CurrencyHeaderTemplates.h"
 #include "rewards/GiftBoxTemplates.h"
 #include "services/AnalyticsServices.h"
 #include "session/hub/AppMain.h"
@@ -25,6 +27,7 @@
 #include "tuning/habitats/HabitatTuning.h"
 #include "tuning/store/TuningData.h"
 #include "tutorial/data/TutorialManager.h"
+#include "tutorial/presentation/TutorialTemplates.h"
 #include "tutorial/data/WatchEventDispatchers.h"
 #include "tutorial/presentation/TutorialDialog.h"
 #include "tuning/tables/LevelList.h"
@@ -109,6 +112,7 @@ void BuildEventSystem() {
 void BuildTutorials() {
   using namespace Harrowind::TQV;
   if (TutorialManager::Instance() != nullptr) return;
+  TutorialTemplates::Register();
   Engine::GameObject* object = Engine::GameObject::Create("TutorialManager");
   auto* dialog = object->AddComponent<TutorialDialog>();
   auto* manager = object->AddComponent<TutorialManager>();
@@ -155,9 +159,12 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::RewardPanelTemplates::Register();
   Harrowind::TQV::GiftBoxTemplates::Register();
   Harrowind::TQV::CoinsHolderTemplates::Register();
+  Harrowind::TQV::CurrencyHeaderTemplates::Register();
   // The start-up's own error popup opens before any menu, over the loading screen.
   Harrowind::TQV::ConfirmPopupTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTabTemplates::Register(*popups->popupPrefabGroup);
+  // The task icon and the episode popups, which the menu's star button opens too.
+  Harrowind::TQV::HabitatViewTemplates::Register(*popups->popupPrefabGroup);
   if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())
     popups->errorPopups.push_back("GenericConfirmPopup");
   if (!manager->boosterSprites) manager->boosterSprites = Harrowind::TQV::RewardPanelTemplates::RewardSprites();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "tools/leveleditor/LevelDesigner.h"
 #include "backend/loader/StartupServices.h"
 #include "backend/loader/SystemLoader.h"
 #include "events/engine/TQVEventServices.h"
@@ -125,6 +126,7 @@ void InstallSessionServices() {
   Harrowind::TQV::TutorialServices::Install(services);
   Harrowind::TQV::TutorialServices::InstallActionNodes();
   services.isSystemLoaderCompleted = [] { return SystemLoader::IsCompleted(); };
+  services.isLevelEditorEnabled = [] { return Harrowind::TQV::LevelDesigner::IsEnabled(); };
   SessionServices::Set(std::move(services));
   BoosterAndEventSeams seams;
   seams.currentEvent = Harrowind::TQV::EventSystem::TQVEventServices::CurrentEvent;

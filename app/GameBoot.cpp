@@ -30,9 +30,12 @@
 #include "session/hub/EncryptedPlayerPrefs.h"
 #include "session/hub/GameData.h"
 #include "session/hub/LocalizationHooks.h"
+#include "backend/online/PlayFabService.h"
 #include "tuning/localization/LocalizationRegistration.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/ContentListRegistration.h"
+#include "tools/leveleditor/LevelDesigner.h"
+#include "tutorial/presentation/TutorialHighligher.h"
 
 namespace Dwimbles {
 
@@ -132,6 +135,7 @@ void BootGame(const AppOptions& options) {
   });
 
   Harrowind::TQV::AssetDataTypes::Register();
+  Harrowind::TQV::TutorialHighligher::NameTutorialLayer();
   InstallSessionServices();
   TQV::PlayFabService::RegisterAccountServices();
   ConnectLocalizationHooks();
@@ -140,7 +144,13 @@ void BootGame(const AppOptions& options) {
   RegisterGameScenes();
   RegisterStartupScene();
   AccountServiceLoader::commandLineTitleId = options.titleId;
+  TQV::PlayFabService::PlayFabService::commandLineBackendAddress = options.backendAddress;
   Harrowind::TQV::Loader::InstallRemoteContent(Engine::PlayerPrefs::GetString("content-address", ""));
+  if (options.editor) {
+    Engine::Application::SetEditor(true);
+    Engine::SceneManager::LoadScene(Harrowind::TQV::LevelDesigner::EditorSceneName);
+    return;
+  }
   Engine::SceneManager::LoadScene(FirstScene());
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/AppScene.h"
+#include "app/EditorScenes.h"
 #include "app/LevelScene.h"
 #include "app/PlaceholderScenes.h"
 #include "app/SplashPicture.h"
@@ -93,6 +94,7 @@ void RegisterGameScenes() {
   RegisterPlaceholderScenes();
   RegisterLevelScene();
   RegisterWorldMapScene();
+  RegisterEditorScenes();
 }
 
 const std::string& FirstScene() {

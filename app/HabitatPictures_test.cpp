@@ -12,11 +12,16 @@
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
 #include "habitats/display/HabitatMapController.h"
+#include "habitats/views/AreaButton.h"
+#include "habitats/views/BuildHabitatView.h"
+#include "habitats/views/HabitatListView.h"
+#include "habitats/views/HabitatViewTemplates.h"
 #include "platform/engine/assets/AddressablesCatalog.h"
 #include "platform/engine/ui/Image.h"
 #include "tuning/build/SupportedContent.h"
 #include "tuning/habitats/HabitatTuning.h"
 #include "ui/level/start/LevelStartPopup.h"
+#include "session/player/PlayerData.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Dwimbles {
@@ -38,11 +43,13 @@ class HabitatPicturesTest : public ::testing::Test, public LevelWindowRig {
     HabitatTuning::SetSessionAsset([tuning] { return tuning; });
     SupportedContent::SetSessionAsset([supported] { return supported; });
     RegisterWorldMapScene();
+    Harrowind::TQV::HabitatViewTemplates::Register(*popups->popupPrefabGroup);
     hub->playerData->SetLives(5);
     // The first set but its lamp, and the glass of the second.
     auto& progress = hub->playerData->HabitatProgress;
     progress.CurrentHabitat = "Greenhouse";
     for (const char* id : {"gh_floor", "gh_bench", "gh_glass"}) progress.Habitats["Greenhouse"].AddCompleted(id);
+    progress.RebuildProgressionOrder();
   }
   ~HabitatPicturesTest() override {
     HabitatTuning::SetSessionAsset(nullptr);
@@ -84,7 +91,115 @@ class HabitatPicturesTest : public ::testing::Test, public LevelWindowRig {
     if (!opened) return ::testing::AssertionFailure() << "no level-start popup";
     return ::testing::AssertionSuccess();
   }
+  static Harrowind::TQV::DecorationView* Task(const char* action) {
+    Harrowind::TQV::BuildHabitatView* view = Harrowind::TQV::BuildHabitatView::instance();
+    return view != nullptr ? view->FindDecorationView(action) : nullptr;
+  }
+  // The menu entered with stars to spend and the lamp's task on show.
+  MainMenuPopup* MenuWithTasks(int32_t stars) {
+    hub->playerData->SetCurrencyData(PlayerData::CURRENCY_ST, stars, 0, 0, 0);
+    Engine::SceneManager::LoadScene(WorldMapSceneName);
+    MainMenuPopup* menu = EnteredMenu();
+    runtime.AdvanceTime(2.0);  // the icons pop up one after the other
+    return menu;
+  }
+  ::testing::AssertionResult BuysTheLamp(const Tap& tap) {
+    MainMenuPopup* menu = MenuWithTasks(5);
+    Harrowind::TQV::DecorationView* lamp = Task("gh_lamp");
+    if (menu == nullptr || lamp == nullptr) return ::testing::AssertionFailure() << "no lamp task on the menu";
+    tap(CentreOf(lamp->expandButton.get()));
+    runtime.AdvanceTime(1.2);  // the icon moves to its place
+    if (!lamp->IsExpanded()) return ::testing::AssertionFailure() << "the task did not expand";
+    tap(CentreOf(lamp->buyButton.get()));
+    runtime.AdvanceTime(1.0);
+    if (menu->starText->text != "2") return ::testing::AssertionFailure() << "stars shown: " << menu->starText->text;
+    if (!PropOf("gh_lamp")->activeInHierarchy()) return ::testing::AssertionFailure() << "the lamp was not built";
+    // The bulb's yellow now shows.
+    const Engine::Color32 bulb = Sample(PropOf("gh_lamp"), 0.5f, 0.74f);
+    if (!(bulb.r > 200 && bulb.g > 170 && bulb.b < 170))
+      return ::testing::AssertionFailure() << "bulb " << int(bulb.r) << "," << int(bulb.g) << "," << int(bulb.b);
+    return ::testing::AssertionSuccess();
+  }
 };
+
+TEST_F(HabitatPicturesTest, TheTaskIconsStandOverTheHabitatWithTheAreaBadge) {
+  ASSERT_TRUE(canvas.ok());
+  ASSERT_NE(MenuWithTasks(12), nullptr);
+  KeepShot("habitat_tasks.png");
+  Harrowind::TQV::DecorationView* lamp = Task("gh_lamp");
+  ASSERT_NE(lamp, nullptr);
+  EXPECT_EQ(Task("gh_plants"), nullptr) << "the second set waits for the first";
+  // The bubble's teal and its white rim.
+  const Engine::Rect bubble = ScreenRectOf(lamp->expandButton.get());
+  const Engine::Color32 teal = At({bubble.x + bubble.width * 0.2f, bubble.y + bubble.height * 0.5f});
+  EXPECT_GT(teal.g, teal.r + 40);
+  EXPECT_GT(teal.b, teal.r + 20);
+  // The area button's red badge counts the one affordable task.
+  auto* area = Engine::Object::FindObjectOfType<Harrowind::TQV::AreaButton>();
+  ASSERT_NE(area, nullptr);
+  ASSERT_TRUE(area->notification->activeInHierarchy());
+  EXPECT_EQ(area->notificationText->text, "1");
+  const Engine::Rect badge = ScreenRectOf(area->notification->GetComponent<Engine::Image>());
+  const Engine::Color32 red = At({badge.x + badge.width * 0.25f, badge.y + badge.height * 0.5f});
+  EXPECT_GT(red.r, 180);
+  EXPECT_LT(red.g, 120);
+
+  // Expanded: the price panel and the green buy button under it.
+  lamp->expandButton->onClick.Invoke();
+  runtime.AdvanceTime(1.2);
+  KeepShot("habitat_task_expanded.png");
+  EXPECT_EQ(lamp->costText->text, "3");
+  const Engine::Color32 panel = At(CentreOf(lamp->costText.get()) + Engine::Vector2{-110.0f, 0.0f});
+  EXPECT_GT(panel.r, 200);
+  EXPECT_GT(panel.g, 190);
+  const Engine::Color32 buy = At(CentreOf(lamp->buyButton.get()) + Engine::Vector2{-100.0f, 0.0f});
+  EXPECT_GT(buy.g, buy.r + 40);
+}
+
+TEST_F(HabitatPicturesTest, ByMouseATaskIsBought) {
+  ASSERT_TRUE(canvas.ok());
+  EXPECT_TRUE(BuysTheLamp([this](Engine::Vector2 p) { Click(p); }));
+}
+
+TEST_F(HabitatPicturesTest, ByTouchATaskIsBought) {
+  ASSERT_TRUE(canvas.ok());
+  EXPECT_TRUE(BuysTheLamp([this](Engine::Vector2 p) { Touch(p); }));
+}
+
+TEST_F(HabitatPicturesTest, TheEpisodesListShowsALockedTheCurrentAndACompletedCard) {
+  ASSERT_TRUE(canvas.ok());
+  auto& progress = hub->playerData->HabitatProgress;
+  progress.HabitatsCompleted = {"Greenhouse"};
+  progress.CurrentHabitat = "Pond";
+  progress.Habitats["Pond"].AddCompleted("pd_water");
+  MainMenuPopup* menu = MenuWithTasks(0);
+  ASSERT_NE(menu, nullptr);
+  Click(CentreOf(menu->mapButton.get()));
+  runtime.AdvanceTime(1.5);
+  KeepShot("habitat_episodes.png");
+  auto* list = Engine::Object::FindObjectOfType<Harrowind::TQV::HabitatListView>();
+  ASSERT_NE(list, nullptr);
+  using Card = Harrowind::TQV::HabitatListItemView;
+  Card* done = list->GetItem("Greenhouse");
+  Card* current = list->GetItem("Pond");
+  Card* locked = list->GetItem("Treehouse");
+  ASSERT_TRUE(done && current && locked);
+  // The completed card: its green check and the view button.
+  const Engine::Color32 check = At(CentreOf(done->CompletedContainer->GetComponent<Engine::Image>()) + Engine::Vector2{-25.0f, 0.0f});
+  EXPECT_GT(check.g, check.r + 40);
+  EXPECT_TRUE(done->viewButton->gameObject()->activeInHierarchy());
+  // The current card: its red ribbon and its bar.
+  ASSERT_TRUE(current->CurrentContainer->activeInHierarchy());
+  const Engine::Color32 ribbon = At(CentreOf(current->CurrentContainer->GetComponent<Engine::Image>()) + Engine::Vector2{-100.0f, 0.0f});
+  EXPECT_GT(ribbon.r, ribbon.g + 60);
+  EXPECT_TRUE(current->progressBar->gameObject()->activeInHierarchy());
+  // The locked card: the padlock's gold over a grey picture.
+  ASSERT_TRUE(locked->lockView->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(locked->viewButton->gameObject()->activeInHierarchy());
+  const Engine::Color32 gold = At(CentreOf(locked->lockView.get()) + Engine::Vector2{-30.0f, -10.0f});
+  EXPECT_GT(gold.r, 180);
+  EXPECT_LT(gold.b, 120);
+}
 
 TEST_F(HabitatPicturesTest, TheMenuStandsOverTheHalfBuiltHabitat) {
   ASSERT_TRUE(canvas.ok());
@@ -93,6 +208,9 @@ TEST_F(HabitatPicturesTest, TheMenuStandsOverTheHalfBuiltHabitat) {
   Engine::SceneManager::LoadScene(WorldMapSceneName);
   ASSERT_NE(EnteredMenu(), nullptr);
   runtime.AdvanceTime(4.0);  // the dwimbles reach their places
+  // The task icons stand where their props will be: the habitat alone is looked at here.
+  Harrowind::TQV::BuildHabitatView::instance()->ContentContainer->SetActive(false);
+  runtime.RunFrames(1);
   KeepShot("habitat_menu.png");
   ASSERT_NE(Props(), nullptr);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "matchthree/board/MatchThreeBoard.h"
+#include "foundation/view/CameraManager.h"
 #include "foundation/view/CameraMatchWidth.h"
 #include "matchthree/board/board/BoardPieceSetting.h"
 #include "matchthree/board/board/BoardTileTemplate.h"
@@ -60,21 +61,6 @@ std::shared_ptr<M3::MatchThreeGameSetting> BoardSetting() {
                    : std::make_shared<M3::MatchThreeGameSetting>();
 }
 
-// The frame behind the board's cells: a checkered fill with a rim, from the well pictures.
-std::shared_ptr<BoardPieceSetting> WellSetting() {
-  auto setting = std::make_shared<BoardPieceSetting>();
-  auto find = [](const char* name) { return Engine::SpriteCatalog::Find(name); };
-  setting->PuzzleWellFill = setting->PuzzleWellFill2 = find("Well_Fill");
-  setting->PuzzleWellBottomLong = setting->PuzzleWellTopLong = find("Well_EdgeH");
-  setting->PuzzleWellLeftLong = setting->PuzzleWellRightLong = find("Well_EdgeV");
-  for (auto* corner : {&setting->PuzzleWellInnerNW, &setting->PuzzleWellInnerNE, &setting->PuzzleWellInnerSW,
-                       &setting->PuzzleWellInnerSE, &setting->PuzzleWellOuterNW, &setting->PuzzleWellOuterNE,
-                       &setting->PuzzleWellOuterSW, &setting->PuzzleWellOuterSE, &setting->PuzzleWellBottomShort,
-                       &setting->PuzzleWellTopShort, &setting->PuzzleWellLeftShort, &setting->PuzzleWellRightShort})
-    *corner = find("Well_Corner");
-  return setting;
-}
-
 M3::MatchThreeBoard* BuildBoard(const std::shared_ptr<PuzzleBlockSettings>& catalogue) {
   M3::RegisterBoardTileTemplate(M3::BoardTileTemplateName, catalogue);
   M3::RegisterLayerBlockTemplates();
@@ -85,7 +71,7 @@ M3::MatchThreeBoard* BuildBoard(const std::shared_ptr<PuzzleBlockSettings>& cata
   board->Res.backBlock = M3::LayerBlockTemplates::Back;
   board->Res.coverBlock = M3::LayerBlockTemplates::Cover;
   board->Res.childBlock = M3::LayerBlockTemplates::Child;
-  board->Res.boardSetting = WellSetting();
+  board->Res.boardSetting = BoardPieceSetting::WellPictures();
   board->tileMap = Engine::GameObject::Create("Tilemap", board->transform())->AddComponent<M3::TilemapController>();
   return board;
 }
@@ -99,6 +85,7 @@ Engine::Camera* BuildCamera() {
   camera->backgroundColor = kBackdrop;
   object->AddComponent<Harrowind::module::camera::CameraMatchWidth>();
   object->AddComponent<M3::MatchThreeCamera>()->orthoCam = camera;
+  Harrowind::module::camera::CameraManager::PlaceInScene(camera);
   return camera;
 }
 

@@ -1,8 +1,14 @@
 #include "app/WorldMapScene.h"
 
+#include "foundation/view/CameraManager.h"
 #include "habitats/display/HabitatMapController.h"
 #include "habitats/scenes/HabitatScenes.h"
+#include "habitats/views/HabitatListView.h"
+#include "habitats/views/HabitatViewTemplates.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Templates.h"
+#include "rewards/CurrencyHeaderTemplates.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
@@ -10,7 +16,12 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/scenes/SceneInitializers.h"
 #include "ui/legacy/UIManager.h"
-#include "events/screens/TimerPanel.h"
+#include "events/screens/EventWidgetTemplates.h"
+#include "events/screens/FxCanvasHolder.h"
+#include "ui/framework/widgets/TimerPanel.h"
+#include "events/screens/WidgetManager.h"
+#include "session/hub/GameData.h"
+#include "store/StoreManager.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/areas/MainMenuHome.h"
 #include "ui/mainmenu/MainMenuTemplates.h"
@@ -20,6 +31,11 @@ namespace Dwimbles {
 
 namespace {
 
+constexpr float kHeaderX = 365.0f;  // coins and lives right of the star counter
+constexpr float kHeaderY = 12.0f;
+constexpr Engine::Vector2 kVersionAt{300.0f, -58.0f};
+constexpr int32_t kVersionFontSize = 22;
+
 // A screen-filling canvas; wider screens see more of it at the sides.
 Engine::RectTransform* BuildCanvas(const char* name, int32_t sortingOrder) {
   Engine::RectTransform* canvas = Engine::CreateUiObject(name);
@@ -28,31 +44,73 @@ Engine::RectTransform* BuildCanvas(const char* name, int32_t sortingOrder) {
   return canvas;
 }
 
+// The balances header on the menu's top bar beside the menu's own star counter, which keeps its
+// plus; the version moves under the counters.
+void PlaceCurrencyHeader(Harrowind::TQV::MainMenuPopup& menu) {
+  namespace Header = Harrowind::TQV::CurrencyHeaderTemplates;
+  if (!menu.coinsHudAnimator || !Engine::Templates::Has(Header::CurrencyHeaderTemplate)) return;
+  Engine::Transform* bar = menu.coinsHudAnimator->transform();
+  Engine::GameObject* header = Engine::Object::Instantiate(std::string(Header::CurrencyHeaderTemplate), bar);
+  auto* rect = header->GetComponent<Engine::RectTransform>();
+  rect->SetAnchoredPosition({kHeaderX, kHeaderY});
+  if (Engine::Transform* stars = rect->Find("Stars")) stars->gameObject()->SetActive(false);
+  if (menu.buildInfoText) {
+    menu.buildInfoText->rectTransform()->SetAnchoredPosition(kVersionAt);
+    menu.buildInfoText->fontSize = kVersionFontSize;
+  }
+}
+
 void BuildWorldMap(Engine::Scene&) {
   UIManager::PlaceInScene();
+  Harrowind::module::camera::CameraManager::PlaceInScene(nullptr);
   // The current habitat stands behind the menu, in place of the menu's own backdrop.
-  Harrowind::TQV::HabitatScenes::BuildDisplay(BuildCanvas("HabitatCanvas", -1));
+  Engine::RectTransform* habitatCanvas = BuildCanvas("HabitatCanvas", -1);
+  Harrowind::TQV::HabitatScenes::BuildDisplay(habitatCanvas);
+  // The task icons stand over the habitat, under the menu's buttons.
+  Harrowind::TQV::HabitatViewTemplates::BuildBuildView(habitatCanvas);
   Engine::RectTransform* canvas = BuildCanvas("MainMenuCanvas", 0);
   Harrowind::TQV::MainMenuPopup* menu = Harrowind::TQV::MainMenuTemplates::Build(canvas);
   // The mini-game's countdown is the live-event screens' timer panel.
   if (menu->mainHome && menu->playButtonContainer)
     if (Engine::Transform* timer = menu->playButtonContainer->transform()->Find("MiniGameTimer")) {
-      auto* panel = timer->gameObject()->AddComponent<TimerPanel>();
-      panel->banner = timer->Find("Banner")->gameObject();
+      auto* panel = timer->gameObject()->AddComponent<Harrowind::TQV::UI::TimerPanel>();
+      panel->timerBanner = timer->Find("Banner")->gameObject();
       panel->timerText = menu->mainHome->timerText;
       menu->mainHome->timerPanel = panel;
     }
   if (auto* backdrop = menu->GetComponent<Engine::Image>()) backdrop->SetEnabled(false);
+  PlaceCurrencyHeader(*menu);
+  // The area button goes with the play button, on the home HUD.
+  if (menu->playButtonContainer) Harrowind::TQV::HabitatViewTemplates::BuildAreaButton(menu->playButtonContainer->transform());
+  // The habitat list is the areas tab's episodes panel.
+  if (menu->areasController)
+    if (Engine::Transform* panel = menu->areasController->transform()->Find("episodesList"))
+      menu->areasController->habitatList = std::make_shared<Harrowind::TQV::HabitatListAdapter>(
+          Harrowind::TQV::HabitatViewTemplates::BuildHabitatList(panel));
+  Harrowind::TQV::UI::EventWidgetTemplates::Build(*menu, canvas);
   menu->startupPopupController =
       Engine::GameObject::Create("StartupPopupController")->AddComponent<Harrowind::TQV::StartupPopupController>();
   auto* initializer = Engine::GameObject::Create("SceneInitializer")->AddComponent<SceneInitializerWorldMap>();
   initializer->MainMenuCanvas = canvas->gameObject();
 }
 
+// What the gold-cart icon reads of the store; the days since the last purchase and the purchase's
+// end come with the session's holder.
+void RegisterGoldCartSources() {
+  auto& sources = Harrowind::TQV::UI::WidgetManager::goldCart;
+  sources.isGoldCartPurchaseActive = [] {
+    const GameData* hub = GameData::Instance();
+    return hub != nullptr && hub->StoreManager && hub->StoreManager->IsGoldCartPurchaseActive();
+  };
+  sources.now = [] { return StoreManager::GetSalesNow(); };
+}
+
 }  // namespace
 
 void RegisterWorldMapScene() {
   Harrowind::TQV::HabitatScenes::RegisterTemplates();
+  Harrowind::TQV::UI::FxCanvasHolder::RegisterTemplates();
+  RegisterGoldCartSources();
   Engine::SceneManager::Register(WorldMapSceneName, BuildWorldMap);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/offline/LocalFileAccountService.h"
+#include "backend/online/PlayFabService.h"
 #include "backend/offline/StoreCatalogSeam.h"
 #include "platform/engine/Debug.h"
 #include "platform/vendors/CrashReporter.h"
@@ -16,6 +17,7 @@ namespace TQV::PlayFabService {
 void RegisterAccountServices() {
   AccountService::SetFactory(AccountService::AccountServiceType::Offline,
                              [] { return std::make_unique<Harrowind::LocalFileService::LocalFileAccountService>(); });
+  AccountService::SetFactory(AccountService::AccountServiceType::PlayFab, [] { return std::make_unique<PlayFabService>(); });
 
   AccountService::Hooks hooks;
   hooks.logSpendCredits = [](int32_t amount, const std::string& itemName, const std::string& currencyCode) {
@@ -46,6 +48,7 @@ void RegisterAccountServices() {
     AccountService* account = AccountService::InstanceOrNull();
     if (account && account->Implementation()) account->SetDefaultRequestParameter(key, value);
   };
+  tuningHooks.isLevelEditorEnabled = [] { return GameData::IsLevelDesignMode(); };
   tuningHooks.reportException = [](const std::exception& e) { Vendors::CrashReporter::LogException(e.what()); };
   // The store fills the seam; it stands above this floor.
   tuningHooks.loadLocalCatalog = [](const std::string& catalogVersion, bool isForce) {

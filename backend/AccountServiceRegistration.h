@@ -1,7 +1,7 @@
 #pragma once
-// What the application registers for the account at start-up: the factory of the offline account
-// (the online one joins when it is built), the facade's hooks into the session's inventory and
-// the spend analytics, and the tuning store's hooks into the account.
+// What the application registers for the account at start-up: the factories of the offline and
+// the online account, the facade's hooks into the session's inventory and the spend analytics,
+// and the tuning store's hooks into the account.
 namespace TQV::PlayFabService {
 
 void RegisterAccountServices();

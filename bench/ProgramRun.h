@@ -26,12 +26,17 @@ struct ProgramRun {
   std::string output;
 };
 
-// `args` follow the program's name; "--data-dir <fresh folder>" is added. The environment is the
-// bench's own, with SDL's drivers set to draw and play into nothing.
-inline ProgramRun RunProgram(const std::vector<std::string>& args) {
+// `args` follow the program's name; "--data-dir <fresh folder>" is added, holding `settings` as
+// its stored settings file when given. The environment is the bench's own, with SDL's drivers set
+// to draw and play into nothing.
+inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& settings = {}) {
   ProgramRun run;
   std::string folder = (std::filesystem::temp_directory_path() / "dwimbles-bench-XXXXXX").string();
   if (mkdtemp(folder.data()) == nullptr) return run;
+  if (!settings.empty()) {
+    std::filesystem::create_directories(folder + "/data");
+    std::ofstream(folder + "/data/PlayerPrefs.json") << settings;
+  }
   const std::string outPath = folder + "/out.txt";
   std::vector<std::string> all = {DWIMBLES_EXE, "--data-dir", folder + "/data"};
   all.insert(all.end(), args.begin(), args.end());

@@ -1,8 +1,9 @@
 // A headless start-up on the virtual clock with the real steps: splash, application scene and
 // session, the start-up steps with the offline login, up to the main menu with its loading screen
 // gone and the habitat behind it shown. A fresh data folder each time, so each run is a first
-// start: in-process, and as the program itself, whose CPU time from its start to its exit at the
-// main menu must stay under 35 ms.
+// start: in-process, and as the program itself (a new player who accepted the terms, whose first
+// screen is the first level), whose CPU time from its start to its exit at its first screen must
+// stay under 35 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -87,9 +88,13 @@ void ProgramFirstStartToMainMenu(benchmark::State& state) {
   }
   std::vector<double> cpu;
   for (auto _ : state) {
+    // A new player who has just accepted the terms: the consent popup would hold the start.
     const Bench::ProgramRun run =
-        Bench::RunProgram({"--headless", "--frames", std::to_string(menuFrames), "--seed", "7"});
-    if (!run.started || run.exitCode != 0 || run.output.find("scene loaded: WorldMap") == std::string::npos) {
+        Bench::RunProgram({"--headless", "--frames", std::to_string(menuFrames), "--seed", "7"}, R"({"policy": 1})");
+    // A new player's first screen is the first level, a returning player's the map.
+    const bool firstScreen = run.output.find("scene loaded: WorldMap") != std::string::npos ||
+                             run.output.find("scene loaded: MatchThree") != std::string::npos;
+    if (!run.started || run.exitCode != 0 || !firstScreen) {
       state.SkipWithError("the program did not reach the main menu");
       return;
     }

@@ -10,10 +10,16 @@
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/playfab/CatalogModels.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/UiShortcuts.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "session/hub/SessionServices.h"
+#include "platform/rx/MessageBroker.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "rewards/DailyBonusPopup.h"
+#include "rewards/EnableNumberOfRewardItems.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/framework/widgets/ToastMessage.h"
 #include "ui/legacy/UIManager.h"
@@ -271,12 +277,32 @@ Engine::Routine CoinsHolder::PlayMovingAnimation(Engine::Ref<Engine::GameObject>
 void CoinsHolder::SetPurchaseIconValue(Engine::GameObject* slot, const BundleItem& item) {
   if (slot == nullptr || slot->transform()->childCount() == 0) return;
   Engine::GameObject* label = slot->transform()->GetChild(0)->gameObject();
-  if (auto* text = label->GetComponent<Engine::Text>()) {
-    if (item.UsageCount != 0) text->text = std::to_string(item.UsageCount);
-    if (item.UsagePeriod != 0)
-      text->text = "<sprite=7>" + DateUtils::GetCompactReadableTimeDuration(static_cast<int32_t>(item.UsagePeriod), 2);
-  }
+  if (auto* text = label->GetComponent<Engine::Text>())
+    if (const auto amount = EnableNumberOfRewardItems::ItemAmount(item)) text->text = *amount;
   label->SetActive(true);
+}
+
+CoinsHolder* CoinsHolder::Spawn() {
+  Engine::GameObject* layer = UIManager::SpawnCoinHolderObject(true);
+  return layer != nullptr ? layer->GetComponent<CoinsHolder>() : nullptr;
+}
+
+void CoinsHolder::FadeBackdrop(std::function<void()> done) {
+  auto* group = GetComponent<Engine::CanvasGroup>();
+  if (group != nullptr) group->SetEnabled(true);
+  if (popupBackground) popupBackground->SetTrigger("Close");
+  if (group == nullptr) {
+    if (done) done();
+    return;
+  }
+  Tweening::DOFade(group, 0.0f, 1.0f).OnComplete(std::move(done));
+}
+
+void CoinsHolder::CloseBackdrop(float destroyAfter) {
+  const Engine::Ref<CoinsHolder> self(this);
+  FadeBackdrop([self, destroyAfter] {
+    if (self) Engine::Object::Destroy(self->gameObject(), destroyAfter);
+  });
 }
 
 void CoinsHolder::ShowBundleAnimation(const Bundle& bundle, Completion onComplete, float scale,
@@ -349,6 +375,56 @@ void CoinsHolder::ShowBundleAnimation(const Bundle& bundle, Completion onComplet
     if (layer == nullptr) layer = this;
     layer->PlayAnimation("Heart", part, std::min(amount, 10), amount, true, true, nullptr);
   }
+}
+
+void CoinsHolder::PurchasedConfirmed(const std::string& itemId, Completion onComplete, float scale,
+                                     std::shared_ptr<const Engine::Sprite> sticker) {
+  Engine::Debug::Log("Purchase Confirmed");
+  const auto& lookup = SessionServices::Current().getBundleByItemId;
+  const Bundle* bundle = lookup ? lookup(itemId) : nullptr;
+  if (bundle == nullptr) {
+    Engine::Debug::LogError("[Rewards] no bundle for " + itemId);
+    if (onComplete) onComplete(nullptr);
+    Engine::Object::Destroy(gameObject());
+    return;
+  }
+  ShowBundleAnimation(*bundle, std::move(onComplete), scale, std::move(sticker));
+}
+
+void CoinsHolder::CollectGiftItem(Engine::GameObject* item, const std::string& id, const std::string& popup) {
+  if (id == "Blast") {
+    UpdateResposeResult(popup);
+    Engine::Object::Destroy(gameObject(), 0.3f);
+    return;
+  }
+  Engine::Ref<Engine::GameObject> target = id == "CO" ? coinsCollector : id == "Heart" ? livesCollector : levelButton;
+  if (item == nullptr || !target) {
+    Engine::Debug::LogError("[Rewards] no gift slot or target for " + id);
+    UpdateResposeResult(popup);
+    Engine::Object::Destroy(gameObject(), 2.0f);
+    return;
+  }
+  Engine::Transform* t = item->transform();
+  t->SetParent(target->transform(), true);
+  Tweening::DOLocalMove(t, Engine::Vector3::zero(), 1.0f);
+  const Engine::Ref<CoinsHolder> self(this);
+  Tweening::DOScale(t, 0.0f, 0.3f).SetDelay(0.7f).OnComplete([self, target, popup] {
+    if (!self) return;
+    if (target) Burst("Prefabs/Small_Circle_Effect", target->transform());
+    UpdateResposeResult(popup);
+    Engine::Object::Destroy(self->gameObject(), 2.0f);
+  });
+}
+
+void CoinsHolder::UpdateResposeResult(const std::string& popup) {
+  if (popup != "DailyBonus") return;
+  GameManager* manager = GameManager::Instance();
+  if (manager != nullptr && manager->dailyBonusResponse.HasValue()) {
+    PlayFab::ClientModels::GetUserInventoryResult reply;
+    if (PlayerData* player = Player(); player != nullptr && manager->dailyBonusResponse.TryGet(reply)) player->Load(&reply);
+    manager->dailyBonusResponse = System::Object();
+  }
+  Rx::MessageBroker::Default().Publish(DailyBonusPopup::DailyBonusRewardCollected{});
 }
 
 Engine::Routine CoinsHolder::ShowItems(std::vector<Engine::Ref<Engine::GameObject>> slots, float scale, PendingRef pending) {

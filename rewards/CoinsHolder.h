@@ -50,6 +50,22 @@ class CoinsHolder : public Engine::MonoBehaviour, public IRewardFlyIn {
   // after the last of them. A scale of 0 counts as 1.
   void ShowBundleAnimation(const Bundle& bundle, Completion onComplete, float scale,
                            std::shared_ptr<const Engine::Sprite> sticker);
+  // The bundle the catalogue grants for the item id, presented as above. An id the catalogue
+  // does not know shows nothing, logs one line and still answers the caller.
+  void PurchasedConfirmed(const std::string& itemId, Completion onComplete, float scale,
+                          std::shared_ptr<const Engine::Sprite> sticker) override;
+  // One gift slot flies into its counter ("CO" the coins, "Heart" the lives, anything else the
+  // level button); "Blast" flies nothing and only finishes the popup's result.
+  void CollectGiftItem(Engine::GameObject* item, const std::string& id, const std::string& popup);
+  // For "DailyBonus": the kept daily-bonus reply reaches the player data, and the collection is
+  // announced. Any other popup: nothing.
+  static void UpdateResposeResult(const std::string& popup);
+  // A new layer from the UI manager; none without the template.
+  static CoinsHolder* Spawn();
+  // The gift backdrop closes: the layer's fade group fades out over 1 s, then `done` runs.
+  void FadeBackdrop(std::function<void()> done);
+  // As FadeBackdrop, then the layer goes `destroyAfter` seconds later.
+  void CloseBackdrop(float destroyAfter);
   // A slot's label: the item's count, or the clock and the duration of a timed item.
   static void SetPurchaseIconValue(Engine::GameObject* slot, const BundleItem& item);
 

@@ -3,12 +3,16 @@
 #include <string>
 
 #include "platform/engine/Templates.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "rewards/CoinsHolder.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/level/win/WinTemplates.h"
 
@@ -24,15 +28,19 @@ constexpr Vector2 kBurstSize{260.0f, 260.0f};
 constexpr int32_t kLayouts = 6;  // five items and a sticker
 constexpr Vector2 kSlotSize{150.0f, 150.0f};
 constexpr float kSlotStep = 170.0f;
-// Where the counters stand on the screens the fly-ins land on: the header's coins, lives and
-// stars along the top, the books and the level button below.
-constexpr Vector2 kCoins{-380.0f, 880.0f};
-constexpr Vector2 kLives{-60.0f, 880.0f};
-constexpr Vector2 kStars{300.0f, 880.0f};
+// Where the counters stand on the screens the fly-ins land on: the menu's star counter and the
+// currency header's coins and lives along the top, the books and the level button below.
+constexpr Vector2 kCoins{-38.0f, 892.0f};
+constexpr Vector2 kLives{252.0f, 892.0f};
+constexpr Vector2 kStars{-440.0f, 880.0f};
 constexpr Vector2 kBooks{440.0f, -600.0f};
 constexpr Vector2 kAvatar{-440.0f, 700.0f};
-constexpr Vector2 kLevelButton{0.0f, -820.0f};
+constexpr Vector2 kLevelButton{0.0f, -420.0f};  // the menu's play button
 constexpr Vector2 kLeaderboard{440.0f, 700.0f};
+constexpr Vector2 kClaim{0.0f, -560.0f};
+constexpr Vector2 kClaimSize{420.0f, 140.0f};
+constexpr Vector2 kFizzlit{-300.0f, -380.0f};
+constexpr Vector2 kFizzlitSize{260.0f, 260.0f};
 
 Engine::GameObject* Anchor(Engine::Transform* parent, const char* name, Vector2 at) {
   return UISystem::BuildBox(parent, name, at, {10.0f, 10.0f})->gameObject();
@@ -54,6 +62,32 @@ Engine::GameObject* SpellBookIcon() {
   return icon;
 }
 
+// The backdrop of gift presentations, hidden.
+void BuildGiftBackdrop(CoinsHolder& layer, Engine::RectTransform* root) {
+  Engine::RectTransform* holder = Engine::CreateUiObject("GiftHolder", root);
+  holder->Stretch();
+  Engine::RectTransform* backdrop = Engine::CreateUiObject("Backdrop", holder);
+  backdrop->Stretch();
+  auto* dim = backdrop->gameObject()->AddComponent<Engine::Image>();
+  dim->color = {0.05f, 0.03f, 0.12f, 0.75f};
+  backdrop->gameObject()->AddComponent<Engine::CanvasGroup>();
+  layer.popupBackground = backdrop->gameObject()->AddComponent<Engine::Animator>();
+  layer.popupBackground->SetController("GiftBackdrop");
+  holder->gameObject()->SetActive(false);
+}
+
+// The laughing Fizzlit and the claim button of gift presentations, hidden, over everything else.
+void BuildGiftControls(CoinsHolder& layer, Engine::RectTransform* root) {
+  Engine::Image* fizzlit = UISystem::BuildPicture(root, "FizzlitLaugh", "Fizzlit", kFizzlit, kFizzlitSize);
+  fizzlit->preserveAspect = true;
+  fizzlit->gameObject()->SetActive(false);
+  layer.fizzlitLaugh = fizzlit->gameObject();
+  Engine::Button* claim = UISystem::BuildButton(root, "ButtonClaim", "popup_button_yes", kClaim, kClaimSize,
+                                                UISystem::PopupTemplates::Localized("id_win_claim", "Claim"));
+  claim->gameObject()->SetActive(false);
+  layer.buttonClaim = claim->gameObject();
+}
+
 void AddOnce(const std::string& name, std::function<Engine::GameObject*()> build) {
   if (!Engine::Templates::Has(name)) Engine::Templates::Register(name, std::move(build));
 }
@@ -67,7 +101,10 @@ Engine::GameObject* BuildCoinsHolder() {
   auto* scaler = root->gameObject()->AddComponent<Engine::CanvasScaler>();
   scaler->referenceResolution = {1080.0f, 1920.0f};
   scaler->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
+  // The fade group stays off until a gift presentation closes the layer.
+  root->gameObject()->AddComponent<Engine::CanvasGroup>()->SetEnabled(false);
   auto* layer = root->gameObject()->AddComponent<CoinsHolder>();
+  BuildGiftBackdrop(*layer, root);
   layer->coinsCollector = Anchor(root, "CoinsCollector", kCoins);
   layer->livesCollector = Anchor(root, "LivesCollector", kLives);
   layer->starsCollector = Anchor(root, "StarsCollector", kStars);
@@ -101,6 +138,7 @@ Engine::GameObject* BuildCoinsHolder() {
   }
   purchase->gameObject()->SetActive(false);
   layer->purchaseHolder = purchase->gameObject();
+  BuildGiftControls(*layer, root);
   return root->gameObject();
 }
 

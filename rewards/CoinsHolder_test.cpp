@@ -10,6 +10,10 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "rewards/CoinsHolderTemplates.h"
 #include "session/hub/GameData.h"
+#include "platform/playfab/CatalogModels.h"
+#include "platform/rx/MessageBroker.h"
+#include "rewards/DailyBonusPopup.h"
+#include "session/hub/GameManager.h"
 #include "ui/legacy/UIManager.h"
 
 namespace Harrowind::TQV {
@@ -135,6 +139,45 @@ TEST_F(RewardFlyIn, BundleOfCoinsAndLivesCountsEachApartAndAnswersOnce) {
   runtime.AdvanceTime(8.0);
   EXPECT_EQ(hub->GetPlayerData()->DisplayCoins(), 1030);  // the lives fly-in left the coin counts alone
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(RewardFlyIn, GiftCollectionFinishesOnlyTheDailyBonusResult) {
+  Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  int collected = 0;
+  auto subscription = Rx::MessageBroker::Default().Receive<DailyBonusPopup::DailyBonusRewardCollected>().Subscribe(
+      [&](const DailyBonusPopup::DailyBonusRewardCollected&) { ++collected; });
+  PlayFab::ClientModels::GetUserInventoryResult kept;
+  kept.VirtualCurrency["CO"] = 1234;
+  GameManager::Instance()->dailyBonusResponse = System::Object(kept);
+  CoinsHolder* layer = Layer();
+  Engine::Ref<Engine::GameObject> root(layer->gameObject());
+  layer->CollectGiftItem(nullptr, "Blast", "DailyBonus");
+  EXPECT_EQ(collected, 1);
+  EXPECT_FALSE(GameManager::Instance()->dailyBonusResponse.HasValue());
+  EXPECT_EQ(hub->GetPlayerData()->TotalCoins(), 1234);
+  runtime.AdvanceTime(0.25);
+  EXPECT_TRUE(root);
+  runtime.AdvanceTime(0.1);
+  EXPECT_FALSE(root);
+
+  GameManager::Instance()->dailyBonusResponse = System::Object(kept);
+  for (const char* popup : {"MiniGame", ""}) {
+    CoinsHolder* other = Layer();
+    Engine::RectTransform* slot = Engine::CreateUiObject("HammerBooster", other->transform());
+    other->CollectGiftItem(slot->gameObject(), slot->gameObject()->name, popup);
+    runtime.AdvanceTime(3.0);
+  }
+  EXPECT_EQ(collected, 1);
+  EXPECT_TRUE(GameManager::Instance()->dailyBonusResponse.HasValue());
+  subscription.Dispose();
+}
+
+TEST_F(RewardFlyIn, AnUnknownCatalogueItemShowsNothingButStillAnswers) {
+  CoinsHolder* layer = Layer();
+  int calls = 0;
+  layer->PurchasedConfirmed("no.such.item", [&](const ArgBundle*) { ++calls; }, 1.0f, nullptr);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
 }
 
 }  // namespace

@@ -6,7 +6,13 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/Templates.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "rewards/GiftBox.h"
+#include "rewards/SelectGiftBox.h"
+#include "ui/framework/popups/AnimationEvent.h"
+#include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
@@ -40,7 +46,98 @@ Engine::GameObject* Row(Engine::Transform* parent, int32_t count) {
   return row->gameObject();
 }
 
+constexpr Vector2 kPickSize{420.0f, 420.0f};
+constexpr Vector2 kPickBodyOffset{0.0f, -70.0f};
+constexpr Vector2 kPickBodySize{300.0f, 250.0f};
+constexpr Vector2 kPickLidOffset{0.0f, 60.0f};
+constexpr Vector2 kPickLidSize{340.0f, 128.0f};
+constexpr Vector2 kHandOffset{130.0f, -150.0f};
+constexpr Vector2 kPickRowsOffset{0.0f, 330.0f};
+constexpr float kPickRowsScale = 0.8f;
+constexpr Vector2 kHintsOffset{0.0f, 260.0f};
+constexpr float kHintsScale = 0.6f;
+constexpr Vector2 kDynamiteSize{110.0f, 132.0f};
+constexpr Vector2 kBetterLuckOffset{0.0f, 520.0f};
+constexpr Vector2 kBetterLuckSize{460.0f, 90.0f};
+constexpr int32_t kQuestionFontSize = 120;
+constexpr int32_t kBetterLuckFontSize = 44;
+
+// The bad prize's dynamite in a row's first cell, fused by its own animator.
+Engine::GameObject* Dynamite(Engine::GameObject* row) {
+  auto* combo = row->GetComponent<GiftCombo>();
+  if (combo == nullptr || combo->rewards.empty() || !combo->rewards.front().giftImage) return nullptr;
+  Engine::Transform* cell = combo->rewards.front().giftImage->transform()->parent();
+  Engine::Image* stick = UISystem::BuildPicture(cell, "Dynamite", "reward_dynamite", {}, kDynamiteSize);
+  stick->preserveAspect = true;
+  stick->gameObject()->AddComponent<Engine::Animator>()->SetController("Dynamite");
+  stick->gameObject()->AddComponent<AnimationEvent>();
+  stick->gameObject()->SetActive(false);
+  combo->rewards.front().specilItem = stick->gameObject();
+  return stick->gameObject();
+}
+
+Engine::GameObject* Burst(Engine::Transform* parent, const char* name, float size) {
+  Engine::GameObject* burst = UISystem::BuildPicture(parent, name, "reward_burst", {}, {size, size})->gameObject();
+  burst->SetActive(false);
+  return burst;
+}
+
 }  // namespace
+
+Engine::GameObject* BuildPickGiftBox() {
+  Engine::RectTransform* root = Engine::CreateUiObject("SelectGiftBox");
+  root->SetSizeDelta(kPickSize);
+  root->gameObject()->AddComponent<Engine::CanvasGroup>();
+  auto* hit = root->gameObject()->AddComponent<Engine::Image>();
+  hit->color = {1.0f, 1.0f, 1.0f, 0.0f};
+  auto* box = root->gameObject()->AddComponent<SelectGiftBox>();
+  box->giftBoxButton = root->gameObject()->AddComponent<Engine::Button>();
+  box->giftBoxButton->targetGraphic = hit;
+  box->animator = root->gameObject()->AddComponent<Engine::Animator>();
+  box->animator->SetController("SelectGiftBox");
+
+  Engine::Image* glow = UISystem::BuildPicture(root, "OpenEffect", "reward_glow", {}, {700.0f, 700.0f});
+  glow->gameObject()->SetActive(false);
+  box->openEffect = glow->gameObject();
+  Engine::Image* body = UISystem::BuildPicture(root, "Box", "reward_giftbox_base", kPickBodyOffset, kPickBodySize);
+  box->boxPieces.emplace_back(body);
+  Engine::RectTransform* lid = UISystem::BuildBox(root, "Lid", kPickLidOffset, kPickLidSize);
+  lid->gameObject()->AddComponent<Engine::CanvasGroup>();
+  box->boxPieces.emplace_back(UISystem::BuildPicture(lid, "Closed", "reward_giftbox_lid", {}, kPickLidSize));
+  UISystem::BuildPicture(lid, "Open", "reward_giftbox_open", {}, kPickLidSize)->gameObject()->SetActive(false);
+  box->openBg = lid->gameObject();
+  Engine::Text* question = UISystem::BuildLabel(root, "QuestionMark", kPickBodyOffset, kPickBodySize, kQuestionFontSize, "?");
+  question->color = Engine::Color::white();
+  question->raycastTarget = false;
+  box->questionMark = question->gameObject();
+  box->handIcon = UISystem::BuildPicture(root, "Hand", "reward_hand", kHandOffset, {110.0f, 110.0f})->gameObject();
+
+  Engine::RectTransform* rows = UISystem::BuildBox(root, "Rows", kPickRowsOffset, {kCellStep * 5.0f, 220.0f});
+  rows->SetLocalScale({kPickRowsScale, kPickRowsScale, 1.0f});
+  box->combo1 = Row(rows, 1);
+  box->combo2 = Row(rows, 2);
+  box->combo3 = Row(rows, 3);
+  box->combo4 = Row(rows, 4);
+  box->combo5 = Row(rows, 5);
+  Dynamite(box->combo1.get());
+  Engine::RectTransform* hints = UISystem::BuildBox(root, "Hints", kHintsOffset, {kCellStep * 2.0f, 220.0f});
+  hints->SetLocalScale({kHintsScale, kHintsScale, 1.0f});
+  box->showHint1 = Row(hints, 1);
+  box->showHint2 = Row(hints, 2);
+  Dynamite(box->showHint1.get());
+
+  box->smallblastEffect = Burst(root, "SmallBlast", 300.0f);
+  box->largeblastEffect = Burst(root, "LargeBlast", 800.0f);
+  Engine::Text* luck = UISystem::BuildLabel(root, "BetterLuck", kBetterLuckOffset, kBetterLuckSize, kBetterLuckFontSize,
+                                            UISystem::PopupTemplates::Localized("id_reward_betterLuck", "Better luck next time!"));
+  luck->color = Engine::Color::white();
+  luck->raycastTarget = false;
+  luck->resizeTextForBestFit = true;
+  luck->gameObject()->AddComponent<Engine::CanvasGroup>();
+  luck->gameObject()->SetActive(false);
+  box->betterluckNextimeText = luck->gameObject();
+  return root->gameObject();
+}
 
 Engine::GameObject* BuildBonusGiftBox() {
   Engine::RectTransform* root = Engine::CreateUiObject("BonusGiftBox");
@@ -71,6 +168,7 @@ Engine::GameObject* BuildBonusGiftBox() {
 }
 
 void Register() {
+  if (!Engine::Templates::Has(PickGiftBox)) Engine::Templates::Register(PickGiftBox, BuildPickGiftBox);
   const auto group = RewardPanelTemplates::Prefabs();
   if (group->Find(BonusGiftBox) == nullptr) group->m_Prefabs.push_back({BonusGiftBox, {BonusGiftBox, BuildBonusGiftBox}});
 }

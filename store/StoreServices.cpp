@@ -48,6 +48,10 @@ void Install(SessionServices& services) {
                             const PlayFab::ClientModels::GetCatalogItemsResult& result) {
     manager.LoadCatalog(catalogVersion, result);
   };
+  services.getBundleByItemId = [](const std::string& itemId) -> const Bundle* {
+    const StoreManager* manager = SessionStore();
+    return manager ? manager->GetBundleByItemId(itemId) : nullptr;
+  };
   services.getBoosterCatalogItem = [](int32_t boosterType) -> const PlayFab::ClientModels::CatalogItem* {
     const StoreManager* manager = SessionStore();
     return manager ? manager->GetBoosterCatalogItem(static_cast<Harrowind::TQV::BoosterType>(boosterType)) : nullptr;

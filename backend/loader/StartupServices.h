@@ -39,6 +39,10 @@ struct StartupServices {
   std::function<bool()> isGPGSLoggedIn;
   // Signs in; the callback gets the server auth code (Google Play Games) or the id token (Apple).
   std::function<void(std::function<void(const std::string& code)>)> initializeLogin;
+  // The cached sign-in codes the backend login sends: the games provider's server auth code and
+  // an Apple identity token (empty when none is held).
+  std::function<std::string()> serverAuthCode;
+  std::function<std::string()> appleIdToken;
 
   // --- the store: loads the table's products; one of the two callbacks follows.
   std::function<void(std::function<void()> onSuccess,

@@ -65,10 +65,21 @@ class PlayFabExecuteFunctionApiRequest : public PlayFabApiRequest {
         });
   }
 
+  // A function whose HTTP call failed reports 1473 by name inside a 200: it carries that service
+  // code too, so that it is retried as the same failure over HTTP is.
   static std::optional<PlayFabServiceError> CreateError(const std::optional<PlayFab::ClientModels::FunctionExecutionError>& e) {
     if (!e) return std::nullopt;
     PlayFabServiceError error;
     error.functionExecutionError = e;
+    if (e->Error == "CloudScriptAzureFunctionsHTTPRequestError") {
+      PlayFab::PlayFabError service;
+      service.ApiEndpoint = "/CloudScript/ExecuteFunction";
+      service.HttpCode = 200;
+      service.HttpStatus = "OK";
+      service.Error = PlayFab::PlayFabErrorCode::CloudScriptAzureFunctionsHTTPRequestError;
+      service.ErrorMessage = e->Message;
+      error.playFabError = std::move(service);
+    }
     return error;
   }
   static std::optional<PlayFabServiceError> CreateError(const std::vector<CommonExecuteFunctionResult::CustomError>& errors) {

@@ -13,7 +13,11 @@ void CameraHandler::Awake() {
   Data = Camera;
 }
 
-void CameraHandler::Start() { CameraHandleEvent::Broker().Publish(CameraHandleEvent::Created{gameObject()}); }
+void CameraHandler::Start() {
+  // A handler that woke before the registry of its scene joins it now (a second add does nothing).
+  if (auto* manager = CameraManager::Instance()) manager->Add(this);
+  CameraHandleEvent::Broker().Publish(CameraHandleEvent::Created{gameObject()});
+}
 
 void CameraHandler::OnDestroy() { CameraHandleEvent::Broker().Publish(CameraHandleEvent::Destroyed{gameObject()}); }
 

@@ -45,6 +45,30 @@ CameraHandler* CameraManager::GetHandler(const Engine::Camera* cam) const {
   return nullptr;
 }
 
+CameraManager* CameraManager::PlaceInScene(Engine::Camera* base) {
+  // One registry for the run: a scene's handlers join it as they wake, its cameras leave it with
+  // their scene.
+  CameraManager* manager = Instance();
+  if (manager == nullptr) {
+    Engine::GameObject* object = Engine::GameObject::Create("CameraManager");
+    manager = object->AddComponent<CameraManager>();
+    manager->m_SingletonType = Utilities::SingletonType::DontDestroyOnLoad;
+    Engine::Object::DontDestroyOnLoad(object);
+  }
+  std::erase_if(manager->defaultCameras, [](const auto& handler) { return !handler; });
+  if (base != nullptr && base->GetComponent<CameraHandler>() == nullptr) base->gameObject()->AddComponent<CameraHandler>();
+  Engine::GameObject* tutorial = Engine::GameObject::Create("TutorialCamera");
+  tutorial->SetActive(false);
+  auto* camera = tutorial->AddComponent<Engine::Camera>();
+  camera->renderType = Engine::CameraRenderType::Overlay;
+  camera->cullingMask = 0;
+  camera->clearFlags = Engine::CameraClearFlags::Depth;
+  auto* handler = tutorial->AddComponent<CameraHandler>();
+  handler->Type = CameraType::Tutorial;
+  manager->defaultCameras.emplace_back(handler);
+  return manager;
+}
+
 void CameraManager::Add(CameraHandler* cam) {
   if (cam == nullptr) return;
   if (std::any_of(m_lstCamera.begin(), m_lstCamera.end(), [cam](const auto& h) { return h.get() == cam; })) return;

@@ -45,6 +45,11 @@ class CameraManager : public Harrowind::Utilities::SingletonMono<CameraManager> 
   void Add(CanvasHandler* canvas);
   void Remove(CanvasHandler* canvas);
 
+  // Places a scene's cameras in the registry (made once, kept across scenes): the base camera's
+  // handler when there is a base camera, and the scene's tutorial overlay camera, off until a
+  // tutorial highlights something (it draws nothing itself).
+  static CameraManager* PlaceInScene(Engine::Camera* base);
+
   void SwitchUICamera(const std::vector<CanvasHandler*>& canvasList, bool updateMode);
   void UpdateCanvasWithCamera(const std::vector<CanvasHandler*>& list, Engine::Camera* cam, bool force);
 

@@ -226,6 +226,36 @@ TEST(MatchThreeBoardMatches, CycleOnTheLiveBoardClearsARowOfThree) {
   for (int32_t x = 0; x < 3; ++x) EXPECT_FALSE(m.rig.At(x, 0)->isReservedAlter);
 }
 
+// With no line on the board the cycle still sweeps what the board holds: a basket beside flowers
+// of its colour, a delayed power tile; without them it finds nothing.
+TEST(MatchThreeBoardMatches, CycleAtRestStillSweepsBasketsAndDelayedPowerTiles) {
+  struct Piece {
+    int32_t x, y;
+    B block;
+    C color;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Piece> pieces;
+    bool found;
+  };
+  const Case cases[] = {
+      {"a basket beside its flowers", {{0, 0, B::Basket, C::Red}, {1, 0, B::Flowers, C::Red}}, true},
+      {"a delayed gift box", {{1, 1, B::PowerTileGiftboxDelay, C::None}}, true},
+      {"a delayed spell book", {{2, 2, B::PowerTileSpellbookDelay, C::None}}, true},
+      {"flowers without a basket", {{0, 0, B::Flowers, C::Red}}, false},
+      {"nothing to sweep", {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MatchRig m(3, 3);
+    m.Paint({"dbd", "bdb", "dbd"});
+    for (const Piece& p : c.pieces) m.rig.At(p.x, p.y)->ChangePiece(p.block, p.color);
+    MatchCycleArgs args;
+    EXPECT_EQ(m.board().CreateMatchLogicHandler().RunMatchCycle(args), c.found);
+  }
+}
+
 TEST(MatchThreeBoardMatches, CycleOnTheLiveBoardMergesFourIntoARocket) {
   MatchRig m(4, 3);
   m.game->collectObjective = true;

@@ -42,6 +42,7 @@ namespace Harrowind::TQV::MatchThree {
 class BoosterAnimationController;
 class ChainBanner;
 class LevelData;
+struct LevelBocks;
 class MatchBoosterHandler;
 class MatchFXController;
 class MatchThreeCamera;
@@ -249,7 +250,17 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   void OnTileDestory(const PuzzlePiece& puzzlePiece, const BlockObject* blockObject);
 
   // ---- loading (MatchThreeGameLoading.cpp)
-  // Loads GameData's current active level.
+  // The level editor's level, which level-design mode plays in place of the current row's file.
+  struct DesignerLevel {
+    LevelData* level = nullptr;
+    // Restored into the level's layers at every load, so that a restart replays them.
+    const LevelBocks* layers = nullptr;
+    std::string name;
+    std::vector<EBlockType> powerUps;
+  };
+  // Filled by the level editor; nothing when there is none.
+  static inline std::function<std::optional<DesignerLevel>()> designerLevel;
+  // Loads GameData's current active level, or in level-design mode the editor's level.
   void LoadLevel();
   // Plays a level handed in (tests, the level designer): binds the board and completes the load
   // at once.
@@ -284,6 +295,7 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   int32_t finaleState() const override { return finale; }
   BoosterType boosterClickType() const override { return armedBooster; }
   bool IsLevelLoaded() const override { return IsLoadCompleted; }
+  bool IsLevelDesignerEnabled() const override;
   bool DoubleTouchEnabled() const override { return _isDoubleTouchEnabled; }
   bool IsRoundEnded() const override { return IsEndRound; }
   int32_t RemainingLimit() const override;

@@ -68,8 +68,24 @@ ELevelDifficulty CurrentDifficulty() {
 
 // ---- A. the level file
 
+bool MatchThreeGame::IsLevelDesignerEnabled() const { return GameData::IsLevelDesignMode(); }
+
 void MatchThreeGame::LoadLevel() {
   if (GameData* hub = GameData::Instance()) hub->JustCompletedLevel = false;
+  if (std::optional<DesignerLevel> designed = GameData::IsLevelDesignMode() && designerLevel ? designerLevel() : std::nullopt;
+      designed && designed->level != nullptr) {
+    if (designed->layers != nullptr && designed->layers->gridX > 0) designed->level->gridData.Copy(*designed->layers);
+    // Play changes the level it runs (its limit, its fences): a copy keeps the editor's apart.
+    auto copy = std::make_shared<LevelData>();
+    copy->LoadJSON(designed->level->GetJSON().dump());
+    copy->category = designed->level->category;
+    LevelName = designed->name;
+    StreakPowerUps = designed->powerUps;
+    Engine::Debug::Log("Level Name:" + LevelName);
+    activeLevel = copy;
+    OnLoadLevelComplete(true, *activeLevel);
+    return;
+  }
   const LevelList::Record row = CurrentLevelRow();
   activeLevel = std::make_shared<LevelData>();
   LevelName = row->lvName;

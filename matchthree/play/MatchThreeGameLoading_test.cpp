@@ -14,6 +14,7 @@
 #include "matchthree/play/ActStageManager.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "session/hub/GameData.h"
+#include "session/hub/SessionServices.h"
 #include "testing/board/BoardLogCapture.h"
 #include "testing/board/LevelPlayRig.h"
 #include "tuning/helpers/LevelHelper.h"
@@ -68,6 +69,41 @@ TEST_P(LevelRow, NamesTheFileTheControllerLoads) {
 
 INSTANTIATE_TEST_SUITE_P(MatchThreeGameLoading, LevelRow,
                          ::testing::Values(RowCase{2449, "Level0003"}, RowCase{2450, "Level0004"}));
+
+// In level-design mode the controller plays the editor's level: its layers restored from the
+// run's copy at every load, so that a restart replays them, its name and its power tiles.
+TEST(MatchThreeGameLoading, LevelDesignModePlaysTheEditorsLevelRestoredAtEveryLoad) {
+  BoardLogCapture quiet;
+  LevelPlayRig rig(9);
+  auto& services = SessionServices::Current();
+  const auto kept = services.isLevelEditorEnabled;
+  services.isLevelEditorEnabled = [] { return true; };
+  LevelData edited = Board("Red Blue Green Yellow", kPicture);
+  LevelBocks copy;
+  copy.Copy(edited.gridData);
+  // What play or the designer did to the layers since the run began.
+  edited.gridData.middle(0, 0).colorType = EColorType::Purple;
+  MatchThreeGame::designerLevel = [&]() -> std::optional<MatchThreeGame::DesignerLevel> {
+    MatchThreeGame::DesignerLevel level;
+    level.level = &edited;
+    level.layers = &copy;
+    level.name = "Level0123";
+    level.powerUps = {EBlockType::PowerTileSmallBomb};
+    return level;
+  };
+  rig.game->board = rig.board;
+  ASSERT_TRUE(rig.runtime.RunUntil([&] { return rig.game->IsLoadCompleted; }, 60));
+  EXPECT_EQ(rig.game->LevelName, "Level0123");
+  EXPECT_EQ(rig.game->StreakPowerUps, std::vector<EBlockType>{EBlockType::PowerTileSmallBomb});
+  EXPECT_TRUE(rig.game->IsLevelDesignerEnabled());
+  EXPECT_EQ(edited.gridData.middle(0, 0).colorType, copy.middle(0, 0).colorType);
+  // The controller plays a copy: its changes stay out of the editor's level.
+  ASSERT_NE(rig.game->activeLevel.get(), &edited);
+  rig.game->activeLevel->gridData.middle(1, 1).blockType = EBlockType::Ice;
+  EXPECT_NE(edited.gridData.middle(1, 1).blockType, EBlockType::Ice);
+  MatchThreeGame::designerLevel = nullptr;
+  services.isLevelEditorEnabled = kept;
+}
 
 TEST(MatchThreeGameLoading, AnEventsBossLevelIsPlayedAsACollectLevel) {
   BoardLogCapture quiet;

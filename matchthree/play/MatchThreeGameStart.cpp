@@ -80,27 +80,17 @@ void MatchThreeGame::SetGoalToasty() {
 }
 
 void MatchThreeGame::CheckStory() {
-  const GameManager* manager = GameManager::Instance();
-  if (manager == nullptr || !manager->EnbaleStory || !LevelHelper::IsCurrentRegularLevelData()) return;
+  GameManager* manager = GameManager::Instance();
+  if (manager == nullptr || !LevelHelper::IsCurrentRegularLevelData()) return;
   GameData* data = GameData::Instance();
-  if (data == nullptr || !data->GetLevelInfo() || !data->GetPlayerData()) return;
+  if (data == nullptr || !data->GetLevelInfo()) return;
   const std::string key = "Inside_Level" + std::to_string(data->GetLevelInfo()->GetHighestLevelComplete() + 2);
-  if (data->GetPlayerData()->GetStoryAvaliable(key)) return;
-  const auto story = TuningData::Instance().Get<Story>();
-  if (!story) return;
-  const auto found = story->storyDialogues.find(key);
-  if (found == story->storyDialogues.end() || found->second.empty()) return;
-  isHavingStory = true;
-  ArgBundle args;
-  args.PutObject("Dialogues", found->second, true);
-  args.PutString("StoryKey", key);
-  // Without this the level after a story would never start: no life, no boosters, no result.
+  // Without the close the level after a story would never start: no life, no boosters, no result.
   const Engine::Ref<MatchThreeGame> self(this);
-  args.AddListner("OnClose", [self](const ArgBundle&) {
-    if (MatchThreeGame* game = self.get()) game->OnStoryClosed();
+  isHavingStory = manager->CheckStory(key, [self](const std::string&, bool shown) {
+    if (MatchThreeGame* game = self.get(); game != nullptr && shown) game->OnStoryClosed();
   });
-  ShowPopup("StoryPopup", args);
-  Rx::MessageBroker::Default().Publish(GoalsToastyPopupComplete{});
+  if (isHavingStory) Rx::MessageBroker::Default().Publish(GoalsToastyPopupComplete{});
 }
 
 void MatchThreeGame::OnStoryClosed() {

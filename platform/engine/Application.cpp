@@ -106,6 +106,8 @@ void Application::Quit(int32_t exitCode) {
 int32_t Application::exitCode() { return Detail::App().exitCode; }
 bool Application::isBatchMode() { return Detail::App().batchMode; }
 void Application::SetBatchMode(bool batchMode) { Detail::App().batchMode = batchMode; }
+bool Application::isEditor() { return Detail::App().editor; }
+void Application::SetEditor(bool editor) { Detail::App().editor = editor; }
 void Application::QuitFromSignal() { quitSignalled = 1; }
 
 namespace {

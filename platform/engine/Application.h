@@ -46,7 +46,9 @@ class Application {
   // answer must end instead.
   static bool isBatchMode();
   static void SetBatchMode(bool batchMode);
-  static bool isEditor() { return false; }
+  // The program runs as the development environment (the level editor's run).
+  static bool isEditor();
+  static void SetEditor(bool editor);
   static const std::string& version();
   static void SetVersion(const std::string& version);
   static const std::string& productName();

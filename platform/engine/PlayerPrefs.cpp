@@ -140,8 +140,10 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::Save() {
   if (!S().loaded || !S().dirty) return;
   try {
-    // A non-finite decimal has no JSON form: it is written as null and reads back as absent.
-    System::AtomicFile::Write(FilePath(), S().values.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace));
+    // A non-finite decimal has no JSON form: it is written as null and reads back as absent. The
+    // file holds the device login's credential, so only its owner may read it.
+    System::AtomicFile::Write(FilePath(), S().values.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace),
+                              0600);
     S().dirty = false;
   } catch (const std::exception& e) {
     Debug::LogError(std::string("Stored settings could not be saved: ") + e.what());

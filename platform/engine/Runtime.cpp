@@ -133,6 +133,8 @@ void Runtime::SetPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
   Detail::App().paused = paused;
+  // The notices read the real time of the moment, also after a sleep between frames.
+  Detail::World::Get().clock.realtime = RealtimeSinceStart();
   Detail::World::Get().BroadcastPause(paused);
 }
 

@@ -51,6 +51,51 @@ struct GetLeaderboardResult {
                                            Field("Version", &R::Version));
 };
 
+// Centred on the logged-in player when PlayFabId is empty.
+struct GetLeaderboardAroundPlayerRequest {
+  std::optional<int32_t> MaxResultsCount;
+  std::string PlayFabId;
+  std::optional<PlayerProfileViewConstraints> ProfileConstraints;
+  std::string StatisticName;
+  std::optional<bool> UseSpecificVersion;
+  std::optional<int32_t> Version;
+  using R = GetLeaderboardAroundPlayerRequest;
+  static constexpr auto Schema = Record<R>(
+      Field("MaxResultsCount", &R::MaxResultsCount, System::FieldOptions::OmitWhenEmpty),
+      Field("PlayFabId", &R::PlayFabId, System::FieldOptions::OmitWhenEmpty),
+      Field("ProfileConstraints", &R::ProfileConstraints, System::FieldOptions::OmitWhenEmpty),
+      Field("StatisticName", &R::StatisticName),
+      Field("UseSpecificVersion", &R::UseSpecificVersion, System::FieldOptions::OmitWhenEmpty),
+      Field("Version", &R::Version, System::FieldOptions::OmitWhenEmpty));
+};
+
+struct GetFriendLeaderboardRequest {
+  std::optional<bool> IncludeFacebookFriends;
+  std::optional<int32_t> MaxResultsCount;
+  std::optional<PlayerProfileViewConstraints> ProfileConstraints;
+  int32_t StartPosition = 0;
+  std::string StatisticName;
+  using R = GetFriendLeaderboardRequest;
+  static constexpr auto Schema = Record<R>(
+      Field("IncludeFacebookFriends", &R::IncludeFacebookFriends, System::FieldOptions::OmitWhenEmpty),
+      Field("MaxResultsCount", &R::MaxResultsCount, System::FieldOptions::OmitWhenEmpty),
+      Field("ProfileConstraints", &R::ProfileConstraints, System::FieldOptions::OmitWhenEmpty),
+      Field("StartPosition", &R::StartPosition), Field("StatisticName", &R::StatisticName));
+};
+
+struct GetFriendLeaderboardAroundPlayerRequest {
+  std::optional<bool> IncludeFacebookFriends;
+  std::optional<int32_t> MaxResultsCount;
+  std::optional<PlayerProfileViewConstraints> ProfileConstraints;
+  std::string StatisticName;
+  using R = GetFriendLeaderboardAroundPlayerRequest;
+  static constexpr auto Schema = Record<R>(
+      Field("IncludeFacebookFriends", &R::IncludeFacebookFriends, System::FieldOptions::OmitWhenEmpty),
+      Field("MaxResultsCount", &R::MaxResultsCount, System::FieldOptions::OmitWhenEmpty),
+      Field("ProfileConstraints", &R::ProfileConstraints, System::FieldOptions::OmitWhenEmpty),
+      Field("StatisticName", &R::StatisticName));
+};
+
 struct GetLeaderboardAroundPlayerResult {
   std::vector<PlayerLeaderboardEntry> Leaderboard;
   std::optional<System::DateTime> NextReset;

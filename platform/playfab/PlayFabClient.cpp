@@ -15,6 +15,18 @@ void IPlayFabClient::LoginWithAndroidDeviceID(const ClientModels::LoginWithAndro
       std::move(onError));
 }
 
+void IPlayFabClient::LoginWithGooglePlayGamesServices(const ClientModels::LoginWithGooglePlayGamesServicesRequest& request,
+                                                      ResultCallback<ClientModels::LoginResult> onSuccess,
+                                                      ErrorCallback onError) {
+  Call<ClientModels::LoginWithGooglePlayGamesServicesRequest, ClientModels::LoginResult>(
+      "/Client/LoginWithGooglePlayGamesServices", AuthKind::None, request,
+      [this, onSuccess = std::move(onSuccess)](const ClientModels::LoginResult& result) {
+        SetLogin(result);
+        if (onSuccess) onSuccess(result);
+      },
+      std::move(onError));
+}
+
 void IPlayFabClient::UpdateUserData(const ClientModels::UpdateUserDataRequest& request,
                                     ResultCallback<ClientModels::UpdateUserDataResult> onSuccess, ErrorCallback onError) {
   ClientModels::UpdateUserDataRequest wire = request;

@@ -32,6 +32,8 @@ class IPlayFabClient {
   virtual std::string CurrentSessionTicket() const = 0;
   // Remembers the sign-in of a login result.
   virtual void SetLogin(const ClientModels::LoginResult& result) = 0;
+  // Forgets the session ticket, the entity and its token.
+  virtual void ForgetAllCredentials() = 0;
 
   template <typename Req, typename Res>
   void Call(const std::string& path, AuthKind auth, const Req& request, ResultCallback<Res> onSuccess, ErrorCallback onError) {
@@ -52,6 +54,21 @@ class IPlayFabClient {
 
   void LoginWithAndroidDeviceID(const ClientModels::LoginWithAndroidDeviceIDRequest& request,
                                 ResultCallback<ClientModels::LoginResult> onSuccess, ErrorCallback onError);
+  void LoginWithGooglePlayGamesServices(const ClientModels::LoginWithGooglePlayGamesServicesRequest& request,
+                                        ResultCallback<ClientModels::LoginResult> onSuccess, ErrorCallback onError);
+  void LinkFacebookAccount(const ClientModels::LinkFacebookAccountRequest& request,
+                           ResultCallback<ClientModels::EmptyResult> onSuccess, ErrorCallback onError) {
+    Call("/Client/LinkFacebookAccount", AuthKind::SessionTicket, request, std::move(onSuccess), std::move(onError));
+  }
+  void LinkGooglePlayGamesServicesAccount(const ClientModels::LinkGooglePlayGamesServicesAccountRequest& request,
+                                          ResultCallback<ClientModels::EmptyResult> onSuccess, ErrorCallback onError) {
+    Call("/Client/LinkGooglePlayGamesServicesAccount", AuthKind::SessionTicket, request, std::move(onSuccess),
+         std::move(onError));
+  }
+  void LinkApple(const ClientModels::LinkAppleRequest& request, ResultCallback<ClientModels::EmptyResult> onSuccess,
+                 ErrorCallback onError) {
+    Call("/Client/LinkApple", AuthKind::SessionTicket, request, std::move(onSuccess), std::move(onError));
+  }
   void GetUserData(const ClientModels::GetUserDataRequest& request, ResultCallback<ClientModels::GetUserDataResult> onSuccess,
                    ErrorCallback onError) {
     Call("/Client/GetUserData", AuthKind::SessionTicket, request, std::move(onSuccess), std::move(onError));
@@ -90,6 +107,29 @@ class IPlayFabClient {
   void GetLeaderboard(const ClientModels::GetLeaderboardRequest& request,
                       ResultCallback<ClientModels::GetLeaderboardResult> onSuccess, ErrorCallback onError) {
     Call("/Client/GetLeaderboard", AuthKind::SessionTicket, request, std::move(onSuccess), std::move(onError));
+  }
+  void GetLeaderboardAroundPlayer(const ClientModels::GetLeaderboardAroundPlayerRequest& request,
+                                  ResultCallback<ClientModels::GetLeaderboardAroundPlayerResult> onSuccess,
+                                  ErrorCallback onError) {
+    Call("/Client/GetLeaderboardAroundPlayer", AuthKind::SessionTicket, request, std::move(onSuccess), std::move(onError));
+  }
+  void GetFriendLeaderboard(const ClientModels::GetFriendLeaderboardRequest& request,
+                            ResultCallback<ClientModels::GetLeaderboardResult> onSuccess, ErrorCallback onError) {
+    Call("/Client/GetFriendLeaderboard", AuthKind::SessionTicket, request, std::move(onSuccess), std::move(onError));
+  }
+  void GetFriendLeaderboardAroundPlayer(const ClientModels::GetFriendLeaderboardAroundPlayerRequest& request,
+                                        ResultCallback<ClientModels::GetFriendLeaderboardAroundPlayerResult> onSuccess,
+                                        ErrorCallback onError) {
+    Call("/Client/GetFriendLeaderboardAroundPlayer", AuthKind::SessionTicket, request, std::move(onSuccess),
+         std::move(onError));
+  }
+  void GetPlayerStatistics(const ClientModels::GetPlayerStatisticsRequest& request,
+                           ResultCallback<ClientModels::GetPlayerStatisticsResult> onSuccess, ErrorCallback onError) {
+    Call("/Client/GetPlayerStatistics", AuthKind::SessionTicket, request, std::move(onSuccess), std::move(onError));
+  }
+  void GetFriendsList(const ClientModels::GetFriendsListRequest& request,
+                      ResultCallback<ClientModels::GetFriendsListResult> onSuccess, ErrorCallback onError) {
+    Call("/Client/GetFriendsList", AuthKind::SessionTicket, request, std::move(onSuccess), std::move(onError));
   }
   void ExecuteFunction(const ClientModels::ExecuteFunctionRequest& request,
                        ResultCallback<ClientModels::ExecuteFunctionResult> onSuccess, ErrorCallback onError) {

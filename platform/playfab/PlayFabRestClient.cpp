@@ -20,6 +20,12 @@ void PlayFabRestClient::SetLogin(const ClientModels::LoginResult& result) {
   }
 }
 
+void PlayFabRestClient::ForgetAllCredentials() {
+  sessionTicket_.clear();
+  entityToken_.clear();
+  entity_ = {};
+}
+
 void PlayFabRestClient::Post(const std::string& path, AuthKind auth, const System::Json& body,
                              std::function<void(const System::Json& data)> onSuccess, ErrorCallback onError) {
   Http::HttpRequest request;

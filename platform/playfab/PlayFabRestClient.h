@@ -31,6 +31,7 @@ class PlayFabRestClient : public IPlayFabClient {
   ClientModels::EntityKey CurrentEntity() const override { return entity_; }
   std::string CurrentSessionTicket() const override { return sessionTicket_; }
   void SetLogin(const ClientModels::LoginResult& result) override;
+  void ForgetAllCredentials() override;
 
   const PlayFabSettings& Settings() const { return settings_; }
 

@@ -112,7 +112,7 @@ size_t RemoveStaleTemporariesIn(const std::string& folder) {
   return removed;
 }
 
-void Write(const std::string& path, std::string_view bytes) {
+void Write(const std::string& path, std::string_view bytes, unsigned mode) {
   const std::filesystem::path target(path);
   const auto folder = target.parent_path();
   if (!folder.empty()) {
@@ -131,7 +131,7 @@ void Write(const std::string& path, std::string_view bytes) {
     if (fd >= 0) inFlight.emplace(temp);
   }
   if (fd < 0) Fail("cannot create", temp);
-  ::fchmod(fd, 0644);
+  ::fchmod(fd, static_cast<mode_t>(mode));
   size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);

@@ -11,8 +11,8 @@
 namespace System::AtomicFile {
 
 // Creates missing parent folders. Throws std::runtime_error naming the path on failure; the
-// previous file is then untouched.
-void Write(const std::string& path, std::string_view bytes);
+// previous file is then untouched. `mode` is the new file's permission bits (0600 for secrets).
+void Write(const std::string& path, std::string_view bytes, unsigned mode = 0644);
 
 // The writes that have failed since the program started, whoever asked for them: a caller that
 // only logs a failed save still leaves it counted for the run to answer for.

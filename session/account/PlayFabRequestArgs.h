@@ -20,7 +20,10 @@ struct ConsumeItemRequestArgs : PlayFabStandardRequestArgs<PlayFab::ClientModels
 struct GetCatalogItemsRequestArgs : PlayFabStandardRequestArgs<PlayFab::ClientModels::GetCatalogItemsRequest> {};
 struct GetLeaderboardRequestArgs : PlayFabStandardRequestArgs<PlayFab::ClientModels::GetLeaderboardRequest> {};
 struct GetTitleDataRequestArgs : PlayFabStandardRequestArgs<PlayFab::ClientModels::GetTitleDataRequest> {};
-struct GetUserInventoryRequestArgs : PlayFabStandardRequestArgs<PlayFab::ClientModels::GetUserInventoryRequest> {};
+// An inventory read never offers a retry, so nothing of its class waits behind a failed one.
+struct GetUserInventoryRequestArgs : PlayFabStandardRequestArgs<PlayFab::ClientModels::GetUserInventoryRequest> {
+  GetUserInventoryRequestArgs() { ShowRetryRequestPrompt = false; }
+};
 struct PurchaseItemRequestArgs : PlayFabStandardRequestArgs<PlayFab::ClientModels::PurchaseItemRequest> {};
 struct UnlockContainerInstanceRequestArgs
     : PlayFabStandardRequestArgs<PlayFab::ClientModels::UnlockContainerInstanceRequest> {};

@@ -16,6 +16,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
 #include "foundation/data/TimeLocalizationTimeTextInfo.h"
+#include "tuning/helpers/StoryHelper.h"
 #include "tuning/localization/Localizationdata.h"
 
 namespace {
@@ -96,6 +97,27 @@ void GameManager::Awake() {
 
   if (!Engine::PlayerPrefs::HasKey(kGameEventIdKey)) Engine::PlayerPrefs::SetInt(kGameEventIdKey, 0);
   gameEventId = Engine::PlayerPrefs::GetInt(kGameEventIdKey, 0);
+  InstallStoryHooks();
+}
+
+void GameManager::InstallStoryHooks() {
+  Harrowind::TQV::StoryHelper::Hooks hooks;
+  hooks.highestLevelComplete = [] {
+    GameData* hub = GameData::Instance();
+    return hub != nullptr && hub->levelInfo ? hub->levelInfo->GetHighestLevelComplete() : -1;
+  };
+  hooks.currentHabitat = []() -> std::optional<std::string> {
+    GameData* hub = GameData::Instance();
+    return hub != nullptr && hub->playerData ? hub->playerData->HabitatProgress.GetCurrentHabitatName() : std::nullopt;
+  };
+  hooks.checkStory = [](const std::string& key, std::function<void(const std::string&, bool)> listener,
+                        const ArgBundle* addArgs, bool force) {
+    const GameManager* app = Instance();
+    if (app != nullptr) return app->CheckStory(key, std::move(listener), addArgs, force);
+    if (listener) listener(key, false);
+    return false;
+  };
+  Harrowind::TQV::StoryHelper::SetHooks(std::move(hooks));
 }
 
 void GameManager::Start() {

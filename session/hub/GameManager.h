@@ -18,6 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/ui/Sprite.h"
 #include "platform/system/DateTime.h"
 #include "platform/system/Object.h"
 #include "platform/vendors/StoreReview.h"
@@ -34,6 +35,7 @@ namespace Engine {
 struct ResourceLocation;
 class Text;
 }
+class ArgBundle;
 class Bundle;
 class SoundController;
 class CollectibleListViewModel;
@@ -206,6 +208,43 @@ class GameManager : public Engine::MonoBehaviour {
   void ReloadGame();
   // Calls back after the delay in game time.
   void Wait(float delay, std::function<void()> callback);
+  // --- popups, stories, reward fly-ins and coin grants (GameManagerPopups.cpp)
+  using PopupShown = std::function<void(Engine::GameObject* popup)>;
+  using BundleCallback = std::function<void(const ArgBundle*)>;
+  // Opens the popup of the class through the popup manager; a class already open stays as it is.
+  // `onShown` hears the popup's object before it shows.
+  void ShowPopup(const std::string& popupClass, const ArgBundle& args, PopupShown onShown = {}) const;
+  // The same with the bundle the function makes now; without a function the popup gets none.
+  void ShowPopup(const std::string& popupClass, const std::function<ArgBundle()>& makeArgs, PopupShown onShown) const;
+  // Opens the story popup of the key when stories are on and the key is unseen (or forced) and
+  // the tuning holds its dialogues; else the callback hears (key, false). True when it opened.
+  bool CheckStory(const std::string& key, std::function<void(const std::string&, bool)> callback,
+                  const ArgBundle* additional = nullptr, bool force = false) const;
+  // A fresh toast made from "Prefabs/ToastMessage"; none without the template. The caller takes
+  // the toast component from the object.
+  static Engine::GameObject* GetToastMessage();
+  void ShowRewardVideo(const std::string& /*requestName*/) const {}
+  // A new fly-in layer plays the item's fly-in; nothing without the layer.
+  void CreateAddingItemsAnimation(const std::string& id, BundleCallback onComplete, int32_t count, int32_t earned,
+                                  bool showEarned, bool destroy, std::shared_ptr<const Engine::Sprite> sprite) const;
+  void CreateAddingItemsAnimation(const std::string& id, Engine::GameObject* target, BundleCallback onComplete) const;
+  // After a real-money purchase: the bought bundle flies in, then a coin coupon shows its reward.
+  void PurchaseConfirmed(const std::string& productId);
+  void RealMoneyPurchaseAnimatonCompleted(const ArgBundle* args) const;
+  // A granted bundle flies in, then the inventory is fetched again.
+  void RewardAddSuccess(const Bundle& bundle);
+  void PurchaseAnimationComplete(const ArgBundle* args) const;
+  // Fetches the inventory again, forced; the callback hears the reply's arrival.
+  void UpdateInventory(BundleCallback callback) const;
+  void SendRequest(BundleCallback callback) const { UpdateInventory(std::move(callback)); }
+  // After an interstitial advert: every third offers the remove-ads sale until it was offered
+  // once, every seventh afterwards.
+  void ShowRemoveAdPopup();
+  void OnPurchaseSuccess() { showRemoveAdSale = RemoveAdSaleBought; }
+  // Asks the backend for the coins; on success the balance (and with showBalance the shown
+  // coins) follow and the callback runs. A failure is silent.
+  void PurchaseCoins(int32_t coins, BundleCallback callback, bool showBalance) const;
+
   // A new mail to customer support in the device's mail program, with the ids support needs; the
   // address is the stored setting "support-email".
   void OpenSupport();
@@ -233,6 +272,8 @@ class GameManager : public Engine::MonoBehaviour {
 
   std::shared_ptr<Vendors::StoreReview> _reviewManager;
   std::optional<Vendors::StoreReview::ReviewInfo> _playReviewInfo;
+  // The story helper asks this singleton for its stories and the player's progress.
+  static void InstallStoryHooks();
 
   static inline Engine::Ref<GameManager> _instance;
 };

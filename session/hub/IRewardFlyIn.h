@@ -24,4 +24,8 @@ class IRewardFlyIn {
                              bool showEarned, bool destroy, std::shared_ptr<const Engine::Sprite> sprite) = 0;
   // "Story": the object flies into the sticker books; other ids do nothing.
   virtual void PlayAnimation(const std::string& id, Engine::GameObject* item, Completion onComplete) = 0;
+  // The bundle the catalogue grants for the item id pops up in slots and flies in, its coins and
+  // lives as fly-ins; `scale` sizes the first slot; `sticker` (when given) takes a slot of its own.
+  virtual void PurchasedConfirmed(const std::string& itemId, Completion onComplete, float scale,
+                                  std::shared_ptr<const Engine::Sprite> sticker) = 0;
 };

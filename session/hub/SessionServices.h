@@ -27,7 +27,9 @@ struct CatalogItem;
 }  // namespace PlayFab::ClientModels
 
 class ArgBundle;
+class Bundle;
 class CinematicInfo;
+class IRewardFlyIn;
 class CustomerSupportManager;
 class IScaleformUI;
 class ILoadingView;
@@ -105,6 +107,12 @@ struct SessionServices {
   std::function<void(const std::string& popupClass, const ArgBundle& args)> showPopup;
   // The same, true only when the popup opened (none when it is open already or cannot be made).
   std::function<bool(const std::string& popupClass, const ArgBundle& args)> tryShowPopup;
+  // The same; `onShown` hears the popup's object before it shows (not for a refused popup).
+  std::function<void(const std::string& popupClass, const ArgBundle* args, std::function<void(Engine::GameObject*)> onShown)>
+      openPopup;
+  // The same with the duplicates rule given: allowed, a second one of an open class may open (an
+  // error popup only where the title constants let error popups stack).
+  std::function<bool(const std::string& popupClass, const ArgBundle& args, bool allowDuplicates)> tryShowPopupWithDuplicates;
   // A message box with one button; onClose runs when it closes. True when a box opened.
   std::function<bool(const std::string& title, const std::string& message, const std::string& buttonText,
                      std::function<void()> onClose, std::shared_ptr<ArgBundle> arg)>
@@ -123,6 +131,12 @@ struct SessionServices {
   // Buys the item; the callback runs once the backend granted it.
   std::function<void(const PlayFab::ClientModels::CatalogItem&, const std::string& currency, std::function<void()> onSuccess)>
       purchaseItem;
+
+  // --- reward fly-ins
+  // A reward fly-in layer: a new one with force, else the current one; none without the template.
+  std::function<IRewardFlyIn*(bool force)> spawnRewardFlyIn;
+  // The bundle the store's catalogue grants for the item id; none when it knows none.
+  std::function<const Bundle*(const std::string& itemId)> getBundleByItemId;
 
   // --- the loading screen's releases before the target scene loads
   std::function<void()> releaseAllUsedSprites;

@@ -1655,6 +1655,63 @@ def reward_art():
         out["reward_coins_%d" % n] = coin_pile(n)
     return out
 
+# ---------------------------------------------------------------- the tutorial overlay
+
+def tutorial_hand():
+    """A pointing hand, the fingertip at the top left, the cuff at the bottom right."""
+    s = Svg(160, 200)
+    skin = s.linear([(0, "#FFE6C8"), (1, "#F2B98A")], 0, 0, 1, 1)
+    outline = "#7A3E1C"
+    def hand():
+        rect(s, 52, 8, 34, 104, 17, fill=skin, stroke=outline, sw=6)
+        rect(s, 40, 76, 96, 84, 30, fill=skin, stroke=outline, sw=6)
+        for x in (84, 104, 122):
+            path(s, "M%g 84 L%g 108" % (x, x), stroke=outline, sw=4)
+        ellipse(s, 40, 112, 20, 28, fill=skin, stroke=outline, sw=6)
+        rect(s, 58, 14, 14, 34, 7, fill="#FFFFFF", opacity=0.45)
+    group(s, "translate(8 4) rotate(-18 80 100)", hand)
+    rect(s, 64, 156, 88, 36, 10, fill=s.linear([(0, "#6FA8FF"), (1, "#2E5FC0")]), stroke="#1C3470", sw=5)
+    return s
+
+
+def tutorial_arrow():
+    """A bold arrow pointing up."""
+    s = Svg(120, 160)
+    fill = s.linear([(0, "#FFF07A"), (1, "#FFA31A")])
+    poly(s, [(60, 8), (112, 72), (80, 72), (80, 152), (40, 152), (40, 72), (8, 72)], fill=fill, stroke="#8A4A00", sw=7)
+    poly(s, [(60, 24), (92, 62), (60, 62)], fill="#FFFFFF", opacity=0.45)
+    return s
+
+
+def tutorial_ring(w, colour, sw, glow_sw):
+    """A rounded frame with a clear middle, sliced at its corners."""
+    s = Svg(w, w)
+    m = glow_sw / 2 + 2
+    rect(s, m, m, w - 2 * m, w - 2 * m, 26, stroke=colour, sw=glow_sw, opacity=0.35)
+    rect(s, m, m, w - 2 * m, w - 2 * m, 26, stroke=colour, sw=sw)
+    return s
+
+
+def tutorial_next():
+    """The dialog's next button: a round green button with a chevron."""
+    s = Svg(120, 120)
+    circle(s, 60, 64, 52, fill="#1C7A2A")
+    circle(s, 60, 58, 52, fill=s.radial([(0, "#B6F27A"), (1, "#2FA23C")]), stroke="#145A20", sw=5)
+    path(s, "M48 34 L76 58 L48 82", stroke="#FFFFFF", sw=14)
+    gloss(s, 44, 30, 18, 8)
+    return s
+
+
+def tutorial_art():
+    return {
+        "tutorial_hand": tutorial_hand(),
+        "tutorial_arrow": tutorial_arrow(),
+        "tutorial_dialog": panel_of({"size": [600, 240], "color": "#FFF4DC", "border": [48, 48, 48, 48]}),
+        "tutorial_hole_frame": tutorial_ring(120, "#FFD84A", 8, 20),
+        "tutorial_hole_mask": tutorial_ring(120, "#FFFFFF", 3, 8),
+        "tutorial_next": tutorial_next(),
+    }
+
 # ---------------------------------------------------------------- the sprite list
 
 def block_art():
@@ -1771,8 +1828,11 @@ def main():
     missing += write(level_art(), "LevelArt.json", True, "LevelArt")
     missing += write(menu_art(), "Menu.json", True, "Menu")
     missing += write(reward_art(), "Rewards.json", True, "Rewards")
+    missing += write(tutorial_art(), "Tutorial.json", True, "Tutorial")
     from habitat_sprites import habitat_art
     missing += write(habitat_art(), "Habitats.json", True, "Habitats")
+    from habitat_view_sprites import habitat_view_art
+    missing += write(habitat_view_art(), "HabitatViews.json", True, "HabitatViews")
     for catalogue_file, compact in [("Hud.json", False), ("LevelStart.json", True), ("Effects.json", True)]:
         missing += write(screen_art(catalogue_file), catalogue_file, compact, catalogue_file[:-5])
     return 1 if missing else 0

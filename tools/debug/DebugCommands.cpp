@@ -27,7 +27,11 @@ namespace {
 using Args = std::vector<std::string>;
 
 MatchThree::MatchThreeGame* RunningLevel() {
-  MatchThree::MatchThreeGame* game = Engine::Object::FindObjectOfType<MatchThree::MatchThreeGame>();
+  // The level's registered controller when it is up: the auto-player asks every frame, and a
+  // search walks every component of the scene.
+  MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
+  if (game == nullptr || !game->gameObject()->activeInHierarchy())
+    game = Engine::Object::FindObjectOfType<MatchThree::MatchThreeGame>();
   if (game == nullptr || !game->board || !game->activeLevel) {
     Engine::Debug::LogWarning("[Console] No level is running");
     return nullptr;

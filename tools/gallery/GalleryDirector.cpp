@@ -43,6 +43,8 @@ Engine::Routine GalleryDirector::Play(size_t index) {
   const GalleryScreen& screen = screens_[index];
   if (screen.place == GalleryPlace::Menu) {
     co_await stage_.ReachMenu();
+  } else if (screen.place == GalleryPlace::Editor) {
+    co_await stage_.ReachEditor();
   } else {
     co_await stage_.ReachLevel();
   }

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "habitats/display/HabitatMapController.h"
+#include "habitats/views/AreaButton.h"
+#include "habitats/views/BuildHabitatView.h"
+#include "habitats/views/HabitatListView.h"
+#include "ui/mainmenu/MainMenuPopup.h"
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
 #include "tools/gallery/GalleryScreens.h"
@@ -17,6 +21,7 @@ namespace Dwimbles::Gallery {
 namespace {
 
 using Harrowind::TQV::HabitatMapController;
+using Harrowind::TQV::MainMenuPopup;
 
 HabitatProgress* Progress() {
   GameData* hub = GameData::Instance();
@@ -57,6 +62,65 @@ void Leave() {
   if (HabitatMapController* map = HabitatMapController::Instance()) map->InitializeHabitatView(progress->CurrentHabitat);
 }
 
+Harrowind::TQV::BuildHabitatView* BuildView() { return Harrowind::TQV::BuildHabitatView::instance(); }
+
+// The first habitat with its floor built and stars to spend: its task icons are on show.
+Engine::Routine ShowTasks(GalleryStage& stage) {
+  if (GameData* hub = GameData::Instance(); hub != nullptr && hub->playerData)
+    hub->playerData->SetCurrencyData(PlayerData::CURRENCY_ST, 12, 0, 0, 0);
+  co_await ShowBuilt(stage, "Greenhouse", 1);
+  co_await stage.Until([] { return BuildView() != nullptr && !BuildView()->GetDecorationViews().empty(); }, "the task icons");
+  co_await stage.Seconds(1.5f);
+}
+
+Engine::Routine ExpandTask(GalleryStage& stage) {
+  co_await ShowTasks(stage);
+  if (auto* view = BuildView())
+    if (auto* task = view->FindDecorationView("gh_bench")) GalleryStage::Press(task->expandButton.get());
+  co_await stage.Seconds(1.5f);
+}
+
+void LeaveTasks() {
+  if (GameData* hub = GameData::Instance(); hub != nullptr && hub->playerData)
+    hub->playerData->SetCurrencyData(PlayerData::CURRENCY_ST, 0, 0, 0, 0);
+  Leave();
+}
+
+Engine::Routine OpenEpisodeProgress(GalleryStage& stage) {
+  co_await ShowTasks(stage);
+  auto* area = Engine::Object::FindObjectOfType<Harrowind::TQV::AreaButton>();
+  if (area != nullptr) GalleryStage::Press(area->areaButton.get());
+  co_await stage.Until([] { return GalleryStage::TopPopupIs("EpisodeProgress"); }, "the episode progress");
+  co_await stage.Seconds(1.0f);
+}
+
+// The first habitat finished and the second one's unlock presented on the episodes list.
+Engine::Routine ShowEpisodes(GalleryStage& stage) {
+  HabitatProgress* progress = Progress();
+  MainMenuPopup* menu = MainMenuPopup::Instance();
+  auto* list = Engine::Object::FindObjectOfType<Harrowind::TQV::HabitatListView>(true);
+  if (progress == nullptr || menu == nullptr || list == nullptr) co_return;
+  Home() = progress->CurrentHabitat;
+  progress->HabitatsCompleted = {"Greenhouse"};
+  progress->CurrentHabitat = "Pond";
+  progress->Habitats["Pond"].AddCompleted("pd_water");
+  list->UpdateHabitatProgress(list->GetItem("Greenhouse"), "Greenhouse");
+  // The list runs the unlock once its tab shows: the lock shakes open, the current mark moves on.
+  GalleryStage::Press(menu->mapButton.get());
+  co_await stage.Seconds(0.5f);
+  list->PresentUnlockHabitat("Pond", "Greenhouse");
+  co_await stage.Seconds(4.0f);
+}
+
+void LeaveEpisodes() {
+  if (HabitatProgress* progress = Progress()) {
+    progress->HabitatsCompleted.clear();
+    progress->Habitats.erase("Pond");
+  }
+  if (MainMenuPopup* menu = MainMenuPopup::Instance()) GalleryStage::Press(menu->homeButotn.get());
+  Leave();
+}
+
 }  // namespace
 
 void AddHabitatScreens(GalleryScreens& screens) {
@@ -71,6 +135,21 @@ void AddHabitatScreens(GalleryScreens& screens) {
                [](GalleryStage& stage) -> Engine::Routine { co_await ShowBuilt(stage, "Treehouse", -1); }, Leave});
   screens.Add({"habitat_garden_built", "The end-game loop's garden with every action built", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await ShowBuilt(stage, "EGL_Garden", -1); }, Leave});
+  screens.Add({"habitat_task_icons", "The task icons over the first habitat, with its area button and badge", GalleryPlace::Menu,
+               ShowTasks, LeaveTasks});
+  screens.Add({"habitat_task_expanded", "A task icon expanded: its price and buy button", GalleryPlace::Menu, ExpandTask,
+               LeaveTasks});
+  screens.Add({"habitat_episode_progress", "The episode progress popup with the tasks that can be built", GalleryPlace::Menu,
+               OpenEpisodeProgress, LeaveTasks});
+  screens.Add({"habitat_episodes", "The episodes list: the first habitat done, the second just unlocked, the third locked",
+               GalleryPlace::Menu, ShowEpisodes, LeaveEpisodes});
+  screens.Add({"habitat_earn_stars", "The earn-stars popup of a task too dear", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("EarnStarsPopup"); }});
+  screens.Add({"habitat_episode_complete", "The episode-complete popup of a finished habitat", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 co_await stage.OpenPopup("EpisodeCompletePopup");
+                 co_await stage.Seconds(2.5f);
+               }});
 }
 
 }  // namespace Dwimbles::Gallery

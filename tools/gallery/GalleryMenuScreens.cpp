@@ -100,6 +100,14 @@ void AddMenuScreens(GalleryScreens& screens) {
                  co_await stage.Until([] { return GalleryStage::TopPopupIs("LanguagePopup"); }, "the language popup");
                  co_await stage.Seconds(1.0f);
                }});
+  screens.Add({"event_details", "A live event's explanation with its remaining time", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 ArgBundle args;
+                 args.PutInt("TimeSeconds", 2 * 86400 + 5 * 3600);
+                 args.PutString("Desc", "id_ui_277");
+                 args.PutBool("ShowCharacter", true);
+                 co_await stage.OpenPopup("EventDetailsPopup", args);
+               }});
 }
 
 }  // namespace Dwimbles::Gallery

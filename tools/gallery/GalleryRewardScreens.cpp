@@ -8,6 +8,14 @@
 #include "tools/gallery/GalleryStage.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/rewards/RewardPanelVariants.h"
+#include "rewards/CoinsHolder.h"
+#include "rewards/CoinsHolderTemplates.h"
+#include "rewards/DailyBonusPopup.h"
+#include "rewards/EnableNumberOfRewardItems.h"
+#include "rewards/GiftBox.h"
+#include "rewards/GiftBoxTemplates.h"
+#include "rewards/SelectGiftBox.h"
+#include "session/hub/GameData.h"
 #include "ui/legacy/UIManager.h"
 
 namespace Dwimbles::Gallery {
@@ -37,6 +45,95 @@ std::shared_ptr<ArgBundle> Args() {
   return args;
 }
 
+PlayerData* Player() {
+  GameData* hub = GameData::Instance();
+  return hub != nullptr ? hub->GetPlayerData().get() : nullptr;
+}
+
+// The player's unlimited lives, kept aside while a state shows the lives counting.
+std::vector<InventoryItem>& KeptUnlimited() {
+  static std::vector<InventoryItem> kept;
+  return kept;
+}
+
+void SetLives(int32_t lives) {
+  PlayerData* player = Player();
+  if (player == nullptr) return;
+  auto& items = player->UserInventory.Items;
+  for (auto it = items.begin(); it != items.end();) {
+    if (it->ItemClass == "UnlimitedLivesBooster") {
+      KeptUnlimited().push_back(*it);
+      it = items.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  player->SetLives(lives);
+}
+
+void RestoreLives() {
+  PlayerData* player = Player();
+  if (player == nullptr) return;
+  for (InventoryItem& item : KeptUnlimited()) player->UserInventory.AddItem(std::move(item));
+  KeptUnlimited().clear();
+  player->SetLives(player->GetMaxNumLives());
+}
+
+// Fly-in layers still running go with the state, and the daily bonus the gift boxes report to.
+void LeaveFlyIns() {
+  for (auto* layer : Engine::Object::FindObjectsOfType<Harrowind::TQV::CoinsHolder>(true)) Engine::Object::Destroy(layer->gameObject());
+  for (auto* popup : Engine::Object::FindObjectsOfType<Harrowind::TQV::DailyBonusPopup>(true))
+    Engine::Object::Destroy(popup->gameObject());
+  if (PlayerData* player = Player()) player->SetDisplayCoins(player->TotalCoins());
+}
+
+namespace TQV = Harrowind::TQV;
+
+constexpr float kPickScale = 0.7f;
+
+// The daily bonus on its day, as its pick-a-gift boxes read it.
+TQV::DailyBonusPopup* Bonus(int32_t day) {
+  auto* popup = Engine::GameObject::Create("DailyBonus")->AddComponent<TQV::DailyBonusPopup>();
+  popup->currentDay = day;
+  popup->currentWeek = 1;
+  return popup;
+}
+
+// A stage layer over the map holding `count` pick-a-gift boxes of the day.
+TQV::GiftBox* PickBoxes(int32_t day, int32_t count) {
+  Engine::GameObject* stage = Engine::Object::Instantiate(std::string(TQV::CoinsHolderTemplates::CoinsHolderTemplate));
+  auto* holder = TQV::GiftBoxTemplates::BuildBonusGiftBox()->GetComponent<TQV::GiftBox>();
+  holder->transform()->SetParent(stage->transform(), false);
+  // The daily bonus shows its boxes smaller than the screen they fly apart on.
+  holder->transform()->SetLocalScale({kPickScale, kPickScale, 1.0f});
+  holder->bonusPopup = Bonus(day);
+  // Only the pick-a-gift boxes show.
+  for (const char* plain : {"Box", "Lid"})
+    if (Engine::Transform* part = holder->transform()->Find(plain)) part->gameObject()->SetActive(false);
+  for (int32_t i = 0; i < count; ++i) {
+    auto* box = Engine::Object::Instantiate(std::string(TQV::GiftBoxTemplates::PickGiftBox))->GetComponent<TQV::SelectGiftBox>();
+    box->transform()->SetParent(holder->transform(), false);
+    box->bonusPopup = holder->bonusPopup;
+    box->RewardDay = day;
+    holder->giftBoxes.emplace_back(box);
+  }
+  return holder;
+}
+
+// One box of the day opened on its bundle, its claim button waiting.
+Engine::Routine OpenPick(GalleryStage& stage, const char* prize, float wait) {
+  TQV::GiftBox* holder = PickBoxes(2, 1);
+  TQV::SelectGiftBox* box = holder->giftBoxes.front().get();
+  box->typeOfPrize = prize;
+  Bundle bundle;
+  bundle.Items = std::vector<BundleItem>{Item("HammerBooster", 2), Item("ColorBombBooster", 1)};
+  bundle.VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 250}};
+  // A bad prize holds only the dynamite the blast shows.
+  if (std::string(prize) != "bad") TQV::EnableNumberOfRewardItems::EnableRewardItems(bundle, box);
+  box->ClaimGift([](TQV::SelectGiftBox*) {});
+  co_await stage.Seconds(wait);
+}
+
 // An event's bundle that is still a closed chest.
 class ClosedChest : public Bundle {
  public:
@@ -46,6 +143,59 @@ class ClosedChest : public Bundle {
 }  // namespace
 
 void AddRewardScreens(GalleryScreens& screens) {
+  screens.Add({"header_lives_refilling", "The menu's header: coins, and three lives with the countdown to the next",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 SetLives(3);
+                 co_await stage.Seconds(1.5f);
+               },
+               RestoreLives});
+  screens.Add({"header_lives_full", "The menu's header with full lives", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 if (PlayerData* player = Player()) SetLives(player->GetMaxNumLives());
+                 co_await stage.Seconds(1.5f);
+               },
+               RestoreLives});
+  screens.Add({"reward_coin_flyin", "Coins flying into the header, which counts them up", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 if (GameManager* manager = GameManager::Instance())
+                   manager->CreateAddingItemsAnimation("Coins", nullptr, 10, 250, true, true, nullptr);
+                 co_await stage.Seconds(1.9f);
+               },
+               LeaveFlyIns});
+  screens.Add({"gift_pick_three", "Three gift boxes after an advert, flown apart, each previewing its prize",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 PickBoxes(3, 3)->WheelEndAd();
+                 co_await stage.Seconds(1.0f);
+               },
+               LeaveFlyIns});
+  screens.Add({"gift_pick_open", "A daily gift box opened on its rewards, the claim button waiting", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await OpenPick(stage, "good", 1.2f); }, LeaveFlyIns});
+  screens.Add({"gift_pick_claimed", "The opened gift's rewards flying into the header", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 co_await OpenPick(stage, "good", 1.2f);
+                 for (auto* layer : Engine::Object::FindObjectsOfType<TQV::CoinsHolder>())
+                   if (layer->buttonClaim && layer->buttonClaim->activeSelf()) GalleryStage::Press(layer->buttonClaim->GetComponent<Engine::Button>());
+                 co_await stage.Seconds(0.12f);
+               },
+               LeaveFlyIns});
+  screens.Add({"gift_pick_bad", "A bad gift blown up by its dynamite, with the better-luck message", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await OpenPick(stage, "bad", 4.4f); }, LeaveFlyIns});
+  screens.Add({"reward_bundle_slots", "A granted bundle: its items pop up in slots over the map", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 Engine::GameObject* copy =
+                     Engine::Object::Instantiate(std::string(Harrowind::TQV::CoinsHolderTemplates::CoinsHolderTemplate));
+                 auto* layer = copy != nullptr ? copy->GetComponent<Harrowind::TQV::CoinsHolder>() : nullptr;
+                 if (layer == nullptr) co_return;
+                 Bundle bundle;
+                 bundle.CatalogItemId = "gallery.bundle";
+                 bundle.Items = std::vector<BundleItem>{Item("HammerBooster", 2), Item("SwapBooster", 1),
+                                                        BundleItem{"lives.gallery", "UnlimitedLivesBooster", 0, 3600}};
+                 layer->ShowBundleAnimation(bundle, nullptr, 1.0f, nullptr);
+                 co_await stage.Seconds(0.8f);
+               },
+               LeaveFlyIns});
   screens.Add({"reward_gift_box", "A reward opened from its gift box: two boosters and coins", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
                  Engine::GameObject* copy = Engine::Object::Instantiate(std::string(Harrowind::TQV::RewardPanelTemplates::CommonPanel));

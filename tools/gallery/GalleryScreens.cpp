@@ -17,12 +17,16 @@ void GalleryScreens::Add(GalleryScreen screen) {
 GalleryScreens AllScreens() {
   GalleryScreens screens;
   AddMenuScreens(screens);
+  AddEventScreens(screens);
   AddRewardScreens(screens);
   AddHabitatScreens(screens);
   AddLevelStartScreens(screens);
   AddLevelScreens(screens);
+  AddTutorialScreens(screens);
   AddLevelEndScreens(screens);
   AddDiagnosticsScreens(screens);
+  // Last: the editor puts the run in level-design mode for good.
+  AddEditorScreens(screens);
   return screens;
 }
 

@@ -23,6 +23,7 @@ class GalleryStage;
 enum class GalleryPlace {
   Menu,   // the world map's main menu on its home tab, no popup open
   Level,  // the first level just begun: board settled, goals toast gone, nothing picked
+  Editor,  // the level editor, kept once opened: these states come last
 };
 
 struct GalleryScreen {
@@ -49,12 +50,15 @@ class GalleryScreens {
 
 // Each area's states, in gallery order.
 void AddMenuScreens(GalleryScreens& screens);
+void AddEventScreens(GalleryScreens& screens);
 void AddHabitatScreens(GalleryScreens& screens);
 void AddLevelStartScreens(GalleryScreens& screens);
 void AddLevelScreens(GalleryScreens& screens);
+void AddTutorialScreens(GalleryScreens& screens);
 void AddLevelEndScreens(GalleryScreens& screens);
 void AddDiagnosticsScreens(GalleryScreens& screens);
 void AddRewardScreens(GalleryScreens& screens);
+void AddEditorScreens(GalleryScreens& screens);
 
 // Every state of the game, in the order the gallery shows them.
 GalleryScreens AllScreens();

@@ -10,6 +10,8 @@
 #include "session/hub/SessionServices.h"
 #include "session/player/InventoryItem.h"
 #include "session/player/PlayerData.h"
+#include "tools/leveleditor/BlockLibraryWindow.h"
+#include "tools/leveleditor/LevelDesigner.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "ui/level/hud/GameHUDSF.h"
@@ -85,6 +87,23 @@ Engine::Routine GalleryStage::ReachMenu() {
   }
   co_await Until(&MenuReady, "the main menu");
   co_await Seconds(kPopupSettleSeconds);
+}
+
+Engine::Routine GalleryStage::ReachEditor() {
+  using Harrowind::TQV::LevelDesigner;
+  if (LevelDesigner::Instance() == nullptr) {
+    if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current()) popups->dismissAllOpenPopups();
+    Engine::SceneManager::LoadScene(LevelDesigner::EditorSceneName);
+  }
+  co_await Until(
+      [] {
+        const LevelDesigner* editor = LevelDesigner::Instance();
+        const auto* library = Harrowind::TQV::LevelEditor::BlockLibraryWindow::Instance();
+        return ActiveScene() == LevelDesigner::EditorSceneName && editor != nullptr && editor->IsGridMade() &&
+               library != nullptr && library->SlotCount() > 0 && editor->totalCells && !editor->totalCells->text.empty();
+      },
+      "the level editor");
+  co_await Seconds(0.2f);
 }
 
 Engine::Routine GalleryStage::OpenLevelStart() {

@@ -35,6 +35,9 @@ class GalleryStage {
   // The first level just begun: from the menu through the play buttons (a level in play is left
   // for the map first), until the board has settled and the goals toast is gone.
   Engine::Routine ReachLevel();
+  // The level editor with its board and block library built; opened once, it stays for the run
+  // (the process is in level-design mode from then on), so its states come last.
+  Engine::Routine ReachEditor();
   // From the menu: the level-start popup opened by the play button, its open animation over.
   Engine::Routine OpenLevelStart();
   // Opens the popup by class as the game does and waits for its open animation.

@@ -14,11 +14,12 @@
 #include "tutorial/data/TutorialTriggerDispatcher.h"
 #include "tutorial/data/WatchEventDispatchers.h"
 #include "tutorial/presentation/TutorialDialog.h"
-#include "tutorial/presentation/TutorialEventDispatcher.h"
+#include "tutorial/data/TutorialEventDispatcher.h"
 #include "tutorial/presentation/TutorialSF.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TutorialList.h"
 #include "ui/framework/popups/UILockHandler.h"
+#include "ui/legacy/ScaleformUI.h"
 #include "ui/legacy/UIManager.h"
 
 namespace Harrowind::TQV {
@@ -34,7 +35,7 @@ void TutorialManager::Start() {
     WatchEventDispatcher* own = gameObject()->GetComponent<WatchEventDispatcher>();
     watchEventDispatcher = own != nullptr ? own : gameObject()->AddComponent<WatchEventDispatcher>();
   }
-  TutorialEventDispatcher::RegisterCommands();
+  TutorialEventDispatcher::RegisterEventTriggers();
   TutorialTriggerDispatcher::RegisterEventTriggers();
 }
 
@@ -49,7 +50,11 @@ bool TutorialManager::IsEnabled() {
 
 bool TutorialManager::IsRunning() const { return dialog && dialog->IsValid() && IsEnabled(); }
 bool TutorialManager::IsFinished() const { return dialog && dialog->IsFinished && IsEnabled(); }
-bool TutorialManager::IsBlockInput() const { return dialog && dialog->IsBlockInput(); }
+bool TutorialManager::IsBlockInput() const {
+  // A touch on the overlay's blocker (outside the hole) is not the game's either.
+  const TutorialSF* view = overlay.get();
+  return (dialog && dialog->IsBlockInput()) || (view != nullptr && view->IsPointerBlocked());
+}
 
 bool TutorialManager::IsLevelCompleteStep() const {
   return dialog && dialog->IsValid() && dialog->getTriggerType() == TutorialTriggerType::levelComplete;
@@ -183,6 +188,23 @@ void TutorialManager::AddListenerFinish(const UISystem::BoundCallback& callback)
 
 void TutorialManager::RemoveListenerFinish(const UISystem::BoundCallback& callback) {
   if (dialog) dialog->RemoveListenerFinish(callback);
+}
+
+void TutorialManager::OnMenuEnterScene(int32_t) { PlayClip(EAudioClips::Audio_ViewChange); }
+void TutorialManager::PlayButtonSound(int32_t) { PlayClip(EAudioClips::Audio_Button); }
+
+void TutorialManager::PlayClip(EAudioClips clip) {
+  GameData* hub = GameData::Instance();
+  if (hub != nullptr && hub->AudioClips) hub->AudioClips->PlaySound(clip, 0);
+}
+
+void TutorialManager::CloseMenu(int32_t) {
+  GameData* hub = GameData::Instance();
+  ScaleformUI* facade = hub != nullptr ? hub->GetComponent<ScaleformUI>() : nullptr;
+  if (facade == nullptr) return;
+  facade->HideUI(IScaleformUI::UIScreen::Tutorial);
+  facade->SetIsTutorialVisible(false);
+  facade->SetIsVeilVisible(false);
 }
 
 void TutorialManager::RefreshUpdateMaskArea() { StartRoutine(UpdateMaskAreaFrames()); }

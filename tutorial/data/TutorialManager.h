@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "session/hub/AudioData.h"
 #include "session/hub/ITutorialManager.h"
 #include "ui/framework/popups/BoundCallback.h"
 
@@ -81,6 +82,10 @@ class TutorialManager : public Utilities::SingletonMono<TutorialManager>, public
   void AddListenerFinish(const UISystem::BoundCallback& callback);
   void RemoveListenerFinish(const UISystem::BoundCallback& callback);
   void RefreshUpdateMaskArea();
+  // The overlay's menu events: the view-change and button sounds, and hiding the legacy screen.
+  void OnMenuEnterScene(int32_t number);
+  void PlayButtonSound(int32_t number);
+  void CloseMenu(int32_t number);
 
   void addKeyListener(const std::string& key, const WatchEventDelegate& listener, bool override);
   void removeKeyListener(const std::string& key, const WatchEventDelegate& listener);
@@ -93,6 +98,7 @@ class TutorialManager : public Utilities::SingletonMono<TutorialManager>, public
   void OnDestroy() override;
 
  private:
+  static void PlayClip(EAudioClips clip);
   Engine::Routine UpdateMaskAreaFrames();
   bool Notify(const std::string& key, const std::any& data);
 };

@@ -138,7 +138,7 @@ class CountingOverlay : public TutorialSF {
 
 TEST_F(TutorialManagerTest, TheMaskAreaIsMeasuredElevenTimesFromThisFrameOn) {
   TutorialManager* manager = PlaceManager();
-  auto* overlay = manager->gameObject()->AddComponent<CountingOverlay>();
+  auto* overlay = Engine::GameObject::Create("Overlay")->AddComponent<CountingOverlay>();
   manager->overlay = overlay;
   const int now = Engine::Time::frameCount();
   manager->RefreshUpdateMaskArea();

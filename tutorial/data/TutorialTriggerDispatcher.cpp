@@ -9,7 +9,7 @@
 #include "tuning/sheets/Tutorials.h"
 #include "tutorial/data/Consts.h"
 #include "tutorial/data/TutorialHelper.h"
-#include "tutorial/presentation/TutorialEventDispatcher.h"
+#include "tutorial/data/TutorialEventDispatcher.h"
 
 namespace Harrowind::TQV {
 namespace {

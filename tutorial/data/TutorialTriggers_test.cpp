@@ -8,7 +8,7 @@
 #include "tutorial/data/TutorialTriggerDispatcher.h"
 #include "tutorial/data/WatchEventDispatchers.h"
 #include "tutorial/data/testing/TutorialTestSupport.h"
-#include "tutorial/presentation/TutorialEventDispatcher.h"
+#include "tutorial/data/TutorialEventDispatcher.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {

@@ -9,8 +9,17 @@
 #include "tutorial/data/Consts.h"
 #include "tutorial/data/TutorialHelper.h"
 #include "tutorial/data/TutorialManager.h"
+#include "tutorial/presentation/TutorialHighligher.h"
 
 namespace Harrowind::TQV {
+
+void TutorialDialog::Awake() {
+  if (!highlighter) {
+    TutorialHighligher* own = gameObject()->GetComponent<TutorialHighligher>();
+    highlighter = own != nullptr ? own : gameObject()->AddComponent<TutorialHighligher>();
+  }
+  highlighter->Create(this);
+}
 
 bool TutorialDialog::OnLoaded() {
   step.Clear();

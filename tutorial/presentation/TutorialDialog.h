@@ -1,8 +1,9 @@
 #pragma once
 // The step executor of the loaded tutorial, in its least form: it starts at step 0 once the table
 // has loaded, lets the current step start on its trigger and end on its dismissal, and at the end
-// of the table marks the tutorial complete and tells the finish listeners once. Showing a step
-// (veil, dialog, finger, highlights, pre-commands and timers) is not done here yet.
+// of the table marks the tutorial complete and tells the finish listeners once. It carries the
+// highlighter and the finger; showing a step with them (veil, dialog, pre-commands and timers) is
+// not done here yet.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,15 +11,21 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "session/hub/ITutorialManager.h"
 #include "tutorial/data/TutorialStep.h"
 #include "ui/framework/popups/BoundCallback.h"
 
 namespace Harrowind::TQV {
 
+class FloatingSprite;
+class TutorialHighligher;
+
 class TutorialDialog : public Engine::MonoBehaviour {
  public:
   TutorialStep step;
+  Engine::Ref<TutorialHighligher> highlighter;
+  Engine::Ref<FloatingSprite> floatingSprite;
   bool IsFinished = false;
 
   // Resets and makes step 0 current; whether the table has one.
@@ -43,6 +50,9 @@ class TutorialDialog : public Engine::MonoBehaviour {
   void RemoveListenerFinish(const UISystem::BoundCallback& callback);
 
   std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TutorialDialog>(*this); }
+
+ protected:
+  void Awake() override;
 
  private:
   void SetStep(int32_t index);

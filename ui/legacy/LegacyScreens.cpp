@@ -117,6 +117,7 @@ void Install(SessionServices& services) {
     if (ScaleformUI* existing = hub.GetComponent<ScaleformUI>()) return existing;
     return hub.AddComponent<ScaleformUI>();
   };
+  services.spawnRewardFlyIn = [](bool force) { return UIManager::SpawnCoinHolder(force); };
   services.loadingView = []() -> ILoadingView* {
     UIManager* manager = UIManager::SafeInstance();
     return manager ? manager->GetLoadingSF() : nullptr;

@@ -82,6 +82,13 @@ Harrowind::TQV::UILockHandler* UIManager::SpawnUILockPanel(bool force) {
 
 IScaleformPanel* UIManager::GetMapHUDSF() { return MapHUDSF.get(); }
 
+IScaleformPanel* UIManager::GetTutorialSF() {
+  if (TutorialSF.get() == nullptr && Engine::Templates::Has("TutorialCanvas")) {
+    Engine::Object::Instantiate("TutorialCanvas");
+  }
+  return TutorialSF.get();
+}
+
 LoadingSF* UIManager::GetLoadingSF() {
   if (!loadingSF) {
     const PrefabManager* prefabs = PrefabManager::Instance();
@@ -103,7 +110,7 @@ void UIManager::DestroySFUI(Screen uiScreen) {
       loadingSF = nullptr;
       break;
     case Screen::PopUps: case Screen::LevelWindows: case Screen::Tutorial:
-      break;  // none of their panels is spawned yet
+      break;  // the tutorial overlay goes with its scene; the others are not spawned yet
     default:
       Engine::Debug::Log("[DestroySFUI] Unknown UI type: " + System::Enum::ToString(uiScreen));
   }
@@ -120,15 +127,28 @@ T* SpawnPanel(const char* templateName) {
 }  // namespace
 
 IRewardFlyIn* UIManager::SpawnCoinHolder(bool force) {
+  Engine::GameObject* layer = SpawnCoinHolderObject(force);
+  return layer != nullptr ? layer->GetComponent<IRewardFlyIn>() : nullptr;
+}
+
+Engine::GameObject* UIManager::SpawnCoinHolderObject(bool force) {
   UIManager* manager = getInstance();
   if (manager == nullptr) return nullptr;
-  IRewardFlyIn* cached = manager->coinHolder ? manager->coinHolder->GetComponent<IRewardFlyIn>() : nullptr;
-  if (cached != nullptr && !force) return cached;
+  if (manager->coinHolder && !force) return manager->coinHolder.get();
   // With force the earlier layer stays; only the cache moves to the new one.
   if (!Engine::Templates::Has("_CoinsHolder")) return nullptr;
   Engine::GameObject* layer = Engine::Object::Instantiate("_CoinsHolder", nullptr);
   manager->coinHolder = layer;
-  return layer != nullptr ? layer->GetComponent<IRewardFlyIn>() : nullptr;
+  return layer;
+}
+
+Engine::GameObject* UIManager::SpawnFxCanvasHolder(bool force) {
+  UIManager* manager = getInstance();
+  if (manager == nullptr) return nullptr;
+  if (manager->fxCanvasHolder && !force) return manager->fxCanvasHolder.get();
+  if (!Engine::Templates::Has("_FxCanvasHolder")) return nullptr;
+  manager->fxCanvasHolder = Engine::Object::Instantiate("_FxCanvasHolder", nullptr);
+  return manager->fxCanvasHolder.get();
 }
 
 Harrowind::TQV::UI::UIRewardPanelHandler* UIManager::SpawnEventRewardPanel(bool) {

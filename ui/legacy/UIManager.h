@@ -37,6 +37,8 @@ class UIManager : public Engine::MonoBehaviour {
  public:
   inline static PanelSlot GameHUDSF;
   inline static PanelSlot MapHUDSF;
+  // The tutorial overlay registers here when it wakes.
+  inline static PanelSlot TutorialSF;
 
   static UIManager* getInstance();
   // A scene that uses the legacy screens places the manager as it is built (its prefab when there
@@ -49,14 +51,18 @@ class UIManager : public Engine::MonoBehaviour {
   IScaleformPanel* GetLevelWindowSF() const { return nullptr; }  // the level window comes later
   LoadingSF* GetLoadingSF();
   IScaleformPanel* GetPopUpsSF() const { return nullptr; }  // no popup panel is ever set
-  IScaleformPanel* GetTutorialSF() const { return nullptr; }  // the tutorial canvas comes later
+  // The tutorial overlay, spawned from its template ("TutorialCanvas") when none is live.
+  IScaleformPanel* GetTutorialSF();
   void DestroySFUI(IScaleformUI::UIScreen uiScreen);
 
   // The reward fly-in layer: the cached one while it lives, else (or with `force`) a new one
   // from the "_CoinsHolder" template; none without the template.
   static IRewardFlyIn* SpawnCoinHolder(bool force);
-  // The effects canvas comes with its screens; until then it gives none.
-  static Engine::GameObject* SpawnFxCanvasHolder(bool) { return nullptr; }
+  // The same layer as an object, for the rewards screens that drive the layer itself.
+  static Engine::GameObject* SpawnCoinHolderObject(bool force);
+  // The effects canvas: the cached one while it lives, else (or with `force`) a new one from the
+  // "_FxCanvasHolder" template that the live-event screens register; none without the template.
+  static Engine::GameObject* SpawnFxCanvasHolder(bool force);
   // A new reward panel from its template at each call (none while the template is not
   // registered); the caller owns it.
   static Harrowind::TQV::UI::UIRewardPanelHandler* SpawnEventRewardPanel(bool force);
@@ -80,6 +86,7 @@ class UIManager : public Engine::MonoBehaviour {
   inline static Engine::Ref<UIManager> instance;
   Engine::Ref<LoadingSF> loadingSF;
   Engine::Ref<Engine::GameObject> coinHolder;
+  Engine::Ref<Engine::GameObject> fxCanvasHolder;
   Engine::Ref<Harrowind::TQV::UILockHandler> lockHolder;
   std::map<IScaleformUI::UIScreen, std::vector<Engine::Ref<Engine::GameObject>>> UIObjects;
 };

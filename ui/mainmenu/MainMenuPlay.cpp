@@ -195,21 +195,10 @@ void MainMenuPopup::PlayClick() {
 
 void MainMenuPopup::CheckPreStory() {
   GameManager* app = GameManager::Instance();
-  GameData* hub = GameData::Instance();
   LevelInfo* levels = Levels();
   // No tutorial runs before the tutorials come.
-  if (app == nullptr || !app->EnbaleStory || hub == nullptr || levels == nullptr || !hub->playerData) return;
-  const std::string key = "Pre_Level" + std::to_string(levels->GetHighestLevelComplete() + 2);
-  if (hub->playerData->GetStoryAvaliable(key)) return;
-  const auto story = TuningData::Instance().Get<Story>();
-  if (!story) return;
-  const auto found = story->storyDialogues.find(key);
-  if (found == story->storyDialogues.end() || found->second.empty()) return;
-  Engine::Debug::Log("Length of the value" + std::to_string(found->second.size()) + "Key" + key);
-  auto args = std::make_shared<ArgBundle>();
-  args->PutObject("Dialogues", found->second, true);
-  args->PutString("StoryKey", key);
-  if (auto* popups = UISystem::UIPopupManager::Current()) popups->ShowPopup("Harrowind.TQV.StoryPopup", nullptr, args, false);
+  if (app == nullptr || levels == nullptr) return;
+  app->CheckStory("Pre_Level" + std::to_string(levels->GetHighestLevelComplete() + 2), nullptr);
 }
 
 }  // namespace Harrowind::TQV

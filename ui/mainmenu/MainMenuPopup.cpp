@@ -25,6 +25,7 @@
 #include "tuning/tables/TitleConstants.h"
 #include "tuning/tables/WatchVideoLimit.h"
 #include "ui/framework/actions/ActionNodeEvent.h"
+#include "ui/framework/popups/UILockHandler.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/scenes/SceneInitializers.h"
 #include "ui/level/start/LevelStartTemplates.h"
@@ -124,6 +125,7 @@ Engine::Routine MainMenuPopup::StartSequence() {
     const UISystem::UIPopupManager* popups = Popups();
     return startupDone_ && (popups == nullptr || !popups->IsScheduleRunning());
   });
+  Rx::MessageBroker::Default().Publish(UpdateEventPanels{});
   // The prize wheel's level limits are those of the level the player goes on to.
   const GameData* hub = GameData::Instance();
   const TuningData* store = TuningData::InstanceOrNull();
@@ -161,20 +163,10 @@ void MainMenuPopup::CheckPostLevelStory() {
   const std::string key = "Post_Level" + std::to_string(hub->levelInfo->GetHighestLevelComplete() + 1);
   const bool seen = hub->playerData->GetStoryAvaliable(key);
   Engine::Debug::Log("Check Post Story : " + key + " = " + (seen ? "True" : "False"));
-  const auto story = TuningData::Instance().Get<Story>();
   const auto constants = TuningData::Instance().Get<TitleConstants>();
   const int32_t unlock = constants ? constants->BossNarativeUnlockLevel : 0;
-  if (!seen && unlock < hub->levelInfo->SelectedLevelIndex() + 1 && story) {
-    const auto found = story->storyDialogues.find(key);
-    if (found != story->storyDialogues.end() && !found->second.empty()) {
-      Engine::Debug::Log("Length of the value" + std::to_string(found->second.size()) + "Key" + key);
-      auto args = std::make_shared<ArgBundle>();
-      args->PutObject("Dialogues", found->second, true);
-      args->PutString("StoryKey", key);
-      if (UISystem::UIPopupManager* popups = Popups()) popups->ShowPopup("Harrowind.TQV.StoryPopup", nullptr, args, false);
-      return;
-    }
-  }
+  GameManager* app = GameManager::Instance();
+  if (!seen && unlock < hub->levelInfo->SelectedLevelIndex() + 1 && app != nullptr && app->CheckStory(key, nullptr)) return;
   CheckStickerStory([key] {
     if (ITutorialManager* tutorial = ITutorialManager::Current()) tutorial->Trigger(TutorialTriggerType::endStoryDialog, key);
   });
@@ -241,14 +233,39 @@ void MainMenuPopup::SetAnimationTrigger(Engine::Animator* animator, const std::s
   if (animator != nullptr) animator->SetTrigger(trigger);
 }
 
-void MainMenuPopup::AddSpellBookAnimation(std::function<void()> callback) {
-  if (GameManager* app = GameManager::Instance()) app->showSpellBookCollectAnimation = false;
+namespace {
+
+void PlayArrival(bool& due, const MainMenuPopup::Presentation& presentation, std::function<void()> callback) {
+  const GameManager* app = GameManager::Instance();
+  const bool wanted = due;
+  due = false;
+  if (wanted && presentation && presentation(app != nullptr ? app->inLevelSpellBookCount : 0, callback)) return;
   if (callback) callback();
 }
 
+}  // namespace
+
+void MainMenuPopup::AddSpellBookAnimation(std::function<void()> callback) {
+  GameManager* app = GameManager::Instance();
+  bool none = false;
+  PlayArrival(app != nullptr ? app->showSpellBookCollectAnimation : none, spellBookPresentation, std::move(callback));
+}
+
 void MainMenuPopup::AddMiniGameKeyAnimation(std::function<void()> callback) {
-  if (GameManager* app = GameManager::Instance()) app->showMiniGameKeyCollectAimation = false;
-  if (callback) callback();
+  GameManager* app = GameManager::Instance();
+  bool none = false;
+  PlayArrival(app != nullptr ? app->showMiniGameKeyCollectAimation : none, miniGameKeyPresentation, std::move(callback));
+}
+
+void MainMenuPopup::OnApplicationPause(bool paused) {
+  if (paused || Instance() != this || !isEntered) return;
+  const UISystem::UIPopupManager* popups = Popups();
+  if (popups != nullptr && popups->IsScheduleRunning()) return;
+  if (UILockHandler::IsLocked()) {
+    Engine::Debug::LogWarning("[TRACE] reward routine is already running!!!");
+    return;
+  }
+  Rx::MessageBroker::Default().Publish(ReserveEventWidgets{});
 }
 
 }  // namespace Harrowind::TQV

@@ -31,6 +31,18 @@ class MainMenuAreas;
 
 class MainMenuPopup : public Utilities::SingletonMono<MainMenuPopup> {
  public:
+  // Broker messages to the live events' widget manager. Back from the background: every event
+  // widget is reserved for its update at the next idle frame.
+  struct ReserveEventWidgets {};
+  // The start routine has shown the menu: the schedule is re-checked and every widget updated.
+  struct UpdateEventPanels {};
+
+  // Plays an arrival presentation after a level ("Spellbooks" = count) and calls onClose when it
+  // has closed; false when it could not play. Registered by the live-event screens.
+  using Presentation = std::function<bool(int32_t count, std::function<void()> onClose)>;
+  static inline Presentation spellBookPresentation;
+  static inline Presentation miniGameKeyPresentation;
+
   // --- the scene's objects
   Engine::Ref<Engine::Animator> baseAnimator;  // trigger "Open", flag "Show"
   Engine::Ref<Engine::Animator> coinsHudAnimator;
@@ -134,7 +146,7 @@ class MainMenuPopup : public Utilities::SingletonMono<MainMenuPopup> {
   void AddLifesClicks() {}
   void AddStarsClick();
   void CheckOfferWall();
-  // Call the callback at once: the reward presentations come with their live events.
+  // The callback runs once the presentation has closed, at once when there is none to play.
   void AddSpellBookAnimation(std::function<void()> callback);
   void AddMiniGameKeyAnimation(std::function<void()> callback);
   static void SetAnimationTrigger(Engine::Animator* animator, const std::string& trigger);
@@ -145,6 +157,7 @@ class MainMenuPopup : public Utilities::SingletonMono<MainMenuPopup> {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   Engine::Routine StartSequence();

@@ -163,6 +163,7 @@ TEST_F(MainMenuTest, PlayIsRefusedWhileAPopupWaitsInTheSchedule) {
 }
 
 TEST_F(MainMenuTest, TheReadyMessageEntersTheMenuAndRunsTheStartupPopupsThenThePostLevelStory) {
+  app->EnbaleStory = true;
   LoadStories({"Post_Level3"});
   Complete(2);
   SelectLevel(3);

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
+#include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/system/Format.h"
 
 namespace Harrowind::TQV {
@@ -130,6 +131,20 @@ Engine::GameObject* BoardPieceSetting::createUnmaskBlock(Engine::GameObject& unm
   piece->transform()->SetParent(unmaskParent.transform(), false);
   piece->transform()->SetLocalPosition({static_cast<float>(x - 1), static_cast<float>(y - 1), 0.0f});
   return piece;
+}
+
+std::shared_ptr<BoardPieceSetting> BoardPieceSetting::WellPictures() {
+  auto setting = std::make_shared<BoardPieceSetting>();
+  auto find = [](const char* name) { return Engine::SpriteCatalog::Find(name); };
+  setting->PuzzleWellFill = setting->PuzzleWellFill2 = find("Well_Fill");
+  setting->PuzzleWellBottomLong = setting->PuzzleWellTopLong = find("Well_EdgeH");
+  setting->PuzzleWellLeftLong = setting->PuzzleWellRightLong = find("Well_EdgeV");
+  for (auto* corner : {&setting->PuzzleWellInnerNW, &setting->PuzzleWellInnerNE, &setting->PuzzleWellInnerSW,
+                       &setting->PuzzleWellInnerSE, &setting->PuzzleWellOuterNW, &setting->PuzzleWellOuterNE,
+                       &setting->PuzzleWellOuterSW, &setting->PuzzleWellOuterSE, &setting->PuzzleWellBottomShort,
+                       &setting->PuzzleWellTopShort, &setting->PuzzleWellLeftShort, &setting->PuzzleWellRightShort})
+    *corner = find("Well_Corner");
+  return setting;
 }
 
 }  // namespace Harrowind::TQV

@@ -20,6 +20,9 @@ namespace Harrowind::TQV {
 
 class BoardPieceSetting {
  public:
+  // The shipped frame: a checkered fill with a rim, from the well pictures of the sprite catalogue.
+  static std::shared_ptr<BoardPieceSetting> WellPictures();
+
   using Texture = std::shared_ptr<const Engine::Sprite>;
   using IsTile = std::function<bool(int32_t, int32_t)>;
   using Anchor = MatchThree::Anchor;

@@ -134,6 +134,28 @@ bool RunIfPresent(BaseMatchLogic* logic, Fn&& run) {
   return logic ? run(*logic) : false;
 }
 
+bool GridHolds(const MatchGrid& grid, EBlockType a, EBlockType b) {
+  for (int32_t x = 0; x < grid.gridX; ++x)
+    for (int32_t y = 0; y < grid.gridY; ++y) {
+      const MatchCell& cell = grid.At(x, y);
+      if (cell.present && (cell.block == a || cell.block == b)) return true;
+    }
+  return false;
+}
+
+bool GridHoldsBoth(const MatchGrid& grid, EBlockType a, EBlockType b) {
+  bool hasA = false, hasB = false;
+  for (int32_t x = 0; x < grid.gridX; ++x)
+    for (int32_t y = 0; y < grid.gridY; ++y) {
+      const MatchCell& cell = grid.At(x, y);
+      if (!cell.present) continue;
+      hasA = hasA || cell.block == a;
+      hasB = hasB || cell.block == b;
+      if (hasA && hasB) return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 bool MatchLogicHandler::RunMatchCycle(const MatchCycleArgs& args) {
@@ -158,8 +180,15 @@ bool MatchLogicHandler::RunMatchCycle(const MatchCycleArgs& args) {
   }
 
   const auto plain = [](BaseMatchLogic& l) { return l.CheckMatch(); };
-  const bool delayedPowerTiles = RunIfPresent(Find(Key<MatchLogicDelayedPowerTiles>()), plain);
-  const bool pairs = RunIfPresent(Find(Key<MatchLogicPairOfMusrooms>()), plain);
+  // Until something clears, the grid read above still shows the board: a sweep is left out when
+  // the grid holds none of the blocks it looks for, as on nearly every board at rest.
+  bool gridShowsBoard = !matched;
+  const bool delayedPowerTiles =
+      (!gridShowsBoard || GridHolds(grid_, EBlockType::PowerTileGiftboxDelay, EBlockType::PowerTileSpellbookDelay)) &&
+      RunIfPresent(Find(Key<MatchLogicDelayedPowerTiles>()), plain);
+  gridShowsBoard = gridShowsBoard && !delayedPowerTiles;
+  const bool pairs = (!gridShowsBoard || GridHoldsBoth(grid_, EBlockType::Flowers, EBlockType::Basket)) &&
+                     RunIfPresent(Find(Key<MatchLogicPairOfMusrooms>()), plain);
   bool exits = false;
   if (matched || delayedPowerTiles || pairs || args.afterFalling)
     exits = RunIfPresent(Find(Key<MatchLogicExitTiles>()), plain);

@@ -38,9 +38,11 @@ void LevelHintHandler::ReadRunKeys(const MatchGrid& grid) {
     runKeys = Grid2D<uint32_t>(grid.gridX, grid.gridY);
     runLengths = Grid2D<RunLengths>(grid.gridX, grid.gridY);
   }
+  anyBasket = false;
   for (int32_t x = 0; x < grid.gridX; ++x) {
     for (int32_t y = 0; y < grid.gridY; ++y) {
       const MatchCell& c = grid.At(x, y);
+      anyBasket = anyBasket || c.block == EBlockType::Basket;
       const bool starts = c.matchable && c.color != EColorType::None;
       runKeys(x, y) = starts ? 1u + (static_cast<uint32_t>(c.block) << 8 | static_cast<uint32_t>(c.color)) : 0u;
       runLengths(x, y) = RunLengths{};
@@ -182,7 +184,7 @@ bool LevelHintHandler::TrySwap(const MatchGrid& grid, int32_t x, int32_t y, bool
       scan(true, x, y, p2, y + 1, p1);
   }
   out.powerTileSwap = getPowerTileMatches(grid, p1, p2);
-  out.mushroomCollect = getMushroomMatches(grid, p1, p2);
+  out.mushroomCollect = anyBasket && getMushroomMatches(grid, p1, p2);
   if (hintTileCoords.empty()) return false;
   out.hintScore = static_cast<int32_t>(hintTileCoords.size());
   out.lowestRow = grid.gridY;

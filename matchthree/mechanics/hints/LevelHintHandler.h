@@ -76,6 +76,8 @@ class LevelHintHandler {
   Grid2D<RunLengths> runLengths;
   std::vector<bool> columnHasRun;
   std::vector<bool> rowHasRun;
+  // Whether the grid holds a basket at all: without one no swap collects flowers.
+  bool anyBasket = false;
   std::vector<uint32_t> stamps;
   uint32_t stamp = 0;
   MatchGrid boardGrid;

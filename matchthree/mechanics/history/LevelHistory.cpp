@@ -77,8 +77,11 @@ void LevelHistory::Save() {
   if (PlayerHistoryHooks::IsLevelDesigner() || !IsDirty) return;
   IsDirty = false;
   DebugMessage();
-  EncryptedPlayerPrefs::SaveString(HistoryKey(Catalog), HistoryJson());
-  EncryptedPlayerPrefs::SaveString(SummaryKey(Catalog), SummaryJson());
+  // Both in one write of the settings: a save follows nearly every event of a level.
+  EncryptedPlayerPrefs::Batch batch;
+  batch.SaveString(HistoryKey(Catalog), HistoryJson());
+  batch.SaveString(SummaryKey(Catalog), SummaryJson());
+  batch.Commit();
 }
 
 void LevelHistory::Reset() {

@@ -30,12 +30,13 @@ bool AnimatedProperty::ApplyAlpha(GameObject& target, float alpha) {
     renderer->color.a = alpha;
     return true;
   }
-  // A canvas group fades its whole branch; a lone UI graphic fades itself.
-  if (auto* group = target.GetComponent<CanvasGroup>()) {
+  // A canvas group fades its whole branch; a lone UI graphic fades itself. The object's roles
+  // tell whether either is there before its components are searched.
+  if (auto* group = target.HasRole(Role::CanvasGroup) ? target.GetComponent<CanvasGroup>() : nullptr) {
     group->alpha = alpha;
     return true;
   }
-  if (auto* graphic = target.GetComponent<Graphic>()) {
+  if (auto* graphic = target.HasRole(Role::Graphic) ? target.GetComponent<Graphic>() : nullptr) {
     graphic->color.a = alpha;
     return true;
   }

@@ -17,6 +17,7 @@ struct AppState {
   bool quitRequested = false;
   int32_t exitCode = 0;
   bool batchMode = false;
+  bool editor = false;
   std::string version = "1.0.0";
 };
 AppState& App();

@@ -54,6 +54,19 @@ inline std::vector<ClientOperation> ClientOperations(bool asTheGameSends) {
   CM::UnlockContainerInstanceRequest unlock;
   CM::GetLeaderboardRequest leaderboard;
   CM::ExecuteFunctionRequest function;
+  CM::LoginWithGooglePlayGamesServicesRequest gamesLogin;
+  CM::LinkFacebookAccountRequest linkFacebook;
+  CM::LinkGooglePlayGamesServicesAccountRequest linkGames;
+  CM::LinkAppleRequest linkApple;
+  CM::GetLeaderboardAroundPlayerRequest around;
+  CM::GetFriendLeaderboardRequest friends;
+  CM::GetFriendLeaderboardAroundPlayerRequest friendsAround;
+  CM::GetPlayerStatisticsRequest statistics;
+  CM::GetFriendsListRequest friendsList;
+  // Required members are set in both forms.
+  linkGames.ServerAuthCode = "code";
+  linkApple.IdentityToken = "token";
+  around.StatisticName = friends.StatisticName = friendsAround.StatisticName = "DavudAzOvuvudu";
   if (full) {
     login.TitleId = "TESTTITLE";
     login.AndroidDeviceId = "device-1";
@@ -91,6 +104,20 @@ inline std::vector<ClientOperation> ClientOperations(bool asTheGameSends) {
     function.FunctionName = "LevelStart";
     function.FunctionParameter = System::Json{{"Level", 1}, {"Platform", "android"}};
     function.GeneratePlayStreamEvent = false;
+    gamesLogin.TitleId = "TESTTITLE";
+    gamesLogin.ServerAuthCode = "auth-code";
+    gamesLogin.CreateAccount = true;
+    gamesLogin.InfoRequestParameters = info;
+    linkFacebook.AccessToken = "fb-token";
+    linkGames.ForceLink = true;
+    around.MaxResultsCount = friendsAround.MaxResultsCount = 1;
+    around.ProfileConstraints = friends.ProfileConstraints = friendsAround.ProfileConstraints = board;
+    friends.MaxResultsCount = 100;
+    friendsAround.IncludeFacebookFriends = true;
+    statistics.StatisticNames = {"DavudAzOvuvudu"};
+    friendsList.IncludeFacebookFriends = false;
+    friendsList.IncludeSteamFriends = false;
+    friendsList.ProfileConstraints = board;
   }
   using C = IPlayFabClient;
   return {
@@ -106,6 +133,15 @@ inline std::vector<ClientOperation> ClientOperations(bool asTheGameSends) {
       MakeOperation("/Client/UnlockContainerInstance", &C::UnlockContainerInstance, unlock),
       MakeOperation("/Client/GetLeaderboard", &C::GetLeaderboard, leaderboard),
       MakeOperation("/CloudScript/ExecuteFunction", &C::ExecuteFunction, function),
+      MakeOperation("/Client/LoginWithGooglePlayGamesServices", &C::LoginWithGooglePlayGamesServices, gamesLogin),
+      MakeOperation("/Client/LinkFacebookAccount", &C::LinkFacebookAccount, linkFacebook),
+      MakeOperation("/Client/LinkGooglePlayGamesServicesAccount", &C::LinkGooglePlayGamesServicesAccount, linkGames),
+      MakeOperation("/Client/LinkApple", &C::LinkApple, linkApple),
+      MakeOperation("/Client/GetLeaderboardAroundPlayer", &C::GetLeaderboardAroundPlayer, around),
+      MakeOperation("/Client/GetFriendLeaderboard", &C::GetFriendLeaderboard, friends),
+      MakeOperation("/Client/GetFriendLeaderboardAroundPlayer", &C::GetFriendLeaderboardAroundPlayer, friendsAround),
+      MakeOperation("/Client/GetPlayerStatistics", &C::GetPlayerStatistics, statistics),
+      MakeOperation("/Client/GetFriendsList", &C::GetFriendsList, friendsList),
   };
 }
 

@@ -61,6 +61,24 @@ void Install(SessionServices& services) {
                        std::make_shared<ArgBundle>(args), false);
     return shown;
   };
+  services.openPopup = [](const std::string& popupClass, const ArgBundle* args,
+                          std::function<void(Engine::GameObject*)> onShown) {
+    UIPopupManager* manager = Manager();
+    if (manager == nullptr || manager->PopupAddressOpen(UIPopupManager::GetPopupAddress(popupClass))) return;
+    UIPopupManager::ClientCallback shown;
+    if (onShown) {
+      shown = [onShown = std::move(onShown)](UIBasePopup* popup) { onShown(popup != nullptr ? popup->gameObject() : nullptr); };
+    }
+    manager->ShowPopup(popupClass, std::move(shown), args != nullptr ? std::make_shared<ArgBundle>(*args) : nullptr, false);
+  };
+  services.tryShowPopupWithDuplicates = [](const std::string& popupClass, const ArgBundle& args, bool allowDuplicates) {
+    UIPopupManager* manager = Manager();
+    if (manager == nullptr) return false;
+    bool shown = false;
+    manager->ShowPopup(popupClass, [&shown](UIBasePopup* popup) { shown = popup != nullptr; },
+                       std::make_shared<ArgBundle>(args), allowDuplicates);
+    return shown;
+  };
   services.showMessageBox = [](const std::string& title, const std::string& message, const std::string& buttonText,
                                std::function<void()> onClose, std::shared_ptr<ArgBundle> arg) {
     ArgBundle::Callback closed = [onClose](const ArgBundle&) {

@@ -1,6 +1,6 @@
 #pragma once
 // What a small widget asks of its countdown panel: start counting down whole seconds, and call
-// `callback` at the end. The live-event screens' TimerPanel is the panel.
+// `callback` at the end. TimerPanel is the panel.
 #include <cstdint>
 #include <functional>
 

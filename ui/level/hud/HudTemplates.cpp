@@ -1,5 +1,6 @@
 #include "ui/level/hud/HudTemplates.h"
 
+
 #include <memory>
 #include <string>
 
@@ -19,10 +20,12 @@
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/widgets/TooltipTrigger.h"
+#include "ui/framework/widgets/TutorialCoordiator.h"
 #include "matchthree/play/effects/ChainBanner.h"
 #include "ui/level/hud/EldermossThrowSpellBook.h"
 #include "ui/level/hud/GameHUDSF.h"
 #include "ui/level/hud/HudLayout.h"
+#include "ui/level/hud/HudTutorialKeys.h"
 
 namespace Harrowind::TQV::HudTemplates {
 
@@ -123,10 +126,16 @@ void BuildBanner(Engine::Transform* top, const char* name, const char* sprite, E
   slot = banner->gameObject();
 }
 
+// The element stands in the tutorial overlay's registry under the key.
+void Publish(Engine::GameObject* element, const std::string& key) {
+  element->AddComponent<TutorialOverlayTransformInfo>()->uid = key;
+}
+
 TargetsPanel* BuildTargets(Engine::Transform* top) {
   Engine::RectTransform* rect = UISystem::BuildBox(top, "TargetsPanel", {0.0f, 0.0f}, L::kTopSize);
   auto* panel = rect->gameObject()->AddComponent<TargetsPanel>();
   Engine::Image* moves = Picture(rect, "Moves", L::kMovesFrame, L::kMovesOffset, L::kMovesSize, true);
+  Publish(moves->gameObject(), HudTutorialKeys::Moves);
   panel->levelType = Label(moves->rectTransform(), "LevelType", L::kLevelTypeOffset, L::kLevelTypeSize,
                            L::kLevelTypeFontSize, L::kDarkText);
   panel->levelTypeImg = Picture(moves->rectTransform(), "LevelTypeImage", "", L::kLevelTypeImgOffset, {44.0f, 44.0f});
@@ -142,6 +151,7 @@ TargetsPanel* BuildTargets(Engine::Transform* top) {
   for (int32_t i = 0; i < L::kSlots; ++i) {
     const float x = (static_cast<float>(i) - (L::kSlots - 1) * 0.5f) * step;
     Engine::RectTransform* slot = UISystem::BuildBox(goals->rectTransform(), "Target" + std::to_string(i), {x, 0.0f}, L::kSlotSize);
+    Publish(slot->gameObject(), HudTutorialKeys::Goal(i));
     Picture(slot, "Icon", "", L::kGoalIconOffset, L::kGoalIconSize)->raycastTarget = false;
     Label(slot, "Text - Target", L::kGoalTextOffset, L::kGoalTextSize, L::kGoalFontSize, L::kDarkText);
     Engine::Image* check = Picture(slot, "Checkmark", L::kCheckSprite, L::kCheckOffset, L::kCheckSize);
@@ -171,6 +181,7 @@ BoosterButton* BuildBooster(Engine::Transform* parent, int32_t slot) {
   Engine::RectTransform* rect = UISystem::BuildBox(parent, "Booster" + std::to_string(slot), {x, L::kBoosterRowOffset.y}, L::kBoosterSize);
   auto* clickable = UISystem::Sliced(rect->gameObject(), L::kBoosterFrame)->gameObject()->AddComponent<Engine::Button>();
   auto* button = rect->gameObject()->AddComponent<BoosterButton>();
+  Publish(rect->gameObject(), HudTutorialKeys::Booster(slot));
   button->button = clickable;
   Engine::GameObject* unlocked = UISystem::BuildBox(rect, "Unlocked", {0.0f, 0.0f}, L::kBoosterSize)->gameObject();
   button->unlockedContainer = unlocked;

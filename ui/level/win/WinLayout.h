@@ -28,6 +28,9 @@ inline constexpr const char* kSpellbookIcon = "hud_spellbook";
 inline constexpr Engine::Vector2 kStarsBalanceOffset{0.0f, 130.0f};
 inline constexpr Engine::Vector2 kCoinsBalanceOffset{0.0f, 700.0f};
 inline constexpr Engine::Vector2 kCoinsBarSize{360.0f, 90.0f};
+// The balances header (its lives counter) right of the coin balance.
+inline constexpr const char* kCurrencyHeader = "CurrencyHeader";
+inline constexpr Engine::Vector2 kHeaderOffset{365.0f, 700.0f};
 // Inside a balance's box: its currency's picture, left of the number.
 inline constexpr Engine::Vector2 kBalanceIconOffset{-70.0f, 0.0f};
 inline constexpr Engine::Vector2 kBarIconOffset{-140.0f, 0.0f};

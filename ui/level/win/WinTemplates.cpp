@@ -6,6 +6,7 @@
 #include "foundation/actions/AnimatorController.h"
 #include "foundation/actions/ObjectActions.h"
 #include "foundation/actions/Sequence.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/particles/ParticleSystem.h"
@@ -52,24 +53,6 @@ Engine::GameObject* ShowChunk(ActionNodeContainer& nodes, const std::string& lab
   return node->gameObject();
 }
 
-// One firework: its burst picture shows while its particle system plays.
-Engine::ParticleSystem* Firework(Engine::Transform* parent, int index, Engine::Vector2 offset, const char* sprite) {
-  Engine::Image* picture = UISystem::BuildPicture(parent, "Firework" + std::to_string(index), sprite, offset, L::kFireworkSize);
-  picture->raycastTarget = false;
-  picture->SetEnabled(false);
-  auto* burst = picture->gameObject()->AddComponent<Engine::ParticleSystem>();
-  burst->main.playOnAwake = false;
-  burst->main.loop = false;
-  burst->main.duration = L::kFireworkSeconds;
-  burst->main.startLifetime = L::kFireworkSeconds;
-  burst->emission.rateOverTime = 0.0f;
-  burst->emission.bursts = {{0.0f, 24}};
-  auto* flash = picture->gameObject()->AddComponent<FireworkFlash>();
-  flash->burst = burst;
-  flash->picture = picture;
-  return burst;
-}
-
 // A reward row: its label's parent is the row.
 Engine::Text* RewardRow(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset, const std::string& icon) {
   Engine::RectTransform* row = UISystem::BuildBox(parent, name, offset, L::kRowSize);
@@ -78,6 +61,16 @@ Engine::Text* RewardRow(Engine::Transform* parent, const std::string& name, Engi
   label->color = kInk;
   row->gameObject()->SetActive(false);
   return label;
+}
+
+// The balances header, by name, beside the popup's own coin balance: only its lives show, as the
+// popup counts its coins and stars itself.
+void PlaceCurrencyHeader(Engine::Transform* content) {
+  if (!Engine::Templates::Has(L::kCurrencyHeader)) return;
+  Engine::GameObject* header = Engine::Object::Instantiate(std::string(L::kCurrencyHeader), content);
+  header->GetComponent<Engine::RectTransform>()->SetAnchoredPosition(L::kHeaderOffset);
+  for (const char* hidden : {"Coins", "Stars"})
+    if (Engine::Transform* pill = header->transform()->Find(hidden)) pill->gameObject()->SetActive(false);
 }
 
 }  // namespace
@@ -113,6 +106,7 @@ Engine::GameObject* BuildLevelCompletePopup() {
   UISystem::BuildPicture(coins, "Icon", L::kCoinIcon, L::kBarIconOffset, L::kBalanceIconSize);
   popup->playerCoinsText = BuildLabel(coins, "Balance", L::kBalanceTextOffset, L::kBalanceTextSize, L::kTextFontSize);
   popup->playerCoinsText->color = Engine::Color::white();
+  PlaceCurrencyHeader(frame.content->transform());
   Engine::RectTransform* reward = UISystem::BuildBox(panel, "CoinsReward", L::kRewardOffset, L::kRewardSize);
   UISystem::BuildPicture(reward, "Icon", L::kCoinIcon, {-140.0f, 0.0f}, L::kCoinIconSize);
   popup->rewardCoinsText = BuildLabel(reward, "Amount", {50.0f, 0.0f}, {300.0f, 110.0f}, L::kTitleFontSize);
@@ -138,7 +132,8 @@ Engine::GameObject* BuildLevelCompletePopup() {
   doubling->m_Animator = watchAnimator;
   doubling->m_ExitAnimationEvents.push_back(std::make_shared<ActionBehaviour::AnimationEvent>("x2", nullptr));
   for (int i = 0; i < 3; ++i)
-    popup->fireWorks.emplace_back(Firework(panel, i, L::kFireworkOffsets[static_cast<size_t>(i)], L::kFireworkSprites[static_cast<size_t>(i)]));
+    popup->fireWorks.emplace_back(BuildFirework(panel, "Firework" + std::to_string(i), L::kFireworkOffsets[static_cast<size_t>(i)],
+                                                 L::kFireworkSize, L::kFireworkSprites[static_cast<size_t>(i)]));
   popup->closeButton = BuildButton(panel, "ClaimButton", L::kClaimSprite, L::kClaimOffset, L::kClaimSize, Localized("id_win_claim", "Claim"));
   popup->CharImage = UISystem::BuildPicture(panel, "Character", "levelstart_cat_face", L::kCharacterOffset, L::kCharacterSize)->gameObject();
   auto* nodes = frame.root->AddComponent<ActionNodeContainer>();
@@ -207,6 +202,24 @@ Engine::GameObject* BuildFlyingCoin() {
   image->color.a = 0.0f;
   image->transform()->SetLocalScale({0.0f, 0.0f, 1.0f});
   return rect->gameObject();
+}
+
+Engine::ParticleSystem* BuildFirework(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset,
+                                      Engine::Vector2 size, const char* sprite) {
+  Engine::Image* picture = UISystem::BuildPicture(parent, name, sprite, offset, size);
+  picture->raycastTarget = false;
+  picture->SetEnabled(false);
+  auto* burst = picture->gameObject()->AddComponent<Engine::ParticleSystem>();
+  burst->main.playOnAwake = false;
+  burst->main.loop = false;
+  burst->main.duration = L::kFireworkSeconds;
+  burst->main.startLifetime = L::kFireworkSeconds;
+  burst->emission.rateOverTime = 0.0f;
+  burst->emission.bursts = {{0.0f, 24}};
+  auto* flash = picture->gameObject()->AddComponent<FireworkFlash>();
+  flash->burst = burst;
+  flash->picture = picture;
+  return burst;
 }
 
 void Register(PrefabGroup& group) {

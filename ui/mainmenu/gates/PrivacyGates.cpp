@@ -125,12 +125,13 @@ void AgeVerificationPopup::CloseAnimation() {
   } else if (MonthDropDown && YearDropDown) {
     const auto& years = YearDropDown->options;
     const int32_t pick = YearDropDown->value();
-    const std::optional<int32_t> year =
-        pick >= 0 && static_cast<size_t>(pick) < years.size() ? WholeNumber(years[static_cast<size_t>(pick)].text) : std::nullopt;
+    // A year that does not read counts as 0, which no birth date has.
+    const int32_t year =
+        pick >= 0 && static_cast<size_t>(pick) < years.size() ? WholeNumber(years[static_cast<size_t>(pick)].text).value_or(0) : 0;
     bool grownUp = false;
     const int32_t month = MonthDropDown->value() + 1;
-    if (year && *year >= 1 && *year <= 9999 && month >= 1 && month <= 12) {
-      const System::DateTime born(*year, month, 1);
+    if (year >= 1 && year <= 9999 && month >= 1 && month <= 12) {
+      const System::DateTime born(year, month, 1);
       grownUp = (System::DateTime::Today() - born).TotalDays() > kGrownUpDays;
     }
     Engine::PlayerPrefs::SetInt(KidsSafeKey, grownUp ? 0 : 1);

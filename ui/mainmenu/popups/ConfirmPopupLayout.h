@@ -43,6 +43,11 @@ inline constexpr Engine::Vector2 kProgressSize{600.0f, 56.0f};
 inline constexpr const char* kProgressBackSprite = "popup_item_frame";
 inline constexpr const char* kProgressFillSprite = "menu_progress_fill";
 inline constexpr Engine::Vector2 kNoticeButtonSize{340.0f, 120.0f};
+// A live event's remaining time, between its explanation and the answer.
+inline constexpr Engine::Vector2 kNoticeTimerOffset{0.0f, -152.0f};
+inline constexpr Engine::Vector2 kNoticeTimerSize{280.0f, 60.0f};
+inline constexpr int32_t kNoticeTimerFontSize = 36;
+inline constexpr const char* kNoticeTimerSprite = "levelstart_timer";
 inline constexpr float kNoticeButtonX = 190.0f;
 inline constexpr float kNoticeButtonY = -265.0f;
 

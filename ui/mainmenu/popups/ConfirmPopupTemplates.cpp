@@ -6,6 +6,7 @@
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/mainmenu/popups/ConfirmPopupLayout.h"
 #include "ui/mainmenu/popups/GenericConfirmPopup.h"
+#include "ui/framework/widgets/TimerPanel.h"
 #include "ui/mainmenu/popups/NoticePopups.h"
 #include "ui/mainmenu/MenuTexts.h"
 
@@ -156,6 +157,16 @@ Engine::GameObject* BuildEventDetailsPopup() {
   popup->YesButton = UISystem::BuildButton(frame.panel, "YesButton", L::kYesSprite, {0.0f, L::kNoticeButtonY}, L::kNoticeButtonSize, "", &caption);
   MenuTexts::Bind(frame.root, caption, "id_ui_continue", "Continue");
   popup->yesButtonText = caption;
+  Engine::RectTransform* timer = UISystem::BuildBox(frame.panel, "Timer", L::kNoticeTimerOffset, L::kNoticeTimerSize);
+  auto* countdown = timer->gameObject()->AddComponent<UI::TimerPanel>();
+  Engine::RectTransform* banner = UISystem::BuildBox(timer, "Banner", {0.0f, 0.0f}, L::kNoticeTimerSize);
+  UISystem::Sliced(banner->gameObject(), L::kNoticeTimerSprite)->raycastTarget = false;
+  Engine::Text* time = UISystem::BuildLabel(banner, "Time", {0.0f, 0.0f}, L::kNoticeTimerSize - Engine::Vector2{24.0f, 8.0f},
+                                            L::kNoticeTimerFontSize);
+  time->color = Engine::Color::white();
+  countdown->timerBanner = banner->gameObject();
+  countdown->timerText = time;
+  popup->timerPanel = countdown;
   return frame.root;
 }
 

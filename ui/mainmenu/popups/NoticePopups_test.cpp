@@ -11,6 +11,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/playfab/PlayFabError.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
+#include "ui/framework/widgets/TimerPanel.h"
 #include "ui/mainmenu/popups/ConfirmPopupTemplates.h"
 #include "ui/mainmenu/popups/GenericConfirmPopup.h"
 
@@ -161,6 +162,25 @@ TEST_F(NoticePopupsTest, ADownloadPopupDestroyedWithoutItsCloseLeavesTheDownload
   runtime.RunFrames(1);
   EXPECT_EQ(downloader->OnProgressUpdate.Count(), before);
   downloader->OnProgressUpdate.Invoke(System::Guid::NewGuid(), 0.5f);  // reaches nothing dead
+}
+
+TEST_F(NoticePopupsTest, AnEventDetailsCountdownShowsOnlyWithTimeLeft) {
+  for (const int32_t seconds : {0, 1}) {
+    SCOPED_TRACE(seconds);
+    auto bundle = std::make_shared<ArgBundle>();
+    bundle->PutInt("TimeSeconds", seconds);
+    auto* popup = Open<EventDetailsPopup>(bundle, true);
+    ASSERT_NE(popup, nullptr);
+    runtime.RunFrames(2);
+    ASSERT_TRUE(popup->timerPanel);
+    EXPECT_EQ(popup->timerPanel->gameObject()->activeSelf(), seconds > 0);
+    if (seconds == 0) continue;
+    auto* timer = dynamic_cast<UI::TimerPanel*>(popup->timerPanel.get());
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->timerBanner->activeSelf());
+    runtime.AdvanceTime(1.5);  // one second shown, then the banner hides
+    EXPECT_FALSE(timer->timerBanner->activeSelf());
+  }
 }
 
 TEST_F(NoticePopupsTest, QuittingFromTheExitPopupEndsTheGameBeforeTheClipPlays) {

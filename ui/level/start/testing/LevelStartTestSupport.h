@@ -19,6 +19,7 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "tuning/store/TuningData.h"
+#include "ui/framework/popups/PopupSessionServices.h"
 #include "ui/framework/popups/PopupTestSupport.h"
 #include "session/player/testing/RecordingAccountService.h"
 #include "tuning/sheets/DataTable.h"
@@ -178,6 +179,10 @@ inline void LevelStartTest::InstallServices() {
   services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& properties) {
     events.emplace_back(name, properties);
   };
+  // The application singleton's popups go through the fixture's popup manager.
+  SessionServices popups;
+  UISystem::PopupSessionServices::Install(popups);
+  services.openPopup = popups.openPopup;
   SessionServices::Set(std::move(services));
 }
 

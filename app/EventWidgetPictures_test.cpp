@@ -1,0 +1,143 @@
+// The live events' part of the main menu drawn through the offscreen renderer and checked by
+// pixel: an event widget counting down beside the gold-cart icon, and the seasonal progress bar
+// with its milestones; and the click blocker holding the menu's buttons until the start-up popups
+// are done, by mouse and by touch.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "app/WorldMapScene.h"
+#include "app/testing/LevelWindowRig.h"
+#include "app/testing/WindowPixels.h"
+#include "app/testing/WindowTaps.h"
+#include "events/screens/EventProgressBar.h"
+#include "events/screens/FxCanvasHolder.h"
+#include "events/screens/WidgetManager.h"
+#include "store/StoreManager.h"
+#include "ui/level/start/LevelStartPopup.h"
+#include "ui/mainmenu/MainMenuPopup.h"
+
+namespace Dwimbles {
+namespace {
+
+using Harrowind::TQV::MainMenuPopup;
+using Harrowind::TQV::EventSystem::TQVEventType;
+using Harrowind::TQV::UI::WidgetManager;
+
+class EventWidgetPictures : public ::testing::Test, public LevelWindowRig {
+ protected:
+  EventWidgetPictures() {
+    RegisterWorldMapScene();
+    hub->playerData->SetLives(5);
+  }
+  MainMenuPopup* EnteredMenu() {
+    Engine::SceneManager::LoadScene(WorldMapSceneName);
+    const bool entered = runtime.RunUntil([] {
+      const MainMenuPopup* menu = MainMenuPopup::Instance();
+      return menu != nullptr && menu->IsInitialized && menu->IsPlayButtonInputEnabled() && menu->IsMainMenuInputEnabled();
+    }, 1800);
+    return entered ? MainMenuPopup::Instance() : nullptr;
+  }
+  static ::testing::AssertionResult Golden(Engine::Color32 c) {
+    if (c.r > 180 && c.g > 120 && c.b + 60 < c.r) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << int(c.r) << "," << int(c.g) << "," << int(c.b) << " is not golden";
+  }
+  static bool Grey(Engine::Color32 c) { return std::abs(c.r - c.b) < 40 && c.r < 180; }
+};
+
+TEST_F(EventWidgetPictures, AWidgetCountsDownBesideTheGoldCartIcon) {
+  ASSERT_TRUE(canvas.ok());
+  ASSERT_NE(EnteredMenu(), nullptr);
+  WidgetManager* widgets = WidgetManager::Instance();
+  ASSERT_NE(widgets, nullptr);
+  Harrowind::TQV::UI::IEventUIFrame* trophy = widgets->Get(TQVEventType::TrophyRoomClimb);
+  ASSERT_NE(trophy, nullptr);
+  trophy->ToggleFrame(true);
+  trophy->StartTimer(2 * 86400 + 5 * 3600, false);
+  app->GoldCartExpireDate = StoreManager::GetSalesNow().AddDays(6.5);
+  widgets->goldCartWidgetIocn->SetActive(true);
+  widgets->UpdateGoldCartIocnTimer();
+  runtime.RunFrames(3);
+  auto* time = trophy->transform()->Find("Timer")->Find("Banner")->Find("Time")->GetComponent<Engine::Text>();
+  EXPECT_EQ(time->text, "2d 5h");
+  runtime.AdvanceTime(1.0);
+  EXPECT_EQ(time->text, "2d 4h") << "counting down";
+  KeepShot("menu_event_widgets.png");
+
+  Engine::Transform* cart = widgets->goldCartWidgetIocn->transform();
+  EXPECT_TRUE(Golden(At(CentreOf(cart->Find("Badge")))));
+  // The trophy badge's purple face, its golden cup, and the countdown banner under it.
+  const Engine::Rect badge = ScreenRectOf(trophy->transform()->Find("Badge"));
+  const Engine::Color32 face = At({badge.x + badge.width * 0.2f, badge.center().y});
+  EXPECT_GT(face.b, face.g + 40);
+  EXPECT_TRUE(Golden(At(badge.center())));
+  const Engine::Rect banner = ScreenRectOf(time);
+  int ink = 0;
+  for (float x = banner.x; x < banner.x + banner.width; x += 2.0f) ink += At({x, banner.center().y}).r > 200 ? 1 : 0;
+  EXPECT_GT(ink, 5) << "the time is written on the banner";
+  // The icon heads its column, the frame follows below it.
+  EXPECT_GT(ScreenRectOf(cart).center().y, badge.center().y);
+}
+
+TEST_F(EventWidgetPictures, TheSeasonalBarShowsItsThreeMilestones) {
+  ASSERT_TRUE(canvas.ok());
+  MainMenuPopup* menu = EnteredMenu();
+  ASSERT_NE(menu, nullptr);
+  auto* bar = menu->seasonalProgressBar->GetComponent<Harrowind::TQV::UI::EventProgressBar>();
+  ASSERT_NE(bar, nullptr);
+  const std::vector<int32_t> smallWins{5, 10, 15};
+  bar->InIt(7, 20, &smallWins);
+  bar->gameObject()->SetActive(true);
+  runtime.AdvanceTime(0.5);
+  KeepShot("menu_seasonal_bar.png");
+  Engine::Transform* markers = bar->milestoneContainer->transform();
+  ASSERT_EQ(markers->childCount(), 3);
+  // Each marker's ring, left of its mark: gold once reached, grey before.
+  const auto ring = [&](int i) {
+    const Engine::Rect icon = ScreenRectOf(markers->GetChild(i)->GetChild(0));
+    return At({icon.x + icon.width * 0.18f, icon.center().y});
+  };
+  EXPECT_TRUE(Golden(ring(0)));
+  for (int i = 1; i < 3; ++i) EXPECT_TRUE(Grey(ring(i))) << i;
+  const Engine::Rect track = ScreenRectOf(bar->transform());
+  const Engine::Color32 filled = At({track.x + track.width * 0.15f, track.center().y});
+  EXPECT_GT(filled.g, filled.r + 40);
+  const Engine::Color32 empty = At({track.x + track.width * 0.6f, track.center().y});
+  EXPECT_LT(empty.g, 120);
+  EXPECT_EQ(bar->lastMilestone->transform()->GetChild(1)->GetComponent<Engine::Text>()->text, "20");
+}
+
+class BlockedUntilTheStartUpPopups : public EventWidgetPictures, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BlockedUntilTheStartUpPopups, PlayOpensNothingBeforeTheScheduleCompletesThenTheLevelStart) {
+  ASSERT_TRUE(canvas.ok());
+  const bool byTouch = GetParam();
+  const auto press = [&](Engine::Vector2 p) { byTouch ? Touch(p) : Click(p); };
+  // Spell books won in a level hold the schedule while they arrive.
+  app->showSpellBookCollectAnimation = true;
+  app->inLevelSpellBookCount = 4;
+  Engine::SceneManager::LoadScene(WorldMapSceneName);
+  ASSERT_TRUE(runtime.RunUntil([] { return Engine::Object::FindObjectOfType<Harrowind::TQV::UI::FxCanvasHolder>() != nullptr; },
+                               1800));
+  MainMenuPopup* menu = MainMenuPopup::Instance();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_FALSE(menu->IsInitialized);
+  EXPECT_TRUE(WidgetManager::Instance()->clickBlocker->enabled());
+  press(CentreOf(menu->playButton.get()));
+  runtime.AdvanceTime(0.5);
+  EXPECT_EQ(dynamic_cast<Harrowind::TQV::LevelStartPopup*>(popups->getTopMostPopup(false)), nullptr);
+
+  ASSERT_TRUE(runtime.RunUntil([menu] { return menu->IsInitialized; }, 1800));
+  EXPECT_FALSE(WidgetManager::Instance()->clickBlocker->enabled());
+  runtime.AdvanceTime(0.5);
+  press(CentreOf(menu->playButton.get()));
+  ASSERT_TRUE(runtime.RunUntil(
+      [this] { return dynamic_cast<Harrowind::TQV::LevelStartPopup*>(popups->getTopMostPopup(false)) != nullptr; }, 600));
+}
+
+INSTANTIATE_TEST_SUITE_P(MouseAndTouch, BlockedUntilTheStartUpPopups, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Touch" : "Mouse"; });
+
+}  // namespace
+}  // namespace Dwimbles

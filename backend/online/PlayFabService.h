@@ -1,0 +1,263 @@
+#pragma once
+// The online account: every account call answered by the backend service. Logins, links and a few
+// reads go to the backend client directly; cloud functions and the plain data operations go
+// through the request queue, which retries what the player asks to retry. Every failure ends in
+// the error handling here: crash reports, the lost-connection popup with its try-again, the
+// duplicate-login message and the unrecoverable-error popup.
+//
+// Secrets stay out of every log, breadcrumb and report: the device identifier (the device login's
+// only credential), the session ticket and the games-provider code.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/online/PlayFabServiceQueue.h"
+#include "platform/playfab/ClientModels.h"
+#include "platform/playfab/PlayFabRestClient.h"
+#include "session/account/IAccountService.h"
+
+namespace TQV::PlayFabService {
+
+class PlayFabService : public IAccountService, public IPlayFabServiceQueueListener {
+ public:
+  static constexpr int32_t INSUFFICIENT_FUNDS = 1000;
+  static constexpr int32_t UNKNOWN_TUNING_REVISION = 1001;
+  static constexpr int32_t DUPLICATE_LOGIN = 1002;
+
+  static constexpr const char* DeviceIdKey = "DeviceUniqueID";
+
+  // Published on the message broker after every full login.
+  struct LoginSuccessEvent {
+    std::string playfabId;
+    std::string provider;
+    std::optional<std::string> origination;
+    bool newlyCreated = false;
+    std::map<std::string, int32_t> virtualCurrency;
+  };
+  // Published after every successful inventory read, before its caller hears of it.
+  struct UserInventoryEvent {
+    PlayFab::ClientModels::GetUserInventoryResult result;
+  };
+  // Published by the backend data loader when its loading is done.
+  struct TuningDataDownloaded {
+    bool isFirstLogin = false;
+  };
+
+  // The service's address from the command line; the stored setting "backend-address" serves
+  // without it, and with neither the title's own address is used.
+  static inline std::string commandLineBackendAddress;
+  static PlayFab::PlayFabSettings ConfiguredSettings();
+
+  // Over the configured backend.
+  PlayFabService();
+  explicit PlayFabService(std::unique_ptr<PlayFab::IPlayFabClient> client, std::string titleId = {});
+  ~PlayFabService() override;
+
+  // --- profile and session state
+  std::string displayName() const override { return displayName_; }
+  void SetDisplayName(const std::string& value) override { displayName_ = value; }
+  std::string avatarID() const override { return avatarID_; }
+  void SetAvatarID(const std::string& value) override { avatarID_ = value; }
+  std::string countryName() const override { return countryName_; }
+  void SetCountryName(const std::string& value) override { countryName_ = value; }
+  System::DateTime playerFirstLoginTime() const override { return playerFirstLoginTime_; }
+  System::DateTime playerCreatedTime() const override { return playerCreatedTime_; }
+  std::optional<System::DateTime> playerLastLoginTime() const override { return playerLastLoginTime_; }
+  const PlayFab::ClientModels::PlayerProfileModel* GetCurrentPlayerProfile() const override {
+    return currentPlayerProfile_ ? &*currentPlayerProfile_ : nullptr;
+  }
+  std::string UserId() const override { return userId_; }
+  std::string SavedUserId() const override;
+  std::string PlayFabTitleId() const override { return titleId_; }
+  // Empty when the profile names no country.
+  std::string PlayerCountryCode() const override;
+  float LoginTimeStamp() const override { return LoginTimeStamp_; }
+  System::DateTime GetLoginServerTime() const override { return playerCurrLoginTime_; }
+  std::string SessionTicket() const override { return sessionTicket_; }
+  const TreatmentAssignment& treatmentAssignment() const override { return treatmentAssignment_; }
+  bool DuplicateLoginDetected() const override { return DuplicateLoginDetected_; }
+  void SetDuplicateLoginDetected(bool value) override { DuplicateLoginDetected_ = value; }
+  bool PendingAccountDeletion() const override { return false; }
+  std::string PlayFabMasterAccountId() const override { return playFabMasterAccountId_; }
+  std::string AccountSettingsDisplay() const override { return playFabMasterAccountId_; }
+  Rx::ReactiveProperty<std::optional<System::DateTime>>& TokenExpiration() override { return TokenExpiration_; }
+  Rx::ReactiveProperty<bool>& IsLoggedIn() override { return IsLoggedIn_; }
+  Rx::ReactiveProperty<bool>& HasSocialConnection() override { return HasSocialConnection_; }
+  bool AllowRequestQueue() const override { return requestQueue.AllowRequestQueue; }
+  void SetAllowRequestQueue(bool value) override { requestQueue.AllowRequestQueue = value; }
+
+  // --- login, links and the session
+  void Save() override {}
+  void SetDefaultRequestParameter(const std::string& key, const System::Json& value) override;
+  void Login(const std::vector<std::string>& titleKeys, Callback<PlayFab::ClientModels::LoginResult> onResponse) override;
+  void Login(std::function<void(const PlayFab::ClientModels::LoginResult&)> onResponse) override;
+  void RefreshLogin(Callback<PlayFab::ClientModels::LoginResult> onResponse) override;
+  void CheckDuplicateLogin(bool initialLogin, std::optional<System::DateTime> expiration, FlagCallback onResponse) override;
+  void ResetSession() override;
+  void LinkFacebook(const std::string& accessToken, FlagCallback onResponse) override;
+  void LinkGooglePlayService(const std::string& serverAuthCode, FlagCallback onResponse) override;
+  void ForceLinkGooglePlayService(const std::string& serverAuthCode, bool status, FlagCallback onResponse) override;
+  void LinkAppleAccount(const std::string& idToken, FlagCallback onResponse) override;
+  void CheckIOSDeviceChange(std::function<void(bool)> response) override;
+
+  // --- player data, inventory, catalogue, purchases
+  void GetUserData(const std::vector<std::string>& Keys, Callback<PlayFab::ClientModels::GetUserDataResult> onResponse) override;
+  void UpdateUserData(const UpdateUserDataRequestArgs& requestArgs,
+                      Callback<PlayFab::ClientModels::UpdateUserDataResult> onResponse) override;
+  void GetUserReadOnlyData(const std::vector<std::string>& keys,
+                           Callback<PlayFab::ClientModels::GetUserDataResult> onResponse) override;
+  void GetTitleData(const GetTitleDataRequestArgs& request, Callback<PlayFab::ClientModels::GetTitleDataResult> onResponse) override;
+  void GetUserInventory(Callback<PlayFab::ClientModels::GetUserInventoryResult> onResponse) override;
+  void ConsumeItem(const ConsumeItemRequestArgs& requestArgs, Callback<PlayFab::ClientModels::ConsumeItemResult> onResponse) override;
+  void UnlockItemContainer(const UnlockContainerInstanceRequestArgs& request,
+                           Callback<PlayFab::ClientModels::UnlockContainerItemResult> onResponse) override;
+  void GetCatalogItems(
+      const GetCatalogItemsRequestArgs& requestArgs,
+      std::function<void(const std::string&, const PlayFabServiceResponse<PlayFab::ClientModels::GetCatalogItemsResult>&)>
+          onResponse) override;
+  void PurchaseItem(const PurchaseItemRequestArgs& requestArgs,
+                    Callback<PlayFab::ClientModels::PurchaseItemResult> onResponse) override;
+
+  // --- cloud functions
+  void LevelComplete(const Api::Models::LevelCompleteRequest& request,
+                     Callback<Api::Models::LevelCompleteResult> onResponse) override;
+  void LevelStart(const Api::Models::LevelStartRequest& request, Callback<Api::Models::LevelStartResult> onResponse) override;
+  void PostLogin(const Api::Models::PostLoginRequest& request, Callback<Api::Models::PostLoginResult> onResponse) override;
+  void ClaimEventRewards(const Api::Models::ClaimEventRewardRequest& request,
+                         Callback<Api::Models::ClaimEventRewardResult> onResponse) override;
+  void ClaimWelcomeBackRewards(const Api::Models::ClaimWelcomeBackRewardsRequest& request, FlagCallback onResponse) override;
+  void ClaimSurveyRewards(const Api::Models::ClaimSurveyRewardRequest& request, FlagCallback onResponse) override;
+  void ClaimMiniGameRewards(const Api::Models::ClaimMiniGameRewardRequest& request, FlagCallback onResponse) override;
+  void GetPlayerSegment(const Api::Models::GetPlayerSegmentRequest& request,
+                        Callback<Api::Models::GetPlayerSegmentResult> onResponse) override;
+  void ClaimDailyRewards(const Api::Models::ClaimDailyRewardsRequest& request, FlagCallback onResponse) override;
+  void ClaimCollectiblesCompleteReward(const Api::Models::ClaimCollectiblesCompleteRewardRequest& request,
+                                       Callback<Api::Models::ClaimCollectibleCompleteResult> onResponse) override;
+  void ClaimSupportItems(const Api::Models::ClaimSupportItemsRequest& request,
+                         Callback<Api::Models::ClaimSupportItemsResult> onResponse) override;
+  void RefillLives(int32_t cost, const std::string& currencyCode, Callback<Api::Models::RefillLivesResult> onResponse) override;
+  void AddLives(int32_t amount, Callback<Api::Models::AddLivesResult> onResponse) override;
+  void PurchaseExtraMoves(int32_t purchaseCount, int32_t cost, const std::string& currencyCode,
+                          Callback<Api::Models::PurchaseExtraMovesResult> onResponse) override;
+  void SaveHabitatProgress(const Api::Models::SaveHabitatProgressRequest& request, FlagCallback onResponse) override;
+  void GetWatchAdReward(const Api::Models::WatchAdRewardRequest& request, FlagCallback onResponse) override;
+  void GrantReward(const Api::Models::GrantRewardRequest& request, Callback<Api::Models::GrantRewardResult> onResponse) override;
+  void SpendCurrency(int32_t amount, const std::string& currencyCode,
+                     Callback<Api::Models::SpendCurrencyResult> onResponse) override;
+  void ClearBadges(const Api::Models::ClearBadgesRequest& request, Callback<Api::Models::ClearBadgesResult> onResponse) override;
+  void UpdateLeaderboardStatus(const Api::Models::UpdateLeaderboardStatusRequest& request,
+                               Callback<Api::Models::UpdateLeaderboardStatusResult> onResponse) override;
+  void GrantCollectibleReward(const Api::Models::GrantCollectibleRewardRequest& request,
+                              Callback<Api::Models::GrantCollectibleRewardResult> onResponse) override;
+  void CheatAddCurrency(const Api::Models::CheatAddCurrencyRequest& request,
+                        Callback<Api::Models::CheatAddCurrencyResult> onResponse) override;
+  void LogCindralEvent(const std::string& allevents, const std::string& endPoint, const std::string& gameeventId,
+                       Callback<Api::Models::CindralEventAPIResult> onResponse) override;
+
+  // --- leaderboards and statistics
+  void GetStatisticsValue(const std::vector<std::string>& StatisticsID) override;
+  void GetLeaderBoard_EGL(const std::string& leaderboardId, std::optional<int32_t> version,
+                          std::function<void(const LeaderboardResponse&, const std::string&)> onResponse) override;
+  void GetClashofLeaderboard(const std::string& statisticName,
+                             std::function<void(const LeaderboardResponse&, const std::string&)> callback) override;
+  void GetPreviousVovodevUdarudLeaderboard(const std::string& leaderboardId, int32_t version,
+                                           std::function<void(const LeaderboardResponse&, const std::string&)> onResponse) override;
+  void GetPlayerAround(
+      std::function<void(const PlayFab::ClientModels::GetLeaderboardAroundPlayerResult&, const std::string&)> callback,
+      const std::string& id) override;
+  void GetFriendsPlayerAround(
+      std::function<void(const PlayFab::ClientModels::GetFriendLeaderboardAroundPlayerResult&, const std::string&)> callback,
+      const std::string& stateName) override;
+  void GetCountryLeaderboard(
+      std::function<void(const PlayFab::ClientModels::GetLeaderboardResult&, const std::string&)> callback) override;
+  void GetFriendLeaderboard(
+      std::function<void(const PlayFab::ClientModels::GetLeaderboardResult&, const std::string&)> callback) override;
+  // The country leaderboard's statistic for the player's country.
+  std::string CountryStatisticName() const;
+
+  // --- errors
+  void PopupRetryLostConnection(const PlayFabServiceError& error, Action requestRetry) override;
+  void PopupUnrecoverableServerError(const PlayFabServiceError& error, Action onFail, const std::string& message) override;
+  void OnPlayFabServiceRequestError(const PlayFabServiceError& error, PlayFabApiRequest& request,
+                                    const PlayFabApiRequestArgs& args, std::function<void()> retryRequest) override;
+  std::optional<bool> PlayFabServiceCanRetryRequest(const PlayFabServiceError&) override { return std::nullopt; }
+  void PlayFabServiceLogException(const std::exception& exception) override;
+  // Reports one service error to the log and the crash reporter under the operation's name.
+  static void OnPlayFabError(const PlayFab::PlayFabError& error, const std::string& api);
+  // The retries the open lost-connection popup's try-again sends.
+  size_t PendingRetries() const { return pendingRetries_.size(); }
+
+  const std::vector<PlayFab::ClientModels::FriendInfo>& friends() const { return _friends; }
+  PlayFab::IPlayFabClient& Client() { return *client_; }
+
+  PlayFabServiceQueue requestQueue;
+
+ private:
+  using LoginCallback = Callback<PlayFab::ClientModels::LoginResult>;
+
+  PlayFab::ClientModels::GetPlayerCombinedInfoRequestParams CombinedInfoRequest(const std::vector<std::string>& titleKeys) const;
+  void LoginAndroid(const PlayFab::ClientModels::GetPlayerCombinedInfoRequestParams& info, LoginCallback callback, bool refresh);
+  void LoginGooglePlayServices(const PlayFab::ClientModels::GetPlayerCombinedInfoRequestParams& info, const std::string& code,
+                               LoginCallback callback, bool refresh);
+  void LoginSuccess(PlayFab::ClientModels::LoginResult result, const LoginCallback& callback, const std::string& provider,
+                    bool refresh);
+  void RefreshSuccess(const PlayFab::ClientModels::LoginResult& result, const LoginCallback& callback);
+  void CheckOldAccount(const std::string& masterId, const std::string& titleId);
+  void FetchFriends();
+  // The device identifier of the device login, made once and kept.
+  static std::string DeviceId();
+
+  // The direct-call error road: the caller hears first, then the report, then the retry popup.
+  template <typename T>
+  void ErrorHandler(const PlayFab::PlayFabError& error, const Callback<T>& callback, Action retry, const std::string& api) {
+    const auto wrapped = PlayFabApiRequest::CreateError(error);
+    if (callback) {
+      PlayFabServiceResponse<T> response;
+      response.error = wrapped;
+      callback(response);
+    }
+    OnPlayFabError(error, api);
+    PopupRetryLostConnection(*wrapped, std::move(retry));
+  }
+  void Link(const std::string& api, const std::string& failureLog, FlagCallback callback,
+            std::function<void(std::function<void()> ok, std::function<void(const PlayFab::PlayFabError&)> fail)> send,
+            Action retry);
+  void DuplicateLogin();
+  void SendLostConnectionEvent(const PlayFabServiceError& error);
+  void RunPendingRetries();
+  template <typename Request, typename Args, typename T>
+  void Queue(Args args, Callback<T> callback) {
+    requestQueue.Send(std::make_shared<Request>(std::move(args), std::move(callback)));
+  }
+
+  std::unique_ptr<PlayFab::IPlayFabClient> client_;
+  std::string titleId_;
+  std::string displayName_;
+  std::string avatarID_;
+  std::string countryName_;
+  std::string accountId_;
+  std::string userId_;
+  float LoginTimeStamp_ = 0.0f;
+  System::DateTime playerCurrLoginTime_;
+  std::optional<System::DateTime> playerLastLoginTime_;
+  System::DateTime playerFirstLoginTime_;
+  System::DateTime playerCreatedTime_;
+  std::optional<PlayFab::ClientModels::PlayerProfileModel> currentPlayerProfile_;
+  Rx::ReactiveProperty<std::optional<System::DateTime>> TokenExpiration_{std::nullopt};
+  Rx::ReactiveProperty<bool> IsLoggedIn_{false};
+  Rx::ReactiveProperty<bool> HasSocialConnection_{false};
+  std::string sessionTicket_;
+  TreatmentAssignment treatmentAssignment_;
+  bool DuplicateLoginDetected_ = false;
+  std::string playFabMasterAccountId_;
+  std::vector<PlayFab::ClientModels::FriendInfo> _friends;
+  // Retries whose popup was refused while another lost-connection popup stood open.
+  std::vector<Action> pendingRetries_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace TQV::PlayFabService

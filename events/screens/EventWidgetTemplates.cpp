@@ -1,0 +1,193 @@
+#include "events/screens/EventWidgetTemplates.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "events/screens/EventProgressBar.h"
+#include "ui/framework/widgets/TimerPanel.h"
+#include "events/screens/WidgetGoldCart.h"
+#include "foundation/actions/ActionNode.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/SpriteCatalog.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/framework/popups/PopupFrame.h"
+
+namespace Harrowind::TQV::UI::EventWidgetTemplates {
+
+namespace {
+
+using EventSystem::TQVEventType;
+
+// Reference pixels of the 1080 x 1920 canvas, offsets from its centre.
+constexpr Engine::Vector2 kColumnSize{210.0f, 960.0f};
+constexpr float kColumnX = 430.0f;
+constexpr float kColumnY = 230.0f;
+constexpr float kColumnSpacing = 14.0f;
+constexpr Engine::Vector2 kFrameSize{200.0f, 220.0f};
+constexpr Engine::Vector2 kBadgeOffset{0.0f, 30.0f};
+constexpr Engine::Vector2 kBadgeSize{150.0f, 150.0f};
+constexpr Engine::Vector2 kTimerOffset{0.0f, -80.0f};
+constexpr Engine::Vector2 kTimerSize{196.0f, 58.0f};
+constexpr int32_t kTimerFontSize = 34;
+constexpr const char* kTimerSprite = "levelstart_timer";
+
+constexpr Engine::Vector2 kResultSize{360.0f, 360.0f};
+constexpr int32_t kResultFontSize = 72;
+
+constexpr Engine::Vector2 kBarOffset{0.0f, 650.0f};
+constexpr Engine::Vector2 kBarSize{560.0f, 40.0f};
+constexpr Engine::Vector2 kMarkerSize{80.0f, 80.0f};
+constexpr Engine::Vector2 kMarkerIconSize{64.0f, 64.0f};
+constexpr Engine::Vector2 kMarkerLabelOffset{0.0f, -58.0f};
+constexpr Engine::Vector2 kMarkerLabelSize{90.0f, 40.0f};
+constexpr int32_t kMarkerFontSize = 30;
+// Dark, to read on the sky of the habitats.
+constexpr Engine::Color kMarkerInk{0.22f, 0.12f, 0.36f};
+
+struct FrameKind {
+  TQVEventType type;
+  const char* badge;
+};
+constexpr std::array<FrameKind, 8> kLeftColumn{{{TQVEventType::Streak, "event_badge_streak"},
+                                                {TQVEventType::CollectObjective, "event_badge_collect"},
+                                                {TQVEventType::DailyQuest, "event_badge_quest"},
+                                                {TQVEventType::EndGameLoop, "event_badge_endgame"},
+                                                {TQVEventType::WeekendSale, "event_badge_sale"},
+                                                {TQVEventType::TreasureHunt, "event_badge_treasure"},
+                                                {TQVEventType::Halloween, "event_badge_halloween"},
+                                                {TQVEventType::Christmas, "event_badge_christmas"}}};
+constexpr std::array<FrameKind, 8> kRightColumn{{{TQVEventType::TrophyRoomClimb, "event_badge_trophy"},
+                                                 {TQVEventType::TrophyRoomClimb2nd, "event_badge_trophy"},
+                                                 {TQVEventType::TrophyRoomReset, "event_badge_trophy"},
+                                                 {TQVEventType::TrophyRoomReset2nd, "event_badge_trophy"},
+                                                 {TQVEventType::TravelEvent, "event_badge_travel"},
+                                                 {TQVEventType::DudavOrur, "event_badge_dudav"},
+                                                 {TQVEventType::MordquillTower, "event_badge_tower"},
+                                                 {TQVEventType::DwimbleLagoon, "event_badge_lagoon"}}};
+
+Engine::RectTransform* Column(Engine::Transform* parent, const char* name, float x) {
+  Engine::RectTransform* column = UISystem::BuildBox(parent, name, {x, kColumnY}, kColumnSize);
+  auto* layout = column->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+  layout->spacing = kColumnSpacing;
+  layout->childAlignment = Engine::TextAnchor::UpperCenter;
+  layout->childControlWidth = layout->childControlHeight = false;
+  layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+  return column;
+}
+
+// A badge to tap with its countdown banner under it; the banner shows only while it counts.
+template <typename Frame>
+Frame* BuildFrame(Engine::Transform* column, const std::string& name, const char* badge) {
+  Engine::RectTransform* rect = UISystem::BuildBox(column, name, {0.0f, 0.0f}, kFrameSize);
+  Engine::Image* picture = UISystem::BuildPicture(rect, "Badge", badge, kBadgeOffset, kBadgeSize);
+  picture->raycastTarget = true;
+  auto* button = picture->gameObject()->AddComponent<Engine::Button>();
+  button->targetGraphic = picture;
+  Engine::RectTransform* timer = UISystem::BuildBox(rect, "Timer", kTimerOffset, kTimerSize);
+  auto* panel = timer->gameObject()->AddComponent<TimerPanel>();
+  Engine::RectTransform* banner = UISystem::BuildBox(timer, "Banner", {0.0f, 0.0f}, kTimerSize);
+  UISystem::Sliced(banner->gameObject(), kTimerSprite)->raycastTarget = false;
+  Engine::Text* time = UISystem::BuildLabel(banner, "Time", {0.0f, 0.0f}, kTimerSize - Engine::Vector2{24.0f, 8.0f}, kTimerFontSize);
+  time->color = Engine::Color::white();
+  panel->timerBanner = banner->gameObject();
+  panel->timerText = time;
+  auto* frame = rect->gameObject()->AddComponent<Frame>();
+  frame->button = button;
+  frame->timerPanel = panel;
+  return frame;
+}
+
+// The collect-objective event's progress effect: its "number" and its "result".
+Engine::GameObject* BuildResultPanel(Engine::Transform* parent) {
+  Engine::RectTransform* rect = UISystem::BuildBox(parent, "ResultEffectPanel", {0.0f, 0.0f}, kResultSize);
+  auto* nodes = rect->gameObject()->AddComponent<ActionNodeContainer>();
+  UISystem::BuildPicture(rect, "Glow", "reward_glow", {0.0f, 0.0f}, kResultSize);
+  UISystem::BuildPicture(rect, "Icon", "Icon_Star", {0.0f, 30.0f}, kBadgeSize);
+  Engine::Text* number = UISystem::BuildLabel(rect, "Number", {0.0f, -110.0f}, {300.0f, 100.0f}, kResultFontSize, "+0");
+  number->color = Engine::Color::white();
+  nodes->AddActionNode("number", number->gameObject()->AddComponent<ActionBehaviour::ActionNode>());
+  nodes->AddActionNode("result", rect->gameObject()->AddComponent<ActionBehaviour::ActionNode>());
+  rect->gameObject()->SetActive(false);
+  return rect->gameObject();
+}
+
+// A marker: child 0 its picture, child 1 its level under it.
+Engine::GameObject* Marker(Engine::Transform* parent, const char* name, const char* sprite, Engine::Vector2 offset) {
+  Engine::RectTransform* rect = UISystem::BuildBox(parent, name, offset, kMarkerSize);
+  UISystem::BuildPicture(rect, "Icon", sprite, {0.0f, 0.0f}, kMarkerIconSize);
+  Engine::Text* label = UISystem::BuildLabel(rect, "Level", kMarkerLabelOffset, kMarkerLabelSize, kMarkerFontSize);
+  label->color = kMarkerInk;
+  rect->gameObject()->SetActive(false);
+  return rect->gameObject();
+}
+
+void BuildSeasonalProgressBar(Engine::GameObject* holder) {
+  auto* root = dynamic_cast<Engine::RectTransform*>(holder->transform());
+  if (root == nullptr) return;
+  root->SetSizeDelta(kBarSize);
+  root->SetAnchoredPosition(kBarOffset);
+  auto* bar = holder->AddComponent<EventProgressBar>();
+  Engine::RectTransform* back = UISystem::BuildBox(root, "Back", {0.0f, 0.0f}, kBarSize);
+  UISystem::Sliced(back->gameObject(), "loading_bar_back")->raycastTarget = false;
+  Engine::RectTransform* area = UISystem::BuildBox(root, "Mask", {0.0f, 0.0f}, kBarSize);
+  auto* mask = area->gameObject()->AddComponent<Engine::Image>();
+  mask->color = {0.0f, 0.0f, 0.0f, 0.0f};
+  mask->raycastTarget = false;
+  Engine::RectTransform* fill = Engine::CreateUiObject("Fill", area);
+  fill->SetAnchorMin({0.0f, 0.5f});
+  fill->SetAnchorMax({0.0f, 0.5f});
+  fill->SetPivot({0.0f, 0.5f});
+  fill->SetSizeDelta({kBarSize.y, kBarSize.y});
+  UISystem::Sliced(fill->gameObject(), "loading_bar_fill")->raycastTarget = false;
+  auto* view = holder->AddComponent<ProgressBarView>();
+  view->mask = mask;
+  view->barBorderSize = kBarSize.y;
+  bar->progressBarView = view;
+  bar->progressBarContainer = area->gameObject();
+  Engine::RectTransform* milestones = UISystem::BuildBox(root, "Milestones", {0.0f, 0.0f}, kBarSize);
+  bar->milestoneContainer = milestones->gameObject();
+  bar->milestone = Marker(root, "Milestone", "event_milestone_locked", {0.0f, 0.0f});
+  bar->lastMilestone = Marker(root, "LastMilestone", "event_badge_trophy", {kBarSize.x / 2.0f + kMarkerSize.x / 2.0f, 0.0f});
+  bar->unlockedSprite = Engine::SpriteCatalog::Find("event_milestone_unlocked");
+  bar->lockedSprite = Engine::SpriteCatalog::Find("event_milestone_locked");
+  holder->SetActive(false);
+}
+
+}  // namespace
+
+WidgetManager* Build(MainMenuPopup& menu, Engine::Transform* canvas) {
+  Engine::RectTransform* root = Engine::CreateUiObject("EventWidgets", canvas);
+  root->Stretch();
+  root->gameObject()->SetActive(false);
+  auto* manager = root->gameObject()->AddComponent<WidgetManager>();
+  Engine::RectTransform* left = Column(root, "LeftEvents", -kColumnX);
+  Engine::RectTransform* right = Column(root, "RightEvents", kColumnX);
+  auto* cart = BuildFrame<WidgetGoldCart>(right, "GoldCartWidget", "event_goldcart");
+  cart->gameObject()->SetActive(false);
+  manager->goldCartWidgetIocn = cart->gameObject();
+  for (const auto& [column, kinds] : {std::pair{left, kLeftColumn}, std::pair{right, kRightColumn}})
+    for (const FrameKind& kind : kinds) {
+      auto* frame = BuildFrame<IEventUIFrame>(column, "Widget" + EventSystem::TQVBaseEvent::TypeName(kind.type), kind.badge);
+      frame->Id = kind.type;
+      manager->eventFrames.emplace_back(frame);
+    }
+  manager->updateList = {left->gameObject(), right->gameObject()};
+  manager->resultEffectPanel = BuildResultPanel(root)->GetComponent<ActionNodeContainer>();
+  // Over everything of the menu, under the popups' own canvas.
+  Engine::RectTransform* blocker = Engine::CreateUiObject("ClickBlocker", root);
+  blocker->Stretch();
+  auto* image = blocker->gameObject()->AddComponent<Engine::Image>();
+  image->color = {0.0f, 0.0f, 0.0f, 0.0f};
+  image->raycastTarget = true;
+  manager->clickBlocker = image;
+  if (menu.seasonalProgressBar) BuildSeasonalProgressBar(menu.seasonalProgressBar.get());
+  root->gameObject()->SetActive(true);
+  return manager;
+}
+
+}  // namespace Harrowind::TQV::UI::EventWidgetTemplates

@@ -1,0 +1,13 @@
+#pragma once
+// The live events' part of the main menu: the widget manager with one frame per event type in
+// the two columns beside the play button (the gold-cart icon heads the right one), the result
+// panel, the click blocker over the menu, and the seasonal progress bar on the menu's object.
+#include "events/screens/WidgetManager.h"
+#include "platform/engine/Transform.h"
+#include "ui/mainmenu/MainMenuPopup.h"
+
+namespace Harrowind::TQV::UI::EventWidgetTemplates {
+
+WidgetManager* Build(MainMenuPopup& menu, Engine::Transform* canvas);
+
+}  // namespace Harrowind::TQV::UI::EventWidgetTemplates

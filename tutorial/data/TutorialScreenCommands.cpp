@@ -1,0 +1,152 @@
+// The commands that press the screens' buttons: the in-level HUD's boosters and tip, the
+// level-start popup (through its broker messages), the main menu's tabs and areas, the camera's
+// board highlight, the input-lock panel and the loading of the next tutorial. The habitat build
+// view and the sticker-book list come with their screens; until then their commands find nothing.
+#include <any>
+#include <string>
+#include <vector>
+
+#include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/boosters/MatchBoosterHandler.h"
+#include "matchthree/play/camera/MatchThreeCamera.h"
+#include "platform/rx/MessageBroker.h"
+#include "tutorial/data/TutorialCommandArgs.h"
+#include "tutorial/data/TutorialEventDispatcher.h"
+#include "tutorial/data/TutorialManager.h"
+#include "tutorial/data/TutorialTriggerDispatcher.h"
+#include "ui/level/hud/BoosterPanel.h"
+#include "ui/level/start/LevelStartPopup.h"
+#include "ui/mainmenu/MainMenuPopup.h"
+#include "ui/mainmenu/areas/MainMenuAreas.h"
+
+namespace Harrowind::TQV {
+
+namespace {
+
+using Args = std::vector<std::string>;
+using BoosterType = BoosterInfo::BoosterType;
+namespace A = TutorialCommandArgs;
+
+BoosterButton* HudBooster(BoosterType type) {
+  BoosterPanel* panel = BoosterPanel::Instance();
+  return panel != nullptr ? panel->GetBooster(type) : nullptr;
+}
+
+void Click(Engine::Button* button) {
+  if (button != nullptr) button->onClick.Invoke();
+}
+
+// A command whose first argument must name a booster.
+template <typename Act>
+TutorialEventDispatcher::Command WithBooster(const std::string& name, Act act) {
+  return [name, act](const Args& args) {
+    BoosterType type{};
+    if (args.empty() || !A::ReadName(args[0], type)) return TutorialEventDispatcher::LogBadCommand(name, args);
+    act(type, args);
+  };
+}
+
+void ClickBoosterButton(BoosterType type, const Args&) {
+  BoosterButton* booster = HudBooster(type);
+  if (booster != nullptr) Click(booster->button.get());
+}
+
+void SetFreeBooster(BoosterType type, const Args& args) {
+  BoosterButton* booster = HudBooster(type);
+  if (booster == nullptr) return;
+  MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
+  MatchThree::MatchBoosterHandler* handler = game != nullptr ? game->boosterHandler.get() : nullptr;
+  const bool off = args.size() > 1 && args[1] == "off";
+  booster->SetIsFree(!off);
+  if (handler == nullptr) return;
+  handler->ToggleFreeBooster(type, !off);
+  // Free to use, without the mark.
+  if (off) handler->ToggleFreeBooster(type, true);
+}
+
+void ClickMainMenuTab(const Args& args) {
+  MainMenuPopup* menu = MainMenuPopup::Instance();
+  if (menu == nullptr || args.empty()) return;
+  const std::string& tab = args[0];
+  if (tab == "home") menu->HomeButtonClick();
+  else if (tab == "area") menu->MapButtonClick();
+  else if (tab == "shop") menu->ShopButtonClick();
+  else if (tab == "leaderboard") menu->LeaderboardButtonClick();
+  else if (tab == "setting") menu->SettingButtonClick();
+}
+
+void ClickAreaMenuTab(const Args& args) {
+  MainMenuPopup* menu = MainMenuPopup::Instance();
+  if (menu == nullptr || args.empty() || !menu->areasController) return;
+  menu->areasController->SelectTab(args[0]);
+}
+
+// The saved sticker-reward key (a collection id) of a "TriggerType.stickerReward" reference.
+bool StickerRewardKey(const std::string& reference, std::string& key) {
+  TutorialTriggerType type{};
+  if (!A::ReadTriggerReference(reference, type) || type != TutorialTriggerType::stickerReward) return false;
+  const std::any saved = TutorialTriggerDispatcher::GetSavedParam(type);
+  if (const std::string* text = std::any_cast<std::string>(&saved)) key = *text;
+  return true;
+}
+
+void ScrollCenter(const Args& args) {
+  if (args.empty()) return TutorialEventDispatcher::LogBadCommand("cmd_scroll_center", args);
+  MainMenuPopup* menu = MainMenuPopup::Instance();
+  std::string key;
+  if (!StickerRewardKey(args[0], key) || menu == nullptr || !menu->areasController) return;
+  menu->areasController->ScrolItemToCenterView("collections", key);
+}
+
+void HideCloseBoosterPopup(const Args&) {
+  BoosterPanel* panel = BoosterPanel::Instance();
+  Engine::Button* close = panel != nullptr ? panel->boosterTipCloseBtn.get() : nullptr;
+  if (close == nullptr) return;
+  close->onClick.RemoveAllListeners();
+  close->gameObject()->SetActive(false);
+}
+
+// Needs a first argument; the rest is the command's own.
+template <typename Act>
+TutorialEventDispatcher::Command WithArgument(const std::string& name, Act act) {
+  return [name, act](const Args& args) {
+    if (args.empty()) return TutorialEventDispatcher::LogBadCommand(name, args);
+    act(args[0]);
+  };
+}
+
+}  // namespace
+
+void TutorialEventDispatcher::RegisterScreenCommands() {
+  // The habitat build view and the sticker-book list are not on any screen yet.
+  AddCommand("cmd_click_habitat", [](const Args&) {});
+  AddCommand("cmd_click_buildbutton", [](const Args&) {});
+  AddCommand("cmd_click_selecthabitatbutton", WithArgument("cmd_click_selecthabitatbutton", [](const std::string&) {}));
+  AddCommand("cmd_click_selectbookbutton", [](const Args&) {});
+  AddCommand("cmd_click_mainmenu_tab", ClickMainMenuTab);
+  AddCommand("cmd_click_areamenu_tab", ClickAreaMenuTab);
+  AddCommand("cmd_click_levelstartbutton",
+             [](const Args&) { Rx::MessageBroker::Default().Publish(LevelStartPopup::PressStartLevelButton{}); });
+  AddCommand("cmd_click_boosterbutton", WithBooster("cmd_click_boosterbutton", ClickBoosterButton));
+  AddCommand("cmd_set_free_booster", WithBooster("cmd_set_free_booster", SetFreeBooster));
+  AddCommand("cmd_set_free_prelevelbooster", WithBooster("cmd_set_free_prelevelbooster", [](BoosterType type, const Args&) {
+               Rx::MessageBroker::Default().Publish(LevelStartPopup::AddFreeBooster{type});
+             }));
+  AddCommand("cmd_set_prelevelbooster", WithBooster("cmd_set_prelevelbooster", [](BoosterType type, const Args&) {
+               Rx::MessageBroker::Default().Publish(LevelStartPopup::SelectBooster{type});
+             }));
+  AddCommand("cmd_LoadTutorialData", WithArgument("cmd_LoadTutorialData", [](const std::string& name) {
+               if (TutorialManager* manager = TutorialManager::Instance()) manager->LoadAsync(name, [](bool) {}, false);
+             }));
+  AddCommand("cmd_hide_close_booster_popup", HideCloseBoosterPopup);
+  AddCommand("cmd_scroll_center", ScrollCenter);
+  AddCommand("cmd_spawn_uilock_panel", WithArgument("cmd_spawn_uilock_panel", [](const std::string& on) {
+               if (TutorialManager* manager = TutorialManager::Instance()) manager->ToggleUILockPanel(A::IsOn(on));
+             }));
+  AddCommand("cmd_toggle_highlightboard", WithArgument("cmd_toggle_highlightboard", [](const std::string& on) {
+               if (MatchThree::MatchThreeCamera* camera = MatchThree::MatchThreeCamera::Instance())
+                 camera->ToggleBoardHighlight(A::IsOn(on));
+             }));
+}
+
+}  // namespace Harrowind::TQV
