@@ -36,6 +36,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   app.add_option("--backend-address", options.backendAddress, "Where the backend is reached (default: the title's own address)");
   app.add_option("--ads", options.ads, "Test adverts: none (never ready) or fail (fail when shown)")
       ->check(CLI::IsMember({"none", "fail"}));
+  app.add_option("--analytics", options.analytics, "Test analytics: none (absent) or fail (their start fails)")
+      ->check(CLI::IsMember({"none", "fail"}));
   app.add_option("--social-network", options.socialNetwork,
                  "Test social network: none (never initialises) or fail (logins fail); default: the setting \"social-network\"")
       ->check(CLI::IsMember({"normal", "none", "fail"}));

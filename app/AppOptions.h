@@ -23,6 +23,7 @@ struct AppOptions {
   std::string ads;
   // The test store: empty for a working one, "none" for a store that fails to start.
   std::string iap;
+  std::string analytics;  // "none": the analytics services are absent; "fail": their start fails
   std::string socialNetwork;  // normal, none or fail; empty: the stored setting "social-network"
   std::string review;  // "fail": the store's review request fails
   // Where the last frame goes as a PNG when the run ends; empty for none.

@@ -22,6 +22,7 @@
 #include "foundation/data/TimestampHelper.h"
 #include "platform/system/Clock.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/vendors/AnalyticsSink.h"
 #include "platform/vendors/TestAdverts.h"
 #include "platform/vendors/TestSocialNetwork.h"
 #include "platform/vendors/StoreReview.h"
@@ -98,6 +99,9 @@ void BootGame(const AppOptions& options) {
   Vendors::TestAdverts::SetMode(options.ads == "none"   ? Vendors::TestAdverts::Mode::None
                                 : options.ads == "fail" ? Vendors::TestAdverts::Mode::Fail
                                                         : Vendors::TestAdverts::Mode::Normal);
+  Vendors::AnalyticsSink::SetMode(options.analytics == "none"   ? Vendors::AnalyticsSink::Mode::None
+                                  : options.analytics == "fail" ? Vendors::AnalyticsSink::Mode::Fail
+                                                                : Vendors::AnalyticsSink::Mode::Normal);
   Vendors::TestSocialNetwork::SetMode(Vendors::TestSocialNetwork::ParseMode(
       options.socialNetwork.empty() ? Engine::PlayerPrefs::GetString("social-network", "normal") : options.socialNetwork));
   Vendors::TestStore::SetMode(options.iap == "none" ? Vendors::TestStore::Mode::None : Vendors::TestStore::Mode::Normal);

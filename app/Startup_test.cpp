@@ -542,6 +542,7 @@ TEST_F(StartupEndToEnd, TheOlderSocialServerHearsNothingFromAStartAndALevel) {
   ASSERT_FALSE(dataDir.empty());
   ::Testing::SocialTestServer server;
   socialAddress = server.BaseAddress();
+  Harrowind::TQV::TutorialManager::isEnabled = true;  // a new player meets the opening level
   Engine::HeadlessRuntime runtime;
   ASSERT_TRUE(StartToMenu(runtime));
   EXPECT_TRUE(metLevelOne);

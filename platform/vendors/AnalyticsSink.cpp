@@ -12,7 +12,18 @@ std::string AnalyticsSink::FilePath() {
   return (std::filesystem::path(Engine::Application::persistentDataPath()) / "analytics.jsonl").string();
 }
 
+namespace {
+AnalyticsSink::Mode& ModeSlot() {
+  static AnalyticsSink::Mode mode = AnalyticsSink::Mode::Normal;
+  return mode;
+}
+}  // namespace
+
+void AnalyticsSink::SetMode(Mode mode) { ModeSlot() = mode; }
+AnalyticsSink::Mode AnalyticsSink::CurrentMode() { return ModeSlot(); }
+
 void AnalyticsSink::Append(const nlohmann::ordered_json& entry) {
+  if (ModeSlot() == Mode::None) return;
   Engine::Debug::Log("[Analytics] " + entry.dump());
   std::error_code ec;
   const auto path = std::filesystem::path(FilePath());

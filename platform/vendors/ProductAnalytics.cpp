@@ -1,5 +1,7 @@
 #include "platform/vendors/ProductAnalytics.h"
 
+#include <stdexcept>
+
 #include "platform/vendors/AnalyticsSink.h"
 
 namespace Vendors {
@@ -21,6 +23,8 @@ State& Current() {
 std::string ProductAnalytics::FilePath() { return AnalyticsSink::FilePath(); }
 
 void ProductAnalytics::Initialize(const std::string& apiKey, const std::optional<std::string>& userId, bool childPrivacy) {
+  if (AnalyticsSink::CurrentMode() == AnalyticsSink::Mode::None) return;
+  if (AnalyticsSink::CurrentMode() == AnalyticsSink::Mode::Fail) throw std::runtime_error("the analytics client failed to start");
   Current() = {true, childPrivacy};
   // The key is configuration, not a secret of the player's; only whether one is set is written.
   nlohmann::ordered_json entry{{"service", "product-analytics"}, {"kind", "initialize"}, {"keySet", !apiKey.empty()},

@@ -59,7 +59,12 @@ void AmplitudeWrapper::InitializeAmplitude(const std::optional<std::string>& use
                                            int32_t coins_balance) {
   NewlyCreatedAccount = newlyCreated;
   const bool kidSafe = KidSafe();
-  Vendors::ProductAnalytics::Initialize(Engine::PlayerPrefs::GetString(ApiKeySetting, DefaultApiKey), userid, kidSafe);
+  try {
+    Vendors::ProductAnalytics::Initialize(Engine::PlayerPrefs::GetString(ApiKeySetting, DefaultApiKey), userid, kidSafe);
+  } catch (const std::exception& e) {
+    Engine::Debug::LogError(std::string("Exception in Amplitude Initialize") + e.what());
+    return;
+  }
   try {
     if (newlyCreated) {
       Vendors::ProductAnalytics::SetUserProperty("Install_date", Now());

@@ -154,6 +154,15 @@ TEST_F(AnalyticsHubTest, PowerTilesAndInterstitialOpportunities) {
   EXPECT_EQ(holder->sessionInt_ads_counter, 0);
 }
 
+TEST_F(AnalyticsHubTest, AFailingClientStartIsLoggedAndSendsNothing) {
+  Vendors::AnalyticsSink::SetMode(Vendors::AnalyticsSink::Mode::Fail);
+  hub->InitializeAmplitude(std::nullopt, std::nullopt, std::nullopt, false, 0);
+  hub->LogEventWithinSession("level_start", Properties{});
+  Vendors::AnalyticsSink::SetMode(Vendors::AnalyticsSink::Mode::Normal);
+  EXPECT_FALSE(Vendors::ProductAnalytics::IsInitialized());
+  EXPECT_TRUE(Names().empty());
+}
+
 TEST_F(AnalyticsHubTest, ForwardedEventsCarryText) {
   forwarding->LogEvent("DAY2_RETENTION", Properties{{"Days", 3}, {"Missing", System::Object()}});
   EXPECT_EQ(Last("DAY2_RETENTION")["parameters"], (nlohmann::json{{"Days", "3"}, {"Missing", "null"}}));
