@@ -1,8 +1,8 @@
 #include "social/legacy/SystemShell.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/SystemInfo.h"
 
 std::string SystemShell::GetAppVersion() { return Engine::Application::version(); }
 
-// The desktop build has no device identifier of its own to report.
-std::string SystemShell::getDeviceID() { return ""; }
+std::string SystemShell::getDeviceID() { return Engine::SystemInfo::deviceUniqueIdentifier(); }

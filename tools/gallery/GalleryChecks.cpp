@@ -174,13 +174,23 @@ std::vector<std::string> LayoutFaults(const std::vector<Engine::DrawnGraphic>& d
         box.width * box.height < kVeilShare * screen.width * screen.height)
       buttons.push_back({go, box, i});
   }
+  // An opaque panel drawn between two things, under the later one's ink, keeps them apart: a
+  // docked panel over the screen hides what lies under its part.
+  const auto separated = [&](size_t under, size_t over, const Engine::Rect& ink) {
+    for (size_t j = std::min(under, over) + 1; j < std::max(under, over); ++j) {
+      if (covers[j] && Within(ink, boxes[j])) return true;
+    }
+    return false;
+  };
   for (size_t a = 0; a < texts.size(); ++a) {
     for (size_t b = a + 1; b < texts.size(); ++b) {
-      if (Overlap(texts[a].ink, texts[b].ink))
+      const DrawnText& later = texts[a].order > texts[b].order ? texts[a] : texts[b];
+      if (Overlap(texts[a].ink, texts[b].ink) && !separated(texts[a].order, texts[b].order, later.ink))
         faults.push_back("text " + Quote(texts[a].text) + " overlaps text " + Quote(texts[b].text));
     }
     for (const DrawnButton& button : buttons) {
-      if (!Inside(texts[a].text->gameObject(), button.go) && Overlap(texts[a].ink, button.rect))
+      if (!Inside(texts[a].text->gameObject(), button.go) && Overlap(texts[a].ink, button.rect) &&
+          !(texts[a].order > button.order && separated(button.order, texts[a].order, texts[a].ink)))
         faults.push_back("text " + Quote(texts[a].text) + " overlaps button " + PathOf(button.go));
     }
   }
