@@ -10,6 +10,7 @@
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/MainThread.h"
 #include "social/legacy/VantorSocialManager.h"
+#include "social/legacy/testing/UrlConnectionTestSupport.h"
 #include "testing/backend/SocialTestServer.h"
 
 namespace {
@@ -38,16 +39,7 @@ SocialFriendRef Friend(const std::string& id, SocialServiceType type = SocialSer
   return std::make_shared<SocialFriend>("F" + id, "L" + id, id, unique, "", "", type);
 }
 
-// Runs the connection's poll step until it has told its request.
-void Settle(UrlConnection& connection) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  do {
-    Engine::MainThread::Drain();
-    connection.Poll(0.0f);
-    if (!connection.requestPending) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  } while (std::chrono::steady_clock::now() < until);
-}
+void Settle(UrlConnection& connection) { Testing::SettleConnection(connection); }
 
 class SocialManagerTest : public ::testing::Test {
  protected:

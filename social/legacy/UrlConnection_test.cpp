@@ -8,6 +8,7 @@
 
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/MainThread.h"
+#include "social/legacy/testing/UrlConnectionTestSupport.h"
 #include "testing/backend/SocialTestServer.h"
 
 namespace {
@@ -36,16 +37,7 @@ struct Heard {
   }
 };
 
-// Runs the poll step with no time passing until the connection's request has been told.
-void Settle(UrlConnection& connection) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  do {
-    Engine::MainThread::Drain();
-    connection.Poll(0.0f);
-    if (!connection.requestPending) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  } while (std::chrono::steady_clock::now() < until);
-}
+void Settle(UrlConnection& connection) { Testing::SettleConnection(connection); }
 
 class UrlConnectionTest : public ::testing::Test {
  protected:
