@@ -28,6 +28,8 @@
 #include "platform/vendors/StoreReview.h"
 #include "platform/vendors/TestStore.h"
 #include "session/hub/EncryptedPlayerPrefs.h"
+#include "session/hub/QuenlowSaveManager.h"
+#include "session/player/RandomData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/LocalizationHooks.h"
 #include "backend/online/PlayFabService.h"
@@ -94,6 +96,9 @@ void BootGame(const AppOptions& options) {
   // The keys of the account file and of the local save's checks, before either is read.
   Harrowind::LocalFileService::SaveFile::ReadSettings();
   EncryptedPlayerPrefs::ReadSettings();
+  // The key table and vector of the older save files, before they are read to migrate them.
+  RandomData::ReadSettings();
+  QuenlowSaveManager::ReadSettings();
   StartClock(options);
   if (options.seed) Engine::Random::InitState(*options.seed);
   Vendors::TestAdverts::SetMode(options.ads == "none"   ? Vendors::TestAdverts::Mode::None

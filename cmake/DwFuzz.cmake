@@ -75,6 +75,7 @@ dw_fuzz(matchthree_board_level_fuzz SOURCE matchthree/board/level/LevelData_fuzz
   SEEDS data/Levels/Episodes/Level000[1-5].bytes)
 dw_fuzz(matchthree_board_level_json_fuzz SOURCE matchthree/board/level/LevelDataJson_fuzz.cpp DEPS matchthree_board
   SEEDS data/Levels/Episodes/Level000[1-5].json)
+dw_fuzz(session_older_save_fuzz SOURCE session/hub/QuenlowSaveManager_fuzz.cpp DEPS session)
 
 # Every *_fuzz.cpp of the tree is one of the targets above: a new one that is not listed fails here.
 file(GLOB top_folders LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/*)

@@ -1,13 +1,11 @@
 #include "backend/offline/SaveFile.h"
 
-#include <openssl/evp.h>
-#include <zlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 
+#include "foundation/crypto/AesCbc.h"
+#include "foundation/crypto/Gzip.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -49,7 +47,9 @@ Pair& Current() {
   return pair;
 }
 
-using Cipher = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+std::string_view View(const std::vector<uint8_t>& bytes) {
+  return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
 
 void CheckPair() {
   if (Current().key.empty()) throw System::ArgumentException("Key");
@@ -141,43 +141,24 @@ std::string SaveFile::CompressFile() {
   std::ifstream in(SAVE_FILENAME(), std::ios::binary);
   if (!in) throw std::runtime_error("Could not find file '" + SAVE_FILENAME() + "'");
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  gzFile out = gzopen(ZIP_FILENAME().c_str(), "wb");
-  if (!out) throw std::runtime_error("Could not create '" + ZIP_FILENAME() + "'");
-  const int written = bytes.empty() ? 0 : gzwrite(out, bytes.data(), static_cast<unsigned>(bytes.size()));
-  const int closed = gzclose(out);
-  if ((!bytes.empty() && written <= 0) || closed != Z_OK) throw std::runtime_error("Could not write '" + ZIP_FILENAME() + "'");
+  System::AtomicFile::Write(ZIP_FILENAME(), Harrowind::TQV::Gzip::Compress(bytes));
   return ZIP_FILENAME();
 }
 
 std::vector<uint8_t> SaveFile::EncryptStringToBytes_Aes(const std::optional<std::string>& plainText) {
   if (!plainText) throw System::ArgumentException("plainText");
   CheckPair();
-  Cipher ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-  std::vector<uint8_t> out(plainText->size() + 16);
-  int len = 0, total = 0;
-  if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, Current().key.data(), Current().iv.data()) != 1 ||
-      EVP_EncryptUpdate(ctx.get(), out.data(), &len, reinterpret_cast<const unsigned char*>(plainText->data()),
-                        static_cast<int>(plainText->size())) != 1)
-    throw std::runtime_error("AES encryption failed");
-  total = len;
-  if (EVP_EncryptFinal_ex(ctx.get(), out.data() + total, &len) != 1) throw std::runtime_error("AES encryption failed");
-  out.resize(static_cast<size_t>(total + len));
-  return out;
+  const auto cipher = Harrowind::TQV::AesCbc::Encrypt(View(Current().key), View(Current().iv), *plainText);
+  if (!cipher) throw std::runtime_error("AES encryption failed");
+  return std::vector<uint8_t>(cipher->begin(), cipher->end());
 }
 
 std::string SaveFile::DecryptStringFromBytes_Aes(const std::vector<uint8_t>& cipherText) {
   if (cipherText.empty()) throw System::ArgumentException("cipherText");
   CheckPair();
-  Cipher ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-  std::vector<uint8_t> out(cipherText.size() + 16);
-  int len = 0, total = 0;
-  if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, Current().key.data(), Current().iv.data()) != 1 ||
-      EVP_DecryptUpdate(ctx.get(), out.data(), &len, cipherText.data(), static_cast<int>(cipherText.size())) != 1)
-    throw System::FormatException("the account file does not decrypt");
-  total = len;
-  if (EVP_DecryptFinal_ex(ctx.get(), out.data() + total, &len) != 1)
-    throw System::FormatException("the account file does not decrypt");
-  std::string text(reinterpret_cast<const char*>(out.data()), static_cast<size_t>(total + len));
+  std::optional<std::string> plain = Harrowind::TQV::AesCbc::Decrypt(View(Current().key), View(Current().iv), View(cipherText));
+  if (!plain) throw System::FormatException("the account file does not decrypt");
+  std::string text = std::move(*plain);
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   return text;
 }

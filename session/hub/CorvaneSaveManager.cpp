@@ -1,12 +1,13 @@
 #include "session/hub/CorvaneSaveManager.h"
 
 #include "session/hub/GameData.h"
+#include "session/hub/QuenlowSaveManager.h"
 
 namespace {
 
 struct State {
-  CorvaneSaveManager::Reader reader;
-  std::optional<nlohmann::ordered_json> kept;
+  std::optional<nlohmann::ordered_json> pending;
+  std::optional<nlohmann::ordered_json> loaded;
 };
 State& S() {
   static State state;
@@ -15,24 +16,50 @@ State& S() {
 
 }  // namespace
 
-void CorvaneSaveManager::SetReader(Reader reader) {
-  S().reader = std::move(reader);
-  S().kept.reset();
+bool CorvaneSaveManager::InitializeSaveManager() {
+  QuenlowSaveManager::Initialize();
+  return true;
 }
 
-bool CorvaneSaveManager::StartCorvaneLoad(bool backup, bool decryptAndCheck) {
-  S().kept.reset();
-  if (GameData::IsLevelDesignMode() || !S().reader) return false;
-  S().kept = S().reader(backup, decryptAndCheck);
-  if (S().kept && !S().kept->is_object()) S().kept.reset();
-  return S().kept.has_value();
+bool CorvaneSaveManager::StartCorvaneSave() {
+  S().pending = nlohmann::ordered_json::object();
+  return true;
 }
 
-std::optional<nlohmann::ordered_json> CorvaneSaveManager::ReadJSONObject(const std::string& member) {
-  if (!S().kept) return std::nullopt;
-  const auto it = S().kept->find(member);
-  if (it == S().kept->end()) return std::nullopt;
+bool CorvaneSaveManager::WriteJSONObject(const std::string& name, const nlohmann::ordered_json& value) {
+  if (!S().pending) return false;
+  (*S().pending)[name] = value;
+  return true;
+}
+
+bool CorvaneSaveManager::FinishCorvaneSave(bool shouldBackup, bool shouldHashAndEncrypt, bool shouldCompress, bool async) {
+  if (!S().pending || GameData::IsLevelDesignMode()) return false;
+  const std::string text = S().pending->dump();
+  S().pending.reset();
+  QuenlowSaveManager::Save(text, shouldBackup, shouldHashAndEncrypt, shouldCompress, async);
+  return true;
+}
+
+bool CorvaneSaveManager::StartCorvaneLoad(bool shouldBackup, bool shouldDecryptAndCheckHash) {
+  if (GameData::IsLevelDesignMode()) return false;
+  S().loaded.reset();
+  const std::optional<std::string> text = QuenlowSaveManager::Load(shouldBackup, shouldDecryptAndCheckHash);
+  if (!text) return false;
+  // The reader only gives texts that parse to an object.
+  nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
+  if (!parsed.is_object()) return false;
+  S().loaded = std::move(parsed);
+  return true;
+}
+
+std::optional<nlohmann::ordered_json> CorvaneSaveManager::ReadJSONObject(const std::string& name) {
+  if (!S().loaded) return std::nullopt;
+  const auto it = S().loaded->find(name);
+  if (it == S().loaded->end()) return std::nullopt;
   return *it;
 }
 
-void CorvaneSaveManager::FinishCorvaneLoad() { S().kept.reset(); }
+bool CorvaneSaveManager::FinishCorvaneLoad() {
+  S().loaded.reset();
+  return true;
+}

@@ -1,8 +1,7 @@
 #pragma once
-// The reader of the older save files, which are only read, to migrate them to the stored-settings
-// save. Until the older file reader lands no older save is ever found; a reader can be handed over
-// (the migration's tests do) that gives the saved game object of those files.
-#include <functional>
+// The JSON front of the older save files (QuenlowSaveManager): a save is a JSON object of named
+// members, a load reads the newest readable file and keeps its object until FinishCorvaneLoad. The
+// session hub reads an older save through it once, to take it over into the current save.
 #include <optional>
 #include <string>
 
@@ -10,15 +9,17 @@
 
 class CorvaneSaveManager {
  public:
-  // The saved game object of the older files, or nothing when none is readable.
-  using Reader = std::function<std::optional<nlohmann::ordered_json>(bool backup, bool decryptAndCheck)>;
-  // Empty restores the stand-in that finds nothing.
-  static void SetReader(Reader reader);
+  static bool InitializeSaveManager();
 
-  static bool InitializeSaveManager() { return true; }
+  // A new empty object to save; WriteJSONObject adds to it, FinishCorvaneSave writes it (false
+  // when none was started, and always in the level editor).
+  static bool StartCorvaneSave();
+  static bool WriteJSONObject(const std::string& name, const nlohmann::ordered_json& value);
+  static bool FinishCorvaneSave(bool shouldBackup, bool shouldHashAndEncrypt, bool shouldCompress, bool async);
+
   // Reads and keeps the older save; false when none is readable, and always in the level editor.
-  static bool StartCorvaneLoad(bool backup, bool decryptAndCheck);
+  static bool StartCorvaneLoad(bool shouldBackup, bool shouldDecryptAndCheckHash);
   // The member of the kept older save, or nothing (also when nothing is kept).
-  static std::optional<nlohmann::ordered_json> ReadJSONObject(const std::string& member);
-  static void FinishCorvaneLoad();
+  static std::optional<nlohmann::ordered_json> ReadJSONObject(const std::string& name);
+  static bool FinishCorvaneLoad();
 };

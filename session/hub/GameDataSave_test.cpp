@@ -15,9 +15,9 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/system/AtomicFile.h"
-#include "session/hub/CorvaneSaveManager.h"
 #include "session/hub/EncryptedPlayerPrefs.h"
 #include "session/hub/SessionTestSupport.h"
+#include "testing/saves/OlderSaveFiles.h"
 
 namespace {
 
@@ -66,8 +66,6 @@ void Tag(GameData& hub, int32_t n) {
 
 class GameDataSaveTest : public SessionTest {
  protected:
-  ~GameDataSaveTest() override { CorvaneSaveManager::SetReader({}); }
-
   static Json StoredFile() {
     std::string bytes;
     if (!System::AtomicFile::Read(PlayerPrefs::FilePath(), bytes)) return Json();
@@ -322,16 +320,12 @@ TEST_F(GameDataSaveTest, AnAbsentReceiptReadsBackEmptyAndATamperedOneAbsent) {
 }
 
 TEST_F(GameDataSaveTest, AnOlderSaveIsTakenOverAndRewrittenInTheCurrentForm) {
-  CorvaneSaveManager::SetReader([](bool backup, bool decryptAndCheck) -> std::optional<Json> {
-    EXPECT_TRUE(backup);
-    EXPECT_TRUE(decryptAndCheck);
-    return Json::parse(R"({"gd": {
+  Testing::OlderSaves::WriteSave("save.dat", Json::parse(R"({"gd": {
         "li": {"cfl": 3}, "lty": 2020, "ltM": 5, "ltd": 6, "lth": 7, "ltm": 8, "lts": 9,
         "pd": {"ow": 12}, "sd": {"c": [2, 3]}, "b": {"s": [true]}, "soc": {"ik": "old"}, "md": {"m": []},
         "dt": 30, "vn": 150, "sn": 6, "rp": true, "ia": true, "lp": false, "lls": 17, "wnb": true, "wnp": false,
         "cty": 2021, "ctM": 1, "ctd": 2, "cth": 3, "ctm": 4, "cts": 5, "lpu": 6,
-        "tri": [{"ty": "starterpacks", "st": 10.5, "ed": 20, "tt": 0, "dr": 9}]}})");
-  });
+        "tri": [{"ty": "starterpacks", "st": 10.5, "ed": 20, "tt": 0, "dr": 9}]}})"));
   GameData* hub = StartHub();
   EXPECT_FALSE(hub->NewSaveFileCreated);
   EXPECT_EQ(hub->playerData->overallWins, 12);

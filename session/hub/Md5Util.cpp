@@ -1,19 +1,19 @@
 #include "session/hub/Md5Util.h"
 
-#include <openssl/evp.h>
+#include "foundation/crypto/Md5.h"
+#include "platform/engine/Debug.h"
 
-#include <cstdio>
-
-std::string Md5Util::Md5Sum(const std::string& text) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-  std::string hex;
-  hex.reserve(length * 2);
-  char pair[3];
-  for (unsigned int i = 0; i < length; ++i) {
-    std::snprintf(pair, sizeof pair, "%02x", digest[i]);
-    hex += pair;
+std::optional<std::string> Md5Util::Md5(std::string_view bytes, size_t offset, size_t count) {
+  if (offset > bytes.size() || count > bytes.size() - offset) {
+    Engine::Debug::LogError("Md5 Error: the range lies outside the bytes");
+    return std::nullopt;
   }
-  return hex;
+  return Harrowind::TQV::Md5::Hex(bytes.substr(offset, count));
 }
+
+std::optional<std::string> Md5Util::Md5(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  return Md5Sum(*text);
+}
+
+std::string Md5Util::Md5Sum(std::string_view text) { return Harrowind::TQV::Md5::Hex(text); }

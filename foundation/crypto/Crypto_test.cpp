@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/crypto/AesCbc.h"
+#include "foundation/crypto/Gzip.h"
+#include "foundation/crypto/Md5.h"
+
+namespace {
+
+using namespace Harrowind::TQV;
+
+std::string Unhex(const std::string& hex) {
+  std::string out;
+  for (size_t i = 0; i < hex.size(); i += 2) out.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  return out;
+}
+
+TEST(AesCbc, MatchesThePublishedVectorAndRefusesWhatItCannotTake) {
+  // NIST SP 800-38A, CBC-AES256, first block; the padding block follows it.
+  const std::string key = Unhex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
+  const std::string iv = Unhex("000102030405060708090a0b0c0d0e0f");
+  const std::string plain = Unhex("6bc1bee22e409f96e93d7e117393172a");
+  const auto cipher = AesCbc::Encrypt(key, iv, plain);
+  ASSERT_TRUE(cipher);
+  ASSERT_EQ(cipher->size(), 32u);
+  EXPECT_EQ(cipher->substr(0, 16), Unhex("f58c4c04d6e5f1ba779eabfb5f7bfbd6"));
+  EXPECT_EQ(AesCbc::Decrypt(key, iv, *cipher), plain);
+
+  EXPECT_FALSE(AesCbc::Encrypt("short", iv, plain));
+  EXPECT_FALSE(AesCbc::Encrypt(key, "short", plain));
+  EXPECT_FALSE(AesCbc::Decrypt(key, iv, cipher->substr(0, 31)));  // not whole blocks
+  EXPECT_FALSE(AesCbc::Decrypt(key, iv, ""));
+  std::string wrong = key;
+  wrong[0] ^= 1;
+  EXPECT_FALSE(AesCbc::Decrypt(wrong, iv, *cipher) == plain);
+}
+
+TEST(Md5, GivesTheDigestAsHex) {
+  EXPECT_EQ(Md5::Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(Md5::Digest("abc")[0], 0x90);
+}
+
+TEST(Gzip, RoundTripsAndRefusesStreamsPastTheirBoundOrDamaged) {
+  const std::string text(100000, 'x');
+  const std::string stream = Gzip::Compress(text);
+  ASSERT_GE(stream.size(), 2u);
+  EXPECT_EQ(static_cast<unsigned char>(stream[0]), 0x1f);
+  EXPECT_EQ(Gzip::Decompress(stream, text.size()), text);
+  EXPECT_EQ(Gzip::Decompress(Gzip::Compress(""), 0), "");
+  EXPECT_FALSE(Gzip::Decompress(stream, text.size() - 1));                 // inflates past the bound
+  EXPECT_FALSE(Gzip::Decompress(stream.substr(0, stream.size() - 5), text.size()));  // cut short
+  EXPECT_FALSE(Gzip::Decompress(stream + "tail", text.size()));            // bytes after the end
+  EXPECT_FALSE(Gzip::Decompress("not a gzip stream", 1000));
+  EXPECT_FALSE(Gzip::Decompress("", 1000));
+}
+
+}  // namespace
