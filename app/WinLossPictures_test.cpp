@@ -1,18 +1,21 @@
 // The level's end screens drawn through the offscreen renderer over the first level: the
 // end-of-round banner and the win popup, the four loss popups, checked by pixel; the win claimed
 // and a loss given up, by mouse through the SDL input and in a second run by touch, each ending on
-// the map.
+// the map; the settings' support button, by mouse and by touch, opening the support mail.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/testing/LevelWindowRig.h"
 #include "app/testing/WindowTaps.h"
 #include "app/testing/WindowPixels.h"
 #include "matchthree/play/MatchThreeObjectivesManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "session/hub/ArgBundle.h"
 #include "session/player/PlayerData.h"
 #include "ui/level/loss/LevelTryagainPopup.h"
@@ -91,6 +94,24 @@ class WinLossPicturesTest : public ::testing::Test, public LevelWindowRig {
     tap(CentreOf(tryagain->closeButton.get()));
     ASSERT_TRUE(ReachesTheMap());
     EXPECT_EQ(popups->getOpenPopupCount(), 0);
+  }
+
+  // The support button of the in-level settings opens one mail to the setting's address.
+  void SupportOpensTheMail(const Tap& tap) {
+    ASSERT_TRUE(canvas.ok());
+    ASSERT_TRUE(PlayTheLevel());
+    Engine::PlayerPrefs::SetString("support-email", "help@dwimbles.test");
+    std::vector<std::string> opened;
+    Engine::Application::SetURLOpener([&opened](const std::string& url) { opened.push_back(url); });
+    auto* popup = Show<LevelSettingsPopup>("LevelSettingsPopup");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->getSupporButton && popup->getSupporButton->gameObject()->activeInHierarchy());
+    tap(CentreOf(popup->getSupporButton.get()));
+    Engine::Application::SetURLOpener({});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].rfind("mailto:help@dwimbles.test?subject=Dwimbles%20Thistlewick", 0), 0u) << opened[0];
+    EXPECT_NE(opened[0].find("&body="), std::string::npos);
+    EXPECT_EQ(opened[0].find(' '), std::string::npos);
   }
 
   int32_t stars = 0, coins = 0;
@@ -219,6 +240,14 @@ TEST_F(WinLossPicturesTest, GivingUpByMouseEndsOnTheMap) {
 
 TEST_F(WinLossPicturesTest, GivingUpByTouchEndsOnTheMap) {
   GivingUpEndsOnTheMap([this](Engine::Vector2 p) { TouchAt(canvas, runtime, p); });
+}
+
+TEST_F(WinLossPicturesTest, TheSettingsSupportButtonByMouseOpensTheSupportMail) {
+  SupportOpensTheMail([this](Engine::Vector2 p) { ClickAt(canvas, runtime, p); });
+}
+
+TEST_F(WinLossPicturesTest, TheSettingsSupportButtonByTouchOpensTheSupportMail) {
+  SupportOpensTheMail([this](Engine::Vector2 p) { TouchAt(canvas, runtime, p); });
 }
 
 }  // namespace

@@ -22,6 +22,11 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Application.h"
+#include "testing/saves/OlderSaveFiles.h"
+
 namespace {
 
 struct RunResult {
@@ -389,6 +394,26 @@ TEST_F(ProgramRun, AnAutoPlayRunOutOfLivesStopsAndSaysSoUnlessLivesAreUnlimited)
   EXPECT_EQ(unlimited.exitCode, 0) << unlimited.out;
   EXPECT_EQ(unlimited.out.find("out of lives"), std::string::npos) << unlimited.out;
   EXPECT_EQ(AutoPlayTable(unlimited.out).size(), rows.size() + 1) << unlimited.out;
+}
+
+// A player of an earlier version, whose folder holds only the older save files: the program takes
+// them over into the stored settings and the auto-player plays on; the older files stay as they were.
+TEST_F(ProgramRun, AnOlderSaveIsTakenOverAndTheAutoPlayerPlaysOnIt) {
+  namespace Older = Testing::OlderSaves;
+  Engine::Application::SetPersistentDataPath(dataDir);
+  Older::WriteSave("save.dat", Older::SevenLevelPlayer());
+  const Older::Bytes older = Older::ReadFile("save.dat");
+  const RunResult run = Run("--headless --autoplay 3 --seed 7 --frames 400000");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(AutoPlayTable(run.out).size(), 3u) << run.out;
+
+  std::ifstream file(std::filesystem::path(dataDir) / "PlayerPrefs.json");
+  const auto prefs = nlohmann::ordered_json::parse(file, nullptr, false);
+  ASSERT_TRUE(prefs.is_object());
+  EXPECT_EQ(prefs.value("GameDataVer", 0), 100);
+  EXPECT_EQ(nlohmann::ordered_json::parse(prefs.value("sd", std::string("{}")))["c"], nlohmann::ordered_json::parse("[2, 3, -1, 4, 5]"));
+  EXPECT_EQ(prefs.value("tr", std::string()), "receipt-7");
+  EXPECT_EQ(Older::ReadFile("save.dat"), older);
 }
 
 // One level played again and again, whatever the progress: the next seed each time.

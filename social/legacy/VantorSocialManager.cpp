@@ -10,6 +10,7 @@
 #include "platform/system/Number.h"
 #include "session/hub/BoosterInfo.h"
 #include "session/hub/GameData.h"
+#include "session/hub/QuenlowSaveManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/SocialData.h"
 
@@ -119,9 +120,20 @@ void VantorSocialManager::retrieveCallback(void* userData, const std::string&, c
     manager->loadingAndSyncingSave = false;
     return;
   }
-  // The older save reader gives no text of a blob in this build: any save but "NO_DATA" is one
-  // that does not read.
-  const bool success = false;
+  // The reply must first decode as text, as the server sends it; its bytes are then an older save.
+  bool success = false;
+  if (*text != "NO_DATA" && !Engine::Application::isEditor()) {
+    if (const auto game = QuenlowSaveManager::Load(*bytes, false, true)) {
+      const nlohmann::ordered_json saved = nlohmann::ordered_json::parse(*game, nullptr, false);
+      const auto gd = saved.find("gd");
+      GameData* hub = GameData::Instance();
+      if (gd != saved.end() && gd->is_object() && hub != nullptr && hub->boosterInfo) {
+        const auto boosters = gd->find("b");
+        if (boosters != gd->end()) hub->boosterInfo->Sync(&*boosters);
+      }
+      success = true;
+    }
+  }
   if (manager->loadAndSyncSaveUserCallback && manager->pLoadAndSyncSaveUserData)
     manager->loadAndSyncSaveUserCallback(manager->pLoadAndSyncSaveUserData, success);
   manager->loadingAndSyncingSave = false;
