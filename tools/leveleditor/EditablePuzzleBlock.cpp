@@ -189,6 +189,8 @@ void EditablePuzzleBlock::SetGroupBlock(const GroupPtr& group, EditorBlockLayer 
 
 EditorBlockLayer EditablePuzzleBlock::FindEditorBlockLayer(EBlockType blockType) {
   using Levels::PuzzleBlockSettings;
+  // Pipes and other path pieces run under the middle, whatever layer their row names.
+  if (EditorTiles::IsPathType(blockType)) return EditorBlockLayer::Hidden;
   if (PuzzleBlockSettings::IsMidType(blockType)) return EditorBlockLayer::Mid;
   if (PuzzleBlockSettings::IsHiddenType(blockType)) return EditorBlockLayer::Hidden;
   if (PuzzleBlockSettings::IsBackType(blockType)) return EditorBlockLayer::Back;
