@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "matchthree/mechanics/difficulty/DifficultyHandler.h"
 #include "matchthree/mechanics/groups/GroupBlockObject.h"
 #include "testing/leveleditor/EditorPointer.h"
 #include "tools/leveleditor/PathTool.h"
@@ -497,6 +498,34 @@ TEST(EditorPatterns, SavingWritesThePatternLevelAndTheSetBesideItAndALoadGivesTh
   rig.editor->DropPatterns = {};
   rig.editor->OnClickLoadPattern();
   EXPECT_EQ(rig.editor->dropPatternsRange, drawn);
+}
+
+TEST(EditorPatterns, TheShippedSetGivesEveryColumnARangeThatTheHardeningHandsOutInTurn) {
+  EditorRig rig;
+  MatchThree::DropPatterns shipped;
+  ASSERT_TRUE(shipped.LoadJson(MatchThree::DifficultyHandler::DropPatternSetFile));
+  ASSERT_TRUE(shipped.cols && shipped.patterns);
+  ASSERT_EQ(shipped.cols->size(), 9u);
+  ASSERT_EQ(shipped.patterns->Width(), 9);
+  ASSERT_EQ(shipped.patterns->Height(), 9);
+  for (int32_t x = 0; x < 9; ++x) {
+    SCOPED_TRACE(x);
+    const int32_t first = (*shipped.cols)[static_cast<size_t>(x)];
+    EXPECT_GE(first, 1);
+    EXPECT_LT(first, 9);
+    // The column's pattern rows come out one after another, then again from the first.
+    std::vector<EColorType> drops;
+    for (int32_t i = 0; i < 2 * (9 - first); ++i) {
+      const auto piece = shipped.GetNextPiece(x, 9);
+      ASSERT_TRUE(piece);
+      EXPECT_EQ(piece->blockType, EBlockType::RegularTile);
+      drops.push_back(piece->colorType);
+    }
+    for (int32_t i = 0; i < 9 - first; ++i) EXPECT_EQ(drops[static_cast<size_t>(i)], drops[static_cast<size_t>(i + 9 - first)]);
+  }
+  rig.editor->OnClickLoadPattern();
+  for (int32_t x = 0; x < 9; ++x) EXPECT_EQ(rig.editor->dropPatternsRange[static_cast<size_t>(x)], 9 - (*shipped.cols)[static_cast<size_t>(x)]);
+  EXPECT_EQ(rig.Cell(0, 0).MiddlePiece().colorType, EColorType::Blue);
 }
 
 }  // namespace
