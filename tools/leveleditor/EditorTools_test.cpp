@@ -4,6 +4,7 @@
 
 #include "matchthree/mechanics/difficulty/DifficultyHandler.h"
 #include "matchthree/mechanics/groups/GroupBlockObject.h"
+#include "platform/engine/SceneManager.h"
 #include "testing/leveleditor/EditorPointer.h"
 #include "tools/leveleditor/PathTool.h"
 #include "tuning/sheets/TileData.h"
@@ -526,6 +527,46 @@ TEST(EditorPatterns, TheShippedSetGivesEveryColumnARangeThatTheHardeningHandsOut
   rig.editor->OnClickLoadPattern();
   for (int32_t x = 0; x < 9; ++x) EXPECT_EQ(rig.editor->dropPatternsRange[static_cast<size_t>(x)], 9 - (*shipped.cols)[static_cast<size_t>(x)]);
   EXPECT_EQ(rig.Cell(0, 0).MiddlePiece().colorType, EColorType::Blue);
+}
+
+// ---- a whole session
+
+TEST(EditorSession, APointerRunPutsABlockDrawsAHydrantMarksPatternsAndTheLevelSavesReloadsAndRuns) {
+  Engine::SceneManager::Register(LevelDesigner::TesterSceneName, [](Engine::Scene&) {});
+  EditorRig rig;
+  rig.WriteToScratch();
+  EditorPointer pointer(rig);
+  Choose(rig, EBlockType::Beehive);
+  pointer.Click(1, 8);
+  Choose(rig, EBlockType::FireHydrant);
+  pointer.Drag({{1, 4}, {2, 4}, {3, 4}, {3, 3}});
+  Tool(EToolType::Pattern);
+  pointer.Click(6, 5);
+  pointer.Click(7, 3);
+  rig.editor->SetLevelName("Level0950");
+  rig.editor->OnClickSaveLevel();
+  ASSERT_TRUE(rig.log.Contains("Save Complete!!"));
+
+  ASSERT_TRUE(rig.editor->LoadLevel("Level0950", true));
+  EXPECT_NE(OwnerAt(rig, 2, 7), nullptr);
+  EXPECT_EQ(OwnerAt(rig, 2, 7), OwnerAt(rig, 1, 8));
+  EXPECT_EQ(rig.Cell(1, 4).MiddlePiece().blockType, EBlockType::FireHydrant);
+  const int32_t shapes[] = {0, 1, 3, 4};
+  const Vector2Int pipes[] = {{1, 4}, {2, 4}, {3, 4}, {3, 3}};
+  for (int32_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Hidden(rig, pipes[i].x, pipes[i].y).blockType, EBlockType::WaterPipes);
+    EXPECT_EQ(Hidden(rig, pipes[i].x, pipes[i].y).GetExtra(3), shapes[i]);
+    EXPECT_TRUE(rig.Cell(pipes[i].x, pipes[i].y).HiddenBlock());
+  }
+  const auto* path = rig.editor->currentLevel.pathblockData.Find(1);
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(path->size(), 4u);
+
+  rig.editor->OnClickRunLevel();
+  EXPECT_EQ(rig.editor->backupLevelData.middle(1, 4).blockType, EBlockType::FireHydrant);
+  EXPECT_EQ(rig.editor->backupLevelData.hidden(3, 3).blockType, EBlockType::WaterPipes);
+  EXPECT_EQ(rig.editor->backupLevelData.middle(1, 8).blockType, EBlockType::Beehive);
 }
 
 }  // namespace
