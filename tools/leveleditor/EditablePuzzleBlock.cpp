@@ -28,6 +28,16 @@ void Show(Engine::Component* display, bool shown) {
   if (display != nullptr) display->gameObject()->SetActive(shown);
 }
 
+// Path tags double as turns: Downward a quarter turn, Rightward a half, Upward three quarters.
+float PathRotation(ETagType tag) {
+  switch (tag) {
+    case ETagType::Downward: return 90.0f;
+    case ETagType::Rightward: return 180.0f;
+    case ETagType::Upward: return 270.0f;
+    default: return 0.0f;
+  }
+}
+
 PuzzlePiece RegularTile() { return PuzzlePiece(EBlockType::RegularTile, 0, EColorType::None, ETagType::None, 0, 0); }
 
 }  // namespace
@@ -156,9 +166,14 @@ void EditablePuzzleBlock::SetHiddenBlock(const GroupPtr& group) {
   if (origin != nullptr && origin->coordinate == Position && display != nullptr) {
     SetHiddenPiece(origin->blockData);
     if (origin->blockData.blockType != EBlockType::None) {
-      if (setting) display->sprite = setting->GetSprite(origin->blockData, true);
-      MatchBlockHelper::UpdateGroupCenterPsosition(display->gameObject(), origin->blockData,
-                                                   display->transform()->localPosition().z, UnitScale);
+      const PuzzlePiece& piece = origin->blockData;
+      // A path piece shows its shape turned the way its tag says.
+      const bool shaped = piece.GetExtra(2) == static_cast<uint8_t>(EExtraValue::CustomShape);
+      Levels::SpritePtr sprite = setting && shaped ? setting->GetSprite(piece.blockType, piece.extra) : nullptr;
+      if (!sprite && setting) sprite = setting->GetSprite(piece, true);
+      display->sprite = sprite;
+      MatchBlockHelper::UpdateGroupCenterPsosition(display->gameObject(), piece, display->transform()->localPosition().z, UnitScale);
+      display->transform()->SetLocalRotation(shaped ? PathRotation(piece.tagType) : 0.0f);
     }
     return;
   }

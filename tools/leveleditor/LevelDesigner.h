@@ -204,7 +204,8 @@ class LevelDesigner : public Engine::MonoBehaviour {
   // False, with "Out of line : PathTool", for a cell that does not continue the path being drawn.
   bool PathCellInLine(const EditablePuzzleBlock& cell, const LevelEditor::PathTool& tool) const;
   void _PutPathObject(EditablePuzzleBlock* cell, LevelEditor::PathTool& tool);
-  void _AddFenceObject(const std::shared_ptr<MatchThree::FenceBlock>& fence, int32_t xstep, int32_t ystep);
+  void _AddFenceObject(const std::shared_ptr<MatchThree::FenceBlock>& fence, MatchThree::Vector2Int size, int32_t xstep,
+                       int32_t ystep);
   void PutFencePair(const MatchThree::FenceLine& line);
   void OnPutRandomPosition();
   bool FindRandomSpot(EditorBlockLayer layer, MatchThree::Vector2Int size, MatchThree::Vector2Int& pos) const;

@@ -166,9 +166,10 @@ void LevelDesigner::_PutPathObject(EditablePuzzleBlock* cell, PathTool& tool) {
   if (tool.TryPutBlock(group) == LevelEditor::TryPutType::Overwrite) Engine::Debug::LogError("Overwrite!!");
 }
 
-void LevelDesigner::_AddFenceObject(const std::shared_ptr<MatchThree::FenceBlock>& fence, int32_t xstep, int32_t ystep) {
+void LevelDesigner::_AddFenceObject(const std::shared_ptr<MatchThree::FenceBlock>& fence, MatchThree::Vector2Int size,
+                                   int32_t xstep, int32_t ystep) {
   std::vector<Vector2Int> cells;
-  for (const Vector2Int& p : Footprint(fence->x(), fence->y(), fence->blockData.size, xstep, ystep))
+  for (const Vector2Int& p : Footprint(fence->x(), fence->y(), size, xstep, ystep))
     if (IsRangeBoard(p)) cells.push_back(p);
   // Counted first, so that a fence of one cell leaves no empty fence cell behind.
   if (cells.size() < 2) {
@@ -223,7 +224,14 @@ void LevelDesigner::OnUpdateBlockPut(EditablePuzzleBlock* cell) {
       if (!IsRangeBoard(p) || GetEditableBlock(p)->IsHole) free = false;
     if (cell->FenceBlock && cell->FenceBlock->HasMasterTag(tag)) free = false;
     if (!free) Engine::Debug::LogWarning("Fence: the cells are taken, off the board or a hole");
-    if (free && !right) _AddFenceObject(std::make_shared<MatchThree::FenceBlock>(at.x, at.y, slot->piece), xstep, ystep);
+    if (free && !right) {
+      // The slot's size is the footprint only: a level's fence pieces carry none.
+      PuzzlePiece piece = slot->piece;
+      const Vector2Int footprint = piece.size;
+      piece.size = {0, 0};
+      auto fence = std::make_shared<MatchThree::FenceBlock>(at.x, at.y, piece);
+      _AddFenceObject(fence, footprint, xstep, ystep);
+    }
   } else if (pathType || pathTool != nullptr || PuzzleBlockSettings::IsGroupType(t)) {
     Engine::Debug::Log("GroupType");
     if (LastPutBlock.get() == cell) {
