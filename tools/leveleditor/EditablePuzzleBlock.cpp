@@ -28,12 +28,13 @@ void Show(Engine::Component* display, bool shown) {
   if (display != nullptr) display->gameObject()->SetActive(shown);
 }
 
-// Path tags double as turns: Downward a quarter turn, Rightward a half, Upward three quarters.
+// Path tags double as turns of the unturned piece (running leftward): Downward a quarter turn
+// counter-clockwise on the screen, Rightward a half, Upward three quarters.
 float PathRotation(ETagType tag) {
   switch (tag) {
-    case ETagType::Downward: return 90.0f;
-    case ETagType::Rightward: return 180.0f;
-    case ETagType::Upward: return 270.0f;
+    case ETagType::Downward: return -90.0f;
+    case ETagType::Rightward: return -180.0f;
+    case ETagType::Upward: return -270.0f;
     default: return 0.0f;
   }
 }
