@@ -29,12 +29,13 @@ void Show(Engine::Component* display, bool shown) {
 }
 
 // Path tags double as turns of the unturned piece (running leftward): Downward a quarter turn
-// counter-clockwise on the screen, Rightward a half, Upward three quarters.
+// counter-clockwise on the screen, Rightward a half, Upward three quarters (a quarter clockwise).
+// The turns are given as the positive angles the sprite's clockwise sense takes.
 float PathRotation(ETagType tag) {
   switch (tag) {
-    case ETagType::Downward: return -90.0f;
-    case ETagType::Rightward: return -180.0f;
-    case ETagType::Upward: return -270.0f;
+    case ETagType::Downward: return 270.0f;
+    case ETagType::Rightward: return 180.0f;
+    case ETagType::Upward: return 90.0f;
     default: return 0.0f;
   }
 }
