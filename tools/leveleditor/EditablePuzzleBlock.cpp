@@ -28,18 +28,6 @@ void Show(Engine::Component* display, bool shown) {
   if (display != nullptr) display->gameObject()->SetActive(shown);
 }
 
-// Path tags double as turns of the unturned piece (running leftward): Downward a quarter turn
-// counter-clockwise on the screen, Rightward a half, Upward three quarters (a quarter clockwise).
-// The turns are given as the positive angles the sprite's clockwise sense takes.
-float PathRotation(ETagType tag) {
-  switch (tag) {
-    case ETagType::Downward: return 270.0f;
-    case ETagType::Rightward: return 180.0f;
-    case ETagType::Upward: return 90.0f;
-    default: return 0.0f;
-  }
-}
-
 PuzzlePiece RegularTile() { return PuzzlePiece(EBlockType::RegularTile, 0, EColorType::None, ETagType::None, 0, 0); }
 
 }  // namespace
@@ -169,13 +157,13 @@ void EditablePuzzleBlock::SetHiddenBlock(const GroupPtr& group) {
     SetHiddenPiece(origin->blockData);
     if (origin->blockData.blockType != EBlockType::None) {
       const PuzzlePiece& piece = origin->blockData;
-      // A path piece shows its shape turned the way its tag says.
+      // A path piece shows its shape.
       const bool shaped = piece.GetExtra(2) == static_cast<uint8_t>(EExtraValue::CustomShape);
       Levels::SpritePtr sprite = setting && shaped ? setting->GetSprite(piece.blockType, piece.extra) : nullptr;
       if (!sprite && setting) sprite = setting->GetSprite(piece, true);
       display->sprite = sprite;
+      // Turned by its tag as the board turns it: the unturned piece runs leftward.
       MatchBlockHelper::UpdateGroupCenterPsosition(display->gameObject(), piece, display->transform()->localPosition().z, UnitScale);
-      display->transform()->SetLocalRotation(shaped ? PathRotation(piece.tagType) : 0.0f);
     }
     return;
   }
