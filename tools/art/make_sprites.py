@@ -853,6 +853,22 @@ def o_pipes(s):
     circle(s, 50, 50, 6, fill="#1A4A2A")
 
 
+# A path's pieces, drawn unturned: the water runs leftward, and a corner is entered from below.
+def pipe_shape(shape):
+    def draw(s):
+        pipe = s.linear([(0, "#A0D0A0"), (1, "#3A7A4A")])
+        arms = {0: [(0, 38, 56, 24)], 1: [(0, 38, 100, 24)], 2: [(0, 38, 62, 24), (38, 38, 24, 62)],
+                3: [(38, 38, 62, 24), (38, 38, 24, 62)], 4: [(44, 38, 56, 24)]}[shape]
+        for x, y, w, h in arms:
+            rect(s, x, y, w, h, 4, fill=pipe, stroke="#1A4A2A", sw=3)
+        if shape in (0, 4):
+            circle(s, 50, 50, 18, fill="#5AA06A", stroke="#1A4A2A", sw=3)
+            circle(s, 50, 50, 7, fill="#1A4A2A")
+        elif shape in (2, 3):
+            circle(s, 50, 50, 12, fill="#5AA06A", stroke="#1A4A2A", sw=3)
+    return draw
+
+
 def o_hydrant(s):
     shadow(s)
     rect(s, 30, 30, 40, 58, 8, fill=s.linear([(0, "#FF7A7A"), (1, "#B0101A")], 0, 0, 1, 0), stroke="#6A0A10", sw=3)
@@ -1758,6 +1774,8 @@ def block_art():
     }
     for kind, fn in simple_kinds.items():
         out["Block_" + kind] = simple(fn)
+    for shape, name in enumerate(["First", "Straight", "TurnLeft", "TurnRight", "Last"]):
+        out["Block_WaterPipes_" + name] = simple(pipe_shape(shape))
     for kind in ["Wall", "Spawner", "Gap", "Exit"]:
         out["Grid_" + kind] = grid_piece(kind)
     for kind in ["None", "Vertical", "Horizontal", "AllDirection", "Reverse", "Leftward", "Upward", "Rightward",

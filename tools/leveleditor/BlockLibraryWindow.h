@@ -21,11 +21,13 @@
 
 namespace Harrowind::TQV::MatchThree {
 class BlockObject;
+class GroupBlockObject;
 }
 
 namespace Harrowind::TQV::LevelEditor {
 
 class EditablePuzzleBlock;
+class PathTool;
 
 // A toggle that holds a piece.
 class BaseToggleBlock : public Engine::MonoBehaviour {
@@ -63,7 +65,9 @@ class BlockSlot : public BaseToggleBlock {
   virtual void OnDragStart(EditablePuzzleBlock* /*cell*/) {}
   virtual void OnDragChanged(EditablePuzzleBlock* /*cell*/) {}
   virtual void OnDragEnd() {}
-  virtual TryPutType TryPutBlock(const std::shared_ptr<MatchThree::BlockObject>& /*group*/) { return TryPutType::None; }
+  virtual TryPutType TryPutBlock(const std::shared_ptr<MatchThree::GroupBlockObject>& /*group*/) { return TryPutType::None; }
+  // The slot as a path tool, or null for a plain slot.
+  virtual PathTool* AsPathTool() { return nullptr; }
   EditorBlockLayer GetBlockLayer() const;
   void Copy(const BlockSlot& slot);
 };

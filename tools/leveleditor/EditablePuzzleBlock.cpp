@@ -156,9 +156,14 @@ void EditablePuzzleBlock::SetHiddenBlock(const GroupPtr& group) {
   if (origin != nullptr && origin->coordinate == Position && display != nullptr) {
     SetHiddenPiece(origin->blockData);
     if (origin->blockData.blockType != EBlockType::None) {
-      if (setting) display->sprite = setting->GetSprite(origin->blockData, true);
-      MatchBlockHelper::UpdateGroupCenterPsosition(display->gameObject(), origin->blockData,
-                                                   display->transform()->localPosition().z, UnitScale);
+      const PuzzlePiece& piece = origin->blockData;
+      // A path piece shows its shape.
+      const bool shaped = piece.GetExtra(2) == static_cast<uint8_t>(EExtraValue::CustomShape);
+      Levels::SpritePtr sprite = setting && shaped ? setting->GetSprite(piece.blockType, piece.extra) : nullptr;
+      if (!sprite && setting) sprite = setting->GetSprite(piece, true);
+      display->sprite = sprite;
+      // Turned by its tag as the board turns it: the unturned piece runs leftward.
+      MatchBlockHelper::UpdateGroupCenterPsosition(display->gameObject(), piece, display->transform()->localPosition().z, UnitScale);
     }
     return;
   }
@@ -189,6 +194,8 @@ void EditablePuzzleBlock::SetGroupBlock(const GroupPtr& group, EditorBlockLayer 
 
 EditorBlockLayer EditablePuzzleBlock::FindEditorBlockLayer(EBlockType blockType) {
   using Levels::PuzzleBlockSettings;
+  // Pipes and other path pieces run under the middle, whatever layer their row names.
+  if (EditorTiles::IsPathType(blockType)) return EditorBlockLayer::Hidden;
   if (PuzzleBlockSettings::IsMidType(blockType)) return EditorBlockLayer::Mid;
   if (PuzzleBlockSettings::IsHiddenType(blockType)) return EditorBlockLayer::Hidden;
   if (PuzzleBlockSettings::IsBackType(blockType)) return EditorBlockLayer::Back;

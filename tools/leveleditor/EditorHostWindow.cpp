@@ -4,6 +4,9 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/gui/GUI.h"
 #include "platform/engine/gui/GuiOverlay.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/scene2d/Screen.h"
 #include "tools/leveleditor/LevelDesigner.h"
 
 namespace Harrowind::TQV::LevelEditor {
@@ -27,6 +30,42 @@ void EditorHostWindow::Awake() {
 }
 
 void EditorHostWindow::OnDestroy() { Engine::GuiOverlay::Unregister(this); }
+
+void EditorHostWindow::Update() {
+  LevelDesigner* editor = LevelDesigner::Instance();
+  if (editor == nullptr || !Engine::Application::isEditor()) return;
+  using Kind = EditorGuiEvent::Kind;
+  const Engine::Vector2 screen = Engine::Input::mousePosition();
+  const Engine::Vector2 gui{screen.x, static_cast<float>(Engine::Screen::height()) - screen.y};
+  const auto send = [editor, gui](Kind kind, int32_t button, Engine::KeyCode key) {
+    EditorGuiEvent event;
+    event.kind = kind;
+    event.button = button;
+    event.mousePosition = gui;
+    event.keyCode = key;
+    editor->DetectPlayerInput(event);
+  };
+  if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) send(Kind::KeyDown, -1, Engine::KeyCode::Escape);
+  if (held_ < 0) {
+    for (int32_t button : {0, 1}) {
+      if (!Engine::Input::GetMouseButtonDown(button)) continue;
+      held_ = button;
+      last_ = gui;
+      send(Kind::MouseDown, button, Engine::KeyCode::None);
+      break;
+    }
+    return;
+  }
+  if (Engine::Input::GetMouseButtonUp(held_) || !Engine::Input::GetMouseButton(held_)) {
+    send(Kind::MouseUp, held_, Engine::KeyCode::None);
+    held_ = -1;
+    return;
+  }
+  if (gui.x != last_.x || gui.y != last_.y) {
+    last_ = gui;
+    send(Kind::MouseDrag, held_, Engine::KeyCode::None);
+  }
+}
 
 void EditorHostWindow::Refresh() {
   const LevelDesigner* editor = LevelDesigner::Instance();

@@ -1,11 +1,13 @@
 #pragma once
 // The editor's host panel, drawn immediate-mode at the top of the screen: the level category, the
 // file format, Load and Save of the named level, the settings check, the colour preview and the
-// switch that loads the backup at start. It answers the editor's three window notices.
+// switch that loads the backup at start. It answers the editor's three window notices, and in the
+// development run hands the designer the pointer's presses, drags and releases and the key presses.
 #include <cstdint>
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Vector2.h"
 
 namespace Harrowind::TQV::LevelEditor {
 
@@ -25,10 +27,15 @@ class EditorHostWindow : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
   void OnDestroy() override;
+  void Update() override;
 
  private:
   void Draw();
   void Refresh();
+
+  // The button held since its press, -1 for none, and where the pointer was last.
+  int32_t held_ = -1;
+  Engine::Vector2 last_;
 };
 
 }  // namespace Harrowind::TQV::LevelEditor

@@ -26,7 +26,9 @@
 #include "tools/leveleditor/BlockLibraryWindow.h"
 #include "tools/leveleditor/EditorHostWindow.h"
 #include "tools/leveleditor/LevelDesigner.h"
+#include "tools/leveleditor/PathTool.h"
 #include "tools/leveleditor/ToolWindow.h"
+#include "platform/engine/scene2d/Collider2D.h"
 #include "ui/framework/popups/PopupFrame.h"
 
 namespace Harrowind::TQV::LevelEditor {
@@ -178,6 +180,7 @@ Engine::GameObject* BuildCell(const std::shared_ptr<const Levels::PuzzleBlockSet
   return root;
 }
 
+template <typename SlotType>
 Engine::GameObject* BuildSlot(const std::shared_ptr<const Levels::PuzzleBlockSettings>& catalogue) {
   (void)catalogue;
   Engine::RectTransform* rect = Engine::CreateUiObject("BlockSlot");
@@ -190,7 +193,7 @@ Engine::GameObject* BuildSlot(const std::shared_ptr<const Levels::PuzzleBlockSet
   chosen->color = kChosen;
   toggle->graphic = chosen;
   MarkFollows(toggle);
-  auto* slot = rect->gameObject()->AddComponent<BlockSlot>();
+  auto* slot = rect->gameObject()->AddComponent<SlotType>();
   slot->toggle = toggle;
   slot->icon = UISystem::BuildPicture(rect, "Icon", "", {0.0f, 16.0f}, {54.0f, 54.0f});
   slot->paint = UISystem::BuildPicture(rect, "Paint", "", {-38.0f, 44.0f}, {14.0f, 14.0f});
@@ -212,6 +215,21 @@ Engine::GameObject* BuildSlot(const std::shared_ptr<const Levels::PuzzleBlockSet
 }
 
 // ---- the tree
+
+// The edit cursor's layer displays stand on one another; each takes clicks on its own part of the
+// cell: the middle in the centre, back and front on the left, child and cover on the right.
+void ClickableLayers(EditablePuzzleBlock& cursor) {
+  const std::pair<Engine::SpriteRenderer*, Vector2> parts[] = {
+      {cursor.midLayer.get(), {0.0f, 0.0f}},         {cursor.backLayer.get(), {-0.38f, -0.38f}},
+      {cursor.foreLayer.get(), {-0.38f, 0.38f}},     {cursor.childLayer.get(), {0.38f, 0.38f}},
+      {cursor.coverLayer.get(), {0.38f, -0.38f}}};
+  for (const auto& [display, at] : parts) {
+    if (display == nullptr) continue;
+    auto* collider = display->gameObject()->AddComponent<Engine::BoxCollider2D>();
+    collider->size = {0.34f, 0.34f};
+    collider->offset = at;
+  }
+}
 
 Engine::Ref<EditablePuzzleBlock> CursorCell(Engine::Transform* parent, const char* name, Engine::Vector3 at) {
   Engine::GameObject* object = Engine::Object::Instantiate(CellTemplate, parent);
@@ -256,7 +274,12 @@ void BuildTools(Engine::Transform* panel, float y) {
 void RegisterEditorTemplates(const std::shared_ptr<const Levels::PuzzleBlockSettings>& catalogue) {
   Engine::Templates::Register(CellTemplate, [catalogue] { return BuildCell(catalogue, false); });
   Engine::Templates::Register(std::string(BlockLibraryWindow::SlotTemplatePrefix) + "Common",
-                              [catalogue] { return BuildSlot(catalogue); });
+                              [catalogue] { return BuildSlot<BlockSlot>(catalogue); });
+  // The path families are drawn by dragging.
+  Engine::Templates::Register(std::string(BlockLibraryWindow::SlotTemplatePrefix) + "WaterPipes",
+                              [catalogue] { return BuildSlot<PathTool>(catalogue); });
+  Engine::Templates::Register(std::string(BlockLibraryWindow::SlotTemplatePrefix) + "FireHydrant",
+                              [catalogue] { return BuildSlot<FireHydrantTool>(catalogue); });
   Engine::Templates::Register(BarTemplate, [] {
     Engine::GameObject* bar = Engine::GameObject::Create("Bar");
     auto* renderer = bar->AddComponent<Engine::SpriteRenderer>();
@@ -295,6 +318,7 @@ LevelDesigner* BuildLevelEditor(const std::shared_ptr<const BoardPieceSetting>& 
 
   Engine::Transform* cursors = Engine::GameObject::Create("Cursors", t)->transform();
   editor->EditCursorObject = CursorCell(cursors, "EditCursor", {kCursorX, 8.8f, 10.0f});
+  ClickableLayers(*editor->EditCursorObject);
   editor->LeftCursorObject = CursorCell(cursors, "LeftCursor", {kCursorX, 7.1f, 10.0f});
   editor->RightCursorObject = CursorCell(cursors, "RightCursor", {kCursorX, 5.4f, 10.0f});
   editor->DisplayCursorObject = CursorCell(cursors, "DisplayCursor", {kCursorX, 3.7f, 10.0f});

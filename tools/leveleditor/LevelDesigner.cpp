@@ -231,6 +231,15 @@ void LevelDesigner::RegisterButtons() {
   Listen(BtnSave.get(), on(&LevelDesigner::OnClickSaveLevel));
   Listen(BtnLoadBackup.get(), on(&LevelDesigner::OnClickLoadBackup));
   Listen(BtnSaveBackup.get(), on(&LevelDesigner::OnClickSaveBackup));
+  Listen(BtnLoadPattern.get(), on(&LevelDesigner::OnClickLoadPattern));
+  Listen(BtnSavePattern.get(), [self] {
+    if (LevelDesigner* editor = self.get()) editor->OnClickSavePattern();
+  });
+  Listen(BtnPutRandomPos.get(), on(&LevelDesigner::OnPutRandomPosition));
+  if (inpNumber)
+    inpNumber->onValueChanged.AddListener([self](const std::string& text) {
+      if (LevelDesigner* editor = self.get()) editor->OnChangedInputBlockNumber(text);
+    });
   Listen(toggleLayerFore.get(), layer(EBoardLayer::BlockFront));
   Listen(toggleLayerMid.get(), layer(EBoardLayer::BlockMiddle));
   Listen(toggleLayerBack.get(), layer(EBoardLayer::BlockBack));

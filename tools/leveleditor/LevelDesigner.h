@@ -26,12 +26,19 @@
 #include "platform/engine/ui/Toggle.h"
 #include "tools/leveleditor/EditablePuzzleBlock.h"
 #include "tools/leveleditor/EditorEnums.h"
+#include "tools/leveleditor/EditorGuiEvent.h"
 #include "tuning/tables/LevelList.h"
 
 namespace Harrowind::TQV {
 
+namespace MatchThree {
+class BlockObject;
+class GroupBlockObject;
+}  // namespace MatchThree
+
 namespace LevelEditor {
 class BlockSlot;
+class PathTool;
 }
 using LevelEditor::EditablePuzzleBlock;
 
@@ -43,6 +50,9 @@ class LevelDesigner : public Engine::MonoBehaviour {
   static constexpr const char* EditorSceneName = "MatchEditor";
   static constexpr const char* TesterSceneName = "MatchThreeTester";
   static constexpr const char* DefaultLevelName = "Level9999";
+  static constexpr const char* PatternCategory = "Patterns";
+  static constexpr const char* PatternLevelFile = "PatternLevel.json";
+  static constexpr const char* PatternSetFile = "DropPatternSet.json";
 
   // Set in the editor scene.
   std::shared_ptr<const BoardPieceSetting> boardSetting;
@@ -152,6 +162,62 @@ class LevelDesigner : public Engine::MonoBehaviour {
   // A cell of the column was edited: from now on its grid types follow the holes.
   void MarkColumnEdited(int32_t x);
   void ClearSelected(bool clearLastPut);
+
+  // ---- pointer input, selection and the simple tools
+  using EditorBlockLayer = LevelEditor::EditorBlockLayer;
+  using EToolType = LevelEditor::EToolType;
+  // One GUI event of the development run; outside it only logged.
+  void DetectPlayerInput(const LevelEditor::EditorGuiEvent& event);
+  // Resolves a pending click into a cell and runs the tool.
+  void UpdateInputs();
+  void OnDragStart(EditablePuzzleBlock* hit);
+  void OnDragChanged();
+  void OnDragEnd();
+  void OnClickOnBlocks(EditablePuzzleBlock* cell, EToolType tool);
+  EditablePuzzleBlock* CursorBlock() const;
+  void OnSelected_EditablePuzzleBlock(EditablePuzzleBlock* cell, EToolType tool);
+  void OnUpdateBlockHole(EditablePuzzleBlock* cell);
+  void OnUpdateBlockEmpty(EditablePuzzleBlock* cell);
+  void OnUpdateBlockCopy(EditablePuzzleBlock* cell);
+  void OnUpdateBlockEdit(EditablePuzzleBlock* /*cell*/) {}
+  void OnUpdateGrid(EGridType type, EditablePuzzleBlock* cell);
+  void OnChangedInputBlockNumber(const std::string& text);
+  static bool IsMinNumberOneType(EBlockType type);
+  void UpdateDisplayCursorBlock(const MatchThree::PuzzlePiece& piece);
+  void OnChangedCursorBlock();
+  static bool IsEqual(EditorBlockLayer layer, const EditablePuzzleBlock* last, const EditablePuzzleBlock* next);
+  void ResetDirtyFlag() { IsDirtyFlag = false; }
+  // The object whose collider lies under the GUI point (y down from the screen's top), or null.
+  Engine::GameObject* RaycastGui(Engine::Vector2 guiPoint) const;
+
+  // ---- the put tool
+  void OnUpdateBlockPut(EditablePuzzleBlock* cell);
+  static std::shared_ptr<MatchThree::GroupBlockObject> _CreateGroupBlock(int32_t x, int32_t y, LevelEditor::BlockSlot& slot);
+  bool FitsBoard(MatchThree::Vector2Int at, MatchThree::Vector2Int size, int32_t xstep, int32_t ystep) const;
+  bool RemoveGroupObject(const std::shared_ptr<MatchThree::GroupBlockObject>& group, int32_t xstep, int32_t ystep,
+                         EditorBlockLayer layer);
+  void _PutGroupObject(const std::shared_ptr<MatchThree::GroupBlockObject>& group, int32_t xstep, int32_t ystep,
+                       EditorBlockLayer layer);
+  void RemoveGroupObjectOwner(const std::shared_ptr<MatchThree::BlockObject>& owner, EditorBlockLayer layer);
+  void RemoveGroupBoard(EditablePuzzleBlock* cell, EditorBlockLayer layer);
+  void AssignGroupBlock(const std::shared_ptr<MatchThree::GroupBlockObject>& group, EditorBlockLayer layer);
+  // False, with "Out of line : PathTool", for a cell that does not continue the path being drawn.
+  bool PathCellInLine(const EditablePuzzleBlock& cell, const LevelEditor::PathTool& tool) const;
+  void _PutPathObject(EditablePuzzleBlock* cell, LevelEditor::PathTool& tool);
+  void _AddFenceObject(const std::shared_ptr<MatchThree::FenceBlock>& fence, MatchThree::Vector2Int size, int32_t xstep,
+                       int32_t ystep);
+  void PutFencePair(const MatchThree::FenceLine& line);
+  void OnPutRandomPosition();
+  bool FindRandomSpot(EditorBlockLayer layer, MatchThree::Vector2Int size, MatchThree::Vector2Int& pos) const;
+  bool CheckArea(int32_t x, int32_t y, MatchThree::Vector2Int size, EditorBlockLayer layer) const;
+
+  // ---- drop patterns
+  void OnUpdateBlockPattern(EditablePuzzleBlock* cell);
+  void DrawPatternBar(int32_t x, int32_t len);
+  static std::string PatternLevelPath();
+  void OnClickLoadPattern();
+  // The pattern level, then the pattern set beside it; false when either could not be written.
+  bool OnClickSavePattern();
 
   std::unique_ptr<Component> Clone() const override;
 

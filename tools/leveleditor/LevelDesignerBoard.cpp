@@ -10,6 +10,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/scene2d/Collider2D.h"
 #include "platform/system/Format.h"
 #include "tools/leveleditor/BlockLibraryWindow.h"
 #include "tools/leveleditor/EditorTiles.h"
@@ -78,6 +79,8 @@ void LevelDesigner::GenerateGrid() {
       }
       blockGrid(x, y) = cell;
       cell->SetID(x, y);
+      // The pointer finds the cell through its collider.
+      if (object->GetComponent<Engine::BoxCollider2D>() == nullptr) object->AddComponent<Engine::BoxCollider2D>()->size = {1.0f + cubeHorizSpacing, 1.0f + cubeVertSpacing};
       object->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
       object->transform()->SetLocalPosition({cubeHorizSpacing * x + x + origin.x, cubeVertSpacing * y + y + origin.y, 10.0f});
     }
@@ -375,6 +378,25 @@ void LevelDesigner::WriteCellsToLevel() {
     }
     if (!kept.empty()) paths.Add(id, std::move(kept));
   }
+  // Paths drawn since the load: each head's pieces under the middle, in drawing order.
+  std::vector<const MatchThree::BlockObject*> heads;
+  for (int32_t x = 0; x < width; ++x) {
+    for (int32_t y = 0; y < height; ++y) {
+      const EditablePuzzleBlock* cell = blockGrid(x, y).get();
+      const int32_t id = PathIdOf(cell->HiddenPiece());
+      const auto head = cell->HiddenBlock() ? cell->HiddenBlock()->Owner() : nullptr;
+      if (id < 0 || !head || paths.Find(id) != nullptr || std::find(heads.begin(), heads.end(), head.get()) != heads.end()) continue;
+      heads.push_back(head.get());
+      std::vector<Vector2Int> cells;
+      for (const auto& member : head->Referred()) {
+        const auto* piece = MatchThree::BlockObject::Cast<GroupBlockObject>(member.get());
+        if (piece != nullptr && inside(member->coordinate) &&
+            EditablePuzzleBlock::FindEditorBlockLayer(piece->blockData.blockType) == LevelEditor::EditorBlockLayer::Hidden)
+          cells.push_back(member->coordinate);
+      }
+      if (!cells.empty()) paths.Add(id, std::move(cells));
+    }
+  }
   currentLevel.pathblockData = std::move(paths);
 }
 
@@ -436,8 +458,11 @@ void LevelDesigner::RedrawhWellGrid() {
   if (auto* library = LevelEditor::BlockLibraryWindow::Instance()) library->CountBlocks(blockGridAll());
   RefreshDebugText();
   if (totalCells) totalCells->text = System::Format("Total Cells : {0}", GetCountDestroyableBlock(true));
-  for (int32_t x = 0; x < static_cast<int32_t>(overlay.size()); ++x)
-    if (Engine::GameObject* bar = overlay[x].get()) bar->SetActive(x < static_cast<int32_t>(dropPatternsRange.size()) && dropPatternsRange[x] > 0);
+  for (int32_t x = 0; x < static_cast<int32_t>(overlay.size()); ++x) {
+    const int32_t len = x < static_cast<int32_t>(dropPatternsRange.size()) ? dropPatternsRange[x] : 0;
+    if (Engine::GameObject* bar = overlay[x].get()) bar->SetActive(len > 0);
+    DrawPatternBar(x, len);
+  }
 }
 
 int32_t LevelDesigner::GetCountDestroyableBlock(bool isIncludeNone) const {

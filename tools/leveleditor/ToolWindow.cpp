@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "tools/leveleditor/BlockLibraryWindow.h"
+#include "tools/leveleditor/LevelDesigner.h"
 
 namespace Harrowind::TQV::LevelEditor {
 
@@ -52,7 +53,10 @@ void ToolWindow::SetMode(EToolType type) {
 }
 
 void ToolWindow::OnToolChanged(ToolSlot* slot, bool isOn) {
-  if (!isOn || slot == nullptr || slot->toolType != EToolType::Put) return;
+  if (!isOn || slot == nullptr) return;
+  // The pointer's cursor shows the chosen block again.
+  if (LevelDesigner* designer = LevelDesigner::Instance()) designer->OnChangedCursorBlock();
+  if (slot->toolType != EToolType::Put) return;
   BlockLibraryWindow* library = BlockLibraryWindow::Instance();
   if (library != nullptr && library->Selected() == nullptr) library->SelectBlock(0);
 }

@@ -67,5 +67,34 @@ TEST(BoardDifficulty, ReadsTheBoardsSettledTilesAndRates) {
   EXPECT_EQ(view.GeneratorRates().size(), 2u);
 }
 
+// Level0015 under the Pattern method: every column refills with the shipped pattern set's colours
+// for that column, its pattern rows one after another and then again.
+TEST(BoardDifficulty, PatternRefillsEachColumnWithTheShippedSetsColoursInTurn) {
+  BoardTestRig rig{9, 9};
+  MatchThreeBoard& board = *rig.board;
+  auto level = std::make_shared<LevelData>();
+  ASSERT_TRUE(level->LoadLevelJSON("Level0015"));
+  board.activeLevel = level;
+  board.difficultyHandler.SetDynamicDifficulty(Method::Pattern);
+  ASSERT_TRUE(level->dropPattern.cols);
+  DropPatterns expected;
+  ASSERT_TRUE(expected.LoadJson(DifficultyHandler::DropPatternSetFile));
+  for (int32_t x = 0; x < 9; ++x) {
+    SCOPED_TRACE(x);
+    board.grids.SetGridTypes(x, 8, {EGridType::Spawner});
+    const int32_t span = 9 - (*expected.cols)[static_cast<size_t>(x)];
+    ASSERT_GT(span, 0);
+    for (int32_t i = 0; i < 2 * span; ++i) {
+      rig.At(x, 8)->SetInitialCleared();
+      std::vector<MatchThreeBlock*> news;
+      board.PrefallingBlocks(1.0f, news);
+      std::vector<MatchThreeBlock*> tiles = news;
+      board.GenerateBlocks(news);
+      ASSERT_FALSE(tiles.empty());
+      EXPECT_EQ(tiles[0]->ColorType(), expected.GetNextPiece(x, 9)->colorType) << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Harrowind::TQV::MatchThree
