@@ -202,3 +202,22 @@ TEST_F(StartupOnTheMenu, DueSurveysAreQueuedInListOrderByLevelVersionAndPurchase
 
 }  // namespace
 }  // namespace Harrowind::TQV
+
+namespace Harrowind::TQV {
+namespace {
+
+TEST(StartupWelcomeBack, AnAbsenceMustBeLongerThanTheFirstRowsWait) {
+  EXPECT_FALSE(StartupPopupController::WelcomeBackDue(30.0)) << "no welcome-back rows";
+  ASSERT_TRUE(TuningData::Instance().Load(
+      TitleDataMap{{"WelcomeBackRewardList", R"([{"CatalogItemId": "a", "WaitTimeDays": 3}, {"CatalogItemId": "b", "WaitTimeDays": 7}])"}},
+      true));
+  const struct {
+    double days;
+    bool due;
+  } cases[] = {{2.0, false}, {3.0, false}, {3.01, true}, {20.0, true}};
+  for (const auto& c : cases) EXPECT_EQ(StartupPopupController::WelcomeBackDue(c.days), c.due) << c.days;
+  TuningData::Destroy();
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV
