@@ -286,7 +286,11 @@ void CustomerSupportStickerPopup::InitializePopup() {
   }
   if (!rewardCollectable) return;
   rewardCollectable->gameObject()->SetActive(collectible.has_value());
-  if (collectible) rewardCollectable->color = collectible->tier > 0 ? premiumMaterial : Engine::Color::white();
+  if (!collectible) return;
+  const bool premium = collectible->tier > 0;
+  rewardCollectable->SetSprite(premium ? "reward_sticker_premium" : "reward_sticker_regular");
+  rewardCollectable->color = premium ? premiumMaterial : Engine::Color::white();
+  if (stickerMark) stickerMark->SetStickerTier(collectible->tier);
 }
 
 void CustomerSupportStickerPopup::CloseAnimation() { CloseWithAnimation(baseAnimator.get()); }

@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "rewards/CustomerSupportManager.h"
+#include "rewards/StickerInfoPopups.h"
 #include "session/account/FunctionModels.h"
 #include "session/account/PlayFabServiceResponse.h"
 #include "session/player/Bundle.h"
@@ -103,6 +104,8 @@ class CustomerSupportStickerPopup : public UISystem::UIBasePopup {
   Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> ClaimButton;
   Engine::Ref<Engine::Image> rewardCollectable;
+  // The premium or regular mark on the sticker.
+  Engine::Ref<StickerIcon> stickerMark;
   Engine::Color premiumMaterial{1.0f, 0.92f, 0.55f, 1.0f};
   std::optional<::TQV::PlayFabService::Api::Models::CollectibleItemResult> collectible;
 

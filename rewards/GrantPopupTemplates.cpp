@@ -43,6 +43,9 @@ constexpr Vector2 kClaimSize{360.0f, 120.0f};
 constexpr Vector2 kSpinnerSize{110.0f, 110.0f};
 constexpr Vector2 kSmallPanel{860.0f, 760.0f};
 constexpr Vector2 kGiftPanel{900.0f, 1120.0f};
+constexpr float kBoxY = -150.0f;
+constexpr float kBoxScale = 0.85f;
+constexpr Vector2 kBoxTouchSize{510.0f, 530.0f};
 
 std::shared_ptr<SpritesContainer> StickerSprites() {
   auto container = std::make_shared<SpritesContainer>();
@@ -104,18 +107,44 @@ Engine::GameObject* BuildGiftPopup(const char* name, const char* titleId, const 
     *slots[tier] = decoration->gameObject();
   }
 
+  // The whole box is the collect button while it is closed: an unseen button under the box, whose
+  // pictures let touches through.
+  Engine::Button* collect = UISystem::BuildButton(frame.panel, "CollectReward", "", {0.0f, kBoxY}, kBoxTouchSize, "");
+  if (auto* face = collect->gameObject()->GetComponent<Engine::Image>()) face->color = Engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
+  popup->collectReward = collect;
   Engine::GameObject* box = GiftBoxTemplates::BuildBonusGiftBox();
   box->transform()->SetParent(frame.panel, false);
-  box->transform()->SetLocalPosition({0.0f, -150.0f, 0.0f});
+  box->transform()->SetLocalPosition({0.0f, kBoxY, 0.0f});
+  box->transform()->SetLocalScale({kBoxScale, kBoxScale, 1.0f});
   popup->giftBox = box->GetComponent<GiftBox>();
-  // The whole box is the collect button while it is closed.
-  Engine::Button* collect = UISystem::BuildButton(frame.panel, "CollectReward", "", {0.0f, -150.0f}, {600.0f, 620.0f}, "");
-  popup->collectReward = collect;
-  Engine::Image* spinner = UISystem::BuildPicture(frame.panel, "Spinner", "popup_spinner", {0.0f, -150.0f}, kSpinnerSize);
+  Engine::Image* spinner = UISystem::BuildPicture(frame.panel, "Spinner", "popup_spinner", {0.0f, kBoxY}, kSpinnerSize);
   spinner->gameObject()->SetActive(false);
   popup->loadingSpinner = spinner->gameObject();
   frame.closeButton->transform()->SetAsLastSibling();
   return frame.root;
+}
+
+}  // namespace
+
+Engine::GameObject* BuildStickerIcon() {
+  Engine::RectTransform* root = Engine::CreateUiObject("StickerIcon");
+  root->SetSizeDelta({64.0f, 64.0f});
+  auto* icon = root->gameObject()->AddComponent<StickerIcon>();
+  icon->premiumIcon = UISystem::BuildPicture(root, "Premium", "sticker_mark_premium", {}, {64.0f, 64.0f})->gameObject();
+  icon->regularIcon = UISystem::BuildPicture(root, "Regular", "sticker_mark_regular", {}, {64.0f, 64.0f})->gameObject();
+  icon->SetStickerTier(0);
+  return root->gameObject();
+}
+
+namespace {
+
+StickerIcon* Mark(Engine::Transform* parent, Vector2 offset, int32_t tier) {
+  Engine::GameObject* mark = BuildStickerIcon();
+  mark->transform()->SetParent(parent, false);
+  mark->transform()->SetLocalPosition({offset.x, offset.y, 0.0f});
+  auto* icon = mark->GetComponent<StickerIcon>();
+  icon->SetStickerTier(tier);
+  return icon;
 }
 
 }  // namespace
@@ -166,6 +195,7 @@ Engine::GameObject* BuildCustomerSupportStickerPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("CustomerSupportStickerPopup", kSmallPanel);
   auto* popup = Frame<CustomerSupportStickerPopup>(frame, "id_support_sticker_title", "A Sticker for You!");
   popup->rewardCollectable = UISystem::BuildPicture(frame.panel, "Sticker", "reward_sticker_regular", {0.0f, 110.0f}, {300.0f, 300.0f});
+  popup->stickerMark = Mark(popup->rewardCollectable->transform(), {110.0f, -110.0f}, 0);
   popup->ClaimButton = GreenButton(frame, "ClaimButton", {0.0f, -230.0f}, nullptr, "id_ui_184", "Claim");
   frame.closeButton->gameObject()->SetActive(false);
   return frame.root;
@@ -198,20 +228,12 @@ Engine::GameObject* BuildStickerCollectInfoPopup() {
   auto* popup = Frame<StickerCollectInfoPopup>(frame, "id_sticker_info_title", "Stickers");
   UISystem::BuildPicture(frame.panel, "Regular", "reward_sticker_regular", {-120.0f, 170.0f}, {170.0f, 170.0f});
   UISystem::BuildPicture(frame.panel, "Premium", "reward_sticker_premium", {120.0f, 170.0f}, {170.0f, 170.0f});
+  Mark(frame.panel, {-55.0f, 105.0f}, 0);
+  Mark(frame.panel, {185.0f, 105.0f}, 1);
   Label(frame, frame.panel, "Message", {0.0f, -40.0f}, {740.0f, 200.0f}, 36, "id_sticker_info_message",
         "Win stickers in levels, events and gifts. Golden stickers are rare!");
   popup->ContinueButton = GreenButton(frame, "ContinueButton", {0.0f, -250.0f}, nullptr, "id_ui_continue", "Continue");
   return frame.root;
-}
-
-Engine::GameObject* BuildStickerIcon() {
-  Engine::RectTransform* root = Engine::CreateUiObject("StickerIcon");
-  root->SetSizeDelta({64.0f, 64.0f});
-  auto* icon = root->gameObject()->AddComponent<StickerIcon>();
-  icon->premiumIcon = UISystem::BuildPicture(root, "Premium", "sticker_mark_premium", {}, {64.0f, 64.0f})->gameObject();
-  icon->regularIcon = UISystem::BuildPicture(root, "Regular", "sticker_mark_regular", {}, {64.0f, 64.0f})->gameObject();
-  icon->SetStickerTier(0);
-  return root->gameObject();
 }
 
 void Register(PrefabGroup& group) {
