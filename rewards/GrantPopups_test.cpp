@@ -375,6 +375,10 @@ TEST_F(Grants, TheCloseButtonShowsTwoSecondsAfterTheBoxOpens) {
   bool loginSent = false;
   for (const auto& write : account->writes) loginSent = loginSent || write.data.count("LastLogin");
   EXPECT_TRUE(loginSent);
+  // The back key now presses the close button: the gift is claimed and the popup goes.
+  popup->CloseOnBackButton();
+  runtime.AdvanceTime(3.0);
+  EXPECT_FALSE(manager->PopupTypeOpen<WelcomeBackPopup>());
 }
 
 TEST_F(Grants, AFailedClaimOffersARetryAndItsCloseEndsWithNothingClaimed) {

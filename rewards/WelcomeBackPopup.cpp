@@ -95,8 +95,13 @@ void WelcomeGiftPopup::CloseButtonListner(Engine::Button* button, bool add) {
   if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
 }
 
+// The back key presses the collect button while it is wired, and the close button once it shows.
 void WelcomeGiftPopup::CloseOnBackButton() {
-  if (collectReward && collectReward->gameObject()->activeInHierarchy() && stage_ == Stage::Closed) OpenWelcomeGift();
+  if (collectReward && collectReward->gameObject()->activeInHierarchy() && stage_ == Stage::Closed) {
+    OpenWelcomeGift();
+  } else if (closeButton && closeButton->gameObject()->activeInHierarchy() && closeButton->IsInteractable()) {
+    closeButton->onClick.Invoke();
+  }
 }
 
 void WelcomeGiftPopup::CloseAnimation() { CloseWithAnimation(baseAnimator.get()); }
