@@ -132,6 +132,24 @@ TEST_F(StartupSchedule, EntriesTakeTheCounterInBands) {
   Engine::Application::SetVersion(version);
 }
 
+// Every run rebuilds the support grants first; unclaimed ones queue the support popup at the head
+// of the first band.
+TEST_F(StartupSchedule, SupportGrantsAreRebuiltAndQueuedEachRun) {
+  int rebuilt = 0;
+  bool unclaimed = true;
+  StartupPopupController::Hooks().processPlayerSupportItems = [&] { ++rebuilt; };
+  StartupPopupController::Hooks().hasUnclaimedSupportItems = [&] { return unclaimed; };
+  controller->TriggerPopups([] {});
+  EXPECT_EQ(rebuilt, 1);
+  EXPECT_EQ(Queued(), (std::vector<std::pair<std::string, int32_t>>{{"Harrowind.TQV.CustomerSupportPopup", 0}}));
+  manager->scheduledPopUps.clear();
+  unclaimed = false;
+  controller->TriggerPopups([] {});
+  EXPECT_EQ(rebuilt, 2);
+  EXPECT_TRUE(Queued().empty());
+  StartupPopupController::Hooks() = {};
+}
+
 // A second trigger before completion replaces the waiting callback.
 TEST_F(StartupSchedule, ASecondTriggerReplacesTheWaitingCallback) {
   app->showSpellBookCollectAnimation = true;
