@@ -17,6 +17,7 @@
 #include "rewards/CoinsHolderTemplates.h"
 #include "rewards/CurrencyHeaderTemplates.h"
 #include "rewards/GiftBoxTemplates.h"
+#include "rewards/GrantPopupTemplates.h"
 #include "services/AnalyticsServices.h"
 #include "session/hub/AppMain.h"
 #include "session/hub/AudioData.h"
@@ -160,6 +161,8 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::GiftBoxTemplates::Register();
   Harrowind::TQV::CoinsHolderTemplates::Register();
   Harrowind::TQV::CurrencyHeaderTemplates::Register();
+  // The support, welcome-back and promotion-code gifts and the sticker information popups.
+  Harrowind::TQV::GrantPopupTemplates::Register(*popups->popupPrefabGroup);
   // The start-up's own error popup opens before any menu, over the loading screen.
   Harrowind::TQV::ConfirmPopupTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTabTemplates::Register(*popups->popupPrefabGroup);

@@ -15,6 +15,7 @@
 #include "matchthree/mechanics/history/SmartHint.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/vendors/ProductAnalytics.h"
+#include "rewards/CustomerSupportManager.h"
 #include "services/AdServices.h"
 #include "services/AnalyticsServices.h"
 #include "session/hub/BoosterAndEventSeams.h"
@@ -33,6 +34,7 @@
 #include "ui/framework/popups/PopupSessionServices.h"
 #include "ui/legacy/LegacyScreens.h"
 #include "ui/level/start/LevelStartPopup.h"
+#include "ui/mainmenu/schedule/StartupPopupController.h"
 
 namespace Dwimbles {
 namespace {
@@ -92,6 +94,20 @@ void InstallPlayerHistory(SessionServices& services) {
   ScoreSystem::ListenToTuning();
 }
 
+// The support grants: the hub makes their manager, the start-up schedule rebuilds and asks it.
+void InstallCustomerSupport(SessionServices& services) {
+  services.createCustomerSupportManager = [] { return std::make_shared<CustomerSupportManager>(); };
+  auto& hooks = Harrowind::TQV::StartupPopupController::Hooks();
+  hooks.processPlayerSupportItems = [] {
+    const GameData* hub = GameData::Instance();
+    if (hub != nullptr && hub->customerSupport) hub->customerSupport->ProcessPlayerSupportItems();
+  };
+  hooks.hasUnclaimedSupportItems = [] {
+    const GameData* hub = GameData::Instance();
+    return hub != nullptr && hub->customerSupport && hub->customerSupport->HasUnclaimedItems();
+  };
+}
+
 // The start-up steps' entries, one set from every part that has some.
 void InstallStartupServices() {
   StartupServices services;
@@ -119,6 +135,7 @@ void InstallSessionServices() {
   UISystem::PopupSessionServices::Install(services);
   LegacyScreens::Install(services);
   InstallPlayerHistory(services);
+  InstallCustomerSupport(services);
   StoreServices::Install(services);
   AdServices::Install(services);
   AnalyticsServices::Install(services);

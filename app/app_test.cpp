@@ -355,6 +355,21 @@ TEST_F(ProgramRun, AutoPlayOfFiveLevelsPrintsOneRowEachAndTheSameTableAgain) {
   EXPECT_EQ(AutoPlayTable(second.out), rows);
 }
 
+// A player back after twenty days meets the welcome-back gift first; the auto-player opens it,
+// closes it on its rewards and plays on.
+TEST_F(ProgramRun, AutoPlayPassesTheWelcomeBackGiftAfterALongAbsence) {
+  const RunResult first = Run("--headless --autoplay 1 --seed 7");
+  ASSERT_EQ(first.exitCode, 0) << first.out;
+  const RunResult back = Run("--headless --autoplay 3 --seed 7 --clock +20d");
+  ASSERT_EQ(back.exitCode, 0) << back.out;
+  EXPECT_NE(back.out.find("End of AutoPlay"), std::string::npos) << back.out;
+  EXPECT_EQ(AutoPlayTable(back.out).size(), 3u) << back.out;
+  std::ifstream analytics(std::filesystem::path(dataDir) / "analytics.jsonl");
+  const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+  EXPECT_NE(events.find("\"WelcomBack_Reward\""), std::string::npos);
+  EXPECT_NE(events.find("\"Days\":\"20\""), std::string::npos);
+}
+
 // A play-out's result hangs on the board's own play, run on the fast-forwarding clock: the seed
 // alone decides it.
 TEST_F(ProgramRun, APlayOutGivesTheSameTableForTheSameSeed) {

@@ -154,6 +154,9 @@ void LocalFileAccountService::FinishLogin(bool newlyCreated, const std::function
 // the last one, and this login's time waits there for the next start.
 void LocalFileAccountService::RecordLoginDate() {
   auto& record = _saveData.ReadOnlyUserData.Data["PreviousLoginDate"];
+  _previousLoginDate.reset();
+  System::DateTime previous;
+  if (!record.Value.empty() && DateUtils::TryParseIso(record.Value, previous)) _previousLoginDate = previous;
   record.LastUpdated = _playerCurrLoginTime;
   record.Value = DateUtils::IsoDateString(_playerCurrLoginTime);
   Save();

@@ -212,6 +212,8 @@ class LocalFileAccountService : public IAccountService {
   // The guarded steps of the login, once the record is in memory.
   void FinishLogin(bool newlyCreated, const std::function<void(const PlayFab::ClientModels::LoginResult&)>& onResponse);
   void RecordLoginDate();
+  // Whole days between the login before this one, as the account recorded it, and this login.
+  int32_t AccountAbsenceDays() const;
   // An account file that could not be read: the line, the file moved aside, the popup.
   void OnUnreadableFile(const std::string& reason, std::function<void(const PlayFab::ClientModels::LoginResult&)> onResponse);
   static PlayFab::ClientModels::GetUserDataResult GetUserDataCommon(const std::vector<std::string>& keys, const UserData& data);
@@ -220,6 +222,7 @@ class LocalFileAccountService : public IAccountService {
   System::DateTime _playerCreatedTime;
   std::optional<System::DateTime> _playerLastLoginTime;
   System::DateTime _playerCurrLoginTime;
+  std::optional<System::DateTime> _previousLoginDate;
   float _loginTimeStamp = 0;
   std::string _userID;
   Rx::ReactiveProperty<std::optional<System::DateTime>> _tokenExpiration{std::nullopt};

@@ -155,13 +155,6 @@ void LocalFileAccountService::ClaimEventRewards(const ClaimEventRewardRequest& r
   Succeed(onResponse, ClaimEventRewardResult{});
 }
 
-// The welcome-back and daily-login tables are not part of the tuning yet: their claims find no
-// reward row and grant nothing.
-void LocalFileAccountService::ClaimWelcomeBackRewards(const ClaimWelcomeBackRewardsRequest&, FlagCallback onResponse) {
-  Save();
-  Succeed<bool>(onResponse, true);
-}
-
 void LocalFileAccountService::ClaimDailyRewards(const ClaimDailyRewardsRequest&, FlagCallback onResponse) {
   Save();
   Succeed<bool>(onResponse, true);

@@ -85,9 +85,6 @@ void LocalFileAccountService::UnlockItemContainer(const UnlockContainerInstanceR
 }
 void LocalFileAccountService::GetWatchAdReward(const WatchAdRewardRequest&, FlagCallback) { NotOffered("GetWatchAdReward"); }
 void LocalFileAccountService::GrantReward(const GrantRewardRequest&, Callback<GrantRewardResult>) { NotOffered("GrantReward"); }
-void LocalFileAccountService::ClaimSupportItems(const ClaimSupportItemsRequest&, Callback<ClaimSupportItemsResult>) {
-  NotOffered("ClaimSupportItems");
-}
 void LocalFileAccountService::LogCindralEvent(const std::string&, const std::string&, const std::string&,
                                               Callback<CindralEventAPIResult>) {
   NotOffered("LogCindralEvent");

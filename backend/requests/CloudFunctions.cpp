@@ -77,7 +77,11 @@ Json ClaimSupportItems::Parameters() const {
   return p;
 }
 Json ClaimSurveyRewards::Parameters() const { return Json{{"RewardId", RequestArgs.RewardId}}; }
-Json ClaimWelcomeBackRewards::Parameters() const { return Json{{"WaitTimeDays", RequestArgs.WaitTimeDays}}; }
+Json ClaimWelcomeBackRewards::Parameters() const {
+  Json p{{"WaitTimeDays", RequestArgs.WaitTimeDays}};
+  if (!RequestArgs.PromoCode.empty()) p["PromoCode"] = RequestArgs.PromoCode;
+  return p;
+}
 Json ClearBadges::Parameters() const {
   Json data = Json::object();
   for (const auto& [k, v] : RequestArgs.Data) data[k] = v;

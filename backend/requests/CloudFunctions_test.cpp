@@ -238,6 +238,11 @@ TEST(FunctionParameters, WhatEachRecordSends) {
   Models::PostLoginRequest returning;
   returning.PreviousLogin = System::DateTime(1970, 1, 2, 0, 0, 0, System::DateTimeKind::Utc);
   Models::CheckDuplicateLoginRequest duplicate;
+  Models::ClaimWelcomeBackRewardsRequest welcomeBack;
+  welcomeBack.WaitTimeDays = 20;
+  Models::ClaimWelcomeBackRewardsRequest promotion;
+  promotion.WaitTimeDays = 999;
+  promotion.PromoCode = "SPRING";
 
   struct Case {
     const char* name;
@@ -254,6 +259,9 @@ TEST(FunctionParameters, WhatEachRecordSends) {
       {"first post-login", Api::PostLogin(firstLogin, nullptr).Parameters(), Json::object()},
       {"returning post-login", Api::PostLogin(returning, nullptr).Parameters(), Json{{"PreviousLoginTimestamp", 86400}}},
       {"duplicate check without expiry", Api::CheckDuplicateLogin(duplicate, nullptr).Parameters(), Json::object()},
+      {"welcome back", Api::ClaimWelcomeBackRewards(welcomeBack, nullptr).Parameters(), Json{{"WaitTimeDays", 20}}},
+      {"promotion code", Api::ClaimWelcomeBackRewards(promotion, nullptr).Parameters(),
+       Json{{"WaitTimeDays", 999}, {"PromoCode", "SPRING"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

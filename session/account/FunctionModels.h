@@ -47,7 +47,12 @@ struct ClaimEventRewardRequest : PlayFabApiRequestArgs {
 };
 struct ClaimMiniGameRewardRequest : PlayFabApiRequestArgs { std::string RewardId; };
 struct ClaimSurveyRewardRequest : PlayFabApiRequestArgs { std::string RewardId; };
-struct ClaimWelcomeBackRewardsRequest : PlayFabApiRequestArgs { int32_t WaitTimeDays = 0; };
+// A promotion-code claim names its code: the account grants the code's row once and records it
+// redeemed itself. Empty for a welcome-back claim.
+struct ClaimWelcomeBackRewardsRequest : PlayFabApiRequestArgs {
+  int32_t WaitTimeDays = 0;
+  std::string PromoCode;
+};
 struct ClearBadgesRequest : PlayFabApiRequestArgs {
   bool Clear = false;
   std::string Type;

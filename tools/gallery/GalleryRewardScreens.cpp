@@ -15,7 +15,12 @@
 #include "rewards/GiftBox.h"
 #include "rewards/GiftBoxTemplates.h"
 #include "rewards/SelectGiftBox.h"
+#include "rewards/CustomerSupportManager.h"
+#include "rewards/CustomerSupportPopup.h"
+#include "rewards/WelcomeBackPopup.h"
+#include "session/account/FunctionModels.h"
 #include "session/hub/GameData.h"
+#include "session/hub/SessionServices.h"
 #include "ui/legacy/UIManager.h"
 
 namespace Dwimbles::Gallery {
@@ -142,7 +147,91 @@ class ClosedChest : public Bundle {
 
 }  // namespace
 
+// The support grant the support popup lists, with its message, and one unseen news item.
+constexpr const char* kGallerySupportGrant = "gallery-support-grant";
+
+void HoldSupportGrant() {
+  PlayerData* player = Player();
+  GameData* hub = GameData::Instance();
+  if (player == nullptr || hub == nullptr) return;
+  InventoryItem grant;
+  grant.ItemId = "cs.compensation";
+  grant.InstanceId = kGallerySupportGrant;
+  grant.CustomData = std::map<std::string, std::string>{{InventoryItem::DATAKEY_LocalizedMessageKey, "id_support_message_sorry"}};
+  player->UserInventory.AddItem(grant);
+  Harrowind::TQV::TitleNews::Data news;
+  news.NewsId = "gallery-news";
+  news.Title = "New levels!";
+  news.Description = "Twenty new levels wait for you in the meadow.";
+  news.Item = "Coins_100";
+  Harrowind::TQV::CustomerSupportPopup::TitleNewsSource().unseenNews = [news] { return std::vector<Harrowind::TQV::TitleNews::Data>{news}; };
+  Harrowind::TQV::CustomerSupportPopup::TitleNewsSource().unclaimedBundle = [](const Harrowind::TQV::TitleNews::Data& item) -> const Bundle* {
+    const auto& lookup = SessionServices::Current().getBundleByItemId;
+    return lookup ? lookup(item.Item) : nullptr;
+  };
+  if (!hub->customerSupport) hub->customerSupport = std::make_shared<::CustomerSupportManager>();
+  hub->customerSupport->ProcessPlayerSupportItems();
+}
+
+void LeaveSupport() {
+  if (PlayerData* player = Player()) player->UserInventory.RemoveInventoryItemByInstanceId(kGallerySupportGrant);
+  Harrowind::TQV::CustomerSupportPopup::TitleNewsSource() = {};
+  if (GameData* hub = GameData::Instance(); hub != nullptr && hub->customerSupport) hub->customerSupport->ProcessPlayerSupportItems();
+}
+
+ArgBundle DaysAway(float days) {
+  ArgBundle args;
+  args.PutFloat("TotalDays", days);
+  return args;
+}
+
 void AddRewardScreens(GalleryScreens& screens) {
+  screens.Add({"support_news_and_grant", "News and a support gift: the news page, the gift's slots and the claim button",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 HoldSupportGrant();
+                 co_await stage.OpenPopup("CustomerSupportPopup");
+               },
+               LeaveSupport});
+  screens.Add({"support_grant_page", "The support gift's own message on the second page", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 HoldSupportGrant();
+                 co_await stage.OpenPopup("CustomerSupportPopup");
+                 if (auto* popup = Engine::Object::FindObjectOfType<Harrowind::TQV::CustomerSupportPopup>())
+                   GalleryStage::Press(popup->nextPageButton.get());
+                 co_await stage.Seconds(0.5f);
+               },
+               LeaveSupport});
+  screens.Add({"support_sticker", "The premium sticker a support gift granted", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 ArgBundle args;
+                 args.PutObject("Sticker", ::TQV::PlayFabService::Api::Models::CollectibleItemResult{"gallery", 1, "collection_1"});
+                 co_await stage.OpenPopup("CustomerSupportStickerPopup", args);
+               }});
+  screens.Add({"welcome_back_closed", "Welcome back after eight days: the closed gift box with two stars", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("WelcomeBackPopup", DaysAway(8.0f)); }});
+  screens.Add({"welcome_back_open", "The welcome-back box open on its rewards, the close button shown", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 co_await stage.OpenPopup("WelcomeBackPopup", DaysAway(20.0f));
+                 if (auto* popup = Engine::Object::FindObjectOfType<Harrowind::TQV::WelcomeBackPopup>())
+                   GalleryStage::Press(popup->collectReward.get());
+                 co_await stage.Seconds(2.8f);
+               },
+               LeaveFlyIns});
+  screens.Add({"promo_code_gift", "A gift-code gift, its box closed", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 ArgBundle args;
+                 args.PutString("Promocode_Id", "GALLERY");
+                 co_await stage.OpenPopup("QRCodeRedeemPopup", args);
+               }});
+  screens.Add({"sticker_book_reward_info", "A sticker book's reward: the avatar it grants", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 ArgBundle args;
+                 args.PutString("CollectionId", "collection_1");
+                 co_await stage.OpenPopup("StickerBookRewardInfoPopup", args);
+               }});
+  screens.Add({"sticker_collect_info", "How stickers are collected", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("StickerCollectInfoPopup"); }});
   screens.Add({"header_lives_refilling", "The menu's header: coins, and three lives with the countdown to the next",
                GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {

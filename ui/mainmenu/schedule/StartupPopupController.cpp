@@ -19,6 +19,7 @@
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
 #include "session/player/LevelInfo.h"
+#include "tuning/tables/DailyLoginReward.h"
 #include "tuning/tables/LeaderboardsData.h"
 #include "tuning/tables/TuningManifest.h"
 #include "ui/framework/popups/InvisibleTask.h"
@@ -132,15 +133,50 @@ void StartupPopupController::OnCompletedSchedule(bool interrupted) {
 // No deep links or promotion codes reach the game before the attribution service comes.
 bool StartupPopupController::CheckProcessDeepLinks() { return false; }
 
-// No title news or support grants before their managers come.
-void StartupPopupController::CheckTitleNewsAndSupport() {}
+StartupPopupController::StepHooks& StartupPopupController::Hooks() {
+  static StepHooks hooks;
+  return hooks;
+}
+
+void StartupPopupController::CheckTitleNewsAndSupport() {
+  const StepHooks& hooks = Hooks();
+  if (hooks.processPlayerSupportItems) hooks.processPlayerSupportItems();
+  const bool grants = hooks.hasUnclaimedSupportItems && hooks.hasUnclaimedSupportItems();
+  const bool news = hooks.hasUnseenNews && hooks.hasUnseenNews();
+  UISystem::UIPopupManager* popups = Popups();
+  if ((!grants && !news) || popups == nullptr) return;
+  popups->SchedulePopUp("Harrowind.TQV.CustomerSupportPopup", NextPriority(), nullptr, nullptr, std::make_shared<ArgBundle>());
+}
+
+bool StartupPopupController::WelcomeBackDue(double days) {
+  const TuningData* tuning = TuningData::InstanceOrNull();
+  const auto table = tuning != nullptr ? tuning->Get<WelcomeBackData>() : nullptr;
+  return table && !table->welcomeBackRewards.empty() && days > table->welcomeBackRewards.front().WaitTimeDays;
+}
+
+bool StartupPopupController::CheckWecomeBack(double& days) {
+  days = 0.0;
+  const GameData* hub = GameData::Instance();
+  if (hub == nullptr || !hub->playerData) return false;
+  days = (PlayerData::currentLoginTime() - hub->playerData->lastPlayerLogin).TotalDays();
+  return WelcomeBackDue(days);
+}
 
 // No end-game loop before its live event comes.
 void StartupPopupController::CheckEndGameLoopNotices() {}
 
-// Without welcome-back rewards in the tuning no absence is rewarded: the login time is uploaded.
+// Once per run: a long enough absence queues the welcome-back gift, which uploads the login time
+// when it is done; otherwise the login time is uploaded at once.
 void StartupPopupController::CheckWelcomeBack() {
   GameData* hub = GameData::Instance();
+  double days = 0.0;
+  UISystem::UIPopupManager* popups = Popups();
+  if (FirstArrival() && popups != nullptr && CheckWecomeBack(days)) {
+    auto args = std::make_shared<ArgBundle>();
+    args->PutFloat("TotalDays", static_cast<float>(days));
+    popups->SchedulePopUp("Harrowind.TQV.WelcomeBackPopup", NextPriority(), nullptr, nullptr, args);
+    return;
+  }
   if (hub != nullptr && hub->playerData) hub->playerData->SetWelcomeBackLoginTime();
 }
 

@@ -28,6 +28,14 @@ class StartupPopupController : public Engine::MonoBehaviour {
   static constexpr int32_t PopupPriority = 150;
   static constexpr int32_t StoryPriority = 300;
 
+  // What the steps reach of the parts above the menu, set by the app; an empty entry finds nothing.
+  struct StepHooks {
+    std::function<void()> processPlayerSupportItems;
+    std::function<bool()> hasUnclaimedSupportItems;
+    std::function<bool()> hasUnseenNews;
+  };
+  static StepHooks& Hooks();
+
   // Empty when no callback waits.
   std::function<void()> onCompletedCallback;
 
@@ -43,6 +51,10 @@ class StartupPopupController : public Engine::MonoBehaviour {
 
   // Forwards to the leaderboards; the priority is taken by the caller whether or not it queues.
   void CheckSpellBookLeaderboardWinRewards(int32_t version, int32_t priority);
+  // The days (decimal) since the player's previous login; true when the welcome-back table has
+  // rows and the days are more than the first row's wait.
+  static bool CheckWecomeBack(double& days);
+  static bool WelcomeBackDue(double days);
 
   std::unique_ptr<Engine::Component> Clone() const override {
     return std::make_unique<StartupPopupController>(*this);

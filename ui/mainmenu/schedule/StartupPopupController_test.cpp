@@ -132,6 +132,24 @@ TEST_F(StartupSchedule, EntriesTakeTheCounterInBands) {
   Engine::Application::SetVersion(version);
 }
 
+// Every run rebuilds the support grants first; unclaimed ones queue the support popup at the head
+// of the first band.
+TEST_F(StartupSchedule, SupportGrantsAreRebuiltAndQueuedEachRun) {
+  int rebuilt = 0;
+  bool unclaimed = true;
+  StartupPopupController::Hooks().processPlayerSupportItems = [&] { ++rebuilt; };
+  StartupPopupController::Hooks().hasUnclaimedSupportItems = [&] { return unclaimed; };
+  controller->TriggerPopups([] {});
+  EXPECT_EQ(rebuilt, 1);
+  EXPECT_EQ(Queued(), (std::vector<std::pair<std::string, int32_t>>{{"Harrowind.TQV.CustomerSupportPopup", 0}}));
+  manager->scheduledPopUps.clear();
+  unclaimed = false;
+  controller->TriggerPopups([] {});
+  EXPECT_EQ(rebuilt, 2);
+  EXPECT_TRUE(Queued().empty());
+  StartupPopupController::Hooks() = {};
+}
+
 // A second trigger before completion replaces the waiting callback.
 TEST_F(StartupSchedule, ASecondTriggerReplacesTheWaitingCallback) {
   app->showSpellBookCollectAnimation = true;
@@ -198,6 +216,25 @@ TEST_F(StartupOnTheMenu, DueSurveysAreQueuedInListOrderByLevelVersionAndPurchase
   EXPECT_TRUE(surveys().empty());
   Engine::PlayerPrefs::DeleteKey("KidsSafeEnabled");
   Engine::Application::SetVersion(version);
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV
+
+namespace Harrowind::TQV {
+namespace {
+
+TEST(StartupWelcomeBack, AnAbsenceMustBeLongerThanTheFirstRowsWait) {
+  EXPECT_FALSE(StartupPopupController::WelcomeBackDue(30.0)) << "no welcome-back rows";
+  ASSERT_TRUE(TuningData::Instance().Load(
+      TitleDataMap{{"WelcomeBackRewardList", R"([{"CatalogItemId": "a", "WaitTimeDays": 3}, {"CatalogItemId": "b", "WaitTimeDays": 7}])"}},
+      true));
+  const struct {
+    double days;
+    bool due;
+  } cases[] = {{2.0, false}, {3.0, false}, {3.01, true}, {20.0, true}};
+  for (const auto& c : cases) EXPECT_EQ(StartupPopupController::WelcomeBackDue(c.days), c.due) << c.days;
+  TuningData::Destroy();
 }
 
 }  // namespace
