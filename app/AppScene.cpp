@@ -17,6 +17,7 @@
 #include "rewards/CoinsHolderTemplates.h"
 #include "rewards/CurrencyHeaderTemplates.h"
 #include "rewards/DailyBonusTemplates.h"
+#include "rewards/LivesPopupTemplates.h"
 #include "rewards/GiftBoxTemplates.h"
 #include "rewards/GrantPopupTemplates.h"
 #include "services/AnalyticsServices.h"
@@ -165,6 +166,7 @@ void BuildAppMainScene(Engine::Scene&) {
   // The support, welcome-back and promotion-code gifts and the sticker information popups.
   Harrowind::TQV::GrantPopupTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::DailyBonusTemplates::Register(*popups->popupPrefabGroup);
+  Harrowind::TQV::LivesPopupTemplates::Register(*popups->popupPrefabGroup);
   // The start-up's own error popup opens before any menu, over the loading screen.
   Harrowind::TQV::ConfirmPopupTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTabTemplates::Register(*popups->popupPrefabGroup);

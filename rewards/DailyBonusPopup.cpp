@@ -120,11 +120,16 @@ void DailyBonusHolder::SetStickerTier(int32_t tier) {
 }
 
 void DailyBonusHolder::SetRewardIcon(const std::shared_ptr<Bundle>& bundle) {
+  // A picture without a sprite would draw as a blank square.
+  if (rewardSprite) rewardSprite->gameObject()->SetActive(rewardSprite->sprite != nullptr);
   if (!bundle) return;
   const GameManager* app = GameManager::Instance();
   const auto sprites = app != nullptr ? app->boosterSprites : nullptr;
   const auto show = [&](const std::string& label, const std::string& count) {
-    if (rewardSprite && sprites) rewardSprite->sprite = sprites->GetSpriteByLabel(label);
+    if (rewardSprite && sprites) {
+      rewardSprite->sprite = sprites->GetSpriteByLabel(label);
+      rewardSprite->gameObject()->SetActive(rewardSprite->sprite != nullptr);
+    }
     if (rewardCount) rewardCount->text = count;
   };
   if (bundle->Items && !bundle->Items->empty()) {

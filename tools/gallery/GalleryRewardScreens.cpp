@@ -218,6 +218,12 @@ void LeaveDailyBonus() {
   Kept() = {};
 }
 
+// The free-life advert rests for `minutes` from now (0: ready).
+void RestLivesAdvert(int32_t minutes) {
+  GameData* hub = GameData::Instance();
+  if (hub != nullptr && hub->preferences) hub->preferences->SetLifeRefillLocalTime(System::DateTime::Now().AddMinutes(minutes));
+}
+
 ArgBundle DaysAway(float days) {
   ArgBundle args;
   args.PutFloat("TotalDays", days);
@@ -261,6 +267,22 @@ void AddRewardScreens(GalleryScreens& screens) {
                  co_await stage.OpenPopup("DailyBonusPopup");
                },
                LeaveDailyBonus});
+  screens.Add({"lives_out", "Out of lives: the broken heart, the refill for coins and the free-life advert", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 RestLivesAdvert(0);
+                 co_await stage.OpenPopup("OutofLifesPopup");
+               }});
+  screens.Add({"lives_add_resting", "More lives from the header: the lives line, and the advert resting with its countdown",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 RestLivesAdvert(25);
+                 ArgBundle args;
+                 args.PutInt("AddMoreLives", 1);
+                 co_await stage.OpenPopup("OutofLifesPopup", args);
+               },
+               [] { RestLivesAdvert(0); }});
+  screens.Add({"no_advert", "No advert can be shown now", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("NoAdAvailablePopup"); }});
   screens.Add({"welcome_back_closed", "Welcome back after eight days: the closed gift box with two stars", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("WelcomeBackPopup", DaysAway(8.0f)); }});
   screens.Add({"welcome_back_open", "The welcome-back box open on its rewards, the close button shown", GalleryPlace::Menu,
