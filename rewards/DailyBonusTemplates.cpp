@@ -65,6 +65,8 @@ DailyBonusHolder* DayButton(UISystem::PopupFrame& frame, int32_t day, Vector2 of
   holder->rewardSprite->preserveAspect = true;
   holder->rewardCount = UISystem::BuildLabel(root, "Count", {0.0f, -size.y / 2.0f + 35.0f}, {size.x - 20.0f, kCountSize.y}, kCountFontSize);
   holder->rewardCount->color = kDayTextColor;
+  // The clock before a timed reward's duration.
+  holder->rewardCount->spriteNames = {"", "", "", "", "", "", "", "time"};
   Engine::Image* tick = UISystem::BuildPicture(root, "Tick", "dailybonus_tick", {size.x / 2.0f - 30.0f, -6.0f}, kTickSize);
   holder->completedTickMark = tick->gameObject();
   tick->gameObject()->SetActive(false);

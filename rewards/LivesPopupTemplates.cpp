@@ -62,7 +62,8 @@ Engine::GameObject* BuildOutofLifesPopup() {
   popup->title = frame.title;
   MenuTexts::Bind(frame.root, frame.title, "id_lives_out_title", "Out of Lives");
 
-  UISystem::BuildPicture(frame.panel, "Heart", "Icon_HeartBroken", kHeartOffset, kHeartSize)->preserveAspect = true;
+  popup->heartIcon = UISystem::BuildPicture(frame.panel, "Heart", "Icon_HeartBroken", kHeartOffset, kHeartSize);
+  popup->heartIcon->preserveAspect = true;
   popup->currentLiveText = Label(frame, frame.panel, "Lives", kLivesOffset, kLivesSize, kLivesFontSize, nullptr, nullptr,
                                  Engine::Color::white());
   popup->currentLiveInfo = Label(frame, frame.panel, "Info", kInfoOffset, kInfoSize, kInfoFontSize, "id_lives_out_message",

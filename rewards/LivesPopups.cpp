@@ -74,6 +74,7 @@ void OutofLifesPopup::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(title);
   map.Remap(currentLiveText);
   map.Remap(currentLiveInfo);
+  map.Remap(heartIcon);
 }
 
 void OutofLifesPopup::OnShow() {
@@ -103,6 +104,7 @@ void OutofLifesPopup::PopulateUI() {
   const PlayerData* player = Player();
   const std::string lives = std::to_string(player != nullptr ? player->Lives() : 0);
   if (title) title->text = UISystem::PopupTemplates::Localized("id_string_5", "More Lives");
+  if (heartIcon) heartIcon->SetSprite("Icon_Heart");
   if (currentLiveText) currentLiveText->text = lives;
   if (currentLiveInfo)
     currentLiveInfo->text = UISystem::PopupTemplates::Localized("id_string_6", "You have") + " " + lives + " " +

@@ -12,6 +12,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/system/DateTime.h"
 #include "ui/framework/popups/UIBasePopup.h"
@@ -29,6 +30,8 @@ class OutofLifesPopup : public UISystem::UIBasePopup {
   Engine::Ref<Engine::Text> title;
   Engine::Ref<Engine::Text> currentLiveText;
   Engine::Ref<Engine::Text> currentLiveInfo;
+  // The broken heart of the out-of-lives form; a whole one carries the count in the add-lives form.
+  Engine::Ref<Engine::Image> heartIcon;
 
   void OnShow() override;
   void CloseButtonListner(Engine::Button* button, bool add) override;
