@@ -16,6 +16,8 @@
 #include "platform/engine/Templates.h"
 #include "rewards/CoinsHolderTemplates.h"
 #include "rewards/CurrencyHeaderTemplates.h"
+#include "rewards/DailyBonusTemplates.h"
+#include "rewards/LivesPopupTemplates.h"
 #include "rewards/GiftBoxTemplates.h"
 #include "rewards/GrantPopupTemplates.h"
 #include "services/AnalyticsServices.h"
@@ -163,6 +165,8 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::CurrencyHeaderTemplates::Register();
   // The support, welcome-back and promotion-code gifts and the sticker information popups.
   Harrowind::TQV::GrantPopupTemplates::Register(*popups->popupPrefabGroup);
+  Harrowind::TQV::DailyBonusTemplates::Register(*popups->popupPrefabGroup);
+  Harrowind::TQV::LivesPopupTemplates::Register(*popups->popupPrefabGroup);
   // The start-up's own error popup opens before any menu, over the loading screen.
   Harrowind::TQV::ConfirmPopupTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTabTemplates::Register(*popups->popupPrefabGroup);

@@ -12,6 +12,7 @@
 #include "foundation/data/DateUtils.h"
 #include "platform/engine/Debug.h"
 #include "platform/system/Exceptions.h"
+#include "platform/system/Number.h"
 #include "platform/system/RecordJson.h"
 #include "session/hub/GameData.h"
 #include "session/hub/NotificationBadgeData.h"
@@ -155,7 +156,44 @@ void LocalFileAccountService::ClaimEventRewards(const ClaimEventRewardRequest& r
   Succeed(onResponse, ClaimEventRewardResult{});
 }
 
-void LocalFileAccountService::ClaimDailyRewards(const ClaimDailyRewardsRequest&, FlagCallback onResponse) {
+// A daily claim is granted only when the stored record makes it due: the record's week and day
+// (or the first day after five whole days away), its "NextDayTime" passed, and no claim granted in
+// the last day. The grant is recorded in read-only data, which the game cannot write.
+void LocalFileAccountService::ClaimDailyRewards(const ClaimDailyRewardsRequest& request, FlagCallback onResponse) {
+  constexpr const char* Endpoint = "ClaimDailyRewards";
+  constexpr const char* ClaimedKey = "DailyBonusClaimed";
+  const int64_t now = DateUtils::ToUnixTime(System::DateTime::UtcNow());
+  System::Json record;
+  if (const auto it = _saveData.userData.Data.find("DailyBonus"); it != _saveData.userData.Data.end())
+    record = System::Json::parse(it->second.Value, nullptr, false);
+  if (!record.is_object()) return Refuse(onResponse, Endpoint, "no daily-bonus record");
+  const auto whole = [&](const char* key) -> std::optional<int64_t> {
+    const auto it = record.find(key);
+    if (it == record.end()) return std::nullopt;
+    if (it->is_number_integer()) return it->get<int64_t>();
+    int64_t value = 0;
+    if (it->is_string() && System::Number::TryParse(it->get<std::string>(), value)) return value;
+    return std::nullopt;
+  };
+  const auto day = whole("Day"), week = whole("Week"), next = whole("NextDayTime");
+  if (!day || !week || !next) return Refuse(onResponse, Endpoint, "the daily-bonus record does not read");
+  if (*next > now) return Refuse(onResponse, Endpoint, "the next day has not begun");
+  const bool recorded = request.WeekIndex == *week - 1 && request.DayIndex == *day - 1;
+  const bool restarted = request.WeekIndex == 0 && request.DayIndex == 0 && AccountAbsenceDays() >= 5;
+  if (!recorded && !restarted) return Refuse(onResponse, Endpoint, "that day is not due");
+  if (const auto it = _saveData.ReadOnlyUserData.Data.find(ClaimedKey); it != _saveData.ReadOnlyUserData.Data.end()) {
+    const System::Json last = System::Json::parse(it->second.Value, nullptr, false);
+    if (last.is_object() && last.value("Time", int64_t{0}) + 86400 > now) return Refuse(onResponse, Endpoint, "already claimed today");
+  }
+  const auto table = TuningData::Instance().Get<Harrowind::TQV::DailyLoginReward>();
+  const auto* reward = table ? table->GetDailyReward(request.WeekIndex, request.DayIndex) : nullptr;
+  if (reward == nullptr) return Refuse(onResponse, Endpoint, "no reward for that day");
+  std::string item = reward->CatalogItemId;
+  if (request.DayIndex != 6 && request.Quality == Harrowind::TQV::DailyLoginReward::Quality_Medium) item = reward->MediumReward;
+  if (request.DayIndex != 6 && request.Quality == Harrowind::TQV::DailyLoginReward::Quality_Bad) item = reward->BadReward;
+  GrantToPlayer({item});
+  const System::Json claimed{{"Week", request.WeekIndex + 1}, {"Day", request.DayIndex + 1}, {"Time", now}};
+  _saveData.ReadOnlyUserData.Data[ClaimedKey] = UserDataRecord{System::DateTime::UtcNow(), claimed.dump()};
   Save();
   Succeed<bool>(onResponse, true);
 }
@@ -200,8 +238,9 @@ void LocalFileAccountService::RefillLives(int32_t, const std::string&, Callback<
       cost = constants->HeartRefillCost;
       code = constants->HeartRefillCurrency;
     }
-    // A player short of the price pays what they have, never going below 0.
-    player->SubtractCurrency(code, std::max(0, std::min(Balance(*player, code), cost)));
+    // A player short of the price is refused and keeps what they have.
+    if (Balance(*player, code) < cost) return Refuse(onResponse, "RefillLives", "not enough " + code);
+    player->SubtractCurrency(code, cost);
     player->RefillLives();
     Save();
     const int32_t lives = Balance(*player, PlayerData::CURRENCY_HE);
@@ -256,8 +295,9 @@ void LocalFileAccountService::SpendCurrency(int32_t amount, const std::string& c
   const PlayerData* player = SessionPlayer();
   if (player && amount > 0 && !currencyCode.empty() && player->Currencies.count(currencyCode)) {
     const int32_t balance = Balance(*player, currencyCode);
-    if (balance - amount < 0) amount = balance;
-    if (amount > 0) result.Currencies[currencyCode] = CurrencyEntry(currencyCode, balance - amount, -amount);
+    // A spend above the balance is refused; the caller opens the out-of-coins offer.
+    if (balance < amount) return Refuse(onResponse, "SpendCurrency", "not enough " + currencyCode);
+    result.Currencies[currencyCode] = CurrencyEntry(currencyCode, balance - amount, -amount);
   }
   Succeed(onResponse, std::move(result));
   Save();

@@ -7,6 +7,7 @@
 #include "backend/offline/SaveFile.h"
 #include "backend/offline/StoreCatalogSeam.h"
 #include "foundation/core/TestLogCapture.h"
+#include "foundation/data/DateUtils.h"
 #include "foundation/data/TimestampHelper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
@@ -231,40 +232,51 @@ TEST_F(OfflineAnswers, AddLivesFillsUpToTheMaximum) {
   }
 }
 
-TEST_F(OfflineAnswers, RefillLivesTakesWhatThePlayerHasUpToThePrice) {
-  for (const auto& [coins, left] : std::vector<std::pair<int32_t, int32_t>>{{30, 0}, {250, 150}}) {
-    player().Currencies["CO"].SetValue(coins);
+TEST_F(OfflineAnswers, RefillLivesNeedsThePriceAndRefusesOneCoinShort) {
+  const struct {
+    int32_t coins;
+    bool refilled;
+    int32_t left;
+  } cases[] = {{99, false, 99}, {100, true, 0}, {250, true, 150}};
+  for (const auto& c : cases) {
+    player().Currencies["CO"].SetValue(c.coins);
     player().Currencies["HE"].SetValue(1);
-    std::optional<Models::RefillLivesResult> answer;
-    service.RefillLives(1, "ST", [&](const auto& r) { answer = r.Result; });  // the tuning prices it
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(player().GetCurrencyValue("CO"), left);
-    EXPECT_EQ(player().Lives(), 5);
-    EXPECT_EQ(answer->Currencies.size(), 1u);
-    EXPECT_EQ(answer->Currencies.at("HE").Balance, 5);
-    EXPECT_EQ(answer->Currencies.at("HE").BalanceChange, 5);
+    std::optional<::TQV::PlayFabService::PlayFabServiceResponse<Models::RefillLivesResult>> answer;
+    service.RefillLives(1, "ST", [&](const auto& r) { answer = r; });  // the tuning prices it
+    ASSERT_TRUE(answer) << c.coins;
+    EXPECT_EQ(answer->IsSuccess(), c.refilled) << c.coins;
+    EXPECT_EQ(player().GetCurrencyValue("CO"), c.left) << c.coins;
+    EXPECT_EQ(player().Lives(), c.refilled ? 5 : 1) << c.coins;
+    if (!c.refilled) continue;
+    EXPECT_EQ(answer->Result->Currencies.size(), 1u);
+    EXPECT_EQ(answer->Result->Currencies.at("HE").Balance, 5);
+    EXPECT_EQ(answer->Result->Currencies.at("HE").BalanceChange, 5);
   }
 }
 
-TEST_F(OfflineAnswers, SpendCurrencyAnswersTheBalanceAndLeavesItToTheCaller) {
+TEST_F(OfflineAnswers, SpendCurrencyAnswersTheBalanceAndRefusesASpendAboveIt) {
   struct Case {
     int32_t amount;
     std::string code;
+    bool refused;
     std::optional<int32_t> balance, change;
   };
   player().Currencies["CO"].SetValue(30);
-  const std::vector<Case> cases{{50, "CO", 0, -30}, {10, "CO", 20, -10}, {0, "CO", {}, {}}, {10, "", {}, {}}, {10, "XX", {}, {}}};
+  const std::vector<Case> cases{{50, "CO", true, {}, {}}, {30, "CO", false, 0, -30}, {10, "CO", false, 20, -10},
+                                {0, "CO", false, {}, {}}, {10, "", false, {}, {}}, {10, "XX", false, {}, {}}};
   for (const auto& c : cases) {
-    std::optional<Models::SpendCurrencyResult> answer;
-    service.SpendCurrency(c.amount, c.code, [&](const auto& r) { answer = r.Result; });
+    std::optional<::TQV::PlayFabService::PlayFabServiceResponse<Models::SpendCurrencyResult>> answer;
+    service.SpendCurrency(c.amount, c.code, [&](const auto& r) { answer = r; });
     ASSERT_TRUE(answer);
     EXPECT_EQ(player().GetCurrencyValue("CO"), 30);
+    EXPECT_EQ(!answer->IsSuccess(), c.refused) << c.amount << " " << c.code;
+    if (c.refused) continue;
     if (!c.balance) {
-      EXPECT_TRUE(answer->Currencies.empty()) << c.amount << " " << c.code;
+      EXPECT_TRUE(answer->Result->Currencies.empty()) << c.amount << " " << c.code;
       continue;
     }
-    EXPECT_EQ(answer->Currencies.at(c.code).Balance, *c.balance);
-    EXPECT_EQ(answer->Currencies.at(c.code).BalanceChange, *c.change);
+    EXPECT_EQ(answer->Result->Currencies.at(c.code).Balance, *c.balance);
+    EXPECT_EQ(answer->Result->Currencies.at(c.code).BalanceChange, *c.change);
   }
 }
 
@@ -439,3 +451,45 @@ TEST_F(OfflineAnswers, DebugCheats) {
 }
 
 }  // namespace
+
+// The account grants a daily claim only when its stored record makes that day due, once a day.
+TEST_F(OfflineAnswers, ADailyClaimIsGrantedOnlyWhenDueAndOnceADay) {
+  LoadTuning({{"DailyLoginReward", R"({"DailyBonus": [{"Days": [{"CatalogItemId": "HammerBooster", "MediumReward": "Acorn",
+      "BadReward": "Acorn"}, {"CatalogItemId": "HammerBooster"}]}]})"}});
+  const int64_t now = DateUtils::ToUnixTime(System::DateTime::UtcNow());
+  const auto store = [&](int32_t day, int64_t next) {
+    TQV::PlayFabService::UpdateUserDataRequestArgs args;
+    args.PlayFabRequest.Data["DailyBonus"] =
+        R"({"Day": )" + std::to_string(day) + R"(, "Week": "1", "NextDayTime": ")" + std::to_string(next) + R"("})";
+    service.UpdateUserData(args, nullptr);
+  };
+  const auto claim = [&](int32_t day, const std::string& quality = "good") {
+    Models::ClaimDailyRewardsRequest request;
+    request.WeekIndex = 0;
+    request.DayIndex = day - 1;
+    request.Quality = quality;
+    bool granted = false;
+    service.ClaimDailyRewards(request, [&](const auto& r) { granted = r.IsSuccess(); });
+    return granted;
+  };
+  const auto held = [&] { return player().UserInventory.Items.size(); };
+
+  store(1, now + 3600);
+  EXPECT_FALSE(claim(1)) << "the next day has not begun";
+  store(1, now - 10);
+  EXPECT_FALSE(claim(2)) << "a day the record does not name";
+  EXPECT_EQ(held(), 0u);
+  EXPECT_TRUE(claim(1));
+  EXPECT_EQ(held(), 1u);
+  EXPECT_EQ(player().UserInventory.Items[0].ItemId, "HammerBooster");
+  EXPECT_FALSE(claim(1)) << "a second claim the same day";
+  store(2, now - 10);  // the game advanced its record, but a day has not passed since the grant
+  EXPECT_FALSE(claim(2));
+  EXPECT_EQ(held(), 1u);
+  EXPECT_TRUE(service.saveData().ReadOnlyUserData.Data.count("DailyBonusClaimed"));
+
+  TQV::PlayFabService::UpdateUserDataRequestArgs broken;
+  broken.PlayFabRequest.Data["DailyBonus"] = "not json";
+  service.UpdateUserData(broken, nullptr);
+  EXPECT_FALSE(claim(1));
+}

@@ -1847,6 +1847,8 @@ def main():
     missing += write(menu_art(), "Menu.json", True, "Menu")
     missing += write(reward_art(), "Rewards.json", True, "Rewards")
     missing += write(tutorial_art(), "Tutorial.json", True, "Tutorial")
+    from daily_bonus_sprites import daily_bonus_art
+    missing += write(daily_bonus_art(), "DailyBonus.json", True, "DailyBonus")
     from habitat_sprites import habitat_art
     missing += write(habitat_art(), "Habitats.json", True, "Habitats")
     from habitat_view_sprites import habitat_view_art

@@ -21,6 +21,8 @@
 #include "session/account/FunctionModels.h"
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
+#include "foundation/data/TimestampHelper.h"
+#include "session/player/LevelInfo.h"
 #include "ui/legacy/UIManager.h"
 
 namespace Dwimbles::Gallery {
@@ -179,6 +181,49 @@ void LeaveSupport() {
   if (GameData* hub = GameData::Instance(); hub != nullptr && hub->customerSupport) hub->customerSupport->ProcessPlayerSupportItems();
 }
 
+// The daily bonus due on `day` of week 1 (or waiting for tomorrow), past the sticker level so
+// the seventh day shows its mark; the leave puts the record and the level back.
+struct KeptBonus {
+  nlohmann::ordered_json record;
+  int32_t level = 0;
+  bool kept = false;
+};
+KeptBonus& Kept() {
+  static KeptBonus kept;
+  return kept;
+}
+
+void HoldDailyBonus(int32_t day, int64_t nextFromNow) {
+  GameData* hub = GameData::Instance();
+  PlayerData* player = Player();
+  if (hub == nullptr || player == nullptr || !hub->levelInfo) return;
+  if (!Kept().kept) Kept() = {player->dailyBonus, hub->levelInfo->SelectedLevelIndex(), true};
+  auto& record = player->dailyBonus;
+  record = nlohmann::ordered_json::object();
+  record["Day"] = day;
+  record["Week"] = "1";
+  record["NextDayTime"] = std::to_string(TimestampHelper::GetTimestamp(TimestampHelper::CurrentServerTime()) + nextFromNow);
+  record["Rewards"] = R"(["good","good","medium","good","good","good","good"])";
+  player->lastPlayerLogin = PlayerData::currentLoginTime();
+  hub->levelInfo->SetSelectedLevelIndex(30);
+}
+
+void LeaveDailyBonus() {
+  LeaveFlyIns();
+  GameData* hub = GameData::Instance();
+  PlayerData* player = Player();
+  if (!Kept().kept || hub == nullptr || player == nullptr || !hub->levelInfo) return;
+  player->dailyBonus = Kept().record;
+  hub->levelInfo->SetSelectedLevelIndex(Kept().level);
+  Kept() = {};
+}
+
+// The free-life advert rests for `minutes` from now (0: ready).
+void RestLivesAdvert(int32_t minutes) {
+  GameData* hub = GameData::Instance();
+  if (hub != nullptr && hub->preferences) hub->preferences->SetLifeRefillLocalTime(System::DateTime::Now().AddMinutes(minutes));
+}
+
 ArgBundle DaysAway(float days) {
   ArgBundle args;
   args.PutFloat("TotalDays", days);
@@ -208,6 +253,36 @@ void AddRewardScreens(GalleryScreens& screens) {
                  args.PutObject("Sticker", ::TQV::PlayFabService::Api::Models::CollectibleItemResult{"gallery", 1, "collection_1"});
                  co_await stage.OpenPopup("CustomerSupportStickerPopup", args);
                }});
+  screens.Add({"daily_bonus_today", "The daily bonus on day 4: three days taken, today's reward and the claim button",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 HoldDailyBonus(4, -10);
+                 co_await stage.OpenPopup("DailyBonusPopup");
+               },
+               LeaveDailyBonus});
+  screens.Add({"daily_bonus_waiting", "The daily bonus before the next day: day 6 waits and no claim button shows",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 HoldDailyBonus(6, 3600);
+                 co_await stage.OpenPopup("DailyBonusPopup");
+               },
+               LeaveDailyBonus});
+  screens.Add({"lives_out", "Out of lives: the broken heart, the refill for coins and the free-life advert", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 RestLivesAdvert(0);
+                 co_await stage.OpenPopup("OutofLifesPopup");
+               }});
+  screens.Add({"lives_add_resting", "More lives from the header: the lives line, and the advert resting with its countdown",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 RestLivesAdvert(25);
+                 ArgBundle args;
+                 args.PutInt("AddMoreLives", 1);
+                 co_await stage.OpenPopup("OutofLifesPopup", args);
+               },
+               [] { RestLivesAdvert(0); }});
+  screens.Add({"no_advert", "No advert can be shown now", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("NoAdAvailablePopup"); }});
   screens.Add({"welcome_back_closed", "Welcome back after eight days: the closed gift box with two stars", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("WelcomeBackPopup", DaysAway(8.0f)); }});
   screens.Add({"welcome_back_open", "The welcome-back box open on its rewards, the close button shown", GalleryPlace::Menu,

@@ -11,7 +11,9 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/MessageBroker.h"
+#include "platform/system/Number.h"
 #include "platform/system/Version.h"
+#include "foundation/data/TimestampHelper.h"
 #include "session/account/AccountService.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
@@ -281,8 +283,25 @@ void StartupPopupController::CheckCoinsCouponhint() {}
 // No gold cart before the store's offers come.
 void StartupPopupController::CheckGoldCart() {}
 
-// No daily bonus popup before the daily bonus comes.
-void StartupPopupController::CheckDailyBonusPopup() {}
+// Due once "NextDayTime" lies before this login; a record whose time does not read offers nothing.
+bool StartupPopupController::IsDailyBonusDue() {
+  GameData* hub = GameData::Instance();
+  if (hub == nullptr || !hub->playerData || !hub->playerData->IsDailyBonusEnabled()) return false;
+  const auto& record = hub->playerData->dailyBonus;
+  const auto it = record.find("NextDayTime");
+  int64_t next = 0;
+  if (!it->is_string() || !System::Number::TryParse(it->get<std::string>(), next)) {
+    Engine::Debug::LogWarning("Daily bonus: the stored NextDayTime does not read");
+    return false;
+  }
+  return next <= TimestampHelper::GetTimestamp(PlayerData::currentLoginTime());
+}
+
+void StartupPopupController::CheckDailyBonusPopup() {
+  UISystem::UIPopupManager* popups = Popups();
+  if (popups == nullptr || !IsDailyBonusDue()) return;
+  popups->SchedulePopUp("Harrowind.TQV.DailyBonusPopup", NextPriority(), nullptr, nullptr, nullptr);
+}
 
 // No profile popup before the profile comes.
 void StartupPopupController::CheckProfilePrompt() {}

@@ -35,6 +35,8 @@ class StartupPopupController : public Engine::MonoBehaviour {
     std::function<bool()> hasUnseenNews;
   };
   static StepHooks& Hooks();
+  // The daily bonus is on for the player and its next day began before this login.
+  static bool IsDailyBonusDue();
 
   // Empty when no callback waits.
   std::function<void()> onCompletedCallback;

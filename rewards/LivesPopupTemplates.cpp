@@ -1,0 +1,119 @@
+#include "rewards/LivesPopupTemplates.h"
+
+#include <string>
+
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "rewards/LivesPopups.h"
+#include "ui/framework/popups/PopupFrame.h"
+#include "ui/mainmenu/MenuTexts.h"
+
+namespace Harrowind::TQV::LivesPopupTemplates {
+
+namespace {
+
+using Engine::Vector2;
+
+constexpr Vector2 kPanelSize{860.0f, 980.0f};
+constexpr Vector2 kHeartOffset{0.0f, 220.0f};
+constexpr Vector2 kHeartSize{230.0f, 230.0f};
+constexpr Vector2 kLivesOffset{0.0f, 220.0f};
+constexpr Vector2 kLivesSize{200.0f, 120.0f};
+constexpr Vector2 kInfoOffset{0.0f, 40.0f};
+constexpr Vector2 kInfoSize{740.0f, 110.0f};
+constexpr Vector2 kButtonSize{360.0f, 150.0f};
+constexpr float kButtonsY = -190.0f;
+constexpr float kButtonX = 190.0f;
+constexpr Vector2 kIconSize{80.0f, 80.0f};
+constexpr int32_t kInfoFontSize = 38;
+constexpr int32_t kButtonFontSize = 46;
+constexpr int32_t kLivesFontSize = 80;
+const Engine::Color kTextColor{0.2f, 0.2f, 0.2f};
+
+Engine::Text* Label(UISystem::PopupFrame& frame, Engine::Transform* parent, const char* name, Vector2 offset, Vector2 size,
+                    int32_t fontSize, const char* id, const char* fallback, Engine::Color color) {
+  Engine::Text* text = UISystem::BuildLabel(parent, name, offset, size, fontSize);
+  text->color = color;
+  if (id != nullptr) MenuTexts::Bind(frame.root, text, id, fallback);
+  return text;
+}
+
+// A button with an icon on its left and a caption beside it.
+Engine::Button* IconButton(UISystem::PopupFrame& frame, Engine::Transform* parent, const char* name, const char* sprite,
+                           const char* icon, Vector2 offset, Engine::Text** caption) {
+  Engine::Button* button = UISystem::BuildButton(parent, name, sprite, offset, kButtonSize, "");
+  UISystem::BuildPicture(button->transform(), "Icon", icon, {-kButtonSize.x / 2.0f + 70.0f, 6.0f}, kIconSize)->preserveAspect = true;
+  *caption = Label(frame, button->transform(), "Caption", {40.0f, 6.0f}, {kButtonSize.x - 130.0f, 100.0f}, kButtonFontSize, nullptr,
+                   nullptr, Engine::Color::white());
+  return button;
+}
+
+}  // namespace
+
+Engine::GameObject* BuildOutofLifesPopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("OutofLifesPopup", kPanelSize);
+  auto* popup = frame.root->AddComponent<OutofLifesPopup>();
+  popup->content = frame.content;
+  popup->closeButton = frame.closeButton;
+  popup->baseAnimator = frame.animator;
+  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  popup->title = frame.title;
+  MenuTexts::Bind(frame.root, frame.title, "id_lives_out_title", "Out of Lives");
+
+  popup->heartIcon = UISystem::BuildPicture(frame.panel, "Heart", "Icon_HeartBroken", kHeartOffset, kHeartSize);
+  popup->heartIcon->preserveAspect = true;
+  popup->currentLiveText = Label(frame, frame.panel, "Lives", kLivesOffset, kLivesSize, kLivesFontSize, nullptr, nullptr,
+                                 Engine::Color::white());
+  popup->currentLiveInfo = Label(frame, frame.panel, "Info", kInfoOffset, kInfoSize, kInfoFontSize, "id_lives_out_message",
+                                 "Refill your lives now, or wait for them to come back.", kTextColor);
+
+  Engine::Text* caption = nullptr;
+  popup->buyButton = IconButton(frame, frame.panel, "BuyButton", "popup_button_yes", "Icon_Coin", {kButtonX, kButtonsY}, &caption);
+  popup->refillCostText = caption;
+
+  Engine::Text* watch = nullptr;
+  popup->watchVideoButton =
+      IconButton(frame, frame.panel, "WatchVideoButton", "levelstart_watch_button", "Icon_Heart", {-kButtonX, kButtonsY}, &watch);
+  MenuTexts::Bind(frame.root, watch, "id_lives_free", "+1 Free");
+  // The advert's resting twin: greyed, with the countdown to the next free life.
+  Engine::Text* resting = nullptr;
+  Engine::Button* disabled =
+      IconButton(frame, frame.panel, "WatchVideoDisabled", "levelstart_watch_button", "Icon_Heart", {-kButtonX, kButtonsY}, &resting);
+  disabled->SetInteractable(false);
+  disabled->gameObject()->GetComponent<Engine::Image>()->color = Engine::Color(0.6f, 0.6f, 0.6f, 1.0f);
+  popup->watchVideoDisabledButton = disabled->gameObject();
+  popup->timerCounter = resting;
+  disabled->gameObject()->SetActive(false);
+
+  Label(frame, frame.panel, "Hint", {0.0f, -330.0f}, {760.0f, 70.0f}, 32, "id_lives_out_hint", "Lives come back over time.", kTextColor);
+  frame.closeButton->transform()->SetAsLastSibling();
+  return frame.root;
+}
+
+Engine::GameObject* BuildNoAdAvailablePopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("NoAdAvailablePopup", {820.0f, 700.0f});
+  auto* popup = frame.root->AddComponent<NoAdAvailablePopup>();
+  popup->content = frame.content;
+  popup->closeButton = frame.closeButton;
+  popup->baseAnimator = frame.animator;
+  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  MenuTexts::Bind(frame.root, frame.title, "id_noad_title", "No Video");
+  UISystem::BuildPicture(frame.panel, "Icon", "levelstart_watch_button", {0.0f, 130.0f}, {240.0f, 100.0f})->preserveAspect = true;
+  Label(frame, frame.panel, "Message", {0.0f, -20.0f}, {700.0f, 160.0f}, kInfoFontSize, "id_noad_message",
+        "No video is ready right now. Please try again later.", kTextColor);
+  Engine::Text* caption = nullptr;
+  popup->ContinueButton = UISystem::BuildButton(frame.panel, "ContinueButton", "popup_button_yes", {0.0f, -210.0f}, {340.0f, 130.0f}, "", &caption);
+  caption->color = Engine::Color::white();
+  MenuTexts::Bind(frame.root, caption, "id_ui_continue", "Continue");
+  frame.closeButton->transform()->SetAsLastSibling();
+  return frame.root;
+}
+
+void Register(PrefabGroup& group) {
+  UISystem::PopupTemplates::Add(group, "OutofLifesPopup", BuildOutofLifesPopup);
+  UISystem::PopupTemplates::Add(group, "NoAdAvailablePopup", BuildNoAdAvailablePopup);
+}
+
+}  // namespace Harrowind::TQV::LivesPopupTemplates

@@ -1,0 +1,200 @@
+#include "rewards/LivesPopups.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "rewards/CoinsHolderTemplates.h"
+#include "rewards/LivesPopupTemplates.h"
+#include "session/account/AccountService.h"
+#include "session/hub/GameData.h"
+#include "session/hub/GameManager.h"
+#include "session/hub/SessionServices.h"
+#include "session/player/testing/RecordingAccountService.h"
+#include "tuning/store/TitleData.h"
+#include "tuning/store/TuningData.h"
+#include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/rewards/RewardPanelTemplates.h"
+
+namespace Harrowind::TQV {
+namespace {
+
+namespace Models = ::TQV::PlayFabService::Api::Models;
+
+// Records the refills and free lives and answers them at once.
+class LivesAccount : public RecordingAccountService {
+ public:
+  std::vector<int32_t> refills;  // costs
+  std::vector<int32_t> added;
+  void RefillLives(int32_t cost, const std::string&, Callback<Models::RefillLivesResult> onResponse) override {
+    refills.push_back(cost);
+    ::TQV::PlayFabService::PlayFabServiceResponse<Models::RefillLivesResult> response;
+    response.Result.emplace();
+    if (onResponse) onResponse(response);
+  }
+  void AddLives(int32_t amount, Callback<Models::AddLivesResult> onResponse) override {
+    added.push_back(amount);
+    ::TQV::PlayFabService::PlayFabServiceResponse<Models::AddLivesResult> response;
+    response.Result.emplace();
+    if (onResponse) onResponse(response);
+  }
+};
+
+class OutOfLives : public ::testing::Test {
+ protected:
+  OutOfLives() : runtime(0.02) {
+    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
+      auto created = std::make_unique<LivesAccount>();
+      account = created.get();
+      return created;
+    });
+    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
+    app = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    app->boosterSprites = RewardPanelTemplates::RewardSprites();
+    RewardPanelTemplates::Register();
+    CoinsHolderTemplates::Register();
+    manager = UISystem::PopupTemplates::CreatePopupManager();
+    LivesPopupTemplates::Register(*manager->popupPrefabGroup);
+    hub->playerData->Currencies["CO"] = CurrencyData("CO", 100, 0, 0, int64_t{0});
+    hub->playerData->Currencies["HE"] = CurrencyData("HE", 0, 48, 5, int64_t{0});
+    SessionServices services;
+    services.checkAdLimit = [this] { return adsAllowed; };
+    services.showAdPlacement = [this](const std::string& placement, const std::string&, SessionServices::AdResult success,
+                                      SessionServices::AdResult failure) {
+      placements.push_back(placement);
+      if (advertReady) {
+        success(ArgBundle());
+      } else {
+        failure(ArgBundle());
+      }
+    };
+    SessionServices::Set(std::move(services));
+    EXPECT_TRUE(TuningData::Instance().Load(
+        TitleDataMap{{"TitleConstants", R"({"HeartRefillCost": 100, "HeartRefillCurrency": "CO"})"},
+                     {"FreeLivesData", R"({"NonBuyers": [15, 30, 60]})"}},
+        true));
+    hub->preferences->SetFreeLiveCounter(0);
+    hub->preferences->SetLifeRefillLocalTime(System::DateTime::Now());
+    Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 0);
+  }
+  ~OutOfLives() override {
+    Engine::PlayerPrefs::DeleteKey("KidsSafeEnabled");
+    SessionServices::Set({});
+    TuningData::Destroy();
+    AccountService::Destroy();
+    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
+  }
+  OutofLifesPopup* Open(std::shared_ptr<ArgBundle> args = nullptr) {
+    manager->ShowPopup("Harrowind.TQV.OutofLifesPopup", nullptr, args ? args : std::make_shared<ArgBundle>(), false);
+    runtime.RunFrames(3);
+    return Engine::Object::FindObjectOfType<OutofLifesPopup>();
+  }
+  void CloseAll() {
+    for (auto* popup : Engine::Object::FindObjectsOfType<UISystem::UIBasePopup>(true)) Engine::Object::Destroy(popup->gameObject());
+    runtime.RunFrames(2);
+  }
+  double RestMinutes() const { return (hub->preferences->LifeRefillLocalTime() - System::DateTime::Now()).TotalSeconds() / 60.0; }
+
+  Engine::HeadlessRuntime runtime;
+  LivesAccount* account = nullptr;
+  GameData* hub = nullptr;
+  GameManager* app = nullptr;
+  UISystem::UIPopupManager* manager = nullptr;
+  bool adsAllowed = true;
+  bool advertReady = true;
+  std::vector<std::string> placements;
+};
+
+TEST_F(OutOfLives, EachFreeLifeOfTheDayRestsTheAdvertLongerUpToTheLastEntry) {
+  for (const double minutes : {15.0, 30.0, 60.0, 60.0}) {
+    hub->preferences->SetLifeRefillLocalTime(System::DateTime::Now());
+    OutofLifesPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->watchVideoButton->gameObject()->activeSelf());
+    popup->watchVideoButton->onClick.Invoke();
+    EXPECT_NEAR(RestMinutes(), minutes, 0.1);
+    CloseAll();
+  }
+  EXPECT_EQ(account->added, (std::vector<int32_t>{1, 1, 1, 1}));
+  EXPECT_EQ(placements.front(), "OutOfLives");
+
+  // While it rests the popup shows the resting twin with its countdown.
+  OutofLifesPopup* popup = Open();
+  EXPECT_FALSE(popup->watchVideoButton->gameObject()->activeSelf());
+  EXPECT_TRUE(popup->watchVideoDisabledButton->activeSelf());
+  EXPECT_FALSE(popup->timerCounter->text.empty());
+}
+
+TEST_F(OutOfLives, TheAdvertIsHiddenInKidSafeModeAndPastTheAdvertLimit) {
+  Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 1);
+  EXPECT_FALSE(Open()->watchVideoButton->gameObject()->activeSelf());
+  CloseAll();
+  Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 0);
+  adsAllowed = false;
+  EXPECT_FALSE(Open()->watchVideoButton->gameObject()->activeSelf());
+}
+
+TEST_F(OutOfLives, AnUnavailableAdvertOpensTheNoAdvertNoticeOverThePopup) {
+  advertReady = false;
+  Open()->watchVideoButton->onClick.Invoke();
+  runtime.RunFrames(3);
+  EXPECT_NE(Engine::Object::FindObjectOfType<NoAdAvailablePopup>(), nullptr);
+  EXPECT_NE(Engine::Object::FindObjectOfType<OutofLifesPopup>(), nullptr);
+  EXPECT_TRUE(account->added.empty());
+}
+
+TEST_F(OutOfLives, TheRefillNeedsThePriceAndOneCoinShortOpensOutOfCoins) {
+  OutofLifesPopup* popup = Open();
+  EXPECT_EQ(popup->refillCostText->text, "100");
+  hub->playerData->Currencies["CO"].SetValue(99);
+  popup->buyButton->onClick.Invoke();
+  EXPECT_TRUE(account->refills.empty());
+  EXPECT_EQ(app->purchaseView, "Lives_Buy");
+  CloseAll();
+
+  hub->playerData->Currencies["CO"].SetValue(100);
+  popup = Open();
+  popup->buyButton->onClick.Invoke();
+  EXPECT_EQ(account->refills, (std::vector<int32_t>{100}));
+  EXPECT_FALSE(popup->buyButton->interactable());
+}
+
+TEST_F(OutOfLives, FromTheHeaderItTellsTheLivesHeld) {
+  hub->playerData->Currencies["HE"].SetValue(3);
+  auto args = std::make_shared<ArgBundle>();
+  args->PutInt("AddMoreLives", 1);
+  OutofLifesPopup* popup = Open(args);
+  EXPECT_EQ(popup->title->text, UISystem::PopupTemplates::Localized("id_string_5", "More Lives"));
+  EXPECT_EQ(popup->currentLiveText->text, "3");
+  EXPECT_NE(popup->currentLiveInfo->text.find(" 3 "), std::string::npos);
+}
+
+TEST_F(OutOfLives, TheNoAdvertNoticesContinueOnlyClosesAndItsCloseAlsoTellsTheCaller) {
+  int32_t told = 0;
+  const auto open = [&] {
+    auto args = std::make_shared<ArgBundle>();
+    args->PutListner("OnClose", [&](const ArgBundle&) { ++told; });
+    manager->ShowPopup("Harrowind.TQV.NoAdAvailablePopup", nullptr, args, false);
+    runtime.RunFrames(3);
+    return Engine::Object::FindObjectOfType<NoAdAvailablePopup>();
+  };
+  NoAdAvailablePopup* popup = open();
+  ASSERT_NE(popup, nullptr);
+  popup->ContinueButton->onClick.Invoke();
+  runtime.RunFrames(120);
+  EXPECT_EQ(told, 0);
+  EXPECT_EQ(Engine::Object::FindObjectOfType<NoAdAvailablePopup>(), nullptr);
+  popup = open();
+  popup->closeButton->onClick.Invoke();
+  EXPECT_EQ(told, 1);
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV
