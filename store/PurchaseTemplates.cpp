@@ -36,16 +36,22 @@ PriceStrikeThroughView* Strike(Engine::Transform* parent, const std::string& nam
   Engine::RectTransform* box = BuildBox(parent, name, offset, size);
   auto* view = box->gameObject()->AddComponent<PriceStrikeThroughView>();
   Engine::Text* text = BuildLabel(box, "Text", {0.0f, 0.0f}, size, fontSize);
-  text->color = {0.45f, 0.45f, 0.45f};
+  text->color = {0.88f, 0.88f, 0.92f};
   view->priceText = text;
-  Engine::Image* line = BuildPicture(box, "Line", "menu_progress_fill", {0.0f, 0.0f}, {size.x * 0.7f, 6.0f});
-  line->color = kStrikeColor;
+  Engine::Image* line = BuildPicture(box, "Line", "menu_progress_fill", {0.0f, 0.0f}, {size.x * 0.6f, 4.0f});
+  line->color = {kStrikeColor.r, kStrikeColor.g, kStrikeColor.b, 0.9f};
   box->gameObject()->SetActive(false);
   return view;
 }
 
 Engine::Text* Dark(Engine::Text* text) {
   text->color = kTextColor;
+  return text;
+}
+
+// The item views stand on a dark tile.
+Engine::Text* Light(Engine::Text* text) {
+  text->color = Engine::Color::white();
   return text;
 }
 
@@ -59,8 +65,8 @@ View* CommonView(const std::string& name, Vector2 size, float priceY) {
   view->coinSprites = StoreSprites();
 
   view->coinImage = BuildPicture(root, "CoinImage", "reward_coins_3", {-size.x / 2 + 130.0f, 30.0f}, {180.0f, 180.0f});
-  view->CoinAmountText = Dark(BuildLabel(root, "CoinAmount", {-size.x / 2 + 130.0f, -90.0f}, {240.0f, 60.0f}, 44));
-  view->coinStrikeThrough = Strike(root, "CoinStrikeThrough", {-size.x / 2 + 130.0f, -145.0f}, {240.0f, 44.0f}, 32);
+  view->CoinAmountText = Light(BuildLabel(root, "CoinAmount", {-size.x / 2 + 130.0f, -90.0f}, {240.0f, 60.0f}, 44));
+  view->coinStrikeThrough = Strike(root, "CoinStrikeThrough", {-size.x / 2 + 130.0f, -140.0f}, {240.0f, 44.0f}, 34);
 
   Engine::RectTransform* priceBox = BuildBox(root, "PriceButtonContainer", {size.x / 2 - 170.0f, priceY}, {300.0f, 110.0f});
   Engine::Text* price = nullptr;
@@ -68,7 +74,7 @@ View* CommonView(const std::string& name, Vector2 size, float priceY) {
   price->color = Engine::Color::white();
   price->fontSize = 40;
   view->PriceText = price;
-  view->priceStrikeThrough = Strike(root, "PriceStrikeThrough", {size.x / 2 - 170.0f, priceY + 80.0f}, {280.0f, 44.0f}, 32);
+  view->priceStrikeThrough = Strike(root, "PriceStrikeThrough", {size.x / 2 - 170.0f, priceY + 82.0f}, {280.0f, 48.0f}, 36);
 
   Engine::RectTransform* banner = BuildBox(root, "Banner", {-size.x / 2 + 120.0f, size.y / 2 - 20.0f}, {220.0f, 56.0f});
   UISystem::Sliced(banner->gameObject(), "levelstart_timer")->raycastTarget = false;
@@ -92,7 +98,7 @@ StorePackItemView* Slot(Engine::Transform* parent, const std::string& name, Vect
   auto* slot = box->gameObject()->AddComponent<StorePackItemView>();
   slot->sprites = StoreSprites();
   slot->icon = BuildPicture(box, "Icon", "hud_icon_HammerBooster", {0.0f, 20.0f}, {96.0f, 96.0f});
-  Engine::Text* amount = Dark(BuildLabel(box, "Amount", {0.0f, -50.0f}, {120.0f, 40.0f}, 30));
+  Engine::Text* amount = Light(BuildLabel(box, "Amount", {0.0f, -50.0f}, {120.0f, 40.0f}, 30));
   amount->spriteNames = {"", "", "", "", "", "", "", "time"};
   slot->amountText = amount;
   box->gameObject()->SetActive(false);
@@ -178,7 +184,7 @@ Engine::GameObject* BuildBundleRegularView() {
   constexpr Vector2 size{960.0f, 560.0f};
   auto* view = CommonView<BundleRegularView>("BundleRegularView", size, -170.0f);
   Engine::Transform* root = view->transform();
-  view->TitleText = Dark(BuildLabel(root, "Title", {0.0f, size.y / 2 - 60.0f}, {600.0f, 70.0f}, 48));
+  view->TitleText = Light(BuildLabel(root, "Title", {0.0f, size.y / 2 - 60.0f}, {600.0f, 70.0f}, 48));
   view->bannerSpriteObject = BuildPicture(root, "BannerSprite", "Block_ChestBox", {size.x / 2 - 80.0f, size.y / 2 - 70.0f}, {100.0f, 100.0f});
 
   // Pre-level boosters on the upper row, in-level boosters below, unlimited lives at the end.
