@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "platform/engine/Debug.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/render/GraphicsDevice.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/RectTransformUtility.h"
+#include "platform/sdl/OffscreenCanvas.h"
 #include "platform/engine/Templates.h"
 #include "session/hub/GameManager.h"
 #include "store/CurrencyFormatter.h"
@@ -212,6 +220,70 @@ TEST_F(ItemViews, BoughtMarksAndGivesBackAndAnEndedCountdownTellsItsResponderOnc
   EXPECT_FALSE(view->saleTimerContainer->activeSelf());
   EXPECT_EQ(responder.ended, 1);
   view->timerResponder = nullptr;
+}
+
+
+// A bundle tile drawn offscreen: the green price button, the red line over the previous price
+// and the pictures of its filled slots.
+TEST_F(ItemViews, ABundleTileIsDrawnWithItsPriceStrikeAndSlots) {
+  Engine::Debug::SetConsoleOutput(false);
+  Engine::Sdl::OffscreenCanvas canvas(540, 960);
+  if (!canvas.ok()) GTEST_SKIP() << "no SDL renderer here";
+  Engine::SetGraphicsDevice(canvas.device());
+  Engine::RectTransform* root = Engine::CreateUiObject("Page");
+  root->gameObject()->AddComponent<Engine::Canvas>();
+  root->gameObject()->AddComponent<Engine::CanvasScaler>();
+  auto* view = Make<BundleRegularView>(PurchaseTemplates::BundleRegularViewTemplate);
+  view->transform()->SetParent(root, false);
+  Bundle bundle = BundleOf("other");
+  bundle.Items = std::vector<BundleItem>{{"h", "HammerBooster", 3, 0}, {"a", "AreaBombsBooster", 0, 3600}};
+  IAPCommonView::IAPCommonViewModel model;
+  model.ItemId = "other";
+  model.SalePercent = 0.25f;
+  view->PopulateView(bundle, model, false);
+  runtime.RunFrames(2);
+  if (std::getenv("DW_KEEP_SHOTS") != nullptr) canvas.device()->SaveScreenshot("/tmp/dw_test_bundle_tile.png");
+
+  const auto centre = [](const Engine::Component* c) {
+    return Engine::RectTransformUtility::ScreenRect(static_cast<const Engine::RectTransform*>(c->transform()), nullptr).center();
+  };
+  const auto count = [&](Engine::Vector2 at, float half, auto test) {
+    int n = 0;
+    for (float dx = -half; dx <= half; dx += 3.0f)
+      for (float dy = -half; dy <= half; dy += 3.0f) n += test(canvas.PixelAt(at + Engine::Vector2(dx, dy))) ? 1 : 0;
+    return n;
+  };
+  const auto price = canvas.PixelAt(centre(view->buyButton.get()) + Engine::Vector2(0.0f, 35.0f));
+  EXPECT_GT(price.g, price.r + 50) << "the price button";
+  int red = 0;
+  for (float dx = -60.0f; dx <= 60.0f; dx += 3.0f)
+    for (float dy = -5.0f; dy <= 5.0f; dy += 1.0f) {
+      const auto c = canvas.PixelAt(centre(view->priceStrikeThrough.get()) + Engine::Vector2(dx, dy));
+      red += c.r > c.g + 40 && c.r > c.b + 40 ? 1 : 0;
+    }
+  EXPECT_GT(red, 10) << "the strike line";
+  EXPECT_GT(count(centre(view->priceStrikeThrough.get()), 40.0f, [](auto c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 5)
+      << "the previous price";
+  for (const auto& slot : {view->preLevelBoosterViews[0], view->levelBoosterViews[0]}) {
+    ASSERT_TRUE(slot->gameObject()->activeSelf());
+    const Engine::Vector2 at = centre(slot->icon.get());
+    std::vector<Engine::Color32> drawn;
+    for (float dx = -30.0f; dx <= 30.0f; dx += 3.0f)
+      for (float dy = -30.0f; dy <= 30.0f; dy += 3.0f) drawn.push_back(canvas.PixelAt(at + Engine::Vector2(dx, dy)));
+    slot->gameObject()->SetActive(false);
+    runtime.RunFrames(2);
+    int differs = 0;
+    size_t k = 0;
+    for (float dx = -30.0f; dx <= 30.0f; dx += 3.0f)
+      for (float dy = -30.0f; dy <= 30.0f; dy += 3.0f) {
+        const auto c = canvas.PixelAt(at + Engine::Vector2(dx, dy));
+        const auto& d = drawn[k++];
+        differs += std::abs(c.r - d.r) + std::abs(c.g - d.g) + std::abs(c.b - d.b) > 60 ? 1 : 0;
+      }
+    EXPECT_GT(differs, 40) << "a slot picture";
+  }
+  Engine::SetGraphicsDevice(nullptr);
+  Engine::Debug::SetConsoleOutput(true);
 }
 
 }  // namespace

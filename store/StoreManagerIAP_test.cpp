@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/render/GraphicsDevice.h"
+#include "platform/sdl/OffscreenCanvas.h"
 #include "platform/rx/MessageBroker.h"
 #include "platform/vendors/TestStore.h"
 #include "session/hub/GameManager.h"
@@ -362,6 +366,59 @@ TEST_F(StorePurchases, DeliveredPurchasesAreGrantedInTurnAndAFailureKeepsTheRest
   EXPECT_EQ(store().RestorePurchaseQueue().size(), 1u);
   EXPECT_EQ(ResultText(), "id_string_87");
   EXPECT_EQ(app->currentAppState, GameManager::AppState::Idle);
+}
+
+
+// The window as the player meets it, drawn offscreen: the store's confirmation bought by mouse
+// (by touch in the second round), the success result with its coin picture and green OK, and
+// its close raising the balance by the pack and flying the bundle in.
+TEST_F(StorePurchases, TheSuccessIsDrawnAndClosedByMouseOrTouch) {
+  Engine::Debug::SetConsoleOutput(false);
+  Engine::Sdl::OffscreenCanvas canvas(540, 960);
+  if (!canvas.ok()) GTEST_SKIP() << "no SDL renderer here";
+  Engine::SetGraphicsDevice(canvas.device());
+  Vendors::TestStore::SetAnswer(nullptr);  // the confirmation shows
+  const auto press = [&](Engine::Vector2 at, bool touch) {
+    if (touch) {
+      Engine::Input::SimulateTouch(0, Engine::TouchPhase::Began, at);
+      runtime.RunFrames(1);
+      Engine::Input::SimulateTouch(0, Engine::TouchPhase::Ended, at);
+    } else {
+      Engine::Input::SimulateMouseButton(0, true, at);
+      runtime.RunFrames(1);
+      Engine::Input::SimulateMouseButton(0, false, at);
+    }
+    runtime.RunFrames(2);
+  };
+  for (const bool touch : {false, true}) {
+    SCOPED_TRACE(touch ? "touch" : "mouse");
+    const int32_t before = player().TotalCoins();
+    Buy(kCoins);
+    ASSERT_TRUE(Vendors::TestStore::IsConfirming());
+    press({360.0f, 740.0f}, touch);  // the test purchase's Buy
+    runtime.AdvanceTime(1.0);        // the result's open clip
+    PurchaseConfirmationPopup* popup = Result();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->completed);
+    const Engine::Vector2 yes = CentreOf(popup->YesButton.get());
+    const Engine::Vector2 coin = CentreOf(popup->iapImage.get());
+    const auto green = canvas.PixelAt(yes + Engine::Vector2(0.0f, 30.0f));
+    EXPECT_GT(green.g, green.r + 50);
+    int gold = 0;
+    for (float dx = -60.0f; dx <= 60.0f; dx += 4.0f)
+      for (float dy = -60.0f; dy <= 60.0f; dy += 4.0f) {
+        const auto c = canvas.PixelAt(coin + Engine::Vector2(dx, dy));
+        gold += c.r > 180 && c.g > 130 && c.b < 110 ? 1 : 0;
+      }
+    EXPECT_GT(gold, 40) << "the coin picture";
+    press(yes, touch);
+    runtime.AdvanceTime(2.0);
+    EXPECT_EQ(Result(), nullptr);
+    EXPECT_EQ(player().TotalCoins(), before + account->coinsOnGrant);
+  }
+  EXPECT_EQ(flyIn.bundles, (std::vector<std::string>{kCoins, kCoins}));
+  Engine::SetGraphicsDevice(nullptr);
+  Engine::Debug::SetConsoleOutput(true);
 }
 
 }  // namespace
