@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/engine/render/GraphicsDevice.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/rx/MessageBroker.h"
+#include "platform/vendors/CrashReporter.h"
 #include "platform/vendors/TestStore.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/IRewardFlyIn.h"
@@ -266,6 +269,17 @@ TEST_F(StorePurchases, ACheckedPurchaseIsGrantedRecordedShownAndFliesInOnce) {
   EXPECT_EQ(Result(), nullptr);
 }
 
+TEST_F(StorePurchases, AFailedInventoryRefreshSendsNeitherMessageNorRevenueAndTheGrantStays) {
+  account->inventoryFails = true;
+  Buy(kCoins);
+  EXPECT_EQ(player().TotalCoins(), 1500);
+  EXPECT_TRUE(store().LastIAPPurchaseDate);
+  EXPECT_EQ(published, 0);
+  EXPECT_EQ(Event(StoreManager::RevenueEvent), nullptr);
+  ASSERT_NE(Result(), nullptr);
+  EXPECT_TRUE(Result()->completed);
+}
+
 TEST_F(StorePurchases, ARefusedReceiptGrantsNothingShowsTheFailureAndLeavesTheAppIdle) {
   for (const char* why : {"the receipt is for another product", "already redeemed elsewhere", "no record"}) {
     SCOPED_TRACE(why);
@@ -293,6 +307,16 @@ TEST_F(StorePurchases, FailuresAndTheDisconnectedStoreShowTheirTexts) {
     PurchaseFailureReason reason;
     const char* text;
   };
+  const auto crashReports = [] {
+    std::ifstream file(Vendors::CrashReporter::FilePath());
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string all = text.str();
+    int n = 0;
+    for (size_t at = all.find("TransactionFailed"); at != std::string::npos; at = all.find("TransactionFailed", at + 1)) ++n;
+    return n;
+  };
+  int reports = crashReports();
   for (const Case& c : std::vector<Case>{{PurchaseFailureReason::UserCancelled, "id_string_90"},
                                          {PurchaseFailureReason::PaymentDeclined, "id_string_89"},
                                          {PurchaseFailureReason::ProductUnavailable, "id_string_84"},
@@ -309,6 +333,10 @@ TEST_F(StorePurchases, FailuresAndTheDisconnectedStoreShowTheirTexts) {
     ASSERT_NE(fail, nullptr);
     EXPECT_EQ(fail->at("Error"), PurchaseProcessingPopup::ReasonName(c.reason));
     EXPECT_EQ(app->currentAppState, GameManager::AppState::Idle);
+    // The player's own cancel is no fault: nothing reaches the crash reporter.
+    const bool reported = c.reason != PurchaseFailureReason::UserCancelled;
+    EXPECT_EQ(crashReports(), reports + (reported ? 1 : 0));
+    reports = crashReports();
     CloseResult();
   }
   EXPECT_TRUE(account->redeemRequests.empty());
