@@ -20,6 +20,7 @@
 #include "rewards/LivesPopupTemplates.h"
 #include "rewards/GiftBoxTemplates.h"
 #include "rewards/GrantPopupTemplates.h"
+#include "store/PurchaseTemplates.h"
 #include "services/AnalyticsServices.h"
 #include "session/hub/AppMain.h"
 #include "session/hub/AudioData.h"
@@ -158,6 +159,7 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::WinTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::LossTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTemplates::Register(*popups->popupPrefabGroup);
+  PurchaseTemplates::Register(*popups->popupPrefabGroup);
   // The reward panels and the gift box they open, on the menu and in levels.
   Harrowind::TQV::RewardPanelTemplates::Register();
   Harrowind::TQV::GiftBoxTemplates::Register();

@@ -18,6 +18,7 @@
 #include "platform/system/DateTime.h"
 #include "platform/system/Event.h"
 #include "session/hub/ArgBundle.h"
+#include "session/hub/StoreManagerIAPSuccess.h"
 #include "store/Catalog.h"
 #include "store/IAPManager.h"
 #include "tuning/sheets/BoosterType.h"
@@ -147,6 +148,39 @@ class StoreManager {
   void PurchaseItem(const PlayFab::ClientModels::CatalogItem* item, const std::string& currency,
                     std::function<void()> onSuccess) const;
 
+  // --- real-money purchases (StoreManagerIAP.cpp)
+  // Broker messages: after a real-money purchase once the inventory arrived; after a gold-cart
+  // product was bought; after another product was bought while no gold cart runs.
+  using StoreManagerIAPSuccess = Harrowind::TQV::StoreManagerIAPSuccess;
+  struct UpdateGoldCartTimer {};
+  struct UpdateGoldCartStoreBanner {};
+  using PurchaseSuccessDelegate = Harrowind::IAP::IAPManager::PurchaseSuccessDelegate;
+  using PurchaseFailureDelegate = Harrowind::IAP::IAPManager::PurchaseFailureDelegate;
+  using AnalyticsProperties = std::map<std::string, std::string>;
+  // The revenue event of a granted purchase.
+  static constexpr const char* RevenueEvent = "IAP_Revenue";
+
+  // Without an initialised wrapper the disconnected message shows (onFail is not called); an
+  // unknown product fails with ProductUnavailable; otherwise the processing popup buys it.
+  void PurchaseProduct(const std::string& productId, const std::string& catalogVersion, PurchaseSuccessDelegate onSuccess,
+                       PurchaseFailureDelegate onFail, std::function<void()> onConfirmSuccess,
+                       AnalyticsProperties customAnalytics = {});
+  void PurchaseProduct(const ProductData& product, const std::string& catalogVersion, PurchaseSuccessDelegate onSuccess,
+                       PurchaseFailureDelegate onFail, std::function<void()> onConfirmSuccess,
+                       AnalyticsProperties customAnalytics = {});
+  // The grant: the account checks the receipt and grants; only then are the dates recorded, the
+  // side effects run, the transaction confirmed to the store and the inventory fetched again.
+  // `done` hears whether the purchase stands (a transaction granted before stands, granting
+  // nothing more); a refused receipt grants nothing and leaves the transaction unconfirmed.
+  void OnPurchaseSuccess(const ProductData& product, const std::string& transactionID, const std::string& receipt,
+                         const std::string& catalogVersion, int32_t oldBalance, PurchaseSuccessDelegate onSuccess,
+                         AnalyticsProperties customAnalytics, std::function<void(bool granted)> done);
+  // The catalogue's "RM" price in cents over 100 when the catalogue holds one, else the list's.
+  double GetUSDPriceForProductData(const ProductData& product, const std::string& catalogVersion) const;
+  // Grants the queued delivered purchases one after another (each after the player closed the
+  // success of the one before), then calls the completion; a failure stops with the rest queued.
+  void ProcessRestoredPurchases(std::function<void()> restorePurchasesComplete);
+
   // --- purchases the store delivered outside a request, waiting to be granted
   struct RestoredPurchase {
     ProductData product;
@@ -168,4 +202,6 @@ class StoreManager {
   std::optional<System::Event<Harrowind::IAP::InitializationFailureReason, bool>::Token> failToken_;
   std::optional<System::Event<const ProductData&, const std::string&, const std::string&>::Token> restoreToken_;
   std::deque<RestoredPurchase> m_restorePurchaseQueue;
+  // Answers that arrive after the store is gone find it expired.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

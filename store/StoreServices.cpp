@@ -13,6 +13,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
 #include "store/StoreManager.h"
+#include "ui/mainmenu/MainMenuPopup.h"
 
 namespace StoreServices {
 
@@ -62,6 +63,11 @@ void Install(SessionServices& services) {
   services.purchaseItem = [](const PlayFab::ClientModels::CatalogItem& item, const std::string& currency,
                              std::function<void()> onSuccess) {
     if (const StoreManager* manager = SessionStore()) manager->PurchaseItem(&item, currency, std::move(onSuccess));
+  };
+
+  Harrowind::TQV::MainMenuPopup::processRestoredPurchases = [](std::function<void()> done) {
+    if (StoreManager* manager = SessionStore()) manager->ProcessRestoredPurchases(std::move(done));
+    else if (done) done();
   };
 
   Harrowind::LocalFileService::StoreCatalogSeam seam;

@@ -203,6 +203,13 @@ class LocalFileAccountService : public IAccountService {
                               Callback<::TQV::PlayFabService::Api::Models::GrantCollectibleRewardResult> onResponse) override;
   void CheatAddCurrency(const ::TQV::PlayFabService::Api::Models::CheatAddCurrencyRequest& request,
                         Callback<::TQV::PlayFabService::Api::Models::CheatAddCurrencyResult> onResponse) override;
+  // Checks the receipt against the test store's record (this account's, that product, not yet
+  // redeemed), then grants the product's bundle and records the transaction and the purchase
+  // dates in one save.
+  void RedeemStorePurchase(const ::TQV::PlayFabService::Api::Models::RedeemStorePurchaseRequest& request,
+                           Callback<::TQV::PlayFabService::Api::Models::RedeemStorePurchaseResult> onResponse) override;
+  // The read-only key of the redeemed transaction ids (a JSON list).
+  static constexpr const char* RedeemedTransactionsKey = "IAPTransactions";
 
  private:
   bool MakeNewAccount();

@@ -13,6 +13,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/system/Exceptions.h"
 #include "platform/system/Number.h"
+#include "platform/vendors/TestStore.h"
 #include "platform/system/RecordJson.h"
 #include "session/hub/GameData.h"
 #include "session/hub/NotificationBadgeData.h"
@@ -471,6 +472,61 @@ void LocalFileAccountService::CheatQASalesTime(int64_t timestampMs, Callback<Che
   UpdateUserReadOnlyData(changes, [&](const PlayFabServiceResponse<UpdateUserDataResult>&) {
     Succeed(onResponse, CheatQASalesTimeResult{});
   });
+}
+
+}  // namespace Harrowind::LocalFileService
+
+namespace Harrowind::LocalFileService {
+
+void LocalFileAccountService::RedeemStorePurchase(const RedeemStorePurchaseRequest& request,
+                                                  Callback<RedeemStorePurchaseResult> onResponse) {
+  const auto refuse = [&](const std::string& why) {
+    Engine::Debug::LogWarning("Store purchase of " + request.ProductId + " refused: " + why);
+    if (!onResponse) return;
+    PlayFabServiceResponse<RedeemStorePurchaseResult> response;
+    PlayFab::PlayFabError error;
+    error.Error = PlayFab::PlayFabErrorCode::InvalidParams;
+    error.ErrorMessage = why;
+    response.error = PlayFabServiceError{};
+    response.error->playFabError = std::move(error);
+    onResponse(response);
+  };
+  const auto record = Vendors::TestStore::ReadReceipt(request.Receipt, _userID);
+  if (!record) return refuse("the receipt names no purchase of this account");
+  if (record->productId != request.ProductId) return refuse("the receipt is for " + record->productId);
+
+  const auto stored = _saveData.ReadOnlyUserData.Data.find(RedeemedTransactionsKey);
+  System::Json redeemed = System::Json::array();
+  if (stored != _saveData.ReadOnlyUserData.Data.end()) {
+    redeemed = System::Json::parse(stored->second.Value, nullptr, false);
+    // Never taken for an empty list: that would grant every purchase again.
+    if (!redeemed.is_array()) return refuse("the redeemed transactions do not read");
+  }
+  for (const auto& id : redeemed)
+    if (id.is_string() && id.get<std::string>() == record->transactionId) {
+      Succeed(onResponse, RedeemStorePurchaseResult{false, {}});
+      return;
+    }
+
+  GrantToPlayer({request.ProductId});
+  redeemed.push_back(record->transactionId);
+  RedeemStorePurchaseResult result;
+  result.Granted = true;
+  const std::string now = System::DateTime::UtcNow().ToString("o");
+  const auto listed = [&](const std::vector<std::string>& ids) {
+    return std::find(ids.begin(), ids.end(), request.ProductId) != ids.end();
+  };
+  if (const auto list = TuningData::Instance().Get<Harrowind::TQV::StarterPackList>(); list && listed(list->ItemIds))
+    result.PurchaseDates["SPPurchaseDate"] = now;
+  if (const auto list = TuningData::Instance().Get<Harrowind::TQV::GoldCartList>(); list && listed(list->ItemIds))
+    result.PurchaseDates["GoldCartPurchaseDate"] = now;
+  result.PurchaseDates["LastIAPPurchaseDate"] = now;
+  UpdateUserDataRequestArgs changes;
+  changes.PlayFabRequest.Data = result.PurchaseDates;
+  changes.PlayFabRequest.Data[RedeemedTransactionsKey] = redeemed.dump();
+  UpdateUserDataCommon(_saveData.ReadOnlyUserData, &changes);
+  Save();  // the grant, the transaction and the dates in one write
+  Succeed(onResponse, std::move(result));
 }
 
 }  // namespace Harrowind::LocalFileService

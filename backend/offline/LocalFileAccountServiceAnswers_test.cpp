@@ -14,6 +14,7 @@
 #include "platform/playfab/ClientModels.h"
 #include "platform/system/Exceptions.h"
 #include "platform/system/RecordJson.h"
+#include "platform/vendors/TestStore.h"
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
@@ -448,6 +449,86 @@ TEST_F(OfflineAnswers, DebugCheats) {
   service.CheatBuyIAPItem("Acorn", "1", nullptr);
   ASSERT_EQ(player().UserInventory.Items.size(), 1u);
   EXPECT_EQ(player().UserInventory.Items[0].ItemId, "Acorn");
+}
+
+
+// Keeps the receipts the test store delivers; every delivery stays pending.
+class Deliveries : public Vendors::TestStore::IStoreListener {
+ public:
+  std::vector<std::pair<std::string, std::string>> receipts;  // product id, receipt
+  void OnInitialized() override {}
+  void OnInitializeFailed(Vendors::TestStore::InitializationFailureReason, const std::string&) override {}
+  Vendors::TestStore::PurchaseProcessingResult ProcessPurchase(const Vendors::TestStore::Product& bought) override {
+    receipts.emplace_back(bought.definition.id, bought.receipt);
+    return Vendors::TestStore::PurchaseProcessingResult::Pending;
+  }
+  void OnPurchaseFailed(const Vendors::TestStore::Product&, Vendors::TestStore::PurchaseFailureReason) override {}
+};
+
+TEST_F(OfflineAnswers, AStorePurchaseIsGrantedOnlyForItsOwnUnredeemedReceipt) {
+  LoadTuning({{"StarterPackList", R"({"ItemIds": ["dwimbles.coins.1200"]})"}, {"GoldCartList", R"({"ItemIds": []})"}});
+  catalog["dwimbles.coins.500"] = Counted("dwimbles.coins.500", 1);
+  catalog["dwimbles.coins.1200"] = Counted("dwimbles.coins.1200", 1);
+  Deliveries store;
+  Vendors::TestStore::SetAccount(service.UserId());
+  Vendors::TestStore::SetAnswer([](const std::string&) { return std::nullopt; });
+  Vendors::TestStore::Initialize({{"dwimbles.coins.500", "dwimbles.coins.500", {}}, {"dwimbles.coins.1200", "dwimbles.coins.1200", {}}},
+                                 &store);
+  Vendors::TestStore::InitiatePurchase("dwimbles.coins.500");
+  Vendors::TestStore::InitiatePurchase("dwimbles.coins.1200");
+  ASSERT_EQ(store.receipts.size(), 2u);
+  const std::string coins = store.receipts[0].second, pack = store.receipts[1].second;
+
+  const auto redeem = [&](const std::string& product, const std::string& receipt) {
+    std::optional<PlayFabServiceResponse<Models::RedeemStorePurchaseResult>> answer;
+    Models::RedeemStorePurchaseRequest request;
+    request.ProductId = product;
+    request.Receipt = receipt;
+    service.RedeemStorePurchase(request, [&](const auto& r) { answer = r; });
+    return answer;
+  };
+  const auto items = [&] { return player().UserInventory.Items.size(); };
+
+  struct Refused {
+    const char* name;
+    std::string product, receipt;
+  };
+  for (const Refused& c : std::vector<Refused>{
+           {"another product's receipt", "dwimbles.coins.500", pack},
+           {"no record", "dwimbles.coins.500", R"({"Store":"TestStore","TransactionID":"TS-made-up","Payload":"{}"})"},
+           {"not a receipt", "dwimbles.coins.500", "{not json"},
+           {"an empty receipt", "dwimbles.coins.500", ""}}) {
+    SCOPED_TRACE(c.name);
+    const auto answer = redeem(c.product, c.receipt);
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->IsSuccess());
+    EXPECT_EQ(items(), 0u);
+  }
+
+  const auto first = redeem("dwimbles.coins.500", coins);
+  ASSERT_TRUE(first && first->IsSuccess());
+  EXPECT_TRUE(first->Result->Granted);
+  EXPECT_EQ(items(), 1u);
+  EXPECT_EQ(first->Result->PurchaseDates.count("LastIAPPurchaseDate"), 1u);
+  EXPECT_EQ(first->Result->PurchaseDates.count("SPPurchaseDate"), 0u);
+  // Grant, transaction and dates are in the file together.
+  const SaveData saved = Saved();
+  EXPECT_EQ(saved.UserInventory.size(), 1u);
+  EXPECT_EQ(saved.ReadOnlyUserData.Data.count("LastIAPPurchaseDate"), 1u);
+  EXPECT_NE(saved.ReadOnlyUserData.Data.at(LocalFileAccountService::RedeemedTransactionsKey).Value.find("TS-"), std::string::npos);
+
+  const auto again = redeem("dwimbles.coins.500", coins);
+  ASSERT_TRUE(again && again->IsSuccess());
+  EXPECT_FALSE(again->Result->Granted);
+  EXPECT_EQ(items(), 1u);
+
+  const auto starter = redeem("dwimbles.coins.1200", pack);
+  ASSERT_TRUE(starter && starter->IsSuccess());
+  EXPECT_EQ(starter->Result->PurchaseDates.count("SPPurchaseDate"), 1u);
+
+  Vendors::TestStore::Shutdown();
+  Vendors::TestStore::SetAnswer(nullptr);
+  Vendors::TestStore::SetAccount("");
 }
 
 }  // namespace

@@ -137,6 +137,9 @@ class PlayFabService : public IAccountService, public IPlayFabServiceQueueListen
   void ClaimDailyRewards(const Api::Models::ClaimDailyRewardsRequest& request, FlagCallback onResponse) override;
   void ClaimCollectiblesCompleteReward(const Api::Models::ClaimCollectiblesCompleteRewardRequest& request,
                                        Callback<Api::Models::ClaimCollectibleCompleteResult> onResponse) override;
+  // The backend has no receipt check yet: every purchase is refused, so nothing is granted unchecked.
+  void RedeemStorePurchase(const Api::Models::RedeemStorePurchaseRequest& request,
+                           Callback<Api::Models::RedeemStorePurchaseResult> onResponse) override;
   void ClaimSupportItems(const Api::Models::ClaimSupportItemsRequest& request,
                          Callback<Api::Models::ClaimSupportItemsResult> onResponse) override;
   void RefillLives(int32_t cost, const std::string& currencyCode, Callback<Api::Models::RefillLivesResult> onResponse) override;

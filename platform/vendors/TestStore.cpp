@@ -340,14 +340,18 @@ void TestStore::FetchAdditionalProducts(const std::vector<ProductDefinition>& de
 }
 
 bool TestStore::ValidateReceipt(const std::string& receipt, const std::string& accountId) {
+  return ReadReceipt(receipt, accountId).has_value();
+}
+
+std::optional<TestStore::ReceiptRecord> TestStore::ReadReceipt(const std::string& receipt, const std::string& accountId) {
   const Json parsed = Json::parse(receipt, nullptr, false);
   if (!parsed.is_object() || parsed.value("Store", "") != StoreName || !parsed.contains("TransactionID") ||
       !parsed["TransactionID"].is_string())
-    return false;
+    return std::nullopt;
   const std::string id = parsed["TransactionID"].get<std::string>();
   for (const Transaction& t : ReadTransactions())
-    if (t.id == id && t.account == accountId) return true;
-  return false;
+    if (t.id == id && t.account == accountId) return ReceiptRecord{t.id, t.productId};
+  return std::nullopt;
 }
 
 std::vector<std::string> TestStore::PendingProductIds() {

@@ -92,6 +92,13 @@ class TestStore {
 
   // The receipt names a transaction of the file that belongs to that account.
   static bool ValidateReceipt(const std::string& receipt, const std::string& accountId);
+  // The transaction and product the receipt names, when the file holds that transaction for the
+  // account; none for a receipt that does not read.
+  struct ReceiptRecord {
+    std::string transactionId;
+    std::string productId;
+  };
+  static std::optional<ReceiptRecord> ReadReceipt(const std::string& receipt, const std::string& accountId);
   // The transactions still waiting for a confirmation, oldest first (product ids).
   static std::vector<std::string> PendingProductIds();
   static std::string TransactionsPath();

@@ -228,6 +228,11 @@ void AccountService::ClaimCollectiblesCompleteReward(const ClaimCollectiblesComp
                                                      Callback<ClaimCollectibleCompleteResult> onResponse) {
   Impl().ClaimCollectiblesCompleteReward(request, std::move(onResponse));
 }
+void AccountService::RedeemStorePurchase(const RedeemStorePurchaseRequest& request,
+                                         Callback<RedeemStorePurchaseResult> onResponse) {
+  Impl().RedeemStorePurchase(request, std::move(onResponse));
+}
+
 void AccountService::ClaimSupportItems(const ClaimSupportItemsRequest& request, Callback<ClaimSupportItemsResult> onResponse) {
   Impl().ClaimSupportItems(request, std::move(onResponse));
 }

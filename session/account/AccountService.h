@@ -139,6 +139,8 @@ class AccountService : public Harrowind::Utilities::Singleton<AccountService> {
   void ClaimDailyRewards(const TQV::PlayFabService::Api::Models::ClaimDailyRewardsRequest& request, FlagCallback onResponse);
   void ClaimCollectiblesCompleteReward(const TQV::PlayFabService::Api::Models::ClaimCollectiblesCompleteRewardRequest& request,
                                        Callback<TQV::PlayFabService::Api::Models::ClaimCollectibleCompleteResult> onResponse);
+  void RedeemStorePurchase(const TQV::PlayFabService::Api::Models::RedeemStorePurchaseRequest& request,
+                           Callback<TQV::PlayFabService::Api::Models::RedeemStorePurchaseResult> onResponse);
   void ClaimSupportItems(const TQV::PlayFabService::Api::Models::ClaimSupportItemsRequest& request,
                          Callback<TQV::PlayFabService::Api::Models::ClaimSupportItemsResult> onResponse);
   void AddLives(int32_t amount, Callback<TQV::PlayFabService::Api::Models::AddLivesResult> onResponse);

@@ -248,6 +248,17 @@ struct ClaimSupportItemsResult {
       Field("ReadOnlyUserData", &ClaimSupportItemsResult::ReadOnlyUserData),
       Field("Collectibles", &ClaimSupportItemsResult::Collectibles));
 };
+// A real-money purchase the app store reported, for the account to check and grant.
+struct RedeemStorePurchaseRequest : PlayFabApiRequestArgs {
+  std::string ProductId;
+  std::string TransactionId;
+  std::string Receipt;
+  std::string CatalogVersion;
+};
+struct RedeemStorePurchaseResult {
+  bool Granted = false;  // false: the transaction was granted before and nothing was added
+  std::map<std::string, std::string> PurchaseDates;  // the read-only dates written, as their texts
+};
 struct ClearBadgesResult {
   System::Json Badges;
   static constexpr auto Schema = Record<ClearBadgesResult>(Field("Badges", &ClearBadgesResult::Badges));

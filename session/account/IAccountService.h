@@ -103,6 +103,11 @@ class IAccountService {
           onResponse) = 0;
   virtual void PurchaseItem(const TQV::PlayFabService::PurchaseItemRequestArgs& requestArgs,
                             Callback<PlayFab::ClientModels::PurchaseItemResult> onResponse) = 0;
+  // Checks the receipt of a real-money purchase and grants the product once; a transaction
+  // granted before answers success with Granted false. A receipt that does not check answers an
+  // error and grants nothing.
+  virtual void RedeemStorePurchase(const TQV::PlayFabService::Api::Models::RedeemStorePurchaseRequest& request,
+                                   Callback<TQV::PlayFabService::Api::Models::RedeemStorePurchaseResult> onResponse) = 0;
   virtual void ConsumeItem(const TQV::PlayFabService::ConsumeItemRequestArgs& requestArgs,
                            Callback<PlayFab::ClientModels::ConsumeItemResult> onResponse) = 0;
   virtual void ClaimEventRewards(const TQV::PlayFabService::Api::Models::ClaimEventRewardRequest& request,

@@ -19,6 +19,7 @@ GalleryScreens AllScreens() {
   AddMenuScreens(screens);
   AddEventScreens(screens);
   AddRewardScreens(screens);
+  AddPurchaseScreens(screens);
   AddHabitatScreens(screens);
   AddLevelStartScreens(screens);
   AddLevelScreens(screens);

@@ -58,6 +58,7 @@ void AddTutorialScreens(GalleryScreens& screens);
 void AddLevelEndScreens(GalleryScreens& screens);
 void AddDiagnosticsScreens(GalleryScreens& screens);
 void AddRewardScreens(GalleryScreens& screens);
+void AddPurchaseScreens(GalleryScreens& screens);
 void AddEditorScreens(GalleryScreens& screens);
 
 // Every state of the game, in the order the gallery shows them.

@@ -136,8 +136,16 @@ Engine::Routine MainMenuPopup::StartSequence() {
 void MainMenuPopup::OnSceneReady() {
   if (areasController) areasController->Initialize();
   SetMainMenuInputEnabled(true);
-  // No purchase waits to be restored: the start-up popups begin before the menu counts as entered.
-  OnRestoredPurchasesDone();
+  // The delivered purchases are granted first; the start-up popups begin once they are, and an
+  // empty queue goes on at once, before the menu counts as entered.
+  if (processRestoredPurchases) {
+    const Engine::Ref<MainMenuPopup> self(this);
+    processRestoredPurchases([self] {
+      if (MainMenuPopup* menu = self.get()) menu->OnRestoredPurchasesDone();
+    });
+  } else {
+    OnRestoredPurchasesDone();
+  }
   isEntered = true;
 }
 

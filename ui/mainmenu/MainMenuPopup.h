@@ -42,6 +42,10 @@ class MainMenuPopup : public Utilities::SingletonMono<MainMenuPopup> {
   using Presentation = std::function<bool(int32_t count, std::function<void()> onClose)>;
   static inline Presentation spellBookPresentation;
   static inline Presentation miniGameKeyPresentation;
+  // Grants the purchases the app store delivered while the game was away and calls back when they
+  // are done; the start-up popups wait for it. Registered by the store; empty goes on at once.
+  using RestoredPurchasesStep = std::function<void(std::function<void()> done)>;
+  static inline RestoredPurchasesStep processRestoredPurchases;
 
   // --- the scene's objects
   Engine::Ref<Engine::Animator> baseAnimator;  // trigger "Open", flag "Show"

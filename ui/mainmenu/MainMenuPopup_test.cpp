@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -184,6 +185,20 @@ TEST_F(MainMenuTest, TheReadyMessageEntersTheMenuAndRunsTheStartupPopupsThenTheP
   EXPECT_EQ(completed, 1);
   ASSERT_EQ(Stack(), std::vector<std::string>{"StoryPopup"});
   EXPECT_EQ(manager->OPEN_DIALOGS.back().popup->argBundle->GetString("StoryKey", ""), "Post_Level3");
+}
+
+TEST_F(MainMenuTest, TheStartupPopupsWaitForTheDeliveredPurchasesToBeGranted) {
+  BuildMenu();
+  menu->startupPopupController = canvas->gameObject()->AddComponent<StartupPopupController>();
+  std::function<void()> granted;
+  MainMenuPopup::processRestoredPurchases = [&](std::function<void()> done) { granted = std::move(done); };
+  Rx::MessageBroker::Default().Publish(SceneInitializerWorldMap::SceneInitializerWorldMapComplete{});
+  EXPECT_TRUE(menu->isEntered);
+  ASSERT_TRUE(granted);
+  EXPECT_FALSE(app->initialPopupsCompleted);
+  granted();
+  EXPECT_TRUE(app->initialPopupsCompleted);
+  MainMenuPopup::processRestoredPurchases = nullptr;
 }
 
 TEST_F(MainMenuTest, TheStartSetsThePrizeWheelLimitsOfTheNextLevel) {

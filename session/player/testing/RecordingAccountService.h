@@ -75,6 +75,15 @@ class RecordingAccountService : public IAccountService {
   void PostLogin(const TQV::PlayFabService::Api::Models::PostLoginRequest&, Callback<TQV::PlayFabService::Api::Models::PostLoginResult>) override {}
   void GetCatalogItems(const TQV::PlayFabService::GetCatalogItemsRequestArgs&, std::function<void(const std::string&, const TQV::PlayFabService::PlayFabServiceResponse<PlayFab::ClientModels::GetCatalogItemsResult>&)>) override {}
   void PurchaseItem(const TQV::PlayFabService::PurchaseItemRequestArgs&, Callback<PlayFab::ClientModels::PurchaseItemResult>) override {}
+  // Answers with redeemReply; the requests are kept.
+  void RedeemStorePurchase(const TQV::PlayFabService::Api::Models::RedeemStorePurchaseRequest& request,
+                           Callback<TQV::PlayFabService::Api::Models::RedeemStorePurchaseResult> onResponse) override {
+    redeemRequests.push_back(request);
+    if (onResponse) onResponse(redeemReply);
+  }
+  std::vector<TQV::PlayFabService::Api::Models::RedeemStorePurchaseRequest> redeemRequests;
+  TQV::PlayFabService::PlayFabServiceResponse<TQV::PlayFabService::Api::Models::RedeemStorePurchaseResult> redeemReply{
+      std::nullopt, TQV::PlayFabService::Api::Models::RedeemStorePurchaseResult{true, {}}};
   void ConsumeItem(const TQV::PlayFabService::ConsumeItemRequestArgs&, Callback<PlayFab::ClientModels::ConsumeItemResult>) override {}
   void ClaimEventRewards(const TQV::PlayFabService::Api::Models::ClaimEventRewardRequest&, Callback<TQV::PlayFabService::Api::Models::ClaimEventRewardResult>) override {}
   void ClaimWelcomeBackRewards(const TQV::PlayFabService::Api::Models::ClaimWelcomeBackRewardsRequest&, FlagCallback) override {}

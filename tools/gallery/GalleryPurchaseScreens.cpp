@@ -1,0 +1,105 @@
+// The purchase popups and the store's item views: a bundle tile with its slots, price and struck
+// previous price beside a coin pack with the coupon doubling it, the processing popup, and the
+// success and failure results.
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "session/hub/GameData.h"
+#include "session/hub/GameManager.h"
+#include "store/IAPCommonView.h"
+#include "store/PurchaseTemplates.h"
+#include "store/StoreManager.h"
+#include "tools/gallery/GalleryScreens.h"
+#include "tools/gallery/GalleryStage.h"
+#include "ui/framework/popups/PopupFrame.h"
+
+namespace Dwimbles::Gallery {
+
+namespace {
+
+Engine::Ref<Engine::GameObject>& Shown() {
+  static Engine::Ref<Engine::GameObject> board;
+  return board;
+}
+
+void Leave() {
+  if (Shown()) Engine::Object::Destroy(Shown().get());
+  Shown().reset();
+  if (GameManager* app = GameManager::Instance()) app->CoinCoupon = false;
+}
+
+// A store page stand-in: the views on a panel above the menu.
+Engine::RectTransform* Board() {
+  Engine::RectTransform* root = Engine::CreateUiObject("GalleryStoreViews");
+  root->gameObject()->AddComponent<Engine::Canvas>()->sortingOrder = 500;
+  root->gameObject()->AddComponent<Engine::CanvasScaler>();
+  Engine::RectTransform* panel = UISystem::BuildBox(root, "Panel", {0.0f, 0.0f}, {1040.0f, 1100.0f});
+  UISystem::Sliced(panel->gameObject(), "popup_panel");
+  Shown() = Engine::Ref<Engine::GameObject>(root->gameObject());
+  return panel;
+}
+
+Engine::Routine ShowItemViews(GalleryStage& stage) {
+  GameData* hub = GameData::Instance();
+  StoreManager* store = hub ? hub->StoreManager.get() : nullptr;
+  Engine::RectTransform* panel = Board();
+  if (store != nullptr) {
+    auto* bundle = Engine::Object::Instantiate(PurchaseTemplates::BundleRegularViewTemplate)->GetComponent<BundleRegularView>();
+    bundle->transform()->SetParent(panel, false);
+    static_cast<Engine::RectTransform*>(bundle->transform())->SetAnchoredPosition({0.0f, 240.0f});
+    IAPCommonView::IAPCommonViewModel model;
+    model.ItemId = "dwimbles.bundle.summer";
+    model.SalePercent = 0.4f;
+    model.BannerLocKey = "id_store_banner_bestvalue";
+    if (const Bundle* contents = store->GetBundleByItemId(model.ItemId)) {
+      Bundle shown = *contents;
+      if (shown.Items) shown.Items->push_back(BundleItem{"gallery.bombs", "AreaBombsBooster", 0, 7200});
+      bundle->PopulateView(shown, model, false);
+    }
+    bundle->SetEndDate(StoreManager::GetSalesNow().AddHours(5).AddMinutes(12));
+
+    if (GameManager* app = GameManager::Instance()) app->CoinCoupon = true;
+    auto* coins = Engine::Object::Instantiate(PurchaseTemplates::CoinPackViewTemplate)->GetComponent<CoinPackView>();
+    coins->transform()->SetParent(panel, false);
+    static_cast<Engine::RectTransform*>(coins->transform())->SetAnchoredPosition({0.0f, -300.0f});
+    IAPCommonView::IAPCommonViewModel pack;
+    pack.ItemId = "dwimbles.coins.2500";
+    if (const Bundle* contents = store->GetBundleByItemId(pack.ItemId)) coins->PopulateView(*contents, pack, false);
+  }
+  co_await stage.Seconds(2.5f);
+}
+
+ArgBundle Result(bool completed, const char* message, const char* status) {
+  const GameManager* app = GameManager::Instance();
+  const auto text = [app](const char* id) { return app ? app->GetlocalizeString(id).value_or(id) : std::string(id); };
+  ArgBundle args;
+  args.PutBool("Completed", completed);
+  args.PutString("Message", text(message));
+  args.PutString("YesText", text("id_ui_17"));
+  args.PutString("CoinIcon", "Icon_Coins_4");
+  args.PutString("StatusCode", status);
+  return args;
+}
+
+}  // namespace
+
+void AddPurchaseScreens(GalleryScreens& screens) {
+  screens.Add({"store_item_views", "A bundle tile (slots, price, struck previous price, countdown) and a coin pack under the coupon",
+               GalleryPlace::Menu, [](GalleryStage& stage) -> Engine::Routine { co_await ShowItemViews(stage); }, Leave});
+  screens.Add({"purchase_processing", "The purchase waiting for the store's answer", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("PurchaseProcessingPopup"); }});
+  screens.Add({"purchase_success", "A purchase granted: the coin picture and the thanks", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 co_await stage.OpenPopup("PurchaseConfirmationPopup", Result(true, "id_ui_140", ""));
+               }});
+  screens.Add({"purchase_failed", "A purchase whose receipt did not check, with its status code", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 co_await stage.OpenPopup("PurchaseConfirmationPopup", Result(false, "id_string_87", "SignatureInvalid"));
+               }});
+}
+
+}  // namespace Dwimbles::Gallery
