@@ -363,10 +363,12 @@ void CindralDataAnalytics::FlushEvents() {
   }
   Json events = Json::array();
   for (const auto& event : queued) {
-    if (event.is_object()) {
+    // An event whose payload is no JSON object cannot be read by the service: it is left out
+    // (and leaves the queue with the batch).
+    if (event.is_object() && event.contains("payload") && event["payload"].is_object()) {
       events.push_back(event);
     } else {
-      Engine::Debug::LogWarning("A queued in-house event is no JSON object and is left out: " + event.dump());
+      Engine::Debug::LogWarning("A queued in-house event is malformed and is left out: " + event.dump());
     }
   }
   // Only the events read now leave the queue when the batch is accepted; later ones stay.

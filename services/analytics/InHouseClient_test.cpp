@@ -218,6 +218,7 @@ TEST_F(InHouseClientTest, BatchesReachTheBackendAndOnlyTheSentEventsAreCleared) 
 
   refuse = false;
   client->logLevelLoadEvent(0.5f, 12);
+  client->Logger()->logEventWithJSONPayload("torn", "{\"load_", "98", false, "", "");
   client->FlushEvents();
   client->logGameLoadEvent(2.0f);  // logged while the batch is in flight
   ASSERT_TRUE(PlayFab::Testing::PumpUntil([&] { return calls == 2 && !client->Flushing(); }));
@@ -227,7 +228,7 @@ TEST_F(InHouseClientTest, BatchesReachTheBackendAndOnlyTheSentEventsAreCleared) 
   EXPECT_EQ(batches[1].value("Env", ""), "PROD");
   EXPECT_EQ(batches[1].value("gameEventId", ""), std::to_string(Engine::PlayerPrefs::GetInt("gameEventId") - 1));
   const Json sent = Json::parse(batches[1].value("Events", "{}"));
-  ASSERT_EQ(sent["events"].size(), 4u);  // the refused three and the newer one
+  ASSERT_EQ(sent["events"].size(), 4u);  // the refused three and the newer one; not the torn one
   EXPECT_EQ(sent["events"][3]["event_name"], "level_loading_time");
   const std::vector<Json> left = QueuedEvents(*client);
   ASSERT_EQ(left.size(), 1u);
@@ -240,12 +241,10 @@ TEST_F(InHouseClientTest, AnAccountWithoutTheBatchCallKeepsTheQueueAndTheRoutine
   AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
   CindralDataAnalytics* client = Create();
   client->OnPlayerDataLoaded(true);
-  // A malformed event in the queue is left out of the batch.
-  client->Logger()->logEventWithJSONPayload("odd", "{", "99", false, "", "");
   client->FlushEvents();
   EXPECT_FALSE(client->Flushing());
   EXPECT_TRUE(client->FlushRoutineRunning());
-  EXPECT_EQ(client->Logger()->getCurrentBatchedEventsSize(), 3);
+  EXPECT_EQ(client->Logger()->getCurrentBatchedEventsSize(), 2);
 }
 
 TEST_F(InHouseClientTest, TheIpEchoReplyIsKeptOnlyWhenItIsAnAddress) {
