@@ -115,6 +115,7 @@ void InstallStartupServices() {
   StoreServices::Install(services);
   Harrowind::TQV::TutorialServices::Install(services);
   SocialServices::Install(services);
+  AnalyticsServices::Install(services);
   StartupServices::Set(std::move(services));
 }
 

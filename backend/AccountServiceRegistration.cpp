@@ -8,6 +8,7 @@
 #include "backend/offline/StoreCatalogSeam.h"
 #include "platform/engine/Debug.h"
 #include "platform/vendors/CrashReporter.h"
+#include "session/hub/SessionServices.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "tuning/store/TuningData.h"
@@ -21,7 +22,7 @@ void RegisterAccountServices() {
 
   AccountService::Hooks hooks;
   hooks.logSpendCredits = [](int32_t amount, const std::string& itemName, const std::string& currencyCode) {
-    Engine::Debug::Log("Log_SpendCredits " + std::to_string(amount) + " " + itemName + " " + currencyCode);
+    if (const auto& log = SessionServices::Current().logSpendCredits) log(amount, itemName, currencyCode);
   };
   hooks.removeInventoryItem = [](const std::string& instanceId) -> std::function<void()> {
     GameData* game = GameData::Instance();

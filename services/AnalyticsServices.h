@@ -1,7 +1,10 @@
 #pragma once
-// Plugs the analytics hub and the session holder into the session's seams: the session events the
-// game below sends, interstitials counted, and the coin tracking once a login loaded the player.
+// Plugs the analytics hub, the in-house client, attribution and the session holder into the
+// seams: the session events the game below sends, interstitials counted, the coin tracking and
+// the in-house client once a login loaded the player, and the start-up's crash-reporting check and
+// install campaign.
 struct SessionServices;
+struct StartupServices;
 
 namespace Engine {
 class GameObject;
@@ -10,7 +13,9 @@ class GameObject;
 namespace AnalyticsServices {
 
 void Install(SessionServices& services);
-// The hub, the session holder and event forwarding, kept for the whole run.
+void Install(StartupServices& services);
+// The hub, the in-house client, attribution, the session holder and event forwarding, kept for
+// the whole run.
 Engine::GameObject* PlaceInScene();
 
 }  // namespace AnalyticsServices

@@ -23,6 +23,7 @@
 #include "platform/engine/Time.h"
 #include "platform/rx/MessageBroker.h"
 #include "platform/system/Format.h"
+#include "session/hub/SessionServices.h"
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
 #include "session/hub/ITutorialManager.h"
@@ -183,6 +184,10 @@ bool MatchThreeGame::IsLevelEnabledLeaderboard() const {
 
 bool MatchThreeGame::IsClickBlocker() const {
   return (_isClickBlocker && !GameData::IsLevelDesignMode()) || _clickBlockerCount > 0;
+}
+
+void MatchThreeGame::BoosterCreated(int32_t value) {
+  if (const auto& count = SessionServices::Current().boosterCreated) count(value);
 }
 
 void MatchThreeGame::SetIsClickBlocker(bool value) {

@@ -225,6 +225,8 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   // Read: blocked by the flag (not in level-designer mode) or while a block count is held. Write:
   // the flag, shown on the HUD's click blocker.
   bool IsClickBlocker() const override;
+  // Counts the power tile for the level's analytics.
+  void BoosterCreated(int32_t value) override;
   void SetIsClickBlocker(bool value);
   int32_t remainingLimit() const { return _remainingLimit; }
   // Nothing for the same value; moves back from 0 clear IsEndRound; listeners and the HUD hear it.

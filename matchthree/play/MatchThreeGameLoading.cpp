@@ -33,6 +33,8 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Routine.h"
 #include "platform/system/EnumNames.h"
+#include "session/hub/SessionServices.h"
+#include "platform/system/EnumNames.h"
 #include "platform/system/Format.h"
 #include "platform/system/Number.h"
 #include "session/hub/GameData.h"
@@ -92,6 +94,11 @@ void MatchThreeGame::LoadLevel() {
   Engine::Debug::Log("Level Name:" + LevelName);
   // Late episodes are stored under their file name.
   if (row->idx >= FileNameLevelIndex && row->lvFileName) LevelName = *row->lvFileName;
+  const SessionServices& services = SessionServices::Current();
+  if (services.resetAnalyticsSession)
+    services.resetAnalyticsSession(currentEventType_ == EventSystem::TQVEventType::None ? std::string("Main_Levels")
+                                                                                         : System::Enum::ToString(currentEventType_));
+  if (services.levelLoading) services.levelLoading(LevelName);
   const Engine::Ref<MatchThreeGame> self(this);
   const std::shared_ptr<LevelData> level = activeLevel;
   level->LoadLevelAsync(

@@ -9,9 +9,15 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/playfab/LoginModels.h"
 #include "platform/engine/Ref.h"
 #include "platform/system/Object.h"
+#include "platform/vendors/TestStore.h"
 #include "session/hub/UpdateUserProperties.h"
+
+namespace KTZ::InternalTools {
+class AppsFlyerObjectScript;
+}
 
 class AmplitudeWrapper : public Engine::MonoBehaviour {
  public:
@@ -30,6 +36,10 @@ class AmplitudeWrapper : public Engine::MonoBehaviour {
   std::string ABtestName;
   bool NewlyCreatedAccount = false;
   std::vector<std::string> cindralEventNames;
+  // The backend login result; its treatment assignment carries the A/B test variants.
+  std::optional<PlayFab::ClientModels::LoginResult> result;
+  // The install attribution, when placed.
+  Engine::Ref<KTZ::InternalTools::AppsFlyerObjectScript> appsFlyer;
 
   AmplitudeWrapper();
   std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AmplitudeWrapper>(*this); }
@@ -57,12 +67,41 @@ class AmplitudeWrapper : public Engine::MonoBehaviour {
   void logUserProperties(const Properties& userObj);
   void SessionStart();
 
+  // The advert impression goes straight to event forwarding; behavioural, so gated in kid-safe mode.
+  void LogAdImpressionEvent(const std::string& adPlatform, const std::string& adSource, const std::string& adUnitName,
+                            const std::string& adFormat, const std::string& currency, double adValue);
+  void Log_SpendCredits(int32_t spendAmount, const std::string& itemName, const std::string& currencyCode);
+  void LogAppsFlyerEvent(const std::string& name, const std::optional<Properties>& properties, bool sendWithKidSafeActive);
+  void TrackLoginResult(const std::optional<PlayFab::ClientModels::LoginResult>& loginResult);
+  void UpdateCustomUserProperties();
+  void SetPlayerUserProperties();
+  void TrackActivityTimeProperties();
+  void Log_Day2Retention_UA_Events();
+  void CheckPreviousPlayFabAccount();
+
+  // A completed real-money purchase: product-analytics revenue, the attribution purchase, the
+  // purchase-count thresholds, the user properties and the in-house revenue event.
+  void LogRevenueEvent(const Vendors::TestStore::Product& product, const std::string& iap_pack, int32_t qty,
+                       double usdPrice, double localPrice, const std::string& localCurrencyCode,
+                       const std::string& receipt, const Properties& properties);
+  void Log_Purchase_UA_Events(double usdPrice, double localPrice, const std::string& localCurrencyCode,
+                              const Properties& properties);
+  void Log_IAPpack_UA_Events(const std::string& packageName, double price, const Properties& properties);
+  void Log_UA_PurchaseEvent(const Vendors::TestStore::Product& product, double usdPrice, const Properties& properties);
+  void LogTotalPurchaseUAEvents(double oldTotal, double newTotal);
+
+  static int32_t DaysSinceInstall();
+  static int32_t DaysSinceInstallMidnightUTC();
+  static double DaysSinceLastActive();
+  static int32_t GetLastPurchaseDate();
+
  protected:
   void Awake() override;
   void OnDestroy() override;
 
  private:
   static bool KidSafe();
+  bool revisionWarned_ = false;
   void CoinsEvent(const std::string& name, const char* amountKey, int32_t amount, int32_t totalBefore, int32_t totalAfter,
                   int32_t level_id, const std::string& origin, const std::string& originDesc);
 };

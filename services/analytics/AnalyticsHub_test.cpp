@@ -15,7 +15,13 @@
 #include "services/analytics/FirebaseEvents.h"
 #include "services/analytics/SessionHolder.h"
 #include "session/hub/BoosterAndEventSeams.h"
+#include "foundation/core/TestLogCapture.h"
+#include "platform/rx/MessageBroker.h"
+#include "session/account/AccountService.h"
+#include "session/hub/GameManager.h"
+#include "session/player/testing/RecordingAccountService.h"
 #include "social/FacebookManager.h"
+#include "tuning/store/TuningData.h"
 
 namespace {
 
@@ -76,9 +82,10 @@ TEST_F(AnalyticsHubTest, KidSafeSendsNothingBehaviouralButTheInstallReports) {
   hub->Log_UA_LoginEvent();
   hub->Log_UA_TutorialCompleteEvent("Level1");
   hub->Log_UA_AdrevenueEvent(0.5, "USD");
+  hub->LogAdImpressionEvent("max", "net", "unit", "INTER", "USD", 0.01);
   const std::vector<std::string> names = Names();
   for (const char* behavioural : {"login", "level_start", "Coins_Collected", "Coins_Deducted", "tutorial",
-                                  "fb_mobile_tutorial_completion", "ad_revenue", "sign_up", "Coin_Balance"})
+                                  "fb_mobile_tutorial_completion", "ad_revenue", "ad_impression", "sign_up", "Coin_Balance"})
     EXPECT_EQ(std::count(names.begin(), names.end(), behavioural), 0) << behavioural;
   for (const char* install : {"install", "first_open", "Tqv_first_open", "KidSafe_Enabled", "Install_date"})
     EXPECT_EQ(std::count(names.begin(), names.end(), install), 1) << install;
@@ -170,6 +177,110 @@ TEST_F(AnalyticsHubTest, ForwardedEventsCarryText) {
   EXPECT_TRUE(Last("nothing").is_null());
   forwarding->LogEvent("login", Properties{});
   EXPECT_EQ(Last("login")["parameters"], nlohmann::json::object());
+}
+
+// An account created some days before this login.
+class AgedAccount : public RecordingAccountService {
+ public:
+  System::DateTime created;
+  System::DateTime playerCreatedTime() const override { return created; }
+  System::DateTime playerFirstLoginTime() const override { return created; }
+};
+
+class AnalyticsHubAccountTest : public AnalyticsHubTest {
+ protected:
+  AnalyticsHubAccountTest() {
+    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
+      auto made = std::make_unique<AgedAccount>();
+      account = made.get();
+      return made;
+    });
+    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    account->loginServerTime = System::DateTime(2026, 12, 29, 10, 0, 0, System::DateTimeKind::Utc);
+  }
+  ~AnalyticsHubAccountTest() override {
+    AccountService::Destroy();
+    Harrowind::TQV::TuningData::Destroy();
+  }
+  void CreatedDaysAgo(double days) { account->created = account->loginServerTime - System::TimeSpan::FromHours(days * 24.0); }
+  static int32_t Count(const std::string& name) {
+    const std::vector<std::string> names = Names();
+    return static_cast<int32_t>(std::count(names.begin(), names.end(), name));
+  }
+
+  AgedAccount* account = nullptr;
+};
+
+TEST_F(AnalyticsHubAccountTest, TheRetentionEventGoesOutOnceFromTheThirdWholeDay) {
+  CreatedDaysAgo(2.9);
+  hub->InitializeAmplitude(std::nullopt, std::nullopt, std::nullopt, false, 0);
+  EXPECT_EQ(Count("DAY2_RETENTION"), 0);
+  CreatedDaysAgo(3.1);
+  hub->InitializeAmplitude(std::nullopt, std::nullopt, std::nullopt, false, 0);
+  hub->InitializeAmplitude(std::nullopt, std::nullopt, std::nullopt, false, 0);
+  std::vector<nlohmann::json> forwarded;
+  for (const auto& line : Lines())
+    if (line.value("service", "") == "event-forwarding" && line.value("name", "") == "DAY2_RETENTION") forwarded.push_back(line);
+  ASSERT_EQ(forwarded.size(), 1u);
+  EXPECT_EQ(forwarded[0]["parameters"]["Days"], "3");
+}
+
+TEST_F(AnalyticsHubAccountTest, TheABTestFieldsFollowTheLoginResult) {
+  hub->InitializeAmplitude(std::nullopt, std::nullopt, std::nullopt, false, 0);
+  hub->ABtestId = "7";
+  PlayFab::ClientModels::LoginResult result;
+  result.treatmentAssignment = PlayFab::ClientModels::TreatmentAssignment{};
+  hub->TrackLoginResult(result);  // an empty variant list
+  EXPECT_EQ(Last("ABTestId")["value"], "None");
+  EXPECT_EQ(hub->ABtestId, "7");
+  result.treatmentAssignment->Variants = {"12", "13"};
+  hub->TrackLoginResult(result);
+  EXPECT_EQ(Last("ABTestId")["value"], "12");
+  EXPECT_EQ(hub->ABtestId, "12");
+}
+
+TEST_F(AnalyticsHubAccountTest, ARevisionThatIsNoWholeNumberIsLeftOutWithOneLine) {
+  hub->InitializeAmplitude(std::nullopt, std::nullopt, std::nullopt, false, 0);
+  Harrowind::TQV::TuningManifest::Revision revision;
+  revision.revision = "12b";
+  Harrowind::TQV::TuningData::Instance().TuningRevision = revision;
+  Harrowind::Utilities::Testing::TestLogCapture log;
+  EXPECT_NO_THROW(hub->UpdateCustomUserProperties());
+  EXPECT_NO_THROW(hub->UpdateCustomUserProperties());  // the next menu visit
+  EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u);
+  EXPECT_EQ(Count("Playfab_Tuning_Revision "), 0);
+  EXPECT_EQ(Count("days_since_last_purchase"), 2);  // the rest still goes out
+  Harrowind::TQV::TuningData::Instance().TuningRevision->revision = "12";
+  Rx::MessageBroker::Default().Publish(UpdateUserProperties{true});
+  EXPECT_EQ(Last("Playfab_Tuning_Revision ")["value"], 12);
+}
+
+TEST_F(AnalyticsHubAccountTest, PurchasesCrossTheTotalsInOrderAndNothingGoesOutInKidSafeMode) {
+  hub->InitializeAmplitude(std::nullopt, std::nullopt, std::nullopt, false, 0);
+  GameManager* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  manager->cumulativePrice = 15.0;
+  Vendors::TestStore::Product product;
+  product.definition.id = "com.dwimbles.coins5";
+  product.metadata.isoCurrencyCode = "USD";
+  product.metadata.localizedPrice = 105.0;
+  hub->LogRevenueEvent(product, "coins5", 1, 105.0, 105.0, "USD", "", Properties{});
+  std::vector<std::string> totals;
+  for (const auto& name : Names())
+    if (name.find("_TOTAL") != std::string::npos) totals.push_back(name);
+  // Forwarding, then attribution (not placed here), then the social network, for each.
+  EXPECT_EQ(std::count(totals.begin(), totals.end(), "PURCHASE_19_99_TOTAL"), std::count(totals.begin(), totals.end(), "PURCHASE_99_99_TOTAL"));
+  ASSERT_FALSE(totals.empty());
+  EXPECT_EQ(totals.front(), "PURCHASE_19_99_TOTAL");
+  EXPECT_EQ(totals.back(), "PURCHASE_99_99_TOTAL");
+  EXPECT_EQ(Last("LastpurchasedIAP")["value"], "coins5");
+  EXPECT_EQ(manager->numberOfPurchase, 1);
+
+  Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 1);
+  const size_t before = Lines().size();
+  hub->LogRevenueEvent(product, "coins5", 1, 105.0, 105.0, "USD", "", Properties{});
+  hub->Log_SpendCredits(30, "extra_moves", "CO");
+  EXPECT_EQ(Lines().size(), before);
+  EXPECT_EQ(manager->numberOfPurchase, 1);
 }
 
 }  // namespace

@@ -93,6 +93,18 @@ struct SessionServices {
   std::function<void(const std::map<std::string, std::string>& variables)> writeTutorialSave;
   // Counts one interstitial advert in the session holder of the advert layer.
   std::function<void()> countInterstitialShown;
+  // The analytics session data starts again (a level loads, the main menu opens) with where the
+  // next coin changes come from.
+  std::function<void(const std::string& originType)> resetAnalyticsSession;
+  // A level file is being loaded, by its name.
+  std::function<void(const std::string& levelName)> levelLoading;
+  // The account spent currency on an item (amount, item name, currency code).
+  std::function<void(int32_t amount, const std::string& itemName, const std::string& currencyCode)> logSpendCredits;
+  // The board made a power tile of this block type.
+  std::function<void(int32_t blockType)> boosterCreated;
+  // The level-complete popup opened: the coins it grants come from "Level_Complete", and it is one
+  // more interstitial opportunity.
+  std::function<void()> levelCompletePopupOpened;
   // The leaderboard manager picks the group's status among a level result's statuses and, when it
   // finds one, updates its information of that leaderboard.
   std::function<void(const std::map<std::string, nlohmann::ordered_json>& statuses, const std::string& groupId)>

@@ -15,6 +15,8 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/hub/ITutorialManager.h"
+#include "session/hub/SessionServices.h"
+#include "session/hub/UpdateUserProperties.h"
 #include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
@@ -75,6 +77,9 @@ void MainMenuPopup::Awake() {
 
 void MainMenuPopup::Start() {
   if (Instance() != this) return;
+  // The menu's visit starts a new analytics session and refreshes the user properties.
+  if (const auto& reset = SessionServices::Current().resetAnalyticsSession) reset("Main_Menu");
+  Rx::MessageBroker::Default().Publish(UpdateUserProperties{true});
   StartRoutine(StartSequence());
 }
 

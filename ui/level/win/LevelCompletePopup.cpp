@@ -108,6 +108,7 @@ void LevelCompletePopup::InitializePopup() {
   isInitialized = true;
   // No live event yet, and the mini-game key window stays closed: the key row stays hidden.
   SetShown(miniGameKeyObject, false);
+  if (const auto& opened = SessionServices::Current().levelCompletePopupOpened) opened();
   const ArgBundle args = argBundle ? *argBundle : ArgBundle();
   startStars = args.GetInt("StartStars", 0);
   endStars = IsBonus() ? startStars : startStars + 1;
