@@ -216,6 +216,8 @@ class MapHudPicturesTest : public MainMenuPicturesTest {
     Engine::SceneManager::LoadScene(WorldMapSceneName);
     menu = EnteredMenu();
     if (menu == nullptr) return nullptr;
+    // As the loading routine does on each arrival at the map loaded through it.
+    hub->sfUI()->CreateUI(IScaleformUI::UIScreen::MapHUD);
     hub->SetMessageCenterNumMessages(1);
     runtime.RunUntil([] { return MapHUDSF::Instance() != nullptr; }, 120);
     runtime.RunFrames(2);

@@ -55,7 +55,11 @@ void AddMenuScreens(GalleryScreens& screens) {
   screens.Add({"menu_map_hud", "The world map with the older map overlay: lives, one unread message",
                GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 if (GameData* hub = GameData::Instance()) hub->SetMessageCenterNumMessages(1);
+                 if (GameData* hub = GameData::Instance(); hub != nullptr && hub->sfUI() != nullptr) {
+                   // As the loading routine does on each arrival at the map loaded through it.
+                   hub->sfUI()->CreateUI(IScaleformUI::UIScreen::MapHUD);
+                   hub->SetMessageCenterNumMessages(1);
+                 }
                  co_await stage.Until([] { return MapHUDSF::Instance() != nullptr; }, "the map overlay");
                  co_await stage.Seconds(0.5f);
                },

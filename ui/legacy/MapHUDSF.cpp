@@ -1,6 +1,8 @@
 #include "ui/legacy/MapHUDSF.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "ui/framework/popups/UIPopupManager.h"
 #include "session/hub/GameData.h"
 #include "ui/legacy/ScreenComponents.h"
 #include "ui/legacy/UIManager.h"
@@ -33,6 +35,16 @@ void MapHUDSF::Start() {
   if (lifeBtn) lifeBtn->onClick.AddListener([this] { LifeButtonClicked(); });
   if (newStuffBtn) newStuffBtn->onClick.AddListener([this] { OnNewStuffBtnClicked(); });
   if (messageBtn) messageBtn->onClick.AddListener([this] { MessageButtonClicked(); });
+}
+
+void MapHUDSF::Update() {
+  // The overlay sits over the menu's popup canvas: it stands back while another popup is on top.
+  auto* canvas = GetComponent<Engine::Canvas>();
+  if (canvas == nullptr) return;
+  const UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Instance();
+  const bool clear = popups == nullptr || popups->OPEN_DIALOGS.empty() ||
+                     UISystem::UIPopupManager::GetPopupAddress(popups->OPEN_DIALOGS.back().className) == "MainMenuPopup";
+  if (canvas->enabled() != clear) canvas->SetEnabled(clear);
 }
 
 void MapHUDSF::SetNumMessages(int32_t param1) {

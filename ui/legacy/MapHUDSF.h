@@ -49,6 +49,7 @@ class MapHUDSF : public Harrowind::Utilities::SingletonMono<MapHUDSF>, public IS
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
 
  private:
   ScaleformOperations operations_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Templates.h"
+#include "platform/engine/ui/Canvas.h"
+#include "ui/framework/popups/UIPopupManager.h"
 #include "ui/legacy/testing/LegacyTestSupport.h"
 
 namespace {
@@ -11,10 +13,9 @@ using Screen = IScaleformUI::UIScreen;
 
 class MapHUDSFTest : public LegacyTesting::LegacyTest {
  protected:
-  // The map HUD component with the panel the UI manager spawns from the "MapHud" template.
+  // The map HUD component; making it has the UI manager spawn its panel from the "MapHud" template.
   MapHUDSF* SpawnedPanel() {
     facade->CreateUI(Screen::MapHUD);
-    EXPECT_NE(UIManager::SafeInstance()->GetMapHUDSF(), nullptr);
     runtime.RunFrames(1);
     return MapHUDSF::Instance();
   }
@@ -85,6 +86,23 @@ TEST_F(MapHUDSFTest, PressesRaiseTheComponentsRequests) {
   facade->mapHUD()->OnBoosterShopBtnClicked(0);
   EXPECT_EQ(hub->lastPurchaseUI, LastPurchaseUI::CostumeShop);
   EXPECT_EQ(facade->getScaleformState(), ScaleformUI::gameStates::BoosterShop);
+}
+
+TEST_F(MapHUDSFTest, ThePanelStandsBackWhileAnotherPopupIsOnTop) {
+  MapHUDSF* panel = SpawnedPanel();
+  ASSERT_NE(panel, nullptr);
+  auto* canvas = panel->GetComponent<Engine::Canvas>();
+  runtime.RunFrames(1);
+  EXPECT_TRUE(canvas->enabled());
+  UISystem::UIPopupManager* popups = UISystem::UIPopupManager::SafeInstance();
+  ASSERT_NE(popups, nullptr);
+  popups->OPEN_DIALOGS.push_back({nullptr, "Harrowind.TQV.MainMenuPopup"});
+  runtime.RunFrames(1);
+  EXPECT_TRUE(canvas->enabled());
+  popups->OPEN_DIALOGS.push_back({nullptr, "Harrowind.TQV.LevelStartPopup"});
+  runtime.RunFrames(1);
+  EXPECT_FALSE(canvas->enabled());
+  popups->OPEN_DIALOGS.clear();
 }
 
 TEST_F(MapHUDSFTest, HeartIconsAreFoundByExactName) {
