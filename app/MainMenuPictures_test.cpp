@@ -24,6 +24,8 @@
 #include "ui/level/loss/OutofMovesPopup.h"
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/level/win/LevelCompletePopup.h"
+#include "ui/legacy/MapHUDSF.h"
+#include "ui/legacy/ScaleformUI.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Dwimbles {
@@ -204,6 +206,76 @@ TEST_F(MainMenuPicturesTest, TheMenuShowsItsPlayButtonWithBannerTheTabBarAndTheS
     last = c;
   }
   EXPECT_GT(kinds, 2);
+}
+
+// The older map overlay on the menu: one unread message on its badge, its buttons clear of the
+// play button and the tab bar, and its life button pressed through the window.
+class MapHudPicturesTest : public MainMenuPicturesTest {
+ protected:
+  MapHUDSF* OverlayWithOneMessage() {
+    Engine::SceneManager::LoadScene(WorldMapSceneName);
+    menu = EnteredMenu();
+    if (menu == nullptr) return nullptr;
+    // As the loading routine does on each arrival at the map loaded through it.
+    hub->sfUI()->CreateUI(IScaleformUI::UIScreen::MapHUD);
+    hub->SetMessageCenterNumMessages(1);
+    runtime.RunUntil([] { return MapHUDSF::Instance() != nullptr; }, 120);
+    runtime.RunFrames(2);
+    return MapHUDSF::Instance();
+  }
+  bool LifeRequested() const {
+    const auto* facade = dynamic_cast<const ScaleformUI*>(hub->sfUI());
+    return facade != nullptr && facade->IsLifeUIRequested();
+  }
+  MainMenuPopup* menu = nullptr;
+};
+
+TEST_F(MapHudPicturesTest, TheOverlayShowsItsBadgeBesideTheMenu) {
+  ASSERT_TRUE(canvas.ok());
+  MapHUDSF* hud = OverlayWithOneMessage();
+  ASSERT_NE(hud, nullptr);
+  KeepShot("map_hud.png");
+  EXPECT_EQ(hud->messageNumTxt->text, "1");
+  ASSERT_TRUE(hud->messageNumTxt->transform()->parent()->gameObject()->activeInHierarchy());
+  // The red heart, the orange envelope disc, the red badge with its white figure.
+  const Engine::Color32 heart = At(CentreOf(hud->lifeBtn));
+  EXPECT_GT(heart.r, heart.g + 80);
+  const Engine::Color32 envelope = At(LeftOf(hud->messageBtn));
+  EXPECT_GT(envelope.r, envelope.b + 60);
+  const Engine::Rect badge = ScreenRectOf(hud->messageNumTxt);
+  int white = 0, red = 0;
+  for (float x = badge.x; x < badge.x + badge.width; x += 1.0f) {
+    for (float y = badge.y; y < badge.y + badge.height; y += 1.0f) {
+      const Engine::Color32 c = At({x, y});
+      white += c.r > 220 && c.g > 220 && c.b > 220 ? 1 : 0;
+      red += c.r > c.g + 80 && c.r > c.b + 80 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(white, 5);
+  EXPECT_GT(red, 20);
+  const Engine::Rect play = ScreenRectOf(menu->playButton.get());
+  const Engine::Rect bar = ScreenRectOf(menu->bottomHud->transform());
+  for (const Engine::Button* button : {hud->lifeBtn, hud->messageBtn, hud->newStuffBtn}) {
+    EXPECT_FALSE(ScreenRectOf(button).Overlaps(play)) << button->gameObject()->name;
+    EXPECT_FALSE(ScreenRectOf(button).Overlaps(bar)) << button->gameObject()->name;
+  }
+}
+
+TEST_F(MapHudPicturesTest, TheLifeButtonAnswersTheMouse) {
+  ASSERT_TRUE(canvas.ok());
+  MapHUDSF* hud = OverlayWithOneMessage();
+  ASSERT_NE(hud, nullptr);
+  Click(CentreOf(hud->lifeBtn));
+  EXPECT_TRUE(LifeRequested());
+  EXPECT_TRUE(hub->lifeButtonClicked);
+}
+
+TEST_F(MapHudPicturesTest, TheLifeButtonAnswersAFinger) {
+  ASSERT_TRUE(canvas.ok());
+  MapHUDSF* hud = OverlayWithOneMessage();
+  ASSERT_NE(hud, nullptr);
+  Touch(CentreOf(hud->lifeBtn));
+  EXPECT_TRUE(LifeRequested());
 }
 
 TEST_F(MainMenuPicturesTest, ByMouseAndFingerTheFirstLevelIsWonClaimedAndTheMenuOffersLevelTwo) {

@@ -129,7 +129,8 @@ class FakeSocialManager : public ISocialManager {
     deleted.push_back(id);
     return true;
   }
-  void triggerInviteFriendDialog() override {}
+  int32_t invites = 0;
+  void triggerInviteFriendDialog() override { ++invites; }
   void StopGettingHighScores() override {}
   bool isShowingFriendInvitePrompt() const override { return false; }
   void setShowingFriendInvitePrompt(bool) override {}

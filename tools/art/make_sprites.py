@@ -1550,6 +1550,18 @@ def i_download(s):
     path(s, "M50 40 L50 74 M38 62 L50 76 L62 62", stroke="#2F8CFF", sw=6)
 
 
+def i_message(s):
+    rect(s, 20, 30, 60, 42, 6, fill="#FFFFFF", stroke="#8A4A0A", sw=3)
+    path(s, "M22 33 L50 56 L78 33", stroke="#E67E22", sw=5)
+
+
+def i_newstuff(s):
+    rect(s, 24, 44, 52, 34, 4, fill="#FFFFFF", stroke="#6A2A8A", sw=3)
+    rect(s, 20, 34, 60, 14, 4, fill="#FFE680", stroke="#6A2A8A", sw=3)
+    path(s, "M50 34 L50 78", stroke="#A45BE0", sw=7)
+    path(s, "M50 34 Q36 16 30 28 Q28 36 50 34 Q72 36 70 28 Q64 16 50 34 Z", fill="#A45BE0", stroke="#6A2A8A", sw=2)
+
+
 def avatar_default():
     s = Svg()
     disc(s, 50, 50, 46, "#8FD3FF", 5)
@@ -1594,7 +1606,8 @@ def menu_art():
     icons = {"privacy": ("#2F8CFF", i_privacy), "age": ("#FF8AC0", i_age), "support": ("#3CC2A0", i_support),
              "language": ("#2F8CFF", i_language), "facebook": ("#3B5BA8", i_facebook), "google": ("#3CC24A", i_google),
              "consent": ("#A45BE0", i_consent), "survey": ("#FFC81F", i_survey), "exit": ("#E67E22", i_exit),
-             "thanks": ("#FF8AB0", i_thanks), "download": ("#8FD3FF", i_download)}
+             "thanks": ("#FF8AB0", i_thanks), "download": ("#8FD3FF", i_download),
+             "message": ("#FFA84A", i_message), "newstuff": ("#C88AF0", i_newstuff)}
     for name, (base, draw) in icons.items():
         art["menu_icon_" + name] = icon_disc(base, draw)
     return art

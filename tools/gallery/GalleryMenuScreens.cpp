@@ -9,6 +9,8 @@
 #include "ui/framework/widgets/TooltipTrigger.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/settings/MainMenuSettings.h"
+#include "ui/legacy/MapHUDSF.h"
+#include "ui/legacy/UIManager.h"
 
 namespace Dwimbles::Gallery {
 
@@ -50,6 +52,20 @@ Engine::Routine OpenSettings(GalleryStage& stage) {
 void AddMenuScreens(GalleryScreens& screens) {
   screens.Add({"menu_home", "Main menu on the world map, home tab", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await stage.Seconds(0.5f); }});
+  screens.Add({"menu_map_hud", "The world map with the older map overlay: lives, one unread message",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 if (GameData* hub = GameData::Instance(); hub != nullptr && hub->sfUI() != nullptr) {
+                   // As the loading routine does on each arrival at the map loaded through it.
+                   hub->sfUI()->CreateUI(IScaleformUI::UIScreen::MapHUD);
+                   hub->SetMessageCenterNumMessages(1);
+                 }
+                 co_await stage.Until([] { return MapHUDSF::Instance() != nullptr; }, "the map overlay");
+                 co_await stage.Seconds(0.5f);
+               },
+               [] {
+                 if (UIManager* manager = UIManager::SafeInstance()) manager->DestroySFUI(IScaleformUI::UIScreen::MapHUD);
+               }});
   screens.Add({"menu_areas", "Main menu, areas tab", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await PressTab(stage, Menu().mapButton); }});
   screens.Add({"menu_settings", "Main menu, settings tab with its switches", GalleryPlace::Menu,

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "foundation/core/PrefabGroup.h"
 #include "foundation/core/PrefabManager.h"
@@ -13,7 +14,9 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "session/hub/SessionServices.h"
+#include "platform/engine/ui/SpriteCatalog.h"
 #include "ui/legacy/LoadingSF.h"
+#include "ui/legacy/MapHUDSF.h"
 #include "ui/legacy/ScaleformUI.h"
 #include "ui/legacy/UIManager.h"
 
@@ -98,12 +101,57 @@ Engine::GameObject* BuildLoadingScreen() {
   return root->gameObject();
 }
 
+Engine::GameObject* BuildMapHud() {
+  Engine::RectTransform* root = Engine::CreateUiObject("MapHud");
+  root->gameObject()->AddComponent<Engine::Canvas>()->sortingOrder = kMapHudSortingOrder;
+  root->gameObject()->AddComponent<Engine::CanvasScaler>()->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
+  // The highlight backdrop, off until asked for; it must not eat the map's taps.
+  Engine::RectTransform* fade = Engine::CreateUiObject("FadeBG", root);
+  fade->Stretch();
+  auto* fadeImage = fade->gameObject()->AddComponent<Engine::Image>();
+  fadeImage->color = Engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
+  fadeImage->raycastTarget = false;
+  fade->gameObject()->SetActive(false);
+
+  auto button = [&](const std::string& name, float y, const char* sprite) {
+    Engine::RectTransform* rect = Engine::CreateUiObject(name, root);
+    rect->SetSizeDelta({kMapHudButtonSize, kMapHudButtonSize});
+    rect->SetAnchoredPosition({kMapHudX, y});
+    rect->gameObject()->AddComponent<Engine::Image>()->SetSprite(sprite);
+    return std::pair{rect, rect->gameObject()->AddComponent<Engine::Button>()};
+  };
+  auto [life, lifeButton] = button("LifeBtn", kMapHudLifeY, kMapHudLifeSprite);
+  auto [message, messageButton] = button("MessageBtn", kMapHudMessageY, kMapHudMessageSprite);
+  auto [fresh, freshButton] = button("NewStuffBtn", kMapHudNewStuffY, kMapHudNewStuffSprite);
+  (void)life;
+  (void)fresh;
+  Engine::RectTransform* badge = Engine::CreateUiObject("Badge", message);
+  badge->SetSizeDelta({60.0f, 60.0f});
+  badge->SetAnchoredPosition({45.0f, 45.0f});
+  badge->gameObject()->AddComponent<Engine::Image>()->SetSprite(kMapHudBadgeSprite);
+  Engine::Text* count = AddText(badge, "MessageNum", {0.0f, 0.0f}, {60.0f, 60.0f}, 34, "0");
+  badge->gameObject()->SetActive(false);
+  freshButton->gameObject()->SetActive(false);
+
+  auto* panel = root->gameObject()->AddComponent<MapHUDSF>();
+  panel->lifeBtn = lifeButton;
+  panel->messageBtn = messageButton;
+  panel->newStuffBtn = freshButton;
+  panel->messageNumTxt = count;
+  panel->fadeBG = fadeImage;
+  for (const char* name : {"Icon_Heart", "Icon_HeartBroken"}) {
+    if (auto sprite = Engine::SpriteCatalog::Find(name)) panel->heartIcons.push_back(sprite);
+  }
+  return root->gameObject();
+}
+
 void RegisterTemplates() {
   Engine::Templates::Register("Prefabs/UIManager", [] {
     Engine::GameObject* object = Engine::GameObject::Create("UIManager");
     auto group = std::make_shared<PrefabGroup>();
     group->name = "LegacyScreens";
     group->m_Prefabs.push_back({"LoadingScreen", Engine::Template{"LoadingScreen", BuildLoadingScreen}});
+    group->m_Prefabs.push_back({"MapHud", Engine::Template{"MapHud", BuildMapHud}});
     auto* prefabs = object->AddComponent<Harrowind::Utilities::PrefabManager>();
     prefabs->m_Groups.push_back(std::move(group));
     object->AddComponent<UIManager>();

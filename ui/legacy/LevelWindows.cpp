@@ -5,6 +5,7 @@
 
 #include "platform/engine/Debug.h"
 #include "session/hub/GameData.h"
+#include "session/hub/ISocialManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "ui/legacy/ScaleformUI.h"
@@ -88,4 +89,10 @@ void LevelWindows::OnEndGameBtnClicked(int32_t /*placeholder*/) {
   Engine::Debug::Log("OnEndGameBtnClicked");
   shouldQuit = true;
   PlayClip(EAudioClips::Audio_Cancel);
+}
+
+void LevelWindows::InviteFriends(int32_t /*param*/) {
+  PlayClip(EAudioClips::Audio_Button);
+  GameData* hub = GameData::Instance();
+  if (hub && hub->socialManager) hub->socialManager->triggerInviteFriendDialog();
 }

@@ -23,6 +23,8 @@ class LevelWindows : public ScreenComponent {
   static BoosterInfo::BoosterType ConvertToBoosterType(int32_t bType);
   void OnContinueGameBtnClicked(int32_t placeholder);
   void OnEndGameBtnClicked(int32_t placeholder);
+  // The social client's invite-friends dialog.
+  void InviteFriends(int32_t param);
 
  protected:
   IScaleformPanel* Panel() const override;

@@ -94,7 +94,11 @@ void ScaleformUI::CreateUI(Screen uiScreen) {
   };
   switch (uiScreen) {
     case Screen::GameHUD: add(gameHUD_); break;
-    case Screen::MapHUD: add(mapHUD_); break;
+    case Screen::MapHUD:
+      add(mapHUD_);
+      // The component answers only while its panel lives: the map's panel is made with it.
+      if (UIManager* manager = UIManager::SafeInstance()) manager->GetMapHUDSF();
+      break;
     case Screen::PopUps: add(popUps_); break;
     case Screen::LevelWindows: add(levelWindows_); break;
     case Screen::Loading: add(loadingUI_); break;

@@ -119,7 +119,9 @@ TEST_F(ScaleformUITest, NamedCallsReachTheHudInOrder) {
   facade->UpdateHUDScore(7);  // ready and nothing waits: lands now
   EXPECT_EQ(panel->scores, std::vector<int32_t>{7});
 
-  facade->CreateUI(Screen::MapHUD);  // no map panel: its call waits
+  facade->CreateUI(Screen::MapHUD);
+  UIManager::SafeInstance()->DestroySFUI(Screen::MapHUD);  // no map panel: its call waits
+  runtime.RunFrames(1);
   facade->SetNumberMessages(3);
   facade->UpdateHUDScore(8);
   EXPECT_EQ(panel->scores, std::vector<int32_t>{7});

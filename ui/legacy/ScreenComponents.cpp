@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "session/hub/GameData.h"
 #include "ui/legacy/LoadingSF.h"
+#include "ui/legacy/ScaleformUI.h"
 #include "ui/legacy/UIManager.h"
 
 void ScreenComponent::PlayClip(EAudioClips kind) {
@@ -57,6 +58,26 @@ void GameHUD::OnWinAnimationComplete(int32_t /*placeholder*/) {
 
 bool MapHUD::isReady() const { return isMovieReady && UIManager::MapHUDSF.get() != nullptr; }
 IScaleformPanel* MapHUD::Panel() const { return UIManager::SafeInstance()->GetMapHUDSF(); }
+
+void MapHUD::SetLifeButtonClicked(int32_t /*placeholder*/) {
+  Engine::Debug::Log("Life Button Pressed");
+  isLifeUIRequested = true;
+  PlayClip(EAudioClips::Audio_Button);
+  if (GameData* hub = GameData::Instance()) hub->lifeButtonClicked = true;
+}
+
+void MapHUD::MessageButtonClicked(int32_t /*param*/) {
+  Engine::Debug::Log("Message button clicked");
+  isMessageCenterRequested = true;
+  PlayClip(EAudioClips::Audio_Button);
+}
+
+void MapHUD::OnBoosterShopBtnClicked(int32_t /*placeholder*/) {
+  Engine::Debug::Log("OnBoosterShopBtnClicked");
+  if (GameData* hub = GameData::Instance()) hub->lastPurchaseUI = LastPurchaseUI::CostumeShop;
+  PlayClip(EAudioClips::Audio_Button);
+  if (parent) parent->setScaleformState(ScaleformUI::gameStates::BoosterShop);
+}
 
 IScaleformPanel* LoadingUI::Panel() const { return UIManager::SafeInstance()->GetLoadingSF(); }
 IScaleformPanel* Tutorial::Panel() const { return UIManager::SafeInstance()->GetTutorialSF(); }

@@ -79,6 +79,10 @@ class MapHUD : public ScreenComponent {
   IScaleformUI::UIScreen UIType() const override { return IScaleformUI::UIScreen::MapHUD; }
   bool isReady() const override;
 
+  void SetLifeButtonClicked(int32_t placeholder);
+  void MessageButtonClicked(int32_t param);
+  void OnBoosterShopBtnClicked(int32_t placeholder);
+
  protected:
   IScaleformPanel* Panel() const override;
 };

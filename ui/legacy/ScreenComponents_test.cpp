@@ -31,6 +31,9 @@ TEST_F(ScreenComponentsTest, ANameOnlyCallRunsThePanelOperationOnce) {
 TEST_F(ScreenComponentsTest, HudScreensAreReadyOnlyWhileTheirPanelLives) {
   facade->CreateUI(Screen::MapHUD);
   facade->CreateUI(Screen::GameHUD);
+  EXPECT_TRUE(facade->mapHUD()->isReady());  // the map's panel comes with its component
+  UIManager::SafeInstance()->DestroySFUI(Screen::MapHUD);
+  runtime.RunFrames(1);
   EXPECT_FALSE(facade->mapHUD()->CallScaleformMethod("setNumMessages"));
   EXPECT_FALSE(facade->gameHUD()->isReady());
   LegacyTesting::RecordingHudPanel* panel = AddHudPanel();

@@ -80,7 +80,15 @@ Harrowind::TQV::UILockHandler* UIManager::SpawnUILockPanel(bool force) {
   return manager->lockHolder.get();
 }
 
-IScaleformPanel* UIManager::GetMapHUDSF() { return MapHUDSF.get(); }
+IScaleformPanel* UIManager::GetMapHUDSF() {
+  if (!_Exist(Screen::MapHUD)) {
+    const PrefabManager* prefabs = PrefabManager::Instance();
+    Engine::GameObject* spawned = prefabs ? prefabs->Spawn("MapHud", nullptr, Harrowind::Utilities::SpawnOption::None) : nullptr;
+    // Without the template the entry has no live object and the next call tries again.
+    _AddUIObject(Screen::MapHUD, {spawned}, true);
+  }
+  return MapHUDSF.get();
+}
 
 IScaleformPanel* UIManager::GetTutorialSF() {
   if (TutorialSF.get() == nullptr && Engine::Templates::Has("TutorialCanvas")) {
