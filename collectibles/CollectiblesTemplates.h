@@ -1,0 +1,15 @@
+#pragma once
+// The sticker-book screens' templates: a row (cover) per collection of the built-in view models,
+// named by their `listItemView`, and the rows of any other name asked for in the same look.
+#include <string>
+
+#include "platform/engine/GameObject.h"
+
+namespace Harrowind::TQV::CollectiblesTemplates {
+
+// Registers the row templates of the view models' collections (once).
+void Register();
+// A row in the collection's look; its cover takes the colour the collection id names.
+Engine::GameObject* BuildRow(const std::string& collectionId);
+
+}  // namespace Harrowind::TQV::CollectiblesTemplates
