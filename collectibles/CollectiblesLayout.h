@@ -43,3 +43,40 @@ inline Engine::Color CoverColor(const std::string& collectionId) {
 }
 
 }  // namespace Harrowind::TQV::CollectiblesLayout
+
+namespace Harrowind::TQV::CollectiblesLayout {
+
+// The list panel and the open book inside it (the areas tab's 920 x 1160 panel).
+inline constexpr const char* kNodeTemplate = "StickerNode";
+inline constexpr const char* kBookAnimator = "StickerBook";
+inline constexpr Engine::Vector2 kBookCoverSize{920.0f, 1150.0f};
+inline constexpr Engine::Vector2 kPageSize{860.0f, 1090.0f};
+inline constexpr const char* kPageSprite = "sticker_book_page";
+inline constexpr const char* kPlaceSprite = "sticker_book_place";
+inline constexpr Engine::Vector2 kPlaceSize{230.0f, 230.0f};
+inline constexpr int32_t kPlacesPerPage = 6;
+inline constexpr Engine::Vector2 kPlaceOffsets[kPlacesPerPage] = {{-200.0f, 260.0f}, {200.0f, 260.0f}, {-200.0f, 0.0f},
+                                                                  {200.0f, 0.0f},    {-200.0f, -260.0f}, {200.0f, -260.0f}};
+inline constexpr Engine::Vector2 kBookTitleOffset{0.0f, 455.0f};
+inline constexpr Engine::Vector2 kBookTitleSize{620.0f, 80.0f};
+inline constexpr Engine::Vector2 kCloseOffset{370.0f, 460.0f};
+inline constexpr Engine::Vector2 kCloseSize{90.0f, 90.0f};
+inline constexpr Engine::Vector2 kFillOffset{-70.0f, -420.0f};
+inline constexpr Engine::Vector2 kFillSize{520.0f, 50.0f};
+inline constexpr Engine::Vector2 kChestOffset{270.0f, -415.0f};
+inline constexpr Engine::Vector2 kChestSize{110.0f, 96.0f};
+inline constexpr Engine::Vector2 kIndicatorOffset{0.0f, -500.0f};
+inline constexpr Engine::Vector2 kIndicatorSize{200.0f, 60.0f};
+inline constexpr int32_t kIndicatorFontSize = 40;
+inline constexpr Engine::Vector2 kArrowOffset{330.0f, -500.0f};
+inline constexpr Engine::Vector2 kArrowSize{90.0f, 90.0f};
+// A sticker at its place.
+inline constexpr Engine::Vector2 kStickerSize{200.0f, 200.0f};
+inline constexpr Engine::Vector2 kNumberSize{180.0f, 70.0f};
+inline constexpr int32_t kNumberFontSize = 46;
+inline constexpr Engine::Vector2 kBannerOffset{0.0f, 90.0f};
+inline constexpr Engine::Vector2 kBannerSize{170.0f, 56.0f};
+inline constexpr int32_t kBannerFontSize = 30;
+inline constexpr Engine::Color kPremiumSticker{1.0f, 0.88f, 0.45f, 1.0f};
+
+}  // namespace Harrowind::TQV::CollectiblesLayout

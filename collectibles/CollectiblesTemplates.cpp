@@ -1,7 +1,15 @@
 #include "collectibles/CollectiblesTemplates.h"
 
 #include "collectibles/CollectiblesLayout.h"
+#include "collectibles/CollectiblesBookView.h"
 #include "collectibles/CollectiblesListItemView.h"
+#include "collectibles/CollectiblesListView.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/ui/ContentSizeFitter.h"
+#include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/engine/ui/Mask.h"
+#include "platform/engine/ui/ScrollRect.h"
+#include "ui/mainmenu/MenuTexts.h"
 #include "collectibles/viewmodels/CollectibleListViewModel.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -31,7 +39,125 @@ ProgressBarView* BuildBar(Engine::Transform* parent) {
   return view;
 }
 
+Engine::GameObject* BuildNode() {
+  Engine::RectTransform* root = Engine::CreateUiObject(L::kNodeTemplate);
+  root->SetSizeDelta(L::kStickerSize);
+  root->gameObject()->SetActive(false);
+  auto* node = root->gameObject()->AddComponent<CollectibleNode>();
+  node->premiumMaterial = L::kPremiumSticker;
+  node->image = UISystem::BuildPicture(root, "Sticker", L::kPlaceSprite, {}, L::kStickerSize);
+  node->image->preserveAspect = true;
+  node->mask = root->gameObject()->AddComponent<Engine::Mask>();
+  Engine::RectTransform* silhouette = UISystem::BuildBox(root, "Silhouette", {}, L::kStickerSize);
+  Engine::Text* number = UISystem::BuildLabel(silhouette, "Number", {}, L::kNumberSize, L::kNumberFontSize);
+  number->color = Engine::Color::white();
+  node->stickerNum = number;
+  node->maskObject = silhouette->gameObject();
+  Engine::RectTransform* banner = UISystem::BuildBox(root, "NewBanner", L::kBannerOffset, L::kBannerSize);
+  UISystem::Sliced(banner->gameObject(), "sticker_new_banner")->raycastTarget = false;
+  node->newBanner = banner->gameObject()->AddComponent<Engine::CanvasGroup>();
+  Engine::Text* fresh = UISystem::BuildLabel(banner, "Text", {0.0f, 2.0f}, L::kBannerSize - Engine::Vector2{34.0f, 8.0f}, L::kBannerFontSize);
+  fresh->color = Engine::Color::white();
+  MenuTexts::Bind(root->gameObject(), fresh, "id_sticker_new", "New!");
+  banner->gameObject()->SetActive(false);
+  root->gameObject()->SetActive(true);
+  return root->gameObject();
+}
+
+CollectiblesBookView* BuildBook(Engine::Transform* parent) {
+  Engine::RectTransform* root = Engine::CreateUiObject("StickerBook", parent);
+  root->Stretch();
+  root->gameObject()->SetActive(false);
+  auto* book = root->gameObject()->AddComponent<CollectiblesBookView>();
+  book->stickerPrefab = L::kNodeTemplate;
+  book->animator = root->gameObject()->AddComponent<Engine::Animator>();
+  book->animator->SetController(L::kBookAnimator);
+  auto* events = root->gameObject()->AddComponent<CollectiblesBookAnimEvents>();
+  events->bookView = book;
+  const Engine::Ref<CollectiblesBookAnimEvents> ref(events);
+  book->animator->SetEventHandler("OnStickerBookOpen", [ref](const Engine::AnimationEvent&) { if (ref) ref->OnStickerBookOpen(); });
+  book->animator->SetEventHandler("OnPageChange", [ref](const Engine::AnimationEvent&) { if (ref) ref->OnPageChange(); });
+  book->animator->SetEventHandler("OnBookClose", [ref](const Engine::AnimationEvent&) { if (ref) ref->OnBookClose(); });
+
+  Engine::Image* cover = UISystem::BuildPicture(root, "Cover", L::kCoverSprite, {}, L::kBookCoverSize);
+  book->bookCovers.emplace_back(cover);
+  Engine::RectTransform* pages = UISystem::BuildBox(root, "Pages", {}, L::kPageSize);
+  UISystem::Sliced(pages->gameObject(), L::kPageSprite)->raycastTarget = false;
+  for (int32_t i = 0; i < L::kPlacesPerPage; ++i) {
+    const std::string id = "slot_" + std::to_string(i + 1);
+    Engine::Image* place = UISystem::BuildPicture(pages, id, L::kPlaceSprite, L::kPlaceOffsets[i], L::kPlaceSize);
+    book->stickerNodes.push_back({id, place->gameObject()});
+  }
+  Engine::Text* title = UISystem::BuildLabel(pages, "Title", L::kBookTitleOffset, L::kBookTitleSize, L::kTitleFontSize);
+  title->color = L::kTitleText;
+  book->titleText = title;
+  book->closeButton = UISystem::BuildButton(root, "CloseButton", "popup_close", L::kCloseOffset, L::kCloseSize, "");
+
+  Engine::RectTransform* fill = UISystem::BuildBox(pages, "FillBar", L::kFillOffset, L::kFillSize);
+  UISystem::Sliced(fill->gameObject(), L::kBarBackSprite)->raycastTarget = false;
+  Engine::Image* fillImage = UISystem::BuildPicture(fill, "Fill", L::kBarFillSprite, {}, L::kFillSize);
+  fillImage->type = Engine::Image::Type::Filled;
+  fillImage->fillMethod = Engine::Image::FillMethod::Horizontal;
+  book->progressBarBtn = fill->gameObject()->AddComponent<Engine::Button>();
+  auto* bar = fill->gameObject()->AddComponent<FillBar>();
+  bar->isBarMask = true;
+  bar->indicateBar = fillImage->rectTransform();
+  book->fillBar = bar;
+  book->openChest = UISystem::BuildPicture(pages, "ChestOpen", "sticker_chest_open", L::kChestOffset, L::kChestSize)->gameObject();
+  book->closedChest = UISystem::BuildPicture(pages, "ChestClosed", "sticker_chest_closed", L::kChestOffset, L::kChestSize)->gameObject();
+
+  Engine::RectTransform* indicator = UISystem::BuildBox(pages, "PageIndicator", L::kIndicatorOffset, L::kIndicatorSize);
+  Engine::Text* pageText = UISystem::BuildLabel(indicator, "Text", {}, L::kIndicatorSize, L::kIndicatorFontSize);
+  pageText->color = L::kTitleText;
+  book->pageIndicator = pageText;
+  book->pageIndicatorContainer = indicator->gameObject();
+  indicator->gameObject()->SetActive(false);
+  book->backPageButton = UISystem::BuildButton(pages, "BackButton", "sticker_arrow_back",
+                                               {-L::kArrowOffset.x, L::kArrowOffset.y}, L::kArrowSize, "");
+  book->nextPageButton = UISystem::BuildButton(pages, "NextButton", "sticker_arrow_next", L::kArrowOffset, L::kArrowSize, "");
+  root->gameObject()->SetActive(true);
+  return book;
+}
+
 }  // namespace
+
+CollectiblesListView* BuildList(Engine::Transform* parent) {
+  Register();
+  Engine::RectTransform* root = Engine::CreateUiObject("CollectiblesList", parent);
+  root->Stretch();
+  root->gameObject()->SetActive(false);
+  auto* list = root->gameObject()->AddComponent<CollectiblesListView>();
+  list->CollectiblesData = CollectibleListViewModel::Instance();
+
+  Engine::RectTransform* panel = Engine::CreateUiObject("BookList", root);
+  panel->Stretch();
+  Engine::RectTransform* viewport = Engine::CreateUiObject("Viewport", panel);
+  viewport->Stretch();
+  viewport->gameObject()->AddComponent<Engine::RectMask2D>();
+  auto* scroll = panel->gameObject()->AddComponent<Engine::ScrollRect>();
+  scroll->horizontal = false;
+  scroll->viewport = viewport;
+  Engine::RectTransform* content = Engine::CreateUiObject("Content", viewport);
+  content->SetAnchorMin({0.0f, 1.0f});
+  content->SetAnchorMax({1.0f, 1.0f});
+  content->SetPivot({0.5f, 1.0f});
+  auto* layout = content->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+  layout->spacing = L::kRowSpacing;
+  layout->padding.top = static_cast<int>(L::kRowSpacing);
+  layout->padding.bottom = static_cast<int>(L::kRowSpacing);
+  layout->childAlignment = Engine::TextAnchor::UpperCenter;
+  layout->childControlWidth = false;
+  layout->childControlHeight = false;
+  layout->childForceExpandWidth = false;
+  layout->childForceExpandHeight = false;
+  content->gameObject()->AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+  scroll->content = content;
+  list->listContent = content;
+  list->bookListContainer = panel->gameObject();
+  list->bookView = BuildBook(root);
+  root->gameObject()->SetActive(true);
+  return list;
+}
 
 Engine::GameObject* BuildRow(const std::string& collectionId) {
   Engine::RectTransform* root = Engine::CreateUiObject(L::kRowTemplatePrefix + collectionId);
@@ -67,6 +193,7 @@ Engine::GameObject* BuildRow(const std::string& collectionId) {
 }
 
 void Register() {
+  if (!Engine::Templates::Has(L::kNodeTemplate)) Engine::Templates::Register(L::kNodeTemplate, BuildNode);
   const auto books = CollectibleListViewModel::Instance() ? CollectibleListViewModel::Instance()
                                                           : CollectibleListViewModel::LoadBuiltIn();
   if (!books) return;

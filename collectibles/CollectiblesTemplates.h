@@ -5,11 +5,17 @@
 
 #include "platform/engine/GameObject.h"
 
+namespace Harrowind::TQV {
+class CollectiblesListView;
+}
+
 namespace Harrowind::TQV::CollectiblesTemplates {
 
 // Registers the row templates of the view models' collections (once).
 void Register();
 // A row in the collection's look; its cover takes the colour the collection id names.
 Engine::GameObject* BuildRow(const std::string& collectionId);
+// The collections tab inside the given panel: the scrolling list and the book in its place.
+CollectiblesListView* BuildList(Engine::Transform* parent);
 
 }  // namespace Harrowind::TQV::CollectiblesTemplates
