@@ -1,7 +1,10 @@
 #include "collectibles/CollectiblesTemplates.h"
 
+#include <tuple>
+
 #include "collectibles/CollectiblesLayout.h"
 #include "collectibles/CollectiblesBookView.h"
+#include "collectibles/CollectionCompletedPopup.h"
 #include "collectibles/CollectiblesListItemView.h"
 #include "collectibles/CollectiblesListView.h"
 #include "platform/engine/anim/Animator.h"
@@ -14,6 +17,9 @@
 #include "platform/engine/Templates.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/level/win/WinTemplates.h"
 
 namespace Harrowind::TQV::CollectiblesTemplates {
 
@@ -190,6 +196,68 @@ Engine::GameObject* BuildRow(const std::string& collectionId) {
   row->tutorialOverlay = root->gameObject()->AddComponent<TutorialOverlayTransformInfo>();
   root->gameObject()->SetActive(true);
   return root->gameObject();
+}
+
+Engine::GameObject* BuildCollectionCompletedPopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("CollectionCompletedPopup", {940.0f, 1120.0f});
+  frame.root->SetActive(false);
+  auto* popup = frame.root->AddComponent<CollectionCompletedPopup>();
+  popup->content = frame.content;
+  popup->baseAnimator = frame.animator;
+  popup->rewardPanelPrefab = RewardPanelTemplates::CommonPanel;
+  // The popup has no close of its own: it closes once the reward is claimed.
+  frame.closeButton->gameObject()->SetActive(false);
+  MenuTexts::Bind(frame.root, frame.title, "id_sticker_complete_title", "Collection complete!");
+  Engine::RectTransform* panel = frame.panel;
+
+  Engine::RectTransform* book = UISystem::BuildBox(panel, "BookContainer", {0.0f, 250.0f}, L::kRowSize);
+  book->gameObject()->SetActive(false);
+  popup->bookContainer = book->gameObject();
+
+  Engine::RectTransform* avatar = UISystem::BuildBox(panel, "Avatar", {0.0f, -80.0f}, {240.0f, 240.0f});
+  UISystem::BuildPicture(avatar, "Frame", "reward_avatar_frame", {}, {240.0f, 240.0f});
+  popup->avatarIcon = UISystem::BuildPicture(avatar, "Icon", "menu_avatar_default", {}, {190.0f, 190.0f});
+  Engine::Image* lock = UISystem::BuildPicture(avatar, "Lock", "habitat_card_lock", {80.0f, -70.0f}, {90.0f, 104.0f});
+  popup->avatarLockAnimator = lock->gameObject()->AddComponent<Engine::Animator>();
+  popup->avatarLockAnimator->SetController("HabitatLock");
+  avatar->gameObject()->SetActive(false);
+  popup->avatarObject = avatar->gameObject();
+
+  Engine::RectTransform* coins = UISystem::BuildBox(panel, "RewardCoins", {0.0f, -300.0f}, {400.0f, 90.0f});
+  UISystem::BuildPicture(coins, "Coin", "Icon_Coin", {-110.0f, 0.0f}, {80.0f, 80.0f});
+  Engine::Text* reward = UISystem::BuildLabel(coins, "Amount", {50.0f, 0.0f}, {220.0f, 80.0f}, 52, "", Engine::TextAnchor::MiddleLeft);
+  reward->color = L::kTitleText;
+  popup->rewardCoinsText = reward;
+  Engine::RectTransform* balance = UISystem::BuildBox(panel, "PlayerCoins", {-300.0f, 470.0f}, {240.0f, 70.0f});
+  UISystem::Sliced(balance->gameObject(), "header_pill")->raycastTarget = false;
+  UISystem::BuildPicture(balance, "Coin", "Icon_Coin", {-90.0f, 0.0f}, {60.0f, 60.0f});
+  Engine::Text* owned = UISystem::BuildLabel(balance, "Amount", {25.0f, 0.0f}, {160.0f, 60.0f}, 36);
+  owned->color = Engine::Color::white();
+  popup->playerCoinsText = owned;
+  popup->coinsTarget = balance->gameObject();
+
+  for (const auto& [name, x, y, sprite] : {std::tuple{"FireworkLeft", -330.0f, 330.0f, "win_firework_gold"},
+                                           std::tuple{"FireworkRight", 330.0f, 300.0f, "win_firework_pink"},
+                                           std::tuple{"FireworkLow", 300.0f, -120.0f, "win_firework_blue"}})
+    popup->fireWorks.emplace_back(WinTemplates::BuildFirework(panel, name, {x, y}, {220.0f, 220.0f}, sprite));
+
+  Engine::RectTransform* failed = UISystem::BuildBox(panel, "ClaimFailed", {0.0f, -420.0f}, {820.0f, 200.0f});
+  Engine::Text* message = UISystem::BuildLabel(failed, "Message", {0.0f, 45.0f}, {800.0f, 100.0f}, 36);
+  message->color = L::kTitleText;
+  MenuTexts::Bind(frame.root, message, "id_sticker_claim_failed", "The reward could not be claimed. Try again later.");
+  Engine::Text* closeLabel = nullptr;
+  popup->claimFailedCloseButton = UISystem::BuildButton(failed, "CloseButton", "popup_button_yes", {0.0f, -55.0f}, {300.0f, 90.0f}, "", &closeLabel);
+  closeLabel->color = Engine::Color::white();
+  MenuTexts::Bind(frame.root, closeLabel, "id_sticker_close", "Close");
+  failed->gameObject()->SetActive(false);
+  popup->claimFailedPanel = failed->gameObject();
+  frame.root->SetActive(true);
+  return frame.root;
+}
+
+void Register(PrefabGroup& popups) {
+  Register();
+  UISystem::PopupTemplates::Add(popups, "CollectionCompletedPopup", BuildCollectionCompletedPopup);
 }
 
 void Register() {

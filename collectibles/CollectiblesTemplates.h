@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "foundation/core/PrefabGroup.h"
 
 namespace Harrowind::TQV {
 class CollectiblesListView;
@@ -13,6 +14,9 @@ namespace Harrowind::TQV::CollectiblesTemplates {
 
 // Registers the row templates of the view models' collections (once).
 void Register();
+// Registers the rows and the collection-completed popup in the popup group.
+void Register(PrefabGroup& popups);
+Engine::GameObject* BuildCollectionCompletedPopup();
 // A row in the collection's look; its cover takes the colour the collection id names.
 Engine::GameObject* BuildRow(const std::string& collectionId);
 // The collections tab inside the given panel: the scrolling list and the book in its place.
