@@ -111,7 +111,15 @@ bool CollectiblesStoryController::ShowStory(const std::string& storyKey, const s
     if (onComplete) onComplete();
     return false;
   }
-  return manager->CheckStory(storyKey, [onComplete](const std::string&, bool) { if (onComplete) onComplete(); }, &args, false);
+  const bool shown =
+      manager->CheckStory(storyKey, [onComplete](const std::string&, bool) { if (onComplete) onComplete(); }, &args, false);
+  // A story popup the popup manager could not open would never close: the sequence goes on.
+  UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
+  if (shown && popups != nullptr && !popups->PopupAddressOpen("StoryPopup")) {
+    Engine::Debug::LogWarning("[Collectibles] the story popup did not open for " + storyKey);
+    return false;
+  }
+  return shown;
 }
 
 bool CollectiblesStoryController::OpenRewardPopup(const std::string& collectionId, std::function<void()> onClose) {

@@ -218,8 +218,40 @@ def progress_back():
     return s
 
 
+def avatar(fur, belly, ears):
+    # A round portrait of a dwimble: its head, ears, eyes and a smile.
+    s = Svg(200, 200)
+    circle(s, 100, 100, 94, fill=s.radial([(0, "#FFF6E0"), (1, "#E8C890")]), stroke="#7A5A2A", sw=6)
+    if ears == "long":
+        ellipse(s, 62, 44, 16, 38, fill=fur, stroke="#3A2A1A", sw=5)
+        ellipse(s, 138, 44, 16, 38, fill=fur, stroke="#3A2A1A", sw=5)
+    elif ears == "claws":
+        circle(s, 40, 70, 22, fill=fur, stroke="#3A2A1A", sw=5)
+        circle(s, 160, 70, 22, fill=fur, stroke="#3A2A1A", sw=5)
+    else:
+        circle(s, 60, 56, 20, fill=fur, stroke="#3A2A1A", sw=5)
+        circle(s, 140, 56, 20, fill=fur, stroke="#3A2A1A", sw=5)
+    ellipse(s, 100, 112, 62, 56, fill=fur, stroke="#3A2A1A", sw=6)
+    ellipse(s, 100, 132, 36, 28, fill=belly)
+    for x in (78, 122):
+        circle(s, x, 100, 12, fill="#FFFFFF", stroke="#3A2A1A", sw=3)
+        circle(s, x + 2, 102, 6, fill="#2A1A0A")
+    path(s, "M84 130 Q100 146 116 130", fill="none", stroke="#3A2A1A", sw=5)
+    m.gloss(s, 70, 70, 16, 8, 0.4)
+    return s
+
+
+AVATARS = {
+    "avatar_1": ("#8FC86A", "#E6F6C8", "round"), "avatar_2": ("#F08AB4", "#FFE2EE", "long"),
+    "avatar_3": ("#9A8AE0", "#E6E0FF", "round"), "avatar_4": ("#C8894A", "#F6DCB8", "round"),
+    "avatar_5": ("#F0683A", "#FFD6C0", "claws"), "avatar_6": ("#6AB4E8", "#D8F0FF", "long"),
+}
+
+
 def sticker_art(items):
     art = {"sticker_" + item: sticker(item) for item in items}
+    for avatar_id, (fur, belly, ears) in AVATARS.items():
+        art["Avatar_" + avatar_id] = avatar(fur, belly, ears)
     art.update({
         "sticker_book_cover": cover(),
         "sticker_book_page": book_page(),

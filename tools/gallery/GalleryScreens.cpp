@@ -20,6 +20,7 @@ GalleryScreens AllScreens() {
   AddEventScreens(screens);
   AddRewardScreens(screens);
   AddHabitatScreens(screens);
+  AddStickerScreens(screens);
   AddLevelStartScreens(screens);
   AddLevelScreens(screens);
   AddTutorialScreens(screens);
