@@ -14,8 +14,9 @@ namespace {
 
 using Type = CollectiblesStoryController::PresentationType;
 
-// The story popup as the stories see it: it records its key when it opens; closed by the test.
-class StandInStoryPopup : public UISystem::Testing::CountingPopup {
+// The story popup as the stories see it (by its class name): it records its key when it opens;
+// the test closes it.
+class StoryPopup : public UISystem::Testing::CountingPopup {
  public:
   void OnShow() override {
     CountingPopup::OnShow();
@@ -72,7 +73,7 @@ class StickerStoriesTest : public CollectiblesTest {
     app->EnbaleStory = true;
     Engine::PlayerPrefs::DeleteKey("KidsSafeEnabled");
     UISystem::PopupTemplates::Add(*manager->popupPrefabGroup, "StoryPopup",
-                                  [] { return UISystem::Testing::BuildCountingPopup<StandInStoryPopup>("StoryPopup"); });
+                                  [] { return UISystem::Testing::BuildCountingPopup<StoryPopup>("StoryPopup"); });
     CollectiblesTemplates::Register(*manager->popupPrefabGroup);
     RewardPanelTemplates::Register();
     rewardA.CatalogItemId = "RewardA";
@@ -96,7 +97,7 @@ class StickerStoriesTest : public CollectiblesTest {
     for (const auto& item : data->items) Give(book, item.id, tier);
   }
   void See(const std::string& key) { hub->playerData->SetStorylVariable(key, "1"); }
-  StandInStoryPopup* Story() { return dynamic_cast<StandInStoryPopup*>(manager->getTopMostPopup(false)); }
+  StoryPopup* Story() { return dynamic_cast<StoryPopup*>(manager->getTopMostPopup(false)); }
   CollectionCompletedPopup* Completed() { return dynamic_cast<CollectionCompletedPopup*>(manager->getTopMostPopup(false)); }
   void Wait(double seconds) { runtime.AdvanceTime(seconds); }
 

@@ -15,6 +15,7 @@
 #include "ui/mainmenu/MenuTexts.h"
 #include "collectibles/viewmodels/CollectibleListViewModel.h"
 #include "platform/engine/Templates.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
@@ -172,7 +173,9 @@ Engine::GameObject* BuildRow(const std::string& collectionId) {
   auto* row = root->gameObject()->AddComponent<CollectiblesListItemView>();
   row->coverColor = L::CoverColor(collectionId);
   row->premiumMaterial = L::kPremiumTint;
-  row->itemButton = UISystem::BuildButton(root, "ItemButton", L::kRowSprite, {}, L::kRowSize, "");
+  // The whole row is its button, so that its labels stand on it.
+  UISystem::Sliced(root->gameObject(), L::kRowSprite);
+  row->itemButton = root->gameObject()->AddComponent<Engine::Button>();
   Engine::Image* cover = UISystem::BuildPicture(root, "Cover", L::kCoverSprite, L::kCoverOffset, L::kCoverSize);
   cover->color = row->coverColor;
   row->coverImage = cover;
@@ -228,7 +231,7 @@ Engine::GameObject* BuildCollectionCompletedPopup() {
   Engine::Text* reward = UISystem::BuildLabel(coins, "Amount", {50.0f, 0.0f}, {220.0f, 80.0f}, 52, "", Engine::TextAnchor::MiddleLeft);
   reward->color = L::kTitleText;
   popup->rewardCoinsText = reward;
-  Engine::RectTransform* balance = UISystem::BuildBox(panel, "PlayerCoins", {-300.0f, 470.0f}, {240.0f, 70.0f});
+  Engine::RectTransform* balance = UISystem::BuildBox(panel, "PlayerCoins", {-300.0f, -480.0f}, {240.0f, 70.0f});
   UISystem::Sliced(balance->gameObject(), "header_pill")->raycastTarget = false;
   UISystem::BuildPicture(balance, "Coin", "Icon_Coin", {-90.0f, 0.0f}, {60.0f, 60.0f});
   Engine::Text* owned = UISystem::BuildLabel(balance, "Amount", {25.0f, 0.0f}, {160.0f, 60.0f}, 36);

@@ -70,7 +70,7 @@ Engine::Routine ShowBook(GalleryStage& stage) {
   co_await ShowList(stage);
   if (PlayerData* player = Player()) {
     NotificationBadgeData badges;
-    badges.AddBadge(NotificationBadgeData::TypeCollectibles, {{"collectionId", "collection_1"}, {"itemId", "collection_1_spool_of_thread"}});
+    badges.AddBadge(NotificationBadgeData::TypeCollectibles, {{"collectionId", "collection_1"}, {"itemId", "collection_1_copper_key"}});
     player->SetBadges(badges);
   }
   if (CollectiblesListView* list = List()) list->OpenBook("collection_1");
@@ -89,7 +89,7 @@ void LeaveList() {
 void AddStickerScreens(GalleryScreens& screens) {
   screens.Add({"sticker_list", "The sticker books: covers with progress, a completed premium book and a badged one",
                GalleryPlace::Menu, ShowList, LeaveList});
-  screens.Add({"sticker_book", "A sticker book open on its newest sticker's page: found stickers and numbered silhouettes",
+  screens.Add({"sticker_book", "A sticker book open on its newest sticker's page: a found sticker and numbered silhouettes",
                GalleryPlace::Menu, ShowBook, LeaveList});
   screens.Add({"sticker_collection_completed", "A completed sticker book's reward with the avatar it unlocks",
                GalleryPlace::Menu, [](GalleryStage& stage) -> Engine::Routine {
