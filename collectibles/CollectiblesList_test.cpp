@@ -89,6 +89,8 @@ TEST_F(StickerListTest, PagesTurnWithTheirButtonsAndTheIndicator) {
   Settle();
   CollectiblesBookView* book = Book();
   EXPECT_EQ(book->pageIndicator->text, "1/3");
+  // The fill bar shows the share of stickers found: 1 of 20.
+  EXPECT_FLOAT_EQ(book->fillBar->frameArea->GetComponent<Engine::Image>()->fillAmount(), 1.0f / 20.0f);
   EXPECT_FALSE(book->backPageButton->gameObject()->activeSelf());
   EXPECT_TRUE(book->nextPageButton->gameObject()->activeSelf());
   EXPECT_TRUE(book->StickerOf("a1")->gameObject()->activeSelf());

@@ -108,6 +108,7 @@ CollectiblesBookView* BuildBook(Engine::Transform* parent) {
   book->progressBarBtn = fill->gameObject()->AddComponent<Engine::Button>();
   auto* bar = fill->gameObject()->AddComponent<FillBar>();
   bar->isBarMask = true;
+  bar->frameArea = fillImage->rectTransform();
   bar->indicateBar = fillImage->rectTransform();
   book->fillBar = bar;
   book->openChest = UISystem::BuildPicture(pages, "ChestOpen", "sticker_chest_open", L::kChestOffset, L::kChestSize)->gameObject();
