@@ -9,6 +9,7 @@
 #include "events/engine/TQVEventHandler.h"
 #include "events/engine/TQVEventManager.h"
 #include "foundation/core/SingletonType.h"
+#include "collectibles/CollectiblesTemplates.h"
 #include "habitats/manager/HabitatManager.h"
 #include "habitats/views/HabitatViewTemplates.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
@@ -174,6 +175,8 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::SettingsTabTemplates::Register(*popups->popupPrefabGroup);
   // The task icon and the episode popups, which the menu's star button opens too.
   Harrowind::TQV::HabitatViewTemplates::Register(*popups->popupPrefabGroup);
+  // The sticker books' rows and the collection-completed popup.
+  Harrowind::TQV::CollectiblesTemplates::Register(*popups->popupPrefabGroup);
   if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())
     popups->errorPopups.push_back("GenericConfirmPopup");
   if (!manager->boosterSprites) manager->boosterSprites = Harrowind::TQV::RewardPanelTemplates::RewardSprites();

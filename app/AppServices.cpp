@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "collectibles/viewmodels/CollectibleListViewModel.h"
 #include "tools/leveleditor/LevelDesigner.h"
 #include "backend/loader/StartupServices.h"
 #include "backend/loader/SystemLoader.h"
@@ -144,6 +145,9 @@ void InstallSessionServices() {
   Harrowind::TQV::TutorialServices::Install(services);
   Harrowind::TQV::TutorialServices::InstallActionNodes();
   services.isSystemLoaderCompleted = [] { return SystemLoader::IsCompleted(); };
+  services.releaseCollectibleBooks = [] {
+    if (const auto& books = CollectibleListViewModel::Instance()) books->ReleaseAssetAll();
+  };
   services.isLevelEditorEnabled = [] { return Harrowind::TQV::LevelDesigner::IsEnabled(); };
   SessionServices::Set(std::move(services));
   BoosterAndEventSeams seams;

@@ -7,6 +7,7 @@
 #include "app/GameScenes.h"
 #include "backend/loader/AccountSteps.h"
 #include "backend/loader/ContentSteps.h"
+#include "backend/loader/ScriptableResourceLoader.h"
 #include "backend/loader/RemoteContentDownloader.h"
 #include "backend/loader/RemoteContentLoader.h"
 #include "backend/loader/ServiceSteps.h"
@@ -133,6 +134,7 @@ void BuildStartupScene(Engine::Scene&) {
   AddStep<LoginLoader>(root, loader, "LoginLoader");
   AddStep<Harrowind::TQV::Loader::AddressableLoader>(root, loader, "AddressableLoader");
   AddStep<EssentialLocalizationLoader>(root, loader, "EssentialLocalizationLoader");
+  AddStep<ScriptableResourceLoader>(root, loader, "ScriptableResourceLoader");
   AddStep<RemoteContentLoader>(root, loader, "RemoteContentLoader");
   AddStep<Harrowind::TQV::Loader::RemoteContentTuningLoader>(root, loader, "RemoteContentTuningLoader");
   AddStep<LocalFileDataLoader>(root, loader, "LocalFileDataLoader");

@@ -3,6 +3,9 @@
 #include "foundation/view/CameraManager.h"
 #include "habitats/display/HabitatMapController.h"
 #include "habitats/scenes/HabitatScenes.h"
+#include "collectibles/CollectiblesListView.h"
+#include "collectibles/CollectiblesStoryController.h"
+#include "collectibles/CollectiblesTemplates.h"
 #include "habitats/views/HabitatListView.h"
 #include "habitats/views/HabitatViewTemplates.h"
 #include "platform/engine/GameObject.h"
@@ -87,6 +90,14 @@ void BuildWorldMap(Engine::Scene&) {
     if (Engine::Transform* panel = menu->areasController->transform()->Find("episodesList"))
       menu->areasController->habitatList = std::make_shared<Harrowind::TQV::HabitatListAdapter>(
           Harrowind::TQV::HabitatViewTemplates::BuildHabitatList(panel));
+  // The sticker books are its collections panel.
+  if (menu->areasController)
+    if (Engine::Transform* panel = menu->areasController->transform()->Find("collectionsList"))
+      menu->areasController->collectionsList = std::make_shared<Harrowind::TQV::CollectiblesListAdapter>(
+          Harrowind::TQV::CollectiblesTemplates::BuildList(panel));
+  // The sticker stories play on the menu.
+  menu->stickerStories = std::make_shared<Harrowind::TQV::StickerStoriesAdapter>(
+      menu->gameObject()->AddComponent<Harrowind::TQV::CollectiblesStoryController>());
   Harrowind::TQV::UI::EventWidgetTemplates::Build(*menu, canvas);
   menu->startupPopupController =
       Engine::GameObject::Create("StartupPopupController")->AddComponent<Harrowind::TQV::StartupPopupController>();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "collectibles/records/CollectibleViewModel.h"
+#include "collectibles/viewmodels/CollectibleViewModel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "session/player/Bundle.h"

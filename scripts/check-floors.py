@@ -27,6 +27,8 @@ FLOORS = [
     ('matchthree/mechanics/', 6),
     ('matchthree/play/', 7),
     ('backend/', 7),
+    # The sticker-book view models that the loading screen, the start-up and the live events read.
+    ('collectibles/viewmodels/', 7),
     # The habitat manager and the habitat messages that the menu, the action nodes and the events use.
     ('habitats/manager/', 7),
     ('ui/framework/', 8),

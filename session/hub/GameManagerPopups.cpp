@@ -76,7 +76,9 @@ bool GameManager::CheckStory(const std::string& key, std::function<void(const st
         args.PutString("CollectiblesBookId", additional->GetString("CollectionId", ""));
         args.PutBool("AnimateBook", additional->GetBool("AnimateBook", false));
         const ArgBundle::Listener arrived = additional->GetListner("BookArrived");
-        args.PutListner("BookArrived", [arrived](const ArgBundle& bundle) { arrived(bundle); });
+        args.PutListner("BookArrived", [arrived](const ArgBundle& bundle) {
+          if (arrived) arrived(bundle);
+        });
       }
       if (callback) {
         args.PutListner("OnClose", [callback, key](const ArgBundle&) { callback(key, true); });

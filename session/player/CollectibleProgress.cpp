@@ -176,14 +176,19 @@ void CollectibleProgress::CollectItem(const Models::GrantCollectibleRewardReques
 }
 
 void CollectibleProgress::ClaimCollectiblesCompleteReward(const std::string& collectionId, int32_t tier,
-                                                          const std::string& avatarId, ClaimCallback callback) {
+                                                          const std::string& avatarId, ClaimCallback callback,
+                                                          std::function<void()> onFailure) {
   Models::ClaimCollectiblesCompleteRewardRequest request;
   request.collectionId = collectionId;
   request.tier = tier;
   request.avatarId = avatarId;
   AccountService::Instance().ClaimCollectiblesCompleteReward(
-      request, [weak = weak_from_this(), collectionId, tier, callback = std::move(callback)](const auto& response) {
-        if (!response.IsSuccess()) return;
+      request, [weak = weak_from_this(), collectionId, tier, callback = std::move(callback),
+                onFailure = std::move(onFailure)](const auto& response) {
+        if (!response.IsSuccess()) {
+          if (onFailure) onFailure();
+          return;
+        }
         const Models::ClaimCollectibleCompleteResult result = response.Result.value_or(Models::ClaimCollectibleCompleteResult{});
         if (const auto self = weak.lock()) self->collectedRewards.Add(collectionId, tier);
         LogEvent("Collectible_ClaimReward",

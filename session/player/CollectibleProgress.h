@@ -97,10 +97,10 @@ class CollectibleProgress : public std::enable_shared_from_this<CollectibleProgr
   void CollectItem(const TQV::PlayFabService::Api::Models::GrantCollectibleRewardRequest& request, GrantCallback callback);
   // Claims a completed tier's reward; on success records it, takes the reply's badges and avatars,
   // then refreshes the inventory and calls the callback. A failed claim changes nothing and calls
-  // nothing.
+  // onFailure instead, so that the caller can offer a way out.
   using ClaimCallback = std::function<void(const TQV::PlayFabService::Api::Models::ClaimCollectibleCompleteResult&)>;
   void ClaimCollectiblesCompleteReward(const std::string& collectionId, int32_t tier, const std::string& avatarId,
-                                       ClaimCallback callback);
+                                       ClaimCallback callback, std::function<void()> onFailure = nullptr);
   // Applies a reply: its badges, the books it names, and the collecting events.
   void ProcessCollectiblesResult(const std::optional<std::string>& rewardType, const Result& result);
 };

@@ -20,6 +20,7 @@ enum class AutoPlayPopup {
   ForceComplete,   // the habitat's force-complete popup
   HabitatRewards,
   Story,
+  CollectionCompleted,  // closes by itself once its reward is claimed
   Other,
 };
 

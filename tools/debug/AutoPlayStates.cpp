@@ -31,6 +31,8 @@ void WorldMapAutoState::OnUpdate() {
       context.OnChangeAutoPlayState(AutoPlayState::CloseUIRewardPanel);
     } else if (std::find(popupTypes.begin(), popupTypes.end(), popup) != popupTypes.end()) {
       context.OnChangeAutoPlayState(AutoPlayState::CloseUIBasePopup);
+    } else if (popup == AutoPlayPopup::CollectionCompleted) {
+      return;  // its reward panel locks the UI; once claimed it closes by itself
     } else if (popup == AutoPlayPopup::EpisodeComplete) {
       context.OnChangeAutoPlayState(AutoPlayState::EpisodeComplete);
     } else if (popup == AutoPlayPopup::DailyBonus) {

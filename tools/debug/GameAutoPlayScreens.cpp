@@ -58,6 +58,7 @@ AutoPlayPopup GameAutoPlayScreens::PopupKind(const std::string& className) {
       {"ForceCompletePopup", AutoPlayPopup::ForceComplete},
       {"HabitatRewardsPopup", AutoPlayPopup::HabitatRewards},
       {"StoryPopup", AutoPlayPopup::Story},
+      {"CollectionCompletedPopup", AutoPlayPopup::CollectionCompleted},
   };
   if (const auto it = kinds.find(address); it != kinds.end()) return it->second;
   return address.ends_with("LevelStartPopup") ? AutoPlayPopup::LevelStart : AutoPlayPopup::Other;

@@ -30,6 +30,7 @@ TEST(GameAutoPlayScreens, PopupsAreToldApartByTheirName) {
       {"EpisodeCompletePopup", AutoPlayPopup::EpisodeComplete},
       {"Harrowind.TQV.ForceCompletePopup", AutoPlayPopup::ForceComplete},
       {"Harrowind.TQV.HabitatRewardsPopup", AutoPlayPopup::HabitatRewards},
+      {"Harrowind.TQV.CollectionCompletedPopup", AutoPlayPopup::CollectionCompleted},
       {"Harrowind.TQV.Tutorial.StoryPopup", AutoPlayPopup::Story},
       {"Harrowind.TQV.LevelStartPopupHelper", AutoPlayPopup::Other},
       {"Harrowind.TQV.PurchaseBoosterPopup", AutoPlayPopup::Other},

@@ -21,6 +21,7 @@ GalleryScreens AllScreens() {
   AddRewardScreens(screens);
   AddPurchaseScreens(screens);
   AddHabitatScreens(screens);
+  AddStickerScreens(screens);
   AddLevelStartScreens(screens);
   AddLevelScreens(screens);
   AddTutorialScreens(screens);

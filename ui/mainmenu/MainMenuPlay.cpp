@@ -54,6 +54,7 @@ const char* DifficultyName(::ELevelDifficulty difficulty) {
 void MainMenuPopup::OnClickedPlay() {
   const UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
   if (popups != nullptr && popups->ScheduledPopupCount() > 0) return;
+  if (stickerStories && stickerStories->IsShowingCollectiableStory()) return;
   PlayClick();
 }
 

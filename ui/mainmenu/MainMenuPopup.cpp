@@ -186,9 +186,16 @@ void MainMenuPopup::CheckPostLevelStory() {
 }
 
 void MainMenuPopup::CheckStickerStory(std::function<void()> onComplete) {
-  // No collection story is pending before the collections come.
-  if (onCompletedHabitat) onCompletedHabitat();
-  if (onComplete) onComplete();
+  const Engine::Ref<MainMenuPopup> self(this);
+  auto done = [self, onComplete] {
+    if (self && self->onCompletedHabitat) self->onCompletedHabitat();
+    if (onComplete) onComplete();
+  };
+  if (!stickerStories) {
+    done();
+    return;
+  }
+  stickerStories->CheckPlayRewardPresentations(done);
 }
 
 void MainMenuPopup::ShowHomeHud() {

@@ -7,6 +7,7 @@
 // and drives them, skipping the optional ones that are missing.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,15 @@ class StartupPopupController;
 class MainMenuSettings;
 class MainMenuHome;
 class MainMenuAreas;
+
+// What the menu asks of the sticker-story controller.
+class IStickerStories {
+ public:
+  virtual ~IStickerStories() = default;
+  // Plays the due sticker stories one after another, then runs the completion.
+  virtual void CheckPlayRewardPresentations(std::function<void()> onComplete) = 0;
+  virtual bool IsShowingCollectiableStory() const = 0;
+};
 
 class MainMenuPopup : public Utilities::SingletonMono<MainMenuPopup> {
  public:
@@ -103,6 +113,8 @@ class MainMenuPopup : public Utilities::SingletonMono<MainMenuPopup> {
   std::optional<CustomLevel::Info> bonusLevelInfo;
   // Run after every sticker-story check; stays set.
   std::function<void()> onCompletedHabitat;
+  // The sticker-story controller; none: no story is ever pending.
+  std::shared_ptr<IStickerStories> stickerStories;
 
   // --- input gates: the touch flag of their groups; false and ignored without the group
   bool IsPlayButtonInputEnabled() const;
@@ -118,7 +130,7 @@ class MainMenuPopup : public Utilities::SingletonMono<MainMenuPopup> {
   void CheckStickerStory(std::function<void()> onComplete);
 
   // --- play button and level routing
-  // Refused while a popup waits in the schedule.
+  // Refused while a popup waits in the schedule or a sticker story plays.
   void OnClickedPlay();
   void PlayClick();
   bool CheckBonusLevel();

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "collectibles/records/CollectibleViewModel.h"
+#include "collectibles/viewmodels/CollectibleViewModel.h"
 #include "platform/engine/GameObject.h"
 #include "session/player/Bundle.h"
 #include "ui/framework/rewards/RewardObjects.h"

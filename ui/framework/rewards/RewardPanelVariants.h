@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "collectibles/records/CollectibleViewModel.h"
+#include "collectibles/viewmodels/CollectibleViewModel.h"
 #include "ui/framework/rewards/UIRewardPanelHandler.h"
 
 namespace Harrowind::TQV::UI {

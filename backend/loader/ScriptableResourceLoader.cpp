@@ -1,0 +1,13 @@
+#include "backend/loader/ScriptableResourceLoader.h"
+
+#include "collectibles/viewmodels/CollectibleListViewModel.h"
+#include "session/hub/GameManager.h"
+
+bool ScriptableResourceLoader::Initalize() {
+  BaseSystemInitializer::Initalize();
+  auto& books = CollectibleListViewModel::Instance();
+  if (!books) books = CollectibleListViewModel::LoadBuiltIn();
+  if (GameManager* manager = GameManager::Instance()) manager->CollectiblesData = books;
+  Completed();
+  return true;
+}

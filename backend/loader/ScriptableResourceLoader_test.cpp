@@ -1,0 +1,26 @@
+#include "backend/loader/ScriptableResourceLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "collectibles/viewmodels/CollectibleListViewModel.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "session/hub/GameManager.h"
+
+namespace {
+
+TEST(ScriptableResourceLoader, HandsTheStickerBooksToTheGameBeforeItCompletes) {
+  Engine::HeadlessRuntime runtime;
+  CollectibleListViewModel::Instance() = nullptr;
+  auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  auto* step = Engine::GameObject::Create("ScriptableResourceLoader")->AddComponent<ScriptableResourceLoader>();
+  ASSERT_TRUE(step->Initalize());
+  EXPECT_TRUE(step->IsCompleted());
+  ASSERT_NE(CollectibleListViewModel::Instance(), nullptr);
+  EXPECT_EQ(manager->CollectiblesData, CollectibleListViewModel::Instance());
+  EXPECT_NE(CollectibleListViewModel::Instance()->GetCollectionViewModel("collection_1"), nullptr);
+  CollectibleListViewModel::Instance() = nullptr;
+}
+
+}  // namespace
