@@ -1831,6 +1831,8 @@ def main():
     missing += write(tutorial_art(), "Tutorial.json", True, "Tutorial")
     from habitat_sprites import habitat_art
     missing += write(habitat_art(), "Habitats.json", True, "Habitats")
+    from story_sprites import story_art
+    missing += write(story_art(), "Story.json", True, "Story")
     from habitat_view_sprites import habitat_view_art
     missing += write(habitat_view_art(), "HabitatViews.json", True, "HabitatViews")
     for catalogue_file, compact in [("Hud.json", False), ("LevelStart.json", True), ("Effects.json", True)]:

@@ -54,8 +54,10 @@ void StoryPopup::OnShow() {
     if (!bookId.empty() && PlaceStoryBookCover(bookId, bookCoverContainer->transform()) != nullptr) bookContainer->SetActive(true);
   }
   dialogues.clear();
-  if (argBundle)
-    if (const auto* lines = argBundle->GetObject("Dialogues").As<std::vector<Dialogue>>()) dialogues = *lines;
+  if (argBundle) {
+    const System::Object boxed = argBundle->GetObject("Dialogues");
+    if (const auto* lines = boxed.As<std::vector<Dialogue>>()) dialogues = *lines;
+  }
   Engine::Debug::Log("StoryPopup " + storyKey + ", Dialgues length" + std::to_string(dialogues.size()));
   if (GameData* hub = GameData::Instance())
     if (hub->playerData) hub->playerData->SetStorylVariable(storyKey, "1");
@@ -125,7 +127,7 @@ void StoryPopup::AssaignSpeakerImage(Engine::GameObject* slot, const std::string
 
 std::string StoryPopup::DisplayName(const std::string& speakerId) {
   GameManager* app = GameManager::Instance();
-  const std::optional<std::string> name = app != nullptr ? app->GetStorySpeakerName(speakerId) : std::nullopt;
+  const std::optional<std::string> name = app != nullptr ? app->GetHabitatStorySpeakerName(speakerId) : std::nullopt;
   return name.value_or(speakerId);
 }
 

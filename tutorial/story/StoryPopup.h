@@ -65,6 +65,9 @@ class StoryPopup : public UISystem::UIBasePopup {
   void CloseButtonListner(Engine::Button* button, bool add) override;
   void DestroyPanel();
   void CloseAction() { CloseAnimation(); }
+  // The back key and any outside close end the story as its own buttons do.
+  void CloseOnBackButton() override { CloseAnimation(); }
+  void ClosePopupClicked() override { CloseAnimation(); }
   std::function<void()> MethodByName(const std::string& name) override;
 
   std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<StoryPopup>(*this); }
