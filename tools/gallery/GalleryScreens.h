@@ -55,6 +55,7 @@ void AddHabitatScreens(GalleryScreens& screens);
 void AddLevelStartScreens(GalleryScreens& screens);
 void AddLevelScreens(GalleryScreens& screens);
 void AddTutorialScreens(GalleryScreens& screens);
+void AddStoryScreens(GalleryScreens& screens);
 void AddLevelEndScreens(GalleryScreens& screens);
 void AddDiagnosticsScreens(GalleryScreens& screens);
 void AddRewardScreens(GalleryScreens& screens);
