@@ -224,7 +224,11 @@ void StoryPopup::BoardCallback(const ArgBundle& bundle) {
 }
 
 void StoryPopup::CloseButtonListner(Engine::Button* button, bool) {
-  if (button != nullptr) button->onClick.AddListener([this] { CloseAnimation(); });
+  if (button == nullptr) return;
+  Engine::Ref<StoryPopup> self = this;
+  button->onClick.AddListener([self] {
+    if (self) self->CloseAnimation();
+  });
 }
 
 void StoryPopup::CloseAnimation() {

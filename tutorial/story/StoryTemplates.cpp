@@ -98,6 +98,10 @@ Engine::GameObject* BuildStoryPopup() {
   UISystem::BuildBox(popup->skipButton->transform(), "Face", {0.0f, 0.0f}, {300.0f, 120.0f})->SetAsFirstSibling();
   (void)skipLabel;
 
+  // The corner close ends the story at any line, as the back key does.
+  popup->closeButotn = UISystem::BuildButton(panel, "CloseButton", PL::kCloseSprite, {kCanvas.x / 2.0f - 90.0f, kCanvas.y / 2.0f - 150.0f},
+                                             PL::kCloseSize, "");
+  popup->closeButton = popup->closeButotn;
   Engine::RectTransform* book = UISystem::BuildBox(panel, "BookContainer", {300.0f, kBubbleY - kBubble.y / 2.0f - 110.0f}, {220.0f, 220.0f});
   popup->bookContainer = book->gameObject();
   popup->bookCoverContainer = UISystem::BuildBox(book, "BookCoverContainer", {0.0f, 0.0f}, {220.0f, 220.0f})->gameObject();
