@@ -42,7 +42,9 @@ Engine::Routine IntroStory::PlayIntorStory(float waitTime) {
 
 bool IntroStoryController::HasIntroCutsceneAlreadyPlayed() { return Engine::PlayerPrefs::GetInt(PlayIntroStoryKey, 0) > 0; }
 
-void IntroStoryController::Awake() {
+void IntroStoryController::Begin() {
+  if (begun_) return;
+  begun_ = true;
   if (HasIntroCutsceneAlreadyPlayed()) return;
   playing_ = true;
   if (!Engine::Templates::Has(ResourcePath)) {
@@ -60,6 +62,9 @@ void IntroStoryController::Awake() {
 
 bool IntroStoryController::Initalize() {
   BaseSystemInitializer::Initalize();
+  // Spawned when the sequencer reaches this step, not when the start-up scene is built: the
+  // consent and login steps before it must not be covered.
+  Begin();
   StartRoutine(WaitWhilePlaying());
   return true;
 }

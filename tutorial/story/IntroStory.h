@@ -1,7 +1,8 @@
 #pragma once
 // The opening scene, shown once per device while start-up loads: IntroStoryController is a
-// start-up step that, unless the stored setting "PlayIntroStory" says the intro has played,
-// spawns the "IntroStory" template over the loading screen and completes when the intro raises
+// start-up step that, once the sequencer reaches it and unless the stored setting
+// "PlayIntroStory" says the intro has played, spawns the "IntroStory" template over the loading
+// screen and completes when the intro raises
 // IntroStoryComplete (its animation ended, or the player skipped).
 #include <memory>
 
@@ -54,16 +55,16 @@ class IntroStoryController : public BaseSystemInitializer {
   IntroStory* intro() const { return introStory_.get(); }
 
 
- protected:
-  void Awake() override;
-
  private:
+  // Loads and shows the intro unless it has played on this device.
+  void Begin();
   Engine::Routine WaitWhilePlaying();
 
   Engine::Ref<Engine::GameObject> introObject_;
   Engine::Ref<IntroStory> introStory_;
   System::Event<>::Token token_ = 0;
   bool playing_ = false;
+  bool begun_ = false;
 };
 
 }  // namespace Harrowind::TQV

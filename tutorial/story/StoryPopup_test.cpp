@@ -214,8 +214,9 @@ TEST_F(Stories, TheIntroPlaysOnceAndAPlayedIntroCompletesAtOnce) {
   StoryTemplates::RegisterIntro();
   Engine::PlayerPrefs::DeleteKey(IntroStoryController::PlayIntroStoryKey);
   auto* step = Engine::GameObject::Create("IntroStoryController")->AddComponent<IntroStoryController>();
-  ASSERT_NE(step->intro(), nullptr);
+  EXPECT_EQ(step->intro(), nullptr) << "nothing before the sequencer reaches the step";
   EXPECT_TRUE(step->Initalize());
+  ASSERT_NE(step->intro(), nullptr);
   runtime.RunFrames(3);
   EXPECT_FALSE(step->IsCompleted());
   step->intro()->skipButton->onClick.Invoke();
@@ -225,8 +226,8 @@ TEST_F(Stories, TheIntroPlaysOnceAndAPlayedIntroCompletesAtOnce) {
   EXPECT_EQ(Engine::GameObject::Find("IntroStory(Clone)"), nullptr);
 
   auto* again = Engine::GameObject::Create("IntroStoryController")->AddComponent<IntroStoryController>();
-  EXPECT_EQ(again->intro(), nullptr) << "not loaded again";
   again->Initalize();
+  EXPECT_EQ(again->intro(), nullptr) << "not loaded again";
   runtime.RunFrames(1);
   EXPECT_TRUE(again->IsCompleted());
 }

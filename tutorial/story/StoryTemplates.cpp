@@ -99,7 +99,7 @@ Engine::GameObject* BuildStoryPopup() {
   (void)skipLabel;
 
   // The corner close ends the story at any line, as the back key does.
-  popup->closeButotn = UISystem::BuildButton(panel, "CloseButton", PL::kCloseSprite, {kCanvas.x / 2.0f - 90.0f, kCanvas.y / 2.0f - 150.0f},
+  popup->closeButotn = UISystem::BuildButton(panel, "CloseButton", PL::kCloseSprite, {kCanvas.x / 2.0f - 90.0f, kCanvas.y / 2.0f - 280.0f},
                                              PL::kCloseSize, "");
   popup->closeButton = popup->closeButotn;
   Engine::RectTransform* book = UISystem::BuildBox(panel, "BookContainer", {300.0f, kBubbleY - kBubble.y / 2.0f - 110.0f}, {220.0f, 220.0f});
@@ -117,7 +117,13 @@ Engine::GameObject* BuildTutorialSkipPopup() {
   popup->content = frame.content;
   frame.animator->SetController("TutorialSkipPopup");
   popup->baseAnimator = frame.animator;
-  if (frame.title) frame.title->text = Localized("id_tut_autoskip_title", "Skip tutorials?");
+  if (frame.title) {
+    frame.title->text = Localized("id_tut_autoskip_title", "Skip tutorials?");
+    // A long question shrinks to the banner rather than wrapping out of it.
+    frame.title->resizeTextForBestFit = true;
+    frame.title->resizeTextMinSize = PL::kSmallestFontSize;
+    frame.title->resizeTextMaxSize = PL::kTitleFontSize;
+  }
   // The popup's own buttons decide; the frame's close button is not one of them.
   if (frame.closeButton) frame.closeButton->gameObject()->SetActive(false);
   Engine::Text* message = UISystem::BuildLabel(frame.panel, "Message", {0.0f, 60.0f}, {720.0f, 300.0f}, PL::kMessageFontSize,
