@@ -5,6 +5,7 @@
 #include "matchthree/board/cells/BoardEnums.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/tween/Shortcuts.h"
@@ -212,6 +213,8 @@ void StoryPopup::CheckOtherConditons(const std::string& key, int32_t shown) {
   ShowButton(nextButton, false);
   ShowButton(skipButton, false);
   if (backGrond) Tweening::DOFade(backGrond.get(), 0.0f, 1.0f);
+  // The player now swaps on the board beneath: the story's pictures let touches through.
+  for (Engine::Graphic* graphic : gameObject()->GetComponentsInChildren<Engine::Graphic>(true)) graphic->raycastTarget = false;
 }
 
 void StoryPopup::OnNextClick() { ShowDialogue(); }

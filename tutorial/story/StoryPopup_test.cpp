@@ -135,6 +135,7 @@ TEST_F(Stories, TheFirstLevelsStoryWaitsAfterTwoLinesForABlueMatch) {
   EXPECT_EQ(popup->count, 2);
   EXPECT_FALSE(popup->nextButton->gameObject()->activeSelf());
   EXPECT_FALSE(popup->skipButton->gameObject()->activeSelf());
+  EXPECT_FALSE(popup->backGrond->raycastTarget) << "the board takes the swap beneath";
   ASSERT_TRUE(game->StoryCheck);
   ArgBundle green;
   green.PutInt("ColorType", static_cast<int32_t>(EColorType::Green));
