@@ -35,6 +35,7 @@
 #include "tutorial/presentation/TutorialTemplates.h"
 #include "tutorial/data/WatchEventDispatchers.h"
 #include "tutorial/presentation/TutorialDialog.h"
+#include "tutorial/story/StoryTemplates.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
@@ -177,6 +178,10 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::HabitatViewTemplates::Register(*popups->popupPrefabGroup);
   // The sticker books' rows and the collection-completed popup.
   Harrowind::TQV::CollectiblesTemplates::Register(*popups->popupPrefabGroup);
+  // The story dialogues and the auto-skip question; the opening scene over the loading screen.
+  Harrowind::TQV::StoryTemplates::Register(*popups->popupPrefabGroup);
+  Harrowind::TQV::StoryTemplates::RegisterIntro();
+  manager->EnbaleStory = true;
   if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())
     popups->errorPopups.push_back("GenericConfirmPopup");
   if (!manager->boosterSprites) manager->boosterSprites = Harrowind::TQV::RewardPanelTemplates::RewardSprites();

@@ -17,6 +17,8 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "session/hub/SplashScreen.h"
+#include "tutorial/presentation/TutorialDialog.h"
+#include "tutorial/story/CutsceneTutorialController.h"
 
 namespace Dwimbles {
 
@@ -85,12 +87,21 @@ void BuildSplash(Engine::Scene&) {
   }
 }
 
+// A tutorial cutscene: its own step executor beside the controller that hands over to the first
+// level once the executor has finished. Which scene data opens it is the content's choice.
+void BuildTutorialCutscene(Engine::Scene&) {
+  Engine::GameObject* object = Engine::GameObject::Create("TutorialCutscene");
+  auto* executor = object->AddComponent<Harrowind::TQV::TutorialDialog>();
+  object->AddComponent<Harrowind::TQV::CutsceneTutorialController>()->tutorialDialog = executor;
+}
+
 }  // namespace
 
 void RegisterGameScenes() {
   RegisterAppTemplates();
   Engine::SceneManager::Register("Splash", BuildSplash);
   Engine::SceneManager::Register("AppMain", BuildAppMainScene);
+  Engine::SceneManager::Register(Harrowind::TQV::CutsceneTutorialController::SceneName, BuildTutorialCutscene);
   RegisterPlaceholderScenes();
   RegisterLevelScene();
   RegisterWorldMapScene();

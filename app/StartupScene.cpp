@@ -23,6 +23,7 @@
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/GameData.h"
 #include "ui/framework/actions/FlowSceneNodes.h"
+#include "tutorial/story/IntroStory.h"
 #include "ui/framework/scenes/SceneInitializers.h"
 #include "ui/legacy/LoadingSF.h"
 #include "ui/legacy/UIManager.h"
@@ -138,6 +139,7 @@ void BuildStartupScene(Engine::Scene&) {
   AddStep<RemoteContentLoader>(root, loader, "RemoteContentLoader");
   AddStep<Harrowind::TQV::Loader::RemoteContentTuningLoader>(root, loader, "RemoteContentTuningLoader");
   AddStep<LocalFileDataLoader>(root, loader, "LocalFileDataLoader");
+  AddStep<Harrowind::TQV::IntroStoryController>(root, loader, "IntroStoryController");
   AddStep<AudioSystemLoader>(root, loader, "AudioSystemLoader");
   AddStep<FXSystemLoader>(root, loader, "FXSystemLoader");
   AddStep<FacebookLoader>(root, loader, "FacebookLoader");

@@ -25,6 +25,9 @@ void Install(SessionServices& services) {
     for (const auto& [key, value] : properties) typed.emplace(key, value);
     hub->LogEventWithinSession(eventName, std::move(typed));
   };
+  services.logTutorialComplete = [](const std::string& tutorialName) {
+    if (AmplitudeWrapper* hub = AmplitudeWrapper::instance.get()) hub->Log_UA_TutorialCompleteEvent(tutorialName);
+  };
   services.countInterstitialShown = [] {
     if (SessionHolder* holder = SessionHolder::instance.get()) ++holder->sessionInt_ads_shown;
   };

@@ -82,6 +82,8 @@ struct SessionServices {
   // The login has handed the player to the session: its player data is loaded.
   std::function<void()> playerLoaded;
   std::function<void(const std::string& eventName, std::map<std::string, std::string>& properties)> logEventWithinSession;
+  // A tutorial was completed: the attribution and social-network reports of the analytics hub.
+  std::function<void(const std::string& tutorialName)> logTutorialComplete;
   std::function<void(std::map<std::string, std::string>& properties)> appendDifficultyLog;
   std::function<bool()> isHintResetPending;
   std::function<void()> resetHintFlag;      // the hint reset with the hint type None

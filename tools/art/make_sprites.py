@@ -1864,6 +1864,8 @@ def main():
     missing += write(daily_bonus_art(), "DailyBonus.json", True, "DailyBonus")
     from habitat_sprites import habitat_art
     missing += write(habitat_art(), "Habitats.json", True, "Habitats")
+    from story_sprites import story_art
+    missing += write(story_art(), "Story.json", True, "Story")
     from habitat_view_sprites import habitat_view_art
     missing += write(habitat_view_art(), "HabitatViews.json", True, "HabitatViews")
     from sticker_sprites import sticker_art, table_items

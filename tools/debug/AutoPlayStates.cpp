@@ -109,6 +109,11 @@ void MoveNextLevelAutoState::OnUpdate() {
   AutoPlayScreens& screens = context.screens();
   if (screens.FinaleRunning()) screens.SkipFinale();
   const AutoPlayPopup popup = screens.TopPopup();
+  if (popup == AutoPlayPopup::Story) {
+    // A story inside the level waits for a tap (or a blue match): close it as the map does.
+    screens.CloseTopPopup();
+    return;
+  }
   if (popup != AutoPlayPopup::None) {
     if (isReady) return;
     if (popup == AutoPlayPopup::LevelComplete) {

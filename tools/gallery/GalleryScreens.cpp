@@ -25,6 +25,7 @@ GalleryScreens AllScreens() {
   AddLevelStartScreens(screens);
   AddLevelScreens(screens);
   AddTutorialScreens(screens);
+  AddStoryScreens(screens);
   AddLevelEndScreens(screens);
   AddDiagnosticsScreens(screens);
   // Last: the editor puts the run in level-design mode for good.

@@ -56,6 +56,7 @@ void AddStickerScreens(GalleryScreens& screens);
 void AddLevelStartScreens(GalleryScreens& screens);
 void AddLevelScreens(GalleryScreens& screens);
 void AddTutorialScreens(GalleryScreens& screens);
+void AddStoryScreens(GalleryScreens& screens);
 void AddLevelEndScreens(GalleryScreens& screens);
 void AddDiagnosticsScreens(GalleryScreens& screens);
 void AddRewardScreens(GalleryScreens& screens);

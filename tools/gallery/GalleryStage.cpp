@@ -85,7 +85,13 @@ Engine::Routine GalleryStage::ReachMenu() {
   } else if (MainMenuPopup* menu = MainMenuPopup::Instance(); menu != nullptr && menu->homeButotn) {
     Press(menu->homeButotn.get());
   }
-  co_await Until(&MenuReady, "the main menu");
+  // The map's story after a won level may open first: it is seen once and closed.
+  std::function<bool()> readyOrStory = [] { return MenuReady() || TopPopupIs("StoryPopup"); };
+  co_await Until(std::move(readyOrStory), "the main menu");
+  if (TopPopupIs("StoryPopup")) {
+    UISystem::UIPopupManager::Current()->getTopMostPopup(false)->CloseOnBackButton();
+    co_await Until(&MenuReady, "the main menu");
+  }
   co_await Seconds(kPopupSettleSeconds);
 }
 
@@ -119,7 +125,13 @@ Engine::Routine GalleryStage::ReachLevel() {
   co_await OpenLevelStart();
   co_await Until([] { return Showing<LevelStartPopup>()->loadedLevel() != nullptr; }, "the level file");
   Press(Showing<LevelStartPopup>()->playButton.get());
-  co_await Until(&LevelReady, "the level in play");
+  // A level's own story may open first: it is seen once and closed as its skip button would.
+  std::function<bool()> readyOrStory = [] { return LevelReady() || TopPopupIs("StoryPopup"); };
+  co_await Until(std::move(readyOrStory), "the level in play");
+  if (TopPopupIs("StoryPopup")) {
+    UISystem::UIPopupManager::Current()->getTopMostPopup(false)->CloseOnBackButton();
+    co_await Until(&LevelReady, "the level in play");
+  }
 }
 
 Engine::Routine GalleryStage::OpenPopup(std::string popupClass, ArgBundle args) {

@@ -98,11 +98,13 @@ TEST_F(TutorialManagerTest, AStepHoldsTheCellsOnlyOnceItHasStarted) {
     for (int y = 0; y < 5; ++y) EXPECT_TRUE(manager->CanUseTile(x, y));
   manager->Dismiss(Dismiss::match);  // not started: stays
   manager->Trigger(Trigger::startLevel, "");
-  EXPECT_TRUE(manager->IsBlockInput());
+  // An undimmed step holds the screen's controls behind the lock panel for its blockInput.
+  ASSERT_TRUE(manager->uiLockHandler);
+  EXPECT_TRUE(manager->uiLockHandler->gameObject()->activeSelf());
   EXPECT_TRUE(manager->CanUseTile(1, 2));
   EXPECT_FALSE(manager->CanUseTile(0, 0));
   runtime.AdvanceTime(1.1f);
-  EXPECT_FALSE(manager->IsBlockInput());
+  EXPECT_FALSE(manager->uiLockHandler->gameObject()->activeSelf());
   manager->Dismiss(Dismiss::match);
   EXPECT_EQ(manager->getTriggerType(), Trigger::boardSettle);
   int finished = 0;
@@ -111,6 +113,7 @@ TEST_F(TutorialManagerTest, AStepHoldsTheCellsOnlyOnceItHasStarted) {
   manager->Dismiss(Dismiss::boardSettle);
   EXPECT_FALSE(manager->IsRunning());
   EXPECT_TRUE(manager->IsFinished());
+  runtime.RunFrames(1);
   EXPECT_TRUE(manager->isTutorialComplete);
   EXPECT_EQ(finished, 1);
   EXPECT_TRUE(TutorialHelper::IsCompleted("Steps"));

@@ -129,7 +129,8 @@ Engine::GameObject* BuildCanvas() {
   Engine::RectTransform* skipParent = Engine::CreateUiObject("SkipParent", root);
   skipParent->SetAnchorMin({1.0f, 0.0f});
   skipParent->SetAnchorMax({1.0f, 0.0f});
-  skipParent->SetAnchoredPosition({-kSkipSize.x / 2.0f - 40.0f, kSkipSize.y / 2.0f + 60.0f});
+  // Above the level's bottom bar, whose booster counts it would otherwise cover.
+  skipParent->SetAnchoredPosition({-kSkipSize.x / 2.0f - 40.0f, kSkipSize.y / 2.0f + 270.0f});
   skipParent->SetSizeDelta(kSkipSize);
   overlay->skipAllButton = UISystem::BuildButton(skipParent, "SkipAllButton", "popup_button_no", {}, kSkipSize,
                                                  UISystem::PopupTemplates::Localized("id_hud_skip", "Skip"));

@@ -1,0 +1,84 @@
+#pragma once
+// The story dialogue popup: the lines of one story shown one at a time with one or two speaker
+// portraits, the speaking one brought forward. Opened by the session's story check before, inside
+// and after levels and by the habitat views; on closing it fires the tutorial trigger
+// endStoryDialog with the story's key. "Inside_Level1" waits after its second line for the
+// player's first blue match. A book cover of a sticker collection may ride along and fly to the
+// "Story" target as the popup closes.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "tuning/tables/Story.h"
+#include "ui/framework/popups/UIBasePopup.h"
+
+namespace Harrowind::TQV {
+
+class StoryPopup : public UISystem::UIBasePopup {
+ public:
+  static constexpr const char* InsideLevel1 = "Inside_Level1";
+
+  // Set in the template.
+  Engine::Ref<Engine::Animator> baseAnimator;
+  Engine::Ref<Engine::Image> backGrond;
+  Engine::Ref<Engine::Button> skipButton;
+  Engine::Ref<Engine::Button> nextButton;
+  Engine::Ref<Engine::Button> closeButotn;
+  Engine::Ref<Engine::Text> dialogueText;
+  Engine::Ref<Engine::GameObject> mainSpeaker;
+  Engine::Ref<Engine::GameObject> speaker1;
+  Engine::Ref<Engine::GameObject> speaker2;
+  Engine::Ref<Engine::Text> mainSpeakerText;
+  Engine::Ref<Engine::Text> speaker1NameText;
+  Engine::Ref<Engine::Text> speaker2NameText;
+  Engine::Ref<Engine::GameObject> bookCoverContainer;
+  Engine::Ref<Engine::GameObject> bookContainer;
+
+  std::vector<Dialogue> dialogues;
+  std::string storyKey;
+  int32_t count = 0;
+  std::string mainSpeakerName;
+  std::string speaker1Name;
+  std::string speaker2Name;
+  std::string eventSpeaker;
+  int32_t speakersCount = 1;
+
+  void OnShow() override;
+  void InitializePopup();
+  void CheckNumberOfSpeaker();
+  void AssaignSpeakers();
+  void AssaignSpeakerImage(Engine::GameObject* slot, const std::string& speakerId);
+  void ShowDialogue();
+  void OnTextEffectComplete();
+  void CheckOtherConditons(const std::string& key, int32_t shown);
+  void OnNextClick();
+  void BoardCallback(const ArgBundle& bundle);
+  void OnHabitatItemBuildSuccess(const ArgBundle&) {}
+  void CloseAnimation();
+  void CloseButtonListner(Engine::Button* button, bool add) override;
+  void DestroyPanel();
+  void CloseAction() { CloseAnimation(); }
+  // The back key and any outside close end the story as its own buttons do.
+  void CloseOnBackButton() override { CloseAnimation(); }
+  void ClosePopupClicked() override { CloseAnimation(); }
+  std::function<void()> MethodByName(const std::string& name) override;
+
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<StoryPopup>(*this); }
+
+ private:
+  void Emphasise(Engine::GameObject* slot, Engine::GameObject* other);
+  static void ShowName(Engine::GameObject* slot, bool shown);
+  static std::string DisplayName(const std::string& speakerId);
+
+  bool closed_ = false;
+  bool subscribed_ = false;
+};
+
+}  // namespace Harrowind::TQV
