@@ -41,6 +41,13 @@ class CollectiblesListItemView : public Engine::MonoBehaviour {
   void SetProgress(float progress);
   void ShowIndicators(bool value);
 
+  // The share of the collection's stickers over all its tiers the player holds, 0 to 1; stored
+  // stickers the table does not know are not counted.
+  static float CollectedShare(const std::string& collectionId);
+  // The collection's row copied into the container as its book cover: its button off, its
+  // indicators hidden, its title in the player's language. None without a row for the collection.
+  static CollectiblesListItemView* PlaceCover(const std::string& collectionId, Engine::Transform* container);
+
   std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CollectiblesListItemView>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 

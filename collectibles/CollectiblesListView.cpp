@@ -31,23 +31,7 @@ std::shared_ptr<const Collectibles> Table() {
 }
 
 
-// Stickers counted as their tier + 1 over the collection's stickers times its tiers; stored
-// stickers the table does not know are not counted.
-float KnownShare(const std::string& collectionId) {
-  const auto progress = Progress();
-  const auto table = Table();
-  const auto* book = progress ? progress->GetBookProgress(collectionId) : nullptr;
-  const auto* collection = table ? table->GetCollectibleData(collectionId) : nullptr;
-  if (book == nullptr || collection == nullptr || collection->TotalItemsAllTiers() < 1) return 0.0f;
-  int32_t held = 0;
-  for (const auto& item : collection->items) {
-    const auto it = book->items.find(item.id);
-    if (it != book->items.end()) held += std::min(it->second.tier + 1, static_cast<int32_t>(collection->tiers.size()));
-  }
-  return static_cast<float>(held) / static_cast<float>(collection->TotalItemsAllTiers());
-}
-
-bool PremiumDone(const std::string& collectionId) { return KnownShare(collectionId) >= 1.0f; }
+bool PremiumDone(const std::string& collectionId) { return CollectiblesListItemView::CollectedShare(collectionId) >= 1.0f; }
 
 void Localize(CollectiblesListItemView* row, const std::string& key) {
   if (!row->titleText || key.empty()) return;
@@ -112,7 +96,7 @@ void CollectiblesListView::PopulateList() {
     }
     const std::string id = model->collectionId;
     if (PremiumDone(id)) row->PremiumComplete();
-    row->SetProgress(KnownShare(id));
+    row->SetProgress(CollectiblesListItemView::CollectedShare(id));
     if (row->progressText) row->progressText->text = GetProgressFractionText(id).value_or("");
     if (row->tutorialOverlay) row->tutorialOverlay->uid = "B_" + id;
     Localize(row, model->titleLocKey);

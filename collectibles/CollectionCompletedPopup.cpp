@@ -107,19 +107,8 @@ void CollectionCompletedPopup::InitializePopup() {
     presenting_ = true;
   }
 
-  const auto books = CollectiblesData ? CollectiblesData : CollectibleListViewModel::Instance();
-  const auto model = books ? books->GetCollectionViewModel(collectionId) : nullptr;
-  if (model && !model->listItemView.empty() && bookContainer && Engine::Templates::Has(model->listItemView)) {
-    Engine::GameObject* copy = Engine::Object::Instantiate(model->listItemView, bookContainer->transform());
-    if (auto* row = copy != nullptr ? copy->GetComponent<CollectiblesListItemView>() : nullptr) {
-      if (row->itemButton) row->itemButton->SetInteractable(false);
-      row->ShowIndicators(false);
-      GameManager* manager = GameManager::Instance();
-      if (row->titleText && !model->titleLocKey.empty() && manager != nullptr)
-        row->titleText->text = manager->GetlocalizeString(model->titleLocKey).value_or(model->titleLocKey);
-    }
+  if (bookContainer && CollectiblesListItemView::PlaceCover(collectionId, bookContainer->transform()) != nullptr)
     bookContainer->SetActive(true);
-  }
   if (!presenting_) CloseAnimation();
   if (rewardCoinsText) rewardCoinsText->text = std::to_string(rewardCoins);
   if (playerCoinsText) playerCoinsText->text = std::to_string(startCoins);

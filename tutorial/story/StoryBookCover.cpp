@@ -1,8 +1,14 @@
 #include "tutorial/story/StoryBookCover.h"
 
+#include "collectibles/CollectiblesListItemView.h"
+
 namespace Harrowind::TQV {
 
-// The sticker books' list views are not in the game yet: no collection has a cover to show.
-Engine::GameObject* PlaceStoryBookCover(const std::string& /*collectionId*/, Engine::Transform* /*container*/) { return nullptr; }
+Engine::GameObject* PlaceStoryBookCover(const std::string& collectionId, Engine::Transform* container) {
+  CollectiblesListItemView* cover = CollectiblesListItemView::PlaceCover(collectionId, container);
+  if (cover == nullptr) return nullptr;
+  if (CollectiblesListItemView::CollectedShare(collectionId) >= 1.0f) cover->PremiumComplete();
+  return cover->gameObject();
+}
 
 }  // namespace Harrowind::TQV
