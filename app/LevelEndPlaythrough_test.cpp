@@ -35,6 +35,7 @@
 #include "platform/engine/scene2d/Camera.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "session/hub/BoosterManager.h"
+#include "session/hub/GameManager.h"
 #include "session/hub/GameData.h"
 #include "session/hub/IScaleformUI.h"
 #include "session/player/LevelInfo.h"
@@ -82,8 +83,11 @@ class LevelEndPlaythrough : public ::testing::Test {
     Harrowind::TQV::TutorialManager::isEnabled = false;
     Testing::GiveConsent(options.dataDir);
     BootGame(options);
-    return runtime.RunUntil(
+    const bool atMenu = runtime.RunUntil(
         [] { return SystemLoader::IsCompleted() && (SceneLoaded("MainMenu") || SceneLoaded("WorldMap")); }, 4000);
+    // ... and without their stories, which would hold the first level's board.
+    if (GameManager* app = GameManager::Instance()) app->EnbaleStory = false;
+    return atMenu;
   }
   static bool SceneLoaded(const std::string& name) {
     const GameData* hub = GameData::Instance();

@@ -44,9 +44,11 @@ class ProgramRun : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dataDir); }
 
-  // A player who accepted the first start's terms and privacy policy: these runs test what comes
-  // after that popup.
-  void GiveConsent() const { std::ofstream(std::filesystem::path(dataDir) / "PlayerPrefs.json") << "{\"policy\": 1}"; }
+  // A player who accepted the first start's terms and privacy policy and saw the opening scene:
+  // these runs test what comes after them.
+  void GiveConsent() const {
+    std::ofstream(std::filesystem::path(dataDir) / "PlayerPrefs.json") << "{\"policy\": 1, \"PlayIntroStory\": 1}";
+  }
 
   // stdout, and stderr when asked, of one run; env is put before the command (VAR=value ...).
   RunResult Run(const std::string& args, bool withStderr = false, const std::string& env = "") const {

@@ -1,5 +1,6 @@
 #include "rewards/DailyBonusTemplates.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/engine/ui/Button.h"
@@ -8,6 +9,12 @@
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/engine/ui/Text.h"
 #include "rewards/DailyBonusPopup.h"
+#include "rewards/DailyBonusWheel.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "ui/framework/rewards/RewardSlots.h"
+#include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "rewards/GrantPopupTemplates.h"
 #include "rewards/StickerInfoPopups.h"
 #include "ui/framework/popups/PopupFrame.h"
@@ -82,6 +89,128 @@ DailyBonusHolder* DayButton(UISystem::PopupFrame& frame, int32_t day, Vector2 of
 
 }  // namespace
 
+namespace {
+
+constexpr Vector2 kPickPanelSize{980.0f, 1380.0f};
+constexpr float kHintsY = 420.0f;
+constexpr float kHintStep = 300.0f;
+constexpr Vector2 kHintSize{270.0f, 200.0f};
+constexpr float kCellScale = 0.42f;
+constexpr float kWheelY = -40.0f;
+constexpr Vector2 kWheelSize{620.0f, 620.0f};
+constexpr float kSectorRadius = 175.0f;
+constexpr Vector2 kSectorSize{240.0f, 150.0f};
+constexpr float kButtonsY = -460.0f;
+constexpr Vector2 kSpinSize{340.0f, 130.0f};
+
+// A row of four reward cells that closes up round the shown ones, and the bad prize's dynamite.
+GiftCombo* PrizeCells(Engine::Transform* parent, const std::string& name, Vector2 size) {
+  Engine::RectTransform* row = UISystem::BuildBox(parent, name, {}, size);
+  auto* layout = row->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+  layout->spacing = 6.0f;
+  layout->childAlignment = Engine::TextAnchor::MiddleCenter;
+  layout->childControlWidth = false;
+  layout->childControlHeight = false;
+  layout->childForceExpandWidth = false;
+  layout->childForceExpandHeight = false;
+  auto* combo = row->gameObject()->AddComponent<GiftCombo>();
+  for (int32_t i = 0; i < 4; ++i) {
+    Engine::GameObject* cell = RewardPanelTemplates::BuildRewardCell(row, "Cell" + std::to_string(i), {});
+    cell->transform()->SetLocalScale({kCellScale, kCellScale, 1.0f});
+    cell->GetComponent<Engine::RectTransform>()->SetSizeDelta(cell->GetComponent<Engine::RectTransform>()->sizeDelta() * kCellScale);
+    auto* slot = cell->GetComponent<UI::BundleItemSlot>();
+    GiftReward reward;
+    reward.giftImage = slot->imgBundle;
+    reward.giftCount = slot->textLabel;
+    if (i == 0) {
+      Engine::Image* dynamite = UISystem::BuildPicture(cell->transform(), "Dynamite", "reward_dynamite", {}, {110.0f, 132.0f});
+      dynamite->preserveAspect = true;
+      dynamite->gameObject()->SetActive(false);
+      reward.specilItem = dynamite->gameObject();
+    }
+    combo->rewards.push_back(reward);
+    cell->SetActive(false);
+  }
+  return combo;
+}
+
+// A hidden button in its own holder, which fades in as a whole.
+Engine::Button* HeldButton(UISystem::PopupFrame& frame, const char* name, const char* sprite, Vector2 offset, const char* id,
+                           const char* fallback) {
+  Engine::RectTransform* holder = UISystem::BuildBox(frame.panel, std::string(name) + "Holder", offset, kSpinSize);
+  holder->gameObject()->AddComponent<Engine::CanvasGroup>();
+  Engine::Text* caption = nullptr;
+  Engine::Button* button = UISystem::BuildButton(holder, name, sprite, {}, kSpinSize, "", &caption);
+  caption->color = Engine::Color::white();
+  caption->fontSize = 44;
+  MenuTexts::Bind(frame.root, caption, id, fallback);
+  holder->gameObject()->SetActive(false);
+  return button;
+}
+
+}  // namespace
+
+Engine::GameObject* BuildDailyBonusPickPrize() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("DailyBonusPickPrize", kPickPanelSize);
+  frame.animator->SetController("PickPrize");
+  auto* popup = frame.root->AddComponent<DailyBonusPickPrize>();
+  popup->content = frame.content;
+  popup->closeButton = frame.closeButton;
+  popup->baseAnimator = frame.animator;
+  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  MenuTexts::Bind(frame.root, frame.title, "id_pickprize_title", "Spin for a Prize");
+
+  // The day's three possible rewards, previewed before the wheel.
+  for (int32_t i = 0; i < 3; ++i) {
+    Engine::RectTransform* box = UISystem::BuildBox(frame.panel, "Hint" + std::to_string(i),
+                                                    {(static_cast<float>(i) - 1.0f) * kHintStep, kHintsY}, kHintSize);
+    UISystem::Sliced(box->gameObject(), "reward_slot")->raycastTarget = false;
+    auto* shown = box->gameObject()->AddComponent<Engine::Animator>();
+    shown->SetController("PickPrizeBox");
+    popup->HintRewardBoxes.emplace_back(shown);
+    popup->hintRewards.emplace_back(PrizeCells(box, "Prizes", kHintSize));
+  }
+
+  Engine::RectTransform* wheelRoot = UISystem::BuildBox(frame.panel, "Wheel", {0.0f, kWheelY}, kWheelSize);
+  auto* wheel = wheelRoot->gameObject()->AddComponent<DailyBonusWheel>();
+  auto* motion = wheelRoot->gameObject()->AddComponent<DwimbleRandomPrizeWheel>();
+  Engine::Image* disc = UISystem::BuildPicture(wheelRoot, "Disc", "dailybonus_wheel", {}, kWheelSize);
+  motion->Circle = disc->transform();
+  wheel->wheelMotion = motion;
+  wheel->picPrizePopup = popup;
+  // Sector displays in the order 360, 120, 240 degrees anticlockwise from the top.
+  for (const float degrees : {0.0f, 120.0f, 240.0f}) {
+    const float a = degrees * 3.14159265f / 180.0f;
+    Engine::RectTransform* sector = UISystem::BuildBox(disc->transform(), "Sector" + std::to_string(static_cast<int32_t>(degrees)),
+                                                       {-std::sin(a) * kSectorRadius, std::cos(a) * kSectorRadius}, kSectorSize);
+    sector->SetLocalRotation(degrees);
+    auto* combo = sector->gameObject()->AddComponent<GiftCombo>();
+    Engine::Image* glow = UISystem::BuildPicture(sector, "Glow", "reward_glow", {}, {260.0f, 260.0f});
+    glow->gameObject()->AddComponent<Engine::Animator>()->SetController("PickPrizeBox");
+    GiftCombo* cells = PrizeCells(sector, "Prizes", kSectorSize);
+    combo->rewards = cells->rewards;
+    cells->gameObject()->SetActive(false);
+    Engine::Text* unknown = UISystem::BuildLabel(sector, "Unknown", {}, {120.0f, 120.0f}, 90, "?");
+    unknown->color = Engine::Color::white();
+    wheel->wheelRewards.emplace_back(combo);
+  }
+  UISystem::BuildPicture(wheelRoot, "Hub", "dailybonus_wheel_hub", {}, {120.0f, 120.0f});
+  UISystem::BuildPicture(wheelRoot, "Pointer", "dailybonus_wheel_pointer", {0.0f, kWheelSize.y / 2.0f + 10.0f}, {100.0f, 118.0f});
+
+  wheel->randomButton = HeldButton(frame, "SpinButton", "popup_button_yes", {180.0f, kButtonsY}, "id_pickprize_spin", "Spin");
+  wheel->watchVideo = HeldButton(frame, "WatchButton", "levelstart_watch_button", {-180.0f, kButtonsY}, "id_pickprize_watch", "Watch");
+
+  // The close button stands in a holder of its own, which the spin hides.
+  Engine::RectTransform* closeHolder = UISystem::BuildBox(frame.panel, "CloseHolder", {}, kPickPanelSize);
+  frame.closeButton->transform()->SetParent(closeHolder, true);
+  frame.closeButton->gameObject()->AddComponent<Engine::CanvasGroup>();
+  frame.closeButton->gameObject()->SetActive(false);
+  popup->CloseBtn = frame.closeButton;
+  popup->dailyBonusWheel = wheel;
+  closeHolder->transform()->SetAsLastSibling();
+  return frame.root;
+}
+
 Engine::GameObject* BuildDailyBonusPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("DailyBonus", kPanelSize);
   auto* popup = frame.root->AddComponent<DailyBonusPopup>();
@@ -118,6 +247,9 @@ Engine::GameObject* BuildDailyBonusPopup() {
   return frame.root;
 }
 
-void Register(PrefabGroup& group) { UISystem::PopupTemplates::Add(group, "DailyBonusPopup", BuildDailyBonusPopup); }
+void Register(PrefabGroup& group) {
+  UISystem::PopupTemplates::Add(group, "DailyBonusPopup", BuildDailyBonusPopup);
+  UISystem::PopupTemplates::Add(group, "DailyBonusPickPrize", BuildDailyBonusPickPrize);
+}
 
 }  // namespace Harrowind::TQV::DailyBonusTemplates

@@ -8,6 +8,9 @@
 namespace Harrowind::TQV::DailyBonusTemplates {
 
 Engine::GameObject* BuildDailyBonusPopup();
+// The pick-a-prize: three hint boxes above a three-sector wheel with its pointer, spin and advert
+// buttons ("DailyBonusPickPrize").
+Engine::GameObject* BuildDailyBonusPickPrize();
 void Register(PrefabGroup& group);
 
 }  // namespace Harrowind::TQV::DailyBonusTemplates

@@ -91,8 +91,9 @@ Engine::GameObject* BuildGiftPopup(const char* name, const char* titleId, const 
                                    const char* message) {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame(name, kGiftPanel);
   auto* popup = Frame<T>(frame, titleId, title);
-  Engine::RectTransform* heading = UISystem::BuildBox(frame.panel, "Title", {0.0f, 380.0f}, {760.0f, 160.0f});
-  Label(frame, heading, "Message", {0.0f, 0.0f}, {760.0f, 150.0f}, 44, messageId, message);
+  // Clear of the banner above and the tier stars below, in every language's length.
+  Engine::RectTransform* heading = UISystem::BuildBox(frame.panel, "Title", {0.0f, 370.0f}, {760.0f, 140.0f});
+  Label(frame, heading, "Message", {0.0f, 0.0f}, {760.0f, 140.0f}, 42, messageId, message);
   popup->Title = heading->gameObject();
 
   Engine::RectTransform* tiers = UISystem::BuildBox(frame.panel, "Tiers", {0.0f, 250.0f}, {400.0f, 90.0f});

@@ -85,7 +85,7 @@ class OnLocalBackend : public ::testing::Test {
       result.Level = 1;
       result.LevelName = "Level0001";
       result.LevelCompleted = true;
-      result.CoinsEarned = 1000;
+      result.CoinsEarned = 2000;  // enough left for the lives refill
       service.LevelComplete(result, [done](const auto&) { done(); });
     });
     run([&](auto done) {
@@ -167,7 +167,7 @@ TEST_F(OnLocalBackend, TheSameCallsLeaveTheOfflineAndTheOnlineAccountAlike) {
   const auto [offlineBalances, offlineItems] = Inventory(offline);
 
   EXPECT_EQ(onlineBalances, offlineBalances);
-  EXPECT_EQ(onlineBalances, (Balances{{"CO", 0}, {"HE", 5}, {"ST", 1}}));
+  EXPECT_EQ(onlineBalances, (Balances{{"CO", 600}, {"HE", 5}, {"ST", 1}}));
   EXPECT_EQ(onlineItems, offlineItems);
   const std::vector<std::string> keys{"LevelNumberPlayed", "LevelNumberCompleted", "TutorialStep", "Unwanted"};
   EXPECT_EQ(UserData(*online, keys), UserData(offline, keys));

@@ -11,6 +11,7 @@
 #include "rewards/CoinsHolder.h"
 #include "rewards/CoinsHolderTemplates.h"
 #include "rewards/DailyBonusPopup.h"
+#include "rewards/DailyBonusWheel.h"
 #include "rewards/EnableNumberOfRewardItems.h"
 #include "rewards/GiftBox.h"
 #include "rewards/GiftBoxTemplates.h"
@@ -267,6 +268,26 @@ void AddRewardScreens(GalleryScreens& screens) {
                  co_await stage.OpenPopup("DailyBonusPopup");
                },
                LeaveDailyBonus});
+  screens.Add({"daily_pick_hints", "The daily pick-a-prize: the day's three possible rewards over the wheel", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 ArgBundle args;
+                 args.PutObject("DailyBonus", Engine::Ref<TQV::DailyBonusPopup>(Bonus(2)), false);
+                 co_await stage.OpenPopup("DailyBonusPickPrize", args);
+                 co_await stage.Seconds(0.8f);
+               },
+               LeaveFlyIns});
+  screens.Add({"daily_pick_spun", "The pick-a-prize wheel after its spin: the sector won and the two missed ones shown",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 ArgBundle args;
+                 args.PutObject("DailyBonus", Engine::Ref<TQV::DailyBonusPopup>(Bonus(2)), false);
+                 co_await stage.OpenPopup("DailyBonusPickPrize", args);
+                 co_await stage.Seconds(2.6f);
+                 if (auto* popup = Engine::Object::FindObjectOfType<TQV::DailyBonusPickPrize>())
+                   GalleryStage::Press(popup->dailyBonusWheel->randomButton.get());
+                 co_await stage.Seconds(5.5f);
+               },
+               LeaveFlyIns});
   screens.Add({"lives_out", "Out of lives: the broken heart, the refill for coins and the free-life advert", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
                  RestLivesAdvert(0);
