@@ -96,6 +96,7 @@ constexpr float kHintsY = 420.0f;
 constexpr float kHintStep = 300.0f;
 constexpr Vector2 kHintSize{270.0f, 200.0f};
 constexpr float kCellScale = 0.42f;
+constexpr float kSectorCellScale = 0.6f;
 constexpr float kWheelY = -40.0f;
 constexpr Vector2 kWheelSize{620.0f, 620.0f};
 constexpr float kSectorRadius = 175.0f;
@@ -104,7 +105,7 @@ constexpr float kButtonsY = -460.0f;
 constexpr Vector2 kSpinSize{340.0f, 130.0f};
 
 // A row of four reward cells that closes up round the shown ones, and the bad prize's dynamite.
-GiftCombo* PrizeCells(Engine::Transform* parent, const std::string& name, Vector2 size) {
+GiftCombo* PrizeCells(Engine::Transform* parent, const std::string& name, Vector2 size, float scale = kCellScale) {
   Engine::RectTransform* row = UISystem::BuildBox(parent, name, {}, size);
   auto* layout = row->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
   layout->spacing = 6.0f;
@@ -116,8 +117,8 @@ GiftCombo* PrizeCells(Engine::Transform* parent, const std::string& name, Vector
   auto* combo = row->gameObject()->AddComponent<GiftCombo>();
   for (int32_t i = 0; i < 4; ++i) {
     Engine::GameObject* cell = RewardPanelTemplates::BuildRewardCell(row, "Cell" + std::to_string(i), {});
-    cell->transform()->SetLocalScale({kCellScale, kCellScale, 1.0f});
-    cell->GetComponent<Engine::RectTransform>()->SetSizeDelta(cell->GetComponent<Engine::RectTransform>()->sizeDelta() * kCellScale);
+    cell->transform()->SetLocalScale({scale, scale, 1.0f});
+    cell->GetComponent<Engine::RectTransform>()->SetSizeDelta(cell->GetComponent<Engine::RectTransform>()->sizeDelta() * scale);
     auto* slot = cell->GetComponent<UI::BundleItemSlot>();
     GiftReward reward;
     reward.giftImage = slot->imgBundle;
@@ -187,7 +188,7 @@ Engine::GameObject* BuildDailyBonusPickPrize() {
     auto* combo = sector->gameObject()->AddComponent<GiftCombo>();
     Engine::Image* glow = UISystem::BuildPicture(sector, "Glow", "reward_glow", {}, {260.0f, 260.0f});
     glow->gameObject()->AddComponent<Engine::Animator>()->SetController("PickPrizeBox");
-    GiftCombo* cells = PrizeCells(sector, "Prizes", kSectorSize);
+    GiftCombo* cells = PrizeCells(sector, "Prizes", kSectorSize, kSectorCellScale);
     combo->rewards = cells->rewards;
     cells->gameObject()->SetActive(false);
     Engine::Text* unknown = UISystem::BuildLabel(sector, "Unknown", {}, {120.0f, 120.0f}, 90, "?");

@@ -167,7 +167,6 @@ void DailyBonusWheel::EnableMissedPrizes(float angle, GiftCombo* box) {
 }
 
 Engine::Routine DailyBonusWheel::RevealPrizes(float angle, std::string prize) {
-  (void)prize;
   const auto at = [this](size_t i) { return i < wheelRewards.size() ? wheelRewards[i].get() : nullptr; };
   struct Reveal {
     float first;
@@ -189,6 +188,7 @@ Engine::Routine DailyBonusWheel::RevealPrizes(float angle, std::string prize) {
   }
   co_await Engine::Wait::Seconds(2.0f);
   co_await Engine::Wait::NextFrame();
+  if (picPrizePopup) picPrizePopup->SpinEnd(false, prize);
 }
 
 void DailyBonusWheel::OnWatchVideoButtonClick() {
@@ -332,6 +332,14 @@ void DailyBonusPickPrize::CheckOnClose() {
 }
 
 void DailyBonusPickPrize::CloseAnimation() { CloseWithAnimation(baseAnimator.get()); }
+
+void DailyBonusPickPrize::SpinEnd(bool, const std::string&) {
+  // The spin hid the close button; once the prizes are shown the player can leave again.
+  if (!CloseBtn) return;
+  if (Engine::Transform* parent = CloseBtn->transform()->parent()) parent->gameObject()->SetActive(true);
+  CloseBtn->SetInteractable(true);
+  FadeIn(CloseBtn->gameObject(), 0.5f);
+}
 
 void DailyBonusPickPrize::HideCloseBtn() {
   if (!CloseBtn) return;

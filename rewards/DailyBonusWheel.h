@@ -121,7 +121,8 @@ class DailyBonusPickPrize : public UISystem::UIBasePopup {
   void CheckOnClose();
   void CloseAnimation();
   void HideCloseBtn();
-  void SpinEnd(bool, const std::string&) {}
+  // After the reveals: the close button comes back.
+  void SpinEnd(bool watchedAdvert, const std::string& prize);
   // The bundle of the daily-bonus popup's current week and day for the quality.
   std::shared_ptr<Bundle> DayBundle(const std::string& quality) const;
 

@@ -5,6 +5,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/SpriteCatalog.h"
@@ -144,6 +145,8 @@ Engine::GameObject* BuildIntroStory() {
   auto* canvas = root->gameObject()->AddComponent<Engine::Canvas>();
   canvas->sortingOrder = 30000;
   canvas->overrideSorting = true;
+  // Laid out on the game's reference screen, whatever the screen's size.
+  root->gameObject()->AddComponent<Engine::CanvasScaler>()->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
   auto* intro = root->gameObject()->AddComponent<IntroStory>();
   intro->canvas = canvas;
   Engine::RectTransform* panel = Engine::CreateUiObject("AnimPanel", root);
