@@ -291,10 +291,9 @@ void DailyBonusPopup::ClaimRewards(const std::shared_ptr<ArgBundle>& args) {
   CloseAnimation();
   claimBundle_.reset();
   if (args) args->GetObject("rewardBundle").TryGet(claimBundle_);
-  const Engine::Ref<DailyBonusPopup> self(this);
-  ClaimGift([self](bool withSticker) {
-    if (DailyBonusPopup* popup = self.get()) popup->FlyReward(withSticker);
-  });
+  // The popup closes meanwhile: the fly-in keeps its own bundle.
+  const std::shared_ptr<Bundle> bundle = claimBundle_;
+  ClaimGift([bundle](bool withSticker) { FlyReward(bundle, withSticker); });
 }
 
 bool DailyBonusPopup::ClaimGift(std::function<void(bool)> onClaimed) {
@@ -332,27 +331,28 @@ bool DailyBonusPopup::OpenReward(const std::optional<Models::CollectibleItemResu
   const GameManager* app = GameManager::Instance();
   const bool found = sticker.has_value() && app != nullptr && app->CollectiblesData != nullptr;
   const int32_t week = currentWeek;
+  // The day after this one; the record moves on only once the account has granted the day, and
+  // does so even when the popup has closed before the answer came.
+  int32_t nextDay = currentDay + 1;
+  int32_t nextWeek = currentWeek;
+  if (nextDay > 7) {
+    nextDay = 1;
+    nextWeek = nextWeek + 1 >= 5 ? 1 : nextWeek + 1;
+  }
   const Engine::Ref<DailyBonusPopup> self(this);
-  // The record moves on only once the account has granted the day: a lost claim stays claimable.
-  GiveReward(week, rewardDay, quality, [self, rewardDay, quality, onGranted](bool granted) {
+  GiveReward(week, rewardDay, quality, [self, rewardDay, quality, nextDay, nextWeek, onGranted](bool granted) {
     DailyBonusPopup* popup = self.get();
     if (!granted) {
       Engine::Debug::LogWarning("Daily bonus: the claim failed; today stays claimable");
-      if (popup != nullptr) popup->ShowLostConnection();
+      ShowLostConnection();
       return;
     }
     if (popup != nullptr) {
-      int32_t day = popup->currentDay + 1;
-      int32_t nextWeek = popup->currentWeek;
-      if (day > 7) {
-        day = 1;
-        nextWeek = nextWeek + 1 >= 5 ? 1 : nextWeek + 1;
-      }
-      popup->currentDay = day;
+      popup->currentDay = nextDay;
       popup->currentWeek = nextWeek;
-      if (PlayerData* player = Player()) player->ResetSaveDailyBonus(day, nextWeek, rewardDay, quality);
-      Engine::Debug::Log("Login Time " + std::to_string(day) + " Week " + std::to_string(nextWeek));
     }
+    if (PlayerData* player = Player()) player->ResetSaveDailyBonus(nextDay, nextWeek, rewardDay, quality);
+    Engine::Debug::Log("Login Time " + std::to_string(nextDay) + " Week " + std::to_string(nextWeek));
     if (onGranted) onGranted();
   });
   return found;
@@ -422,13 +422,13 @@ void DailyBonusPopup::GiveReward(int32_t week, int32_t day, const std::string& q
   });
 }
 
-void DailyBonusPopup::FlyReward(bool withSticker) {
+void DailyBonusPopup::FlyReward(const std::shared_ptr<Bundle>& bundle, bool withSticker) {
   if (withSticker) Engine::Debug::LogError("Found Collectable in DailyBonus");
   IRewardFlyIn* layer = UIManager::SpawnCoinHolder(true);
-  if (layer == nullptr || !claimBundle_) return;
+  if (layer == nullptr || !bundle) return;
   // The sticker's own picture joins the fly-in once the sticker books can name it.
   layer->PurchasedConfirmed(
-      claimBundle_->CatalogItemId,
+      bundle->CatalogItemId,
       [](const ArgBundle*) {
         if (const GameManager* app = GameManager::Instance()) app->UpdateInventory(nullptr);
       },

@@ -135,8 +135,8 @@ class DailyBonusPopup : public UISystem::UIBasePopup {
   bool claimStarted() const { return claimStarted_; }
 
  private:
-  void FlyReward(bool withSticker);
-  void ShowLostConnection();
+  static void FlyReward(const std::shared_ptr<Bundle>& bundle, bool withSticker);
+  static void ShowLostConnection();
 
   std::shared_ptr<Bundle> claimBundle_;
   bool claimStarted_ = false;
