@@ -19,6 +19,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
+#include "session/player/DailyBonusRecord.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/Collectibles.h"
 #include "tuning/tables/DailyLoginReward.h"
@@ -46,14 +47,11 @@ PlayerData* Player() {
 
 int64_t Now() { return TimestampHelper::GetTimestamp(TimestampHelper::CurrentServerTime()); }
 
-// A whole number stored as a JSON number or as its text; none when it does not read.
-std::optional<int64_t> WholeNumber(const nlohmann::ordered_json& record, const char* key) {
-  const auto it = record.is_object() ? record.find(key) : record.end();
-  if (it == record.end()) return std::nullopt;
-  if (it->is_number_integer()) return it->get<int64_t>();
-  int64_t value = 0;
-  if (it->is_string() && System::Number::TryParse(it->get<std::string>(), value)) return value;
-  return std::nullopt;
+// A "Rewards" entry that is the number of a day (0 to 6) stands for that day's good reward.
+std::optional<int32_t> DayNumber(const std::string& quality) {
+  int64_t n = -1;
+  if (!System::Number::TryParse(quality, n) || n < 0 || n > 6) return std::nullopt;
+  return static_cast<int32_t>(n);
 }
 
 bool AllStickersCollected() {
@@ -178,10 +176,10 @@ void DailyBonusPopup::InitializePopup() {
   PlayerData* player = Player();
   if (player == nullptr) return;
   const nlohmann::ordered_json& record = player->dailyBonus;
-  const std::optional<int64_t> next = WholeNumber(record, "NextDayTime");
+  const std::optional<int64_t> next = DailyBonusRecord::Number(record, "NextDayTime");
   const int64_t timeLeft = next ? *next - Now() : 0;
-  if (const auto day = WholeNumber(record, "Day")) currentDay = static_cast<int32_t>(std::clamp<int64_t>(*day, 1, 7));
-  if (const auto week = WholeNumber(record, "Week")) currentWeek = static_cast<int32_t>(std::clamp<int64_t>(*week, 1, 4));
+  if (const auto day = DailyBonusRecord::Number(record, "Day")) currentDay = static_cast<int32_t>(std::clamp<int64_t>(*day, 1, 7));
+  if (const auto week = DailyBonusRecord::Number(record, "Week")) currentWeek = static_cast<int32_t>(std::clamp<int64_t>(*week, 1, 4));
   if (record.is_object() && record.contains("NextDayTime")) {
     const double away = (PlayerData::currentLoginTime() - player->lastPlayerLogin).TotalDays();
     if (static_cast<int64_t>(away) > 4) {
@@ -200,10 +198,8 @@ void DailyBonusPopup::InitializePopup() {
     const auto d = static_cast<int32_t>(i) + 1;
     if (d < currentDay) {
       const std::string quality = GetGivenRewardType(d);
-      int64_t n = -1;
-      const bool numbered = System::Number::TryParse(quality, n) && n >= 0 && n <= 6;
-      holder->SetCompleted(d, numbered ? GetBundle(currentWeek, static_cast<int32_t>(n) + 1, DailyLoginReward::Quality_Good)
-                                       : GetBundle(currentWeek, d, quality));
+      const std::optional<int32_t> n = DayNumber(quality);
+      holder->SetCompleted(d, n ? GetBundle(currentWeek, *n + 1, DailyLoginReward::Quality_Good) : GetBundle(currentWeek, d, quality));
     } else if (d > currentDay) {
       holder->Init(d, GetBundle(currentWeek, d, DailyLoginReward::Quality_Good));
     } else {
@@ -249,9 +245,8 @@ std::string DailyBonusPopup::GetGivenRewardType(int32_t day) const {
   }
   if (day < 0 || static_cast<size_t>(day) >= rewards.size()) return DailyLoginReward::Quality_Good;
   const std::string& quality = rewards[static_cast<size_t>(day)];
-  int64_t n = -1;
   const bool known = quality == DailyLoginReward::Quality_Good || quality == DailyLoginReward::Quality_Medium ||
-                     quality == DailyLoginReward::Quality_Bad || (System::Number::TryParse(quality, n) && n >= 0 && n <= 6);
+                     quality == DailyLoginReward::Quality_Bad || DayNumber(quality).has_value();
   return known ? quality : DailyLoginReward::Quality_Good;
 }
 

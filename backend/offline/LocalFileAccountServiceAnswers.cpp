@@ -12,11 +12,11 @@
 #include "foundation/data/DateUtils.h"
 #include "platform/engine/Debug.h"
 #include "platform/system/Exceptions.h"
-#include "platform/system/Number.h"
 #include "platform/vendors/TestStore.h"
 #include "platform/system/RecordJson.h"
 #include "session/hub/GameData.h"
 #include "session/hub/NotificationBadgeData.h"
+#include "session/player/DailyBonusRecord.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
@@ -168,15 +168,9 @@ void LocalFileAccountService::ClaimDailyRewards(const ClaimDailyRewardsRequest& 
   if (const auto it = _saveData.userData.Data.find("DailyBonus"); it != _saveData.userData.Data.end())
     record = System::Json::parse(it->second.Value, nullptr, false);
   if (!record.is_object()) return Refuse(onResponse, Endpoint, "no daily-bonus record");
-  const auto whole = [&](const char* key) -> std::optional<int64_t> {
-    const auto it = record.find(key);
-    if (it == record.end()) return std::nullopt;
-    if (it->is_number_integer()) return it->get<int64_t>();
-    int64_t value = 0;
-    if (it->is_string() && System::Number::TryParse(it->get<std::string>(), value)) return value;
-    return std::nullopt;
-  };
-  const auto day = whole("Day"), week = whole("Week"), next = whole("NextDayTime");
+  const auto day = DailyBonusRecord::Number(record, "Day");
+  const auto week = DailyBonusRecord::Number(record, "Week");
+  const auto next = DailyBonusRecord::Number(record, "NextDayTime");
   if (!day || !week || !next) return Refuse(onResponse, Endpoint, "the daily-bonus record does not read");
   if (*next > now) return Refuse(onResponse, Endpoint, "the next day has not begun");
   const bool recorded = request.WeekIndex == *week - 1 && request.DayIndex == *day - 1;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/engine/ui/ContentSizeFitter.h"
+#include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Mask.h"
 #include "ui/framework/popups/AnimationEvent.h"
 #include "ui/framework/popups/PopupLayout.h"
 
@@ -129,6 +132,32 @@ PopupFrame BuildPopupFrame(const std::string& name, Engine::Vector2 panelSize) {
   frame.closeButton = BuildButton(frame.panel, "CloseButton", PopupLayout::kCloseSprite,
                                   {panelSize.x / 2.0f - PopupLayout::kCloseInset, top}, PopupLayout::kCloseSize, "");
   return frame;
+}
+
+ScrollList BuildVerticalScrollList(Engine::RectTransform* owner, float spacing) {
+  ScrollList list;
+  list.viewport = Engine::CreateUiObject("Viewport", owner);
+  list.viewport->Stretch();
+  list.viewport->gameObject()->AddComponent<Engine::RectMask2D>();
+  list.scroll = owner->gameObject()->AddComponent<Engine::ScrollRect>();
+  list.scroll->horizontal = false;
+  list.scroll->viewport = list.viewport;
+  list.content = Engine::CreateUiObject("Content", list.viewport);
+  list.content->SetAnchorMin({0.0f, 1.0f});
+  list.content->SetAnchorMax({1.0f, 1.0f});
+  list.content->SetPivot({0.5f, 1.0f});
+  auto* layout = list.content->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+  layout->spacing = spacing;
+  layout->padding.top = static_cast<int>(spacing);
+  layout->padding.bottom = static_cast<int>(spacing);
+  layout->childAlignment = Engine::TextAnchor::UpperCenter;
+  layout->childControlWidth = false;
+  layout->childControlHeight = false;
+  layout->childForceExpandWidth = false;
+  layout->childForceExpandHeight = false;
+  list.content->gameObject()->AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+  list.scroll->content = list.content;
+  return list;
 }
 
 }  // namespace UISystem

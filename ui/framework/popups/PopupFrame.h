@@ -11,6 +11,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/TextAnchor.h"
 
@@ -45,6 +46,15 @@ Engine::Text* BuildLabel(Engine::Transform* parent, const std::string& name, Eng
 Engine::Button* BuildButton(Engine::Transform* parent, const std::string& name, const std::string& sprite,
                             Engine::Vector2 offset, Engine::Vector2 size, const std::string& text,
                             Engine::Text** label = nullptr);
+
+// A list that scrolls up and down: `owner` carries the scroll rect, the viewport (stretched over
+// `owner`) clips it, and the content grows with its rows, `spacing` apart and as far from the ends.
+struct ScrollList {
+  Engine::ScrollRect* scroll = nullptr;
+  Engine::RectTransform* viewport = nullptr;
+  Engine::RectTransform* content = nullptr;
+};
+ScrollList BuildVerticalScrollList(Engine::RectTransform* owner, float spacing);
 
 // The two faces of a switch built as a button, a check mark "On" and a cross "Off" on its top
 // right corner: the switch's animator shows the one its flag "ToggleEnabled" says.

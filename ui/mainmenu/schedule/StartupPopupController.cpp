@@ -11,13 +11,13 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/MessageBroker.h"
-#include "platform/system/Number.h"
 #include "platform/system/Version.h"
 #include "foundation/data/TimestampHelper.h"
 #include "session/account/AccountService.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "session/player/DailyBonusRecord.h"
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
 #include "session/player/LevelInfo.h"
@@ -287,14 +287,12 @@ void StartupPopupController::CheckGoldCart() {}
 bool StartupPopupController::IsDailyBonusDue() {
   GameData* hub = GameData::Instance();
   if (hub == nullptr || !hub->playerData || !hub->playerData->IsDailyBonusEnabled()) return false;
-  const auto& record = hub->playerData->dailyBonus;
-  const auto it = record.find("NextDayTime");
-  int64_t next = 0;
-  if (!it->is_string() || !System::Number::TryParse(it->get<std::string>(), next)) {
+  const std::optional<int64_t> next = DailyBonusRecord::Number(hub->playerData->dailyBonus, "NextDayTime");
+  if (!next) {
     Engine::Debug::LogWarning("Daily bonus: the stored NextDayTime does not read");
     return false;
   }
-  return next <= TimestampHelper::GetTimestamp(PlayerData::currentLoginTime());
+  return *next <= TimestampHelper::GetTimestamp(PlayerData::currentLoginTime());
 }
 
 void StartupPopupController::CheckDailyBonusPopup() {
