@@ -10,6 +10,7 @@
 #include "events/engine/TQVEventManager.h"
 #include "foundation/core/SingletonType.h"
 #include "collectibles/CollectiblesTemplates.h"
+#include "collectibles/MiniGameTemplates.h"
 #include "habitats/manager/HabitatManager.h"
 #include "habitats/views/HabitatViewTemplates.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
@@ -178,6 +179,8 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::HabitatViewTemplates::Register(*popups->popupPrefabGroup);
   // The sticker books' rows and the collection-completed popup.
   Harrowind::TQV::CollectiblesTemplates::Register(*popups->popupPrefabGroup);
+  // The mini-game's popups, the key window's popup and the in-level prize wheel.
+  Harrowind::TQV::MiniGameTemplates::Register(*popups->popupPrefabGroup);
   // The story dialogues and the auto-skip question; the opening scene over the loading screen.
   Harrowind::TQV::StoryTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::StoryTemplates::RegisterIntro();

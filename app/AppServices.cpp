@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "collectibles/MemoryGame.h"
 #include "collectibles/viewmodels/CollectibleListViewModel.h"
 #include "tools/leveleditor/LevelDesigner.h"
 #include "backend/loader/StartupServices.h"
@@ -14,7 +15,9 @@
 #include "matchthree/mechanics/history/PlayerHistoryHooks.h"
 #include "matchthree/mechanics/history/ScoreSystem.h"
 #include "matchthree/mechanics/history/SmartHint.h"
+#include "matchthree/play/ILevelHud.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/boosters/MatchBoosterHandler.h"
 #include "platform/vendors/ProductAnalytics.h"
 #include "rewards/CustomerSupportManager.h"
 #include "services/AdServices.h"
@@ -59,6 +62,13 @@ void InstallPlayerHistory(SessionServices& services) {
   };
   services.onLevelLoadingScreenHidden = [] {
     if (MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance()) game->OnHideLoadingScreen();
+  };
+  services.isMemoryGameLoadCompleted = [] {
+    const MemoryGame* game = MemoryGame::instance.get();
+    return game == nullptr || game->IsLoadCompleted;
+  };
+  services.onMemoryGameLoadingScreenHidden = [] {
+    if (MemoryGame* game = MemoryGame::instance.get()) game->StartCreateBoard();
   };
 
   PlayerHistoryHooks hooks;
@@ -130,6 +140,40 @@ void InstallCloudFunctionTuning() {
   };
 }
 
+// The prize wheel's grants reach the running level and its HUD.
+void InstallLevelSpinSeams(BoosterAndEventSeams& seams) {
+  using namespace Harrowind::TQV;
+  using Harrowind::TQV::MatchThree::ILevelHud;
+  using Harrowind::TQV::MatchThree::MatchThreeGame;
+  seams.enableLevelBoosters = [] {
+    if (MatchThreeGame* game = MatchThreeGame::Instance(); game != nullptr && game->boosterHandler)
+      game->boosterHandler->EnableBoosters(true);
+  };
+  seams.toggleHudDim = [](bool top, bool bottom) {
+    if (ILevelHud* hud = ILevelHud::Current()) hud->ToggleDim(top, bottom);
+  };
+  seams.createMovesAdding = [](int32_t count, const std::string& id, std::function<void()> landed) {
+    ILevelHud* hud = ILevelHud::Current();
+    if (hud == nullptr) {
+      landed();
+      return;
+    }
+    hud->CreateMovesAddingAnimation(count, [landed](const ArgBundle*) { landed(); }, id);
+  };
+  seams.addSpinMoves = [](int32_t moves) {
+    MatchThreeGame* game = MatchThreeGame::Instance();
+    if (game == nullptr) return;
+    game->AddMovesRemain(moves, Harrowind::TQV::MatchThree::ADD_MOVES::Spin);
+    game->movesAddedOnWatchVideo += moves;
+    game->RequestedExtraMovesVideo = true;
+  };
+  seams.wheelBoosterAdded = [](int32_t, const std::string& name, int32_t uses) {
+    if (MatchThreeGame* game = MatchThreeGame::Instance()) ++game->watch_video_dodididu_wheel_boosters;
+    if (ILevelHud* hud = ILevelHud::Current()) hud->UpdateBoosterInfo(name, uses);
+  };
+  seams.currentSkillMode = [] { return System::Enum::ToString(ScoreSystem::Instance().GetCurrentMode()); };
+}
+
 }  // namespace
 
 void InstallSessionServices() {
@@ -152,6 +196,7 @@ void InstallSessionServices() {
   SessionServices::Set(std::move(services));
   BoosterAndEventSeams seams;
   seams.currentEvent = Harrowind::TQV::EventSystem::TQVEventServices::CurrentEvent;
+  InstallLevelSpinSeams(seams);
   BoosterAndEventSeams::Set(std::move(seams));
   InstallStartupServices();
   InstallCloudFunctionTuning();

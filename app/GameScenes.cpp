@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/AppScene.h"
+#include "collectibles/MiniGameTemplates.h"
 #include "app/EditorScenes.h"
 #include "app/LevelScene.h"
 #include "app/PlaceholderScenes.h"
@@ -105,6 +106,7 @@ void RegisterGameScenes() {
   RegisterPlaceholderScenes();
   RegisterLevelScene();
   RegisterWorldMapScene();
+  Harrowind::TQV::MiniGameTemplates::RegisterScene();
   RegisterEditorScenes();
 }
 

@@ -238,6 +238,9 @@ class LocalFileAccountService : public IAccountService {
   SaveData _saveData;
   ::TQV::PlayFabService::TreatmentAssignment _treatmentAssignment;
   bool _duplicateLoginDetected = false;
+  // The coins of the last recorded level result, which one advert may double once.
+  int32_t _lastResultCoins = 0;
+  bool _lastResultCoinsDoubled = true;
   // Lets a popup's answer, which may come after the service is gone, find it or nothing.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

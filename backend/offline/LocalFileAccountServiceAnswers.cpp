@@ -139,6 +139,8 @@ void LocalFileAccountService::LevelComplete(const LevelCompleteRequest& request,
     }
   }
   if (player) player->AddCurrency(PlayerData::CURRENCY_CO, request.CoinsEarned);
+  _lastResultCoins = std::max(request.CoinsEarned, 0);
+  _lastResultCoinsDoubled = false;
   UpdateUserDataCommon(_saveData.userData, &changes);
   // The caller saves in its callback and must see the new counts there.
   Succeed(onResponse, LevelCompleteResult{});
@@ -189,6 +191,27 @@ void LocalFileAccountService::ClaimDailyRewards(const ClaimDailyRewardsRequest& 
   GrantToPlayer({item});
   const System::Json claimed{{"Week", request.WeekIndex + 1}, {"Day", request.DayIndex + 1}, {"Time", now}};
   _saveData.ReadOnlyUserData.Data[ClaimedKey] = UserDataRecord{System::DateTime::UtcNow(), claimed.dump()};
+  Save();
+  Succeed<bool>(onResponse, true);
+}
+
+// An advert pays one prize-wheel booster, or the coins of the level just won once more; the
+// request names what it wants, so anything else, more coins or a second doubling is refused.
+void LocalFileAccountService::GetWatchAdReward(const WatchAdRewardRequest& request, FlagCallback onResponse) {
+  static const std::vector<std::string> wheelBoosters = {"RowBooster", "SwapBooster", "HammerBooster"};
+  if (request.CurrencyCode.empty()) {
+    if (std::find(wheelBoosters.begin(), wheelBoosters.end(), request.RewardId) == wheelBoosters.end())
+      return Refuse(onResponse, "GetWatchAdReward", "no advert reward " + request.RewardId);
+    GrantToPlayer({request.RewardId});
+    Save();
+    return Succeed<bool>(onResponse, true);
+  }
+  const int32_t amount = request.Amount.value_or(0);
+  if (request.CurrencyCode != PlayerData::CURRENCY_CO || !request.RewardId.empty() || amount <= 0 ||
+      amount > _lastResultCoins || _lastResultCoinsDoubled)
+    return Refuse(onResponse, "GetWatchAdReward", "no advert coins of " + std::to_string(amount));
+  _lastResultCoinsDoubled = true;
+  if (PlayerData* player = SessionPlayer()) player->AddCurrency(PlayerData::CURRENCY_CO, amount);
   Save();
   Succeed<bool>(onResponse, true);
 }

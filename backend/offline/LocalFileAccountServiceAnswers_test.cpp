@@ -574,3 +574,42 @@ TEST_F(OfflineAnswers, ADailyClaimIsGrantedOnlyWhenDueAndOnceADay) {
   service.UpdateUserData(broken, nullptr);
   EXPECT_FALSE(claim(1));
 }
+
+TEST_F(OfflineAnswers, AnAdvertPaysOneWheelBoosterAndNothingElse) {
+  catalog["RowBooster"] = Counted("RowBooster", 1);
+  catalog["Acorn"] = Counted("Acorn", 2);
+  const auto ask = [&](const std::string& id) {
+    Models::WatchAdRewardRequest request;
+    request.RewardId = id;
+    std::optional<bool> flag;
+    service.GetWatchAdReward(request, [&](const auto& r) { flag = r.IsSuccess() && r.Result.value_or(false); });
+    return flag;
+  };
+  EXPECT_EQ(ask("RowBooster"), true);
+  EXPECT_EQ(ask("HammerBooster"), true);
+  EXPECT_EQ(ask("Acorn"), false);
+  EXPECT_EQ(ask(""), false);
+  ASSERT_EQ(player().UserInventory.Items.size(), 2u);
+  for (const auto& item : player().UserInventory.Items) EXPECT_EQ(item.RemainingUses, 1) << item.ItemId;
+}
+
+TEST_F(OfflineAnswers, AdvertCoinsDoubleTheLastResultOnce) {
+  const auto ask = [&](int32_t amount, const std::string& code = "CO") {
+    Models::WatchAdRewardRequest request;
+    request.CurrencyCode = code;
+    request.Amount = amount;
+    std::optional<bool> flag;
+    service.GetWatchAdReward(request, [&](const auto& r) { flag = r.IsSuccess() && r.Result.value_or(false); });
+    return flag;
+  };
+  EXPECT_EQ(ask(10), false);  // no result recorded yet
+  Complete(Result(1, true, 40));
+  ASSERT_EQ(player().TotalCoins(), 340);
+  EXPECT_EQ(ask(41), false);
+  EXPECT_EQ(ask(40, "ST"), false);
+  EXPECT_EQ(player().TotalCoins(), 340);
+  EXPECT_EQ(ask(40), true);
+  EXPECT_EQ(player().TotalCoins(), 380);
+  EXPECT_EQ(ask(40), false);
+  EXPECT_EQ(player().TotalCoins(), 380);
+}

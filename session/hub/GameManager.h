@@ -22,6 +22,7 @@
 #include "platform/system/DateTime.h"
 #include "platform/system/Object.h"
 #include "platform/vendors/StoreReview.h"
+#include "session/hub/MiniGameRewardKind.h"
 #include "tuning/sheets/BoosterType.h"
 
 namespace UISystem {
@@ -234,6 +235,12 @@ class GameManager : public Engine::MonoBehaviour {
   // A granted bundle flies in, then the inventory is fetched again.
   void RewardAddSuccess(const Bundle& bundle);
   void PurchaseAnimationComplete(const ArgBundle* args) const;
+  // --- the prize wheel inside a level (GameManagerSpin.cpp)
+  // One claimed wheel prize: the level's boosters work again, a booster prize is asked of the
+  // backend, and the spin is logged.
+  void GetSpinReward(MiniGameRewardKind reward, int32_t spinCount, const std::string& spinDescription);
+  // The HUD flies in the moves and then each booster won, and the level goes on with them.
+  void ContinueAfterSpin(int32_t moves, const std::vector<MiniGameRewardKind>& rewards);
   // Fetches the inventory again, forced; the callback hears the reply's arrival.
   void UpdateInventory(BundleCallback callback) const;
   void SendRequest(BundleCallback callback) const { UpdateInventory(std::move(callback)); }

@@ -77,6 +77,7 @@ Engine::Routine LoadingScreen::loadScene(std::string sceneName, bool hideOnFinis
     OnFinialize();
     const SessionServices& services = SessionServices::Current();
     if (CurrentScene == "MatchThree" && services.onLevelLoadingScreenHidden) services.onLevelLoadingScreenHidden();
+    if (CurrentScene == "MiniGame" && services.onMemoryGameLoadingScreenHidden) services.onMemoryGameLoadingScreenHidden();
   });
 
   if (HasMinimumTime(sceneName)) {

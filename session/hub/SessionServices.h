@@ -159,6 +159,7 @@ struct SessionServices {
   std::function<bool()> isLevelLoadCompleted;        // the level controller exists and has loaded
   std::function<void()> onLevelLoadingScreenHidden;  // the loading view hid over "MatchThree": play starts
   std::function<bool()> isMemoryGameLoadCompleted;   // the memory-card game exists and has loaded
+  std::function<void()> onMemoryGameLoadingScreenHidden;  // the loading view hid over "MiniGame": deal
   std::function<void(const std::string& text)> publishLogMessage;
 
   static SessionServices& Current();

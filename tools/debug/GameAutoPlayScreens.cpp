@@ -23,6 +23,7 @@
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/level/win/LevelCompletePopup.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "collectibles/MiniGamePopups.h"
 
 namespace Harrowind::TQV {
 
@@ -94,6 +95,11 @@ int32_t GameAutoPlayScreens::ScheduledPopupCount() const {
 void GameAutoPlayScreens::CloseTopPopup() {
   UISystem::UIBasePopup* popup = Top();
   if (popup == nullptr) return;
+  // The mini-game's offer is skipped, which ends the key window and brings the play button back.
+  if (auto* start = popup->gameObject()->GetComponent<MiniGameStartPopup>(); start != nullptr && start->skipButton) {
+    start->skipButton->onClick.Invoke();
+    return;
+  }
   if (popup->BackButtonType != UISystem::EBackButtonType::None) popup->CloseOnBackButton();
   else popup->ClosePopupClicked();
 }
@@ -137,13 +143,27 @@ bool GameAutoPlayScreens::ClearOneUILock(uintptr_t& lastPopup) {
   return false;
 }
 
+namespace {
+
+// The keys are complete: the menu offers the mini-game in place of the play button.
+bool MiniGameOffered(const MainMenuPopup& menu) {
+  return menu.miniGameButtonFrame && menu.miniGameButtonFrame->activeInHierarchy() &&
+         GameAutoPlayScreens::IsInteractable(menu.miniGameButton.get());
+}
+
+}  // namespace
+
 bool GameAutoPlayScreens::MainMenuTakesInput() const {
   const MainMenuPopup* menu = MainMenuPopup::Instance();
-  return menu != nullptr && menu->IsMainMenuInputEnabled() && menu->IsPlayButtonInputEnabled();
+  return menu != nullptr && menu->IsMainMenuInputEnabled() && (menu->IsPlayButtonInputEnabled() || MiniGameOffered(*menu));
 }
 
 void GameAutoPlayScreens::PressPlay() {
-  if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->OnClickedPlay();
+  MainMenuPopup* menu = MainMenuPopup::Instance();
+  if (menu == nullptr) return;
+  // The mini-game's start popup opens; the player skips it and plays on.
+  if (MiniGameOffered(*menu)) menu->miniGameButton->onClick.Invoke();
+  else menu->OnClickedPlay();
 }
 
 void GameAutoPlayScreens::PressLevelStart() {

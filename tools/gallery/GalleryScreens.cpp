@@ -27,6 +27,7 @@ GalleryScreens AllScreens() {
   AddTutorialScreens(screens);
   AddStoryScreens(screens);
   AddLevelEndScreens(screens);
+  AddMiniGameScreens(screens);
   AddDiagnosticsScreens(screens);
   // Last: the editor puts the run in level-design mode for good.
   AddEditorScreens(screens);

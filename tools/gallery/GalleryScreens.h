@@ -58,6 +58,7 @@ void AddLevelScreens(GalleryScreens& screens);
 void AddTutorialScreens(GalleryScreens& screens);
 void AddStoryScreens(GalleryScreens& screens);
 void AddLevelEndScreens(GalleryScreens& screens);
+void AddMiniGameScreens(GalleryScreens& screens);
 void AddDiagnosticsScreens(GalleryScreens& screens);
 void AddRewardScreens(GalleryScreens& screens);
 void AddPurchaseScreens(GalleryScreens& screens);

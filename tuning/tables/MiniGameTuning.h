@@ -57,6 +57,12 @@ struct MiniGameTuning {
 
   // Fields missing from the text keep their defaults; a text that does not read raises.
   static std::shared_ptr<MiniGameTuning> Create(std::string_view jsonPayload);
+  // The first board of that type; none when the table has no such row.
+  const BoardDetails* GetBoardDetails(std::string_view boardType) const {
+    for (const auto& board : Boards)
+      if (board.BoardType == boardType) return &board;
+    return nullptr;
+  }
 };
 
 }  // namespace Harrowind::TQV

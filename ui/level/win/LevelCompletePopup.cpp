@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "foundation/actions/AnimatorController.h"
+#include "foundation/data/DateUtils.h"
 #include "foundation/actions/Sequence.h"
 #include "matchthree/gameevents/GameEventTrigger.h"
 #include "matchthree/play/MatchThreeGame.h"
@@ -27,6 +28,8 @@
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"
 #include "tuning/helpers/LevelHelper.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/MiniGameTuning.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/framework/actions/TimedTweenActions.h"
 #include "ui/framework/widgets/ToastMessage.h"
@@ -106,8 +109,22 @@ void LevelCompletePopup::OnShow() {
 void LevelCompletePopup::InitializePopup() {
   if (isInitialized) return;
   isInitialized = true;
-  // No live event yet, and the mini-game key window stays closed: the key row stays hidden.
+  // A won level earns a key while the key window is open and the keys are not yet complete.
   SetShown(miniGameKeyObject, false);
+  GameManager* keys = GameManager::Instance();
+  const auto tuning = TuningData::Instance().Get<MiniGameTuning>();
+  GameData* session = GameData::Instance();
+  if (keys != nullptr && tuning && session != nullptr && session->levelInfo && session->playerData) {
+    const int32_t number = session->levelInfo->SelectedLevelIndex() + 1;
+    const int64_t now = DateUtils::ToUnixTime(AccountService::Instance().GetCurrentServerTime());
+    if (number > tuning->UnlockLevel && keys->miniGameKeys < tuning->KeyLimit &&
+        session->playerData->GetKeyCollectionData().isEventActive(now)) {
+      SetShown(miniGameKeyObject, true);
+      AddRewardDividers();
+      ++keys->miniGameKeys;
+      keys->showMiniGameKeyCollectAimation = true;
+    }
+  }
   if (const auto& opened = SessionServices::Current().levelCompletePopupOpened) opened();
   const ArgBundle args = argBundle ? *argBundle : ArgBundle();
   startStars = args.GetInt("StartStars", 0);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "events/records/VariantDataSet.h"
+#include "foundation/data/DateUtils.h"
+#include "tuning/tables/MiniGameTuning.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/particles/ParticleSystem.h"
@@ -351,6 +353,45 @@ TEST_F(LevelCompleteTest, KidSafeBonusHidesTheAdvert) {
   Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 0);
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(popup->WatchAdButton->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::Testing
+
+namespace Harrowind::TQV::Testing {
+namespace {
+
+// A won level earns a key only inside the key window, past the unlock level and below the limit.
+TEST_F(LevelCompleteTest, AKeyIsEarnedInsideTheKeyWindowOnly) {
+  TuningData::Instance().Load(TitleDataMap{{"MiniGameTuning", R"({"UnlockLevel": 5, "KeyLimit": 5, "Boards": []})"}}, false);
+  const int64_t now = DateUtils::ToUnixTime(AccountService::Instance().GetCurrentServerTime());
+  struct Case {
+    const char* name;
+    int64_t end;
+    int64_t next;
+    int32_t level;
+    int32_t keys;
+    bool earned;
+  };
+  const Case cases[] = {
+      {"open window", now + 100, 0, 6, 2, true},     {"no window", 0, 0, 6, 2, false},
+      {"a pause runs", now + 100, now + 50, 6, 2, false}, {"at the unlock level", now + 100, 0, 5, 2, false},
+      {"keys complete", now + 100, 0, 6, 5, false},
+  };
+  for (const auto& c : cases) {
+    hub->playerData->GetKeyCollectionData() = KeyCollectionData{c.next, c.end};
+    SelectLevel(c.level - 1);
+    app->miniGameKeys = c.keys;
+    app->showMiniGameKeyCollectAimation = false;
+    auto* popup = OpenWin();
+    ASSERT_NE(popup, nullptr) << c.name;
+    EXPECT_EQ(popup->miniGameKeyObject->activeSelf(), c.earned) << c.name;
+    EXPECT_EQ(app->miniGameKeys, c.keys + (c.earned ? 1 : 0)) << c.name;
+    EXPECT_EQ(app->showMiniGameKeyCollectAimation, c.earned) << c.name;
+    popup->gameObject()->SetActive(false);
+    manager->dismissTopMostPopup();
+    runtime.RunFrames(30);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/rx/MessageBroker.h"
 #include "platform/system/Version.h"
+#include "foundation/data/DateUtils.h"
 #include "foundation/data/TimestampHelper.h"
 #include "session/account/AccountService.h"
 #include "session/hub/ArgBundle.h"
@@ -23,6 +24,7 @@
 #include "session/player/LevelInfo.h"
 #include "tuning/tables/DailyLoginReward.h"
 #include "tuning/tables/LeaderboardsData.h"
+#include "tuning/tables/MiniGameTuning.h"
 #include "tuning/tables/TuningManifest.h"
 #include "ui/framework/popups/InvisibleTask.h"
 #include "ui/framework/popups/UIPopupManager.h"
@@ -306,8 +308,24 @@ void StartupPopupController::CheckProfilePrompt() {}
 
 void StartupPopupController::ShowGoldCartOnLevelUp() {}
 
-// No key-collection window before the mini-games come.
-void StartupPopupController::CheckKeyCollectionPopup() {}
+// A new key window is announced once the player is past the mini-game's unlock level, while no
+// window is open and no pause runs.
+void StartupPopupController::CheckKeyCollectionPopup() {
+  UISystem::UIPopupManager* popups = Popups();
+  GameData* hub = GameData::Instance();
+  const auto tuning = TuningData::Instance().Get<MiniGameTuning>();
+  if (popups == nullptr || hub == nullptr || !hub->playerData || !tuning) return;
+  if (tuning->Boards.empty()) {
+    Engine::Debug::LogWarning("MiniGameTuning has no boards: no key window");
+    return;
+  }
+  const auto levels = hub->GetLevelInfo();
+  const int32_t level = (levels ? levels->selectedLevelIndex : 0) + 1;
+  const int64_t now = DateUtils::ToUnixTime(AccountService::Instance().GetCurrentServerTime());
+  const KeyCollectionData& window = hub->playerData->GetKeyCollectionData();
+  if (tuning->UnlockLevel >= level || window.isEventActive(now) || window.NextEventTime(now)) return;
+  popups->SchedulePopUp("Harrowind.TQV.KeyCollectionPopup", NextPriority(), nullptr, nullptr, nullptr);
+}
 
 // No habitat is completed on its own before the habitats come.
 void StartupPopupController::CheckHabitatAutoComplete() {}

@@ -1,0 +1,205 @@
+#include "collectibles/KeyCollectionPopup.h"
+#include "collectibles/MiniGamePopups.h"
+#include "collectibles/testing/MiniGameTestSupport.h"
+#include "foundation/data/DateUtils.h"
+#include <set>
+
+namespace Harrowind::TQV::Testing {
+namespace {
+
+class MiniGamePopupsTest : public MiniGameTest {
+ protected:
+  MiniGameOutofMoves* OpenOutOfMoves() {
+    manager->ShowPopup("MiniGameOutofMoves", nullptr, std::make_shared<ArgBundle>(), false);
+    runtime.RunFrames(3);
+    return Top<MiniGameOutofMoves>();
+  }
+  MiniGameRewardPopup* OpenReward(const std::string& tier) {
+    auto bundle = std::make_shared<ArgBundle>();
+    bundle->PutString("RewardType", tier);
+    manager->ShowPopup("MiniGameRewardPopup", nullptr, bundle, false);
+    runtime.RunFrames(3);
+    return Top<MiniGameRewardPopup>();
+  }
+  int32_t Coins() const { return hub->playerData->TotalCoins(); }
+};
+
+TEST_F(MiniGamePopupsTest, ACoinTryAgainNeedsThePriceAndSpendsOnce) {
+  SetCoins(99);
+  MiniGameOutofMoves* popup = OpenOutOfMoves();
+  ASSERT_NE(popup, nullptr);
+  popup->tryagainCoins->onClick.Invoke();
+  EXPECT_EQ(TopPopup(), "OutofCoinsPopup");
+  EXPECT_EQ(Coins(), 99);
+  manager->dismissTopMostPopup();
+  runtime.RunFrames(2);
+
+  SetCoins(100);
+  popup->tryagainCoins->onClick.Invoke();
+  popup->tryagainCoins->onClick.Invoke();  // the second tap finds no offer
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_TRUE(games->spends.empty()) << "the spend waits 2 s";
+  runtime.AdvanceTime(2.1);
+  ASSERT_EQ(games->spends.size(), 1u);
+  EXPECT_EQ(games->spends[0].amount, 100);
+  EXPECT_EQ(hub->playerData->miniGameProgress->ReplayCoins, 1);
+  MiniGameAccount::Succeed(games->spends[0], 0);
+  // A first game recorded no tiers: the retried game cannot end in bronze.
+  EXPECT_TRUE(MiniGameSession::miniGameTryAgain);
+  EXPECT_TRUE(MiniGameSession::miniGameRewards.empty());
+  EXPECT_EQ(MemoryGame::RewardTypeFor({"Board_12", 14, 20, 14, 13, 6}, 25), "Silver");
+}
+
+TEST_F(MiniGamePopupsTest, AFailedCoinSpendGivesTheCoinsBackAndOffersAgain) {
+  SetCoins(150);
+  MiniGameOutofMoves* popup = OpenOutOfMoves();
+  ASSERT_NE(popup, nullptr);
+  popup->tryagainCoins->onClick.Invoke();
+  EXPECT_EQ(Coins(), 50);
+  runtime.AdvanceTime(2.1);
+  ASSERT_EQ(games->spends.size(), 1u);
+  MiniGameAccount::Fail(games->spends[0]);
+  EXPECT_EQ(Coins(), 150);
+  EXPECT_EQ(hub->playerData->DisplayCoins(), 150);
+  EXPECT_FALSE(MiniGameSession::miniGameTryAgain);
+  popup->tryagainCoins->onClick.Invoke();
+  runtime.AdvanceTime(2.1);
+  EXPECT_EQ(games->spends.size(), 2u);
+}
+
+TEST_F(MiniGamePopupsTest, AnAdvertTryAgainLeavesTheTryAgainFlagAsItWas) {
+  for (const bool before : {false, true}) {
+    MiniGameSession::miniGameTryAgain = before;
+    MiniGameOutofMoves* popup = OpenOutOfMoves();
+    ASSERT_NE(popup, nullptr);
+    popup->tryagianAd->onClick.Invoke();
+    EXPECT_EQ(adsShown.back(), "OutOfMoves");
+    EXPECT_EQ(MiniGameSession::miniGameTryAgain, before);
+    runtime.RunFrames(30);
+  }
+  EXPECT_EQ(hub->playerData->miniGameProgress->ReplayAds, 2);
+  // From the reward popup the advert makes the next game a try-again.
+  MiniGameSession::miniGameTryAgain = false;
+  MiniGameRewardPopup* reward = OpenReward("Silver");
+  ASSERT_NE(reward, nullptr);
+  reward->tryagianAd->onClick.Invoke();
+  EXPECT_TRUE(MiniGameSession::miniGameTryAgain);
+}
+
+TEST_F(MiniGamePopupsTest, TheChestDecidesWhatATryAgainMayStillYield) {
+  struct Case {
+    const char* chest;
+    bool tryAgainArea;
+    std::set<std::string> kept;
+  };
+  const Case cases[] = {{"Gold", false, {}}, {"Silver", true, {"Silver", "Gold"}}, {"Bronze", true, {"Bronze", "Silver", "Gold"}}};
+  for (const auto& c : cases) {
+    MiniGameRewardPopup* popup = OpenReward(c.chest);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->extraContent->activeSelf(), c.tryAgainArea) << c.chest;
+    std::set<std::string> kept;
+    for (const auto& [tier, one] : MiniGameSession::miniGameRewards) kept.insert(tier);
+    EXPECT_EQ(kept, c.kept) << c.chest;
+    EXPECT_EQ(popup->currentChest->chestType, c.chest);
+    ASSERT_TRUE(popup->rewardDetails);
+    manager->dismissTopMostPopup();
+    runtime.RunFrames(30);
+  }
+}
+
+TEST_F(MiniGamePopupsTest, NoStickerAtOrBelowTheCollectiblesUnlockLevel) {
+  // The gold chest's only reward carries sticker weights; stickers come past level 24.
+  for (const auto& [level, sticker] : std::vector<std::pair<int32_t, bool>>{{24, false}, {25, true}}) {
+    SelectLevel(level - 1);
+    MiniGameRewardPopup* popup = OpenReward("Gold");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->CheckStickerReward(), sticker) << "level " << level;
+    EXPECT_EQ(popup->currentChest->hasCollectable, sticker);
+    manager->dismissTopMostPopup();
+    runtime.RunFrames(30);
+  }
+}
+
+TEST_F(MiniGamePopupsTest, AFailedClaimLeavesContinueInertAndTheBackKeyClaimsAgain) {
+  MiniGameRewardPopup* popup = OpenReward("Bronze");
+  ASSERT_NE(popup, nullptr);
+  popup->continueButton->onClick.Invoke();
+  ASSERT_EQ(games->claims.size(), 1u);
+  EXPECT_EQ(games->claims[0].first.RewardId, "ChestB");
+  games->claims[0].second(S::PlayFabServiceResponse<bool>{S::PlayFabServiceError{}, std::nullopt});
+  EXPECT_FALSE(popup->rewardsClaim);
+  popup->continueButton->onClick.Invoke();
+  EXPECT_EQ(games->claims.size(), 1u) << "continue is inert";
+  popup->CloseOnBackButton();
+  ASSERT_EQ(games->claims.size(), 2u);
+  games->claims[1].second(S::PlayFabServiceResponse<bool>{std::nullopt, true});
+  EXPECT_TRUE(popup->rewardsClaim);
+  EXPECT_FALSE(popup->extraContent->activeSelf());
+  runtime.AdvanceTime(4.0);
+  EXPECT_TRUE(popup->currentChest->IsOpened());
+  EXPECT_TRUE(popup->taptoContinueButton->gameObject()->activeSelf());
+}
+
+TEST_F(MiniGamePopupsTest, TheStartPopupShowsTheTiersOfThePlayersBoard) {
+  SelectLevel(9);
+  manager->ShowPopup("MiniGameStartPopup", nullptr, std::make_shared<ArgBundle>(), false);
+  runtime.RunFrames(3);
+  auto* popup = Top<MiniGameStartPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->boardType, "Board_12");
+  EXPECT_EQ(popup->bronzeMovesText->text, ">20 moves");
+  EXPECT_EQ(popup->silverMovesText->text, "14-19 moves");
+  EXPECT_EQ(popup->goldMovesText->text, "<13 moves");
+  bool skipped = false;
+  auto bundle = std::make_shared<ArgBundle>();
+  bundle->PutListner("OnSkip", [&](const ArgBundle&) { skipped = true; });
+  popup->argBundle = bundle;
+  popup->skipButton->onClick.Invoke();
+  EXPECT_TRUE(skipped);
+  EXPECT_EQ(hub->playerData->miniGameProgress->TotalSkps, 1);
+}
+
+// --- the key window
+
+class KeyCollectionTest : public MiniGameTest {
+ protected:
+  KeyCollectionData& Window() { return hub->playerData->GetKeyCollectionData(); }
+};
+
+TEST_F(KeyCollectionTest, WindowReadsOnTheBackendClock) {
+  const int64_t now = 1'000'000;
+  KeyCollectionData window;
+  window.EndTime = now + 10;
+  EXPECT_TRUE(window.isEventActive(now));
+  window.NextTime = now + 100;  // a pause runs, even with the end still ahead
+  EXPECT_FALSE(window.isEventActive(now));
+  EXPECT_TRUE(window.NextEventTime(now));
+  for (const int64_t none : {int64_t{0}, int64_t{-5}}) {
+    window.NextTime = none;
+    EXPECT_FALSE(window.NextEventTime(now)) << none;
+  }
+  window.EndTime = now - 1;  // run out with no pause: closed, and may open again
+  EXPECT_FALSE(window.isEventActive(now));
+  EXPECT_FALSE(window.NextEventTime(now));
+}
+
+TEST_F(KeyCollectionTest, ThePopupOpensTheWindowAsItShowsAndItsCloseLeavesItOpen) {
+  manager->ShowPopup("KeyCollectionPopup", nullptr, std::make_shared<ArgBundle>(), false);
+  runtime.RunFrames(3);
+  auto* popup = Top<KeyCollectionPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->timerText->text, DateUtils::GetCompactReadableTimeDuration(24 * 3600));
+  EXPECT_EQ(KeyCollection::GetRemainTime(), 86'400);
+  EXPECT_TRUE(KeyCollection::isEventActive());
+  popup->closeButton->onClick.Invoke();
+  runtime.RunFrames(60);
+  EXPECT_EQ(manager->getTopMostPopup(false), nullptr);
+  EXPECT_TRUE(KeyCollection::isEventActive());
+  KeyCollection::OnShowTimeEnd();
+  EXPECT_FALSE(KeyCollection::isEventActive());
+  EXPECT_EQ(Window().EndTime, 0);
+  EXPECT_EQ(Window().NextTime, KeyCollection::Now() + 48 * 3600);
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::Testing

@@ -1,0 +1,453 @@
+#include "collectibles/MiniGameTemplates.h"
+
+#include <cmath>
+#include <string>
+
+#include "collectibles/KeyCollectionPopup.h"
+#include "collectibles/MemoryGame.h"
+#include "collectibles/MiniGamePopups.h"
+#include "collectibles/PrizeWheel.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/particles/ParticleSystem.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "rewards/CurrencyHeader.h"
+#include "rewards/CurrencyHeaderTemplates.h"
+#include "rewards/DailyBonusWheel.h"
+#include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/widgets/TimerPanel.h"
+#include "ui/mainmenu/MenuTexts.h"
+
+namespace Harrowind::TQV::MiniGameTemplates {
+
+namespace {
+
+using Engine::Vector2;
+
+constexpr Vector2 kCardSize{200.0f, 240.0f};
+constexpr float kCardStepX = 230.0f;
+constexpr float kCardStepY = 262.0f;
+constexpr float kBoardY = -130.0f;
+constexpr Vector2 kTierSize{300.0f, 250.0f};
+constexpr Vector2 kChestSize{170.0f, 150.0f};
+constexpr Vector2 kTierTextSize{290.0f, 60.0f};
+constexpr Vector2 kButtonSize{400.0f, 130.0f};
+constexpr int32_t kTierFont = 36;
+constexpr int32_t kButtonFont = 46;
+const Engine::Color kInk{0.35f, 0.22f, 0.1f};
+
+const char* const kChestNames[] = {"Bronze", "Silver", "Gold"};
+
+std::string ChestSprite(const std::string& tier, bool open = false) {
+  std::string lower;
+  for (char c : tier) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return "minigame_chest_" + lower + (open ? "_open" : "");
+}
+
+Engine::Button* CaptionButton(Engine::GameObject* screen, Engine::Transform* parent, const std::string& name, const char* sprite,
+                              Vector2 offset, const char* id, const char* fallback, Vector2 size = kButtonSize) {
+  Engine::Text* caption = nullptr;
+  Engine::Button* button = UISystem::BuildButton(parent, name, sprite, offset, size, "", &caption);
+  caption->color = Engine::Color::white();
+  caption->fontSize = kButtonFont;
+  MenuTexts::Bind(screen, caption, id, fallback);
+  return button;
+}
+
+// A button in a holder of its own, which the popups hide as a whole.
+Engine::Button* HeldButton(Engine::GameObject* screen, Engine::Transform* parent, const std::string& name, const char* sprite,
+                           Vector2 offset, const char* id, const char* fallback) {
+  Engine::RectTransform* holder = UISystem::BuildBox(parent, name + "Holder", offset, kButtonSize);
+  return CaptionButton(screen, holder, name, sprite, {}, id, fallback);
+}
+
+// The three tiers side by side: chest, moves text.
+struct Tiers {
+  Engine::GameObject* chests[3] = {};
+  Engine::Text* texts[3] = {};
+};
+
+Tiers BuildTiers(Engine::Transform* parent, float y) {
+  Tiers tiers;
+  for (int i = 0; i < 3; ++i) {
+    Engine::RectTransform* box = UISystem::BuildBox(parent, std::string(kChestNames[i]) + "Tier",
+                                                    {(static_cast<float>(i) - 1.0f) * 320.0f, y}, kTierSize);
+    UISystem::BuildPicture(box, "Chest", ChestSprite(kChestNames[i]), {0.0f, 40.0f}, kChestSize)->preserveAspect = true;
+    Engine::Text* text = UISystem::BuildLabel(box, "Moves", {0.0f, -85.0f}, kTierTextSize, kTierFont);
+    text->color = kInk;
+    tiers.chests[i] = box->gameObject();
+    tiers.texts[i] = text;
+  }
+  return tiers;
+}
+
+Engine::Text* BindTitle(UISystem::PopupFrame& frame, const char* id, const char* fallback) {
+  return MenuTexts::Bind(frame.root, frame.title, id, fallback);
+}
+
+CurrencyHeader* Header(UISystem::PopupFrame& frame) {
+  Engine::GameObject* header = CurrencyHeaderTemplates::BuildCurrencyHeader();
+  if (header == nullptr) return nullptr;
+  auto* rect = header->GetComponent<Engine::RectTransform>();
+  rect->SetParent(frame.content->transform(), false);
+  rect->SetAnchoredPosition({0.0f, 860.0f});
+  return header->GetComponent<CurrencyHeader>();
+}
+
+MiniGameChest* BuildChest(Engine::Transform* parent, const std::string& tier) {
+  Engine::RectTransform* root = UISystem::BuildBox(parent, tier + "Chest", {0.0f, 120.0f}, {520.0f, 460.0f});
+  auto* chest = root->gameObject()->AddComponent<MiniGameChest>();
+  chest->chestType = tier;
+  chest->group = root->gameObject()->AddComponent<Engine::CanvasGroup>();
+  Engine::Image* closed = UISystem::BuildPicture(root, "ChestClosed", ChestSprite(tier), {0.0f, 40.0f}, {420.0f, 360.0f});
+  closed->preserveAspect = true;
+  chest->chestSprite = closed;
+  Engine::Image* open = UISystem::BuildPicture(root, "ChestOpen", ChestSprite(tier, true), {0.0f, 40.0f}, {420.0f, 360.0f});
+  open->preserveAspect = true;
+  open->transform()->SetAsFirstSibling();
+  chest->chestOpenSprite = open->gameObject();
+  open->gameObject()->SetActive(false);
+  Engine::RectTransform* movesHolder = UISystem::BuildBox(root, "MovesHolder", {0.0f, -190.0f}, {420.0f, 70.0f});
+  chest->movesText = UISystem::BuildLabel(movesHolder, "Moves", {}, {420.0f, 70.0f}, 40);
+  chest->movesText->color = kInk;
+  // The reward row sits inside the chest until the chest opens and it slides out.
+  Engine::RectTransform* row = UISystem::BuildBox(root, "Rewards", {0.0f, 40.0f}, {600.0f, 160.0f});
+  for (int i = 0; i < 5; ++i) {
+    Engine::Image* slot = UISystem::BuildPicture(row, "Slot" + std::to_string(i), "", {(static_cast<float>(i) - 2.0f) * 120.0f, 0.0f},
+                                                 {110.0f, 110.0f});
+    slot->preserveAspect = true;
+    Engine::Text* count = UISystem::BuildLabel(slot->transform(), "Count", {0.0f, -70.0f}, {140.0f, 48.0f}, 36);
+    count->color = kInk;
+    slot->gameObject()->SetActive(false);
+  }
+  chest->currentCombo = row->gameObject();
+  Engine::Image* sticker = UISystem::BuildPicture(root, "Sticker", "reward_sticker_regular", {0.0f, 40.0f}, {120.0f, 120.0f});
+  sticker->preserveAspect = true;
+  chest->stickerContainer = sticker->gameObject();
+  chest->stickerImage = sticker;
+  sticker->gameObject()->SetActive(false);
+  root->gameObject()->SetActive(false);
+  return chest;
+}
+
+// A grid of slots for the layout's card count, four to a row.
+MemoryGameBoard* BuildBoard(Engine::Transform* parent, MemoryGameBoardType type) {
+  const int32_t cards = MemoryGameBoard::UniqCardsOf(type) * 2;
+  const int32_t columns = cards == 12 ? 3 : 4;
+  const int32_t rows = cards / columns;
+  Engine::RectTransform* root = UISystem::BuildBox(parent, System::Enum::ToString(type), {0.0f, kBoardY}, {960.0f, 1600.0f});
+  auto* board = root->gameObject()->AddComponent<MemoryGameBoard>();
+  board->boardType = type;
+  for (int32_t i = 0; i < cards; ++i) {
+    const float x = (static_cast<float>(i % columns) - (static_cast<float>(columns) - 1.0f) / 2.0f) * kCardStepX;
+    const float y = ((static_cast<float>(rows) - 1.0f) / 2.0f - static_cast<float>(i / columns)) * kCardStepY;
+    Engine::RectTransform* slot = UISystem::BuildBox(root, "Slot" + std::to_string(i), {x, y}, kCardSize);
+    UISystem::BuildPicture(slot, "Place", "minigame_card_slot", {}, kCardSize);
+    board->slots.emplace_back(slot);
+  }
+  root->gameObject()->SetActive(false);
+  return board;
+}
+
+MemoryGameCard* BuildCard(Engine::Transform* pool, int32_t index) {
+  Engine::RectTransform* root = UISystem::BuildBox(pool, "Card" + std::to_string(index), {}, kCardSize);
+  auto* image = root->gameObject()->AddComponent<Engine::Image>();
+  image->SetSprite(kCardBack);
+  root->gameObject()->AddComponent<Engine::Button>();
+  auto* card = root->gameObject()->AddComponent<MemoryGameCard>();
+  card->cardSprite = image;
+  card->faceCloseprite = kCardBack;
+  for (int32_t face = 0; face < 31; ++face) {
+    const std::string name = System::Enum::ToString(static_cast<MemoryGameCardType>(face));
+    card->cardSprites[name] = FaceSprite(name);
+  }
+  Engine::Image* blast = UISystem::BuildPicture(root, "Blast", "minigame_card_glow", {}, kCardSize + Vector2{40.0f, 40.0f});
+  blast->transform()->SetAsFirstSibling();
+  card->blast = blast->gameObject();
+  blast->gameObject()->SetActive(false);
+  root->gameObject()->SetActive(false);
+  return card;
+}
+
+}  // namespace
+
+std::string FaceSprite(const std::string& faceName) { return "minigame_card_" + faceName; }
+
+Engine::GameObject* BuildMiniGameStartPopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("MiniGameStartPopup", {980.0f, 1180.0f});
+  auto* popup = frame.root->AddComponent<MiniGameStartPopup>();
+  popup->content = frame.content;
+  popup->closeButton = frame.closeButton;
+  popup->baseAnimator = frame.animator;
+  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  BindTitle(frame, "id_minigame_title", "Memory Match");
+  Engine::Text* message = UISystem::BuildLabel(frame.panel, "Message", {0.0f, 340.0f}, {860.0f, 120.0f}, 38);
+  message->color = kInk;
+  MenuTexts::Bind(frame.root, message, "id_minigame_start_message", "Match the pairs in few moves to win a better chest!");
+  Engine::RectTransform* timer = UISystem::BuildBox(frame.panel, "Timer", {0.0f, 210.0f}, {420.0f, 80.0f});
+  auto* countdown = timer->gameObject()->AddComponent<UI::TimerPanel>();
+  Engine::RectTransform* banner = UISystem::BuildBox(timer, "Banner", {}, {420.0f, 80.0f});
+  UISystem::Sliced(banner->gameObject(), "minigame_timer")->raycastTarget = false;
+  Engine::Text* time = UISystem::BuildLabel(banner, "Time", {}, {390.0f, 70.0f}, 40);
+  time->color = Engine::Color::white();
+  countdown->timerBanner = banner->gameObject();
+  countdown->timerText = time;
+  popup->timerPanel = countdown;
+  const Tiers tiers = BuildTiers(frame.panel, -20.0f);
+  popup->bronzeMovesText = tiers.texts[0];
+  popup->silverMovesText = tiers.texts[1];
+  popup->goldMovesText = tiers.texts[2];
+  popup->playOnButton = CaptionButton(frame.root, frame.panel, "PlayButton", "popup_button_yes", {0.0f, -300.0f}, "id_minigame_play", "Play");
+  popup->skipButton = CaptionButton(frame.root, frame.panel, "SkipButton", "popup_button_no", {0.0f, -460.0f}, "id_minigame_skip", "Skip",
+                                    {340.0f, 110.0f});
+  frame.closeButton->transform()->SetAsLastSibling();
+  return frame.root;
+}
+
+Engine::GameObject* BuildMiniGameOutofMoves() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("MiniGameOutofMoves", {980.0f, 1100.0f});
+  auto* popup = frame.root->AddComponent<MiniGameOutofMoves>();
+  popup->content = frame.content;
+  popup->closeButton = frame.closeButton;
+  popup->baseAnimator = frame.animator;
+  popup->BackButtonType = UISystem::EBackButtonType::Custom;
+  BindTitle(frame, "id_minigame_outofmoves_title", "Out of Moves!");
+  popup->currencyHeader = Header(frame);
+  Engine::Text* message = UISystem::BuildLabel(frame.panel, "Message", {0.0f, 280.0f}, {860.0f, 140.0f}, 40);
+  message->color = kInk;
+  MenuTexts::Bind(frame.root, message, "id_minigame_outofmoves_message", "Try again and win a chest!");
+  popup->tryagainCoins = HeldButton(frame.root, frame.panel, "TryAgainCoins", "popup_button_yes", {0.0f, 90.0f},
+                                    "id_minigame_tryagain", "Try again");
+  Engine::Image* coin = UISystem::BuildPicture(popup->tryagainCoins->transform(), "Coin", "Icon_Coin", {-150.0f, 0.0f}, {70.0f, 70.0f});
+  coin->preserveAspect = true;
+  popup->tryAgainCoinsText = UISystem::BuildLabel(popup->tryagainCoins->transform(), "Price", {140.0f, 0.0f}, {120.0f, 60.0f}, 40);
+  popup->tryAgainCoinsText->color = Engine::Color::white();
+  popup->tryagianAd = HeldButton(frame.root, frame.panel, "TryAgainAd", "levelstart_watch_button", {0.0f, -80.0f},
+                                 "id_minigame_watch", "Watch");
+  popup->continueButton = CaptionButton(frame.root, frame.panel, "ContinueButton", "popup_button_no", {0.0f, -260.0f},
+                                        "id_settings_map", "Back to Map");
+  frame.closeButton->transform()->SetAsLastSibling();
+  return frame.root;
+}
+
+Engine::GameObject* BuildMiniGameRewardPopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("MiniGameRewardPopup", {980.0f, 1400.0f});
+  auto* popup = frame.root->AddComponent<MiniGameRewardPopup>();
+  popup->content = frame.content;
+  popup->closeButton = frame.closeButton;
+  popup->baseAnimator = frame.animator;
+  popup->BackButtonType = UISystem::EBackButtonType::Custom;
+  BindTitle(frame, "id_minigame_reward_title", "You Won!");
+  popup->currencyHeader = Header(frame);
+  popup->bronzeChest = BuildChest(frame.panel, "Bronze");
+  popup->silverChest = BuildChest(frame.panel, "Silver");
+  popup->goldChest = BuildChest(frame.panel, "Gold");
+  popup->continueButton = HeldButton(frame.root, frame.panel, "ContinueButton", "popup_button_yes", {0.0f, -300.0f},
+                                     "id_ui_184", "Claim");
+  Engine::RectTransform* extra = UISystem::BuildBox(frame.panel, "TryAgainArea", {0.0f, -500.0f}, {900.0f, 200.0f});
+  Engine::Text* offer = UISystem::BuildLabel(extra, "Offer", {0.0f, 70.0f}, {880.0f, 56.0f}, 34);
+  offer->color = kInk;
+  MenuTexts::Bind(frame.root, offer, "id_minigame_better_chest", "Try again for a better chest?");
+  popup->tryagainCoins = HeldButton(frame.root, extra, "TryAgainCoins", "popup_button_yes", {-220.0f, -40.0f},
+                                    "id_minigame_tryagain", "Try again");
+  popup->tryagainCoins->transform()->parent()->GetComponent<Engine::RectTransform>()->SetSizeDelta({400.0f, 120.0f});
+  Engine::Image* coin = UISystem::BuildPicture(popup->tryagainCoins->transform(), "Coin", "Icon_Coin", {-150.0f, 0.0f}, {60.0f, 60.0f});
+  coin->preserveAspect = true;
+  popup->tryAgainCoinsText = UISystem::BuildLabel(popup->tryagainCoins->transform(), "Price", {140.0f, 0.0f}, {110.0f, 56.0f}, 36);
+  popup->tryAgainCoinsText->color = Engine::Color::white();
+  popup->tryagianAd = HeldButton(frame.root, extra, "TryAgainAd", "levelstart_watch_button", {220.0f, -40.0f}, "id_minigame_watch", "Watch");
+  popup->extraContent = extra->gameObject();
+  popup->taptoContinueButton = CaptionButton(frame.root, frame.panel, "TapToContinue", "popup_button_yes", {0.0f, -560.0f},
+                                             "id_ui_continue", "Continue");
+  popup->taptoContinueButton->gameObject()->SetActive(false);
+  frame.closeButton->transform()->SetAsLastSibling();
+  return frame.root;
+}
+
+Engine::GameObject* BuildMiniGamePopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("MiniGamePopup", {980.0f, 1420.0f});
+  auto* popup = frame.root->AddComponent<MiniGamePopup>();
+  popup->content = frame.content;
+  popup->closeButton = frame.closeButton;
+  popup->baseAnimator = frame.animator;
+  popup->BackButtonType = UISystem::EBackButtonType::None;
+  BindTitle(frame, "id_wheel_title", "Prize Wheel");
+  Engine::Text* spinTitle = UISystem::BuildLabel(frame.panel, "SpinTitle", {0.0f, 500.0f}, {860.0f, 70.0f}, 40);
+  spinTitle->color = kInk;
+  MenuTexts::Bind(frame.root, spinTitle, "id_wheel_spin_title", "Spin for extra moves or a booster!");
+  popup->spinTitle = spinTitle->gameObject();
+  Engine::Text* againTitle = UISystem::BuildLabel(frame.panel, "SpinAgainTitle", {0.0f, 500.0f}, {860.0f, 70.0f}, 40);
+  againTitle->color = kInk;
+  MenuTexts::Bind(frame.root, againTitle, "id_wheel_again_title", "Spin again?");
+  popup->spinAgainTitle = againTitle->gameObject();
+  againTitle->gameObject()->SetActive(false);
+
+  Engine::RectTransform* wheelRoot = UISystem::BuildBox(frame.panel, "Wheel", {0.0f, 60.0f}, {660.0f, 660.0f});
+  popup->wheelObject = wheelRoot->gameObject();
+  popup->wheelParent = wheelRoot->gameObject();
+  auto* wheel = wheelRoot->gameObject()->AddComponent<Wheel>();
+  auto* motion = wheelRoot->gameObject()->AddComponent<DwimbleRandomPrizeWheel>();
+  Engine::Image* disc = UISystem::BuildPicture(wheelRoot, "Disc", "minigame_wheel", {}, {640.0f, 640.0f});
+  motion->Circle = disc->transform();
+  wheel->motion = motion;
+  wheel->miniGamePopup = popup;
+  // The prize icons stand on their sectors: a sector at angle a is at the top once the disc has
+  // turned by -a.
+  const struct {
+    float angle;
+    const char* sprite;
+    const char* text;
+    Engine::Ref<Engine::GameObject> MiniGamePopup::*field;
+  } sectors[] = {{60.0f, "minigame_wheel_moves", "+1", &MiniGamePopup::ExtraMove_1},
+                 {120.0f, "minigame_wheel_row", "", &MiniGamePopup::rowBooster},
+                 {180.0f, "minigame_wheel_moves", "+3", &MiniGamePopup::ExtraMove_3},
+                 {240.0f, "minigame_wheel_swap", "", &MiniGamePopup::swapBooster},
+                 {300.0f, "minigame_wheel_moves", "+2", &MiniGamePopup::ExtraMove_2},
+                 {360.0f, "minigame_wheel_hammer", "", &MiniGamePopup::hammerBooster}};
+  for (const auto& sector : sectors) {
+    const float a = sector.angle * 3.14159265f / 180.0f;
+    Engine::Image* icon = UISystem::BuildPicture(disc->transform(), std::string("Prize") + std::to_string(static_cast<int>(sector.angle)),
+                                                 sector.sprite, {std::sin(a) * 215.0f, std::cos(a) * 215.0f}, {130.0f, 130.0f});
+    icon->preserveAspect = true;
+    icon->transform()->SetLocalRotation(-sector.angle);
+    if (*sector.text != '\0') {
+      Engine::Text* count = UISystem::BuildLabel(icon->transform(), "Count", {0.0f, -10.0f}, {120.0f, 70.0f}, 54, sector.text);
+      count->color = Engine::Color::white();
+    }
+    popup->*(sector.field) = icon->gameObject();
+  }
+  UISystem::BuildPicture(wheelRoot, "Hub", "minigame_wheel_hub", {}, {130.0f, 130.0f});
+  UISystem::BuildPicture(wheelRoot, "Pointer", "minigame_wheel_pointer", {0.0f, 345.0f}, {100.0f, 118.0f});
+  Engine::RectTransform* turnHolder = UISystem::BuildBox(frame.panel, "TurnHolder", {0.0f, -430.0f}, kButtonSize);
+  wheel->TurnButton = CaptionButton(frame.root, turnHolder, "TurnButton", "popup_button_yes", {}, "id_pickprize_spin", "Spin");
+
+  Engine::RectTransform* claim = UISystem::BuildBox(frame.panel, "ClaimButton", {0.0f, 60.0f}, {360.0f, 360.0f});
+  claim->gameObject()->AddComponent<Engine::Button>();
+  UISystem::BuildPicture(claim, "Glow", "reward_glow", {}, {360.0f, 360.0f});
+  Engine::Text* claimText = UISystem::BuildLabel(claim, "Claim", {0.0f, -210.0f}, {400.0f, 70.0f}, 48);
+  claimText->color = Engine::Color::white();
+  MenuTexts::Bind(frame.root, claimText, "id_ui_184", "Claim");
+  popup->claimButton = claim->gameObject();
+  claim->gameObject()->SetActive(false);
+  Engine::Image* fx = UISystem::BuildPicture(claim, "IconFx", "reward_burst", {}, {300.0f, 300.0f});
+  fx->transform()->SetAsFirstSibling();
+  popup->iconFx = fx->gameObject();
+  fx->gameObject()->SetActive(false);
+
+  Engine::RectTransform* again = UISystem::BuildBox(frame.panel, "SpinAgain", {0.0f, -430.0f}, {940.0f, 300.0f});
+  popup->spinWithCoins = CaptionButton(frame.root, again, "SpinCoins", "popup_button_yes", {-230.0f, 60.0f}, "id_wheel_spin_coins",
+                                       "Spin", {400.0f, 120.0f});
+  Engine::Image* coin = UISystem::BuildPicture(popup->spinWithCoins->transform(), "Coin", "Icon_Coin", {-150.0f, 0.0f}, {60.0f, 60.0f});
+  coin->preserveAspect = true;
+  popup->spinWithWatchVideo = CaptionButton(frame.root, again, "SpinAd", "levelstart_watch_button", {230.0f, 60.0f},
+                                            "id_minigame_watch", "Watch", {400.0f, 120.0f});
+  popup->continueButton = CaptionButton(frame.root, again, "ContinueButton", "popup_button_no", {0.0f, -90.0f}, "id_ui_continue",
+                                        "Continue", {400.0f, 110.0f});
+  popup->spinAgainPopup = again->gameObject();
+  again->gameObject()->SetActive(false);
+  Engine::RectTransform* spinHolder = UISystem::BuildBox(frame.panel, "SpinHolder", {0.0f, -430.0f}, kButtonSize);
+  popup->spinButton = CaptionButton(frame.root, spinHolder, "SpinButton", "popup_button_yes", {}, "id_pickprize_spin", "Spin");
+  spinHolder->gameObject()->SetActive(false);
+  popup->spinWheel = wheel;
+  // The wheel pays out and continues the level; it has no close.
+  frame.closeButton->gameObject()->SetActive(false);
+  return frame.root;
+}
+
+Engine::GameObject* BuildKeyCollectionPopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("KeyCollectionPopup", {980.0f, 1000.0f});
+  auto* popup = frame.root->AddComponent<KeyCollectionPopup>();
+  popup->content = frame.content;
+  popup->closeButton = frame.closeButton;
+  popup->baseAnimator = frame.animator;
+  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  BindTitle(frame, "id_keys_title", "Collect the Keys");
+  for (int i = 0; i < 5; ++i) {
+    Engine::Image* key = UISystem::BuildPicture(frame.panel, "Key" + std::to_string(i), "Icon_Key",
+                                                {(static_cast<float>(i) - 2.0f) * 150.0f, 230.0f}, {120.0f, 120.0f});
+    key->preserveAspect = true;
+  }
+  Engine::Text* message = UISystem::BuildLabel(frame.panel, "Message", {0.0f, 40.0f}, {860.0f, 160.0f}, 40);
+  message->color = kInk;
+  MenuTexts::Bind(frame.root, message, "id_keys_message", "Win levels to collect keys and play the memory game!");
+  Engine::RectTransform* banner = UISystem::BuildBox(frame.panel, "Timer", {0.0f, -130.0f}, {420.0f, 80.0f});
+  UISystem::Sliced(banner->gameObject(), "minigame_timer")->raycastTarget = false;
+  popup->timerText = UISystem::BuildLabel(banner, "Time", {}, {390.0f, 70.0f}, 40);
+  popup->timerText->color = Engine::Color::white();
+  popup->startButton = CaptionButton(frame.root, frame.panel, "StartButton", "popup_button_yes", {0.0f, -320.0f}, "id_ui_continue",
+                                     "Continue");
+  frame.closeButton->transform()->SetAsLastSibling();
+  return frame.root;
+}
+
+void BuildMiniGameScene(Engine::Scene&) {
+  Engine::RectTransform* canvas = Engine::CreateUiObject("MiniGameCanvas");
+  canvas->gameObject()->AddComponent<Engine::Canvas>();
+  canvas->gameObject()->AddComponent<Engine::CanvasScaler>()->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
+  Engine::RectTransform* background = Engine::CreateUiObject("Background", canvas);
+  background->Stretch();
+  auto* bg = background->gameObject()->AddComponent<Engine::Image>();
+  bg->SetSprite("minigame_background");
+  bg->raycastTarget = false;
+
+  Engine::GameObject* controllerObject = Engine::GameObject::Create("MemoryGame");
+  auto* game = controllerObject->AddComponent<MemoryGame>();
+  game->actStageContainer = {MemoryGame::StageName};
+  game->levelContainer = background->gameObject();
+
+  // The panel: used moves, the chests with their costs and the settings button.
+  Engine::RectTransform* panel = UISystem::BuildBox(canvas, "MiniGameUI", {0.0f, 760.0f}, {1040.0f, 360.0f});
+  UISystem::Sliced(panel->gameObject(), "minigame_panel")->raycastTarget = false;
+  auto* ui = panel->gameObject()->AddComponent<MiniGameUI>();
+  Engine::Text* movesLabel = UISystem::BuildLabel(panel, "MovesLabel", {-380.0f, 110.0f}, {240.0f, 50.0f}, 34);
+  movesLabel->color = Engine::Color::white();
+  MenuTexts::Bind(canvas->gameObject(), movesLabel, "id_ui_322", "moves");
+  ui->totalMovesText = UISystem::BuildLabel(panel, "Moves", {-380.0f, 30.0f}, {200.0f, 100.0f}, 84, "0");
+  ui->totalMovesText->color = Engine::Color::white();
+  Engine::RectTransform* tiersRoot = UISystem::BuildBox(panel, "Tiers", {120.0f, -30.0f}, {960.0f, 260.0f});
+  tiersRoot->SetLocalScale({0.8f, 0.8f, 1.0f});
+  const Tiers tiers = BuildTiers(tiersRoot, 0.0f);
+  for (int i = 0; i < 3; ++i) tiers.texts[i]->color = Engine::Color::white();
+  ui->bronzeChest = tiers.chests[0];
+  ui->silverChest = tiers.chests[1];
+  ui->goldChest = tiers.chests[2];
+  ui->bronzeMovesText = tiers.texts[0];
+  ui->silverMovesText = tiers.texts[1];
+  ui->goldMovesText = tiers.texts[2];
+  ui->prizeAnimator = tiersRoot->gameObject()->AddComponent<Engine::Animator>();
+  ui->settingButton = UISystem::BuildButton(panel, "SettingsButton", "hud_settings", {440.0f, 120.0f}, {110.0f, 110.0f}, "");
+  game->miniGameUI = ui;
+
+  Engine::RectTransform* goal = UISystem::BuildBox(canvas, "Goal", {0.0f, 500.0f}, {160.0f, 160.0f});
+  UISystem::BuildPicture(goal, "GoalPicture", "minigame_goal", {}, {160.0f, 160.0f});
+  ui->goalEffect = goal->gameObject()->AddComponent<Engine::ParticleSystem>();
+  game->goalRef = goal->gameObject();
+
+  Engine::RectTransform* boards = UISystem::BuildBox(canvas, "Boards", {}, {1080.0f, 1920.0f});
+  game->boardParent = boards->gameObject();
+  game->board_12 = BuildBoard(boards, MemoryGameBoardType::Board_12);
+  game->board_16 = BuildBoard(boards, MemoryGameBoardType::Board_16);
+  game->board_20 = BuildBoard(boards, MemoryGameBoardType::Board_20);
+  game->board_24 = BuildBoard(boards, MemoryGameBoardType::Board_24);
+  Engine::RectTransform* pool = UISystem::BuildBox(canvas, "CardsPool", {}, kCardSize);
+  for (int32_t i = 0; i < 24; ++i) BuildCard(pool, i);
+  game->cardsPool = pool->gameObject();
+}
+
+void Register(PrefabGroup& popups) {
+  UISystem::PopupTemplates::Add(popups, "MiniGameStartPopup", BuildMiniGameStartPopup);
+  UISystem::PopupTemplates::Add(popups, "MiniGameOutofMoves", BuildMiniGameOutofMoves);
+  UISystem::PopupTemplates::Add(popups, "MiniGameRewardPopup", BuildMiniGameRewardPopup);
+  UISystem::PopupTemplates::Add(popups, "MiniGamePopup", BuildMiniGamePopup);
+  UISystem::PopupTemplates::Add(popups, "KeyCollectionPopup", BuildKeyCollectionPopup);
+}
+
+void RegisterScene() { Engine::SceneManager::Register("MiniGame", BuildMiniGameScene); }
+
+}  // namespace Harrowind::TQV::MiniGameTemplates

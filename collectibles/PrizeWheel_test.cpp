@@ -1,0 +1,133 @@
+#include "collectibles/PrizeWheel.h"
+#include "collectibles/testing/MiniGameTestSupport.h"
+#include "session/hub/BoosterAndEventSeams.h"
+
+namespace Harrowind::TQV::Testing {
+namespace {
+
+TEST(PrizeWheelDraw, WeightsPickTheRowAndTheSectorTable) {
+  const auto table = WatchRewards::Create(R"({"Rewards": [{"Id": "ExtraMoves_1", "Priority1": 10, "Priority2": 50},
+      {"Id": "RowBooster", "Priority1": 20, "Priority2": 50}, {"Id": "HammerBooster", "Priority1": 70}]})");
+  struct Case {
+    int32_t r;
+    int32_t spin;
+    const char* id;
+  };
+  for (const Case& c : {Case{10, 1, "ExtraMoves_1"}, Case{11, 1, "RowBooster"}, Case{31, 1, "HammerBooster"}, Case{0, 1, ""},
+                        Case{51, 2, "RowBooster"}, Case{100, 2, "RowBooster"}})
+    EXPECT_EQ(Wheel::RewardIdFor(table.get(), c.r, c.spin), c.id) << c.r << " spin " << c.spin;
+  // No row, or a booster without a sector, lands on two moves.
+  for (const char* id : {"", "ColumnBooster", "AreaBomb", "ExtraMoves_2"}) {
+    EXPECT_EQ(Wheel::AngleOf(id), 300.0f) << id;
+  }
+  EXPECT_EQ(Wheel::PrizeAt(std::fmod(-(Wheel::AngleOf("ColumnBooster") + 5400.0f), 360.0f)), MiniGameRewardKind::ExtraMoves_2);
+  EXPECT_EQ(Wheel::PrizeAt(std::fmod(-(Wheel::AngleOf("HammerBooster") + 5400.0f), 360.0f)), MiniGameRewardKind::HammerBooster);
+  EXPECT_EQ(Wheel::PrizeAt(-90.0f), MiniGameRewardKind::None);
+}
+
+class PrizeWheelTest : public MiniGameTest {
+ protected:
+  PrizeWheelTest() {
+    BoosterAndEventSeams seams;
+    seams.toggleHudDim = [this](bool top, bool bottom) { dims.emplace_back(top, bottom); };
+    seams.createMovesAdding = [this](int32_t count, const std::string& id, std::function<void()> landed) {
+      flights.emplace_back(count, id);
+      landed();
+    };
+    seams.addSpinMoves = [this](int32_t moves) { addedMoves += moves; };
+    seams.wheelBoosterAdded = [this](int32_t, const std::string& name, int32_t uses) { shown.emplace_back(name, uses); };
+    BoosterAndEventSeams::Set(std::move(seams));
+  }
+  ~PrizeWheelTest() override { BoosterAndEventSeams::Set({}); }
+
+  MiniGamePopup* Open() {
+    ArgBundle args;
+    args.PutInt("ExtraMoves", 0);
+    manager->ShowPopup("MiniGamePopup", nullptr, std::make_shared<ArgBundle>(args), false);
+    runtime.RunFrames(3);
+    return Top<MiniGamePopup>();
+  }
+  // Spins with the draw and claims what it lands on.
+  void SpinAndClaim(MiniGamePopup& popup, Engine::Button* spin, int32_t roll) {
+    popup.spinWheel->forcedRoll = roll;
+    spin->onClick.Invoke();
+    runtime.AdvanceTime(5.0);
+    ASSERT_TRUE(popup.claimButton->activeSelf());
+    popup.claimButton->GetComponent<Engine::Button>()->onClick.Invoke();
+  }
+
+  std::vector<std::pair<bool, bool>> dims;
+  std::vector<std::pair<int32_t, std::string>> flights;
+  std::vector<std::pair<std::string, int32_t>> shown;
+  int32_t addedMoves = 0;
+};
+
+TEST_F(PrizeWheelTest, TheSecondClaimedPrizeContinuesTheLevelWithEverythingWon) {
+  LoadTables({{"WatchRewards", R"({"Rewards": [{"Id": "RowBooster", "Priority1": 50, "Priority2": 50},
+                                                 {"Id": "ExtraMoves_3", "Priority1": 50, "Priority2": 50}]})"}});
+  SetCoins(500);
+  MiniGamePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  SpinAndClaim(*popup, popup->spinWheel->TurnButton.get(), 20);
+  EXPECT_EQ(popup->rewardMoves, 3);
+  ASSERT_EQ(games->adRewards.size(), 1u);
+  EXPECT_EQ(games->adRewards[0].RewardId, "RowBooster");
+  EXPECT_TRUE(popup->spinAgainPopup->activeSelf());
+  EXPECT_FALSE(popup->Continued());
+  EXPECT_NEAR(popup->spinWheel->StartAngle(), -120.0f, 0.01f);
+  SpinAndClaim(*popup, popup->spinWithCoins.get(), 70);
+  EXPECT_EQ(games->spends.size(), 1u);
+  EXPECT_EQ(popup->spinDescription, "Coins_50");
+  EXPECT_EQ(games->adRewards.size(), 1u) << "moves ask the backend for nothing";
+  EXPECT_TRUE(popup->Continued());
+  EXPECT_EQ(addedMoves, 6);
+  ASSERT_EQ(popup->boosterRewards.size(), 1u);
+  EXPECT_EQ(flights.front(), (std::pair<int32_t, std::string>{6, "Move"}));
+  EXPECT_EQ(flights.back(), (std::pair<int32_t, std::string>{1, "RowBooster"}));
+}
+
+TEST_F(PrizeWheelTest, TooFewCoinsForASpinAgainOpenTheOutOfCoinsOffer) {
+  MiniGamePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  SetCoins(49);
+  popup->SpinWithCoins();
+  EXPECT_EQ(TopPopup(), "OutofCoinsPopup");
+  EXPECT_EQ(app->purchaseView, "Dwimble_Wheel");
+  EXPECT_TRUE(games->spends.empty());
+}
+
+TEST_F(PrizeWheelTest, ContinuingDimsWhatIsWonAndShowsTheBoostersLeft) {
+  app->ContinueAfterSpin(0, {MiniGameRewardKind::HammerBooster});
+  ASSERT_FALSE(dims.empty());
+  EXPECT_EQ(dims.front(), (std::pair<bool, bool>{false, true}));
+  ASSERT_EQ(flights.size(), 1u);
+  EXPECT_EQ(flights[0].second, "HammerBooster");
+  runtime.RunFrames(5);
+  // Once the inventory is back, the hammer's button shows what it holds.
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].first, "Tinkerby");
+  EXPECT_EQ(shown[0].second, app->GetBoosterCount(BoosterType::Tinkerby));
+}
+
+TEST_F(PrizeWheelTest, MovesWonAreAddedAsSpinMoves) {
+  app->ContinueAfterSpin(5, {});
+  EXPECT_EQ(dims.front(), (std::pair<bool, bool>{true, false}));
+  EXPECT_EQ(addedMoves, 5);
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(PrizeWheelTest, ASpinRewardIsLoggedAndOnlyBoostersAskTheBackend) {
+  app->GetSpinReward(MiniGameRewardKind::ExtraMoves_3, 1, "WatchAd_1");
+  EXPECT_TRUE(games->adRewards.empty());
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().first, "Dodididu_Wheel");
+  EXPECT_EQ(events.back().second.at("reward_item"), "ExtraMoves_3");
+  EXPECT_EQ(events.back().second.at("spin_count"), "1");
+  EXPECT_EQ(events.back().second.at("spin_type"), "WatchAd_1");
+  app->GetSpinReward(MiniGameRewardKind::SwapBooster, 2, "Coins_50");
+  ASSERT_EQ(games->adRewards.size(), 1u);
+  EXPECT_EQ(games->adRewards[0].RewardId, "SwapBooster");
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::Testing
