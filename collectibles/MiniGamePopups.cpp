@@ -543,7 +543,7 @@ void MiniGameRewardPopup::InitializePopup() {
                                                                                      : nullptr;
   if (chest != nullptr && *chest) {
     (*chest)->gameObject()->SetActive(true);
-    if (content) (*chest)->transform()->SetParent(content->transform(), true);
+    if (const auto& place = chestHolder ? chestHolder : content) (*chest)->transform()->SetParent(place->transform(), true);
     currentChest = *chest;
     currentChest->chestType = rewardType;
     SetShown(extraContent, rewardType != MemoryGame::goldReward);
@@ -650,6 +650,7 @@ void MiniGameRewardPopup::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(taptoContinueButton);
   map.Remap(tryAgainCoinsText);
   map.Remap(extraContent);
+  map.Remap(chestHolder);
 }
 
 }  // namespace Harrowind::TQV

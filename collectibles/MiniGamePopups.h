@@ -147,6 +147,8 @@ class MiniGameRewardPopup : public UISystem::UIBasePopup {
   std::string rewardType;
   std::optional<MiniGameReward::Data> rewardDetails;
   Engine::Ref<Engine::GameObject> extraContent;
+  // Where the chest of the result is shown; the content panel when absent.
+  Engine::Ref<Engine::GameObject> chestHolder;
   bool rewardsClaim = false;
 
   void OnShow() override;

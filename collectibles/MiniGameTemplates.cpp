@@ -101,7 +101,7 @@ CurrencyHeader* Header(UISystem::PopupFrame& frame) {
 }
 
 MiniGameChest* BuildChest(Engine::Transform* parent, const std::string& tier) {
-  Engine::RectTransform* root = UISystem::BuildBox(parent, tier + "Chest", {0.0f, 120.0f}, {520.0f, 460.0f});
+  Engine::RectTransform* root = UISystem::BuildBox(parent, tier + "Chest", {0.0f, 300.0f}, {520.0f, 460.0f});
   auto* chest = root->gameObject()->AddComponent<MiniGameChest>();
   chest->chestType = tier;
   chest->group = root->gameObject()->AddComponent<Engine::CanvasGroup>();
@@ -245,9 +245,13 @@ Engine::GameObject* BuildMiniGameRewardPopup() {
   popup->BackButtonType = UISystem::EBackButtonType::Custom;
   BindTitle(frame, "id_minigame_reward_title", "You Won!");
   popup->currencyHeader = Header(frame);
-  popup->bronzeChest = BuildChest(frame.panel, "Bronze");
-  popup->silverChest = BuildChest(frame.panel, "Silver");
-  popup->goldChest = BuildChest(frame.panel, "Gold");
+  // The chests present, open and slide their rewards out in this holder's smaller space.
+  Engine::RectTransform* holder = UISystem::BuildBox(frame.panel, "ChestHolder", {0.0f, 380.0f}, {520.0f, 460.0f});
+  holder->SetLocalScale({0.6f, 0.6f, 1.0f});
+  popup->chestHolder = holder->gameObject();
+  popup->bronzeChest = BuildChest(holder, "Bronze");
+  popup->silverChest = BuildChest(holder, "Silver");
+  popup->goldChest = BuildChest(holder, "Gold");
   popup->continueButton = HeldButton(frame.root, frame.panel, "ContinueButton", "popup_button_yes", {0.0f, -300.0f},
                                      "id_ui_184", "Claim");
   Engine::RectTransform* extra = UISystem::BuildBox(frame.panel, "TryAgainArea", {0.0f, -500.0f}, {900.0f, 200.0f});
@@ -297,8 +301,8 @@ Engine::GameObject* BuildMiniGamePopup() {
   motion->Circle = disc->transform();
   wheel->motion = motion;
   wheel->miniGamePopup = popup;
-  // The prize icons stand on their sectors: a sector at angle a is at the top once the disc has
-  // turned by -a.
+  // The prize icons stand on their sectors: a sector a degrees anticlockwise from the top comes
+  // under the pointer once the disc has turned by -a.
   const struct {
     float angle;
     const char* sprite;
@@ -313,9 +317,9 @@ Engine::GameObject* BuildMiniGamePopup() {
   for (const auto& sector : sectors) {
     const float a = sector.angle * 3.14159265f / 180.0f;
     Engine::Image* icon = UISystem::BuildPicture(disc->transform(), std::string("Prize") + std::to_string(static_cast<int>(sector.angle)),
-                                                 sector.sprite, {std::sin(a) * 215.0f, std::cos(a) * 215.0f}, {130.0f, 130.0f});
+                                                 sector.sprite, {-std::sin(a) * 215.0f, std::cos(a) * 215.0f}, {130.0f, 130.0f});
     icon->preserveAspect = true;
-    icon->transform()->SetLocalRotation(-sector.angle);
+    icon->transform()->SetLocalRotation(sector.angle);
     if (*sector.text != '\0') {
       Engine::Text* count = UISystem::BuildLabel(icon->transform(), "Count", {0.0f, -10.0f}, {120.0f, 70.0f}, 54, sector.text);
       count->color = Engine::Color::white();
@@ -330,8 +334,8 @@ Engine::GameObject* BuildMiniGamePopup() {
   Engine::RectTransform* claim = UISystem::BuildBox(frame.panel, "ClaimButton", {0.0f, 60.0f}, {360.0f, 360.0f});
   claim->gameObject()->AddComponent<Engine::Button>();
   UISystem::BuildPicture(claim, "Glow", "reward_glow", {}, {360.0f, 360.0f});
-  Engine::Text* claimText = UISystem::BuildLabel(claim, "Claim", {0.0f, -210.0f}, {400.0f, 70.0f}, 48);
-  claimText->color = Engine::Color::white();
+  Engine::Text* claimText = UISystem::BuildLabel(claim, "Claim", {0.0f, -370.0f}, {400.0f, 70.0f}, 48);
+  claimText->color = kInk;
   MenuTexts::Bind(frame.root, claimText, "id_ui_184", "Claim");
   popup->claimButton = claim->gameObject();
   claim->gameObject()->SetActive(false);

@@ -47,8 +47,9 @@ void ShowPopup(const std::string& popup) {
 
 // --- the wheel
 
-void Wheel::Awake() {
-  PreviousCoinsAmount = CurrentCoinsAmount;
+void Wheel::Awake() { PreviousCoinsAmount = CurrentCoinsAmount; }
+
+void Wheel::Start() {
   if (TurnButton && !bound_) {
     bound_ = true;
     TurnButton->onClick.AddListener([this] { TurnWheel(1); });

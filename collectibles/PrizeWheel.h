@@ -53,6 +53,7 @@ class Wheel : public Engine::MonoBehaviour {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:

@@ -1,6 +1,7 @@
 #include "collectibles/PrizeWheel.h"
 #include "collectibles/testing/MiniGameTestSupport.h"
 #include "session/hub/BoosterAndEventSeams.h"
+#include "tuning/tables/TitleConstants.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
@@ -66,6 +67,7 @@ TEST_F(PrizeWheelTest, TheSecondClaimedPrizeContinuesTheLevelWithEverythingWon) 
   LoadTables({{"WatchRewards", R"({"Rewards": [{"Id": "RowBooster", "Priority1": 50, "Priority2": 50},
                                                  {"Id": "ExtraMoves_3", "Priority1": 50, "Priority2": 50}]})"}});
   SetCoins(500);
+  ASSERT_EQ(TuningData::Instance().Get<TitleConstants>()->SpinAgainCount, 2);
   MiniGamePopup* popup = Open();
   ASSERT_NE(popup, nullptr);
   SpinAndClaim(*popup, popup->spinWheel->TurnButton.get(), 20);

@@ -89,9 +89,10 @@ class MiniGameTest : public LevelStartTest {
     TitleDataMap map{{"MiniGameTuning", kMiniGameTuning},
                      {"MiniGameReward", R"({"Bronze": [{"CatalogItemId": "ChestB"}], "Silver": [{"CatalogItemId": "ChestS"}],
                                            "Gold": [{"CatalogItemId": "ChestG", "Collectible": {"weights": [90, 10]}}]})"},
-                     {"SpinAgainCost", "50"}, {"SpinAgainCount", "2"}};
+                     {"TitleConstants", R"({"SpinAgainCost": 50, "SpinAgainCount": 2})"}};
     for (auto& [key, text] : extra) map[key] = text;
-    ASSERT_TRUE(TuningData::Instance().Load(map, false));
+    // As built-in data, so that the title constants are taken again.
+    ASSERT_TRUE(TuningData::Instance().Load(map, true));
   }
 
   // The name of the top-most popup's template, empty when none is open.

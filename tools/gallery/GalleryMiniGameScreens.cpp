@@ -63,6 +63,24 @@ Engine::Routine ShowReward(GalleryStage& stage, const char* tier) {
 }  // namespace
 
 void AddMiniGameScreens(GalleryScreens& screens) {
+  // The wheel first, while the level of the states before is still in play.
+  screens.Add({"prize_wheel", "The prize wheel after the out-of-moves advert: six sectors and the spin button", GalleryPlace::Level,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 ArgBundle args;
+                 args.PutInt("ExtraMoves", 0);
+                 co_await stage.OpenPopup("MiniGamePopup", args);
+               }});
+  screens.Add({"prize_wheel_prize", "The prize wheel stopped on its prize, with the claim button", GalleryPlace::Level,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 ArgBundle args;
+                 args.PutInt("ExtraMoves", 0);
+                 co_await stage.OpenPopup("MiniGamePopup", args);
+                 if (auto* popup = GalleryStage::Showing<TQV::MiniGamePopup>()) {
+                   popup->spinWheel->forcedRoll = 40;
+                   GalleryStage::Press(popup->spinWheel->TurnButton.get());
+                 }
+                 co_await stage.Seconds(5.0f);
+               }});
   screens.Add({"minigame_start", "The mini-game's offer: time left, the three chests and what each costs in moves",
                GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
@@ -102,23 +120,6 @@ void AddMiniGameScreens(GalleryScreens& screens) {
                  co_await stage.Seconds(3.5f);
                },
                LeaveToMap});
-  screens.Add({"prize_wheel", "The prize wheel after the out-of-moves advert: six sectors and the spin button", GalleryPlace::Level,
-               [](GalleryStage& stage) -> Engine::Routine {
-                 ArgBundle args;
-                 args.PutInt("ExtraMoves", 0);
-                 co_await stage.OpenPopup("MiniGamePopup", args);
-               }});
-  screens.Add({"prize_wheel_prize", "The prize wheel stopped on its prize, with the claim button", GalleryPlace::Level,
-               [](GalleryStage& stage) -> Engine::Routine {
-                 ArgBundle args;
-                 args.PutInt("ExtraMoves", 0);
-                 co_await stage.OpenPopup("MiniGamePopup", args);
-                 if (auto* popup = GalleryStage::Showing<TQV::MiniGamePopup>()) {
-                   popup->spinWheel->forcedRoll = 40;
-                   GalleryStage::Press(popup->spinWheel->TurnButton.get());
-                 }
-                 co_await stage.Seconds(5.0f);
-               }});
 }
 
 }  // namespace Dwimbles::Gallery

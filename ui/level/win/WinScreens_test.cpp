@@ -364,6 +364,7 @@ namespace {
 // A won level earns a key only inside the key window, past the unlock level and below the limit.
 TEST_F(LevelCompleteTest, AKeyIsEarnedInsideTheKeyWindowOnly) {
   TuningData::Instance().Load(TitleDataMap{{"MiniGameTuning", R"({"UnlockLevel": 5, "KeyLimit": 5, "Boards": []})"}}, false);
+  win->loginServerTime = System::DateTime(2026, 12, 1, 12, 0, 0, System::DateTimeKind::Utc);
   const int64_t now = DateUtils::ToUnixTime(AccountService::Instance().GetCurrentServerTime());
   struct Case {
     const char* name;

@@ -213,19 +213,22 @@ void StartupPopupController::CheckSpellBookAnimation() {
 void StartupPopupController::CheckMiniGameKeyAnimation() {
   const GameManager* app = GameManager::Instance();
   if (app == nullptr || !app->showMiniGameKeyCollectAimation) return;
-  InvisibleTask::ShowTaskPopup("Collecting MiniGameKey", NextPriority(), [](InvisibleTask& task) {
-    task.AddOpenListener([&task] {
-      MainMenuPopup* menu = MainMenuPopup::Instance();
-      if (menu == nullptr) {
-        task.Done();
-        return;
-      }
-      menu->AddMiniGameKeyAnimation([&task] {
-        if (MainMenuPopup* live = MainMenuPopup::Instance()) live->MiniGameEnd();
-        task.Done();
-      });
+  // The key's fly-in may outlive its task (a scene change closes the schedule): it holds the task
+  // weakly and finds it gone.
+  auto task = std::make_shared<InvisibleTask>("Collecting MiniGameKey", NextPriority(), nullptr, nullptr);
+  const std::weak_ptr<InvisibleTask> held = task;
+  task->AddOpenListener([held] {
+    MainMenuPopup* menu = MainMenuPopup::Instance();
+    if (menu == nullptr) {
+      if (const auto live = held.lock()) live->Done();
+      return;
+    }
+    menu->AddMiniGameKeyAnimation([held] {
+      if (MainMenuPopup* live = MainMenuPopup::Instance()) live->MiniGameEnd();
+      if (const auto owner = held.lock()) owner->Done();
     });
   });
+  InvisibleTask::ShowTaskPopup(std::move(task));
 }
 
 // No interstitial is offered before the advert service comes.
