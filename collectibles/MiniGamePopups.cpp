@@ -252,6 +252,8 @@ void MiniGameStartPopup::UpdateHUD() {
 }
 
 void MiniGameStartPopup::OnPlayOnClick() {
+  if (answered_) return;
+  answered_ = true;
   MiniGameSession::miniGameTryAgain = false;
   MiniGameSession::miniGameRewards.clear();
   Sound(EAudioClips::Audio_Button);
@@ -263,6 +265,8 @@ void MiniGameStartPopup::OnPlayOnClick() {
 }
 
 void MiniGameStartPopup::OnSkipClick() {
+  if (answered_) return;
+  answered_ = true;
   Sound(EAudioClips::Audio_Button);
   MiniGameProgress(MiniGameTuning::skip);
   if (argBundle) {

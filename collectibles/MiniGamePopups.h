@@ -70,6 +70,7 @@ class MiniGameStartPopup : public UISystem::UIBasePopup {
 
  private:
   bool closing_ = false;
+  bool answered_ = false;  // play or skip was chosen: a second tap while closing counts nothing
 };
 
 class MiniGameOutofMoves : public UISystem::UIBasePopup {

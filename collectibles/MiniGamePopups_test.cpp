@@ -155,6 +155,7 @@ TEST_F(MiniGamePopupsTest, TheStartPopupShowsTheTiersOfThePlayersBoard) {
   bundle->PutListner("OnSkip", [&](const ArgBundle&) { skipped = true; });
   popup->argBundle = bundle;
   popup->skipButton->onClick.Invoke();
+  popup->skipButton->onClick.Invoke();  // a second tap while it closes
   EXPECT_TRUE(skipped);
   EXPECT_EQ(hub->playerData->miniGameProgress->TotalSkps, 1);
 }

@@ -62,8 +62,7 @@ Engine::Routine ShowReward(GalleryStage& stage, const char* tier) {
 
 }  // namespace
 
-void AddMiniGameScreens(GalleryScreens& screens) {
-  // The wheel first, while the level of the states before is still in play.
+void AddPrizeWheelScreens(GalleryScreens& screens) {
   screens.Add({"prize_wheel", "The prize wheel after the out-of-moves advert: six sectors and the spin button", GalleryPlace::Level,
                [](GalleryStage& stage) -> Engine::Routine {
                  ArgBundle args;
@@ -81,6 +80,9 @@ void AddMiniGameScreens(GalleryScreens& screens) {
                  }
                  co_await stage.Seconds(5.0f);
                }});
+}
+
+void AddMiniGameScreens(GalleryScreens& screens) {
   screens.Add({"minigame_start", "The mini-game's offer: time left, the three chests and what each costs in moves",
                GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {

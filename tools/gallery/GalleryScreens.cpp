@@ -24,6 +24,7 @@ GalleryScreens AllScreens() {
   AddStickerScreens(screens);
   AddLevelStartScreens(screens);
   AddLevelScreens(screens);
+  AddPrizeWheelScreens(screens);
   AddTutorialScreens(screens);
   AddStoryScreens(screens);
   AddLevelEndScreens(screens);

@@ -59,6 +59,7 @@ void AddTutorialScreens(GalleryScreens& screens);
 void AddStoryScreens(GalleryScreens& screens);
 void AddLevelEndScreens(GalleryScreens& screens);
 void AddMiniGameScreens(GalleryScreens& screens);
+void AddPrizeWheelScreens(GalleryScreens& screens);
 void AddDiagnosticsScreens(GalleryScreens& screens);
 void AddRewardScreens(GalleryScreens& screens);
 void AddPurchaseScreens(GalleryScreens& screens);
