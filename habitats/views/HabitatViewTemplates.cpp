@@ -8,6 +8,7 @@
 #include "habitats/views/BuildHabitatView.h"
 #include "habitats/views/EpisodePopups.h"
 #include "habitats/views/HabitatListView.h"
+#include "habitats/views/HabitatPopupTemplates.h"
 #include "habitats/views/DecorationView.h"
 #include "habitats/views/HabitatViewLayout.h"
 #include "platform/engine/Templates.h"
@@ -302,6 +303,7 @@ void Register(PrefabGroup& popups) {
   UISystem::PopupTemplates::Add(popups, "EpisodeCompletePopup", BuildEpisodeCompletePopup);
   UISystem::PopupTemplates::Add(popups, "EarnStarsPopup", BuildEarnStarsPopup);
   UISystem::PopupTemplates::Add(popups, "HabitatViewPopup", BuildHabitatViewPopup);
+  RegisterHabitatPopups(popups);
   if (!Engine::Templates::Has(L::kCardTemplate)) Engine::Templates::Register(L::kCardTemplate, BuildListCard);
 }
 
