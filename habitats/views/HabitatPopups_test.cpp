@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <optional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +22,10 @@
 #include "ui/framework/popups/InvisibleTaskPopup.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/MainMenuTemplates.h"
+#include "ui/mainmenu/popups/ConfirmPopupTemplates.h"
+#include "ui/framework/actions/ActionNodeEvent.h"
+#include "tuning/tables/ContentListRegistration.h"
+#include "tuning/store/TitleData.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
 #include "ui/mainmenu/testing/FakeHabitatScreens.h"
 
@@ -398,6 +406,178 @@ TEST_F(HabitatFinish, ClosingWithAStickerFliesItInThenPlaysTheStickerStories) {
   EXPECT_EQ(stories->checks, 0) << "the stories wait for the sticker to land";
   flyIn.last(nullptr);
   EXPECT_EQ(stories->checks, 1);
+}
+
+// --- the menu's completion and unlock
+
+class StoryPopup : public UISystem::Testing::CountingPopup {};
+
+class HabitatMenu : public HabitatFinish {
+ protected:
+  HabitatMenu() {
+    ConfirmPopupTemplates::Register(*manager->popupPrefabGroup);
+    UISystem::PopupTemplates::Add(*manager->popupPrefabGroup, "StoryPopup",
+                                  [] { return UISystem::Testing::BuildCountingPopup<StoryPopup>("StoryPopup"); });
+  }
+  ~HabitatMenu() override { TuningData::SetHooks({}); }
+  // The tables of the run, with the title constants given.
+  void LoadTables(const std::string& constants) {
+    TuningData::Instance().Load(TitleDataMap{{"TitleConstants", constants},
+                                             {"LevelList", GeneratedLevelList(40, {})},
+                                             {"BoosterList", detail::ReadData("Tuning/json/BoosterList")}},
+                                true);
+  }
+  void LoadStories(const std::vector<std::string>& keys) {
+    std::string json = "[";
+    for (const auto& key : keys)
+      json += (json.size() > 1 ? "," : "") + std::string(R"({"Location":")") + key +
+              R"(","Speaker":"Elder","Id":"l1","Dialogue":"id_story_1"})";
+    json += "]";
+    TuningData::Hooks hooks;
+    hooks.loadTextAsset = [json](const std::string&, auto done) { done(json, ""); };
+    TuningData::SetHooks(hooks);
+    RegisterContentLists(TuningData::Instance());
+    TuningData::Instance().LoadStoryTextAsset([](bool) {});
+  }
+  void FinishT() {
+    Built({{"a1", 4}, {"a2", 5}, {"b1", 3}}, 2);
+    Progress().HabitatsCompleted = {"T"};
+  }
+  std::string OpenStory() const {
+    for (const auto& entry : manager->OPEN_DIALOGS)
+      if (UISystem::UIPopupManager::GetPopupAddress(entry.className) == "StoryPopup" && entry.popup->argBundle)
+        return entry.popup->argBundle->GetString("StoryKey", "");
+    return "";
+  }
+};
+
+// The end level next and the habitat unfinished: the force-complete popup, whatever the lives.
+TEST_F(HabitatMenu, PlayAtTheEndLevelOpensTheForceCompletePopupAndMarksTheBoss) {
+  struct Case {
+    int32_t highestWon;
+    bool finished;
+    bool forceComplete;
+  };
+  for (const Case& c : {Case{1, false, true}, Case{0, false, false}, Case{1, true, false}}) {
+    SCOPED_TRACE(std::to_string(c.highestWon) + (c.finished ? " finished" : ""));
+    hub->levelInfo = std::make_shared<LevelInfo>();
+    Won(c.highestWon);
+    Progress().Habitats["T"] = {};
+    Progress().HabitatsCompleted.clear();
+    if (c.finished) FinishT();
+    hub->playerData->SetLives(0);
+    MainMenuPopup* menu = BuildMenu();
+    EXPECT_EQ(app->IsBoosLevel, c.highestWon == 1) << "the next level is the end level";
+    menu->OnClickedPlay();
+    runtime.RunFrames(2);
+    EXPECT_EQ(manager->PopupTypeOpen("Harrowind.TQV.ForceCompletePopup"), c.forceComplete);
+    if (c.forceComplete) {
+      EXPECT_EQ(manager->OPEN_DIALOGS.back().popup->argBundle->GetString("Habitat", ""), "T");
+    }
+    manager->dismissAllOpenPopups();
+    Engine::Object::Destroy(menu->gameObject());
+    runtime.RunFrames(3);
+  }
+}
+
+TEST_F(HabitatMenu, BelowTheBossStoriesACompletedHabitatMovesOnAtOnce) {
+  LoadTables(R"({"BossNarativeUnlockLevel": 50})");
+  FinishT();
+  Won(2);
+  MainMenuPopup* menu = BuildMenu();
+  ASSERT_TRUE(menu->onCompletedHabitat);
+  menu->CheckStickerStory(nullptr);
+  EXPECT_TRUE(log.Has("StroyKeyRemove", Engine::LogType::Log));
+  ASSERT_FALSE(screens->calls.empty());
+  EXPECT_EQ(screens->calls.back().rfind("scroll ", 0), 0u) << screens->calls.back();
+  ASSERT_TRUE(screens->scrolled);
+  const size_t scrolls = screens->calls.size();
+  screens->scrolled();
+  EXPECT_EQ(std::vector<std::string>(screens->calls.begin() + static_cast<std::ptrdiff_t>(scrolls), screens->calls.end()),
+            (std::vector<std::string>{"unlock U after T", "map U", "build view"}));
+  EXPECT_EQ(Progress().CurrentHabitat, std::optional<std::string>("U"));
+  EXPECT_NE(Progress().GetHabitatProgress("U"), nullptr);
+}
+
+TEST_F(HabitatMenu, AtTheLevelCapTheThanksShowOnTheFirstVisitOnly) {
+  auto content = std::make_shared<SupportedContent>(*SupportedContent::Shared());
+  content->LevelCap = 3;
+  SupportedContent::SetSessionAsset([content] { return content; });
+  LoadTables(R"({"LevelCap": 3})");
+  FinishT();
+  Won(2);
+  for (const bool first : {true, false}) {
+    manager->scheduledPopUps.clear();
+    MainMenuPopup* menu = BuildMenu();
+    EXPECT_FALSE(menu->onCompletedHabitat) << "no move on at the cap";
+    const bool thanks = manager->PopupTypeOpen("Harrowind.TQV.ThanksPopup") || manager->ExistInSchedule("Harrowind.TQV.ThanksPopup");
+    EXPECT_EQ(thanks, first);
+    EXPECT_TRUE(hub->playerData->GetContentViewed("LevelCap_3"));
+    manager->dismissAllOpenPopups();
+    Engine::Object::Destroy(menu->gameObject());
+    runtime.RunFrames(3);
+  }
+}
+
+TEST_F(HabitatMenu, AnUnknownNextHabitatCompletesWithoutAMoveOn) {
+  auto tuning = HabitatTuning::Create(R"({"StartHabitatId": "T", "Habitats": [
+    {"Id": "T", "NextHabitat": "Gone", "CompleteLevel": "Level0003", "Sets": [{"Actions": [{"Id": "a1", "Cost": 4}]}]}]})");
+  HabitatTuning::SetSessionAsset([tuning] { return tuning; });
+  Progress().Habitats["T"].AddCompleted("a1");
+  Progress().Habitats["T"].SetsCompleted = 1;
+  Progress().HabitatsCompleted = {"T"};
+  Won(2);
+  MainMenuPopup* menu = BuildMenu();
+  EXPECT_FALSE(menu->onCompletedHabitat);
+  EXPECT_TRUE(log.Has("Habitat T names an unknown next habitat Gone", Engine::LogType::Warning));
+}
+
+// While the unlocked habitat downloads, home reopens the download popup; after it, the first press
+// selects home and plays the habitat's unlock story.
+TEST_F(HabitatMenu, HomeDuringADownloadReopensItsPopupThenPlaysTheUnlockStory) {
+  app->EnbaleStory = true;
+  LoadStories({"U_Unlock"});
+  MainMenuPopup* menu = BuildMenu();
+  const System::Guid download = System::Guid::NewGuid();
+  menu->pendingHabitatDownloadGuid = download;
+  menu->pendingHabitatShowEnvironment = "U";
+  menu->isHomeClicked = false;
+  menu->homeButotn->onClick.Invoke();
+  runtime.RunFrames(2);
+  ASSERT_TRUE(manager->PopupTypeOpen("Harrowind.TQV.DownloadContentPopup"));
+  EXPECT_EQ(manager->OPEN_DIALOGS.back().popup->argBundle->GetString("AddressableKey", ""), "U");
+  EXPECT_FALSE(menu->isHomeClicked);
+  manager->dismissAllOpenPopups();
+  runtime.RunFrames(3);
+
+  menu->OnRemoteDownloadComplete(System::Guid::NewGuid(), true);
+  EXPECT_EQ(menu->pendingHabitatDownloadGuid, download) << "another download leaves it pending";
+  menu->OnRemoteDownloadComplete(download, false);
+  EXPECT_EQ(menu->pendingHabitatDownloadGuid, System::Guid());
+  menu->homeButotn->onClick.Invoke();
+  runtime.RunFrames(2);
+  EXPECT_TRUE(menu->isHomeClicked);
+  EXPECT_EQ(OpenStory(), "U_Unlock");
+  EXPECT_FALSE(menu->pendingHabitatShowEnvironment);
+}
+
+TEST_F(HabitatMenu, TheCompletedHabitatViewSubscribesToHideTheHudOnce) {
+  MainMenuPopup* menu = BuildMenu();
+  int hidden = 0;
+  ActionNodeEvent::Broker().Receive<ActionNodeEvent::Execute>().Subscribe([&](const ActionNodeEvent::Execute& e) {
+    if (e.key == "hide homeHud") ++hidden;
+  }).AddTo(menu);
+  for (int i = 0; i < 3; ++i) {
+    menu->ShowCompletedHabitatView("T");
+    runtime.RunFrames(2);
+    ASSERT_TRUE(manager->PopupTypeOpen("Harrowind.TQV.HabitatViewPopup"));
+    manager->OPEN_DIALOGS.back().popup->ClosePopup();
+    runtime.RunFrames(3);
+  }
+  EXPECT_EQ(std::count(screens->calls.begin(), screens->calls.end(), "playback T"), 3);
+  hidden = 0;
+  Rx::MessageBroker::Default().Publish(HabitatListViewEvents::HideHomeHud{});
+  EXPECT_EQ(hidden, 1);
 }
 
 }  // namespace

@@ -124,8 +124,10 @@ void MainMenuPopup::CheckBossLevel() {
   GameManager* app = GameManager::Instance();
   LevelInfo* levels = Levels();
   if (app == nullptr || levels == nullptr) return;
-  app->IsBoosLevel = CurrentHabitat && CurrentHabitat->HasCompleteLevel() &&
-                     "Level" + std::to_string(levels->GetHighestLevelComplete() + 2) == *CurrentHabitat->CompleteLevel;
+  // The next level's name, as the level list has it.
+  const auto list = TuningData::Instance().Get<LevelList>();
+  const std::optional<std::string> next = list ? list->GetSelectedLevelName(levels->GetHighestLevelComplete() + 1) : std::nullopt;
+  app->IsBoosLevel = CurrentHabitat && CurrentHabitat->HasCompleteLevel() && next && *next == *CurrentHabitat->CompleteLevel;
   app->IsAutomationLevels = levels->GetHighestLevelComplete() + 2 >= kAutomationLevelNumber;
 }
 
