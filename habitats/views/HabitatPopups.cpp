@@ -270,13 +270,13 @@ void HabitatRewardsPopup::Initialize() {
       InitializeSticker();
     }
   }
-  if (bundle->Items) {
-    size_t slot = 0;
-    for (const BundleItem& item : *bundle->Items) {
-      if (slot >= rewardBoosters.size()) break;
-      if (rewardBoosters[slot] && spritesContainer) rewardBoosters[slot]->sprite = spritesContainer->GetSpriteByLabel(item.ItemClass);
-      ++slot;
-    }
+  const size_t items = bundle->Items ? bundle->Items->size() : 0;
+  for (size_t slot = 0; slot < rewardBoosters.size(); ++slot) {
+    if (!rewardBoosters[slot]) continue;
+    // A slot without an item stays empty and out of sight.
+    rewardBoosters[slot]->gameObject()->SetActive(slot < items);
+    if (slot < items && spritesContainer)
+      rewardBoosters[slot]->sprite = spritesContainer->GetSpriteByLabel((*bundle->Items)[slot].ItemClass);
   }
   InitializeCharacter();
 }

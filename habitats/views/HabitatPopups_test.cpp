@@ -497,6 +497,10 @@ TEST_F(HabitatMenu, BelowTheBossStoriesACompletedHabitatMovesOnAtOnce) {
             (std::vector<std::string>{"unlock U after T", "map U", "build view"}));
   EXPECT_EQ(Progress().CurrentHabitat, std::optional<std::string>("U"));
   EXPECT_NE(Progress().GetHabitatProgress("U"), nullptr);
+  // A later sticker-story check finds the move made and does not present it again.
+  const size_t made = screens->calls.size();
+  menu->CheckStickerStory(nullptr);
+  EXPECT_EQ(screens->calls.size(), made);
 }
 
 TEST_F(HabitatMenu, AtTheLevelCapTheThanksShowOnTheFirstVisitOnly) {

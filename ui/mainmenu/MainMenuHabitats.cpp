@@ -124,6 +124,9 @@ void MainMenuPopup::CheckHabitatCompletion() {
 }
 
 void MainMenuPopup::CompletedHabitatAction(std::string activeHabitatId, std::string nextHabitatId) {
+  // The action stays set for later sticker-story checks; once the player moved on it has done its work.
+  const PlayerData* current = Player();
+  if (current == nullptr || current->HabitatProgress.CurrentHabitat != activeHabitatId) return;
   MapButtonWrap(false);
   LevelInfo* levels = Levels();
   const int32_t selected = levels != nullptr ? levels->SelectedLevelIndex() : 0;
