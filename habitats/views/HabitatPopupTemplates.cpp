@@ -56,16 +56,6 @@ constexpr float kBoosterStep = 140.0f;
 constexpr int32_t kBoosterSlots = 3;
 constexpr Engine::Vector2 kCollectOffset{0.0f, -430.0f};
 
-template <typename T>
-T* PopupOn(UISystem::PopupFrame& frame) {
-  auto* popup = frame.root->AddComponent<T>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
-  return popup;
-}
-
 Engine::Button* WideButton(UISystem::PopupFrame& frame, const char* name, Engine::Vector2 offset, const char* id, const char* fallback) {
   Engine::Text* caption = nullptr;
   Engine::Button* button = UISystem::BuildButton(frame.panel, name, "popup_button_yes", offset, kButtonSize, "", &caption);

@@ -87,16 +87,6 @@ ProgressBarView* BuildProgressBar(Engine::Transform* parent, Engine::Vector2 off
   return view;
 }
 
-template <typename T>
-T* PopupOn(UISystem::PopupFrame& frame) {
-  auto* popup = frame.root->AddComponent<T>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
-  return popup;
-}
-
 Engine::Text* Message(UISystem::PopupFrame& frame, const char* id, const char* fallback) {
   Engine::Text* text = UISystem::BuildLabel(frame.panel, "Message", L::kNoticeMessageOffset, L::kNoticeMessageSize, L::kMessageFontSize);
   text->color = L::kPopupText;
