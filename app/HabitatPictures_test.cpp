@@ -14,6 +14,8 @@
 #include "habitats/display/HabitatMapController.h"
 #include "habitats/views/AreaButton.h"
 #include "habitats/views/BuildHabitatView.h"
+#include "habitats/views/EpisodePopups.h"
+#include "habitats/views/HabitatPopups.h"
 #include "habitats/views/HabitatListView.h"
 #include "habitats/views/HabitatViewTemplates.h"
 #include "platform/engine/assets/AddressablesCatalog.h"
@@ -22,6 +24,9 @@
 #include "tuning/habitats/HabitatTuning.h"
 #include "ui/level/start/LevelStartPopup.h"
 #include "session/player/PlayerData.h"
+#include "store/StoreManager.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/TitleConstants.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Dwimbles {
@@ -253,6 +258,99 @@ TEST_F(HabitatPicturesTest, ByTouchThePlayButtonOpensTheLevelStart) {
   ASSERT_TRUE(canvas.ok());
   Engine::SceneManager::LoadScene(WorldMapSceneName);
   EXPECT_TRUE(PlayOpensTheLevelStart([this](Engine::Vector2 p) { Touch(p); }));
+}
+
+// The habitat two tasks short with its end level next: play opens the force-complete popup,
+// auto-finish completes it, the episode-complete and rewards popups close, and the next arrival
+// moves on to the next habitat.
+class HabitatFinishRoad : public HabitatPicturesTest {
+ protected:
+  HabitatFinishRoad() {
+    auto& record = hub->playerData->HabitatProgress.Habitats["Greenhouse"];
+    for (const char* id : {"gh_lamp", "gh_plants", "gh_fountain"}) record.AddCompleted(id);
+    record.SetsCompleted = 2;
+    hub->playerData->SetCurrencyData(PlayerData::CURRENCY_ST, 30, 0, 0, 0);
+    // The built-in catalogue holds the habitat's reward bundle.
+    if (!hub->StoreManager) hub->StoreManager = std::make_shared<StoreManager>();
+    const auto constants = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::TitleConstants>();
+    hub->StoreManager->LoadLocalCatalogs(constants && constants->DefaultCatalog ? *constants->DefaultCatalog : "1", true);
+    for (int32_t i = 0; i < 8; ++i) hub->levelInfo->IncrementLevelNumOfTimesCompleted(i);
+    hub->levelInfo->PatchLevelData();
+  }
+  template <typename T>
+  T* Top() const {
+    ::UISystem::UIBasePopup* top = popups->getTopMostPopup(false);
+    return top != nullptr ? top->gameObject()->GetComponent<T>() : nullptr;
+  }
+  ::testing::AssertionResult Finishes(const Tap& tap, const std::string& shots) {
+    Engine::SceneManager::LoadScene(WorldMapSceneName);
+    MainMenuPopup* menu = EnteredMenu();
+    if (menu == nullptr) return ::testing::AssertionFailure() << "the menu was not entered";
+    // Level 9 won while on the map: the end level is next.
+    hub->levelInfo->IncrementLevelNumOfTimesCompleted(8);
+    hub->levelInfo->PatchLevelData();
+    tap(CentreOf(menu->playButton.get()));
+    if (!runtime.RunUntil([this] { return Top<Harrowind::TQV::ForceCompletePopup>() != nullptr; }, 900))
+      return ::testing::AssertionFailure() << "no force-complete popup";
+    runtime.AdvanceTime(1.0);
+    auto* force = Top<Harrowind::TQV::ForceCompletePopup>();
+    KeepShot(shots + "_force_complete.png");
+    if (force->requiredStars->text != "6" || force->totalStars->text != "30")
+      return ::testing::AssertionFailure() << "stars " << force->requiredStars->text << " of " << force->totalStars->text;
+    tap(CentreOf(force->autoFinishButton.get()));
+    if (!runtime.RunUntil([this] { return Top<Harrowind::TQV::EpisodeCompletePopup>() != nullptr; }, 1800))
+      return ::testing::AssertionFailure() << "no episode-complete popup";
+    runtime.AdvanceTime(1.5);
+    tap(CentreOf(Top<Harrowind::TQV::EpisodeCompletePopup>()->closeButton.get()));
+    if (!runtime.RunUntil([this] { return Top<Harrowind::TQV::HabitatRewardsPopup>() != nullptr; }, 1800))
+      return ::testing::AssertionFailure() << "no rewards popup";
+    runtime.AdvanceTime(1.0);
+    auto* rewards = Top<Harrowind::TQV::HabitatRewardsPopup>();
+    if (rewards == nullptr) {
+      const auto* top = popups->getTopMostPopup(false);
+      return ::testing::AssertionFailure() << "the rewards popup closed at once; on top: " << (top ? top->ClassName() : "none")
+                                           << " bundle " << (hub->StoreManager->GetBundleByItemId("HabitatBundle") != nullptr);
+    }
+    KeepShot(shots + "_rewards.png");
+    if (rewards->rewardCoinsText->text != "500") return ::testing::AssertionFailure() << "coins " << rewards->rewardCoinsText->text;
+    if (!rewards->rewardCharacter || !rewards->rewardCharacter->activeInHierarchy())
+      return ::testing::AssertionFailure() << "no character";
+    tap(CentreOf(rewards->transform()->Find("Content/Panel/CollectButton") != nullptr
+                     ? rewards->transform()->Find("Content/Panel/CollectButton")->gameObject()->GetComponent<Engine::Button>()
+                     : rewards->closeButton.get()));
+    if (!runtime.RunUntil([this] { return Top<Harrowind::TQV::HabitatRewardsPopup>() == nullptr; }, 900))
+      return ::testing::AssertionFailure() << "the rewards popup stayed";
+    // The end level played, the next arrival moves on.
+    hub->levelInfo->IncrementLevelNumOfTimesCompleted(9);
+    hub->levelInfo->PatchLevelData();
+    popups->dismissAllOpenPopups();
+    Engine::SceneManager::LoadScene(WorldMapSceneName);
+    const bool again = runtime.RunUntil([] {
+      const MainMenuPopup* entered = MainMenuPopup::Instance();
+      return entered != nullptr && entered->IsInitialized;
+    }, 1800);
+    if (!again) return ::testing::AssertionFailure() << "the menu was not entered again";
+    const bool moved = runtime.RunUntil([this] {
+      if (auto* story = popups->getTopMostPopup(false); story != nullptr && story->ClassName().ends_with("StoryPopup")) story->ClosePopup();
+      return hub->playerData->HabitatProgress.CurrentHabitat == std::optional<std::string>("Pond");
+    }, 3000);
+    if (!moved) return ::testing::AssertionFailure() << "still in " << hub->playerData->HabitatProgress.CurrentHabitat.value_or("");
+    runtime.AdvanceTime(3.0);
+    auto* list = Engine::Object::FindObjectOfType<Harrowind::TQV::HabitatListView>();
+    Harrowind::TQV::HabitatListItemView* pond = list != nullptr ? list->GetItem("Pond") : nullptr;
+    if (pond == nullptr || pond->IsLocked() || !pond->IsCurrent()) return ::testing::AssertionFailure() << "the pond card is not unlocked and current";
+    return ::testing::AssertionSuccess();
+  }
+};
+
+TEST_F(HabitatFinishRoad, ByMouseTheEndLevelFinishesTheHabitatAndUnlocksTheNext) {
+  ASSERT_TRUE(canvas.ok());
+  EXPECT_TRUE(Finishes([this](Engine::Vector2 p) { Click(p); }, "habitat_finish_mouse"));
+}
+
+TEST_F(HabitatFinishRoad, ByTouchTheEndLevelFinishesTheHabitatAndUnlocksTheNext) {
+  ASSERT_TRUE(canvas.ok());
+  EXPECT_TRUE(Finishes([this](Engine::Vector2 p) { Touch(p); }, "habitat_finish_touch"));
 }
 
 }  // namespace

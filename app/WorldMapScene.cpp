@@ -86,10 +86,14 @@ void BuildWorldMap(Engine::Scene&) {
   // The area button goes with the play button, on the home HUD.
   if (menu->playButtonContainer) Harrowind::TQV::HabitatViewTemplates::BuildAreaButton(menu->playButtonContainer->transform());
   // The habitat list is the areas tab's episodes panel.
+  Harrowind::TQV::HabitatListView* habitatList = nullptr;
   if (menu->areasController)
-    if (Engine::Transform* panel = menu->areasController->transform()->Find("episodesList"))
-      menu->areasController->habitatList = std::make_shared<Harrowind::TQV::HabitatListAdapter>(
-          Harrowind::TQV::HabitatViewTemplates::BuildHabitatList(panel));
+    if (Engine::Transform* panel = menu->areasController->transform()->Find("episodesList")) {
+      habitatList = Harrowind::TQV::HabitatViewTemplates::BuildHabitatList(panel);
+      menu->areasController->habitatList = std::make_shared<Harrowind::TQV::HabitatListAdapter>(habitatList);
+    }
+  // The menu's habitat completion and unlock reach the map, the build view and the list.
+  menu->habitatScreens = std::make_shared<Harrowind::TQV::HabitatScreensAdapter>(habitatList);
   // The sticker books are its collections panel.
   if (menu->areasController)
     if (Engine::Transform* panel = menu->areasController->transform()->Find("collectionsList"))

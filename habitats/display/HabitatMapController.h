@@ -18,6 +18,8 @@ class HabitatMapController : public Utilities::SingletonMono<HabitatMapControlle
   std::string activeHabitatId;
   Engine::Ref<DisplayHabitatView> displayView;
   bool IsInitialized = false;
+  // Set while a completion plays on the map.
+  bool showEffect = false;
 
   // Seconds between props at the first showing of a habitat.
   static constexpr float kInitialDelay = 0.02f;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "habitats/display/HabitatMapController.h"
+#include "habitats/manager/HabitatCompletion.h"
 #include "habitats/manager/HabitatManager.h"
 #include "habitats/manager/HabitatMessages.h"
 #include "platform/engine/CloneMap.h"
@@ -57,15 +58,6 @@ int32_t SelectedLevel() {
 
 UISystem::UIPopupManager* Popups() { return UISystem::UIPopupManager::Current(); }
 
-// The record as the cloud function takes it: the habitats, the completed ones, the current one.
-System::Json ProgressJson(const HabitatProgress& progress) {
-  System::Json json = System::Json::object();
-  json["Habitats"] = System::ToJson(progress.Habitats);
-  json["HabitatsCompleted"] = System::ToJson(progress.HabitatsCompleted);
-  json["CurrentHabitat"] = progress.CurrentHabitat ? System::Json(*progress.CurrentHabitat) : System::Json();
-  return json;
-}
-
 bool StoryPopupOpen() {
   UISystem::UIPopupManager* popups = Popups();
   return popups != nullptr && popups->PopupTypeOpen(kStoryPopup);
@@ -113,6 +105,7 @@ void BuildHabitatView::Awake() {
   broker.Receive<HabitatProgress::HabitatUnlockedEvent>()
       .Subscribe([](const HabitatProgress::HabitatUnlockedEvent& e) {
         Engine::Debug::Log("Habitat_Unlock level_id=" + std::to_string(SelectedLevel()) + " habitat_name=" + e.HabitatId);
+        if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->UnlockNewEpisode(e);
       })
       .AddTo(*subscriptions_);
   broker.Receive<HabitatProgress::HabitatUpgradedEvent>()
@@ -340,7 +333,7 @@ void BuildHabitatView::OnBuildTask(DecorationView* view, const std::string& habi
   UpdateHabitatView(habitatId, action);
   if (!HabitatManager::Instance().IsEventHabitat()) {
     TQV::PlayFabService::Api::Models::SaveHabitatProgressRequest request;
-    request.Progress = ProgressJson(player->HabitatProgress);
+    request.Progress = HabitatCompletion::ProgressJson(player->HabitatProgress);
     request.Level = SelectedLevel();
     request.Stars = available - price;
     player->SubtractCurrency(PlayerData::CURRENCY_ST, price);

@@ -26,6 +26,7 @@
 #include "platform/system/Event.h"
 #include "platform/system/Guid.h"
 #include "ui/framework/widgets/ProgressBarView.h"
+#include "ui/mainmenu/HabitatScreens.h"
 #include "ui/mainmenu/areas/MainMenuAreas.h"
 #include "ui/mainmenu/popups/NoticePopups.h"
 
@@ -138,6 +139,26 @@ class HabitatListAdapter : public IHabitatListView {
   void UpdateVisibleCards() override { if (list_) list_->UpdateVisibleCards(); }
   Engine::RectTransform* GetItem(const std::string& habitatId) override;
   void ScrolItemToCenterView(Engine::RectTransform* card) override { if (list_) list_->ScrolItemToCenterView(card); }
+
+ private:
+  Engine::Ref<HabitatListView> list_;
+};
+
+// What the main menu asks of the habitat screens: the map controller and the build view by their
+// single instances, the list given here.
+class HabitatScreensAdapter : public IHabitatScreens {
+ public:
+  explicit HabitatScreensAdapter(HabitatListView* list) : list_(list) {}
+  void SetShowEffect(bool on) override;
+  void CreateViewsForActionsCompleted(const Habitat& habitat, const std::vector<std::string>& completed,
+                                      std::shared_ptr<ArgBundle> bundle, float delay) override;
+  void CompleteHabitatPlayback(const std::string& habitatId) override;
+  void InitializeHabitatView(const std::optional<std::string>& habitatId) override;
+  void MapHabitatCompleted(const std::string& nextHabitatId) override;
+  void BuildViewHabitatCompleted() override;
+  bool HasHabitatList() const override { return static_cast<bool>(list_); }
+  void ScrollToCurrentHabitatView(int32_t position, std::function<void()> callback) override;
+  void PresentUnlockHabitat(const std::string& habitatId, const std::string& lastActiveId) override;
 
  private:
   Engine::Ref<HabitatListView> list_;

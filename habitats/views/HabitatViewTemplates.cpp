@@ -8,6 +8,7 @@
 #include "habitats/views/BuildHabitatView.h"
 #include "habitats/views/EpisodePopups.h"
 #include "habitats/views/HabitatListView.h"
+#include "habitats/views/HabitatPopupTemplates.h"
 #include "habitats/views/DecorationView.h"
 #include "habitats/views/HabitatViewLayout.h"
 #include "platform/engine/Templates.h"
@@ -84,16 +85,6 @@ ProgressBarView* BuildProgressBar(Engine::Transform* parent, Engine::Vector2 off
   view->info->color = Engine::Color::white();
   root->gameObject()->SetActive(true);
   return view;
-}
-
-template <typename T>
-T* PopupOn(UISystem::PopupFrame& frame) {
-  auto* popup = frame.root->AddComponent<T>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
-  return popup;
 }
 
 Engine::Text* Message(UISystem::PopupFrame& frame, const char* id, const char* fallback) {
@@ -302,6 +293,7 @@ void Register(PrefabGroup& popups) {
   UISystem::PopupTemplates::Add(popups, "EpisodeCompletePopup", BuildEpisodeCompletePopup);
   UISystem::PopupTemplates::Add(popups, "EarnStarsPopup", BuildEarnStarsPopup);
   UISystem::PopupTemplates::Add(popups, "HabitatViewPopup", BuildHabitatViewPopup);
+  RegisterHabitatPopups(popups);
   if (!Engine::Templates::Has(L::kCardTemplate)) Engine::Templates::Register(L::kCardTemplate, BuildListCard);
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "habitats/views/HabitatPopups.h"
 #include "matchthree/play/MatchThreeFinale.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/GameObject.h"
@@ -199,6 +200,25 @@ void GameAutoPlayScreens::PressTryAgain() {
   if (KindOf(top) != AutoPlayPopup::TryAgain) return;
   if (auto* popup = top->gameObject()->GetComponent<LevelTryagainPopup>(); popup != nullptr && popup->tryAgain)
     popup->tryAgain->onClick.Invoke();
+}
+
+namespace {
+
+// The force-complete popup on top, or none.
+ForceCompletePopup* TopForceComplete() {
+  UISystem::UIBasePopup* top = Top();
+  return KindOf(top) == AutoPlayPopup::ForceComplete ? top->gameObject()->GetComponent<ForceCompletePopup>() : nullptr;
+}
+
+}  // namespace
+
+bool GameAutoPlayScreens::AutoFinishEnabled() const {
+  const ForceCompletePopup* popup = TopForceComplete();
+  return popup != nullptr && IsInteractable(popup->autoFinishButton.get());
+}
+
+void GameAutoPlayScreens::PressAutoFinish() {
+  if (ForceCompletePopup* popup = TopForceComplete(); popup != nullptr && popup->autoFinishButton) popup->autoFinishButton->onClick.Invoke();
 }
 
 bool GameAutoPlayScreens::LevelCapReached() const {

@@ -41,8 +41,8 @@ class GameAutoPlayScreens : public AutoPlayScreens {
   void SkipFinale() override;
   void ClaimLevelComplete() override;
   void PressTryAgain() override;
-  bool AutoFinishEnabled() const override { return false; }
-  void PressAutoFinish() override {}
+  bool AutoFinishEnabled() const override;
+  void PressAutoFinish() override;
   bool InEndGameLoopHabitat() const override { return false; }
   bool EndGameLoopCompleted() const override { return false; }
   bool LevelCapReached() const override;

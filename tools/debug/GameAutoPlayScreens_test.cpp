@@ -5,8 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "habitats/views/HabitatPopupTemplates.h"
+#include "habitats/views/HabitatPopups.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Object.h"
+#include "ui/framework/popups/PopupTestSupport.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/rewards/RewardPanelVariants.h"
 
@@ -66,6 +69,29 @@ TEST(GameAutoPlayScreens, TapsAWaitingRewardPanelThrough) {
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(root);
   EXPECT_FALSE(screens.UILocked());
+}
+
+class AutoFinish : public UISystem::Testing::PopupTest {};
+
+// The auto-finish button is read and pressed on the force-complete popup on top only.
+TEST_F(AutoFinish, IsPressedOnTheForceCompletePopupWhileItTakesInput) {
+  HabitatViewTemplates::RegisterHabitatPopups(*manager->popupPrefabGroup);
+  GameAutoPlayScreens screens;
+  EXPECT_FALSE(screens.AutoFinishEnabled());
+  auto args = std::make_shared<ArgBundle>();
+  args->PutString("Habitat", "Nowhere");
+  ForceCompletePopup* popup = nullptr;
+  manager->ShowPopup<ForceCompletePopup>([&](ForceCompletePopup* shown) { popup = shown; }, args, false);
+  runtime.RunFrames(2);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(screens.TopPopup(), AutoPlayPopup::ForceComplete);
+  EXPECT_FALSE(screens.AutoFinishEnabled()) << "a habitat without tuning cannot be finished";
+  int presses = 0;
+  popup->autoFinishButton->SetInteractable(true);
+  popup->autoFinishButton->onClick.AddListener([&] { ++presses; });
+  EXPECT_TRUE(screens.AutoFinishEnabled());
+  screens.PressAutoFinish();
+  EXPECT_EQ(presses, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "habitats/views/BuildHabitatView.h"
 #include "habitats/views/HabitatListView.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
 #include "tools/gallery/GalleryScreens.h"
@@ -60,6 +61,32 @@ void Leave() {
   if (progress->CurrentHabitat) progress->Habitats[*progress->CurrentHabitat].Clear();
   progress->CurrentHabitat = Home();
   if (HabitatMapController* map = HabitatMapController::Instance()) map->InitializeHabitatView(progress->CurrentHabitat);
+}
+
+// The current habitat two tasks short, with more stars than finishing it takes.
+Engine::Routine OpenForceComplete(GalleryStage& stage) {
+  HabitatProgress* progress = Progress();
+  GameData* hub = GameData::Instance();
+  const auto list = Harrowind::TQV::TuningData::Instance().HabitatList();
+  const auto* habitat = list && progress && progress->CurrentHabitat ? list->GetHabitat(*progress->CurrentHabitat) : nullptr;
+  if (habitat == nullptr || hub == nullptr || !hub->playerData) co_return;
+  auto& record = progress->Habitats[habitat->Id];
+  std::vector<std::string> all;
+  for (const auto& set : habitat->Sets)
+    for (const auto& action : set.Actions) all.push_back(action.Id);
+  for (size_t i = 0; i + 2 < all.size(); ++i) record.AddCompleted(all[i]);
+  hub->playerData->SetCurrencyData(PlayerData::CURRENCY_ST, 30, 0, 0, 0);
+  ArgBundle args;
+  args.PutString("Habitat", habitat->Id);
+  co_await stage.OpenPopup("ForceCompletePopup", args);
+  co_await stage.Seconds(1.0f);
+}
+
+void LeaveForceComplete() {
+  HabitatProgress* progress = Progress();
+  GameData* hub = GameData::Instance();
+  if (progress != nullptr && progress->CurrentHabitat) progress->Habitats[*progress->CurrentHabitat].Clear();
+  if (hub != nullptr && hub->playerData) hub->playerData->SetCurrencyData(PlayerData::CURRENCY_ST, 0, 0, 0, 0);
 }
 
 Harrowind::TQV::BuildHabitatView* BuildView() { return Harrowind::TQV::BuildHabitatView::instance(); }
@@ -149,6 +176,15 @@ void AddHabitatScreens(GalleryScreens& screens) {
                [](GalleryStage& stage) -> Engine::Routine {
                  co_await stage.OpenPopup("EpisodeCompletePopup");
                  co_await stage.Seconds(2.5f);
+               }});
+  screens.Add({"habitat_force_complete", "The force-complete popup at the end level: the stars needed and the balance",
+               GalleryPlace::Menu, OpenForceComplete, LeaveForceComplete});
+  screens.Add({"habitat_rewards", "The habitat rewards popup: the bundle's coins and boosters and the habitat's dwimble",
+               GalleryPlace::Menu, [](GalleryStage& stage) -> Engine::Routine {
+                 ArgBundle args;
+                 args.PutString("Reward", "HabitatBundle");
+                 co_await stage.OpenPopup("HabitatRewardsPopup", args);
+                 co_await stage.Seconds(2.0f);
                }});
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "habitats/manager/HabitatManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Shortcuts.h"
@@ -123,8 +124,10 @@ void MainMenuPopup::CheckBossLevel() {
   GameManager* app = GameManager::Instance();
   LevelInfo* levels = Levels();
   if (app == nullptr || levels == nullptr) return;
-  // No habitat names an end level before the habitats come.
-  app->IsBoosLevel = false;
+  // The next level's name, as the level list has it.
+  const auto list = TuningData::Instance().Get<LevelList>();
+  const std::optional<std::string> next = list ? list->GetSelectedLevelName(levels->GetHighestLevelComplete() + 1) : std::nullopt;
+  app->IsBoosLevel = CurrentHabitat && CurrentHabitat->HasCompleteLevel() && next && *next == *CurrentHabitat->CompleteLevel;
   app->IsAutomationLevels = levels->GetHighestLevelComplete() + 2 >= kAutomationLevelNumber;
 }
 
@@ -169,12 +172,22 @@ void MainMenuPopup::PlayClick() {
   LevelInfo* levels = Levels();
   UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
   if (hub == nullptr || levels == nullptr || !hub->playerData || popups == nullptr) return;
-  // No event habitat and no habitat end level before the habitats come.
+  // The event habitats' level starts come with the live events.
   const int32_t h = levels->GetHighestLevelComplete();
   Engine::Debug::Log("HIgh" + std::to_string(h));
   levels->SetSelectedLevelIndex(h + 1);
   if (levels->ReachedLevelCap()) {
     popups->ShowPopUpAuto("Harrowind.TQV.ThanksPopup", nullptr, -1, false, nullptr, nullptr);
+    return;
+  }
+  const auto list = TuningData::Instance().Get<LevelList>();
+  if (!HabitatManager::Instance().IsEventHabitat() && CurrentHabitat && CurrentHabitat->HasCompleteLevel() && list && h + 1 >= 0 &&
+      static_cast<size_t>(h + 1) < list->episodes.size() &&
+      hub->playerData->HabitatProgress.GetHabitatProgressPercentage(CurrentHabitat->Id) < 1.0f &&
+      list->episodes[static_cast<size_t>(h + 1)] && list->episodes[static_cast<size_t>(h + 1)]->lvName == *CurrentHabitat->CompleteLevel) {
+    auto args = std::make_shared<ArgBundle>();
+    args->PutString("Habitat", CurrentHabitat->Id);
+    popups->ShowPopup("Harrowind.TQV.ForceCompletePopup", nullptr, args, false);
     return;
   }
   if (hub->playerData->Lives() > 0 || hub->playerData->UnlimitedLives()) {

@@ -7,7 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "backend/loader/RemoteContentDownloader.h"
 #include "habitats/manager/HabitatManager.h"
+#include "habitats/manager/HabitatMessages.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/rx/MessageBroker.h"
@@ -67,6 +69,12 @@ void MainMenuPopup::Awake() {
       return menu != nullptr && menu->isEntered && menu->isHomeClicked;
     };
   }
+  if (RemoteContentDownloader* downloader = RemoteContentDownloader::Instance()) {
+    const Engine::Ref<MainMenuPopup> self(this);
+    downloadToken_ = downloader->OnDownloadComplete.Add([self](System::Guid guid, bool success) {
+      if (self) self->OnRemoteDownloadComplete(guid, success);
+    });
+  }
   if (AccountService::KidSafeActive()) {
     for (const auto& tab : {tabLeaderBoard, tabLeaderBoard_EGL})
       if (tab) tab->SetActive(false);
@@ -90,6 +98,7 @@ Engine::Routine MainMenuPopup::StartSequence() {
   SetAnimationTrigger(coinsHudAnimator.get(), "Open");
   if (tabSetting) tabSetting->SetActive(false);
   if (heartUnlimitedContainer) heartUnlimitedContainer->SetActive(true);
+  ReadCurrentHabitat();
   if (!CheckBonusLevel()) CheckLevelDifficulty();
   WireButtons();
   Rx::MessageBroker::Default()
@@ -120,6 +129,11 @@ Engine::Routine MainMenuPopup::StartSequence() {
   if (EGLExitButtonContainer) EGLExitButtonContainer->SetActive(false);
   CheckBossLevel();
   if (saleTag) saleTag->SetActive(false);
+  CheckHabitatCompletion();
+  Rx::MessageBroker::Default()
+      .Receive<HabitatListViewEvents::HabitatListShowCompletedHabitat>()
+      .Subscribe([this](const HabitatListViewEvents::HabitatListShowCompletedHabitat& e) { ShowCompletedHabitatView(e.habitatId); })
+      .AddTo(this);
   startupDone_ = false;
   Rx::MessageBroker::Default()
       .Receive<SceneInitializerWorldMap::SceneInitializerWorldMapComplete>()
@@ -241,6 +255,9 @@ void MainMenuPopup::RefreshHud() {
 
 void MainMenuPopup::OnDestroy() {
   if (areasController) areasController->Release();
+  habitatSubscriptions_->Dispose();
+  if (RemoteContentDownloader* downloader = RemoteContentDownloader::Instance(); downloader != nullptr && downloadToken_ != 0)
+    downloader->OnDownloadComplete.Remove(downloadToken_);
   if (Instance() == this) {
     if (UISystem::UIPopupManager* popups = Popups()) popups->isMainMenuHome = nullptr;
     if (GameManager* app = GameManager::Instance(); app != nullptr && app->mainMenuPopup.get() == gameObject())

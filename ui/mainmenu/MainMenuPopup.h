@@ -21,7 +21,13 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/rx/Disposable.h"
+#include "platform/system/Event.h"
+#include "platform/system/Guid.h"
+#include "session/player/HabitatProgress.h"
+#include "tuning/habitats/Habitat.h"
 #include "tuning/tables/CustomLevel.h"
+#include "ui/mainmenu/HabitatScreens.h"
 
 namespace Harrowind::TQV {
 
@@ -115,6 +121,14 @@ class MainMenuPopup : public Utilities::SingletonMono<MainMenuPopup> {
   std::function<void()> onCompletedHabitat;
   // The sticker-story controller; none: no story is ever pending.
   std::shared_ptr<IStickerStories> stickerStories;
+  // The habitat screens; none: habitat completion and unlock show nothing.
+  std::shared_ptr<IHabitatScreens> habitatScreens;
+  // The player's current habitat at menu start; none when it names no known habitat.
+  std::optional<Habitat> CurrentHabitat;
+  // The download of a newly unlocked habitat; the empty GUID when none runs.
+  System::Guid pendingHabitatDownloadGuid;
+  // The unlocked habitat whose unlock story waits.
+  std::optional<std::string> pendingHabitatShowEnvironment;
 
   // --- input gates: the touch flag of their groups; false and ignored without the group
   bool IsPlayButtonInputEnabled() const;
@@ -167,6 +181,20 @@ class MainMenuPopup : public Utilities::SingletonMono<MainMenuPopup> {
   void AddMiniGameKeyAnimation(std::function<void()> callback);
   static void SetAnimationTrigger(Engine::Animator* animator, const std::string& trigger);
 
+  // --- habitat completion and unlock
+  // The menu start's check: a finished habitat sets the move on (or thanks at the level cap), and
+  // the next habitat's content is fetched ahead once its end level is near.
+  void CheckHabitatCompletion();
+  void ReadCurrentHabitat();
+  void UnlockNewEpisode(const HabitatProgress::HabitatUnlockedEvent& result);
+  void ShowCompletedHabitatView(const std::string& habitatId);
+  void CloseCompletedHabitatView();
+  void ShowDownloadContentPopup();
+  Engine::Routine ShowNewEnvironment(HabitatProgress::HabitatUnlockedEvent result);
+  void OnRemoteDownloadComplete(const System::Guid& downloadGuid, bool success);
+  // The home tab button: the pending download's popup, or home with the waiting unlock story.
+  void OnHomeButtonPressed();
+
   std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MainMenuPopup>(*this); }
 
  protected:
@@ -187,7 +215,12 @@ class MainMenuPopup : public Utilities::SingletonMono<MainMenuPopup> {
   void CloseSetting();
   void CloseLeaderboard();
 
+  void CompletedHabitatAction(std::string activeHabitatId, std::string nextHabitatId);
+
   bool startupDone_ = false;
+  bool hideHomeHudSubscribed_ = false;
+  std::shared_ptr<Rx::CompositeDisposable> habitatSubscriptions_ = std::make_shared<Rx::CompositeDisposable>();
+  System::Event<System::Guid, bool>::Token downloadToken_ = 0;
 };
 
 }  // namespace Harrowind::TQV

@@ -71,10 +71,7 @@ void MainMenuPopup::WireButtons() {
   };
   listen(rankCloseButton, [this] { OnClickedCloseRank(); }, true);
   listen(playButton, [this] { OnClickedPlay(); }, true);
-  listen(homeButotn, [this] {
-    PlayButtonSound();
-    HomeButtonClick();
-  }, false);
+  listen(homeButotn, [this] { OnHomeButtonPressed(); }, false);
   listen(mapButton, [this] { MapButtonClick(); }, false);
   CheckLeaderboardAvailable();
   listen(leaderboardButton, [this] { LeaderboardButtonClick(); }, false);

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "habitats/manager/HabitatCompletion.h"
+#include "habitats/manager/HabitatMessages.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -22,7 +24,9 @@
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
 #include "session/player/LevelInfo.h"
+#include "tuning/habitats/HabitatList.h"
 #include "tuning/tables/DailyLoginReward.h"
+#include "tuning/tables/LevelList.h"
 #include "tuning/tables/LeaderboardsData.h"
 #include "tuning/tables/MiniGameTuning.h"
 #include "tuning/tables/TuningManifest.h"
@@ -330,8 +334,61 @@ void StartupPopupController::CheckKeyCollectionPopup() {
   popups->SchedulePopUp("Harrowind.TQV.KeyCollectionPopup", NextPriority(), nullptr, nullptr, nullptr);
 }
 
-// No habitat is completed on its own before the habitats come.
-void StartupPopupController::CheckHabitatAutoComplete() {}
+void StartupPopupController::CheckHabitatAutoComplete() {
+  GameData* hub = GameData::Instance();
+  if (hub == nullptr || !hub->playerData || !hub->levelInfo) return;
+  const HabitatProgress& progress = hub->playerData->HabitatProgress;
+  const std::string id = progress.CurrentHabitat.value_or("");
+  const TuningData* store = TuningData::InstanceOrNull();
+  const auto habitats = store ? store->HabitatList() : nullptr;
+  const Habitat* habitat = habitats ? habitats->GetHabitat(id) : nullptr;
+  const auto levels = store ? store->Get<LevelList>() : nullptr;
+  const int32_t next = hub->levelInfo->GetHighestLevelComplete() + 1;
+  const bool due = habitat != nullptr && habitat->HasCompleteLevel() && levels && next >= 0 &&
+                   static_cast<size_t>(next) < levels->episodes.size() && progress.GetHabitatProgressPercentage(id) < 1.0f &&
+                   levels->episodes[static_cast<size_t>(next)] &&
+                   levels->episodes[static_cast<size_t>(next)]->lvName == *habitat->CompleteLevel;
+  if (!due) {
+    Rx::MessageBroker::Default().Publish(AreaButtonEvents::UpdateAreaButton{});
+    return;
+  }
+  const std::string habitatId = habitat->Id;
+  InvisibleTask::ShowTaskPopup("Collecting MiniGameKey", NextPriority(), [habitatId](InvisibleTask& task) {
+    task.AddOpenListener([&task, habitatId] { CompleteHabitat(habitatId, [&task] { task.Done(); }); });
+  });
+}
+
+void StartupPopupController::CompleteHabitat(const std::string& activeHabitatId, std::function<void()> callback) {
+  HabitatCompletion::CompleteHabitat(activeHabitatId, false, [activeHabitatId](HabitatCompletion::SaveResult result) {
+    // A refused save keeps the local completion and plays nothing; nothing is retried here.
+    if (result == HabitatCompletion::SaveResult::Saved) OnHabitatCompleted(activeHabitatId);
+  });
+  if (callback) callback();
+}
+
+void StartupPopupController::OnHabitatCompleted(const std::string& habitat) {
+  MainMenuPopup* menu = MainMenuPopup::Instance();
+  if (menu != nullptr) menu->HideHomeHud();
+  GameData* hub = GameData::Instance();
+  const TuningData* store = TuningData::InstanceOrNull();
+  const auto habitats = store ? store->HabitatList() : nullptr;
+  const Habitat* tuning = habitats ? habitats->GetHabitat(habitat) : nullptr;
+  const HabitatProgress::Data* record =
+      hub != nullptr && hub->playerData ? hub->playerData->HabitatProgress.GetHabitatProgress(habitat) : nullptr;
+  auto bundle = std::make_shared<ArgBundle>();
+  bundle->PutBool("Automatic", true);
+  bundle->PutListner("OnComplete", [habitat](const ArgBundle&) {
+    Rx::MessageBroker::Default().Publish(HabitatProgress::HabitatCompletedEvent{habitat});
+  });
+  Rx::MessageBroker::Default().Publish(HabitatProgress::HabitatForceCompletedEvent{habitat});
+  if (menu == nullptr || !menu->habitatScreens || tuning == nullptr || record == nullptr) {
+    // No map to play the props on: the habitat counts as completed at once.
+    Rx::MessageBroker::Default().Publish(HabitatProgress::HabitatCompletedEvent{habitat});
+    return;
+  }
+  menu->habitatScreens->SetShowEffect(true);
+  menu->habitatScreens->CreateViewsForActionsCompleted(*tuning, record->ActionsCompleted, bundle, 0.5f);
+}
 
 // No in-app review request before the store's review flow comes.
 void StartupPopupController::ShowGoogleInAppReviewInLevelUp() {

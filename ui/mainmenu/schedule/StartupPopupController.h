@@ -62,6 +62,14 @@ class StartupPopupController : public Engine::MonoBehaviour {
     return std::make_unique<StartupPopupController>(*this);
   }
 
+  // The current habitat is finished on its own when its end level is the next to play.
+  void CheckHabitatAutoComplete();
+  // Completes the habitat's remaining tasks and saves them; the callback runs before the answer.
+  static void CompleteHabitat(const std::string& activeHabitatId, std::function<void()> callback);
+  // Plays the completion on the habitat map (or at once without one), then publishes the habitat
+  // completed; the force-complete popup ends this way too.
+  static void OnHabitatCompleted(const std::string& habitat);
+
  protected:
   void OnDisable() override;
 
@@ -89,7 +97,6 @@ class StartupPopupController : public Engine::MonoBehaviour {
   void CheckProfilePrompt();
   void ShowGoldCartOnLevelUp();
   void CheckKeyCollectionPopup();
-  void CheckHabitatAutoComplete();
   void ShowGoogleInAppReviewInLevelUp();
 };
 
