@@ -8,6 +8,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Shadow.h"
+#include "platform/engine/ui/UIGreyOut.h"
 
 namespace Engine {
 
@@ -84,6 +85,13 @@ void Graphic::Render(const UiDrawContext& context) const {
     if (shadow->useGraphicAlpha) c.a *= color.a * currentTint().a;
     c.a *= context.alpha;
     for (const Vector2 offset : shadow->Offsets()) DrawGraphic(context, offset * scale, &c);
+  }
+  const UIGreyOut* greyOut = GetComponentInParent<UIGreyOut>();
+  if (greyOut != nullptr && greyOut->enabled()) {
+    Color dimmed = color * currentTint() * greyOut->tint;
+    dimmed.a *= context.alpha;
+    DrawGraphic(context, Vector2::zero(), &dimmed);
+    return;
   }
   DrawGraphic(context, Vector2::zero(), nullptr);
 }

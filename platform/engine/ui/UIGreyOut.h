@@ -1,0 +1,19 @@
+#pragma once
+// A ready-made image effect: while enabled, every graphic on its object and below it is drawn
+// dimmed towards grey, the locked look of avatar entries and tabs. Without shaders the window
+// back end multiplies the pictures by `tint` rather than removing their colour.
+#include <memory>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Component.h"
+
+namespace Engine {
+
+class UIGreyOut : public Component {
+ public:
+  Color tint{0.45f, 0.45f, 0.45f, 1.0f};
+
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<UIGreyOut>(*this); }
+};
+
+}  // namespace Engine
