@@ -114,7 +114,7 @@ void Graphic::Render(const UiDrawContext& context) const {
     c.a *= context.alpha;
     for (const Vector2 offset : shadow->Offsets()) DrawGraphic(context, offset * scale, &c);
   }
-  const UIGreyOut* greyOut = GetComponentInParent<UIGreyOut>();
+  const UIGreyOut* greyOut = UIGreyOut::AnyEnabled() ? GetComponentInParent<UIGreyOut>() : nullptr;
   if (greyOut != nullptr && greyOut->enabled()) {
     Color dimmed = color * currentTint() * greyOut->tint;
     dimmed.a *= context.alpha;

@@ -14,6 +14,19 @@ class UIGreyOut : public Component {
   Color tint{0.45f, 0.45f, 0.45f, 1.0f};
 
   std::unique_ptr<Component> Clone() const override { return std::make_unique<UIGreyOut>(*this); }
+
+  // Whether any is enabled anywhere, so that drawing looks for none while there are none.
+  static bool AnyEnabled() { return EnabledCount() > 0; }
+
+ protected:
+  void OnEnable() override { ++EnabledCount(); }
+  void OnDisable() override { --EnabledCount(); }
+
+ private:
+  static int& EnabledCount() {
+    static int count = 0;
+    return count;
+  }
 };
 
 }  // namespace Engine

@@ -15,10 +15,10 @@ namespace {
 namespace L = UISystem::PopupLayout;
 using UISystem::PopupTemplates::Localized;
 
-constexpr Engine::Vector2 kNoteOffset{0.0f, -150.0f};
+constexpr Engine::Vector2 kNoteOffset{0.0f, -115.0f};
 constexpr Engine::Vector2 kNoteSize{740.0f, 80.0f};
 constexpr int32_t kNoteFontSize = 34;
-constexpr Engine::Vector2 kRewardIconOffset{-300.0f, -150.0f};
+constexpr Engine::Vector2 kRewardIconOffset{-300.0f, -115.0f};
 constexpr Engine::Vector2 kRewardIconSize{80.0f, 80.0f};
 constexpr Engine::Vector2 kTextOffset{0.0f, 60.0f};
 
