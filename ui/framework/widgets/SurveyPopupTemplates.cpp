@@ -6,6 +6,7 @@
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/presentation/UIOutline.h"
 #include "ui/framework/widgets/SurveyPopups.h"
 
 namespace Harrowind::TQV::SurveyPopupTemplates {
@@ -21,6 +22,7 @@ constexpr int32_t kNoteFontSize = 34;
 constexpr Engine::Vector2 kRewardIconOffset{-300.0f, -115.0f};
 constexpr Engine::Vector2 kRewardIconSize{80.0f, 80.0f};
 constexpr Engine::Vector2 kTextOffset{0.0f, 60.0f};
+constexpr Engine::Color kTitleOutline{0.22f, 0.08f, 0.36f, 1.0f};
 
 template <typename Popup>
 Popup* Frame(const std::string& name, UISystem::PopupFrame& frame) {
@@ -45,6 +47,10 @@ Engine::GameObject* BuildPromoteNewVersion() {
   auto* popup = Frame<PromoteNewVersionPopup>("PromoteNewVersionPopup", frame);
   popup->titleTextField = frame.title;
   frame.title->text = Localized("id_newversion_title", "New version!");
+  // The notice's title stands out from its banner with a dark outline.
+  auto* outline = frame.title->gameObject()->AddComponent<Harrowind::Effects::UIOutline>();
+  outline->SetOutlineColour(kTitleOutline);
+  outline->SetOutlineSize({2.0f, 2.0f});
   popup->messageTextField =
       Message(frame, Localized("id_newversion_message", "A new version of the game is ready, with new levels and fixes."));
   popup->getUpdateButton = MainButton(frame, "GetUpdateButton", Localized("id_newversion_button", "Update"));
