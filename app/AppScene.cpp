@@ -39,6 +39,8 @@
 #include "tutorial/story/StoryTemplates.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/presentation/SoundController.h"
+#include "platform/engine/audio/AudioSource.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/legacy/UIManager.h"
 #include "ui/level/loss/LossTemplates.h"
@@ -131,6 +133,26 @@ void BuildTutorials() {
   loader->AddComponent<TutorialEventSystemLoader>();
 }
 
+// The application's named sound effects, on the application object with a source of their own.
+SoundController* BuildSoundController(Engine::GameObject& owner) {
+  auto* sounds = owner.AddComponent<SoundController>();
+  sounds->audioSource = owner.AddComponent<Engine::AudioSource>();
+  const auto load = [](const char* path) { return Engine::AudioClip::Load(path); };
+  sounds->coinAddClip = load("Sfx/coinAddClip");
+  sounds->coinsAppearClip = load("Sfx/coinsAppearClip");
+  sounds->starAppearClip = load("Sfx/starAppearClip");
+  sounds->starAddClip = load("Sfx/starAddClip");
+  sounds->episodeCompleteClip = load("Sfx/episodeCompleteClip");
+  sounds->fireWorkclip = load("Sfx/fireWorkclip");
+  sounds->mordquillHitClip = load("Sfx/mordquillHitClip");
+  sounds->rescueDwimbleClip = load("Sfx/rescueDwimbleClip");
+  // The intro story's three lines share the dialogue sound.
+  sounds->story1 = sounds->story2 = sounds->story3 = load("Sfx/stroyDialogueClip");
+  sounds->dwimbletteCry = load("Level/dwimbletteCry");
+  sounds->mordquillSmile = load("Level/mordquillSmile");
+  return sounds;
+}
+
 }  // namespace
 
 void RegisterAppTemplates() { Engine::Templates::Register("Prefabs/AudioClips", BuildAudioClips); }
@@ -145,6 +167,7 @@ void BuildAppMainScene(Engine::Scene&) {
   UISystem::UIPopupManager* popups = UISystem::PopupTemplates::CreatePopupManager();
   auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
   manager->popupManager = popups;
+  manager->soundController = BuildSoundController(*manager->gameObject());
   // The consent and age popups that the privacy and age start-up steps find here; a restarted
   // game keeps the first manager (it wakes once the scene is built) and its popups.
   if (GameManager::Instance() == nullptr || GameManager::Instance() == manager) Harrowind::TQV::GateTemplates::Place(*manager);

@@ -37,6 +37,7 @@
 #include "tuning/sheets/DataTable.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
+#include "ui/framework/presentation/BackgroundAudioTrack.h"
 #include "ui/framework/scenes/SceneInitializers.h"
 #include "ui/legacy/UIManager.h"
 #include "ui/level/hud/HudTemplates.h"
@@ -174,8 +175,12 @@ void BuildLevelScene(Engine::Scene&) {
 
   // The level's effects and sounds, with its music.
   auto* music = controller->AddComponent<Engine::AudioSource>();
-  music->clip = Engine::AudioClip::Load("Music/LevelLoop");
   music->SetLoop(true);
+  auto* track = controller->AddComponent<BackgroundAudioTrack>();
+  track->audioSource = music;
+  // Boss levels have no music of their own yet, so they play the level loop too.
+  const auto loop = Engine::AudioClip::Load("Music/LevelLoop");
+  track->clips = {GameAudioClips{ELevelType::Collect, {loop}}, GameAudioClips{ELevelType::BossAttack, {loop}}};
   auto* fx = controller->AddComponent<M3::MatchFXController>();
   fx->board = board;
   fx->levelMusic = music;

@@ -17,6 +17,8 @@
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "ui/framework/presentation/BackgroundAudioTrack.h"
 #include "ui/framework/scenes/SceneInitializers.h"
 #include "ui/legacy/UIManager.h"
 #include "events/screens/EventWidgetTemplates.h"
@@ -107,6 +109,12 @@ void BuildWorldMap(Engine::Scene&) {
       Engine::GameObject::Create("StartupPopupController")->AddComponent<Harrowind::TQV::StartupPopupController>();
   auto* initializer = Engine::GameObject::Create("SceneInitializer")->AddComponent<SceneInitializerWorldMap>();
   initializer->MainMenuCanvas = canvas->gameObject();
+  // The menu music: one clip for every visit, so the track keeps the source's clip.
+  Engine::GameObject* music = Engine::GameObject::Create("MenuMusic");
+  auto* source = music->AddComponent<Engine::AudioSource>();
+  source->clip = Engine::AudioClip::Load("Music/MenuLoop");
+  source->SetLoop(true);
+  music->AddComponent<BackgroundAudioTrack>()->audioSource = source;
 }
 
 // What the gold-cart icon reads of the store; the days since the last purchase and the purchase's

@@ -12,6 +12,7 @@
 #include "rewards/GiftBox.h"
 #include "rewards/GiftBoxTemplates.h"
 #include "rewards/StickerInfoPopups.h"
+#include "rewards/SurveyRewards.h"
 #include "rewards/WelcomeBackPopup.h"
 #include "session/hub/GameManager.h"
 #include "ui/framework/popups/PopupFrame.h"
@@ -244,6 +245,7 @@ void Register(PrefabGroup& group) {
   UISystem::PopupTemplates::Add(group, "QRCodeRedeemPopup", BuildQRCodeRedeemPopup);
   UISystem::PopupTemplates::Add(group, "StickerBookRewardInfoPopup", BuildStickerBookRewardInfoPopup);
   UISystem::PopupTemplates::Add(group, "StickerCollectInfoPopup", BuildStickerCollectInfoPopup);
+  UISystem::PopupTemplates::Add(group, "SurveyRewards", &SurveyRewards::BuildTemplate);
   if (!Engine::Templates::Has(StickerIconTemplate)) Engine::Templates::Register(StickerIconTemplate, BuildStickerIcon);
 }
 

@@ -19,8 +19,10 @@
 #include "platform/engine/Templates.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/audio/OneShotAudio.h"
 #include "platform/system/EnumNames.h"
 #include "platform/system/Format.h"
+#include "session/hub/AudioData.h"
 #include "tuning/sheets/DataTable.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -38,7 +40,9 @@ MatchFXController::~MatchFXController() {
 void MatchFXController::Awake() {
   SingletonMono::Awake();
   if (Instance() != this) return;
-  sounds_ = std::make_unique<MatchSoundPlayer>(*gameObject());
+  Engine::GameObject* timedParent = Engine::GameObject::Create("TimedAudio", transform());
+  timedAudioClipParent_ = timedParent;
+  sounds_ = std::make_unique<AudioPool>(AudioPool::TimedClipTemplate(), SoundPoolSize, SoundPoolSize, timedParent);
   MusicContainer = gameObject()->GetComponent<::MusicContainer>();
   if (MusicContainer.get() == nullptr) MusicContainer = gameObject()->AddComponent<::MusicContainer>();
   timedTaskController = gameObject()->GetComponent<TimedTaskController>();
@@ -328,7 +332,7 @@ FxObject* MatchFXController::CreateFxEffectParticle(PowerMoveEffect& request, Fx
 // ---- per frame
 
 void MatchFXController::Update() {
-  if (sounds_) sounds_->Update(Engine::Time::deltaTime());
+  if (sounds_) sounds_->flushQueue();
   if (TimedTaskController* tasks = timedTaskController.get()) tasks->UpdateTime();
 }
 
@@ -339,8 +343,14 @@ void MatchFXController::LateUpdate() { DispatchParticleEffects(); }
 
 void MatchFXController::PlayAudio(const Clip& clip, float delay, float volume) {
   MatchFXController* fx = Instance();
-  if (fx == nullptr || !fx->sounds_) return;
-  fx->sounds_->PlayAudio(clip, delay, volume);
+  if (fx == nullptr || !fx->sounds_ || !clip || !AudioData::SoundEffectsOn()) return;
+  if (delay > 0.0f) {
+    fx->sounds_->PlayAudio(clip, delay);
+  } else if (volume == 1.0f) {
+    fx->sounds_->queueClip(clip);
+  } else {
+    Engine::PlayClipAtPoint(clip, Engine::Vector3{0.0f, 0.0f, 0.0f}, volume);
+  }
 }
 
 void MatchFXController::PlayAudio(const std::string& clipId, float delay, float volume) {
@@ -364,8 +374,9 @@ void MatchFXController::PlayAudio(EBlockType blockType, float delay, float /*vol
 }
 
 void MatchFXController::CreateStinger(const Clip& clip) {
-  if (!clip || !MatchSoundPlayer::SoundEffectsOn() || !sounds_) return;
-  Engine::GameObject* holder = Engine::GameObject::Create("Stinger", sounds_->timedAudioClipParent()->transform());
+  if (!clip || !AudioData::SoundEffectsOn() || !sounds_) return;
+  Engine::GameObject* parent = timedAudioClipParent_.get();
+  Engine::GameObject* holder = Engine::GameObject::Create("Stinger", parent != nullptr ? parent->transform() : transform());
   auto* source = holder->AddComponent<Engine::AudioSource>();
   source->clip = clip;
   source->Play();
@@ -374,7 +385,7 @@ void MatchFXController::CreateStinger(const Clip& clip) {
 
 void MatchFXController::CreateMusic(Engine::AudioSource* source) {
   if (source == nullptr) return;
-  source->SetEnabled(MatchSoundPlayer::MusicOn());
+  source->SetEnabled(AudioData::MusicOn());
   if (::MusicContainer* music = MusicContainer.get()) music->source = source;
   if (source->enabled() && !source->isPlaying()) source->Play();
 }

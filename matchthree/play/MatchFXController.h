@@ -19,10 +19,10 @@
 #include "matchthree/board/blocks/IBlockEffects.h"
 #include "matchthree/board/cells/BoardEnums.h"
 #include "matchthree/board/cells/TileCoordinate.h"
-#include "matchthree/play/effects/MatchSoundPlayer.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "session/hub/AudioPool.h"
 #include "tuning/sheets/ParticleEffects.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -42,7 +42,9 @@ enum class FxCreateOption : int32_t { None = 0, IsAttachEffect = 1 };
 class MatchFXController : public Utilities::SingletonMono<MatchFXController>, public IBlockEffects {
  public:
   using Row = std::shared_ptr<const ParticleEffects::Data>;
-  using Clip = MatchSoundPlayer::Clip;
+  using Clip = AudioPool::Clip;
+  // Queue capacity and pre-made delayed players of the level's sound pool.
+  static constexpr int32_t SoundPoolSize = 20;
   static constexpr int32_t RecordsUpFront = 200;
 
   MatchFXController();
@@ -91,7 +93,8 @@ class MatchFXController : public Utilities::SingletonMono<MatchFXController>, pu
   void CreateStinger(const Clip& clip);
   void CreateMusic(Engine::AudioSource* source);
   void ResetMusic();
-  MatchSoundPlayer* sounds() const { return sounds_.get(); }
+  AudioPool* sounds() const { return sounds_.get(); }
+  Engine::GameObject* timedAudioClipParent() const { return timedAudioClipParent_.get(); }
   Engine::Ref<::MusicContainer> MusicContainer;
 
   // ---- flyers
@@ -123,7 +126,8 @@ class MatchFXController : public Utilities::SingletonMono<MatchFXController>, pu
   Engine::GameObject* Context();
   void CleanResources();
 
-  std::unique_ptr<MatchSoundPlayer> sounds_;
+  std::unique_ptr<AudioPool> sounds_;
+  Engine::Ref<Engine::GameObject> timedAudioClipParent_;
   Engine::Ref<TimedTaskController> timedTaskController;
   std::map<ParticleEffectType, std::unique_ptr<FxPool>> mapPools;
   std::vector<PowerMoveEffect*> powerMoveEffectPending;

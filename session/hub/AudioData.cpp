@@ -3,16 +3,18 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/audio/OneShotAudio.h"
 #include "session/hub/GameData.h"
 
-namespace {
-
-bool SoundEffectsOn() {
+bool AudioData::SoundEffectsOn() {
   const GameData* hub = GameData::Instance();
   return !hub || !hub->preferences || hub->preferences->IsSFXEnabled();
 }
 
-}  // namespace
+bool AudioData::MusicOn() {
+  const GameData* hub = GameData::Instance();
+  return !hub || !hub->preferences || hub->preferences->IsMusicEnabled();
+}
 
 void AudioData::PlaySound(EAudioClips kind, int32_t clipIndex) {
   switch (kind) {
@@ -74,12 +76,7 @@ void AudioData::PlaySound(EAudioClips kind, int32_t clipIndex) {
 
 void AudioData::PlaySound(const Clip& clip) {
   if (!clip || !SoundEffectsOn()) return;
-  // The engine's one-shot at a point: a source of its own, discarded once the clip has played.
-  auto* shot = Engine::GameObject::Create("One shot audio");
-  auto* source = shot->AddComponent<Engine::AudioSource>();
-  source->clip = clip;
-  source->Play();
-  Engine::Object::Destroy(shot, clip->length());
+  Engine::PlayClipAtPoint(clip, Engine::Vector3{0.0f, 0.0f, 0.0f});
 }
 
 void AudioData::PlaySoundWithDelay(Clip clip, float seconds) { StartRoutine(playSound(std::move(clip), seconds)); }

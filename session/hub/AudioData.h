@@ -33,6 +33,10 @@ class AudioData : public Engine::MonoBehaviour {
       wheelRotateClip, whellRewardClip, scooterClip, boosterRocket, messageClose, giftOpenClip, explosionClip,
       homingbombCreate, rocketCreate, smallBombCreate, bigBombCreate, spellBookThrow, CardTap, cardCreate,
       levelfailClip, cardsFly, cardsAdds, openMiniGamePopup;
+  // The player's switches; both read as on without a session hub or preferences.
+  static bool SoundEffectsOn();
+  static bool MusicOn();
+
   // The villain-hit sound is playing and may not start again yet.
   bool bosshitSound = false;
 

@@ -7,7 +7,10 @@
 #include "tuning/tables/TitleConstants.h"
 #include "session/hub/GameManager.h"
 #include "ui/framework/widgets/TooltipTrigger.h"
+#include "ui/framework/widgets/ToggleTabController.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "ui/mainmenu/areas/MainMenuAreas.h"
+#include "tuning/tables/LeaderboardsData.h"
 #include "ui/mainmenu/settings/MainMenuSettings.h"
 #include "ui/legacy/MapHUDSF.h"
 #include "ui/legacy/UIManager.h"
@@ -19,6 +22,21 @@ namespace {
 using Harrowind::TQV::MainMenuPopup;
 
 MainMenuPopup& Menu() { return *MainMenuPopup::Instance(); }
+
+// The shipped survey's texts, with or without its reward.
+ArgBundle SurveyArgs(bool reward) {
+  Harrowind::TQV::SurveyData::Data survey;
+  survey.SurveyId = "gallery";
+  survey.SurveyUrl = "https://example.com/survey";
+  survey.TitleInfo_1 = "id_survey_title";
+  survey.Desc_1 = "id_survey_desc";
+  survey.TitleInfo_2 = "id_survey_thanks";
+  survey.Desc_2 = "id_survey_thanks_desc";
+  survey.IsReward = reward;
+  ArgBundle args;
+  args.PutObject("SurveyData", survey, true);
+  return args;
+}
 
 Engine::Routine PressTab(GalleryStage& stage, const Engine::Ref<Engine::Button>& tab) {
   GalleryStage::Press(tab.get());
@@ -124,6 +142,29 @@ void AddMenuScreens(GalleryScreens& screens) {
                  args.PutBool("ShowCharacter", true);
                  co_await stage.OpenPopup("EventDetailsPopup", args);
                }});
+  screens.Add({"menu_areas_collections", "Areas tab after a tap on its sticker-books tab, once they are open",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 const auto constants = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::TitleConstants>();
+                 SelectLevel(constants ? constants->CollectiblesUnlockLevel : 24);
+                 co_await PressTab(stage, Menu().mapButton);
+                 Harrowind::TQV::ToggleTabController* tabs = Menu().areasController->tabController.get();
+                 GalleryStage::Press(tabs->visibleTabs().at(1).Button->Button.get());
+                 co_await stage.Seconds(1.0f);
+               },
+               [] { SelectLevel(0); }});
+  screens.Add({"notice_new_version", "The new-version notice with the template's texts", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("PromoteNewVersionPopup"); }});
+  screens.Add({"popup_rate_us", "The rating prompt", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("RateusPopup"); }});
+  screens.Add({"survey_reward", "A survey that pays a reward", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("SurveyPopup", SurveyArgs(true)); }});
+  screens.Add({"survey_spender", "The spenders' survey without a reward", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("SurveyMvpPopup", SurveyArgs(false)); }});
+  screens.Add({"survey_reminder", "A survey's one-time reminder", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("SecondSurveyPopup", SurveyArgs(false)); }});
+  screens.Add({"survey_thanks", "The thank-you after a survey", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("SurveyThanksPopup"); }});
 }
 
 }  // namespace Dwimbles::Gallery

@@ -6,6 +6,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/render/DrawRegistry.h"
 #include "platform/engine/render/GraphicsDevice.h"
+#include "platform/engine/render/ShaderGlobals.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasDrawing.h"
 #include "platform/engine/ui/UiStyle.h"
@@ -110,6 +111,7 @@ void RenderPass::DrawFrame() {
       if (a->SortingLayerValue() != b->SortingLayerValue()) return a->SortingLayerValue() < b->SortingLayerValue();
       return a->SortingOrder() < b->SortingOrder();
     });
+    RenderPipelineManager::beginCameraRendering().Invoke(camera);
     for (WorldDrawable* d : world) d->DrawWorld(device, *camera);
     for (size_t i = 0; i < canvases.size(); ++i) {
       if (!drawn[i] && canvases[i]->renderCamera() == camera) {
@@ -117,6 +119,7 @@ void RenderPass::DrawFrame() {
         drawn[i] = true;
       }
     }
+    RenderPipelineManager::endCameraRendering().Invoke(camera);
   }
   for (size_t i = 0; i < canvases.size(); ++i) {
     if (!drawn[i]) Detail::DrawCanvas(*canvases[i], device);

@@ -6,8 +6,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/MeshEffect.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Shadow.h"
+#include "platform/engine/ui/UIGreyOut.h"
 
 namespace Engine {
 
@@ -78,12 +80,46 @@ float Graphic::ScreenScale(const CameraView* camera) const {
 
 void Graphic::Render(const UiDrawContext& context) const {
   const float scale = ScreenScale(context.camera);
+  if (BaseMeshEffect* effect = GetComponent<BaseMeshEffect>(); effect != nullptr && effect->IsActive()) {
+    // The effect rewrites one quad of the graphic; each block of six is drawn as a copy.
+    thread_local VertexHelper mesh;
+    mesh.Clear();
+    const RectTransform* rt = rectTransform();
+    const Rect r = rt != nullptr ? rt->rect() : Rect{};
+    const Color32 own = Color32(color * currentTint());
+    mesh.AddQuad({Vector3{r.x, r.y, 0.0f}, Vector3{r.x + r.width, r.y, 0.0f}, Vector3{r.x + r.width, r.y + r.height, 0.0f},
+                  Vector3{r.x, r.y + r.height, 0.0f}},
+                 own);
+    const Vector3 origin = mesh.vertices().front().position;
+    effect->ModifyMesh(mesh);
+    const std::vector<UIVertex>& drawn = mesh.vertices();
+    constexpr size_t kQuad = 6;
+    for (size_t at = 0; at + kQuad <= drawn.size(); at += kQuad) {
+      const UIVertex& first = drawn[at];
+      const Vector2 offset{first.position.x - origin.x, first.position.y - origin.y};
+      if (at + kQuad == drawn.size() && first.color == own) {
+        DrawGraphic(context, offset * scale, nullptr);
+        continue;
+      }
+      Color c{first.color.r / 255.0f, first.color.g / 255.0f, first.color.b / 255.0f, first.color.a / 255.0f};
+      c.a *= context.alpha;
+      DrawGraphic(context, offset * scale, &c);
+    }
+    return;
+  }
   for (const Shadow* shadow : GetComponents<Shadow>()) {
     if (!shadow->enabled()) continue;
     Color c = shadow->effectColor;
     if (shadow->useGraphicAlpha) c.a *= color.a * currentTint().a;
     c.a *= context.alpha;
     for (const Vector2 offset : shadow->Offsets()) DrawGraphic(context, offset * scale, &c);
+  }
+  const UIGreyOut* greyOut = UIGreyOut::AnyEnabled() ? GetComponentInParent<UIGreyOut>() : nullptr;
+  if (greyOut != nullptr && greyOut->enabled()) {
+    Color dimmed = color * currentTint() * greyOut->tint;
+    dimmed.a *= context.alpha;
+    DrawGraphic(context, Vector2::zero(), &dimmed);
+    return;
   }
   DrawGraphic(context, Vector2::zero(), nullptr);
 }

@@ -13,6 +13,7 @@
 #include "ui/framework/popups/ErrorDialogs.h"
 #include "ui/framework/popups/InvisibleTaskPopup.h"
 #include "ui/framework/popups/PopupLayout.h"
+#include "ui/framework/widgets/SurveyPopupTemplates.h"
 #include "ui/framework/widgets/ToastTemplates.h"
 
 namespace UISystem::PopupTemplates {
@@ -62,6 +63,7 @@ void Register(PrefabGroup& group) {
   Add(group, "InvisibleTaskPopup", InvisibleTaskPopup::BuildTemplate);
   if (!Engine::Templates::Has("WaitingSpinner")) Engine::Templates::Register("WaitingSpinner", BuildWaitingSpinner);
   Harrowind::TQV::ToastTemplates::Register();
+  Harrowind::TQV::SurveyPopupTemplates::Register(group);
 }
 
 UIPopupManager* CreatePopupManager() {

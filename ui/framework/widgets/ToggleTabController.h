@@ -1,8 +1,8 @@
 #pragma once
-// A row of tabs, each a toggle button with a content panel; selecting one shows its content and
-// lights its button, and hides the others. Tabs are named by identifier ("episodes",
-// "collections"); an entry without one is named after its button's object. The switch is at
-// once: the fades, the sticker-info button and the collections lock come with the progress views.
+// A row of tabs, each a toggle button with a content panel; selecting one lights its button and
+// shows its content, fading the old panel out and the new one in when a fade time is given. Tabs
+// are named by identifier ("episodes", "collections"); an entry without one is named after its
+// button's object. The "collections" tab stays locked until the player can collect stickers.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +24,7 @@ class ToggleButtonView : public Engine::MonoBehaviour {
   std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ToggleButtonView>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
   void SetOn(bool on);
+  Engine::GameObject* returnOff() const { return OffContainer.get(); }
 };
 
 class ToggleTabController : public Engine::MonoBehaviour {
@@ -36,6 +37,8 @@ class ToggleTabController : public Engine::MonoBehaviour {
 
   float TabSwitchFadeTime = 0.0f;
   std::vector<Tab> tabs;
+  // Opens the sticker-collection info; shown only while a tab after the first is selected.
+  Engine::Ref<Engine::Button> stickerInfoButton;
 
   std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ToggleTabController>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
@@ -45,8 +48,15 @@ class ToggleTabController : public Engine::MonoBehaviour {
   // -1 for an empty identifier or one no visible tab has.
   int32_t TabIndexForIndentifier(const std::string& identifier) const;
   void SelectTab(int32_t index, float fadeTime);
-  // Nothing for an identifier no visible tab has.
+  // Nothing for an identifier no visible tab has; never fades.
   void SelectTab(const std::string& identifier);
+  // Turns off the looks of the tabs with that identifier; their contents stay as they are.
+  void HideTab(const std::string& identifier);
+  // Whether a fade started; the fade-out hides the content when it ends.
+  bool FadeInContent(Engine::Transform* content, float fadeTime);
+  bool FadeOutContent(Engine::Transform* content, float fadeTime);
+  // Locks the "collections" tab up to the unlock level while the player holds no sticker.
+  void DisableCollections();
 
  protected:
   void Awake() override;

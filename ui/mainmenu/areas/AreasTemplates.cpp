@@ -3,9 +3,14 @@
 #include <string>
 
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UIGreyOut.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/widgets/ToggleTabController.h"
+#include "ui/framework/widgets/TooltipHolder.h"
+#include "ui/framework/widgets/TooltipTrigger.h"
 #include "ui/mainmenu/MainMenuLayout.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/MenuTexts.h"
@@ -68,6 +73,29 @@ Engine::GameObject* PlayFrame(Engine::GameObject* screen, Engine::Transform* con
   return button->gameObject();
 }
 
+// The sticker books' locked look: the unselected picture greyed, and a padlock whose tooltip
+// names the unlock level.
+void LockedLook(ToggleButtonView& button) {
+  namespace L = MainMenuLayout;
+  Engine::Transform* off = button.OffContainer->transform();
+  off->gameObject()->AddComponent<Engine::UIGreyOut>()->SetEnabled(false);
+  Engine::Image* padlock = UISystem::BuildPicture(off, "ToolTip", L::kLockSprite, {kSubTabSize.x / 2.0f - 40.0f, 0.0f}, L::kLockSize);
+  padlock->raycastTarget = true;
+  auto* trigger = padlock->gameObject()->AddComponent<TooltipTrigger>();
+  Engine::Image* bubble = UISystem::BuildPicture(off, "LockTip", L::kLockTipSprite, {0.0f, -kSubTabSize.y}, L::kLockTipSize);
+  bubble->type = Engine::Image::Type::Sliced;
+  Engine::Text* label = UISystem::BuildLabel(bubble->rectTransform(), "Text", {0.0f, 0.0f}, L::kLockTipSize, L::kLockTipFontSize);
+  label->color = Engine::Color::white();
+  bubble->gameObject()->AddComponent<Engine::CanvasGroup>();
+  auto* holder = bubble->gameObject()->AddComponent<TooltipHolder>();
+  holder->TooltipText = label;
+  holder->isAutoHide = true;
+  holder->autoHideTime = L::kLockTipSeconds;
+  holder->duration = 0.5f;
+  trigger->tooltip = holder;
+  padlock->gameObject()->SetActive(false);
+}
+
 }  // namespace
 
 void BuildAreasTab(MainMenuPopup& menu, Engine::Transform* content) {
@@ -85,6 +113,7 @@ void BuildAreasTab(MainMenuPopup& menu, Engine::Transform* content) {
     Engine::RectTransform* list = UISystem::BuildBox(content, std::string(sub.identifier) + "List", kListOffset, kListSize);
     list->gameObject()->SetActive(false);
     tabs->tabs.push_back({button, sub.identifier, list});
+    if (std::string(sub.identifier) == "collections") LockedLook(*button);
   }
   auto* areas = screen->AddComponent<MainMenuAreas>();
   areas->tabController = tabs;

@@ -25,6 +25,7 @@
 #include "ui/level/start/testing/LevelStartTestSupport.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/MainMenuTemplates.h"
+#include "ui/framework/widgets/SurveyPopups.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -113,7 +114,9 @@ TEST_F(StartupSchedule, EntriesTakeTheCounterInBands) {
   EXPECT_EQ(notice->GetString("Title", ""), "Update");
   EXPECT_EQ(called, 0);
 
-  // Without a menu the tasks end at once; the notice has no template here and is skipped.
+  // Without a menu the tasks end at once and the notice shows; its close lets the schedule end.
+  ASSERT_TRUE(runtime.RunUntil([&] { return manager->isShowingPopupOfType<PromoteNewVersionPopup>(); }, 300));
+  manager->dismissAllOpenPopups();
   ASSERT_TRUE(runtime.RunUntil([&] { return called == 1; }, 300));
   EXPECT_EQ(published, 1);
   EXPECT_TRUE(Queued().empty());

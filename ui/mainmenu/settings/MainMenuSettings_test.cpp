@@ -28,11 +28,6 @@
 namespace Harrowind::TQV::Testing {
 namespace {
 
-using UISystem::Testing::BuildCountingPopup;
-using UISystem::Testing::CountingPopup;
-
-class SurveyPopup : public CountingPopup {};
-class SurveyMvpPopup : public CountingPopup {};
 
 class MainMenuSettingsTest : public LevelStartTest {
  protected:
@@ -46,9 +41,6 @@ class MainMenuSettingsTest : public LevelStartTest {
     RegisterAppTables(store);
     store.LoadLocalizationTextAsset([](bool) {});
     SettingsTabTemplates::Register(*manager->popupPrefabGroup);
-    UISystem::PopupTemplates::Add(*manager->popupPrefabGroup, "SurveyPopup", [] { return BuildCountingPopup<SurveyPopup>("SurveyPopup"); });
-    UISystem::PopupTemplates::Add(*manager->popupPrefabGroup, "SurveyMvpPopup",
-                                  [] { return BuildCountingPopup<SurveyMvpPopup>("SurveyMvpPopup"); });
   }
   ~MainMenuSettingsTest() override {
     for (const char* key : {"KidsSafeEnabled", "language"}) Engine::PlayerPrefs::DeleteKey(key);
@@ -123,7 +115,7 @@ TEST_F(MainMenuSettingsTest, SurveysTakeTheSlotsInListOrderByLevelAndPurchaseTot
   MainMenuSettings* settings = OpenSettings();
   ASSERT_EQ(settings->surveyButtons.size(), 3u);
   EXPECT_EQ(ShownSurveys(*settings), (std::vector<std::string>{"level0", "-", "-"}));
-  EXPECT_EQ(manager->OPEN_DIALOGS.back().className, "Harrowind.TQV.Testing.SurveyPopup");
+  EXPECT_EQ(manager->OPEN_DIALOGS.back().className, "SurveyPopup");
 
   // Leaving the tab hides them; showing it again reads the level and the purchases anew.
   menu->HomeButtonClick();
