@@ -117,6 +117,7 @@ void InstallStartupServices() {
   Harrowind::TQV::TutorialServices::Install(services);
   SocialServices::Install(services);
   AnalyticsServices::Install(services);
+  AdServices::Install(services);
   StartupServices::Set(std::move(services));
 }
 
