@@ -19,6 +19,7 @@
 #include "rewards/CustomerSupportManager.h"
 #include "services/AdServices.h"
 #include "services/AnalyticsServices.h"
+#include "services/notifications/NotificationServices.h"
 #include "session/hub/BoosterAndEventSeams.h"
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
@@ -118,6 +119,7 @@ void InstallStartupServices() {
   SocialServices::Install(services);
   AnalyticsServices::Install(services);
   AdServices::Install(services);
+  NotificationServices::Install(services);
   StartupServices::Set(std::move(services));
 }
 

@@ -1,9 +1,16 @@
 #include "services/AdServices.h"
 
+#include <map>
+#include <string>
 #include <utility>
 
 #include "backend/loader/StartupServices.h"
+#include "platform/engine/GameObject.h"
+#include "platform/vendors/TestConsent.h"
+#include "services/ads/GoogleCMP.h"
 #include "services/ads/RewardAds.h"
+#include "session/hub/GameManager.h"
+#include "ui/mainmenu/settings/MainMenuSettings.h"
 #include "services/analytics/SessionHolder.h"
 #include "session/hub/SessionServices.h"
 #include "tuning/store/TuningData.h"
@@ -82,6 +89,26 @@ void Install(SessionServices& services) {
     const auto table = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::AdsLimit>();
     const int32_t limit = table ? table->GetLimit(0) : Harrowind::TQV::AdsLimit::DefaultLimit;
     return Shown() < limit;
+  };
+}
+
+void PlaceInScene() {
+  Vendors::TestConsent::SetTextLookup([](const std::string& key) -> std::string {
+    static const std::map<std::string, std::string> ids{{"consent_form_title", "id_consent_title"},
+                                                        {"consent_form_body", "id_consent_body"},
+                                                        {"consent_form_accept", "id_consent_accept"},
+                                                        {"consent_form_decline", "id_consent_decline"},
+                                                        {"privacy_form_title", "id_consent_privacy"}};
+    const auto id = ids.find(key);
+    GameManager* manager = GameManager::Instance();
+    if (id == ids.end() || manager == nullptr) return {};
+    return manager->GetlocalizeString(id->second).value_or("");
+  });
+  if (!GoogleCMP::instance) Engine::GameObject::Create("GoogleCMP")->AddComponent<GoogleCMP>();
+  auto& consent = Harrowind::TQV::MainMenuSettings::Consent();
+  consent.consentRequired = [] { return GoogleCMP::instance && GoogleCMP::instance->consentRequired; };
+  consent.showConsentForm = [] {
+    if (GoogleCMP* cmp = GoogleCMP::instance.get()) cmp->ShowConsentForm();
   };
 }
 

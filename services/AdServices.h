@@ -13,5 +13,7 @@ void Install(SessionServices& services);
 void Install(StartupServices& services);
 // Adverts watched to the end or displayed in this run, for the advert cap.
 int32_t ShownThisRun();
+// The consent flow, kept for the whole run; the consent forms take their texts from the game's.
+void PlaceInScene();
 
 }  // namespace AdServices

@@ -28,6 +28,7 @@ GalleryScreens AllScreens() {
   AddStoryScreens(screens);
   AddLevelEndScreens(screens);
   AddDiagnosticsScreens(screens);
+  AddAdvertScreens(screens);
   // Last: the editor puts the run in level-design mode for good.
   AddEditorScreens(screens);
   return screens;
