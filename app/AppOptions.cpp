@@ -36,6 +36,12 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   app.add_option("--backend-address", options.backendAddress, "Where the backend is reached (default: the title's own address)");
   app.add_option("--ads", options.ads, "Test adverts: none (never ready) or fail (fail when shown)")
       ->check(CLI::IsMember({"none", "fail"}));
+  app.add_option("--consent", options.consent,
+                 "Test advertising consent: none (not required), required (a form until answered) or fail (the update fails)")
+      ->check(CLI::IsMember({"none", "required", "fail"}));
+  app.add_option("--notifications", options.notifications,
+                 "Test notifications: fail (the notification manager stays uninitialised)")
+      ->check(CLI::IsMember({"fail"}));
   app.add_option("--analytics", options.analytics, "Test analytics: none (absent) or fail (their start fails)")
       ->check(CLI::IsMember({"none", "fail"}));
   app.add_option("--social-network", options.socialNetwork,

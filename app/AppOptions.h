@@ -21,6 +21,9 @@ struct AppOptions {
   std::string backendAddress;
   // The test adverts: empty for ready ones, "none" for none ready, "fail" for failing ones.
   std::string ads;
+  // The test consent service: empty or "none" when not required, "required", "fail".
+  std::string consent;
+  std::string notifications;  // "fail": the local-notification manager stays uninitialised
   // The test store: empty for a working one, "none" for a store that fails to start.
   std::string iap;
   std::string analytics;  // "none": the analytics services are absent; "fail": their start fails

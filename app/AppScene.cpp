@@ -23,7 +23,9 @@
 #include "rewards/GiftBoxTemplates.h"
 #include "rewards/GrantPopupTemplates.h"
 #include "store/PurchaseTemplates.h"
+#include "services/AdServices.h"
 #include "services/AnalyticsServices.h"
+#include "services/notifications/NotificationServices.h"
 #include "session/hub/AppMain.h"
 #include "session/hub/AudioData.h"
 #include "session/hub/BoosterManager.h"
@@ -216,6 +218,8 @@ void BuildAppMainScene(Engine::Scene&) {
   UIManager::PlaceInScene();
   // The analytics hub hears the login the start-up steps make.
   AnalyticsServices::PlaceInScene();
+  AdServices::PlaceInScene();
+  NotificationServices::PlaceInScene();
   auto* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
   hub->m_SingletonType = SingletonType::DontDestroyOnLoad;
   // Level play spends its in-level boosters through the booster manager, so it lives for the run.

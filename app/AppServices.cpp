@@ -22,6 +22,7 @@
 #include "rewards/CustomerSupportManager.h"
 #include "services/AdServices.h"
 #include "services/AnalyticsServices.h"
+#include "services/notifications/NotificationServices.h"
 #include "session/hub/BoosterAndEventSeams.h"
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
@@ -127,6 +128,8 @@ void InstallStartupServices() {
   Harrowind::TQV::TutorialServices::Install(services);
   SocialServices::Install(services);
   AnalyticsServices::Install(services);
+  AdServices::Install(services);
+  NotificationServices::Install(services);
   StartupServices::Set(std::move(services));
 }
 

@@ -24,6 +24,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/vendors/AnalyticsSink.h"
 #include "platform/vendors/TestAdverts.h"
+#include "platform/vendors/TestConsent.h"
+#include "platform/vendors/TestNotifications.h"
 #include "platform/vendors/TestSocialNetwork.h"
 #include "platform/vendors/StoreReview.h"
 #include "platform/vendors/TestStore.h"
@@ -104,6 +106,11 @@ void BootGame(const AppOptions& options) {
   Vendors::TestAdverts::SetMode(options.ads == "none"   ? Vendors::TestAdverts::Mode::None
                                 : options.ads == "fail" ? Vendors::TestAdverts::Mode::Fail
                                                         : Vendors::TestAdverts::Mode::Normal);
+  Vendors::TestConsent::SetMode(options.consent == "required" ? Vendors::TestConsent::Mode::Required
+                                : options.consent == "fail"   ? Vendors::TestConsent::Mode::Fail
+                                                              : Vendors::TestConsent::Mode::None);
+  Vendors::TestNotifications::SetMode(options.notifications == "fail" ? Vendors::TestNotifications::Mode::Fail
+                                                                      : Vendors::TestNotifications::Mode::Normal);
   Vendors::AnalyticsSink::SetMode(options.analytics == "none"   ? Vendors::AnalyticsSink::Mode::None
                                   : options.analytics == "fail" ? Vendors::AnalyticsSink::Mode::Fail
                                                                 : Vendors::AnalyticsSink::Mode::Normal);

@@ -40,6 +40,8 @@
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/level/start/LevelStartPopup.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/vendors/TestConsent.h"
 #include "session/hub/GameManager.h"
 #include "tuning/localization/LanguageChange.h"
 #include "ui/mainmenu/MainMenuPopup.h"
@@ -564,6 +566,54 @@ TEST_F(StartupEndToEnd, TheOlderSocialServerHearsNothingFromAStartAndALevel) {
   EXPECT_EQ(linked, std::optional<bool>(false));
   login->Logout();
   EXPECT_FALSE(login->IsLoggedIn());
+}
+
+// In a consent region the advertising consent form stands over a first start until answered;
+// answered by mouse (by touch in a second run), the terms popup and then the menu follow.
+TEST_F(StartupEndToEnd, TheAdvertisingConsentFormIsAnsweredThenTheMenuFollows) {
+  ASSERT_FALSE(dataDir.empty());
+  ASSERT_TRUE(canvas.ok());
+  for (const bool byTouch : {false, true}) {
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    Engine::HeadlessRuntime runtime;
+    Engine::SetGraphicsDevice(&device);
+    AppOptions options;
+    options.dataDir = dataDir;
+    options.seed = 7;
+    options.consent = "required";
+    Harrowind::TQV::TutorialManager::isEnabled = false;
+    BootGame(options);
+    ASSERT_TRUE(runtime.RunUntil([] { return Vendors::TestConsent::IsFormShowing(); }, 2000));
+    runtime.RunFrames(10);
+    Engine::GameObject* button = Engine::GameObject::Find("ConsentButton");
+    ASSERT_NE(button, nullptr);
+    const auto* face = button->GetComponent<Engine::Image>();
+    // The consent button's green face over the dimmed start.
+    const Engine::Color32 green = canvas.PixelAt(LeftOf(face) + Engine::Vector2{40.0f, 0.0f});
+    EXPECT_TRUE(green.g > green.r + 40 && green.g > green.b + 40) << int(green.r) << "," << int(green.g) << "," << int(green.b);
+    if (!byTouch) KeepShot(canvas, "advert-consent-form.png");
+    if (byTouch)
+      TouchAt(canvas, runtime, CentreOf(face));
+    else
+      ClickAt(canvas, runtime, CentreOf(face));
+    EXPECT_FALSE(Vendors::TestConsent::IsFormShowing());
+    EXPECT_EQ(Vendors::TestConsent::StoredAnswer(), std::optional<bool>(true));
+
+    const auto terms = [] {
+      const GameManager* app = GameManager::Instance();
+      return app != nullptr && app->GDPRPopup && app->GDPRPopup->activeInHierarchy()
+                 ? app->GDPRPopup->GetComponent<Harrowind::TQV::GDPRPopup>()
+                 : nullptr;
+    };
+    ASSERT_TRUE(runtime.RunUntil([&] { return terms() != nullptr; }, 2000));
+    runtime.AdvanceTime(1.0);
+    runtime.RunFrames(60);
+    ClickAt(canvas, runtime, CentreOf(terms()->acceptButton.get()));
+    EXPECT_TRUE(RunToMenu(runtime)) << (byTouch ? "touch" : "mouse");
+    Engine::SetGraphicsDevice(nullptr);
+    Vendors::TestConsent::SetMode(Vendors::TestConsent::Mode::None);
+  }
 }
 
 }  // namespace

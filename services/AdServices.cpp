@@ -1,27 +1,120 @@
 #include "services/AdServices.h"
 
+#include <map>
+#include <string>
 #include <utility>
 
-#include "services/RewardAds.h"
+#include "backend/loader/StartupServices.h"
+#include "platform/engine/GameObject.h"
+#include "platform/vendors/TestConsent.h"
+#include "services/ads/GoogleCMP.h"
+#include "services/ads/RewardAds.h"
+#include "session/hub/GameManager.h"
+#include "ui/mainmenu/settings/MainMenuSettings.h"
+#include "services/analytics/SessionHolder.h"
 #include "session/hub/SessionServices.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/AdsLimit.h"
 
 namespace AdServices {
 
+namespace {
+
+int32_t& Shown() {
+  static int32_t shown = 0;
+  return shown;
+}
+
+SessionServices::AdResult Counted(SessionServices::AdResult success) {
+  return [success = std::move(success)](const ArgBundle& result) {
+    ++Shown();
+    if (success) success(result);
+  };
+}
+
+}  // namespace
+
+int32_t ShownThisRun() { return Shown(); }
+
 void Install(SessionServices& services) {
   services.isAdPlacementAvailable = [](const std::string& placement) {
-    return RewardAds::IsAdPlacementAvailable(placement);
+    RewardAds* ads = RewardAds::Get();
+    return ads != nullptr && ads->IsAdPlacementAvailable(placement);
   };
-  services.showAdPlacement = [](const std::string& placement, const std::string& caller,
-                                SessionServices::AdResult success, SessionServices::AdResult failure) {
-    RewardAds::ShowAdPlacement(placement, caller, std::move(success), std::move(failure));
+  services.showAdPlacementWithRewardFailed = [](const std::string& placement, const std::string& caller,
+                                                SessionServices::AdResult success, SessionServices::AdResult failure,
+                                                SessionServices::AdResult rewardFailed) {
+    RewardAds* ads = RewardAds::Get();
+    if (ads == nullptr) {
+      if (failure) failure(ArgBundle());
+      return;
+    }
+    ads->ShowAdPlacement(placement, caller, Counted(std::move(success)), std::move(failure), std::move(rewardFailed));
+  };
+  services.showAdPlacement = [show = services.showAdPlacementWithRewardFailed](
+                                 const std::string& placement, const std::string& caller,
+                                 SessionServices::AdResult success, SessionServices::AdResult failure) {
+    show(placement, caller, std::move(success), std::move(failure), nullptr);
+  };
+  services.isInterstitialAvailable = [](const std::string& placement) {
+    RewardAds* ads = RewardAds::Get();
+    return ads != nullptr && ads->IsInterstitialAvailable(placement);
+  };
+  services.showInterstitial = [](const std::string& placement, const std::string& caller,
+                                 SessionServices::AdResult success, SessionServices::AdResult failure) {
+    RewardAds* ads = RewardAds::Get();
+    if (ads == nullptr) {
+      if (failure) failure(ArgBundle());
+      return;
+    }
+    ads->ShowInterstitial(placement, caller, Counted(std::move(success)), std::move(failure));
+  };
+  services.interstitialOpportunities = [] {
+    const SessionHolder* holder = SessionHolder::instance.get();
+    return holder != nullptr ? holder->sessionInt_ads_counter : 0;
+  };
+  services.resetInterstitialOpportunities = [] {
+    if (SessionHolder* holder = SessionHolder::instance.get()) holder->sessionInt_ads_counter = 0;
+  };
+  services.daysSinceLastPurchase = [] {
+    const SessionHolder* holder = SessionHolder::instance.get();
+    return holder != nullptr ? holder->lastIAPdays : 0;
+  };
+  services.interstitialShownThisSession = [] {
+    const SessionHolder* holder = SessionHolder::instance.get();
+    return holder != nullptr ? holder->sessionInt_ads_shown : 0;
   };
   services.checkAdLimit = [] {
-    // No interstitials and no install date are kept yet: only this run's rewarded adverts count.
+    // No install date is kept yet: only this run's adverts count.
     const auto table = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::AdsLimit>();
     const int32_t limit = table ? table->GetLimit(0) : Harrowind::TQV::AdsLimit::DefaultLimit;
-    return RewardAds::ShownThisRun() < limit;
+    return Shown() < limit;
+  };
+}
+
+void PlaceInScene() {
+  Vendors::TestConsent::SetTextLookup([](const std::string& key) -> std::string {
+    static const std::map<std::string, std::string> ids{{"consent_form_title", "id_consent_title"},
+                                                        {"consent_form_body", "id_consent_body"},
+                                                        {"consent_form_accept", "id_consent_accept"},
+                                                        {"consent_form_decline", "id_consent_decline"},
+                                                        {"privacy_form_title", "id_consent_privacy"}};
+    const auto id = ids.find(key);
+    GameManager* manager = GameManager::Instance();
+    if (id == ids.end() || manager == nullptr) return {};
+    return manager->GetlocalizeString(id->second).value_or("");
+  });
+  if (!GoogleCMP::instance) Engine::GameObject::Create("GoogleCMP")->AddComponent<GoogleCMP>();
+  auto& consent = Harrowind::TQV::MainMenuSettings::Consent();
+  consent.consentRequired = [] { return GoogleCMP::instance && GoogleCMP::instance->consentRequired; };
+  consent.showConsentForm = [] {
+    if (GoogleCMP* cmp = GoogleCMP::instance.get()) cmp->ShowConsentForm();
+  };
+}
+
+void Install(StartupServices& services) {
+  services.initRewardAds = [] {
+    if (RewardAds* ads = RewardAds::Get()) ads->Init();
   };
 }
 

@@ -23,6 +23,7 @@ struct SessionState {
   bool started = false;
   int32_t starts = 0;
   std::map<std::string, std::string> sessionParameters;
+  std::vector<SessionAttribution::ThirdPartySharing> sharing;
 };
 SessionState& Session() {
   static SessionState state;
@@ -125,6 +126,21 @@ void SessionAttribution::TrackEvent(const Event& event) {
   for (const auto& [key, value] : event.callbackParameters) parameters[key] = value;
   entry["properties"] = parameters;
   AnalyticsSink::Append(entry);
+}
+
+void SessionAttribution::TrackThirdPartySharing(const ThirdPartySharing& sharing) {
+  Session().sharing.push_back(sharing);
+  nlohmann::ordered_json entry{{"service", kSession}, {"kind", "third_party_sharing"}};
+  if (sharing.isEnabled) entry["enabled"] = *sharing.isEnabled;
+  nlohmann::ordered_json options = nlohmann::ordered_json::array();
+  for (const auto& [partner, key, value] : sharing.granularOptions)
+    options.push_back({{"partner", partner}, {"key", key}, {"value", value}});
+  entry["granular"] = options;
+  AnalyticsSink::Append(entry);
+}
+
+const std::vector<SessionAttribution::ThirdPartySharing>& SessionAttribution::ThirdPartySharingReports() {
+  return Session().sharing;
 }
 
 void SessionAttribution::Reset() { Session() = {}; }

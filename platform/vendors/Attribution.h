@@ -3,6 +3,7 @@
 // service. Each start, event and setting is appended as one JSON line to the analytics file and
 // written to the log; neither reaches the network. Keys and tokens are not written, only whether
 // one was given.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -55,6 +56,18 @@ class SessionAttribution {
   static int32_t StartCount();
   static void SetDeviceToken(const std::string& token);
   static void TrackEvent(const Event& event);
+  // What the player's data may be used for by advertising partners: the enabled state (unset
+  // when absent) and granular options (partner, key, value).
+  struct ThirdPartySharing {
+    std::optional<bool> isEnabled;
+    std::vector<std::array<std::string, 3>> granularOptions;
+    void addGranularOption(const std::string& partner, const std::string& key, const std::string& value) {
+      granularOptions.push_back({partner, key, value});
+    }
+  };
+  static void TrackThirdPartySharing(const ThirdPartySharing& sharing);
+  // The reports of this run, in order.
+  static const std::vector<ThirdPartySharing>& ThirdPartySharingReports();
   static void Reset();
 };
 

@@ -139,6 +139,21 @@ struct SessionServices {
   std::function<void(const std::string& placement, const std::string& caller, AdResult success, AdResult failure)>
       showAdPlacement;
   std::function<bool()> checkAdLimit;  // adverts shown in this run are still below the limit
+  // The same with the listener of a late failure: a ready advert that failed to display or was
+  // closed before its reward (without it, `failure` hears of that too).
+  std::function<void(const std::string& placement, const std::string& caller, AdResult success, AdResult failure,
+                     AdResult rewardFailed)>
+      showAdPlacementWithRewardFailed;
+  // Interstitials by placement: success when one is displayed, failure when none is ready.
+  std::function<bool(const std::string& placement)> isInterstitialAvailable;
+  std::function<void(const std::string& placement, const std::string& caller, AdResult success, AdResult failure)>
+      showInterstitial;
+  // The session holder's interstitial opportunities since the last interstitial, set back to 0
+  // once one was shown, and the days since the last purchase.
+  std::function<int32_t()> interstitialOpportunities;
+  std::function<void()> resetInterstitialOpportunities;
+  std::function<int32_t()> daysSinceLastPurchase;
+  std::function<int32_t()> interstitialShownThisSession;
   // The booster's item of the default catalogue; none without a row or catalogue.
   std::function<const PlayFab::ClientModels::CatalogItem*(int32_t boosterType)> getBoosterCatalogItem;
   std::function<bool(const PlayFab::ClientModels::CatalogItem&, const std::string& currency)> canAffordCatalogItem;

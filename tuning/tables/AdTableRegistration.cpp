@@ -1,5 +1,6 @@
 #include "tuning/tables/AdTableRegistration.h"
 
+#include "tuning/tables/AdMediatorInfo.h"
 #include "tuning/tables/AdsLimit.h"
 #include "tuning/tables/DwimbleWheelAppear.h"
 #include "tuning/tables/FreeLivesData.h"
@@ -9,6 +10,7 @@
 namespace Harrowind::TQV {
 
 void RegisterAdTables(TuningData& store) {
+  store.Register(TuningTable<AdMediatorInfo>("AdMediators", &AdMediatorInfo::Create, "AdMediatorInfo"));
   store.Register(TuningTable<FreeLivesData>("FreeLivesData", &FreeLivesData::Create).AbsentOnError());
   store.Register(TuningTable<AdsLimit>("AdsLimit", &AdsLimit::Create).AbsentOnError());
   store.Register(TuningTable<InterstitialLimit>("InterstitialLimit", &InterstitialLimit::Create).AbsentOnError());

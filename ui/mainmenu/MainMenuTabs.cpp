@@ -9,7 +9,9 @@
 #include "session/account/AccountService.h"
 #include "platform/system/Number.h"
 #include "session/hub/ArgBundle.h"
+#include "platform/rx/MessageBroker.h"
 #include "session/hub/GameData.h"
+#include "session/hub/Notificationupdate.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "session/hub/ITutorialManager.h"
@@ -259,7 +261,7 @@ void MainMenuPopup::OnNotificationClick() {
   Preferences* prefs = Prefs();
   if (prefs == nullptr) return;
   prefs->SetNotificationsEnabled(!prefs->NotificationsEnabled());
-  // The notification planner that re-plans on the change comes with the notifications.
+  Rx::MessageBroker::Default().Publish(Notificationupdate{});
   SetToggle(notificationButton, prefs->NotificationsEnabled());
 }
 

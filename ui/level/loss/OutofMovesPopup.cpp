@@ -212,7 +212,7 @@ void OutofMovesPopup::OnWatchVideoClick() {
   if (!services.showAdPlacement) return;
   const Engine::Ref<OutofMovesPopup> self(this);
   services.showAdPlacement(
-      "OutOfMoves", "OutofMovesPopup",
+      "OutOfMoves", ClassName(),
       [self](const ArgBundle&) {
         if (self) self->OnRewardSuccess();
       },

@@ -225,19 +225,23 @@ void LevelCompletePopup::OnWatchVideoClick() {
   if (WatchAdButton) WatchAdButton->SetInteractable(false);
   ToggleCloseButton(false);
   if (auto* nodes = GetComponent<ActionNodeContainer>()) nodes->ExecuteInvoke("Click WatchAd");
-  const auto& show = SessionServices::Current().showAdPlacement;
+  const auto& show = SessionServices::Current().showAdPlacementWithRewardFailed;
   if (!show) {
     OnRewardFailure(ArgBundle());
     return;
   }
   const Engine::Ref<LevelCompletePopup> self(this);
-  show("BonusLevelCoins", ClassName(),
-       [self](const ArgBundle& result) {
-         if (auto* popup = self.get()) popup->OnRewardSuccess(result);
-       },
-       [self](const ArgBundle& result) {
-         if (auto* popup = self.get()) popup->OnRewardFailed(result);
-       });
+  show(
+      "BonusLevelCoins", ClassName(),
+      [self](const ArgBundle& result) {
+        if (auto* popup = self.get()) popup->OnRewardSuccess(result);
+      },
+      [self](const ArgBundle& result) {
+        if (auto* popup = self.get()) popup->OnRewardFailure(result);
+      },
+      [self](const ArgBundle& result) {
+        if (auto* popup = self.get()) popup->OnRewardFailed(result);
+      });
 }
 
 void LevelCompletePopup::OnRewardSuccess(const ArgBundle& /*result*/) {

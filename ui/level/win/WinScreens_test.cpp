@@ -315,6 +315,30 @@ TEST_F(LevelCompleteTest, BonusAdvertDoublesTheCoinsAndSendsOnlyTheExtra) {
   EXPECT_EQ(toast->message->text, "+100");
 }
 
+// An advert that was shown but ended without its reward gives the buttons back without the
+// no-advert popup; one that could not be shown at all also says so.
+class LevelCompleteAdvertTest : public LevelCompleteTest {
+ protected:
+  void WatchAndFail(bool closedEarly) {
+    PlayBonusLevel();
+    auto* popup = OpenWin();
+    ASSERT_NE(popup, nullptr);
+    runtime.AdvanceTime(1.0);
+    adSucceeds = false;
+    adClosedEarly = closedEarly;
+    LogLines log;
+    TapOn(popup->WatchAdButton.get());
+    runtime.RunFrames(2);
+    EXPECT_TRUE(popup->WatchAdButton->interactable());
+    EXPECT_TRUE(popup->closeButton->enabled());
+    EXPECT_EQ(log.Count("WatchVideo Failure"), closedEarly ? 0 : 1);
+    EXPECT_EQ(popup->coinsEarned, 50);
+  }
+};
+
+TEST_F(LevelCompleteAdvertTest, ClosedBeforeItsRewardGivesTheButtonsBack) { WatchAndFail(true); }
+TEST_F(LevelCompleteAdvertTest, NoneReadySaysSoAndGivesTheButtonsBack) { WatchAndFail(false); }
+
 // Four passes over the fireworks, each played in turn 0.7 s after the one before, each showing
 // its burst while it plays; then no more.
 TEST_F(LevelCompleteTest, FireworksPlayFourPassesInTurnThenStop) {

@@ -1,6 +1,7 @@
 // The start-up schedule's run: its steps in their fixed order and bands, and its completion.
 #include "ui/mainmenu/schedule/StartupPopupController.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +20,9 @@
 #include "session/account/AccountService.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
+#include "session/hub/BoosterAndEventSeams.h"
 #include "session/hub/GameManager.h"
+#include "session/hub/SessionServices.h"
 #include "session/player/DailyBonusRecord.h"
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
@@ -27,6 +30,8 @@
 #include "tuning/habitats/HabitatList.h"
 #include "tuning/tables/DailyLoginReward.h"
 #include "tuning/tables/LevelList.h"
+#include "tuning/tables/InterstitialLimit.h"
+#include "tuning/tables/TitleConstants.h"
 #include "tuning/tables/LeaderboardsData.h"
 #include "tuning/tables/MiniGameTuning.h"
 #include "tuning/tables/TuningManifest.h"
@@ -235,8 +240,71 @@ void StartupPopupController::CheckMiniGameKeyAnimation() {
   InvisibleTask::ShowTaskPopup(std::move(task));
 }
 
-// No interstitial is offered before the advert service comes.
-void StartupPopupController::CheckInterstitial() {}
+void StartupPopupController::CheckInterstitial() {
+  const auto constants = TuningData::Instance().Get<TitleConstants>();
+  if (!constants || !constants->EnableInterstitial) {
+    Engine::Debug::Log("Interstitial Ads Disabled");
+    return;
+  }
+  GameManager* app = GameManager::Instance();
+  if (app != nullptr && app->showRemoveAdSale == GameManager::RemoveAdSaleBought) {
+    Engine::Debug::Log("Remove Ads Purchased");
+    return;
+  }
+  const SessionServices& services = SessionServices::Current();
+  if (services.checkAdLimit && !services.checkAdLimit()) return;
+  const GameData* hub = GameData::Instance();
+  const int32_t level = (hub != nullptr && hub->levelInfo ? hub->levelInfo->SelectedLevelIndex() : 0) + 1;
+  const auto limits = TuningData::Instance().Get<InterstitialLimit>();
+  const int32_t coins = hub != nullptr && hub->playerData ? hub->playerData->TotalCoins() : 0;
+  const int32_t boosters = app != nullptr ? app->GetTotalBoosterCount() : 0;
+  const int32_t limit = limits ? limits->GetLimit(level, coins, boosters) : InterstitialLimit::DefaultLimit;
+  const int32_t opportunities = services.interstitialOpportunities ? services.interstitialOpportunities() : 0;
+  if (level < constants->InterstitialUnlockLevel || opportunities < limit) {
+    Engine::Debug::Log("Interstitial Ad not Available" + std::to_string(limit));
+    return;
+  }
+  const int32_t lastIAPdays = services.daysSinceLastPurchase ? services.daysSinceLastPurchase() : 0;
+  if (lastIAPdays < constants->InterstitialNonPayerLimitDays) {
+    Engine::Debug::Log("Interstitial Ad not Available for Spender" + std::to_string(lastIAPdays));
+    return;
+  }
+  const int32_t levelCap = constants->LevelCap;
+  InvisibleTask::ShowTaskPopup("Interstial_Ads", NextPriority(), [level, levelCap](InvisibleTask& task) {
+    task.AddOpenListener([&task, level, levelCap] {
+      Engine::Debug::Log("Showing Interstital Ads");
+      const SessionServices& live = SessionServices::Current();
+      if (live.showInterstitial)
+        live.showInterstitial(
+            "DefaultInterstitial", "Harrowind::TQV::StartupPopupController",
+            [level, levelCap](const ArgBundle&) { OnInterstitialShown(level, levelCap); },
+            [](const ArgBundle&) { Engine::Debug::Log("Int Failed"); });
+      task.Done();
+    });
+  });
+}
+
+void StartupPopupController::OnInterstitialShown(int32_t level, int32_t levelCap) {
+  const SessionServices& services = SessionServices::Current();
+  if (services.resetInterstitialOpportunities) services.resetInterstitialOpportunities();
+  Engine::Debug::Log("Interstitial Success");
+  GameData* hub = GameData::Instance();
+  PlayerData* player = hub != nullptr ? hub->playerData.get() : nullptr;
+  if (player != nullptr) player->InterstitialShown();
+  if (GameManager* app = GameManager::Instance()) app->ShowRemoveAdPopup();
+  std::map<std::string, std::string> properties;
+  if (level < levelCap) {
+    properties["level_id"] = std::to_string(level);
+  } else {
+    const auto& current = BoosterAndEventSeams::Current().currentEvent;
+    const auto event = current ? current() : std::nullopt;
+    properties["event_steps"] = std::to_string(event && event->isEndGameLoop ? event->currentStep : 0);
+  }
+  properties["Total_Interstitial_Shown"] = std::to_string(player != nullptr ? player->totalInterstitialShown : 0);
+  properties["Session_Interstitial_Shown"] =
+      std::to_string(services.interstitialShownThisSession ? services.interstitialShownThisSession() : 0);
+  if (services.logEventWithinSession) services.logEventWithinSession("Interstitial_Ad_Watched", properties);
+}
 
 void StartupPopupController::CheckPromoteNewVersion() {
   const std::optional<TuningManifest::UpgradeNewsMessage> news = DueUpgradeNews();

@@ -87,6 +87,7 @@ class StartupPopupController : public Engine::MonoBehaviour {
   void CheckSpellBookAnimation();
   void CheckMiniGameKeyAnimation();
   void CheckInterstitial();
+  static void OnInterstitialShown(int32_t level, int32_t levelCap);
   void CheckPromoteNewVersion();
   void CheckSurveys();
   void CheckFeaturedSale();

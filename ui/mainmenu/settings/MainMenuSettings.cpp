@@ -51,7 +51,10 @@ bool FacebookLoggedIn() {
   const ISocialNetworkLogin* login = ISocialNetworkLogin::Current();
   return login != nullptr && login->IsLoggedIn();
 }
-bool ConsentRequired() { return false; }
+bool ConsentRequired() {
+  const auto& required = MainMenuSettings::Consent().consentRequired;
+  return required && required();
+}
 bool GooglePlayGamesLoggedIn() { return Engine::PlayerPrefs::GetInt("GPS_Login", 0) == 1; }
 
 }  // namespace
@@ -153,7 +156,14 @@ void MainMenuSettings::CheckConsentButton() {
   consentButton->gameObject()->SetActive(true);
   if (consentBound_) return;
   consentBound_ = true;
-  consentButton->onClick.AddListener([] { Engine::Debug::Log("The advert-consent options open with the consent service"); });
+  consentButton->onClick.AddListener([] {
+    if (const auto& show = MainMenuSettings::Consent().showConsentForm) show();
+  });
+}
+
+MainMenuSettings::ConsentHooks& MainMenuSettings::Consent() {
+  static ConsentHooks hooks;
+  return hooks;
 }
 
 void MainMenuSettings::ShowSurvey() {

@@ -4,6 +4,7 @@
 // advert-consent options, the privacy-policy page and the survey slots. The tab's five switches
 // and its opening and closing belong to the main menu, which calls ShowSurvey each time it shows
 // the tab and TurnOffSurvey when it leaves it. Every part may be missing from the layout.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,14 @@ class AvatarSpriteContainer;
 
 class MainMenuSettings : public Engine::MonoBehaviour {
  public:
+  // The advert-consent service above this layer: whether consent applies to the player, and
+  // opening its privacy-options form. Empty: the button keeps its state.
+  struct ConsentHooks {
+    std::function<bool()> consentRequired;
+    std::function<void()> showConsentForm;
+  };
+  static ConsentHooks& Consent();
+
   Engine::Ref<Engine::Button> GetSupport;
   Engine::Ref<Engine::Button> facebookConnectButton;
   Engine::Ref<Engine::Button> googlePlayConnectButton;

@@ -57,6 +57,7 @@ class LevelStartTest : public UISystem::Testing::PopupTest {
   // The advert stand-in: which placements have an advert, and the adverts asked for.
   std::map<std::string, bool> adReady{{"PreLevelBooster", true}, {"GetMoreBoosters", true}};
   bool adSucceeds = true;
+  bool adClosedEarly = false;  // a failing advert was shown and closed before its reward
   std::vector<std::string> adsShown;
   // The store stand-in: the catalogue by booster type and the purchases sent.
   std::map<int32_t, PlayFab::ClientModels::CatalogItem> catalogue;
@@ -158,6 +159,14 @@ inline void LevelStartTest::InstallServices() {
                                     SessionServices::AdResult failure) {
     adsShown.push_back(placement);
     if (adSucceeds) success(ArgBundle());
+    else failure(ArgBundle());
+  };
+  services.showAdPlacementWithRewardFailed = [this](const std::string& placement, const std::string&,
+                                                    SessionServices::AdResult success, SessionServices::AdResult failure,
+                                                    SessionServices::AdResult rewardFailed) {
+    adsShown.push_back(placement);
+    if (adSucceeds) success(ArgBundle());
+    else if (adClosedEarly && rewardFailed) rewardFailed(ArgBundle());
     else failure(ArgBundle());
   };
   services.checkAdLimit = [this] { return !adLimitReached; };
