@@ -26,11 +26,6 @@ int32_t LevelListRandom::Range(int32_t min, int32_t max) {
   return static_cast<int32_t>(static_cast<int64_t>(min) + static_cast<int64_t>(z % span));
 }
 
-void LevelListRandom::Shuffle(std::vector<int32_t>& list) {
-  for (int32_t i = static_cast<int32_t>(list.size()) - 1; i >= 1; --i)
-    std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(Range(0, i))]);
-}
-
 std::function<int32_t()>& RandomLevelDataSets::DaysSinceInstall() {
   static std::function<int32_t()> days;
   return days;
@@ -106,23 +101,38 @@ std::vector<int32_t> RandomLevelDataSets::RandomLevels(TQVEventType eventType, i
     return std::find(result.begin(), result.end(), index) != result.end() ||
            std::find(previous.begin(), previous.end(), index) != previous.end();
   };
+  // Slots of one uid share their candidates: the walk over the levels is made once per uid.
+  std::vector<std::pair<const TypeSet*, std::vector<int32_t>>> candidates;
+  const auto candidatesOf = [&](const TypeSet& type) -> const std::vector<int32_t>& {
+    for (const auto& [set, list] : candidates)
+      if (set == &type) return list;
+    std::vector<int32_t> list;
+    for (const int32_t number : type.mandatory) list.push_back(number - 1);
+    const int32_t end = std::min(std::max(type.max - 1, 0), cap);
+    for (int32_t index = std::max(type.min - 1, 0); index < end; ++index) {
+      const LevelList::Data& level = *levels.episodes[static_cast<size_t>(index)];
+      if (level.LevelType == ELevelType::BossAttack || level.LevelDifficulty != type.difficulty) continue;
+      list.push_back(index);
+    }
+    return candidates.emplace_back(&type, std::move(list)).second;
+  };
   for (const std::string& uid : levelSet->second.levelTypes) {
     work.clear();
-    const auto set = sets ? sets->find(uid) : TypeSetGroup::const_iterator();
-    if (sets && set != sets->end()) {
-      const TypeSet& type = set->second;
-      for (const int32_t number : type.mandatory) work.push_back(number - 1);
-      const int32_t end = std::min(std::max(type.max - 1, 0), cap);
-      for (int32_t index = std::max(type.min - 1, 0); index < end; ++index) {
-        const LevelList::Data& level = *levels.episodes[static_cast<size_t>(index)];
-        if (level.LevelType == ELevelType::BossAttack || level.LevelDifficulty != type.difficulty) continue;
-        work.push_back(index);
+    if (sets)
+      if (const auto set = sets->find(uid); set != sets->end()) {
+        const auto& list = candidatesOf(set->second);
+        work.insert(work.end(), list.begin(), list.end());
       }
-    }
-    random.Shuffle(work);
     if (work.empty()) continue;
-    const auto fresh = std::find_if(work.begin(), work.end(), [&](int32_t index) { return !taken(index); });
-    result.push_back(fresh != work.end() ? *fresh : work.front());
+    // Shuffled from the front only as far as needed: the first untaken level of the shuffled
+    // order, or the shuffled first one when every level is taken.
+    const auto n = static_cast<int32_t>(work.size());
+    int32_t chosen = -1;
+    for (int32_t i = 0; i < n && chosen < 0; ++i) {
+      std::swap(work[static_cast<size_t>(i)], work[static_cast<size_t>(random.Range(i, n))]);
+      if (!taken(work[static_cast<size_t>(i)])) chosen = i;
+    }
+    result.push_back(work[static_cast<size_t>(std::max(chosen, 0))]);
   }
   return result;
 }

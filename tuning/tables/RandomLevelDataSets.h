@@ -29,8 +29,6 @@ class LevelListRandom {
   explicit LevelListRandom(int32_t seed);
   // A whole number in [min, max); min when max <= min.
   int32_t Range(int32_t min, int32_t max);
-  // For i from the last place down to 1, swaps place i with one drawn below i.
-  void Shuffle(std::vector<int32_t>& list);
 
  private:
   uint64_t state_;
