@@ -9,6 +9,7 @@
 #include "events/engine/testing/EventTestSupport.h"
 #include "events/records/EventKeys.h"
 #include "foundation/core/TestLogCapture.h"
+#include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "tuning/tables/RandomLevelDataSets.h"
@@ -81,6 +82,11 @@ TEST_F(RamdomLevelLists, FixedListsTakeTheMainLevels) {
   EXPECT_EQ(three->GetLevel(-1), nullptr);
   EXPECT_EQ(three->GetLevel(3), nullptr);
   EXPECT_EQ(RamdomLevelList::GenerateFromFixedList(TQVEventType::TravelEvent, 7, 2, {2, 0, 4}, *levels)->MaxStep(), 2);
+  // As the current level, an entry is an event level of its list's type.
+  const auto entry = three->GetLevel(0);
+  LevelHelper::SetCurrentActiveLevelHook([entry] { return entry; });
+  EXPECT_TRUE(LevelHelper::IsEventTypeLevelData(TQVEventType::TravelEvent));
+  LevelHelper::SetCurrentActiveLevelHook(nullptr);
   three->ConvertLevelDataType(TQVEventType::MordquillTower);
   EXPECT_EQ(three->GetLevel(0)->eventType, TQVEventType::MordquillTower);
 }
