@@ -8,6 +8,7 @@
 
 #include "events/engine/TQVEventHandler.h"
 #include "events/engine/TQVEventManager.h"
+#include "events/screens/TQVEventRewardPanelTemplate.h"
 #include "foundation/core/SingletonType.h"
 #include "collectibles/CollectiblesTemplates.h"
 #include "collectibles/MiniGameTemplates.h"
@@ -190,6 +191,7 @@ void BuildAppMainScene(Engine::Scene&) {
   PurchaseTemplates::Register(*popups->popupPrefabGroup);
   // The reward panels and the gift box they open, on the menu and in levels.
   Harrowind::TQV::RewardPanelTemplates::Register();
+  Harrowind::TQV::EventSystem::EventRewardPanelTemplate::Register();
   Harrowind::TQV::GiftBoxTemplates::Register();
   Harrowind::TQV::CoinsHolderTemplates::Register();
   Harrowind::TQV::CurrencyHeaderTemplates::Register();

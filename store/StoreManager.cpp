@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "events/engine/RewardHelper.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/playfab/LoginModels.h"
@@ -43,12 +44,17 @@ const std::map<std::string, std::string>& StoreManager::StoreSegmentAnalyticsMap
 }
 
 StoreManager::StoreManager(Engine::GameObject* hub) {
+  // The event rewards find their bundles in this store's catalogues.
+  Harrowind::TQV::RewardHelper::SetBundleLookup(this, [this](const std::string& itemId) { return GetBundleByItemId(itemId); });
   if (hub == nullptr) return;
   Harrowind::IAP::IAPManager* manager = hub->GetComponent<Harrowind::IAP::IAPManager>();
   iapManager_ = manager ? manager : hub->AddComponent<Harrowind::IAP::IAPManager>();
 }
 
-StoreManager::~StoreManager() { Unhook(); }
+StoreManager::~StoreManager() {
+  Harrowind::TQV::RewardHelper::ClearBundleLookup(this);
+  Unhook();
+}
 
 void StoreManager::Unhook() {
   Harrowind::IAP::IAPManager* wrapper = iapManager_.get();

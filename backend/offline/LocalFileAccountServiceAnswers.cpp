@@ -151,8 +151,13 @@ void LocalFileAccountService::ClaimEventRewards(const ClaimEventRewardRequest& r
                                                 Callback<ClaimEventRewardResult> onResponse) {
   if (!request.RewardKey.empty() && !request.RewardIndices.empty()) {
     std::vector<std::string> ids;
-    for (const auto& item : RewardsDatasource().GetEventRewards(request.RewardKey, request.RewardIndices))
-      if (item.RewardId && !item.RewardId->empty()) ids.push_back(*item.RewardId);
+    // A position the table lacks fails the whole claim before anything is granted.
+    try {
+      for (const auto& item : RewardsDatasource().GetEventRewards(request.RewardKey, request.RewardIndices))
+        if (item.RewardId && !item.RewardId->empty()) ids.push_back(*item.RewardId);
+    } catch (const System::ArgumentOutOfRangeException& e) {
+      return Refuse(onResponse, "ClaimEventRewards", request.RewardKey + ": " + e.what());
+    }
     GrantToPlayer(ids);
   }
   Save();

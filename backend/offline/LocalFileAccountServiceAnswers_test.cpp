@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -416,7 +417,9 @@ TEST_F(OfflineAnswers, ClaimEventRewardsGrantsTheRewardsAtTheIndices) {
   Models::ClaimEventRewardRequest request;
   request.RewardKey = Models::ClaimEventRewardRequest::RewardKey_TrophyRoom;
   request.RewardIndices = {1, 3};
-  EXPECT_THROW(service.ClaimEventRewards(request, nullptr), System::ArgumentOutOfRangeException);
+  bool failed = false;
+  service.ClaimEventRewards(request, [&](const auto& r) { failed = !r.IsSuccess(); });
+  EXPECT_TRUE(failed);
   EXPECT_TRUE(player().UserInventory.Items.empty());
 
   request.RewardIndices = {0, 1, 2};
@@ -425,6 +428,30 @@ TEST_F(OfflineAnswers, ClaimEventRewardsGrantsTheRewardsAtTheIndices) {
   EXPECT_EQ(player().UserInventory.Items[0].ItemId, "Acorn");
   EXPECT_EQ(player().UserInventory.Items[1].ItemId, "HammerBooster");
   EXPECT_EQ(Saved().UserInventory.size(), 2u);
+}
+
+// The store's own registrations: each event table answers under the key the claim sends.
+TEST_F(OfflineAnswers, ClaimEventRewardsReadsTheRegisteredEventTables) {
+  using namespace Harrowind::TQV;
+  const std::string rows = R"([{"RewardId": "Acorn", "idx": 0, "step": 1, "group": "G"},
+                               {"RewardId": "HammerBooster", "idx": 1, "step": 2, "group": "G"}])";
+  ASSERT_TRUE(TuningData::Instance().Load(
+      TitleDataMap{{"TrophyRoomRewardList", rows}, {"EndGameLoopRewardList", rows}, {"TreasureHuntRewardList", rows},
+                   {"HalloweenRewardList", rows}, {"ChristmasRewardList", rows}, {"DecorationRewardList", rows}},
+      false));
+  using Request = Models::ClaimEventRewardRequest;
+  for (const char* key : {Request::RewardKey_TrophyRoom, Request::RewardKey_EndGameLoop, Request::RewardKey_TreasureHunt,
+                          Request::RewardKey_Halloween, Request::RewardKey_Christmas, Request::RewardKey_Decoration}) {
+    Request request;
+    request.RewardKey = key;
+    request.RewardIndices = {1};
+    bool answered = false;
+    service.ClaimEventRewards(request, [&](const auto& r) { answered = r.IsSuccess(); });
+    EXPECT_TRUE(answered) << key;
+    const auto saved = Saved().UserInventory;
+    EXPECT_TRUE(std::any_of(saved.begin(), saved.end(), [](const auto& item) { return item.ItemId == "HammerBooster"; })) << key;
+    EXPECT_FALSE(std::any_of(saved.begin(), saved.end(), [](const auto& item) { return item.ItemId == "Acorn"; })) << key;
+  }
 }
 
 TEST_F(OfflineAnswers, DebugCheats) {

@@ -7,6 +7,7 @@
 #include "session/account/FunctionModels.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/CollectObjectivesReward.h"
+#include "tuning/tables/EventRewardTables.h"
 
 namespace Harrowind::LocalFileService {
 
@@ -37,7 +38,7 @@ std::shared_ptr<const RewardList> RewardsDatasource::GetRewardList(const std::st
   if (slot.empty()) return nullptr;
   const auto& store = Harrowind::TQV::TuningData::Instance();
   if (auto list = store.Get<RewardList>(slot)) return list;
-  // The two event tables of their own types answer as plain reward lists.
+  // The event tables of their own types answer as plain reward lists.
   const auto plain = [](const auto& table) {
     auto list = std::make_shared<RewardList>();
     for (int32_t i = 0; i < static_cast<int32_t>(table.Items.size()); ++i) list->items.push_back(table.GetRewardItem(i));
@@ -45,6 +46,12 @@ std::shared_ptr<const RewardList> RewardsDatasource::GetRewardList(const std::st
   };
   if (const auto steps = store.Get<Harrowind::TQV::CollectObjectivesReward>(slot)) return plain(*steps);
   if (const auto days = store.Get<Harrowind::TQV::DailyQuestSchedule>(slot)) return plain(*days);
+  if (const auto trophy = store.Get<Harrowind::TQV::TrophyRoomReward>(slot)) return plain(*trophy);
+  if (const auto loop = store.Get<Harrowind::TQV::EndGameLoopReward>(slot)) return plain(*loop);
+  if (const auto hunt = store.Get<Harrowind::TQV::TreasureHuntReward>(slot)) return plain(*hunt);
+  if (const auto halloween = store.Get<Harrowind::TQV::HalloweenReward>(slot)) return plain(*halloween);
+  if (const auto christmas = store.Get<Harrowind::TQV::ChristmasReward>(slot)) return plain(*christmas);
+  if (const auto decoration = store.Get<Harrowind::TQV::DecorationReward>(slot)) return plain(*decoration);
   return nullptr;
 }
 

@@ -98,6 +98,8 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   // The live event that owns the current level's data type, taken at start; null for a main
   // level. Looked up on each read, so an event that went away reads as none.
   EventSystem::ITQVEventInterface* currentEventObj() const;
+  // Moves the current event level gets from its level set at the event's step.
+  int32_t EventExtraMoves() const;
   // The running level's event, or null without a level controller.
   static EventSystem::ITQVEventInterface* CurrentTQVEvent();
   int32_t chainCombo = 0;

@@ -2,6 +2,7 @@
 // started and won, once each and in that order, and an event level plays beside its own stage.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "matchthree/play/testing/LevelControllerTestSupport.h"
 #include "session/hub/TQVEventInterfaces.h"
 #include "tuning/helpers/LevelHelper.h"
+#include "tuning/store/TuningData.h"
 #include "tuning/tables/EventLevels.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -23,7 +25,8 @@ class RecordingEvent : public EventSystem::ITQVEventInterface, public EventSyste
   std::optional<System::DateTime> StartDate() const override { return std::nullopt; }
   std::optional<System::DateTime> EndDate() const override { return std::nullopt; }
   const EventSystem::EventList::Data* Info() const override { return nullptr; }
-  VariantDataSet* SaveData() override { return nullptr; }
+  VariantDataSet* SaveData() override { return record.hasKey("loop") ? &record : nullptr; }
+  VariantDataSet record;
   int32_t UniqueId() const override { return 0; }
   int32_t StepDisplayNum() const override {
     ++stepReads;
@@ -32,7 +35,8 @@ class RecordingEvent : public EventSystem::ITQVEventInterface, public EventSyste
   mutable int stepReads = 0;
   int32_t TimeSeconds() const override { return 100; }
   bool IsWinRewardStep() const override { return false; }
-  int32_t currStep() const override { return 2; }
+  int32_t currStep() const override { return step; }
+  int32_t step = 2;
   int32_t maxStep() const override { return 10; }
   void Commit() override {}
   void OnLevelAttempt(const ArgBundle* = nullptr) override {}
@@ -95,6 +99,48 @@ TEST_F(MatchThreeGameEvents, AnEventLevelAsksForItsEventStageByName) {
   // the event's step.
   EXPECT_EQ(stages->CurrentStage(), "Stage_TrophyRoomClimbsmall");
   EXPECT_GE(event.stepReads, 1);
+}
+
+// The level set's moves at the event's step (the table for a new player), none past the "exMoves"
+// table; an end-game-loop level adds its loop's term, the last one for a high loop.
+void ExpectEventMoves(RecordingEvent& event, LevelPlayRig& rig, const std::function<bool()>& load) {
+  ASSERT_TRUE(load());
+  const int32_t plain = rig.game->activeLevel->setting.limit;
+  ASSERT_TRUE(TuningData::Instance().Load(
+      TitleDataMap{{"TrophyRoomLevelListSets", R"([{"eventType": "TrophyRoomClimb", "levelTypes": [],
+          "exMoves": [0, 0, 0], "exMoves1": [1, 2, 5], "exMoves2": [9, 9, 9], "exMoves3": [9, 9, 9]},
+          {"eventType": "EndGameLoop", "exMoves": [1], "exMoves1": [4]}])"}},
+      false));
+  const struct {
+    TQVEventType type;
+    int32_t step;
+    int32_t loop;  // -1: no record
+    int32_t added;
+  } cases[] = {{TQVEventType::TrophyRoomClimb, 2, -1, 5}, {TQVEventType::TrophyRoomClimb, 0, -1, 1},
+               {TQVEventType::TrophyRoomClimb, 3, -1, 0}, {TQVEventType::EndGameLoop, 0, 12, 4 - 5},
+               {TQVEventType::EndGameLoop, 0, 1, 4 - 2},  {TQVEventType::EndGameLoop, 1, 1, 0}};
+  for (const auto& c : cases) {
+    if (c.type != LevelHelper::CurrentLevelDataType()) continue;
+    event.step = c.step;
+    event.record = VariantDataSet();
+    if (c.loop >= 0) event.record["loop"].SetasInt(c.loop);
+    SCOPED_TRACE(System::Enum::ToString(c.type) + " step " + std::to_string(c.step));
+    ASSERT_TRUE(load());
+    EXPECT_EQ(rig.game->activeLevel->setting.limit, plain + c.added);
+  }
+}
+
+TEST_F(MatchThreeGameEvents, AnEventLevelGetsItsLevelSetsMovesAtTheStep) {
+  ExpectEventMoves(event, rig, [this] { return LoadBoard(); });
+}
+
+class EndGameLoopLevel : public MatchThreeGameEvents {
+ protected:
+  EndGameLoopLevel() : MatchThreeGameEvents(TQVEventType::EndGameLoop) {}
+};
+
+TEST_F(EndGameLoopLevel, AddsTheLoopsMoves) {
+  ExpectEventMoves(event, rig, [this] { return LoadBoard(); });
 }
 
 }  // namespace

@@ -43,6 +43,8 @@
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/EventTable.h"
 #include "tuning/store/TuningData.h"
+#include "tuning/tables/DynamicDifficulty.h"
+#include "tuning/tables/RandomLevelDataSets.h"
 #include "tuning/tables/TitleConstants.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -122,6 +124,35 @@ void MatchThreeGame::LoadLevel(MatchThreeBoard& target, std::shared_ptr<LevelDat
 
 // ---- B. the limit and the start of the initialisation
 
+// The level set's moves at the event's step; the end-game loop adds its loop's term.
+int32_t MatchThreeGame::EventExtraMoves() const {
+  const EventSystem::TQVEventType type = LevelHelper::CurrentLevelDataType();
+  const auto sets = TuningData::Instance().Get<RandomLevelDataSets>();
+  EventSystem::ITQVEventInterface* event = currentEventObj();
+  if (!sets || !event) return 0;
+  const auto found = sets->dicLevelSets.find(type);
+  if (found == sets->dicLevelSets.end() || !found->second.exMoves) return 0;
+  const int32_t step = event->currStep();
+  if (step < 0 || step >= static_cast<int32_t>(found->second.exMoves->size())) return 0;
+  const auto& table = found->second.GetExMoves();
+  if (!table || step >= static_cast<int32_t>(table->size())) return 0;
+  int32_t moves = (*table)[static_cast<size_t>(step)];
+  if (type == EventSystem::TQVEventType::EndGameLoop) {
+    // Without the table its default terms apply.
+    static const DynamicDifficulty defaults;
+    const auto loaded = TuningData::Instance().Get<DynamicDifficulty>();
+    const std::vector<int32_t>& terms = (loaded ? *loaded : defaults).EGL_Level_Ex_Moves;
+    VariantDataSet* record = event->SaveData();
+    if (!terms.empty()) {
+      const int32_t loop = record && record->hasKey("loop") ? (*record)["loop"].asInt() : 0;
+      const int32_t last = static_cast<int32_t>(terms.size()) - 1;
+      moves += terms[static_cast<size_t>(std::clamp(loop, 0, last))];
+    }
+    Engine::Debug::Log(System::Format("exMoves: {0}", moves));
+  }
+  return moves;
+}
+
 void MatchThreeGame::OnLoadLevelComplete(bool success, LevelData& levelData) {
   // A failed load waits on the loader's retry, which calls back again.
   if (!success || !activeLevel) return;
@@ -144,7 +175,8 @@ void MatchThreeGame::OnLoadLevelComplete(bool success, LevelData& levelData) {
   if (const GameData* hub = GameData::Instance(); hub && hub->levelInfo)
     if (const auto levels = TuningData::Instance().Get<LevelList>())
       levelData.setting.limit += levels->GetExtraMoves(*hub->levelInfo);
-  // No live event yet, so no event moves; a boss-attack event level is played as a collect level.
+  if (LevelHelper::IsCurrentEventLevelData()) levelData.setting.limit += EventExtraMoves();
+  // A boss-attack event level is played as a collect level.
   if (LevelHelper::IsCurrentEventLevelData() && levelData.setting.levelType == ELevelType::BossAttack) {
     levelData.setting.levelType = ELevelType::Collect;
     std::erase_if(levelData.victoryConditions,

@@ -9,6 +9,7 @@
 #include "platform/rx/MessageBroker.h"
 #include "platform/system/DateTime.h"
 #include "platform/system/ObjectJson.h"
+#include "tuning/tables/RandomLevelDataSets.h"
 #include "platform/vendors/ProductAnalytics.h"
 #include "platform/vendors/TestSocialNetwork.h"
 #include "services/analytics/FirebaseEvents.h"
@@ -46,6 +47,8 @@ bool AmplitudeWrapper::KidSafe() { return AccountService::KidSafeActive(); }
 
 void AmplitudeWrapper::Awake() {
   if (!Analytics::KeepOnlyInstance(instance, this)) return;
+  // The event level sets choose their extra moves by the player's days since install.
+  Harrowind::TQV::RandomLevelDataSets::DaysSinceInstall() = [] { return DaysSinceInstall(); };
   const Engine::Ref<AmplitudeWrapper> self(this);
   Rx::MessageBroker::Default()
       .Receive<Harrowind::LocalFileService::LocalFileAccountService::LoginSuccessEvent>()
@@ -73,7 +76,9 @@ void AmplitudeWrapper::Awake() {
 }
 
 void AmplitudeWrapper::OnDestroy() {
-  if (instance.get() == this) instance = nullptr;
+  if (instance.get() != this) return;
+  instance = nullptr;
+  Harrowind::TQV::RandomLevelDataSets::DaysSinceInstall() = nullptr;
 }
 
 void AmplitudeWrapper::InitializeAmplitude(const std::optional<std::string>& userid,

@@ -148,6 +148,26 @@ class ClosedChest : public Bundle {
   bool isOpened() const override { return false; }
 };
 
+// An event's reward on the event panel: the chest before the tap, then two boosters and coins
+// laid out in its third layout and flying to the header.
+Engine::Routine EventReward(GalleryStage& stage, bool tapped) {
+  UI::UIRewardPanelHandler* panel = UIManager::SpawnEventRewardPanel(false);
+  if (panel == nullptr) co_return;
+  Shown() = panel->gameObject();
+  auto args = Args();
+  args->PutBool(UI::UIRewardPanelHandler::ConstForceNotUseGiftBox, true);
+  panel->InitRewardPanel(args);
+  auto bundle = std::make_shared<Bundle>();
+  bundle->CatalogItemId = "EventReward_Small";
+  bundle->Items = std::vector<BundleItem>{Item("HammerBooster", 1), Item("SwapBooster", 2)};
+  bundle->VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 1200}};
+  panel->StartEventBundleReward(bundle, 0);
+  co_await stage.Seconds(1.2f);
+  if (!tapped) co_return;
+  if (panel->buttonWaitUntilTap) panel->buttonWaitUntilTap->onClick.Invoke();
+  co_await stage.Seconds(0.5f);
+}
+
 }  // namespace
 
 // The support grant the support popup lists, with its message, and one unseen news item.
@@ -422,6 +442,10 @@ void AddRewardScreens(GalleryScreens& screens) {
                  co_await stage.Seconds(2.0f);
                },
                Leave});
+  screens.Add({"event_reward", "An event reward on the event panel, waiting for the tap", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await EventReward(stage, false); }, Leave});
+  screens.Add({"event_reward_items", "An event reward laid out: two boosters and coins, about to fly", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await EventReward(stage, true); }, Leave});
 }
 
 }  // namespace Dwimbles::Gallery

@@ -15,6 +15,9 @@
 #include "tuning/tables/Collectibles.h"
 #include "tuning/tables/DailyLoginReward.h"
 #include "tuning/tables/DwimbleWheelAppear.h"
+#include "tuning/tables/EventRewardTables.h"
+#include "tuning/tables/LevelList.h"
+#include "tuning/tables/RandomLevelDataSets.h"
 #include "tuning/tables/InterstitialLimit.h"
 #include "tuning/tables/LeaderboardsData.h"
 #include "tuning/tables/SalesCalendar.h"
@@ -88,6 +91,17 @@ TEST_F(BuiltInMetaTables, EveryCatalogueItemNamedIsInTheCatalogue) {
   for (const auto& step : Table<CollectObjectivesReward>()->Items) add(step.RewardId.value_or(""));
   for (const auto& day : Table<DailyQuestSchedule>()->Items) add(day.RewardId.value_or(""));
   for (const auto& reward : Table<WatchRewards>()->Rewards) add(reward.ItemId);
+  const auto eventRows = [&](const auto& table) {
+    ASSERT_TRUE(table);
+    EXPECT_FALSE(table->Items.empty());
+    for (const auto& row : table->Items) add(row.RewardId.value_or(""));
+  };
+  eventRows(Table<TrophyRoomReward>("TrophyRoomRewardList"));
+  eventRows(Table<EndGameLoopReward>("EndGameLoopRewardList"));
+  eventRows(Table<TreasureHuntReward>("TreasureHuntReward"));
+  eventRows(Table<HalloweenReward>("HalloweenReward"));
+  eventRows(Table<ChristmasReward>("ChristmasReward"));
+  eventRows(Table<DecorationReward>("DecorationReward"));
   for (const auto& [name, board] : Table<LeaderboardsData>()->Leaderboards)
     for (const auto& reward : board.Rewards) add(reward.CatalogItemId);
   for (const auto& survey : Table<SurveyData>()->surveydataList) add(survey.RewardId);
@@ -105,6 +119,22 @@ TEST_F(BuiltInMetaTables, EveryCatalogueItemNamedIsInTheCatalogue) {
   saleItems(shop->StarterPackOffer.Items);
   ASSERT_FALSE(named.empty());
   for (const std::string& id : named) EXPECT_TRUE(catalogue.contains(id)) << id;
+}
+
+// The built-in level sets name only shipped levels, and every slot finds one.
+TEST_F(BuiltInMetaTables, EventLevelSetsDrawShippedLevels) {
+  const auto sets = Table<RandomLevelDataSets>();
+  const auto levels = Table<LevelList>();
+  ASSERT_TRUE(sets && levels);
+  for (const auto& [type, set] : sets->dicLevelSets) {
+    const auto list = sets->RandomLevels(type, 120003, true, std::nullopt, *levels);
+    EXPECT_EQ(list.size(), set.levelTypes.size()) << System::Enum::ToString(type);
+    for (const int32_t index : list) EXPECT_TRUE(index >= 0 && index < static_cast<int32_t>(levels->episodes.size())) << index;
+    ASSERT_TRUE(set.exMoves);
+    EXPECT_EQ(set.exMoves->size(), set.levelTypes.size());
+  }
+  for (const auto& [type, special] : sets->SpecialLevelSets)
+    for (const int32_t index : sets->GetSpecialLevels(type)) EXPECT_TRUE(index >= 0 && index < static_cast<int32_t>(levels->episodes.size()));
 }
 
 TEST(MetaTablesLoad, ATextThatDoesNotReadLeavesItsTableAbsentAndTheOthersLoad) {

@@ -13,6 +13,7 @@
 #include "tuning/tables/HabitatServerData.h"
 #include "tuning/tables/LevelList.h"
 #include "tuning/tables/LevelTypeData.h"
+#include "tuning/tables/RandomLevelDataSets.h"
 #include "tuning/tables/ScoreSystemData.h"
 #include "tuning/tables/ScoreSystemTuning.h"
 #include "tuning/tables/ScoreTuning.h"
@@ -27,6 +28,26 @@ System::Event<const EGLVersions::EGLVersion*>& EGLVersionsUpdated() {
   return updated;
 }
 
+namespace {
+
+// The three level-set keys load into one table; a text that does not read is logged under its key
+// and leaves the table as it was.
+TuningTableRegistration LevelSetKey(std::string key, bool (RandomLevelDataSets::*load)(std::string_view)) {
+  return TuningTableMergedInto<RandomLevelDataSets>(
+      key, "RandomLevelDataSets", [key, load](std::string_view json, const RandomLevelDataSets* previous) {
+        auto table = previous ? std::make_shared<RandomLevelDataSets>(*previous) : std::make_shared<RandomLevelDataSets>();
+        try {
+          ((*table).*load)(json);
+        } catch (const std::exception& e) {
+          TuningLog::Error(" TuningData :: " + key + " does not read and is left out: " + e.what());
+          return previous ? std::make_shared<RandomLevelDataSets>(*previous) : std::make_shared<RandomLevelDataSets>();
+        }
+        return table;
+      });
+}
+
+}  // namespace
+
 void RegisterLevelTables(TuningData& store) {
   store.Register(TuningTable<AutomationLevelSet>("AutomationLevelSet", &AutomationLevelSet::Create, "automationLevelSet"));
   store.Register(TuningTable<AutomationLevelList>("AutomationLevelList", &AutomationLevelList::Create, "automationLevelList"));
@@ -40,6 +61,9 @@ void RegisterLevelTables(TuningData& store) {
   store.Register(TuningTable<BonusLevels>("BonusLevels", &BonusLevels::Create));
   store.Register(TuningTable<EventLevels>("EventLevels", &EventLevels::Create));
   store.Register(TuningTable<EventSystem::EventList>("EventList", &EventSystem::EventList::Create));
+  store.Register(LevelSetKey("TrophyRoomLevelListSets", &RandomLevelDataSets::LoadListSets));
+  store.Register(LevelSetKey("TrophyRoomLevelTypeSets", &RandomLevelDataSets::LoadTypeSets));
+  store.Register(LevelSetKey("SpecialLevels", &RandomLevelDataSets::LoadSpecialLevels));
   store.Register(TuningTable<ExtraMoves>("ExtraMoves", [](std::string_view json) {
     TuningLog::Info("Inside ExtraMoves");
     return ExtraMoves::Create(json);

@@ -4,6 +4,7 @@
 #include "tuning/tables/CollectObjectivesReward.h"
 #include "tuning/tables/Collectibles.h"
 #include "tuning/tables/DailyLoginReward.h"
+#include "tuning/tables/EventRewardTables.h"
 #include "tuning/tables/MiniGameTuning.h"
 #include "tuning/tables/RewardList.h"
 
@@ -19,6 +20,14 @@ void RegisterRewardTables(TuningData& store) {
   store.Register(TuningTable<DailyQuestObjectives>("DailyQuests", [](std::string_view json) {
                    return DailyQuestObjectives::Create(json);
                  }).AbsentOnError());
+  // The event reward tables, inside the guard: one that does not read is left out and stops the
+  // guarded keys after it. The slots are the ones the offline claim looks them up by.
+  store.Register(TuningTable<TrophyRoomReward>("TrophyRoomRewardList", &TrophyRoomReward::Create));
+  store.Register(TuningTable<EndGameLoopReward>("EndGameLoopRewardList", &EndGameLoopReward::Create));
+  store.Register(TuningTable<HalloweenReward>("HalloweenRewardList", &HalloweenReward::Create, "HalloweenReward"));
+  store.Register(TuningTable<DecorationReward>("DecorationRewardList", &DecorationReward::Create, "DecorationReward"));
+  store.Register(TuningTable<ChristmasReward>("ChristmasRewardList", &ChristmasReward::Create, "ChristmasReward"));
+  store.Register(TuningTable<TreasureHuntReward>("TreasureHuntRewardList", &TreasureHuntReward::Create, "TreasureHuntReward"));
   // Inside the guard: after an error there, an empty table each.
   store.Register(TuningTable<RewardList>("StoreAdWatchReward", &RewardList::Create, "adWatchReward")
                      .EmptyAfterGuardError([] { return std::make_shared<const RewardList>(); }));

@@ -1,5 +1,5 @@
 #pragma once
-// Joins the reward tables (sticker books, daily bonus, mini-game chests, welcome-back and advert
+// Joins the reward tables (the event reward tables, sticker books, daily bonus, mini-game chests, welcome-back and advert
 // rewards, the collect-objective rail and the daily quests) to the tuning store.
 namespace Harrowind::TQV {
 

@@ -185,8 +185,7 @@ struct Frame {
 
 // What every panel has: the dim, the glow, the banner, the message, the place of the gift box,
 // the collectors and the tap button.
-template <typename Panel>
-Frame BuildFrame(const std::string& name) {
+Frame BuildFrameWith(const std::string& name, const std::function<UI::UIRewardPanelHandler*(Engine::GameObject*)>& addPanel) {
   Frame frame;
   frame.root = Engine::CreateUiObject(name);
   frame.root->Stretch();
@@ -198,7 +197,7 @@ Frame BuildFrame(const std::string& name) {
   scaler->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
   // The panel holds the UI while it shows: nothing else starts under it.
   root->AddComponent<UILockHandler>();
-  frame.panel = root->AddComponent<Panel>();
+  frame.panel = addPanel(root);
   frame.panel->prefabGroup = Prefabs();
   frame.panel->iconSprites = {RewardSprites()};
 
@@ -260,6 +259,11 @@ Frame BuildFrame(const std::string& name) {
              Localized("id_win_continue", "Continue"))
       ->color = Engine::Color::white();
   return frame;
+}
+
+template <typename Panel>
+Frame BuildFrame(const std::string& name) {
+  return BuildFrameWith(name, [](Engine::GameObject* root) { return root->AddComponent<Panel>(); });
 }
 
 // A row that lines up its shown cells, centred.
@@ -388,6 +392,11 @@ Engine::GameObject* BuildRewardCell(Engine::Transform* parent, const std::string
   auto* nodes = cell->gameObject()->AddComponent<ActionNodeContainer>();
   nodes->AddActionNode("open", PopIn(cell, cell->gameObject()));
   return cell->gameObject();
+}
+
+PanelParts BuildPanelFrame(const std::string& name, const std::function<UI::UIRewardPanelHandler*(Engine::GameObject*)>& addPanel) {
+  const Frame frame = BuildFrameWith(name, addPanel);
+  return {frame.root, frame.panel, frame.dim, frame.content, frame.boxHolder, frame.nodes};
 }
 
 void Register() {
