@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "backend/online/PlayFabLoginObserver.h"
 #include "events/engine/TQVEventHandler.h"
 #include "events/engine/TQVEventManager.h"
 #include "foundation/core/SingletonType.h"
@@ -139,6 +140,8 @@ void BuildAppMainScene(Engine::Scene&) {
   const auto setting = std::make_shared<const MatchThreeGameSetting>();
   auto* app = Engine::GameObject::Create("AppMain")->AddComponent<AppMain>();
   app->m_SingletonType = SingletonType::DontDestroyOnLoad;
+  // Keeps the backend login alive across the scenes.
+  app->gameObject()->AddComponent<PlayFabLoginObserver>();
   app->Setting = [setting] { MatchThreeGameSetting::Publish(setting); };
 
   UISystem::UIPopupManager* popups = UISystem::PopupTemplates::CreatePopupManager();
