@@ -125,19 +125,18 @@ void PlayFabLoginObserver::ProcessSocialConnect() {
   if (duplicatePulse_) StopRoutine(*duplicatePulse_);
   duplicatePulse_.reset();
   AccountService& account = AccountService::Instance();
-  if (account.Implementation() != nullptr && account.HasSocialConnection().Value()) duplicatePulse_ = StartRoutine(DuplicatePulse());
+  if (account.Implementation() == nullptr || !account.HasSocialConnection().Value()) return;
+  // A pulse that would end at once is not started.
+  const bool tuned = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::TitleConstants>() != nullptr;
+  if (!account.Initialized || !tuned || PulseSeconds() <= 0.0f || account.DuplicateLoginDetected()) return;
+  duplicatePulse_ = StartRoutine(DuplicatePulse());
 }
 
 Engine::Routine PlayFabLoginObserver::DuplicatePulse() {
   AccountService& account = AccountService::Instance();
-  const auto constants = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::TitleConstants>();
-  if (!account.Initialized || !constants || PulseSeconds() <= 0.0f) {
-    duplicatePulse_.reset();
-    co_return;
-  }
-  while (true) {
-    if (account.DuplicateLoginDetected()) break;
+  while (!account.DuplicateLoginDetected() && PulseSeconds() > 0.0f) {
     co_await Engine::Wait::Seconds(PulseSeconds());
+    if (account.Implementation() == nullptr) break;
     if (account.IsLoggedIn().Value()) account.CheckDuplicateLogin(false, account.TokenExpiration().Value(), [](const auto&) {});
   }
   duplicatePulse_.reset();
