@@ -391,6 +391,18 @@ struct LocalBackendServer::Impl {
         if (completed) Add(account, "ST", 1);
         SetUserData(account, "LevelNumberPlayed", std::to_string(level));
         if (completed) SetUserData(account, "LevelNumberCompleted", std::to_string(level));
+        // The player's plays and completions per level, which the next login brings back.
+        if (const std::string name = Text(p, "LevelName").value_or(""); !name.empty()) {
+          const Json& stored = account["UserData"];
+          Json progress = stored.contains("LevelProgress") ? Json::parse(stored["LevelProgress"].value("Value", "{}"), nullptr, false)
+                                                           : Json::object();
+          if (!progress.is_object()) progress = Json::object();
+          Json& record = progress[name];
+          if (!record.is_object()) record = Json::object();
+          record["ltp"] = record.value("ltp", 0) + 1;
+          record["ltc"] = record.value("ltc", 0) + (completed ? 1 : 0);
+          SetUserData(account, "LevelProgress", progress.dump());
+        }
         // The record that tells a returning player at login: the highest level completed.
         const Json& known = account["UserData"];
         const int32_t before = known.contains("LevelsComplete") ? ConvertWhole(known["LevelsComplete"].value("Value", "0")) : 0;

@@ -6,6 +6,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "session/hub/GameManager.h"
+#include "ui/framework/popups/SaveProgressConfirmation.h"
 #include "ui/framework/widgets/TooltipTrigger.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/settings/MainMenuSettings.h"
@@ -45,6 +46,12 @@ void HideGates() {
 Engine::Routine OpenSettings(GalleryStage& stage) {
   Menu().SettingButtonClick();
   co_await stage.Seconds(1.0f);
+}
+
+Engine::Routine OpenSaveProgress(GalleryStage& stage, bool login) {
+  ArgBundle args;
+  args.PutBool("Login", login);
+  co_await stage.OpenPopup(Harrowind::TQV::SaveProgressConfirmation::ClassName, args);
 }
 
 }  // namespace
@@ -124,6 +131,10 @@ void AddMenuScreens(GalleryScreens& screens) {
                  args.PutBool("ShowCharacter", true);
                  co_await stage.OpenPopup("EventDetailsPopup", args);
                }});
+  screens.Add({"save_progress_connect", "The offer to connect the games sign-in", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await OpenSaveProgress(stage, true); }});
+  screens.Add({"save_progress_disconnect", "The question to disconnect the games sign-in", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await OpenSaveProgress(stage, false); }});
 }
 
 }  // namespace Dwimbles::Gallery
