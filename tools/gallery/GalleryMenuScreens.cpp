@@ -6,7 +6,6 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "session/hub/GameManager.h"
-#include "ui/framework/popups/SaveProgressConfirmation.h"
 #include "ui/framework/widgets/TooltipTrigger.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/settings/MainMenuSettings.h"
@@ -51,7 +50,7 @@ Engine::Routine OpenSettings(GalleryStage& stage) {
 Engine::Routine OpenSaveProgress(GalleryStage& stage, bool login) {
   ArgBundle args;
   args.PutBool("Login", login);
-  co_await stage.OpenPopup(Harrowind::TQV::SaveProgressConfirmation::ClassName, args);
+  co_await stage.OpenPopup("SaveProgressConfirmation", args);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ void Register(PrefabGroup& group) {
   Add(group, "LostConnectionPopup", BuildLostConnectionPopup);
   Add(group, "LockedItemPopup", BuildLockedItemPopup);
   Add(group, "InvisibleTaskPopup", InvisibleTaskPopup::BuildTemplate);
-  Add(group, Harrowind::TQV::SaveProgressConfirmation::ClassName, Harrowind::TQV::SaveProgressConfirmation::BuildTemplate);
+  Add(group, "SaveProgressConfirmation", Harrowind::TQV::SaveProgressConfirmation::BuildTemplate);
   if (!Engine::Templates::Has("WaitingSpinner")) Engine::Templates::Register("WaitingSpinner", BuildWaitingSpinner);
   Harrowind::TQV::ToastTemplates::Register();
 }
