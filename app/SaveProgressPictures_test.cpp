@@ -36,14 +36,6 @@ class SaveProgressPicturesTest : public ::testing::Test, public LevelWindowRig {
     AccountService::SetFactory(AccountService::AccountServiceType::PlayFab, nullptr);
   }
 
-  bool Until(const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done() && std::chrono::steady_clock::now() < limit) {
-      runtime.RunFrames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  }
 
   void ConnectLinksTheGamesAccount(const Tap& tap, const std::string& shot) {
     ASSERT_TRUE(canvas.ok());
@@ -54,7 +46,7 @@ class SaveProgressPicturesTest : public ::testing::Test, public LevelWindowRig {
     AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::PlayFab);
     bool loggedIn = false;
     AccountService::Instance().Login({}, [&](const auto& r) { loggedIn = r.IsSuccess(); });
-    ASSERT_TRUE(Until([&] { return loggedIn; }));
+    ASSERT_TRUE(UntilAnswered([&] { return loggedIn; }));
 
     ArgBundle args;
     args.PutBool("Login", true);
@@ -74,8 +66,8 @@ class SaveProgressPicturesTest : public ::testing::Test, public LevelWindowRig {
     EXPECT_FALSE(picture.r == panel.r && picture.g == panel.g && picture.b == panel.b);
 
     tap(CentreOf(popup->google_ContinueButton.get()));
-    ASSERT_TRUE(Until([&] { return server.Count("/Client/LinkGooglePlayGamesServicesAccount") == 1; }));
-    ASSERT_TRUE(Until([&] { return Engine::PlayerPrefs::GetInt("GPS_Login", 0) == 1; }));
+    ASSERT_TRUE(UntilAnswered([&] { return server.Count("/Client/LinkGooglePlayGamesServicesAccount") == 1; }));
+    ASSERT_TRUE(UntilAnswered([&] { return Engine::PlayerPrefs::GetInt("GPS_Login", 0) == 1; }));
     EXPECT_TRUE(runtime.RunUntil([&] { return popups->getTopMostPopup(false) == nullptr; }, 300));
   }
 

@@ -86,6 +86,19 @@ void ThrowOnFailure(const Harrowind::TQV::TuningLoadResult& result) {
 
 void Report(const std::exception& e) { Vendors::CrashReporter::LogException(e.what()); }
 
+// The known revision's bundles and tables out of a title-data reply; raises when they do not load.
+void LoadRevisionTables(const PlayFabServiceResponse<CM::GetTitleDataResult>& response, const std::string& stage) {
+  Breadcrumb(stage + " Load Tuning Start Revisioned");
+  Harrowind::TQV::GetTitleDataResult tables;
+  if (response.Result) tables.Data = response.Result->Data;
+  const auto& revision = TuningData::Instance().TuningRevisionData;
+  if (!revision) throw std::runtime_error("no tuning revision is known");
+  const std::vector<std::string> bundles = revision->Bundles;
+  ThrowOnFailure(TuningData::Instance().Load(std::optional(bundles), std::optional(tables)));
+  AllowRequestQueueFromTuning();
+  Breadcrumb(stage + " Load Tuning Complete");
+}
+
 }  // namespace
 
 const std::vector<std::string>& PlayFabDataLoader::LoginTitleKeys() {
@@ -248,13 +261,7 @@ void PlayFabDataLoader::FetchRevisionTables() {
       return;
     }
     try {
-      Breadcrumb("Login Load Tuning Start Revisioned");
-      Harrowind::TQV::GetTitleDataResult tables;
-      if (response.Result) tables.Data = response.Result->Data;
-      const auto bundles = TuningData::Instance().TuningRevisionData->Bundles;
-      ThrowOnFailure(TuningData::Instance().Load(std::optional(bundles), std::optional(tables)));
-      AllowRequestQueueFromTuning();
-      Breadcrumb("Login Load Tuning Complete");
+      LoadRevisionTables(response, "Login");
       self->CheckDuplicateLogin();
     } catch (const std::exception& e) {
       Report(e);
@@ -448,13 +455,7 @@ std::function<bool()> PlayFabDataLoader::LoadTuningAndCatalog() {
         return;
       }
       try {
-        Breadcrumb("Level 1 End Load Tuning Start Revisioned");
-        Harrowind::TQV::GetTitleDataResult tables;
-        if (response.Result) tables.Data = response.Result->Data;
-        const auto bundles = TuningData::Instance().TuningRevisionData->Bundles;
-        ThrowOnFailure(TuningData::Instance().Load(std::optional(bundles), std::optional(tables)));
-        AllowRequestQueueFromTuning();
-        Breadcrumb("Level 1 End Load Tuning Complete");
+        LoadRevisionTables(response, "Level 1 End");
       } catch (const std::exception& e) {
         Report(e);
       }
