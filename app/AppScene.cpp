@@ -140,9 +140,9 @@ void BuildAppMainScene(Engine::Scene&) {
   const auto setting = std::make_shared<const MatchThreeGameSetting>();
   auto* app = Engine::GameObject::Create("AppMain")->AddComponent<AppMain>();
   app->m_SingletonType = SingletonType::DontDestroyOnLoad;
+  app->Setting = [setting] { MatchThreeGameSetting::Publish(setting); };
   // Keeps the backend login alive across the scenes.
   app->gameObject()->AddComponent<PlayFabLoginObserver>();
-  app->Setting = [setting] { MatchThreeGameSetting::Publish(setting); };
 
   UISystem::UIPopupManager* popups = UISystem::PopupTemplates::CreatePopupManager();
   auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

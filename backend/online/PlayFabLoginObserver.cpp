@@ -20,18 +20,15 @@ float PulseSeconds() {
 
 void PlayFabLoginObserver::Start() {
   Rx::MessageBroker& broker = Rx::MessageBroker::Default();
-  brokerSubscriptions_.push_back(
-      broker.Receive<AccountService::AccountServiceTypeChanged>().Subscribe([this](const auto&) { SubscribeToService(); }));
-  brokerSubscriptions_.push_back(
-      broker.Receive<PlayFabDataLoader::PlayFabDataLoaderComplete>().Subscribe([this](const auto&) { ProcessSocialConnect(); }));
+  // Both end with the component.
+  broker.Receive<AccountService::AccountServiceTypeChanged>().Subscribe([this](const auto&) { SubscribeToService(); }).AddTo(this);
+  broker.Receive<PlayFabDataLoader::PlayFabDataLoaderComplete>().Subscribe([this](const auto&) { ProcessSocialConnect(); }).AddTo(this);
   // A service chosen before this component started is watched too.
   if (AccountService::Instance().Implementation() != nullptr) SubscribeToService();
 }
 
 void PlayFabLoginObserver::OnDestroy() {
-  for (auto& s : brokerSubscriptions_) s.Dispose();
   for (auto& s : serviceSubscriptions_) s.Dispose();
-  brokerSubscriptions_.clear();
   serviceSubscriptions_.clear();
   Stop(logoutTimer_);
   Stop(loginTimer_);
@@ -56,6 +53,7 @@ void PlayFabLoginObserver::SubscribeToService() {
     }
   }));
   serviceSubscriptions_.push_back(account.HasSocialConnection().Subscribe([this](bool) { ProcessSocialConnect(); }));
+  for (const auto& s : serviceSubscriptions_) s.AddTo(this);
 }
 
 void PlayFabLoginObserver::OnLoggedIn() {

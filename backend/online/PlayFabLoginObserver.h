@@ -40,6 +40,5 @@ class PlayFabLoginObserver : public Engine::MonoBehaviour {
   Rx::Disposable logoutTimer_;
   Rx::Disposable loginTimer_;
   std::optional<Engine::RoutineHandle> duplicatePulse_;
-  std::vector<Rx::Disposable> brokerSubscriptions_;
   std::vector<Rx::Disposable> serviceSubscriptions_;
 };
