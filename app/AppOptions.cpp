@@ -32,8 +32,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   auto* framesOption = app.add_option("--frames", framesText, "Quit after N frames (0 or more)")->type_name("INT");
   auto* seedOption = app.add_option("--seed", seed, "Seed of the shared random generator");
   app.add_option("--data-dir", options.dataDir, "Folder of stored settings and saves");
-  app.add_option("--title-id", options.titleId, "Backend title to play on (this build plays offline)");
+  app.add_option("--title-id", options.titleId, "Backend title to play on (default: the setting \"title-id\", else offline)");
   app.add_option("--backend-address", options.backendAddress, "Where the backend is reached (default: the title's own address)");
+  app.add_option("--sign-in", options.signIn, "Games sign-in stand-in: none (no provider), ok (signs in) or fail (refused)")
+      ->check(CLI::IsMember({"none", "ok", "fail"}));
   app.add_option("--ads", options.ads, "Test adverts: none (never ready) or fail (fail when shown)")
       ->check(CLI::IsMember({"none", "fail"}));
   app.add_option("--consent", options.consent,

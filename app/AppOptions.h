@@ -19,6 +19,8 @@ struct AppOptions {
   // Where the backend is reached ("http://127.0.0.1:8080"); empty: the stored setting
   // "backend-address", else the title's own address.
   std::string backendAddress;
+  // The games sign-in stand-in: "none" (default), "ok" or "fail".
+  std::string signIn = "none";
   // The test adverts: empty for ready ones, "none" for none ready, "fail" for failing ones.
   std::string ads;
   // The test consent service: empty or "none" when not required, "required", "fail".

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "backend/online/PlayFabLoginObserver.h"
 #include "events/engine/TQVEventHandler.h"
 #include "events/engine/TQVEventManager.h"
 #include "events/screens/TQVEventRewardPanelTemplate.h"
@@ -166,6 +167,8 @@ void BuildAppMainScene(Engine::Scene&) {
   auto* app = Engine::GameObject::Create("AppMain")->AddComponent<AppMain>();
   app->m_SingletonType = SingletonType::DontDestroyOnLoad;
   app->Setting = [setting] { MatchThreeGameSetting::Publish(setting); };
+  // Keeps the backend login alive across the scenes.
+  app->gameObject()->AddComponent<PlayFabLoginObserver>();
 
   UISystem::UIPopupManager* popups = UISystem::PopupTemplates::CreatePopupManager();
   auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

@@ -1,11 +1,14 @@
 #include "app/AppServices.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "collectibles/MemoryGame.h"
 #include "collectibles/viewmodels/CollectibleListViewModel.h"
 #include "tools/leveleditor/LevelDesigner.h"
 #include "backend/loader/StartupServices.h"
+#include "backend/online/LoginManager.h"
 #include "backend/loader/SystemLoader.h"
 #include "events/engine/TQVEventServices.h"
 #include "foundation/data/TimestampHelper.h"
@@ -120,6 +123,27 @@ void InstallCustomerSupport(SessionServices& services) {
   };
 }
 
+// The games sign-in: start-up signs in when the player has before, and the backend login sends
+// the code it got. A failed sign-in answers with no code, so the step goes on to the device login.
+void InstallSignIn(StartupServices& services) {
+  services.isGPGSLoggedIn = [] { return LoginManager::IsGPGSLoggedIn(); };
+  services.initializeLogin = [](std::function<void(const std::string&)> done) {
+    LoginManager& manager = LoginManager::Instance();
+    auto tokens = std::make_shared<std::pair<System::Event<const std::string&>::Token, System::Event<>::Token>>();
+    const auto finish = [tokens, done](const std::string& code) {
+      LoginManager& self = LoginManager::Instance();
+      self.onGPSInitialize.Remove(tokens->first);
+      self.onGPSInitializeFailed.Remove(tokens->second);
+      if (done) done(code);
+    };
+    tokens->first = manager.onGPSInitialize.Add([finish](const std::string& code) { finish(code); });
+    tokens->second = manager.onGPSInitializeFailed.Add([finish] { finish(""); });
+    manager.InitializeLogin();
+  };
+  services.serverAuthCode = [] { return LoginManager::Instance().ServerAuthCode; };
+  services.appleIdToken = [] { return LoginManager::Instance().idToken; };
+}
+
 // The start-up steps' entries, one set from every part that has some.
 void InstallStartupServices() {
   StartupServices services;
@@ -130,6 +154,7 @@ void InstallStartupServices() {
   AnalyticsServices::Install(services);
   AdServices::Install(services);
   NotificationServices::Install(services);
+  InstallSignIn(services);
   StartupServices::Set(std::move(services));
 }
 

@@ -23,6 +23,7 @@
 #include "platform/system/Clock.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/vendors/AnalyticsSink.h"
+#include "platform/vendors/GamesSignIn.h"
 #include "platform/vendors/TestAdverts.h"
 #include "platform/vendors/TestConsent.h"
 #include "platform/vendors/TestNotifications.h"
@@ -116,6 +117,7 @@ void BootGame(const AppOptions& options) {
                                                                 : Vendors::AnalyticsSink::Mode::Normal);
   Vendors::TestSocialNetwork::SetMode(Vendors::TestSocialNetwork::ParseMode(
       options.socialNetwork.empty() ? Engine::PlayerPrefs::GetString("social-network", "normal") : options.socialNetwork));
+  Vendors::GamesSignIn::SetMode(Vendors::GamesSignIn::ParseMode(options.signIn));
   Vendors::TestStore::SetMode(options.iap == "none" ? Vendors::TestStore::Mode::None : Vendors::TestStore::Mode::Normal);
   Vendors::StoreReview::SetMode(options.review == "fail" ? Vendors::StoreReview::Mode::Fail : Vendors::StoreReview::Mode::Normal);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/loader/PlayFabDataLoader.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "foundation/view/CameraManager.h"
 #include "foundation/view/CameraMatchWidth.h"
@@ -28,6 +29,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/scene2d/Camera.h"
+#include "platform/rx/Observables.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
@@ -115,31 +117,19 @@ class BoardFramer : public Engine::MonoBehaviour {
   }
 };
 
-// Leaving the first level for the map takes the tuning again: offline play keeps the tables and
-// catalogue packed with the app and only takes the request-queue setting from them; online the
-// known revision's bundles are fetched. done(false) for a failed fetch, so the map still loads.
+// Leaving the first level for the map fetches the remote tables and catalogues; the map's load
+// waits until the loader's test says it is done.
 void ReloadTuningAfterFirstLevel(std::function<void(bool)> done) {
-  using Harrowind::TQV::TuningData;
-  AccountService& account = AccountService::Instance();
-  const auto allowQueue = [] {
-    if (const auto constants = TuningData::Instance().Get<Harrowind::TQV::TitleConstants>())
-      AccountService::Instance().SetAllowRequestQueue(constants->AllowRequestQueue);
-  };
-  const auto& revision = TuningData::Instance().TuningRevisionData;
-  if (account.Implementation() == nullptr || TuningData::LoadLocalTuning() || !revision) {
-    if (account.Implementation() != nullptr) allowQueue();
+  const std::function<bool()> loading = PlayFabDataLoader::LoadTuningAndCatalog();
+  if (!loading()) {
     done(true);
     return;
   }
-  ::TQV::PlayFabService::GetTitleDataRequestArgs request;
-  request.PlayFabRequest.Keys = revision->Bundles;
-  const std::vector<std::string> bundles = revision->Bundles;
-  account.GetTitleData(request, [done = std::move(done), bundles, allowQueue](const auto& response) {
-    std::optional<Harrowind::TQV::GetTitleDataResult> result;
-    if (response.IsSuccess() && response.Result) result = Harrowind::TQV::GetTitleDataResult{response.Result->Data};
-    const bool loaded = result && TuningData::Instance().Load(std::optional(bundles), result);
-    if (loaded) allowQueue();
-    done(loaded);
+  auto subscription = std::make_shared<Rx::Disposable>();
+  *subscription = Rx::Observables::EveryUpdate().Subscribe([loading, done = std::move(done), subscription](int64_t) {
+    if (loading()) return;
+    subscription->Dispose();
+    done(true);
   });
 }
 

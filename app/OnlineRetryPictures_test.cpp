@@ -35,15 +35,6 @@ class OnlineRetryPicturesTest : public ::testing::Test, public LevelWindowRig {
   }
   ~OnlineRetryPicturesTest() override { AccountService::SetFactory(AccountService::AccountServiceType::PlayFab, nullptr); }
 
-  // Frames run until the condition holds; the server answers in real time.
-  bool Until(const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done() && std::chrono::steady_clock::now() < limit) {
-      runtime.RunFrames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  }
   int32_t LevelStarts() const {
     int32_t n = 0;
     for (const auto& r : server.Requests())
@@ -65,7 +56,7 @@ class OnlineRetryPicturesTest : public ::testing::Test, public LevelWindowRig {
     AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::PlayFab);
     bool loggedIn = false;
     AccountService::Instance().Login({}, [&](const auto& r) { loggedIn = r.IsSuccess(); });
-    ASSERT_TRUE(Until([&] { return loggedIn; }));
+    ASSERT_TRUE(UntilAnswered([&] { return loggedIn; }));
   }
 
   void TryAgainSendsItAgain(const Tap& tap, const std::string& shot) {
@@ -82,7 +73,7 @@ class OnlineRetryPicturesTest : public ::testing::Test, public LevelWindowRig {
     AccountService::Instance().LevelStart(TQV::PlayFabService::Api::Models::LevelStartRequest{}, [&](const auto& r) {
       successes += r.IsSuccess() ? 1 : 0;
     });
-    ASSERT_TRUE(Until([&] {
+    ASSERT_TRUE(UntilAnswered([&] {
       popup = dynamic_cast<LostConnectionPopup*>(popups->getTopMostPopup(false));
       return popup != nullptr;
     }));
@@ -102,7 +93,7 @@ class OnlineRetryPicturesTest : public ::testing::Test, public LevelWindowRig {
 
     tap(CentreOf(popup->tryAgainButton.get()));
     runtime.AdvanceTime(1.5);  // the resend waits its second
-    ASSERT_TRUE(Until([&] { return successes == 1; }));
+    ASSERT_TRUE(UntilAnswered([&] { return successes == 1; }));
     EXPECT_EQ(LevelStarts(), 2);
     EXPECT_TRUE(runtime.RunUntil([&] { return popups->getTopMostPopup(false) == nullptr; }, 300));
   }

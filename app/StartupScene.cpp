@@ -7,6 +7,7 @@
 #include "app/GameScenes.h"
 #include "backend/loader/AccountSteps.h"
 #include "backend/loader/ContentSteps.h"
+#include "backend/loader/PlayFabDataLoader.h"
 #include "backend/loader/ScriptableResourceLoader.h"
 #include "backend/loader/RemoteContentDownloader.h"
 #include "backend/loader/RemoteContentLoader.h"
@@ -139,6 +140,7 @@ void BuildStartupScene(Engine::Scene&) {
   AddStep<RemoteContentLoader>(root, loader, "RemoteContentLoader");
   AddStep<Harrowind::TQV::Loader::RemoteContentTuningLoader>(root, loader, "RemoteContentTuningLoader");
   AddStep<LocalFileDataLoader>(root, loader, "LocalFileDataLoader");
+  AddStep<PlayFabDataLoader>(root, loader, "PlayFabDataLoader");
   AddStep<Harrowind::TQV::IntroStoryController>(root, loader, "IntroStoryController");
   AddStep<AudioSystemLoader>(root, loader, "AudioSystemLoader");
   AddStep<FXSystemLoader>(root, loader, "FXSystemLoader");

@@ -8,6 +8,7 @@
 #include "session/hub/ISocialNetworkLogin.h"
 #include "session/hub/SessionServices.h"
 #include "social/FacebookManager.h"
+#include "social/leaderboards/LeaderboardManager.h"
 #include "social/legacy/SystemShell.h"
 #include "social/legacy/UrlConnection.h"
 #include "social/legacy/VantorSocialManager.h"
@@ -27,6 +28,9 @@ void Install(StartupServices& services) {
   };
   services.activateFacebookApp = [] { Vendors::TestSocialNetwork::ActivateApp(); };
   ISocialNetworkLogin::Set(&FacebookManager::Instance());
+  services.processLeaderboardStatus = [](const std::map<std::string, nlohmann::ordered_json>& statuses, const std::string& groupId) {
+    Harrowind::TQV::LeaderboardManager::Instance().ProcessLeaderboardStatus(statuses, groupId);
+  };
 }
 
 void Install(SessionServices& services) {

@@ -83,6 +83,10 @@ void Install(SessionServices& services) {
 }
 
 void Install(StartupServices& services) {
+  services.requiredCatalogVersions = [] {
+    const StoreManager* manager = SessionStore();
+    return manager != nullptr ? manager->GetRequiredCatalogVersions() : std::vector<std::string>{};
+  };
   services.loadStore = [](std::function<void()> onSuccess, std::function<void(const std::string&, bool)> onFailed) {
     StoreManager* manager = SessionStore();
     const auto list = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::IAPList>();

@@ -4,7 +4,10 @@
 // account, and the first level played in its scene until its board settles. The map scene comes
 // with the menu; until it is registered an empty "WorldMap" stands in, so a return to the map
 // lands on a scene of that name. Fixtures derive from it and add what their screens need.
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "app/LevelScene.h"
@@ -130,6 +133,16 @@ class LevelWindowRig {
   }
   bool ReachesTheMap() {
     return runtime.RunUntil([] { return Engine::SceneManager::GetActiveScene().name() == "WorldMap"; }, 1800);
+  }
+
+  // Frames run until the condition holds, while a server answers in real time (30 s at most).
+  bool UntilAnswered(const std::function<bool()>& done) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done() && std::chrono::steady_clock::now() < limit) {
+      runtime.RunFrames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
   }
 
   Engine::Color32 At(Engine::Vector2 p) const { return canvas.PixelAt(p); }

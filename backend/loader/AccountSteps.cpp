@@ -35,14 +35,8 @@ std::string AccountServiceLoader::ConfiguredTitleId() {
 
 bool AccountServiceLoader::Initalize() {
   BaseSystemInitializer::Initalize();
-  // Offline unless a backend title is configured; kid-safe mode keeps a configured title offline.
-  const std::string title = ConfiguredTitleId();
-  if (!title.empty() && !AccountService::KidSafeActive()) {
-    // The online service is not part of this build yet.
-    Engine::Debug::LogWarning("[ AccountServiceLoader ] backend title " + title +
-                              " is configured, but this build plays offline");
-  }
-  const Type type = Type::Offline;
+  // Online when a backend title is configured and kid-safe mode is off; offline otherwise.
+  const Type type = !ConfiguredTitleId().empty() && !AccountService::KidSafeActive() ? Type::PlayFab : Type::Offline;
   AccountService::Instance().SetAccountServiceType(type);
   Completed();
   return true;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace PlayFab::ClientModels {
 struct UserDataRecord;
 }
@@ -49,6 +51,10 @@ struct StartupServices {
                      std::function<void(const std::string& reason, bool serviceDisconnected)> onFailed)>
       loadStore;
 
+  // The catalogue versions the store needs now: the default one, then those of the current or
+  // next sale.
+  std::function<std::vector<std::string>()> requiredCatalogVersions;
+
   // --- adverts, attribution, notifications
   std::function<void()> initRewardAds;
   std::function<std::optional<std::string>()> installCampaign;
@@ -67,6 +73,9 @@ struct StartupServices {
   std::function<void()> setEventsLoaded;
   std::function<void(std::function<void()> done)> initializeLeaderboards;
   std::function<void(std::function<void()> done)> requestSpellbookLeaderboard;
+  // The leaderboard manager reads the group's status out of a backend reply's statuses.
+  std::function<void(const std::map<std::string, nlohmann::ordered_json>& statuses, const std::string& groupId)>
+      processLeaderboardStatus;
 
   static StartupServices& Current();
   // Replaces every entry; tests set their own and restore the empty set after.

@@ -133,14 +133,24 @@ TEST_F(StartupStepsTest, TheEventsStepFailsWhenTheEventsCannotStart) {
   EXPECT_TRUE(log.Has("[ TQVEventSystemLoader ] the events did not start: no event manager", Engine::LogType::Error));
 }
 
-TEST_F(StartupStepsTest, AConfiguredTitleStillPlaysOfflineInThisBuildAndSaysSo) {
-  AccountServiceLoader::commandLineTitleId = "A1B2C";
-  Add<AccountServiceLoader>("AccountServiceLoader");
-  runtime.RunFrames(2);
+TEST_F(StartupStepsTest, AConfiguredTitleGoesOnlineUnlessKidSafeModeKeepsItOffline) {
+  using Type = AccountService::AccountServiceType;
+  struct Case {
+    const char* title;
+    int32_t kidSafe;
+    Type expected;
+  } cases[] = {{"", 0, Type::Offline}, {"A1B2C", 0, Type::PlayFab}, {"A1B2C", 1, Type::Offline}};
+  for (const Case& c : cases) {
+    AccountServiceLoader::commandLineTitleId = c.title;
+    Engine::PlayerPrefs::SetInt("KidsSafeEnabled", c.kidSafe);
+    auto* step = Add<AccountServiceLoader>("AccountServiceLoader");
+    step->Initalize();
+    EXPECT_EQ(AccountService::Instance().ServiceType, c.expected) << c.title << " kid-safe " << c.kidSafe;
+    EXPECT_TRUE(step->IsCompleted());
+  }
   AccountServiceLoader::commandLineTitleId.clear();
-  EXPECT_EQ(AccountService::Instance().ServiceType, AccountService::AccountServiceType::Offline);
-  EXPECT_TRUE(log.Has("[ AccountServiceLoader ] backend title A1B2C is configured, but this build plays offline",
-                      Engine::LogType::Warning));
+  Engine::PlayerPrefs::DeleteKey("KidsSafeEnabled");
+  EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u);
 }
 
 TEST_F(StartupStepsTest, TheFourTextAssetsLoadOneAfterAnotherAndTheStepEndsAfterTheAvatars) {

@@ -1,5 +1,7 @@
 #include "backend/online/PlayFabService.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <utility>
 
 #include "backend/loader/AccountSteps.h"
@@ -58,7 +60,12 @@ void PlayFabService::SetDefaultRequestParameter(const std::string& key, const Sy
 std::string PlayFabService::DeviceId() {
   std::string id = KeychainManager::GetValue(DeviceIdKey);
   if (id.empty()) {
-    id = Engine::SystemInfo::deviceUniqueIdentifier();
+    // A machine holds a device per data folder: each folder is its own player.
+    uint64_t folder = 14695981039346656037ull;
+    for (const unsigned char c : Engine::Application::persistentDataPath()) folder = (folder ^ c) * 1099511628211ull;
+    char suffix[17];
+    std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(folder));
+    id = Engine::SystemInfo::deviceUniqueIdentifier() + "-" + suffix;
     KeychainManager::SetValue(DeviceIdKey, id);
   }
   return id;

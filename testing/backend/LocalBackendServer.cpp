@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -149,12 +150,34 @@ struct LocalBackendServer::Impl {
         titleData[key] = text;
       }
     }
+    if (!titleData.contains("TuningManifest_Android")) ServeOneRevision();
     for (const auto& entry : fs::directory_iterator(options.accountsFolder, ec)) {
       std::ifstream in(entry.path());
       const Json account = Json::parse(in, nullptr, false);
       if (account.is_object() && account.contains("Key") && account["Key"].is_string())
         accounts[account["Key"].get<std::string>()] = account;
     }
+  }
+
+  // Tables without a manifest are served as one revision for every client version: a manifest
+  // naming it, and a single bundle holding every table (the production variant of a table that
+  // has environment variants under its plain key).
+  void ServeOneRevision() {
+    Json bundle = Json::object();
+    for (const auto& [key, text] : titleData) {
+      if (key.ends_with("_Dev") || key.ends_with("_QA")) continue;
+      if (!key.ends_with("_Prod")) {
+        bundle[key] = text;
+        continue;
+      }
+      const std::string plain = key.substr(0, key.size() - 5);
+      if (!titleData.contains(plain)) bundle[plain] = text;
+    }
+    titleData["TuningBundle_Local"] = bundle.dump();
+    titleData["TuningManifest_Android"] = Json{{"TuningRevisions", Json::array({{{"clientVersion", "0.0.0"}, {"revision", "local"}}})},
+                                               {"UpgradeNews", Json::array()}}
+                                              .dump();
+    titleData["Revisions"] = Json{{"Revisions", {{"local", {{"Bundles", Json::array({"TuningBundle_Local"})}}}}}}.dump();
   }
 
   Json Table(const std::string& key) const {
@@ -349,6 +372,11 @@ struct LocalBackendServer::Impl {
     if (!AddChecked(balance, amount)) throw BadParams("the amount is out of range");
     account["Currencies"][code] = balance;
   }
+  static int32_t ConvertWhole(const std::string& text) {
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+  }
   void SetUserData(Json& account, const std::string& key, const std::string& value) {
     account["UserData"][key] = {{"Value", value}, {"LastUpdated", Now()}, {"Permission", "Private"}};
   }
@@ -363,6 +391,22 @@ struct LocalBackendServer::Impl {
         if (completed) Add(account, "ST", 1);
         SetUserData(account, "LevelNumberPlayed", std::to_string(level));
         if (completed) SetUserData(account, "LevelNumberCompleted", std::to_string(level));
+        // The player's plays and completions per level, which the next login brings back.
+        if (const std::string name = Text(p, "LevelName").value_or(""); !name.empty()) {
+          const Json& stored = account["UserData"];
+          Json progress = stored.contains("LevelProgress") ? Json::parse(stored["LevelProgress"].value("Value", "{}"), nullptr, false)
+                                                           : Json::object();
+          if (!progress.is_object()) progress = Json::object();
+          Json& record = progress[name];
+          if (!record.is_object()) record = Json::object();
+          record["ltp"] = record.value("ltp", 0) + 1;
+          record["ltc"] = record.value("ltc", 0) + (completed ? 1 : 0);
+          SetUserData(account, "LevelProgress", progress.dump());
+        }
+        // The record that tells a returning player at login: the highest level completed.
+        const Json& known = account["UserData"];
+        const int32_t before = known.contains("LevelsComplete") ? ConvertWhole(known["LevelsComplete"].value("Value", "0")) : 0;
+        if (completed && level > before) SetUserData(account, "LevelsComplete", std::to_string(level));
       }
       Add(account, "CO", Whole(p, "CoinsEarned", 0, 0));
       // The spell books collected count on the weekly board and on the player's country board.
@@ -378,7 +422,10 @@ struct LocalBackendServer::Impl {
           account["Statistics"][statistic] = value;
         }
       }
-      return Json{{"UserData", Json::object()}};
+      return Json{{"UserData", Json::object()},
+                  {"Currencies",
+                   {{"CO", Currency(account, "CO", Whole(p, "CoinsEarned", 0, 0))},
+                    {"ST", Currency(account, "ST", completed && type == "progression" ? 1 : 0)}}}};
     }
     if (name == "RefillLives") {
       const Json constants = Table("TitleConstants");

@@ -65,6 +65,12 @@ Engine::Routine OpenSettings(GalleryStage& stage) {
   co_await stage.Seconds(1.0f);
 }
 
+Engine::Routine OpenSaveProgress(GalleryStage& stage, bool login) {
+  ArgBundle args;
+  args.PutBool("Login", login);
+  co_await stage.OpenPopup("SaveProgressConfirmation", args);
+}
+
 }  // namespace
 
 void AddMenuScreens(GalleryScreens& screens) {
@@ -165,6 +171,10 @@ void AddMenuScreens(GalleryScreens& screens) {
                [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("SecondSurveyPopup", SurveyArgs(false)); }});
   screens.Add({"survey_thanks", "The thank-you after a survey", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("SurveyThanksPopup"); }});
+  screens.Add({"save_progress_connect", "The offer to connect the games sign-in", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await OpenSaveProgress(stage, true); }});
+  screens.Add({"save_progress_disconnect", "The question to disconnect the games sign-in", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await OpenSaveProgress(stage, false); }});
 }
 
 }  // namespace Dwimbles::Gallery

@@ -12,6 +12,7 @@
 #include "session/hub/GameManager.h"
 #include "ui/framework/popups/ErrorDialogs.h"
 #include "ui/framework/popups/InvisibleTaskPopup.h"
+#include "ui/framework/popups/SaveProgressConfirmation.h"
 #include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/widgets/SurveyPopupTemplates.h"
 #include "ui/framework/widgets/ToastTemplates.h"
@@ -61,6 +62,7 @@ void Register(PrefabGroup& group) {
   Add(group, "LostConnectionPopup", BuildLostConnectionPopup);
   Add(group, "LockedItemPopup", BuildLockedItemPopup);
   Add(group, "InvisibleTaskPopup", InvisibleTaskPopup::BuildTemplate);
+  Add(group, "SaveProgressConfirmation", Harrowind::TQV::SaveProgressConfirmation::BuildTemplate);
   if (!Engine::Templates::Has("WaitingSpinner")) Engine::Templates::Register("WaitingSpinner", BuildWaitingSpinner);
   Harrowind::TQV::ToastTemplates::Register();
   Harrowind::TQV::SurveyPopupTemplates::Register(group);

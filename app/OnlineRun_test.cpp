@@ -1,0 +1,143 @@
+// The program played online against the local backend program on 127.0.0.1: a new device logs
+// in, wins the first level and is killed; the next start logs in to the same account and goes on
+// with the second level and the coins and stars the server holds; another data folder is another
+// account. The credentials reach neither the game's output nor its crash reports.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/testing/RunningProgram.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Dwimbles::Testing::RunningProgram;
+using Json = nlohmann::json;
+
+// A port no one listens on now.
+int FreePort() {
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = 0;
+  socklen_t size = sizeof address;
+  int port = 0;
+  if (bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      getsockname(s, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+    port = ntohs(address.sin_port);
+  close(s);
+  return port;
+}
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class OnlineRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "dwimbles-online-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root = pattern;
+    port = FreePort();
+    ASSERT_GT(port, 0);
+    backend = std::make_unique<RunningProgram>(std::string(DWIMBLES_BACKEND_EXE) + " --port " + std::to_string(port) + " --data '" +
+                                               (root / "server").string() + "'");
+    ASSERT_TRUE(backend->WaitFor("serving")) << backend->printed;
+  }
+  void TearDown() override {
+    backend.reset();
+    fs::remove_all(root);
+  }
+
+  fs::path Folder(const std::string& name) const {
+    const fs::path folder = root / name;
+    fs::create_directories(folder);
+    if (!fs::exists(folder / "PlayerPrefs.json")) std::ofstream(folder / "PlayerPrefs.json") << R"({"policy": 1, "PlayIntroStory": 1})";
+    return folder;
+  }
+  // One auto-played level online; the program is killed once its table is out.
+  std::string PlayOneLevel(const fs::path& folder) const {
+    RunningProgram game(std::string(DWIMBLES_EXE) + " --data-dir '" + folder.string() + "' --headless --autoplay 1 --title-id LOCAL" +
+                        " --backend-address http://127.0.0.1:" + std::to_string(port) + " 2>&1");
+    EXPECT_TRUE(game.WaitFor("End of AutoPlay")) << game.printed;
+    game.Signal(SIGKILL);
+    return game.printed;
+  }
+  std::vector<Json> Accounts() const {
+    std::vector<Json> accounts;
+    for (const auto& entry : fs::directory_iterator(root / "server"))
+      if (entry.path().extension() == ".json") accounts.push_back(Json::parse(Read(entry.path()), nullptr, false));
+    return accounts;
+  }
+  static std::string Data(const Json& account, const std::string& key) {
+    return account["UserData"].contains(key) ? account["UserData"][key].value("Value", "") : "";
+  }
+
+  fs::path root;
+  int port = 0;
+  std::unique_ptr<RunningProgram> backend;
+};
+
+TEST_F(OnlineRun, ADataFolderKeepsItsAccountAcrossStartsAndAnotherFolderIsAnotherAccount) {
+  const fs::path first = Folder("first");
+  const std::string played = PlayOneLevel(first);
+  EXPECT_NE(played.find("Level0001         0 won"), std::string::npos) << played;
+  std::vector<Json> accounts = Accounts();
+  ASSERT_EQ(accounts.size(), 1u);
+  EXPECT_EQ(Data(accounts[0], "LevelNumberPlayed"), "1");
+  EXPECT_EQ(Data(accounts[0], "LevelsComplete"), "1");
+  EXPECT_EQ(accounts[0]["Currencies"].value("ST", 0), 1);
+  const int32_t coins = accounts[0]["Currencies"].value("CO", 0);
+  // The first start took the new player's road.
+  const std::string firstCrumbs = Read(first / "crashreports.jsonl");
+  EXPECT_NE(firstCrumbs.find("Local Tuning and Catalog Loaded for New User"), std::string::npos);
+
+  // The next start logs in to the same account: the second level is next, on the server's coins.
+  const std::string again = PlayOneLevel(first);
+  EXPECT_NE(again.find("Level0002         0 won"), std::string::npos) << again;
+  accounts = Accounts();
+  ASSERT_EQ(accounts.size(), 1u);
+  EXPECT_EQ(accounts[0]["Currencies"].value("ST", 0), 2);
+  EXPECT_GT(accounts[0]["Currencies"].value("CO", 0), coins);
+  const std::string crumbs = Read(first / "crashreports.jsonl");
+  EXPECT_NE(crumbs.find("Login PostLogin Sales"), std::string::npos);
+  EXPECT_NE(crumbs.find("Login GetCatalogItems Catalog Response"), std::string::npos);
+
+  // The device id, the account's credential, stays out of what the game prints and reports.
+  const std::string key = accounts[0].value("Key", "");
+  ASSERT_TRUE(key.starts_with("device:"));
+  const std::string device = key.substr(7);
+  EXPECT_EQ(crumbs.find(device), std::string::npos);
+  EXPECT_EQ(again.find(device), std::string::npos);
+  EXPECT_EQ(Read(first / "analytics.jsonl").find(device), std::string::npos);
+
+  const std::string other = PlayOneLevel(Folder("second"));
+  EXPECT_NE(other.find("Level0001         0 won"), std::string::npos) << other;
+  EXPECT_EQ(Accounts().size(), 2u);
+}
+
+TEST_F(OnlineRun, AStoredGamesSignInThatFailsStillStartsOnTheDeviceLogin) {
+  const fs::path folder = Folder("signin");
+  std::ofstream(folder / "PlayerPrefs.json") << R"({"policy": 1, "PlayIntroStory": 1, "GPS_Login": 1})";
+  RunningProgram game(std::string(DWIMBLES_EXE) + " --data-dir '" + folder.string() + "' --headless --autoplay 1 --sign-in fail" +
+                      " --title-id LOCAL --backend-address http://127.0.0.1:" + std::to_string(port) + " 2>&1");
+  EXPECT_TRUE(game.WaitFor("End of AutoPlay")) << game.printed;
+  game.Signal(SIGKILL);
+  EXPECT_EQ(Accounts().size(), 1u);
+}
+
+}  // namespace
