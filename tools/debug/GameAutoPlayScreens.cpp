@@ -79,7 +79,8 @@ bool GameAutoPlayScreens::LoadingScreenUp() const {
   const ::GameData* data = ::GameData::Instance();
   const LoadingScreen* load = data != nullptr ? data->load() : nullptr;
   if (load != nullptr && load->LoadingNewScene()) return true;
-  return Engine::Object::FindObjectOfType<LoadingSF>() != nullptr;
+  if (!loadingPanel_) loadingPanel_ = Engine::Object::FindObjectOfType<LoadingSF>(true);
+  return loadingPanel_ && loadingPanel_->gameObject()->activeInHierarchy();
 }
 
 AutoPlayPopup GameAutoPlayScreens::TopPopup() const {

@@ -5,7 +5,10 @@
 // daily bonus, habitat and story popups are known before the game has them.
 #include <string>
 
+#include "platform/engine/Ref.h"
 #include "tools/debug/AutoPlayScreens.h"
+
+class LoadingSF;
 
 namespace Engine {
 class Button;
@@ -47,6 +50,11 @@ class GameAutoPlayScreens : public AutoPlayScreens {
   bool EndGameLoopCompleted() const override { return false; }
   bool LevelCapReached() const override;
   void ShowMessageBox(const std::string& title, const std::string& message) override;
+
+ private:
+  // The loading panel lives for the whole run once made: found once, then only asked whether
+  // it is shown, instead of a walk of every component per tick.
+  mutable Engine::Ref<LoadingSF> loadingPanel_;
 };
 
 }  // namespace Harrowind::TQV

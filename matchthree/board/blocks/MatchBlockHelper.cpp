@@ -118,12 +118,17 @@ int32_t MatchBlockHelper::GetPowerTileLevelValue(EBlockType t) {
 }
 
 bool MatchBlockHelper::IsCannotUseToMatch(const MatchThreeBlock& block) {
-  if (block.cleared() || block.gap || block.falling || block.IsCovered()) return true;
-  if (block.ColorType() == EColorType::None) return true;
+  return IsCannotUseToMatch(block, block.blockType(), block.ColorType(), block.IsCovered());
+}
+
+bool MatchBlockHelper::IsCannotUseToMatch(const MatchThreeBlock& block, EBlockType type, EColorType color,
+                                          bool covered) {
+  if (block.cleared() || block.gap || block.falling || covered) return true;
+  if (color == EColorType::None) return true;
   const TileData::Data* property = block.PieceBase ? block.PieceBase->property() : nullptr;
   if (property == nullptr || !property->IsDestroyable()) return true;
-  if (block.wall && block.blockType() == T::None) return true;
-  return IsLogcarColored(block.blockType());
+  if (block.wall && type == T::None) return true;
+  return IsLogcarColored(type);
 }
 
 bool MatchBlockHelper::IsBlocker(const MatchThreeBlock& block) {

@@ -58,6 +58,8 @@ class MatchBlockHelper {
   static int32_t GetPowerTileLevelValue(EBlockType t);
 
   static bool IsCannotUseToMatch(const MatchThreeBlock& block);
+  // The same, with the block's kind, colour and cover read already (a board reader has them).
+  static bool IsCannotUseToMatch(const MatchThreeBlock& block, EBlockType type, EColorType color, bool covered);
   static bool IsBlocker(const MatchThreeBlock& block);
   static bool IsDelayedBlock(const MatchThreeBlock& block);
   static bool IsDestroyed(const MatchThreeBlock& block);

@@ -1,13 +1,26 @@
 #include "matchthree/board/matching/MatchGridReader.h"
 
 #include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/blocks/BlockObject.h"
+#include "matchthree/board/blocks/MatchBlockHelper.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/matching/MatchGrid.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
-// Every mid block's cell with the fields both searches read, then the search's own (fill).
+// Whether a cover stands over the block, as MatchThreeBlock::IsCovered finds it; the cover layer
+// is read from the board being read when the block is its own.
+bool Covered(const MatchThreeBoard& board, const MatchThreeBlock& block) {
+  if (block.board.get() != &board) return block.IsCovered();
+  const BlockObject* at = block.tilePos();
+  if (at == nullptr) return false;
+  const MatchBaseBlock* cover = board.GetCoverBlock(*at);
+  return cover != nullptr && cover->blockType() != EBlockType::None;
+}
+
+// Every mid block's cell with the fields both searches read, then the search's own (fill). Each
+// block's kind and colour are asked once.
 template <typename Fill>
 void ReadBlocks(const MatchThreeBoard& board, MatchGrid& grid, Fill fill) {
   for (int32_t x = 0; x < grid.gridX; ++x) {
@@ -15,10 +28,14 @@ void ReadBlocks(const MatchThreeBoard& board, MatchGrid& grid, Fill fill) {
       const MatchThreeBlock* block = board.GetBlock(x, y);
       if (!block) continue;
       MatchCell& c = grid.At(x, y);
+      const EBlockType type = block->blockType();
+      const EColorType color = block->ColorType();
       c.present = true;
-      c.block = block->blockType();
-      c.color = block->ColorType();
-      c.matchable = !block->IsNotAllowedUseToMatch();
+      c.block = type;
+      c.color = color;
+      // Cheap flags first: a cleared, gap or falling block needs no look at its cover.
+      const bool early = block->cleared() || block->gap || block->falling;
+      c.matchable = !early && !MatchBlockHelper::IsCannotUseToMatch(*block, type, color, Covered(board, *block));
       c.hasFront = block->ForeType() != EBlockType::None;
       fill(*block, c, Vector2Int{x, y});
     }
@@ -45,9 +62,9 @@ void MatchGridReader::Read(const MatchThreeBoard& board, MatchGrid& grid) {
 
 void MatchGridReader::ReadForHint(const MatchThreeBoard& board, MatchGrid& grid) {
   grid.Reset(board.gridX, board.gridY);
-  ReadBlocks(board, grid, [](const MatchThreeBlock& block, MatchCell& c, Vector2Int) {
+  ReadBlocks(board, grid, [&board](const MatchThreeBlock& block, MatchCell& c, Vector2Int) {
     c.cleared = block.cleared();
-    c.covered = block.IsCovered();
+    c.covered = Covered(board, block);
     c.powerTile = block.IsPowerTile();
     c.hold = block.IsHold();
     c.swappable = block.IsSwappable();

@@ -72,15 +72,15 @@ bool MatchLogicHandler::SweepDelayedClears() {
 
 void MatchLogicHandler::PreProcessMatchBoard() {
   RefreshGrid();
+  FillFreeCells();
   SearchAndAnalyse();
 }
 
 void MatchLogicHandler::SearchAndAnalyse() {
-  for (MatchChunk& chunk : SearchBlocks()) chunk.Analysis();
+  for (MatchChunk& chunk : SearchFreeCells()) chunk.Analysis();
 }
 
-std::span<MatchChunk> MatchLogicHandler::SearchBlocks() {
-  chunkCount_ = 0;
+void MatchLogicHandler::FillFreeCells() {
   const int32_t stride = grid_.gridY + 2;
   freeCells_.assign(static_cast<size_t>((grid_.gridX + 2) * stride), 0u);
   for (int32_t x = 0; x < grid_.gridX; ++x) {
@@ -91,6 +91,38 @@ std::span<MatchChunk> MatchLogicHandler::SearchBlocks() {
             0x10000u | static_cast<uint32_t>(cell.block) << 8 | static_cast<uint32_t>(cell.color);
     }
   }
+}
+
+bool MatchLogicHandler::FreeCellsHoldMatchShape() const {
+  // A chunk qualifies by a run of three in a row or column, or a 2 x 2 square: both are made of
+  // neighbouring cells of one key, so they can be told from the keys alone. The border is 0.
+  const int32_t stride = grid_.gridY + 2;
+  const uint32_t* k = freeCells_.data();
+  for (int32_t x = 1; x <= grid_.gridX; ++x) {
+    for (int32_t y = 1; y <= grid_.gridY; ++y) {
+      const int32_t at = x * stride + y;
+      const uint32_t key = k[at];
+      if (key == 0) continue;
+      // Each shape is found from its lowest cell; a neighbour in the border is 0, so nothing is
+      // read past it.
+      const bool up = k[at + 1] == key;
+      const bool right = k[at + stride] == key;
+      if (up && k[at + 2] == key) return true;
+      if (right && k[at + 2 * stride] == key) return true;
+      if (up && right && k[at + stride + 1] == key) return true;
+    }
+  }
+  return false;
+}
+
+std::span<MatchChunk> MatchLogicHandler::SearchBlocks() {
+  FillFreeCells();
+  return SearchFreeCells();
+}
+
+std::span<MatchChunk> MatchLogicHandler::SearchFreeCells() {
+  chunkCount_ = 0;
+  const int32_t stride = grid_.gridY + 2;
   // A cell that may not join starts no chunk: it would stay empty and be dropped.
   for (int32_t x = 0; x < grid_.gridX; ++x) {
     for (int32_t y = 0; y < grid_.gridY; ++y) {
@@ -163,7 +195,14 @@ bool MatchLogicHandler::RunMatchCycle(const MatchCycleArgs& args) {
   RefreshGrid();
   const bool delayed = SweepDelayedClears();
   if (delayed) RefreshGrid();
-  SearchAndAnalyse();
+  // A board at rest holds no line of three and no square: no chunk could match, so none is built
+  // (after a sweep they are, as the rare case it is).
+  FillFreeCells();
+  if (delayed || FreeCellsHoldMatchShape()) {
+    SearchAndAnalyse();
+  } else {
+    chunkCount_ = 0;
+  }
   const bool followsSwap = grid_.travelFull;
 
   const bool combo = RunIfPresent(Find(Key<MatchLogicTravelBlocks>()),

@@ -113,7 +113,11 @@ class MatchLogicHandler {
   void RefreshGrid();
   // The sweep and the chunk search on the grid as last copied.
   bool SweepDelayedClears();
+  // Chunks of the free cells as last filled, analysed.
   void SearchAndAnalyse();
+  void FillFreeCells();
+  bool FreeCellsHoldMatchShape() const;
+  std::span<MatchChunk> SearchFreeCells();
   void RecursiveSearchNode(MatchChunk& chunk, uint32_t key, int32_t x, int32_t y);
 
   IMatchBoard* board_;

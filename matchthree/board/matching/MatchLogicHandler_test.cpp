@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "testing/board/GridMatchBoard.h"
 #include "matchthree/board/matching/MatchLogicHandler.h"
@@ -67,6 +69,35 @@ TEST(MatchLogicHandler, CycleClearsMatchesAndTopsUpAfterASwap) {
   MatchLogicHandler second(swapped);
   EXPECT_TRUE(second.RunMatchCycle({}));
   EXPECT_EQ(swapped.topUpCount, 1);
+}
+
+// The cycle skips the chunk search on a board without a line of three or a square: every shape
+// must still be seen, at the board's edges too, and only among cells that may join.
+TEST(MatchLogicHandler, CycleSeesEveryShapeThatCanMatch) {
+  struct Case {
+    std::vector<std::string> rows;
+    bool matches;
+  };
+  const std::vector<Case> cases = {
+      {{"bcaaa"}, true},             // a row ending on the right edge
+      {{"a", "a", "a", "b"}, true},  // a column reaching the top edge
+      {{"baa", "caa"}, true},        // a square in a corner
+      {{"ab", "aa"}, false},         // three in an L
+      {{"aba", "bab", "aba"}, false},
+      {{"aAa"}, false},              // a kind of its own breaks the row
+      {{"abcab", "bcabc"}, false},
+  };
+  for (const Case& c : cases) {
+    GridMatchBoard board(c.rows);
+    MatchLogicHandler handler(board);
+    EXPECT_EQ(handler.RunMatchCycle({}), c.matches) << c.rows.front();
+    EXPECT_EQ(board.cleared.empty(), !c.matches) << c.rows.front();
+  }
+  // A reserved tile in the middle leaves no row.
+  GridMatchBoard reserved({"aaa"});
+  reserved.cells.At(1, 0).reserved = true;
+  MatchLogicHandler handler(reserved);
+  EXPECT_FALSE(handler.RunMatchCycle({}));
 }
 
 TEST(MatchLogicHandler, SweptCellsJoinNoChunkInTheSameCycle) {
