@@ -22,6 +22,7 @@
 #include "rewards/GiftBoxTemplates.h"
 #include "rewards/GrantPopupTemplates.h"
 #include "store/PurchaseTemplates.h"
+#include "store/StoreTemplates.h"
 #include "services/AnalyticsServices.h"
 #include "session/hub/AppMain.h"
 #include "session/hub/AudioData.h"
@@ -162,6 +163,7 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::LossTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTemplates::Register(*popups->popupPrefabGroup);
   PurchaseTemplates::Register(*popups->popupPrefabGroup);
+  StoreTemplates::Register(*popups->popupPrefabGroup);
   // The reward panels and the gift box they open, on the menu and in levels.
   Harrowind::TQV::RewardPanelTemplates::Register();
   Harrowind::TQV::GiftBoxTemplates::Register();
