@@ -77,7 +77,8 @@ class StorePopupTest : public UISystem::Testing::PopupTest {
  protected:
   static inline const System::DateTime Start{2027, 3, 1, 12, 0, 0};
 
-  // Products c1..c3 (coins), b1..b4 (bundles with coins) and ads (no coins) in catalogue "1".
+  // Catalogue "1": c1..c3 (coins), b1..b4 (bundles with coins) and ads (no coins), and the test
+  // store's products of kStoreProducts.
   explicit StorePopupTest(Harrowind::TQV::TitleDataMap extra = {}) {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
       auto created = std::make_unique<GrantingAccount>();
@@ -88,7 +89,7 @@ class StorePopupTest : public UISystem::Testing::PopupTest {
     Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 0);
     using Harrowind::TQV::TuningResources::LoadText;
     std::string products = "[";
-    for (const char* id : kProducts) products += std::string(products.size() > 1 ? "," : "") + R"({"StoreProductId": ")" + id + "\"}";
+    for (const char* id : kStoreProducts) products += std::string(products.size() > 1 ? "," : "") + R"({"StoreProductId": ")" + id + "\"}";
     products += "]";
     Harrowind::TQV::TitleDataMap tables{{"TitleConstants", *LoadText("Tuning/json/TitleConstants")},
                                         {"LevelList", *LoadText("Tuning/json/LevelList")},
@@ -127,6 +128,7 @@ class StorePopupTest : public UISystem::Testing::PopupTest {
     hub->StoreManager = std::make_shared<StoreManager>(hubObject);
     CM::GetCatalogItemsResult catalog;
     for (const char* id : kProducts) catalog.Catalog.push_back(Pack(id, std::string(id) == "ads" ? 0 : 1000));
+    for (const char* id : kStoreProducts) catalog.Catalog.push_back(Pack(id, 1000));
     hub->StoreManager->LoadCatalog("1", catalog);
     const auto list = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::IAPList>();
     hub->StoreManager->Load(list->Items);
@@ -179,6 +181,8 @@ class StorePopupTest : public UISystem::Testing::PopupTest {
   }
 
   static constexpr const char* kProducts[] = {"c1", "c2", "c3", "b1", "b2", "b3", "b4", "ads"};
+  // The ones the test app store sells.
+  static constexpr const char* kStoreProducts[] = {"dwimbles.coins.500", "dwimbles.coins.1200", "dwimbles.removeads"};
 
   std::optional<Vendors::TestStore::PurchaseFailureReason> storeAnswer;
   bool advertReady = false;
