@@ -12,6 +12,7 @@
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/GameData.h"
 #include "session/hub/LoadingScreen.h"
+#include "ui/framework/popups/MessageBox.h"
 #include "ui/framework/popups/MessageBoxHelper.h"
 #include "ui/framework/popups/UILockHandler.h"
 #include "ui/framework/popups/UIPopupManager.h"
@@ -59,6 +60,7 @@ AutoPlayPopup GameAutoPlayScreens::PopupKind(const std::string& className) {
       {"HabitatRewardsPopup", AutoPlayPopup::HabitatRewards},
       {"StoryPopup", AutoPlayPopup::Story},
       {"CollectionCompletedPopup", AutoPlayPopup::CollectionCompleted},
+      {"OneTimeOfferPopup", AutoPlayPopup::OneTimeOffer},
   };
   if (const auto it = kinds.find(address); it != kinds.end()) return it->second;
   return address.ends_with("LevelStartPopup") ? AutoPlayPopup::LevelStart : AutoPlayPopup::Other;
@@ -179,6 +181,17 @@ void GameAutoPlayScreens::PressTryAgain() {
   if (KindOf(top) != AutoPlayPopup::TryAgain) return;
   if (auto* popup = top->gameObject()->GetComponent<LevelTryagainPopup>(); popup != nullptr && popup->tryAgain)
     popup->tryAgain->onClick.Invoke();
+}
+
+void GameAutoPlayScreens::DeclineOneTimeOffer() {
+  UISystem::UIBasePopup* top = Top();
+  if (KindOf(top) != AutoPlayPopup::OneTimeOffer) return;
+  // The question stands outside the popup stack, over the offer.
+  if (::MessageBox* box = Engine::Object::FindObjectOfType<::MessageBox>()) {
+    if (IsInteractable(box->YesButton.get())) box->YesButton->onClick.Invoke();
+    return;
+  }
+  if (IsInteractable(top->closeButton.get())) top->closeButton->onClick.Invoke();
 }
 
 bool GameAutoPlayScreens::LevelCapReached() const {

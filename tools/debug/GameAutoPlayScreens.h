@@ -41,6 +41,7 @@ class GameAutoPlayScreens : public AutoPlayScreens {
   void SkipFinale() override;
   void ClaimLevelComplete() override;
   void PressTryAgain() override;
+  void DeclineOneTimeOffer() override;
   bool AutoFinishEnabled() const override { return false; }
   void PressAutoFinish() override {}
   bool InEndGameLoopHabitat() const override { return false; }
