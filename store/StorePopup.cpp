@@ -1,11 +1,13 @@
 #include "store/StorePopup.h"
 
+#include <algorithm>
 #include <map>
 
 #include "foundation/data/DateUtils.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Templates.h"
+#include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/rx/MessageBroker.h"
 #include "session/account/AccountService.h"
 #include "session/hub/AudioData.h"
@@ -21,6 +23,36 @@
 namespace Harrowind::TQV {
 
 namespace {
+
+// A shop list shows whole tiles: its viewport (the list's parent, stretched over its owner) ends
+// under the last tile that fits whole at the top of the list, or spans the owner when all fit.
+void FitListToWholeTiles(Engine::RectTransform* list) {
+  Engine::Transform* viewportTransform = list->parent();
+  auto* viewport = viewportTransform != nullptr ? viewportTransform->gameObject()->GetComponent<Engine::RectTransform>() : nullptr;
+  Engine::Transform* ownerTransform = viewport != nullptr ? viewport->parent() : nullptr;
+  auto* owner = ownerTransform != nullptr ? ownerTransform->gameObject()->GetComponent<Engine::RectTransform>() : nullptr;
+  const auto* layout = list->gameObject()->GetComponent<Engine::VerticalLayoutGroup>();
+  if (owner == nullptr || layout == nullptr) return;
+  const float room = owner->rect().height;
+  float shown = room;
+  float top = static_cast<float>(layout->padding.top);
+  float lastBottom = -1.0f;
+  for (Engine::Transform* child : list->children()) {
+    if (!child->gameObject()->activeSelf()) continue;
+    const auto* tile = child->gameObject()->GetComponent<Engine::RectTransform>();
+    if (tile == nullptr) continue;
+    const float bottom = top + tile->rect().height;
+    if (bottom > room) {
+      // Halfway down the gap: clear of a badge standing over the next tile's edge.
+      if (lastBottom >= 0.0f) shown = std::min(room, lastBottom + layout->spacing / 2.0f);
+      break;
+    }
+    lastBottom = bottom;
+    top = bottom + layout->spacing;
+  }
+  viewport->SetOffsetMin({0.0f, room - shown});
+  viewport->SetOffsetMax({0.0f, 0.0f});
+}
 
 int32_t SelectedLevelNumber() {
   GameData* hub = GameData::Instance();
@@ -136,7 +168,11 @@ void StorePopup::UpdateVisibleItems() {
   const int32_t userLevel = StoreSession::HighestLevelComplete() + 1;
 
   if (ItemContainer) {
-    for (Engine::Transform* child : ItemContainer->children()) Engine::Object::Destroy(child->gameObject());
+    for (Engine::Transform* child : ItemContainer->children()) {
+      // Out of the list's layout now; the destroy itself waits for the end of the frame.
+      child->gameObject()->SetActive(false);
+      Engine::Object::Destroy(child->gameObject());
+    }
     // Every view of the page before goes with it.
     bundlePackViews.clear();
 
@@ -183,6 +219,7 @@ void StorePopup::UpdateVisibleItems() {
     }
   }
   if (moreButton) moreButton->gameObject()->SetActive(!showAll);
+  if (ItemContainer) FitListToWholeTiles(ItemContainer.get());
 }
 
 bool StorePopup::CreateBundlePack(const ShopItem& entry, const std::string& templateName, int32_t userLevel, bool saleActive) {

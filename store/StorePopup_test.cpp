@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/engine/ui/LayoutRebuilder.h"
 #include "store/StoreTiles.h"
 #include "store/ThemeData.h"
 #include "store/testing/StorePopupFixture.h"
@@ -86,6 +89,38 @@ TEST_F(Shop, TheFirstPageThenEveryEntryWithATileAfterMore) {
   EXPECT_EQ(Tiles(popup), (Names{"c1", "b1", "b2", "b3", "advert", "c3"}));
   EXPECT_FALSE(MoreShown(popup));
   EXPECT_EQ(popup->bundlePackViews.size(), 3u);
+}
+
+// Bottom and top of a rectangle on the canvas.
+std::pair<float, float> Span(Engine::RectTransform* rect) {
+  std::array<Engine::Vector3, 4> corners;
+  rect->GetWorldCorners(corners);
+  return {corners[0].y, corners[1].y};
+}
+
+TEST_F(Shop, TheListCutsNoTileAtRest) {
+  StorePopup* popup = OpenStore();
+  ASSERT_NE(popup, nullptr);
+  auto* viewport = popup->ItemContainer->parent()->gameObject()->GetComponent<Engine::RectTransform>();
+  auto* owner = viewport->parent()->gameObject()->GetComponent<Engine::RectTransform>();
+  const auto check = [&](size_t expectedWhole) {
+    runtime.RunFrames(1);
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(owner);
+    const auto [floor, ceiling] = Span(viewport);
+    size_t whole = 0;
+    for (Engine::Transform* child : popup->ItemContainer->children()) {
+      const auto [bottom, top] = Span(child->gameObject()->GetComponent<Engine::RectTransform>());
+      const bool inside = bottom >= floor - 0.5f && top <= ceiling + 0.5f;
+      EXPECT_TRUE(inside || top <= floor + 0.5f) << child->gameObject()->name << " is cut by the list's edge";
+      if (inside) ++whole;
+    }
+    EXPECT_EQ(whole, expectedWhole);
+  };
+  check(2);  // the first page fits: the list keeps its whole height
+  EXPECT_FLOAT_EQ(viewport->rect().height, owner->rect().height);
+  popup->moreButton->onClick.Invoke();
+  check(2);  // a coin pack and a bundle whole; the next bundle waits below
+  EXPECT_LT(viewport->rect().height, owner->rect().height);
 }
 
 TEST_F(Shop, RebuildsKeepOnlyTheLiveBundleViews) {
