@@ -18,6 +18,14 @@
 namespace AnalyticsServices {
 
 void Install(SessionServices& services) {
+  services.originType = []() -> std::string {
+    const SessionHolder* holder = SessionHolder::instance.get();
+    return holder != nullptr ? holder->origin_type : std::string();
+  };
+  services.sessionInterstitialsShown = []() -> int32_t {
+    const SessionHolder* holder = SessionHolder::instance.get();
+    return holder != nullptr ? holder->sessionInt_ads_shown : 0;
+  };
   services.logEventWithinSession = [](const std::string& eventName, std::map<std::string, std::string>& properties) {
     AmplitudeWrapper* hub = AmplitudeWrapper::instance.get();
     if (hub == nullptr) return;

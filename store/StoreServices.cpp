@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "backend/loader/ScriptableResourceLoader.h"
 #include "backend/loader/StartupServices.h"
 #include "backend/offline/StoreCatalogSeam.h"
 #include "platform/system/Event.h"
@@ -13,6 +14,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
 #include "store/StoreManager.h"
+#include "store/ThemeData.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 
 namespace StoreServices {
@@ -57,6 +59,10 @@ void Install(SessionServices& services) {
     const StoreManager* manager = SessionStore();
     return manager ? manager->GetBoosterCatalogItem(static_cast<Harrowind::TQV::BoosterType>(boosterType)) : nullptr;
   };
+  services.getOneTimeOfferArgBundle = []() -> std::shared_ptr<ArgBundle> {
+    const StoreManager* manager = SessionStore();
+    return manager ? manager->GetOneTimeOfferArgBundle() : nullptr;
+  };
   services.canAffordCatalogItem = [](const PlayFab::ClientModels::CatalogItem& item, const std::string& currency) {
     return StoreManager::CanAffordCatalogItem(&item, currency);
   };
@@ -87,6 +93,15 @@ void Install(StartupServices& services) {
     const StoreManager* manager = SessionStore();
     return manager != nullptr ? manager->GetRequiredCatalogVersions() : std::vector<std::string>{};
   };
+  // The sale themes are published by the data-asset step, once however often this runs.
+  static const bool themesPublished = [] {
+    ScriptableResourceLoader::AddPublisher([] {
+      auto& themes = Harrowind::TQV::ThemeData::Instance();
+      if (!themes) themes = Harrowind::TQV::ThemeData::LoadBuiltIn();
+    });
+    return true;
+  }();
+  (void)themesPublished;
   services.loadStore = [](std::function<void()> onSuccess, std::function<void(const std::string&, bool)> onFailed) {
     StoreManager* manager = SessionStore();
     const auto list = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::IAPList>();

@@ -8,6 +8,8 @@ bool ScriptableResourceLoader::Initalize() {
   auto& books = CollectibleListViewModel::Instance();
   if (!books) books = CollectibleListViewModel::LoadBuiltIn();
   if (GameManager* manager = GameManager::Instance()) manager->CollectiblesData = books;
+  for (const auto& publish : Publishers())
+    if (publish) publish();
   Completed();
   return true;
 }

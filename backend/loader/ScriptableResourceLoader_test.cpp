@@ -23,4 +23,16 @@ TEST(ScriptableResourceLoader, HandsTheStickerBooksToTheGameBeforeItCompletes) {
   CollectibleListViewModel::Instance() = nullptr;
 }
 
+TEST(ScriptableResourceLoader, RunsEveryRegisteredPublisherBeforeItCompletes) {
+  Engine::HeadlessRuntime runtime;
+  auto saved = ScriptableResourceLoader::Publishers();
+  std::vector<int> order;
+  ScriptableResourceLoader::Publishers() = {[&] { order.push_back(1); }, [&] { order.push_back(2); }};
+  auto* step = Engine::GameObject::Create("ScriptableResourceLoader")->AddComponent<ScriptableResourceLoader>();
+  ASSERT_TRUE(step->Initalize());
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  ScriptableResourceLoader::Publishers() = std::move(saved);
+  CollectibleListViewModel::Instance() = nullptr;
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "matchthree/play/testing/LevelControllerTestSupport.h"
 #include "platform/engine/Time.h"
 #include "tuning/tables/BoosterList.h"
+#include "tuning/tables/EventLevels.h"
 #include "tuning/tables/StoreTableRegistration.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -85,6 +86,45 @@ TEST_F(MatchThreeGameUpdate, TimeRunningOutWaitsUntilNothingFliesOverTheBoard) {
   // The goals are not met: the level fails.
   rig.runtime.RunFrames(3);
   EXPECT_EQ(rig.board->Current(), MatchThreeState::Fail);
+}
+
+TEST_F(MatchThreeGameUpdate, AGivenUpLevelWithAnOfferDueOpensItAndItsCloseTheTryAgain) {
+  ASSERT_TRUE(LoadBoard());
+  SessionServices services = SessionServices::Current();
+  services.getOneTimeOfferArgBundle = [] {
+    auto offer = std::make_shared<ArgBundle>();
+    offer->PutInt("Offer", 7);
+    return offer;
+  };
+  SessionServices::Set(std::move(services));
+  facade->shouldQuit = true;
+  rig.runtime.RunFrames(2);
+  ASSERT_EQ(Opened("OneTimeOfferPopup"), 1);
+  EXPECT_EQ(Opened("LevelTryagainPopup"), 0);
+  const ArgBundle offer = BundleOf("OneTimeOfferPopup");
+  EXPECT_EQ(offer.GetInt("Offer", 0), 7);
+  offer.GetListner("OnClose")(offer);
+  EXPECT_EQ(Opened("LevelTryagainPopup"), 1);
+  EXPECT_TRUE(BundleOf("LevelTryagainPopup").ContainsKey("DynamicDifficulty"));
+}
+
+TEST_F(MatchThreeGameUpdate, AnEndGameLoopLevelsGiveUpNeverOffers) {
+  ASSERT_TRUE(LoadBoard());
+  SessionServices services = SessionServices::Current();
+  int asked = 0;
+  services.getOneTimeOfferArgBundle = [&asked] {
+    ++asked;
+    return std::make_shared<ArgBundle>();
+  };
+  SessionServices::Set(std::move(services));
+  auto level = std::make_shared<EventLevels::Data>();
+  level->SetEventType(EventSystem::TQVEventType::EndGameLoop);
+  data->SetCurrentActiveLevel(level);
+  facade->shouldQuit = true;
+  rig.runtime.RunFrames(2);
+  EXPECT_EQ(Opened("OneTimeOfferPopup"), 0);
+  EXPECT_EQ(Opened("LevelTryagainPopup"), 1);
+  EXPECT_EQ(asked, 0);
 }
 
 TEST_F(MatchThreeGameUpdate, GivingUpFailsTheLevelAndContinuingAddsTheBoughtMoves) {

@@ -82,6 +82,9 @@ struct SessionServices {
   // The login has handed the player to the session: its player data is loaded.
   std::function<void()> playerLoaded;
   std::function<void(const std::string& eventName, std::map<std::string, std::string>& properties)> logEventWithinSession;
+  // The session's analytics state: where the next coin change comes from, interstitials shown this run.
+  std::function<std::string()> originType;
+  std::function<int32_t()> sessionInterstitialsShown;
   // A tutorial was completed: the attribution and social-network reports of the analytics hub.
   std::function<void(const std::string& tutorialName)> logTutorialComplete;
   std::function<void(std::map<std::string, std::string>& properties)> appendDifficultyLog;
@@ -156,6 +159,8 @@ struct SessionServices {
   std::function<int32_t()> interstitialShownThisSession;
   // The booster's item of the default catalogue; none without a row or catalogue.
   std::function<const PlayFab::ClientModels::CatalogItem*(int32_t boosterType)> getBoosterCatalogItem;
+  // The arguments of the player's next one-time offer; none when no offer is due.
+  std::function<std::shared_ptr<ArgBundle>()> getOneTimeOfferArgBundle;
   std::function<bool(const PlayFab::ClientModels::CatalogItem&, const std::string& currency)> canAffordCatalogItem;
   // Buys the item; the callback runs once the backend granted it.
   std::function<void(const PlayFab::ClientModels::CatalogItem&, const std::string& currency, std::function<void()> onSuccess)>

@@ -21,6 +21,7 @@ enum class AutoPlayPopup {
   HabitatRewards,
   Story,
   CollectionCompleted,  // closes by itself once its reward is claimed
+  OneTimeOffer,         // asks before it closes
   Other,
 };
 
@@ -65,6 +66,8 @@ class AutoPlayScreens {
   virtual void SkipFinale() = 0;
   virtual void ClaimLevelComplete() = 0;
   virtual void PressTryAgain() = 0;
+  // Turns the one-time offer down: its close once it may be pressed, then yes on its question.
+  virtual void DeclineOneTimeOffer() {}
 
   virtual bool AutoFinishEnabled() const = 0;
   virtual void PressAutoFinish() = 0;

@@ -37,6 +37,9 @@ void WorldMapAutoState::OnUpdate() {
       context.OnChangeAutoPlayState(AutoPlayState::EpisodeComplete);
     } else if (popup == AutoPlayPopup::DailyBonus) {
       screens.ClosePopupDirectly();
+    } else if (popup == AutoPlayPopup::OneTimeOffer) {
+      screens.DeclineOneTimeOffer();
+      return;
     } else if (screens.ScheduledPopupCount() > 0) {
       screens.CloseTopPopup();
       return;
@@ -112,6 +115,11 @@ void MoveNextLevelAutoState::OnUpdate() {
   if (popup == AutoPlayPopup::Story) {
     // A story inside the level waits for a tap (or a blue match): close it as the map does.
     screens.CloseTopPopup();
+    return;
+  }
+  if (popup == AutoPlayPopup::OneTimeOffer) {
+    // A given-up level's offer; its close opens the try-again popup.
+    screens.DeclineOneTimeOffer();
     return;
   }
   if (popup != AutoPlayPopup::None) {

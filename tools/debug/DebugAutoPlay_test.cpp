@@ -122,6 +122,17 @@ TEST_F(AutoPlay, PopupsOnTheWorldMapAreClosedInTheTickTheyAreSeen) {
   EXPECT_EQ(autoPlay.autoPlayState(), AutoPlayState::WorldMap);
 }
 
+TEST_F(AutoPlay, AGivenUpLevelsOneTimeOfferIsTurnedDownAndTheLevelTriedAgain) {
+  auto& level = autoPlay.state<MoveNextLevelAutoState>(AutoPlayState::MoveNextLevel);
+  world.Open(AutoPlayPopup::OneTimeOffer);
+  level.OnUpdate();
+  level.OnUpdate();
+  EXPECT_EQ(world.calls, (std::vector<std::string>{"decline", "decline"}));
+  level.OnUpdate();
+  EXPECT_EQ(world.retries, 1);
+  autoPlay.StopUpdate();
+}
+
 TEST_F(AutoPlay, TheStartPressComesOneSecondAfterTheStateBecameLoadScene) {
   autoPlay.Start(1);
   double loadSceneAt = -1.0;

@@ -13,6 +13,7 @@
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/GameData.h"
 #include "session/hub/LoadingScreen.h"
+#include "ui/framework/popups/MessageBox.h"
 #include "ui/framework/popups/MessageBoxHelper.h"
 #include "ui/framework/popups/UILockHandler.h"
 #include "ui/framework/popups/UIPopupManager.h"
@@ -61,6 +62,7 @@ AutoPlayPopup GameAutoPlayScreens::PopupKind(const std::string& className) {
       {"HabitatRewardsPopup", AutoPlayPopup::HabitatRewards},
       {"StoryPopup", AutoPlayPopup::Story},
       {"CollectionCompletedPopup", AutoPlayPopup::CollectionCompleted},
+      {"OneTimeOfferPopup", AutoPlayPopup::OneTimeOffer},
   };
   if (const auto it = kinds.find(address); it != kinds.end()) return it->second;
   return address.ends_with("LevelStartPopup") ? AutoPlayPopup::LevelStart : AutoPlayPopup::Other;
@@ -220,6 +222,17 @@ bool GameAutoPlayScreens::AutoFinishEnabled() const {
 
 void GameAutoPlayScreens::PressAutoFinish() {
   if (ForceCompletePopup* popup = TopForceComplete(); popup != nullptr && popup->autoFinishButton) popup->autoFinishButton->onClick.Invoke();
+}
+
+void GameAutoPlayScreens::DeclineOneTimeOffer() {
+  UISystem::UIBasePopup* top = Top();
+  if (KindOf(top) != AutoPlayPopup::OneTimeOffer) return;
+  // The question stands outside the popup stack, over the offer.
+  if (::MessageBox* box = Engine::Object::FindObjectOfType<::MessageBox>()) {
+    if (IsInteractable(box->YesButton.get())) box->YesButton->onClick.Invoke();
+    return;
+  }
+  if (IsInteractable(top->closeButton.get())) top->closeButton->onClick.Invoke();
 }
 
 bool GameAutoPlayScreens::LevelCapReached() const {

@@ -46,6 +46,7 @@ class GameAutoPlayScreens : public AutoPlayScreens {
   void PressTryAgain() override;
   bool AutoFinishEnabled() const override;
   void PressAutoFinish() override;
+  void DeclineOneTimeOffer() override;
   bool InEndGameLoopHabitat() const override { return false; }
   bool EndGameLoopCompleted() const override { return false; }
   bool LevelCapReached() const override;

@@ -35,6 +35,7 @@ TEST(GameAutoPlayScreens, PopupsAreToldApartByTheirName) {
       {"Harrowind.TQV.HabitatRewardsPopup", AutoPlayPopup::HabitatRewards},
       {"Harrowind.TQV.CollectionCompletedPopup", AutoPlayPopup::CollectionCompleted},
       {"Harrowind.TQV.Tutorial.StoryPopup", AutoPlayPopup::Story},
+      {"Harrowind.TQV.OneTimeOfferPopup", AutoPlayPopup::OneTimeOffer},
       {"Harrowind.TQV.LevelStartPopupHelper", AutoPlayPopup::Other},
       {"Harrowind.TQV.PurchaseBoosterPopup", AutoPlayPopup::Other},
   };

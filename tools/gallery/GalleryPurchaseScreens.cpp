@@ -10,12 +10,16 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "session/player/LevelInfo.h"
 #include "store/IAPCommonView.h"
 #include "store/PurchaseTemplates.h"
 #include "store/StoreManager.h"
 #include "tools/gallery/GalleryScreens.h"
 #include "tools/gallery/GalleryStage.h"
+#include "store/OfferPopups.h"
+#include "store/StorePopup.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/popups/UIPopupManager.h"
 
 namespace Dwimbles::Gallery {
 
@@ -85,9 +89,70 @@ ArgBundle Result(bool completed, const char* message, const char* status) {
   return args;
 }
 
+// The shop of a player past the first levels' short list; the player's progress comes back after.
+std::shared_ptr<LevelInfo>& SavedProgress() {
+  static std::shared_ptr<LevelInfo> saved;
+  return saved;
+}
+
+void AsAPlayerPastTheFirstLevels() {
+  GameData* hub = GameData::Instance();
+  if (hub == nullptr || !hub->levelInfo) return;
+  SavedProgress() = hub->levelInfo;
+  hub->levelInfo = std::make_shared<LevelInfo>(*SavedProgress());
+  for (int32_t i = 0; i < 12; ++i) hub->levelInfo->IncrementLevelNumOfTimesCompleted(i);
+}
+
+void LeaveShop() {
+  GameData* hub = GameData::Instance();
+  if (hub != nullptr && SavedProgress()) hub->levelInfo = SavedProgress();
+  SavedProgress().reset();
+}
+
+template <typename T>
+T* TopPopup() {
+  UISystem::UIPopupManager* manager = UISystem::UIPopupManager::Current();
+  UISystem::UIBasePopup* top = manager != nullptr ? manager->getTopMostPopup(false) : nullptr;
+  return top != nullptr ? top->gameObject()->GetComponent<T>() : nullptr;
+}
+
+ArgBundle Offer() {
+  ArgBundle args;
+  args.PutObject("ObjBundle", StoreManager::OneTimeOfferPopupParams{0, "off1"});
+  return args;
+}
+
 }  // namespace
 
 void AddPurchaseScreens(GalleryScreens& screens) {
+  screens.Add({"store_first_page", "The shop over the menu: the first page of the player's layout and its more button",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 AsAPlayerPastTheFirstLevels();
+                 co_await stage.OpenPopup("StorePopup");
+               },
+               LeaveShop});
+  screens.Add({"store_all_offers", "The shop after more: every entry of the layout", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 AsAPlayerPastTheFirstLevels();
+                 co_await stage.OpenPopup("StorePopup");
+                 if (auto* popup = TopPopup<Harrowind::TQV::StorePopup>()) popup->OnMoreButtonClick();
+                 co_await stage.Seconds(1.0f);
+               },
+               LeaveShop});
+  screens.Add({"one_time_offer", "The one-time offer with its bundle while the close button waits", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("OneTimeOfferPopup", Offer()); }});
+  screens.Add({"one_time_offer_confirm", "Closing the one-time offer asks whether to miss it", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 co_await stage.OpenPopup("OneTimeOfferPopup", Offer());
+                 co_await stage.Seconds(5.5f);
+                 if (auto* popup = TopPopup<Harrowind::TQV::OneTimeOfferPopup>()) popup->ShowCloseConfirmPopup();
+                 co_await stage.Seconds(1.0f);
+               }});
+  screens.Add({"out_of_coins", "Out of coins, with the way to the shop", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("OutofCoinsPopup"); }});
+  screens.Add({"remove_ads", "The remove-ads offer", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("RemoveAdsPopup"); }});
   screens.Add({"store_item_views", "A bundle tile (slots, price, struck previous price, countdown) and a coin pack under the coupon",
                GalleryPlace::Menu, [](GalleryStage& stage) -> Engine::Routine { co_await ShowItemViews(stage); }, Leave});
   screens.Add({"purchase_processing", "The purchase waiting for the store's answer", GalleryPlace::Menu,

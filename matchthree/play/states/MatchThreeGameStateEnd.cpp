@@ -272,7 +272,10 @@ void MatchThreeGameStateFail::OnEnter() {
         if (auto* streak = EventSystem::TQVEventLookup::Get(TQVEventType::Streak).hooks) streak->OnLevelFail(&args);
       if (event) event->OnLevelFail(&args);
       if (services.showPopup) {
-        if (const std::optional<ArgBundle> offer = CheckOneTimeOffers()) services.showPopup("OneTimeOfferPopup", *offer);
+        // An end-game-loop level never offers: its give-up goes straight to try-again.
+        const std::optional<ArgBundle> offer =
+            LevelHelper::IsTypeOfEndGameLoopEvent() ? std::nullopt : CheckOneTimeOffers();
+        if (offer) services.showPopup("OneTimeOfferPopup", *offer);
         else services.showPopup("LevelTryagainPopup", args);
       }
     }
@@ -297,8 +300,15 @@ void MatchThreeGameStateFail::OnEnter() {
 }
 
 std::optional<ArgBundle> MatchThreeGameStateFail::CheckOneTimeOffers() {
-  // The store's one-time offers come with the store; until then there is none.
-  return std::nullopt;
+  const auto& ask = SessionServices::Current().getOneTimeOfferArgBundle;
+  const std::shared_ptr<ArgBundle> offer = ask ? ask() : nullptr;
+  if (!offer) return std::nullopt;
+  ArgBundle bundle = *offer;
+  const ArgBundle failArgs = args;
+  bundle.AddListner("OnClose", [failArgs](const ArgBundle&) {
+    if (const auto& show = SessionServices::Current().showPopup) show("LevelTryagainPopup", failArgs);
+  });
+  return bundle;
 }
 
 void MatchThreeGameStateFail::IncreaseEventStepFail() {

@@ -66,6 +66,15 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
+// What lies wholly outside the clip of its masks would show nothing: it is culled.
+bool Culled(const Graphic& g, const Walk& w) {
+  const RectTransform* rt = w.clip ? g.rectTransform() : nullptr;
+  if (rt == nullptr) return false;
+  const Rect box = RectTransformUtility::ScreenRect(rt, w.camera);
+  return box.xMax() <= w.clip->xMin() || box.xMin() >= w.clip->xMax() || box.yMax() <= w.clip->yMin() ||
+         box.yMin() >= w.clip->yMax();
+}
+
 // The drawing walk: `draw` takes each graphic drawn with its walk state, `push` and `pop` bracket
 // the children of a masking object.
 template <typename Draw, typename Push, typename Pop>
@@ -78,7 +87,9 @@ void WalkNode(const Transform* t, const Canvas& batch, Walk w, bool isRoot, Draw
   const std::optional<Rect> mask = MaskRect(go, w.camera, hideGraphic);
   if (!hideGraphic && w.alpha > 0.0f && go->HasRole(Role::Graphic)) {
     go->ForEachComponent([&](Component* c) {
-      if ((c->roles() & Role::Graphic) != 0 && c->enabled()) draw(*static_cast<const Graphic*>(c), w);
+      if ((c->roles() & Role::Graphic) == 0 || !c->enabled()) return;
+      const auto& graphic = *static_cast<const Graphic*>(c);
+      if (!Culled(graphic, w)) draw(graphic, w);
     });
   }
   if (mask) {

@@ -39,6 +39,7 @@ struct ScriptedWorld {
   std::vector<std::pair<std::string, std::string>> messageBoxes;
 
   void Open(AutoPlayPopup kind) { popups.emplace_back(kind, nextId++); }
+  int declines = 0;
   void CloseTop() {
     if (!popups.empty()) popups.pop_back();
   }
@@ -125,6 +126,15 @@ class ScriptedAutoPlayScreens : public AutoPlayScreens {
     w.Pressed("claim");
     ++w.claims;
     w.CloseTop();
+  }
+  // The offer asks first: the first press shows the question, the second closes the offer,
+  // whose close opens the try-again popup.
+  void DeclineOneTimeOffer() override {
+    w.calls.push_back("decline");
+    if (++w.declines % 2 == 0) {
+      w.CloseTop();
+      w.Open(AutoPlayPopup::TryAgain);
+    }
   }
   void PressTryAgain() override {
     w.Pressed("try again");

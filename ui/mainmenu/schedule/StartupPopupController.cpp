@@ -19,6 +19,7 @@
 #include "foundation/data/TimestampHelper.h"
 #include "session/account/AccountService.h"
 #include "session/hub/ArgBundle.h"
+#include "session/hub/SessionServices.h"
 #include "session/hub/GameData.h"
 #include "session/hub/BoosterAndEventSeams.h"
 #include "session/hub/GameManager.h"
@@ -109,6 +110,7 @@ void StartupPopupController::TriggerScheduledPopups() {
       CheckCoinsCouponhint();
       CheckGoldCart();
       if (Engine::PlayerPrefs::GetInt("KidsSafeEnabled", 0) == 0) CheckDailyBonusPopup();
+      CheckOneTimeOffers();
     }
     CheckProfilePrompt();
     ShowGoldCartOnLevelUp();
@@ -129,6 +131,16 @@ void StartupPopupController::TriggerScheduledPopups() {
     OnCompletedSchedule(false);
   }
   Engine::Debug::Log("[Trace] Popup Priority " + std::to_string(popupPriority()));
+}
+
+void StartupPopupController::CheckOneTimeOffers() {
+  const auto& ask = SessionServices::Current().getOneTimeOfferArgBundle;
+  std::shared_ptr<ArgBundle> offer = ask ? ask() : nullptr;
+  UISystem::UIPopupManager* popups = Popups();
+  if (!offer || popups == nullptr) return;
+  const int32_t priority = popupPriority();
+  popups->ShowPopUpAuto("Harrowind.TQV.OneTimeOfferPopup", std::move(offer), priority, true, nullptr, nullptr);
+  if (priority != -1) SetPopupPriority(priority + 1);
 }
 
 void StartupPopupController::OnCompletedSchedule(bool interrupted) {

@@ -56,6 +56,9 @@ class StartupPopupController : public Engine::MonoBehaviour {
   // The days (decimal) since the player's previous login; true when the welcome-back table has
   // rows and the days are more than the first row's wait.
   static bool CheckWecomeBack(double& days);
+  // The player's next one-time offer, when the store has one due, joins the popups at the current
+  // priority (duplicates allowed), which then rises by one unless it is -1.
+  void CheckOneTimeOffers();
   static bool WelcomeBackDue(double days);
 
   std::unique_ptr<Engine::Component> Clone() const override {

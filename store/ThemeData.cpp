@@ -1,0 +1,27 @@
+#include "store/ThemeData.h"
+
+namespace Harrowind::TQV {
+
+std::shared_ptr<ThemeData>& ThemeData::Instance() {
+  static std::shared_ptr<ThemeData> instance;
+  return instance;
+}
+
+std::shared_ptr<ThemeData> ThemeData::LoadBuiltIn() {
+  auto data = std::make_shared<ThemeData>();
+  // One theme per featured-sale Theme the calendar uses; all share the featured-sale screens.
+  for (const char* id : {"Spring", "Summer", "Autumn", "Winter"})
+    data->Themes.push_back({id, "FeatureSalePopup", "Prefabs/StorePackFeatureSale", "Prefabs/FeatureSaleTimer"});
+  return data;
+}
+
+const ThemeData::ThemeContents* ThemeData::GetTheme(const std::string& themeId) {
+  if (!built_) {
+    built_ = true;
+    for (const ThemeContents& theme : Themes) themeMap.emplace(theme.id, &theme);
+  }
+  const auto it = themeMap.find(themeId);
+  return it != themeMap.end() ? it->second : nullptr;
+}
+
+}  // namespace Harrowind::TQV

@@ -1,0 +1,196 @@
+#pragma once
+// Test support for the shop screens: the popup manager with the purchase and store templates, a
+// session hub whose store manager holds a small catalogue of coin packs and bundles, the test app
+// store (answering as the test says) and an account that grants a checked purchase. The
+// session's analytics events are kept for the test to read; the backend clock is set by the test.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Time.h"
+#include "platform/rx/MessageBroker.h"
+#include "platform/vendors/TestStore.h"
+#include "session/account/AccountService.h"
+#include "session/hub/GameData.h"
+#include "session/hub/GameManager.h"
+#include "session/hub/IRewardFlyIn.h"
+#include "session/hub/SessionServices.h"
+#include "session/player/LevelInfo.h"
+#include "session/player/PlayerData.h"
+#include "store/PurchasePopups.h"
+#include "store/PurchaseTemplates.h"
+#include "store/StoreManager.h"
+#include "store/StoreTemplates.h"
+#include "store/testing/StoreTestFixture.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/store/TuningResources.h"
+#include "ui/framework/popups/PopupTestSupport.h"
+
+namespace StoreTesting {
+
+namespace CM = PlayFab::ClientModels;
+
+class GrantingAccount : public ClockAccount {
+ public:
+  PlayerData* player = nullptr;
+  int32_t coinsOnGrant = 500;
+  void RedeemStorePurchase(const TQV::PlayFabService::Api::Models::RedeemStorePurchaseRequest&,
+                           Callback<TQV::PlayFabService::Api::Models::RedeemStorePurchaseResult> onResponse) override {
+    TQV::PlayFabService::PlayFabServiceResponse<TQV::PlayFabService::Api::Models::RedeemStorePurchaseResult> response;
+    response.Result = TQV::PlayFabService::Api::Models::RedeemStorePurchaseResult{true, {}};
+    if (player) player->AddCurrency("CO", coinsOnGrant);
+    onResponse(response);
+  }
+  void GetUserInventory(Callback<CM::GetUserInventoryResult> onResponse) override {
+    if (!onResponse) return;
+    TQV::PlayFabService::PlayFabServiceResponse<CM::GetUserInventoryResult> response;
+    response.Result = CM::GetUserInventoryResult{};
+    onResponse(response);
+  }
+};
+
+class QuietFlyIn : public IRewardFlyIn {
+ public:
+  void PlayAnimation(const std::string&, Completion, int32_t, int32_t, bool, bool, std::shared_ptr<const Engine::Sprite>) override {}
+  void PlayAnimation(const std::string&, Engine::GameObject*, Completion) override {}
+  void PurchasedConfirmed(const std::string&, Completion done, float, std::shared_ptr<const Engine::Sprite>) override {
+    if (done) done(nullptr);
+  }
+};
+
+inline CM::CatalogItem Pack(const std::string& id, uint32_t coins) {
+  CM::CatalogItem item;
+  item.ItemId = id;
+  item.Bundle.emplace();
+  if (coins > 0) item.Bundle->BundledVirtualCurrencies["CO"] = coins;
+  return item;
+}
+
+class StorePopupTest : public UISystem::Testing::PopupTest {
+ protected:
+  static inline const System::DateTime Start{2027, 3, 1, 12, 0, 0};
+
+  // Catalogue "1": c1..c3 (coins), b1..b4 (bundles with coins) and ads (no coins), and the test
+  // store's products of kStoreProducts.
+  explicit StorePopupTest(Harrowind::TQV::TitleDataMap extra = {}) {
+    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
+      auto created = std::make_unique<GrantingAccount>();
+      account = created.get();
+      return created;
+    });
+    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 0);
+    using Harrowind::TQV::TuningResources::LoadText;
+    std::string products = "[";
+    for (const char* id : kStoreProducts) products += std::string(products.size() > 1 ? "," : "") + R"({"StoreProductId": ")" + id + "\"}";
+    products += "]";
+    Harrowind::TQV::TitleDataMap tables{{"TitleConstants", *LoadText("Tuning/json/TitleConstants")},
+                                        {"LevelList", *LoadText("Tuning/json/LevelList")},
+                                        {"GooglePlayIAPList", products},
+                                        {"StarterPackList", R"({"ItemIds": []})"},
+                                        {"GoldCartList", R"({"ItemIds": []})"}};
+    for (auto& [key, value] : extra) tables[key] = value;
+    const auto loaded = Harrowind::TQV::TuningData::Instance().Load(tables, false);
+    EXPECT_TRUE(loaded) << loaded.key << ": " << loaded.error;
+
+    SessionServices services;
+    services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& properties) {
+      events.emplace_back(name, properties);
+    };
+    services.spawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
+    services.isAdPlacementAvailable = [this](const std::string&) { return advertReady; };
+    SessionServices::Set(std::move(services));
+
+    Engine::GameObject* hubObject = Engine::GameObject::Create("GameData");
+    Engine::Object::DontDestroyOnLoad(hubObject);
+    hub = hubObject->AddComponent<GameData>();
+    app = hubObject->AddComponent<GameManager>();
+    app->popupManager = manager;
+    runtime.RunFrames(1);
+    hub->playerData = std::make_shared<PlayerData>();
+    hub->levelInfo = std::make_shared<LevelInfo>();
+    player().Currencies["CO"] = CurrencyData("CO", 1000, 0, 0, int64_t{0});
+    account->player = &player();
+    account->firstLogin = Start;
+    SetNow(Start.AddMinutes(5));
+    PurchaseTemplates::Register(*manager->popupPrefabGroup);
+    StoreTemplates::Register(*manager->popupPrefabGroup);
+
+    Vendors::TestStore::SetAccount("A1");
+    Vendors::TestStore::SetAnswer([this](const std::string&) { return storeAnswer; });
+    hub->StoreManager = std::make_shared<StoreManager>(hubObject);
+    CM::GetCatalogItemsResult catalog;
+    for (const char* id : kProducts) catalog.Catalog.push_back(Pack(id, std::string(id) == "ads" ? 0 : 1000));
+    for (const char* id : kStoreProducts) catalog.Catalog.push_back(Pack(id, 1000));
+    hub->StoreManager->LoadCatalog("1", catalog);
+    const auto list = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::IAPList>();
+    hub->StoreManager->Load(list->Items);
+    runtime.RunFrames(2);
+  }
+  ~StorePopupTest() override {
+    Engine::PlayerPrefs::DeleteKey("KidsSafeEnabled");
+    Vendors::TestStore::Shutdown();
+    Vendors::TestStore::SetAnswer(nullptr);
+    Vendors::TestStore::SetAccount("");
+    Harrowind::TQV::TuningData::Destroy();
+    AccountService::Destroy();
+    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
+  }
+
+  void SetNow(const System::DateTime& now) {
+    account->loginServerTime = now;
+    account->stamp = Engine::Time::realtimeSinceStartup();
+  }
+  PlayerData& player() { return *hub->playerData; }
+  StoreManager& store() { return *hub->StoreManager; }
+  const std::map<std::string, std::string>* LastEvent(const std::string& name) const {
+    for (auto it = events.rbegin(); it != events.rend(); ++it)
+      if (it->first == name) return &it->second;
+    return nullptr;
+  }
+  int Count(const std::string& name) const {
+    int n = 0;
+    for (const auto& [event, properties] : events) n += event == name ? 1 : 0;
+    return n;
+  }
+  template <typename T>
+  T* Top() const {
+    for (auto it = manager->OPEN_DIALOGS.rbegin(); it != manager->OPEN_DIALOGS.rend(); ++it)
+      if (auto* popup = dynamic_cast<T*>(it->popup.get())) return popup;
+    return nullptr;
+  }
+  bool IsOpen(const std::string& className) const {
+    for (const auto& dialog : manager->OPEN_DIALOGS)
+      if (dialog.popup && dialog.className.find(className) != std::string::npos) return true;
+    return false;
+  }
+  // Closes the purchase result (the success or the failure).
+  void CloseResult() {
+    auto* result = Top<PurchaseConfirmationPopup>();
+    ASSERT_NE(result, nullptr);
+    result->YesButton->onClick.Invoke();
+    runtime.AdvanceTime(2.0);
+    runtime.RunFrames(3);
+  }
+
+  static constexpr const char* kProducts[] = {"c1", "c2", "c3", "b1", "b2", "b3", "b4", "ads"};
+  // The ones the test app store sells.
+  static constexpr const char* kStoreProducts[] = {"dwimbles.coins.500", "dwimbles.coins.1200", "dwimbles.removeads"};
+
+  std::optional<Vendors::TestStore::PurchaseFailureReason> storeAnswer;
+  bool advertReady = false;
+  GrantingAccount* account = nullptr;
+  GameData* hub = nullptr;
+  GameManager* app = nullptr;
+  QuietFlyIn flyIn;
+  std::vector<std::pair<std::string, std::map<std::string, std::string>>> events;
+};
+
+}  // namespace StoreTesting
