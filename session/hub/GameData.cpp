@@ -1,4 +1,5 @@
 #include "session/hub/GameData.h"
+#include "session/hub/GameDataEngagement.h"
 
 #include <exception>
 #include <utility>
@@ -172,6 +173,7 @@ std::shared_ptr<ActStageContainer> GameData::GetStageContainer(ActStageType type
 void GameData::Awake() {
   SingletonMono<GameData>::Awake();
   if (Instance() != this) return;
+  GameDataEngagement::Session() = {};
   AnswerLevelHelper();
   AnswerRecordWrites();
   AnswerMetaTables();

@@ -16,6 +16,11 @@ const TutorialBlocks::Data* TutorialBlocks::getData(int32_t index) {
   return &records_[static_cast<size_t>(index)];
 }
 
+TutorialBlocks::Data* TutorialBlocks::editData(int32_t index) {
+  if (index < 0 || index >= count_) return nullptr;
+  return &records_[static_cast<size_t>(index)];
+}
+
 int32_t TutorialBlocks::getIndex(const Data* record) {
   if (record == nullptr || records_.empty()) return -1;
   if (record < records_.data() || record >= records_.data() + records_.size()) return -1;

@@ -35,6 +35,8 @@ class TutorialBlocks {
 
   static int16_t getDataCount() { return count_; }
   static const Data* getData(int32_t index);
+  // The record to change in place; none outside the table.
+  static Data* editData(int32_t index);
   static int32_t getIndex(const Data* record);
   static void deleteData(int32_t index);
 
