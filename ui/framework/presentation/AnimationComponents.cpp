@@ -38,14 +38,14 @@ void AnimationEvents::OnAnimationEvent(const Engine::AnimationEvent& event) {
 
 // ---- CustomAnimations
 
-void CustomAnimations::RegisterHabitatMap(Engine::Component* owner, bool showEffect) {
+void CustomAnimations::RegisterHabitatMap(Engine::Component* owner, const bool* showEffect) {
   habitatMap_ = owner;
   habitatShowEffect_ = showEffect;
 }
 
 bool CustomAnimations::HabitatMapExists() { return static_cast<bool>(habitatMap_); }
 
-bool CustomAnimations::HabitatMapShowsEffects() { return habitatMap_ && habitatShowEffect_; }
+bool CustomAnimations::HabitatMapShowsEffects() { return habitatMap_ && habitatShowEffect_ && *habitatShowEffect_; }
 
 void CustomAnimations::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(item);
@@ -53,7 +53,7 @@ void CustomAnimations::RemapReferences(const Engine::CloneMap& map) {
 }
 
 void CustomAnimations::Start() {
-  if (HabitatMapExists()) PlayAnimation(habitatShowEffect_);
+  if (HabitatMapExists()) PlayAnimation(HabitatMapShowsEffects());
 }
 
 void CustomAnimations::OnDisable() {

@@ -40,9 +40,9 @@ class CustomAnimations : public Engine::MonoBehaviour {
   Engine::Ref<Engine::GameObject> effect;
   bool isDisable = false;
 
-  // The habitat map registers itself here while it exists, with whether its items animate in;
-  // without it the items keep their template's look.
-  static void RegisterHabitatMap(Engine::Component* owner, bool showEffect);
+  // The habitat map registers itself here while it exists, with its flag saying whether its items
+  // animate in (read at each use); without it the items keep their template's look.
+  static void RegisterHabitatMap(Engine::Component* owner, const bool* showEffect);
   static bool HabitatMapExists();
   static bool HabitatMapShowsEffects();
 
@@ -58,7 +58,7 @@ class CustomAnimations : public Engine::MonoBehaviour {
  private:
   void PlayEffect();
   inline static Engine::Ref<Engine::Component> habitatMap_;
-  inline static bool habitatShowEffect_ = false;
+  inline static const bool* habitatShowEffect_ = nullptr;
 };
 
 class FlyAnimation : public Engine::MonoBehaviour {

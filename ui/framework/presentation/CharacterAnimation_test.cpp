@@ -277,11 +277,19 @@ TEST_F(CharacterAnimationTest, FallMovesOnlyUnderTheHabitatMap) {
   EXPECT_FLOAT_EQ(alone->transform()->localPosition().y, 4.0f) << "keeps its template's position";
 
   auto* map = Engine::GameObject::Create("HabitatMap")->AddComponent<Engine::AudioSource>();
-  CustomAnimations::RegisterHabitatMap(map, false);
+  bool showEffect = false;
+  CustomAnimations::RegisterHabitatMap(map, &showEffect);
   Engine::GameObject* placed = makeItem();
   runtime.RunFrames(1);
-  EXPECT_FLOAT_EQ(placed->transform()->localPosition().y, 0.0f);
-  CustomAnimations::RegisterHabitatMap(nullptr, false);
+  EXPECT_FLOAT_EQ(placed->transform()->localPosition().y, 0.0f) << "set at once without effects";
+  // With effects it falls after its short delay and bounces in.
+  showEffect = true;
+  Engine::GameObject* falling = makeItem();
+  runtime.RunFrames(2);
+  EXPECT_FLOAT_EQ(falling->transform()->localPosition().y, 4.0f);
+  runtime.RunFrames(30);
+  EXPECT_NEAR(falling->transform()->localPosition().y, 0.0f, 1e-4f);
+  CustomAnimations::RegisterHabitatMap(nullptr, nullptr);
 }
 
 }  // namespace
