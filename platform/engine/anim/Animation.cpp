@@ -64,6 +64,22 @@ void Animation::Stop(const std::string& name) {
   times_.erase(name);
 }
 
+bool Animation::CrossFade(const std::string& name, float /*fadeLength*/) {
+  if (clips_.count(name) == 0) return false;
+  Stop();
+  return Play(name);
+}
+
+void Animation::SetLoop(const std::string& name, bool loop) {
+  const auto it = clips_.find(name);
+  if (it != clips_.end()) it->second.loop = loop;
+}
+
+float Animation::GetClipLength(const std::string& name) const {
+  const auto it = clips_.find(name);
+  return it == clips_.end() ? 0.0f : it->second.length;
+}
+
 void Animation::Sample() {
   if (playing_.empty() || transform() == nullptr) return;
   sampler_.Sample(*transform(), clips_.at(playing_), times_[playing_]);

@@ -40,6 +40,14 @@ class Animation : public Component {
   float GetNormalizedTime(const std::string& name) const;
   void Stop();
   void Stop(const std::string& name);
+  // Stops every clip and plays this one; there is no blending, so the fade length is not used.
+  bool CrossFade(const std::string& name, float fadeLength);
+  // Whether the clip loops or ends once played through; nothing for an unknown clip.
+  void SetLoop(const std::string& name, bool loop);
+  // Seconds of the clip at speed 1; 0 for an unknown clip.
+  float GetClipLength(const std::string& name) const;
+  // The clip playing now; empty when none.
+  const std::string& PlayingClip() const { return playing_; }
   // Writes the current pose of the playing clip now.
   void Sample();
 
