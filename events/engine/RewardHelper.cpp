@@ -101,6 +101,32 @@ void StartSeasonalReward(const std::string& logLine, const SeasonalReward::Data*
                                               std::move(onClose), std::move(onFailed));
 }
 
+// The close step ("OnClose", the panel closing) and the completion step ("OnComplete", the
+// refresh arrived): the caller's close runs once, after both, whichever comes last.
+void AddCloseSteps(const std::shared_ptr<ArgBundle>& arg, std::function<void()> onClose) {
+  const std::weak_ptr<ArgBundle> weak = arg;
+  auto close = std::make_shared<std::function<void()>>(std::move(onClose));
+  arg->AddListner("OnClose", [weak, close](const ArgBundle&) {
+    const auto a = weak.lock();
+    if (!a) return;
+    if (!a->GetBool("valDone", true)) {
+      a->Remove("OnClose");
+      Engine::Debug::Log("[Reward] Wait for the all");
+      UI::WaitingSpinner::Show([a] { return a->GetBool("valDone", true); }, nullptr);
+      return;
+    }
+    if (*close) (*close)();
+  });
+  arg->AddListner("OnComplete", [weak, close](const ArgBundle&) {
+    const auto a = weak.lock();
+    if (!a || a->GetBool("valDone", false)) return;
+    Engine::Debug::Log("[Reward] Complete All");
+    a->PutBool("valDone", true, true);
+    if (a->GetListner("OnClose")) return;  // the panel is still up: its close finishes
+    if (*close) (*close)();
+  });
+}
+
 }  // namespace
 
 void RewardHelper::SetBundleLookup(const void* owner, BundleLookup lookup) { CurrentLookup() = {owner, std::move(lookup)}; }
@@ -187,31 +213,11 @@ bool RewardHelper::_startEventBundleRewardCommon(UI::UIRewardPanelHandler* panel
   const std::weak_ptr<ArgBundle> weak = arg;
   const Engine::Ref<UI::UIRewardPanelHandler> panelRef(panel);
   // The caller's close; after a sticker reward the sticker books hear the presentation ended.
-  auto close = std::make_shared<std::function<void()>>(
-      [onClose = std::move(onClose), sticker = bundle->IsStickerReward()] {
-        if (onClose) onClose();
-        if (sticker) {
-          Utilities::Timer::DoNextFrame([] { Rx::MessageBroker::Default().Publish(CollectibleRewardPresentationComplete{}); });
-        }
-      });
-  arg->AddListner("OnClose", [weak, close](const ArgBundle&) {
-    const auto a = weak.lock();
-    if (!a) return;
-    if (!a->GetBool("valDone", true)) {
-      a->Remove("OnClose");
-      Engine::Debug::Log("[Reward] Wait for the all");
-      UI::WaitingSpinner::Show([a] { return a->GetBool("valDone", true); }, nullptr);
-      return;
+  AddCloseSteps(arg, [onClose = std::move(onClose), sticker = bundle->IsStickerReward()] {
+    if (onClose) onClose();
+    if (sticker) {
+      Utilities::Timer::DoNextFrame([] { Rx::MessageBroker::Default().Publish(CollectibleRewardPresentationComplete{}); });
     }
-    if (*close) (*close)();
-  });
-  arg->AddListner("OnComplete", [weak, close](const ArgBundle&) {
-    const auto a = weak.lock();
-    if (!a || a->GetBool("valDone", false)) return;
-    Engine::Debug::Log("[Reward] Complete All");
-    a->PutBool("valDone", true, true);
-    if (a->GetListner("OnClose")) return;  // the panel is still up: its close finishes
-    if (*close) (*close)();
   });
   arg->AddListner("OnRequest", [weak](const ArgBundle&) {
     const auto a = weak.lock();
@@ -463,26 +469,7 @@ void RewardHelper::StartEventRailToMoonReward(Engine::Ref<Engine::GameObject> ta
 
   const std::weak_ptr<ArgBundle> weak = arg;
   const Engine::Ref<UI::UIGridRewardPanelHandler> panelRef(panel);
-  auto close = std::make_shared<std::function<void()>>(std::move(onClose));
-  arg->AddListner("OnClose", [weak, close](const ArgBundle&) {
-    const auto a = weak.lock();
-    if (!a) return;
-    if (!a->GetBool("valDone", true)) {
-      a->Remove("OnClose");
-      Engine::Debug::Log("[Reward] Wait for the all");
-      UI::WaitingSpinner::Show([a] { return a->GetBool("valDone", true); }, nullptr);
-      return;
-    }
-    if (*close) (*close)();
-  });
-  arg->AddListner("OnComplete", [weak, close](const ArgBundle&) {
-    const auto a = weak.lock();
-    if (!a || a->GetBool("valDone", false)) return;
-    Engine::Debug::Log("[Reward] Complete All");
-    a->PutBool("valDone", true, true);
-    if (a->GetListner("OnClose")) return;
-    if (*close) (*close)();
-  });
+  AddCloseSteps(arg, std::move(onClose));
   // Counts a reply; with refreshAlways the inventory is read whatever the count.
   const auto counted = [weak](bool refreshAlways) {
     const auto a = weak.lock();
