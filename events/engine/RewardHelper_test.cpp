@@ -70,6 +70,8 @@ class RecordingGridPanel : public UI::UIGridRewardPanelHandler {
   void StartEventBundleReward(const std::vector<std::shared_ptr<Bundle>>& bundles, int32_t) override { started = bundles; }
 };
 
+class Owner : public Engine::Component {};
+
 Bundle TwoItemsAndCoins() {
   Bundle bundle;
   bundle.CatalogItemId = "EventChest";
@@ -208,6 +210,47 @@ TEST_F(EventRewardClaims, RefusedClaimClosesThePanel) {
   // A plain bundle starts nothing.
   RewardHelper::StartEventBundleReward(std::make_shared<ArgBundle>(), std::make_shared<Bundle>(chest), nullptr, nullptr);
   EXPECT_EQ(account->claims.size(), 1u);
+
+  // A sticker reward whose claim is refused goes the same way, whatever the grant gave.
+  RewardHelper::StartEventStickerReward("EventChest", 3, {1}, [&](const auto&) { received = true; }, [this] { ++closes; }, nullptr);
+  ASSERT_EQ(account->claims.size(), 2u);
+  AnswerGrant(0, {});
+  AnswerClaim(1, false);
+  EXPECT_FALSE(received);
+  EXPECT_EQ(closes, 2);
+  runtime.RunFrames(2);
+  EXPECT_EQ(Engine::GameObject::Find("StickerPanel"), nullptr);
+  EXPECT_TRUE(RecordingStickerPanel::started.empty());
+}
+
+// The collectibles-rewarded message hands each known sticker, then none, to the bundle while its
+// owner lives; the first sticker stays.
+TEST_F(EventRewardClaims, RegisterHandsOverRewardedStickers) {
+  auto book = std::make_shared<CollectibleViewModel>();
+  book->collectionId = "Meadow";
+  book->pages.emplace_back();
+  auto bee = std::make_shared<CollectibleViewModel::ItemView>();
+  bee->itemId = "Bee";
+  book->pages[0].items.push_back(bee);
+  auto views = std::make_shared<CollectibleListViewModel>();
+  views->collections.push_back(book);
+  auto arg = std::make_shared<ArgBundle>();
+  std::vector<int32_t> tiers;
+  arg->AddListner("OnReceive", [&](const ArgBundle& a) { tiers.push_back(a.GetInt("StickerTier", 0)); });
+  auto* owner = Engine::GameObject::Create("Owner")->AddComponent<Owner>();
+  RewardHelper::Register(arg, owner, views);
+
+  CollectibleProgress::CollectiblesRewardedEvent message;
+  message.Items = {M::CollectibleItemResult{"Moth", 1, "Meadow"}, M::CollectibleItemResult{"Bee", 2, "Meadow"}};
+  Rx::MessageBroker::Default().Publish(message);
+  EXPECT_EQ(tiers, (std::vector<int32_t>{2, -1}));
+  std::shared_ptr<CollectibleViewModel::ItemView> held;
+  ASSERT_TRUE(arg->GetObject("ObjSticker").TryGet(held));
+  EXPECT_EQ(held, bee);
+  Engine::Object::Destroy(owner->gameObject());
+  runtime.RunFrames(1);
+  Rx::MessageBroker::Default().Publish(message);
+  EXPECT_EQ(tiers.size(), 2u);
 }
 
 // A box whose row a batch claimed already opens without a second claim.
