@@ -131,6 +131,18 @@ class EventRewardClaims : public ::testing::Test {
     account->inventoryReplies.at(i)(PlayFabServiceResponse<PlayFab::ClientModels::GetUserInventoryResult>{
         std::nullopt, PlayFab::ClientModels::GetUserInventoryResult{}});
   }
+  // One sticker book, "Meadow", that knows the sticker "Bee".
+  static std::shared_ptr<CollectibleListViewModel> MeadowBook() {
+    auto book = std::make_shared<CollectibleViewModel>();
+    book->collectionId = "Meadow";
+    book->pages.emplace_back();
+    auto bee = std::make_shared<CollectibleViewModel::ItemView>();
+    bee->itemId = "Bee";
+    book->pages[0].items.push_back(bee);
+    auto views = std::make_shared<CollectibleListViewModel>();
+    views->collections.push_back(book);
+    return views;
+  }
   RecordingPanel* Panel() const {
     Engine::GameObject* object = Engine::GameObject::Find("_TQVEventRewardPanel");
     return object ? object->GetComponent<RecordingPanel>() : nullptr;
@@ -226,14 +238,8 @@ TEST_F(EventRewardClaims, RefusedClaimClosesThePanel) {
 // The collectibles-rewarded message hands each known sticker, then none, to the bundle while its
 // owner lives; the first sticker stays.
 TEST_F(EventRewardClaims, RegisterHandsOverRewardedStickers) {
-  auto book = std::make_shared<CollectibleViewModel>();
-  book->collectionId = "Meadow";
-  book->pages.emplace_back();
-  auto bee = std::make_shared<CollectibleViewModel::ItemView>();
-  bee->itemId = "Bee";
-  book->pages[0].items.push_back(bee);
-  auto views = std::make_shared<CollectibleListViewModel>();
-  views->collections.push_back(book);
+  const auto views = MeadowBook();
+  const auto bee = views->GetItemView("Meadow", "Bee");
   auto arg = std::make_shared<ArgBundle>();
   std::vector<int32_t> tiers;
   arg->AddListner("OnReceive", [&](const ArgBundle& a) { tiers.push_back(a.GetInt("StickerTier", 0)); });
@@ -281,14 +287,8 @@ TEST_F(EventRewardClaims, AvatarsUnlockedIsTakenBeforeTheCallersAction) {
 // The sticker grant and the claim answer in either order; the panel shows the reward only once
 // both have, and a grant without a known sticker runs the failed action and shows the bundle alone.
 TEST_F(EventRewardClaims, StickerRewardWaitsForTheGrantAndTheClaim) {
-  auto book = std::make_shared<CollectibleViewModel>();
-  book->collectionId = "Meadow";
-  book->pages.emplace_back();
-  auto view = std::make_shared<CollectibleViewModel::ItemView>();
-  view->itemId = "Bee";
-  book->pages[0].items.push_back(view);
-  auto views = std::make_shared<CollectibleListViewModel>();
-  views->collections.push_back(book);
+  const auto views = MeadowBook();
+  const auto view = views->GetItemView("Meadow", "Bee");
   CollectibleListViewModel::Instance() = views;
   int presentationsEnded = 0;
   Rx::MessageBroker::Default()
