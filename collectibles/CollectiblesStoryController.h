@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "collectibles/records/CollectibleMessages.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "ui/mainmenu/MainMenuPopup.h"
@@ -24,8 +25,7 @@ class CollectiblesStoryController : public Engine::MonoBehaviour {
     PresentationType type = PresentationType::None;
     std::string collectionId;
   };
-  // Published when a reward presentation that may have granted stickers has ended.
-  struct CollectibleRewardPresentationComplete {};
+  using CollectibleRewardPresentationComplete = ::Harrowind::TQV::CollectibleRewardPresentationComplete;
 
   static constexpr float RewardPopupDelay = 0.5f;
   static constexpr float AfterPresentationWait = 2.0f;

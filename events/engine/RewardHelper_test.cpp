@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "collectibles/records/CollectibleMessages.h"
+#include "collectibles/viewmodels/CollectibleListViewModel.h"
 #include "foundation/core/TestLogCapture.h"
+#include "platform/rx/MessageBroker.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Templates.h"
@@ -14,7 +17,10 @@
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
 #include "session/player/testing/RecordingAccountService.h"
+#include "tuning/store/TuningData.h"
 #include "ui/framework/popups/WaitingSpinner.h"
+#include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/framework/rewards/RewardPanelVariants.h"
 #include "ui/framework/rewards/UIRewardPanelHandler.h"
 
 namespace Harrowind::TQV {
@@ -36,6 +42,13 @@ class ClaimAccount : public RecordingAccountService {
   void GetUserInventory(Callback<PlayFab::ClientModels::GetUserInventoryResult> onResponse) override {
     inventoryReplies.push_back(std::move(onResponse));
   }
+  std::vector<int32_t> grantIndices;
+  std::vector<Callback<M::GrantCollectibleRewardResult>> grantReplies;
+  void GrantCollectibleReward(const M::GrantCollectibleRewardRequest& request,
+                              Callback<M::GrantCollectibleRewardResult> onResponse) override {
+    grantIndices.push_back(dynamic_cast<const M::EventRewardCollectible&>(request).rewardIndex);
+    grantReplies.push_back(std::move(onResponse));
+  }
 };
 
 // The event panel as far as the claims need it: what it was asked to present.
@@ -44,6 +57,20 @@ class RecordingPanel : public UI::UIRewardPanelHandler {
   static inline std::vector<std::shared_ptr<Bundle>> started;
   void StartEventBundleReward(std::shared_ptr<Bundle> bundle, int32_t) override { started.push_back(std::move(bundle)); }
 };
+
+class RecordingStickerPanel : public UI::UIStickerRewardPanelHandler {
+ public:
+  static inline std::vector<std::shared_ptr<Bundle>> started;
+  void StartEventBundleReward(std::shared_ptr<Bundle> bundle, int32_t) override { started.push_back(std::move(bundle)); }
+};
+
+class RecordingGridPanel : public UI::UIGridRewardPanelHandler {
+ public:
+  static inline std::vector<std::shared_ptr<Bundle>> started;
+  void StartEventBundleReward(const std::vector<std::shared_ptr<Bundle>>& bundles, int32_t) override { started = bundles; }
+};
+
+class Owner : public Engine::Component {};
 
 Bundle TwoItemsAndCoins() {
   Bundle bundle;
@@ -66,10 +93,25 @@ class EventRewardClaims : public ::testing::Test {
     Engine::Templates::Register("_TQVEventRewardPanel", [] {
       return Engine::GameObject::Create("_TQVEventRewardPanel")->AddComponent<RecordingPanel>()->gameObject();
     });
-    RewardHelper::SetBundleLookup(this, [this](const std::string& id) { return id == chest.CatalogItemId ? &chest : nullptr; });
+    Engine::Templates::Register(RewardPanelTemplates::StickerPanel, [] {
+      return Engine::GameObject::Create("StickerPanel")->AddComponent<RecordingStickerPanel>()->gameObject();
+    });
+    Engine::Templates::Register(RewardPanelTemplates::GridPanel, [] {
+      return Engine::GameObject::Create("GridPanel")->AddComponent<RecordingGridPanel>()->gameObject();
+    });
+    single.CatalogItemId = "OneHammer";
+    single.Items = std::vector<BundleItem>{{"HammerBooster", "HammerBooster", 1, 0}};
+    RewardHelper::SetBundleLookup(this, [this](const std::string& id) -> const Bundle* {
+      if (id == chest.CatalogItemId) return &chest;
+      return id == single.CatalogItemId ? &single : nullptr;
+    });
     RecordingPanel::started.clear();
+    RecordingStickerPanel::started.clear();
+    RecordingGridPanel::started.clear();
   }
   ~EventRewardClaims() override {
+    CollectibleListViewModel::Instance() = nullptr;
+    TuningData::Destroy();
     RewardHelper::ClearBundleLookup(this);
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
   }
@@ -79,9 +121,27 @@ class EventRewardClaims : public ::testing::Test {
     else reply.error = ::TQV::PlayFabService::PlayFabServiceError{};
     account->claimReplies.at(i)(reply);
   }
+  void AnswerGrant(size_t i, std::vector<M::CollectibleItemResult> items) {
+    M::GrantCollectibleRewardResult result;
+    result.Collectibles = M::CollectiblesResult{};
+    result.Collectibles->Items = std::move(items);
+    account->grantReplies.at(i)(PlayFabServiceResponse<M::GrantCollectibleRewardResult>{std::nullopt, result});
+  }
   void AnswerInventory(size_t i) {
     account->inventoryReplies.at(i)(PlayFabServiceResponse<PlayFab::ClientModels::GetUserInventoryResult>{
         std::nullopt, PlayFab::ClientModels::GetUserInventoryResult{}});
+  }
+  // One sticker book, "Meadow", that knows the sticker "Bee".
+  static std::shared_ptr<CollectibleListViewModel> MeadowBook() {
+    auto book = std::make_shared<CollectibleViewModel>();
+    book->collectionId = "Meadow";
+    book->pages.emplace_back();
+    auto bee = std::make_shared<CollectibleViewModel::ItemView>();
+    bee->itemId = "Bee";
+    book->pages[0].items.push_back(bee);
+    auto views = std::make_shared<CollectibleListViewModel>();
+    views->collections.push_back(book);
+    return views;
   }
   RecordingPanel* Panel() const {
     Engine::GameObject* object = Engine::GameObject::Find("_TQVEventRewardPanel");
@@ -95,6 +155,7 @@ class EventRewardClaims : public ::testing::Test {
   Engine::HeadlessRuntime runtime;
   Utilities::Testing::TestLogCapture log;
   Bundle chest = TwoItemsAndCoins();
+  Bundle single;
   GameData* hub = nullptr;
   ClaimAccount* account = nullptr;
   int closes = 0;
@@ -161,6 +222,41 @@ TEST_F(EventRewardClaims, RefusedClaimClosesThePanel) {
   // A plain bundle starts nothing.
   RewardHelper::StartEventBundleReward(std::make_shared<ArgBundle>(), std::make_shared<Bundle>(chest), nullptr, nullptr);
   EXPECT_EQ(account->claims.size(), 1u);
+
+  // A sticker reward whose claim is refused goes the same way, whatever the grant gave.
+  RewardHelper::StartEventStickerReward("EventChest", 3, {1}, [&](const auto&) { received = true; }, [this] { ++closes; }, nullptr);
+  ASSERT_EQ(account->claims.size(), 2u);
+  AnswerGrant(0, {});
+  AnswerClaim(1, false);
+  EXPECT_FALSE(received);
+  EXPECT_EQ(closes, 2);
+  runtime.RunFrames(2);
+  EXPECT_EQ(Engine::GameObject::Find("StickerPanel"), nullptr);
+  EXPECT_TRUE(RecordingStickerPanel::started.empty());
+}
+
+// The collectibles-rewarded message hands each known sticker, then none, to the bundle while its
+// owner lives; the first sticker stays.
+TEST_F(EventRewardClaims, RegisterHandsOverRewardedStickers) {
+  const auto views = MeadowBook();
+  const auto bee = views->GetItemView("Meadow", "Bee");
+  auto arg = std::make_shared<ArgBundle>();
+  std::vector<int32_t> tiers;
+  arg->AddListner("OnReceive", [&](const ArgBundle& a) { tiers.push_back(a.GetInt("StickerTier", 0)); });
+  auto* owner = Engine::GameObject::Create("Owner")->AddComponent<Owner>();
+  RewardHelper::Register(arg, owner, views);
+
+  CollectibleProgress::CollectiblesRewardedEvent message;
+  message.Items = {M::CollectibleItemResult{"Moth", 1, "Meadow"}, M::CollectibleItemResult{"Bee", 2, "Meadow"}};
+  Rx::MessageBroker::Default().Publish(message);
+  EXPECT_EQ(tiers, (std::vector<int32_t>{2, -1}));
+  std::shared_ptr<CollectibleViewModel::ItemView> held;
+  ASSERT_TRUE(arg->GetObject("ObjSticker").TryGet(held));
+  EXPECT_EQ(held, bee);
+  Engine::Object::Destroy(owner->gameObject());
+  runtime.RunFrames(1);
+  Rx::MessageBroker::Default().Publish(message);
+  EXPECT_EQ(tiers.size(), 2u);
 }
 
 // A box whose row a batch claimed already opens without a second claim.
@@ -186,6 +282,142 @@ TEST_F(EventRewardClaims, AvatarsUnlockedIsTakenBeforeTheCallersAction) {
   result.UserData->Value["AvatarsUnlocked"] = R"(["avatar_1", "avatar_9"])";
   AnswerClaim(0, true, result);
   EXPECT_EQ(seen, (std::vector<std::string>{"avatar_1", "avatar_9"}));
+}
+
+// The sticker grant and the claim answer in either order; the panel shows the reward only once
+// both have, and a grant without a known sticker runs the failed action and shows the bundle alone.
+TEST_F(EventRewardClaims, StickerRewardWaitsForTheGrantAndTheClaim) {
+  const auto views = MeadowBook();
+  const auto view = views->GetItemView("Meadow", "Bee");
+  CollectibleListViewModel::Instance() = views;
+  int presentationsEnded = 0;
+  Rx::MessageBroker::Default()
+      .Receive<CollectibleRewardPresentationComplete>()
+      .Subscribe([&](const CollectibleRewardPresentationComplete&) { ++presentationsEnded; })
+      .AddTo(hub);
+
+  struct Case {
+    std::string sticker;
+    bool grantFirst;
+  };
+  for (const Case& c : {Case{"Bee", true}, Case{"Moth", false}}) {
+    SCOPED_TRACE(c.sticker);
+    const size_t n = account->claims.size();
+    const size_t inventory = account->inventoryReplies.size();
+    RecordingStickerPanel::started.clear();
+    int failed = 0;
+    std::optional<M::ClaimEventRewardResult> received;
+    M::ClaimEventRewardResult result;
+    result.NewAvatarIds = {"owl"};
+    RewardHelper::StartEventStickerReward("EventChest", 5, {60, 40}, [&](const auto& r) { received = r; }, [this] { ++closes; },
+                                          [&] { ++failed; });
+    ASSERT_EQ(account->claims.size(), n + 1);
+    EXPECT_EQ(account->claims[n].RewardIndices, std::vector<int32_t>{5});
+    EXPECT_EQ(account->claims[n].RewardKey, "TrophyRoomRewardList");
+    ASSERT_EQ(account->grantReplies.size(), n + 1);
+    EXPECT_EQ(account->grantIndices[n], 0);
+    EXPECT_TRUE(RecordingStickerPanel::started.empty());
+
+    const auto answerClaim = [&] {
+      AnswerClaim(n, true, result);
+      AnswerInventory(inventory);  // the claim reads the inventory before it reports
+    };
+    if (c.grantFirst) {
+      AnswerGrant(n, {M::CollectibleItemResult{"Bee", 2, "Meadow"}});
+      EXPECT_TRUE(RecordingStickerPanel::started.empty());
+      EXPECT_FALSE(received);
+      answerClaim();
+    } else {
+      answerClaim();
+      EXPECT_TRUE(RecordingStickerPanel::started.empty());
+      EXPECT_FALSE(received);
+      AnswerGrant(n, {M::CollectibleItemResult{"Moth", 1, "Meadow"}});
+    }
+    ASSERT_EQ(RecordingStickerPanel::started.size(), 1u);
+    EXPECT_TRUE(RecordingStickerPanel::started[0]->hasSticker());
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->NewAvatarIds, std::vector<std::string>{"owl"});
+    auto* panel = Engine::GameObject::Find("StickerPanel")->GetComponent<RecordingStickerPanel>();
+    std::shared_ptr<CollectibleViewModel::ItemView> shown;
+    EXPECT_EQ(panel->arg->GetObject("ObjSticker").TryGet(shown), c.grantFirst);
+    EXPECT_EQ(shown, c.grantFirst ? view : nullptr);
+    EXPECT_EQ(panel->arg->GetInt("StickerTier", 0), c.grantFirst ? 2 : 0);
+    EXPECT_EQ(failed, c.grantFirst ? 0 : 1);
+
+    const int before = closes;
+    AnswerInventory(inventory + 1);
+    panel->OnClose();
+    EXPECT_EQ(closes, before + 1);
+    runtime.RunFrames(2);
+  }
+  EXPECT_EQ(presentationsEnded, 2);
+}
+
+// Collect-objective steps: two plain rows, the first a box of three, and a sticker row.
+constexpr const char* kSteps = R"([
+  {"RewardId": "EventChest", "ObjectiveItem": "BlueTile", "GoalName": "Leaf", "TypeName": "pieces", "Goal": 5},
+  {"RewardId": "OneHammer", "ObjectiveItem": "BlueTile", "GoalName": "Leaf", "TypeName": "pieces", "Goal": 9},
+  {"RewardId": "OneHammer", "ObjectiveItem": "BlueTile", "GoalName": "Leaf", "TypeName": "pieces", "Goal": 12, "weights": [1, 2]},
+  {"RewardId": "EventChest", "ObjectiveItem": "BlueTile", "GoalName": "Leaf", "TypeName": "pieces", "Goal": 20, "weights": [3]}
+])";
+
+class RailToMoonGrid : public EventRewardClaims {
+ protected:
+  RailToMoonGrid() {
+    TuningData::Instance().Load(TitleDataMap{{"CollectObjectivesRewardList", kSteps}}, false);
+    table = TuningData::Instance().Get<CollectObjectivesReward>();
+  }
+  std::vector<const CollectObjectivesReward::Data*> Rows(std::initializer_list<size_t> at) const {
+    std::vector<const CollectObjectivesReward::Data*> rows;
+    for (size_t i : at) rows.push_back(&table->Items.at(i));
+    return rows;
+  }
+  RecordingGridPanel* Grid() const { return Engine::GameObject::Find("GridPanel")->GetComponent<RecordingGridPanel>(); }
+  std::shared_ptr<const CollectObjectivesReward> table;
+  Engine::Ref<Engine::GameObject> slot = Engine::GameObject::Create("rewardSlot");
+};
+
+TEST_F(RailToMoonGrid, AllStickerGridClaimsNothingAndStartsDone) {
+  ASSERT_TRUE(table && table->Items.size() == 4u);
+  RewardHelper::StartEventRailToMoonReward(slot, Rows({2, 3}), [this] { ++closes; });
+  ASSERT_EQ(account->claims.size(), 1u);
+  EXPECT_EQ(account->claims[0].RewardKey, "CollectObjectivesRewardList");
+  EXPECT_TRUE(account->claims[0].RewardIndices.empty());
+  EXPECT_TRUE(Grid()->arg->GetBool("valDone", false));
+  EXPECT_EQ(RecordingGridPanel::started.size(), 2u);
+  Grid()->OnClose();
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(SpinnerUp());
+}
+
+// A box of a row the batch claimed opens on its own panel without a second claim, so the offline
+// account, which pays every position it is sent, pays the row once.
+TEST_F(RailToMoonGrid, BatchClaimedBoxOpensWithoutASecondClaim) {
+  RewardHelper::StartEventRailToMoonReward(slot, Rows({0, 1, 2}), [this] { ++closes; });
+  ASSERT_EQ(account->claims.size(), 1u);
+  EXPECT_EQ(account->claims[0].RewardIndices, (std::vector<int32_t>{0, 1}));
+  RecordingGridPanel* grid = Grid();
+  EXPECT_EQ(grid->arg->GetInt("valTotal", 0), 2);
+  EXPECT_FALSE(grid->arg->GetBool("valDone", true));
+  ASSERT_EQ(RecordingGridPanel::started.size(), 3u);
+  EXPECT_EQ(RecordingGridPanel::started[1]->idx(), 1);
+  EXPECT_EQ(RecordingGridPanel::started[2]->idx(), 2);
+  AnswerClaim(0);
+  AnswerInventory(0);
+  EXPECT_TRUE(grid->arg->GetBool("valDone", false));
+
+  const std::shared_ptr<Bundle> box = RecordingGridPanel::started[0];
+  ASSERT_EQ(box->TotalItems(), 3);
+  grid->OnArrived(box, {"chestbox", slot});
+  EXPECT_TRUE(box->isOpened());
+  ASSERT_EQ(RecordingPanel::started.size(), 1u);
+  EXPECT_EQ(RecordingPanel::started[0], box);
+  EXPECT_EQ(account->claims.size(), 1u);
+  grid->OnClose();
+  EXPECT_EQ(closes, 0);  // the box's panel now holds the close
+  Panel()->OnClose();
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(SpinnerUp());
 }
 
 TEST(BundleWrapped, CopiesTheStoreBundleAndCountsTheSticker) {
