@@ -10,6 +10,7 @@
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/UiShortcuts.h"
 #include "rewards/CurrencyHeader.h"
+#include "rewards/EnableNumberOfRewardItems.h"
 #include "session/account/AccountService.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/AudioData.h"
@@ -373,41 +374,18 @@ void MiniGameChest::AssaignMovesText() {
   }
 }
 
-void MiniGameChest::FillRow() {
-  rewardItems.clear();
-  if (!currentCombo) return;
-  Engine::Transform* row = currentCombo->transform();
-  std::vector<std::pair<std::string, std::string>> shown;  // picture label, amount
-  if (bundle != nullptr) {
-    if (bundle->Items)
-      for (const auto& item : *bundle->Items) shown.emplace_back(item.ItemClass, "x" + std::to_string(std::max<uint32_t>(item.UsageCount, 1)));
-    if (bundle->VirtualCurrencies)
-      for (const auto& [code, amount] : *bundle->VirtualCurrencies) shown.emplace_back(code, std::to_string(amount));
-  }
-  const GameManager* app = GameManager::Instance();
-  for (int i = 0; i < row->childCount(); ++i) {
-    Engine::GameObject* slot = row->GetChild(i)->gameObject();
-    const bool used = i < static_cast<int>(shown.size());
-    slot->SetActive(used);
-    if (!used) continue;
-    const auto& [label, amount] = shown[static_cast<size_t>(i)];
-    if (auto* image = slot->GetComponent<Engine::Image>()) {
-      image->sprite = app != nullptr && app->boosterSprites ? app->boosterSprites->GetSpriteByLabel(label) : nullptr;
-      if (!image->sprite) Engine::Debug::LogWarning("[MiniGame] no picture for the reward " + label);
-    }
-    if (auto* text = slot->GetComponentInChildren<Engine::Text>(true)) text->text = amount;
-    slot->name = label == "CO" ? "CO" : label;
-    rewardItems.emplace_back(slot);
-  }
-}
-
 void MiniGameChest::MovetoCenter() {
   ShowParent(movesText.get(), false);
   bundle = nullptr;
+  rewardItems.clear();
+  currentCombo = nullptr;
   if (rewardDetails) {
     if (const auto& find = SessionServices::Current().getBundleByItemId) bundle = find(rewardDetails->CatalogItemId);
+    if (bundle == nullptr) Engine::Debug::LogWarning("[MiniGame] no bundle for the reward " + rewardDetails->CatalogItemId);
   }
-  FillRow();
+  if (bundle != nullptr)
+    currentCombo = EnableNumberOfRewardItems::SetRewardSprite(*bundle, {combo1.get(), combo2.get(), combo3.get(), combo4.get(), combo5.get()},
+                                                              rewardItems);
   StartRoutine(Present());
 }
 
@@ -444,8 +422,7 @@ void MiniGameChest::OpenChest(std::function<void()> claimCallback) {
       self->stickerContainer->SetActive(true);
       Tweening::DOLocalMove(self->stickerContainer->transform(), Engine::Vector3(0.0f, -1200.0f, 0.0f), 1.0f);
     }
-    if (!self->currentCombo) return;
-    Tweening::DOLocalMove(self->currentCombo->transform(), Engine::Vector3(0.0f, -500.0f, 0.0f), 1.0f).OnComplete([self, once] {
+    const auto fade = [self, once] {
       if (!self) return;
       const auto done = [self, once] {
         if (!self) return;
@@ -459,7 +436,10 @@ void MiniGameChest::OpenChest(std::function<void()> claimCallback) {
       };
       if (self->chestSprite) Tweening::DOFade(self->chestSprite.get(), 0.0f, 0.5f).OnComplete(done);
       else done();
-    });
+    };
+    // A reward with no row still opens the chest and goes on.
+    if (self->currentCombo) Tweening::DOLocalMove(self->currentCombo->transform(), Engine::Vector3(0.0f, -500.0f, 0.0f), 1.0f).OnComplete(fade);
+    else fade();
   });
 }
 
@@ -490,7 +470,7 @@ void MiniGameChest::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(chestSprite);
   map.Remap(chestOpenSprite);
   map.Remap(group);
-  map.Remap(currentCombo);
+  for (auto* combo : {&combo1, &combo2, &combo3, &combo4, &combo5, &currentCombo}) map.Remap(*combo);
   for (auto& item : rewardItems) map.Remap(item);
   map.Remap(stickerContainer);
   map.Remap(stickerImage);

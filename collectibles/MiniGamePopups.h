@@ -107,7 +107,8 @@ class MiniGameChest : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Image> chestSprite;
   Engine::Ref<Engine::GameObject> chestOpenSprite;
   Engine::Ref<Engine::CanvasGroup> group;
-  // The reward row: a slot per reward item, filled from the bundle.
+  // The reward rows for one to five rewards, and the one the bundle filled (none when no row fits).
+  Engine::Ref<Engine::GameObject> combo1, combo2, combo3, combo4, combo5;
   Engine::Ref<Engine::GameObject> currentCombo;
   std::optional<MiniGameReward::Data> rewardDetails;
   std::vector<Engine::Ref<Engine::GameObject>> rewardItems;
@@ -132,7 +133,6 @@ class MiniGameChest : public Engine::MonoBehaviour {
   void Start() override { AssaignMovesText(); }
 
  private:
-  void FillRow();
   Engine::Routine Present();
   Engine::Routine AfterFlyIn(std::function<void()> callback);
   bool opened_ = false;
