@@ -4,6 +4,7 @@
 
 #include "collectibles/MemoryGame.h"
 #include "collectibles/MiniGameSession.h"
+#include "collectibles/viewmodels/CollectibleListViewModel.h"
 #include "foundation/data/DateUtils.h"
 #include "foundation/assets/SpritesContainer.h"
 #include "platform/engine/Debug.h"
@@ -404,8 +405,33 @@ void MiniGameChest::CheckStickerReward() {
   player->CollectibleProgress->CollectItem(::TQV::PlayFabService::Api::Models::DefaultRewardCollectible(),
                                            [self](const ::TQV::PlayFabService::Api::Models::GrantCollectibleRewardResult* result) {
                                              if (!self || result == nullptr || !result->Collectibles || result->Collectibles->Items.empty()) return;
-                                             if (self->stickerContainer) self->stickerContainer->SetActive(true);
+                                             const auto& first = result->Collectibles->Items.front();
+                                             self->AssaignStickerSprite(first.collectionId, first.id);
                                            });
+}
+
+void MiniGameChest::AssaignStickerSprite(const std::string& collectionId, const std::string& itemId) {
+  const GameManager* app = GameManager::Instance();
+  const auto books = app != nullptr && app->CollectiblesData ? app->CollectiblesData : CollectibleListViewModel::Instance();
+  const auto sticker = books ? books->GetItemView(collectionId, itemId) : nullptr;
+  SetShown(stickerContainer, true);
+  if (!stickerImage) return;
+  stickerImage->gameObject()->SetActive(false);
+  if (!sticker || sticker->itemId.empty() || !sticker->asset || !sticker->asset->RuntimeKeyIsValid()) {
+    Engine::Debug::LogWarning("[MiniGame] no sticker picture for " + collectionId + "/" + itemId);
+    return;
+  }
+  if (!sticker->asset->IsValid()) sticker->asset->LoadAssetAsync();
+  StartRoutine(ShowStickerWhenLoaded(sticker));
+}
+
+Engine::Routine MiniGameChest::ShowStickerWhenLoaded(std::shared_ptr<CollectibleViewModel::ItemView> sticker) {
+  const std::function<bool()> settled = [sticker] { return !sticker->asset->IsValid() || sticker->asset->IsDone(); };
+  co_await Engine::Wait::Until(settled);
+  auto picture = sticker->GetAsset();
+  if (!picture || !stickerImage) co_return;
+  stickerImage->sprite = picture;
+  stickerImage->gameObject()->SetActive(true);
 }
 
 void MiniGameChest::OpenChest(std::function<void()> claimCallback) {
@@ -420,7 +446,8 @@ void MiniGameChest::OpenChest(std::function<void()> claimCallback) {
     if (self->hasCollectable && self->stickerContainer) {
       self->rewardItems.push_back(self->stickerContainer);
       self->stickerContainer->SetActive(true);
-      Tweening::DOLocalMove(self->stickerContainer->transform(), Engine::Vector3(0.0f, -1200.0f, 0.0f), 1.0f);
+      // Out of the chest's mouth: the rows below leave no room for it under them.
+      Tweening::DOLocalMove(self->stickerContainer->transform(), Engine::Vector3(0.0f, 330.0f, 0.0f), 1.0f);
     }
     const auto fade = [self, once] {
       if (!self) return;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "collectibles/viewmodels/CollectibleViewModel.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/anim/Animator.h"
@@ -123,6 +124,8 @@ class MiniGameChest : public Engine::MonoBehaviour {
   void OpenChest(std::function<void()> claimCallback);
   void ClaimRewards(std::function<void()> callback);
   void CheckStickerReward();
+  // Shows the collected sticker's own picture once it has loaded; hidden when the books lack it.
+  void AssaignStickerSprite(const std::string& collectionId, const std::string& itemId);
   void TrackAmplitudeEvent();
   bool IsOpened() const { return opened_; }
 
@@ -135,6 +138,7 @@ class MiniGameChest : public Engine::MonoBehaviour {
  private:
   Engine::Routine Present();
   Engine::Routine AfterFlyIn(std::function<void()> callback);
+  Engine::Routine ShowStickerWhenLoaded(std::shared_ptr<CollectibleViewModel::ItemView> sticker);
   bool opened_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "collectibles/KeyCollectionPopup.h"
 #include "collectibles/MiniGamePopups.h"
+#include "collectibles/testing/CollectiblesTestSupport.h"
 #include "collectibles/testing/MiniGameTestSupport.h"
+#include "collectibles/viewmodels/CollectibleListViewModel.h"
 #include "foundation/data/DateUtils.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "foundation/core/TestLogCapture.h"
@@ -186,6 +188,33 @@ TEST_F(MiniGamePopupsTest, TheChestShowsItsBundleInTheFittingRowAndOpensWithoutO
   runtime.AdvanceTime(4.0);
   EXPECT_TRUE(popup->currentChest->IsOpened());
   EXPECT_TRUE(popup->taptoContinueButton->gameObject()->activeSelf());
+}
+
+TEST_F(MiniGamePopupsTest, TheOpenedChestShowsTheCollectedStickersOwnPicture) {
+  ASSERT_TRUE(TuningData::Instance().Load(TitleDataMap{{"Collectibles", StickerTable()}}, false));
+  hub->playerData->CollectibleProgress = CollectibleProgress::Create(TuningData::Instance().Get<Collectibles>().get(), {}, {});
+  const auto books = CollectibleListViewModel::FromJson(StickerBooks());
+  CollectibleListViewModel::Instance() = books;
+  M::GrantCollectibleRewardResult granted;
+  granted.Collectibles = M::CollectiblesResult{};
+  granted.Collectibles->Items.push_back({"b2", 0, "B"});
+  games->grantCollectibleReply = {std::nullopt, granted};
+  SelectLevel(24);  // past the sticker unlock: the gold reward carries a sticker
+
+  MiniGameRewardPopup* popup = OpenReward("Gold");
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->currentChest->hasCollectable);
+  popup->continueButton->onClick.Invoke();
+  ASSERT_EQ(games->claims.size(), 1u);
+  games->claims[0].second(S::PlayFabServiceResponse<bool>{std::nullopt, true});
+  runtime.AdvanceTime(4.0);
+  const MiniGameChest& chest = *popup->currentChest;
+  EXPECT_TRUE(chest.stickerContainer->activeSelf());
+  ASSERT_TRUE(chest.stickerImage->gameObject()->activeSelf());
+  const auto picture = books->GetItemView("B", "b2")->GetAsset();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(chest.stickerImage->sprite, picture);
+  CollectibleListViewModel::Instance() = nullptr;
 }
 
 TEST_F(MiniGamePopupsTest, TheStartPopupShowsTheTiersOfThePlayersBoard) {

@@ -44,7 +44,7 @@ constexpr Vector2 kButtonSize{400.0f, 130.0f};
 constexpr int32_t kTierFont = 36;
 constexpr int32_t kButtonFont = 46;
 constexpr float kRewardCellStep = 200.0f;
-constexpr float kRewardRowScale = 0.65f;
+constexpr float kRewardRowScale = 1.0f;
 const Engine::Color kInk{0.35f, 0.22f, 0.1f};
 
 const char* const kChestNames[] = {"Bronze", "Silver", "Gold"};
@@ -136,11 +136,14 @@ MiniGameChest* BuildChest(Engine::Transform* parent, const std::string& tier) {
     row->gameObject()->SetActive(false);
     *combos[count - 1] = row->gameObject();
   }
-  Engine::Image* sticker = UISystem::BuildPicture(root, "Sticker", "reward_sticker_regular", {0.0f, 40.0f}, {120.0f, 120.0f});
+  // The sticker's own picture goes in once it has loaded.
+  Engine::RectTransform* stickerBox = UISystem::BuildBox(root, "Sticker", {0.0f, 40.0f}, {160.0f, 160.0f});
+  Engine::Image* sticker = UISystem::BuildPicture(stickerBox, "Picture", "", {}, {160.0f, 160.0f});
   sticker->preserveAspect = true;
-  chest->stickerContainer = sticker->gameObject();
+  chest->stickerContainer = stickerBox->gameObject();
   chest->stickerImage = sticker;
   sticker->gameObject()->SetActive(false);
+  stickerBox->gameObject()->SetActive(false);
   root->gameObject()->SetActive(false);
   return chest;
 }
@@ -255,7 +258,7 @@ Engine::GameObject* BuildMiniGameRewardPopup() {
   BindTitle(frame, "id_minigame_reward_title", "You Won!");
   popup->currencyHeader = Header(frame);
   // The chests present, open and slide their rewards out in this holder's smaller space.
-  Engine::RectTransform* holder = UISystem::BuildBox(frame.panel, "ChestHolder", {0.0f, 380.0f}, {520.0f, 460.0f});
+  Engine::RectTransform* holder = UISystem::BuildBox(frame.panel, "ChestHolder", {0.0f, 430.0f}, {520.0f, 460.0f});
   holder->SetLocalScale({0.6f, 0.6f, 1.0f});
   popup->chestHolder = holder->gameObject();
   popup->bronzeChest = BuildChest(holder, "Bronze");
@@ -276,7 +279,7 @@ Engine::GameObject* BuildMiniGameRewardPopup() {
   popup->tryAgainCoinsText->color = Engine::Color::white();
   popup->tryagianAd = HeldButton(frame.root, extra, "TryAgainAd", "levelstart_watch_button", {220.0f, -40.0f}, "id_minigame_watch", "Watch");
   popup->extraContent = extra->gameObject();
-  popup->taptoContinueButton = CaptionButton(frame.root, frame.panel, "TapToContinue", "popup_button_yes", {0.0f, -560.0f},
+  popup->taptoContinueButton = CaptionButton(frame.root, frame.panel, "TapToContinue", "popup_button_yes", {0.0f, -610.0f},
                                              "id_ui_continue", "Continue");
   popup->taptoContinueButton->gameObject()->SetActive(false);
   frame.closeButton->transform()->SetAsLastSibling();
