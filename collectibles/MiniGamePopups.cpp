@@ -387,6 +387,8 @@ void MiniGameChest::MovetoCenter() {
   if (bundle != nullptr)
     currentCombo = EnableNumberOfRewardItems::SetRewardSprite(*bundle, {combo1.get(), combo2.get(), combo3.get(), combo4.get(), combo5.get()},
                                                               rewardItems);
+  // The row waits inside the closed chest and comes out as it opens.
+  SetShown(currentCombo, false);
   StartRoutine(Present());
 }
 
@@ -465,6 +467,7 @@ void MiniGameChest::OpenChest(std::function<void()> claimCallback) {
       else done();
     };
     // A reward with no row still opens the chest and goes on.
+    SetShown(self->currentCombo, true);
     if (self->currentCombo) Tweening::DOLocalMove(self->currentCombo->transform(), Engine::Vector3(0.0f, -500.0f, 0.0f), 1.0f).OnComplete(fade);
     else fade();
   });

@@ -160,8 +160,7 @@ TEST_F(MiniGamePopupsTest, TheChestShowsItsBundleInTheFittingRowAndOpensWithoutO
   ASSERT_NE(popup, nullptr);
   MiniGameChest& chest = *popup->currentChest;
   ASSERT_EQ(chest.currentCombo.get(), chest.combo3.get());
-  EXPECT_TRUE(chest.combo3->activeSelf());
-  EXPECT_FALSE(chest.combo2->activeSelf());
+  EXPECT_FALSE(chest.combo3->activeSelf()) << "inside the closed chest";
   const auto& cells = chest.combo3->GetComponent<GiftCombo>()->rewards;
   const std::vector<std::pair<std::string, std::string>> shown = {
       {"HammerBooster", "2"}, {"UnlimitedLivesBooster", "<sprite=7>" + DateUtils::GetCompactReadableTimeDuration(3600, 2)}, {"CO", "250"}};
@@ -172,6 +171,12 @@ TEST_F(MiniGamePopupsTest, TheChestShowsItsBundleInTheFittingRowAndOpensWithoutO
     EXPECT_EQ(cells[i].giftCount->text, shown[i].second) << i;
   }
   EXPECT_EQ(chest.rewardItems[2]->name, "CO");  // the coins fly to the coin counter
+  popup->continueButton->onClick.Invoke();
+  ASSERT_EQ(games->claims.size(), 1u);
+  games->claims[0].second(S::PlayFabServiceResponse<bool>{std::nullopt, true});
+  runtime.AdvanceTime(4.0);
+  EXPECT_TRUE(chest.combo3->activeSelf());
+  EXPECT_FALSE(chest.combo2->activeSelf());
   manager->dismissTopMostPopup();
   runtime.RunFrames(30);
 
@@ -183,8 +188,8 @@ TEST_F(MiniGamePopupsTest, TheChestShowsItsBundleInTheFittingRowAndOpensWithoutO
   EXPECT_TRUE(popup->currentChest->rewardItems.empty());
   EXPECT_TRUE(log.Has("[MiniGame] no bundle for the reward ChestB", Engine::LogType::Warning));
   popup->continueButton->onClick.Invoke();
-  ASSERT_EQ(games->claims.size(), 1u);
-  games->claims[0].second(S::PlayFabServiceResponse<bool>{std::nullopt, true});
+  ASSERT_EQ(games->claims.size(), 2u);
+  games->claims[1].second(S::PlayFabServiceResponse<bool>{std::nullopt, true});
   runtime.AdvanceTime(4.0);
   EXPECT_TRUE(popup->currentChest->IsOpened());
   EXPECT_TRUE(popup->taptoContinueButton->gameObject()->activeSelf());
