@@ -4,12 +4,14 @@
 
 #include "collectibles/MemoryGame.h"
 #include "collectibles/MiniGameSession.h"
+#include "collectibles/viewmodels/CollectibleListViewModel.h"
 #include "foundation/data/DateUtils.h"
 #include "foundation/assets/SpritesContainer.h"
 #include "platform/engine/Debug.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/UiShortcuts.h"
 #include "rewards/CurrencyHeader.h"
+#include "rewards/EnableNumberOfRewardItems.h"
 #include "session/account/AccountService.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/AudioData.h"
@@ -373,41 +375,20 @@ void MiniGameChest::AssaignMovesText() {
   }
 }
 
-void MiniGameChest::FillRow() {
-  rewardItems.clear();
-  if (!currentCombo) return;
-  Engine::Transform* row = currentCombo->transform();
-  std::vector<std::pair<std::string, std::string>> shown;  // picture label, amount
-  if (bundle != nullptr) {
-    if (bundle->Items)
-      for (const auto& item : *bundle->Items) shown.emplace_back(item.ItemClass, "x" + std::to_string(std::max<uint32_t>(item.UsageCount, 1)));
-    if (bundle->VirtualCurrencies)
-      for (const auto& [code, amount] : *bundle->VirtualCurrencies) shown.emplace_back(code, std::to_string(amount));
-  }
-  const GameManager* app = GameManager::Instance();
-  for (int i = 0; i < row->childCount(); ++i) {
-    Engine::GameObject* slot = row->GetChild(i)->gameObject();
-    const bool used = i < static_cast<int>(shown.size());
-    slot->SetActive(used);
-    if (!used) continue;
-    const auto& [label, amount] = shown[static_cast<size_t>(i)];
-    if (auto* image = slot->GetComponent<Engine::Image>()) {
-      image->sprite = app != nullptr && app->boosterSprites ? app->boosterSprites->GetSpriteByLabel(label) : nullptr;
-      if (!image->sprite) Engine::Debug::LogWarning("[MiniGame] no picture for the reward " + label);
-    }
-    if (auto* text = slot->GetComponentInChildren<Engine::Text>(true)) text->text = amount;
-    slot->name = label == "CO" ? "CO" : label;
-    rewardItems.emplace_back(slot);
-  }
-}
-
 void MiniGameChest::MovetoCenter() {
   ShowParent(movesText.get(), false);
   bundle = nullptr;
+  rewardItems.clear();
+  currentCombo = nullptr;
   if (rewardDetails) {
     if (const auto& find = SessionServices::Current().getBundleByItemId) bundle = find(rewardDetails->CatalogItemId);
+    if (bundle == nullptr) Engine::Debug::LogWarning("[MiniGame] no bundle for the reward " + rewardDetails->CatalogItemId);
   }
-  FillRow();
+  if (bundle != nullptr)
+    currentCombo = EnableNumberOfRewardItems::SetRewardSprite(*bundle, {combo1.get(), combo2.get(), combo3.get(), combo4.get(), combo5.get()},
+                                                              rewardItems);
+  // The row waits inside the closed chest and comes out as it opens.
+  SetShown(currentCombo, false);
   StartRoutine(Present());
 }
 
@@ -426,8 +407,33 @@ void MiniGameChest::CheckStickerReward() {
   player->CollectibleProgress->CollectItem(::TQV::PlayFabService::Api::Models::DefaultRewardCollectible(),
                                            [self](const ::TQV::PlayFabService::Api::Models::GrantCollectibleRewardResult* result) {
                                              if (!self || result == nullptr || !result->Collectibles || result->Collectibles->Items.empty()) return;
-                                             if (self->stickerContainer) self->stickerContainer->SetActive(true);
+                                             const auto& first = result->Collectibles->Items.front();
+                                             self->AssaignStickerSprite(first.collectionId, first.id);
                                            });
+}
+
+void MiniGameChest::AssaignStickerSprite(const std::string& collectionId, const std::string& itemId) {
+  const GameManager* app = GameManager::Instance();
+  const auto books = app != nullptr && app->CollectiblesData ? app->CollectiblesData : CollectibleListViewModel::Instance();
+  const auto sticker = books ? books->GetItemView(collectionId, itemId) : nullptr;
+  SetShown(stickerContainer, true);
+  if (!stickerImage) return;
+  stickerImage->gameObject()->SetActive(false);
+  if (!sticker || sticker->itemId.empty() || !sticker->asset || !sticker->asset->RuntimeKeyIsValid()) {
+    Engine::Debug::LogWarning("[MiniGame] no sticker picture for " + collectionId + "/" + itemId);
+    return;
+  }
+  if (!sticker->asset->IsValid()) sticker->asset->LoadAssetAsync();
+  StartRoutine(ShowStickerWhenLoaded(sticker));
+}
+
+Engine::Routine MiniGameChest::ShowStickerWhenLoaded(std::shared_ptr<CollectibleViewModel::ItemView> sticker) {
+  const std::function<bool()> settled = [sticker] { return !sticker->asset->IsValid() || sticker->asset->IsDone(); };
+  co_await Engine::Wait::Until(settled);
+  auto picture = sticker->GetAsset();
+  if (!picture || !stickerImage) co_return;
+  stickerImage->sprite = picture;
+  stickerImage->gameObject()->SetActive(true);
 }
 
 void MiniGameChest::OpenChest(std::function<void()> claimCallback) {
@@ -442,10 +448,10 @@ void MiniGameChest::OpenChest(std::function<void()> claimCallback) {
     if (self->hasCollectable && self->stickerContainer) {
       self->rewardItems.push_back(self->stickerContainer);
       self->stickerContainer->SetActive(true);
-      Tweening::DOLocalMove(self->stickerContainer->transform(), Engine::Vector3(0.0f, -1200.0f, 0.0f), 1.0f);
+      // Out of the chest's mouth: the rows below leave no room for it under them.
+      Tweening::DOLocalMove(self->stickerContainer->transform(), Engine::Vector3(0.0f, 330.0f, 0.0f), 1.0f);
     }
-    if (!self->currentCombo) return;
-    Tweening::DOLocalMove(self->currentCombo->transform(), Engine::Vector3(0.0f, -500.0f, 0.0f), 1.0f).OnComplete([self, once] {
+    const auto fade = [self, once] {
       if (!self) return;
       const auto done = [self, once] {
         if (!self) return;
@@ -459,7 +465,11 @@ void MiniGameChest::OpenChest(std::function<void()> claimCallback) {
       };
       if (self->chestSprite) Tweening::DOFade(self->chestSprite.get(), 0.0f, 0.5f).OnComplete(done);
       else done();
-    });
+    };
+    // A reward with no row still opens the chest and goes on.
+    SetShown(self->currentCombo, true);
+    if (self->currentCombo) Tweening::DOLocalMove(self->currentCombo->transform(), Engine::Vector3(0.0f, -500.0f, 0.0f), 1.0f).OnComplete(fade);
+    else fade();
   });
 }
 
@@ -490,7 +500,7 @@ void MiniGameChest::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(chestSprite);
   map.Remap(chestOpenSprite);
   map.Remap(group);
-  map.Remap(currentCombo);
+  for (auto* combo : {&combo1, &combo2, &combo3, &combo4, &combo5, &currentCombo}) map.Remap(*combo);
   for (auto& item : rewardItems) map.Remap(item);
   map.Remap(stickerContainer);
   map.Remap(stickerImage);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "collectibles/viewmodels/CollectibleViewModel.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/anim/Animator.h"
@@ -107,7 +108,8 @@ class MiniGameChest : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Image> chestSprite;
   Engine::Ref<Engine::GameObject> chestOpenSprite;
   Engine::Ref<Engine::CanvasGroup> group;
-  // The reward row: a slot per reward item, filled from the bundle.
+  // The reward rows for one to five rewards, and the one the bundle filled (none when no row fits).
+  Engine::Ref<Engine::GameObject> combo1, combo2, combo3, combo4, combo5;
   Engine::Ref<Engine::GameObject> currentCombo;
   std::optional<MiniGameReward::Data> rewardDetails;
   std::vector<Engine::Ref<Engine::GameObject>> rewardItems;
@@ -122,6 +124,8 @@ class MiniGameChest : public Engine::MonoBehaviour {
   void OpenChest(std::function<void()> claimCallback);
   void ClaimRewards(std::function<void()> callback);
   void CheckStickerReward();
+  // Shows the collected sticker's own picture once it has loaded; hidden when the books lack it.
+  void AssaignStickerSprite(const std::string& collectionId, const std::string& itemId);
   void TrackAmplitudeEvent();
   bool IsOpened() const { return opened_; }
 
@@ -132,9 +136,9 @@ class MiniGameChest : public Engine::MonoBehaviour {
   void Start() override { AssaignMovesText(); }
 
  private:
-  void FillRow();
   Engine::Routine Present();
   Engine::Routine AfterFlyIn(std::function<void()> callback);
+  Engine::Routine ShowStickerWhenLoaded(std::shared_ptr<CollectibleViewModel::ItemView> sticker);
   bool opened_ = false;
 };
 

@@ -1,7 +1,13 @@
 #include "collectibles/KeyCollectionPopup.h"
 #include "collectibles/MiniGamePopups.h"
+#include "collectibles/testing/CollectiblesTestSupport.h"
 #include "collectibles/testing/MiniGameTestSupport.h"
+#include "collectibles/viewmodels/CollectibleListViewModel.h"
 #include "foundation/data/DateUtils.h"
+#include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "foundation/core/TestLogCapture.h"
+#include "session/player/Bundle.h"
+#include "ui/framework/rewards/RewardObjects.h"
 #include <set>
 
 namespace Harrowind::TQV::Testing {
@@ -138,6 +144,82 @@ TEST_F(MiniGamePopupsTest, AFailedClaimLeavesContinueInertAndTheBackKeyClaimsAga
   runtime.AdvanceTime(4.0);
   EXPECT_TRUE(popup->currentChest->IsOpened());
   EXPECT_TRUE(popup->taptoContinueButton->gameObject()->activeSelf());
+}
+
+TEST_F(MiniGamePopupsTest, TheChestShowsItsBundleInTheFittingRowAndOpensWithoutOne) {
+  app->boosterSprites = RewardPanelTemplates::RewardSprites();
+  Bundle gold;
+  gold.CatalogItemId = "ChestG";
+  gold.Items = std::vector<BundleItem>{{"hammer", "HammerBooster", 2, 0}, {"lives", "UnlimitedLivesBooster", 0, 3600}};
+  gold.VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 250}};
+  auto services = SessionServices::Current();
+  services.getBundleByItemId = [&gold](const std::string& id) -> const Bundle* { return id == "ChestG" ? &gold : nullptr; };
+  SessionServices::Set(services);
+
+  MiniGameRewardPopup* popup = OpenReward("Gold");
+  ASSERT_NE(popup, nullptr);
+  MiniGameChest& chest = *popup->currentChest;
+  ASSERT_EQ(chest.currentCombo.get(), chest.combo3.get());
+  EXPECT_FALSE(chest.combo3->activeSelf()) << "inside the closed chest";
+  const auto& cells = chest.combo3->GetComponent<GiftCombo>()->rewards;
+  const std::vector<std::pair<std::string, std::string>> shown = {
+      {"HammerBooster", "2"}, {"UnlimitedLivesBooster", "<sprite=7>" + DateUtils::GetCompactReadableTimeDuration(3600, 2)}, {"CO", "250"}};
+  ASSERT_EQ(chest.rewardItems.size(), shown.size());
+  for (size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_NE(cells[i].giftImage->sprite, nullptr) << i;
+    EXPECT_EQ(cells[i].giftImage->sprite, app->boosterSprites->GetSpriteByLabel(shown[i].first)) << i;
+    EXPECT_EQ(cells[i].giftCount->text, shown[i].second) << i;
+  }
+  EXPECT_EQ(chest.rewardItems[2]->name, "CO");  // the coins fly to the coin counter
+  popup->continueButton->onClick.Invoke();
+  ASSERT_EQ(games->claims.size(), 1u);
+  games->claims[0].second(S::PlayFabServiceResponse<bool>{std::nullopt, true});
+  runtime.AdvanceTime(4.0);
+  EXPECT_TRUE(chest.combo3->activeSelf());
+  EXPECT_FALSE(chest.combo2->activeSelf());
+  manager->dismissTopMostPopup();
+  runtime.RunFrames(30);
+
+  // The bronze reward names no bundle: no row, yet the claimed chest opens and goes on.
+  Utilities::Testing::TestLogCapture log;
+  popup = OpenReward("Bronze");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->currentChest->currentCombo.get(), nullptr);
+  EXPECT_TRUE(popup->currentChest->rewardItems.empty());
+  EXPECT_TRUE(log.Has("[MiniGame] no bundle for the reward ChestB", Engine::LogType::Warning));
+  popup->continueButton->onClick.Invoke();
+  ASSERT_EQ(games->claims.size(), 2u);
+  games->claims[1].second(S::PlayFabServiceResponse<bool>{std::nullopt, true});
+  runtime.AdvanceTime(4.0);
+  EXPECT_TRUE(popup->currentChest->IsOpened());
+  EXPECT_TRUE(popup->taptoContinueButton->gameObject()->activeSelf());
+}
+
+TEST_F(MiniGamePopupsTest, TheOpenedChestShowsTheCollectedStickersOwnPicture) {
+  ASSERT_TRUE(TuningData::Instance().Load(TitleDataMap{{"Collectibles", StickerTable()}}, false));
+  hub->playerData->CollectibleProgress = CollectibleProgress::Create(TuningData::Instance().Get<Collectibles>().get(), {}, {});
+  const auto books = CollectibleListViewModel::FromJson(StickerBooks());
+  CollectibleListViewModel::Instance() = books;
+  M::GrantCollectibleRewardResult granted;
+  granted.Collectibles = M::CollectiblesResult{};
+  granted.Collectibles->Items.push_back({"b2", 0, "B"});
+  games->grantCollectibleReply = {std::nullopt, granted};
+  SelectLevel(24);  // past the sticker unlock: the gold reward carries a sticker
+
+  MiniGameRewardPopup* popup = OpenReward("Gold");
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->currentChest->hasCollectable);
+  popup->continueButton->onClick.Invoke();
+  ASSERT_EQ(games->claims.size(), 1u);
+  games->claims[0].second(S::PlayFabServiceResponse<bool>{std::nullopt, true});
+  runtime.AdvanceTime(4.0);
+  const MiniGameChest& chest = *popup->currentChest;
+  EXPECT_TRUE(chest.stickerContainer->activeSelf());
+  ASSERT_TRUE(chest.stickerImage->gameObject()->activeSelf());
+  const auto picture = books->GetItemView("B", "b2")->GetAsset();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(chest.stickerImage->sprite, picture);
+  CollectibleListViewModel::Instance() = nullptr;
 }
 
 TEST_F(MiniGamePopupsTest, TheStartPopupShowsTheTiersOfThePlayersBoard) {

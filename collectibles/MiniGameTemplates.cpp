@@ -21,6 +21,9 @@
 #include "rewards/CurrencyHeaderTemplates.h"
 #include "rewards/DailyBonusWheel.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/rewards/RewardObjects.h"
+#include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/framework/rewards/RewardSlots.h"
 #include "ui/framework/widgets/TimerPanel.h"
 #include "ui/mainmenu/MenuTexts.h"
 
@@ -40,6 +43,8 @@ constexpr Vector2 kTierTextSize{290.0f, 60.0f};
 constexpr Vector2 kButtonSize{400.0f, 130.0f};
 constexpr int32_t kTierFont = 36;
 constexpr int32_t kButtonFont = 46;
+constexpr float kRewardCellStep = 200.0f;
+constexpr float kRewardRowScale = 1.0f;
 const Engine::Color kInk{0.35f, 0.22f, 0.1f};
 
 const char* const kChestNames[] = {"Bronze", "Silver", "Gold"};
@@ -116,22 +121,29 @@ MiniGameChest* BuildChest(Engine::Transform* parent, const std::string& tier) {
   Engine::RectTransform* movesHolder = UISystem::BuildBox(root, "MovesHolder", {0.0f, -190.0f}, {420.0f, 70.0f});
   chest->movesText = UISystem::BuildLabel(movesHolder, "Moves", {}, {420.0f, 70.0f}, 40);
   chest->movesText->color = kInk;
-  // The reward row sits inside the chest until the chest opens and it slides out.
-  Engine::RectTransform* row = UISystem::BuildBox(root, "Rewards", {0.0f, 40.0f}, {600.0f, 160.0f});
-  for (int i = 0; i < 5; ++i) {
-    Engine::Image* slot = UISystem::BuildPicture(row, "Slot" + std::to_string(i), "", {(static_cast<float>(i) - 2.0f) * 120.0f, 0.0f},
-                                                 {110.0f, 110.0f});
-    slot->preserveAspect = true;
-    Engine::Text* count = UISystem::BuildLabel(slot->transform(), "Count", {0.0f, -70.0f}, {140.0f, 48.0f}, 36);
-    count->color = kInk;
-    slot->gameObject()->SetActive(false);
+  // The reward rows sit inside the chest until the chest opens and the filled one slides out.
+  Engine::Ref<Engine::GameObject>* combos[] = {&chest->combo1, &chest->combo2, &chest->combo3, &chest->combo4, &chest->combo5};
+  for (int32_t count = 1; count <= 5; ++count) {
+    Engine::RectTransform* row = UISystem::BuildBox(root, "combo" + std::to_string(count), {0.0f, 40.0f}, {kRewardCellStep * 5.0f, 200.0f});
+    row->SetLocalScale({kRewardRowScale, kRewardRowScale, 1.0f});
+    auto* combo = row->gameObject()->AddComponent<GiftCombo>();
+    for (int32_t i = 0; i < count; ++i) {
+      const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f) * kRewardCellStep;
+      Engine::GameObject* cell = RewardPanelTemplates::BuildRewardCell(row, "Cell" + std::to_string(i), {x, 0.0f});
+      auto* slot = cell->GetComponent<UI::BundleItemSlot>();
+      combo->rewards.push_back({slot->imgBundle, slot->textLabel, nullptr});
+    }
+    row->gameObject()->SetActive(false);
+    *combos[count - 1] = row->gameObject();
   }
-  chest->currentCombo = row->gameObject();
-  Engine::Image* sticker = UISystem::BuildPicture(root, "Sticker", "reward_sticker_regular", {0.0f, 40.0f}, {120.0f, 120.0f});
+  // The sticker's own picture goes in once it has loaded.
+  Engine::RectTransform* stickerBox = UISystem::BuildBox(root, "Sticker", {0.0f, 40.0f}, {160.0f, 160.0f});
+  Engine::Image* sticker = UISystem::BuildPicture(stickerBox, "Picture", "", {}, {160.0f, 160.0f});
   sticker->preserveAspect = true;
-  chest->stickerContainer = sticker->gameObject();
+  chest->stickerContainer = stickerBox->gameObject();
   chest->stickerImage = sticker;
   sticker->gameObject()->SetActive(false);
+  stickerBox->gameObject()->SetActive(false);
   root->gameObject()->SetActive(false);
   return chest;
 }
@@ -246,7 +258,7 @@ Engine::GameObject* BuildMiniGameRewardPopup() {
   BindTitle(frame, "id_minigame_reward_title", "You Won!");
   popup->currencyHeader = Header(frame);
   // The chests present, open and slide their rewards out in this holder's smaller space.
-  Engine::RectTransform* holder = UISystem::BuildBox(frame.panel, "ChestHolder", {0.0f, 380.0f}, {520.0f, 460.0f});
+  Engine::RectTransform* holder = UISystem::BuildBox(frame.panel, "ChestHolder", {0.0f, 430.0f}, {520.0f, 460.0f});
   holder->SetLocalScale({0.6f, 0.6f, 1.0f});
   popup->chestHolder = holder->gameObject();
   popup->bronzeChest = BuildChest(holder, "Bronze");
@@ -267,7 +279,7 @@ Engine::GameObject* BuildMiniGameRewardPopup() {
   popup->tryAgainCoinsText->color = Engine::Color::white();
   popup->tryagianAd = HeldButton(frame.root, extra, "TryAgainAd", "levelstart_watch_button", {220.0f, -40.0f}, "id_minigame_watch", "Watch");
   popup->extraContent = extra->gameObject();
-  popup->taptoContinueButton = CaptionButton(frame.root, frame.panel, "TapToContinue", "popup_button_yes", {0.0f, -560.0f},
+  popup->taptoContinueButton = CaptionButton(frame.root, frame.panel, "TapToContinue", "popup_button_yes", {0.0f, -610.0f},
                                              "id_ui_continue", "Continue");
   popup->taptoContinueButton->gameObject()->SetActive(false);
   frame.closeButton->transform()->SetAsLastSibling();

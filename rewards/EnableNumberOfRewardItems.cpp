@@ -77,7 +77,7 @@ std::optional<std::string> EnableNumberOfRewardItems::ItemAmount(const BundleIte
   return text;
 }
 
-void EnableNumberOfRewardItems::Fill(GiftCombo& row, const Bundle& bundle, FlyList* fly) {
+void EnableNumberOfRewardItems::Fill(GiftCombo& row, const Bundle& bundle, FlyList* fly, bool chest) {
   size_t slot = 0;
   const auto take = [&](const std::string& label, const std::optional<std::string>& amount, const char* name) {
     GiftReward& reward = row.rewards[slot++];
@@ -89,10 +89,10 @@ void EnableNumberOfRewardItems::Fill(GiftCombo& row, const Bundle& bundle, FlyLi
   };
   for (size_t i = 0; i < ItemCount(bundle); ++i) {
     const BundleItem& item = (*bundle.Items)[i];
-    take(item.ItemClass, ItemAmount(item), item.ItemClass == "UnlimitedLivesBooster" ? "Heart" : nullptr);
+    take(item.ItemClass, ItemAmount(item), !chest && item.ItemClass == "UnlimitedLivesBooster" ? "Heart" : nullptr);
   }
   if (Has(bundle, "CO")) take("CO", std::to_string(Currency(bundle, "CO")), "CO");
-  if (Has(bundle, "HE")) take("HE", std::to_string(Currency(bundle, "HE")), nullptr);
+  if (Has(bundle, "HE")) take("HE", std::to_string(Currency(bundle, "HE")), chest ? "Heart" : nullptr);
 }
 
 void EnableNumberOfRewardItems::EnableRewardItems(const Bundle& bundle, GiftBox* giftBox) {
@@ -134,6 +134,18 @@ void EnableNumberOfRewardItems::GetRewardSprites(const Bundle& bundle, RewardGif
   if (giftBox == nullptr || !giftBox->combo1 || giftBox->combo1->rewards.empty() || SlotCount(bundle) != 1) return;
   giftBox->combo1->gameObject()->SetActive(true);
   Fill(*giftBox->combo1, bundle, nullptr);
+}
+
+Engine::GameObject* EnableNumberOfRewardItems::SetRewardSprite(const Bundle& bundle, const std::array<Engine::GameObject*, 5>& rows,
+                                                               FlyList& fly) {
+  struct Rows {
+    const std::array<Engine::GameObject*, 5>& rows;
+    Engine::GameObject* combo(int32_t count) const { return rows[static_cast<size_t>(count - 1)]; }
+  };
+  GiftCombo* row = PickRow(bundle, Rows{rows});
+  if (row == nullptr) return nullptr;
+  Fill(*row, bundle, &fly, true);
+  return row->gameObject();
 }
 
 void EnableNumberOfRewardItems::EnableRewardItems(Engine::GameObject* container, const SpriteContainers& sprites,
