@@ -17,6 +17,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/AvatarsList.h"
 #include "tuning/tables/Collectibles.h"
+#include "collectibles/AnimatedClose.h"
 #include "ui/framework/popups/AnimationEvent.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/mainmenu/MainMenuPopup.h"
@@ -174,18 +175,7 @@ void CollectionCompletedPopup::OnClaimFailed() {
 void CollectionCompletedPopup::CloseAnimation() {
   if (closing_) return;
   if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->ShowHomeHud();
-  if (TryDelayedClose(Const_CloseAnimation, -1.0f, true)) return;
-  closing_ = true;
-  if (!baseAnimator) {
-    DestroyPanel();
-    return;
-  }
-  baseAnimator->SetTrigger("Close");
-  auto* events = baseAnimator->GetComponent<::AnimationEvent>();
-  if (events == nullptr) events = baseAnimator->gameObject()->AddComponent<::AnimationEvent>();
-  events->RemoveCallBack();
-  const Engine::Ref<CollectionCompletedPopup> self(this);
-  events->OnExit([self] { if (self) self->DestroyPanel(); });
+  AnimatedClose(*this, baseAnimator.get(), closing_);
 }
 
 void CollectionCompletedPopup::DestroyPanel() {

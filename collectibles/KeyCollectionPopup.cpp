@@ -7,6 +7,7 @@
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/MiniGameTuning.h"
+#include "collectibles/AnimatedClose.h"
 #include "ui/framework/popups/AnimationEvent.h"
 
 namespace Harrowind::TQV {
@@ -83,21 +84,7 @@ void KeyCollectionPopup::OnEventStart() {
 }
 
 void KeyCollectionPopup::CloseAnimation() {
-  if (closing_) return;
-  if (TryDelayedClose(Const_CloseAnimation, -1.0f, true)) return;
-  closing_ = true;
-  if (!baseAnimator) {
-    DestroyPanel();
-    return;
-  }
-  baseAnimator->SetTrigger("Close");
-  auto* events = baseAnimator->GetComponent<::AnimationEvent>();
-  if (events == nullptr) events = baseAnimator->gameObject()->AddComponent<::AnimationEvent>();
-  events->RemoveCallBack();
-  const Engine::Ref<KeyCollectionPopup> self(this);
-  events->OnExit([self] {
-    if (self) self->DestroyPanel();
-  });
+  AnimatedClose(*this, baseAnimator.get(), closing_);
 }
 
 }  // namespace Harrowind::TQV

@@ -24,6 +24,7 @@
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/MiniGameTuning.h"
+#include "collectibles/AnimatedClose.h"
 #include "ui/framework/popups/AnimationEvent.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/mainmenu/MainMenuPopup.h"
@@ -89,26 +90,6 @@ void MiniGameProgress(const std::string& counter) {
   player->SaveMiniGameProgress();
 }
 
-// The close every mini-game popup runs: the base may defer it; then "Close" and, when its clip
-// ends, the popup's own close.
-template <typename Popup>
-void AnimatedClose(Popup& popup, Engine::Animator* animator, bool& closing) {
-  if (closing) return;
-  if (popup.TryDelayedClose(UISystem::UIBasePopup::Const_CloseAnimation, -1.0f, true)) return;
-  closing = true;
-  if (animator == nullptr) {
-    popup.DestroyPanel();
-    return;
-  }
-  animator->SetTrigger("Close");
-  auto* events = animator->GetComponent<::AnimationEvent>();
-  if (events == nullptr) events = animator->gameObject()->AddComponent<::AnimationEvent>();
-  events->RemoveCallBack();
-  const Engine::Ref<Popup> self(&popup);
-  events->OnExit([self] {
-    if (self) self->DestroyPanel();
-  });
-}
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
+#include "collectibles/AnimatedClose.h"
 #include "ui/framework/popups/AnimationEvent.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
@@ -277,21 +278,7 @@ void MiniGamePopup::OnContinue() {
 }
 
 void MiniGamePopup::CloseAnimation() {
-  if (closing_) return;
-  if (TryDelayedClose(Const_CloseAnimation, -1.0f, true)) return;
-  closing_ = true;
-  if (!baseAnimator) {
-    DestroyPanel();
-    return;
-  }
-  baseAnimator->SetTrigger("Close");
-  auto* events = baseAnimator->GetComponent<::AnimationEvent>();
-  if (events == nullptr) events = baseAnimator->gameObject()->AddComponent<::AnimationEvent>();
-  events->RemoveCallBack();
-  const Engine::Ref<MiniGamePopup> self(this);
-  events->OnExit([self] {
-    if (self) self->DestroyPanel();
-  });
+  AnimatedClose(*this, baseAnimator.get(), closing_);
 }
 
 void MiniGamePopup::RemapReferences(const Engine::CloneMap& map) {
