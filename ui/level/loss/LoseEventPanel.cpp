@@ -29,16 +29,15 @@ void LoseEventPanel::Initialize() {
 
 LoseEventPanel::Risk LoseEventPanel::AtRisk() {
   Risk risk;
-  ILoseEvents* events = ILoseEvents::Current();
-  if (events == nullptr) return risk;
+  if (const IMagicPotLoseAnswers* pot = IMagicPotLoseAnswers::Current()) risk.magicPot = pot->MagicPotApplicable();
   const auto type = LevelHelper::CurrentLevelDataType();
   const bool eventsCount = !LevelHelper::IsTypeOfTrophyRoomEvent(type) && !LevelHelper::IsTypeOfTreasureHuntEvent() &&
                            !LevelHelper::IsTypeOfTravelEvent(type);
-  if (eventsCount) {
-    risk.streak = events->StreakValid() && events->StreakCount() >= 1 && !LevelHelper::IsCurrentBonusLevelData();
-    risk.collect = events->CollectValid() && CollectedMoons() > 0;
-  }
-  risk.magicPot = events->MagicPotApplicable();
+  if (!eventsCount) return risk;
+  if (const IStreakLoseAnswers* streak = IStreakLoseAnswers::Current())
+    risk.streak = streak->StreakValid() && streak->StreakCount() >= 1 && !LevelHelper::IsCurrentBonusLevelData();
+  if (const ICollectLoseAnswers* collect = ICollectLoseAnswers::Current())
+    risk.collect = collect->CollectValid() && CollectedMoons() > 0;
   return risk;
 }
 
@@ -59,10 +58,10 @@ bool LoseEventPanel::ShowLoseEventConfirm() {
 }
 
 void LoseEventPanel::ResetEvents(const Risk& risk) {
-  ILoseEvents* events = ILoseEvents::Current();
-  if (events == nullptr) return;
-  if (risk.streak) events->ResetStreak();
-  if (risk.collect) events->ResetCollected();
+  IStreakLoseAnswers* streak = IStreakLoseAnswers::Current();
+  ICollectLoseAnswers* collect = ICollectLoseAnswers::Current();
+  if (risk.streak && streak != nullptr) streak->ResetStreak();
+  if (risk.collect && collect != nullptr) collect->ResetCollected();
 }
 
 void LoseEventPanel::ResetSlots() {
@@ -80,9 +79,8 @@ void LoseEventPanel::ConfigureInnerArea(bool streak, bool collect, bool magicPot
 
 void LoseEventPanel::ConfigureMagicPot(bool streak, bool collect) {
   _mpPanelCoinsSlot.Show(true);
-  ILoseEvents* events = ILoseEvents::Current();
-  if (_mpPanelCoinsSlot.label && events != nullptr)
-    _mpPanelCoinsSlot.label->text = std::to_string(events->MagicPotRewardCoins());
+  const IMagicPotLoseAnswers* pot = IMagicPotLoseAnswers::Current();
+  if (_mpPanelCoinsSlot.label && pot != nullptr) _mpPanelCoinsSlot.label->text = std::to_string(pot->MagicPotRewardCoins());
   if (streak) ConfigureStreakSlot(_mpPanelStreakSlot);
   if (collect) ConfigureCollectSlot(_mpPanelMoonSlot, std::to_string(CollectedMoons()));
 }
@@ -101,8 +99,8 @@ void LoseEventPanel::ConfigureStandard(bool streak, bool collect) {
 
 void LoseEventPanel::ConfigureStreakSlot(const IconLabelSlot& slot) {
   slot.Show(true);
-  ILoseEvents* events = ILoseEvents::Current();
-  const int32_t count = events != nullptr ? events->StreakCount() : 0;
+  const IStreakLoseAnswers* streak = IStreakLoseAnswers::Current();
+  const int32_t count = streak != nullptr ? streak->StreakCount() : 0;
   if (slot.label) slot.label->text = System::Format("{0} / {1}", count, 5);
   GameManager* app = GameManager::Instance();
   if (slot.icon && app != nullptr && app->objectiveSprites)
@@ -111,10 +109,10 @@ void LoseEventPanel::ConfigureStreakSlot(const IconLabelSlot& slot) {
 
 void LoseEventPanel::ConfigureCollectSlot(const IconLabelSlot& slot, const std::string& count) {
   slot.Show(true);
-  ILoseEvents* events = ILoseEvents::Current();
+  const ICollectLoseAnswers* collect = ICollectLoseAnswers::Current();
   GameManager* app = GameManager::Instance();
-  if (slot.icon && events != nullptr && app != nullptr && app->objectiveSprites)
-    slot.icon->sprite = app->objectiveSprites->GetSpriteByLabel(events->CollectIcon());
+  if (slot.icon && collect != nullptr && app != nullptr && app->objectiveSprites)
+    slot.icon->sprite = app->objectiveSprites->GetSpriteByLabel(collect->CollectIcon());
   if (slot.label) slot.label->text = count;
 }
 

@@ -46,8 +46,8 @@ TEST_F(QuitConfirmationTest, StreakWarnsOnceThenForfeitsItAndQuits) {
 
 // Only the pot was shown at risk: the streak and the collected items stay.
 TEST_F(QuitConfirmationTest, CoinPotAloneResetsNeitherEvent) {
-  loseEvents.pot = true;
-  loseEvents.potCoins = 250;
+  potAnswers.pot = true;
+  potAnswers.potCoins = 250;
   loseEvents.collectValid = true;  // valid, but nothing collected in this attempt
   LevelQuitConfirmationPopup* popup = OpenQuit();
   TapOn(popup->quitButton.get());

@@ -14,13 +14,11 @@
 
 namespace Harrowind::TQV::Testing {
 
-class FakeLoseEvents : public ILoseEvents {
+class FakeLoseEvents : public IStreakLoseAnswers, public ICollectLoseAnswers {
  public:
   bool streakValid = false;
   int32_t streak = 0;
   bool collectValid = false;
-  bool pot = false;
-  int32_t potCoins = 0;
   int streakResets = 0;
   int collectResets = 0;
 
@@ -28,10 +26,17 @@ class FakeLoseEvents : public ILoseEvents {
   int32_t StreakCount() const override { return streak; }
   bool CollectValid() const override { return collectValid; }
   std::string CollectIcon() const override { return "moon"; }
-  bool MagicPotApplicable() const override { return pot; }
-  int32_t MagicPotRewardCoins() const override { return potCoins; }
   void ResetStreak() override { ++streakResets; }
   void ResetCollected() override { ++collectResets; }
+};
+
+class FakeMagicPotLoseAnswers : public IMagicPotLoseAnswers {
+ public:
+  bool pot = false;
+  int32_t potCoins = 0;
+
+  bool MagicPotApplicable() const override { return pot; }
+  int32_t MagicPotRewardCoins() const override { return potCoins; }
 };
 
 class LossTest : public LevelStartTest {
@@ -40,7 +45,9 @@ class LossTest : public LevelStartTest {
     LossTemplates::Register(*manager->popupPrefabGroup);
     game = Engine::GameObject::Create("MatchThreeGame")->AddComponent<MatchThree::MatchThreeGame>();
     ui = hub->gameObject()->AddComponent<::FakeScaleformUI>();
-    ILoseEvents::Register(&loseEvents);
+    IStreakLoseAnswers::Register(&loseEvents);
+    ICollectLoseAnswers::Register(&loseEvents);
+    IMagicPotLoseAnswers::Register(&potAnswers);
     LevelExit::Current() = LevelExit{[this] { ++failures; }, [this] { ++retries; },
                                      [this](ExitGame how) { exits.push_back(how); }};
     SessionServices::Current().showPopup = [this](const std::string& popupClass, const ArgBundle& args) {
@@ -50,7 +57,9 @@ class LossTest : public LevelStartTest {
     runtime.RunFrames(1);
   }
   ~LossTest() override {
-    ILoseEvents::Register(nullptr);
+    IStreakLoseAnswers::Register(nullptr);
+    ICollectLoseAnswers::Register(nullptr);
+    IMagicPotLoseAnswers::Register(nullptr);
     LevelExit::Current() = LevelExit{};
   }
   // Stops the in-flight close clip and lets the popup go.
@@ -59,6 +68,7 @@ class LossTest : public LevelStartTest {
   MatchThree::MatchThreeGame* game = nullptr;
   ::FakeScaleformUI* ui = nullptr;
   FakeLoseEvents loseEvents;
+  FakeMagicPotLoseAnswers potAnswers;
   int failures = 0;
   int retries = 0;
   std::vector<ExitGame> exits;
