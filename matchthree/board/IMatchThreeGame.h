@@ -57,6 +57,10 @@ class IMatchThreeGame {
   // Sound effects are switched on in the player's settings (flyers play their own sources).
   virtual bool IsSFXEnabled() const { return false; }
   virtual bool IsValidEventInLevel(EventSystem::TQVEventType /*eventType*/) const { return false; }
+  // The live event of the type that counts cleared pieces takes one; true when it counted it.
+  virtual bool AddObjectiveItem(EventSystem::TQVEventType /*eventType*/, const PuzzlePiece& /*piece*/) { return false; }
+  // One more collect-objective piece gathered in this level.
+  virtual void AddCollectedMoon() {}
   // The scored block of the collect-objective event, made from the cleared piece.
   virtual void CreateScoredBlock(const PuzzlePiece& /*piece*/, const TileCoordinate& /*cell*/, float /*delay*/) {}
   // The objective of the piece in that layer flies from the cell as cleared.

@@ -23,7 +23,7 @@ int32_t Sum(const Grid2D<int32_t>& grid) {
 }  // namespace
 
 void MatchThreeBoard::IncClearBlockCount(const PuzzlePiece& piece, const BlockObject* pos, bool notifyClear) {
-  statistics.IncClearBlockCount(piece, pos, notifyClear);
+  statistics.IncClearBlockCount(piece, pos, notifyClear, Game());
 }
 
 int32_t MatchThreeBoard::GetClearedBlockCount(EBlockType type, EColorType color, bool includeTargeted) const {

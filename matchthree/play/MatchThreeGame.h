@@ -355,6 +355,13 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   void ShakeBoardCamera(float duration, int32_t vibrato, float elasticity, float delay, float offset) override;
   void CountAdvertBooster() override;
   int32_t FinaleCollectBonus() const override;
+  bool IsValidEventInLevel(EventSystem::TQVEventType eventType) const override;
+  bool AddObjectiveItem(EventSystem::TQVEventType eventType, const PuzzlePiece& piece) override;
+  void AddCollectedMoon() override { ++collectedMoons; }
+  // The rail's scored copy of a cleared piece of its objective type, showing "+count".
+  void CreateScoredBlock(const PuzzlePiece& piece, const TileCoordinate& cell, float delay) override;
+  void TryCreateScoredBlock(const TileCoordinate& cell, float delay, int32_t count) override;
+  void CreateScoredBlock(const TileCoordinate& cell, EBlockType blockType, EColorType colorType, float delay, int32_t count);
   bool IsBoosterClicked() const override;
   void OnBoosterTouch(const TileCoordinate& cell) override;
   bool IsSwapBoosterActive() const override;

@@ -7,6 +7,9 @@
 #include "matchthree/play/ILevelHud.h"
 #include "matchthree/play/MatchFXController.h"
 #include "matchthree/play/MatchThreeGame.h"
+
+#include "session/hub/TQVObjectiveEvents.h"
+#include "tuning/helpers/LevelHelper.h"
 #include "matchthree/play/SpellBookThrowMessage.h"
 #include "matchthree/play/boosters/MatchBoosterHandler.h"
 #include "matchthree/play/camera/MatchThreeCamera.h"
@@ -127,6 +130,42 @@ void MatchThreeGame::ShakeBoardCamera(float duration, int32_t vibrato, float ela
 void MatchThreeGame::CountAdvertBooster() { ++watch_video_pre_boosters; }
 
 int32_t MatchThreeGame::FinaleCollectBonus() const { return CollectBonusValue; }
+
+bool MatchThreeGame::IsValidEventInLevel(EventSystem::TQVEventType eventType) const {
+  return LevelHelper::IsValidEventInLevel(eventType);
+}
+
+bool MatchThreeGame::AddObjectiveItem(EventSystem::TQVEventType eventType, const PuzzlePiece& piece) {
+  EventSystem::ITQVObjectiveCounter* counter = EventSystem::TQVObjectiveEvents::Counter(eventType);
+  return counter != nullptr && counter->AddObjectiveItem(piece);
+}
+
+void MatchThreeGame::CreateScoredBlock(const PuzzlePiece& piece, const TileCoordinate& cell, float delay) {
+  const EventSystem::ITQVObjectiveCounter* rail =
+      EventSystem::TQVObjectiveEvents::Counter(EventSystem::TQVEventType::CollectObjective);
+  if (rail == nullptr || !rail->IsObjectiveType(piece.blockType, piece.colorType, 0)) return;
+  CreateScoredBlock(cell, piece.blockType, piece.colorType, delay, 1);
+}
+
+void MatchThreeGame::TryCreateScoredBlock(const TileCoordinate& cell, float delay, int32_t count) {
+  if (!LevelHelper::IsValidEventInLevel(EventSystem::TQVEventType::CollectObjective)) return;
+  const EventSystem::ITQVObjectiveCounter* rail =
+      EventSystem::TQVObjectiveEvents::Counter(EventSystem::TQVEventType::CollectObjective);
+  const MatchThreeBlock* block = board ? board->GetBlock(cell) : nullptr;
+  if (rail == nullptr || block == nullptr || !rail->IsObjectiveType(block->blockType(), block->ColorType(), 0)) return;
+  CreateScoredBlock(cell, block->blockType(), block->ColorType(), delay, count);
+}
+
+void MatchThreeGame::CreateScoredBlock(const TileCoordinate& cell, EBlockType blockType, EColorType colorType, float delay,
+                                       int32_t count) {
+  if (!fxController) return;
+  PowerMoveEffect* effect = FX().AddParticleEffect(ParticleEffectType::ParticleEffect_ScoredBlock, cell, delay);
+  if (effect == nullptr) return;
+  effect->blockType = blockType;
+  effect->colorType = colorType;
+  effect->eColor = PowerMoveEffect::EArgs::None;
+  effect->number = count;
+}
 
 bool MatchThreeGame::IsBoosterClicked() const { return boosterHandler && boosterHandler->IsBoosterClicked(); }
 

@@ -16,6 +16,8 @@
 #include "matchthree/play/ILevelHud.h"
 #include "matchthree/play/MatchFXController.h"
 #include "matchthree/play/MatchThreeGame.h"
+
+#include "session/hub/TQVObjectiveEvents.h"
 #include "matchthree/play/MatchThreeObjectivesManager.h"
 #include "matchthree/play/boosters/MatchBoosterHandler.h"
 #include "matchthree/play/resources/MatchThreeGameResources.h"
@@ -94,7 +96,11 @@ void MatchThreeGame::ShowRewardsPanel() {
   debugRemainingLimitCount = remainingLimit();
   debugRemainingLimitReward = remainingLimit() * GetLevelBombCoinReward();
   FinalCoinRewards = debugNormalCoinRewards = base + debugRemainingLimitReward;
-  if (CollectBonusValue > 0) collectedMoons += CollectBonusValue * remainingLimit();
+  if (CollectBonusValue > 0) {
+    collectedMoons += CollectBonusValue * remainingLimit();
+    if (auto* rail = EventSystem::TQVObjectiveEvents::Counter(EventSystem::TQVEventType::CollectObjective))
+      rail->AddObjectiveCount(remainingLimit() * CollectBonusValue);
+  }
 }
 
 void MatchThreeGame::UpdateFinalCoinRewards(const BlockObject* /*src*/, int32_t collectedCoins) {

@@ -5,6 +5,8 @@
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "matchthree/mechanics/spawn/BoardSpawner.h"
 #include "matchthree/play/MatchThreeGame.h"
+
+#include "session/hub/TQVObjectiveEvents.h"
 #include "matchthree/play/states/MatchThreeGameStateEnd.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
@@ -138,8 +140,10 @@ ArgBundle MatchThreeGame::LevelResultBundle() const {
   bundle.PutInt("StartCoins", player ? player->GetCurrencyValue("CO") : 0);
   bundle.PutInt("StartStars", player ? player->GetCurrencyValue("ST") : 0);
   bundle.PutInt("CoinsEarned", FinalCoinRewards);
-  // The collect-objective event comes with the live events.
-  bundle.PutInt("ObjectiveCount", 0);
+  const auto* rail = EventSystem::TQVObjectiveEvents::Counter(EventSystem::TQVEventType::CollectObjective);
+  bundle.PutInt("ObjectiveCount", rail && LevelHelper::IsValidEventInLevel(EventSystem::TQVEventType::CollectObjective)
+                                      ? rail->CommittedCount()
+                                      : 0);
   bundle.PutInt("SpellbooksCount", spellBookCollected);
   bundle.PutInt("CoinsSpent", StartingCoinWallet - CurrentCoinWallet);
   bundle.PutInt("ExtraMovesPurchased", ExtraMovePurchaseCount);

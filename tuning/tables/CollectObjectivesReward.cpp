@@ -27,7 +27,18 @@ std::shared_ptr<CollectObjectivesReward> CollectObjectivesReward::Create(std::st
   TuningLog::Info(" TuningData :: Create CollectObjectivesReward");
   auto table = std::make_shared<CollectObjectivesReward>();
   table->Items = System::FromJsonText<std::vector<Data>>(jsonPayload);
-  for (Data& step : table->Items) step.TargetItem = System::Enum::Parse<EUIObjectiveTypes>(step.ObjectiveItem);
+  // A step naming a piece no objective knows is logged and left out; the rail runs on the others.
+  std::vector<Data> known;
+  for (Data& step : table->Items) {
+    EUIObjectiveTypes type = EUIObjectiveTypes::None;
+    if (!System::Enum::TryParse(step.ObjectiveItem, type) || type == EUIObjectiveTypes::None) {
+      TuningLog::Error("CollectObjectivesReward: no objective type \"" + step.ObjectiveItem + "\"; step skipped");
+      continue;
+    }
+    step.TargetItem = type;
+    known.push_back(std::move(step));
+  }
+  table->Items = std::move(known);
   return table;
 }
 

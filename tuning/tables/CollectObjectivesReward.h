@@ -42,7 +42,7 @@ class CollectObjectivesReward {
 
   std::vector<Data> Items;
 
-  // Reads the array of steps; an ObjectiveItem that names no objective kind raises.
+  // Reads the array of steps; a step whose ObjectiveItem names no objective kind is logged and left out.
   static std::shared_ptr<CollectObjectivesReward> Create(std::string_view jsonPayload);
   int32_t MaxStep() const { return static_cast<int32_t>(Items.size()); }
   bool IsValid() const { return !Items.empty(); }

@@ -83,7 +83,10 @@ TEST(CollectObjectivesReward, StepsReachedByACount) {
   EXPECT_EQ(table->GetIndex(&stranger), -1);
   EXPECT_EQ(table->MaxStep(), 3);
 
-  EXPECT_ANY_THROW(CollectObjectivesReward::Create(R"([{"ObjectiveItem": "NoSuchPiece"}])"));
+  // A step naming no objective kind is left out, its neighbours kept.
+  const auto skipped = CollectObjectivesReward::Create(R"([{"ObjectiveItem": "NoSuchPiece"}, {"ObjectiveItem": "Logs", "Goal": 2}])");
+  ASSERT_EQ(skipped->MaxStep(), 1);
+  EXPECT_EQ(skipped->Items[0].TargetItem, EUIObjectiveTypes::Logs);
   EXPECT_ANY_THROW(CollectObjectivesReward::Create(R"([{"ObjectiveItem": "Logs", "weights": [1], "Collectible": {"weights": [2]}}])"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "matchthree/board/IMatchThreeGame.h"
 #include "matchthree/board/blocks/BlockObject.h"
 #include "matchthree/board/board/BoardMessages.h"
 #include "platform/engine/Debug.h"
@@ -22,7 +23,8 @@ std::string CellText(const BlockObject* pos) {
 
 }  // namespace
 
-void MatchThreeStatistics::IncClearBlockCount(const PuzzlePiece& piece, const BlockObject* pos, bool notifyClear) {
+void MatchThreeStatistics::IncClearBlockCount(const PuzzlePiece& piece, const BlockObject* pos, bool notifyClear,
+                                              IMatchThreeGame* game) {
   if (!InTypeColorTable(piece.blockType, piece.colorType)) return;
   const int32_t cleared = ++ClearedBlocks[T(piece.blockType)][C(piece.colorType)];
   --blockTypeColorCount[T(piece.blockType)][C(piece.colorType)];
@@ -33,6 +35,13 @@ void MatchThreeStatistics::IncClearBlockCount(const PuzzlePiece& piece, const Bl
     Engine::Debug::Log(System::Format("[ BlockDetonate ] <color=magenta>IncClearBlockCount </color> : [ {0}, {1}], {2} {3}",
                                       System::Enum::ToString(piece.blockType), System::Enum::ToString(piece.colorType),
                                       cleared, CellText(pos)));
+  if (game != nullptr) {
+    using EventSystem::TQVEventType;
+    if (game->IsValidEventInLevel(TQVEventType::CollectObjective) &&
+        game->AddObjectiveItem(TQVEventType::CollectObjective, piece))
+      game->AddCollectedMoon();
+    if (game->IsValidEventInLevel(TQVEventType::DailyQuest)) game->AddObjectiveItem(TQVEventType::DailyQuest, piece);
+  }
   if (notifyClear) onClearBlock.Invoke(piece, pos);
 }
 

@@ -14,6 +14,7 @@
 namespace Harrowind::TQV::MatchThree {
 
 class BlockObject;
+class IMatchThreeGame;
 
 class MatchThreeStatistics {
  public:
@@ -36,8 +37,10 @@ class MatchThreeStatistics {
   // Told of every counted clear that asks for it: the piece and its cell.
   System::Event<const PuzzlePiece&, const BlockObject*> onClearBlock;
 
-  // Counts one cleared piece and publishes its TileDestroy.
-  void IncClearBlockCount(const PuzzlePiece& piece, const BlockObject* pos, bool notifyClear);
+  // Counts one cleared piece and publishes its TileDestroy; the level's events that count pieces
+  // hear of it through the game when one is given.
+  void IncClearBlockCount(const PuzzlePiece& piece, const BlockObject* pos, bool notifyClear,
+                          IMatchThreeGame* game = nullptr);
   int32_t GetClearedBlockCount(EBlockType type, EColorType color) const;
   void IncSpawnCount(EBlockType type, EColorType color);
   void DecSpawnCount(EBlockType type, EColorType color);

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "events/engine/testing/EventTestSupport.h"
+#include "events/kinds/TQVCollectObjectiveEvent.h"
+#include "events/kinds/TQVHabitatReceiver.h"
+#include "events/kinds/TQVObjective.h"
+#include "events/kinds/TQVOverrideObjectiveEvent.h"
+#include "foundation/core/TestLogCapture.h"
+#include "matchthree/board/blocks/IBlockEffects.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/rx/MessageBroker.h"
+#include "tuning/helpers/LevelHelper.h"
+#include "tuning/tables/EventLevels.h"
+#include "tuning/tables/LevelList.h"
+#include "tuning/tables/RewardTableRegistration.h"
+
+namespace Harrowind::TQV::EventSystem {
+namespace {
+
+using MatchThree::PuzzlePiece;
+using Testing::EventClock;
+using Testing::RecordWrites;
+
+constexpr int64_t kStart = 1709251200;  // 2024-03-01 00:00 UTC
+
+TQVObjective::Steps Steps(std::initializer_list<int32_t> goals) {
+  TQVObjective::Steps steps;
+  int32_t idx = 0;
+  for (int32_t goal : goals) {
+    EventRewardStepItem row;
+    row.idx = idx++;
+    row.step = goal;
+    steps.Items.push_back(row);
+  }
+  return steps;
+}
+
+TEST(TQVObjective, TiersCommitsAndHabitatActions) {
+  TQVObjective objective(TQVEventType::Halloween, Steps({5, 10, 20}));
+  for (const auto& [progress, tier] : {std::pair{4, 0}, {5, 1}, {19, 2}, {20, 3}, {99, 3}})
+    EXPECT_EQ(objective.FindTierByNum(progress), tier) << progress;
+
+  EXPECT_FALSE(objective.IsSuccess());  // goal 0
+  EXPECT_EQ(objective.CommitObjectives(), 0);
+  EXPECT_FALSE(objective.IsDirty);
+  objective.AddCollectCount(7);
+  EXPECT_EQ(objective.concurrentCount(), 7);
+  EXPECT_EQ(objective.CommitObjectives(), 7);
+  EXPECT_TRUE(objective.IsDirty);
+  EXPECT_EQ(objective.count, 7);
+  EXPECT_EQ(objective.accquiredCount, 0);
+
+  ASSERT_TRUE(objective.UpdateNext(1));
+  EXPECT_EQ(objective.goal, 10);
+  EXPECT_FALSE(objective.UpdateNext(3));
+  EXPECT_EQ(objective.goal, 10);
+  EXPECT_EQ(objective.reward, &objective.list.Items[1]);
+
+  TQVHabitatObjective serum(TQVEventType::EndGameLoop, "serum", Steps({5, 10, 20}));
+  EXPECT_FALSE(serum.UpdateActionCompleted(3));
+  EXPECT_TRUE(serum.UpdateActionCompleted(12));
+  EXPECT_FALSE(serum.UpdateActionCompleted(12));
+  EXPECT_EQ(serum.habitatProgress.ActionsCompleted, (std::vector<std::string>{"serum T1", "serum T2"}));
+  EXPECT_EQ(serum.habitatProgress.SetsCompleted, 2);
+}
+
+TEST(TQVHabitatReceiver, MarksEnteringAndLeavingItsGroupOnly) {
+  Engine::HeadlessRuntime runtime;
+  VariantDataSet record("TQV-EndGameLoop");
+  int calls = 0;
+  auto* receiver = Engine::GameObject::Create("Receiver")->AddComponent<TQVHabitatReceiver>();
+  receiver->Register("EGL", &record, [&calls] { ++calls; });
+  Habitat egl, other, third;
+  egl.GroupId = "EGL";
+  other.GroupId = "SEA";
+  third.GroupId = "SKY";
+  auto& broker = Rx::MessageBroker::Default();
+  broker.Publish(HabitatManager::Transition{other, third});
+  EXPECT_FALSE(record.HasKey("cmap"));
+  EXPECT_EQ(calls, 0);
+  broker.Publish(HabitatManager::Transition{other, egl});
+  EXPECT_EQ(record["cmap"].AsString(), "1");
+  broker.Publish(HabitatManager::Transition{egl, other});
+  EXPECT_EQ(record["cmap"].AsString(), "0");
+  EXPECT_EQ(calls, 2);
+}
+
+// The rail on the event system's object, with the schedule row and the steps in the store.
+class Rail : public ::testing::Test {
+ protected:
+  Rail() {
+    Testing::PutSchedule(R"([{"Id": 30, "type": "CollectObjective", "nick": "rail", "actived": true, "rev": 1,
+        "dateStart": "2024-03-01T00:00:00Z", "dateEnd": "2030-01-01T00:00:00Z", "loop": true, "period": "excluded",
+        "t_limits": "days", "timeLimits": 7, "t_period": "days", "timePeriod": 7},
+        {"Id": 31, "type": "EasterEgg", "nick": "egg", "actived": true, "rev": 1,
+        "dateStart": "2024-03-01T00:00:00Z", "dateEnd": "2030-01-01T00:00:00Z", "loop": true, "period": "excluded",
+        "t_limits": "days", "timeLimits": 7, "t_period": "days", "timePeriod": 7}])");
+    PutSteps(R"([{"RewardId": "a", "ObjectiveItem": "BlueTile", "GoalName": "Blue", "TypeName": "p", "Goal": 30},
+                 {"RewardId": "b", "ObjectiveItem": "BlueTile", "GoalName": "Blue", "TypeName": "p", "Goal": 20},
+                 {"RewardId": "c", "ObjectiveItem": "RedTile", "GoalName": "Red", "TypeName": "p", "Goal": 10}])");
+    root = Engine::GameObject::Create("TQVEventSystem");
+    handler = root->AddComponent<TQVEventHandler>();
+    manager = root->AddComponent<TQVEventManager>();
+    manager->eventHandler = handler;
+    rail = root->AddComponent<TQVCollectObjectiveEvent>();
+    handler->Loaders.push_back(rail);
+    LevelHelper::SetCurrentActiveLevelHook([this] { return level; });
+  }
+  ~Rail() override {
+    TQVEventManager::IsLoaded = false;
+    LevelHelper::SetCurrentActiveLevelHook(nullptr);
+  }
+  void PutSteps(const std::string& json) {
+    RegisterRewardTables(TuningData::Instance());
+    TuningData::Instance().Load(TitleDataMap{{"CollectObjectivesRewardList", json}}, false);
+  }
+  void Start() {
+    manager->Initialize();
+    TQVEventManager::ApplyLoadData();
+    ASSERT_NE(rail->CurrentStep(), nullptr);
+  }
+  void PlayEventLevel(TQVEventType type) {
+    auto data = std::make_shared<EventLevels::Data>();
+    data->SetEventType(type);
+    level = data;
+  }
+  static PuzzlePiece Tile(EColorType color) { return PuzzlePiece(EBlockType::RegularTile, 0, color, ETagType::None, 1, 1); }
+
+  Engine::HeadlessRuntime runtime;
+  EventClock clock{kStart + 3600};
+  RecordWrites writes;
+  Utilities::Testing::TestLogCapture log;
+  std::shared_ptr<const LevelList::Data> level;
+  Engine::GameObject* root = nullptr;
+  TQVEventHandler* handler = nullptr;
+  TQVEventManager* manager = nullptr;
+  TQVCollectObjectiveEvent* rail = nullptr;
+};
+
+TEST_F(Rail, CountsOnlyTheStepsTypeAndCommitsOnAWin) {
+  Start();
+  ITQVObjectiveCounter* counter = TQVObjectiveEvents::Counter(TQVEventType::CollectObjective);
+  ASSERT_EQ(counter, rail);
+  rail->CurrentStep()->accquiredCount = 9;
+  rail->OnLevelEnter();
+  EXPECT_EQ(rail->AccquiredCount(), 0);
+  EXPECT_TRUE(counter->AddObjectiveItem(Tile(EColorType::Blue)));
+  EXPECT_FALSE(counter->AddObjectiveItem(Tile(EColorType::Red)));
+  EXPECT_TRUE(counter->IsObjectiveType(EBlockType::RegularTile, EColorType::Blue, 0));
+  EXPECT_TRUE(counter->AddObjectiveCount(35));  // 7 moves left
+  EXPECT_EQ(rail->AccquiredCount(), 36);
+
+  // A climb level's win keeps nothing; a travel win commits.
+  for (TQVEventType type : {TQVEventType::TrophyRoomClimb, TQVEventType::TreasureHunt}) {
+    PlayEventLevel(type);
+    rail->AddObjectiveCount(5);
+    rail->OnLevelComplete();
+    EXPECT_EQ(rail->CurrentStep()->count, 0) << static_cast<int>(type);
+    EXPECT_EQ(rail->AccquiredCount(), 0);
+  }
+  PlayEventLevel(TQVEventType::TravelEvent);
+  rail->AddObjectiveCount(12);
+  const size_t before = writes.written.size();
+  rail->OnLevelComplete();
+  EXPECT_EQ(rail->CommittedCount(), 12);
+  EXPECT_EQ(rail->CurrentStep()->count, 12);
+  // The commit is saved by the next tick, without a visit to the menu.
+  handler->Tick();
+  ASSERT_GT(writes.written.size(), before);
+  EXPECT_NE(writes.written.back().second.find("\"currCounter\":\"12\""), std::string::npos) << writes.written.back().second;
+
+  rail->AddObjectiveCount(4);
+  rail->OnLevelFail();
+  EXPECT_EQ(rail->AccquiredCount(), 0);
+}
+
+TEST_F(Rail, SurplusCarriesOnlyToAStepOfTheSameType) {
+  Start();
+  rail->AddObjectiveCount(45);
+  rail->Commit();
+  ASSERT_TRUE(rail->NextStep());
+  EXPECT_EQ(rail->CurrentStep()->count, 15);
+  EXPECT_EQ(rail->CurrentStep()->state, 5);
+  EXPECT_EQ(rail->CurrentStep()->arrived, 0);
+  rail->AddObjectiveCount(25);
+  rail->Commit();
+  ASSERT_TRUE(rail->NextStep());
+  EXPECT_EQ(rail->CurrentStep()->type, EUIObjectiveTypes::RedTile);
+  EXPECT_EQ(rail->CurrentStep()->count, 0);
+
+  rail->AddObjectiveCount(10);
+  rail->Commit();
+  EXPECT_FALSE(rail->NextStep());
+  EXPECT_EQ(rail->CurrentStep(), nullptr);
+  EXPECT_TRUE((*rail->SaveData())["done"].AsBool());
+  EXPECT_EQ((*rail->SaveData())["currStep"].AsInt(), 3);
+  EXPECT_FALSE(rail->AddObjectiveCount(1));
+  EXPECT_FALSE(rail->AddObjectiveItem(Tile(EColorType::Blue)));
+}
+
+TEST_F(Rail, ALoadedStepShowsItsCountAtOnceAndABadRowIsSkipped) {
+  manager->Initialize();
+  (*rail->SaveData())["currStep"].SetasInt(1);
+  (*rail->SaveData())["currCounter"].SetasInt(8);
+  rail->ApplyLoadData(false);
+  ASSERT_NE(rail->CurrentStep(), nullptr);
+  EXPECT_EQ(rail->CurrentStep()->arrived, 8);
+  EXPECT_EQ(rail->CurrentStep()->state, 12);
+
+  // A row naming no objective type is left out, the others stay.
+  PutSteps(R"([{"RewardId": "a", "ObjectiveItem": "NoSuchPiece", "Goal": 3},
+               {"RewardId": "b", "ObjectiveItem": "RedTile", "Goal": 4}])");
+  const auto table = TuningData::Instance().Get<CollectObjectivesReward>();
+  ASSERT_TRUE(table);
+  ASSERT_EQ(table->MaxStep(), 1);
+  EXPECT_EQ(table->Items[0].TargetItem, EUIObjectiveTypes::RedTile);
+}
+
+TEST_F(Rail, TheEasterEggReplacesTheRailsObjectiveOnly) {
+  auto* egg = root->AddComponent<TQVEasterEggEvent>();
+  handler->Loaders.push_back(egg);
+  auto setting = std::make_shared<SpecialBlockEventSetting>();
+  setting->objectiveIconTargeted = "blue_icon";
+  setting->objectiveIconReplaced = "egg_icon";
+  setting->flyingAnimator = ParticleEffectType::ParticleEffect_FlyingHomingBomb;
+  setting->destroyingAnimator = ParticleEffectType::ParticleEffect_ScoredBlock;
+  egg->eventBlockAssets = setting;
+  Start();
+  ASSERT_EQ(TQVObjectiveEvents::Override(), egg);
+
+  ::ParticleEffectType effect{};
+  const struct {
+    TileEffectTriggerType trigger;
+    EColorType color;
+    bool replaced;
+    ::ParticleEffectType effect;
+  } cases[] = {
+      {TileEffectTriggerType::Damage, EColorType::Blue, false, ::ParticleEffectType{}},
+      {TileEffectTriggerType::Destroy, EColorType::Blue, true, ParticleEffectType::ParticleEffect_ScoredBlock},
+      {TileEffectTriggerType::Execute, EColorType::Blue, true, ParticleEffectType::ParticleEffect_FlyingHomingBomb},
+      {TileEffectTriggerType::Destroy, EColorType::Red, false, ::ParticleEffectType{}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(egg->TryGetEffectType(c.trigger, EBlockType::RegularTile, c.color, effect), c.replaced);
+    EXPECT_EQ(effect, c.effect);
+  }
+  // A cleared objective block plays the replaced effect through the tile effects' rule.
+  const auto& rule = MatchThree::IBlockEffects::Replacement();
+  ASSERT_TRUE(rule);
+  EXPECT_EQ(rule(TileEffectTriggerType::Destroy, EBlockType::RegularTile, EColorType::Blue),
+            std::optional(ParticleEffectType::ParticleEffect_ScoredBlock));
+
+  std::string icon;
+  EXPECT_TRUE(egg->TryGetObjectiveTarget(std::string("blue_icon"), icon, "x"));
+  EXPECT_EQ(icon, "egg_icon");
+  EXPECT_FALSE(egg->TryGetObjectiveTarget(std::string("red_icon"), icon, "x"));
+  EXPECT_EQ(icon, "x");
+  // No replacement in a bonus level.
+  level = std::make_shared<BonusLevels::Data>();
+  EXPECT_FALSE(egg->TryGetEffectType(TileEffectTriggerType::Destroy, EBlockType::RegularTile, EColorType::Blue, effect));
+  std::string word;
+  EXPECT_FALSE(egg->TryReplaceWord("Blue", word, "fallback"));
+  EXPECT_EQ(word, "fallback");
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::EventSystem
