@@ -9,6 +9,8 @@
 #include "backend/online/PlayFabLoginObserver.h"
 #include "events/engine/TQVEventHandler.h"
 #include "events/engine/TQVEventManager.h"
+#include "events/kinds/TQVCollectObjectiveEvent.h"
+#include "events/kinds/TQVOverrideObjectiveEvent.h"
 #include "events/screens/TQVEventRewardPanelTemplate.h"
 #include "foundation/core/SingletonType.h"
 #include "collectibles/CollectiblesTemplates.h"
@@ -118,6 +120,10 @@ void BuildEventSystem() {
   auto* manager = object->AddComponent<TQVEventManager>();
   manager->m_SingletonType = SingletonType::DontDestroyOnLoad;
   manager->eventHandler = handler;
+  auto* rail = object->AddComponent<TQVCollectObjectiveEvent>();
+  handler->Loaders.push_back(rail);
+  auto* egg = object->AddComponent<TQVEasterEggEvent>();
+  handler->Loaders.push_back(egg);
   Engine::Object::DontDestroyOnLoad(object);
 }
 

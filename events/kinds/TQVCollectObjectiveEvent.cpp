@@ -319,7 +319,8 @@ void TQVCollectObjectiveEvent::OnPostUpdate(UI::IEventUIFrame* frame, Option opt
     return;
   }
   const bool shown = Shown(frame);
-  if (shown && current && !IsCompleted()) {
+  // A frame of another kind has no bar to animate: the rail waits for its own widget.
+  if (shown && current && !IsCompleted() && widget) {
     Engine::Debug::Log(System::Format("[TRACE] <color=yellow> Update {0} : {1} [{2}], {3} </color>", current->arrived,
                                       current->count + current->accquiredCount, m_currStep,
                                       widget && widget->IsNextRewardPanel()));

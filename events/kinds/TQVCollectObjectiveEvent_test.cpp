@@ -14,6 +14,7 @@
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/rx/MessageBroker.h"
 #include "tuning/helpers/LevelHelper.h"
+#include "tuning/tables/BonusLevels.h"
 #include "tuning/tables/EventLevels.h"
 #include "tuning/tables/LevelList.h"
 #include "tuning/tables/RewardTableRegistration.h"
@@ -80,12 +81,12 @@ TEST(TQVHabitatReceiver, MarksEnteringAndLeavingItsGroupOnly) {
   third.GroupId = "SKY";
   auto& broker = Rx::MessageBroker::Default();
   broker.Publish(HabitatManager::Transition{other, third});
-  EXPECT_FALSE(record.HasKey("cmap"));
+  EXPECT_FALSE(record.hasKey("cmap"));
   EXPECT_EQ(calls, 0);
   broker.Publish(HabitatManager::Transition{other, egl});
-  EXPECT_EQ(record["cmap"].AsString(), "1");
+  EXPECT_EQ(record["cmap"].asString(), "1");
   broker.Publish(HabitatManager::Transition{egl, other});
-  EXPECT_EQ(record["cmap"].AsString(), "0");
+  EXPECT_EQ(record["cmap"].asString(), "0");
   EXPECT_EQ(calls, 2);
 }
 
@@ -101,7 +102,7 @@ class Rail : public ::testing::Test {
         "t_limits": "days", "timeLimits": 7, "t_period": "days", "timePeriod": 7}])");
     PutSteps(R"([{"RewardId": "a", "ObjectiveItem": "BlueTile", "GoalName": "Blue", "TypeName": "p", "Goal": 30},
                  {"RewardId": "b", "ObjectiveItem": "BlueTile", "GoalName": "Blue", "TypeName": "p", "Goal": 20},
-                 {"RewardId": "c", "ObjectiveItem": "RedTile", "GoalName": "Red", "TypeName": "p", "Goal": 10}])");
+                 {"RewardId": "c", "ObjectiveItem": "GreenTile", "GoalName": "Green", "TypeName": "p", "Goal": 10}])");
     root = Engine::GameObject::Create("TQVEventSystem");
     handler = root->AddComponent<TQVEventHandler>();
     manager = root->AddComponent<TQVEventManager>();
@@ -149,7 +150,7 @@ TEST_F(Rail, CountsOnlyTheStepsTypeAndCommitsOnAWin) {
   rail->OnLevelEnter();
   EXPECT_EQ(rail->AccquiredCount(), 0);
   EXPECT_TRUE(counter->AddObjectiveItem(Tile(EColorType::Blue)));
-  EXPECT_FALSE(counter->AddObjectiveItem(Tile(EColorType::Red)));
+  EXPECT_FALSE(counter->AddObjectiveItem(Tile(EColorType::Green)));
   EXPECT_TRUE(counter->IsObjectiveType(EBlockType::RegularTile, EColorType::Blue, 0));
   EXPECT_TRUE(counter->AddObjectiveCount(35));  // 7 moves left
   EXPECT_EQ(rail->AccquiredCount(), 36);
@@ -189,15 +190,15 @@ TEST_F(Rail, SurplusCarriesOnlyToAStepOfTheSameType) {
   rail->AddObjectiveCount(25);
   rail->Commit();
   ASSERT_TRUE(rail->NextStep());
-  EXPECT_EQ(rail->CurrentStep()->type, EUIObjectiveTypes::RedTile);
+  EXPECT_EQ(rail->CurrentStep()->type, EUIObjectiveTypes::GreenTile);
   EXPECT_EQ(rail->CurrentStep()->count, 0);
 
   rail->AddObjectiveCount(10);
   rail->Commit();
   EXPECT_FALSE(rail->NextStep());
   EXPECT_EQ(rail->CurrentStep(), nullptr);
-  EXPECT_TRUE((*rail->SaveData())["done"].AsBool());
-  EXPECT_EQ((*rail->SaveData())["currStep"].AsInt(), 3);
+  EXPECT_TRUE((*rail->SaveData())["done"].asBool());
+  EXPECT_EQ((*rail->SaveData())["currStep"].asInt(), 3);
   EXPECT_FALSE(rail->AddObjectiveCount(1));
   EXPECT_FALSE(rail->AddObjectiveItem(Tile(EColorType::Blue)));
 }
@@ -213,11 +214,11 @@ TEST_F(Rail, ALoadedStepShowsItsCountAtOnceAndABadRowIsSkipped) {
 
   // A row naming no objective type is left out, the others stay.
   PutSteps(R"([{"RewardId": "a", "ObjectiveItem": "NoSuchPiece", "Goal": 3},
-               {"RewardId": "b", "ObjectiveItem": "RedTile", "Goal": 4}])");
+               {"RewardId": "b", "ObjectiveItem": "GreenTile", "Goal": 4}])");
   const auto table = TuningData::Instance().Get<CollectObjectivesReward>();
   ASSERT_TRUE(table);
   ASSERT_EQ(table->MaxStep(), 1);
-  EXPECT_EQ(table->Items[0].TargetItem, EUIObjectiveTypes::RedTile);
+  EXPECT_EQ(table->Items[0].TargetItem, EUIObjectiveTypes::GreenTile);
 }
 
 TEST_F(Rail, TheEasterEggReplacesTheRailsObjectiveOnly) {
@@ -242,7 +243,7 @@ TEST_F(Rail, TheEasterEggReplacesTheRailsObjectiveOnly) {
       {TileEffectTriggerType::Damage, EColorType::Blue, false, ::ParticleEffectType{}},
       {TileEffectTriggerType::Destroy, EColorType::Blue, true, ParticleEffectType::ParticleEffect_ScoredBlock},
       {TileEffectTriggerType::Execute, EColorType::Blue, true, ParticleEffectType::ParticleEffect_FlyingHomingBomb},
-      {TileEffectTriggerType::Destroy, EColorType::Red, false, ::ParticleEffectType{}},
+      {TileEffectTriggerType::Destroy, EColorType::Green, false, ::ParticleEffectType{}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(egg->TryGetEffectType(c.trigger, EBlockType::RegularTile, c.color, effect), c.replaced);
