@@ -1,5 +1,7 @@
 #include "ui/level/hud/TargetsPanel.h"
 
+#include "session/hub/TQVObjectiveEvents.h"
+
 #include <algorithm>
 
 #include "platform/engine/Transform.h"
@@ -56,8 +58,9 @@ void TargetsPanel::Toggle(bool show) {
 }
 
 std::shared_ptr<const Engine::Sprite> TargetsPanel::GetObjectiveSprite(const std::string& iconName) const {
-  // The Easter-egg event's own goal pictures join once the live events do.
-  return objectiveSprites ? objectiveSprites->GetSpriteByLabel(iconName) : nullptr;
+  std::string label = iconName;
+  if (const auto* egg = EventSystem::TQVObjectiveEvents::OverrideOnPeriod()) egg->TryGetObjectiveTarget(iconName, label, iconName);
+  return objectiveSprites ? objectiveSprites->GetSpriteByLabel(label) : nullptr;
 }
 
 std::shared_ptr<const Engine::Sprite> TargetsPanel::GetLevelTypeSprite(const std::string& name) const {

@@ -1,5 +1,7 @@
 #include "ui/level/loss/LoseEventPanel.h"
 
+#include "session/hub/TQVObjectiveEvents.h"
+
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/system/Format.h"
 #include "tuning/helpers/LevelHelper.h"
@@ -95,6 +97,9 @@ void LoseEventPanel::ConfigureStandard(bool streak, bool collect) {
     descLoseEvent->text = streak ? LevelStartTemplates::Localized("id_ui_33", "You will lose your streak and the collected items!")
                                  : LevelStartTemplates::Localized("id_string_110", "You will lose the collected items!");
   ConfigureCollectSlot(slotRailToMoon, std::to_string(CollectedMoons()));
+  // The Easter egg's word for the rail's items.
+  if (const auto* egg = EventSystem::TQVObjectiveEvents::OverrideOnPeriod(); egg && descLoseEvent)
+    egg->TryReplaceWord(descLoseEvent->text, descLoseEvent->text, descLoseEvent->text);
 }
 
 void LoseEventPanel::ConfigureStreakSlot(const IconLabelSlot& slot) {
@@ -107,12 +112,18 @@ void LoseEventPanel::ConfigureStreakSlot(const IconLabelSlot& slot) {
     slot.icon->sprite = app->objectiveSprites->GetSpriteByLabel(System::Format("streak{0}", count));
 }
 
+std::string LoseEventPanel::GetProcessedCollectIcon(const std::string& icon) {
+  std::string label = icon;
+  if (const auto* egg = EventSystem::TQVObjectiveEvents::OverrideOnPeriod()) egg->TryGetObjectiveTarget(icon, label, icon);
+  return label;
+}
+
 void LoseEventPanel::ConfigureCollectSlot(const IconLabelSlot& slot, const std::string& count) {
   slot.Show(true);
   const ICollectLoseAnswers* collect = ICollectLoseAnswers::Current();
   GameManager* app = GameManager::Instance();
   if (slot.icon && collect != nullptr && app != nullptr && app->objectiveSprites)
-    slot.icon->sprite = app->objectiveSprites->GetSpriteByLabel(collect->CollectIcon());
+    slot.icon->sprite = app->objectiveSprites->GetSpriteByLabel(GetProcessedCollectIcon(collect->CollectIcon()));
   if (slot.label) slot.label->text = count;
 }
 

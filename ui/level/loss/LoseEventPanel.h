@@ -55,6 +55,8 @@ class LoseEventPanel : public Engine::MonoBehaviour {
   void ConfigureStandard(bool streak, bool collect);
   void ConfigureStreakSlot(const IconLabelSlot& slot);
   void ConfigureCollectSlot(const IconLabelSlot& slot, const std::string& count);
+  // The Easter egg's icon in place of the rail's while it runs.
+  static std::string GetProcessedCollectIcon(const std::string& icon);
 
  private:
   // Only what the warning listed is forfeited.

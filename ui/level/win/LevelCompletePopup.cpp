@@ -1,5 +1,12 @@
 #include "ui/level/win/LevelCompletePopup.h"
 
+#include <map>
+
+#include "foundation/data/TimestampHelper.h"
+#include "session/hub/TQVObjectiveEvents.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/EventList.h"
+
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -142,8 +149,13 @@ void LevelCompletePopup::InitializePopup() {
   if (rewardCoinsText) rewardCoinsText->text = std::to_string(coinsEarned);
   if (playerCoinsText) playerCoinsText->text = std::to_string(startCoins);
   if (playerStarsText) playerStarsText->text = std::to_string(startStars);
-  // The collect-objective event comes with the live events: its row stays hidden.
-  if (rewardObjectiveText) rewardObjectiveText->transform()->parent()->gameObject()->SetActive(false);
+  if (rewardObjectiveText) {
+    const bool railShown =
+        LevelHelper::IsValidEventInLevel(EventSystem::TQVEventType::CollectObjective) && objectiveCount > 0;
+    rewardObjectiveText->text = std::to_string(objectiveCount);
+    rewardObjectiveText->transform()->parent()->gameObject()->SetActive(railShown);
+    if (railShown) AddRewardDividers();
+  }
   if (spellbooksText) {
     spellbooksText->text = std::to_string(spellbooksCount);
     const MatchThreeGame* game = MatchThreeGame::Instance();
@@ -172,6 +184,24 @@ void LevelCompletePopup::SendLevelComplete() {
   }
   if (GameData* hub = GameData::Instance()) hub->RequestLevelCompleteWin(request);
   if (app != nullptr) app->showSpellBookCollectAnimation = request.NumSpellbooks > 0;
+  if (LevelHelper::IsValidEventInLevel(EventSystem::TQVEventType::CollectObjective)) LogRailCollect();
+}
+
+void LevelCompletePopup::LogRailCollect() const {
+  const auto& log = SessionServices::Current().logEventWithinSession;
+  if (!log) return;
+  std::map<std::string, std::string> properties{{"level_id", std::to_string(level)},
+                                                {"Moons_Collected", std::to_string(objectiveCount)}};
+  // While an Easter egg is still ahead or running, whether it is on.
+  if (const auto schedule = TuningData::Instance().Get<EventSystem::EventList>())
+    if (const auto egg = schedule->FindLiveEvent(EventSystem::TQVEventType::EasterEgg)) {
+      const auto end = egg->GetEndDateTimeUTC();
+      if (end && *end > TimestampHelper::CurrentServerTime()) {
+        const auto* override = EventSystem::TQVObjectiveEvents::Override();
+        properties[egg->nick.value_or("")] = override && override->IsOnPeriod() ? "true" : "false";
+      }
+    }
+  log("Rail_To_Moon_Collect", properties);
 }
 
 Engine::Routine LevelCompletePopup::EnablePanel() {

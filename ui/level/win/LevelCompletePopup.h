@@ -54,6 +54,8 @@ class LevelCompletePopup : public UISystem::UIBasePopup {
   void CloseOnBackButton() override;
   void InitializePopup();
   void SendLevelComplete();
+  // "Rail_To_Moon_Collect" with what the rail kept of this level.
+  void LogRailCollect() const;
   void OnWatchVideoClick();
   void OnRewardSuccess(const ArgBundle& result);
   void OnRewardFailure(const ArgBundle& result);
