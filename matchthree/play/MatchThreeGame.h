@@ -32,6 +32,10 @@
 #include "session/hub/BoosterInfo.h"
 #include "session/hub/TQVEventInterfaces.h"
 
+namespace Harrowind::TQV::EventSystem {
+class ITQVObjectiveOverride;
+}
+
 namespace Harrowind::TQV {
 struct PlayerHistoryHooks;
 class ITutorialManager;
@@ -362,6 +366,8 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   void CreateScoredBlock(const PuzzlePiece& piece, const TileCoordinate& cell, float delay) override;
   void TryCreateScoredBlock(const TileCoordinate& cell, float delay, int32_t count) override;
   void CreateScoredBlock(const TileCoordinate& cell, EBlockType blockType, EColorType colorType, float delay, int32_t count);
+  // The Easter egg's animation on the tile template of its block type.
+  static void ApplyObjectiveSkin(const EventSystem::ITQVObjectiveOverride& egg);
   bool IsBoosterClicked() const override;
   void OnBoosterTouch(const TileCoordinate& cell) override;
   bool IsSwapBoosterActive() const override;

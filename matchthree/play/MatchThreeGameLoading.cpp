@@ -27,6 +27,10 @@
 #include "matchthree/play/MatchFXController.h"
 #include "matchthree/play/MatchThreeFinale.h"
 #include "matchthree/play/MatchThreeGame.h"
+
+#include "platform/engine/Templates.h"
+#include "platform/engine/anim/Animator.h"
+#include "session/hub/TQVObjectiveEvents.h"
 #include "matchthree/play/MatchThreeObjectivesManager.h"
 #include "matchthree/play/boosters/MatchBoosterHandler.h"
 #include "matchthree/play/resources/MatchThreeGameResources.h"
@@ -210,6 +214,7 @@ Engine::Routine MatchThreeGame::AsyncInitialize(bool success, std::shared_ptr<Le
     isDone_ = true;
   }
   co_await Engine::Wait::Until([this] { return isDone_; });
+  if (const auto* egg = EventSystem::TQVObjectiveEvents::OverrideOnPeriod()) ApplyObjectiveSkin(*egg);
 
   isDone_ = false;
   MatchFXController& fx = FX();
@@ -248,6 +253,24 @@ Engine::Routine MatchThreeGame::AsyncInitialize(bool success, std::shared_ptr<Le
   SmartHint::IsPendingReset = true;
   IsLoadCompleted = true;
   if (ITutorialManager* tutorial = ITutorialManager::Current()) tutorial->Trigger(TutorialTriggerType::levelLoaded, "");
+}
+
+void MatchThreeGame::ApplyObjectiveSkin(const EventSystem::ITQVObjectiveOverride& egg) {
+  EBlockType type = EBlockType::None;
+  std::shared_ptr<const Engine::AnimatorController> animator;
+  TilePoolManager* pools = TilePoolManager::SafeInstance();
+  if (pools == nullptr || !egg.TryGetObjectiveBlockOverrideAnimator(type, animator) || !animator) return;
+  const TilePoolObject::TemplatePtr prefab = pools->GetTilePrefab(type);
+  if (!prefab || !prefab->build) return;
+  // Templates are builders: the skinned one builds the tile and swaps its animation.
+  auto skinned = std::make_shared<Engine::Template>(*prefab);
+  skinned->build = [build = prefab->build, animator]() -> Engine::GameObject* {
+    Engine::GameObject* tile = build();
+    if (tile != nullptr)
+      if (auto* anim = tile->GetComponent<Engine::Animator>()) anim->SetRuntimeAnimatorController(animator);
+    return tile;
+  };
+  pools->tilePool.mapPrefab[type] = std::move(skinned);
 }
 
 // ---- I. the stage beside the board

@@ -1,5 +1,15 @@
 #include "ui/framework/actions/PresentationNodes.h"
 
+#include <optional>
+
+#include "matchthree/board/blocks/MatchBlockHelper.h"
+#include "matchthree/board/blocks/PowerMoveEffect.h"
+#include "matchthree/play/effects/FxObject.h"
+#include "session/hub/TQVObjectiveEvents.h"
+#include "tuning/helpers/LevelHelper.h"
+#include "tuning/sheets/DataTable.h"
+#include "tuning/sheets/Objectives.h"
+
 #include "platform/engine/Random.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "session/hub/GameData.h"
@@ -82,7 +92,43 @@ ActionState PlayUITweener::OnUpdate() {
   return result;
 }
 
-// The collect-objective event does not exist yet, so no level holds it.
-ActionState SetObjectiveTypeSpriteImage::OnUpdate() { return ActionNode::OnUpdate(); }
+ActionState SetObjectiveTypeSpriteImage::OnUpdate() {
+  const ActionState result = ActionNode::OnUpdate();
+  if (!Acts(result) || !image || !LevelHelper::IsValidEventInLevel(EventSystem::TQVEventType::CollectObjective)) return result;
+  const auto* rail = EventSystem::TQVObjectiveEvents::Counter(EventSystem::TQVEventType::CollectObjective);
+  const std::optional<EUIObjectiveTypes> type = rail ? rail->CurrentObjectiveType() : std::nullopt;
+  Objectives::Data row;
+  if (!type || !DataTable::TryGet<Objectives::Data>(*type, row)) return result;
+  std::string label = row.iconName;
+  if (const auto* egg = EventSystem::TQVObjectiveEvents::OverrideOnPeriod()) {
+    std::string replaced;
+    if (egg->TryGetObjectiveTarget(row.iconName, replaced, "")) label = replaced;
+  }
+  image->sprite = container ? container->GetSpriteByLabel(label) : nullptr;
+  return result;
+}
+
+void SetObjectiveTypeSpriteRenderer::RemapReferences(const Engine::CloneMap& map) {
+  ActionNode::RemapReferences(map);
+  map.Remap(fxObject);
+  map.Remap(spriteRenderer);
+}
+
+ActionState SetObjectiveTypeSpriteRenderer::OnUpdate() {
+  const ActionState result = ActionNode::OnUpdate();
+  if (!Acts(result) || !spriteRenderer) return result;
+  const MatchThree::PowerMoveEffect* effect = fxObject ? fxObject->param() : nullptr;
+  Objectives::Data row;
+  if (effect == nullptr || !MatchThree::MatchBlockHelper::TryGetObjectiveTypeData(row, effect->blockType, effect->colorType, 0))
+    return result;
+  std::shared_ptr<const Engine::Sprite> sprite = SpriteYellow;
+  if (const auto* egg = EventSystem::TQVObjectiveEvents::OverrideOnPeriod()) {
+    std::string label;
+    if (egg->TryGetObjectiveTarget(effect->blockType, effect->colorType, label, "") && !label.empty() && container)
+      sprite = container->GetSpriteByLabel(label);
+  }
+  spriteRenderer->sprite = sprite;
+  return result;
+}
 
 }  // namespace Harrowind::TQV

@@ -109,4 +109,25 @@ class SetObjectiveTypeSpriteImage : public ActionBehaviour::ActionNode {
   ActionBehaviour::ActionState OnUpdate() override;
 };
 
+namespace MatchThree {
+class FxObject;
+}
+
+// The sprite of a scored block: the Easter egg's picture for the rail's objective while the egg
+// runs, otherwise SpriteYellow; a block without an objective row is left as it is.
+class SetObjectiveTypeSpriteRenderer : public ActionBehaviour::ActionNode {
+ public:
+  Engine::Ref<MatchThree::FxObject> fxObject;
+  Engine::Ref<Engine::SpriteRenderer> spriteRenderer;
+  std::shared_ptr<SpritesContainer> container;
+  std::shared_ptr<const Engine::Sprite> SpriteYellow;
+  std::unique_ptr<Engine::Component> Clone() const override {
+    return std::make_unique<SetObjectiveTypeSpriteRenderer>(*this);
+  }
+  void RemapReferences(const Engine::CloneMap& map) override;
+
+ protected:
+  ActionBehaviour::ActionState OnUpdate() override;
+};
+
 }  // namespace Harrowind::TQV
