@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "events/screens/EventProgressBar.h"
+#include "events/screens/WidgetCollectObjective.h"
 #include "ui/framework/widgets/TimerPanel.h"
 #include "events/screens/WidgetGoldCart.h"
 #include "foundation/actions/ActionNode.h"
@@ -158,6 +159,45 @@ void BuildSeasonalProgressBar(Engine::GameObject* holder) {
   holder->SetActive(false);
 }
 
+// The rail's bar across the foot of its badge, the step's icon at its start and the next reward
+// in the badge's corner.
+constexpr Engine::Vector2 kRailBarOffset{8.0f, -38.0f};
+constexpr Engine::Vector2 kRailBarSize{150.0f, 34.0f};
+constexpr Engine::Vector2 kRailIconSize{52.0f, 52.0f};
+constexpr int32_t kRailFontSize = 24;
+constexpr Engine::Vector2 kRailRewardOffset{66.0f, 92.0f};
+constexpr Engine::Vector2 kRailRewardSize{64.0f, 64.0f};
+constexpr Engine::Vector2 kRailStickerSize{30.0f, 30.0f};
+
+WidgetCollectObjective* BuildRailFrame(Engine::Transform* column, const std::string& name, const char* badge) {
+  auto* frame = BuildFrame<WidgetCollectObjective>(column, name, badge);
+  Engine::Transform* rect = frame->transform();
+  Engine::RectTransform* area = UISystem::BuildBox(rect, "RailBar", kRailBarOffset, kRailBarSize);
+  UISystem::Sliced(area->gameObject(), "loading_bar_back")->raycastTarget = false;
+  Engine::RectTransform* fill = UISystem::BuildBox(area, "Fill", {0.0f, 0.0f}, kRailBarSize);
+  Engine::Image* fillImage = UISystem::Sliced(fill->gameObject(), "loading_bar_fill");
+  fillImage->raycastTarget = false;
+  fillImage->type = Engine::Image::Type::Filled;
+  fillImage->fillMethod = Engine::Image::FillMethod::Horizontal;
+  fillImage->fillOrigin = static_cast<int>(Engine::Image::OriginHorizontal::Left);
+  auto* bar = area->gameObject()->AddComponent<FillBar>();
+  bar->isBarMask = true;
+  bar->frameArea = fill;
+  Engine::Text* count = UISystem::BuildLabel(area, "Count", {8.0f, 0.0f}, kRailBarSize - Engine::Vector2{28.0f, 2.0f}, kRailFontSize);
+  count->color = Engine::Color::white();
+  bar->textNumber = count;
+  bar->imgStart = UISystem::BuildPicture(area, "Start", "Icon_Star", {-kRailBarSize.x / 2.0f, 0.0f}, kRailIconSize);
+  frame->ProgressBar = bar;
+  Engine::RectTransform* reward = UISystem::BuildBox(rect, "NextReward", kRailRewardOffset, kRailRewardSize);
+  auto* slot = reward->gameObject()->AddComponent<BundleItemSlot>();
+  slot->imgBundle = UISystem::BuildPicture(reward, "Icon", "Icon_Star", {0.0f, 0.0f}, kRailRewardSize);
+  frame->rewardSlot = slot;
+  frame->sticker = UISystem::BuildPicture(reward, "Sticker", "reward_sticker_regular", {24.0f, -24.0f}, kRailStickerSize)->gameObject();
+  frame->sticker->SetActive(false);
+  frame->container = rect->gameObject()->AddComponent<ActionNodeContainer>();
+  return frame;
+}
+
 }  // namespace
 
 WidgetManager* Build(MainMenuPopup& menu, Engine::Transform* canvas) {
@@ -172,7 +212,10 @@ WidgetManager* Build(MainMenuPopup& menu, Engine::Transform* canvas) {
   manager->goldCartWidgetIocn = cart->gameObject();
   for (const auto& [column, kinds] : {std::pair{left, kLeftColumn}, std::pair{right, kRightColumn}})
     for (const FrameKind& kind : kinds) {
-      auto* frame = BuildFrame<IEventUIFrame>(column, "Widget" + EventSystem::TQVBaseEvent::TypeName(kind.type), kind.badge);
+      const std::string name = "Widget" + EventSystem::TQVBaseEvent::TypeName(kind.type);
+      IEventUIFrame* frame = kind.type == TQVEventType::CollectObjective
+                                 ? static_cast<IEventUIFrame*>(BuildRailFrame(column, name, kind.badge))
+                                 : BuildFrame<IEventUIFrame>(column, name, kind.badge);
       frame->Id = kind.type;
       manager->eventFrames.emplace_back(frame);
     }
