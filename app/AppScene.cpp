@@ -11,6 +11,7 @@
 #include "events/engine/TQVEventManager.h"
 #include "events/kinds/TQVCollectObjectiveEvent.h"
 #include "events/kinds/TQVOverrideObjectiveEvent.h"
+#include "platform/engine/ui/SpriteCatalog.h"
 #include "events/screens/TQVEventRewardPanelTemplate.h"
 #include "foundation/core/SingletonType.h"
 #include "collectibles/CollectiblesTemplates.h"
@@ -123,6 +124,15 @@ void BuildEventSystem() {
   auto* rail = object->AddComponent<TQVCollectObjectiveEvent>();
   handler->Loaders.push_back(rail);
   auto* egg = object->AddComponent<TQVEasterEggEvent>();
+  // The egg stands in for the rail's blue leaves; the tiles keep their own animation and effects.
+  auto eggSetting = std::make_shared<Harrowind::TQV::SpecialBlockEventSetting>();
+  eggSetting->label = "EasterEgg";
+  eggSetting->blockType = ::EBlockType::RegularTile;
+  eggSetting->colorType = ::EColorType::Blue;
+  eggSetting->objectiveIconTargeted = "icon_BlueTile";
+  eggSetting->objectiveIconReplaced = "icon_EasterEgg";
+  eggSetting->objectiveSprite = Engine::SpriteCatalog::Find("event_easter_egg");
+  egg->eventBlockAssets = eggSetting;
   handler->Loaders.push_back(egg);
   Engine::Object::DontDestroyOnLoad(object);
 }

@@ -114,14 +114,13 @@ std::optional<EUIObjectiveTypes> TQVCollectObjectiveEvent::CurrentObjectiveType(
 
 std::shared_ptr<const Engine::Sprite> TQVCollectObjectiveEvent::ObjectiveIcon() const {
   if (!current) return nullptr;
+  // Without a container of its own the rail shows the game's objective pictures.
+  const GameManager* game = GameManager::Instance();
+  const std::shared_ptr<SpritesContainer> icons = objectiveSprite ? objectiveSprite : game ? game->objectiveSprites : nullptr;
+  if (!icons) return nullptr;
   std::string label = current->ObjData.iconName;
-  std::shared_ptr<const Engine::Sprite> sprite = objectiveSprite ? objectiveSprite->GetSpriteByLabel(label) : nullptr;
-  if (ITQVObjectiveOverride* egg = TQVObjectiveEvents::OverrideOnPeriod()) {
-    std::string replaced;
-    if (egg->TryGetObjectiveTarget(label, replaced, "") && objectiveSprite)
-      if (auto other = objectiveSprite->GetSpriteByLabel(replaced)) sprite = other;
-  }
-  return sprite;
+  if (ITQVObjectiveOverride* egg = TQVObjectiveEvents::OverrideOnPeriod()) egg->TryGetObjectiveTarget(label, label, label);
+  return icons->GetSpriteByLabel(label);
 }
 
 // ---- counting

@@ -40,7 +40,9 @@ void TQVOverrideObjectiveEvent::Create(TQVEventHandler* owner) {
       [](TileEffectTriggerType trigger, EBlockType blockType, EColorType color) -> std::optional<::ParticleEffectType> {
         const ITQVObjectiveOverride* egg = TQVObjectiveEvents::OverrideOnPeriod();
         ::ParticleEffectType effect{};
-        if (egg && egg->TryGetEffectType(trigger, blockType, color, effect)) return effect;
+        // A setting without an effect of its own keeps the tile's.
+        if (egg && egg->TryGetEffectType(trigger, blockType, color, effect) && effect != ::ParticleEffectType::ParticleEffect_None)
+          return effect;
         return std::nullopt;
       });
 }

@@ -226,6 +226,8 @@ std::shared_ptr<SpritesContainer> BuildObjectiveSprites() {
       add(row.iconName, name);
     }
   }
+  // The Easter egg's stand-in for the rail's objective.
+  add("icon_EasterEgg", "event_easter_egg");
   return sprites;
 }
 
