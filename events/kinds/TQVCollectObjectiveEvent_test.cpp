@@ -172,7 +172,7 @@ TEST_F(Rail, CountsOnlyTheStepsTypeAndCommitsOnAWin) {
   // The commit is saved by the next tick, without a visit to the menu.
   handler->Tick();
   ASSERT_GT(writes.written.size(), before);
-  EXPECT_NE(writes.written.back().second.find("\"currCounter\":\"12\""), std::string::npos) << writes.written.back().second;
+  EXPECT_NE(writes.written.back().second.find(R"("currCounter":{"val":"12"})"), std::string::npos) << writes.written.back().second;
 
   rail->AddObjectiveCount(4);
   rail->OnLevelFail();
@@ -204,7 +204,7 @@ TEST_F(Rail, SurplusCarriesOnlyToAStepOfTheSameType) {
 }
 
 TEST_F(Rail, ALoadedStepShowsItsCountAtOnceAndABadRowIsSkipped) {
-  manager->Initialize();
+  Start();
   (*rail->SaveData())["currStep"].SetasInt(1);
   (*rail->SaveData())["currCounter"].SetasInt(8);
   rail->ApplyLoadData(false);
