@@ -412,23 +412,23 @@ void RewardHelper::StartEventChristmasReward(const SeasonalReward::Data* row, bo
                       "Nutcracker ChestBox", std::move(onReceived), std::move(onClose), std::move(onFailed));
 }
 
-void RewardHelper::StartEventRailToMoonReward(Engine::Ref<Engine::GameObject> target, const CollectObjectivesReward::Data* row,
+bool RewardHelper::StartEventRailToMoonReward(Engine::Ref<Engine::GameObject> target, const CollectObjectivesReward::Data* row,
                                               int32_t index, std::function<void()> onClose) {
-  if (row == nullptr) return;
+  if (row == nullptr) return false;
   Engine::Debug::Log("[Rewards] StartEventRailToMoonReward : " + row->ObjectiveHead());
   const auto table = TuningData::Instance().Get<CollectObjectivesReward>();
   const int32_t step = table ? table->GetIndex(row) : -1;
   const auto bundle = BundleWrapped::Create(GetBundleByItemId(row->RewardId.value_or("")), row->weights, step);
-  if (!bundle) return;
+  if (!bundle) return false;
   auto arg = std::make_shared<ArgBundle>();
   arg->PutObject("ObjTarget", target);
   arg->PutBool("tapButton", true);
   arg->PutBool("Sticker", row->IsStickerReward());
   arg->PutString("EventType", std::string(Models::RewardKey_CollectObjectives));
-  _startEventBundleRewardCommon(UIManager::SpawnEventRewardPanel(false), arg, index, bundle, nullptr, std::move(onClose));
+  return _startEventBundleRewardCommon(UIManager::SpawnEventRewardPanel(false), arg, index, bundle, nullptr, std::move(onClose));
 }
 
-void RewardHelper::StartEventRailToMoonReward(Engine::Ref<Engine::GameObject> target,
+bool RewardHelper::StartEventRailToMoonReward(Engine::Ref<Engine::GameObject> target,
                                               const std::vector<const CollectObjectivesReward::Data*>& rows,
                                               std::function<void()> onClose, Received) {
   Engine::Debug::Log("[Rewards] StartEventRailToMoonReward : " + std::to_string(rows.size()));
@@ -449,11 +449,11 @@ void RewardHelper::StartEventRailToMoonReward(Engine::Ref<Engine::GameObject> ta
     }
     wrapped.push_back(std::move(bundle));
   }
-  if (wrapped.empty()) return;
+  if (wrapped.empty()) return false;
   UI::UIGridRewardPanelHandler* panel = UIManager::SpawnGridRewardPanel(false);
   if (panel == nullptr) {
     Engine::Debug::LogError("[Rewards] no grid reward panel");
-    return;
+    return false;
   }
   for (const auto& bundle : wrapped) GridChests().push_back(bundle);
   UI::UIGridRewardPanelHandler::OpenChest = OpenGridChest;
@@ -496,6 +496,7 @@ void RewardHelper::StartEventRailToMoonReward(Engine::Ref<Engine::GameObject> ta
     }
   });
   panel->InitRewardPanel(arg);
+  return true;
 }
 
 void RewardHelper::Register(std::shared_ptr<ArgBundle> arg, Engine::Component* owner, std::shared_ptr<const CollectibleListViewModel> views) {

@@ -69,11 +69,12 @@ class RewardHelper {
                                         std::function<void()> onClose, std::function<void()> onFailed);
 
   // One collect-objective step on the event panel, the widget's reward object copied into it.
-  static void StartEventRailToMoonReward(Engine::Ref<Engine::GameObject> target, const CollectObjectivesReward::Data* row,
+  // Both forms answer whether a panel started: without one the close callback never runs.
+  static bool StartEventRailToMoonReward(Engine::Ref<Engine::GameObject> target, const CollectObjectivesReward::Data* row,
                                          int32_t index, std::function<void()> onClose);
   // Several steps on the grid panel: the plain rows are claimed in one batch, so a gift box among
   // them opens without a claim of its own; each sticker row is claimed when its box opens.
-  static void StartEventRailToMoonReward(Engine::Ref<Engine::GameObject> target,
+  static bool StartEventRailToMoonReward(Engine::Ref<Engine::GameObject> target,
                                          const std::vector<const CollectObjectivesReward::Data*>& rows,
                                          std::function<void()> onClose, Received onReceived = nullptr);
 

@@ -323,11 +323,14 @@ void TQVCollectObjectiveEvent::OnPostUpdate(UI::IEventUIFrame* frame, Option opt
     Engine::Debug::Log(System::Format("[TRACE] <color=yellow> Update {0} : {1} [{2}], {3} </color>", current->arrived,
                                       current->count + current->accquiredCount, m_currStep,
                                       widget && widget->IsNextRewardPanel()));
-    if (current->arrived != current->count || (widget && widget->IsNextRewardPanel())) {
+    // A finished step whose row was presented already is only moved on.
+    const bool presented = current->index <= presentedThrough_;
+    if (current->arrived != current->count || (widget && widget->IsNextRewardPanel()) ||
+        (current->IsSuccess() && presented)) {
       StartRoutine(ProgressBarAnimation(widget));
     } else if (current->IsSuccess()) {
       presentedThrough_ = std::max(presentedThrough_, current->index);
-      coRewardRtn = StartRoutine(StartRewardRoutine(widget, {current->Data}, 0.0f));
+      BeginRewardPresentation(widget, {current->Data});
     }
     if (TimeSeconds() < 1) OnTimeOver(frame);
   }
@@ -437,8 +440,20 @@ Engine::Routine TQVCollectObjectiveEvent::ProgressBarAnimation(Engine::Ref<UI::W
       if (UI::WidgetManager* widgets = UI::WidgetManager::Instance()) widgets->ReserveTriggerEvent(TQVEventType::None);
   } else {
     presentedThrough_ = std::max(presentedThrough_, table_->GetIndex(toPresent.back()));
-    coRewardRtn = StartRoutine(StartRewardRoutine(widget, toPresent, 0.0f));
+    BeginRewardPresentation(widget, toPresent);
   }
+}
+
+void TQVCollectObjectiveEvent::BeginRewardPresentation(Engine::Ref<UI::WidgetCollectObjective> widget,
+                                                       std::vector<const CollectObjectivesReward::Data*> rows) {
+  const Engine::RoutineHandle handle = StartRoutine(StartRewardRoutine(widget, std::move(rows), 0.0f));
+  // A presentation that ended in its first step leaves no routine to wait for.
+  if (rewardLive_) coRewardRtn = handle;
+}
+
+void TQVCollectObjectiveEvent::EndRewardPresentation() {
+  rewardLive_ = false;
+  coRewardRtn = {};
 }
 
 Engine::Routine TQVCollectObjectiveEvent::StartRewardRoutine(Engine::Ref<UI::WidgetCollectObjective> widget,
@@ -448,15 +463,13 @@ Engine::Routine TQVCollectObjectiveEvent::StartRewardRoutine(Engine::Ref<UI::Wid
                                     widget && widget->IsNextRewardPanel()));
   if (IsRunningAnimation) co_return;
   IsRunningAnimation = true;
+  rewardLive_ = true;
   Engine::Debug::Log(System::Format("[TRACE] RewardRoutine Begin : IsNextRewardPanel = {0} , {1}",
                                     widget && widget->IsNextRewardPanel(), m_currStep));
   co_await Engine::Wait::Seconds(delay);
-  bool anyBundle = false;
-  for (const CollectObjectivesReward::Data* row : rows)
-    if (row && RewardHelper::GetBundleByItemId(row->RewardId.value_or(""))) anyBundle = true;
-  if (!widget || !anyBundle) {
-    AbandonPresentation(!widget ? "the widget is gone" : "no reward bundle to present");
-    coRewardRtn = {};
+  if (!widget) {
+    AbandonPresentation("the widget is gone");
+    EndRewardPresentation();
     co_return;
   }
   auto closed = std::make_shared<bool>(false);
@@ -472,13 +485,20 @@ Engine::Routine TQVCollectObjectiveEvent::StartRewardRoutine(Engine::Ref<UI::Wid
     if (UI::WidgetManager* manager = UI::WidgetManager::Instance()) manager->ReserveTriggerEvent(self->eventType);
   };
   Engine::Ref<Engine::GameObject> slot(widget->rewardSlot ? widget->rewardSlot->gameObject() : nullptr);
-  if (rows.size() == 1) RewardHelper::StartEventRailToMoonReward(slot, rows.front(), table_ ? table_->GetIndex(rows.front()) : 0, onClose);
-  else RewardHelper::StartEventRailToMoonReward(slot, rows, onClose);
+  const bool started = rows.size() == 1
+                           ? RewardHelper::StartEventRailToMoonReward(slot, rows.front(),
+                                                                      table_ ? table_->GetIndex(rows.front()) : 0, onClose)
+                           : RewardHelper::StartEventRailToMoonReward(slot, rows, onClose);
+  if (!started) {
+    AbandonPresentation("the reward panel did not start");
+    EndRewardPresentation();
+    co_return;
+  }
   // A panel that is gone, or a widget gone before it closed, ends the wait instead of holding
   // every later update.
   std::function<bool()> done = [closed, widget] { return *closed || !widget; };
   co_await WaitUntil(done);
-  coRewardRtn = {};
+  EndRewardPresentation();
   IsRunningAnimation = false;
   if (!*closed) {
     AbandonPresentation("the widget is gone");

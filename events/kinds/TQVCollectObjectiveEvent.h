@@ -99,11 +99,15 @@ class TQVCollectObjectiveEvent : public TQVTimeBaseEvent, public ITQVObjectiveCo
   void SendRailEvent(const std::string& name, bool lose);
   // Ends a presentation that cannot go on, so later widget updates are not held back by it.
   void AbandonPresentation(const std::string& why);
+  void BeginRewardPresentation(Engine::Ref<UI::WidgetCollectObjective> widget,
+                               std::vector<const CollectObjectivesReward::Data*> rows);
+  void EndRewardPresentation();
 
   std::shared_ptr<const CollectObjectivesReward> table_;
   // Rows presented in this run: a step found finished at load is presented once, not again by
   // the bar presentation that then advances it.
   int32_t presentedThrough_ = -1;
+  bool rewardLive_ = false;
 };
 
 }  // namespace Harrowind::TQV::EventSystem

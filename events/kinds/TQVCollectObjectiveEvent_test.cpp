@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "events/engine/RewardHelper.h"
 #include "events/engine/testing/EventTestSupport.h"
+#include "events/screens/WidgetCollectObjective.h"
 #include "events/kinds/TQVCollectObjectiveEvent.h"
 #include "events/kinds/TQVHabitatReceiver.h"
 #include "events/kinds/TQVObjective.h"
@@ -13,6 +15,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/rx/MessageBroker.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "session/player/Bundle.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/tables/BonusLevels.h"
 #include "tuning/tables/EventLevels.h"
@@ -266,6 +270,71 @@ TEST_F(Rail, TheEasterEggReplacesTheRailsObjectiveOnly) {
   std::string word;
   EXPECT_FALSE(egg->TryReplaceWord("Blue", word, "fallback"));
   EXPECT_EQ(word, "fallback");
+}
+
+
+// The rail's widget with its bar, and a bundle for every step, so the presentations can run.
+class RailPresentation : public Rail {
+ protected:
+  RailPresentation() {
+    RewardHelper::SetBundleLookup(this, [this](const std::string&) -> const Bundle* { return &bundle; });
+    Engine::RectTransform* rect = Engine::CreateUiObject("WidgetCollectObjective", nullptr);
+    widget = rect->gameObject()->AddComponent<UI::WidgetCollectObjective>();
+    widget->Id = TQVEventType::CollectObjective;
+    widget->ProgressBar = Engine::CreateUiObject("Bar", rect)->gameObject()->AddComponent<FillBar>();
+  }
+  ~RailPresentation() override { RewardHelper::ClearBundleLookup(this); }
+  void SameTypeSteps(int count) {
+    std::string rows = "[";
+    for (int i = 0; i < count; ++i)
+      rows += std::string(i ? "," : "") + R"({"RewardId": "r)" + std::to_string(i) + R"(", "ObjectiveItem": "BlueTile", "Goal": 1})";
+    PutSteps(rows + "]");
+  }
+  void Update() {
+    rail->OnUpdate(widget, TQVBaseEvent::Option::None);
+    runtime.RunFrames(400);
+  }
+  size_t Presented(const std::string& text) const {
+    size_t n = 0;
+    for (const auto& line : log.lines) n += line.message == "[Rewards] StartEventRailToMoonReward : " + text;
+    return n;
+  }
+
+  Bundle bundle;
+  UI::WidgetCollectObjective* widget = nullptr;
+};
+
+TEST_F(RailPresentation, SevenStepsAtOnceAreHandedOverFiveThenTwo) {
+  SameTypeSteps(7);
+  Start();
+  rail->AddObjectiveCount(7);
+  rail->Commit();
+  Update();
+  EXPECT_EQ(Presented("5"), 1u);
+  EXPECT_EQ(rail->currStep(), 5);
+  // No reward panel in this scene: the presentation ends and frees the later updates.
+  EXPECT_FALSE(rail->IsRunningAnimation);
+  EXPECT_FALSE(rail->coRewardRtn);
+  Update();
+  EXPECT_EQ(Presented("2"), 1u);
+  EXPECT_EQ(rail->CurrentStep(), nullptr);
+  EXPECT_EQ((*rail->SaveData())["currStep"].asInt(), 7);
+  EXPECT_TRUE((*rail->SaveData())["done"].asBool());
+}
+
+TEST_F(RailPresentation, AStepFoundFinishedAtLoadIsPresentedOnce) {
+  SameTypeSteps(3);
+  Start();
+  (*rail->SaveData())["currCounter"].SetasInt(1);
+  rail->ApplyLoadData(false);
+  ASSERT_TRUE(rail->CurrentStep()->IsSuccess());
+  Update();
+  Update();
+  size_t presentations = 0;
+  for (const auto& line : log.lines) presentations += line.message.rfind("[Rewards] StartEventRailToMoonReward", 0) == 0;
+  EXPECT_EQ(presentations, 1u);
+  EXPECT_EQ(rail->currStep(), 1);
+  EXPECT_FALSE(rail->IsRunningAnimation);
 }
 
 }  // namespace
