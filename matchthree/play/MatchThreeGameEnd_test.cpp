@@ -9,6 +9,8 @@
 
 #include "matchthree/play/testing/LevelControllerTestSupport.h"
 #include "tuning/helpers/LevelHelper.h"
+#include "session/hub/TQVObjectiveEvents.h"
+#include "tuning/tables/BonusLevels.h"
 #include "tuning/tables/EventLevels.h"
 #include "tuning/tables/TitleConstants.h"
 
@@ -174,6 +176,73 @@ TEST_F(MatchThreeGameEnd, AnEndGameLoopLevelPaysHalfTheBaseReward) {
   rig.game->SetremainingLimit(0);
   rig.game->ShowRewardsPanel();
   EXPECT_EQ(rig.game->FinalCoinRewards, 12);
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::MatchThree
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+
+// The rail as level play sees it: blue tiles count, and what it committed last.
+class RailCounter : public EventSystem::ITQVObjectiveCounter {
+ public:
+  int32_t accquired = 0;
+  int32_t committed = 0;
+  bool AddObjectiveItem(const PuzzlePiece& piece) override {
+    if (piece.colorType != EColorType::Blue) return false;
+    ++accquired;
+    return true;
+  }
+  bool AddObjectiveCount(int32_t count) override {
+    accquired += count;
+    return true;
+  }
+  int32_t CommittedCount() const override { return committed; }
+};
+
+class RailInLevel : public MatchThreeGameEnd {
+ protected:
+  RailInLevel() { EventSystem::TQVObjectiveEvents::RegisterCounter(EventSystem::TQVEventType::CollectObjective, &rail); }
+  ~RailInLevel() override {
+    EventSystem::TQVObjectiveEvents::RegisterCounter(EventSystem::TQVEventType::CollectObjective, nullptr, &rail);
+  }
+  void RailValid(bool bonusLevel) {
+    std::shared_ptr<const LevelList::Data> level;
+    if (bonusLevel) level = std::make_shared<BonusLevels::Data>();
+    LevelHelper::SetHooks({[level] { return level; }, [](EventSystem::TQVEventType type) {
+                             return type == EventSystem::TQVEventType::CollectObjective;
+                           }, nullptr});
+  }
+  static PuzzlePiece Tile(EColorType color) { return PuzzlePiece(EBlockType::RegularTile, 0, color, ETagType::None, 1, 1); }
+  RailCounter rail;
+};
+
+TEST_F(RailInLevel, ClearedPiecesTheMoveBonusAndTheCommittedCount) {
+  ASSERT_NO_FATAL_FAILURE(LoadCoinRewards());
+  ASSERT_TRUE(LoadBoard());
+  RailValid(false);
+  EXPECT_TRUE(rig.game->IsValidEventInLevel(EventSystem::TQVEventType::CollectObjective));
+  rig.board->IncClearBlockCount(Tile(EColorType::Blue), nullptr, false);
+  rig.board->IncClearBlockCount(Tile(EColorType::Green), nullptr, false);
+  EXPECT_EQ(rail.accquired, 1);
+  EXPECT_EQ(rig.game->collectedMoons, 1);
+
+  // 7 moves left add 35.
+  rig.game->CollectBonusValue = 5;
+  rig.game->SetremainingLimit(7);
+  rig.game->ShowRewardsPanel();
+  EXPECT_EQ(rail.accquired, 36);
+  EXPECT_EQ(rig.game->collectedMoons, 36);
+
+  rail.committed = 36;
+  EXPECT_EQ(rig.game->LevelResultBundle().GetInt("ObjectiveCount", -1), 36);
+  // Nothing counts, and nothing is reported, in a bonus level.
+  RailValid(true);
+  rig.board->IncClearBlockCount(Tile(EColorType::Blue), nullptr, false);
+  EXPECT_EQ(rail.accquired, 36);
+  EXPECT_FALSE(rig.game->IsValidEventInLevel(EventSystem::TQVEventType::CollectObjective));
+  EXPECT_EQ(rig.game->LevelResultBundle().GetInt("ObjectiveCount", -1), 0);
 }
 
 }  // namespace

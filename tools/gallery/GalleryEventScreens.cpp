@@ -7,6 +7,8 @@
 
 #include "events/screens/EventProgressBar.h"
 #include "events/screens/FxCanvasHolder.h"
+#include "events/screens/WidgetCollectObjective.h"
+#include "platform/engine/ui/SpriteCatalog.h"
 #include "events/screens/WidgetManager.h"
 #include "session/hub/GameManager.h"
 #include "store/StoreManager.h"
@@ -53,6 +55,27 @@ Harrowind::TQV::UI::EventProgressBar* SeasonalBar() {
                                                       : nullptr;
 }
 
+// The rail's widget as its event fills it: a step of blue leaves twelve of thirty along, the next
+// reward in the corner with its sticker mark.
+void ShowRail(bool on) {
+  WidgetManager* widgets = WidgetManager::Instance();
+  Harrowind::TQV::UI::IEventUIFrame* frame = widgets ? widgets->Get(TQVEventType::CollectObjective) : nullptr;
+  auto* rail = frame ? frame->gameObject()->GetComponent<Harrowind::TQV::UI::WidgetCollectObjective>() : nullptr;
+  if (rail == nullptr) return;
+  rail->ToggleFrame(on);
+  rail->StartTimer(on ? 4 * 86400 + 7 * 3600 : 0, false);
+  const GameManager* app = GameManager::Instance();
+  if (on && rail->ProgressBar) {
+    if (rail->ProgressBar->imgStart && app && app->objectiveSprites)
+      rail->ProgressBar->imgStart->sprite = app->objectiveSprites->GetSpriteByLabel("icon_BlueTile");
+    rail->ProgressBar->SetResizeBar(12, 12, 30, 0.0f, "{0} / {1}");
+  }
+  if (rail->rewardSlot && rail->rewardSlot->imgBundle)
+    rail->rewardSlot->imgBundle->sprite = Engine::SpriteCatalog::Find("Icon_Star");
+  if (rail->sticker) rail->sticker->SetActive(on);
+  widgets->Refresh();
+}
+
 }  // namespace
 
 void AddEventScreens(GalleryScreens& screens) {
@@ -91,6 +114,13 @@ void AddEventScreens(GalleryScreens& screens) {
                  while (auto* holder = Engine::Object::FindObjectOfType<Harrowind::TQV::UI::FxCanvasHolder>())
                    Engine::Object::DestroyImmediate(holder->gameObject());
                }});
+  screens.Add({"menu_rail_widget", "Main menu with the collect-objective rail's widget: its bar, icon and next reward",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 ShowRail(true);
+                 co_await stage.Seconds(1.0f);
+               },
+               [] { ShowRail(false); }});
 }
 
 }  // namespace Dwimbles::Gallery

@@ -11,6 +11,8 @@
 #include "tuning/store/TuningResources.h"
 #include "tuning/tables/AdsLimit.h"
 #include "tuning/tables/AppInformation.h"
+#include "tuning/sheets/DataTable.h"
+#include "tuning/sheets/Objectives.h"
 #include "tuning/tables/CollectObjectivesReward.h"
 #include "tuning/tables/Collectibles.h"
 #include "tuning/tables/DailyLoginReward.h"
@@ -158,6 +160,26 @@ TEST(MetaTablesLoad, ATextThatDoesNotReadLeavesItsTableAbsentAndTheOthersLoad) {
   EXPECT_TRUE(TuningData::Instance().Get<AdsLimit>());
   EXPECT_EQ(log.Count(Engine::LogType::Error), 2u);
   TuningData::Destroy();
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV
+
+namespace Harrowind::TQV {
+namespace {
+
+// A rail step of a piece the shipped levels hardly hold would never be finished: every step asks
+// for tiles of a colour that falls on the boards.
+TEST_F(BuiltInMetaTables, TheRailAsksForTilesTheLevelsDrop) {
+  const auto rail = Table<CollectObjectivesReward>();
+  ASSERT_TRUE(rail);
+  ASSERT_FALSE(rail->Items.empty());
+  for (const CollectObjectivesReward::Data& step : rail->Items) {
+    Objectives::Data row;
+    ASSERT_TRUE(DataTable::TryGet<Objectives::Data>(step.TargetItem, row)) << step.ObjectiveItem;
+    EXPECT_EQ(row.blockType, EBlockType::RegularTile) << step.ObjectiveItem;
+    EXPECT_NE(row.colorType, EColorType::Gem) << step.ObjectiveItem;
+  }
 }
 
 }  // namespace
