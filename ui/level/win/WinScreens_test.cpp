@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -195,6 +197,40 @@ TEST_F(LevelCompleteTest, MapLevelSendsTheUndoubledResultAndAdvancesOnce) {
   runtime.RunFrames(3);
   EXPECT_EQ(hub->levelInfo->SelectedLevelIndex(), 6);
   EXPECT_EQ(win->completes.size(), 1u);
+}
+
+TEST_F(LevelCompleteTest, TheRailsRowShowsTheCommittedCountAndLogsIt) {
+  std::vector<std::pair<std::string, std::map<std::string, std::string>>> sent;
+  SessionServices::Current().logEventWithinSession = [&sent](const std::string& name,
+                                                              std::map<std::string, std::string>& properties) {
+    sent.emplace_back(name, properties);
+  };
+  for (const bool railValid : {false, true}) {
+    SCOPED_TRACE(railValid);
+    sent.clear();
+    LevelHelper::SetHooks({nullptr, [railValid](EventSystem::TQVEventType type) {
+                             return railValid && type == EventSystem::TQVEventType::CollectObjective;
+                           }, nullptr});
+    auto args = std::make_shared<ArgBundle>();
+    args->PutInt("Level", 6);
+    args->PutInt("ObjectiveCount", 12);
+    auto* popup = Open<LevelCompletePopup>(args);
+    runtime.RunFrames(3);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->rewardObjectiveText->transform()->parent()->gameObject()->activeSelf(), railValid);
+    EXPECT_EQ(popup->rewardObjectiveText->text, "12");
+    size_t rails = 0;
+    for (const auto& [name, properties] : sent)
+      if (name == "Rail_To_Moon_Collect") {
+        ++rails;
+        EXPECT_EQ(properties.at("level_id"), "6");
+        EXPECT_EQ(properties.at("Moons_Collected"), "12");
+      }
+    EXPECT_EQ(rails, railValid ? 1u : 0u);
+    Engine::Object::DestroyImmediate(popup->gameObject());
+    runtime.RunFrames(2);
+  }
+  SessionServices::Current().logEventWithinSession = nullptr;
 }
 
 TEST_F(LevelCompleteTest, BonusLevelAndNoNextLevelModeStayOnTheLevel) {
