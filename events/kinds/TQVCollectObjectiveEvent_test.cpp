@@ -181,6 +181,15 @@ TEST_F(Rail, CountsOnlyTheStepsTypeAndCommitsOnAWin) {
   rail->AddObjectiveCount(4);
   rail->OnLevelFail();
   EXPECT_EQ(rail->AccquiredCount(), 0);
+
+  // The give-up warning asks the rail itself; a confirmed give-up drops the level's pieces.
+  ASSERT_EQ(ICollectLoseAnswers::Current(), rail);
+  EXPECT_EQ(ICollectLoseAnswers::Current()->CollectIcon(), "icon_BlueTile");
+  rail->AddObjectiveCount(3);
+  rail->IsDirty = false;
+  ICollectLoseAnswers::Current()->ResetCollected();
+  EXPECT_EQ(rail->AccquiredCount(), 0);
+  EXPECT_TRUE(rail->IsDirty);
 }
 
 TEST_F(Rail, SurplusCarriesOnlyToAStepOfTheSameType) {
