@@ -13,6 +13,9 @@
 #include "app/testing/WindowTaps.h"
 #include "events/screens/EventProgressBar.h"
 #include "events/screens/FxCanvasHolder.h"
+#include "events/screens/WidgetCollectObjective.h"
+#include "platform/engine/ui/SpriteCatalog.h"
+#include "session/hub/GameManager.h"
 #include "events/screens/WidgetManager.h"
 #include "store/StoreManager.h"
 #include "ui/level/start/LevelStartPopup.h"
@@ -106,6 +109,37 @@ TEST_F(EventWidgetPictures, TheSeasonalBarShowsItsThreeMilestones) {
   const Engine::Color32 empty = At({track.x + track.width * 0.6f, track.center().y});
   EXPECT_LT(empty.g, 120);
   EXPECT_EQ(bar->lastMilestone->transform()->GetChild(1)->GetComponent<Engine::Text>()->text, "20");
+}
+
+TEST_F(EventWidgetPictures, TheRailsWidgetShowsItsStepIconBarAndNextReward) {
+  ASSERT_TRUE(canvas.ok());
+  ASSERT_NE(EnteredMenu(), nullptr);
+  WidgetManager* widgets = WidgetManager::Instance();
+  ASSERT_NE(widgets, nullptr);
+  Harrowind::TQV::UI::IEventUIFrame* frame = widgets->Get(TQVEventType::CollectObjective);
+  ASSERT_NE(frame, nullptr);
+  auto* rail = frame->gameObject()->GetComponent<Harrowind::TQV::UI::WidgetCollectObjective>();
+  ASSERT_NE(rail, nullptr);
+  ASSERT_TRUE(rail->ProgressBar && rail->ProgressBar->imgStart && rail->rewardSlot);
+  // As the rail's event fills it: a step of blue leaves, twelve of thirty along.
+  rail->ToggleFrame(true);
+  rail->StartTimer(4 * 86400, false);
+  rail->ProgressBar->imgStart->sprite = app->objectiveSprites->GetSpriteByLabel("icon_BlueTile");
+  rail->ProgressBar->SetResizeBar(12, 12, 30, 0.0f, "{0} / {1}");
+  rail->rewardSlot->imgBundle->sprite = Engine::SpriteCatalog::Find("Icon_Star");
+  widgets->Refresh();
+  runtime.RunFrames(3);
+  KeepShot("menu_rail_widget.png");
+
+  EXPECT_EQ(rail->ProgressBar->textNumber->text, "12 / 30");
+  const Engine::Color32 icon = At(CentreOf(rail->ProgressBar->imgStart.get()));
+  EXPECT_GT(icon.b, icon.r + 60) << "the blue leaf's icon at the bar's start";
+  EXPECT_TRUE(Golden(At(CentreOf(rail->rewardSlot->imgBundle.get())))) << "the next reward";
+  // The fill covers the first two fifths of the bar only.
+  const Engine::Rect bar = ScreenRectOf(rail->ProgressBar->frameArea.get());
+  const Engine::Color32 filled = At({bar.x + bar.width * 0.3f, bar.y + bar.height * 0.75f});
+  const Engine::Color32 empty = At({bar.x + bar.width * 0.8f, bar.y + bar.height * 0.75f});
+  EXPECT_GT(filled.g, empty.g + 40);
 }
 
 class BlockedUntilTheStartUpPopups : public EventWidgetPictures, public ::testing::WithParamInterface<bool> {};
