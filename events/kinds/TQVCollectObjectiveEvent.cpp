@@ -169,13 +169,14 @@ void TQVCollectObjectiveEvent::SendRailEvent(const std::string& name, bool lose)
   else properties["Rail_Completed"] = std::to_string(m_currStep);
   properties["Rail_Max_Level"] = std::to_string(m_maxStep);
   properties["Unique_Id"] = std::to_string(UniqueId());
-  if (const auto schedule = Schedule()) {
-    if (const auto egg = schedule->FindLiveEvent(TQVEventType::EasterEgg)) {
-      const auto end = egg->GetEndDateTimeUTC();
-      if (end && *end > TimestampHelper::CurrentServerTime())
-        properties[egg->nick.value_or("")] = TQVEventManager::IsOnPeriod(TQVEventType::EasterEgg) ? "true" : "false";
+  // While an Easter egg is still ahead or running, whether it is on; its row need not be live.
+  if (const auto schedule = Schedule())
+    for (const auto& egg : schedule->FetchEventList(TQVEventType::EasterEgg)) {
+      const auto end = egg ? egg->GetEndDateTimeUTC() : std::nullopt;
+      if (!end || *end <= TimestampHelper::CurrentServerTime()) continue;
+      properties[egg->nick.value_or("")] = TQVEventManager::IsOnPeriod(TQVEventType::EasterEgg) ? "true" : "false";
+      break;
     }
-  }
   log(name, properties);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/rx/MessageBroker.h"
+#include "session/hub/SessionServices.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "session/player/Bundle.h"
 #include "tuning/helpers/LevelHelper.h"
@@ -193,10 +195,22 @@ TEST_F(Rail, CountsOnlyTheStepsTypeAndCommitsOnAWin) {
 }
 
 TEST_F(Rail, SurplusCarriesOnlyToAStepOfTheSameType) {
+  std::vector<std::pair<std::string, std::map<std::string, std::string>>> sent;
+  SessionServices::Current().logEventWithinSession = [&sent](const std::string& name,
+                                                              std::map<std::string, std::string>& properties) {
+    sent.emplace_back(name, properties);
+  };
   Start();
   rail->AddObjectiveCount(45);
   rail->Commit();
   ASSERT_TRUE(rail->NextStep());
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].first, "Rail_To_Moon_Progress");
+  EXPECT_EQ(sent[0].second.at("Rail_Completed"), "1");
+  EXPECT_EQ(sent[0].second.at("Rail_Max_Level"), "3");
+  // The Easter egg's row ends later: whether it is on goes along.
+  EXPECT_EQ(sent[0].second.at("egg"), "false");
+  SessionServices::Current().logEventWithinSession = nullptr;
   EXPECT_EQ(rail->CurrentStep()->count, 15);
   EXPECT_EQ(rail->CurrentStep()->state, 5);
   EXPECT_EQ(rail->CurrentStep()->arrived, 0);

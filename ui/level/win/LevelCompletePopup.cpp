@@ -194,12 +194,12 @@ void LevelCompletePopup::LogRailCollect() const {
                                                 {"Moons_Collected", std::to_string(objectiveCount)}};
   // While an Easter egg is still ahead or running, whether it is on.
   if (const auto schedule = TuningData::Instance().Get<EventSystem::EventList>())
-    if (const auto egg = schedule->FindLiveEvent(EventSystem::TQVEventType::EasterEgg)) {
-      const auto end = egg->GetEndDateTimeUTC();
-      if (end && *end > TimestampHelper::CurrentServerTime()) {
-        const auto* override = EventSystem::TQVObjectiveEvents::Override();
-        properties[egg->nick.value_or("")] = override && override->IsOnPeriod() ? "true" : "false";
-      }
+    for (const auto& egg : schedule->FetchEventList(EventSystem::TQVEventType::EasterEgg)) {
+      const auto end = egg ? egg->GetEndDateTimeUTC() : std::nullopt;
+      if (!end || *end <= TimestampHelper::CurrentServerTime()) continue;
+      const auto* override = EventSystem::TQVObjectiveEvents::Override();
+      properties[egg->nick.value_or("")] = override && override->IsOnPeriod() ? "true" : "false";
+      break;
     }
   log("Rail_To_Moon_Collect", properties);
 }
