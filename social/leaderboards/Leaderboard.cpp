@@ -124,6 +124,7 @@ LeaderboardPlayer* Leaderboard::AddRow() {
   auto* row = made->GetComponent<LeaderboardPlayer>();
   if (!row) return nullptr;
   made->SetActive(false);
+  if (row->playerTabVisble) row->playerTabVisble->viewport = listViewport;
   playerTabs.emplace_back(row);
   return row;
 }

@@ -33,6 +33,7 @@ class Leaderboard : public Engine::MonoBehaviour, public ILeaderboard, public IL
   // --- set in the screen template
   std::string playerTab;  // the row template's name
   Engine::Ref<Engine::Transform> contentHolder;
+  Engine::Ref<Engine::RectTransform> listViewport;  // where the rows count as seen
   Engine::Ref<Engine::VerticalLayoutGroup> verticlaGroup;
   Engine::Ref<Engine::GameObject> connectToFacebook, vovodevUdarudBanner, leaderboardthresholder;
   Engine::Ref<Engine::Button> vovodevUdarudBannerButton;

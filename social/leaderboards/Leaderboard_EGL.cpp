@@ -70,6 +70,7 @@ LeaderboardPlayer* Leaderboard_EGL::AddRow() {
   auto* row = made ? made->GetComponent<LeaderboardPlayer>() : nullptr;
   if (!row) return nullptr;
   made->SetActive(false);
+  if (row->playerTabVisble) row->playerTabVisble->viewport = listViewport;
   playerTabs.emplace_back(row);
   return row;
 }

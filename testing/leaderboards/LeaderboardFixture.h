@@ -23,7 +23,10 @@
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
+#include "session/hub/IRewardFlyIn.h"
 #include "social/leaderboards/LeaderboardManager.h"
+#include "social/leaderboards/LeaderboardTemplates.h"
+#include "store/StoreManager.h"
 #include "testing/leaderboards/LeaderboardTestAccount.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/store/TuningResources.h"
@@ -58,6 +61,14 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
         false);
     EXPECT_TRUE(loaded) << loaded.key << ": " << loaded.error;
 
+    SessionServices services;
+    services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& properties) {
+      analytics.emplace_back(name, properties);
+    };
+    services.spawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
+    SessionServices::Set(std::move(services));
+    Harrowind::TQV::LeaderboardTemplates::Register(*manager->popupPrefabGroup);
+
     Engine::GameObject* hubObject = Engine::GameObject::Create("GameData");
     Engine::Object::DontDestroyOnLoad(hubObject);
     hub = hubObject->AddComponent<GameData>();
@@ -70,6 +81,7 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
       writes.emplace_back(key, text);
       if (done) done(true);
     });
+    hub->StoreManager = std::make_shared<StoreManager>(hubObject);
     events = Engine::GameObject::Create("TQVEventManager")->AddComponent<TQVEventManager>();
     leaderboards = Engine::GameObject::Create("LeaderboardManager")->AddComponent<LeaderboardManager>();
     LeaderboardManager::endGameLoopFinder = [this] { return loop; };
@@ -109,7 +121,39 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
   // The loop event runs on this statistic.
   void RunLoop(const std::string& id, int32_t seconds = 3600) { loop = LeaderboardManager::EndGameLoop{id, seconds, "id_egl_title"}; }
 
+  // Loads catalogue "1" with these bundles (item id, coins; 0 for none).
+  void Catalog(const std::vector<std::pair<std::string, uint32_t>>& bundles) {
+    PlayFab::ClientModels::GetCatalogItemsResult catalog;
+    for (const auto& [id, coins] : bundles) {
+      PlayFab::ClientModels::CatalogItem item;
+      item.ItemId = id;
+      item.Bundle.emplace();
+      if (coins > 0) item.Bundle->BundledVirtualCurrencies["CO"] = coins;
+      catalog.Catalog.push_back(item);
+    }
+    hub->StoreManager->LoadCatalog("1", catalog);
+  }
+  int32_t Count(const std::string& event) const {
+    int32_t n = 0;
+    for (const auto& [name, properties] : analytics) n += name == event ? 1 : 0;
+    return n;
+  }
+
+  // Records the fly-ins and answers at once.
+  class FlyIn : public IRewardFlyIn {
+   public:
+    std::vector<std::string> confirmed;
+    void PlayAnimation(const std::string&, Completion, int32_t, int32_t, bool, bool, std::shared_ptr<const Engine::Sprite>) override {}
+    void PlayAnimation(const std::string&, Engine::GameObject*, Completion) override {}
+    void PurchasedConfirmed(const std::string& itemId, Completion done, float, std::shared_ptr<const Engine::Sprite>) override {
+      confirmed.push_back(itemId);
+      if (done) done(nullptr);
+    }
+  };
+
   LeaderboardTestAccount* account = nullptr;
+  FlyIn flyIn;
+  std::vector<std::pair<std::string, std::map<std::string, std::string>>> analytics;
   GameData* hub = nullptr;
   GameManager* app = nullptr;
   TQVEventManager* events = nullptr;
