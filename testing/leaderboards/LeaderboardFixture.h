@@ -66,6 +66,11 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
       analytics.emplace_back(name, properties);
     };
     services.spawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
+    // The session's inventory follows every reload, as in the game.
+    services.subscribeUserInventory = [](std::function<void(const PlayFab::ClientModels::GetUserInventoryResult*, int32_t)> handler) {
+      return Rx::MessageBroker::Default().Receive<UserInventoryReloaded>().Subscribe(
+          [handler](const UserInventoryReloaded& message) { handler(message.result, message.itemCount); });
+    };
     SessionServices::Set(std::move(services));
     Harrowind::TQV::LeaderboardTemplates::Register(*manager->popupPrefabGroup);
 
