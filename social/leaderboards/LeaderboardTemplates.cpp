@@ -40,9 +40,10 @@ constexpr Vector2 kTabButtonSize{290.0f, 92.0f};
 constexpr float kTabButtonStep = 305.0f;
 constexpr Vector2 kTimerOffset{0.0f, 462.0f};
 constexpr Vector2 kTimerSize{600.0f, 56.0f};
-constexpr Vector2 kListOffset{0.0f, -10.0f};
-constexpr Vector2 kListSize{940.0f, 880.0f};
-constexpr Vector2 kPositionOffset{0.0f, -520.0f};
+// Six rows and the list's top inset: no row stands half out of the list.
+constexpr Vector2 kListOffset{0.0f, 27.0f};
+constexpr Vector2 kListSize{940.0f, 806.0f};
+constexpr Vector2 kPositionOffset{0.0f, -470.0f};
 constexpr Vector2 kBannerOffset{0.0f, -640.0f};
 constexpr Vector2 kBannerSize{760.0f, 110.0f};
 constexpr Vector2 kConnectSize{820.0f, 420.0f};
@@ -238,8 +239,7 @@ Leaderboard* BuildLeaderboard(Engine::GameObject* tab) {
   screen->countryLeaderboardButton = TabButton(country, "Country", 0.0f, "id_lb_country", "Country");
   screen->friendLeaderboardButton = TabButton(buttons, "Friends", kTabButtonStep, "id_lb_friends", "Friends");
   Engine::RectTransform* timer = UISystem::BuildBox(content, "Timer", kTimerOffset, kTimerSize);
-  UISystem::BuildPicture(timer, "Clock", "levelstart_timer", {-250.0f, 0.0f}, {52.0f, 52.0f});
-  screen->timerText = Label(timer, "Text", {30.0f, 0.0f}, {480.0f, 52.0f}, 38);
+  screen->timerText = Label(timer, "Text", {}, kTimerSize, 38);
   screen->timer = timer->gameObject();
   const ListParts list = BuildList(content);
   screen->contentHolder = list.content;
@@ -282,9 +282,8 @@ Leaderboard_EGL* BuildLeaderboard_EGL(Engine::Transform* parent) {
   banner->textLabels.push_back(heading);
   screen->bannerTitle = banner;
   Engine::RectTransform* timer = UISystem::BuildBox(rect, "Timer", {0.0f, 500.0f}, kTimerSize);
-  UISystem::BuildPicture(timer, "Clock", "levelstart_timer", {-250.0f, 0.0f}, {52.0f, 52.0f});
   auto* panel = timer->gameObject()->AddComponent<UI::TimerPanel>();
-  panel->timerText = Label(timer, "Text", {30.0f, 0.0f}, {480.0f, 52.0f}, 38);
+  panel->timerText = Label(timer, "Text", {}, kTimerSize, 38);
   screen->timerPanel = panel;
   screen->timer = timer->gameObject();
   const ListParts list = BuildList(rect);

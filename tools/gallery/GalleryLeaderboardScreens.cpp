@@ -67,6 +67,12 @@ Engine::Routine OpenWeekly(GalleryStage& stage) {
     screen->worldLeaderboardResult = Board(40, 7);
     screen->worldLeaderboard = false;
     screen->GetAllPlayerLeaderboard();
+    // As the backend places the player: 41st, below the list, in the fixed position row.
+    if (screen->currentPlayerPositionTab && screen->currentPlayerPositionObject) {
+      screen->currentPlayerPositionTab->DefaultInitialize(41, 0, Harrowind::TQV::LeaderboardSelf::DisplayName(),
+                                                          Harrowind::TQV::LeaderboardPlayer::Counter::spellbook);
+      screen->currentPlayerPositionObject->SetActive(true);
+    }
   }
   co_await stage.Seconds(1.0f);
 }
@@ -97,7 +103,7 @@ Engine::Routine OpenResult(GalleryStage& stage, int32_t screen) {
   args.PutString("sid", std::string("DavudAzOvuvudu"));
   args.PutInt("Version", 0);
   args.PutObject("RewardId", item);
-  co_await stage.OpenPopup("Harrowind.TQV.LeaderboardsWinPopup", args);
+  co_await stage.OpenPopup("LeaderboardsWinPopup", args);
   if (screen >= 2) co_await stage.Seconds(3.2f);
   if (screen >= 3) {
     co_await stage.Until([] { return GalleryStage::TopPopupIs("LeaderboardsWinPopup"); }, "the result popup");
