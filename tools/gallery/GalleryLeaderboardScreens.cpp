@@ -134,6 +134,8 @@ void AddLeaderboardScreens(GalleryScreens& screens) {
                  RunLoop();
                  if (Menu().tabLeaderBoard_EGL) {
                    Menu().tabLeaderBoard_EGL->SetActive(true);
+                   // The tab listens from its first frame on.
+                   co_await stage.Seconds(0.2f);
                    if (auto* screen = Menu().tabLeaderBoard_EGL->GetComponent<Leaderboard_EGL>()) {
                      screen->LeaderboardId = "Serum_120";
                      screen->ShowLeaderboard();
