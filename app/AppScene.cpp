@@ -58,6 +58,7 @@
 #include "ui/mainmenu/gates/GateTemplates.h"
 #include "ui/mainmenu/popups/ConfirmPopupTemplates.h"
 #include "ui/mainmenu/settings/SettingsTabTemplates.h"
+#include "social/leaderboards/LeaderboardTemplates.h"
 
 namespace Dwimbles {
 
@@ -232,6 +233,7 @@ void BuildAppMainScene(Engine::Scene&) {
   // The story dialogues and the auto-skip question; the opening scene over the loading screen.
   Harrowind::TQV::StoryTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::StoryTemplates::RegisterIntro();
+  Harrowind::TQV::LeaderboardTemplates::Register(*popups->popupPrefabGroup);
   manager->EnbaleStory = true;
   if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())
     popups->errorPopups.push_back("GenericConfirmPopup");

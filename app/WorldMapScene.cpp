@@ -30,6 +30,7 @@
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/areas/MainMenuHome.h"
 #include "ui/mainmenu/MainMenuTemplates.h"
+#include "social/leaderboards/LeaderboardTemplates.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
 
 namespace Dwimbles {
@@ -85,6 +86,8 @@ void BuildWorldMap(Engine::Scene&) {
     }
   if (auto* backdrop = menu->GetComponent<Engine::Image>()) backdrop->SetEnabled(false);
   PlaceCurrencyHeader(*menu);
+  // The leaderboard tabs: the weekly lists and the end-game loop's board.
+  Harrowind::TQV::LeaderboardTemplates::BuildMenuTabs(*menu);
   // The area button goes with the play button, on the home HUD.
   if (menu->playButtonContainer) Harrowind::TQV::HabitatViewTemplates::BuildAreaButton(menu->playButtonContainer->transform());
   // The habitat list is the areas tab's episodes panel.

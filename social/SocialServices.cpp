@@ -8,12 +8,27 @@
 #include "session/hub/ISocialNetworkLogin.h"
 #include "session/hub/SessionServices.h"
 #include "social/FacebookManager.h"
+#include "platform/rx/MessageBroker.h"
+#include "session/account/UserInventoryReloaded.h"
 #include "social/leaderboards/LeaderboardManager.h"
+#include "ui/mainmenu/schedule/StartupPopupController.h"
 #include "social/legacy/SystemShell.h"
 #include "social/legacy/UrlConnection.h"
 #include "social/legacy/VantorSocialManager.h"
 
 namespace SocialServices {
+
+namespace {
+using Harrowind::TQV::LeaderboardManager;
+
+// The manager lives on its own object, kept across scenes.
+LeaderboardManager* Leaderboards() {
+  if (LeaderboardManager* manager = LeaderboardManager::Instance()) return manager;
+  LeaderboardManager* manager = LeaderboardManager::SafeInstance();
+  if (manager) manager->Initialize(Harrowind::Utilities::SingletonType::DontDestroyOnLoad);
+  return manager;
+}
+}  // namespace
 
 void Install(StartupServices& services) {
   services.isFacebookInitialized = [] { return Vendors::TestSocialNetwork::IsInitialized(); };
@@ -29,13 +44,40 @@ void Install(StartupServices& services) {
   services.activateFacebookApp = [] { Vendors::TestSocialNetwork::ActivateApp(); };
   ISocialNetworkLogin::Set(&FacebookManager::Instance());
   services.processLeaderboardStatus = [](const std::map<std::string, nlohmann::ordered_json>& statuses, const std::string& groupId) {
-    Harrowind::TQV::LeaderboardManager::Instance().ProcessLeaderboardStatus(statuses, groupId);
+    if (LeaderboardManager* manager = Leaderboards()) manager->ProcessLeaderboardStatus(statuses, groupId);
+  };
+  services.deserializeLeaderboardSave = [](const StartupServices::Records& records) {
+    if (LeaderboardManager* manager = Leaderboards()) manager->DeserializeSaveData(records);
+  };
+  services.initializeLeaderboards = [](std::function<void()> done) {
+    if (LeaderboardManager* manager = Leaderboards())
+      manager->InitializeLeaderboards(std::move(done));
+    else if (done)
+      done();
+  };
+  services.requestSpellbookLeaderboard = [](std::function<void()> done) {
+    // Failed or not, the step goes on once the reply has come.
+    LeaderboardManager::RequestLeaderBoardInfo_Spellbook([done](const LeaderboardManager::LeaderboardResult&) {
+      if (done) done();
+    });
+  };
+  Harrowind::TQV::StartupPopupController::Hooks().checkSpellBookLeaderboardWinRewards = [](int32_t version, int32_t priority) {
+    if (LeaderboardManager* manager = Leaderboards()) manager->CheckSpellBookWinRewards(version, priority);
   };
 }
 
 void Install(SessionServices& services) {
   services.appVersionIntValue = [] { return SystemShell::GetAppVersionIntValue(); };
   services.createUrlConnection = [] { return std::make_shared<UrlConnection>(); };
+  services.subscribeUserInventory = [](std::function<void(const PlayFab::ClientModels::GetUserInventoryResult*, int32_t)> handler) {
+    return Rx::MessageBroker::Default().Receive<UserInventoryReloaded>().Subscribe(
+        [handler](const UserInventoryReloaded& message) { handler(message.result, message.itemCount); });
+  };
+  services.updateLeaderboardStatus = [](const std::map<std::string, nlohmann::ordered_json>& statuses, const std::string& groupId) {
+    LeaderboardManager* manager = Leaderboards();
+    if (!manager) return;
+    if (auto status = manager->ProcessLeaderboardStatus(statuses, groupId)) manager->UpdateLeaderboardInfo(status);
+  };
   services.createSocialManager = [](const std::string& baseAddress, const std::vector<uint8_t>& randomData) {
     return std::static_pointer_cast<ISocialManager>(std::make_shared<VantorSocialManager>(baseAddress, randomData));
   };

@@ -1,5 +1,7 @@
 #include "session/account/AccountService.h"
 
+#include "session/account/UserInventoryReloaded.h"
+
 #include <map>
 
 #include "platform/engine/PlayerPrefs.h"
@@ -240,7 +242,13 @@ void AccountService::AddLives(int32_t amount, Callback<AddLivesResult> onRespons
   Impl().AddLives(amount, std::move(onResponse));
 }
 void AccountService::GetUserInventory(Callback<GetUserInventoryResult> onResponse) {
-  Impl().GetUserInventory(std::move(onResponse));
+  Impl().GetUserInventory([onResponse = std::move(onResponse)](const PlayFabServiceResponse<GetUserInventoryResult>& response) {
+    // The caller's reply first: the session loads the items before anyone checks them.
+    if (onResponse) onResponse(response);
+    if (response.IsSuccess() && response.Result)
+      Rx::MessageBroker::Default().Publish(
+          UserInventoryReloaded{&*response.Result, static_cast<int32_t>(response.Result->Inventory.size())});
+  });
 }
 void AccountService::GetUserReadOnlyData(const std::vector<std::string>& keys, Callback<GetUserDataResult> onResponse) {
   Impl().GetUserReadOnlyData(keys, std::move(onResponse));

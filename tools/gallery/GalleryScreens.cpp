@@ -19,6 +19,7 @@ GalleryScreens AllScreens() {
   AddMenuScreens(screens);
   AddEventScreens(screens);
   AddRewardScreens(screens);
+  AddLeaderboardScreens(screens);
   AddPurchaseScreens(screens);
   AddHabitatScreens(screens);
   AddStickerScreens(screens);

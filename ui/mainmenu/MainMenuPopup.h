@@ -28,6 +28,7 @@
 #include "tuning/habitats/Habitat.h"
 #include "tuning/tables/CustomLevel.h"
 #include "ui/mainmenu/HabitatScreens.h"
+#include "ui/mainmenu/ILeaderboardTab.h"
 
 namespace Harrowind::TQV {
 
@@ -95,6 +96,9 @@ class MainMenuPopup : public Utilities::SingletonMono<MainMenuPopup> {
   // The tab bar and the tabs.
   Engine::Ref<Engine::Button> homeButotn, mapButton, settingsButton, leaderboardButton, shopButton;
   Engine::Ref<Engine::GameObject> tabArea, tabSetting, tabLeaderBoard, tabLeaderBoard_EGL;
+  // The screens on the two leaderboard tabs, found on them when the menu wakes; null without one.
+  ILeaderboardTab* leaderboard = nullptr;
+  ILeaderboardTab* leaderboard_EGL = nullptr;
   Engine::Ref<Engine::Button> rankCloseButton;
   Engine::Ref<Engine::CanvasGroup> areaContent, settingsContent, leaderboardContent;
   Engine::Ref<Engine::Image> settingBackground;

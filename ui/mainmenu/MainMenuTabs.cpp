@@ -196,6 +196,8 @@ void MainMenuPopup::LeaderboardButtonClick() {
     if (isAreaShown) CloseArea();
     if (isSettingShown) CloseSetting();
   }
+  leaderboard = tabLeaderBoard ? tabLeaderBoard->GetComponent<ILeaderboardTab>() : nullptr;
+  if (leaderboard) leaderboard->ShowLeaderboard();
   OnClickedCloseRank();
 }
 
@@ -216,7 +218,8 @@ void MainMenuPopup::ShopButtonClick() {
 }
 
 void MainMenuPopup::OnClickedRankButton() {
-  // No end-game loop runs before its live event comes, so its panel only animates.
+  leaderboard_EGL = tabLeaderBoard_EGL ? tabLeaderBoard_EGL->GetComponent<ILeaderboardTab>() : nullptr;
+  if (leaderboard_EGL) leaderboard_EGL->ShowLeaderboard();
   if (tabLeaderBoard_EGL && tabLeaderBoard_EGL->activeSelf()) {
     if (auto* animator = AnimatorOf(tabLeaderBoard_EGL)) {
       animator->ResetTrigger("Close");

@@ -206,7 +206,9 @@ void StartupPopupController::CheckWelcomeBack() {
 }
 
 // No weekly leaderboard rewards before the leaderboards come.
-void StartupPopupController::CheckSpellBookLeaderboardWinRewards(int32_t /*version*/, int32_t /*priority*/) {}
+void StartupPopupController::CheckSpellBookLeaderboardWinRewards(int32_t version, int32_t priority) {
+  if (const auto& check = Hooks().checkSpellBookLeaderboardWinRewards) check(version, priority);
+}
 
 // --- steps of the later bands
 

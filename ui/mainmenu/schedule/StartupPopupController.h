@@ -33,6 +33,8 @@ class StartupPopupController : public Engine::MonoBehaviour {
     std::function<void()> processPlayerSupportItems;
     std::function<bool()> hasUnclaimedSupportItems;
     std::function<bool()> hasUnseenNews;
+    // The leaderboards show or schedule the weekly rank reward (version, priority).
+    std::function<void(int32_t version, int32_t priority)> checkSpellBookLeaderboardWinRewards;
   };
   static StepHooks& Hooks();
   // The daily bonus is on for the player and its next day began before this login.

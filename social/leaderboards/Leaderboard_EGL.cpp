@@ -1,0 +1,188 @@
+#include "social/leaderboards/Leaderboard_EGL.h"
+
+#include "platform/engine/Object.h"
+#include "platform/rx/MessageBroker.h"
+#include "session/account/AccountService.h"
+#include "session/hub/GameManager.h"
+#include "ui/framework/popups/UIPopupManager.h"
+#include "ui/framework/popups/UiSounds.h"
+#include "ui/framework/popups/WaitingSpinner.h"
+#include "ui/framework/rewards/RewardSlots.h"
+#include "ui/framework/widgets/TimerPanel.h"
+#include "ui/mainmenu/MainMenuPopup.h"
+
+namespace Harrowind::TQV {
+
+namespace {
+constexpr int32_t kTopInset = 20;
+constexpr int32_t kPositionFromRank = 8;
+
+void Show(const Engine::Ref<Engine::GameObject>& object, bool on) {
+  if (object) object->SetActive(on);
+}
+}  // namespace
+
+void Leaderboard_EGL::Start() {
+  if (const auto loop = LeaderboardManager::CurrentEndGameLoop()) LeaderboardId = loop->LeaderBoardId;
+  Rx::MessageBroker::Default()
+      .Receive<LeaderboardManager::UpdateEvent>()
+      .Subscribe([this](const LeaderboardManager::UpdateEvent& update) {
+        if (update.info && update.info->id == LeaderboardId) OnUpdateLeaderBoard(update.info);
+      })
+      .AddTo(this);
+}
+
+void Leaderboard_EGL::ShowLeaderboard() {
+  const auto loop = LeaderboardManager::CurrentEndGameLoop();
+  if (!loop) return;
+  if (loop->TimeSeconds < 1) {
+    Show(timer, false);
+  } else if (timerPanel) {
+    if (timer) timer->SetActive(true);
+    const Engine::Ref<Leaderboard_EGL> self(this);
+    timerPanel->SetTimeOverCallback([self] {
+      if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->OnClickedCloseRank();
+      if (self) self->leaderboardInfo.reset();
+    });
+    timerPanel->StartTimer(loop->TimeSeconds, true);
+  }
+  if (bannerTitle) {
+    const GameManager* app = GameManager::Instance();
+    const auto text = [app](const std::string& id) { return app ? app->GetlocalizeString(id).value_or(id) : id; };
+    bannerTitle->SetLabel(text("id_ui_123") + "\n" + text(loop->Title));
+  }
+  tryLoadLeaderboard = false;
+  GetLeaderboard();
+}
+
+void Leaderboard_EGL::GetLeaderboard() {
+  if (tryLoadLeaderboard) return;
+  UISystem::PlayButtonSound();
+  if (leaderboardBannerButton) leaderboardBannerButton->gameObject()->SetActive(true);
+  if (verticlaGroup) verticlaGroup->padding.top = kTopInset;
+  // The reply comes back as an update of the manager.
+  if (!leaderboardInfo) LeaderboardManager::RequestCurrentLeaderBoardInfo_Serum(nullptr, nullptr);
+  tryLoadLeaderboard = true;
+}
+
+LeaderboardPlayer* Leaderboard_EGL::AddRow() {
+  Engine::GameObject* made = Engine::Object::Instantiate(playerTab, contentHolder ? contentHolder.get() : transform());
+  auto* row = made ? made->GetComponent<LeaderboardPlayer>() : nullptr;
+  if (!row) return nullptr;
+  made->SetActive(false);
+  if (row->playerTabVisble) row->playerTabVisble->viewport = listViewport;
+  playerTabs.emplace_back(row);
+  return row;
+}
+
+void Leaderboard_EGL::OnUpdateLeaderBoard(const std::shared_ptr<const LeaderboardInfo>& info) {
+  if (!info) return;
+  leaderboardInfo = info;
+  const std::string self = LeaderboardSelf::PlayFabId();
+  bool present = false;
+  const auto& entries = info->listPlayerEntry ? *info->listPlayerEntry : std::vector<PlayFab::ClientModels::PlayerLeaderboardEntry>{};
+  for (const auto& entry : entries) {
+    LeaderboardPlayer* row = AddRow();
+    if (!row) break;
+    row->InitializePlayer(this, entry, info->id, entry.Position + 1, true, LeaderboardPlayer::Counter::serum);
+    row->gameObject()->SetActive(true);
+    if (!self.empty() && entry.PlayFabId == self) {
+      if (currentPlayerPositionTab)
+        currentPlayerPositionTab->InitializePlayer(this, entry, info->id, entry.Position + 1, true, LeaderboardPlayer::Counter::serum);
+      present = true;
+    }
+  }
+  const auto count = static_cast<int32_t>(entries.size());
+  CheckCurrentPlayerTab(present, count + 1);
+  Show(leaderboardBanner, true);
+  if (leaderboardBannerButton) {
+    const auto nextReset = info->nextReset;
+    const int32_t version = info->version;
+    leaderboardBannerButton->onClick.RemoveAllListeners();
+    leaderboardBannerButton->onClick.AddListener([nextReset, version] {
+      UISystem::PlayButtonSound();
+      auto args = std::make_shared<ArgBundle>();
+      if (nextReset) args->PutObject("NextReset", *nextReset);
+      args->PutInt("CurrentVersion", version);
+      args->PutListner("PlayLevel", [](const ArgBundle&) {
+        if (MainMenuPopup* menu = MainMenuPopup::Instance()) {
+          menu->OnClickedCloseRank();
+          menu->PlayClick();
+        }
+      });
+      if (auto* popups = UISystem::UIPopupManager::Current()) popups->ShowPopup(InfoPopup, nullptr, args, false);
+    });
+  }
+  if (count > 1) {
+    if (aroundPlayerResult) {
+      const AroundResult cached = *aroundPlayerResult;
+      OnLeaderboardGetSuccess(&cached, info->id, count);
+    } else {
+      const Engine::Ref<Leaderboard_EGL> ref(this);
+      CheckLeaderBoardAroundPlayer(count, info->id, [ref](const AroundResult& around) {
+        if (ref) ref->aroundPlayerResult = around;
+      });
+    }
+  } else {
+    Show(currentPlayerPositionObject, false);
+  }
+}
+
+void Leaderboard_EGL::CheckLeaderBoardAroundPlayer(int32_t count, const std::string& statistic,
+                                                   std::function<void(const AroundResult&)> callback) {
+  auto ended = std::make_shared<bool>(false);
+  UI::WaitingSpinner::Show([ended] { return *ended; }, nullptr);
+  const Engine::Ref<Leaderboard_EGL> self(this);
+  const auto onReply = [self, ended, callback, count](const AroundResult& result, const std::string& id) {
+    *ended = true;
+    if (callback) callback(result);
+    if (self) self->OnLeaderboardGetSuccess(&result, id, count);
+  };
+  try {
+    AccountService::Instance().GetPlayerAround(onReply, statistic);
+  } catch (const std::exception&) {
+    // Offline: no position, as after a failed reply.
+    onReply(AroundResult{}, statistic);
+  }
+}
+
+void Leaderboard_EGL::OnLeaderboardGetSuccess(const AroundResult* result, const std::string& statistic, int32_t) {
+  if (!result || result->Leaderboard.empty()) {
+    Show(currentPlayerPositionObject, false);
+    return;
+  }
+  int32_t rank = 0;
+  for (const auto& entry : result->Leaderboard) {
+    rank = entry.Position + 1;
+    if (currentPlayerPositionTab)
+      currentPlayerPositionTab->InitializePlayer(this, entry, statistic, rank, true, LeaderboardPlayer::Counter::serum);
+  }
+  Show(currentPlayerPositionObject, rank >= kPositionFromRank);
+}
+
+void Leaderboard_EGL::CheckCurrentPlayerTab(bool present, int32_t rank) {
+  if (present) return;
+  if (LeaderboardPlayer* row = AddRow()) {
+    row->DefaultInitialize(rank, 0, LeaderboardSelf::DisplayName(), LeaderboardPlayer::Counter::serum);
+    row->gameObject()->SetActive(true);
+  }
+}
+
+void Leaderboard_EGL::UpdateCurrentPlayerProfile() {
+  const std::string name = LeaderboardSelf::DisplayName();
+  const std::string avatar = LeaderboardSelf::AvatarId();
+  for (const auto& row : playerTabs)
+    if (row && row->IsCurrentPlayer()) {
+      row->UpdateDisplayProfile(name, avatar);
+      break;
+    }
+  if (currentPlayerPositionTab) currentPlayerPositionTab->UpdateDisplayProfile(name, avatar);
+}
+
+void Leaderboard_EGL::ClearPlayerTabs() {
+  for (const auto& row : playerTabs)
+    if (row) row->HideTab();
+  playerTabs.clear();
+}
+
+}  // namespace Harrowind::TQV

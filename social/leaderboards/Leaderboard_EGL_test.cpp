@@ -1,0 +1,76 @@
+// The end-game loop's leaderboard tab: one request per showing, the board of its own id, and the
+// player's row and position.
+#include "social/leaderboards/Leaderboard_EGL.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/ui/Canvas.h"
+#include "social/leaderboards/LeaderboardTemplates.h"
+#include "testing/leaderboards/LeaderboardFixture.h"
+
+namespace {
+
+using Harrowind::TQV::Leaderboard_EGL;
+using Harrowind::TQV::LeaderboardPlayer;
+using LeaderboardTesting::LeaderboardTest;
+
+class LoopTabTest : public LeaderboardTest {
+ protected:
+  void Build(int32_t seconds) {
+    RunLoop("Serum_120", seconds);
+    Engine::RectTransform* canvas = Engine::CreateUiObject("Canvas");
+    canvas->gameObject()->AddComponent<Engine::Canvas>();
+    screen = Harrowind::TQV::LeaderboardTemplates::BuildLeaderboard_EGL(canvas);
+    screen->gameObject()->SetActive(true);
+    runtime.RunFrames(1);
+  }
+  int32_t LoopRequests() const {
+    return static_cast<int32_t>(std::count(account->requests.begin(), account->requests.end(), "EGL Serum_120"));
+  }
+  std::vector<LeaderboardPlayer*> Rows() const {
+    std::vector<LeaderboardPlayer*> rows;
+    for (const auto& row : screen->playerTabs)
+      if (row) rows.push_back(row.get());
+    return rows;
+  }
+  Leaderboard_EGL* screen = nullptr;
+};
+
+TEST_F(LoopTabTest, NoTimeLeftShowsNoCountdownAndStillRequestsOnceWhileTheBoardIsHeld) {
+  Build(0);
+  account->boards["Serum_120"] = LeaderboardTestAccount::Board(5, 2);
+  screen->ShowLeaderboard();
+  EXPECT_FALSE(screen->timer->activeSelf());
+  EXPECT_EQ(LoopRequests(), 1);
+  ASSERT_NE(screen->leaderboardInfo, nullptr);
+  EXPECT_EQ(Rows().size(), 6u);
+  EXPECT_EQ(Rows()[0]->srumText->text, "500");
+  EXPECT_FALSE(Rows()[0]->goldBadge->activeSelf());  // "Serum_" boards get no badges
+  screen->ShowLeaderboard();
+  EXPECT_EQ(LoopRequests(), 1);
+}
+
+TEST_F(LoopTabTest, AnUpdateOfAnotherBoardChangesNothing) {
+  Build(600);
+  leaderboards->UpdateLeaderboardInfo("Serum_60", 1, "Serum", LeaderboardTestAccount::Board(3).Leaderboard, {});
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(screen->leaderboardInfo, nullptr);
+}
+
+TEST_F(LoopTabTest, AnUnlistedPlayerAt150GetsARowBelowTheListAndThePositionRow) {
+  Build(600);
+  account->boards["Serum_120"] = LeaderboardTestAccount::Board(20, 2);
+  PlayFab::ClientModels::GetLeaderboardAroundPlayerResult around;
+  around.Leaderboard.push_back({"", account->playFabId, 149, std::nullopt, 3});
+  account->around["Serum_120"] = around;
+  screen->ShowLeaderboard();
+  EXPECT_TRUE(screen->timer->activeSelf());
+  const auto rows = Rows();
+  ASSERT_EQ(rows.size(), 21u);
+  EXPECT_EQ(rows.back()->rankText->text, "21");
+  EXPECT_EQ(rows.back()->srumText->text, "0");
+  EXPECT_TRUE(screen->currentPlayerPositionObject->activeSelf());
+  EXPECT_EQ(screen->currentPlayerPositionTab->rankText->text, "150");
+}
+
+}  // namespace
