@@ -345,6 +345,7 @@ void MatchThreeGame::ApplyLoadedLevel() {
     hub->sessionLevelsPlayed += 1;
     hub->lastLevelPlayed = selected;
   }
+  LogLevelStartAnalytics();
   movesUsed = 0;
   totalSpendMoves = 0;
   movesAddedOnExtramovesPurchase = 0;
