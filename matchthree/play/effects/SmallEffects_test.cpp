@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "matchthree/play/effects/ScoreDigits.h"
+#include "matchthree/play/effects/TimerMonoBehaviour.h"
+#include "matchthree/play/effects/TweenBezierCurve.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessRuntime.h"
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+
+TEST(ScoreDigits, PlacesFromTheUnitsUpWithTheSignFirstAndFivePlacesAtMost) {
+  struct Case {
+    int32_t score;
+    std::vector<int32_t> places;
+  };
+  const std::vector<Case> cases{
+      {0, {}},
+      {-5, {ScoreDigits::Minus, 5}},
+      {7, {7}},
+      {10450, {0, 5, 4, 0, 1}},
+      // Would read 9, 3, 4, 5, 6 if the fifth place took the hundred-thousands.
+      {123456, {9, 9, 9, 9, 9}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ScoreDigits::Places(c.score), c.places) << c.score;
+}
+
+TEST(ScoreDigits, SheetCellsReadLeftToRightTopRowFirstByColumns) {
+  // Frame 3 of a 4 by 4 sheet.
+  const Engine::Vector2 square = ScoreDigits::CellOffset(3, 4, 4);
+  EXPECT_FLOAT_EQ(square.x, 0.75f);
+  EXPECT_FLOAT_EQ(square.y, 0.75f);
+  // Frame 5 of a sheet of 4 columns and 2 rows lies in the second row, second column.
+  const Engine::Vector2 wide = ScoreDigits::CellOffset(5, 4, 2);
+  EXPECT_FLOAT_EQ(wide.x, 0.25f);
+  EXPECT_FLOAT_EQ(wide.y, 0.0f);
+}
+
+TEST(TimerMonoBehaviour, RunsItsCallbackAfterEachCycleAndEndsAfterItsCountOrOnStop) {
+  Engine::HeadlessRuntime runtime(0.1);
+  Engine::GameObject* object = Engine::GameObject::Create("Timer");
+  int counted = 0;
+  TimerMonoBehaviour* three = TimerMonoBehaviour::StartTimer(object, [&] { ++counted; }, 0.25f, 3);
+  runtime.RunFrames(20);
+  EXPECT_EQ(counted, 3);
+  EXPECT_FALSE(three->Running());
+
+  int forever = 0;
+  TimerMonoBehaviour* endless = TimerMonoBehaviour::StartTimer(object, [&] { ++forever; }, 0.0f, -1);
+  runtime.RunFrames(10);
+  EXPECT_TRUE(endless->Running());
+  EXPECT_GE(forever, 9);
+  endless->Stop();
+  const int stopped = forever;
+  runtime.RunFrames(5);
+  EXPECT_EQ(forever, stopped);
+  EXPECT_FALSE(endless->Running());
+}
+
+TEST(TweenBezierCurve, FollowsItsCurveAndATweenOfNoTimeNeverAdvances) {
+  TweenBezierCurve curve(std::vector<Engine::Vector2>{{0.0f, 0.0f}, {1.0f, 2.0f}, {2.0f, 0.0f}});
+  curve.time = 2.0f;
+  curve.OnReset();
+  curve.OnUpdate(10.0);
+  curve.OnUpdate(11.0);
+  EXPECT_FLOAT_EQ(curve.Output.x, 1.0f);
+  EXPECT_FLOAT_EQ(curve.Output.y, 1.0f);
+  EXPECT_FALSE(curve.IsDone);
+  curve.OnUpdate(12.0);
+  EXPECT_TRUE(curve.IsDone);
+
+  TweenBezierCurve frozen(std::vector<Engine::Vector2>{{0.0f, 0.0f}, {4.0f, 0.0f}});
+  frozen.time = 0.0f;
+  frozen.OnReset();
+  frozen.OnUpdate(1.0);
+  frozen.OnUpdate(100.0);
+  EXPECT_FLOAT_EQ(frozen.Output.x, 0.0f);
+  EXPECT_FALSE(frozen.IsDone);
+
+  TweenBezierCurve none(std::nullopt);
+  none.OnReset();
+  none.OnUpdate(0.0);
+  EXPECT_TRUE(none.IsDone);
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::MatchThree
