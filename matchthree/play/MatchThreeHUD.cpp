@@ -35,8 +35,11 @@ Engine::Routine MatchThreeHUD::Anchor() {
   ActStageHolder* stage = ActStageManager::Instance()->Current();
   Engine::Transform* target = nullptr;
   Engine::Transform* damage = nullptr;
-  // The last marker of an id wins.
-  for (TransformInfo* marker : stage->GetComponentsInChildren<TransformInfo>(false)) {
+  // Placing the stage moved its markers beside it under the stage root, which holds only the
+  // current stage. The last marker of an id wins.
+  Engine::Transform* root = stage->transform()->parent();
+  Engine::GameObject* searched = root != nullptr ? root->gameObject() : stage->gameObject();
+  for (TransformInfo* marker : searched->GetComponentsInChildren<TransformInfo>(false)) {
     if (marker->id == TransformInfo::TransformId::hitTargetPoint) target = marker->transform();
     if (marker->id == TransformInfo::TransformId::hitDamagePoint) damage = marker->transform();
   }
