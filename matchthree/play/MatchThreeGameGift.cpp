@@ -65,7 +65,7 @@ void MatchThreeGame::DeployGiftPowerups(const std::vector<EBlockType>& powerups,
 std::optional<int32_t> MatchThreeGame::HitMagicalPalette(const TileCoordinate& cell, EColorType color, bool anyColor) {
   const MatchThreeBoard* owner = board.get();
   MatchBaseBlock* block = owner != nullptr ? owner->GetBlock(cell) : nullptr;
-  MagicalPallete* palette = block != nullptr ? MagicalPallete::Of(*block) : nullptr;
+  MagicalPallete* palette = block != nullptr ? MagicalPallete::Ensure(*block) : nullptr;
   if (palette == nullptr) return std::nullopt;
   return anyColor ? palette->RemoveRandomColor() : palette->FindColor(color);
 }

@@ -27,6 +27,8 @@
 #include "matchthree/play/MatchFXController.h"
 #include "matchthree/play/MatchThreeFinale.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/effects/MagicalPallete.h"
+#include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/play/MatchThreeObjectivesManager.h"
 #include "matchthree/play/boosters/MatchBoosterHandler.h"
 #include "matchthree/play/resources/MatchThreeGameResources.h"
@@ -333,6 +335,9 @@ void MatchThreeGame::ApplyLoadedLevel() {
   owner->ChangeState(MatchThreeState::PostMatches);
   owner->GenerateLevelBlocks(0);
   owner->RefreshBlockTypeCount(true);
+  // Each palette's view knows its open colours before the first hit.
+  for (MatchThreeBlock* block : owner->BlockGridAll())
+    if (block->blockType() == EBlockType::MagicalPalette) MagicalPallete::Ensure(*block);
   if (Res && Res->gameStartSound) MatchFXController::PlayAudio(Res->gameStartSound, 0.0f, 1.0f);
   SetupObjectiveUI();
   SetupBoosterUI();

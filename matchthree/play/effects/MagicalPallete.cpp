@@ -20,7 +20,20 @@ MagicalPallete* MagicalPallete::Of(const MatchBaseBlock& owner) {
   return tile != nullptr ? tile->gameObject()->GetComponent<MagicalPallete>() : nullptr;
 }
 
+MagicalPallete* MagicalPallete::Ensure(MatchBaseBlock& owner) {
+  if (MagicalPallete* found = Of(owner)) return found;
+  const BlockAnimationController* view = owner.blockController.get();
+  TileController* tile = view != nullptr ? view->Owner() : nullptr;
+  if (tile == nullptr || !owner.PieceBase) return nullptr;
+  auto* palette = tile->gameObject()->AddComponent<MagicalPallete>();
+  palette->block = &owner;
+  palette->OpenSlots(owner.PieceBase->piece());
+  palette->opened_ = true;
+  return palette;
+}
+
 void MagicalPallete::Start() {
+  if (opened_) return;
   if (!block) block = GetComponentInParent<MatchBaseBlock>();
   const MatchBaseBlock* owner = block.get();
   if (owner == nullptr || !owner->PieceBase) return;

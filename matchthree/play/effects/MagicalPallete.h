@@ -41,6 +41,8 @@ class MagicalPallete : public Engine::MonoBehaviour, public IMagicalPallete {
 
   // The palette on the block's tile view; none when the view carries none.
   static MagicalPallete* Of(const MatchBaseBlock& owner);
+  // The same, added to the view with the block's colours open when the view has none yet.
+  static MagicalPallete* Ensure(MatchBaseBlock& owner);
 
   // Opens a slot for each child colour of the piece that is not None.
   void OpenSlots(const PuzzlePiece& piece);
@@ -54,6 +56,7 @@ class MagicalPallete : public Engine::MonoBehaviour, public IMagicalPallete {
 
  private:
   void PaintSlot(Engine::GameObject* slot);
+  bool opened_ = false;
 };
 
 }  // namespace Harrowind::TQV::MatchThree
