@@ -73,5 +73,24 @@ TEST(MagicalPallete, ALevelWithAPaletteIsWonByPlayingTheHints) {
       << System::Enum::ToString(rig.board->Current()) << "\n" << rig.Picture();
 }
 
+TEST(MagicalPallete, TheShippedPaletteLevelIsWonByTheHintPlayer) {
+  BoardLogCapture quiet;
+  LevelPlayRig rig(1);
+  ASSERT_TRUE(rig.LoadShipped("Episodes/Level0009"));
+  ASSERT_TRUE(rig.Settle(LevelPlayRig::MoveFrames(1.0 / 60.0)));
+  ASSERT_EQ(rig.board->GetBlock(3, 3)->blockType(), EBlockType::MagicalPalette);
+  for (int move = 0; move < 40 && !Ended(rig); ++move) {
+    rig.Settle(LevelPlayRig::MoveFrames(1.0 / 60.0));
+    if (Ended(rig)) break;
+    const auto hinted = rig.HintedMove();
+    if (!hinted) break;
+    rig.Play(*hinted);
+  }
+  rig.runtime.RunUntil([&] { return Ended(rig); }, LevelPlayRig::MoveFrames(1.0 / 60.0));
+  EXPECT_EQ(rig.board->Current(), MatchThreeState::Victory)
+      << rig.Picture() << " moves " << rig.game->movesUsed << " open "
+      << (MagicalPallete::Of(*rig.board->GetBlock(3, 3)) ? static_cast<int>(MagicalPallete::Of(*rig.board->GetBlock(3, 3))->availableColors.size()) : -1);
+}
+
 }  // namespace
 }  // namespace Harrowind::TQV::MatchThree
