@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "matchthree/play/effects/AudioSystem.h"
 #include "matchthree/play/effects/ScoreDigits.h"
+#include "platform/engine/audio/AudioDevice.h"
 #include "matchthree/play/effects/TimerMonoBehaviour.h"
 #include "matchthree/play/effects/TweenBezierCurve.h"
 #include "platform/engine/GameObject.h"
@@ -81,6 +83,35 @@ TEST(TweenBezierCurve, FollowsItsCurveAndATweenOfNoTimeNeverAdvances) {
   none.OnReset();
   none.OnUpdate(0.0);
   EXPECT_TRUE(none.IsDone);
+}
+
+TEST(AudioSystem, AClipAskedForTwiceInAFrameSoundsOnceAndADelayedOneWaits) {
+  Engine::HeadlessRuntime runtime;
+  auto& device = dynamic_cast<Engine::NullAudioDevice&>(Engine::CurrentAudioDevice());
+  const auto voices = [&] {
+    int n = 0;
+    for (const auto& voice : device.Voices()) n += voice.request.file.ends_with("swipeBad.wav") ? 1 : 0;
+    return n;
+  };
+  const auto clip = Engine::AudioClip::Load("Level/swipeBad");
+  ASSERT_NE(clip, nullptr);
+  const int before = voices();
+  // Without a player nothing sounds.
+  AudioSystem::Play(clip, 0.0f, 1.0f);
+  runtime.RunFrames(1);
+  EXPECT_EQ(voices(), before);
+
+  Engine::GameObject::Create("Audio")->AddComponent<AudioSystem>();
+  AudioSystem::Play(clip, 0.0f, 1.0f);
+  AudioSystem::Play(clip, 0.0f, 1.0f);
+  runtime.RunFrames(1);
+  EXPECT_EQ(voices() - before, 1);
+  AudioSystem::Play(clip, 0.3f, 1.0f);
+  runtime.AdvanceTime(0.2f);
+  EXPECT_EQ(voices() - before, 1);
+  runtime.AdvanceTime(0.2f);
+  EXPECT_EQ(voices() - before, 2);
+  AudioSystem::SelfDestroy();
 }
 
 }  // namespace
