@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "matchthree/play/effects/AudioSystem.h"
+#include "matchthree/play/effects/ChainBanner.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/anim/AnimatorController.h"
 #include "matchthree/play/effects/ScoreDigits.h"
 #include "platform/engine/audio/AudioDevice.h"
 #include "matchthree/play/effects/TimerMonoBehaviour.h"
@@ -83,6 +88,29 @@ TEST(TweenBezierCurve, FollowsItsCurveAndATweenOfNoTimeNeverAdvances) {
   none.OnReset();
   none.OnUpdate(0.0);
   EXPECT_TRUE(none.IsDone);
+}
+
+TEST(ChainBanner, AnEndRoundPhraseLeavesThePhraseObjectsAsTheyWere) {
+  Engine::HeadlessRuntime runtime;
+  Engine::GameObject* root = Engine::GameObject::Create("Banner");
+  auto* banner = root->AddComponent<ChainBanner>();
+  auto* animator = root->AddComponent<Engine::Animator>();
+  nlohmann::json parameters = nlohmann::json::array();
+  for (const std::string& trigger : banner->PhraseTriggers) parameters.push_back({{"name", trigger}, {"type", "Trigger"}});
+  animator->SetRuntimeAnimatorController(Engine::AnimatorController::FromJson(
+      {{"parameters", parameters}, {"layers", {{{"name", "Base"}, {"default", "Idle"}, {"states", {{{"name", "Idle"}}}}}}}},
+      "Banner"));
+  banner->bannerAnimation = animator;
+  std::vector<Engine::GameObject*> phrases;
+  for (int i = 0; i < 6; ++i) {
+    phrases.push_back(Engine::GameObject::Create("Phrase" + std::to_string(i), root->transform()));
+    banner->Phrases.push_back({static_cast<EBannerPhrases>(i), phrases.back()});
+  }
+  banner->PlayPhrase(EBannerPhrases::Phrase2);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(phrases[static_cast<size_t>(i)]->activeSelf(), i == 2) << i;
+  banner->PlayPhrase(EBannerPhrases::EndRound);
+  EXPECT_TRUE(animator->GetBool("EndRound"));
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(phrases[static_cast<size_t>(i)]->activeSelf(), i == 2) << i;
 }
 
 TEST(AudioSystem, AClipAskedForTwiceInAFrameSoundsOnceAndADelayedOneWaits) {
