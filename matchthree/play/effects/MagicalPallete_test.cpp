@@ -51,6 +51,19 @@ bool Ended(const LevelPlayRig& rig) {
   return state == MatchThreeState::Victory || state == MatchThreeState::Fail;
 }
 
+// Plays the hinted moves until the level ends or the moves are spent.
+void PlayHints(LevelPlayRig& rig, int maxMoves) {
+  const int frames = LevelPlayRig::MoveFrames(1.0 / 60.0);
+  for (int move = 0; move < maxMoves && !Ended(rig); ++move) {
+    rig.Settle(frames);
+    if (Ended(rig)) break;
+    const auto hinted = rig.HintedMove();
+    if (!hinted) break;
+    rig.Play(*hinted);
+  }
+  rig.runtime.RunUntil([&] { return Ended(rig); }, frames);
+}
+
 TEST(MagicalPallete, ALevelWithAPaletteIsWonByPlayingTheHints) {
   BoardLogCapture quiet;
   LevelPlayRig rig(3);
@@ -61,14 +74,7 @@ TEST(MagicalPallete, ALevelWithAPaletteIsWonByPlayingTheHints) {
   const MagicalPallete* palette = MagicalPallete::Of(*block);
   ASSERT_NE(palette, nullptr);
   EXPECT_EQ(palette->availableColors.size(), 4u);
-  for (int move = 0; move < 40 && !Ended(rig); ++move) {
-    rig.Settle(LevelPlayRig::MoveFrames(1.0 / 60.0));
-    if (Ended(rig)) break;
-    const auto hinted = rig.HintedMove();
-    if (!hinted) break;
-    rig.Play(*hinted);
-  }
-  rig.runtime.RunUntil([&] { return Ended(rig); }, LevelPlayRig::MoveFrames(1.0 / 60.0));
+  PlayHints(rig, 40);
   EXPECT_EQ(rig.board->Current(), MatchThreeState::Victory)
       << System::Enum::ToString(rig.board->Current()) << "\n" << rig.Picture();
 }
@@ -79,17 +85,8 @@ TEST(MagicalPallete, TheShippedPaletteLevelIsWonByTheHintPlayer) {
   ASSERT_TRUE(rig.LoadShipped("Episodes/Level0009"));
   ASSERT_TRUE(rig.Settle(LevelPlayRig::MoveFrames(1.0 / 60.0)));
   ASSERT_EQ(rig.board->GetBlock(3, 3)->blockType(), EBlockType::MagicalPalette);
-  for (int move = 0; move < 40 && !Ended(rig); ++move) {
-    rig.Settle(LevelPlayRig::MoveFrames(1.0 / 60.0));
-    if (Ended(rig)) break;
-    const auto hinted = rig.HintedMove();
-    if (!hinted) break;
-    rig.Play(*hinted);
-  }
-  rig.runtime.RunUntil([&] { return Ended(rig); }, LevelPlayRig::MoveFrames(1.0 / 60.0));
-  EXPECT_EQ(rig.board->Current(), MatchThreeState::Victory)
-      << rig.Picture() << " moves " << rig.game->movesUsed << " open "
-      << (MagicalPallete::Of(*rig.board->GetBlock(3, 3)) ? static_cast<int>(MagicalPallete::Of(*rig.board->GetBlock(3, 3))->availableColors.size()) : -1);
+  PlayHints(rig, 40);
+  EXPECT_EQ(rig.board->Current(), MatchThreeState::Victory) << rig.Picture();
 }
 
 }  // namespace
