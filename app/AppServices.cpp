@@ -37,6 +37,10 @@
 #include "social/SocialServices.h"
 #include "store/StoreServices.h"
 #include "tuning/store/TuningData.h"
+#include "matchthree/play/analytics/LevelAnalytics.h"
+#include "services/analytics/AmplitudeWrapper.h"
+#include "services/analytics/CindralDataAnalytics.h"
+#include "services/analytics/SessionHolder.h"
 #include "tuning/tables/EGLVersions.h"
 #include "tutorial/data/TutorialServices.h"
 #include "ui/framework/popups/PopupSessionServices.h"
@@ -202,6 +206,29 @@ void InstallLevelSpinSeams(BoosterAndEventSeams& seams) {
   seams.currentSkillMode = [] { return System::Enum::ToString(ScoreSystem::Instance().GetCurrentMode()); };
 }
 
+// The level's analytics go to the analytics hub, its loading time to the in-house service.
+void InstallLevelAnalytics() {
+  using Harrowind::TQV::MatchThree::LevelAnalytics;
+  LevelAnalytics hub;
+  hub.logEventWithinSession = [](const std::string& name, LevelAnalytics::Properties properties) {
+    if (AmplitudeWrapper* wrapper = AmplitudeWrapper::instance.get()) wrapper->LogEventWithinSession(name, std::move(properties));
+  };
+  hub.logBoosterEvent = [](LevelAnalytics::Properties properties) {
+    if (AmplitudeWrapper* wrapper = AmplitudeWrapper::instance.get()) wrapper->LogBoosterEvent(std::move(properties), false);
+  };
+  hub.logUAEvent = [](const std::string& name, const LevelAnalytics::Properties& properties) {
+    if (AmplitudeWrapper* wrapper = AmplitudeWrapper::instance.get()) wrapper->LogUAEvent(name, properties);
+  };
+  hub.logLevelLoadEvent = [](double seconds, int32_t level) {
+    if (CindralDataAnalytics* inHouse = CindralDataAnalytics::_instance.get())
+      inHouse->logLevelLoadEvent(static_cast<float>(seconds), level);
+  };
+  hub.addCreatedPowerTiles = [](LevelAnalytics::Properties& properties) {
+    if (const SessionHolder* holder = SessionHolder::instance.get()) holder->AddBombCreatedAmpEvent(properties);
+  };
+  LevelAnalytics::Set(std::move(hub));
+}
+
 }  // namespace
 
 void InstallSessionServices() {
@@ -228,6 +255,7 @@ void InstallSessionServices() {
   BoosterAndEventSeams::Set(std::move(seams));
   InstallStartupServices();
   InstallCloudFunctionTuning();
+  InstallLevelAnalytics();
 }
 
 }  // namespace Dwimbles

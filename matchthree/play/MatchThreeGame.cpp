@@ -5,6 +5,7 @@
 
 #include "matchthree/board/blocks/BlockObject.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/play/effects/MagicalPallete.h"
 #include "matchthree/board/input/MatchThreeInput.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
@@ -332,8 +333,12 @@ void MatchThreeGame::AwardBoostLimit(int32_t amount) {
   boostDelay = 0.5f / static_cast<float>(boostLimit);
 }
 
-std::optional<EColorType> MatchThreeGame::PaletteFinalColor(const TileCoordinate& /*cell*/) const {
-  return std::nullopt;
+std::optional<EColorType> MatchThreeGame::PaletteFinalColor(const TileCoordinate& cell) const {
+  const MatchThreeBoard* owner = board.get();
+  const MatchBaseBlock* block = owner != nullptr ? owner->GetBlock(cell) : nullptr;
+  const MagicalPallete* palette = block != nullptr ? MagicalPallete::Of(*block) : nullptr;
+  if (palette == nullptr || palette->finalColor == EColorType::None) return std::nullopt;
+  return palette->finalColor;
 }
 
 // ---- the level history's view of the level

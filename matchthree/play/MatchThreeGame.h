@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@
 #include "platform/rx/Disposable.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/system/Event.h"
+#include "platform/system/Object.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/BoosterInfo.h"
 #include "session/hub/TQVEventInterfaces.h"
@@ -504,6 +506,22 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   Vector3 HudPoint(Engine::Vector2 screen) const;
   bool CheckAndOpenWarningMessageBox(std::function<void()> callbackOk, const ArgBundle& arg, bool autoConfirmFirstLevel);
   static void RecursiveSetLayer(Engine::GameObject* go, int32_t layer);
+
+  // ---- analytics (MatchThreeGameAnalytics.cpp)
+  using AnalyticsProperties = std::map<std::string, System::Object>;
+  // The level's start (or retry) and the mini-game keys; nothing in level-designer mode.
+  void LogLevelStartAnalytics();
+  void LogtStartAndRetryAmplitudeEvent(int32_t failureCount, const AnalyticsProperties& ampProps);
+  // Once per won level; nothing for a bonus level.
+  void LogLevelCompleteAmplitudeEvent(const ArgBundle& argBundle);
+  void TrackSpellBookandRailsToMoon(int32_t level, bool isCollectiveObjective, int32_t objectiveCount,
+                                    int32_t SpellbooksCount, AnalyticsProperties& ampProps);
+  void BoosterUseAmplitudeEvent(BoosterInfo::BoosterType boosterType);
+
+  // ---- the streak gift and the palette (MatchThreeGameGift.cpp)
+  // The gift of "Prefabs/EldermossGift" flies in and throws the power-ups onto the cells.
+  void DeployGiftPowerups(const std::vector<EBlockType>& powerups, const std::vector<TileCoordinate>& cells) override;
+  std::optional<int32_t> HitMagicalPalette(const TileCoordinate& cell, EColorType color, bool anyColor) override;
 
  protected:
   // Runs the board's timed tasks at the end of the frame, once the level is loaded.

@@ -93,11 +93,12 @@ TEST_F(MatchThreeGameEvents, AMainLevelHasNoEvent) {
 TEST_F(MatchThreeGameEvents, AnEventLevelAsksForItsEventStageByName) {
   ActStageManager* stages = ActStageManager::SafeInstance();
   ASSERT_NE(stages, nullptr);
-  stages->eventContainer = {"Stage_Other", "Stage_TrophyRoomClimbsmall", "Stage_TrophyRoomClimb"};
+  stages->eventContainer = std::make_shared<ActStageContainer>(std::vector<ActStageContainer::Chucnk>{
+      {"Stage_Other", "", {}}, {"Stage_TrophyRoomClimbsmall", "", {}}, {"Stage_TrophyRoomClimb", "", {}}});
   ASSERT_TRUE(LoadBoard());
   // The shipped row's first parameter is "5:small": at step 2 the stage is the small one, told
   // the event's step.
-  EXPECT_EQ(stages->CurrentStage(), "Stage_TrophyRoomClimbsmall");
+  EXPECT_EQ(stages->RequestedLabel(), "Stage_TrophyRoomClimbsmall");
   EXPECT_GE(event.stepReads, 1);
 }
 

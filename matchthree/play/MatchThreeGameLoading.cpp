@@ -8,9 +8,10 @@
 
 #include "foundation/diagnostics/ErrorHandler.h"
 #include "foundation/diagnostics/LogMessage.h"
+#include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/catalogue/CatalogueLevelTuning.h"
-#include "matchthree/board/catalogue/PuzzleBlockSettings.h"
 #include "matchthree/board/catalogue/LevelDesignerSetting.h"
+#include "matchthree/board/catalogue/PuzzleBlockSettings.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "matchthree/board/matching/MatchGrid.h"
@@ -27,22 +28,21 @@
 #include "matchthree/play/MatchFXController.h"
 #include "matchthree/play/MatchThreeFinale.h"
 #include "matchthree/play/MatchThreeGame.h"
-
-#include "platform/engine/Templates.h"
-#include "platform/engine/anim/Animator.h"
-#include "session/hub/TQVObjectiveEvents.h"
 #include "matchthree/play/MatchThreeObjectivesManager.h"
 #include "matchthree/play/boosters/MatchBoosterHandler.h"
+#include "matchthree/play/effects/MagicalPallete.h"
 #include "matchthree/play/resources/MatchThreeGameResources.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Routine.h"
-#include "platform/system/EnumNames.h"
-#include "session/hub/SessionServices.h"
+#include "platform/engine/Templates.h"
+#include "platform/engine/anim/Animator.h"
 #include "platform/system/EnumNames.h"
 #include "platform/system/Format.h"
 #include "platform/system/Number.h"
 #include "session/hub/GameData.h"
 #include "session/hub/ITutorialManager.h"
+#include "session/hub/SessionServices.h"
+#include "session/hub/TQVObjectiveEvents.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/EventTable.h"
@@ -356,6 +356,9 @@ void MatchThreeGame::ApplyLoadedLevel() {
   owner->ChangeState(MatchThreeState::PostMatches);
   owner->GenerateLevelBlocks(0);
   owner->RefreshBlockTypeCount(true);
+  // Each palette's view knows its open colours before the first hit.
+  for (MatchThreeBlock* block : owner->BlockGridAll())
+    if (block->blockType() == EBlockType::MagicalPalette) MagicalPallete::Ensure(*block);
   if (Res && Res->gameStartSound) MatchFXController::PlayAudio(Res->gameStartSound, 0.0f, 1.0f);
   SetupObjectiveUI();
   SetupBoosterUI();
@@ -368,6 +371,7 @@ void MatchThreeGame::ApplyLoadedLevel() {
     hub->sessionLevelsPlayed += 1;
     hub->lastLevelPlayed = selected;
   }
+  LogLevelStartAnalytics();
   movesUsed = 0;
   totalSpendMoves = 0;
   movesAddedOnExtramovesPurchase = 0;

@@ -180,6 +180,7 @@ void MatchThreeGame::SetPregameBoosters() {
     UpdateBoosterUI(entry.boosterType, locked ? -1 : player->UserInventory.GetRemainingUses(entry.boosterType));
     usedPregameBoosters.push_back(instanceId);
     ++numBoostersUsed;
+    BoosterUseAmplitudeEvent(entry.boosterType);
   }
   if (!data->SelectedPregameBoosters.empty()) GameEventTrigger::Trigger(eGameEvent::usedPrelevelBooster);
   data->CleanupPregameBoosters();

@@ -17,12 +17,15 @@
 #include "matchthree/play/boosters/MatchBoosterHandler.h"
 #include "matchthree/play/ILevelHud.h"
 #include "matchthree/play/MatchThreeFinale.h"
+#include "matchthree/play/MatchFXController.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/resources/MatchThreeGameResources.h"
 #include "matchthree/play/effects/ChainBanner.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/system/Format.h"
+#include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/ITutorialManager.h"
 #include "tuning/store/TuningData.h"
@@ -34,6 +37,32 @@ namespace {
 IScaleformUI* Facade() {
   GameData* data = GameData::Instance();
   return data != nullptr ? data->sfUI() : nullptr;
+}
+
+const MatchThreeGameResources* Resources(const MatchThreeGame& game) {
+  if (game.Res) return game.Res.get();
+  const MatchFXController* fx = game.fxController.get();
+  return fx != nullptr ? fx->Res.get() : nullptr;
+}
+
+// The power tile a match made sounds its kind; a plain match its chain's break.
+void PlayMatchSound(const MatchThreeGame& game) {
+  const MatchThreeGameResources* res = Resources(game);
+  if (res == nullptr) return;
+  MatchThreeGameResources::Clip clip;
+  if (game.playPowerMatchSound) {
+    switch (game.powerMatchSoundType) {
+      case PowerMove::FourPerRow:
+      case PowerMove::FourPerColumn: clip = res->matchFourSound; break;
+      case PowerMove::FiveOrMorePerRow:
+      case PowerMove::FiveOrMorePerColumn: clip = res->matchFiveSound; break;
+      case PowerMove::Intersection: clip = res->matchIntersectionSound; break;
+      default: break;
+    }
+  } else {
+    clip = res->BlockBreakClip(game.isPartyTime ? 0 : game.chainNumber);
+  }
+  if (clip) MatchFXController::PlayAudio(clip, 0.0f, 1.0f);
 }
 }  // namespace
 
@@ -156,6 +185,7 @@ bool MatchThreeGame::CheckMatches(bool successMove) {
     travel->ClearTravelBlocks();
     moveTimeElapsed = 0.0f;
     owner->ChangeState(MatchThreeState::FadeBlocks, true);
+    PlayMatchSound(*this);
     ClearHint();
     AddScoreGridToTotalScore();
     AddCoinGridToTotalCoins();
@@ -166,6 +196,8 @@ bool MatchThreeGame::CheckMatches(bool successMove) {
   if (revert && travel->Curr() == BlockTravelController::State::Resolving) {
     owner->ChangeState(MatchThreeState::RevertMoves, true);
     --chainNumber;
+    if (const MatchThreeGameResources* res = Resources(*this); res && res->swipeBad)
+      MatchFXController::PlayAudio(res->swipeBad, 0.0f, 1.0f);
     return false;
   }
   CheckBoardSettle();
@@ -347,7 +379,10 @@ bool MatchThreeGame::EndActiveBooster() {
   return true;
 }
 
-void MatchThreeGame::OnEventResuffledBoard() { reshuffledBoard = true; }
+void MatchThreeGame::OnEventResuffledBoard() {
+  reshuffledBoard = true;
+  if (const GameData* hub = GameData::Instance(); hub && hub->AudioClips) hub->AudioClips->PlaySound(EAudioClips::Audio_ShuffleBoard);
+}
 
 // ---- the finale's skip
 

@@ -1414,6 +1414,43 @@ SCREEN_DRAWINGS = {
 }
 
 
+GIFT_WRAPS = ["#6FBF5A", "#4FA6E0", "#B078E0", "#F0A030", "#E8505A"]
+
+
+def eldermoss_gift(count, opened):
+    """The streak gift: a mossy box whose wrap warms and whose stars grow with the streak (1 to 5);
+    opened, its lid tilts up and light spills out."""
+    def draw(s):
+        wrap = GIFT_WRAPS[count - 1]
+        shadow(s, 50, 93, 34, 5)
+        if opened:
+            circle(s, 50, 46, 34, fill=s.radial([(0, "#FFFFFF", 0.95), (0.4, "#FFF1A8", 0.7), (1, "#FFF1A8", 0)],
+                                                 0.5, 0.5, 0.5))
+        rect(s, 20, 48, 60, 42, 6, fill=s.linear([(0, shade(wrap, 0.25)), (1, shade(wrap, -0.35))]),
+             stroke=shade(wrap, -0.55), sw=2.5)
+        rect(s, 45, 48, 10, 42, 0, fill="#FFE07A", stroke="#B8860B", sw=1.5)
+        lid = (lambda: rect(s, 15, 36, 70, 14, 5, fill=s.linear([(0, shade(wrap, 0.35)), (1, shade(wrap, -0.2))]),
+                                stroke=shade(wrap, -0.55), sw=2.5))
+        if opened:
+            group(s, "rotate(-24 18 36) translate(-6 -14)", lid)
+        else:
+            lid()
+            rect(s, 45, 36, 10, 14, 0, fill="#FFE07A", stroke="#B8860B", sw=1.5)
+            ellipse(s, 40, 32, 9, 6, fill="#FFE07A", stroke="#B8860B", sw=1.5)
+            ellipse(s, 60, 32, 9, 6, fill="#FFE07A", stroke="#B8860B", sw=1.5)
+        # One star per streak step along the box.
+        for i in range(count):
+            cx = 50 + (i - (count - 1) / 2.0) * 11
+            poly(s, star_points(cx, 72, 5, 2.2), fill="#FFFFFF", stroke="#B8860B", sw=0.8)
+        gloss(s, 34, 56, 10, 4, 0.4)
+    return drawn(draw)
+
+
+for _n in range(1, 6):
+    SCREEN_DRAWINGS["EldermossGift_Closed_%d" % _n] = (lambda n: lambda e: scaled(eldermoss_gift(n, False), *e["size"]))(_n)
+    SCREEN_DRAWINGS["EldermossGift_Open_%d" % _n] = (lambda n: lambda e: scaled(eldermoss_gift(n, True), *e["size"]))(_n)
+
+
 def screen_piece(name, entry):
     """The entry's own drawing; else a raised panel (frames, slots, cards, bars) in its colour."""
     if name in SCREEN_DRAWINGS:

@@ -82,6 +82,11 @@ PlacedPiece PieceLine(const Reader& reader, const std::vector<std::string>& word
   placed.piece = PuzzlePiece(NameOf<EBlockType>(reader, words[4], "block type"), 0, EColorType::None, ETagType::None,
                              0, 0);
   placed.line = reader.line;
+  // A palette's colour words are its slots, in order.
+  std::vector<EColorType*> slots;
+  if (placed.piece.blockType == EBlockType::MagicalPalette)
+    slots = {&placed.piece.childColor1, &placed.piece.childColor2, &placed.piece.childColor3, &placed.piece.childColor4};
+  size_t nextSlot = 0;
   for (size_t i = 5; i < words.size(); ++i) {
     const std::string& word = words[i];
     const size_t times = word.find('x');
@@ -90,6 +95,8 @@ PlacedPiece PieceLine(const Reader& reader, const std::vector<std::string>& word
       placed.piece.size = Vector2Int{Number(reader, word.substr(0, times)), Number(reader, word.substr(times + 1))};
     } else if (!word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-')) {
       placed.piece.number = Number(reader, word);
+    } else if (System::Enum::TryParse(word, color) && nextSlot < slots.size()) {
+      *slots[nextSlot++] = color;
     } else if (System::Enum::TryParse(word, color)) {
       placed.piece.colorType = color;
     } else {

@@ -10,6 +10,7 @@
 //   piece Cover 2 3 Rubble 2 a layer piece at cell (2, 3) (x from the left, y from the bottom): the
 //                            layer (Hidden Back Mid Top Child Cover), the block type, then
 //                            optional number, size WxH (head on the top-left cell), colour and tag
+//                            (a MagicalPalette's colours are its slots, up to four)
 //   fence 1 2 2 2            a fence line between two neighbouring cells
 //   path 3 5 3 4 4 4         a path through neighbouring cells, each holding a hidden piece, from
 //                            the obstacle on the first cell's mid layer (a hydrant and its pipes)

@@ -31,7 +31,7 @@ void BaseMatchBooster::ConsumeBooster() {
     return;
   }
   stock().Consume(type);
-  level().CountBoosterUsed();
+  level().CountBoosterUsed(type);
 }
 
 std::optional<EBlockType> BaseMatchBooster::FindSpreadObjective() const { return level().SpreadObjectiveBlock(); }

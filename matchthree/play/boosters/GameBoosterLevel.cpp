@@ -23,7 +23,10 @@ void GameBoosterLevel::AwardBoostLimit(int32_t amount) {
   game_.numMovesPurchased += amount;
 }
 
-void GameBoosterLevel::CountBoosterUsed() { ++game_.numBoostersUsed; }
+void GameBoosterLevel::CountBoosterUsed(BoosterType type) {
+  ++game_.numBoostersUsed;
+  game_.BoosterUseAmplitudeEvent(type);
+}
 
 void GameBoosterLevel::SetRandom3Count(int32_t count) { game_.random3BoosterCount = count; }
 

@@ -14,7 +14,7 @@ class GameBoosterLevel final : public IBoosterLevel {
   int32_t RemainingLimit() const override;
   void LowerConsecutiveFails() override;
   void AwardBoostLimit(int32_t amount) override;
-  void CountBoosterUsed() override;
+  void CountBoosterUsed(BoosterType type) override;
   void SetRandom3Count(int32_t count) override;
   void SetBoosterTarget(const TileCoordinate& cell) override;
   TileCoordinate BoosterTarget() const override;

@@ -26,7 +26,8 @@ class IBoosterLevel {
   // The limit grows by the amount (the controller adds it one unit at a time), and the count of
   // purchased moves with it.
   virtual void AwardBoostLimit(int32_t amount) = 0;
-  virtual void CountBoosterUsed() = 0;
+  // A booster of the type was paid for and used: counted and reported.
+  virtual void CountBoosterUsed(BoosterType type) = 0;
   virtual void SetRandom3Count(int32_t count) = 0;
   virtual void SetBoosterTarget(const TileCoordinate& cell) = 0;
   virtual TileCoordinate BoosterTarget() const = 0;

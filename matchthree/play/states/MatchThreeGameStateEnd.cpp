@@ -1,10 +1,14 @@
 #include "matchthree/play/states/MatchThreeGameStateEnd.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/level/LevelData.h"
+#include "matchthree/play/MatchFXController.h"
+#include "matchthree/play/resources/MatchThreeGameResources.h"
 #include "matchthree/gameevents/GameEventTrigger.h"
 #include "matchthree/mechanics/finale/BoardFinaleSweeps.h"
 #include "matchthree/play/ILevelHud.h"
@@ -93,6 +97,14 @@ void MatchThreeGameStatePlayingWinAnimation::OnEnter() {
   }
   isWinAnimationStart = true;
   game->isPartyTime = true;
+  // Moves left or power tiles still on the board become the finale's fireworks.
+  const bool movesLeft = game->activeLevel && game->activeLevel->setting.limitType == ELimitType::MoveLimit &&
+                         game->remainingLimit() > 0;
+  const std::vector<MatchThreeBlock*> blocks = owner->BlockGridAll();
+  const bool powerLeft =
+      std::any_of(blocks.begin(), blocks.end(), [](const MatchThreeBlock* block) { return block->IsPowerTile(); });
+  if ((movesLeft || powerLeft) && game->Res && game->Res->partyTimeSound)
+    MatchFXController::PlayAudio(game->Res->partyTimeSound, 0.0f, 1.0f);
   if (!IsEventResultLevel()) game->ShowRewardsPanel();
   else if (ILevelHud* hud = ILevelHud::Current()) hud->ToggleTargetPanel(false);
   if (ChainBanner* banner = game->HudChainBanner()) banner->PlayPhrase(EBannerPhrases::EndRound);

@@ -5,6 +5,8 @@
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/BlockObject.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/play/MatchFXController.h"
+#include "matchthree/play/resources/MatchThreeGameResources.h"
 #include "platform/engine/Debug.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "matchthree/mechanics/swap/BlockTravelController.h"
@@ -47,6 +49,8 @@ bool IsFenceBetween(const MatchThreeBoard& board, const MatchThreeBlock& a, cons
 void Bump(MatchThreeBoard& board, MatchThreeBlock& src, MatchThreeBlock& dest) {
   Engine::Debug::Log("It has fence blocker");
   const float moveTime = MoveTime(board.Setting.get());
+  if (const MatchFXController* fx = MatchFXController::Instance(); fx && fx->Res && fx->Res->swipeBad)
+    MatchFXController::PlayAudio(fx->Res->swipeBad, moveTime * 0.5f, 1.0f);
   const Vector3 from = src.transform()->position();
   const Vector3 to = dest.transform()->position();
   const auto path = [moveTime](MatchThreeBlock& block, Vector3 start, Vector3 towards) {

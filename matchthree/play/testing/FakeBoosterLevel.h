@@ -26,7 +26,7 @@ class FakeBoosterLevel : public IBoosterLevel {
     boostLimit += amount;
     purchasedMoves += amount;
   }
-  void CountBoosterUsed() override { ++boostersUsed; }
+  void CountBoosterUsed(BoosterType) override { ++boostersUsed; }
   void SetRandom3Count(int32_t count) override { random3 = count; }
   void SetBoosterTarget(const TileCoordinate& cell) override { target = cell; }
   TileCoordinate BoosterTarget() const override { return target; }

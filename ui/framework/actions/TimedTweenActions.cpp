@@ -5,7 +5,7 @@
 
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "ui/framework/actions/BezierCurve.h"
+#include "platform/tween/BezierCurve.h"
 
 namespace Harrowind::TQV {
 

@@ -134,6 +134,7 @@ void LevelCompletePopup::InitializePopup() {
   }
   if (const auto& opened = SessionServices::Current().levelCompletePopupOpened) opened();
   const ArgBundle args = argBundle ? *argBundle : ArgBundle();
+  if (auto* game = Harrowind::TQV::MatchThree::MatchThreeGame::Instance()) game->LogLevelCompleteAmplitudeEvent(args);
   startStars = args.GetInt("StartStars", 0);
   endStars = IsBonus() ? startStars : startStars + 1;
   coinsEarned = args.GetInt("CoinsEarned", 0);

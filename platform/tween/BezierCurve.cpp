@@ -1,4 +1,4 @@
-#include "ui/framework/actions/BezierCurve.h"
+#include "platform/tween/BezierCurve.h"
 
 #include <algorithm>
 #include <cmath>

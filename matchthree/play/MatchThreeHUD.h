@@ -1,0 +1,44 @@
+#pragma once
+// The two world points of the level scene tied to the act stage: where a boss is hit and where
+// its damage shows. Once a stage is loaded they ride its hit markers; without markers they stay
+// where the scene placed them.
+#include <cstdint>
+#include <memory>
+
+#include "foundation/core/SingletonMono.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Vector2.h"
+
+namespace Harrowind::TQV::MatchThree {
+
+// A marker placed in stage templates.
+class TransformInfo : public Engine::MonoBehaviour {
+ public:
+  enum class TransformId : int32_t { None = 0, hitTargetPoint = 1, hitDamagePoint = 2 };
+  TransformId id = TransformId::None;
+  float range = 0.0f;
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TransformInfo>(*this); }
+};
+
+class MatchThreeHUD : public Utilities::SingletonMono<MatchThreeHUD> {
+ public:
+  Engine::Ref<Engine::GameObject> TargetBossPos;
+  Engine::Ref<Engine::GameObject> DamageBossPos;
+
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MatchThreeHUD>(*this); }
+
+  Engine::Vector2 TargetBossPosition() const;
+  Engine::Vector2 DamagaBossPosition() const;
+  void OnUpdatedRaningbowBombCharge(float /*rate*/) {}
+
+ protected:
+  void Start() override;
+
+ private:
+  Engine::Routine Anchor();
+};
+
+}  // namespace Harrowind::TQV::MatchThree
