@@ -26,7 +26,9 @@
 #include "ui/framework/widgets/TimerPanel.h"
 #include "events/screens/WidgetManager.h"
 #include "session/hub/GameData.h"
+#include "store/MagicPotTemplates.h"
 #include "store/StoreManager.h"
+#include "ui/mainmenu/MainMenuLayout.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/areas/MainMenuHome.h"
 #include "ui/mainmenu/MainMenuTemplates.h"
@@ -105,6 +107,7 @@ void BuildWorldMap(Engine::Scene&) {
   menu->stickerStories = std::make_shared<Harrowind::TQV::StickerStoriesAdapter>(
       menu->gameObject()->AddComponent<Harrowind::TQV::CollectiblesStoryController>());
   Harrowind::TQV::UI::EventWidgetTemplates::Build(*menu, canvas);
+  MagicPotTemplates::BuildMagicPotWidget(canvas, Harrowind::TQV::MainMenuLayout::kMagicPotWidgetOffset);
   menu->startupPopupController =
       Engine::GameObject::Create("StartupPopupController")->AddComponent<Harrowind::TQV::StartupPopupController>();
   auto* initializer = Engine::GameObject::Create("SceneInitializer")->AddComponent<SceneInitializerWorldMap>();

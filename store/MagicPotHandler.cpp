@@ -90,7 +90,8 @@ void MagicPotHandler::ActivateMagicPot() {
   if (const auto expiry = pot->ExpiryDate(); expiry && DaysBetween(*expiry, now) <= cooldown) return;
   if (pot->IsPurchased() && DaysBetween(*pot->LastPurchaseDate(), now) <= cooldown) return;
   GameData* hub = GameData::Instance();
-  const int32_t highest = hub != nullptr && hub->levelInfo ? hub->levelInfo->GetHighestLevelComplete() : -1;
+  // The highest completed level's number (its index + 1); 0 when none is.
+  const int32_t highest = hub != nullptr && hub->levelInfo ? hub->levelInfo->GetHighestLevelComplete() + 1 : 0;
   const bool eligible = DaysBetween(AccountService::Instance().playerFirstLoginTime(), now) >
                             tuning->DaysSinceFirstLoginRequirement ||
                         highest + 1 >= tuning->LevelRequirement;
@@ -211,6 +212,22 @@ void MagicPotHandler::GrantCoins(std::function<void(bool)> onComplete) {
         if (self) self->HideWidget();
         onComplete(true);
       });
+}
+
+bool MagicPotLoseAnswers::MagicPotApplicable() const {
+  const PlayerData* player = Player();
+  return player != nullptr && player->IsMagicPotApplicableOnLevel();
+}
+
+int32_t MagicPotLoseAnswers::MagicPotRewardCoins() const {
+  const PlayerData* player = Player();
+  const auto tuning = MagicPotHandler::MagicPotData();
+  return player != nullptr && tuning ? tuning->GetRewardCoinsForWins(player->MagicPot.WinStreak + 1) : 0;
+}
+
+void MagicPotLoseAnswers::Install() {
+  static MagicPotLoseAnswers answers;
+  Harrowind::TQV::IMagicPotLoseAnswers::Register(&answers);
 }
 
 }  // namespace KTZ::TQV::MagicPot

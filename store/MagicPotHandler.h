@@ -13,6 +13,7 @@
 #include "platform/rx/Disposable.h"
 #include "platform/system/DateTime.h"
 #include "ui/framework/widgets/Widget.h"
+#include "ui/level/loss/LoseEvents.h"
 
 class PlayerData;
 
@@ -64,6 +65,16 @@ class MagicPotHandler : public Engine::MonoBehaviour, public IMagicPotHandler {
  private:
   void GrantCoins(std::function<void(bool)> onComplete);
   Rx::Disposable coinsSubscription_;
+};
+
+// What the lose panel shows of the pot: whether a give-up breaks its streak, and what the next
+// win would pay.
+class MagicPotLoseAnswers : public Harrowind::TQV::IMagicPotLoseAnswers {
+ public:
+  bool MagicPotApplicable() const override;
+  int32_t MagicPotRewardCoins() const override;
+  // Registers the one instance with the lose panel.
+  static void Install();
 };
 
 }  // namespace KTZ::TQV::MagicPot

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "foundation/data/TimestampHelper.h"
 #include "platform/engine/GameObject.h"
 #include "store/records/MagicPotPlayerData.h"
 #include "store/testing/StoreTestFixture.h"
@@ -19,7 +23,9 @@ class MagicPotRules : public StoreTesting::StoreTest {
     hub->StoreManager = std::make_shared<StoreManager>();
     player().SetCurrencyData("CO", 800, 0, 0, 0);
     CompleteUpTo(23);  // level 25 is next
+    TimestampHelper::SetServerTimeAtLogin(Start);  // the player data's clock, the account's too
   }
+  ~MagicPotRules() override { TimestampHelper::ClearServerTime(); }
   MagicPotHandler* Begin() {
     auto* handler = Engine::GameObject::Create("MagicPot")->AddComponent<MagicPotHandler>();
     runtime.RunFrames(2);
@@ -48,21 +54,21 @@ TEST_F(MagicPotRules, TooManyCoinsWaitUntilSpendingBringsTheBalanceToTheCap) {
 TEST_F(MagicPotRules, CooldownAfterExpiryOrPurchaseAndTheOtherRequirements) {
   struct Case {
     const char* name;
-    std::function<void(MagicPotRules&)> arrange;
+    std::function<void()> arrange;
     bool activates;
   };
-  const Case cases[] = {
-      {"expired 10 days ago", [](MagicPotRules& t) { t.pot().Activate(Start.AddDays(-10)); }, false},
-      {"expired 15 days ago", [](MagicPotRules& t) { t.pot().Activate(Start.AddDays(-15)); }, true},
-      {"bought 5 days ago", [](MagicPotRules& t) { t.pot().Purchased(Start.AddDays(-5)); }, false},
-      {"bought 20 days ago", [](MagicPotRules& t) { t.pot().Purchased(Start.AddDays(-20)); }, true},
-      {"level 24 with a new player", [](MagicPotRules& t) { t.hub->levelInfo = std::make_shared<LevelInfo>(); t.CompleteUpTo(22); }, false},
-      {"first login 8 days ago", [](MagicPotRules& t) {
-         t.hub->levelInfo = std::make_shared<LevelInfo>();
-         t.account->firstLogin = Start.AddDays(-8);
+  const std::vector<Case> cases = {
+      {"expired 10 days ago", [this] { pot().Activate(Start.AddDays(-10)); }, false},
+      {"expired 15 days ago", [this] { pot().Activate(Start.AddDays(-15)); }, true},
+      {"bought 5 days ago", [this] { pot().Purchased(Start.AddDays(-5)); }, false},
+      {"bought 20 days ago", [this] { pot().Purchased(Start.AddDays(-20)); }, true},
+      {"level 24 with a new player", [this] { hub->levelInfo = std::make_shared<LevelInfo>(); CompleteUpTo(22); }, false},
+      {"first login 8 days ago", [this] {
+         hub->levelInfo = std::make_shared<LevelInfo>();
+         account->firstLogin = Start.AddDays(-8);
        }, true},
-      {"bought coins 2 days ago", [](MagicPotRules& t) { t.hub->StoreManager->LastIAPPurchaseDate = Start.AddDays(-2); }, false},
-      {"bought coins 4 days ago", [](MagicPotRules& t) { t.hub->StoreManager->LastIAPPurchaseDate = Start.AddDays(-4); }, true},
+      {"bought coins 2 days ago", [this] { hub->StoreManager->LastIAPPurchaseDate = Start.AddDays(-2); }, false},
+      {"bought coins 4 days ago", [this] { hub->StoreManager->LastIAPPurchaseDate = Start.AddDays(-4); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -71,7 +77,7 @@ TEST_F(MagicPotRules, CooldownAfterExpiryOrPurchaseAndTheOtherRequirements) {
     CompleteUpTo(23);
     account->firstLogin = Start;
     hub->StoreManager->LastIAPPurchaseDate.reset();
-    c.arrange(*this);
+    c.arrange();
     auto* handler = Begin();
     EXPECT_EQ(player().IsMagicPotActive(), c.activates);
     Engine::Object::Destroy(handler->gameObject());

@@ -33,6 +33,9 @@ class StartupPopupController : public Engine::MonoBehaviour {
     std::function<void()> processPlayerSupportItems;
     std::function<bool()> hasUnclaimedSupportItems;
     std::function<bool()> hasUnseenNews;
+    // The store's: the featured sale's popup is scheduled, the coins coupon runs its expiry tests.
+    std::function<void()> checkFeaturedSale;
+    std::function<void()> checkCoinsCouponhint;
   };
   static StepHooks& Hooks();
   // The daily bonus is on for the player and its next day began before this login.
