@@ -20,6 +20,7 @@ GalleryScreens AllScreens() {
   AddEventScreens(screens);
   AddRewardScreens(screens);
   AddPurchaseScreens(screens);
+  AddStoreOfferScreens(screens);
   AddHabitatScreens(screens);
   AddStickerScreens(screens);
   AddLevelStartScreens(screens);

@@ -1,4 +1,4 @@
-#include "store/MagicPotTemplates.h"
+#include "store/StoreOfferTemplates.h"
 
 #include <string>
 
@@ -7,12 +7,14 @@
 #include "store/CoinCouponScreens.h"
 #include "store/MagicPotHandler.h"
 #include "store/MagicPotPopups.h"
+#include "store/PurchaseTemplates.h"
+#include "store/SalesAlerts.h"
 #include "store/StoreTemplateParts.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/mainmenu/MenuTexts.h"
 
-namespace MagicPotTemplates {
+namespace StoreOfferTemplates {
 
 namespace {
 
@@ -214,7 +216,71 @@ KTZ::TQV::MagicPot::MagicPotHandler* BuildMagicPotWidget(Engine::Transform* pare
   return handler;
 }
 
+Engine::GameObject* BuildStarterPackMultiPopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("StarterPackMultiPopup", {1020.0f, 1040.0f});
+  auto* popup = frame.root->AddComponent<Harrowind::TQV::StarterPackMultiPopup>();
+  popup->content = frame.content;
+  popup->closeButton = frame.closeButton;
+  popup->baseAnimator = frame.animator;
+  popup->BackButtonType = UISystem::EBackButtonType::CloseOk;
+  MenuTexts::Bind(frame.root, frame.title, "id_dodididu_word_22", "Starter Pack");
+  popup->titleTextList.emplace_back(frame.title);
+  Engine::GameObject* view = Engine::Object::Instantiate(PurchaseTemplates::BundleRegularViewTemplate, frame.panel);
+  view->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0.0f, 40.0f});
+  popup->bundleViews.emplace_back(view->GetComponent<BundleRegularView>());
+  popup->timerPanel = Countdown(frame.panel, {0.0f, -420.0f});
+  frame.closeButton->transform()->SetAsLastSibling();
+  return frame.root;
+}
+
+namespace {
+
+// A round alert button with its countdown under it.
+Engine::RectTransform* Alert(Engine::Transform* parent, const char* name, Vector2 at, const char* picture, Engine::Button** button,
+                             Engine::Text** time) {
+  Engine::RectTransform* box = BuildBox(parent, name, at, {200.0f, 210.0f});
+  *button = BuildButton(box, "Button", picture, {0.0f, 25.0f}, {160.0f, 160.0f}, "");
+  Engine::RectTransform* banner = BuildBox(box, "Timer", {0.0f, -75.0f}, {200.0f, 56.0f});
+  UISystem::Sliced(banner->gameObject(), "levelstart_timer")->raycastTarget = false;
+  *time = Light(BuildLabel(banner, "Time", {0.0f, 0.0f}, {186.0f, 50.0f}, 30));
+  box->gameObject()->SetActive(false);
+  return box;
+}
+
+Engine::GameObject* BuildFeatureSaleTimer() {
+  Engine::RectTransform* root = Engine::CreateUiObject("FeatureSaleTimer");
+  root->SetSizeDelta({200.0f, 210.0f});
+  root->gameObject()->SetActive(false);
+  auto* timer = root->gameObject()->AddComponent<Harrowind::TQV::FeatureSaleTimer>();
+  timer->button = BuildButton(root, "Button", "event_badge_sale", {0.0f, 25.0f}, {160.0f, 160.0f}, "");
+  Harrowind::TQV::UI::TimerPanel* panel = Countdown(root, {0.0f, -75.0f});
+  panel->GetComponent<Engine::RectTransform>()->SetSizeDelta({200.0f, 56.0f});
+  timer->timerPanel = panel;
+  root->gameObject()->SetActive(true);
+  return root->gameObject();
+}
+
+}  // namespace
+
+Harrowind::TQV::SalesAlertController* BuildSalesAlerts(Engine::Transform* parent, Vector2 offset) {
+  Engine::RectTransform* root = BuildBox(parent, "SalesAlerts", offset, {210.0f, 440.0f});
+  auto* alerts = root->gameObject()->AddComponent<Harrowind::TQV::SalesAlertController>();
+  Engine::Button* button = nullptr;
+  Engine::Text* time = nullptr;
+  alerts->StarterPackContainer = Alert(root, "StarterPack", {0.0f, 110.0f}, "Block_ChestBox", &button, &time)->gameObject();
+  alerts->StarterPackButton = button;
+  alerts->StarterPackTimerText = time;
+  alerts->SalesContainer = Alert(root, "Sale", {0.0f, -110.0f}, "event_badge_sale", &button, &time)->gameObject();
+  alerts->SalesButton = button;
+  alerts->SalesTimerText = time;
+  Engine::RectTransform* featured = BuildBox(root, "FeaturedSales", {0.0f, -110.0f}, {200.0f, 210.0f});
+  alerts->FeaturedSalesTimerContainer = featured->gameObject();
+  return alerts;
+}
+
 void Register(PrefabGroup& group) {
+  UISystem::PopupTemplates::Add(group, "StarterPackMultiPopup", BuildStarterPackMultiPopup);
+  if (!Engine::Templates::Has(FeatureSaleTimerTemplate)) Engine::Templates::Register(FeatureSaleTimerTemplate, BuildFeatureSaleTimer);
   UISystem::PopupTemplates::Add(group, "MagicPotPopup", BuildMagicPotPopup);
   UISystem::PopupTemplates::Add(group, "MagicPotFillPopup", BuildMagicPotFillPopup);
   UISystem::PopupTemplates::Add(group, "HowToPlayPopup", BuildHowToPlayPopup);
@@ -223,4 +289,4 @@ void Register(PrefabGroup& group) {
   if (!Engine::Templates::Has(CoinCouponViewTemplate)) Engine::Templates::Register(CoinCouponViewTemplate, BuildCoinCouponView);
 }
 
-}  // namespace MagicPotTemplates
+}  // namespace StoreOfferTemplates
