@@ -92,16 +92,19 @@ Engine::GameObject* BuildMagicPotPopup() {
   UISystem::Sliced(marker->gameObject(), "loading_bar_back")->raycastTarget = false;
   popup->_thresholdMarker = marker;
   popup->_thresholdValue = Label(marker, "Value", {0.0f, 76.0f}, {160.0f, 50.0f}, 36);
-  Engine::Image* lock = BuildPicture(marker, "Lock", "hud_lock", {0.0f, 150.0f}, {56.0f, 56.0f});
+  Engine::Image* lock = BuildPicture(marker, "Lock", "hud_lock", {-70.0f, 76.0f}, {44.0f, 44.0f});
   popup->_thresholdMarkerLockState = lock->gameObject();
-  Engine::RectTransform* thresholdBadge = BuildBox(marker, "Discount", {0.0f, -78.0f}, {200.0f, 50.0f});
-  popup->_thresholdDiscount = Label(thresholdBadge, "Text", {0.0f, 0.0f}, {200.0f, 50.0f}, 30);
+  // The two discounts stand under their marks, narrow enough not to meet in any language.
+  Engine::RectTransform* thresholdBadge = BuildBox(marker, "Discount", {0.0f, -74.0f}, {170.0f, 44.0f});
+  popup->_thresholdDiscount = Label(thresholdBadge, "Text", {0.0f, 0.0f}, {170.0f, 44.0f}, 28);
 
-  popup->_maxValue = Label(bar, "Max", {kBarSize.x / 2 - 40.0f, 76.0f}, {160.0f, 50.0f}, 36);
-  Engine::RectTransform* maxBadge = BuildBox(bar, "MaxDiscount", {kBarSize.x / 2 - 40.0f, -78.0f}, {200.0f, 50.0f});
-  popup->_maxValueDiscount = Label(maxBadge, "Text", {0.0f, 0.0f}, {200.0f, 50.0f}, 30);
+  popup->_maxValue = Label(bar, "Max", {kBarSize.x / 2, 76.0f}, {160.0f, 50.0f}, 36);
+  Engine::RectTransform* maxBadge = BuildBox(bar, "MaxDiscount", {kBarSize.x / 2, -74.0f}, {170.0f, 44.0f});
+  popup->_maxValueDiscount = Label(maxBadge, "Text", {0.0f, 0.0f}, {170.0f, 44.0f}, 28);
 
+  // Started without activating: the panel stands shown and its banner follows the count.
   popup->_timerPanel = Countdown(frame.panel, {0.0f, -260.0f});
+  popup->_timerPanel->gameObject()->SetActive(true);
   Engine::Text* caption = nullptr;
   popup->_buyButton = BuildButton(frame.panel, "BuyButton", "popup_button_yes", {0.0f, -420.0f}, {420.0f, 130.0f}, "", &caption);
   Fit(Light(caption));
@@ -207,6 +210,7 @@ KTZ::TQV::MagicPot::MagicPotHandler* BuildMagicPotWidget(Engine::Transform* pare
   widget->_icon = button->GetComponent<Engine::Image>();
   widget->_timerPanel = Countdown(root, {0.0f, -80.0f});
   widget->_timerPanel->GetComponent<Engine::RectTransform>()->SetSizeDelta({200.0f, 56.0f});
+  widget->_timerPanel->gameObject()->SetActive(true);
   root->SetLocalScale({0.0f, 0.0f, 1.0f});
   // The handler lives beside the widget and outlives its hiding.
   Engine::RectTransform* holder = BuildBox(parent, "MagicPotHandler", offset, {1.0f, 1.0f});
