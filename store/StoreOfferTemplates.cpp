@@ -209,7 +209,12 @@ KTZ::TQV::MagicPot::MagicPotHandler* BuildMagicPotWidget(Engine::Transform* pare
   widget->_button = button;
   widget->_icon = button->GetComponent<Engine::Image>();
   widget->_timerPanel = Countdown(root, {0.0f, -80.0f});
-  widget->_timerPanel->GetComponent<Engine::RectTransform>()->SetSizeDelta({200.0f, 56.0f});
+  // The countdown as wide as the widget, so that it stays on the screen by the right edge.
+  widget->_timerPanel->GetComponent<Engine::RectTransform>()->SetSizeDelta({190.0f, 52.0f});
+  if (Engine::Transform* banner = widget->_timerPanel->transform()->Find("Banner")) {
+    banner->gameObject()->GetComponent<Engine::RectTransform>()->SetSizeDelta({190.0f, 52.0f});
+    if (Engine::Transform* time = banner->Find("Time")) time->gameObject()->GetComponent<Engine::RectTransform>()->SetSizeDelta({176.0f, 48.0f});
+  }
   widget->_timerPanel->gameObject()->SetActive(true);
   root->SetLocalScale({0.0f, 0.0f, 1.0f});
   // The handler lives beside the widget and outlives its hiding.

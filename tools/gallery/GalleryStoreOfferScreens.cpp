@@ -86,8 +86,6 @@ T* TopPopup() {
 void AddStoreOfferScreens(GalleryScreens& screens) {
   screens.Add({"magic_pot_widget", "The menu with the coin pot's widget and its countdown", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 // Only the menu: no offer's message left over from the states before.
-                 if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current()) popups->dismissAllOpenPopups();
                  FillPot(130, 3);
                  co_await stage.Seconds(1.0f);
                },
