@@ -29,6 +29,7 @@
 #include "rewards/GrantPopupTemplates.h"
 #include "store/PurchaseTemplates.h"
 #include "services/AdServices.h"
+#include "store/StoreOfferTemplates.h"
 #include "store/StoreTemplates.h"
 #include "services/AnalyticsServices.h"
 #include "services/notifications/NotificationServices.h"
@@ -211,6 +212,7 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::SettingsTemplates::Register(*popups->popupPrefabGroup);
   PurchaseTemplates::Register(*popups->popupPrefabGroup);
   StoreTemplates::Register(*popups->popupPrefabGroup);
+  StoreOfferTemplates::Register(*popups->popupPrefabGroup);
   // The reward panels and the gift box they open, on the menu and in levels.
   Harrowind::TQV::RewardPanelTemplates::Register();
   Harrowind::TQV::EventSystem::EventRewardPanelTemplate::Register();

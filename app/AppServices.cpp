@@ -35,6 +35,8 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/UserInventory.h"
 #include "social/SocialServices.h"
+#include "store/CoinsCoupon.h"
+#include "store/MagicPotHandler.h"
 #include "store/StoreServices.h"
 #include "tuning/store/TuningData.h"
 #include "matchthree/play/analytics/LevelAnalytics.h"
@@ -125,6 +127,13 @@ void InstallCustomerSupport(SessionServices& services) {
     const GameData* hub = GameData::Instance();
     return hub != nullptr && hub->customerSupport && hub->customerSupport->HasUnclaimedItems();
   };
+}
+
+// The store's offers around the menu: the coupon's start-up test, the pot's lose-panel answers.
+void InstallStoreOffers() {
+  auto& hooks = Harrowind::TQV::StartupPopupController::Hooks();
+  hooks.checkCoinsCouponhint = [] { CoinsCoupon::CheckCoinsCouponhint(); };
+  KTZ::TQV::MagicPot::MagicPotLoseAnswers::Install();
 }
 
 // The games sign-in: start-up signs in when the player has before, and the backend login sends
@@ -237,6 +246,7 @@ void InstallSessionServices() {
   LegacyScreens::Install(services);
   InstallPlayerHistory(services);
   InstallCustomerSupport(services);
+  InstallStoreOffers();
   StoreServices::Install(services);
   AdServices::Install(services);
   AnalyticsServices::Install(services);

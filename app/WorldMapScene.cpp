@@ -26,7 +26,9 @@
 #include "ui/framework/widgets/TimerPanel.h"
 #include "events/screens/WidgetManager.h"
 #include "session/hub/GameData.h"
+#include "store/StoreOfferTemplates.h"
 #include "store/StoreManager.h"
+#include "ui/mainmenu/MainMenuLayout.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/areas/MainMenuHome.h"
 #include "ui/mainmenu/MainMenuTemplates.h"
@@ -108,6 +110,8 @@ void BuildWorldMap(Engine::Scene&) {
   menu->stickerStories = std::make_shared<Harrowind::TQV::StickerStoriesAdapter>(
       menu->gameObject()->AddComponent<Harrowind::TQV::CollectiblesStoryController>());
   Harrowind::TQV::UI::EventWidgetTemplates::Build(*menu, canvas);
+  StoreOfferTemplates::BuildMagicPotWidget(canvas, Harrowind::TQV::MainMenuLayout::kMagicPotWidgetOffset);
+  StoreOfferTemplates::BuildSalesAlerts(canvas, Harrowind::TQV::MainMenuLayout::kSalesAlertOffset);
   menu->startupPopupController =
       Engine::GameObject::Create("StartupPopupController")->AddComponent<Harrowind::TQV::StartupPopupController>();
   auto* initializer = Engine::GameObject::Create("SceneInitializer")->AddComponent<SceneInitializerWorldMap>();

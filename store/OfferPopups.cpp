@@ -10,6 +10,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
+#include "store/StorePopupMotion.h"
 #include "store/StoreSession.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/AnimationEvent.h"
@@ -35,26 +36,8 @@ void LogEvent(const std::string& name, std::map<std::string, std::string> proper
   if (const auto& log = SessionServices::Current().logEventWithinSession) log(name, properties);
 }
 
-// Close by the animator's "Close" trigger, then `then` when the clip ends.
-void CloseBy(UISystem::UIBasePopup& popup, Engine::Animator* animator, std::function<void()> then) {
-  if (popup.TryDelayedClose(UISystem::UIBasePopup::Const_CloseAnimation, -1.0f, true)) return;
-  if (animator == nullptr) {
-    then();
-    return;
-  }
-  animator->SetTrigger("Close");
-  auto* events = animator->GetComponent<::AnimationEvent>();
-  if (events == nullptr) events = animator->gameObject()->AddComponent<::AnimationEvent>();
-  events->RemoveCallBack();
-  events->OnExit(std::move(then));
-}
-
-void Open(Engine::Animator* animator) {
-  if (animator == nullptr) return;
-  animator->Rebind();
-  animator->Update(0.0f);
-  animator->SetTrigger("Open");
-}
+using StorePopupMotion::CloseBy;
+using StorePopupMotion::Open;
 
 }  // namespace
 

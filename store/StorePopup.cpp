@@ -14,6 +14,8 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
+#include "store/CoinCouponScreens.h"
+#include "store/CoinsCoupon.h"
 #include "store/OfferPopups.h"
 #include "store/StoreSession.h"
 #include "store/StoreTiles.h"
@@ -105,6 +107,7 @@ void StorePopup::OnShow() {
   if (GameManager* app = GameManager::Instance()) app->storePopup = gameObject();
   auto& broker = Rx::MessageBroker::Default();
   broker.Receive<RemoveAdsPopup::StopAdsPurchased>().Subscribe([this](const auto&) { UpdateVisibleItems(); }).AddTo(this);
+  broker.Receive<CoinCouponView::CoinCouponClaim>().Subscribe([this](const auto&) { UpdateVisibleItems(); }).AddTo(this);
   broker.Receive<StoreManager::UpdateGoldCartTimer>().Subscribe([this](const auto&) { UpdateVisibleItems(); }).AddTo(this);
   broker.Receive<StoreManager::UpdateGoldCartStoreBanner>().Subscribe([this](const auto&) { UpdateVisibleItems(); }).AddTo(this);
   PopulateUI();
@@ -210,9 +213,11 @@ void StorePopup::UpdateVisibleItems() {
         CreateBundlePack(entry, limitedOfferTemplate, userLevel, saleActive);
       } else if (type == SegmentShopDetails::ShopItemType_Ad) {
         CreateAdWatch();
+      } else if (type == SegmentShopDetails::ShopItemType_coinsCoupon) {
+        CreateCoinCoupon();
       } else if (type == SegmentShopDetails::ShopItemType_offerwall || type == SegmentShopDetails::ShopItemType_MagicPot ||
-                 type == SegmentShopDetails::ShopItemType_coinsCoupon || type == SegmentShopDetails::ShopItemType_GoldCart) {
-        // The offer wall and the coin pot have their own places; the coupon and gold-cart tiles are not built.
+                 type == SegmentShopDetails::ShopItemType_GoldCart) {
+        // The offer wall and the coin pot have their own places; the gold-cart tile is not built.
       } else {
         Engine::Debug::LogWarning("The shop layout names an unknown entry type " + type + " (" + entry.ItemId + ")");
       }
@@ -308,6 +313,12 @@ bool StorePopup::CreateRemoveAdsBanner() {
   const StoreManager* store = Store();
   if (store == nullptr || !store->CheckShopItemAvailable(SegmentShopDetails::ShopItemType_removeAds, "")) return false;
   return MakeTile(removeAdsBannerTemplate) != nullptr;
+}
+
+bool StorePopup::CreateCoinCoupon() {
+  PlayerData* player = StoreSession::Player();
+  if (player == nullptr || coinCouponTemplate.empty() || !CoinsCoupon::IsTileDue(player->GetCoinsCoupon())) return false;
+  return MakeTile(coinCouponTemplate) != nullptr;
 }
 
 bool StorePopup::CreateStarterPackBanner() {

@@ -45,6 +45,7 @@ class StorePopup : public UISystem::UIBasePopup, public IBundleRegularViewTimerR
   std::string weekendSaleTemplate;
   std::string starterPackBannerTemplate;
   std::string removeAdsBannerTemplate;
+  std::string coinCouponTemplate;
 
   // The bundle views of the page on show (a rebuild drops those it destroys).
   std::vector<Engine::Ref<BundleRegularView>> bundlePackViews;
@@ -75,6 +76,7 @@ class StorePopup : public UISystem::UIBasePopup, public IBundleRegularViewTimerR
   bool CreateRemoveAdsBanner();
   bool CreateStarterPackBanner();
   bool CreateAdWatch();
+  bool CreateCoinCoupon();
 
  protected:
   void Awake() override;

@@ -6,6 +6,7 @@
 #include "store/OfferPopups.h"
 #include "store/PurchaseTemplates.h"
 #include "store/StorePopup.h"
+#include "store/StoreTemplateParts.h"
 #include "store/StoreTiles.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
@@ -22,42 +23,15 @@ using UISystem::BuildButton;
 using UISystem::BuildLabel;
 using UISystem::BuildPicture;
 
-constexpr Engine::Color kTextColor{0.2f, 0.2f, 0.2f};
 constexpr Vector2 kStoreSize{1020.0f, 1680.0f};
 constexpr Vector2 kTileSize{960.0f, 300.0f};
 constexpr Vector2 kOfferSize{1020.0f, 1040.0f};
 constexpr Vector2 kAnswerSize{360.0f, 120.0f};
 
-Engine::Text* Dark(Engine::Text* text) {
-  text->color = kTextColor;
-  return text;
-}
-
-Engine::Text* Light(Engine::Text* text) {
-  text->color = Engine::Color::white();
-  return text;
-}
-
-// Shrinks to fit rather than cutting, in every language.
-Engine::Text* Fit(Engine::Text* text) {
-  text->resizeTextForBestFit = true;
-  text->resizeTextMinSize = 18;
-  text->resizeTextMaxSize = text->fontSize;
-  return text;
-}
-
-Harrowind::TQV::UI::TimerPanel* Countdown(Engine::Transform* parent, Vector2 offset) {
-  constexpr Vector2 size{280.0f, 60.0f};
-  Engine::RectTransform* box = BuildBox(parent, "TimerPanel", offset, size);
-  auto* panel = box->gameObject()->AddComponent<Harrowind::TQV::UI::TimerPanel>();
-  Engine::RectTransform* banner = BuildBox(box, "Banner", {0.0f, 0.0f}, size);
-  UISystem::Sliced(banner->gameObject(), "levelstart_timer")->raycastTarget = false;
-  Engine::Text* time = Light(BuildLabel(banner, "Time", {0.0f, 0.0f}, {256.0f, 52.0f}, 34));
-  panel->timerBanner = banner->gameObject();
-  panel->timerText = time;
-  box->gameObject()->SetActive(false);
-  return panel;
-}
+using StoreTemplateParts::Countdown;
+using StoreTemplateParts::Dark;
+using StoreTemplateParts::Fit;
+using StoreTemplateParts::Light;
 
 // A banner tile: a frame, a picture on the left, a title and a line of text, a view button.
 template <typename Tile>
@@ -191,6 +165,7 @@ Engine::GameObject* BuildStorePopup() {
   popup->weekendSaleTemplate = StorePackWeekendSaleTemplate;
   popup->starterPackBannerTemplate = StorePackStarterPackSaleTemplate;
   popup->removeAdsBannerTemplate = StorePackRemoveAdsTemplate;
+  popup->coinCouponTemplate = "Prefabs/CoinCouponView";
   frame.closeButton->transform()->SetAsLastSibling();
   return frame.root;
 }

@@ -210,6 +210,13 @@ class LocalFileAccountService : public IAccountService {
                            Callback<::TQV::PlayFabService::Api::Models::RedeemStorePurchaseResult> onResponse) override;
   // The read-only key of the redeemed transaction ids (a JSON list).
   static constexpr const char* RedeemedTransactionsKey = "IAPTransactions";
+  // The read-only key of the last redeemed purchase: its transaction, its coins and the coins the
+  // coin pot paid with it, and whether the coupon has doubled it.
+  static constexpr const char* LastRedeemedPurchaseKey = "LastIAPRedeemed";
+  // "GrantReward" ids: the coin pot's reports what its purchase paid; the coupon's pays the coins of
+  // the last purchase once more while the stored coupon is active.
+  static constexpr const char* MagicPotRewardId = "MagicPotCoins";
+  static constexpr const char* CoinsCouponRewardId = "CoinsCoupon";
 
  private:
   bool MakeNewAccount();
@@ -225,6 +232,9 @@ class LocalFileAccountService : public IAccountService {
   void OnUnreadableFile(const std::string& reason, std::function<void(const PlayFab::ClientModels::LoginResult&)> onResponse);
   static PlayFab::ClientModels::GetUserDataResult GetUserDataCommon(const std::vector<std::string>& keys, const UserData& data);
   static void UpdateUserDataCommon(UserData& data, const ::TQV::PlayFabService::UpdateUserDataRequestArgs* args);
+  // Coins the account pays with a purchase beside its bundle: the stored coin pot's, capped, when
+  // the product is the pot and the pot is active; the pot is then stored as bought.
+  int32_t PayMagicPot(const std::string& productId, ::TQV::PlayFabService::UpdateUserDataRequestArgs& userChanges);
 
   System::DateTime _playerCreatedTime;
   std::optional<System::DateTime> _playerLastLoginTime;

@@ -9,6 +9,7 @@
 #include "backend/offline/LocalFileAccountService.h"
 #include "backend/offline/OfflineAnswer.h"
 #include "backend/offline/RewardsDatasource.h"
+#include "backend/offline/StoreCatalogSeam.h"
 #include "foundation/data/DateUtils.h"
 #include "platform/engine/Debug.h"
 #include "platform/system/Exceptions.h"
@@ -531,6 +532,15 @@ void LocalFileAccountService::RedeemStorePurchase(const RedeemStorePurchaseReque
     }
 
   GrantToPlayer({request.ProductId});
+  UpdateUserDataRequestArgs userChanges;
+  const int32_t potCoins = PayMagicPot(request.ProductId, userChanges);
+  int32_t bundleCoins = 0;
+  if (const auto& find = StoreCatalogSeam::Current().getCatalogItem)
+    if (const CatalogItem* item = find(request.ProductId); item && item->Bundle) {
+      const auto& currencies = item->Bundle->BundledVirtualCurrencies;
+      if (const auto it = currencies.find(PlayerData::CURRENCY_CO); it != currencies.end())
+        bundleCoins = static_cast<int32_t>(it->second);
+    }
   redeemed.push_back(record->transactionId);
   RedeemStorePurchaseResult result;
   result.Granted = true;
@@ -546,8 +556,12 @@ void LocalFileAccountService::RedeemStorePurchase(const RedeemStorePurchaseReque
   UpdateUserDataRequestArgs changes;
   changes.PlayFabRequest.Data = result.PurchaseDates;
   changes.PlayFabRequest.Data[RedeemedTransactionsKey] = redeemed.dump();
+  changes.PlayFabRequest.Data[LastRedeemedPurchaseKey] =
+      System::Json{{"TransactionId", record->transactionId}, {"Coins", bundleCoins}, {"PotCoins", potCoins}, {"Doubled", false}}
+          .dump();
   UpdateUserDataCommon(_saveData.ReadOnlyUserData, &changes);
-  Save();  // the grant, the transaction and the dates in one write
+  if (!userChanges.PlayFabRequest.Data.empty()) UpdateUserDataCommon(_saveData.userData, &userChanges);
+  Save();  // the grant, the transaction, the pot and the dates in one write
   Succeed(onResponse, std::move(result));
 }
 

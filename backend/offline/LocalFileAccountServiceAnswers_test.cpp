@@ -20,6 +20,8 @@
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
+#include "store/records/CoinsCouponData.h"
+#include "store/records/MagicPotPlayerData.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/RewardList.h"
 
@@ -552,6 +554,106 @@ TEST_F(OfflineAnswers, AStorePurchaseIsGrantedOnlyForItsOwnUnredeemedReceipt) {
   const auto starter = redeem("dwimbles.coins.1200", pack);
   ASSERT_TRUE(starter && starter->IsSuccess());
   EXPECT_EQ(starter->Result->PurchaseDates.count("SPPurchaseDate"), 1u);
+
+  Vendors::TestStore::Shutdown();
+  Vendors::TestStore::SetAnswer(nullptr);
+  Vendors::TestStore::SetAccount("");
+}
+
+// The pot's coins are paid when its purchase is redeemed, from the account's own pot and capped;
+// the coupon's second grant pays the last purchase's coins once while the stored coupon is active.
+// Neither takes an amount from the caller.
+TEST_F(OfflineAnswers, ThePotAndTheCouponPayOnlyWhatTheAccountHoldsOncePerTransaction) {
+  LoadTuning({{"MagicPotData", R"({"MaxCapacity": 160})"},
+              {"SegmentShopDetails", R"({"ShopItems": {"magicpot": {"ItemId": "dwimbles.magicpot", "Type": "magicpot"}}})"}});
+  catalog["dwimbles.magicpot"] = Counted("dwimbles.magicpot", 1);
+  catalog["dwimbles.magicpot"].Consumable.reset();
+  CM::CatalogItem pack;
+  pack.ItemId = "dwimbles.coins.500";
+  pack.Bundle.emplace();
+  pack.Bundle->BundledVirtualCurrencies["CO"] = 1000;
+  catalog[pack.ItemId] = pack;
+  Deliveries store;
+  Vendors::TestStore::SetAccount(service.UserId());
+  Vendors::TestStore::SetAnswer([](const std::string&) { return std::nullopt; });
+  Vendors::TestStore::Initialize({{"dwimbles.magicpot", "dwimbles.magicpot", {}}, {"dwimbles.coins.500", "dwimbles.coins.500", {}}},
+                                 &store);
+  const auto buy = [&](const std::string& product) {
+    Vendors::TestStore::InitiatePurchase(product);
+    return store.receipts.back().second;
+  };
+  const auto redeem = [&](const std::string& product, const std::string& receipt) {
+    Models::RedeemStorePurchaseRequest request;
+    request.ProductId = product;
+    request.Receipt = receipt;
+    bool ok = false;
+    service.RedeemStorePurchase(request, [&](const auto& r) { ok = r.IsSuccess() && r.Result->Granted; });
+    return ok;
+  };
+  const auto grant = [&](const char* rewardId, int32_t quantity) {
+    Models::GrantRewardRequest request;
+    request.RewardId = rewardId;
+    request.Quantity = quantity;
+    std::optional<int32_t> change;
+    service.GrantReward(request, [&](const auto& r) {
+      if (r.IsSuccess() && r.Result->AddCurrency) change = r.Result->AddCurrency->BalanceChange;
+    });
+    return change;
+  };
+  const auto store_user_data = [&](const std::string& key, const std::string& value) {
+    TQV::PlayFabService::UpdateUserDataRequestArgs args;
+    args.PlayFabRequest.Data[key] = value;
+    service.UpdateUserData(args, nullptr);
+  };
+  const int64_t now =
+      (System::DateTime::UtcNow().Ticks() - System::DateTime::UnixEpoch.Ticks()) / System::TimeSpan::TicksPerSecond;
+  const auto pot = [&](int32_t coins, int64_t expiry) {
+    return R"({"CurrentCoins":)" + std::to_string(coins) + R"(,"LastPurchaseDateSecs":null,"WinStreak":2,"ExpirySecs":)" +
+           std::to_string(expiry) + "}";
+  };
+
+  // An active pot holding 130 pays 130 once; the request's quantity counts for nothing.
+  store_user_data("MagicPot", pot(130, now + 3600));
+  const std::string potReceipt = buy("dwimbles.magicpot");
+  ASSERT_TRUE(redeem("dwimbles.magicpot", potReceipt));
+  EXPECT_EQ(player().TotalCoins(), 430);
+  EXPECT_EQ(grant(LocalFileAccountService::MagicPotRewardId, 5000), 130);
+  EXPECT_EQ(player().TotalCoins(), 430);
+  EXPECT_FALSE(redeem("dwimbles.magicpot", potReceipt));
+  EXPECT_EQ(player().TotalCoins(), 430);
+  // The stored pot is bought: a new transaction pays nothing until it activates again.
+  EXPECT_EQ(System::FromJsonText<KTZ::TQV::Playfab::MagicPotPlayerData>(UserData().at("MagicPot")).ExpirySecs, std::nullopt);
+  ASSERT_TRUE(redeem("dwimbles.magicpot", buy("dwimbles.magicpot")));
+  EXPECT_EQ(player().TotalCoins(), 430);
+  // A pot stored above the capacity pays the capacity; an expired one pays nothing.
+  store_user_data("MagicPot", pot(99999, now + 3600));
+  ASSERT_TRUE(redeem("dwimbles.magicpot", buy("dwimbles.magicpot")));
+  EXPECT_EQ(player().TotalCoins(), 590);
+  store_user_data("MagicPot", pot(100, now - 1));
+  ASSERT_TRUE(redeem("dwimbles.magicpot", buy("dwimbles.magicpot")));
+  EXPECT_EQ(player().TotalCoins(), 590);
+
+  // The coupon: nothing outside an active coupon, the bought coins once inside one.
+  ASSERT_TRUE(redeem("dwimbles.coins.500", buy("dwimbles.coins.500")));
+  const int32_t afterPack = player().TotalCoins();
+  EXPECT_FALSE(grant(LocalFileAccountService::CoinsCouponRewardId, 1000));
+  const auto coupon = [&](bool enable, int64_t end) {
+    CoinsCouponData record;
+    record.CoinCouponEnable = enable;
+    record.CoinsCouponEndDate = end;
+    return System::ToJsonText(record);
+  };
+  store_user_data("CoinsCoupon", coupon(true, now - 1));
+  EXPECT_FALSE(grant(LocalFileAccountService::CoinsCouponRewardId, 1000));
+  store_user_data("CoinsCoupon", coupon(false, now + 3600));
+  EXPECT_FALSE(grant(LocalFileAccountService::CoinsCouponRewardId, 1000));
+  EXPECT_EQ(player().TotalCoins(), afterPack);
+  store_user_data("CoinsCoupon", coupon(true, now + 3600));
+  EXPECT_EQ(grant(LocalFileAccountService::CoinsCouponRewardId, 1), 1000);
+  EXPECT_EQ(player().TotalCoins(), afterPack + 1000);
+  EXPECT_FALSE(grant(LocalFileAccountService::CoinsCouponRewardId, 1000));
+  EXPECT_EQ(player().TotalCoins(), afterPack + 1000);
+  EXPECT_FALSE(grant("SomethingElse", 10));
 
   Vendors::TestStore::Shutdown();
   Vendors::TestStore::SetAnswer(nullptr);

@@ -10,6 +10,9 @@
 #include "platform/system/TimeSpan.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
+#include "session/player/LevelInfo.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/MagicPotData.h"
 #include "tuning/tables/Constants.h"
 
 namespace {
@@ -86,6 +89,19 @@ bool PlayerData::IsFirstSessionSinceLocalMidnight() const {
 bool PlayerData::IsMagicPotActive() const {
   const auto expiry = MagicPot.ExpiryDate();
   return expiry && *expiry > TimestampHelper::CurrentServerTime();
+}
+
+bool PlayerData::IsMagicPotFull() const {
+  const auto tuning = Harrowind::TQV::TuningData::Instance().Get<KTZ::TQV::Playfab::MagicPotData>();
+  return tuning && MagicPot.CurrentCoins >= tuning->MaxCapacity;
+}
+
+bool PlayerData::IsMagicPotApplicableOnLevel() const {
+  if (!IsMagicPotActive() || IsMagicPotFull()) return false;
+  const GameData* hub = GameData::Instance();
+  const std::shared_ptr<LevelInfo> info = hub ? hub->GetLevelInfo() : nullptr;
+  if (!info) return false;
+  return info->GetLevelNumOfTimesCompleted(info->SelectedLevelIndex()) < 1;
 }
 
 KeyCollectionData& PlayerData::GetKeyCollectionData() {

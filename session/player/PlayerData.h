@@ -186,6 +186,10 @@ class PlayerData {
   double TimeTillStarterOfferExpiresSeconds() const;
   bool IsFirstSessionSinceLocalMidnight() const;
   bool IsMagicPotActive() const;
+  // Never full without the pot's tuning, so that nothing counts as collected then.
+  bool IsMagicPotFull() const;
+  // Active, not full, and the selected level never completed: a first-time win fills the pot.
+  bool IsMagicPotApplicableOnLevel() const;
   KeyCollectionData& GetKeyCollectionData();
   const nlohmann::ordered_json& GetDailyBonus() const { return dailyBonus; }
   CoinsCouponData& GetCoinsCoupon() { return coinsCoupon; }

@@ -41,4 +41,36 @@ TEST(StoreRecords, CouponAndCoinPotJson) {
   EXPECT_EQ(System::ToJsonText(pot), R"({"CurrentCoins":5,"LastPurchaseDateSecs":null,"WinStreak":0,"ExpirySecs":86400})");
 }
 
+TEST(StoreRecords, CoinPotOperations) {
+  using KTZ::TQV::Playfab::MagicPotPlayerData;
+  const System::DateTime day2(1970, 1, 2, System::DateTimeKind::Utc);
+  MagicPotPlayerData pot;
+  pot.LastPurchaseDateSecs = 100;
+  pot.CurrentCoins = 150;
+  pot.WinStreak = 3;
+  pot.Activate(day2);
+  EXPECT_EQ(pot.ExpirySecs, 86400);
+  EXPECT_EQ(pot.CurrentCoins, 0);
+  EXPECT_EQ(pot.WinStreak, 0);
+  EXPECT_EQ(pot.LastPurchaseDateSecs, 100);
+
+  pot.CurrentCoins = 150;
+  pot.AddCoins(30, 160);
+  EXPECT_EQ(pot.CurrentCoins, 160);
+  pot.IncrementWinStreak();
+  pot.IncrementWinStreak();
+  EXPECT_EQ(pot.WinStreak, 2);
+  pot.ResetWinStreak();
+  EXPECT_EQ(pot.WinStreak, 0);
+
+  pot.Purchased(day2);
+  EXPECT_FALSE(pot.ExpiryDate().has_value());
+  EXPECT_TRUE(pot.IsPurchased());
+  EXPECT_EQ(pot.LastPurchaseDate(), day2);
+  EXPECT_EQ(pot.CurrentCoins, 160);
+
+  pot.IsDirty = true;
+  EXPECT_EQ(System::ToJsonText(pot), R"({"CurrentCoins":160,"LastPurchaseDateSecs":86400,"WinStreak":0,"ExpirySecs":null})");
+}
+
 }  // namespace

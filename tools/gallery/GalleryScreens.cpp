@@ -21,6 +21,7 @@ GalleryScreens AllScreens() {
   AddRewardScreens(screens);
   AddLeaderboardScreens(screens);
   AddPurchaseScreens(screens);
+  AddStoreOfferScreens(screens);
   AddHabitatScreens(screens);
   AddStickerScreens(screens);
   AddLevelStartScreens(screens);

@@ -63,6 +63,7 @@ void AddPrizeWheelScreens(GalleryScreens& screens);
 void AddDiagnosticsScreens(GalleryScreens& screens);
 void AddRewardScreens(GalleryScreens& screens);
 void AddPurchaseScreens(GalleryScreens& screens);
+void AddStoreOfferScreens(GalleryScreens& screens);
 void AddAdvertScreens(GalleryScreens& screens);
 void AddEditorScreens(GalleryScreens& screens);
 void AddLeaderboardScreens(GalleryScreens& screens);

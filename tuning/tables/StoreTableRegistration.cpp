@@ -2,6 +2,7 @@
 
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
+#include "tuning/tables/MagicPotData.h"
 #include "tuning/tables/SalesCalendar.h"
 #include "tuning/tables/SegmentShopDetails.h"
 #include "tuning/tables/StoreProductLists.h"
@@ -18,6 +19,8 @@ void RegisterStoreTables(TuningData& store) {
   store.Register(TuningTable<SegmentShopDetails>("SegmentShopDetails", &SegmentShopDetails::Create).AbsentOnError());
   store.Register(TuningTable<SaleEvents>("SaleEvents", &SaleEvents::Create).AbsentOnError());
   store.Register(TuningTable<SalesCalendar>("SalesCalendar", &SalesCalendar::Create).AbsentOnError());
+  store.Register(TuningTable<KTZ::TQV::Playfab::MagicPotData>("MagicPotData", &KTZ::TQV::Playfab::MagicPotData::Create)
+                     .AbsentOnError());
 }
 
 }  // namespace Harrowind::TQV

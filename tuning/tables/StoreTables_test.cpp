@@ -3,6 +3,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/store/TuningResources.h"
 #include "tuning/tables/BoosterList.h"
+#include "tuning/tables/MagicPotData.h"
 #include "tuning/tables/StoreProductLists.h"
 #include "tuning/tables/VirtualCurrency.h"
 
@@ -102,6 +103,36 @@ TEST(StoreProductLists, TheStoreHoldsEachTableUnderItsKey) {
   // Two rows of one booster type fail the load; the tables in use stay.
   EXPECT_FALSE(store.Load(TitleDataMap{{"BoosterList", R"([{"BoosterType": 1}, {"BoosterType": 1}])"}}, false));
   EXPECT_NE(store.Get<BoosterList>()->GetData(BoosterType::Loggart), nullptr);
+}
+
+TEST(MagicPotData, DefaultsAndStreakRewards) {
+  using KTZ::TQV::Playfab::MagicPotData;
+  const auto onlyCapacity = MagicPotData::Create(R"({"MaxCapacity": 200})");
+  EXPECT_EQ(onlyCapacity->MaxCapacity, 200);
+  EXPECT_EQ(onlyCapacity->PurchaseThreshold, 120);
+  EXPECT_EQ(onlyCapacity->ActiveDurationDays, 0);
+  EXPECT_EQ(onlyCapacity->CooldownDurationDays, 14);
+  EXPECT_EQ(onlyCapacity->GetRewardCoinsForWins(3), 0);
+
+  // Listed out of order; equal lengths keep list order.
+  const auto pot = MagicPotData::Create(R"({"WinStreakRewards": [
+    {"NumberOfWins": 3, "RewardCoins": 10}, {"NumberOfWins": 1, "RewardCoins": 5},
+    {"NumberOfWins": 5, "RewardCoins": 20}, {"NumberOfWins": 5, "RewardCoins": 99}]})");
+  const std::pair<int32_t, int32_t> cases[] = {{0, 0}, {1, 5}, {2, 5}, {3, 10}, {4, 10}, {5, 20}, {9, 20}};
+  for (const auto& [wins, coins] : cases) EXPECT_EQ(pot->GetRewardCoinsForWins(wins), coins) << wins;
+}
+
+TEST(MagicPotData, UnreadableRecordIsLeftOutAndTheLoadGoesOn) {
+  using KTZ::TQV::Playfab::MagicPotData;
+  TuningData store;
+  ASSERT_TRUE(store.Load(TitleDataMap{{"MagicPotData", R"({"MaxCapacity": "lots"})"},
+                                      {"GoldCartList", R"({"ItemIds": ["g"]})"}},
+                         false));
+  EXPECT_EQ(store.Get<MagicPotData>(), nullptr);
+  EXPECT_NE(store.Get<GoldCartList>(), nullptr);
+  ASSERT_TRUE(store.Load(TitleDataMap{{"MagicPotData", *TuningResources::LoadText("Tuning/json/MagicPotData")}}, false));
+  ASSERT_NE(store.Get<MagicPotData>(), nullptr);
+  EXPECT_GT(store.Get<MagicPotData>()->ActiveDurationDays, 0);
 }
 
 }  // namespace

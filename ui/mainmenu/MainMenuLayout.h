@@ -78,6 +78,11 @@ inline constexpr std::array<const char*, 5> kToggleNames = {"Sound", "Music", "H
 inline constexpr std::array<const char*, 5> kToggleTexts = {"id_settings_sound", "id_settings_music", "id_settings_hints",
                                                             "id_settings_notifications", "id_settings_tutorials"};
 
+// The store's offers beside the play button: the sale alerts on the left, the coin pot's widget
+// on the right.
+inline constexpr Engine::Vector2 kSalesAlertOffset{-430.0f, -420.0f};
+inline constexpr Engine::Vector2 kMagicPotWidgetOffset{420.0f, -420.0f};
+
 // The animator controllers of data/Animators.
 inline constexpr const char* kMenuAnimator = "MainMenu";
 inline constexpr const char* kTabAnimator = "MainMenuTab";

@@ -26,6 +26,8 @@
 #include "session/player/PlayerData.h"
 #include "session/hub/SessionServices.h"
 #include "tuning/helpers/LevelHelper.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/MagicPotData.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -186,6 +188,31 @@ bool MatchThreeGameStateVictory::checkVictoryConditions(MatchThreeBoard& board, 
   return true;
 }
 
+namespace {
+
+// A first-time win while the pot collects lengthens the streak and adds its coins.
+void FillMagicPotOnWin() {
+  GameData* hub = GameData::Instance();
+  PlayerData* player = hub ? hub->playerData.get() : nullptr;
+  if (player == nullptr || !player->IsMagicPotApplicableOnLevel()) return;
+  const auto tuning = TuningData::Instance().Get<KTZ::TQV::Playfab::MagicPotData>();
+  if (!tuning) return;
+  player->MagicPot.IncrementWinStreak();
+  player->MagicPot.AddCoins(tuning->GetRewardCoinsForWins(player->MagicPot.WinStreak), tuning->MaxCapacity);
+  player->SaveMagicPot();
+}
+
+// Giving a level up breaks the streak.
+void BreakMagicPotStreak() {
+  GameData* hub = GameData::Instance();
+  PlayerData* player = hub ? hub->playerData.get() : nullptr;
+  if (player == nullptr || !player->IsMagicPotApplicableOnLevel()) return;
+  player->MagicPot.ResetWinStreak();
+  player->SaveMagicPot();
+}
+
+}  // namespace
+
 void MatchThreeGameStateVictory::OnEnter() {
   BaseMatchThreeGameState::OnEnter();
   if (GameData::IsLevelDesignMode()) return;
@@ -197,6 +224,8 @@ void MatchThreeGameStateVictory::OnEnter() {
   bool showPopup = false;
   const TQVEventType type = LevelHelper::CurrentLevelDataType();
   TellEventsOfVictory(*game);
+  // Before the completion is counted: the pot fills only on a level never completed.
+  FillMagicPotOnWin();
   if (!IsEventResultLevel() && !LevelHelper::IsMordquillTowerEvent(type)) {
     const bool counts = !GameData::IsNoNextLevelMode && !LevelHelper::IsCurrentEventLevelData() &&
                         !LevelHelper::IsCurrentBonusLevelData() && !game->IsTypeOfBonusLevel();
@@ -275,6 +304,7 @@ void MatchThreeGameStateFail::OnEnter() {
   const bool gaveUp = game->ShouldQuit();
   const auto& services = SessionServices::Current();
   if (gaveUp) {
+    BreakMagicPotStreak();
     EventSystem::ITQVEventInterface* event = game->currentEventObj();
     if (IsEventResultLevel()) {
       // The in-level result panel is not built: the failure goes to the event at once.

@@ -9,6 +9,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
+#include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/DwimblesData.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
@@ -72,8 +73,15 @@ void DwimbleMatch::OnCloseAnimation() {
 }
 
 Engine::Routine DwimbleMatch::ShowOnclose() {
-  // The coin pot comes with its own issue; until then the banner always waits.
-  co_await Engine::Wait::Seconds(CloseWait);
+  // A first-time win with the pot running shows the pot filling instead of the wait.
+  GameData* hub = GameData::Instance();
+  const bool potFills = hub != nullptr && hub->playerData && hub->levelInfo && hub->playerData->IsMagicPotActive() &&
+                        !hub->levelInfo->IsLevelComplete(hub->levelInfo->SelectedLevelIndex());
+  if (potFills) {
+    if (const GameManager* app = GameManager::Instance()) app->ShowPopup("MagicPotFillPopup", std::function<ArgBundle()>(), nullptr);
+  } else {
+    co_await Engine::Wait::Seconds(CloseWait);
+  }
   if (argBundle) {
     if (const auto onClose = argBundle->GetListner("OnClose")) onClose(ArgBundle());
   }

@@ -362,14 +362,18 @@ void StartupPopupController::CheckSurveys() {
   }
 }
 
-// No featured sale before the sales calendar comes.
-void StartupPopupController::CheckFeaturedSale() {}
+// The store schedules the featured sale's popup.
+void StartupPopupController::CheckFeaturedSale() {
+  if (const auto& check = Hooks().checkFeaturedSale) check();
+}
 
 // No info popups before the live events come.
 void StartupPopupController::CheckFirstArrivalEventInfo() {}
 
-// No coins coupon before the store's offers come.
-void StartupPopupController::CheckCoinsCouponhint() {}
+// The store's coins coupon runs its expiry tests.
+void StartupPopupController::CheckCoinsCouponhint() {
+  if (const auto& check = Hooks().checkCoinsCouponhint) check();
+}
 
 // No gold cart before the store's offers come.
 void StartupPopupController::CheckGoldCart() {}

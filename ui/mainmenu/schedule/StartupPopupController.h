@@ -35,6 +35,9 @@ class StartupPopupController : public Engine::MonoBehaviour {
     std::function<bool()> hasUnseenNews;
     // The leaderboards show or schedule the weekly rank reward (version, priority).
     std::function<void(int32_t version, int32_t priority)> checkSpellBookLeaderboardWinRewards;
+    // The store's: the featured sale's popup is scheduled, the coins coupon runs its expiry tests.
+    std::function<void()> checkFeaturedSale;
+    std::function<void()> checkCoinsCouponhint;
   };
   static StepHooks& Hooks();
   // The daily bonus is on for the player and its next day began before this login.

@@ -1,0 +1,132 @@
+// The offers around the store: the coin pot's widget on the menu, its popup with the bar between
+// the threshold and the capacity, its fill after a win and its how-to-play, and the coins
+// coupon's tile in the shop and its hint.
+#include <string>
+
+#include "foundation/data/TimestampHelper.h"
+#include "platform/engine/Object.h"
+#include "session/account/AccountService.h"
+#include "session/hub/GameData.h"
+#include "session/player/LevelInfo.h"
+#include "session/player/PlayerData.h"
+#include "store/MagicPotHandler.h"
+#include "store/StorePopup.h"
+#include "store/records/CoinsCouponData.h"
+#include "store/records/MagicPotPlayerData.h"
+#include "tools/gallery/GalleryScreens.h"
+#include "tools/gallery/GalleryStage.h"
+#include "ui/framework/popups/UIPopupManager.h"
+
+namespace Dwimbles::Gallery {
+
+namespace {
+
+using KTZ::TQV::MagicPot::MagicPotHandler;
+
+PlayerData* Player() {
+  GameData* hub = GameData::Instance();
+  return hub != nullptr ? hub->playerData.get() : nullptr;
+}
+
+MagicPotHandler* Handler() { return Engine::Object::FindObjectOfType<MagicPotHandler>(true); }
+
+// A running pot holding the coins, its widget on show.
+void FillPot(int32_t coins, int32_t streak) {
+  PlayerData* player = Player();
+  if (player == nullptr) return;
+  player->MagicPot.Activate(AccountService::Instance().GetCurrentServerTime().AddDays(2).AddHours(5));
+  player->MagicPot.CurrentCoins = coins;
+  player->MagicPot.WinStreak = streak;
+  if (MagicPotHandler* handler = Handler()) handler->UpdateWidgetState();
+}
+
+void EmptyPot() {
+  if (PlayerData* player = Player()) player->MagicPot = {};
+  if (MagicPotHandler* handler = Handler()) handler->UpdateWidgetState();
+}
+
+ArgBundle WithHandler() {
+  ArgBundle args;
+  args.PutObject(MagicPotHandler::ArgKey_Handler, static_cast<KTZ::TQV::MagicPot::IMagicPotHandler*>(Handler()));
+  return args;
+}
+
+std::shared_ptr<LevelInfo>& SavedProgress() {
+  static std::shared_ptr<LevelInfo> saved;
+  return saved;
+}
+
+// A player on level 13 whose coupon may show.
+void CouponDue() {
+  GameData* hub = GameData::Instance();
+  if (hub == nullptr || !hub->levelInfo || !hub->playerData) return;
+  SavedProgress() = hub->levelInfo;
+  hub->levelInfo = std::make_shared<LevelInfo>(*SavedProgress());
+  for (int32_t i = 0; i < 12; ++i) hub->levelInfo->IncrementLevelNumOfTimesCompleted(i);
+  hub->levelInfo->selectedLevelIndex = 12;
+  hub->playerData->GetCoinsCoupon() = {};
+}
+
+void LeaveCoupon() {
+  GameData* hub = GameData::Instance();
+  if (hub != nullptr && SavedProgress()) hub->levelInfo = SavedProgress();
+  SavedProgress().reset();
+  if (hub != nullptr && hub->playerData) hub->playerData->GetCoinsCoupon() = {};
+}
+
+template <typename T>
+T* TopPopup() {
+  UISystem::UIPopupManager* manager = UISystem::UIPopupManager::Current();
+  UISystem::UIBasePopup* top = manager != nullptr ? manager->getTopMostPopup(false) : nullptr;
+  return top != nullptr ? top->gameObject()->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void AddStoreOfferScreens(GalleryScreens& screens) {
+  screens.Add({"magic_pot_widget", "The menu with the coin pot's widget and its countdown", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 FillPot(130, 3);
+                 co_await stage.Seconds(1.0f);
+               },
+               EmptyPot});
+  screens.Add({"magic_pot_popup", "The coin pot past its threshold: bar, marker, discounts, countdown and buy button",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 FillPot(130, 3);
+                 co_await stage.OpenPopup("MagicPotPopup", WithHandler());
+               },
+               EmptyPot});
+  screens.Add({"magic_pot_popup_locked", "The coin pot below its threshold: the marker locked, the buy button off",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 FillPot(40, 1);
+                 co_await stage.OpenPopup("MagicPotPopup", WithHandler());
+               },
+               EmptyPot});
+  screens.Add({"magic_pot_fill", "A first-time win counting its coins into the pot", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 FillPot(100, 2);
+                 co_await stage.OpenPopup("MagicPotFillPopup");
+                 co_await stage.Seconds(1.4f);
+               },
+               EmptyPot});
+  screens.Add({"magic_pot_how_to_play", "How the coin pot fills and when it can be bought", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 ArgBundle args;
+                 args.PutString("EventName", "MagicPot");
+                 co_await stage.OpenPopup("HowToPlayPopup", args);
+               }});
+  screens.Add({"coins_coupon_hint", "The coins coupon's hint, leading to the shop", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("CoinsCouponHintPopup"); }});
+  screens.Add({"store_coins_coupon", "The shop with the coins coupon's tile and its claim countdown", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 CouponDue();
+                 co_await stage.OpenPopup("StorePopup");
+                 if (auto* popup = TopPopup<Harrowind::TQV::StorePopup>()) popup->OnMoreButtonClick();
+                 co_await stage.Seconds(1.0f);
+               },
+               LeaveCoupon});
+}
+
+}  // namespace Dwimbles::Gallery
