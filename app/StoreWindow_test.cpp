@@ -5,17 +5,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
-#include "app/AppOptions.h"
-#include "app/GameBoot.h"
-#include "app/testing/ConsentGiven.h"
+#include "app/testing/GameOnMenu.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
-#include "backend/loader/SystemLoader.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
@@ -31,7 +26,6 @@
 #include "store/PurchasePopups.h"
 #include "store/StoreManager.h"
 #include "store/StorePopup.h"
-#include "tutorial/data/TutorialManager.h"
 #include "ui/framework/popups/MessageBox.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/mainmenu/MainMenuPopup.h"
@@ -47,61 +41,14 @@ using Tap = std::function<void(Engine::Vector2)>;
 constexpr uint32_t kBuyGreen = 0x3FAE49;
 constexpr uint32_t kMoreOrange = 0xE67E22;
 
-class StoreWindow : public ::testing::Test {
+class StoreWindow : public Testing::GameOnMenu {
  protected:
-  StoreWindow() {
-    Engine::Debug::SetConsoleOutput(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-store-XXXXXX").string();
-    dataDir = mkdtemp(pattern.data()) ? pattern : std::string();
-    Engine::SetGraphicsDevice(canvas.device());
-  }
-  ~StoreWindow() override {
-    Engine::SetGraphicsDevice(nullptr);
-    Engine::Debug::SetConsoleOutput(true);
-    if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
-  }
-
-  // A returning player's start to the menu, past the first levels' short shop list.
+  // The menu of a player past the first levels' short shop list.
   MainMenuPopup* StartToMenu() {
-    AppOptions options;
-    options.dataDir = dataDir;
-    options.seed = 7;
-    Testing::GiveConsent(options.dataDir);
-    Harrowind::TQV::TutorialManager::isEnabled = false;
-    BootGame(options);
-    const bool entered = runtime.RunUntil(
-        [] {
-          const GameData* hub = GameData::Instance();
-          const auto* menu = MainMenuPopup::Instance();
-          return SystemLoader::IsCompleted() && hub != nullptr && hub->load() != nullptr && !hub->load()->LoadingNewScene() &&
-                 menu != nullptr && menu->IsInitialized && menu->IsPlayButtonInputEnabled() && menu->IsMainMenuInputEnabled();
-        },
-        4000);
-    if (!entered) return nullptr;
-    runtime.AdvanceTime(2.0);
-    runtime.RunFrames(3);
-    // The start-up popups of a new folder (daily gift, offers) are closed as a player would.
-    for (int i = 0; i < 8 && Popups()->getTopMostPopup(false) != nullptr; ++i) {
-      Popups()->getTopMostPopup(false)->ClosePopupClicked();
-      runtime.AdvanceTime(1.0);
-      runtime.RunFrames(3);
-    }
-    GameData* hub = GameData::Instance();
-    for (int32_t i = 0; i < 12; ++i) hub->levelInfo->IncrementLevelNumOfTimesCompleted(i);
-    return MainMenuPopup::Instance();
-  }
-  static UISystem::UIPopupManager* Popups() { return UISystem::UIPopupManager::Current(); }
-  template <typename T>
-  T* WaitForTop(int frames = 900) {
-    T* top = nullptr;
-    runtime.RunUntil([&] {
-      UISystem::UIBasePopup* shown = Popups()->getTopMostPopup(false);
-      top = shown != nullptr ? shown->gameObject()->GetComponent<T>() : nullptr;
-      return top != nullptr;
-    }, frames);
-    runtime.AdvanceTime(1.0);  // the open animation
-    runtime.RunFrames(2);
-    return top;
+    MainMenuPopup* menu = GameOnMenu::StartToMenu();
+    if (menu != nullptr)
+      for (int32_t i = 0; i < 12; ++i) GameData::Instance()->levelInfo->IncrementLevelNumOfTimesCompleted(i);
+    return menu;
   }
   static int64_t Coins() { return GameData::Instance()->GetPlayerData()->TotalCoins(); }
   static Harrowind::TQV::CurrencyHeader* Header() {
@@ -217,9 +164,6 @@ class StoreWindow : public ::testing::Test {
     EXPECT_EQ(Popups()->getTopMostPopup(false), nullptr);
   }
 
-  std::string dataDir;
-  Engine::Sdl::OffscreenCanvas canvas{540, 960};
-  Engine::HeadlessRuntime runtime;
 };
 
 TEST_F(StoreWindow, AMouseBuysACoinPackFromTheMenusShop) {
