@@ -30,6 +30,8 @@ namespace {
 namespace TQV = Harrowind::TQV;
 using Tap = std::function<void(Engine::Vector2)>;
 
+uint32_t Rgb(Engine::Color32 c) { return (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b; }
+
 class MiniGameWindow : public Testing::GameOnMenu {
  protected:
   void PlayFromTheMenu(const Tap& tap, const std::string& shot) {
@@ -58,6 +60,10 @@ class MiniGameWindow : public Testing::GameOnMenu {
     runtime.AdvanceTime(1.0);
     runtime.RunFrames(3);
     KeepShot(canvas, shot + "_dealt.png");
+    // Every card's back is drawn over the meadow: none shows the ground beside the board.
+    const Engine::Color32 ground = canvas.PixelAt({60.0f, 200.0f});
+    for (const auto& card : TQV::MemoryGame::instance->GetCurrentBoard()->activeCards)
+      EXPECT_FALSE(Near(canvas.PixelAt(LeftOf(card.get())), Rgb(ground))) << card->gameObject()->name << " is not drawn";
 
     // Each face lies twice: turn the pairs one after the other, no move wasted.
     TQV::MemoryGame* game = TQV::MemoryGame::instance.get();
@@ -79,6 +85,10 @@ class MiniGameWindow : public Testing::GameOnMenu {
     ASSERT_NE(reward, nullptr) << "the last pair opened no reward popup";
     EXPECT_EQ(reward->rewardType, TQV::MemoryGame::goldReward) << "no move was wasted";
     KeepShot(canvas, shot + "_chest.png");
+    ASSERT_TRUE(reward->currentChest);
+    EXPECT_EQ(reward->currentChest.get(), reward->goldChest.get());
+    EXPECT_FALSE(Near(canvas.PixelAt(CentreOf(reward->currentChest.get())), Rgb(canvas.PixelAt(LeftOf(reward->continueButton.get())))))
+        << "the gold chest is not drawn";
     ASSERT_TRUE(reward->continueButton);
     tap(CentreOf(reward->continueButton.get()));
     ASSERT_TRUE(runtime.RunUntil([reward] { return reward->taptoContinueButton && reward->taptoContinueButton->gameObject()->activeInHierarchy(); },
