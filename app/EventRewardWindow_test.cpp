@@ -21,6 +21,9 @@
 #include "session/account/FunctionModels.h"
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/CollectObjectivesReward.h"
+#include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/framework/rewards/RewardObjects.h"
 
 namespace Dwimbles {
@@ -94,6 +97,44 @@ class EventRewardWindow : public Testing::GameOnMenu {
     EXPECT_EQ(HeaderCoins(), std::to_string(coins + 100));
   }
 };
+
+// Collect-objective steps as the live event would hand them out: a box of two boosters and coins,
+// then a coin row, claimed in one batch from the offline account. Every waiting panel is tapped by
+// mouse until the event's close runs; the box opens without a claim of its own, so the account
+// pays each row once.
+TEST_F(EventRewardWindow, TheGridsBatchIsPaidOnceByTheOfflineAccount) {
+  ASSERT_NE(StartToMenu(), nullptr);
+  const auto loaded = TQV::TuningData::Instance().Load(
+      TQV::TitleDataMap{{"CollectObjectivesRewardList",
+                         R"([{"RewardId": "EventReward_Small", "ObjectiveItem": "BlueTile", "GoalName": "Leaf", "TypeName": "pieces", "Goal": 5},
+                             {"RewardId": "Coins_100", "ObjectiveItem": "BlueTile", "GoalName": "Leaf", "TypeName": "pieces", "Goal": 9}])"}},
+      false);
+  ASSERT_TRUE(loaded) << loaded.key << ": " << loaded.error;
+  const auto table = TQV::TuningData::Instance().Get<TQV::CollectObjectivesReward>();
+  ASSERT_TRUE(table && table->Items.size() == 2u);
+  const int64_t coins = Player().TotalCoins();
+  int closes = 0;
+  auto* menu = TQV::MainMenuPopup::Instance();
+  TQV::RewardHelper::StartEventRailToMoonReward(Engine::Ref<Engine::GameObject>(menu->playButton->gameObject()),
+                                                {&table->Items[0], &table->Items[1]}, [&closes] { ++closes; });
+  int taps = 0;
+  for (int frame = 0; frame < 3000 && closes == 0; frame += 10) {
+    runtime.RunFrames(10);
+    for (auto* panel : Engine::Object::FindObjectsOfType<TQV::UI::UIRewardPanelHandler>()) {
+      Engine::Button* wait = panel->buttonWaitUntilTap.get();
+      if (wait != nullptr && wait->gameObject()->activeInHierarchy() && wait->IsInteractable()) {
+        KeepShot(canvas, "event_grid_" + std::to_string(++taps) + ".png");
+        ClickAt(canvas, runtime, CentreOf(wait));
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(taps, 2) << "the grid, then its box";
+  ASSERT_EQ(closes, 1) << "the grid never closed";
+  runtime.RunFrames(30);
+  EXPECT_EQ(Player().TotalCoins(), coins + 200) << "each row's coins once";
+  EXPECT_EQ(HeaderCoins(), std::to_string(coins + 200));
+}
 
 TEST_F(EventRewardWindow, AMouseTapFliesTheClaimedRewardToTheHeader) {
   ClaimAndTapThrough([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "event_reward_mouse");
