@@ -1,7 +1,8 @@
 // An event's reward on the event panel over the game's own menu, claimed from the offline account:
 // two boosters and coins laid out in the panel's third layout and checked by pixel, then a mouse
 // tap (a finger in a second run) flies them to the header and the panel goes, the account having
-// granted the table row's bundle once.
+// granted the table row's bundle once; and a collect-objective grid with a box, claimed in one
+// batch, tapped through to the event's close with every row paid once.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
