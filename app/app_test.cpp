@@ -332,6 +332,33 @@ TEST_F(ProgramRun, APlayOutGivesTheSameTableForTheSameSeed) {
   EXPECT_EQ(AutoPlayTable(second.out), rows);
 }
 
+// Lose alone loses some tries and wins the rest. A player two levels short of the one-time offer
+// meets it on a given-up level: the auto-player turns it down, tries again through the try-again
+// popup and plays on to the end of its levels.
+TEST_F(ProgramRun, AutoPlayWithLoseAloneTurnsDownTheGivenUpLevelsOfferAndPlaysOn) {
+  const RunResult before = Run("--headless --autoplay 9 --seed 7 --unlimited-lives --frames 400000");
+  ASSERT_EQ(before.exitCode, 0) << before.out;
+  const RunResult run = Run("--headless --autoplay 3 --autoplay-options lose --seed 7 --frames 400000");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_NE(run.out.find("End of AutoPlay"), std::string::npos) << run.out;
+  const std::vector<std::string> rows = AutoPlayTable(run.out);
+  ASSERT_EQ(rows.size(), 3u) << run.out;
+  int32_t retries = 0;
+  for (const std::string& row : rows) {
+    EXPECT_NE(row.find(" won "), std::string::npos) << row;
+    std::istringstream fields(row);
+    std::string level, seed, result;
+    int32_t tries = 0;
+    fields >> level >> seed >> result >> tries;
+    retries += tries;
+  }
+  EXPECT_GT(retries, 0) << run.out;
+  std::ifstream analytics(std::filesystem::path(dataDir) / "analytics.jsonl");
+  const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+  EXPECT_NE(events.find("\"Smart_Adaptive_Sale\""), std::string::npos) << "no offer was shown";
+  EXPECT_NE(events.find("\"Smart_Adaptive_Sale_Close\""), std::string::npos) << "the offer was not turned down";
+}
+
 // Each loss spends a life: the run stops where the next try needs one, and says so; with the
 // offline account's grant of unlimited lives the same run plays on past that point.
 TEST_F(ProgramRun, AnAutoPlayRunOutOfLivesStopsAndSaysSoUnlessLivesAreUnlimited) {

@@ -218,7 +218,9 @@ void OneTimeOfferPopup::ShowCloseConfirmPopup() {
   request.popupCanvas = UISystem::UIPopupManager::PopupCanvas::Normal;
   Engine::Ref<OneTimeOfferPopup> self(this);
   request.onYesClick = [self] {
-    if (!self) return;
+    // The box takes presses until its close animation ends: the offer closes, and says so, once.
+    if (!self || self->closeConfirmed_) return;
+    self->closeConfirmed_ = true;
     if (const auto params = self->Params()) {
       std::map<std::string, std::string> properties{{"sales_offer_seq", params->offerSeqId},
                                                     {"sales_offer_index", std::to_string(params->offerIndex)}};

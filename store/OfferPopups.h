@@ -75,6 +75,7 @@ class OneTimeOfferPopup : public OfferPopupBase {
  private:
   std::optional<OneTimeOfferPopupParams> Params() const;
   Engine::RoutineHandle spinner_;
+  bool closeConfirmed_ = false;
 };
 
 class RemoveAdsPopup : public OfferPopupBase {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/core/TestLogCapture.h"
+#include "store/NoAdsBanner.h"
 #include "store/StorePopup.h"
 #include "store/StoreTiles.h"
 #include "store/testing/StorePopupFixture.h"
@@ -27,7 +28,7 @@ const char* kShop = R"({"DefaultSegment": "ansp",
 
 class OfferPopups : public StoreTesting::StorePopupTest {
  protected:
-  OfferPopups() : StorePopupTest({{"SegmentShopDetails", kShop}}) {}
+  explicit OfferPopups(Harrowind::TQV::TitleDataMap extra = {{"SegmentShopDetails", kShop}}) : StorePopupTest(std::move(extra)) {}
 
   template <typename T>
   T* Show(const std::string& className, std::shared_ptr<ArgBundle> args = nullptr, std::function<void(T*)> before = nullptr) {
@@ -88,11 +89,15 @@ TEST_F(OfferPopups, TheOneTimeOfferRecordsItsViewAndAsksBeforeItCloses) {
 
   offer->closeButton->onClick.Invoke();
   runtime.RunFrames(3);
-  ASSERT_NE(Box(), nullptr);
-  Box()->YesButton->onClick.Invoke();
+  MessageBox* confirm = Box();
+  ASSERT_NE(confirm, nullptr);
+  // A second press while the box closes counts for nothing.
+  confirm->YesButton->onClick.Invoke();
+  confirm->YesButton->onClick.Invoke();
   Settle(2.0);
   EXPECT_FALSE(IsOpen("OneTimeOfferPopup"));
   EXPECT_EQ(closedWith, (std::vector<std::string>{"own"}));
+  EXPECT_EQ(Count("Smart_Adaptive_Sale_Close"), 1);
   ASSERT_NE(LastEvent("Smart_Adaptive_Sale_Close"), nullptr);
   EXPECT_EQ(LastEvent("Smart_Adaptive_Sale_Close")->at("sales_content_id"), "dwimbles.coins.1200");
 }
@@ -228,6 +233,35 @@ TEST_F(OfferPopups, OutOfCoinsLeadsToTheStoreExceptInKidSafeMode) {
   EXPECT_TRUE(IsOpen("StorePopup"));
 }
 
+// The advert tile of an open store, after "more".
+StorePackAdWatch* AdvertTile(StorePopup* popup) {
+  for (Engine::Transform* child : popup->ItemContainer->children())
+    if (auto* found = child->gameObject()->GetComponent<StorePackAdWatch>()) return found;
+  return nullptr;
+}
+
+class AdvertRewards : public OfferPopups {
+ protected:
+  AdvertRewards() : OfferPopups({{"SegmentShopDetails", kShop}, {"StoreAdWatchReward", R"([{"RewardId": "b1"}])"}}) {}
+};
+
+TEST_F(AdvertRewards, AWatchedAdvertPresentsADrawnEntryUnderItsRewardKeyAndClosesTheStore) {
+  advertReady = true;
+  manager->ShowPopup("StorePopup", nullptr, nullptr, false);
+  runtime.RunFrames(3);
+  auto* popup = Top<StorePopup>();
+  ASSERT_NE(popup, nullptr);
+  popup->OnMoreButtonClick();
+  runtime.RunFrames(1);
+  StorePackAdWatch* tile = AdvertTile(popup);
+  ASSERT_NE(tile, nullptr);
+  Harrowind::Utilities::Testing::TestLogCapture log;
+  tile->OnRewardSuccess();
+  Settle(2.0);
+  EXPECT_TRUE(log.Has("[Rewards] ShowEventBundleReward : StoreAdWatchReward,0,b1", Engine::LogType::Log));
+  EXPECT_FALSE(IsOpen("StorePopup"));
+}
+
 TEST_F(OfferPopups, AnAdvertWithNoRewardEntryGrantsNothingAndClosesTheStore) {
   advertReady = true;
   manager->ShowPopup("StorePopup", nullptr, nullptr, false);
@@ -245,6 +279,29 @@ TEST_F(OfferPopups, AnAdvertWithNoRewardEntryGrantsNothingAndClosesTheStore) {
   Settle(2.0);
   EXPECT_TRUE(log.Has("StoreAdWatchReward has no entry: the advert grants nothing", Engine::LogType::Warning));
   EXPECT_FALSE(IsOpen("StorePopup"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OfferPopups, TheNoAdsBadgeExplainsItselfAndGoesOnceRemoveAdsIsBought) {
+  Engine::GameObject* badge = Engine::GameObject::Create("NoAds");
+  badge->AddComponent<Engine::Button>();
+  auto* banner = badge->AddComponent<KTZ::TQV::Store::NoAdsBanner>();
+  runtime.RunFrames(1);
+  ASSERT_TRUE(banner->m_button);
+  EXPECT_EQ(banner->m_button->onClick.Count(), 1u);
+  banner->m_button->onClick.Invoke();
+  runtime.RunFrames(2);
+  ASSERT_NE(Box(), nullptr);
+  EXPECT_EQ(Box()->title->text, "NO ADS\nafter any purchase");
+  EXPECT_TRUE(badge->activeSelf());
+
+  app->showRemoveAdSale = GameManager::RemoveAdSaleBought;
+  runtime.RunFrames(1);
+  EXPECT_FALSE(badge->activeSelf());
+  EXPECT_EQ(banner->m_button->onClick.Count(), 0u);  // a hidden badge takes no taps
 }
 
 }  // namespace

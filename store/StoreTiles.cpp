@@ -3,10 +3,12 @@
 #include <map>
 
 #include "events/engine/TQVTimeBaseEvent.h"
+#include "events/engine/RewardHelper.h"
 #include "events/engine/TQVEventManager.h"
 #include "foundation/data/TimestampHelper.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
+#include "session/account/FunctionModels.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
@@ -155,7 +157,9 @@ void StorePackAdWatch::OnRewardSuccess() {
   } else {
     const int32_t index = Engine::Random::Range(0, static_cast<int32_t>(rewards->items.size()));
     const auto& reward = rewards->items[static_cast<size_t>(index)];
-    Engine::Debug::Log("StoreAdWatchReward " + std::to_string(index) + ": " + reward.RewardId.value_or(""));
+    using ::TQV::PlayFabService::Api::Models::ClaimEventRewardRequest;
+    Harrowind::TQV::RewardHelper::ShowEventBundleReward(ClaimEventRewardRequest::RewardKey_StoreAdWatch, index,
+                                                        reward.RewardId.value_or(""), nullptr, {}, {});
   }
   const GameManager* app = GameManager::Instance();
   if (app == nullptr || !app->storePopup) return;

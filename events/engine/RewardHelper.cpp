@@ -302,6 +302,11 @@ bool RewardHelper::_startEventBundleRewardCommon(UI::UIRewardPanelHandler* panel
     }
     if (panelRef && !panelRef->isClosed()) panelRef->StartEventBundleReward(bundle, a->GetInt("StickerTier", 0));
   });
+  // The batch that claimed this box has its currencies in the balance already: the panel counts
+  // them up from the balance before them, as it does for a claim of its own.
+  if (bundle->claimed && bundle->VirtualCurrencies)
+    for (const auto& [code, amount] : *bundle->VirtualCurrencies)
+      if (const auto it = panel->currencyValue.find(code); it != panel->currencyValue.end()) it->second -= static_cast<int32_t>(amount);
   panel->InitRewardPanel(arg);
   return true;
 }

@@ -420,6 +420,24 @@ TEST_F(RailToMoonGrid, BatchClaimedBoxOpensWithoutASecondClaim) {
   EXPECT_FALSE(SpinnerUp());
 }
 
+// The grid's panel goes as soon as its box takes over; the box's close still runs the caller's.
+TEST_F(RailToMoonGrid, TheBoxClosesTheCallerAfterTheGridIsGone) {
+  RewardHelper::StartEventRailToMoonReward(slot, Rows({0, 1}), [this] { ++closes; });
+  AnswerClaim(0);
+  AnswerInventory(0);
+  RecordingGridPanel* grid = Grid();
+  const std::shared_ptr<Bundle> box = RecordingGridPanel::started.at(0);
+  grid->OnArrived(box, {"chestbox", slot});
+  ASSERT_EQ(RecordingPanel::started.size(), 1u);
+  // Its coins are in the balance since the batch: the box counts them up from before them.
+  EXPECT_EQ(Panel()->currencyValue["CO"], hub->playerData->TotalCoins() - 250);
+  Engine::Object::Destroy(grid->gameObject());
+  runtime.RunFrames(2);
+  ASSERT_EQ(Engine::GameObject::Find("GridPanel"), nullptr);
+  Panel()->OnClose();
+  EXPECT_EQ(closes, 1);
+}
+
 TEST(BundleWrapped, CopiesTheStoreBundleAndCountsTheSticker) {
   Bundle store = TwoItemsAndCoins();
   const auto sticker = BundleWrapped::Create(&store, std::vector<int32_t>{0, 1}, 4, "ignored");

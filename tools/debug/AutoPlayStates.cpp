@@ -99,9 +99,11 @@ void MoveNextLevelAutoState::OnEnter() {
     return;
   }
   DebugAutoPlay::RunCommand("setmoves 1");
+  // A level not lost is won, also when Lose is the only option: left at one move with nobody to
+  // make it, the level would stand unfinished for good.
   if (context.IsEnabled(AutoPlayOption::Lose, false) && Engine::Random::value() < 0.3f) {
     DebugAutoPlay::RunCommand("Lose");
-  } else if (context.IsEnabled(AutoPlayOption::Win, true)) {
+  } else if (context.IsEnabled(AutoPlayOption::Win, true) || context.IsEnabled(AutoPlayOption::Lose, false)) {
     DebugAutoPlay::RunCommand("win");
   }
   context.StartUpdate();

@@ -86,16 +86,20 @@ TEST_F(AutoPlay, StartDuringARunIsRefusedAndStopThenStartBeginsANewOne) {
 }
 
 TEST_F(AutoPlay, WithLoseASeededDrawBelowThreeTenthsLosesTheLevel) {
-  autoPlay.SetOptions({AutoPlayOption::Win, AutoPlayOption::Lose});
-  for (const int32_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
-    SCOPED_TRACE(seed);
-    Engine::Random::InitState(seed);
-    const bool loses = Engine::Random::value() < 0.3f;
-    Engine::Random::InitState(seed);
-    world.lines.clear();
-    autoPlay.state<MoveNextLevelAutoState>(AutoPlayState::MoveNextLevel).OnEnter();
-    EXPECT_EQ(world.lines, (std::vector<std::string>{"setmoves 1", loses ? "Lose" : "win"}));
-    autoPlay.StopUpdate();
+  // Lose alone wins the levels it does not lose, as Win and Lose together do.
+  for (const auto& options : {std::vector<AutoPlayOption>{AutoPlayOption::Win, AutoPlayOption::Lose},
+                              std::vector<AutoPlayOption>{AutoPlayOption::Lose}}) {
+    autoPlay.SetOptions(options);
+    for (const int32_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+      SCOPED_TRACE(seed);
+      Engine::Random::InitState(seed);
+      const bool loses = Engine::Random::value() < 0.3f;
+      Engine::Random::InitState(seed);
+      world.lines.clear();
+      autoPlay.state<MoveNextLevelAutoState>(AutoPlayState::MoveNextLevel).OnEnter();
+      EXPECT_EQ(world.lines, (std::vector<std::string>{"setmoves 1", loses ? "Lose" : "win"}));
+      autoPlay.StopUpdate();
+    }
   }
   // Without an option list every level is won.
   autoPlay.options.reset();

@@ -178,6 +178,9 @@ void UIGridRewardPanelHandler::OnArrived(std::shared_ptr<Bundle> bundle, const R
   args->PutString("Title", arg->GetString("Title", ""));
   if (auto close = arg->GetListner("OnClose")) {
     for (const auto& callback : close.callbacks()) args->AddListner("OnClose", callback);
+    // The moved listeners read this panel's arguments, which go with the panel before the chest's
+    // panel closes: the chest's arguments keep them until then.
+    args->AddListner("OnClose", [kept = arg](const ArgBundle&) {});
   }
   arg->Remove("OnClose");
   std::vector<std::function<void()>> moved = std::move(_onClose);

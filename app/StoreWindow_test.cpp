@@ -1,0 +1,180 @@
+// The shop in the offscreen window over the game's own menu: its first page and its page after
+// "more" checked by pixel; the one-time offer and its are-you-sure box checked by pixel; and the
+// road from the menu's shop button through a coin pack bought from the test store back to the
+// menu with the coins risen, by mouse and in a second run by touch.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/testing/GameOnMenu.h"
+#include "app/testing/WindowPixels.h"
+#include "app/testing/WindowTaps.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/sdl/OffscreenCanvas.h"
+#include "platform/vendors/TestStore.h"
+#include "rewards/CurrencyHeader.h"
+#include "session/hub/GameData.h"
+#include "session/player/LevelInfo.h"
+#include "session/player/PlayerData.h"
+#include "store/IAPCommonView.h"
+#include "store/OfferPopups.h"
+#include "store/PurchasePopups.h"
+#include "store/StoreManager.h"
+#include "store/StorePopup.h"
+#include "ui/framework/popups/MessageBox.h"
+#include "ui/framework/popups/UIPopupManager.h"
+#include "ui/mainmenu/MainMenuPopup.h"
+
+namespace Dwimbles {
+namespace {
+
+using Harrowind::TQV::MainMenuPopup;
+using Harrowind::TQV::OneTimeOfferPopup;
+using Harrowind::TQV::StorePopup;
+using Tap = std::function<void(Engine::Vector2)>;
+
+constexpr uint32_t kBuyGreen = 0x3FAE49;
+constexpr uint32_t kMoreOrange = 0xE67E22;
+
+class StoreWindow : public Testing::GameOnMenu {
+ protected:
+  // The menu of a player past the first levels' short shop list.
+  MainMenuPopup* StartToMenu() {
+    MainMenuPopup* menu = GameOnMenu::StartToMenu();
+    if (menu != nullptr)
+      for (int32_t i = 0; i < 12; ++i) GameData::Instance()->levelInfo->IncrementLevelNumOfTimesCompleted(i);
+    return menu;
+  }
+  static int64_t Coins() { return GameData::Instance()->GetPlayerData()->TotalCoins(); }
+  static Harrowind::TQV::CurrencyHeader* Header() {
+    for (auto* header : Engine::Object::FindObjectsOfType<Harrowind::TQV::CurrencyHeader>())
+      if (header->gameObject()->activeInHierarchy() && header->totalCoins) return header;
+    return nullptr;
+  }
+  // The first coin pack of the page whose buy button stands wholly on the screen.
+  CoinPackView* VisibleCoinPack(StorePopup* store) {
+    for (Engine::Transform* child : store->ItemContainer->children()) {
+      auto* pack = child->gameObject()->GetComponent<CoinPackView>();
+      if (pack == nullptr || !pack->buyButton) continue;
+      const Engine::Rect r = ScreenRectOf(pack->buyButton.get());
+      if (r.y > 0.0f && r.y + r.height < 1920.0f) return pack;
+    }
+    return nullptr;
+  }
+
+  // Menu, shop button, a coin pack bought and confirmed, the shop closed: back on the menu with
+  // the coins risen in the balance and in the header.
+  void BuyACoinPack(const Tap& tap, const std::string& shot) {
+    MainMenuPopup* menu = StartToMenu();
+    ASSERT_NE(menu, nullptr);
+    const int64_t before = Coins();
+    tap(CentreOf(menu->shopButton.get()));
+    StorePopup* store = WaitForTop<StorePopup>();
+    ASSERT_NE(store, nullptr) << "the shop button opened no shop";
+    KeepShot(canvas, shot + "_store.png");
+    CoinPackView* pack = VisibleCoinPack(store);
+    ASSERT_NE(pack, nullptr);
+    // The first page: its coin packs' green price buttons and the orange "more" below them.
+    EXPECT_TRUE(Near(canvas.PixelAt(LeftOf(pack->buyButton.get())), kBuyGreen)) << "the coin pack's price";
+    EXPECT_TRUE(Near(canvas.PixelAt(LeftOf(store->moreButton.get())), kMoreOrange)) << "the more button";
+    const std::string item = pack->ItemId;
+    tap(CentreOf(pack->buyButton.get()));
+    // The test store's own confirmation, drawn over everything, and its Buy.
+    ASSERT_TRUE(runtime.RunUntil([] { return Vendors::TestStore::IsConfirming(); }, 300)) << "the store asked nothing";
+    runtime.RunFrames(2);
+    KeepShot(canvas, shot + "_confirm.png");
+    tap({360.0f, 740.0f});
+    auto* result = WaitForTop<PurchaseConfirmationPopup>(600);
+    ASSERT_NE(result, nullptr) << "no purchase result for " << item;
+    ASSERT_TRUE(result->successContainer && result->successContainer->activeSelf()) << "the purchase of " << item << " failed";
+    KeepShot(canvas, shot + "_bought.png");
+    tap(CentreOf(result->YesButton.get()));
+    // The coins fly into the header; the shop stays until it is closed.
+    runtime.AdvanceTime(4.0);
+    runtime.RunFrames(120);
+    EXPECT_GT(Coins(), before);
+    store = WaitForTop<StorePopup>(120);
+    ASSERT_NE(store, nullptr);
+    // "More" shows every offer: the button goes and the list holds more tiles than fit.
+    const int firstPage = store->ItemContainer->childCount();
+    const Engine::Vector2 more = LeftOf(store->moreButton.get());
+    tap(CentreOf(store->moreButton.get()));
+    runtime.AdvanceTime(1.0);
+    runtime.RunFrames(3);
+    KeepShot(canvas, shot + "_all.png");
+    EXPECT_FALSE(store->moreButton->gameObject()->activeSelf());
+    EXPECT_GT(store->ItemContainer->childCount(), firstPage);
+    EXPECT_FALSE(Near(canvas.PixelAt(more), kMoreOrange)) << "the more button is still drawn";
+    tap(CentreOf(store->closeButton.get()));
+    runtime.AdvanceTime(2.0);
+    runtime.RunFrames(10);
+    EXPECT_EQ(Popups()->getTopMostPopup(false), nullptr);
+    EXPECT_TRUE(menu->IsMainMenuInputEnabled());
+    auto* header = Header();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->totalCoins->text.find_first_not_of("0123456789 "), std::string::npos) << header->totalCoins->text;
+    std::string digits;
+    for (char c : header->totalCoins->text)
+      if (c >= '0' && c <= '9') digits += c;
+    EXPECT_EQ(digits, std::to_string(Coins())) << "the header shows the risen coins";
+    KeepShot(canvas, shot + "_menu.png");
+  }
+
+  // The one-time offer over the menu: its bundle and price after the close button's wait, then the
+  // are-you-sure box, whose No keeps the offer and whose Yes closes it.
+  void OfferAndItsQuestion(const Tap& tap, const std::string& shot) {
+    auto args = std::make_shared<ArgBundle>();
+    args->PutObject("ObjBundle", StoreManager::OneTimeOfferPopupParams{0, "off1"});
+    Popups()->ShowPopup("OneTimeOfferPopup", nullptr, args, false);
+    OneTimeOfferPopup* offer = WaitForTop<OneTimeOfferPopup>(300);
+    ASSERT_NE(offer, nullptr);
+    runtime.AdvanceTime(5.5);  // the spinner stands in for the close button
+    runtime.RunFrames(3);
+    KeepShot(canvas, shot + "_offer.png");
+    ASSERT_TRUE(offer->bundleView && offer->bundleView->buyButton);
+    EXPECT_TRUE(Near(canvas.PixelAt(LeftOf(offer->bundleView->buyButton.get())), kBuyGreen)) << "the offer's price";
+    ASSERT_TRUE(offer->closeButton->gameObject()->activeInHierarchy());
+    const auto question = [&]() -> MessageBox* {
+      tap(CentreOf(offer->closeButton.get()));
+      runtime.AdvanceTime(1.0);
+      runtime.RunFrames(3);
+      return Engine::Object::FindObjectOfType<MessageBox>();
+    };
+    MessageBox* box = question();
+    ASSERT_NE(box, nullptr);
+    KeepShot(canvas, shot + "_offer_question.png");
+    EXPECT_EQ(box->title->text, "Are you sure?");
+    EXPECT_TRUE(Near(canvas.PixelAt(LeftOf(box->YesButton.get())), kBuyGreen)) << "the box's Close";
+    EXPECT_TRUE(Near(canvas.PixelAt(LeftOf(box->NoButton.get())), kMoreOrange)) << "the box's Back";
+    tap(CentreOf(box->NoButton.get()));
+    runtime.AdvanceTime(1.0);
+    runtime.RunFrames(3);
+    EXPECT_EQ(Engine::Object::FindObjectOfType<MessageBox>(), nullptr);
+    ASSERT_EQ(WaitForTop<OneTimeOfferPopup>(10), offer) << "No closed the offer";
+    box = question();
+    ASSERT_NE(box, nullptr);
+    tap(CentreOf(box->YesButton.get()));
+    runtime.AdvanceTime(2.0);
+    runtime.RunFrames(10);
+    EXPECT_EQ(Popups()->getTopMostPopup(false), nullptr);
+  }
+
+};
+
+TEST_F(StoreWindow, AMouseBuysACoinPackFromTheMenusShop) {
+  BuyACoinPack([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "store_mouse");
+}
+
+TEST_F(StoreWindow, AFingerBuysACoinPackFromTheMenusShop) {
+  const Tap touch = [this](Engine::Vector2 at) { TouchAt(canvas, runtime, at); };
+  BuyACoinPack(touch, "store_touch");
+  OfferAndItsQuestion(touch, "store_touch");
+}
+
+}  // namespace
+}  // namespace Dwimbles

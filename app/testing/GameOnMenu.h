@@ -1,0 +1,86 @@
+#pragma once
+// Test support for the offscreen window tests over the whole game: a returning player's start
+// (consent given, no tutorial) in a fresh data folder, run to the menu with its start-up popups
+// closed, drawn on a 540x960 canvas of the 1080x1920 reference screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/GameBoot.h"
+#include "app/testing/ConsentGiven.h"
+#include "backend/loader/SystemLoader.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/sdl/OffscreenCanvas.h"
+#include "session/hub/GameData.h"
+#include "tutorial/data/TutorialManager.h"
+#include "ui/framework/popups/UIPopupManager.h"
+#include "ui/mainmenu/MainMenuPopup.h"
+
+namespace Dwimbles::Testing {
+
+class GameOnMenu : public ::testing::Test {
+ protected:
+  GameOnMenu() {
+    Engine::Debug::SetConsoleOutput(false);
+    std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-window-XXXXXX").string();
+    dataDir = mkdtemp(pattern.data()) ? pattern : std::string();
+    Engine::SetGraphicsDevice(canvas.device());
+  }
+  ~GameOnMenu() override {
+    Engine::SetGraphicsDevice(nullptr);
+    Engine::Debug::SetConsoleOutput(true);
+    if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
+  }
+
+  // The menu taking input with no popup over it; null when it never came.
+  Harrowind::TQV::MainMenuPopup* StartToMenu() {
+    AppOptions options;
+    options.dataDir = dataDir;
+    options.seed = 7;
+    GiveConsent(options.dataDir);
+    Harrowind::TQV::TutorialManager::isEnabled = false;
+    BootGame(options);
+    const bool entered = runtime.RunUntil(
+        [] {
+          const GameData* hub = GameData::Instance();
+          const auto* menu = Harrowind::TQV::MainMenuPopup::Instance();
+          return SystemLoader::IsCompleted() && hub != nullptr && hub->load() != nullptr && !hub->load()->LoadingNewScene() &&
+                 menu != nullptr && menu->IsInitialized && menu->IsPlayButtonInputEnabled() && menu->IsMainMenuInputEnabled();
+        },
+        4000);
+    if (!entered) return nullptr;
+    runtime.AdvanceTime(2.0);
+    runtime.RunFrames(3);
+    // The start-up popups of a new folder are closed as a player would.
+    for (int i = 0; i < 8 && Popups()->getTopMostPopup(false) != nullptr; ++i) {
+      Popups()->getTopMostPopup(false)->ClosePopupClicked();
+      runtime.AdvanceTime(1.0);
+      runtime.RunFrames(3);
+    }
+    return Harrowind::TQV::MainMenuPopup::Instance();
+  }
+  static UISystem::UIPopupManager* Popups() { return UISystem::UIPopupManager::Current(); }
+  // The top popup once it is a T and its open animation has played; null when it never came.
+  template <typename T>
+  T* WaitForTop(int frames = 900) {
+    T* top = nullptr;
+    runtime.RunUntil([&] {
+      UISystem::UIBasePopup* shown = Popups()->getTopMostPopup(false);
+      top = shown != nullptr ? shown->gameObject()->GetComponent<T>() : nullptr;
+      return top != nullptr;
+    }, frames);
+    runtime.AdvanceTime(1.0);
+    runtime.RunFrames(2);
+    return top;
+  }
+
+  std::string dataDir;
+  Engine::Sdl::OffscreenCanvas canvas{540, 960};
+  Engine::HeadlessRuntime runtime;
+};
+
+}  // namespace Dwimbles::Testing
