@@ -82,7 +82,8 @@ class OpenFirstScreen : public ActionBehaviour::ActionNode {
     if (!ActsOnNoneOrSuccess(result)) return result;
     if (popupTest && !popupTest->IsCompletedPopup) {
       popupTest->StartPopupTest();
-      StartRoutine(OpenAfterPopupTest());
+      // On the test's own object, which stays on while this node's may not.
+      popupTest->StartRoutine(OpenAfterPopupTest(popupTest));
       return ActionBehaviour::ActionState::Success;
     }
     Open();
@@ -93,8 +94,8 @@ class OpenFirstScreen : public ActionBehaviour::ActionNode {
   static void Open() {
     if (GameData* hub = GameData::Instance()) hub->LoadSceneFromScaleform(FirstScreen);
   }
-  Engine::Routine OpenAfterPopupTest() {
-    const std::function<bool()> ended = [test = popupTest] { return !test || test->IsCompletedPopup; };
+  static Engine::Routine OpenAfterPopupTest(Engine::Ref<Harrowind::TQV::Test::UnitTestComp> test) {
+    const std::function<bool()> ended = [test] { return !test || test->IsCompletedPopup; };
     co_await Engine::Wait::Until(ended);
     Open();
   }

@@ -82,3 +82,5 @@ void FrameRateWindowPass(benchmark::State& state) {
 BENCHMARK(FrameRateWindowPass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -92,7 +92,7 @@ bool MatchThreeGameDebugMenu::GUIDropDown::Draw() {
 void MatchThreeGameDebugMenu::Awake() {
   game = GetComponent<MatchThreeGame>();
   // Off when made, except in a debug run; the level editor's test scene switches it on.
-  SetEnabled(GameData::IsDebugMode);
+  SetEnabled(startsOn || GameData::IsDebugMode);
   listMenuFunc = {
       {DebugMenu::None, [] {}},
       {DebugMenu::Rewards, [this] { PanelReward(); }},

@@ -51,6 +51,8 @@ class MatchThreeGameDebugMenu : public Engine::MonoBehaviour {
   DebugMenu devMode = DebugMenu::None;
   std::unique_ptr<GUIDropDown> dropDownPowerUps;
   std::unique_ptr<GUIDropDown> dropDownReservePos;
+  // On when made, for the level editor's test scene; otherwise only in a debug run.
+  bool startsOn = false;
 
   MatchThreeBoard* board() const;
   // The interface pass: both windows, or nothing before the level has loaded.

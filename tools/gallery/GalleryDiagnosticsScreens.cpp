@@ -1,11 +1,6 @@
-// The log console docked at the foot of the menu; the in-level debug windows with the frame-rate
-// window over a level in debug mode.
+// The log console docked at the foot of the menu.
 #include "foundation/diagnostics/Log.h"
-#include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/GameObject.h"
-#include "session/hub/GameData.h"
-#include "tools/debug/HUDFPS.h"
-#include "tools/debug/MatchThreeGameDebugMenu.h"
 #include "tools/gallery/GalleryScreens.h"
 #include "tools/gallery/GalleryStage.h"
 
@@ -35,39 +30,9 @@ void CloseConsole() {
   if (Log* log = Log::Instance()) Engine::Object::DestroyImmediate(log->gameObject());
 }
 
-using Harrowind::TQV::MatchThree::MatchThreeGameDebugMenu;
-
-MatchThreeGameDebugMenu* LevelMenu() {
-  auto* game = Harrowind::TQV::MatchThree::MatchThreeGame::Instance();
-  return game != nullptr ? game->GetComponent<MatchThreeGameDebugMenu>() : nullptr;
-}
-
-void CloseDebugTools() {
-  GameData::IsDebugMode = false;
-  if (MatchThreeGameDebugMenu* menu = LevelMenu()) menu->SetEnabled(false);
-  if (Engine::GameObject* hud = Engine::GameObject::Find("Gallery FPS")) Engine::Object::DestroyImmediate(hud);
-}
-
 }  // namespace
 
 void AddDiagnosticsScreens(GalleryScreens& screens) {
-  screens.Add({"level_debug_menu", "A level in debug mode: the read-out window, the drops panel open, the frame rate",
-               GalleryPlace::Level,
-               [](GalleryStage& stage) -> Engine::Routine {
-                 GameData::IsDebugMode = true;
-                 if (MatchThreeGameDebugMenu* menu = LevelMenu()) {
-                   menu->SetEnabled(true);
-                   menu->winDebugWidget.y = 200.0f;
-                   menu->winDebugPanel = {470.0f, 200.0f, 250.0f, 30.0f};
-                   menu->devMode = MatchThreeGameDebugMenu::DebugMenu::Drops;
-                 }
-                 co_await stage.Seconds(0.1f);
-                 if (MatchThreeGameDebugMenu* menu = LevelMenu(); menu != nullptr && menu->dropDownPowerUps)
-                   menu->dropDownPowerUps->show = true;
-                 Engine::GameObject::Create("Gallery FPS")->AddComponent<HUDFPS>();
-                 co_await stage.Seconds(0.7f);
-               },
-               CloseDebugTools});
   screens.Add({"log_console", "Log console at the foot of the screen after a warning and an error", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
                  OpenConsole();
