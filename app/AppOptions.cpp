@@ -78,6 +78,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
           ->check(CLI::Range(1.0, 1.0e9));
   app.add_flag("--log-console", options.logConsole,
                "Keep the engine log on and show it in a console at the foot of the window (Tab shows or hides it)");
+  app.add_flag("--debug", options.debug, "Debug mode: the in-level debug menu and debug taps (also the console's \"debug on\")");
   app.add_option("--network", options.network, "off: pings go unanswered (default: the setting \"network\", else on)")
       ->check(CLI::IsMember({"on", "off"}));
   auto* editorOption = app.add_flag("--editor", options.editor, "Open the level editor instead of the game (level-design mode)");

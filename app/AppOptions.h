@@ -50,6 +50,8 @@ struct AppOptions {
   double autoplayLimit = 3600.0;
   // The log console at the foot of the window, with the engine log kept on for it.
   bool logConsole = false;
+  // Debug mode: the board's debug taps, the in-level debug menu and the tester's tools.
+  bool debug = false;
   // "on" or "off"; empty: the stored setting "network", else on. Off, no ping is answered.
   std::string network;
   // The level editor instead of the game: the run is the development environment.

@@ -27,8 +27,11 @@ void BuildMatchEditor(Engine::Scene& scene) {
 void BuildMatchThreeTester(Engine::Scene& scene) {
   BuildLevelScene(scene);
   if (Engine::GameObject* controller = Engine::GameObject::Find("MatchThreeGame")) {
-    auto* menu = controller->AddComponent<Harrowind::TQV::MatchThree::MatchThreeGameDebugMenu>();
-    menu->startsOn = true;
+    if (auto* menu = controller->GetComponent<Harrowind::TQV::MatchThree::MatchThreeGameDebugMenu>()) {
+      // The builder's objects may wake later: the flag holds the menu on then.
+      menu->startsOn = true;
+      menu->SetEnabled(true);
+    }
   }
 }
 

@@ -39,6 +39,9 @@
 #include "tuning/localization/LocalizationRegistration.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/ContentListRegistration.h"
+#include "tools/debug/ConsoleLine.h"
+#include "tools/debug/DebugCommands.h"
+#include "tools/debug/DebugSaveAccount.h"
 #include "tools/leveleditor/LevelDesigner.h"
 #include "tutorial/presentation/TutorialHighligher.h"
 
@@ -67,6 +70,14 @@ void StartClock(const AppOptions& options) {
 }
 
 }  // namespace
+
+// The console's input line over the game (the back-quote key), once per process.
+static void InstallConsoleLine() {
+  if (Engine::Object::FindObjectOfType<Harrowind::TQV::ConsoleLine>() != nullptr) return;
+  Engine::GameObject* holder = Engine::GameObject::Create("Console Line");
+  Engine::Object::DontDestroyOnLoad(holder);
+  holder->AddComponent<Harrowind::TQV::ConsoleLine>();
+}
 
 void InstallLogConsole() {
   if (Harrowind::Utilities::Log::Instance() != nullptr) return;
@@ -123,6 +134,10 @@ void BootGame(const AppOptions& options) {
 
   Engine::Ping::SetNetworkEnabled((options.network.empty() ? Engine::PlayerPrefs::GetString("network", "on") : options.network) != "off");
   if (options.logConsole) InstallLogConsole();
+  GameData::IsDebugMode = options.debug;
+  DebugSaveAccount::debugRun = options.debug;
+  Harrowind::TQV::DebugCommands::Register();
+  InstallConsoleLine();
 
   // Straight to stdout: the game turns engine logging off, and these lines are how runs are read.
   // One handler per boot: a test or benchmark that boots again replaces the last one.

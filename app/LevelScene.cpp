@@ -39,6 +39,7 @@
 #include "tuning/sheets/DataTable.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
+#include "tools/debug/MatchThreeGameDebugMenu.h"
 #include "ui/framework/presentation/BackgroundAudioTrack.h"
 #include "ui/framework/scenes/SceneInitializers.h"
 #include "ui/legacy/UIManager.h"
@@ -162,6 +163,8 @@ void BuildLevelScene(Engine::Scene&) {
   game->input = input;
   game->Setting = board->Setting;
   controller->AddComponent<M3::ActStageManager>();
+  // Off unless the run is in debug mode; the console's "debugmenu on" switches it on.
+  controller->AddComponent<M3::MatchThreeGameDebugMenu>();
 
   // The level's effects and sounds, with its music.
   auto* music = controller->AddComponent<Engine::AudioSource>();

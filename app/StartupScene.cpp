@@ -1,5 +1,6 @@
 #include "app/StartupScene.h"
 
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -22,7 +23,10 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/MessageBroker.h"
+#include "platform/engine/Routine.h"
 #include "session/hub/GameData.h"
+#include "tools/test/UnitTestComp.h"
+#include "tools/test/UnitTestLoader.h"
 #include "ui/framework/actions/FlowSceneNodes.h"
 #include "tutorial/story/IntroStory.h"
 #include "ui/framework/scenes/SceneInitializers.h"
@@ -64,17 +68,36 @@ class StartupProgressText : public Engine::MonoBehaviour {
   Rx::Disposable content_;
 };
 
-// Opens the first screen through the session hub, whose loading routine outlives this scene.
+// Opens the first screen through the session hub, whose loading routine outlives this scene;
+// with the popup test on, only once the test has ended.
 class OpenFirstScreen : public ActionBehaviour::ActionNode {
  public:
+  Engine::Ref<Harrowind::TQV::Test::UnitTestComp> popupTest;
+
   std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<OpenFirstScreen>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override {
     const ActionBehaviour::ActionState result = ActionNode::OnUpdate();
     if (!ActsOnNoneOrSuccess(result)) return result;
-    if (GameData* hub = GameData::Instance()) hub->LoadSceneFromScaleform(FirstScreen);
+    if (popupTest && !popupTest->IsCompletedPopup) {
+      popupTest->StartPopupTest();
+      // On the test's own object, which stays on while this node's may not.
+      popupTest->StartRoutine(OpenAfterPopupTest(popupTest));
+      return ActionBehaviour::ActionState::Success;
+    }
+    Open();
     return ActionBehaviour::ActionState::Success;
+  }
+
+ private:
+  static void Open() {
+    if (GameData* hub = GameData::Instance()) hub->LoadSceneFromScaleform(FirstScreen);
+  }
+  static Engine::Routine OpenAfterPopupTest(Engine::Ref<Harrowind::TQV::Test::UnitTestComp> test) {
+    const std::function<bool()> ended = [test] { return !test || test->IsCompletedPopup; };
+    co_await Engine::Wait::Until(ended);
+    Open();
   }
 };
 
@@ -152,6 +175,12 @@ void BuildStartupScene(Engine::Scene&) {
   AddStep<CampaignTrackingLoader>(root, loader, "CampaignTrackingLoader");
   AddStep<NotificationLoader>(root, loader, "NotificationLoader");
   AddStep<TQVEventSystemLoader>(root, loader, "TQVEventSystemLoader");
+  // The tester's popup test, while "CorvaneTest" is on: its step, then its popups before the
+  // first screen.
+  if (Harrowind::TQV::Test::UnitTestComp::IsEnabled()) {
+    AddStep<Harrowind::TQV::Loader::UnitTestLoader>(root, loader, "UnitTestLoader");
+    success->popupTest = root->AddComponent<Harrowind::TQV::Test::UnitTestComp>();
+  }
   Engine::GameObject::Create("SceneInitializer")->AddComponent<SceneInitializeGame>();
 }
 

@@ -58,7 +58,20 @@ class MatchThreeGameSetting;
 class MatchThreeInput;
 class MatchThreeObjectivesManager;
 
-class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public IMatchThreeGame {
+// The board's debug questions, answered from the controller: its debug fields share the names of
+// the questions and so hide them.
+class MatchThreeGameDebugAnswers : public IMatchThreeGame {
+ public:
+  bool IsDebugMode() const override;
+  EBlockType DebugDropBlock() const override { return DebugDropBlockValue(); }
+  bool DebugReserveBlock() const override { return DebugReserveBlockValue() != EBlockType::None; }
+
+ protected:
+  virtual EBlockType DebugDropBlockValue() const = 0;
+  virtual EBlockType DebugReserveBlockValue() const = 0;
+};
+
+class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public MatchThreeGameDebugAnswers {
  public:
   // The broker messages of a level.
   using TileDestroy = MatchThree::TileDestroy;
@@ -306,6 +319,8 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public I
   BoosterType boosterClickType() const override { return armedBooster; }
   bool IsLevelLoaded() const override { return IsLoadCompleted; }
   bool IsLevelDesignerEnabled() const override;
+  EBlockType DebugDropBlockValue() const override { return DebugDropBlock; }
+  EBlockType DebugReserveBlockValue() const override { return DebugReserveBlock; }
   bool DoubleTouchEnabled() const override { return _isDoubleTouchEnabled; }
   bool IsRoundEnded() const override { return IsEndRound; }
   int32_t RemainingLimit() const override;

@@ -78,6 +78,8 @@ ELevelDifficulty CurrentDifficulty() {
 
 bool MatchThreeGame::IsLevelDesignerEnabled() const { return GameData::IsLevelDesignMode(); }
 
+bool MatchThreeGameDebugAnswers::IsDebugMode() const { return GameData::IsDebugMode; }
+
 void MatchThreeGame::LoadLevel() {
   if (GameData* hub = GameData::Instance()) hub->JustCompletedLevel = false;
   if (std::optional<DesignerLevel> designed = GameData::IsLevelDesignMode() && designerLevel ? designerLevel() : std::nullopt;

@@ -116,6 +116,7 @@ KeyCode SdlInput::KeyFor(SDL_Keycode key) {
     case SDLK_AC_BACK: return KeyCode::Escape;
     case SDLK_BACKSPACE: return KeyCode::Backspace;
     case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_BACKQUOTE: return KeyCode::BackQuote;
     case SDLK_RETURN: return KeyCode::Return;
     case SDLK_PAUSE: return KeyCode::Pause;
     case SDLK_SPACE: return KeyCode::Space;

@@ -192,6 +192,9 @@ class GameData : public Harrowind::Utilities::SingletonMono<GameData> {
   IScaleformUI* sfUI();
 
   static bool IsLevelDesignMode();
+  // The game's debug mode: the board's debug taps and the in-level debug menu (set by --debug or
+  // the console's "debug on").
+  static inline bool IsDebugMode = false;
   // When set, a won level does not move the player on to the next one.
   static inline bool IsNoNextLevelMode = false;
 

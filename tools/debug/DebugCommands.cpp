@@ -13,11 +13,16 @@
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/DebugConsole.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/input/Touch.h"
 #include "session/hub/GameData.h"
+#include "tools/debug/HUDFPS.h"
+#include "tools/debug/MatchThreeGameDebugMenu.h"
+#include "tools/debug/MemoryTester.h"
 #include "tutorial/data/TutorialManager.h"
 
 namespace Harrowind::TQV {
@@ -66,9 +71,65 @@ bool PlayHint(MatchThree::MatchThreeBoard& board) {
   return true;
 }
 
+// "on" or "off"; nothing (with the usage logged) for anything else.
+std::optional<bool> OnOff(const Args& args, const std::string& name) {
+  if (args.size() == 1 && (args[0] == "on" || args[0] == "off")) return args[0] == "on";
+  Engine::Debug::LogWarning("[Console] " + name + " on|off");
+  return std::nullopt;
+}
+
+// The kept-across-scenes object that carries the read-outs the console switches on.
+Engine::GameObject& DebugTools() {
+  static Engine::Ref<Engine::GameObject> tools;
+  if (!tools) {
+    tools = Engine::GameObject::Create("DebugTools");
+    Engine::Object::DontDestroyOnLoad(tools.get());
+  }
+  return *tools;
+}
+
+MatchThree::MatchThreeGameDebugMenu* LevelMenu() {
+  MatchThree::MatchThreeGame* game = RunningLevel();
+  return game != nullptr ? game->GetComponent<MatchThree::MatchThreeGameDebugMenu>() : nullptr;
+}
+
 }  // namespace
 
 void DebugCommands::Register() {
+  Engine::DebugConsole::Register("debug", [](const Args& args) {
+    if (const auto on = OnOff(args, "debug")) {
+      ::GameData::IsDebugMode = *on;
+      Engine::Debug::Log(std::string("[Console] debug mode ") + (*on ? "on" : "off"));
+    }
+  });
+  Engine::DebugConsole::Register("debugmenu", [](const Args& args) {
+    const auto on = OnOff(args, "debugmenu");
+    if (!on) return;
+    if (MatchThree::MatchThreeGameDebugMenu* menu = LevelMenu()) menu->SetEnabled(*on);
+  });
+  Engine::DebugConsole::Register("fps", [](const Args& args) {
+    const auto on = OnOff(args, "fps");
+    if (!on) return;
+    HUDFPS* hud = DebugTools().GetComponent<HUDFPS>();
+    if (*on && hud == nullptr) DebugTools().AddComponent<HUDFPS>();
+    else if (hud != nullptr) hud->SetEnabled(*on);
+  });
+  Engine::DebugConsole::Register("memory", [](const Args& args) {
+    const auto on = OnOff(args, "memory");
+    if (!on) return;
+    MemoryTester* tester = MemoryTester::Instance();
+    if (tester == nullptr && *on) tester = DebugTools().AddComponent<MemoryTester>();
+    if (tester == nullptr) return;
+    if (*on) tester->Show();
+    else tester->Hide();
+  });
+  // Runs the popup test at the next start.
+  Engine::DebugConsole::Register("popuptest", [](const Args& args) {
+    if (const auto on = OnOff(args, "popuptest")) {
+      Engine::PlayerPrefs::SetInt("CorvaneTest", *on ? 1 : 0);
+      Engine::PlayerPrefs::Save();
+    }
+  });
   Engine::DebugConsole::Register("playhint", [](const Args&) {
     if (MatchThree::MatchThreeGame* game = RunningLevel(); game != nullptr && !game->IsEndRound) PlayHint(*game->board);
   });

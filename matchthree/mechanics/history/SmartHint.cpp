@@ -1,8 +1,10 @@
 #include "matchthree/mechanics/history/SmartHint.h"
 
 #include <fmt/format.h>
+#include <functional>
 #include <nlohmann/json.hpp>
 
+#include "foundation/diagnostics/TaskEx.h"
 #include "matchthree/gameevents/GameEventTrigger.h"
 #include "matchthree/mechanics/history/PlayerHistoryHooks.h"
 #include "platform/engine/Debug.h"
@@ -265,20 +267,9 @@ void SmartHint::OnChangeRemainingLimit(int32_t remaining) {
   if (remaining == info().TriggerMoves && !IsLastHintInLevelbooster) OnTriggered(Type::InLevelBooster);
 }
 
-Engine::Routine SmartHint::WaitUntil(std::function<bool()> condition, int32_t checkIntervalMs, int32_t timeLimitMs,
-                                     bool* timedOut) {
-  const float start = Engine::Time::realtimeSinceStartup();
-  while (!condition()) {
-    if (timeLimitMs >= 0 && (Engine::Time::realtimeSinceStartup() - start) * 1000.0f >= static_cast<float>(timeLimitMs)) {
-      if (timedOut) *timedOut = true;
-      co_return;
-    }
-    co_await Engine::Wait::RealSeconds(static_cast<float>(checkIntervalMs) / 1000.0f);
-  }
-}
-
 Engine::Routine SmartHint::OpenInLevelHint() {
-  co_await WaitUntil([] { return !PlayerHistoryHooks::IsBoardSpawningSpellbook(); }, 25, -1);
+  const std::function<bool()> landed = [] { return !PlayerHistoryHooks::IsBoardSpawningSpellbook(); };
+  co_await module::extension::TaskEx::WaitUntil(landed);
   IsLastHintInLevelbooster = true;
   if (currentData) currentData->SetLastLevelShowHintIngameBooser(currentLevel);
   OnOpen();

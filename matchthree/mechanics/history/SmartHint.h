@@ -101,11 +101,6 @@ class SmartHint : public Engine::MonoBehaviour {
   // The remaining moves changed; opens the in-level hint at exactly the trigger value.
   void OnChangeRemainingLimit(int32_t remaining);
 
-  // Completes once the condition holds, checked every interval on the main thread; a time limit
-  // of -1 waits for ever, and passing the limit first sets *timedOut.
-  static Engine::Routine WaitUntil(std::function<bool()> condition, int32_t checkIntervalMs, int32_t timeLimitMs,
-                                   bool* timedOut = nullptr);
-
   static SaveData* GetData(TQVEventType type, bool force = false);
   static void ResetFlag(Type type);
   static void ClearAll() { Clear(TQVEventType::None, true); }

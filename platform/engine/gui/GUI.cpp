@@ -81,11 +81,21 @@ void GuiContext::PointerDown(Vector2 point) {
   dragging_ = false;
   pressAt_ = lastAt_ = point;
   dragView_ = -1;
+  dragWindow_ = -1;
+  windowDelta_ = {};
   for (int32_t i = static_cast<int32_t>(controls_.size()) - 1; i >= 0; --i) {
     const GuiControl& c = controls_[static_cast<size_t>(i)];
     if (c.type == GuiControlType::ScrollView && Viewport(c).Contains(point)) {
       dragView_ = i;
-      break;
+      return;
+    }
+  }
+  // The topmost window under the press: the one made last.
+  for (int32_t i = static_cast<int32_t>(controls_.size()) - 1; i >= 0; --i) {
+    const GuiControl& c = controls_[static_cast<size_t>(i)];
+    if (c.window && c.rect.Contains(point)) {
+      dragWindow_ = i;
+      return;
     }
   }
 }
@@ -94,6 +104,7 @@ void GuiContext::PointerMove(Vector2 point) {
   if (!pressed_) return;
   if (!dragging_ && (point - pressAt_).magnitude() > GuiSkin::dragThreshold) dragging_ = true;
   if (dragging_ && dragView_ >= 0) dragDelta_.y += lastAt_.y - point.y;
+  if (dragging_ && dragWindow_ >= 0) windowDelta_ = windowDelta_ + (point - lastAt_);
   lastAt_ = point;
 }
 
@@ -146,7 +157,9 @@ void GuiContext::Run(const std::function<void()>& draw) {
     GuiControl& c = controls_[static_cast<size_t>(i)];
     if (c.parent >= 0) continue;
     if (c.type == GuiControlType::Area || c.type == GuiControlType::Box) {
-      Place(i, c.rect, -1);
+      Rect rect = c.rect;
+      if (c.window) rect.height = std::max(rect.height, Height(i, rect.width, true));
+      Place(i, rect, -1);
     } else {
       const float width = Stretches(i) ? screenUnits_.x : PreferredWidth(i);
       const float height = Height(i, width, true);
@@ -234,7 +247,8 @@ bool GuiContext::Stretches(int32_t index) const {
   const GuiControl& c = controls_[static_cast<size_t>(index)];
   switch (c.type) {
     case GuiControlType::Space: return false;
-    case GuiControlType::Button: return c.fixedWidth <= 0.0f;
+    case GuiControlType::Button:
+    case GuiControlType::Label: return c.fixedWidth <= 0.0f;
     case GuiControlType::Toggle: return c.expandWidth;
     default: return true;
   }
@@ -247,7 +261,7 @@ float GuiContext::PreferredWidth(int32_t index) {
     case GuiControlType::Button:
       return c.fixedWidth > 0.0f ? c.fixedWidth : TextSize(c.text, font, 0.0f).x + 2 * GuiSkin::padding;
     case GuiControlType::Toggle: return GuiSkin::toggleBox + GuiSkin::toggleGap + TextSize(c.text, font, 0.0f).x;
-    case GuiControlType::Label: return TextSize(c.text, font, 0.0f).x + 2 * Pad(c);
+    case GuiControlType::Label: return c.fixedWidth > 0.0f ? c.fixedWidth : TextSize(c.text, font, 0.0f).x + 2 * Pad(c);
     case GuiControlType::Space: return c.space;
     case GuiControlType::FlexibleSpace: return 0.0f;
     default: {
@@ -291,7 +305,8 @@ float GuiContext::Height(int32_t index, float width, bool vertical) {
     case GuiControlType::Label: return TextSize(c.text, font, std::max(1.0f, width - 2 * Pad(c))).y + 2 * Pad(c);
     case GuiControlType::Space: return vertical ? c.space : 0.0f;
     case GuiControlType::FlexibleSpace: return 0.0f;
-    case GuiControlType::ScrollView: return 2 * (LineHeight(GuiSkin::fontSize) + GuiSkin::padding);
+    case GuiControlType::ScrollView:
+      return c.fixedHeight > 0.0f ? c.fixedHeight : 2 * (LineHeight(GuiSkin::fontSize) + GuiSkin::padding);
     case GuiControlType::Horizontal: {
       const float pad = Pad(c);
       const std::vector<float> widths = RowWidths(index, width - 2 * pad);
@@ -434,6 +449,51 @@ void GUILayout::Label(std::string_view text, const GUIStyle& style) {
   Running("Label").Add(GuiControlType::Label, text, s);
 }
 
+void GUILayout::Label(std::string_view text, float width, const GUIStyle& style) {
+  GUIStyle s = style;
+  if (s.kind == GUIStyle::Kind::None) s.kind = GUIStyle::Kind::Label;
+  GuiContext& context = Running("Label");
+  context.building_[static_cast<size_t>(context.Add(GuiControlType::Label, text, s))].fixedWidth = width;
+}
+
+int32_t GUILayout::Toolbar(int32_t selected, const std::vector<std::string>& names) {
+  int32_t chosen = selected;
+  const Color tint = GUI::color;
+  BeginHorizontal();
+  for (int32_t i = 0; i < static_cast<int32_t>(names.size()); ++i) {
+    GUI::color = i == selected ? GuiSkin::selected : tint;
+    if (Button(names[static_cast<size_t>(i)]) && i != selected) {
+      chosen = i;
+      GUI::changed = true;
+    }
+  }
+  GUI::color = tint;
+  EndHorizontal();
+  return chosen;
+}
+
+Rect GUILayout::BeginWindow(Rect screenRect, std::string_view title) {
+  GuiContext& context = Running("BeginWindow");
+  const auto index = static_cast<int32_t>(context.built_);
+  if (context.dragWindow_ == index && index < static_cast<int32_t>(context.controls_.size()) &&
+      context.controls_[static_cast<size_t>(index)].window &&
+      (context.windowDelta_.x != 0.0f || context.windowDelta_.y != 0.0f)) {
+    screenRect.x += context.windowDelta_.x;
+    screenRect.y += context.windowDelta_.y;
+    context.windowDelta_ = {};
+    GUI::changed = true;
+  }
+  GuiControl& area = context.building_[static_cast<size_t>(context.Open(GuiControlType::Area, GUIStyle::box()))];
+  area.rect = screenRect;
+  area.window = true;
+  GUIStyle heading = GUIStyle::label();
+  heading.alignment = TextAnchor::UpperCenter;
+  Label(title, heading);
+  return screenRect;
+}
+
+void GUILayout::EndWindow() { Running("EndWindow").Close(GuiControlType::Area); }
+
 void GUILayout::Space(float units) {
   GuiContext& context = Running("Space");
   context.building_[static_cast<size_t>(context.Add(GuiControlType::Space, {}, GUIStyle::none()))].space = units;
@@ -441,7 +501,7 @@ void GUILayout::Space(float units) {
 
 void GUILayout::FlexibleSpace() { Running("FlexibleSpace").Add(GuiControlType::FlexibleSpace, {}, GUIStyle::none()); }
 
-Vector2 GUILayout::BeginScrollView(Vector2 scrollPosition, const GUIStyle& style) {
+Vector2 GUILayout::BeginScrollView(Vector2 scrollPosition, const GUIStyle& style, float height) {
   GuiContext& context = Running("BeginScrollView");
   const auto index = static_cast<int32_t>(context.built_);
   if (context.dragView_ == index && context.dragDelta_.y != 0.0f && index < static_cast<int32_t>(context.controls_.size()) &&
@@ -453,7 +513,9 @@ Vector2 GUILayout::BeginScrollView(Vector2 scrollPosition, const GUIStyle& style
     context.dragDelta_ = {};
     GUI::changed = true;
   }
-  context.building_[static_cast<size_t>(context.Open(GuiControlType::ScrollView, style))].scroll = scrollPosition;
+  GuiControl& view = context.building_[static_cast<size_t>(context.Open(GuiControlType::ScrollView, style))];
+  view.scroll = scrollPosition;
+  view.fixedHeight = height;
   return scrollPosition;
 }
 

@@ -58,6 +58,7 @@ inline constexpr Color buttonFill{0.3f, 0.3f, 0.33f, 1.0f};
 inline constexpr Color buttonEdge{0.6f, 0.6f, 0.64f, 1.0f};
 inline constexpr Color toggleFill{0.16f, 0.16f, 0.18f, 1.0f};
 inline constexpr Color scrollbar{0.6f, 0.6f, 0.64f, 0.8f};
+inline constexpr Color selected{1.0f, 0.85f, 0.2f, 1.0f};
 }  // namespace GuiSkin
 
 enum class GuiControlType { Box, Area, Vertical, Horizontal, ScrollView, Button, Toggle, Label, Space, FlexibleSpace };
@@ -80,6 +81,8 @@ struct GuiControl {
   float fixedWidth = 0.0f;
   float space = 0.0f;
   bool expandWidth = true;
+  float fixedHeight = 0.0f;  // a scroll view's height; 0: two lines
+  bool window = false;       // an area the player drags by its whole face, grown to its content
   int32_t parent = -1;
   int32_t firstChild = -1;
   int32_t lastChild = -1;
@@ -113,12 +116,22 @@ class GUILayout {
   // expand keeps the width of its text.
   static bool Toggle(bool value, std::string_view text, bool expandWidth = true);
   static void Label(std::string_view text, const GUIStyle& style = GUIStyle::label());
+  // A label of a fixed width in a row.
+  static void Label(std::string_view text, float width, const GUIStyle& style = GUIStyle::label());
+  // A row of buttons of which one is selected (drawn in the selection colour); the index chosen in
+  // the pass after a click, else the one given.
+  static int32_t Toolbar(int32_t selected, const std::vector<std::string>& names);
+  // A movable window at the rectangle (its height grows to the content), with its title on top;
+  // dragging its face moves it. Returns the rectangle moved by the drag since the last pass, for
+  // the caller to keep.
+  static Rect BeginWindow(Rect screenRect, std::string_view title);
+  static void EndWindow();
   // Along the group's direction.
   static void Space(float units);
   static void FlexibleSpace();
   // The view's offset, moved by the player's drag since the last pass; the layout keeps it
   // within the content. Its children are laid out vertically.
-  static Vector2 BeginScrollView(Vector2 scrollPosition, const GUIStyle& style = GUIStyle::none());
+  static Vector2 BeginScrollView(Vector2 scrollPosition, const GUIStyle& style = GUIStyle::none(), float height = 0.0f);
   static void EndScrollView();
 };
 
@@ -186,6 +199,8 @@ class GuiContext {
   Vector2 lastAt_;
   int32_t dragView_ = -1;
   Vector2 dragDelta_;
+  int32_t dragWindow_ = -1;
+  Vector2 windowDelta_;
   Vector2 screenUnits_{720.0f, 1280.0f};
   float pixelsPerUnit_ = 1.5f;
   struct Measured {

@@ -128,6 +128,44 @@ TEST_F(GuiTest, ScrollViewsKeepTheirOffsetInTheContentAndFollowADrag) {
   EXPECT_FALSE(moved);
 }
 
+TEST_F(GuiTest, WindowsGrowToTheirContentAndStayWhereTheyWereDragged) {
+  Rect window{20, 30, 180, 0};
+  int32_t tab = 0;
+  const auto pass = [&] {
+    window = GUILayout::BeginWindow(window, "Debug Panel");
+    GUILayout::BeginHorizontal();
+    GUILayout::Label("Limit", 65);
+    GUILayout::Label("Moves : 20");
+    GUILayout::EndHorizontal();
+    tab = GUILayout::Toolbar(tab, {"None", "Drops"});
+    GUILayout::EndWindow();
+  };
+  context.Run(pass);
+  const GuiControl* area = context.Find(GuiControlType::Area, "");
+  const GuiControl* limit = context.Find(GuiControlType::Label, "Limit");
+  ASSERT_TRUE(area && limit);
+  EXPECT_GT(area->rect.height, 3 * limit->rect.height);
+  EXPECT_FLOAT_EQ(limit->rect.width, 65.0f);
+
+  Tap(context.Find(GuiControlType::Button, "Drops"));
+  context.Run(pass);
+  EXPECT_EQ(tab, 1);
+  context.Run(pass);
+  EXPECT_EQ(context.Find(GuiControlType::Button, "Drops")->color, GuiSkin::selected);
+
+  // A drag that starts on a label moves the window, and it stays there; it clicks nothing.
+  const Vector2 from = context.Find(GuiControlType::Label, "Limit")->rect.center();
+  context.PointerDown(from);
+  context.PointerMove(from + Vector2{40, 25});
+  context.PointerUp(from + Vector2{40, 25});
+  context.Run(pass);
+  EXPECT_FLOAT_EQ(window.x, 60.0f);
+  EXPECT_FLOAT_EQ(window.y, 55.0f);
+  context.Run(pass);
+  EXPECT_FLOAT_EQ(window.x, 60.0f);
+  EXPECT_EQ(tab, 1);
+}
+
 TEST_F(GuiTest, UnbalancedGroupsAreLoggedAndCallsOutsideAPassRefused) {
   EXPECT_THROW(GUILayout::Button("x"), std::logic_error);
   context.Run([] { GUILayout::BeginVertical(); });

@@ -9,6 +9,7 @@ enum class KeyCode : int32_t {
   None = 0,
   Backspace = 8, Tab = 9, Return = 13, Pause = 19, Escape = 27, Space = 32,
   Alpha0 = 48, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  BackQuote = 96,
   A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Delete = 127,
   Keypad0 = 256, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
