@@ -1,4 +1,5 @@
 #include "app/AppServices.h"
+#include "app/MenuPeripheryServices.h"
 
 #include <memory>
 #include <string>
@@ -210,6 +211,7 @@ void InstallSessionServices() {
   LegacyScreens::Install(services);
   InstallPlayerHistory(services);
   InstallCustomerSupport(services);
+  InstallMenuPeriphery(services);
   StoreServices::Install(services);
   AdServices::Install(services);
   AnalyticsServices::Install(services);

@@ -83,7 +83,6 @@ void LocalFileAccountService::UpdateLeaderboardStatus(const UpdateLeaderboardSta
 void LocalFileAccountService::UnlockItemContainer(const UnlockContainerInstanceRequestArgs&, Callback<UnlockContainerItemResult>) {
   NotOffered("UnlockItemContainer");
 }
-void LocalFileAccountService::GrantReward(const GrantRewardRequest&, Callback<GrantRewardResult>) { NotOffered("GrantReward"); }
 void LocalFileAccountService::LogCindralEvent(const std::string&, const std::string&, const std::string&,
                                               Callback<CindralEventAPIResult>) {
   NotOffered("LogCindralEvent");
