@@ -27,6 +27,8 @@
 #include "store/PurchaseTemplates.h"
 #include "services/AdServices.h"
 #include "store/StoreTemplates.h"
+#include "store/GoldCartTemplates.h"
+#include "ui/mainmenu/profile/ProfileTemplates.h"
 #include "services/AnalyticsServices.h"
 #include "services/notifications/NotificationServices.h"
 #include "session/hub/AppMain.h"
@@ -216,6 +218,9 @@ void BuildAppMainScene(Engine::Scene&) {
   // The story dialogues and the auto-skip question; the opening scene over the loading screen.
   Harrowind::TQV::StoryTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::StoryTemplates::RegisterIntro();
+  // The profile with its rename, and the gold cart.
+  Harrowind::TQV::ProfileTemplates::Register(*popups->popupPrefabGroup);
+  GoldCartTemplates::Register(*popups->popupPrefabGroup);
   manager->EnbaleStory = true;
   if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())
     popups->errorPopups.push_back("GenericConfirmPopup");

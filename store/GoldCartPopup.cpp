@@ -169,7 +169,9 @@ void GoldCartPopup::OnBuyPressed(const std::string& productId) {
   if (GameData* hub = GameData::Instance(); hub != nullptr && hub->AudioClips) hub->AudioClips->PlaySound(EAudioClips::Audio_Button);
 }
 
-void GoldCartPopup::OnTimerComplete(BundleRegularView*) {
+void GoldCartPopup::OnTimerComplete(BundleRegularView* view) {
+  // The view's countdown also ends at once when it has no sale date: no sale timer ran out then.
+  if (view != nullptr && !view->EndDate()) return;
   timerComplete = true;
   if (!pendingTransaction) CloseAnimation();
 }

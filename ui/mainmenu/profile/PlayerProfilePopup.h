@@ -67,6 +67,8 @@ class PlayerProfilePopup : public UISystem::UIBasePopup {
   void ChangePlayerName();
   void CloseAnimation();
   void CloseAction();
+  // A close that bypasses the close animation (the back key, the manager) still tells the caller.
+  void onDismiss() override { CloseAction(); }
   void DestroyPanel();
   std::function<void()> MethodByName(const std::string& name) override;
 

@@ -51,6 +51,8 @@ class PlayerRenamePopup : public UISystem::UIBasePopup {
   void TrackNameChangeAmplitudeEvent(const std::string& costType, int32_t costValue, const std::string& name);
   void CloseAnimation();
   void CloseAction();
+  // A close that bypasses the close animation (the back key, the manager) still tells the caller.
+  void onDismiss() override { CloseAction(); }
   void DestroyPanel();
   std::function<void()> MethodByName(const std::string& name) override;
 
