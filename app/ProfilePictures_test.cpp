@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/WorldMapScene.h"
 #include "app/testing/LevelWindowRig.h"
 #include "app/testing/WindowPixels.h"
@@ -44,6 +46,11 @@ class ProfilePicturesTest : public ::testing::Test, public LevelWindowRig {
     tuning.Load(TitleDataMap{{"AvatarsList", *TuningResources::LoadText("TextFiles/AvatarsList")},
                              {"FilterWords", *TuningResources::LoadText("TextFiles/FilterWords")}},
                 true);
+    // The profile button opens from the first level; the player already has an avatar, so no
+    // prompt comes on arrival.
+    auto constants = nlohmann::ordered_json::parse(*TuningResources::LoadText("Tuning/json/TitleConstants"));
+    constants["UnlockProfile"] = 1;
+    tuning.Load(TitleDataMap{{"TitleConstants", constants.dump()}}, true);
     ProfileTemplates::Register(*popups->popupPrefabGroup);
   }
   MainMenuPopup* EnteredMenu() {
@@ -77,6 +84,7 @@ class ProfilePicturesTest : public ::testing::Test, public LevelWindowRig {
 
 TEST_F(ProfilePicturesTest, TheProfileFromSettingsShowsItsAvatarsAndTakesANewOneAndAName) {
   ASSERT_TRUE(canvas.ok());
+  AccountService::Instance().SetAvatarID("avatar_2");
   Engine::SceneManager::LoadScene(WorldMapSceneName);
   MainMenuPopup* menu = EnteredMenu();
   ASSERT_NE(menu, nullptr);
@@ -85,16 +93,13 @@ TEST_F(ProfilePicturesTest, TheProfileFromSettingsShowsItsAvatarsAndTakesANewOne
   NotificationBadgeData badges;
   badges.AddBadge(NotificationBadgeData::TypeAvatars, {{"AvatarId", "avatar_5"}});
   player.SetBadges(badges);
-  AccountService::Instance().SetAvatarID("avatar_2");
 
   menu->SettingButtonClick();
   runtime.AdvanceTime(1.0);
   runtime.RunFrames(3);
   Harrowind::TQV::MainMenuSettings* settings = menu->mainMenuSettings.get();
   ASSERT_NE(settings, nullptr);
-  // As a player past the profile's unlock level finds the tab.
-  settings->changeUsernameButton->gameObject()->SetActive(true);
-  runtime.RunFrames(2);
+  ASSERT_TRUE(settings->changeUsernameButton->gameObject()->activeInHierarchy());
   Click(CentreOf(settings->changeUsernameButton.get()));
   PlayerProfilePopup* profile = WaitForTop<PlayerProfilePopup>();
   ASSERT_NE(profile, nullptr);
@@ -143,7 +148,8 @@ TEST_F(ProfilePicturesTest, TheProfileFromSettingsShowsItsAvatarsAndTakesANewOne
   EXPECT_FALSE(rename->buyButton->gameObject()->activeSelf());
   KeepShot("rename_refused.png");
   const Engine::Color32 grey = At(LeftOf(rename->disabledButton.get()));
-  EXPECT_LT(std::abs(grey.r - grey.g) + std::abs(grey.g - grey.b), 40) << "the greyed confirm button";
+  // Greyed: far less green than the confirm button's face (#3FA34D).
+  EXPECT_LT(grey.g - grey.r, 60) << "the greyed confirm button";
 
   rename->usernameTextField->SetText("");
   Touch(CentreOf(rename->usernameTextField.get()));

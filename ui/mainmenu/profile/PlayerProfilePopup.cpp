@@ -80,9 +80,12 @@ void PlayerProfilePopup::OnShow() {
 
   AccountService& account = AccountService::Instance();
   std::shared_ptr<const Engine::Sprite> flag;
-  // A country without a flag picture keeps the layout's picture.
-  if (CountryImages && playerCountry && CountryImages->TryGetSpriteByLabel(account.PlayerCountryCode(), flag))
-    playerCountry->sprite = flag;
+  // A country without a flag picture shows no flag.
+  const bool hasFlag = CountryImages && CountryImages->TryGetSpriteByLabel(account.PlayerCountryCode(), flag) && flag;
+  if (playerCountry) {
+    if (hasFlag) playerCountry->sprite = flag;
+    playerCountry->gameObject()->SetActive(hasFlag);
+  }
   currentAvatarID = initialAvatarID = account.avatarID();
   if (avatarList.size() <= 1) loadAvatarList();
   if (currentAvatarID.empty() && !avatarList.empty() && avatarList.front()) currentAvatarID = avatarList.front()->spriteID;
