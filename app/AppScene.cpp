@@ -31,6 +31,8 @@
 #include "services/AdServices.h"
 #include "store/StoreOfferTemplates.h"
 #include "store/StoreTemplates.h"
+#include "store/GoldCartTemplates.h"
+#include "ui/mainmenu/profile/ProfileTemplates.h"
 #include "services/AnalyticsServices.h"
 #include "services/notifications/NotificationServices.h"
 #include "session/hub/AppMain.h"
@@ -236,6 +238,9 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::StoryTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::StoryTemplates::RegisterIntro();
   Harrowind::TQV::LeaderboardTemplates::Register(*popups->popupPrefabGroup);
+  // The profile with its rename, and the gold cart.
+  Harrowind::TQV::ProfileTemplates::Register(*popups->popupPrefabGroup);
+  GoldCartTemplates::Register(*popups->popupPrefabGroup);
   manager->EnbaleStory = true;
   if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())
     popups->errorPopups.push_back("GenericConfirmPopup");

@@ -1,4 +1,5 @@
 #include "app/AppServices.h"
+#include "app/MenuPeripheryServices.h"
 
 #include <memory>
 #include <string>
@@ -247,6 +248,7 @@ void InstallSessionServices() {
   InstallPlayerHistory(services);
   InstallCustomerSupport(services);
   InstallStoreOffers();
+  InstallMenuPeriphery(services);
   StoreServices::Install(services);
   AdServices::Install(services);
   AnalyticsServices::Install(services);

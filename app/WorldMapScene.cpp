@@ -18,6 +18,9 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "session/hub/GameManager.h"
+#include "ui/mainmenu/profile/ProfileTemplates.h"
+#include "foundation/assets/AvatarSpriteContainer.h"
 #include "ui/framework/presentation/BackgroundAudioTrack.h"
 #include "ui/framework/scenes/SceneInitializers.h"
 #include "ui/legacy/UIManager.h"
@@ -77,6 +80,9 @@ void BuildWorldMap(Engine::Scene&) {
   // The task icons stand over the habitat, under the menu's buttons.
   Harrowind::TQV::HabitatViewTemplates::BuildBuildView(habitatCanvas);
   Engine::RectTransform* canvas = BuildCanvas("MainMenuCanvas", 0);
+  // The avatar pictures by avatar id, once the avatar table is in.
+  if (GameManager* app = GameManager::Instance(); app != nullptr && (!app->avatarImages || app->avatarImages->sprites.empty()))
+    app->avatarImages = Harrowind::TQV::ProfileTemplates::BuildAvatarImages();
   Harrowind::TQV::MainMenuPopup* menu = Harrowind::TQV::MainMenuTemplates::Build(canvas);
   // The mini-game's countdown is the live-event screens' timer panel.
   if (menu->mainHome && menu->playButtonContainer)

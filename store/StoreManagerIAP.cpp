@@ -17,6 +17,7 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "session/hub/GoldCartDailyClaim.h"
 #include "session/hub/SessionServices.h"
 #include "store/PurchasePopups.h"
 #include "store/StoreManager.h"
@@ -185,10 +186,11 @@ void StoreManager::OnPurchaseSuccess(const ProductData& product, const std::stri
       Rx::MessageBroker::Default().Publish(UpdateGoldCartTimer{});
       const auto constants = TuningData::Instance().Get<Harrowind::TQV::TitleConstants>();
       if (app && constants && app->IsGoldCartDailyRewardAvailable()) {
+        // The account pays the day's coins against the purchase it has just recorded.
         const Engine::Ref<GameManager> manager(app);
-        app->PurchaseCoins(constants->GoldCartDailyReward, [manager](const ArgBundle*) {
-          if (manager) manager->UpdateGoldCartProgressData();
-        }, true);
+        GoldCartDailyClaim::Claim([manager](bool paid) {
+          if (paid && manager) manager->UpdateGoldCartProgressData();
+        });
       }
     } else if (!IsGoldCartPurchaseActive()) {
       Rx::MessageBroker::Default().Publish(UpdateGoldCartStoreBanner{});

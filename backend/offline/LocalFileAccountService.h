@@ -40,10 +40,12 @@ class LocalFileAccountService : public IAccountService {
   LocalFileAccountService() = default;
 
   // --- profile and session state
-  std::string displayName() const override { return {}; }
-  void SetDisplayName(const std::string&) override {}
-  std::string avatarID() const override { return {}; }
-  void SetAvatarID(const std::string&) override {}
+  // Kept in the account file; the setters change the session's copy, the two profile calls
+  // below write it.
+  std::string displayName() const override { return _saveData.DisplayName; }
+  void SetDisplayName(const std::string& value) override { _saveData.DisplayName = value; }
+  std::string avatarID() const override { return _saveData.AvatarId; }
+  void SetAvatarID(const std::string& value) override { _saveData.AvatarId = value; }
   std::string countryName() const override { return {}; }
   void SetCountryName(const std::string&) override {}
   System::DateTime playerFirstLoginTime() const override { return _playerCreatedTime; }
@@ -208,6 +210,14 @@ class LocalFileAccountService : public IAccountService {
   // dates in one save.
   void RedeemStorePurchase(const ::TQV::PlayFabService::Api::Models::RedeemStorePurchaseRequest& request,
                            Callback<::TQV::PlayFabService::Api::Models::RedeemStorePurchaseResult> onResponse) override;
+  // --- the profile (LocalFileAccountServiceProfile.cpp). The only account offline is the
+  // player's own: the name lookup finds it under its display name and nothing else.
+  void GetAccountInfo(const PlayFab::ClientModels::GetAccountInfoRequest& request,
+                      Callback<PlayFab::ClientModels::GetAccountInfoResult> onResponse) override;
+  void UpdateUserTitleDisplayName(const PlayFab::ClientModels::UpdateUserTitleDisplayNameRequest& request,
+                                  Callback<PlayFab::ClientModels::UpdateUserTitleDisplayNameResult> onResponse) override;
+  void UpdateAvatarUrl(const PlayFab::ClientModels::UpdateAvatarUrlRequest& request,
+                       Callback<PlayFab::ClientModels::EmptyResult> onResponse) override;
   // The read-only key of the redeemed transaction ids (a JSON list).
   static constexpr const char* RedeemedTransactionsKey = "IAPTransactions";
   // The read-only key of the last redeemed purchase: its transaction, its coins and the coins the

@@ -541,6 +541,16 @@ void LocalFileAccountService::RedeemStorePurchase(const RedeemStorePurchaseReque
       if (const auto it = currencies.find(PlayerData::CURRENCY_CO); it != currencies.end())
         bundleCoins = static_cast<int32_t>(it->second);
     }
+  const auto goldCart = TuningData::Instance().Get<Harrowind::TQV::GoldCartList>();
+  const bool isGoldCart = goldCart && std::find(goldCart->ItemIds.begin(), goldCart->ItemIds.end(), request.ProductId) !=
+                                          goldCart->ItemIds.end();
+  if (isGoldCart) {
+    // The cart's instant coins, once per transaction: a redeemed one never reaches this line again.
+    const auto constants = TuningData::Instance().Get<Harrowind::TQV::TitleConstants>();
+    PlayerData* player = SessionPlayer();
+    if (constants && player && constants->GoldCartInstantReward > 0)
+      player->AddCurrency(PlayerData::CURRENCY_CO, constants->GoldCartInstantReward);
+  }
   redeemed.push_back(record->transactionId);
   RedeemStorePurchaseResult result;
   result.Granted = true;
@@ -550,8 +560,7 @@ void LocalFileAccountService::RedeemStorePurchase(const RedeemStorePurchaseReque
   };
   if (const auto list = TuningData::Instance().Get<Harrowind::TQV::StarterPackList>(); list && listed(list->ItemIds))
     result.PurchaseDates["SPPurchaseDate"] = now;
-  if (const auto list = TuningData::Instance().Get<Harrowind::TQV::GoldCartList>(); list && listed(list->ItemIds))
-    result.PurchaseDates["GoldCartPurchaseDate"] = now;
+  if (isGoldCart) result.PurchaseDates["GoldCartPurchaseDate"] = now;
   result.PurchaseDates["LastIAPPurchaseDate"] = now;
   UpdateUserDataRequestArgs changes;
   changes.PlayFabRequest.Data = result.PurchaseDates;

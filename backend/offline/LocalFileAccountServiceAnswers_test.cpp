@@ -742,3 +742,53 @@ TEST_F(OfflineAnswers, AdvertCoinsDoubleTheLastResultOnce) {
   EXPECT_EQ(ask(40), false);
   EXPECT_EQ(player().TotalCoins(), 380);
 }
+
+namespace {
+
+// The account pays the cart's coins itself: the instant ones once per redeemed transaction, the
+// daily ones at most once a day while its own purchase record runs.
+TEST_F(OfflineAnswers, TheGoldCartPaysInstantCoinsOncePerTransactionAndDailyCoinsOnceADay) {
+  LoadTuning({{"GoldCartList", R"({"ItemIds": ["dwimbles.goldcart"]})"},
+              {"TitleConstants", R"({"GoldCartInstantReward": 500, "GoldCartDailyReward": 100, "GoldCartActiveDays": 30})"}});
+  catalog["dwimbles.goldcart"] = Counted("dwimbles.goldcart", 1);
+  Deliveries store;
+  Vendors::TestStore::SetAccount(service.UserId());
+  Vendors::TestStore::SetAnswer([](const std::string&) { return std::nullopt; });
+  Vendors::TestStore::Initialize({{"dwimbles.goldcart", "dwimbles.goldcart", {}}}, &store);
+  const auto coins = [&] { return player().Currencies.at("CO").Value(); };
+  const auto daily = [&] {
+    std::optional<PlayFabServiceResponse<Models::GrantRewardResult>> answer;
+    Models::GrantRewardRequest request;
+    request.RewardId = "GoldCartDailyReward";
+    service.GrantReward(request, [&](const auto& r) { answer = r; });
+    return answer && answer->IsSuccess();
+  };
+  EXPECT_FALSE(daily());  // nothing bought
+  EXPECT_EQ(coins(), 300);
+
+  Vendors::TestStore::InitiatePurchase("dwimbles.goldcart");
+  ASSERT_EQ(store.receipts.size(), 1u);
+  Models::RedeemStorePurchaseRequest request;
+  request.ProductId = "dwimbles.goldcart";
+  request.Receipt = store.receipts[0].second;
+  for (int i = 0; i < 2; ++i) service.RedeemStorePurchase(request, nullptr);
+  EXPECT_EQ(coins(), 800);
+
+  runtime.AdvanceTime(1);
+  EXPECT_TRUE(daily());
+  EXPECT_FALSE(daily());  // the same day
+  EXPECT_EQ(coins(), 900);
+  runtime.AdvanceTime(86400);
+  EXPECT_TRUE(daily());
+  EXPECT_EQ(coins(), 1000);
+  runtime.AdvanceTime(30 * 86400.0);
+  EXPECT_FALSE(daily());  // the purchase has run out
+  EXPECT_EQ(coins(), 1000);
+  EXPECT_EQ(Saved().ReadOnlyUserData.Data.count("GoldCartDailyClaimDate"), 1u);
+
+  Vendors::TestStore::Shutdown();
+  Vendors::TestStore::SetAnswer(nullptr);
+  Vendors::TestStore::SetAccount("");
+}
+
+}  // namespace

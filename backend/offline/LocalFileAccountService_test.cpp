@@ -507,3 +507,41 @@ TEST_F(OfflineFacade, CloudFunctionsAnswerSuccessAtOnceThroughTheFacade) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OfflineAccount, TheRenameAndTheAvatarSurviveARestartAndTheLookupFindsOnlyTheOwnName) {
+  {
+    LocalFileAccountService first;
+    LogIn(first);
+    std::optional<std::string> renamed;
+    CM::UpdateUserTitleDisplayNameRequest rename;
+    rename.DisplayName = "Thistle";
+    first.UpdateUserTitleDisplayName(rename, [&](const auto& r) {
+      if (r.IsSuccess()) renamed = r.Result->DisplayName;
+    });
+    EXPECT_EQ(renamed, "Thistle");
+    first.SetAvatarID("owl");
+    CM::UpdateAvatarUrlRequest avatar;
+    avatar.ImageUrl = "owl";
+    bool uploaded = false;
+    first.UpdateAvatarUrl(avatar, [&](const auto& r) { uploaded = r.IsSuccess(); });
+    EXPECT_TRUE(uploaded);
+  }
+  LocalFileAccountService again;
+  LogIn(again);
+  EXPECT_EQ(again.displayName(), "Thistle");
+  EXPECT_EQ(again.avatarID(), "owl");
+  const auto found = [&](const std::string& name) {
+    CM::GetAccountInfoRequest request;
+    request.TitleDisplayName = name;
+    bool success = false;
+    again.GetAccountInfo(request, [&](const auto& r) { success = r.IsSuccess(); });
+    return success;
+  };
+  EXPECT_TRUE(found("Thistle"));
+  EXPECT_FALSE(found("Bramble"));
+  EXPECT_FALSE(found(""));
+}
+
+}  // namespace

@@ -40,6 +40,9 @@ struct SaveData {
   std::vector<InventoryItem> UserInventory;
   std::string AccountId;
   std::optional<System::DateTime> AccountCreated;
+  // The profile the leaderboards show: the title display name and the avatar id.
+  std::string DisplayName;
+  std::string AvatarId;
   static constexpr auto Schema = System::Record<SaveData>(
       System::Field("FormatVersion", &SaveData::FormatVersion), System::Field("UserData", &SaveData::userData),
       System::Field("ReadOnlyUserData", &SaveData::ReadOnlyUserData),
@@ -47,7 +50,9 @@ struct SaveData {
       System::Field("VirtualCurrencyRechargeTimes", &SaveData::VirtualCurrencyRechargeTimes),
       System::Field("UserInventory", &SaveData::UserInventory),
       System::Field("AccountId", &SaveData::AccountId, System::FieldOptions::OmitWhenEmpty),
-      System::Field("AccountCreated", &SaveData::AccountCreated, System::FieldOptions::OmitWhenEmpty));
+      System::Field("AccountCreated", &SaveData::AccountCreated, System::FieldOptions::OmitWhenEmpty),
+      System::Field("DisplayName", &SaveData::DisplayName, System::FieldOptions::OmitWhenEmpty),
+      System::Field("AvatarId", &SaveData::AvatarId, System::FieldOptions::OmitWhenEmpty));
 };
 
 }  // namespace Harrowind::LocalFileService

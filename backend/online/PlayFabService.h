@@ -161,6 +161,15 @@ class PlayFabService : public IAccountService, public IPlayFabServiceQueueListen
   void LogCindralEvent(const std::string& allevents, const std::string& endPoint, const std::string& gameeventId,
                        Callback<Api::Models::CindralEventAPIResult> onResponse) override;
 
+  // --- the profile (PlayFabServiceProfile.cpp): direct client calls; a failure reaches the
+  // caller and the log, with no error popup (the rename screen reads a lookup failure as a free name).
+  void GetAccountInfo(const PlayFab::ClientModels::GetAccountInfoRequest& request,
+                      Callback<PlayFab::ClientModels::GetAccountInfoResult> onResponse) override;
+  void UpdateUserTitleDisplayName(const PlayFab::ClientModels::UpdateUserTitleDisplayNameRequest& request,
+                                  Callback<PlayFab::ClientModels::UpdateUserTitleDisplayNameResult> onResponse) override;
+  void UpdateAvatarUrl(const PlayFab::ClientModels::UpdateAvatarUrlRequest& request,
+                       Callback<PlayFab::ClientModels::EmptyResult> onResponse) override;
+
   // --- leaderboards and statistics
   void GetStatisticsValue(const std::vector<std::string>& StatisticsID) override;
   void GetLeaderBoard_EGL(const std::string& leaderboardId, std::optional<int32_t> version,

@@ -96,4 +96,40 @@ struct GetPlayerStatisticsResult {
       Record<GetPlayerStatisticsResult>(Field("Statistics", &GetPlayerStatisticsResult::Statistics));
 };
 
+// The account lookup by title display name (the rename screen's name-taken test), the title display
+// name change and the avatar address, which holds the avatar id.
+struct GetAccountInfoRequest {
+  std::string Email;
+  std::string PlayFabId;
+  std::string TitleDisplayName;
+  std::string Username;
+  using R = GetAccountInfoRequest;
+  static constexpr auto Schema = Record<R>(Field("Email", &R::Email, System::FieldOptions::OmitWhenEmpty),
+                                           Field("PlayFabId", &R::PlayFabId, System::FieldOptions::OmitWhenEmpty),
+                                           Field("TitleDisplayName", &R::TitleDisplayName, System::FieldOptions::OmitWhenEmpty),
+                                           Field("Username", &R::Username, System::FieldOptions::OmitWhenEmpty));
+};
+
+struct GetAccountInfoResult {
+  std::optional<UserAccountInfo> AccountInfo;
+  static constexpr auto Schema = Record<GetAccountInfoResult>(Field("AccountInfo", &GetAccountInfoResult::AccountInfo));
+};
+
+struct UpdateUserTitleDisplayNameRequest {
+  std::string DisplayName;
+  static constexpr auto Schema =
+      Record<UpdateUserTitleDisplayNameRequest>(Field("DisplayName", &UpdateUserTitleDisplayNameRequest::DisplayName));
+};
+
+struct UpdateUserTitleDisplayNameResult {
+  std::string DisplayName;
+  static constexpr auto Schema =
+      Record<UpdateUserTitleDisplayNameResult>(Field("DisplayName", &UpdateUserTitleDisplayNameResult::DisplayName));
+};
+
+struct UpdateAvatarUrlRequest {
+  std::string ImageUrl;
+  static constexpr auto Schema = Record<UpdateAvatarUrlRequest>(Field("ImageUrl", &UpdateAvatarUrlRequest::ImageUrl));
+};
+
 }  // namespace PlayFab::ClientModels

@@ -56,6 +56,19 @@ class IPlayFabClient {
                                 ResultCallback<ClientModels::LoginResult> onSuccess, ErrorCallback onError);
   void LoginWithGooglePlayGamesServices(const ClientModels::LoginWithGooglePlayGamesServicesRequest& request,
                                         ResultCallback<ClientModels::LoginResult> onSuccess, ErrorCallback onError);
+  void GetAccountInfo(const ClientModels::GetAccountInfoRequest& request,
+                      ResultCallback<ClientModels::GetAccountInfoResult> onSuccess, ErrorCallback onError) {
+    Call("/Client/GetAccountInfo", AuthKind::SessionTicket, request, std::move(onSuccess), std::move(onError));
+  }
+  void UpdateUserTitleDisplayName(const ClientModels::UpdateUserTitleDisplayNameRequest& request,
+                                  ResultCallback<ClientModels::UpdateUserTitleDisplayNameResult> onSuccess,
+                                  ErrorCallback onError) {
+    Call("/Client/UpdateUserTitleDisplayName", AuthKind::SessionTicket, request, std::move(onSuccess), std::move(onError));
+  }
+  void UpdateAvatarUrl(const ClientModels::UpdateAvatarUrlRequest& request, ResultCallback<ClientModels::EmptyResult> onSuccess,
+                       ErrorCallback onError) {
+    Call("/Client/UpdateAvatarUrl", AuthKind::SessionTicket, request, std::move(onSuccess), std::move(onError));
+  }
   void LinkFacebookAccount(const ClientModels::LinkFacebookAccountRequest& request,
                            ResultCallback<ClientModels::EmptyResult> onSuccess, ErrorCallback onError) {
     Call("/Client/LinkFacebookAccount", AuthKind::SessionTicket, request, std::move(onSuccess), std::move(onError));

@@ -314,6 +314,18 @@ void AccountService::PopupUnrecoverableServerError(const PlayFabServiceError& er
 void AccountService::CheatAddCurrency(const CheatAddCurrencyRequest& request, Callback<CheatAddCurrencyResult> onResponse) {
   Impl().CheatAddCurrency(request, std::move(onResponse));
 }
+void AccountService::GetAccountInfo(const PlayFab::ClientModels::GetAccountInfoRequest& request,
+                                    Callback<PlayFab::ClientModels::GetAccountInfoResult> onResponse) {
+  Impl().GetAccountInfo(request, std::move(onResponse));
+}
+void AccountService::UpdateUserTitleDisplayName(const PlayFab::ClientModels::UpdateUserTitleDisplayNameRequest& request,
+                                                Callback<PlayFab::ClientModels::UpdateUserTitleDisplayNameResult> onResponse) {
+  Impl().UpdateUserTitleDisplayName(request, std::move(onResponse));
+}
+void AccountService::UpdateAvatarUrl(const PlayFab::ClientModels::UpdateAvatarUrlRequest& request,
+                                     Callback<PlayFab::ClientModels::EmptyResult> onResponse) {
+  Impl().UpdateAvatarUrl(request, std::move(onResponse));
+}
 void AccountService::LogCindralEvent(const std::string& allevents, const std::string& endPoint, const std::string& gameeventId,
                                      Callback<CindralEventAPIResult> onResponse) {
   Impl().LogCindralEvent(allevents, endPoint, gameeventId, std::move(onResponse));

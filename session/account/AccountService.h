@@ -178,6 +178,12 @@ class AccountService : public Harrowind::Utilities::Singleton<AccountService> {
                                      const std::string& message);
   void CheatAddCurrency(const TQV::PlayFabService::Api::Models::CheatAddCurrencyRequest& request,
                         Callback<TQV::PlayFabService::Api::Models::CheatAddCurrencyResult> onResponse);
+  void GetAccountInfo(const PlayFab::ClientModels::GetAccountInfoRequest& request,
+                      Callback<PlayFab::ClientModels::GetAccountInfoResult> onResponse);
+  void UpdateUserTitleDisplayName(const PlayFab::ClientModels::UpdateUserTitleDisplayNameRequest& request,
+                                  Callback<PlayFab::ClientModels::UpdateUserTitleDisplayNameResult> onResponse);
+  void UpdateAvatarUrl(const PlayFab::ClientModels::UpdateAvatarUrlRequest& request,
+                       Callback<PlayFab::ClientModels::EmptyResult> onResponse);
   void LogCindralEvent(const std::string& allevents, const std::string& endPoint, const std::string& gameeventId,
                        Callback<TQV::PlayFabService::Api::Models::CindralEventAPIResult> onResponse);
 

@@ -176,6 +176,14 @@ class IAccountService {
                                              const std::string& message) = 0;
   virtual void CheatAddCurrency(const TQV::PlayFabService::Api::Models::CheatAddCurrencyRequest& request,
                                 Callback<TQV::PlayFabService::Api::Models::CheatAddCurrencyResult> onResponse) = 0;
+  // The profile: the account holding a title display name (an error when none does), the
+  // player's new display name, and the avatar id kept in the profile's avatar address.
+  virtual void GetAccountInfo(const PlayFab::ClientModels::GetAccountInfoRequest& request,
+                              Callback<PlayFab::ClientModels::GetAccountInfoResult> onResponse) = 0;
+  virtual void UpdateUserTitleDisplayName(const PlayFab::ClientModels::UpdateUserTitleDisplayNameRequest& request,
+                                          Callback<PlayFab::ClientModels::UpdateUserTitleDisplayNameResult> onResponse) = 0;
+  virtual void UpdateAvatarUrl(const PlayFab::ClientModels::UpdateAvatarUrlRequest& request,
+                               Callback<PlayFab::ClientModels::EmptyResult> onResponse) = 0;
   virtual void LogCindralEvent(const std::string& allevents, const std::string& endPoint, const std::string& gameeventId,
                                Callback<TQV::PlayFabService::Api::Models::CindralEventAPIResult> onResponse) = 0;
 };

@@ -33,6 +33,7 @@ GalleryScreens AllScreens() {
   AddMiniGameScreens(screens);
   AddDiagnosticsScreens(screens);
   AddAdvertScreens(screens);
+  AddProfileScreens(screens);
   // Last: the editor puts the run in level-design mode for good.
   AddEditorScreens(screens);
   return screens;

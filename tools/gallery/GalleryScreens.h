@@ -67,6 +67,7 @@ void AddStoreOfferScreens(GalleryScreens& screens);
 void AddAdvertScreens(GalleryScreens& screens);
 void AddEditorScreens(GalleryScreens& screens);
 void AddLeaderboardScreens(GalleryScreens& screens);
+void AddProfileScreens(GalleryScreens& screens);
 
 // Every state of the game, in the order the gallery shows them.
 GalleryScreens AllScreens();

@@ -28,10 +28,12 @@ class RecordingAccountService : public IAccountService {
         std::nullopt, PlayFab::ClientModels::UpdateUserDataResult{}});
   }
 
-  std::string displayName() const override { return {}; }
-  void SetDisplayName(const std::string&) override {}
-  std::string avatarID() const override { return {}; }
-  void SetAvatarID(const std::string&) override {}
+  std::string profileName;
+  std::string profileAvatar;
+  std::string displayName() const override { return profileName; }
+  void SetDisplayName(const std::string& value) override { profileName = value; }
+  std::string avatarID() const override { return profileAvatar; }
+  void SetAvatarID(const std::string& value) override { profileAvatar = value; }
   std::string countryName() const override { return {}; }
   void SetCountryName(const std::string&) override {}
   System::DateTime playerFirstLoginTime() const override { return {}; }
@@ -107,7 +109,14 @@ class RecordingAccountService : public IAccountService {
   void GetUserReadOnlyData(const std::vector<std::string>&, Callback<PlayFab::ClientModels::GetUserDataResult>) override {}
   void SaveHabitatProgress(const TQV::PlayFabService::Api::Models::SaveHabitatProgressRequest&, FlagCallback) override {}
   void GetWatchAdReward(const TQV::PlayFabService::Api::Models::WatchAdRewardRequest&, FlagCallback) override {}
-  void GrantReward(const TQV::PlayFabService::Api::Models::GrantRewardRequest&, Callback<TQV::PlayFabService::Api::Models::GrantRewardResult>) override {}
+  // Records the reward grants and answers each with grantRewardReply.
+  std::vector<std::string> rewardGrants;
+  TQV::PlayFabService::PlayFabServiceResponse<TQV::PlayFabService::Api::Models::GrantRewardResult> grantRewardReply;
+  void GrantReward(const TQV::PlayFabService::Api::Models::GrantRewardRequest& request,
+                   Callback<TQV::PlayFabService::Api::Models::GrantRewardResult> onResponse) override {
+    rewardGrants.push_back(request.RewardId);
+    if (onResponse) onResponse(grantRewardReply);
+  }
   void SpendCurrency(int32_t, const std::string&, Callback<TQV::PlayFabService::Api::Models::SpendCurrencyResult>) override {}
   // Answers with clearBadgesReply.
   void ClearBadges(const TQV::PlayFabService::Api::Models::ClearBadgesRequest& request,
@@ -135,6 +144,29 @@ class RecordingAccountService : public IAccountService {
   void PopupUnrecoverableServerError(const TQV::PlayFabService::PlayFabServiceError&, Action, const std::string&) override {}
   void CheatAddCurrency(const TQV::PlayFabService::Api::Models::CheatAddCurrencyRequest&, Callback<TQV::PlayFabService::Api::Models::CheatAddCurrencyResult>) override {}
   void LogCindralEvent(const std::string&, const std::string&, const std::string&, Callback<TQV::PlayFabService::Api::Models::CindralEventAPIResult>) override {}
+  // The profile calls are recorded and answered with these replies.
+  std::vector<PlayFab::ClientModels::GetAccountInfoRequest> accountInfoRequests;
+  TQV::PlayFabService::PlayFabServiceResponse<PlayFab::ClientModels::GetAccountInfoResult> accountInfoReply;
+  void GetAccountInfo(const PlayFab::ClientModels::GetAccountInfoRequest& request,
+                      Callback<PlayFab::ClientModels::GetAccountInfoResult> onResponse) override {
+    accountInfoRequests.push_back(request);
+    if (onResponse) onResponse(accountInfoReply);
+  }
+  std::vector<std::string> displayNameUpdates;
+  TQV::PlayFabService::PlayFabServiceResponse<PlayFab::ClientModels::UpdateUserTitleDisplayNameResult> displayNameReply;
+  void UpdateUserTitleDisplayName(const PlayFab::ClientModels::UpdateUserTitleDisplayNameRequest& request,
+                                  Callback<PlayFab::ClientModels::UpdateUserTitleDisplayNameResult> onResponse) override {
+    displayNameUpdates.push_back(request.DisplayName);
+    if (onResponse) onResponse(displayNameReply);
+  }
+  std::vector<std::string> avatarUploads;
+  void UpdateAvatarUrl(const PlayFab::ClientModels::UpdateAvatarUrlRequest& request,
+                       Callback<PlayFab::ClientModels::EmptyResult> onResponse) override {
+    avatarUploads.push_back(request.ImageUrl);
+    TQV::PlayFabService::PlayFabServiceResponse<PlayFab::ClientModels::EmptyResult> reply;
+    reply.Result = PlayFab::ClientModels::EmptyResult{};
+    if (onResponse) onResponse(reply);
+  }
 
   TQV::PlayFabService::TreatmentAssignment m_treatmentAssignment{};
   Rx::ReactiveProperty<std::optional<System::DateTime>> m_TokenExpiration{};

@@ -39,6 +39,7 @@
 #include "ui/framework/popups/InvisibleTask.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "ui/mainmenu/news/TitleNewsManager.h"
 
 namespace Harrowind::TQV {
 
@@ -155,9 +156,6 @@ void StartupPopupController::OnCompletedSchedule(bool interrupted) {
 
 // --- steps of the first band
 
-// No deep links or promotion codes reach the game before the attribution service comes.
-bool StartupPopupController::CheckProcessDeepLinks() { return false; }
-
 StartupPopupController::StepHooks& StartupPopupController::Hooks() {
   static StepHooks hooks;
   return hooks;
@@ -165,12 +163,41 @@ StartupPopupController::StepHooks& StartupPopupController::Hooks() {
 
 void StartupPopupController::CheckTitleNewsAndSupport() {
   const StepHooks& hooks = Hooks();
+  GameData* hub = GameData::Instance();
+  TitleNewsManager* newsManager = hub != nullptr ? hub->titleNewsManager.get() : nullptr;
+  if (newsManager != nullptr) newsManager->ProcessUnseenNews();
   if (hooks.processPlayerSupportItems) hooks.processPlayerSupportItems();
   const bool grants = hooks.hasUnclaimedSupportItems && hooks.hasUnclaimedSupportItems();
-  const bool news = hooks.hasUnseenNews && hooks.hasUnseenNews();
+  const bool news = newsManager != nullptr ? newsManager->IsUnseenNews() : hooks.hasUnseenNews && hooks.hasUnseenNews();
   UISystem::UIPopupManager* popups = Popups();
   if ((!grants && !news) || popups == nullptr) return;
-  popups->SchedulePopUp("Harrowind.TQV.CustomerSupportPopup", NextPriority(), nullptr, nullptr, std::make_shared<ArgBundle>());
+  auto args = std::make_shared<ArgBundle>();
+  if (newsManager != nullptr) {
+    for (const TitleNews::Data& item : newsManager->GetPlayerUnseenNews()) {
+      if (item.NewsId != "WinterHoliday2022") continue;
+      const std::string id = item.NewsId;
+      const std::string reward = item.Item;
+      args->PutListner("OnClaimed", [id, reward](const ArgBundle&) {
+        const auto& log = SessionServices::Current().logEventWithinSession;
+        std::map<std::string, std::string> properties{{"NewsId", id}, {"Reward", reward}};
+        if (log) log("Free_Christmas_gift", properties);
+      });
+      break;
+    }
+  }
+  popups->SchedulePopUp("Harrowind.TQV.CustomerSupportPopup", NextPriority(), nullptr, nullptr, args);
+}
+
+void StartupPopupController::OnApplicationPause(bool pauseStatus) {
+  if (pauseStatus) return;
+  GameData* hub = GameData::Instance();
+  if (hub == nullptr || !hub->titleNewsManager) return;
+  hub->titleNewsManager->ProcessUnseenNews();
+  UISystem::UIPopupManager* popups = Popups();
+  if (!hub->titleNewsManager->IsUnseenNews() || popups == nullptr) return;
+  const int32_t priority = popupPriority();
+  popups->ShowPopUpAuto("Harrowind.TQV.CustomerSupportPopup", nullptr, priority, false, nullptr, nullptr);
+  SetPopupPriority(priority + 1);
 }
 
 bool StartupPopupController::WelcomeBackDue(double days) {
@@ -375,9 +402,6 @@ void StartupPopupController::CheckCoinsCouponhint() {
   if (const auto& check = Hooks().checkCoinsCouponhint) check();
 }
 
-// No gold cart before the store's offers come.
-void StartupPopupController::CheckGoldCart() {}
-
 // Due once "NextDayTime" lies before this login; a record whose time does not read offers nothing.
 bool StartupPopupController::IsDailyBonusDue() {
   GameData* hub = GameData::Instance();
@@ -395,11 +419,6 @@ void StartupPopupController::CheckDailyBonusPopup() {
   if (popups == nullptr || !IsDailyBonusDue()) return;
   popups->SchedulePopUp("Harrowind.TQV.DailyBonusPopup", NextPriority(), nullptr, nullptr, nullptr);
 }
-
-// No profile popup before the profile comes.
-void StartupPopupController::CheckProfilePrompt() {}
-
-void StartupPopupController::ShowGoldCartOnLevelUp() {}
 
 // A new key window is announced once the player is past the mini-game's unlock level, while no
 // window is open and no pause runs.

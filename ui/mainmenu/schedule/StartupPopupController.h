@@ -11,7 +11,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/Component.h"
 
@@ -38,6 +41,18 @@ class StartupPopupController : public Engine::MonoBehaviour {
     // The store's: the featured sale's popup is scheduled, the coins coupon runs its expiry tests.
     std::function<void()> checkFeaturedSale;
     std::function<void()> checkCoinsCouponhint;
+    // Deep links: a value of the deep-link payload (conversion false) or the conversion payload
+    // (true), found at its top or under "click_event"; nothing without the payload. Then both cleared.
+    std::function<std::optional<nlohmann::ordered_json>(bool conversion, const std::string& key)> deepLinkValue;
+    std::function<void()> clearDeepLinks;
+    // Whether the account accepts a promotion code (empty: none is accepted).
+    std::function<bool(const std::string& code)> isPromoCodeAccepted;
+    // Acts on the event a link names; true when it opened a level and so claims the screen.
+    std::function<bool(const std::string& eventName)> openLinkedEvent;
+    // The gold cart's purchase is running (the store's record).
+    std::function<bool()> isGoldCartPurchaseActive;
+    // The menu's gold-cart widget: shown when due (show true) and its timer refreshed.
+    std::function<void(bool show)> refreshGoldCartWidget;
   };
   static StepHooks& Hooks();
   // The daily bonus is on for the player and its next day began before this login.
@@ -70,6 +85,9 @@ class StartupPopupController : public Engine::MonoBehaviour {
     return std::make_unique<StartupPopupController>(*this);
   }
 
+  // Back from the background: unseen news offers the support popup.
+  void OnApplicationPause(bool pauseStatus) override;
+
   // The current habitat is finished on its own when its end level is the next to play.
   void CheckHabitatAutoComplete();
   // Completes the habitat's remaining tasks and saves them; the callback runs before the answer.
@@ -87,6 +105,9 @@ class StartupPopupController : public Engine::MonoBehaviour {
   static bool FirstArrival();
 
   bool CheckProcessDeepLinks();
+  // Queues the redeem popup for the first code of the player's map still waiting; false without one.
+  bool OfferPendingPromoCode();
+  static void QueuePromoCodePopup(const std::string& code);
   void CheckTitleNewsAndSupport();
   void CheckEndGameLoopNotices();
   void CheckWelcomeBack();

@@ -145,6 +145,8 @@ TEST_F(StartupSchedule, SupportGrantsAreRebuiltAndQueuedEachRun) {
   controller->TriggerPopups([] {});
   EXPECT_EQ(rebuilt, 1);
   EXPECT_EQ(Queued(), (std::vector<std::pair<std::string, int32_t>>{{"Harrowind.TQV.CustomerSupportPopup", 0}}));
+  // The first run's schedule ends; one still running would make the next run skip its checks.
+  manager->CancelSchedulePopup();
   manager->scheduledPopUps.clear();
   unclaimed = false;
   controller->TriggerPopups([] {});
