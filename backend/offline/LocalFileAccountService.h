@@ -229,6 +229,10 @@ class LocalFileAccountService : public IAccountService {
   static constexpr const char* CoinsCouponRewardId = "CoinsCoupon";
 
  private:
+  // The gold cart's daily coins: paid only while the account's own record of the cart's purchase
+  // is active, and at most once a day.
+  void GrantGoldCartDaily(const ::TQV::PlayFabService::Api::Models::GrantRewardRequest& request,
+                          Callback<::TQV::PlayFabService::Api::Models::GrantRewardResult> onResponse);
   bool MakeNewAccount();
   // The id and creation time of a returning player: the record's, else the stored settings', else
   // new ones; the settings and the record are brought in line.

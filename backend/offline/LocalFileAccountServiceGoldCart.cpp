@@ -27,9 +27,7 @@ std::optional<System::DateTime> StoredDate(const UserData& data, const std::stri
 
 }  // namespace
 
-void LocalFileAccountService::GrantReward(const GrantRewardRequest& request, Callback<GrantRewardResult> onResponse) {
-  if (request.RewardId != GoldCartDailyClaim::RewardId)
-    throw NotImplementedException("Offline GrantReward of " + request.RewardId);
+void LocalFileAccountService::GrantGoldCartDaily(const GrantRewardRequest&, Callback<GrantRewardResult> onResponse) {
   const auto constants = TuningData::Instance().Get<Harrowind::TQV::TitleConstants>();
   PlayerData* player = SessionPlayer();
   if (!constants || !player) return Refuse(onResponse, "GrantReward", "no tuning or player");

@@ -8,6 +8,7 @@
 #include "backend/offline/OfflineAnswer.h"
 #include "backend/offline/StoreCatalogSeam.h"
 #include "platform/system/RecordJson.h"
+#include "session/hub/GoldCartDailyClaim.h"
 #include "session/player/PlayerData.h"
 #include "store/records/CoinsCouponData.h"
 #include "store/records/MagicPotPlayerData.h"
@@ -70,6 +71,7 @@ int32_t LocalFileAccountService::PayMagicPot(const std::string& productId, Updat
 }
 
 void LocalFileAccountService::GrantReward(const GrantRewardRequest& request, Callback<GrantRewardResult> onResponse) {
+  if (request.RewardId == GoldCartDailyClaim::RewardId) return GrantGoldCartDaily(request, std::move(onResponse));
   auto last = System::Json::object();
   if (const auto it = _saveData.ReadOnlyUserData.Data.find(LastRedeemedPurchaseKey); it != _saveData.ReadOnlyUserData.Data.end())
     last = System::Json::parse(it->second.Value, nullptr, false);
