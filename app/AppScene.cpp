@@ -9,6 +9,8 @@
 #include "backend/online/PlayFabLoginObserver.h"
 #include "events/engine/TQVEventHandler.h"
 #include "events/engine/TQVEventManager.h"
+#include "events/engine/TQVStreakEvent.h"
+#include "events/screens/StreakTemplates.h"
 #include "events/screens/TQVEventRewardPanelTemplate.h"
 #include "foundation/core/SingletonType.h"
 #include "collectibles/CollectiblesTemplates.h"
@@ -118,6 +120,7 @@ void BuildEventSystem() {
   auto* manager = object->AddComponent<TQVEventManager>();
   manager->m_SingletonType = SingletonType::DontDestroyOnLoad;
   manager->eventHandler = handler;
+  handler->Loaders.push_back(object->AddComponent<TQVStreakEvent>());
   Engine::Object::DontDestroyOnLoad(object);
 }
 
@@ -191,6 +194,7 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::LevelStartTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::WinTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::LossTemplates::Register(*popups->popupPrefabGroup);
+  Harrowind::TQV::UI::StreakTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTemplates::Register(*popups->popupPrefabGroup);
   PurchaseTemplates::Register(*popups->popupPrefabGroup);
   StoreTemplates::Register(*popups->popupPrefabGroup);

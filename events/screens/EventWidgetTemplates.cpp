@@ -7,6 +7,7 @@
 #include "events/screens/EventProgressBar.h"
 #include "ui/framework/widgets/TimerPanel.h"
 #include "events/screens/WidgetGoldCart.h"
+#include "events/screens/WidgetStreaks.h"
 #include "foundation/actions/ActionNode.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
@@ -172,7 +173,9 @@ WidgetManager* Build(MainMenuPopup& menu, Engine::Transform* canvas) {
   manager->goldCartWidgetIocn = cart->gameObject();
   for (const auto& [column, kinds] : {std::pair{left, kLeftColumn}, std::pair{right, kRightColumn}})
     for (const FrameKind& kind : kinds) {
-      auto* frame = BuildFrame<IEventUIFrame>(column, "Widget" + EventSystem::TQVBaseEvent::TypeName(kind.type), kind.badge);
+      const std::string name = "Widget" + EventSystem::TQVBaseEvent::TypeName(kind.type);
+      IEventUIFrame* frame = kind.type == TQVEventType::Streak ? BuildFrame<WidgetStreaks>(column, name, kind.badge)
+                                                               : BuildFrame<IEventUIFrame>(column, name, kind.badge);
       frame->Id = kind.type;
       manager->eventFrames.emplace_back(frame);
     }
