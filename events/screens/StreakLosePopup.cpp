@@ -16,7 +16,9 @@ using Harrowind::TQV::EventSystem::TQVStreakEvent;
 
 }  // namespace
 
-void StreakLosePopup::Start() { LookUpEvent(); }
+void StreakLosePopup::Start() {
+  if (!tqv) LookUpEvent();
+}
 
 void StreakLosePopup::LookUpEvent() { tqv = TQVEventManager::Get<TQVStreakEvent>(TQVEventType::Streak); }
 

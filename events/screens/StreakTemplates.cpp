@@ -12,7 +12,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/SpriteCatalog.h"
-#include "session/hub/GameManager.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/level/start/LevelStartTemplates.h"
@@ -84,10 +83,14 @@ constexpr Engine::Vector2 kPlayOffset{0.0f, -410.0f};
 constexpr Engine::Vector2 kPlaySize{420.0f, 150.0f};
 constexpr int32_t kPlayFontSize = 54;
 
+// The streak's icon for each count.
 std::vector<std::shared_ptr<SpritesContainer>> IconSprites() {
-  GameManager* app = GameManager::Instance();
-  if (app == nullptr || !app->objectiveSprites) return {};
-  return {app->objectiveSprites};
+  auto icons = std::make_shared<SpritesContainer>();
+  for (int32_t count = 0; count <= kSteps; ++count) {
+    const std::string label = "streak" + std::to_string(count);
+    icons->sprites.push_back({label, Engine::SpriteCatalog::Find(label), {}});
+  }
+  return {icons};
 }
 
 Engine::Text* Label(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset, Engine::Vector2 size,
