@@ -30,6 +30,7 @@ GalleryScreens AllScreens() {
   AddLevelEndScreens(screens);
   AddMiniGameScreens(screens);
   AddDiagnosticsScreens(screens);
+  AddStreakScreens(screens);
   AddAdvertScreens(screens);
   // Last: the editor puts the run in level-design mode for good.
   AddEditorScreens(screens);

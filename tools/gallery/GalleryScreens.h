@@ -65,6 +65,7 @@ void AddRewardScreens(GalleryScreens& screens);
 void AddPurchaseScreens(GalleryScreens& screens);
 void AddAdvertScreens(GalleryScreens& screens);
 void AddEditorScreens(GalleryScreens& screens);
+void AddStreakScreens(GalleryScreens& screens);
 
 // Every state of the game, in the order the gallery shows them.
 GalleryScreens AllScreens();
