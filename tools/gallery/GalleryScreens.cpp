@@ -28,9 +28,9 @@ GalleryScreens AllScreens() {
   AddTutorialScreens(screens);
   AddStoryScreens(screens);
   AddLevelEndScreens(screens);
+  AddStreakScreens(screens);
   AddMiniGameScreens(screens);
   AddDiagnosticsScreens(screens);
-  AddStreakScreens(screens);
   AddAdvertScreens(screens);
   // Last: the editor puts the run in level-design mode for good.
   AddEditorScreens(screens);

@@ -11,6 +11,7 @@
 #include "tools/gallery/GalleryScreens.h"
 #include "tools/gallery/GalleryStage.h"
 #include "ui/level/start/LevelStartPopup.h"
+#include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Dwimbles::Gallery {
 
@@ -49,19 +50,32 @@ void NoStreak() {
 
 M3::MatchThreeGame& Game() { return *M3::MatchThreeGame::Instance(); }
 
+// The menu takes the first press after the streak opened under its feet for its own widget; the
+// level start comes with a later one.
+Engine::Routine OpenLevelStart(GalleryStage& stage) {
+  co_await stage.Until(&GalleryStage::MenuReady, "the main menu");
+  for (int32_t press = 0; press < 4 && GalleryStage::Showing<Harrowind::TQV::LevelStartPopup>() == nullptr; ++press) {
+    Harrowind::TQV::MainMenuPopup::Instance()->OnClickedPlay();
+    co_await stage.Seconds(0.5f);
+  }
+  co_await stage.Until([] { return GalleryStage::Showing<Harrowind::TQV::LevelStartPopup>() != nullptr; },
+                       "the level-start popup");
+  co_await stage.Seconds(1.0f);
+}
+
 }  // namespace
 
 void AddStreakScreens(GalleryScreens& screens) {
   screens.Add({"streak_levelstart", "Level start with a streak of three in place of the goals", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
                  StreakOf(3);
-                 co_await stage.OpenLevelStart();
+                 co_await OpenLevelStart(stage);
                },
                NoStreak});
   screens.Add({"streak_event_popup", "The streak's popup, opened from the level start's streak bar", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
                  StreakOf(2);
-                 co_await stage.OpenLevelStart();
+                 co_await OpenLevelStart(stage);
                  GalleryStage::Showing<Harrowind::TQV::LevelStartPopup>()->OnStreakBarClick();
                  co_await stage.Until([] { return GalleryStage::TopPopupIs("StreakEventPopup"); }, "the streak's popup");
                  co_await stage.Seconds(1.0f);
