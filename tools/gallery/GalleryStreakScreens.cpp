@@ -1,6 +1,5 @@
-// The win streak in the level screens: its bar in the level-start popup and the popup the bar
-// opens, the bar moving on in the level complete, the give-up warning with the bar, and the lost
-// streak draining in the try-again popup.
+// The win streak: its widget on the main menu, its bar moving on in the level complete, and the
+// lost streak draining in the try-again popup.
 #include <memory>
 
 #include "events/engine/TQVEventManager.h"
@@ -10,8 +9,6 @@
 #include "session/hub/GameData.h"
 #include "tools/gallery/GalleryScreens.h"
 #include "tools/gallery/GalleryStage.h"
-#include "ui/level/start/LevelStartPopup.h"
-#include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Dwimbles::Gallery {
 
@@ -50,35 +47,13 @@ void NoStreak() {
 
 M3::MatchThreeGame& Game() { return *M3::MatchThreeGame::Instance(); }
 
-// The menu takes the first press after the streak opened under its feet for its own widget; the
-// level start comes with a later one.
-Engine::Routine OpenLevelStart(GalleryStage& stage) {
-  co_await stage.Until(&GalleryStage::MenuReady, "the main menu");
-  for (int32_t press = 0; press < 4 && GalleryStage::Showing<Harrowind::TQV::LevelStartPopup>() == nullptr; ++press) {
-    Harrowind::TQV::MainMenuPopup::Instance()->OnClickedPlay();
-    co_await stage.Seconds(0.5f);
-  }
-  co_await stage.Until([] { return GalleryStage::Showing<Harrowind::TQV::LevelStartPopup>() != nullptr; },
-                       "the level-start popup");
-  co_await stage.Seconds(1.0f);
-}
-
 }  // namespace
 
 void AddStreakScreens(GalleryScreens& screens) {
-  screens.Add({"streak_levelstart", "Level start with a streak of three in place of the goals", GalleryPlace::Menu,
+  screens.Add({"streak_menu_widget", "The main menu with the streak's widget beside the play button", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 StreakOf(3);
-                 co_await OpenLevelStart(stage);
-               },
-               NoStreak});
-  screens.Add({"streak_event_popup", "The streak's popup, opened from the level start's streak bar", GalleryPlace::Menu,
-               [](GalleryStage& stage) -> Engine::Routine {
-                 StreakOf(2);
-                 co_await OpenLevelStart(stage);
-                 GalleryStage::Showing<Harrowind::TQV::LevelStartPopup>()->OnStreakBarClick();
-                 co_await stage.Until([] { return GalleryStage::TopPopupIs("StreakEventPopup"); }, "the streak's popup");
-                 co_await stage.Seconds(1.0f);
+                 StreakOf(1);
+                 co_await stage.Seconds(2.0f);
                },
                NoStreak});
   screens.Add({"streak_level_complete", "The level complete, its streak bar moved on to four", GalleryPlace::Level,
