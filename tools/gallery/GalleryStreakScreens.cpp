@@ -1,5 +1,5 @@
-// The win streak: its widget on the main menu, its bar moving on in the level complete, and the
-// lost streak draining in the try-again popup.
+// The win streak in the level screens: its bar moving on in the level complete and the lost streak
+// draining in the try-again popup.
 #include <memory>
 
 #include "events/engine/TQVEventManager.h"
@@ -50,12 +50,6 @@ M3::MatchThreeGame& Game() { return *M3::MatchThreeGame::Instance(); }
 }  // namespace
 
 void AddStreakScreens(GalleryScreens& screens) {
-  screens.Add({"streak_menu_widget", "The main menu with the streak's widget beside the play button", GalleryPlace::Menu,
-               [](GalleryStage& stage) -> Engine::Routine {
-                 StreakOf(1);
-                 co_await stage.Seconds(2.0f);
-               },
-               NoStreak});
   screens.Add({"streak_level_complete", "The level complete, its streak bar moved on to four", GalleryPlace::Level,
                [](GalleryStage& stage) -> Engine::Routine {
                  StreakOf(3);
