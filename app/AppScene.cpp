@@ -12,6 +12,8 @@
 #include "events/kinds/TQVCollectObjectiveEvent.h"
 #include "events/kinds/TQVOverrideObjectiveEvent.h"
 #include "platform/engine/ui/SpriteCatalog.h"
+#include "events/engine/TQVStreakEvent.h"
+#include "events/screens/StreakTemplates.h"
 #include "events/screens/TQVEventRewardPanelTemplate.h"
 #include "foundation/core/SingletonType.h"
 #include "collectibles/CollectiblesTemplates.h"
@@ -138,6 +140,7 @@ void BuildEventSystem() {
   eggSetting->objectiveSprite = Engine::SpriteCatalog::Find("event_easter_egg");
   egg->eventBlockAssets = eggSetting;
   handler->Loaders.push_back(egg);
+  handler->Loaders.push_back(object->AddComponent<TQVStreakEvent>());
   Engine::Object::DontDestroyOnLoad(object);
 }
 
@@ -211,6 +214,7 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::LevelStartTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::WinTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::LossTemplates::Register(*popups->popupPrefabGroup);
+  Harrowind::TQV::UI::StreakTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTemplates::Register(*popups->popupPrefabGroup);
   PurchaseTemplates::Register(*popups->popupPrefabGroup);
   StoreTemplates::Register(*popups->popupPrefabGroup);

@@ -13,6 +13,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/ui/Button.h"
+#include "events/engine/IStreakBar.h"
 #include "tuning/sheets/TQVEventType.h"
 #include "ui/framework/widgets/CountdownPanel.h"
 
@@ -44,6 +45,8 @@ class IEventUIFrame : public IBaseEvent {
   virtual void CloseEventView(std::function<void()> callback = {});
   // Shown: the group too, at the given scale or 1.
   void ToggleFrame(bool isVisible, std::optional<Engine::Vector3> scale = std::nullopt);
+  // The streak bar face of a frame that is one; none for the other frames.
+  virtual IStreakBar* StreakBar() { return nullptr; }
 
  protected:
   void Awake() override;

@@ -8,6 +8,7 @@
 #include "events/screens/WidgetCollectObjective.h"
 #include "ui/framework/widgets/TimerPanel.h"
 #include "events/screens/WidgetGoldCart.h"
+#include "events/screens/WidgetStreaks.h"
 #include "foundation/actions/ActionNode.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
@@ -215,7 +216,8 @@ WidgetManager* Build(MainMenuPopup& menu, Engine::Transform* canvas) {
       const std::string name = "Widget" + EventSystem::TQVBaseEvent::TypeName(kind.type);
       IEventUIFrame* frame = kind.type == TQVEventType::CollectObjective
                                  ? static_cast<IEventUIFrame*>(BuildRailFrame(column, name, kind.badge))
-                                 : BuildFrame<IEventUIFrame>(column, name, kind.badge);
+                             : kind.type == TQVEventType::Streak ? BuildFrame<WidgetStreaks>(column, name, kind.badge)
+                                                                 : BuildFrame<IEventUIFrame>(column, name, kind.badge);
       frame->Id = kind.type;
       manager->eventFrames.emplace_back(frame);
     }

@@ -289,6 +289,8 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public M
   // at once.
   void LoadLevel(MatchThreeBoard& target, std::shared_ptr<LevelData> level);
   void OnLoadLevelComplete(bool success, LevelData& levelData);
+  // The streak's power tiles for this level, unless it has its own (the level editor's).
+  void TakeStreakPowerUps();
   void SetScoreSystemExtramoves();
   Engine::Routine AsyncInitialize(bool success, std::shared_ptr<LevelData> levelData);
   // Starts loading the level's tutorial and then its forced tiles; false when none is started.

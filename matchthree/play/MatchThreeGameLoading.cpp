@@ -18,6 +18,7 @@
 #include "matchthree/board/random/LimitedWeight.h"
 #include "matchthree/board/random/PuzzleRandomHandler.h"
 #include "matchthree/board/views/TilePoolManager.h"
+#include "matchthree/gameevents/GameEventTrigger.h"
 #include "matchthree/mechanics/generator/BoardGenerator.h"
 #include "matchthree/mechanics/history/LevelHistory.h"
 #include "matchthree/mechanics/history/LevelHistoryManager.h"
@@ -29,6 +30,7 @@
 #include "matchthree/play/MatchThreeFinale.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "matchthree/play/MatchThreeObjectivesManager.h"
+#include "matchthree/play/StreakPowerUps.h"
 #include "matchthree/play/boosters/MatchBoosterHandler.h"
 #include "matchthree/play/effects/MagicalPallete.h"
 #include "matchthree/play/resources/MatchThreeGameResources.h"
@@ -390,6 +392,18 @@ void MatchThreeGame::ApplyLoadedLevel() {
   if (MatchFXController* fx = fxController.get()) fx->ResetMusic();
   // A board without a move after its build is in the stalemate before the first frame of play.
   if (!owner->worstHint) owner->ChangeState(MatchThreeState::Stalemate, true);
+  TakeStreakPowerUps();
+}
+
+void MatchThreeGame::TakeStreakPowerUps() {
+  if (!StreakPowerUps.empty() || !LevelHelper::IsValidEventInLevel(EventSystem::TQVEventType::Streak)) return;
+  const IStreakPowerUps* streak = IStreakPowerUps::Current();
+  if (streak == nullptr) return;
+  StreakPowerUps = streak->GetPowerUps();
+  static constexpr eGameEvent kCountEvents[] = {eGameEvent::streak1, eGameEvent::streak2, eGameEvent::streak3,
+                                                eGameEvent::streak4, eGameEvent::streak5};
+  const int32_t count = streak->StreakCount();
+  if (count >= 1 && count <= 5) GameEventTrigger::Trigger(kCountEvents[count - 1]);
 }
 
 void MatchThreeGame::AdjustMatchBoard(bool /*disableTaskScene*/) {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "matchthree/gameevents/GameEventTrigger.h"
 #include "matchthree/play/LevelStartMessages.h"
+#include "matchthree/play/StreakPowerUps.h"
 #include "matchthree/play/testing/LevelControllerTestSupport.h"
 #include "platform/rx/MessageBroker.h"
 #include "foundation/data/TimestampHelper.h"
@@ -199,6 +201,61 @@ TEST_F(MatchThreeGameStart, AfterALevelStoryClosesTheStartGoesOn) {
   // A second close starts nothing again.
   rig.game->OnStoryClosed();
   EXPECT_EQ(Opened("GoalsToasty"), 1);
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::MatchThree
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+
+// The streak as level play sees it: a count and the set it hands out.
+struct FakeStreak : IStreakPowerUps {
+  std::vector<EBlockType> set;
+  int32_t count = 0;
+  std::vector<EBlockType> GetPowerUps() const override { return set; }
+  int32_t StreakCount() const override { return count; }
+};
+
+struct CountEvents {
+  static inline std::vector<eGameEvent> seen;
+  static void On(eGameEvent e) { seen.push_back(e); }
+};
+
+class StreakTiles : public MatchThreeGameStart {
+ protected:
+  StreakTiles() {
+    IStreakPowerUps::Register(&streak);
+    CountEvents::seen.clear();
+    GameEventTrigger::AddListener(&CountEvents::On);
+  }
+  ~StreakTiles() override {
+    IStreakPowerUps::Register(nullptr);
+    GameEventTrigger::RemoveListener(&CountEvents::On);
+  }
+  void StreakCounts(bool valid) {
+    LevelHelper::SetHooks({[this] { return current; }, [valid](EventType type) { return valid && type == EventType::Streak; },
+                           nullptr});
+  }
+  FakeStreak streak;
+};
+
+TEST_F(StreakTiles, TheStreakSetIsTakenAtLoadWhereTheStreakCounts) {
+  streak.set = {EBlockType::PowerTileHomingBomb, EBlockType::PowerTileHorizontal, EBlockType::PowerTileVertical};
+  streak.count = 3;
+  StreakCounts(true);
+  ASSERT_TRUE(LoadBoard());
+  EXPECT_EQ(rig.game->StreakPowerUps, streak.set);
+  EXPECT_EQ(std::count(CountEvents::seen.begin(), CountEvents::seen.end(), eGameEvent::streak3), 1);
+
+  // A level that already has its tiles keeps them; a streak that does not count gives none.
+  rig.game->StreakPowerUps = {EBlockType::PowerTileSmallBomb};
+  rig.game->TakeStreakPowerUps();
+  EXPECT_EQ(rig.game->StreakPowerUps, std::vector<EBlockType>{EBlockType::PowerTileSmallBomb});
+  rig.game->StreakPowerUps.clear();
+  StreakCounts(false);
+  rig.game->TakeStreakPowerUps();
+  EXPECT_TRUE(rig.game->StreakPowerUps.empty());
 }
 
 }  // namespace

@@ -1909,6 +1909,8 @@ def main():
     missing += write(sticker_art(table_items()), "Stickers.json", True, "Stickers")
     from profile_sprites import profile_art
     missing += write(profile_art(), "Profile.json", True, "Profile")
+    from streak_sprites import streak_art
+    missing += write(streak_art(), "Streak.json", True, "Streak")
     for catalogue_file, compact in [("Hud.json", False), ("LevelStart.json", True), ("Effects.json", True)]:
         missing += write(screen_art(catalogue_file), catalogue_file, compact, catalogue_file[:-5])
     return 1 if missing else 0

@@ -30,6 +30,7 @@ GalleryScreens AllScreens() {
   AddTutorialScreens(screens);
   AddStoryScreens(screens);
   AddLevelEndScreens(screens);
+  AddStreakScreens(screens);
   AddMiniGameScreens(screens);
   AddDiagnosticsScreens(screens);
   AddAdvertScreens(screens);

@@ -68,6 +68,7 @@ void AddAdvertScreens(GalleryScreens& screens);
 void AddEditorScreens(GalleryScreens& screens);
 void AddLeaderboardScreens(GalleryScreens& screens);
 void AddProfileScreens(GalleryScreens& screens);
+void AddStreakScreens(GalleryScreens& screens);
 
 // Every state of the game, in the order the gallery shows them.
 GalleryScreens AllScreens();

@@ -16,6 +16,7 @@
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/Preferences.h"
+#include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/popups/UiSounds.h"
@@ -25,6 +26,7 @@
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/level/start/ObjectiveSprite.h"
 #include "ui/level/start/PreLevelBoosterSlots.h"
+#include "ui/level/start/StreakAreas.h"
 
 namespace Harrowind::TQV {
 
@@ -70,6 +72,24 @@ void LevelTryagainPopup::OnShow() {
   if (game != nullptr && game->activeLevel) goals = game->activeLevel->FetchTargetObjectivesIndex(Levels::CatalogueLevelTuning{});
   SendLossEvent(goals, Remaining);
   GameEventTrigger::Trigger(eGameEvent::levelCheck);
+  if (LevelHelper::IsValidEventInLevel(EventSystem::TQVEventType::Streak)) StartRoutine(ShowLoseStreakEvent(LoseStreakDelay));
+}
+
+Engine::Routine LevelTryagainPopup::ShowLoseStreakEvent(float delay) {
+  co_await Engine::Wait::Seconds(delay);
+  const StreakAreas& areas = StreakAreas::Current();
+  if (!streakLosePopup || !areas.playLose) co_return;
+  if (goalGroup) goalGroup->SetActive(false);
+  streakLosePopup->SetActive(true);
+  const Engine::Ref<LevelTryagainPopup> self(this);
+  // The goals come back once the lost streak has faded out.
+  const bool playing = areas.playLose(*streakLosePopup, [self] {
+    if (LevelTryagainPopup* popup = self.get(); popup && popup->goalGroup) popup->goalGroup->SetActive(true);
+  });
+  if (!playing) {
+    streakLosePopup->SetActive(false);
+    if (goalGroup) goalGroup->SetActive(true);
+  }
 }
 
 void LevelTryagainPopup::InitializePopup() {

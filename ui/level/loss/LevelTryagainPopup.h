@@ -14,6 +14,7 @@
 #include "matchthree/board/level/ObjectiveInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -44,6 +45,9 @@ class LevelTryagainPopup : public UISystem::UIBasePopup, public IBoosterButtonTi
   Engine::Ref<Engine::GameObject> regularPlayText, hardPlayText, superHardPlayText;
   int32_t remainingTargetCount = 0;
   Engine::Ref<Engine::GameObject> goalGroup;
+  // The lose-streak panel's area; the streak's screens build the panel into it.
+  Engine::Ref<Engine::GameObject> streakLosePopup;
+  static constexpr float LoseStreakDelay = 0.1f;
 
   void OnShow() override;
   void CloseButtonListner(Engine::Button* button, bool add) override;
@@ -59,6 +63,8 @@ class LevelTryagainPopup : public UISystem::UIBasePopup, public IBoosterButtonTi
   void Tryagain();
   void CloseAnimation();
   std::function<void()> MethodByName(const std::string& name) override;
+  // Hides the goals and plays the lost streak in their place.
+  Engine::Routine ShowLoseStreakEvent(float delay);
 
  private:
   void InitializePopup();

@@ -7,6 +7,7 @@
 #include "tuning/helpers/LevelHelper.h"
 #include "ui/level/loss/LoseEvents.h"
 #include "ui/level/start/LevelStartTemplates.h"
+#include "ui/level/start/StreakAreas.h"
 #include "session/hub/GameManager.h"
 
 namespace Harrowind::TQV {
@@ -89,7 +90,11 @@ void LoseEventPanel::ConfigureMagicPot(bool streak, bool collect) {
 
 void LoseEventPanel::ConfigureStandard(bool streak, bool collect) {
   // A streak alone shows the event's own streak bar in its area.
-  if (streak && !collect) return;
+  if (streak && !collect) {
+    if (const StreakAreas& areas = StreakAreas::Current(); areas.showBar && eventInnerStreaks)
+      areas.showBar(*eventInnerStreaks, {}, false);
+    return;
+  }
   if (streak && descLoseEvent) descLoseEvent->text = LevelStartTemplates::Localized("id_ui_31", "You will lose your streak!");
   if (streak) ConfigureStreakSlot(slotStreaks);
   if (!collect) return;

@@ -145,6 +145,9 @@ Engine::GameObject* BuildLevelTryagainPopup() {
   Engine::RectTransform* goals = UISystem::BuildBox(panel, "Goals", L::kGoalRowOffset, {L::kTryAgainPanelSize.x, 230.0f});
   popup->goalGroup = goals->gameObject();
   popup->targetCards = LevelStartTemplates::BuildGoalCards(goals);
+  Engine::GameObject* lose = UISystem::BuildBox(panel, "StreakLose", L::kGoalRowOffset, {L::kTryAgainPanelSize.x, 230.0f})->gameObject();
+  lose->SetActive(false);
+  popup->streakLosePopup = lose;
   for (const auto& card : popup->targetCards) {
     card->CheckMark = UISystem::BuildPicture(card->transform(), "CheckMark", L::kCheckSprite, L::kMarkOffset, L::kMarkSize);
     card->X = UISystem::BuildPicture(card->transform(), "X", L::kCrossSprite, L::kMarkOffset, L::kMarkSize);

@@ -15,15 +15,18 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
+#include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "tuning/tables/DwimbleWheelAppear.h"
 #include "tuning/tables/FreeLivesData.h"
+#include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/popups/UiSounds.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/level/start/ObjectiveSprite.h"
 #include "ui/level/start/PreLevelBoosterSlots.h"
 #include "ui/level/start/PreboosterAd.h"
+#include "ui/level/start/StreakAreas.h"
 
 namespace Harrowind::TQV {
 
@@ -224,9 +227,32 @@ void LevelStartPopup::CheckPreLevelBoosterAd() {
 }
 
 void LevelStartPopup::PopulateEvents() {
-  // No live event runs yet: the streak bar stays hidden.
-  SetShown(groupStreak, false);
+  const StreakAreas& areas = StreakAreas::Current();
+  bool streak = false;
+  if (groupStreak && areas.showBar && LevelHelper::IsValidEventInLevel(EventSystem::TQVEventType::Streak)) {
+    const Engine::Ref<LevelStartPopup> self(this);
+    streak = areas.showBar(*groupStreak, [self] { if (LevelStartPopup* popup = self.get()) popup->OnStreakBarClick(); }, false);
+  }
+  SetShown(groupStreak, streak);
+  if (streak) {
+    SetShown(goalGroup, false);
+    // The advert offer stands where the bar would: the two never show together.
+    if (preboosterAd && preboosterAd->WatchVideoPanel && preboosterAd->WatchVideoPanel->activeInHierarchy())
+      SetShown(groupStreak, false);
+  }
   if (ITutorialManager* tutorial = ITutorialManager::Current()) tutorial->Trigger(TutorialTriggerType::enterLevelStart, "");
+}
+
+void LevelStartPopup::OnStreakBarClick() {
+  auto args = std::make_shared<ArgBundle>();
+  args->PutObject("LevelData", currentLevelData);
+  std::string title;
+  if (Engine::GameObject* banner = CurrlevelBanner())
+    if (const TitleBanner* titleBanner = banner->GetComponent<TitleBanner>(); titleBanner && titleBanner->levelNumber)
+      title = titleBanner->levelNumber->text;
+  args->PutString("Title", title);
+  GameManager* app = GameManager::Instance();
+  if (app != nullptr && app->popupManager) app->popupManager->ShowPopup("StreakEventPopup", nullptr, args, false);
 }
 
 void LevelStartPopup::OnPlayClick() {

@@ -90,6 +90,8 @@ class LevelStartPopup : public UISystem::UIBasePopup, public IBoosterButtonTimer
   void OnTimerComplete(BoosterInfo::BoosterType boosterType) override;
   virtual void InitializePopup();
   virtual void PopulateEvents();
+  // Opens the streak's popup for the level previewed.
+  void OnStreakBarClick();
   virtual void OnPlayClick();
   virtual void OnLoadLevelComplete(bool success, MatchThree::LevelData& level);
 

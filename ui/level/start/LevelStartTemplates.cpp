@@ -175,6 +175,10 @@ Engine::GameObject* BuildLevelStartPopup() {
   Engine::RectTransform* goals = UISystem::BuildBox(panel, "Goals", L::kGoalRowOffset, {L::kPanelSize.x, L::kGoalCardSize.y});
   popup->goalGroup = goals->gameObject();
   popup->targets = BuildGoalCards(goals);
+  // The streak bar's area, in place of the goals; the streak's screens build the bar into it.
+  Engine::RectTransform* streak = UISystem::BuildBox(panel, "GroupStreak", L::kGoalRowOffset, {L::kPanelSize.x, L::kGoalCardSize.y});
+  streak->gameObject()->SetActive(false);
+  popup->groupStreak = streak->gameObject();
 
   Engine::RectTransform* boosters = UISystem::BuildBox(panel, "Boosters", L::kBoosterRowOffset, {L::kPanelSize.x, L::kBoosterSize.y});
   const float step = L::kBoosterSize.x + L::kBoosterSpacing;
@@ -215,6 +219,8 @@ std::shared_ptr<SpritesContainer> BuildObjectiveSprites() {
                             "RowColumnHomingBombsBooster", "Mordquill", "Grimpaw"})
     add(label, label);
   for (const char* character : L::kStoryCharacters) add(std::string("Story_") + character, std::string("Dwimble_") + character);
+  // The streak's icon for each count, which the give-up warning and the streak bars show.
+  for (int32_t count = 0; count <= 5; ++count) add("streak" + std::to_string(count), "streak" + std::to_string(count));
   // Goal icons show the board's picture of the goal's tile.
   if (auto rows = DataTable::FetchItems<Objectives::Data>([](const Objectives::Data&) { return true; })) {
     for (const Objectives::Data& row : rows->ToList()) {

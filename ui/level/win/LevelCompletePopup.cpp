@@ -41,6 +41,7 @@
 #include "ui/framework/actions/TimedTweenActions.h"
 #include "ui/framework/widgets/ToastMessage.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
+#include "ui/level/start/StreakAreas.h"
 #include "ui/level/win/WinTemplates.h"
 
 namespace Harrowind::TQV {
@@ -150,6 +151,7 @@ void LevelCompletePopup::InitializePopup() {
   if (rewardCoinsText) rewardCoinsText->text = std::to_string(coinsEarned);
   if (playerCoinsText) playerCoinsText->text = std::to_string(startCoins);
   if (playerStarsText) playerStarsText->text = std::to_string(startStars);
+  ShowStreakRow();
   if (rewardObjectiveText) {
     const bool railShown =
         LevelHelper::IsValidEventInLevel(EventSystem::TQVEventType::CollectObjective) && objectiveCount > 0;
@@ -205,11 +207,23 @@ void LevelCompletePopup::LogRailCollect() const {
   log("Rail_To_Moon_Collect", properties);
 }
 
+// The streak bar shows the count before this win; EnablePanel animates it to the new one.
+void LevelCompletePopup::ShowStreakRow() {
+  const StreakAreas& areas = StreakAreas::Current();
+  const bool shown = groupStreak && areas.showBar && LevelHelper::IsValidEventInLevel(EventSystem::TQVEventType::Streak) &&
+                     areas.showBar(*groupStreak, {}, true);
+  SetShown(groupStreak, shown);
+}
+
 Engine::Routine LevelCompletePopup::EnablePanel() {
   co_await Engine::Wait::Seconds(OpenDelay);
   if (baseAnimator) baseAnimator->SetTrigger("Open");
   StartRoutine(PlayFireWorks());
   AssaignBannerTitle();
+  if (groupStreak && groupStreak->activeSelf() && StreakAreas::Current().updateBar) {
+    co_await Engine::Wait::Seconds(StreakUpdateDelay);
+    if (groupStreak) StreakAreas::Current().updateBar(*groupStreak);
+  }
 }
 
 Engine::Routine LevelCompletePopup::PlayFireWorks() {

@@ -42,6 +42,9 @@ class LevelCompletePopup : public UISystem::UIBasePopup {
   int32_t animatinosCoinsCount = 0;
   bool isInitialized = false;
   Engine::Ref<Engine::GameObject> miniGameKeyObject, CoinsCollector, x2Reward, x3Reward, StarObject, CharImage;
+  // The streak row's area; the streak's screens build the bar into it.
+  Engine::Ref<Engine::GameObject> groupStreak;
+  static constexpr float StreakUpdateDelay = 1.0f;
   std::vector<Engine::Ref<Engine::GameObject>> _rewardDividers;
 
   int32_t startCoins = 0, endCoins = 0, coinsEarned = 0, startStars = 0, endStars = 0, level = 0, coinsSpent = 0,
@@ -53,6 +56,7 @@ class LevelCompletePopup : public UISystem::UIBasePopup {
   void CloseButtonListner(Engine::Button* button, bool add) override;
   void CloseOnBackButton() override;
   void InitializePopup();
+  void ShowStreakRow();
   void SendLevelComplete();
   // "Rail_To_Moon_Collect" with what the rail kept of this level.
   void LogRailCollect() const;

@@ -48,6 +48,9 @@ inline constexpr float kRowStep = 320.0f;
 inline constexpr Engine::Vector2 kMultiplierOffset{300.0f, -40.0f};
 inline constexpr Engine::Vector2 kMultiplierSize{140.0f, 90.0f};
 inline constexpr Engine::Vector2 kWatchAdOffset{0.0f, -360.0f};
+// The streak row, right of the character.
+inline constexpr Engine::Vector2 kStreakRowOffset{90.0f, -345.0f};
+inline constexpr Engine::Vector2 kStreakRowSize{600.0f, 140.0f};
 inline constexpr Engine::Vector2 kWatchAdSize{420.0f, 130.0f};
 inline constexpr const char* kWatchSprite = "levelstart_watch_button";
 inline constexpr const char* kWatchAnimator = "WatchAdButton";

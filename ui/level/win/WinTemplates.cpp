@@ -116,6 +116,10 @@ Engine::GameObject* BuildLevelCompletePopup() {
   popup->miniGameKeyObject = RewardRow(panel, "KeyRow", {-L::kRowStep, L::kRowsOffset.y}, L::kKeyIcon)->transform()->parent()->gameObject();
   popup->rewardObjectiveText = RewardRow(panel, "ObjectiveRow", {0.0f, L::kRowsOffset.y}, L::kObjectiveIcon);
   popup->spellbooksText = RewardRow(panel, "SpellbookRow", {L::kRowStep, L::kRowsOffset.y}, L::kSpellbookIcon);
+  // Where the advert button stands on a bonus level, which has no streak.
+  Engine::GameObject* streak = UISystem::BuildBox(panel, "GroupStreak", L::kStreakRowOffset, L::kStreakRowSize)->gameObject();
+  streak->SetActive(false);
+  popup->groupStreak = streak;
   for (int i = 0; i < 3; ++i) {
     Engine::GameObject* divider = UISystem::BuildPicture(panel, "Divider" + std::to_string(i), "", {0.0f, L::kRowsOffset.y - 60.0f}, {4.0f, 4.0f})->gameObject();
     divider->SetActive(false);
