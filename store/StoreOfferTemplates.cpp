@@ -187,7 +187,8 @@ Engine::GameObject* BuildCoinCouponView() {
   BuildPicture(root, "Picture", "reward_coins_5", {-kTileSize.x / 2 + 150.0f, 0.0f}, {200.0f, 200.0f})->raycastTarget = false;
   Engine::Text* title = Fit(Light(BuildLabel(root, "Title", {60.0f, 80.0f}, {560.0f, 70.0f}, 48)));
   MenuTexts::Bind(root->gameObject(), title, "id_coupon_title", "Double Coins");
-  Engine::Text* line = Fit(Light(BuildLabel(root, "Line", {60.0f, 0.0f}, {560.0f, 70.0f}, 30)));
+  // Kept above the claim button's top edge.
+  Engine::Text* line = Fit(Light(BuildLabel(root, "Line", {60.0f, 14.0f}, {560.0f, 52.0f}, 30)));
   MenuTexts::Bind(root->gameObject(), line, "id_coupon_line", "Claim it: your next coin pack gives twice the coins!");
   Engine::Text* caption = nullptr;
   tile->claimButton =

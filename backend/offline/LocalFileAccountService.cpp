@@ -258,6 +258,12 @@ bool LocalFileAccountService::Load() {
 void LocalFileAccountService::WriteToDisk() { SaveFile::Save(System::ToJsonText(_saveData)); }
 
 void LocalFileAccountService::Save() {
+  TakeSessionPlayer();
+  WriteToDisk();
+}
+
+// Offline the session's player holds the account's live balance and items.
+void LocalFileAccountService::TakeSessionPlayer() {
   if (PlayerData* player = SessionPlayer()) {
     std::map<std::string, int32_t> currencies;
     std::map<std::string, VirtualCurrencyRechargeTime> recharges;
@@ -270,7 +276,6 @@ void LocalFileAccountService::Save() {
     player->UserInventory.ClearInvalidItems();
     _saveData.UserInventory = player->UserInventory.Items;
   }
-  WriteToDisk();
 }
 
 void LocalFileAccountService::DeletePlayer(FlagCallback onResponse) {
@@ -337,6 +342,8 @@ void LocalFileAccountService::UpdateUserReadOnlyData(const UpdateUserDataRequest
 void LocalFileAccountService::GetUserInventory(Callback<GetUserInventoryResult> onResponse) {
   if (!onResponse) return;
   GetUserInventoryResult result;
+  // Answered from the live balance: the stored copy lags until the next save.
+  TakeSessionPlayer();
   AddDebugGrant(_saveData.UserInventory);
   result.Inventory = CreateItemInstances(_saveData.UserInventory);
   result.VirtualCurrency = _saveData.VirtualCurrency;

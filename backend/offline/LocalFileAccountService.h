@@ -229,6 +229,7 @@ class LocalFileAccountService : public IAccountService {
   static constexpr const char* CoinsCouponRewardId = "CoinsCoupon";
 
  private:
+  void TakeSessionPlayer();
   // The gold cart's daily coins: paid only while the account's own record of the cart's purchase
   // is active, and at most once a day.
   void GrantGoldCartDaily(const ::TQV::PlayFabService::Api::Models::GrantRewardRequest& request,

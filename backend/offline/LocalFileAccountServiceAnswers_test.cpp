@@ -774,14 +774,17 @@ TEST_F(OfflineAnswers, TheGoldCartPaysInstantCoinsOncePerTransactionAndDailyCoin
   for (int i = 0; i < 2; ++i) service.RedeemStorePurchase(request, nullptr);
   EXPECT_EQ(coins(), 800);
 
-  runtime.AdvanceTime(1);
+  // The device clock moved, not the frames run: a month of frames would take hours.
+  const int64_t bought = System::DateTime::UtcNow().Ticks();
+  const auto at = [&](int64_t seconds) { runtime.SetUtcNow(bought + seconds * System::TimeSpan::TicksPerSecond); };
+  at(1);
   EXPECT_TRUE(daily());
   EXPECT_FALSE(daily());  // the same day
   EXPECT_EQ(coins(), 900);
-  runtime.AdvanceTime(86400);
+  at(1 + 86400);
   EXPECT_TRUE(daily());
   EXPECT_EQ(coins(), 1000);
-  runtime.AdvanceTime(30 * 86400.0);
+  at(1 + 31 * 86400);
   EXPECT_FALSE(daily());  // the purchase has run out
   EXPECT_EQ(coins(), 1000);
   EXPECT_EQ(Saved().ReadOnlyUserData.Data.count("GoldCartDailyClaimDate"), 1u);

@@ -19,7 +19,6 @@
 #include "platform/engine/Templates.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/audio/OneShotAudio.h"
 #include "platform/system/EnumNames.h"
 #include "platform/system/Format.h"
 #include "session/hub/AudioData.h"
@@ -344,13 +343,7 @@ void MatchFXController::LateUpdate() { DispatchParticleEffects(); }
 void MatchFXController::PlayAudio(const Clip& clip, float delay, float volume) {
   MatchFXController* fx = Instance();
   if (fx == nullptr || !fx->sounds_ || !clip || !AudioData::SoundEffectsOn()) return;
-  if (delay > 0.0f) {
-    fx->sounds_->PlayAudio(clip, delay);
-  } else if (volume == 1.0f) {
-    fx->sounds_->queueClip(clip);
-  } else {
-    Engine::PlayClipAtPoint(clip, Engine::Vector3{0.0f, 0.0f, 0.0f}, volume);
-  }
+  fx->sounds_->Play(clip, delay, volume);
 }
 
 void MatchFXController::PlayAudio(const std::string& clipId, float delay, float volume) {

@@ -46,6 +46,17 @@ TimedAudioClip* AudioPool::PlayAudio(const Clip& clip, float delay) {
   return timed;
 }
 
+void AudioPool::Play(const Clip& clip, float delay, float volume) {
+  if (!clip) return;
+  if (delay > 0.0f) {
+    PlayAudio(clip, delay);
+  } else if (volume == 1.0f) {
+    queueClip(clip);
+  } else {
+    Engine::PlayClipAtPoint(clip, Engine::Vector3{0.0f, 0.0f, 0.0f}, volume);
+  }
+}
+
 AudioPool* TimedAudioClip::pool() const {
   const auto held = pool_.lock();
   return held ? *held : nullptr;

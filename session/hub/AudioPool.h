@@ -33,6 +33,9 @@ class AudioPool : public ObjectPool {
   void flushQueue();
   // A copy from the pool, counting down `delay` before its clip joins the queue.
   TimedAudioClip* PlayAudio(const Clip& clip, float delay);
+  // A delayed sound waits on a pooled copy, one at full volume joins the frame's queue, any other
+  // sounds at once at its volume.
+  void Play(const Clip& clip, float delay, float volume);
 
   int32_t QueuedCount() const { return static_cast<int32_t>(queue.size()); }
 

@@ -129,6 +129,16 @@ LeaderboardPlayer* Leaderboard::AddRow() {
   return row;
 }
 
+// The tab's button lit, the others and every row cleared, the timer over the list.
+void Leaderboard::SelectTab(const Engine::Ref<Engine::Button>& button, bool& opened) {
+  Show(timer, true);
+  if (verticlaGroup) verticlaGroup->padding.top = kTopInset;
+  ResetTabs();
+  RemoveRows();
+  SetTabButton(button, true);
+  opened = true;
+}
+
 void Leaderboard::Wait(std::shared_ptr<bool> ended) {
   UI::WaitingSpinner::Show([ended] { return *ended; }, nullptr);
 }
@@ -140,12 +150,7 @@ void Leaderboard::GetAllPlayerLeaderboard() {
   UISystem::PlayButtonSound();
   if (vovodevUdarudBannerButton) vovodevUdarudBannerButton->gameObject()->SetActive(true);
   Show(connectToFacebook, false);
-  Show(timer, true);
-  if (verticlaGroup) verticlaGroup->padding.top = kTopInset;
-  ResetTabs();
-  RemoveRows();
-  SetTabButton(playerLeaderboardButton, true);
-  worldLeaderboard = true;
+  SelectTab(playerLeaderboardButton, worldLeaderboard);
   if (worldLeaderboardResult) {
     const Result cached = *worldLeaderboardResult;
     OnLeaderboardVovodevUdarudGetSuccess(&cached, ClashofLederBoardID);
@@ -167,30 +172,9 @@ void Leaderboard::GetAllPlayerLeaderboard() {
 void Leaderboard::GetCountryLeaderboard() {
   if (countryLeaderboard) return;
   UISystem::PlayButtonSound();
-  if (vovodevUdarudBannerButton) vovodevUdarudBannerButton->gameObject()->SetActive(false);
   Show(connectToFacebook, false);
-  Show(vovodevUdarudBanner, true);
-  Show(leaderboardthresholder, false);
-  Show(timer, true);
-  if (verticlaGroup) verticlaGroup->padding.top = kTopInset;
-  ResetTabs();
-  RemoveRows();
-  SetTabButton(countryLeaderboardButton, true);
-  countryLeaderboard = true;
-  if (countryLeaderboardResult) {
-    const Result cached = *countryLeaderboardResult;
-    OnLeaderboardGetSuccess(&cached, "Country");
-    return;
-  }
-  auto ended = std::make_shared<bool>(false);
-  Wait(ended);
-  const Engine::Ref<Leaderboard> self(this);
-  const auto onReply = [self, ended](const Result& result, const std::string& name) {
-    *ended = true;
-    if (self) self->OnLeaderboardGetSuccess(&result, name);
-  };
-  Read("GetCountryLeaderboard", [&] { AccountService::Instance().GetCountryLeaderboard(onReply); },
-       [&] { onReply(Result{}, "Country"); });
+  OpenListTab(countryLeaderboardButton, countryLeaderboard, countryLeaderboardResult, "Country", "GetCountryLeaderboard",
+              [](ReadReply onReply) { AccountService::Instance().GetCountryLeaderboard(std::move(onReply)); });
 }
 
 void Leaderboard::GetFriendsLeaderboard() {
@@ -207,30 +191,31 @@ void Leaderboard::GetFriendsLeaderboard() {
     return;
   }
   if (friendsLeaderboard) return;
+  Show(connectToFacebook, false);
+  OpenListTab(friendLeaderboardButton, friendsLeaderboard, friendLeaderboardResult, "Friends", "GetFriendLeaderboard",
+              [](ReadReply onReply) { AccountService::Instance().GetFriendLeaderboard(std::move(onReply)); });
+}
+
+// The country and friends tabs: the cached list at once, else a read behind the spinner.
+void Leaderboard::OpenListTab(const Engine::Ref<Engine::Button>& button, bool& opened, const std::optional<Result>& cache,
+                              const std::string& name, const char* call, const std::function<void(ReadReply)>& read) {
   if (vovodevUdarudBannerButton) vovodevUdarudBannerButton->gameObject()->SetActive(false);
   Show(vovodevUdarudBanner, true);
   Show(leaderboardthresholder, false);
-  Show(connectToFacebook, false);
-  Show(timer, true);
-  if (verticlaGroup) verticlaGroup->padding.top = kTopInset;
-  ResetTabs();
-  RemoveRows();
-  SetTabButton(friendLeaderboardButton, true);
-  friendsLeaderboard = true;
-  if (friendLeaderboardResult) {
-    const Result cached = *friendLeaderboardResult;
-    OnLeaderboardGetSuccess(&cached, "Friends");
+  SelectTab(button, opened);
+  if (cache) {
+    const Result cached = *cache;
+    OnLeaderboardGetSuccess(&cached, name);
     return;
   }
   auto ended = std::make_shared<bool>(false);
   Wait(ended);
   const Engine::Ref<Leaderboard> self(this);
-  const auto onReply = [self, ended](const Result& result, const std::string& name) {
+  const ReadReply onReply = [self, ended](const Result& result, const std::string& listName) {
     *ended = true;
-    if (self) self->OnLeaderboardGetSuccess(&result, name);
+    if (self) self->OnLeaderboardGetSuccess(&result, listName);
   };
-  Read("GetFriendLeaderboard", [&] { AccountService::Instance().GetFriendLeaderboard(onReply); },
-       [&] { onReply(Result{}, "Friends"); });
+  Read(call, [&] { read(onReply); }, [&] { onReply(Result{}, name); });
 }
 
 // --- the weekly leaderboard the player is in

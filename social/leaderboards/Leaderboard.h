@@ -86,6 +86,10 @@ class Leaderboard : public Engine::MonoBehaviour, public ILeaderboard, public IL
   void ShowAround(const std::vector<PlayFab::ClientModels::PlayerLeaderboardEntry>& entries, const std::string& statistic,
                   bool appendFarRow);
   void Wait(std::shared_ptr<bool> ended);
+  void SelectTab(const Engine::Ref<Engine::Button>& button, bool& opened);
+  using ReadReply = std::function<void(const Result&, const std::string&)>;
+  void OpenListTab(const Engine::Ref<Engine::Button>& button, bool& opened, const std::optional<Result>& cache,
+                   const std::string& name, const char* call, const std::function<void(ReadReply)>& read);
   Engine::Routine StartTimer(int32_t seconds, System::DateTime target);
   Engine::RoutineHandle timerRoutine_;
 };

@@ -115,7 +115,19 @@ Engine::Routine GalleryStage::ReachEditor() {
 Engine::Routine GalleryStage::OpenLevelStart() {
   co_await Until(&MenuReady, "the main menu");
   MainMenuPopup::Instance()->OnClickedPlay();
-  co_await Until([] { return Showing<LevelStartPopup>() != nullptr; }, "the level-start popup");
+  // The next level's own story may come before its level-start popup: seen once and closed as its
+  // skip button would (the play button pressed again if it left the player on the map).
+  std::function<bool()> startOrStory = [] { return Showing<LevelStartPopup>() != nullptr || TopPopupIs("StoryPopup"); };
+  co_await Until(std::move(startOrStory), "the level-start popup");
+  if (TopPopupIs("StoryPopup")) {
+    UISystem::UIPopupManager::Current()->getTopMostPopup(false)->CloseOnBackButton();
+    std::function<bool()> startOrMenu = [] { return Showing<LevelStartPopup>() != nullptr || MenuReady(); };
+    co_await Until(std::move(startOrMenu), "the level-start popup");
+    if (Showing<LevelStartPopup>() == nullptr) {
+      MainMenuPopup::Instance()->OnClickedPlay();
+      co_await Until([] { return Showing<LevelStartPopup>() != nullptr; }, "the level-start popup");
+    }
+  }
   co_await Seconds(kPopupSettleSeconds);
 }
 

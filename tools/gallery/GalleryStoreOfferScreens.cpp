@@ -86,6 +86,8 @@ T* TopPopup() {
 void AddStoreOfferScreens(GalleryScreens& screens) {
   screens.Add({"magic_pot_widget", "The menu with the coin pot's widget and its countdown", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
+                 // The purchase states before leave the one-time offer asking whether to miss it.
+                 if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current()) popups->dismissAllOpenPopups();
                  FillPot(130, 3);
                  co_await stage.Seconds(1.0f);
                },

@@ -2,7 +2,6 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/audio/AudioSource.h"
-#include "platform/engine/audio/OneShotAudio.h"
 #include "session/hub/AudioData.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -17,13 +16,7 @@ void AudioSystem::Awake() {
 void AudioSystem::Play(const Clip& clip, float delay, float volume) {
   AudioSystem* system = Instance();
   if (system == nullptr || !clip || !AudioData::SoundEffectsOn() || !system->timedAudioClipPool) return;
-  if (delay > 0.0f) {
-    system->timedAudioClipPool->PlayAudio(clip, delay);
-  } else if (volume == 1.0f) {
-    system->timedAudioClipPool->queueClip(clip);
-  } else {
-    Engine::PlayClipAtPoint(clip, Engine::Vector3{0.0f, 0.0f, 0.0f}, volume);
-  }
+  system->timedAudioClipPool->Play(clip, delay, volume);
 }
 
 void AudioSystem::Update() {
