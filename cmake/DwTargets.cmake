@@ -11,13 +11,26 @@
 set(DW_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-stringop-overflow -Wno-use-after-free)
 set(DW_SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 
+# The sanitised build links its libraries as shared objects: a static copy of the whole game in each
+# of a hundred test programs, with the sanitisers' data, filled a build machine's disk. The
+# release build stays static.
+if(DW_SANITIZE)
+  set(DW_LIBRARY_KIND SHARED)
+else()
+  set(DW_LIBRARY_KIND STATIC)
+endif()
+
 function(dw_compile_options target)
   target_compile_options(${target} PRIVATE ${DW_WARNINGS})
   if(DW_SANITIZE)
     target_compile_options(${target} PRIVATE ${DW_SANITIZE_FLAGS})
-    # The sanitisers' per-check data is mostly pointers: in a position-independent program each
-    # one is a load-time relocation, a third of every test program on disk.
-    target_link_options(${target} PRIVATE ${DW_SANITIZE_FLAGS} -no-pie)
+    target_link_options(${target} PRIVATE ${DW_SANITIZE_FLAGS})
+    get_target_property(kind ${target} TYPE)
+    if(kind STREQUAL "EXECUTABLE")
+      # The sanitisers' per-check data is mostly pointers: in a position-independent program each
+      # one is a load-time relocation, a third of every test program on disk.
+      target_link_options(${target} PRIVATE -no-pie)
+    endif()
   endif()
 endfunction()
 
@@ -62,7 +75,7 @@ function(dw_library name)
   endforeach()
 
   if(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${DW_LIBRARY_KIND} ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     dw_compile_options(${name})
