@@ -66,7 +66,14 @@ class Granting : public TestStore::IStoreListener {
 
 // One start of the game: the saved balance is the player's, the delivered purchases are granted,
 // then it buys until killed (or stops at once with `buy` false).
-[[noreturn]] void RunGame(const std::string& folder, bool buy) {
+[[noreturn]] void RunGame(const std::string& folder, bool buy, int started = -1) {
+  if (started >= 0) {
+    // The parent's clock starts once this start runs: a fork on a busy machine can take longer
+    // than a whole life.
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(started, &byte, 1);
+    ::close(started);
+  }
   Engine::HeadlessRuntime runtime;
   Engine::Application::SetPersistentDataPath(folder);
   Harrowind::TQV::TuningData::Instance().Load(
@@ -109,9 +116,18 @@ TEST(StorePurchaseKill, EveryKeptTransactionIsGrantedExactlyOnceAcrossKills) {
   std::uniform_int_distribution<int> lifeMicroseconds(2'000, 60'000);
   constexpr int kKills = 250;
   for (int i = 0; i < kKills; ++i) {
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    if (child == 0) RunGame(folder, true);
+    if (child == 0) {
+      ::close(started[0]);
+      RunGame(folder, true, started[1]);
+    }
+    ::close(started[1]);
+    char byte = 0;
+    [[maybe_unused]] const auto got = ::read(started[0], &byte, 1);
+    ::close(started[0]);
     ::usleep(static_cast<useconds_t>(lifeMicroseconds(random)));
     ::kill(child, SIGKILL);
     int status = 0;

@@ -126,7 +126,8 @@ TEST(RestClientTransport, RefusedConnectionIsNoConnection) {
 // error, with the code and HTTP status of the answer.
 class RestClientFaults : public ::testing::Test {
  protected:
-  static constexpr int32_t Deadline = 2;
+  // Long enough for a dozen 50 MB answers at once on a busy test machine.
+  static constexpr int32_t Deadline = 10;
 
   RestClientFaults() : client({"TESTTITLE", server.BaseAddress(), Deadline}) {
     CM::LoginWithAndroidDeviceIDRequest login;

@@ -85,6 +85,8 @@ void LeaveWeekly() {
 
 // The loop's board as the manager publishes it.
 void RunLoop() {
+  // A player short of the boards' level gets the locked button's tip instead of the tab.
+  Unlock(UnlockLevel());
   LeaderboardManager::endGameLoopFinder = [] {
     return std::optional<LeaderboardManager::EndGameLoop>(LeaderboardManager::EndGameLoop{"Serum_120", 3 * 86400 + 4 * 3600, "id_ui_122"});
   };
@@ -92,6 +94,7 @@ void RunLoop() {
 void LeaveLoop() {
   LeaderboardManager::endGameLoopFinder = nullptr;
   if (Menu().tabLeaderBoard_EGL) Menu().tabLeaderBoard_EGL->SetActive(false);
+  Unlock(0);
 }
 
 // The result popup of a weekly rank 2, on the screen the routine goes to.
