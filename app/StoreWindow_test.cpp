@@ -273,10 +273,14 @@ TEST_F(StoreWindow, AFeaturedSaleShowsItsBoughtMark) {
   EXPECT_EQ(view->ItemId, "dwimbles.bundle.summer");
   ASSERT_TRUE(view->purchasedView->activeInHierarchy()) << "the bought mark";
   const Engine::Rect mark = ScreenRectOf(view->purchasedView->transform());
-  const Engine::Vector2 inside{mark.x + mark.width * 0.1f, mark.y + mark.height * 0.5f};
-  EXPECT_FALSE(Near(canvas.PixelAt(inside), kBuyGreen)) << "the price is still drawn";
-  EXPECT_TRUE(Distinct(canvas.PixelAt(inside), canvas.PixelAt({mark.x + mark.width + 12.0f, mark.y + mark.height * 0.5f})))
-      << "the bought mark is not drawn";
+  EXPECT_FALSE(Near(canvas.PixelAt({mark.x + mark.width * 0.1f, mark.y + mark.height * 0.5f}), kBuyGreen)) << "the price is still drawn";
+  // Its dark "Bought" across the middle of the light mark.
+  int dark = 0;
+  for (float x = mark.x + mark.width * 0.2f; x < mark.x + mark.width * 0.8f; x += 1.0f) {
+    const Engine::Color32 pixel = canvas.PixelAt({x, mark.y + mark.height * 0.5f});
+    dark += pixel.r + pixel.g + pixel.b < 250 ? 1 : 0;
+  }
+  EXPECT_GT(dark, 3) << "the bought mark's text is not drawn";
   EXPECT_TRUE(popup->timerPanel->gameObject()->activeInHierarchy() || popup->timerComplete);
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "foundation/data/TimestampHelper.h"
 #include "store/CurrencyFormatter.h"
 #include "store/StoreOfferTemplates.h"
 #include "store/ThemeData.h"
@@ -49,6 +50,7 @@ class SalePopups : public StoreTesting::StorePopupTest {
   SalePopups() : StorePopupTest({{"SalesCalendar", kCalendar}, {"SaleEvents", kSaleEvents}}) {
     StoreOfferTemplates::Register(*manager->popupPrefabGroup);
     ThemeData::Instance() = ThemeData::LoadBuiltIn();
+    TimestampHelper::SetServerTimeAtLogin(Start.AddMinutes(5));  // the clock views are kept on
     WeekendSalePopup::EventFinder() = [this]() -> IWeekendSaleEvent* { return weekendRuns ? &weekend : nullptr; };
     // Coins by pack, so that a comparison can tell them apart.
     StoreTesting::CM::GetCatalogItemsResult catalog;
@@ -59,6 +61,7 @@ class SalePopups : public StoreTesting::StorePopupTest {
   ~SalePopups() override {
     WeekendSalePopup::EventFinder() = nullptr;
     ThemeData::Instance() = nullptr;
+    TimestampHelper::ClearServerTime();
   }
 
   template <typename T>
