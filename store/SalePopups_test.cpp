@@ -47,7 +47,12 @@ class FakeWeekend : public IWeekendSaleEvent {
 
 class SalePopups : public StoreTesting::StorePopupTest {
  protected:
-  SalePopups() : StorePopupTest({{"SalesCalendar", kCalendar}, {"SaleEvents", kSaleEvents}}) {
+  explicit SalePopups(Harrowind::TQV::TitleDataMap extra = {})
+      : StorePopupTest([&] {
+          extra.emplace("SalesCalendar", kCalendar);
+          extra.emplace("SaleEvents", kSaleEvents);
+          return extra;
+        }()) {
     StoreOfferTemplates::Register(*manager->popupPrefabGroup);
     ThemeData::Instance() = ThemeData::LoadBuiltIn();
     TimestampHelper::SetServerTimeAtLogin(Start.AddMinutes(5));  // the clock views are kept on
@@ -216,6 +221,40 @@ TEST_F(SalePopups, TheStartUpSchedulesTheThemesPopupOnlyWhileItMayShow) {
   Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 1);
   FeatureSalePopup::ScheduleFeatureSalePopup();
   EXPECT_FALSE(manager->ExistInSchedule("EasterSalePopup"));
+}
+
+// A new player's starter pack, for the hour after the first login.
+class StarterPackSale : public SalePopups {
+ protected:
+  StarterPackSale()
+      : SalePopups({{"SegmentShopDetails", R"({"DefaultSegment": "nunsp", "NewUserPeriodMinutes": 60, "StarterPackId": "sp",
+          "ShopItems": {"sp": {"ItemId": "dwimbles.coins.500", "Type": "starterpack"}}, "Segments": {}})"}}) {
+    player().CurrentShopSegment = StoreManager::StoreSegment_NewUserNonSpender;
+  }
+};
+
+TEST_F(StarterPackSale, TheSinglePackCountsDownToItsEndWhichWaitsForARunningPurchase) {
+  for (const bool buying : {false, true}) {
+    SetNow(Start.AddMinutes(5));
+    auto* popup = Show<StarterPackPopup>("StarterPackPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->bundleView->ItemId, "dwimbles.coins.500");
+    ASSERT_TRUE(popup->bundleView->EndDate());
+    EXPECT_EQ(*popup->bundleView->EndDate(), Start.AddMinutes(60));
+    EXPECT_TRUE(popup->bundleView->saleTimerContainer->activeSelf()) << "its own countdown";
+    if (buying) {
+      storeAnswer.reset();
+      popup->bundleView->buyButton->onClick.Invoke();
+    }
+    SetNow(Start.AddMinutes(61));
+    Settle(1.5);
+    if (buying) {
+      EXPECT_TRUE(IsOpen("StarterPackPopup")) << "until the purchase is confirmed";
+      CloseResult();
+    }
+    Settle(2.0);
+    EXPECT_FALSE(IsOpen("StarterPackPopup")) << (buying ? "bought" : "ended");
+  }
 }
 
 }  // namespace
