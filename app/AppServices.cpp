@@ -38,6 +38,7 @@
 #include "social/SocialServices.h"
 #include "store/CoinsCoupon.h"
 #include "store/MagicPotHandler.h"
+#include "store/SalePopups.h"
 #include "store/StoreServices.h"
 #include "tuning/store/TuningData.h"
 #include "matchthree/play/analytics/LevelAnalytics.h"
@@ -130,10 +131,12 @@ void InstallCustomerSupport(SessionServices& services) {
   };
 }
 
-// The store's offers around the menu: the coupon's start-up test, the pot's lose-panel answers.
+// The store's offers around the menu: the coupon's and the featured sale's start-up steps, the
+// pot's lose-panel answers.
 void InstallStoreOffers() {
   auto& hooks = Harrowind::TQV::StartupPopupController::Hooks();
   hooks.checkCoinsCouponhint = [] { CoinsCoupon::CheckCoinsCouponhint(); };
+  hooks.checkFeaturedSale = [] { Harrowind::TQV::FeatureSalePopup::ScheduleFeatureSalePopup(); };
   KTZ::TQV::MagicPot::MagicPotLoseAnswers::Install();
 }
 

@@ -1,7 +1,9 @@
 // The shop in the offscreen window over the game's own menu: its first page and its page after
 // "more" checked by pixel; the one-time offer and its are-you-sure box checked by pixel; and the
 // road from the menu's shop button through a coin pack bought from the test store back to the
-// menu with the coins risen, by mouse and in a second run by touch.
+// menu with the coins risen, by mouse and in a second run by touch. Around the shop: the menu's
+// starter-pack alert and coin-pot widget, a featured sale's bought mark, and the pot bought from
+// its widget, its popup's bar checked by pixel, its coins paid once into the header.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -20,7 +22,12 @@
 #include "rewards/CurrencyHeader.h"
 #include "session/hub/GameData.h"
 #include "session/player/LevelInfo.h"
+#include "session/account/AccountService.h"
 #include "session/player/PlayerData.h"
+#include "store/MagicPotHandler.h"
+#include "store/MagicPotPopups.h"
+#include "store/SalePopups.h"
+#include "store/SalesAlerts.h"
 #include "store/IAPCommonView.h"
 #include "store/OfferPopups.h"
 #include "store/PurchasePopups.h"
@@ -40,6 +47,9 @@ using Tap = std::function<void(Engine::Vector2)>;
 
 constexpr uint32_t kBuyGreen = 0x3FAE49;
 constexpr uint32_t kMoreOrange = 0xE67E22;
+
+// Colours far enough apart to be two different things drawn.
+bool Distinct(Engine::Color32 a, Engine::Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) >= 60; }
 
 class StoreWindow : public Testing::GameOnMenu {
  protected:
@@ -164,7 +174,115 @@ class StoreWindow : public Testing::GameOnMenu {
     EXPECT_EQ(Popups()->getTopMostPopup(false), nullptr);
   }
 
+  // A running pot holding the coins, as the account stores it, its widget on the menu.
+  KTZ::TQV::MagicPot::MagicPotHandler* FillPot(int32_t coins) {
+    PlayerData* player = GameData::Instance()->GetPlayerData().get();
+    player->MagicPot.Activate(AccountService::Instance().GetCurrentServerTime().AddDays(2));
+    player->MagicPot.CurrentCoins = coins;
+    player->SaveMagicPot();
+    auto* handler = Engine::Object::FindObjectOfType<KTZ::TQV::MagicPot::MagicPotHandler>(true);
+    if (handler != nullptr) handler->UpdateWidgetState();
+    runtime.AdvanceTime(1.0);
+    runtime.RunFrames(5);
+    return handler;
+  }
+  std::string HeaderDigits() {
+    auto* header = Header();
+    std::string digits;
+    if (header != nullptr)
+      for (char c : header->totalCoins->text)
+        if (c >= '0' && c <= '9') digits += c;
+    return digits;
+  }
+
+  // The menu with its alert and widget; the pot's popup from the widget, its bar filled to the
+  // coins; bought from the test store; its coins once in the balance and the header.
+  void BuyThePot(const Tap& tap, const std::string& shot) {
+    MainMenuPopup* menu = StartToMenu();
+    ASSERT_NE(menu, nullptr);
+    auto* handler = FillPot(130);
+    ASSERT_NE(handler, nullptr);
+    KTZ::TQV::MagicPot::WidgetMagicPot* widget = handler->_widgetMagicPot.get();
+    ASSERT_TRUE(widget != nullptr && widget->gameObject()->activeInHierarchy()) << "the pot's widget";
+    auto* alerts = Engine::Object::FindObjectOfType<Harrowind::TQV::SalesAlertController>();
+    ASSERT_NE(alerts, nullptr);
+    runtime.AdvanceTime(1.0);
+    runtime.RunFrames(3);
+    KeepShot(canvas, shot + "_menu_offers.png");
+    ASSERT_TRUE(alerts->StarterPackContainer->activeInHierarchy()) << "the starter pack's alert";
+    // Each picture stands out from the menu just beside it.
+    for (const Engine::Component* picture : {static_cast<const Engine::Component*>(alerts->StarterPackButton.get()),
+                                             static_cast<const Engine::Component*>(widget->_button.get())}) {
+      const Engine::Rect r = ScreenRectOf(picture);
+      EXPECT_TRUE(Distinct(canvas.PixelAt(r.center()), canvas.PixelAt({r.x - 12.0f, r.y + r.height * 0.5f})))
+          << picture->gameObject()->name << " is not drawn";
+    }
+    EXPECT_NE(alerts->StarterPackTimerText->text.find_first_of("0123456789"), std::string::npos) << "its countdown";
+
+    const int64_t before = Coins();
+    tap(CentreOf(widget->_button.get()));
+    auto* popup = WaitForTop<KTZ::TQV::MagicPot::MagicPotPopup>();
+    ASSERT_NE(popup, nullptr) << "the widget opened no pot";
+    KeepShot(canvas, shot + "_pot.png");
+    const Engine::Rect bar = ScreenRectOf(popup->_progressBar.get());
+    const Engine::Color32 filled = canvas.PixelAt({bar.x + bar.width * 0.1f, bar.y + bar.height * 0.5f});
+    const Engine::Color32 empty = canvas.PixelAt({bar.x + bar.width * 0.95f, bar.y + bar.height * 0.5f});
+    EXPECT_TRUE(Distinct(filled, empty)) << "the bar shows no fill";
+    EXPECT_TRUE(Near(canvas.PixelAt(LeftOf(popup->_buyButton.get())), kBuyGreen)) << "the pot's buy button";
+
+    tap(CentreOf(popup->_buyButton.get()));
+    ASSERT_TRUE(runtime.RunUntil([] { return Vendors::TestStore::IsConfirming(); }, 300)) << "the store asked nothing";
+    runtime.RunFrames(2);
+    tap({360.0f, 740.0f});
+    auto* result = WaitForTop<PurchaseConfirmationPopup>(600);
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(result->successContainer && result->successContainer->activeSelf()) << "the pot's purchase failed";
+    tap(CentreOf(result->YesButton.get()));
+    runtime.AdvanceTime(4.0);
+    runtime.RunFrames(180);
+    runtime.AdvanceTime(4.0);
+    runtime.RunFrames(60);
+    EXPECT_EQ(Coins(), before + 130) << "the pot's coins, once";
+    EXPECT_EQ(HeaderDigits(), std::to_string(Coins())) << "the header shows them";
+    EXPECT_FALSE(widget->gameObject()->activeInHierarchy()) << "a bought pot leaves the menu";
+    KeepShot(canvas, shot + "_pot_bought.png");
+  }
 };
+
+TEST_F(StoreWindow, AMouseBuysTheCoinPotFromItsWidget) {
+  BuyThePot([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "pot_mouse");
+}
+
+TEST_F(StoreWindow, AFingerBuysTheCoinPotFromItsWidget) {
+  BuyThePot([this](Engine::Vector2 at) { TouchAt(canvas, runtime, at); }, "pot_touch");
+}
+
+// A featured sale in its theme's popup: its item bought in this sale shows the bought mark where
+// the green price would be.
+TEST_F(StoreWindow, AFeaturedSaleShowsItsBoughtMark) {
+  ASSERT_NE(StartToMenu(), nullptr);
+  GameData::Instance()->GetPlayerData()->SalesTracking.TrackFeatureSaleItemPurchase("summer_featured_2027", "dwimbles.bundle.summer");
+  auto args = std::make_shared<ArgBundle>();
+  args->PutString(Harrowind::TQV::FeatureSalePopup::ArgKey_SaleId, "summer_featured_2027");
+  Popups()->ShowPopup("ChristmasSalePopup", nullptr, args, false);
+  auto* popup = WaitForTop<Harrowind::TQV::FeatureSalePopup>(300);
+  ASSERT_NE(popup, nullptr);
+  KeepShot(canvas, "featured_sale_bought.png");
+  ASSERT_FALSE(popup->bundleViews.empty());
+  BundleRegularView* view = popup->bundleViews[0].get();
+  EXPECT_EQ(view->ItemId, "dwimbles.bundle.summer");
+  ASSERT_TRUE(view->purchasedView->activeInHierarchy()) << "the bought mark";
+  const Engine::Rect mark = ScreenRectOf(view->purchasedView->transform());
+  EXPECT_FALSE(Near(canvas.PixelAt({mark.x + mark.width * 0.1f, mark.y + mark.height * 0.5f}), kBuyGreen)) << "the price is still drawn";
+  // Its dark "Bought" across the middle of the light mark.
+  int dark = 0;
+  for (float x = mark.x + mark.width * 0.2f; x < mark.x + mark.width * 0.8f; x += 1.0f) {
+    const Engine::Color32 pixel = canvas.PixelAt({x, mark.y + mark.height * 0.5f});
+    dark += pixel.r + pixel.g + pixel.b < 250 ? 1 : 0;
+  }
+  EXPECT_GT(dark, 3) << "the bought mark's text is not drawn";
+  EXPECT_TRUE(popup->timerPanel->gameObject()->activeInHierarchy() || popup->timerComplete);
+}
 
 TEST_F(StoreWindow, AMouseBuysACoinPackFromTheMenusShop) {
   BuyACoinPack([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "store_mouse");

@@ -200,7 +200,9 @@ void MagicPotHandler::GrantCoins(std::function<void(bool)> onComplete) {
           flyIn->PlayAnimation(
               "Coins",
               [change](const ArgBundle*) {
-                if (PlayerData* player = Player(); player != nullptr && change) player->LoadBalanceChanges(*change);
+                // The account paid the coins with the purchase and reports its balance: taken as
+                // it stands, as adding the change again would count the pot twice.
+                if (PlayerData* player = Player(); player != nullptr && change) player->LoadBalance(*change);
               },
               std::min(coins, 10), coins, true, true, nullptr);
         std::map<std::string, std::string> properties{{"diamond", std::to_string(coins)}};

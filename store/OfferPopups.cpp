@@ -45,7 +45,7 @@ using StorePopupMotion::Open;
 
 void OfferPopupBase::Awake() {
   GameData* hub = GameData::Instance();
-  if (hub != nullptr && hub->StoreManager) {
+  if (hub != nullptr && hub->StoreManager && FillsOnStoreStart()) {
     subscribedStore_ = hub->StoreManager;
     initializedToken_ = hub->StoreManager->OnInitializedSuccess.Add([this] { InitializePopup(); });
   }

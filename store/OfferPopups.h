@@ -41,6 +41,8 @@ class OfferPopupBase : public UISystem::UIBasePopup {
  protected:
   void Awake() override;
   void OnDestroy() override;
+  // Whether the popup fills itself again when the purchase service finishes starting.
+  virtual bool FillsOnStoreStart() const { return true; }
   // Looks the item's bundle up and fills the view; the buy button then buys `productIdFor`.
   // False, leaving the view as it is, when the store has no such bundle.
   bool FillView(const SaleDetails::SaleItem& item, BundleRegularView* view, std::function<void(const std::string&)> buy);

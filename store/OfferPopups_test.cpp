@@ -32,16 +32,7 @@ class OfferPopups : public StoreTesting::StorePopupTest {
 
   template <typename T>
   T* Show(const std::string& className, std::shared_ptr<ArgBundle> args = nullptr, std::function<void(T*)> before = nullptr) {
-    T* popup = nullptr;
-    manager->ShowPopup(
-        className,
-        [&](UISystem::UIBasePopup* shown) {
-          popup = dynamic_cast<T*>(shown);
-          if (popup && before) before(popup);
-        },
-        std::move(args), false);
-    runtime.RunFrames(3);
-    return popup;
+    return ShowAs<T>(className, std::move(args), std::move(before));
   }
   std::shared_ptr<ArgBundle> Offer(int32_t index, const std::string& seq = "seq") {
     auto args = std::make_shared<ArgBundle>();

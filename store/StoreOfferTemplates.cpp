@@ -8,6 +8,7 @@
 #include "store/MagicPotHandler.h"
 #include "store/MagicPotPopups.h"
 #include "store/PurchaseTemplates.h"
+#include "store/SalePopups.h"
 #include "store/SalesAlerts.h"
 #include "store/StoreTemplateParts.h"
 #include "ui/framework/popups/PopupFrame.h"
@@ -243,6 +244,116 @@ Engine::GameObject* BuildStarterPackMultiPopup() {
   return frame.root;
 }
 
+Engine::GameObject* BuildStarterPackPopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("StarterPackPopup", {1020.0f, 900.0f});
+  auto* popup = frame.root->AddComponent<Harrowind::TQV::StarterPackPopup>();
+  popup->content = frame.content;
+  popup->closeButton = frame.closeButton;
+  popup->baseAnimator = frame.animator;
+  popup->BackButtonType = UISystem::EBackButtonType::CloseOk;
+  MenuTexts::Bind(frame.root, frame.title, "id_dodididu_word_22", "Starter Pack");
+  Engine::GameObject* view = Engine::Object::Instantiate(PurchaseTemplates::BundleRegularViewTemplate, frame.panel);
+  view->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0.0f, -20.0f});
+  popup->bundleView = view->GetComponent<BundleRegularView>();
+  frame.closeButton->transform()->SetAsLastSibling();
+  return frame.root;
+}
+
+namespace {
+
+// The sale's countdown with its caption above it.
+Harrowind::TQV::UI::TimerPanel* SaleCountdown(Engine::GameObject* root, Engine::Transform* panel, float y) {
+  Engine::Text* caption = Fit(Dark(BuildLabel(panel, "EndsIn", {0.0f, y + 62.0f}, {700.0f, 56.0f}, 36)));
+  MenuTexts::Bind(root, caption, "id_sale_ends_in", "Ends in");
+  return Countdown(panel, {0.0f, y});
+}
+
+}  // namespace
+
+namespace {
+
+// The sale popups' one look: the title, the sale's picture top left, one bundle view and the
+// countdown under it.
+constexpr Vector2 kSalePopupSize{1020.0f, 1120.0f};
+
+std::pair<BundleRegularView*, Harrowind::TQV::UI::TimerPanel*> FillSaleFrame(const UISystem::PopupFrame& frame,
+                                                                            Harrowind::TQV::OfferPopupBase* popup,
+                                                                            const char* titleId, const char* title,
+                                                                            const char* picture) {
+  popup->content = frame.content;
+  popup->closeButton = frame.closeButton;
+  popup->baseAnimator = frame.animator;
+  popup->BackButtonType = UISystem::EBackButtonType::CloseOk;
+  MenuTexts::Bind(frame.root, frame.title, titleId, title);
+  BuildPicture(frame.panel, "SalePicture", picture, {-kSalePopupSize.x / 2 + 110.0f, kSalePopupSize.y / 2 - 110.0f}, {140.0f, 140.0f});
+  Engine::GameObject* view = Engine::Object::Instantiate(PurchaseTemplates::BundleRegularViewTemplate, frame.panel);
+  view->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0.0f, 80.0f});
+  Harrowind::TQV::UI::TimerPanel* countdown = SaleCountdown(frame.root, frame.panel, -380.0f);
+  frame.closeButton->transform()->SetAsLastSibling();
+  return {view->GetComponent<BundleRegularView>(), countdown};
+}
+
+}  // namespace
+
+Engine::GameObject* BuildWeekendSalePopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("WeekendSalePopup", kSalePopupSize);
+  auto* popup = frame.root->AddComponent<Harrowind::TQV::WeekendSalePopup>();
+  const auto [view, countdown] = FillSaleFrame(frame, popup, "id_weekend_sale_title", "Weekend Sale", "event_badge_sale");
+  popup->bundleViews.emplace_back(view);
+  popup->timerPanel = countdown;
+  return frame.root;
+}
+
+const std::vector<SaleThemeLook>& SaleThemeLooks() {
+  static const std::vector<SaleThemeLook> looks = {
+      {"FeatureSalePopup", "event_badge_sale", {0.82f, 0.19f, 0.43f}},
+      {"ChristmasSalePopup", "event_badge_christmas", {0.75f, 0.11f, 0.16f}},
+      {"EasterSalePopup", "event_easter_egg", {0.55f, 0.78f, 0.35f}},
+      {"HalloweenSalePopup", "event_badge_halloween", {0.93f, 0.47f, 0.09f}},
+      {"MothersDaySalePopup", "sale_theme_mothersday", {0.93f, 0.55f, 0.72f}},
+      {"NewYearsSalePopup", "sale_theme_newyears", {0.16f, 0.22f, 0.50f}},
+      {"SpookySalePopup", "sale_theme_spooky", {0.38f, 0.22f, 0.55f}},
+      {"ThanksgivingSalePopup", "sale_theme_thanksgiving", {0.66f, 0.36f, 0.13f}},
+      {"ValentinesDaySalePopup", "sale_theme_valentines", {0.86f, 0.13f, 0.29f}},
+  };
+  return looks;
+}
+
+namespace {
+
+template <typename Popup>
+Harrowind::TQV::FeatureSalePopup* AddFeatureSale(Engine::GameObject* root) {
+  return root->AddComponent<Popup>();
+}
+
+Harrowind::TQV::FeatureSalePopup* AddThemeClass(Engine::GameObject* root, const std::string& popupClass) {
+  using namespace Harrowind::TQV;
+  if (popupClass == "ChristmasSalePopup") return AddFeatureSale<ChristmasSalePopup>(root);
+  if (popupClass == "EasterSalePopup") return AddFeatureSale<EasterSalePopup>(root);
+  if (popupClass == "HalloweenSalePopup") return AddFeatureSale<HalloweenSalePopup>(root);
+  if (popupClass == "MothersDaySalePopup") return AddFeatureSale<MothersDaySalePopup>(root);
+  if (popupClass == "NewYearsSalePopup") return AddFeatureSale<NewYearsSalePopup>(root);
+  if (popupClass == "SpookySalePopup") return AddFeatureSale<SpookySalePopup>(root);
+  if (popupClass == "ThanksgivingSalePopup") return AddFeatureSale<ThanksgivingSalePopup>(root);
+  if (popupClass == "ValentinesDaySalePopup") return AddFeatureSale<ValentinesDaySalePopup>(root);
+  return AddFeatureSale<FeatureSalePopup>(root);
+}
+
+}  // namespace
+
+Engine::GameObject* BuildFeatureSalePopup(const SaleThemeLook& look) {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame(look.popupClass, kSalePopupSize);
+  Harrowind::TQV::FeatureSalePopup* popup = AddThemeClass(frame.root, look.popupClass);
+  // The theme's colour on the title banner; the sale's own title is written over the fallback.
+  if (frame.banner != nullptr)
+    if (auto* image = frame.banner->GetComponent<Engine::Image>()) image->color = look.tint;
+  const auto [view, countdown] = FillSaleFrame(frame, popup, "id_featured_sale_title", "Special Sale", look.picture);
+  popup->titleTextList.emplace_back(frame.title);
+  popup->bundleViews.emplace_back(view);
+  popup->timerPanel = countdown;
+  return frame.root;
+}
+
 namespace {
 
 // A round alert button with its countdown under it.
@@ -290,6 +401,10 @@ Harrowind::TQV::SalesAlertController* BuildSalesAlerts(Engine::Transform* parent
 
 void Register(PrefabGroup& group) {
   UISystem::PopupTemplates::Add(group, "StarterPackMultiPopup", BuildStarterPackMultiPopup);
+  UISystem::PopupTemplates::Add(group, "StarterPackPopup", BuildStarterPackPopup);
+  UISystem::PopupTemplates::Add(group, "WeekendSalePopup", BuildWeekendSalePopup);
+  for (const SaleThemeLook& look : SaleThemeLooks())
+    UISystem::PopupTemplates::Add(group, look.popupClass, [look] { return BuildFeatureSalePopup(look); });
   if (!Engine::Templates::Has(FeatureSaleTimerTemplate)) Engine::Templates::Register(FeatureSaleTimerTemplate, BuildFeatureSaleTimer);
   UISystem::PopupTemplates::Add(group, "MagicPotPopup", BuildMagicPotPopup);
   UISystem::PopupTemplates::Add(group, "MagicPotFillPopup", BuildMagicPotFillPopup);

@@ -3,6 +3,9 @@
 // coupon's hint and reward popups and store tile, the starter pack's popup, and on the menu the
 // pot's widget with its handler and the sale alerts.
 #include "foundation/core/PrefabGroup.h"
+#include <vector>
+
+#include "platform/engine/Color.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Vector2.h"
 
@@ -30,6 +33,16 @@ Engine::GameObject* BuildCoinCouponView();
 KTZ::TQV::MagicPot::MagicPotHandler* BuildMagicPotWidget(Engine::Transform* parent, Engine::Vector2 offset);
 
 Engine::GameObject* BuildStarterPackMultiPopup();
+Engine::GameObject* BuildStarterPackPopup();
+Engine::GameObject* BuildWeekendSalePopup();
+// The featured-sale popup of a theme: its class, its colour and its picture.
+struct SaleThemeLook {
+  const char* popupClass;
+  const char* picture;
+  Engine::Color tint;
+};
+const std::vector<SaleThemeLook>& SaleThemeLooks();
+Engine::GameObject* BuildFeatureSalePopup(const SaleThemeLook& look);
 // The alerts at the offset under the parent.
 Harrowind::TQV::SalesAlertController* BuildSalesAlerts(Engine::Transform* parent, Engine::Vector2 offset);
 

@@ -9,9 +9,11 @@ std::shared_ptr<ThemeData>& ThemeData::Instance() {
 
 std::shared_ptr<ThemeData> ThemeData::LoadBuiltIn() {
   auto data = std::make_shared<ThemeData>();
-  // One theme per featured-sale Theme the calendar uses; all share the featured-sale screens.
+  // The seasons share the plain featured-sale popup; each holiday has its own.
   for (const char* id : {"Spring", "Summer", "Autumn", "Winter"})
     data->Themes.push_back({id, "FeatureSalePopup", "Prefabs/StorePackFeatureSale", "Prefabs/FeatureSaleTimer"});
+  for (const char* id : {"Christmas", "Easter", "Halloween", "MothersDay", "NewYears", "Spooky", "Thanksgiving", "ValentinesDay"})
+    data->Themes.push_back({id, std::string(id) + "SalePopup", "Prefabs/StorePackFeatureSale", "Prefabs/FeatureSaleTimer"});
   return data;
 }
 

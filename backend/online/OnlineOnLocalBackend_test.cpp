@@ -318,3 +318,70 @@ TEST_F(OnLocalBackend, PurchasesConsumesUnlocksAndLeaderboardsChangeTheAccount) 
 }
 
 }  // namespace
+
+namespace {
+
+// The grants the account pays by its own records: the coupon's second grant once per redeemed
+// purchase while the stored coupon runs; the pot's coins only reported; the gold cart's coins once
+// a day while its purchase runs. The client's quantity counts for nothing.
+TEST_F(OnLocalBackend, RewardGrantsFollowTheAccountsOwnRecords) {
+  auto online = NewOnline();
+  ASSERT_TRUE(LogIn(*online));
+  const auto grant = [&](IAccountService& service, const std::string& rewardId) {
+    std::optional<PlayFabServiceResponse<M::GrantRewardResult>> answer;
+    M::GrantRewardRequest request;
+    request.RewardId = rewardId;
+    request.Quantity = 100000;
+    service.GrantReward(request, [&](const auto& r) { answer = r; });
+    EXPECT_TRUE(Wait([&] { return answer.has_value(); }));
+    return answer.value_or(PlayFabServiceResponse<M::GrantRewardResult>{});
+  };
+  // Nothing bought: no coupon coins, no gold cart, a pot of nothing.
+  EXPECT_FALSE(grant(*online, "CoinsCoupon").IsSuccess());
+  EXPECT_FALSE(grant(*online, "GoldCartDailyReward").IsSuccess());
+  EXPECT_FALSE(grant(*online, "Anything").IsSuccess());
+  const auto empty = grant(*online, "MagicPotCoins");
+  ASSERT_TRUE(empty.IsSuccess() && empty.Result && empty.Result->AddCurrency);
+  EXPECT_EQ(empty.Result->AddCurrency->BalanceChange, 0);
+  online.reset();
+  server.reset();
+
+  // The records a redeemed purchase leaves: 1000 coins bought with a running coupon, a pot of 130
+  // paid with its purchase, a gold cart bought an hour ago.
+  const auto soon = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count() + 3600;
+  for (const auto& entry : fs::directory_iterator(accounts)) {
+    std::ifstream in(entry.path());
+    auto account = Testing::BackendTestServer::Json::parse(in, nullptr, false);
+    in.close();
+    if (!account.is_object()) continue;
+    const auto record = [](const std::string& value) { return Testing::BackendTestServer::Json{{"Value", value}}; };
+    account["ReadOnlyData"]["LastIAPRedeemed"] = record(R"({"Coins": 1000, "Doubled": false, "PotCoins": 130})");
+    const std::time_t hourAgo = std::time(nullptr) - 3600;
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&hourAgo));
+    account["ReadOnlyData"]["GoldCartPurchaseDate"] = record(date);
+    account["UserData"]["CoinsCoupon"] =
+        record(R"({"CoinCouponEnable": true, "CoinsCouponEndDate": )" + std::to_string(soon) + "}");
+    std::ofstream(entry.path()) << account.dump();
+  }
+  server = std::make_unique<Testing::LocalBackendServer>(Testing::LocalBackendServer::Options{0, accounts.string(), "", false});
+  online = NewOnline();
+  ASSERT_TRUE(LogIn(*online));
+  const int32_t start = Inventory(*online).first.at("CO");
+
+  const auto coupon = grant(*online, "CoinsCoupon");
+  ASSERT_TRUE(coupon.IsSuccess() && coupon.Result && coupon.Result->AddCurrency);
+  EXPECT_EQ(coupon.Result->AddCurrency->BalanceChange, 1000);
+  EXPECT_FALSE(grant(*online, "CoinsCoupon").IsSuccess()) << "twice for one purchase";
+  const auto pot = grant(*online, "MagicPotCoins");
+  ASSERT_TRUE(pot.IsSuccess() && pot.Result && pot.Result->AddCurrency);
+  EXPECT_EQ(pot.Result->AddCurrency->BalanceChange, 130);
+  const auto cart = grant(*online, "GoldCartDailyReward");
+  ASSERT_TRUE(cart.IsSuccess() && cart.Result && cart.Result->AddCurrency);
+  const int32_t daily = cart.Result->AddCurrency->BalanceChange;
+  EXPECT_GT(daily, 0);
+  EXPECT_FALSE(grant(*online, "GoldCartDailyReward").IsSuccess()) << "twice in a day";
+  EXPECT_EQ(Inventory(*online).first.at("CO"), start + 1000 + daily) << "the pot's coins came with its purchase";
+}
+
+}  // namespace

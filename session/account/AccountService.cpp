@@ -243,11 +243,12 @@ void AccountService::AddLives(int32_t amount, Callback<AddLivesResult> onRespons
 }
 void AccountService::GetUserInventory(Callback<GetUserInventoryResult> onResponse) {
   Impl().GetUserInventory([onResponse = std::move(onResponse)](const PlayFabServiceResponse<GetUserInventoryResult>& response) {
-    // The caller's reply first: the session loads the items before anyone checks them.
-    if (onResponse) onResponse(response);
+    // The reload first, the caller's reply last: the session's balances are reloaded before the
+    // caller looks at them, and a caller that holds the shown coins back for a fly-in keeps them.
     if (response.IsSuccess() && response.Result)
       Rx::MessageBroker::Default().Publish(
           UserInventoryReloaded{&*response.Result, static_cast<int32_t>(response.Result->Inventory.size())});
+    if (onResponse) onResponse(response);
   });
 }
 void AccountService::GetUserReadOnlyData(const std::vector<std::string>& keys, Callback<GetUserDataResult> onResponse) {

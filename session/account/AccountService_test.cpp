@@ -5,6 +5,7 @@
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/rx/MessageBroker.h"
+#include "session/account/UserInventoryReloaded.h"
 #include "session/player/testing/RecordingAccountService.h"
 
 namespace {
@@ -25,6 +26,12 @@ class SpendingAccount : public RecordingAccountService {
     PlayFabServiceResponse<Models::RefillLivesResult> response;
     if (fail) response.error = PlayFabServiceError{};
     else response.Result = Models::RefillLivesResult{};
+    if (onResponse) onResponse(response);
+  }
+  void GetUserInventory(Callback<PlayFab::ClientModels::GetUserInventoryResult> onResponse) override {
+    PlayFabServiceResponse<PlayFab::ClientModels::GetUserInventoryResult> response;
+    if (fail) response.error = PlayFabServiceError{};
+    else response.Result = PlayFab::ClientModels::GetUserInventoryResult{};
     if (onResponse) onResponse(response);
   }
 };
@@ -126,6 +133,26 @@ TEST_F(Facade, OpeningAContainerRemovesItLocallyFirst) {
   unlock.PlayFabRequest.ContainerItemInstanceId = "chest-1";
   facade.UnlockItemContainer(unlock, nullptr);  // the recording account answers nothing
   EXPECT_EQ(calls, std::vector<std::string>{"remove chest-1"});
+}
+
+// The session reloads its balances from the broadcast; a caller that then sets the shown coins
+// back for a fly-in must come after it, or the fly-in counts its coins on top of the new balance.
+TEST_F(Facade, AnInventoryReadIsBroadcastBeforeTheCallerHearsIt) {
+  auto& facade = AccountService::Instance();
+  facade.SetAccountServiceType(Type::Offline);
+  auto subscription = Rx::MessageBroker::Default().Receive<UserInventoryReloaded>().Subscribe(
+      [&](const UserInventoryReloaded& message) { log.push_back(message.result ? "reloaded" : "reloaded empty"); });
+  for (const bool fail : {false, true}) {
+    log.clear();
+    account->fail = fail;
+    facade.GetUserInventory([&](const auto& r) { log.push_back(r.IsSuccess() ? "callback ok" : "callback failed"); });
+    if (fail) {
+      EXPECT_EQ(log, std::vector<std::string>{"callback failed"});
+    } else {
+      EXPECT_EQ(log, (std::vector<std::string>{"reloaded", "callback ok"}));
+    }
+  }
+  subscription.Dispose();
 }
 
 }  // namespace

@@ -166,6 +166,20 @@ class StorePopupTest : public UISystem::Testing::PopupTest {
       if (auto* popup = dynamic_cast<T*>(it->popup.get())) return popup;
     return nullptr;
   }
+  // Shows the popup of the class, `before` running on it as it is made; null when it is no T.
+  template <typename T>
+  T* ShowAs(const std::string& className, std::shared_ptr<ArgBundle> args = nullptr, std::function<void(T*)> before = nullptr) {
+    T* popup = nullptr;
+    manager->ShowPopup(
+        className,
+        [&](UISystem::UIBasePopup* shown) {
+          popup = dynamic_cast<T*>(shown);
+          if (popup && before) before(popup);
+        },
+        std::move(args), false);
+    runtime.RunFrames(3);
+    return popup;
+  }
   bool IsOpen(const std::string& className) const {
     for (const auto& dialog : manager->OPEN_DIALOGS)
       if (dialog.popup && dialog.className.find(className) != std::string::npos) return true;

@@ -473,9 +473,58 @@ struct LocalBackendServer::Impl {
       Add(account, code, amount);
       return Json{{"Currencies", {{code, Currency(account, code, amount)}}}};
     }
+    if (name == "GrantReward") return GrantReward(account, *Text(p, "RewardId", true));
     if (name == "CheckDuplicateLogin") return true;
     // Every other function succeeds and grants nothing.
     return Json::object();
+  }
+
+  // By the account's own records, as offline: the gold cart's coins of the day while its purchase
+  // runs; the coupon's second grant of the last redeemed purchase's coins, once, while the stored
+  // coupon is active; the coin pot's coins only reported, as they came with its purchase. The
+  // client's quantity counts for nothing.
+  Json GrantReward(Json& account, const std::string& rewardId) {
+    const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    Json& readOnly = account["ReadOnlyData"];
+    const auto stored = [](const Json& data, const char* key) -> std::optional<std::string> {
+      if (!data.is_object() || !data.contains(key) || !data[key].is_object()) return std::nullopt;
+      return data[key].value("Value", "");
+    };
+    if (rewardId == "GoldCartDailyReward") {
+      const Json constants = Table("TitleConstants");
+      const int32_t coins = constants.is_object() ? constants.value("GoldCartDailyReward", 0) : 0;
+      const int32_t days = constants.is_object() ? constants.value("GoldCartActiveDays", 0) : 0;
+      const auto bought = UtcSeconds(stored(readOnly, "GoldCartPurchaseDate").value_or(""));
+      if (!bought || now < *bought || now > *bought + int64_t{days} * 86400) return CustomError(1100, "no running gold cart purchase");
+      const auto last = UtcSeconds(stored(readOnly, "GoldCartDailyClaimDate").value_or(""));
+      if (last && now < *last + 86400) return CustomError(1100, "the day's gold cart coins are paid");
+      Add(account, "CO", coins);
+      readOnly["GoldCartDailyClaimDate"] = {{"Value", Now()}, {"LastUpdated", Now()}, {"Permission", "Private"}};
+      return Json{{"AddCurrency", Currency(account, "CO", coins)}};
+    }
+    Json last = Json::parse(stored(readOnly, "LastIAPRedeemed").value_or("{}"), nullptr, false);
+    if (!last.is_object()) return CustomError(1100, "the last purchase does not read");
+    if (rewardId == "MagicPotCoins") return Json{{"AddCurrency", Currency(account, "CO", last.value("PotCoins", 0))}};
+    if (rewardId != "CoinsCoupon") return CustomError(1100, "no reward " + rewardId);
+    const Json coupon = Json::parse(stored(account["UserData"], "CoinsCoupon").value_or("{}"), nullptr, false);
+    const bool active = coupon.is_object() && coupon.value("CoinCouponEnable", false) && coupon.value("CoinsCouponEndDate", int64_t{0}) > now;
+    const int32_t coins = last.value("Coins", 0);
+    if (!active || coins <= 0 || last.value("Doubled", true)) return CustomError(1100, "no coupon coins for the last purchase");
+    last["Doubled"] = true;
+    readOnly["LastIAPRedeemed"] = {{"Value", last.dump()}, {"LastUpdated", Now()}, {"Permission", "Private"}};
+    Add(account, "CO", coins);
+    return Json{{"AddCurrency", Currency(account, "CO", coins)}};
+  }
+
+  // "2027-03-01T12:00:00..." as seconds since the epoch (UTC); none for another text.
+  static std::optional<int64_t> UtcSeconds(const std::string& text) {
+    std::tm tm{};
+    if (text.size() < 19 || std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour,
+                                        &tm.tm_min, &tm.tm_sec) != 6)
+      return std::nullopt;
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
+    return static_cast<int64_t>(timegm(&tm));
   }
 
   // A function's refusal in the game's envelope, marked for RunFunction's caller.

@@ -5,8 +5,8 @@
 // keeps player data, read-only data, currencies, inventory and statistics; it serves the title
 // data and the catalogue of the built-in tables; purchases, consumes and container unlocks change
 // the inventory; the game's cloud functions answer in the game's envelope with the rules of the
-// offline account (level results, lives, spends, extra moves; the rest succeed with no data); a
-// level result's spell books count on the weekly and the country leaderboards.
+// offline account (level results, lives, spends, extra moves, reward grants; the rest succeed with
+// no data); a level result's spell books count on the weekly and the country leaderboards.
 // CheatAddCurrency lets a client choose its coins, so it answers only with debug grants on.
 //
 // Every request is checked before use: an unknown ticket or token, a body that is no object, a

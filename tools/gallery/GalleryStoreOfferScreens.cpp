@@ -1,6 +1,7 @@
 // The offers around the store: the coin pot's widget on the menu, its popup with the bar between
 // the threshold and the capacity, its fill after a win and its how-to-play, and the coins
-// coupon's tile in the shop and its hint.
+// coupon's tile in the shop and its hint; the featured sale in two themes, one item marked
+// bought, and the weekend sale with its previous price.
 #include <string>
 
 #include "foundation/data/TimestampHelper.h"
@@ -10,6 +11,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "store/MagicPotHandler.h"
+#include "store/SalePopups.h"
 #include "store/StorePopup.h"
 #include "store/records/CoinsCouponData.h"
 #include "store/records/MagicPotPlayerData.h"
@@ -74,6 +76,35 @@ void LeaveCoupon() {
   if (hub != nullptr && hub->playerData) hub->playerData->GetCoinsCoupon() = {};
 }
 
+// The calendar's featured summer sale, its bundle bought or not.
+constexpr const char* kFeaturedSale = "summer_featured_2027";
+constexpr const char* kFeaturedItem = "dwimbles.bundle.summer";
+
+ArgBundle FeaturedSale() {
+  ArgBundle args;
+  args.PutString(Harrowind::TQV::FeatureSalePopup::ArgKey_SaleId, kFeaturedSale);
+  return args;
+}
+
+void ForgetFeaturedSale() {
+  if (PlayerData* player = Player()) player->SalesTracking.Sales.erase(kFeaturedSale);
+}
+
+// A weekend event an hour from its end with nothing bought.
+class GalleryWeekend : public Harrowind::TQV::IWeekendSaleEvent {
+ public:
+  bool HasPurchasedItem(const std::string&) const override { return false; }
+  void PurchaseItem(const std::string&) override {}
+  int64_t TimeSeconds() const override { return 3600 + 25 * 60; }
+};
+
+void StartWeekend() {
+  static GalleryWeekend weekend;
+  Harrowind::TQV::WeekendSalePopup::EventFinder() = [] { return &weekend; };
+}
+
+void EndWeekend() { Harrowind::TQV::WeekendSalePopup::EventFinder() = nullptr; }
+
 template <typename T>
 T* TopPopup() {
   UISystem::UIPopupManager* manager = UISystem::UIPopupManager::Current();
@@ -129,6 +160,22 @@ void AddStoreOfferScreens(GalleryScreens& screens) {
                  co_await stage.Seconds(1.0f);
                },
                LeaveCoupon});
+  screens.Add({"featured_sale_christmas_bought", "A featured sale in the Christmas theme, its item bought in this sale",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 if (PlayerData* player = Player()) player->SalesTracking.TrackFeatureSaleItemPurchase(kFeaturedSale, kFeaturedItem);
+                 co_await stage.OpenPopup("ChristmasSalePopup", FeaturedSale());
+               },
+               ForgetFeaturedSale});
+  screens.Add({"featured_sale_valentines", "A featured sale in the Valentine's Day theme with its countdown", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("ValentinesDaySalePopup", FeaturedSale()); }});
+  screens.Add({"weekend_sale_popup", "The weekend sale's pack with its listed price struck through and its countdown",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 StartWeekend();
+                 co_await stage.OpenPopup("WeekendSalePopup");
+               },
+               EndWeekend});
 }
 
 }  // namespace Dwimbles::Gallery
