@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/view/CameraManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Transform.h"
@@ -24,6 +25,8 @@ TEST(OverlayUIPosition, PlacesTheElementOverItsTargetPlusTheOffset) {
   cameraObject->tag = "MainCamera";
   cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
   cameraObject->AddComponent<Engine::Camera>();
+  // The placement asks the camera registry for the current camera.
+  cameraObject->AddComponent<Harrowind::module::camera::CameraManager>();
   auto* canvasRect = Engine::CreateUiObject("Canvas");
   canvasRect->gameObject()->AddComponent<Engine::Canvas>();
   Engine::Canvas::ForceUpdateCanvases();

@@ -418,6 +418,7 @@ TEST(WordWrapTextMesh, BreaksBeforeWordsThatDoNotFitAndEndsEveryLine) {
   EXPECT_EQ(label->text, "ab\ncd\n");
   wrap->SetWidth(100.0f);
   EXPECT_EQ(label->text, "ab\ncd\n\n");
+  wrap->SetWidth(6.0f);
   wrap->SetText("aa bb cc");
   EXPECT_EQ(label->text, "aa bb\ncc\n");
   wrap->SetText("");
