@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/core/TestLogCapture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Transform.h"
@@ -11,6 +10,7 @@
 #include "platform/engine/scene2d/Collider2D.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
 #include "session/hub/GameData.h"
+#include "session/hub/LoadingScreen.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using Harrowind::TQV::ShopUIButton;
 TEST(ShopUI, RunsTheCommandOfTheButtonReleasedOnOnly) {
   Engine::HeadlessRuntime runtime;
   Engine::Input::ResetInputAxes();
-  Engine::GameObject::Create("GameData")->AddComponent<GameData>();
+  GameData* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
   auto* cameraObject = Engine::GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
   cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
@@ -41,18 +41,18 @@ TEST(ShopUI, RunsTheCommandOfTheButtonReleasedOnOnly) {
     Engine::Input::SimulateTouch(0, phase, {p.x, p.y});
     runtime.RunFrames(1);
   };
-  const std::string loadAttempt = "Couldn't load WorldMap: LoadingScreen not found.";
+  ASSERT_NE(hub->load(), nullptr);
+  auto loadingTheMap = [hub] { return hub->load()->LoadingNewScene(); };
 
-  Harrowind::Utilities::Testing::TestLogCapture log;
   touch(Engine::TouchPhase::Began, -1.5f);
   EXPECT_EQ(back->State(), Harrowind::TQV::SpriteButton::EButtonState::Down);
   touch(Engine::TouchPhase::Ended, 1.5f);
-  EXPECT_FALSE(log.Has(loadAttempt, Engine::LogType::Error)) << "released on another button";
+  EXPECT_FALSE(loadingTheMap()) << "released on another button";
   EXPECT_EQ(back->State(), Harrowind::TQV::SpriteButton::EButtonState::Up);
 
   touch(Engine::TouchPhase::Began, -1.5f);
   touch(Engine::TouchPhase::Ended, -1.4f);
-  EXPECT_TRUE(log.Has(loadAttempt, Engine::LogType::Error)) << "back to the map asks the hub for the map";
+  EXPECT_TRUE(loadingTheMap()) << "back to the map asks the hub for the map";
   EXPECT_EQ(back->State(), Harrowind::TQV::SpriteButton::EButtonState::Up);
 }
 
