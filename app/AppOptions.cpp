@@ -81,6 +81,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   app.add_flag("--debug", options.debug, "Debug mode: the in-level debug menu and debug taps (also the console's \"debug on\")");
   app.add_option("--network", options.network, "off: pings go unanswered (default: the setting \"network\", else on)")
       ->check(CLI::IsMember({"on", "off"}));
+  app.add_option("--links", options.links, "off: every web page or store page the game opens fails and is logged")
+      ->check(CLI::IsMember({"on", "off"}));
   auto* editorOption = app.add_flag("--editor", options.editor, "Open the level editor instead of the game (level-design mode)");
   app.add_option("--gallery", options.gallery, "Draw every screen and popup offscreen into this folder, then quit")
       ->type_name("DIR");

@@ -54,6 +54,8 @@ struct AppOptions {
   bool debug = false;
   // "on" or "off"; empty: the stored setting "network", else on. Off, no ping is answered.
   std::string network;
+  // "on" or "off". Off, every page the game opens (store page, survey, privacy) fails and is logged.
+  std::string links;
   // The level editor instead of the game: the run is the development environment.
   bool editor = false;
   // Headless: the screen gallery's folder; empty for no gallery.

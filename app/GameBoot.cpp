@@ -17,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/net/Ping.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
 #include "foundation/data/TimestampHelper.h"
@@ -133,6 +134,13 @@ void BootGame(const AppOptions& options) {
   Vendors::StoreReview::SetMode(options.review == "fail" ? Vendors::StoreReview::Mode::Fail : Vendors::StoreReview::Mode::Normal);
 
   Engine::Ping::SetNetworkEnabled((options.network.empty() ? Engine::PlayerPrefs::GetString("network", "on") : options.network) != "off");
+  if (options.links == "off") {
+    // Replaces the window's opener too: the run never leaves the game for a browser or store.
+    Engine::Application::SetURLOpener([](const std::string& url) {
+      std::cout << "dwimbles: links are off, " << url << " was not opened" << std::endl;
+      Engine::Debug::LogWarning("Links are off: " + url + " was not opened.");
+    });
+  }
   if (options.logConsole) InstallLogConsole();
   GameData::IsDebugMode = options.debug;
   DebugSaveAccount::debugRun = options.debug;

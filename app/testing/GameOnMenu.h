@@ -41,6 +41,7 @@ class GameOnMenu : public ::testing::Test {
     AppOptions options;
     options.dataDir = dataDir;
     options.seed = 7;
+    AdjustOptions(options);
     GiveConsent(options.dataDir);
     Harrowind::TQV::TutorialManager::isEnabled = false;
     BootGame(options);
@@ -63,6 +64,8 @@ class GameOnMenu : public ::testing::Test {
     }
     return Harrowind::TQV::MainMenuPopup::Instance();
   }
+  // A test's own command-line options for the boot.
+  virtual void AdjustOptions(AppOptions& /*options*/) {}
   static UISystem::UIPopupManager* Popups() { return UISystem::UIPopupManager::Current(); }
   // The top popup once it is a T and its open animation has played; null when it never came.
   template <typename T>

@@ -5,7 +5,9 @@
 #include "platform/engine/audio/AudioDevice.h"
 #include "session/hub/SessionTestSupport.h"
 #include "session/player/Preferences.h"
+#include "platform/engine/Templates.h"
 #include "ui/framework/presentation/BackgroundAudioTrack.h"
+#include "ui/framework/presentation/SimpleMusicManager.h"
 #include "ui/framework/presentation/SoundController.h"
 
 namespace {
@@ -94,6 +96,29 @@ TEST_F(AudioComponentsTest, TracksPickByLevelKind) {
   track.isMiniGame = true;
   track.mingameClip = Clip("mini");
   EXPECT_EQ(track.AssaignAudioClip(ELevelType::BossAttack), track.mingameClip);
+}
+
+TEST_F(AudioComponentsTest, SimpleMusicManagerTakesTheMusicSwitchOnceAndFeedsTheFader) {
+  GameData* hub = StartHub();
+  ASSERT_NE(hub, nullptr);
+  Engine::Templates::Register("TestMusicTrack", [] {
+    auto* go = Engine::GameObject::Create("Track");
+    go->AddComponent<Engine::AudioSource>();
+    return go;
+  });
+  hub->preferences->SetIsMusicEnabled(false);
+  Engine::GameObject* owner = Engine::GameObject::Create("Music");
+  auto* fader = owner->AddComponent<MusicContainer>();
+  owner->AddComponent<SimpleMusicManager>()->musicTrack = "TestMusicTrack";
+  Engine::GameObject* bare = Engine::GameObject::Create("NoFader");
+  bare->AddComponent<SimpleMusicManager>()->musicTrack = "TestMusicTrack";
+  runtime.RunFrames(1);
+  ASSERT_NE(fader->source.get(), nullptr);
+  EXPECT_FALSE(fader->source->enabled());
+  // Not followed later.
+  hub->preferences->SetIsMusicEnabled(true);
+  runtime.RunFrames(1);
+  EXPECT_FALSE(fader->source->enabled());
 }
 
 }  // namespace
