@@ -1,6 +1,10 @@
-// The log console docked at the foot of the menu.
+// The log console docked at the foot of the menu; the level's debug windows and frame rate.
 #include "foundation/diagnostics/Log.h"
+#include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/GameObject.h"
+#include "session/hub/GameData.h"
+#include "tools/debug/HUDFPS.h"
+#include "tools/debug/MatchThreeGameDebugMenu.h"
 #include "tools/gallery/GalleryScreens.h"
 #include "tools/gallery/GalleryStage.h"
 
@@ -30,6 +34,31 @@ void CloseConsole() {
   if (Log* log = Log::Instance()) Engine::Object::DestroyImmediate(log->gameObject());
 }
 
+namespace M3 = Harrowind::TQV::MatchThree;
+
+// Both debug windows over the running level, the drops panel's list open, and the frame rate
+// below them where it hides neither.
+Engine::Routine OpenDebugMenu(GalleryStage& stage) {
+  GameData::IsDebugMode = true;
+  M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
+  auto* menu = game != nullptr ? game->GetComponent<M3::MatchThreeGameDebugMenu>() : nullptr;
+  if (menu == nullptr) co_return;
+  menu->SetEnabled(true);
+  menu->devMode = M3::MatchThreeGameDebugMenu::DebugMenu::Drops;
+  auto* rate = Engine::GameObject::Create("Gallery FPS")->AddComponent<HUDFPS>();
+  co_await stage.Seconds(0.6f);
+  if (menu->dropDownPowerUps) menu->dropDownPowerUps->show = true;
+  rate->startRect.y = 1000.0f;
+  co_await stage.Seconds(0.6f);
+}
+
+void CloseDebugMenu() {
+  GameData::IsDebugMode = false;
+  if (M3::MatchThreeGame* game = M3::MatchThreeGame::Instance())
+    if (auto* menu = game->GetComponent<M3::MatchThreeGameDebugMenu>()) menu->SetEnabled(false);
+  if (Engine::GameObject* rate = Engine::GameObject::Find("Gallery FPS")) Engine::Object::DestroyImmediate(rate);
+}
+
 }  // namespace
 
 void AddDiagnosticsScreens(GalleryScreens& screens) {
@@ -49,6 +78,8 @@ void AddDiagnosticsScreens(GalleryScreens& screens) {
                  co_await stage.Seconds(0.2f);
                },
                CloseConsole});
+  screens.Add({"level_debug_menu", "A level in debug mode: the read-out window, the drops panel with its list open, the frame rate",
+               GalleryPlace::Level, OpenDebugMenu, CloseDebugMenu});
 }
 
 }  // namespace Dwimbles::Gallery
