@@ -194,14 +194,16 @@ TEST_F(DebugToolsWindow, APopupTestRunIsClosedByMouseAndTheMenuFollows) {
       what = "MessageBox";
     } else if (UISystem::UIBasePopup* top = Popups() != nullptr ? Popups()->getTopMostPopup(false) : nullptr) {
       if (auto* lost = dynamic_cast<LostConnectionPopup*>(top)) {
-        button = lost->tryAgainButton.get();
+        // Without a retry the notice offers "Continue", which also answers the try-again listener.
+        button = lost->tryAgainButton && lost->tryAgainButton->gameObject()->activeInHierarchy() ? lost->tryAgainButton.get()
+                                                                                                 : lost->continueButton.get();
         what = "LostConnectionPopup";
       } else if (auto* confirm = dynamic_cast<Harrowind::TQV::GenericConfirmPopup*>(top)) {
         button = confirm->YesButton.get();
         what = "GenericConfirmPopup";
       }
     }
-    if (button == nullptr || !button->gameObject()->activeInHierarchy()) continue;
+    if (button == nullptr || !button->gameObject()->activeInHierarchy() || !button->IsInteractable()) continue;
     runtime.AdvanceTime(1.0);  // its open animation
     runtime.RunFrames(2);
     seen.push_back(what);

@@ -164,9 +164,11 @@ TEST_F(DebugMenuTest, AShiftTapAfterChoosingASmallBombPutsOneOnTheTappedTile) {
   ASSERT_EQ(LivePowerTiles(EBlockType::PowerTileSmallBomb), 0);
   Engine::Input::SimulateKey(Engine::KeyCode::LeftShift, true);
   rig.runtime.RunFrames(1);
-  rig.board->OnTouchDown(target);
-  rig.board->OnTouchUp(target);
+  rig.board->OnTouchEvent(Engine::TouchPhase::Began, cell.x(), cell.y());
+  rig.board->OnTouchEvent(Engine::TouchPhase::Ended, cell.x(), cell.y());
   Engine::Input::SimulateKey(Engine::KeyCode::LeftShift, false);
+  // The gift flies the bomb in before the board settles again.
+  rig.runtime.AdvanceTime(3.0);
   ASSERT_TRUE(rig.Settle(Budget));
   MatchThreeBlock* tile = rig.board->GetBlock(cell);
   ASSERT_NE(tile, nullptr);

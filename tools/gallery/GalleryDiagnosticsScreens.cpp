@@ -1,10 +1,16 @@
-// The log console docked at the foot of the menu; the level's debug windows and frame rate.
+// The log console docked at the foot of the menu; the level's debug windows and frame rate; the
+// tester's sample popups and the content test's error box.
+#include <functional>
+
 #include "foundation/diagnostics/Log.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/GameObject.h"
 #include "session/hub/GameData.h"
 #include "tools/debug/HUDFPS.h"
 #include "tools/debug/MatchThreeGameDebugMenu.h"
+#include "tools/test/TestManger.h"
+#include "ui/framework/popups/MessageBox.h"
+#include "ui/framework/popups/MessageBoxHelper.h"
 #include "tools/gallery/GalleryScreens.h"
 #include "tools/gallery/GalleryStage.h"
 
@@ -59,6 +65,40 @@ void CloseDebugMenu() {
   if (Engine::GameObject* rate = Engine::GameObject::Find("Gallery FPS")) Engine::Object::DestroyImmediate(rate);
 }
 
+constexpr const char* kSamplesName = "Gallery TestManger";
+
+TestManger& Samples() {
+  Engine::GameObject* holder = Engine::GameObject::Find(kSamplesName);
+  if (holder == nullptr) holder = Engine::GameObject::Create(kSamplesName);
+  TestManger* samples = holder->GetComponent<TestManger>();
+  return samples != nullptr ? *samples : *holder->AddComponent<TestManger>();
+}
+
+void CloseSamples() {
+  if (Engine::GameObject* holder = Engine::GameObject::Find(kSamplesName)) Engine::Object::DestroyImmediate(holder);
+  for (MessageBox* box : Engine::Object::FindObjectsOfType<MessageBox>()) box->Quit(true);
+}
+
+Engine::Routine ShowSamplePopup(GalleryStage& stage) {
+  Samples().Play();
+  co_await stage.Until([] { return GalleryStage::TopPopupIs("Testpopup"); }, "the sample popup");
+  co_await stage.Seconds(0.8f);
+}
+
+Engine::Routine ShowSampleText(GalleryStage& stage) {
+  Samples().Dialog1();
+  co_await stage.Until([] { return GalleryStage::Showing<DialogPopup>() != nullptr; }, "the sample dialog");
+  co_await stage.Seconds(0.8f);
+  GalleryStage::Press(GalleryStage::Showing<DialogPopup>()->yesBtn.get());
+  co_await stage.Seconds(0.3f);
+}
+
+Engine::Routine ShowContentError(GalleryStage& stage) {
+  const std::function<void()> none;
+  Harrowind::TQV::MessageBoxHelper::Show("Habitat Error", "Load fail 2 / 3 : habitat_02", "Quit", none, none, nullptr);
+  co_await stage.Seconds(0.8f);
+}
+
 }  // namespace
 
 void AddDiagnosticsScreens(GalleryScreens& screens) {
@@ -80,6 +120,12 @@ void AddDiagnosticsScreens(GalleryScreens& screens) {
                CloseConsole});
   screens.Add({"level_debug_menu", "A level in debug mode: the read-out window, the drops panel with its list open, the frame rate",
                GalleryPlace::Level, OpenDebugMenu, CloseDebugMenu});
+  screens.Add({"test_sample_popup", "The tester's sample popup with its book and task buttons", GalleryPlace::Menu,
+               ShowSamplePopup, CloseSamples});
+  screens.Add({"test_sample_text", "The tester's sample dialog, its yes showing the sample text", GalleryPlace::Menu,
+               ShowSampleText, CloseSamples});
+  screens.Add({"test_content_error", "The content test's box for a habitat that failed to load", GalleryPlace::Menu,
+               ShowContentError, CloseSamples});
 }
 
 }  // namespace Dwimbles::Gallery
