@@ -304,10 +304,14 @@ TEST_F(EditorWindow, AMouseRunPutsABlockDrawsAHydrantRoundACornerMarksPatternsSa
   ClickAt(canvas, runtime, CentreOf(beehive));
   ASSERT_TRUE(beehive->isOn());
   ClickAt(canvas, runtime, centre(1, 8));
-  const auto& hive = editor->GetEditableBlock({1, 8})->MiddleBlock();
-  ASSERT_TRUE(hive);
+  const auto ownerAt = [&](int32_t x, int32_t y) {
+    const auto& group = editor->GetEditableBlock({x, y})->MiddleBlock();
+    return group ? group->Owner() : nullptr;
+  };
+  ASSERT_NE(ownerAt(1, 8), nullptr);
+  EXPECT_EQ(editor->GetEditableBlock({1, 8})->MiddlePiece().blockType, EBlockType::Beehive);
   for (const auto& [x, y] : {std::pair{2, 8}, std::pair{1, 7}, std::pair{2, 7}})
-    EXPECT_EQ(editor->GetEditableBlock({x, y})->MiddleBlock(), hive) << x << "," << y;
+    EXPECT_EQ(ownerAt(x, y), ownerAt(1, 8)) << x << "," << y;
 
   Engine::Toggle* hydrant = slotOf(EBlockType::FireHydrant);
   ASSERT_NE(hydrant, nullptr);
@@ -384,7 +388,8 @@ TEST_F(EditorWindow, AMouseRunPutsABlockDrawsAHydrantRoundACornerMarksPatternsSa
   PressGui(Engine::GuiControlType::Button, "Load");
   runtime.RunFrames(2);
   EXPECT_EQ(editor->GetEditableBlock({1, 4})->MiddlePiece().blockType, EBlockType::FireHydrant);
-  EXPECT_EQ(editor->GetEditableBlock({2, 7})->MiddleBlock(), editor->GetEditableBlock({1, 8})->MiddleBlock());
+  ASSERT_NE(ownerAt(1, 8), nullptr);
+  EXPECT_EQ(ownerAt(2, 7), ownerAt(1, 8));
   checkPipes();
 
   ClickAt(canvas, runtime, CentreOf(editor->BtnRun.get()));

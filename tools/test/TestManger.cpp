@@ -7,6 +7,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "session/hub/GameManager.h"
@@ -139,7 +140,12 @@ Engine::GameObject* BuildDialogPopup() {
 Engine::GameObject* BuildSampleText() {
   Engine::RectTransform* root = Engine::CreateUiObject(TestManger::SampleTextName);
   root->SetSizeDelta({600.0f, 120.0f});
-  UISystem::BuildLabel(root, "Text", {0.0f, 0.0f}, {600.0f, 120.0f}, L::kTitleFontSize);
+  // Its own canvas: it shows wherever the tester's object stands, over the popups.
+  auto* canvas = root->gameObject()->AddComponent<Engine::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = 30000;
+  Engine::Text* text = UISystem::BuildLabel(root, "Text", {0.0f, 0.0f}, {600.0f, 120.0f}, L::kTitleFontSize);
+  text->color = {0.2f, 0.2f, 0.2f, 1.0f};
   return root->gameObject();
 }
 
