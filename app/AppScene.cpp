@@ -64,6 +64,7 @@
 #include "ui/mainmenu/popups/ConfirmPopupTemplates.h"
 #include "ui/mainmenu/settings/SettingsTabTemplates.h"
 #include "social/leaderboards/LeaderboardTemplates.h"
+#include "tools/test/TestManger.h"
 
 namespace Dwimbles {
 
@@ -245,6 +246,8 @@ void BuildAppMainScene(Engine::Scene&) {
   // The profile with its rename, and the gold cart.
   Harrowind::TQV::ProfileTemplates::Register(*popups->popupPrefabGroup);
   GoldCartTemplates::Register(*popups->popupPrefabGroup);
+  // The developer's sample popups and their sample text.
+  TestScreenTemplates::Register(*popups->popupPrefabGroup);
   manager->EnbaleStory = true;
   if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())
     popups->errorPopups.push_back("GenericConfirmPopup");

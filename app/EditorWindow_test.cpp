@@ -1,11 +1,14 @@
 // The level editor run in the offscreen window: a fresh editor, Level0023 (fences, rubble covers,
 // stone backs) and Level0024 (a beehive and a bed frame over several cells) drawn and checked by
 // pixel; and a mouse run that loads Level0003 from the host panel, switches the middle layer off
-// and on, test-plays the level, swaps two tiles by dragging and comes back through "Return".
+// and on, test-plays the level, swaps two tiles by dragging and comes back through "Return"; and a
+// mouse run that puts a 2x2 beehive, drags a hydrant's pipes round a corner, marks two pattern
+// columns, saves, reloads and test-runs the level, the pipes and bars checked by pixel.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,13 +20,17 @@
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/MatchThreeState.h"
 #include "matchthree/board/blocks/BlockObject.h"
+#include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/gui/GuiOverlay.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "platform/engine/Application.h"
+#include "tools/leveleditor/BlockLibraryWindow.h"
 #include "tools/leveleditor/LevelDesigner.h"
+#include "tools/leveleditor/ToolWindow.h"
 
 namespace Dwimbles {
 namespace {
@@ -111,6 +118,33 @@ class EditorWindow : public ::testing::Test {
     send(SDL_MOUSEBUTTONDOWN, from);
     for (int i = 1; i <= 4; ++i) send(SDL_MOUSEMOTION, from + (to - from) * (static_cast<float>(i) / 4.0f));
     send(SDL_MOUSEBUTTONUP, to);
+  }
+
+  // A press on the first point, the pointer moved through the others (in small steps), a release
+  // on the last.
+  void DragThrough(const std::vector<Engine::Vector2>& points) {
+    Engine::Sdl::SdlInput input = WindowInput(canvas);
+    const auto send = [&](Uint32 type, Engine::Vector2 logical) {
+      const Engine::Vector2 pixel = canvas.device()->ToOutput(logical);
+      SDL_Event event{};
+      event.type = type;
+      if (type == SDL_MOUSEMOTION) {
+        event.motion.x = static_cast<int>(pixel.x);
+        event.motion.y = static_cast<int>(pixel.y);
+        event.motion.state = SDL_BUTTON_LMASK;
+      } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<int>(pixel.x);
+        event.button.y = static_cast<int>(pixel.y);
+      }
+      input.Handle(event);
+      runtime.RunFrames(1);
+    };
+    send(SDL_MOUSEBUTTONDOWN, points.front());
+    for (size_t i = 1; i < points.size(); ++i)
+      for (int k = 1; k <= 3; ++k)
+        send(SDL_MOUSEMOTION, points[i - 1] + (points[i] - points[i - 1]) * (static_cast<float>(k) / 3.0f));
+    send(SDL_MOUSEBUTTONUP, points.back());
   }
 
   std::string dataDir;
@@ -248,6 +282,128 @@ TEST_F(EditorWindow, AMouseRunLoadsTestPlaysAndReturns) {
   EXPECT_EQ(editor->LevelName(), "Level0003");
   EXPECT_TRUE(Shows(*editor->GetEditableBlock({3, 3})->midLayer->gameObject(), Centre(*editor->GetEditableBlock({3, 3}))));
   KeepShot(canvas, "editor_returned.png");
+}
+
+TEST_F(EditorWindow, AMouseRunPutsABlockDrawsAHydrantRoundACornerMarksPatternsSavesReloadsAndRuns) {
+  using Harrowind::TQV::LevelEditor::BlockLibraryWindow;
+  using Harrowind::TQV::LevelEditor::EToolType;
+  using Harrowind::TQV::LevelEditor::ToolWindow;
+  ASSERT_TRUE(canvas.ok());
+  LevelDesigner* editor = Open();
+  ASSERT_NE(editor, nullptr);
+  const auto slotOf = [](EBlockType type) -> Engine::Toggle* {
+    for (const auto& slot : BlockLibraryWindow::Instance()->blockSlots)
+      if (slot && slot->eType() == type && slot->toggle) return slot->toggle.get();
+    return nullptr;
+  };
+  const auto centre = [&](int32_t x, int32_t y) { return Centre(*editor->GetEditableBlock({x, y})); };
+  const float pitch = centre(5, 4).x - centre(4, 4).x;
+
+  Engine::Toggle* beehive = slotOf(EBlockType::Beehive);
+  ASSERT_NE(beehive, nullptr);
+  ClickAt(canvas, runtime, CentreOf(beehive));
+  ASSERT_TRUE(beehive->isOn());
+  ClickAt(canvas, runtime, centre(1, 8));
+  const auto ownerAt = [&](int32_t x, int32_t y) {
+    const auto& group = editor->GetEditableBlock({x, y})->MiddleBlock();
+    return group ? group->Owner() : nullptr;
+  };
+  ASSERT_NE(ownerAt(1, 8), nullptr);
+  EXPECT_EQ(editor->GetEditableBlock({1, 8})->MiddlePiece().blockType, EBlockType::Beehive);
+  for (const auto& [x, y] : {std::pair{2, 8}, std::pair{1, 7}, std::pair{2, 7}})
+    EXPECT_EQ(ownerAt(x, y), ownerAt(1, 8)) << x << "," << y;
+
+  Engine::Toggle* hydrant = slotOf(EBlockType::FireHydrant);
+  ASSERT_NE(hydrant, nullptr);
+  ClickAt(canvas, runtime, CentreOf(hydrant));
+  ASSERT_TRUE(hydrant->isOn());
+  // Right along row 4, then down: the corner at (4, 4).
+  DragThrough({centre(1, 4), centre(2, 4), centre(3, 4), centre(4, 4), centre(4, 3)});
+  runtime.RunFrames(2);
+  KeepShot(canvas, "editor_hydrant_drawn.png");
+  EXPECT_EQ(editor->GetEditableBlock({1, 4})->MiddlePiece().blockType, EBlockType::FireHydrant);
+  // Which sides of a cell its pipe piece reaches, seen by hiding the piece.
+  const auto arms = [&](int32_t x, int32_t y) {
+    Engine::GameObject& pipe = *editor->GetEditableBlock({x, y})->hiddenLayer->gameObject();
+    const Engine::Vector2 at = centre(x, y);
+    const float out = pitch * 0.45f;
+    std::string sides;
+    if (Shows(pipe, at + Engine::Vector2{-out, 0.0f}, 2.0f)) sides += "L";
+    if (Shows(pipe, at + Engine::Vector2{out, 0.0f}, 2.0f)) sides += "R";
+    if (Shows(pipe, at + Engine::Vector2{0.0f, out}, 2.0f)) sides += "T";
+    if (Shows(pipe, at + Engine::Vector2{0.0f, -out}, 2.0f)) sides += "B";
+    return sides;
+  };
+  const auto checkPipes = [&] {
+    EXPECT_EQ(arms(2, 4), "LR");
+    EXPECT_EQ(arms(3, 4), "LR");
+    EXPECT_EQ(arms(4, 4), "LB");  // came in from the left, goes on down
+    EXPECT_EQ(editor->GetEditableBlock({4, 3})->HiddenPiece().GetExtra(3), 4);
+  };
+  checkPipes();
+
+  ToolWindow* tools = ToolWindow::Instance();
+  ASSERT_NE(tools, nullptr);
+  Engine::Toggle* pattern = nullptr;
+  for (const auto& slot : tools->toolSlots)
+    if (slot && slot->Type() == EToolType::Pattern) pattern = slot->Toggle();
+  ASSERT_NE(pattern, nullptr);
+  ClickAt(canvas, runtime, CentreOf(pattern));
+  ASSERT_EQ(tools->SelectedType(), EToolType::Pattern);
+  ClickAt(canvas, runtime, centre(6, 5));
+  ClickAt(canvas, runtime, centre(7, 3));
+  runtime.RunFrames(2);
+  KeepShot(canvas, "editor_pattern_bars.png");
+  EXPECT_EQ(editor->dropPatternsRange[6], 4);
+  EXPECT_EQ(editor->dropPatternsRange[7], 6);
+  // A bar reaches from the board's top down to its cell, and no further.
+  EXPECT_TRUE(Shows(*editor->overlay[6], centre(6, 7)));
+  EXPECT_TRUE(Shows(*editor->overlay[7], centre(7, 4)));
+  EXPECT_FALSE(Shows(*editor->overlay[6], centre(6, 3)));
+
+  const std::string name = "Level0951";
+  // The save goes to the data folder's levels: whatever it wrote there goes again.
+  const std::filesystem::path levels = std::filesystem::path(Engine::Application::dataPath()) / "Levels";
+  const auto written = [&] {
+    std::vector<std::filesystem::path> files;
+    for (const auto& folder : std::filesystem::directory_iterator(levels))
+      for (const char* extension : {".json", ".bytes"})
+        if (std::filesystem::exists(folder.path() / (name + extension))) files.push_back(folder.path() / (name + extension));
+    return files;
+  };
+  ASSERT_TRUE(written().empty());
+  struct Remove {
+    std::function<std::vector<std::filesystem::path>()> files;
+    ~Remove() {
+      for (const auto& file : files()) std::filesystem::remove(file);
+    }
+  } cleanup{written};
+  editor->SetLevelName(name);
+  ClickAt(canvas, runtime, CentreOf(editor->BtnSave.get()));
+  ASSERT_FALSE(written().empty());
+  editor->ResetLevel();
+  runtime.RunFrames(2);
+  EXPECT_NE(editor->GetEditableBlock({1, 4})->MiddlePiece().blockType, EBlockType::FireHydrant);
+  editor->SetLevelName(name);
+  PressGui(Engine::GuiControlType::Button, "Load");
+  runtime.RunFrames(2);
+  EXPECT_EQ(editor->GetEditableBlock({1, 4})->MiddlePiece().blockType, EBlockType::FireHydrant);
+  ASSERT_NE(ownerAt(1, 8), nullptr);
+  EXPECT_EQ(ownerAt(2, 7), ownerAt(1, 8));
+  checkPipes();
+
+  ClickAt(canvas, runtime, CentreOf(editor->BtnRun.get()));
+  ASSERT_TRUE(runtime.RunUntil(
+      [] {
+        const M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
+        return Engine::SceneManager::GetActiveScene().name() == LevelDesigner::TesterSceneName && game != nullptr &&
+               game->IsStartGame && game->board && game->board->Current() == MatchThreeState::Idle;
+      },
+      1200));
+  M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
+  EXPECT_EQ(game->LevelName, name);
+  EXPECT_EQ(game->board->GetBlock(1, 4)->blockType(), EBlockType::FireHydrant);
+  KeepShot(canvas, "editor_hydrant_test_run.png");
 }
 
 }  // namespace

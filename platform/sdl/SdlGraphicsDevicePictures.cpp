@@ -170,7 +170,10 @@ bool SdlGraphicsDevice::DrawPicture(const std::string& file, const Rect& rect, c
     SDL_Texture* texture = pictures_.At(file, wantW, wantH, &texW, &texH);
     if (texture == nullptr) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    if (placement.rotation == 0.0f) {
+    // Quarter turns are copied too: the software renderer draws some axis-aligned triangle pairs
+    // (a three-quarter turn) unturned or half a turn off.
+    const bool quarter = std::fmod(placement.rotation, 90.0f) == 0.0f;
+    if (quarter) {
       const Color32 b = baked;
       SDL_SetTextureColorMod(texture, b.r, b.g, b.b);
       SDL_SetTextureAlphaMod(texture, b.a);
@@ -179,9 +182,13 @@ bool SdlGraphicsDevice::DrawPicture(const std::string& file, const Rect& rect, c
                          static_cast<int>(std::lround((1.0f - uv.y - uv.height) * static_cast<float>(texH))),
                          std::max(1, static_cast<int>(std::lround(uv.width * static_cast<float>(texW)))),
                          std::max(1, static_cast<int>(std::lround(uv.height * static_cast<float>(texH))))};
-      const SDL_FRect dst{q[3].x, q[3].y, placement.width, placement.height};
+      // The unturned frame about the raster's centre; SDL turns clockwise on its y-down output.
+      const float cx = (q[0].x + q[2].x) / 2.0f;
+      const float cy = (q[0].y + q[2].y) / 2.0f;
+      const SDL_FRect dst{cx - placement.width / 2.0f, cy - placement.height / 2.0f, placement.width, placement.height};
       const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-      SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+      SDL_RenderCopyExF(renderer_, texture, &src, &dst, -static_cast<double>(placement.rotation), nullptr,
+                        static_cast<SDL_RendererFlip>(flip));
     } else {
       DrawPicturePart(texture, q, uv, flipX, flipY, baked);
     }

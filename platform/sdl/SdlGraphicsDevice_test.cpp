@@ -170,6 +170,37 @@ TEST_F(DeviceTest, PicturesWithSubRectsFlipsAndTint) {
   EXPECT_TRUE(Near(PixelAt({650, 100}), blue, 40)) << "half a turn puts blue on the left";
 }
 
+TEST_F(DeviceTest, QuarterTurnsTurnAPictureCounterClockwiseForPositiveAngles) {
+  // A corner piece: a blue arm to the right, a red arm down.
+  const std::string file = (folder_ / "corner.svg").string();
+  {
+    std::ofstream out(file);
+    out << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+        << R"(<rect x="50" y="40" width="50" height="20" fill="#0000ff"/>)"
+        << R"(<rect x="40" y="50" width="20" height="50" fill="#ff0000"/></svg>)";
+  }
+  struct Turn {
+    float degrees;
+    Vector2 centre;
+    Vector2 blue;  // where the blue arm ends up, from the centre
+    Vector2 red;
+  };
+  const Turn turns[] = {{0.0f, {200, 300}, {80, 0}, {0, -80}},     {90.0f, {600, 300}, {0, 80}, {80, 0}},
+                        {180.0f, {200, 900}, {-80, 0}, {0, 80}},   {270.0f, {600, 900}, {0, -80}, {-80, 0}},
+                        {-90.0f, {200, 1500}, {0, -80}, {-80, 0}}, {-270.0f, {600, 1500}, {0, 80}, {80, 0}}};
+  device().BeginFrame(kBackground);
+  for (const Turn& t : turns)
+    ASSERT_TRUE(device().DrawPicture(file, {t.centre.x - 100, t.centre.y - 100, 200, 200}, {0, 0, 1, 1}, Color::white(),
+                                     t.degrees, t.centre));
+  Finish();
+  for (const Turn& t : turns) {
+    EXPECT_TRUE(Near(PixelAt(t.centre + t.blue), Color32(0, 0, 255, 255), 40)) << t.degrees;
+    EXPECT_TRUE(Near(PixelAt(t.centre + t.red), Color32(255, 0, 0, 255), 40)) << t.degrees;
+    EXPECT_TRUE(Near(PixelAt(t.centre - t.blue), kBackground, 40)) << t.degrees;
+    EXPECT_TRUE(Near(PixelAt(t.centre - t.red), kBackground, 40)) << t.degrees;
+  }
+}
+
 TEST_F(DeviceTest, SvgPicturesAreDrawnAtTheSizeTheyAreShown) {
   // Declared 10x10: a white disc on clear ground. Drawn 200 output pixels wide, a stretched
   // 10-pixel bitmap would blur its edge over ten pixels or more; drawn at size it stays sharp.

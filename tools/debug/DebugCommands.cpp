@@ -23,6 +23,7 @@
 #include "tools/debug/HUDFPS.h"
 #include "tools/debug/MatchThreeGameDebugMenu.h"
 #include "tools/debug/MemoryTester.h"
+#include "tools/test/TestModeAssetBundleDownloading.h"
 #include "tutorial/data/TutorialManager.h"
 
 namespace Harrowind::TQV {
@@ -174,6 +175,13 @@ void DebugCommands::Register() {
   Engine::DebugConsole::Register("loadworldmap", [](const Args&) {
     if (::GameData* data = ::GameData::Instance()) data->LoadSceneFromScaleform("WorldMap");
     else Engine::SceneManager::LoadScene("WorldMap");
+  });
+  // The content download test: every habitat and act stage loaded in turn.
+  Engine::DebugConsole::Register("testmode", [](const Args& args) {
+    const auto on = OnOff(args, "testmode");
+    if (!on) return;
+    if (*on) TestModeAssetBundleDownloading::StartTestMode();
+    else TestModeAssetBundleDownloading::ExitTestMode();
   });
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/blocks/BlockObject.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "matchthree/play/testing/LevelControllerTestSupport.h"
@@ -146,6 +147,34 @@ TEST_F(DebugMenuTest, ADropChoiceCountsOnceAndTheBoardIsAnsweredFromTheControlle
   Pass();
   Pass();
   EXPECT_EQ(rig.game->DebugDropBlock, EBlockType::None);
+}
+
+TEST_F(DebugMenuTest, AShiftTapAfterChoosingASmallBombPutsOneOnTheTappedTile) {
+  GameData::IsDebugMode = true;
+  ASSERT_TRUE(LoadBoard());
+  Pass();
+  Click("Drops");
+  Click("None");
+  Click("PowerTileSmallBomb");
+  MatchThreeBlock* target = nullptr;
+  for (MatchThreeBlock* block : rig.board->BlockGridAll())
+    if (block != nullptr && block->blockType() == EBlockType::RegularTile && block->tilePos() != nullptr) target = block;
+  ASSERT_NE(target, nullptr);
+  const TileCoordinate cell(target->tilePos());
+  ASSERT_EQ(LivePowerTiles(EBlockType::PowerTileSmallBomb), 0);
+  Engine::Input::SimulateKey(Engine::KeyCode::LeftShift, true);
+  rig.runtime.RunFrames(1);
+  rig.board->OnTouchEvent(Engine::TouchPhase::Began, cell.x(), cell.y());
+  rig.board->OnTouchEvent(Engine::TouchPhase::Ended, cell.x(), cell.y());
+  Engine::Input::SimulateKey(Engine::KeyCode::LeftShift, false);
+  // The gift flies the bomb in before the board settles again.
+  rig.runtime.AdvanceTime(3.0);
+  ASSERT_TRUE(rig.Settle(Budget));
+  MatchThreeBlock* tile = rig.board->GetBlock(cell);
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(tile->blockType(), EBlockType::PowerTileSmallBomb) << cell.x() << "," << cell.y();
+  EXPECT_EQ(LivePowerTiles(EBlockType::PowerTileSmallBomb), 1);
+  EXPECT_TRUE(rig.board->turn.ReservedDebug().empty());
 }
 
 TEST_F(DebugMenuTest, ARightClickOverTheReservePanelEmptiesTheReservations) {

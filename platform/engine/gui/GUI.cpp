@@ -158,7 +158,10 @@ void GuiContext::Run(const std::function<void()>& draw) {
     if (c.parent >= 0) continue;
     if (c.type == GuiControlType::Area || c.type == GuiControlType::Box) {
       Rect rect = c.rect;
-      if (c.window) rect.height = std::max(rect.height, Height(i, rect.width, true));
+      if (c.window) {
+        rect.width = std::max(rect.width, PreferredWidth(i));
+        rect.height = std::max(rect.height, Height(i, rect.width, true));
+      }
       Place(i, rect, -1);
     } else {
       const float width = Stretches(i) ? screenUnits_.x : PreferredWidth(i);
@@ -248,7 +251,7 @@ bool GuiContext::Stretches(int32_t index) const {
   switch (c.type) {
     case GuiControlType::Space: return false;
     case GuiControlType::Button:
-    case GuiControlType::Label: return c.fixedWidth <= 0.0f;
+    case GuiControlType::Label: return c.fixedWidth <= 0.0f && c.expandWidth;
     case GuiControlType::Toggle: return c.expandWidth;
     default: return true;
   }
@@ -258,17 +261,27 @@ float GuiContext::PreferredWidth(int32_t index) {
   GuiControl& c = controls_[static_cast<size_t>(index)];
   const float font = FontOf(c);
   switch (c.type) {
+    // A fixed width is the least a button or label takes: its text is never cut.
     case GuiControlType::Button:
-      return c.fixedWidth > 0.0f ? c.fixedWidth : TextSize(c.text, font, 0.0f).x + 2 * GuiSkin::padding;
+      return std::max(c.fixedWidth, TextSize(c.text, font, 0.0f).x + 2 * GuiSkin::padding);
     case GuiControlType::Toggle: return GuiSkin::toggleBox + GuiSkin::toggleGap + TextSize(c.text, font, 0.0f).x;
-    case GuiControlType::Label: return c.fixedWidth > 0.0f ? c.fixedWidth : TextSize(c.text, font, 0.0f).x + 2 * Pad(c);
+    case GuiControlType::Label:
+      return c.text.empty() ? c.fixedWidth : std::max(c.fixedWidth, TextSize(c.text, font, 0.0f).x + 2 * Pad(c));
     case GuiControlType::Space: return c.space;
     case GuiControlType::FlexibleSpace: return 0.0f;
-    default: {
+    case GuiControlType::Horizontal: {
       float sum = 0.0f;
       int32_t n = 0;
       for (int32_t k = c.firstChild; k >= 0; k = controls_[static_cast<size_t>(k)].next, ++n) sum += PreferredWidth(k);
       return sum + GuiSkin::spacing * static_cast<float>(std::max(0, n - 1)) + 2 * Pad(c);
+    }
+    default: {
+      // Children of a column stand one under another: the widest decides.
+      float widest = 0.0f;
+      for (int32_t k = c.firstChild; k >= 0; k = controls_[static_cast<size_t>(k)].next)
+        widest = std::max(widest, PreferredWidth(k));
+      const float bar = c.type == GuiControlType::ScrollView ? GuiSkin::scrollbarWidth : 0.0f;
+      return widest + bar + 2 * Pad(c);
     }
   }
 }
@@ -462,7 +475,11 @@ int32_t GUILayout::Toolbar(int32_t selected, const std::vector<std::string>& nam
   BeginHorizontal();
   for (int32_t i = 0; i < static_cast<int32_t>(names.size()); ++i) {
     GUI::color = i == selected ? GuiSkin::selected : tint;
-    if (Button(names[static_cast<size_t>(i)]) && i != selected) {
+    const bool clicked = Button(names[static_cast<size_t>(i)]);
+    // Each name keeps its own width, so a long one is not cut to an even share.
+    GuiContext& context = Running("Toolbar");
+    context.building_[context.built_ - 1].expandWidth = false;
+    if (clicked && i != selected) {
       chosen = i;
       GUI::changed = true;
     }

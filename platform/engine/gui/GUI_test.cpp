@@ -166,6 +166,44 @@ TEST_F(GuiTest, WindowsGrowToTheirContentAndStayWhereTheyWereDragged) {
   EXPECT_EQ(tab, 1);
 }
 
+TEST_F(GuiTest, AWindowWidensSoNoLabelOrToolbarNameIsCut) {
+  const Rect window{20, 30, 100, 0};
+  const auto pass = [&] {
+    GUILayout::BeginWindow(window, "Debug Panel");
+    GUILayout::BeginHorizontal();
+    GUILayout::Label("Charge Points", 65);
+    GUILayout::Label("12/40 (x1) : 30 %", GUIStyle::box());
+    GUILayout::EndHorizontal();
+    GUILayout::BeginHorizontal();
+    GUILayout::Label("Tool", 65);
+    GUILayout::EndHorizontal();
+    GUILayout::Toolbar(0, {"None", "Rewards", "Drops", "Reserve", "Objectives", "DA"});
+    GUILayout::EndWindow();
+  };
+  context.Run(pass);
+  const GuiControl* area = context.Find(GuiControlType::Area, "");
+  const GuiControl* charge = context.Find(GuiControlType::Label, "Charge Points");
+  const GuiControl* value = context.Find(GuiControlType::Label, "12/40 (x1) : 30 %");
+  const GuiControl* tool = context.Find(GuiControlType::Label, "Tool");
+  const GuiControl* objectives = context.Find(GuiControlType::Button, "Objectives");
+  const GuiControl* da = context.Find(GuiControlType::Button, "DA");
+  ASSERT_TRUE(area && charge && value && tool && objectives && da);
+  // A short label keeps its width; a long one takes what its text needs.
+  EXPECT_FLOAT_EQ(tool->rect.width, 65.0f);
+  EXPECT_GT(charge->rect.width, 65.0f);
+  EXPECT_GT(area->rect.width, 100.0f);
+  EXPECT_GT(objectives->rect.width, da->rect.width);
+  for (const GuiControl& c : context.controls()) {
+    if (c.type != GuiControlType::Label && c.type != GuiControlType::Button) continue;
+    EXPECT_LE(c.rect.xMax(), area->rect.xMax() + 0.01f) << c.text;
+    EXPECT_GE(c.rect.width, 1.0f) << c.text;
+  }
+  // The window's own rectangle is the caller's: it widens again in every pass, no further.
+  const float width = area->rect.width;
+  context.Run(pass);
+  EXPECT_FLOAT_EQ(context.Find(GuiControlType::Area, "")->rect.width, width);
+}
+
 TEST_F(GuiTest, UnbalancedGroupsAreLoggedAndCallsOutsideAPassRefused) {
   EXPECT_THROW(GUILayout::Button("x"), std::logic_error);
   context.Run([] { GUILayout::BeginVertical(); });
