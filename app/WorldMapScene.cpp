@@ -31,6 +31,7 @@
 #include "session/hub/GameData.h"
 #include "store/StoreOfferTemplates.h"
 #include "store/StoreManager.h"
+#include "services/analytics/SessionHolder.h"
 #include "ui/mainmenu/MainMenuLayout.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/areas/MainMenuHome.h"
@@ -139,6 +140,14 @@ void RegisterGoldCartSources() {
     return hub != nullptr && hub->StoreManager && hub->StoreManager->IsGoldCartPurchaseActive();
   };
   sources.now = [] { return StoreManager::GetSalesNow(); };
+  sources.lastIAPdays = []() -> std::optional<int32_t> {
+    const SessionHolder* holder = SessionHolder::instance.get();
+    return holder != nullptr ? std::optional<int32_t>(holder->lastIAPdays) : std::nullopt;
+  };
+  sources.goldCartPurchaseEndDate = []() -> std::optional<System::DateTime> {
+    const SessionHolder* holder = SessionHolder::instance.get();
+    return holder != nullptr ? holder->goldCartPurchaseEndDate : std::nullopt;
+  };
 }
 
 }  // namespace

@@ -64,7 +64,11 @@ void Install(SessionServices& services) {
     if (const auto* tuning = Harrowind::TQV::TuningData::InstanceOrNull(); tuning && tuning->TuningRevision &&
                                                                             tuning->TuningRevision->revision)
       Harrowind::FirebaseService::FirebaseService::SetCustomKey("TuningRevision", *tuning->TuningRevision->revision);
-    if (SessionHolder* holder = SessionHolder::instance.get()) holder->StartCoinTracking();
+    if (SessionHolder* holder = SessionHolder::instance.get()) {
+      holder->StartCoinTracking();
+      holder->UpdateLastPurchaseDate();
+      holder->UpdateGoldCartPurchaseEndDate();
+    }
     // Offline no data-loader message comes: the first hand-over stands for it.
     if (CindralDataAnalytics* inHouse = CindralDataAnalytics::_instance.get(); inHouse && !inHouse->FlushRoutineRunning())
       inHouse->OnPlayerDataLoaded(true);

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "store/GoldCartBanner.h"
 #include "store/GoldCartTemplates.h"
+#include "store/StorePopup.h"
 #include "store/testing/StorePopupFixture.h"
 
 namespace {
@@ -76,6 +78,71 @@ TEST_F(GoldCartPopups, WithoutAGoldCartItemThePopupClosesItself) {
   ShowCart();
   runtime.AdvanceTime(1.0);
   ASSERT_TRUE(runtime.RunUntil([&] { return !IsOpen("GoldCartPopup"); }, 300));
+}
+
+const char* kShopWithBanner = R"({"DefaultSegment": "ansp", "GoldCartItemId": "dwimbles.coins.1200",
+  "ShopItems": {"goldcart": {"ItemId": "dwimbles.coins.1200", "Type": "goldcart"}},
+  "Segments": {"ansp": {"FullLayout": {"Items": ["goldcart"]}, "MinLayout": {"Items": ["goldcart"]}}}})";
+const char* kOpenToAll = R"({"GoldCartInstantReward": 500, "GoldCartDailyReward": 100, "GoldCartActiveDays": 30,
+  "EnableGoldCart": true, "EnableGoldCartForAllUsers": true, "GoldCartUnlockLevel": 0})";
+
+class GoldCartBannerTest : public StoreTesting::StorePopupTest {
+ protected:
+  GoldCartBannerTest() : StorePopupTest({{"SegmentShopDetails", kShopWithBanner}, {"TitleConstants", kOpenToAll}}) {
+    GoldCartTemplates::Register(*manager->popupPrefabGroup);
+  }
+  Harrowind::TQV::GoldCartBanner* OpenStoreBanner() {
+    Harrowind::TQV::StorePopup* popup = nullptr;
+    manager->ShowPopup("StorePopup", [&](UISystem::UIBasePopup* shown) { popup = dynamic_cast<Harrowind::TQV::StorePopup*>(shown); },
+                       nullptr, false);
+    runtime.RunFrames(3);
+    if (popup == nullptr) return nullptr;
+    const auto banners = popup->ItemContainer->GetComponentsInChildren<Harrowind::TQV::GoldCartBanner>(true);
+    return banners.size() == 1 ? banners.front() : nullptr;
+  }
+};
+
+TEST_F(GoldCartBannerTest, TheShopsBannerCountsDownToThePurchaseEndBeforeTheExpiry) {
+  const System::DateTime now = StoreManager::GetSalesNow();
+  app->GoldCartExpireDate = now.AddDays(10);
+  const Engine::Ref<Harrowind::TQV::GoldCartBanner> banner(OpenStoreBanner());
+  ASSERT_TRUE(banner) << "the layout's gold-cart entry made no banner";
+  EXPECT_TRUE(banner->storeBanner->activeSelf());
+  ASSERT_TRUE(banner->timerPanel->gameObject()->activeSelf());
+  EXPECT_NEAR(banner->timerPanel->TimerValue, 10 * 86400, 2);
+
+  struct Case {
+    std::optional<int> purchasedDaysAgo, expiresInDays;
+    std::optional<int> counts;  // days on the countdown; none for no countdown
+  };
+  for (const Case c : {Case{2, 10, 28}, Case{40, 10, 10}, Case{std::nullopt, -1, std::nullopt}}) {
+    SCOPED_TRACE(c.counts.value_or(0));
+    store().GoldCartPurchaseDate.reset();
+    if (c.purchasedDaysAgo) store().GoldCartPurchaseDate = now.AddDays(-*c.purchasedDaysAgo);
+    app->GoldCartExpireDate = now.AddDays(*c.expiresInDays);
+    banner->SetTimer();
+    EXPECT_EQ(banner->timerPanel->gameObject()->activeSelf(), c.counts.has_value());
+    if (c.counts) {
+      EXPECT_NEAR(banner->timerPanel->TimerValue, *c.counts * 86400, 2);
+    }
+    EXPECT_TRUE(banner->storeBanner->activeSelf()) << "without a countdown the banner stays";
+  }
+}
+
+TEST_F(GoldCartBannerTest, ItsCountdownsEndHidesTheBannerAndItsButtonOpensTheOffer) {
+  app->GoldCartExpireDate = StoreManager::GetSalesNow().AddSeconds(2);
+  const Engine::Ref<Harrowind::TQV::GoldCartBanner> banner(OpenStoreBanner());
+  ASSERT_TRUE(banner);
+  ASSERT_TRUE(banner->timerPanel->gameObject()->activeSelf());
+  for (int i = 0; i < 4; ++i) {
+    runtime.AdvanceTime(1.0);
+    runtime.RunFrames(1);
+  }
+  ASSERT_TRUE(banner) << "the page was rebuilt";
+  EXPECT_FALSE(banner->storeBanner->activeSelf());
+  banner->viewButton->onClick.Invoke();
+  runtime.RunFrames(3);
+  EXPECT_TRUE(IsOpen("GoldCartPopup"));
 }
 
 }  // namespace

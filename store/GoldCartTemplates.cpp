@@ -4,8 +4,10 @@
 #include "platform/engine/Templates.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "store/GoldCartBanner.h"
 #include "store/GoldCartPopup.h"
 #include "store/PurchaseTemplates.h"
+#include "store/StoreTemplateParts.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/mainmenu/MenuTexts.h"
@@ -96,6 +98,37 @@ Engine::GameObject* BuildGoldCartPopup() {
   return frame.root;
 }
 
-void Register(PrefabGroup& group) { UISystem::PopupTemplates::Add(group, "GoldCartPopup", BuildGoldCartPopup); }
+Engine::GameObject* BuildGoldCartBanner() {
+  using StoreTemplateParts::Fit;
+  using StoreTemplateParts::Light;
+  constexpr Vector2 kTile{960.0f, 300.0f};
+  Engine::RectTransform* root = Engine::CreateUiObject("GoldCartBanner");
+  root->SetSizeDelta(kTile);
+  root->gameObject()->SetActive(false);
+  auto* tile = root->gameObject()->AddComponent<Harrowind::TQV::GoldCartBanner>();
+  Engine::RectTransform* banner = UISystem::BuildBox(root, "StoreBanner", {0.0f, 0.0f}, kTile);
+  UISystem::Sliced(banner->gameObject(), "popup_item_frame")->raycastTarget = false;
+  tile->storeBanner = banner->gameObject();
+  UISystem::BuildPicture(banner, "Cart", "event_goldcart", {-kTile.x / 2 + 150.0f, 0.0f}, {200.0f, 200.0f});
+  Engine::Text* title = Fit(Light(UISystem::BuildLabel(banner, "Title", {60.0f, 80.0f}, {560.0f, 70.0f}, 48)));
+  MenuTexts::Bind(root->gameObject(), title, "id_ui_333", "Gold Cart");
+  tile->titleTextList.emplace_back(title);
+  Engine::Text* line = Fit(Light(UISystem::BuildLabel(banner, "Line", {60.0f, 0.0f}, {560.0f, 60.0f}, 32)));
+  MenuTexts::Bind(root->gameObject(), line, "id_ui_335", "Get coins every day!");
+  Engine::Text* caption = nullptr;
+  tile->viewButton = UISystem::BuildButton(banner, "ViewButton", "popup_button_yes", {kTile.x / 2 - 170.0f, -80.0f}, {280.0f, 100.0f},
+                                           "", &caption);
+  Fit(Light(caption));
+  MenuTexts::Bind(root->gameObject(), caption, "id_store_view", "View");
+  tile->timerPanel = StoreTemplateParts::Countdown(banner, {-60.0f, -90.0f});
+  root->gameObject()->SetActive(true);
+  return root->gameObject();
+}
+
+void Register(PrefabGroup& group) {
+  UISystem::PopupTemplates::Add(group, "GoldCartPopup", BuildGoldCartPopup);
+  if (!Engine::Templates::Has(Harrowind::TQV::GoldCartBanner::Template))
+    Engine::Templates::Register(Harrowind::TQV::GoldCartBanner::Template, BuildGoldCartBanner);
+}
 
 }  // namespace GoldCartTemplates

@@ -16,6 +16,7 @@
 #include "session/hub/SessionServices.h"
 #include "store/CoinCouponScreens.h"
 #include "store/CoinsCoupon.h"
+#include "store/GoldCartBanner.h"
 #include "store/OfferPopups.h"
 #include "store/StoreSession.h"
 #include "store/StoreTiles.h"
@@ -109,7 +110,14 @@ void StorePopup::OnShow() {
   broker.Receive<RemoveAdsPopup::StopAdsPurchased>().Subscribe([this](const auto&) { UpdateVisibleItems(); }).AddTo(this);
   broker.Receive<CoinCouponView::CoinCouponClaim>().Subscribe([this](const auto&) { UpdateVisibleItems(); }).AddTo(this);
   broker.Receive<StoreManager::UpdateGoldCartTimer>().Subscribe([this](const auto&) { UpdateVisibleItems(); }).AddTo(this);
-  broker.Receive<StoreManager::UpdateGoldCartStoreBanner>().Subscribe([this](const auto&) { UpdateVisibleItems(); }).AddTo(this);
+  broker.Receive<StoreManager::UpdateGoldCartStoreBanner>()
+      .Subscribe([this](const auto&) {
+        RemoveGoldCartStoreBanner();
+        UpdateVisibleItems();
+      })
+      .AddTo(this);
+  if (const StoreManager* store = Store(); store && store->CheckShopItemAvailable(SegmentShopDetails::ShopItemType_GoldCart, ""))
+    EnableGoldCartBanner();
   PopulateUI();
   if (baseAnimator) baseAnimator->SetTrigger("Open");
   if (moreButton) {
@@ -215,9 +223,10 @@ void StorePopup::UpdateVisibleItems() {
         CreateAdWatch();
       } else if (type == SegmentShopDetails::ShopItemType_coinsCoupon) {
         CreateCoinCoupon();
-      } else if (type == SegmentShopDetails::ShopItemType_offerwall || type == SegmentShopDetails::ShopItemType_MagicPot ||
-                 type == SegmentShopDetails::ShopItemType_GoldCart) {
-        // The offer wall and the coin pot have their own places; the gold-cart tile is not built.
+      } else if (type == SegmentShopDetails::ShopItemType_GoldCart) {
+        CreateGoldCartBanner();
+      } else if (type == SegmentShopDetails::ShopItemType_offerwall || type == SegmentShopDetails::ShopItemType_MagicPot) {
+        // The offer wall and the coin pot have their own places.
       } else {
         Engine::Debug::LogWarning("The shop layout names an unknown entry type " + type + " (" + entry.ItemId + ")");
       }
@@ -405,6 +414,30 @@ std::function<void()> StorePopup::MethodByName(const std::string& name) {
   if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
   if (name == "DestroyPanel") return [this] { DestroyPanel(); };
   return UISystem::UIBasePopup::MethodByName(name);
+}
+
+// --- the gold cart's banner
+
+bool StorePopup::CreateGoldCartBanner() {
+  const StoreManager* store = Store();
+  if (store == nullptr || !store->CheckShopItemAvailable(SegmentShopDetails::ShopItemType_GoldCart, "")) return false;
+  return MakeTile(goldCartBannerTemplate) != nullptr;
+}
+
+// The banners made from the template stand in the item list; a new one shows itself as it starts.
+void StorePopup::EnableGoldCartBanner() {
+  if (!ItemContainer) return;
+  for (auto* banner : ItemContainer->gameObject()->GetComponentsInChildren<GoldCartBanner>(true)) banner->OnShowGoldCartBanner();
+}
+
+void StorePopup::RemoveGoldCartStoreBanner() {
+  if (!ItemContainer) return;
+  for (auto* banner : ItemContainer->gameObject()->GetComponentsInChildren<GoldCartBanner>(true)) banner->OnHideGoldCartBanner();
+}
+
+void StorePopup::StartGoldCartBannerTimer() {
+  if (!ItemContainer) return;
+  for (auto* banner : ItemContainer->gameObject()->GetComponentsInChildren<GoldCartBanner>(true)) banner->SetTimer();
 }
 
 }  // namespace Harrowind::TQV

@@ -77,6 +77,12 @@ class StorePopup : public UISystem::UIBasePopup, public IBundleRegularViewTimerR
   bool CreateStarterPackBanner();
   bool CreateAdWatch();
   bool CreateCoinCoupon();
+  // The gold cart's banner tiles: the template they are made from, and their show, hide and timer.
+  std::string goldCartBannerTemplate;
+  bool CreateGoldCartBanner();
+  void EnableGoldCartBanner();
+  void RemoveGoldCartStoreBanner();
+  void StartGoldCartBannerTimer();
 
  protected:
   void Awake() override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Templates.h"
+#include "store/GoldCartBanner.h"
 #include "store/OfferPopups.h"
 #include "store/PurchaseTemplates.h"
 #include "store/StorePopup.h"
@@ -166,6 +167,7 @@ Engine::GameObject* BuildStorePopup() {
   popup->starterPackBannerTemplate = StorePackStarterPackSaleTemplate;
   popup->removeAdsBannerTemplate = StorePackRemoveAdsTemplate;
   popup->coinCouponTemplate = "Prefabs/CoinCouponView";
+  popup->goldCartBannerTemplate = Harrowind::TQV::GoldCartBanner::Template;
   frame.closeButton->transform()->SetAsLastSibling();
   return frame.root;
 }

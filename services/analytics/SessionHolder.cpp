@@ -1,10 +1,16 @@
 #include "services/analytics/SessionHolder.h"
 
 #include "platform/engine/SceneManager.h"
+#include "platform/rx/MessageBroker.h"
 #include "services/analytics/AmplitudeWrapper.h"
+#include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
+#include "session/hub/StoreManagerIAPSuccess.h"
 #include "session/player/PlayerData.h"
 #include "services/analytics/KeptInstance.h"
+#include "store/StoreManager.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/TitleConstants.h"
 
 namespace {
 
@@ -23,14 +29,26 @@ bool CountsInterstitials(const std::optional<BoosterAndEventSeams::CurrentEvent>
   return !currentEvent || currentEvent->isEndGameLoop;
 }
 
+const StoreManager* Store() {
+  const GameData* hub = GameData::Instance();
+  return hub != nullptr ? hub->StoreManager.get() : nullptr;
+}
+
 }  // namespace
 
 void SessionHolder::Awake() {
   if (!Analytics::KeepOnlyInstance(instance, this)) return;
+  // A completed purchase has moved the store's purchase dates by the time its balances arrive.
+  purchaseSubscription_ = Rx::MessageBroker::Default().Receive<Harrowind::TQV::StoreManagerIAPSuccess>().Subscribe(
+      [this](const Harrowind::TQV::StoreManagerIAPSuccess&) {
+        UpdateLastPurchaseDate();
+        UpdateGoldCartPurchaseEndDate();
+      });
 }
 
 void SessionHolder::OnDestroy() {
   coinsSubscription_.Dispose();
+  purchaseSubscription_.Dispose();
   if (instance.get() == this) instance = nullptr;
 }
 
@@ -43,6 +61,24 @@ void SessionHolder::StartCoinTracking() {
   coinsSubscription_ = coins->Subscribe([self](int32_t balance) {
     if (self) self->UpdateTotalColletedCoins(balance);
   });
+}
+
+void SessionHolder::UpdateLastPurchaseDate() {
+  const StoreManager* store = Store();
+  if (store == nullptr || !store->LastIAPPurchaseDate) {
+    lastIAPdays = AmplitudeWrapper::DaysSinceInstall();
+    return;
+  }
+  const double days = (AccountService::Instance().GetCurrentServerTime() - *store->LastIAPPurchaseDate).TotalDays();
+  lastIAPdays = days > 0 ? static_cast<int32_t>(days) : 0;
+}
+
+void SessionHolder::UpdateGoldCartPurchaseEndDate() {
+  const StoreManager* store = Store();
+  const auto* tuning = Harrowind::TQV::TuningData::InstanceOrNull();
+  const auto constants = tuning != nullptr ? tuning->Get<Harrowind::TQV::TitleConstants>() : nullptr;
+  if (store == nullptr || !store->GoldCartPurchaseDate || !constants) return;
+  goldCartPurchaseEndDate = store->GoldCartPurchaseDate->AddDays(constants->GoldCartActiveDays);
 }
 
 void SessionHolder::UpdateTotalColletedCoins(int32_t updatedCoins) {

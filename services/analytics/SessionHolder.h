@@ -46,6 +46,12 @@ class SessionHolder : public Engine::MonoBehaviour {
   // Follows the session's player's coin balance (again after each login); its current value
   // arrives at once.
   void StartCoinTracking();
+  // Whole days from the store's last real-money purchase to the backend's clock, or since install
+  // for a player who never bought.
+  void UpdateLastPurchaseDate();
+  // The running gold cart's end: its purchase date and the cart's active days; left alone without
+  // a purchase date.
+  void UpdateGoldCartPurchaseEndDate();
 
  protected:
   void Awake() override;
@@ -54,4 +60,5 @@ class SessionHolder : public Engine::MonoBehaviour {
  private:
   bool initialize = false;
   Rx::Disposable coinsSubscription_;
+  Rx::Disposable purchaseSubscription_;
 };

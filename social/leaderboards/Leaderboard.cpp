@@ -12,6 +12,7 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/ISocialNetworkLogin.h"
 #include "social/FacebookManager.h"
+#include "social/leaderboards/LeaderboardEventBanner.h"
 #include "social/leaderboards/LeaderboardManager.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/LeaderboardsData.h"
@@ -20,6 +21,7 @@
 #include "ui/framework/popups/UiSounds.h"
 #include "ui/framework/popups/WaitingSpinner.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "ui/mainmenu/profile/PlayerProfilePopup.h"
 
 namespace Harrowind::TQV {
 
@@ -63,6 +65,10 @@ void Read(const char* what, Call call, Fail fail) {
 }  // namespace
 
 void Leaderboard::Start() {
+  Rx::MessageBroker::Default()
+      .Receive<PlayerProfilePopup::UpdatedProfle>()
+      .Subscribe([this](const PlayerProfilePopup::UpdatedProfle&) { UpdateCurrentPlayerName(); })
+      .AddTo(this);
   Show(debugText, false);
 }
 
@@ -276,24 +282,8 @@ void Leaderboard::OnLeaderboardVovodevUdarudGetSuccess(const Result* result, con
   const int32_t count = static_cast<int32_t>(result->Leaderboard.size());
   CheckCurrentPlayerTab(present, count + 1);
   Show(vovodevUdarudBanner, true);
-  if (vovodevUdarudBannerButton) {
-    const auto nextReset = result->NextReset;
-    const int32_t version = result->Version;
-    vovodevUdarudBannerButton->onClick.RemoveAllListeners();
-    vovodevUdarudBannerButton->onClick.AddListener([nextReset, version] {
-      UISystem::PlayButtonSound();
-      auto args = std::make_shared<ArgBundle>();
-      if (nextReset) args->PutObject("NextReset", *nextReset);
-      args->PutInt("CurrentVersion", version);
-      args->PutListner("PlayLevel", [](const ArgBundle&) {
-        if (MainMenuPopup* menu = MainMenuPopup::Instance()) {
-          menu->HomeButtonClick();
-          menu->PlayClick();
-        }
-      });
-      if (auto* popups = UISystem::UIPopupManager::Current()) popups->ShowPopup(SpellBookEventPopup, nullptr, args, false);
-    });
-  }
+  LeaderboardEventBanner::Wire(vovodevUdarudBannerButton.get(), result->NextReset, result->Version, &MainMenuPopup::HomeButtonClick,
+                               SpellBookEventPopup);
   if (count > 1) {
     if (worldAroundPlayerResult) {
       ShowAround(worldAroundPlayerResult->Leaderboard, name, true);

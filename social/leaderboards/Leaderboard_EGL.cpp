@@ -4,12 +4,14 @@
 #include "platform/rx/MessageBroker.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameManager.h"
+#include "social/leaderboards/LeaderboardEventBanner.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/popups/UiSounds.h"
 #include "ui/framework/popups/WaitingSpinner.h"
 #include "ui/framework/rewards/RewardSlots.h"
 #include "ui/framework/widgets/TimerPanel.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "ui/mainmenu/profile/PlayerProfilePopup.h"
 
 namespace Harrowind::TQV {
 
@@ -29,6 +31,10 @@ void Leaderboard_EGL::Start() {
       .Subscribe([this](const LeaderboardManager::UpdateEvent& update) {
         if (update.info && update.info->id == LeaderboardId) OnUpdateLeaderBoard(update.info);
       })
+      .AddTo(this);
+  Rx::MessageBroker::Default()
+      .Receive<PlayerProfilePopup::UpdatedProfle>()
+      .Subscribe([this](const PlayerProfilePopup::UpdatedProfle&) { UpdateCurrentPlayerProfile(); })
       .AddTo(this);
 }
 
@@ -95,24 +101,8 @@ void Leaderboard_EGL::OnUpdateLeaderBoard(const std::shared_ptr<const Leaderboar
   const auto count = static_cast<int32_t>(entries.size());
   CheckCurrentPlayerTab(present, count + 1);
   Show(leaderboardBanner, true);
-  if (leaderboardBannerButton) {
-    const auto nextReset = info->nextReset;
-    const int32_t version = info->version;
-    leaderboardBannerButton->onClick.RemoveAllListeners();
-    leaderboardBannerButton->onClick.AddListener([nextReset, version] {
-      UISystem::PlayButtonSound();
-      auto args = std::make_shared<ArgBundle>();
-      if (nextReset) args->PutObject("NextReset", *nextReset);
-      args->PutInt("CurrentVersion", version);
-      args->PutListner("PlayLevel", [](const ArgBundle&) {
-        if (MainMenuPopup* menu = MainMenuPopup::Instance()) {
-          menu->OnClickedCloseRank();
-          menu->PlayClick();
-        }
-      });
-      if (auto* popups = UISystem::UIPopupManager::Current()) popups->ShowPopup(InfoPopup, nullptr, args, false);
-    });
-  }
+  LeaderboardEventBanner::Wire(leaderboardBannerButton.get(), info->nextReset, info->version, &MainMenuPopup::OnClickedCloseRank,
+                               InfoPopup);
   if (count > 1) {
     if (aroundPlayerResult) {
       const AroundResult cached = *aroundPlayerResult;

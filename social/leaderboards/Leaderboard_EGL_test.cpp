@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/ui/Canvas.h"
+#include "platform/rx/MessageBroker.h"
+#include "ui/mainmenu/profile/PlayerProfilePopup.h"
 #include "social/leaderboards/LeaderboardTemplates.h"
 #include "testing/leaderboards/LeaderboardFixture.h"
 
@@ -71,6 +73,17 @@ TEST_F(LoopTabTest, AnUnlistedPlayerAt150GetsARowBelowTheListAndThePositionRow) 
   EXPECT_EQ(rows.back()->srumText->text, "0");
   EXPECT_TRUE(screen->currentPlayerPositionObject->activeSelf());
   EXPECT_EQ(screen->currentPlayerPositionTab->rankText->text, "150");
+}
+
+TEST_F(LoopTabTest, AProfileChangeRenamesThePlayersRow) {
+  Build(600);
+  account->boards["Serum_120"] = LeaderboardTestAccount::Board(4, 2, 2);
+  screen->ShowLeaderboard();
+  ASSERT_EQ(Rows().size(), 4u);
+  account->name = "Thistle";
+  Rx::MessageBroker::Default().Publish(Harrowind::TQV::PlayerProfilePopup::UpdatedProfle{"Thistle", "avatar_01"});
+  EXPECT_EQ(Rows()[1]->displayName->text, "Thistle");
+  EXPECT_EQ(Rows()[0]->displayName->text, "Player 1");
 }
 
 }  // namespace

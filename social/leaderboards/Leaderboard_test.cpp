@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/rx/MessageBroker.h"
+#include "ui/mainmenu/profile/PlayerProfilePopup.h"
 #include "social/leaderboards/LeaderboardTemplates.h"
 #include "testing/leaderboards/LeaderboardFixture.h"
 
@@ -21,14 +23,6 @@ class LeaderboardScreenTest : public LeaderboardTest {
     screen = Harrowind::TQV::LeaderboardTemplates::BuildLeaderboard(tab->gameObject());
     runtime.RunFrames(1);
   }
-  Engine::Transform* Canvas() {
-    if (!canvas) {
-      canvas = Engine::CreateUiObject("Canvas");
-      canvas->gameObject()->AddComponent<Engine::Canvas>();
-      canvas->SetSizeDelta({1080.0f, 1920.0f});
-    }
-    return canvas;
-  }
   void World(int32_t entries, int32_t player = 0) { account->boards["DavudAzOvuvudu"] = LeaderboardTestAccount::Board(entries, 1, player); }
   int32_t Requests(const std::string& request) const {
     return static_cast<int32_t>(std::count(account->requests.begin(), account->requests.end(), request));
@@ -41,7 +35,6 @@ class LeaderboardScreenTest : public LeaderboardTest {
   }
   bool PositionShown() const { return screen->currentPlayerPositionObject->activeSelf(); }
 
-  Engine::RectTransform* canvas = nullptr;
   Leaderboard* screen = nullptr;
 };
 
@@ -199,6 +192,17 @@ TEST_F(LeaderboardScreenTest, OfflineTheTabOpensOnEmptyLists) {
   screen->countryLeaderboardButton->onClick.Invoke();
   EXPECT_EQ(Rows().size(), 1u);  // the player alone, as rank 1
   EXPECT_FALSE(PositionShown());
+}
+
+TEST_F(LeaderboardScreenTest, AProfileChangeRenamesOnlyThePlayersRows) {
+  account->boards["DavudAzOvuvudu"] = LeaderboardTestAccount::Board(5, 1, 3);
+  screen->ShowLeaderboard();
+  ASSERT_EQ(Rows().size(), 5u);
+  account->name = "Thistle";
+  Rx::MessageBroker::Default().Publish(Harrowind::TQV::PlayerProfilePopup::UpdatedProfle{"Thistle", "avatar_01"});
+  EXPECT_EQ(Rows()[2]->displayName->text, "Thistle");
+  EXPECT_EQ(screen->currentPlayerPositionTab->displayName->text, "Thistle");
+  EXPECT_EQ(Rows()[1]->displayName->text, "Player 2");
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "foundation/core/TestLogCapture.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/rx/MessageBroker.h"
 #include "session/account/AccountService.h"
 #include "session/account/UserInventoryReloaded.h"
@@ -138,6 +140,15 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
     }
     hub->StoreManager->LoadCatalog("1", catalog);
   }
+  // A 1080x1920 canvas for the screens, made on first use.
+  Engine::Transform* Canvas() {
+    if (!uiCanvas) {
+      uiCanvas = Engine::CreateUiObject("Canvas");
+      uiCanvas->gameObject()->AddComponent<Engine::Canvas>();
+      uiCanvas->SetSizeDelta({1080.0f, 1920.0f});
+    }
+    return uiCanvas;
+  }
   int32_t Count(const std::string& event) const {
     int32_t n = 0;
     for (const auto& [name, properties] : analytics) n += name == event ? 1 : 0;
@@ -157,6 +168,7 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
   };
 
   LeaderboardTestAccount* account = nullptr;
+  Engine::RectTransform* uiCanvas = nullptr;
   FlyIn flyIn;
   std::vector<std::pair<std::string, std::map<std::string, std::string>>> analytics;
   GameData* hub = nullptr;
