@@ -67,6 +67,18 @@ class StickerBookWindow : public Testing::GameOnMenu {
     EXPECT_EQ(open->currentPage, 1);
     ASSERT_NE(open->StickerOf(sticker), nullptr);
     EXPECT_TRUE(open->StickerOf(sticker)->IsNew());
+    // Drawn: the new sticker's pink banner, its picture unlike the numbered silhouette beside it.
+    TQV::CollectibleNode* found = open->StickerOf(sticker);
+    ASSERT_TRUE(found->newBanner && found->image);
+    const Engine::Color32 banner = canvas.PixelAt(CentreOf(found->newBanner.get()));
+    EXPECT_GT(banner.r, banner.g + 60) << int(banner.r) << "," << int(banner.g) << "," << int(banner.b);
+    const auto& page = book->pages[1].items;
+    ASSERT_GE(page.size(), 2u);
+    TQV::CollectibleNode* missing = open->StickerOf(page[1]->itemId);
+    ASSERT_TRUE(missing != nullptr && missing->stickerNum);
+    EXPECT_EQ(missing->stickerNum->text.rfind('#', 0), 0u) << missing->stickerNum->text;
+    const Engine::Color32 shadow = canvas.PixelAt(CentreOf(missing->image.get()));
+    EXPECT_FALSE(Near(canvas.PixelAt(CentreOf(found->image.get())), (uint32_t(shadow.r) << 16) | (uint32_t(shadow.g) << 8) | shadow.b));
   }
 };
 
