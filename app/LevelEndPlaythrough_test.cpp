@@ -50,6 +50,7 @@
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/level/win/LevelCompletePopup.h"
 #include "tutorial/data/TutorialManager.h"
+#include "tutorial/story/StoryPopup.h"
 
 namespace Dwimbles {
 namespace {
@@ -207,6 +208,31 @@ class LevelEndPlaythrough : public ::testing::Test {
   Engine::Sdl::OffscreenCanvas canvas{540, 960};
   Engine::HeadlessRuntime runtime;
 };
+
+// The first level's in-level story holds the start: no goals toast and no level start while it is
+// open; skipped by the player, the level starts.
+TEST_F(LevelEndPlaythrough, ALevelWithAStoryStartsOnlyOnceTheStoryCloses) {
+  ASSERT_TRUE(StartToMenu());
+  GameData* hub = GameData::Instance();
+  GameManager::Instance()->EnbaleStory = true;
+  const auto levels = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>();
+  ASSERT_TRUE(levels && !levels->episodes.empty());
+  hub->levelInfo->SetSelectedLevelIndex(0);
+  hub->SetCurrentActiveLevel(levels->episodes[0]);
+  hub->LoadSceneFromScaleform(hub->CurrentActiveLevel(), false, false);
+  auto* story = WaitFor<Harrowind::TQV::StoryPopup>(3000);
+  ASSERT_NE(story, nullptr);
+  runtime.AdvanceTime(2.0);
+  runtime.RunFrames(10);
+  const M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
+  ASSERT_NE(game, nullptr);
+  EXPECT_FALSE(game->IsStartGame);
+  EXPECT_EQ(Showing<Harrowind::TQV::StoryPopup>(), story);
+  ASSERT_TRUE(story->skipButton && story->skipButton->gameObject()->activeSelf());
+  story->skipButton->onClick.Invoke();
+  EXPECT_TRUE(runtime.RunUntil([&] { return M3::MatchThreeGame::Instance()->IsStartGame; }, 600));
+  EXPECT_EQ(Showing<Harrowind::TQV::StoryPopup>(), nullptr);
+}
 
 TEST_F(LevelEndPlaythrough, AWinThenAGiveUpThroughTheRealScenes) {
   ASSERT_FALSE(dataDir.empty());

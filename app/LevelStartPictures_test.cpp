@@ -11,11 +11,18 @@
 #include "app/WorldMapScene.h"
 #include "app/testing/LevelWindowRig.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "app/testing/WindowPixels.h"
+#include "app/testing/WindowTaps.h"
+#include "platform/engine/GameObject.h"
+#include "platform/vendors/TestAdverts.h"
 #include "services/AdServices.h"
+#include "services/ads/RewardAds.h"
+#include "session/hub/ArgBundle.h"
 #include "store/StoreServices.h"
 #include "tuning/tables/BoosterList.h"
 #include "ui/level/start/GoalsToasty.h"
 #include "ui/level/start/LevelStartPopup.h"
+#include "ui/level/win/LevelCompletePopup.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Dwimbles {
@@ -128,6 +135,51 @@ TEST_F(LevelStartPicturesTest, TheGoalsToastShowsOverTheBoard) {
   EXPECT_TRUE(Near(at(CentreOf(first) + Engine::Vector2{80.0f, 0.0f}), 0xFFFFFF));
   // The board stays beneath: the toast covers only the middle of the screen.
   EXPECT_FALSE(Near(at({540.0f, 200.0f}), 0xF4E9D2));
+}
+
+// The double-coins advert of the win popup: the test advert drawn over it, closed by mouse before
+// it earned its reward; the popup's advert and claim buttons take presses again.
+class AdvertOverTheWinTest : public ::testing::Test, public LevelWindowRig {
+ protected:
+  AdvertOverTheWinTest() {
+    Vendors::TestAdverts::Reset();
+    AddServices([](SessionServices& services) { AdServices::Install(services); });
+    RewardAds::Get()->Init();
+  }
+};
+
+TEST_F(AdvertOverTheWinTest, AnAdvertClosedEarlyByMouseGivesThePopupItsButtonsBack) {
+  ASSERT_TRUE(canvas.ok());
+  ASSERT_TRUE(PlayTheLevel());
+  ArgBundle args;
+  args.PutInt("CoinsEarned", 50);
+  args.PutInt("Level", 1);
+  args.PutString("LevelName", "Level0001");
+  auto* popup = Show<Harrowind::TQV::LevelCompletePopup>("LevelCompletePopup", args);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->WatchAdButton && popup->closeButton);
+  popup->OnWatchVideoClick();
+  ASSERT_TRUE(runtime.RunUntil([] { return Vendors::TestAdverts::IsShowing(); }, 60)) << "no advert was ready";
+  runtime.RunFrames(2);
+  EXPECT_FALSE(popup->closeButton->enabled());
+  KeepShot("advert_over_level_complete.png");
+  // The advert's dark screen covers the popup; its close control is drawn on it.
+  Engine::GameObject* advert = Engine::GameObject::Find("TestAdvert");
+  ASSERT_NE(advert, nullptr);
+  Engine::Transform* close = advert->transform()->Find("CloseButton");
+  ASSERT_NE(close, nullptr);
+  EXPECT_TRUE(Near(At(CentreOf(popup->closeButton.get())), 0x0D0D14));
+  EXPECT_TRUE(Near(At({40.0f, 80.0f}), 0x0D0D14));
+  EXPECT_FALSE(Near(At(CentreOf(close)), 0x0D0D14)) << "no close control drawn";
+
+  runtime.AdvanceTime(1.0);  // well before the reward's three seconds
+  Click(CentreOf(close));
+  runtime.RunFrames(3);
+  EXPECT_FALSE(Vendors::TestAdverts::IsShowing());
+  EXPECT_TRUE(popup->WatchAdButton->interactable());
+  EXPECT_TRUE(popup->closeButton->enabled());
+  EXPECT_FALSE(popup->claimed());
+  Vendors::TestAdverts::Reset();
 }
 
 }  // namespace

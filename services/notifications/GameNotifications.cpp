@@ -24,6 +24,7 @@
 #include "tuning/tables/EventList.h"
 #include "tuning/tables/SalesCalendar.h"
 #include "tuning/tables/TitleConstants.h"
+#include "ui/mainmenu/news/TitleNewsManager.h"
 
 namespace {
 
@@ -116,7 +117,9 @@ void GameNotifications::CheckLocalNotifications() {
   const System::DateTime serverNow = TimestampHelper::CurrentServerTime();
   if (TuningData::Instance().Get<Harrowind::TQV::EventSystem::EventList>()) CheckEvents(serverNow);
   CheckSales();
-  // Title news has no manager in this build: nothing to announce.
+  if (hub->titleNewsManager)
+    for (const auto& item : hub->titleNewsManager->GetUpcomingNotificationNewsItems())
+      CreateScheduledNotifications(UtcNow().AddSeconds(SecondsBetween(serverNow, item.Timestamp)), item.Notification);
   if (hub->playerData && hub->levelInfo && hub->levelInfo->SelectedLevelIndex() == 0)
     CreateScheduledNotifications(kHour, ftue_remind);
   const std::string scene = Engine::SceneManager::GetActiveScene().name();

@@ -22,6 +22,7 @@
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"
 #include "tuning/store/TuningData.h"
+#include "ui/mainmenu/news/TitleNewsManager.h"
 
 namespace {
 
@@ -111,6 +112,13 @@ class GameNotificationsTest : public ::testing::Test {
       due[n.Id] = std::llround((n.DeliveryTime - System::DateTime::UtcNow()).TotalSeconds());
     return due;
   }
+  // The fixture's tables with more besides.
+  void LoadWith(Harrowind::TQV::TitleDataMap extra) {
+    extra.emplace("LocalNotifications", kNotifications);
+    extra.emplace("EventList", "[]");
+    ASSERT_TRUE(TuningData::Instance().Load(extra, true));
+  }
+  static std::string Iso(const System::DateTime& at) { return at.ToString("yyyy-MM-dd\\THH:mm:ss\\Z"); }
   void Pause() {
     runtime.SetPaused(true);
   }
@@ -225,6 +233,67 @@ TEST_F(GameNotificationsTest, APushTokenRegistersAtEachOnlineLogin) {
     Rx::MessageBroker::Default().Publish(TQV::PlayFabService::PlayFabService::LoginSuccessEvent{});
     EXPECT_EQ(registrations, std::string(given).empty() ? 0 : 3) << given;
   }
+}
+
+TEST_F(GameNotificationsTest, OnlySalesStillAheadAreAnnouncedAtTheirStart) {
+  const System::DateTime now = System::DateTime::UtcNow();
+  struct Sale {
+    const char* id;
+    double startHours, endHours;
+    int32_t notificationId;
+  };
+  const Sale sales[] = {
+      {"ahead", 5, 50, 40},
+      {"running", -1, 50, 41},
+      {"ended", -50, -1, 42},
+      {"silent", 5, 50, 0},
+  };
+  std::string list;
+  for (const Sale& sale : sales)
+    list += std::string(list.empty() ? "" : ",") + R"({"Id": ")" + sale.id + R"(", "StartDate": ")" +
+            Iso(now.AddHours(sale.startHours)) + R"(", "EndDate": ")" + Iso(now.AddHours(sale.endHours)) +
+            R"(", "NotificationId": )" + std::to_string(sale.notificationId) +
+            R"(, "NotificationTitle": "t_sale", "NotificationDescription": "m_sale", "Items": []})";
+  for (const int featuredLevel : {0, 1}) {
+    TestNotifications::CancelAllNotifications();
+    LoadWith({{"SalesCalendar", R"({"FeaturedSaleLevel": )" + std::to_string(featuredLevel) + R"(, "Sales": [)" + list + "]}"}});
+    planner->CheckLocalNotifications();
+    std::map<int32_t, int64_t> announced;
+    for (const auto& [id, seconds] : Pending())
+      if (id >= 40) announced[id] = seconds;
+    // A player with no level completed is below a calendar that wants one.
+    const std::map<int32_t, int64_t> expected =
+        featuredLevel == 0 ? std::map<int32_t, int64_t>{{40, 5 * 3600}} : std::map<int32_t, int64_t>{};
+    EXPECT_EQ(announced, expected) << featuredLevel;
+  }
+}
+
+TEST_F(GameNotificationsTest, UpcomingTitleNewsIsAnnouncedAtItsTime) {
+  LoadWith({{"LocalNotifications", R"([{"UniqueId": "news_soon", "SystemId": 30, "Message_Id": "m_news"}])"}});
+  auto table = std::make_shared<Harrowind::TQV::TitleNews>();
+  const System::DateTime now = System::DateTime::UtcNow();
+  Harrowind::TQV::TitleNews::Data soon;
+  soon.NewsId = "soon";
+  soon.Timestamp = now.AddHours(2);
+  soon.Notification = "news_soon";
+  Harrowind::TQV::TitleNews::Data quiet = soon;  // no notification of its own
+  quiet.NewsId = "quiet";
+  quiet.Notification.clear();
+  Harrowind::TQV::TitleNews::Data past = soon;
+  past.NewsId = "past";
+  past.Timestamp = now.AddHours(-2);
+  table->News = {soon, quiet, past};
+  auto news = std::make_shared<TitleNewsManager>();
+  TitleNewsManager::Context context;
+  context.news = table;
+  context.firstLogin = now.AddDays(-10);
+  context.now = now;
+  news->context = [context] { return context; };
+  hub->titleNewsManager = news;
+  planner->CheckLocalNotifications();
+  hub->titleNewsManager = nullptr;
+  EXPECT_EQ(Pending()[30], 2 * 3600);
+  EXPECT_EQ(TestNotifications::Pending().size(), 1u);
 }
 
 }  // namespace

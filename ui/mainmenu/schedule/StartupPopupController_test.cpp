@@ -13,6 +13,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/GameManager.h"
+#include "session/hub/ArgBundle.h"
+#include "session/hub/SessionServices.h"
 #include "tuning/store/TitleData.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/AppTableRegistration.h"
@@ -165,6 +167,79 @@ TEST_F(StartupSchedule, ASecondTriggerReplacesTheWaitingCallback) {
   ASSERT_TRUE(runtime.RunUntil([&] { return !calls.empty(); }, 300));
   runtime.RunFrames(60);
   EXPECT_EQ(calls, std::vector<std::string>{"second"});
+}
+
+// The interstitial step on a later arrival: each condition in turn ends it with its line, and a
+// due advert asks for the default interstitial without holding the schedule.
+TEST_F(StartupSchedule, TheInterstitialIsDueOnlyWhenEveryConditionHolds) {
+  const SessionServices saved = SessionServices::Current();
+  struct Case {
+    const char* name;
+    bool enabled, removeAdsBought, belowAdLimit;
+    int32_t unlockLevel, opportunities, daysSincePurchase;
+    const char* line;  // empty: due
+  };
+  const Case cases[] = {
+      {"disabled", false, false, true, 1, 3, 9, "Interstitial Ads Disabled"},
+      {"remove ads bought", true, true, true, 1, 3, 9, "Remove Ads Purchased"},
+      {"advert limit reached", true, false, false, 1, 3, 9, ""},
+      {"level too low", true, false, true, 2, 3, 9, "Interstitial Ad not Available3"},
+      {"too few opportunities", true, false, true, 1, 2, 9, "Interstitial Ad not Available3"},
+      {"recent spender", true, false, true, 1, 3, 6, "Interstitial Ad not Available for Spender6"},
+      {"due", true, false, true, 1, 3, 7, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(TuningData::Instance().Load(
+        TitleDataMap{{"TitleConstants", std::string(R"({"EnableInterstitial": )") + (c.enabled ? "true" : "false") +
+                                            R"(, "InterstitialUnlockLevel": )" + std::to_string(c.unlockLevel) +
+                                            R"(, "InterstitialNonPayerLimitDays": 7})"}},
+        true));
+    SessionServices services = saved;
+    services.checkAdLimit = [&c] { return c.belowAdLimit; };
+    services.interstitialOpportunities = [&c] { return c.opportunities; };
+    services.daysSinceLastPurchase = [&c] { return c.daysSincePurchase; };
+    SessionServices::Set(services);
+    app->showRemoveAdSale = c.removeAdsBought ? GameManager::RemoveAdSaleBought : GameManager::RemoveAdSaleHidden;
+    app->initialPopupsShown = true;
+    log.lines.clear();
+    controller->TriggerPopups([] {});
+    const bool due = std::string(c.name) == "due";
+    using Entries = std::vector<std::pair<std::string, int32_t>>;
+    const Entries expected = due ? Entries{{"Interstial_Ads", 101}} : Entries{};
+    EXPECT_EQ(Queued(), expected);
+    if (*c.line != '\0') {
+      EXPECT_TRUE(log.Has(c.line, Engine::LogType::Log));
+    }
+    manager->CancelSchedulePopup();
+    manager->scheduledPopUps.clear();
+  }
+
+  // Shown: the default placement for this class, the counter set back; a failure only logs.
+  std::vector<std::string> asked;
+  int resets = 0;
+  bool succeed = true;
+  SessionServices services = SessionServices::Current();
+  services.showInterstitial = [&](const std::string& placement, const std::string& caller, SessionServices::AdResult success,
+                                  SessionServices::AdResult failure) {
+    asked.push_back(placement + " " + caller);
+    (succeed ? success : failure)(ArgBundle());
+  };
+  services.resetInterstitialOpportunities = [&] { ++resets; };
+  SessionServices::Set(services);
+  for (const bool shown : {true, false}) {
+    succeed = shown;
+    log.lines.clear();
+    bool completed = false;
+    controller->TriggerPopups([&] { completed = true; });
+    ASSERT_TRUE(runtime.RunUntil([&] { return completed; }, 300)) << "the schedule waits for no advert";
+    EXPECT_EQ(log.Has("Interstitial Success", Engine::LogType::Log), shown);
+    EXPECT_EQ(log.Has("Int Failed", Engine::LogType::Log), !shown);
+  }
+  EXPECT_EQ(asked, (std::vector<std::string>(2, "DefaultInterstitial Harrowind::TQV::StartupPopupController")));
+  EXPECT_EQ(resets, 1);
+  SessionServices::Set(saved);
+  ASSERT_TRUE(TuningData::Instance().Load(TitleDataMap{}, true));
 }
 
 // The world map's menu entering on its initialiser's message.
