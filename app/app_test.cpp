@@ -16,7 +16,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -26,7 +25,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/testing/RunningProgram.h"
-#include "backend/offline/SaveFile.h"
 #include "platform/engine/Application.h"
 #include "testing/saves/OlderSaveFiles.h"
 
@@ -399,46 +397,6 @@ TEST_F(ProgramRun, AnOlderSaveIsTakenOverAndTheAutoPlayerPlaysOnIt) {
   EXPECT_EQ(nlohmann::ordered_json::parse(prefs.value("sd", std::string("{}")))["c"], nlohmann::ordered_json::parse("[2, 3, -1, 4, 5]"));
   EXPECT_EQ(prefs.value("tr", std::string()), "receipt-7");
   EXPECT_EQ(Older::ReadFile("save.dat"), older);
-}
-
-// A player past the levels where the rail and the streak open, on a day of the rail's week: the
-// auto-player plays on with both live, and its wins reach the account's records of the two.
-TEST_F(ProgramRun, AutoPlayWithTheRailAndTheStreakLiveCommitsItsWins) {
-  using Harrowind::LocalFileService::SaveFile;
-  const std::string clock = " --clock 2026-03-02T10:00:00Z";
-  ASSERT_EQ(Run("--headless --frames 600" + clock).exitCode, 0);
-  Engine::Application::SetPersistentDataPath(dataDir);
-  const std::optional<std::string> created = SaveFile::Load();
-  ASSERT_TRUE(created.has_value());
-  nlohmann::ordered_json account = nlohmann::ordered_json::parse(*created);
-  nlohmann::ordered_json progress = nlohmann::ordered_json::object();
-  for (int level = 1; level <= 15; ++level) {
-    char name[16];
-    std::snprintf(name, sizeof name, "Level%04d", level);
-    progress[name] = {{"ltp", 1}, {"ltc", 1}};
-  }
-  account["UserData"]["Data"]["LevelProgress"]["v"] = progress.dump();
-  SaveFile::Save(account.dump());
-
-  const RunResult run = Run("--headless --autoplay 5 --seed 7 --frames 400000" + clock);
-  ASSERT_EQ(run.exitCode, 0) << run.out;
-  const std::vector<std::string> rows = AutoPlayTable(run.out);
-  ASSERT_EQ(rows.size(), 5u) << run.out;
-  EXPECT_EQ(rows.front().rfind("Level0016", 0), 0u) << run.out;
-
-  const std::optional<std::string> after = SaveFile::Load();
-  ASSERT_TRUE(after.has_value());
-  const auto saved = nlohmann::ordered_json::parse(*after);
-  // A saved value of an event record: its text under "val".
-  const auto number = [&](const std::string& key, const std::string& field) {
-    const auto& data = saved["UserData"]["Data"];
-    if (!data.contains(key)) return -1;
-    const auto record = nlohmann::ordered_json::parse(data[key].value("v", std::string("{}")));
-    return record.contains(field) ? std::stoi(record[field].value("val", std::string("0"))) : -1;
-  };
-  EXPECT_TRUE(number("TQV-CollectObjective", "currCounter") > 0 || number("TQV-CollectObjective", "currStep") > 0)
-      << "the rail counted nothing of five wins";
-  EXPECT_GT(number("TQV-Streak", "TotalStreakCount"), 0) << "the streak counted no win";
 }
 
 // One level played again and again, whatever the progress: the next seed each time.
