@@ -14,7 +14,9 @@
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "events/engine/TQVStreakEvent.h"
 #include "events/screens/StreakTemplates.h"
+#include "events/kinds/CollectObjectiveInfoPopup.h"
 #include "events/screens/TQVEventRewardPanelTemplate.h"
+#include "foundation/assets/SpritesContainer.h"
 #include "foundation/core/SingletonType.h"
 #include "collectibles/CollectiblesTemplates.h"
 #include "collectibles/MiniGameTemplates.h"
@@ -139,6 +141,11 @@ void BuildEventSystem() {
   eggSetting->objectiveIconTargeted = "icon_BlueTile";
   eggSetting->objectiveIconReplaced = "icon_EasterEgg";
   eggSetting->objectiveSprite = Engine::SpriteCatalog::Find("event_easter_egg");
+  // The rail's texts name eggs for pieces, and its info popup shows the egg as its splash.
+  eggSetting->objectiveWordTargeted = "id_event_collect_word";
+  eggSetting->objectiveWordReplaced = "id_event_easteregg_word";
+  eggSetting->spriteContainer = std::make_shared<Harrowind::TQV::SpritesContainer>();
+  eggSetting->spriteContainer->sprites = {{"Splash", eggSetting->objectiveSprite, ""}};
   egg->eventBlockAssets = eggSetting;
   handler->Loaders.push_back(egg);
   handler->Loaders.push_back(object->AddComponent<TQVStreakEvent>());
@@ -216,6 +223,7 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::WinTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::LossTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::UI::StreakTemplates::Register(*popups->popupPrefabGroup);
+  Harrowind::TQV::UI::CollectObjectiveInfoPopup::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTemplates::Register(*popups->popupPrefabGroup);
   PurchaseTemplates::Register(*popups->popupPrefabGroup);
   StoreTemplates::Register(*popups->popupPrefabGroup);

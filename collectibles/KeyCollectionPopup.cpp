@@ -8,6 +8,8 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/MiniGameTuning.h"
 #include "collectibles/AnimatedClose.h"
+#include "events/screens/WidgetKeyCollect.h"
+#include "events/screens/WidgetManager.h"
 #include "ui/framework/popups/AnimationEvent.h"
 
 namespace Harrowind::TQV {
@@ -84,7 +86,12 @@ void KeyCollectionPopup::OnEventStart() {
 }
 
 void KeyCollectionPopup::CloseAnimation() {
-  AnimatedClose(*this, baseAnimator.get(), closing_);
+  // The menu's key widget shows the window the popup opened.
+  AnimatedClose(*this, baseAnimator.get(), closing_, [] {
+    UI::WidgetManager* widgets = UI::WidgetManager::Instance();
+    if (widgets == nullptr || !widgets->WidgetKeyCollect) return;
+    if (auto* key = widgets->WidgetKeyCollect->GetComponentInChildren<UI::WidgetKeyCollect>(true)) key->Initialize();
+  });
 }
 
 }  // namespace Harrowind::TQV

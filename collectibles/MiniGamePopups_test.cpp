@@ -3,6 +3,10 @@
 #include "collectibles/testing/CollectiblesTestSupport.h"
 #include "collectibles/testing/MiniGameTestSupport.h"
 #include "collectibles/viewmodels/CollectibleListViewModel.h"
+#include "events/screens/WidgetKeyCollect.h"
+#include "events/screens/WidgetManager.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 #include "foundation/data/DateUtils.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "foundation/core/TestLogCapture.h"
@@ -246,6 +250,10 @@ TEST_F(MiniGamePopupsTest, TheStartPopupShowsTheTiersOfThePlayersBoard) {
 
 class KeyCollectionTest : public MiniGameTest {
  protected:
+  // A backend clock of today's kind: a window never opened ends long before it.
+  KeyCollectionTest() {
+    if (games != nullptr) games->loginServerTime = System::DateTime(2027, 3, 1, 12, 0, 0);
+  }
   KeyCollectionData& Window() { return hub->playerData->GetKeyCollectionData(); }
 };
 
@@ -281,6 +289,79 @@ TEST_F(KeyCollectionTest, ThePopupOpensTheWindowAsItShowsAndItsCloseLeavesItOpen
   KeyCollection::OnShowTimeEnd();
   EXPECT_FALSE(KeyCollection::isEventActive());
   EXPECT_EQ(Window().EndTime, 0);
+  EXPECT_EQ(Window().NextTime, KeyCollection::Now() + 48 * 3600);
+}
+
+// The menu's key widget in its place, with a record of the window already taken.
+struct KeyWidget {
+  KeyWidget() {
+    place = Engine::CreateUiObject("KeyCollectWidget")->gameObject();
+    Engine::RectTransform* rect = Engine::CreateUiObject("Keys", place->transform());
+    rect->gameObject()->SetActive(false);
+    count = Engine::CreateUiObject("Count", rect)->gameObject()->AddComponent<Engine::Text>();
+    bar = Engine::CreateUiObject("Bar", rect)->gameObject()->AddComponent<FillBar>();
+    timer = Engine::CreateUiObject("Timer", rect)->gameObject()->AddComponent<UI::TimerPanel>();
+    widget = rect->gameObject()->AddComponent<UI::WidgetKeyCollect>();
+    widget->keyCountText = count;
+    widget->fillBar = bar;
+    widget->timePanel = timer;
+  }
+  void Create() { widget->gameObject()->SetActive(true); }  // its creation sets it up
+  bool Shown() const { return place->activeSelf(); }
+
+  Engine::GameObject* place = nullptr;
+  Engine::Text* count = nullptr;
+  FillBar* bar = nullptr;
+  UI::TimerPanel* timer = nullptr;
+  UI::WidgetKeyCollect* widget = nullptr;
+};
+
+TEST_F(KeyCollectionTest, TheMenuKeyWidgetShowsTheKeysAndTheTimeLeftWhileTheWindowIsOpen) {
+  struct Case {
+    const char* name;
+    int64_t endIn;  // seconds from now; 0: no window
+    int64_t pauseIn;
+    int32_t keys;
+    bool shown;
+  };
+  for (const Case& c : {Case{"open, 3 of 5", 600, 0, 3, true}, Case{"open, no key yet", 600, 0, 0, true},
+                        Case{"open, all keys held", 600, 0, 5, false}, Case{"run out", -1, 0, 2, false},
+                        Case{"pausing", 600, 900, 2, false}, Case{"never opened", 0, 0, 2, false}}) {
+    const int64_t now = KeyCollection::Now();
+    hub->playerData->SaveKeyCollection(c.pauseIn != 0 ? now + c.pauseIn : 0, c.endIn != 0 ? now + c.endIn : 0);
+    app->miniGameKeys = c.keys;
+    KeyWidget key;
+    key.Create();
+    EXPECT_EQ(key.Shown(), c.shown) << c.name;
+    if (c.name == std::string("open, 3 of 5")) {
+      EXPECT_EQ(key.count->text, "3/5");
+      EXPECT_FLOAT_EQ(key.bar->fillAmount(), 0.6f);
+      EXPECT_EQ(key.timer->TimerValue, 600);
+    }
+  }
+}
+
+TEST_F(KeyCollectionTest, TheWidgetsTimerEndClosesTheWindowAndThePopupsCloseShowsIt) {
+  KeyWidget key;
+  key.Create();
+  EXPECT_FALSE(key.Shown());
+  Engine::GameObject* menu = Engine::GameObject::Create("EventWidgets");
+  auto* widgets = menu->AddComponent<UI::WidgetManager>();
+  widgets->WidgetKeyCollect = key.place;
+
+  manager->ShowPopup("KeyCollectionPopup", nullptr, std::make_shared<ArgBundle>(), false);
+  runtime.RunFrames(3);
+  auto* popup = Top<KeyCollectionPopup>();
+  ASSERT_NE(popup, nullptr);
+  popup->closeButton->onClick.Invoke();
+  runtime.RunFrames(60);
+  EXPECT_TRUE(key.Shown());
+  EXPECT_NEAR(key.timer->TimerValue, 86'400, 5);
+  EXPECT_EQ(key.count->text, "0/5");
+
+  key.widget->OnTimeEnds();
+  EXPECT_FALSE(key.Shown());
+  EXPECT_FALSE(KeyCollection::isEventActive());
   EXPECT_EQ(Window().NextTime, KeyCollection::Now() + 48 * 3600);
 }
 

@@ -344,8 +344,11 @@ Engine::GameObject* BuildMiniGamePopup() {
   wheel->TurnButton = CaptionButton(frame.root, turnHolder, "TurnButton", "popup_button_yes", {}, "id_pickprize_spin", "Spin");
 
   Engine::RectTransform* claim = UISystem::BuildBox(frame.panel, "ClaimButton", {0.0f, 60.0f}, {360.0f, 360.0f});
-  claim->gameObject()->AddComponent<Engine::Button>();
-  UISystem::BuildPicture(claim, "Glow", "reward_glow", {}, {360.0f, 360.0f});
+  auto* claimTap = claim->gameObject()->AddComponent<Engine::Button>();
+  // The glow takes the tap, so the prize is claimed by a finger, not only by code.
+  Engine::Image* glow = UISystem::BuildPicture(claim, "Glow", "reward_glow", {}, {360.0f, 360.0f});
+  glow->raycastTarget = true;
+  claimTap->targetGraphic = glow;
   Engine::Text* claimText = UISystem::BuildLabel(claim, "Claim", {0.0f, -370.0f}, {400.0f, 70.0f}, 48);
   claimText->color = kInk;
   MenuTexts::Bind(frame.root, claimText, "id_ui_184", "Claim");

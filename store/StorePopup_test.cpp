@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/ui/LayoutRebuilder.h"
+#include "events/engine/testing/EventTestSupport.h"
 #include "store/StoreTiles.h"
 #include "store/ThemeData.h"
 #include "store/testing/StorePopupFixture.h"
@@ -200,6 +201,47 @@ TEST_F(EarlyShop, AShortOnlyLayoutShowsEveryEntryAndNoMore) {
   EXPECT_EQ(Tiles(popup), (Names{"c1", "b1", "c2"}));
   EXPECT_FALSE(MoreShown(popup));
   EXPECT_TRUE(popup->showAll);
+}
+
+// A weekend sale in its period and a first page of three entries.
+class WeekendShop : public Shop {
+ protected:
+  WeekendShop()
+      : Shop({{"SegmentShopDetails",
+               R"({"DefaultSegment": "ansp",
+                   "ShopItems": {"c1": {"ItemId": "c1", "Type": "coin"}, "c2": {"ItemId": "c2", "Type": "coin"},
+                                 "b1": {"ItemId": "b1"}, "weekend": {"ItemId": "", "Type": "weekend"}},
+                   "Segments": {"ansp": {"FullLayout": {"FirstPageCount": 3, "Items": ["c1", "weekend", "b1", "c2"]},
+                                         "MinLayout": {"Items": []}}}})"},
+              {"EventList", R"([{"Id": 21, "type": "WeekendSale", "actived": true, "rev": 1,
+                  "dateStart": "2030-01-04T00:00:00Z", "dateEnd": "2031-01-01T00:00:00Z", "loop": true,
+                  "period": "excluded", "t_limits": "days", "timeLimits": 2, "t_period": "days", "timePeriod": 7}])"}}) {
+    Engine::GameObject* system = Engine::GameObject::Create("TQVEventSystem");
+    auto* handler = system->AddComponent<Harrowind::TQV::EventSystem::TQVEventHandler>();
+    eventManager = system->AddComponent<Harrowind::TQV::EventSystem::TQVEventManager>();
+    eventManager->eventHandler = handler;
+    auto* weekend = system->AddComponent<Harrowind::TQV::EventSystem::Testing::TestTimeEvent>();
+    weekend->eventType = Harrowind::TQV::EventSystem::TQVEventType::WeekendSale;
+    handler->Loaders.push_back(weekend);
+    eventManager->Initialize();
+    Harrowind::TQV::EventSystem::TQVEventManager::ApplyLoadData();
+  }
+  ~WeekendShop() override { Harrowind::TQV::EventSystem::TQVEventManager::IsLoaded = false; }
+
+  // 2030-01-04 12:00 UTC: half a day into the sale's first two days.
+  Harrowind::TQV::EventSystem::Testing::EventClock clock{1893758400};
+  Harrowind::TQV::EventSystem::Testing::RecordWrites writes;
+  Harrowind::TQV::EventSystem::TQVEventManager* eventManager = nullptr;
+};
+
+TEST_F(WeekendShop, TheWeekendTileDropsTheNextEntryFromTheFirstPageOnly) {
+  ASSERT_TRUE(Harrowind::TQV::EventSystem::TQVEventManager::IsOnPeriod(Harrowind::TQV::EventSystem::TQVEventType::WeekendSale));
+  StorePopup* popup = OpenStore();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Tiles(popup), (Names{"c1", "weekend"}));
+  EXPECT_TRUE(MoreShown(popup));
+  popup->moreButton->onClick.Invoke();
+  EXPECT_EQ(Tiles(popup), (Names{"c1", "weekend", "b1", "c2"}));
 }
 
 TEST_F(Shop, KidSafeModeClosesAtOnceAndStillLogsTheView) {

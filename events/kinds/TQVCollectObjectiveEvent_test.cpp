@@ -7,6 +7,7 @@
 #include "events/engine/RewardHelper.h"
 #include "events/engine/testing/EventTestSupport.h"
 #include "events/screens/WidgetCollectObjective.h"
+#include "events/kinds/CollectObjectiveInfoPopup.h"
 #include "events/kinds/TQVCollectObjectiveEvent.h"
 #include "events/kinds/TQVHabitatReceiver.h"
 #include "events/kinds/TQVObjective.h"
@@ -100,10 +101,10 @@ TEST(TQVHabitatReceiver, MarksEnteringAndLeavingItsGroupOnly) {
 class Rail : public ::testing::Test {
  protected:
   Rail() {
-    Testing::PutSchedule(R"([{"Id": 30, "type": "CollectObjective", "nick": "rail", "actived": true, "rev": 1,
+    Testing::PutSchedule(R"([{"Id": 30, "type": "CollectObjective", "nick": "rail", "title": "rail_title", "actived": true, "rev": 1,
         "dateStart": "2024-03-01T00:00:00Z", "dateEnd": "2030-01-01T00:00:00Z", "loop": true, "period": "excluded",
         "t_limits": "days", "timeLimits": 7, "t_period": "days", "timePeriod": 7},
-        {"Id": 31, "type": "EasterEgg", "nick": "egg", "actived": true, "rev": 1,
+        {"Id": 31, "type": "EasterEgg", "nick": "egg", "title": "egg_title", "actived": true, "rev": 1,
         "dateStart": "2024-03-01T00:00:00Z", "dateEnd": "2030-01-01T00:00:00Z", "loop": true, "period": "excluded",
         "t_limits": "days", "timeLimits": 7, "t_period": "days", "timePeriod": 7}])");
     PutSteps(R"([{"RewardId": "a", "ObjectiveItem": "BlueTile", "GoalName": "Blue", "TypeName": "p", "Goal": 30},
@@ -358,6 +359,66 @@ TEST_F(RailPresentation, AStepFoundFinishedAtLoadIsPresentedOnce) {
   EXPECT_EQ(presentations, 1u);
   EXPECT_EQ(rail->currStep(), 1);
   EXPECT_FALSE(rail->IsRunningAnimation);
+}
+
+// The info popup from its template, shown and closed without a popup manager.
+class RailInfo : public RailPresentation {
+ protected:
+  UI::CollectObjectiveInfoPopup* Show() {
+    auto* popup = UI::CollectObjectiveInfoPopup::Build()->GetComponent<UI::CollectObjectiveInfoPopup>();
+    popup->argBundle = std::make_shared<ArgBundle>();
+    popup->argBundle->AddListner("OnClose", [this](const ArgBundle&) { ++closed; });
+    auto group = std::make_shared<SpritesContainer>();
+    group->sprites = {{"CollectObjective", railSplash, ""}, {"EasterEgg", eggSplash, ""}};
+    popup->splashGroup = group;
+    popup->OnShow();
+    return popup;
+  }
+
+  std::shared_ptr<Engine::Sprite> railSplash = std::make_shared<Engine::Sprite>();
+  std::shared_ptr<Engine::Sprite> eggSplash = std::make_shared<Engine::Sprite>();
+  int closed = 0;
+};
+
+TEST_F(RailInfo, FillsOnceFromTheRailMarksItAndCallsOnCloseOnce) {
+  Start();
+  UI::CollectObjectiveInfoPopup* popup = Show();
+  EXPECT_EQ(popup->tqvEvent.get(), rail);
+  EXPECT_EQ(popup->titleLoc->string_id, "rail_title");
+  EXPECT_EQ(popup->eventSplash->sprite, railSplash);
+  EXPECT_TRUE(popup->progressBar->gameObject()->activeSelf());
+  EXPECT_EQ(popup->progressBar->ProgressBar->textNumber->text, "0 / 30");
+  EXPECT_FALSE(rail->IsNewMark());
+  // Shown again, it keeps what it was filled with.
+  popup->titleLoc->string_id = "kept";
+  popup->OnShow();
+  EXPECT_EQ(popup->titleLoc->string_id, "kept");
+
+  const Engine::Ref<UI::CollectObjectiveInfoPopup> shown(popup);
+  popup->CloseAnimation();
+  runtime.AdvanceTime(2.0);
+  runtime.RunFrames(5);
+  runtime.AdvanceTime(2.0);
+  runtime.RunFrames(5);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(shown) << "the popup stays after its close";
+}
+
+TEST_F(RailInfo, TheEasterEggsRowAndThemeWhileItRuns) {
+  auto* egg = root->AddComponent<TQVEasterEggEvent>();
+  handler->Loaders.push_back(egg);
+  auto setting = std::make_shared<SpecialBlockEventSetting>();
+  auto themed = std::make_shared<Engine::Sprite>();
+  setting->spriteContainer = std::make_shared<SpritesContainer>();
+  setting->spriteContainer->sprites = {{"Splash", themed, ""}};
+  egg->eventBlockAssets = setting;
+  Start();
+  ASSERT_TRUE(TQVEventManager::IsOnPeriod(TQVEventType::EasterEgg));
+  UI::CollectObjectiveInfoPopup* popup = Show();
+  EXPECT_EQ(popup->tqvEvent.get(), rail);
+  EXPECT_EQ(popup->titleLoc->string_id, "egg_title");
+  // The splash by the egg's type; the theme would have put the egg's own picture first.
+  EXPECT_EQ(popup->eventSplash->sprite, eggSplash);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "events/screens/WidgetCollectObjective.h"
 #include "ui/framework/widgets/TimerPanel.h"
 #include "events/screens/WidgetGoldCart.h"
+#include "events/screens/WidgetKeyCollect.h"
 #include "events/screens/WidgetStreaks.h"
 #include "foundation/actions/ActionNode.h"
 #include "platform/engine/GameObject.h"
@@ -82,14 +83,8 @@ Engine::RectTransform* Column(Engine::Transform* parent, const char* name, float
   return column;
 }
 
-// A badge to tap with its countdown banner under it; the banner shows only while it counts.
-template <typename Frame>
-Frame* BuildFrame(Engine::Transform* column, const std::string& name, const char* badge) {
-  Engine::RectTransform* rect = UISystem::BuildBox(column, name, {0.0f, 0.0f}, kFrameSize);
-  Engine::Image* picture = UISystem::BuildPicture(rect, "Badge", badge, kBadgeOffset, kBadgeSize);
-  picture->raycastTarget = true;
-  auto* button = picture->gameObject()->AddComponent<Engine::Button>();
-  button->targetGraphic = picture;
+// The countdown banner under a badge; it shows only while it counts.
+TimerPanel* BuildTimer(Engine::Transform* rect) {
   Engine::RectTransform* timer = UISystem::BuildBox(rect, "Timer", kTimerOffset, kTimerSize);
   auto* panel = timer->gameObject()->AddComponent<TimerPanel>();
   Engine::RectTransform* banner = UISystem::BuildBox(timer, "Banner", {0.0f, 0.0f}, kTimerSize);
@@ -98,6 +93,38 @@ Frame* BuildFrame(Engine::Transform* column, const std::string& name, const char
   time->color = Engine::Color::white();
   panel->timerBanner = banner->gameObject();
   panel->timerText = time;
+  return panel;
+}
+
+// A bar filled from the left over its back, with its count written across it.
+FillBar* BuildCountBar(Engine::Transform* parent, const char* name, Engine::Vector2 offset, Engine::Vector2 size,
+                       Engine::Vector2 countOffset, Engine::Vector2 countSize, int32_t fontSize) {
+  Engine::RectTransform* area = UISystem::BuildBox(parent, name, offset, size);
+  UISystem::Sliced(area->gameObject(), "loading_bar_back")->raycastTarget = false;
+  Engine::RectTransform* fill = UISystem::BuildBox(area, "Fill", {0.0f, 0.0f}, size);
+  Engine::Image* fillImage = UISystem::Sliced(fill->gameObject(), "loading_bar_fill");
+  fillImage->raycastTarget = false;
+  fillImage->type = Engine::Image::Type::Filled;
+  fillImage->fillMethod = Engine::Image::FillMethod::Horizontal;
+  fillImage->fillOrigin = static_cast<int>(Engine::Image::OriginHorizontal::Left);
+  auto* bar = area->gameObject()->AddComponent<FillBar>();
+  bar->isBarMask = true;
+  bar->frameArea = fill;
+  Engine::Text* count = UISystem::BuildLabel(area, "Count", countOffset, countSize, fontSize);
+  count->color = Engine::Color::white();
+  bar->textNumber = count;
+  return bar;
+}
+
+// A badge to tap with its countdown banner under it.
+template <typename Frame>
+Frame* BuildFrame(Engine::Transform* column, const std::string& name, const char* badge) {
+  Engine::RectTransform* rect = UISystem::BuildBox(column, name, {0.0f, 0.0f}, kFrameSize);
+  Engine::Image* picture = UISystem::BuildPicture(rect, "Badge", badge, kBadgeOffset, kBadgeSize);
+  picture->raycastTarget = true;
+  auto* button = picture->gameObject()->AddComponent<Engine::Button>();
+  button->targetGraphic = picture;
+  TimerPanel* panel = BuildTimer(rect);
   auto* frame = rect->gameObject()->AddComponent<Frame>();
   frame->button = button;
   frame->timerPanel = panel;
@@ -170,24 +197,35 @@ constexpr Engine::Vector2 kRailRewardOffset{66.0f, 92.0f};
 constexpr Engine::Vector2 kRailRewardSize{64.0f, 64.0f};
 constexpr Engine::Vector2 kRailStickerSize{30.0f, 30.0f};
 
+// The mini-game's key widget: the key, the keys held over a bar and the window's time left.
+constexpr Engine::Vector2 kKeyIconOffset{0.0f, 46.0f};
+constexpr Engine::Vector2 kKeyIconSize{120.0f, 120.0f};
+constexpr Engine::Vector2 kKeyBarOffset{0.0f, -26.0f};
+constexpr Engine::Vector2 kKeyBarSize{170.0f, 40.0f};
+constexpr int32_t kKeyFontSize = 30;
+
+Engine::GameObject* BuildKeyWidget(Engine::Transform* column) {
+  Engine::RectTransform* place = UISystem::BuildBox(column, "KeyCollectWidget", {0.0f, 0.0f}, kFrameSize);
+  Engine::RectTransform* rect = UISystem::BuildBox(place, "Keys", {0.0f, 0.0f}, kFrameSize);
+  UISystem::BuildPicture(rect, "Key", "Icon_Key", kKeyIconOffset, kKeyIconSize);
+  FillBar* bar = BuildCountBar(rect, "KeyBar", kKeyBarOffset, kKeyBarSize, {0.0f, 0.0f},
+                               kKeyBarSize - Engine::Vector2{16.0f, 2.0f}, kKeyFontSize);
+  TimerPanel* panel = BuildTimer(rect);
+  auto* widget = rect->gameObject()->AddComponent<WidgetKeyCollect>();
+  widget->keyCountText = bar->textNumber;
+  widget->timePanel = panel;
+  widget->fillBar = bar;
+  return place->gameObject();
+}
+
+}  // namespace
+
 WidgetCollectObjective* BuildRailFrame(Engine::Transform* column, const std::string& name, const char* badge) {
   auto* frame = BuildFrame<WidgetCollectObjective>(column, name, badge);
   Engine::Transform* rect = frame->transform();
-  Engine::RectTransform* area = UISystem::BuildBox(rect, "RailBar", kRailBarOffset, kRailBarSize);
-  UISystem::Sliced(area->gameObject(), "loading_bar_back")->raycastTarget = false;
-  Engine::RectTransform* fill = UISystem::BuildBox(area, "Fill", {0.0f, 0.0f}, kRailBarSize);
-  Engine::Image* fillImage = UISystem::Sliced(fill->gameObject(), "loading_bar_fill");
-  fillImage->raycastTarget = false;
-  fillImage->type = Engine::Image::Type::Filled;
-  fillImage->fillMethod = Engine::Image::FillMethod::Horizontal;
-  fillImage->fillOrigin = static_cast<int>(Engine::Image::OriginHorizontal::Left);
-  auto* bar = area->gameObject()->AddComponent<FillBar>();
-  bar->isBarMask = true;
-  bar->frameArea = fill;
-  Engine::Text* count = UISystem::BuildLabel(area, "Count", {8.0f, 0.0f}, kRailBarSize - Engine::Vector2{28.0f, 2.0f}, kRailFontSize);
-  count->color = Engine::Color::white();
-  bar->textNumber = count;
-  bar->imgStart = UISystem::BuildPicture(area, "Start", "Icon_Star", {-kRailBarSize.x / 2.0f, 0.0f}, kRailIconSize);
+  FillBar* bar = BuildCountBar(rect, "RailBar", kRailBarOffset, kRailBarSize, {8.0f, 0.0f},
+                               kRailBarSize - Engine::Vector2{28.0f, 2.0f}, kRailFontSize);
+  bar->imgStart = UISystem::BuildPicture(bar->transform(), "Start", "Icon_Star", {-kRailBarSize.x / 2.0f, 0.0f}, kRailIconSize);
   frame->ProgressBar = bar;
   Engine::RectTransform* reward = UISystem::BuildBox(rect, "NextReward", kRailRewardOffset, kRailRewardSize);
   auto* slot = reward->gameObject()->AddComponent<BundleItemSlot>();
@@ -199,8 +237,6 @@ WidgetCollectObjective* BuildRailFrame(Engine::Transform* column, const std::str
   return frame;
 }
 
-}  // namespace
-
 WidgetManager* Build(MainMenuPopup& menu, Engine::Transform* canvas) {
   Engine::RectTransform* root = Engine::CreateUiObject("EventWidgets", canvas);
   root->Stretch();
@@ -211,6 +247,7 @@ WidgetManager* Build(MainMenuPopup& menu, Engine::Transform* canvas) {
   auto* cart = BuildFrame<WidgetGoldCart>(right, "GoldCartWidget", "event_goldcart");
   cart->gameObject()->SetActive(false);
   manager->goldCartWidgetIocn = cart->gameObject();
+  manager->WidgetKeyCollect = BuildKeyWidget(left);
   for (const auto& [column, kinds] : {std::pair{left, kLeftColumn}, std::pair{right, kRightColumn}})
     for (const FrameKind& kind : kinds) {
       const std::string name = "Widget" + EventSystem::TQVBaseEvent::TypeName(kind.type);

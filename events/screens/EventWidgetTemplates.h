@@ -2,6 +2,9 @@
 // The live events' part of the main menu: the widget manager with one frame per event type in
 // the two columns beside the play button (the gold-cart icon heads the right one), the result
 // panel, the click blocker over the menu, and the seasonal progress bar on the menu's object.
+#include <string>
+
+#include "events/screens/WidgetCollectObjective.h"
 #include "events/screens/WidgetManager.h"
 #include "platform/engine/Transform.h"
 #include "ui/mainmenu/MainMenuPopup.h"
@@ -9,5 +12,8 @@
 namespace Harrowind::TQV::UI::EventWidgetTemplates {
 
 WidgetManager* Build(MainMenuPopup& menu, Engine::Transform* canvas);
+
+// The collect-objective rail's frame: its badge, the bar with the step's icon, and the next reward.
+WidgetCollectObjective* BuildRailFrame(Engine::Transform* column, const std::string& name, const char* badge);
 
 }  // namespace Harrowind::TQV::UI::EventWidgetTemplates

@@ -14,6 +14,7 @@
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/widgets/TutorialCoordiator.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/level/start/StreakAreas.h"
 
@@ -184,6 +185,8 @@ StreakBarSlot* BuildBar(Engine::GameObject& area) {
   fill->textNumber->color = Engine::Color::white();
   fill->imgStart = UISystem::BuildPicture(root, "Icon", "streak0", kIconOffset, kIconSize);
 
+  // The gift's tutorial points at the bar.
+  root->gameObject()->AddComponent<TutorialOverlayTransformInfo>()->uid = "LevelStartStreakBar";
   auto* bar = root->gameObject()->AddComponent<StreakBarSlot>();
   bar->Id = TQVEventType::Streak;
   bar->button = button;

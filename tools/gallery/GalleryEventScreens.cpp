@@ -9,7 +9,14 @@
 #include "events/screens/FxCanvasHolder.h"
 #include "events/screens/WidgetCollectObjective.h"
 #include "platform/engine/ui/SpriteCatalog.h"
+#include "events/screens/WidgetKeyCollect.h"
 #include "events/screens/WidgetManager.h"
+#include "events/kinds/CollectObjectiveInfoPopup.h"
+#include "foundation/data/DateUtils.h"
+#include "platform/system/Format.h"
+#include "session/account/AccountService.h"
+#include "session/hub/GameData.h"
+#include "session/player/PlayerData.h"
 #include "session/hub/GameManager.h"
 #include "store/StoreManager.h"
 #include "tools/gallery/GalleryScreens.h"
@@ -76,6 +83,41 @@ void ShowRail(bool on) {
   widgets->Refresh();
 }
 
+// The mini-game's key widget: three keys of five, the window open for five more hours.
+void ShowKeyWidget(bool on) {
+  WidgetManager* widgets = WidgetManager::Instance();
+  GameData* hub = GameData::Instance();
+  if (widgets == nullptr || !widgets->WidgetKeyCollect || hub == nullptr || !hub->playerData) return;
+  const int64_t now = DateUtils::ToUnixTime(AccountService::Instance().GetCurrentServerTime());
+  hub->playerData->SaveKeyCollection(0, on ? now + 5 * 3600 + 12 * 60 : 0);
+  if (GameManager* app = GameManager::Instance()) app->miniGameKeys = on ? 3 : 0;
+  if (auto* key = widgets->WidgetKeyCollect->GetComponentInChildren<Harrowind::TQV::UI::WidgetKeyCollect>(true)) key->Initialize();
+  widgets->Refresh();
+}
+
+// The rail's info popup as its event fills it: twelve steps, the first of blue leaves four of
+// thirty along, and a chest as the grand prize.
+void FillRailInfo() {
+  auto* popup = GalleryStage::Showing<Harrowind::TQV::UI::CollectObjectiveInfoPopup>();
+  GameManager* app = GameManager::Instance();
+  if (popup == nullptr || app == nullptr) return;
+  if (popup->description)
+    popup->description->text =
+        System::Format(app->GetlocalizeString("id_event_collect_desc", "").value_or(""), 12);
+  if (auto* rail = popup->progressBar.get()) {
+    rail->ToggleFrame(true);
+    rail->StartTimer(4 * 86400 + 7 * 3600, false);
+    if (rail->ProgressBar) {
+      if (rail->ProgressBar->imgStart && app->objectiveSprites)
+        rail->ProgressBar->imgStart->sprite = app->objectiveSprites->GetSpriteByLabel("icon_BlueTile");
+      rail->ProgressBar->SetResizeBar(4, 4, 30, 0.0f, "{0} / {1}");
+    }
+    if (rail->rewardSlot && rail->rewardSlot->imgBundle) rail->rewardSlot->imgBundle->sprite = Engine::SpriteCatalog::Find("Icon_Star");
+  }
+  if (popup->grandPrize && popup->grandPrize->imgBundle)
+    popup->grandPrize->imgBundle->sprite = Engine::SpriteCatalog::Find("minigame_chest_gold");
+}
+
 }  // namespace
 
 void AddEventScreens(GalleryScreens& screens) {
@@ -121,6 +163,20 @@ void AddEventScreens(GalleryScreens& screens) {
                  co_await stage.Seconds(1.0f);
                },
                [] { ShowRail(false); }});
+  screens.Add({"menu_key_widget", "Main menu with the mini-game's key widget: three keys of five and the window's time left",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 ShowKeyWidget(true);
+                 co_await stage.Seconds(1.0f);
+               },
+               [] { ShowKeyWidget(false); }});
+  screens.Add({"collect_objective_info", "The rail's info popup: its title, what to do, the rail's bar and the grand prize",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 co_await stage.OpenPopup("CollectObjectiveInfoPopup");
+                 FillRailInfo();
+                 co_await stage.Seconds(0.5f);
+               }});
 }
 
 }  // namespace Dwimbles::Gallery

@@ -4,12 +4,17 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/diagnostics/ErrorHandler.h"
 #include "platform/engine/assets/AddressablesCatalog.h"
 #include "tutorial/data/TutorialBlocks.h"
 #include "tutorial/data/TutorialData.h"
 #include "tutorial/data/testing/TutorialTestSupport.h"
 #include "tutorial/data/tool/TutorialTableFiles.h"
+#include "tuning/sheets/DataTable.h"
+#include "tuning/sheets/Tutorials.h"
+#include "tuning/store/TuningResources.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
@@ -58,6 +63,32 @@ TEST_F(TutorialTablesTest, EveryFieldRoundTripsThroughTheTool) {
   const std::vector<TutorialBlocks::Data> blocks{{0, -3, 4}, {0, 300, 1}};
   EXPECT_EQ(Files::BlocksFromBytes(Files::BlocksToBytes(blocks)), blocks);
   EXPECT_EQ(Files::BlocksFromJson(Files::BlocksToJson(blocks)), blocks);
+}
+
+// The streak's gift is explained on the level start where the streak first shows: the built-in
+// sheet row of that level loads the gift's table, whose byte form is its authoring form and whose
+// step points at the streak bar.
+TEST_F(TutorialTablesTest, TheStreaksStartLevelLoadsTheGiftTutorial) {
+  const auto events = TuningResources::LoadText("Tuning/json/EventList_Prod");
+  ASSERT_TRUE(events.has_value());
+  int32_t startLevel = 0;
+  for (const auto& row : nlohmann::json::parse(*events))
+    if (row.value("type", "") == "Streak") startLevel = row.value("startLevel", 0);
+  ASSERT_GT(startLevel, 0);
+
+  Utilities::SingletonBase<DataTable>::Destroy();
+  DataTable::SetSheetReader(nullptr);
+  const std::string key = "EnterLevelStart Level" + std::to_string(startLevel);
+  const auto row = DataTable::Find<Tutorials::Data>([&key](const Tutorials::Data& r) { return r._event == key; });
+  ASSERT_TRUE(row) << "no sheet row " << key;
+  EXPECT_EQ(row->actions, (std::vector<std::string>{"cmd_LoadTutorialData", "StreakGift"}));
+
+  const auto json = TuningResources::LoadText("Data/TutorialData_StreakGift_EN.json");
+  ASSERT_TRUE(json.has_value());
+  ASSERT_TRUE(TutorialData::load("StreakGift", "EN"));
+  ASSERT_EQ(TutorialData::getDataCount(), 1);
+  EXPECT_EQ(*TutorialData::getData(0), Files::StepsFromJson(*json).front());
+  EXPECT_EQ(TutorialData::getData(0)->highlightUI, std::vector<std::string>{"LevelStartStreakBar"});
 }
 
 TEST_F(TutorialTablesTest, AnEmptyTableLoadsWithNoStep) {
