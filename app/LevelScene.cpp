@@ -69,6 +69,7 @@ M3::MatchThreeBoard* BuildBoard(const std::shared_ptr<PuzzleBlockSettings>& cata
   M3::RegisterBoardTileTemplate(M3::BoardTileTemplateName, catalogue);
   M3::RegisterLayerBlockTemplates();
   auto* board = Engine::GameObject::Create("MatchThreeBoard")->AddComponent<M3::MatchThreeBoard>();
+  board->gameObject()->AddComponent<M3::ScoreData>();
   board->Setting = BoardSetting();
   board->BlockSetting = catalogue;
   board->Res.block = M3::BoardTileTemplateName;

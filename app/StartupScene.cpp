@@ -27,6 +27,7 @@
 #include "session/hub/GameData.h"
 #include "tools/test/UnitTestComp.h"
 #include "tools/test/UnitTestLoader.h"
+#include "matchthree/play/effects/AudioSystem.h"
 #include "ui/framework/actions/FlowSceneNodes.h"
 #include "tutorial/story/IntroStory.h"
 #include "ui/framework/scenes/SceneInitializers.h"
@@ -165,6 +166,13 @@ void BuildStartupScene(Engine::Scene&) {
   AddStep<LocalFileDataLoader>(root, loader, "LocalFileDataLoader");
   AddStep<PlayFabDataLoader>(root, loader, "PlayFabDataLoader");
   AddStep<Harrowind::TQV::IntroStoryController>(root, loader, "IntroStoryController");
+  // The scene-free sound player lives across scenes from this step on.
+  AudioSystemLoader::install() = [] {
+    if (Harrowind::TQV::MatchThree::AudioSystem::Instance() != nullptr) return;
+    Engine::GameObject* player = Engine::GameObject::Create("AudioSystem");
+    Engine::Object::DontDestroyOnLoad(player);
+    player->AddComponent<Harrowind::TQV::MatchThree::AudioSystem>();
+  };
   AddStep<AudioSystemLoader>(root, loader, "AudioSystemLoader");
   AddStep<FXSystemLoader>(root, loader, "FXSystemLoader");
   AddStep<FacebookLoader>(root, loader, "FacebookLoader");

@@ -4,7 +4,9 @@
 // board's state step, its task update that fires the chain, the tiles' updates); the chain is armed
 // again whenever the board has settled. The frame must stay under 0.2 ms of CPU time at the
 // median; the counters report the median and the worst frame, and the worst frame that set a
-// chain off once the board is warm (the first chain is left out), in milliseconds.
+// chain off once the board is warm (the first chain is left out), in milliseconds. The second
+// benchmark runs the same cascade with the floating score numbers and the effect objects on: its
+// median frame must stay under 0.2 ms and, once warm, a frame allocates nothing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,8 +17,12 @@
 
 #include "bench/BenchTargets.h"
 #include "matchthree/board/blocks/KeyId.h"
+#include "matchthree/board/board/ScoreData.h"
+#include "matchthree/play/MatchFXController.h"
+#include "matchthree/play/MatchThreeGame.h"
 #include "matchthree/mechanics/damage/BlockDamageHandler.h"
 #include "platform/engine/Debug.h"
+#include "testing/allocations/AllocationCounter.h"
 #include "testing/board/LevelPlayRig.h"
 
 namespace {
@@ -58,9 +64,16 @@ bool Settled(const MatchThreeBoard& board) {
          board.clearHandler->PendingCount() == 0;
 }
 
-void BM_CascadeFrameWithChain(benchmark::State& state) {
+void CascadeFrames(benchmark::State& state, bool withEffects) {
   ::Engine::Debug::SetConsoleOutput(false);
   LevelPlayRig rig(7);
+  if (withEffects) {
+    rig.board->gameObject()->AddComponent<ScoreData>();
+    auto* fx = ::Engine::GameObject::Create("FX")->AddComponent<MatchFXController>();
+    fx->board = rig.board;
+    rig.game->fxController = fx;
+    fx->Preload([] {});
+  }
   if (!rig.LoadShipped("Episodes/Level0011") || !rig.Settle(2000)) {
     state.SkipWithError("the bench level does not settle");
     return;
@@ -72,6 +85,9 @@ void BM_CascadeFrameWithChain(benchmark::State& state) {
   bool chainPending = false;
   int32_t chains = 0;
   int32_t firstChainCleared = -1;
+  // Frames before this many iterations warm the pools up; their allocations are not counted.
+  constexpr size_t WarmUp = 1000;
+  int64_t warmAllocations = 0;
   for (auto _ : state) {
     if (Settled(board)) {
       if (!ArmChain(board)) {
@@ -80,9 +96,11 @@ void BM_CascadeFrameWithChain(benchmark::State& state) {
       }
       chainPending = true;
     }
+    const int64_t allocationsBefore = Testing::AllocationCount();
     const double start = ThreadCpuSeconds();
     rig.runtime.RunFrames(1);
     const double took = ThreadCpuSeconds() - start;
+    if (frames.size() >= WarmUp) warmAllocations += Testing::AllocationCount() - allocationsBefore;
     state.SetIterationTime(took);
     frames.push_back(took);
     if (chainPending) {
@@ -105,8 +123,15 @@ void BM_CascadeFrameWithChain(benchmark::State& state) {
   state.counters["first_chain_cleared"] = firstChainCleared;
   if (!chainFrames.empty())
     state.counters["chain_frame_ms"] = *std::max_element(chainFrames.begin(), chainFrames.end()) * 1e3;
+  state.counters["warm_allocs"] = static_cast<double>(warmAllocations);
+  if (withEffects) Bench::AtMost(state, "warm_allocs", 0.0);
 }
+
+void BM_CascadeFrameWithChain(benchmark::State& state) { CascadeFrames(state, false); }
 BENCHMARK(BM_CascadeFrameWithChain)->UseManualTime()->Iterations(3000);
+
+void BM_CascadeFrameWithScoresAndEffects(benchmark::State& state) { CascadeFrames(state, true); }
+BENCHMARK(BM_CascadeFrameWithScoresAndEffects)->UseManualTime()->Iterations(3000);
 
 }  // namespace
 

@@ -149,3 +149,8 @@ void NotificationLoader::Completed() {
   Vendors::CrashReporter::Log("NotificationLoader Notifications Completed");
   BaseSystemInitializer::Completed();
 }
+
+std::function<void()>& AudioSystemLoader::install() {
+  static std::function<void()> hook;
+  return hook;
+}

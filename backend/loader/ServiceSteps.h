@@ -3,6 +3,7 @@
 // the store, adverts, install attribution, notifications, and the audio, effect and tracking
 // steps that have nothing of their own to do. Kid-safe mode skips Facebook, Firebase and adverts.
 // Each reaches its service through StartupServices and completes without it.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,14 @@ class ImmediateSystemLoader : public BaseSystemInitializer {
     return true;
   }
 };
-class AudioSystemLoader : public ImmediateSystemLoader {};
+// Sets up the scene-free sound player through the hook the application installs, then completes.
+class AudioSystemLoader : public ImmediateSystemLoader {
+ public:
+  static std::function<void()>& install();
+  bool Initalize() override {
+    if (install()) install()();
+    return ImmediateSystemLoader::Initalize();
+  }
+};
 class FXSystemLoader : public ImmediateSystemLoader {};
 class IOSAppTrackingLoader : public ImmediateSystemLoader {};

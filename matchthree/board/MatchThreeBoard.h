@@ -26,6 +26,7 @@
 #include "matchthree/board/board/BoardTurn.h"
 #include "matchthree/board/board/HintData.h"
 #include "matchthree/board/board/LogCarList.h"
+#include "matchthree/board/board/ScoreData.h"
 #include "matchthree/board/board/IDynamicObject.h"
 #include "matchthree/board/board/GameResult.h"
 #include "matchthree/board/blocks/BlockEnums.h"
@@ -176,6 +177,8 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   int32_t maxTryBuildBoard = 10;
   // The live log cars; a cleared regular tile goes to the first that takes it.
   LogCarList logcars;
+  // The score table on the board's object, taken when a level is created; none scores nothing.
+  Engine::Ref<ScoreData> scoreData_;
 
   // Lower runs first: the board updates before the level controller.
   static constexpr int BoardUpdateOrder = -100;

@@ -114,6 +114,7 @@ bool MatchThreeBoard::Create(const std::shared_ptr<LevelData>& level) {
   ResizeGrids(level->gridInfo.properties.Width(), level->gridInfo.properties.Height());
   if (TilemapController* map = tileMap.get()) map->Initialize({gridX, gridY}, {});
   activeLevel = level;
+  scoreData_ = gameObject()->GetComponent<ScoreData>();
   refill.StartFall(gridX);
   travelController = std::make_unique<BlockTravelController>(*this, TravelDistance(Setting.get()));
   turn.ResetInactivityTimer(Setting ? Setting->inactivityTimerTotal : 15.0f);

@@ -50,6 +50,14 @@ IBlockTakeDamage* GroupReceiver(MatchThreeBlock& block) {
   BlockObject* pos = block.tilePos();
   return pos ? pos->GetInterfaceTakeDamage() : nullptr;
 }
+
+// The cleared piece's score on its cell, for the fade to show and the level to add up.
+void WriteClearScore(MatchThreeBoard& board, const TileCoordinate& cell, EBlockType type) {
+  const ScoreData* scores = board.scoreData_.get();
+  if (scores != nullptr && board.grids.scoreGrid().Contains(cell.x(), cell.y()))
+    board.grids.SetScore(cell.x(), cell.y(), scores->ValueOf(type));
+}
+
 }  // namespace
 
 bool MatchThreeBoard::IsMarkedCollectBlock(const TileCoordinate& pos) const {
@@ -125,6 +133,7 @@ void MatchThreeBoard::OnDamageOnBlockGrid(MatchThreeBlock* block, const ClearBlo
       block->PieceBase)
     game->CreateScoredBlock(block->PieceBase->value(), cell, delay);
   SetCollectBlock(cell, false);
+  WriteClearScore(*this, cell, block->blockType());
 
   block->Terminate(delay);
   // A group the hit has already ended has no owner left, and its Terminate does nothing.
@@ -165,6 +174,7 @@ void MatchThreeBoard::OnDamageOnReservedAlter(MatchThreeBlock* block, const Clea
         game->CreateScoredBlock(piece, cell, delay);
     }
     IncClearBlockCount(piece, block->tilePos(), true);
+    WriteClearScore(*this, cell, t);
   }
   if (!hasFore && !MatchBlockHelper::IsBlocker(*block))
     OnDamageOnBackBlock(DamageType::Transformed, GetBackBlock(cell), param, param.suppressDefaultSound);

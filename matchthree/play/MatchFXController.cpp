@@ -12,11 +12,15 @@
 #include "matchthree/mechanics/homing/HomingBomb.h"
 #include "matchthree/play/effects/FxObject.h"
 #include "matchthree/play/effects/FxTemplates.h"
+#include "matchthree/play/effects/ScoreText.h"
+#include "matchthree/play/effects/StingerAudioClip.h"
 #include "matchthree/play/resources/MatchThreeGameResources.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Templates.h"
+#include "platform/engine/scene2d/Camera.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
 #include "platform/engine/Time.h"
 #include "platform/system/EnumNames.h"
@@ -48,6 +52,11 @@ void MatchFXController::Awake() {
   if (timedTaskController.get() == nullptr) timedTaskController = gameObject()->AddComponent<TimedTaskController>();
   if (!Res) Res = MatchThreeGameResources::Load();
   Res->Initialize();
+  RegisterFxTemplates();
+  Engine::GameObject* scores = Engine::GameObject::Create("ScoreParticles", transform());
+  scoreParent = scores;
+  if (const Engine::Template* score = Engine::Templates::Get(Res->particleScoreDisplay))
+    particleScoreDisplayPool = std::make_unique<ObjectPool>(*score, ScoresUpFront, scores);
   IBlockEffects::SetCurrent(this);
   installed_ = true;
 }
@@ -367,13 +376,32 @@ void MatchFXController::PlayAudio(EBlockType blockType, float delay, float /*vol
 }
 
 void MatchFXController::CreateStinger(const Clip& clip) {
-  if (!clip || !AudioData::SoundEffectsOn() || !sounds_) return;
+  if (!clip || !AudioData::SoundEffectsOn()) return;
   Engine::GameObject* parent = timedAudioClipParent_.get();
   Engine::GameObject* holder = Engine::GameObject::Create("Stinger", parent != nullptr ? parent->transform() : transform());
-  auto* source = holder->AddComponent<Engine::AudioSource>();
-  source->clip = clip;
-  source->Play();
-  Engine::Object::Destroy(holder, clip->length());
+  auto* stinger = holder->AddComponent<StingerAudioClip>();
+  stinger->stinger = clip;
+  stinger->musicContainer = MusicContainer;
+  stinger->PlayStinger();
+}
+
+// ---- floating scores
+
+ScoreText* MatchFXController::CreateScoreDisplay(Vector3 position, Engine::Color colour, int32_t number,
+                                                 bool /*timeValue*/) {
+  ObjectPool* scores = particleScoreDisplayPool.get();
+  if (scores == nullptr) return nullptr;
+  Engine::GameObject* object = scores->New();
+  ScoreText* text = object != nullptr ? object->GetComponent<ScoreText>() : nullptr;
+  if (text == nullptr) return nullptr;
+  object->transform()->SetPosition({position.x, position.y, 0.0f});
+  object->layer = gameObject()->layer;
+  if (auto* canvas = object->GetComponent<Engine::Canvas>(); canvas != nullptr && canvas->worldCamera.get() == nullptr)
+    canvas->worldCamera = Engine::Camera::main();
+  text->SetScoreValue(number, colour);
+  object->SetActive(true);
+  text->pool = scores;
+  return text;
 }
 
 void MatchFXController::CreateMusic(Engine::AudioSource* source) {

@@ -19,6 +19,8 @@
 #include "matchthree/board/blocks/IBlockEffects.h"
 #include "matchthree/board/cells/BoardEnums.h"
 #include "matchthree/board/cells/TileCoordinate.h"
+#include "foundation/core/ObjectPool.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -29,6 +31,7 @@ namespace Harrowind::TQV::MatchThree {
 
 class Bees;
 class FxObject;
+class ScoreText;
 class HomingBomb;
 class MatchThreeBlock;
 class MatchThreeBoard;
@@ -46,6 +49,8 @@ class MatchFXController : public Utilities::SingletonMono<MatchFXController>, pu
   // Queue capacity and pre-made delayed players of the level's sound pool.
   static constexpr int32_t SoundPoolSize = 20;
   static constexpr int32_t RecordsUpFront = 200;
+  // Score texts made when the controller is created; more are built as a cascade needs them.
+  static constexpr int32_t ScoresUpFront = 16;
 
   MatchFXController();
   ~MatchFXController() override;
@@ -90,12 +95,19 @@ class MatchFXController : public Utilities::SingletonMono<MatchFXController>, pu
   void PlayAudio(const std::string& clipId, float delay, float volume) override;
   // The clearing sound of the block type at full volume.
   void PlayAudio(EBlockType blockType, float delay, float volume) override;
+  // The stinger's own player: it dips the music, plays the clip and brings the music back.
   void CreateStinger(const Clip& clip);
   void CreateMusic(Engine::AudioSource* source);
   void ResetMusic();
   AudioPool* sounds() const { return sounds_.get(); }
   Engine::GameObject* timedAudioClipParent() const { return timedAudioClipParent_.get(); }
   Engine::Ref<::MusicContainer> MusicContainer;
+
+  // ---- floating scores
+  // A pooled score text at the world position (depth 0), showing the number in the colour; none
+  // without a score template.
+  ScoreText* CreateScoreDisplay(Vector3 position, Engine::Color colour, int32_t number, bool timeValue = false);
+  ObjectPool* scoreDisplayPool() const { return particleScoreDisplayPool.get(); }
 
   // ---- flyers
   // A bomb that leaves the block's cell after the delay, carrying the attached kind (None for none).
@@ -128,6 +140,8 @@ class MatchFXController : public Utilities::SingletonMono<MatchFXController>, pu
 
   std::unique_ptr<AudioPool> sounds_;
   Engine::Ref<Engine::GameObject> timedAudioClipParent_;
+  Engine::Ref<Engine::GameObject> scoreParent;
+  std::unique_ptr<ObjectPool> particleScoreDisplayPool;
   Engine::Ref<TimedTaskController> timedTaskController;
   std::map<ParticleEffectType, std::unique_ptr<FxPool>> mapPools;
   std::vector<PowerMoveEffect*> powerMoveEffectPending;

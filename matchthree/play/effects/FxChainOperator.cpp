@@ -1,6 +1,8 @@
 #include "matchthree/play/effects/FxChainOperator.h"
 
 #include "matchthree/board/blocks/PowerMoveEffect.h"
+#include "matchthree/board/blocks/MatchBlockHelper.h"
+#include "matchthree/board/views/TilePoolManager.h"
 #include "matchthree/play/MatchFXController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -44,13 +46,44 @@ void FxChainOperator::Awake() {
     if (!starts(step)) return;
     if (MatchFXController* fx = MatchFXController::Instance()) fx->PlayAudio(step.Id, 0.0f, 1.0f);
   };
-  // The tile views and action graphs these would drive are not part of the effect templates.
-  map[EChainCommands::SpawnTile] = [starts](const ChainActionChunk& step) { starts(step); };
+  map[EChainCommands::SpawnTile] = [this, starts](const ChainActionChunk& step) {
+    if (starts(step)) SpawnTile();
+  };
   map[EChainCommands::Dissolve] = [starts](const ChainActionChunk& step) { starts(step); };
-  map[EChainCommands::ExecuteAction] = [starts](const ChainActionChunk& step) { starts(step); };
+  map[EChainCommands::ExecuteAction] = [this, starts](const ChainActionChunk& step) {
+    if (!starts(step)) return;
+    if (ActionBehaviour::BaseNode* node = actionNode.get()) node->ExecuteInvoke();
+  };
+}
+
+void FxChainOperator::SpawnTile() {
+  const FxObject* object = fxObject.get();
+  const PowerMoveEffect* request = object != nullptr ? object->param() : nullptr;
+  TilePoolManager* pools = TilePoolManager::Instance();
+  if (request == nullptr || pools == nullptr) return;
+  const EBlockType type = static_cast<EBlockType>(object->blockType);
+  TileController* view = pools->Request(type);
+  if (view == nullptr) return;
+  Engine::GameObject* context = object->_context.get();
+  view->Initilize(context != nullptr ? context->transform() : transform(), type);
+  view->SetPiece(type, request->colorType, request->number.value_or(0));
+  view->ResetTrigger("Destroy");
+  view->ResetTrigger("Idle");
+  view->SetTrigger("ResetBlock");
+  view->UpdateLayerSortOrder(gameObject()->layer, MatchBlockHelper::GetSortOrder(MatchBlockHelper::FindSortOrder(type)));
+  const std::string material = tileSetting ? tileSetting->DefaultMat : MatchThreeTile().DefaultMat;
+  view->UpdateMaterial(material, "", std::nullopt);
+  tile = view;
+  // The view goes back to its pool with the effect.
+  view->AddReleaseListener([self = Engine::Ref<FxChainOperator>(this)](TileController* released) {
+    if (FxChainOperator* chain = self.get(); chain != nullptr && chain->tile.get() == released) chain->tile = nullptr;
+  });
 }
 
 void FxChainOperator::Execute() {
+  // The last run's tile view goes back to its pool before this run starts.
+  if (TileController* view = tile.get()) view->ReleaseForce();
+  tile = nullptr;
   State_ = State::None;
   running_ = true;
 }

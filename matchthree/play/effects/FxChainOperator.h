@@ -6,6 +6,9 @@
 #include <functional>
 #include <map>
 
+#include "foundation/actions/BaseNode.h"
+#include "matchthree/board/views/MatchThreeTile.h"
+#include "matchthree/board/views/TileController.h"
 #include "matchthree/play/effects/FxObject.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -18,6 +21,14 @@ class FxChainOperator : public Engine::MonoBehaviour {
  public:
   using State = FxObject::State;
   using Handler = std::function<void(const ChainActionChunk&)>;
+
+  // ---- set in the template
+  // The tile look whose default material a spawned tile view takes; the level's look when none.
+  std::shared_ptr<MatchThreeTile> tileSetting;
+  // Run by an ExecuteAction step.
+  Engine::Ref<ActionBehaviour::BaseNode> actionNode;
+  // The view a SpawnTile step took from the tile pools; released with the effect.
+  Engine::Ref<TileController> tile;
 
   std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FxChainOperator>(*this); }
 
@@ -37,6 +48,7 @@ class FxChainOperator : public Engine::MonoBehaviour {
   void Initialise();
   void SetupStep(int32_t index);
   void Handle(const ChainActionChunk& step);
+  void SpawnTile();
   Engine::Vector3 ValueOf(const ChainActionChunk& step) const;
 
   Engine::Ref<FxObject> fxObject;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/blocks/BlockObject.h"
+#include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/blocks/PowerMoveEffect.h"
 #include "matchthree/play/MatchFXController.h"
 #include "matchthree/play/effects/FxChainOperator.h"
@@ -16,6 +19,22 @@ namespace Harrowind::TQV::MatchThree {
 namespace {
 
 Engine::Vector3 Flat(Vector2 v) { return {v.x, v.y, 0.0f}; }
+
+// The size of the multi-cell group standing on the cell, 1 by 1 when none does.
+Vector2Int GroupSizeAt(const TileCoordinate& cell) {
+  const MatchFXController* fx = MatchFXController::Instance();
+  const MatchThreeBoard* board = fx != nullptr ? fx->board.get() : nullptr;
+  if (board == nullptr) return {1, 1};
+  const MatchBaseBlock* layers[] = {board->GetBlock(cell), board->GetCoverBlock(cell), board->GetBackBlock(cell)};
+  for (const MatchBaseBlock* block : layers) {
+    const BlockObject* at = block != nullptr ? block->tilePos() : nullptr;
+    if (at == nullptr) continue;
+    const std::shared_ptr<BlockObject> owner = at->Owner();
+    const auto* piece = dynamic_cast<const BlockObjectPiece*>(owner ? owner.get() : at);
+    if (piece != nullptr && (piece->size().x > 1 || piece->size().y > 1)) return piece->size();
+  }
+  return {1, 1};
+}
 
 const PowerMoveEffectSetting* SettingOf(const PowerMoveEffect* request) {
   return request != nullptr && request->data ? request->data->setting.get() : nullptr;
@@ -110,6 +129,11 @@ void FxObject::ShowVisuals(bool shown) {
 
 void FxObject::AddReleaseListener(std::function<void()> listener) { releaseListeners_.push_back(std::move(listener)); }
 
+Engine::Vector3 FxObject::CentreOffset(Vector2Int groupSize) {
+  if (groupSize.x <= 1 && groupSize.y <= 1) return {};
+  return {static_cast<float>(groupSize.x / 2), -static_cast<float>(groupSize.y / 2), 0.0f};
+}
+
 void FxObject::Create(PowerMoveEffect& request, Engine::Vector3 gridOffset, Engine::Color colour) {
   param_ = &request;
   blockColor = colour;
@@ -129,7 +153,10 @@ void FxObject::Create(PowerMoveEffect& request, Engine::Vector3 gridOffset, Engi
 
   const Engine::Vector3 startOffset = setting != nullptr ? setting->startOffSet.ToVector3() : Engine::Vector3{};
   const Engine::Vector3 endOffset = setting != nullptr ? setting->endOffSet.ToVector3() : Engine::Vector3{};
-  startPosition_ = gridOffset + Flat(request.GetPosition(request.eStartPos)) + startOffset;
+  const Engine::Vector3 centre = setting != nullptr && setting->autoCenter && request.tilePos
+                                     ? CentreOffset(GroupSizeAt(*request.tilePos))
+                                     : Engine::Vector3{};
+  startPosition_ = gridOffset + Flat(request.GetPosition(request.eStartPos)) + startOffset + centre;
   startPosition_.z = 0.0f;
   targetPosition_ = gridOffset + Flat(request.GetPosition(request.eEndPos)) + endOffset;
   targetPosition_.z = 0.0f;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "matchthree/board/blocks/IBlockEffects.h"
+#include "matchthree/board/cells/CellVectors.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -27,6 +28,9 @@ class FxObject : public Engine::MonoBehaviour, public IFxObject {
   enum class State : int32_t { None = 0, Active = 1, Finish = 2, Release = 3, Done = 4 };
 
   static constexpr const char* sidEffectState = "effect";
+  // Where a group's effect starts from its owner cell: half its width right and half its height
+  // down, in whole cells.
+  static Engine::Vector3 CentreOffset(Vector2Int groupSize);
   static constexpr const char* sidFinished = "finished";
   static constexpr const char* sidEffectType = "EffectType";
   static constexpr const char* sidResetEffect = "ResetEffect";

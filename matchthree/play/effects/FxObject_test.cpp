@@ -6,6 +6,9 @@
 
 #include "matchthree/board/blocks/PowerMoveEffect.h"
 #include "matchthree/play/MatchFXController.h"
+#include "matchthree/board/catalogue/PuzzleBlockSettings.h"
+#include "matchthree/board/views/TileController.h"
+#include "matchthree/board/views/TilePoolManager.h"
 #include "matchthree/play/effects/FxChainOperator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
@@ -118,6 +121,27 @@ TEST_F(FxObjectTest, ARequestWithoutColourShowsTheRowsBaseColour) {
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(object->effectColor, static_cast<int32_t>(EColorType::Red));
   EXPECT_FALSE(object->Declares(FxObject::sidWait)) << "the burst's animator has no Wait";
+}
+
+TEST_F(FxObjectTest, ASpawnTileStepShowsAPooledViewOfTheAskedKindUnderTheEffect) {
+  auto* pools = Engine::GameObject::Create("Tiles")->AddComponent<TilePoolManager>();
+  pools->Create(Levels::PuzzleBlockSettings::Default());
+  const auto row = RowWith(PE::ParticleEffect_Impact, {Step(EChainCommands::SpawnTile, 0.0f), Step(EChainCommands::Sleep, 0.5f)});
+  fx->AddParticleEffect(row, TileCoordinate(1, 1), EBlockType::RegularTile, EColorType::Green, 0.0f, std::nullopt, 0.0f);
+  fx->DispatchParticleEffects();
+  const auto live = fx->LiveObjects(row->id);
+  ASSERT_FALSE(live.empty());
+  FxObject* object = live.back();
+  runtime.RunFrames(2);
+  auto* chain = object->GetComponent<FxChainOperator>();
+  ASSERT_NE(chain, nullptr);
+  TileController* view = chain->tile.get();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->blockType, EBlockType::RegularTile);
+  EXPECT_EQ(view->colorType, EColorType::Green);
+  EXPECT_EQ(view->material, "Default");
+  EXPECT_TRUE(view->transform()->IsChildOf(object->_context->transform()));
+  TilePoolManager::SelfDestroy();
 }
 
 }  // namespace

@@ -4,10 +4,16 @@
 
 #include "matchthree/play/effects/FxChainOperator.h"
 #include "matchthree/play/effects/FxObject.h"
+#include "matchthree/play/effects/ScoreText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/anim/Animator.h"
+#include "platform/engine/scene2d/Camera.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Shadow.h"
+#include "platform/engine/ui/Text.h"
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -31,6 +37,35 @@ Engine::GameObject* BuildEffect(const std::string& name, const std::string& cont
   return root;
 }
 
+// A number on its own small world-space canvas over the board: a hundredth of a world unit per
+// canvas unit, so a tile (one unit) is a hundred units wide.
+Engine::GameObject* BuildScoreText() {
+  Engine::RectTransform* root = Engine::CreateUiObject("ScoreText");
+  root->SetSizeDelta({ScoreTextWidth, ScoreTextHeight});
+  root->SetLocalScale({0.01f, 0.01f, 1.0f});
+  auto* canvas = root->gameObject()->AddComponent<Engine::Canvas>();
+  canvas->renderMode = Engine::RenderMode::WorldSpace;
+  canvas->sortingOrder = FxSortingOrder + 1;
+  if (Engine::Camera* camera = Engine::Camera::main()) canvas->worldCamera = camera;
+  Engine::RectTransform* label = Engine::CreateUiObject("Text", root);
+  label->Stretch();
+  auto* text = label->gameObject()->AddComponent<Engine::Text>();
+  text->fontSize = 40;
+  text->fontStyle = Engine::TextFontStyle::Bold;
+  text->alignment = Engine::TextAnchor::MiddleCenter;
+  text->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+  text->raycastTarget = false;
+  auto* outline = label->gameObject()->AddComponent<Engine::Outline>();
+  outline->effectColor = {0.1f, 0.08f, 0.2f, 0.85f};
+  outline->effectDistance = {2.0f, -2.0f};
+  auto* animator = root->gameObject()->AddComponent<Engine::Animator>();
+  animator->SetController("ScoreText");
+  auto* score = root->gameObject()->AddComponent<ScoreText>();
+  score->text = text;
+  score->animator = animator;
+  return root->gameObject();
+}
+
 }  // namespace
 
 void RegisterFxTemplates() {
@@ -39,6 +74,7 @@ void RegisterFxTemplates() {
   Engine::Templates::Register("Fx/Blast", [] { return BuildEffect("Fx_Blast", "FxBlast", "Fx_Blast", 1.0f); });
   Engine::Templates::Register("Fx/Flash", [] { return BuildEffect("Fx_Flash", "FxBurst", "Fx_Flash", 0.9f); });
   Engine::Templates::Register("Fx/Flyer", [] { return BuildEffect("Fx_Flyer", "FxFlyer", "Fx_Orb", 0.6f); });
+  Engine::Templates::Register("Fx/ScoreText", BuildScoreText);
   Engine::Templates::Register("Fx/Coin", [] { return BuildEffect("Fx_Coin", "FxFlyer", "Icon_Coin", 0.5f); });
 }
 

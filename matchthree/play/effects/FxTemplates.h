@@ -3,10 +3,14 @@
 // effect object with its animator and a visual root drawn over the board.
 namespace Harrowind::TQV::MatchThree {
 
-// Registers "Fx/Burst", "Fx/Blast", "Fx/Flash", "Fx/Flyer" and "Fx/Coin"; again does nothing.
+// Registers "Fx/Burst", "Fx/Blast", "Fx/Flash", "Fx/Flyer", "Fx/Coin" and the floating score
+// "Fx/ScoreText"; again does nothing.
 void RegisterFxTemplates();
 
 // The sorting order of effects: above every board layer.
 inline constexpr int FxSortingOrder = 1000;
+// The floating score's canvas, in its own units.
+inline constexpr float ScoreTextWidth = 160.0f;
+inline constexpr float ScoreTextHeight = 60.0f;
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -6,6 +6,7 @@
 #include "matchthree/board/blocks/MatchBaseBlock.h"
 #include "matchthree/board/views/BlockAnimationController.h"
 #include "matchthree/board/views/TileController.h"
+#include "matchthree/play/effects/ColorSplash.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
@@ -68,7 +69,7 @@ int32_t MagicalPallete::FindColor(EColorType color) {
     availableColors.erase(at);
     availableSlots.erase(availableSlots.begin() + index);
     finalColor = color;
-    PaintSlot(slot);
+    PaintSlot(slot, color);
   }
   return static_cast<int32_t>(availableColors.size());
 }
@@ -79,19 +80,22 @@ int32_t MagicalPallete::RemoveRandomColor() {
   Engine::GameObject* slot = availableSlots.front().get();
   availableColors.erase(availableColors.begin());
   availableSlots.erase(availableSlots.begin());
-  PaintSlot(slot);
+  PaintSlot(slot, finalColor);
   return static_cast<int32_t>(availableColors.size());
 }
 
-void MagicalPallete::PaintSlot(Engine::GameObject* slot) {
+void MagicalPallete::PaintSlot(Engine::GameObject* slot, EColorType color) {
   if (slot == nullptr) return;
   if (Engine::GameObject* brush = brushObject.get()) brush->transform()->SetLocalPosition(slot->transform()->localPosition());
   if (Engine::Animator* animator = brushAnimator.get()) animator->SetTrigger("PlayBrush");
+  const Engine::Ref<ColorSplash> splash(slot->GetComponentInChildren<ColorSplash>(true));
+  if (ColorSplash* shown = splash.get()) shown->PlayColorSplash(color);
   auto* sprite = slot->GetComponent<Engine::SpriteRenderer>();
   if (sprite == nullptr) return;
   const Engine::Ref<Engine::SpriteRenderer> painted(sprite);
-  Tweening::DOFade(sprite, 0.0f, 2.5f).SetTarget(slot).OnComplete([painted] {
+  Tweening::DOFade(sprite, 0.0f, 2.5f).SetTarget(slot).OnComplete([painted, splash, color] {
     if (Engine::SpriteRenderer* done = painted.get()) done->SetEnabled(false);
+    if (ColorSplash* shown = splash.get()) shown->StopColorSplash(color);
   });
 }
 

@@ -55,7 +55,7 @@ class MagicalPallete : public Engine::MonoBehaviour, public IMagicalPallete {
   void Start() override;
 
  private:
-  void PaintSlot(Engine::GameObject* slot);
+  void PaintSlot(Engine::GameObject* slot, EColorType color);
   bool opened_ = false;
 };
 

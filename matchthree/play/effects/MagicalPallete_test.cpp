@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/cells/PuzzlePiece.h"
 #include "matchthree/board/levelgen/LevelSource.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/effects/ColorSplash.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/scene2d/SpriteRenderer.h"
 #include "platform/system/EnumNames.h"
 #include "testing/board/BoardLogCapture.h"
 #include "testing/board/LevelPlayRig.h"
@@ -25,6 +30,17 @@ TEST(MagicalPallete, PaintsOutOpenColoursOnlyAndGivesUpTheFirstOnAnyHit) {
   piece.childColor2 = EColorType::Green;
   piece.childColor3 = EColorType::None;
   piece.childColor4 = EColorType::Blue;
+  // The green slot carries a splash for each colour.
+  std::vector<Engine::GameObject*> slots;
+  for (int i = 0; i < 4; ++i) {
+    slots.push_back(Engine::GameObject::Create("Slot" + std::to_string(i), palette->transform()));
+    slots.back()->AddComponent<Engine::SpriteRenderer>();
+    palette->colorSlots.emplace_back(slots.back());
+  }
+  auto* splash = slots[1]->AddComponent<ColorSplash>();
+  Engine::GameObject* greenSplash = Engine::GameObject::Create("Green", slots[1]->transform());
+  greenSplash->SetActive(false);
+  splash->palletColors = {{"Green", greenSplash}};
   palette->OpenSlots(piece);
   ASSERT_EQ(palette->availableColors, (std::vector<EColorType>{EColorType::Red, EColorType::Green, EColorType::Blue}));
 
@@ -33,6 +49,9 @@ TEST(MagicalPallete, PaintsOutOpenColoursOnlyAndGivesUpTheFirstOnAnyHit) {
   EXPECT_EQ(palette->finalColor, EColorType::None);
   EXPECT_EQ(palette->FindColor(EColorType::Green), 2);
   EXPECT_EQ(palette->finalColor, EColorType::Green);
+  EXPECT_TRUE(greenSplash->activeSelf());
+  runtime.AdvanceTime(2.6f);
+  EXPECT_FALSE(greenSplash->activeSelf()) << "the splash stops once the slot has faded";
   EXPECT_EQ(palette->FindColor(EColorType::Green), 2);
   EXPECT_EQ(palette->RemoveRandomColor(), 1);
   EXPECT_EQ(palette->finalColor, EColorType::Red);

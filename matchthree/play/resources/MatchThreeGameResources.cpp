@@ -58,6 +58,7 @@ std::shared_ptr<MatchThreeGameResources> MatchThreeGameResources::FromJsonText(c
   };
   if (json.contains("timedAudioClip")) res->timedAudioClip = json["timedAudioClip"].get<std::string>();
   if (json.contains("stingerAudioClip")) res->stingerAudioClip = json["stingerAudioClip"].get<std::string>();
+  if (json.contains("particleScoreDisplay")) res->particleScoreDisplay = json["particleScoreDisplay"].get<std::string>();
   for (auto& [name, field] : res->NamedClips())
     if (json.contains(name)) *field = clip(json[name]);
   if (json.contains("blockBreakSound"))

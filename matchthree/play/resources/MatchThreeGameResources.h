@@ -20,6 +20,8 @@ class MatchThreeGameResources {
 
   std::string timedAudioClip;
   std::string stingerAudioClip;
+  // The floating score's template.
+  std::string particleScoreDisplay = "Fx/ScoreText";
   Clip blockLandingSound;
   std::vector<Clip> blockBreakSound;
   Clip swipeGood, swipeBad, tileConvertSound;

@@ -10,6 +10,7 @@
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/blocks/WrapPuzzlePiece.h"
 #include "matchthree/mechanics/spawn/BoardSpawner.h"
+#include "matchthree/play/effects/CloudFace.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
@@ -89,17 +90,24 @@ void CloudFaces(MatchThreeBoard& board) {
     BoardSpawner(board).SpawnCloud(from, 0.0f);
     Engine::Ref<MatchBaseBlock> moving(cloud);
     Engine::Ref<MatchThreeBoard> owner(&board);
+    // The face turns the way it moves and settles facing front where it lands.
+    Engine::Ref<CloudFace> look(cloud->GetComponentInChildren<CloudFace>(true));
+    if (CloudFace* face = look.get()) {
+      face->board = &board;
+      face->SetCloudFaceDirection(static_cast<CloudFaceDirection>(chosen->direction), TileCoordinate(tx, ty));
+    }
     const Vector3 start = board.gridStartPoint();
     const Vector3 end{start.x + static_cast<float>(tx), start.y + static_cast<float>(ty),
                       cloud->transform()->position().z};
     Tweening::DOMove(cloud->transform(), end, CloudMoveTime)
         .SetEase(Tweening::Ease::InOutBack)
-        .OnComplete([moving, owner, tx, ty] {
+        .OnComplete([moving, owner, look, tx, ty] {
           MatchBaseBlock* block = moving.get();
           MatchThreeBoard* b = owner.get();
           if (block == nullptr || b == nullptr) return;
           b->grids.SetCover(tx, ty, block);
           if (block->tilePos() != nullptr) block->tilePos()->SetTileCoordinate(tx, ty);
+          if (CloudFace* face = look.get()) face->SetCloudFaceDirection(CloudFaceDirection::None, TileCoordinate(tx, ty));
         });
   }
 }

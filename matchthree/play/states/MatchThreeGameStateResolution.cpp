@@ -13,6 +13,7 @@
 #include "matchthree/mechanics/swap/BlockTravelController.h"
 #include "matchthree/mechanics/damage/BlockDamageHandler.h"
 #include "matchthree/mechanics/swap/BlockSwapController.h"
+#include "matchthree/play/MatchFXController.h"
 #include "matchthree/play/MatchThreeFinale.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Time.h"
@@ -95,7 +96,17 @@ void MatchThreeGameStateFadeBlocks::OnUpdate() {
       if (game == nullptr || game->random3BoosterCount == 0) block->stageCleared = false;
       if (setting != nullptr && setting->isScoreDisplay && (!block->cleared() || block->IsFadeOutToLevel(0.95f))) {
         const bool keepsScore = block->blockType() == EBlockType::Flytrap && block->delayedTakeDamage;
-        if (owner->scoreGrid.Contains(x, y) && owner->scoreGrid(x, y) > 0 && !keepsScore) owner->grids.SetScore(x, y, 0);
+        if (owner->scoreGrid.Contains(x, y) && owner->scoreGrid(x, y) > 0 && !keepsScore) {
+          // A cleared tile's score rises over its cell as the tile vanishes.
+          if (block->cleared() && game != nullptr)
+            if (MatchFXController* fx = game->fxController.get() != nullptr ? game->fxController.get()
+                                                                             : MatchFXController::Instance()) {
+              const Vector3 start = owner->gridStartPoint();
+              fx->CreateScoreDisplay({start.x + static_cast<float>(x), start.y + static_cast<float>(y), 0.0f},
+                                     Engine::Color::white(), owner->scoreGrid(x, y));
+            }
+          owner->grids.SetScore(x, y, 0);
+        }
         if (owner->timeGrid.Contains(x, y) && owner->timeGrid(x, y) > 0) owner->grids.SetTime(x, y, 0);
         if (owner->coinGrid.Contains(x, y) && owner->coinGrid(x, y) > 0) owner->grids.SetCoin(x, y, 0);
       }

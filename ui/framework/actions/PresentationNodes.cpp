@@ -4,6 +4,7 @@
 
 #include "matchthree/board/blocks/MatchBlockHelper.h"
 #include "matchthree/board/blocks/PowerMoveEffect.h"
+#include "matchthree/play/effects/AudioSystem.h"
 #include "matchthree/play/effects/FxObject.h"
 #include "session/hub/TQVObjectiveEvents.h"
 #include "tuning/helpers/LevelHelper.h"
@@ -72,15 +73,10 @@ ActionState SetAnimatorRandomParamInt::OnUpdate() {
 ActionState PlayAudioAction::OnUpdate() {
   const ActionState result = ActionNode::OnUpdate();
   if (!Acts(result) || !container) return result;
-  GameData* hub = GameData::Instance();
-  if (hub != nullptr && hub->preferences && !hub->preferences->IsSFXEnabled()) return result;
   const auto clip = container->GetRandom();
   if (!clip) return result;
-  // The sound table's object plays it; without a session the node's own object does.
-  Engine::GameObject* player = hub != nullptr && hub->AudioClips ? hub->AudioClips->gameObject() : gameObject();
-  auto* source = player->GetComponent<Engine::AudioSource>();
-  if (source == nullptr) source = player->AddComponent<Engine::AudioSource>();
-  source->PlayOneShot(clip, 1.0f);
+  // The scene-free player honours the sound switch and plays a clip once a frame.
+  Harrowind::TQV::MatchThree::AudioSystem::Play(clip, 0.0f, 1.0f);
   return result;
 }
 
