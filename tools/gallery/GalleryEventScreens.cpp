@@ -76,6 +76,18 @@ void ShowRail(bool on) {
   widgets->Refresh();
 }
 
+// The two climbs' widgets, the tower's and the travel's, counting down together.
+void ShowClimbs(bool on) {
+  WidgetManager* widgets = WidgetManager::Instance();
+  if (widgets == nullptr) return;
+  for (const Shown shown : {Shown{TQVEventType::MordquillTower, 2 * 86400 + 3 * 3600}, Shown{TQVEventType::TravelEvent, 9 * 3600 + 41 * 60}})
+    if (Harrowind::TQV::UI::IEventUIFrame* frame = widgets->Get(shown.type)) {
+      frame->ToggleFrame(on);
+      frame->StartTimer(on ? shown.seconds : 0, false);
+    }
+  widgets->Refresh();
+}
+
 }  // namespace
 
 void AddEventScreens(GalleryScreens& screens) {
@@ -121,6 +133,13 @@ void AddEventScreens(GalleryScreens& screens) {
                  co_await stage.Seconds(1.0f);
                },
                [] { ShowRail(false); }});
+  screens.Add({"menu_climb_widgets", "Main menu with the villain tower's and the travel climb's widgets counting down",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 ShowClimbs(true);
+                 co_await stage.Seconds(1.0f);
+               },
+               [] { ShowClimbs(false); }});
 }
 
 }  // namespace Dwimbles::Gallery
