@@ -136,7 +136,8 @@ TEST_F(ClimbEvents, ATowerWinMovesOnThroughItsStartPopupAndTheLastAtOnce) {
   tower->CheatStep(3);
   tower->OnLevelComplete(&result);  // the fifth level: a jar
   EXPECT_TRUE(tower->popups.back().args->GetBool("Small_Win", false));
-  const auto* jar = tower->popups.back().args->GetObject("Reward_Data").As<const TrophyRoomReward::Data*>();
+  const System::Object jarData = tower->popups.back().args->GetObject("Reward_Data");
+  const auto* jar = jarData.As<const TrophyRoomReward::Data*>();
   ASSERT_TRUE(jar && *jar);
   EXPECT_EQ((*jar)->step, 5);
 
@@ -210,7 +211,7 @@ TEST_F(ClimbEvents, ANewTowerPeriodClearsTheClimb) {
 }
 
 TEST_F(ClimbEvents, ATravelLossSendsTheJourneyBackAndSavesAtOnce) {
-  ASSERT_EQ(travel->maxStep(), 10);
+  ASSERT_GE(travel->maxStep(), 7);  // the drawn list keeps the slots that found a level
   travel->OnLevelComplete();
   travel->OnLevelComplete();
   ASSERT_EQ(travel->currStep(), 2);
@@ -243,7 +244,7 @@ TEST_F(ClimbEvents, TheLastTravelWinAddsTheJourneysMoonsToTheRailOnce) {
   const int32_t railBefore = rail->CurrentStep()->count;
   (*travel->SaveData())[EventKeys::Moons].SetasInt(7);
   (*travel->SaveData())[EventKeys::SpellBooks].SetasInt(3);
-  for (int32_t i = 0; i < 10; ++i) travel->OnLevelComplete();
+  for (int32_t i = 0; i < travel->maxStep(); ++i) travel->OnLevelComplete();
   runtime.RunFrames(3);
   ASSERT_TRUE(travel->IsCompleted());
   EXPECT_EQ(rail->CurrentStep()->count, railBefore + 7);

@@ -6,15 +6,20 @@
 
 #include "events/engine/RewardHelper.h"
 #include "events/records/EventKeys.h"
+#include "events/screens/WidgetManager.h"
 #include "foundation/data/TimestampHelper.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
 #include "platform/system/Format.h"
+#include "session/hub/AudioData.h"
+#include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
+#include "session/player/PlayerData.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/EventTable.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/RandomLevelDataSets.h"
+#include "ui/framework/popups/UILockHandler.h"
 
 namespace Harrowind::TQV::EventSystem::ClimbPattern {
 
@@ -83,6 +88,65 @@ bool Activate(TQVTimeBaseRandomLevelEvent& event, bool storeFailCount) {
     std::map<std::string, std::string> properties{{"Unique_Id", std::to_string(event.UniqueId())}};
     log((row && row->nick ? *row->nick : TQVBaseEvent::TypeName(event.eventType)) + "_Activated", properties);
   }
+  return true;
+}
+
+void Update(TQVTimeBaseRandomLevelEvent& event, UI::IEventUIFrame* frame, TQVBaseEvent::Option option) {
+  if (!event.HasRewardsEvent()) {
+    event.TQVTimeBaseRandomLevelEvent::OnUpdate(frame, option);
+    return;
+  }
+  event.OnPreUpdate(frame, option);
+  event.OnPostUpdate(frame, option);
+}
+
+void PostUpdate(TQVTimeBaseRandomLevelEvent& event, UI::IEventUIFrame* frame, TQVBaseEvent::Option option,
+                const std::function<void(UI::IEventUIFrame*)>& requestSticker) {
+  if (option == TQVBaseEvent::Option::HoldPostUpdate) return;
+  if (UILockHandler::IsLocked()) {
+    if (UI::WidgetManager* widgets = UI::WidgetManager::Instance()) widgets->ReserveTriggerEvent(event.eventType);
+    return;
+  }
+  if (event.HasRewardsEvent()) requestSticker(frame);
+}
+
+void RequestStickerReward(TQVTimeBaseRandomLevelEvent& event, UI::IEventUIFrame* frame, const StickerStart& start) {
+  if (event.IsRunningAnimation) return;
+  event.IsRunningAnimation = true;
+  const TrophyRoomReward::Data* row = RewardRow(event.eventType, event.maxStep());
+  if (!row) {
+    Engine::Debug::LogError(
+        System::Format("[TQVEvent] {0}: no sticker row at step {1}", TQVBaseEvent::TypeName(event.eventType), event.maxStep()));
+    event.IsRunningAnimation = false;
+    return;
+  }
+  const Engine::Ref<TQVTimeBaseRandomLevelEvent> self(&event);
+  const Engine::Ref<UI::IEventUIFrame> target(frame);
+  const bool withFrame = frame != nullptr;
+  const auto claimed = [self] {
+    if (!self) return;
+    (*self->SaveData())[EventKeys::Sticker].SetasBool(true);
+    self->IsDirty = true;
+  };
+  start(row->RewardId.value_or(""), row->idx, row->weights.value_or(std::vector<int32_t>{}),
+        [claimed](const auto&) { claimed(); },
+        [self, target, withFrame] {
+          if (withFrame && target) target->CloseEventView();
+          if (self) self->IsRunningAnimation = false;
+        },
+        claimed);
+}
+
+bool StartActivateEventLevel(TQVTimeBaseRandomLevelEvent& event, const std::function<void(const std::string&)>& openPopup) {
+  GameData* hub = GameData::Instance();
+  const auto player = hub ? hub->GetPlayerData() : nullptr;
+  if (!player || (player->Lives() < 1 && !player->UnlimitedLives())) {
+    if (hub && hub->AudioClips) hub->AudioClips->PlaySound(EAudioClips::Audio_Error, 0);
+    openPopup("Harrowind.TQV.OutofLifesPopup");
+    return false;
+  }
+  event.ActivateEvent(false);
+  if (event.CurrLevelData) hub->LoadSceneFromScaleform(event.CurrLevelData, false, false);
   return true;
 }
 

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "events/engine/BundleWrapped.h"
 #include "events/engine/TQVTimeBaseRandomLevelEvent.h"
 #include "platform/engine/Routine.h"
 #include "tuning/tables/EventRewardTables.h"
@@ -29,6 +31,19 @@ bool IsSmallWinStep(const TQVTimeBaseRandomLevelEvent& event, int32_t level);
 // The frame's timer, mark and activated look, for the climb's own widget type W.
 template <typename W>
 void PreUpdate(TQVTimeBaseRandomLevelEvent& event, UI::IEventUIFrame* frame);
+// The widget update: straight to the hooks while a reward waits, else the time-based update.
+void Update(TQVTimeBaseRandomLevelEvent& event, UI::IEventUIFrame* frame, TQVBaseEvent::Option option);
+// After the update: the final sticker is asked for unless a UI lock holds it back for later.
+void PostUpdate(TQVTimeBaseRandomLevelEvent& event, UI::IEventUIFrame* frame, TQVBaseEvent::Option option,
+                const std::function<void(UI::IEventUIFrame*)>& requestSticker);
+using StickerStart = std::function<void(const std::string& bundleId, int32_t index, std::vector<int32_t> weights,
+                                        BundleWrapped::Received onReceived, std::function<void()> onClose,
+                                        std::function<void()> onFailed)>;
+// The final sticker of the row at the last step, one request at a time. Without the row the
+// request ends at once (logged), so a later one is not shut out.
+void RequestStickerReward(TQVTimeBaseRandomLevelEvent& event, UI::IEventUIFrame* frame, const StickerStart& start);
+// The climb's level with a life to play it; else the out-of-lives popup through openPopup.
+bool StartActivateEventLevel(TQVTimeBaseRandomLevelEvent& event, const std::function<void(const std::string&)>& openPopup);
 // Activation as the climbs have it; returns whether this call activated the event.
 bool Activate(TQVTimeBaseRandomLevelEvent& event, bool storeFailCount);
 // The small-win reward on a new event panel, claimed from the trophy-room table; ends with

@@ -6,17 +6,14 @@
 #include "events/kinds/TQVClimbPattern.h"
 #include "events/records/EventKeys.h"
 #include "events/screens/WidgetClimbEvents.h"
-#include "events/screens/WidgetManager.h"
 #include "matchthree/gameevents/GameEventTrigger.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/system/Format.h"
 #include "session/account/AccountService.h"
-#include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "ui/framework/popups/UILockHandler.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
 namespace Harrowind::TQV::EventSystem {
@@ -56,53 +53,22 @@ void TQVMordquillTowerEvent::OnRenewdEvent() {
   GenerateSpecialLevelList(eventType);
 }
 
-void TQVMordquillTowerEvent::OnUpdate(UI::IEventUIFrame* frame, Option option) {
-  if (!HasRewardsEvent()) {
-    TQVTimeBaseRandomLevelEvent::OnUpdate(frame, option);
-    return;
-  }
-  OnPreUpdate(frame, option);
-  OnPostUpdate(frame, option);
-}
+void TQVMordquillTowerEvent::OnUpdate(UI::IEventUIFrame* frame, Option option) { ClimbPattern::Update(*this, frame, option); }
 
 void TQVMordquillTowerEvent::OnPreUpdate(UI::IEventUIFrame* frame, Option) {
   ClimbPattern::PreUpdate<UI::WidgetMordquillTower>(*this, frame);
 }
 
 void TQVMordquillTowerEvent::OnPostUpdate(UI::IEventUIFrame* frame, Option option) {
-  if (option == Option::HoldPostUpdate) return;
-  if (UILockHandler::IsLocked()) {
-    if (UI::WidgetManager* widgets = UI::WidgetManager::Instance()) widgets->ReserveTriggerEvent(eventType);
-    return;
-  }
-  if (HasRewardsEvent()) RequestStickerReward(frame);
+  ClimbPattern::PostUpdate(*this, frame, option, [this](UI::IEventUIFrame* target) { RequestStickerReward(target); });
 }
 
 void TQVMordquillTowerEvent::RequestStickerReward(UI::IEventUIFrame* frame) {
-  if (IsRunningAnimation) return;
-  IsRunningAnimation = true;
-  const TrophyRoomReward::Data* row = ClimbPattern::RewardRow(eventType, m_maxStep);
-  if (!row) {
-    // Nothing to claim: the flow ends here, so a later request is not shut out by it.
-    Engine::Debug::LogError(System::Format("[TQVEvent] {0}: no sticker row at step {1}", TypeName(eventType), m_maxStep));
-    IsRunningAnimation = false;
-    return;
-  }
-  const Engine::Ref<TQVMordquillTowerEvent> self(this);
-  const Engine::Ref<UI::IEventUIFrame> target(frame);
-  const bool withFrame = frame != nullptr;
-  const auto claimed = [self] {
-    if (!self) return;
-    self->SetIsStickerClaimed(true);
-    self->IsDirty = true;
-  };
-  StartStickerReward(row->RewardId.value_or(""), row->idx, row->weights.value_or(std::vector<int32_t>{}),
-                     [claimed](const auto&) { claimed(); },
-                     [self, target, withFrame] {
-                       if (withFrame && target) target->CloseEventView();
-                       if (self) self->IsRunningAnimation = false;
-                     },
-                     claimed);
+  ClimbPattern::RequestStickerReward(*this, frame, [this](const std::string& bundleId, int32_t index, std::vector<int32_t> weights,
+                                                          BundleWrapped::Received onReceived, std::function<void()> onClose,
+                                                          std::function<void()> onFailed) {
+    StartStickerReward(bundleId, index, std::move(weights), std::move(onReceived), std::move(onClose), std::move(onFailed));
+  });
 }
 
 void TQVMordquillTowerEvent::StartRewardRoutine(const TrophyRoomReward::Data* reward, std::function<void()> callbackEnd) {
@@ -114,16 +80,7 @@ void TQVMordquillTowerEvent::StartRewardRoutine(const TrophyRoomReward::Data* re
 bool TQVMordquillTowerEvent::ActivateEvent(bool) { return ClimbPattern::Activate(*this, true); }
 
 bool TQVMordquillTowerEvent::StartActivateEventLevel() {
-  GameData* hub = GameData::Instance();
-  const auto player = hub ? hub->GetPlayerData() : nullptr;
-  if (!player || (player->Lives() < 1 && !player->UnlimitedLives())) {
-    if (hub && hub->AudioClips) hub->AudioClips->PlaySound(EAudioClips::Audio_Error, 0);
-    OpenPopup("Harrowind.TQV.OutofLifesPopup", nullptr);
-    return false;
-  }
-  ActivateEvent(false);
-  if (CurrLevelData) hub->LoadSceneFromScaleform(CurrLevelData, false, false);
-  return true;
+  return ClimbPattern::StartActivateEventLevel(*this, [this](const std::string& popupClass) { OpenPopup(popupClass, nullptr); });
 }
 
 bool TQVMordquillTowerEvent::NextStep() {

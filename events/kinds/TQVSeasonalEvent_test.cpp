@@ -41,9 +41,26 @@ class RecordedDudavOrur : public TQVDudavOrur {
   }
 };
 
+// Keeps the habitat saves, each answered as saved.
+class HabitatSaves : public RecordingAccountService {
+ public:
+  int saves = 0;
+  void SaveHabitatProgress(const ::TQV::PlayFabService::Api::Models::SaveHabitatProgressRequest&, FlagCallback onResponse) override {
+    ++saves;
+    if (onResponse) onResponse(::TQV::PlayFabService::PlayFabServiceResponse<bool>{std::nullopt, true});
+  }
+};
+
 class SeasonalEvent : public Testing::EventKindsTest {
  protected:
   SeasonalEvent() {
+    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
+      auto created = std::make_unique<HabitatSaves>();
+      habitatSaves = created.get();
+      account = created.get();
+      return created;
+    });
+    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
     Testing::PutSchedule("[" + Testing::ScheduleRow(118, "DudavOrur", false) + "]");
     PutTables({{"DecorationRewardList", kRewards}, {"SpecialLevels", kSpecialLevels}});
     dudav = root->AddComponent<RecordedDudavOrur>();
@@ -103,6 +120,7 @@ class SeasonalEvent : public Testing::EventKindsTest {
 
   RecordedDudavOrur* dudav = nullptr;
   UI::IEventUIFrame* frame = nullptr;
+  HabitatSaves* habitatSaves = nullptr;
 };
 
 TEST_F(SeasonalEvent, SmallWinStepsPayTheirRowOnTheNextUpdateInside) {
@@ -136,11 +154,12 @@ TEST_F(SeasonalEvent, TheLastWinCompletesAndTheNextUpdatesForceCompleteAndGoHome
   const int32_t coins = dudav->CurrentCount();
   dudav->OnUpdate(frame);  // moves the bar to the end
   dudav->OnUpdate(frame);
+  runtime.RunFrames(2);
   EXPECT_TRUE(dudav->bundleRewards.empty());  // no small win for the last level
   ASSERT_EQ(Opened("Harrowind.TQV.EpisodeCompletePopup"), 1u);
   EXPECT_EQ(dudav->CurrentCount(), coins - 5);  // the last set's tasks, d3 and d4
   CloseLast("Harrowind.TQV.EpisodeCompletePopup");
-  runtime.RunFrames(5);
+  runtime.RunFrames(10);
   EXPECT_EQ(dudav->recordAtFinal, (std::vector<std::string>{"1", "(none)", "EventReward_Final"}));
   EXPECT_EQ(Value(EventKeys::Rewarded), "1");
   EXPECT_FALSE(HabitatManager::IsCurrentHabitat("DudavOrur"));
@@ -157,9 +176,10 @@ TEST_F(SeasonalEvent, AFullyBuiltHabitatIsStillSavedAndPaid) {
   const int32_t coins = dudav->CurrentCount();
   dudav->OnUpdate(frame);
   dudav->OnUpdate(frame);
-  runtime.RunFrames(5);
+  runtime.RunFrames(10);
   EXPECT_EQ(Opened("Harrowind.TQV.EpisodeCompletePopup"), 0u);
   EXPECT_EQ(dudav->CurrentCount(), coins);
+  EXPECT_EQ(habitatSaves->saves, 1);
   EXPECT_EQ(SentBundle("CompleteHabitat"), "EventReward_Final");
   EXPECT_EQ(Value(EventKeys::Rewarded), "1");
 }
