@@ -11,6 +11,10 @@
 #include "events/engine/TQVEventManager.h"
 #include "events/kinds/TQVCollectObjectiveEvent.h"
 #include "events/kinds/TQVOverrideObjectiveEvent.h"
+#include "events/kinds/TQVHabitatReceiver.h"
+#include "events/kinds/TQVMordquillTowerEvent.h"
+#include "events/kinds/TQVSeasonalEvent.h"
+#include "events/kinds/TQVTravelEvent.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "events/engine/TQVStreakEvent.h"
 #include "events/screens/StreakTemplates.h"
@@ -149,6 +153,26 @@ void BuildEventSystem() {
   egg->eventBlockAssets = eggSetting;
   handler->Loaders.push_back(egg);
   handler->Loaders.push_back(object->AddComponent<TQVStreakEvent>());
+  // Each seasonal event on an object of its own, with the receiver that marks its habitat entered.
+  const auto seasonal = [object, handler]<typename Event>(Event*, TQVEventType type, const char* group) {
+    Engine::GameObject* holder = Engine::GameObject::Create(TQVBaseEvent::TypeName(type));
+    holder->transform()->SetParent(object->transform());
+    holder->AddComponent<TQVHabitatReceiver>();
+    auto* event = holder->AddComponent<Event>();
+    event->eventType = type;
+    event->eventHabitat.GroupId = group;
+    handler->Loaders.push_back(event);
+  };
+  seasonal(static_cast<TQVHalloweenEvent*>(nullptr), TQVEventType::Halloween, "Halloween");
+  seasonal(static_cast<TQVChristmasEvent*>(nullptr), TQVEventType::Christmas, "Christmas");
+  seasonal(static_cast<TQVDudavOrur*>(nullptr), TQVEventType::DudavOrur, "DudavOrur");
+  seasonal(static_cast<TQVDwimbleLagoon*>(nullptr), TQVEventType::DwimbleLagoon, "DwimbleLagoon");
+  auto* tower = object->AddComponent<TQVMordquillTowerEvent>();
+  tower->eventType = TQVEventType::MordquillTower;
+  handler->Loaders.push_back(tower);
+  auto* travel = object->AddComponent<TQVTravelEvent>();
+  travel->eventType = TQVEventType::TravelEvent;
+  handler->Loaders.push_back(travel);
   Engine::Object::DontDestroyOnLoad(object);
 }
 

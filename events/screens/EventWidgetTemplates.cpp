@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "events/screens/EventProgressBar.h"
+#include "events/screens/WidgetClimbEvents.h"
 #include "events/screens/WidgetCollectObjective.h"
 #include "ui/framework/widgets/TimerPanel.h"
 #include "events/screens/WidgetGoldCart.h"
 #include "events/screens/WidgetKeyCollect.h"
+#include "events/screens/WidgetSeasonalEvent.h"
 #include "events/screens/WidgetStreaks.h"
 #include "foundation/actions/ActionNode.h"
 #include "platform/engine/GameObject.h"
@@ -237,6 +239,23 @@ WidgetCollectObjective* BuildRailFrame(Engine::Transform* column, const std::str
   return frame;
 }
 
+namespace {
+
+// The kinds with a widget class of their own; the others take the plain frame.
+IEventUIFrame* BuildKindFrame(Engine::Transform* column, const std::string& name, const FrameKind& kind) {
+  switch (kind.type) {
+    case TQVEventType::MordquillTower: return BuildFrame<WidgetMordquillTower>(column, name, kind.badge);
+    case TQVEventType::TravelEvent: return BuildFrame<WidgetTravelEvent>(column, name, kind.badge);
+    case TQVEventType::Halloween: return BuildFrame<WidgetHalloween>(column, name, kind.badge);
+    case TQVEventType::Christmas: return BuildFrame<WidgetChristmas>(column, name, kind.badge);
+    case TQVEventType::DudavOrur: return BuildFrame<WidgetDudavOrur>(column, name, kind.badge);
+    case TQVEventType::DwimbleLagoon: return BuildFrame<WidgetDwimbleLagoon>(column, name, kind.badge);
+    default: return BuildFrame<IEventUIFrame>(column, name, kind.badge);
+  }
+}
+
+}  // namespace
+
 WidgetManager* Build(MainMenuPopup& menu, Engine::Transform* canvas) {
   Engine::RectTransform* root = Engine::CreateUiObject("EventWidgets", canvas);
   root->Stretch();
@@ -254,7 +273,7 @@ WidgetManager* Build(MainMenuPopup& menu, Engine::Transform* canvas) {
       IEventUIFrame* frame = kind.type == TQVEventType::CollectObjective
                                  ? static_cast<IEventUIFrame*>(BuildRailFrame(column, name, kind.badge))
                              : kind.type == TQVEventType::Streak ? BuildFrame<WidgetStreaks>(column, name, kind.badge)
-                                                                 : BuildFrame<IEventUIFrame>(column, name, kind.badge);
+                                                                 : BuildKindFrame(column, name, kind);
       frame->Id = kind.type;
       manager->eventFrames.emplace_back(frame);
     }

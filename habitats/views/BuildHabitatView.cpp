@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "events/engine/TQVEventManager.h"
+#include "events/kinds/TQVSeasonalEvent.h"
 #include "habitats/display/HabitatMapController.h"
 #include "habitats/manager/HabitatCompletion.h"
 #include "habitats/manager/HabitatManager.h"
@@ -28,6 +30,16 @@
 namespace Harrowind::TQV {
 
 namespace {
+
+// The seasonal event whose habitat is the current one; none elsewhere.
+EventSystem::TQVSeasonalEvent* SeasonalEventHere() {
+  using EventSystem::TQVEventType;
+  for (const auto& [group, type] : {std::pair{"Halloween", TQVEventType::Halloween}, {"Christmas", TQVEventType::Christmas},
+                                    {"DudavOrur", TQVEventType::DudavOrur}, {"DwimbleLagoon", TQVEventType::DwimbleLagoon}})
+    if (HabitatManager::IsCurrentHabitat(std::string(group)))
+      return EventSystem::TQVEventManager::Get<EventSystem::TQVSeasonalEvent>(type);
+  return nullptr;
+}
 
 constexpr const char* kEpisodeCompletePopup = "Harrowind.TQV.EpisodeCompletePopup";
 constexpr const char* kEarnStarsPopup = "Harrowind.TQV.EarnStarsPopup";
@@ -313,9 +325,10 @@ void BuildHabitatView::OnBuildTask(DecorationView* view, const std::string& habi
                                    int32_t price, int32_t setIndex, const Habitat::HabitatAction& action) {
   PlayerData* player = Player();
   if (player == nullptr) return;
-  // Seasonal habitats pay with their event's count; no seasonal event runs here yet.
-  const bool seasonal = false;
-  const int32_t available = player->GetCurrencyValue(PlayerData::CURRENCY_ST);
+  // Seasonal habitats pay with their event's count, and the event keeps their progress.
+  EventSystem::TQVSeasonalEvent* seasonalEvent = SeasonalEventHere();
+  const bool seasonal = seasonalEvent != nullptr;
+  const int32_t available = seasonal ? seasonalEvent->CurrentCount() : player->GetCurrencyValue(PlayerData::CURRENCY_ST);
   if (available < price) {
     if (ActiveDecorationView) {
       Close();
@@ -331,7 +344,10 @@ void BuildHabitatView::OnBuildTask(DecorationView* view, const std::string& habi
   if (view != nullptr) view->Stars();
   UpgradeLocalHabitat(habitatId, actionId, setIndex, price);
   UpdateHabitatView(habitatId, action);
-  if (!HabitatManager::Instance().IsEventHabitat()) {
+  if (seasonal) {
+    seasonalEvent->AddObjectiveCount(-price);
+    seasonalEvent->SaveHabitatProgress();
+  } else if (!HabitatManager::Instance().IsEventHabitat()) {
     TQV::PlayFabService::Api::Models::SaveHabitatProgressRequest request;
     request.Progress = HabitatCompletion::ProgressJson(player->HabitatProgress);
     request.Level = SelectedLevel();

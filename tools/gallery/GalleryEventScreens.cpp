@@ -118,6 +118,18 @@ void FillRailInfo() {
     popup->grandPrize->imgBundle->sprite = Engine::SpriteCatalog::Find("minigame_chest_gold");
 }
 
+// The two climbs' widgets, the tower's and the travel's, counting down together.
+void ShowClimbs(bool on) {
+  WidgetManager* widgets = WidgetManager::Instance();
+  if (widgets == nullptr) return;
+  for (const Shown shown : {Shown{TQVEventType::MordquillTower, 2 * 86400 + 3 * 3600}, Shown{TQVEventType::TravelEvent, 9 * 3600 + 41 * 60}})
+    if (Harrowind::TQV::UI::IEventUIFrame* frame = widgets->Get(shown.type)) {
+      frame->ToggleFrame(on);
+      frame->StartTimer(on ? shown.seconds : 0, false);
+    }
+  widgets->Refresh();
+}
+
 }  // namespace
 
 void AddEventScreens(GalleryScreens& screens) {
@@ -177,6 +189,13 @@ void AddEventScreens(GalleryScreens& screens) {
                  FillRailInfo();
                  co_await stage.Seconds(0.5f);
                }});
+  screens.Add({"menu_climb_widgets", "Main menu with the villain tower's and the travel climb's widgets counting down",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 ShowClimbs(true);
+                 co_await stage.Seconds(1.0f);
+               },
+               [] { ShowClimbs(false); }});
 }
 
 }  // namespace Dwimbles::Gallery

@@ -119,8 +119,9 @@ TEST(BuiltInHabitats, ServerTableAgreesWithTheAsset) {
   EXPECT_EQ(*supported->SupportedHabitats, regular);
   ASSERT_GE(regular.size(), 3u);
   EXPECT_EQ(regular.front(), "Greenhouse");
-  ASSERT_EQ(tuning->Customs.size(), 1u);
-  EXPECT_EQ(tuning->Customs[0].GroupId, "EGL");
+  std::vector<std::string> groups;
+  for (const auto& habitat : tuning->Customs) groups.push_back(habitat.GroupId);
+  EXPECT_EQ(groups, (std::vector<std::string>{"EGL", "Halloween", "Christmas", "DudavOrur", "DwimbleLagoon"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "habitats/manager/HabitatManager.h"
+#include "ui/mainmenu/EventHabitatPlay.h"
 #include "platform/engine/Debug.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Shortcuts.h"
@@ -172,7 +173,18 @@ void MainMenuPopup::PlayClick() {
   LevelInfo* levels = Levels();
   UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
   if (hub == nullptr || levels == nullptr || !hub->playerData || popups == nullptr) return;
-  // The event habitats' level starts come with the live events.
+  // Inside an event habitat, Play starts the event's own level.
+  if (HabitatManager::Instance().IsEventHabitat()) {
+    if (hub->playerData->Lives() < 1 && !hub->playerData->UnlimitedLives()) {
+      PlaySound(EAudioClips::Audio_Error);
+      popups->ShowPopup("Harrowind.TQV.OutofLifesPopup", nullptr, nullptr, false);
+      return;
+    }
+    if (CurrentHabitat) {
+      EventHabitatPlay::Play(CurrentHabitat->GroupId);
+      return;
+    }
+  }
   const int32_t h = levels->GetHighestLevelComplete();
   Engine::Debug::Log("HIgh" + std::to_string(h));
   levels->SetSelectedLevelIndex(h + 1);

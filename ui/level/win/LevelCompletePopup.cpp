@@ -3,6 +3,7 @@
 #include <map>
 
 #include "foundation/data/TimestampHelper.h"
+#include "session/hub/TQVEventInterfaces.h"
 #include "session/hub/TQVObjectiveEvents.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/EventList.h"
@@ -69,6 +70,10 @@ PlayerData* Player() {
 
 }  // namespace
 
+bool LevelCompletePopup::IsSeasonal() const {
+  return LevelHelper::IsTypeOfSeasonalEvent(LevelHelper::CurrentLevelDataType());
+}
+
 bool LevelCompletePopup::IsBonus() const {
   const MatchThreeGame* game = MatchThreeGame::Instance();
   return game != nullptr && game->IsTypeOfBonusLevel();
@@ -77,8 +82,14 @@ bool LevelCompletePopup::IsBonus() const {
 void LevelCompletePopup::Start() {
   UIBasePopup::Start();
   const bool bonus = IsBonus();
-  // The end-game loop and the seasonal levels come with their live events.
-  if (auto* nodes = GetComponent<ActionNodeContainer>()) nodes->ExecuteInvoke(bonus ? "Toggle Bonus" : "Toggle Regular");
+  // The end-game loop comes with its live event. A seasonal win pays the event one coin.
+  if (IsSeasonal()) {
+    ArgBundle coins;
+    coins.PutInt("Seasonal_coins", 1);
+    if (auto* event = EventSystem::TQVEventLookup::Get(LevelHelper::CurrentLevelDataType()).timeBased) event->OnLevelComplete(&coins);
+  } else if (auto* nodes = GetComponent<ActionNodeContainer>()) {
+    nodes->ExecuteInvoke(bonus ? "Toggle Bonus" : "Toggle Regular");
+  }
   SetShown(CharImage, false);
   if (!WatchAdButton) return;
   WatchAdButton->gameObject()->SetActive(false);
@@ -182,6 +193,7 @@ void LevelCompletePopup::SendLevelComplete() {
   GameManager* app = GameManager::Instance();
   request.MiniGameKeys = app != nullptr ? app->miniGameKeys : 0;
   if (IsBonus()) request.LevelType = Models::LevelType_BonusLevel;
+  else if (IsSeasonal()) request.LevelType = Models::LevelType_Seasonal;
   if (IsBonus()) {
     if (PlayerData* player = Player()) player->ResetMiniGame(request.MiniGameKeys, 0);
   }

@@ -99,6 +99,7 @@ class LevelCompletePopup : public UISystem::UIBasePopup {
                                       std::function<void()> next, std::string id, float delayTime);
   void OnCoinArrived(Engine::GameObject* target);
   bool IsBonus() const;
+  bool IsSeasonal() const;
   bool claimed_ = false;
   bool closeStarted_ = false;
   bool closing_ = false;

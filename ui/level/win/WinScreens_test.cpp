@@ -20,6 +20,8 @@
 #include "session/player/Preferences.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/tables/BonusLevels.h"
+#include "tuning/tables/EventLevels.h"
+#include "session/hub/TQVEventInterfaces.h"
 #include "ui/framework/popups/PopupSessionServices.h"
 #include "ui/framework/widgets/ToastMessage.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
@@ -453,6 +455,50 @@ TEST_F(LevelCompleteTest, AKeyIsEarnedInsideTheKeyWindowOnly) {
     manager->dismissTopMostPopup();
     runtime.RunFrames(30);
   }
+}
+
+// The seasonal event of the level, as the level-complete popup reaches it: what it was handed.
+class SeasonalLevelEvent : public EventSystem::ITQVEventInterface {
+ public:
+  std::vector<int32_t> coins;
+  std::optional<System::DateTime> StartDate() const override { return std::nullopt; }
+  std::optional<System::DateTime> EndDate() const override { return std::nullopt; }
+  const EventSystem::EventList::Data* Info() const override { return nullptr; }
+  VariantDataSet* SaveData() override { return nullptr; }
+  int32_t UniqueId() const override { return 0; }
+  int32_t StepDisplayNum() const override { return 1; }
+  int32_t TimeSeconds() const override { return 3600; }
+  bool IsWinRewardStep() const override { return false; }
+  int32_t currStep() const override { return 0; }
+  int32_t maxStep() const override { return 10; }
+  void OnLevelEnter(const ArgBundle*) override {}
+  void OnLevelStart(const ArgBundle*) override {}
+  void OnLevelComplete(const ArgBundle* args) override { coins.push_back(args ? args->GetInt("Seasonal_coins", 0) : -1); }
+  void OnLevelFail(const ArgBundle*) override {}
+  EventSystem::EventLogProperties GetEventLogProperties(const EventSystem::EventLogProperties*) const override { return {}; }
+};
+
+TEST_F(LevelCompleteTest, ASeasonalWinPaysTheEventACoinAndStaysOnTheMainLevel) {
+  SeasonalLevelEvent event;
+  EventSystem::TQVEventLookup::SetFinder([&event](EventSystem::TQVEventType type) {
+    EventSystem::TQVEventLookup::Found found;
+    if (type == EventSystem::TQVEventType::DudavOrur) found.timeBased = &event;
+    return found;
+  });
+  LevelHelper::SetHooks({[] {
+                           auto level = std::make_shared<EventLevels::Data>();
+                           level->SetEventType(EventSystem::TQVEventType::DudavOrur);
+                           return std::shared_ptr<const LevelList::Data>(level);
+                         },
+                         nullptr, nullptr});
+  auto* popup = OpenWin();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(event.coins, std::vector<int32_t>{1});
+  ASSERT_EQ(win->completes.size(), 1u);
+  EXPECT_EQ(win->completes[0].LevelType, "seasonal");
+  runtime.RunFrames(3);
+  EXPECT_EQ(hub->levelInfo->SelectedLevelIndex(), 5);
+  EventSystem::TQVEventLookup::SetFinder(nullptr);
 }
 
 }  // namespace

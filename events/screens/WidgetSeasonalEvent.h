@@ -1,0 +1,54 @@
+#pragma once
+// The main-menu widget of a seasonal habitat event, with its forms. Outside its habitat the
+// widget offers the event (its info popup); inside it, it is the way home, and the menu's own
+// countdown runs with it.
+#include <memory>
+#include <string>
+
+#include "events/screens/WidgetBase.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/ui/Image.h"
+#include "tuning/habitats/Habitat.h"
+#include "ui/framework/widgets/TimerPanel.h"
+
+namespace Harrowind::TQV::UI {
+
+class WidgetSeasonalEvent : public WidgetBase {
+ public:
+  Engine::Ref<TimerPanel> mainMenuTimer;  // may be absent
+  Engine::Ref<Engine::Image> buttonIcon;  // may be absent
+  Habitat habitat;                        // its group id names it
+
+  void RemapReferences(const Engine::CloneMap& map) override;
+  // The menu's countdown runs too while the player is inside the event's habitat.
+  void StartTimer(int32_t time, bool isActive) override;
+  void CloseEventView(std::function<void()> callback = {}) override;
+  // The class of the event's info popup.
+  virtual std::string infoPopup() const = 0;
+};
+
+class WidgetHalloween : public WidgetSeasonalEvent {
+ public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetHalloween>(*this); }
+  std::string infoPopup() const override { return "Harrowind.TQV.HalloweenInfoPopup"; }
+};
+
+class WidgetChristmas : public WidgetSeasonalEvent {
+ public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetChristmas>(*this); }
+  std::string infoPopup() const override { return "Harrowind.TQV.ChristmasInfoPopup"; }
+};
+
+class WidgetDudavOrur : public WidgetSeasonalEvent {
+ public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetDudavOrur>(*this); }
+  std::string infoPopup() const override { return "Harrowind.TQV.ZelvadorDudavOrurInfoPopup"; }
+};
+
+class WidgetDwimbleLagoon : public WidgetSeasonalEvent {
+ public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetDwimbleLagoon>(*this); }
+  std::string infoPopup() const override { return "Harrowind.TQV.DwimbleLagoonInfoPopup"; }
+};
+
+}  // namespace Harrowind::TQV::UI
