@@ -64,6 +64,9 @@
 #include "ui/mainmenu/popups/ConfirmPopupTemplates.h"
 #include "ui/mainmenu/settings/SettingsTabTemplates.h"
 #include "social/leaderboards/LeaderboardTemplates.h"
+#include "events/kinds/TQVEndGameLoop.h"
+#include "events/kinds/TQVHabitatReceiver.h"
+#include "events/screens/EndGameLoopTemplates.h"
 
 namespace Dwimbles {
 
@@ -141,6 +144,9 @@ void BuildEventSystem() {
   egg->eventBlockAssets = eggSetting;
   handler->Loaders.push_back(egg);
   handler->Loaders.push_back(object->AddComponent<TQVStreakEvent>());
+  // The end-game loop marks in its record whether the player is in its habitat.
+  object->AddComponent<TQVHabitatReceiver>();
+  handler->Loaders.push_back(object->AddComponent<TQVEndGameLoop>());
   Engine::Object::DontDestroyOnLoad(object);
 }
 
@@ -245,6 +251,8 @@ void BuildAppMainScene(Engine::Scene&) {
   // The profile with its rename, and the gold cart.
   Harrowind::TQV::ProfileTemplates::Register(*popups->popupPrefabGroup);
   GoldCartTemplates::Register(*popups->popupPrefabGroup);
+  // The event ending popups and the end-game loop's screens.
+  Harrowind::TQV::EndGameLoopTemplates::Register(*popups->popupPrefabGroup);
   manager->EnbaleStory = true;
   if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())
     popups->errorPopups.push_back("GenericConfirmPopup");

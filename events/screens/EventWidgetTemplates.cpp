@@ -18,6 +18,7 @@
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "events/screens/WidgetEndGameLoop.h"
 
 namespace Harrowind::TQV::UI::EventWidgetTemplates {
 
@@ -199,6 +200,31 @@ WidgetCollectObjective* BuildRailFrame(Engine::Transform* column, const std::str
   return frame;
 }
 
+// The loop's badge with its serum bar under the countdown and the way out of its habitat.
+WidgetEndGameLoop* BuildLoopFrame(Engine::Transform* column, const std::string& name, const char* badge) {
+  auto* frame = BuildFrame<WidgetEndGameLoop>(column, name, badge);
+  Engine::Transform* rect = frame->transform();
+  Engine::RectTransform* area = UISystem::BuildBox(rect, "SerumBar", kRailBarOffset, kRailBarSize);
+  UISystem::Sliced(area->gameObject(), "loading_bar_back")->raycastTarget = false;
+  Engine::RectTransform* fill = UISystem::BuildBox(area, "Fill", {0.0f, 0.0f}, kRailBarSize);
+  Engine::Image* fillImage = UISystem::Sliced(fill->gameObject(), "loading_bar_fill");
+  fillImage->raycastTarget = false;
+  fillImage->type = Engine::Image::Type::Filled;
+  fillImage->fillMethod = Engine::Image::FillMethod::Horizontal;
+  fillImage->fillOrigin = static_cast<int>(Engine::Image::OriginHorizontal::Left);
+  auto* bar = area->gameObject()->AddComponent<FillBar>();
+  bar->isBarMask = true;
+  bar->frameArea = fill;
+  Engine::Text* count = UISystem::BuildLabel(area, "Count", {8.0f, 0.0f}, kRailBarSize - Engine::Vector2{28.0f, 2.0f}, kRailFontSize);
+  count->color = Engine::Color::white();
+  bar->textNumber = count;
+  bar->imgStart = UISystem::BuildPicture(area, "Start", "leaderboard_serum", {-kRailBarSize.x / 2.0f, 0.0f}, kRailIconSize);
+  frame->ProgressBar = bar;
+  frame->exitButton = UISystem::BuildButton(rect, "ExitButton", "popup_close", kRailRewardOffset, kRailRewardSize, "");
+  frame->container = rect->gameObject()->AddComponent<ActionNodeContainer>();
+  return frame;
+}
+
 }  // namespace
 
 WidgetManager* Build(MainMenuPopup& menu, Engine::Transform* canvas) {
@@ -216,6 +242,7 @@ WidgetManager* Build(MainMenuPopup& menu, Engine::Transform* canvas) {
       const std::string name = "Widget" + EventSystem::TQVBaseEvent::TypeName(kind.type);
       IEventUIFrame* frame = kind.type == TQVEventType::CollectObjective
                                  ? static_cast<IEventUIFrame*>(BuildRailFrame(column, name, kind.badge))
+                             : kind.type == TQVEventType::EndGameLoop ? static_cast<IEventUIFrame*>(BuildLoopFrame(column, name, kind.badge))
                              : kind.type == TQVEventType::Streak ? BuildFrame<WidgetStreaks>(column, name, kind.badge)
                                                                  : BuildFrame<IEventUIFrame>(column, name, kind.badge);
       frame->Id = kind.type;

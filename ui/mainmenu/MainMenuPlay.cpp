@@ -52,6 +52,8 @@ const char* DifficultyName(::ELevelDifficulty difficulty) {
 
 }  // namespace
 
+std::function<void()> MainMenuPopup::endGameLoopPlay;
+
 void MainMenuPopup::OnClickedPlay() {
   const UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
   if (popups != nullptr && popups->ScheduledPopupCount() > 0) return;
@@ -172,7 +174,16 @@ void MainMenuPopup::PlayClick() {
   LevelInfo* levels = Levels();
   UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
   if (hub == nullptr || levels == nullptr || !hub->playerData || popups == nullptr) return;
-  // The event habitats' level starts come with the live events.
+  // In the end-game loop's habitat Play starts the loop's level.
+  if (HabitatManager::IsCurrentHabitat(std::string("EGL")) && endGameLoopPlay) {
+    if (hub->playerData->Lives() > 0 || hub->playerData->UnlimitedLives()) {
+      endGameLoopPlay();
+      return;
+    }
+    PlaySound(EAudioClips::Audio_Error);
+    popups->ShowPopup("Harrowind.TQV.OutofLifesPopup", nullptr, nullptr, false);
+    return;
+  }
   const int32_t h = levels->GetHighestLevelComplete();
   Engine::Debug::Log("HIgh" + std::to_string(h));
   levels->SetSelectedLevelIndex(h + 1);

@@ -123,6 +123,8 @@ class MainMenuPopup : public Utilities::SingletonMono<MainMenuPopup> {
   std::optional<CustomLevel::Info> bonusLevelInfo;
   // Run after every sticker-story check; stays set.
   std::function<void()> onCompletedHabitat;
+  // Set by the end-game loop: what Play does in its habitat.
+  static std::function<void()> endGameLoopPlay;
   // The sticker-story controller; none: no story is ever pending.
   std::shared_ptr<IStickerStories> stickerStories;
   // The habitat screens; none: habitat completion and unlock show nothing.
