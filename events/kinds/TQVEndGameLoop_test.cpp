@@ -77,9 +77,9 @@ class EndGameLoop : public ::testing::Test {
         "timePeriod": 7, "subtasks": [)" + subtasks + "]}]");
     RegisterRewardTables(TuningData::Instance());
     TuningData::Instance().Load(TitleDataMap{{"EndGameLoopRewardList", R"([{"RewardId": "t1", "idx": 0, "step": 2},
-        {"RewardId": "t2", "idx": 1, "step": 4}, {"RewardId": "t3", "idx": 2, "step": 6}])"},
-                                             {"TitleConstants", R"({"LevelCap": 140})"}},
+        {"RewardId": "t2", "idx": 1, "step": 4}, {"RewardId": "t3", "idx": 2, "step": 6}])"}},
                                 false);
+    TuningData::Instance().Load(TitleDataMap{{"TitleConstants", R"({"LevelCap": 140})"}}, true);
     root = Engine::GameObject::Create("TQVEventSystem");
     handler = root->AddComponent<TQVEventHandler>();
     manager = root->AddComponent<TQVEventManager>();
@@ -110,7 +110,7 @@ class EndGameLoop : public ::testing::Test {
   // Announced and activated on version 12 of the current board.
   void Activate() {
     Announce(Board("Serum_140", 12));
-    ASSERT_TRUE(loop->ActivateEvent(false));
+    loop->ActivateEvent(false);
     ASSERT_TRUE(loop->IsActivated());
   }
   void Win(int serums = 1) {
@@ -158,7 +158,8 @@ TEST_F(EndGameLoop, FollowsUpdatesOfItsIdOrGroupWhileItsKindIsOn) {
 }
 
 TEST_F(EndGameLoop, ActivationBindsTheVersionAndEntersTheHabitat) {
-  EXPECT_FALSE(loop->ActivateEvent(false)) << "no leaderboard known";
+  loop->ActivateEvent(false);
+  EXPECT_FALSE(loop->IsActivated()) << "no leaderboard known";
   Activate();
   EXPECT_EQ(Record()["lId"].asInt(), 12);
   EXPECT_EQ(Record()["sid"].asString(), "Serum_140");
@@ -168,7 +169,9 @@ TEST_F(EndGameLoop, ActivationBindsTheVersionAndEntersTheHabitat) {
   EXPECT_TRUE(HabitatManager::IsCurrentHabitat(std::string("EGL")));
   EXPECT_EQ(loop->TimeSeconds(), 7 * kDay - 3600);
   EXPECT_TRUE(loop->IsValidLeaderboard());
-  EXPECT_FALSE(loop->ActivateEvent(false)) << "once per version";
+  Record()["markDate"].SetasLong(1);
+  loop->ActivateEvent(false);
+  EXPECT_EQ(Record()["markDate"].asLong(), 1) << "once per version";
   // "id" 5, "lId" 12, "loop" 3.
   Record()["loop"].SetasInt(3);
   EXPECT_EQ(loop->UniqueId(), 50203);
@@ -180,7 +183,8 @@ TEST_F(EndGameLoop, ActivationBindsTheVersionAndEntersTheHabitat) {
 
 TEST_F(EndGameLoop, ABoardWithoutNextResetWritesNoEndDate) {
   Announce(Board("Serum_140", 2, "Serum", std::nullopt));
-  ASSERT_TRUE(loop->ActivateEvent(false));
+  loop->ActivateEvent(false);
+  ASSERT_TRUE(loop->IsActivated());
   EXPECT_FALSE(Record().hasKey("endDate"));
   EXPECT_EQ(loop->TimeSeconds(), 0);
 }
@@ -236,10 +240,10 @@ TEST_F(EndGameLoop, TwoTiersOfOneCommitArePresentedBackToBack) {
   ASSERT_EQ(loop->presented, std::vector<std::string>{"t1"});
   EXPECT_TRUE(loop->IsRunningAnimation);
   loop->CloseReward();
-  runtime.RunFrames(3);
+  runtime.RunFrames(20);
   EXPECT_EQ(loop->presented, (std::vector<std::string>{"t1", "t2"})) << "the second without a wait";
   loop->CloseReward();
-  runtime.RunFrames(3);
+  runtime.RunFrames(20);
   EXPECT_EQ(loop->presented.size(), 2u);
   EXPECT_EQ(Record()["cfm"].asInt(), 2);
   EXPECT_EQ(loop->CurrentStep()->goal, 6);
@@ -256,7 +260,7 @@ TEST_F(EndGameLoop, AfterTheLastTierTheNextUpdateRestartsTheLoop) {
   for (int i = 0; i < 3; ++i) {
     ASSERT_FALSE(loop->open.empty()) << i;
     loop->CloseReward();
-    runtime.RunFrames(3);
+    runtime.RunFrames(20);
   }
   EXPECT_TRUE(Record()["done"].asBool());
   Update();

@@ -165,9 +165,12 @@ void ExitToMainMenuPopup::DestroyPanel() {
 
 void EndGameMushroomScreen::Start() {
   UIBasePopup::Start();
-  if (closeButton) closeButton->onClick.AddListener([this] { OnClickedContinue(); });
   if (container)
     if (ActionBehaviour::BaseNode* open = container->GetNode("open")) open->Execute(true);
+}
+
+void EndGameMushroomScreen::CloseButtonListner(Engine::Button* button, bool add) {
+  if (button != nullptr && add) button->onClick.AddListener([this] { OnClickedContinue(); });
 }
 
 void EndGameMushroomScreen::ClosePopupClicked() {
@@ -221,7 +224,9 @@ void EndGameMushroomScreen::CloseStep() {
   closed_ = true;
   if (argBundle)
     if (const auto onClose = argBundle->GetListner("OnClose")) onClose(*argBundle);
-  UIBasePopup::ClosePopupClicked();
+  // Dismissed at once: a delayed close would come back through the continue button.
+  ClosePopup();
+  onPopupCancelled();
 }
 
 }  // namespace Harrowind::TQV

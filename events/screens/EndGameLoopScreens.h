@@ -97,6 +97,8 @@ class EndGameMushroomScreen : public UISystem::UIBasePopup {
   Engine::Ref<Engine::GameObject> fxCanvas;
 
   void OnShow() override {}
+  // The close button continues; the back key presses it.
+  void CloseButtonListner(Engine::Button* button, bool add) override;
   void ClosePopupClicked() override;
   void OnClickedContinue();
 

@@ -117,6 +117,7 @@ TEST_F(LoopScreens, AnEndingPopupContinuesOnceWhateverIsPressed) {
 
 TEST_F(LoopScreens, TheInfoPopupPlaysThroughItsListenerOrActivatesTheLoop) {
   int plays = 0;
+  (*loop->SaveData())["endDate"].SetasLong(0);
   auto* popup = Open<EndGameLoopInfoPopup>("EndGameLoopInfoPopup", Counting("PlayLevel", plays));
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(popup->timerPanel->gameObject()->activeSelf()) << "no time left: no countdown";

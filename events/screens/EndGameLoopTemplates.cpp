@@ -5,7 +5,7 @@
 
 #include "events/screens/EndGameLoopScreens.h"
 #include "events/screens/EventEndingPopups.h"
-#include "foundation/actions/WaitNode.h"
+#include "foundation/actions/ObjectActions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/ui/Canvas.h"
@@ -196,15 +196,15 @@ Engine::GameObject* BuildMushroomScreen() {
   frame.closeButton->gameObject()->SetActive(false);
   popup->closeButton = go;
   auto* nodes = frame.root->AddComponent<ActionNodeContainer>();
-  // The opening and the flight down take their time; the mushroom node only names the picture.
-  for (const auto& [label, seconds] : {std::pair{"open", 0.3f}, std::pair{"flying down", 0.6f}}) {
+  // The opening shows the mushroom; the flight down ends at once on this design.
+  for (const char* label : {"open", "flying down"}) {
     Engine::GameObject* holder = Engine::GameObject::Create(label);
     holder->transform()->SetParent(frame.root->transform(), false);
-    auto* node = holder->AddComponent<ActionBehaviour::WaitNode>();
-    node->second = seconds;
+    auto* node = holder->AddComponent<ActionBehaviour::ActiveGameObject>();
+    if (std::string(label) == "open") node->objects.emplace_back(mushroom->gameObject());
     nodes->AddActionNode(label, node);
   }
-  nodes->AddActionNode("flying mushroom", mushroom->gameObject()->AddComponent<ActionBehaviour::WaitNode>());
+  nodes->AddActionNode("flying mushroom", mushroom->gameObject()->AddComponent<ActionBehaviour::ActiveGameObject>());
   popup->container = nodes;
   auto templates = std::make_shared<PrefabGroup>();
   templates->name = "EndGameMushroomScreen";

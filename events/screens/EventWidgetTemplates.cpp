@@ -171,10 +171,9 @@ constexpr Engine::Vector2 kRailRewardOffset{66.0f, 92.0f};
 constexpr Engine::Vector2 kRailRewardSize{64.0f, 64.0f};
 constexpr Engine::Vector2 kRailStickerSize{30.0f, 30.0f};
 
-WidgetCollectObjective* BuildRailFrame(Engine::Transform* column, const std::string& name, const char* badge) {
-  auto* frame = BuildFrame<WidgetCollectObjective>(column, name, badge);
-  Engine::Transform* rect = frame->transform();
-  Engine::RectTransform* area = UISystem::BuildBox(rect, "RailBar", kRailBarOffset, kRailBarSize);
+// The small bar under a frame's countdown, its count written over it and a picture at its start.
+FillBar* BuildFrameBar(Engine::Transform* rect, const std::string& name, const char* startSprite) {
+  Engine::RectTransform* area = UISystem::BuildBox(rect, name, kRailBarOffset, kRailBarSize);
   UISystem::Sliced(area->gameObject(), "loading_bar_back")->raycastTarget = false;
   Engine::RectTransform* fill = UISystem::BuildBox(area, "Fill", {0.0f, 0.0f}, kRailBarSize);
   Engine::Image* fillImage = UISystem::Sliced(fill->gameObject(), "loading_bar_fill");
@@ -188,8 +187,14 @@ WidgetCollectObjective* BuildRailFrame(Engine::Transform* column, const std::str
   Engine::Text* count = UISystem::BuildLabel(area, "Count", {8.0f, 0.0f}, kRailBarSize - Engine::Vector2{28.0f, 2.0f}, kRailFontSize);
   count->color = Engine::Color::white();
   bar->textNumber = count;
-  bar->imgStart = UISystem::BuildPicture(area, "Start", "Icon_Star", {-kRailBarSize.x / 2.0f, 0.0f}, kRailIconSize);
-  frame->ProgressBar = bar;
+  bar->imgStart = UISystem::BuildPicture(area, "Start", startSprite, {-kRailBarSize.x / 2.0f, 0.0f}, kRailIconSize);
+  return bar;
+}
+
+WidgetCollectObjective* BuildRailFrame(Engine::Transform* column, const std::string& name, const char* badge) {
+  auto* frame = BuildFrame<WidgetCollectObjective>(column, name, badge);
+  Engine::Transform* rect = frame->transform();
+  frame->ProgressBar = BuildFrameBar(rect, "RailBar", "Icon_Star");
   Engine::RectTransform* reward = UISystem::BuildBox(rect, "NextReward", kRailRewardOffset, kRailRewardSize);
   auto* slot = reward->gameObject()->AddComponent<BundleItemSlot>();
   slot->imgBundle = UISystem::BuildPicture(reward, "Icon", "Icon_Star", {0.0f, 0.0f}, kRailRewardSize);
@@ -204,22 +209,7 @@ WidgetCollectObjective* BuildRailFrame(Engine::Transform* column, const std::str
 WidgetEndGameLoop* BuildLoopFrame(Engine::Transform* column, const std::string& name, const char* badge) {
   auto* frame = BuildFrame<WidgetEndGameLoop>(column, name, badge);
   Engine::Transform* rect = frame->transform();
-  Engine::RectTransform* area = UISystem::BuildBox(rect, "SerumBar", kRailBarOffset, kRailBarSize);
-  UISystem::Sliced(area->gameObject(), "loading_bar_back")->raycastTarget = false;
-  Engine::RectTransform* fill = UISystem::BuildBox(area, "Fill", {0.0f, 0.0f}, kRailBarSize);
-  Engine::Image* fillImage = UISystem::Sliced(fill->gameObject(), "loading_bar_fill");
-  fillImage->raycastTarget = false;
-  fillImage->type = Engine::Image::Type::Filled;
-  fillImage->fillMethod = Engine::Image::FillMethod::Horizontal;
-  fillImage->fillOrigin = static_cast<int>(Engine::Image::OriginHorizontal::Left);
-  auto* bar = area->gameObject()->AddComponent<FillBar>();
-  bar->isBarMask = true;
-  bar->frameArea = fill;
-  Engine::Text* count = UISystem::BuildLabel(area, "Count", {8.0f, 0.0f}, kRailBarSize - Engine::Vector2{28.0f, 2.0f}, kRailFontSize);
-  count->color = Engine::Color::white();
-  bar->textNumber = count;
-  bar->imgStart = UISystem::BuildPicture(area, "Start", "leaderboard_serum", {-kRailBarSize.x / 2.0f, 0.0f}, kRailIconSize);
-  frame->ProgressBar = bar;
+  frame->ProgressBar = BuildFrameBar(rect, "SerumBar", "leaderboard_serum");
   frame->exitButton = UISystem::BuildButton(rect, "ExitButton", "popup_close", kRailRewardOffset, kRailRewardSize, "");
   frame->container = rect->gameObject()->AddComponent<ActionNodeContainer>();
   return frame;
