@@ -71,6 +71,9 @@
 #include "ui/mainmenu/settings/SettingsTabTemplates.h"
 #include "social/leaderboards/LeaderboardTemplates.h"
 #include "tools/test/TestManger.h"
+#include "events/kinds/TQVEndGameLoop.h"
+#include "events/kinds/TQVHabitatReceiver.h"
+#include "events/screens/EndGameLoopTemplates.h"
 
 namespace Dwimbles {
 
@@ -173,6 +176,9 @@ void BuildEventSystem() {
   auto* travel = object->AddComponent<TQVTravelEvent>();
   travel->eventType = TQVEventType::TravelEvent;
   handler->Loaders.push_back(travel);
+  // The end-game loop marks in its record whether the player is in its habitat.
+  object->AddComponent<TQVHabitatReceiver>();
+  handler->Loaders.push_back(object->AddComponent<TQVEndGameLoop>());
   Engine::Object::DontDestroyOnLoad(object);
 }
 
@@ -280,6 +286,8 @@ void BuildAppMainScene(Engine::Scene&) {
   GoldCartTemplates::Register(*popups->popupPrefabGroup);
   // The developer's sample popups and their sample text.
   TestScreenTemplates::Register(*popups->popupPrefabGroup);
+  // The event ending popups and the end-game loop's screens.
+  Harrowind::TQV::EndGameLoopTemplates::Register(*popups->popupPrefabGroup);
   manager->EnbaleStory = true;
   if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())
     popups->errorPopups.push_back("GenericConfirmPopup");

@@ -50,10 +50,6 @@ void LocalFileAccountService::GetPlayerSegment(const GetPlayerSegmentRequest&, C
   NotOffered("GetPlayerSegment");
 }
 void LocalFileAccountService::GetStatisticsValue(const std::vector<std::string>&) { NotOffered("GetStatisticsValue"); }
-void LocalFileAccountService::GetLeaderBoard_EGL(const std::string&, std::optional<int32_t>,
-                                                 std::function<void(const LeaderboardResponse&, const std::string&)>) {
-  NotOffered("GetLeaderBoard_EGL");
-}
 void LocalFileAccountService::GetClashofLeaderboard(const std::string&,
                                                     std::function<void(const LeaderboardResponse&, const std::string&)>) {
   NotOffered("GetClashofLeaderboard");

@@ -17,6 +17,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/rx/MessageBroker.h"
 #include "platform/system/AtomicFile.h"
+#include "platform/system/Clock.h"
 #include "session/account/AccountService.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
@@ -542,6 +543,47 @@ TEST_F(OfflineAccount, TheRenameAndTheAvatarSurviveARestartAndTheLookupFindsOnly
   EXPECT_TRUE(found("Thistle"));
   EXPECT_FALSE(found("Bramble"));
   EXPECT_FALSE(found(""));
+}
+
+}  // namespace
+
+namespace {
+
+// The loop's board offline: one version a week, reset on the coming Monday 00:00 UTC.
+TEST(LocalFileAccountServiceLeaderboard, LoopBoardCountsWeeksAndResetsOnMonday) {
+  int64_t now = 1767571200;  // Monday 2026-01-05 00:00 UTC
+  System::Clock::SetSources([&now] { return System::Clock::UnixEpochTicks + now * System::Clock::TicksPerSecond; },
+                            [] { return 0.0; });
+  LocalFileAccountService service;
+  struct Answer {
+    int32_t version;
+    int64_t reset;
+    std::string id;
+  };
+  const auto ask = [&service] {
+    Answer answer{-1, 0, ""};
+    service.GetLeaderBoard_EGL("Serum_140", std::nullopt,
+                               [&answer](const IAccountService::LeaderboardResponse& response, const std::string& id) {
+                                 ASSERT_TRUE(response.Result);
+                                 answer.version = response.Result->Version;
+                                 answer.reset = (response.Result->NextReset->Ticks() - System::Clock::UnixEpochTicks) /
+                                                System::Clock::TicksPerSecond;
+                                 answer.id = id;
+                               });
+    return answer;
+  };
+  const Answer monday = ask();
+  EXPECT_EQ(monday.id, "Serum_140");
+  EXPECT_EQ(monday.reset, now + 7 * 86400) << "a reset at now starts the next week";
+  now += 6 * 86400 + 86399;  // Sunday 23:59:59
+  const Answer sunday = ask();
+  EXPECT_EQ(sunday.version, monday.version);
+  EXPECT_EQ(sunday.reset, monday.reset);
+  now += 1;
+  const Answer next = ask();
+  EXPECT_EQ(next.version, monday.version + 1);
+  EXPECT_EQ(next.reset, monday.reset + 7 * 86400);
+  System::Clock::SetSources(nullptr, nullptr);
 }
 
 }  // namespace

@@ -336,15 +336,15 @@ void RewardHelper::StartEventTreasureHuntReward(const std::string& bundleId, int
   _startEventBundleRewardCommon(panel, arg, index, bundle, std::move(onReceived), std::move(onClose));
 }
 
-void RewardHelper::StartEventEndGameLoopReward(const std::string& bundleId, int32_t index, std::function<void()> onClose) {
+bool RewardHelper::StartEventEndGameLoopReward(const std::string& bundleId, int32_t index, std::function<void()> onClose) {
   Engine::Debug::Log("[Rewards] StartEventEndGameLoopReward : " + bundleId);
   const auto bundle = BundleWrapped::Create(GetBundleByItemId(bundleId), std::nullopt, -1);
-  if (!bundle) return;
+  if (!bundle) return false;
   auto arg = std::make_shared<ArgBundle>();
   arg->PutBool("tapButton", true);
   arg->PutBool("isForceUseGiftBox", true);
   arg->PutString("EventType", std::string(Models::RewardKey_EndGameLoop));
-  _startEventBundleRewardCommon(UIManager::SpawnEventRewardPanel(false), arg, index, bundle, nullptr, std::move(onClose));
+  return _startEventBundleRewardCommon(UIManager::SpawnEventRewardPanel(false), arg, index, bundle, nullptr, std::move(onClose));
 }
 
 void RewardHelper::ShowEventBundleReward(const std::string& rewardKey, int32_t index, const std::string& bundleId,

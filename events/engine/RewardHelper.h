@@ -88,7 +88,8 @@ class RewardHelper {
                                      std::function<void()> onClose, Received onReceived);
   static void StartEventTreasureHuntReward(const std::string& bundleId, int32_t index, std::function<void()> onClose,
                                            Received onReceived);
-  static void StartEventEndGameLoopReward(const std::string& bundleId, int32_t index, std::function<void()> onClose);
+  // False (and no close) when the bundle or the panel is missing.
+  static bool StartEventEndGameLoopReward(const std::string& bundleId, int32_t index, std::function<void()> onClose);
   // An empty key claims nothing and completes at once.
   static void ShowEventBundleReward(const std::string& rewardKey, int32_t index, const std::string& bundleId,
                                     std::function<void()> onClose, const std::string& title = {},

@@ -21,6 +21,7 @@
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "events/screens/WidgetEndGameLoop.h"
 
 namespace Harrowind::TQV::UI::EventWidgetTemplates {
 
@@ -220,15 +221,20 @@ Engine::GameObject* BuildKeyWidget(Engine::Transform* column) {
   return place->gameObject();
 }
 
+// The small bar under a frame's countdown, its count written over it and a picture at its start.
+FillBar* BuildFrameBar(Engine::Transform* rect, const char* name, const char* startSprite) {
+  FillBar* bar = BuildCountBar(rect, name, kRailBarOffset, kRailBarSize, {8.0f, 0.0f},
+                               kRailBarSize - Engine::Vector2{28.0f, 2.0f}, kRailFontSize);
+  bar->imgStart = UISystem::BuildPicture(bar->transform(), "Start", startSprite, {-kRailBarSize.x / 2.0f, 0.0f}, kRailIconSize);
+  return bar;
+}
+
 }  // namespace
 
 WidgetCollectObjective* BuildRailFrame(Engine::Transform* column, const std::string& name, const char* badge) {
   auto* frame = BuildFrame<WidgetCollectObjective>(column, name, badge);
   Engine::Transform* rect = frame->transform();
-  FillBar* bar = BuildCountBar(rect, "RailBar", kRailBarOffset, kRailBarSize, {8.0f, 0.0f},
-                               kRailBarSize - Engine::Vector2{28.0f, 2.0f}, kRailFontSize);
-  bar->imgStart = UISystem::BuildPicture(bar->transform(), "Start", "Icon_Star", {-kRailBarSize.x / 2.0f, 0.0f}, kRailIconSize);
-  frame->ProgressBar = bar;
+  frame->ProgressBar = BuildFrameBar(rect, "RailBar", "Icon_Star");
   Engine::RectTransform* reward = UISystem::BuildBox(rect, "NextReward", kRailRewardOffset, kRailRewardSize);
   auto* slot = reward->gameObject()->AddComponent<BundleItemSlot>();
   slot->imgBundle = UISystem::BuildPicture(reward, "Icon", "Icon_Star", {0.0f, 0.0f}, kRailRewardSize);
@@ -254,6 +260,16 @@ IEventUIFrame* BuildKindFrame(Engine::Transform* column, const std::string& name
   }
 }
 
+// The loop's badge with its serum bar under the countdown and the way out of its habitat.
+WidgetEndGameLoop* BuildLoopFrame(Engine::Transform* column, const std::string& name, const char* badge) {
+  auto* frame = BuildFrame<WidgetEndGameLoop>(column, name, badge);
+  Engine::Transform* rect = frame->transform();
+  frame->ProgressBar = BuildFrameBar(rect, "SerumBar", "leaderboard_serum");
+  frame->exitButton = UISystem::BuildButton(rect, "ExitButton", "popup_close", kRailRewardOffset, kRailRewardSize, "");
+  frame->container = rect->gameObject()->AddComponent<ActionNodeContainer>();
+  return frame;
+}
+
 }  // namespace
 
 WidgetManager* Build(MainMenuPopup& menu, Engine::Transform* canvas) {
@@ -272,6 +288,7 @@ WidgetManager* Build(MainMenuPopup& menu, Engine::Transform* canvas) {
       const std::string name = "Widget" + EventSystem::TQVBaseEvent::TypeName(kind.type);
       IEventUIFrame* frame = kind.type == TQVEventType::CollectObjective
                                  ? static_cast<IEventUIFrame*>(BuildRailFrame(column, name, kind.badge))
+                             : kind.type == TQVEventType::EndGameLoop ? static_cast<IEventUIFrame*>(BuildLoopFrame(column, name, kind.badge))
                              : kind.type == TQVEventType::Streak ? BuildFrame<WidgetStreaks>(column, name, kind.badge)
                                                                  : BuildKindFrame(column, name, kind);
       frame->Id = kind.type;

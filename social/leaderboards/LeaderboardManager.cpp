@@ -66,18 +66,28 @@ UISystem::UIPopupManager* Popups() { return UISystem::UIPopupManager::Current();
 
 }  // namespace
 
-const PlayerLeaderboardEntry* LeaderboardInfo::Find(const std::string& uid) const {
-  if (!listPlayerEntry) return nullptr;
-  for (const auto& entry : *listPlayerEntry)
-    if (entry.PlayFabId == uid) return &entry;
-  return nullptr;
-}
-
 std::optional<LeaderboardManager::EndGameLoop> LeaderboardManager::CurrentEndGameLoop() {
-  return endGameLoopFinder ? endGameLoopFinder() : std::nullopt;
+  return endGameLoopFinder ? endGameLoopFinder() : LeaderboardLink::CurrentLoop();
 }
 
 void LeaderboardManager::Start() {
+  // The events reach the manager through these two.
+  LeaderboardLink::commits = [](const std::string& id) {
+    LeaderboardManager* manager = Instance();
+    return manager != nullptr && manager->Commits(id);
+  };
+  LeaderboardLink::request = [](const std::string& id, LeaderboardLink::Answered done) {
+    auto once = std::make_shared<LeaderboardLink::Answered>(std::move(done));
+    const auto answer = [once](bool found) {
+      if (!*once) return;
+      auto call = std::move(*once);
+      *once = nullptr;
+      call(found);
+    };
+    RequestLeaderBoardInfo_Serum(
+        id, [answer](const std::string&, const GetLeaderboardResult&) { answer(true); },
+        [answer](const std::string&) { answer(false); });
+  };
   Rx::MessageBroker::Default()
       .Receive<UserInventoryReloaded>()
       .Subscribe([this](const UserInventoryReloaded&) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "events/engine/LeaderboardLink.h"
 #include "events/records/VariantDataSet.h"
 #include "foundation/core/SingletonMono.h"
 #include "platform/engine/Routine.h"
@@ -27,14 +28,6 @@
 class InventoryItem;
 
 namespace Harrowind::TQV {
-
-// One fetched backend leaderboard; the entries are none when it came from a status record.
-struct LeaderboardInfo : LeaderboardStatus::Info {
-  std::optional<std::vector<PlayFab::ClientModels::PlayerLeaderboardEntry>> listPlayerEntry;
-  std::optional<System::DateTime> nextReset;
-
-  const PlayFab::ClientModels::PlayerLeaderboardEntry* Find(const std::string& uid) const;
-};
 
 class LeaderboardManager : public Utilities::SingletonMono<LeaderboardManager> {
  public:
@@ -49,21 +42,15 @@ class LeaderboardManager : public Utilities::SingletonMono<LeaderboardManager> {
     std::string GroupId;
     std::vector<std::shared_ptr<LeaderboardInfo>> Leaderboards;  // in the order added
   };
-  struct UpdateEvent {
-    std::shared_ptr<const LeaderboardInfo> info;
-  };
+  using UpdateEvent = LeaderboardUpdateEvent;
   struct LeaderboardResult {
     std::string LeaderboardId;
     IAccountService::LeaderboardResponse Response;
   };
 
-  // The running end-game loop as the leaderboards see it. The loop event registers the finder;
-  // without one there is no loop.
-  struct EndGameLoop {
-    std::string LeaderBoardId;
-    int32_t TimeSeconds = 0;
-    std::string Title;
-  };
+  // The running end-game loop as the leaderboards see it: the finder when one is set (screens
+  // shown without the events), else the one the loop event registers; without either, no loop.
+  using EndGameLoop = EndGameLoopView;
   static std::function<std::optional<EndGameLoop>()> endGameLoopFinder;
   static std::optional<EndGameLoop> CurrentEndGameLoop();
 

@@ -225,4 +225,17 @@ TEST_F(LeaderboardTest, AWeeklyItemFoundOnAnInventoryUpdateIsLabelledWeekly) {
   EXPECT_EQ(leaderboards->CheckRewardsReady("", "Nope"), nullptr);
 }
 
+// The events' way to the manager: a commit writes through it and a request answers once,
+// found or not.
+TEST_F(LeaderboardTest, TheEventsCommitAndRequestThroughTheLink) {
+  std::vector<bool> answers;
+  Harrowind::TQV::LeaderboardLink::Request("Serum_120", [&](bool found) { answers.push_back(found); });
+  account->boards["Serum_120"] = LeaderboardTestAccount::Board(5, 3);
+  Harrowind::TQV::LeaderboardLink::Request("Serum_120", [&](bool found) { answers.push_back(found); });
+  EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(Harrowind::TQV::LeaderboardLink::Commits("Serum_120"));
+  EXPECT_EQ(leaderboards->SavedData["Serum_120"].asString(), "3");
+  EXPECT_FALSE(Harrowind::TQV::LeaderboardLink::Commits("Serum_120")) << "the same version again";
+}
+
 }  // namespace

@@ -31,6 +31,7 @@ GalleryScreens AllScreens() {
   AddStoryScreens(screens);
   AddLevelEndScreens(screens);
   AddStreakScreens(screens);
+  AddLoopScreens(screens);
   AddMiniGameScreens(screens);
   AddDiagnosticsScreens(screens);
   AddAdvertScreens(screens);

@@ -69,6 +69,7 @@ void AddEditorScreens(GalleryScreens& screens);
 void AddLeaderboardScreens(GalleryScreens& screens);
 void AddProfileScreens(GalleryScreens& screens);
 void AddStreakScreens(GalleryScreens& screens);
+void AddLoopScreens(GalleryScreens& screens);
 
 // Every state of the game, in the order the gallery shows them.
 GalleryScreens AllScreens();

@@ -53,6 +53,7 @@ const char* DifficultyName(::ELevelDifficulty difficulty) {
 
 }  // namespace
 
+
 void MainMenuPopup::OnClickedPlay() {
   const UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
   if (popups != nullptr && popups->ScheduledPopupCount() > 0) return;

@@ -125,8 +125,16 @@ Engine::Routine MainMenuPopup::StartSequence() {
       .AddTo(this);
   if (!HabitatManager::AwaitsHabitatMap()) SetPlayButtonInputEnabled(true);
   HomeButtonClick();
-  // No end-game loop runs before its live event comes.
-  if (EGLExitButtonContainer) EGLExitButtonContainer->SetActive(false);
+  // Inside the end-game loop's habitat its exit button offers the way out.
+  const bool inLoop = HabitatManager::IsCurrentHabitat(std::string("EGL"));
+  if (EGLExitButtonContainer) EGLExitButtonContainer->SetActive(inLoop);
+  if (EGLExitButton && inLoop) {
+    EGLExitButton->onClick.RemoveAllListeners();
+    EGLExitButton->onClick.AddListener([] {
+      if (auto* popups = UISystem::UIPopupManager::Current())
+        popups->ShowPopup("Harrowind.TQV.EndGameLoopExitPopup", nullptr, nullptr, false);
+    });
+  }
   CheckBossLevel();
   if (saleTag) saleTag->SetActive(false);
   CheckHabitatCompletion();

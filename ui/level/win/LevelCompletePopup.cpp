@@ -180,6 +180,23 @@ void LevelCompletePopup::InitializePopup() {
   SetShown(CharImage, true);
 }
 
+// A loop level's win brings one serum; the request names the loop's cap when it has one.
+namespace {
+void AddEndGameLoopWin(Models& request) {
+  const auto loop = EventSystem::TQVEventLookup::Get(EventSystem::TQVEventType::EndGameLoop);
+  request.LevelType = Models::LevelType_EndGameLoop;
+  request.NumSerum = 1;
+  if (loop.timeBased != nullptr)
+    if (const VariantDataSet* record = loop.timeBased->SaveData())
+      if (const Variant* cap = record->TryGet("cap"); cap != nullptr && cap->asInt() > 0) request.EGLCap = cap->asInt();
+  if (loop.hooks != nullptr) {
+    ArgBundle serums;
+    serums.PutInt("Serums", 1);
+    loop.hooks->OnLevelComplete(&serums);
+  }
+}
+}  // namespace
+
 void LevelCompletePopup::SendLevelComplete() {
   Models request;
   request.Level = level;
@@ -194,6 +211,7 @@ void LevelCompletePopup::SendLevelComplete() {
   request.MiniGameKeys = app != nullptr ? app->miniGameKeys : 0;
   if (IsBonus()) request.LevelType = Models::LevelType_BonusLevel;
   else if (IsSeasonal()) request.LevelType = Models::LevelType_Seasonal;
+  if (LevelHelper::IsTypeOfEndGameLoopEvent()) AddEndGameLoopWin(request);
   if (IsBonus()) {
     if (PlayerData* player = Player()) player->ResetMiniGame(request.MiniGameKeys, 0);
   }

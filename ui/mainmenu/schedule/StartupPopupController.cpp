@@ -214,8 +214,9 @@ bool StartupPopupController::CheckWecomeBack(double& days) {
   return WelcomeBackDue(days);
 }
 
-// No end-game loop before its live event comes.
-void StartupPopupController::CheckEndGameLoopNotices() {}
+void StartupPopupController::CheckEndGameLoopNotices() {
+  if (const auto& check = Hooks().checkEndGameLoopNotices) check(NextPriority());
+}
 
 // Once per run: a long enough absence queues the welcome-back gift, which uploads the login time
 // when it is done; otherwise the login time is uploaded at once.

@@ -53,6 +53,8 @@ class StartupPopupController : public Engine::MonoBehaviour {
     std::function<bool()> isGoldCartPurchaseActive;
     // The menu's gold-cart widget: shown when due (show true) and its timer refreshed.
     std::function<void(bool show)> refreshGoldCartWidget;
+    // The end-game loop's ending popup or exit screen, at the given priority, when one is due.
+    std::function<void(int32_t priority)> checkEndGameLoopNotices;
   };
   static StepHooks& Hooks();
   // The daily bonus is on for the player and its next day began before this login.

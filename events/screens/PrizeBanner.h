@@ -1,0 +1,41 @@
+#pragma once
+// The prize row of the event info popups: a banner of prize slots, each an icon with its amount.
+// The reward-list fill shows, for each reward row in order, a sticker for a collectible override,
+// every item of the row's bundle (its count, or a clock and its duration for a timed item) and the
+// bundle's coins; slots left over are hidden and entries that find no slot are not shown.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "tuning/tables/RewardList.h"
+
+namespace Harrowind::TQV {
+
+class PrizeItem : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::Image> item;
+  Engine::Ref<Engine::Text> itemCount;
+
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<PrizeItem>(*this); }
+  void RemapReferences(const Engine::CloneMap& map) override;
+};
+
+class PrizeBanner : public Engine::MonoBehaviour {
+ public:
+  std::vector<Engine::Ref<PrizeItem>> prizeItems;
+
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<PrizeBanner>(*this); }
+  void RemapReferences(const Engine::CloneMap& map) override;
+
+  // The reward-list prize fill.
+  void ShowPrizeBadge(const std::vector<const EventRewardItem*>& rewards);
+
+ private:
+  void ShowSlot(size_t index, const std::string& spriteLabel, bool objective, const std::string& amount);
+};
+
+}  // namespace Harrowind::TQV
