@@ -336,7 +336,7 @@ TEST_F(ProgramRun, APlayOutGivesTheSameTableForTheSameSeed) {
 // meets it on a given-up level: the auto-player turns it down, tries again through the try-again
 // popup and plays on to the end of its levels.
 TEST_F(ProgramRun, AutoPlayWithLoseAloneTurnsDownTheGivenUpLevelsOfferAndPlaysOn) {
-  const RunResult before = Run("--headless --autoplay 9 --seed 7 --unlimited-lives --frames 400000");
+  const RunResult before = Run("--headless --autoplay 10 --seed 7 --unlimited-lives --frames 400000");
   ASSERT_EQ(before.exitCode, 0) << before.out;
   const RunResult run = Run("--headless --autoplay 3 --autoplay-options lose --seed 7 --frames 400000");
   ASSERT_EQ(run.exitCode, 0) << run.out;
@@ -357,6 +357,21 @@ TEST_F(ProgramRun, AutoPlayWithLoseAloneTurnsDownTheGivenUpLevelsOfferAndPlaysOn
   const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
   EXPECT_NE(events.find("\"Smart_Adaptive_Sale\""), std::string::npos) << "no offer was shown";
   EXPECT_NE(events.find("\"Smart_Adaptive_Sale_Close\""), std::string::npos) << "the offer was not turned down";
+}
+
+// A player past the collect-objective rail's unlock level, on a day its row is live: the rail
+// counts the run's tiles and the auto-player passes its popups and plays every level.
+TEST_F(ProgramRun, AutoPlayPlaysOnWithTheCollectObjectiveRailLive) {
+  const RunResult before = Run("--headless --autoplay 15 --seed 7 --unlimited-lives --frames 400000");
+  ASSERT_EQ(before.exitCode, 0) << before.out;
+  const RunResult run = Run("--headless --autoplay 5 --seed 7 --clock 2026-03-02T10:00:00Z --frames 400000");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const std::vector<std::string> rows = AutoPlayTable(run.out);
+  ASSERT_EQ(rows.size(), 5u) << run.out;
+  for (const std::string& row : rows) EXPECT_NE(row.find(" won "), std::string::npos) << row;
+  std::ifstream analytics(std::filesystem::path(dataDir) / "analytics.jsonl");
+  const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+  EXPECT_NE(events.find("\"Rail_To_Moon_Collect\""), std::string::npos) << "the rail counted nothing";
 }
 
 // Each loss spends a life: the run stops where the next try needs one, and says so; with the

@@ -184,7 +184,8 @@ Engine::GameObject* BuildBundleRegularView() {
   constexpr Vector2 size{960.0f, 560.0f};
   auto* view = CommonView<BundleRegularView>("BundleRegularView", size, -170.0f);
   Engine::Transform* root = view->transform();
-  view->TitleText = Light(BuildLabel(root, "Title", {0.0f, size.y / 2 - 60.0f}, {600.0f, 70.0f}, 48));
+  // Below the corner banner, so a long title (Portuguese, French) never runs under it.
+  view->TitleText = Light(BuildLabel(root, "Title", {0.0f, size.y / 2 - 82.0f}, {600.0f, 60.0f}, 48));
   view->bannerSpriteObject = BuildPicture(root, "BannerSprite", "Block_ChestBox", {size.x / 2 - 80.0f, size.y / 2 - 70.0f}, {100.0f, 100.0f});
 
   // Pre-level boosters on the upper row, in-level boosters below, unlimited lives at the end.

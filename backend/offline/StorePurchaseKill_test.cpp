@@ -67,13 +67,6 @@ class Granting : public TestStore::IStoreListener {
 // One start of the game: the saved balance is the player's, the delivered purchases are granted,
 // then it buys until killed (or stops at once with `buy` false).
 [[noreturn]] void RunGame(const std::string& folder, bool buy, int started = -1) {
-  if (started >= 0) {
-    // The parent's clock starts once this start runs: a fork on a busy machine can take longer
-    // than a whole life.
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(started, &byte, 1);
-    ::close(started);
-  }
   Engine::HeadlessRuntime runtime;
   Engine::Application::SetPersistentDataPath(folder);
   Harrowind::TQV::TuningData::Instance().Load(
@@ -100,6 +93,13 @@ class Granting : public TestStore::IStoreListener {
   account.Login([](const CM::LoginResult&) {});
 
   Granting granting(account);
+  if (started >= 0) {
+    // The parent's clock starts here, where the store starts granting and buying: the fork and the
+    // set-up before it (symbols bound on first use) can take longer than a whole life.
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(started, &byte, 1);
+    ::close(started);
+  }
   TestStore::SetAccount(account.UserId());
   TestStore::SetAnswer([](const std::string&) { return std::nullopt; });
   TestStore::Initialize({{kPack, kPack, TestStore::ProductType::Consumable}}, &granting);

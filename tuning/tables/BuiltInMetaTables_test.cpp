@@ -139,14 +139,17 @@ TEST_F(BuiltInMetaTables, EventLevelSetsDrawShippedLevels) {
     for (const int32_t index : sets->GetSpecialLevels(type)) EXPECT_TRUE(index >= 0 && index < static_cast<int32_t>(levels->episodes.size()));
 }
 
-TEST_F(BuiltInMetaTables, EveryChestRewardIsACatalogueBundle) {
-  // The chest shows and the claim grants the bundle of the named item; a plain item shows nothing.
+TEST_F(BuiltInMetaTables, EveryChestAndRailRewardIsACatalogueBundle) {
+  // The chest and the rail's reward panel show and grant the bundle of the named item; a plain item
+  // shows nothing, and the rail's panel does not start.
   std::set<std::string> bundles;
   const System::Json catalog = System::Json::parse(*TuningResources::LoadText("Tuning/json/Catalog.json"));
   for (const auto& item : catalog["Catalog"])
     if (item.contains("Bundle")) bundles.insert(item["ItemId"].get<std::string>());
   for (const auto* chest : {&Table<MiniGameReward>()->Bronze, &Table<MiniGameReward>()->Silver, &Table<MiniGameReward>()->Gold})
     for (const auto& reward : *chest) EXPECT_TRUE(bundles.contains(reward.CatalogItemId)) << reward.CatalogItemId;
+  for (const auto& step : Table<CollectObjectivesReward>()->Items)
+    EXPECT_TRUE(bundles.contains(step.RewardId.value_or(""))) << step.ObjectiveItem;
 }
 
 TEST(MetaTablesLoad, ATextThatDoesNotReadLeavesItsTableAbsentAndTheOthersLoad) {
