@@ -36,7 +36,7 @@ constexpr Engine::Color kInk{0.2f, 0.2f, 0.2f};
 // The info popup.
 constexpr Engine::Vector2 kInfoSize{900.0f, 1300.0f};
 constexpr Engine::Vector2 kSplashOffset{0.0f, 380.0f};
-constexpr Engine::Vector2 kSplashSize{640.0f, 200.0f};
+constexpr Engine::Vector2 kSplashSize{220.0f, 220.0f};
 constexpr Engine::Vector2 kTimerOffset{0.0f, 240.0f};
 constexpr Engine::Vector2 kTimerSize{300.0f, 64.0f};
 constexpr int32_t kTimerFontSize = 36;
@@ -118,7 +118,8 @@ Engine::GameObject* BuildInfoPopup() {
   popup->Title = frame.title;
   if (frame.title) frame.title->text = Localized("id_event_endgameloop", "Serum Garden");
   Engine::Transform* panel = frame.panel;
-  UISystem::BuildPicture(panel, "Splash", "leaderboard_splash_EGL", kSplashOffset, kSplashSize);
+  // The garden's mushroom: the leaderboard's ribbon would stand empty here, without its title.
+  UISystem::BuildPicture(panel, "Splash", "event_egl_mushroom", kSplashOffset, kSplashSize);
   Engine::RectTransform* timer = UISystem::BuildBox(panel, "Timer", kTimerOffset, kTimerSize);
   auto* timerPanel = timer->gameObject()->AddComponent<UI::TimerPanel>();
   Engine::RectTransform* banner = UISystem::BuildBox(timer, "Banner", {0.0f, 0.0f}, kTimerSize);
