@@ -374,6 +374,18 @@ TEST_F(ProgramRun, AutoPlayPlaysOnWithTheCollectObjectiveRailLive) {
   EXPECT_NE(events.find("\"Rail_To_Moon_Collect\""), std::string::npos) << "the rail counted nothing";
 }
 
+// Offline, past the leaderboards' unlock level: the start-up's leaderboard requests fail, the
+// events step and the schedule still complete, and the next level is played.
+TEST_F(ProgramRun, AnOfflineStartUpPastTheLeaderboardsLevelCompletesAndPlaysOn) {
+  const RunResult before = Run("--headless --autoplay 19 --seed 7 --unlimited-lives --frames 400000");
+  ASSERT_EQ(before.exitCode, 0) << before.out;
+  const RunResult run = Run("--headless --autoplay 1 --seed 7 --frames 400000");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const std::vector<std::string> rows = AutoPlayTable(run.out);
+  ASSERT_EQ(rows.size(), 1u) << run.out;
+  EXPECT_EQ(rows[0].rfind("Level0020", 0), 0u) << rows[0];
+}
+
 // Each loss spends a life: the run stops where the next try needs one, and says so; with the
 // offline account's grant of unlimited lives the same run plays on past that point.
 TEST_F(ProgramRun, AnAutoPlayRunOutOfLivesStopsAndSaysSoUnlessLivesAreUnlimited) {
