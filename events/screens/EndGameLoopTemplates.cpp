@@ -68,10 +68,7 @@ Engine::Text* Text(Engine::Transform* parent, const std::string& name, Engine::V
 Engine::Button* MainButton(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset, const std::string& text) {
   Engine::Text* caption = nullptr;
   Engine::Button* button = UISystem::BuildButton(parent, name, "popup_button_yes", offset, kButtonSize, text, &caption);
-  if (caption) {
-    caption->color = Engine::Color::white();
-    caption->fontSize = kButtonFontSize;
-  }
+  if (caption) caption->fontSize = kButtonFontSize;
   return button;
 }
 

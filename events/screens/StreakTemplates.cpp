@@ -241,10 +241,7 @@ Engine::GameObject* BuildStreakEventPopup() {
   Engine::Text* caption = nullptr;
   popup->playButton = UISystem::BuildButton(panel, "PlayButton", "Medium_Button", kPlayOffset, kPlaySize,
                                             Localized("id_levelstart_play", "Play"), &caption);
-  if (caption) {
-    caption->color = Engine::Color::white();
-    caption->fontSize = kPlayFontSize;
-  }
+  if (caption) caption->fontSize = kPlayFontSize;
   frame.closeButton->transform()->SetAsLastSibling();
   return frame.root;
 }
