@@ -311,6 +311,18 @@ TEST_F(ProgramRun, AutoPlayPassesTheWelcomeBackGiftAfterALongAbsence) {
   EXPECT_NE(events.find("\"Days\":\"20\""), std::string::npos);
 }
 
+// Past the daily bonus's unlock level, a day later: the bonus is due on the menu, the auto-player
+// passes it and plays on.
+TEST_F(ProgramRun, AutoPlayPassesTheDailyBonusDueOnTheMenu) {
+  const RunResult first = Run("--headless --autoplay 6 --seed 7 --unlimited-lives --frames 400000");
+  ASSERT_EQ(first.exitCode, 0) << first.out;
+  const RunResult next = Run("--headless --autoplay 2 --seed 7 --unlimited-lives --frames 400000 --clock +2d --log-console", true);
+  ASSERT_EQ(next.exitCode, 0) << next.out;
+  EXPECT_NE(next.out.find("Showing popup=Harrowind.TQV.DailyBonusPopup"), std::string::npos) << "the bonus was not due";
+  EXPECT_NE(next.out.find("popup dismiss Harrowind.TQV.DailyBonusPopup"), std::string::npos) << "the bonus was not passed";
+  EXPECT_EQ(AutoPlayTable(next.out).size(), 2u) << next.out;
+}
+
 // A play-out's result hangs on the board's own play, run on the fast-forwarding clock: the seed
 // alone decides it.
 TEST_F(ProgramRun, APlayOutGivesTheSameTableForTheSameSeed) {
