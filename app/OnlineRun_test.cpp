@@ -1,7 +1,8 @@
 // The program played online against the local backend program on 127.0.0.1: a new device logs
 // in, wins the first level and is killed; the next start logs in to the same account and goes on
 // with the second level and the coins and stars the server holds; another data folder is another
-// account. The credentials reach neither the game's output nor its crash reports.
+// account; a server stopped mid-level and started again lets the run go on. The credentials
+// reach neither the game's output nor its crash reports.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -54,6 +55,9 @@ class OnlineRun : public ::testing::Test {
     root = pattern;
     port = FreePort();
     ASSERT_GT(port, 0);
+    StartBackend();
+  }
+  void StartBackend() {
     backend = std::make_unique<RunningProgram>(std::string(DWIMBLES_BACKEND_EXE) + " --port " + std::to_string(port) + " --data '" +
                                                (root / "server").string() + "'");
     ASSERT_TRUE(backend->WaitFor("serving")) << backend->printed;
@@ -138,6 +142,28 @@ TEST_F(OnlineRun, AStoredGamesSignInThatFailsStillStartsOnTheDeviceLogin) {
   EXPECT_TRUE(game.WaitFor("End of AutoPlay")) << game.printed;
   game.Signal(SIGKILL);
   EXPECT_EQ(Accounts().size(), 1u);
+}
+
+// The server goes away while the second level is played: a request fails and brings the lost-
+// connection popup; once the server is back, its try again (the auto-player's close) goes on with
+// the same login and the run plays on to its end.
+TEST_F(OnlineRun, TheServerStoppedMidLevelBringsTheLostConnectionPopupAndTryAgainGoesOnOnceItIsBack) {
+  const fs::path folder = Folder("outage");
+  RunningProgram game(std::string(DWIMBLES_EXE) + " --data-dir '" + folder.string() + "' --headless --autoplay 3 --log-console" +
+                      " --title-id LOCAL --backend-address http://127.0.0.1:" + std::to_string(port) + " 2>&1");
+  ASSERT_TRUE(game.WaitFor("LoadScene : total 2")) << game.printed;
+  backend.reset();
+  ASSERT_TRUE(game.WaitFor("Showing popup=LostConnectionPopup")) << game.printed;
+  const size_t shown = game.printed.size();
+  StartBackend();
+  ASSERT_TRUE(game.WaitFor("End of AutoPlay")) << game.printed.substr(shown);
+  game.Signal(SIGKILL);
+  EXPECT_NE(game.printed.find("Level0002         0 won"), std::string::npos);
+  EXPECT_NE(game.printed.find("Level0003         0 won"), std::string::npos);
+  EXPECT_EQ(game.printed.find("needs a valid login", shown), std::string::npos) << "the login did not outlast the outage";
+  const std::vector<Json> accounts = Accounts();
+  ASSERT_EQ(accounts.size(), 1u);
+  EXPECT_EQ(Data(accounts[0], "LevelsComplete"), "3");
 }
 
 }  // namespace

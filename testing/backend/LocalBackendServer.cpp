@@ -154,8 +154,26 @@ struct LocalBackendServer::Impl {
     for (const auto& entry : fs::directory_iterator(options.accountsFolder, ec)) {
       std::ifstream in(entry.path());
       const Json account = Json::parse(in, nullptr, false);
-      if (account.is_object() && account.contains("Key") && account["Key"].is_string())
-        accounts[account["Key"].get<std::string>()] = account;
+      if (!account.is_object() || !account.contains("Key") || !account["Key"].is_string()) continue;
+      const std::string key = account["Key"].get<std::string>();
+      accounts[key] = account;
+      // A restarted server keeps the logins it handed out, as the real service does.
+      for (const char* field : {"Tickets", "Tokens"})
+        if (account.contains(field) && account[field].is_array())
+          for (const auto& held : account[field])
+            if (held.is_string()) (std::string(field) == "Tickets" ? tickets : tokens)[held.get<std::string>()] = key;
+    }
+  }
+
+  // The account's last few logins; older ones lapse.
+  static void KeepLogin(Json& account, const char* field, const std::string& credential, std::map<std::string, std::string>& held) {
+    constexpr size_t kKept = 4;
+    if (!account.contains(field) || !account[field].is_array()) account[field] = Json::array();
+    Json& list = account[field];
+    list.push_back(credential);
+    while (list.size() > kKept) {
+      if (list.front().is_string()) held.erase(list.front().get<std::string>());
+      list.erase(list.begin());
     }
   }
 
@@ -303,6 +321,8 @@ struct LocalBackendServer::Impl {
     const std::string token = RandomHex(48);
     tickets[ticket] = key;
     tokens[token] = key;
+    KeepLogin(account, "Tickets", ticket, tickets);
+    KeepLogin(account, "Tokens", token, tokens);
     Json result{{"PlayFabId", account["PlayFabId"]},
                 {"SessionTicket", ticket},
                 {"NewlyCreated", created},
