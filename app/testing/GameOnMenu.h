@@ -38,6 +38,11 @@ class GameOnMenu : public ::testing::Test {
 
   // The menu taking input with no popup over it; null when it never came.
   Harrowind::TQV::MainMenuPopup* StartToMenu() {
+    Boot();
+    return ToMenu();
+  }
+  // The game started; its first frames not yet run.
+  void Boot() {
     AppOptions options;
     options.dataDir = dataDir;
     options.seed = 7;
@@ -45,6 +50,9 @@ class GameOnMenu : public ::testing::Test {
     GiveConsent(options.dataDir);
     Harrowind::TQV::TutorialManager::isEnabled = false;
     BootGame(options);
+  }
+  // From a booted game's start to its menu, as StartToMenu.
+  Harrowind::TQV::MainMenuPopup* ToMenu() {
     const bool entered = runtime.RunUntil(
         [] {
           const GameData* hub = GameData::Instance();

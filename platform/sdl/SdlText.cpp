@@ -210,7 +210,9 @@ const SdlText::CachedRun* SdlText::RenderLine(std::string_view utf8, const FontS
 }
 
 bool SdlText::Draw(std::string_view utf8, Vector2 topLeft, const FontStyle& style, float scale, Color color) {
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size * scale)));
+  // Shrunk below a pixel (a label popping in from nothing) it shows nothing, not a one-pixel smear.
+  if (std::lround(style.size * scale) < 1) return true;
+  const int pixelSize = static_cast<int>(std::lround(style.size * scale));
   if (Font(MainFace(style), pixelSize) == nullptr) return false;
   const CachedRun* line = RenderLine(utf8, style, pixelSize, color);
   if (line == nullptr) return true;

@@ -124,6 +124,19 @@ TEST_F(SdlUiTest, PanelImageTextAndButtonDrawThroughTheDevice) {
   }
 }
 
+// A label scaled down to almost nothing, as one that pops in from zero starts, leaves no mark.
+TEST_F(SdlUiTest, ALabelScaledBelowAPixelDrawsNothing) {
+  RectTransform* root = CreateUiObject("Canvas");
+  root->gameObject()->AddComponent<Canvas>();
+  auto* panel = Box(root, "Panel", {0, 0}, {900, 1400})->gameObject()->AddComponent<Image>();
+  panel->color = Color(0.2f, 0.4f, 0.8f, 1.0f);
+  Text* label = Label(panel->transform(), "Need help?", {0, 0});
+  label->transform()->SetLocalScale({0.01f, 0.01f, 1.0f});
+  runtime.RunFrames(1);
+  Shoot("tiny_label");
+  EXPECT_EQ(Ink(centre, {800, 120}, Color32(panel->color)), 0);
+}
+
 // Two popups of the game's frame, banner and button at different sizes: the nine-sliced corners
 // come out pixel for pixel the same, and a held button shows its pressed picture.
 TEST_F(SdlUiTest, PopupFramesKeepTheirCornersAtEverySizeAndAHeldButtonLooksPressed) {
