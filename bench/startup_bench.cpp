@@ -3,7 +3,8 @@
 // gone and the habitat behind it shown. A fresh data folder each time, so each run is a first
 // start: in-process, and as the program itself (a new player who accepted the terms, whose first
 // screen is the first level), whose CPU time from its start to its exit at its first screen must
-// stay under 35 ms.
+// stay under 35 ms. The same two online, against the local backend on 127.0.0.1: the program's
+// own CPU time is reported, the server's not in it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,14 +28,30 @@
 #include "platform/engine/Time.h"
 #include "session/hub/GameData.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "testing/backend/LocalBackendServer.h"
 #include "tutorial/data/TutorialManager.h"
 
 namespace {
 
-// Frames from the start to the main menu, as the in-process start counted them.
+// Frames from the start to the main menu, as the in-process starts counted them.
 int64_t menuFrames = 0;
+int64_t onlineMenuFrames = 0;
 
-void StartupToMainMenu(benchmark::State& state) {
+// A backend of its own for the online cases, its accounts in a folder that goes with it.
+struct LocalBackend {
+  std::string folder = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-bench-backend-XXXXXX").string();
+    return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+  }();
+  ::Testing::LocalBackendServer server{::Testing::LocalBackendServer::Options{0, folder + "/accounts", "", false}};
+  ~LocalBackend() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+};
+
+// A first start in-process, to the main menu; with a backend address it logs in there.
+int64_t StartToMainMenu(benchmark::State& state, const std::string& backend) {
   Engine::Debug::SetConsoleOutput(false);
   std::ostringstream discarded;
   std::streambuf* out = std::cout.rdbuf(discarded.rdbuf());
@@ -47,9 +64,13 @@ void StartupToMainMenu(benchmark::State& state) {
     state.ResumeTiming();
     {
       Engine::HeadlessRuntime runtime;
-        Dwimbles::AppOptions options;
+      Dwimbles::AppOptions options;
       options.dataDir = pattern;
       options.seed = 7;
+      if (!backend.empty()) {
+        options.titleId = "LOCAL";
+        options.backendAddress = backend;
+      }
       // Start-up up to the map, as a returning player's.
       Harrowind::TQV::TutorialManager::isEnabled = false;
       // A player who accepted the consent popup on an earlier start.
@@ -76,9 +97,17 @@ void StartupToMainMenu(benchmark::State& state) {
   }
   std::cout.rdbuf(out);
   state.counters["frames"] = static_cast<double>(frames);
-  menuFrames = frames;
+  return frames;
 }
+
+void StartupToMainMenu(benchmark::State& state) { menuFrames = StartToMainMenu(state, ""); }
 BENCHMARK(StartupToMainMenu)->Unit(benchmark::kMillisecond);
+
+void StartupToMainMenuOnline(benchmark::State& state) {
+  LocalBackend backend;
+  onlineMenuFrames = StartToMainMenu(state, backend.server.BaseAddress());
+}
+BENCHMARK(StartupToMainMenuOnline)->Unit(benchmark::kMillisecond);
 
 // The program run for as many frames as the in-process start above took to the main menu.
 void ProgramFirstStartToMainMenu(benchmark::State& state) {
@@ -105,6 +134,35 @@ void ProgramFirstStartToMainMenu(benchmark::State& state) {
   Bench::AtMost(state, "cpu ms", 35.0);
 }
 BENCHMARK(ProgramFirstStartToMainMenu)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// The program's first start online. Its frames run on while a reply is awaited, so it gets twice
+// the frames the in-process online start took; a new player's first screen, the first level,
+// then has its loading behind it too.
+void ProgramFirstStartToMainMenuOnline(benchmark::State& state) {
+  if (onlineMenuFrames <= 0) {
+    state.SkipWithError("the in-process online start did not reach the main menu");
+    return;
+  }
+  LocalBackend backend;
+  std::vector<double> cpu;
+  for (auto _ : state) {
+    const Bench::ProgramRun run =
+        Bench::RunProgram({"--headless", "--frames", std::to_string(2 * onlineMenuFrames), "--seed", "7", "--title-id", "LOCAL",
+                           "--backend-address", backend.server.BaseAddress()},
+                          R"({"policy": 1})");
+    const bool firstScreen = run.output.find("scene loaded: WorldMap") != std::string::npos ||
+                             run.output.find("scene loaded: MatchThree") != std::string::npos;
+    if (!run.started || run.exitCode != 0 || !firstScreen) {
+      state.SkipWithError("the program did not reach the main menu online");
+      return;
+    }
+    cpu.push_back(run.cpuSeconds);
+  }
+  std::sort(cpu.begin(), cpu.end());
+  state.counters["cpu ms"] = cpu[cpu.size() / 2] * 1e3;
+  state.counters["logins"] = backend.server.Count("/Client/LoginWithAndroidDeviceID");
+}
+BENCHMARK(ProgramFirstStartToMainMenuOnline)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
