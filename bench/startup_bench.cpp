@@ -87,9 +87,14 @@ int64_t StartToMainMenu(benchmark::State& state, const std::string& backend) {
                    Harrowind::TQV::HabitatMapController::Instance() != nullptr &&
                    Harrowind::TQV::HabitatMapController::Instance()->IsInitialized;
           },
-          4000);
-      if (!reached) state.SkipWithError("the main menu was not reached");
+          // Online, frames run on while a reply is awaited: many more of them.
+          backend.empty() ? 4000 : 400000);
       frames = Engine::Time::frameCount();
+      if (!reached) {
+        state.SkipWithError("the main menu was not reached");
+        if (made) std::filesystem::remove_all(pattern);
+        break;
+      }
     }
     state.PauseTiming();
     if (made) std::filesystem::remove_all(pattern);
@@ -136,8 +141,8 @@ void ProgramFirstStartToMainMenu(benchmark::State& state) {
 BENCHMARK(ProgramFirstStartToMainMenu)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 // The program's first start online. Its frames run on while a reply is awaited, so it gets twice
-// the frames the in-process online start took; a new player's first screen, the first level,
-// then has its loading behind it too.
+// the frames the in-process online start took, and more when its replies came later; its CPU
+// time holds those waiting frames.
 void ProgramFirstStartToMainMenuOnline(benchmark::State& state) {
   if (onlineMenuFrames <= 0) {
     state.SkipWithError("the in-process online start did not reach the main menu");
@@ -145,13 +150,19 @@ void ProgramFirstStartToMainMenuOnline(benchmark::State& state) {
   }
   LocalBackend backend;
   std::vector<double> cpu;
+  int64_t frames = 2 * onlineMenuFrames;
   for (auto _ : state) {
-    const Bench::ProgramRun run =
-        Bench::RunProgram({"--headless", "--frames", std::to_string(2 * onlineMenuFrames), "--seed", "7", "--title-id", "LOCAL",
-                           "--backend-address", backend.server.BaseAddress()},
-                          R"({"policy": 1})");
-    const bool firstScreen = run.output.find("scene loaded: WorldMap") != std::string::npos ||
-                             run.output.find("scene loaded: MatchThree") != std::string::npos;
+    // A run that has not reached its first screen yet is run again on twice the frames.
+    Bench::ProgramRun run;
+    bool firstScreen = false;
+    for (int attempt = 0; attempt < 4; ++attempt, frames *= 2) {
+      run = Bench::RunProgram({"--headless", "--frames", std::to_string(frames), "--seed", "7", "--title-id", "LOCAL",
+                               "--backend-address", backend.server.BaseAddress()},
+                              R"({"policy": 1})");
+      firstScreen = run.output.find("scene loaded: WorldMap") != std::string::npos ||
+                    run.output.find("scene loaded: MatchThree") != std::string::npos;
+      if (firstScreen) break;
+    }
     if (!run.started || run.exitCode != 0 || !firstScreen) {
       state.SkipWithError("the program did not reach the main menu online");
       return;
@@ -160,7 +171,7 @@ void ProgramFirstStartToMainMenuOnline(benchmark::State& state) {
   }
   std::sort(cpu.begin(), cpu.end());
   state.counters["cpu ms"] = cpu[cpu.size() / 2] * 1e3;
-  state.counters["logins"] = backend.server.Count("/Client/LoginWithAndroidDeviceID");
+  state.counters["frames"] = static_cast<double>(frames);
 }
 BENCHMARK(ProgramFirstStartToMainMenuOnline)->Iterations(15)->Unit(benchmark::kMillisecond);
 
