@@ -421,10 +421,15 @@ TEST_F(DailyQuestScreens, TheWidgetSlidesOutForProgressAndOpensThePopupWhenAllAr
   widget->CheckWidgetObjectives(false);
   EXPECT_TRUE(widget->isSlideOn);
   EXPECT_NEAR(widget->slots[0]->progressBar->fillAmount(), 0.2f, 1e-5);
-  runtime.AdvanceTime(5.0);
+  Engine::GameObject* panel = widget->transform()->Find("SlidePanel")->gameObject();
+  EXPECT_FALSE(panel->activeSelf());
+  runtime.AdvanceTime(2.0);
+  EXPECT_TRUE(panel->activeSelf()) << "out after one duration";
+  runtime.AdvanceTime(3.0);
   EXPECT_FALSE(moving.playAnim);
   EXPECT_NEAR(widget->slots[0]->progressBar->fillAmount(), 0.6f, 1e-5);
   EXPECT_FALSE(widget->isSlideOn) << "the close clip ran the closing node";
+  EXPECT_FALSE(panel->activeSelf());
   EXPECT_EQ(Engine::Object::FindObjectOfType<DailyQuestPopup>(), nullptr);
 
   // All done, the reward still to come: out again with nothing pending, then the popup opens.

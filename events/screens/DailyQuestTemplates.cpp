@@ -29,7 +29,7 @@ constexpr const char* kWatchSprite = "levelstart_watch_button";
 constexpr const char* kGiftSprite = "Block_FizzlitGiftBox";
 constexpr const char* kTimerSprite = "levelstart_timer";
 // The difficulty banners: Easy, Mid, Hard.
-constexpr const char* kBanners[] = {"hud_banner_regular", "levelstart_banner_medium", "levelstart_banner_hard"};
+constexpr const char* kBanners[] = {"Medium_Button", "levelstart_banner_medium", "levelstart_banner_hard"};
 constexpr const char* kBannerTexts[][2] = {{"id_dailyquest_easy", "Easy"}, {"id_dailyquest_mid", "Medium"}, {"id_dailyquest_hard", "Hard"}};
 
 // The popup, in reference pixels of the 1080 x 1920 canvas.
@@ -77,9 +77,9 @@ constexpr int32_t kMessageFontSize = 40;
 constexpr int32_t kButtonFontSize = 46;
 
 // The widget: mini bars under the badge and the slide-out panel beside it.
-constexpr Engine::Vector2 kMiniOffset{0.0f, -36.0f};
-constexpr Engine::Vector2 kMiniBarSize{150.0f, 12.0f};
-constexpr float kMiniStep = 16.0f;
+constexpr Engine::Vector2 kMiniOffset{0.0f, -28.0f};
+constexpr Engine::Vector2 kMiniBarSize{130.0f, 10.0f};
+constexpr float kMiniStep = 13.0f;
 constexpr Engine::Vector2 kPanelOffset{330.0f, 20.0f};
 constexpr Engine::Vector2 kPanelSize{440.0f, 330.0f};
 constexpr Engine::Vector2 kRowSize{420.0f, 96.0f};
