@@ -53,7 +53,7 @@ constexpr Engine::Vector2 kDescSize{420.0f, 110.0f};
 constexpr Engine::Vector2 kBarOffset{-10.0f, -70.0f};
 constexpr Engine::Vector2 kBarSize{420.0f, 44.0f};
 constexpr Engine::Vector2 kSkipOffset{310.0f, -20.0f};
-constexpr Engine::Vector2 kSkipSize{180.0f, 96.0f};
+constexpr Engine::Vector2 kSkipSize{200.0f, 96.0f};
 constexpr Engine::Vector2 kCheckOffset{310.0f, -20.0f};
 constexpr Engine::Vector2 kCheckSize{110.0f, 110.0f};
 constexpr int32_t kDescFontSize = 36;

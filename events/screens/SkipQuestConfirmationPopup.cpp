@@ -7,6 +7,7 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "session/hub/IRewardFlyIn.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
@@ -120,10 +121,11 @@ void SkipQuestConfirmationPopup::OnBuyClick() {
           self->purchased = true;
           self->skipType = SkipType::Coins;
         }
-        // Without a fly-in layer nothing would ever call back: the spend ends at once.
-        const GameManager* app = GameManager::Instance();
-        if (app != nullptr && SessionServices::Current().spawnRewardFlyIn)
-          app->CreateAddingItemsAnimation("Coins", finish, 10, -cost, false, true, nullptr);
+        // The coins' flight, as the game manager starts it; without a fly-in layer nothing would
+        // ever call back, so the spend ends at once.
+        const auto& spawn = SessionServices::Current().spawnRewardFlyIn;
+        if (IRewardFlyIn* layer = spawn ? spawn(true) : nullptr)
+          layer->PlayAnimation("Coins", finish, 10, -cost, false, true, nullptr);
         else
           finish(nullptr);
       });
