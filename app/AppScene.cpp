@@ -74,6 +74,8 @@
 #include "events/kinds/TQVEndGameLoop.h"
 #include "events/kinds/TQVHabitatReceiver.h"
 #include "events/screens/EndGameLoopTemplates.h"
+#include "events/kinds/TQVDailyQuestEvent.h"
+#include "events/screens/DailyQuestTemplates.h"
 
 namespace Dwimbles {
 
@@ -179,6 +181,9 @@ void BuildEventSystem() {
   // The end-game loop marks in its record whether the player is in its habitat.
   object->AddComponent<TQVHabitatReceiver>();
   handler->Loaders.push_back(object->AddComponent<TQVEndGameLoop>());
+  auto* quests = object->AddComponent<TQVDailyQuestEvent>();
+  quests->questSprites = Harrowind::TQV::UI::DailyQuestTemplates::QuestSprites();
+  handler->Loaders.push_back(quests);
   Engine::Object::DontDestroyOnLoad(object);
 }
 
@@ -286,6 +291,7 @@ void BuildAppMainScene(Engine::Scene&) {
   GoldCartTemplates::Register(*popups->popupPrefabGroup);
   // The developer's sample popups and their sample text.
   TestScreenTemplates::Register(*popups->popupPrefabGroup);
+  Harrowind::TQV::UI::DailyQuestTemplates::Register(*popups->popupPrefabGroup);
   // The event ending popups and the end-game loop's screens.
   Harrowind::TQV::EndGameLoopTemplates::Register(*popups->popupPrefabGroup);
   manager->EnbaleStory = true;

@@ -386,6 +386,25 @@ TEST_F(ProgramRun, AutoPlayPlaysOnWithTheCollectObjectiveRailLive) {
   EXPECT_NE(events.find("\"Rail_To_Moon_Collect\""), std::string::npos) << "the rail counted nothing";
 }
 
+// A player past the daily quests' unlock level, on a day whose plan holds a quest of won levels:
+// the wins count into it, the quest finishes on the third, and the run ends well.
+TEST_F(ProgramRun, AutoPlayPlaysOnWithTheDailyQuestsLive) {
+  const RunResult before = Run("--headless --autoplay 6 --seed 7 --unlimited-lives --frames 400000");
+  ASSERT_EQ(before.exitCode, 0) << before.out;
+  const RunResult run = Run("--headless --autoplay 3 --seed 7 --clock 2026-02-04T10:00:00Z --frames 400000");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const std::vector<std::string> rows = AutoPlayTable(run.out);
+  ASSERT_EQ(rows.size(), 3u) << run.out;
+  for (const std::string& row : rows) EXPECT_NE(row.find(" won "), std::string::npos) << row;
+  std::ifstream analytics(std::filesystem::path(dataDir) / "analytics.jsonl");
+  std::string line;
+  bool wins = false;
+  while (std::getline(analytics, line))
+    if (line.find("\"Daily_Quest_Task_Complete\"") != std::string::npos && line.find("\"win_levels\"") != std::string::npos)
+      wins = line.find("\"skipped\":\"false\"") != std::string::npos;
+  EXPECT_TRUE(wins) << "the wins were not counted";
+}
+
 // Offline, past the leaderboards' unlock level: the start-up's leaderboard requests fail, the
 // events step and the schedule still complete, and the next level is played.
 TEST_F(ProgramRun, AnOfflineStartUpPastTheLeaderboardsLevelCompletesAndPlaysOn) {

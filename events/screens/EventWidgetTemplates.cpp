@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "events/screens/DailyQuestTemplates.h"
 #include "events/screens/EventProgressBar.h"
 #include "events/screens/WidgetClimbEvents.h"
 #include "events/screens/WidgetCollectObjective.h"
@@ -256,6 +257,11 @@ IEventUIFrame* BuildKindFrame(Engine::Transform* column, const std::string& name
     case TQVEventType::Christmas: return BuildFrame<WidgetChristmas>(column, name, kind.badge);
     case TQVEventType::DudavOrur: return BuildFrame<WidgetDudavOrur>(column, name, kind.badge);
     case TQVEventType::DwimbleLagoon: return BuildFrame<WidgetDwimbleLagoon>(column, name, kind.badge);
+    case TQVEventType::DailyQuest: {
+      auto* quests = BuildFrame<WidgetDailyQuest>(column, name, kind.badge);
+      DailyQuestTemplates::FillWidget(*quests);
+      return quests;
+    }
     default: return BuildFrame<IEventUIFrame>(column, name, kind.badge);
   }
 }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "events/engine/DailyQuestObjective.h"
 #include "events/engine/TQVEventManager.h"
 #include "events/screens/WidgetGoldCart.h"
 #include "platform/engine/Debug.h"
@@ -181,7 +182,7 @@ void WidgetManager::UpdateEventPanel(TQVEventType cheatEvent, int32_t cheatValue
   }
 }
 
-void WidgetManager::CheatEvent(TQVEventType type, int32_t value, int32_t skip, bool, int32_t) {
+void WidgetManager::CheatEvent(TQVEventType type, int32_t value, int32_t skip, bool, int32_t idx) {
   if (!TQVEventManager::IsValid(type)) return;
   TQVBaseEvent* event = TQVEventManager::Get(type);
   if (event == nullptr) return;
@@ -202,8 +203,19 @@ void WidgetManager::CheatEvent(TQVEventType type, int32_t value, int32_t skip, b
         event->CheatNext(skip);
       }
       break;
-    // The quest, loop and tower adjustments come with those kinds' own steps.
+    // Progress for the quest at idx, or else for the first unfinished one.
     case TQVEventType::DailyQuest:
+      if (EventSystem::IDailyQuestEvent* daily = EventSystem::IDailyQuestEvent::Current()) {
+        const std::vector<EventSystem::DailyQuestObjective*> quests = daily->Quests();
+        EventSystem::DailyQuestObjective* target = nullptr;
+        if (idx >= 0 && static_cast<size_t>(idx) < quests.size()) target = quests[static_cast<size_t>(idx)];
+        for (size_t i = 0; target == nullptr && i < quests.size(); ++i)
+          if (quests[i]->Unfinished()) target = quests[i];
+        if (target != nullptr) target->AddCollectCount(value);
+        daily->CommitQuests();
+      }
+      break;
+    // The loop and tower adjustments come with those kinds' own steps.
     case TQVEventType::EndGameLoop:
     case TQVEventType::MordquillTower:
       break;

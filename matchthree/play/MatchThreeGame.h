@@ -380,6 +380,7 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public M
   int32_t FinaleCollectBonus() const override;
   bool IsValidEventInLevel(EventSystem::TQVEventType eventType) const override;
   bool AddObjectiveItem(EventSystem::TQVEventType eventType, const PuzzlePiece& piece) override;
+  void ObjectiveItemCreated(EUIObjectiveTypes objective, int32_t count) override;
   void AddCollectedMoon() override { ++collectedMoons; }
   // The rail's scored copy of a cleared piece of its objective type, showing "+count".
   void CreateScoredBlock(const PuzzlePiece& piece, const TileCoordinate& cell, float delay) override;

@@ -140,6 +140,14 @@ bool MatchThreeGame::AddObjectiveItem(EventSystem::TQVEventType eventType, const
   return counter != nullptr && counter->AddObjectiveItem(piece);
 }
 
+void MatchThreeGame::ObjectiveItemCreated(EUIObjectiveTypes objective, int32_t count) {
+  EventSystem::ITQVQuestCounter* quests = EventSystem::TQVObjectiveEvents::Quests();
+  if (quests == nullptr) return;
+  quests->ObjectiveItemCreated(objective, count);
+  // The board reports its spell books only as RainbowBomb items.
+  if (objective == EUIObjectiveTypes::RainbowBomb) quests->CreatedSpellbook(count);
+}
+
 void MatchThreeGame::CreateScoredBlock(const PuzzlePiece& piece, const TileCoordinate& cell, float delay) {
   const EventSystem::ITQVObjectiveCounter* rail =
       EventSystem::TQVObjectiveEvents::Counter(EventSystem::TQVEventType::CollectObjective);

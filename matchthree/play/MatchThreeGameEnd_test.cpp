@@ -4,10 +4,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "matchthree/board/matching/PowerMoveTable.h"
+#include "matchthree/play/states/MatchThreeGameStateEnd.h"
 #include "matchthree/play/testing/LevelControllerTestSupport.h"
+#include "platform/system/EnumNames.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "session/hub/TQVObjectiveEvents.h"
 #include "tuning/tables/BonusLevels.h"
@@ -243,6 +247,73 @@ TEST_F(RailInLevel, ClearedPiecesTheMoveBonusAndTheCommittedCount) {
   EXPECT_EQ(rail.accquired, 36);
   EXPECT_FALSE(rig.game->IsValidEventInLevel(EventSystem::TQVEventType::CollectObjective));
   EXPECT_EQ(rig.game->LevelResultBundle().GetInt("ObjectiveCount", -1), 0);
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::MatchThree
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+
+// The daily quests as level play sees them: every count in the order it arrives.
+class QuestCounts : public EventSystem::ITQVQuestCounter {
+ public:
+  std::vector<std::string> calls;
+  void ObjectiveItemCreated(EUIObjectiveTypes objective, int32_t count) override {
+    calls.push_back("created " + System::Enum::ToString(objective) + " " + std::to_string(count));
+  }
+  void CreatedSpellbook(int32_t count) override { calls.push_back("books " + std::to_string(count)); }
+  void levelWon() override { calls.push_back("won"); }
+  void EarnCoins(int32_t coins) override { calls.push_back("coins " + std::to_string(coins)); }
+  void levelLost() override { calls.push_back("lost"); }
+  void Commit() override { calls.push_back("commit"); }
+};
+
+class QuestsInLevel : public MatchThreeGameEnd {
+ protected:
+  QuestsInLevel() { EventSystem::TQVObjectiveEvents::RegisterQuests(&quests); }
+  ~QuestsInLevel() override { EventSystem::TQVObjectiveEvents::RegisterQuests(nullptr, &quests); }
+  void QuestsValid(bool valid) {
+    LevelHelper::SetHooks({nullptr, [valid](EventSystem::TQVEventType type) {
+                             return valid && type == EventSystem::TQVEventType::DailyQuest;
+                           }, nullptr});
+  }
+  QuestCounts quests;
+};
+
+TEST_F(QuestsInLevel, MadePowerTilesSpellBooksTheWinAndTheFinalLossReachTheQuests) {
+  ASSERT_NO_FATAL_FAILURE(LoadCoinRewards());
+  ASSERT_TRUE(LoadBoard());
+  QuestsValid(true);
+  // A rocket made on the board, and spell books thrown onto it.
+  std::optional<TileCoordinate> tile;
+  for (int32_t x = 0; x < 9 && !tile; ++x)
+    for (int32_t y = 0; y < 9 && !tile; ++y)
+      if (const MatchThreeBlock* block = rig.board->GetBlock(x, y); block != nullptr && block->blockType() == EBlockType::RegularTile)
+        tile = TileCoordinate(x, y);
+  ASSERT_TRUE(tile);
+  ASSERT_TRUE(rig.board->GeneratePowerMove(PowerMove::FourPerRow, *tile, 0.0f));
+  rig.game->ObjectiveItemCreated(EUIObjectiveTypes::RainbowBomb, 2);
+  EXPECT_EQ(quests.calls, (std::vector<std::string>{"created RocketVertical 1", "created RainbowBomb 2", "books 2"}));
+
+  // The win: counted, then the final coins and the commit.
+  quests.calls.clear();
+  rig.game->SetremainingLimit(0);
+  rig.game->ShowRewardsPanel();
+  rig.board->ChangeState(MatchThreeState::Victory, true);
+  EXPECT_EQ(quests.calls, (std::vector<std::string>{"won", "coins 25", "commit"}));
+
+  // Giving up tells them the level was lost; a level where they are not live tells them nothing.
+  quests.calls.clear();
+  rig.game->SetShouldQuit(true);
+  auto* fail = dynamic_cast<MatchThreeGameStateFail*>(rig.board->GetState(MatchThreeState::Fail));
+  ASSERT_NE(fail, nullptr);
+  fail->OnEnter();
+  EXPECT_EQ(quests.calls, std::vector<std::string>{"lost"});
+  QuestsValid(false);
+  quests.calls.clear();
+  fail->OnEnter();
+  EXPECT_TRUE(quests.calls.empty());
 }
 
 }  // namespace

@@ -56,6 +56,18 @@ class ITQVObjectiveOverride {
   virtual bool TryReplaceWord(const std::string& text, std::string& out, const std::string& fallback) const = 0;
 };
 
+// What level play tells the daily-quest event besides the cleared pieces.
+class ITQVQuestCounter {
+ public:
+  virtual ~ITQVQuestCounter() = default;
+  virtual void ObjectiveItemCreated(EUIObjectiveTypes objective, int32_t count) = 0;
+  virtual void CreatedSpellbook(int32_t count) = 0;
+  virtual void levelWon() = 0;
+  virtual void EarnCoins(int32_t coins) = 0;
+  virtual void levelLost() = 0;
+  virtual void Commit() = 0;
+};
+
 struct TQVObjectiveEvents {
   static ITQVObjectiveCounter* Counter(TQVEventType type) {
     const auto it = counters().find(type);
@@ -65,6 +77,11 @@ struct TQVObjectiveEvents {
   static void RegisterCounter(TQVEventType type, ITQVObjectiveCounter* counter, ITQVObjectiveCounter* owner = nullptr) {
     if (counter) counters()[type] = counter;
     else if (Counter(type) == owner) counters().erase(type);
+  }
+  static ITQVQuestCounter* Quests() { return quests_; }
+  static void RegisterQuests(ITQVQuestCounter* value, ITQVQuestCounter* owner = nullptr) {
+    if (value) quests_ = value;
+    else if (quests_ == owner) quests_ = nullptr;
   }
   static ITQVObjectiveOverride* Override() { return override_; }
   static void RegisterOverride(ITQVObjectiveOverride* value, ITQVObjectiveOverride* owner = nullptr) {
@@ -80,6 +97,7 @@ struct TQVObjectiveEvents {
     return map;
   }
   static inline ITQVObjectiveOverride* override_ = nullptr;
+  static inline ITQVQuestCounter* quests_ = nullptr;
 };
 
 }  // namespace Harrowind::TQV::EventSystem

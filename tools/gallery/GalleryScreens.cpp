@@ -18,6 +18,7 @@ GalleryScreens AllScreens() {
   GalleryScreens screens;
   AddMenuScreens(screens);
   AddEventScreens(screens);
+  AddQuestScreens(screens);
   AddRewardScreens(screens);
   AddLeaderboardScreens(screens);
   AddPurchaseScreens(screens);

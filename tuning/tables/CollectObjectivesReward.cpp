@@ -21,6 +21,27 @@ const EventRewardItem& ItemAt(const auto& items, int32_t index) {
   return items[static_cast<size_t>(index)];
 }
 
+// Each row read on its own: a row that does not read is logged and left out, the others stay.
+template <typename Row>
+std::vector<Row> ReadRows(std::string_view jsonPayload, const char* table) {
+  System::Json rows;
+  try {
+    rows = System::Json::parse(jsonPayload);
+  } catch (const nlohmann::json::exception& e) {
+    throw System::FormatException(e.what());
+  }
+  if (!rows.is_array()) throw System::FormatException(std::string(table) + ": not a list of rows");
+  std::vector<Row> read;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    try {
+      read.push_back(System::FromJson<Row>(rows[i]));
+    } catch (const std::exception& e) {
+      TuningLog::Error(std::string(table) + ": row " + std::to_string(i) + " skipped: " + e.what());
+    }
+  }
+  return read;
+}
+
 }  // namespace
 
 std::shared_ptr<CollectObjectivesReward> CollectObjectivesReward::Create(std::string_view jsonPayload) {
@@ -76,24 +97,30 @@ std::shared_ptr<DailyQuestObjectives> DailyQuestObjectives::Create(std::string_v
                                                                    std::vector<EUIObjectiveTypes> specialKinds) {
   TuningLog::Info(" TuningData :: Create DailyQuestObjectives");
   auto table = std::make_shared<DailyQuestObjectives>();
-  table->items = System::FromJsonText<std::vector<Data>>(jsonPayload);
   auto special = std::make_shared<std::vector<EUIObjectiveTypes>>(std::move(specialKinds));
-  for (Data& goal : table->items) {
-    if (goal.GoalType != GOALTYPE_COLLECT && goal.GoalType != GOALTYPE_CREATE) continue;
-    if (goal.GoalVariable == "Special") {
-      goal.specialTargets = special;
-      continue;
+  for (Data& goal : ReadRows<Data>(jsonPayload, "DailyQuests")) {
+    if (goal.GoalType == GOALTYPE_COLLECT || goal.GoalType == GOALTYPE_CREATE) {
+      if (goal.GoalVariable == "Special") {
+        goal.specialTargets = special;
+      } else if (!System::Enum::TryParse(goal.GoalVariable, goal.TargetItem) || goal.TargetItem == EUIObjectiveTypes::None) {
+        TuningLog::Error("DailyQuests: goal \"" + goal.GoalID + "\" names no objective type \"" + goal.GoalVariable +
+                         "\"; left out");
+        continue;
+      }
     }
-    goal.TargetItem = System::Enum::Parse<EUIObjectiveTypes>(goal.GoalVariable);
-    if (const auto it = std::find(special->begin(), special->end(), goal.TargetItem); it != special->end()) special->erase(it);
+    table->items.push_back(std::move(goal));
   }
+  // Every named goal of the two kinds takes its type out of the special list.
+  for (const Data& goal : table->items)
+    if (goal.TargetItem != EUIObjectiveTypes::None)
+      if (const auto it = std::find(special->begin(), special->end(), goal.TargetItem); it != special->end()) special->erase(it);
   return table;
 }
 
 std::shared_ptr<DailyQuestSchedule> DailyQuestSchedule::Create(std::string_view jsonPayload) {
   TuningLog::Info(" TuningData :: Create DailyQuestSchedule");
   auto table = std::make_shared<DailyQuestSchedule>();
-  table->Items = System::FromJsonText<std::vector<Data>>(jsonPayload);
+  table->Items = ReadRows<Data>(jsonPayload, "DailyQuestSchedule");
   return table;
 }
 

@@ -106,13 +106,17 @@ TEST(DailyQuestObjectives, SpecialGoalsShareTheKindsNoNamedGoalTakes) {
   EXPECT_EQ(table->items[1].TargetItem, T::Ice);
   EXPECT_EQ(table->items[4].TargetItem, T::None);  // another goal type names nothing
   EXPECT_FALSE(table->items[4].specialTargets);
-  EXPECT_ANY_THROW(DailyQuestObjectives::Create(R"([{"GoalType": "Collect Pieces", "GoalVariable": "Nothing"}])", {}));
+  // A goal naming no objective type, or a row that does not read, is left out; the others stay.
+  const auto mixed = DailyQuestObjectives::Create(R"([{"GoalID": "n", "GoalType": "Collect Pieces", "GoalVariable": "Nothing"},
+      {"GoalID": "bad", "AmountLow": "many"}, {"GoalID": "ok", "GoalType": "Collect Pieces", "GoalVariable": "Ice"}])", {});
+  ASSERT_EQ(mixed->items.size(), 1u);
+  EXPECT_EQ(mixed->items[0].GoalID, "ok");
 }
 
 TEST(DailyQuestSchedule, DaysWithTheirGoalsAndReward) {
   const auto table = DailyQuestSchedule::Create(R"([{"Day": 1, "goal1": "a", "goal2": "b", "goal3": "c", "RewardId": "r",
-                                                    "Collectible": {"weights": [0, 1]}}])");
-  ASSERT_EQ(table->Items.size(), 1u);
+                                                    "Collectible": {"weights": [0, 1]}}, {"Day": "second"}])");
+  ASSERT_EQ(table->Items.size(), 1u) << "the row that does not read is left out";
   EXPECT_EQ(table->Items[0].goal3, "c");
   EXPECT_EQ(table->GetRewardItem(0).RewardId, "r");
   EXPECT_EQ(table->GetRewardItem(0).Collectible->weights, (std::vector<float>{0, 1}));

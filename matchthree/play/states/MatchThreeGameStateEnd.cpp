@@ -25,6 +25,7 @@
 #include "session/hub/ITutorialManager.h"
 #include "session/player/PlayerData.h"
 #include "session/hub/SessionServices.h"
+#include "session/hub/TQVObjectiveEvents.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/MagicPotData.h"
@@ -224,6 +225,9 @@ void MatchThreeGameStateVictory::OnEnter() {
   bool showPopup = false;
   const TQVEventType type = LevelHelper::CurrentLevelDataType();
   TellEventsOfVictory(*game);
+  EventSystem::ITQVQuestCounter* quests =
+      LevelHelper::IsValidEventInLevel(TQVEventType::DailyQuest) ? EventSystem::TQVObjectiveEvents::Quests() : nullptr;
+  if (quests) quests->levelWon();
   // Before the completion is counted: the pot fills only on a level never completed.
   FillMagicPotOnWin();
   if (!IsEventResultLevel() && !LevelHelper::IsMordquillTowerEvent(type)) {
@@ -240,6 +244,10 @@ void MatchThreeGameStateVictory::OnEnter() {
     showPopup = true;
   }
   ShowCompletePopup(showPopup, nullptr);
+  if (quests) {
+    quests->EarnCoins(game->FinalCoinRewards);
+    quests->Commit();
+  }
   Engine::Debug::Log(System::Format("Level Complete{0}", SelectedLevelIndex()));
   // The opening level is behind the player: the next start goes to the map.
   if (GameData* hub = GameData::Instance(); hub != nullptr && hub->playerData)
@@ -304,6 +312,8 @@ void MatchThreeGameStateFail::OnEnter() {
   const bool gaveUp = game->ShouldQuit();
   const auto& services = SessionServices::Current();
   if (gaveUp) {
+    if (LevelHelper::IsValidEventInLevel(TQVEventType::DailyQuest))
+      if (auto* quests = EventSystem::TQVObjectiveEvents::Quests()) quests->levelLost();
     BreakMagicPotStreak();
     EventSystem::ITQVEventInterface* event = game->currentEventObj();
     if (IsEventResultLevel()) {
