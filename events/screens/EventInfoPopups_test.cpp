@@ -16,6 +16,7 @@
 #include "events/engine/testing/EventTestSupport.h"
 #include "events/screens/EventObjectArg.h"
 #include "events/screens/EventScreenParts.h"
+#include "events/screens/TravelEventPopup.h"
 #include "events/screens/WidgetClimbEvents.h"
 #include "events/screens/WidgetKeyCollect.h"
 #include "collectibles/records/KeyCollectionData.h"
@@ -93,7 +94,8 @@ class ClimbScreens : public ::testing::Test {
     app = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     manager = UISystem::PopupTemplates::CreatePopupManager();
     EventInfoTemplates::Register(*manager->popupPrefabGroup);
-    for (const char* stand : {"MordquillTowerLevelStartPopup", "TravelEventPopup", "OutofDigsPopup", "TreasureHuntLevelStartPopup"})
+    TravelEventPopup::Register(*manager->popupPrefabGroup);
+    for (const char* stand : {"MordquillTowerLevelStartPopup", "TravelEventLevelStartPopup", "OutofDigsPopup", "TreasureHuntLevelStartPopup"})
       UISystem::PopupTemplates::Add(*manager->popupPrefabGroup, stand, [stand] {
         UISystem::PopupFrame frame = UISystem::BuildPopupFrame(stand, {400.0f, 400.0f});
         frame.root->AddComponent<Opened>()->content = frame.content;
@@ -283,6 +285,34 @@ TEST_F(ClimbScreens, WithoutDigsPlayOpensTheOutOfDigsPopupWhoseRefreshUpdatesThe
   popup->playButton->onClick.Invoke();
   Settle();
   EXPECT_EQ(hunt->levelStarts, 1) << "with digs now the same button plays";
+}
+
+TEST_F(ClimbScreens, TheTravelMapStandsTheCharacterOnTheCurrentPlace) {
+  travel->Steps(4, 10);
+  auto* map = Open<TravelEventPopup>("TravelEventPopup", With(travel));
+  ASSERT_NE(map, nullptr);
+  ASSERT_EQ(map->steps.size(), 10u);
+  Engine::Transform* holder = map->dwimbleCharacter->transform()->parent();
+  EXPECT_EQ(holder->localPosition(), map->steps[4]->localPosition());
+  EXPECT_EQ(map->levelText->text, "Step 5");
+  EXPECT_TRUE(map->effects.front()->activeSelf());
+  EXPECT_FALSE(map->effects.back()->activeSelf()) << "the effects come one by one";
+  runtime.AdvanceTime(10.0);
+  EXPECT_TRUE(map->effects.back()->activeSelf());
+
+  map->playButton->onClick.Invoke();
+  runtime.RunFrames(3);
+  Opened* start = OpenedAs("TravelEventLevelStartPopup");
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->argBundle, map->argBundle) << "the map hands on its own bundle";
+  EXPECT_TRUE(IsOpen("TravelEventPopup")) << "the map stays under the level start";
+  manager->dismissAllOpenPopups();
+  Settle();
+
+  // Beyond the places the character stays where it stood.
+  travel->Steps(12, 14);
+  map = Open<TravelEventPopup>("TravelEventPopup", With(travel));
+  EXPECT_EQ(map->dwimbleCharacter->transform()->parent()->localPosition(), map->steps[0]->localPosition());
 }
 
 TEST_F(ClimbScreens, TheChestRowShowsStickerCoinsThenTheChest) {
