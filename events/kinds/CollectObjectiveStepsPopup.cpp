@@ -7,7 +7,6 @@
 #include "events/kinds/TQVOverrideObjectiveEvent.h"
 #include "events/screens/EventScreenParts.h"
 #include "events/screens/EventWidgetTemplates.h"
-#include "foundation/view/ScrollRectExtensions.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/SpriteCatalog.h"
@@ -117,9 +116,14 @@ void CollectObjectiveStepsPopup::AutoScrollToCenter() {
   if (scroll == nullptr || target == nullptr) return;
   // Lay the list out first so that the slots stand where they will be drawn.
   Engine::Canvas::ForceUpdateCanvases();
-  const Engine::Vector2 p = ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(scroll, target);
-  const float half = scroll->viewport ? scroll->viewport->rect().height / 2.0f : 0.0f;
-  contentPanel->SetAnchoredPosition({p.x, p.y + half});
+  Engine::RectTransform* viewport = scroll->viewport ? scroll->viewport.get() : dynamic_cast<Engine::RectTransform*>(scroll->transform());
+  if (viewport == nullptr) return;
+  // The step's centre onto the viewport's middle: the content moves by the distance between them.
+  const Engine::Vector3 aim = viewport->InverseTransformPoint(target->position());
+  const float middle = viewport->rect().center().y;
+  const Engine::Vector2 at = contentPanel->anchoredPosition();
+  contentPanel->SetAnchoredPosition({at.x, at.y + (middle - aim.y)});
+  scroll->StopMovement();
 }
 
 void CollectObjectiveStepsPopup::CloseButtonListner(Engine::Button* button, bool add) {
