@@ -176,13 +176,13 @@ Engine::GameObject* Build(const Form& form) {
 }
 
 const Form kChristmas{"ChristmasInfoPopup", "Christmas", "event_badge_christmas", "id_event_christmas", "Winter Festival",
-                      "id_event_seasonal_desc", "Win the festival's levels, earn its tokens and decorate its habitat!"};
+                      "id_event_christmas_desc", "Win the festival's levels, earn its tokens and decorate its habitat!"};
 const Form kHalloween{"HalloweenInfoPopup", "Halloween", "event_badge_halloween", "id_event_halloween", "Spooky Night",
-                      "id_event_seasonal_desc", "Win the festival's levels, earn its tokens and decorate its habitat!"};
-const Form kDudav{"ZelvadorDudavOrurInfoPopup", "DudavOrur", "event_badge_dudav", "id_event_dudav", "Zelvador Dudav Orur",
-                  "id_event_seasonal_desc", "Win the festival's levels, earn its tokens and decorate its habitat!"};
+                      "id_event_halloween_desc", "Win the night's levels, earn its tokens and decorate its habitat!"};
+const Form kDudav{"ZelvadorDudavOrurInfoPopup", "DudavOrur", "event_badge_dudav", "id_event_dudavorur", "Zelvador Dudav Orur",
+                  "id_event_dudavorur_desc", "Win the town's levels, earn its tokens and rebuild its towers!"};
 const Form kLagoon{"DwimbleLagoonInfoPopup", "DwimbleLagoon", "event_badge_lagoon", "id_event_lagoon", "Dwimble Lagoon",
-                   "id_event_seasonal_desc", "Win the festival's levels, earn its tokens and decorate its habitat!"};
+                   "id_event_lagoon_desc", "Win the lagoon's levels, earn its shells and decorate its shore!"};
 
 }  // namespace
 

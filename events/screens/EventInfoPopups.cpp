@@ -184,7 +184,7 @@ void ClimbEventInfoPopup::ShowSteps(TQVTimeBaseEvent& event) {
     if (eventStepText) eventStepText->gameObject()->SetActive(false);
   } else if (eventStepText) {
     eventStepText->gameObject()->SetActive(true);
-    eventStepText->text = Localized("id_ui_105", "Level") + System::Format(" {0}/{1}", shown, steps);
+    eventStepText->text = Localized("id_ui_105", "Step") + System::Format(" {0}/{1}", shown, steps);
   }
 }
 

@@ -215,12 +215,11 @@ TEST_F(ClimbScreens, TrophyMarkersTickThePassedStepsAndMarkTheNext) {
 }
 
 TEST_F(ClimbScreens, WithoutABannerTheStepTextCountsTheSteps) {
-  app->GetlocalizeString("id_ui_105", "");  // the table is not loaded: the fallback reads
   travel->Steps(3, 7);
   auto* popup = Open<WobbertsFortuneSpringInfo>("WobbertsFortuneSpringInfo", With(travel));
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->eventStepText->gameObject()->activeSelf());
-  EXPECT_EQ(popup->eventStepText->text, "Level 4/7");
+  EXPECT_EQ(popup->eventStepText->text, "Step 4/7");
   for (auto* banner : {popup->trophyBanner5.get(), popup->trophyBanner10.get(), popup->trophyBanner15.get()})
     EXPECT_FALSE(banner->gameObject()->activeSelf());
 }
@@ -294,7 +293,7 @@ TEST_F(ClimbScreens, TheTravelMapStandsTheCharacterOnTheCurrentPlace) {
   ASSERT_EQ(map->steps.size(), 10u);
   Engine::Transform* holder = map->dwimbleCharacter->transform()->parent();
   EXPECT_EQ(holder->localPosition(), map->steps[4]->localPosition());
-  EXPECT_EQ(map->levelText->text, "Step 5");
+  EXPECT_EQ(map->levelText->text, "Level 5");
   EXPECT_TRUE(map->effects.front()->activeSelf());
   EXPECT_FALSE(map->effects.back()->activeSelf()) << "the effects come one by one";
   runtime.AdvanceTime(10.0);

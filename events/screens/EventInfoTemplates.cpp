@@ -80,16 +80,16 @@ Engine::GameObject* BuildClimbInfo(const InfoType& type) {
 }
 
 const InfoType kTower{"MordquillTowerEventInfoPopup", "id_event_tower", "Mordquill's Tower", "id_event_tower_desc",
-                      "Climb the villain's tower one level at a time and open the jars on the way!",
+                      "Climb the villain's tower level by level and open the jars on the way!",
                       {{"MordquillTower_Info", "event_badge_tower"}}};
-const InfoType kTrophy{"TrophyRoomEventInfoPopup", "id_event_trophy", "Trophy Room", "id_event_trophy_desc",
-                       "Win the levels in a row to fill the trophy room and win the chest!",
+const InfoType kTrophy{"TrophyRoomEventInfoPopup", "id_event_trophyclimb", "Trophy Room", "id_event_trophyclimb_desc",
+                       "Win the levels one after another to fill the trophy room and win its chest!",
                        {{"TrophyRoomClimb_Info", "event_badge_trophy"}, {"TrophyRoomClimb2nd_Info", "event_badge_trophy"},
                         {"TrophyRoomReset_Info", "event_badge_trophy"}, {"TrophyRoomReset2nd_Info", "event_badge_trophy"}}};
 const InfoType kTravel{"WobbertsFortuneSpringInfo", "id_event_travel", "Wobbert's Fortune Spring", "id_event_travel_desc",
-                       "Travel from place to place; a lost level sends you back to the start!",
+                       "Travel from place to place. A lost level sends you back to the start!",
                        {{"TravelEvent_Info", "event_badge_travel"}}};
-const InfoType kHunt{"TreasureHuntInfoPopup", "id_event_treasure", "Treasure Hunt", "id_event_treasure_desc",
+const InfoType kHunt{"TreasureHuntInfoPopup", "id_event_treasurehunt", "Treasure Hunt", "id_event_treasurehunt_desc",
                      "Every level costs one dig. Dig your way to the treasure!",
                      {{"TreasureHunt_Info", "event_badge_treasure"}}};
 

@@ -49,7 +49,7 @@ void TravelEventPopup::InitializePopup() {
   }
   if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->HideHomeHud();
   tqvEvent = Engine::Ref<EventSystem::TQVTimeBaseRandomLevelEvent>(event);
-  if (levelText) levelText->text = System::Format("{0} {1}", Localized("id_ui_47", "Step"), event->currStep() + 1);
+  if (levelText) levelText->text = System::Format("{0} {1}", Localized("id_ui_47", "Level"), event->currStep() + 1);
   if (playButton) playButton->onClick.AddListener([this] { OnPlayclick(); });
   if (infoButton) infoButton->onClick.AddListener([this] { InfoButtonClick(); });
   SetCharacter();

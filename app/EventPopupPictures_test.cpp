@@ -1,0 +1,94 @@
+// The live events' info and steps popups drawn through the offscreen renderer and checked by
+// pixel: the villain tower's info popup with its passed, next and open step markers, and the
+// rail's steps list with the current step lit and the later ones locked.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/testing/LevelWindowRig.h"
+#include "app/testing/WindowPixels.h"
+#include "events/engine/TQVEventHandler.h"
+#include "events/engine/TQVEventManager.h"
+#include "events/engine/TQVTimeBaseRandomLevelEvent.h"
+#include "events/kinds/CollectObjectiveStepsPopup.h"
+#include "events/kinds/EventPopupTemplates.h"
+#include "events/screens/EventInfoPopups.h"
+#include "platform/engine/Object.h"
+
+namespace Dwimbles {
+namespace {
+
+using Harrowind::TQV::EventSystem::TQVEventType;
+
+// An event of a type as the popups read it: its steps.
+class PictureEvent : public Harrowind::TQV::EventSystem::TQVTimeBaseRandomLevelEvent {
+ public:
+  void OnPreUpdate(Harrowind::TQV::UI::IEventUIFrame*, Option) override {}
+  void OnPostUpdate(Harrowind::TQV::UI::IEventUIFrame*, Option) override {}
+  bool NextStep() override { return true; }
+};
+
+class EventPopupPictures : public ::testing::Test, public LevelWindowRig {
+ protected:
+  EventPopupPictures() {
+    Harrowind::TQV::EventPopupTemplates::Register(*popups->popupPrefabGroup);
+    Engine::GameObject* root = Engine::GameObject::Create("TQVEventSystem");
+    auto* handler = root->AddComponent<Harrowind::TQV::EventSystem::TQVEventHandler>();
+    auto* events = root->AddComponent<Harrowind::TQV::EventSystem::TQVEventManager>();
+    events->eventHandler = handler;
+    for (const TQVEventType type : {TQVEventType::MordquillTower, TQVEventType::CollectObjective}) {
+      auto* event = root->AddComponent<PictureEvent>();
+      event->eventType = type;
+      handler->Loaders.push_back(event);
+    }
+    events->Initialize();
+  }
+  ~EventPopupPictures() override { Harrowind::TQV::EventSystem::TQVEventManager::IsLoaded = false; }
+  PictureEvent* Event(TQVEventType type) {
+    return dynamic_cast<PictureEvent*>(Harrowind::TQV::EventSystem::TQVEventManager::Get(type));
+  }
+  static bool Green(Engine::Color32 c) { return c.g > c.r + 40 && c.g > c.b + 40; }
+  static bool Grey(Engine::Color32 c) { return std::abs(c.r - c.b) < 50 && std::abs(c.g - c.b) < 50 && c.r < 200; }
+};
+
+TEST_F(EventPopupPictures, TheTowerInfoTicksThePassedStepsAndLeavesTheLaterOnesOpen) {
+  ASSERT_TRUE(canvas.ok());
+  PictureEvent* tower = Event(TQVEventType::MordquillTower);
+  ASSERT_NE(tower, nullptr);
+  tower->SetcurrStep(3);
+  tower->SetmaxStep(10);
+  auto args = std::make_shared<ArgBundle>();
+  args->PutObject("TQVEventObject", Engine::Ref<Harrowind::TQV::EventSystem::TQVBaseEvent>(tower));
+  popups->ShowPopup("Harrowind.TQV.MordquillTowerEventInfoPopup", nullptr, args, false);
+  runtime.AdvanceTime(1.0);
+  auto* popup = Engine::Object::FindObjectOfType<Harrowind::TQV::MordquillTowerEventInfoPopup>();
+  ASSERT_NE(popup, nullptr);
+  KeepShot("event_info_tower.png");
+  const auto& markers = popup->trophyBanner10->stepItems;
+  ASSERT_EQ(markers.size(), 9u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(Green(At(CentreOf(markers[i].get())))) << "passed step " << i;
+  for (size_t i = 4; i < 9; ++i) EXPECT_TRUE(Grey(At(CentreOf(markers[i].get())))) << "open step " << i;
+  // The splash, the tower's badge, is drawn in its colours.
+  const Engine::Color32 splash = At(CentreOf(popup->eventSplash.get()));
+  EXPECT_GT(int(splash.r) + splash.g + splash.b, 60);
+}
+
+TEST_F(EventPopupPictures, TheStepsListLightsTheCurrentStepAndLocksTheLaterOnes) {
+  ASSERT_TRUE(canvas.ok());
+  Event(TQVEventType::CollectObjective)->SetcurrStep(1);
+  popups->ShowPopup(Harrowind::TQV::CollectObjectiveStepsPopup::Self, nullptr, nullptr, false);
+  runtime.AdvanceTime(1.0);
+  auto* steps = Engine::Object::FindObjectOfType<Harrowind::TQV::CollectObjectiveStepsPopup>();
+  ASSERT_NE(steps, nullptr);
+  ASSERT_GE(steps->listItems.size(), 3u);
+  KeepShot("event_rail_steps.png");
+  EXPECT_TRUE(Green(At(CentreOf(steps->listItems[0]->Passed.get())))) << "step 1 passed";
+  const Engine::Color32 number = At(CentreOf(steps->listItems[0]->NoBack.get()));
+  EXPECT_GT(number.r, number.b + 60) << "a passed step's number on the golden back";
+  EXPECT_TRUE(Grey(At(CentreOf(steps->listItems[2]->NoBack.get())))) << "a locked step's number on grey";
+  EXPECT_TRUE(steps->listItems[1]->Active->activeInHierarchy());
+  EXPECT_TRUE(steps->listItems[2]->Locked->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace Dwimbles
