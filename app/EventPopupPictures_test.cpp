@@ -48,7 +48,15 @@ class EventPopupPictures : public ::testing::Test, public LevelWindowRig {
     return dynamic_cast<PictureEvent*>(Harrowind::TQV::EventSystem::TQVEventManager::Get(type));
   }
   static bool Green(Engine::Color32 c) { return c.g > c.r + 40 && c.g > c.b + 40; }
-  static bool Grey(Engine::Color32 c) { return std::abs(c.r - c.b) < 50 && std::abs(c.g - c.b) < 50 && c.r < 200; }
+  static bool Golden(Engine::Color32 c) { return c.r > 180 && c.g > 120 && c.b + 60 < c.r; }
+  // The pixels of the kind along the middle row of the object's picture.
+  template <typename Kind>
+  int Across(const Engine::Transform* object, Kind kind) const {
+    const Engine::Rect r = ScreenRectOf(object);
+    int n = 0;
+    for (float x = r.x; x < r.x + r.width; x += 1.0f) n += kind(At({x, r.center().y})) ? 1 : 0;
+    return n;
+  }
 };
 
 TEST_F(EventPopupPictures, TheTowerInfoTicksThePassedStepsAndLeavesTheLaterOnesOpen) {
@@ -66,8 +74,12 @@ TEST_F(EventPopupPictures, TheTowerInfoTicksThePassedStepsAndLeavesTheLaterOnesO
   KeepShot("event_info_tower.png");
   const auto& markers = popup->trophyBanner10->stepItems;
   ASSERT_EQ(markers.size(), 9u);
-  for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(Green(At(CentreOf(markers[i].get())))) << "passed step " << i;
-  for (size_t i = 4; i < 9; ++i) EXPECT_TRUE(Grey(At(CentreOf(markers[i].get())))) << "open step " << i;
+  for (size_t i = 0; i < 3; ++i) EXPECT_GT(Across(markers[i]->transform(), Green), 3) << "passed step " << i;
+  EXPECT_GT(Across(markers[3]->NextImage->transform(), Golden), 3) << "the next step glows";
+  for (size_t i = 4; i < 9; ++i) {
+    EXPECT_EQ(Across(markers[i]->transform(), Green), 0) << "open step " << i;
+    EXPECT_TRUE(markers[i]->uncheckedImg->activeInHierarchy());
+  }
   // The splash, the tower's badge, is drawn in its colours.
   const Engine::Color32 splash = At(CentreOf(popup->eventSplash.get()));
   EXPECT_GT(int(splash.r) + splash.g + splash.b, 60);
@@ -82,10 +94,9 @@ TEST_F(EventPopupPictures, TheStepsListLightsTheCurrentStepAndLocksTheLaterOnes)
   ASSERT_NE(steps, nullptr);
   ASSERT_GE(steps->listItems.size(), 3u);
   KeepShot("event_rail_steps.png");
-  EXPECT_TRUE(Green(At(CentreOf(steps->listItems[0]->Passed.get())))) << "step 1 passed";
-  const Engine::Color32 number = At(CentreOf(steps->listItems[0]->NoBack.get()));
-  EXPECT_GT(number.r, number.b + 60) << "a passed step's number on the golden back";
-  EXPECT_TRUE(Grey(At(CentreOf(steps->listItems[2]->NoBack.get())))) << "a locked step's number on grey";
+  EXPECT_GT(Across(steps->listItems[0]->Passed->transform(), Green), 3) << "step 1 passed";
+  EXPECT_GT(Across(steps->listItems[0]->NoBack->transform(), Golden), 5) << "a passed step's number on the golden back";
+  EXPECT_EQ(Across(steps->listItems[2]->NoBack->transform(), Golden), 0) << "a locked step's number on grey";
   EXPECT_TRUE(steps->listItems[1]->Active->activeInHierarchy());
   EXPECT_TRUE(steps->listItems[2]->Locked->activeInHierarchy());
 }

@@ -65,6 +65,10 @@ void CollectObjectiveStepsPopup::InitializePopup() {
   EventSystem::TQVBaseEvent* event = TQVEventManager::Get(TQVEventType::CollectObjective);
   if (event != nullptr && progressBar)
     if (UI::IEventUIFrame* shown = event->RefreshUI(progressBar.get())) shown->ToggleFrame(true);
+  if (titleLoc) {
+    if (event != nullptr && event->Info() != nullptr && event->Info()->title) titleLoc->string_id = *event->Info()->title;
+    titleLoc->ChangeText();
+  }
   if (TQVEventManager::IsOnPeriod(TQVEventType::EasterEgg))
     if (const auto* egg = TQVEventManager::Get<EventSystem::TQVOverrideObjectiveEvent>(TQVEventType::EasterEgg)) {
       if (titleLoc && egg->Info() != nullptr) {
@@ -171,7 +175,7 @@ constexpr Engine::Vector2 kMarkOffset{270.0f, 0.0f};
 constexpr Engine::Vector2 kMarkSize{80.0f, 80.0f};
 constexpr Engine::Vector2 kStickerOffset{110.0f, -36.0f};
 constexpr Engine::Vector2 kStickerSize{50.0f, 50.0f};
-constexpr Engine::Vector2 kInfoOffset{370.0f, 600.0f};
+constexpr Engine::Vector2 kInfoOffset{-370.0f, 600.0f};
 constexpr Engine::Vector2 kInfoSize{80.0f, 80.0f};
 
 Engine::GameObject* BuildSlot(Engine::Transform* parent) {
@@ -182,8 +186,8 @@ Engine::GameObject* BuildSlot(Engine::Transform* parent) {
   slot->button->targetGraphic = back;
   slot->Active = UISystem::BuildPicture(rect, "Active", "menu_highlight", {0.0f, 0.0f}, kRowSize + Engine::Vector2{16.0f, 16.0f})->gameObject();
   slot->Active->transform()->SetAsFirstSibling();
-  slot->NoBack = UISystem::BuildPicture(rect, "NoBack", "event_milestone_locked", kNoOffset, kNoSize);
-  slot->passedSprite = Engine::SpriteCatalog::Find("event_milestone_unlocked");
+  slot->NoBack = UISystem::BuildPicture(rect, "NoBack", "event_step_open", kNoOffset, kNoSize);
+  slot->passedSprite = Engine::SpriteCatalog::Find("event_step_passed");
   slot->No = UISystem::BuildLabel(rect, "No", kNoOffset, kNoSize - Engine::Vector2{20.0f, 20.0f}, kNoFontSize, "1");
   slot->No->color = Engine::Color::white();
   Engine::RectTransform* reward = UISystem::BuildBox(rect, "Reward", kRewardOffset, kRewardSize);

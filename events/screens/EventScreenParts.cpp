@@ -1,6 +1,7 @@
 #include "events/screens/EventScreenParts.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/popups/PopupFrame.h"
 
@@ -20,7 +21,7 @@ constexpr int32_t kPrizeFontSize = 30;
 constexpr float kMarkerStep = 54.0f;
 constexpr Engine::Vector2 kMarkerSize{50.0f, 50.0f};
 constexpr Engine::Vector2 kTickSize{40.0f, 40.0f};
-constexpr Engine::Vector2 kNextSize{62.0f, 62.0f};
+constexpr Engine::Vector2 kNextSize{100.0f, 100.0f};
 constexpr Engine::Vector2 kButtonSize{440.0f, 150.0f};
 constexpr int32_t kButtonFontSize = 48;
 constexpr Engine::Vector2 kCountIconSize{80.0f, 80.0f};
@@ -49,6 +50,12 @@ UI::TimerPanel* BuildTimer(Engine::Transform* parent, Engine::Vector2 offset) {
 PrizeBanner* BuildPrizeBanner(Engine::Transform* parent, Engine::Vector2 offset, int32_t slots) {
   Engine::RectTransform* row = UISystem::BuildBox(parent, "PrizeBanner", offset, {kPrizeStep * static_cast<float>(slots), 220.0f});
   auto* banner = row->gameObject()->AddComponent<PrizeBanner>();
+  // The shown prizes stand together in the middle however many there are.
+  auto* layout = row->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+  layout->spacing = kPrizeStep - kPrizeSize.x;
+  layout->childAlignment = Engine::TextAnchor::UpperCenter;
+  layout->childControlWidth = layout->childControlHeight = false;
+  layout->childForceExpandWidth = layout->childForceExpandHeight = false;
   for (int32_t i = 0; i < slots; ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(slots - 1) / 2.0f) * kPrizeStep;
     Engine::RectTransform* slot = UISystem::BuildBox(row, "Prize" + std::to_string(i + 1), {x, 20.0f}, kPrizeSize);

@@ -60,12 +60,12 @@ Engine::Routine Open(GalleryStage& stage) {
   co_await stage.Seconds(0.8f);
 }
 
-constexpr char kTowerInfo[] = "Harrowind.TQV.MordquillTowerEventInfoPopup";
-constexpr char kTravelInfo[] = "Harrowind.TQV.WobbertsFortuneSpringInfo";
-constexpr char kTravelMap[] = "Harrowind.TQV.TravelEventPopup";
-constexpr char kChristmasInfo[] = "Harrowind.TQV.ChristmasInfoPopup";
-constexpr char kRailSteps[] = "Harrowind.TQV.CollectObjectiveStepsPopup";
-constexpr char kTowerComplete[] = "Harrowind.TQV.MordquillTowerCompletePopup";
+constexpr char kTowerInfo[] = "MordquillTowerEventInfoPopup";
+constexpr char kTravelInfo[] = "WobbertsFortuneSpringInfo";
+constexpr char kTravelMap[] = "TravelEventPopup";
+constexpr char kChristmasInfo[] = "ChristmasInfoPopup";
+constexpr char kRailSteps[] = "CollectObjectiveStepsPopup";
+constexpr char kTowerComplete[] = "MordquillTowerCompletePopup";
 
 }  // namespace
 
