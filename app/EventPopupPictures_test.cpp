@@ -5,14 +5,18 @@
 
 #include <memory>
 
+#include "app/WorldMapScene.h"
 #include "app/testing/LevelWindowRig.h"
 #include "app/testing/WindowPixels.h"
+#include "app/testing/WindowTaps.h"
 #include "events/engine/TQVEventHandler.h"
 #include "events/engine/TQVEventManager.h"
 #include "events/engine/TQVTimeBaseRandomLevelEvent.h"
 #include "events/kinds/CollectObjectiveStepsPopup.h"
 #include "events/kinds/EventPopupTemplates.h"
 #include "events/screens/EventInfoPopups.h"
+#include "events/screens/WidgetManager.h"
+#include "ui/mainmenu/MainMenuPopup.h"
 #include "platform/engine/Object.h"
 
 namespace Dwimbles {
@@ -33,6 +37,7 @@ class EventPopupPictures : public ::testing::Test, public LevelWindowRig {
   EventPopupPictures() {
     Harrowind::TQV::EventPopupTemplates::Register(*popups->popupPrefabGroup);
     Engine::GameObject* root = Engine::GameObject::Create("TQVEventSystem");
+    Engine::Object::DontDestroyOnLoad(root);  // kept when a test enters the map
     auto* handler = root->AddComponent<Harrowind::TQV::EventSystem::TQVEventHandler>();
     auto* events = root->AddComponent<Harrowind::TQV::EventSystem::TQVEventManager>();
     events->eventHandler = handler;
@@ -100,6 +105,42 @@ TEST_F(EventPopupPictures, TheStepsListLightsTheCurrentStepAndLocksTheLaterOnes)
   EXPECT_TRUE(steps->listItems[1]->Active->activeInHierarchy());
   EXPECT_TRUE(steps->listItems[2]->Locked->activeInHierarchy());
 }
+
+// The player's road from the menu: a tap on the tower's widget opens its info popup with the
+// tower, by mouse and by touch, and the popup's close button closes it again.
+class TowerWidgetRoad : public EventPopupPictures, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TowerWidgetRoad, ATapOnTheTowerWidgetOpensItsInfoPopup) {
+  ASSERT_TRUE(canvas.ok());
+  const bool byTouch = GetParam();
+  const auto press = [&](Engine::Vector2 p) { byTouch ? Touch(p) : Click(p); };
+  RegisterWorldMapScene();
+  hub->playerData->SetLives(5);
+  PictureEvent* tower = Event(TQVEventType::MordquillTower);
+  tower->SetmaxStep(10);
+  Engine::SceneManager::LoadScene(WorldMapSceneName);
+  ASSERT_TRUE(runtime.RunUntil([] {
+    const Harrowind::TQV::MainMenuPopup* menu = Harrowind::TQV::MainMenuPopup::Instance();
+    return menu != nullptr && menu->IsInitialized && menu->IsMainMenuInputEnabled();
+  }, 1800));
+  Harrowind::TQV::UI::IEventUIFrame* widget = Harrowind::TQV::UI::WidgetManager::Instance()->Get(TQVEventType::MordquillTower);
+  ASSERT_NE(widget, nullptr);
+  widget->ToggleFrame(true);
+  widget->StartTimer(2 * 86400, false);
+  runtime.RunFrames(3);
+  press(CentreOf(widget->button.get()));
+  ASSERT_TRUE(runtime.RunUntil([this] { return popups->PopupAddressOpen("MordquillTowerEventInfoPopup"); }, 300));
+  runtime.AdvanceTime(1.0);
+  auto* info = Engine::Object::FindObjectOfType<Harrowind::TQV::MordquillTowerEventInfoPopup>();
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->tqvEvent.get(), tower);
+  EXPECT_TRUE(info->trophyBanner10->gameObject()->activeSelf());
+  press(CentreOf(info->closeButton.get()));
+  EXPECT_TRUE(runtime.RunUntil([this] { return !popups->PopupAddressOpen("MordquillTowerEventInfoPopup"); }, 300));
+}
+
+INSTANTIATE_TEST_SUITE_P(MouseAndTouch, TowerWidgetRoad, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Touch" : "Mouse"; });
 
 }  // namespace
 }  // namespace Dwimbles
