@@ -16,6 +16,7 @@
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/popups/UIPopupManager.h"
+#include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/rewards/RewardSlots.h"
 #include "ui/level/start/LevelStartPopup.h"
 
@@ -192,6 +193,7 @@ Engine::GameObject* BuildSlot(Engine::Transform* parent) {
   slot->No->color = Engine::Color::white();
   Engine::RectTransform* reward = UISystem::BuildBox(rect, "Reward", kRewardOffset, kRewardSize);
   auto* bundle = reward->gameObject()->AddComponent<UI::BundleItemSlot>();
+  bundle->RewardIconSprites = {RewardPanelTemplates::RewardSprites()};
   bundle->imgBundle = UISystem::BuildPicture(reward, "Icon", "Icon_Star", {0.0f, 0.0f}, kRewardSize);
   slot->bundleSlot = bundle;
   slot->sticker = UISystem::BuildPicture(reward, "Sticker", "reward_sticker_regular", kStickerOffset, kStickerSize)->gameObject();
@@ -211,6 +213,7 @@ Engine::GameObject* CollectObjectiveStepsPopup::Build() {
   popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
   Engine::RectTransform* panel = frame.panel;
   if (frame.title) popup->titleLoc = frame.title->gameObject()->AddComponent<GetLocalizeText>("id_event_collect");
+  EventScreenParts::FitTitle(frame.title);
 
   UI::WidgetCollectObjective* rail = UI::EventWidgetTemplates::BuildRailFrame(panel, "Rail", "event_badge_collect");
   if (auto* rect = dynamic_cast<Engine::RectTransform*>(rail->transform())) rect->SetAnchoredPosition(kRailOffset);

@@ -161,6 +161,7 @@ Engine::GameObject* Build(const Form& form) {
   popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
   popup->Title = frame.title;
   if (frame.title) frame.title->text = Localized(form.titleId, form.title);
+  Parts::FitTitle(frame.title);
   Engine::Transform* panel = frame.panel;
   popup->eventSplash = UISystem::BuildPicture(panel, "Splash", form.badge, kSplashOffset, kSplashSize);
   auto group = std::make_shared<SpritesContainer>();

@@ -191,7 +191,11 @@ void ClimbEventInfoPopup::ShowSteps(TQVTimeBaseEvent& event) {
 void ClimbEventInfoPopup::ShowPrize(TQVTimeBaseEvent& event) {
   const auto table = TuningData::Instance().Get<TrophyRoomReward>();
   const TrophyRoomReward::Data* row = table ? table->GetReward(event.eventType, event.maxStep()) : nullptr;
-  if (row == nullptr) return;
+  if (row == nullptr) {
+    // Without its row the last step still promises its chest.
+    if (prizeBanner) prizeBanner->ShowPrizeBadge(std::string(), std::nullopt);
+    return;
+  }
   if (LogsGroupReward()) Engine::Debug::Log("Group Reward " + row->RewardId.value_or(""));
   if (prizeBanner) prizeBanner->ShowPrizeBadge(row->RewardId.value_or(""), row->weights);
 }

@@ -51,6 +51,7 @@ Popup* BuildInfoFrame(const InfoType& type, UISystem::PopupFrame& frame) {
   popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
   popup->title = frame.title;
   if (frame.title) frame.title->text = Localized(type.titleId, type.title);
+  Parts::FitTitle(frame.title);
   Engine::Transform* panel = frame.panel;
   const std::string first = type.splashes.empty() ? std::string() : type.splashes.front().second;
   popup->eventSplash = UISystem::BuildPicture(panel, "Splash", first, kSplashOffset, kSplashSize);
@@ -86,7 +87,7 @@ const InfoType kTrophy{"TrophyRoomEventInfoPopup", "id_event_trophyclimb", "Trop
                        "Win the levels one after another to fill the trophy room and win its chest!",
                        {{"TrophyRoomClimb_Info", "event_badge_trophy"}, {"TrophyRoomClimb2nd_Info", "event_badge_trophy"},
                         {"TrophyRoomReset_Info", "event_badge_trophy"}, {"TrophyRoomReset2nd_Info", "event_badge_trophy"}}};
-const InfoType kTravel{"WobbertsFortuneSpringInfo", "id_event_travel", "Wobbert's Fortune Spring", "id_event_travel_desc",
+const InfoType kTravel{"WobbertsFortuneSpringInfo", "id_event_travel", "Wobbert's Spring", "id_event_travel_desc",
                        "Travel from place to place. A lost level sends you back to the start!",
                        {{"TravelEvent_Info", "event_badge_travel"}}};
 const InfoType kHunt{"TreasureHuntInfoPopup", "id_event_treasurehunt", "Treasure Hunt", "id_event_treasurehunt_desc",

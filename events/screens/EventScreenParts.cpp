@@ -35,6 +35,13 @@ Engine::Text* Ink(Engine::Text* text) {
   return text;
 }
 
+void FitTitle(Engine::Text* title) {
+  if (title == nullptr) return;
+  title->resizeTextForBestFit = true;
+  title->resizeTextMaxSize = title->fontSize;
+  title->resizeTextMinSize = title->fontSize / 2;
+}
+
 UI::TimerPanel* BuildTimer(Engine::Transform* parent, Engine::Vector2 offset) {
   Engine::RectTransform* timer = UISystem::BuildBox(parent, "Timer", offset, kTimerSize);
   auto* panel = timer->gameObject()->AddComponent<UI::TimerPanel>();
@@ -63,6 +70,8 @@ PrizeBanner* BuildPrizeBanner(Engine::Transform* parent, Engine::Vector2 offset,
     auto* item = slot->gameObject()->AddComponent<PrizeItem>();
     item->item = UISystem::BuildPicture(slot, "Icon", "sticker_chest_closed", {0.0f, 0.0f}, kPrizeIconSize);
     item->itemCount = Ink(UISystem::BuildLabel(slot, "Count", kPrizeCountOffset, kPrizeCountSize, kPrizeFontSize, ""));
+    // A timed item's amount is the clock (<sprite=7>) and its duration.
+    item->itemCount->spriteNames = {"", "", "", "", "", "", "", "time"};
     banner->prizeItems.emplace_back(item);
   }
   return banner;

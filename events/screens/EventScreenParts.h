@@ -17,6 +17,8 @@ namespace Harrowind::TQV::EventScreenParts {
 
 // The dark ink of the popups' texts.
 Engine::Text* Ink(Engine::Text* text);
+// A popup's title shrinks to stay inside its banner in every language.
+void FitTitle(Engine::Text* title);
 UI::TimerPanel* BuildTimer(Engine::Transform* parent, Engine::Vector2 offset);
 PrizeBanner* BuildPrizeBanner(Engine::Transform* parent, Engine::Vector2 offset, int32_t slots);
 // A banner for an event of `steps` steps: steps - 1 markers in a row.

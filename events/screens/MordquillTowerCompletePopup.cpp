@@ -84,6 +84,7 @@ Engine::GameObject* Build() {
   popup->baseAnimator = frame.animator;
   popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
   if (frame.title) frame.title->text = Localized("id_event_tower", "Mordquill's Tower");
+  Parts::FitTitle(frame.title);
   UISystem::BuildPicture(frame.panel, "Badge", "event_badge_tower", kBadgeOffset, kBadgeSize);
   Parts::Ink(UISystem::BuildLabel(frame.panel, "Message", kTextOffset, kTextSize, kTextFontSize,
                                   Localized("id_event_tower_complete", "You reached the top of the tower!")));

@@ -156,10 +156,11 @@ Engine::GameObject* Build() {
   popup->closeButton = frame.closeButton;
   popup->baseAnimator = frame.animator;
   popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
-  if (frame.title) frame.title->text = Localized("id_event_travel", "Wobbert's Fortune Spring");
+  if (frame.title) frame.title->text = Localized("id_event_travel", "Wobbert's Spring");
+  EventScreenParts::FitTitle(frame.title);
   Engine::Transform* panel = frame.panel;
   Engine::RectTransform* map = UISystem::BuildBox(panel, "Map", kMapOffset, kMapSize);
-  UISystem::Sliced(map->gameObject(), "menu_map")->raycastTarget = false;
+  UISystem::BuildPicture(map, "Ground", "event_travel_map", {0.0f, 0.0f}, kMapSize);
   for (size_t i = 0; i < std::size(kEffects); ++i) {
     Engine::GameObject* effect =
         UISystem::BuildPicture(map, "Effect" + std::to_string(i + 1), "levelstart_glow", kEffects[i], kEffectSize)->gameObject();
