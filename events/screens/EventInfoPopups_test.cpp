@@ -19,6 +19,7 @@
 #include "events/screens/TravelEventPopup.h"
 #include "events/screens/WidgetClimbEvents.h"
 #include "events/screens/WidgetKeyCollect.h"
+#include "events/screens/WidgetSeasonalSale.h"
 #include "collectibles/records/KeyCollectionData.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/engine/HeadlessRuntime.h"
@@ -95,7 +96,8 @@ class ClimbScreens : public ::testing::Test {
     manager = UISystem::PopupTemplates::CreatePopupManager();
     EventInfoTemplates::Register(*manager->popupPrefabGroup);
     TravelEventPopup::Register(*manager->popupPrefabGroup);
-    for (const char* stand : {"MordquillTowerLevelStartPopup", "TravelEventLevelStartPopup", "OutofDigsPopup", "TreasureHuntLevelStartPopup"})
+    for (const char* stand : {"MordquillTowerLevelStartPopup", "TravelEventLevelStartPopup", "OutofDigsPopup", "TreasureHuntLevelStartPopup",
+                              "WeekendSalePopup"})
       UISystem::PopupTemplates::Add(*manager->popupPrefabGroup, stand, [stand] {
         UISystem::PopupFrame frame = UISystem::BuildPopupFrame(stand, {400.0f, 400.0f});
         frame.root->AddComponent<Opened>()->content = frame.content;
@@ -189,6 +191,18 @@ TEST_F(ClimbScreens, AWidgetTapOpensItsPopupWithTheEventOrLogsTheMissingOne) {
   towerWidget->button->onClick.Invoke();
   runtime.RunFrames(3);
   EXPECT_EQ(manager->getOpenPopupCount(), 1) << "a second copy is refused";
+  manager->dismissAllOpenPopups();
+  Settle();
+
+  // A sale's frame opens the weekend sale with no event.
+  auto* sale = widget(Engine::CreateUiObject("Sale", column->transform())->gameObject()->AddComponent<UI::WidgetSeasonalSale>(),
+                      TQVEventType::WeekendSale);
+  runtime.RunFrames(1);
+  sale->button->onClick.Invoke();
+  runtime.RunFrames(3);
+  Opened* shown = OpenedAs("WeekendSalePopup");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->argBundle, nullptr);
 }
 
 TEST_F(ClimbScreens, TrophyMarkersTickThePassedStepsAndMarkTheNext) {
