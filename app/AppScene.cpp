@@ -19,6 +19,7 @@
 #include "events/engine/TQVStreakEvent.h"
 #include "events/screens/StreakTemplates.h"
 #include "events/kinds/CollectObjectiveInfoPopup.h"
+#include "events/kinds/EventPopupTemplates.h"
 #include "events/screens/TQVEventRewardPanelTemplate.h"
 #include "foundation/assets/SpritesContainer.h"
 #include "foundation/core/SingletonType.h"
@@ -294,6 +295,8 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::UI::DailyQuestTemplates::Register(*popups->popupPrefabGroup);
   // The event ending popups and the end-game loop's screens.
   Harrowind::TQV::EndGameLoopTemplates::Register(*popups->popupPrefabGroup);
+  // The live events' info and steps popups, the travel map and the tower's completion.
+  Harrowind::TQV::EventPopupTemplates::Register(*popups->popupPrefabGroup);
   manager->EnbaleStory = true;
   if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())
     popups->errorPopups.push_back("GenericConfirmPopup");

@@ -56,6 +56,9 @@ class TQVTimeBaseEvent : public TQVBaseEvent, public ITQVEventInterface {
   void VerifyValid(bool force = false);
   virtual void OnRenewdEvent();
   virtual void OnTimeOver(UI::IEventUIFrame* frame);
+  // Enters the event's current level (the kinds that play levels from their screens); false when
+  // nothing was started.
+  virtual bool StartActivateEventLevel() { return false; }
 
   int32_t roundOfEvents() const;
   bool IsNewMark() const;

@@ -41,7 +41,7 @@ class TQVMordquillTowerEvent : public TQVTimeBaseRandomLevelEvent {
   void SetIsStickerClaimed(bool value);
   void RequestStickerReward(UI::IEventUIFrame* frame);
   void StartRewardRoutine(const TrophyRoomReward::Data* reward, std::function<void()> callbackEnd);
-  bool StartActivateEventLevel();
+  bool StartActivateEventLevel() override;
   void ShowLevelStartPopup(int32_t lastWinLevel);
   void IncreaseStep();
   void RequestLevelWin(const ArgBundle& bundle);

@@ -98,6 +98,11 @@ void TQVSeasonalEvent::Create(TQVEventHandler* owner) {
   if (eventHabitat.Id.empty() && !eventHabitat.GroupId.empty())
     if (const Habitat* tuned = FindTunedHabitat(eventHabitat.GroupId)) eventHabitat = *tuned;
   TQVTimeBaseRandomLevelEvent::Create(owner);
+  UI::WidgetSeasonalEvent::seasonalEvents = {
+      [](TQVEventType type) -> TQVBaseEvent* { return TQVEventManager::Get<TQVSeasonalEvent>(type); },
+      [](TQVBaseEvent* event) {
+        if (auto* seasonal = TQVEventManager::Get<TQVSeasonalEvent>(event->eventType)) seasonal->ExitEvent();
+      }};
   // The menu's play button, inside this habitat, opens the event's level start.
   EventHabitatPlay::Register(eventHabitat.GroupId, this, [self = Engine::Ref<TQVSeasonalEvent>(this)] {
     if (self) self->ShowLevelStartPopup();

@@ -37,7 +37,7 @@ class TQVTravelBaseEvent : public TQVTimeBaseRandomLevelEvent {
   void SetIsStickerClaimed(bool value);
   void RequestStickerReward(UI::IEventUIFrame* frame);
   void StartRewardRoutine(const TrophyRoomReward::Data* reward, std::function<void()> callbackEnd);
-  bool StartActivateEventLevel();
+  bool StartActivateEventLevel() override;
   void ShowLevelStartPopup();
 
  protected:

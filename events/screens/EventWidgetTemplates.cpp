@@ -253,6 +253,11 @@ IEventUIFrame* BuildKindFrame(Engine::Transform* column, const std::string& name
   switch (kind.type) {
     case TQVEventType::MordquillTower: return BuildFrame<WidgetMordquillTower>(column, name, kind.badge);
     case TQVEventType::TravelEvent: return BuildFrame<WidgetTravelEvent>(column, name, kind.badge);
+    case TQVEventType::TreasureHunt: return BuildFrame<WidgetTreasureHunt>(column, name, kind.badge);
+    case TQVEventType::TrophyRoomClimb:
+    case TQVEventType::TrophyRoomClimb2nd:
+    case TQVEventType::TrophyRoomReset:
+    case TQVEventType::TrophyRoomReset2nd: return BuildFrame<WidgetTrophyRoom>(column, name, kind.badge);
     case TQVEventType::Halloween: return BuildFrame<WidgetHalloween>(column, name, kind.badge);
     case TQVEventType::Christmas: return BuildFrame<WidgetChristmas>(column, name, kind.badge);
     case TQVEventType::DudavOrur: return BuildFrame<WidgetDudavOrur>(column, name, kind.badge);

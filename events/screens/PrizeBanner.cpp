@@ -1,5 +1,6 @@
 #include "events/screens/PrizeBanner.h"
 
+#include "events/engine/BundleWrapped.h"
 #include "events/engine/RewardHelper.h"
 #include "foundation/assets/SpritesContainer.h"
 #include "foundation/data/DateUtils.h"
@@ -46,6 +47,19 @@ void PrizeBanner::ShowPrizeBadge(const std::vector<const EventRewardItem*>& rewa
       if (const auto coins = bundle->VirtualCurrencies->find("CO"); coins != bundle->VirtualCurrencies->end())
         ShowSlot(index++, "CO", false, std::to_string(coins->second));
   }
+  for (; index < prizeItems.size(); ++index)
+    if (PrizeItem* slot = prizeItems[index].get()) slot->gameObject()->SetActive(false);
+}
+
+void PrizeBanner::ShowPrizeBadge(const std::string& rewardId, const std::optional<std::vector<int32_t>>& weights) {
+  const Bundle* bundle = RewardHelper::GetBundleByItemId(rewardId);
+  size_t index = 0;
+  if (const auto wrapped = BundleWrapped::Create(bundle, weights, -1); wrapped && wrapped->hasSticker())
+    ShowSlot(index++, "Sticker", true, "1");
+  if (bundle && bundle->VirtualCurrencies && index < prizeItems.size())
+    if (const auto coins = bundle->VirtualCurrencies->find("CO"); coins != bundle->VirtualCurrencies->end())
+      ShowSlot(index++, "CO", false, std::to_string(coins->second));
+  ShowSlot(index++, "ChestPrize", true, "");
   for (; index < prizeItems.size(); ++index)
     if (PrizeItem* slot = prizeItems[index].get()) slot->gameObject()->SetActive(false);
 }

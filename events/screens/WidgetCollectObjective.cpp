@@ -4,6 +4,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/system/Format.h"
 #include "ui/framework/popups/UILockHandler.h"
+#include "ui/framework/popups/UIPopupManager.h"
 
 namespace Harrowind::TQV::UI {
 
@@ -30,6 +31,16 @@ void WidgetCollectObjective::OnUnlocked() {
   if (UILockHandler::IsLocked()) return;
   SetIsNextRewardPanel(false);
   UILockHandler::RemoveUnlockCallback(UISystem::BoundCallback(this, "OnUnlocked", {}));
+}
+
+void WidgetCollectObjective::Start() {
+  if (button) button->onClick.AddListener([this] { OnClick(); });
+}
+
+void WidgetCollectObjective::OnClick() {
+  UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
+  if (popups == nullptr || popups->isScheduleRunning) return;
+  popups->ShowPopup(StepsPopup, nullptr, nullptr, false);
 }
 
 }  // namespace Harrowind::TQV::UI

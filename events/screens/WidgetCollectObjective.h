@@ -31,6 +31,13 @@ class WidgetCollectObjective : public IEventUIFrame {
   // Registered with the UI lock while the event waits on it with the flag set.
   void OnUnlocked();
   void OnLocked() {}
+  // Opens the steps popup, unless the popup schedule runs.
+  void OnClick();
+
+  static constexpr const char* StepsPopup = "Harrowind.TQV.CollectObjectiveStepsPopup";
+
+ protected:
+  void Start() override;
 
  private:
   bool _isNextRewardPanel = false;

@@ -2,9 +2,11 @@
 // The main-menu widget of a seasonal habitat event, with its forms. Outside its habitat the
 // widget offers the event (its info popup); inside it, it is the way home, and the menu's own
 // countdown runs with it.
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "events/engine/TQVBaseEvent.h"
 #include "events/screens/WidgetBase.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Image.h"
@@ -15,6 +17,15 @@ namespace Harrowind::TQV::UI {
 
 class WidgetSeasonalEvent : public WidgetBase {
  public:
+  // What the widget asks of the seasonal events, which stand above the widgets; they set it.
+  struct SeasonalEvents {
+    // The seasonal event of the type; null when there is none (or it is of another class).
+    std::function<EventSystem::TQVBaseEvent*(EventSystem::TQVEventType)> find;
+    // Leaves the event's habitat.
+    std::function<void(EventSystem::TQVBaseEvent*)> exitEvent;
+  };
+  static inline SeasonalEvents seasonalEvents;
+
   Engine::Ref<TimerPanel> mainMenuTimer;  // may be absent
   Engine::Ref<Engine::Image> buttonIcon;  // may be absent
   Habitat habitat;                        // its group id names it
@@ -25,6 +36,12 @@ class WidgetSeasonalEvent : public WidgetBase {
   void CloseEventView(std::function<void()> callback = {}) override;
   // The class of the event's info popup.
   virtual std::string infoPopup() const = 0;
+  // Inside its habitat the widget is the way home; elsewhere it opens the info popup.
+  void OnClick() override;
+  bool IsInsideHabitat() const;
+
+ protected:
+  void Start() override;
 };
 
 class WidgetHalloween : public WidgetSeasonalEvent {

@@ -37,6 +37,7 @@ GalleryScreens AllScreens() {
   AddDiagnosticsScreens(screens);
   AddAdvertScreens(screens);
   AddProfileScreens(screens);
+  AddEventPopupScreens(screens);
   // Last: the editor puts the run in level-design mode for good.
   AddEditorScreens(screens);
   return screens;

@@ -71,6 +71,7 @@ void AddLeaderboardScreens(GalleryScreens& screens);
 void AddProfileScreens(GalleryScreens& screens);
 void AddStreakScreens(GalleryScreens& screens);
 void AddLoopScreens(GalleryScreens& screens);
+void AddEventPopupScreens(GalleryScreens& screens);
 
 // Every state of the game, in the order the gallery shows them.
 GalleryScreens AllScreens();

@@ -234,6 +234,9 @@ std::shared_ptr<SpritesContainer> BuildObjectiveSprites() {
   }
   // The Easter egg's stand-in for the rail's objective.
   add("icon_EasterEgg", "event_easter_egg");
+  // The event info popups' prize row: a sticker and the chest of the last step.
+  add("Sticker", "reward_sticker_regular");
+  add("ChestPrize", "sticker_chest_closed");
   return sprites;
 }
 

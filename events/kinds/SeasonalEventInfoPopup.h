@@ -1,0 +1,85 @@
+#pragma once
+// The info popups of the seasonal habitat events: title, description, splash ("{Type}_Info"), time
+// left (none once it has run out), the event's final reward, an info button to the event details
+// and a play button that takes the player into the event's habitat. Each form fetches its own
+// event; without one it logs and closes at once. It fills itself each time it is shown and calls
+// "OnClose" once it has closed. Register adds the four forms' templates.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "events/engine/TQVEventManager.h"
+#include "events/kinds/TQVSeasonalEvent.h"
+#include "events/screens/PrizeBanner.h"
+#include "foundation/assets/SpritesContainer.h"
+#include "foundation/core/PrefabGroup.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/framework/popups/UIBasePopup.h"
+#include "ui/framework/widgets/TimerPanel.h"
+
+namespace Harrowind::TQV {
+
+class SeasonalEventInfoPopup : public UISystem::UIBasePopup {
+ public:
+  static constexpr const char* DetailsPopup = "Harrowind.TQV.EventDetailsPopup";
+
+  Engine::Ref<Engine::Animator> baseAnimator;
+  Engine::Ref<Engine::Button> playButton;
+  Engine::Ref<Engine::Button> infoButton;
+  Engine::Ref<Engine::Text> Title;
+  Engine::Ref<Engine::Text> Desc;
+  Engine::Ref<UI::TimerPanel> timerPanel;
+  Engine::Ref<Engine::Image> eventSplash;
+  std::shared_ptr<const SpritesContainer> splashGroup;
+  Engine::Ref<PrizeBanner> prizeBanner;
+
+  EventSystem::TQVSeasonalEvent* tqvEvent() const { return tqvEvent_.get(); }
+
+  void RemapReferences(const Engine::CloneMap& map) override;
+  void OnShow() override;
+  // The form's own event, handed to InitializePopup(event).
+  virtual void InitializePopup() = 0;
+  void InitializePopup(EventSystem::TQVSeasonalEvent* event);
+  void OnShowDetailInfo();
+  void OnPlayClick();
+  void CloseButtonListner(Engine::Button* button, bool add) override;
+  void CloseAnimation();
+  // Calls "OnClose" with the bundle, then dismisses.
+  void DestroyPanel();
+  std::function<void()> MethodByName(const std::string& name) override;
+
+  static void Register(PrefabGroup& group);
+
+ private:
+  Engine::Ref<EventSystem::TQVSeasonalEvent> tqvEvent_;
+  bool closed_ = false;
+};
+
+template <typename Event>
+class SeasonalInfoForm : public SeasonalEventInfoPopup {
+ public:
+  void InitializePopup() override { SeasonalEventInfoPopup::InitializePopup(EventSystem::TQVEventManager::Get<Event>()); }
+};
+
+class ChristmasInfoPopup : public SeasonalInfoForm<EventSystem::TQVChristmasEvent> {
+ public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ChristmasInfoPopup>(*this); }
+};
+class HalloweenInfoPopup : public SeasonalInfoForm<EventSystem::TQVHalloweenEvent> {
+ public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<HalloweenInfoPopup>(*this); }
+};
+class ZelvadorDudavOrurInfoPopup : public SeasonalInfoForm<EventSystem::TQVDudavOrur> {
+ public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ZelvadorDudavOrurInfoPopup>(*this); }
+};
+class DwimbleLagoonInfoPopup : public SeasonalInfoForm<EventSystem::TQVDwimbleLagoon> {
+ public:
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DwimbleLagoonInfoPopup>(*this); }
+};
+
+}  // namespace Harrowind::TQV
