@@ -321,6 +321,10 @@ void SeasonalEventLevelStartPopup::InitializePopup() {
     if (eventStepText) eventStepText->text = Shared::StepText(event->StepDisplayNum(), event->maxStep());
     const EventSystem::EventList::Data* info = event->Info();
     Shared::SetBannerTitle(*this, info && info->title ? Shared::Localized(*info->title, "") : std::string());
+  } else {
+    // No level to preview: the regular play caption alone, not the three on top of each other.
+    for (size_t i = 0; i < playText.size(); ++i)
+      if (playText[i]) playText[i]->gameObject()->SetActive(i == 0);
   }
   CheckSmallReward();
 }

@@ -142,8 +142,8 @@ Engine::GameObject* TowerFloorObject() {
   bar->rectTransform()->SetPivot({0.5f, 0.0f});
   bar->rectTransform()->SetAnchoredPosition({kBarX, -kBarSize.y / 2.0f});
   floor->progressBar = bar;
-  floor->label = BuildLabel(rect, "Floor", {-60.0f, 0.0f}, {200.0f, 80.0f}, 56);
-  floor->label->color = Engine::Color::white();
+  // A window on each floor, no number: floors scroll past the view's edges.
+  BuildPicture(rect, "Window", "event_badge_tower", {-80.0f, 0.0f}, {80.0f, 80.0f});
   floorObject->SetActive(false);
   return floorObject;
 }

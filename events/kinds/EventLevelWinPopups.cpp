@@ -92,8 +92,9 @@ void TrophyRoomLevelWinPopup::ClosePopup() {
   closed_ = true;
   if (argBundle)
     if (const auto onClose = argBundle->GetListner("OnClose")) onClose(*argBundle);
-  UIBasePopup::ClosePopupClicked();
-  if (ReturnsToMap()) MatchThreeGame::ReturnToMap(MatchThreeGame::ExitGame::Win);
+  const bool toMap = ReturnsToMap();
+  UIBasePopup::ClosePopup();
+  if (toMap) MatchThreeGame::ReturnToMap(MatchThreeGame::ExitGame::Win);
 }
 
 }  // namespace Harrowind::TQV

@@ -18,6 +18,7 @@ GalleryScreens AllScreens() {
   GalleryScreens screens;
   AddMenuScreens(screens);
   AddEventScreens(screens);
+  AddEventStartScreens(screens);
   AddRewardScreens(screens);
   AddLeaderboardScreens(screens);
   AddPurchaseScreens(screens);

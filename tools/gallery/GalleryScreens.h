@@ -51,6 +51,7 @@ class GalleryScreens {
 // Each area's states, in gallery order.
 void AddMenuScreens(GalleryScreens& screens);
 void AddEventScreens(GalleryScreens& screens);
+void AddEventStartScreens(GalleryScreens& screens);
 void AddHabitatScreens(GalleryScreens& screens);
 void AddStickerScreens(GalleryScreens& screens);
 void AddLevelStartScreens(GalleryScreens& screens);
