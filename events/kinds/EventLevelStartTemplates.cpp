@@ -243,7 +243,7 @@ Engine::Text* Counter(Engine::Transform* panel, const std::string& name, const s
   UISystem::Sliced(frame->gameObject(), "popup_item_frame")->raycastTarget = false;
   BuildPicture(frame, "Icon", sprite, {0.0f, 30.0f}, {130.0f, 130.0f});
   Engine::Text* count = BuildLabel(frame, "Count", {0.0f, -75.0f}, {260.0f, 60.0f}, 48);
-  count->color = {0.25f, 0.2f, 0.35f};
+  count->color = Engine::Color::white();
   return count;
 }
 
