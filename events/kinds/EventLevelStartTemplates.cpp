@@ -135,7 +135,7 @@ Engine::GameObject* TowerFloorObject() {
   UISystem::Sliced(floorObject, "popup_item_frame")->color = kTowerStone;
   auto* floor = floorObject->AddComponent<TowerFloor>();
   BuildPicture(rect, "BarBack", "loading_bar_back", {kBarX, 0.0f}, kBarSize);
-  Engine::Image* bar = BuildPicture(rect, "Bar", "loading_bar_fill", {kBarX, -kBarSize.y / 2.0f}, kBarSize);
+  Engine::Image* bar = BuildPicture(rect, "Bar", "event_tower_bar_fill", {kBarX, -kBarSize.y / 2.0f}, kBarSize);
   bar->type = Engine::Image::Type::Filled;
   bar->fillMethod = Engine::Image::FillMethod::Vertical;
   // Bottom-anchored, so that the climber's height is the bar's y plus its filled part.

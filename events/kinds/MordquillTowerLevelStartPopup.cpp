@@ -244,7 +244,9 @@ void MordquillTowerLevelStartPopup::Scroll(Engine::RectTransform* item) {
   Engine::Debug::Log("[Trace] scrollFor" + item->gameObject()->name);
   scrollRect->StopMovement();
   Engine::Vector2 target = ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(scrollRect.get(), item);
-  if (scrollRect->viewport) target.y += scrollRect->viewport->rect().height / 2.0f;
+  // The snap puts the item's centre at the viewport's top edge (the content hangs from it); half
+  // the viewport's height brings it to the middle of the view.
+  if (scrollRect->viewport) target.y -= scrollRect->viewport->rect().height / 2.0f;
   scrollRect->content->SetAnchoredPosition(target);
 }
 
