@@ -14,6 +14,7 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "tuning/helpers/LevelHelper.h"
+#include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/popups/UiSounds.h"
 #include "ui/mainmenu/MainMenuPopup.h"
@@ -401,5 +402,64 @@ void EndGameLoopLevelStartPopup::OnPlayClick() {
 }
 
 void EndGameLoopLevelStartPopup::OnLoadLevelComplete(bool, MatchThree::LevelData& level) { UpdateObjectiveTargets(level); }
+
+// ---- the trophy room's fail popup
+
+void TrophyRoomLevelFailPopup::InitializePopup() {
+  const ArgBundle empty;
+  const ArgBundle& args = argBundle ? *argBundle : empty;
+  const int32_t curr = args.GetInt("currStep", 0);
+  const int32_t max = args.GetInt("maxStep", 0);
+  UpdateStepNum(curr, max);
+  const float delay = args.GetFloat("DelayStart", 0);
+  if (delay > 0.0f) {
+    Invoke([this] {
+      if (baseAnimator) baseAnimator->SetTrigger("Open");
+    }, delay);
+  } else if (baseAnimator) {
+    baseAnimator->SetTrigger("Open");
+  }
+  StartRoutine(CountDown(curr, args.GetInt("nextStep", 0), max));
+}
+
+void TrophyRoomLevelFailPopup::UpdateStepNum(int32_t curr, int32_t max) {
+  if (eventStepText) eventStepText->text = Shared::StepText(curr, max);
+}
+
+Engine::Routine TrophyRoomLevelFailPopup::CountDown(int32_t curr, int32_t end, int32_t max) {
+  co_await Engine::Wait::Seconds(Interval / 2.0f);
+  while (end < curr) {
+    --curr;
+    UpdateStepNum(curr, max);
+    if (eventStepText) {
+      Engine::Transform* text = eventStepText->transform();
+      text->SetLocalScale({1.8f, 1.8f, 1.0f});
+      Tweening::DOScale(text, 1.5f, 0.3f).SetDelay(0.05f).SetEase(Tweening::Ease::OutBack);
+    }
+    co_await Engine::Wait::Seconds(Interval);
+  }
+}
+
+void TrophyRoomLevelFailPopup::CloseButtonListner(Engine::Button* button, bool add) {
+  if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
+}
+
+std::function<void()> TrophyRoomLevelFailPopup::MethodByName(const std::string& name) {
+  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
+  return UIBasePopup::MethodByName(name);
+}
+
+void TrophyRoomLevelFailPopup::CloseAnimation() {
+  if (TryDelayedClose(Const_CloseAnimation, -1.0f, true)) return;
+  CloseThroughAnimator(baseAnimator.get(), [this] { ClosePopup(); });
+}
+
+void TrophyRoomLevelFailPopup::ClosePopup() {
+  if (closed_) return;
+  closed_ = true;
+  if (argBundle)
+    if (const auto onClose = argBundle->GetListner("OnClose")) onClose(*argBundle);
+  UIBasePopup::ClosePopup();
+}
 
 }  // namespace Harrowind::TQV

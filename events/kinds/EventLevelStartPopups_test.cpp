@@ -347,5 +347,32 @@ TEST_F(EventLevelStartPopups, LevelPlaysTrophyRoomPopupCarriesTheEventAndGoesOnW
   token.Dispose();
 }
 
+TEST_F(EventLevelStartPopups, TheTrophyFailPopupCountsDownToTheStepFallenBackTo) {
+  struct Case {
+    int32_t curr, next;
+    std::vector<std::string> shown;  // at 0, 0.5 s and 1.4 s, and later
+  };
+  const std::vector<Case> cases = {{7, 5, {"Step 7/10", "Step 6/10", "Step 5/10", "Step 5/10"}},
+                                   {4, 6, {"Step 4/10", "Step 4/10", "Step 4/10", "Step 4/10"}}};
+  for (const Case& c : cases) {
+    auto args = std::make_shared<ArgBundle>();
+    args->PutInt("maxStep", 10);
+    args->PutInt("currStep", c.curr);
+    args->PutInt("nextStep", c.next);
+    auto* popup = Open<TrophyRoomLevelFailPopup>(args);
+    ASSERT_NE(popup, nullptr);
+    runtime.RunFrames(1);
+    std::vector<std::string> shown{popup->eventStepText->text};
+    for (double at : {0.5, 0.9, 2.0}) {
+      runtime.AdvanceTime(at);
+      runtime.RunFrames(1);
+      shown.push_back(popup->eventStepText->text);
+    }
+    EXPECT_EQ(shown, c.shown) << c.curr;
+    Engine::Object::Destroy(popup->gameObject());
+    runtime.RunFrames(2);
+  }
+}
+
 }  // namespace
 }  // namespace Harrowind::TQV::EventSystem

@@ -267,10 +267,25 @@ Engine::GameObject* BuildWinPopup(const std::string& name, const std::string& ti
   return frame.root;
 }
 
+Engine::GameObject* BuildTrophyRoomFailPopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("TrophyRoomLevelFailPopup", {760.0f, 560.0f});
+  auto* popup = frame.root->AddComponent<TrophyRoomLevelFailPopup>();
+  popup->content = frame.content;
+  popup->closeButton = frame.closeButton;
+  popup->baseAnimator = frame.animator;
+  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  if (frame.title) frame.title->text = EventLevelStart::Localized("id_event_trophyreset", "Trophy Dash");
+  BuildPicture(frame.panel, "Splash", "event_badge_trophy", {0.0f, 90.0f}, {170.0f, 170.0f});
+  popup->eventStepText = BuildLabel(frame.panel, "EventStep", {0.0f, -100.0f}, {440.0f, 70.0f}, 44);
+  popup->eventStepText->color = {0.25f, 0.2f, 0.35f};
+  return frame.root;
+}
+
 }  // namespace
 
 void Register(PrefabGroup& group) {
   using UISystem::PopupTemplates::Add;
+  Add(group, "TrophyRoomLevelFailPopup", BuildTrophyRoomFailPopup);
   Add(group, "MordquillTowerLevelStartPopup", BuildTowerPopup);
   Add(group, "TravelEventLevelStartPopup",
       [] { return BuildClimbPopup<TravelEventLevelStartPopup>("TravelEventLevelStartPopup", "event_badge_travel"); });

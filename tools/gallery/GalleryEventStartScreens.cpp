@@ -121,6 +121,16 @@ void AddEventStartScreens(GalleryScreens& screens) {
                  co_await Open(stage, "ZelvadorDudavOrurLevelStartPopup", seasonal);
                },
                [] { Restore(TQVEventType::DudavOrur); }});
+  screens.Add({"event_trophy_level_fail", "The trophy dash after a lost level: the step counts down from 7 to 5 of 10",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 ArgBundle args;
+                 args.PutInt("maxStep", 10);
+                 args.PutInt("currStep", 7);
+                 args.PutInt("nextStep", 5);
+                 co_await stage.OpenPopup("TrophyRoomLevelFailPopup", args);
+                 co_await stage.Seconds(2.5f);
+               }});
   screens.Add({"event_climb_level_win", "A climb's level-win popup after its last level: the moons and spell books it brought",
                GalleryPlace::Level,
                [](GalleryStage& stage) -> Engine::Routine {
