@@ -20,6 +20,7 @@
 #include "events/screens/StreakTemplates.h"
 #include "events/kinds/CollectObjectiveInfoPopup.h"
 #include "events/kinds/EventPopupTemplates.h"
+#include "events/kinds/EventLevelStartTemplates.h"
 #include "events/screens/TQVEventRewardPanelTemplate.h"
 #include "foundation/assets/SpritesContainer.h"
 #include "foundation/core/SingletonType.h"
@@ -260,6 +261,8 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::LossTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::UI::StreakTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::UI::CollectObjectiveInfoPopup::Register(*popups->popupPrefabGroup);
+  // The event level-start popups (the tower's drawing among them) and the event level-win popups.
+  Harrowind::TQV::EventLevelStartTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTemplates::Register(*popups->popupPrefabGroup);
   PurchaseTemplates::Register(*popups->popupPrefabGroup);
   StoreTemplates::Register(*popups->popupPrefabGroup);

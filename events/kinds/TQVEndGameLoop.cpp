@@ -724,7 +724,7 @@ void TQVEndGameLoop::ShowLevelStartPopup() {
   UISystem::UIPopupManager* popups = Popups();
   if (popups && popups->GetPopupPrefab("EndGameLoopLevelStartPopup")) {
     auto args = std::make_shared<ArgBundle>();
-    args->PutObject("TQVEventObject", static_cast<TQVBaseEvent*>(this));
+    args->PutObject("TQVEventObject", Engine::Ref<TQVBaseEvent>(this));
     popups->ShowPopup(LevelStartPopup, nullptr, args, false);
     return;
   }

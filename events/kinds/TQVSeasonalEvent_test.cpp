@@ -9,7 +9,11 @@
 #include "events/kinds/testing/EventKindsTestSupport.h"
 #include "events/records/EventKeys.h"
 #include "foundation/core/TestLogCapture.h"
+#include "events/kinds/EventLevelStartPopups.h"
+#include "events/kinds/EventLevelStartTemplates.h"
 #include "habitats/manager/HabitatManager.h"
+#include "platform/engine/SceneManager.h"
+#include "ui/mainmenu/EventHabitatPlay.h"
 #include "platform/engine/GameObject.h"
 
 namespace Harrowind::TQV::EventSystem {
@@ -122,6 +126,26 @@ class SeasonalEvent : public Testing::EventKindsTest {
   UI::IEventUIFrame* frame = nullptr;
   HabitatSaves* habitatSaves = nullptr;
 };
+
+TEST_F(SeasonalEvent, PlayInsideTheHabitatOpensItsFormsLevelStartAndATapStartsTheLevel) {
+  Enter();
+  EventLevelStartTemplates::Register(*manager->popupPrefabGroup);
+  int loads = 0;
+  Engine::SceneManager::Register("MatchThree", [&](Engine::Scene&) { ++loads; });
+  Engine::SceneManager::Register("Loading", [](Engine::Scene&) {});
+  hub->playerData->SetLives(5);
+  ASSERT_TRUE(EventHabitatPlay::Play("DudavOrur"));
+  ASSERT_EQ(Opened("Harrowind.TQV.ZelvadorDudavOrurLevelStartPopup"), 1u);
+  // The recorded opening, shown for real.
+  ZelvadorDudavOrurLevelStartPopup* popup = Open<ZelvadorDudavOrurLevelStartPopup>(dudav->popups.back().args);
+  ASSERT_NE(popup, nullptr);
+  runtime.RunFrames(2);
+  EXPECT_EQ(popup->tqvEvent.get(), dudav);
+  EXPECT_EQ(popup->currentLevelData, dudav->CurrLevelData);
+  TapOn(popup->playButton.get());
+  runtime.RunUntil([&] { return loads > 0; }, 600);
+  EXPECT_EQ(loads, 1);
+}
 
 TEST_F(SeasonalEvent, SmallWinStepsPayTheirRowOnTheNextUpdateInside) {
   Enter();

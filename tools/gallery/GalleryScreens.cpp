@@ -19,6 +19,7 @@ GalleryScreens AllScreens() {
   AddMenuScreens(screens);
   AddEventScreens(screens);
   AddQuestScreens(screens);
+  AddEventStartScreens(screens);
   AddRewardScreens(screens);
   AddLeaderboardScreens(screens);
   AddPurchaseScreens(screens);

@@ -52,6 +52,7 @@ class GalleryScreens {
 void AddMenuScreens(GalleryScreens& screens);
 void AddEventScreens(GalleryScreens& screens);
 void AddQuestScreens(GalleryScreens& screens);
+void AddEventStartScreens(GalleryScreens& screens);
 void AddHabitatScreens(GalleryScreens& screens);
 void AddStickerScreens(GalleryScreens& screens);
 void AddLevelStartScreens(GalleryScreens& screens);

@@ -149,9 +149,9 @@ void LevelStartPopup::InitializePopup() {
   CheckPreLevelBoosterAd();
 }
 
-void LevelStartPopup::StartLevelLoad() {
+void LevelStartPopup::StartLevelLoad(bool byLevelName) {
   if (!currentLevelData) return;
-  const std::string file = SelectedLevelIndex() >= FileNameLevelIndex
+  const std::string file = !byLevelName && SelectedLevelIndex() >= FileNameLevelIndex
                                ? currentLevelData->lvFileName.value_or(currentLevelData->lvName)
                                : currentLevelData->lvName;
   // Level files live in their category's folder.
@@ -160,13 +160,13 @@ void LevelStartPopup::StartLevelLoad() {
       category < LevelList::CategoryList.size() ? std::string(LevelList::CategoryList[category]) + "/" + file : file;
   level_ = std::make_shared<MatchThree::LevelData>();
   const Engine::Ref<LevelStartPopup> self(this);
-  level_->LoadLevelAsync(name, [self, name](bool ok, MatchThree::LevelData& level) {
+  level_->LoadLevelAsync(name, [self, name, byLevelName](bool ok, MatchThree::LevelData& level) {
     if (!self) return;
     self->OnLoadLevelComplete(ok, level);
     // Retry loads the same file again; a file that stays unreadable leaves the way back to the map.
     Debugger::ErrorHandler::VerifyError([ok] { return !ok; }, name,
-                                        [self] {
-                                          if (self) self->StartLevelLoad();
+                                        [self, byLevelName] {
+                                          if (self) self->StartLevelLoad(byLevelName);
                                         },
                                         Debugger::ErrorHandler::Response::ReturnToMainMenu);
   });

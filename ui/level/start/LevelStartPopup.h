@@ -114,9 +114,11 @@ class LevelStartPopup : public UISystem::UIBasePopup, public IBoosterButtonTimer
   void DestroyPanel();
   std::function<void()> MethodByName(const std::string& name) override;
 
- private:
-  void StartLevelLoad();
+ protected:
+  // Loads currentLevelData's file for the preview; event levels always go by their level name.
+  void StartLevelLoad(bool byLevelName = false);
 
+ private:
   Engine::Ref<Engine::GameObject> currlevelBanner_;
   std::shared_ptr<MatchThree::LevelData> level_;
 };

@@ -151,10 +151,15 @@ PreboosterAd* BuildOffer(Engine::Transform* parent) {
 }  // namespace
 
 Engine::GameObject* BuildLevelStartPopup() {
-  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("LevelStartPopup", L::kPanelSize);
+  return BuildLevelStartPopupWith("LevelStartPopup", [](Engine::GameObject& root) { return root.AddComponent<LevelStartPopup>(); });
+}
+
+Engine::GameObject* BuildLevelStartPopupWith(const std::string& name,
+                                             const std::function<LevelStartPopup*(Engine::GameObject&)>& addPopup) {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame(name, L::kPanelSize);
   frame.banner->SetActive(false);  // the difficulty banners stand in its place
   static_cast<Engine::RectTransform*>(frame.closeButton->transform())->SetAnchoredPosition(L::kCloseOffset);
-  auto* popup = frame.root->AddComponent<LevelStartPopup>();
+  LevelStartPopup* popup = addPopup(*frame.root);
   popup->content = frame.content;
   popup->closeButton = frame.closeButton;
   popup->baseAnimator = frame.animator;

@@ -3,6 +3,7 @@
 // them adds them to the popup manager's template group:
 //   LevelStartTemplates::Register(*manager->popupPrefabGroup);
 // BuildBoosterButton makes one booster slot, for the try-again popup as well.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,11 +14,16 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector2.h"
 #include "ui/level/start/BoosterButton.h"
+#include "ui/level/start/LevelStartPopup.h"
 #include "ui/level/start/TargetObjectCard.h"
 
 namespace Harrowind::TQV::LevelStartTemplates {
 
 Engine::GameObject* BuildLevelStartPopup();
+// The same layout under another name, with the popup component that addPopup puts on its root
+// (the event level-start popups build on it).
+Engine::GameObject* BuildLevelStartPopupWith(const std::string& name,
+                                             const std::function<LevelStartPopup*(Engine::GameObject&)>& addPopup);
 Engine::GameObject* BuildPurchaseBoosterPopup();
 Engine::GameObject* BuildGetMoreBooster();
 Engine::GameObject* BuildGoalsToasty();
