@@ -74,6 +74,9 @@
 #include "events/kinds/TQVEndGameLoop.h"
 #include "events/kinds/TQVHabitatReceiver.h"
 #include "events/screens/EndGameLoopTemplates.h"
+#include "events/kinds/TQVWeekendSaleEvent.h"
+#include "events/kinds/StartupEventChecks.h"
+#include "events/screens/SpellBookTemplates.h"
 
 namespace Dwimbles {
 
@@ -179,6 +182,9 @@ void BuildEventSystem() {
   // The end-game loop marks in its record whether the player is in its habitat.
   object->AddComponent<TQVHabitatReceiver>();
   handler->Loaders.push_back(object->AddComponent<TQVEndGameLoop>());
+  handler->Loaders.push_back(object->AddComponent<TQVWeekendSaleEvent>());
+  // The start-up schedule's live-event steps.
+  StartupEventChecks::Install();
   Engine::Object::DontDestroyOnLoad(object);
 }
 
@@ -288,6 +294,8 @@ void BuildAppMainScene(Engine::Scene&) {
   TestScreenTemplates::Register(*popups->popupPrefabGroup);
   // The event ending popups and the end-game loop's screens.
   Harrowind::TQV::EndGameLoopTemplates::Register(*popups->popupPrefabGroup);
+  // The weekly spell-book leaderboard's popup.
+  Harrowind::TQV::UI::SpellBookTemplates::Register(*popups->popupPrefabGroup);
   manager->EnbaleStory = true;
   if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())
     popups->errorPopups.push_back("GenericConfirmPopup");

@@ -4,7 +4,9 @@
 // are done, by mouse and by touch.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/WorldMapScene.h"
@@ -13,6 +15,8 @@
 #include "app/testing/WindowTaps.h"
 #include "events/screens/EventProgressBar.h"
 #include "events/screens/FxCanvasHolder.h"
+#include "events/screens/SpellBookEventPopup.h"
+#include "events/screens/SpellBookTemplates.h"
 #include "events/screens/WidgetCollectObjective.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "session/hub/GameManager.h"
@@ -140,6 +144,67 @@ TEST_F(EventWidgetPictures, TheRailsWidgetShowsItsStepIconBarAndNextReward) {
   const Engine::Color32 filled = At({bar.x + bar.width * 0.3f, bar.y + bar.height * 0.75f});
   const Engine::Color32 empty = At({bar.x + bar.width * 0.8f, bar.y + bar.height * 0.75f});
   EXPECT_GT(filled.g, empty.g + 40);
+}
+
+TEST_F(EventWidgetPictures, TheWeekendSaleCountsDownOnItsWidgetAndTheShopCarriesTheSaleBadge) {
+  ASSERT_TRUE(canvas.ok());
+  MainMenuPopup* menu = EnteredMenu();
+  ASSERT_NE(menu, nullptr);
+  WidgetManager* widgets = WidgetManager::Instance();
+  ASSERT_NE(widgets, nullptr);
+  Harrowind::TQV::UI::IEventUIFrame* sale = widgets->Get(TQVEventType::WeekendSale);
+  ASSERT_NE(sale, nullptr);
+  // As the weekend event fills it, with the menu's badge of a running sale.
+  sale->ToggleFrame(true);
+  sale->StartTimer(86400 + 7 * 3600, false);
+  menu->saleTag->SetActive(true);
+  widgets->Refresh();
+  runtime.RunFrames(3);
+  auto* time = sale->transform()->Find("Timer")->Find("Banner")->Find("Time")->GetComponent<Engine::Text>();
+  EXPECT_EQ(time->text, "1d 7h");
+  runtime.AdvanceTime(1.0);
+  EXPECT_EQ(time->text, "1d 6h") << "counting down";
+  KeepShot("menu_weekend_sale_widget.png");
+
+  const auto pink = [](Engine::Color32 c) { return c.r > 150 && c.g + 60 < c.r && c.b > 60; };
+  const Engine::Rect badge = ScreenRectOf(sale->transform()->Find("Badge"));
+  EXPECT_TRUE(pink(At({badge.x + badge.width * 0.2f, badge.center().y}))) << "the sale badge's face";
+  const Engine::Rect tag = ScreenRectOf(menu->saleTag->transform());
+  EXPECT_TRUE(pink(At({tag.x + tag.width * 0.2f, tag.center().y}))) << "the shop's sale badge";
+  // The shop's badge sits in the shop button's corner.
+  const Engine::Rect shop = ScreenRectOf(menu->shopButton.get());
+  EXPECT_GT(tag.center().x, shop.center().x);
+  EXPECT_GT(tag.center().y, shop.center().y);
+}
+
+TEST_F(EventWidgetPictures, TheSpellBookPopupShowsItsTimerAndGrandPrize) {
+  ASSERT_TRUE(canvas.ok());
+  ASSERT_NE(EnteredMenu(), nullptr);
+  Harrowind::TQV::UI::SpellBookTemplates::Register(*popups->popupPrefabGroup);
+  auto args = std::make_shared<ArgBundle>();
+  args->PutObject("NextReset", System::DateTime::UtcNow().AddDays(3.0).AddHours(4.5));
+  args->PutInt("CurrentVersion", 2);
+  SpellBookEventPopup* popup = nullptr;
+  popups->ShowPopup<SpellBookEventPopup>([&popup](SpellBookEventPopup* shown) { popup = shown; }, args, false);
+  runtime.RunFrames(2);
+  runtime.AdvanceTime(1.0);
+  ASSERT_NE(popup, nullptr);
+  KeepShot("spellbook_event_popup.png");
+  EXPECT_EQ(popup->timerText->text, "3d 4h");
+  EXPECT_EQ(popup->buttonText->text, "OK") << "no play listener, no profile name";
+  // The spell book's purple cover left of its pages, white time on the timer's banner, and the
+  // prize's picture in its card.
+  const Engine::Rect splash = ScreenRectOf(popup->transform()->Find("Content")->Find("Panel")->Find("Splash"));
+  const Engine::Color32 cover = At({splash.x + splash.width * 0.1f, splash.center().y});
+  EXPECT_GT(cover.b, cover.g + 40) << int(cover.r) << "," << int(cover.g) << "," << int(cover.b);
+  const Engine::Rect timer = ScreenRectOf(popup->timerText.get());
+  int ink = 0;
+  for (float x = timer.x; x < timer.x + timer.width; x += 2.0f) ink += At({x, timer.center().y}).r > 200 ? 1 : 0;
+  EXPECT_GT(ink, 5) << "the time is written";
+  const Engine::Color32 prize = At(CentreOf(popup->grandPrize->imgBundle.get()));
+  const Engine::Color32 card = At({ScreenRectOf(popup->grandPrize.get()).x + 12.0f, CentreOf(popup->grandPrize.get()).y});
+  EXPECT_GT(std::abs(prize.r - card.r) + std::abs(prize.g - card.g) + std::abs(prize.b - card.b), 60)
+      << "the prize is drawn on its card";
 }
 
 class BlockedUntilTheStartUpPopups : public EventWidgetPictures, public ::testing::WithParamInterface<bool> {};

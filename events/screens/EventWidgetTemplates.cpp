@@ -12,6 +12,7 @@
 #include "events/screens/WidgetKeyCollect.h"
 #include "events/screens/WidgetSeasonalEvent.h"
 #include "events/screens/WidgetStreaks.h"
+#include "events/screens/WidgetWeekendSale.h"
 #include "foundation/actions/ActionNode.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
@@ -256,6 +257,7 @@ IEventUIFrame* BuildKindFrame(Engine::Transform* column, const std::string& name
     case TQVEventType::Christmas: return BuildFrame<WidgetChristmas>(column, name, kind.badge);
     case TQVEventType::DudavOrur: return BuildFrame<WidgetDudavOrur>(column, name, kind.badge);
     case TQVEventType::DwimbleLagoon: return BuildFrame<WidgetDwimbleLagoon>(column, name, kind.badge);
+    case TQVEventType::WeekendSale: return BuildFrame<WidgetWeekendSale>(column, name, kind.badge);
     default: return BuildFrame<IEventUIFrame>(column, name, kind.badge);
   }
 }

@@ -36,6 +36,7 @@ GalleryScreens AllScreens() {
   AddDiagnosticsScreens(screens);
   AddAdvertScreens(screens);
   AddProfileScreens(screens);
+  AddWeekendScreens(screens);
   // Last: the editor puts the run in level-design mode for good.
   AddEditorScreens(screens);
   return screens;

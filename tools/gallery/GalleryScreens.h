@@ -70,6 +70,7 @@ void AddLeaderboardScreens(GalleryScreens& screens);
 void AddProfileScreens(GalleryScreens& screens);
 void AddStreakScreens(GalleryScreens& screens);
 void AddLoopScreens(GalleryScreens& screens);
+void AddWeekendScreens(GalleryScreens& screens);
 
 // Every state of the game, in the order the gallery shows them.
 GalleryScreens AllScreens();
