@@ -13,6 +13,8 @@
 #include "app/testing/LevelWindowRig.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
+#include "events/engine/testing/EventTestSupport.h"
+#include "events/kinds/StartupEventChecks.h"
 #include "events/screens/EventProgressBar.h"
 #include "events/screens/FxCanvasHolder.h"
 #include "events/screens/SpellBookEventPopup.h"
@@ -23,7 +25,9 @@
 #include "events/screens/WidgetManager.h"
 #include "store/StoreManager.h"
 #include "ui/level/start/LevelStartPopup.h"
+#include "ui/framework/popups/PopupTestSupport.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "ui/mainmenu/schedule/StartupPopupController.h"
 
 namespace Dwimbles {
 namespace {
@@ -234,6 +238,68 @@ TEST_P(BlockedUntilTheStartUpPopups, PlayOpensNothingBeforeTheScheduleCompletesT
   ASSERT_TRUE(runtime.RunUntil(
       [this] { return dynamic_cast<Harrowind::TQV::LevelStartPopup*>(popups->getTopMostPopup(false)) != nullptr; }, 600));
 }
+
+// A first arrival with a new collect-objective rail: the schedule shows the rail's info popup (a
+// stand-in of its template), and closing it by mouse or touch lets the schedule reach the menu.
+class ArrivalWithAnInfoPopup : public EventWidgetPictures, public ::testing::WithParamInterface<bool> {
+ protected:
+  ArrivalWithAnInfoPopup() {
+    using namespace Harrowind::TQV::EventSystem;
+    UISystem::PopupTemplates::Add(*popups->popupPrefabGroup, "CollectObjectiveInfoPopup", [] {
+      return UISystem::Testing::BuildCountingPopup<UISystem::Testing::CountingPopup>("CollectObjectiveInfoPopup");
+    });
+    Testing::PutSchedule(R"([{"Id": 5, "type": "CollectObjective", "actived": true, "rev": 1,
+        "dateStart": "2024-06-01T00:00:00Z", "dateEnd": "2030-01-01T00:00:00Z", "loop": true, "period": "excluded",
+        "t_limits": "days", "timeLimits": 1400, "t_period": "days", "timePeriod": 1500}])");
+    system = Engine::GameObject::Create("TQVEventSystem");
+    Engine::Object::DontDestroyOnLoad(system);
+    auto* handler = system->AddComponent<TQVEventHandler>();
+    auto* events = system->AddComponent<TQVEventManager>();
+    events->eventHandler = handler;
+    auto* rail = system->AddComponent<Testing::TestTimeEvent>();
+    rail->eventType = TQVEventType::CollectObjective;
+    handler->Loaders.push_back(rail);
+    events->Initialize();
+    TQVEventManager::ApplyLoadData();
+    StartupEventChecks::Install();
+  }
+  ~ArrivalWithAnInfoPopup() override {
+    auto& hooks = Harrowind::TQV::StartupPopupController::Hooks();
+    hooks.checkEndGameLoopWins = hooks.checkEventRewardAnimations = hooks.checkFirstArrivalEventInfo = hooks.newLevelUnlocked = nullptr;
+    hooks.openLinkedEvent = nullptr;
+    Engine::Object::DestroyImmediate(system);
+    Harrowind::TQV::EventSystem::TQVEventManager::IsLoaded = false;
+  }
+  Engine::GameObject* system = nullptr;
+};
+
+TEST_P(ArrivalWithAnInfoPopup, TheRunningEventsInfoPopupShowsAndItsCloseLetsTheScheduleReachTheMenu) {
+  ASSERT_TRUE(canvas.ok());
+  ASSERT_TRUE(Harrowind::TQV::EventSystem::TQVEventManager::IsValid(TQVEventType::CollectObjective));
+  const bool byTouch = GetParam();
+  Engine::SceneManager::LoadScene(WorldMapSceneName);
+  UISystem::Testing::CountingPopup* info = nullptr;
+  ASSERT_TRUE(runtime.RunUntil([&] {
+    info = dynamic_cast<UISystem::Testing::CountingPopup*>(popups->getTopMostPopup(false));
+    return info != nullptr;
+  }, 1800));
+  runtime.AdvanceTime(1.0);
+  KeepShot(byTouch ? "arrival_info_popup_touch.png" : "arrival_info_popup.png");
+  MainMenuPopup* menu = MainMenuPopup::Instance();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(menu->IsInitialized) << "the schedule waits on the popup";
+  EXPECT_TRUE(info->argBundle && info->argBundle->GetObject("TQVEventObject").Is<Engine::Ref<Harrowind::TQV::EventSystem::TQVBaseEvent>>());
+  // The popup's panel is drawn over the menu, its close button on it.
+  const Engine::Color32 panel = At(CentreOf(info->content->transform()));
+  EXPECT_GT(int(panel.r) + panel.g + panel.b, 450) << "the light panel";
+  const Engine::Vector2 close = CentreOf(info->closeButton.get());
+  byTouch ? Touch(close) : Click(close);
+  ASSERT_TRUE(runtime.RunUntil([menu] { return menu->IsInitialized; }, 1800));
+  EXPECT_EQ(popups->getTopMostPopup(false), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(MouseAndTouch, ArrivalWithAnInfoPopup, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Touch" : "Mouse"; });
 
 INSTANTIATE_TEST_SUITE_P(MouseAndTouch, BlockedUntilTheStartUpPopups, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Touch" : "Mouse"; });

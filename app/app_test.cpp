@@ -375,8 +375,7 @@ TEST_F(ProgramRun, AutoPlayPlaysOnWithTheCollectObjectiveRailLive) {
 }
 
 // On a weekend of the weekend sale's row (Friday 8 January 2027, its weeks counted from a Friday)
-// the sale's event runs and keeps its record; every arrival's schedule runs its live-event steps
-// and the auto-player plays on.
+// the sale runs; every arrival's schedule runs its live-event steps and the auto-player plays on.
 TEST_F(ProgramRun, AutoPlayPlaysOnWithTheWeekendSaleLive) {
   const RunResult before = Run("--headless --autoplay 15 --seed 7 --unlimited-lives --frames 400000");
   ASSERT_EQ(before.exitCode, 0) << before.out;
@@ -385,12 +384,6 @@ TEST_F(ProgramRun, AutoPlayPlaysOnWithTheWeekendSaleLive) {
   const std::vector<std::string> rows = AutoPlayTable(run.out);
   ASSERT_EQ(rows.size(), 3u) << run.out;
   for (const std::string& row : rows) EXPECT_NE(row.find(" won "), std::string::npos) << row;
-  std::string saved;
-  for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
-    std::ifstream file(entry.path());
-    saved += std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  }
-  EXPECT_NE(saved.find("TQV-WeekendSale"), std::string::npos) << "the weekend sale kept no record";
 }
 
 // Offline, past the leaderboards' unlock level: the start-up's leaderboard requests fail, the

@@ -66,8 +66,14 @@ bool IsOpen(const TQVBaseEvent* event) {
   return timed != nullptr && timed->IsOpenEvent();
 }
 
-// Valid by type and open.
-bool IsLive(TQVEventType type) { return TQVEventManager::IsValid(type) && IsOpen(TQVEventManager::Get(type)); }
+// Valid by type and open; a type the schedule names without a registered event is passed over.
+bool IsLive(TQVEventType type) {
+  if (TQVEventManager::Get(type) == nullptr) {
+    Engine::Debug::Log("[Trace] Startup - no event registered for " + TQVBaseEvent::TypeName(type));
+    return false;
+  }
+  return TQVEventManager::IsValid(type) && IsOpen(TQVEventManager::Get(type));
+}
 
 int32_t SelectedLevelIndex() {
   const GameData* hub = GameData::Instance();

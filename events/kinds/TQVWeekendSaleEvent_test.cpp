@@ -11,6 +11,7 @@
 #include "events/screens/WidgetWeekendSale.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "tuning/store/TuningResources.h"
 #include "tuning/tables/SalesCalendar.h"
 #include "tuning/tables/StoreTableRegistration.h"
 #include "ui/mainmenu/MainMenuPopup.h"
@@ -148,6 +149,20 @@ TEST_F(WeekendSale, WithoutTheSaleTheEventCountsAsCompleted) {
   EXPECT_TRUE(sale->HasPurchasedAllItems());
   PutTables({{"SaleEvents", R"({"Sales": {"WeekendSale": {"Items": []}}})"}});
   EXPECT_TRUE(sale->IsCompleted());
+}
+
+// The built-in row opens every Friday for three days; the auto-player's weekend run starts on one.
+TEST(WeekendSaleSchedule, TheBuiltInRowOpensOnFridaysForThreeDays) {
+  const auto schedule = EventList::Create(*TuningResources::LoadText("Tuning/json/EventList_Prod"));
+  constexpr int64_t kFriday = kPeriodStart + 7 * 86400;  // 2027-01-08 00:00 UTC
+  struct Case {
+    int64_t hours;  // after Friday 00:00
+    bool live;
+  };
+  for (const Case c : {Case{10, true}, Case{71, true}, Case{82, false}, Case{154, false}, Case{168, true}}) {
+    Testing::EventClock clock{kFriday + c.hours * 3600};
+    EXPECT_EQ(schedule->FindLiveEvent(TQVEventType::WeekendSale) != nullptr, c.live) << c.hours;
+  }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
-#include "tuning/localization/GetLocalizeText.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
@@ -55,13 +54,17 @@ Engine::GameObject* BuildSpellBookEventPopup() {
   popup->closeButton = frame.closeButton;
   popup->baseAnimator = frame.animator;
   popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
-  if (frame.title) frame.title->gameObject()->AddComponent<GetLocalizeText>("id_event_spellbook");
+  if (frame.title) frame.title->text = Localized("id_event_spellbook", "Spell Book League");
   Engine::RectTransform* panel = frame.panel;
 
   UISystem::BuildPicture(panel, "Splash", "hud_spellbook", kSplashOffset, kSplashSize);
-  Engine::Text* desc = UISystem::BuildLabel(panel, "Description", kDescOffset, kDescSize, kDescFontSize);
+  Engine::Text* desc = UISystem::BuildLabel(panel, "Description", kDescOffset, kDescSize, kDescFontSize,
+                                            Localized("id_event_spellbook_desc", "Collect spell books in your levels to climb this week's leaderboard!"));
   desc->color = kInk;
-  desc->gameObject()->AddComponent<GetLocalizeText>("id_event_spellbook_desc");
+  // Long languages shrink the text rather than cut it.
+  desc->resizeTextForBestFit = true;
+  desc->resizeTextMinSize = 24;
+  desc->resizeTextMaxSize = kDescFontSize;
 
   Engine::RectTransform* timer = UISystem::BuildBox(panel, "Timer", kTimerOffset, kTimerSize);
   UISystem::Sliced(timer->gameObject(), "levelstart_timer")->raycastTarget = false;

@@ -181,7 +181,7 @@ MainMenuPopup* Build(Engine::Transform* canvas) {
   BuildTabs(*menu, rootRect);
   BuildTabBar(*menu, rootRect);
   // The sale badge in the shop button's corner; shown while the weekend sale runs.
-  Engine::Image* sale = UISystem::BuildPicture(menu->shopButton->transform(), "SaleTag", "event_badge_sale", {66.0f, 50.0f}, {84.0f, 84.0f});
+  Engine::Image* sale = UISystem::BuildPicture(menu->shopButton->transform(), "SaleTag", "event_badge_sale", {58.0f, 50.0f}, {80.0f, 80.0f});
   sale->raycastTarget = false;
   sale->gameObject()->SetActive(false);
   menu->saleTag = sale->gameObject();
