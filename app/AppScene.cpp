@@ -78,6 +78,9 @@
 #include "events/screens/EndGameLoopTemplates.h"
 #include "events/kinds/TQVDailyQuestEvent.h"
 #include "events/screens/DailyQuestTemplates.h"
+#include "events/kinds/TQVWeekendSaleEvent.h"
+#include "events/kinds/StartupEventChecks.h"
+#include "events/screens/SpellBookTemplates.h"
 
 namespace Dwimbles {
 
@@ -186,6 +189,9 @@ void BuildEventSystem() {
   auto* quests = object->AddComponent<TQVDailyQuestEvent>();
   quests->questSprites = Harrowind::TQV::UI::DailyQuestTemplates::QuestSprites();
   handler->Loaders.push_back(quests);
+  handler->Loaders.push_back(object->AddComponent<TQVWeekendSaleEvent>());
+  // The start-up schedule's live-event steps.
+  StartupEventChecks::Install();
   Engine::Object::DontDestroyOnLoad(object);
 }
 
@@ -300,6 +306,8 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::EndGameLoopTemplates::Register(*popups->popupPrefabGroup);
   // The live events' info and steps popups, the travel map and the tower's completion.
   Harrowind::TQV::EventPopupTemplates::Register(*popups->popupPrefabGroup);
+  // The weekly spell-book leaderboard's popup.
+  Harrowind::TQV::UI::SpellBookTemplates::Register(*popups->popupPrefabGroup);
   manager->EnbaleStory = true;
   if (std::find(popups->errorPopups.begin(), popups->errorPopups.end(), "GenericConfirmPopup") == popups->errorPopups.end())
     popups->errorPopups.push_back("GenericConfirmPopup");

@@ -405,6 +405,18 @@ TEST_F(ProgramRun, AutoPlayPlaysOnWithTheDailyQuestsLive) {
   EXPECT_TRUE(wins) << "the wins were not counted";
 }
 
+// On a weekend of the weekend sale's row (Friday 8 January 2027, its weeks counted from a Friday)
+// the sale runs; every arrival's schedule runs its live-event steps and the auto-player plays on.
+TEST_F(ProgramRun, AutoPlayPlaysOnWithTheWeekendSaleLive) {
+  const RunResult before = Run("--headless --autoplay 15 --seed 7 --unlimited-lives --frames 400000");
+  ASSERT_EQ(before.exitCode, 0) << before.out;
+  const RunResult run = Run("--headless --autoplay 3 --seed 7 --clock 2027-01-08T10:00:00Z --frames 400000");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const std::vector<std::string> rows = AutoPlayTable(run.out);
+  ASSERT_EQ(rows.size(), 3u) << run.out;
+  for (const std::string& row : rows) EXPECT_NE(row.find(" won "), std::string::npos) << row;
+}
+
 // Offline, past the leaderboards' unlock level: the start-up's leaderboard requests fail, the
 // events step and the schedule still complete, and the next level is played.
 TEST_F(ProgramRun, AnOfflineStartUpPastTheLeaderboardsLevelCompletesAndPlaysOn) {

@@ -11,6 +11,7 @@
 #include "platform/rx/MessageBroker.h"
 #include "session/account/UserInventoryReloaded.h"
 #include "social/leaderboards/LeaderboardManager.h"
+#include "ui/mainmenu/profile/PlayerProfilePopup.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
 #include "social/legacy/SystemShell.h"
 #include "social/legacy/UrlConnection.h"
@@ -60,6 +61,12 @@ void Install(StartupServices& services) {
     LeaderboardManager::RequestLeaderBoardInfo_Spellbook([done](const LeaderboardManager::LeaderboardResult&) {
       if (done) done();
     });
+  };
+  Harrowind::TQV::PlayerProfilePopup::newestSpellBookBoard = []() -> std::optional<Harrowind::TQV::PlayerProfilePopup::SpellBookBoard> {
+    const LeaderboardManager* manager = LeaderboardManager::Instance();
+    const auto board = manager ? manager->GetLeaderboardInGroup(LeaderboardManager::SpellbookGroup, -1) : nullptr;
+    if (!board) return std::nullopt;
+    return Harrowind::TQV::PlayerProfilePopup::SpellBookBoard{board->version, board->nextReset};
   };
   Harrowind::TQV::StartupPopupController::Hooks().checkSpellBookLeaderboardWinRewards = [](int32_t version, int32_t priority) {
     if (LeaderboardManager* manager = Leaderboards()) manager->CheckSpellBookWinRewards(version, priority);

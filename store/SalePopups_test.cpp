@@ -155,12 +155,10 @@ TEST_F(SalePopups, TheWeekendSaleComparesWithTheRunningSaleOrCarriesTheListedDol
   Price("dwimbles.coins.500", "1,99 €", 1.99, "EUR");
   Price("dwimbles.removeads", "1,99 €", 1.99, "EUR");
   Price("dwimbles.coins.1200", "3,49 €", 3.49, "EUR", 2.99);
-  auto* popup = Show<WeekendSalePopup>("WeekendSalePopup", nullptr, [](WeekendSalePopup* shown) {
-    Engine::GameObject* second = Engine::Object::Instantiate(PurchaseTemplates::BundleRegularViewTemplate, shown->transform());
-    shown->bundleViews.emplace_back(second->GetComponent<BundleRegularView>());
-  });
+  auto* popup = Show<WeekendSalePopup>("WeekendSalePopup");
   ASSERT_NE(popup, nullptr);
-  ASSERT_EQ(popup->bundleViews.size(), 2u);
+  ASSERT_EQ(popup->bundleViews.size(), 3u) << "one view per offer of the weekend";
+  EXPECT_FALSE(popup->bundleViews[2]->gameObject()->activeSelf()) << "a view without an offer stays hidden";
   const BundleRegularView& compared = *popup->bundleViews[0];
   EXPECT_EQ(compared.ItemId, "dwimbles.coins.500");
   EXPECT_EQ(compared.PriceText->text, "1,99 €");
@@ -176,10 +174,7 @@ TEST_F(SalePopups, TheWeekendSaleComparesWithTheRunningSaleOrCarriesTheListedDol
   // A price of exactly 0.1, or no dollar price, gives no computed previous price.
   for (const double usd : {2.99, 0.0}) {
     Price("dwimbles.coins.1200", "0,10 €", usd > 0 ? 0.1 : 3.49, "EUR", usd);
-    popup = Show<WeekendSalePopup>("WeekendSalePopup", nullptr, [](WeekendSalePopup* shown) {
-      Engine::GameObject* second = Engine::Object::Instantiate(PurchaseTemplates::BundleRegularViewTemplate, shown->transform());
-      shown->bundleViews.emplace_back(second->GetComponent<BundleRegularView>());
-    });
+    popup = Show<WeekendSalePopup>("WeekendSalePopup");
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Struck(popup->bundleViews[1]->priceStrikeThrough), std::nullopt) << usd;
     popup->CloseAnimation();

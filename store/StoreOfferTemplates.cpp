@@ -295,12 +295,34 @@ std::pair<BundleRegularView*, Harrowind::TQV::UI::TimerPanel*> FillSaleFrame(con
 
 }  // namespace
 
+// The weekend sale's three offers stacked, each card at a smaller scale, the countdown below.
+constexpr Vector2 kWeekendPopupSize{1020.0f, 1600.0f};
+constexpr float kWeekendViewScale = 0.64f;
+constexpr float kWeekendViewTop = 430.0f;
+constexpr float kWeekendViewStep = 380.0f;
+constexpr int kWeekendOffers = 3;
+
 Engine::GameObject* BuildWeekendSalePopup() {
-  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("WeekendSalePopup", kSalePopupSize);
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("WeekendSalePopup", kWeekendPopupSize);
   auto* popup = frame.root->AddComponent<Harrowind::TQV::WeekendSalePopup>();
-  const auto [view, countdown] = FillSaleFrame(frame, popup, "id_weekend_sale_title", "Weekend Sale", "event_badge_sale");
-  popup->bundleViews.emplace_back(view);
-  popup->timerPanel = countdown;
+  popup->content = frame.content;
+  popup->closeButton = frame.closeButton;
+  popup->baseAnimator = frame.animator;
+  popup->BackButtonType = UISystem::EBackButtonType::CloseOk;
+  MenuTexts::Bind(frame.root, frame.title, "id_weekend_sale_title", "Weekend Sale");
+  BuildPicture(frame.panel, "SalePicture", "event_badge_sale", {-kWeekendPopupSize.x / 2 + 110.0f, kWeekendPopupSize.y / 2 - 110.0f},
+               {140.0f, 140.0f});
+  for (int i = 0; i < kWeekendOffers; ++i) {
+    Engine::GameObject* view = Engine::Object::Instantiate(PurchaseTemplates::BundleRegularViewTemplate, frame.panel);
+    auto* rect = view->GetComponent<Engine::RectTransform>();
+    rect->SetAnchoredPosition({0.0f, kWeekendViewTop - kWeekendViewStep * static_cast<float>(i)});
+    rect->SetLocalScale({kWeekendViewScale, kWeekendViewScale, 1.0f});
+    // Shown once an offer fills it.
+    view->SetActive(false);
+    popup->bundleViews.emplace_back(view->GetComponent<BundleRegularView>());
+  }
+  popup->timerPanel = SaleCountdown(frame.root, frame.panel, kWeekendViewTop - kWeekendViewStep * kWeekendOffers + 60.0f);
+  frame.closeButton->transform()->SetAsLastSibling();
   return frame.root;
 }
 

@@ -15,6 +15,7 @@
 #include "session/hub/SessionServices.h"
 #include "store/StoreManager.h"
 #include "store/ThemeData.h"
+#include "store/WeekendSaleLink.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 
 namespace StoreServices {
@@ -75,6 +76,8 @@ void Install(SessionServices& services) {
     if (StoreManager* manager = SessionStore()) manager->ProcessRestoredPurchases(std::move(done));
     else if (done) done();
   };
+
+  Harrowind::TQV::WeekendSaleLink::Install();
 
   Harrowind::LocalFileService::StoreCatalogSeam seam;
   seam.getCatalogItem = [](const std::string& itemId) -> const PlayFab::ClientModels::CatalogItem* {

@@ -43,11 +43,26 @@ struct LeaderboardLink {
   static std::function<bool(const std::string& id)> commits;
   static std::function<void(const std::string& id, Answered done)> request;
   static std::function<std::optional<EndGameLoopView>()> loopFinder;
+  // The weekly spell-book board: the newest leaderboard of a group, and the request of the board,
+  // which answers once (without a result when it failed). Without the leaderboards: none, and a
+  // request answered at once without a result.
+  struct SpellbookReply {
+    bool hasResult = false;
+    std::string leaderboardId;
+    int32_t version = 0;
+    std::optional<System::DateTime> nextReset;
+  };
+  static std::function<std::shared_ptr<const LeaderboardInfo>(const std::string& groupId)> newestInGroup;
+  static std::function<void(std::function<void(const SpellbookReply&)> done)> requestSpellbook;
 
   static bool Commits(const std::string& id) { return commits ? commits(id) : false; }
   // Always answers, once.
   static void Request(const std::string& id, Answered done);
   static std::optional<EndGameLoopView> CurrentLoop() { return loopFinder ? loopFinder() : std::nullopt; }
+  static std::shared_ptr<const LeaderboardInfo> NewestInGroup(const std::string& groupId) {
+    return newestInGroup ? newestInGroup(groupId) : nullptr;
+  }
+  static void RequestSpellbook(std::function<void(const SpellbookReply&)> done);
 };
 
 }  // namespace Harrowind::TQV

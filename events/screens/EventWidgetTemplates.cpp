@@ -13,6 +13,7 @@
 #include "events/screens/WidgetKeyCollect.h"
 #include "events/screens/WidgetSeasonalEvent.h"
 #include "events/screens/WidgetStreaks.h"
+#include "events/screens/WidgetWeekendSale.h"
 #include "foundation/actions/ActionNode.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
@@ -267,6 +268,7 @@ IEventUIFrame* BuildKindFrame(Engine::Transform* column, const std::string& name
       DailyQuestTemplates::FillWidget(*quests);
       return quests;
     }
+    case TQVEventType::WeekendSale: return BuildFrame<WidgetWeekendSale>(column, name, kind.badge);
     default: return BuildFrame<IEventUIFrame>(column, name, kind.badge);
   }
 }

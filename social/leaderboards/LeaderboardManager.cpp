@@ -88,6 +88,22 @@ void LeaderboardManager::Start() {
         id, [answer](const std::string&, const GetLeaderboardResult&) { answer(true); },
         [answer](const std::string&) { answer(false); });
   };
+  LeaderboardLink::newestInGroup = [](const std::string& groupId) -> std::shared_ptr<const LeaderboardInfo> {
+    const LeaderboardManager* manager = Instance();
+    return manager != nullptr ? manager->GetLeaderboardInGroup(groupId, -1) : nullptr;
+  };
+  LeaderboardLink::requestSpellbook = [](std::function<void(const LeaderboardLink::SpellbookReply&)> done) {
+    RequestLeaderBoardInfo_Spellbook([done](const LeaderboardResult& result) {
+      LeaderboardLink::SpellbookReply reply;
+      reply.leaderboardId = result.LeaderboardId;
+      if (result.Response.IsSuccess() && result.Response.Result) {
+        reply.hasResult = true;
+        reply.version = result.Response.Result->Version;
+        reply.nextReset = result.Response.Result->NextReset;
+      }
+      if (done) done(reply);
+    });
+  };
   Rx::MessageBroker::Default()
       .Receive<UserInventoryReloaded>()
       .Subscribe([this](const UserInventoryReloaded&) {

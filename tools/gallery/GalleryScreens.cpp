@@ -39,6 +39,7 @@ GalleryScreens AllScreens() {
   AddAdvertScreens(screens);
   AddProfileScreens(screens);
   AddEventPopupScreens(screens);
+  AddWeekendScreens(screens);
   // Last: the editor puts the run in level-design mode for good.
   AddEditorScreens(screens);
   return screens;

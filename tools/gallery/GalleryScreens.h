@@ -73,6 +73,7 @@ void AddProfileScreens(GalleryScreens& screens);
 void AddStreakScreens(GalleryScreens& screens);
 void AddLoopScreens(GalleryScreens& screens);
 void AddEventPopupScreens(GalleryScreens& screens);
+void AddWeekendScreens(GalleryScreens& screens);
 
 // Every state of the game, in the order the gallery shows them.
 GalleryScreens AllScreens();

@@ -24,6 +24,7 @@
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "ui/mainmenu/schedule/StartupPopupController.h"
 
 namespace Harrowind::TQV {
 
@@ -167,6 +168,7 @@ void MainMenuPopup::PlayButtonTextTrasition(const std::string& prevText, const s
           PlaySound(EAudioClips::StarAdd);
         });
   });
+  StartupPopupController::NewLevelUnlocked();
 }
 
 void MainMenuPopup::PlayClick() {

@@ -136,7 +136,10 @@ Engine::Routine MainMenuPopup::StartSequence() {
     });
   }
   CheckBossLevel();
-  if (saleTag) saleTag->SetActive(false);
+  const auto& saleRuns = StartupPopupController::Hooks().isWeekendSaleRunning;
+  const bool saleActive = !AccountService::KidSafeActive() && saleRuns && saleRuns();
+  if (saleActive) Engine::Debug::Log("Sale Active");
+  if (saleTag) saleTag->SetActive(saleActive);
   CheckHabitatCompletion();
   Rx::MessageBroker::Default()
       .Receive<HabitatListViewEvents::HabitatListShowCompletedHabitat>()

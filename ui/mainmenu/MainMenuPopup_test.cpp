@@ -226,7 +226,28 @@ TEST_F(MainMenuTest, KidSafeModeHidesTheLeaderboardAndShopButtons) {
   EXPECT_TRUE(menu->homeButotn->gameObject()->activeSelf());
 }
 
+TEST_F(MainMenuTest, TheSaleBadgeShowsWhileTheWeekendSaleRunsOutsideKidSafeMode) {
+  struct Case {
+    bool hooked;
+    bool running;
+    int kidSafe;
+    bool shown;
+  };
+  for (const Case c : {Case{true, true, 0, true}, Case{true, false, 0, false}, Case{true, true, 1, false}, Case{false, false, 0, false}}) {
+    auto& hook = StartupPopupController::Hooks().isWeekendSaleRunning;
+    hook = c.hooked ? std::function<bool()>([running = c.running] { return running; }) : nullptr;
+    Engine::PlayerPrefs::SetInt("KidsSafeEnabled", c.kidSafe);
+    BuildMenu();
+    EXPECT_EQ(menu->saleTag->activeSelf(), c.shown) << c.hooked << c.running << c.kidSafe;
+    Engine::Object::Destroy(menu->gameObject());
+    runtime.RunFrames(1);
+  }
+  StartupPopupController::Hooks().isWeekendSaleRunning = nullptr;
+}
+
 TEST_F(MainMenuTest, AfterAWonLevelTheLabelCountsUpOnceAndALaterRefreshSetsItAtOnce) {
+  int unlocked = 0;
+  StartupPopupController::Hooks().newLevelUnlocked = [&unlocked] { ++unlocked; };
   SelectLevel(1);
   app->showNewLevelAnimation = true;
   BuildMenu();
@@ -240,6 +261,8 @@ TEST_F(MainMenuTest, AfterAWonLevelTheLabelCountsUpOnceAndALaterRefreshSetsItAtO
   menu->RefreshHud();
   EXPECT_EQ(menu->playButtonTxt->text, "Level 3");
   EXPECT_EQ(PlayedOver(90, sounds->starAddClip), 0);
+  EXPECT_EQ(unlocked, 1) << "only the animated change tells the schedule";
+  StartupPopupController::Hooks().newLevelUnlocked = nullptr;
 }
 
 TEST_F(MainMenuTest, TheBannerFollowsTheLevelsDifficulty) {

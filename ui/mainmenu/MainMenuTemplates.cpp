@@ -175,14 +175,16 @@ MainMenuPopup* Build(Engine::Transform* canvas) {
   menu->mainMenuInputBlocker = root->AddComponent<Engine::CanvasGroup>();
   menu->baseAnimator = root->AddComponent<Engine::Animator>();
   menu->baseAnimator->SetController(L::kMenuAnimator);
-  Engine::GameObject* sale = Engine::CreateUiObject("SaleTag", rootRect)->gameObject();
-  sale->SetActive(false);
-  menu->saleTag = sale;
   menu->seasonalProgressBar = Engine::CreateUiObject("SeasonalProgressBar", rootRect)->gameObject();
   BuildHeader(*menu, rootRect);
   BuildPlayButton(*menu, rootRect);
   BuildTabs(*menu, rootRect);
   BuildTabBar(*menu, rootRect);
+  // The sale badge in the shop button's corner; shown while the weekend sale runs.
+  Engine::Image* sale = UISystem::BuildPicture(menu->shopButton->transform(), "SaleTag", "event_badge_sale", {58.0f, 50.0f}, {80.0f, 80.0f});
+  sale->raycastTarget = false;
+  sale->gameObject()->SetActive(false);
+  menu->saleTag = sale->gameObject();
   AreasTemplates::BuildBadges(*menu);
   root->SetActive(true);
   return menu;

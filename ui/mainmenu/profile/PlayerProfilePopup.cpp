@@ -25,6 +25,8 @@
 
 namespace Harrowind::TQV {
 
+std::function<std::optional<PlayerProfilePopup::SpellBookBoard>()> PlayerProfilePopup::newestSpellBookBoard;
+
 namespace {
 
 void PlayButtonSound() {
@@ -258,6 +260,20 @@ void PlayerProfilePopup::ChangePlayerName() {
     const auto constants = TuningData::Instance().Get<TitleConstants>();
     const int32_t selected = hub != nullptr && hub->levelInfo ? hub->levelInfo->SelectedLevelIndex() : 0;
     if (!constants || selected < constants->LeaderboardUnlockLevel) return;
+    const std::optional<SpellBookBoard> board = newestSpellBookBoard ? newestSpellBookBoard() : std::nullopt;
+    UISystem::UIPopupManager* manager = UISystem::UIPopupManager::Current();
+    if (board && manager != nullptr) {
+      auto args = std::make_shared<ArgBundle>();
+      if (board->nextReset) args->PutObject("NextReset", *board->nextReset);
+      args->PutInt("CurrentVersion", board->version);
+      args->PutListner("PlayLevel", [](const ArgBundle&) {
+        if (MainMenuPopup* menu = MainMenuPopup::Instance()) {
+          menu->HomeButtonClick();
+          menu->PlayClick();
+        }
+      });
+      manager->ShowPopup("Harrowind.TQV.SpellBookEventPopup", nullptr, args, false);
+    }
     if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->LeaderboardButtonClick();
   });
   popups->ShowPopup("Harrowind.TQV.PlayerRenamePopup", nullptr, bundle, false);

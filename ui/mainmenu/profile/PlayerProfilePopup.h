@@ -3,7 +3,10 @@
 // avatar. Unlocked avatars can be chosen, locked ones explain how to get them, new ones carry a
 // banner. The choice reaches the backend when the popup closes. Opened with "firstTimeLeaderboard"
 // false from the settings tab; without it (or true) it offers only a continue button to the rename.
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/system/DateTime.h"
 #include "platform/system/TimeSpan.h"
 #include "ui/framework/popups/UIBasePopup.h"
 #include "ui/mainmenu/profile/AvatarButton.h"
@@ -32,6 +36,12 @@ class PlayerProfilePopup : public UISystem::UIBasePopup {
     std::string newName;
     std::string newAvatar;
   };
+  // The newest weekly spell-book leaderboard, asked of the leaderboards (none without them).
+  struct SpellBookBoard {
+    int32_t version = 0;
+    std::optional<System::DateTime> nextReset;
+  };
+  static std::function<std::optional<SpellBookBoard>()> newestSpellBookBoard;
 
   Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> changeNameButton;

@@ -14,6 +14,8 @@
 #include "tuning/tables/AvatarsList.h"
 #include "tuning/tables/FilterListData.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
+#include "tuning/tables/TitleConstants.h"
+#include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/profile/PlayerProfilePopup.h"
 #include "ui/mainmenu/profile/PlayerRenamePopup.h"
 #include "ui/mainmenu/profile/ProfileTemplates.h"
@@ -174,6 +176,35 @@ TEST_F(ProfilePopups, WithoutTheModeTheProfileOffersOnlyTheWayToTheRename) {
   EXPECT_EQ(popup->CurrentName->text, "Dodididu_");
   TapOn(popup->ContinueRenameButton.get());
   ASSERT_TRUE(runtime.RunUntil([&] { return manager->isShowingPopupOfType<PlayerRenamePopup>(); }, 300));
+}
+
+class SpellBookStandIn : public UISystem::Testing::CountingPopup {};
+
+TEST_F(ProfilePopups, TheFirstRenameAtTheLeaderboardLevelOffersTheWeeksSpellBookPopupAndTheLeaderboard) {
+  UISystem::PopupTemplates::Add(*manager->popupPrefabGroup, "SpellBookEventPopup",
+                                [] { return UISystem::Testing::BuildCountingPopup<SpellBookStandIn>("SpellBookEventPopup"); });
+  const auto constants = TuningData::Instance().Get<TitleConstants>();
+  SelectLevel(constants ? constants->LeaderboardUnlockLevel : TitleConstants().LeaderboardUnlockLevel);
+  auto* menu = Engine::GameObject::Create("Menu")->AddComponent<MainMenuPopup>();
+  const System::DateTime reset = System::DateTime::FromUnixSeconds(1798761600);
+  PlayerProfilePopup::newestSpellBookBoard = [reset] { return PlayerProfilePopup::SpellBookBoard{7, reset}; };
+
+  PlayerProfilePopup* profile = Open<PlayerProfilePopup>(std::make_shared<ArgBundle>());
+  ASSERT_NE(profile, nullptr);
+  runtime.RunFrames(2);
+  profile->ChangePlayerName();
+  ASSERT_TRUE(runtime.RunUntil([&] { return manager->isShowingPopupOfType<PlayerRenamePopup>(); }, 300));
+  auto* rename = dynamic_cast<PlayerRenamePopup*>(manager->getTopMostPopup(false));
+  ASSERT_NE(rename, nullptr);
+  rename->argBundle->GetListner("OnClose")(ArgBundle{});
+  PlayerProfilePopup::newestSpellBookBoard = nullptr;
+
+  auto* spellBook = dynamic_cast<SpellBookStandIn*>(manager->getTopMostPopup(false));
+  ASSERT_NE(spellBook, nullptr);
+  EXPECT_EQ(spellBook->argBundle->GetInt("CurrentVersion", 0), 7);
+  EXPECT_TRUE(spellBook->argBundle->GetObject("NextReset").Is<System::DateTime>());
+  EXPECT_TRUE(spellBook->argBundle->GetListner("PlayLevel"));
+  EXPECT_TRUE(menu->isLeaderboardShown);
 }
 
 }  // namespace

@@ -240,10 +240,17 @@ void StartupPopupController::CheckSpellBookLeaderboardWinRewards(int32_t version
 
 // --- steps of the later bands
 
-void StartupPopupController::CheckEndGameLoopWins() {}
+void StartupPopupController::CheckEndGameLoopWins() {
+  if (const auto& check = Hooks().checkEndGameLoopWins) check();
+}
 
-// No live event has reward animations before the live events come.
-void StartupPopupController::CheckEventRewardAnimations() {}
+void StartupPopupController::CheckEventRewardAnimations() {
+  if (const auto& check = Hooks().checkEventRewardAnimations) check();
+}
+
+void StartupPopupController::NewLevelUnlocked() {
+  if (const auto& check = Hooks().newLevelUnlocked) check();
+}
 
 void StartupPopupController::CheckSpellBookAnimation() {
   const GameManager* app = GameManager::Instance();
@@ -395,8 +402,9 @@ void StartupPopupController::CheckFeaturedSale() {
   if (const auto& check = Hooks().checkFeaturedSale) check();
 }
 
-// No info popups before the live events come.
-void StartupPopupController::CheckFirstArrivalEventInfo() {}
+void StartupPopupController::CheckFirstArrivalEventInfo() {
+  if (const auto& check = Hooks().checkFirstArrivalEventInfo) check();
+}
 
 // The store's coins coupon runs its expiry tests.
 void StartupPopupController::CheckCoinsCouponhint() {

@@ -55,6 +55,15 @@ class StartupPopupController : public Engine::MonoBehaviour {
     std::function<void(bool show)> refreshGoldCartWidget;
     // The end-game loop's ending popup or exit screen, at the given priority, when one is due.
     std::function<void(int32_t priority)> checkEndGameLoopNotices;
+    // The live events' steps: the loop's leaderboard wins (from the counter's 50), the events'
+    // reward animations (from 101) and, on the first arrival, the running events' info popups.
+    std::function<void()> checkEndGameLoopWins;
+    std::function<void()> checkEventRewardAnimations;
+    std::function<void()> checkFirstArrivalEventInfo;
+    // The menu's play button moves to a newly unlocked level.
+    std::function<void()> newLevelUnlocked;
+    // The weekend sale runs: valid, not completed, its period open.
+    std::function<bool()> isWeekendSaleRunning;
   };
   static StepHooks& Hooks();
   // The daily bonus is on for the player and its next day began before this login.
@@ -75,6 +84,8 @@ class StartupPopupController : public Engine::MonoBehaviour {
 
   // Forwards to the leaderboards; the priority is taken by the caller whether or not it queues.
   void CheckSpellBookLeaderboardWinRewards(int32_t version, int32_t priority);
+  // The spell-book leaderboard's popup may be due at the unlock level (outside kid-safe mode).
+  static void NewLevelUnlocked();
   // The days (decimal) since the player's previous login; true when the welcome-back table has
   // rows and the days are more than the first row's wait.
   static bool CheckWecomeBack(double& days);

@@ -1,0 +1,100 @@
+#include "events/screens/SpellBookTemplates.h"
+
+#include <cstdint>
+#include <string>
+
+#include "events/screens/SpellBookEventPopup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/level/start/LevelStartTemplates.h"
+
+namespace Harrowind::TQV::UI::SpellBookTemplates {
+
+namespace {
+
+using LevelStartTemplates::Localized;
+
+// Reference pixels of the 1080 x 1920 canvas.
+constexpr Engine::Vector2 kPopupSize{900.0f, 1180.0f};
+constexpr Engine::Vector2 kSplashOffset{0.0f, 330.0f};
+constexpr Engine::Vector2 kSplashSize{260.0f, 260.0f};
+constexpr Engine::Vector2 kDescOffset{0.0f, 110.0f};
+constexpr Engine::Vector2 kDescSize{760.0f, 170.0f};
+constexpr int32_t kDescFontSize = 38;
+constexpr Engine::Vector2 kTimerOffset{0.0f, -40.0f};
+constexpr Engine::Vector2 kTimerSize{460.0f, 80.0f};
+constexpr int32_t kTimerFontSize = 40;
+constexpr Engine::Vector2 kPrizeCardOffset{0.0f, -215.0f};
+constexpr Engine::Vector2 kPrizeCardSize{640.0f, 220.0f};
+constexpr Engine::Vector2 kPrizeLabelOffset{-130.0f, 40.0f};
+constexpr Engine::Vector2 kPrizeLabelSize{340.0f, 60.0f};
+constexpr Engine::Vector2 kRankOffset{-130.0f, -40.0f};
+constexpr Engine::Vector2 kRankSize{90.0f, 90.0f};
+constexpr int32_t kPrizeFontSize = 34;
+constexpr Engine::Vector2 kPrizeIconOffset{180.0f, 14.0f};
+constexpr Engine::Vector2 kPrizeIconSize{150.0f, 150.0f};
+constexpr Engine::Vector2 kPrizeCountOffset{180.0f, -80.0f};
+constexpr Engine::Vector2 kPrizeCountSize{240.0f, 44.0f};
+constexpr int32_t kPrizeCountFontSize = 28;
+constexpr Engine::Vector2 kPlayOffset{0.0f, -430.0f};
+constexpr Engine::Vector2 kPlaySize{420.0f, 130.0f};
+constexpr int32_t kPlayFontSize = 48;
+constexpr Engine::Color kInk{0.2f, 0.2f, 0.2f};
+
+}  // namespace
+
+Engine::GameObject* BuildSpellBookEventPopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("SpellBookEventPopup", kPopupSize);
+  auto* popup = frame.root->AddComponent<SpellBookEventPopup>();
+  popup->content = frame.content;
+  popup->closeButton = frame.closeButton;
+  popup->baseAnimator = frame.animator;
+  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  if (frame.title) frame.title->text = Localized("id_event_spellbook", "Spell Book League");
+  Engine::RectTransform* panel = frame.panel;
+
+  UISystem::BuildPicture(panel, "Splash", "hud_spellbook", kSplashOffset, kSplashSize);
+  Engine::Text* desc = UISystem::BuildLabel(panel, "Description", kDescOffset, kDescSize, kDescFontSize,
+                                            Localized("id_event_spellbook_desc", "Collect spell books in your levels to climb this week's leaderboard!"));
+  desc->color = kInk;
+  // Long languages shrink the text rather than cut it.
+  desc->resizeTextForBestFit = true;
+  desc->resizeTextMinSize = 24;
+  desc->resizeTextMaxSize = kDescFontSize;
+
+  Engine::RectTransform* timer = UISystem::BuildBox(panel, "Timer", kTimerOffset, kTimerSize);
+  UISystem::Sliced(timer->gameObject(), "levelstart_timer")->raycastTarget = false;
+  popup->timerText = UISystem::BuildLabel(timer, "Time", {0.0f, 0.0f}, kTimerSize - Engine::Vector2{30.0f, 10.0f}, kTimerFontSize);
+  popup->timerText->color = Engine::Color::white();
+
+  Engine::RectTransform* card = UISystem::BuildBox(panel, "GrandPrize", kPrizeCardOffset, kPrizeCardSize);
+  UISystem::Sliced(card->gameObject(), "levelstart_goal_card")->raycastTarget = false;
+  Engine::Text* label = UISystem::BuildLabel(card, "Label", kPrizeLabelOffset, kPrizeLabelSize, kPrizeFontSize,
+                                             Localized("id_event_collect_grandprize", "Grand prize"));
+  label->color = kInk;
+  UISystem::BuildPicture(card, "Rank", "leaderboard_badge_gold", kRankOffset, kRankSize);
+  auto* slot = card->gameObject()->AddComponent<BundleItemSlot>();
+  slot->imgBundle = UISystem::BuildPicture(card, "Prize", "Block_ChestBox", kPrizeIconOffset, kPrizeIconSize);
+  slot->imgBundle->preserveAspect = true;
+  slot->RewardIconSprites = {RewardPanelTemplates::RewardSprites()};
+  Engine::Text* count = UISystem::BuildLabel(card, "Count", kPrizeCountOffset, kPrizeCountSize, kPrizeCountFontSize);
+  count->color = kInk;
+  slot->textLabel = count;
+  popup->grandPrize = slot;
+
+  Engine::Text* caption = nullptr;
+  popup->playButton = UISystem::BuildButton(panel, "PlayButton", "Medium_Button", kPlayOffset, kPlaySize,
+                                            Localized("id_ui_17", "OK"), &caption);
+  if (caption) caption->fontSize = kPlayFontSize;
+  popup->buttonText = caption;
+  frame.closeButton->transform()->SetAsLastSibling();
+  return frame.root;
+}
+
+void Register(PrefabGroup& group) { UISystem::PopupTemplates::Add(group, "SpellBookEventPopup", BuildSpellBookEventPopup); }
+
+}  // namespace Harrowind::TQV::UI::SpellBookTemplates
