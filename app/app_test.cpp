@@ -25,7 +25,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/testing/RunningProgram.h"
+#include "backend/offline/LocalSaveData.h"
+#include "backend/offline/SaveFile.h"
 #include "platform/engine/Application.h"
+#include "platform/system/RecordJson.h"
 #include "testing/saves/OlderSaveFiles.h"
 
 namespace {
@@ -372,6 +375,33 @@ TEST_F(ProgramRun, AutoPlayPlaysOnWithTheCollectObjectiveRailLive) {
   std::ifstream analytics(std::filesystem::path(dataDir) / "analytics.jsonl");
   const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
   EXPECT_NE(events.find("\"Rail_To_Moon_Collect\""), std::string::npos) << "the rail counted nothing";
+}
+
+// A player whose coin pot is active: each win fills it and opens its fill popup after the win's
+// banner; the auto-player passes the popups and the menu's pot widget and plays every level.
+TEST_F(ProgramRun, AutoPlayPlaysOnWithTheCoinPotActive) {
+  namespace Local = Harrowind::LocalFileService;
+  const RunResult before = Run("--headless --autoplay 1 --seed 7 --frames 400000");
+  ASSERT_EQ(before.exitCode, 0) << before.out;
+  Engine::Application::SetPersistentDataPath(dataDir);
+  const auto stored = Local::SaveFile::Load();
+  ASSERT_TRUE(stored);
+  auto account = System::FromJsonText<Local::SaveData>(*stored);
+  const int64_t inThreeDays = std::chrono::duration_cast<std::chrono::seconds>(
+                                  (std::chrono::system_clock::now() + std::chrono::hours(72)).time_since_epoch())
+                                  .count();
+  account.userData.Data["MagicPot"].Value = R"({"CurrentCoins": 0, "ExpirySecs": )" + std::to_string(inThreeDays) + "}";
+  Local::SaveFile::Save(System::ToJsonText(account));
+
+  const RunResult run = Run("--headless --autoplay 3 --seed 7 --frames 400000");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const std::vector<std::string> rows = AutoPlayTable(run.out);
+  ASSERT_EQ(rows.size(), 3u) << run.out;
+  for (const std::string& row : rows) EXPECT_NE(row.find(" won "), std::string::npos) << row;
+  const auto after = System::FromJsonText<Local::SaveData>(Local::SaveFile::Load().value_or("{}"));
+  const auto pot = after.userData.Data.find("MagicPot");
+  ASSERT_NE(pot, after.userData.Data.end());
+  EXPECT_GT(nlohmann::json::parse(pot->second.Value).value("CurrentCoins", 0), 0) << pot->second.Value;
 }
 
 // Offline, past the leaderboards' unlock level: the start-up's leaderboard requests fail, the
