@@ -29,6 +29,7 @@
 #include "backend/offline/SaveFile.h"
 #include "platform/engine/Application.h"
 #include "platform/system/RecordJson.h"
+#include "session/player/CollectibleProgress.h"
 #include "testing/saves/OlderSaveFiles.h"
 
 namespace {
@@ -402,6 +403,29 @@ TEST_F(ProgramRun, AutoPlayPlaysOnWithTheCoinPotActive) {
   const auto pot = after.userData.Data.find("MagicPot");
   ASSERT_NE(pot, after.userData.Data.end());
   EXPECT_GT(nlohmann::json::parse(pot->second.Value).value("CurrentCoins", 0), 0) << pot->second.Value;
+}
+
+// A player whose account holds a first sticker of the first book: its new-sticker story is due on
+// the menu; the auto-player passes it, the story is recorded as seen, and every level is played.
+TEST_F(ProgramRun, AutoPlayPassesADueStickerStoryOnTheMenu) {
+  namespace Local = Harrowind::LocalFileService;
+  const RunResult before = Run("--headless --autoplay 1 --seed 7 --frames 400000");
+  ASSERT_EQ(before.exitCode, 0) << before.out;
+  Engine::Application::SetPersistentDataPath(dataDir);
+  auto account = System::FromJsonText<Local::SaveData>(Local::SaveFile::Load().value_or("{}"));
+  CollectibleProgress::BookProgress book;
+  book.lastItem = "collection_1_acorn_cap";
+  book.items["collection_1_acorn_cap"].tier = 0;
+  account.userData.Data["collection_1"].Value = System::ToJsonText(book);
+  Local::SaveFile::Save(System::ToJsonText(account));
+
+  const RunResult run = Run("--headless --autoplay 2 --seed 7 --frames 400000");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(AutoPlayTable(run.out).size(), 2u) << run.out;
+  const auto after = System::FromJsonText<Local::SaveData>(Local::SaveFile::Load().value_or("{}"));
+  const auto stories = after.userData.Data.find("StoryProgress");
+  ASSERT_NE(stories, after.userData.Data.end());
+  EXPECT_NE(stories->second.Value.find("StickerNew_collection_1"), std::string::npos) << stories->second.Value;
 }
 
 // Offline, past the leaderboards' unlock level: the start-up's leaderboard requests fail, the
