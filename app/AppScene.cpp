@@ -15,6 +15,7 @@
 #include "events/kinds/TQVMordquillTowerEvent.h"
 #include "events/kinds/TQVSeasonalEvent.h"
 #include "events/kinds/TQVTravelEvent.h"
+#include "platform/engine/anim/AnimatorController.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "events/engine/TQVStreakEvent.h"
 #include "events/screens/StreakTemplates.h"
@@ -147,7 +148,8 @@ void BuildEventSystem() {
   auto* rail = object->AddComponent<TQVCollectObjectiveEvent>();
   handler->Loaders.push_back(rail);
   auto* egg = object->AddComponent<TQVEasterEggEvent>();
-  // The egg stands in for the rail's blue leaves; the tiles keep their own animation and effects.
+  // The egg stands in for the rail's blue leaves: the blue tile wobbles as an egg and its shell
+  // breaks when cleared.
   auto eggSetting = std::make_shared<Harrowind::TQV::SpecialBlockEventSetting>();
   eggSetting->label = "EasterEgg";
   eggSetting->blockType = ::EBlockType::RegularTile;
@@ -155,6 +157,8 @@ void BuildEventSystem() {
   eggSetting->objectiveIconTargeted = "icon_BlueTile";
   eggSetting->objectiveIconReplaced = "icon_EasterEgg";
   eggSetting->objectiveSprite = Engine::SpriteCatalog::Find("event_easter_egg");
+  eggSetting->blockAnimator = Engine::AnimatorController::Load("EasterEggTile");
+  eggSetting->destroyingAnimator = ::ParticleEffectType::ParticleEffect_TileDestroy_EasterEgg;
   // The rail's texts name eggs for pieces, and its info popup shows the egg as its splash.
   eggSetting->objectiveWordTargeted = "id_event_collect_word";
   eggSetting->objectiveWordReplaced = "id_event_easteregg_word";

@@ -2,7 +2,8 @@
 // two boosters and coins laid out in the panel's third layout and checked by pixel, then a mouse
 // tap (a finger in a second run) flies them to the header and the panel goes, the account having
 // granted the table row's bundle once; and a collect-objective grid with a box, claimed in one
-// batch, tapped through to the event's close with every row paid once.
+// batch, tapped through to the event's close with every row paid once and saved in the account
+// file.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -13,11 +14,14 @@
 #include "app/testing/GameOnMenu.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
+#include "backend/offline/LocalSaveData.h"
+#include "backend/offline/SaveFile.h"
 #include "events/engine/BundleWrapped.h"
 #include "events/engine/RewardHelper.h"
 #include "events/screens/TQVEventRewardPanel.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/system/RecordJson.h"
 #include "rewards/CurrencyHeader.h"
 #include "session/account/FunctionModels.h"
 #include "session/hub/GameData.h"
@@ -37,6 +41,22 @@ using TQV::EventSystem::TQVEventRewardPanel;
 class EventRewardWindow : public Testing::GameOnMenu {
  protected:
   static PlayerData& Player() { return *GameData::Instance()->GetPlayerData(); }
+  // The offline account file as last saved: its coins and the uses of one item.
+  static Harrowind::LocalFileService::SaveData Saved() {
+    const auto text = Harrowind::LocalFileService::SaveFile::Load();
+    return text ? System::FromJsonText<Harrowind::LocalFileService::SaveData>(*text) : Harrowind::LocalFileService::SaveData{};
+  }
+  static int64_t SavedCoins() {
+    const auto saved = Saved();
+    const auto coins = saved.VirtualCurrency.find("CO");
+    return coins == saved.VirtualCurrency.end() ? -1 : coins->second;
+  }
+  static int64_t SavedUses(const std::string& itemId) {
+    int64_t uses = 0;
+    for (const auto& item : Saved().UserInventory)
+      if (item.ItemId == itemId) uses += item.RemainingUses.value_or(1);
+    return uses;
+  }
   static std::string HeaderCoins() {
     for (auto* header : Engine::Object::FindObjectsOfType<TQV::CurrencyHeader>())
       if (header->gameObject()->activeInHierarchy() && header->totalCoins) {
@@ -114,6 +134,7 @@ TEST_F(EventRewardWindow, TheGridsBatchIsPaidOnceByTheOfflineAccount) {
   const auto table = TQV::TuningData::Instance().Get<TQV::CollectObjectivesReward>();
   ASSERT_TRUE(table && table->Items.size() == 2u);
   const int64_t coins = Player().TotalCoins();
+  const int64_t hammers = SavedUses("HammerBooster"), swaps = SavedUses("SwapBooster");
   int closes = 0;
   auto* menu = TQV::MainMenuPopup::Instance();
   TQV::RewardHelper::StartEventRailToMoonReward(Engine::Ref<Engine::GameObject>(menu->playButton->gameObject()),
@@ -135,6 +156,10 @@ TEST_F(EventRewardWindow, TheGridsBatchIsPaidOnceByTheOfflineAccount) {
   runtime.RunFrames(30);
   EXPECT_EQ(Player().TotalCoins(), coins + 200) << "each row's coins once";
   EXPECT_EQ(HeaderCoins(), std::to_string(coins + 200));
+  // The account file holds both rows' bundles: the first row's two boosters and each row's coins.
+  EXPECT_EQ(SavedCoins(), coins + 200);
+  EXPECT_EQ(SavedUses("HammerBooster"), hammers + 1);
+  EXPECT_EQ(SavedUses("SwapBooster"), swaps + 1);
 }
 
 TEST_F(EventRewardWindow, AMouseTapFliesTheClaimedRewardToTheHeader) {

@@ -25,7 +25,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/testing/RunningProgram.h"
+#include "backend/offline/LocalSaveData.h"
+#include "backend/offline/SaveFile.h"
 #include "platform/engine/Application.h"
+#include "platform/system/RecordJson.h"
+#include "session/player/CollectibleProgress.h"
 #include "testing/saves/OlderSaveFiles.h"
 
 namespace {
@@ -415,6 +419,56 @@ TEST_F(ProgramRun, AutoPlayPlaysOnWithTheWeekendSaleLive) {
   const std::vector<std::string> rows = AutoPlayTable(run.out);
   ASSERT_EQ(rows.size(), 3u) << run.out;
   for (const std::string& row : rows) EXPECT_NE(row.find(" won "), std::string::npos) << row;
+}
+
+// A player whose coin pot is active: each win fills it and opens its fill popup after the win's
+// banner; the auto-player passes the popups and the menu's pot widget and plays every level.
+TEST_F(ProgramRun, AutoPlayPlaysOnWithTheCoinPotActive) {
+  namespace Local = Harrowind::LocalFileService;
+  const RunResult before = Run("--headless --autoplay 1 --seed 7 --frames 400000");
+  ASSERT_EQ(before.exitCode, 0) << before.out;
+  Engine::Application::SetPersistentDataPath(dataDir);
+  const auto stored = Local::SaveFile::Load();
+  ASSERT_TRUE(stored);
+  auto account = System::FromJsonText<Local::SaveData>(*stored);
+  const int64_t inThreeDays = std::chrono::duration_cast<std::chrono::seconds>(
+                                  (std::chrono::system_clock::now() + std::chrono::hours(72)).time_since_epoch())
+                                  .count();
+  account.userData.Data["MagicPot"].Value = R"({"CurrentCoins": 0, "ExpirySecs": )" + std::to_string(inThreeDays) + "}";
+  Local::SaveFile::Save(System::ToJsonText(account));
+
+  const RunResult run = Run("--headless --autoplay 3 --seed 7 --frames 400000");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const std::vector<std::string> rows = AutoPlayTable(run.out);
+  ASSERT_EQ(rows.size(), 3u) << run.out;
+  for (const std::string& row : rows) EXPECT_NE(row.find(" won "), std::string::npos) << row;
+  const auto after = System::FromJsonText<Local::SaveData>(Local::SaveFile::Load().value_or("{}"));
+  const auto pot = after.userData.Data.find("MagicPot");
+  ASSERT_NE(pot, after.userData.Data.end());
+  EXPECT_GT(nlohmann::json::parse(pot->second.Value).value("CurrentCoins", 0), 0) << pot->second.Value;
+}
+
+// A player whose account holds a first sticker of the first book: its new-sticker story is due on
+// the menu; the auto-player passes it, the story is recorded as seen, and every level is played.
+TEST_F(ProgramRun, AutoPlayPassesADueStickerStoryOnTheMenu) {
+  namespace Local = Harrowind::LocalFileService;
+  const RunResult before = Run("--headless --autoplay 1 --seed 7 --frames 400000");
+  ASSERT_EQ(before.exitCode, 0) << before.out;
+  Engine::Application::SetPersistentDataPath(dataDir);
+  auto account = System::FromJsonText<Local::SaveData>(Local::SaveFile::Load().value_or("{}"));
+  CollectibleProgress::BookProgress book;
+  book.lastItem = "collection_1_acorn_cap";
+  book.items["collection_1_acorn_cap"].tier = 0;
+  account.userData.Data["collection_1"].Value = System::ToJsonText(book);
+  Local::SaveFile::Save(System::ToJsonText(account));
+
+  const RunResult run = Run("--headless --autoplay 2 --seed 7 --frames 400000");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(AutoPlayTable(run.out).size(), 2u) << run.out;
+  const auto after = System::FromJsonText<Local::SaveData>(Local::SaveFile::Load().value_or("{}"));
+  const auto stories = after.userData.Data.find("StoryProgress");
+  ASSERT_NE(stories, after.userData.Data.end());
+  EXPECT_NE(stories->second.Value.find("StickerNew_collection_1"), std::string::npos) << stories->second.Value;
 }
 
 // Offline, past the leaderboards' unlock level: the start-up's leaderboard requests fail, the

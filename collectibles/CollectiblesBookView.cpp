@@ -1,5 +1,7 @@
 #include "collectibles/CollectiblesBookView.h"
 
+#include <set>
+
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/AudioData.h"
@@ -176,9 +178,15 @@ int32_t CollectiblesBookView::FindItemPage(const std::string& itemId) const {
 }
 
 void CollectiblesBookView::ShowCurrentPage() {
+  std::set<const Engine::GameObject*> used;
   for (auto& [page, node] : placed_) {
-    if (node) node->gameObject()->SetActive(page == currentPage);
+    if (!node) continue;
+    node->gameObject()->SetActive(page == currentPage);
+    if (page == currentPage && node->transform()->parent() != nullptr) used.insert(node->transform()->parent()->gameObject());
   }
+  // The pages share one set of places: a place this page puts no sticker in shows no empty frame.
+  for (auto& [id, place] : stickerNodeLocations)
+    if (place) place->SetActive(used.contains(place.get()));
 }
 
 void CollectiblesBookView::UpdatePageIndicator() {

@@ -121,6 +121,28 @@ TEST_F(StickerListTest, PagesTurnWithTheirButtonsAndTheIndicator) {
   EXPECT_EQ(book->StickerOf("a14")->image->color, *book->StickerOf("a14")->premiumMaterial);
 }
 
+// The pages share the book's six places: a page of two stickers shows two frames, not four empty
+// ones beside them, and a full page shows all six again.
+TEST_F(StickerListTest, APageShowsOnlyThePlacesItPutsStickersIn) {
+  Build();
+  list->OpenBook("B");
+  Settle();
+  const auto shown = [this] {
+    std::string places;
+    for (const auto& [id, place] : Book()->stickerNodeLocations)
+      if (place && place->activeSelf()) places += (places.empty() ? "" : " ") + id;
+    return places;
+  };
+  ASSERT_EQ(Book()->stickerNodeLocations.size(), 6u);
+  EXPECT_EQ(shown(), "slot_1 slot_2");
+  EXPECT_TRUE(Book()->StickerOf("b2")->gameObject()->activeInHierarchy());
+  Book()->CloseBook();
+  Settle();
+  list->OpenBook("A");
+  Settle();
+  EXPECT_EQ(shown(), "slot_1 slot_2 slot_3 slot_4 slot_5 slot_6");
+}
+
 TEST_F(StickerListTest, StickersGrantedWhileOpenAppearAndTheBookTurnsToTheFirst) {
   Build();
   list->OpenBook("A");

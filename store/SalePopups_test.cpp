@@ -7,14 +7,17 @@
 
 #include "foundation/data/TimestampHelper.h"
 #include "store/CurrencyFormatter.h"
+#include "store/SalesAlerts.h"
 #include "store/StoreOfferTemplates.h"
 #include "store/ThemeData.h"
 #include "store/testing/StorePopupFixture.h"
+#include "tuning/localization/LocalizationRegistration.h"
 
 namespace {
 
 using Harrowind::TQV::FeatureSalePopup;
 using Harrowind::TQV::IWeekendSaleEvent;
+using Harrowind::TQV::StarterPackMultiPopup;
 using Harrowind::TQV::StarterPackPopup;
 using Harrowind::TQV::ThemeData;
 using Harrowind::TQV::WeekendSalePopup;
@@ -250,6 +253,92 @@ TEST_F(StarterPackSale, TheSinglePackCountsDownToItsEndWhichWaitsForARunningPurc
     Settle(2.0);
     EXPECT_FALSE(IsOpen("StarterPackPopup")) << (buying ? "bought" : "ended");
   }
+}
+
+
+// The menu's and the store's starter pack: the segment's offer of the 500-coin pack, a new player's
+// for the hour after the first login and a returning player's for two hours after the return.
+class StarterPackMulti : public SalePopups {
+ protected:
+  StarterPackMulti()
+      : SalePopups({{"SegmentShopDetails", R"({"DefaultSegment": "nunsp", "NewUserPeriodMinutes": 60,
+          "ReactivatedUserPeriodMinutes": 120, "StarterPackPeriodMinutes": 0, "ShopItems": {}, "Segments": {},
+          "StarterPackOffer": {"Items": [{"ItemId": "dwimbles.coins.500", "CatalogVersion": "1"}]}})"}}) {
+    bool loaded = false;
+    Harrowind::TQV::RegisterLocalization(Harrowind::TQV::TuningData::Instance());
+    Harrowind::TQV::TuningData::Instance().LoadLocalizationTextAsset([&loaded](bool ok) { loaded = ok; });
+    runtime.RunUntil([&loaded] { return loaded; }, 60);
+    EXPECT_TRUE(loaded) << "the built-in texts";
+  }
+  std::string Text(const std::string& id) const { return app->GetlocalizeString(id, "").value_or(""); }
+  static bool Counting(const StarterPackMultiPopup& popup) {
+    return popup.timerPanel && popup.timerPanel->gameObject()->activeSelf();
+  }
+};
+
+// The title by segment, and a countdown only where the segment's period has an end: without one
+// the popup stays open however long it is left.
+TEST_F(StarterPackMulti, TheTitleFollowsTheSegmentAndOnlyAPeriodWithAnEndCountsDown) {
+  // Opened five seconds before the period ends, where it has an end.
+  const struct {
+    const char* segment;
+    bool returned;  // the player's return is recorded
+    const char* title;
+    bool counts;
+    System::DateTime shown;
+  } cases[] = {
+      {"nunsp", false, "id_dodididu_word_22", true, Start.AddMinutes(60).AddSeconds(-5)},
+      {"rau", true, "id_iap_specialoffer", true, Start.AddMinutes(120).AddSeconds(-5)},
+      {"rau", false, "id_iap_specialoffer", false, Start.AddMinutes(5)},
+      {"acnsp", false, "id_dodididu_word_22", false, Start.AddMinutes(5)},
+  };
+  ASSERT_NE(Text("id_iap_specialoffer"), Text("id_dodididu_word_22"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.segment) + (c.returned ? " returned" : ""));
+    SetNow(c.shown);
+    player().CurrentShopSegment = c.segment;
+    player().reactivatedDate = c.returned ? std::optional(Start) : std::nullopt;
+    auto* popup = Show<StarterPackMultiPopup>("StarterPackMultiPopup");
+    ASSERT_NE(popup, nullptr);
+    Settle(1.0);
+    ASSERT_EQ(popup->bundleViews.size(), 1u);
+    EXPECT_EQ(popup->bundleViews[0]->ItemId, "dwimbles.coins.500");
+    ASSERT_FALSE(popup->titleTextList.empty());
+    EXPECT_EQ(popup->titleTextList[0]->text, Text(c.title));
+    EXPECT_EQ(Counting(*popup), c.counts);
+    for (int second = 0; second < 8; ++second) Settle(1.0);
+    SetNow(Start.AddMinutes(300));
+    Settle(2.0);
+    EXPECT_EQ(IsOpen("StarterPackMultiPopup"), !c.counts) << "only a period's end closes it";
+    if (!c.counts) {
+      popup->CloseAnimation();
+      Settle(2.0);
+    }
+    ASSERT_FALSE(IsOpen("StarterPackMultiPopup"));
+  }
+}
+
+// The period ends while the store's dialog is open: the popup waits for the purchase to end, then
+// goes, the store told of the bought pack once.
+TEST_F(StarterPackMulti, APeriodEndingDuringAPurchaseWaitsForItsEnd) {
+  player().CurrentShopSegment = "nunsp";
+  int published = 0;
+  auto subscription = Rx::MessageBroker::Default().Receive<StarterPackMultiPopup::StarterPackOfferPurchasedEvent>().Subscribe(
+      [&published](const auto&) { ++published; });
+  SetNow(Start.AddMinutes(60).AddSeconds(-5));
+  auto* popup = Show<StarterPackMultiPopup>("StarterPackMultiPopup");
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(Counting(*popup));
+  storeAnswer.reset();
+  popup->bundleViews[0]->buyButton->onClick.Invoke();
+  for (int second = 0; second < 8; ++second) Settle(1.0);
+  EXPECT_TRUE(popup->timerComplete);
+  EXPECT_TRUE(IsOpen("StarterPackMultiPopup")) << "until the purchase ends";
+  CloseResult();
+  Settle(2.0);
+  EXPECT_FALSE(IsOpen("StarterPackMultiPopup"));
+  EXPECT_EQ(published, 1);
+  subscription.Dispose();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "matchthree/board/matching/MatchGrid.h"
 #include "matchthree/board/random/LimitedWeight.h"
 #include "matchthree/board/random/PuzzleRandomHandler.h"
+#include "matchthree/board/views/TileController.h"
 #include "matchthree/board/views/TilePoolManager.h"
 #include "matchthree/gameevents/GameEventTrigger.h"
 #include "matchthree/mechanics/generator/BoardGenerator.h"
@@ -264,14 +265,21 @@ void MatchThreeGame::ApplyObjectiveSkin(const EventSystem::ITQVObjectiveOverride
   std::shared_ptr<const Engine::AnimatorController> animator;
   TilePoolManager* pools = TilePoolManager::SafeInstance();
   if (pools == nullptr || !egg.TryGetObjectiveBlockOverrideAnimator(type, animator) || !animator) return;
-  const TilePoolObject::TemplatePtr prefab = pools->GetTilePrefab(type);
-  if (!prefab || !prefab->build) return;
+  // The regular tile has no template of its own: the shared view is skinned for this level.
+  const Engine::Template& prefab = pools->TileTemplate(type);
+  if (!prefab.build) return;
   // Templates are builders: the skinned one builds the tile and swaps its animation.
-  auto skinned = std::make_shared<Engine::Template>(*prefab);
-  skinned->build = [build = prefab->build, animator]() -> Engine::GameObject* {
+  auto skinned = std::make_shared<Engine::Template>(prefab);
+  skinned->build = [build = prefab.build, animator]() -> Engine::GameObject* {
     Engine::GameObject* tile = build();
-    if (tile != nullptr)
-      if (auto* anim = tile->GetComponent<Engine::Animator>()) anim->SetRuntimeAnimatorController(animator);
+    auto* anim = tile != nullptr ? tile->GetComponent<Engine::Animator>() : nullptr;
+    if (anim == nullptr) return tile;
+    anim->SetRuntimeAnimatorController(animator);
+    // A skin that draws its own picture gives the tile's back as it leaves its state.
+    if (auto* view = tile->GetComponent<TileController>())
+      anim->SetEventHandler("RefreshSprite", [ref = Engine::Ref<TileController>(view)](const Engine::AnimationEvent&) {
+        if (TileController* shown = ref.get()) shown->RefreshSprite();
+      });
     return tile;
   };
   pools->tilePool.mapPrefab[type] = std::move(skinned);

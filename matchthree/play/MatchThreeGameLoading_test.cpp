@@ -13,6 +13,17 @@
 #include "matchthree/mechanics/history/LevelHistoryManager.h"
 #include "matchthree/play/ActStageManager.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/board/catalogue/PuzzleBlockSettings.h"
+#include "matchthree/board/views/TileController.h"
+#include "matchthree/board/views/TilePoolManager.h"
+#include "matchthree/play/effects/FxTemplates.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/anim/AnimatorController.h"
+#include "platform/engine/scene2d/SpriteRenderer.h"
+#include "session/hub/TQVObjectiveEvents.h"
+#include "tuning/sheets/DataTable.h"
+#include "tuning/sheets/ParticleEffects.h"
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
 #include "testing/board/BoardLogCapture.h"
@@ -151,6 +162,100 @@ TEST(MatchThreeGameLoading, AStageThatCannotBeFoundStillLetsTheLevelLoad) {
   EXPECT_TRUE(log.Contains("[ActStage] no stage 45"));
   rig.Load(Board("Red Green Blue Yellow", kPicture));
   EXPECT_TRUE(rig.game->IsLoadCompleted);
+}
+
+// ---- the Easter egg's skin
+
+// The egg as the event would answer inside its period: the blue regular tile with the egg's tile
+// animation.
+class EggSkin final : public EventSystem::ITQVObjectiveOverride {
+ public:
+  bool IsOnPeriod() const override { return true; }
+  bool TryGetObjectiveTarget(const std::string&, std::string& out, const std::string& fallback) const override {
+    out = fallback;
+    return false;
+  }
+  bool TryGetObjectiveTarget(EBlockType, EColorType, std::string& out, const std::string& fallback) const override {
+    out = fallback;
+    return false;
+  }
+  bool TryGetObjectiveTarget(EUIObjectiveTypes, std::string& out, const std::string& fallback) const override {
+    out = fallback;
+    return false;
+  }
+  bool TryGetObjectiveBlockOverrideAnimator(EBlockType& type,
+                                            std::shared_ptr<const Engine::AnimatorController>& animator) const override {
+    type = EBlockType::RegularTile;
+    animator = Engine::AnimatorController::Load("EasterEggTile");
+    return animator != nullptr;
+  }
+  bool TryGetEffectType(TileEffectTriggerType, EBlockType, EColorType, ::ParticleEffectType&) const override { return false; }
+  bool TryReplaceWord(const std::string&, std::string& out, const std::string& fallback) const override {
+    out = fallback;
+    return false;
+  }
+};
+
+std::string SpriteName(const TileController& view) {
+  const Engine::SpriteRenderer* renderer = view.tile.get();
+  return renderer != nullptr && renderer->sprite ? renderer->sprite->name : std::string();
+}
+
+// The regular tile has no template of its own, so the skin goes onto the view every type shares:
+// only blue tiles become eggs, which crack as they are destroyed; a tile turned another colour, or
+// another kind, is itself again.
+TEST(MatchThreeGameLoading, TheEasterEggSkinsTheSharedViewsBlueTilesOnly) {
+  BoardLogCapture quiet;
+  Engine::HeadlessRuntime runtime;
+  TilePoolManager* pools = TilePoolManager::SafeInstance();
+  ASSERT_NE(pools, nullptr);
+  pools->Create(Levels::PuzzleBlockSettings::Default());
+  ASSERT_EQ(pools->GetTilePrefab(EBlockType::RegularTile), nullptr) << "the regular tile got a template of its own";
+  MatchThreeGame::ApplyObjectiveSkin(EggSkin());
+
+  TileController* blue = pools->Request(EBlockType::RegularTile);
+  TileController* green = pools->Request(EBlockType::RegularTile);
+  ASSERT_TRUE(blue != nullptr && green != nullptr);
+  blue->SetPiece(EBlockType::RegularTile, EColorType::Blue, 0);
+  green->SetPiece(EBlockType::RegularTile, EColorType::Green, 0);
+  runtime.RunFrames(3);
+  EXPECT_EQ(SpriteName(*blue), "Block_EasterEgg");
+  EXPECT_EQ(SpriteName(*green), "Block_RegularTile_Green");
+
+  blue->SetTrigger("Destroy");
+  runtime.AdvanceTime(0.15);
+  runtime.RunFrames(1);
+  EXPECT_EQ(SpriteName(*blue), "Block_EasterEgg_Cracked");
+
+  TileController* turned = pools->Request(EBlockType::RegularTile);
+  ASSERT_NE(turned, nullptr);
+  turned->SetPiece(EBlockType::RegularTile, EColorType::Blue, 0);
+  runtime.RunFrames(3);
+  ASSERT_EQ(SpriteName(*turned), "Block_EasterEgg");
+  turned->SetInteger("ColorType", static_cast<int32_t>(EColorType::Red));
+  runtime.RunFrames(3);
+  EXPECT_EQ(SpriteName(*turned), "Block_RegularTile_Red");
+  turned->SetInteger("ColorType", static_cast<int32_t>(EColorType::Blue));
+  runtime.RunFrames(3);
+  ASSERT_EQ(SpriteName(*turned), "Block_EasterEgg");
+  turned->SetInteger("BlockType", static_cast<int32_t>(EBlockType::PowerTileHorizontal));
+  runtime.RunFrames(3);
+  EXPECT_NE(SpriteName(*turned), "Block_EasterEgg");
+}
+
+// The egg's shell breaking is an effect of its own, drawn with the shell's picture.
+TEST(MatchThreeGameLoading, TheEggsDestroyEffectBreaksItsShell) {
+  BoardLogCapture quiet;
+  Engine::HeadlessRuntime runtime;
+  const auto row = DataTable::Get<ParticleEffects::Data>(ParticleEffectType::ParticleEffect_TileDestroy_EasterEgg);
+  ASSERT_TRUE(row && row->setting);
+  RegisterFxTemplates();
+  Engine::GameObject* effect = Engine::Object::Instantiate(row->setting->fxPrefab, nullptr);
+  ASSERT_NE(effect, nullptr) << row->setting->fxPrefab;
+  const auto* visual = effect->GetComponentInChildren<Engine::SpriteRenderer>(true);
+  ASSERT_TRUE(visual != nullptr && visual->sprite);
+  EXPECT_EQ(visual->sprite->name, "Fx_EggShell");
+  EXPECT_FALSE(visual->sprite->texturePath.empty());
 }
 
 // ---- the difficulty assistant

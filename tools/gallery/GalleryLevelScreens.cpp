@@ -6,9 +6,17 @@
 
 #include "foundation/diagnostics/ErrorHandler.h"
 #include "matchthree/mechanics/power/PowerTileHandler.h"
+#include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/board/views/BlockAnimationController.h"
+#include "matchthree/board/views/MatchThreeTile.h"
+#include "matchthree/board/views/TileController.h"
+#include "matchthree/play/MatchFXController.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "matchthree/play/states/MatchThreeGameStateStalemate.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/anim/AnimatorController.h"
 #include "tools/gallery/GalleryScreens.h"
 #include "tools/gallery/GalleryStage.h"
 #include "ui/framework/popups/MessageBox.h"
@@ -56,6 +64,43 @@ bool AnyMessageBox() { return Engine::Object::FindObjectOfType<MessageBox>() != 
 
 void CloseMessageBoxes() {
   for (MessageBox* box : Engine::Object::FindObjectsOfType<MessageBox>()) box->Quit(true);
+}
+
+// The Easter egg's look on the board in play: every blue tile as an egg, and one egg's shell
+// breaking. The gallery's level is loaded once, outside the egg's period, so its views are
+// skinned here as the egg's tile template would make them; off, they are plain tiles again.
+void SkinEggs(bool on) {
+  M3::MatchThreeBoard* board = Game().board.get();
+  if (board == nullptr) return;
+  const auto controller = Engine::AnimatorController::Load(on ? "EasterEggTile" : M3::MatchThreeTile::ViewAnimator);
+  std::optional<M3::TileCoordinate> burst;
+  M3::TileController* cracked = nullptr;
+  for (int32_t x = 0; x < board->gridX; ++x)
+    for (int32_t y = 0; y < board->gridY; ++y) {
+      M3::MatchThreeBlock* block = board->GetBlock(x, y);
+      M3::BlockAnimationController* view = block ? block->blockController.get() : nullptr;
+      M3::TileController* tile = view ? view->Owner() : nullptr;
+      if (tile == nullptr || tile->blockType != EBlockType::RegularTile || !tile->animator) continue;
+      tile->animator->SetRuntimeAnimatorController(controller);
+      tile->animator->SetEventHandler("RefreshSprite", [ref = Engine::Ref<M3::TileController>(tile)](const Engine::AnimationEvent&) {
+        if (M3::TileController* shown = ref.get()) shown->RefreshSprite();
+      });
+      tile->SetPiece(tile->blockType, tile->colorType, tile->Number());
+      if (!on) {
+        // The cracked egg's pose goes with its animation.
+        tile->RefreshSprite();
+        tile->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+        tile->transform()->SetLocalRotation(0.0f);
+        if (tile->tile) tile->tile->color.a = 1.0f;
+      } else if (!burst && tile->colorType == EColorType::Blue && y > 0) {
+        burst = M3::TileCoordinate(x, y);
+        cracked = tile;
+      }
+    }
+  if (!on || !burst || cracked == nullptr) return;
+  cracked->SetTrigger("Destroy");
+  if (M3::MatchFXController* fx = M3::MatchFXController::Instance())
+    fx->AddParticleEffect(ParticleEffectType::ParticleEffect_TileDestroy_EasterEgg, *burst, 0.0f);
 }
 
 }  // namespace
@@ -119,6 +164,13 @@ void AddLevelScreens(GalleryScreens& screens) {
                  co_await stage.Seconds(1.0f);
                },
                CloseMessageBoxes});
+  screens.Add({"level_easter_egg", "A level during the Easter egg: the blue tiles are eggs, one egg's shell breaking",
+               GalleryPlace::Level,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 SkinEggs(true);
+                 co_await stage.Seconds(0.16f);
+               },
+               [] { SkinEggs(false); }});
   screens.Add({"lost_connection", "The notice of a lost connection", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
                  ArgBundle args;

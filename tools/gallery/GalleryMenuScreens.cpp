@@ -46,7 +46,8 @@ Engine::Routine PressTab(GalleryStage& stage, const Engine::Ref<Engine::Button>&
 // The level the leaderboard opens at, as the player's progress.
 void SelectLevel(int32_t index) {
   if (GameData* hub = GameData::Instance(); hub != nullptr && hub->levelInfo) hub->levelInfo->SetSelectedLevelIndex(index);
-  Menu().CheckLeaderboardAvailable();
+  // Also the leave of a state given up before the menu came.
+  if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->CheckLeaderboardAvailable();
 }
 
 // A gate of the first start, shown over the menu as over the loading screen.

@@ -18,6 +18,7 @@
 #include "tools/gallery/GalleryStage.h"
 #include "store/OfferPopups.h"
 #include "store/StorePopup.h"
+#include "ui/framework/popups/MessageBox.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
@@ -148,6 +149,10 @@ void AddPurchaseScreens(GalleryScreens& screens) {
                  co_await stage.Seconds(5.5f);
                  if (auto* popup = TopPopup<Harrowind::TQV::OneTimeOfferPopup>()) popup->ShowCloseConfirmPopup();
                  co_await stage.Seconds(1.0f);
+               },
+               [] {
+                 // The question is no popup of the manager's: left, it stood over the later area screens.
+                 for (MessageBox* box : Engine::Object::FindObjectsOfType<MessageBox>()) box->Quit(true);
                }});
   screens.Add({"out_of_coins", "Out of coins, with the way to the shop", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("OutofCoinsPopup"); }});

@@ -112,8 +112,7 @@ void TilePoolManager::Create(const std::shared_ptr<const Levels::PuzzleBlockSett
 }
 
 Engine::Ref<TileController> TilePoolManager::ReqCreateInstance(EBlockType type) {
-  const TilePoolObject::TemplatePtr own = GetTilePrefab(type);
-  Engine::GameObject* copy = Engine::Object::Instantiate(own ? *own : SharedViewTemplate(), transform());
+  Engine::GameObject* copy = Engine::Object::Instantiate(TileTemplate(type), transform());
   auto* view = copy != nullptr ? copy->GetComponent<TileController>() : nullptr;
   if (view != nullptr) view->catalogue = catalogue_;
   return Engine::Ref<TileController>(view);
@@ -171,6 +170,11 @@ void TilePoolManager::OnTemplatesLoaded(bool success, const std::vector<EBlockTy
 TilePoolObject::TemplatePtr TilePoolManager::GetTilePrefab(EBlockType type) const {
   const auto found = tilePool.mapPrefab.find(type);
   return found == tilePool.mapPrefab.end() ? nullptr : found->second;
+}
+
+const Engine::Template& TilePoolManager::TileTemplate(EBlockType type) const {
+  const TilePoolObject::TemplatePtr own = GetTilePrefab(type);
+  return own ? *own : SharedViewTemplate();
 }
 
 bool TilePoolManager::IsLoadedAsyncBlocks() const {

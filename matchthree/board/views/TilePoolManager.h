@@ -72,6 +72,8 @@ class TilePoolManager : public Utilities::SingletonMono<TilePoolManager> {
   TileController* Request(EBlockType type) { return tilePool.Request(type); }
   bool Release(TileController* view) { return tilePool.Release(view); }
   TilePoolObject::TemplatePtr GetTilePrefab(EBlockType type) const;
+  // The view a block type builds: its own template, else the one every type shares.
+  const Engine::Template& TileTemplate(EBlockType type) const;
   TileViewPool* GetObjectPool(EBlockType type) const { return tilePool.GetObjectPool(type); }
   bool IsInitialized() const { return tilePool.IsInitialized; }
   // Every requested template has loaded.

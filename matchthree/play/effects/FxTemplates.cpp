@@ -76,6 +76,8 @@ void RegisterFxTemplates() {
   Engine::Templates::Register("Fx/Flyer", [] { return BuildEffect("Fx_Flyer", "FxFlyer", "Fx_Orb", 0.6f); });
   Engine::Templates::Register("Fx/ScoreText", BuildScoreText);
   Engine::Templates::Register("Fx/Coin", [] { return BuildEffect("Fx_Coin", "FxFlyer", "Icon_Coin", 0.5f); });
+  // The Easter egg's shell breaking where an egg tile was cleared.
+  Engine::Templates::Register("Fx/EggBurst", [] { return BuildEffect("Fx_EggBurst", "FxBurst", "Fx_EggShell", 1.1f); });
 }
 
 }  // namespace Harrowind::TQV::MatchThree
