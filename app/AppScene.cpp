@@ -71,6 +71,7 @@
 #include "ui/mainmenu/settings/SettingsTabTemplates.h"
 #include "social/leaderboards/LeaderboardTemplates.h"
 #include "tools/test/TestManger.h"
+#include "tools/test/TestRewardScreens.h"
 #include "events/kinds/TQVEndGameLoop.h"
 #include "events/kinds/TQVHabitatReceiver.h"
 #include "events/screens/EndGameLoopTemplates.h"
@@ -286,6 +287,7 @@ void BuildAppMainScene(Engine::Scene&) {
   GoldCartTemplates::Register(*popups->popupPrefabGroup);
   // The developer's sample popups and their sample text.
   TestScreenTemplates::Register(*popups->popupPrefabGroup);
+  TestRewardScreens::RegisterTemplates();
   // The event ending popups and the end-game loop's screens.
   Harrowind::TQV::EndGameLoopTemplates::Register(*popups->popupPrefabGroup);
   manager->EnbaleStory = true;
