@@ -27,6 +27,7 @@
 #include "habitats/manager/HabitatManager.h"
 #include "habitats/views/HabitatViewTemplates.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
+#include "matchthree/play/ActStageTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
 #include "rewards/CoinsHolderTemplates.h"
@@ -308,6 +309,9 @@ void BuildAppMainScene(Engine::Scene&) {
   boosters->m_SingletonType = SingletonType::DontDestroyOnLoad;
   hub->SetSupportedContent(supported);
   hub->SetHabitatTuningData(habitats);
+  // The stages beside the board, episode and event.
+  hub->stageContainer = Harrowind::TQV::MatchThree::ActStageTemplates::EpisodeStages();
+  hub->eventContainer = Harrowind::TQV::MatchThree::ActStageTemplates::EventStages();
   BuildEventSystem();
   BuildTutorials();
 }

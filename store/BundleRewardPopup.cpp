@@ -3,6 +3,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 
 namespace {
@@ -51,6 +52,7 @@ Engine::GameObject* BundleRewardPopup::BuildTemplate() {
   auto* popup = frame.root->AddComponent<BundleRewardPopup>();
   popup->content = frame.content;
   popup->baseAnimator = frame.animator;
+  popup->title = UISystem::PopupTemplates::Localized("id_lb_reward", "Your reward");
   // The panel brings its own dim, banner and tap button: the dialog frame stays hidden.
   frame.panel->gameObject()->SetActive(false);
   Engine::GameObject* panel =

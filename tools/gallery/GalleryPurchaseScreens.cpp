@@ -20,6 +20,7 @@
 #include "store/StorePopup.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/UIPopupManager.h"
+#include "ui/framework/popups/MessageBox.h"
 
 namespace Dwimbles::Gallery {
 
@@ -148,6 +149,10 @@ void AddPurchaseScreens(GalleryScreens& screens) {
                  co_await stage.Seconds(5.5f);
                  if (auto* popup = TopPopup<Harrowind::TQV::OneTimeOfferPopup>()) popup->ShowCloseConfirmPopup();
                  co_await stage.Seconds(1.0f);
+               },
+               // The question is a message box, which stays over the next screens unless closed.
+               [] {
+                 for (MessageBox* box : Engine::Object::FindObjectsOfType<MessageBox>()) box->Quit(true);
                }});
   screens.Add({"out_of_coins", "Out of coins, with the way to the shop", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("OutofCoinsPopup"); }});

@@ -17,7 +17,6 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameManager.h"
 #include "ui/framework/popups/PopupFrame.h"
-#include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/rewards/UIRewardPanelHandler.h"
 
@@ -64,7 +63,7 @@ Engine::GameObject* BuildEGLWidget() {
   // Dimmed behind, as the test scene stands on its own.
   Engine::RectTransform* dim = Engine::CreateUiObject("Dim", root);
   dim->Stretch();
-  dim->gameObject()->AddComponent<Engine::Image>()->color = UISystem::PopupLayout::kDimColor;
+  dim->gameObject()->AddComponent<Engine::Image>()->color = {0.05f, 0.05f, 0.1f, 0.9f};
   auto* widget = Harrowind::TQV::UI::EventWidgetTemplates::BuildLoopFrame(root, "WidgetEndGameLoop", "event_badge_endgame");
   ActionNodeContainer* nodes = widget->container.get();
   Engine::Transform* rect = widget->transform();

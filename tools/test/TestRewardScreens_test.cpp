@@ -52,7 +52,7 @@ TEST_F(RewardScreens, TheRewardPopupOpensAtOnceWithTheSampleBundleOrWaitsBehindA
   ASSERT_NE(popup->bundleItem, nullptr);
   EXPECT_EQ(popup->bundleItem->CatalogItemId, "daily.w1.d6");
   ASSERT_TRUE(popup->rewardPanelHandler);
-  EXPECT_EQ(popup->rewardPanelHandler->arg->GetString("Title", ""), "reward text");
+  EXPECT_EQ(popup->rewardPanelHandler->arg->GetString("Title", ""), popup->title) << "the template's title";
   EXPECT_TRUE(popup->rewardPanelHandler->IsInitialized);
   EXPECT_TRUE(log.Has("[RewardDebug] BonusGiftBox GiftBox ", Engine::LogType::Log)) << "the panel started on the bundle";
   popup->ClosePopupClicked();
