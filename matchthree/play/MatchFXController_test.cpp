@@ -24,13 +24,17 @@
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
-TEST(MatchFXController, AHomingBombFiredByTheLevelFliesAndItsObjectIsUsedAgain) {
-  BoardLogCapture quiet;
-  // The level controller always loads a level at its start: it is given its own.
-  LevelPlayRig rig(7);
+// The level controller always loads a level at its start: it is given a small one of its own.
+void LoadSmallLevel(LevelPlayRig& rig) {
   rig.Load(LevelSource::Parse("limit 20\ncolors Red Green Blue Yellow\ngoal Red 10\nboard\n"
                               "Y B G R\nB G R Y\nG R Y B\nR Y B G\n",
-                              "bomb.txt"));
+                              "small.txt"));
+}
+
+TEST(MatchFXController, AHomingBombFiredByTheLevelFliesAndItsObjectIsUsedAgain) {
+  BoardLogCapture quiet;
+  LevelPlayRig rig(7);
+  LoadSmallLevel(rig);
   ASSERT_TRUE(rig.Settle(600));
   MatchThreeGame* game = rig.game;
 
@@ -159,9 +163,7 @@ namespace {
 TEST(MatchFXController, TheLogCarsTileFliesItsColourToTheCarAndLandsOnArrival) {
   BoardLogCapture quiet;
   LevelPlayRig rig(7);
-  rig.Load(LevelSource::Parse("limit 20\ncolors Red Green Blue Yellow\ngoal Red 10\nboard\n"
-                              "Y B G R\nB G R Y\nG R Y B\nR Y B G\n",
-                              "car.txt"));
+  LoadSmallLevel(rig);
   ASSERT_TRUE(rig.Settle(600));
   MatchFXController* fx = rig.game->fxController.get();
   ASSERT_NE(fx, nullptr);
