@@ -30,6 +30,7 @@
 #include "habitats/manager/HabitatManager.h"
 #include "habitats/views/HabitatViewTemplates.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
+#include "matchthree/play/ActStageTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
 #include "rewards/CoinsHolderTemplates.h"
@@ -74,6 +75,7 @@
 #include "ui/mainmenu/settings/SettingsTabTemplates.h"
 #include "social/leaderboards/LeaderboardTemplates.h"
 #include "tools/test/TestManger.h"
+#include "tools/test/TestRewardScreens.h"
 #include "events/kinds/TQVEndGameLoop.h"
 #include "events/kinds/TQVHabitatReceiver.h"
 #include "events/screens/EndGameLoopTemplates.h"
@@ -306,6 +308,7 @@ void BuildAppMainScene(Engine::Scene&) {
   // The developer's sample popups and their sample text.
   TestScreenTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::UI::DailyQuestTemplates::Register(*popups->popupPrefabGroup);
+  TestRewardScreens::RegisterTemplates();
   // The event ending popups and the end-game loop's screens.
   Harrowind::TQV::EndGameLoopTemplates::Register(*popups->popupPrefabGroup);
   // The live events' info and steps popups, the travel map and the tower's completion.
@@ -330,6 +333,9 @@ void BuildAppMainScene(Engine::Scene&) {
   boosters->m_SingletonType = SingletonType::DontDestroyOnLoad;
   hub->SetSupportedContent(supported);
   hub->SetHabitatTuningData(habitats);
+  // The stages beside the board, episode and event.
+  hub->stageContainer = Harrowind::TQV::MatchThree::ActStageTemplates::EpisodeStages();
+  hub->eventContainer = Harrowind::TQV::MatchThree::ActStageTemplates::EventStages();
   BuildEventSystem();
   BuildTutorials();
 }

@@ -19,6 +19,7 @@
 #include "matchthree/board/views/TilemapController.h"
 #include "matchthree/mechanics/layers/LayerBlockTemplates.h"
 #include "matchthree/play/ActStageManager.h"
+#include "matchthree/play/ActStageTemplates.h"
 #include "matchthree/play/MatchFXController.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "matchthree/play/camera/MatchThreeCamera.h"
@@ -56,6 +57,8 @@ using Harrowind::TQV::Levels::PuzzleBlockSettings;
 
 // The board's backdrop, behind the tiles.
 constexpr Engine::Color kBackdrop{0.12f, 0.16f, 0.26f, 1.0f};
+// The stage's middle stands this far above the board's top edge, between it and the header.
+constexpr float kStageAboveBoard = 1.25f;
 
 // The application's published board setting, copied because the board takes a writable one; the
 // shipped defaults when none is published (a scene built on its own).
@@ -102,6 +105,8 @@ class BoardFramer : public Engine::MonoBehaviour {
   Engine::Ref<M3::MatchThreeBoard> board;
   Engine::Ref<M3::MatchThreeGame> game;
   Engine::Ref<M3::MatchThreeCamera> camera;
+  Engine::Ref<Engine::GameObject> stageRoot;
+  Engine::Ref<Engine::GameObject> stagePlane;
   bool startsPlay = false;
 
  protected:
@@ -115,6 +120,11 @@ class BoardFramer : public Engine::MonoBehaviour {
     if (controller->boardFitted) return;
     Engine::GameObject* well = board.get() != nullptr ? board->puzzleWellParent.get() : nullptr;
     if (camera.get() != nullptr && well != nullptr) camera->FitBoardToScreen(well->transform(), false);
+    // The camera centres the board: its top edge is half the rows above the camera.
+    if (board.get() != nullptr)
+      for (Engine::GameObject* stage : {stageRoot.get(), stagePlane.get()})
+        if (stage != nullptr)
+          stage->transform()->SetLocalPosition({0.0f, static_cast<float>(board->gridY) * 0.5f + kStageAboveBoard, 0.0f});
     controller->boardFitted = true;
   }
 };
@@ -163,7 +173,15 @@ void BuildLevelScene(Engine::Scene&) {
   game->board = board;
   game->input = input;
   game->Setting = board->Setting;
-  controller->AddComponent<M3::ActStageManager>();
+  auto* stages = controller->AddComponent<M3::ActStageManager>();
+  // The stage stands above the board, under the level's header: it rides the board camera, and
+  // the framer puts it over the board's top edge once the board is framed.
+  M3::ActStageTemplates::Register();
+  Engine::GameObject* stageRoot = Engine::GameObject::Create("StageRoot", camera->transform());
+  stages->stageRoot = stageRoot;
+  // Beside the root, not under it: clearing a stage clears the root's children.
+  Engine::GameObject* stagePlane = Engine::GameObject::Create("StagePlane", camera->transform());
+  stages->stagePlane = stagePlane;
   // Off unless the run is in debug mode; the console's "debugmenu on" switches it on.
   controller->AddComponent<M3::MatchThreeGameDebugMenu>();
 
@@ -197,6 +215,8 @@ void BuildLevelScene(Engine::Scene&) {
   framer->board = board;
   framer->game = game;
   framer->camera = game->matchCamera;
+  framer->stageRoot = stageRoot;
+  framer->stagePlane = stagePlane;
   const GameData* hub = GameData::Instance();
   const LoadingScreen* loading = hub != nullptr ? hub->load() : nullptr;
   framer->startsPlay = loading == nullptr || !loading->LoadingNewScene();

@@ -5,11 +5,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/LevelScene.h"
 #include "app/PlaceholderScenes.h"
 #include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/board/SwapLine.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/input/MatchThreeInput.h"
 #include "matchthree/play/MatchThreeGame.h"
@@ -18,6 +20,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/audio/AudioDevice.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene2d/Camera.h"
 #include "platform/engine/scene2d/Screen.h"
@@ -116,6 +119,54 @@ TEST_F(LevelSceneTest, TheFirstLevelOpensSettledFullAndPlayableByFinger) {
   Touch(Engine::TouchPhase::Ended, screenOf(3, 3));
   ASSERT_TRUE(Settle(*board)) << "the board never settled after the drag";
   EXPECT_EQ(EmptyPlayableCell(*board), "");
+}
+
+// The first level's hinted move made on the screen, by mouse and then by finger, sounds the level's
+// match clip through the audio device.
+TEST_F(LevelSceneTest, AMatchMadeByMouseOrByTouchSoundsTheMatchClip) {
+  for (const bool mouse : {true, false}) {
+    SCOPED_TRACE(mouse ? "mouse" : "touch");
+    Engine::SceneManager::LoadScene(LevelSceneName);
+    ASSERT_TRUE(runtime.RunUntil([] { return Engine::SceneManager::GetActiveScene().name() == LevelSceneName; }, 10));
+    runtime.RunFrames(2);
+    M3::MatchThreeBoard* board = Board();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(Settle(*board));
+    const std::optional<M3::HintMove> move = M3::HintedMove(*board);
+    ASSERT_TRUE(move && move->swapWith) << "the first board offers no swap";
+    Engine::Camera* camera = Engine::Camera::main();
+    const M3::Vector3 start = board->gridStartPoint();
+    const auto screenOf = [&](const M3::TileCoordinate& cell) {
+      const Engine::Vector3 at = camera->WorldToScreenPoint(
+          {start.x + static_cast<float>(cell.x()), start.y + static_cast<float>(cell.y()), start.z});
+      return Engine::Vector2{at.x, at.y};
+    };
+    auto& device = dynamic_cast<Engine::NullAudioDevice&>(Engine::CurrentAudioDevice());
+    const auto matchClips = [&] {
+      int n = 0;
+      for (const auto& voice : device.Voices())
+        n += voice.request.file.find("/Level/blockBreakSound") != std::string::npos ||
+             voice.request.file.find("/Level/match") != std::string::npos;
+      return n;
+    };
+    const int before = matchClips();
+    const Engine::Vector2 from = screenOf(move->cell);
+    const Engine::Vector2 to = screenOf(*move->swapWith);
+    if (mouse) {
+      Engine::Input::SimulateMouseButton(0, true, from);
+      runtime.RunFrames(1);
+      Engine::Input::SimulateMouseMove(to);
+      runtime.RunFrames(1);
+      Engine::Input::SimulateMouseButton(0, false, to);
+    } else {
+      Engine::Input::SimulateTouch(0, Engine::TouchPhase::Began, from);
+      runtime.RunFrames(1);
+      Engine::Input::SimulateTouch(0, Engine::TouchPhase::Moved, to);
+      runtime.RunFrames(1);
+      Engine::Input::SimulateTouch(0, Engine::TouchPhase::Ended, to);
+    }
+    ASSERT_TRUE(runtime.RunUntil([&] { return matchClips() > before; }, 180)) << "no match clip sounded";
+  }
 }
 
 // The level's board comes from the data folder beside the program, whatever the current folder.

@@ -16,13 +16,12 @@
 #include <vector>
 
 #include "bench/BenchTargets.h"
-#include "matchthree/board/blocks/KeyId.h"
 #include "matchthree/board/board/ScoreData.h"
 #include "matchthree/play/MatchFXController.h"
 #include "matchthree/play/MatchThreeGame.h"
-#include "matchthree/mechanics/damage/BlockDamageHandler.h"
 #include "platform/engine/Debug.h"
 #include "testing/allocations/AllocationCounter.h"
+#include "testing/board/CascadeChain.h"
 #include "testing/board/LevelPlayRig.h"
 
 namespace {
@@ -35,34 +34,8 @@ double ThreadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-bool Regular(const MatchThreeBoard& board, int32_t x, int32_t y) {
-  const MatchThreeBlock* b = board.GetBlock(x, y);
-  return b != nullptr && !b->cleared() && b->blockType() == EBlockType::RegularTile && !b->PieceFore;
-}
-
-// Places rocket, bomb and rocket on regular tiles and sets the first rocket off as a match would;
-// false when the board has no room for them.
-bool ArmChain(MatchThreeBoard& board) {
-  for (int32_t y = 1; y + 2 < board.gridY; ++y)
-    for (int32_t x = 0; x + 4 < board.gridX; ++x) {
-      if (!Regular(board, x, y) || !Regular(board, x + 4, y) || !Regular(board, x + 4, y + 2)) continue;
-      board.GetBlock(x, y)->ChangePiece(EBlockType::PowerTileHorizontal, EColorType::None);
-      board.GetBlock(x + 4, y)->ChangePiece(EBlockType::PowerTileSmallBomb, EColorType::None);
-      board.GetBlock(x + 4, y + 2)->ChangePiece(EBlockType::PowerTileVertical, EColorType::None);
-      const TileCoordinate cell(x, y);
-      board.clearHandler->PendingClearBlock(cell, KeyId::NewKey(cell), 0.0f, EBlockType::RegularTile,
-                                            EColorType::None, ParticleEffectType::ParticleEffect_Destroyed, false);
-      board.ExecuteClearBlocks();
-      board.RequestMatchSequence(true);
-      return true;
-    }
-  return false;
-}
-
-bool Settled(const MatchThreeBoard& board) {
-  return board.Current() == MatchThreeState::Idle && board.TimedTasksCount() == 0 &&
-         board.clearHandler->PendingCount() == 0;
-}
+using CascadeChain::ArmChain;
+using CascadeChain::Settled;
 
 void CascadeFrames(benchmark::State& state, bool withEffects) {
   ::Engine::Debug::SetConsoleOutput(false);

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Templates.h"
 #include "platform/engine/ui/SpriteCatalog.h"
+#include "store/BundleRewardPopup.h"
 #include "store/IAPCommonView.h"
 #include "store/PurchasePopups.h"
 #include "ui/framework/popups/PopupFrame.h"
@@ -220,6 +221,7 @@ Engine::GameObject* BuildBundleRegularView() {
 void Register(PrefabGroup& group) {
   UISystem::PopupTemplates::Add(group, "PurchaseProcessingPopup", BuildPurchaseProcessingPopup);
   UISystem::PopupTemplates::Add(group, "PurchaseConfirmationPopup", BuildPurchaseConfirmationPopup);
+  UISystem::PopupTemplates::Add(group, BundleRewardPopup::TemplateName, BundleRewardPopup::BuildTemplate);
   Engine::Templates::Register(CoinPackViewTemplate, BuildCoinPackView);
   Engine::Templates::Register(BundleRegularViewTemplate, BuildBundleRegularView);
 }

@@ -273,6 +273,8 @@ IEventUIFrame* BuildKindFrame(Engine::Transform* column, const std::string& name
   }
 }
 
+}  // namespace
+
 // The loop's badge with its serum bar under the countdown and the way out of its habitat.
 WidgetEndGameLoop* BuildLoopFrame(Engine::Transform* column, const std::string& name, const char* badge) {
   auto* frame = BuildFrame<WidgetEndGameLoop>(column, name, badge);
@@ -282,8 +284,6 @@ WidgetEndGameLoop* BuildLoopFrame(Engine::Transform* column, const std::string& 
   frame->container = rect->gameObject()->AddComponent<ActionNodeContainer>();
   return frame;
 }
-
-}  // namespace
 
 WidgetManager* Build(MainMenuPopup& menu, Engine::Transform* canvas) {
   Engine::RectTransform* root = Engine::CreateUiObject("EventWidgets", canvas);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "events/screens/WidgetCollectObjective.h"
+#include "events/screens/WidgetEndGameLoop.h"
 #include "events/screens/WidgetManager.h"
 #include "platform/engine/Transform.h"
 #include "ui/mainmenu/MainMenuPopup.h"
@@ -15,5 +16,8 @@ WidgetManager* Build(MainMenuPopup& menu, Engine::Transform* canvas);
 
 // The collect-objective rail's frame: its badge, the bar with the step's icon, and the next reward.
 WidgetCollectObjective* BuildRailFrame(Engine::Transform* column, const std::string& name, const char* badge);
+
+// The end-game loop's badge with its serum bar and its way out of the loop's habitat.
+WidgetEndGameLoop* BuildLoopFrame(Engine::Transform* column, const std::string& name, const char* badge);
 
 }  // namespace Harrowind::TQV::UI::EventWidgetTemplates

@@ -106,11 +106,12 @@ void DisplayHabitatView::SetPanObject(Engine::GameObject* zoom) {
 }
 
 void DisplayHabitatView::HoldZoom() {
-  if (habitatParent && zoomParent) habitatParent->transform()->SetParent(zoomParent->transform(), false);
+  // Where it stands on screen: the zoom then scales it about the pan object's point.
+  if (habitatParent && zoomParent) habitatParent->transform()->SetParent(zoomParent->transform(), true);
 }
 
 void DisplayHabitatView::ReleaseZoom() {
-  if (habitatParent && propContainer) habitatParent->transform()->SetParent(propContainer->transform(), false);
+  if (habitatParent && propContainer) habitatParent->transform()->SetParent(propContainer->transform(), true);
 }
 
 void DisplayHabitatView::DestroyAssetBundle() {

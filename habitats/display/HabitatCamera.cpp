@@ -7,6 +7,8 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene2d/Camera.h"
 #include "platform/engine/scene2d/Screen.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/tween/Shortcuts.h"
 
 namespace Harrowind::TQV {
@@ -27,14 +29,29 @@ Engine::Vector3 PanZoom::WorldPoint(Engine::Vector2 screen) const {
   return at;
 }
 
+void PanZoom::PlaceAt(Engine::Vector2 screen) {
+  Engine::GameObject* pan = panObject.get();
+  if (pan == nullptr) return;
+  const DisplayHabitatView* view = habitatView.get();
+  const auto* container = view != nullptr && view->propContainer
+                              ? dynamic_cast<const Engine::RectTransform*>(view->propContainer->transform())
+                              : nullptr;
+  // A habitat on a screen canvas has no camera of its own: the point is taken in its container.
+  Engine::Vector2 local;
+  if (ZoomCamera.get() == nullptr && container != nullptr &&
+      Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(container, screen, nullptr, local)) {
+    pan->transform()->SetLocalPosition({local.x, local.y, 0.0f});
+    return;
+  }
+  pan->transform()->SetPosition(WorldPoint(screen));
+}
+
 void PanZoom::Start() {
   Engine::GameObject* pan = Engine::GameObject::Create("Pan");
-  const Engine::Vector2 centre(static_cast<float>(Engine::Screen::width()) / 2.0f,
-                               static_cast<float>(Engine::Screen::height()) / 2.0f);
-  pan->transform()->SetPosition(WorldPoint(centre));
-  startPosition = pan->transform()->position();
   panObject = pan;
   if (DisplayHabitatView* view = habitatView.get()) view->SetPanObject(pan);
+  PlaceAt({static_cast<float>(Engine::Screen::width()) / 2.0f, static_cast<float>(Engine::Screen::height()) / 2.0f});
+  startPosition = pan->transform()->position();
 }
 
 void PanZoom::ResetZoom() {
@@ -61,8 +78,8 @@ void PanZoom::Update() {
   const bool released = Engine::Input::GetMouseButtonUp(0) || Engine::Input::GetMouseButtonUp(1);
   if (pressed && state == STATE::None) {
     state = STATE::Zoom;
-    touchStart = WorldPoint(Engine::Input::mousePosition());
-    pan->transform()->SetPosition(touchStart);
+    PlaceAt(Engine::Input::mousePosition());
+    touchStart = pan->transform()->position();
   }
   if (released && state == STATE::Zoom) {
     ResetZoom();
@@ -73,8 +90,11 @@ void PanZoom::Update() {
   const Engine::Touch second = Engine::Input::GetTouch(1);
   const Engine::Vector2 before = (first.position - first.deltaPosition) - (second.position - second.deltaPosition);
   const Engine::Vector2 now = first.position - second.position;
-  const float scale = PinchScale(pan->transform()->localScale().x, before.magnitude(), now.magnitude());
   if (DisplayHabitatView* view = habitatView.get()) view->HoldZoom();
+  // Fingers held still change nothing: a fresh tween each frame would hold the zoom where it is.
+  if (before.magnitude() == now.magnitude()) return;
+  const float scale = PinchScale(pan->transform()->localScale().x, before.magnitude(), now.magnitude());
+  Tweening::DOKill(pan->transform());
   Tweening::DOScale(pan->transform(), scale, TweenTime);
 }
 

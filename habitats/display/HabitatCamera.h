@@ -52,6 +52,8 @@ class PanZoom : public Engine::MonoBehaviour {
 
  private:
   Engine::Vector3 WorldPoint(Engine::Vector2 screen) const;
+  // Puts the pan object under the screen point.
+  void PlaceAt(Engine::Vector2 screen);
   void ResetZoom();
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "habitats/display/HabitatCamera.h"
 #include "habitats/display/HabitatMapController.h"
 #include "habitats/display/HabitatPropController.h"
 #include "platform/engine/Debug.h"
@@ -173,6 +174,9 @@ HabitatMapController* BuildDisplay(Engine::Transform* parent) {
   display->loadingScreen = loading->gameObject();
   auto* controller = root->gameObject()->AddComponent<HabitatMapController>();
   controller->displayView = display;
+  // A pinch zooms the habitat about the pressed point.
+  auto* zoom = root->gameObject()->AddComponent<PanZoom>();
+  zoom->habitatView = display;
   return controller;
 }
 

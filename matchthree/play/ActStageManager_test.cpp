@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "matchthree/play/ActStageTemplates.h"
 #include "matchthree/play/MatchThreeHUD.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
@@ -186,6 +187,50 @@ TEST(MatchThreeHUD, TheAnchorsRideTheLastMarkerOfTheirIdAndStayPutWithoutOne) {
   EXPECT_FLOAT_EQ(boss->DamagaBossPosition().x, 7.0f);
   ActStageManager::SelfDestroy();
   MatchThreeHUD::SelfDestroy();
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::MatchThree
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+
+// The stages the game ships: task scene 0 (every shipped level's) is the garden, and the boss
+// indices (9, 23, 45) fall on the last, the boss stage, whose markers the HUD anchors ride.
+TEST(ShippedStages, TheGardenIsTaskSceneZeroAndTheBossIndicesReachTheBossStageWithItsMarkers) {
+  Engine::HeadlessRuntime runtime;
+  BoardLogCapture log;
+  ActStageTemplates::Register();
+  auto* manager = Engine::GameObject::Create("Stages")->AddComponent<ActStageManager>();
+  manager->stageRoot = Engine::GameObject::Create("StageRoot");
+  manager->stagePlane = Engine::GameObject::Create("StagePlane");
+  manager->stageContainer = ActStageTemplates::EpisodeStages();
+  manager->eventContainer = ActStageTemplates::EventStages();
+  struct Case {
+    int32_t index;
+    const char* name;
+    size_t markers;
+  };
+  for (const Case c : {Case{0, "Task_Garden", 0}, Case{9, "Boss_Tracker", 2}, Case{45, "Boss_Tracker", 2}}) {
+    bool loaded = false;
+    manager->StartAct(c.index, ActStageType::Episode, [&](bool success, ActStageHolder*) { loaded = success; });
+    runtime.RunFrames(1);  // the stage before goes at the frame's end
+    ASSERT_TRUE(loaded) << c.index;
+    ActStageHolder* holder = manager->Current();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->gameObject()->name, c.name);
+    EXPECT_EQ(manager->stagePlane->transform()->children().size(), 1u) << "the plane moved under the manager's";
+    EXPECT_EQ(manager->stageRoot->GetComponentsInChildren<TransformInfo>(true).size(), c.markers);
+  }
+  // No event stage ships: an event level reports failure and plays without one.
+  bool reported = false;
+  bool loaded = true;
+  manager->StartAct(0, ActStageType::Event, [&](bool success, ActStageHolder*) {
+    reported = true;
+    loaded = success;
+  });
+  EXPECT_TRUE(reported);
+  EXPECT_FALSE(loaded);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "matchthree/mechanics/homing/HomingBomb.h"
 #include "matchthree/play/effects/FxObject.h"
 #include "matchthree/play/effects/FxTemplates.h"
+#include "matchthree/play/effects/FxTileMove.h"
 #include "matchthree/play/effects/ScoreText.h"
 #include "matchthree/play/effects/StingerAudioClip.h"
 #include "matchthree/play/resources/MatchThreeGameResources.h"
@@ -474,6 +475,25 @@ PowerMoveEffect* MatchFXController::SpawnRegularTileMove(const MatchThreeBlock& 
     record->endScale = Vector2{0.5f, 0.5f};
     record->eStartPos = PowerMoveEffect::EArgs::ValueWithSource;
     record->eEndPos = PowerMoveEffect::EArgs::ValueWithTile;
+  }
+  // The flying tile: the tile's picture at half size, calling back when it reaches the car.
+  if (Engine::Templates::Has(TileMoveTemplate)) {
+    Engine::GameObject* object = Engine::Object::Instantiate(std::string(TileMoveTemplate), Context()->transform());
+    if (auto* move = object != nullptr ? object->GetComponent<FxTileMove>() : nullptr) {
+      const Vector3 grid = Setting ? Setting->gridStartPoint : (board.get() && board->Setting ? board->Setting->gridStartPoint : Vector3{});
+      object->transform()->SetLocalPosition({grid.x + static_cast<float>(from.x()), grid.y + static_cast<float>(from.y()), 0.0f});
+      object->transform()->SetLocalScale({0.5f, 0.5f, 1.0f});
+      move->SetTileSprite(block.ColorType());
+      move->destination = {grid.x + static_cast<float>(to.x()), grid.y + static_cast<float>(to.y()), 0.0f};
+      move->callback = std::move(arrived);
+      const Engine::Ref<FxTileMove> flying(move);
+      if (delay > 0.0f)
+        Invoke([flying] { if (flying) flying->MoveTile(); }, delay);
+      else
+        move->MoveTile();
+      return record;
+    }
+    if (object != nullptr) Engine::Object::Destroy(object);
   }
   // The landing keeps to the flight's time whether or not an effect object shows it.
   if (arrived) Invoke(std::move(arrived), delay + travel);

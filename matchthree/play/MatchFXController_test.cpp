@@ -9,6 +9,9 @@
 #include "matchthree/mechanics/homing/HomingBomb.h"
 #include "matchthree/board/blocks/PowerMoveEffect.h"
 #include "matchthree/play/effects/FxObject.h"
+#include "matchthree/play/effects/FxTileMove.h"
+#include "platform/engine/scene2d/SpriteRenderer.h"
+#include "platform/system/EnumNames.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioDevice.h"
 #include "tuning/sheets/DataTable.h"
@@ -21,13 +24,17 @@
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
-TEST(MatchFXController, AHomingBombFiredByTheLevelFliesAndItsObjectIsUsedAgain) {
-  BoardLogCapture quiet;
-  // The level controller always loads a level at its start: it is given its own.
-  LevelPlayRig rig(7);
+// The level controller always loads a level at its start: it is given a small one of its own.
+void LoadSmallLevel(LevelPlayRig& rig) {
   rig.Load(LevelSource::Parse("limit 20\ncolors Red Green Blue Yellow\ngoal Red 10\nboard\n"
                               "Y B G R\nB G R Y\nG R Y B\nR Y B G\n",
-                              "bomb.txt"));
+                              "small.txt"));
+}
+
+TEST(MatchFXController, AHomingBombFiredByTheLevelFliesAndItsObjectIsUsedAgain) {
+  BoardLogCapture quiet;
+  LevelPlayRig rig(7);
+  LoadSmallLevel(rig);
   ASSERT_TRUE(rig.Settle(600));
   MatchThreeGame* game = rig.game;
 
@@ -143,6 +150,44 @@ TEST_F(FxControllerTest, AQueuedHomingBombShowsTheDestroyedEffectAndRecordsGoBac
   ASSERT_TRUE(runtime.RunUntil([&] { return fx->LiveObjects(PE::ParticleEffect_Destroyed).empty(); }, 120));
   EXPECT_EQ(fx->FreeRecords(), free);
   EXPECT_EQ(fx->AddParticleEffect(MatchFXController::Row{}, TileCoordinate(0, 0), 0.0f, std::nullopt, 0.0f), nullptr);
+}
+
+}  // namespace
+}  // namespace Harrowind::TQV::MatchThree
+
+namespace Harrowind::TQV::MatchThree {
+namespace {
+
+// A log car's tile: the cleared tile's picture flies at half size from its cell to the car's and
+// hands the car its hit on arrival, then goes.
+TEST(MatchFXController, TheLogCarsTileFliesItsColourToTheCarAndLandsOnArrival) {
+  BoardLogCapture quiet;
+  LevelPlayRig rig(7);
+  LoadSmallLevel(rig);
+  ASSERT_TRUE(rig.Settle(600));
+  MatchFXController* fx = rig.game->fxController.get();
+  ASSERT_NE(fx, nullptr);
+  fx->Preload([] {});
+  int landed = 0;
+  MatchThreeBlock& tile = *rig.board->GetBlock(0, 0);
+  fx->SpawnRegularTileMove(tile, *rig.board->GetBlock(3, 2), 0.0f, [&] { ++landed; });
+  auto* move = Engine::Object::FindObjectOfType<FxTileMove>();
+  ASSERT_NE(move, nullptr);
+  const Engine::Ref<FxTileMove> flying(move);
+  ASSERT_NE(move->spr->sprite, nullptr);
+  EXPECT_EQ(move->spr->sprite->name, "Block_RegularTile_" + System::Enum::ToString(tile.ColorType()));
+  EXPECT_FLOAT_EQ(move->transform()->localScale().x, 0.5f);
+  const Engine::Vector3 start = move->transform()->localPosition();
+  EXPECT_FLOAT_EQ(move->destination.x - start.x, 3.0f);
+  EXPECT_FLOAT_EQ(move->destination.y - start.y, 2.0f);
+  rig.runtime.AdvanceTime(0.5);
+  EXPECT_EQ(landed, 0);
+  rig.runtime.AdvanceTime(0.3);
+  EXPECT_EQ(landed, 1);
+  EXPECT_NEAR(move->transform()->localPosition().x, move->destination.x, 1e-3f);
+  rig.runtime.AdvanceTime(0.6);
+  EXPECT_FALSE(flying) << "gone after its landing";
+  EXPECT_EQ(landed, 1);
 }
 
 }  // namespace

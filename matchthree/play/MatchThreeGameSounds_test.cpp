@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -7,7 +8,12 @@
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/levelgen/LevelSource.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Templates.h"
+#include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioDevice.h"
+#include "session/hub/AudioData.h"
+#include "session/hub/GameData.h"
 #include "testing/board/BoardLogCapture.h"
 #include "testing/board/LevelPlayRig.h"
 
@@ -22,8 +28,30 @@ constexpr const char* kFourInARow =
     "G Y R G B\n"
     "R R B R Y\n";
 
+// Swapping (2, 0) with (3, 0) clears three reds; the greens then falling beside the green at (3, 0)
+// line up three more, the second chain.
+constexpr const char* kCascade =
+    "colors Red Green Blue Yellow\nboard\n"
+    "G Y B G Y\n"
+    "Y B Y B G\n"
+    "B Y B Y B\n"
+    "B G G Y B\n"
+    "R R G R Y\n";
+
+// No swap lines up three; the pieces reshuffled can.
+constexpr const char* kNoMove =
+    "colors Red Green Blue\nboard\n"
+    "R G B R\n"
+    "G B R G\n"
+    "B R G B\n"
+    "R G B R\n";
+
 class LevelSoundsTest : public ::testing::Test {
  protected:
+  static std::string DataRoot() {
+    const char* root = std::getenv("DW_DATA_ROOT");
+    return root != nullptr ? root : "data";
+  }
   static Engine::NullAudioDevice& Device() {
     return dynamic_cast<Engine::NullAudioDevice&>(Engine::CurrentAudioDevice());
   }
@@ -39,10 +67,10 @@ class LevelSoundsTest : public ::testing::Test {
       before_[file] = Played(file);
     }
   }
-  void Load(const std::string& head) {
-    rig.Load(LevelSource::Parse(std::string("limit 20\n") + head + kFourInARow, "sounds.txt"));
+  void Load(const std::string& head, const char* board = kFourInARow) {
+    rig.Load(LevelSource::Parse(std::string("limit 20\n") + head + board, "sounds.txt"));
     ASSERT_TRUE(rig.Settle(600));
-    Note({"matchFourSound", "blockBreakSound", "swipeBad", "partyTimeSound"});
+    Note({"matchFourSound", "blockBreakSound", "blockBreakSound_2", "swipeBad", "partyTimeSound", "ShuffleBoard"});
   }
   void SwapFour() { rig.Swap(rig.board->GetBlock(2, 1), rig.board->GetBlock(2, 0)); }
 
@@ -81,6 +109,30 @@ TEST_F(LevelSoundsTest, APlainMatchSoundsTheBreakClipOfItsChain) {
   rig.Swap(rig.board->GetBlock(3, 0), rig.board->GetBlock(2, 0));
   ASSERT_TRUE(rig.runtime.RunUntil([&] { return Played("blockBreakSound") > 0; }, 120));
   EXPECT_EQ(Played("matchFourSound"), 0);
+}
+
+TEST_F(LevelSoundsTest, ACascadeSoundsTheBreakClipOfItsSecondChain) {
+  Load("goal Yellow 50\n", kCascade);
+  rig.Swap(rig.board->GetBlock(2, 0), rig.board->GetBlock(3, 0));
+  ASSERT_TRUE(rig.runtime.RunUntil([&] { return Played("blockBreakSound") > 0; }, 120));
+  ASSERT_TRUE(rig.runtime.RunUntil([&] { return Played("blockBreakSound_2") > 0; }, 240)) << rig.Picture();
+}
+
+TEST_F(LevelSoundsTest, AReshuffleSoundsTheShuffleClipOfTheSoundTable) {
+  // The session's sound table, with the shuffle clip the game ships.
+  Engine::Templates::Register("Prefabs/AudioClips", [] {
+    Engine::GameObject* clips = Engine::GameObject::Create("AudioClips");
+    clips->AddComponent<AudioData>()->ShuffleBoard =
+        std::make_shared<Engine::AudioClip>("ShuffleBoard", 0.5f, DataRoot() + "/Audio/Sfx/ShuffleBoard.wav");
+    return clips;
+  });
+  Engine::GameObject::Create("GameData")->AddComponent<GameData>();
+  ASSERT_NE(GameData::Instance()->AudioClips.get(), nullptr);
+  Note({"ShuffleBoard"});
+  rig.Load(LevelSource::Parse(std::string("limit 20\ngoal Red 50\n") + kNoMove, "shuffle.txt"));
+  ASSERT_TRUE(rig.runtime.RunUntil([&] { return Played("ShuffleBoard") > 0; }, 600)) << rig.Picture();
+  EXPECT_TRUE(rig.game->reshuffledBoard);
+  EXPECT_EQ(Played("ShuffleBoard"), 1);
 }
 
 }  // namespace

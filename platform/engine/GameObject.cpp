@@ -58,16 +58,32 @@ std::vector<Component*> GameObject::components() const {
 
 void GameObject::VisitTree(bool includeInactive, Detail::ComponentVisitor visit, void* context) const {
   if (!includeInactive && !activeInHierarchy()) return;
-  std::vector<const GameObject*> stack{this};
-  while (!stack.empty()) {
-    const GameObject* go = stack.back();
-    stack.pop_back();
+  // Most trees fit the small stack; only deeper ones take the heap.
+  constexpr size_t kSmall = 64;
+  const GameObject* small[kSmall];
+  size_t smallCount = 0;
+  std::vector<const GameObject*> large;
+  const auto push = [&](const GameObject* go) {
+    if (large.empty() && smallCount < kSmall)
+      small[smallCount++] = go;
+    else
+      large.push_back(go);
+  };
+  push(this);
+  while (smallCount > 0 || !large.empty()) {
+    const GameObject* go = nullptr;
+    if (!large.empty()) {
+      go = large.back();
+      large.pop_back();
+    } else {
+      go = small[--smallCount];
+    }
     if (!includeInactive && !go->activeSelf_) continue;
     for (const auto& c : go->components_) {
       if (!c->destroying_ && visit(c.get(), context)) return;
     }
     const auto& kids = go->transform_->children_;
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject_);
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) push((*it)->gameObject_);
   }
 }
 

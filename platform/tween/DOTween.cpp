@@ -12,6 +12,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
+#include "platform/tween/Replay.h"
 #include "platform/tween/detail/SequenceCore.h"
 
 namespace Tweening {
@@ -26,6 +27,12 @@ class TweenManager {
 
   void Add(std::shared_ptr<Detail::TweenCore> tween) {
     tweens_.push_back(std::move(tween));
+    EnsureDriver();
+  }
+
+  // Back in the list unless it still is (a killed tween stays until the next compaction).
+  void Revive(const std::shared_ptr<Detail::TweenCore>& tween) {
+    if (std::find(tweens_.begin(), tweens_.end(), tween) == tweens_.end()) tweens_.push_back(tween);
     EnsureDriver();
   }
 
@@ -170,6 +177,18 @@ int DOTween::KillAll(bool complete) {
 int DOTween::TotalPlayingTweens() {
   return TweenManager::Instance().ForEachLive(
       [](const std::shared_ptr<Detail::TweenCore>& t) { return !t->paused && !t->complete; });
+}
+
+void Replay(const Tween& tween) {
+  const std::shared_ptr<Detail::TweenCore>& core = tween.core();
+  if (!core || core->nested || core->TargetGone()) return;
+  core->killed = false;
+  core->started = false;
+  core->complete = false;
+  core->paused = false;
+  core->elapsed = 0.0f;
+  core->currentLoop = 0;
+  TweenManager::Instance().Revive(core);
 }
 
 void DOTween::ManualUpdate(float deltaTime, float unscaledDeltaTime) {

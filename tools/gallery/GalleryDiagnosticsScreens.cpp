@@ -6,9 +6,11 @@
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/GameObject.h"
 #include "session/hub/GameData.h"
+#include "store/BundleRewardPopup.h"
 #include "tools/debug/HUDFPS.h"
 #include "tools/debug/MatchThreeGameDebugMenu.h"
 #include "tools/test/TestManger.h"
+#include "tools/test/TestRewardScreens.h"
 #include "ui/framework/popups/MessageBox.h"
 #include "ui/framework/popups/MessageBoxHelper.h"
 #include "tools/gallery/GalleryScreens.h"
@@ -93,6 +95,28 @@ Engine::Routine ShowSampleText(GalleryStage& stage) {
   co_await stage.Seconds(0.3f);
 }
 
+constexpr const char* kRewardTesterName = "Gallery reward tester";
+
+void CloseRewardTesters() {
+  while (Engine::GameObject* holder = Engine::GameObject::Find(kRewardTesterName)) Engine::Object::DestroyImmediate(holder);
+  for (BundleRewardPopup* popup : Engine::Object::FindObjectsOfType<BundleRewardPopup>()) popup->ClosePopupClicked();
+}
+
+Engine::Routine ShowBundleReward(GalleryStage& stage) {
+  Engine::GameObject::Create(kRewardTesterName)->AddComponent<TestBundleRewardPopup>()->Test();
+  co_await stage.Until([] { return GalleryStage::TopPopupIs("BundleRewardPopup"); }, "the bundle reward popup");
+  co_await stage.Seconds(2.0f);
+}
+
+// The loop's widget after the tester's Test: the incoming serum shown and the bar moved on.
+Engine::Routine ShowLoopWidget(GalleryStage& stage) {
+  Engine::GameObject* shown = Engine::Object::Instantiate(std::string(TestRewardScreens::EGLWidgetTemplate));
+  shown->name = kRewardTesterName;
+  co_await stage.Seconds(0.1f);
+  shown->GetComponent<TestUIEGL>()->Test();
+  co_await stage.Seconds(0.6f);
+}
+
 Engine::Routine ShowContentError(GalleryStage& stage) {
   const std::function<void()> none;
   Harrowind::TQV::MessageBoxHelper::Show("Habitat Error", "Load fail 2 / 3 : habitat_02", "Quit", none, none, nullptr);
@@ -126,6 +150,10 @@ void AddDiagnosticsScreens(GalleryScreens& screens) {
                ShowSampleText, CloseSamples});
   screens.Add({"test_content_error", "The content test's box for a habitat that failed to load", GalleryPlace::Menu,
                ShowContentError, CloseSamples});
+  screens.Add({"test_bundle_reward", "The tester's reward popup with the sample bundle: boosters and coins", GalleryPlace::Menu,
+               ShowBundleReward, CloseRewardTesters});
+  screens.Add({"test_loop_widget", "The tester's end-game loop widget with its incoming serum and the bar moved on",
+               GalleryPlace::Menu, ShowLoopWidget, CloseRewardTesters});
 }
 
 }  // namespace Dwimbles::Gallery

@@ -1,16 +1,20 @@
 // The road into a level and the level in play: the loading screen with its tip, the goals toast,
 // the board under its HUD with a booster aimed and the spell-book meter in each of its looks, the
 // in-level settings and the quit confirmation, the reshuffle failure box, the lost-connection notice,
-// the unreadable account's question and the error box.
+// the unreadable account's question and the error box; the stage above the board, a rising score
+// and the streak's gift mid-drop.
 #include <optional>
 
 #include "foundation/diagnostics/ErrorHandler.h"
+#include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/mechanics/power/PowerTileHandler.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/views/BlockAnimationController.h"
 #include "matchthree/board/views/MatchThreeTile.h"
 #include "matchthree/board/views/TileController.h"
+#include "matchthree/play/ActStageManager.h"
 #include "matchthree/play/MatchFXController.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "matchthree/play/states/MatchThreeGameStateStalemate.h"
@@ -198,6 +202,27 @@ void AddLevelScreens(GalleryScreens& screens) {
                  co_await stage.Seconds(1.0f);
                },
                CloseMessageBoxes});
+  screens.Add({"level_stage", "Level 1 with its garden stage above the board", GalleryPlace::Level,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 co_await stage.Until([] { return M3::ActStageManager::Instance() != nullptr &&
+                                                  M3::ActStageManager::Instance()->Current() != nullptr; },
+                                      "the stage");
+                 co_await stage.Seconds(0.5f);
+               }});
+  screens.Add({"level_score_rising", "A score number rising over a cleared tile", GalleryPlace::Level,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 M3::MatchThreeBlock* tile = Game().board->GetBlock(4, 4);
+                 if (tile != nullptr && Game().fxController)
+                   Game().fxController->CreateScoreDisplay(tile->transform()->position(), Engine::Color::white(), 120);
+                 co_await stage.Seconds(0.35f);
+               }});
+  screens.Add({"level_gift_drop", "The streak's gift over the board mid-drop, throwing its power-ups", GalleryPlace::Level,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 Game().DeployGiftPowerups({EBlockType::PowerTileHorizontal, EBlockType::PowerTileSmallBomb,
+                                            EBlockType::PowerTileVertical},
+                                           {});
+                 co_await stage.Seconds(1.0f);
+               }});
 }
 
 }  // namespace Dwimbles::Gallery

@@ -133,6 +133,10 @@ class DataTable : public Utilities::Singleton<DataTable> {
   static Row<T> Get(const K& key) {
     const auto* table = GetTable<T>();
     if (!table) return Row<T>{};
+    // A named value is looked up by its kept name: a board asks this for every cleared tile.
+    if constexpr (System::NamedEnum<K>) {
+      if (const std::string* name = DwEnumTable(K{}).NameOf(System::Enum::ToInt64(key))) return Out<T>(table->Find(*name));
+    }
     return Out<T>(table->Find(KeyText(key)));
   }
 

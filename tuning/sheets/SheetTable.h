@@ -1,10 +1,10 @@
 #pragma once
 // One data sheet's rows by text key, kept in the order the rows were added: hash look-ups by key,
 // walks in sheet order. Rows are shared; a value-record reader copies the row it gets.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,16 +32,17 @@ class SheetTable {
     Add(std::move(key), std::move(row));
   }
   RowPtr Find(std::string_view key) const {
-    const auto it = index_.find(std::string(key));
+    const auto it = index_.find(key);
     return it == index_.end() ? nullptr : entries_[it->second].second;
   }
-  bool Contains(std::string_view key) const { return index_.contains(std::string(key)); }
+  bool Contains(std::string_view key) const { return index_.contains(key); }
   const std::vector<Entry>& Entries() const { return entries_; }
   size_t Count() const { return entries_.size(); }
 
  private:
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, size_t> index_;
+  // Ordered with a see-through comparison: a look-up by a view makes no copy of the key.
+  std::map<std::string, size_t, std::less<>> index_;
 };
 
 }  // namespace Harrowind::TQV

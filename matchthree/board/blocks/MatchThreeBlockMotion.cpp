@@ -18,6 +18,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
 #include "platform/tween/DOTween.h"
+#include "platform/tween/Replay.h"
 #include "platform/tween/Shortcuts.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -239,10 +240,12 @@ void MatchThreeBlock::UpdateSpawnerLineAndBounce() {
     if (Tweening::DOTween::IsTweening(transform())) {
       Tweening::DOTween::Kill(transform());
     } else if (BlockAnimationController* view = blockController.get()) {
-      Engine::Ref<BlockAnimationController> kept = view;
-      Tweening::DOPunchPosition(view->transform(), {0.0f, 0.1f, 0.0f}, 0.2f, 2, 1.0f).OnComplete([kept] {
-        if (BlockAnimationController* v = kept.get()) Tweening::DOLocalMove(v->transform(), Vector3{}, 0.01f);
-      });
+      // From its rest place, where the punch also ends, so a bounce cut short leaves no offset.
+      view->transform()->SetLocalPosition(Vector3{});
+      if (!view->landingBounce.core())
+        view->landingBounce = Tweening::DOPunchPosition(view->transform(), {0.0f, 0.1f, 0.0f}, 0.2f, 2, 1.0f).SetAutoKill(false);
+      else
+        Tweening::Replay(view->landingBounce);
     }
   }
   UpdatePulseEffect(Engine::Time::deltaTime());

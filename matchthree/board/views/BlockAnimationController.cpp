@@ -202,7 +202,9 @@ void BlockAnimationController::OnReleaseAnimation(TileController* view) {
 }
 
 void BlockAnimationController::CheckTerminatedObjects(bool isForce) {
-  std::vector<TileController*> views;
+  // Checked each frame: the list's storage is kept (a release that checks again finds none).
+  std::vector<TileController*> views = std::move(viewScratch_);
+  views.clear();
   for (Engine::Transform* child : transform()->children())
     if (auto* view = child->gameObject()->GetComponent<TileController>()) views.push_back(view);
   const float now = Engine::Time::time();
@@ -212,6 +214,8 @@ void BlockAnimationController::CheckTerminatedObjects(bool isForce) {
       OnReleaseAnimation(view);
     }
   }
+  views.clear();
+  viewScratch_ = std::move(views);
 }
 
 void BlockAnimationController::TerminateTiles() {

@@ -10,11 +10,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "matchthree/board/blocks/BlockEnums.h"
 #include "matchthree/board/cells/BoardEnums.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/tween/Tween.h"
 #include "tuning/sheets/TileData.h"
 #include "tuning/sheets/TileEffects.h"
 
@@ -46,6 +48,8 @@ class BlockAnimationController : public Engine::Component {
   EColorType ownerColorType = EColorType::None;
   int32_t ownerNumber = 0;
   std::shared_ptr<const TileData::Data> ownerProperty;
+  // The bounce of a landing, made once and replayed: landings allocate nothing.
+  Tweening::Tween landingBounce;
 
   Engine::SpriteRenderer* tile() const;
   TileController* Owner() const { return owner.get(); }
@@ -78,6 +82,7 @@ class BlockAnimationController : public Engine::Component {
   PowerMoveEffect* ApplyNumber(int32_t number);
 
   std::optional<std::map<TileEffectTriggerType, std::shared_ptr<const TileEffects::Data>>> customEffects;
+  std::vector<TileController*> viewScratch_;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

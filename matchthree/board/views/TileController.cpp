@@ -133,10 +133,15 @@ void TileController::UpdateSortOrder(int32_t order) {
 }
 
 void TileController::UpdateLayerSortOrder(int32_t objectLayer, int32_t order) {
-  for (Engine::SpriteRenderer* r : GetComponentsInChildren<Engine::SpriteRenderer>(true)) {
-    r->gameObject()->layer = objectLayer;
-    r->sortingOrder = order;
-  }
+  // Walked without a list: every tile view that moves calls this.
+  const auto apply = [objectLayer, order](const auto& self, Engine::Transform* node) -> void {
+    if (auto* r = node->gameObject()->GetComponent<Engine::SpriteRenderer>()) {
+      r->gameObject()->layer = objectLayer;
+      r->sortingOrder = order;
+    }
+    for (Engine::Transform* child : node->children()) self(self, child);
+  };
+  apply(apply, transform());
 }
 
 void TileController::MatchupChidrenMaterialColor() {

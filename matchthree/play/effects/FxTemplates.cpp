@@ -4,6 +4,7 @@
 
 #include "matchthree/play/effects/FxChainOperator.h"
 #include "matchthree/play/effects/FxObject.h"
+#include "matchthree/play/effects/FxTileMove.h"
 #include "matchthree/play/effects/ScoreText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Shadow.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/system/EnumNames.h"
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -66,6 +68,19 @@ Engine::GameObject* BuildScoreText() {
   return root->gameObject();
 }
 
+// The log car's flying tile: the regular tile's picture of each colour.
+Engine::GameObject* BuildTileMove() {
+  Engine::GameObject* root = Engine::GameObject::Create("Fx_TileMove");
+  auto* renderer = root->AddComponent<Engine::SpriteRenderer>();
+  renderer->sortingOrder = FxSortingOrder;
+  auto* move = root->AddComponent<FxTileMove>();
+  move->spr = renderer;
+  for (const EColorType colour : {EColorType::Blue, EColorType::Green, EColorType::Purple, EColorType::Red, EColorType::White,
+                                  EColorType::Yellow, EColorType::Gem})
+    move->tiles.push_back({colour, "Block_RegularTile_" + System::Enum::ToString(colour)});
+  return root;
+}
+
 }  // namespace
 
 void RegisterFxTemplates() {
@@ -75,6 +90,7 @@ void RegisterFxTemplates() {
   Engine::Templates::Register("Fx/Flash", [] { return BuildEffect("Fx_Flash", "FxBurst", "Fx_Flash", 0.9f); });
   Engine::Templates::Register("Fx/Flyer", [] { return BuildEffect("Fx_Flyer", "FxFlyer", "Fx_Orb", 0.6f); });
   Engine::Templates::Register("Fx/ScoreText", BuildScoreText);
+  Engine::Templates::Register(TileMoveTemplate, BuildTileMove);
   Engine::Templates::Register("Fx/Coin", [] { return BuildEffect("Fx_Coin", "FxFlyer", "Icon_Coin", 0.5f); });
   // The Easter egg's shell breaking where an egg tile was cleared.
   Engine::Templates::Register("Fx/EggBurst", [] { return BuildEffect("Fx_EggBurst", "FxBurst", "Fx_EggShell", 1.1f); });

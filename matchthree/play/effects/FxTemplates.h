@@ -1,11 +1,14 @@
 #pragma once
 // The effect object templates: a burst, a blast, a flash, a flyer and a flying coin, each an
-// effect object with its animator and a visual root drawn over the board.
+// effect object with its animator and a visual root drawn over the board; and the log car's
+// flying tile.
 namespace Harrowind::TQV::MatchThree {
 
 // Registers "Fx/Burst", "Fx/Blast", "Fx/Flash", "Fx/Flyer", "Fx/Coin" and the floating score
-// "Fx/ScoreText"; again does nothing.
+// "Fx/ScoreText" and the flying tile; again does nothing.
 void RegisterFxTemplates();
+
+inline constexpr const char* TileMoveTemplate = "Fx/TileMove";
 
 // The sorting order of effects: above every board layer.
 inline constexpr int FxSortingOrder = 1000;

@@ -1,6 +1,7 @@
 #include "platform/engine/detail/World.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
@@ -369,8 +370,10 @@ void World::CompactUpdaters() {
 
 void World::MergePendingUpdaters() {
   if (pendingUpdaters_.empty()) return;
-  std::vector<Component*> ready;
-  std::vector<Component*> waiting;
+  std::vector<Component*>& ready = readyUpdaters_;
+  std::vector<Component*>& waiting = waitingUpdaters_;
+  ready.clear();
+  waiting.clear();
   for (Component* c : pendingUpdaters_) {
     if (c == nullptr) continue;
     (c->started_ ? ready : waiting).push_back(c);
@@ -384,16 +387,19 @@ void World::MergePendingUpdaters() {
     return a->updateOrder_ != b->updateOrder_ ? a->updateOrder_ < b->updateOrder_ : a->enableSeq_ < b->enableSeq_;
   };
   std::sort(ready.begin(), ready.end(), less);
-  const auto middle = static_cast<std::ptrdiff_t>(updaters_.size());
-  updaters_.insert(updaters_.end(), ready.begin(), ready.end());
-  std::inplace_merge(updaters_.begin(), updaters_.begin() + middle, updaters_.end(), less);
+  // Merged into kept storage: an in-place merge would take a fresh buffer each time.
+  mergedUpdaters_.clear();
+  std::merge(updaters_.begin(), updaters_.end(), ready.begin(), ready.end(), std::back_inserter(mergedUpdaters_), less);
+  updaters_.swap(mergedUpdaters_);
   for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = static_cast<int32_t>(i);
   lateSlotsStale_ = true;
 }
 
 void World::StartPhase() {
   if (!startQueue_.empty()) {
-    std::vector<Ref<Component>> batch;
+    // The queue keeps the kept batch's storage; a Start that starts this phase again finds none.
+    std::vector<Ref<Component>> batch = std::move(startBatch_);
+    batch.clear();
     batch.swap(startQueue_);
     for (auto& ref : batch) {
       Component* c = ref.get();
@@ -403,6 +409,8 @@ void World::StartPhase() {
       c->started_ = true;
       Guard([c] { c->Start(); });
     }
+    batch.clear();
+    startBatch_ = std::move(batch);
   }
   MergePendingUpdaters();
 }

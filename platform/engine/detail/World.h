@@ -189,6 +189,12 @@ class World {
   uint64_t enableSeq_ = 0;
 
   std::vector<Ref<Component>> startQueue_;
+  // Storage kept between frames, so that starting and merging updaters allocate only when they
+  // outgrow it.
+  std::vector<Ref<Component>> startBatch_;
+  std::vector<Component*> readyUpdaters_;
+  std::vector<Component*> waitingUpdaters_;
+  std::vector<Component*> mergedUpdaters_;
 
   std::vector<std::unique_ptr<RoutineSlot>> routines_;
   uint64_t lastRoutineId_ = 0;

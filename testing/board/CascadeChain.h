@@ -1,0 +1,41 @@
+#pragma once
+// A chain set off on a settled board, for the cascade benchmark and the allocation test: a rocket
+// breaks a small bomb, whose blast sets off a second rocket, and the board then clears, falls and
+// refills until it settles again.
+#include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/blocks/KeyId.h"
+#include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/mechanics/damage/BlockDamageHandler.h"
+
+namespace Harrowind::TQV::MatchThree::CascadeChain {
+
+inline bool Regular(const MatchThreeBoard& board, int32_t x, int32_t y) {
+  const MatchThreeBlock* b = board.GetBlock(x, y);
+  return b != nullptr && !b->cleared() && b->blockType() == EBlockType::RegularTile && !b->PieceFore;
+}
+
+// Places rocket, bomb and rocket on regular tiles and sets the first rocket off as a match would;
+// false when the board has no room for them.
+inline bool ArmChain(MatchThreeBoard& board) {
+  for (int32_t y = 1; y + 2 < board.gridY; ++y)
+    for (int32_t x = 0; x + 4 < board.gridX; ++x) {
+      if (!Regular(board, x, y) || !Regular(board, x + 4, y) || !Regular(board, x + 4, y + 2)) continue;
+      board.GetBlock(x, y)->ChangePiece(EBlockType::PowerTileHorizontal, EColorType::None);
+      board.GetBlock(x + 4, y)->ChangePiece(EBlockType::PowerTileSmallBomb, EColorType::None);
+      board.GetBlock(x + 4, y + 2)->ChangePiece(EBlockType::PowerTileVertical, EColorType::None);
+      const TileCoordinate cell(x, y);
+      board.clearHandler->PendingClearBlock(cell, KeyId::NewKey(cell), 0.0f, EBlockType::RegularTile,
+                                            EColorType::None, ParticleEffectType::ParticleEffect_Destroyed, false);
+      board.ExecuteClearBlocks();
+      board.RequestMatchSequence(true);
+      return true;
+    }
+  return false;
+}
+
+inline bool Settled(const MatchThreeBoard& board) {
+  return board.Current() == MatchThreeState::Idle && board.TimedTasksCount() == 0 &&
+         board.clearHandler->PendingCount() == 0;
+}
+
+}  // namespace Harrowind::TQV::MatchThree::CascadeChain
