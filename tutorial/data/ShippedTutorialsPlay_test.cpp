@@ -2,6 +2,7 @@
 // a shown dialog once taps count, presses a framed area, and makes the step's guided move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <tuple>
@@ -10,6 +11,7 @@
 
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
+#include "matchthree/play/boosters/MatchBoosterHandler.h"
 #include "matchthree/play/testing/LevelControllerTestSupport.h"
 #include "platform/engine/input/Input.h"
 #include "platform/system/AtomicFile.h"
@@ -24,6 +26,7 @@
 #include "tutorial/data/TutorialHelper.h"
 #include "tutorial/data/TutorialManager.h"
 #include "tutorial/data/TutorialServices.h"
+#include "tutorial/data/tool/TutorialTableFiles.h"
 #include "tutorial/presentation/FloatingSprite.h"
 #include "tutorial/presentation/TutorialDialog.h"
 #include "tutorial/presentation/TutorialTemplates.h"
@@ -101,15 +104,32 @@ class ShippedTutorialPlay : public LevelControllerTest {
         return true;
       case Dismiss::clickAreaBox:
         dialog->OnClickedAreaBox();
+        // No HUD in the rig: the framed button's own press, as its click action would make it.
+        for (const std::string& action : step.clickActions)
+          if (action == "cmd_click_boosterbutton|Tinkerby" && rig.game->boosterHandler) {
+            rig.game->boosterHandler->ToggleFreeBooster(BoosterType::Tinkerby, true);
+            rig.game->boosterHandler->OnUpdate(BoosterType::Tinkerby, true);
+          }
         return true;
       case Dismiss::match:
-        if (manager->IsBlockInput() || rig.board->Current() != MatchThreeState::Idle) return true;
-        if (step.movableTiles.size() == 2) {
+        if (manager->IsBlockInput()) return true;
+        // A selected booster waits for its target in SelectBlock.
+        if (rig.board->Current() != MatchThreeState::Idle && rig.board->Current() != MatchThreeState::SelectBlock) return true;
+        if (step.movableTiles.size() == 2 && rig.board->Current() == MatchThreeState::Idle) {
           moves.emplace_back(Cell(step.movableTiles[1]), Cell(step.movableTiles[0]));
           rig.Drag(moves.back().first, moves.back().second);
           return true;
         }
-        return false;
+        // One cell: the armed booster's target, touched once.
+        if (step.movableTiles.size() == 1 && moves.empty() && rig.game->boosterHandler &&
+            rig.game->boosterHandler->IsBoosterClicked()) {
+          const TileCoordinate at = Cell(step.movableTiles[0]);
+          moves.emplace_back(at, at);
+          rig.board->OnTouchEvent(Engine::TouchPhase::Began, at.x(), at.y());
+          rig.board->OnTouchEvent(Engine::TouchPhase::Ended, at.x(), at.y());
+          return true;
+        }
+        return step.movableTiles.size() == 1 && !moves.empty();
       default:
         return true;
     }
@@ -193,6 +213,21 @@ TEST_F(ShippedTutorialPlay, LevelThreeMakesARocketAndFramesIt) {
   EXPECT_TRUE(type == EBlockType::PowerTileHorizontal || type == EBlockType::PowerTileVertical) << rocketCells[0];
 }
 
+TEST_F(ShippedTutorialPlay, LevelSixArmsTheFreeHammerAndStrikesTheFramedTile) {
+  // Level 6 unlocks the hammer; the tutorial's own one is free.
+  data->playerData->UserInventory.UnlockItem("HammerBooster");
+  ASSERT_TRUE(Enter(6));
+  rig.game->OnLevelStarted();
+  ASSERT_TRUE(Follow("Level6")) << ::testing::PrintToString(Shown());
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"hammer_button", "hammer_target"}));
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].first, TileCoordinate(4, 4));
+  // The hand points at the framed tile.
+  const FloatingSprite* finger = dialog->floatingSprite.get();
+  ASSERT_NE(finger, nullptr);
+  EXPECT_EQ(finger->positions.front(), rig.board->GetBlock(4, 4)->transform()->position());
+}
+
 TEST_F(ShippedTutorialPlay, LevelFourteenTeachesTheAreaBombBeforeTheLevel) {
   data->levelInfo->SetSelectedLevelIndex(13);
   int highlighted = 0;
@@ -232,6 +267,48 @@ TEST_F(ShippedTutorialPlay, LevelTwentyThreeFramesTheRubbleTheFencesAndTheStone)
   // The board-reading commands found the level's rubble and stone, row by row.
   EXPECT_EQ(rubble, (std::vector<std::string>{"0.0", "6.0", "0.6", "6.6"}));
   EXPECT_EQ(stone, (std::vector<std::string>{"2.1", "3.1", "4.1", "2.5", "3.5", "4.5"}));
+}
+
+// The executor's board-reading commands on the shipped level 23 (rubble over the four corners,
+// stone under six cells, a fence cross), each on a fresh step.
+TEST_F(ShippedTutorialPlay, TheBoardReadingCommandsReadTheLiveBoard) {
+  ASSERT_TRUE(Enter(23));
+  const std::vector<std::string> stone{"2.1", "3.1", "4.1", "2.5", "3.5", "4.5"};
+  std::vector<std::string> everyCell;
+  for (int32_t y = 0; y < 7; ++y)
+    for (int32_t x = 0; x < 7; ++x) everyCell.push_back(std::to_string(x) + "." + std::to_string(y));
+  std::vector<std::string> others;
+  for (const std::string& cell : everyCell)
+    if (std::find(stone.begin(), stone.end(), cell) == stone.end()) others.push_back(cell);
+  using List = std::vector<std::string> TutorialData::Data::*;
+  const struct {
+    const char* command;
+    List list;
+    std::vector<std::string> cells;
+  } cases[] = {
+      {"cmd_set_highlightLayer|Cover", &TutorialData::Data::highlightCoverTiles, {"0.0", "6.0", "0.6", "6.6"}},
+      {"cmd_set_highlightTiles|Rubble", &TutorialData::Data::highlightCoverTiles, {"0.0", "6.0", "0.6", "6.6"}},
+      {"cmd_set_highlightTiles|StoneTile", &TutorialData::Data::highlightBackTiles, stone},
+      {"cmd_set_highlightTiles|StoneTile|cover", &TutorialData::Data::highlightCoverTiles, stone},
+      {"cmd_set_highlightTiles|StoneTile", &TutorialData::Data::highlightTiles, stone},
+      {"cmd_set_highlightAllBlocks", &TutorialData::Data::highlightBackTiles, stone},
+      {"cmd_set_highlightAllBlocks", &TutorialData::Data::highlightTiles, others},
+      {"cmd_set_movableTilesAllBlocks", &TutorialData::Data::movableTiles, everyCell},
+      {"cmd_set_highlightAllBombs", &TutorialData::Data::highlightTiles, {}},
+      {"cmd_set_highlightTiles|NoSuchType", &TutorialData::Data::highlightTiles, {}},
+  };
+  for (const auto& c : cases) {
+    dialog->ForceDismissAll(false);
+    TutorialData::Data step;
+    step.trigger = static_cast<int32_t>(TutorialTriggerType::immediate);
+    step.dismiss = static_cast<int32_t>(Dismiss::button);
+    step.args = {""};
+    ByteTableReader reader(TutorialTableFiles::StepsToBytes({step}));
+    ASSERT_TRUE(TutorialData::load(reader, "Probe"));
+    ASSERT_TRUE(dialog->OnLoaded());
+    EXPECT_TRUE(dialog->ActionDispatcher({c.command})) << c.command;
+    EXPECT_EQ(TutorialData::getData(0)->*c.list, c.cells) << c.command;
+  }
 }
 
 }  // namespace
