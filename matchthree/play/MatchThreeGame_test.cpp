@@ -9,6 +9,7 @@
 #include "matchthree/mechanics/generator/BoardGenerator.h"
 #include "matchthree/play/MatchThreeFinale.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/boosters/MatchBoosterHandler.h"
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
@@ -178,6 +179,22 @@ TEST(MatchThreeGame, TheBoosterCallbackLeavesWithTheController) {
   rig.runtime.RunFrames(1);
   EXPECT_EQ(manager->onUpdateBoosterItem.Count(), 0u);
   manager->onUpdateBoosterItem.Invoke(BoosterType::Random3Booster, -1);
+}
+
+// The board asks the level which booster waits for a target: the one the handler selected.
+TEST(MatchThreeGame, ABoosterSelectedOnTheHandlerMakesPlainTilesTargets) {
+  BoardLogCapture quiet;
+  LevelPlayRig rig(5);
+  rig.Load(SmallLevel());
+  ASSERT_TRUE(rig.Settle(600));
+  ASSERT_TRUE(rig.game->boosterHandler);
+  MatchThreeBlock* tile = rig.board->GetBlock(2, 2);
+  EXPECT_FALSE(tile->IsCanSelectForBooster());
+  rig.game->boosterHandler->SetBoosterClickType(BoosterType::Tinkerby);
+  EXPECT_EQ(rig.game->boosterClickType(), BoosterType::Tinkerby);
+  EXPECT_TRUE(tile->IsCanSelectForBooster());
+  rig.game->boosterHandler->SetBoosterClickType(BoosterType::_Count);
+  EXPECT_FALSE(tile->IsCanSelectForBooster());
 }
 
 }  // namespace

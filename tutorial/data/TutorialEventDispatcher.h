@@ -23,6 +23,7 @@ class TutorialEventDispatcher {
   // Adds (or replaces) a command of the table.
   static void AddCommand(const std::string& name, Command command) { mapActionDispatcher[name] = std::move(command); }
   static void RemoveCommand(const std::string& name) { mapActionDispatcher.erase(name); }
+  static bool HasCommand(const std::string& name) { return mapActionDispatcher.count(name) > 0; }
   // Runs the command named by the first element with the rest as its arguments; false for an
   // empty list or a name not in the table.
   static bool DispatchActionCommand(const std::vector<std::string>& actions);

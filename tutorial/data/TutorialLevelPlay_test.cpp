@@ -20,8 +20,8 @@
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
-// The shipped "Level1" tutorial (one step from the level's start to the first match, and three
-// forced red tiles) on a small board played as level 1.
+// The shipped "Level1" tutorial (the guided swap from the load to the first match, then the goal
+// on the settled board, and three forced red tiles) on a small board played as level 1.
 class TutorialLevelPlay : public LevelControllerTest {
  protected:
   TutorialLevelPlay() {
@@ -63,6 +63,10 @@ TEST_F(TutorialLevelPlay, ANewLevelLoadsItsTutorialAndHoldsItsStartUntilTheStepE
   rig.runtime.RunFrames(10);
   EXPECT_FALSE(Opened("GoalsToasty")) << "the start went on under a running step";
   manager->Dismiss(TutorialDismissType::match);
+  rig.runtime.RunFrames(3);
+  EXPECT_FALSE(Opened("GoalsToasty")) << "the goal step is still to come";
+  manager->Trigger(TutorialTriggerType::boardSettle, "");
+  manager->Dismiss(TutorialDismissType::button);
   rig.runtime.RunFrames(3);
   EXPECT_TRUE(Opened("GoalsToasty"));
   EXPECT_TRUE(TutorialHelper::IsCompleted("Level1"));

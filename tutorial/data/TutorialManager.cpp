@@ -51,9 +51,12 @@ bool TutorialManager::IsEnabled() {
 bool TutorialManager::IsRunning() const { return dialog && dialog->IsValid() && IsEnabled(); }
 bool TutorialManager::IsFinished() const { return dialog && dialog->IsFinished && IsEnabled(); }
 bool TutorialManager::IsBlockInput() const {
-  // A touch on the overlay's blocker (outside the hole) is not the game's either.
+  // A touch on the overlay's blocker (outside the hole) is not the game's either, except on a
+  // step that names its movable cells: the veil covers the board, and the board asks per cell.
   const TutorialSF* view = overlay.get();
-  return (dialog && dialog->IsBlockInput()) || (view != nullptr && view->IsPointerBlocked());
+  const TutorialData::Data* step = dialog ? dialog->CurrentStepData() : nullptr;
+  const bool boardStep = step != nullptr && !step->movableTiles.empty();
+  return (dialog && dialog->IsBlockInput()) || (!boardStep && view != nullptr && view->IsPointerBlocked());
 }
 
 bool TutorialManager::IsLevelCompleteStep() const {

@@ -83,7 +83,7 @@ TEST_F(TutorialTablesTest, TheStreaksStartLevelLoadsTheGiftTutorial) {
   ASSERT_TRUE(row) << "no sheet row " << key;
   EXPECT_EQ(row->actions, (std::vector<std::string>{"cmd_LoadTutorialData", "StreakGift"}));
 
-  const auto json = TuningResources::LoadText("Data/TutorialData_StreakGift_EN.json");
+  const auto json = TuningResources::LoadText("Tutorials/Source/TutorialData_StreakGift_EN.json");
   ASSERT_TRUE(json.has_value());
   ASSERT_TRUE(TutorialData::load("StreakGift", "EN"));
   ASSERT_EQ(TutorialData::getDataCount(), 1);

@@ -11,6 +11,7 @@
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/DebugConsole.h"
+#include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
@@ -25,6 +26,7 @@
 #include "tutorial/data/TutorialManager.h"
 #include "tutorial/presentation/FloatingSprite.h"
 #include "tutorial/presentation/TutorialHighligher.h"
+#include "tutorial/presentation/TutorialTemplates.h"
 #include "ui/framework/popups/UILockHandler.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/widgets/TutorialCoordiator.h"
@@ -204,6 +206,11 @@ Engine::Routine TutorialDialog::PendingShow(float delay, std::string key) {
   pendingShow_ = {};
   if (!IsValid()) co_return;
   const TutorialData::Data& step = *currentStep.data;
+  // The finger is spawned the first time a step points with it.
+  if (!floatingSprite && step.fingerType != static_cast<int32_t>(TutorialData::FingerType::None) &&
+      !step.fingerTravelTime.empty() && Engine::Templates::Has(TutorialTemplates::Finger))
+    if (Engine::GameObject* made = Engine::Object::Instantiate(TutorialTemplates::Finger, transform()))
+      floatingSprite = made->GetComponent<FloatingSprite>();
   if (floatingSprite) {
     floatingSprite->UpdateWithTutorialData(&step);
     if (floatingSprite->finger && highlighter)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,12 +10,15 @@
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Templates.h"
+#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "tuning/sheets/ByteTableReader.h"
 #include "tutorial/data/TutorialData.h"
 #include "tutorial/data/TutorialManager.h"
 #include "tutorial/data/tool/TutorialTableFiles.h"
 #include "tutorial/presentation/TutorialDialog.h"
+#include "tutorial/data/TutorialHelper.h"
+#include "tutorial/story/CutsceneTutorialController.h"
 #include "tutorial/story/IntroStory.h"
 #include "tutorial/story/StoryTemplates.h"
 #include "tutorial/story/TutorialSkipPopup.h"
@@ -231,6 +235,50 @@ TEST_F(Stories, TheIntroPlaysOnceAndAPlayedIntroCompletesAtOnce) {
   EXPECT_EQ(again->intro(), nullptr) << "not loaded again";
   runtime.RunFrames(1);
   EXPECT_TRUE(again->IsCompleted());
+}
+
+// The cutscene plays its tracks, clears the cinematic mark, hides the HUD and, once its tutorial
+// has ended while the tutorial screen is up, clears the popups and hands over to the first level.
+TEST_F(Stories, ACutsceneHandsOverToTheFirstLevelOnlyOnceItsTutorialHasEnded) {
+  Engine::Templates::Register("Test/Music", [] {
+    Engine::GameObject* track = Engine::GameObject::Create("Music");
+    track->AddComponent<Engine::AudioSource>();
+    return track;
+  });
+  TutorialHelper::SaveValueString("cinematicId", "7");
+  Engine::GameObject* scene = Engine::GameObject::Create("Cutscene");
+  scene->SetActive(false);
+  auto* cutscene = scene->AddComponent<CutsceneTutorialController>();
+  cutscene->tutorialDialog = executor;
+  cutscene->musicTrack = "Test/Music";
+  cutscene->ambienceTrack = "Test/None";
+  scene->SetActive(true);
+  runtime.RunFrames(1);
+  ASSERT_TRUE(cutscene->music);
+  EXPECT_TRUE(cutscene->music->GetComponent<Engine::AudioSource>()->enabled());
+  EXPECT_FALSE(cutscene->ambience) << "a missing track is left out";
+  EXPECT_EQ(TutorialHelper::LoadValueString("cinematicId", "x"), "");
+  EXPECT_EQ(hub->lastLoadedCinematic.cinematicId, 1);
+  EXPECT_FALSE(hub->lastLoadedCinematic.skipped);
+  EXPECT_NE(std::find(ui->calls.begin(), ui->calls.end(), "HideUI 1"), ui->calls.end()) << "the HUD stays";
+
+  const auto handedOver = [&] { return std::find(ui->calls.begin(), ui->calls.end(), "HideUI 4") != ui->calls.end(); };
+  ui->popupOpen = true;
+  runtime.RunFrames(2);
+  EXPECT_FALSE(handedOver()) << "no tutorial screen is up yet";
+  ui->activeScreens.insert(static_cast<int32_t>(IScaleformUI::UIScreen::Tutorial));
+  executor->IsFinished = false;
+  runtime.RunFrames(2);
+  EXPECT_FALSE(handedOver()) << "its tutorial still runs";
+  executor->IsFinished = true;
+  LogLines log;
+  runtime.RunFrames(1);
+  EXPECT_TRUE(handedOver());
+  EXPECT_NE(std::find(ui->calls.begin(), ui->calls.end(), "HidePopup"), ui->calls.end());
+  EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(),
+                          [](const std::string& line) { return line.find("MatchThree") != std::string::npos; }) ||
+              std::find(ui->calls.begin(), ui->calls.end(), "BlockUITimer 1.000000") != ui->calls.end())
+      << "the first level was not asked for";
 }
 
 }  // namespace

@@ -77,6 +77,9 @@ BaseMatchBooster* MatchBoosterHandler::Find(BoosterType type) const {
 
 void MatchBoosterHandler::SetBoosterClickType(BoosterType type) {
   _boosterClickType = type;
+  // The board asks the level's armed booster whether a touched tile may be a target.
+  if (MatchThreeGame* game = MatchThreeGame::Instance(); game != nullptr && game->boosterHandler.get() == this)
+    game->armedBooster = type;
   OnChangedBoosterClickType(type);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/system/EnumNames.h"
 #include "platform/system/Exceptions.h"
 #include "platform/system/RecordJson.h"
 
@@ -44,6 +45,17 @@ class Writer {
  private:
   std::string bytes_;
 };
+
+template <typename E>
+void NameToNumber(System::Json& step, const char* field) {
+  const auto it = step.find(field);
+  if (it == step.end() || !it->is_string()) return;
+  const std::string name = it->get<std::string>();
+  E value{};
+  if (!System::Enum::TryParse(name, value) || value == E::_Count)
+    throw System::FormatException(std::string(field) + " \"" + name + "\" is no name of its kind");
+  *it = static_cast<int32_t>(value);
+}
 
 }  // namespace
 
@@ -105,7 +117,22 @@ std::vector<TutorialBlocks::Data> BlocksFromBytes(const std::string& bytes) {
 
 std::string StepsToJson(const std::vector<TutorialData::Data>& steps) { return System::ToJsonText(steps, 2); }
 std::vector<TutorialData::Data> StepsFromJson(std::string_view text) {
-  return System::FromJsonText<std::vector<TutorialData::Data>>(text);
+  System::Json json;
+  try {
+    json = System::Json::parse(text);
+  } catch (const std::exception& error) {
+    throw System::FormatException(error.what());
+  }
+  if (!json.is_array()) throw System::FormatException("a step table is a JSON array");
+  // Sources name the enumerations; the byte form keeps their numbers.
+  for (System::Json& step : json) {
+    if (!step.is_object()) continue;
+    NameToNumber<TutorialTriggerType>(step, "trigger");
+    NameToNumber<TutorialData::DialogType>(step, "dialogType");
+    NameToNumber<TutorialDismissType>(step, "dismiss");
+    NameToNumber<TutorialData::FingerType>(step, "fingerType");
+  }
+  return System::FromJson<std::vector<TutorialData::Data>>(json);
 }
 std::string BlocksToJson(const std::vector<TutorialBlocks::Data>& blocks) { return System::ToJsonText(blocks, 2); }
 std::vector<TutorialBlocks::Data> BlocksFromJson(std::string_view text) {

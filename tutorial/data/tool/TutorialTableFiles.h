@@ -18,6 +18,7 @@ std::vector<TutorialData::Data> StepsFromBytes(const std::string& bytes);
 std::vector<TutorialBlocks::Data> BlocksFromBytes(const std::string& bytes);
 
 // JSON text of the records, and the records of a JSON text (FormatException when it is not one).
+// A step's "trigger", "dialogType", "dismiss" and "fingerType" may be given by name.
 std::string StepsToJson(const std::vector<TutorialData::Data>& steps);
 std::vector<TutorialData::Data> StepsFromJson(std::string_view text);
 std::string BlocksToJson(const std::vector<TutorialBlocks::Data>& blocks);
