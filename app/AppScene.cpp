@@ -15,6 +15,8 @@
 #include "events/kinds/TQVMordquillTowerEvent.h"
 #include "events/kinds/TQVSeasonalEvent.h"
 #include "events/kinds/TQVTravelEvent.h"
+#include "events/kinds/TQVTreasureHuntEvent.h"
+#include "events/kinds/TQVTrophyRoomEvents.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "events/engine/TQVStreakEvent.h"
 #include "events/screens/StreakTemplates.h"
@@ -176,6 +178,19 @@ void BuildEventSystem() {
   auto* travel = object->AddComponent<TQVTravelEvent>();
   travel->eventType = TQVEventType::TravelEvent;
   handler->Loaders.push_back(travel);
+  const auto trophyRoom = [object, handler]<typename Event>(Event*, TQVEventType type) {
+    auto* room = object->AddComponent<Event>();
+    room->eventType = type;
+    handler->Loaders.push_back(room);
+  };
+  trophyRoom(static_cast<TQVTrophyRoomClimbEvent*>(nullptr), TQVEventType::TrophyRoomClimb);
+  trophyRoom(static_cast<TQVTrophyRoomClimbEvent*>(nullptr), TQVEventType::TrophyRoomClimb2nd);
+  trophyRoom(static_cast<TQVTrophyRoomResetEvent*>(nullptr), TQVEventType::TrophyRoomReset);
+  trophyRoom(static_cast<TQVTrophyRoomResetEvent*>(nullptr), TQVEventType::TrophyRoomReset2nd);
+  RegisterTrophyRoomLevelClaims();
+  auto* hunt = object->AddComponent<TQVTreasureHuntEvent>();
+  hunt->eventType = TQVEventType::TreasureHunt;
+  handler->Loaders.push_back(hunt);
   // The end-game loop marks in its record whether the player is in its habitat.
   object->AddComponent<TQVHabitatReceiver>();
   handler->Loaders.push_back(object->AddComponent<TQVEndGameLoop>());
