@@ -379,6 +379,9 @@ void RegisterTrophyRoomLevelClaims() {
     auto* room = RoomOf<TQVTrophyRoomBaseEvent>(event);
     return room && room->CheckFirstLevelReward(std::move(continuation), false);
   };
+  claims.putEventObject = [](ArgBundle& args, TQVEventType type) {
+    if (TQVBaseEvent* event = TQVEventManager::Get(type)) args.PutObject("TQVEventObject", Engine::Ref<TQVBaseEvent>(event), true);
+  };
   claims.smallWin = [](int32_t index, std::function<void()> onAnswered) {
     RewardHelper::ClaimEventRewards("TrophyRoomRewardList", index, [onAnswered](const auto&) {
       if (onAnswered) onAnswered();

@@ -19,6 +19,9 @@ struct EventLevelClaims {
   // Claims the small-win row's index from the trophy-room table; onAnswered once the claim replies.
   std::function<void(int32_t index, std::function<void()> onAnswered)> smallWin;
 
+  // Puts the registered event of the type under "TQVEventObject", as the event screens read it.
+  std::function<void(ArgBundle& args, TQVEventType type)> putEventObject;
+
   static EventLevelClaims& Current() {
     static EventLevelClaims claims;
     return claims;
