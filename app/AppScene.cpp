@@ -35,6 +35,7 @@
 #include "rewards/CurrencyHeaderTemplates.h"
 #include "rewards/DailyBonusTemplates.h"
 #include "rewards/LivesPopupTemplates.h"
+#include "rewards/OutofDigsPopup.h"
 #include "rewards/GiftBoxTemplates.h"
 #include "rewards/GrantPopupTemplates.h"
 #include "store/PurchaseTemplates.h"
@@ -283,6 +284,7 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::GrantPopupTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::DailyBonusTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::LivesPopupTemplates::Register(*popups->popupPrefabGroup);
+  Harrowind::TQV::OutofDigsPopupTemplates::Register(*popups->popupPrefabGroup);
   // The start-up's own error popup opens before any menu, over the loading screen.
   Harrowind::TQV::ConfirmPopupTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTabTemplates::Register(*popups->popupPrefabGroup);

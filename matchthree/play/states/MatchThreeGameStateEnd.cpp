@@ -264,10 +264,14 @@ void MatchThreeGameStateVictory::OnEnter() {
   // Before the completion is counted: the pot fills only on a level never completed.
   FillMagicPotOnWin();
   if (IsEventResultLevel()) {
-    if (EventSystem::ITQVEventInterface* event = game->currentEventObj(); event)
+    if (EventSystem::ITQVEventInterface* event = game->currentEventObj(); event) {
+      const ArgBundle result = EventResultBundle(*game, *event);
+      // Without a HUD there is no panel to wait for: the event takes the win at once.
       if (ILevelHud* hud = ILevelHud::Current())
-        hud->ShowWin(EventResultBundle(*game, *event), event->IsWinRewardStep(), event->StepDisplayNum() + 1, event->maxStep(),
-                     event);
+        hud->ShowWin(result, event->IsWinRewardStep(), event->StepDisplayNum() + 1, event->maxStep(), event);
+      else
+        event->OnLevelComplete(&result);
+    }
   } else if (!LevelHelper::IsMordquillTowerEvent(type)) {
     const bool counts = !GameData::IsNoNextLevelMode && !LevelHelper::IsCurrentEventLevelData() &&
                         !LevelHelper::IsCurrentBonusLevelData() && !game->IsTypeOfBonusLevel();
