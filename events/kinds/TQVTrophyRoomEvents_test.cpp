@@ -20,12 +20,17 @@ namespace {
 
 using Testing::OpenedPopup;
 
-// The climbs pay at 5 and 10 (the sheet's small wins are 5, 10 and 15 of 10 levels); the first-win
-// reward fits only the second level.
+// Each room pays its small wins and its last step (the sheet: the river and both resets win small
+// at 5, the cave at 3 and 6, of 10 levels); the first-win reward fits only the second level.
 constexpr const char* kRoomRewards = R"([
-  {"RewardId": "EventReward_Small", "idx": 0, "step": 5, "group": "climb"},
-  {"RewardId": "EventReward_Final", "idx": 1, "step": 10, "group": "climb", "weights": [80, 20]},
-  {"RewardId": "EventReward_Small", "idx": 2, "step": 2, "group": "Welldone"}])";
+  {"RewardId": "EventReward_Small", "idx": 0, "step": 5, "group": "river"},
+  {"RewardId": "EventReward_Final", "idx": 1, "step": 10, "group": "river", "weights": [80, 20]},
+  {"RewardId": "EventReward_Small", "idx": 2, "step": 3, "group": "cave"},
+  {"RewardId": "EventReward_Small", "idx": 3, "step": 6, "group": "cave"},
+  {"RewardId": "EventReward_Final", "idx": 4, "step": 10, "group": "cave", "weights": [80, 20]},
+  {"RewardId": "EventReward_Final", "idx": 5, "step": 10, "group": "mushroom", "weights": [80, 20]},
+  {"RewardId": "EventReward_Final", "idx": 6, "step": 10, "group": "reset2", "weights": [80, 20]},
+  {"RewardId": "EventReward_Small", "idx": 7, "step": 2, "group": "Welldone"}])";
 
 template <typename Base>
 class Recorded : public Base {
@@ -169,7 +174,7 @@ TEST_F(TrophyRooms, TheSecondClimbGoesStraightToItsStartPopupWithTheWonRow) {
     const System::Object rowData = start.args->GetObject("Reward_Data");
     const auto* row = rowData.As<const TrophyRoomReward::Data*>();
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(*row != nullptr, won == 5) << won;
+    EXPECT_EQ(*row != nullptr, won == 3 || won == 6) << won;
   }
   EXPECT_TRUE(climb2->levelRewards.empty());
   climb2->OnLevelComplete();
