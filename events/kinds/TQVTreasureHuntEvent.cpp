@@ -6,7 +6,7 @@
 
 #include "events/engine/RewardHelper.h"
 #include "events/engine/TQVEventManager.h"
-#include "events/kinds/TQVCollectObjectiveEvent.h"
+#include "events/kinds/TQVClimbPattern.h"
 #include "events/records/EventKeys.h"
 #include "events/screens/WidgetBase.h"
 #include "events/screens/WidgetManager.h"
@@ -199,25 +199,12 @@ void TQVTreasureHuntEvent::OnLevelComplete(const ArgBundle* args) {
     ShowLevelStartPopup();
     return;
   }
-  const int32_t moons = static_cast<int32_t>(LongOf(EventKeys::Moons));
-  const int32_t books = static_cast<int32_t>(LongOf(EventKeys::SpellBooks));
-  if (auto* rail = TQVEventManager::Get<TQVCollectObjectiveEvent>(TQVEventType::CollectObjective)) {
-    rail->AddObjectiveCount(moons);
-    rail->Commit();
-  }
-  if (GameManager* app = GameManager::Instance()) {
-    app->inLevelSpellBookCount = books;
-    app->showSpellBookCollectAnimation = books > 0;
-  }
-  auto bundle = std::make_shared<ArgBundle>(args ? *args : ArgBundle());
+  auto bundle = ClimbPattern::CompleteJourney(*this, args);
   const Engine::Ref<TQVTreasureHuntEvent> self(this);
   bundle->AddListner("OnClose", [self](const ArgBundle&) {
     if (self)
       self->RequestReward(nullptr, [] { MatchThree::MatchThreeGame::ReturnToMap(MatchThree::MatchThreeGame::ExitGame::Win); });
   });
-  std::map<std::string, std::string> difficulty;
-  if (const auto& append = SessionServices::Current().appendDifficultyLog) append(difficulty);
-  bundle->PutObject("DynamicDifficulty", difficulty, true);
   OpenPopup("Harrowind.TQV.TreasureHuntLevelWinPopup", std::move(bundle));
 }
 

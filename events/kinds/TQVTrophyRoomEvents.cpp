@@ -50,17 +50,7 @@ void TQVTrophyRoomBaseEvent::ResetEvent(bool forcerenew) {
   ClimbPattern::Reset(*this);
 }
 
-void TQVTrophyRoomBaseEvent::ApplyLoadData(bool force) {
-  TQVTimeBaseRandomLevelEvent::ApplyLoadData(force);
-  missing_ = Info() ? ClimbPattern::FindMissingData(eventType, false) : std::string();
-  if (!missing_.empty()) {
-    Engine::Debug::LogError(System::Format("[TQVEvent] {0} stays closed: the tables lack its {1}", TypeName(eventType), missing_));
-    return;
-  }
-  VerifyValid(false);
-  GenerateLevelList(eventType);
-  ClimbPattern::ApplyStep(*this);
-}
+void TQVTrophyRoomBaseEvent::ApplyLoadData(bool force) { missing_ = ClimbPattern::Load(*this, force); }
 
 void TQVTrophyRoomBaseEvent::OnRenewdEvent() {
   TQVTimeBaseRandomLevelEvent::OnRenewdEvent();
@@ -111,46 +101,16 @@ bool TQVTrophyRoomBaseEvent::StartActivateEventLevel() {
   return ClimbPattern::StartActivateEventLevel(*this, [this](const std::string& popupClass) { OpenPopup(popupClass, nullptr); });
 }
 
-bool TQVTrophyRoomBaseEvent::NextStep() {
-  if (CurrLevelData && !IsCompleted()) {
-    ++m_currStep;
-    Engine::Debug::Log(System::Format("[TRACE] {0} NextStep {1} : {2} / {3}", TypeName(eventType), TypeName(eventType),
-                                      m_currStep, m_maxStep));
-    ClimbPattern::AddLevelCollections(*this);
-    GameEventTrigger::Trigger(eGameEvent::levelMoveNext);
-  }
-  if (IsCompleted()) {
-    (*SaveData())[EventKeys::Done].SetasString("1");
-    (*SaveData())[EventKeys::CurrStep].SetasInt(m_currStep);
-  } else if (levelList) {
-    CurrLevelData = levelList->GetLevel(m_currStep);
-  }
-  IsDirty = true;
-  return !IsCompleted();
-}
+bool TQVTrophyRoomBaseEvent::NextStep() { return ClimbPattern::AdvanceStep(*this); }
 
 void TQVTrophyRoomBaseEvent::OnLevelComplete(const ArgBundle* args) {
   Engine::Debug::Log("Trophy Level Complete");
   wonLevel_ = StepDisplayNum();
   NextStep();
   if (IsCompleted()) {
-    const int32_t moons = static_cast<int32_t>(LongOf(EventKeys::Moons));
-    const int32_t books = static_cast<int32_t>(LongOf(EventKeys::SpellBooks));
-    if (auto* rail = TQVEventManager::Get<TQVCollectObjectiveEvent>(TQVEventType::CollectObjective)) {
-      rail->AddObjectiveCount(moons);
-      rail->Commit();
-    }
-    if (GameManager* app = GameManager::Instance()) {
-      app->inLevelSpellBookCount = books;
-      app->showSpellBookCollectAnimation = books > 0;
-    }
-    auto bundle = std::make_shared<ArgBundle>(args ? *args : ArgBundle());
-    std::map<std::string, std::string> difficulty;
-    if (const auto& append = SessionServices::Current().appendDifficultyLog) append(difficulty);
-    bundle->PutObject("DynamicDifficulty", difficulty, true);
     OpenPopup(eventType == TQVEventType::TrophyRoomClimb2nd ? "Harrowind.TQV.TrophyClimb15LevelWinPopup"
                                                               : "Harrowind.TQV.TrophyRoomLevelWinPopup",
-              std::move(bundle));
+              ClimbPattern::CompleteJourney(*this, args));
     return;
   }
   // The second climb's chest is the result panel's; its start popup shows the row instead.

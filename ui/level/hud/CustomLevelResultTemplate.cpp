@@ -102,7 +102,7 @@ CustomLevelResultPanel* BuildCustomLevelResultPanel(Engine::Transform* parent) {
   UISystem::Sliced(content->gameObject(), "popup_panel")->raycastTarget = false;
   Engine::RectTransform* banner = UISystem::BuildBox(content, "Banner", {0.0f, kPanelSize.y / 2.0f - 20.0f}, {700.0f, 150.0f});
   UISystem::Sliced(banner->gameObject(), "popup_banner")->raycastTarget = false;
-  Engine::Text* title = Text(banner, "Title", {0.0f, 8.0f}, {560.0f, 100.0f}, 60, Engine::Color::white());
+  Engine::Text* title = Text(banner, "Title", {0.0f, 8.0f}, {500.0f, 100.0f}, 60, Engine::Color::white());
   title->gameObject()->AddComponent<Engine::Outline>()->effectColor = {0.3f, 0.1f, 0.0f, 1.0f};
 
   // One badge per kind of event; the kind's chunk shows it.
@@ -122,8 +122,8 @@ CustomLevelResultPanel* BuildCustomLevelResultPanel(Engine::Transform* parent) {
 
   Engine::RectTransform* fireworks = UISystem::BuildBox(root, "Fireworks", {0.0f, 0.0f}, {1080.0f, 1400.0f});
   Engine::GameObject* chestWorks = Picture(fireworks, "FireworksChest", "win_firework_gold", {0.0f, 520.0f}, {520.0f, 520.0f});
-  Engine::GameObject* lineLeft = Picture(fireworks, "FireworksLeft", "win_firework_blue", {-380.0f, 560.0f}, {300.0f, 300.0f});
-  Engine::GameObject* lineRight = Picture(fireworks, "FireworksRight", "win_firework_pink", {380.0f, 560.0f}, {300.0f, 300.0f});
+  Engine::GameObject* lineLeft = Picture(fireworks, "FireworksLeft", "win_firework_blue", {-400.0f, 640.0f}, {260.0f, 260.0f});
+  Engine::GameObject* lineRight = Picture(fireworks, "FireworksRight", "win_firework_pink", {400.0f, 640.0f}, {260.0f, 260.0f});
   for (Engine::GameObject* works : {chestWorks, lineLeft, lineRight}) works->SetActive(false);
 
   Engine::Text* tapLabel = nullptr;
