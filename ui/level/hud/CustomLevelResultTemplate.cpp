@@ -121,9 +121,9 @@ CustomLevelResultPanel* BuildCustomLevelResultPanel(Engine::Transform* parent) {
   key->SetActive(false);
 
   Engine::RectTransform* fireworks = UISystem::BuildBox(root, "Fireworks", {0.0f, 0.0f}, {1080.0f, 1400.0f});
-  Engine::GameObject* chestWorks = Picture(fireworks, "FireworksChest", "win_firework_gold", {0.0f, 520.0f}, {520.0f, 520.0f});
-  Engine::GameObject* lineLeft = Picture(fireworks, "FireworksLeft", "win_firework_blue", {-400.0f, 640.0f}, {260.0f, 260.0f});
-  Engine::GameObject* lineRight = Picture(fireworks, "FireworksRight", "win_firework_pink", {400.0f, 640.0f}, {260.0f, 260.0f});
+  Engine::GameObject* chestWorks = Picture(fireworks, "FireworksChest", "win_firework_gold", {0.0f, -570.0f}, {260.0f, 260.0f});
+  Engine::GameObject* lineLeft = Picture(fireworks, "FireworksLeft", "win_firework_blue", {-400.0f, -380.0f}, {240.0f, 240.0f});
+  Engine::GameObject* lineRight = Picture(fireworks, "FireworksRight", "win_firework_pink", {400.0f, -380.0f}, {240.0f, 240.0f});
   for (Engine::GameObject* works : {chestWorks, lineLeft, lineRight}) works->SetActive(false);
 
   Engine::Text* tapLabel = nullptr;
