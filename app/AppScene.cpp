@@ -16,6 +16,8 @@
 #include "events/kinds/TQVSeasonalEvent.h"
 #include "events/kinds/TQVTravelEvent.h"
 #include "platform/engine/anim/AnimatorController.h"
+#include "events/kinds/TQVTreasureHuntEvent.h"
+#include "events/kinds/TQVTrophyRoomEvents.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "events/engine/TQVStreakEvent.h"
 #include "events/screens/StreakTemplates.h"
@@ -37,6 +39,7 @@
 #include "rewards/CurrencyHeaderTemplates.h"
 #include "rewards/DailyBonusTemplates.h"
 #include "rewards/LivesPopupTemplates.h"
+#include "rewards/OutofDigsPopup.h"
 #include "rewards/GiftBoxTemplates.h"
 #include "rewards/GrantPopupTemplates.h"
 #include "store/PurchaseTemplates.h"
@@ -189,6 +192,19 @@ void BuildEventSystem() {
   auto* travel = object->AddComponent<TQVTravelEvent>();
   travel->eventType = TQVEventType::TravelEvent;
   handler->Loaders.push_back(travel);
+  const auto trophyRoom = [object, handler]<typename Event>(Event*, TQVEventType type) {
+    auto* room = object->AddComponent<Event>();
+    room->eventType = type;
+    handler->Loaders.push_back(room);
+  };
+  trophyRoom(static_cast<TQVTrophyRoomClimbEvent*>(nullptr), TQVEventType::TrophyRoomClimb);
+  trophyRoom(static_cast<TQVTrophyRoomClimbEvent*>(nullptr), TQVEventType::TrophyRoomClimb2nd);
+  trophyRoom(static_cast<TQVTrophyRoomResetEvent*>(nullptr), TQVEventType::TrophyRoomReset);
+  trophyRoom(static_cast<TQVTrophyRoomResetEvent*>(nullptr), TQVEventType::TrophyRoomReset2nd);
+  RegisterTrophyRoomLevelClaims();
+  auto* hunt = object->AddComponent<TQVTreasureHuntEvent>();
+  hunt->eventType = TQVEventType::TreasureHunt;
+  handler->Loaders.push_back(hunt);
   // The end-game loop marks in its record whether the player is in its habitat.
   object->AddComponent<TQVHabitatReceiver>();
   handler->Loaders.push_back(object->AddComponent<TQVEndGameLoop>());
@@ -289,6 +305,7 @@ void BuildAppMainScene(Engine::Scene&) {
   Harrowind::TQV::GrantPopupTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::DailyBonusTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::LivesPopupTemplates::Register(*popups->popupPrefabGroup);
+  Harrowind::TQV::OutofDigsPopupTemplates::Register(*popups->popupPrefabGroup);
   // The start-up's own error popup opens before any menu, over the loading screen.
   Harrowind::TQV::ConfirmPopupTemplates::Register(*popups->popupPrefabGroup);
   Harrowind::TQV::SettingsTabTemplates::Register(*popups->popupPrefabGroup);

@@ -5,6 +5,10 @@
 #include <utility>
 
 #include "events/engine/RewardHelper.h"
+#include "events/engine/TQVEventManager.h"
+#include "events/kinds/TQVCollectObjectiveEvent.h"
+#include "matchthree/gameevents/GameEventTrigger.h"
+#include "session/hub/GameManager.h"
 #include "events/records/EventKeys.h"
 #include "events/screens/WidgetManager.h"
 #include "foundation/data/TimestampHelper.h"
@@ -40,6 +44,60 @@ std::string FindMissingData(TQVEventType type, bool specialLevels) {
   if (!row || row->group.empty()) return "event sheet row";
   if (!RewardRow(type, row->GoalLevels)) return "final reward row";
   return {};
+}
+
+std::string Load(TQVTimeBaseRandomLevelEvent& event, bool force) {
+  event.TQVTimeBaseRandomLevelEvent::ApplyLoadData(force);
+  std::string missing = event.Info() ? FindMissingData(event.eventType, false) : std::string();
+  if (!missing.empty()) {
+    Engine::Debug::LogError(
+        System::Format("[TQVEvent] {0} stays closed: the tables lack its {1}", TQVBaseEvent::TypeName(event.eventType), missing));
+    return missing;
+  }
+  event.VerifyValid(false);
+  event.GenerateLevelList(event.eventType);
+  ApplyStep(event);
+  return missing;
+}
+
+bool AdvanceStep(TQVTimeBaseRandomLevelEvent& event) {
+  const std::string type = TQVBaseEvent::TypeName(event.eventType);
+  if (event.CurrLevelData && !event.IsCompleted()) {
+    event.SetcurrStep(event.currStep() + 1);
+    Engine::Debug::Log(System::Format("[TRACE] {0} NextStep {1} : {2} / {3}", type, type, event.currStep(), event.maxStep()));
+    AddLevelCollections(event);
+    GameEventTrigger::Trigger(eGameEvent::levelMoveNext);
+  }
+  if (event.IsCompleted()) {
+    (*event.SaveData())[EventKeys::Done].SetasString("1");
+    (*event.SaveData())[EventKeys::CurrStep].SetasInt(event.currStep());
+  } else if (event.levelList) {
+    event.CurrLevelData = event.levelList->GetLevel(event.currStep());
+  }
+  event.IsDirty = true;
+  return !event.IsCompleted();
+}
+
+std::shared_ptr<ArgBundle> CompleteJourney(TQVTimeBaseEvent& event, const ArgBundle* args) {
+  const auto total = [&event](const char* key) {
+    const Variant* held = event.SaveData()->TryGet(key);
+    return held ? held->asInt() : 0;
+  };
+  const int32_t moons = total(EventKeys::Moons);
+  const int32_t books = total(EventKeys::SpellBooks);
+  if (auto* rail = TQVEventManager::Get<TQVCollectObjectiveEvent>(TQVEventType::CollectObjective)) {
+    rail->AddObjectiveCount(moons);
+    rail->Commit();
+  }
+  if (GameManager* app = GameManager::Instance()) {
+    app->inLevelSpellBookCount = books;
+    app->showSpellBookCollectAnimation = books > 0;
+  }
+  auto bundle = std::make_shared<ArgBundle>(args ? *args : ArgBundle());
+  std::map<std::string, std::string> difficulty;
+  if (const auto& append = SessionServices::Current().appendDifficultyLog) append(difficulty);
+  bundle->PutObject("DynamicDifficulty", difficulty, true);
+  return bundle;
 }
 
 bool ApplyStep(TQVTimeBaseRandomLevelEvent& event) {

@@ -22,6 +22,15 @@ const TrophyRoomReward::Data* RewardRow(TQVEventType type, int32_t step);
 // What the tables lack for a climb of the type (its level set, its final reward row); empty when
 // nothing is.
 std::string FindMissingData(TQVEventType type, bool specialLevels);
+// Loading as the climbs have it: the base load, then the period's list and step unless the tables
+// lack what the climb names (logged; the period then stays closed). Returns what they lack.
+std::string Load(TQVTimeBaseRandomLevelEvent& event, bool force);
+// A won level's step: the next level, the running totals and the game event; at the end "done".
+// True while the climb goes on.
+bool AdvanceStep(TQVTimeBaseRandomLevelEvent& event);
+// The last win: the journey's moons to the rail, its books to the game, and the win popup's bundle
+// (the level's own with the difficulty properties).
+std::shared_ptr<ArgBundle> CompleteJourney(TQVTimeBaseEvent& event, const ArgBundle* args);
 // The step and level after the list is built; false without a list.
 bool ApplyStep(TQVTimeBaseRandomLevelEvent& event);
 void Reset(TQVTimeBaseRandomLevelEvent& event);

@@ -40,18 +40,7 @@ void TQVTravelBaseEvent::ResetEvent(bool forcerenew) {
   ClimbPattern::Reset(*this);
 }
 
-void TQVTravelBaseEvent::ApplyLoadData(bool force) {
-  TQVTimeBaseRandomLevelEvent::ApplyLoadData(force);
-  // A period the tables cannot carry stays closed and leaves the record as it is.
-  missing_ = Info() ? ClimbPattern::FindMissingData(eventType, false) : std::string();
-  if (!missing_.empty()) {
-    Engine::Debug::LogError(System::Format("[TQVEvent] {0} stays closed: the tables lack its {1}", TypeName(eventType), missing_));
-    return;
-  }
-  VerifyValid(false);
-  GenerateLevelList(eventType);
-  ClimbPattern::ApplyStep(*this);
-}
+void TQVTravelBaseEvent::ApplyLoadData(bool force) { missing_ = ClimbPattern::Load(*this, force); }
 
 void TQVTravelBaseEvent::OnRenewdEvent() {
   TQVTimeBaseRandomLevelEvent::OnRenewdEvent();
@@ -87,44 +76,14 @@ bool TQVTravelBaseEvent::StartActivateEventLevel() {
   return ClimbPattern::StartActivateEventLevel(*this, [this](const std::string& popupClass) { OpenPopup(popupClass, nullptr); });
 }
 
-bool TQVTravelBaseEvent::NextStep() {
-  if (CurrLevelData && !IsCompleted()) {
-    ++m_currStep;
-    Engine::Debug::Log(System::Format("[TRACE] {0} NextStep {1} : {2} / {3}", TypeName(eventType), TypeName(eventType),
-                                      m_currStep, m_maxStep));
-    ClimbPattern::AddLevelCollections(*this);
-    GameEventTrigger::Trigger(eGameEvent::levelMoveNext);
-  }
-  if (IsCompleted()) {
-    (*SaveData())[EventKeys::Done].SetasString("1");
-    (*SaveData())[EventKeys::CurrStep].SetasInt(m_currStep);
-  } else if (levelList) {
-    CurrLevelData = levelList->GetLevel(m_currStep);
-  }
-  IsDirty = true;
-  return !IsCompleted();
-}
+bool TQVTravelBaseEvent::NextStep() { return ClimbPattern::AdvanceStep(*this); }
 
 void TQVTravelBaseEvent::OnLevelComplete(const ArgBundle* args) {
   Engine::Debug::Log("Trophy Level Complete");
   const int32_t wonLevel = StepDisplayNum();
   NextStep();
   if (IsCompleted()) {
-    const int32_t moons = static_cast<int32_t>(LongOf(EventKeys::Moons));
-    const int32_t books = static_cast<int32_t>(LongOf(EventKeys::SpellBooks));
-    if (auto* rail = TQVEventManager::Get<TQVCollectObjectiveEvent>(TQVEventType::CollectObjective)) {
-      rail->AddObjectiveCount(moons);
-      rail->Commit();
-    }
-    if (GameManager* app = GameManager::Instance()) {
-      app->inLevelSpellBookCount = books;
-      app->showSpellBookCollectAnimation = books > 0;
-    }
-    auto bundle = std::make_shared<ArgBundle>(args ? *args : ArgBundle());
-    std::map<std::string, std::string> difficulty;
-    if (const auto& append = SessionServices::Current().appendDifficultyLog) append(difficulty);
-    bundle->PutObject("DynamicDifficulty", difficulty, true);
-    OpenPopup("Harrowind.TQV.TrophyRoomLevelWinPopup", std::move(bundle));
+    OpenPopup("Harrowind.TQV.TrophyRoomLevelWinPopup", ClimbPattern::CompleteJourney(*this, args));
     return;
   }
   const TrophyRoomReward::Data* row = ClimbPattern::RewardRow(eventType, m_currStep);

@@ -16,6 +16,10 @@
 #include "session/hub/ArgBundle.h"
 #include "tuning/sheets/BoosterType.h"
 
+namespace Harrowind::TQV::EventSystem {
+class ITQVEventInterface;
+}
+
 namespace Harrowind::TQV::MatchThree {
 
 class ChainBanner;
@@ -95,6 +99,15 @@ class ILevelHud {
   // Whether the HUD shows the spell-book throw (ShowSpellBookThrowAnimaton) now: its panel is
   // filled and its thrower is free. Otherwise the books leave at once.
   virtual bool CanShowSpellBookThrow() const { return false; }
+
+  // ---- the result panel of the trophy-room, treasure-hunt and travel levels
+  // The win: the step reached, the level-complete request and the hand-off to the event.
+  virtual void ShowWin(const ArgBundle& /*args*/, bool /*hasReward*/, int32_t /*nextStepNum*/, int32_t /*maxStepNum*/,
+                       EventSystem::ITQVEventInterface* /*event*/) {}
+  // The final failure; callback once its animation ends (at once for a HUD without the panel).
+  virtual void ShowFailure(std::function<void()> callback) {
+    if (callback) callback();
+  }
 
  private:
   inline static Engine::Ref<Engine::Component> owner_;

@@ -2,6 +2,7 @@
 // started and won, once each and in that order, and an event level plays beside its own stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,7 +10,10 @@
 
 #include "matchthree/play/ActStageManager.h"
 #include "matchthree/play/testing/LevelControllerTestSupport.h"
+#include "matchthree/play/states/MatchThreeGameStateEnd.h"
+#include "session/hub/EventLevelClaims.h"
 #include "session/hub/TQVEventInterfaces.h"
+#include "session/player/Preferences.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/EventLevels.h"
@@ -80,6 +84,39 @@ TEST_F(MatchThreeGameEvents, AWonEventLevelCallsEnterStartAndCompleteOnce) {
   rig.board->ChangeState(MatchThreeState::Victory, true);
   rig.runtime.RunFrames(3);
   EXPECT_EQ(event.calls, (std::vector<std::string>{"Enter", "Start", "Complete"}));
+}
+
+TEST_F(MatchThreeGameEvents, GivingUpAClimbLevelReportsItToTheEventAndCountsTheStepFail) {
+  ASSERT_TRUE(LoadBoard());
+  data->Prefs()->SetEventStepFailCounter(1);
+  rig.game->SetShouldQuit(true);
+  auto* fail = dynamic_cast<MatchThreeGameStateFail*>(rig.board->GetState(MatchThreeState::Fail));
+  ASSERT_NE(fail, nullptr);
+  fail->OnEnter();
+  EXPECT_EQ(event.calls.back(), "Fail");
+  EXPECT_EQ(data->Prefs()->EventStepFailCounter(), 2);
+  const auto sent = std::find_if(analytics.begin(), analytics.end(), [](const auto& e) { return e.first == "_LevelFail"; });
+  ASSERT_NE(sent, analytics.end());
+  EXPECT_EQ(sent->second.at("event_steps"), "3");
+  // No try-again popup: the event's own screens follow.
+  EXPECT_EQ(Opened("LevelTryagainPopup"), 0);
+}
+
+TEST_F(MatchThreeGameEvents, OnlyAnEventThatTakesTheWarningStopsTheQuit) {
+  ASSERT_TRUE(LoadBoard());
+  EXPECT_FALSE(rig.game->CheckAndOpenWarningMessageBox([] {}, ArgBundle(), false));
+  EventSystem::ITQVEventInterface* asked = nullptr;
+  EventSystem::EventLevelClaims::Current().resetWarning = [&](EventSystem::ITQVEventInterface* level, std::function<void()> yes,
+                                                              const ArgBundle&, bool) {
+    asked = level;
+    yes();
+    return true;
+  };
+  bool quit = false;
+  EXPECT_TRUE(rig.game->CheckAndOpenWarningMessageBox([&] { quit = true; }, ArgBundle(), false));
+  EXPECT_EQ(asked, &event);
+  EXPECT_TRUE(quit);
+  EventSystem::EventLevelClaims::Current() = {};
 }
 
 TEST_F(MatchThreeGameEvents, AMainLevelHasNoEvent) {

@@ -10,6 +10,7 @@
 #include "matchthree/mechanics/boosters/BoardBoosterDrops.h"
 #include "matchthree/play/LevelStartMessages.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "session/hub/EventLevelClaims.h"
 #include "platform/engine/Debug.h"
 #include "platform/rx/MessageBroker.h"
 #include "platform/system/Format.h"
@@ -57,6 +58,7 @@ void MatchThreeGame::OnHideLoadingScreen() {
     // The popup's play button goes on with SetGoalToasty.
     ArgBundle args;
     args.PutBool("StartLevelCustom", true);
+    if (const auto& put = EventSystem::EventLevelClaims::Current().putEventObject) put(args, LevelHelper::CurrentLevelDataType());
     const Engine::Ref<MatchThreeGame> self(this);
     args.AddListner("OnPlay", [self](const ArgBundle&) {
       if (MatchThreeGame* game = self.get()) game->SetGoalToasty();

@@ -10,6 +10,7 @@
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/play/ILevelHud.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "session/hub/EventLevelClaims.h"
 #include "matchthree/play/MatchThreeObjectivesManager.h"
 #include "matchthree/play/camera/MatchThreeCamera.h"
 #include "platform/engine/GameObject.h"
@@ -95,10 +96,11 @@ Vector3 MatchThreeGame::BossHeadPosition() const {
   return hud != nullptr ? HudPoint(hud->getBossHeadLocation()) : TargetPosDefault;
 }
 
-bool MatchThreeGame::CheckAndOpenWarningMessageBox(std::function<void()> /*callbackOk*/, const ArgBundle& /*arg*/,
-                                                   bool /*autoConfirmFirstLevel*/) {
-  // Only a trophy-room reset event takes the decision over; the live events are not in the level yet.
-  return false;
+bool MatchThreeGame::CheckAndOpenWarningMessageBox(std::function<void()> callbackOk, const ArgBundle& arg,
+                                                   bool autoConfirmFirstLevel) {
+  // Only a trophy-room reset event takes the decision over.
+  const auto& warning = EventSystem::EventLevelClaims::Current().resetWarning;
+  return warning && warning(currentEventObj(), std::move(callbackOk), arg, autoConfirmFirstLevel);
 }
 
 void MatchThreeGame::RecursiveSetLayer(Engine::GameObject* go, int32_t layer) {

@@ -322,6 +322,11 @@ void AddRewardScreens(GalleryScreens& screens) {
                  co_await stage.OpenPopup("OutofLifesPopup", args);
                },
                [] { RestLivesAdvert(0); }});
+  screens.Add({"digs_out", "Out of digs: a dig for coins and the dig advert", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 RestLivesAdvert(0);
+                 co_await stage.OpenPopup("OutofDigsPopup");
+               }});
   screens.Add({"no_advert", "No advert can be shown now", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("NoAdAvailablePopup"); }});
   screens.Add({"welcome_back_closed", "Welcome back after eight days: the closed gift box with two stars", GalleryPlace::Menu,

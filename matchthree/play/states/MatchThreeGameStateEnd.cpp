@@ -22,6 +22,7 @@
 #include "platform/system/Format.h"
 #include "foundation/data/ConvertHelper.h"
 #include "session/hub/GameData.h"
+#include "session/hub/GameManager.h"
 #include "session/hub/ITutorialManager.h"
 #include "session/player/PlayerData.h"
 #include "session/hub/SessionServices.h"
@@ -51,18 +52,54 @@ bool IsEventResultLevel() {
 }
 
 // The streak and collect-objective events count the win where they run; the villain tower takes
-// its own hook here, and so do the climb levels while their in-level result panel is not built.
+// its own hook here. The climb levels hand theirs over through the result panel.
 void TellEventsOfVictory(MatchThreeGame& game) {
   for (const TQVEventType counted : {TQVEventType::Streak, TQVEventType::CollectObjective}) {
     if (!LevelHelper::IsValidEventInLevel(counted)) continue;
     if (auto* hooks = EventSystem::TQVEventLookup::Get(counted).hooks) hooks->OnLevelComplete();
   }
   EventSystem::ITQVEventInterface* event = game.currentEventObj();
-  if (!event) return;
-  if (LevelHelper::IsMordquillTowerEvent(LevelHelper::CurrentLevelDataType()) || IsEventResultLevel()) {
+  if (event && LevelHelper::IsMordquillTowerEvent(LevelHelper::CurrentLevelDataType())) {
     const ArgBundle result = game.LevelResultBundle();
     event->OnLevelComplete(&result);
   }
+}
+
+std::string LocalizedText(const std::string& id, const std::string& fallback) {
+  const GameManager* manager = GameManager::Instance();
+  return manager != nullptr ? manager->GetlocalizeString(id, fallback).value_or(fallback) : fallback;
+}
+
+// What the result panel shows of a won climb level: the step just reached and the next one.
+ArgBundle EventResultBundle(const MatchThreeGame& game, const EventSystem::ITQVEventInterface& event) {
+  ArgBundle bundle;
+  bundle.PutBool("UnlimitedLives", game.UnlimitedLives);
+  bundle.PutString("Title", LocalizedText("id_dodididu_word_1", "Vadoravididive"));
+  LevelHelper::FillOut_CurrLevelInfo(bundle, CurrentLevelInfo());
+  const int32_t s = event.StepDisplayNum();
+  const int32_t n = s + 1;
+  const int32_t m = event.maxStep();
+  const std::string step = LocalizedText("id_ui_105", "Step");
+  if (s == m) {
+    bundle.PutString("currStep", LocalizedText("id_string_56", "Final Step"));
+    bundle.PutString("nextStep", LocalizedText("id_string_55", "Congratultions"));
+  } else {
+    bundle.PutString("currStep", step + System::Format(" {0}/{1}", s, m));
+    bundle.PutString("nextStep", n == m ? LocalizedText("id_string_56", "Final Step") : step + System::Format(" {0}/{1}", n, m));
+  }
+  if (LevelHelper::IsTypeOfTreasureHuntEvent()) bundle.PutString("intro", System::Format("intro TH {0}", s));
+  return bundle;
+}
+
+// The climb level's loss as its event's schedule row names it.
+void LogEventLevelFail(const EventSystem::ITQVEventInterface* event, std::map<std::string, std::string> difficulty) {
+  const auto& log = SessionServices::Current().logEventWithinSession;
+  if (!event || !log) return;
+  const auto* row = event->Info();
+  std::map<std::string, std::string> properties{{"event_steps", std::to_string(event->currStep() + 1)},
+                                                {"Unique_Id", std::to_string(event->UniqueId())}};
+  for (auto& [key, value] : difficulty) properties.emplace(key, value);
+  log((row && row->nick ? *row->nick : std::string()) + "_LevelFail", properties);
 }
 
 // Fails in a row at which the pro moves offer, and the pro moves-and-hammer offer, show.
@@ -230,7 +267,16 @@ void MatchThreeGameStateVictory::OnEnter() {
   if (quests) quests->levelWon();
   // Before the completion is counted: the pot fills only on a level never completed.
   FillMagicPotOnWin();
-  if (!IsEventResultLevel() && !LevelHelper::IsMordquillTowerEvent(type)) {
+  if (IsEventResultLevel()) {
+    if (EventSystem::ITQVEventInterface* event = game->currentEventObj(); event) {
+      const ArgBundle result = EventResultBundle(*game, *event);
+      // Without a HUD there is no panel to wait for: the event takes the win at once.
+      if (ILevelHud* hud = ILevelHud::Current())
+        hud->ShowWin(result, event->IsWinRewardStep(), event->StepDisplayNum() + 1, event->maxStep(), event);
+      else
+        event->OnLevelComplete(&result);
+    }
+  } else if (!LevelHelper::IsMordquillTowerEvent(type)) {
     const bool counts = !GameData::IsNoNextLevelMode && !LevelHelper::IsCurrentEventLevelData() &&
                         !LevelHelper::IsCurrentBonusLevelData() && !game->IsTypeOfBonusLevel();
     if (counts && levelInfo) levelInfo->IncrementLevelNumOfTimesCompleted(-1);
@@ -317,8 +363,16 @@ void MatchThreeGameStateFail::OnEnter() {
     BreakMagicPotStreak();
     EventSystem::ITQVEventInterface* event = game->currentEventObj();
     if (IsEventResultLevel()) {
-      // The in-level result panel is not built: the failure goes to the event at once.
-      if (event) event->OnLevelFail();
+      // The event hears of the loss once the panel's fail animation has ended.
+      const Engine::Ref<MatchThreeGame> self(game);
+      std::function<void()> reported = [self] {
+        if (!self) return;
+        if (EventSystem::ITQVEventInterface* current = self->currentEventObj()) current->OnLevelFail();
+      };
+      if (ILevelHud* hud = ILevelHud::Current()) hud->ShowFailure(std::move(reported));
+      else reported();
+      LogEventLevelFail(event, difficulty);
+      IncreaseEventStepFail();
     } else {
       if (LevelHelper::IsValidEventInLevel(TQVEventType::Streak))
         if (auto* streak = EventSystem::TQVEventLookup::Get(TQVEventType::Streak).hooks) streak->OnLevelFail(&args);

@@ -276,6 +276,14 @@ void GameHUDSF::ShowRewardsPanel() {
 void GameHUDSF::ToggleTargetPanel(bool show) {
   if (levelHudPanel) levelHudPanel->ToggleTargetPanel(show);
 }
+void GameHUDSF::ShowWin(const ArgBundle& args, bool hasReward, int32_t nextStepNum, int32_t maxStepNum,
+                        Harrowind::TQV::EventSystem::ITQVEventInterface* event) {
+  if (customLevelResultPanel) customLevelResultPanel->ShowWin(args, hasReward, nextStepNum, maxStepNum, event);
+}
+void GameHUDSF::ShowFailure(std::function<void()> callback) {
+  if (customLevelResultPanel) customLevelResultPanel->ShowFailure(std::move(callback));
+  else if (callback) callback();
+}
 void GameHUDSF::PlyCoinRewardAnimation() {
   if (levelHudPanel) levelHudPanel->PlyCoinRewardAnimation();
 }

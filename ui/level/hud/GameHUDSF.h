@@ -20,6 +20,7 @@
 #include "session/hub/BoosterInfo.h"
 #include "ui/legacy/ScaleformOperations.h"
 #include "ui/level/hud/BoosterPanel.h"
+#include "ui/level/hud/CustomLevelResultPanel.h"
 #include "ui/level/hud/LevelHudPanel.h"
 #include "ui/level/hud/RewardsPanel.h"
 #include "ui/level/hud/TargetsPanel.h"
@@ -42,6 +43,7 @@ class GameHUDSF : public Harrowind::Utilities::SingletonMono<GameHUDSF>,
   Engine::Ref<Engine::Button> clickSkipFinale;
   Engine::Ref<Engine::GameObject> clickBlocker;
   Engine::Ref<Harrowind::TQV::MatchThree::ChainBanner> chainBanner;
+  Engine::Ref<CustomLevelResultPanel> customLevelResultPanel;
 
   int32_t currentPct = 0;
   int32_t targetPct = 0;
@@ -106,6 +108,9 @@ class GameHUDSF : public Harrowind::Utilities::SingletonMono<GameHUDSF>,
   void RewardsFinalized() override;
   Harrowind::TQV::MatchThree::ChainBanner* GetChainBanner() const override { return chainBanner.get(); }
   bool CanShowSpellBookThrow() const override { return levelHudPanel && levelHudPanel->CanShowSpellBookThrow(); }
+  void ShowWin(const ArgBundle& args, bool hasReward, int32_t nextStepNum, int32_t maxStepNum,
+               Harrowind::TQV::EventSystem::ITQVEventInterface* event) override;
+  void ShowFailure(std::function<void()> callback) override;
 
   // ---- IScaleformPanel
   std::string PanelClassName() const override { return "GameHUDSF"; }

@@ -416,6 +416,7 @@ GameHUDSF* BuildLevelHud() {
   blocker->Stretch();
   blocker->gameObject()->AddComponent<Engine::Image>()->color = {0.0f, 0.0f, 0.0f, 0.0f};
   facade->clickBlocker = blocker->gameObject();
+  facade->customLevelResultPanel = BuildCustomLevelResultPanel(root);
   root->gameObject()->SetActive(true);
   return facade;
 }

@@ -3,6 +3,11 @@
 // targets, rewards and booster panels, dim, click blocker, skip-finale panel) and the resources
 // of its "+N" flight: the flying icon and its two bursts.
 class GameHUDSF;
+class CustomLevelResultPanel;
+
+namespace Engine {
+class Transform;
+}
 
 namespace Harrowind::TQV::HudTemplates {
 
@@ -15,5 +20,7 @@ inline constexpr const char* SmallCircleEffect = "Prefabs/Small_Circle_Effect";
 void RegisterTemplates();
 // Builds the HUD in the scene being built (registering the resources first); returns its facade.
 GameHUDSF* BuildLevelHud();
+// The climb levels' result panel under the HUD's root, hidden until a result shows it.
+CustomLevelResultPanel* BuildCustomLevelResultPanel(Engine::Transform* parent);
 
 }  // namespace Harrowind::TQV::HudTemplates

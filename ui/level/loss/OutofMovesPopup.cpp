@@ -162,9 +162,19 @@ bool OutofMovesPopup::CheckWatchVideoCounter() {
   const int32_t sessionCount = app != nullptr ? app->DwimbleWheelSessionCount : 0;
   const int32_t levelCount = game != nullptr ? game->dwimbleWheelLevelCount : 0;
   const int32_t videos = game != nullptr ? game->WatchVideoCountForLevel : 0;
-  // Trophy-room levels follow the event's own table, which comes with the live events.
-  if (LevelHelper::IsTypeOfTrophyRoomEvent(LevelHelper::CurrentLevelDataType()))
-    return WatchVideoObject && WatchVideoObject->activeSelf();
+  // Trophy-room levels follow the event's own table; without its row the offer stays as it is.
+  if (const auto type = LevelHelper::CurrentLevelDataType(); LevelHelper::IsTypeOfTrophyRoomEvent(type)) {
+    const bool unchanged = WatchVideoObject && WatchVideoObject->activeSelf();
+    const auto trophy = TuningData::Instance().Get<DwimbleWheelAppearTrophy>();
+    const EventSystem::ITQVEventInterface* event = MatchThreeGame::CurrentTQVEvent();
+    const auto* row = trophy && event ? trophy->Find(type, event->StepDisplayNum()) : nullptr;
+    if (!row || !constants) return unchanged;
+    const int32_t threshold = app != nullptr && app->IsSpender ? row->Spender_failures : row->NonSpender_failures;
+    const int32_t fails = app != nullptr ? app->EventLevelFailCounter : 0;
+    if (fails >= threshold && sessionCount < constants->DwimbleWheelSessionLimit && levelCount < constants->DwimbleWheelLevelLimit)
+      return true;
+    return unchanged;
+  }
   if (!constants || !constants->DwimbleWheel) return false;
   if (constants->DwimbleWheelUnlockLevel >= SelectedLevelIndex()) return false;
   if (sessionCount >= constants->DwimbleWheelSessionLimit || levelCount >= constants->DwimbleWheelLevelLimit) return false;

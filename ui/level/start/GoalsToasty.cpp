@@ -49,8 +49,14 @@ void GoalsToasty::PopulateUI() {
     SetShown(elmoskIcon, false);
     SetShown(activeLevel->setting.bossType == ::EBossType::Grimpaw ? grimpawIcon : MordquillIcon, true);
   }
-  // No live event runs yet, so only the late levels change the heads here.
-  if (GameManager* app = GameManager::Instance(); app != nullptr && app->IsAutomationLevels) {
+  const auto eventType = LevelHelper::CurrentLevelDataType();
+  const bool trophyRoom = LevelHelper::IsTypeOfTrophyRoomEvent(eventType);
+  // The climbs' levels show the elder, whatever the level's own boss.
+  if (trophyRoom || LevelHelper::IsTypeOfTravelEvent(eventType)) {
+    SetShown(elmoskIcon, true);
+    SetShown(MordquillIcon, false);
+    SetShown(grimpawIcon, false);
+  } else if (GameManager* app = GameManager::Instance(); app != nullptr && app->IsAutomationLevels) {
     if (app->IsBoosLevel) {
       SetShown(elmoskIcon, false);
       SetShown(MordquillIcon, true);
@@ -62,7 +68,9 @@ void GoalsToasty::PopulateUI() {
   }
   AssaignBannerTitle();
   if (auto* nodes = GetComponent<ActionNodeContainer>()) {
-    if (LevelHelper::IsCurrentBonusLevelData()) nodes->ExecuteInvoke("Toggle BonusLevel");
+    if (trophyRoom) nodes->ExecuteInvoke("Hide Reward Texts");
+    else if (LevelHelper::IsCurrentBonusLevelData()) nodes->ExecuteInvoke("Toggle BonusLevel");
+    else if (LevelHelper::IsMordquillTowerEvent(eventType)) nodes->ExecuteInvoke("ToggleRegular");
   }
 }
 
