@@ -166,28 +166,8 @@ void TrophyRoomLevelStartPopup::OnInitialized() { Rx::MessageBroker::Default().P
 
 // ---- the treasure hunt
 
-TreasureHuntLevelStartPopup::HuntHooks TreasureHuntLevelStartPopup::DefaultHuntHooks() {
-  HuntHooks hooks;
-  hooks.attemptRemains = [](TQVTimeBaseEvent& hunt) {
-    const EventSystem::EventVariantDataSet* record = hunt.SaveData();
-    const Variant* digs = record != nullptr ? record->TryGet(EventSystem::EventKeys::CurrCounter) : nullptr;
-    return digs != nullptr ? digs->asInt() : 0;
-  };
-  hooks.CurrLevelData = [](TQVTimeBaseEvent&) { return LevelList::Record(); };
-  hooks.StartActivateEventLevel = [](TQVTimeBaseEvent& hunt) {
-    hunt.ActivateEvent(false);
-    if (huntHooks.CurrLevelData) Shared::LoadLevel(huntHooks.CurrLevelData(hunt));
-  };
-  return hooks;
-}
-
-TreasureHuntLevelStartPopup::HuntHooks TreasureHuntLevelStartPopup::huntHooks = TreasureHuntLevelStartPopup::DefaultHuntHooks();
-
 void TreasureHuntLevelStartPopup::OnShow() {
-  const std::function<bool(const TQVTimeBaseEvent&)> hunt = [](const TQVTimeBaseEvent& e) {
-    return e.eventType == TQVEventType::TreasureHunt;
-  };
-  tqvEvent = Shared::KeepEvent<TQVTimeBaseEvent>(argBundle.get(), hunt);
+  tqvEvent = Shared::KeepEvent<EventSystem::TQVTreasureHuntEvent>(argBundle.get());
   if (!tqvEvent) {
     Shared::Refuse(*this, "TreasureHuntLevelStartPopup");
     return;
@@ -205,9 +185,9 @@ void TreasureHuntLevelStartPopup::CloseButtonListner(Engine::Button* button, boo
 }
 
 void TreasureHuntLevelStartPopup::InitializePopup() {
-  TQVTimeBaseEvent* event = tqvEvent.get();
+  EventSystem::TQVTreasureHuntEvent* event = tqvEvent.get();
   if (event == nullptr) return;
-  currentLevelData = huntHooks.CurrLevelData ? huntHooks.CurrLevelData(*event) : nullptr;
+  currentLevelData = event->CurrLevelData;
   StartLevelLoad(true);
   AssaignBannerTitle(DifficultyOf(currentLevelData));
   if (timerPanel) timerPanel->StartTimer(event->TimeSeconds(), true);
@@ -232,14 +212,13 @@ void TreasureHuntLevelStartPopup::InitializePopup() {
 std::string TreasureHuntLevelStartPopup::Title() const { return Shared::Title(tqvEvent.get()); }
 
 void TreasureHuntLevelStartPopup::QuitEventLevel() {
-  if (TQVTimeBaseEvent* event = tqvEvent.get()) event->OnLevelQuit(nullptr);
+  if (EventSystem::TQVTreasureHuntEvent* event = tqvEvent.get()) event->OnLevelQuit(nullptr);
   tqvEvent = {};
 }
 
 void TreasureHuntLevelStartPopup::Refreash(bool isAnimation) {
   if (!attemptRemainsText || !tqvEvent) return;
-  const int32_t digs = huntHooks.attemptRemains ? huntHooks.attemptRemains(*tqvEvent) : 0;
-  attemptRemainsText->text = System::Format("{0}", digs);
+  attemptRemainsText->text = System::Format("{0}", tqvEvent->attemptRemains);
   if (!isAnimation) return;
   Engine::Transform* text = attemptRemainsText->transform();
   Tweening::DOScale(text, 1.5f, 0.4f).SetEase(Tweening::Ease::OutBack).OnComplete([text] {
@@ -248,9 +227,9 @@ void TreasureHuntLevelStartPopup::Refreash(bool isAnimation) {
 }
 
 void TreasureHuntLevelStartPopup::OnPlayClick() {
-  TQVTimeBaseEvent* event = tqvEvent.get();
+  EventSystem::TQVTreasureHuntEvent* event = tqvEvent.get();
   if (event == nullptr) return;
-  if ((huntHooks.attemptRemains ? huntHooks.attemptRemains(*event) : 0) < 1) {
+  if (event->attemptRemains < 1) {
     // Treasure levels take no life: only digs are checked.
     PlayErrorSound();
     if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current())
@@ -260,7 +239,7 @@ void TreasureHuntLevelStartPopup::OnPlayClick() {
   if (event->IsInvalidPeriod()) {
     if (playButton) playButton->onClick.RemoveAllListeners();
     CloseAnimation();
-    const Engine::Ref<TQVTimeBaseEvent> kept = tqvEvent;
+    const Engine::Ref<EventSystem::TQVTreasureHuntEvent> kept = tqvEvent;
     Shared::ShowExpiredBox(Title(), [kept] {
       if (kept) kept->OnLevelQuit(nullptr);
     });
@@ -294,8 +273,7 @@ void TreasureHuntLevelStartPopup::FireLoadGame() {
     Shared::StartLoadedLevel(argBundle.get());
     return;
   }
-  if (TQVTimeBaseEvent* event = tqvEvent.get(); event && huntHooks.StartActivateEventLevel)
-    huntHooks.StartActivateEventLevel(*event);
+  if (EventSystem::TQVTreasureHuntEvent* event = tqvEvent.get()) event->StartActivateEventLevel();
 }
 
 void TreasureHuntLevelStartPopup::OnLoadLevelComplete(bool, MatchThree::LevelData& level) { UpdateObjectiveTargets(level); }

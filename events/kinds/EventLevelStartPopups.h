@@ -15,6 +15,7 @@
 #include "events/kinds/TQVEndGameLoop.h"
 #include "events/kinds/TQVSeasonalEvent.h"
 #include "events/kinds/TQVTravelEvent.h"
+#include "events/kinds/TQVTreasureHuntEvent.h"
 #include "foundation/assets/SpritesContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -25,6 +26,7 @@
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/widgets/TimerPanel.h"
 #include "ui/framework/popups/UIBasePopup.h"
+#include "ui/level/hud/CustomLevelResultPanel.h"
 #include "ui/level/start/LevelStartPopup.h"
 
 namespace Harrowind::TQV {
@@ -71,11 +73,10 @@ class TravelEventLevelStartPopup : public ClimbLevelStartPopup {
   Engine::Ref<EventSystem::TQVTimeBaseRandomLevelEvent> TakeEvent() const override;
 };
 
+// Once filled it publishes `OnTrophyRoomLevelStart`: the in-level result panel hides its small-win
+// display.
 class TrophyRoomLevelStartPopup : public ClimbLevelStartPopup {
  public:
-  // Published once the popup is filled; the in-level result panel hides its small-win display.
-  struct OnTrophyRoomLevelStart {};
-
   void OnShow() override;
 
  protected:
@@ -86,19 +87,8 @@ class TrophyRoomLevelStartPopup : public ClimbLevelStartPopup {
 
 class TreasureHuntLevelStartPopup : public LevelStartPopup {
  public:
-  // What the popup reads and calls of the hunt beyond the time-based event, so that the hunt's
-  // own class plugs in where the scene is put together. The defaults read the dig counter of the
-  // hunt's record ("currCounter"), show no level, and start by activating and loading the level.
-  struct HuntHooks {
-    std::function<int32_t(EventSystem::TQVTimeBaseEvent&)> attemptRemains;
-    std::function<LevelList::Record(EventSystem::TQVTimeBaseEvent&)> CurrLevelData;
-    std::function<void(EventSystem::TQVTimeBaseEvent&)> StartActivateEventLevel;
-  };
-  static HuntHooks huntHooks;
-  static HuntHooks DefaultHuntHooks();
-
   // Set in the template.
-  Engine::Ref<EventSystem::TQVTimeBaseEvent> tqvEvent;
+  Engine::Ref<EventSystem::TQVTreasureHuntEvent> tqvEvent;
   Engine::Ref<Engine::Image> eventSplash;
   Engine::Ref<Engine::Text> eventStepText;
   Engine::Ref<Engine::Text> attemptRemainsText;

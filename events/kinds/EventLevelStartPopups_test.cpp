@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "events/kinds/EventLevelStartPopups.h"
+#include "events/kinds/TQVTreasureHuntEvent.h"
 #include "events/kinds/EventLevelStartTemplates.h"
 #include "events/kinds/MordquillTowerLevelStartPopup.h"
 #include "events/kinds/TQVClimbPattern.h"
@@ -49,7 +50,26 @@ class Quitting : public Base {
   void OnLevelQuit(const ArgBundle* = nullptr) override { ++quits; }
 };
 
-// The trophy-room and treasure-hunt kinds as the popups see them: time-based events of the type.
+// The treasure hunt itself, its level load counted instead of made.
+class CountingHunt : public TQVTreasureHuntEvent {
+ public:
+  int quits = 0;
+  int attempts = 0;
+  int loads = 0;
+  void OnLevelQuit(const ArgBundle* = nullptr) override { ++quits; }
+  void OnLevelAttempt(const ArgBundle* args = nullptr) override {
+    ++attempts;
+    TQVTreasureHuntEvent::OnLevelAttempt(args);
+  }
+  void OnPreUpdate(UI::IEventUIFrame*, Option) override {}
+  void OnPostUpdate(UI::IEventUIFrame*, Option) override {}
+  bool NextStep() override { return false; }
+
+ protected:
+  void LoadLevel() override { ++loads; }
+};
+
+// The trophy-room kinds as the popups see them: time-based events of the type.
 class StandInClimb : public TQVTimeBaseRandomLevelEvent {
  public:
   int quits = 0;
@@ -75,13 +95,15 @@ class EventLevelStartPopups : public Testing::EventKindsTest {
     travel = root->AddComponent<Quitting<TQVTravelEvent>>();
     travel->eventType = TQVEventType::TravelEvent;
     trophy = StandIn(TQVEventType::TrophyRoomClimb);
-    hunt = StandIn(TQVEventType::TreasureHunt);
+    hunt = root->AddComponent<CountingHunt>();
+    hunt->eventType = TQVEventType::TreasureHunt;
+    hunt->SetmaxStep(10);
     handler->Loaders = {tower, travel, trophy, hunt};
     Start();
     trophy->VerifyValid(true);
     hunt->VerifyValid(true);
     ClimbPattern::Activate(*trophy, false);
-    ClimbPattern::Activate(*hunt, false);
+    hunt->ActivateEvent(false);
     trophy->SetmaxStep(10);
     UISystem::PopupTemplates::Add(*manager->popupPrefabGroup, "OutofDigsPopup",
                                   [] { return UISystem::Testing::BuildCountingPopup<UISystem::Testing::CountingPopup>("OutofDigsPopup"); });
@@ -121,7 +143,7 @@ class EventLevelStartPopups : public Testing::EventKindsTest {
   Quitting<TQVMordquillTowerEvent>* tower = nullptr;
   Quitting<TQVTravelEvent>* travel = nullptr;
   StandInClimb* trophy = nullptr;
-  StandInClimb* hunt = nullptr;
+  CountingHunt* hunt = nullptr;
   int loads = 0;
 };
 
@@ -296,10 +318,7 @@ TEST_F(EventLevelStartPopups, ClimbBannersAndStepText) {
 }
 
 TEST_F(EventLevelStartPopups, TheHuntDigsOnceAndLoadsAfterTheDigOrSendsThePlayerForDigs) {
-  int started = 0;
-  const auto hooks = TreasureHuntLevelStartPopup::huntHooks;
-  TreasureHuntLevelStartPopup::huntHooks.StartActivateEventLevel = [&](TQVTimeBaseEvent&) { ++started; };
-  (*hunt->SaveData())[EventKeys::CurrCounter].SetasInt(0);
+  hunt->AddAttempttCount(-hunt->attemptRemains);
   auto* popup = Show<TreasureHuntLevelStartPopup>(With(hunt));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->attemptRemainsText->text, "0");
@@ -310,7 +329,7 @@ TEST_F(EventLevelStartPopups, TheHuntDigsOnceAndLoadsAfterTheDigOrSendsThePlayer
   Engine::Object::Destroy(manager->OPEN_DIALOGS.back().popup->gameObject());
   runtime.RunFrames(2);
   // The out-of-digs popup got this popup's bundle: its refresh shows the new count.
-  (*hunt->SaveData())[EventKeys::CurrCounter].SetasInt(3);
+  hunt->AddAttempttCount(3);
   const auto refresh = popup->argBundle->GetListner("Refresh");
   ASSERT_TRUE(refresh);
   refresh(*popup->argBundle);
@@ -319,12 +338,12 @@ TEST_F(EventLevelStartPopups, TheHuntDigsOnceAndLoadsAfterTheDigOrSendsThePlayer
   TapOn(popup->playButton.get());
   TapOn(popup->playButton.get());
   EXPECT_EQ(hunt->attempts, 1);
+  EXPECT_EQ(hunt->attemptRemains, 2) << "one dig a press";
   // The dig plays 0.8 s; the level loads a second after it has ended.
   const float pressed = Engine::Time::time();
-  runtime.RunUntil([&] { return started > 0; }, 600);
+  runtime.RunUntil([&] { return hunt->loads > 0; }, 600);
   EXPECT_NEAR(Engine::Time::time() - pressed, 1.8f, 0.1f);
-  EXPECT_EQ(started, 1);
-  TreasureHuntLevelStartPopup::huntHooks = hooks;
+  EXPECT_EQ(hunt->loads, 1);
 }
 
 TEST_F(EventLevelStartPopups, LevelPlaysTrophyRoomPopupCarriesTheEventAndGoesOnWithTheLoadedLevel) {
@@ -333,8 +352,8 @@ TEST_F(EventLevelStartPopups, LevelPlaysTrophyRoomPopupCarriesTheEventAndGoesOnW
   int played = 0;
   args->AddListner("OnPlay", [&](const ArgBundle&) { ++played; });
   int published = 0;
-  auto token = Rx::MessageBroker::Default().Receive<TrophyRoomLevelStartPopup::OnTrophyRoomLevelStart>().Subscribe(
-      [&](const TrophyRoomLevelStartPopup::OnTrophyRoomLevelStart&) { ++published; });
+  auto token = Rx::MessageBroker::Default().Receive<OnTrophyRoomLevelStart>().Subscribe(
+      [&](const OnTrophyRoomLevelStart&) { ++published; });
   auto* popup = Show<TrophyRoomLevelStartPopup>(args);
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->tqvEvent.get(), trophy);

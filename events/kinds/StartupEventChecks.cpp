@@ -8,6 +8,7 @@
 
 #include "events/engine/LeaderboardLink.h"
 #include "events/engine/TQVEventManager.h"
+#include "events/kinds/TQVTrophyRoomEvents.h"
 #include "events/kinds/TQVSeasonalEvent.h"
 #include "events/kinds/TQVTravelEvent.h"
 #include "events/screens/WidgetManager.h"
@@ -27,7 +28,6 @@
 
 namespace Harrowind::TQV::EventSystem {
 
-std::function<bool(TQVEventType)> StartupEventChecks::startTrophyRoomLevel;
 
 namespace {
 
@@ -273,12 +273,13 @@ bool StartupEventChecks::IsTrophyRoomEventLive() {
 bool StartupEventChecks::IsTrophyRoomEventLive(TQVEventType id) { return IsLive(id); }
 
 bool StartupEventChecks::QuickStartTrophyRoomEvent(TQVEventType id) {
-  TQVBaseEvent* event = TQVEventManager::Get(id);
-  if (event == nullptr || !startTrophyRoomLevel) {
+  auto* event = TQVEventManager::Get<TQVTrophyRoomBaseEvent>(id);
+  if (event == nullptr) {
     Engine::Debug::LogWarning("Deep link: no trophy room starts " + TQVBaseEvent::TypeName(id));
     return false;
   }
-  const bool started = startTrophyRoomLevel(id);
+  // Its current level, or the out-of-lives popup when no life is left.
+  const bool started = event->StartActivateEventLevel();
   event->ToggleMark(true);
   return started;
 }

@@ -22,10 +22,6 @@ class StartupEventChecks {
   static constexpr const char* ContentViewed_SpellbookIntro = "SpellbookIntro";
   static constexpr const char* SpellBookPopup = "Harrowind.TQV.SpellBookEventPopup";
 
-  // The trophy rooms' level start (it opens the out-of-lives popup without lives); set by the
-  // trophy rooms. None: a trophy-room link starts nothing.
-  static std::function<bool(TQVEventType type)> startTrophyRoomLevel;
-
   static void Install();
 
   // One invisible task per queued "Serum" reward request, the others left queued in their order.

@@ -54,7 +54,6 @@ class StartupChecks : public Testing::EventKindsTest {
     hooks.openLinkedEvent = nullptr;
     LeaderboardLink::newestInGroup = nullptr;
     LeaderboardLink::requestSpellbook = nullptr;
-    StartupEventChecks::startTrophyRoomLevel = nullptr;
   }
 
   // Registers one event of the class per type, each with a live row, then starts the events.

@@ -40,7 +40,7 @@ class TQVTreasureHuntEvent : public TQVTimeBaseEvent {
   void AddAttempttCount(int32_t cnt);
   void UpdateCurrentLevel();
   void ShowLevelStartPopup();
-  bool StartActivateEventLevel();
+  bool StartActivateEventLevel() override;
 
  protected:
   // Where the popups, the chest and the scene load leave; a test stands in.

@@ -37,7 +37,7 @@ class TQVTrophyRoomBaseEvent : public TQVTimeBaseRandomLevelEvent {
   bool IsStickerClaimed() const;
   void RequestStickerReward(UI::IEventUIFrame* frame);
   void StartRewardRoutine(const TrophyRoomReward::Data* reward, std::function<void()> callbackEnd);
-  bool StartActivateEventLevel();
+  bool StartActivateEventLevel() override;
   void ShowLevelStartPopup();
   // The period's first-win reward; false (the caller continues itself) when none is started.
   bool CheckFirstLevelReward(std::function<void()> callback, bool force);
