@@ -301,10 +301,11 @@ TEST_F(StartupEndToEnd, OfflineStartWinLevelOneKillAndTheNextStartFindsItKept) {
   EXPECT_EQ(hub->playerData->GetCurrencyValue(PlayerData::CURRENCY_ST), starsBefore + 1);
 }
 
-// A time-based kind on the event system's object before the events step creates the events: the
-// built-in schedule's row of its type binds it, its record is renewed and written, and it reads back
-// in the next start. The window shows it: the menu is drawn, and its Play button, clicked with the
-// mouse (touched with a finger in the second start), leads into level 1 while the events tick.
+// A time-based kind on the event system's object before the events step creates the events, in
+// place of the game's own of its type: the built-in schedule's row of its type binds it, its
+// record is renewed and written, and it reads back in the next start. The window shows it: the
+// menu is drawn, and its Play button, clicked with the mouse (touched with a finger in the second
+// start), leads into level 1 while the events tick.
 TEST_F(StartupEndToEnd, OfflineStartWithAClockLoadsTheEventsAndKeepsTheirRecords) {
   using namespace Harrowind::TQV::EventSystem;
   ASSERT_FALSE(dataDir.empty());
@@ -315,7 +316,10 @@ TEST_F(StartupEndToEnd, OfflineStartWithAClockLoadsTheEventsAndKeepsTheirRecords
     if (event || !manager || !manager->Handler() || manager->Handler()->isInitialized) return;
     event = manager->gameObject()->AddComponent<Harrowind::TQV::EventSystem::Testing::TestTimeEvent>();
     event->eventType = TQVEventType::TrophyRoomClimb;
-    manager->Handler()->Loaders.push_back(event);
+    // In place of the game's own climb of that type.
+    auto& loaders = manager->Handler()->Loaders;
+    std::erase_if(loaders, [](const Engine::Ref<TQVBaseEvent>& kind) { return kind && kind->eventType == TQVEventType::TrophyRoomClimb; });
+    loaders.push_back(event);
   };
   const auto intoLevelOne = [&](Engine::HeadlessRuntime& runtime, const std::function<void(Engine::Vector2)>& tap) {
     using Harrowind::TQV::MainMenuPopup;

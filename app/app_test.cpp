@@ -421,6 +421,20 @@ TEST_F(ProgramRun, AutoPlayPlaysOnWithTheWeekendSaleLive) {
   for (const std::string& row : rows) EXPECT_NE(row.find(" won "), std::string::npos) << row;
 }
 
+// Past the trophy rooms' unlock level on a day the first climb and the treasure hunt run: the first
+// arrival shows their popups, the auto-player closes them without starting anything and plays on.
+TEST_F(ProgramRun, AutoPlayPassesTheArrivalsEventPopupsWithTheTrophyRoomsLive) {
+  const RunResult before = Run("--headless --autoplay 15 --seed 7 --unlimited-lives --frames 400000");
+  ASSERT_EQ(before.exitCode, 0) << before.out;
+  const RunResult run = Run("--headless --autoplay 3 --seed 7 --clock 2027-01-05T10:00:00Z --frames 400000 --log-console", true);
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_NE(run.out.find("Showing popup=Harrowind.TQV.TrophyRoomEventInfoPopup"), std::string::npos) << "no trophy-room info";
+  EXPECT_NE(run.out.find("popup dismiss Harrowind.TQV.TrophyRoomEventInfoPopup"), std::string::npos);
+  const std::vector<std::string> rows = AutoPlayTable(run.out);
+  ASSERT_EQ(rows.size(), 3u) << run.out;
+  for (const std::string& row : rows) EXPECT_TRUE(row.starts_with("Level")) << "an event level was started: " << row;
+}
+
 // A player whose coin pot is active: each win fills it and opens its fill popup after the win's
 // banner; the auto-player passes the popups and the menu's pot widget and plays every level.
 TEST_F(ProgramRun, AutoPlayPlaysOnWithTheCoinPotActive) {

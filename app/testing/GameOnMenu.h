@@ -53,12 +53,22 @@ class GameOnMenu : public ::testing::Test {
   }
   // From a booted game's start to its menu, as StartToMenu.
   Harrowind::TQV::MainMenuPopup* ToMenu() {
+    // A start-up popup that holds the menu's input (a running event's info) is closed as a player
+    // would, once each.
+    const UISystem::UIBasePopup* closed = nullptr;
     const bool entered = runtime.RunUntil(
-        [] {
+        [&closed] {
           const GameData* hub = GameData::Instance();
           const auto* menu = Harrowind::TQV::MainMenuPopup::Instance();
-          return SystemLoader::IsCompleted() && hub != nullptr && hub->load() != nullptr && !hub->load()->LoadingNewScene() &&
-                 menu != nullptr && menu->IsInitialized && menu->IsPlayButtonInputEnabled() && menu->IsMainMenuInputEnabled();
+          const bool loaded = SystemLoader::IsCompleted() && hub != nullptr && hub->load() != nullptr && !hub->load()->LoadingNewScene() &&
+                              menu != nullptr && menu->IsInitialized;
+          if (loaded && menu->IsPlayButtonInputEnabled() && menu->IsMainMenuInputEnabled()) return true;
+          UISystem::UIBasePopup* top = loaded && Popups() != nullptr ? Popups()->getTopMostPopup(false) : nullptr;
+          if (top != nullptr && top != closed) {
+            closed = top;
+            top->ClosePopupClicked();
+          }
+          return false;
         },
         4000);
     if (!entered) return nullptr;

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "events/kinds/StartupEventChecks.h"
 #include "events/kinds/TQVTreasureHuntEvent.h"
 #include "events/kinds/TQVTrophyRoomEvents.h"
 #include "events/kinds/testing/EventKindsTestSupport.h"
 #include "events/records/EventKeys.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "session/hub/EventLevelClaims.h"
 #include "session/hub/GameManager.h"
 
@@ -163,6 +165,24 @@ TEST_F(TrophyRooms, TheWarningNamesTheFallBackLevelAndOpensOnce) {
   reset2->yes();
   EXPECT_TRUE(quit);
   EXPECT_EQ(reset2->currStep(), 0);
+}
+
+// A link to a live room starts the room's current level, or without a life asks for lives first;
+// either way the room is marked seen.
+TEST_F(TrophyRooms, ALinkQuickStartsTheLiveRoomsLevelOrAsksForLivesFirst) {
+  int loads = 0;
+  Engine::SceneManager::Register("MatchThree", [&](Engine::Scene&) { ++loads; });
+  Engine::SceneManager::Register("Loading", [](Engine::Scene&) {});
+  climb->GoTo(0);
+  ASSERT_TRUE(climb->CurrLevelData);
+  hub->playerData->SetLives(0);
+  EXPECT_FALSE(StartupEventChecks::OpenLinkedEvent("river_run"));
+  EXPECT_NE(climb->Last("Harrowind.TQV.OutofLifesPopup"), nullptr);
+  EXPECT_EQ(Value(climb, EventKeys::Mark), "1");
+  hub->playerData->SetLives(5);
+  EXPECT_TRUE(StartupEventChecks::OpenLinkedEvent("river_run"));
+  EXPECT_TRUE(runtime.RunUntil([&] { return loads > 0; }, 600)) << "the room's level was not loaded";
+  EXPECT_FALSE(StartupEventChecks::OpenLinkedEvent("trophy")) << "an unknown name starts nothing";
 }
 
 TEST_F(TrophyRooms, TheSecondClimbGoesStraightToItsStartPopupWithTheWonRow) {

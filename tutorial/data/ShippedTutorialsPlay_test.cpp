@@ -230,6 +230,7 @@ TEST_F(ShippedTutorialPlay, LevelSixArmsTheFreeHammerAndStrikesTheFramedTile) {
 
 TEST_F(ShippedTutorialPlay, LevelFourteenTeachesTheAreaBombBeforeTheLevel) {
   data->levelInfo->SetSelectedLevelIndex(13);
+  rig.runtime.RunFrames(1);  // the manager starts and takes its triggers
   int highlighted = 0;
   Engine::GameObject* listener = Engine::GameObject::Create("Listener");
   Rx::MessageBroker::Default()
