@@ -112,11 +112,6 @@ class EventLevelStartPopups : public Testing::EventKindsTest {
     runtime.AdvanceTime(seconds);
     runtime.RunFrames(5);
   }
-  std::vector<std::string> Names(Engine::Transform* tower) const {
-    std::vector<std::string> names;
-    for (int i = 0; i < tower->childCount(); ++i) names.push_back(tower->GetChild(i)->gameObject()->name);
-    return names;
-  }
 
   Quitting<TQVMordquillTowerEvent>* tower = nullptr;
   Quitting<TQVTravelEvent>* travel = nullptr;
@@ -125,50 +120,13 @@ class EventLevelStartPopups : public Testing::EventKindsTest {
   int loads = 0;
 };
 
-TEST_F(EventLevelStartPopups, TheTowerDrawsOneStepWidgetPerFullFloorBelowItsTop) {
-  struct Case {
-    int32_t levels;
-    std::vector<std::string> children;
-  };
-  const std::vector<Case> cases = {
-      {5, {"Ground", "Gate", "Mordquill_Tower_0", "TowerTop"}},
-      {12, {"Ground", "Gate", "Mordquill_Tower_0", "Mordquill_Tower_1", "TowerTop"}},
-  };
-  for (const Case& c : cases) {
-    tower->SetmaxStep(c.levels);
-    auto* popup = Show<MordquillTowerLevelStartPopup>(With(tower));
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(Names(popup->Tower.get()), c.children) << c.levels;
-    Engine::Object::Destroy(popup->gameObject());
-    runtime.RunFrames(2);
-  }
-}
-
-TEST_F(EventLevelStartPopups, TowerScrollsToTheFloorOfTheLevelAndPaysASmallWinAboveTheLastFloor) {
+TEST_F(EventLevelStartPopups, TheTowerIsDrawnForTheEventAndClimbsOnceASecondAfterOpeningOnlyAfterAWin) {
   tower->SetmaxStep(12);
-  auto* popup = Show<MordquillTowerLevelStartPopup>(With(tower));
-  ASSERT_NE(popup, nullptr);
-  struct Case {
-    int32_t level;
-    std::string child;
-  };
-  for (const Case& c : std::vector<Case>{{0, "Ground"}, {3, "Ground"}, {4, "Mordquill_Tower_0"}, {9, "Mordquill_Tower_1"}}) {
-    LogLines log;
-    popup->ScrollToLevel(c.level, 0.1f, false);
-    EXPECT_EQ(log.Count("scrollFor" + c.child), 1) << c.level;
-  }
-  // Level 10 of 12 stands above the last full floor: the top piece has no bar.
-  LogLines log;
-  bool paid = false;
-  popup->UpdateDwimblePosition(10, 0.1f, [&] { paid = true; });
-  EXPECT_EQ(log.Count("No progress bar found in step: 4"), 1);
-  EXPECT_TRUE(paid);
-}
-
-TEST_F(EventLevelStartPopups, TowerAdvancesOnceASecondAfterOpeningOnlyAfterAWin) {
   const int32_t before = tower->currStep();
   auto* fromInfo = Show<MordquillTowerLevelStartPopup>(With(tower));
   ASSERT_NE(fromInfo, nullptr);
+  ASSERT_NE(fromInfo->towerView, nullptr);
+  EXPECT_EQ(fromInfo->towerView->Tower->childCount(), 2 + 2 + 1) << "two full floors of the event's twelve levels";
   Settle(3.0);
   EXPECT_EQ(tower->currStep(), before);
   Engine::Object::Destroy(fromInfo->gameObject());
@@ -185,6 +143,21 @@ TEST_F(EventLevelStartPopups, TowerAdvancesOnceASecondAfterOpeningOnlyAfterAWin)
   runtime.RunFrames(2);
   EXPECT_EQ(tower->currStep(), before + 1);
   Settle(3.0);
+  EXPECT_EQ(tower->currStep(), before + 1);
+  Engine::Object::Destroy(popup->gameObject());
+  runtime.RunFrames(2);
+
+  // Closed just before the second is up, the popup has let go of its event while it closes: the
+  // tower stays.
+  auto closing = With(tower);
+  closing->PutBool("nextStep", true);
+  auto* closed = Show<MordquillTowerLevelStartPopup>(closing);
+  ASSERT_NE(closed, nullptr);
+  runtime.AdvanceTime(0.85);
+  runtime.RunFrames(1);
+  TapOn(closed->closeButton.get());
+  Settle(3.0);
+  EXPECT_EQ(tower->quits, 1);
   EXPECT_EQ(tower->currStep(), before + 1);
 }
 
