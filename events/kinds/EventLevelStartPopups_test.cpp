@@ -123,38 +123,40 @@ class EventLevelStartPopups : public Testing::EventKindsTest {
 TEST_F(EventLevelStartPopups, TheTowerIsDrawnForTheEventAndClimbsOnceASecondAfterOpeningOnlyAfterAWin) {
   tower->SetmaxStep(12);
   const int32_t before = tower->currStep();
-  auto* fromInfo = Show<MordquillTowerLevelStartPopup>(With(tower));
+  const auto showTower = [this](bool afterAWin) {
+    auto args = With(tower);
+    if (afterAWin) args->PutBool("nextStep", true);
+    return Show<MordquillTowerLevelStartPopup>(args);
+  };
+  const auto wait = [this](double seconds) {
+    runtime.AdvanceTime(seconds);
+    runtime.RunFrames(2);
+  };
+  auto* fromInfo = showTower(false);
   ASSERT_NE(fromInfo, nullptr);
   ASSERT_NE(fromInfo->towerView, nullptr);
   EXPECT_EQ(fromInfo->towerView->Tower->childCount(), 2 + 2 + 1) << "two full floors of the event's twelve levels";
   Settle(3.0);
   EXPECT_EQ(tower->currStep(), before);
   Engine::Object::Destroy(fromInfo->gameObject());
-  runtime.RunFrames(2);
+  wait(0.0);
 
-  auto args = With(tower);
-  args->PutBool("nextStep", true);
-  auto* popup = Show<MordquillTowerLevelStartPopup>(args);
+  auto* popup = showTower(true);
   ASSERT_NE(popup, nullptr);
-  runtime.AdvanceTime(0.7);
-  runtime.RunFrames(2);
+  wait(0.7);
   EXPECT_EQ(tower->currStep(), before);
-  runtime.AdvanceTime(0.5);
-  runtime.RunFrames(2);
+  wait(0.5);
   EXPECT_EQ(tower->currStep(), before + 1);
   Settle(3.0);
   EXPECT_EQ(tower->currStep(), before + 1);
   Engine::Object::Destroy(popup->gameObject());
-  runtime.RunFrames(2);
+  wait(0.0);
 
   // Closed just before the second is up, the popup has let go of its event while it closes: the
   // tower stays.
-  auto closing = With(tower);
-  closing->PutBool("nextStep", true);
-  auto* closed = Show<MordquillTowerLevelStartPopup>(closing);
+  auto* closed = showTower(true);
   ASSERT_NE(closed, nullptr);
-  runtime.AdvanceTime(0.85);
-  runtime.RunFrames(1);
+  wait(0.85);
   TapOn(closed->closeButton.get());
   Settle(3.0);
   EXPECT_EQ(tower->quits, 1);

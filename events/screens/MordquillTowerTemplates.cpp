@@ -9,6 +9,7 @@
 #include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Shadow.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/framework/popups/PopupFrame.h"
@@ -34,11 +35,13 @@ constexpr float kBarFloorX = 160.0f;
 constexpr Engine::Vector2 kBarSize{20.0f, 80.0f};
 constexpr Engine::Vector2 kTrackOffset{kBarFloorX + kBarSize.x / 2.0f + kClimberSize.x / 2.0f - kClimberX, 0.0f};
 constexpr float kBarX = kBarFloorX - kTrackOffset.x;
-constexpr Engine::Vector2 kWindowOffset{-135.0f, 10.0f};
+constexpr Engine::Vector2 kWindowOffset{-118.0f, 10.0f};
 constexpr Engine::Vector2 kWindowSize{48.0f, 48.0f};
-constexpr Engine::Vector2 kMilestoneOffset{-170.0f, -26.0f};
-constexpr Engine::Vector2 kMilestoneSize{42.0f, 42.0f};
-constexpr int32_t kMilestoneFontSize = 24;
+constexpr Engine::Vector2 kMilestoneOffset{-166.0f, -26.0f};
+constexpr Engine::Vector2 kMilestoneSize{40.0f, 40.0f};
+constexpr int32_t kMilestoneFontSize = 26;
+// Outlined, so that the number reads over the badge's star or lock.
+constexpr Engine::Color kMilestoneOutline{0.25f, 0.15f, 0.05f, 1.0f};
 constexpr Engine::Vector2 kJarOffset{-40.0f, 0.0f};
 constexpr Engine::Vector2 kJarSize{52.0f, 60.0f};
 // The jar's items stand in a row to its right.
@@ -59,9 +62,13 @@ MordquillTowerStep* BuildFloor(Engine::Transform* parent) {
   floor->windowSuccessSprite = Engine::SpriteCatalog::Find("Habitat_th_window");
 
   Engine::Image* milestone = UISystem::BuildPicture(rect, "MileStone", "event_milestone_locked", kMilestoneOffset, kMilestoneSize);
-  Engine::Text* number = UISystem::BuildLabel(milestone->transform(), "Number", {0.0f, 0.0f}, kMilestoneSize - Engine::Vector2{10.0f, 10.0f},
+  Engine::Text* number = UISystem::BuildLabel(milestone->transform(), "Number", {0.0f, 0.0f}, kMilestoneSize + Engine::Vector2{14.0f, 0.0f},
                                               kMilestoneFontSize, "0");
   number->color = Engine::Color::white();
+  number->fontStyle = Engine::TextFontStyle::Bold;
+  auto* outline = number->gameObject()->AddComponent<Engine::Outline>();
+  outline->effectColor = kMilestoneOutline;
+  outline->effectDistance = {2.0f, -2.0f};
   milestone->gameObject()->SetActive(false);
   floor->mileStonePoint = milestone->gameObject();
   floor->MileStoneSuccesSprite = Engine::SpriteCatalog::Find("event_milestone_unlocked");
