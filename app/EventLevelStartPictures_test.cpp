@@ -16,6 +16,7 @@
 #include "events/kinds/EventLevelWinPopups.h"
 #include "events/kinds/MordquillTowerLevelStartPopup.h"
 #include "events/kinds/TQVMordquillTowerEvent.h"
+#include "events/screens/MordquillTowerStep.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/GameObject.h"
 #include "session/hub/ArgBundle.h"
@@ -94,22 +95,23 @@ TEST_F(EventLevelStartPictures, TheTowerPopupDrawsItsFloorsWithTheClimberOnTheSe
   MordquillTowerLevelStartPopup* popup = ShowTower(Tower());
   ASSERT_NE(popup, nullptr);
   KeepShot("event_tower_level_start.png");
-  Engine::Transform* tower = popup->Tower.get();
-  ASSERT_EQ(tower->childCount(), 6);  // ground, gate, three floors, top
+  ASSERT_NE(popup->towerView, nullptr);
+  Engine::Transform* tower = popup->towerView->Tower.get();
+  ASSERT_EQ(tower->childCount(), 6);  // ground, door, three floors, top
   // The first floor's five levels are won: its bar is full.
-  auto* first = tower->GetChild(2)->gameObject()->GetComponent<Harrowind::TQV::TowerFloor>();
-  auto* second = tower->GetChild(3)->gameObject()->GetComponent<Harrowind::TQV::TowerFloor>();
+  auto* first = tower->GetChild(2)->gameObject()->GetComponent<MordquillTowerStep>();
+  auto* second = tower->GetChild(3)->gameObject()->GetComponent<MordquillTowerStep>();
   ASSERT_TRUE(first && second);
   const Engine::Rect full = ScreenRectOf(first->progressBar.get());
   EXPECT_TRUE(Green(At({full.center().x, full.y + full.height * 0.5f})));
-  // The second floor has one of its five: filled at its foot, empty above.
+  // The second floor holds the seventh level, two of its five: filled at its foot, empty above.
   const Engine::Rect part = ScreenRectOf(second->progressBar.get());
   const bool upIsLowY = ScreenRectOf(tower->GetChild(3)).center().y < ScreenRectOf(tower->GetChild(2)).center().y;
   const auto along = [&](float f) { return upIsLowY ? part.y + part.height * (1.0f - f) : part.y + part.height * f; };
   EXPECT_TRUE(Green(At({part.center().x, along(0.08f)})));
   EXPECT_FALSE(Green(At({part.center().x, along(0.8f)})));
   // The climber stands beside the second floor's bar, at its filled height.
-  const Engine::Rect climber = ScreenRectOf(popup->dwimbleIcon.get());
+  const Engine::Rect climber = ScreenRectOf(popup->towerView->dwimbleIcon.get());
   EXPECT_GT(climber.center().y, std::min(part.y, part.y + part.height) - climber.height);
   EXPECT_LT(climber.center().y, std::max(part.y, part.y + part.height) + climber.height);
   EXPECT_GT(climber.center().x, part.center().x);

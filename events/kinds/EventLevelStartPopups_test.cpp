@@ -134,11 +134,6 @@ class EventLevelStartPopups : public Testing::EventKindsTest {
     runtime.AdvanceTime(seconds);
     runtime.RunFrames(5);
   }
-  std::vector<std::string> Names(Engine::Transform* tower) const {
-    std::vector<std::string> names;
-    for (int i = 0; i < tower->childCount(); ++i) names.push_back(tower->GetChild(i)->gameObject()->name);
-    return names;
-  }
 
   Quitting<TQVMordquillTowerEvent>* tower = nullptr;
   Quitting<TQVTravelEvent>* travel = nullptr;
@@ -147,66 +142,46 @@ class EventLevelStartPopups : public Testing::EventKindsTest {
   int loads = 0;
 };
 
-TEST_F(EventLevelStartPopups, TheTowerDrawsOneStepWidgetPerFullFloorBelowItsTop) {
-  struct Case {
-    int32_t levels;
-    std::vector<std::string> children;
-  };
-  const std::vector<Case> cases = {
-      {5, {"Ground", "Gate", "Mordquill_Tower_0", "TowerTop"}},
-      {12, {"Ground", "Gate", "Mordquill_Tower_0", "Mordquill_Tower_1", "TowerTop"}},
-  };
-  for (const Case& c : cases) {
-    tower->SetmaxStep(c.levels);
-    auto* popup = Show<MordquillTowerLevelStartPopup>(With(tower));
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(Names(popup->Tower.get()), c.children) << c.levels;
-    Engine::Object::Destroy(popup->gameObject());
-    runtime.RunFrames(2);
-  }
-}
-
-TEST_F(EventLevelStartPopups, TowerScrollsToTheFloorOfTheLevelAndPaysASmallWinAboveTheLastFloor) {
+TEST_F(EventLevelStartPopups, TheTowerIsDrawnForTheEventAndClimbsOnceASecondAfterOpeningOnlyAfterAWin) {
   tower->SetmaxStep(12);
-  auto* popup = Show<MordquillTowerLevelStartPopup>(With(tower));
-  ASSERT_NE(popup, nullptr);
-  struct Case {
-    int32_t level;
-    std::string child;
-  };
-  for (const Case& c : std::vector<Case>{{0, "Ground"}, {3, "Ground"}, {4, "Mordquill_Tower_0"}, {9, "Mordquill_Tower_1"}}) {
-    LogLines log;
-    popup->ScrollToLevel(c.level, 0.1f, false);
-    EXPECT_EQ(log.Count("scrollFor" + c.child), 1) << c.level;
-  }
-  // Level 10 of 12 stands above the last full floor: the top piece has no bar.
-  LogLines log;
-  bool paid = false;
-  popup->UpdateDwimblePosition(10, 0.1f, [&] { paid = true; });
-  EXPECT_EQ(log.Count("No progress bar found in step: 4"), 1);
-  EXPECT_TRUE(paid);
-}
-
-TEST_F(EventLevelStartPopups, TowerAdvancesOnceASecondAfterOpeningOnlyAfterAWin) {
   const int32_t before = tower->currStep();
-  auto* fromInfo = Show<MordquillTowerLevelStartPopup>(With(tower));
+  const auto showTower = [this](bool afterAWin) {
+    auto args = With(tower);
+    if (afterAWin) args->PutBool("nextStep", true);
+    return Show<MordquillTowerLevelStartPopup>(args);
+  };
+  const auto wait = [this](double seconds) {
+    runtime.AdvanceTime(seconds);
+    runtime.RunFrames(2);
+  };
+  auto* fromInfo = showTower(false);
   ASSERT_NE(fromInfo, nullptr);
+  ASSERT_NE(fromInfo->towerView, nullptr);
+  EXPECT_EQ(fromInfo->towerView->Tower->childCount(), 2 + 2 + 1) << "two full floors of the event's twelve levels";
   Settle(3.0);
   EXPECT_EQ(tower->currStep(), before);
   Engine::Object::Destroy(fromInfo->gameObject());
-  runtime.RunFrames(2);
+  wait(0.0);
 
-  auto args = With(tower);
-  args->PutBool("nextStep", true);
-  auto* popup = Show<MordquillTowerLevelStartPopup>(args);
+  auto* popup = showTower(true);
   ASSERT_NE(popup, nullptr);
-  runtime.AdvanceTime(0.7);
-  runtime.RunFrames(2);
+  wait(0.7);
   EXPECT_EQ(tower->currStep(), before);
-  runtime.AdvanceTime(0.5);
-  runtime.RunFrames(2);
+  wait(0.5);
   EXPECT_EQ(tower->currStep(), before + 1);
   Settle(3.0);
+  EXPECT_EQ(tower->currStep(), before + 1);
+  Engine::Object::Destroy(popup->gameObject());
+  wait(0.0);
+
+  // Closed just before the second is up, the popup has let go of its event while it closes: the
+  // tower stays.
+  auto* closed = showTower(true);
+  ASSERT_NE(closed, nullptr);
+  wait(0.85);
+  TapOn(closed->closeButton.get());
+  Settle(3.0);
+  EXPECT_EQ(tower->quits, 1);
   EXPECT_EQ(tower->currStep(), before + 1);
 }
 

@@ -11,10 +11,9 @@
 #include "events/kinds/EventLevelStartPopups.h"
 #include "events/kinds/EventLevelWinPopups.h"
 #include "events/kinds/MordquillTowerLevelStartPopup.h"
+#include "events/screens/MordquillTowerTemplates.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/framework/popups/PopupFrame.h"
@@ -41,20 +40,9 @@ constexpr Vector2 kTimerOffset{70.0f, 436.0f};
 constexpr Vector2 kTimerSize{240.0f, 52.0f};
 constexpr int32_t kTimerFontSize = 32;
 constexpr float kStepItemSize = 34.0f;
-// The tower's window and its parts, bottom to top.
+// The tower's window.
 constexpr Vector2 kTowerOffset{0.0f, -285.0f};
 constexpr Vector2 kTowerSize{780.0f, 300.0f};
-constexpr float kTowerWidth = 420.0f;
-constexpr float kGroundHeight = 40.0f;
-constexpr float kGateHeight = 60.0f;
-constexpr float kFloorHeight = 120.0f;
-constexpr float kTopHeight = 120.0f;
-constexpr Vector2 kBarSize{36.0f, 100.0f};
-constexpr float kBarX = 150.0f;
-constexpr Vector2 kClimberSize{70.0f, 70.0f};
-
-const Engine::Color kTowerStone{0.55f, 0.47f, 0.68f};
-const Engine::Color kTowerDark{0.36f, 0.3f, 0.46f};
 
 std::shared_ptr<SpritesContainer> Splashes() {
   auto sprites = std::make_shared<SpritesContainer>();
@@ -128,48 +116,6 @@ Engine::Transform* PanelOf(Engine::GameObject* root) {
   return panel != nullptr ? panel : root->transform();
 }
 
-Engine::GameObject* TowerFloorObject() {
-  Engine::RectTransform* rect = Engine::CreateUiObject("TowerFloor", nullptr);
-  rect->SetSizeDelta({kTowerWidth, kFloorHeight});
-  Engine::GameObject* floorObject = rect->gameObject();
-  UISystem::Sliced(floorObject, "popup_item_frame")->color = kTowerStone;
-  auto* floor = floorObject->AddComponent<TowerFloor>();
-  BuildPicture(rect, "BarBack", "loading_bar_back", {kBarX, 0.0f}, kBarSize);
-  Engine::Image* bar = BuildPicture(rect, "Bar", "event_tower_bar_fill", {kBarX, -kBarSize.y / 2.0f}, kBarSize);
-  bar->type = Engine::Image::Type::Filled;
-  bar->fillMethod = Engine::Image::FillMethod::Vertical;
-  // Bottom-anchored, so that the climber's height is the bar's y plus its filled part.
-  bar->rectTransform()->SetPivot({0.5f, 0.0f});
-  bar->rectTransform()->SetAnchoredPosition({kBarX, -kBarSize.y / 2.0f});
-  floor->progressBar = bar;
-  // A window on each floor, no number: floors scroll past the view's edges.
-  BuildPicture(rect, "Window", "event_badge_tower", {-80.0f, 0.0f}, {80.0f, 80.0f});
-  floorObject->SetActive(false);
-  return floorObject;
-}
-
-void BuildTowerDrawing(MordquillTowerLevelStartPopup* popup, Engine::Transform* panel) {
-  Engine::RectTransform* window = BuildBox(panel, "TowerView", kTowerOffset, kTowerSize);
-  UISystem::Sliced(window->gameObject(), "levelstart_offer_panel")->raycastTarget = true;
-  UISystem::ScrollList list = UISystem::BuildVerticalScrollList(window, 0.0f);
-  popup->scrollRect = list.scroll;
-  popup->Tower = list.content;
-  // A tower stands on its ground: the first child at the bottom.
-  if (auto* layout = list.content->gameObject()->GetComponent<Engine::VerticalLayoutGroup>()) layout->reverseArrangement = true;
-  Engine::Image* ground = BuildPicture(list.content, "Ground", "habitat_progress_back", {0.0f, 0.0f}, {kTowerWidth + 80.0f, kGroundHeight});
-  ground->color = kTowerDark;
-  Engine::Image* gate = BuildPicture(list.content, "Gate", "popup_item_frame", {0.0f, 0.0f}, {kTowerWidth, kGateHeight});
-  gate->color = kTowerDark;
-  Engine::Image* top = BuildPicture(list.content, "TowerTop", "event_badge_tower", {0.0f, 0.0f}, {kTopHeight, kTopHeight});
-  popup->towerEnd = top->rectTransform();
-  popup->towerChild = [] { return TowerFloorObject(); };
-  popup->levelsPerStep = 5;
-  // Outside the tower's children, which count floors; it moves beside a floor's bar.
-  Engine::Image* climber = BuildPicture(list.viewport, "Climber", "Dwimble_wobbert", {0.0f, 0.0f}, kClimberSize);
-  popup->dwimbleIcon = climber->rectTransform();
-  popup->climberX = kBarX + kBarSize.x / 2.0f + kClimberSize.x / 2.0f;
-}
-
 Engine::GameObject* BuildTowerPopup() {
   Engine::GameObject* root = nullptr;
   auto* popup = EventFrame<MordquillTowerLevelStartPopup>("MordquillTowerLevelStartPopup", root);
@@ -177,7 +123,7 @@ Engine::GameObject* BuildTowerPopup() {
   popup->eventSplash = BuildPicture(panel, "Splash", "event_badge_tower", kSplashOffset, kSplashSize);
   popup->splashGroup = Splashes();
   popup->timerPanel = Timer(panel);
-  BuildTowerDrawing(popup, panel);
+  popup->towerView = MordquillTowerTemplates::BuildTowerView(panel, kTowerOffset, kTowerSize);
   return root;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Shadow.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/framework/popups/PopupFrame.h"
@@ -17,43 +18,57 @@ namespace Harrowind::TQV::MordquillTowerTemplates {
 
 namespace {
 
-// Reference pixels of the 1080 x 1920 canvas.
-constexpr Engine::Vector2 kFloorSize{400.0f, 300.0f};
-constexpr Engine::Vector2 kGroundSize{520.0f, 40.0f};
-constexpr Engine::Vector2 kBaseSize{400.0f, 200.0f};
-constexpr Engine::Vector2 kTopSize{400.0f, 300.0f};
+// Reference pixels of the 1080 x 1920 canvas. The tower's art is squashed to floors low enough
+// that the popup's window shows the climber's floor with the one below it.
+constexpr Engine::Vector2 kFloorSize{400.0f, 100.0f};
+// A dark ledge along each floor's foot tells the floors apart.
+constexpr Engine::Vector2 kLedgeSize{420.0f, 10.0f};
+constexpr Engine::Color kLedgeColor{0.2f, 0.15f, 0.27f, 1.0f};
+constexpr Engine::Vector2 kGroundSize{520.0f, 30.0f};
+constexpr Engine::Vector2 kBaseSize{400.0f, 140.0f};
+constexpr Engine::Vector2 kTopSize{400.0f, 220.0f};
+constexpr Engine::Color kGroundColor{0.36f, 0.6f, 0.28f, 1.0f};
 // The climber's column stands 740 to the right of its track's origin, beside the bar.
 constexpr float kClimberX = 740.0f;
-constexpr Engine::Vector2 kTrackOffset{-555.0f, 0.0f};
-constexpr float kBarX = kClimberX - 45.0f;
-constexpr Engine::Vector2 kBarSize{26.0f, 260.0f};
-constexpr Engine::Vector2 kClimberSize{90.0f, 90.0f};
-constexpr Engine::Vector2 kWindowOffset{-90.0f, 50.0f};
-constexpr Engine::Vector2 kWindowSize{100.0f, 100.0f};
-constexpr Engine::Vector2 kMilestoneOffset{-150.0f, -110.0f};
-constexpr Engine::Vector2 kMilestoneSize{76.0f, 76.0f};
-constexpr int32_t kMilestoneFontSize = 34;
-constexpr Engine::Vector2 kJarOffset{50.0f, -40.0f};
-constexpr Engine::Vector2 kJarSize{96.0f, 112.0f};
-constexpr Engine::Vector2 kRewardsOffset{50.0f, 80.0f};
-constexpr Engine::Vector2 kRewardSize{60.0f, 60.0f};
-constexpr Engine::Vector2 kRewardCountOffset{0.0f, -38.0f};
-constexpr Engine::Vector2 kRewardCountSize{70.0f, 30.0f};
-constexpr int32_t kRewardFontSize = 24;
+constexpr Engine::Vector2 kClimberSize{60.0f, 60.0f};
+constexpr float kBarFloorX = 160.0f;
+constexpr Engine::Vector2 kBarSize{20.0f, 80.0f};
+constexpr Engine::Vector2 kTrackOffset{kBarFloorX + kBarSize.x / 2.0f + kClimberSize.x / 2.0f - kClimberX, 0.0f};
+constexpr float kBarX = kBarFloorX - kTrackOffset.x;
+constexpr Engine::Vector2 kWindowOffset{-118.0f, 10.0f};
+constexpr Engine::Vector2 kWindowSize{48.0f, 48.0f};
+constexpr Engine::Vector2 kMilestoneOffset{-166.0f, -26.0f};
+constexpr Engine::Vector2 kMilestoneSize{40.0f, 40.0f};
+constexpr int32_t kMilestoneFontSize = 26;
+// Outlined, so that the number reads over the badge's star or lock.
+constexpr Engine::Color kMilestoneOutline{0.25f, 0.15f, 0.05f, 1.0f};
+constexpr Engine::Vector2 kJarOffset{-40.0f, 0.0f};
+constexpr Engine::Vector2 kJarSize{52.0f, 60.0f};
+// The jar's items stand in a row to its right.
+constexpr Engine::Vector2 kRewardsOffset{60.0f, 0.0f};
+constexpr Engine::Vector2 kRewardSize{36.0f, 36.0f};
+constexpr Engine::Vector2 kRewardCountOffset{0.0f, -27.0f};
+constexpr Engine::Vector2 kRewardCountSize{50.0f, 22.0f};
+constexpr int32_t kRewardFontSize = 18;
 
 MordquillTowerStep* BuildFloor(Engine::Transform* parent) {
   Engine::RectTransform* rect = UISystem::BuildBox(parent, "Mordquill_Tower", {0.0f, 0.0f}, kFloorSize);
   UISystem::Sliced(rect->gameObject(), "event_tower_floor")->raycastTarget = false;
   auto* floor = rect->gameObject()->AddComponent<MordquillTowerStep>();
+  UISystem::BuildPicture(rect, "Ledge", "loading_bar_back", {0.0f, (kLedgeSize.y - kFloorSize.y) / 2.0f}, kLedgeSize)->color = kLedgeColor;
   Engine::Image* window = UISystem::BuildPicture(rect, "Window", "Habitat_th_window", kWindowOffset, kWindowSize);
   window->color = {0.55f, 0.55f, 0.7f, 1.0f};
   floor->windowObject = window->gameObject();
   floor->windowSuccessSprite = Engine::SpriteCatalog::Find("Habitat_th_window");
 
   Engine::Image* milestone = UISystem::BuildPicture(rect, "MileStone", "event_milestone_locked", kMilestoneOffset, kMilestoneSize);
-  Engine::Text* number = UISystem::BuildLabel(milestone->transform(), "Number", {0.0f, 0.0f}, kMilestoneSize - Engine::Vector2{10.0f, 10.0f},
+  Engine::Text* number = UISystem::BuildLabel(milestone->transform(), "Number", {0.0f, 0.0f}, kMilestoneSize + Engine::Vector2{14.0f, 0.0f},
                                               kMilestoneFontSize, "0");
   number->color = Engine::Color::white();
+  number->fontStyle = Engine::TextFontStyle::Bold;
+  auto* outline = number->gameObject()->AddComponent<Engine::Outline>();
+  outline->effectColor = kMilestoneOutline;
+  outline->effectDistance = {2.0f, -2.0f};
   milestone->gameObject()->SetActive(false);
   floor->mileStonePoint = milestone->gameObject();
   floor->MileStoneSuccesSprite = Engine::SpriteCatalog::Find("event_milestone_unlocked");
@@ -66,8 +81,7 @@ MordquillTowerStep* BuildFloor(Engine::Transform* parent) {
   glow->gameObject()->SetActive(false);
   floor->jarRewardContainer = glow->transform();
   floor->rewardJar = jar->gameObject();
-  Engine::RectTransform* rewards = UISystem::BuildBox(jar, "Rewards", kRewardsOffset - kJarOffset + Engine::Vector2{0.0f, 0.0f},
-                                                      {kRewardSize.x * 3.0f, kRewardSize.y});
+  Engine::RectTransform* rewards = UISystem::BuildBox(jar, "Rewards", kRewardsOffset - kJarOffset, {kRewardSize.x * 3.0f, kRewardSize.y});
   auto* row = rewards->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
   row->childAlignment = Engine::TextAnchor::MiddleCenter;
   row->childControlWidth = row->childControlHeight = false;
@@ -86,7 +100,7 @@ MordquillTowerStep* BuildFloor(Engine::Transform* parent) {
   UISystem::Sliced(back->gameObject(), "loading_bar_back")->raycastTarget = false;
   Engine::RectTransform* fill = UISystem::BuildBox(track, "Bar", {kBarX, -kBarSize.y / 2.0f}, kBarSize);
   fill->SetPivot({0.5f, 0.0f});
-  Engine::Image* bar = UISystem::Sliced(fill->gameObject(), "loading_bar_fill");
+  Engine::Image* bar = UISystem::Sliced(fill->gameObject(), "event_tower_bar_fill");
   bar->raycastTarget = false;
   bar->type = Engine::Image::Type::Filled;
   bar->fillMethod = Engine::Image::FillMethod::Vertical;
@@ -101,6 +115,7 @@ MordquillTowerStep* BuildFloor(Engine::Transform* parent) {
 
 MordquillTowerView* BuildTowerView(Engine::Transform* parent, Engine::Vector2 offset, Engine::Vector2 size) {
   Engine::RectTransform* owner = UISystem::BuildBox(parent, "TowerView", offset, size);
+  UISystem::Sliced(owner->gameObject(), "levelstart_offer_panel")->raycastTarget = true;
   auto* view = owner->gameObject()->AddComponent<MordquillTowerView>();
   const UISystem::ScrollList list = UISystem::BuildVerticalScrollList(owner, 0.0f);
   // The tower grows upwards: its first children stand at the foot.
@@ -110,11 +125,12 @@ MordquillTowerView* BuildTowerView(Engine::Transform* parent, Engine::Vector2 of
   }
   view->scrollRect = list.scroll;
   view->Tower = list.content;
-  UISystem::BuildPicture(list.content, "Ground", "loading_bar_back", {0.0f, 0.0f}, kGroundSize)->color = {0.36f, 0.6f, 0.28f, 1.0f};
+  UISystem::BuildPicture(list.content, "Ground", "loading_bar_back", {0.0f, 0.0f}, kGroundSize)->color = kGroundColor;
   UISystem::BuildPicture(list.content, "Door", "event_tower_base", {0.0f, 0.0f}, kBaseSize);
   view->towerEnd = UISystem::BuildPicture(list.content, "Top", "event_tower_top", {0.0f, 0.0f}, kTopSize)->transform();
   view->towerChild = BuildFloor(owner);
-  Engine::RectTransform* climber = UISystem::BuildBox(owner, "Climber", {0.0f, 0.0f}, kClimberSize);
+  // Inside the viewport, clipped with the tower; it moves onto a floor's track.
+  Engine::RectTransform* climber = UISystem::BuildBox(list.viewport, "Climber", {0.0f, 0.0f}, kClimberSize);
   UISystem::BuildPicture(climber, "Dwimble", "Dwimble_dwimblette", {0.0f, 0.0f}, kClimberSize);
   climber->gameObject()->AddComponent<Engine::Animator>();
   view->dwimbleIcon = climber;

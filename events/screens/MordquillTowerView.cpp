@@ -70,9 +70,9 @@ void MordquillTowerView::UpdateDwimblePosition(int32_t level, float seconds, std
     if (callback) callback();
     return;
   }
-  auto* barRect = dynamic_cast<Engine::RectTransform*>(bar->transform());
-  dwimbleIcon->SetParent(bar->transform()->parent(), true);
-  const float y = barRect != nullptr ? barRect->anchoredPosition().y + barRect->rect().height * bar->fillAmount() : 0.0f;
+  Engine::RectTransform* barRect = bar->rectTransform();
+  dwimbleIcon->SetParent(barRect->parent(), true);
+  const float y = barRect->anchoredPosition().y + barRect->rect().height * bar->fillAmount();
   Engine::Animator* animator = dwimbleIcon->gameObject()->GetComponent<Engine::Animator>();
   if (animator) animator->SetTrigger("Play");
   const Engine::Ref<Engine::Animator> held(animator);
@@ -89,22 +89,24 @@ void MordquillTowerView::ScrollToLevel(int32_t level, float, bool) {
   if (!Tower) return;
   const int32_t q = (level + 1) / levelsPerStep;
   const int32_t target = q >= 1 ? q + 1 : 0;
-  if (target < Tower->childCount()) Scroll(dynamic_cast<Engine::RectTransform*>(Tower->GetChild(target)));
+  if (target < Tower->childCount()) Scroll(Tower->GetChild(target)->gameObject()->GetComponent<Engine::RectTransform>());
 }
 
 void MordquillTowerView::Scroll(Engine::RectTransform* item) {
   if (item == nullptr || !scrollRect || !scrollRect->content) return;
   Engine::Debug::Log("scrollFor " + item->gameObject()->name);
   scrollRect->StopMovement();
-  const Engine::Vector2 p = ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(scrollRect.get(), item);
-  const float half = scrollRect->viewport ? scrollRect->viewport->rect().height / 2.0f : 0.0f;
-  scrollRect->content->SetAnchoredPosition({p.x, p.y + half});
+  Engine::Vector2 target = ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(scrollRect.get(), item);
+  // The snap puts the item's centre on the viewport's top edge, where the content hangs from;
+  // half the viewport's height lower brings it to the middle of the view.
+  if (scrollRect->viewport) target.y -= scrollRect->viewport->rect().height / 2.0f;
+  scrollRect->content->SetAnchoredPosition(target);
 }
 
 void MordquillTowerView::ScheduleCheckSmallWin(bool nextStep, Climb climb, std::function<void()> onMoved) {
-  Invoke([this, nextStep, climb = std::move(climb), onMoved = std::move(onMoved)] {
-    if (!nextStep) return;
-    if (climb.increaseStep) climb.increaseStep();
+  if (!nextStep) return;
+  Invoke([this, climb = std::move(climb), onMoved = std::move(onMoved)] {
+    if (!climb.increaseStep || !climb.increaseStep()) return;
     const int32_t step = climb.currStep ? climb.currStep() : 0;
     Rx::MessageBroker::Default().Publish(MordquillTowerStep::RefreshTowerStep{step});
     UpdateTower(step, 1.0f, onMoved);

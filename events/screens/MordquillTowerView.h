@@ -21,10 +21,12 @@ namespace Harrowind::TQV {
 
 class MordquillTowerView : public Engine::MonoBehaviour {
  public:
-  // What the view asks of the tower event, which stands above the screens.
+  // What the view asks of the tower event, which stands above the screens. `increaseStep` answers
+  // false when there is no climb any more (the popup let go of its event while closing): then
+  // nothing moves and nothing is paid.
   struct Climb {
     std::function<int32_t()> currStep;
-    std::function<void()> increaseStep;
+    std::function<bool()> increaseStep;
   };
 
   Engine::Ref<Engine::RectTransform> Tower;

@@ -28,7 +28,13 @@ class TowerScreens : public ::testing::Test {
  protected:
   TowerScreens() : runtime(0.02) {
     Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    view = MordquillTowerTemplates::BuildTowerView(Engine::CreateUiObject("Canvas", nullptr), {0, 0}, {600, 1000});
+    // The level-start popup's window: lower than the tower it scrolls over.
+    view = MordquillTowerTemplates::BuildTowerView(Engine::CreateUiObject("Canvas", nullptr), {0, 0}, {780, 300});
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (int i = 0; i < view->Tower->childCount(); ++i) names.push_back(view->Tower->GetChild(i)->gameObject()->name);
+    return names;
   }
   MordquillTowerStep* Floor(int32_t i) const {
     Engine::Transform* child = view->Tower->GetChild(i + 2);
@@ -76,11 +82,21 @@ TEST_F(TowerScreens, OneJarPerFloorOpensWhenTheClimbReachesIt) {
   EXPECT_EQ(floor->JarImage->sprite, floor->jarOpenSprite);
 }
 
-TEST_F(TowerScreens, TheTowerDrawsOneFloorPerFiveLevelsAndScrollsToTheLevelsFloor) {
-  view->BuildTower(5, {}, 0);
-  EXPECT_EQ(view->Tower->childCount(), 2 + 1 + 1);
-  EXPECT_EQ(view->Tower->GetChild(2)->gameObject()->name, "Mordquill_Tower_0");
-  EXPECT_EQ(view->Tower->GetChild(3), view->towerEnd.get());
+TEST_F(TowerScreens, TheTowerDrawsOneFloorPerFullFiveLevelsBelowItsTop) {
+  struct Case {
+    int32_t levels;
+    std::vector<std::string> children;
+  };
+  const std::vector<Case> cases = {
+      {4, {"Ground", "Door", "Top"}},
+      {5, {"Ground", "Door", "Mordquill_Tower_0", "Top"}},
+      {12, {"Ground", "Door", "Mordquill_Tower_0", "Mordquill_Tower_1", "Top"}},
+  };
+  for (const Case& c : cases) {
+    view = MordquillTowerTemplates::BuildTowerView(Engine::CreateUiObject("Canvas", nullptr), {0, 0}, {780, 300});
+    view->BuildTower(c.levels, {}, 0);
+    EXPECT_EQ(Names(), c.children) << c.levels;
+  }
 }
 
 TEST_F(TowerScreens, PastTheLastFullFloorTheClimberStaysButItsCallbackRuns) {
@@ -113,8 +129,11 @@ TEST_F(TowerScreens, ScrollToLevelReachesTheFloorAfterTheLevel) {
   };
   for (const Case c : {Case{0, 0}, Case{3, 0}, Case{4, 2}, Case{9, 3}}) {
     view->ScrollToLevel(c.level);
-    EXPECT_TRUE(log.Has("scrollFor " + view->Tower->GetChild(c.child)->gameObject()->name, Engine::LogType::Log)) << c.level;
+    Engine::Transform* target = view->Tower->GetChild(c.child);
+    EXPECT_TRUE(log.Has("scrollFor " + target->gameObject()->name, Engine::LogType::Log)) << c.level;
     log.lines.clear();
+    // The floor stands in the middle of the view, not above it.
+    EXPECT_NEAR(view->scrollRect->viewport->InverseTransformPoint(target->position()).y, 0.0f, 0.5f) << c.level;
   }
 }
 
@@ -127,6 +146,7 @@ TEST_F(TowerScreens, AfterAWinTheClimbAdvancesOnceASecondAfterOpening) {
   MordquillTowerView::Climb climb{[&step] { return step; }, [&] {
                                     ++increases;
                                     ++step;
+                                    return true;
                                   }};
   view->ScheduleCheckSmallWin(true, climb, [&paid] { ++paid; });
   runtime.AdvanceTime(0.9);
@@ -142,6 +162,18 @@ TEST_F(TowerScreens, AfterAWinTheClimbAdvancesOnceASecondAfterOpening) {
   view->ScheduleCheckSmallWin(false, climb, [&paid] { ++paid; });
   runtime.AdvanceTime(2.0);
   EXPECT_EQ(increases, 1) << "opened without a win nothing advances";
+
+  // No climb any more when the second is up: the climber stays and nothing is paid.
+  const Engine::Vector2 at = view->dwimbleIcon->anchoredPosition();
+  int refreshed = 0;
+  auto token = Rx::MessageBroker::Default().Receive<MordquillTowerStep::RefreshTowerStep>().Subscribe(
+      [&refreshed](const MordquillTowerStep::RefreshTowerStep&) { ++refreshed; });
+  view->ScheduleCheckSmallWin(true, {[&step] { return step; }, [] { return false; }}, [&paid] { ++paid; });
+  runtime.AdvanceTime(2.5);
+  EXPECT_EQ(refreshed, 0);
+  EXPECT_EQ(paid, 1);
+  EXPECT_FLOAT_EQ(view->dwimbleIcon->anchoredPosition().y, at.y);
+  token.Dispose();
 }
 
 TEST_F(TowerScreens, TheCompletionPopupClaimsOnceThenContinues) {
