@@ -409,9 +409,8 @@ void BonusLevelStartPopup::InitializePopup() {
     if (GameData* hub = GameData::Instance()) hub->SetCurrentActiveLevel(currentLevelData);
     AssaignBannerTitle(DifficultyOf(currentLevelData));
   }
-  // The banner keeps the bonus title it was built with.
-  if (Engine::GameObject* banner = CurrlevelBanner())
-    if (TitleBanner* title = banner->GetComponent<TitleBanner>()) title->SetEnabled(false);
+  // The banner names the bonus level, not the next main level.
+  Shared::SetBannerTitle(*this, Shared::Localized("id_bonus_level", "Bonus Level"));
   if (infoBtn) {
     infoBtn->onClick.RemoveAllListeners();
     infoBtn->onClick.AddListener([this] { OnInfoClick(); });

@@ -429,6 +429,11 @@ TEST_F(BonusLevelPopups, TheInfoButtonSwapsInTheInfoPopupWhoseCloseReopensTheSam
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->currentLevelData, record.levelData());
   EXPECT_TRUE(LevelHelper::IsCurrentBonusLevelData());
+  // The banner names the bonus level, not the next main level.
+  ASSERT_NE(popup->CurrlevelBanner(), nullptr);
+  const TitleBanner* banner = popup->CurrlevelBanner()->GetComponent<TitleBanner>();
+  ASSERT_TRUE(banner && banner->levelNumber);
+  EXPECT_EQ(banner->levelNumber->text, "Bonus Level");
   const Engine::Ref<BonusLevelStartPopup> first(popup);
 
   TapOn(popup->infoBtn.get());

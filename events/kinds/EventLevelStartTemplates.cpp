@@ -241,14 +241,6 @@ Engine::GameObject* BuildBonusPopup() {
   Engine::Transform* panel = PanelOf(root);
   BuildPicture(panel, "Splash", "Icon_Star", kSplashOffset, kSplashSize);
   popup->infoBtn = UISystem::BuildButton(panel, "InfoButton", "event_info_button", kInfoOffset, kInfoSize, "");
-  // Every difficulty's banner names the bonus level; its own level title stays off.
-  const std::string title = EventLevelStart::Localized("id_bonus_level", "Bonus Level");
-  for (const auto& banner : {popup->regularLevelBanner, popup->hardLevelBanner, popup->superHardLevelBanner}) {
-    TitleBanner* titleBanner = banner ? banner->GetComponent<TitleBanner>() : nullptr;
-    if (titleBanner == nullptr) continue;
-    if (titleBanner->levelNumber) titleBanner->levelNumber->text = title;
-    titleBanner->SetEnabled(false);
-  }
   return root;
 }
 
