@@ -381,6 +381,85 @@ void EndGameLoopLevelStartPopup::OnPlayClick() {
 
 void EndGameLoopLevelStartPopup::OnLoadLevelComplete(bool, MatchThree::LevelData& level) { UpdateObjectiveTargets(level); }
 
+// ---- the bonus level
+
+void BonusLevelStartPopup::OnShow() {
+  CustomLevel::Info given;
+  if (!argBundle || !argBundle->GetObject("LevelInfo").TryGet(given)) {
+    Engine::Debug::LogWarning("[BonusLevel] BonusLevelStartPopup: no bonus level under LevelInfo");
+    if (playButton) playButton->onClick.RemoveAllListeners();
+    UISystem::UIBasePopup::ClosePopupClicked();
+    return;
+  }
+  bonusLevelInfo = given;
+  LevelStartPopup::OnShow();
+}
+
+void BonusLevelStartPopup::CloseButtonListner(Engine::Button* button, bool add) {
+  if (button == nullptr || !add) return;
+  button->onClick.AddListener([] { UISystem::PlayButtonSound(); });
+  button->onClick.AddListener([this] { CloseAnimation(); });
+}
+
+void BonusLevelStartPopup::InitializePopup() {
+  if (!bonusLevelInfo) return;
+  currentLevelData = bonusLevelInfo->levelData();
+  if (currentLevelData) {
+    StartLevelLoad(true);
+    if (GameData* hub = GameData::Instance()) hub->SetCurrentActiveLevel(currentLevelData);
+    AssaignBannerTitle(DifficultyOf(currentLevelData));
+  }
+  // The banner names the bonus level, not the next main level.
+  Shared::SetBannerTitle(*this, Shared::Localized("id_bonus_level", "Bonus Level"));
+  if (infoBtn) {
+    infoBtn->onClick.RemoveAllListeners();
+    infoBtn->onClick.AddListener([this] { OnInfoClick(); });
+  }
+}
+
+void BonusLevelStartPopup::OnLoadLevelComplete(bool success, MatchThree::LevelData& level) {
+  if (success) UpdateObjectiveTargets(level);
+}
+
+void BonusLevelStartPopup::OnInfoClick() {
+  if (infoBtn) infoBtn->onClick.RemoveAllListeners();
+  const CustomLevel::Info record = bonusLevelInfo.value_or(CustomLevel::Info{});
+  const LevelList::Record level = currentLevelData;
+  const Engine::Ref<BonusLevelStartPopup> self(this);
+  // Its play closes it too: only a close without play brings this popup back.
+  auto played = std::make_shared<bool>(false);
+  auto args = std::make_shared<ArgBundle>();
+  args->AddListner("OnClose", [record, played](const ArgBundle&) {
+    if (*played) return;
+    auto again = std::make_shared<ArgBundle>();
+    again->PutObject("LevelInfo", record, true);
+    if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current())
+      popups->ShowPopup(PopupClass, nullptr, again, false);
+  });
+  args->AddListner("PlayLevel", [self, level, played](const ArgBundle&) {
+    *played = true;
+    if (self)
+      self->PlayLevel();
+    else
+      Shared::LoadLevel(level);
+  });
+  if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current())
+    popups->ShowPopup(InfoPopupClass, nullptr, args, false);
+  CloseAnimation();
+}
+
+void BonusLevelStartPopup::OnPlayClick() {
+  if (playButton) playButton->onClick.RemoveAllListeners();
+  UISystem::PlayButtonSound();
+  CloseAnimation();
+  PlayLevel();
+}
+
+void BonusLevelStartPopup::PlayLevel() {
+  Shared::LoadLevel(currentLevelData);
+  if (smartHint && smartHint->IsTriggered) smartHint->IsValid = true;
+}
+
 // ---- the trophy room's fail popup
 
 void TrophyRoomLevelFailPopup::InitializePopup() {

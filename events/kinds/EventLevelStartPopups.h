@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "events/engine/TQVTimeBaseEvent.h"
@@ -23,6 +24,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "tuning/tables/CustomLevel.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/widgets/TimerPanel.h"
 #include "ui/framework/popups/UIBasePopup.h"
@@ -153,6 +155,27 @@ class EndGameLoopLevelStartPopup : public LevelStartPopup {
   void OnPlayClick() override;
   void OnLoadLevelComplete(bool success, MatchThree::LevelData& level) override;
   void OnClickRankButton();
+};
+
+// The main menu's bonus level: its record comes under "LevelInfo". The info button swaps this
+// popup for the bonus info popup, which reopens it with the same record when it closes. Bonus
+// levels take no life and the menu opens this popup only with lives left: play checks none.
+class BonusLevelStartPopup : public LevelStartPopup {
+ public:
+  static constexpr const char* PopupClass = "Harrowind.TQV.BonusLevelStartPopup";
+  static constexpr const char* InfoPopupClass = "Harrowind.TQV.BonusLevelInfoPopup";
+
+  // Set in the template.
+  Engine::Ref<Engine::Button> infoBtn;
+  std::optional<CustomLevel::Info> bonusLevelInfo;
+
+  void OnShow() override;
+  void CloseButtonListner(Engine::Button* button, bool add) override;
+  void InitializePopup() override;
+  void OnPlayClick() override;
+  void OnLoadLevelComplete(bool success, MatchThree::LevelData& level) override;
+  void OnInfoClick();
+  void PlayLevel();
 };
 
 // After a lost trophy-room reset level: the step number counts down from the lost level to the

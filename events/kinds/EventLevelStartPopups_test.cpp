@@ -16,11 +16,16 @@
 #include "events/kinds/TQVTravelEvent.h"
 #include "events/kinds/testing/EventKindsTestSupport.h"
 #include "events/records/EventKeys.h"
+#include "events/screens/EventInfoPopups.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/rx/MessageBroker.h"
+#include "session/hub/GameData.h"
+#include "tuning/helpers/LevelHelper.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/BonusLevels.h"
 #include "ui/framework/popups/MessageBox.h"
 
 namespace Harrowind::TQV::EventSystem {
@@ -366,6 +371,101 @@ TEST_F(EventLevelStartPopups, TheTrophyFailPopupCountsDownToTheStepFallenBackTo)
     Engine::Object::Destroy(popup->gameObject());
     runtime.RunFrames(2);
   }
+}
+
+// ---- the bonus level
+
+class BonusLevelPopups : public EventLevelStartPopups {
+ protected:
+  BonusLevelPopups() {
+    EventInfoTemplates::Register(*manager->popupPrefabGroup);
+    record.Id = 3;
+    record.levelId = 6;
+    record.levelName = "Level0002";
+    const auto levels = TuningData::Instance().Get<LevelList>();
+    record.Import<BonusLevels::Data>(levels ? levels->GetLevelDataByName("Level0002") : nullptr);
+  }
+  std::shared_ptr<ArgBundle> WithRecord() const {
+    auto args = std::make_shared<ArgBundle>();
+    args->PutObject("LevelInfo", record, true);
+    return args;
+  }
+  template <typename P>
+  std::vector<P*> Showing() const {
+    return Engine::Object::FindObjectsOfType<P>(false);
+  }
+
+  CustomLevel::Info record;
+};
+
+TEST_F(BonusLevelPopups, TheInfoButtonSwapsInTheInfoPopupWhoseCloseReopensTheSameLevelAndPlayLoadsIt) {
+  ASSERT_TRUE(record.levelData());
+  auto* popup = Show<BonusLevelStartPopup>(WithRecord());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->currentLevelData, record.levelData());
+  EXPECT_TRUE(LevelHelper::IsCurrentBonusLevelData());
+  // The banner names the bonus level, not the next main level.
+  ASSERT_NE(popup->CurrlevelBanner(), nullptr);
+  const TitleBanner* banner = popup->CurrlevelBanner()->GetComponent<TitleBanner>();
+  ASSERT_TRUE(banner && banner->levelNumber);
+  EXPECT_EQ(banner->levelNumber->text, "Bonus Level");
+  const Engine::Ref<BonusLevelStartPopup> first(popup);
+
+  TapOn(popup->infoBtn.get());
+  Settle();
+  EXPECT_FALSE(first);
+  auto infos = Showing<BonusLevelInfoPopup>();
+  ASSERT_EQ(infos.size(), 1u);
+  TapOn(infos[0]->closeButton.get());
+  Settle();
+  EXPECT_TRUE(Showing<BonusLevelInfoPopup>().empty());
+  auto again = Showing<BonusLevelStartPopup>();
+  ASSERT_EQ(again.size(), 1u);
+  ASSERT_TRUE(again[0]->bonusLevelInfo);
+  EXPECT_EQ(again[0]->bonusLevelInfo->Id, 3);
+  EXPECT_EQ(again[0]->currentLevelData, record.levelData());
+  EXPECT_EQ(loads, 0);
+
+  TapOn(again[0]->playButton.get());
+  TapOn(again[0]->playButton.get());
+  runtime.RunUntil([&] { return loads > 0; }, 600);
+  runtime.RunFrames(30);
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(hub->CurrentActiveLevel(), record.levelData());
+}
+
+TEST_F(BonusLevelPopups, PlayFromTheInfoPopupLoadsTheLevelWithoutBringingBackTheStartPopup) {
+  auto* popup = Show<BonusLevelStartPopup>(WithRecord());
+  ASSERT_NE(popup, nullptr);
+  TapOn(popup->infoBtn.get());
+  Settle();
+  auto infos = Showing<BonusLevelInfoPopup>();
+  ASSERT_EQ(infos.size(), 1u);
+  TapOn(infos[0]->playButton.get());
+  Settle();
+  EXPECT_TRUE(Showing<BonusLevelStartPopup>().empty());
+  runtime.RunUntil([&] { return loads > 0; }, 600);
+  runtime.RunFrames(30);
+  EXPECT_EQ(loads, 1);
+  EXPECT_TRUE(Showing<BonusLevelStartPopup>().empty());
+}
+
+TEST_F(BonusLevelPopups, WithoutARecordTheStartPopupClosesAndTheMenusInfoPopupLoadsTheRecordItself) {
+  LogLines log;
+  const Engine::Ref<BonusLevelStartPopup> none(Show<BonusLevelStartPopup>(nullptr));
+  Settle();
+  EXPECT_FALSE(none);
+  EXPECT_EQ(log.Count("no bonus level under LevelInfo"), 1);
+  EXPECT_EQ(loads, 0);
+
+  // The menu opens the info popup alone for a bonus level of id 0: no "PlayLevel", only the record.
+  auto* info = Show<BonusLevelInfoPopup>(WithRecord());
+  ASSERT_NE(info, nullptr);
+  TapOn(info->playButton.get());
+  runtime.RunUntil([&] { return loads > 0; }, 600);
+  runtime.RunFrames(30);
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(hub->CurrentActiveLevel(), record.levelData());
 }
 
 }  // namespace

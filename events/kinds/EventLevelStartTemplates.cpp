@@ -40,6 +40,8 @@ constexpr Vector2 kTimerOffset{70.0f, 436.0f};
 constexpr Vector2 kTimerSize{240.0f, 52.0f};
 constexpr int32_t kTimerFontSize = 32;
 constexpr float kStepItemSize = 34.0f;
+constexpr Vector2 kInfoOffset{360.0f, 468.0f};
+constexpr Vector2 kInfoSize{90.0f, 90.0f};
 // The tower's window.
 constexpr Vector2 kTowerOffset{0.0f, -285.0f};
 constexpr Vector2 kTowerSize{780.0f, 300.0f};
@@ -179,6 +181,15 @@ Engine::GameObject* BuildEndGameLoopPopup() {
   return root;
 }
 
+Engine::GameObject* BuildBonusPopup() {
+  Engine::GameObject* root = nullptr;
+  auto* popup = EventFrame<BonusLevelStartPopup>("BonusLevelStartPopup", root);
+  Engine::Transform* panel = PanelOf(root);
+  BuildPicture(panel, "Splash", "Icon_Star", kSplashOffset, kSplashSize);
+  popup->infoBtn = UISystem::BuildButton(panel, "InfoButton", "event_info_button", kInfoOffset, kInfoSize, "");
+  return root;
+}
+
 // ---- the level-win popups
 
 constexpr Vector2 kWinPanelSize{860.0f, 900.0f};
@@ -249,6 +260,7 @@ void Register(PrefabGroup& group) {
   Add(group, "DwimbleLagoonLevelStartPopup",
       [] { return BuildSeasonalPopup<DwimbleLagoonLevelStartPopup>("DwimbleLagoonLevelStartPopup", "event_badge_lagoon"); });
   Add(group, "EndGameLoopLevelStartPopup", BuildEndGameLoopPopup);
+  Add(group, "BonusLevelStartPopup", BuildBonusPopup);
   Add(group, "TrophyRoomLevelWinPopup", [] {
     return BuildWinPopup<TrophyRoomLevelWinPopup>("TrophyRoomLevelWinPopup", "id_event_levelwin_title", "Climb Complete!",
                                                   "event_badge_trophy");

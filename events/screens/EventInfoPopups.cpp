@@ -14,6 +14,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "tuning/store/TuningData.h"
+#include "tuning/tables/CustomLevel.h"
 #include "tuning/tables/EventRewardTables.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/framework/popups/MessageBoxHelper.h"
@@ -292,6 +293,61 @@ void TreasureHuntInfoPopup::OnPlayClick() {
   }
   CloseAnimation();
   event->StartActivateEventLevel();
+}
+
+// ---- the bonus level
+
+void BonusLevelInfoPopup::RemapReferences(const Engine::CloneMap& map) {
+  UIBasePopup::RemapReferences(map);
+  map.Remap(baseAnimator);
+  map.Remap(playButton);
+  map.Remap(Title);
+  map.Remap(Desc);
+}
+
+void BonusLevelInfoPopup::OnShow() {
+  if (baseAnimator) baseAnimator->SetTrigger("Open");
+  if (wired_ || !playButton) return;
+  wired_ = true;
+  playButton->onClick.AddListener([this] { OnPlayClick(); });
+}
+
+void BonusLevelInfoPopup::OnPlayClick() {
+  if (playButton) playButton->onClick.RemoveAllListeners();
+  if (closeButton) closeButton->onClick.RemoveAllListeners();
+  UISystem::PlayButtonSound();
+  // The start goes first: "OnClose" then knows the level is on its way.
+  if (argBundle) {
+    if (const auto playLevel = argBundle->GetListner("PlayLevel")) {
+      playLevel(ArgBundle());
+    } else if (CustomLevel::Info info; argBundle->GetObject("LevelInfo").TryGet(info) && info.levelData()) {
+      if (GameData* hub = GameData::Instance()) hub->LoadSceneFromScaleform(info.levelData(), false, false);
+    }
+  }
+  CloseAnimation();
+}
+
+void BonusLevelInfoPopup::CloseButtonListner(Engine::Button* button, bool add) {
+  if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
+}
+
+void BonusLevelInfoPopup::CloseAnimation() {
+  if (closed_) return;
+  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
+}
+
+void BonusLevelInfoPopup::DestroyPanel() {
+  if (closed_) return;
+  closed_ = true;
+  if (argBundle)
+    if (const auto onClose = argBundle->GetListner("OnClose")) onClose(*argBundle);
+  UIBasePopup::ClosePopupClicked();
+}
+
+std::function<void()> BonusLevelInfoPopup::MethodByName(const std::string& name) {
+  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
+  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
+  return UIBasePopup::MethodByName(name);
 }
 
 }  // namespace Harrowind::TQV

@@ -146,6 +146,32 @@ class TreasureHuntInfoPopup : public EventInfoPopupBase {
   void ShowPrize(EventSystem::TQVTimeBaseEvent& event) override;
 };
 
+// The main menu's bonus level: a designed title and description, and a play button that hands
+// the start to "PlayLevel" when the opener gave one, else loads the level under "LevelInfo".
+// "OnClose" is called when it has closed.
+class BonusLevelInfoPopup : public UISystem::UIBasePopup {
+ public:
+  Engine::Ref<Engine::Animator> baseAnimator;
+  Engine::Ref<Engine::Button> playButton;
+  Engine::Ref<Engine::Text> Title;
+  Engine::Ref<Engine::Text> Desc;
+
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<BonusLevelInfoPopup>(*this); }
+  void RemapReferences(const Engine::CloneMap& map) override;
+  void OnShow() override;
+  void OnPlayClick();
+  void CloseButtonListner(Engine::Button* button, bool add) override;
+  void ClosePopupClicked() override { CloseAnimation(); }
+  void CloseAnimation();
+  // Calls "OnClose" with the bundle, then dismisses.
+  void DestroyPanel();
+  std::function<void()> MethodByName(const std::string& name) override;
+
+ private:
+  bool wired_ = false;
+  bool closed_ = false;
+};
+
 // The templates, under their addresses.
 namespace EventInfoTemplates {
 void Register(PrefabGroup& group);

@@ -104,6 +104,29 @@ Engine::GameObject* BuildTreasureInfo() {
   return frame.root;
 }
 
+constexpr Engine::Vector2 kBonusSize{900.0f, 1000.0f};
+
+// The bonus level's card: its star, what a bonus level is, and play.
+Engine::GameObject* BuildBonusInfo() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("BonusLevelInfoPopup", kBonusSize);
+  auto* popup = frame.root->AddComponent<BonusLevelInfoPopup>();
+  popup->content = frame.content;
+  popup->closeButton = frame.closeButton;
+  popup->baseAnimator = frame.animator;
+  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  popup->Title = frame.title;
+  if (frame.title) frame.title->text = Localized("id_bonus_level", "Bonus Level");
+  Parts::FitTitle(frame.title);
+  Engine::Transform* panel = frame.panel;
+  UISystem::BuildPicture(panel, "Splash", "Icon_Star", {0.0f, 220.0f}, {260.0f, 260.0f});
+  popup->Desc = Parts::Ink(UISystem::BuildLabel(panel, "Description", {0.0f, -60.0f}, {780.0f, 220.0f}, kDescFontSize,
+                                                 Localized("id_bonus_level_desc",
+                                                           "A special level between the levels. Playing it costs no life!")));
+  popup->playButton = Parts::BuildMainButton(panel, "PlayButton", {0.0f, -330.0f}, Localized("id_levelstart_play", "Play"));
+  frame.closeButton->transform()->SetAsLastSibling();
+  return frame.root;
+}
+
 }  // namespace
 
 namespace EventInfoTemplates {
@@ -113,6 +136,7 @@ void Register(PrefabGroup& group) {
   UISystem::PopupTemplates::Add(group, kTrophy.address, [] { return BuildClimbInfo<TrophyRoomEventInfoPopup>(kTrophy); });
   UISystem::PopupTemplates::Add(group, kTravel.address, [] { return BuildClimbInfo<WobbertsFortuneSpringInfo>(kTravel); });
   UISystem::PopupTemplates::Add(group, kHunt.address, BuildTreasureInfo);
+  UISystem::PopupTemplates::Add(group, "BonusLevelInfoPopup", BuildBonusInfo);
 }
 
 }  // namespace EventInfoTemplates

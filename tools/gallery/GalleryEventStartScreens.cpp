@@ -13,6 +13,7 @@
 #include "matchthree/play/MatchThreeGame.h"
 #include "tools/gallery/GalleryScreens.h"
 #include "tuning/store/TuningData.h"
+#include "tuning/tables/BonusLevels.h"
 #include "tuning/tables/LevelList.h"
 #include "tools/gallery/GalleryStage.h"
 
@@ -79,6 +80,19 @@ Engine::Routine Open(GalleryStage& stage, const char* popupClass, TQVBaseEvent* 
   co_await stage.Seconds(1.5f);
 }
 
+// A bonus record for the fifth main level, as the menu makes one.
+ArgBundle BonusLevelArgs() {
+  Harrowind::TQV::CustomLevel::Info info;
+  info.Id = 1;
+  info.levelId = 1;
+  info.levelName = "Level0005";
+  if (const auto levels = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>())
+    info.Import<Harrowind::TQV::BonusLevels::Data>(levels->GetLevelDataByName(info.levelName));
+  ArgBundle args;
+  args.PutObject("LevelInfo", info, true);
+  return args;
+}
+
 }  // namespace
 
 void AddEventStartScreens(GalleryScreens& screens) {
@@ -121,6 +135,19 @@ void AddEventStartScreens(GalleryScreens& screens) {
                  co_await Open(stage, "ZelvadorDudavOrurLevelStartPopup", seasonal);
                },
                [] { Restore(TQVEventType::DudavOrur); }});
+  screens.Add({"bonus_level_start", "The bonus level's start popup: its star, the bonus title, the level's goals and an info button",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 const ArgBundle args = BonusLevelArgs();
+                 co_await stage.OpenPopup("BonusLevelStartPopup", args);
+                 co_await stage.Seconds(1.5f);
+               }});
+  screens.Add({"bonus_level_info", "The bonus level's info popup: what a bonus level is, and play", GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 const ArgBundle args = BonusLevelArgs();
+                 co_await stage.OpenPopup("BonusLevelInfoPopup", args);
+                 co_await stage.Seconds(1.0f);
+               }});
   screens.Add({"event_trophy_level_fail", "The trophy dash after a lost level: the step counts down from 7 to 5 of 10",
                GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {

@@ -75,7 +75,7 @@ bool MainMenuPopup::CheckBonusLevel() {
   const Variant* current = hub->playerData->bonusLevelData.TryGet("Curr");
   if ((current != nullptr ? current->asInt() : 0) >= found->levelId) return false;
   bonusLevelInfo = *found;
-  if (list) bonusLevelInfo->Import<CustomLevel::_Data>(list->GetLevelDataByName(found->levelName));
+  if (list) bonusLevelInfo->Import<BonusLevels::Data>(list->GetLevelDataByName(found->levelName));
   if (bonusButtonFrame) bonusButtonFrame->SetActive(true);
   if (playButtonFrame && playButtonFrame.get() != bonusButtonFrame.get()) playButtonFrame->SetActive(false);
   playButtonFrame = bonusButtonFrame;

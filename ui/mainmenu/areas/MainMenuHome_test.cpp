@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "foundation/data/DateUtils.h"
@@ -10,6 +11,7 @@
 #include "session/hub/NotificationBadgeData.h"
 #include "tuning/store/TitleData.h"
 #include "tuning/store/TuningData.h"
+#include "tuning/tables/BonusLevels.h"
 #include "tuning/tables/AppTableRegistration.h"
 #include "tuning/tables/LevelTableRegistration.h"
 #include "tuning/tables/RewardTableRegistration.h"
@@ -134,6 +136,8 @@ TEST_F(MainMenuHomeTest, ABonusLevelForTheSelectedIndexShowsTheBonusButton) {
   EXPECT_EQ(menu->playButton.get(), menu->bonuButton.get());
   ASSERT_TRUE(menu->bonusLevelInfo);
   EXPECT_EQ(menu->bonusLevelInfo->levelName, "Level0002");
+  // Played as a bonus level: it takes no life and the win pays the bonus.
+  EXPECT_NE(std::dynamic_pointer_cast<BonusLevels::Data>(menu->bonusLevelInfo->levelData()), nullptr);
 }
 
 TEST_F(MainMenuHomeTest, TheAreasTabOpensOnCollectionsForANewStickerBadgeUnlessATutorialRuns) {
