@@ -1,7 +1,8 @@
 // A trophy-room level played in the game's own window: entered from the map, it opens the trophy
-// room's start popup (a stand-in here), is won, and the result panel shows over the won board with
-// its step, checked by pixel. Its tap button, pressed by mouse (a finger in a second run), runs the
-// panel's close; the climb moves on and its next start popup, closed, leads back to the map.
+// room's start popup, whose play starts it; it is won, and the result panel shows over the won
+// board with its step, checked by pixel. Its tap button, pressed by mouse (a finger in a second
+// run), runs the panel's close; the climb moves on and its next start popup, closed, leads back to
+// the map.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
 #include "events/engine/TQVEventManager.h"
+#include "events/kinds/EventLevelStartPopups.h"
 #include "foundation/data/TimestampHelper.h"
 #include "events/kinds/TQVTrophyRoomEvents.h"
 #include "matchthree/play/MatchThreeGame.h"
@@ -26,7 +28,6 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/LoadingScreen.h"
 #include "ui/framework/popups/PopupTemplates.h"
-#include "ui/framework/popups/PopupTestSupport.h"
 #include "ui/level/hud/CustomLevelResultPanel.h"
 #include "ui/level/hud/GameHUDSF.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
@@ -38,9 +39,6 @@ namespace TQV = Harrowind::TQV;
 namespace M3 = TQV::MatchThree;
 using Tap = std::function<void(Engine::Vector2)>;
 using TQV::EventSystem::TQVEventType;
-
-// The trophy room's level-start popup as the test stands it in: it only counts.
-class TrophyStartStandIn : public UISystem::Testing::CountingPopup {};
 
 // The shipped schedule with the river run open since yesterday for four weeks, from the first level.
 std::string LiveRiverRun(const std::string& shipped) {
@@ -72,15 +70,13 @@ class ClimbResultWindow : public Testing::GameOnMenu {
     return Engine::SceneManager::GetActiveScene().name() == name && hub != nullptr && hub->load() != nullptr &&
            !hub->load()->LoadingNewScene();
   }
-  static TrophyStartStandIn* StartPopup() {
+  static TQV::TrophyRoomLevelStartPopup* StartPopup() {
     auto* top = Popups()->getTopMostPopup(false);
-    return top != nullptr ? dynamic_cast<TrophyStartStandIn*>(top) : nullptr;
+    return top != nullptr ? dynamic_cast<TQV::TrophyRoomLevelStartPopup*>(top) : nullptr;
   }
 
   void PlayThrough(const Tap& tap, const std::string& shot) {
     ASSERT_NE(StartToMenu(), nullptr);
-    UISystem::PopupTemplates::Add(*Popups()->popupPrefabGroup, "TrophyRoomLevelStartPopup",
-                                  [] { return UISystem::Testing::BuildCountingPopup<TrophyStartStandIn>("TrophyRoomLevelStartPopup"); });
     auto* room = TQV::EventSystem::TQVEventManager::Get<TQV::EventSystem::TQVTrophyRoomClimbEvent>(TQVEventType::TrophyRoomClimb);
     ASSERT_NE(room, nullptr);
     ASSERT_TRUE(room->IsValid()) << "the river run is not live: row " << (room->Info() ? room->Info()->Id : -1) << " dates "
@@ -94,14 +90,14 @@ class ClimbResultWindow : public Testing::GameOnMenu {
     // Entered from the map, the level waits for its start popup's play.
     ASSERT_TRUE(runtime.RunUntil([] { return SceneLoaded("MatchThree") && StartPopup() != nullptr; }, 4000))
         << "no trophy-room start popup in the level";
-    TrophyStartStandIn* start = StartPopup();
+    TQV::TrophyRoomLevelStartPopup* start = StartPopup();
     ASSERT_TRUE(start->argBundle && start->argBundle->GetBool("StartLevelCustom", false));
     Engine::Ref<TQV::EventSystem::TQVBaseEvent> named;
     ASSERT_TRUE(start->argBundle->GetObject("TQVEventObject").TryGet(named));
     EXPECT_EQ(named.get(), room);
-    const ArgBundle startArgs = *start->argBundle;
-    start->ClosePopupClicked();
-    startArgs.GetListner("OnPlay")(startArgs);
+    runtime.AdvanceTime(1.0);
+    runtime.RunFrames(2);
+    tap(CentreOf(start->playButton.get()));
     ASSERT_TRUE(runtime.RunUntil(
         [] {
           const M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
@@ -142,8 +138,9 @@ class ClimbResultWindow : public Testing::GameOnMenu {
     EXPECT_EQ(room->currStep(), step + 1);
     KeepShot(canvas, shot + "_next.png");
     // Its close leaves the level for the map.
-    StartPopup()->ClosePopupClicked();
-    room->OnLevelQuit();
+    runtime.AdvanceTime(1.0);
+    runtime.RunFrames(2);
+    tap(CentreOf(StartPopup()->closeButton.get()));
     ASSERT_TRUE(runtime.RunUntil([] { return SceneLoaded("WorldMap"); }, 3000)) << "never back on the map";
   }
 

@@ -61,8 +61,8 @@ class GameOnMenu : public ::testing::Test {
           const GameData* hub = GameData::Instance();
           const auto* menu = Harrowind::TQV::MainMenuPopup::Instance();
           const bool loaded = SystemLoader::IsCompleted() && hub != nullptr && hub->load() != nullptr && !hub->load()->LoadingNewScene() &&
-                              menu != nullptr && menu->IsInitialized;
-          if (loaded && menu->IsPlayButtonInputEnabled() && menu->IsMainMenuInputEnabled()) return true;
+                              menu != nullptr;
+          if (loaded && menu->IsInitialized && menu->IsPlayButtonInputEnabled() && menu->IsMainMenuInputEnabled()) return true;
           UISystem::UIBasePopup* top = loaded && Popups() != nullptr ? Popups()->getTopMostPopup(false) : nullptr;
           if (top != nullptr && top != closed) {
             closed = top;
