@@ -135,7 +135,12 @@ TEST_F(OnlineLogin, ARefreshRenewsOnlyTheLoginStateAndALogoutForgetsTheTicket) {
   EXPECT_EQ(service->SessionTicket(), BackendTestServer::SessionTicket);
   EXPECT_EQ(service->requestQueue.DefaultParameters->value("SessionTicket", ""), BackendTestServer::SessionTicket);
   EXPECT_EQ(service->TokenExpiration().Value(), System::DateTime(2030, 1, 2, 0, 0, 0, System::DateTimeKind::Utc));
-  EXPECT_FALSE(server.Requests().back().body["InfoRequestParameters"]["GetUserData"].get<bool>());
+  // The refresh's own login, whatever else the service sent after it.
+  const auto requests = server.Requests();
+  const auto login = std::find_if(requests.rbegin(), requests.rend(),
+                                  [](const auto& r) { return r.path == "/Client/LoginWithAndroidDeviceID"; });
+  ASSERT_NE(login, requests.rend());
+  EXPECT_EQ(login->body["InfoRequestParameters"].value("GetUserData", true), false);
 
   // The duplicate check of a refresh sends no expiry.
   server.OnFunction("CheckDuplicateLogin", [](const Json&) { return Reply::FunctionResult("CheckDuplicateLogin", Json{{"Data", true}}); });
