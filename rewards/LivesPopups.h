@@ -41,7 +41,6 @@ class OutofLifesPopup : public UISystem::UIBasePopup {
 
   void PopulateUI();
   void CheckWatchVideo();
-  Engine::Routine StartTimer(double remaining, System::DateTime target);
   void OnWatchVideoButtonClick(bool premium);
   void OnWatchVideoClick();
   void OnRewardSuccess();

@@ -1,5 +1,7 @@
 #include "rewards/OutofDigsPopup.h"
 
+#include "rewards/AdvertRest.h"
+
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -118,25 +120,7 @@ void OutofDigsPopup::PopulateUI() {
 
 void OutofDigsPopup::CheckWatchVideo() {
   // The dig advert rests with the free-life advert.
-  GameData* hub = GameData::Instance();
-  if (hub == nullptr || !hub->preferences) return;
-  const System::DateTime target = hub->preferences->LifeRefillLocalTime();
-  const double remaining = (target - System::DateTime::Now()).TotalSeconds();
-  const bool resting = remaining > 0.0;
-  if (watchVideoButton) watchVideoButton->gameObject()->SetActive(!resting);
-  if (watchVideoDisabledButton) watchVideoDisabledButton->SetActive(resting);
-  if (resting) StartRoutine(StartTimer(remaining, target));
-}
-
-Engine::Routine OutofDigsPopup::StartTimer(double remaining, System::DateTime target) {
-  while (remaining > 0.0) {
-    remaining = (target - System::DateTime::Now()).TotalSeconds();
-    if (timerCounter)
-      timerCounter->text = DateUtils::GetCompactReadableTimeDuration(static_cast<int32_t>(std::max(0.0, remaining)), 2);
-    co_await Engine::Wait::Seconds(1.0f);
-  }
-  if (watchVideoButton) watchVideoButton->gameObject()->SetActive(true);
-  if (watchVideoDisabledButton) watchVideoDisabledButton->SetActive(false);
+  AdvertRest::Show(*this, watchVideoButton, watchVideoDisabledButton, timerCounter);
 }
 
 void OutofDigsPopup::OnWatchVideoButtonClick(bool) {

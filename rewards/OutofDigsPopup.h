@@ -47,7 +47,6 @@ class OutofDigsPopup : public UISystem::UIBasePopup {
 
   void PopulateUI();
   void CheckWatchVideo();
-  Engine::Routine StartTimer(double remaining, System::DateTime target);
   void OnWatchVideoButtonClick(bool premium);
   void OnWatchVideoClick();
   void OnRewardSuccess();
