@@ -258,11 +258,14 @@ TEST_F(OfflineAccount, UserDataWrites) {
 // whole, and the login error popup offers a new game in its place or to quit.
 TEST_F(OfflineAccount, AnUnreadableFileIsMovedAsideAndAnotherGameOffered) {
   using Harrowind::LocalFileService::SaveData;
-  const auto flipBit = [](size_t at) {
+  // A negative place counts from the end. The end's flip goes in the last byte of the block before
+  // the last, which flips the padding byte itself: flipping in the last block garbles it whole, and one
+  // time in a few hundred that still reads as valid padding.
+  const auto flipBit = [](long at) {
     return [at] {
       std::string bytes;
       System::AtomicFile::Read(SaveFile::SAVE_FILENAME(), bytes);
-      bytes[at < bytes.size() ? at : bytes.size() - 1] ^= 0x10;
+      bytes[at >= 0 ? static_cast<size_t>(at) : bytes.size() - static_cast<size_t>(-at)] ^= 0x10;
       System::AtomicFile::Write(SaveFile::SAVE_FILENAME(), bytes);
     };
   };
@@ -273,7 +276,7 @@ TEST_F(OfflineAccount, AnUnreadableFileIsMovedAsideAndAnotherGameOffered) {
   };
   const Case cases[] = {
       {"a bit flipped at the start", flipBit(3), "is not an account record"},
-      {"a bit flipped at the end", flipBit(100000), "does not decrypt"},
+      {"a bit flipped at the end", flipBit(-17), "does not decrypt"},
       {"cut by a byte",
        [] {
          std::string bytes;
