@@ -80,6 +80,8 @@ Engine::GameObject* BuildCurrencyHeader() {
   header->infinitySymbol->SetActive(false);
   header->livesTimer = White(lives, "Timer", kTimerOffset, kTimerSize, kTimerFontSize);
   header->livesTimer->resizeTextForBestFit = true;
+  // A timer reads on one line: it shrinks to the pill rather than breaking "6日 23時間" in two.
+  header->livesTimer->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   header->heartPlusIcon = Plus(lives);
 
   Engine::RectTransform* stars = Pill(root, "Stars", kPillStep, nullptr);
