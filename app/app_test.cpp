@@ -327,6 +327,14 @@ TEST_F(ProgramRun, AutoPlayPassesTheDailyBonusDueOnTheMenu) {
   EXPECT_EQ(AutoPlayTable(next.out).size(), 2u) << next.out;
 }
 
+// Debug mode adds its menu and taps and changes nothing of the run itself.
+TEST_F(ProgramRun, AutoPlayInDebugModeStillEndsItsRun) {
+  const RunResult run = Run("--headless --autoplay 2 --debug --seed 7 --frames 400000");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_NE(run.out.find("End of AutoPlay"), std::string::npos) << run.out;
+  EXPECT_EQ(AutoPlayTable(run.out).size(), 2u) << run.out;
+}
+
 // A play-out's result hangs on the board's own play, run on the fast-forwarding clock: the seed
 // alone decides it.
 TEST_F(ProgramRun, APlayOutGivesTheSameTableForTheSameSeed) {

@@ -10,6 +10,7 @@
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/system/Clock.h"
 #include "rewards/CoinsHolderTemplates.h"
 #include "rewards/LivesPopupTemplates.h"
 #include "session/account/AccountService.h"
@@ -130,6 +131,20 @@ TEST_F(OutOfLives, EachFreeLifeOfTheDayRestsTheAdvertLongerUpToTheLastEntry) {
   EXPECT_FALSE(popup->watchVideoButton->gameObject()->activeSelf());
   EXPECT_TRUE(popup->watchVideoDisabledButton->activeSelf());
   EXPECT_FALSE(popup->timerCounter->text.empty());
+}
+
+// The rest is kept in device time, so a clock put back an hour rests the advert an hour longer.
+TEST_F(OutOfLives, AClockMovedBackLengthensTheRest) {
+  Open()->watchVideoButton->onClick.Invoke();
+  CloseAll();
+  ASSERT_NEAR(RestMinutes(), 15.0, 0.1);
+  System::Clock::SetShiftTicks(-3600 * System::Clock::TicksPerSecond);
+  EXPECT_NEAR(RestMinutes(), 75.0, 0.1);
+  OutofLifesPopup* popup = Open();
+  EXPECT_FALSE(popup->watchVideoButton->gameObject()->activeSelf());
+  EXPECT_TRUE(popup->watchVideoDisabledButton->activeSelf());
+  EXPECT_EQ(popup->timerCounter->text.rfind("1", 0), 0u) << popup->timerCounter->text;
+  System::Clock::SetShiftTicks(0);
 }
 
 TEST_F(OutOfLives, TheAdvertIsHiddenInKidSafeModeAndPastTheAdvertLimit) {

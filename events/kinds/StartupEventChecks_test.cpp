@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "events/engine/LeaderboardLink.h"
 #include "events/kinds/TQVSeasonalEvent.h"
 #include "events/kinds/testing/EventKindsTestSupport.h"
+#include "foundation/core/TestLogCapture.h"
 #include "events/screens/WidgetManager.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/rx/MessageBroker.h"
@@ -268,6 +270,7 @@ TEST_F(StartupChecks, ASpellBookLinkQueuesThePopupEvenWhenTheStatusMatchesTheNew
 }
 
 TEST_F(StartupChecks, WithNoEventTheScheduleRunsAsBeforeAndCompletesOnce) {
+  Utilities::Testing::TestLogCapture log;
   Register({});
   int completions = 0;
   int published = 0;
@@ -279,6 +282,10 @@ TEST_F(StartupChecks, WithNoEventTheScheduleRunsAsBeforeAndCompletesOnce) {
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(published, 1);
   EXPECT_TRUE(Queued().empty());
+  // Each event the schedule asks for is passed over with a line of its own.
+  EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [](const Utilities::Testing::TestLogCapture::Line& line) {
+    return line.message.rfind("[Trace] Startup - no event registered for ", 0) == 0;
+  }));
 }
 
 }  // namespace

@@ -163,6 +163,24 @@ TEST_F(MainMenuTest, PlayIsRefusedWhileAPopupWaitsInTheSchedule) {
   EXPECT_TRUE(manager->PopupTypeOpen<LevelStartPopup>());
 }
 
+// A sticker story on screen holds the press too, and lets it through once it has ended.
+TEST_F(MainMenuTest, PlayIsRefusedWhileAStickerStoryPlays) {
+  struct Stories : IStickerStories {
+    bool showing = true;
+    void CheckPlayRewardPresentations(std::function<void()> onComplete) override {
+      if (onComplete) onComplete();
+    }
+    bool IsShowingCollectiableStory() const override { return showing; }
+  };
+  auto stories = std::make_shared<Stories>();
+  BuildMenu()->stickerStories = stories;
+  menu->OnClickedPlay();
+  EXPECT_TRUE(Stack().empty());
+  stories->showing = false;
+  menu->OnClickedPlay();
+  EXPECT_TRUE(manager->PopupTypeOpen<LevelStartPopup>());
+}
+
 TEST_F(MainMenuTest, TheReadyMessageEntersTheMenuAndRunsTheStartupPopupsThenThePostLevelStory) {
   app->EnbaleStory = true;
   LoadStories({"Post_Level3"});
