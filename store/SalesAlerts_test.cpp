@@ -127,9 +127,12 @@ TEST_P(SalesAlertsSale, AFeaturedSaleShowsOnlyItsThemedCountdownWhileItRuns) {
   EXPECT_EQ(Engine::Object::FindObjectsOfType<FeatureSaleTimer>().size(), c.countdown ? 1u : 0u)
       << "a countdown made and removed in one refresh leaves nothing behind";
   EXPECT_EQ(alerts->SalesContainer->activeSelf(), c.saleAlert);
-  if (c.countdown)
+  if (c.countdown) {
     EXPECT_EQ(alerts->FeatureSaleTimers.at("spring")->transform()->parent(), alerts->FeaturedSalesTimerContainer->transform());
-  if (c.saleAlert) EXPECT_EQ(alerts->SalesTimerText->text, DateUtils::GetCompactReadableTimeDuration(23 * 3600, 2));
+  }
+  if (c.saleAlert) {
+    EXPECT_EQ(alerts->SalesTimerText->text, DateUtils::GetCompactReadableTimeDuration(23 * 3600, 2));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sales, SalesAlertsSale,
