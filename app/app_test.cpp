@@ -339,6 +339,8 @@ std::string ContentUnlockingProfileAndGoldCart(const std::string& into) {
   nlohmann::ordered_json json = nlohmann::ordered_json::parse(std::ifstream(constants));
   json["UnlockProfile"] = 2;
   json["GoldCartUnlockLevel"] = 2;
+  // A new player is inside the cool-down after a purchase otherwise.
+  json["EnableGoldCartForAllUsers"] = true;
   std::ofstream(constants) << json.dump(2);
   return copy.string();
 }
