@@ -1,7 +1,8 @@
 // The daily bonus and the out-of-lives popup in the offscreen window over the game's own menu: the
 // bonus's seven days, today's claim button and a sticker mark checked by pixel; today's reward
 // claimed by mouse (and in a second run by touch) flying in once the account grants it; the next day offering
-// the next day. The out-of-lives popup's resting advert countdown checked by pixel.
+// the next day. The out-of-lives popup's resting advert countdown checked by pixel, and the lives
+// mailbox opened by the map overlay's life button and checked by pixel.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,13 +17,16 @@
 #include "platform/system/Clock.h"
 #include "rewards/CoinsHolder.h"
 #include "rewards/DailyBonusPopup.h"
+#include "rewards/LivesMailBoxPopup.h"
 #include "rewards/LivesPopups.h"
 #include "rewards/StickerInfoPopups.h"
 #include "session/hub/GameData.h"
+#include "session/hub/IScaleformUI.h"
 #include "session/player/Preferences.h"
 #include "session/player/DailyBonusRecord.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
+#include "ui/legacy/MapHUDSF.h"
 
 namespace Dwimbles {
 namespace {
@@ -160,6 +164,52 @@ TEST_F(DailyBonusWindow, TheOutOfLivesPopupShowsTheRestingAdvertsCountdown) {
   runtime.AdvanceTime(1.1);
   runtime.RunFrames(2);
   EXPECT_NE(popup->timerCounter->text, before);
+}
+
+// Three lives of five: the map overlay's life button opens the mailbox, whose heart, plus, countdown
+// and coin row are drawn; a coin grant shows at once.
+TEST_F(DailyBonusWindow, TheMapsLifeButtonOpensTheLivesMailBox) {
+  ASSERT_NE(StartToMenu(), nullptr);
+  Player()->SetCurrencyData(PlayerData::CURRENCY_HE, 3, 1800, 5, TimestampHelper::CurrentUTCTimestamp() + 1700);
+  GameData::Instance()->sfUI()->CreateUI(IScaleformUI::UIScreen::MapHUD);
+  runtime.RunUntil([] { return MapHUDSF::Instance() != nullptr; }, 120);
+  runtime.RunFrames(2);
+  ASSERT_NE(MapHUDSF::Instance(), nullptr);
+  ClickAt(canvas, runtime, CentreOf(MapHUDSF::Instance()->lifeBtn));
+  auto* popup = WaitForTop<Harrowind::TQV::LivesMailBoxPopup>();
+  ASSERT_NE(popup, nullptr);
+  runtime.AdvanceTime(1.1);
+  runtime.RunFrames(3);
+  KeepShot(canvas, "lives_mailbox.png");
+  EXPECT_EQ(popup->heartNumText->text, "3");
+  EXPECT_NE(popup->hertTimerText->text, "Full");
+  ASSERT_TRUE(popup->heartPlusIcon->activeInHierarchy());
+
+  // The heart is drawn red under its count; the plus stands out of the pill.
+  const Engine::Rect heart = ScreenRectOf(popup->heartNumText->transform()->parent()->gameObject()->GetComponent<Engine::Image>());
+  bool red = false;
+  for (float x = heart.xMin(); x < heart.xMax() && !red; x += 1.0f) {
+    const Engine::Color32 p = canvas.PixelAt({x, heart.center().y});
+    red = p.r > p.g + 60 && p.r > p.b + 60;
+  }
+  EXPECT_TRUE(red) << "no heart drawn";
+  const auto* plus = popup->heartPlusIcon->GetComponent<Engine::Image>();
+  ASSERT_NE(plus, nullptr);
+  EXPECT_GE(Distance(canvas.PixelAt(CentreOf(plus)), canvas.PixelAt(LeftOf(popup->hertTimerText.get()))), 40) << "no plus drawn";
+  // The countdown and the coins are written in white letters.
+  const auto lettered = [this](const Engine::Component* text) {
+    const Engine::Rect box = ScreenRectOf(text);
+    for (float x = box.xMin(); x < box.xMax(); x += 1.0f) {
+      const Engine::Color32 p = canvas.PixelAt({x, box.center().y});
+      if (p.r > 200 && p.g > 200 && p.b > 200) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(lettered(popup->hertTimerText.get())) << "the countdown is not drawn";
+  EXPECT_TRUE(lettered(popup->coinsTxt.get())) << "the coins are not drawn";
+  const int32_t coins = Player()->TotalCoins();
+  Player()->AddCurrency(PlayerData::CURRENCY_CO, 25);
+  EXPECT_EQ(popup->coinsTxt->text, std::to_string(coins + 25));
 }
 
 }  // namespace

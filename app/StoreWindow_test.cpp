@@ -3,7 +3,8 @@
 // road from the menu's shop button through a coin pack bought from the test store back to the
 // menu with the coins risen, by mouse and in a second run by touch. Around the shop: the menu's
 // starter-pack alert and coin-pot widget, a featured sale's bought mark, and the pot bought from
-// its widget, its popup's bar checked by pixel, its coins paid once into the header.
+// its widget, its popup's bar checked by pixel, its coins paid once into the header; the gold cart
+// before purchase checked by pixel.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/account/AccountService.h"
 #include "session/player/PlayerData.h"
+#include "store/GoldCartPopup.h"
 #include "store/MagicPotHandler.h"
 #include "store/MagicPotPopups.h"
 #include "store/SalePopups.h"
@@ -255,6 +257,32 @@ TEST_F(StoreWindow, AMouseBuysTheCoinPotFromItsWidget) {
 
 TEST_F(StoreWindow, AFingerBuysTheCoinPotFromItsWidget) {
   BuyThePot([this](Engine::Vector2 at) { TouchAt(canvas, runtime, at); }, "pot_touch");
+}
+
+// The gold cart before purchase: the offer's side shown and the running purchase's hidden, its
+// buy button drawn green and its instant and daily coins written beside their coins.
+TEST_F(StoreWindow, TheGoldCartBeforePurchaseShowsItsOffer) {
+  ASSERT_NE(StartToMenu(), nullptr);
+  Popups()->ShowPopup("Harrowind.TQV.GoldCartPopup", nullptr, nullptr, true);
+  auto* popup = WaitForTop<Harrowind::TQV::GoldCartPopup>();
+  ASSERT_NE(popup, nullptr);
+  runtime.AdvanceTime(1.0);
+  runtime.RunFrames(3);
+  KeepShot(canvas, "goldcart_offer.png");
+  ASSERT_TRUE(popup->prePurchaseContent && popup->prePurchaseContent->activeInHierarchy());
+  EXPECT_FALSE(popup->postPurchaseContent && popup->postPurchaseContent->activeInHierarchy());
+  ASSERT_TRUE(popup->bundleView && popup->bundleView->buyButton);
+  EXPECT_TRUE(Near(canvas.PixelAt(LeftOf(popup->bundleView->buyButton.get())), kBuyGreen)) << "the cart's price";
+  for (const Engine::Text* amount : {popup->InstantCoinAmountText.get(), popup->DailyRewardCoinAmountText.get()}) {
+    ASSERT_NE(amount, nullptr);
+    EXPECT_NE(amount->text.find_first_of("123456789"), std::string::npos) << amount->gameObject()->name;
+    // Dark digits on the light panel.
+    const Engine::Rect box = ScreenRectOf(amount);
+    bool written = false;
+    for (float x = box.xMin(); x < box.xMax() && !written; x += 1.0f)
+      written = Distinct(canvas.PixelAt({x, box.center().y}), canvas.PixelAt({box.xMin() - 4.0f, box.center().y}));
+    EXPECT_TRUE(written) << amount->gameObject()->name << " is not drawn";
+  }
 }
 
 // A featured sale in its theme's popup: its item bought in this sale shows the bought mark where

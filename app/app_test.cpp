@@ -335,6 +335,41 @@ TEST_F(ProgramRun, AutoPlayInDebugModeStillEndsItsRun) {
   EXPECT_EQ(AutoPlayTable(run.out).size(), 2u) << run.out;
 }
 
+// The game's content with the profile and the gold cart unlocked from level 2: a copy of the data
+// folder whose title constants say so.
+std::string ContentUnlockingProfileAndGoldCart(const std::string& into) {
+  const char* root = std::getenv("DW_DATA_ROOT");
+  if (root == nullptr) return "";
+  const std::filesystem::path copy = std::filesystem::path(into) / "content";
+  std::filesystem::create_directories(into);
+  std::filesystem::copy(root, copy, std::filesystem::copy_options::recursive);
+  const std::filesystem::path constants = copy / "Tuning" / "json" / "TitleConstants.json";
+  nlohmann::ordered_json json = nlohmann::ordered_json::parse(std::ifstream(constants));
+  json["UnlockProfile"] = 2;
+  json["GoldCartUnlockLevel"] = 2;
+  // A new player is inside the cool-down after a purchase otherwise.
+  json["EnableGoldCartForAllUsers"] = true;
+  std::ofstream(constants) << json.dump(2);
+  return copy.string();
+}
+
+// Past the profile's and the gold cart's unlock levels the menu asks for a profile and offers the
+// gold cart; the auto-player passes both and plays on.
+TEST_F(ProgramRun, AutoPlayPassesTheProfilePromptAndTheGoldCart) {
+  const std::string content = ContentUnlockingProfileAndGoldCart(dataDir + "-content");
+  ASSERT_FALSE(content.empty());
+  const RunResult run = Run("--headless --autoplay 3 --seed 7 --frames 400000 --log-console", true, "DW_DATA_ROOT='" + content + "'");
+  std::filesystem::remove_all(dataDir + "-content");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  for (const std::string popup : {"Harrowind.TQV.PlayerProfilePopup", "Harrowind.TQV.GoldCartPopup"}) {
+    EXPECT_NE(run.out.find("Showing popup=" + popup), std::string::npos) << popup << " was not shown";
+    EXPECT_NE(run.out.find("popup dismiss " + popup), std::string::npos) << popup << " was not passed";
+  }
+  const std::vector<std::string> rows = AutoPlayTable(run.out);
+  ASSERT_EQ(rows.size(), 3u) << run.out;
+  for (const std::string& row : rows) EXPECT_NE(row.find(" won "), std::string::npos) << row;
+}
+
 // A play-out's result hangs on the board's own play, run on the fast-forwarding clock: the seed
 // alone decides it.
 TEST_F(ProgramRun, APlayOutGivesTheSameTableForTheSameSeed) {

@@ -1,11 +1,13 @@
 #include "rewards/LivesPopupTemplates.h"
 
+#include <array>
 #include <string>
 
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "rewards/LivesMailBoxPopup.h"
 #include "rewards/LivesPopups.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/mainmenu/MenuTexts.h"
@@ -111,9 +113,93 @@ Engine::GameObject* BuildNoAdAvailablePopup() {
   return frame.root;
 }
 
+namespace {
+
+constexpr Vector2 kMailBoxSize{860.0f, 900.0f};
+constexpr Vector2 kRowPillSize{400.0f, 116.0f};
+constexpr float kRowPillX = -175.0f;
+constexpr Vector2 kRowButtonSize{310.0f, 124.0f};
+constexpr float kRowButtonX = 225.0f;
+constexpr Vector2 kRowIconSize{110.0f, 110.0f};
+constexpr float kRowIconX = -kRowPillSize.x / 2.0f + 20.0f;
+constexpr Vector2 kRowValueSize{250.0f, 90.0f};
+constexpr float kRowValueX = 30.0f;
+constexpr std::array<float, 3> kRowsY{190.0f, 20.0f, -150.0f};
+constexpr int32_t kRowValueFontSize = 48;
+constexpr int32_t kRowButtonFontSize = 40;
+
+Engine::Text* White(Engine::Transform* parent, const char* name, Vector2 offset, Vector2 size, int32_t fontSize) {
+  Engine::Text* text = UISystem::BuildLabel(parent, name, offset, size, fontSize, "0");
+  text->color = Engine::Color::white();
+  text->raycastTarget = false;
+  return text;
+}
+
+// One line of the mailbox: a pill with the icon and its value, and a button beside it.
+struct MailBoxRow {
+  Engine::RectTransform* pill = nullptr;
+  Engine::Image* icon = nullptr;
+  Engine::Text* value = nullptr;
+  Engine::Button* button = nullptr;
+};
+
+MailBoxRow BuildRow(UISystem::PopupFrame& frame, const char* name, const char* icon, float y, const char* button,
+                    const char* captionId, const char* captionFallback) {
+  MailBoxRow row;
+  row.pill = UISystem::BuildBox(frame.panel, name, {kRowPillX, y}, kRowPillSize);
+  UISystem::Sliced(row.pill->gameObject(), "header_pill")->raycastTarget = false;
+  row.icon = UISystem::BuildPicture(row.pill, "Icon", icon, {kRowIconX, 0.0f}, kRowIconSize);
+  row.icon->preserveAspect = true;
+  row.value = White(row.pill, "Value", {kRowValueX, 0.0f}, kRowValueSize, kRowValueFontSize);
+  Engine::Text* caption = nullptr;
+  row.button = UISystem::BuildButton(frame.panel, std::string(name) + "Button", button, {kRowButtonX, y}, kRowButtonSize, "", &caption);
+  caption->color = Engine::Color::white();
+  caption->fontSize = kRowButtonFontSize;
+  caption->resizeTextForBestFit = true;
+  MenuTexts::Bind(frame.root, caption, captionId, captionFallback);
+  return row;
+}
+
+}  // namespace
+
+Engine::GameObject* BuildLivesMailBoxPopup() {
+  UISystem::PopupFrame frame = UISystem::BuildPopupFrame("LivesMailBoxPopup", kMailBoxSize);
+  auto* popup = frame.root->AddComponent<LivesMailBoxPopup>();
+  popup->content = frame.content;
+  popup->closeButton = frame.closeButton;
+  popup->baseAnimator = frame.animator;
+  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  MenuTexts::Bind(frame.root, frame.title, "id_mailbox_title", "My Lives");
+
+  const MailBoxRow lives = BuildRow(frame, "Lives", "Icon_Heart", kRowsY[0], "levelstart_watch_button", "id_lives_free", "+1 Free");
+  popup->getLifeButton = lives.button;
+  // The count sits on the heart; the pill carries the time to the next life.
+  popup->heartNumText = White(lives.icon->transform(), "Count", {0.0f, 4.0f}, kRowIconSize, 44);
+  popup->hertTimerText = lives.value;
+  popup->hertTimerText->resizeTextForBestFit = true;
+  popup->hertTimerText->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+  popup->heartPlusIcon =
+      UISystem::BuildPicture(lives.icon->transform(), "Plus", "header_plus", {kRowIconSize.x / 2.0f - 6.0f, -kRowIconSize.y / 2.0f + 10.0f},
+                             {50.0f, 50.0f})
+          ->gameObject();
+
+  const MailBoxRow stars = BuildRow(frame, "Stars", "Icon_Star", kRowsY[1], "popup_button_yes", "id_mailbox_earn_stars", "Earn Stars");
+  popup->starText = stars.value;
+  popup->earnStartButton = stars.button;
+
+  const MailBoxRow coins = BuildRow(frame, "Coins", "Icon_Coin", kRowsY[2], "popup_button_yes", "id_outofcoins_button", "Get Coins");
+  popup->coinsTxt = coins.value;
+  popup->coinsButton = coins.button;
+
+  Label(frame, frame.panel, "Hint", {0.0f, -300.0f}, {760.0f, 70.0f}, 32, "id_lives_out_hint", "Lives come back over time.", kTextColor);
+  frame.closeButton->transform()->SetAsLastSibling();
+  return frame.root;
+}
+
 void Register(PrefabGroup& group) {
   UISystem::PopupTemplates::Add(group, "OutofLifesPopup", BuildOutofLifesPopup);
   UISystem::PopupTemplates::Add(group, "NoAdAvailablePopup", BuildNoAdAvailablePopup);
+  UISystem::PopupTemplates::Add(group, "LivesMailBoxPopup", BuildLivesMailBoxPopup);
 }
 
 }  // namespace Harrowind::TQV::LivesPopupTemplates

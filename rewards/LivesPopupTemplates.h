@@ -1,7 +1,8 @@
 #pragma once
 // The out-of-lives popup ("OutofLifesPopup"): a broken heart, the lives line of the add-lives
 // form, the refill-for-coins button with its price, and the free-life advert button with its
-// resting twin that counts down; and the no-advert notice ("NoAdAvailablePopup").
+// resting twin that counts down; the no-advert notice ("NoAdAvailablePopup"); and the lives mailbox
+// ("LivesMailBoxPopup"): lives, stars and coins in three rows, each with its button.
 #include "platform/engine/GameObject.h"
 #include "ui/framework/popups/PopupTemplates.h"
 
@@ -9,6 +10,7 @@ namespace Harrowind::TQV::LivesPopupTemplates {
 
 Engine::GameObject* BuildOutofLifesPopup();
 Engine::GameObject* BuildNoAdAvailablePopup();
+Engine::GameObject* BuildLivesMailBoxPopup();
 void Register(PrefabGroup& group);
 
 }  // namespace Harrowind::TQV::LivesPopupTemplates

@@ -7,17 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "foundation/data/DateUtils.h"
+#include "foundation/data/TimestampHelper.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/system/Clock.h"
 #include "rewards/CoinsHolderTemplates.h"
+#include "rewards/LivesMailBoxPopup.h"
 #include "rewards/LivesPopupTemplates.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/testing/RecordingAccountService.h"
+#include "tuning/tables/BoosterList.h"
 #include "tuning/store/TitleData.h"
 #include "tuning/store/TuningData.h"
 #include "ui/framework/popups/PopupTemplates.h"
@@ -209,6 +213,69 @@ TEST_F(OutOfLives, TheNoAdvertNoticesContinueOnlyClosesAndItsCloseAlsoTellsTheCa
   popup = open();
   popup->closeButton->onClick.Invoke();
   EXPECT_EQ(told, 1);
+}
+
+class LivesMailBox : public OutOfLives {
+ protected:
+  LivesMailBox() { hub->playerData->Currencies["ST"] = CurrencyData("ST", 7, 0, 0, int64_t{0}); }
+  LivesMailBoxPopup* Open() {
+    manager->ShowPopup("Harrowind.TQV.LivesMailBoxPopup", nullptr, std::make_shared<ArgBundle>(), false);
+    runtime.RunFrames(3);
+    return Engine::Object::FindObjectOfType<LivesMailBoxPopup>();
+  }
+  void GiveUnlimitedLives(int32_t seconds) {
+    InventoryItem item;
+    item.ItemClass = BoosterList::UnlimitedLivesBooster;
+    item.InstanceId = "unlimited";
+    item.Expiration = TimestampHelper::CurrentUTCTimestamp() + seconds;
+    hub->playerData->UserInventory.AddItem(item);
+  }
+};
+
+TEST_F(LivesMailBox, TheLivesLineFollowsTheLivesOncePerSecond) {
+  PlayerData& player = *hub->playerData;
+  player.SetCurrencyData("HE", 5, 1800, 5, TimestampHelper::CurrentUTCTimestamp() + 1700);
+  LivesMailBoxPopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->heartNumText->text, "5");
+  EXPECT_EQ(popup->hertTimerText->text, UISystem::PopupTemplates::Localized("id_string_94", "Full"));
+  EXPECT_EQ(popup->hertTimerText->text, "Full");
+  EXPECT_FALSE(popup->heartPlusIcon->activeSelf());
+
+  // One life short, read at the next second: the countdown and the plus.
+  player.SetCurrencyData("HE", 4, 1800, 5, TimestampHelper::CurrentUTCTimestamp() + 1700);
+  runtime.AdvanceTime(1.1);
+  runtime.RunFrames(2);
+  EXPECT_EQ(popup->heartNumText->text, "4");
+  EXPECT_NE(popup->hertTimerText->text.find_first_of("123456789"), std::string::npos) << popup->hertTimerText->text;
+  EXPECT_NE(popup->hertTimerText->text, "Full");
+  EXPECT_TRUE(popup->heartPlusIcon->activeSelf());
+
+  // Unlimited lives: the infinity sign and their time left; the plus keeps its last state.
+  GiveUnlimitedLives(3700);
+  runtime.AdvanceTime(1.1);
+  runtime.RunFrames(2);
+  EXPECT_EQ(popup->heartNumText->text, "∞");
+  EXPECT_EQ(popup->hertTimerText->text, DateUtils::GetCompactReadableTimeDuration(player.UnlimitedLivesTimeRemaining(), 2));
+  EXPECT_TRUE(popup->heartPlusIcon->activeSelf());
+}
+
+TEST_F(LivesMailBox, CoinsAndStarsGrantedWhileOpenShowAtOnce) {
+  LivesMailBoxPopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->coinsTxt->text, "100");
+  EXPECT_EQ(popup->starText->text, "7");
+  hub->playerData->AddCurrency("CO", 250);
+  hub->playerData->AddCurrency("ST", 3);
+  EXPECT_EQ(popup->coinsTxt->text, "350");
+  EXPECT_EQ(popup->starText->text, "10");
+
+  // Closed and reopened: the old popup's subscriptions went with it.
+  CloseAll();
+  popup = Open();
+  ASSERT_NE(popup, nullptr);
+  hub->playerData->SubtractCurrency("CO", 50);
+  EXPECT_EQ(popup->coinsTxt->text, "300");
 }
 
 }  // namespace

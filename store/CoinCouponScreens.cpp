@@ -134,6 +134,14 @@ void CoinsCouponRewardPopup::OnShow() {
       earnedCoins = static_cast<int32_t>(it->second);
   }
   if (earnedCoinsText) earnedCoinsText->text = std::to_string(earnedCoins);
+  // A purchase without coins has nothing to double: nothing is asked for, and the coupon is kept
+  // for a purchase that has.
+  if (earnedCoins <= 0) {
+    Engine::Debug::Log("Coins coupon: the purchase holds no coins, the coupon is kept");
+    playAniamtion = true;  // no fly-in, and the coupon is not used up
+    CloseAnimation();
+    return;
+  }
   Models::GrantRewardRequest request;
   request.RewardId = RewardId;
   request.Quantity = earnedCoins;

@@ -1,5 +1,6 @@
 // The coins coupon's windows on the backend's clock: the tile's first show, the claim, the ends
-// and the purchase that uses the coupon up, each saved with the game's coupon flag.
+// and the purchase that uses the coupon up, each saved with the game's coupon flag; the reward
+// popup that asks the account for a purchase's coins again.
 #include "store/CoinsCoupon.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,10 @@
 #include "platform/system/RecordJson.h"
 #include "session/hub/GameManager.h"
 #include "store/CoinCouponScreens.h"
+#include "session/player/Bundle.h"
+#include "store/StoreOfferTemplates.h"
 #include "store/records/CoinsCouponData.h"
+#include "store/testing/StorePopupFixture.h"
 #include "store/testing/StoreTestFixture.h"
 
 namespace {
@@ -113,6 +117,50 @@ TEST_F(Coupon, TheStartUpCheckEndsAnActiveCouponPastItsEnd) {
   CoinsCoupon::CheckCoinsCouponhint();
   EXPECT_FALSE(app->CoinCoupon);
   EXPECT_EQ(Saved().CoinsCouponEndDate, 0);
+}
+
+class CouponReward : public StoreTesting::StorePopupTest {
+ protected:
+  CouponReward() {
+    StoreOfferTemplates::Register(*manager->popupPrefabGroup);
+    CoinsCouponData& coupon = player().GetCoinsCoupon();
+    coupon.CoinCouponEnable = true;
+    coupon.CoinsCouponEndDate = TimestampHelper::GetTimestamp(Start.AddHours(20));
+    app->CoinCoupon = true;
+    PlayFab::ClientModels::ModifyUserVirtualCurrencyResult paid;
+    paid.VirtualCurrency = "CO";
+    paid.BalanceChange = 1000;
+    account->grantRewardReply.Result.emplace();
+    account->grantRewardReply.Result->AddCurrency = paid;
+  }
+};
+
+// A purchase with coins has them granted once more by the account and uses the coupon up; one
+// without coins asks for nothing and keeps the coupon.
+TEST_F(CouponReward, OnlyAPurchaseWithCoinsIsGrantedAgainAndUsesTheCouponUp) {
+  for (const uint32_t coins : {1000u, 0u}) {
+    SCOPED_TRACE(std::to_string(coins) + " coins bought");
+    account->rewardGrants.clear();
+    app->lastPurchaseBundle = std::make_shared<Bundle>();
+    if (coins > 0) app->lastPurchaseBundle->VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", coins}};
+    ShowAs<CoinsCouponRewardPopup>("CoinsCouponRewardPopup");
+    runtime.AdvanceTime(3.0);
+    runtime.RunFrames(10);
+    EXPECT_FALSE(IsOpen("CoinsCouponRewardPopup"));
+    if (coins > 0) {
+      EXPECT_EQ(account->rewardGrants, std::vector<std::string>{CoinsCouponRewardPopup::RewardId});
+      EXPECT_EQ(Top<CoinsCouponRewardPopup>(), nullptr);
+      EXPECT_FALSE(app->CoinCoupon);
+      EXPECT_FALSE(player().GetCoinsCoupon().CoinCouponEnable);
+      // Used up; claimed again for the next case.
+      player().GetCoinsCoupon().CoinCouponEnable = true;
+      app->CoinCoupon = true;
+    } else {
+      EXPECT_TRUE(account->rewardGrants.empty());
+      EXPECT_TRUE(app->CoinCoupon);
+      EXPECT_TRUE(player().GetCoinsCoupon().CoinCouponEnable);
+    }
+  }
 }
 
 }  // namespace

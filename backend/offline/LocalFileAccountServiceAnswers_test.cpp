@@ -573,10 +573,16 @@ TEST_F(OfflineAnswers, ThePotAndTheCouponPayOnlyWhatTheAccountHoldsOncePerTransa
   pack.Bundle.emplace();
   pack.Bundle->BundledVirtualCurrencies["CO"] = 1000;
   catalog[pack.ItemId] = pack;
+  CM::CatalogItem noCoins;
+  noCoins.ItemId = "dwimbles.removeads";
+  noCoins.Bundle.emplace();
+  catalog[noCoins.ItemId] = noCoins;
   Deliveries store;
   Vendors::TestStore::SetAccount(service.UserId());
   Vendors::TestStore::SetAnswer([](const std::string&) { return std::nullopt; });
-  Vendors::TestStore::Initialize({{"dwimbles.magicpot", "dwimbles.magicpot", {}}, {"dwimbles.coins.500", "dwimbles.coins.500", {}}},
+  Vendors::TestStore::Initialize({{"dwimbles.magicpot", "dwimbles.magicpot", {}},
+                                  {"dwimbles.coins.500", "dwimbles.coins.500", {}},
+                                  {"dwimbles.removeads", "dwimbles.removeads", {}}},
                                  &store);
   const auto buy = [&](const std::string& product) {
     Vendors::TestStore::InitiatePurchase(product);
@@ -651,6 +657,10 @@ TEST_F(OfflineAnswers, ThePotAndTheCouponPayOnlyWhatTheAccountHoldsOncePerTransa
   store_user_data("CoinsCoupon", coupon(true, now + 3600));
   EXPECT_EQ(grant(LocalFileAccountService::CoinsCouponRewardId, 1), 1000);
   EXPECT_EQ(player().TotalCoins(), afterPack + 1000);
+  EXPECT_FALSE(grant(LocalFileAccountService::CoinsCouponRewardId, 1000));
+  EXPECT_EQ(player().TotalCoins(), afterPack + 1000);
+  // A purchase without coins, the coupon still active: nothing more, whatever is asked.
+  ASSERT_TRUE(redeem("dwimbles.removeads", buy("dwimbles.removeads")));
   EXPECT_FALSE(grant(LocalFileAccountService::CoinsCouponRewardId, 1000));
   EXPECT_EQ(player().TotalCoins(), afterPack + 1000);
   EXPECT_FALSE(grant("SomethingElse", 10));

@@ -8,6 +8,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
@@ -141,6 +142,27 @@ void AddPurchaseScreens(GalleryScreens& screens) {
                  co_await stage.Seconds(1.0f);
                },
                LeaveShop});
+  screens.Add({"store_goldcart_banner", "The shop's last entries: the gold cart's banner counting down its running purchase",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 AsAPlayerPastTheFirstLevels();
+                 if (GameData* hub = GameData::Instance()) {
+                   for (int32_t i = 12; i < 20; ++i) hub->levelInfo->IncrementLevelNumOfTimesCompleted(i);
+                   if (hub->StoreManager) hub->StoreManager->GoldCartPurchaseDate = StoreManager::GetSalesNow().AddDays(-2);
+                 }
+                 co_await stage.OpenPopup("StorePopup");
+                 if (auto* popup = TopPopup<Harrowind::TQV::StorePopup>()) {
+                   popup->OnMoreButtonClick();
+                   // The banner is the layout's last entry.
+                   if (auto* scroll = popup->gameObject()->GetComponentInChildren<Engine::ScrollRect>()) scroll->SetVerticalNormalizedPosition(0.0f);
+                 }
+                 co_await stage.Seconds(1.0f);
+               },
+               [] {
+                 LeaveShop();
+                 GameData* hub = GameData::Instance();
+                 if (hub != nullptr && hub->StoreManager) hub->StoreManager->GoldCartPurchaseDate.reset();
+               }});
   screens.Add({"one_time_offer", "The one-time offer with its bundle while the close button waits", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("OneTimeOfferPopup", Offer()); }});
   screens.Add({"one_time_offer_confirm", "Closing the one-time offer asks whether to miss it", GalleryPlace::Menu,

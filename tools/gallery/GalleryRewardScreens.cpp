@@ -329,6 +329,14 @@ void AddRewardScreens(GalleryScreens& screens) {
                }});
   screens.Add({"no_advert", "No advert can be shown now", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("NoAdAvailablePopup"); }});
+  screens.Add({"lives_mailbox", "The lives mailbox: three lives with the countdown to the next, the stars and the coins",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 SetLives(3);
+                 co_await stage.OpenPopup("LivesMailBoxPopup");
+                 co_await stage.Seconds(1.2f);
+               },
+               RestoreLives});
   screens.Add({"welcome_back_closed", "Welcome back after eight days: the closed gift box with two stars", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("WelcomeBackPopup", DaysAway(8.0f)); }});
   screens.Add({"welcome_back_open", "The welcome-back box open on its rewards, the close button shown", GalleryPlace::Menu,

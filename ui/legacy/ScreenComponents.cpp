@@ -1,9 +1,13 @@
 #include "ui/legacy/ScreenComponents.h"
 
+#include <memory>
+
 #include "foundation/data/Utils.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
+#include "ui/framework/popups/UIPopupManager.h"
 #include "ui/legacy/LoadingSF.h"
 #include "ui/legacy/ScaleformUI.h"
 #include "ui/legacy/UIManager.h"
@@ -64,6 +68,9 @@ void MapHUD::SetLifeButtonClicked(int32_t /*placeholder*/) {
   isLifeUIRequested = true;
   PlayClip(EAudioClips::Audio_Button);
   if (GameData* hub = GameData::Instance()) hub->lifeButtonClicked = true;
+  // The map's lives panel: the lives mailbox, opened by class.
+  if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current())
+    popups->ShowPopup("Harrowind.TQV.LivesMailBoxPopup", nullptr, std::make_shared<ArgBundle>(), false);
 }
 
 void MapHUD::MessageButtonClicked(int32_t /*param*/) {

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "foundation/core/TestLogCapture.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/GoldCartDailyClaim.h"
 #include "session/player/PlayerData.h"
 #include "tuning/store/TitleData.h"
 #include "tuning/store/TuningData.h"
+#include "ui/framework/popups/PopupTestSupport.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
 #include "ui/mainmenu/news/TitleNewsManager.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
@@ -52,6 +54,7 @@ class StartupPeriphery : public Testing::LevelStartTest {
   ~StartupPeriphery() override {
     StartupPopupController::Hooks() = {};
     Engine::PlayerPrefs::DeleteKey("GoldCartPopupSeen");
+    Engine::PlayerPrefs::DeleteKey("KidsSafeEnabled");
   }
 
   static void LoadConstants(bool goldCart) {
@@ -197,6 +200,40 @@ TEST_F(StartupPeriphery, TheGoldCartOfferStartsItsCycleOnceAndAtItsUnlockLevel) 
   SelectLevel(3);
   Engine::PlayerPrefs::DeleteKey("GoldCartPopupSeen");
   EXPECT_EQ(Arrive(), std::vector<std::string>{}) << "only at the unlock level exactly";
+}
+
+// From the unlock level a player without an avatar is asked for a profile at once, in first-time
+// mode, ahead of the queued entries; with an avatar, below the level or in kid-safe mode not at all.
+TEST_F(StartupPeriphery, TheProfilePromptOpensAtOnceForAPlayerWithoutAvatar) {
+  using UISystem::Testing::CountingPopup;
+  EXPECT_TRUE(TuningData::Instance().Load(TitleDataMap{{"TitleConstants", R"({"UnlockProfile": 10})"}}, true));
+  UISystem::PopupTemplates::Add(*manager->popupPrefabGroup, "PlayerProfilePopup",
+                                [] { return UISystem::Testing::BuildCountingPopup<CountingPopup>("PlayerProfilePopup"); });
+  struct Case {
+    int32_t levelIndex;
+    std::string avatar;
+    bool kidSafe;
+    bool asks;
+  };
+  for (const Case& c : {Case{8, "", false, false}, Case{9, "", false, true}, Case{30, "", false, true},
+                        Case{9, "avatar_2", false, false}, Case{9, "", true, false}}) {
+    SCOPED_TRACE("level " + std::to_string(c.levelIndex + 1) + " avatar '" + c.avatar + "' kid-safe " + std::to_string(c.kidSafe));
+    SelectLevel(c.levelIndex);
+    account->profileAvatar = c.avatar;
+    Engine::PlayerPrefs::SetInt("KidsSafeEnabled", c.kidSafe ? 1 : 0);
+    const size_t before = log.lines.size();
+    EXPECT_EQ(Arrive(), std::vector<std::string>{}) << "the prompt never waits in the schedule";
+    CountingPopup* shown = Engine::Object::FindObjectOfType<CountingPopup>();
+    ASSERT_EQ(shown != nullptr, c.asks);
+    size_t logged = 0;
+    for (size_t i = before; i < log.lines.size(); ++i) logged += log.lines[i].message == "Invoke Profile Name Popup";
+    EXPECT_EQ(logged, c.asks ? 1u : 0u);
+    if (shown == nullptr) continue;
+    ASSERT_TRUE(shown->argBundle);
+    EXPECT_TRUE(shown->argBundle->GetBool("firstTimeLeaderboard", false));
+    Engine::Object::Destroy(shown->gameObject());
+    runtime.RunFrames(2);
+  }
 }
 
 TEST_F(StartupPeriphery, NewsPublishedInTheBackgroundIsOfferedOnReturn) {
