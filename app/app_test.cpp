@@ -435,6 +435,23 @@ TEST_F(ProgramRun, AutoPlayPassesTheArrivalsEventPopupsWithTheTrophyRoomsLive) {
   for (const std::string& row : rows) EXPECT_TRUE(row.starts_with("Level")) << "an event level was started: " << row;
 }
 
+// Past the level cap the auto-player enters the end-game loop as a player would (Play, the
+// thank-you popup, the loop's info popup) and plays the loop's levels, earlier main levels.
+TEST_F(ProgramRun, AutoPlayPastTheLevelCapPlaysTheLoopsLevels) {
+  const RunResult before = Run("--headless --autoplay 32 --seed 7 --unlimited-lives --frames 2000000");
+  ASSERT_EQ(before.exitCode, 0) << before.out;
+  ASSERT_EQ(AutoPlayTable(before.out).size(), 32u) << before.out;
+  const RunResult run = Run("--headless --autoplay 3 --seed 7 --frames 400000 --log-console", true);
+  ASSERT_EQ(run.exitCode, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+  EXPECT_NE(run.out.find("[Trace] ActivateEvent : EndGameLoop"), std::string::npos) << "the loop was not entered";
+  const std::vector<std::string> rows = AutoPlayTable(run.out);
+  ASSERT_EQ(rows.size(), 3u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+  for (const std::string& row : rows) {
+    EXPECT_NE(row.find(" won "), std::string::npos) << row;
+    EXPECT_TRUE(row.starts_with("Level00")) << "not one of the main levels: " << row;
+  }
+}
+
 // A player whose coin pot is active: each win fills it and opens its fill popup after the win's
 // banner; the auto-player passes the popups and the menu's pot widget and plays every level.
 TEST_F(ProgramRun, AutoPlayPlaysOnWithTheCoinPotActive) {
