@@ -1,6 +1,7 @@
 // The end-game loop in the game's own window, on a data folder where an auto-player run reached
 // the level cap: the start-up menu's Play offers the loop (the thank-you popup, then the loop's
-// info popup, whose play enters it) and the "EGL" menu shows the loop widget's tier bar; a loop
+// info popup, whose play enters it; a loop the run entered is left through its exit first) and
+// the "EGL" menu shows the loop widget's tier bar; a loop
 // whose tiers are all confirmed plays its celebration; the EGL menu's Play clicked by mouse (a
 // finger in a second run) loads the loop's current level. Checked by pixel.
 #include <SDL.h>
@@ -14,6 +15,7 @@
 #include "app/testing/GameOnMenu.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
+#include "events/engine/EndGameLoopMessages.h"
 #include "events/engine/TQVEventManager.h"
 #include "events/kinds/EventLevelStartPopups.h"
 #include "events/kinds/TQVEndGameLoop.h"
@@ -22,6 +24,7 @@
 #include "events/screens/WidgetManager.h"
 #include "habitats/manager/HabitatManager.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/rx/MessageBroker.h"
 #include "platform/engine/ui/Image.h"
 #include "session/hub/GameData.h"
 #include "session/hub/LoadingScreen.h"
@@ -92,7 +95,22 @@ class EndGameLoopWindow : public Testing::GameOnMenu {
       ADD_FAILURE() << "the loop is not live past the cap";
       return nullptr;
     }
-    EXPECT_FALSE(loop->IsActivated());
+    if (loop->IsActivated()) {
+      // The run's last menu closed the cap's thank-you popup and the loop's info popup, which
+      // entered the loop: the start-up is inside it. Its exit leaves, and Play offers it again.
+      if (!TQV::HabitatManager::IsCurrentHabitat("EGL")) {
+        ADD_FAILURE() << "the loop runs outside its habitat";
+        return nullptr;
+      }
+      Rx::MessageBroker::Default().Publish(TQV::EventSystem::EGLExitRequest{});
+      if (!runtime.RunUntil([] { return !TQV::HabitatManager::IsCurrentHabitat("EGL") && SceneLoaded("WorldMap"); }, 3000)) {
+        ADD_FAILURE() << "the loop's exit did not leave its habitat";
+        return nullptr;
+      }
+      menu = ToMenu();
+      if (menu == nullptr) return nullptr;
+      EXPECT_FALSE(loop->IsActivated());
+    }
     tap(CentreOf(menu->playButton.get()));
     auto* thanks = WaitForTop<TQV::ThanksPopup>();
     if (thanks == nullptr) {

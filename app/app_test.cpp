@@ -435,15 +435,17 @@ TEST_F(ProgramRun, AutoPlayPassesTheArrivalsEventPopupsWithTheTrophyRoomsLive) {
   for (const std::string& row : rows) EXPECT_TRUE(row.starts_with("Level")) << "an event level was started: " << row;
 }
 
-// Past the level cap the auto-player enters the end-game loop as a player would (Play, the
-// thank-you popup, the loop's info popup) and plays the loop's levels, earlier main levels.
+// Past the level cap the auto-player enters the end-game loop as a player would (the thank-you
+// popup, the loop's info popup) and plays the loop's levels, earlier main levels.
 TEST_F(ProgramRun, AutoPlayPastTheLevelCapPlaysTheLoopsLevels) {
   const RunResult before = Run("--headless --autoplay 32 --seed 7 --unlimited-lives --frames 2000000");
   ASSERT_EQ(before.exitCode, 0) << before.out;
   ASSERT_EQ(AutoPlayTable(before.out).size(), 32u) << before.out;
   const RunResult run = Run("--headless --autoplay 3 --seed 7 --frames 400000 --log-console", true);
   ASSERT_EQ(run.exitCode, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
-  EXPECT_NE(run.out.find("[Trace] ActivateEvent : EndGameLoop"), std::string::npos) << "the loop was not entered";
+  // The loop was entered at the end of the first run (its last menu's thank-you and info popups
+  // closed) or at the start of this one; each of its levels won moves it a step.
+  EXPECT_NE(run.out.find("[Trace] EndGameLoop NextStep EndGameLoop : 3 / "), std::string::npos) << "no three loop levels won";
   const std::vector<std::string> rows = AutoPlayTable(run.out);
   ASSERT_EQ(rows.size(), 3u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
   for (const std::string& row : rows) {
