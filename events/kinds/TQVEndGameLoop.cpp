@@ -164,9 +164,12 @@ void TQVEndGameLoop::Create(TQVEventHandler* owner) {
   }
   // How the leaderboards find the loop: only while its kind is on.
   const Engine::Ref<TQVEndGameLoop> self(this);
-  EventHabitatPlay::Register(HabitatGroup, this, [self] {
-    if (self) self->ShowLevelStartPopup();
-  });
+  EventHabitatPlay::Register(
+      HabitatGroup, this,
+      [self] {
+        if (self) self->ShowLevelStartPopup();
+      },
+      [] { return EventHabitatPlay::Label{"id_ui_44", "Play", std::nullopt}; });
   StartupPopupController::Hooks().checkEndGameLoopNotices = [self](int32_t priority) {
     if (self) self->CheckStartupNotices(priority);
   };

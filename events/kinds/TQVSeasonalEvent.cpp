@@ -104,9 +104,22 @@ void TQVSeasonalEvent::Create(TQVEventHandler* owner) {
         if (auto* seasonal = TQVEventManager::Get<TQVSeasonalEvent>(event->eventType)) seasonal->ExitEvent();
       }};
   // The menu's play button, inside this habitat, opens the event's level start.
-  EventHabitatPlay::Register(eventHabitat.GroupId, this, [self = Engine::Ref<TQVSeasonalEvent>(this)] {
-    if (self) self->ShowLevelStartPopup();
-  });
+  const Engine::Ref<TQVSeasonalEvent> self(this);
+  EventHabitatPlay::Register(
+      eventHabitat.GroupId, this,
+      [self] {
+        if (self) self->ShowLevelStartPopup();
+      },
+      [self] {
+        EventHabitatPlay::Label label{"id_ui_47", "Level", 1};
+        if (!self) return label;
+        // The header shows the event's currency beside the event's level number.
+        Rx::MessageBroker::Default().Publish(UpdatedCurrency("PK", self->CurrentCount()));
+        if (self->eventType == TQVEventType::Halloween) label = {"id_ui_254", "Halloween", std::nullopt};
+        if (self->eventType == TQVEventType::Christmas) label = {"id_ui_279", "Christmas", std::nullopt};
+        label.number = self->StepDisplayNum();
+        return label;
+      });
   if (auto* receiver = gameObject()->GetComponent<TQVHabitatReceiver>())
     receiver->Register(eventHabitat.GroupId, SaveData(), [self = Engine::Ref<TQVSeasonalEvent>(this)] {
       if (self) self->IsDirty = true;

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "events/engine/TQVEventManager.h"
-#include "events/kinds/TQVSeasonalEvent.h"
 #include "habitats/display/HabitatMapController.h"
 #include "habitats/manager/HabitatCompletion.h"
 #include "habitats/manager/HabitatManager.h"
 #include "habitats/manager/HabitatMessages.h"
+#include "habitats/views/SeasonalHabitat.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Debug.h"
 #include "platform/rx/MessageBroker.h"
@@ -30,16 +29,6 @@
 namespace Harrowind::TQV {
 
 namespace {
-
-// The seasonal event whose habitat is the current one; none elsewhere.
-EventSystem::TQVSeasonalEvent* SeasonalEventHere() {
-  using EventSystem::TQVEventType;
-  for (const auto& [group, type] : {std::pair{"Halloween", TQVEventType::Halloween}, {"Christmas", TQVEventType::Christmas},
-                                    {"DudavOrur", TQVEventType::DudavOrur}, {"DwimbleLagoon", TQVEventType::DwimbleLagoon}})
-    if (HabitatManager::IsCurrentHabitat(std::string(group)))
-      return EventSystem::TQVEventManager::Get<EventSystem::TQVSeasonalEvent>(type);
-  return nullptr;
-}
 
 constexpr const char* kEpisodeCompletePopup = "Harrowind.TQV.EpisodeCompletePopup";
 constexpr const char* kEarnStarsPopup = "Harrowind.TQV.EarnStarsPopup";

@@ -8,6 +8,7 @@
 #include "foundation/assets/AddressableScriptableObject.h"
 #include "habitats/manager/HabitatCompletion.h"
 #include "habitats/manager/HabitatManager.h"
+#include "habitats/views/SeasonalHabitat.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Templates.h"
@@ -197,6 +198,14 @@ void ForceCompletePopup::CompleteHabitat() {
   if (player == nullptr) return;
   HabitatCompletion::CompleteRemainingTasks(player->HabitatProgress, activeHabitatId);
   completedLocally_ = true;
+  // A seasonal habitat's progress is the event's to keep: no habitat save goes out, and the
+  // completion goes on at once.
+  if (EventSystem::TQVSeasonalEvent* seasonal = SeasonalEventHere()) {
+    seasonal->SaveHabitatProgress();
+    if (autoFinishButton) autoFinishButton->SetInteractable(true);
+    OnHabitatCompleted(activeHabitatId);
+    return;
+  }
   Save();
 }
 

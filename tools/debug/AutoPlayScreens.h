@@ -74,6 +74,9 @@ class AutoPlayScreens {
 
   virtual bool InEndGameLoopHabitat() const = 0;
   virtual bool EndGameLoopCompleted() const = 0;
+  // At the level cap the end-game loop waits to be entered: Play's thank-you popup leads to the
+  // loop's info popup, whose close enters its habitat.
+  virtual bool EndGameLoopAhead() const { return false; }
   // The player's level progress has reached the level cap.
   virtual bool LevelCapReached() const = 0;
 

@@ -59,7 +59,12 @@ void WorldMapAutoState::OnUpdate() {
     return;
   }
   if (screens.InEndGameLoopHabitat() && screens.EndGameLoopCompleted()) context.OnChangeAutoPlayState(AutoPlayState::Stop);
-  if (!context.IsComplete() || screens.InEndGameLoopHabitat()) {
+  // The loop plays on past the cap, but a spent budget ends the run there too.
+  if (screens.InEndGameLoopHabitat() && context.total == 0) {
+    context.OnChangeAutoPlayState(AutoPlayState::Stop);
+    return;
+  }
+  if (!context.IsComplete() || screens.InEndGameLoopHabitat() || (context.total != 0 && screens.EndGameLoopAhead())) {
     screens.PressPlay();
     return;
   }

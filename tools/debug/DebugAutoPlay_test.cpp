@@ -175,5 +175,33 @@ TEST_F(AutoPlay, TheLevelCapEndsARunWithoutABudget) {
   EXPECT_EQ(LoadSceneEntries(), (std::vector<std::string>{"-1", "-1"}));
 }
 
+// At the cap with the loop ahead, Play's thank-you popup is closed into the loop, whose levels
+// spend the budget; without a budget the loop plays on until it is completed.
+TEST_F(AutoPlay, AtTheCapTheRunEntersTheLoopAndPlaysItsLevels) {
+  world.levelCap = true;
+  world.loopAhead = true;
+  autoPlay.Start(3);
+  ASSERT_TRUE(runtime.RunUntil([&] { return autoPlay.autoPlayState() == AutoPlayState::End; }, 60 * 120));
+  EXPECT_TRUE(world.inLoop);
+  EXPECT_EQ(world.claims, 3);
+  EXPECT_EQ(LoadSceneEntries(), (std::vector<std::string>{"3", "2", "1"}));
+  ASSERT_GE(world.calls.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(world.calls.begin(), world.calls.begin() + 2), (std::vector<std::string>{"play", "close"}));
+
+  autoPlay.Start();
+  ASSERT_TRUE(runtime.RunUntil([&] { return world.claims == 5; }, 60 * 120));
+  world.loopCompleted = true;
+  ASSERT_TRUE(runtime.RunUntil([&] { return autoPlay.autoPlayState() == AutoPlayState::End; }, 60 * 60));
+  EXPECT_LE(world.claims, 6);
+}
+
+TEST_F(AutoPlay, AtTheCapWithoutTheLoopTheRunPlaysNothing) {
+  world.levelCap = true;
+  autoPlay.Start(3);
+  ASSERT_TRUE(runtime.RunUntil([&] { return autoPlay.autoPlayState() == AutoPlayState::End; }, 60 * 60));
+  EXPECT_EQ(world.claims, 0);
+  EXPECT_TRUE(std::find(world.calls.begin(), world.calls.end(), "play") == world.calls.end());
+}
+
 }  // namespace
 }  // namespace Harrowind::TQV

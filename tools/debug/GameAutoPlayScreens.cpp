@@ -3,6 +3,9 @@
 #include <map>
 #include <string>
 
+#include "events/engine/TQVEventManager.h"
+#include "events/kinds/TQVEndGameLoop.h"
+#include "habitats/manager/HabitatManager.h"
 #include "habitats/views/HabitatPopups.h"
 #include "matchthree/play/MatchThreeFinale.h"
 #include "matchthree/play/MatchThreeGame.h"
@@ -11,6 +14,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/rx/MessageBroker.h"
+#include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/hub/LoadingScreen.h"
 #include "ui/framework/popups/MessageBox.h"
@@ -233,6 +237,30 @@ void GameAutoPlayScreens::DeclineOneTimeOffer() {
     return;
   }
   if (IsInteractable(top->closeButton.get())) top->closeButton->onClick.Invoke();
+}
+
+namespace {
+
+EventSystem::TQVEndGameLoop* Loop() {
+  return EventSystem::TQVEventManager::Get<EventSystem::TQVEndGameLoop>(EventSystem::TQVEventType::EndGameLoop);
+}
+
+}  // namespace
+
+bool GameAutoPlayScreens::InEndGameLoopHabitat() const {
+  return Loop() != nullptr && HabitatManager::IsCurrentHabitat("EGL");
+}
+
+bool GameAutoPlayScreens::EndGameLoopCompleted() const {
+  const EventSystem::TQVEndGameLoop* loop = Loop();
+  return loop != nullptr && loop->IsExceededLimit();
+}
+
+bool GameAutoPlayScreens::EndGameLoopAhead() const {
+  // The thank-you popup offers the loop only outside the kid-safe mode, and its info popup enters
+  // only a loop that is not running yet and has its leaderboard.
+  const EventSystem::TQVEndGameLoop* loop = Loop();
+  return LevelCapReached() && !AccountService::KidSafeActive() && loop != nullptr && !loop->IsActivated() && loop->IsValid();
 }
 
 bool GameAutoPlayScreens::LevelCapReached() const {

@@ -47,8 +47,10 @@ class GameAutoPlayScreens : public AutoPlayScreens {
   bool AutoFinishEnabled() const override;
   void PressAutoFinish() override;
   void DeclineOneTimeOffer() override;
-  bool InEndGameLoopHabitat() const override { return false; }
-  bool EndGameLoopCompleted() const override { return false; }
+  bool InEndGameLoopHabitat() const override;
+  // The loop has played its limit of loops: Play only shows the loop-limit message.
+  bool EndGameLoopCompleted() const override;
+  bool EndGameLoopAhead() const override;
   bool LevelCapReached() const override;
   void ShowMessageBox(const std::string& title, const std::string& message) override;
 

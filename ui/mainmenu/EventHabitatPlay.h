@@ -1,11 +1,13 @@
 #pragma once
 // The play button's answer inside an event habitat: the live events, above the menu, register the
-// level start of their habitat's group here while they exist.
+// level start of their habitat's group here while they exist, and the label the button shows.
 //
-//   EventHabitatPlay::Register("DudavOrur", this, [this] { ShowLevelStartPopup(); });
+//   EventHabitatPlay::Register("DudavOrur", this, [this] { ShowLevelStartPopup(); }, [this] { return Label{...}; });
 //   EventHabitatPlay::Play(habitat.GroupId);   // false: no event answers for the group
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,8 +15,17 @@ namespace Harrowind::TQV {
 
 class EventHabitatPlay {
  public:
-  static void Register(const std::string& groupId, const void* owner, std::function<void()> play) {
-    entries()[groupId] = {owner, std::move(play)};
+  // The button's text (localised from its id, the fallback without one) and, when it counts the
+  // event's levels, the number shown after " #".
+  struct Label {
+    std::string textId;
+    std::string fallback;
+    std::optional<int32_t> number;
+  };
+
+  static void Register(const std::string& groupId, const void* owner, std::function<void()> play,
+                       std::function<Label()> label = {}) {
+    entries()[groupId] = {owner, std::move(play), std::move(label)};
   }
   // Only the owner's own registration is taken back.
   static void Unregister(const std::string& groupId, const void* owner) {
@@ -28,11 +39,18 @@ class EventHabitatPlay {
     play();
     return true;
   }
+  // None when no event answers for the group or it names no label.
+  static std::optional<Label> LabelFor(const std::string& groupId) {
+    const auto it = entries().find(groupId);
+    if (it == entries().end() || !it->second.label) return std::nullopt;
+    return it->second.label();
+  }
 
  private:
   struct Entry {
     const void* owner = nullptr;
     std::function<void()> play;
+    std::function<Label()> label;
   };
   static std::map<std::string, Entry>& entries() {
     static std::map<std::string, Entry> map;

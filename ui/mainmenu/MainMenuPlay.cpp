@@ -135,6 +135,18 @@ void MainMenuPopup::CheckBossLevel() {
 }
 
 void MainMenuPopup::RefreshPlayLabel() {
+  // Inside an event habitat the event names the button: its own level number, or a plain "Play".
+  if (HabitatManager::Instance().IsEventHabitat() && CurrentHabitat) {
+    if (const auto label = EventHabitatPlay::LabelFor(CurrentHabitat->GroupId)) {
+      const std::string text = LevelStartTemplates::Localized(label->textId, label->fallback);
+      if (!label->number) {
+        if (playButtonTxt) playButtonTxt->text = text;
+        return;
+      }
+      PlayButtonTextTrasition(text + " #" + std::to_string(*label->number - 1), text + " #" + std::to_string(*label->number));
+      return;
+    }
+  }
   LevelInfo* levels = Levels();
   const int32_t n = levels != nullptr ? levels->SelectedLevelIndex() + 1 : 1;
   const std::string text = LevelStartTemplates::Localized("id_ui_47", "Level");

@@ -28,6 +28,11 @@ struct ScriptedWorld {
   int32_t scheduled = 0;
   bool hudReady = false;
   bool levelCap = false;
+  // Past the cap the loop waits: Play opens the thank-you popup, whose close enters the loop.
+  bool loopAhead = false;
+  bool inLoop = false;
+  bool loopCompleted = false;
+  uintptr_t thanksId = 0;
   bool loading = false;
   float coverAfterLoad = 0.0f;
   std::vector<std::string> pressedUnderCover;
@@ -94,6 +99,11 @@ class ScriptedAutoPlayScreens : public AutoPlayScreens {
   int32_t ScheduledPopupCount() const override { return w.scheduled; }
   void CloseTopPopup() override {
     w.calls.push_back("close");
+    if (w.thanksId != 0 && TopPopupId() == w.thanksId) {
+      w.thanksId = 0;
+      w.inLoop = true;
+      w.loopAhead = false;
+    }
     w.CloseTop();
   }
   void ClosePopupDirectly() override {
@@ -111,6 +121,11 @@ class ScriptedAutoPlayScreens : public AutoPlayScreens {
   void PressPlay() override {
     w.Pressed("play");
     w.calls.push_back("play");
+    if (w.levelCap && !w.inLoop) {
+      w.Open(AutoPlayPopup::Other);
+      w.thanksId = TopPopupId();
+      return;
+    }
     w.Open(AutoPlayPopup::LevelStart);
   }
   void PressLevelStart() override {
@@ -144,8 +159,9 @@ class ScriptedAutoPlayScreens : public AutoPlayScreens {
   }
   bool AutoFinishEnabled() const override { return false; }
   void PressAutoFinish() override {}
-  bool InEndGameLoopHabitat() const override { return false; }
-  bool EndGameLoopCompleted() const override { return false; }
+  bool InEndGameLoopHabitat() const override { return w.inLoop; }
+  bool EndGameLoopCompleted() const override { return w.loopCompleted; }
+  bool EndGameLoopAhead() const override { return w.levelCap && w.loopAhead; }
   bool LevelCapReached() const override { return w.levelCap; }
   void ShowMessageBox(const std::string& title, const std::string& message) override {
     w.messageBoxes.emplace_back(title, message);

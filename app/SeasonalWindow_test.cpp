@@ -1,0 +1,255 @@
+// The seasonal habitat, the villain's tower and the travel climb in the game's own window, their
+// schedule rows live since yesterday: the menu with the tower and travel widgets counting down,
+// checked by label and pixel; inside "DudavOrur" the seasonal bar with its milestones and the
+// event's play label; Play clicked by mouse (a finger in a second run) loads the event's current
+// level; a build in the habitat spends the event's currency, and its force-complete saves the
+// habitat through the event.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/testing/DataFolderOverlay.h"
+#include "app/testing/GameOnMenu.h"
+#include "app/testing/WindowPixels.h"
+#include "app/testing/WindowTaps.h"
+#include "events/engine/TQVEventManager.h"
+#include "events/engine/TQVTimeBaseEvent.h"
+#include "events/kinds/EventLevelStartPopups.h"
+#include "events/kinds/TQVSeasonalEvent.h"
+#include "events/records/EventKeys.h"
+#include "events/screens/EventProgressBar.h"
+#include "events/screens/WidgetManager.h"
+#include "foundation/data/DateUtils.h"
+#include "foundation/data/TimestampHelper.h"
+#include "habitats/manager/HabitatManager.h"
+#include "habitats/views/BuildHabitatView.h"
+#include "habitats/views/HabitatPopups.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/Text.h"
+#include "session/hub/GameData.h"
+#include "session/hub/LoadingScreen.h"
+#include "session/player/PlayerData.h"
+#include "ui/framework/widgets/TimerPanel.h"
+#include "ui/mainmenu/MainMenuPopup.h"
+
+namespace Dwimbles {
+namespace {
+
+namespace TQV = Harrowind::TQV;
+using Tap = std::function<void(Engine::Vector2)>;
+using TQV::EventSystem::TQVEventType;
+
+std::string Day(std::time_t at) {
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT00:00:00Z", std::gmtime(&at));
+  return text;
+}
+
+// The shipped schedule with the rows of the given types open since yesterday from the first level;
+// the seasonal one for three weeks.
+std::string LiveRows(const std::string& shipped, const std::set<std::string>& types) {
+  auto rows = nlohmann::ordered_json::parse(shipped);
+  // The game's clock, not the wall's.
+  const std::time_t yesterday = static_cast<std::time_t>(::TimestampHelper::CurrentUTCTimestamp() - 86400);
+  for (auto& row : rows) {
+    if (!types.contains(row.value("type", ""))) continue;
+    row["startLevel"] = 0;
+    row["dateStart"] = Day(yesterday);
+    if (!row.value("dateEnd", "").empty()) row["dateEnd"] = Day(yesterday + 21 * 86400);
+  }
+  return rows.dump();
+}
+
+class SeasonalWindow : public Testing::GameOnMenu {
+ protected:
+  SeasonalWindow() : real_(Engine::Application::dataPath()) {
+    data_.Put("Tuning/json/EventList_Prod.json",
+              LiveRows(data_.Real("Tuning/json/EventList_Prod.json"), {"MordquillTower", "TravelEvent", "DudavOrur"}));
+    Engine::Application::SetDataPath(data_.path().string());
+  }
+  ~SeasonalWindow() override { Engine::Application::SetDataPath(real_); }
+
+  static bool SceneLoaded(const std::string& name) {
+    const GameData* hub = GameData::Instance();
+    return Engine::SceneManager::GetActiveScene().name() == name && hub != nullptr && hub->load() != nullptr &&
+           !hub->load()->LoadingNewScene();
+  }
+  static TQV::EventSystem::TQVSeasonalEvent* Dudav() {
+    return TQV::EventSystem::TQVEventManager::Get<TQV::EventSystem::TQVSeasonalEvent>(TQVEventType::DudavOrur);
+  }
+  static Engine::Text* Countdown(TQVEventType type) {
+    TQV::UI::IEventUIFrame* frame = TQV::UI::WidgetManager::Instance()->Get(type);
+    if (frame == nullptr || !frame->gameObject()->activeInHierarchy()) return nullptr;
+    Engine::Transform* time = frame->transform()->Find("Timer/Banner/Time");
+    return time != nullptr ? time->GetComponent<Engine::Text>() : nullptr;
+  }
+  static std::string Saved(const char* key) {
+    const TQV::Variant* value = Dudav()->SaveData()->TryGet(key);
+    return value != nullptr ? value->asString() : std::string("(none)");
+  }
+  static TQV::UI::TimerPanel* Panel(TQVEventType type) {
+    Engine::Transform* timer = TQV::UI::WidgetManager::Instance()->Get(type)->transform()->Find("Timer");
+    return timer != nullptr ? timer->gameObject()->GetComponent<TQV::UI::TimerPanel>() : nullptr;
+  }
+
+  // On the menu, the event entered as its info popup's play does, and back on the menu of its
+  // habitat.
+  TQV::MainMenuPopup* InsideDudavOrur() {
+    if (StartToMenu() == nullptr) return nullptr;
+    TQV::EventSystem::TQVSeasonalEvent* dudav = Dudav();
+    if (dudav == nullptr || !dudav->IsValid()) {
+      ADD_FAILURE() << "DudavOrur is not live";
+      return nullptr;
+    }
+    dudav->ActivateEvent(false);
+    if (!runtime.RunUntil([] { return TQV::HabitatManager::IsCurrentHabitat("DudavOrur") && SceneLoaded("WorldMap"); }, 2000)) {
+      ADD_FAILURE() << "never inside DudavOrur";
+      return nullptr;
+    }
+    return ToMenu();
+  }
+
+  void PlayInside(const Tap& tap, const std::string& shot) {
+    TQV::MainMenuPopup* menu = InsideDudavOrur();
+    ASSERT_NE(menu, nullptr);
+    TQV::EventSystem::TQVSeasonalEvent* dudav = Dudav();
+    ASSERT_NE(dudav->CurrLevelData, nullptr);
+    const std::string level = dudav->CurrLevelData->lvName;
+    tap(CentreOf(menu->playButton.get()));
+    auto* start = WaitForTop<TQV::ZelvadorDudavOrurLevelStartPopup>();
+    ASSERT_NE(start, nullptr) << "Play opened no DudavOrur level start";
+    KeepShot(canvas, shot + "_start.png");
+    tap(CentreOf(start->playButton.get()));
+    ASSERT_TRUE(runtime.RunUntil([] { return SceneLoaded("MatchThree"); }, 4000)) << "no level loaded";
+    const auto active = GameData::Instance()->CurrentActiveLevel();
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->lvName, level);
+  }
+
+  std::string real_;
+  Testing::DataFolderOverlay data_{Engine::Application::dataPath()};
+};
+
+TEST_F(SeasonalWindow, TheMenuShowsTheTowerAndTravelWidgetsCountingDown) {
+  ASSERT_NE(StartToMenu(), nullptr);
+  const std::vector<TQVEventType> widgets{TQVEventType::MordquillTower, TQVEventType::TravelEvent};
+  for (const TQVEventType type : widgets) {
+    auto* event = dynamic_cast<TQV::EventSystem::TQVTimeBaseEvent*>(TQV::EventSystem::TQVEventManager::Get(type));
+    ASSERT_NE(event, nullptr);
+    ASSERT_TRUE(event->IsValid()) << static_cast<int>(type) << " is not live";
+    Engine::Text* time = Countdown(type);
+    ASSERT_NE(time, nullptr) << static_cast<int>(type) << " shows no widget";
+    ASSERT_NE(Panel(type), nullptr);
+    // The label reads the event's own time left (the countdown started a moment ago).
+    EXPECT_LE(std::abs(Panel(type)->currentTime - event->TimeSeconds()), 5) << static_cast<int>(type);
+    EXPECT_EQ(time->text, DateUtils::GetCompactReadableTimeDuration(Panel(type)->currentTime, 2)) << static_cast<int>(type);
+  }
+  KeepShot(canvas, "menu_tower_travel.png");
+  for (const TQVEventType type : widgets) {
+    TQV::UI::IEventUIFrame* frame = TQV::UI::WidgetManager::Instance()->Get(type);
+    // The badge is drawn, not left to the menu behind it, and the time is written on its banner.
+    const Engine::Rect badge = ScreenRectOf(frame->transform()->Find("Badge"));
+    const Engine::Color32 behind = canvas.PixelAt({badge.x - 4.0f, badge.y - 40.0f});
+    const Engine::Color32 face = canvas.PixelAt(badge.center());
+    EXPECT_FALSE(Near(face, (uint32_t(behind.r) << 16) | (uint32_t(behind.g) << 8) | behind.b)) << static_cast<int>(type);
+    const Engine::Rect banner = ScreenRectOf(Countdown(type));
+    int ink = 0;
+    for (float x = banner.x; x < banner.x + banner.width; x += 2.0f) ink += canvas.PixelAt({x, banner.center().y}).r > 200 ? 1 : 0;
+    EXPECT_GT(ink, 5) << static_cast<int>(type) << ": no time written";
+  }
+  // Both count down by the second, each from its own event's time.
+  std::vector<int32_t> before;
+  for (const TQVEventType type : widgets) before.push_back(Panel(type)->currentTime);
+  runtime.AdvanceTime(3.0);
+  for (size_t i = 0; i < widgets.size(); ++i) {
+    const int32_t now = Panel(widgets[i])->currentTime;
+    EXPECT_LT(now, before[i]) << static_cast<int>(widgets[i]) << " is not counting down";
+    EXPECT_GE(now, before[i] - 4) << static_cast<int>(widgets[i]);
+  }
+}
+
+TEST_F(SeasonalWindow, InsideDudavOrurTheMenuShowsTheSeasonalBarAndTheEventsLevel) {
+  TQV::MainMenuPopup* menu = InsideDudavOrur();
+  ASSERT_NE(menu, nullptr);
+  TQV::EventSystem::TQVSeasonalEvent* dudav = Dudav();
+  runtime.AdvanceTime(1.0);
+  KeepShot(canvas, "menu_dudavorur.png");
+  auto* bar = menu->seasonalProgressBar ? menu->seasonalProgressBar->GetComponent<TQV::UI::EventProgressBar>() : nullptr;
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->gameObject()->activeInHierarchy()) << "no seasonal bar inside the habitat";
+  // The small wins 3 and 6 of ten levels, none reached yet: grey rings, the last one's number.
+  Engine::Transform* markers = bar->milestoneContainer->transform();
+  ASSERT_EQ(markers->childCount(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const Engine::Rect icon = ScreenRectOf(markers->GetChild(i)->GetChild(0));
+    const Engine::Color32 ring = canvas.PixelAt({icon.x + icon.width * 0.18f, icon.center().y});
+    EXPECT_LT(std::abs(ring.r - ring.b), 40) << "marker " << i << " is not grey";
+    EXPECT_LT(ring.r, 180) << "marker " << i << " is not grey";
+  }
+  EXPECT_EQ(bar->lastMilestone->transform()->GetChild(1)->GetComponent<Engine::Text>()->text, std::to_string(dudav->maxStep()));
+  const Engine::Rect track = ScreenRectOf(bar->transform());
+  const Engine::Color32 empty = canvas.PixelAt({track.x + track.width * 0.6f, track.center().y});
+  EXPECT_LT(empty.g, 120) << "the bar is filled before any win";
+  // The play button names the event's level, as the seasonal currency counts.
+  EXPECT_EQ(menu->playButtonTxt->text, "Level #" + std::to_string(dudav->StepDisplayNum()));
+}
+
+TEST_F(SeasonalWindow, AMouseClickOnPlayInsideDudavOrurLoadsTheEventsLevel) {
+  PlayInside([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "dudavorur_play_mouse");
+}
+
+TEST_F(SeasonalWindow, AFingerTapOnPlayInsideDudavOrurLoadsTheEventsLevel) {
+  PlayInside([this](Engine::Vector2 at) { TouchAt(canvas, runtime, at); }, "dudavorur_play_touch");
+}
+
+// A task built in the habitat costs the event's currency, not stars, and is kept in the event's
+// record; the force-complete then saves through the event and completes at once.
+TEST_F(SeasonalWindow, InsideDudavOrurBuildingSpendsTheEventsCurrencyAndForceCompleteSavesThroughTheEvent) {
+  ASSERT_NE(InsideDudavOrur(), nullptr);
+  TQV::EventSystem::TQVSeasonalEvent* dudav = Dudav();
+  const std::string habitatId = *GameData::Instance()->playerData->HabitatProgress.CurrentHabitat;
+  dudav->AddObjectiveCount(20);
+  const int32_t stars = GameData::Instance()->playerData->GetCurrencyValue(PlayerData::CURRENCY_ST);
+  TQV::BuildHabitatView* view = TQV::BuildHabitatView::instance();
+  ASSERT_NE(view, nullptr);
+  const std::shared_ptr<const TQV::Habitat> habitat = TQV::HabitatManager::Instance().eventHabitat;
+  ASSERT_NE(habitat, nullptr);
+  ASSERT_FALSE(habitat->Sets.empty());
+  const auto& action = habitat->Sets.front().Actions.front();
+  runtime.AdvanceTime(2.0);  // the icons pop up one after the other
+  TQV::DecorationView* task = view->FindDecorationView(action.Id);
+  ASSERT_NE(task, nullptr) << "no task icon for " << action.Id;
+  ClickAt(canvas, runtime, CentreOf(task->expandButton.get()));
+  runtime.AdvanceTime(1.2);  // the icon moves to its place
+  ASSERT_TRUE(task->IsExpanded());
+  ClickAt(canvas, runtime, CentreOf(task->buyButton.get()));
+  runtime.AdvanceTime(1.0);
+  EXPECT_EQ(dudav->CurrentCount(), 20 - action.Cost);
+  EXPECT_EQ(GameData::Instance()->playerData->GetCurrencyValue(PlayerData::CURRENCY_ST), stars);
+  EXPECT_EQ(Saved(TQV::EventSystem::EventKeys::Progress), action.Id);
+
+  auto args = std::make_shared<ArgBundle>();
+  args->PutString("Habitat", habitatId);
+  Popups()->ShowPopup("Harrowind.TQV.ForceCompletePopup", nullptr, args, false);
+  auto* popup = WaitForTop<TQV::ForceCompletePopup>();
+  ASSERT_NE(popup, nullptr);
+  ClickAt(canvas, runtime, CentreOf(popup->autoFinishButton.get()));
+  ASSERT_TRUE(runtime.RunUntil([] { return Popups()->getTopMostPopup(false) == nullptr ||
+                                           Popups()->getTopMostPopup(false)->gameObject()->GetComponent<TQV::ForceCompletePopup>() == nullptr; },
+                               900))
+      << "the force-complete never went on";
+  const std::string saved = Saved(TQV::EventSystem::EventKeys::Progress);
+  for (const auto& set : habitat->Sets)
+    for (const auto& each : set.Actions) EXPECT_NE(saved.find(each.Id), std::string::npos) << each.Id << " not in " << saved;
+}
+
+}  // namespace
+}  // namespace Dwimbles
