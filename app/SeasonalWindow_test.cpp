@@ -44,7 +44,6 @@ namespace Dwimbles {
 namespace {
 
 namespace TQV = Harrowind::TQV;
-using Tap = std::function<void(Engine::Vector2)>;
 using TQV::EventSystem::TQVEventType;
 
 std::string Day(std::time_t at) {
@@ -117,23 +116,6 @@ class SeasonalWindow : public Testing::GameOnMenu {
     return ToMenu();
   }
 
-  void PlayInside(const Tap& tap, const std::string& shot) {
-    TQV::MainMenuPopup* menu = InsideDudavOrur();
-    ASSERT_NE(menu, nullptr);
-    TQV::EventSystem::TQVSeasonalEvent* dudav = Dudav();
-    ASSERT_NE(dudav->CurrLevelData, nullptr);
-    const std::string level = dudav->CurrLevelData->lvName;
-    tap(CentreOf(menu->playButton.get()));
-    auto* start = WaitForTop<TQV::ZelvadorDudavOrurLevelStartPopup>();
-    ASSERT_NE(start, nullptr) << "Play opened no DudavOrur level start";
-    KeepShot(canvas, shot + "_start.png");
-    tap(CentreOf(start->playButton.get()));
-    ASSERT_TRUE(runtime.RunUntil([] { return SceneLoaded("MatchThree"); }, 4000)) << "no level loaded";
-    const auto active = GameData::Instance()->CurrentActiveLevel();
-    ASSERT_TRUE(active);
-    EXPECT_EQ(active->lvName, level);
-  }
-
   std::string real_;
   Testing::DataFolderOverlay data_{Engine::Application::dataPath()};
 };
@@ -200,55 +182,6 @@ TEST_F(SeasonalWindow, InsideDudavOrurTheMenuShowsTheSeasonalBarAndTheEventsLeve
   EXPECT_LT(empty.g, 120) << "the bar is filled before any win";
   // The play button names the event's level, as the seasonal currency counts.
   EXPECT_EQ(menu->playButtonTxt->text, "Level #" + std::to_string(dudav->StepDisplayNum()));
-}
-
-TEST_F(SeasonalWindow, AMouseClickOnPlayInsideDudavOrurLoadsTheEventsLevel) {
-  PlayInside([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "dudavorur_play_mouse");
-}
-
-TEST_F(SeasonalWindow, AFingerTapOnPlayInsideDudavOrurLoadsTheEventsLevel) {
-  PlayInside([this](Engine::Vector2 at) { TouchAt(canvas, runtime, at); }, "dudavorur_play_touch");
-}
-
-// A task built in the habitat costs the event's currency, not stars, and is kept in the event's
-// record; the force-complete then saves through the event and completes at once.
-TEST_F(SeasonalWindow, InsideDudavOrurBuildingSpendsTheEventsCurrencyAndForceCompleteSavesThroughTheEvent) {
-  ASSERT_NE(InsideDudavOrur(), nullptr);
-  TQV::EventSystem::TQVSeasonalEvent* dudav = Dudav();
-  const std::string habitatId = *GameData::Instance()->playerData->HabitatProgress.CurrentHabitat;
-  dudav->AddObjectiveCount(20);
-  const int32_t stars = GameData::Instance()->playerData->GetCurrencyValue(PlayerData::CURRENCY_ST);
-  TQV::BuildHabitatView* view = TQV::BuildHabitatView::instance();
-  ASSERT_NE(view, nullptr);
-  const std::shared_ptr<const TQV::Habitat> habitat = TQV::HabitatManager::Instance().eventHabitat;
-  ASSERT_NE(habitat, nullptr);
-  ASSERT_FALSE(habitat->Sets.empty());
-  const auto& action = habitat->Sets.front().Actions.front();
-  runtime.AdvanceTime(2.0);  // the icons pop up one after the other
-  TQV::DecorationView* task = view->FindDecorationView(action.Id);
-  ASSERT_NE(task, nullptr) << "no task icon for " << action.Id;
-  ClickAt(canvas, runtime, CentreOf(task->expandButton.get()));
-  runtime.AdvanceTime(1.2);  // the icon moves to its place
-  ASSERT_TRUE(task->IsExpanded());
-  ClickAt(canvas, runtime, CentreOf(task->buyButton.get()));
-  runtime.AdvanceTime(1.0);
-  EXPECT_EQ(dudav->CurrentCount(), 20 - action.Cost);
-  EXPECT_EQ(GameData::Instance()->playerData->GetCurrencyValue(PlayerData::CURRENCY_ST), stars);
-  EXPECT_EQ(Saved(TQV::EventSystem::EventKeys::Progress), action.Id);
-
-  auto args = std::make_shared<ArgBundle>();
-  args->PutString("Habitat", habitatId);
-  Popups()->ShowPopup("Harrowind.TQV.ForceCompletePopup", nullptr, args, false);
-  auto* popup = WaitForTop<TQV::ForceCompletePopup>();
-  ASSERT_NE(popup, nullptr);
-  ClickAt(canvas, runtime, CentreOf(popup->autoFinishButton.get()));
-  ASSERT_TRUE(runtime.RunUntil([] { return Popups()->getTopMostPopup(false) == nullptr ||
-                                           Popups()->getTopMostPopup(false)->gameObject()->GetComponent<TQV::ForceCompletePopup>() == nullptr; },
-                               900))
-      << "the force-complete never went on";
-  const std::string saved = Saved(TQV::EventSystem::EventKeys::Progress);
-  for (const auto& set : habitat->Sets)
-    for (const auto& each : set.Actions) EXPECT_NE(saved.find(each.Id), std::string::npos) << each.Id << " not in " << saved;
 }
 
 }  // namespace

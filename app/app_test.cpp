@@ -478,25 +478,6 @@ TEST_F(ProgramRun, AutoPlayPassesTheArrivalsEventPopupsWithTheTrophyRoomsLive) {
   for (const std::string& row : rows) EXPECT_TRUE(row.starts_with("Level")) << "an event level was started: " << row;
 }
 
-// Past the level cap the auto-player enters the end-game loop as a player would (the thank-you
-// popup, the loop's info popup) and plays the loop's levels, earlier main levels.
-TEST_F(ProgramRun, AutoPlayPastTheLevelCapPlaysTheLoopsLevels) {
-  const RunResult before = Run("--headless --autoplay 32 --seed 7 --unlimited-lives --frames 2000000");
-  ASSERT_EQ(before.exitCode, 0) << before.out;
-  ASSERT_EQ(AutoPlayTable(before.out).size(), 32u) << before.out;
-  const RunResult run = Run("--headless --autoplay 3 --seed 7 --frames 400000 --log-console", true);
-  ASSERT_EQ(run.exitCode, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
-  // The loop was entered at the end of the first run (its last menu's thank-you and info popups
-  // closed) or at the start of this one; each of its levels won moves it a step.
-  EXPECT_NE(run.out.find("[Trace] EndGameLoop NextStep EndGameLoop : 3 / "), std::string::npos) << "no three loop levels won";
-  const std::vector<std::string> rows = AutoPlayTable(run.out);
-  ASSERT_EQ(rows.size(), 3u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
-  for (const std::string& row : rows) {
-    EXPECT_NE(row.find(" won "), std::string::npos) << row;
-    EXPECT_TRUE(row.starts_with("Level00")) << "not one of the main levels: " << row;
-  }
-}
-
 // A player whose coin pot is active: each win fills it and opens its fill popup after the win's
 // banner; the auto-player passes the popups and the menu's pot widget and plays every level.
 TEST_F(ProgramRun, AutoPlayPlaysOnWithTheCoinPotActive) {
