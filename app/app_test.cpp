@@ -478,6 +478,18 @@ TEST_F(ProgramRun, AutoPlayPassesTheArrivalsEventPopupsWithTheTrophyRoomsLive) {
   for (const std::string& row : rows) EXPECT_TRUE(row.starts_with("Level")) << "an event level was started: " << row;
 }
 
+// Past the villain tower's unlock level on a day of its period (15 January 2027): the arrivals'
+// schedule runs with the tower live, any event popup it shows is closed, and the main levels play.
+TEST_F(ProgramRun, AutoPlayPlaysItsMainLevelsWithTheTowerLive) {
+  const RunResult before = Run("--headless --autoplay 23 --seed 7 --unlimited-lives --frames 800000");
+  ASSERT_EQ(before.exitCode, 0) << before.out;
+  const RunResult run = Run("--headless --autoplay 3 --seed 7 --clock 2027-01-15T10:00:00Z --frames 400000 --log-console", true);
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const std::vector<std::string> rows = AutoPlayTable(run.out);
+  ASSERT_EQ(rows.size(), 3u) << run.out;
+  for (const std::string& row : rows) EXPECT_TRUE(row.starts_with("Level")) << "an event level was started: " << row;
+}
+
 // A player whose coin pot is active: each win fills it and opens its fill popup after the win's
 // banner; the auto-player passes the popups and the menu's pot widget and plays every level.
 TEST_F(ProgramRun, AutoPlayPlaysOnWithTheCoinPotActive) {

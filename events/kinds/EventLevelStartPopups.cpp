@@ -17,6 +17,7 @@
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/popups/UiSounds.h"
+#include "ui/level/start/PreboosterAd.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Harrowind::TQV {
@@ -35,6 +36,26 @@ void PlayErrorSound() {
 
 ::ELevelDifficulty DifficultyOf(const LevelList::Record& level) {
   return level ? level->LevelDifficulty : ::ELevelDifficulty::Medium;
+}
+
+// The advert offer of the event popups that show one: the placement first, then the offer's own
+// check; the climbs ask by their own table and hand the offer the event.
+void OfferClimbAdvert(LevelStartPopup& popup, const TQVTimeBaseEvent& event) {
+  if (!popup.preboosterAd) return;
+  PreboosterAd& offer = *popup.preboosterAd;
+  offer.SetAdPlacement(PreboosterAd::PreLevelBoosterTrophyRoom);
+  if (!PreboosterAd::CheckPreLevelBoosterAd(event.eventType, event.currStep() + 1, offer.AdPlacementName())) return;
+  offer.SetTQVEvent(&event);
+  offer.gameObject()->SetActive(true);
+}
+
+void OfferLoopAdvert(LevelStartPopup& popup, const TQVTimeBaseEvent& event, const char* placement) {
+  if (!popup.preboosterAd) return;
+  PreboosterAd& offer = *popup.preboosterAd;
+  offer.SetAdPlacement(placement);
+  if (PreboosterAd::CheckPreLevelBoosterEGLAd(event.eventType, event.currStep() + 1, DifficultyOf(popup.currentLevelData),
+                                              offer.AdPlacementName()))
+    offer.gameObject()->SetActive(true);
 }
 
 }  // namespace
@@ -81,6 +102,7 @@ void ClimbLevelStartPopup::InitializePopup() {
   if (argBundle && argBundle->GetBool("TryAgain", false)) Shared::SetRetryText(*this, "id_ui_51", "Try Again");
   OnInitialized();
   ShowSmallWinAnimation();
+  OfferClimbAdvert(*this, *event);
 }
 
 std::string ClimbLevelStartPopup::Title() const { return Shared::Title(tqvEvent.get()); }
@@ -300,6 +322,7 @@ void SeasonalEventLevelStartPopup::InitializePopup() {
     if (eventStepText) eventStepText->text = Shared::StepText(event->StepDisplayNum(), event->maxStep());
     const EventSystem::EventList::Data* info = event->Info();
     Shared::SetBannerTitle(*this, info && info->title ? Shared::Localized(*info->title, "") : std::string());
+    OfferLoopAdvert(*this, *event, PreboosterAd::PreLevelBoosterSeasonal);
   } else {
     // No level to preview: the regular play caption alone, not the three on top of each other.
     for (size_t i = 0; i < playText.size(); ++i)
@@ -366,6 +389,7 @@ void EndGameLoopLevelStartPopup::InitializePopup() {
   const EventSystem::EventList::Data* info = event->Info();
   Shared::SetBannerTitle(*this, info && info->title ? Shared::Localized(*info->title, "") : std::string());
   if (progressBar) event->RefreshUI(progressBar.get());
+  OfferLoopAdvert(*this, *event, PreboosterAd::PreLevelBoosterEGL);
 }
 
 void EndGameLoopLevelStartPopup::OnPlayClick() {

@@ -25,6 +25,8 @@
 #include "session/hub/GameData.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
+#include "matchthree/mechanics/history/SmartHint.h"
+#include "ui/level/start/PreboosterAd.h"
 #include "tuning/tables/BonusLevels.h"
 #include "ui/framework/popups/MessageBox.h"
 
@@ -257,6 +259,58 @@ TEST_F(EventLevelStartPopups, ClosingAsksTheClimbsAndTheHuntToQuitButNotTheLoopO
     EXPECT_EQ(c.quits(), c.expected) << c.name;
   }
   EXPECT_EQ(loads, 0);
+}
+
+TEST_F(EventLevelStartPopups, EachPopupNamesItsAdvertPlacementAndOffersOnceTheStepFailedOftenEnough) {
+  PutTables({{"DwimbleWheelAppearTrophy", ::Harrowind::TQV::Testing::detail::ReadData("Tuning/json/DwimbleWheelAppearTrophy")},
+             {"DwimbleWheelAppearEGL", ::Harrowind::TQV::Testing::detail::ReadData("Tuning/json/DwimbleWheelAppearEGL")}});
+  for (const char* placement : {PreboosterAd::PreLevelBoosterTrophyRoom, PreboosterAd::PreLevelBoosterEGL,
+                                PreboosterAd::PreLevelBoosterSeasonal})
+    adReady[placement] = true;
+  auto* seasonal = root->AddComponent<Quitting<TQVDudavOrur>>();
+  seasonal->eventType = TQVEventType::DudavOrur;
+  ASSERT_TRUE(trophy->CurrLevelData);
+  seasonal->CurrLevelData = trophy->CurrLevelData;
+  auto* loop = root->AddComponent<Quitting<TQVEndGameLoop>>();
+  loop->eventType = TQVEventType::EndGameLoop;
+  struct Case {
+    std::string name;
+    std::function<LevelStartPopup*()> open;
+    TQVTimeBaseEvent* event;
+    std::string placement;
+    bool offers;
+  };
+  const std::vector<Case> cases = {
+      {"trophy", [&] { return Show<TrophyRoomLevelStartPopup>(With(trophy)); }, trophy, PreboosterAd::PreLevelBoosterTrophyRoom, true},
+      {"seasonal", [&] { return Show<ZelvadorDudavOrurLevelStartPopup>(With(seasonal)); }, seasonal,
+       PreboosterAd::PreLevelBoosterSeasonal, true},
+      {"loop", [&] { return Show<EndGameLoopLevelStartPopup>(With(loop)); }, loop, PreboosterAd::PreLevelBoosterEGL, true},
+      {"tower", [&] { return Show<MordquillTowerLevelStartPopup>(With(tower)); }, tower, PreboosterAd::PreLevelBooster, false},
+  };
+  for (const Case& c : cases) {
+    SmartHint::ClearAll();
+    for (const bool failedEnough : {false, true}) {
+      // Every shipped threshold of a first step is 3 or less for a player who never paid.
+      SmartHint::SaveData* fails = SmartHint::GetData(c.event->eventType);
+      if (failedEnough && fails != nullptr)
+        for (int i = 0; i < 3; ++i) fails->IncreaseFailureLevel(c.event->currStep() + 1);
+      LevelStartPopup* popup = c.open();
+      ASSERT_NE(popup, nullptr) << c.name;
+      if (!popup->preboosterAd) {
+        EXPECT_FALSE(c.offers) << c.name;
+        TapOn(popup->closeButton.get());
+        Settle();
+        continue;
+      }
+      EXPECT_EQ(popup->preboosterAd->AdPlacementName(), c.placement) << c.name;
+      EXPECT_EQ(popup->preboosterAd->gameObject()->activeSelf(), failedEnough && c.offers) << c.name << " " << failedEnough;
+      // Only the climbs hand the offer their event, which then names the advert's analytics.
+      EXPECT_EQ(popup->preboosterAd->HasTQVEvent(), failedEnough && c.name == "trophy") << c.name;
+      TapOn(popup->closeButton.get());
+      Settle();
+    }
+  }
+  SmartHint::ClearAll();
 }
 
 TEST_F(EventLevelStartPopups, APopupWithoutItsKindOfEventClosesAtOnceAndLoadsNothing) {

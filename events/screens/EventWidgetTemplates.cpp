@@ -15,6 +15,7 @@
 #include "events/screens/WidgetStreaks.h"
 #include "events/screens/WidgetWeekendSale.h"
 #include "foundation/actions/ActionNode.h"
+#include "foundation/actions/ObjectActions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/Templates.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "events/screens/WidgetEndGameLoop.h"
 
@@ -273,7 +275,28 @@ IEventUIFrame* BuildKindFrame(Engine::Transform* column, const std::string& name
   }
 }
 
+// Where the seasonal widgets fly out to: the menu's episode spot at the foot of the screen, over the
+// lock panel's own pixels (it has no scaler), so its place is a share of the screen.
+Engine::GameObject* BuildIconCollectorHolder() {
+  Engine::RectTransform* root = Engine::CreateUiObject(WidgetSeasonalEvent::IconCollectorHolder);
+  root->Stretch();
+  auto* nodes = root->gameObject()->AddComponent<ActionNodeContainer>();
+  for (const auto& [label, place] : {std::pair{"episode", Engine::Vector2{0.5f, 0.1f}}, std::pair{"LevelButton", Engine::Vector2{0.5f, 0.1f}}}) {
+    Engine::RectTransform* spot = Engine::CreateUiObject(label, root);
+    spot->SetAnchorMin(place);
+    spot->SetAnchorMax(place);
+    spot->SetSizeDelta({10.0f, 10.0f});
+    nodes->AddActionNode(label, spot->gameObject()->AddComponent<ActionBehaviour::ActiveGameObject>());
+  }
+  return root->gameObject();
+}
+
 }  // namespace
+
+void RegisterIconCollectorHolder() {
+  if (!Engine::Templates::Has(WidgetSeasonalEvent::IconCollectorHolder))
+    Engine::Templates::Register(WidgetSeasonalEvent::IconCollectorHolder, BuildIconCollectorHolder);
+}
 
 // The loop's badge with its serum bar under the countdown and the way out of its habitat.
 WidgetEndGameLoop* BuildLoopFrame(Engine::Transform* column, const std::string& name, const char* badge) {
@@ -286,6 +309,7 @@ WidgetEndGameLoop* BuildLoopFrame(Engine::Transform* column, const std::string& 
 }
 
 WidgetManager* Build(MainMenuPopup& menu, Engine::Transform* canvas) {
+  RegisterIconCollectorHolder();
   Engine::RectTransform* root = Engine::CreateUiObject("EventWidgets", canvas);
   root->Stretch();
   root->gameObject()->SetActive(false);

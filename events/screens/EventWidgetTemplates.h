@@ -14,6 +14,9 @@ namespace Harrowind::TQV::UI::EventWidgetTemplates {
 
 WidgetManager* Build(MainMenuPopup& menu, Engine::Transform* canvas);
 
+// The collector that the seasonal widgets fly out to ("IconCollectorHolder"); Build registers it.
+void RegisterIconCollectorHolder();
+
 // The collect-objective rail's frame: its badge, the bar with the step's icon, and the next reward.
 WidgetCollectObjective* BuildRailFrame(Engine::Transform* column, const std::string& name, const char* badge);
 

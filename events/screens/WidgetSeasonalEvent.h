@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "events/engine/TQVBaseEvent.h"
 #include "events/screens/WidgetBase.h"
@@ -17,6 +18,9 @@ namespace Harrowind::TQV::UI {
 
 class WidgetSeasonalEvent : public WidgetBase {
  public:
+  static constexpr const char* IconCollectorHolder = "IconCollectorHolder";
+  static constexpr const char* WidgetIconType = "Widget";
+
   // What the widget asks of the seasonal events, which stand above the widgets; they set it.
   struct SeasonalEvents {
     // The seasonal event of the type; null when there is none (or it is of another class).
@@ -33,7 +37,11 @@ class WidgetSeasonalEvent : public WidgetBase {
   void RemapReferences(const Engine::CloneMap& map) override;
   // The menu's countdown runs too while the player is inside the event's habitat.
   void StartTimer(int32_t time, bool isActive) override;
+  // The fly-out: under an input lock the widget flies into the collector's "Widget" anchor, then
+  // hides and calls back; a missing or hidden widget calls back at once.
   void CloseEventView(std::function<void()> callback = {}) override;
+  // The fly-out without a callback, for the scene's animation events.
+  void FireCloseAnimation() { CloseEventView(); }
   // The class of the event's info popup.
   virtual std::string infoPopup() const = 0;
   // Inside its habitat the widget is the way home; elsewhere it opens the info popup.
@@ -42,6 +50,15 @@ class WidgetSeasonalEvent : public WidgetBase {
 
  protected:
   void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void FlyOut();
+  void ReleaseFlyLock();
+  // The fly-out under way: its callbacks (empty while none flies), its lock panel and collector.
+  std::vector<std::function<void()>> flyCallbacks_;
+  Engine::Ref<Engine::GameObject> flyLock_;
+  Engine::Ref<Engine::GameObject> flyHolder_;
 };
 
 class WidgetHalloween : public WidgetSeasonalEvent {

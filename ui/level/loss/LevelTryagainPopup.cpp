@@ -14,6 +14,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
+#include "session/hub/TQVEventInterfaces.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/Preferences.h"
 #include "tuning/helpers/LevelHelper.h"
@@ -45,6 +46,14 @@ int32_t SelectedLevelIndex() {
 }
 
 // What a goal still lacks, as level play writes it on the goal.
+::ELevelDifficulty ActiveDifficulty() {
+  const auto levels = TuningData::Instance().Get<LevelList>();
+  const int32_t index = SelectedLevelIndex();
+  if (levels && index >= 0 && static_cast<size_t>(index) < levels->episodes.size() && levels->episodes[static_cast<size_t>(index)])
+    return levels->episodes[static_cast<size_t>(index)]->LevelDifficulty;
+  return ::ELevelDifficulty::Medium;
+}
+
 int32_t Remaining(const ObjectiveInfo& goal) {
   const MatchThreeGame* game = MatchThreeGame::Instance();
   if (game != nullptr && game->objectives() != nullptr) {
@@ -73,6 +82,28 @@ void LevelTryagainPopup::OnShow() {
   SendLossEvent(goals, Remaining);
   GameEventTrigger::Trigger(eGameEvent::levelCheck);
   if (LevelHelper::IsValidEventInLevel(EventSystem::TQVEventType::Streak)) StartRoutine(ShowLoseStreakEvent(LoseStreakDelay));
+  ShowPreBoosterAd();
+}
+
+void LevelTryagainPopup::ShowPreBoosterAd() {
+  if (!preboosterAd) return;
+  PreboosterAd& offer = *preboosterAd;
+  offer.SetAdPlacement(PreboosterAd::PreLevelBoosterTryAgain);
+  bool shown = false;
+  const EventSystem::TQVEventType type = LevelHelper::CurrentLevelDataType();
+  GameData* hub = GameData::Instance();
+  if (type == EventSystem::TQVEventType::EndGameLoop || LevelHelper::IsTypeOfSeasonalEvent(type)) {
+    const EventSystem::ITQVEventInterface* event = MatchThreeGame::CurrentTQVEvent();
+    const LevelList::Record level = hub != nullptr ? hub->CurrentActiveLevel() : nullptr;
+    shown = event != nullptr &&
+            PreboosterAd::CheckPreLevelBoosterEGLAd(type, event->currStep() + 1,
+                                                    level ? level->LevelDifficulty : ::ELevelDifficulty::Medium,
+                                                    offer.AdPlacementName());
+  } else if (type == EventSystem::TQVEventType::None) {
+    const int32_t fails = hub != nullptr && hub->preferences ? hub->preferences->LevelFailCounter() : 0;
+    shown = PreboosterAd::CheckLevelAd(SelectedLevelIndex() + 1, ActiveDifficulty(), fails, offer.AdPlacementName());
+  }
+  if (shown) offer.gameObject()->SetActive(true);
 }
 
 Engine::Routine LevelTryagainPopup::ShowLoseStreakEvent(float delay) {
@@ -103,12 +134,7 @@ void LevelTryagainPopup::InitializePopup() {
   ShowGoalCards(goals, Remaining, false);
   PopulateBoosters();
   ShowHeartAnimation();
-  const auto levels = TuningData::Instance().Get<LevelList>();
-  const int32_t index = SelectedLevelIndex();
-  ::ELevelDifficulty difficulty = ::ELevelDifficulty::Medium;
-  if (levels && index >= 0 && static_cast<size_t>(index) < levels->episodes.size() && levels->episodes[static_cast<size_t>(index)])
-    difficulty = levels->episodes[static_cast<size_t>(index)]->LevelDifficulty;
-  AssaignBannerTitle(difficulty);
+  AssaignBannerTitle(ActiveDifficulty());
 }
 
 void LevelTryagainPopup::ShowGoalCards(const std::vector<ObjectiveInfo>& goals,

@@ -23,6 +23,7 @@
 #include "ui/framework/popups/UIBasePopup.h"
 #include "ui/level/start/BoosterButton.h"
 #include "ui/level/start/PreLevelBoosterSlots.h"
+#include "ui/level/start/PreboosterAd.h"
 #include "ui/level/start/TargetObjectCard.h"
 
 namespace Harrowind::TQV {
@@ -47,6 +48,8 @@ class LevelTryagainPopup : public UISystem::UIBasePopup, public IBoosterButtonTi
   Engine::Ref<Engine::GameObject> goalGroup;
   // The lose-streak panel's area; the streak's screens build the panel into it.
   Engine::Ref<Engine::GameObject> streakLosePopup;
+  // The advert booster offer for the next attempt; hidden until its check passes.
+  Engine::Ref<PreboosterAd> preboosterAd;
   static constexpr float LoseStreakDelay = 0.1f;
 
   void OnShow() override;
@@ -63,6 +66,9 @@ class LevelTryagainPopup : public UISystem::UIBasePopup, public IBoosterButtonTi
   void Tryagain();
   void CloseAnimation();
   std::function<void()> MethodByName(const std::string& name) override;
+  // The advert offer under its own placement: an end-game-loop or seasonal level asks by its
+  // event's step, a main level by its number and stored fails; other event levels never offer.
+  void ShowPreBoosterAd();
   // Hides the goals and plays the lost streak in their place.
   Engine::Routine ShowLoseStreakEvent(float delay);
 

@@ -7,12 +7,16 @@
 #include "foundation/data/TimestampHelper.h"
 #include "session/hub/GameManager.h"
 #include "session/player/Preferences.h"
+#include "platform/engine/Object.h"
+#include "tuning/tables/EventLevels.h"
+#include "ui/level/start/PreboosterAd.h"
 #include "ui/level/loss/testing/LossTestSupport.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
 
 using Booster = BoosterInfo::BoosterType;
+using EventSystem::TQVEventType;
 
 class TryagainTest : public LossTest {
  protected:
@@ -39,6 +43,37 @@ TEST_F(TryagainTest, ShowingSettlesTheLossOnceAndClosingGoesToTheMap) {
   EXPECT_EQ(failures, 1);
   ASSERT_EQ(exits.size(), 1u);
   EXPECT_EQ(exits[0], ExitGame::Fail);
+}
+
+TEST_F(TryagainTest, TheAdvertOfferTakesItsOwnPlacementAndShowsOnAMainLevelFailedOftenEnough) {
+  struct Case {
+    const char* why;
+    int32_t failsBefore;  // the popup adds this loss
+    bool placementReady;
+    TQVEventType levelOf;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"second fail of level 21", 1, true, TQVEventType::None, true},
+      {"first fail", 0, true, TQVEventType::None, false},
+      {"no advert on the try-again placement", 1, false, TQVEventType::None, false},
+      {"a trophy-room level", 5, true, TQVEventType::TrophyRoomClimb, false},
+  };
+  for (const Case& c : cases) {
+    SelectLevel(20);
+    hub->Prefs()->SetLevelFailCounter(c.failsBefore);
+    adReady[PreboosterAd::PreLevelBoosterTryAgain] = c.placementReady;
+    auto level = std::make_shared<EventLevels::Data>();
+    level->SetEventType(c.levelOf);
+    if (c.levelOf != TQVEventType::None) hub->SetCurrentActiveLevel(level);
+    const Engine::Ref<LevelTryagainPopup> popup(OpenTryagain());
+    ASSERT_TRUE(popup && popup->preboosterAd) << c.why;
+    EXPECT_EQ(popup->preboosterAd->AdPlacementName(), PreboosterAd::PreLevelBoosterTryAgain) << c.why;
+    EXPECT_EQ(popup->preboosterAd->gameObject()->activeSelf(), c.offered) << c.why;
+    hub->SetCurrentActiveLevel(nullptr);
+    Engine::Object::Destroy(popup->gameObject());
+    Settle();
+  }
 }
 
 TEST_F(TryagainTest, GoalCardsMarkWhatIsMissing) {

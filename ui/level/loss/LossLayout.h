@@ -37,17 +37,19 @@ inline constexpr Engine::Vector2 kGoalsOffset{0.0f, 0.0f};
 
 // Try again.
 inline constexpr Engine::Vector2 kLevelNumberOffset{0.0f, 480.0f};
-inline constexpr Engine::Vector2 kHeartOffset{0.0f, 300.0f};
-inline constexpr Engine::Vector2 kHeartSize{180.0f, 180.0f};
+inline constexpr Engine::Vector2 kHeartOffset{0.0f, 330.0f};
+inline constexpr Engine::Vector2 kHeartSize{160.0f, 160.0f};
 inline constexpr const char* kHeartSprite = "Icon_Heart";
 inline constexpr const char* kBrokenHeartSprite = "Icon_HeartBroken";
 // A goal met and a goal failed on its card.
 inline constexpr const char* kCheckSprite = "hud_check";
 inline constexpr const char* kCrossSprite = "hud_cross";
-inline constexpr Engine::Vector2 kGoalRowOffset{0.0f, 60.0f};
-inline constexpr Engine::Vector2 kBoosterRowOffset{0.0f, -220.0f};
+inline constexpr Engine::Vector2 kGoalRowOffset{0.0f, 130.0f};
+inline constexpr Engine::Vector2 kBoosterRowOffset{0.0f, -110.0f};
 inline constexpr float kBoosterStep = 280.0f;
-inline constexpr Engine::Vector2 kTryAgainOffset{0.0f, -500.0f};
+inline constexpr Engine::Vector2 kTryAgainOffset{0.0f, -545.0f};
+// The advert offer between the boosters and the button.
+inline constexpr Engine::Vector2 kTryAgainOfferOffset{0.0f, -340.0f};
 inline constexpr Engine::Vector2 kTryAgainSize{520.0f, 170.0f};
 inline constexpr Engine::Vector2 kMarkSize{70.0f, 70.0f};
 inline constexpr Engine::Vector2 kMarkOffset{60.0f, -60.0f};

@@ -158,6 +158,7 @@ Engine::GameObject* BuildLevelTryagainPopup() {
   popup->booster1 = LevelStartTemplates::BuildBoosterButton(boosters, "Booster1", {-L::kBoosterStep, 0.0f});
   popup->booster2 = LevelStartTemplates::BuildBoosterButton(boosters, "Booster2", {0.0f, 0.0f});
   popup->booster3 = LevelStartTemplates::BuildBoosterButton(boosters, "Booster3", {L::kBoosterStep, 0.0f});
+  popup->preboosterAd = LevelStartTemplates::BuildOffer(panel, L::kTryAgainOfferOffset);
   Engine::Text* caption = nullptr;
   popup->tryAgain = BuildButton(panel, "TryAgainButton", "Medium_Button", L::kTryAgainOffset, L::kTryAgainSize, "", &caption);
   caption->gameObject()->SetActive(false);

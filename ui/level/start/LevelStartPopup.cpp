@@ -201,28 +201,11 @@ void LevelStartPopup::AssaignBannerTitle(::ELevelDifficulty difficulty) {
 }
 
 void LevelStartPopup::CheckPreLevelBoosterAd() {
-  int32_t minimum = 1;
-  const SessionServices& services = SessionServices::Current();
-  if (!services.checkAdLimit || !services.checkAdLimit()) return;
-  const int32_t n = SelectedLevelIndex() + 1;
-  const ::ELevelDifficulty difficulty =
-      currentLevelData ? currentLevelData->LevelDifficulty : ::ELevelDifficulty::Medium;
-  GameManager* app = GameManager::Instance();
-  auto& tuning = TuningData::Instance();
-  if (app != nullptr && app->IsSpender) {
-    if (const auto table = tuning.Get<DwimbleWheelAppearBuyers>()) table->GetFailureCount(n, difficulty, minimum);
-  } else if (const auto table = tuning.Get<DwimbleWheelAppear>()) {
-    table->GetFailureCount(n, difficulty, minimum);
-  }
   GameData* hub = GameData::Instance();
   levelfailCounter = hub != nullptr && hub->preferences ? hub->preferences->LevelFailCounter() : 0;
-  const auto freeLives = tuning.Get<FreeLivesData>();
-  const bool advertReady = freeLives && n >= freeLives->PreLevelBoosterAdUnlockLevel &&
-                           services.isAdPlacementAvailable &&
-                           services.isAdPlacementAvailable(PreboosterAd::PreLevelBooster);
-  const bool waiting = hub != nullptr && !hub->WatchAdBoosters.empty();
-  if ((advertReady || waiting) && levelfailCounter >= minimum && freeLives && freeLives->PreLevelBoosterAd &&
-      !AccountService::KidSafeActive() && preboosterAd)
+  const ::ELevelDifficulty difficulty =
+      currentLevelData ? currentLevelData->LevelDifficulty : ::ELevelDifficulty::Medium;
+  if (preboosterAd && PreboosterAd::CheckLevelAd(SelectedLevelIndex() + 1, difficulty, levelfailCounter, preboosterAd->AdPlacementName()))
     preboosterAd->gameObject()->SetActive(true);
 }
 

@@ -108,10 +108,8 @@ BoosterButton* BuildBoosterButton(Engine::Transform* parent, const std::string& 
   return button;
 }
 
-namespace {
-
-PreboosterAd* BuildOffer(Engine::Transform* parent) {
-  Engine::RectTransform* rect = UISystem::BuildBox(parent, "PreboosterAd", L::kOfferOffset, L::kOfferSize);
+PreboosterAd* BuildOffer(Engine::Transform* parent, Engine::Vector2 offset) {
+  Engine::RectTransform* rect = UISystem::BuildBox(parent, "PreboosterAd", offset, L::kOfferSize);
   UISystem::Sliced(rect->gameObject(), L::kOfferSprite)->raycastTarget = false;
   rect->gameObject()->SetActive(false);
   auto* offer = rect->gameObject()->AddComponent<PreboosterAd>();
@@ -147,6 +145,8 @@ PreboosterAd* BuildOffer(Engine::Transform* parent) {
   hint->gameObject()->SetActive(false);
   return offer;
 }
+
+namespace {
 
 }  // namespace
 
@@ -197,7 +197,7 @@ Engine::GameObject* BuildLevelStartPopupWith(const std::string& name,
   popup->booster2 = BuildBoosterButton(boosters, "Booster2", {0.0f, 0.0f});
   popup->booster3 = BuildBoosterButton(boosters, "Booster3", {step, 0.0f});
 
-  popup->preboosterAd = BuildOffer(panel);
+  popup->preboosterAd = BuildOffer(panel, L::kOfferOffset);
 
   Engine::Text* caption = nullptr;
   popup->playButton = BuildButton(panel, "PlayButton", L::kPlayButtonSprites[0], L::kPlayOffset, L::kPlaySize, "", &caption);

@@ -28,6 +28,8 @@ Engine::GameObject* BuildPurchaseBoosterPopup();
 Engine::GameObject* BuildGetMoreBooster();
 Engine::GameObject* BuildGoalsToasty();
 BoosterButton* BuildBoosterButton(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset);
+// The advert booster offer, hidden, for the try-again popup as well.
+PreboosterAd* BuildOffer(Engine::Transform* parent, Engine::Vector2 offset);
 
 // A row of goal cards centred in the parent.
 std::vector<Engine::Ref<TargetObjectCard>> BuildGoalCards(Engine::Transform* row);

@@ -15,6 +15,11 @@
 #include "session/player/LevelInfo.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/FreeLivesData.h"
+#include "matchthree/mechanics/history/SmartHint.h"
+#include "session/account/AccountService.h"
+#include "session/hub/TQVEventInterfaces.h"
+#include "tuning/helpers/LevelHelper.h"
+#include "tuning/tables/DwimbleWheelAppear.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/level/start/GetMoreBooster.h"
 
@@ -47,6 +52,74 @@ PlayerData* Player() {
 }
 
 }  // namespace
+
+namespace {
+
+// The four gates every event offer passes first, then the smart hint's fails of the step.
+bool GatesOpen(const std::string& placement) {
+  const SessionServices& services = SessionServices::Current();
+  if (!services.checkAdLimit || !services.checkAdLimit()) return false;
+  if (!AdReady(placement)) return false;
+  const auto freeLives = TuningData::Instance().Get<FreeLivesData>();
+  return freeLives && freeLives->PreLevelBoosterAd && !AccountService::KidSafeActive();
+}
+
+bool IsSpender() {
+  const GameManager* app = GameManager::Instance();
+  return app != nullptr && app->IsSpender;
+}
+
+}  // namespace
+
+bool PreboosterAd::CheckLevelAd(int32_t levelNumber, ::ELevelDifficulty difficulty, int32_t levelFails,
+                                const std::string& placement) {
+  const SessionServices& services = SessionServices::Current();
+  if (!services.checkAdLimit || !services.checkAdLimit()) return false;
+  int32_t minimum = 1;
+  auto& tuning = TuningData::Instance();
+  if (IsSpender()) {
+    if (const auto table = tuning.Get<DwimbleWheelAppearBuyers>()) table->GetFailureCount(levelNumber, difficulty, minimum);
+  } else if (const auto table = tuning.Get<DwimbleWheelAppear>()) {
+    table->GetFailureCount(levelNumber, difficulty, minimum);
+  }
+  const auto freeLives = tuning.Get<FreeLivesData>();
+  const bool advertReady = freeLives && levelNumber >= freeLives->PreLevelBoosterAdUnlockLevel && AdReady(placement);
+  const GameData* hub = GameData::Instance();
+  const bool waiting = hub != nullptr && !hub->WatchAdBoosters.empty();
+  return (advertReady || waiting) && levelFails >= minimum && freeLives && freeLives->PreLevelBoosterAd &&
+         !AccountService::KidSafeActive();
+}
+
+bool PreboosterAd::CheckPreLevelBoosterAd(EventSystem::TQVEventType eventType, int32_t step, const std::string& placement) {
+  if (!GatesOpen(placement)) return false;
+  SmartHint::SaveData* fails = SmartHint::GetData(eventType);
+  const auto table = TuningData::Instance().Get<DwimbleWheelAppearTrophy>();
+  const DwimbleWheelAppearTrophy::Data* row = table ? table->Find(eventType, step) : nullptr;
+  if (fails == nullptr || row == nullptr) return false;
+  const int32_t threshold = IsSpender() ? row->Spender_failures : row->NonSpender_failures;
+  return fails->GetFailureCountByLevel(step) >= threshold;
+}
+
+bool PreboosterAd::CheckPreLevelBoosterEGLAd(EventSystem::TQVEventType eventType, int32_t step,
+                                             ::ELevelDifficulty difficulty, const std::string& placement) {
+  if (!GatesOpen(placement)) return false;
+  if (eventType != EventSystem::TQVEventType::EndGameLoop && !LevelHelper::IsTypeOfSeasonalEvent(eventType)) return false;
+  SmartHint::SaveData* fails = SmartHint::GetData(eventType);
+  const auto table = TuningData::Instance().Get<DwimbleWheelAppearEGL>();
+  const DwimbleWheelAppearEGL::Data* row = table ? table->Find(step) : nullptr;
+  if (fails == nullptr || row == nullptr) return false;
+  return fails->GetFailureCountByLevel(step) >= row->GetFailureCount(IsSpender(), difficulty);
+}
+
+void PreboosterAd::SetTQVEvent(const EventSystem::ITQVEventInterface* event) {
+  if (event == nullptr) {
+    eventNick_.reset();
+    return;
+  }
+  const EventSystem::EventList::Data* info = event->Info();
+  eventNick_ = info != nullptr && info->nick ? *info->nick : std::string();
+  eventStep_ = event->currStep();
+}
 
 void PreboosterAd::Start() {
   AddRewards();
@@ -221,8 +294,15 @@ void PreboosterAd::SetCooldownDate(int32_t watched) {
 void PreboosterAd::TrackAmplitudeEvents(const std::string& rewardName) {
   const auto& log = SessionServices::Current().logEventWithinSession;
   if (!log) return;
-  GameData* hub = GameData::Instance();
   std::map<std::string, std::string> properties;
+  if (eventNick_) {
+    properties["step_"] = std::to_string(eventStep_);
+    properties["event_step"] = std::to_string(eventStep_);
+    properties["Reward"] = rewardName;
+    log(*eventNick_ + "_Pre_LevelBooster_WatchAd", properties);
+    return;
+  }
+  GameData* hub = GameData::Instance();
   properties["level_id"] =
       std::to_string(hub != nullptr && hub->levelInfo ? hub->levelInfo->SelectedLevelIndex() + 1 : 1);
   properties["Reward"] = rewardName;

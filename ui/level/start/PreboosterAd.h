@@ -4,6 +4,7 @@
 // second one (in GetMoreBooster) for a small bomb. Won tiles wait in GameData::WatchAdBoosters
 // for the next level; a cool-down by the number of adverts watched separates the offers.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "session/hub/ArgBundle.h"
+#include "matchthree/board/cells/LevelEnums.h"
+#include "tuning/sheets/TQVEventType.h"
+
+namespace Harrowind::TQV::EventSystem {
+class ITQVEventInterface;
+}
 
 namespace Harrowind::TQV {
 
@@ -23,6 +30,11 @@ class PreboosterAd : public Engine::MonoBehaviour {
  public:
   static constexpr const char* PreLevelBooster = "PreLevelBooster";
   static constexpr const char* GetMoreBoosters = "GetMoreBoosters";
+  // The placements the other owners set before their check.
+  static constexpr const char* PreLevelBoosterTryAgain = "PreLevelBoosterTryAgain";
+  static constexpr const char* PreLevelBoosterTrophyRoom = "PreLevelBoosterTrophyRoom";
+  static constexpr const char* PreLevelBoosterEGL = "PreLevelBoosterEGL";
+  static constexpr const char* PreLevelBoosterSeasonal = "PreLevelBoosterSeasonal";
   static constexpr const char* TutorialVariable = "PrelevelBoosterAd";
 
   // Set in the template.
@@ -41,6 +53,25 @@ class PreboosterAd : public Engine::MonoBehaviour {
 
   const std::string& AdPlacementName() const { return _adPlacement; }
   void SetAdPlacement(const std::string& placement) { _adPlacement = placement; }
+
+  // The event step the offer serves; its analytics name the event and the step. The event is read
+  // as it is handed over: the popup that shows the offer holds its step.
+  void SetTQVEvent(const EventSystem::ITQVEventInterface* event);
+  bool HasTQVEvent() const { return eventNick_.has_value(); }
+
+  // Whether a main level's offer shows: a placement advert from the unlock level on (or tiles
+  // already waiting), the stored fails at the threshold of the level and its difficulty (1 where
+  // no row applies), the tuning's switch on and kid-safe mode off; never past the advert limit.
+  static bool CheckLevelAd(int32_t levelNumber, ::ELevelDifficulty difficulty, int32_t levelFails, const std::string& placement);
+
+  // Whether the trophy-room and travel popups offer the advert: the session's advert limit, the
+  // placement's advert, the tuning's switch and kid-safe mode allow it, and the player failed
+  // the event's step as often as the "DwimbleWheelAppearTrophy" row of (type, step) asks.
+  static bool CheckPreLevelBoosterAd(EventSystem::TQVEventType eventType, int32_t step, const std::string& placement);
+  // The same for the end-game loop and the seasonal events, by the "DwimbleWheelAppearEGL" row of
+  // the step and the level's difficulty; false for every other event type.
+  static bool CheckPreLevelBoosterEGLAd(EventSystem::TQVEventType eventType, int32_t step, ::ELevelDifficulty difficulty,
+                                        const std::string& placement);
 
   void Initialize() { CheckCoolDownTime(); }
   void OnWatchVideoClick();
@@ -65,6 +96,8 @@ class PreboosterAd : public Engine::MonoBehaviour {
   void SaveRecord() const;
 
   std::string _adPlacement = PreLevelBooster;
+  std::optional<std::string> eventNick_;
+  int32_t eventStep_ = 0;
 };
 
 }  // namespace Harrowind::TQV

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/data/TimestampHelper.h"
+#include "matchthree/mechanics/history/SmartHint.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "ui/level/start/GetMoreBooster.h"
 #include "ui/level/start/LevelStartPopup.h"
@@ -156,6 +157,108 @@ TEST_F(PreboosterAdTest, RunningCoolDownShowsTheTimerThenHooksTheButton) {
   EXPECT_FALSE(offer->Timer->activeSelf());
   TapOn(offer->watchVideo.get());
   EXPECT_EQ(adsShown.size(), 1u);
+}
+
+// The event popups' checks: the shipped thresholds, by paying player, difficulty and step range.
+class EventOfferCheck : public LevelStartTest {
+ protected:
+  using Type = EventSystem::TQVEventType;
+  EventOfferCheck() {
+    TuningData::Instance().Load(TitleDataMap{{"DwimbleWheelAppearTrophy", detail::ReadData("Tuning/json/DwimbleWheelAppearTrophy")},
+                                             {"DwimbleWheelAppearEGL", detail::ReadData("Tuning/json/DwimbleWheelAppearEGL")}},
+                                false);
+    SmartHint::ClearAll();
+    for (const char* placement : {PreboosterAd::PreLevelBoosterTrophyRoom, PreboosterAd::PreLevelBoosterEGL,
+                                  PreboosterAd::PreLevelBoosterSeasonal})
+      adReady[placement] = true;
+  }
+  ~EventOfferCheck() override { SmartHint::ClearAll(); }
+  static void Fail(Type type, int32_t step, int32_t times) {
+    for (int32_t i = 0; i < times; ++i) SmartHint::GetData(type)->IncreaseFailureLevel(step);
+  }
+};
+
+TEST_F(EventOfferCheck, FailuresReachTheStepsThreshold) {
+  enum class Check { Trophy, Loop };
+  struct Case {
+    const char* why;
+    Check check;
+    Type type;
+    int32_t step;
+    int32_t fails;  // recorded at `step`
+    bool spender;
+    ::ELevelDifficulty difficulty;
+    bool offered;
+  };
+  using D = ::ELevelDifficulty;
+  // Trophy: 3 for the others, 4 for spenders. Loop and seasonal, steps 1-10: others 3/2/2,
+  // spenders 4/3/2; steps 11 on: others 4/3/2, spenders 5/4/3 (easy/medium/hard).
+  const Case cases[] = {
+      {"trophy, others at 3", Check::Trophy, Type::TrophyRoomClimb, 3, 3, false, D::Medium, true},
+      {"trophy, others at 2", Check::Trophy, Type::TrophyRoomClimb, 3, 2, false, D::Medium, false},
+      {"trophy, spender at 3", Check::Trophy, Type::TrophyRoomReset, 3, 3, true, D::Medium, false},
+      {"trophy, spender at 4", Check::Trophy, Type::TrophyRoomReset, 3, 4, true, D::Medium, true},
+      {"the second climb at 3", Check::Trophy, Type::TrophyRoomClimb2nd, 3, 3, false, D::Medium, true},
+      {"travel keeps no fails", Check::Trophy, Type::TravelEvent, 3, 0, false, D::Medium, false},
+      {"loop, easy at 2", Check::Loop, Type::EndGameLoop, 5, 2, false, D::Easy, false},
+      {"loop, medium at 2", Check::Loop, Type::EndGameLoop, 5, 2, false, D::Medium, true},
+      {"loop, very hard as hard", Check::Loop, Type::EndGameLoop, 5, 2, false, D::VeryHard, true},
+      {"loop, spender medium at 2", Check::Loop, Type::EndGameLoop, 5, 2, true, D::Medium, false},
+      {"loop, step 11 takes the next row", Check::Loop, Type::EndGameLoop, 11, 2, false, D::Medium, false},
+      {"loop, step 11 at 3", Check::Loop, Type::EndGameLoop, 11, 3, false, D::Medium, true},
+      {"seasonal, medium at 2", Check::Loop, Type::Christmas, 2, 2, false, D::Medium, true},
+      {"the loop's check refuses a trophy room", Check::Loop, Type::TrophyRoomClimb, 2, 5, false, D::Medium, false},
+  };
+  for (const Case& c : cases) {
+    SmartHint::ClearAll();
+    app->IsSpender = c.spender;
+    if (c.fails > 0) Fail(c.type, c.step, c.fails);
+    const bool offered = c.check == Check::Trophy
+                             ? PreboosterAd::CheckPreLevelBoosterAd(c.type, c.step, PreboosterAd::PreLevelBoosterTrophyRoom)
+                             : PreboosterAd::CheckPreLevelBoosterEGLAd(c.type, c.step, c.difficulty, PreboosterAd::PreLevelBoosterEGL);
+    EXPECT_EQ(offered, c.offered) << c.why;
+  }
+  SmartHint::ClearAll();
+  Fail(Type::TrophyRoomClimb, 2, 5);
+  EXPECT_FALSE(PreboosterAd::CheckPreLevelBoosterAd(Type::TrophyRoomClimb, 3, PreboosterAd::PreLevelBoosterTrophyRoom))
+      << "the fails of another step do not count";
+}
+
+TEST_F(EventOfferCheck, EachGateClosesBothChecks) {
+  struct Case {
+    const char* why;
+    std::function<void()> set;
+  };
+  const Case cases[] = {
+      {"advert limit", [this] { adLimitReached = true; }},
+      {"no advert on the placement", [this] {
+         adReady[PreboosterAd::PreLevelBoosterTrophyRoom] = false;
+         adReady[PreboosterAd::PreLevelBoosterEGL] = false;
+       }},
+      {"switch off", [] {
+         TuningData::Instance().Load(TitleDataMap{{"FreeLivesData", R"({"PreLevelBoosterAd": false})"}}, false);
+       }},
+      {"kid-safe mode", [] { Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 1); }},
+  };
+  Fail(Type::TrophyRoomClimb, 3, 5);
+  Fail(Type::EndGameLoop, 3, 5);
+  ASSERT_TRUE(PreboosterAd::CheckPreLevelBoosterAd(Type::TrophyRoomClimb, 3, PreboosterAd::PreLevelBoosterTrophyRoom));
+  ASSERT_TRUE(PreboosterAd::CheckPreLevelBoosterEGLAd(Type::EndGameLoop, 3, ::ELevelDifficulty::Hard, PreboosterAd::PreLevelBoosterEGL));
+  for (const Case& c : cases) {
+    c.set();
+    EXPECT_FALSE(PreboosterAd::CheckPreLevelBoosterAd(Type::TrophyRoomClimb, 3, PreboosterAd::PreLevelBoosterTrophyRoom)) << c.why;
+    EXPECT_FALSE(PreboosterAd::CheckPreLevelBoosterEGLAd(Type::EndGameLoop, 3, ::ELevelDifficulty::Hard, PreboosterAd::PreLevelBoosterEGL))
+        << c.why;
+    adLimitReached = false;
+    adReady[PreboosterAd::PreLevelBoosterTrophyRoom] = adReady[PreboosterAd::PreLevelBoosterEGL] = true;
+    TuningData::Instance().Load(TitleDataMap{{"FreeLivesData", detail::ReadData("Tuning/json/FreeLivesData")}}, false);
+    Engine::PlayerPrefs::DeleteKey("KidsSafeEnabled");
+  }
+  TuningData::Instance().Load(TitleDataMap{{"DwimbleWheelAppearEGL", "[]"}, {"DwimbleWheelAppearTrophy", "[]"}}, false);
+  EXPECT_FALSE(PreboosterAd::CheckPreLevelBoosterAd(Type::TrophyRoomClimb, 3, PreboosterAd::PreLevelBoosterTrophyRoom))
+      << "no row for the step";
+  EXPECT_FALSE(PreboosterAd::CheckPreLevelBoosterEGLAd(Type::EndGameLoop, 3, ::ELevelDifficulty::Hard, PreboosterAd::PreLevelBoosterEGL))
+      << "no row for the step";
 }
 
 }  // namespace
