@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "platform/playfab/CatalogModels.h"
 #include "session/hub/GameManager.h"
+#include "session/hub/SessionServices.h"
+#include "session/player/LevelInfo.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/legacy/LevelWindows.h"
 #include "ui/legacy/testing/LegacyTestSupport.h"
@@ -251,6 +254,40 @@ TEST_F(LevelWindowSFTest, TargetsAndHeaderOfLevelSelect) {
   // Arguments that do not fit reach the facade, which drops the call.
   const ScaleformArgs wrong{int32_t{1}};
   EXPECT_THROW(facade->levelWindows()->CallScaleformMethod("displayMenu", &wrong), System::ArgumentException);
+}
+
+TEST_F(LevelWindowSFTest, AnEmptySlotsPlusOpensThePurchaseWindowForItsBooster) {
+  static PlayFab::ClientModels::CatalogItem item;
+  item.DisplayName = "Bomb";
+  item.Consumable = PlayFab::ClientModels::CatalogItemConsumableInfo{};
+  item.Consumable->UsageCount = 3;
+  item.VirtualCurrencyPrices = {{"CO", 250}};
+  SessionServices::Current().getBoosterCatalogItem = [](int32_t type) { return type == 1 ? &item : nullptr; };
+  Display(LevelWindowSF::LevelSelect);
+  Boosters(0, 0, false, 1, 0, false, 2, 0, false);
+  const int32_t queued = facade->GetQueueCount();
+  Middle()->boosters[1].btn->onClick.Invoke();
+  EXPECT_EQ(facade->ActivePopup(), PopUps::Popup::PurchaseWindow);
+  EXPECT_EQ(hub->PendingPurchaseID(), 1);
+  EXPECT_EQ(hub->lastPurchaseUI, LastPurchaseUI::PreGame);
+  EXPECT_TRUE(facade->ReturnToLevelSelectFromPurchase);
+  EXPECT_EQ(facade->GetQueueCount(), queued + 2);  // the purchase details, then the popup
+  EXPECT_EQ(Window()->currentMenu, LevelWindowSF::None);
+  // A booster the store does not sell in counted uses opens nothing.
+  facade->levelWindows()->BuyBooster(0);
+  EXPECT_EQ(hub->PendingPurchaseID(), 1);
+}
+
+TEST_F(LevelWindowSFTest, NextLevelMovesTheSelectionOnUnlessItIsTheHighestCompleted) {
+  hub->levelInfo->SetSelectedLevelIndex(0);
+  facade->levelWindows()->PlayNextLevel(0);
+  EXPECT_EQ(hub->levelInfo->SelectedLevelIndex(), 1);
+  // Nothing completed yet: -1 is the highest completed, and the window closes for the map.
+  hub->levelInfo->SetSelectedLevelIndex(-1);
+  Display(LevelWindowSF::FailedQuit);
+  facade->levelWindows()->PlayNextLevel(0);
+  EXPECT_EQ(hub->levelInfo->SelectedLevelIndex(), -1);
+  EXPECT_EQ(Window()->currentMenu, LevelWindowSF::None);
 }
 
 }  // namespace
