@@ -116,7 +116,7 @@ LWTopPanel* BuildTopPanel(Engine::Transform* root) {
 void BuildBoosterSlot(LWMiddlePanel::BoosterSlot& slot, Engine::Transform* group, int index) {
   const float x = -165.0f + 165.0f * static_cast<float>(index);
   const std::string name = "Booster" + std::to_string(index + 1);
-  slot.btn = ButtonOf(name, group, {x, -60}, {136, 136}, "lw_slot_available", false);
+  slot.btn = ButtonOf(name, group, {x, -56}, {136, 136}, "lw_slot_available", false);
   slot.bg = slot.btn->GetComponent<Engine::Image>();
   Engine::Transform* face = slot.btn->transform();
   slot.img = Picture("Picture", face, {0, 4}, {110, 110}, "lw_booster_0");
@@ -128,7 +128,7 @@ void BuildBoosterSlot(LWMiddlePanel::BoosterSlot& slot, Engine::Transform* group
   slot.numTxt = Caption("CountText", count->transform(), {0, 0}, {44, 44}, 30);
   slot.checkImg = Picture("Check", face, {50, -50}, {54, 54}, "lw_check")->gameObject();
   slot.plusImg = Picture("Plus", face, {50, -50}, {54, 54}, "lw_plus")->gameObject();
-  slot.infoBtn = ButtonOf(name + "Info", group, {x + 56, -4}, {46, 46}, "lw_info", false);
+  slot.infoBtn = ButtonOf(name + "Info", group, {x + 56, -6}, {46, 46}, "lw_info", false);
   count->gameObject()->SetActive(false);
   slot.checkImg->SetActive(false);
 }
@@ -224,7 +224,7 @@ LWButtonPanel* BuildButtonPanel(Engine::Transform* root) {
   };
   buttons->replayBtn = button("Replay", {200, 90}, "popup_button_no", &buttons->replayBtnTxt);
   buttons->nextBtn = button("Next", {200, 90}, "popup_button_yes", &buttons->nextBtnTxt);
-  buttons->playBtn = button("Play", {300, 100}, "popup_button_yes", &buttons->playBtnTxt);
+  buttons->playBtn = button("Play", {300, 84}, "popup_button_yes", &buttons->playBtnTxt);
   buttons->playOnBtn = button("PlayOn", {360, 90}, "popup_button_yes", &buttons->playOnBtnTxt);
   buttons->endGameBtn = button("EndGame", {360, 90}, "popup_button_no", &buttons->endGameBtnTxt);
   return buttons;
@@ -281,7 +281,7 @@ Engine::GameObject* BuildLevelWindow() {
   Engine::Text* title = Label("Title", header, {30, 0}, {380, 76}, 56, kInk);
   Engine::Button* close = ButtonOf("Close", header, {268, 36}, {84, 84}, "popup_close", false);
   RectTransform* body1 = Node("Body1", base, {0, 60});
-  RectTransform* body2 = Node("Body2", base, {0, -40});
+  RectTransform* body2 = Node("Body2", base, {0, -50});
   RectTransform* footer = Node("Footer", base, {0, -380});
   RectTransform* scorePanel = Node("BaseScorePanel", base);
   RectTransform* coinsPanel = Node("BaseCoinsPanel", base);
