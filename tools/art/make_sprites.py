@@ -1911,6 +1911,8 @@ def main():
     missing += write(profile_art(), "Profile.json", True, "Profile")
     from streak_sprites import streak_art
     missing += write(streak_art(), "Streak.json", True, "Streak")
+    from level_window_sprites import level_window_art
+    missing += write(level_window_art(), "LevelWindow.json", True, "LevelWindow")
     for catalogue_file, compact in [("Hud.json", False), ("LevelStart.json", True), ("Effects.json", True)]:
         missing += write(screen_art(catalogue_file), catalogue_file, compact, catalogue_file[:-5])
     return 1 if missing else 0

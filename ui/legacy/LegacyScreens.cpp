@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Text.h"
 #include "session/hub/SessionServices.h"
 #include "platform/engine/ui/SpriteCatalog.h"
+#include "ui/legacy/LevelWindowTemplate.h"
 #include "ui/legacy/LoadingSF.h"
 #include "ui/legacy/MapHUDSF.h"
 #include "ui/legacy/ScaleformUI.h"
@@ -146,6 +147,8 @@ Engine::GameObject* BuildMapHud() {
 }
 
 void RegisterTemplates() {
+  Engine::Templates::Register(kLevelWindowTemplate, BuildLevelWindow);
+  Engine::Templates::Register(kPlayerCardTemplate, BuildPlayerCard);
   Engine::Templates::Register("Prefabs/UIManager", [] {
     Engine::GameObject* object = Engine::GameObject::Create("UIManager");
     auto group = std::make_shared<PrefabGroup>();

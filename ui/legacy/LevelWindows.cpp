@@ -4,16 +4,124 @@
 #include <vector>
 
 #include "platform/engine/Debug.h"
+#include "platform/playfab/CatalogModels.h"
 #include "session/hub/GameData.h"
+#include "session/hub/SessionServices.h"
 #include "session/hub/ISocialManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/LevelList.h"
+#include "ui/legacy/LevelWindowSF.h"
 #include "ui/legacy/ScaleformUI.h"
 #include "ui/legacy/UIManager.h"
 
 using Screen = IScaleformUI::UIScreen;
 
+namespace {
+
+void StopHighScores() {
+  GameData* hub = GameData::Instance();
+  if (hub && hub->socialManager) hub->socialManager->StopGettingHighScores();
+}
+
+std::string SelectedLevelName(const GameData& hub) {
+  const auto list = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>();
+  if (!list || !hub.levelInfo) return std::string();
+  return list->GetSelectedLevelName(hub.levelInfo->SelectedLevelIndex()).value_or(std::string());
+}
+
+}  // namespace
+
+LevelWindows* LevelWindows::Instance() {
+  GameData* hub = GameData::Instance();
+  return hub ? hub->GetComponent<LevelWindows>() : nullptr;
+}
+
 IScaleformPanel* LevelWindows::Panel() const { return UIManager::SafeInstance()->GetLevelWindowSF(); }
+
+void LevelWindows::ReturnToMap(int32_t /*param*/) {
+  replayLevel = false;
+  PlayClip(EAudioClips::Audio_Button);
+  StopHighScores();
+  GameData* hub = GameData::Instance();
+  if (hub) {
+    hub->LoadSceneFromScaleform("WorldMap");
+    hub->CleanupPregameBoosters();
+  }
+  if (parent) {
+    if (parent->IsUIActive(Screen::GameHUD)) {
+      parent->HideUI(Screen::GameHUD);
+      parent->SetQuickNav(false, true);
+    }
+    parent->ReturnToLevelSelect = false;
+    parent->ReturnToLevelSelectFromPurchase = false;
+    parent->ShouldReturnToPurchaseWindow = false;
+  }
+  StopHighScores();
+  if (parent) parent->setScaleformState(ScaleformUI::gameStates::WorldMap);
+}
+
+void LevelWindows::PlayNextLevel(int32_t /*param*/) {
+  PlayClip(EAudioClips::Audio_Confirm);
+  GameData* hub = GameData::Instance();
+  if (!hub || !hub->levelInfo) return;
+  Engine::Debug::Log("Player wants to play next level - IS THERE AN OUTRO CINEMATIC FOR LEVEL=" + SelectedLevelName(*hub));
+  if (hub->levelInfo->GetHighestLevelComplete() == hub->levelInfo->SelectedLevelIndex()) {
+    PlayClip(EAudioClips::Audio_Confirm);
+    const ScaleformArgs hide{System::Object(), int32_t{0}};
+    CallScaleformMethod("hideMenu", &hide);
+    hub->LoadSceneFromScaleform("WorldMap");
+    return;
+  }
+  hub->levelInfo->MoveNextLevel();
+  if (parent) {
+    parent->ReturnToLevelSelect = false;
+    parent->ReturnToLevelSelectFromPurchase = false;
+  }
+}
+
+void LevelWindows::BuyBooster(int32_t boosterIndex) {
+  const auto& lookup = SessionServices::Current().getBoosterCatalogItem;
+  const PlayFab::ClientModels::CatalogItem* item = lookup ? lookup(boosterIndex) : nullptr;
+  if (!item || !item->Consumable || !item->Consumable->UsageCount) return;
+  GameData* hub = GameData::Instance();
+  if (hub) {
+    hub->lastPurchaseUI = LastPurchaseUI::PreGame;
+    hub->SetPendingPurchaseID(boosterIndex);
+  }
+  if (!parent) return;
+  parent->ReturnToLevelSelectFromPurchase = true;
+  const auto price = item->VirtualCurrencyPrices.find("CO");
+  const int32_t coins = price == item->VirtualCurrencyPrices.end() ? 0 : static_cast<int32_t>(price->second);
+  const std::string typeName = System::Enum::ToString(static_cast<Harrowind::TQV::BoosterType>(boosterIndex));
+  // The purchase form of the popup details: the popup type itself is not sent.
+  parent->QueueCall(Screen::PopUps, ScaleformCall::MethodType::setIAPDetails,
+                    ScaleformArgs{typeName, item->DisplayName, item->Description, std::to_string(coins),
+                                  static_cast<int32_t>(*item->Consumable->UsageCount), false});
+  parent->ShowPopup(PopUps::Popup::PurchaseWindow, this, 0);
+  PlayClip(EAudioClips::Audio_Confirm);
+}
+
+void LevelWindows::LockedBooster(int32_t /*boosterIndex*/) {
+  if (parent) parent->ShowPopup(PopUps::Popup::UnlockBoosters, 0);
+  PlayClip(EAudioClips::Audio_Error);
+}
+
+void LevelWindows::GetBoosterInfo(int32_t /*boosterIndex*/) {
+  if (parent) parent->ShowPopup(PopUps::Popup::UnlockBoosters, 0);
+  PlayClip(EAudioClips::Audio_Button);
+}
+
+void LevelWindows::OneButton(int32_t /*param*/) {
+  Engine::Debug::Log("One Button Pressed");
+  PlayClip(EAudioClips::Audio_Button);
+}
+
+void LevelWindows::MeButton(int32_t /*param*/) {
+  Engine::Debug::Log("Me Button Pressed");
+  PlayClip(EAudioClips::Audio_Button);
+}
 
 void LevelWindows::CloseLevelMenu(int32_t /*param*/) {
   if (parent) parent->HideUI(Screen::LevelWindows);

@@ -49,6 +49,8 @@ class ScaleformOperations {
   template <typename T>
   static T Unbox(const System::Object& value) {
     using D = std::decay_t<T>;
+    // An operation that takes any value (a callback or none) gets the box itself.
+    if constexpr (std::is_same_v<D, System::Object>) return value;
     if constexpr (std::is_same_v<D, float>) {
       // A whole number passes where the operation takes a decimal, as the percentage does.
       if (const int32_t* whole = value.As<int32_t>()) return static_cast<float>(*whole);

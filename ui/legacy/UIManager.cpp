@@ -12,6 +12,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/popups/UILockHandler.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/legacy/LevelWindowSF.h"
 #include "ui/legacy/LoadingSF.h"
 #include "ui/legacy/ScaleformCall.h"
 
@@ -97,6 +98,15 @@ IScaleformPanel* UIManager::GetTutorialSF() {
   return TutorialSF.get();
 }
 
+LevelWindowSF* UIManager::GetLevelWindowSF() {
+  if (!levelWindowSF && Engine::Templates::Has("LevelWindow")) {
+    Engine::GameObject* made = Engine::Object::Instantiate("LevelWindow");
+    levelWindowSF = made->GetComponent<LevelWindowSF>();
+    _AddUIObject(Screen::LevelWindows, {made}, true);
+  }
+  return levelWindowSF.get();
+}
+
 LoadingSF* UIManager::GetLoadingSF() {
   if (!loadingSF) {
     const PrefabManager* prefabs = PrefabManager::Instance();
@@ -117,7 +127,11 @@ void UIManager::DestroySFUI(Screen uiScreen) {
       _DestroyUIObject(Screen::Loading);
       loadingSF = nullptr;
       break;
-    case Screen::PopUps: case Screen::LevelWindows: case Screen::Tutorial:
+    case Screen::LevelWindows:
+      _DestroyUIObject(Screen::LevelWindows);
+      levelWindowSF = nullptr;
+      break;
+    case Screen::PopUps: case Screen::Tutorial:
       break;  // the tutorial overlay goes with its scene; the others are not spawned yet
     default:
       Engine::Debug::Log("[DestroySFUI] Unknown UI type: " + System::Enum::ToString(uiScreen));

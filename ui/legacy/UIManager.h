@@ -13,6 +13,7 @@
 #include "ui/framework/rewards/RewardPanelVariants.h"
 #include "ui/legacy/ScaleformOperations.h"
 
+class LevelWindowSF;
 class LoadingSF;
 namespace Harrowind::TQV {
 class UILockHandler;
@@ -48,7 +49,8 @@ class UIManager : public Engine::MonoBehaviour {
 
   IScaleformPanel* GetGameHUDSF() const { return GameHUDSF.get(); }
   IScaleformPanel* GetMapHUDSF();
-  IScaleformPanel* GetLevelWindowSF() const { return nullptr; }  // the level window comes later
+  // The level window, made from its template ("LevelWindow") whenever no live one exists.
+  LevelWindowSF* GetLevelWindowSF();
   LoadingSF* GetLoadingSF();
   IScaleformPanel* GetPopUpsSF() const { return nullptr; }  // no popup panel is ever set
   // The tutorial overlay, spawned from its template ("TutorialCanvas") when none is live.
@@ -85,6 +87,7 @@ class UIManager : public Engine::MonoBehaviour {
 
   inline static Engine::Ref<UIManager> instance;
   Engine::Ref<LoadingSF> loadingSF;
+  Engine::Ref<LevelWindowSF> levelWindowSF;
   Engine::Ref<Engine::GameObject> coinHolder;
   Engine::Ref<Engine::GameObject> fxCanvasHolder;
   Engine::Ref<Harrowind::TQV::UILockHandler> lockHolder;
