@@ -345,7 +345,11 @@ void PinkBGPopUps::SetGateLevelHammerData(int32_t hammerPos, const std::string& 
   Show(row.activeImg, status != 2);
   Show(row.disabledImg, status == 2);
   if (row.levelTxt) row.levelTxt->text = levelTxt;
-  if (row.levelImg) row.levelImg->sprite = GetLevelGateIcon(levelIcon);
+  if (row.levelImg) {
+    // A name no gate icon bears leaves the level picture empty, not a blank square.
+    row.levelImg->sprite = GetLevelGateIcon(levelIcon);
+    Show(row.levelImg, row.levelImg->sprite != nullptr);
+  }
 }
 
 void PinkBGPopUps::ShowStarterPack() {

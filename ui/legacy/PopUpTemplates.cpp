@@ -96,9 +96,9 @@ Engine::GameObject* Hidden(RectTransform* rect) {
   return rect->gameObject();
 }
 
+// The catalogue's sprite of that name; none, and no warning, while no catalogue lists it.
 std::shared_ptr<const Engine::Sprite> Known(const char* name) {
-  auto sprite = Engine::SpriteCatalog::Find(name);
-  return sprite && sprite->known ? sprite : nullptr;
+  return Engine::SpriteCatalog::Contains(name) ? Engine::SpriteCatalog::Find(name) : nullptr;
 }
 
 // The frame every menu of a layout shares: base panel with title, close button, body and footer.
@@ -302,7 +302,9 @@ Engine::GameObject* BuildPinkBGPopUps() {
   for (int32_t p = 0; p < 3; ++p) {
     RectTransform* group = Node("Hammer" + std::to_string(p + 1), gate, {180.0f, 150.0f}, {0.0f, 112.0f});
     PinkBGPopUps::Hammer& h = pink->hammers[p];
-    h.levelImg = Picture(Node("LevelImg", group, {110.0f, 110.0f}, {0.0f, 10.0f}), "Rebuild");
+    RectTransform* level = Node("LevelImg", group, {110.0f, 110.0f}, {0.0f, 10.0f});
+    h.levelImg = level->gameObject()->AddComponent<Engine::Image>();
+    level->gameObject()->SetActive(false);
     h.activeImg = Picture(Node("HammerActive", group, {70.0f, 70.0f}, {50.0f, 40.0f}), "Block_Hammer");
     h.disabledImg = Picture(Node("HammerDisabled", group, {70.0f, 70.0f}, {50.0f, 40.0f}), "Block_Hammer");
     h.disabledImg->color = Engine::Color(0.35f, 0.35f, 0.35f, 0.9f);

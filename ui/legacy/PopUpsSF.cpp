@@ -40,7 +40,6 @@ auto TextsOperation(PopUpsSF* panel, std::index_sequence<I...>) {
 }  // namespace
 
 void PopUpsSF::RegisterOperations() {
-  using S = const std::string&;
   auto& ops = operations_;
   ops.Add("DisplayMenu", [this](int32_t menu) { DisplayMenu(menu); });
   ops.Add("HideMenuFromCorvane", [this] { HideMenuFromCorvane(); });
@@ -96,7 +95,6 @@ void PopUpsSF::RegisterOperations() {
   ops.Add("AddMessageEntry", [](std::string, std::string, int32_t, std::string, bool) {});
   ops.Add("RemoveEntry", [](int32_t) {});
   ops.Add("RemoveAllEntries", [] {});
-  (void)sizeof(S);
 }
 
 PopUps* PopUpsSF::Component() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/audio/AudioDevice.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "session/hub/AudioData.h"
 #include "ui/legacy/PopUpLayouts.h"
 #include "ui/legacy/testing/LegacyTestSupport.h"
@@ -117,7 +118,9 @@ TEST_F(PopUpsSFTest, CreditsPagesShowNothingWhileTheBackKeyWalksUp) {
     panel->DisplayMenu(c.from);
     EXPECT_EQ(panel->currentMenu, c.from);
     const bool credits = c.from != PopUpsSF::GameInfo && c.from != PopUpsSF::DevInfo && c.from != PopUpsSF::LegalInfo;
-    if (credits) EXPECT_FALSE(Up(pink->basego) || Up(blue->basego)) << c.from;
+    if (credits) {
+      EXPECT_FALSE(Up(pink->basego) || Up(blue->basego)) << c.from;
+    }
     panel->BackButton();
     EXPECT_EQ(panel->currentMenu, c.to) << c.from;
   }
@@ -206,6 +209,7 @@ TEST_F(PopUpsSFTest, CountdownTextsReadHoursOnlyWhenThereAreAny) {
 }
 
 TEST_F(PopUpsSFTest, TheStarterPackClosesWithOkInTheFrameItsCountdownRunsOut) {
+  panel->UpdateStarterPackTimer(10);
   ShowThroughFacade(PopUps::Popup::StarterPack);
   ASSERT_EQ(panel->currentMenu, PopUpsSF::StarterPack);
   panel->UpdateStarterPackTimer(1);
@@ -333,8 +337,12 @@ TEST_F(PopUpsSFTest, WhatsNewPagesLeaveTheRightButtonsWithOneHandlerEach) {
   Engine::GameObject* page = blue->whatsNewInfoArraygo[1];
   EXPECT_TRUE(page->activeSelf());
   for (Engine::Text* text : page->GetComponentsInChildren<Engine::Text>()) {
-    if (text->gameObject()->name == "TitleTxt") EXPECT_EQ(text->text, "Dodididu new outfits!");
-    if (text->gameObject()->name == "InfoTxt") EXPECT_EQ(text->text, "New Clothes");
+    if (text->gameObject()->name == "TitleTxt") {
+      EXPECT_EQ(text->text, "Dodididu new outfits!");
+    }
+    if (text->gameObject()->name == "InfoTxt") {
+      EXPECT_EQ(text->text, "New Clothes");
+    }
   }
   Click(blue->baseOrangeBtn);  // page 0 again, shown as a page change
   EXPECT_EQ(panel->whatsNewIndex, 0);
@@ -432,6 +440,7 @@ TEST_F(PopUpsSFTest, SettingsTogglesFlipTheirStateAndLabel) {
   panel->offText = "Off";
   panel->DisplayMenu(PopUpsSF::SettingsMenu);
   ASSERT_TRUE(pink->notifiToggle->isOn());
+  ASSERT_NE(hub->Prefs(), nullptr);
   EXPECT_EQ(pink->notifiToggleTxt->text, "On");
   const bool before = hub->Prefs()->NotificationsEnabled();
   pink->notifiToggle->SetIsOn(false);
