@@ -54,9 +54,10 @@ class PopUpsWindowTest : public LegacyTesting::LegacyTest {
       }
     return false;
   }
-  static Engine::Vector2 Left(const Engine::Component* c) {
+  // Inside the control's face, clear of its centred caption.
+  static Engine::Vector2 Left(const Engine::Component* c, float in = 0.12f) {
     const Engine::Rect r = RectOf(c);
-    return {r.x + r.width * 0.12f, r.y + r.height * 0.5f};
+    return {r.x + r.width * in, r.y + r.height * 0.5f};
   }
 
   std::unique_ptr<Engine::Sdl::OffscreenCanvas> canvas;
@@ -82,14 +83,14 @@ TEST_F(PopUpsWindowTest, ThePinkSettingsMenuIsDrawnWithItsRowsTogglesAndButtons)
 
   // The pink frame beside the rows, the veil over the rest of the screen.
   const Engine::Rect base = RectOf(pink.basego->transform());
-  const Engine::Color32 frame = At({base.x + 24.0f, base.y + base.height * 0.5f});
+  const Engine::Color32 frame = At({base.x + base.width * 0.05f, base.y + base.height * 0.5f});
   EXPECT_TRUE(frame.r > frame.g + 50 && frame.r > frame.b + 20) << int(frame.r) << "," << int(frame.g) << "," << int(frame.b);
   const Engine::Color32 veil = At({10.0f, 10.0f});
   EXPECT_LT(veil.r + veil.g + veil.b, 150);
   // Notifications on: the green toggle; not logged in: the grey one.
-  const Engine::Color32 on = At(Left(pink.notifiToggle));
+  const Engine::Color32 on = At(Left(pink.notifiToggle, 0.07f));
   EXPECT_TRUE(on.g > on.r + 40 && on.g > on.b + 40) << int(on.r) << "," << int(on.g) << "," << int(on.b);
-  const Engine::Color32 off = At(Left(pink.socialToggle));
+  const Engine::Color32 off = At(Left(pink.socialToggle, 0.07f));
   EXPECT_TRUE(std::abs(off.r - off.g) < 25 && std::abs(off.g - off.b) < 25 && off.r > 120) << int(off.r);
   // Green invite and help buttons, orange legal and restore buttons, the red close button.
   for (const Engine::Button* b : {pink.inviteBtn, pink.helpBtn}) {
