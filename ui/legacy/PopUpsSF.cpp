@@ -586,27 +586,32 @@ void PopUpsSF::OnDressBtnClicked() {
 void PopUpsSF::OnPlayLevelBtnClicked() {
   if (!TryTouch()) return;
   if (PopUps* popUps = Component()) popUps->OnPlayLevelBtnClicked(0);
+  touched = true;  // the component's own touch registration clears it
 }
 
 void PopUpsSF::OnHammersCompleteBtnClicked() {
   if (!TryTouch()) return;
   if (PopUps* popUps = Component()) popUps->OnHammersCompleteBtnClicked(0);
+  touched = true;  // the component's own touch registration clears it
 }
 
 void PopUpsSF::OnLevelGateBuyBtnClicked() {
   if (!TryTouch()) return;
   if (PopUps* popUps = Component()) popUps->OnLevelGateBuyBtnClicked(0);
+  touched = true;  // the component's own touch registration clears it
 }
 
 void PopUpsSF::OnEarnHammersBtnClicked() {
   if (!TryTouch()) return;
   if (PopUps* popUps = Component()) popUps->OnEarnVantorItemsBtnClicked(0);
+  touched = true;  // the component's own touch registration clears it
 }
 
 void PopUpsSF::OnNextBtnBtnClicked() {
   if (!inputEnabled || !TryTouch()) return;
   HideMenu(false, 0);
   if (PopUps* popUps = Component()) popUps->OnNextBtnClicked(0);
+  touched = true;  // the component's own touch registration clears it
 }
 
 void PopUpsSF::OnDeviceIDClicked() {

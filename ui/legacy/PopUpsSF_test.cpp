@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -161,21 +162,22 @@ TEST_F(PopUpsSFTest, ThePurchaseWindowsCloseForgetsThePendingPurchase) {
 TEST_F(PopUpsSFTest, OncePerDisplayButtonsActOnce) {
   struct Case {
     int32_t menu;
-    void (PopUpsSF::*press)();
-    const char* log;
+    std::function<void()> press;
+    const char* logged;
   };
-  const Case cases[] = {{PopUpsSF::LevelGate, &PopUpsSF::OnPlayLevelBtnClicked, "OnPlayLevelBtnClicked"},
-                        {PopUpsSF::LevelGateComplete, &PopUpsSF::OnHammersCompleteBtnClicked, "OnHammersCompleteBtnClicked"},
-                        {PopUpsSF::LevelGate, &PopUpsSF::OnLevelGateBuyBtnClicked, "OnLevelGateBuyBtnClicked"},
-                        {PopUpsSF::LevelGate, &PopUpsSF::OnEarnHammersBtnClicked, "OnEarnVantorItemsBtnClicked"}};
+  PopUpsSF* p = panel;
+  const Case cases[] = {{PopUpsSF::LevelGate, [p] { p->OnPlayLevelBtnClicked(); }, "OnPlayLevelBtnClicked"},
+                        {PopUpsSF::LevelGateComplete, [p] { p->OnHammersCompleteBtnClicked(); }, "OnHammersCompleteBtnClicked"},
+                        {PopUpsSF::LevelGate, [p] { p->OnLevelGateBuyBtnClicked(); }, "OnLevelGateBuyBtnClicked"},
+                        {PopUpsSF::LevelGate, [p] { p->OnEarnHammersBtnClicked(); }, "OnEarnVantorItemsBtnClicked"}};
   for (const Case& c : cases) {
     panel->DisplayMenu(c.menu);
-    (panel->*c.press)();
-    (panel->*c.press)();
-    EXPECT_EQ(Count(c.log), 1) << c.log;
+    c.press();
+    c.press();
+    EXPECT_EQ(Count(c.logged), 1) << c.logged;
     panel->DisplayMenu(c.menu);  // a new display
-    (panel->*c.press)();
-    EXPECT_EQ(Count(c.log), 2) << c.log;
+    c.press();
+    EXPECT_EQ(Count(c.logged), 2) << c.logged;
     panel->HideMenu(false, 0);
     log.lines.clear();
   }
