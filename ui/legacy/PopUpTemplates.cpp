@@ -123,6 +123,7 @@ Frame BuildFrame(RectTransform* root, const char* frameSprite) {
   f.title->resizeTextMinSize = 20;
   f.title->alignment = Engine::TextAnchor::MiddleCenter;
   f.title->fontStyle = Engine::TextFontStyle::Bold;
+  f.title->color = Engine::Color::white();
   f.title->raycastTarget = false;
   Edge(f.title, kTitleEdge);
   f.close = IconButton(f.base, "CloseBtn", {100.0f, 100.0f}, kCloseButton);
@@ -157,7 +158,7 @@ Engine::Toggle* OnOff(Engine::Transform* parent, const std::string& name, Vector
   auto* mark = Picture(on, kToggleOn, true);
   mark->raycastTarget = false;
   toggle->graphic = mark;
-  *label = Label(rect, "Label", {190.0f, 50.0f}, {0.0f, 2.0f}, 30);
+  *label = Label(rect, "Label", {130.0f, 50.0f}, {0.0f, 2.0f}, 30);
   Edge(*label, Engine::Color(0.1f, 0.1f, 0.1f, 0.6f));
   return toggle;
 }
