@@ -1049,6 +1049,47 @@ def popup_art():
     return out
 
 
+# ---------------------------------------------------------------- the older popup screen's layouts
+
+def legacy_popup_art():
+    out = {}
+    out["legacy_popup_pink"] = frame(760, 600, 44, [(0, "#FFC4E0"), (0.5, "#F483B8"), (1, "#D2508E")], "#7A1848", 10,
+                                     inner="#FFE2F0")
+    out["legacy_popup_blue"] = frame(760, 600, 44, [(0, "#A8DEFF"), (0.5, "#5AA8EE"), (1, "#2C6FC0")], "#123C78", 10,
+                                     inner="#DDF2FF")
+    out["legacy_popup_row"] = frame(300, 90, 26, [(0, "#FFFFFF"), (1, "#FFE6F2")], "#B04A80", 5, shine=False)
+    for name, light, base, dark, knob_x in [("legacy_toggle_off", "#D8D8D8", "#A8A8A8", "#5A5A5A", 34),
+                                            ("legacy_toggle_on", "#9CEB86", "#3FB04D", "#1E6A2A", 176)]:
+        s = Svg(210, 64)
+        rect(s, 3, 5, 204, 56, 28, fill="#000000", opacity=0.2)
+        rect(s, 3, 3, 204, 54, 27, fill=s.linear([(0, light), (1, base)]), stroke=dark, sw=4)
+        circle(s, knob_x, 30, 22, fill=s.radial([(0, "#FFFFFF"), (1, "#E6E6E6")]), stroke=dark, sw=3)
+        out[name] = s
+    # The purchase window's pictures, looked up by name.
+    s = Svg(200, 200)
+    circle(s, 100, 104, 90, fill="#000000", opacity=0.2)
+    circle(s, 100, 100, 88, fill=s.radial([(0, "#B6F0FF"), (1, "#2A8AD0")]), stroke="#0E4A80", sw=6)
+    for dx, turn in [(-30, -30), (30, 30)]:
+        def hammer(dx=dx):
+            rect(s, 94 + dx, 70, 12, 90, 5, fill="#9A6A3A", stroke="#4A2A10", sw=3)
+            rect(s, 68 + dx, 46, 64, 34, 8, fill="#B8C4D0", stroke="#3A4450", sw=4)
+        group(s, "rotate(%d 100 100)" % turn, hammer)
+    out["X7Moves2Hammers"] = s
+    s = Svg(200, 200)
+    path(s, "M100 176 C40 132 14 100 18 66 C22 36 48 22 70 24 C84 26 94 34 100 46 C106 34 116 26 130 24 "
+            "C152 22 178 36 182 66 C186 100 160 132 100 176 Z", fill=s.radial([(0, "#FF9A9A"), (1, "#D0203A")]),
+         stroke="#6A0A1A", sw=7)
+    path(s, "M60 54 C52 60 48 70 50 82", stroke="#FFFFFF", sw=9, opacity=0.6)
+    out["ExtraLives"] = s
+    s = Svg(200, 200)
+    path(s, "M64 92 L64 62 C64 34 86 18 108 20 C128 22 142 38 142 56", stroke="#6A7480", sw=18)
+    rect(s, 40, 88, 120, 96, 16, fill=s.linear([(0, "#FFE07A"), (1, "#D09A10")]), stroke="#6A4A00", sw=6)
+    circle(s, 100, 128, 14, fill="#4A3000")
+    rect(s, 94, 132, 12, 30, 5, fill="#4A3000")
+    out["UnlockBlocker"] = s
+    return out
+
+
 def icon_art():
     out = {}
     s = Svg()
@@ -1891,6 +1932,7 @@ def main():
         current[name]["pressed"] = name + "_pressed"
     with open(os.path.join(SPRITES, "Popups.json"), "w") as f:
         json.dump(current, f)
+    popups.update(legacy_popup_art())
     missing += write(popups, "Popups.json", True)
     missing += write(icon_art(), "Icons.json", True)
     missing += write(level_art(), "LevelArt.json", True, "LevelArt")

@@ -18,6 +18,7 @@
 #include "ui/legacy/LevelWindowTemplate.h"
 #include "ui/legacy/LoadingSF.h"
 #include "ui/legacy/MapHUDSF.h"
+#include "ui/legacy/PopUpTemplates.h"
 #include "ui/legacy/ScaleformUI.h"
 #include "ui/legacy/UIManager.h"
 
@@ -155,6 +156,7 @@ void RegisterTemplates() {
     group->name = "LegacyScreens";
     group->m_Prefabs.push_back({"LoadingScreen", Engine::Template{"LoadingScreen", BuildLoadingScreen}});
     group->m_Prefabs.push_back({"MapHud", Engine::Template{"MapHud", BuildMapHud}});
+    PopUpTemplates::Register(*group);
     auto* prefabs = object->AddComponent<Harrowind::Utilities::PrefabManager>();
     prefabs->m_Groups.push_back(std::move(group));
     object->AddComponent<UIManager>();

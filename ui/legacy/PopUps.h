@@ -2,9 +2,12 @@
 // The popup screen's component: the popup kinds and results the whole legacy layer uses, and the
 // flags with which the popup screen reports the player's choices.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ui/legacy/ScreenComponents.h"
+
+class ISocialManager;
 
 class PopUps : public ScreenComponent {
  public:
@@ -26,10 +29,35 @@ class PopUps : public ScreenComponent {
 
   IScaleformUI::UIScreen UIType() const override { return IScaleformUI::UIScreen::PopUps; }
 
+  // The popup screen's presses: each plays its sound and records what the facade reads.
+  void PlayButtonSound(int32_t param);
+  void CancelButtonSound(int32_t param);
+  void CloseMenu(int32_t param);
+  void DeleteGame(int32_t param);
+  void OnFacebookButtonClicked(bool param);
+  void DisableNotifications(bool param);
+  void InviteFriends(int32_t param);
+  void OnGetMoreLivesBtnClicked(int32_t placeholder);
+  void OnScreenMessageClicked(int32_t placeholder);
+  void OnPlayLevelBtnClicked(int32_t placeholder);
+  void OnHammersCompleteBtnClicked(int32_t placeholder);
+  void OnNextBtnClicked(int32_t placeholder);
   void OnOKBtnClicked(int32_t placeholder);
   void OnCancelBtnClicked(int32_t placeholder);
+  void ShowwingExitApp();
+  void OnLevelGateBuyBtnClicked(int32_t placeholder);
+  void OnEarnVantorItemsBtnClicked(int32_t placeholder);
+  void OnMenuEnterScene(int32_t param);
+  void ForgetPendingPurchaseID(int32_t param);
+  void OnDressBtnClicked(int32_t param);
+  void OnUpgradeLivesBtnClicked(int32_t param);
+  void HelpMenuCloseSwrve(int32_t) {}
+  void CopySupportID(int32_t) {}
+  void OnPrivacyBtnClicked(int32_t) {}
+  void OnTermsBtnClicked(int32_t) {}
 
  protected:
   IScaleformPanel* Panel() const override;
+  std::shared_ptr<ISocialManager> socialManager_;  // fetched from the session hub on first use
   std::string MissingPanelMessage(const std::string& formed) const override { return "Method: '" + formed + "' ppsf is null"; }
 };

@@ -44,11 +44,13 @@ TEST_F(ScreenComponentsTest, HudScreensAreReadyOnlyWhileTheirPanelLives) {
 }
 
 TEST_F(ScreenComponentsTest, ScreensWithoutAPanelAnswerAsDelivered) {
-  facade->CreateUI(Screen::PopUps);
   facade->CreateUI(Screen::Tutorial);
-  EXPECT_TRUE(facade->popUps()->CallScaleformMethod("displayMenu"));
-  EXPECT_TRUE(log.Has("Method: 'DisplayMenu' ppsf is null", Engine::LogType::Error));
   EXPECT_TRUE(facade->tutorial()->CallScaleformMethod("advanceTutorial"));
+  // The popup screen's panel is built from its layouts when its component first calls.
+  facade->CreateUI(Screen::PopUps);
+  const ScaleformArgs none{int32_t{99}};
+  EXPECT_TRUE(facade->popUps()->CallScaleformMethod("displayMenu", &none));
+  EXPECT_FALSE(log.Has("Method: 'DisplayMenu' ppsf is null", Engine::LogType::Error));
 }
 
 TEST_F(ScreenComponentsTest, AddBoosterTogglesPaidEntriesAndKeepsFreeOnes) {

@@ -14,10 +14,15 @@
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/legacy/LevelWindowSF.h"
 #include "ui/legacy/LoadingSF.h"
+#include "ui/legacy/PopUpLayouts.h"
+#include "ui/legacy/PopUpsSF.h"
 #include "ui/legacy/ScaleformCall.h"
 
 using Harrowind::Utilities::PrefabManager;
 using Screen = IScaleformUI::UIScreen;
+
+UIManager::UIManager() = default;
+UIManager::~UIManager() = default;
 
 void UIManager::Awake() {
   Engine::Application::targetFrameRate = 60;
@@ -89,6 +94,25 @@ IScaleformPanel* UIManager::GetMapHUDSF() {
     _AddUIObject(Screen::MapHUD, {spawned}, true);
   }
   return MapHUDSF.get();
+}
+
+PopUpsSF* UIManager::GetPopUpsSF() {
+  if (popUpsSF && popUpsSF->HasLayouts()) return popUpsSF.get();
+  const PrefabManager* prefabs = PrefabManager::Instance();
+  auto layout = [&](const char* name) -> Engine::GameObject* {
+    return prefabs ? prefabs->Spawn(name, nullptr, Harrowind::Utilities::SpawnOption::None) : nullptr;
+  };
+  auto* blue = Engine::Object::FindObjectOfType<BlueBGPopUps>(true);
+  if (!blue) {
+    if (Engine::GameObject* made = layout("BlueBGPopUps")) blue = made->GetComponent<BlueBGPopUps>();
+  }
+  auto* pink = Engine::Object::FindObjectOfType<PinkBGPopUps>(true);
+  if (!pink) {
+    if (Engine::GameObject* made = layout("PinkBGPopUps")) pink = made->GetComponent<PinkBGPopUps>();
+  }
+  if (!blue && !pink) return nullptr;
+  popUpsSF = std::make_unique<PopUpsSF>(blue, pink);
+  return popUpsSF.get();
 }
 
 IScaleformPanel* UIManager::GetTutorialSF() {

@@ -4,6 +4,7 @@
 // facade can destroy them when it unloads that screen, and lives across scene loads. Asked for
 // before one is placed, it makes itself from its template and warns.
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -15,6 +16,7 @@
 
 class LevelWindowSF;
 class LoadingSF;
+class PopUpsSF;
 namespace Harrowind::TQV {
 class UILockHandler;
 }
@@ -41,6 +43,9 @@ class UIManager : public Engine::MonoBehaviour {
   // The tutorial overlay registers here when it wakes.
   inline static PanelSlot TutorialSF;
 
+  UIManager();
+  ~UIManager() override;
+
   static UIManager* getInstance();
   // A scene that uses the legacy screens places the manager as it is built (its prefab when there
   // is one); the manager then outlives the scene, and a later scene's copy gives way to it.
@@ -52,7 +57,9 @@ class UIManager : public Engine::MonoBehaviour {
   // The level window, made from its template ("LevelWindow") whenever no live one exists.
   LevelWindowSF* GetLevelWindowSF();
   LoadingSF* GetLoadingSF();
-  IScaleformPanel* GetPopUpsSF() const { return nullptr; }  // no popup panel is ever set
+  // The popup screen, built once from the blue and pink layouts (found, else spawned from their
+  // templates), which live across scene loads; none without either layout.
+  PopUpsSF* GetPopUpsSF();
   // The tutorial overlay, spawned from its template ("TutorialCanvas") when none is live.
   IScaleformPanel* GetTutorialSF();
   void DestroySFUI(IScaleformUI::UIScreen uiScreen);
@@ -88,6 +95,7 @@ class UIManager : public Engine::MonoBehaviour {
   inline static Engine::Ref<UIManager> instance;
   Engine::Ref<LoadingSF> loadingSF;
   Engine::Ref<LevelWindowSF> levelWindowSF;
+  std::unique_ptr<PopUpsSF> popUpsSF;
   Engine::Ref<Engine::GameObject> coinHolder;
   Engine::Ref<Engine::GameObject> fxCanvasHolder;
   Engine::Ref<Harrowind::TQV::UILockHandler> lockHolder;

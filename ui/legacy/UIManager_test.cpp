@@ -38,7 +38,7 @@ TEST_F(UIManagerTest, TheLoadingPanelIsMadeAgainOnceDestroyed) {
   manager->DestroySFUI(IScaleformUI::UIScreen::Loading);
   runtime.RunFrames(1);
   EXPECT_NE(manager->GetLoadingSF(), nullptr);
-  EXPECT_EQ(manager->GetPopUpsSF(), nullptr);
+  EXPECT_NE(manager->GetPopUpsSF(), nullptr);  // built from the templates of its two layouts
   EXPECT_EQ(manager->GetGameHUDSF(), nullptr);
   EXPECT_EQ(UIManager::SpawnCoinHolder(true), nullptr);
 }
