@@ -9,10 +9,22 @@
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
+// Whether the cover layer holds any cover at all: on most boards it holds none, and then no block
+// of the board is covered and none needs its cell looked up.
+bool AnyCover(const MatchThreeBoard& board) {
+  for (int32_t x = 0; x < board.gridX; ++x)
+    for (int32_t y = 0; y < board.gridY; ++y) {
+      const MatchBaseBlock* cover = board.GetCoverBlock(x, y);
+      if (cover != nullptr && cover->blockType() != EBlockType::None) return true;
+    }
+  return false;
+}
+
 // Whether a cover stands over the block, as MatchThreeBlock::IsCovered finds it; the cover layer
 // is read from the board being read when the block is its own.
-bool Covered(const MatchThreeBoard& board, const MatchThreeBlock& block) {
+bool Covered(const MatchThreeBoard& board, bool anyCover, const MatchThreeBlock& block) {
   if (block.board.get() != &board) return block.IsCovered();
+  if (!anyCover) return false;
   const BlockObject* at = block.tilePos();
   if (at == nullptr) return false;
   const MatchBaseBlock* cover = board.GetCoverBlock(*at);
@@ -20,9 +32,10 @@ bool Covered(const MatchThreeBoard& board, const MatchThreeBlock& block) {
 }
 
 // Every mid block's cell with the fields both searches read, then the search's own (fill). Each
-// block's kind and colour are asked once.
+// block's kind, colour and cover are asked once.
 template <typename Fill>
 void ReadBlocks(const MatchThreeBoard& board, MatchGrid& grid, Fill fill) {
+  const bool anyCover = AnyCover(board);
   for (int32_t x = 0; x < grid.gridX; ++x) {
     for (int32_t y = 0; y < grid.gridY; ++y) {
       const MatchThreeBlock* block = board.GetBlock(x, y);
@@ -30,14 +43,15 @@ void ReadBlocks(const MatchThreeBoard& board, MatchGrid& grid, Fill fill) {
       MatchCell& c = grid.At(x, y);
       const EBlockType type = block->blockType();
       const EColorType color = block->ColorType();
+      const bool covered = Covered(board, anyCover, *block);
       c.present = true;
       c.block = type;
       c.color = color;
-      // Cheap flags first: a cleared, gap or falling block needs no look at its cover.
+      // Cheap flags first: a cleared, gap or falling block cannot match whatever else holds.
       const bool early = block->cleared() || block->gap || block->falling;
-      c.matchable = !early && !MatchBlockHelper::IsCannotUseToMatch(*block, type, color, Covered(board, *block));
+      c.matchable = !early && !MatchBlockHelper::IsCannotUseToMatch(*block, type, color, covered);
       c.hasFront = block->ForeType() != EBlockType::None;
-      fill(*block, c, Vector2Int{x, y});
+      fill(*block, c, covered, Vector2Int{x, y});
     }
   }
 }
@@ -51,7 +65,7 @@ void MatchGridReader::Read(const MatchThreeBoard& board, MatchGrid& grid) {
   grid.travelFull = keepSwap;
   grid.swapFirst = first;
   grid.swapSecond = second;
-  ReadBlocks(board, grid, [&](const MatchThreeBlock& block, MatchCell& c, Vector2Int cell) {
+  ReadBlocks(board, grid, [&](const MatchThreeBlock& block, MatchCell& c, bool, Vector2Int cell) {
     c.reserved = block.IsReserved();
     c.falling = block.falling;
     c.delayedClear = block.delayedClear;
@@ -62,12 +76,13 @@ void MatchGridReader::Read(const MatchThreeBoard& board, MatchGrid& grid) {
 
 void MatchGridReader::ReadForHint(const MatchThreeBoard& board, MatchGrid& grid) {
   grid.Reset(board.gridX, board.gridY);
-  ReadBlocks(board, grid, [&board](const MatchThreeBlock& block, MatchCell& c, Vector2Int) {
+  ReadBlocks(board, grid, [](const MatchThreeBlock& block, MatchCell& c, bool covered, Vector2Int) {
     c.cleared = block.cleared();
-    c.covered = Covered(board, block);
+    c.covered = covered;
     c.powerTile = block.IsPowerTile();
     c.hold = block.IsHold();
-    c.swappable = block.IsSwappable();
+    // MatchThreeBlock::IsSwappable, with the cover as read above.
+    c.swappable = !c.hold && block.IsSwapType() && !covered && !block.IsHeldByObstacle();
   });
   ReadFences(board, grid);
 }

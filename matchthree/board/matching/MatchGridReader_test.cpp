@@ -1,6 +1,7 @@
 // The copy of a live board that the match check and the hint search read.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,63 @@ TEST(MatchGridReader, CopiesTheMidLayerBlocks) {
   EXPECT_FALSE(grid.At(1, 0).powerTile);
   EXPECT_TRUE(grid.At(2, 0).powerTile);
   EXPECT_EQ(grid.At(2, 0).block, EBlockType::PowerTileHorizontal);
+}
+
+// The reader answers each flag from the block's fields and one look at the cover layer; it must
+// say what the block's own queries say, for the block in each state and for its plain neighbour.
+TEST(MatchGridReader, CellsAgreeWithTheBlocksOwnQueries) {
+  Engine::Debug::SetConsoleOutput(false);
+  const auto piece = [](EBlockType type, int32_t number = 0, EColorType color = EColorType::None) {
+    return PuzzlePiece(type, number, color, ETagType::None, 0, 0);
+  };
+  const auto cover = [](BoardTestRig& rig, EBlockType type) {
+    MatchThreeBlock* block = rig.MakeBlock(0, 0, rig.board->gameObject());
+    block->SetPuzzlePiece(PuzzlePiece(type, 1, EColorType::None, ETagType::None, 0, 0));
+    rig.board->grids.SetCover(0, 0, block);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(BoardTestRig&, MatchThreeBlock&)> setup;
+  };
+  const std::vector<Case> cases = {
+      {"plain tile", [](BoardTestRig&, MatchThreeBlock&) {}},
+      {"cleared", [](BoardTestRig&, MatchThreeBlock& b) { b.SetClearedValue(true); }},
+      {"wall", [](BoardTestRig&, MatchThreeBlock& b) { b.wall = true; }},
+      {"gap", [](BoardTestRig&, MatchThreeBlock& b) { b.gap = true; }},
+      {"falling", [](BoardTestRig&, MatchThreeBlock& b) { b.falling = true; }},
+      {"reserved", [](BoardTestRig&, MatchThreeBlock& b) { b.AlterBlock(EBlockType::TNT, EColorType::None, 1.0f); }},
+      {"not a swap kind", [&](BoardTestRig&, MatchThreeBlock& b) { b.SetPuzzlePiece(piece(EBlockType::Fence)); }},
+      {"a kind that stands still", [&](BoardTestRig&, MatchThreeBlock& b) { b.SetPuzzlePiece(piece(EBlockType::Nut, 1)); }},
+      {"power tile", [](BoardTestRig&, MatchThreeBlock& b) { b.ChangePiece(EBlockType::PowerTileGiftbox, EColorType::None); }},
+      {"front piece", [&](BoardTestRig&, MatchThreeBlock& b) { b.SetForePiece(piece(EBlockType::Ice, 1)); }},
+      {"covered", [&](BoardTestRig& rig, MatchThreeBlock&) { cover(rig, EBlockType::Rubble); }},
+      {"a cover without a kind", [&](BoardTestRig& rig, MatchThreeBlock&) { cover(rig, EBlockType::None); }},
+  };
+  for (const Case& c : cases) {
+    BoardTestRig rig{2, 1};
+    c.setup(rig, *rig.At(0, 0));
+    MatchGrid forMatch;
+    MatchGrid forHint;
+    MatchGridReader::Read(*rig.board, forMatch);
+    MatchGridReader::ReadForHint(*rig.board, forHint);
+    for (int32_t x = 0; x < 2; ++x) {
+      const MatchThreeBlock& block = *rig.At(x, 0);
+      const MatchCell& m = forMatch.At(x, 0);
+      const MatchCell& h = forHint.At(x, 0);
+      SCOPED_TRACE(std::string(c.name) + (x == 0 ? "" : ", its neighbour"));
+      EXPECT_EQ(m.block, block.blockType());
+      EXPECT_EQ(m.color, block.ColorType());
+      EXPECT_EQ(m.matchable, block.IsMatchable());
+      EXPECT_EQ(h.matchable, block.IsMatchable());
+      EXPECT_EQ(m.reserved, block.IsReserved());
+      EXPECT_EQ(m.hasFront, block.ForeType() != EBlockType::None);
+      EXPECT_EQ(h.covered, block.IsCovered());
+      EXPECT_EQ(h.swappable, block.IsSwappable());
+      EXPECT_EQ(h.hold, block.IsHold());
+      EXPECT_EQ(h.powerTile, block.IsPowerTile());
+      EXPECT_EQ(h.cleared, block.cleared());
+    }
+  }
 }
 
 // A live board whose one move swaps (2, 0) with (3, 0); the fence lines are read in either order.
