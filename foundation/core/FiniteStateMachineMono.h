@@ -38,6 +38,7 @@ class FiniteStateMachineMono : public Engine::MonoBehaviour {
     for (const auto& node : order_) all.push_back(node.get());
     return all;
   }
+  size_t StateCount() const { return order_.size(); }
 
   // A second node for the same state is refused; the first stays.
   bool Register(std::shared_ptr<Node> stateNode) {

@@ -93,7 +93,7 @@ void MatchThreeBoard::ChangeState(MatchThreeState state, bool force) {
 }
 
 void MatchThreeBoard::AdvanceState(MatchThreeState state) {
-  if (StateAll().empty()) RegisterStates();
+  if (StateCount() == 0) RegisterStates();
   // A request for the state already entered changes nothing; while a change runs the request is
   // queued by the machine and compared when it is entered.
   if (stateEntered_ && !InTransaction() && state == Current()) return;
