@@ -22,6 +22,7 @@
 #include "matchthree/play/ActStageTemplates.h"
 #include "matchthree/play/MatchFXController.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/MatchThreeHUD.h"
 #include "matchthree/play/camera/MatchThreeCamera.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -107,6 +108,7 @@ class BoardFramer : public Engine::MonoBehaviour {
   Engine::Ref<M3::MatchThreeCamera> camera;
   Engine::Ref<Engine::GameObject> stageRoot;
   Engine::Ref<Engine::GameObject> stagePlane;
+  Engine::Ref<Engine::GameObject> stageAnchors;
   bool startsPlay = false;
 
  protected:
@@ -122,7 +124,7 @@ class BoardFramer : public Engine::MonoBehaviour {
     if (camera.get() != nullptr && well != nullptr) camera->FitBoardToScreen(well->transform(), false);
     // The camera centres the board: its top edge is half the rows above the camera.
     if (board.get() != nullptr)
-      for (Engine::GameObject* stage : {stageRoot.get(), stagePlane.get()})
+      for (Engine::GameObject* stage : {stageRoot.get(), stagePlane.get(), stageAnchors.get()})
         if (stage != nullptr)
           stage->transform()->SetLocalPosition({0.0f, static_cast<float>(board->gridY) * 0.5f + kStageAboveBoard, 0.0f});
     controller->boardFitted = true;
@@ -182,6 +184,12 @@ void BuildLevelScene(Engine::Scene&) {
   // Beside the root, not under it: clearing a stage clears the root's children.
   Engine::GameObject* stagePlane = Engine::GameObject::Create("StagePlane", camera->transform());
   stages->stagePlane = stagePlane;
+  // The boss's hit and damage points: at the stage's middle until a stage with hit markers takes
+  // them along.
+  Engine::GameObject* stageAnchors = Engine::GameObject::Create("StageAnchors", camera->transform());
+  auto* anchors = Engine::GameObject::Create("MatchThreeHUD")->AddComponent<M3::MatchThreeHUD>();
+  anchors->TargetBossPos = Engine::GameObject::Create("TargetBossPos", stageAnchors->transform());
+  anchors->DamageBossPos = Engine::GameObject::Create("DamageBossPos", stageAnchors->transform());
   // Off unless the run is in debug mode; the console's "debugmenu on" switches it on.
   controller->AddComponent<M3::MatchThreeGameDebugMenu>();
 
@@ -217,6 +225,7 @@ void BuildLevelScene(Engine::Scene&) {
   framer->camera = game->matchCamera;
   framer->stageRoot = stageRoot;
   framer->stagePlane = stagePlane;
+  framer->stageAnchors = stageAnchors;
   const GameData* hub = GameData::Instance();
   const LoadingScreen* loading = hub != nullptr ? hub->load() : nullptr;
   framer->startsPlay = loading == nullptr || !loading->LoadingNewScene();

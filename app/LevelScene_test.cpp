@@ -14,12 +14,15 @@
 #include "matchthree/board/board/SwapLine.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/input/MatchThreeInput.h"
+#include "matchthree/play/ActStageManager.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/MatchThreeHUD.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/audio/AudioDevice.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene2d/Camera.h"
@@ -167,6 +170,36 @@ TEST_F(LevelSceneTest, AMatchMadeByMouseOrByTouchSoundsTheMatchClip) {
     }
     ASSERT_TRUE(runtime.RunUntil([&] { return matchClips() > before; }, 180)) << "no match clip sounded";
   }
+}
+
+// The scene holds the boss's hit and damage points beside the stage. The first level's garden has
+// no hit markers, so both stay where the scene put them, at the stage, and the boss's head is
+// read from them.
+TEST_F(LevelSceneTest, TheStageAnchorsStayAtTheStageWithoutHitMarkers) {
+  Engine::SceneManager::LoadScene(LevelSceneName);
+  ASSERT_TRUE(runtime.RunUntil([] { return Engine::SceneManager::GetActiveScene().name() == LevelSceneName; }, 10));
+  M3::MatchThreeBoard* board = Board();
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(Settle(*board));
+  M3::ActStageManager* stages = M3::ActStageManager::Instance();
+  ASSERT_NE(stages, nullptr);
+  ASSERT_NE(stages->Current(), nullptr);
+  EXPECT_EQ(stages->Current()->gameObject()->name, "Task_Garden");
+  M3::MatchThreeHUD* hud = M3::MatchThreeHUD::Instance();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_NE(hud->TargetBossPos.get(), nullptr);
+  ASSERT_NE(hud->DamageBossPos.get(), nullptr);
+  EXPECT_EQ(hud->TargetBossPos->transform()->parent()->gameObject()->name, "StageAnchors");
+  // The framer moved them over the board's top edge with the stage.
+  const Engine::Vector3 stage = stages->stageRoot->transform()->position();
+  EXPECT_NE(stage.y, 0.0f);
+  for (const Engine::Vector2 at : {hud->TargetBossPosition(), hud->DamagaBossPosition()}) {
+    EXPECT_FLOAT_EQ(at.x, stage.x);
+    EXPECT_FLOAT_EQ(at.y, stage.y);
+  }
+  const M3::Vector3 head = M3::MatchThreeGame::Instance()->BossHeadPosition();
+  EXPECT_FLOAT_EQ(head.x, stage.x);
+  EXPECT_FLOAT_EQ(head.y, stage.y);
 }
 
 // The level's board comes from the data folder beside the program, whatever the current folder.

@@ -10,6 +10,7 @@
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/play/ILevelHud.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/MatchThreeHUD.h"
 #include "session/hub/EventLevelClaims.h"
 #include "matchthree/play/MatchThreeObjectivesManager.h"
 #include "matchthree/play/camera/MatchThreeCamera.h"
@@ -92,6 +93,10 @@ Vector3 MatchThreeGame::RewardsPosition(int32_t num) const {
 }
 
 Vector3 MatchThreeGame::BossHeadPosition() const {
+  if (const MatchThreeHUD* anchors = MatchThreeHUD::Instance()) {
+    const Engine::Vector2 head = anchors->TargetBossPosition();
+    return {head.x, head.y, 0.0f};
+  }
   const ILevelHud* hud = ILevelHud::Current();
   return hud != nullptr ? HudPoint(hud->getBossHeadLocation()) : TargetPosDefault;
 }

@@ -1,5 +1,6 @@
 #include "matchthree/play/MatchThreeHUD.h"
 
+#include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/play/ActStageManager.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Transform.h"
@@ -27,9 +28,24 @@ Engine::Vector2 MatchThreeHUD::DamagaBossPosition() const { return WorldXY(Damag
 
 void MatchThreeHUD::Start() { StartRoutine(Anchor()); }
 
+void MatchThreeHUD::OnDestroy() {
+  if (MatchThreeBoard* board = chargeBoard_.get()) board->RaningbowBombChargeListener.Remove(chargeToken_);
+  SingletonMono::OnDestroy();
+}
+
+void MatchThreeHUD::HearCharge(MatchThreeBoard* board) {
+  if (board == nullptr) return;
+  const Engine::Ref<MatchThreeHUD> self(this);
+  chargeToken_ = board->RaningbowBombChargeListener.Add([self](float rate) {
+    if (MatchThreeHUD* hud = self.get()) hud->OnUpdatedRaningbowBombCharge(rate);
+  });
+  chargeBoard_ = board;
+}
+
 Engine::Routine MatchThreeHUD::Anchor() {
   while (MatchThreeGame::Instance() == nullptr) co_await Engine::Wait::NextFrame();
   // The board's charge notices are heard and change nothing here.
+  HearCharge(MatchThreeGame::Instance()->board.get());
   while (ActStageManager::Instance() == nullptr || ActStageManager::Instance()->Current() == nullptr)
     co_await Engine::Wait::NextFrame();
   ActStageHolder* stage = ActStageManager::Instance()->Current();

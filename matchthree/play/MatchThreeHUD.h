@@ -14,6 +14,8 @@
 
 namespace Harrowind::TQV::MatchThree {
 
+class MatchThreeBoard;
+
 // A marker placed in stage templates.
 class TransformInfo : public Engine::MonoBehaviour {
  public:
@@ -36,9 +38,14 @@ class MatchThreeHUD : public Utilities::SingletonMono<MatchThreeHUD> {
 
  protected:
   void Start() override;
+  void OnDestroy() override;
 
  private:
   Engine::Routine Anchor();
+  void HearCharge(MatchThreeBoard* board);
+
+  Engine::Ref<MatchThreeBoard> chargeBoard_;
+  uint64_t chargeToken_ = 0;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -17,6 +17,7 @@
 #include "matchthree/play/MatchFXController.h"
 #include "matchthree/play/MatchThreeFinale.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/MatchThreeHUD.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/scene2d/Camera.h"
@@ -257,6 +258,8 @@ bool MatchThreeObjectivesManager::UnmetExitObjectives(std::vector<EBlockType>& t
 Vector3 MatchThreeObjectivesManager::TargetOf(int32_t idx, bool bossMode) const {
   const MatchThreeGame* game = MatchThreeGame::Instance();
   const Vector3 fallback = game != nullptr ? game->TargetPosDefault : Vector3{4.0f, 12.0f, 0.0f};
+  // The boss's head rides the stage's hit marker when the level scene has its anchors.
+  if (bossMode && game != nullptr && MatchThreeHUD::Instance() != nullptr) return game->BossHeadPosition();
   ILevelHud* hud = ILevelHud::Current();
   Engine::Camera* camera = Engine::Camera::main();
   if (hud == nullptr || camera == nullptr) return fallback;
