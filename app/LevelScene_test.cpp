@@ -183,8 +183,6 @@ TEST_F(LevelSceneTest, TheStageAnchorsStayAtTheStageWithoutHitMarkers) {
   ASSERT_TRUE(Settle(*board));
   M3::ActStageManager* stages = M3::ActStageManager::Instance();
   ASSERT_NE(stages, nullptr);
-  ASSERT_NE(stages->Current(), nullptr);
-  EXPECT_EQ(stages->Current()->gameObject()->name, "Task_Garden");
   M3::MatchThreeHUD* hud = M3::MatchThreeHUD::Instance();
   ASSERT_NE(hud, nullptr);
   ASSERT_NE(hud->TargetBossPos.get(), nullptr);

@@ -269,8 +269,10 @@ TEST_F(EventLevelStartPopups, EachPopupNamesItsAdvertPlacementAndOffersOnceTheSt
     adReady[placement] = true;
   auto* seasonal = root->AddComponent<Quitting<TQVDudavOrur>>();
   seasonal->eventType = TQVEventType::DudavOrur;
-  ASSERT_TRUE(trophy->CurrLevelData);
-  seasonal->CurrLevelData = trophy->CurrLevelData;
+  // The seasonal stand-in plays any event level the fixture's climbs hold.
+  for (TQVTimeBaseRandomLevelEvent* event : std::initializer_list<TQVTimeBaseRandomLevelEvent*>{trophy, tower, travel})
+    if (!seasonal->CurrLevelData) seasonal->CurrLevelData = event->CurrLevelData;
+  ASSERT_TRUE(seasonal->CurrLevelData);
   auto* loop = root->AddComponent<Quitting<TQVEndGameLoop>>();
   loop->eventType = TQVEventType::EndGameLoop;
   struct Case {

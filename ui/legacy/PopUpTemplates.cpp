@@ -158,7 +158,10 @@ Engine::Toggle* OnOff(Engine::Transform* parent, const std::string& name, Vector
   auto* mark = Picture(on, kToggleOn, true);
   mark->raycastTarget = false;
   toggle->graphic = mark;
-  *label = Label(rect, "Label", {130.0f, 50.0f}, {0.0f, 2.0f}, 30);
+  // The knob takes a third of the switch at either end, so the caption keeps to the middle third
+  // and shrinks there ("Disconnect", "Déconnecter") instead of running under the knob.
+  *label = Label(rect, "Label", {86.0f, 50.0f}, {0.0f, 2.0f}, 30);
+  (*label)->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   Edge(*label, Engine::Color(0.1f, 0.1f, 0.1f, 0.6f));
   return toggle;
 }
