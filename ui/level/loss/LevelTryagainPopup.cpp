@@ -22,6 +22,7 @@
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/popups/UiSounds.h"
 #include "ui/level/loss/LevelExit.h"
+#include "ui/level/loss/LostLevel.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/level/start/LevelStartTemplates.h"
@@ -40,19 +41,8 @@ void SetShown(const Engine::Ref<Engine::GameObject>& target, bool show) {
   if (target) target->SetActive(show);
 }
 
-int32_t SelectedLevelIndex() {
-  GameData* hub = GameData::Instance();
-  return hub != nullptr && hub->levelInfo ? hub->levelInfo->SelectedLevelIndex() : 0;
-}
-
-// What a goal still lacks, as level play writes it on the goal.
-::ELevelDifficulty ActiveDifficulty() {
-  const auto levels = TuningData::Instance().Get<LevelList>();
-  const int32_t index = SelectedLevelIndex();
-  if (levels && index >= 0 && static_cast<size_t>(index) < levels->episodes.size() && levels->episodes[static_cast<size_t>(index)])
-    return levels->episodes[static_cast<size_t>(index)]->LevelDifficulty;
-  return ::ELevelDifficulty::Medium;
-}
+using LostLevel::SelectedIndex;
+using LostLevel::Difficulty;
 
 int32_t Remaining(const ObjectiveInfo& goal) {
   const MatchThreeGame* game = MatchThreeGame::Instance();
@@ -101,7 +91,7 @@ void LevelTryagainPopup::ShowPreBoosterAd() {
                                                     offer.AdPlacementName());
   } else if (type == EventSystem::TQVEventType::None) {
     const int32_t fails = hub != nullptr && hub->preferences ? hub->preferences->LevelFailCounter() : 0;
-    shown = PreboosterAd::CheckLevelAd(SelectedLevelIndex() + 1, ActiveDifficulty(), fails, offer.AdPlacementName());
+    shown = PreboosterAd::CheckLevelAd(SelectedIndex() + 1, Difficulty(), fails, offer.AdPlacementName());
   }
   if (shown) offer.gameObject()->SetActive(true);
 }
@@ -134,7 +124,7 @@ void LevelTryagainPopup::InitializePopup() {
   ShowGoalCards(goals, Remaining, false);
   PopulateBoosters();
   ShowHeartAnimation();
-  AssaignBannerTitle(ActiveDifficulty());
+  AssaignBannerTitle(Difficulty());
 }
 
 void LevelTryagainPopup::ShowGoalCards(const std::vector<ObjectiveInfo>& goals,
@@ -167,7 +157,7 @@ void LevelTryagainPopup::SendLossEvent(const std::vector<ObjectiveInfo>& goals,
   GameData* hub = GameData::Instance();
   std::map<std::string, std::string> properties;
   const auto levels = TuningData::Instance().Get<LevelList>();
-  const int32_t index = SelectedLevelIndex();
+  const int32_t index = SelectedIndex();
   const bool known = levels && index >= 0 && static_cast<size_t>(index) < levels->episodes.size() &&
                      levels->episodes[static_cast<size_t>(index)];
   properties["level_name"] = known ? levels->episodes[static_cast<size_t>(index)]->lvName : "";

@@ -22,6 +22,7 @@
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/popups/UiSounds.h"
 #include "ui/level/loss/QuitConfirmationPopups.h"
+#include "ui/level/loss/LostLevel.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/level/start/LevelStartTemplates.h"
 
@@ -35,18 +36,8 @@ void SetShown(const Engine::Ref<Engine::GameObject>& target, bool show) {
   if (target) target->SetActive(show);
 }
 
-int32_t SelectedLevelIndex() {
-  GameData* hub = GameData::Instance();
-  return hub != nullptr && hub->levelInfo ? hub->levelInfo->SelectedLevelIndex() : 0;
-}
-
-::ELevelDifficulty ActiveDifficulty() {
-  const auto levels = TuningData::Instance().Get<LevelList>();
-  const int32_t index = SelectedLevelIndex();
-  if (levels && index >= 0 && static_cast<size_t>(index) < levels->episodes.size() && levels->episodes[static_cast<size_t>(index)])
-    return levels->episodes[static_cast<size_t>(index)]->LevelDifficulty;
-  return ::ELevelDifficulty::Medium;
-}
+using LostLevel::SelectedIndex;
+using LostLevel::Difficulty;
 
 int32_t Coins() {
   GameData* hub = GameData::Instance();
@@ -73,7 +64,7 @@ void OutofMovesPopup::OnShow() {
     playOnButton->SetInteractable(true);
   }
   if (watchVideoButton) watchVideoButton->onClick.AddListener([this] { OnWatchVideoClick(); });
-  AssaignBannerTitle(ActiveDifficulty());
+  AssaignBannerTitle(Difficulty());
   const auto type = LevelHelper::CurrentLevelDataType();
   if (LevelHelper::IsTypeOfTrophyRoomEvent(type) || LevelHelper::IsTypeOfTreasureHuntEvent()) {
     if (auto* nodes = GetComponent<ActionNodeContainer>()) nodes->ExecuteInvoke("Hide Reward Texts");
@@ -136,9 +127,9 @@ void OutofMovesPopup::AssaignBannerTitle(::ELevelDifficulty difficulty) {
 
 void OutofMovesPopup::GetMaxAndMinFailCounter() {
   const auto& tuning = TuningData::Instance();
-  const ::ELevelDifficulty difficulty = ActiveDifficulty();
+  const ::ELevelDifficulty difficulty = Difficulty();
   GameManager* app = GameManager::Instance();
-  int32_t level = SelectedLevelIndex() + 1;
+  int32_t level = SelectedIndex() + 1;
   const DwimbleWheelAppear* table = nullptr;
   if (LevelHelper::CurrentLevelDataType() == LevelHelper::TQVEventType::Halloween) {
     level = 401;
@@ -176,7 +167,7 @@ bool OutofMovesPopup::CheckWatchVideoCounter() {
     return unchanged;
   }
   if (!constants || !constants->DwimbleWheel) return false;
-  if (constants->DwimbleWheelUnlockLevel >= SelectedLevelIndex()) return false;
+  if (constants->DwimbleWheelUnlockLevel >= SelectedIndex()) return false;
   if (sessionCount >= constants->DwimbleWheelSessionLimit || levelCount >= constants->DwimbleWheelLevelLimit) return false;
   GameData* hub = GameData::Instance();
   const int32_t fails = hub != nullptr && hub->Prefs() ? hub->Prefs()->LevelFailCounter() : 0;
