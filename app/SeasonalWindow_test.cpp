@@ -39,11 +39,13 @@
 #include "session/player/PlayerData.h"
 #include "ui/framework/widgets/TimerPanel.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "platform/engine/ui/EventSystem.h"
 
 namespace Dwimbles {
 namespace {
 
 namespace TQV = Harrowind::TQV;
+using Tap = std::function<void(Engine::Vector2)>;
 using TQV::EventSystem::TQVEventType;
 
 std::string Day(std::time_t at) {
@@ -116,6 +118,32 @@ class SeasonalWindow : public Testing::GameOnMenu {
     return ToMenu();
   }
 
+  // The object whose click handler takes a tap at the point.
+  static Engine::GameObject* Topmost(Engine::Vector2 at) {
+    const auto hits = Engine::EventSystem::RaycastAll(at);
+    return hits.empty() ? nullptr : Engine::EventSystem::GetEventHandler<Engine::IPointerClickHandler>(hits.front().gameObject.get());
+  }
+
+  void PlayInside(const Tap& tap, const std::string& shot) {
+    TQV::MainMenuPopup* menu = InsideDudavOrur();
+    ASSERT_NE(menu, nullptr);
+    TQV::EventSystem::TQVSeasonalEvent* dudav = Dudav();
+    ASSERT_NE(dudav->CurrLevelData, nullptr);
+    const std::string level = dudav->CurrLevelData->lvName;
+    // The loading screen fades out over the habitat's menu; a player taps once it has gone.
+    const Engine::Vector2 at = CentreOf(menu->playButton.get());
+    ASSERT_TRUE(runtime.RunUntil([&] { return Topmost(at) == menu->playButton->gameObject(); }, 900)) << "Play stays covered";
+    tap(at);
+    auto* start = WaitForTop<TQV::ZelvadorDudavOrurLevelStartPopup>();
+    ASSERT_NE(start, nullptr) << "Play opened no DudavOrur level start";
+    KeepShot(canvas, shot + "_start.png");
+    tap(CentreOf(start->playButton.get()));
+    ASSERT_TRUE(runtime.RunUntil([] { return SceneLoaded("MatchThree"); }, 4000)) << "no level loaded";
+    const auto active = GameData::Instance()->CurrentActiveLevel();
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->lvName, level);
+  }
+
   std::string real_;
   Testing::DataFolderOverlay data_{Engine::Application::dataPath()};
 };
@@ -182,6 +210,14 @@ TEST_F(SeasonalWindow, InsideDudavOrurTheMenuShowsTheSeasonalBarAndTheEventsLeve
   EXPECT_LT(empty.g, 120) << "the bar is filled before any win";
   // The play button names the event's level, as the seasonal currency counts.
   EXPECT_EQ(menu->playButtonTxt->text, "Level #" + std::to_string(dudav->StepDisplayNum()));
+}
+
+TEST_F(SeasonalWindow, AMouseClickOnPlayInsideDudavOrurLoadsTheEventsLevel) {
+  PlayInside([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "dudavorur_play_mouse");
+}
+
+TEST_F(SeasonalWindow, AFingerTapOnPlayInsideDudavOrurLoadsTheEventsLevel) {
+  PlayInside([this](Engine::Vector2 at) { TouchAt(canvas, runtime, at); }, "dudavorur_play_touch");
 }
 
 }  // namespace
