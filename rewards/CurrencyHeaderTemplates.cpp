@@ -6,6 +6,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "rewards/CurrencyHeader.h"
+#include "rewards/WhiteLabel.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/framework/popups/PopupFrame.h"
 
@@ -29,13 +30,6 @@ constexpr Vector2 kTimerSize{140.0f, 72.0f};
 constexpr int32_t kValueFontSize = 42;
 constexpr int32_t kTimerFontSize = 32;
 constexpr int32_t kLivesFontSize = 36;
-
-Engine::Text* White(Engine::Transform* parent, const char* name, Vector2 at, Vector2 size, int32_t fontSize) {
-  Engine::Text* label = UISystem::BuildLabel(parent, name, at, size, fontSize, "0");
-  label->color = Engine::Color::white();
-  label->raycastTarget = false;
-  return label;
-}
 
 // A rounded counter; with `button` the whole pill is pressable.
 Engine::RectTransform* Pill(Engine::Transform* parent, const char* name, float x, Engine::Button** button) {
@@ -67,18 +61,18 @@ Engine::GameObject* BuildCurrencyHeader() {
   Engine::RectTransform* coins = Pill(root, "Coins", -kPillStep, &coinsButton);
   header->totalCoinsButton = coinsButton;
   header->coinsIcon = UISystem::BuildPicture(coins, "CoinIcon", "Icon_Coin", {kIconX, 0.0f}, kIconSize)->gameObject();
-  header->totalCoins = White(coins, "Value", kValueOffset, kValueSize, kValueFontSize);
+  header->totalCoins = WhiteLabel(coins, "Value", kValueOffset, kValueSize, kValueFontSize);
   header->coinsPlusIcon = Plus(coins);
 
   Engine::Button* livesButton = nullptr;
   Engine::RectTransform* lives = Pill(root, "Lives", 0.0f, &livesButton);
   header->livesButton = livesButton;
   Engine::Image* heart = UISystem::BuildPicture(lives, "HeartIcon", "Icon_Heart", {kIconX, 0.0f}, kIconSize);
-  header->totalLives = White(heart->transform(), "Count", {0.0f, 4.0f}, kIconSize, kLivesFontSize);
+  header->totalLives = WhiteLabel(heart->transform(), "Count", {0.0f, 4.0f}, kIconSize, kLivesFontSize);
   header->infinitySymbol =
       UISystem::BuildPicture(heart->transform(), "Infinity", "header_infinity", {0.0f, 2.0f}, {58.0f, 35.0f})->gameObject();
   header->infinitySymbol->SetActive(false);
-  header->livesTimer = White(lives, "Timer", kTimerOffset, kTimerSize, kTimerFontSize);
+  header->livesTimer = WhiteLabel(lives, "Timer", kTimerOffset, kTimerSize, kTimerFontSize);
   header->livesTimer->resizeTextForBestFit = true;
   // A timer reads on one line: it shrinks to the pill rather than breaking "6日 23時間" in two.
   header->livesTimer->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
@@ -86,7 +80,7 @@ Engine::GameObject* BuildCurrencyHeader() {
 
   Engine::RectTransform* stars = Pill(root, "Stars", kPillStep, nullptr);
   UISystem::BuildPicture(stars, "StarIcon", "Icon_Star", {kIconX, 0.0f}, kIconSize);
-  header->totalStars = White(stars, "Value", kValueOffset, kValueSize, kValueFontSize);
+  header->totalStars = WhiteLabel(stars, "Value", kValueOffset, kValueSize, kValueFontSize);
 
   root->gameObject()->SetActive(true);
   return root->gameObject();

@@ -9,6 +9,7 @@
 #include "platform/engine/ui/Text.h"
 #include "rewards/LivesMailBoxPopup.h"
 #include "rewards/LivesPopups.h"
+#include "rewards/WhiteLabel.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/mainmenu/MenuTexts.h"
 
@@ -128,13 +129,6 @@ constexpr std::array<float, 3> kRowsY{190.0f, 20.0f, -150.0f};
 constexpr int32_t kRowValueFontSize = 48;
 constexpr int32_t kRowButtonFontSize = 40;
 
-Engine::Text* White(Engine::Transform* parent, const char* name, Vector2 offset, Vector2 size, int32_t fontSize) {
-  Engine::Text* text = UISystem::BuildLabel(parent, name, offset, size, fontSize, "0");
-  text->color = Engine::Color::white();
-  text->raycastTarget = false;
-  return text;
-}
-
 // One line of the mailbox: a pill with the icon and its value, and a button beside it.
 struct MailBoxRow {
   Engine::RectTransform* pill = nullptr;
@@ -150,7 +144,7 @@ MailBoxRow BuildRow(UISystem::PopupFrame& frame, const char* name, const char* i
   UISystem::Sliced(row.pill->gameObject(), "header_pill")->raycastTarget = false;
   row.icon = UISystem::BuildPicture(row.pill, "Icon", icon, {kRowIconX, 0.0f}, kRowIconSize);
   row.icon->preserveAspect = true;
-  row.value = White(row.pill, "Value", {kRowValueX, 0.0f}, kRowValueSize, kRowValueFontSize);
+  row.value = WhiteLabel(row.pill, "Value", {kRowValueX, 0.0f}, kRowValueSize, kRowValueFontSize);
   Engine::Text* caption = nullptr;
   row.button = UISystem::BuildButton(frame.panel, std::string(name) + "Button", button, {kRowButtonX, y}, kRowButtonSize, "", &caption);
   caption->color = Engine::Color::white();
@@ -174,7 +168,7 @@ Engine::GameObject* BuildLivesMailBoxPopup() {
   const MailBoxRow lives = BuildRow(frame, "Lives", "Icon_Heart", kRowsY[0], "levelstart_watch_button", "id_lives_free", "+1 Free");
   popup->getLifeButton = lives.button;
   // The count sits on the heart; the pill carries the time to the next life.
-  popup->heartNumText = White(lives.icon->transform(), "Count", {0.0f, 4.0f}, kRowIconSize, 44);
+  popup->heartNumText = WhiteLabel(lives.icon->transform(), "Count", {0.0f, 4.0f}, kRowIconSize, 44);
   popup->hertTimerText = lives.value;
   popup->hertTimerText->resizeTextForBestFit = true;
   popup->hertTimerText->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
