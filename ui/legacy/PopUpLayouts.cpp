@@ -54,6 +54,14 @@ namespace {
 const Engine::Color kMessageColour{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 const Engine::Color kMessageEdge{0.226f, 0.0993f, 0.0993f, 1.0f};
 
+// A switch's caption stands in the half the knob has left: left of it when on, right when off.
+void KeepCaptionOffKnob(const Engine::Toggle* toggle, Engine::Text* caption) {
+  if (!toggle || !caption) return;
+  auto* rect = dynamic_cast<Engine::RectTransform*>(caption->transform());
+  const Engine::Vector2 at{toggle->isOn() ? -kCaptionShift : kCaptionShift, rect ? rect->anchoredPosition().y : 0.0f};
+  if (rect && rect->anchoredPosition() != at) rect->SetAnchoredPosition(at);
+}
+
 // The footer's two buttons: under the footer at their widths and places, or back in the parking place.
 void ArrangeFooter(Engine::GameObject* footer, Engine::GameObject* parking, Engine::Button* green, Engine::Button* orange,
                    bool isGreen, bool isOrange, float greenWidth, float orangeWidth) {
@@ -265,6 +273,8 @@ void PinkBGPopUps::Awake() {
 }
 
 void PinkBGPopUps::Update() {
+  KeepCaptionOffKnob(notifiToggle, notifiToggleTxt);
+  KeepCaptionOffKnob(socialToggle, socialToggleTxt);
   UIManager* manager = UIManager::SafeInstance();
   if (PopUpsSF* panel = manager ? manager->GetPopUpsSF() : nullptr) panel->CustomUpdate(Engine::Time::deltaTime());
 }

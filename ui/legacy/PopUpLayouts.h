@@ -21,6 +21,9 @@
 
 namespace PopUpLayout {
 using SpriteRef = std::shared_ptr<const Engine::Sprite>;
+// A settings switch's caption: as wide as the part the knob leaves free, and moved that far off centre.
+inline constexpr float kCaptionWidth = 136.0f;
+inline constexpr float kCaptionShift = 26.0f;
 // Shows or hides the object of a component; nothing for none.
 void Show(Engine::GameObject* go, bool shown);
 void Show(const Engine::Component* component, bool shown);

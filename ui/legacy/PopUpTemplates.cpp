@@ -158,9 +158,9 @@ Engine::Toggle* OnOff(Engine::Transform* parent, const std::string& name, Vector
   auto* mark = Picture(on, kToggleOn, true);
   mark->raycastTarget = false;
   toggle->graphic = mark;
-  // The knob takes a third of the switch at either end, so the caption keeps to the middle third
-  // and shrinks there ("Disconnect", "Déconnecter") instead of running under the knob.
-  *label = Label(rect, "Label", {86.0f, 50.0f}, {0.0f, 2.0f}, 30);
+  // The caption stays clear of the knob: PinkBGPopUps moves it to the free side as the switch turns,
+  // and it shrinks there ("Disconnect", "Déconnecter") instead of running under the knob.
+  *label = Label(rect, "Label", {PopUpLayout::kCaptionWidth, 50.0f}, {PopUpLayout::kCaptionShift, 2.0f}, 30);
   (*label)->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   Edge(*label, Engine::Color(0.1f, 0.1f, 0.1f, 0.6f));
   return toggle;

@@ -108,6 +108,16 @@ TEST_F(PopUpsWindowTest, ThePinkSettingsMenuIsDrawnWithItsRowsTogglesAndButtons)
                                 pink.notifiToggleTxt, pink.socialToggleTxt}) {
     EXPECT_TRUE(HasWhite(t)) << t->gameObject()->name << " " << t->text;
   }
+  // Each switch's caption keeps to the side its knob has left: left of it when on, right when off.
+  for (const auto& [toggle, caption] : {std::pair{pink.notifiToggle, pink.notifiToggleTxt}, std::pair{pink.socialToggle, pink.socialToggleTxt}}) {
+    const Engine::Rect face = RectOf(toggle);
+    const Engine::Rect r = RectOf(caption);
+    if (toggle->isOn()) {
+      EXPECT_LE(r.x + r.width, face.x + face.width * 0.74f) << caption->text;
+    } else {
+      EXPECT_GE(r.x, face.x + face.width * 0.26f) << caption->text;
+    }
+  }
   for (const Engine::Text* t : {pink.notifiTxt, pink.socialTxt}) {
     const Engine::Rect r = RectOf(t);
     int dark = 0;
@@ -129,6 +139,9 @@ TEST_F(PopUpsWindowTest, ThePinkSettingsMenuIsDrawnWithItsRowsTogglesAndButtons)
       EXPECT_TRUE(t->fitsRect()) << language << " " << t->text;
     }
     EXPECT_TRUE(pink.baseTitleTxt->fitsRect()) << language;
+    // A switch's caption stays readable beside its knob.
+    for (const Engine::Text* t : {pink.notifiToggleTxt, pink.socialToggleTxt})
+      EXPECT_GE(t->fittedFontSize(), 20) << language << " " << t->text;
   }
   Engine::SetGraphicsDevice(nullptr);
 }
