@@ -260,7 +260,7 @@ TEST_F(StoreWindow, AFingerBuysTheCoinPotFromItsWidget) {
 }
 
 // The gold cart before purchase: the offer's side shown and the running purchase's hidden, its
-// buy button drawn green and its instant and daily coins written beside their coins.
+// buy button drawn green with its price and its instant and daily coins written beside their coins.
 TEST_F(StoreWindow, TheGoldCartBeforePurchaseShowsItsOffer) {
   ASSERT_NE(StartToMenu(), nullptr);
   Popups()->ShowPopup("Harrowind.TQV.GoldCartPopup", nullptr, nullptr, true);
@@ -273,6 +273,10 @@ TEST_F(StoreWindow, TheGoldCartBeforePurchaseShowsItsOffer) {
   EXPECT_FALSE(popup->postPurchaseContent && popup->postPurchaseContent->activeInHierarchy());
   ASSERT_TRUE(popup->bundleView && popup->bundleView->buyButton);
   EXPECT_TRUE(Near(canvas.PixelAt(LeftOf(popup->bundleView->buyButton.get())), kBuyGreen)) << "the cart's price";
+  // The offer's own panel is filled: its title and its price on the button.
+  ASSERT_TRUE(popup->bundleView->PriceText && popup->bundleView->TitleText);
+  EXPECT_NE(popup->bundleView->PriceText->text.find_first_of("0123456789"), std::string::npos);
+  EXPECT_FALSE(popup->bundleView->TitleText->text.empty());
   for (const Engine::Text* amount : {popup->InstantCoinAmountText.get(), popup->DailyRewardCoinAmountText.get()}) {
     ASSERT_NE(amount, nullptr);
     EXPECT_NE(amount->text.find_first_of("123456789"), std::string::npos) << amount->gameObject()->name;

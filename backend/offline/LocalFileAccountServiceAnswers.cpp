@@ -546,10 +546,11 @@ void LocalFileAccountService::RedeemStorePurchase(const RedeemStorePurchaseReque
                                           goldCart->ItemIds.end();
   if (isGoldCart) {
     // The cart's instant coins, once per transaction: a redeemed one never reaches this line again.
+    // Coins its catalogue bundle holds were granted with it and count towards them.
     const auto constants = TuningData::Instance().Get<Harrowind::TQV::TitleConstants>();
     PlayerData* player = SessionPlayer();
-    if (constants && player && constants->GoldCartInstantReward > 0)
-      player->AddCurrency(PlayerData::CURRENCY_CO, constants->GoldCartInstantReward);
+    const int32_t instant = constants ? constants->GoldCartInstantReward - bundleCoins : 0;
+    if (player && instant > 0) player->AddCurrency(PlayerData::CURRENCY_CO, instant);
   }
   redeemed.push_back(record->transactionId);
   RedeemStorePurchaseResult result;

@@ -804,4 +804,33 @@ TEST_F(OfflineAnswers, TheGoldCartPaysInstantCoinsOncePerTransactionAndDailyCoin
   Vendors::TestStore::SetAccount("");
 }
 
+// A cart whose catalogue bundle holds coins pays no more at purchase than the instant reward.
+TEST_F(OfflineAnswers, AGoldCartBundleWithCoinsCountsTowardsTheInstantReward) {
+  LoadTuning({{"GoldCartList", R"({"ItemIds": ["dwimbles.goldcart"]})"},
+              {"TitleConstants", R"({"GoldCartInstantReward": 500, "GoldCartDailyReward": 100, "GoldCartActiveDays": 30})"}});
+  for (const uint32_t inBundle : {500u, 200u}) {
+    CM::CatalogItem cart;
+    cart.ItemId = "dwimbles.goldcart";
+    cart.ItemClass = "GoldCart";
+    cart.Bundle.emplace();
+    cart.Bundle->BundledVirtualCurrencies["CO"] = inBundle;
+    catalog["dwimbles.goldcart"] = cart;
+    Deliveries store;
+    Vendors::TestStore::SetAccount(service.UserId());
+    Vendors::TestStore::SetAnswer([](const std::string&) { return std::nullopt; });
+    Vendors::TestStore::Initialize({{"dwimbles.goldcart", "dwimbles.goldcart", {}}}, &store);
+    const int64_t before = player().Currencies.at("CO").Value();
+    Vendors::TestStore::InitiatePurchase("dwimbles.goldcart");
+    ASSERT_FALSE(store.receipts.empty());
+    Models::RedeemStorePurchaseRequest request;
+    request.ProductId = "dwimbles.goldcart";
+    request.Receipt = store.receipts.back().second;
+    service.RedeemStorePurchase(request, nullptr);
+    EXPECT_EQ(player().Currencies.at("CO").Value() - before, 500) << inBundle << " coins in the bundle";
+    Vendors::TestStore::Shutdown();
+  }
+  Vendors::TestStore::SetAnswer(nullptr);
+  Vendors::TestStore::SetAccount("");
+}
+
 }  // namespace
