@@ -18,6 +18,7 @@
 #include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/engine/ui/Mask.h"
 #include "platform/engine/ui/ScrollRect.h"
+#include "platform/engine/ui/Shadow.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/popups/PopupFrame.h"
@@ -281,6 +282,10 @@ HabitatListView* BuildHabitatList(Engine::Transform* parent) {
   UISystem::Sliced(soon->gameObject(), L::kComingSoonSprite)->raycastTarget = false;
   Engine::Text* soonText = UISystem::BuildLabel(soon, "Text", {}, L::kComingSoonSize - Engine::Vector2{120.0f, 40.0f}, L::kComingSoonFontSize);
   soonText->color = Engine::Color::white();
+  // A purple edge keeps the letters readable where they cross the banner's white clouds.
+  auto* soonEdge = soonText->gameObject()->AddComponent<Engine::Outline>();
+  soonEdge->effectColor = {0.24f, 0.14f, 0.42f, 1.0f};
+  soonEdge->effectDistance = {2.0f, -2.0f};
   MenuTexts::Bind(soon->gameObject(), soonText, "id_habitat_coming_soon", "More habitats coming soon!");
   list->comingSoonThumbnail = soon->gameObject();
   root->gameObject()->SetActive(true);
