@@ -124,7 +124,8 @@ Engine::GameObject* BuildMagicPotFillPopup() {
   popup->_animator = frame.animator;
   MenuTexts::Bind(frame.root, frame.title, "id_store_magicpot", "Magic Pot");
   popup->_magicPotStates = Stages(frame.panel, {0.0f, 20.0f}, {360.0f, 360.0f});
-  popup->_showCountPosition = BuildBox(frame.panel, "ShowCount", {0.0f, 150.0f}, {10.0f, 10.0f});
+  // Below the pot: the count rises over it, clear of the title.
+  popup->_showCountPosition = BuildBox(frame.panel, "ShowCount", {0.0f, -200.0f}, {10.0f, 10.0f});
   // It closes by itself; no close button to wait for.
   frame.closeButton->gameObject()->SetActive(false);
   return frame.root;

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Templates.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Shadow.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/widgets/ToastMessage.h"
@@ -18,6 +19,10 @@ Engine::GameObject* Build(const std::string& name, Engine::Vector2 startOffset) 
   auto* toast = root->gameObject()->AddComponent<ToastMessage>();
   Engine::Text* label = UISystem::BuildLabel(root, "Message", startOffset, L::kToastSize, L::kToastFontSize);
   label->color = L::kToastColor;
+  // A dark edge (fading with the letters) keeps white counts readable on light panels.
+  auto* edge = label->gameObject()->AddComponent<Engine::Outline>();
+  edge->effectColor = {0.25f, 0.15f, 0.05f, 0.9f};
+  edge->effectDistance = {2.0f, -2.0f};
   toast->message = label;
   return root->gameObject();
 }
