@@ -103,8 +103,8 @@ Engine::GameObject* BuildNoAdAvailablePopup() {
   popup->baseAnimator = frame.animator;
   popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
   MenuTexts::Bind(frame.root, frame.title, "id_noad_title", "No Video");
-  UISystem::BuildPicture(frame.panel, "Icon", "levelstart_watch_button", {0.0f, 130.0f}, {240.0f, 100.0f})->preserveAspect = true;
-  Label(frame, frame.panel, "Message", {0.0f, -20.0f}, {700.0f, 160.0f}, kInfoFontSize, "id_noad_message",
+  UISystem::BuildPicture(frame.panel, "Icon", "popup_no_video", {0.0f, 140.0f}, {240.0f, 200.0f})->preserveAspect = true;
+  Label(frame, frame.panel, "Message", {0.0f, -45.0f}, {700.0f, 160.0f}, kInfoFontSize, "id_noad_message",
         "No video is ready right now. Please try again later.", kTextColor);
   Engine::Text* caption = nullptr;
   popup->ContinueButton = UISystem::BuildButton(frame.panel, "ContinueButton", "popup_button_yes", {0.0f, -210.0f}, {340.0f, 130.0f}, "", &caption);

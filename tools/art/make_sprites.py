@@ -1046,6 +1046,16 @@ def popup_art():
         circle(s, 90 + 70 * math.cos(a), 90 + 70 * math.sin(a), 8 + i * 0.8, fill="#FFFFFF",
                opacity=0.25 + 0.06 * i)
     out["popup_spinner"] = s
+    # No advert to show: a dark screen whose play sign waits beside a small clock.
+    s = Svg(240, 200)
+    rect(s, 14, 22, 212, 150, 22, fill="#000000", opacity=0.2)
+    rect(s, 10, 14, 212, 150, 22, fill=s.linear([(0, "#C08AF0"), (1, "#6A2EA0")]), stroke="#3A1460", sw=6)
+    rect(s, 28, 32, 176, 114, 12, fill=s.linear([(0, "#3A4A7A"), (1, "#1A2244")]))
+    path(s, "M92 62 L92 118 L140 90 Z", fill="#FFFFFF", opacity=0.55)
+    rect(s, 86, 164, 60, 14, 6, fill="#5E2E90")
+    circle(s, 190, 150, 38, fill=s.radial([(0, "#FFFFFF"), (1, "#E4E8F2")]), stroke="#4A5A6E", sw=6)
+    path(s, "M190 128 L190 150 L206 160", stroke="#4A5A6E", sw=7)
+    out["popup_no_video"] = s
     return out
 
 
