@@ -120,7 +120,7 @@ class StickerBookWindow : public Testing::GameOnMenu {
 };
 
 // A completed book's popup over the menu: its title, the avatar the book unlocks and the tier's
-// coins, drawn in the window under the reward's own panel with its collect button.
+// coins, drawn in the window under the reward's own panel, which adds its collect button.
 TEST_F(StickerBookWindow, TheCollectionCompletedPopupShowsTheBooksAvatarAndCoins) {
   ASSERT_TRUE(canvas.ok());
   ASSERT_NE(StartToMenu(), nullptr);
@@ -144,6 +144,8 @@ TEST_F(StickerBookWindow, TheCollectionCompletedPopupShowsTheBooksAvatarAndCoins
   const Engine::Vector2 at = CentreOf(popup->avatarIcon.get());
   const Engine::Color32 beside = canvas.PixelAt({at.x + 200.0f, at.y});
   EXPECT_FALSE(Near(canvas.PixelAt(at), (uint32_t(beside.r) << 16) | (uint32_t(beside.g) << 8) | beside.b));
+  // Nothing dims the popup the panel celebrates: its paper reads light.
+  EXPECT_GT(beside.r + beside.g + beside.b, 600) << int(beside.r) << "," << int(beside.g) << "," << int(beside.b);
   // The reward's panel stands over it with its green continue cue, the whole screen its button.
   auto* panel = Engine::Object::FindObjectOfType<TQV::UI::UIRewardPanelHandler>();
   ASSERT_NE(panel, nullptr);

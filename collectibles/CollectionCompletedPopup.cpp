@@ -96,6 +96,10 @@ void CollectionCompletedPopup::InitializePopup() {
     panelArgs->PutListner("OnClose", [self](const ArgBundle&) { if (self) self->SendRequest(); });
     rewardPanelHandler->InitRewardPanel(panelArgs);
     rewardPanelHandler->StartEventBundleReward(std::make_shared<Bundle>(*bundle), tier);
+    // The popup shows the reward itself, over its own veil and fireworks: the panel must neither
+    // dim nor outshine it, and adds only its tap button.
+    for (const char* part : {"Dim", "Glow"})
+      if (Engine::Transform* piece = rewardPanelHandler->transform()->Find(part)) piece->gameObject()->SetActive(false);
     if (!CollectButton && rewardPanelHandler->buttonWaitUntilTap) CollectButton = rewardPanelHandler->buttonWaitUntilTap;
     if (CollectButton) CollectButton->onClick.AddListener([self] { if (self) self->PlayAvatarUnlockAnimation(); });
     if (bundle->VirtualCurrencies) {
