@@ -160,6 +160,8 @@ Engine::GameObject* BuildCustomerSupportPopup() {
   popup->NewsHolder = news->gameObject();
   popup->title = Label(frame, news, "NewsTitle", kNewsTitleOffset, kNewsTitleSize, 44);
   popup->body = Label(frame, news, "NewsBody", kNewsBodyOffset, kNewsBodySize, 34);
+  // Light letters on the news board's slate.
+  popup->title->color = popup->body->color = Engine::Color::white();
   popup->nextPageButton = UISystem::BuildButton(news, "NextPage", "reward_page_arrow", {kPageButtonX, 0.0f}, kPageButtonSize, "");
   popup->backPageButton = UISystem::BuildButton(news, "BackPage", "reward_page_arrow", {-kPageButtonX, 0.0f}, kPageButtonSize, "");
   popup->backPageButton->transform()->SetLocalScale({-1.0f, 1.0f, 1.0f});
