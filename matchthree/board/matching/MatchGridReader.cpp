@@ -50,7 +50,7 @@ void ReadBlocks(const MatchThreeBoard& board, MatchGrid& grid, Fill fill) {
       // Cheap flags first: a cleared, gap or falling block cannot match whatever else holds.
       const bool early = block->cleared() || block->gap || block->falling;
       c.matchable = !early && !MatchBlockHelper::IsCannotUseToMatch(*block, type, color, covered);
-      c.hasFront = block->ForeType() != EBlockType::None;
+      c.hasFront = block->PieceFore != nullptr && block->ForeType() != EBlockType::None;
       fill(*block, c, covered, Vector2Int{x, y});
     }
   }
@@ -79,10 +79,13 @@ void MatchGridReader::ReadForHint(const MatchThreeBoard& board, MatchGrid& grid)
   ReadBlocks(board, grid, [](const MatchThreeBlock& block, MatchCell& c, bool covered, Vector2Int) {
     c.cleared = block.cleared();
     c.covered = covered;
-    c.powerTile = block.IsPowerTile();
+    // MatchThreeBlock::IsPowerTile: an alteration's type is the block's type.
+    c.powerTile = MatchBlockHelper::IsPowerTile(c.block);
     c.hold = block.IsHold();
-    // MatchThreeBlock::IsSwappable, with the cover as read above.
-    c.swappable = !c.hold && block.IsSwapType() && !covered && !block.IsHeldByObstacle();
+    // MatchThreeBlock::IsSwappable, with the cover as read above; only an invisible block can be
+    // held by an obstacle.
+    c.swappable = !c.hold && !covered && block.IsSwapType() &&
+                  (c.block != EBlockType::Invisible || !block.IsHeldByObstacle());
   });
   ReadFences(board, grid);
 }
