@@ -32,9 +32,13 @@ bool& ObjectiveTableFilled() {
   return filled;
 }
 
-bool IsLogcarColored(EBlockType t) {
-  return In(t, {T::LogcarRed, T::LogcarBlue, T::LogcarGreen, T::LogcarWhite, T::LogcarYellow, T::LogcarPurple});
-}
+// The coloured log cars stand in one run of the enum; the match check asks this of every cell.
+static_assert(static_cast<int>(T::LogcarPurple) - static_cast<int>(T::LogcarRed) == 5 &&
+              static_cast<int>(T::LogcarBlue) == static_cast<int>(T::LogcarRed) + 1 &&
+              static_cast<int>(T::LogcarGreen) == static_cast<int>(T::LogcarRed) + 2 &&
+              static_cast<int>(T::LogcarWhite) == static_cast<int>(T::LogcarRed) + 3 &&
+              static_cast<int>(T::LogcarYellow) == static_cast<int>(T::LogcarRed) + 4);
+bool IsLogcarColored(EBlockType t) { return t >= T::LogcarRed && t <= T::LogcarPurple; }
 
 }  // namespace
 
