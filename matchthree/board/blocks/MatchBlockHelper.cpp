@@ -129,6 +129,10 @@ bool MatchBlockHelper::IsCannotUseToMatch(const MatchThreeBlock& block, EBlockTy
                                           bool covered) {
   if (block.cleared() || block.gap || block.falling || covered) return true;
   if (color == EColorType::None) return true;
+  return PieceRefusesMatch(block, type);
+}
+
+bool MatchBlockHelper::PieceRefusesMatch(const MatchThreeBlock& block, EBlockType type) {
   const TileData::Data* property = block.PieceBase ? block.PieceBase->property() : nullptr;
   if (property == nullptr || !property->IsDestroyable()) return true;
   if (block.wall && type == T::None) return true;

@@ -47,9 +47,10 @@ void ReadBlocks(const MatchThreeBoard& board, MatchGrid& grid, Fill fill) {
       c.present = true;
       c.block = type;
       c.color = color;
-      // Cheap flags first: a cleared, gap or falling block cannot match whatever else holds.
-      const bool early = block->cleared() || block->gap || block->falling;
-      c.matchable = !early && !MatchBlockHelper::IsCannotUseToMatch(*block, type, color, covered);
+      // MatchBlockHelper::IsCannotUseToMatch: the block's own flags, its cover and its colour
+      // first, the piece's kind only for a block they let match.
+      const bool early = block->cleared() || block->gap || block->falling || covered || color == EColorType::None;
+      c.matchable = !early && !MatchBlockHelper::PieceRefusesMatch(*block, type);
       c.hasFront = block->PieceFore != nullptr && block->ForeType() != EBlockType::None;
       fill(*block, c, covered, Vector2Int{x, y});
     }

@@ -40,6 +40,19 @@ bool SetsOffWithTile(EBlockType t) {
 
 }  // namespace
 
+const std::array<uint8_t, static_cast<size_t>(EBlockType::Count)>& LevelHintHandler::KindFlags() {
+  static const auto table = [] {
+    std::array<uint8_t, static_cast<size_t>(EBlockType::Count)> flags{};
+    for (size_t t = 0; t < flags.size(); ++t) {
+      const auto type = static_cast<EBlockType>(t);
+      flags[t] = static_cast<uint8_t>((MatchBlockHelper::GetPowerTileLevelValue(type) > 0 ? kPowered : 0) |
+                                      (SetsOffWithTile(type) ? kSetsOff : 0) | (type == EBlockType::Basket ? kBasket : 0));
+    }
+    return flags;
+  }();
+  return table;
+}
+
 void LevelHintHandler::ReadRunKeys(const MatchGrid& grid) {
   // The tables keep their storage from search to search while the board keeps its size.
   stride = grid.gridY + 2 * Border;
@@ -48,18 +61,19 @@ void LevelHintHandler::ReadRunKeys(const MatchGrid& grid) {
   cellFlags.assign(size, 0);
   columnCompletions.assign(size, Completions{});
   rowCompletions.assign(size, Completions{});
+  const auto& kinds = KindFlags();
   anyBasket = false;
   for (int32_t x = 0; x < grid.gridX; ++x) {
     for (int32_t y = 0; y < grid.gridY; ++y) {
       const MatchCell& c = grid.At(x, y);
       const size_t at = At(x, y);
-      const bool basket = c.block == EBlockType::Basket;
-      anyBasket = anyBasket || basket;
+      const auto kind = static_cast<size_t>(c.block);
+      const uint8_t flags = static_cast<uint8_t>((kind < kinds.size() ? kinds[kind] : 0) | (c.matchable ? kMatchable : 0) |
+                                                 (c.hold ? kHold : 0));
+      anyBasket = anyBasket || (flags & kBasket) != 0;
       const bool starts = c.matchable && c.color != EColorType::None;
       runKeys[at] = starts ? 1u + (static_cast<uint32_t>(c.block) << 8 | static_cast<uint32_t>(c.color)) : 0u;
-      cellFlags[at] = static_cast<uint8_t>((MatchBlockHelper::GetPowerTileLevelValue(c.block) > 0 ? kPowered : 0) |
-                                           (SetsOffWithTile(c.block) ? kSetsOff : 0) | (c.matchable ? kMatchable : 0) |
-                                           (c.hold ? kHold : 0) | (basket ? kBasket : 0));
+      cellFlags[at] = flags;
     }
   }
   // The border has no key, so the pairs next to it are never alike.

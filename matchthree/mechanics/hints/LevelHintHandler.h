@@ -66,6 +66,9 @@ class LevelHintHandler {
     kBasket = 16,
   };
 
+  // The flags each kind of block gives its cell (power tile, setting off, basket), worked out once.
+  static const std::array<uint8_t, static_cast<size_t>(EBlockType::Count)>& KindFlags();
+
   // One key per cell for the line scans (equal keys continue a run, 0 neither starts nor
   // continues one), each cell's completions along its column and its row, the cell flags, and
   // which rows and columns already hold a run of three. Read once per search, as the swaps only
