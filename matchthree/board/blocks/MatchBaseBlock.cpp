@@ -35,16 +35,6 @@ void MatchBaseBlock::Terminate(float delayTime) {
   SetCleared(delayTime);
 }
 
-EBlockType MatchBaseBlock::blockType() const {
-  if (IsAlterBlock()) return alterBlockType;
-  return PieceBase ? PieceBase->piece().blockType : EBlockType::None;
-}
-
-EColorType MatchBaseBlock::ColorType() const {
-  if (IsAlterBlock()) return alterColorType;
-  return PieceBase ? PieceBase->piece().colorType : EColorType::None;
-}
-
 bool MatchBaseBlock::IsDestroyable() const {
   if (blockType() == EBlockType::None) return false;
   if (!PieceBase) return IsAlterBlock();

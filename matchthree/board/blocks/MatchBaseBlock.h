@@ -72,7 +72,11 @@ class MatchBaseBlock : public Engine::Component, public IBlockTakeDamage {
                   EBlockType damageType) override = 0;
   void Terminate(float delayTime) override;
   // The effective type: the pending alteration's, else the piece's (None without a piece).
-  EBlockType blockType() const override;
+  // Inline and final: the match check and the hint search ask it of every cell.
+  EBlockType blockType() const final {
+    if (IsAlterBlock()) return alterBlockType;
+    return PieceBase ? PieceBase->piece().blockType : EBlockType::None;
+  }
   void SetBlockTypeValue(EBlockType value) { OnUpdatedBlock(value); }
 
   bool cleared() const { return cleared_; }
@@ -86,7 +90,10 @@ class MatchBaseBlock : public Engine::Component, public IBlockTakeDamage {
   virtual bool IsDestroyableByPowerTile() const { return IsDestroyable(); }
   virtual int32_t Priority() const;
   // The effective colour.
-  virtual EColorType ColorType() const;
+  EColorType ColorType() const {
+    if (IsAlterBlock()) return alterColorType;
+    return PieceBase ? PieceBase->piece().colorType : EColorType::None;
+  }
   void SetColorTypeValue(EColorType value) { OnUpdatedColor(value); }
   virtual EBlockType blockTypeHierachy() const { return blockType(); }
   virtual EColorType colorTypeHierachy() const { return ColorType(); }

@@ -32,9 +32,13 @@ bool& ObjectiveTableFilled() {
   return filled;
 }
 
-bool IsLogcarColored(EBlockType t) {
-  return In(t, {T::LogcarRed, T::LogcarBlue, T::LogcarGreen, T::LogcarWhite, T::LogcarYellow, T::LogcarPurple});
-}
+// The coloured log cars stand in one run of the enum; the match check asks this of every cell.
+static_assert(static_cast<int>(T::LogcarPurple) - static_cast<int>(T::LogcarRed) == 5 &&
+              static_cast<int>(T::LogcarBlue) == static_cast<int>(T::LogcarRed) + 1 &&
+              static_cast<int>(T::LogcarGreen) == static_cast<int>(T::LogcarRed) + 2 &&
+              static_cast<int>(T::LogcarWhite) == static_cast<int>(T::LogcarRed) + 3 &&
+              static_cast<int>(T::LogcarYellow) == static_cast<int>(T::LogcarRed) + 4);
+bool IsLogcarColored(EBlockType t) { return t >= T::LogcarRed && t <= T::LogcarPurple; }
 
 }  // namespace
 
@@ -125,6 +129,10 @@ bool MatchBlockHelper::IsCannotUseToMatch(const MatchThreeBlock& block, EBlockTy
                                           bool covered) {
   if (block.cleared() || block.gap || block.falling || covered) return true;
   if (color == EColorType::None) return true;
+  return PieceRefusesMatch(block, type);
+}
+
+bool MatchBlockHelper::PieceRefusesMatch(const MatchThreeBlock& block, EBlockType type) {
   const TileData::Data* property = block.PieceBase ? block.PieceBase->property() : nullptr;
   if (property == nullptr || !property->IsDestroyable()) return true;
   if (block.wall && type == T::None) return true;

@@ -60,6 +60,9 @@ class MatchBlockHelper {
   static bool IsCannotUseToMatch(const MatchThreeBlock& block);
   // The same, with the block's kind, colour and cover read already (a board reader has them).
   static bool IsCannotUseToMatch(const MatchThreeBlock& block, EBlockType type, EColorType color, bool covered);
+  // What IsCannotUseToMatch asks of the piece once the block's state flags, cover and colour have
+  // let it match: its kind may refuse (not destroyable, a wall without a piece, a log car).
+  static bool PieceRefusesMatch(const MatchThreeBlock& block, EBlockType type);
   static bool IsBlocker(const MatchThreeBlock& block);
   static bool IsDelayedBlock(const MatchThreeBlock& block);
   static bool IsDestroyed(const MatchThreeBlock& block);

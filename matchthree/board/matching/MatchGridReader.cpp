@@ -47,10 +47,11 @@ void ReadBlocks(const MatchThreeBoard& board, MatchGrid& grid, Fill fill) {
       c.present = true;
       c.block = type;
       c.color = color;
-      // Cheap flags first: a cleared, gap or falling block cannot match whatever else holds.
-      const bool early = block->cleared() || block->gap || block->falling;
-      c.matchable = !early && !MatchBlockHelper::IsCannotUseToMatch(*block, type, color, covered);
-      c.hasFront = block->ForeType() != EBlockType::None;
+      // MatchBlockHelper::IsCannotUseToMatch: the block's own flags, its cover and its colour
+      // first, the piece's kind only for a block they let match.
+      const bool early = block->cleared() || block->gap || block->falling || covered || color == EColorType::None;
+      c.matchable = !early && !MatchBlockHelper::PieceRefusesMatch(*block, type);
+      c.hasFront = block->PieceFore != nullptr && block->ForeType() != EBlockType::None;
       fill(*block, c, covered, Vector2Int{x, y});
     }
   }
@@ -79,10 +80,13 @@ void MatchGridReader::ReadForHint(const MatchThreeBoard& board, MatchGrid& grid)
   ReadBlocks(board, grid, [](const MatchThreeBlock& block, MatchCell& c, bool covered, Vector2Int) {
     c.cleared = block.cleared();
     c.covered = covered;
-    c.powerTile = block.IsPowerTile();
+    // MatchThreeBlock::IsPowerTile: an alteration's type is the block's type.
+    c.powerTile = MatchBlockHelper::IsPowerTile(c.block);
     c.hold = block.IsHold();
-    // MatchThreeBlock::IsSwappable, with the cover as read above.
-    c.swappable = !c.hold && block.IsSwapType() && !covered && !block.IsHeldByObstacle();
+    // MatchThreeBlock::IsSwappable, with the cover as read above; only an invisible block can be
+    // held by an obstacle.
+    c.swappable = !c.hold && !covered && block.IsSwapType() &&
+                  (c.block != EBlockType::Invisible || !block.IsHeldByObstacle());
   });
   ReadFences(board, grid);
 }

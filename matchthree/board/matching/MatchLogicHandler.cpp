@@ -80,39 +80,37 @@ void MatchLogicHandler::SearchAndAnalyse() {
   for (MatchChunk& chunk : SearchFreeCells()) chunk.Analysis();
 }
 
-void MatchLogicHandler::FillFreeCells() {
+MatchLogicHandler::GridScan MatchLogicHandler::FillFreeCells() {
   const int32_t stride = grid_.gridY + 2;
   freeCells_.assign(static_cast<size_t>((grid_.gridX + 2) * stride), 0u);
+  uint32_t* k = freeCells_.data();
+  // The flags are gathered bitwise: every cell is read whatever the answers, and a branch per
+  // flag would cost more than the reads.
+  bool delayedClear = false, delayedPowerTiles = false, flowers = false, basket = false, matchShape = false;
   for (int32_t x = 0; x < grid_.gridX; ++x) {
     for (int32_t y = 0; y < grid_.gridY; ++y) {
       const MatchCell& cell = grid_.At(x, y);
-      if (cell.Joinable())
-        freeCells_[static_cast<size_t>((x + 1) * stride + y + 1)] =
-            0x10000u | static_cast<uint32_t>(cell.block) << 8 | static_cast<uint32_t>(cell.color);
+      if (!cell.present) continue;
+      const EBlockType block = cell.block;
+      delayedClear |= cell.delayedClear;
+      delayedPowerTiles |= (block == EBlockType::PowerTileGiftboxDelay) | (block == EBlockType::PowerTileSpellbookDelay);
+      flowers |= block == EBlockType::Flowers;
+      basket |= block == EBlockType::Basket;
+      if (!(cell.matchable & !cell.reserved & !cell.falling & !cell.delayedClear)) continue;  // Joinable
+      const int32_t at = (x + 1) * stride + y + 1;
+      const uint32_t key = 0x10000u | static_cast<uint32_t>(block) << 8 | static_cast<uint32_t>(cell.color);
+      k[at] = key;
+      // A chunk qualifies by a run of three in a row or column, or a 2 x 2 square: both are made
+      // of neighbouring cells of one key, so they can be told from the keys alone. Each shape is
+      // found from its highest cell, whose lower neighbours are filled already; the border is 0,
+      // so nothing is read past it.
+      const bool down = k[at - 1] == key;
+      const bool left = k[at - stride] == key;
+      matchShape |= (down && k[at - 2] == key) || (left && k[at - 2 * stride] == key) ||
+                    (down && left && k[at - stride - 1] == key);
     }
   }
-}
-
-bool MatchLogicHandler::FreeCellsHoldMatchShape() const {
-  // A chunk qualifies by a run of three in a row or column, or a 2 x 2 square: both are made of
-  // neighbouring cells of one key, so they can be told from the keys alone. The border is 0.
-  const int32_t stride = grid_.gridY + 2;
-  const uint32_t* k = freeCells_.data();
-  for (int32_t x = 1; x <= grid_.gridX; ++x) {
-    for (int32_t y = 1; y <= grid_.gridY; ++y) {
-      const int32_t at = x * stride + y;
-      const uint32_t key = k[at];
-      if (key == 0) continue;
-      // Each shape is found from its lowest cell; a neighbour in the border is 0, so nothing is
-      // read past it.
-      const bool up = k[at + 1] == key;
-      const bool right = k[at + stride] == key;
-      if (up && k[at + 2] == key) return true;
-      if (right && k[at + 2 * stride] == key) return true;
-      if (up && right && k[at + stride + 1] == key) return true;
-    }
-  }
-  return false;
+  return {delayedClear, delayedPowerTiles, flowers, basket, matchShape};
 }
 
 std::span<MatchChunk> MatchLogicHandler::SearchBlocks() {
@@ -166,39 +164,21 @@ bool RunIfPresent(BaseMatchLogic* logic, Fn&& run) {
   return logic ? run(*logic) : false;
 }
 
-bool GridHolds(const MatchGrid& grid, EBlockType a, EBlockType b) {
-  for (int32_t x = 0; x < grid.gridX; ++x)
-    for (int32_t y = 0; y < grid.gridY; ++y) {
-      const MatchCell& cell = grid.At(x, y);
-      if (cell.present && (cell.block == a || cell.block == b)) return true;
-    }
-  return false;
-}
-
-bool GridHoldsBoth(const MatchGrid& grid, EBlockType a, EBlockType b) {
-  bool hasA = false, hasB = false;
-  for (int32_t x = 0; x < grid.gridX; ++x)
-    for (int32_t y = 0; y < grid.gridY; ++y) {
-      const MatchCell& cell = grid.At(x, y);
-      if (!cell.present) continue;
-      hasA = hasA || cell.block == a;
-      hasB = hasB || cell.block == b;
-      if (hasA && hasB) return true;
-    }
-  return false;
-}
-
 }  // namespace
 
 bool MatchLogicHandler::RunMatchCycle(const MatchCycleArgs& args) {
-  // The board is copied once; again only when the sweep changed it.
+  // The board is copied once; again only when the sweep changed it. One pass over the copy finds
+  // the free cells, whether anything waits for the sweep and which blocks the later sweeps look for.
   RefreshGrid();
-  const bool delayed = SweepDelayedClears();
-  if (delayed) RefreshGrid();
+  GridScan seen = FillFreeCells();
+  const bool delayed = seen.delayedClear && SweepDelayedClears();
+  if (delayed) {
+    RefreshGrid();
+    seen = FillFreeCells();
+  }
   // A board at rest holds no line of three and no square: no chunk could match, so none is built
   // (after a sweep they are, as the rare case it is).
-  FillFreeCells();
-  if (delayed || FreeCellsHoldMatchShape()) {
+  if (delayed || seen.matchShape) {
     SearchAndAnalyse();
   } else {
     chunkCount_ = 0;
@@ -223,10 +203,10 @@ bool MatchLogicHandler::RunMatchCycle(const MatchCycleArgs& args) {
   // the grid holds none of the blocks it looks for, as on nearly every board at rest.
   bool gridShowsBoard = !matched;
   const bool delayedPowerTiles =
-      (!gridShowsBoard || GridHolds(grid_, EBlockType::PowerTileGiftboxDelay, EBlockType::PowerTileSpellbookDelay)) &&
+      (!gridShowsBoard || seen.delayedPowerTiles) &&
       RunIfPresent(Find(Key<MatchLogicDelayedPowerTiles>()), plain);
   gridShowsBoard = gridShowsBoard && !delayedPowerTiles;
-  const bool pairs = (!gridShowsBoard || GridHoldsBoth(grid_, EBlockType::Flowers, EBlockType::Basket)) &&
+  const bool pairs = (!gridShowsBoard || (seen.flowers && seen.basket)) &&
                      RunIfPresent(Find(Key<MatchLogicPairOfMusrooms>()), plain);
   bool exits = false;
   if (matched || delayedPowerTiles || pairs || args.afterFalling)

@@ -115,8 +115,15 @@ class MatchLogicHandler {
   bool SweepDelayedClears();
   // Chunks of the free cells as last filled, analysed.
   void SearchAndAnalyse();
-  void FillFreeCells();
-  bool FreeCellsHoldMatchShape() const;
+  // What one pass over the copied board finds besides the free cells.
+  struct GridScan {
+    bool delayedClear = false;       // a block waits for the delayed-clear sweep
+    bool delayedPowerTiles = false;  // a delayed gift box or spell book stands
+    bool flowers = false;
+    bool basket = false;
+    bool matchShape = false;         // free cells hold a line of three or a 2 x 2 square
+  };
+  GridScan FillFreeCells();
   std::span<MatchChunk> SearchFreeCells();
   void RecursiveSearchNode(MatchChunk& chunk, uint32_t key, int32_t x, int32_t y);
 

@@ -32,48 +32,95 @@ bool LevelHintHandler::Collect(const MatchGrid& grid, Vector2Int cell) {
   return true;
 }
 
+namespace {
+
+bool SetsOffWithTile(EBlockType t) {
+  return t == EBlockType::PowerTileSpellbook || t == EBlockType::PowerTileRainbowBomb;
+}
+
+}  // namespace
+
+const std::array<uint8_t, static_cast<size_t>(EBlockType::Count)>& LevelHintHandler::KindFlags() {
+  static const auto table = [] {
+    std::array<uint8_t, static_cast<size_t>(EBlockType::Count)> flags{};
+    for (size_t t = 0; t < flags.size(); ++t) {
+      const auto type = static_cast<EBlockType>(t);
+      flags[t] = static_cast<uint8_t>((MatchBlockHelper::GetPowerTileLevelValue(type) > 0 ? kPowered : 0) |
+                                      (SetsOffWithTile(type) ? kSetsOff : 0) | (type == EBlockType::Basket ? kBasket : 0));
+    }
+    return flags;
+  }();
+  return table;
+}
+
 void LevelHintHandler::ReadRunKeys(const MatchGrid& grid) {
   // The tables keep their storage from search to search while the board keeps its size.
-  if (runKeys.Width() != grid.gridX || runKeys.Height() != grid.gridY) {
-    runKeys = Grid2D<uint32_t>(grid.gridX, grid.gridY);
-    runLengths = Grid2D<RunLengths>(grid.gridX, grid.gridY);
-  }
+  stride = grid.gridY + 2 * Border;
+  const size_t size = static_cast<size_t>((grid.gridX + 2 * Border) * stride);
+  runKeys.assign(size, 0u);
+  cellFlags.assign(size, 0);
+  columnCompletions.assign(size, Completions{});
+  rowCompletions.assign(size, Completions{});
+  const auto& kinds = KindFlags();
   anyBasket = false;
   for (int32_t x = 0; x < grid.gridX; ++x) {
     for (int32_t y = 0; y < grid.gridY; ++y) {
       const MatchCell& c = grid.At(x, y);
-      anyBasket = anyBasket || c.block == EBlockType::Basket;
+      const size_t at = At(x, y);
+      const auto kind = static_cast<size_t>(c.block);
+      const uint8_t flags = static_cast<uint8_t>((kind < kinds.size() ? kinds[kind] : 0) | (c.matchable ? kMatchable : 0) |
+                                                 (c.hold ? kHold : 0));
+      anyBasket = anyBasket || (flags & kBasket) != 0;
       const bool starts = c.matchable && c.color != EColorType::None;
-      runKeys(x, y) = starts ? 1u + (static_cast<uint32_t>(c.block) << 8 | static_cast<uint32_t>(c.color)) : 0u;
-      runLengths(x, y) = RunLengths{};
+      runKeys[at] = starts ? 1u + (static_cast<uint32_t>(c.block) << 8 | static_cast<uint32_t>(c.color)) : 0u;
+      cellFlags[at] = flags;
     }
   }
-  // Each length counts the cell and its like neighbours one way; a cell without a key has none.
-  const auto extend = [&](int32_t x, int32_t y, int32_t nx, int32_t ny, uint8_t RunLengths::*way) {
-    if (runKeys(x, y) == 0) return;
-    const bool joins = runKeys.Contains(nx, ny) && runKeys(nx, ny) == runKeys(x, y);
-    runLengths(x, y).*way = static_cast<uint8_t>(joins ? runLengths(nx, ny).*way + 1 : 1);
+  // The border has no key, so the pairs next to it are never alike.
+  const uint32_t* k = runKeys.data();
+  const auto completions = [&](size_t at, size_t step) {
+    const uint32_t below = k[at - step], above = k[at + step];
+    Completions c;
+    if (below != 0 && k[at - 2 * step] == below) c.lowPair = below;
+    if (above != 0 && k[at + 2 * step] == above) c.highPair = above;
+    if (below != 0 && above == below) c.straddle = below;
+    return c;
   };
-  for (int32_t x = 0; x < grid.gridX; ++x) {
-    for (int32_t y = 0; y < grid.gridY; ++y) extend(x, y, x, y - 1, &RunLengths::down);
-    for (int32_t y = grid.gridY - 1; y >= 0; --y) extend(x, y, x, y + 1, &RunLengths::up);
-  }
-  for (int32_t y = 0; y < grid.gridY; ++y) {
-    for (int32_t x = 0; x < grid.gridX; ++x) extend(x, y, x - 1, y, &RunLengths::left);
-    for (int32_t x = grid.gridX - 1; x >= 0; --x) extend(x, y, x + 1, y, &RunLengths::right);
-  }
-  columnHasRun.assign(static_cast<size_t>(grid.gridX), false);
-  rowHasRun.assign(static_cast<size_t>(grid.gridY), false);
+  columnHasRun.fill(false);
+  rowHasRun.fill(false);
+  const auto s = static_cast<size_t>(stride);
   for (int32_t x = 0; x < grid.gridX; ++x) {
     for (int32_t y = 0; y < grid.gridY; ++y) {
-      if (runLengths(x, y).down >= 3) columnHasRun[static_cast<size_t>(x)] = true;
-      if (runLengths(x, y).left >= 3) rowHasRun[static_cast<size_t>(y)] = true;
+      const size_t at = At(x, y);
+      columnCompletions[at] = completions(at, 1);
+      rowCompletions[at] = completions(at, s);
+      const uint32_t key = k[at];
+      if (key == 0) continue;
+      if (k[at - 1] == key && k[at - 2] == key) columnHasRun[static_cast<size_t>(x)] = true;
+      if (k[at - s] == key && k[at - 2 * s] == key) rowHasRun[static_cast<size_t>(y)] = true;
     }
   }
 }
 
+void LevelHintHandler::CollectRunThrough(const MatchGrid& grid, bool column, int32_t fixed, int32_t i, Vector2Int moved,
+                                         uint32_t key, bool lower, bool higher) {
+  const size_t centre = column ? At(fixed, i) : At(i, fixed);
+  const size_t step = column ? 1 : static_cast<size_t>(stride);
+  // The border has no key, so the run ends inside the grid.
+  int32_t low = 0, high = 0;
+  if (lower)
+    while (runKeys[centre - static_cast<size_t>(low + 1) * step] == key) ++low;
+  if (higher)
+    while (runKeys[centre + static_cast<size_t>(high + 1) * step] == key) ++high;
+  if (low + high + 1 < 3) return;
+  for (int32_t j = i - low; j <= i + high; ++j) {
+    if (j == i) Collect(grid, moved);
+    else Collect(grid, column ? Vector2Int{fixed, j} : Vector2Int{j, fixed});
+  }
+}
+
 void LevelHintHandler::getLineMatches(const MatchGrid& grid, const Vector2Int* line, int32_t count) {
-  const auto keyOf = [&](Vector2Int cell) { return runKeys(cell.x, cell.y); };
+  const auto keyOf = [&](Vector2Int cell) { return runKeys[At(cell.x, cell.y)]; };
   int32_t i = 0;
   while (i < count) {
     const uint32_t key = keyOf(line[i]);
@@ -89,22 +136,8 @@ void LevelHintHandler::getLineMatches(const MatchGrid& grid, const Vector2Int* l
   }
 }
 
-namespace {
-
-bool SetsOffWithTile(EBlockType t) {
-  return t == EBlockType::PowerTileSpellbook || t == EBlockType::PowerTileRainbowBomb;
-}
-
-}  // namespace
-
 bool LevelHintHandler::getPowerTileMatches(const MatchGrid& grid, Vector2Int tile1, Vector2Int tile2) {
-  const MatchCell& a = grid.At(tile1.x, tile1.y);
-  const MatchCell& b = grid.At(tile2.x, tile2.y);
-  if (a.hold || b.hold) return false;
-  const bool both = MatchBlockHelper::GetPowerTileLevelValue(a.block) > 0 &&
-                    MatchBlockHelper::GetPowerTileLevelValue(b.block) > 0;
-  const bool withTile = (SetsOffWithTile(a.block) && b.matchable) || (SetsOffWithTile(b.block) && a.matchable);
-  if (!both && !withTile) return false;
+  // Asked only when the cells' flags set the swap off (TrySwap).
   const bool added1 = Collect(grid, tile1);
   const bool added2 = Collect(grid, tile2);
   return added1 || added2;
@@ -140,16 +173,38 @@ bool LevelHintHandler::TrySwap(const MatchGrid& grid, int32_t x, int32_t y, bool
   const Vector2Int p1{x, y};
   const Vector2Int p2 = vertical ? Vector2Int{x, y + 1} : Vector2Int{x + 1, y};
   if (!grid.Contains(p1.x, p1.y) || !grid.Contains(p2.x, p2.y)) return false;
-  BeginTrial(grid);
   // A line is scanned only when it can hold a run of three: one it held before the swap, or one
-  // through a swapped cell. Any other line would collect nothing.
-  // How far a cell of key k reaches from a neighbour on (nx, ny) on, one way.
-  const auto reach = [&](int32_t nx, int32_t ny, uint32_t k, uint8_t RunLengths::*way) -> int32_t {
-    if (k == 0 || !grid.Contains(nx, ny) || runKeys(nx, ny) != k) return 0;
-    return runLengths(nx, ny).*way;
-  };
-  const uint32_t a = runKeys(p1.x, p1.y);
-  const uint32_t b = runKeys(p2.x, p2.y);
+  // through a swapped cell. Any other line would collect nothing. Most swaps collect nothing at
+  // all, and are told so from the run tables before anything is scanned.
+  const size_t at1 = At(p1.x, p1.y), at2 = At(p2.x, p2.y);
+  const uint32_t a = runKeys[at1];
+  const uint32_t b = runKeys[at2];
+  // A line that takes one new cell runs three through it with two like cells around it; the
+  // line of the exchange, only when the two differ, each with two like cells on its far side.
+  // across: the lines through p1 and p2 across the exchange (which now hold b and a); along: the
+  // exchange's own line. Each is scanned whole when it held a run already. Nearly every swap
+  // collects nothing, so the tests are bitwise: one branch on all of them.
+  const Completions& across1st = (vertical ? rowCompletions : columnCompletions)[at1];
+  const Completions& across2nd = (vertical ? rowCompletions : columnCompletions)[at2];
+  const std::vector<Completions>& alongTable = vertical ? columnCompletions : rowCompletions;
+  const std::array<bool, MatchGrid::MaxSide>& acrossHasRun = vertical ? rowHasRun : columnHasRun;
+  const bool acrossRun0 = acrossHasRun[static_cast<size_t>(vertical ? y : x)];
+  const bool acrossRun1 = acrossHasRun[static_cast<size_t>(vertical ? y + 1 : x + 1)];
+  const bool alongRun = vertical ? columnHasRun[static_cast<size_t>(x)] : rowHasRun[static_cast<size_t>(y)];
+  const bool across0 = acrossRun0 | across1st.Takes(b);
+  const bool across1 = acrossRun1 | across2nd.Takes(a);
+  const bool differ = a != b;
+  const bool alongLower = differ & (b != 0) & (b == alongTable[at1].lowPair);
+  const bool alongHigher = differ & (a != 0) & (a == alongTable[at2].highPair);
+  const bool along = alongRun | alongLower | alongHigher;
+  const unsigned f1 = cellFlags[at1], f2 = cellFlags[at2];
+  const bool powerTiles = (((f1 | f2) & kHold) == 0) & (((f1 & f2 & kPowered) != 0) |
+                                                  (((f1 & kSetsOff) != 0) & ((f2 & kMatchable) != 0)) |
+                                                  (((f2 & kSetsOff) != 0) & ((f1 & kMatchable) != 0)));
+  const bool baskets = anyBasket & ((((f1 & (kBasket | kHold)) == kBasket) | ((f2 & (kBasket | kHold)) == kBasket)));
+  if (!(across0 | across1 | along | powerTiles | baskets)) return false;
+
+  BeginTrial(grid);
   // Scans column (or row) `fixed` with c1 standing at index i1 and c2 at i2 (-1: none).
   const auto scan = [&](bool column, int32_t fixed, int32_t i1, Vector2Int c1, int32_t i2, Vector2Int c2) {
     Vector2Int line[MatchGrid::MaxSide];
@@ -159,32 +214,23 @@ bool LevelHintHandler::TrySwap(const MatchGrid& grid, int32_t x, int32_t y, bool
     if (i2 >= 0) line[i2] = c2;
     getLineMatches(grid, line, count);
   };
-  // A line that takes one new cell runs three through it with two like cells around it; the
-  // line of the exchange, only when the two differ, each with two like cells on its far side.
-  if (!vertical) {
-    // Columns x and x + 1 with the swapped row, then row y with the columns exchanged.
-    for (int32_t cx = 0; cx < 2; ++cx) {
-      const uint32_t k = cx == 0 ? b : a;
-      if (columnHasRun[static_cast<size_t>(x + cx)] ||
-          (k != 0 && 1 + reach(x + cx, y - 1, k, &RunLengths::down) + reach(x + cx, y + 1, k, &RunLengths::up) >= 3))
-        scan(true, x + cx, y, cx == 0 ? p2 : p1, -1, {});
-    }
-    if (rowHasRun[static_cast<size_t>(y)] ||
-        (a != b && (1 + reach(x - 1, y, b, &RunLengths::left) >= 3 || 1 + reach(x + 2, y, a, &RunLengths::right) >= 3)))
-      scan(false, y, x, p2, x + 1, p1);
+  // Lines across (columns x and x + 1 of a horizontal swap, rows y and y + 1 of a vertical one),
+  // then the exchange's line.
+  const bool acrossColumns = !vertical;
+  const int32_t first = vertical ? y : x;
+  const int32_t at = vertical ? x : y;
+  if (acrossRun0) scan(acrossColumns, first, at, p2, -1, {});
+  else if (across0) CollectRunThrough(grid, acrossColumns, first, at, p2, b, true, true);
+  if (acrossRun1) scan(acrossColumns, first + 1, at, p1, -1, {});
+  else if (across1) CollectRunThrough(grid, acrossColumns, first + 1, at, p1, a, true, true);
+  if (alongRun) {
+    scan(vertical, at, first, p2, first + 1, p1);
   } else {
-    for (int32_t ry = 0; ry < 2; ++ry) {
-      const uint32_t k = ry == 0 ? b : a;
-      if (rowHasRun[static_cast<size_t>(y + ry)] ||
-          (k != 0 && 1 + reach(x - 1, y + ry, k, &RunLengths::left) + reach(x + 1, y + ry, k, &RunLengths::right) >= 3))
-        scan(false, y + ry, x, ry == 0 ? p2 : p1, -1, {});
-    }
-    if (columnHasRun[static_cast<size_t>(x)] ||
-        (a != b && (1 + reach(x, y - 1, b, &RunLengths::down) >= 3 || 1 + reach(x, y + 2, a, &RunLengths::up) >= 3)))
-      scan(true, x, y, p2, y + 1, p1);
+    if (alongLower) CollectRunThrough(grid, vertical, at, first, p2, b, true, false);
+    if (alongHigher) CollectRunThrough(grid, vertical, at, first + 1, p1, a, false, true);
   }
-  out.powerTileSwap = getPowerTileMatches(grid, p1, p2);
-  out.mushroomCollect = anyBasket && getMushroomMatches(grid, p1, p2);
+  out.powerTileSwap = powerTiles && getPowerTileMatches(grid, p1, p2);
+  out.mushroomCollect = baskets && getMushroomMatches(grid, p1, p2);
   if (hintTileCoords.empty()) return false;
   out.hintScore = static_cast<int32_t>(hintTileCoords.size());
   out.lowestRow = grid.gridY;
@@ -280,11 +326,12 @@ bool LevelHintHandler::FindHint(const MatchGrid& grid, HintData& worstHint) {
       }
       if (!cell.swappable) continue;
       Candidate c;
-      // A fence line blocks the swap whichever of its two cells it names first.
-      if (x < grid.gridX - 1 && grid.At(x + 1, y).swappable && !grid.FenceBetween({x, y}, {x + 1, y}) &&
+      // A fence line blocks the swap whichever of its two cells it names first: the grid keeps
+      // it on the lower cell.
+      if (x < grid.gridX - 1 && !cell.fenceRight && grid.At(x + 1, y).swappable &&
           TrySwap(grid, x, y, false, c))
         offer(c);
-      if (y < grid.gridY - 1 && grid.At(x, y + 1).swappable && !grid.FenceBetween({x, y + 1}, {x, y}) &&
+      if (y < grid.gridY - 1 && !cell.fenceUp && grid.At(x, y + 1).swappable &&
           TrySwap(grid, x, y, true, c))
         offer(c);
     }

@@ -3,12 +3,13 @@
 // measures what each would clear and keeps the least valuable move as the hint. When no swap
 // clears anything the usable power tiles are the hint; with neither, the board has no move and
 // must be reshuffled. The same search accepts a freshly built board.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "matchthree/board/board/HintData.h"
-#include "matchthree/board/cells/Grid2D.h"
 #include "matchthree/board/matching/MatchGrid.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -46,21 +47,45 @@ class LevelHintHandler {
     int64_t value = 0;
   };
 
-  // Runs of like cells from one cell on, counting the cell, each way.
-  struct RunLengths {
-    uint8_t left = 0;
-    uint8_t right = 0;
-    uint8_t down = 0;
-    uint8_t up = 0;
+  // The keys that would run three through a cell along one line if placed on it: the key of two
+  // like cells just below it (lower index), of two just above it, and of the like cells on both
+  // sides of it; 0 where there are none.
+  struct Completions {
+    uint32_t lowPair = 0;
+    uint32_t highPair = 0;
+    uint32_t straddle = 0;
+    bool Takes(uint32_t key) const { return (key != 0) & ((key == lowPair) | (key == highPair) | (key == straddle)); }
   };
 
+  // What a swap partner's power-tile and basket checks read of a cell, as bits.
+  enum CellFlag : uint8_t {
+    kPowered = 1,    // a power tile of level 1 or more
+    kSetsOff = 2,    // a spell book or rainbow bomb, set off by a swap with a tile
+    kMatchable = 4,
+    kHold = 8,
+    kBasket = 16,
+  };
+
+  // The flags each kind of block gives its cell (power tile, setting off, basket), worked out once.
+  static const std::array<uint8_t, static_cast<size_t>(EBlockType::Count)>& KindFlags();
+
   // One key per cell for the line scans (equal keys continue a run, 0 neither starts nor
-  // continues one), the runs from each cell, and which rows and columns already hold a run of
-  // three. Read once per search, as the swaps only exchange the grid's cells.
+  // continues one), each cell's completions along its column and its row, the cell flags, and
+  // which rows and columns already hold a run of three. Read once per search, as the swaps only
+  // exchange the grid's cells. The tables have a two-cell border of key 0, columns x outer, each
+  // gridY + 4 long.
+  static constexpr int32_t Border = 2;
   void ReadRunKeys(const MatchGrid& grid);
+  size_t At(int32_t x, int32_t y) const { return static_cast<size_t>((x + Border) * stride + y + Border); }
+  // Collects the run of `key` through the cell at index i of the line (column x, or row y) that
+  // the swap puts there from `moved`, reaching lower and higher as asked; the line held no run
+  // of three before the swap, so no other run of it can collect.
+  void CollectRunThrough(const MatchGrid& grid, bool column, int32_t fixed, int32_t i, Vector2Int moved, uint32_t key,
+                         bool lower, bool higher);
   void BeginTrial(const MatchGrid& grid);
   bool Collect(const MatchGrid& grid, Vector2Int cell);
   void getLineMatches(const MatchGrid& grid, const Vector2Int* line, int32_t count);
+  // Collects both cells of a swap whose flags set power tiles off.
   bool getPowerTileMatches(const MatchGrid& grid, Vector2Int tile1, Vector2Int tile2);
   bool getMushroomMatches(const MatchGrid& grid, Vector2Int tile1, Vector2Int tile2);
   // Fills hintTileCoords; false when the swap collects nothing.
@@ -72,10 +97,13 @@ class LevelHintHandler {
 
   std::vector<Vector2Int> hintTileCoords;
   std::vector<Vector2Int> worstCells;
-  Grid2D<uint32_t> runKeys;
-  Grid2D<RunLengths> runLengths;
-  std::vector<bool> columnHasRun;
-  std::vector<bool> rowHasRun;
+  int32_t stride = 0;
+  std::vector<uint32_t> runKeys;
+  std::vector<Completions> columnCompletions;
+  std::vector<Completions> rowCompletions;
+  std::vector<uint8_t> cellFlags;
+  std::array<bool, MatchGrid::MaxSide> columnHasRun{};
+  std::array<bool, MatchGrid::MaxSide> rowHasRun{};
   // Whether the grid holds a basket at all: without one no swap collects flowers.
   bool anyBasket = false;
   std::vector<uint32_t> stamps;
