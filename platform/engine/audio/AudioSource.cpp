@@ -33,7 +33,12 @@ void AudioSource::Play() {
   playing_ = clip != nullptr;
   if (!playing_) return;
   if (!clip->file().empty()) {
-    voice_ = CurrentAudioDevice().Play({clip->file(), EffectiveVolume(1.0f), pitch_, loop_, 0.0f});
+    request_.file = clip->file();
+    request_.volume = EffectiveVolume(1.0f);
+    request_.pitch = pitch_;
+    request_.loop = loop_;
+    request_.startTime = 0.0f;
+    voice_ = CurrentAudioDevice().Play(request_);
   }
 }
 
