@@ -346,6 +346,19 @@ TEST_F(DeviceTest, TextDrawsInsideItsMeasuredBox) {
   EXPECT_EQ(InkIn({100, 1800 - 2 * size.y - 10, size.x, size.y}), 0);
 }
 
+// Texts at many sizes (a growing score, a zooming banner) open more fonts than are kept: a size
+// met again is opened afresh and measures and draws as it did.
+TEST_F(DeviceTest, TextAtManySizesMeasuresAndDrawsAsAtFirst) {
+  const FontStyle first{30.0f, false, false};
+  const Vector2 size = device().MeasureText("Level 12", first);
+  for (int px = 31; px < 100; ++px) device().MeasureText("Level 12 こんにちは", FontStyle{static_cast<float>(px), px % 2 == 0, false});
+  EXPECT_EQ(device().MeasureText("Level 12", first), size);
+  device().BeginFrame(kBackground);
+  device().DrawText("Level 12", {100, 1800}, first, Color::white());
+  Finish();
+  EXPECT_GT(InkIn({100, 1800 - size.y, size.x, size.y}), 50);
+}
+
 TEST_F(DeviceTest, TextOutsideTheMainFontComesFromTheFallback) {
   struct Case {
     const char* text;
