@@ -217,6 +217,30 @@ TEST_F(DeviceTest, SvgPicturesAreDrawnAtTheSizeTheyAreShown) {
   EXPECT_TRUE(Near(PixelAt({300 + 110, 300 + 110}), Color32(255, 255, 255, 255), 8));
 }
 
+// An SVG's size is read from its opening tag where it is given in plain pixels; any other form
+// is left to the SVG reader. Either way the size is the one the reader itself declares.
+TEST_F(DeviceTest, SvgSizesAreTheDeclaredOnes) {
+  struct Case {
+    const char* name;
+    const char* tag;
+    Vector2 size;
+  };
+  const Case cases[] = {
+      {"plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="12">)", {24, 12}},
+      {"pixels.svg", R"(<svg width="30px" height="20px" xmlns="http://www.w3.org/2000/svg">)", {30, 20}},
+      {"stroke.svg", R"(<svg stroke-width="3" width="16"
+                          height="8" xmlns="http://www.w3.org/2000/svg">)", {16, 8}},
+      {"viewbox.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 10">)", {40, 10}},
+      {"inches.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="0.25in" height="0.125in">)", {24, 12}},
+  };
+  for (const Case& c : cases) {
+    const std::string svg = (folder_ / c.name).string();
+    std::ofstream(svg) << "<?xml version=\"1.0\"?>\n" << c.tag << R"(<rect width="4" height="4" fill="#FFFFFF"/></svg>)";
+    EXPECT_EQ(device().PictureSize(svg), c.size) << c.name;
+  }
+  EXPECT_FALSE(device().PictureSize((folder_ / "missing.svg").string()).has_value());
+}
+
 TEST_F(DeviceTest, KeptRastersFollowEveryChangeOfTintSizeAndTurn) {
   const std::string file = WritePicture();
   // Each case draws the same thing twice in one frame and once changed in the next: what is kept
@@ -320,6 +344,19 @@ TEST_F(DeviceTest, TextDrawsInsideItsMeasuredBox) {
   EXPECT_GT(InkIn({100, 1800 - size.y, size.x, size.y}), 100);
   EXPECT_EQ(InkIn({100 + size.x + 10, 1800 - size.y, 400, size.y}), 0);
   EXPECT_EQ(InkIn({100, 1800 - 2 * size.y - 10, size.x, size.y}), 0);
+}
+
+// Texts at many sizes (a growing score, a zooming banner) open more fonts than are kept: a size
+// met again is opened afresh and measures and draws as it did.
+TEST_F(DeviceTest, TextAtManySizesMeasuresAndDrawsAsAtFirst) {
+  const FontStyle first{30.0f, false, false};
+  const Vector2 size = device().MeasureText("Level 12", first);
+  for (int px = 31; px < 100; ++px) device().MeasureText("Level 12 こんにちは", FontStyle{static_cast<float>(px), px % 2 == 0, false});
+  EXPECT_EQ(device().MeasureText("Level 12", first), size);
+  device().BeginFrame(kBackground);
+  device().DrawText("Level 12", {100, 1800}, first, Color::white());
+  Finish();
+  EXPECT_GT(InkIn({100, 1800 - size.y, size.x, size.y}), 50);
 }
 
 TEST_F(DeviceTest, TextOutsideTheMainFontComesFromTheFallback) {

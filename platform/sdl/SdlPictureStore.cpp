@@ -5,8 +5,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -23,6 +28,43 @@ SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
   return texture;
+}
+
+// The width and height an SVG's opening tag gives in plain pixels, as the SVG reader takes them;
+// nothing when the tag gives them otherwise (units, percentages) or not at all.
+std::optional<std::pair<int, int>> DeclaredSvgSize(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string head(2048, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(in.gcount()));
+  const size_t open = head.find("<svg");
+  if (open == std::string::npos) return std::nullopt;
+  const size_t close = head.find('>', open);
+  if (close == std::string::npos) return std::nullopt;
+  const std::string_view tag = std::string_view(head).substr(open, close - open);
+  const auto attribute = [&tag](std::string_view name) -> std::optional<int> {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+      // A whole attribute name: not the end of another one ("stroke-width").
+      const char before = tag[at - 1];
+      if (before != ' ' && before != '\n' && before != '\t' && before != '\r') continue;
+      std::string_view rest = tag.substr(at + name.size());
+      if (!rest.starts_with("=\"")) return std::nullopt;
+      rest.remove_prefix(2);
+      const size_t end = rest.find('"');
+      if (end == std::string_view::npos) return std::nullopt;
+      std::string_view number = rest.substr(0, end);
+      if (number.ends_with("px")) number.remove_suffix(2);
+      int value = 0;
+      const auto [last, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+      if (error != std::errc() || last != number.data() + number.size() || value <= 0) return std::nullopt;
+      return value;
+    }
+    return std::nullopt;
+  };
+  const std::optional<int> width = attribute("width");
+  const std::optional<int> height = attribute("height");
+  if (!width || !height) return std::nullopt;
+  return std::make_pair(*width, *height);
 }
 
 std::string SizeKey(const std::string& file, int w, int h) {
@@ -56,16 +98,28 @@ const SdlPictureStore::Info& SdlPictureStore::Load(const std::string& file) {
   if (!std::filesystem::exists(path, error) && path.is_relative()) path = std::filesystem::path(Application::dataPath()) / path;
   info.path = path.string();
   info.svg = IsSvg(file);
-  // Read at its own size: that gives a bitmap's texture and an SVG's declared size.
+  // An SVG is drawn at the size it is shown at: its declared size is all that is read here. A
+  // texture of it at that size would be megabytes for a full-screen picture, never drawn.
+  if (info.svg) {
+    if (const auto size = DeclaredSvgSize(info.path)) {
+      info.width = size->first;
+      info.height = size->second;
+      info.ok = true;
+      return infos_.emplace(file, std::move(info)).first->second;
+    }
+  }
+  // Read at its own size: that gives a bitmap's texture, and the size of an SVG whose header
+  // does not say it plainly.
   if (SDL_Surface* surface = IMG_Load(info.path.c_str()); surface != nullptr) {
     info.width = surface->w;
     info.height = surface->h;
-    SDL_Texture* texture = ToTexture(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (texture != nullptr) {
+    if (info.svg) {
+      info.ok = true;
+    } else if (SDL_Texture* texture = ToTexture(renderer_, surface); texture != nullptr) {
       info.ok = true;
       textures_.Insert(SizeKey(file, info.width, info.height), texture, info.width, info.height);
     }
+    SDL_FreeSurface(surface);
   }
   if (!info.ok) Debug::LogWarning("picture " + file + " could not be loaded: " + IMG_GetError());
   return infos_.emplace(file, std::move(info)).first->second;

@@ -18,6 +18,8 @@ constexpr size_t kMaxRuns = 1024;
 // The lines' textures are bounded by their pixels too: 4 MB of them.
 constexpr int64_t kMaxRunPixels = 1 << 20;
 constexpr size_t kMaxWidths = 8192;
+// Open fonts, each with its glyph cache.
+constexpr size_t kMaxFonts = 32;
 
 // Decodes one code point; malformed bytes come out as U+FFFD, one byte at a time.
 uint32_t NextCodepoint(std::string_view s, size_t& i) {
@@ -62,7 +64,10 @@ TTF_Font* SdlText::Font(int face, int pixelSize) {
   pixelSize = std::max(pixelSize, 1);
   const auto key = std::make_pair(face, pixelSize);
   const auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second.get();
+  if (it != fonts_.end()) {
+    it->second.lastUse = ++fontUses_;
+    return it->second.font.get();
+  }
   const bool fallback = face >= kFirstFallback;
   if (faceMissing_[static_cast<size_t>(face)]) return fallback || face == 0 ? nullptr : Font(0, pixelSize);
   const std::string& file = faceFiles_[static_cast<size_t>(face)];
@@ -77,7 +82,14 @@ TTF_Font* SdlText::Font(int face, int pixelSize) {
     return fallback || face == 0 ? nullptr : Font(0, pixelSize);
   }
   if (fallback && (face - kFirstFallback) % 2 == 1) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-  fonts_.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(font));
+  if (fonts_.size() >= kMaxFonts) {
+    // Far more than the faces one line asks for, so a font in use is never the one closed.
+    const auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
+      return a.second.lastUse < b.second.lastUse;
+    });
+    fonts_.erase(oldest);
+  }
+  fonts_.emplace(key, OpenFont{std::unique_ptr<TTF_Font, FontCloser>(font), ++fontUses_});
   return font;
 }
 

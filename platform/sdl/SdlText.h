@@ -78,7 +78,14 @@ class SdlText {
 
   SDL_Renderer* renderer_;
   std::vector<std::string> faceFiles_;  // the main faces, then each fallback twice (regular, bold)
-  std::map<std::pair<int, int>, std::unique_ptr<_TTF_Font, FontCloser>> fonts_;
+  struct OpenFont {
+    std::unique_ptr<_TTF_Font, FontCloser> font;
+    uint64_t lastUse = 0;
+  };
+  // Each face at each pixel size in use, the least recently used closed beyond a bound: texts
+  // drawn at ever new scales would otherwise keep a font and its glyphs open for each.
+  std::map<std::pair<int, int>, OpenFont> fonts_;
+  uint64_t fontUses_ = 0;
   std::vector<bool> faceMissing_;
   std::unordered_map<std::string, CachedRun> runs_;
   std::list<std::string> runAges_;  // most recently used first

@@ -81,11 +81,108 @@ bool Localizationdata::LevelEditorEnabled() {
   return hooks.isLevelEditorEnabled && hooks.isLevelEditorEnabled();
 }
 
+namespace {
+
+// Reads the table straight from its text, keeping only the id, the English text and the current
+// language's, as the table is laid out: an array of records (or nulls) whose keys are the record's
+// own names, each a text. Anything else stops it, and the table is read the general way, which
+// knows every other form and the errors.
+class PlainTableReader : public nlohmann::json_sax<System::Json> {
+ public:
+  struct Entry {
+    std::string id;
+    std::string english;
+    std::string current;
+  };
+
+  explicit PlainTableReader(Localizationdata::Languages current) : current_(current) {}
+
+  std::vector<Entry> entries;
+  size_t records = 0;
+
+  bool null() override { return depth_ == 1 ? (++records, true) : false; }
+  bool boolean(bool) override { return false; }
+  bool number_integer(number_integer_t) override { return false; }
+  bool number_unsigned(number_unsigned_t) override { return false; }
+  bool number_float(number_float_t, const string_t&) override { return false; }
+  bool binary(binary_t&) override { return false; }
+  bool string(string_t& value) override {
+    if (depth_ != 2 || field_ == nullptr) return false;
+    *field_ = std::move(value);
+    field_ = nullptr;
+    return true;
+  }
+  bool start_object(std::size_t) override {
+    if (depth_ != 1) return false;
+    ++depth_;
+    ++records;
+    entries.emplace_back();
+    seen_ = 0;
+    return true;
+  }
+  bool key(string_t& name) override {
+    field_ = nullptr;
+    for (size_t i = 0; i < kLanguages.size() + 1; ++i) {
+      const std::string_view known = i == 0 ? std::string_view("id") : std::string_view(kLanguages[i - 1].name);
+      if (name != known) continue;
+      if ((seen_ & (1u << i)) != 0) return false;  // a key twice
+      seen_ |= 1u << i;
+      Entry& entry = entries.back();
+      if (i == 0) {
+        field_ = &entry.id;
+      } else if (kLanguages[i - 1].language == Localizationdata::Languages::English) {
+        field_ = &entry.english;
+      } else if (kLanguages[i - 1].language == current_) {
+        field_ = &entry.current;
+      } else {
+        field_ = &ignored_;
+      }
+      return true;
+    }
+    return false;
+  }
+  bool end_object() override {
+    --depth_;
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    if (depth_ != 0) return false;
+    ++depth_;
+    return true;
+  }
+  bool end_array() override {
+    --depth_;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  Localizationdata::Languages current_;
+  int depth_ = 0;
+  uint32_t seen_ = 0;
+  std::string* field_ = nullptr;
+  std::string ignored_;
+};
+
+}  // namespace
+
 std::shared_ptr<Localizationdata> Localizationdata::Create(std::string_view json) {
-  const System::Json records = System::FromJsonText<System::Json>(json);
-  if (!records.is_array()) throw System::FormatException("the localised texts must be a JSON array of records");
   const std::string languageName = CurrentLanguageName();
   const Languages current = ConvertToLanguage(languageName);
+  {
+    PlainTableReader reader(current);
+    if (System::Json::sax_parse(json.begin(), json.end(), &reader)) {
+      auto table = std::make_shared<Localizationdata>();
+      for (const PlainTableReader::Entry& entry : reader.entries) {
+        table->AddToDefaultDictionary(entry.id, entry.english);
+        if (current != Languages::English) table->OverrideInDictionary(entry.id, entry.current);
+      }
+      TuningLog::Info(" TuningData :: Language Contains" + std::to_string(reader.records) + "--" + languageName);
+      return table;
+    }
+  }
+  const System::Json records = System::FromJsonText<System::Json>(json);
+  if (!records.is_array()) throw System::FormatException("the localised texts must be a JSON array of records");
 
   auto table = std::make_shared<Localizationdata>();
   for (const System::Json& entry : records) {

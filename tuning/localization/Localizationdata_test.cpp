@@ -62,6 +62,23 @@ TEST_F(LocalizationTest, CurrentLanguageOverEnglish) {
             "Bye");
   EXPECT_THROW(Localizationdata::Create(R"({"id": "x"})"), System::FormatException);
   EXPECT_ANY_THROW(Localizationdata::Create("[{"));
+
+  // Tables laid out otherwise read as before: keys in another case, a number for a text, a
+  // record inside a record, a key twice.
+  UseLanguage("French");
+  const auto odd = Localizationdata::Create(R"([
+    {"id": "lower", "english": "Lower", "FRENCH": "Bas"},
+    {"id": "number", "English": 7, "French": "Sept"},
+    {"id": "nested", "English": "Outer", "Notes": {"x": 1}},
+    {"id": "twice", "English": "One", "English": "Two"},
+    {"id": "plain", "English": "Plain"}
+  ])");
+  EXPECT_EQ(odd->GetlocalizeString("lower"), "Bas");
+  EXPECT_EQ(odd->GetlocalizeString("number"), "Sept");
+  EXPECT_EQ(odd->GetlocalizeString("nested"), "Outer");
+  EXPECT_TRUE(odd->HasLocalizationKey("twice"));
+  EXPECT_EQ(odd->GetlocalizeString("plain"), "Plain");
+  EXPECT_TRUE(log.Has(" TuningData :: Language Contains5--French", Engine::LogType::Log));
 }
 
 TEST_F(LocalizationTest, LookupsAndFallbacks) {

@@ -1,6 +1,7 @@
 #include "platform/engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -10,10 +11,25 @@
 namespace Engine {
 namespace {
 
-void CollectRects(RectTransform* rt, std::vector<std::pair<RectTransform*, Vector2>>& out) {
+// The transform as a rectangle: its object's roles say so without a cast; an object whose roles
+// do not (one being destroyed) is asked by a cast.
+template <typename T>
+auto AsRect(T* t) -> std::conditional_t<std::is_const_v<T>, const RectTransform*, RectTransform*> {
+  using Target = std::conditional_t<std::is_const_v<T>, const RectTransform, RectTransform>;
+  if (t == nullptr) return nullptr;
+  const GameObject* go = t->gameObject();
+  if (go != nullptr && go->HasRole(Role::RectTransform)) return static_cast<Target*>(t);
+  return dynamic_cast<Target*>(t);
+}
+
+// The branch's anchored positions, for putting them back once `rt` changes shape. A child whose
+// anchors meet at one point keeps its size whatever its parent's, so what lies below it keeps its
+// place by itself.
+void CollectRects(RectTransform* rt, std::vector<std::pair<RectTransform*, Vector2>>& out, bool withChildren = true) {
   out.emplace_back(rt, rt->anchoredPosition());
+  if (!withChildren) return;
   for (Transform* child : rt->children()) {
-    if (auto* c = dynamic_cast<RectTransform*>(child)) CollectRects(c, out);
+    if (RectTransform* c = AsRect(child)) CollectRects(c, out, c->anchorMin() != c->anchorMax());
   }
 }
 
@@ -22,13 +38,13 @@ void CollectRects(RectTransform* rt, std::vector<std::pair<RectTransform*, Vecto
 std::unique_ptr<Component> RectTransform::Clone() const { return std::make_unique<RectTransform>(*this); }
 
 Vector2 RectTransform::ParentSize() const {
-  if (const auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect().size();
+  if (const auto* p = AsRect(parent())) return p->rect().size();
   return {};
 }
 
 Vector2 RectTransform::AnchorReference() const {
   Rect parentRect;
-  if (const auto* p = dynamic_cast<const RectTransform*>(parent())) parentRect = p->rect();
+  if (const auto* p = AsRect(parent())) parentRect = p->rect();
   const Vector2 point(anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
                       anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y);
   return {parentRect.x + parentRect.width * point.x, parentRect.y + parentRect.height * point.y};

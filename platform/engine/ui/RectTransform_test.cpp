@@ -81,11 +81,23 @@ TEST_F(RectTransformTest, ChildrenFollowTheirAnchorsWhenTheParentChanges) {
   corner->SetAnchoredPosition({10, -10});
   RectTransform* fill = CreateUiObject("Fill", panel);
   fill->Stretch();
+  // A level further down: below the stretching child its own corner piece follows it; below the
+  // fixed-size corner a stretching piece keeps the corner's size.
+  RectTransform* fillCorner = CreateUiObject("FillCorner", fill);
+  fillCorner->SetAnchorMin({1, 0});
+  fillCorner->SetAnchorMax({1, 0});
+  fillCorner->SetSizeDelta({20, 20});
+  fillCorner->SetAnchoredPosition({-10, 10});
+  RectTransform* cornerFill = CreateUiObject("CornerFill", corner);
+  cornerFill->Stretch();
 
   panel->SetSizeDelta({600, 200});
   ExpectRect(WorldRect(corner), {250, 1000, 50, 50});
   EXPECT_EQ(corner->anchoredPosition(), Vector2(10, -10));
   ExpectRect(WorldRect(fill), {240, 860, 600, 200});
+  ExpectRect(WorldRect(fillCorner), {820, 860, 20, 20});
+  EXPECT_EQ(fillCorner->anchoredPosition(), Vector2(-10, 10));
+  ExpectRect(WorldRect(cornerFill), {250, 1000, 50, 50});
 
   panel->SetPivot({0, 0});  // the panel moves; its children keep their places in it
   ExpectRect(WorldRect(fill), {540, 960, 600, 200});
