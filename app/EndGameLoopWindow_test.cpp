@@ -162,6 +162,10 @@ class EndGameLoopWindow : public Testing::GameOnMenu {
     auto* start = WaitForTop<TQV::EndGameLoopLevelStartPopup>();
     ASSERT_NE(start, nullptr) << "Play inside the loop opened no loop level start";
     KeepShot(canvas, shot + "_start.png");
+    // The start shows the loop's serums toward its tiers, written on its bar.
+    ASSERT_TRUE(start->progressBar);
+    ASSERT_TRUE(start->progressBar->ProgressBar->gameObject()->activeInHierarchy()) << "no serum bar on the loop's start";
+    EXPECT_EQ(start->progressBar->ProgressBar->textNumber->text, "0 / " + std::to_string(loop->Info()->maxValue));
     tap(CentreOf(start->playButton.get()));
     ASSERT_TRUE(runtime.RunUntil([] { return SceneLoaded("MatchThree"); }, 4000)) << "no level loaded";
     const auto active = GameData::Instance()->CurrentActiveLevel();
