@@ -552,6 +552,26 @@ TEST_F(ProgramRun, AnOfflineStartUpPastTheLeaderboardsLevelCompletesAndPlaysOn) 
   EXPECT_EQ(rows[0].rfind("Level0020", 0), 0u) << rows[0];
 }
 
+// A data folder where an auto-player run reached the level cap (the build's 32 levels) in June
+// 2024, before the end-game loop's schedule began: the next run's Play leads through the
+// thank-you popup to the loop's info popup, whose close enters the loop, and the run plays loop
+// levels in its habitat.
+TEST_F(ProgramRun, AtTheLevelCapAnAutoPlayRunEntersTheLoopAndPlaysItsLevels) {
+  const RunResult before = Run("--headless --autoplay 32 --seed 7 --unlimited-lives --frames 2000000 --clock 2024-06-03T10:00:00Z");
+  ASSERT_EQ(before.exitCode, 0) << before.out;
+  ASSERT_EQ(AutoPlayTable(before.out).size(), 32u) << before.out;
+  const RunResult run = Run("--headless --autoplay 3 --seed 7 --frames 400000 --log-console", true);
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_NE(run.out.find("Showing popup=Harrowind.TQV.EndGameLoopInfoPopup"), std::string::npos) << "no loop info";
+  EXPECT_NE(run.out.find("SwitchHabitat: EGL"), std::string::npos) << "the loop's habitat was not entered";
+  ASSERT_EQ(AutoPlayTable(run.out).size(), 3u) << run.out;
+  size_t loopWins = 0;
+  for (size_t at = run.out.find("\"name\":\"EGL_level_complete\""); at != std::string::npos;
+       at = run.out.find("\"name\":\"EGL_level_complete\"", at + 1))
+    ++loopWins;
+  EXPECT_EQ(loopWins, 3u) << "not every level played was one of the loop's";
+}
+
 // Each loss spends a life: the run stops where the next try needs one, and says so; with the
 // offline account's grant of unlimited lives the same run plays on past that point.
 TEST_F(ProgramRun, AnAutoPlayRunOutOfLivesStopsAndSaysSoUnlessLivesAreUnlimited) {

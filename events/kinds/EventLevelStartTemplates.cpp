@@ -11,6 +11,7 @@
 #include "events/kinds/EventLevelStartPopups.h"
 #include "events/kinds/EventLevelWinPopups.h"
 #include "events/kinds/MordquillTowerLevelStartPopup.h"
+#include "events/screens/EventWidgetTemplates.h"
 #include "events/screens/MordquillTowerTemplates.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -33,6 +34,7 @@ using Engine::Vector2;
 constexpr Vector2 kGoalRowOffset{0.0f, 290.0f};
 constexpr Vector2 kSplashOffset{-360.0f, 468.0f};
 constexpr Vector2 kSplashSize{120.0f, 120.0f};
+constexpr Vector2 kLoopBarOffset{0.0f, -270.0f};
 constexpr Vector2 kStepOffset{70.0f, 496.0f};
 constexpr Vector2 kStepSize{560.0f, 56.0f};
 constexpr int32_t kStepFontSize = 40;
@@ -178,6 +180,8 @@ Engine::GameObject* BuildEndGameLoopPopup() {
   Engine::Transform* panel = PanelOf(root);
   popup->eventSplash = BuildPicture(panel, "Splash", "event_egl_mushroom", kSplashOffset, kSplashSize);
   popup->eventStepText = StepText(panel);
+  // The serums toward the next tier, between the boosters and the play button.
+  popup->progressBar = UI::EventWidgetTemplates::BuildLoopBar(panel, "SerumProgress", kLoopBarOffset);
   return root;
 }
 

@@ -308,6 +308,25 @@ WidgetEndGameLoop* BuildLoopFrame(Engine::Transform* column, const std::string& 
   return frame;
 }
 
+namespace {
+
+constexpr Engine::Vector2 kLoopBarSize{560.0f, 56.0f};
+constexpr Engine::Vector2 kLoopBarIconSize{84.0f, 84.0f};
+constexpr int32_t kLoopBarFontSize = 34;
+
+}  // namespace
+
+WidgetEndGameLoop* BuildLoopBar(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset) {
+  Engine::RectTransform* rect = UISystem::BuildBox(parent, name, offset, kLoopBarSize);
+  auto* frame = rect->gameObject()->AddComponent<WidgetEndGameLoop>();
+  frame->Id = TQVEventType::EndGameLoop;
+  FillBar* bar = BuildCountBar(rect, "SerumBar", {0.0f, 0.0f}, kLoopBarSize, {0.0f, 0.0f}, kLoopBarSize - Engine::Vector2{40.0f, 4.0f},
+                               kLoopBarFontSize);
+  bar->imgStart = UISystem::BuildPicture(bar->transform(), "Start", "leaderboard_serum", {-kLoopBarSize.x / 2.0f, 0.0f}, kLoopBarIconSize);
+  frame->ProgressBar = bar;
+  return frame;
+}
+
 WidgetManager* Build(MainMenuPopup& menu, Engine::Transform* canvas) {
   RegisterIconCollectorHolder();
   Engine::RectTransform* root = Engine::CreateUiObject("EventWidgets", canvas);

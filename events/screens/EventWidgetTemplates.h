@@ -23,4 +23,7 @@ WidgetCollectObjective* BuildRailFrame(Engine::Transform* column, const std::str
 // The end-game loop's badge with its serum bar and its way out of the loop's habitat.
 WidgetEndGameLoop* BuildLoopFrame(Engine::Transform* column, const std::string& name, const char* badge);
 
+// The loop's serum bar alone and wide, for the loop's level start: no badge, countdown or way out.
+WidgetEndGameLoop* BuildLoopBar(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset);
+
 }  // namespace Harrowind::TQV::UI::EventWidgetTemplates

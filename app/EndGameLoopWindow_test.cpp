@@ -1,0 +1,258 @@
+// The end-game loop in the game's own window, on a data folder where an auto-player run of the
+// program reached the level cap before the loop came: Play's thank-you popup leads to the loop's info popup, whose
+// play activates the loop and brings the menu of its "EGL" habitat with the loop widget's serum
+// bar; a whole loop's serums end in the celebration screen, checked by pixel; and Play clicked by
+// mouse (a finger in a second run) inside the habitat loads the loop's current level.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/testing/GameOnMenu.h"
+#include "app/testing/WindowPixels.h"
+#include "app/testing/WindowTaps.h"
+#include "events/engine/TQVEventManager.h"
+#include "events/kinds/EventLevelStartPopups.h"
+#include "events/kinds/TQVEndGameLoop.h"
+#include "events/screens/EndGameLoopScreens.h"
+#include "events/screens/WidgetEndGameLoop.h"
+#include "events/screens/WidgetManager.h"
+#include "habitats/manager/HabitatManager.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/system/FolderLock.h"
+#include "session/hub/GameData.h"
+#include "session/hub/LoadingScreen.h"
+#include "session/player/LevelInfo.h"
+#include "ui/framework/rewards/UIRewardPanelHandler.h"
+#include "ui/mainmenu/MainMenuPopup.h"
+#include "ui/mainmenu/popups/NoticePopups.h"
+
+namespace Dwimbles {
+namespace {
+
+namespace TQV = Harrowind::TQV;
+using Tap = std::function<void(Engine::Vector2)>;
+using TQV::EventSystem::TQVEndGameLoop;
+using TQV::EventSystem::TQVEventType;
+
+// The build's supported level cap.
+constexpr int kLevelCap = 32;
+
+class EndGameLoopWindow : public Testing::GameOnMenu {
+ protected:
+  // One auto-player run of the program to the level cap, shared by the tests: each starts on a
+  // copy of its folder. The run is played in June 2024, before the loop's schedule began, so
+  // that the loop still waits to be entered; the tests start on the game's own clock.
+  static void SetUpTestSuite() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-cap-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return;
+    capFolder_ = pattern;
+    std::ofstream(std::filesystem::path(capFolder_) / "PlayerPrefs.json") << "{\"policy\": 1, \"PlayIntroStory\": 1}";
+    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + DWIMBLES_EXE + "' --data-dir '" +
+                                capFolder_ + "' --headless --autoplay " + std::to_string(kLevelCap) +
+                                " --seed 7 --unlimited-lives --frames 2000000 --clock 2024-06-03T10:00:00Z >/dev/null 2>&1";
+    capReached_ = std::system(command.c_str()) == 0;
+  }
+  static void TearDownTestSuite() {
+    std::error_code ignored;
+    if (!capFolder_.empty()) std::filesystem::remove_all(capFolder_, ignored);
+  }
+
+  EndGameLoopWindow() {
+    if (!capReached_ || dataDir.empty()) return;
+    for (const auto& entry : std::filesystem::directory_iterator(capFolder_)) {
+      if (entry.path().filename() == System::FolderLock::FileName) continue;
+      std::filesystem::copy(entry.path(), std::filesystem::path(dataDir) / entry.path().filename(),
+                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+
+  static TQVEndGameLoop* Loop() { return TQV::EventSystem::TQVEventManager::Get<TQVEndGameLoop>(TQVEventType::EndGameLoop); }
+  static bool SceneLoaded(const std::string& name) {
+    const GameData* hub = GameData::Instance();
+    return Engine::SceneManager::GetActiveScene().name() == name && hub != nullptr && hub->load() != nullptr &&
+           !hub->load()->LoadingNewScene();
+  }
+  // The object whose click handler takes a tap at the point.
+  static Engine::GameObject* Topmost(Engine::Vector2 at) {
+    const auto hits = Engine::EventSystem::RaycastAll(at);
+    return hits.empty() ? nullptr : Engine::EventSystem::GetEventHandler<Engine::IPointerClickHandler>(hits.front().gameObject.get());
+  }
+  // Taps the menu's Play once nothing covers it: the loading screen fades out over a new menu,
+  // and a menu built again on a reload is asked afresh each frame.
+  void TapPlayWhenUncovered(const Tap& tap) {
+    Engine::Vector2 at;
+    ASSERT_TRUE(runtime.RunUntil(
+        [&] {
+          const TQV::MainMenuPopup* menu = TQV::MainMenuPopup::Instance();
+          if (menu == nullptr || !menu->playButton || !SceneLoaded("WorldMap")) return false;
+          at = CentreOf(menu->playButton.get());
+          return Topmost(at) == menu->playButton->gameObject();
+        },
+        900))
+        << "Play stays covered";
+    tap(at);
+  }
+
+  // From the start-up at the cap through Play, the thank-you popup and the loop's info popup to
+  // the menu inside the loop's habitat.
+  TQV::MainMenuPopup* IntoTheLoop(const Tap& tap, const std::string& shot) {
+    if (!capReached_) {
+      ADD_FAILURE() << "the auto-player run never reached the level cap";
+      return nullptr;
+    }
+    TQV::MainMenuPopup* menu = StartToMenu();
+    if (menu == nullptr) {
+      ADD_FAILURE() << "never on the menu";
+      return nullptr;
+    }
+    if (!GameData::Instance()->GetLevelInfo()->ReachedLevelCap()) {
+      ADD_FAILURE() << "the folder is not at the level cap";
+      return nullptr;
+    }
+    TQVEndGameLoop* loop = Loop();
+    if (loop == nullptr || !loop->IsValid() || loop->IsActivated()) {
+      ADD_FAILURE() << "no loop waits to be entered";
+      return nullptr;
+    }
+    TapPlayWhenUncovered(tap);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    auto* thanks = WaitForTop<TQV::ThanksPopup>();
+    if (thanks == nullptr) {
+      ADD_FAILURE() << "Play at the cap opened no thank-you popup";
+      return nullptr;
+    }
+    tap(CentreOf(thanks->closeButton.get()));
+    auto* info = WaitForTop<TQV::EndGameLoopInfoPopup>();
+    if (info == nullptr) {
+      ADD_FAILURE() << "the thank-you popup led to no loop info";
+      return nullptr;
+    }
+    KeepShot(canvas, shot + "_info.png");
+    tap(CentreOf(info->playButton.get()));
+    if (!runtime.RunUntil([] { return TQV::HabitatManager::IsCurrentHabitat(TQVEndGameLoop::HabitatGroup) && SceneLoaded("WorldMap"); },
+                          3000)) {
+      ADD_FAILURE() << "the info popup's play never entered the loop's habitat";
+      return nullptr;
+    }
+    return ToMenu();
+  }
+
+  static TQV::UI::WidgetEndGameLoop* Widget() {
+    TQV::UI::IEventUIFrame* frame = TQV::UI::WidgetManager::Instance()->Get(TQVEventType::EndGameLoop);
+    return frame != nullptr ? TQVEndGameLoop::WidgetOf(frame) : nullptr;
+  }
+
+  void PlayInside(const Tap& tap, const std::string& shot) {
+    TQV::MainMenuPopup* menu = IntoTheLoop(tap, shot);
+    ASSERT_NE(menu, nullptr);
+    TQVEndGameLoop* loop = Loop();
+    ASSERT_TRUE(loop->CurrLevelData);
+    const std::string level = loop->CurrLevelData->lvName;
+    KeepShot(canvas, shot + "_menu.png");
+    TapPlayWhenUncovered(tap);
+    if (HasFatalFailure()) return;
+    auto* start = WaitForTop<TQV::EndGameLoopLevelStartPopup>();
+    ASSERT_NE(start, nullptr) << "Play inside the loop opened no loop level start";
+    KeepShot(canvas, shot + "_start.png");
+    // The start shows the loop's serums toward its tiers, written on its bar.
+    ASSERT_TRUE(start->progressBar);
+    ASSERT_TRUE(start->progressBar->ProgressBar->gameObject()->activeInHierarchy()) << "no serum bar on the loop's start";
+    EXPECT_EQ(start->progressBar->ProgressBar->textNumber->text, "0 / " + std::to_string(loop->Info()->maxValue));
+    tap(CentreOf(start->playButton.get()));
+    ASSERT_TRUE(runtime.RunUntil([] { return SceneLoaded("MatchThree"); }, 4000)) << "no level loaded";
+    const auto active = GameData::Instance()->CurrentActiveLevel();
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->lvName, level);
+  }
+
+  static inline std::string capFolder_;
+  static inline bool capReached_ = false;
+};
+
+TEST_F(EndGameLoopWindow, TheInfoPopupActivatesTheLoopAndItsMenuShowsTheSerumBar) {
+  TQV::MainMenuPopup* menu = IntoTheLoop([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "egl_enter");
+  ASSERT_NE(menu, nullptr);
+  TQVEndGameLoop* loop = Loop();
+  EXPECT_TRUE(loop->IsActivated());
+  EXPECT_EQ(loop->SavedLevelCap(), kLevelCap);
+  TQV::UI::WidgetEndGameLoop* widget = Widget();
+  ASSERT_NE(widget, nullptr);
+  ASSERT_TRUE(runtime.RunUntil([widget] { return widget->isActiveAndEnabled(); }, 600)) << "the loop's widget never showed";
+  runtime.AdvanceTime(1.0);
+  runtime.RunFrames(2);
+  KeepShot(canvas, "egl_menu.png");
+  ASSERT_TRUE(widget->ProgressBar);
+  ASSERT_TRUE(widget->ProgressBar->gameObject()->activeInHierarchy()) << "no serum bar";
+  EXPECT_EQ(widget->ProgressBar->textNumber->text, "0 / " + std::to_string(loop->Info()->maxValue));
+  // The bar is drawn over the menu, and its count written on it.
+  const Engine::Rect bar = ScreenRectOf(widget->ProgressBar.get());
+  const Engine::Color32 inside = canvas.PixelAt(bar.center());
+  const Engine::Color32 outside = canvas.PixelAt({bar.x - 6.0f, bar.center().y});
+  EXPECT_FALSE(Near(inside, (uint32_t(outside.r) << 16) | (uint32_t(outside.g) << 8) | outside.b)) << "the bar is not drawn";
+  EXPECT_EQ(TQV::MainMenuPopup::Instance()->playButtonTxt->text, "Play");
+}
+
+TEST_F(EndGameLoopWindow, AWholeLoopOfSerumsEndsInTheCelebration) {
+  TQV::MainMenuPopup* menu = IntoTheLoop([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "egl_loop");
+  ASSERT_NE(menu, nullptr);
+  TQVEndGameLoop* loop = Loop();
+  TQV::UI::WidgetEndGameLoop* widget = Widget();
+  ASSERT_NE(widget, nullptr);
+  ASSERT_TRUE(runtime.RunUntil([widget] { return widget->isActiveAndEnabled(); }, 600));
+  // The serums of a loop's worth of wins, committed as a level's win commits them; the widget's
+  // next update climbs the tiers, each reward tapped through, and the loop starts again.
+  loop->AddObjectiveCount(loop->Info()->maxValue, false);
+  loop->Commit();
+  loop->OnUpdate(widget);
+  TQV::EndGameMushroomScreen* screen = nullptr;
+  int frame = 0;
+  ASSERT_TRUE(runtime.RunUntil(
+      [&] {
+        UISystem::UIBasePopup* top = Popups()->getTopMostPopup(false);
+        screen = top != nullptr ? top->gameObject()->GetComponent<TQV::EndGameMushroomScreen>() : nullptr;
+        if (screen != nullptr) return true;
+        // A look every sixth of a second: a search of every component each frame costs its own.
+        if (++frame % 10 != 0) return false;
+        for (auto* panel : Engine::Object::FindObjectsOfType<TQV::UI::UIRewardPanelHandler>()) {
+          Engine::Button* go = panel->buttonWaitUntilTap.get();
+          if (go != nullptr && go->gameObject()->activeInHierarchy() && go->IsInteractable()) ClickAt(canvas, runtime, CentreOf(go));
+        }
+        // The next update of the widget, as the menu's next show would run it.
+        if (!loop->IsRunningAnimation && top == nullptr) loop->OnUpdate(widget);
+        return false;
+      },
+      3600))
+      << "no celebration after the last tier";
+  runtime.AdvanceTime(1.5);
+  runtime.RunFrames(2);
+  KeepShot(canvas, "egl_celebration.png");
+  EXPECT_EQ(loop->LoopCount(), 1);
+  // The flying mushroom is drawn on the panel: its red cap over the light panel behind it.
+  Engine::Transform* mushroom = screen->transform()->Find("Panel/FlyingMushroom");
+  if (mushroom == nullptr) mushroom = screen->container->GetNode("flying mushroom")->transform();
+  ASSERT_NE(mushroom, nullptr);
+  const Engine::Rect picture = ScreenRectOf(mushroom);
+  const Engine::Color32 cap = canvas.PixelAt({picture.center().x, picture.y + picture.height * 0.7f});
+  EXPECT_GT(cap.r, cap.b + 40) << "the mushroom is not drawn";
+  ClickAt(canvas, runtime, CentreOf(screen->closeButton.get()));
+  ASSERT_TRUE(runtime.RunUntil([] { return Popups()->getTopMostPopup(false) == nullptr; }, 900)) << "the celebration stays";
+}
+
+TEST_F(EndGameLoopWindow, AMouseClickOnPlayInsideTheLoopLoadsItsLevel) {
+  PlayInside([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "egl_play_mouse");
+}
+
+TEST_F(EndGameLoopWindow, AFingerTapOnPlayInsideTheLoopLoadsItsLevel) {
+  PlayInside([this](Engine::Vector2 at) { TouchAt(canvas, runtime, at); }, "egl_play_touch");
+}
+
+}  // namespace
+}  // namespace Dwimbles
