@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "matchthree/board/level/MatchThreeGameSetting.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/ui/SpriteCatalog.h"
@@ -160,6 +162,26 @@ TEST_F(Stories, TheFirstLevelsStoryWaitsAfterTwoLinesForABlueMatch) {
   EXPECT_TRUE(popup->backGrond->raycastTarget);
   EXPECT_EQ(executor->tutorialStep, 1);
   executor->ForceDismissAll(false);
+}
+
+// The shipped first level's swap: not on the story's first lines, whatever the clock does, but on
+// its pause after line 2, or on its end when the player closed it before then.
+TEST_F(Stories, TheFirstLevelsSwapFollowsTheStorysPauseOrItsEnd) {
+  std::string bytes;
+  ASSERT_TRUE(System::AtomicFile::Read(Engine::Application::dataPath() + "/Data/TutorialData_Level1_EN.bytes", bytes));
+  for (const char* key : {StoryPopup::InsideLevel1Pause, StoryPopup::InsideLevel1}) {
+    ByteTableReader reader(bytes);
+    ASSERT_TRUE(TutorialData::load(reader, "Level1"));
+    ASSERT_TRUE(executor->OnLoaded());
+    runtime.AdvanceTime(4.0);
+    tutorials->Trigger(TutorialTriggerType::endStoryDialog, "");
+    tutorials->Trigger(TutorialTriggerType::startLevel, "");
+    EXPECT_FALSE(executor->triggered()) << key;
+    tutorials->Trigger(TutorialTriggerType::endStoryDialog, key);
+    EXPECT_TRUE(executor->triggered()) << key;
+    EXPECT_EQ(executor->CurrentStepData()->uid, "level1_swap");
+    executor->ForceDismissAll(false);
+  }
 }
 
 // Without the story (seen before, or stories off) the first level still lets a tutorial that
