@@ -17,6 +17,7 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "session/hub/ITutorialManager.h"
 #include "session/hub/LoadingScreen.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
@@ -89,8 +90,16 @@ void MatchThreeGame::CheckStory() {
   const std::string key = "Inside_Level" + std::to_string(data->GetLevelInfo()->GetHighestLevelComplete() + 2);
   // Without the close the level after a story would never start: no life, no boosters, no result.
   const Engine::Ref<MatchThreeGame> self(this);
-  isHavingStory = manager->CheckStory(key, [self](const std::string&, bool shown) {
-    if (MatchThreeGame* game = self.get(); game != nullptr && shown) game->OnStoryClosed();
+  isHavingStory = manager->CheckStory(key, [self](const std::string& story, bool shown) {
+    MatchThreeGame* game = self.get();
+    if (game == nullptr) return;
+    if (shown) {
+      game->OnStoryClosed();
+      return;
+    }
+    // No story this time (seen before, or stories off): a tutorial that waits for its end goes on,
+    // as the menu does for its post-level story.
+    if (ITutorialManager* tutorial = ITutorialManager::Current()) tutorial->Trigger(TutorialTriggerType::endStoryDialog, story);
   });
   if (isHavingStory) Rx::MessageBroker::Default().Publish(GoalsToastyPopupComplete{});
 }

@@ -171,6 +171,13 @@ TEST_F(ShippedTutorialPlay, LevelOneGuidesTheBlueSwapThenShowsTheGoal) {
                                      {3, 3, EColorType::Yellow}})
     EXPECT_EQ(rig.board->GetBlock(x, y)->ColorType(), colour) << x << "." << y;
   rig.game->OnLevelStarted();
+  // The swap waits while the story's first two lines wait for their taps: its veil would take
+  // them. The story's pause (or its end, or no story at all) brings it.
+  rig.runtime.AdvanceTime(3.0);
+  rig.runtime.RunFrames(5);
+  EXPECT_FALSE(dialog->hasBeenTriggered());
+  EXPECT_FALSE(manager->isTutorialShowing);
+  manager->Trigger(TutorialTriggerType::endStoryDialog, "Inside_Level1_Pause");
   ASSERT_TRUE(rig.runtime.RunUntil([&] { return manager->isTutorialShowing; }, 300));
   // The finger starts on the upper cell and slides onto the lower one.
   FloatingSprite* finger = dialog->floatingSprite.get();
@@ -180,7 +187,7 @@ TEST_F(ShippedTutorialPlay, LevelOneGuidesTheBlueSwapThenShowsTheGoal) {
   EXPECT_EQ(finger->positions[1], rig.board->GetBlock(3, 3)->transform()->position());
   EXPECT_FALSE(dialog->CanUseTile(2, 3)) << "only the guided pair may move";
 
-    ASSERT_TRUE(Follow("Level1"));
+  ASSERT_TRUE(Follow("Level1"));
   EXPECT_EQ(Shown(), (std::vector<std::string>{"level1_swap", "level1_goal"}));
   EXPECT_EQ(moves.size(), 1u);
   EXPECT_GE(rig.board->statistics.GetClearedBlockCount(EBlockType::RegularTile, EColorType::Blue), 3);

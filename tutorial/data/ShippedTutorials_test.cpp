@@ -125,7 +125,11 @@ TEST_F(ShippedTutorials, EveryListedTableNamesOnlyWhatTheGameKnows) {
       EXPECT_LT(step.trigger, static_cast<int32_t>(TutorialTriggerType::None)) << where;
       EXPECT_LT(step.dismiss, static_cast<int32_t>(TutorialDismissType::_Count)) << where;
       EXPECT_LT(step.dialogType, static_cast<int32_t>(TutorialData::DialogType::_Count)) << where;
-      EXPECT_NE(std::find(step.args.begin(), step.args.end(), ""), step.args.end()) << where << " never fires on its trigger";
+      // Keyless triggers need the empty key listed; a story's end comes with the story's key.
+      const bool keyed = step.trigger == static_cast<int32_t>(TutorialTriggerType::endStoryDialog);
+      EXPECT_TRUE(keyed ? std::any_of(step.args.begin(), step.args.end(), [](const std::string& k) { return !k.empty(); })
+                        : std::find(step.args.begin(), step.args.end(), "") != step.args.end())
+          << where << " never fires on its trigger";
       for (const std::string& entry : step.preCommands) {
         ASSERT_EQ(entry.rfind("execute:", 0), 0u) << where << ": " << entry;
         EXPECT_TRUE(KnownCommand(entry.substr(8))) << where << ": " << entry;

@@ -59,6 +59,8 @@ TEST_F(TutorialLevelPlay, ANewLevelLoadsItsTutorialAndHoldsItsStartUntilTheStepE
   ASSERT_TRUE(rig.runtime.RunUntil([&] { return ForcedTiles() == 3; }, 30));
   EXPECT_TRUE(manager->IsRunning());
   EXPECT_EQ(TutorialData::fileLoaded(), "Level1");
+  // The first step follows the level's story (here none), as the level tells it.
+  manager->Trigger(TutorialTriggerType::endStoryDialog, "Inside_Level1");
   rig.game->OnLevelStarted();
   rig.runtime.RunFrames(10);
   EXPECT_FALSE(Opened("GoalsToasty")) << "the start went on under a running step";

@@ -214,7 +214,15 @@ void StoryPopup::CheckOtherConditons(const std::string& key, int32_t shown) {
   ShowButton(skipButton, false);
   if (backGrond) Tweening::DOFade(backGrond.get(), 0.0f, 1.0f);
   // The player now swaps on the board beneath: the story's pictures let touches through.
-  for (Engine::Graphic* graphic : gameObject()->GetComponentsInChildren<Engine::Graphic>(true)) graphic->raycastTarget = false;
+  passThrough_.clear();
+  for (Engine::Graphic* graphic : gameObject()->GetComponentsInChildren<Engine::Graphic>(true)) {
+    if (!graphic->raycastTarget) continue;
+    graphic->raycastTarget = false;
+    passThrough_.emplace_back(graphic);
+  }
+  // The level's guided swap waits for this: shown over a line that waits for a tap, its veil
+  // would take the tap and the story would never go on.
+  if (TutorialManager* manager = TutorialManager::Instance()) manager->Trigger(TutorialTriggerType::endStoryDialog, InsideLevel1Pause);
 }
 
 void StoryPopup::OnNextClick() { ShowDialogue(); }
@@ -223,6 +231,10 @@ void StoryPopup::BoardCallback(const ArgBundle& bundle) {
   if (storyKey != InsideLevel1 || count != 2) return;
   if (bundle.GetInt("ColorType", -1) != static_cast<int32_t>(EColorType::Blue)) return;
   if (backGrond) Tweening::DOFade(backGrond.get(), 0.5f, 1.0f);
+  // The third line's buttons take taps again.
+  for (const Engine::Ref<Engine::Graphic>& graphic : passThrough_)
+    if (graphic) graphic->raycastTarget = true;
+  passThrough_.clear();
   ShowDialogue();
 }
 

@@ -3,7 +3,8 @@
 // portraits, the speaking one brought forward. Opened by the session's story check before, inside
 // and after levels and by the habitat views; on closing it fires the tutorial trigger
 // endStoryDialog with the story's key. "Inside_Level1" waits after its second line for the
-// player's first blue match. A book cover of a sticker collection may ride along and fly to the
+// player's first blue match, and tells the tutorials so with endStoryDialog "Inside_Level1_Pause":
+// the guided swap shows only then, its veil no longer over a line that waits for a tap. A book cover of a sticker collection may ride along and fly to the
 // "Story" target as the popup closes.
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "tuning/tables/Story.h"
@@ -24,6 +26,7 @@ namespace Harrowind::TQV {
 class StoryPopup : public UISystem::UIBasePopup {
  public:
   static constexpr const char* InsideLevel1 = "Inside_Level1";
+  static constexpr const char* InsideLevel1Pause = "Inside_Level1_Pause";
 
   // Set in the template.
   Engine::Ref<Engine::Animator> baseAnimator;
@@ -79,6 +82,8 @@ class StoryPopup : public UISystem::UIBasePopup {
 
   bool closed_ = false;
   bool subscribed_ = false;
+  // The pictures that let the board's touches through while the story waits for the blue match.
+  std::vector<Engine::Ref<Engine::Graphic>> passThrough_;
 };
 
 }  // namespace Harrowind::TQV

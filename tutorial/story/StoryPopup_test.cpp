@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "matchthree/board/level/MatchThreeGameSetting.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/ui/SpriteCatalog.h"
@@ -134,9 +136,13 @@ TEST_F(Stories, AnEventPortraitIsTakenWhenItExistsElseThePlainOne) {
 }
 
 TEST_F(Stories, TheFirstLevelsStoryWaitsAfterTwoLinesForABlueMatch) {
+  // The level's guided swap waits for the pause, not for the story's end.
+  WaitForStoryEnd("Inside_Level1_Pause");
   StoryPopup* popup = OpenStory(Speakers({"wobbert", "dwimblette", "wobbert"}), "Inside_Level1");
+  EXPECT_EQ(executor->tutorialStep, 0);
   popup->nextButton->onClick.Invoke();
   EXPECT_EQ(popup->count, 2);
+  EXPECT_EQ(executor->tutorialStep, 1) << "the pause told the tutorials once";
   EXPECT_FALSE(popup->nextButton->gameObject()->activeSelf());
   EXPECT_FALSE(popup->skipButton->gameObject()->activeSelf());
   EXPECT_FALSE(popup->backGrond->raycastTarget) << "the board takes the swap beneath";
@@ -150,6 +156,44 @@ TEST_F(Stories, TheFirstLevelsStoryWaitsAfterTwoLinesForABlueMatch) {
   game->StoryCheck(blue);
   EXPECT_EQ(popup->count, 3);
   EXPECT_EQ(popup->dialogueText->text, "id_line_2");
+  // The last line's buttons take taps again.
+  EXPECT_TRUE(popup->nextButton->gameObject()->activeSelf());
+  EXPECT_TRUE(popup->nextButton->GetComponent<Engine::Image>()->raycastTarget);
+  EXPECT_TRUE(popup->backGrond->raycastTarget);
+  EXPECT_EQ(executor->tutorialStep, 1);
+  executor->ForceDismissAll(false);
+}
+
+// The shipped first level's swap: not on the story's first lines, whatever the clock does, but on
+// its pause after line 2, or on its end when the player closed it before then.
+TEST_F(Stories, TheFirstLevelsSwapFollowsTheStorysPauseOrItsEnd) {
+  std::string bytes;
+  ASSERT_TRUE(System::AtomicFile::Read(Engine::Application::dataPath() + "/Data/TutorialData_Level1_EN.bytes", bytes));
+  for (const char* key : {StoryPopup::InsideLevel1Pause, StoryPopup::InsideLevel1}) {
+    ByteTableReader reader(bytes);
+    ASSERT_TRUE(TutorialData::load(reader, "Level1"));
+    ASSERT_TRUE(executor->OnLoaded());
+    runtime.AdvanceTime(4.0);
+    tutorials->Trigger(TutorialTriggerType::endStoryDialog, "");
+    tutorials->Trigger(TutorialTriggerType::startLevel, "");
+    EXPECT_FALSE(executor->triggered()) << key;
+    tutorials->Trigger(TutorialTriggerType::endStoryDialog, key);
+    EXPECT_TRUE(executor->triggered()) << key;
+    EXPECT_EQ(executor->CurrentStepData()->uid, "level1_swap");
+    executor->ForceDismissAll(false);
+  }
+}
+
+// Without the story (seen before, or stories off) the first level still lets a tutorial that
+// waits for the story's end go on.
+TEST_F(Stories, ALevelWhoseStoryDoesNotShowStillEndsItForTheTutorials) {
+  WaitForStoryEnd("Inside_Level1");
+  hub->playerData->SetStorylVariable("Inside_Level1", "1");
+  game->CheckStory();
+  EXPECT_FALSE(game->isHavingStory);
+  EXPECT_FALSE(manager->PopupTypeOpen<StoryPopup>());
+  EXPECT_EQ(executor->tutorialStep, 1);
+  executor->ForceDismissAll(false);
 }
 
 TEST_F(Stories, TheLastLineClosedByEitherButtonEndsTheStoryOnce) {
