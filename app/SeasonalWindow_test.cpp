@@ -1,15 +1,15 @@
 // The seasonal habitat, the villain's tower and the travel climb in the game's own window, their
 // schedule rows live since yesterday: the menu with the tower and travel widgets counting down,
-// checked by label and pixel; inside "DudavOrur" the seasonal bar with its milestones and the
-// event's play label; Play clicked by mouse (a finger in a second run) loads the event's current
-// level; a build in the habitat spends the event's currency, and its force-complete saves the
-// habitat through the event.
+// checked by label and pixel; inside "DudavOrur" the seasonal bar with its milestones, the
+// event's play label and its widget as the way home; Play clicked by mouse (a finger in a second
+// run) loads the event's current level.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -33,6 +33,8 @@
 #include "habitats/views/HabitatPopups.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/engine/ui/Text.h"
 #include "session/hub/GameData.h"
 #include "session/hub/LoadingScreen.h"
@@ -210,6 +212,39 @@ TEST_F(SeasonalWindow, InsideDudavOrurTheMenuShowsTheSeasonalBarAndTheEventsLeve
   EXPECT_LT(empty.g, 120) << "the bar is filled before any win";
   // The play button names the event's level, as the seasonal currency counts.
   EXPECT_EQ(menu->playButtonTxt->text, "Level #" + std::to_string(dudav->StepDisplayNum()));
+}
+
+TEST_F(SeasonalWindow, InsideDudavOrurItsWidgetIsTheWayHome) {
+  ASSERT_NE(InsideDudavOrur(), nullptr);
+  runtime.AdvanceTime(1.0);
+  TQV::UI::IEventUIFrame* frame = TQV::UI::WidgetManager::Instance()->Get(TQVEventType::DudavOrur);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(frame->gameObject()->activeInHierarchy()) << "the habitat's own message hid its way home";
+  const std::shared_ptr<const TQV::Habitat> home = TQV::HabitatManager::Instance().returnHabitat();
+  ASSERT_TRUE(home);
+  Engine::Transform* plate = frame->transform()->Find("ExitPlate");
+  Engine::Transform* arrow = frame->transform()->Find("Badge/ExitArrow");
+  ASSERT_NE(plate, nullptr);
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_TRUE(plate->gameObject()->activeSelf());
+  EXPECT_TRUE(arrow->gameObject()->activeSelf());
+  auto* badge = frame->button->GetComponent<Engine::Image>();
+  ASSERT_TRUE(badge->sprite);
+  EXPECT_EQ(badge->sprite, Engine::SpriteCatalog::Find(home->spriteCharacterIcon)) << "not the character of " << home->Id;
+  KeepShot(canvas, "menu_dudavorur_exit.png");
+  // The plate's dark rim around the character, and the green back arrow in its corner.
+  const Engine::Rect rim = ScreenRectOf(plate->GetComponent<Engine::Image>());
+  EXPECT_TRUE(Near(canvas.PixelAt({rim.x + rim.width * 0.06f, rim.center().y}), 0x6A3E12));
+  const Engine::Color32 sign = canvas.PixelAt(CentreOf(arrow->GetComponent<Engine::Image>()) + Engine::Vector2{-10.0f, -8.0f});
+  EXPECT_GT(sign.g, sign.r + 40) << "no arrow drawn";
+  // The tap leaves the habitat for the menu of the one it came from.
+  ClickAt(canvas, runtime, CentreOf(badge));
+  ASSERT_TRUE(runtime.RunUntil([] { return !TQV::HabitatManager::IsCurrentHabitat("DudavOrur") && SceneLoaded("WorldMap"); }, 2000))
+      << "the tap did not leave";
+  ASSERT_NE(ToMenu(), nullptr);
+  TQV::UI::IEventUIFrame* outside = TQV::UI::WidgetManager::Instance()->Get(TQVEventType::DudavOrur);
+  ASSERT_NE(outside, nullptr);
+  EXPECT_FALSE(outside->transform()->Find("ExitPlate")->gameObject()->activeSelf()) << "outside, the widget offers the event";
 }
 
 TEST_F(SeasonalWindow, AMouseClickOnPlayInsideDudavOrurLoadsTheEventsLevel) {
