@@ -85,7 +85,11 @@ class SeasonalWindow : public Testing::GameOnMenu {
               LiveRows(data_.Real("Tuning/json/EventList_Prod.json"), {"MordquillTower", "TravelEvent", "DudavOrur"}));
     Engine::Application::SetDataPath(data_.path().string());
   }
-  ~SeasonalWindow() override { Engine::Application::SetDataPath(real_); }
+  ~SeasonalWindow() override {
+    // The habitat manager outlives the game: the next test's game starts in no event habitat.
+    TQV::HabitatManager::Instance().Clear();
+    Engine::Application::SetDataPath(real_);
+  }
 
   static bool SceneLoaded(const std::string& name) {
     const GameData* hub = GameData::Instance();
