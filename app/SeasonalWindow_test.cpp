@@ -1,15 +1,17 @@
 // The seasonal habitat, the villain's tower and the travel climb in the game's own window, their
 // schedule rows live since yesterday: the menu with the tower and travel widgets counting down,
-// checked by label and pixel; inside "DudavOrur" the seasonal bar with its milestones and the
-// event's play label; Play clicked by mouse (a finger in a second run) loads the event's current
-// level; a build in the habitat spends the event's currency, and its force-complete saves the
-// habitat through the event.
+// checked by label and pixel; inside "DudavOrur" the seasonal bar with its milestones, the
+// event's play label and its widget as the way home; Play clicked by mouse (a finger in a second
+// run) loads the event's current level; a won piece builds in the habitat, and the last win
+// completes the habitat through the event and goes home.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -30,14 +32,21 @@
 #include "foundation/data/TimestampHelper.h"
 #include "habitats/manager/HabitatManager.h"
 #include "habitats/views/BuildHabitatView.h"
+#include "habitats/views/DecorationView.h"
 #include "habitats/views/HabitatPopups.h"
+#include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/DebugConsole.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/engine/ui/Text.h"
 #include "session/hub/GameData.h"
 #include "session/hub/LoadingScreen.h"
 #include "session/player/PlayerData.h"
+#include "ui/framework/rewards/UIRewardPanelHandler.h"
 #include "ui/framework/widgets/TimerPanel.h"
+#include "ui/level/win/LevelCompletePopup.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "platform/engine/ui/EventSystem.h"
 
@@ -76,7 +85,11 @@ class SeasonalWindow : public Testing::GameOnMenu {
               LiveRows(data_.Real("Tuning/json/EventList_Prod.json"), {"MordquillTower", "TravelEvent", "DudavOrur"}));
     Engine::Application::SetDataPath(data_.path().string());
   }
-  ~SeasonalWindow() override { Engine::Application::SetDataPath(real_); }
+  ~SeasonalWindow() override {
+    // The habitat manager outlives the game: the next test's game starts in no event habitat.
+    TQV::HabitatManager::Instance().Clear();
+    Engine::Application::SetDataPath(real_);
+  }
 
   static bool SceneLoaded(const std::string& name) {
     const GameData* hub = GameData::Instance();
@@ -142,6 +155,47 @@ class SeasonalWindow : public Testing::GameOnMenu {
     const auto active = GameData::Instance()->CurrentActiveLevel();
     ASSERT_TRUE(active);
     EXPECT_EQ(active->lvName, level);
+  }
+
+  // From the habitat's menu, Play starts the event's level, the console's "win" wins it and the
+  // level-complete popup's close goes back to the habitat's map.
+  bool WinTheEventsLevel(TQV::MainMenuPopup* menu) {
+    const Engine::Vector2 at = CentreOf(menu->playButton.get());
+    if (!runtime.RunUntil([&] { return Topmost(at) == menu->playButton->gameObject(); }, 900)) {
+      ADD_FAILURE() << "Play stays covered";
+      return false;
+    }
+    ClickAt(canvas, runtime, at);
+    auto* start = WaitForTop<TQV::ZelvadorDudavOrurLevelStartPopup>();
+    if (start == nullptr) {
+      ADD_FAILURE() << "Play opened no DudavOrur level start";
+      return false;
+    }
+    ClickAt(canvas, runtime, CentreOf(start->playButton.get()));
+    if (!runtime.RunUntil(
+            [] {
+              const auto* game = TQV::MatchThree::MatchThreeGame::Instance();
+              return SceneLoaded("MatchThree") && game != nullptr && game->IsStartGame && Popups()->getTopMostPopup(false) == nullptr;
+            },
+            4000)) {
+      ADD_FAILURE() << "the event's level never started";
+      return false;
+    }
+    if (!Engine::DebugConsole::RunCommandLine("win")) {
+      ADD_FAILURE() << "no win command";
+      return false;
+    }
+    TQV::LevelCompletePopup* complete = WaitForTop<TQV::LevelCompletePopup>(6000);
+    if (complete == nullptr) {
+      ADD_FAILURE() << "no level-complete popup after the win";
+      return false;
+    }
+    complete->closeButton->onClick.Invoke();
+    if (!runtime.RunUntil([] { return TQV::HabitatManager::IsCurrentHabitat("DudavOrur") && SceneLoaded("WorldMap"); }, 4000)) {
+      ADD_FAILURE() << "the win never went back to the habitat";
+      return false;
+    }
+    return true;
   }
 
   std::string real_;
@@ -210,6 +264,103 @@ TEST_F(SeasonalWindow, InsideDudavOrurTheMenuShowsTheSeasonalBarAndTheEventsLeve
   EXPECT_LT(empty.g, 120) << "the bar is filled before any win";
   // The play button names the event's level, as the seasonal currency counts.
   EXPECT_EQ(menu->playButtonTxt->text, "Level #" + std::to_string(dudav->StepDisplayNum()));
+}
+
+TEST_F(SeasonalWindow, InsideDudavOrurItsWidgetIsTheWayHome) {
+  ASSERT_NE(InsideDudavOrur(), nullptr);
+  runtime.AdvanceTime(1.0);
+  TQV::UI::IEventUIFrame* frame = TQV::UI::WidgetManager::Instance()->Get(TQVEventType::DudavOrur);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(frame->gameObject()->activeInHierarchy()) << "the habitat's own message hid its way home";
+  const std::shared_ptr<const TQV::Habitat> home = TQV::HabitatManager::Instance().returnHabitat();
+  ASSERT_TRUE(home);
+  Engine::Transform* plate = frame->transform()->Find("ExitPlate");
+  Engine::Transform* arrow = frame->transform()->Find("Badge/ExitArrow");
+  ASSERT_NE(plate, nullptr);
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_TRUE(plate->gameObject()->activeSelf());
+  EXPECT_TRUE(arrow->gameObject()->activeSelf());
+  auto* badge = frame->button->GetComponent<Engine::Image>();
+  ASSERT_TRUE(badge->sprite);
+  EXPECT_EQ(badge->sprite, Engine::SpriteCatalog::Find(home->spriteCharacterIcon)) << "not the character of " << home->Id;
+  KeepShot(canvas, "menu_dudavorur_exit.png");
+  // The plate's dark rim around the character, and the green back arrow in its corner.
+  const Engine::Rect rim = ScreenRectOf(plate->GetComponent<Engine::Image>());
+  EXPECT_TRUE(Near(canvas.PixelAt({rim.x + rim.width * 0.06f, rim.center().y}), 0x6A3E12));
+  const Engine::Color32 sign = canvas.PixelAt(CentreOf(arrow->GetComponent<Engine::Image>()) + Engine::Vector2{-10.0f, -8.0f});
+  EXPECT_GT(sign.g, sign.r + 40) << "no arrow drawn";
+  // The tap leaves the habitat for the menu of the one it came from.
+  ClickAt(canvas, runtime, CentreOf(badge));
+  ASSERT_TRUE(runtime.RunUntil([] { return !TQV::HabitatManager::IsCurrentHabitat("DudavOrur") && SceneLoaded("WorldMap"); }, 2000))
+      << "the tap did not leave";
+  ASSERT_NE(ToMenu(), nullptr);
+  TQV::UI::IEventUIFrame* outside = TQV::UI::WidgetManager::Instance()->Get(TQVEventType::DudavOrur);
+  ASSERT_NE(outside, nullptr);
+  EXPECT_FALSE(outside->transform()->Find("ExitPlate")->gameObject()->activeSelf()) << "outside, the widget offers the event";
+}
+
+TEST_F(SeasonalWindow, InsideDudavOrurAWonPieceBuildsAndTheLastWinCompletesTheHabitatAndGoesHome) {
+  TQV::MainMenuPopup* menu = InsideDudavOrur();
+  ASSERT_NE(menu, nullptr);
+  TQV::EventSystem::TQVSeasonalEvent* dudav = Dudav();
+  const int32_t stars = GameData::Instance()->playerData->GetCurrencyValue(PlayerData::CURRENCY_ST);
+  // One piece in hand and one won: the floor's price.
+  dudav->AddObjectiveCount(1 - dudav->CurrentCount(), false);
+  ASSERT_TRUE(WinTheEventsLevel(menu));
+  menu = ToMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(dudav->CurrentCount(), 2);
+  EXPECT_EQ(dudav->currStep(), 1);
+  runtime.AdvanceTime(2.0);  // the task icons pop up
+  TQV::BuildHabitatView* view = TQV::BuildHabitatView::instance();
+  ASSERT_NE(view, nullptr);
+  TQV::DecorationView* floor = view->FindDecorationView("dv_floor");
+  ASSERT_NE(floor, nullptr) << "no floor task in the habitat";
+  ClickAt(canvas, runtime, CentreOf(floor->expandButton.get()));
+  runtime.AdvanceTime(1.2);
+  ASSERT_TRUE(floor->IsExpanded());
+  ClickAt(canvas, runtime, CentreOf(floor->buyButton.get()));
+  runtime.AdvanceTime(1.0);
+  EXPECT_EQ(dudav->CurrentCount(), 0) << "the floor is paid with the pieces";
+  EXPECT_EQ(GameData::Instance()->playerData->GetCurrencyValue(PlayerData::CURRENCY_ST), stars) << "not with stars";
+  EXPECT_EQ(Saved(TQV::EventSystem::EventKeys::Progress), "dv_floor");
+
+  // The last level won: the habitat is completed for the player, the final reward given, and home.
+  dudav->SetcurrStep(dudav->maxStep() - 1);
+  dudav->CurrLevelData = dudav->levelList->GetLevel(dudav->maxStep() - 1);
+  // The habitat's menu after the win is left to the player: its completion comes by itself.
+  ASSERT_TRUE(WinTheEventsLevel(menu));
+  // The episode-complete popup closed by its button, the final reward's panel tapped on, as a player.
+  int taps = 0;
+  const auto home = [] { return !TQV::HabitatManager::IsCurrentHabitat("DudavOrur") && SceneLoaded("WorldMap"); };
+  for (int frame = 0; frame < 6000 && !home(); frame += 10) {
+    runtime.RunFrames(10);
+    Engine::Button* next = nullptr;
+    for (auto* panel : Engine::Object::FindObjectsOfType<TQV::UI::UIRewardPanelHandler>()) {
+      Engine::Button* wait = panel->buttonWaitUntilTap.get();
+      if (wait != nullptr && wait->gameObject()->activeInHierarchy() && wait->IsInteractable()) next = wait;
+    }
+    UISystem::UIBasePopup* top = Popups()->getTopMostPopup(false);
+    if (next == nullptr && top != nullptr && top->closeButton && top->closeButton->gameObject()->activeInHierarchy() &&
+        top->closeButton->IsInteractable())
+      next = top->closeButton.get();
+    if (next == nullptr) continue;
+    ++taps;
+    ClickAt(canvas, runtime, CentreOf(next));
+  }
+  ASSERT_TRUE(home())
+      << "the completion never went home after " << taps << " taps: step " << dudav->currStep() << "/" << dudav->maxStep() << " completed "
+      << dudav->IsCompleted() << " inside " << dudav->IsInside() << " rewards " << dudav->HasRewardsEvent() << " anim "
+      << dudav->IsRunningAnimation << " valid " << dudav->IsValid() << " done " << Saved("done") << " cmap " << Saved("cmap")
+      << " habitat " << TQV::HabitatManager::IsCurrentHabitat("DudavOrur") << " top "
+      << (Popups()->getTopMostPopup(false) ? Popups()->getTopMostPopup(false)->gameObject()->name : std::string("none"))
+      << " widget " << TQV::UI::WidgetManager::Instance()->Get(TQVEventType::DudavOrur)->gameObject()->activeInHierarchy();
+  EXPECT_EQ(Saved(TQV::EventSystem::EventKeys::Done), "1");
+  EXPECT_EQ(Saved(TQV::EventSystem::EventKeys::Rewarded), "1");
+  // The completed habitat goes to the player's habitats; the event's record keeps what was built.
+  const auto& completed = GameData::Instance()->playerData->HabitatProgress.HabitatsCompleted;
+  EXPECT_NE(std::find(completed.begin(), completed.end(), "DudavOrur_Town"), completed.end());
+  EXPECT_EQ(Saved(TQV::EventSystem::EventKeys::Progress), "dv_floor");
 }
 
 TEST_F(SeasonalWindow, AMouseClickOnPlayInsideDudavOrurLoadsTheEventsLevel) {

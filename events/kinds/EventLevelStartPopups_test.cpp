@@ -284,6 +284,7 @@ TEST_F(EventLevelStartPopups, EachPopupNamesItsAdvertPlacementAndOffersOnceTheSt
   };
   const std::vector<Case> cases = {
       {"trophy", [&] { return Show<TrophyRoomLevelStartPopup>(With(trophy)); }, trophy, PreboosterAd::PreLevelBoosterTrophyRoom, true},
+      {"travel", [&] { return Show<TravelEventLevelStartPopup>(With(travel)); }, travel, PreboosterAd::PreLevelBoosterTrophyRoom, true},
       {"seasonal", [&] { return Show<ZelvadorDudavOrurLevelStartPopup>(With(seasonal)); }, seasonal,
        PreboosterAd::PreLevelBoosterSeasonal, true},
       {"loop", [&] { return Show<EndGameLoopLevelStartPopup>(With(loop)); }, loop, PreboosterAd::PreLevelBoosterEGL, true},
@@ -307,7 +308,7 @@ TEST_F(EventLevelStartPopups, EachPopupNamesItsAdvertPlacementAndOffersOnceTheSt
       EXPECT_EQ(popup->preboosterAd->AdPlacementName(), c.placement) << c.name;
       EXPECT_EQ(popup->preboosterAd->gameObject()->activeSelf(), failedEnough && c.offers) << c.name << " " << failedEnough;
       // Only the climbs hand the offer their event, which then names the advert's analytics.
-      EXPECT_EQ(popup->preboosterAd->HasTQVEvent(), failedEnough && c.name == "trophy") << c.name;
+      EXPECT_EQ(popup->preboosterAd->HasTQVEvent(), failedEnough && (c.name == "trophy" || c.name == "travel")) << c.name;
       TapOn(popup->closeButton.get());
       Settle();
     }

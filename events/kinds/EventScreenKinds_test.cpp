@@ -18,6 +18,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/rx/MessageBroker.h"
+#include "session/hub/GameManager.h"
 #include "ui/framework/popups/PopupFrame.h"
 
 namespace Harrowind::TQV::EventSystem {
@@ -99,6 +101,11 @@ TEST_F(KindScreens, ASeasonalWidgetOffersItsEventOutsideItsHabitatAndLeavesItIns
   ASSERT_TRUE(dudav->ActivateEvent(false));
   (*dudav->SaveData())[EventKeys::InCustomMap].SetasString("1");  // the habitat receiver's mark
   ASSERT_TRUE(HabitatManager::IsCurrentHabitat("DudavOrur"));
+  // The decoration habitat's message hides the other widgets, not the way home.
+  missing->habitat.GroupId = "Halloween";
+  Rx::MessageBroker::Default().Publish(SeasonalDecorationEnter{});
+  EXPECT_TRUE(widget->gameObject()->activeSelf());
+  EXPECT_FALSE(missing->gameObject()->activeSelf());
   widget->button->onClick.Invoke();
   runtime.RunFrames(3);
   EXPECT_FALSE(HabitatManager::IsCurrentHabitat("DudavOrur")) << "inside, the widget is the way home";

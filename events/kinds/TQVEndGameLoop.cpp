@@ -169,7 +169,8 @@ void TQVEndGameLoop::Create(TQVEventHandler* owner) {
       [self] {
         if (self) self->ShowLevelStartPopup();
       },
-      [] { return EventHabitatPlay::Label{"id_ui_44", "Play", std::nullopt}; });
+      [] { return EventHabitatPlay::Label{"id_ui_44", "Play", std::nullopt}; },
+      [self]() -> EventHabitatPlay::LevelRecord { return self ? self->CurrLevelData : nullptr; });
   StartupPopupController::Hooks().checkEndGameLoopNotices = [self](int32_t priority) {
     if (self) self->CheckStartupNotices(priority);
   };

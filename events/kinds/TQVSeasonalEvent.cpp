@@ -119,7 +119,8 @@ void TQVSeasonalEvent::Create(TQVEventHandler* owner) {
         if (self->eventType == TQVEventType::Christmas) label = {"id_ui_279", "Christmas", std::nullopt};
         label.number = self->StepDisplayNum();
         return label;
-      });
+      },
+      [self]() -> EventHabitatPlay::LevelRecord { return self ? self->CurrLevelData : nullptr; });
   if (auto* receiver = gameObject()->GetComponent<TQVHabitatReceiver>())
     receiver->Register(eventHabitat.GroupId, SaveData(), [self = Engine::Ref<TQVSeasonalEvent>(this)] {
       if (self) self->IsDirty = true;

@@ -18,12 +18,14 @@
 #include "foundation/actions/ObjectActions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/Templates.h"
+#include "ui/framework/actions/ObjectActionNodes.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "events/screens/WidgetEndGameLoop.h"
 
@@ -251,6 +253,42 @@ WidgetCollectObjective* BuildRailFrame(Engine::Transform* column, const std::str
 
 namespace {
 
+// Inside its habitat the seasonal widget is the way home ("show exit"): the badge shows the
+// character of the habitat to return to over a plate, with a back arrow in its corner. Its own
+// canvas lifts it over the menu, under the popups, while it flies out ("canvas override").
+constexpr Engine::Vector2 kExitArrowOffset{-52.0f, -48.0f};
+constexpr Engine::Vector2 kExitArrowSize{64.0f, 64.0f};
+constexpr int32_t kFlyOutSortingOrder = 50;
+
+template <typename Widget>
+Widget* BuildSeasonalFrame(Engine::Transform* column, const std::string& name, const char* badge, const char* groupId) {
+  auto* frame = BuildFrame<Widget>(column, name, badge);
+  frame->habitat.GroupId = groupId;
+  Engine::Transform* rect = frame->transform();
+  auto* picture = frame->button->template GetComponent<Engine::Image>();
+  picture->preserveAspect = true;  // the characters stand taller than the badges
+  frame->buttonIcon = picture;
+  Engine::Image* plate = UISystem::BuildPicture(rect, "ExitPlate", "event_exit_plate", kBadgeOffset, kBadgeSize);
+  plate->raycastTarget = false;
+  plate->transform()->SetAsFirstSibling();
+  plate->gameObject()->SetActive(false);
+  Engine::Image* arrow = UISystem::BuildPicture(picture->transform(), "ExitArrow", "event_exit_arrow", kExitArrowOffset, kExitArrowSize);
+  arrow->raycastTarget = false;
+  arrow->gameObject()->SetActive(false);
+  auto* container = rect->gameObject()->AddComponent<ActionNodeContainer>();
+  auto* exit = Engine::CreateUiObject("ShowExit", rect)->gameObject()->AddComponent<ActionBehaviour::ActiveGameObject>();
+  exit->objects = {plate->gameObject(), arrow->gameObject()};
+  container->AddActionNode("show exit", exit);
+  auto* canvas = rect->gameObject()->AddComponent<Engine::Canvas>();
+  auto* lift = Engine::CreateUiObject("CanvasOverride", rect)->gameObject()->AddComponent<CanvasOverrideAction>();
+  lift->canvas = canvas;
+  lift->overrideSorting = true;
+  lift->sortingOrder = kFlyOutSortingOrder;
+  container->AddActionNode("canvas override", lift);
+  frame->container = container;
+  return frame;
+}
+
 // The kinds with a widget class of their own; the others take the plain frame.
 IEventUIFrame* BuildKindFrame(Engine::Transform* column, const std::string& name, const FrameKind& kind) {
   switch (kind.type) {
@@ -261,10 +299,10 @@ IEventUIFrame* BuildKindFrame(Engine::Transform* column, const std::string& name
     case TQVEventType::TrophyRoomClimb2nd:
     case TQVEventType::TrophyRoomReset:
     case TQVEventType::TrophyRoomReset2nd: return BuildFrame<WidgetTrophyRoom>(column, name, kind.badge);
-    case TQVEventType::Halloween: return BuildFrame<WidgetHalloween>(column, name, kind.badge);
-    case TQVEventType::Christmas: return BuildFrame<WidgetChristmas>(column, name, kind.badge);
-    case TQVEventType::DudavOrur: return BuildFrame<WidgetDudavOrur>(column, name, kind.badge);
-    case TQVEventType::DwimbleLagoon: return BuildFrame<WidgetDwimbleLagoon>(column, name, kind.badge);
+    case TQVEventType::Halloween: return BuildSeasonalFrame<WidgetHalloween>(column, name, kind.badge, "Halloween");
+    case TQVEventType::Christmas: return BuildSeasonalFrame<WidgetChristmas>(column, name, kind.badge, "Christmas");
+    case TQVEventType::DudavOrur: return BuildSeasonalFrame<WidgetDudavOrur>(column, name, kind.badge, "DudavOrur");
+    case TQVEventType::DwimbleLagoon: return BuildSeasonalFrame<WidgetDwimbleLagoon>(column, name, kind.badge, "DwimbleLagoon");
     case TQVEventType::DailyQuest: {
       auto* quests = BuildFrame<WidgetDailyQuest>(column, name, kind.badge);
       DailyQuestTemplates::FillWidget(*quests);

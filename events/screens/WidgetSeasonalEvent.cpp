@@ -7,8 +7,10 @@
 #include "habitats/manager/HabitatManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/ui/SpriteCatalog.h"
+#include "platform/rx/MessageBroker.h"
 #include "platform/system/Format.h"
 #include "session/hub/ArgBundle.h"
+#include "session/hub/GameManager.h"
 #include "foundation/core/Timer.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Templates.h"
@@ -37,7 +39,14 @@ void WidgetSeasonalEvent::Start() {
       if (home && !home->spriteCharacterIcon.empty()) buttonIcon->sprite = Engine::SpriteCatalog::Find(home->spriteCharacterIcon);
     }
   }
-  HideOnDecorationEnter();
+  // Inside its own decoration habitat the widget is the way home: that habitat's message hides
+  // the other widgets, not this one.
+  Rx::MessageBroker::Default()
+      .Receive<SeasonalDecorationEnter>()
+      .Subscribe([this](const SeasonalDecorationEnter&) {
+        if (!IsInsideHabitat()) ToggleFrame(false);
+      })
+      .AddTo(this);
   if (button) button->onClick.AddListener([this] { OnClick(); });
 }
 
@@ -109,6 +118,7 @@ void WidgetSeasonalEvent::FlyOut() {
     self->ToggleFrame(false);
     self->transform()->SetLocalPosition(home);
     if (auto* group = self->GetComponent<Engine::CanvasGroup>()) group->alpha = 1.0f;
+    if (auto* lifted = self->GetComponent<Engine::Canvas>()) lifted->overrideSorting = false;
     const std::vector<std::function<void()>> callbacks = std::move(self->flyCallbacks_);
     self->flyCallbacks_.clear();
     for (const auto& callback : callbacks)

@@ -1,15 +1,20 @@
 #pragma once
 // The play button's answer inside an event habitat: the live events, above the menu, register the
-// level start of their habitat's group here while they exist, and the label the button shows.
+// level start of their habitat's group here while they exist, the label the button shows and the
+// level it starts (whose difficulty the button's banner shows).
 //
-//   EventHabitatPlay::Register("DudavOrur", this, [this] { ShowLevelStartPopup(); }, [this] { return Label{...}; });
+//   EventHabitatPlay::Register("DudavOrur", this, [this] { ShowLevelStartPopup(); }, [this] { return Label{...}; },
+//                              [this] { return CurrLevelData; });
 //   EventHabitatPlay::Play(habitat.GroupId);   // false: no event answers for the group
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "tuning/tables/LevelList.h"
 
 namespace Harrowind::TQV {
 
@@ -23,9 +28,11 @@ class EventHabitatPlay {
     std::optional<int32_t> number;
   };
 
+  using LevelRecord = std::shared_ptr<const LevelList::Data>;
+
   static void Register(const std::string& groupId, const void* owner, std::function<void()> play,
-                       std::function<Label()> label = {}) {
-    entries()[groupId] = {owner, std::move(play), std::move(label)};
+                       std::function<Label()> label = {}, std::function<LevelRecord()> level = {}) {
+    entries()[groupId] = {owner, std::move(play), std::move(label), std::move(level)};
   }
   // Only the owner's own registration is taken back.
   static void Unregister(const std::string& groupId, const void* owner) {
@@ -45,12 +52,18 @@ class EventHabitatPlay {
     if (it == entries().end() || !it->second.label) return std::nullopt;
     return it->second.label();
   }
+  // The event's current level; null when no event answers for the group or it has none.
+  static LevelRecord LevelOf(const std::string& groupId) {
+    const auto it = entries().find(groupId);
+    return it == entries().end() || !it->second.level ? nullptr : it->second.level();
+  }
 
  private:
   struct Entry {
     const void* owner = nullptr;
     std::function<void()> play;
     std::function<Label()> label;
+    std::function<LevelRecord()> level;
   };
   static std::map<std::string, Entry>& entries() {
     static std::map<std::string, Entry> map;

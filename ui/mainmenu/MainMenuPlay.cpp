@@ -71,7 +71,8 @@ bool MainMenuPopup::CheckBonusLevel() {
   if (levels == nullptr || hub == nullptr || !hub->playerData || !bonus) return false;
   const CustomLevel::Info* found = bonus->FindBonusLevel(levels->SelectedLevelIndex());
   if (found == nullptr) return false;
-  // No event habitat before the habitats come.
+  // Inside an event habitat the button plays the event's level.
+  if (HabitatManager::Instance().IsEventHabitat()) return false;
   const Variant* current = hub->playerData->bonusLevelData.TryGet("Curr");
   if ((current != nullptr ? current->asInt() : 0) >= found->levelId) return false;
   bonusLevelInfo = *found;
@@ -99,7 +100,13 @@ void MainMenuPopup::CheckLevelDifficulty() {
       if (auto* image = playButton->GetComponent<Engine::Image>()) image->sprite = sprite;
   }
   LevelInfo* levels = Levels();
-  const LevelList::Data* record = levels != nullptr ? levels->CurrentLevelData() : nullptr;
+  // Inside an event habitat the banner is the event's current level's (none: the regular one).
+  const HabitatManager& habitats = HabitatManager::Instance();
+  const EventHabitatPlay::LevelRecord eventLevel =
+      habitats.IsEventHabitat() ? EventHabitatPlay::LevelOf(habitats.eventHabitat->GroupId) : nullptr;
+  const LevelList::Data* record = habitats.IsEventHabitat() ? eventLevel.get()
+                                  : levels != nullptr        ? levels->CurrentLevelData()
+                                                             : nullptr;
   const ::ELevelDifficulty difficulty = record != nullptr ? record->LevelDifficulty : ::ELevelDifficulty::Medium;
   if (levels != nullptr && !levels->ReachedLevelCap())
     Engine::Debug::Log("Difficulty IS " + std::to_string(levels->SelectedLevelIndex()) + DifficultyName(difficulty));

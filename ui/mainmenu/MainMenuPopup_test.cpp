@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "habitats/manager/HabitatManager.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -19,12 +20,14 @@
 #include "session/player/Preferences.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/ContentListRegistration.h"
+#include "tuning/tables/LevelList.h"
 #include "tuning/tables/Story.h"
 #include "tuning/tables/TitleConstants.h"
 #include "tuning/tables/WatchVideoLimit.h"
 #include "ui/framework/scenes/SceneInitializers.h"
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
+#include "ui/mainmenu/EventHabitatPlay.h"
 #include "ui/mainmenu/MainMenuTemplates.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
 
@@ -294,6 +297,40 @@ TEST_F(MainMenuTest, TheBannerFollowsTheLevelsDifficulty) {
     EXPECT_EQ(menu->playButtonTxt->text, "Level " + std::to_string(index + 1));
     Engine::Object::DestroyImmediate(menu->gameObject());
   }
+}
+
+TEST_F(MainMenuTest, InsideAnEventHabitatTheBannerIsTheEventLevelsAndNoBonusLevelTakesTheButton) {
+  SelectLevel(3);  // an easy main level
+  Habitat habitat;
+  habitat.Id = "dv_test";
+  habitat.GroupId = "DudavOrur";
+  HabitatManager::Instance().SwitchHabitat(&habitat, nullptr, false);
+  auto hard = std::make_shared<LevelList::Data>();
+  hard->lvName = "Level77";
+  hard->LevelDifficulty = ::ELevelDifficulty::VeryHard;
+  EventHabitatPlay::LevelRecord current = hard;
+  const int owner = 0;
+  EventHabitatPlay::Register("DudavOrur", &owner, [] {}, {}, [&current] { return current; });
+  BuildMenu();
+  EXPECT_TRUE(menu->superHardLeevlInfo->activeSelf());
+  EXPECT_FALSE(menu->normalLevelinfo->activeSelf());
+  EXPECT_EQ(menu->playButtonTxt.get(), menu->superhardLevelText.get());
+  Engine::Object::DestroyImmediate(menu->gameObject());
+
+  // Without a level of its own the event's habitat shows the regular banner, not the main level's.
+  SelectLevel(4);  // a hard main level, with a bonus level
+  TuningData::Instance().Load(TitleDataMap{{"BonusLevels", R"({"items": [{"Id": 3, "levelId": 4, "levelName": "Level0002"}]})"}}, false);
+  current = nullptr;
+  BuildMenu();
+  EXPECT_TRUE(menu->normalLevelinfo->activeSelf());
+  EXPECT_FALSE(menu->hardLevelinfo->activeSelf());
+  EXPECT_FALSE(menu->bonusLevelInfo.has_value());
+  Engine::Object::DestroyImmediate(menu->gameObject());
+  EventHabitatPlay::Unregister("DudavOrur", &owner);
+  HabitatManager::Instance().Clear();
+  BuildMenu();
+  EXPECT_TRUE(menu->bonusLevelInfo.has_value()) << "the same menu outside offers the bonus level";
+  TuningData::Instance().Load(TitleDataMap{{"BonusLevels", R"({"items": []})"}}, false);
 }
 
 TEST_F(MainMenuTest, AreasWhileSettingsIsOpenClosesSettingsAndHomeTwicePressesOnce) {

@@ -131,7 +131,11 @@ std::map<TQVEventType, SmartHint::SaveData>& SmartHint::saveDatas() {
   static std::map<TQVEventType, SaveData> entries{{TQVEventType::None, SaveData("levels_")},
                                                   {TQVEventType::TrophyRoomEvent, SaveData("trophy_")},
                                                   {TQVEventType::EndGameLoop, SaveData("egl_")},
-                                                  {TQVEventType::SeasonalEvent, SaveData("seasonal_")}};
+                                                  {TQVEventType::SeasonalEvent, SaveData("seasonal_")},
+                                                  // The travel climb offers the pre-level booster by its fails too; an
+                                                  // entry of its own, so that a trophy room running beside it does not
+                                                  // reset its fails.
+                                                  {TQVEventType::TravelEvent, SaveData("travel_")}};
   return entries;
 }
 

@@ -206,6 +206,25 @@ TEST_F(SmartHintTest, BothTrophyRoomVariantsShareOneEntryResetByANewInstance) {
   EXPECT_EQ(SmartHint::GetData(TQVEventType::TreasureHunt), nullptr);
 }
 
+TEST_F(SmartHintTest, ATravelLevelsFailsAreKeptByStepBesideATrophyRoomsOwn) {
+  eventType = TQVEventType::TrophyRoomClimb;
+  eventUid = 7;
+  SmartHint::GetData(TQVEventType::TrophyRoomClimb)->IncreaseFailureLevel(3);
+  eventType = TQVEventType::TravelEvent;
+  eventUid = 9;
+  eventStep = 2;  // the third level
+  SmartHint* hud = Screen(Type::InLevelBooster);
+  Fail(2);
+  SmartHint::SaveData* travel = SmartHint::GetData(TQVEventType::TravelEvent);
+  ASSERT_NE(travel, nullptr);
+  EXPECT_EQ(hud->currentData, travel);
+  EXPECT_EQ(travel->Header, "travel_");
+  EXPECT_EQ(travel->GetFailureCountByLevel(3), 2);
+  eventType = TQVEventType::TrophyRoomClimb;
+  eventUid = 7;
+  EXPECT_EQ(SmartHint::GetData(TQVEventType::TrophyRoomClimb)->GetFailureCountByLevel(3), 1) << "the trophy room's fails stay";
+}
+
 TEST_F(SmartHintTest, FlagsAndClearing) {
   SmartHint::IsLastHintPrelevelbooster = SmartHint::IsLastHintInLevelbooster = SmartHint::IsPendingReset = true;
   SmartHint::ResetFlag(Type::InLevelBooster);

@@ -9,12 +9,14 @@
 #include "foundation/data/TimestampHelper.h"
 #include "matchthree/gameevents/GameEventTrigger.h"
 #include "platform/engine/Random.h"
+#include "platform/system/EnumNames.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/FreeLivesData.h"
+#include "matchthree/mechanics/history/ScoreSystem.h"
 #include "matchthree/mechanics/history/SmartHint.h"
 #include "session/account/AccountService.h"
 #include "session/hub/TQVEventInterfaces.h"
@@ -306,6 +308,7 @@ void PreboosterAd::TrackAmplitudeEvents(const std::string& rewardName) {
   properties["level_id"] =
       std::to_string(hub != nullptr && hub->levelInfo ? hub->levelInfo->SelectedLevelIndex() + 1 : 1);
   properties["Reward"] = rewardName;
+  properties["current_mode"] = System::Enum::ToString(ScoreSystem::Instance().GetCurrentMode());
   log("Pre_LevelBooster_WatchAd", properties);
 }
 

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "foundation/data/TimestampHelper.h"
+#include "matchthree/mechanics/history/ScoreSystem.h"
 #include "matchthree/mechanics/history/SmartHint.h"
+#include "platform/system/EnumNames.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "ui/level/start/GetMoreBooster.h"
 #include "ui/level/start/LevelStartPopup.h"
@@ -53,6 +56,12 @@ TEST_F(PreboosterAdTest, FirstAdvertGrantsARowOrColumnTileThenTheFollowUpGrantsT
   ASSERT_EQ(Records().size(), 1u);
   EXPECT_EQ(Records()[0].at("Rewards"), "1");
   EXPECT_EQ(Records()[0].at("WatchVideoCount"), "1");
+  // The main level's offer reports its level and the skill score's mode.
+  const auto logged = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.first == "Pre_LevelBooster_WatchAd"; });
+  ASSERT_NE(logged, events.end());
+  EXPECT_EQ(logged->second.at("level_id"), "21");
+  EXPECT_EQ(logged->second.at("Reward"), "Reward1");
+  EXPECT_EQ(logged->second.at("current_mode"), System::Enum::ToString(ScoreSystem::Instance().GetCurrentMode()));
 
   runtime.RunFrames(2);
   GetMoreBooster* more = FollowUp();
@@ -199,7 +208,8 @@ TEST_F(EventOfferCheck, FailuresReachTheStepsThreshold) {
       {"trophy, spender at 3", Check::Trophy, Type::TrophyRoomReset, 3, 3, true, D::Medium, false},
       {"trophy, spender at 4", Check::Trophy, Type::TrophyRoomReset, 3, 4, true, D::Medium, true},
       {"the second climb at 3", Check::Trophy, Type::TrophyRoomClimb2nd, 3, 3, false, D::Medium, true},
-      {"travel keeps no fails", Check::Trophy, Type::TravelEvent, 3, 0, false, D::Medium, false},
+      {"travel, others at 3", Check::Trophy, Type::TravelEvent, 3, 3, false, D::Medium, true},
+      {"travel, others at 2", Check::Trophy, Type::TravelEvent, 3, 2, false, D::Medium, false},
       {"loop, easy at 2", Check::Loop, Type::EndGameLoop, 5, 2, false, D::Easy, false},
       {"loop, medium at 2", Check::Loop, Type::EndGameLoop, 5, 2, false, D::Medium, true},
       {"loop, very hard as hard", Check::Loop, Type::EndGameLoop, 5, 2, false, D::VeryHard, true},
