@@ -97,29 +97,6 @@ class EditorWindow : public ::testing::Test {
     ClickAt(canvas, runtime, Window().ToScreen(control->rect).center());
   }
 
-  void DragMouse(Engine::Vector2 from, Engine::Vector2 to) {
-    Engine::Sdl::SdlInput input = WindowInput(canvas);
-    const auto send = [&](Uint32 type, Engine::Vector2 logical) {
-      const Engine::Vector2 pixel = canvas.device()->ToOutput(logical);
-      SDL_Event event{};
-      event.type = type;
-      if (type == SDL_MOUSEMOTION) {
-        event.motion.x = static_cast<int>(pixel.x);
-        event.motion.y = static_cast<int>(pixel.y);
-        event.motion.state = SDL_BUTTON_LMASK;
-      } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = static_cast<int>(pixel.x);
-        event.button.y = static_cast<int>(pixel.y);
-      }
-      input.Handle(event);
-      runtime.RunFrames(1);
-    };
-    send(SDL_MOUSEBUTTONDOWN, from);
-    for (int i = 1; i <= 4; ++i) send(SDL_MOUSEMOTION, from + (to - from) * (static_cast<float>(i) / 4.0f));
-    send(SDL_MOUSEBUTTONUP, to);
-  }
-
   // A press on the first point, the pointer moved through the others (in small steps), a release
   // on the last.
   void DragThrough(const std::vector<Engine::Vector2>& points) {
@@ -264,7 +241,7 @@ TEST_F(EditorWindow, AMouseRunLoadsTestPlaysAndReturns) {
   bool swapped = false;
   for (int y = 0; y < 8 && !swapped; ++y)
     for (int x = 0; x < 7 && !swapped; ++x) {
-      DragMouse(at(x, y), at(x + 1, y));
+      DragByMouse(canvas, runtime, at(x, y), at(x + 1, y));
       runtime.RunUntil([&] { return board.Current() == MatchThreeState::Idle && board.TimedTasksCount() == 0; }, 900);
       swapped = game->remainingLimit() < limit;
     }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/testing/GameOnMenu.h"
+#include "app/testing/ProgramOutput.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
 #include "matchthree/board/MatchThreeBoard.h"
@@ -125,40 +126,6 @@ class FirstStartWindow : public Testing::GameOnMenu {
   }
   void Shot(const std::string& name) { KeepShot(canvas, name); }
 
-  // A press, a pointer moved in small steps, a release: by mouse or by finger.
-  void MouseDrag(Engine::Vector2 from, Engine::Vector2 to) {
-    Engine::Sdl::SdlInput input = WindowInput(canvas);
-    const auto send = [&](Uint32 type, Engine::Vector2 logical) {
-      const Engine::Vector2 pixel = canvas.device()->ToOutput(logical);
-      SDL_Event event{};
-      event.type = type;
-      if (type == SDL_MOUSEMOTION) {
-        event.motion.x = static_cast<int>(pixel.x);
-        event.motion.y = static_cast<int>(pixel.y);
-        event.motion.state = SDL_BUTTON_LMASK;
-      } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = static_cast<int>(pixel.x);
-        event.button.y = static_cast<int>(pixel.y);
-      }
-      input.Handle(event);
-      runtime.RunFrames(1);
-    };
-    send(SDL_MOUSEBUTTONDOWN, from);
-    for (int i = 1; i <= 4; ++i) send(SDL_MOUSEMOTION, from + (to - from) * (static_cast<float>(i) / 4.0f));
-    send(SDL_MOUSEBUTTONUP, to);
-  }
-  void FingerDrag(Engine::Vector2 from, Engine::Vector2 to) {
-    Engine::Sdl::SdlInput input = WindowInput(canvas);
-    SendFinger(input, canvas, SDL_FINGERDOWN, from);
-    runtime.RunFrames(1);
-    for (int i = 1; i <= 4; ++i) {
-      SendFinger(input, canvas, SDL_FINGERMOTION, from + (to - from) * (static_cast<float>(i) / 4.0f));
-      runtime.RunFrames(1);
-    }
-    SendFinger(input, canvas, SDL_FINGERUP, to);
-    runtime.RunFrames(1);
-  }
   Tap Mouse() {
     return [this](Engine::Vector2 p) { ClickAt(canvas, runtime, p); };
   }
@@ -310,7 +277,8 @@ void FirstStartWindow::FirstStart(const Tap& tap, const Drag& drag, const std::s
 }
 
 TEST_F(FirstStartWindow, ByMouseThroughTheGuidedSwapToAWinThenARestartOpensTheMap) {
-  ASSERT_NO_FATAL_FAILURE(FirstStart(Mouse(), [this](Engine::Vector2 a, Engine::Vector2 b) { MouseDrag(a, b); }, "first_mouse"));
+  const auto drag = [this](Engine::Vector2 a, Engine::Vector2 b) { DragByMouse(canvas, runtime, a, b); };
+  ASSERT_NO_FATAL_FAILURE(FirstStart(Mouse(), drag, "first_mouse"));
   // Played on to a win and back to the map.
   const auto atRest = [this] {
     int idle = 0;
@@ -329,7 +297,7 @@ TEST_F(FirstStartWindow, ByMouseThroughTheGuidedSwapToAWinThenARestartOpensTheMa
     if (Won()) break;
     const auto swap = FindSwap(*Game()->board);
     ASSERT_TRUE(swap.has_value());
-    MouseDrag(Cell(swap->first.x(), swap->first.y()), Cell(swap->second.x(), swap->second.y()));
+    DragByMouse(canvas, runtime, Cell(swap->first.x(), swap->first.y()), Cell(swap->second.x(), swap->second.y()));
   }
   ASSERT_TRUE(Won()) << "forty moves never won level 1";
   TQV::LevelCompletePopup* complete = WaitForTop<TQV::LevelCompletePopup>(6000);
@@ -345,13 +313,9 @@ TEST_F(FirstStartWindow, ByMouseThroughTheGuidedSwapToAWinThenARestartOpensTheMa
   const std::string shot = dataDir + "/restart.png";
   const std::string command = std::string(DWIMBLES_EXE) + " --data-dir '" + dataDir + "' --frames 900 --seed 7 --log-console --screenshot '" +
                               shot + "' 2>&1";
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::array<char, 4096> buffer{};
-  size_t n = 0;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  EXPECT_EQ(pclose(pipe), 0) << out;
+  const Testing::RunResult restart = Testing::RunToEnd(command);
+  const std::string& out = restart.out;
+  EXPECT_EQ(restart.exitCode, 0) << out;
   EXPECT_NE(out.find("scene loaded: WorldMap"), std::string::npos) << out;
   EXPECT_EQ(out.find("IntroStory completed"), std::string::npos) << "the opening scene played again";
   EXPECT_EQ(out.find("scene loaded: MatchThree"), std::string::npos) << "the restart went into a level";
@@ -378,7 +342,8 @@ TEST_F(FirstStartWindow, ByMouseThroughTheGuidedSwapToAWinThenARestartOpensTheMa
 }
 
 TEST_F(FirstStartWindow, ByFingerThroughTheGuidedSwapIntoTheLevel) {
-  ASSERT_NO_FATAL_FAILURE(FirstStart(Finger(), [this](Engine::Vector2 a, Engine::Vector2 b) { FingerDrag(a, b); }, "first_touch"));
+  const auto drag = [this](Engine::Vector2 a, Engine::Vector2 b) { DragByFinger(canvas, runtime, a, b); };
+  ASSERT_NO_FATAL_FAILURE(FirstStart(Finger(), drag, "first_touch"));
 }
 
 // The auto-player's three levels from a fresh folder: consent, opening scene, the first level's
@@ -387,15 +352,10 @@ TEST(FirstStartRun, HeadlessAutoPlayOfThreeLevelsOnAFreshFolderPasses) {
   std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-firstrun-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   const std::string command = std::string(DWIMBLES_EXE) + " --data-dir '" + pattern + "' --headless --autoplay 3 --seed 7 2>&1";
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::array<char, 4096> buffer{};
-  size_t n = 0;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
+  const Testing::RunResult run = Testing::RunToEnd(command);
+  const std::string& out = run.out;
   std::filesystem::remove_all(pattern);
-  EXPECT_EQ(status, 0) << out;
+  EXPECT_EQ(run.exitCode, 0) << out;
   EXPECT_NE(out.find("End of AutoPlay"), std::string::npos) << out;
   for (const char* level : {"Level0001", "Level0002", "Level0003"}) {
     const auto row = out.find(level);

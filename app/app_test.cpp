@@ -24,6 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/testing/ProgramOutput.h"
 #include "app/testing/RunningProgram.h"
 #include "backend/offline/LocalSaveData.h"
 #include "backend/offline/SaveFile.h"
@@ -35,11 +36,7 @@
 namespace {
 
 using Dwimbles::Testing::RunningProgram;
-
-struct RunResult {
-  int exitCode = -1;
-  std::string out;
-};
+using Dwimbles::Testing::RunResult;
 
 class ProgramRun : public ::testing::Test {
  protected:
@@ -61,15 +58,7 @@ class ProgramRun : public ::testing::Test {
   RunResult Run(const std::string& args, bool withStderr = false, const std::string& env = "") const {
     const std::string command = env + " " + std::string(DWIMBLES_EXE) + " --data-dir '" + dataDir + "' " + args +
                                 (withStderr ? " 2>&1" : " 2>/dev/null");
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return Dwimbles::Testing::RunToEnd(command);
   }
 
   std::string dataDir;

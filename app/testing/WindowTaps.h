@@ -1,5 +1,5 @@
 #pragma once
-// Test support for the offscreen window tests: a mouse click or a finger tap on a logical point
+// Test support for the offscreen window tests: a mouse click or a finger tap (or drag) on a logical point
 // (counted from the bottom-left, as the rectangles are) sent through the SDL input the way the
 // window feeds it, which counts from the top-left in output pixels.
 #include <SDL.h>
@@ -56,6 +56,45 @@ inline void TouchAt(const Engine::Sdl::OffscreenCanvas& canvas, Engine::Headless
   runtime.RunFrames(1);
   SendFinger(input, canvas, SDL_FINGERUP, logical);
   runtime.RunFrames(2);
+}
+
+// A left-button press, the pointer moved to the end in four steps, a release; a frame after each.
+inline void DragByMouse(const Engine::Sdl::OffscreenCanvas& canvas, Engine::HeadlessRuntime& runtime, Engine::Vector2 from,
+                        Engine::Vector2 to) {
+  Engine::Sdl::SdlInput input = WindowInput(canvas);
+  const auto send = [&](Uint32 type, Engine::Vector2 logical) {
+    const Engine::Vector2 pixel = canvas.device()->ToOutput(logical);
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      event.motion.x = static_cast<int>(pixel.x);
+      event.motion.y = static_cast<int>(pixel.y);
+      event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.x = static_cast<int>(pixel.x);
+      event.button.y = static_cast<int>(pixel.y);
+    }
+    input.Handle(event);
+    runtime.RunFrames(1);
+  };
+  send(SDL_MOUSEBUTTONDOWN, from);
+  for (int i = 1; i <= 4; ++i) send(SDL_MOUSEMOTION, from + (to - from) * (static_cast<float>(i) / 4.0f));
+  send(SDL_MOUSEBUTTONUP, to);
+}
+
+// The same drag by finger.
+inline void DragByFinger(const Engine::Sdl::OffscreenCanvas& canvas, Engine::HeadlessRuntime& runtime, Engine::Vector2 from,
+                         Engine::Vector2 to) {
+  Engine::Sdl::SdlInput input = WindowInput(canvas);
+  SendFinger(input, canvas, SDL_FINGERDOWN, from);
+  runtime.RunFrames(1);
+  for (int i = 1; i <= 4; ++i) {
+    SendFinger(input, canvas, SDL_FINGERMOTION, from + (to - from) * (static_cast<float>(i) / 4.0f));
+    runtime.RunFrames(1);
+  }
+  SendFinger(input, canvas, SDL_FINGERUP, to);
+  runtime.RunFrames(1);
 }
 
 }  // namespace Dwimbles
