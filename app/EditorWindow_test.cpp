@@ -99,30 +99,7 @@ class EditorWindow : public ::testing::Test {
 
   // A press on the first point, the pointer moved through the others (in small steps), a release
   // on the last.
-  void DragThrough(const std::vector<Engine::Vector2>& points) {
-    Engine::Sdl::SdlInput input = WindowInput(canvas);
-    const auto send = [&](Uint32 type, Engine::Vector2 logical) {
-      const Engine::Vector2 pixel = canvas.device()->ToOutput(logical);
-      SDL_Event event{};
-      event.type = type;
-      if (type == SDL_MOUSEMOTION) {
-        event.motion.x = static_cast<int>(pixel.x);
-        event.motion.y = static_cast<int>(pixel.y);
-        event.motion.state = SDL_BUTTON_LMASK;
-      } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = static_cast<int>(pixel.x);
-        event.button.y = static_cast<int>(pixel.y);
-      }
-      input.Handle(event);
-      runtime.RunFrames(1);
-    };
-    send(SDL_MOUSEBUTTONDOWN, points.front());
-    for (size_t i = 1; i < points.size(); ++i)
-      for (int k = 1; k <= 3; ++k)
-        send(SDL_MOUSEMOTION, points[i - 1] + (points[i] - points[i - 1]) * (static_cast<float>(k) / 3.0f));
-    send(SDL_MOUSEBUTTONUP, points.back());
-  }
+  void DragThrough(const std::vector<Engine::Vector2>& points) { DragByMouseThrough(canvas, runtime, points, 3); }
 
   std::string dataDir;
   Engine::Sdl::OffscreenCanvas canvas{540, 960};

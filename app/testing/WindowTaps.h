@@ -4,6 +4,8 @@
 // window feeds it, which counts from the top-left in output pixels.
 #include <SDL.h>
 
+#include <vector>
+
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/SdlInput.h"
@@ -58,9 +60,10 @@ inline void TouchAt(const Engine::Sdl::OffscreenCanvas& canvas, Engine::Headless
   runtime.RunFrames(2);
 }
 
-// A left-button press, the pointer moved to the end in four steps, a release; a frame after each.
-inline void DragByMouse(const Engine::Sdl::OffscreenCanvas& canvas, Engine::HeadlessRuntime& runtime, Engine::Vector2 from,
-                        Engine::Vector2 to) {
+// A left-button press on the first point, the pointer moved through the others in `steps` steps
+// each, a release on the last; a frame after each event.
+inline void DragByMouseThrough(const Engine::Sdl::OffscreenCanvas& canvas, Engine::HeadlessRuntime& runtime,
+                               const std::vector<Engine::Vector2>& points, int steps) {
   Engine::Sdl::SdlInput input = WindowInput(canvas);
   const auto send = [&](Uint32 type, Engine::Vector2 logical) {
     const Engine::Vector2 pixel = canvas.device()->ToOutput(logical);
@@ -78,9 +81,17 @@ inline void DragByMouse(const Engine::Sdl::OffscreenCanvas& canvas, Engine::Head
     input.Handle(event);
     runtime.RunFrames(1);
   };
-  send(SDL_MOUSEBUTTONDOWN, from);
-  for (int i = 1; i <= 4; ++i) send(SDL_MOUSEMOTION, from + (to - from) * (static_cast<float>(i) / 4.0f));
-  send(SDL_MOUSEBUTTONUP, to);
+  send(SDL_MOUSEBUTTONDOWN, points.front());
+  for (size_t i = 1; i < points.size(); ++i)
+    for (int k = 1; k <= steps; ++k)
+      send(SDL_MOUSEMOTION, points[i - 1] + (points[i] - points[i - 1]) * (static_cast<float>(k) / static_cast<float>(steps)));
+  send(SDL_MOUSEBUTTONUP, points.back());
+}
+
+// A drag by mouse from one point to another in four steps.
+inline void DragByMouse(const Engine::Sdl::OffscreenCanvas& canvas, Engine::HeadlessRuntime& runtime, Engine::Vector2 from,
+                        Engine::Vector2 to) {
+  DragByMouseThrough(canvas, runtime, {from, to}, 4);
 }
 
 // The same drag by finger.
