@@ -6,6 +6,7 @@
 // An exception out of a leave or enter step or the change listener is logged and passed on to the
 // caller of Advance; the machine then takes requests again at once (requests queued during the
 // failed switch wait for the next switch that completes).
+#include <deque>
 #include <exception>
 #include <functional>
 #include <map>
@@ -80,12 +81,9 @@ class FiniteStateMachineMono : public Engine::MonoBehaviour {
       throw;
     }
     inTransaction = false;
-    if (queueHead_ < queue.size()) {
-      const T next = queue[queueHead_++];
-      if (queueHead_ == queue.size()) {
-        queue.clear();
-        queueHead_ = 0;
-      }
+    if (!queue.empty()) {
+      const T next = queue.front();
+      queue.pop_front();
       Advance(next);
     }
     return true;
@@ -132,10 +130,7 @@ class FiniteStateMachineMono : public Engine::MonoBehaviour {
   std::map<T, std::shared_ptr<Node>> states;
   std::vector<std::shared_ptr<Node>> order_;
   std::shared_ptr<Node> currNode;
-  // Waiting requests from queueHead_ on; a vector keeps its storage where a deque frees and takes
-  // blocks as requests come and go.
-  std::vector<T> queue;
-  size_t queueHead_ = 0;
+  std::deque<T> queue;
   bool inTransaction = false;
 };
 

@@ -216,7 +216,7 @@ TEST(MatchThreeBlockFade, TntAndWaitingFades) {
 class StubEffect : public Engine::Component, public IFxObject {
  public:
   float finished = 0.0f;
-  void AddReleaseListener(ReleaseListener) override {}
+  void AddReleaseListener(std::function<void()>) override {}
   float FinishedFraction() const override { return finished; }
 };
 

@@ -16,7 +16,6 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
-#include "platform/system/InlineFunction.h"
 
 namespace Harrowind::Core {
 template <typename T>
@@ -31,8 +30,7 @@ namespace Harrowind::TQV::MatchThree {
 
 class TileController : public Engine::Component {
  public:
-  // Held in place: a listener is added each time the view is handed out.
-  using ReleaseListener = System::InlineFunction<void(TileController*)>;
+  using ReleaseListener = std::function<void(TileController*)>;
 
   Engine::Ref<Engine::Animator> animator;
   Engine::Ref<Engine::SpriteRenderer> tile;
@@ -88,7 +86,6 @@ class TileController : public Engine::Component {
   void SetAnimatorInteger(const std::string& name, int32_t value);
 
   std::vector<ReleaseListener> releaseListeners_;
-  std::vector<ReleaseListener> spareListeners_;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

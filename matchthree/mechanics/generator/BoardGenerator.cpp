@@ -31,9 +31,7 @@ const std::vector<EColorType>* BoardGenerator::GetColorTypes(EBlockType blockTyp
 }
 
 void BoardGenerator::GenerateBlocks(std::vector<MatchThreeBlock*>& newBlocks) {
-  // Every refill comes here: the cell list keeps its storage from call to call.
-  std::vector<TileCoordinate> cells = std::move(cells_);
-  cells.clear();
+  std::vector<TileCoordinate> cells;
   cells.reserve(newBlocks.size());
   for (const MatchThreeBlock* block : newBlocks) {
     const BlockObject* cell = block != nullptr ? block->tilePos() : nullptr;
@@ -41,8 +39,6 @@ void BoardGenerator::GenerateBlocks(std::vector<MatchThreeBlock*>& newBlocks) {
   }
   newBlocks.clear();
   step_.GenerateBlocks(cells, Generator(), *this);
-  cells.clear();
-  cells_ = std::move(cells);
 }
 
 void BoardGenerator::AddForcedBlock(const PuzzlePiece& forcePiece, bool isAddSuffleCount) {

@@ -100,17 +100,10 @@ void FxObject::OnStateEntered(const Engine::AnimatorStateInfo& info) {
   if (info.tag == sidEffectState) IsEffecting = true;
   if (info.tag == sidFinished) {
     IsFinished = true;
-    if (releaseListeners_.empty()) return;
-    // Taken out first, so that each runs once; the list trades storage with a spare, so that a
-    // pooled effect shown again and again allocates nothing.
-    std::vector<ReleaseListener> listeners = std::move(spareListeners_);
-    spareListeners_.clear();
-    listeners.swap(releaseListeners_);
-    const Engine::Ref<FxObject> self(this);
+    auto listeners = std::move(releaseListeners_);
+    releaseListeners_.clear();
     for (auto& listener : listeners)
       if (listener) listener();
-    listeners.clear();
-    if (self.get() != nullptr && spareListeners_.capacity() < listeners.capacity()) spareListeners_.swap(listeners);
   }
 }
 
@@ -134,7 +127,7 @@ void FxObject::ShowVisuals(bool shown) {
     if (Engine::GameObject* object = extra.get()) object->SetActive(shown);
 }
 
-void FxObject::AddReleaseListener(ReleaseListener listener) { releaseListeners_.push_back(std::move(listener)); }
+void FxObject::AddReleaseListener(std::function<void()> listener) { releaseListeners_.push_back(std::move(listener)); }
 
 Engine::Vector3 FxObject::CentreOffset(Vector2Int groupSize) {
   if (groupSize.x <= 1 && groupSize.y <= 1) return {};
@@ -264,8 +257,10 @@ void FxObject::MarkDone() {
 
 void FxObject::Activate() {
   ShowVisuals(true);
-  // The listener lives in this object's own list: whenever it runs, the object is there.
-  AddReleaseListener([this] { Release(); });
+  Engine::Ref<FxObject> self(this);
+  AddReleaseListener([self] {
+    if (FxObject* fx = self.get()) fx->Release();
+  });
   SetParam(Param::EffectType, effectType);
   SetParam(Param::BlockType, blockType);
   SetParam(Param::Colour, effectColor);

@@ -378,12 +378,9 @@ void Animator::StepLayer(int32_t layer, float deltaTime) {
     if (clip != nullptr) {
       if (Transform* tr = transform()) sampler_.Sample(*tr, *clip, after);
       if (!clip->events.empty() && gameObject() != nullptr) {
-        // Held for the handlers, which may swap the controller that owns the clip.
-        const std::shared_ptr<const AnimatorController> keep = controller_;
-        GameObject& object = *gameObject();
-        ClipSampler::ForEachEventBetween(*clip, before, after, fresh, [&](const AnimationEvent& event) {
-          ClipSampler::Dispatch(object, event, handlers_);
-        });
+        for (const auto& event : ClipSampler::EventsBetween(*clip, before, after, fresh)) {
+          ClipSampler::Dispatch(*gameObject(), event, handlers_);
+        }
       }
     }
     if (changed() || layers_[static_cast<size_t>(layer)].state != state) return;

@@ -118,7 +118,24 @@ void ClipSampler::Sample(Transform& root, const AnimationClipData& clip, float s
 
 std::vector<AnimationEvent> ClipSampler::EventsBetween(const AnimationClipData& clip, float from, float to, bool includeFrom) {
   std::vector<AnimationEvent> passed;
-  ForEachEventBetween(clip, from, to, includeFrom, [&](const AnimationEvent& event) { passed.push_back(event); });
+  if (clip.events.empty() || to < from) return passed;
+  const auto inWindow = [&](float at) { return (at > from || (includeFrom && at == from)) && at <= to; };
+  if (!clip.loop || clip.length <= 0.0f) {
+    for (const auto& event : clip.events) {
+      if (inWindow(event.time)) passed.push_back(event);
+    }
+    return passed;
+  }
+  // A long step may pass several loops; a bound keeps a huge step from running away.
+  const auto firstLoop = static_cast<int64_t>(std::floor(from / clip.length));
+  const auto lastLoop = std::min<int64_t>(static_cast<int64_t>(std::floor(to / clip.length)), firstLoop + 64);
+  for (int64_t loop = firstLoop; loop <= lastLoop; ++loop) {
+    const float base = static_cast<float>(loop) * clip.length;
+    for (const auto& event : clip.events) {
+      // An event at the very end of a looping clip belongs to that loop, not to the next one's start.
+      if (inWindow(base + event.time)) passed.push_back(event);
+    }
+  }
   return passed;
 }
 

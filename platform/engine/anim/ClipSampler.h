@@ -2,9 +2,6 @@
 // Applies animation clips to an object tree and finds the events a step of play passes. Shared by
 // the animator and the legacy animation component. It remembers each animated object's position
 // when first touched, which the position offsets are measured from.
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,26 +38,6 @@ class ClipSampler {
   // The events between `from` (excluded, unless includeFrom) and `to` (included), seconds of
   // play that keep growing across loops; in play order.
   static std::vector<AnimationEvent> EventsBetween(const AnimationClipData& clip, float from, float to, bool includeFrom);
-  // The same events handed to `visit` in place, without a list; the caller keeps the clip alive.
-  template <typename Visit>
-  static void ForEachEventBetween(const AnimationClipData& clip, float from, float to, bool includeFrom, Visit&& visit) {
-    if (clip.events.empty() || to < from) return;
-    const auto inWindow = [&](float at) { return (at > from || (includeFrom && at == from)) && at <= to; };
-    if (!clip.loop || clip.length <= 0.0f) {
-      for (const auto& event : clip.events)
-        if (inWindow(event.time)) visit(event);
-      return;
-    }
-    // A long step may pass several loops; a bound keeps a huge step from running away.
-    const auto firstLoop = static_cast<int64_t>(std::floor(from / clip.length));
-    const auto lastLoop = std::min<int64_t>(static_cast<int64_t>(std::floor(to / clip.length)), firstLoop + 64);
-    for (int64_t loop = firstLoop; loop <= lastLoop; ++loop) {
-      const float base = static_cast<float>(loop) * clip.length;
-      // An event at the very end of a looping clip belongs to that loop, not to the next one's start.
-      for (const auto& event : clip.events)
-        if (inWindow(base + event.time)) visit(event);
-    }
-  }
 
   // Hands an event to the named handler and to the object's AnimationEventReceiver components.
   static void Dispatch(GameObject& object, const AnimationEvent& event,

@@ -33,12 +33,7 @@ void AudioSource::Play() {
   playing_ = clip != nullptr;
   if (!playing_) return;
   if (!clip->file().empty()) {
-    request_.file = clip->file();
-    request_.volume = EffectiveVolume(1.0f);
-    request_.pitch = pitch_;
-    request_.loop = loop_;
-    request_.startTime = 0.0f;
-    voice_ = CurrentAudioDevice().Play(request_);
+    voice_ = CurrentAudioDevice().Play({clip->file(), EffectiveVolume(1.0f), pitch_, loop_, 0.0f});
   }
 }
 

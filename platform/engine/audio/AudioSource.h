@@ -69,8 +69,6 @@ class AudioSource : public Component {
   bool paused_ = false;
   float time_ = 0.0f;
   AudioVoice voice_ = 0;
-  // Filled anew for each play: the file name keeps its storage from play to play.
-  AudioPlayRequest request_;
   std::vector<Shot> shots_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// The engine's fire-and-forget sound: a source "One shot audio" at a world point plays a clip once
-// and goes inactive when the clip ends, kept for the next one-shot.
+// The engine's fire-and-forget sound: a temporary source at a world point plays a clip once and
+// is destroyed when the clip ends.
 #include <memory>
 
 #include "platform/engine/Vector3.h"
