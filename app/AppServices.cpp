@@ -24,6 +24,7 @@
 #include "matchthree/play/boosters/MatchBoosterHandler.h"
 #include "platform/vendors/ProductAnalytics.h"
 #include "rewards/CustomerSupportManager.h"
+#include "rewards/CustomerSupportPopup.h"
 #include "services/AdServices.h"
 #include "services/AnalyticsServices.h"
 #include "services/notifications/NotificationServices.h"
@@ -50,6 +51,7 @@
 #include "ui/framework/popups/PopupSessionServices.h"
 #include "ui/legacy/LegacyScreens.h"
 #include "ui/level/start/LevelStartPopup.h"
+#include "ui/mainmenu/news/TitleNewsManager.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
 
 namespace Dwimbles {
@@ -128,6 +130,17 @@ void InstallCustomerSupport(SessionServices& services) {
   hooks.hasUnclaimedSupportItems = [] {
     const GameData* hub = GameData::Instance();
     return hub != nullptr && hub->customerSupport && hub->customerSupport->HasUnclaimedItems();
+  };
+  // The popup lists the news the schedule found unseen, with each one's gift while it is unclaimed.
+  auto& news = Harrowind::TQV::CustomerSupportPopup::TitleNewsSource();
+  news.unseenNews = [] {
+    GameData* hub = GameData::Instance();
+    TitleNewsManager* manager = hub != nullptr ? hub->titleNewsManager.get() : nullptr;
+    return manager != nullptr ? manager->GetPlayerUnseenNews() : std::vector<Harrowind::TQV::TitleNews::Data>{};
+  };
+  news.unclaimedBundle = [](const Harrowind::TQV::TitleNews::Data& item) -> const ::Bundle* {
+    const GameData* hub = GameData::Instance();
+    return hub != nullptr && hub->titleNewsManager ? hub->titleNewsManager->GetUnclaimedBundle(item) : nullptr;
   };
 }
 

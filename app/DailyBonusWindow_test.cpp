@@ -16,6 +16,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/system/Clock.h"
 #include "rewards/CoinsHolder.h"
+#include "rewards/CustomerSupportPopup.h"
 #include "rewards/DailyBonusPopup.h"
 #include "rewards/LivesMailBoxPopup.h"
 #include "rewards/LivesPopups.h"
@@ -27,6 +28,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "ui/legacy/MapHUDSF.h"
+#include "ui/mainmenu/news/TitleNewsManager.h"
 
 namespace Dwimbles {
 namespace {
@@ -210,6 +212,29 @@ TEST_F(DailyBonusWindow, TheMapsLifeButtonOpensTheLivesMailBox) {
   const int32_t coins = Player()->TotalCoins();
   Player()->AddCurrency(PlayerData::CURRENCY_CO, 25);
   EXPECT_EQ(popup->coinsTxt->text, std::to_string(coins + 25));
+}
+
+// The news the start-up schedule finds unseen are the pages the news popup shows.
+TEST_F(DailyBonusWindow, TheNewsPopupShowsTheUnseenTitleNews) {
+  ASSERT_NE(StartToMenu(), nullptr);
+  GameData* hub = GameData::Instance();
+  ASSERT_TRUE(hub != nullptr && hub->titleNewsManager);
+  // A page the schedule found unseen.
+  Harrowind::TQV::TitleNews::Data page;
+  page.NewsId = "window_news";
+  page.Title = "New levels!";
+  page.Description = "Twenty new levels wait for you.";
+  hub->titleNewsManager->GetPlayerUnseenNews() = {page};
+  Popups()->ShowPopup("Harrowind.TQV.CustomerSupportPopup", nullptr, nullptr, true);
+  auto* popup = WaitForTop<Harrowind::TQV::CustomerSupportPopup>();
+  ASSERT_NE(popup, nullptr);
+  runtime.AdvanceTime(1.0);
+  runtime.RunFrames(3);
+  KeepShot(canvas, "news_unseen.png");
+  ASSERT_TRUE(popup->NewsHolder && popup->NewsHolder->activeInHierarchy()) << "the popup shows no news";
+  ASSERT_TRUE(popup->title && popup->body);
+  EXPECT_EQ(popup->title->text, page.Title);
+  EXPECT_EQ(popup->body->text, page.Description);
 }
 
 }  // namespace
