@@ -10,6 +10,10 @@
 # for -Wuse-after-free in reference counts; the sanitised test build catches the real faults.
 set(DW_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-stringop-overflow -Wno-use-after-free)
 set(DW_SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+# The sanitised build keeps line tables only: its stack traces still name file and line, while full
+# debug information cost a tenth of its compile time and a quarter of its objects. Set it to -g for
+# a debugger's view of locals.
+set(DW_SANITIZE_DEBUG_INFO -g1 CACHE STRING "Debug information of the sanitised build")
 
 # The sanitised build links its libraries as shared objects: a static copy of the whole game in each
 # of a hundred test programs, with the sanitisers' data, filled a build machine's disk. The
@@ -23,7 +27,7 @@ endif()
 function(dw_compile_options target)
   target_compile_options(${target} PRIVATE ${DW_WARNINGS})
   if(DW_SANITIZE)
-    target_compile_options(${target} PRIVATE ${DW_SANITIZE_FLAGS})
+    target_compile_options(${target} PRIVATE ${DW_SANITIZE_FLAGS} ${DW_SANITIZE_DEBUG_INFO})
     target_link_options(${target} PRIVATE ${DW_SANITIZE_FLAGS})
     get_target_property(kind ${target} TYPE)
     if(kind STREQUAL "EXECUTABLE")
