@@ -9,6 +9,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/sdl/SdlBlend.h"
 #include "platform/sdl/SdlDrawHelpers.h"
 
 namespace Engine::Sdl {
@@ -62,10 +63,16 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 void SdlGraphicsDevice::TextureCloser::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer, Vector2 logicalSize, FontFiles fonts)
+SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer, Vector2 logicalSize, FontFiles fonts, SDL_Surface* output)
     : renderer_(renderer), logicalSize_(logicalSize), text_(renderer, std::move(fonts)), pictures_(renderer) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // Our own blend only where it is SDL's, into the plain kind of surface it writes.
+  if (software_ && output != nullptr && output->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(output) &&
+      BlendMatchesSdl()) {
+    output_ = output;
+    text_.BlendInto(output_);
+  }
   UpdateViewport();
 }
 
@@ -106,7 +113,11 @@ void SdlGraphicsDevice::BeginFrame(Color background) {
   }
   SDL_SetRenderTarget(renderer_, nullptr);
   UpdateViewport();
-  if (!frame_ || frameW_ != outputW_ || frameH_ != outputH_) {
+  if (output_ != nullptr) {
+    // Drawn straight into the output, which keeps the frame until the next one begins.
+    frameW_ = outputW_;
+    frameH_ = outputH_;
+  } else if (!frame_ || frameW_ != outputW_ || frameH_ != outputH_) {
     frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputW_, outputH_));
     frameW_ = outputW_;
     frameH_ = outputH_;
@@ -247,7 +258,8 @@ void SdlGraphicsDevice::FillCircle(Vector2 centre, float radius, Color color) {
 
 void SdlGraphicsDevice::DrawText(std::string_view utf8, Vector2 topLeft, const FontStyle& style, Color color) {
   if (clipEmpty_ || utf8.empty() || color.a <= 0.0f) return;
-  text_.Draw(utf8, ToOutput(topLeft), style, scale_, color);
+  const SDL_Rect clip{outputClip_.x, outputClip_.y, outputClip_.w, outputClip_.h};
+  text_.Draw(utf8, ToOutput(topLeft), style, scale_, color, clip);
 }
 
 Vector2 SdlGraphicsDevice::MeasureText(std::string_view utf8, const FontStyle& style) {
@@ -267,6 +279,7 @@ void SdlGraphicsDevice::PopClip() {
 
 void SdlGraphicsDevice::ApplyClip() {
   clipEmpty_ = false;
+  outputClip_ = {0, 0, outputW_, outputH_};
   if (clips_.empty()) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -284,6 +297,10 @@ void SdlGraphicsDevice::ApplyClip() {
   }
   const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
   SDL_RenderSetClipRect(renderer_, &clip);
+  // As the renderer keeps it: inside the output.
+  const int left = std::max(x0, 0);
+  const int top = std::max(y0, 0);
+  outputClip_ = {left, top, std::min(x1, outputW_) - left, std::min(y1, outputH_) - top};
 }
 
 bool SdlGraphicsDevice::SaveScreenshot(const std::string& pngPath) {

@@ -4,8 +4,9 @@
 // a high-DPI screen is drawn sharp. Each frame is drawn into a texture of the output's size and
 // then shown, so the last finished frame can still be read back for a screenshot. On SDL's
 // software renderer (the offscreen canvas) pictures at their drawn size and turn, sliced frames
-// and rounded shapes are rasterised once and kept as textures until they change, so a frame is
-// mostly plain copies.
+// and rounded shapes are rasterised once and kept until they change, so a frame is mostly plain
+// copies. Drawing into a memory surface the device is given, it draws there straight (the surface
+// keeps the last frame) and blends those copies itself, with SDL's pixels but faster.
 #include <array>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "platform/sdl/SdlTextureCache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -26,9 +28,10 @@ namespace Engine::Sdl {
 
 class SdlGraphicsDevice final : public GraphicsDevice {
  public:
-  // Draws through `renderer`, which must outlive the device.
+  // Draws through `renderer`, which must outlive the device. `output`, when given, is the memory
+  // surface a software renderer draws into, which the device may also write.
   explicit SdlGraphicsDevice(SDL_Renderer* renderer, Vector2 logicalSize = {1080.0f, 1920.0f},
-                             FontFiles fonts = {});
+                             FontFiles fonts = {}, SDL_Surface* output = nullptr);
   ~SdlGraphicsDevice() override;
   SdlGraphicsDevice(const SdlGraphicsDevice&) = delete;
   SdlGraphicsDevice& operator=(const SdlGraphicsDevice&) = delete;
@@ -114,6 +117,16 @@ class SdlGraphicsDevice final : public GraphicsDevice {
   std::vector<Rect> clips_;  // intersected, logical
   bool clipEmpty_ = false;
   bool software_ = false;
+  // Set when the device blends kept rasters and texts into `output_` itself.
+  SDL_Surface* output_ = nullptr;
+  // The clip in output pixels, inside the output.
+  struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+  };
+  PixelRect outputClip_;
   SdlPictureStore pictures_;
   SdlTextureCache rasters_;
 };

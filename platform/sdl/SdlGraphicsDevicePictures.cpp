@@ -8,6 +8,7 @@
 
 #include "platform/engine/Mathf.h"
 #include "platform/engine/render/NineSlice.h"
+#include "platform/sdl/SdlBlend.h"
 #include "platform/sdl/SdlDrawHelpers.h"
 #include "platform/sdl/SdlGraphicsDevice.h"
 
@@ -87,6 +88,7 @@ void SdlGraphicsDevice::DrawCached(const std::string& key, const Placement& plac
   const SdlTextureCache::Entry* entry = rasters_.Find(fullKey);
   if (entry == nullptr) {
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+    SDL_Surface* pixels = nullptr;
     if (texture != nullptr && SDL_SetRenderTarget(renderer_, texture) == 0) {
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       SDL_RenderSetClipRect(renderer_, nullptr);
@@ -98,6 +100,15 @@ void SdlGraphicsDevice::DrawCached(const std::string& key, const Placement& plac
       Quad q;
       Corners(local, q);
       paint(q, tint);
+      if (output_ != nullptr) {
+        // Kept as pixels, which the device blends itself.
+        pixels = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (pixels != nullptr &&
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0) {
+          SDL_FreeSurface(pixels);
+          pixels = nullptr;
+        }
+      }
       SDL_SetRenderTarget(renderer_, frame_ ? frame_.get() : nullptr);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       ApplyClip();
@@ -105,12 +116,22 @@ void SdlGraphicsDevice::DrawCached(const std::string& key, const Placement& plac
       SDL_DestroyTexture(texture);
       texture = nullptr;
     }
-    entry = rasters_.Insert(fullKey, texture, tw, th);
+    if (output_ != nullptr) {
+      if (texture != nullptr) SDL_DestroyTexture(texture);
+      entry = rasters_.Insert(fullKey, pixels);
+    } else {
+      entry = rasters_.Insert(fullKey, texture, tw, th);
+    }
   }
-  if (entry == nullptr || entry->texture == nullptr) return;
+  if (entry == nullptr) return;
   const SDL_Rect dst{static_cast<int>(std::lround(placement.centre.x - static_cast<float>(tw) / 2.0f)),
                      static_cast<int>(std::lround(placement.centre.y - static_cast<float>(th) / 2.0f)), tw, th};
-  SDL_RenderCopy(renderer_, entry->texture, nullptr, &dst);
+  if (entry->pixels != nullptr) {
+    SDL_RenderFlush(renderer_);
+    BlendCopy(*entry->pixels, *output_, dst.x, dst.y, {outputClip_.x, outputClip_.y, outputClip_.w, outputClip_.h});
+  } else if (entry->texture != nullptr) {
+    SDL_RenderCopy(renderer_, entry->texture, nullptr, &dst);
+  }
 }
 
 

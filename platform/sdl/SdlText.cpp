@@ -9,6 +9,7 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Debug.h"
+#include "platform/sdl/SdlBlend.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -48,6 +49,7 @@ bool IsNeutral(uint32_t cp) { return cp == ' ' || cp == '\t' || (cp >= 0x21 && c
 
 void SdlText::FontCloser::operator()(_TTF_Font* font) const { TTF_CloseFont(font); }
 void SdlText::TextureCloser::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+void SdlText::SurfaceCloser::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
 SdlText::SdlText(SDL_Renderer* renderer, FontFiles files)
     : renderer_(renderer), faceFiles_{files.regular, files.bold, files.italic, files.boldItalic} {
@@ -198,16 +200,20 @@ const SdlText::CachedRun* SdlText::RenderLine(std::string_view utf8, const FontS
         SDL_Rect at{piece.x, piece.y - top, piece.surface->w, piece.surface->h};
         SDL_BlitSurface(piece.surface, nullptr, line, &at);
       }
-      cached.texture.reset(SDL_CreateTextureFromSurface(renderer_, line));
       cached.width = line->w;
       cached.height = line->h;
       cached.top = top;
-      SDL_FreeSurface(line);
+      if (output_ != nullptr) {
+        cached.surface.reset(line);
+      } else {
+        cached.texture.reset(SDL_CreateTextureFromSurface(renderer_, line));
+        SDL_FreeSurface(line);
+      }
     }
   }
   for (const Piece& piece : pieces) SDL_FreeSurface(piece.surface);
-  if (!cached.texture) return nullptr;
-  SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
+  if (!cached.texture && !cached.surface) return nullptr;
+  if (cached.texture) SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
 
   while (!runAges_.empty() && (runs_.size() >= kMaxRuns || runPixels_ + cached.pixels() > kMaxRunPixels)) {
     const auto oldest = runs_.find(runAges_.back());
@@ -221,7 +227,8 @@ const SdlText::CachedRun* SdlText::RenderLine(std::string_view utf8, const FontS
   return &runs_.emplace(std::move(key), std::move(cached)).first->second;
 }
 
-bool SdlText::Draw(std::string_view utf8, Vector2 topLeft, const FontStyle& style, float scale, Color color) {
+bool SdlText::Draw(std::string_view utf8, Vector2 topLeft, const FontStyle& style, float scale, Color color,
+                   const SDL_Rect& clip) {
   // Shrunk below a pixel (a label popping in from nothing) it shows nothing, not a one-pixel smear.
   if (std::lround(style.size * scale) < 1) return true;
   const int pixelSize = static_cast<int>(std::lround(style.size * scale));
@@ -230,8 +237,19 @@ bool SdlText::Draw(std::string_view utf8, Vector2 topLeft, const FontStyle& styl
   if (line == nullptr) return true;
   const SDL_FRect dst{topLeft.x, topLeft.y + static_cast<float>(line->top), static_cast<float>(line->width),
                       static_cast<float>(line->height)};
-  SDL_RenderCopyF(renderer_, line->texture.get(), nullptr, &dst);
+  if (line->surface) {
+    // Where the renderer puts a copy: its corner cut to whole pixels.
+    SDL_RenderFlush(renderer_);
+    BlendCopy(*line->surface, *output_, static_cast<int>(dst.x), static_cast<int>(dst.y), clip);
+  } else {
+    SDL_RenderCopyF(renderer_, line->texture.get(), nullptr, &dst);
+  }
   return true;
+}
+
+void SdlText::BlendInto(SDL_Surface* output) {
+  ClearTextures();
+  output_ = output;
 }
 
 void SdlText::ClearTextures() {
