@@ -197,8 +197,8 @@ void SdlGraphicsDevice::FillRect(const Rect& rect, Color color, float cornerRadi
   placement.width = std::round(placement.width);
   placement.height = std::round(placement.height);
   const float radius = std::round(cornerRadius * scale_);
-  const std::string key = (RasterKey("R") << placement.width << placement.height << radius << placement.rotation).text();
-  DrawCached(key, placement, color, [&](const Quad& q, Color fill) {
+  RasterKey(key_, 'R') << placement.width << placement.height << radius << placement.rotation;
+  DrawCached(key_, placement, color, [&](const Quad& q, Color fill) {
     FillMask(q, placement, RoundedRectPoints(Rect(0.0f, 0.0f, placement.width, placement.height), radius, perCorner),
              fill);
   });
@@ -250,7 +250,8 @@ void SdlGraphicsDevice::FillCircle(Vector2 centre, float radius, Color color) {
   Placement placement;
   placement.centre = ToOutput(centre);
   placement.width = placement.height = std::max(1.0f, std::round(2.0f * radius * scale_));
-  DrawCached((RasterKey("C") << placement.width).text(), placement, color, [&](const Quad& q, Color fill) {
+  RasterKey(key_, 'C') << placement.width;
+  DrawCached(key_, placement, color, [&](const Quad& q, Color fill) {
     const float r = placement.width / 2.0f;
     FillMask(q, placement, outline({r, r}, r), fill);
   });

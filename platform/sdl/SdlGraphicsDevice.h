@@ -76,13 +76,26 @@ class SdlGraphicsDevice final : public GraphicsDevice {
   using Quad = std::array<Vector2, 4>;
   // Paints a raster: the quad's corners inside the raster's texture (lower-left, lower-right,
   // upper-right, upper-left of the unturned quad), in output pixels, and the tint to paint with.
-  using Painter = std::function<void(const Quad& corners, Color tint)>;
+  // It borrows the caller's lambda for the call, so a draw allocates nothing for it.
+  class Painter {
+   public:
+    template <class Paint>
+    Painter(const Paint& paint)  // implicit: each draw hands its lambda straight over
+        : paint_(&paint),
+          call_([](const void* p, const Quad& corners, Color tint) { (*static_cast<const Paint*>(p))(corners, tint); }) {}
+    void operator()(const Quad& corners, Color tint) const { call_(paint_, corners, tint); }
+
+   private:
+    const void* paint_;
+    void (*call_)(const void*, const Quad&, Color);
+  };
 
   void UpdateViewport();
   void ApplyClip();
   Placement Place(const Rect& rect, float rotation, Vector2 pivot) const;
-  // Copies the kept raster `key` of the placement in that tint; paints it first when it is not kept.
-  void DrawCached(const std::string& key, const Placement& placement, Color tint, const Painter& paint);
+  // Copies the kept raster `key` (built in key_) of the placement in that tint; paints it first
+  // when it is not kept.
+  void DrawCached(std::string& key, const Placement& placement, Color tint, const Painter& paint);
   // The corners of the placement's quad in output pixels.
   static void Corners(const Placement& placement, Quad& corners);
   // Triangles of `texture` over the quad `corners`, the texture's part (u0, vTop)-(u1, vBottom).
@@ -129,6 +142,7 @@ class SdlGraphicsDevice final : public GraphicsDevice {
   PixelRect outputClip_;
   SdlPictureStore pictures_;
   SdlTextureCache rasters_;
+  std::string key_;  // the key of the raster being drawn
 };
 
 }  // namespace Engine::Sdl

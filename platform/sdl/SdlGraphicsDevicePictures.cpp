@@ -71,8 +71,7 @@ void SdlGraphicsDevice::FillMask(const Quad& q, const Placement& p, const std::v
   DrawTriangles(vertices, nullptr);
 }
 
-void SdlGraphicsDevice::DrawCached(const std::string& key, const Placement& placement, Color tint,
-                                   const Painter& paint) {
+void SdlGraphicsDevice::DrawCached(std::string& key, const Placement& placement, Color tint, const Painter& paint) {
   const float a = placement.rotation * Mathf::Deg2Rad;
   const float c = std::fabs(std::cos(a));
   const float s = std::fabs(std::sin(a));
@@ -82,10 +81,8 @@ void SdlGraphicsDevice::DrawCached(const std::string& key, const Placement& plac
   // The tint is part of the raster: a plain blended copy is much the fastest the software renderer
   // does, far ahead of one that also modulates.
   const Color32 t = tint;
-  std::string fullKey = key;
-  fullKey += '|';
-  for (const uint8_t channel : {t.r, t.g, t.b, t.a}) fullKey += static_cast<char>(channel);
-  const SdlTextureCache::Entry* entry = rasters_.Find(fullKey);
+  for (const uint8_t channel : {t.r, t.g, t.b, t.a}) key += static_cast<char>(channel);
+  const SdlTextureCache::Entry* entry = rasters_.Find(key);
   if (entry == nullptr) {
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
     SDL_Surface* pixels = nullptr;
@@ -118,9 +115,9 @@ void SdlGraphicsDevice::DrawCached(const std::string& key, const Placement& plac
     }
     if (output_ != nullptr) {
       if (texture != nullptr) SDL_DestroyTexture(texture);
-      entry = rasters_.Insert(fullKey, pixels);
+      entry = rasters_.Insert(key, pixels);
     } else {
-      entry = rasters_.Insert(fullKey, texture, tw, th);
+      entry = rasters_.Insert(key, texture, tw, th);
     }
   }
   if (entry == nullptr) return;
@@ -182,10 +179,9 @@ bool SdlGraphicsDevice::DrawPicture(const std::string& file, const Rect& rect, c
   }
   placement.width = std::round(placement.width);
   placement.height = std::round(placement.height);
-  const std::string key = (RasterKey("P") << file << uv.x << uv.y << uv.width << uv.height << placement.width
-                                    << placement.height << placement.rotation << (flipX ? "x" : "") << (flipY ? "y" : ""))
-                              .text();
-  DrawCached(key, placement, tint, [&](const Quad& q, Color baked) {
+  RasterKey(key_, 'P') << file << uv.x << uv.y << uv.width << uv.height << placement.width << placement.height
+                       << placement.rotation << flipX << flipY;
+  DrawCached(key_, placement, tint, [&](const Quad& q, Color baked) {
     int texW = 0;
     int texH = 0;
     SDL_Texture* texture = pictures_.At(file, wantW, wantH, &texW, &texH);
@@ -282,11 +278,9 @@ bool SdlGraphicsDevice::DrawPictureSliced(const std::string& file, const Rect& r
     paint(q, tint);
     return true;
   }
-  const std::string key = (RasterKey("S") << file << uv.x << uv.y << uv.width << uv.height << border.left << border.bottom
-                                    << border.right << border.top << k << placement.width << placement.height
-                                    << placement.rotation)
-                              .text();
-  DrawCached(key, placement, tint, [&](const Quad& q, Color baked) {
+  RasterKey(key_, 'S') << file << uv.x << uv.y << uv.width << uv.height << border.left << border.bottom << border.right
+                       << border.top << k << placement.width << placement.height << placement.rotation;
+  DrawCached(key_, placement, tint, [&](const Quad& q, Color baked) {
     // Parts are copied as they are into the raster, which is blended once when it is shown.
     SDL_Texture* texture = pictures_.At(file, wantW, wantH);
     if (texture == nullptr) return;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/engine/Color.h"
@@ -129,6 +130,19 @@ std::vector<SdlText::Run> SdlText::SplitRuns(std::string_view utf8, const FontSt
   return runs;
 }
 
+std::string& SdlText::LineKey(int face, int pixelSize, std::string_view utf8, const Color32* color) {
+  key_.clear();
+  if (color != nullptr) {
+    for (const uint8_t channel : {color->r, color->g, color->b, color->a}) key_ += static_cast<char>(channel);
+  }
+  key_ += static_cast<char>(face);
+  char size[sizeof pixelSize];
+  std::memcpy(size, &pixelSize, sizeof size);
+  key_.append(size, sizeof size);
+  key_.append(utf8);
+  return key_;
+}
+
 Vector2 SdlText::Measure(std::string_view utf8, const FontStyle& style) {
   const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size)));
   TTF_Font* main = Font(MainFace(style), pixelSize);
@@ -136,8 +150,7 @@ Vector2 SdlText::Measure(std::string_view utf8, const FontStyle& style) {
   const float lineHeight = static_cast<float>(TTF_FontLineSkip(main));
   if (utf8.empty()) return {0.0f, lineHeight};
 
-  std::string key = std::to_string(MainFace(style)) + '|' + std::to_string(pixelSize) + '|';
-  key.append(utf8);
+  std::string& key = LineKey(MainFace(style), pixelSize, utf8, nullptr);
   const auto hit = widths_.find(key);
   if (hit != widths_.end()) return {hit->second, lineHeight};
 
@@ -150,7 +163,7 @@ Vector2 SdlText::Measure(std::string_view utf8, const FontStyle& style) {
     }
   }
   if (widths_.size() >= kMaxWidths) widths_.clear();
-  widths_.emplace(std::move(key), static_cast<float>(total));
+  widths_.emplace(key, static_cast<float>(total));
   return {static_cast<float>(total), lineHeight};
 }
 
@@ -159,9 +172,7 @@ const SdlText::CachedRun* SdlText::RenderLine(std::string_view utf8, const FontS
   // The colour is rendered in: a plain blended copy is far faster than a modulated one on the
   // software renderer.
   const Color32 c = color;
-  std::string key = std::to_string(c.r) + ',' + std::to_string(c.g) + ',' + std::to_string(c.b) + ',' +
-                    std::to_string(c.a) + '|' + std::to_string(MainFace(style)) + '|' + std::to_string(pixelSize) + '|';
-  key.append(utf8);
+  const std::string& key = LineKey(MainFace(style), pixelSize, utf8, &c);
   const auto hit = runs_.find(key);
   if (hit != runs_.end()) {
     runAges_.splice(runAges_.begin(), runAges_, hit->second.age);
@@ -224,7 +235,7 @@ const SdlText::CachedRun* SdlText::RenderLine(std::string_view utf8, const FontS
   runPixels_ += cached.pixels();
   runAges_.push_front(key);
   cached.age = runAges_.begin();
-  return &runs_.emplace(std::move(key), std::move(cached)).first->second;
+  return &runs_.emplace(key, std::move(cached)).first->second;
 }
 
 bool SdlText::Draw(std::string_view utf8, Vector2 topLeft, const FontStyle& style, float scale, Color color,

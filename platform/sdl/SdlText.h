@@ -84,6 +84,9 @@ class SdlText {
   };
 
   _TTF_Font* Font(int face, int pixelSize);
+  // The key of a line (of a rendered one, with its colour) in key_, kept from call to call so that
+  // finding a kept line allocates nothing.
+  std::string& LineKey(int face, int pixelSize, std::string_view utf8, const Color32* color);
   int MainFace(const FontStyle& style) const;
   // The whole line's texture; null when nothing of it could be rendered.
   const CachedRun* RenderLine(std::string_view utf8, const FontStyle& style, int pixelSize, Color color);
@@ -104,6 +107,7 @@ class SdlText {
   std::list<std::string> runAges_;  // most recently used first
   int64_t runPixels_ = 0;
   std::unordered_map<std::string, float> widths_;
+  std::string key_;
 };
 
 }  // namespace Engine::Sdl
