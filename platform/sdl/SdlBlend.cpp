@@ -70,8 +70,41 @@ void BlendRow(const uint32_t* src, uint32_t* dst, int n) {
   for (; i < n; ++i) dst[i] = BlendPixel(src[i], dst[i]);
 }
 
+// The software renderer's blended fill of one pixel: the colour, premultiplied, over the pixel
+// weighted by 255 - a, each product divided by 255 rounding down. `premultiplied` holds the
+// colour's channels times a / 255 and a itself in the alpha byte.
+inline uint32_t FillPixel(uint32_t d, uint32_t premultiplied, uint32_t inverse) {
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    out |= ((((d >> shift) & 255) * inverse) / 255 + ((premultiplied >> shift) & 255)) << shift;
+  }
+  return out;
+}
+
+void FillRow(uint32_t* dst, int n, uint32_t premultiplied, uint32_t inverse) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i weight = _mm_set1_epi16(static_cast<int16_t>(inverse));
+  // x * 0x8081 >> 23 is x / 255 rounded down for every 16-bit x.
+  const __m128i by255 = _mm_set1_epi16(static_cast<int16_t>(0x8081));
+  const __m128i add = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(premultiplied)), zero);
+  for (; i + 4 <= n; i += 4) {
+    __m128i* at = reinterpret_cast<__m128i*>(dst + i);
+    const __m128i d = _mm_loadu_si128(at);
+    const __m128i low = _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), weight), by255), 7);
+    const __m128i high = _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), weight), by255), 7);
+    _mm_storeu_si128(at, _mm_packus_epi16(_mm_add_epi16(low, add), _mm_add_epi16(high, add)));
+  }
+#endif
+  for (; i < n; ++i) dst[i] = FillPixel(dst[i], premultiplied, inverse);
+}
+
 struct SurfaceCloser {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+struct RendererCloser {
+  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceCloser>;
 
@@ -106,6 +139,20 @@ bool CheckAgainstSdl() {
     return false;
   }
   BlendCopy(*src, *byUs, 0, 0, {0, 0, kW, kH});
+  // Then a row of each alpha filled over that, in colours that run through every channel value.
+  const std::unique_ptr<SDL_Renderer, RendererCloser> renderer(SDL_CreateSoftwareRenderer(bySdl.get()));
+  if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND) != 0) return false;
+  for (int y = 0; y < kH; ++y) {
+    const SDL_Color color{static_cast<Uint8>(y * 7), static_cast<Uint8>(255 - y), static_cast<Uint8>(y * 13 + 5),
+                          static_cast<Uint8>(y)};
+    const SDL_Rect row{0, y, kW, 1};
+    if (SDL_SetRenderDrawColor(renderer.get(), color.r, color.g, color.b, color.a) != 0 ||
+        SDL_RenderFillRect(renderer.get(), &row) != 0) {
+      return false;
+    }
+    BlendFill(*byUs, row, {0, 0, kW, kH}, color);
+  }
+  if (SDL_RenderFlush(renderer.get()) != 0) return false;
   for (int y = 0; y < kH; ++y) {
     if (std::memcmp(&PixelOf(*bySdl, 0, y), &PixelOf(*byUs, 0, y), kW * sizeof(uint32_t)) != 0) return false;
   }
@@ -145,6 +192,18 @@ void BlendCopy(const SDL_Surface& src, SDL_Surface& dst, int x, int y, const SDL
     BlendRow(reinterpret_cast<const uint32_t*>(from), reinterpret_cast<uint32_t*>(to), w);
     from += src.pitch;
     to += dst.pitch;
+  }
+}
+
+void BlendFill(SDL_Surface& dst, const SDL_Rect& rect, const SDL_Rect& clip, SDL_Color color) {
+  SDL_Rect area;
+  if (SDL_IntersectRect(&rect, &clip, &area) == SDL_FALSE) return;
+  const uint32_t a = color.a;
+  const uint32_t premultiplied = a << 24 | (color.r * a / 255) << 16 | (color.g * a / 255) << 8 | (color.b * a / 255);
+  auto* row = static_cast<uint8_t*>(dst.pixels) + static_cast<ptrdiff_t>(area.y) * dst.pitch +
+              static_cast<ptrdiff_t>(area.x) * 4;
+  for (int y = 0; y < area.h; ++y, row += dst.pitch) {
+    FillRow(reinterpret_cast<uint32_t*>(row), area.w, premultiplied, 255 - a);
   }
 }
 

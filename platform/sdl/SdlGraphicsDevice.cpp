@@ -181,6 +181,14 @@ void SdlGraphicsDevice::FillRect(const Rect& rect, Color color, float cornerRadi
     const Vector2 topLeft = ToOutput({rect.xMin(), rect.yMax()});
     const SDL_FRect r{topLeft.x, topLeft.y, std::fabs(rect.width) * scale_, std::fabs(rect.height) * scale_};
     const SDL_Color c = ToSdl(color);
+    if (output_ != nullptr) {
+      // Where the renderer fills it: corner and size cut to whole pixels, at least one pixel.
+      const SDL_Rect at{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+                        std::max(static_cast<int>(r.h), 1)};
+      SDL_RenderFlush(renderer_);
+      BlendFill(*output_, at, {outputClip_.x, outputClip_.y, outputClip_.w, outputClip_.h}, c);
+      return;
+    }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &r);
     return;

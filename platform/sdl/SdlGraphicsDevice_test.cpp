@@ -425,8 +425,9 @@ TEST_F(DeviceTest, LetterBoxesIntoAnOutputOfAnotherShape) {
 }
 
 // The offscreen canvas blends its kept rasters and texts into its surface itself; a device over a
-// renderer it may not write copies them through SDL. Both must give the very same pixels, over
-// clips, turns, tints, pictures running off the output and texts cut by a clip.
+// renderer it may not write copies them through SDL; the same for plain rectangles, which it fills
+// itself. Both must give the very same pixels, over clips, turns, tints, pictures running off the
+// output and texts cut by a clip.
 TEST_F(DeviceTest, BlendingIntoTheSurfaceGivesTheRenderersPixels) {
   ASSERT_TRUE(BlendMatchesSdl()) << "the canvas falls back on SDL's own blit here";
   const std::string picture = WritePicture();
@@ -447,7 +448,11 @@ TEST_F(DeviceTest, BlendingIntoTheSurfaceGivesTheRenderersPixels) {
       EXPECT_TRUE(d.DrawPicture(i % 2 == 0 ? picture : tile, {x, y, 150, 110}, {0, 0, 1, 1}, tint, turn, {x, y}));
       d.FillRect({y / 2.0f, x, 90, 60}, tint, 18.0f, turn, {y / 2.0f, x});
       d.FillCircle({x + 40, y - 30}, 45.0f, tint);
+      // Plain rectangles at fractions of a pixel, thinner than one, opaque and see-through.
+      d.FillRect({x * 0.7f + 0.3f, y + 0.6f, 200.4f, 33.3f}, tint);
+      d.FillRect({y / 2.0f + 0.45f, x, 0.3f, 90.0f}, i % 3 == 0 ? Color::white() : tint);
     }
+    d.FillRect({-50, -50, 1200, 2100}, Color(0.0f, 0.0f, 0.1f, 0.55f));
     EXPECT_TRUE(d.DrawPictureSliced(tile, {-30, 1500, 600, 300}, {0, 0, 1, 1}, {20, 20, 20, 20}, 1.0f,
                                     Color(1, 1, 1, 0.7f)));
     d.PushClip({130.5f, 333.3f, 611.0f, 917.7f});
@@ -457,6 +462,7 @@ TEST_F(DeviceTest, BlendingIntoTheSurfaceGivesTheRenderersPixels) {
       d.DrawText("Level " + std::to_string(i) + " ★ Grüße", at, style, Color(1.0f, 1.0f, 0.8f, i % 4 == 0 ? 0.6f : 1.0f));
       EXPECT_TRUE(d.DrawPicture(tile, {at.x + 200, at.y - 40, 80, 80}, {0, 0, 1, 1}, Color(1, 1, 1, 0.8f), 30.0f,
                                 {at.x + 240, at.y}));
+      d.FillRect({at.x, at.y - 60, 400, 25}, Color(0.9f, 0.2f, 0.1f, 0.4f));
     }
     d.PopClip();
     d.DrawText("past the right edge", {900.0f, 200.0f}, {40.0f, false, false}, Color::white());
