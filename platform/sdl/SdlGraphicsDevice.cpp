@@ -128,11 +128,18 @@ void SdlGraphicsDevice::BeginFrame(Color background) {
   clips_.clear();
   ApplyClip();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  const SDL_FRect area{offsetX_, offsetY_, logicalSize_.x * scale_, logicalSize_.y * scale_};
+  // The black bars, unless the screen fills the output: the software renderer fills whole
+  // pixels from the rectangle's corner and size cut down.
+  const bool filled = software_ && static_cast<int>(area.x) <= 0 && static_cast<int>(area.y) <= 0 &&
+                      static_cast<int>(area.x) + static_cast<int>(area.w) >= outputW_ &&
+                      static_cast<int>(area.y) + static_cast<int>(area.h) >= outputH_;
+  if (!filled) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   const Color32 bg = Color(background.r, background.g, background.b, 1.0f);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  const SDL_FRect area{offsetX_, offsetY_, logicalSize_.x * scale_, logicalSize_.y * scale_};
   SDL_RenderFillRectF(renderer_, &area);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   inFrame_ = true;
