@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define DW_BLEND_AVX2 1
+#endif
 
 namespace Engine::Sdl {
 namespace {
@@ -100,6 +104,50 @@ void FillRow(uint32_t* dst, int n, uint32_t premultiplied, uint32_t inverse) {
   for (; i < n; ++i) dst[i] = FillPixel(dst[i], premultiplied, inverse);
 }
 
+#if defined(DW_BLEND_AVX2)
+// Eight pixels at once where the processor has AVX2, as Blend4 does four; the rest as BlendRow.
+__attribute__((target("avx2"))) void BlendRowAvx2(const uint32_t* src, uint32_t* dst, int n) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  const __m256i alphaLane = _mm256_set1_epi64x(static_cast<long long>(0x00FF000000000000ull));
+  const __m256i full = _mm256_set1_epi16(255);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    const __m256i sa = _mm256_and_si256(s, alphaMask);
+    const __m256i clear = _mm256_cmpeq_epi32(sa, zero);
+    if (_mm256_movemask_epi8(clear) == -1) continue;
+    const __m256i opaque = _mm256_cmpeq_epi32(sa, alphaMask);
+    __m256i* at = reinterpret_cast<__m256i*>(dst + i);
+    const __m256i d = _mm256_loadu_si256(at);
+    const __m256i sLow = _mm256_unpacklo_epi8(s, zero);
+    const __m256i sHigh = _mm256_unpackhi_epi8(s, zero);
+    const __m256i dLow = _mm256_unpacklo_epi8(d, zero);
+    const __m256i dHigh = _mm256_unpackhi_epi8(d, zero);
+    const __m256i aLow = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sLow, 0xFF), 0xFF);
+    const __m256i aHigh = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sHigh, 0xFF), 0xFF);
+    const __m256i low =
+        _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sLow, _mm256_or_si256(aLow, alphaLane)), 8),
+                         _mm256_srli_epi16(_mm256_mullo_epi16(dLow, _mm256_xor_si256(aLow, full)), 8));
+    const __m256i high =
+        _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sHigh, _mm256_or_si256(aHigh, alphaLane)), 8),
+                         _mm256_srli_epi16(_mm256_mullo_epi16(dHigh, _mm256_xor_si256(aHigh, full)), 8));
+    const __m256i out = _mm256_blendv_epi8(_mm256_packus_epi16(low, high), s, opaque);
+    _mm256_storeu_si256(at, _mm256_blendv_epi8(out, d, clear));
+  }
+  BlendRow(src + i, dst + i, n - i);
+}
+#endif
+
+// The row blend this processor runs.
+using RowBlend = void (*)(const uint32_t*, uint32_t*, int);
+RowBlend ChosenRowBlend() {
+#if defined(DW_BLEND_AVX2)
+  if (__builtin_cpu_supports("avx2")) return BlendRowAvx2;
+#endif
+  return BlendRow;
+}
+
 struct SurfaceCloser {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
@@ -167,6 +215,7 @@ bool BlendMatchesSdl() {
 }
 
 void BlendCopy(const SDL_Surface& src, SDL_Surface& dst, int x, int y, const SDL_Rect& clip) {
+  static const RowBlend blendRow = ChosenRowBlend();
   // Clipped as SDL_BlitSurface clips: the source's whole size, cut to the clip rectangle.
   int srcX = 0;
   int srcY = 0;
@@ -189,7 +238,7 @@ void BlendCopy(const SDL_Surface& src, SDL_Surface& dst, int x, int y, const SDL
                      static_cast<ptrdiff_t>(srcX) * 4;
   auto* to = static_cast<uint8_t*>(dst.pixels) + static_cast<ptrdiff_t>(y) * dst.pitch + static_cast<ptrdiff_t>(x) * 4;
   for (int row = 0; row < h; ++row) {
-    BlendRow(reinterpret_cast<const uint32_t*>(from), reinterpret_cast<uint32_t*>(to), w);
+    blendRow(reinterpret_cast<const uint32_t*>(from), reinterpret_cast<uint32_t*>(to), w);
     from += src.pitch;
     to += dst.pitch;
   }

@@ -1,7 +1,7 @@
 #pragma once
 // Blended copies of kept rasters and blended fills straight into a memory surface, for the
 // offscreen canvas: the very pixels SDL's software renderer gives (checked against it once before
-// first use), four at a time where SDL blends one by one.
+// first use), four or eight at a time where SDL blends one by one.
 #include <SDL.h>
 
 namespace Engine::Sdl {
