@@ -105,37 +105,49 @@ void FillRow(uint32_t* dst, int n, uint32_t premultiplied, uint32_t inverse) {
 }
 
 #if defined(DW_BLEND_AVX2)
-// Eight pixels at once where the processor has AVX2, as Blend4 does four; the rest as BlendRow.
-__attribute__((target("avx2"))) void BlendRowAvx2(const uint32_t* src, uint32_t* dst, int n) {
+// Eight pixels at once where the processor has AVX2, each as Blend4 does it.
+__attribute__((target("avx2"))) inline __m256i Blend8(__m256i s, __m256i d) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
   const __m256i alphaLane = _mm256_set1_epi64x(static_cast<long long>(0x00FF000000000000ull));
   const __m256i full = _mm256_set1_epi16(255);
+  const __m256i sa = _mm256_and_si256(s, alphaMask);
+  const __m256i clear = _mm256_cmpeq_epi32(sa, zero);
+  const __m256i opaque = _mm256_cmpeq_epi32(sa, alphaMask);
+  const __m256i sLow = _mm256_unpacklo_epi8(s, zero);
+  const __m256i sHigh = _mm256_unpackhi_epi8(s, zero);
+  const __m256i dLow = _mm256_unpacklo_epi8(d, zero);
+  const __m256i dHigh = _mm256_unpackhi_epi8(d, zero);
+  const __m256i aLow = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sLow, 0xFF), 0xFF);
+  const __m256i aHigh = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sHigh, 0xFF), 0xFF);
+  const __m256i low =
+      _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sLow, _mm256_or_si256(aLow, alphaLane)), 8),
+                       _mm256_srli_epi16(_mm256_mullo_epi16(dLow, _mm256_xor_si256(aLow, full)), 8));
+  const __m256i high =
+      _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sHigh, _mm256_or_si256(aHigh, alphaLane)), 8),
+                       _mm256_srli_epi16(_mm256_mullo_epi16(dHigh, _mm256_xor_si256(aHigh, full)), 8));
+  const __m256i out = _mm256_blendv_epi8(_mm256_packus_epi16(low, high), s, opaque);
+  return _mm256_blendv_epi8(out, d, clear);
+}
+
+__attribute__((target("avx2"))) void BlendRowAvx2(const uint32_t* src, uint32_t* dst, int n) {
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-    const __m256i sa = _mm256_and_si256(s, alphaMask);
-    const __m256i clear = _mm256_cmpeq_epi32(sa, zero);
-    if (_mm256_movemask_epi8(clear) == -1) continue;
-    const __m256i opaque = _mm256_cmpeq_epi32(sa, alphaMask);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphaMask), _mm256_setzero_si256())) == -1) {
+      continue;
+    }
     __m256i* at = reinterpret_cast<__m256i*>(dst + i);
-    const __m256i d = _mm256_loadu_si256(at);
-    const __m256i sLow = _mm256_unpacklo_epi8(s, zero);
-    const __m256i sHigh = _mm256_unpackhi_epi8(s, zero);
-    const __m256i dLow = _mm256_unpacklo_epi8(d, zero);
-    const __m256i dHigh = _mm256_unpackhi_epi8(d, zero);
-    const __m256i aLow = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sLow, 0xFF), 0xFF);
-    const __m256i aHigh = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sHigh, 0xFF), 0xFF);
-    const __m256i low =
-        _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sLow, _mm256_or_si256(aLow, alphaLane)), 8),
-                         _mm256_srli_epi16(_mm256_mullo_epi16(dLow, _mm256_xor_si256(aLow, full)), 8));
-    const __m256i high =
-        _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sHigh, _mm256_or_si256(aHigh, alphaLane)), 8),
-                         _mm256_srli_epi16(_mm256_mullo_epi16(dHigh, _mm256_xor_si256(aHigh, full)), 8));
-    const __m256i out = _mm256_blendv_epi8(_mm256_packus_epi16(low, high), s, opaque);
-    _mm256_storeu_si256(at, _mm256_blendv_epi8(out, d, clear));
+    _mm256_storeu_si256(at, Blend8(s, _mm256_loadu_si256(at)));
   }
-  BlendRow(src + i, dst + i, n - i);
+  if (i < n) {
+    // The last one to seven, read and written through a mask: nothing past the row is touched.
+    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), mask);
+    const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), mask);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), mask, Blend8(s, d));
+  }
 }
 #endif
 
