@@ -81,8 +81,9 @@ class SdlGraphicsDevice final : public GraphicsDevice {
    public:
     template <class Paint>
     Painter(const Paint& paint)  // implicit: each draw hands its lambda straight over
-        : paint_(&paint),
-          call_([](const void* p, const Quad& corners, Color tint) { (*static_cast<const Paint*>(p))(corners, tint); }) {}
+        : paint_(&paint), call_([](const void* p, const Quad& corners, Color tint) {
+            (*static_cast<const Paint*>(p))(corners, tint);
+          }) {}
     void operator()(const Quad& corners, Color tint) const { call_(paint_, corners, tint); }
 
    private:
