@@ -3,7 +3,8 @@
 // with the 500 pictures as flat stand-in shapes and as the game's SVG tiles. A frame of pictures
 // must take under 8 ms. Last, a 9 x 9 board of tiles through its camera with a tutorial step shown
 // over it (veil with its hole, a two-line dialog, 12 tiles copied above the veil, the hand), beside
-// the same board without the step: the step's frame must also take under 8 ms.
+// the same board without the step: the step's frame must also take under 8 ms. A warm frame drawn
+// straight through the device allocates nothing.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "platform/engine/scene2d/Camera.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "testing/allocations/AllocationCounter.h"
 #include "tutorial/data/TutorialData.h"
 #include "tutorial/presentation/FloatingSprite.h"
 #include "tutorial/presentation/TutorialDialog.h"
@@ -57,7 +59,10 @@ void RunFrames(benchmark::State& state, const Draw& draw) {
   for (int i = 0; i < 100; ++i) texts.push_back("Level " + std::to_string(i) + " ★ Grüße");
   const Engine::FontStyle style{36.0f, false, false};
 
+  int64_t allocations = 0;
+  int64_t frames = 0;
   for (auto _ : state) {
+    const int64_t before = Testing::AllocationCount();
     device.BeginFrame(Engine::Color(0.1f, 0.1f, 0.2f, 1.0f));
     for (int i = 0; i < 500; ++i) {
       const float x = static_cast<float>((i * 37) % 1000);
@@ -70,8 +75,12 @@ void RunFrames(benchmark::State& state, const Draw& draw) {
                       style, Engine::Color::white());
     }
     device.EndFrame();
+    // The first frame rasterises and lays out what the others copy.
+    if (frames++ > 0) allocations += Testing::AllocationCount() - before;
   }
   state.SetItemsProcessed(state.iterations());
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  Bench::AtMost(state, "allocs", 0.0);
 }
 
 void BM_Frame500Pictures100Texts(benchmark::State& state) {

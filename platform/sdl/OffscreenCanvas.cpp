@@ -20,7 +20,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height, Vector2 logicalSize) : l
     Debug::LogError(std::string("offscreen renderer could not start: ") + SDL_GetError());
     return;
   }
-  device_ = std::make_unique<SdlGraphicsDevice>(renderer_.get(), logicalSize);
+  device_ = std::make_unique<SdlGraphicsDevice>(renderer_.get(), logicalSize, FontFiles{}, surface_.get());
 }
 
 OffscreenCanvas::~OffscreenCanvas() { device_.reset(); }

@@ -3,8 +3,9 @@
 // point, the half-degree rounding of kept turns and the keys of kept rasters.
 #include <SDL.h>
 
-#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -24,27 +25,33 @@ inline Vector2 RotateAbout(Vector2 p, Vector2 pivot, float cosA, float sinA) {
   return {pivot.x + dx * cosA - dy * sinA, pivot.y + dx * sinA + dy * cosA};
 }
 
-// Builds a raster's key from its parts; numbers in their shortest exact form (and much faster
-// than through printf).
+// Builds a raster's key from its parts in a buffer kept from draw to draw, so that finding a kept
+// raster allocates nothing. Numbers go in as their bytes (exact, and far cheaper than as text),
+// texts after their length.
 class RasterKey {
  public:
-  explicit RasterKey(std::string_view kind) : text_(kind) {}
+  RasterKey(std::string& buffer, char kind) : text_(buffer) { text_.assign(1, kind); }
   RasterKey& operator<<(std::string_view part) {
-    text_ += '|';
+    *this << static_cast<uint32_t>(part.size());
     text_ += part;
     return *this;
   }
-  RasterKey& operator<<(float number) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
-    text_ += '|';
-    text_.append(buffer, end);
+  RasterKey& operator<<(float number) { return Bytes(number); }
+  RasterKey& operator<<(uint32_t number) { return Bytes(number); }
+  RasterKey& operator<<(bool flag) {
+    text_ += flag ? '1' : '0';
     return *this;
   }
-  const std::string& text() const { return text_; }
 
  private:
-  std::string text_;
+  template <class T>
+  RasterKey& Bytes(T value) {
+    char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    text_.append(bytes, sizeof value);
+    return *this;
+  }
+  std::string& text_;
 };
 
 // Turns kept as rasters are rounded to half a degree.

@@ -9,6 +9,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/sdl/SdlBlend.h"
 #include "platform/sdl/SdlDrawHelpers.h"
 
 namespace Engine::Sdl {
@@ -62,10 +63,16 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 void SdlGraphicsDevice::TextureCloser::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer, Vector2 logicalSize, FontFiles fonts)
+SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer, Vector2 logicalSize, FontFiles fonts, SDL_Surface* output)
     : renderer_(renderer), logicalSize_(logicalSize), text_(renderer, std::move(fonts)), pictures_(renderer) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // Our own blend only where it is SDL's, into the plain kind of surface it writes.
+  if (software_ && output != nullptr && output->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(output) &&
+      BlendMatchesSdl()) {
+    output_ = output;
+    text_.BlendInto(output_);
+  }
   UpdateViewport();
 }
 
@@ -106,7 +113,11 @@ void SdlGraphicsDevice::BeginFrame(Color background) {
   }
   SDL_SetRenderTarget(renderer_, nullptr);
   UpdateViewport();
-  if (!frame_ || frameW_ != outputW_ || frameH_ != outputH_) {
+  if (output_ != nullptr) {
+    // Drawn straight into the output, which keeps the frame until the next one begins.
+    frameW_ = outputW_;
+    frameH_ = outputH_;
+  } else if (!frame_ || frameW_ != outputW_ || frameH_ != outputH_) {
     frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputW_, outputH_));
     frameW_ = outputW_;
     frameH_ = outputH_;
@@ -117,11 +128,18 @@ void SdlGraphicsDevice::BeginFrame(Color background) {
   clips_.clear();
   ApplyClip();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  const SDL_FRect area{offsetX_, offsetY_, logicalSize_.x * scale_, logicalSize_.y * scale_};
+  // The black bars, unless the screen fills the output: the software renderer fills whole
+  // pixels from the rectangle's corner and size cut down.
+  const bool filled = software_ && static_cast<int>(area.x) <= 0 && static_cast<int>(area.y) <= 0 &&
+                      static_cast<int>(area.x) + static_cast<int>(area.w) >= outputW_ &&
+                      static_cast<int>(area.y) + static_cast<int>(area.h) >= outputH_;
+  if (!filled) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   const Color32 bg = Color(background.r, background.g, background.b, 1.0f);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  const SDL_FRect area{offsetX_, offsetY_, logicalSize_.x * scale_, logicalSize_.y * scale_};
   SDL_RenderFillRectF(renderer_, &area);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   inFrame_ = true;
@@ -170,6 +188,14 @@ void SdlGraphicsDevice::FillRect(const Rect& rect, Color color, float cornerRadi
     const Vector2 topLeft = ToOutput({rect.xMin(), rect.yMax()});
     const SDL_FRect r{topLeft.x, topLeft.y, std::fabs(rect.width) * scale_, std::fabs(rect.height) * scale_};
     const SDL_Color c = ToSdl(color);
+    if (output_ != nullptr) {
+      // Where the renderer fills it: corner and size cut to whole pixels, at least one pixel.
+      const SDL_Rect at{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+                        std::max(static_cast<int>(r.h), 1)};
+      SDL_RenderFlush(renderer_);
+      BlendFill(*output_, at, {outputClip_.x, outputClip_.y, outputClip_.w, outputClip_.h}, c);
+      return;
+    }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &r);
     return;
@@ -186,8 +212,8 @@ void SdlGraphicsDevice::FillRect(const Rect& rect, Color color, float cornerRadi
   placement.width = std::round(placement.width);
   placement.height = std::round(placement.height);
   const float radius = std::round(cornerRadius * scale_);
-  const std::string key = (RasterKey("R") << placement.width << placement.height << radius << placement.rotation).text();
-  DrawCached(key, placement, color, [&](const Quad& q, Color fill) {
+  RasterKey(key_, 'R') << placement.width << placement.height << radius << placement.rotation;
+  DrawCached(key_, placement, color, [&](const Quad& q, Color fill) {
     FillMask(q, placement, RoundedRectPoints(Rect(0.0f, 0.0f, placement.width, placement.height), radius, perCorner),
              fill);
   });
@@ -239,7 +265,8 @@ void SdlGraphicsDevice::FillCircle(Vector2 centre, float radius, Color color) {
   Placement placement;
   placement.centre = ToOutput(centre);
   placement.width = placement.height = std::max(1.0f, std::round(2.0f * radius * scale_));
-  DrawCached((RasterKey("C") << placement.width).text(), placement, color, [&](const Quad& q, Color fill) {
+  RasterKey(key_, 'C') << placement.width;
+  DrawCached(key_, placement, color, [&](const Quad& q, Color fill) {
     const float r = placement.width / 2.0f;
     FillMask(q, placement, outline({r, r}, r), fill);
   });
@@ -247,7 +274,8 @@ void SdlGraphicsDevice::FillCircle(Vector2 centre, float radius, Color color) {
 
 void SdlGraphicsDevice::DrawText(std::string_view utf8, Vector2 topLeft, const FontStyle& style, Color color) {
   if (clipEmpty_ || utf8.empty() || color.a <= 0.0f) return;
-  text_.Draw(utf8, ToOutput(topLeft), style, scale_, color);
+  const SDL_Rect clip{outputClip_.x, outputClip_.y, outputClip_.w, outputClip_.h};
+  text_.Draw(utf8, ToOutput(topLeft), style, scale_, color, clip);
 }
 
 Vector2 SdlGraphicsDevice::MeasureText(std::string_view utf8, const FontStyle& style) {
@@ -267,6 +295,7 @@ void SdlGraphicsDevice::PopClip() {
 
 void SdlGraphicsDevice::ApplyClip() {
   clipEmpty_ = false;
+  outputClip_ = {0, 0, outputW_, outputH_};
   if (clips_.empty()) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -284,6 +313,10 @@ void SdlGraphicsDevice::ApplyClip() {
   }
   const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
   SDL_RenderSetClipRect(renderer_, &clip);
+  // As the renderer keeps it: inside the output.
+  const int left = std::max(x0, 0);
+  const int top = std::max(y0, 0);
+  outputClip_ = {left, top, std::min(x1, outputW_) - left, std::min(y1, outputH_) - top};
 }
 
 bool SdlGraphicsDevice::SaveScreenshot(const std::string& pngPath) {

@@ -4,8 +4,9 @@
 // a high-DPI screen is drawn sharp. Each frame is drawn into a texture of the output's size and
 // then shown, so the last finished frame can still be read back for a screenshot. On SDL's
 // software renderer (the offscreen canvas) pictures at their drawn size and turn, sliced frames
-// and rounded shapes are rasterised once and kept as textures until they change, so a frame is
-// mostly plain copies.
+// and rounded shapes are rasterised once and kept until they change, so a frame is mostly plain
+// copies. Drawing into a memory surface the device is given, it draws there straight (the surface
+// keeps the last frame) and blends those copies itself, with SDL's pixels but faster.
 #include <array>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "platform/sdl/SdlTextureCache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -26,9 +28,10 @@ namespace Engine::Sdl {
 
 class SdlGraphicsDevice final : public GraphicsDevice {
  public:
-  // Draws through `renderer`, which must outlive the device.
+  // Draws through `renderer`, which must outlive the device. `output`, when given, is the memory
+  // surface a software renderer draws into, which the device may also write.
   explicit SdlGraphicsDevice(SDL_Renderer* renderer, Vector2 logicalSize = {1080.0f, 1920.0f},
-                             FontFiles fonts = {});
+                             FontFiles fonts = {}, SDL_Surface* output = nullptr);
   ~SdlGraphicsDevice() override;
   SdlGraphicsDevice(const SdlGraphicsDevice&) = delete;
   SdlGraphicsDevice& operator=(const SdlGraphicsDevice&) = delete;
@@ -73,13 +76,27 @@ class SdlGraphicsDevice final : public GraphicsDevice {
   using Quad = std::array<Vector2, 4>;
   // Paints a raster: the quad's corners inside the raster's texture (lower-left, lower-right,
   // upper-right, upper-left of the unturned quad), in output pixels, and the tint to paint with.
-  using Painter = std::function<void(const Quad& corners, Color tint)>;
+  // It borrows the caller's lambda for the call, so a draw allocates nothing for it.
+  class Painter {
+   public:
+    template <class Paint>
+    Painter(const Paint& paint)  // implicit: each draw hands its lambda straight over
+        : paint_(&paint), call_([](const void* p, const Quad& corners, Color tint) {
+            (*static_cast<const Paint*>(p))(corners, tint);
+          }) {}
+    void operator()(const Quad& corners, Color tint) const { call_(paint_, corners, tint); }
+
+   private:
+    const void* paint_;
+    void (*call_)(const void*, const Quad&, Color);
+  };
 
   void UpdateViewport();
   void ApplyClip();
   Placement Place(const Rect& rect, float rotation, Vector2 pivot) const;
-  // Copies the kept raster `key` of the placement in that tint; paints it first when it is not kept.
-  void DrawCached(const std::string& key, const Placement& placement, Color tint, const Painter& paint);
+  // Copies the kept raster `key` (built in key_) of the placement in that tint; paints it first
+  // when it is not kept.
+  void DrawCached(std::string& key, const Placement& placement, Color tint, const Painter& paint);
   // The corners of the placement's quad in output pixels.
   static void Corners(const Placement& placement, Quad& corners);
   // Triangles of `texture` over the quad `corners`, the texture's part (u0, vTop)-(u1, vBottom).
@@ -114,8 +131,19 @@ class SdlGraphicsDevice final : public GraphicsDevice {
   std::vector<Rect> clips_;  // intersected, logical
   bool clipEmpty_ = false;
   bool software_ = false;
+  // Set when the device blends kept rasters and texts into `output_` itself.
+  SDL_Surface* output_ = nullptr;
+  // The clip in output pixels, inside the output.
+  struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+  };
+  PixelRect outputClip_;
   SdlPictureStore pictures_;
   SdlTextureCache rasters_;
+  std::string key_;  // the key of the raster being drawn
 };
 
 }  // namespace Engine::Sdl

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Mathf.h"
 #include "platform/engine/render/NineSlice.h"
+#include "platform/sdl/SdlBlend.h"
 #include "platform/sdl/SdlDrawHelpers.h"
 #include "platform/sdl/SdlGraphicsDevice.h"
 
@@ -70,8 +71,7 @@ void SdlGraphicsDevice::FillMask(const Quad& q, const Placement& p, const std::v
   DrawTriangles(vertices, nullptr);
 }
 
-void SdlGraphicsDevice::DrawCached(const std::string& key, const Placement& placement, Color tint,
-                                   const Painter& paint) {
+void SdlGraphicsDevice::DrawCached(std::string& key, const Placement& placement, Color tint, const Painter& paint) {
   const float a = placement.rotation * Mathf::Deg2Rad;
   const float c = std::fabs(std::cos(a));
   const float s = std::fabs(std::sin(a));
@@ -81,12 +81,11 @@ void SdlGraphicsDevice::DrawCached(const std::string& key, const Placement& plac
   // The tint is part of the raster: a plain blended copy is much the fastest the software renderer
   // does, far ahead of one that also modulates.
   const Color32 t = tint;
-  std::string fullKey = key;
-  fullKey += '|';
-  for (const uint8_t channel : {t.r, t.g, t.b, t.a}) fullKey += static_cast<char>(channel);
-  const SdlTextureCache::Entry* entry = rasters_.Find(fullKey);
+  for (const uint8_t channel : {t.r, t.g, t.b, t.a}) key += static_cast<char>(channel);
+  const SdlTextureCache::Entry* entry = rasters_.Find(key);
   if (entry == nullptr) {
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+    SDL_Surface* pixels = nullptr;
     if (texture != nullptr && SDL_SetRenderTarget(renderer_, texture) == 0) {
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       SDL_RenderSetClipRect(renderer_, nullptr);
@@ -98,6 +97,15 @@ void SdlGraphicsDevice::DrawCached(const std::string& key, const Placement& plac
       Quad q;
       Corners(local, q);
       paint(q, tint);
+      if (output_ != nullptr) {
+        // Kept as pixels, which the device blends itself.
+        pixels = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (pixels != nullptr &&
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0) {
+          SDL_FreeSurface(pixels);
+          pixels = nullptr;
+        }
+      }
       SDL_SetRenderTarget(renderer_, frame_ ? frame_.get() : nullptr);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       ApplyClip();
@@ -105,12 +113,22 @@ void SdlGraphicsDevice::DrawCached(const std::string& key, const Placement& plac
       SDL_DestroyTexture(texture);
       texture = nullptr;
     }
-    entry = rasters_.Insert(fullKey, texture, tw, th);
+    if (output_ != nullptr) {
+      if (texture != nullptr) SDL_DestroyTexture(texture);
+      entry = rasters_.Insert(key, pixels);
+    } else {
+      entry = rasters_.Insert(key, texture, tw, th);
+    }
   }
-  if (entry == nullptr || entry->texture == nullptr) return;
+  if (entry == nullptr) return;
   const SDL_Rect dst{static_cast<int>(std::lround(placement.centre.x - static_cast<float>(tw) / 2.0f)),
                      static_cast<int>(std::lround(placement.centre.y - static_cast<float>(th) / 2.0f)), tw, th};
-  SDL_RenderCopy(renderer_, entry->texture, nullptr, &dst);
+  if (entry->pixels != nullptr) {
+    SDL_RenderFlush(renderer_);
+    BlendCopy(*entry->pixels, *output_, dst.x, dst.y, {outputClip_.x, outputClip_.y, outputClip_.w, outputClip_.h});
+  } else if (entry->texture != nullptr) {
+    SDL_RenderCopy(renderer_, entry->texture, nullptr, &dst);
+  }
 }
 
 
@@ -161,10 +179,9 @@ bool SdlGraphicsDevice::DrawPicture(const std::string& file, const Rect& rect, c
   }
   placement.width = std::round(placement.width);
   placement.height = std::round(placement.height);
-  const std::string key = (RasterKey("P") << file << uv.x << uv.y << uv.width << uv.height << placement.width
-                                    << placement.height << placement.rotation << (flipX ? "x" : "") << (flipY ? "y" : ""))
-                              .text();
-  DrawCached(key, placement, tint, [&](const Quad& q, Color baked) {
+  RasterKey(key_, 'P') << file << uv.x << uv.y << uv.width << uv.height << placement.width << placement.height
+                       << placement.rotation << flipX << flipY;
+  DrawCached(key_, placement, tint, [&](const Quad& q, Color baked) {
     int texW = 0;
     int texH = 0;
     SDL_Texture* texture = pictures_.At(file, wantW, wantH, &texW, &texH);
@@ -261,11 +278,9 @@ bool SdlGraphicsDevice::DrawPictureSliced(const std::string& file, const Rect& r
     paint(q, tint);
     return true;
   }
-  const std::string key = (RasterKey("S") << file << uv.x << uv.y << uv.width << uv.height << border.left << border.bottom
-                                    << border.right << border.top << k << placement.width << placement.height
-                                    << placement.rotation)
-                              .text();
-  DrawCached(key, placement, tint, [&](const Quad& q, Color baked) {
+  RasterKey(key_, 'S') << file << uv.x << uv.y << uv.width << uv.height << border.left << border.bottom << border.right
+                       << border.top << k << placement.width << placement.height << placement.rotation;
+  DrawCached(key_, placement, tint, [&](const Quad& q, Color baked) {
     // Parts are copied as they are into the raster, which is blended once when it is shown.
     SDL_Texture* texture = pictures_.At(file, wantW, wantH);
     if (texture == nullptr) return;

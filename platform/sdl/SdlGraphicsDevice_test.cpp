@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/engine/ui/SpriteDrawer.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/SdlBlend.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -420,6 +422,75 @@ TEST_F(DeviceTest, LetterBoxesIntoAnOutputOfAnotherShape) {
   EXPECT_EQ(shot_->w, 600);
   EXPECT_TRUE(Near(PixelAtOutput(20, 300), Color32(0, 0, 0, 255))) << "the bar beside the screen";
   EXPECT_TRUE(Near(PixelAtOutput(300, 300), kBackground));
+}
+
+// The offscreen canvas blends its kept rasters and texts into its surface itself; a device over a
+// renderer it may not write copies them through SDL; the same for plain rectangles, which it fills
+// itself. Both must give the very same pixels, over clips, turns, tints, pictures running off the
+// output and texts cut by a clip.
+TEST_F(DeviceTest, BlendingIntoTheSurfaceGivesTheRenderersPixels) {
+  ASSERT_TRUE(BlendMatchesSdl()) << "the canvas falls back on SDL's own blit here";
+  const std::string picture = WritePicture();
+  const std::string tile =
+      (std::filesystem::path(Application::dataPath()) / "Sprites/Pictures/Blocks/Block_RegularTile_Red.svg").string();
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888));
+  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(surface.get()),
+                                                                 SDL_DestroyRenderer);
+  ASSERT_NE(renderer, nullptr);
+  SdlGraphicsDevice copying(renderer.get());
+  const auto draw = [&](SdlGraphicsDevice& d) {
+    d.BeginFrame(kBackground);
+    for (int i = 0; i < 40; ++i) {
+      const float x = static_cast<float>((i * 137) % 1200) - 100.0f;
+      const float y = static_cast<float>((i * 211) % 2100) - 100.0f;
+      const float turn = static_cast<float>(i % 5) * 17.5f;
+      const Color tint(1.0f, 0.3f + 0.1f * static_cast<float>(i % 7), 1.0f, 0.25f + 0.15f * static_cast<float>(i % 5));
+      EXPECT_TRUE(d.DrawPicture(i % 2 == 0 ? picture : tile, {x, y, 150, 110}, {0, 0, 1, 1}, tint, turn, {x, y}));
+      d.FillRect({y / 2.0f, x, 90, 60}, tint, 18.0f, turn, {y / 2.0f, x});
+      d.FillCircle({x + 40, y - 30}, 45.0f, tint);
+      // Plain rectangles at fractions of a pixel, thinner than one, opaque and see-through.
+      d.FillRect({x * 0.7f + 0.3f, y + 0.6f, 200.4f, 33.3f}, tint);
+      d.FillRect({y / 2.0f + 0.45f, x, 0.3f, 90.0f}, i % 3 == 0 ? Color::white() : tint);
+    }
+    d.FillRect({-50, -50, 1200, 2100}, Color(0.0f, 0.0f, 0.1f, 0.55f));
+    EXPECT_TRUE(d.DrawPictureSliced(tile, {-30, 1500, 600, 300}, {0, 0, 1, 1}, {20, 20, 20, 20}, 1.0f,
+                                    Color(1, 1, 1, 0.7f)));
+    d.PushClip({130.5f, 333.3f, 611.0f, 917.7f});
+    for (int i = 0; i < 30; ++i) {
+      const Vector2 at{static_cast<float>(i * 31 % 700) - 60.5f, 1300.25f - static_cast<float>(i) * 37.0f};
+      const FontStyle style{30.0f + static_cast<float>(i % 3) * 6.0f, i % 2 == 1, false};
+      d.DrawText("Level " + std::to_string(i) + " ★ Grüße", at, style, Color(1.0f, 1.0f, 0.8f, i % 4 == 0 ? 0.6f : 1.0f));
+      EXPECT_TRUE(d.DrawPicture(tile, {at.x + 200, at.y - 40, 80, 80}, {0, 0, 1, 1}, Color(1, 1, 1, 0.8f), 30.0f,
+                                {at.x + 240, at.y}));
+      d.FillRect({at.x, at.y - 60, 400, 25}, Color(0.9f, 0.2f, 0.1f, 0.4f));
+    }
+    d.PopClip();
+    d.DrawText("past the right edge", {900.0f, 200.0f}, {40.0f, false, false}, Color::white());
+    d.EndFrame();
+  };
+  // Twice each: the second frame copies what the first kept.
+  for (int frame = 0; frame < 2; ++frame) {
+    draw(device());
+    draw(copying);
+    const std::string a = (folder_ / "blended.png").string();
+    const std::string b = (folder_ / "copied.png").string();
+    ASSERT_TRUE(device().SaveScreenshot(a));
+    ASSERT_TRUE(copying.SaveScreenshot(b));
+    SurfacePtr blended(IMG_Load(a.c_str()));
+    SurfacePtr copied(IMG_Load(b.c_str()));
+    ASSERT_TRUE(blended && copied);
+    ASSERT_EQ(blended->w, copied->w);
+    ASSERT_EQ(blended->h, copied->h);
+    ASSERT_EQ(blended->pitch, copied->pitch);
+    ASSERT_EQ(blended->format->format, copied->format->format);
+    int differing = 0;
+    for (int y = 0; y < blended->h; ++y) {
+      differing += std::memcmp(static_cast<const uint8_t*>(blended->pixels) + y * blended->pitch,
+                               static_cast<const uint8_t*>(copied->pixels) + y * copied->pitch,
+                               static_cast<size_t>(blended->pitch)) != 0;
+    }
+    EXPECT_EQ(differing, 0) << "rows that differ in frame " << frame;
+  }
 }
 
 TEST_F(DeviceTest, NoScreenshotBeforeAFrameIsFinished) {

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Debug.h"
+#include "platform/sdl/SdlBlend.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -48,6 +50,7 @@ bool IsNeutral(uint32_t cp) { return cp == ' ' || cp == '\t' || (cp >= 0x21 && c
 
 void SdlText::FontCloser::operator()(_TTF_Font* font) const { TTF_CloseFont(font); }
 void SdlText::TextureCloser::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+void SdlText::SurfaceCloser::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
 SdlText::SdlText(SDL_Renderer* renderer, FontFiles files)
     : renderer_(renderer), faceFiles_{files.regular, files.bold, files.italic, files.boldItalic} {
@@ -127,6 +130,19 @@ std::vector<SdlText::Run> SdlText::SplitRuns(std::string_view utf8, const FontSt
   return runs;
 }
 
+std::string& SdlText::LineKey(int face, int pixelSize, std::string_view utf8, const Color32* color) {
+  key_.clear();
+  if (color != nullptr) {
+    for (const uint8_t channel : {color->r, color->g, color->b, color->a}) key_ += static_cast<char>(channel);
+  }
+  key_ += static_cast<char>(face);
+  char size[sizeof pixelSize];
+  std::memcpy(size, &pixelSize, sizeof size);
+  key_.append(size, sizeof size);
+  key_.append(utf8);
+  return key_;
+}
+
 Vector2 SdlText::Measure(std::string_view utf8, const FontStyle& style) {
   const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size)));
   TTF_Font* main = Font(MainFace(style), pixelSize);
@@ -134,8 +150,7 @@ Vector2 SdlText::Measure(std::string_view utf8, const FontStyle& style) {
   const float lineHeight = static_cast<float>(TTF_FontLineSkip(main));
   if (utf8.empty()) return {0.0f, lineHeight};
 
-  std::string key = std::to_string(MainFace(style)) + '|' + std::to_string(pixelSize) + '|';
-  key.append(utf8);
+  std::string& key = LineKey(MainFace(style), pixelSize, utf8, nullptr);
   const auto hit = widths_.find(key);
   if (hit != widths_.end()) return {hit->second, lineHeight};
 
@@ -148,7 +163,7 @@ Vector2 SdlText::Measure(std::string_view utf8, const FontStyle& style) {
     }
   }
   if (widths_.size() >= kMaxWidths) widths_.clear();
-  widths_.emplace(std::move(key), static_cast<float>(total));
+  widths_.emplace(key, static_cast<float>(total));
   return {static_cast<float>(total), lineHeight};
 }
 
@@ -157,9 +172,7 @@ const SdlText::CachedRun* SdlText::RenderLine(std::string_view utf8, const FontS
   // The colour is rendered in: a plain blended copy is far faster than a modulated one on the
   // software renderer.
   const Color32 c = color;
-  std::string key = std::to_string(c.r) + ',' + std::to_string(c.g) + ',' + std::to_string(c.b) + ',' +
-                    std::to_string(c.a) + '|' + std::to_string(MainFace(style)) + '|' + std::to_string(pixelSize) + '|';
-  key.append(utf8);
+  const std::string& key = LineKey(MainFace(style), pixelSize, utf8, &c);
   const auto hit = runs_.find(key);
   if (hit != runs_.end()) {
     runAges_.splice(runAges_.begin(), runAges_, hit->second.age);
@@ -198,16 +211,20 @@ const SdlText::CachedRun* SdlText::RenderLine(std::string_view utf8, const FontS
         SDL_Rect at{piece.x, piece.y - top, piece.surface->w, piece.surface->h};
         SDL_BlitSurface(piece.surface, nullptr, line, &at);
       }
-      cached.texture.reset(SDL_CreateTextureFromSurface(renderer_, line));
       cached.width = line->w;
       cached.height = line->h;
       cached.top = top;
-      SDL_FreeSurface(line);
+      if (output_ != nullptr) {
+        cached.surface.reset(line);
+      } else {
+        cached.texture.reset(SDL_CreateTextureFromSurface(renderer_, line));
+        SDL_FreeSurface(line);
+      }
     }
   }
   for (const Piece& piece : pieces) SDL_FreeSurface(piece.surface);
-  if (!cached.texture) return nullptr;
-  SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
+  if (!cached.texture && !cached.surface) return nullptr;
+  if (cached.texture) SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
 
   while (!runAges_.empty() && (runs_.size() >= kMaxRuns || runPixels_ + cached.pixels() > kMaxRunPixels)) {
     const auto oldest = runs_.find(runAges_.back());
@@ -218,10 +235,11 @@ const SdlText::CachedRun* SdlText::RenderLine(std::string_view utf8, const FontS
   runPixels_ += cached.pixels();
   runAges_.push_front(key);
   cached.age = runAges_.begin();
-  return &runs_.emplace(std::move(key), std::move(cached)).first->second;
+  return &runs_.emplace(key, std::move(cached)).first->second;
 }
 
-bool SdlText::Draw(std::string_view utf8, Vector2 topLeft, const FontStyle& style, float scale, Color color) {
+bool SdlText::Draw(std::string_view utf8, Vector2 topLeft, const FontStyle& style, float scale, Color color,
+                   const SDL_Rect& clip) {
   // Shrunk below a pixel (a label popping in from nothing) it shows nothing, not a one-pixel smear.
   if (std::lround(style.size * scale) < 1) return true;
   const int pixelSize = static_cast<int>(std::lround(style.size * scale));
@@ -230,8 +248,19 @@ bool SdlText::Draw(std::string_view utf8, Vector2 topLeft, const FontStyle& styl
   if (line == nullptr) return true;
   const SDL_FRect dst{topLeft.x, topLeft.y + static_cast<float>(line->top), static_cast<float>(line->width),
                       static_cast<float>(line->height)};
-  SDL_RenderCopyF(renderer_, line->texture.get(), nullptr, &dst);
+  if (line->surface) {
+    // Where the renderer puts a copy: its corner cut to whole pixels.
+    SDL_RenderFlush(renderer_);
+    BlendCopy(*line->surface, *output_, static_cast<int>(dst.x), static_cast<int>(dst.y), clip);
+  } else {
+    SDL_RenderCopyF(renderer_, line->texture.get(), nullptr, &dst);
+  }
   return true;
+}
+
+void SdlText::BlendInto(SDL_Surface* output) {
+  ClearTextures();
+  output_ = output;
 }
 
 void SdlText::ClearTextures() {

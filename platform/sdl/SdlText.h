@@ -1,7 +1,8 @@
 #pragma once
 // Text for the SDL back end: DejaVu Sans (regular, bold, oblique) with a fallback font for the
 // Korean, Japanese and other glyphs DejaVu lacks, chosen per run of glyphs. A line is laid out and
-// rendered once in its colour into a texture kept in a bounded cache.
+// rendered once in its colour into a texture kept in a bounded cache (or, blending into a memory
+// surface itself, a surface of its pixels).
 // Measuring uses the fonts at the logical size, so layout does not depend on the window's size.
 #include <cstdint>
 #include <list>
@@ -15,7 +16,9 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/render/GraphicsDevice.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct _TTF_Font;
 
@@ -42,8 +45,13 @@ class SdlText {
   // Width of the line and the line height in logical pixels.
   Vector2 Measure(std::string_view utf8, const FontStyle& style);
   // Draws at `topLeft` in output pixels (y down), with the fonts at `scale` output pixels per
-  // logical pixel. Returns false when no font could be opened.
-  bool Draw(std::string_view utf8, Vector2 topLeft, const FontStyle& style, float scale, Color color);
+  // logical pixel. Returns false when no font could be opened. `clip` (output pixels, inside the
+  // output) is the renderer's, needed only when blending into a surface.
+  bool Draw(std::string_view utf8, Vector2 topLeft, const FontStyle& style, float scale, Color color,
+            const SDL_Rect& clip);
+  // From now on lines are kept as pixels and blended into `output` (ARGB8888), not copied by the
+  // renderer, which must be drawing into that surface.
+  void BlendInto(SDL_Surface* output);
 
   // Drops every rendered line (the renderer's textures are about to go).
   void ClearTextures();
@@ -62,8 +70,12 @@ class SdlText {
   struct TextureCloser {
     void operator()(SDL_Texture* texture) const;
   };
+  struct SurfaceCloser {
+    void operator()(SDL_Surface* surface) const;
+  };
   struct CachedRun {
     std::unique_ptr<SDL_Texture, TextureCloser> texture;
+    std::unique_ptr<SDL_Surface, SurfaceCloser> surface;  // instead of the texture, blending into output_
     int width = 0;
     int height = 0;
     int top = 0;  // below the line's top, in output pixels
@@ -72,11 +84,15 @@ class SdlText {
   };
 
   _TTF_Font* Font(int face, int pixelSize);
+  // The key of a line (of a rendered one, with its colour) in key_, kept from call to call so that
+  // finding a kept line allocates nothing.
+  std::string& LineKey(int face, int pixelSize, std::string_view utf8, const Color32* color);
   int MainFace(const FontStyle& style) const;
   // The whole line's texture; null when nothing of it could be rendered.
   const CachedRun* RenderLine(std::string_view utf8, const FontStyle& style, int pixelSize, Color color);
 
   SDL_Renderer* renderer_;
+  SDL_Surface* output_ = nullptr;
   std::vector<std::string> faceFiles_;  // the main faces, then each fallback twice (regular, bold)
   struct OpenFont {
     std::unique_ptr<_TTF_Font, FontCloser> font;
@@ -91,6 +107,7 @@ class SdlText {
   std::list<std::string> runAges_;  // most recently used first
   int64_t runPixels_ = 0;
   std::unordered_map<std::string, float> widths_;
+  std::string key_;
 };
 
 }  // namespace Engine::Sdl

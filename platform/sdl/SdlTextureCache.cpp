@@ -13,27 +13,40 @@ const SdlTextureCache::Entry* SdlTextureCache::Find(const std::string& key) {
   return &it->second.entry;
 }
 
+void SdlTextureCache::Free(Entry& entry) {
+  if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+  if (entry.pixels != nullptr) SDL_FreeSurface(entry.pixels);
+}
+
 const SdlTextureCache::Entry* SdlTextureCache::Insert(const std::string& key, SDL_Texture* texture, int width,
                                                       int height) {
+  return Insert(key, Entry{texture, nullptr, texture != nullptr ? width : 0, texture != nullptr ? height : 0});
+}
+
+const SdlTextureCache::Entry* SdlTextureCache::Insert(const std::string& key, SDL_Surface* pixels) {
+  return Insert(key, Entry{nullptr, pixels, pixels != nullptr ? pixels->w : 0, pixels != nullptr ? pixels->h : 0});
+}
+
+const SdlTextureCache::Entry* SdlTextureCache::Insert(const std::string& key, const Entry& entry) {
   if (const auto it = entries_.find(key); it != entries_.end()) {
-    if (it->second.entry.texture != nullptr) SDL_DestroyTexture(it->second.entry.texture);
+    Free(it->second.entry);
     pixels_ -= static_cast<int64_t>(it->second.entry.width) * it->second.entry.height;
     ages_.erase(it->second.age);
     entries_.erase(it);
   }
   ages_.push_front(key);
-  Slot slot{{texture, texture != nullptr ? width : 0, texture != nullptr ? height : 0}, ages_.begin()};
+  const Slot slot{entry, ages_.begin()};
   pixels_ += static_cast<int64_t>(slot.entry.width) * slot.entry.height;
-  const Entry* entry = &entries_.emplace(key, slot).first->second.entry;
+  const Entry* kept = &entries_.emplace(key, slot).first->second.entry;
   Evict();
-  return Find(key) != nullptr ? entry : nullptr;
+  return Find(key) != nullptr ? kept : nullptr;
 }
 
 void SdlTextureCache::Evict() {
   // The newest entry stays even when it alone is over the budget.
   while ((pixels_ > maxPixels_ || entries_.size() > 4096) && ages_.size() > 1) {
     const auto it = entries_.find(ages_.back());
-    if (it->second.entry.texture != nullptr) SDL_DestroyTexture(it->second.entry.texture);
+    Free(it->second.entry);
     pixels_ -= static_cast<int64_t>(it->second.entry.width) * it->second.entry.height;
     entries_.erase(it);
     ages_.pop_back();
@@ -41,9 +54,7 @@ void SdlTextureCache::Evict() {
 }
 
 void SdlTextureCache::Clear() {
-  for (auto& [key, slot] : entries_) {
-    if (slot.entry.texture != nullptr) SDL_DestroyTexture(slot.entry.texture);
-  }
+  for (auto& [key, slot] : entries_) Free(slot.entry);
   entries_.clear();
   ages_.clear();
   pixels_ = 0;

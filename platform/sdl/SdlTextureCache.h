@@ -1,13 +1,15 @@
 #pragma once
-// Finished rasters kept as textures until they change: a picture at its drawn size and turn, a
-// sliced frame, a rounded shape's mask. Keyed by everything that decides their pixels; the least
-// recently used go first once the cache holds too many pixels.
+// Finished rasters kept until they change: a picture at its drawn size and turn, a sliced frame, a
+// rounded shape's mask. Each is a texture for the renderer, or a surface of pixels where the device
+// blends its copies itself. Keyed by everything that decides their pixels; the least recently used
+// go first once the cache holds too many pixels.
 #include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Engine::Sdl {
@@ -16,6 +18,7 @@ class SdlTextureCache {
  public:
   struct Entry {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;
     int width = 0;
     int height = 0;
   };
@@ -29,6 +32,8 @@ class SdlTextureCache {
   const Entry* Find(const std::string& key);
   // Takes the texture over (null is kept as a failed raster, so it is not tried again each frame).
   const Entry* Insert(const std::string& key, SDL_Texture* texture, int width, int height);
+  // The same for a surface of pixels.
+  const Entry* Insert(const std::string& key, SDL_Surface* pixels);
   void Clear();
   size_t size() const { return entries_.size(); }
 
@@ -37,7 +42,9 @@ class SdlTextureCache {
     Entry entry;
     std::list<std::string>::iterator age;
   };
+  const Entry* Insert(const std::string& key, const Entry& entry);
   void Evict();
+  static void Free(Entry& entry);
 
   int64_t maxPixels_;
   int64_t pixels_ = 0;
