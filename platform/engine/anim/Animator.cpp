@@ -1,6 +1,8 @@
 #include "platform/engine/anim/Animator.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -12,6 +14,15 @@ namespace Engine {
 namespace {
 // A state without a clip lasts one second.
 float ClipLength(const AnimationClipData* clip) { return clip != nullptr ? clip->length : 1.0f; }
+
+// Bit for bit, as the transform compares a write with what it holds.
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameBits(const Vector3& a, const Vector3& b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+
+// Writes the scale unless the transform holds it already, which would leave it as it is.
+void WriteScale(Transform& tr, const Vector3& scale) {
+  if (!SameBits(scale, tr.localScale())) tr.SetLocalScale(scale);
+}
 }  // namespace
 
 Animator::Animator(const Animator& other)
@@ -503,19 +514,14 @@ bool Animator::StepSteady(float deltaTime) {
     for (uint32_t k = pose.first; k < pose.first + pose.count; ++k) {
       const SteadyKey& key = steadyKeys_[k];
       const float v = key.value;
+      const Vector3 s = tr->localScale();
       switch (key.kind) {
-        case ClipProperty::Scale: tr->SetLocalScale({v, v, tr->localScale().z}); break;
-        case ClipProperty::ScaleX: {
-          const Vector3 s = tr->localScale();
-          tr->SetLocalScale({v, s.y, s.z});
+        case ClipProperty::Scale: WriteScale(*tr, {v, v, s.z}); break;
+        case ClipProperty::ScaleX: WriteScale(*tr, {v, s.y, s.z}); break;
+        case ClipProperty::ScaleY: WriteScale(*tr, {s.x, v, s.z}); break;
+        case ClipProperty::Rotation:
+          if (!SameBits(v, tr->localRotation())) tr->SetLocalRotation(v);
           break;
-        }
-        case ClipProperty::ScaleY: {
-          const Vector3 s = tr->localScale();
-          tr->SetLocalScale({s.x, v, s.z});
-          break;
-        }
-        case ClipProperty::Rotation: tr->SetLocalRotation(v); break;
         default: break;
       }
     }
