@@ -201,9 +201,10 @@ void MatchThreeBoard::ExecuteClearBlocks() { clearHandler->ExecuteClearBlocks();
 void MatchThreeBoard::ExecutePowerTileBlocks() { powrTileHandler->ExecutePendingPowerTiles(); }
 
 void MatchThreeBoard::UpdateExitIndicators() {
-  const auto all = BlockGridAll();
-  const bool anyExit =
-      std::any_of(all.begin(), all.end(), [](const MatchThreeBlock* b) { return MatchBlockHelper::IsExitType(*b); });
+  bool anyExit = false;
+  for (int32_t x = 0; x < BlockGrid.Width() && !anyExit; ++x)
+    for (int32_t y = 0; y < BlockGrid.Height() && !anyExit; ++y)
+      if (const MatchThreeBlock* b = BlockGrid(x, y).get()) anyExit = MatchBlockHelper::IsExitType(*b);
   ToggleGridEffect(EGridType::Exit, anyExit);
 }
 

@@ -45,8 +45,12 @@ class TweenManager {
     } done{updating_};
     const size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
+      // Finished and paused tweens (a tile keeps its landing bounce) are only looked at: a hold is
+      // taken only on one whose callbacks may run and change the list.
+      if (const Detail::TweenCore& peek = *tweens_[i];
+          peek.killed || peek.nested || ((peek.paused || peek.complete) && !peek.TargetGone()))
+        continue;
       const std::shared_ptr<Detail::TweenCore> tween = tweens_[i];
-      if (tween->killed || tween->nested) continue;
       if (tween->TargetGone()) {
         tween->MarkKilled(false);
         continue;
@@ -79,6 +83,14 @@ class TweenManager {
       if (visit(tween)) ++n;
     }
     return n;
+  }
+
+  // Whether a live tween passes `test`, which only reads.
+  template <typename Test>
+  bool AnyLive(Test test) const {
+    for (const std::shared_ptr<Detail::TweenCore>& tween : tweens_)
+      if (!tween->killed && !tween->nested && test(*tween)) return true;
+    return false;
   }
 
   // Not while updating: the update walks the list by index.
@@ -160,9 +172,8 @@ int DOTween::Kill(const Engine::Object* target, bool complete) {
 
 bool DOTween::IsTweening(const Engine::Object* target) {
   if (target == nullptr) return false;
-  return TweenManager::Instance().ForEachLive([&](const std::shared_ptr<Detail::TweenCore>& t) {
-           return !t->complete && !t->TargetGone() && t->Targets(target);
-         }) > 0;
+  return TweenManager::Instance().AnyLive(
+      [&](const Detail::TweenCore& t) { return !t.complete && !t.TargetGone() && t.Targets(target); });
 }
 
 int DOTween::KillAll(bool complete) {

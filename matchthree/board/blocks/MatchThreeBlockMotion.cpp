@@ -248,7 +248,11 @@ void MatchThreeBlock::UpdateSpawnerLineAndBounce() {
         Tweening::Replay(view->landingBounce);
     }
   }
-  UpdatePulseEffect(Engine::Time::deltaTime());
+  // Most tiles neither pulse nor shine: that is settled before the call.
+  const EBlockType type = blockType();
+  if (pulsing || isTinkerbyTarget || type == EBlockType::PowerTileGiftboxDelay ||
+      type == EBlockType::PowerTileSpellbookDelay)
+    UpdatePulseEffect(Engine::Time::deltaTime());
 }
 
 void MatchThreeBlock::Pulse() {

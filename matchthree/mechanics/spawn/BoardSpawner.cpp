@@ -248,10 +248,15 @@ int32_t BoardSpawner::AdjacentWithBlockTypeCount(int32_t x, int32_t y, EBlockTyp
 
 void BoardSpawner::RootsSpread(EBlockType rootBlockType, bool ignoreSpawners) {
   std::vector<MatchThreeBlock*> sources;
-  for (MatchThreeBlock* block : board_.BlockGridAll()) {
-    if (block->cleared()) continue;
-    if (block->blockType() == rootBlockType && block->ForeType() == EBlockType::None) sources.push_back(block);
-    else if (rootBlockType == EBlockType::Flood && block->blockType() == EBlockType::Whirlpool) sources.push_back(block);
+  // Read in place, in BlockGridAll's order: most boards have no roots, and this runs every move.
+  const auto& grid = board_.BlockGrid;
+  for (int32_t x = 0; x < grid.Width(); ++x) {
+    for (int32_t y = 0; y < grid.Height(); ++y) {
+      MatchThreeBlock* block = grid(x, y).get();
+      if (block == nullptr || block->cleared()) continue;
+      if (block->blockType() == rootBlockType && block->ForeType() == EBlockType::None) sources.push_back(block);
+      else if (rootBlockType == EBlockType::Flood && block->blockType() == EBlockType::Whirlpool) sources.push_back(block);
+    }
   }
   // left, right, down, up
   constexpr std::array<std::pair<int32_t, int32_t>, 4> kDirs = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};

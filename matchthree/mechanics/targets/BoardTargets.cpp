@@ -258,10 +258,13 @@ std::pair<int32_t, int32_t> BoardTargets::PickLoggartTarget() const {
 }
 
 bool BoardTargets::CheckForLoggartTargets() const {
-  const auto all = board_.BlockGridAll();
-  return std::any_of(all.begin(), all.end(), [](const MatchThreeBlock* block) {
-    return IsLiveForScooter(*block) && IsScooterTarget(*block);
-  });
+  // Asked after every fall step: the grid is read in place, in BlockGridAll's order.
+  const auto& grid = board_.BlockGrid;
+  for (int32_t x = 0; x < grid.Width(); ++x)
+    for (int32_t y = 0; y < grid.Height(); ++y)
+      if (const MatchThreeBlock* block = grid(x, y).get(); block && IsLiveForScooter(*block) && IsScooterTarget(*block))
+        return true;
+  return false;
 }
 
 bool BoardTargets::IsCheckSpawnTarget(const MatchThreeBlock& block) const {

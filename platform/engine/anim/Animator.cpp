@@ -1,6 +1,8 @@
 #include "platform/engine/anim/Animator.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -12,6 +14,15 @@ namespace Engine {
 namespace {
 // A state without a clip lasts one second.
 float ClipLength(const AnimationClipData* clip) { return clip != nullptr ? clip->length : 1.0f; }
+
+// Bit for bit, as the transform compares a write with what it holds.
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameBits(const Vector3& a, const Vector3& b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+
+// Writes the scale unless the transform holds it already, which would leave it as it is.
+void WriteScale(Transform& tr, const Vector3& scale) {
+  if (!SameBits(scale, tr.localScale())) tr.SetLocalScale(scale);
+}
 }  // namespace
 
 Animator::Animator(const Animator& other)
@@ -40,6 +51,8 @@ void Animator::IndexController() {
   // controller, so hashes and parameter slots are worked out once.
   stateHashes_.clear();
   conditionSlots_.clear();
+  steadyPoses_.clear();
+  steadyKeys_.clear();
   if (!controller_) return;
   const auto slots = [&](const std::vector<AnimatorTransition>& transitions) {
     std::vector<int32_t> out;
@@ -55,14 +68,48 @@ void Animator::IndexController() {
     hashes.reserve(layer.states.size());
     LayerSlots layerSlots;
     layerSlots.any = slots(layer.anyStateTransitions);
+    std::vector<SteadyPose> poses;
+    poses.reserve(layer.states.size());
     for (const auto& s : layer.states) {
       hashes.push_back({AnimatorStringToHash(s.name), AnimatorStringToHash(layer.name + "." + s.name),
                         AnimatorStringToHash(s.tag)});
       layerSlots.states.push_back(slots(s.transitions));
+      poses.push_back(SteadyPoseOf(s));
     }
     stateHashes_.push_back(std::move(hashes));
     conditionSlots_.push_back(std::move(layerSlots));
+    steadyPoses_.push_back(std::move(poses));
   }
+}
+
+Animator::SteadyPose Animator::SteadyPoseOf(const AnimatorState& state) {
+  // A tile rests in its idle pose most of the time; the sampler would write the same keys each
+  // frame, so they are kept here and written without it.
+  SteadyPose pose;
+  if (!state.speedParameter.empty()) return pose;
+  pose.speed = state.speed;
+  pose.first = static_cast<uint32_t>(steadyKeys_.size());
+  if (state.clip >= 0) {
+    const AnimationClipData& clip = controller_->clips[static_cast<size_t>(state.clip)];
+    if (!clip.sprites.empty() || !clip.events.empty()) return pose;
+    for (const auto& curve : clip.curves) {
+      const ClipProperty kind = curve.kind != ClipProperty::ByName ? curve.kind : ClipPropertyNamed(curve.property);
+      const bool movesRoot = kind == ClipProperty::None || kind == ClipProperty::Scale ||
+                             kind == ClipProperty::ScaleX || kind == ClipProperty::ScaleY ||
+                             kind == ClipProperty::Rotation;
+      if (!curve.path.empty() || !movesRoot || !curve.curve.flat()) {
+        steadyKeys_.resize(pose.first);
+        return pose;
+      }
+      steadyKeys_.push_back({kind, curve.curve.Evaluate(0.0f)});
+    }
+    // A clip without keys writes nothing; one with keys waits for the sampler's binding of the
+    // object, which also keeps the rest place offsets are measured from.
+    pose.needsRoot = !clip.curves.empty();
+  }
+  pose.count = static_cast<uint32_t>(steadyKeys_.size()) - pose.first;
+  pose.steady = true;
+  return pose;
 }
 
 bool Animator::SetController(const std::string& name) {
@@ -445,8 +492,46 @@ void Animator::StepLayer(int32_t layer, float deltaTime) {
   }
 }
 
+bool Animator::StepSteady(float deltaTime) {
+  if (!behaviours_.empty()) return false;
+  const size_t count = layers_.size();
+  for (size_t l = 0; l < count; ++l) {
+    const LayerPlay& play = layers_[l];
+    // Quiet: no transition of the state held its conditions since the last parameter change.
+    if (!play.entered || play.state < 0 || play.quietVersion != valuesVersion_ || play.quietState != play.state)
+      return false;
+    const SteadyPose& pose = steadyPoses_[l][static_cast<size_t>(play.state)];
+    if (!pose.steady || (pose.needsRoot && !sampler_.RootBound())) return false;
+  }
+  Transform* tr = count > 0 ? transform() : nullptr;
+  for (size_t l = 0; l < count; ++l) {
+    LayerPlay& play = layers_[l];
+    const SteadyPose& pose = steadyPoses_[l][static_cast<size_t>(play.state)];
+    play.time += deltaTime * speed * pose.speed;
+    play.fresh = false;
+    if (tr == nullptr) continue;
+    // As the sampler writes them.
+    for (uint32_t k = pose.first; k < pose.first + pose.count; ++k) {
+      const SteadyKey& key = steadyKeys_[k];
+      const float v = key.value;
+      const Vector3 s = tr->localScale();
+      switch (key.kind) {
+        case ClipProperty::Scale: WriteScale(*tr, {v, v, s.z}); break;
+        case ClipProperty::ScaleX: WriteScale(*tr, {v, s.y, s.z}); break;
+        case ClipProperty::ScaleY: WriteScale(*tr, {s.x, v, s.z}); break;
+        case ClipProperty::Rotation:
+          if (!SameBits(v, tr->localRotation())) tr->SetLocalRotation(v);
+          break;
+        default: break;
+      }
+    }
+  }
+  return true;
+}
+
 void Animator::Update(float deltaTime) {
   if (!controller_) return;
+  if (StepSteady(deltaTime)) return;
   const auto keep = controller_;
   for (int32_t layer = 0; layer < static_cast<int32_t>(layers_.size()); ++layer) {
     StepLayer(layer, deltaTime);

@@ -137,6 +137,19 @@ class Animator : public Component {
     std::vector<int32_t> any;                  // conditions of the any-state transitions, in order
     std::vector<std::vector<int32_t>> states;  // per state, its transitions' conditions in order
   };
+  // A state whose frames only move its clock and write the same keys onto the object itself:
+  // flat scale or rotation curves, no sprites, no events, no speed parameter.
+  struct SteadyPose {
+    bool steady = false;
+    bool needsRoot = false;
+    float speed = 1.0f;
+    uint32_t first = 0;  // its keys in steadyKeys_
+    uint32_t count = 0;
+  };
+  struct SteadyKey {
+    ClipProperty kind;
+    float value;
+  };
   struct BehaviourEntry {
     int32_t layer;
     int32_t state;
@@ -150,6 +163,7 @@ class Animator : public Component {
   void RestoreDefaults();
   void BuildBehaviours();
   void IndexController();
+  SteadyPose SteadyPoseOf(const AnimatorState& state);
   float StateLength(int32_t layer, int32_t state) const;
   float StateSpeed(int32_t layer, int32_t state) const;
   const AnimationClipData* StateClip(int32_t layer, int32_t state) const;
@@ -164,6 +178,9 @@ class Animator : public Component {
   void NotifyUpdate(int32_t layer);
   void SamplePose(int32_t layer);
   void StepLayer(int32_t layer, float deltaTime);
+  // The frame of an animator whose layers all rest in steady poses with no transition able to
+  // fire; false (and nothing done) otherwise.
+  bool StepSteady(float deltaTime);
 
   std::shared_ptr<const AnimatorController> controller_;
   std::unordered_map<std::string, int32_t> parameterIndex_;  // name to slot in values_
@@ -174,6 +191,8 @@ class Animator : public Component {
   std::vector<BehaviourEntry> behaviours_;
   std::vector<std::vector<StateHashes>> stateHashes_;  // per layer and state of the controller
   std::vector<LayerSlots> conditionSlots_;             // per layer
+  std::vector<std::vector<SteadyPose>> steadyPoses_;   // per layer and state
+  std::vector<SteadyKey> steadyKeys_;
   std::map<std::string, EventHandler> handlers_;
   ClipSampler sampler_;
   bool resetOnEnable_ = false;

@@ -226,6 +226,36 @@ TEST(Animator, HeldPosesAreWrittenEveryFrame) {
   EXPECT_EQ(go->transform()->localScale(), Vector3(1.0f, 1.0f, 4.0f));
 }
 
+// A state that only holds its pose still runs its clock at its speed, and leaves on a trigger
+// set while it rests; the state it goes to moves with its clip and comes back on its exit time.
+TEST(Animator, ARestingPoseKeepsItsClockAndLeavesOnATrigger) {
+  HeadlessRuntime runtime{0.25f};
+  const auto controller = AnimatorController::FromJson(nlohmann::json::parse(R"({
+    "parameters": [{"name": "Go", "type": "Trigger"}],
+    "clips": {"Hold": {"length": 1, "loop": true, "curves": [{"path": "", "property": "scale", "keys": [[0, 1], [1, 1]]}]},
+              "Grow": {"length": 1, "curves": [{"path": "", "property": "scale", "keys": [[0, 0], [1, 2]]}]}},
+    "layers": [{"default": "Hold",
+                "states": [{"name": "Hold", "clip": "Hold", "speed": 0.5}, {"name": "Grow", "clip": "Grow"}],
+                "transitions": [{"from": "Hold", "to": "Grow", "conditions": [{"parameter": "Go", "mode": "If"}]},
+                                {"from": "Grow", "to": "Hold", "hasExitTime": true, "exitTime": 1}]}]
+  })"), "Rest");
+  GameObject* go = GameObject::Create("Tile");
+  auto* animator = go->AddComponent<Animator>();
+  animator->SetRuntimeAnimatorController(controller);
+  runtime.RunFrames(6);
+  EXPECT_FLOAT_EQ(animator->CurrentNormalizedTime(0), 0.75f);
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Hold");
+  animator->SetTrigger("Go");
+  runtime.RunFrames(1);
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Grow");
+  EXPECT_EQ(go->transform()->localScale().x, 0.0f);
+  runtime.RunFrames(2);
+  EXPECT_NEAR(go->transform()->localScale().x, 1.0f, 1e-4f);
+  runtime.RunFrames(2);
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Hold");
+  EXPECT_EQ(go->transform()->localScale(), Vector3(1.0f, 1.0f, 1.0f));
+}
+
 // The tag and play position asked for without the state info give the info's answers.
 TEST(Animator, StateTagAndTimeAnswerAsTheInfo) {
   PopupFixture f;

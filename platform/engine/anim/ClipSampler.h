@@ -35,6 +35,9 @@ class ClipSampler {
   // ends) onto the objects below `root`. Paths that name no object are skipped.
   void Sample(Transform& root, const AnimationClipData& clip, float seconds);
 
+  // The object's own binding is made: its keys are written to the sampled object directly.
+  bool RootBound() const { return rootBound_; }
+
   // The events between `from` (excluded, unless includeFrom) and `to` (included), seconds of
   // play that keep growing across loops; in play order.
   static std::vector<AnimationEvent> EventsBetween(const AnimationClipData& clip, float from, float to, bool includeFrom);

@@ -387,6 +387,19 @@ void World::MergePendingUpdaters() {
     return a->updateOrder_ != b->updateOrder_ ? a->updateOrder_ < b->updateOrder_ : a->enableSeq_ < b->enableSeq_;
   };
   std::sort(ready.begin(), ready.end(), less);
+  if (ready.size() <= 8) {
+    // A few components at a time (a tile's view shown again): each goes in at its place, and
+    // only the slots from the first of them on are numbered again.
+    size_t first = updaters_.size();
+    for (Component* c : ready) {
+      const auto at = std::upper_bound(updaters_.begin(), updaters_.end(), c, less);
+      first = std::min(first, static_cast<size_t>(at - updaters_.begin()));
+      updaters_.insert(at, c);
+    }
+    for (size_t i = first; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = static_cast<int32_t>(i);
+    lateSlotsStale_ = true;
+    return;
+  }
   // Merged into kept storage: an in-place merge would take a fresh buffer each time.
   mergedUpdaters_.clear();
   std::merge(updaters_.begin(), updaters_.end(), ready.begin(), ready.end(), std::back_inserter(mergedUpdaters_), less);
