@@ -55,8 +55,8 @@ struct BlockCore {
 };
 
 // Inlined in both readers: a call per cell would cost a third of the read.
-[[gnu::always_inline]] inline BlockCore ReadCore(const MatchThreeBoard& board, bool anyCover, const BlockKinds::Table& kinds,
-                   const MatchThreeBlock& block) {
+[[gnu::always_inline]] inline BlockCore ReadCore(const MatchThreeBoard& board, bool anyCover,
+                                                 const BlockKinds::Table& kinds, const MatchThreeBlock& block) {
   BlockCore core;
   const WrapPuzzlePiece* piece = block.PieceBase.get();
   if (block.IsAlterBlock()) {
@@ -71,8 +71,8 @@ struct BlockCore {
   const bool early = block.cleared() || block.gap || block.falling || core.covered || core.color == EColorType::None;
   if (!early) {
     const TileData::Data* property = piece != nullptr ? piece->property() : nullptr;
-    core.matchable = property != nullptr && property->IsDestroyable() && !(block.wall && core.type == EBlockType::None) &&
-                     (core.kind & BlockKinds::kNeverMatches) == 0;
+    core.matchable = property != nullptr && property->IsDestroyable() &&
+                     !(block.wall && core.type == EBlockType::None) && (core.kind & BlockKinds::kNeverMatches) == 0;
   }
   return core;
 }

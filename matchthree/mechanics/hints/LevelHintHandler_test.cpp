@@ -321,9 +321,9 @@ TEST(LevelHintHandler, ChoosesAsTryingEverySwapDoes) {
     const auto offer = [&](const std::optional<HintData>& c) {
       if (!c) return;
       if (best) {
-        const bool second = best->mushroomCollect != c->mushroomCollect ? best->mushroomCollect
-                            : best->powerTileSwap != c->powerTileSwap  ? best->powerTileSwap
-                                                                       : one.HintValue(grid, *c) < one.HintValue(grid, *best);
+        bool second = one.HintValue(grid, *c) < one.HintValue(grid, *best);
+        if (best->powerTileSwap != c->powerTileSwap) second = best->powerTileSwap;
+        if (best->mushroomCollect != c->mushroomCollect) second = best->mushroomCollect;
         if (!second) return;
       }
       best = c;
