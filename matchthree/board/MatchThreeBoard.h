@@ -385,6 +385,7 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   // What match detection asks of the board (IMatchBoard); IsBlockDestroyable and
   // ExecuteClearBlocks above serve as they are.
   void ReadMatchGrid(MatchGrid& grid) const override;
+  bool ReadMatchKeys(MatchGrid& grid) const override;
   void ResetDelayedClear(const TileCoordinate& cell) override;
   void PendingClearBlock(const TileCoordinate& cell, const std::shared_ptr<KeyId>& key, float delay,
                          EBlockType destroyer, EColorType affectedColor, ParticleEffectType effect,

@@ -24,6 +24,19 @@ namespace {
 // Used while the particle-effect sheet gives the merge effect no timing.
 constexpr float kDefaultMergeTime = 0.3f;
 
+// The cells of the last swap, when the travel controller holds both of its blocks.
+void ReadSwapCells(const BlockTravelController& travel, MatchGrid& grid) {
+  grid.travelFull = false;
+  if (!travel.IsFull()) return;
+  const MatchThreeBlock* first = travel.travelBlock(0);
+  const MatchThreeBlock* second = travel.travelBlock(1);
+  if (first && second && first->tilePos() && second->tilePos()) {
+    grid.travelFull = true;
+    grid.swapFirst = first->tilePos()->ToVector2Int();
+    grid.swapSecond = second->tilePos()->ToVector2Int();
+  }
+}
+
 }  // namespace
 
 MatchLogicHandler& MatchThreeBoard::CreateMatchLogicHandler() {
@@ -75,17 +88,14 @@ void MatchThreeBoard::RemoveAllMushrooms(EColorType colorType) {
 }
 
 void MatchThreeBoard::ReadMatchGrid(MatchGrid& grid) const {
-  grid.travelFull = false;
-  if (travelController->IsFull()) {
-    const MatchThreeBlock* first = travelController->travelBlock(0);
-    const MatchThreeBlock* second = travelController->travelBlock(1);
-    if (first && second && first->tilePos() && second->tilePos()) {
-      grid.travelFull = true;
-      grid.swapFirst = first->tilePos()->ToVector2Int();
-      grid.swapSecond = second->tilePos()->ToVector2Int();
-    }
-  }
+  ReadSwapCells(*travelController, grid);
   MatchGridReader::Read(*this, grid);
+}
+
+bool MatchThreeBoard::ReadMatchKeys(MatchGrid& grid) const {
+  ReadSwapCells(*travelController, grid);
+  MatchGridReader::ReadKeys(*this, grid);
+  return true;
 }
 
 void MatchThreeBoard::ResetDelayedClear(const TileCoordinate& cell) {

@@ -15,6 +15,7 @@ void BoardGrids::Resize(int32_t width, int32_t height) {
   block_ = Grid2D<Engine::Ref<MatchThreeBlock>>(gridX_, gridY_);
   child_ = Grid2D<Engine::Ref<MatchBaseBlock>>(gridX_, gridY_);
   cover_ = Grid2D<Engine::Ref<MatchBaseBlock>>(gridX_, gridY_);
+  mayHoldCover_ = false;
   fence_ = Grid2D<std::shared_ptr<FenceBlock>>(gridX_, gridY_);
   hidden_ = Grid2D<std::shared_ptr<BlockObjectLinked>>(gridX_, gridY_);
   properties_ = Grid2D<GridProperties>(gridX_, gridY_);
@@ -38,7 +39,16 @@ void BoardGrids::SetChild(int32_t x, int32_t y, MatchBaseBlock* block) {
 }
 
 void BoardGrids::SetCover(int32_t x, int32_t y, MatchBaseBlock* block) {
-  if (cover_.Contains(x, y)) cover_(x, y) = block;
+  if (!cover_.Contains(x, y)) return;
+  cover_(x, y) = block;
+  if (cover_(x, y) != nullptr) {
+    mayHoldCover_ = true;
+  } else if (mayHoldCover_) {
+    // Covers are removed rarely: the layer is looked over again.
+    mayHoldCover_ = false;
+    for (int32_t cx = 0; cx < gridX_ && !mayHoldCover_; ++cx)
+      for (int32_t cy = 0; cy < gridY_ && !mayHoldCover_; ++cy) mayHoldCover_ = cover_(cx, cy) != nullptr;
+  }
 }
 
 void BoardGrids::SetHidden(int32_t x, int32_t y, std::shared_ptr<BlockObjectLinked> group) {

@@ -31,6 +31,10 @@ class BoardGrids {
   const Grid2D<Engine::Ref<MatchThreeBlock>>& BlockGrid() const { return block_; }
   const Grid2D<Engine::Ref<MatchBaseBlock>>& ChildGrid() const { return child_; }
   const Grid2D<Engine::Ref<MatchBaseBlock>>& CoverGrid() const { return cover_; }
+  // False while no cover cell holds a block: a cell's block that is gone reads empty, and an
+  // empty cell only gains one through SetCover. Lets a reader of every cell skip the cover layer
+  // of the many boards without covers.
+  bool MayHoldCover() const { return mayHoldCover_; }
   const Grid2D<std::shared_ptr<BlockObjectLinked>>& HiddenGrid() const { return hidden_; }
   const Grid2D<std::shared_ptr<FenceBlock>>& FenceGrid() const { return fence_; }
   const std::vector<std::shared_ptr<FenceBlock>>& FenceBlocks() const { return fenceBlocks_; }
@@ -72,6 +76,7 @@ class BoardGrids {
   Grid2D<Engine::Ref<MatchThreeBlock>> block_;
   Grid2D<Engine::Ref<MatchBaseBlock>> child_;
   Grid2D<Engine::Ref<MatchBaseBlock>> cover_;
+  bool mayHoldCover_ = false;
   Grid2D<std::shared_ptr<BlockObjectLinked>> hidden_;
   Grid2D<std::shared_ptr<FenceBlock>> fence_;
   std::vector<std::shared_ptr<FenceBlock>> fenceBlocks_;

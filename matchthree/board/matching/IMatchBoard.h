@@ -22,6 +22,13 @@ class IMatchBoard {
 
   // Copies the size, every mid-layer cell and the last swap's cells (travel controller) into grid.
   virtual void ReadMatchGrid(MatchGrid& grid) const = 0;
+  // Fills only the size, the last swap's cells and the free-cell keys with their scan
+  // (FreeCells.h), leaving the cells blank, where the board has a way cheaper than copying the
+  // cells: a check of a board at rest needs nothing more. False when it has none.
+  virtual bool ReadMatchKeys(MatchGrid& grid) const {
+    (void)grid;
+    return false;
+  }
   // Resets the delayed-clear flag of the mid-layer block at the cell.
   virtual void ResetDelayedClear(const TileCoordinate& cell) = 0;
   // Whether the mid-layer block at the cell may be destroyed now (false without one).

@@ -23,6 +23,7 @@ void MatchGrid::Reset(int32_t width, int32_t height) {
   gridX = width;
   gridY = height;
   travelFull = false;
+  keysFilled = false;
   swapFirst = {};
   swapSecond = {};
   cells_.assign(static_cast<size_t>(width * height), MatchCell{});

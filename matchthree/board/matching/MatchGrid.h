@@ -4,6 +4,7 @@
 // the last swap. The chunk search, the run counters, the shape rules and the hint search work on
 // this copy alone, so they can be tested and timed without a live board and cost no virtual call
 // per cell. Each reader fills what its search reads (MatchGridReader).
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,15 @@ struct MatchCell {
   bool Joinable() const { return present && matchable && !reserved && !falling && !delayedClear; }
 };
 
+// What the pass that fills the free-cell keys (FreeCells.h) finds besides.
+struct FreeCellScan {
+  bool delayedClear = false;       // a block waits for the delayed-clear sweep
+  bool delayedPowerTiles = false;  // a delayed gift box or spell book stands
+  bool flowers = false;
+  bool basket = false;
+  bool matchShape = false;         // free cells hold a line of three or a 2 x 2 square
+};
+
 class MatchGrid {
  public:
   // Cells are held in one run, x outer; the shape masks of a chunk need one bit per row.
@@ -48,6 +58,11 @@ class MatchGrid {
   bool travelFull = false;
   Vector2Int swapFirst;
   Vector2Int swapSecond;
+  // Filled by a reader together with the cells (FreeCells.h), valid while keysFilled is set: the
+  // match check takes them once, right after reading. Reset and copies of other grids leave none.
+  std::vector<uint32_t> freeKeys;
+  bool keysFilled = false;
+  FreeCellScan freeScan;
 
   // Blank cells of the size, keeping the storage; sides above MaxSide are refused.
   void Reset(int32_t width, int32_t height);
@@ -55,6 +70,9 @@ class MatchGrid {
   bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < gridX && y < gridY; }
   MatchCell& At(int32_t x, int32_t y) { return cells_[static_cast<size_t>(x * gridY + y)]; }
   const MatchCell& At(int32_t x, int32_t y) const { return cells_[static_cast<size_t>(x * gridY + y)]; }
+  // The gridY cells of column x, y = 0 first, for the passes over every cell.
+  MatchCell* Column(int32_t x) { return cells_.data() + static_cast<ptrdiff_t>(x) * gridY; }
+  const MatchCell* Column(int32_t x) const { return cells_.data() + static_cast<ptrdiff_t>(x) * gridY; }
 
   // The length of the horizontal (vertical) run of blocks of the type and colour that may match,
   // through the centre, which counts without being tested. With a list, the centre and then the

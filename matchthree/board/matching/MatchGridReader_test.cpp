@@ -1,11 +1,14 @@
 // The copy of a live board that the match check and the hint search read.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "matchthree/board/matching/BlockKinds.h"
+#include "matchthree/board/matching/FreeCells.h"
 #include "matchthree/board/matching/MatchGrid.h"
 #include "matchthree/board/matching/MatchGridReader.h"
 #include "matchthree/mechanics/hints/LevelHintHandler.h"
@@ -102,6 +105,83 @@ TEST(MatchGridReader, CellsAgreeWithTheBlocksOwnQueries) {
       EXPECT_EQ(h.cleared, block.cleared());
     }
   }
+}
+
+// The match check of a board at rest reads only the free-cell keys; they must be the keys the
+// full copy of the board gives, and the keys a pass over that copy's cells gives (as for a grid
+// filled by other means), on boards of mixed kinds and states, with and without covers.
+TEST(MatchGridReader, KeysAloneAgreeWithTheCopiedCells) {
+  Engine::Debug::SetConsoleOutput(false);
+  const EBlockType kinds[] = {EBlockType::RegularTile, EBlockType::RegularTile, EBlockType::RegularTile,
+                              EBlockType::RegularTile, EBlockType::PowerTileGiftbox, EBlockType::PowerTileGiftboxDelay,
+                              EBlockType::Flowers, EBlockType::Basket, EBlockType::Rubble, EBlockType::LogcarRed};
+  uint32_t seed = 99;
+  const auto next = [&](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 16) % n;
+  };
+  for (int32_t round = 0; round < 40; ++round) {
+    BoardTestRig rig{6, 5};
+    for (int32_t x = 0; x < 6; ++x)
+      for (int32_t y = 0; y < 5; ++y) {
+        MatchThreeBlock& b = *rig.At(x, y);
+        // Three colours, so that runs and squares are common.
+        b.SetPuzzlePiece(PuzzlePiece(kinds[next(10)], 1, static_cast<EColorType>(next(3)), ETagType::None, 0, 0));
+        switch (next(12)) {
+          case 0: b.falling = true; break;
+          case 1: b.delayedClear = true; break;
+          case 2: b.AlterBlock(EBlockType::TNT, EColorType::None, 1.0f); break;
+          case 3: b.SetClearedValue(true); break;
+          case 4: b.gap = true; break;
+          case 5: b.SetForePiece(PuzzlePiece(EBlockType::Ice, 1, EColorType::None, ETagType::None, 0, 0)); break;
+          default: break;
+        }
+      }
+    if (round % 2 == 1) {
+      MatchThreeBlock* cover = rig.MakeBlock(2, 2, rig.board->gameObject());
+      cover->SetPuzzlePiece(PuzzlePiece(EBlockType::Rubble, 1, EColorType::None, ETagType::None, 0, 0));
+      rig.board->grids.SetCover(2, 2, cover);
+    }
+    MatchGrid keysOnly;
+    MatchGrid copied;
+    MatchGridReader::ReadKeys(*rig.board, keysOnly);
+    MatchGridReader::Read(*rig.board, copied);
+    ASSERT_TRUE(keysOnly.keysFilled);
+    ASSERT_TRUE(copied.keysFilled);
+    std::vector<uint32_t> fromCells;
+    FreeCellKeys pass(fromCells, copied.gridX, copied.gridY);
+    const BlockKinds::Table& table = BlockKinds::All();
+    for (int32_t x = 0; x < copied.gridX; ++x)
+      for (int32_t y = 0; y < copied.gridY; ++y)
+        if (copied.At(x, y).present) pass.Add(x, y, copied.At(x, y), BlockKinds::Of(table, copied.At(x, y).block));
+    const FreeCellScan fromPass = pass.Scan();
+    SCOPED_TRACE("round " + std::to_string(round));
+    EXPECT_EQ(keysOnly.freeKeys, copied.freeKeys);
+    EXPECT_EQ(fromCells, copied.freeKeys);
+    for (const FreeCellScan* scan : {&keysOnly.freeScan, &copied.freeScan}) {
+      EXPECT_EQ(scan->delayedClear, fromPass.delayedClear);
+      EXPECT_EQ(scan->delayedPowerTiles, fromPass.delayedPowerTiles);
+      EXPECT_EQ(scan->flowers, fromPass.flowers);
+      EXPECT_EQ(scan->basket, fromPass.basket);
+      EXPECT_EQ(scan->matchShape, fromPass.matchShape);
+    }
+    // The keys-only read leaves no cell behind from an earlier read.
+    EXPECT_FALSE(keysOnly.At(0, 0).present);
+  }
+}
+
+// The board knows when its cover layer holds nothing, so that readers may skip it.
+TEST(MatchGridReader, CoverLayerEmptiedIsKnownEmpty) {
+  BoardTestRig rig{2, 2};
+  EXPECT_FALSE(rig.board->grids.MayHoldCover());
+  MatchThreeBlock* first = rig.MakeBlock(0, 0, rig.board->gameObject());
+  MatchThreeBlock* second = rig.MakeBlock(1, 1, rig.board->gameObject());
+  rig.board->grids.SetCover(0, 0, first);
+  rig.board->grids.SetCover(1, 1, second);
+  rig.board->grids.SetCover(0, 0, nullptr);
+  EXPECT_TRUE(rig.board->grids.MayHoldCover());
+  rig.board->grids.SetCover(1, 1, nullptr);
+  EXPECT_FALSE(rig.board->grids.MayHoldCover());
 }
 
 // A live board whose one move swaps (2, 0) with (3, 0); the fence lines are read in either order.

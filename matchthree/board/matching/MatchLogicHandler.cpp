@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "matchthree/board/matching/BlockKinds.h"
+#include "matchthree/board/matching/FreeCells.h"
 #include "matchthree/board/matching/IMatchBoard.h"
 #include "matchthree/board/matching/MatchLogicPuzzle.h"
 
@@ -71,8 +73,7 @@ bool MatchLogicHandler::SweepDelayedClears() {
 }
 
 void MatchLogicHandler::PreProcessMatchBoard() {
-  RefreshGrid();
-  FillFreeCells();
+  RefreshAndScan(true);
   SearchAndAnalyse();
 }
 
@@ -81,36 +82,26 @@ void MatchLogicHandler::SearchAndAnalyse() {
 }
 
 MatchLogicHandler::GridScan MatchLogicHandler::FillFreeCells() {
-  const int32_t stride = grid_.gridY + 2;
-  freeCells_.assign(static_cast<size_t>((grid_.gridX + 2) * stride), 0u);
-  uint32_t* k = freeCells_.data();
-  // The flags are gathered bitwise: every cell is read whatever the answers, and a branch per
-  // flag would cost more than the reads.
-  bool delayedClear = false, delayedPowerTiles = false, flowers = false, basket = false, matchShape = false;
+  FreeCellKeys keys(freeCells_, grid_.gridX, grid_.gridY);
+  const BlockKinds::Table& kinds = BlockKinds::All();
   for (int32_t x = 0; x < grid_.gridX; ++x) {
-    for (int32_t y = 0; y < grid_.gridY; ++y) {
-      const MatchCell& cell = grid_.At(x, y);
-      if (!cell.present) continue;
-      const EBlockType block = cell.block;
-      delayedClear |= cell.delayedClear;
-      delayedPowerTiles |= (block == EBlockType::PowerTileGiftboxDelay) | (block == EBlockType::PowerTileSpellbookDelay);
-      flowers |= block == EBlockType::Flowers;
-      basket |= block == EBlockType::Basket;
-      if (!(cell.matchable & !cell.reserved & !cell.falling & !cell.delayedClear)) continue;  // Joinable
-      const int32_t at = (x + 1) * stride + y + 1;
-      const uint32_t key = 0x10000u | static_cast<uint32_t>(block) << 8 | static_cast<uint32_t>(cell.color);
-      k[at] = key;
-      // A chunk qualifies by a run of three in a row or column, or a 2 x 2 square: both are made
-      // of neighbouring cells of one key, so they can be told from the keys alone. Each shape is
-      // found from its highest cell, whose lower neighbours are filled already; the border is 0,
-      // so nothing is read past it.
-      const bool down = k[at - 1] == key;
-      const bool left = k[at - stride] == key;
-      matchShape |= (down && k[at - 2] == key) || (left && k[at - 2 * stride] == key) ||
-                    (down && left && k[at - stride - 1] == key);
-    }
+    const MatchCell* column = grid_.Column(x);
+    for (int32_t y = 0; y < grid_.gridY; ++y)
+      if (column[y].present) keys.Add(x, y, column[y], BlockKinds::Of(kinds, column[y].block));
   }
-  return {delayedClear, delayedPowerTiles, flowers, basket, matchShape};
+  return keys.Scan();
+}
+
+MatchLogicHandler::GridScan MatchLogicHandler::RefreshAndScan(bool cellsNeeded) {
+  // A board at rest shows no shape and nothing to sweep in its keys, and then its cells are not
+  // read at all; otherwise they are copied as the chunks and the sweep read them.
+  if (cellsNeeded || !board_->ReadMatchKeys(grid_) || grid_.freeScan.matchShape || grid_.freeScan.delayedClear)
+    RefreshGrid();
+  if (!grid_.keysFilled) return FillFreeCells();
+  // Taken once: the grid's storage and the search's trade places, both keeping their capacity.
+  grid_.keysFilled = false;
+  freeCells_.swap(grid_.freeKeys);
+  return grid_.freeScan;
 }
 
 std::span<MatchChunk> MatchLogicHandler::SearchBlocks() {
@@ -167,15 +158,12 @@ bool RunIfPresent(BaseMatchLogic* logic, Fn&& run) {
 }  // namespace
 
 bool MatchLogicHandler::RunMatchCycle(const MatchCycleArgs& args) {
-  // The board is copied once; again only when the sweep changed it. One pass over the copy finds
-  // the free cells, whether anything waits for the sweep and which blocks the later sweeps look for.
-  RefreshGrid();
-  GridScan seen = FillFreeCells();
+  // The board is read once; again only when the sweep changed it. One pass over it finds the free
+  // cells, whether anything waits for the sweep and which blocks the later sweeps look for; the
+  // cells themselves are copied only when the chunks or the sweep will read them.
+  GridScan seen = RefreshAndScan(false);
   const bool delayed = seen.delayedClear && SweepDelayedClears();
-  if (delayed) {
-    RefreshGrid();
-    seen = FillFreeCells();
-  }
+  if (delayed) seen = RefreshAndScan(true);
   // A board at rest holds no line of three and no square: no chunk could match, so none is built
   // (after a sweep they are, as the rare case it is).
   if (delayed || seen.matchShape) {

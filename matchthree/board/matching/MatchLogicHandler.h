@@ -96,7 +96,8 @@ class MatchLogicHandler {
 
   // The chunks of the current cycle, in search order.
   std::span<MatchChunk> matchGroup() { return {searchlist_.data(), chunkCount_}; }
-  // The board as copied for the current cycle.
+  // The board as copied for the current cycle; blank cells after a cycle that found no shape
+  // and nothing to sweep in the board's keys.
   const MatchGrid& grid() const { return grid_; }
   IMatchBoard& board() const { return *board_; }
 
@@ -115,24 +116,21 @@ class MatchLogicHandler {
   bool SweepDelayedClears();
   // Chunks of the free cells as last filled, analysed.
   void SearchAndAnalyse();
-  // What one pass over the copied board finds besides the free cells.
-  struct GridScan {
-    bool delayedClear = false;       // a block waits for the delayed-clear sweep
-    bool delayedPowerTiles = false;  // a delayed gift box or spell book stands
-    bool flowers = false;
-    bool basket = false;
-    bool matchShape = false;         // free cells hold a line of three or a 2 x 2 square
-  };
+  using GridScan = FreeCellScan;
+  // The free cells of the grid as it stands, found by a pass over it.
   GridScan FillFreeCells();
+  // The board read again and its free cells, the reader's own when it filled them. Unless they
+  // are needed, the cells are copied only when the keys show a shape or a sweep
+  // (IMatchBoard::ReadMatchKeys).
+  GridScan RefreshAndScan(bool cellsNeeded);
   std::span<MatchChunk> SearchFreeCells();
   void RecursiveSearchNode(MatchChunk& chunk, uint32_t key, int32_t x, int32_t y);
 
   IMatchBoard* board_;
   MatchGrid grid_;
   std::vector<std::pair<LogicKey, std::unique_ptr<BaseMatchLogic>>> logicTable_;
-  // For each cell still free to join a chunk in this search, its kind and colour as one number;
-  // 0 for cells in a chunk already, cells that may not join and the one-cell border around the
-  // board. Columns x outer, each gridY + 2 long.
+  // For each cell still free to join a chunk in this search, its key (FreeCells.h); 0 for cells
+  // in a chunk already, cells that may not join and the border.
   std::vector<uint32_t> freeCells_;
   std::vector<int32_t> searchStack_;
   std::vector<MatchChunk> searchlist_;

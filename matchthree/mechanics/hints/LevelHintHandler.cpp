@@ -59,8 +59,9 @@ void LevelHintHandler::ReadRunKeys(const MatchGrid& grid) {
   const size_t size = static_cast<size_t>((grid.gridX + 2 * Border) * stride);
   runKeys.assign(size, 0u);
   cellFlags.assign(size, 0);
-  columnCompletions.assign(size, Completions{});
-  rowCompletions.assign(size, Completions{});
+  // Only the grid's cells are read, and each is written below.
+  columnCompletions.resize(size);
+  rowCompletions.resize(size);
   const auto& kinds = KindFlags();
   anyBasket = false;
   for (int32_t x = 0; x < grid.gridX; ++x) {
@@ -88,6 +89,7 @@ void LevelHintHandler::ReadRunKeys(const MatchGrid& grid) {
   };
   columnHasRun.fill(false);
   rowHasRun.fill(false);
+  anyRun = false;
   const auto s = static_cast<size_t>(stride);
   for (int32_t x = 0; x < grid.gridX; ++x) {
     for (int32_t y = 0; y < grid.gridY; ++y) {
@@ -96,8 +98,8 @@ void LevelHintHandler::ReadRunKeys(const MatchGrid& grid) {
       rowCompletions[at] = completions(at, s);
       const uint32_t key = k[at];
       if (key == 0) continue;
-      if (k[at - 1] == key && k[at - 2] == key) columnHasRun[static_cast<size_t>(x)] = true;
-      if (k[at - s] == key && k[at - 2 * s] == key) rowHasRun[static_cast<size_t>(y)] = true;
+      if (k[at - 1] == key && k[at - 2] == key) columnHasRun[static_cast<size_t>(x)] = anyRun = true;
+      if (k[at - s] == key && k[at - 2 * s] == key) rowHasRun[static_cast<size_t>(y)] = anyRun = true;
     }
   }
 }
@@ -167,6 +169,31 @@ bool LevelHintHandler::getMushroomMatches(const MatchGrid& grid, Vector2Int tile
   if (b.hold) return added;
   if (b.block == EBlockType::Basket) collectAround(tile2, tile1);
   return added;
+}
+
+[[gnu::always_inline]] inline bool LevelHintHandler::MayCollect(int32_t x, int32_t y, bool vertical) const {
+  // The test TrySwap makes before it collects anything, told with early answers: on a board at
+  // rest nearly every swap fails each part of it, and most cells hold no power tile or basket.
+  const size_t at1 = At(x, y), at2 = vertical ? at1 + 1 : at1 + static_cast<size_t>(stride);
+  const uint32_t a = runKeys[at1];
+  const uint32_t b = runKeys[at2];
+  const std::vector<Completions>& acrossTable = vertical ? rowCompletions : columnCompletions;
+  if (acrossTable[at1].Takes(b) || acrossTable[at2].Takes(a)) return true;
+  const std::vector<Completions>& alongTable = vertical ? columnCompletions : rowCompletions;
+  if (a != b && ((b != 0 && b == alongTable[at1].lowPair) || (a != 0 && a == alongTable[at2].highPair))) return true;
+  if (anyRun) {
+    const std::array<bool, MatchGrid::MaxSide>& acrossHasRun = vertical ? rowHasRun : columnHasRun;
+    const auto first = static_cast<size_t>(vertical ? y : x);
+    if (acrossHasRun[first] || acrossHasRun[first + 1]) return true;
+    if (vertical ? columnHasRun[static_cast<size_t>(x)] : rowHasRun[static_cast<size_t>(y)]) return true;
+  }
+  const unsigned f1 = cellFlags[at1], f2 = cellFlags[at2];
+  if (((f1 | f2) & (kPowered | kSetsOff | kBasket)) == 0) return false;
+  const bool powerTiles = (((f1 | f2) & kHold) == 0) && (((f1 & f2 & kPowered) != 0) ||
+                                                          ((f1 & kSetsOff) != 0 && (f2 & kMatchable) != 0) ||
+                                                          ((f2 & kSetsOff) != 0 && (f1 & kMatchable) != 0));
+  const bool baskets = anyBasket && ((f1 & (kBasket | kHold)) == kBasket || (f2 & (kBasket | kHold)) == kBasket);
+  return powerTiles || baskets;
 }
 
 bool LevelHintHandler::TrySwap(const MatchGrid& grid, int32_t x, int32_t y, bool vertical, Candidate& out) {
@@ -328,10 +355,10 @@ bool LevelHintHandler::FindHint(const MatchGrid& grid, HintData& worstHint) {
       Candidate c;
       // A fence line blocks the swap whichever of its two cells it names first: the grid keeps
       // it on the lower cell.
-      if (x < grid.gridX - 1 && !cell.fenceRight && grid.At(x + 1, y).swappable &&
+      if (x < grid.gridX - 1 && !cell.fenceRight && grid.At(x + 1, y).swappable && MayCollect(x, y, false) &&
           TrySwap(grid, x, y, false, c))
         offer(c);
-      if (y < grid.gridY - 1 && !cell.fenceUp && grid.At(x, y + 1).swappable &&
+      if (y < grid.gridY - 1 && !cell.fenceUp && grid.At(x, y + 1).swappable && MayCollect(x, y, true) &&
           TrySwap(grid, x, y, true, c))
         offer(c);
     }

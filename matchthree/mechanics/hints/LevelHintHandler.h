@@ -88,6 +88,9 @@ class LevelHintHandler {
   // Collects both cells of a swap whose flags set power tiles off.
   bool getPowerTileMatches(const MatchGrid& grid, Vector2Int tile1, Vector2Int tile2);
   bool getMushroomMatches(const MatchGrid& grid, Vector2Int tile1, Vector2Int tile2);
+  // Whether the swap of (x, y) with its right (upper) neighbour passes TrySwap's test before
+  // collecting; both cells on the grid.
+  bool MayCollect(int32_t x, int32_t y, bool vertical) const;
   // Fills hintTileCoords; false when the swap collects nothing.
   bool TrySwap(const MatchGrid& grid, int32_t x, int32_t y, bool vertical, Candidate& out);
   // Whether candidate b is chosen over a.
@@ -104,6 +107,7 @@ class LevelHintHandler {
   std::vector<uint8_t> cellFlags;
   std::array<bool, MatchGrid::MaxSide> columnHasRun{};
   std::array<bool, MatchGrid::MaxSide> rowHasRun{};
+  bool anyRun = false;
   // Whether the grid holds a basket at all: without one no swap collects flowers.
   bool anyBasket = false;
   std::vector<uint32_t> stamps;

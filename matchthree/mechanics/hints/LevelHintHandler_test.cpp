@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -272,6 +274,84 @@ TEST(LevelHintHandler, SwapCollectsARunItsLinesAlreadyHold) {
   const std::optional<HintData> alongRun = handler.getHorizontalSwapHintData(HintGridFromRows(column), 1, 0);
   ASSERT_TRUE(alongRun.has_value());
   EXPECT_EQ(alongRun->blocks, (std::vector<Vector2Int>{{2, 1}, {2, 2}, {2, 3}}));
+}
+
+// The search tells most swaps apart before trying them; on random boards of tiles, power tiles,
+// baskets, flowers, blockers, held cells and fences it must choose what trying every swap one by
+// one chooses.
+TEST(LevelHintHandler, ChoosesAsTryingEverySwapDoes) {
+  uint32_t seed = 7;
+  const auto next = [&](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 16) % n;
+  };
+  for (int32_t round = 0; round < 200; ++round) {
+    MatchGrid grid;
+    grid.Reset(6, 6);
+    for (int32_t x = 0; x < 6; ++x)
+      for (int32_t y = 0; y < 6; ++y) {
+        MatchCell& c = grid.At(x, y);
+        c.present = true;
+        c.color = static_cast<EColorType>(next(3));
+        const uint32_t kind = next(20);
+        c.block = kind < 14   ? EBlockType::RegularTile
+                  : kind < 15 ? EBlockType::PowerTileSpellbook
+                  : kind < 16 ? EBlockType::PowerTileGiftbox
+                  : kind < 17 ? EBlockType::Basket
+                  : kind < 19 ? EBlockType::Flowers
+                              : EBlockType::Rubble;
+        c.powerTile = kind == 14 || kind == 15;
+        if (c.powerTile) c.color = EColorType::None;
+        c.matchable = kind < 14 || kind >= 17;
+        c.swappable = kind < 18;
+        c.hold = next(15) == 0;
+        if (c.hold) c.swappable = false;
+      }
+    for (int32_t f = 0; f < 3; ++f) {
+      const Vector2Int a{static_cast<int32_t>(next(5)), static_cast<int32_t>(next(5))};
+      grid.AddFence(a, next(2) ? Vector2Int{a.x + 1, a.y} : Vector2Int{a.x, a.y + 1});
+    }
+
+    LevelHintHandler handler;
+    HintData found;
+    const bool any = handler.FindHint(grid, found);
+
+    LevelHintHandler one;
+    std::optional<HintData> best;
+    const auto offer = [&](const std::optional<HintData>& c) {
+      if (!c) return;
+      if (best) {
+        bool second = one.HintValue(grid, *c) < one.HintValue(grid, *best);
+        if (best->powerTileSwap != c->powerTileSwap) second = best->powerTileSwap;
+        if (best->mushroomCollect != c->mushroomCollect) second = best->mushroomCollect;
+        if (!second) return;
+      }
+      best = c;
+    };
+    std::vector<Vector2Int> powerTiles;
+    for (int32_t x = 0; x < 6; ++x)
+      for (int32_t y = 0; y < 6; ++y) {
+        const MatchCell& c = grid.At(x, y);
+        if (c.powerTile) powerTiles.push_back({x, y});
+        if (!c.swappable) continue;
+        if (x < 5 && !grid.FenceBetween({x, y}, {x + 1, y}) && grid.At(x + 1, y).swappable)
+          offer(one.getHorizontalSwapHintData(grid, x, y));
+        if (y < 5 && !grid.FenceBetween({x, y}, {x, y + 1}) && grid.At(x, y + 1).swappable)
+          offer(one.getVerticalSwapHintData(grid, x, y));
+      }
+    SCOPED_TRACE("round " + std::to_string(round));
+    if (best) {
+      ASSERT_TRUE(any);
+      EXPECT_EQ(found.blocks, best->blocks);
+      EXPECT_EQ(found.hintScore, best->hintScore);
+      EXPECT_EQ(found.lowestRow, best->lowestRow);
+      EXPECT_EQ(found.powerTileSwap, best->powerTileSwap);
+      EXPECT_EQ(found.mushroomCollect, best->mushroomCollect);
+    } else {
+      EXPECT_EQ(any, !powerTiles.empty());
+      EXPECT_EQ(found.blocks, powerTiles);
+    }
+  }
 }
 
 }  // namespace
