@@ -1,21 +1,26 @@
-// The end-game loop in the game's own window, on a data folder where an auto-player run of the
-// program reached the level cap before the loop came: Play's thank-you popup leads to the loop's info popup, whose
+// The end-game loop in the game's own window, on a data folder whose account stands at the level
+// cap with the loop not yet entered: Play's thank-you popup leads to the loop's info popup, whose
 // play activates the loop and brings the menu of its "EGL" habitat with the loop widget's serum
 // bar; a whole loop's serums end in the celebration screen, checked by pixel; and Play clicked by
 // mouse (a finger in a second run) inside the habitat loads the loop's current level.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/testing/GameOnMenu.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
+#include "backend/offline/LocalSaveData.h"
+#include "backend/offline/SaveFile.h"
 #include "events/engine/TQVEventManager.h"
 #include "events/kinds/EventLevelStartPopups.h"
 #include "events/kinds/TQVEndGameLoop.h"
@@ -23,10 +28,11 @@
 #include "events/screens/WidgetEndGameLoop.h"
 #include "events/screens/WidgetManager.h"
 #include "habitats/manager/HabitatManager.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/EventSystem.h"
-#include "platform/system/FolderLock.h"
+#include "platform/system/RecordJson.h"
 #include "session/hub/GameData.h"
 #include "session/hub/LoadingScreen.h"
 #include "session/player/LevelInfo.h"
@@ -38,6 +44,7 @@ namespace Dwimbles {
 namespace {
 
 namespace TQV = Harrowind::TQV;
+namespace Local = Harrowind::LocalFileService;
 using Tap = std::function<void(Engine::Vector2)>;
 using TQV::EventSystem::TQVEndGameLoop;
 using TQV::EventSystem::TQVEventType;
@@ -47,31 +54,31 @@ constexpr int kLevelCap = 32;
 
 class EndGameLoopWindow : public Testing::GameOnMenu {
  protected:
-  // One auto-player run of the program to the level cap, shared by the tests: each starts on a
-  // copy of its folder. The run is played in June 2024, before the loop's schedule began, so
-  // that the loop still waits to be entered; the tests start on the game's own clock.
-  static void SetUpTestSuite() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-cap-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return;
-    capFolder_ = pattern;
-    std::ofstream(std::filesystem::path(capFolder_) / "PlayerPrefs.json") << "{\"policy\": 1, \"PlayIntroStory\": 1}";
-    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + DWIMBLES_EXE + "' --data-dir '" +
-                                capFolder_ + "' --headless --autoplay " + std::to_string(kLevelCap) +
-                                " --seed 7 --unlimited-lives --frames 2000000 --clock 2024-06-03T10:00:00Z >/dev/null 2>&1";
-    capReached_ = std::system(command.c_str()) == 0;
-  }
-  static void TearDownTestSuite() {
-    std::error_code ignored;
-    if (!capFolder_.empty()) std::filesystem::remove_all(capFolder_, ignored);
-  }
-
+  // A player at the level cap whose loop still waits to be entered: the offline account's level
+  // record holds the last level completed, which counts every level below it completed too, and
+  // its currencies are a new account's. The auto-player's own run there is played by the
+  // program's tests.
   EndGameLoopWindow() {
-    if (!capReached_ || dataDir.empty()) return;
-    for (const auto& entry : std::filesystem::directory_iterator(capFolder_)) {
-      if (entry.path().filename() == System::FolderLock::FileName) continue;
-      std::filesystem::copy(entry.path(), std::filesystem::path(dataDir) / entry.path().filename(),
-                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    if (dataDir.empty()) return;
+    Engine::Application::SetPersistentDataPath(dataDir);
+    Local::SaveData account;
+    std::ifstream table(std::filesystem::path(Engine::Application::dataPath()) / "Tuning/json/VirtualCurrency.json");
+    for (const auto& row : nlohmann::json::parse(table, nullptr, false)) {
+      if (!row.is_object()) continue;
+      const std::string code = row.value("CurrencyCode", "");
+      account.VirtualCurrency[code] = row.value("InitialDeposit", 0);
+      account.VirtualCurrencyRechargeTimes[code].RechargeMax = row.value("RechargeMax", 0);
+      account.VirtualCurrencyRechargeTimes[code].SecondsToRecharge = row.value("RechargeRate", 0);
     }
+    char last[16];
+    std::snprintf(last, sizeof last, "Level%04d", kLevelCap);
+    LevelInfo::UserLevelData won;
+    won.NumTimesPlayed = 1;
+    won.NumTimesComplete = 1;
+    account.userData.Data[LevelInfo::DataKey_LevelProgress].Value =
+        System::ToJsonText(std::map<std::string, LevelInfo::UserLevelData>{{last, won}});
+    Local::SaveFile::Save(System::ToJsonText(account));
+    capWritten_ = !account.VirtualCurrency.empty() && Local::SaveFile::Exists();
   }
 
   static TQVEndGameLoop* Loop() { return TQV::EventSystem::TQVEventManager::Get<TQVEndGameLoop>(TQVEventType::EndGameLoop); }
@@ -104,8 +111,8 @@ class EndGameLoopWindow : public Testing::GameOnMenu {
   // From the start-up at the cap through Play, the thank-you popup and the loop's info popup to
   // the menu inside the loop's habitat.
   TQV::MainMenuPopup* IntoTheLoop(const Tap& tap, const std::string& shot) {
-    if (!capReached_) {
-      ADD_FAILURE() << "the auto-player run never reached the level cap";
+    if (!capWritten_) {
+      ADD_FAILURE() << "no account at the level cap was written";
       return nullptr;
     }
     TQV::MainMenuPopup* menu = StartToMenu();
@@ -145,6 +152,11 @@ class EndGameLoopWindow : public Testing::GameOnMenu {
     return ToMenu();
   }
 
+  static std::string TopName() {
+    const UISystem::UIBasePopup* top = Popups()->getTopMostPopup(false);
+    return top != nullptr ? top->gameObject()->name : std::string("none");
+  }
+
   static TQV::UI::WidgetEndGameLoop* Widget() {
     TQV::UI::IEventUIFrame* frame = TQV::UI::WidgetManager::Instance()->Get(TQVEventType::EndGameLoop);
     return frame != nullptr ? TQVEndGameLoop::WidgetOf(frame) : nullptr;
@@ -160,7 +172,7 @@ class EndGameLoopWindow : public Testing::GameOnMenu {
     TapPlayWhenUncovered(tap);
     if (HasFatalFailure()) return;
     auto* start = WaitForTop<TQV::EndGameLoopLevelStartPopup>();
-    ASSERT_NE(start, nullptr) << "Play inside the loop opened no loop level start";
+    ASSERT_NE(start, nullptr) << "Play inside the loop opened no loop level start (on top: " << TopName() << ")";
     KeepShot(canvas, shot + "_start.png");
     // The start shows the loop's serums toward its tiers, written on its bar.
     ASSERT_TRUE(start->progressBar);
@@ -173,8 +185,7 @@ class EndGameLoopWindow : public Testing::GameOnMenu {
     EXPECT_EQ(active->lvName, level);
   }
 
-  static inline std::string capFolder_;
-  static inline bool capReached_ = false;
+  bool capWritten_ = false;
 };
 
 TEST_F(EndGameLoopWindow, TheInfoPopupActivatesTheLoopAndItsMenuShowsTheSerumBar) {
