@@ -18,8 +18,6 @@ constexpr size_t kMaxRuns = 1024;
 // The lines' textures are bounded by their pixels too: 4 MB of them.
 constexpr int64_t kMaxRunPixels = 1 << 20;
 constexpr size_t kMaxWidths = 8192;
-// Open fonts, each with its glyph cache.
-constexpr size_t kMaxFonts = 32;
 
 // Decodes one code point; malformed bytes come out as U+FFFD, one byte at a time.
 uint32_t NextCodepoint(std::string_view s, size_t& i) {
@@ -56,17 +54,20 @@ SdlText::SdlText(SDL_Renderer* renderer, FontFiles files)
     faceFiles_.push_back(fallback);
   }
   faceMissing_.assign(faceFiles_.size(), false);
+  fonts_.resize(faceFiles_.size());
 }
 
 SdlText::~SdlText() = default;
 
 TTF_Font* SdlText::Font(int face, int pixelSize) {
   pixelSize = std::max(pixelSize, 1);
-  const auto key = std::make_pair(face, pixelSize);
-  const auto it = fonts_.find(key);
-  if (it != fonts_.end()) {
-    it->second.lastUse = ++fontUses_;
-    return it->second.font.get();
+  OpenFont& open = fonts_[static_cast<size_t>(face)];
+  if (open.font) {
+    if (open.pixelSize != pixelSize) {
+      if (TTF_SetFontSize(open.font.get(), pixelSize) != 0) return nullptr;
+      open.pixelSize = pixelSize;
+    }
+    return open.font.get();
   }
   const bool fallback = face >= kFirstFallback;
   if (faceMissing_[static_cast<size_t>(face)]) return fallback || face == 0 ? nullptr : Font(0, pixelSize);
@@ -82,14 +83,8 @@ TTF_Font* SdlText::Font(int face, int pixelSize) {
     return fallback || face == 0 ? nullptr : Font(0, pixelSize);
   }
   if (fallback && (face - kFirstFallback) % 2 == 1) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-  if (fonts_.size() >= kMaxFonts) {
-    // Far more than the faces one line asks for, so a font in use is never the one closed.
-    const auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
-      return a.second.lastUse < b.second.lastUse;
-    });
-    fonts_.erase(oldest);
-  }
-  fonts_.emplace(key, OpenFont{std::unique_ptr<TTF_Font, FontCloser>(font), ++fontUses_});
+  open.font.reset(font);
+  open.pixelSize = pixelSize;
   return font;
 }
 
@@ -129,9 +124,14 @@ std::vector<SdlText::Run> SdlText::SplitRuns(std::string_view utf8, const FontSt
 
 Vector2 SdlText::Measure(std::string_view utf8, const FontStyle& style) {
   const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size)));
-  TTF_Font* main = Font(MainFace(style), pixelSize);
-  if (main == nullptr) return {0.55f * style.size * static_cast<float>(utf8.size()), 1.2f * style.size};
-  const float lineHeight = static_cast<float>(TTF_FontLineSkip(main));
+  const auto sizeKey = std::make_pair(MainFace(style), pixelSize);
+  auto skip = lineSkips_.find(sizeKey);
+  if (skip == lineSkips_.end()) {
+    TTF_Font* main = Font(MainFace(style), pixelSize);
+    if (main == nullptr) return {0.55f * style.size * static_cast<float>(utf8.size()), 1.2f * style.size};
+    skip = lineSkips_.emplace(sizeKey, TTF_FontLineSkip(main)).first;
+  }
+  const float lineHeight = static_cast<float>(skip->second);
   if (utf8.empty()) return {0.0f, lineHeight};
 
   std::string key = std::to_string(MainFace(style)) + '|' + std::to_string(pixelSize) + '|';
@@ -153,7 +153,7 @@ Vector2 SdlText::Measure(std::string_view utf8, const FontStyle& style) {
 }
 
 const SdlText::CachedRun* SdlText::RenderLine(std::string_view utf8, const FontStyle& style, int pixelSize,
-                                              Color color) {
+                                              Color color, bool& noFont) {
   // The colour is rendered in: a plain blended copy is far faster than a modulated one on the
   // software renderer.
   const Color32 c = color;
@@ -166,7 +166,10 @@ const SdlText::CachedRun* SdlText::RenderLine(std::string_view utf8, const FontS
     return &hit->second;
   }
   TTF_Font* main = Font(MainFace(style), pixelSize);
-  if (main == nullptr) return nullptr;
+  if (main == nullptr) {
+    noFont = true;
+    return nullptr;
+  }
   const int mainAscent = TTF_FontAscent(main);
   // Each run of one font, placed on the main font's baseline, then joined into one texture.
   struct Piece {
@@ -225,8 +228,10 @@ bool SdlText::Draw(std::string_view utf8, Vector2 topLeft, const FontStyle& styl
   // Shrunk below a pixel (a label popping in from nothing) it shows nothing, not a one-pixel smear.
   if (std::lround(style.size * scale) < 1) return true;
   const int pixelSize = static_cast<int>(std::lround(style.size * scale));
-  if (Font(MainFace(style), pixelSize) == nullptr) return false;
-  const CachedRun* line = RenderLine(utf8, style, pixelSize, color);
+  // A line drawn before needs no font: only a new one sets the font to its size.
+  bool noFont = false;
+  const CachedRun* line = RenderLine(utf8, style, pixelSize, color, noFont);
+  if (noFont) return false;
   if (line == nullptr) return true;
   const SDL_FRect dst{topLeft.x, topLeft.y + static_cast<float>(line->top), static_cast<float>(line->width),
                       static_cast<float>(line->height)};
