@@ -20,7 +20,8 @@ OffscreenCanvas::OffscreenCanvas(int width, int height, Vector2 logicalSize) : l
     Debug::LogError(std::string("offscreen renderer could not start: ") + SDL_GetError());
     return;
   }
-  device_ = std::make_unique<SdlGraphicsDevice>(renderer_.get(), logicalSize);
+  // Nothing but the device draws on the surface: it keeps the last frame for reading back.
+  device_ = std::make_unique<SdlGraphicsDevice>(renderer_.get(), logicalSize, FontFiles{}, true);
 }
 
 OffscreenCanvas::~OffscreenCanvas() { device_.reset(); }

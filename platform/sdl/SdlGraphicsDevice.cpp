@@ -62,8 +62,12 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 void SdlGraphicsDevice::TextureCloser::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer, Vector2 logicalSize, FontFiles fonts)
-    : renderer_(renderer), logicalSize_(logicalSize), text_(renderer, std::move(fonts)), pictures_(renderer) {
+SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer, Vector2 logicalSize, FontFiles fonts, bool outputKept)
+    : renderer_(renderer),
+      logicalSize_(logicalSize),
+      text_(renderer, std::move(fonts)),
+      outputKept_(outputKept),
+      pictures_(renderer) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   UpdateViewport();
@@ -106,7 +110,10 @@ void SdlGraphicsDevice::BeginFrame(Color background) {
   }
   SDL_SetRenderTarget(renderer_, nullptr);
   UpdateViewport();
-  if (!frame_ || frameW_ != outputW_ || frameH_ != outputH_) {
+  if (outputKept_) {
+    frameW_ = outputW_;
+    frameH_ = outputH_;
+  } else if (!frame_ || frameW_ != outputW_ || frameH_ != outputH_) {
     frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputW_, outputH_));
     frameW_ = outputW_;
     frameH_ = outputH_;

@@ -2,7 +2,8 @@
 // The engine's drawing device over an SDL renderer. The logical screen (portrait 1080x1920 by
 // default, y up) is letter-boxed into the renderer's output at its real pixel size, so a window on
 // a high-DPI screen is drawn sharp. Each frame is drawn into a texture of the output's size and
-// then shown, so the last finished frame can still be read back for a screenshot. On SDL's
+// then shown, so the last finished frame can still be read back for a screenshot (a memory
+// output keeps its frame and is drawn into straight). On SDL's
 // software renderer (the offscreen canvas) pictures at their drawn size and turn, sliced frames
 // and rounded shapes are rasterised once and kept as textures until they change, so a frame is
 // mostly plain copies.
@@ -26,9 +27,11 @@ namespace Engine::Sdl {
 
 class SdlGraphicsDevice final : public GraphicsDevice {
  public:
-  // Draws through `renderer`, which must outlive the device.
+  // Draws through `renderer`, which must outlive the device. `outputKept`: the renderer's output
+  // keeps each frame until the next is drawn (a memory surface), so frames are drawn straight
+  // into it and no frame texture is needed for reading one back.
   explicit SdlGraphicsDevice(SDL_Renderer* renderer, Vector2 logicalSize = {1080.0f, 1920.0f},
-                             FontFiles fonts = {});
+                             FontFiles fonts = {}, bool outputKept = false);
   ~SdlGraphicsDevice() override;
   SdlGraphicsDevice(const SdlGraphicsDevice&) = delete;
   SdlGraphicsDevice& operator=(const SdlGraphicsDevice&) = delete;
@@ -99,6 +102,7 @@ class SdlGraphicsDevice final : public GraphicsDevice {
   SDL_Renderer* renderer_;
   Vector2 logicalSize_;
   SdlText text_;
+  bool outputKept_ = false;
   TexturePtr frame_;
   int frameW_ = 0;
   int frameH_ = 0;
