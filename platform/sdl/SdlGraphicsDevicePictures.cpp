@@ -86,6 +86,7 @@ void SdlGraphicsDevice::DrawCached(const std::string& key, const Placement& plac
   for (const uint8_t channel : {t.r, t.g, t.b, t.a}) fullKey += static_cast<char>(channel);
   const SdlTextureCache::Entry* entry = rasters_.Find(fullKey);
   if (entry == nullptr) {
+    rasters_.MakeRoom(static_cast<int64_t>(tw) * th);
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
     if (texture != nullptr && SDL_SetRenderTarget(renderer_, texture) == 0) {
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

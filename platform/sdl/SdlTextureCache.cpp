@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 namespace Engine::Sdl {
+namespace {
+constexpr size_t kMaxEntries = 4096;
+}  // namespace
 
 SdlTextureCache::~SdlTextureCache() { Clear(); }
 
@@ -29,15 +32,21 @@ const SdlTextureCache::Entry* SdlTextureCache::Insert(const std::string& key, SD
   return Find(key) != nullptr ? entry : nullptr;
 }
 
+void SdlTextureCache::MakeRoom(int64_t pixels) {
+  while ((pixels_ + pixels > maxPixels_ || entries_.size() + 1 > kMaxEntries) && !ages_.empty()) DropOldest();
+}
+
 void SdlTextureCache::Evict() {
   // The newest entry stays even when it alone is over the budget.
-  while ((pixels_ > maxPixels_ || entries_.size() > 4096) && ages_.size() > 1) {
-    const auto it = entries_.find(ages_.back());
-    if (it->second.entry.texture != nullptr) SDL_DestroyTexture(it->second.entry.texture);
-    pixels_ -= static_cast<int64_t>(it->second.entry.width) * it->second.entry.height;
-    entries_.erase(it);
-    ages_.pop_back();
-  }
+  while ((pixels_ > maxPixels_ || entries_.size() > kMaxEntries) && ages_.size() > 1) DropOldest();
+}
+
+void SdlTextureCache::DropOldest() {
+  const auto it = entries_.find(ages_.back());
+  if (it->second.entry.texture != nullptr) SDL_DestroyTexture(it->second.entry.texture);
+  pixels_ -= static_cast<int64_t>(it->second.entry.width) * it->second.entry.height;
+  entries_.erase(it);
+  ages_.pop_back();
 }
 
 void SdlTextureCache::Clear() {

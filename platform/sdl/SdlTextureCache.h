@@ -27,6 +27,10 @@ class SdlTextureCache {
 
   // The entry, now the most recently used; null when it is not kept.
   const Entry* Find(const std::string& key);
+  // Lets the least recently used go until a raster of `pixels` fits within the budget beside the
+  // rest: called before the raster is made, so that it and all that it would push out are never
+  // held at once. The entries kept are those Insert would keep.
+  void MakeRoom(int64_t pixels);
   // Takes the texture over (null is kept as a failed raster, so it is not tried again each frame).
   const Entry* Insert(const std::string& key, SDL_Texture* texture, int width, int height);
   void Clear();
@@ -38,6 +42,7 @@ class SdlTextureCache {
     std::list<std::string>::iterator age;
   };
   void Evict();
+  void DropOldest();
 
   int64_t maxPixels_;
   int64_t pixels_ = 0;
