@@ -15,8 +15,9 @@ namespace {
 
 constexpr int kFirstFallback = 4;
 constexpr size_t kMaxRuns = 1024;
-// The lines' textures are bounded by their pixels too: 4 MB of them.
-constexpr int64_t kMaxRunPixels = 1 << 20;
+// The lines' textures are bounded by their pixels too: 2 MB of them, the text of far more than a
+// screen.
+constexpr int64_t kMaxRunPixels = 1 << 19;
 constexpr size_t kMaxWidths = 8192;
 
 // Decodes one code point; malformed bytes come out as U+FFFD, one byte at a time.
