@@ -1,4 +1,6 @@
 // dwimbles: reads the command line, picks the back end that drives the frames, and runs the game.
+#include <malloc.h>
+
 #include <exception>
 #include <iostream>
 
@@ -11,6 +13,11 @@
 #include "platform/system/FolderLock.h"
 
 int main(int argc, char** argv) {
+  // Pictures, their rasters and the frame are blocks of a hundred kilobytes and more that come and
+  // go with the screens: each is given its own mapping, returned when freed. By default the
+  // threshold climbs to the largest block freed so far, and they are then cut from the heap, whose
+  // free holes stay resident.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   Dwimbles::AppOptions options;
   if (const auto exitCode = Dwimbles::ParseOptions(argc, argv, options)) return *exitCode;
   // One copy of the game per data folder, held until the program ends.

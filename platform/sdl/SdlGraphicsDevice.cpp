@@ -111,6 +111,9 @@ void SdlGraphicsDevice::BeginFrame(Color background) {
     pictures_.ClearTextures();
     text_.ClearTextures();
   }
+  rasters_.NewFrame();
+  pictures_.NewFrame();
+  text_.NewFrame();
   SDL_SetRenderTarget(renderer_, nullptr);
   UpdateViewport();
   if (output_ != nullptr) {

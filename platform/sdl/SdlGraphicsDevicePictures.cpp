@@ -84,6 +84,7 @@ void SdlGraphicsDevice::DrawCached(std::string& key, const Placement& placement,
   for (const uint8_t channel : {t.r, t.g, t.b, t.a}) key += static_cast<char>(channel);
   const SdlTextureCache::Entry* entry = rasters_.Find(key);
   if (entry == nullptr) {
+    rasters_.MakeRoom(static_cast<int64_t>(tw) * th);
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
     SDL_Surface* pixels = nullptr;
     if (texture != nullptr && SDL_SetRenderTarget(renderer_, texture) == 0) {

@@ -348,8 +348,8 @@ TEST_F(DeviceTest, TextDrawsInsideItsMeasuredBox) {
   EXPECT_EQ(InkIn({100, 1800 - 2 * size.y - 10, size.x, size.y}), 0);
 }
 
-// Texts at many sizes (a growing score, a zooming banner) open more fonts than are kept: a size
-// met again is opened afresh and measures and draws as it did.
+// Texts at many sizes (a growing score, a zooming banner) share one font per face, set to each
+// size in turn: a size met again measures and draws as it did.
 TEST_F(DeviceTest, TextAtManySizesMeasuresAndDrawsAsAtFirst) {
   const FontStyle first{30.0f, false, false};
   const Vector2 size = device().MeasureText("Level 12", first);

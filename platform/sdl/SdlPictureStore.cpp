@@ -149,6 +149,7 @@ SDL_Texture* SdlPictureStore::At(const std::string& file, int width, int height,
   const std::string key = SizeKey(file, w, h);
   const SdlTextureCache::Entry* entry = textures_.Find(key);
   if (entry == nullptr) {
+    textures_.MakeRoom(static_cast<int64_t>(w) * h);
     SDL_Texture* texture = nullptr;
     SDL_Surface* surface = nullptr;
     if (!info.svg) {

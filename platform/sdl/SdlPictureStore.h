@@ -30,6 +30,8 @@ class SdlPictureStore {
   static bool IsSvg(const std::string& file);
   // Lets every texture go; they are read again when next shown.
   void ClearTextures() { textures_.Clear(); }
+  // A new frame begins: what the last one drew may go when room is needed.
+  void NewFrame() { textures_.NewFrame(); }
 
  private:
   struct Info {
@@ -43,7 +45,10 @@ class SdlPictureStore {
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Info> infos_;
-  SdlTextureCache textures_{1024 * 1024};
+  // A picture at a size is mostly read once, into the raster drawn from it (a tile popping in
+  // passes through a new size each frame): a megabyte of them is kept, for pictures shown at
+  // several sizes at once.
+  SdlTextureCache textures_{256 * 1024};
 };
 
 }  // namespace Engine::Sdl

@@ -17,11 +17,10 @@ namespace {
 
 constexpr int kFirstFallback = 4;
 constexpr size_t kMaxRuns = 1024;
-// The lines' textures are bounded by their pixels too: 4 MB of them.
-constexpr int64_t kMaxRunPixels = 1 << 20;
+// The lines' textures are bounded by their pixels too: 2 MB of them, the text of far more than a
+// screen.
+constexpr int64_t kMaxRunPixels = 1 << 19;
 constexpr size_t kMaxWidths = 8192;
-// Open fonts, each with its glyph cache.
-constexpr size_t kMaxFonts = 32;
 
 // Decodes one code point; malformed bytes come out as U+FFFD, one byte at a time.
 uint32_t NextCodepoint(std::string_view s, size_t& i) {
@@ -59,17 +58,20 @@ SdlText::SdlText(SDL_Renderer* renderer, FontFiles files)
     faceFiles_.push_back(fallback);
   }
   faceMissing_.assign(faceFiles_.size(), false);
+  fonts_.resize(faceFiles_.size());
 }
 
 SdlText::~SdlText() = default;
 
 TTF_Font* SdlText::Font(int face, int pixelSize) {
   pixelSize = std::max(pixelSize, 1);
-  const auto key = std::make_pair(face, pixelSize);
-  const auto it = fonts_.find(key);
-  if (it != fonts_.end()) {
-    it->second.lastUse = ++fontUses_;
-    return it->second.font.get();
+  OpenFont& open = fonts_[static_cast<size_t>(face)];
+  if (open.font) {
+    if (open.pixelSize != pixelSize) {
+      if (TTF_SetFontSize(open.font.get(), pixelSize) != 0) return nullptr;
+      open.pixelSize = pixelSize;
+    }
+    return open.font.get();
   }
   const bool fallback = face >= kFirstFallback;
   if (faceMissing_[static_cast<size_t>(face)]) return fallback || face == 0 ? nullptr : Font(0, pixelSize);
@@ -85,14 +87,8 @@ TTF_Font* SdlText::Font(int face, int pixelSize) {
     return fallback || face == 0 ? nullptr : Font(0, pixelSize);
   }
   if (fallback && (face - kFirstFallback) % 2 == 1) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-  if (fonts_.size() >= kMaxFonts) {
-    // Far more than the faces one line asks for, so a font in use is never the one closed.
-    const auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
-      return a.second.lastUse < b.second.lastUse;
-    });
-    fonts_.erase(oldest);
-  }
-  fonts_.emplace(key, OpenFont{std::unique_ptr<TTF_Font, FontCloser>(font), ++fontUses_});
+  open.font.reset(font);
+  open.pixelSize = pixelSize;
   return font;
 }
 
@@ -145,9 +141,14 @@ std::string& SdlText::LineKey(int face, int pixelSize, std::string_view utf8, co
 
 Vector2 SdlText::Measure(std::string_view utf8, const FontStyle& style) {
   const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size)));
-  TTF_Font* main = Font(MainFace(style), pixelSize);
-  if (main == nullptr) return {0.55f * style.size * static_cast<float>(utf8.size()), 1.2f * style.size};
-  const float lineHeight = static_cast<float>(TTF_FontLineSkip(main));
+  const auto sizeKey = std::make_pair(MainFace(style), pixelSize);
+  auto skip = lineSkips_.find(sizeKey);
+  if (skip == lineSkips_.end()) {
+    TTF_Font* main = Font(MainFace(style), pixelSize);
+    if (main == nullptr) return {0.55f * style.size * static_cast<float>(utf8.size()), 1.2f * style.size};
+    skip = lineSkips_.emplace(sizeKey, TTF_FontLineSkip(main)).first;
+  }
+  const float lineHeight = static_cast<float>(skip->second);
   if (utf8.empty()) return {0.0f, lineHeight};
 
   std::string& key = LineKey(MainFace(style), pixelSize, utf8, nullptr);
@@ -168,7 +169,7 @@ Vector2 SdlText::Measure(std::string_view utf8, const FontStyle& style) {
 }
 
 const SdlText::CachedRun* SdlText::RenderLine(std::string_view utf8, const FontStyle& style, int pixelSize,
-                                              Color color) {
+                                              Color color, bool& noFont) {
   // The colour is rendered in: a plain blended copy is far faster than a modulated one on the
   // software renderer.
   const Color32 c = color;
@@ -176,10 +177,14 @@ const SdlText::CachedRun* SdlText::RenderLine(std::string_view utf8, const FontS
   const auto hit = runs_.find(key);
   if (hit != runs_.end()) {
     runAges_.splice(runAges_.begin(), runAges_, hit->second.age);
+    hit->second.frame = frame_;
     return &hit->second;
   }
   TTF_Font* main = Font(MainFace(style), pixelSize);
-  if (main == nullptr) return nullptr;
+  if (main == nullptr) {
+    noFont = true;
+    return nullptr;
+  }
   const int mainAscent = TTF_FontAscent(main);
   // Each run of one font, placed on the main font's baseline, then joined into one texture.
   struct Piece {
@@ -226,8 +231,11 @@ const SdlText::CachedRun* SdlText::RenderLine(std::string_view utf8, const FontS
   if (!cached.texture && !cached.surface) return nullptr;
   if (cached.texture) SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
 
+  // Never a line the current frame has drawn: a frame with more text than the budget would render
+  // its lines again every frame.
   while (!runAges_.empty() && (runs_.size() >= kMaxRuns || runPixels_ + cached.pixels() > kMaxRunPixels)) {
     const auto oldest = runs_.find(runAges_.back());
+    if (oldest->second.frame == frame_) break;
     runPixels_ -= oldest->second.pixels();
     runs_.erase(oldest);
     runAges_.pop_back();
@@ -235,6 +243,7 @@ const SdlText::CachedRun* SdlText::RenderLine(std::string_view utf8, const FontS
   runPixels_ += cached.pixels();
   runAges_.push_front(key);
   cached.age = runAges_.begin();
+  cached.frame = frame_;
   return &runs_.emplace(key, std::move(cached)).first->second;
 }
 
@@ -243,8 +252,10 @@ bool SdlText::Draw(std::string_view utf8, Vector2 topLeft, const FontStyle& styl
   // Shrunk below a pixel (a label popping in from nothing) it shows nothing, not a one-pixel smear.
   if (std::lround(style.size * scale) < 1) return true;
   const int pixelSize = static_cast<int>(std::lround(style.size * scale));
-  if (Font(MainFace(style), pixelSize) == nullptr) return false;
-  const CachedRun* line = RenderLine(utf8, style, pixelSize, color);
+  // A line drawn before needs no font: only a new one sets the font to its size.
+  bool noFont = false;
+  const CachedRun* line = RenderLine(utf8, style, pixelSize, color, noFont);
+  if (noFont) return false;
   if (line == nullptr) return true;
   const SDL_FRect dst{topLeft.x, topLeft.y + static_cast<float>(line->top), static_cast<float>(line->width),
                       static_cast<float>(line->height)};

@@ -55,6 +55,8 @@ class SdlText {
 
   // Drops every rendered line (the renderer's textures are about to go).
   void ClearTextures();
+  // A new frame begins: the lines the last one drew may go when room is needed.
+  void NewFrame() { ++frame_; }
 
   // A run of text drawn with one face.
   struct Run {
@@ -80,6 +82,7 @@ class SdlText {
     int height = 0;
     int top = 0;  // below the line's top, in output pixels
     std::list<std::string>::iterator age;
+    uint64_t frame = 0;  // the last frame that drew it
     int64_t pixels() const { return static_cast<int64_t>(width) * height; }
   };
 
@@ -88,24 +91,28 @@ class SdlText {
   // finding a kept line allocates nothing.
   std::string& LineKey(int face, int pixelSize, std::string_view utf8, const Color32* color);
   int MainFace(const FontStyle& style) const;
-  // The whole line's texture; null when nothing of it could be rendered.
-  const CachedRun* RenderLine(std::string_view utf8, const FontStyle& style, int pixelSize, Color color);
+  // The whole line's texture; null when nothing of it could be rendered, with `noFont` set when
+  // its main font could not be opened.
+  const CachedRun* RenderLine(std::string_view utf8, const FontStyle& style, int pixelSize, Color color,
+                              bool& noFont);
 
   SDL_Renderer* renderer_;
   SDL_Surface* output_ = nullptr;
   std::vector<std::string> faceFiles_;  // the main faces, then each fallback twice (regular, bold)
   struct OpenFont {
     std::unique_ptr<_TTF_Font, FontCloser> font;
-    uint64_t lastUse = 0;
+    int pixelSize = 0;
   };
-  // Each face at each pixel size in use, the least recently used closed beyond a bound: texts
-  // drawn at ever new scales would otherwise keep a font and its glyphs open for each.
-  std::map<std::pair<int, int>, OpenFont> fonts_;
-  uint64_t fontUses_ = 0;
+  // One font per face, set to the size asked for: a font opened per size kept its own copy of the
+  // face's tables and shaping plans, some hundred and fifty kilobytes each.
+  std::vector<OpenFont> fonts_;
   std::vector<bool> faceMissing_;
+  // The line height of each face and size measured, so that a measure met before needs no font.
+  std::map<std::pair<int, int>, int> lineSkips_;
   std::unordered_map<std::string, CachedRun> runs_;
   std::list<std::string> runAges_;  // most recently used first
   int64_t runPixels_ = 0;
+  uint64_t frame_ = 0;
   std::unordered_map<std::string, float> widths_;
   std::string key_;
 };

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 namespace Engine::Sdl {
+namespace {
+constexpr size_t kMaxEntries = 4096;
+}  // namespace
 
 SdlTextureCache::~SdlTextureCache() { Clear(); }
 
@@ -10,6 +13,7 @@ const SdlTextureCache::Entry* SdlTextureCache::Find(const std::string& key) {
   const auto it = entries_.find(key);
   if (it == entries_.end()) return nullptr;
   ages_.splice(ages_.begin(), ages_, it->second.age);
+  it->second.frame = frame_;
   return &it->second.entry;
 }
 
@@ -35,22 +39,28 @@ const SdlTextureCache::Entry* SdlTextureCache::Insert(const std::string& key, co
     entries_.erase(it);
   }
   ages_.push_front(key);
-  const Slot slot{entry, ages_.begin()};
+  const Slot slot{entry, ages_.begin(), frame_};
   pixels_ += static_cast<int64_t>(slot.entry.width) * slot.entry.height;
   const Entry* kept = &entries_.emplace(key, slot).first->second.entry;
-  Evict();
-  return Find(key) != nullptr ? kept : nullptr;
+  // The newest entry stays even when it alone is over the budget.
+  while ((pixels_ > maxPixels_ || entries_.size() > kMaxEntries) && ages_.size() > 1 && DropOldest()) {
+  }
+  return kept;
 }
 
-void SdlTextureCache::Evict() {
-  // The newest entry stays even when it alone is over the budget.
-  while ((pixels_ > maxPixels_ || entries_.size() > 4096) && ages_.size() > 1) {
-    const auto it = entries_.find(ages_.back());
-    Free(it->second.entry);
-    pixels_ -= static_cast<int64_t>(it->second.entry.width) * it->second.entry.height;
-    entries_.erase(it);
-    ages_.pop_back();
+void SdlTextureCache::MakeRoom(int64_t pixels) {
+  while ((pixels_ + pixels > maxPixels_ || entries_.size() + 1 > kMaxEntries) && !ages_.empty() && DropOldest()) {
   }
+}
+
+bool SdlTextureCache::DropOldest() {
+  const auto it = entries_.find(ages_.back());
+  if (it->second.frame == frame_) return false;
+  Free(it->second.entry);
+  pixels_ -= static_cast<int64_t>(it->second.entry.width) * it->second.entry.height;
+  entries_.erase(it);
+  ages_.pop_back();
+  return true;
 }
 
 void SdlTextureCache::Clear() {

@@ -2,7 +2,8 @@
 // Finished rasters kept until they change: a picture at its drawn size and turn, a sliced frame, a
 // rounded shape's mask. Each is a texture for the renderer, or a surface of pixels where the device
 // blends its copies itself. Keyed by everything that decides their pixels; the least recently used
-// go first once the cache holds too many pixels.
+// go first once the cache holds too many pixels, but never one the current frame has drawn: a
+// frame that needs more than the budget would otherwise make its rasters again every frame.
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -28,8 +29,14 @@ class SdlTextureCache {
   SdlTextureCache(const SdlTextureCache&) = delete;
   SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
+  // A new frame begins: what the last one drew may go when room is needed.
+  void NewFrame() { ++frame_; }
   // The entry, now the most recently used; null when it is not kept.
   const Entry* Find(const std::string& key);
+  // Lets the least recently used go until a raster of `pixels` fits within the budget beside the
+  // rest: called before the raster is made, so that it and all that it would push out are never
+  // held at once. The entries kept are those Insert would keep.
+  void MakeRoom(int64_t pixels);
   // Takes the texture over (null is kept as a failed raster, so it is not tried again each frame).
   const Entry* Insert(const std::string& key, SDL_Texture* texture, int width, int height);
   // The same for a surface of pixels.
@@ -41,13 +48,16 @@ class SdlTextureCache {
   struct Slot {
     Entry entry;
     std::list<std::string>::iterator age;
+    uint64_t frame = 0;  // the last frame that used it
   };
   const Entry* Insert(const std::string& key, const Entry& entry);
-  void Evict();
+  // Drops the least recently used entry unless the current frame used it (then every entry was).
+  bool DropOldest();
   static void Free(Entry& entry);
 
   int64_t maxPixels_;
   int64_t pixels_ = 0;
+  uint64_t frame_ = 0;
   std::unordered_map<std::string, Slot> entries_;
   std::list<std::string> ages_;  // most recently used first
 };
