@@ -1,45 +1,46 @@
-// The sound and picture libraries are opened on their first use instead of at the program's start.
-// Between them they pull in some sixty further libraries (codecs, sound servers, picture formats)
-// whose loading was half of a first start's CPU time; a headless run, and a start to the menu
-// without sound, never needs them. Each of their functions the game calls is defined here and
+// The sound, picture and text libraries are opened on their first use instead of at the program's
+// start. Between them they pull in some sixty further libraries (codecs, sound servers, picture
+// formats, font shaping) whose loading was half of a first start's CPU time; a headless run, and a
+// start to the menu without sound, never needs them. Each of their functions the game calls is defined here and
 // goes on to the library's own; without the library it fails as the library would, with the
 // reason in SDL_GetError().
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
+#include <SDL_ttf.h>
+
+#include "platform/system/OnDemandLibrary.h"
 
 namespace {
 
-class OnDemandLibrary {
+// A function of `library`, or null with the reason set as SDL's error.
+class SdlLibrary {
  public:
-  explicit OnDemandLibrary(const char* file) : file_(file) {}
+  explicit SdlLibrary(const char* file) : library_(file) {}
 
-  // The library's function `name`, or null (with the reason set as SDL's error).
   template <typename Function>
   Function Find(const char* name) {
-    if (!tried_) {
-      tried_ = true;
-      handle_ = dlopen(file_, RTLD_NOW | RTLD_LOCAL);
-    }
-    void* found = handle_ != nullptr ? dlsym(handle_, name) : nullptr;
-    if (found == nullptr) SDL_SetError("%s: %s is not available", file_, name);
-    return reinterpret_cast<Function>(found);
+    const auto found = library_.Find<Function>(name);
+    if (found == nullptr) SDL_SetError("%s: %s is not available", library_.file(), name);
+    return found;
   }
 
  private:
-  const char* file_;
-  void* handle_ = nullptr;
-  bool tried_ = false;
+  System::OnDemandLibrary library_;
 };
 
-OnDemandLibrary& Mixer() {
-  static OnDemandLibrary library("libSDL2_mixer-2.0.so.0");
+SdlLibrary& Mixer() {
+  static SdlLibrary library("libSDL2_mixer-2.0.so.0");
   return library;
 }
 
-OnDemandLibrary& Image() {
-  static OnDemandLibrary library("libSDL2_image-2.0.so.0");
+SdlLibrary& Image() {
+  static SdlLibrary library("libSDL2_image-2.0.so.0");
+  return library;
+}
+
+SdlLibrary& Ttf() {
+  static SdlLibrary library("libSDL2_ttf-2.0.so.0");
   return library;
 }
 
@@ -129,6 +130,53 @@ SDL_Surface* SDLCALL IMG_LoadSizedSVG_RW(SDL_RWops* src, int width, int height) 
 int SDLCALL IMG_SavePNG(SDL_Surface* surface, const char* file) {
   static const auto found = Image().Find<decltype(&IMG_SavePNG)>("IMG_SavePNG");
   return found != nullptr ? found(surface, file) : -1;
+}
+
+// ---- SDL_ttf
+
+void SDLCALL TTF_CloseFont(TTF_Font* font) {
+  static const auto found = Ttf().Find<decltype(&TTF_CloseFont)>("TTF_CloseFont");
+  if (found != nullptr) found(font);
+}
+int SDLCALL TTF_FontAscent(const TTF_Font* font) {
+  static const auto found = Ttf().Find<decltype(&TTF_FontAscent)>("TTF_FontAscent");
+  return found != nullptr ? found(font) : 0;
+}
+int SDLCALL TTF_FontLineSkip(const TTF_Font* font) {
+  static const auto found = Ttf().Find<decltype(&TTF_FontLineSkip)>("TTF_FontLineSkip");
+  return found != nullptr ? found(font) : 0;
+}
+int SDLCALL TTF_GlyphIsProvided32(TTF_Font* font, Uint32 ch) {
+  static const auto found = Ttf().Find<decltype(&TTF_GlyphIsProvided32)>("TTF_GlyphIsProvided32");
+  return found != nullptr ? found(font, ch) : 0;
+}
+int SDLCALL TTF_Init(void) {
+  static const auto found = Ttf().Find<decltype(&TTF_Init)>("TTF_Init");
+  return found != nullptr ? found() : -1;
+}
+TTF_Font* SDLCALL TTF_OpenFont(const char* file, int ptsize) {
+  static const auto found = Ttf().Find<decltype(&TTF_OpenFont)>("TTF_OpenFont");
+  return found != nullptr ? found(file, ptsize) : nullptr;
+}
+void SDLCALL TTF_Quit(void) {
+  static const auto found = Ttf().Find<decltype(&TTF_Quit)>("TTF_Quit");
+  if (found != nullptr) found();
+}
+SDL_Surface* SDLCALL TTF_RenderUTF8_Blended(TTF_Font* font, const char* text, SDL_Color fg) {
+  static const auto found = Ttf().Find<decltype(&TTF_RenderUTF8_Blended)>("TTF_RenderUTF8_Blended");
+  return found != nullptr ? found(font, text, fg) : nullptr;
+}
+void SDLCALL TTF_SetFontStyle(TTF_Font* font, int style) {
+  static const auto found = Ttf().Find<decltype(&TTF_SetFontStyle)>("TTF_SetFontStyle");
+  if (found != nullptr) found(font, style);
+}
+int SDLCALL TTF_SizeUTF8(TTF_Font* font, const char* text, int* w, int* h) {
+  static const auto found = Ttf().Find<decltype(&TTF_SizeUTF8)>("TTF_SizeUTF8");
+  return found != nullptr ? found(font, text, w, h) : -1;
+}
+int SDLCALL TTF_WasInit(void) {
+  static const auto found = Ttf().Find<decltype(&TTF_WasInit)>("TTF_WasInit");
+  return found != nullptr ? found() : 0;
 }
 
 }  // extern "C"
