@@ -149,15 +149,28 @@ std::string EnumTable::ToString(int64_t value) const {
   return std::to_string(value);
 }
 
+namespace {
+
+// The text without its white space at either end, as String::Trim gives it, without a copy.
+std::string_view TrimmedView(std::string_view s) {
+  while (!s.empty() && String::IsWhiteSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && String::IsWhiteSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+// Read without copies: the tables and sheets read at start-up parse thousands of names.
 bool EnumTable::TryParse(std::string_view text, bool ignoreCase, int64_t& value) const {
-  const std::string t = String::Trim(text);
+  const std::string_view t = TrimmedView(text);
   if (t.empty()) return false;
   if (std::isdigit(static_cast<unsigned char>(t[0])) || t[0] == '-' || t[0] == '+') {
     return Number::TryParse(t, NumberStyles::Integer, value);
   }
   int64_t result = 0;
-  for (const std::string& piece : String::Split(t, ",")) {
-    const std::string name = String::Trim(piece);
+  for (size_t start = 0;;) {
+    const size_t comma = t.find(',', start);
+    const std::string_view name = TrimmedView(t.substr(start, comma == std::string_view::npos ? comma : comma - start));
     bool found = false;
     for (const auto& e : entries_) {
       if (ignoreCase ? String::EqualsIgnoreCase(e.name, name) : e.name == name) {
@@ -171,6 +184,8 @@ bool EnumTable::TryParse(std::string_view text, bool ignoreCase, int64_t& value)
       if (!Number::TryParse(name, NumberStyles::Integer, number)) return false;
       result |= number;
     }
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
   }
   value = result;
   return true;
