@@ -83,17 +83,37 @@ bool Localizationdata::LevelEditorEnabled() {
 
 namespace {
 
+// One record of the plain layout: its id, its English text and the current language's.
+struct PlainEntry {
+  std::string id;
+  std::string english;
+  std::string current;
+};
+
+// The field of `entry` that a key names: null for a key the plain layout does not have or one the
+// record has had already (`seen` holds the keys had so far).
+std::string* FieldOf(std::string_view name, PlainEntry& entry, Localizationdata::Languages current, uint32_t& seen,
+                     std::string& ignored) {
+  for (size_t i = 0; i < kLanguages.size() + 1; ++i) {
+    const std::string_view known = i == 0 ? std::string_view("id") : std::string_view(kLanguages[i - 1].name);
+    if (name != known) continue;
+    if ((seen & (1u << i)) != 0) return nullptr;  // a key twice
+    seen |= 1u << i;
+    if (i == 0) return &entry.id;
+    if (kLanguages[i - 1].language == Localizationdata::Languages::English) return &entry.english;
+    if (kLanguages[i - 1].language == current) return &entry.current;
+    return &ignored;
+  }
+  return nullptr;
+}
+
 // Reads the table straight from its text, keeping only the id, the English text and the current
 // language's, as the table is laid out: an array of records (or nulls) whose keys are the record's
 // own names, each a text. Anything else stops it, and the table is read the general way, which
 // knows every other form and the errors.
 class PlainTableReader : public nlohmann::json_sax<System::Json> {
  public:
-  struct Entry {
-    std::string id;
-    std::string english;
-    std::string current;
-  };
+  using Entry = PlainEntry;
 
   explicit PlainTableReader(Localizationdata::Languages current) : current_(current) {}
 
@@ -121,25 +141,8 @@ class PlainTableReader : public nlohmann::json_sax<System::Json> {
     return true;
   }
   bool key(string_t& name) override {
-    field_ = nullptr;
-    for (size_t i = 0; i < kLanguages.size() + 1; ++i) {
-      const std::string_view known = i == 0 ? std::string_view("id") : std::string_view(kLanguages[i - 1].name);
-      if (name != known) continue;
-      if ((seen_ & (1u << i)) != 0) return false;  // a key twice
-      seen_ |= 1u << i;
-      Entry& entry = entries.back();
-      if (i == 0) {
-        field_ = &entry.id;
-      } else if (kLanguages[i - 1].language == Localizationdata::Languages::English) {
-        field_ = &entry.english;
-      } else if (kLanguages[i - 1].language == current_) {
-        field_ = &entry.current;
-      } else {
-        field_ = &ignored_;
-      }
-      return true;
-    }
-    return false;
+    field_ = FieldOf(name, entries.back(), current_, seen_, ignored_);
+    return field_ != nullptr;
   }
   bool end_object() override {
     --depth_;
@@ -164,22 +167,157 @@ class PlainTableReader : public nlohmann::json_sax<System::Json> {
   std::string ignored_;
 };
 
+// The same plain layout read straight off the text, some ten times faster than the JSON lexer:
+// a first start reads the whole table of every language. It knows only what the plain layout
+// and its texts need (the short escapes, well-formed UTF-8); at anything else it gives up, and the
+// table is read by the reader above, which decides.
+class PlainTableScanner {
+ public:
+  PlainTableScanner(std::string_view text, Localizationdata::Languages current) : s_(text), current_(current) {}
+
+  std::vector<PlainEntry> entries;
+  size_t records = 0;
+
+  bool Read() {
+    SkipSpace();
+    if (!Take('[')) return false;
+    SkipSpace();
+    if (Take(']')) return End();
+    for (;;) {
+      SkipSpace();
+      if (s_.substr(p_, 4) == "null") {
+        p_ += 4;
+        ++records;
+      } else if (!Record()) {
+        return false;
+      }
+      SkipSpace();
+      if (Take(']')) return End();
+      if (!Take(',')) return false;
+    }
+  }
+
+ private:
+  bool Record() {
+    if (!Take('{')) return false;
+    ++records;
+    PlainEntry& entry = entries.emplace_back();
+    uint32_t seen = 0;
+    SkipSpace();
+    if (Take('}')) return true;
+    for (;;) {
+      SkipSpace();
+      key_.clear();
+      if (!String(&key_)) return false;
+      std::string* field = FieldOf(key_, entry, current_, seen, ignored_);
+      if (field == nullptr) return false;
+      SkipSpace();
+      if (!Take(':')) return false;
+      SkipSpace();
+      field->clear();
+      if (!String(field == &ignored_ ? nullptr : field)) return false;
+      SkipSpace();
+      if (Take('}')) return true;
+      if (!Take(',')) return false;
+    }
+  }
+
+  // A text in quotes into `into` (or only checked, when null).
+  bool String(std::string* into) {
+    if (!Take('"')) return false;
+    for (;;) {
+      const size_t start = p_;
+      while (p_ < s_.size()) {
+        const auto c = static_cast<unsigned char>(s_[p_]);
+        if (c == '"' || c == '\\' || c < 0x20) break;
+        if (c < 0x80) {
+          ++p_;
+        } else if (const size_t length = Utf8Length(p_)) {
+          p_ += length;
+        } else {
+          return false;
+        }
+      }
+      if (into != nullptr) into->append(s_.substr(start, p_ - start));
+      if (p_ >= s_.size() || static_cast<unsigned char>(s_[p_]) < 0x20) return false;
+      if (s_[p_++] == '"') return true;
+      if (p_ >= s_.size()) return false;
+      char escaped = 0;
+      switch (s_[p_++]) {
+        case '"': escaped = '"'; break;
+        case '\\': escaped = '\\'; break;
+        case '/': escaped = '/'; break;
+        case 'b': escaped = '\b'; break;
+        case 'f': escaped = '\f'; break;
+        case 'n': escaped = '\n'; break;
+        case 'r': escaped = '\r'; break;
+        case 't': escaped = '\t'; break;
+        default: return false;  // a u-escape or anything unknown: the reader above decides
+      }
+      if (into != nullptr) into->push_back(escaped);
+    }
+  }
+
+  // The length of the well-formed UTF-8 sequence at `at` (RFC 3629), or 0.
+  size_t Utf8Length(size_t at) const {
+    const auto byte = [&](size_t i) { return at + i < s_.size() ? static_cast<unsigned char>(s_[at + i]) : 0; };
+    const auto in = [](unsigned char c, unsigned char low, unsigned char high) { return c >= low && c <= high; };
+    const unsigned char c = byte(0);
+    if (in(c, 0xC2, 0xDF)) return in(byte(1), 0x80, 0xBF) ? 2 : 0;
+    if (in(c, 0xE0, 0xEF)) {
+      const unsigned char low = c == 0xE0 ? 0xA0 : 0x80;
+      const unsigned char high = c == 0xED ? 0x9F : 0xBF;
+      return in(byte(1), low, high) && in(byte(2), 0x80, 0xBF) ? 3 : 0;
+    }
+    if (in(c, 0xF0, 0xF4)) {
+      const unsigned char low = c == 0xF0 ? 0x90 : 0x80;
+      const unsigned char high = c == 0xF4 ? 0x8F : 0xBF;
+      return in(byte(1), low, high) && in(byte(2), 0x80, 0xBF) && in(byte(3), 0x80, 0xBF) ? 4 : 0;
+    }
+    return 0;
+  }
+
+  void SkipSpace() {
+    while (p_ < s_.size() && (s_[p_] == ' ' || s_[p_] == '\n' || s_[p_] == '\r' || s_[p_] == '\t')) ++p_;
+  }
+  bool Take(char c) {
+    if (p_ >= s_.size() || s_[p_] != c) return false;
+    ++p_;
+    return true;
+  }
+  bool End() {
+    SkipSpace();
+    return p_ == s_.size();
+  }
+
+  std::string_view s_;
+  size_t p_ = 0;
+  Localizationdata::Languages current_;
+  std::string key_;
+  std::string ignored_;
+};
+
 }  // namespace
 
 std::shared_ptr<Localizationdata> Localizationdata::Create(std::string_view json) {
   const std::string languageName = CurrentLanguageName();
   const Languages current = ConvertToLanguage(languageName);
+  const auto plainTable = [&](const std::vector<PlainEntry>& entries, size_t records) {
+    auto table = std::make_shared<Localizationdata>();
+    for (const PlainEntry& entry : entries) {
+      table->AddToDefaultDictionary(entry.id, entry.english);
+      if (current != Languages::English) table->OverrideInDictionary(entry.id, entry.current);
+    }
+    TuningLog::Info(" TuningData :: Language Contains" + std::to_string(records) + "--" + languageName);
+    return table;
+  };
+  {
+    PlainTableScanner scanner(json, current);
+    if (scanner.Read()) return plainTable(scanner.entries, scanner.records);
+  }
   {
     PlainTableReader reader(current);
-    if (System::Json::sax_parse(json.begin(), json.end(), &reader)) {
-      auto table = std::make_shared<Localizationdata>();
-      for (const PlainTableReader::Entry& entry : reader.entries) {
-        table->AddToDefaultDictionary(entry.id, entry.english);
-        if (current != Languages::English) table->OverrideInDictionary(entry.id, entry.current);
-      }
-      TuningLog::Info(" TuningData :: Language Contains" + std::to_string(reader.records) + "--" + languageName);
-      return table;
-    }
+    if (System::Json::sax_parse(json.begin(), json.end(), &reader)) return plainTable(reader.entries, reader.records);
   }
   const System::Json records = System::FromJsonText<System::Json>(json);
   if (!records.is_array()) throw System::FormatException("the localised texts must be a JSON array of records");
