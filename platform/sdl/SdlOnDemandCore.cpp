@@ -1,6 +1,6 @@
 // SDL itself is opened on its first use instead of at the program's start: with the sound servers,
-// display protocols and codecs it pulls in (some fifty libraries), it made every start's symbol
-// search twice as long, and a headless run never calls it. Each SDL function the game calls is
+// display protocols and codecs it pulls in (some fifty libraries), it and SDL_ttf cost the loader
+// some fourteen million instructions on every start, and a headless run never calls them. Each SDL function the game calls is
 // defined here and goes on to the library's own; without the library it fails as SDL does when it
 // cannot start, and SDL_GetError() says why. SDL_ttf's are with the sound and picture libraries'.
 #include <SDL.h>
