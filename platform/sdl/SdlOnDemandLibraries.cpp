@@ -166,6 +166,10 @@ SDL_Surface* SDLCALL TTF_RenderUTF8_Blended(TTF_Font* font, const char* text, SD
   static const auto found = Ttf().Find<decltype(&TTF_RenderUTF8_Blended)>("TTF_RenderUTF8_Blended");
   return found != nullptr ? found(font, text, fg) : nullptr;
 }
+int SDLCALL TTF_SetFontSize(TTF_Font* font, int ptsize) {
+  static const auto found = Ttf().Find<decltype(&TTF_SetFontSize)>("TTF_SetFontSize");
+  return found != nullptr ? found(font, ptsize) : -1;
+}
 void SDLCALL TTF_SetFontStyle(TTF_Font* font, int style) {
   static const auto found = Ttf().Find<decltype(&TTF_SetFontStyle)>("TTF_SetFontStyle");
   if (found != nullptr) found(font, style);
