@@ -6,7 +6,8 @@
 // median; the counters report the median and the worst frame, and the worst frame that set a
 // chain off once the board is warm (the first chain is left out), in milliseconds. The second
 // benchmark runs the same cascade with the floating score numbers and the effect objects on: its
-// median frame must stay under 0.2 ms and, once warm, a frame allocates nothing.
+// median frame must stay under 0.2 ms and, once warm, a frame allocates nothing. Both play on a
+// quiet sound device: the headless one keeps a record of every sound for tests.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
 #include "testing/allocations/AllocationCounter.h"
+#include "testing/audio/QuietAudioDevice.h"
 #include "testing/board/CascadeChain.h"
 #include "testing/board/LevelPlayRig.h"
 
@@ -39,6 +41,7 @@ using CascadeChain::Settled;
 
 void CascadeFrames(benchmark::State& state, bool withEffects) {
   ::Engine::Debug::SetConsoleOutput(false);
+  const Testing::QuietAudioDevice quiet;
   LevelPlayRig rig(7);
   if (withEffects) {
     rig.board->gameObject()->AddComponent<ScoreData>();
