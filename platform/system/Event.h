@@ -7,7 +7,8 @@
 // was added (a mutable lambda's captures start afresh), and the event may be destroyed by one of
 // its handlers while the raise runs the rest. Events are raised many times a frame, so a handler
 // small enough is held inside its entry and the copies live in storage kept by the thread: a raise
-// allocates only for a handler too large to be held in place.
+// allocates only for a handler too large to be held in place or whose captures allocate when
+// copied (a std::string, a std::function holding a large target).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
