@@ -89,7 +89,8 @@ class Handler {
     requires(!std::is_same_v<std::decay_t<F>, Handler> && std::is_invocable_v<std::decay_t<F>&, Args...>)
   explicit Handler(F&& target) {
     using Target = std::decay_t<F>;
-    if constexpr (std::is_constructible_v<bool, const Target&>) {
+    // Empty as std::function is: from a null function or member pointer or an empty std::function.
+    if constexpr (std::is_pointer_v<Target> || std::is_member_pointer_v<Target> || IsFunction<Target>::value) {
       if (!static_cast<bool>(target)) return;
     }
     Store<Target>(std::forward<F>(target));
@@ -130,9 +131,16 @@ class Handler {
     void (*move)(Handler&, Handler&);
     void (*destroy)(Handler&);
   };
+  // A lambda that captures a const local (a `const Ref self`) moves by copying: held in place all
+  // the same, its copy being a counter increment; a copy that throws while the list grows ends
+  // the program.
   template <typename T>
-  static constexpr bool InPlace = sizeof(T) <= Capacity && alignof(T) <= alignof(std::max_align_t) &&
-                                  std::is_nothrow_move_constructible_v<T>;
+  static constexpr bool InPlace = sizeof(T) <= Capacity && alignof(T) <= alignof(std::max_align_t);
+
+  template <typename T>
+  struct IsFunction : std::false_type {};
+  template <typename Signature>
+  struct IsFunction<std::function<Signature>> : std::true_type {};
 
   template <typename T>
   static T& Target(const Handler& h) {
