@@ -7,10 +7,15 @@
 // chain off once the board is warm (the first chain is left out), in milliseconds. The second
 // benchmark runs the same cascade with the floating score numbers and the effect objects on: its
 // median frame must stay under 0.2 ms and, once warm, a frame allocates nothing. Both play on a
-// quiet sound device: the headless one keeps a record of every sound for tests.
+// quiet sound device: the headless one keeps a record of every sound for tests. DW_ALLOC_TRACE
+// names a file for the call stacks of the warm frames' allocations.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -64,6 +69,8 @@ void CascadeFrames(benchmark::State& state, bool withEffects) {
   // Frames before this many iterations warm the pools up; their allocations are not counted.
   constexpr size_t WarmUp = 1000;
   int64_t warmAllocations = 0;
+  const char* tracePath = withEffects ? std::getenv("DW_ALLOC_TRACE") : nullptr;
+  const int traceFd = tracePath != nullptr ? open(tracePath, O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
   for (auto _ : state) {
     if (Settled(board)) {
       if (!ArmChain(board)) {
@@ -72,10 +79,12 @@ void CascadeFrames(benchmark::State& state, bool withEffects) {
       }
       chainPending = true;
     }
+    if (frames.size() >= WarmUp) Testing::TraceAllocationsTo(traceFd);
     const int64_t allocationsBefore = Testing::AllocationCount();
     const double start = ThreadCpuSeconds();
     rig.runtime.RunFrames(1);
     const double took = ThreadCpuSeconds() - start;
+    Testing::TraceAllocationsTo(-1);
     if (frames.size() >= WarmUp) warmAllocations += Testing::AllocationCount() - allocationsBefore;
     state.SetIterationTime(took);
     frames.push_back(took);
@@ -90,6 +99,7 @@ void CascadeFrames(benchmark::State& state, bool withEffects) {
     }
     chainPending = false;
   }
+  if (traceFd >= 0) close(traceFd);
   if (frames.empty()) return;
   std::sort(frames.begin(), frames.end());
   state.counters["median_ms"] = frames[frames.size() / 2] * 1e3;
