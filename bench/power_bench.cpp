@@ -6,10 +6,16 @@
 // median; the counters report the median and the worst frame, and the worst frame that set a
 // chain off once the board is warm (the first chain is left out), in milliseconds. The second
 // benchmark runs the same cascade with the floating score numbers and the effect objects on: its
-// median frame must stay under 0.2 ms and, once warm, a frame allocates nothing.
+// median frame must stay under 0.2 ms and, once warm, a frame allocates nothing. Both play on a
+// quiet sound device: the headless one keeps a record of every sound for tests. DW_ALLOC_TRACE
+// names a file for the call stacks of the warm frames' allocations.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -21,6 +27,7 @@
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
 #include "testing/allocations/AllocationCounter.h"
+#include "testing/audio/QuietAudioDevice.h"
 #include "testing/board/CascadeChain.h"
 #include "testing/board/LevelPlayRig.h"
 
@@ -39,6 +46,7 @@ using CascadeChain::Settled;
 
 void CascadeFrames(benchmark::State& state, bool withEffects) {
   ::Engine::Debug::SetConsoleOutput(false);
+  const Testing::QuietAudioDevice quiet;
   LevelPlayRig rig(7);
   if (withEffects) {
     rig.board->gameObject()->AddComponent<ScoreData>();
@@ -61,6 +69,8 @@ void CascadeFrames(benchmark::State& state, bool withEffects) {
   // Frames before this many iterations warm the pools up; their allocations are not counted.
   constexpr size_t WarmUp = 1000;
   int64_t warmAllocations = 0;
+  const char* tracePath = withEffects ? std::getenv("DW_ALLOC_TRACE") : nullptr;
+  const int traceFd = tracePath != nullptr ? open(tracePath, O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
   for (auto _ : state) {
     if (Settled(board)) {
       if (!ArmChain(board)) {
@@ -69,10 +79,12 @@ void CascadeFrames(benchmark::State& state, bool withEffects) {
       }
       chainPending = true;
     }
+    if (frames.size() >= WarmUp) Testing::TraceAllocationsTo(traceFd);
     const int64_t allocationsBefore = Testing::AllocationCount();
     const double start = ThreadCpuSeconds();
     rig.runtime.RunFrames(1);
     const double took = ThreadCpuSeconds() - start;
+    Testing::TraceAllocationsTo(-1);
     if (frames.size() >= WarmUp) warmAllocations += Testing::AllocationCount() - allocationsBefore;
     state.SetIterationTime(took);
     frames.push_back(took);
@@ -87,6 +99,7 @@ void CascadeFrames(benchmark::State& state, bool withEffects) {
     }
     chainPending = false;
   }
+  if (traceFd >= 0) close(traceFd);
   if (frames.empty()) return;
   std::sort(frames.begin(), frames.end());
   state.counters["median_ms"] = frames[frames.size() / 2] * 1e3;

@@ -23,11 +23,16 @@ class Facade {
   // through all places; a list of two always swaps, which the two-colour board fill relies on.
   template <typename T>
   static std::vector<T>& Shuffle(std::vector<T>& list) {
-    for (int32_t i = static_cast<int32_t>(list.size()) - 1; i >= 1; --i) {
-      const int32_t j = Engine::Random::Range(0, i);
-      std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(j)]);
-    }
+    Shuffle(list.begin(), list.end());
     return list;
+  }
+  // The same over a run of a list, drawing the same numbers as a list of the run alone.
+  template <typename It>
+  static void Shuffle(It first, It last) {
+    for (int32_t i = static_cast<int32_t>(last - first) - 1; i >= 1; --i) {
+      const int32_t j = Engine::Random::Range(0, i);
+      std::swap(first[i], first[j]);
+    }
   }
 
   // A whole number in [0, max).

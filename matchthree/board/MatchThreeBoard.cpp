@@ -118,8 +118,9 @@ bool MatchThreeBoard::IsFenceBetween(const TileCoordinate& p1, const TileCoordin
 int32_t MatchThreeBoard::GetCountAlive(EBlockType eBlockType, EColorType eColorType) const {
   int32_t count = 0;
   const auto countMid = [&](auto&& accept) {
-    for (const MatchThreeBlock* block : BlockGridAll())
+    ForEachBlock([&](const MatchThreeBlock* block) {
       if (accept(*block)) ++count;
+    });
   };
   if (MatchBlockHelper::IsHiddenType(eBlockType)) {
     count = CountOfType(HiddenGrid, eBlockType);

@@ -215,6 +215,20 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   BlockObjectLinked* GetHiddenBlock(const TileCoordinate& cell) const { return GetHiddenBlock(cell.x(), cell.y()); }
   // Every mid block, x outer, y inner.
   std::vector<MatchThreeBlock*> BlockGridAll() const;
+  // The same blocks in the same order, without a list: for the checks run after every move.
+  template <typename Visit>
+  void ForEachBlock(Visit&& visit) const {
+    for (int32_t x = 0; x < BlockGrid.Width(); ++x)
+      for (int32_t y = 0; y < BlockGrid.Height(); ++y)
+        if (MatchThreeBlock* b = BlockGrid(x, y).get()) visit(b);
+  }
+  template <typename Pred>
+  bool AnyBlock(Pred&& pred) const {
+    for (int32_t x = 0; x < BlockGrid.Width(); ++x)
+      for (int32_t y = 0; y < BlockGrid.Height(); ++y)
+        if (const MatchThreeBlock* b = BlockGrid(x, y).get(); b != nullptr && pred(b)) return true;
+    return false;
+  }
 
   void AddHiddenBlock(const std::shared_ptr<BlockObjectLinked>& block);
   void RemoveChildBlock(const TileCoordinate& pos);

@@ -183,18 +183,19 @@ void MatchThreeBoard::DestroyLogCar(int32_t x, int32_t y, const BlockObject* /*b
 void MatchThreeBoard::ClearHomingBombArea(const std::shared_ptr<KeyId>& key, int32_t x, int32_t y, float delayTime,
                                           EBlockType destroyType, EPowerTileEffectType pattern, bool isFlashTwice) {
   const TileCoordinate centre(x, y);
-  if (const auto fetch = MatchBlocksPatternHelper::FindMethod(pattern)) {
-    for (MatchThreeBlock* block : fetch(*this, centre)) {
-      if (block == nullptr || block->tilePos() == nullptr) continue;
+  if (const AreaPattern* area = MatchBlocksPatternHelper::FindPattern(pattern)) {
+    MatchBlocksPatternHelper::ForEachCoveredCell(centre, *area, gridX, gridY, [&](const TileCoordinate& at) {
+      MatchThreeBlock* block = GetBlock(at);
+      if (block == nullptr || block->tilePos() == nullptr) return;
       const TileCoordinate cell(block->tilePos()->x(), block->tilePos()->y());
       if (!block->IsGridType()) {
         Flash(*this, cell, delayTime);
         AddRelevant(key, cell);
       }
-      if (!block->IsDestroyableByPowerTile()) continue;
+      if (!block->IsDestroyableByPowerTile()) return;
       clearHandler->PendingClearBlock(cell, key, delayTime, destroyType, EColorType::None, kDestroyed, false);
       if (isFlashTwice) Flash(*this, cell, delayTime);
-    }
+    });
   }
   if (IsFenceBlock(x, y)) HitFenceNow(centre, key, delayTime, destroyType);
   ExecuteClearBlocks();
@@ -214,8 +215,8 @@ void MatchThreeBoard::ClearTiles(EPowerTileEffectType effectType, ParticleEffect
                                  MatchThreeBlock* block, const std::shared_ptr<KeyIdPowerTile>& key, bool includeCenter,
                                  float delayTimeDriven) {
   if (block == nullptr || block->tilePos() == nullptr) return;
-  const auto fetch = MatchBlocksPatternHelper::FindMethod(effectType);
-  if (!fetch) return;
+  const AreaPattern* area = MatchBlocksPatternHelper::FindPattern(effectType);
+  if (area == nullptr) return;
   PowerTileEffect::Data effectRow;
   if (!DataTable::TryGet<PowerTileEffect::Data>(effectType, effectRow)) return;
   const EBlockType destroyer = effectRow.triggerBlockType;
@@ -225,8 +226,10 @@ void MatchThreeBoard::ClearTiles(EPowerTileEffectType effectType, ParticleEffect
   const float keyDelay = key ? key->delayTime : 0.0f;
   const float t = keyDelay + (setting ? setting->TotalTime() : 0.0f) + delayTimeDriven;
   const std::shared_ptr<KeyId> baseKey = key;
-  for (MatchThreeBlock* target : fetch(*this, centre)) {
-    if (target == nullptr || target->tilePos() == nullptr) continue;
+  // Cell by cell, without a list: a blast runs many times a cascade.
+  MatchBlocksPatternHelper::ForEachCoveredCell(centre, *area, gridX, gridY, [&](const TileCoordinate& at) {
+    MatchThreeBlock* target = GetBlock(at);
+    if (target == nullptr || target->tilePos() == nullptr) return;
     const TileCoordinate cell(target->tilePos()->x(), target->tilePos()->y());
     if (!target->IsGridType()) Flash(*this, cell, t);
     const bool clearable = target->IsDestroyableByPowerTile() || target->IsEmpty();
@@ -235,7 +238,7 @@ void MatchThreeBoard::ClearTiles(EPowerTileEffectType effectType, ParticleEffect
     } else if (IsFenceBlock(cell.x(), cell.y())) {
       HitFenceNow(cell, baseKey, t, destroyer);
     }
-  }
+  });
   ExecuteClearBlocks();
   if (IMatchThreeGame* game = Game())
     game->PlayParticleEffect(particleEffect, centre, keyDelay + delayTimeDriven, key ? key->isNoExtraCharge : false);

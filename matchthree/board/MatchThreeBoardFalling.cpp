@@ -62,10 +62,10 @@ int32_t MatchThreeBoard::GetBlockCounts(Grid2D<int32_t>& counts, EColorType& col
 std::vector<MatchThreeBlock*>& MatchThreeBoard::PrefallingBlocks(float endLevelSpeedMultiplier,
                                                                  std::vector<MatchThreeBlock*>& newDropBlocks) {
   refill.StartFall(gridX);
-  for (MatchThreeBlock* block : BlockGridAll()) {
+  ForEachBlock([](MatchThreeBlock* block) {
     block->justGenerated = false;
     block->targetBlockPositions.clear();
-  }
+  });
 
   // Every move brings a tile lower or drops a new one in, so the passes end.
   for (bool changed = true; changed;) {
@@ -257,7 +257,8 @@ void MatchThreeBoard::SwapTravelBlocks(MatchThreeBlock* src, MatchThreeBlock* de
 }
 
 void MatchThreeBoard::GenerateBlocks(std::vector<MatchThreeBlock*>& newBlocks) {
-  Engine::Debug::Log(System::Format("[TRACE] GenerateBlocks {0}", static_cast<int32_t>(newBlocks.size())));
+  if (Engine::Debug::IsHeard(Engine::LogType::Log))
+    Engine::Debug::Log(System::Format("[TRACE] GenerateBlocks {0}", static_cast<int32_t>(newBlocks.size())));
   if (newBlocks.empty()) return;
   // Without a generator the new tiles keep the regular piece they dropped in with.
   blockGenerator->GenerateBlocks(newBlocks);

@@ -81,7 +81,8 @@ void MatchThreeBoard::ChangeState(MatchThreeState state, bool force) {
   }
   if (!force && IsCascadeState(current)) {
     turn.ReserveState(MatchThreeState::FadeBlocks);
-    Engine::Debug::Log(System::Format("[ board ] <color=yellow>reservedState : {0} >> {1}</color>", state, reservedState));
+    if (Engine::Debug::IsHeard(Engine::LogType::Log))
+      Engine::Debug::Log(System::Format("[ board ] <color=yellow>reservedState : {0} >> {1}</color>", state, reservedState));
     return;
   }
   if (current == MatchThreeState::Idle && state == MatchThreeState::Idle) return;
@@ -186,6 +187,8 @@ void MatchThreeBoard::AddScheduleTask(ScheduledCallback callback, const std::str
 }
 
 void MatchThreeBoard::RunScheduleTasks() {
+  // Most calls find nothing: an empty deque is not free to make.
+  if (ScheduleTask.empty()) return;
   std::deque<ScheduledCallback> tasks;
   tasks.swap(ScheduleTask);
   for (const ScheduledCallback& task : tasks)
@@ -201,10 +204,7 @@ void MatchThreeBoard::ExecuteClearBlocks() { clearHandler->ExecuteClearBlocks();
 void MatchThreeBoard::ExecutePowerTileBlocks() { powrTileHandler->ExecutePendingPowerTiles(); }
 
 void MatchThreeBoard::UpdateExitIndicators() {
-  bool anyExit = false;
-  for (int32_t x = 0; x < BlockGrid.Width() && !anyExit; ++x)
-    for (int32_t y = 0; y < BlockGrid.Height() && !anyExit; ++y)
-      if (const MatchThreeBlock* b = BlockGrid(x, y).get()) anyExit = MatchBlockHelper::IsExitType(*b);
+  const bool anyExit = AnyBlock([](const MatchThreeBlock* b) { return MatchBlockHelper::IsExitType(*b); });
   ToggleGridEffect(EGridType::Exit, anyExit);
 }
 

@@ -189,7 +189,7 @@ bool MatchThreeGame::CheckMatches(bool successMove) {
     ClearHint();
     AddScoreGridToTotalScore();
     AddCoinGridToTotalCoins();
-    for (MatchThreeBlock* block : owner->BlockGridAll()) block->SetSelected(false);
+    owner->ForEachBlock([](MatchThreeBlock* block) { block->SetSelected(false); });
     return true;
   }
   const bool revert = owner->Setting && owner->Setting->revertBadMoves;

@@ -1,14 +1,197 @@
 #pragma once
 // Multicast event: handlers are called in the order they were added; removing a handler takes its
-// last occurrence. Handlers added or removed while the event is raised take effect from the next
-// raise. A handler is identified by the token Add returns, or by an equal callable target for
-// plain function pointers.
+// last occurrence. A handler is identified by the token Add returns.
+//
+// A raise runs on copies of the handlers taken when it begins: handlers added during it run from
+// the next raise, handlers removed during it still run in it, each raise starts from a handler as it
+// was added (a mutable lambda's captures start afresh), and the event may be destroyed by one of
+// its handlers while the raise runs the rest. Events are raised many times a frame, so a handler
+// small enough is held inside its entry and the copies live in storage kept by the thread: a raise
+// allocates only for a handler too large to be held in place or whose captures allocate when
+// copied (a std::string, a std::function holding a large target).
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace System {
+
+namespace EventDetail {
+
+// Storage for the copies of the raises under way on this thread. Raises nest, so it is taken and
+// given back in stack order; its blocks are kept for the raises to come.
+class RaiseStorage {
+ public:
+  struct Mark {
+    size_t block;
+    size_t used;
+  };
+  static RaiseStorage& OfThisThread() {
+    thread_local RaiseStorage storage;
+    return storage;
+  }
+  Mark Here() const { return {current_, blocks_.empty() ? 0 : blocks_[current_].used}; }
+  void* Take(size_t bytes) {
+    bytes = (bytes + Align - 1) / Align * Align;
+    if (!blocks_.empty() && blocks_[current_].used + bytes <= blocks_[current_].size) return Bump(bytes);
+    // The current block is full: go on in the next one, made (or made larger) as needed.
+    const size_t next = blocks_.empty() ? 0 : current_ + 1;
+    if (next == blocks_.size()) blocks_.emplace_back();
+    Block& block = blocks_[next];
+    if (block.size < bytes) {
+      block.size = std::max(bytes, BlockBytes);
+      block.data.reset(static_cast<std::byte*>(::operator new(block.size, std::align_val_t{Align})));
+    }
+    block.used = 0;
+    current_ = next;
+    return Bump(bytes);
+  }
+  void GiveBack(Mark mark) {
+    current_ = mark.block;
+    if (!blocks_.empty()) blocks_[current_].used = mark.used;
+  }
+
+ private:
+  static constexpr size_t Align = alignof(std::max_align_t);
+  static constexpr size_t BlockBytes = 16 * 1024;
+  struct Free {
+    void operator()(std::byte* p) const { ::operator delete(p, std::align_val_t{Align}); }
+  };
+  struct Block {
+    std::unique_ptr<std::byte, Free> data;
+    size_t size = 0;
+    size_t used = 0;
+  };
+  void* Bump(size_t bytes) {
+    Block& block = blocks_[current_];
+    void* at = block.data.get() + block.used;
+    block.used += bytes;
+    return at;
+  }
+  std::vector<Block> blocks_;
+  size_t current_ = 0;
+};
+
+// A handler held inside itself when it is small enough, on the heap otherwise; copied as
+// std::function copies its target. Empty when made from an empty callable.
+template <typename... Args>
+class Handler {
+ public:
+  static constexpr size_t Capacity = 48;
+
+  Handler() = default;
+  template <typename F>
+    requires(!std::is_same_v<std::decay_t<F>, Handler> && std::is_invocable_v<std::decay_t<F>&, Args...>)
+  explicit Handler(F&& target) {
+    using Target = std::decay_t<F>;
+    // Empty as std::function is: from a null function or member pointer or an empty std::function.
+    if constexpr (std::is_pointer_v<Target> || std::is_member_pointer_v<Target> || IsFunction<Target>::value) {
+      if (!static_cast<bool>(target)) return;
+    }
+    Store<Target>(std::forward<F>(target));
+  }
+  Handler(const Handler& other) : ops_(other.ops_) {
+    if (ops_ != nullptr) ops_->copy(*this, other);
+  }
+  Handler(Handler&& other) noexcept : ops_(other.ops_) {
+    if (ops_ != nullptr) ops_->move(*this, other);
+    other.ops_ = nullptr;
+  }
+  Handler& operator=(const Handler& other) {
+    if (this != &other) {
+      Handler copy(other);
+      *this = std::move(copy);
+    }
+    return *this;
+  }
+  Handler& operator=(Handler&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      ops_ = other.ops_;
+      if (ops_ != nullptr) ops_->move(*this, other);
+      other.ops_ = nullptr;
+    }
+    return *this;
+  }
+  ~Handler() { Reset(); }
+
+  explicit operator bool() const { return ops_ != nullptr; }
+  void operator()(Args... args) const { ops_->invoke(*this, std::forward<Args>(args)...); }
+
+ private:
+  struct Ops {
+    void (*invoke)(const Handler&, Args&&...);
+    void (*copy)(Handler&, const Handler&);
+    // Moves the target over and ends the source's.
+    void (*move)(Handler&, Handler&);
+    void (*destroy)(Handler&);
+  };
+  // A lambda that captures a const local (a `const Ref self`) moves by copying: held in place all
+  // the same, its copy being a counter increment; a copy that throws while the list grows ends
+  // the program.
+  template <typename T>
+  static constexpr bool InPlace = sizeof(T) <= Capacity && alignof(T) <= alignof(std::max_align_t);
+
+  template <typename T>
+  struct IsFunction : std::false_type {};
+  template <typename Signature>
+  struct IsFunction<std::function<Signature>> : std::true_type {};
+
+  template <typename T>
+  static T& Target(const Handler& h) {
+    if constexpr (InPlace<T>) {
+      return *std::launder(reinterpret_cast<T*>(const_cast<std::byte*>(h.storage_)));
+    } else {
+      return **std::launder(reinterpret_cast<T* const*>(h.storage_));
+    }
+  }
+  template <typename T, typename... From>
+  void Store(From&&... from) {
+    if constexpr (InPlace<T>) {
+      ::new (static_cast<void*>(storage_)) T(std::forward<From>(from)...);
+    } else {
+      ::new (static_cast<void*>(storage_)) T*(new T(std::forward<From>(from)...));
+    }
+    ops_ = &OpsOf<T>;
+  }
+  template <typename T>
+  static constexpr Ops OpsOf{
+      [](const Handler& h, Args&&... args) { std::invoke(Target<T>(h), std::forward<Args>(args)...); },
+      [](Handler& to, const Handler& from) { to.template Store<T>(std::as_const(Target<T>(from))); },
+      [](Handler& to, Handler& from) {
+        if constexpr (InPlace<T>) {
+          ::new (static_cast<void*>(to.storage_)) T(std::move(Target<T>(from)));
+          Target<T>(from).~T();
+        } else {
+          ::new (static_cast<void*>(to.storage_)) T*(&Target<T>(from));
+        }
+      },
+      [](Handler& h) {
+        if constexpr (InPlace<T>) {
+          Target<T>(h).~T();
+        } else {
+          delete &Target<T>(h);
+        }
+      },
+  };
+
+  void Reset() noexcept {
+    if (ops_ == nullptr) return;
+    const Ops* ops = ops_;
+    ops_ = nullptr;
+    ops->destroy(*this);
+  }
+
+  alignas(std::max_align_t) std::byte storage_[Capacity];
+  const Ops* ops_ = nullptr;
+};
+
+}  // namespace EventDetail
 
 template <typename... Args>
 class Event {
@@ -16,12 +199,18 @@ class Event {
   using Handler = std::function<void(Args...)>;
   using Token = uint64_t;
 
-  Token Add(Handler handler) {
+  template <typename F>
+    requires std::is_invocable_v<std::decay_t<F>&, Args...>
+  Token Add(F&& handler) {
     const Token token = ++lastToken_;
-    handlers_.push_back({token, std::move(handler)});
+    handlers_.push_back({token, Held(std::forward<F>(handler))});
     return token;
   }
-  Token operator+=(Handler handler) { return Add(std::move(handler)); }
+  Token Add(std::nullptr_t) { return Add(Handler()); }
+  template <typename F>
+  Token operator+=(F&& handler) {
+    return Add(std::forward<F>(handler));
+  }
 
   // Removes the last handler added under this token; false when there is none.
   bool Remove(Token token) {
@@ -39,21 +228,52 @@ class Event {
   bool Empty() const { return handlers_.empty(); }
   size_t Count() const { return handlers_.size(); }
 
-  // Raises the event on a snapshot, so handlers may add or remove handlers safely.
+  // Raises the event on copies of the handlers, so handlers may add or remove handlers safely.
   void Invoke(Args... args) const {
     if (handlers_.empty()) return;
-    const auto snapshot = handlers_;
-    for (const auto& entry : snapshot) {
-      if (entry.handler) entry.handler(args...);
+    const Copies copies(handlers_);
+    for (size_t i = 0; i < copies.count; ++i) {
+      if (copies.at[i]) copies.at[i](args...);
     }
   }
   void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 
  private:
+  using Held = EventDetail::Handler<Args...>;
   struct Entry {
     Token token;
-    Handler handler;
+    Held handler;
   };
+  // The handlers as a raise begins, in the thread's raise storage until the raise ends.
+  struct Copies {
+    explicit Copies(const std::vector<Entry>& entries)
+        : storage(EventDetail::RaiseStorage::OfThisThread()), mark(storage.Here()) {
+      at = static_cast<Held*>(storage.Take(entries.size() * sizeof(Held)));
+      try {
+        for (const Entry& entry : entries) {
+          ::new (static_cast<void*>(at + count)) Held(entry.handler);
+          ++count;
+        }
+      } catch (...) {
+        Release();
+        throw;
+      }
+    }
+    Copies(const Copies&) = delete;
+    Copies& operator=(const Copies&) = delete;
+    ~Copies() { Release(); }
+    // In the order a list of them would be destroyed.
+    void Release() noexcept {
+      for (size_t i = 0; i < count; ++i) at[i].~Held();
+      count = 0;
+      storage.GiveBack(mark);
+    }
+    EventDetail::RaiseStorage& storage;
+    EventDetail::RaiseStorage::Mark mark;
+    Held* at = nullptr;
+    size_t count = 0;
+  };
+
   std::vector<Entry> handlers_;
   Token lastToken_ = 0;
 };

@@ -9,4 +9,8 @@ namespace Testing {
 // Allocations made so far by this program.
 int64_t AllocationCount();
 
+// While a file descriptor is set (not -1), each allocation also writes its call stack there, one
+// frame a line after a line "== alloc <bytes>", to find what a counted run allocates.
+void TraceAllocationsTo(int fd);
+
 }  // namespace Testing

@@ -86,7 +86,8 @@ void MatchThreeBlock::Terminate(float delayTime) {
 }
 
 bool MatchThreeBlock::DestroyAnimation(float delayTime, bool isForce) {
-  Engine::Debug::Log("Take Damage" + System::Enum::ToString(CurrBlockState));
+  if (Engine::Debug::IsHeard(Engine::LogType::Log))
+    Engine::Debug::Log("Take Damage" + System::Enum::ToString(CurrBlockState));
   if (CurrBlockState == BlockState::Destroyed) return delayedTakeDamage;
   const DamageResult result(PieceBase.get(), BlockAniType::Destroy, false);
   if (result.isDestroyed() || isForce) SetBlockState(BlockState::Destroyed, delayTime);

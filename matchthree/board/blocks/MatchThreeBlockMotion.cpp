@@ -48,6 +48,8 @@ void MatchThreeBlock::AddTaskReserved(NextTask task) {
 }
 
 void MatchThreeBlock::ExecuteTaskReserved() {
+  // Most calls find nothing: an empty deque is not free to make.
+  if (ReservedNext.empty()) return;
   std::deque<NextTask> tasks;
   tasks.swap(ReservedNext);
   for (const NextTask& task : tasks)

@@ -11,12 +11,13 @@ void TimedTaskList::Add(TaskInfoPtr task) {
 
 void TimedTaskList::RemoveIf(const TaskMatch& match) {
   if (!match) return;
-  std::vector<TaskInfoPtr> kept;
-  kept.reserve(tasks_.size());
+  // Compacted in place: blocks sweep their lists every frame.
+  size_t kept = 0;
   for (std::ptrdiff_t k = 0; k < static_cast<std::ptrdiff_t>(tasks_.size()); ++k) {
     TaskInfoPtr& task = tasks_[static_cast<size_t>(k)];
     if (!match(*task)) {
-      kept.push_back(std::move(task));
+      if (kept != static_cast<size_t>(k)) tasks_[kept] = std::move(task);
+      ++kept;
       continue;
     }
     // Keep a running pass on the same tasks: the entries before it shift down.
@@ -25,7 +26,7 @@ void TimedTaskList::RemoveIf(const TaskMatch& match) {
       if (k <= walkIndex_) --walkIndex_;
     }
   }
-  tasks_ = std::move(kept);
+  tasks_.resize(kept);
 }
 
 void TimedTaskList::RemoveTerminated() {

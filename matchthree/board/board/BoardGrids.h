@@ -66,10 +66,19 @@ class BoardGrids {
   void SetTime(int32_t x, int32_t y, int32_t value);
   void AddTime(int32_t x, int32_t y, int32_t value);
   void SetCoin(int32_t x, int32_t y, int32_t value);
-  void ClearScores() { score_ = Grid2D<int32_t>(gridX_, gridY_, 0); }
-  void ClearCoins() { coin_ = Grid2D<int32_t>(gridX_, gridY_, 0); }
+  // Cleared after every match check: refilled in place while the board keeps its size.
+  void ClearScores() { Zero(score_); }
+  void ClearCoins() { Zero(coin_); }
 
  private:
+  void Zero(Grid2D<int32_t>& grid) const {
+    if (grid.Width() == gridX_ && grid.Height() == gridY_) {
+      grid.Fill(0);
+    } else {
+      grid = Grid2D<int32_t>(gridX_, gridY_, 0);
+    }
+  }
+
   int32_t gridX_ = 0;
   int32_t gridY_ = 0;
   Grid2D<Engine::Ref<MatchBaseBlock>> back_;

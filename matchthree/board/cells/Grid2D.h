@@ -1,5 +1,6 @@
 #pragma once
 // A two-dimensional grid indexed [x, y] (x the column, y the row), stored by value.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -26,6 +27,9 @@ class Grid2D {
   const T& operator()(int32_t x, int32_t y) const { return Value(cells_[Index(x, y)]); }
 
   bool operator==(const Grid2D&) const = default;
+
+  // Every cell set to the value, in the storage the grid has.
+  void Fill(const T& value) { std::fill(cells_.begin(), cells_.end(), Cell(value)); }
 
  private:
   size_t Index(int32_t x, int32_t y) const {

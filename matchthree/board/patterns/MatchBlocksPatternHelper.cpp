@@ -43,6 +43,21 @@ MatchBlocksPatternHelper::MethodFetchBlock MatchBlocksPatternHelper::FindMethod(
   return it == methodFetchBlocks.end() ? MethodFetchBlock{} : it->second;
 }
 
+const AreaPattern* MatchBlocksPatternHelper::FindPattern(EPowerTileEffectType effectType) {
+  switch (effectType) {
+    case EPowerTileEffectType::SBombSolo: return &circlePattern;
+    case EPowerTileEffectType::SBombSBomCombo: return &bigCirclePattern;
+    case EPowerTileEffectType::BoxSolo: return &BoxPattern;
+    case EPowerTileEffectType::BoxBoxCombo: return &BigBoxPattern;
+    case EPowerTileEffectType::BBombSolo:
+    case EPowerTileEffectType::SBombBBombCombo: return &heartPattern;
+    case EPowerTileEffectType::BBombBBombCombo: return &bigHeartPattern;
+    case EPowerTileEffectType::HomingBomb: return &CrossShapePattern;
+    case EPowerTileEffectType::BigHomingBomb: return &BoxPattern;
+    default: return nullptr;
+  }
+}
+
 std::vector<MatchThreeBlock*> MatchBlocksPatternHelper::FetchBlocksBoxArea(const MatchThreeBoard& board,
                                                                            const TileCoordinate& pos) {
   return FetchBlocksByPattern(board, pos, BoxPattern);
@@ -81,20 +96,8 @@ std::vector<MatchThreeBlock*> MatchBlocksPatternHelper::FetchBlocksCrossShape(co
 std::vector<TileCoordinate> MatchBlocksPatternHelper::CoveredCells(const TileCoordinate& pos,
                                                                    const AreaPattern& pattern, int32_t gridX,
                                                                    int32_t gridY) {
-  const int32_t rows = pattern.Rows();
-  const int32_t columns = pattern.Columns();
   std::vector<TileCoordinate> cells;
-  for (int32_t i = 0; i < columns; ++i) {
-    for (int32_t j = 0; j < rows; ++j) {
-      if (!pattern.IsCovered(rows - 1 - j, i)) continue;
-      // The halves are taken the other way round (rows for x, columns for y); every shape in use
-      // has equal halves, so each lands centred as drawn.
-      const int32_t x = pos.x() + i - rows / 2;
-      const int32_t y = pos.y() + j - columns / 2;
-      if (x < 0 || y < 0 || x >= gridX || y >= gridY) continue;
-      cells.emplace_back(x, y);
-    }
-  }
+  ForEachCoveredCell(pos, pattern, gridX, gridY, [&](const TileCoordinate& cell) { cells.push_back(cell); });
   return cells;
 }
 

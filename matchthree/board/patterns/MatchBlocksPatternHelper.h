@@ -91,6 +91,27 @@ class MatchBlocksPatternHelper {
   // a column, by y. Row 0 of the pattern lies on the highest y.
   static std::vector<TileCoordinate> CoveredCells(const TileCoordinate& pos, const AreaPattern& pattern, int32_t gridX,
                                                   int32_t gridY);
+  // The same cells handed to `visit` in the same order, without a list: a bomb's blast looks them
+  // up many times a cascade.
+  template <typename Visit>
+  static void ForEachCoveredCell(const TileCoordinate& pos, const AreaPattern& pattern, int32_t gridX, int32_t gridY,
+                                 Visit&& visit) {
+    const int32_t rows = pattern.Rows();
+    const int32_t columns = pattern.Columns();
+    for (int32_t i = 0; i < columns; ++i) {
+      for (int32_t j = 0; j < rows; ++j) {
+        if (!pattern.IsCovered(rows - 1 - j, i)) continue;
+        // The halves are taken the other way round (rows for x, columns for y); every shape in use
+        // has equal halves, so each lands centred as drawn.
+        const int32_t x = pos.x() + i - rows / 2;
+        const int32_t y = pos.y() + j - columns / 2;
+        if (x < 0 || y < 0 || x >= gridX || y >= gridY) continue;
+        visit(TileCoordinate(x, y));
+      }
+    }
+  }
+  // The area FindMethod's fetch covers for the effect, or null when it has none.
+  static const AreaPattern* FindPattern(EPowerTileEffectType effectType);
   // The mid-layer blocks standing on the covered cells, in the same order; empty cells are skipped.
   static std::vector<MatchThreeBlock*> FetchBlocksByPattern(const MatchThreeBoard& board, const TileCoordinate& pos,
                                                             const AreaPattern& pattern);

@@ -73,15 +73,15 @@ void BlockDamageHandler::ExecuteClearBlocks() {
   MatchThreeBoard* board = board_.get();
   if (board == nullptr) return;
   isRuningClearBlocks_ = true;
-  std::vector<ParamPtr> pass;
+  // Kept between calls, with the queue's own buffer, so that a warm chain allocates nothing.
+  std::vector<ParamPtr>& pass = pass_;
   size_t next = 0;
   try {
     while (!pendingClearBlocks_.empty()) {
       board->grids.ClearHitRecord();
       pass.swap(pendingClearBlocks_);
       pendingClearBlocks_.clear();
-      std::stable_sort(pass.begin(), pass.end(),
-                       [](const ParamPtr& a, const ParamPtr& b) { return a->delayTime < b->delayTime; });
+      SortByDelay(pass);
       for (next = 0; next < pass.size(); ++next) {
         // Taken out first, so that a hit that throws has already given its record back.
         const ParamPtr param = pass[next];
@@ -104,10 +104,22 @@ void BlockDamageHandler::ExecuteClearBlocks() {
     // The rest of the failed pass is dropped; what the pass queued before the failure stays queued.
     for (; next < pass.size(); ++next)
       if (pass[next]) Release(pass[next]);
+    pass.clear();
     isRuningClearBlocks_ = false;
     throw;
   }
   isRuningClearBlocks_ = false;
+}
+
+void BlockDamageHandler::SortByDelay(std::vector<ParamPtr>& pass) {
+  // Stable, in place: std::stable_sort takes a scratch buffer from the heap on every pass, and a
+  // pass holds a few dozen requests at most.
+  for (size_t i = 1; i < pass.size(); ++i) {
+    ParamPtr moving = std::move(pass[i]);
+    size_t at = i;
+    for (; at > 0 && moving->delayTime < pass[at - 1]->delayTime; --at) pass[at] = std::move(pass[at - 1]);
+    pass[at] = std::move(moving);
+  }
 }
 
 void BlockDamageHandler::PerformClearBlock(ClearBlockParam& param) {

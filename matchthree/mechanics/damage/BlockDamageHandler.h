@@ -67,9 +67,12 @@ class BlockDamageHandler {
 
   ParamPtr Find(const std::list<ParamPtr>& records, const ClearBlockParam& param) const;
   void Release(const ParamPtr& param) { clearParamPool_.Release(param); }
+  static void SortByDelay(std::vector<ParamPtr>& pass);
 
   Engine::Ref<MatchThreeBoard> board_;
   std::vector<ParamPtr> pendingClearBlocks_;
+  // The pass being performed; swapped with the queue, so both keep their storage.
+  std::vector<ParamPtr> pass_;
   Core::ObjectPool<ParamPtr> clearParamPool_;
   bool isRuningClearBlocks_ = false;
 };

@@ -31,7 +31,9 @@ const std::vector<EColorType>* BoardGenerator::GetColorTypes(EBlockType blockTyp
 }
 
 void BoardGenerator::GenerateBlocks(std::vector<MatchThreeBlock*>& newBlocks) {
-  std::vector<TileCoordinate> cells;
+  // Every refill comes here: the cell list keeps its storage from call to call.
+  std::vector<TileCoordinate> cells = std::move(cells_);
+  cells.clear();
   cells.reserve(newBlocks.size());
   for (const MatchThreeBlock* block : newBlocks) {
     const BlockObject* cell = block != nullptr ? block->tilePos() : nullptr;
@@ -39,6 +41,8 @@ void BoardGenerator::GenerateBlocks(std::vector<MatchThreeBlock*>& newBlocks) {
   }
   newBlocks.clear();
   step_.GenerateBlocks(cells, Generator(), *this);
+  cells.clear();
+  cells_ = std::move(cells);
 }
 
 void BoardGenerator::AddForcedBlock(const PuzzlePiece& forcePiece, bool isAddSuffleCount) {

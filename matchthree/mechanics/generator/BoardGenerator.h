@@ -62,6 +62,7 @@ class BoardGenerator : public IGenerateBlocksBoard {
   std::vector<PuzzleRate> noRates_;
   std::unique_ptr<BlockGenerator> generator_;
   BlockGenerationStep step_;
+  std::vector<TileCoordinate> cells_;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -77,12 +77,15 @@ MatchLogicExitTiles::MatchLogicExitTiles(MatchThreeBoard& board) : BaseMatchLogi
 }
 
 bool MatchLogicExitTiles::CheckMatch() {
-  const auto key = KeyId::NewKey();
+  // Made for the first exit that clears: the check runs after every move on boards without any.
+  std::shared_ptr<KeyId> key;
   bool queued = false;
   for (const TileCoordinate& cell : exitList) {
     MatchThreeBlock* block = owner_->GetBlock(cell);
     if (block == nullptr || !block->IsAlive() || !Levels::PuzzleBlockSettings::IsExitType(block->blockType())) continue;
-    ::Engine::Debug::Log("!!!!!!!!!   BlockType: " + System::Enum::ToString(block->blockType()));
+    if (!key) key = KeyId::NewKey();
+    if (::Engine::Debug::IsHeard(::Engine::LogType::Log))
+      ::Engine::Debug::Log("!!!!!!!!!   BlockType: " + System::Enum::ToString(block->blockType()));
     if (IBlockEffects* effects = IBlockEffects::Current())
       effects->AddParticleEffect(ParticleEffectType::ParticleEffect_ExitObstacle, block, 0.0f);
     owner_->PendingClearBlock(cell, key, 0.0f, block->blockType(), EColorType::None, kDestroyed, false);

@@ -69,13 +69,14 @@ std::optional<MatchTargetBlock> BoardTargets::FindHomingBombTargetBlock(
     }
   }
 
-  auto list = FetchHighPriorityTargetBlocks([&](const MatchThreeBlock& block) {
+  const auto& list = FetchHighPriorityTargetBlocks([&](const MatchThreeBlock& block) {
     return !block.IsDestroyableByPowerTile() || block.IsTargetted() || !block.PieceBase || !block.IsAimTile() ||
            MatchBlockHelper::IsDelayedBlock(block) || OnCells(block, excluded);
   });
   if (list.empty()) return std::nullopt;
   const MatchTargetBlock& best = list.front();
-  if (const MatchBaseBlock* hit = best.block.get(); hit != nullptr && hit->tilePos() != nullptr)
+  if (const MatchBaseBlock* hit = best.block.get();
+      hit != nullptr && hit->tilePos() != nullptr && Engine::Debug::IsHeard(Engine::LogType::Log))
     Engine::Debug::Log(System::Format("<color=cyan>[TRACE] Target : {0}, {1}, {2}, {3}</color>",
                                       hit->tilePos()->ToString(), hit->blockType(), best.priority,
                                       best.objectiveBlockType));
@@ -117,7 +118,7 @@ std::optional<MatchTargetBlock> BoardTargets::PickRandomTarget(std::vector<Match
   return std::nullopt;
 }
 
-std::vector<MatchTargetBlock> BoardTargets::FetchHighPriorityTargetBlocks(const BlockTest& exclude) {
+const std::vector<MatchTargetBlock>& BoardTargets::FetchHighPriorityTargetBlocks(const BlockTest& exclude) {
   tempSortList_.clear();
   for (int32_t x = 0; x < board_.gridX; ++x)
     for (int32_t y = 0; y < board_.gridY; ++y)
@@ -129,26 +130,32 @@ std::vector<MatchTargetBlock> BoardTargets::FetchHighPriorityTargetBlocks(const 
       if (MatchBaseBlock* child = board_.GetChildBlock(x, y); child != nullptr && !child->IsTargetted() &&
                                                                !child->cleared() && child->blockType() != EBlockType::None)
         tempSortList_.emplace_back(child);
-  for (MatchThreeBlock* block : board_.BlockGridAll()) {
-    if (exclude && exclude(*block)) continue;
+  board_.ForEachBlock([&](MatchThreeBlock* block) {
+    if (exclude && exclude(*block)) return;
     const BlockObject* pos = block->tilePos();
-    if (pos == nullptr || board_.GetCoverBlock(*pos) != nullptr) continue;
-    if (const MatchBaseBlock* back = board_.GetBackBlock(*pos); back != nullptr && back->IsTargetted()) continue;
-    if (block->CurrBlockState == BlockState::Invincible) continue;
+    if (pos == nullptr || board_.GetCoverBlock(*pos) != nullptr) return;
+    if (const MatchBaseBlock* back = board_.GetBackBlock(*pos); back != nullptr && back->IsTargetted()) return;
+    if (block->CurrBlockState == BlockState::Invincible) return;
     tempSortList_.emplace_back(block);
-  }
+  });
   for (MatchTargetBlock& target : tempSortList_) SortFuncBlockPriorty(target);
 
-  // Score by score, each score's candidates shuffled in listing order.
-  std::map<int32_t, std::vector<MatchTargetBlock>> byScore;
-  for (MatchTargetBlock& target : tempSortList_) byScore[target.priority].push_back(target);
-  std::vector<MatchTargetBlock> result;
-  result.reserve(tempSortList_.size());
-  for (auto& [score, group] : byScore) {
-    Utilities::Facade::Shuffle(group);
-    result.insert(result.end(), group.begin(), group.end());
+  // Score by score, each score's candidates shuffled in listing order: a stable sort in place (a
+  // homing bomb looks for a target many times a cascade) and then each score's run shuffled.
+  for (size_t i = 1; i < tempSortList_.size(); ++i) {
+    MatchTargetBlock moving = std::move(tempSortList_[i]);
+    size_t at = i;
+    for (; at > 0 && moving.priority < tempSortList_[at - 1].priority; --at)
+      tempSortList_[at] = std::move(tempSortList_[at - 1]);
+    tempSortList_[at] = std::move(moving);
   }
-  return result;
+  for (auto run = tempSortList_.begin(); run != tempSortList_.end();) {
+    auto end = run;
+    while (end != tempSortList_.end() && end->priority == run->priority) ++end;
+    Utilities::Facade::Shuffle(run, end);
+    run = end;
+  }
+  return tempSortList_;
 }
 
 int32_t BoardTargets::SortFuncBlockPriorty(MatchTargetBlock& target) const {
@@ -258,13 +265,7 @@ std::pair<int32_t, int32_t> BoardTargets::PickLoggartTarget() const {
 }
 
 bool BoardTargets::CheckForLoggartTargets() const {
-  // Asked after every fall step: the grid is read in place, in BlockGridAll's order.
-  const auto& grid = board_.BlockGrid;
-  for (int32_t x = 0; x < grid.Width(); ++x)
-    for (int32_t y = 0; y < grid.Height(); ++y)
-      if (const MatchThreeBlock* block = grid(x, y).get(); block && IsLiveForScooter(*block) && IsScooterTarget(*block))
-        return true;
-  return false;
+  return board_.AnyBlock([](const MatchThreeBlock* block) { return IsLiveForScooter(*block) && IsScooterTarget(*block); });
 }
 
 bool BoardTargets::IsCheckSpawnTarget(const MatchThreeBlock& block) const {

@@ -29,7 +29,8 @@ class BoardTargets {
   std::optional<MatchTargetBlock> FindHomingBombTargetBlock(const std::optional<PuzzlePiece>& ownerBackPiece,
                                                             const std::vector<TileCoordinate>& except);
   // Covers, children, then the mid blocks not excluded, by ascending priority; ties shuffled.
-  std::vector<MatchTargetBlock> FetchHighPriorityTargetBlocks(const BlockTest& exclude);
+  // Kept by the targets until the next call.
+  const std::vector<MatchTargetBlock>& FetchHighPriorityTargetBlocks(const BlockTest& exclude);
   // Stores the score in target.priority (lower is more urgent) and returns it.
   int32_t SortFuncBlockPriorty(MatchTargetBlock& target) const;
   // The first destroyable block found below one of the shuffled blocks, in its column.
