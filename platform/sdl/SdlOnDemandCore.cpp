@@ -50,6 +50,10 @@ SDL_Surface* SDLCALL SDL_ConvertSurfaceFormat(SDL_Surface* src, Uint32 pixel_for
   static const auto found = Core().Find<decltype(&SDL_ConvertSurfaceFormat)>("SDL_ConvertSurfaceFormat");
   return found != nullptr ? found(src, pixel_format, flags) : nullptr;
 }
+SDL_bool SDLCALL SDL_IntersectRect(const SDL_Rect* a, const SDL_Rect* b, SDL_Rect* result) {
+  static const auto found = Core().Find<decltype(&SDL_IntersectRect)>("SDL_IntersectRect");
+  return found != nullptr ? found(a, b, result) : SDL_FALSE;
+}
 SDL_Surface* SDLCALL SDL_CreateRGBSurfaceWithFormat(Uint32 flags, int width, int height, int depth, Uint32 format) {
   static const auto found = Core().Find<decltype(&SDL_CreateRGBSurfaceWithFormat)>("SDL_CreateRGBSurfaceWithFormat");
   return found != nullptr ? found(flags, width, height, depth, format) : nullptr;
@@ -186,6 +190,10 @@ int SDLCALL SDL_RenderCopyF(SDL_Renderer* renderer, SDL_Texture* texture, const 
   static const auto found = Core().Find<decltype(&SDL_RenderCopyF)>("SDL_RenderCopyF");
   return found != nullptr ? found(renderer, texture, srcrect, dstrect) : -1;
 }
+int SDLCALL SDL_RenderFillRect(SDL_Renderer* renderer, const SDL_Rect* rect) {
+  static const auto found = Core().Find<decltype(&SDL_RenderFillRect)>("SDL_RenderFillRect");
+  return found != nullptr ? found(renderer, rect) : -1;
+}
 int SDLCALL SDL_RenderFillRectF(SDL_Renderer* renderer, const SDL_FRect* rect) {
   static const auto found = Core().Find<decltype(&SDL_RenderFillRectF)>("SDL_RenderFillRectF");
   return found != nullptr ? found(renderer, rect) : -1;
@@ -193,6 +201,10 @@ int SDLCALL SDL_RenderFillRectF(SDL_Renderer* renderer, const SDL_FRect* rect) {
 int SDLCALL SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int num_vertices, const int* indices, int num_indices) {
   static const auto found = Core().Find<decltype(&SDL_RenderGeometry)>("SDL_RenderGeometry");
   return found != nullptr ? found(renderer, texture, vertices, num_vertices, indices, num_indices) : -1;
+}
+int SDLCALL SDL_RenderFlush(SDL_Renderer* renderer) {
+  static const auto found = Core().Find<decltype(&SDL_RenderFlush)>("SDL_RenderFlush");
+  return found != nullptr ? found(renderer) : -1;
 }
 void SDLCALL SDL_RenderPresent(SDL_Renderer* renderer) {
   static const auto found = Core().Find<decltype(&SDL_RenderPresent)>("SDL_RenderPresent");
