@@ -77,11 +77,10 @@ struct BlockCore {
   return core;
 }
 
-// Every mid block's cell with the fields both searches read, then the search's own (fill). Each
-// block's fields are read once; the grid is the board's size, so the cells are read without
-// bounds checks.
-template <typename Fill>
-void ReadBlocks(const MatchThreeBoard& board, MatchGrid& grid, Fill fill) {
+// Each mid block with its core fields (visit), read once; the grid is the board's size, so the
+// cells are read without bounds checks.
+template <typename Visit>
+void ForEachBlock(const MatchThreeBoard& board, const MatchGrid& grid, Visit visit) {
   const bool anyCover = AnyCover(board);
   const BlockKinds::Table& kinds = BlockKinds::All();
   const Grid2D<Engine::Ref<MatchThreeBlock>>& blocks = board.BlockGrid;
@@ -93,17 +92,24 @@ void ReadBlocks(const MatchThreeBoard& board, MatchGrid& grid, Fill fill) {
     for (int32_t x = 0; x < width; ++x) {
       const MatchThreeBlock* block = row[x].get();
       if (!block) continue;
-      MatchCell& c = grid.At(x, y);
-      const BlockCore core = ReadCore(board, anyCover, kinds, *block);
-      c.present = true;
-      c.block = core.type;
-      c.color = core.color;
-      c.matchable = core.matchable;
-      const WrapPuzzlePiece* fore = block->PieceFore.get();
-      c.hasFront = fore != nullptr && fore->piece().blockType != EBlockType::None;
-      fill(*block, c, core.covered, core.kind, Vector2Int{x, y});
+      visit(*block, ReadCore(board, anyCover, kinds, *block), x, y);
     }
   }
+}
+
+// Every mid block's cell with the fields both searches read, then the search's own (fill).
+template <typename Fill>
+void ReadBlocks(const MatchThreeBoard& board, MatchGrid& grid, Fill fill) {
+  ForEachBlock(board, grid, [&](const MatchThreeBlock& block, const BlockCore& core, int32_t x, int32_t y) {
+    MatchCell& c = grid.At(x, y);
+    c.present = true;
+    c.block = core.type;
+    c.color = core.color;
+    c.matchable = core.matchable;
+    const WrapPuzzlePiece* fore = block.PieceFore.get();
+    c.hasFront = fore != nullptr && fore->piece().blockType != EBlockType::None;
+    fill(block, c, core.covered, core.kind, Vector2Int{x, y});
+  });
 }
 
 // Resizes the grid to the board, blank, keeping the last swap's cells.
@@ -139,21 +145,11 @@ void MatchGridReader::Read(const MatchThreeBoard& board, MatchGrid& grid) {
 void MatchGridReader::ReadKeys(const MatchThreeBoard& board, MatchGrid& grid) {
   ResetKeepingSwap(board, grid);
   FreeCellKeys keys(grid.freeKeys, grid.gridX, grid.gridY);
-  const bool anyCover = AnyCover(board);
-  const BlockKinds::Table& kinds = BlockKinds::All();
-  const Grid2D<Engine::Ref<MatchThreeBlock>>& blocks = board.BlockGrid;
-  const int32_t width = grid.gridX;
-  for (int32_t y = 0; y < grid.gridY; ++y) {
-    const Engine::Ref<MatchThreeBlock>* row = width > 0 ? &blocks(0, y) : nullptr;
-    for (int32_t x = 0; x < width; ++x) {
-      const MatchThreeBlock* block = row[x].get();
-      if (!block) continue;
-      const BlockCore core = ReadCore(board, anyCover, kinds, *block);
-      // MatchCell::Joinable.
-      const bool joinable = core.matchable & !block->IsReserved() & !block->falling & !block->delayedClear;
-      keys.Add(x, y, core.type, core.color, joinable, block->delayedClear, core.kind);
-    }
-  }
+  ForEachBlock(board, grid, [&](const MatchThreeBlock& block, const BlockCore& core, int32_t x, int32_t y) {
+    // MatchCell::Joinable.
+    const bool joinable = core.matchable & !block.IsReserved() & !block.falling & !block.delayedClear;
+    keys.Add(x, y, core.type, core.color, joinable, block.delayedClear, core.kind);
+  });
   grid.freeScan = keys.Scan();
   grid.keysFilled = true;
 }
