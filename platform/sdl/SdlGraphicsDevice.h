@@ -2,8 +2,7 @@
 // The engine's drawing device over an SDL renderer. The logical screen (portrait 1080x1920 by
 // default, y up) is letter-boxed into the renderer's output at its real pixel size, so a window on
 // a high-DPI screen is drawn sharp. Each frame is drawn into a texture of the output's size and
-// then shown, so the last finished frame can still be read back for a screenshot (a memory
-// output keeps its frame and is drawn into straight). On SDL's
+// then shown, so the last finished frame can still be read back for a screenshot. On SDL's
 // software renderer (the offscreen canvas) pictures at their drawn size and turn, sliced frames
 // and rounded shapes are rasterised once and kept until they change, so a frame is mostly plain
 // copies. Drawing into a memory surface the device is given, it draws there straight (the surface
