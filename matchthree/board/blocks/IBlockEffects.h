@@ -9,6 +9,7 @@
 
 #include "matchthree/board/cells/BoardEnums.h"
 #include "matchthree/board/cells/TileCoordinate.h"
+#include "platform/system/InlineFunction.h"
 #include "tuning/sheets/ParticleEffectType.h"
 #include "tuning/sheets/TileEffects.h"
 
@@ -50,8 +51,10 @@ class IBlockEffects {
 // What a block needs of a pooled effect object shown while it is destroyed: to hear its release.
 class IFxObject {
  public:
+  // Held in place: a block adds one each time an effect is shown on it.
+  using ReleaseListener = System::InlineFunction<void()>;
   virtual ~IFxObject() = default;
-  virtual void AddReleaseListener(std::function<void()> listener) = 0;
+  virtual void AddReleaseListener(ReleaseListener listener) = 0;
   // How much of the effect has played, 0 to 1; 0 when the effect cannot tell.
   virtual float FinishedFraction() const { return 0.0f; }
 };

@@ -216,7 +216,7 @@ TEST(MatchThreeBlockFade, TntAndWaitingFades) {
 class StubEffect : public Engine::Component, public IFxObject {
  public:
   float finished = 0.0f;
-  void AddReleaseListener(std::function<void()>) override {}
+  void AddReleaseListener(ReleaseListener) override {}
   float FinishedFraction() const override { return finished; }
 };
 

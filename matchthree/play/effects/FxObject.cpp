@@ -100,10 +100,17 @@ void FxObject::OnStateEntered(const Engine::AnimatorStateInfo& info) {
   if (info.tag == sidEffectState) IsEffecting = true;
   if (info.tag == sidFinished) {
     IsFinished = true;
-    auto listeners = std::move(releaseListeners_);
-    releaseListeners_.clear();
+    // Taken out first, so that each runs once and those added meanwhile wait for the next run. The
+    // list trades storage with a spare, so that a pooled effect shown again and again allocates
+    // nothing; a run inside a run takes no spare.
+    std::vector<ReleaseListener> listeners = std::move(spareListeners_);
+    spareListeners_.clear();
+    listeners.swap(releaseListeners_);
+    const Engine::Ref<FxObject> self(this);
     for (auto& listener : listeners)
       if (listener) listener();
+    listeners.clear();
+    if (self.get() != nullptr && spareListeners_.capacity() < listeners.capacity()) spareListeners_.swap(listeners);
   }
 }
 
@@ -127,7 +134,7 @@ void FxObject::ShowVisuals(bool shown) {
     if (Engine::GameObject* object = extra.get()) object->SetActive(shown);
 }
 
-void FxObject::AddReleaseListener(std::function<void()> listener) { releaseListeners_.push_back(std::move(listener)); }
+void FxObject::AddReleaseListener(ReleaseListener listener) { releaseListeners_.push_back(std::move(listener)); }
 
 Engine::Vector3 FxObject::CentreOffset(Vector2Int groupSize) {
   if (groupSize.x <= 1 && groupSize.y <= 1) return {};

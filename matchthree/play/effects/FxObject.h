@@ -75,7 +75,7 @@ class FxObject : public Engine::MonoBehaviour, public IFxObject {
   bool Declares(std::string_view name) const;
 
   // IFxObject
-  void AddReleaseListener(std::function<void()> listener) override;
+  void AddReleaseListener(ReleaseListener listener) override;
   float FinishedFraction() const override { return GetPercentFinished(); }
 
  protected:
@@ -113,7 +113,9 @@ class FxObject : public Engine::MonoBehaviour, public IFxObject {
   // A bit per Param the animator declares: asked several times per effect.
   uint32_t declared_ = 0;
   Engine::Ref<FxChainOperator> chain_;
-  std::vector<std::function<void()>> releaseListeners_;
+  std::vector<ReleaseListener> releaseListeners_;
+  // The storage the list trades with when its listeners run, kept for the next run.
+  std::vector<ReleaseListener> spareListeners_;
   Engine::Ref<Engine::Animator> subscribedTo_;
   System::Event<const Engine::AnimatorStateInfo&, int32_t>::Token enterToken_{};
   System::Event<const Engine::AnimatorStateInfo&, int32_t>::Token exitToken_{};
