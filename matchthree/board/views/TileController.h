@@ -16,6 +16,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
+#include "platform/system/InlineFunction.h"
 
 namespace Harrowind::Core {
 template <typename T>
@@ -30,7 +31,8 @@ namespace Harrowind::TQV::MatchThree {
 
 class TileController : public Engine::Component {
  public:
-  using ReleaseListener = std::function<void(TileController*)>;
+  // Held in place: a listener is added each time the view is handed out.
+  using ReleaseListener = System::InlineFunction<void(TileController*)>;
 
   Engine::Ref<Engine::Animator> animator;
   Engine::Ref<Engine::SpriteRenderer> tile;
@@ -86,6 +88,8 @@ class TileController : public Engine::Component {
   void SetAnimatorInteger(const std::string& name, int32_t value);
 
   std::vector<ReleaseListener> releaseListeners_;
+  // The storage the list trades with when its listeners run, kept for the next run.
+  std::vector<ReleaseListener> spareListeners_;
 };
 
 }  // namespace Harrowind::TQV::MatchThree
