@@ -12,48 +12,57 @@
 
 namespace Harrowind::TQV::MatchThree {
 
-void FxChainOperator::Awake() {
-  fxObject = gameObject()->GetComponent<FxObject>();
-  auto starts = [this](const ChainActionChunk&) {
-    if (SubState != State::None) return false;
-    SubState = State::Active;
-    return true;
-  };
-  auto move = [this, starts](const ChainActionChunk& step) {
-    if (!starts(step)) return;
-    Tweening::DOLocalMove(transform(), ValueOf(step), step.duringTime)
-        .SetEase(static_cast<Tweening::Ease>(step.ease))
-        .OnComplete([self = Engine::Ref<FxChainOperator>(this)] {
-          if (FxChainOperator* chain = self.get()) chain->SubState = State::Done;
-        });
-  };
-  map[EChainCommands::Move] = move;
-  map[EChainCommands::MoveTo] = move;
-  map[EChainCommands::ScaleTo] = [this, starts](const ChainActionChunk& step) {
-    if (!starts(step)) return;
-    Tweening::DOScale(transform(), ValueOf(step), step.duringTime).SetEase(static_cast<Tweening::Ease>(step.ease));
-  };
-  map[EChainCommands::SpawnEffect] = [this, starts](const ChainActionChunk& step) {
-    if (!starts(step)) return;
-    MatchFXController* fx = MatchFXController::Instance();
-    const FxObject* object = fxObject.get();
-    const PowerMoveEffect* request = object != nullptr ? object->param() : nullptr;
-    if (fx == nullptr || request == nullptr) return;
-    const TileCoordinate cell = request->paramPos.value_or(request->tilePos.value_or(TileCoordinate(0, 0)));
-    fx->AddParticleEffect(step.valueEffectId, cell, 0.0f);
-  };
-  map[EChainCommands::SFX] = [starts](const ChainActionChunk& step) {
-    if (!starts(step)) return;
-    if (MatchFXController* fx = MatchFXController::Instance()) fx->PlayAudio(step.Id, 0.0f, 1.0f);
-  };
-  map[EChainCommands::SpawnTile] = [this, starts](const ChainActionChunk& step) {
-    if (starts(step)) SpawnTile();
-  };
-  map[EChainCommands::Dissolve] = [starts](const ChainActionChunk& step) { starts(step); };
-  map[EChainCommands::ExecuteAction] = [this, starts](const ChainActionChunk& step) {
-    if (!starts(step)) return;
-    if (ActionBehaviour::BaseNode* node = actionNode.get()) node->ExecuteInvoke();
-  };
+void FxChainOperator::Awake() { fxObject = gameObject()->GetComponent<FxObject>(); }
+
+bool FxChainOperator::Starts() {
+  if (SubState != State::None) return false;
+  SubState = State::Active;
+  return true;
+}
+
+void FxChainOperator::Handle(const ChainActionChunk& step) {
+  switch (step.cmd) {
+    case EChainCommands::Move:
+    case EChainCommands::MoveTo:
+      if (!Starts()) return;
+      Tweening::DOLocalMove(transform(), ValueOf(step), step.duringTime)
+          .SetEase(static_cast<Tweening::Ease>(step.ease))
+          .OnComplete([self = Engine::Ref<FxChainOperator>(this)] {
+            if (FxChainOperator* chain = self.get()) chain->SubState = State::Done;
+          });
+      return;
+    case EChainCommands::ScaleTo:
+      if (!Starts()) return;
+      Tweening::DOScale(transform(), ValueOf(step), step.duringTime).SetEase(static_cast<Tweening::Ease>(step.ease));
+      return;
+    case EChainCommands::SpawnEffect: {
+      if (!Starts()) return;
+      MatchFXController* fx = MatchFXController::Instance();
+      const FxObject* object = fxObject.get();
+      const PowerMoveEffect* request = object != nullptr ? object->param() : nullptr;
+      if (fx == nullptr || request == nullptr) return;
+      const TileCoordinate cell = request->paramPos.value_or(request->tilePos.value_or(TileCoordinate(0, 0)));
+      fx->AddParticleEffect(step.valueEffectId, cell, 0.0f);
+      return;
+    }
+    case EChainCommands::SFX:
+      if (!Starts()) return;
+      if (MatchFXController* fx = MatchFXController::Instance()) fx->PlayAudio(step.Id, 0.0f, 1.0f);
+      return;
+    case EChainCommands::SpawnTile:
+      if (Starts()) SpawnTile();
+      return;
+    case EChainCommands::Dissolve:
+      Starts();
+      return;
+    case EChainCommands::ExecuteAction:
+      if (!Starts()) return;
+      if (ActionBehaviour::BaseNode* node = actionNode.get()) node->ExecuteInvoke();
+      return;
+    case EChainCommands::Info:
+    case EChainCommands::Sleep:
+      return;
+  }
 }
 
 void FxChainOperator::SpawnTile() {
@@ -136,11 +145,6 @@ void FxChainOperator::Advance(float delta) {
     if (currChunk.duringTime != 0.0f) return;
     Handle(currChunk);
   }
-}
-
-void FxChainOperator::Handle(const ChainActionChunk& step) {
-  const auto handler = map.find(step.cmd);
-  if (handler != map.end()) handler->second(step);
 }
 
 Engine::Vector3 FxChainOperator::ValueOf(const ChainActionChunk& step) const {

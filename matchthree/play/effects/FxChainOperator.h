@@ -3,8 +3,6 @@
 // activation: each step lasts its length, a run of steps of length 0 happens in one frame, and a
 // step with a length starts in the frame after the step before it ended.
 #include <cstdint>
-#include <functional>
-#include <map>
 
 #include "foundation/actions/BaseNode.h"
 #include "matchthree/board/views/MatchThreeTile.h"
@@ -20,7 +18,6 @@ namespace Harrowind::TQV::MatchThree {
 class FxChainOperator : public Engine::MonoBehaviour {
  public:
   using State = FxObject::State;
-  using Handler = std::function<void(const ChainActionChunk&)>;
 
   // ---- set in the template
   // The tile look whose default material a spawned tile view takes; the level's look when none.
@@ -47,7 +44,10 @@ class FxChainOperator : public Engine::MonoBehaviour {
  private:
   void Initialise();
   void SetupStep(int32_t index);
+  // Runs the step's command; each command starts once per step.
   void Handle(const ChainActionChunk& step);
+  // Marks the current step started; false when it already was.
+  bool Starts();
   void SpawnTile();
   Engine::Vector3 ValueOf(const ChainActionChunk& step) const;
 
@@ -58,7 +58,6 @@ class FxChainOperator : public Engine::MonoBehaviour {
   float timeElpased = 0.0f;
   float timeExpired = 0.0f;
   ChainActionChunk currChunk;
-  std::map<EChainCommands, Handler> map;
   State State_ = State::None;
   State SubState = State::None;
   bool running_ = false;
