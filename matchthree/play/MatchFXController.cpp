@@ -233,10 +233,12 @@ std::vector<FxObject*> MatchFXController::LiveObjects(ParticleEffectType type) c
 
 void MatchFXController::DispatchParticleEffects() {
   if (powerMoveEffectPending.empty()) return;
-  powerMoveEffectExecute.swap(powerMoveEffectPending);
-  powerMoveEffectPending.clear();
+  // The batch runs from a local list, since a dispatch may dispatch again; the queue and the spare
+  // trade storage, so that a warm level allocates nothing here.
   std::vector<PowerMoveEffect*> execute = std::move(powerMoveEffectExecute);
   powerMoveEffectExecute.clear();
+  execute.swap(powerMoveEffectPending);
+  const Engine::Ref<MatchFXController> alive(this);
   for (PowerMoveEffect* request : execute) {
     if (request->delayTime > 0.0f && timedTaskController.get() != nullptr) {
       Engine::Ref<MatchFXController> self(this);
@@ -250,6 +252,9 @@ void MatchFXController::DispatchParticleEffects() {
       Dispatch(*request);
     }
   }
+  execute.clear();
+  if (alive.get() != nullptr && powerMoveEffectExecute.capacity() < execute.capacity())
+    powerMoveEffectExecute.swap(execute);
 }
 
 void MatchFXController::LimitOverlap(const PowerMoveEffect& request) {
