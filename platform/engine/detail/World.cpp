@@ -473,8 +473,10 @@ void World::RequestDestroy(Object* target, float delay) {
 }
 
 void World::DestroyPhase() {
+  Borrowed<Ref<Object>> dueBuffer(spareDue_);
+  std::vector<Ref<Object>>& due = dueBuffer.items;
   for (int pass = 0; pass < 16; ++pass) {
-    std::vector<Ref<Object>> due;
+    due.clear();
     for (auto it = destroys_.begin(); it != destroys_.end();) {
       if (!it->target) {
         it = destroys_.erase(it);
@@ -533,17 +535,26 @@ void World::DestroyComponentNow(Component* c) {
 
 void World::DestroyObjectNow(GameObject* root) {
   if (root->destroying_) return;
-  std::vector<GameObject*> killed;
+  // Kept buffers: a level destroys objects every frame. A destroy nested in a callback finds them
+  // taken and makes its own.
+  Borrowed<GameObject*> killedBuffer(spareKilled_);
+  Borrowed<GameObject*> treeBuffer(spareDestroyTree_);
+  Borrowed<GameObject*> freshBuffer(spareFresh_);
+  Borrowed<Ref<Component>> compsBuffer(spareDestroyComponents_);
+  std::vector<GameObject*>& killed = killedBuffer.items;
+  std::vector<GameObject*>& tree = treeBuffer.items;
+  std::vector<GameObject*>& fresh = freshBuffer.items;
+  std::vector<Ref<Component>>& comps = compsBuffer.items;
   // Callbacks may add children to dying objects: gather again until nothing new turns up.
   for (int pass = 0; pass < 8; ++pass) {
-    std::vector<GameObject*> tree;
+    tree.clear();
     CollectTree(root, tree);
-    std::vector<GameObject*> fresh;
+    fresh.clear();
     for (GameObject* o : tree) {
       if (!o->destroying_) fresh.push_back(o);
     }
     if (fresh.empty()) break;
-    std::vector<Ref<Component>> comps;
+    comps.clear();
     for (GameObject* o : fresh) {
       o->destroying_ = true;
       killed.push_back(o);
@@ -561,6 +572,7 @@ void World::DestroyObjectNow(GameObject* root) {
       if (c->invokeCount_ > 0) CancelInvoke(c, 0);
       UnregisterUpdater(c);
     }
+    comps.clear();
   }
   // Detach every dying object whose parent lives on (or that is a root).
   for (GameObject* o : killed) {
@@ -580,7 +592,8 @@ void World::DestroyObjectNow(GameObject* root) {
       }
     }
   }
-  std::vector<std::function<void()>> callbacks;
+  Borrowed<std::function<void()>> callbacksBuffer(spareDestroyCallbacks_);
+  std::vector<std::function<void()>>& callbacks = callbacksBuffer.items;
   for (GameObject* o : killed) {
     for (const auto& c : o->components_) {
       c->anchor_.get()->alive = false;

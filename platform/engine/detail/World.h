@@ -214,6 +214,13 @@ class World {
   std::vector<GameObject*> spareStack_;
   std::vector<Ref<GameObject>> spareOrder_;
   std::vector<Ref<Component>> spareComponents_;
+  // The same for the destroy phase and the destroys it makes.
+  std::vector<Ref<Object>> spareDue_;
+  std::vector<GameObject*> spareKilled_;
+  std::vector<GameObject*> spareDestroyTree_;
+  std::vector<GameObject*> spareFresh_;
+  std::vector<Ref<Component>> spareDestroyComponents_;
+  std::vector<std::function<void()>> spareDestroyCallbacks_;
 };
 
 }  // namespace Engine::Detail
