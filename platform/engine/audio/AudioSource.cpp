@@ -8,6 +8,22 @@
 
 namespace Engine {
 
+namespace {
+
+// The request handed to the device, kept so that its file name's storage serves every play: a
+// level starts sounds many times a second. Main thread only, as sources are.
+const AudioPlayRequest& Request(const std::string& file, float volume, float pitch, bool loop) {
+  static AudioPlayRequest request;
+  request.file = file;
+  request.volume = volume;
+  request.pitch = pitch;
+  request.loop = loop;
+  request.startTime = 0.0f;
+  return request;
+}
+
+}  // namespace
+
 AudioSource::AudioSource(const AudioSource& other)
     : Component(other),
       clip(other.clip),
@@ -33,7 +49,7 @@ void AudioSource::Play() {
   playing_ = clip != nullptr;
   if (!playing_) return;
   if (!clip->file().empty()) {
-    voice_ = CurrentAudioDevice().Play({clip->file(), EffectiveVolume(1.0f), pitch_, loop_, 0.0f});
+    voice_ = CurrentAudioDevice().Play(Request(clip->file(), EffectiveVolume(1.0f), pitch_, loop_));
   }
 }
 
@@ -43,7 +59,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
   shot.remaining = oneShot->length();
   shot.volumeScale = volumeScale;
   if (!oneShot->file().empty()) {
-    shot.voice = CurrentAudioDevice().Play({oneShot->file(), EffectiveVolume(volumeScale), pitch_, false, 0.0f});
+    shot.voice = CurrentAudioDevice().Play(Request(oneShot->file(), EffectiveVolume(volumeScale), pitch_, false));
   }
   shots_.push_back(shot);
 }
