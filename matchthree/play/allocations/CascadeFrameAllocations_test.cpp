@@ -1,10 +1,10 @@
 // A cascade with its score numbers, effect pieces and sounds on runs every frame of a level. Once
 // the pools and buffers have grown to the chain's size, its event raises, clear passes, blast
-// areas, score grids and refills work in kept storage. What still allocates: the board's match
-// keys and power-tile records (shared records made per match), the effects' release listeners,
-// one-shot sound players, clip events, the tweens of travelling effects, and an effect pool
-// growing when a chain needs more effects at once than any before. The ceiling keeps what was
-// won; the aim is no allocation at all.
+// areas, score grids, refills, release listeners, effect dispatch and destroys work in kept
+// storage. What still allocates: the board's match keys and power-tile records (shared records
+// made per match), one-shot sound players (made and destroyed per sound), the tweens of
+// travelling effects, and an effect or tile pool growing when a chain needs more at once than any
+// before. The ceiling keeps what was won; the aim is no allocation at all.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -56,10 +56,11 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   }
   EXPECT_GE(chains, 6) << "the run plays several chains";
   EXPECT_GT(quiet.Played(), 0) << "the chains sound";
-  // 5792 when written, in 108 frames: the frames where a chain matches or blasts; before the
-  // raises and the storage were kept it was some seventeen a frame.
-  EXPECT_LE(warmAllocations, 6 * Counted) << allocatingFrames << " of " << Counted << " warm frames allocated";
-  EXPECT_LE(allocatingFrames, Counted / 8);
+  // 1894 when written, in 57 frames: the frames where a chain matches or blasts. It was 5792 in
+  // 108 frames before the listeners, dispatch and destroys kept their storage, and some seventeen
+  // a frame before the raises did.
+  EXPECT_LE(warmAllocations, 1894) << allocatingFrames << " of " << Counted << " warm frames allocated";
+  EXPECT_LE(allocatingFrames, 57);
 }
 
 }  // namespace
