@@ -1,6 +1,7 @@
 #include "matchthree/board/blocks/PowerMoveEffect.h"
 
 #include <utility>
+#include <vector>
 
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/blocks/WrapPuzzlePiece.h"
@@ -12,14 +13,31 @@ Vector2 ToVector(const std::optional<TileCoordinate>& cell) {
   return cell ? Vector2{static_cast<float>(cell->x()), static_cast<float>(cell->y())} : Vector2{};
 }
 
+// Emptied lists whose storage the records' lists trade with, so that a pooled record used again
+// and again allocates nothing for its callbacks. Kept apart from the records: a callback may
+// end the record it runs from. Main thread only, as the records are.
+template <typename List>
+std::vector<List>& SpareLists() {
+  static std::vector<List> spares;
+  return spares;
+}
+
 // Takes the stored callbacks out before any runs, so that each runs once even when one of them
 // adds to the list.
 template <typename List, typename... Args>
 void RunOnce(List& list, Args&&... args) {
+  if (list.empty()) return;
+  std::vector<List>& spares = SpareLists<List>();
   List taken;
+  if (!spares.empty()) {
+    taken = std::move(spares.back());
+    spares.pop_back();
+  }
   taken.swap(list);
   for (auto& callback : taken)
     if (callback) callback(args...);
+  taken.clear();
+  spares.push_back(std::move(taken));
 }
 
 }  // namespace
@@ -74,6 +92,18 @@ void PowerMoveEffect::InvokeOnCreatedCallback(IFxObject* effect) { RunOnce(callb
 void PowerMoveEffect::InvokeOnStartCallback() { RunOnce(callbackStart, *this); }
 void PowerMoveEffect::InvokeOnEndCallback() { RunOnce(callbackEnd, *this); }
 
-void PowerMoveEffect::Cleanup() { *this = PowerMoveEffect{}; }
+void PowerMoveEffect::Cleanup() {
+  // The callback lists keep their storage for the record's next use.
+  callbackCreate.clear();
+  callbackStart.clear();
+  callbackEnd.clear();
+  std::vector<CreateCallback> create = std::move(callbackCreate);
+  std::vector<Callback> start = std::move(callbackStart);
+  std::vector<Callback> end = std::move(callbackEnd);
+  *this = PowerMoveEffect{};
+  callbackCreate = std::move(create);
+  callbackStart = std::move(start);
+  callbackEnd = std::move(end);
+}
 
 }  // namespace Harrowind::TQV::MatchThree
