@@ -1,8 +1,10 @@
 // The level's tile pools: views only for block types with a setting, a view given back once, a
-// release no pool holds, the preload that runs once per manager, and a block view's placement.
+// release no pool holds, the preload that runs once per manager, a block view's placement, and
+// release listeners that run once each.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
 #include "matchthree/board/level/LevelData.h"
@@ -87,6 +89,27 @@ TEST(TileController, ABlockViewIsCentredOnItsCells) {
   for (const auto& [size, expected] : cases) {
     view->UpdateCenterPosition(size);
     EXPECT_EQ(view->transform()->localPosition(), expected) << size.x << "x" << size.y;
+  }
+}
+
+// The listener lists trade storage with a spare between runs; a listener added during a run, or a
+// run started inside one, must still see each listener exactly once.
+TEST(TileController, EachReleaseListenerRunsOnceAndOneAddedMeanwhileWaitsForTheNextRun) {
+  Engine::HeadlessRuntime runtime;
+  auto* view = Engine::GameObject::Create("View")->AddComponent<TileController>();
+  std::vector<char> calls;
+  for (int round = 0; round < 3; ++round) {
+    calls.clear();
+    view->AddReleaseListener([&](TileController* released) {
+      calls.push_back('a');
+      released->AddReleaseListener([&](TileController*) { calls.push_back('b'); });
+      released->Cleanup();
+    });
+    view->AddReleaseListener([&](TileController*) { calls.push_back('c'); });
+    view->Cleanup();
+    EXPECT_EQ(calls, (std::vector<char>{'a', 'b', 'c'})) << "round " << round << ": the inner run takes the added one";
+    view->Cleanup();
+    EXPECT_EQ(calls.size(), 3u) << "round " << round << ": nothing is left to run";
   }
 }
 
