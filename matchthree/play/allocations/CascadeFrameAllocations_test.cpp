@@ -56,10 +56,10 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   }
   EXPECT_GE(chains, 6) << "the run plays several chains";
   EXPECT_GT(quiet.Played(), 0) << "the chains sound";
-  // 1894 when written, in 57 frames: the frames where a chain matches or blasts. It was 5792 in
-  // 108 frames before the listeners, dispatch and destroys kept their storage, and some seventeen
-  // a frame before the raises did.
-  EXPECT_LE(warmAllocations, 1894) << allocatingFrames << " of " << Counted << " warm frames allocated";
+  // 1893 when written, in 57 frames: the frames where a chain matches or blasts. It was 5792 in
+  // 108 frames before the listeners, dispatch, destroys and effect records kept their storage,
+  // and some seventeen a frame before the raises did.
+  EXPECT_LE(warmAllocations, 1893) << allocatingFrames << " of " << Counted << " warm frames allocated";
   EXPECT_LE(allocatingFrames, 57);
 }
 
