@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/system/InlineFunction.h"
+
 namespace System {
 
 namespace EventDetail {
@@ -77,120 +79,6 @@ class RaiseStorage {
   size_t current_ = 0;
 };
 
-// A handler held inside itself when it is small enough, on the heap otherwise; copied as
-// std::function copies its target. Empty when made from an empty callable.
-template <typename... Args>
-class Handler {
- public:
-  static constexpr size_t Capacity = 48;
-
-  Handler() = default;
-  template <typename F>
-    requires(!std::is_same_v<std::decay_t<F>, Handler> && std::is_invocable_v<std::decay_t<F>&, Args...>)
-  explicit Handler(F&& target) {
-    using Target = std::decay_t<F>;
-    // Empty as std::function is: from a null function or member pointer or an empty std::function.
-    if constexpr (std::is_pointer_v<Target> || std::is_member_pointer_v<Target> || IsFunction<Target>::value) {
-      if (!static_cast<bool>(target)) return;
-    }
-    Store<Target>(std::forward<F>(target));
-  }
-  Handler(const Handler& other) : ops_(other.ops_) {
-    if (ops_ != nullptr) ops_->copy(*this, other);
-  }
-  Handler(Handler&& other) noexcept : ops_(other.ops_) {
-    if (ops_ != nullptr) ops_->move(*this, other);
-    other.ops_ = nullptr;
-  }
-  Handler& operator=(const Handler& other) {
-    if (this != &other) {
-      Handler copy(other);
-      *this = std::move(copy);
-    }
-    return *this;
-  }
-  Handler& operator=(Handler&& other) noexcept {
-    if (this != &other) {
-      Reset();
-      ops_ = other.ops_;
-      if (ops_ != nullptr) ops_->move(*this, other);
-      other.ops_ = nullptr;
-    }
-    return *this;
-  }
-  ~Handler() { Reset(); }
-
-  explicit operator bool() const { return ops_ != nullptr; }
-  void operator()(Args... args) const { ops_->invoke(*this, std::forward<Args>(args)...); }
-
- private:
-  struct Ops {
-    void (*invoke)(const Handler&, Args&&...);
-    void (*copy)(Handler&, const Handler&);
-    // Moves the target over and ends the source's.
-    void (*move)(Handler&, Handler&);
-    void (*destroy)(Handler&);
-  };
-  // A lambda that captures a const local (a `const Ref self`) moves by copying: held in place all
-  // the same, its copy being a counter increment; a copy that throws while the list grows ends
-  // the program.
-  template <typename T>
-  static constexpr bool InPlace = sizeof(T) <= Capacity && alignof(T) <= alignof(std::max_align_t);
-
-  template <typename T>
-  struct IsFunction : std::false_type {};
-  template <typename Signature>
-  struct IsFunction<std::function<Signature>> : std::true_type {};
-
-  template <typename T>
-  static T& Target(const Handler& h) {
-    if constexpr (InPlace<T>) {
-      return *std::launder(reinterpret_cast<T*>(const_cast<std::byte*>(h.storage_)));
-    } else {
-      return **std::launder(reinterpret_cast<T* const*>(h.storage_));
-    }
-  }
-  template <typename T, typename... From>
-  void Store(From&&... from) {
-    if constexpr (InPlace<T>) {
-      ::new (static_cast<void*>(storage_)) T(std::forward<From>(from)...);
-    } else {
-      ::new (static_cast<void*>(storage_)) T*(new T(std::forward<From>(from)...));
-    }
-    ops_ = &OpsOf<T>;
-  }
-  template <typename T>
-  static constexpr Ops OpsOf{
-      [](const Handler& h, Args&&... args) { std::invoke(Target<T>(h), std::forward<Args>(args)...); },
-      [](Handler& to, const Handler& from) { to.template Store<T>(std::as_const(Target<T>(from))); },
-      [](Handler& to, Handler& from) {
-        if constexpr (InPlace<T>) {
-          ::new (static_cast<void*>(to.storage_)) T(std::move(Target<T>(from)));
-          Target<T>(from).~T();
-        } else {
-          ::new (static_cast<void*>(to.storage_)) T*(&Target<T>(from));
-        }
-      },
-      [](Handler& h) {
-        if constexpr (InPlace<T>) {
-          Target<T>(h).~T();
-        } else {
-          delete &Target<T>(h);
-        }
-      },
-  };
-
-  void Reset() noexcept {
-    if (ops_ == nullptr) return;
-    const Ops* ops = ops_;
-    ops_ = nullptr;
-    ops->destroy(*this);
-  }
-
-  alignas(std::max_align_t) std::byte storage_[Capacity];
-  const Ops* ops_ = nullptr;
-};
-
 }  // namespace EventDetail
 
 template <typename... Args>
@@ -239,7 +127,7 @@ class Event {
   void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 
  private:
-  using Held = EventDetail::Handler<Args...>;
+  using Held = InlineFunction<void(Args...)>;
   struct Entry {
     Token token;
     Held handler;

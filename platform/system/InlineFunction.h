@@ -1,10 +1,11 @@
 #pragma once
-// A callable holder like std::function that keeps its target inside itself: it never allocates.
-// std::function puts any target that is not trivially copyable on the heap, so a listener that
-// captures an Engine::Ref costs an allocation each time it is made or copied; listener lists that
-// are filled anew many times a second hold these instead. Unlike an event's handler, which goes to
-// the heap when it is too large, a target larger than the capacity does not compile. Made from an
-// empty std::function or a null function pointer, it is empty.
+// A callable holder like std::function that keeps a target of up to Capacity bytes inside itself,
+// so making, copying and moving it allocate nothing; a larger target goes to the heap as
+// std::function's would. std::function puts any target that is not trivially copyable on the
+// heap, so a listener capturing an Engine::Ref costs an allocation each time it is made or copied:
+// listener lists filled anew many times a second, and the events' handlers, hold these instead.
+// Copied as std::function copies its target; empty when made from a null function or member
+// pointer or an empty std::function.
 #include <cstddef>
 #include <functional>
 #include <new>
@@ -25,19 +26,16 @@ class InlineFunction<R(Args...), Capacity> {
     requires(!std::is_same_v<std::decay_t<F>, InlineFunction> && std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
   InlineFunction(F&& target) {  // NOLINT: as std::function
     using Target = std::decay_t<F>;
-    static_assert(sizeof(Target) <= Capacity, "the target does not fit: raise the capacity");
-    static_assert(alignof(Target) <= alignof(std::max_align_t));
-    if constexpr (std::is_constructible_v<bool, const Target&>) {
+    if constexpr (std::is_pointer_v<Target> || std::is_member_pointer_v<Target> || IsFunction<Target>::value) {
       if (!static_cast<bool>(target)) return;
     }
-    ::new (static_cast<void*>(storage_)) Target(std::forward<F>(target));
-    ops_ = &OpsOf<Target>;
+    Store<Target>(std::forward<F>(target));
   }
   InlineFunction(const InlineFunction& other) : ops_(other.ops_) {
-    if (ops_ != nullptr) ops_->copy(storage_, other.storage_);
+    if (ops_ != nullptr) ops_->copy(*this, other);
   }
   InlineFunction(InlineFunction&& other) noexcept : ops_(other.ops_) {
-    if (ops_ != nullptr) ops_->move(storage_, other.storage_);
+    if (ops_ != nullptr) ops_->move(*this, other);
     other.ops_ = nullptr;
   }
   InlineFunction& operator=(const InlineFunction& other) {
@@ -51,7 +49,7 @@ class InlineFunction<R(Args...), Capacity> {
     if (this != &other) {
       Reset();
       ops_ = other.ops_;
-      if (ops_ != nullptr) ops_->move(storage_, other.storage_);
+      if (ops_ != nullptr) ops_->move(*this, other);
       other.ops_ = nullptr;
     }
     return *this;
@@ -66,39 +64,73 @@ class InlineFunction<R(Args...), Capacity> {
   // Throws std::bad_function_call when empty, as std::function does.
   R operator()(Args... args) const {
     if (ops_ == nullptr) throw std::bad_function_call();
-    return ops_->invoke(const_cast<std::byte*>(storage_), std::forward<Args>(args)...);
+    return ops_->invoke(*this, std::forward<Args>(args)...);
   }
 
  private:
   struct Ops {
-    R (*invoke)(std::byte*, Args&&...);
-    void (*copy)(std::byte*, const std::byte*);
+    R (*invoke)(const InlineFunction&, Args&&...);
+    void (*copy)(InlineFunction&, const InlineFunction&);
     // Moves the target over and ends the source's.
-    void (*move)(std::byte*, std::byte*);
-    void (*destroy)(std::byte*);
+    void (*move)(InlineFunction&, InlineFunction&);
+    void (*destroy)(InlineFunction&);
   };
+  // A lambda that captures a const local (a `const Ref self`) moves by copying: held in place all
+  // the same, its copy being a counter increment; a copy that throws while a list grows ends the
+  // program.
   template <typename T>
-  static T& As(std::byte* at) {
-    return *std::launder(reinterpret_cast<T*>(at));
+  static constexpr bool InPlace = sizeof(T) <= Capacity && alignof(T) <= alignof(std::max_align_t);
+
+  template <typename T>
+  struct IsFunction : std::false_type {};
+  template <typename Signature>
+  struct IsFunction<std::function<Signature>> : std::true_type {};
+
+  template <typename T>
+  static T& Target(const InlineFunction& f) {
+    if constexpr (InPlace<T>) {
+      return *std::launder(reinterpret_cast<T*>(const_cast<std::byte*>(f.storage_)));
+    } else {
+      return **std::launder(reinterpret_cast<T* const*>(f.storage_));
+    }
+  }
+  template <typename T, typename... From>
+  void Store(From&&... from) {
+    if constexpr (InPlace<T>) {
+      ::new (static_cast<void*>(storage_)) T(std::forward<From>(from)...);
+    } else {
+      ::new (static_cast<void*>(storage_)) T*(new T(std::forward<From>(from)...));
+    }
+    ops_ = &OpsOf<T>;
   }
   template <typename T>
   static constexpr Ops OpsOf{
-      [](std::byte* at, Args&&... args) -> R { return std::invoke(As<T>(at), std::forward<Args>(args)...); },
-      [](std::byte* to, const std::byte* from) {
-        ::new (static_cast<void*>(to)) T(As<T>(const_cast<std::byte*>(from)));
+      [](const InlineFunction& f, Args&&... args) -> R {
+        return std::invoke(Target<T>(f), std::forward<Args>(args)...);
       },
-      [](std::byte* to, std::byte* from) {
-        ::new (static_cast<void*>(to)) T(std::move(As<T>(from)));
-        As<T>(from).~T();
+      [](InlineFunction& to, const InlineFunction& from) { to.template Store<T>(std::as_const(Target<T>(from))); },
+      [](InlineFunction& to, InlineFunction& from) {
+        if constexpr (InPlace<T>) {
+          ::new (static_cast<void*>(to.storage_)) T(std::move(Target<T>(from)));
+          Target<T>(from).~T();
+        } else {
+          ::new (static_cast<void*>(to.storage_)) T*(&Target<T>(from));
+        }
       },
-      [](std::byte* at) { As<T>(at).~T(); },
+      [](InlineFunction& f) {
+        if constexpr (InPlace<T>) {
+          Target<T>(f).~T();
+        } else {
+          delete &Target<T>(f);
+        }
+      },
   };
 
-  void Reset() {
+  void Reset() noexcept {
     if (ops_ == nullptr) return;
     const Ops* ops = ops_;
     ops_ = nullptr;
-    ops->destroy(storage_);
+    ops->destroy(*this);
   }
 
   alignas(std::max_align_t) std::byte storage_[Capacity];

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,22 @@ TEST(InlineFunction, CopiesKeepTheirOwnStateAndEmptySourcesGiveEmptyHolders) {
   append = [](std::string& s) { s += "y"; };
   append(text);
   EXPECT_EQ(text, "xy");
+}
+
+TEST(InlineFunction, ATargetLargerThanItsRoomGoesToTheHeapAndBehavesTheSame) {
+  auto owned = std::make_shared<int>(1);
+  std::array<char, 96> padding{};
+  padding[95] = 4;
+  {
+    Listener big = [owned, padding](int v) { return *owned + padding[95] + v; };
+    Listener copy = big;
+    Listener moved = std::move(big);
+    EXPECT_FALSE(big);  // NOLINT: read after move on purpose
+    EXPECT_EQ(owned.use_count(), 3);
+    EXPECT_EQ(moved(1), 6);
+    EXPECT_EQ(copy(2), 7);
+  }
+  EXPECT_EQ(owned.use_count(), 1);
 }
 
 }  // namespace

@@ -5,39 +5,13 @@
 
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/blocks/WrapPuzzlePiece.h"
+#include "platform/system/RunTakenOnce.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
 Vector2 ToVector(const std::optional<TileCoordinate>& cell) {
   return cell ? Vector2{static_cast<float>(cell->x()), static_cast<float>(cell->y())} : Vector2{};
-}
-
-// Emptied lists whose storage the records' lists trade with, so that a pooled record used again
-// and again allocates nothing for its callbacks. Kept apart from the records: a callback may
-// end the record it runs from. Main thread only, as the records are.
-template <typename List>
-std::vector<List>& SpareLists() {
-  static std::vector<List> spares;
-  return spares;
-}
-
-// Takes the stored callbacks out before any runs, so that each runs once even when one of them
-// adds to the list.
-template <typename List, typename... Args>
-void RunOnce(List& list, Args&&... args) {
-  if (list.empty()) return;
-  std::vector<List>& spares = SpareLists<List>();
-  List taken;
-  if (!spares.empty()) {
-    taken = std::move(spares.back());
-    spares.pop_back();
-  }
-  taken.swap(list);
-  for (auto& callback : taken)
-    if (callback) callback(args...);
-  taken.clear();
-  spares.push_back(std::move(taken));
 }
 
 }  // namespace
@@ -88,9 +62,9 @@ PowerMoveEffect& PowerMoveEffect::AddEndListener(const MatchThreeBlock* block, C
   return *this;
 }
 
-void PowerMoveEffect::InvokeOnCreatedCallback(IFxObject* effect) { RunOnce(callbackCreate, effect); }
-void PowerMoveEffect::InvokeOnStartCallback() { RunOnce(callbackStart, *this); }
-void PowerMoveEffect::InvokeOnEndCallback() { RunOnce(callbackEnd, *this); }
+void PowerMoveEffect::InvokeOnCreatedCallback(IFxObject* effect) { System::RunTakenOnce(callbackCreate, effect); }
+void PowerMoveEffect::InvokeOnStartCallback() { System::RunTakenOnce(callbackStart, *this); }
+void PowerMoveEffect::InvokeOnEndCallback() { System::RunTakenOnce(callbackEnd, *this); }
 
 void PowerMoveEffect::Cleanup() {
   // The callback lists keep their storage for the record's next use.

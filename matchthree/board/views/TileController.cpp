@@ -9,6 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/SpriteCatalog.h"
+#include "platform/system/RunTakenOnce.h"
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -38,19 +39,7 @@ void TileController::Initilize(Engine::Transform* parent, EBlockType type) {
 
 void TileController::AddReleaseListener(ReleaseListener listener) { releaseListeners_.push_back(std::move(listener)); }
 
-void TileController::RunReleaseListeners() {
-  // Taken out first, so that each listener runs once even when it releases again. The list trades
-  // storage with a spare, so that a view handed out again and again allocates nothing; a run
-  // inside a run takes no spare.
-  std::vector<ReleaseListener> listeners = std::move(spareListeners_);
-  spareListeners_.clear();
-  listeners.swap(releaseListeners_);
-  const Engine::Ref<TileController> self(this);
-  for (auto& l : listeners)
-    if (l) l(this);
-  listeners.clear();
-  if (self.get() != nullptr && spareListeners_.capacity() < listeners.capacity()) spareListeners_.swap(listeners);
-}
+void TileController::RunReleaseListeners() { System::RunTakenOnce(releaseListeners_, this); }
 
 void TileController::OnRelease(TileController* view) {
   if (view == nullptr) return;

@@ -88,8 +88,6 @@ class TileController : public Engine::Component {
   void SetAnimatorInteger(const std::string& name, int32_t value);
 
   std::vector<ReleaseListener> releaseListeners_;
-  // The storage the list trades with when its listeners run, kept for the next run.
-  std::vector<ReleaseListener> spareListeners_;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -13,6 +13,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
+#include "platform/system/RunTakenOnce.h"
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -100,17 +101,7 @@ void FxObject::OnStateEntered(const Engine::AnimatorStateInfo& info) {
   if (info.tag == sidEffectState) IsEffecting = true;
   if (info.tag == sidFinished) {
     IsFinished = true;
-    // Taken out first, so that each runs once and those added meanwhile wait for the next run. The
-    // list trades storage with a spare, so that a pooled effect shown again and again allocates
-    // nothing; a run inside a run takes no spare.
-    std::vector<ReleaseListener> listeners = std::move(spareListeners_);
-    spareListeners_.clear();
-    listeners.swap(releaseListeners_);
-    const Engine::Ref<FxObject> self(this);
-    for (auto& listener : listeners)
-      if (listener) listener();
-    listeners.clear();
-    if (self.get() != nullptr && spareListeners_.capacity() < listeners.capacity()) spareListeners_.swap(listeners);
+    System::RunTakenOnce(releaseListeners_);
   }
 }
 

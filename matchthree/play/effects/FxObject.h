@@ -114,8 +114,6 @@ class FxObject : public Engine::MonoBehaviour, public IFxObject {
   uint32_t declared_ = 0;
   Engine::Ref<FxChainOperator> chain_;
   std::vector<ReleaseListener> releaseListeners_;
-  // The storage the list trades with when its listeners run, kept for the next run.
-  std::vector<ReleaseListener> spareListeners_;
   Engine::Ref<Engine::Animator> subscribedTo_;
   System::Event<const Engine::AnimatorStateInfo&, int32_t>::Token enterToken_{};
   System::Event<const Engine::AnimatorStateInfo&, int32_t>::Token exitToken_{};
