@@ -198,7 +198,9 @@ bool SdlGraphicsDevice::DrawPicture(const std::string& file, const Rect& rect, c
   const bool plain = placement.rotation == 0.0f && !flipX && !flipY && uv.x == 0.0f && uv.y == 0.0f &&
                      uv.width == 1.0f && uv.height == 1.0f && t.r == 255 && t.g == 255 && t.b == 255 && t.a == 255;
   const auto pixels = [&]() -> SDL_Surface* {
-    return pictures_.PixelsAt(file, wantW, wantH, static_cast<int>(placement.width), static_cast<int>(placement.height));
+    const int w = static_cast<int>(placement.width);
+    const int h = static_cast<int>(placement.height);
+    return pictures_.PixelsAt(file, wantW, wantH, w, h);
   };
   const Straight straight(pixels);
   DrawCached(key_, placement, tint, [&](const Quad& q, Color baked) {

@@ -226,7 +226,8 @@ TEST_F(DeviceTest, APlainPictureReadStraightHasThePixelsOfOnePaintedFromItsTextu
   const std::string svg = (folder_ / "soft.svg").string();
   std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48" viewBox="0 0 64 48">)"
                      << R"(<circle cx="24" cy="24" r="20" fill="#E03010" fill-opacity="0.6"/>)"
-                     << R"(<rect x="30" y="6" width="28" height="30" rx="7" fill="#10C0F0" fill-opacity="0.85"/></svg>)";
+                     << R"(<rect x="30" y="6" width="28" height="30" rx="7" fill="#10C0F0" fill-opacity="0.85"/>)"
+                     << "</svg>";
   // Drawn 64x48 output pixels: the size the picture is rasterised at.
   const Rect at(100, 100, 128, 96);
   device().BeginFrame(kBackground);

@@ -20,8 +20,8 @@ TEST(SdlPictureStore, PixelsAreReadStraightOnlyAtTheStoresOwnSizeAndWhileNoTextu
   SDL_Surface* output = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(output);
   ASSERT_NE(renderer, nullptr);
-  const std::filesystem::path svg = std::filesystem::temp_directory_path() /
-                                    ("picture_store_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".svg");
+  const std::string seed = std::to_string(::testing::UnitTest::GetInstance()->random_seed());
+  const std::filesystem::path svg = std::filesystem::temp_directory_path() / ("picture_store_" + seed + ".svg");
   std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48" viewBox="0 0 64 48">)"
                      << R"(<rect width="64" height="48" fill="#FF0000"/></svg>)";
   {
