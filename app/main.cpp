@@ -13,11 +13,12 @@
 #include "platform/system/FolderLock.h"
 
 int main(int argc, char** argv) {
-  // Pictures, their rasters and the frame are blocks of a hundred kilobytes and more that come and
+  // Pictures, their rasters and the frame are blocks of tens of kilobytes and more that come and
   // go with the screens: each is given its own mapping, returned when freed. By default the
   // threshold climbs to the largest block freed so far, and they are then cut from the heap, whose
-  // free holes stay resident.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // free holes stay resident. From 64 KB: the lines of text and middling rasters too, whose holes
+  // the heap kept from level to level.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
   Dwimbles::AppOptions options;
   if (const auto exitCode = Dwimbles::ParseOptions(argc, argv, options)) return *exitCode;
   // One copy of the game per data folder, held until the program ends.

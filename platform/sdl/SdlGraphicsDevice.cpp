@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -110,6 +111,9 @@ void SdlGraphicsDevice::BeginFrame(Color background) {
     rasters_.Clear();
     pictures_.ClearTextures();
     text_.ClearTextures();
+    // The last scene's objects and small rasters leave holes all through the heap, which stay
+    // resident and grow from level to level: their free pages go back to the system here.
+    malloc_trim(0);
   }
   rasters_.NewFrame();
   pictures_.NewFrame();

@@ -91,12 +91,27 @@ class SdlGraphicsDevice final : public GraphicsDevice {
     void (*call_)(const void*, const Quad&, Color);
   };
 
+  // Makes a raster's pixels straight, without painting them through the renderer, where it can
+  // (null where it cannot); borrowed for the call as the painter is.
+  class Straight {
+   public:
+    template <class Make>
+    Straight(const Make& make)  // implicit, as the painter's
+        : make_(&make), call_([](const void* m) -> SDL_Surface* { return (*static_cast<const Make*>(m))(); }) {}
+    SDL_Surface* operator()() const { return call_(make_); }
+
+   private:
+    const void* make_;
+    SDL_Surface* (*call_)(const void*);
+  };
+
   void UpdateViewport();
   void ApplyClip();
   Placement Place(const Rect& rect, float rotation, Vector2 pivot) const;
   // Copies the kept raster `key` (built in key_) of the placement in that tint; paints it first
-  // when it is not kept.
-  void DrawCached(std::string& key, const Placement& placement, Color tint, const Painter& paint);
+  // when it is not kept, unless `straight` gives its pixels (blending into a memory surface).
+  void DrawCached(std::string& key, const Placement& placement, Color tint, const Painter& paint,
+                  const Straight* straight = nullptr);
   // The corners of the placement's quad in output pixels.
   static void Corners(const Placement& placement, Quad& corners);
   // Triangles of `texture` over the quad `corners`, the texture's part (u0, vTop)-(u1, vBottom).

@@ -71,7 +71,8 @@ void SdlGraphicsDevice::FillMask(const Quad& q, const Placement& p, const std::v
   DrawTriangles(vertices, nullptr);
 }
 
-void SdlGraphicsDevice::DrawCached(std::string& key, const Placement& placement, Color tint, const Painter& paint) {
+void SdlGraphicsDevice::DrawCached(std::string& key, const Placement& placement, Color tint, const Painter& paint,
+                                   const Straight* straight) {
   const float a = placement.rotation * Mathf::Deg2Rad;
   const float c = std::fabs(std::cos(a));
   const float s = std::fabs(std::sin(a));
@@ -83,6 +84,16 @@ void SdlGraphicsDevice::DrawCached(std::string& key, const Placement& placement,
   const Color32 t = tint;
   for (const uint8_t channel : {t.r, t.g, t.b, t.a}) key += static_cast<char>(channel);
   const SdlTextureCache::Entry* entry = rasters_.Find(key);
+  if (entry == nullptr && straight != nullptr && output_ != nullptr) {
+    rasters_.MakeRoom(static_cast<int64_t>(tw) * th);
+    if (SDL_Surface* pixels = (*straight)(); pixels != nullptr) {
+      if (pixels->w == tw && pixels->h == th) {
+        entry = rasters_.Insert(key, pixels);
+      } else {
+        SDL_FreeSurface(pixels);
+      }
+    }
+  }
   if (entry == nullptr) {
     rasters_.MakeRoom(static_cast<int64_t>(tw) * th);
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
@@ -182,6 +193,16 @@ bool SdlGraphicsDevice::DrawPicture(const std::string& file, const Rect& rect, c
   placement.height = std::round(placement.height);
   RasterKey(key_, 'P') << file << uv.x << uv.y << uv.width << uv.height << placement.width << placement.height
                        << placement.rotation << flipX << flipY;
+  // The whole picture unturned and untinted at the size it is drawn at is the raster itself.
+  const Color32 t = tint;
+  const bool plain = placement.rotation == 0.0f && !flipX && !flipY && uv.x == 0.0f && uv.y == 0.0f &&
+                     uv.width == 1.0f && uv.height == 1.0f && t.r == 255 && t.g == 255 && t.b == 255 && t.a == 255;
+  const auto pixels = [&]() -> SDL_Surface* {
+    const int w = static_cast<int>(placement.width);
+    const int h = static_cast<int>(placement.height);
+    return pictures_.PixelsAt(file, wantW, wantH, w, h);
+  };
+  const Straight straight(pixels);
   DrawCached(key_, placement, tint, [&](const Quad& q, Color baked) {
     int texW = 0;
     int texH = 0;
@@ -213,7 +234,7 @@ bool SdlGraphicsDevice::DrawPicture(const std::string& file, const Rect& rect, c
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-  });
+  }, plain ? &straight : nullptr);
   return true;
 }
 

@@ -219,6 +219,49 @@ TEST_F(DeviceTest, SvgPicturesAreDrawnAtTheSizeTheyAreShown) {
   EXPECT_TRUE(Near(PixelAt({300 + 110, 300 + 110}), Color32(255, 255, 255, 255), 8));
 }
 
+// A whole SVG drawn unturned and untinted at the size it is rasterised at is read straight into
+// its raster, with the pixels it has when painted from the picture's texture: soft edges and part
+// transparency over a coloured ground, where a channel or alpha taken wrong would show.
+TEST_F(DeviceTest, APlainPictureReadStraightHasThePixelsOfOnePaintedFromItsTexture) {
+  const std::string svg = (folder_ / "soft.svg").string();
+  std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48" viewBox="0 0 64 48">)"
+                     << R"(<circle cx="24" cy="24" r="20" fill="#E03010" fill-opacity="0.6"/>)"
+                     << R"(<rect x="30" y="6" width="28" height="30" rx="7" fill="#10C0F0" fill-opacity="0.85"/>)"
+                     << "</svg>";
+  // Drawn 64x48 output pixels: the size the picture is rasterised at.
+  const Rect at(100, 100, 128, 96);
+  device().BeginFrame(kBackground);
+  ASSERT_TRUE(device().DrawPicture(svg, at, {0, 0, 1, 1}, Color::white()));
+  device().EndFrame();
+
+  // The other canvas keeps a texture of the picture at that size first (a tinted copy is painted
+  // from it), so that its plain copy is painted from the texture too.
+  OffscreenCanvas painted(540, 960);
+  ASSERT_TRUE(painted.ok());
+  painted.device()->BeginFrame(kBackground);
+  ASSERT_TRUE(painted.device()->DrawPicture(svg, at, {0, 0, 1, 1}, Color(1.0f, 1.0f, 1.0f, 0.5f)));
+  painted.device()->EndFrame();
+  painted.device()->BeginFrame(kBackground);
+  ASSERT_TRUE(painted.device()->DrawPicture(svg, at, {0, 0, 1, 1}, Color::white()));
+  painted.device()->EndFrame();
+
+  int differ = 0;
+  int ink = 0;
+  const Color32 bg = kBackground;
+  const Vector2 topLeft = device().ToOutput({at.xMin(), at.yMax()});
+  const Vector2 bottomRight = device().ToOutput({at.xMax(), at.yMin()});
+  for (int y = static_cast<int>(topLeft.y) - 4; y < static_cast<int>(bottomRight.y) + 4; ++y) {
+    for (int x = static_cast<int>(topLeft.x) - 4; x < static_cast<int>(bottomRight.x) + 4; ++x) {
+      const Vector2 logical = device().ToLogical({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+      const Color32 straight = canvas_.PixelAt(logical);
+      if (straight != painted.PixelAt(logical)) ++differ;
+      if (straight != bg) ++ink;
+    }
+  }
+  EXPECT_GT(ink, 1500) << "the picture is there";
+  EXPECT_EQ(differ, 0);
+}
+
 // An SVG's size is read from its opening tag where it is given in plain pixels; any other form
 // is left to the SVG reader. Either way the size is the one the reader itself declares.
 TEST_F(DeviceTest, SvgSizesAreTheDeclaredOnes) {

@@ -131,21 +131,40 @@ std::optional<Vector2> SdlPictureStore::Size(const std::string& file) {
   return Vector2(static_cast<float>(info.width), static_cast<float>(info.height));
 }
 
+std::pair<int, int> SdlPictureStore::DrawnSize(const Info& info, int width, int height) {
+  if (!info.svg || info.width <= 0 || info.height <= 0) return {info.width, info.height};
+  // One scale for both sides (the SVG reader keeps the aspect), rounded up on the longer side.
+  const float scale = std::max(static_cast<float>(width) / static_cast<float>(info.width),
+                               static_cast<float>(height) / static_cast<float>(info.height));
+  const int longer = std::max(info.width, info.height);
+  const float rounded = static_cast<float>(RasterSize(scale * static_cast<float>(longer))) / static_cast<float>(longer);
+  return {std::clamp(static_cast<int>(std::ceil(static_cast<float>(info.width) * rounded - 0.01f)), 1, kMaxRaster),
+          std::clamp(static_cast<int>(std::ceil(static_cast<float>(info.height) * rounded - 0.01f)), 1, kMaxRaster)};
+}
+
+SDL_Surface* SdlPictureStore::PixelsAt(const std::string& file, int width, int height, int drawnWidth,
+                                       int drawnHeight) {
+  const Info& info = Load(file);
+  if (!info.ok || !info.svg) return nullptr;
+  const auto [w, h] = DrawnSize(info, width, height);
+  if (w != drawnWidth || h != drawnHeight || textures_.Find(SizeKey(file, w, h)) != nullptr) return nullptr;
+  SDL_RWops* rw = SDL_RWFromFile(info.path.c_str(), "rb");
+  if (rw == nullptr) return nullptr;
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  if (surface == nullptr) return nullptr;
+  // The texture At makes and the copy into a raster move each channel as it is: so does this.
+  SDL_Surface* pixels =
+      surface->w == w && surface->h == h ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  SDL_FreeSurface(surface);
+  return pixels;
+}
+
 SDL_Texture* SdlPictureStore::At(const std::string& file, int width, int height, int* textureWidth,
                                  int* textureHeight) {
   const Info& info = Load(file);
   if (!info.ok) return nullptr;
-  int w = info.width;
-  int h = info.height;
-  if (info.svg && info.width > 0 && info.height > 0) {
-    // One scale for both sides (the SVG reader keeps the aspect), rounded up on the longer side.
-    const float scale = std::max(static_cast<float>(width) / static_cast<float>(info.width),
-                                 static_cast<float>(height) / static_cast<float>(info.height));
-    const int longer = std::max(info.width, info.height);
-    const float rounded = static_cast<float>(RasterSize(scale * static_cast<float>(longer))) / static_cast<float>(longer);
-    w = std::clamp(static_cast<int>(std::ceil(static_cast<float>(info.width) * rounded - 0.01f)), 1, kMaxRaster);
-    h = std::clamp(static_cast<int>(std::ceil(static_cast<float>(info.height) * rounded - 0.01f)), 1, kMaxRaster);
-  }
+  const auto [w, h] = DrawnSize(info, width, height);
   const std::string key = SizeKey(file, w, h);
   const SdlTextureCache::Entry* entry = textures_.Find(key);
   if (entry == nullptr) {

@@ -6,11 +6,13 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/engine/Vector2.h"
 #include "platform/sdl/SdlTextureCache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Engine::Sdl {
@@ -25,6 +27,11 @@ class SdlPictureStore {
   // texture's size; null when the picture cannot be read.
   SDL_Texture* At(const std::string& file, int width, int height, int* textureWidth = nullptr,
                   int* textureHeight = nullptr);
+  // The pixels (ARGB8888, the caller's to free) of an SVG drawn at exactly `drawnWidth` x
+  // `drawnHeight`, when that is the size At(file, width, height) would draw it at and no texture
+  // of it at that size is kept; null otherwise. A raster that is the picture itself, unturned and
+  // untinted, is read straight from it: no texture of the picture and no target to draw it into.
+  SDL_Surface* PixelsAt(const std::string& file, int width, int height, int drawnWidth, int drawnHeight);
   // The size an SVG is drawn at when it is shown at `pixels` (rounded up to a coarse step).
   static int RasterSize(float pixels);
   static bool IsSvg(const std::string& file);
@@ -42,6 +49,8 @@ class SdlPictureStore {
     std::string path;  // resolved against the data folder
   };
   const Info& Load(const std::string& file);
+  // The size At draws the picture at for showing it at about width x height.
+  static std::pair<int, int> DrawnSize(const Info& info, int width, int height);
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Info> infos_;

@@ -9,6 +9,16 @@ constexpr size_t kMaxEntries = 4096;
 
 SdlTextureCache::~SdlTextureCache() { Clear(); }
 
+void SdlTextureCache::NewFrame() {
+  ++frame_;
+  while (OverBudget(0, 0) && !ages_.empty() && DropOldest()) {
+  }
+}
+
+bool SdlTextureCache::OverBudget(int64_t morePixels, size_t moreEntries) const {
+  return pixels_ + morePixels > maxPixels_ || entries_.size() + moreEntries > kMaxEntries;
+}
+
 const SdlTextureCache::Entry* SdlTextureCache::Find(const std::string& key) {
   const auto it = entries_.find(key);
   if (it == entries_.end()) return nullptr;
@@ -43,19 +53,19 @@ const SdlTextureCache::Entry* SdlTextureCache::Insert(const std::string& key, co
   pixels_ += static_cast<int64_t>(slot.entry.width) * slot.entry.height;
   const Entry* kept = &entries_.emplace(key, slot).first->second.entry;
   // The newest entry stays even when it alone is over the budget.
-  while ((pixels_ > maxPixels_ || entries_.size() > kMaxEntries) && ages_.size() > 1 && DropOldest()) {
+  while (OverBudget(0, 0) && ages_.size() > 1 && DropOldest()) {
   }
   return kept;
 }
 
 void SdlTextureCache::MakeRoom(int64_t pixels) {
-  while ((pixels_ + pixels > maxPixels_ || entries_.size() + 1 > kMaxEntries) && !ages_.empty() && DropOldest()) {
+  while (OverBudget(pixels, 1) && !ages_.empty() && DropOldest()) {
   }
 }
 
 bool SdlTextureCache::DropOldest() {
   const auto it = entries_.find(ages_.back());
-  if (it->second.frame == frame_) return false;
+  if (it->second.frame + 1 >= frame_) return false;
   Free(it->second.entry);
   pixels_ -= static_cast<int64_t>(it->second.entry.width) * it->second.entry.height;
   entries_.erase(it);

@@ -2,8 +2,11 @@
 // Finished rasters kept until they change: a picture at its drawn size and turn, a sliced frame, a
 // rounded shape's mask. Each is a texture for the renderer, or a surface of pixels where the device
 // blends its copies itself. Keyed by everything that decides their pixels; the least recently used
-// go first once the cache holds too many pixels, but never one the current frame has drawn: a
-// frame that needs more than the budget would otherwise make its rasters again every frame.
+// go first once the cache holds too many pixels, but never one the current frame or the one before
+// it has drawn. A screen that needs more than the budget would otherwise make its rasters again
+// every frame: each miss pushed out the oldest, the ones the frame was still to draw, and so on
+// through the screen. What no frame drew for two frames goes at the next frame's start while the
+// cache is over its budget.
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -29,8 +32,8 @@ class SdlTextureCache {
   SdlTextureCache(const SdlTextureCache&) = delete;
   SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-  // A new frame begins: what the last one drew may go when room is needed.
-  void NewFrame() { ++frame_; }
+  // A new frame begins: what the two frames before it did not draw goes while over the budget.
+  void NewFrame();
   // The entry, now the most recently used; null when it is not kept.
   const Entry* Find(const std::string& key);
   // Lets the least recently used go until a raster of `pixels` fits within the budget beside the
@@ -51,8 +54,10 @@ class SdlTextureCache {
     uint64_t frame = 0;  // the last frame that used it
   };
   const Entry* Insert(const std::string& key, const Entry& entry);
-  // Drops the least recently used entry unless the current frame used it (then every entry was).
+  // Drops the least recently used entry unless this frame or the one before used it (then every
+  // entry was).
   bool DropOldest();
+  bool OverBudget(int64_t morePixels, size_t moreEntries) const;
   static void Free(Entry& entry);
 
   int64_t maxPixels_;
