@@ -1,9 +1,10 @@
 #pragma once
 // Runs a list of callbacks once each: the list is taken out before any runs, so a callback that
 // adds to it waits for the next run, and one that ends the list's owner ends nothing still in use.
-// The list trades storage with spares kept by the thread, so an owner whose list is filled and
-// run again and again (a pooled effect, a tile view handed out anew) allocates nothing for it;
-// a run inside a run takes another spare.
+// The callbacks move into a spare list kept by the thread and the owner's list keeps its storage,
+// so an owner whose list is filled and run again and again (a pooled effect, a tile view handed out
+// anew) allocates nothing for it; a run inside a run takes another spare.
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -18,7 +19,8 @@ void RunTakenOnce(std::vector<Callback>& list, Args&&... args) {
     taken = std::move(spares.back());
     spares.pop_back();
   }
-  taken.swap(list);
+  taken.assign(std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+  list.clear();
   for (auto& callback : taken)
     if (callback) callback(args...);
   taken.clear();
