@@ -509,34 +509,54 @@ bool Animator::StepSteady(float deltaTime) {
       if (!pose.steady || (pose.needsRoot && !sampler_.RootBound())) return false;
     }
     restVersion_ = valuesVersion_;
+    restTransform_ = transform();
+    restPose_ = count == 1 ? &steadyPoses_[0][static_cast<size_t>(layers_[0].state)] : nullptr;
   }
-  Transform* tr = count > 0 ? transform() : nullptr;
+  Transform* tr = count > 0 ? restTransform_ : nullptr;
   for (size_t l = 0; l < count; ++l) {
     LayerPlay& play = layers_[l];
     const SteadyPose& pose = steadyPoses_[l][static_cast<size_t>(play.state)];
     play.time += deltaTime * speed * pose.speed;
     play.fresh = false;
-    if (tr == nullptr) continue;
-    // As the sampler writes them.
-    for (uint32_t k = pose.first; k < pose.first + pose.count; ++k) {
-      const SteadyKey& key = steadyKeys_[k];
-      const float v = key.value;
-      const Vector3 s = tr->localScale();
-      switch (key.kind) {
-        case ClipProperty::Scale: WriteScale(*tr, {v, v, s.z}); break;
-        case ClipProperty::ScaleX: WriteScale(*tr, {v, s.y, s.z}); break;
-        case ClipProperty::ScaleY: WriteScale(*tr, {s.x, v, s.z}); break;
-        case ClipProperty::Rotation:
-          if (!SameBits(v, tr->localRotation())) tr->SetLocalRotation(v);
-          break;
-        default: break;
-      }
-    }
+    if (tr != nullptr) WritePose(*tr, pose);
   }
   return true;
 }
 
+void Animator::WritePose(Transform& tr, const SteadyPose& pose) const {
+  // As the sampler writes them.
+  for (uint32_t k = pose.first; k < pose.first + pose.count; ++k) {
+    const SteadyKey& key = steadyKeys_[k];
+    const float v = key.value;
+    const Vector3 s = tr.localScale();
+    switch (key.kind) {
+      case ClipProperty::Scale: WriteScale(tr, {v, v, s.z}); break;
+      case ClipProperty::ScaleX: WriteScale(tr, {v, s.y, s.z}); break;
+      case ClipProperty::ScaleY: WriteScale(tr, {s.x, v, s.z}); break;
+      case ClipProperty::Rotation:
+        if (!SameBits(v, tr.localRotation())) tr.SetLocalRotation(v);
+        break;
+      default: break;
+    }
+  }
+}
+
 void Animator::Update(float deltaTime) {
+  if (restPose_ != nullptr && restVersion_ == valuesVersion_) {
+    // A one-layer animator at rest, as StepSteady steps it: most tiles, most frames.
+    LayerPlay& play = layers_.front();
+    play.time += deltaTime * speed * restPose_->speed;
+    play.fresh = false;
+    if (restTransform_ == nullptr) return;
+    if (restPose_->count == 1) {
+      // The usual rest: one scale key the object already holds.
+      const SteadyKey& key = steadyKeys_[restPose_->first];
+      const Vector3 s = restTransform_->localScale();
+      if (key.kind == ClipProperty::Scale && SameBits(s.x, key.value) && SameBits(s.y, key.value)) return;
+    }
+    WritePose(*restTransform_, *restPose_);
+    return;
+  }
   if (!controller_) return;
   if (StepSteady(deltaTime)) return;
   const auto keep = controller_;

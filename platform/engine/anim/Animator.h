@@ -212,6 +212,10 @@ class Animator : public Component {
   // valuesVersion_ when StepSteady last found every layer resting; a state change or a new
   // behaviour clears it, a parameter write outdates it. Most tiles rest frame after frame.
   uint64_t restVersion_ = std::numeric_limits<uint64_t>::max();
+  // For a one-layer animator, the pose and object of that rest: its frames go straight to them.
+  const SteadyPose* restPose_ = nullptr;
+  Transform* restTransform_ = nullptr;
+  void WritePose(Transform& tr, const SteadyPose& pose) const;
   std::map<std::string, EventHandler> handlers_;
   ClipSampler sampler_;
   bool resetOnEnable_ = false;

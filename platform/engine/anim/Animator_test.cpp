@@ -316,6 +316,28 @@ TEST(Animator, ARestIsLeftOnAJumpABehaviourOrAChangedParameter) {
   EXPECT_EQ(state(), "Grow");
 }
 
+// Two layers at rest each run their clock and put their held key back after a write from outside.
+TEST(Animator, TwoRestingLayersEachHoldTheirPose) {
+  HeadlessRuntime runtime{0.25f};
+  const auto controller = AnimatorController::FromJson(nlohmann::json::parse(R"({
+    "clips": {"Hold": {"length": 1, "loop": true, "curves": [{"path": "", "property": "scale", "keys": [[0, 1], [1, 1]]}]},
+              "Tilt": {"length": 2, "loop": true, "curves": [{"path": "", "property": "rotation", "keys": [[0, 30], [2, 30]]}]}},
+    "layers": [{"name": "Base", "default": "Hold", "states": [{"name": "Hold", "clip": "Hold"}]},
+               {"name": "Top", "default": "Tilt", "states": [{"name": "Tilt", "clip": "Tilt"}]}]
+  })"), "TwoRests");
+  GameObject* go = GameObject::Create("Tile");
+  auto* animator = go->AddComponent<Animator>();
+  animator->SetRuntimeAnimatorController(controller);
+  runtime.RunFrames(3);
+  go->transform()->SetLocalScale({2.0f, 1.0f, 5.0f});
+  go->transform()->SetLocalRotation(0.0f);
+  runtime.RunFrames(1);
+  EXPECT_EQ(go->transform()->localScale(), Vector3(1.0f, 1.0f, 5.0f));
+  EXPECT_EQ(go->transform()->localRotation(), 30.0f);
+  EXPECT_FLOAT_EQ(animator->CurrentNormalizedTime(0), 1.0f);
+  EXPECT_FLOAT_EQ(animator->CurrentNormalizedTime(1), 0.5f);
+}
+
 // The tag and play position asked for without the state info give the info's answers.
 TEST(Animator, StateTagAndTimeAnswerAsTheInfo) {
   PopupFixture f;
