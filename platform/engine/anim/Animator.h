@@ -210,7 +210,7 @@ class Animator : public Component {
   std::vector<std::vector<SteadyPose>> steadyPoses_;   // per layer and state
   std::vector<SteadyKey> steadyKeys_;
   // valuesVersion_ when StepSteady last found every layer resting; a state change or a new
-  // behaviour clears it, a parameter write outdates it. Most tiles rest frame after frame.
+  // behaviour clears it, a parameter change outdates it. Most tiles rest frame after frame.
   uint64_t restVersion_ = std::numeric_limits<uint64_t>::max();
   // For a one-layer animator, the pose and object of that rest: its frames go straight to them.
   const SteadyPose* restPose_ = nullptr;
