@@ -3,6 +3,7 @@
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/board/level/MatchThreeGameSetting.h"
+#include "matchthree/mechanics/hints/LevelHintHandler.h"
 #include "matchthree/mechanics/spawn/BoardSpawner.h"
 #include "matchthree/play/MatchThreeGame.h"
 
@@ -107,7 +108,8 @@ void MatchThreeGame::CheckEndRound() {
     // A root that took a tile may have taken the hinted move, or the board's last move: the
     // stalemate check below must read the board as it now stands.
     HintData hint;
-    owner->turn.SetWorstHint(owner->FindHint(hint) ? std::optional<HintData>(hint) : std::nullopt);
+    owner->turn.SetWorstHint(owner->hintHandler->FindHintAgain(*owner, hint) ? std::optional<HintData>(hint)
+                                                                             : std::nullopt);
     const int32_t quarter = activeLevel->setting.limit / 4;
     const bool onQuarter = quarter == 0 ? remainingLimit() == 0 : remainingLimit() % quarter == 0;
     if (morningSunCount > 0 && onQuarter) {

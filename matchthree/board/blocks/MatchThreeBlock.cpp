@@ -442,7 +442,8 @@ void MatchThreeBlock::OnUpdatedForePiece(const PuzzlePiece& piece) {
 
 void MatchThreeBlock::Update() {
   const float dt = Engine::Time::deltaTime();
-  UpdateBase(dt);
+  // UpdateBase does nothing without a timed task, which most tiles have most frames.
+  if (!timedTasks.empty()) UpdateBase(dt);
   if (IsAlterBlock()) {
     alterTime -= dt;
     if (alterTime <= 0.0f) OnAltered();

@@ -230,6 +230,22 @@ bool MatchThreeBlock::UpdateFalling(float step) {
   return landed;
 }
 
+namespace {
+// Out of line: every tile runs the check above it each frame, and a landing is rare.
+[[gnu::noinline]] void StartLandingBounce(MatchThreeBlock& block) {
+  if (Tweening::DOTween::IsTweening(block.transform())) {
+    Tweening::DOTween::Kill(block.transform());
+  } else if (BlockAnimationController* view = block.blockController.get()) {
+    // From its rest place, where the punch also ends, so a bounce cut short leaves no offset.
+    view->transform()->SetLocalPosition(Vector3{});
+    if (!view->landingBounce.core())
+      view->landingBounce = Tweening::DOPunchPosition(view->transform(), {0.0f, 0.1f, 0.0f}, 0.2f, 2, 1.0f).SetAutoKill(false);
+    else
+      Tweening::Replay(view->landingBounce);
+  }
+}
+}  // namespace
+
 void MatchThreeBlock::UpdateSpawnerLineAndBounce() {
   if (PieceBase == nullptr) return;
   if (transform()->position().y > spawnerY) {
@@ -239,16 +255,7 @@ void MatchThreeBlock::UpdateSpawnerLineAndBounce() {
   if (!TileEnabled()) SetTileEnabled(true);
   if (doShakeAnimation && !falling) {
     doShakeAnimation = false;
-    if (Tweening::DOTween::IsTweening(transform())) {
-      Tweening::DOTween::Kill(transform());
-    } else if (BlockAnimationController* view = blockController.get()) {
-      // From its rest place, where the punch also ends, so a bounce cut short leaves no offset.
-      view->transform()->SetLocalPosition(Vector3{});
-      if (!view->landingBounce.core())
-        view->landingBounce = Tweening::DOPunchPosition(view->transform(), {0.0f, 0.1f, 0.0f}, 0.2f, 2, 1.0f).SetAutoKill(false);
-      else
-        Tweening::Replay(view->landingBounce);
-    }
+    StartLandingBounce(*this);
   }
   // Most tiles neither pulse nor shine: that is settled before the call.
   const EBlockType type = blockType();

@@ -15,6 +15,10 @@
 
 namespace Harrowind::TQV::MatchThree {
 
+namespace {
+using P = TileController::Parameter;
+}  // namespace
+
 Engine::SpriteRenderer* BlockAnimationController::tile() const {
   TileController* view = owner.get();
   return view != nullptr ? view->tile.get() : nullptr;
@@ -35,7 +39,7 @@ float BlockAnimationController::CurrAniNormalizedTime() const {
 
 bool BlockAnimationController::UpdateBlockType(EBlockType blockType, bool force) {
   if (blockType == ownerBlockType && !force && owner) {
-    if (owner->IsReleasing()) owner->SetTrigger("ResetBlock");
+    if (owner->IsReleasing()) owner->SetTrigger(P::ResetBlock);
     return false;
   }
   TileController* view = SpawnTile(blockType);
@@ -56,9 +60,9 @@ void BlockAnimationController::_UpdatePuzzlePiece(EBlockType blockType, EColorTy
   ownerNumber = number;
   if (TileController* view = owner.get()) {
     view->SetPiece(blockType, colorType, number);
-    view->ResetTrigger("Destroy");
-    view->ResetTrigger("Idle");
-    view->SetTrigger("ResetBlock");
+    view->ResetTrigger(P::Destroy);
+    view->ResetTrigger(P::Idle);
+    view->SetTrigger(P::ResetBlock);
   }
 }
 
@@ -76,10 +80,10 @@ PowerMoveEffect* BlockAnimationController::ApplyNumber(int32_t number) {
 PowerMoveEffect* BlockAnimationController::UpdateNumber(int32_t number, bool isReset) {
   PowerMoveEffect* effect = ApplyNumber(number);
   if (TileController* view = owner.get()) {
-    view->SetInteger("Number", number);
-    view->ResetTrigger("Destroy");
-    view->ResetTrigger("Idle");
-    if (isReset) view->SetTrigger("ResetBlock");
+    view->SetInteger(P::Number, number);
+    view->ResetTrigger(P::Destroy);
+    view->ResetTrigger(P::Idle);
+    if (isReset) view->SetTrigger(P::ResetBlock);
   }
   return effect;
 }
@@ -88,11 +92,11 @@ PowerMoveEffect* BlockAnimationController::UpdateNumber(EBlockType blockType, in
   UpdateBlockType(blockType, isForce);
   PowerMoveEffect* effect = ApplyNumber(number);
   if (TileController* view = owner.get()) {
-    view->SetInteger("BlockType", static_cast<int32_t>(blockType));
-    view->SetInteger("Number", number);
-    view->ResetTrigger("Destroy");
-    view->ResetTrigger("Idle");
-    view->SetTrigger("ResetBlock");
+    view->SetInteger(P::BlockType, static_cast<int32_t>(blockType));
+    view->SetInteger(P::Number, number);
+    view->ResetTrigger(P::Destroy);
+    view->ResetTrigger(P::Idle);
+    view->SetTrigger(P::ResetBlock);
   }
   return effect;
 }
@@ -104,30 +108,30 @@ PowerMoveEffect* BlockAnimationController::UpdateAnimation(BlockAniType state) {
     case BlockAniType::None:
       return nullptr;
     case BlockAniType::Idle:
-      view->SetTrigger("Idle");
+      view->SetTrigger(P::Idle);
       return nullptr;
     case BlockAniType::Destroy:
-      view->SetTrigger("Destroy");
+      view->SetTrigger(P::Destroy);
       return OnTriggerEvent(TileEffectTriggerType::Destroy);
     case BlockAniType::DestroyBig:
-      view->SetTrigger("DestroyBig");
+      view->SetTrigger(P::DestroyBig);
       return OnTriggerEvent(TileEffectTriggerType::Destroy);
     case BlockAniType::DestroyForced:
-      view->ResetTrigger("Idle");
-      view->SetTrigger("Destroy");
+      view->ResetTrigger(P::Idle);
+      view->SetTrigger(P::Destroy);
       return OnTriggerEvent(TileEffectTriggerType::Destroy);
     case BlockAniType::DamageMega:
-      view->SetTrigger("DamageMega");
+      view->SetTrigger(P::DamageMega);
       return nullptr;
     case BlockAniType::Execute:
-      view->SetTrigger("Execute");
+      view->SetTrigger(P::Execute);
       return OnTriggerEvent(TileEffectTriggerType::Execute);
     case BlockAniType::Reset:
-      view->ResetTrigger("Idle");
-      view->SetTrigger("Reset");
+      view->ResetTrigger(P::Idle);
+      view->SetTrigger(P::Reset);
       return nullptr;
     case BlockAniType::Disabled:
-      view->SetTrigger("Disabled");
+      view->SetTrigger(P::Disabled);
       return nullptr;
   }
   return nullptr;

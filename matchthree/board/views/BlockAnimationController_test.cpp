@@ -59,6 +59,29 @@ TEST_F(ViewTest, APieceReachesTheSpriteAndTheAnimator) {
   EXPECT_EQ(view->Owner()->animator->GetInteger("BlockType"), static_cast<int32_t>(EBlockType::Nut));
 }
 
+// The view finds its animator's parameters once per controller: one whose parameters stand in
+// another order gets its own, and one that lacks a parameter is left alone.
+TEST_F(ViewTest, ParametersFollowTheAnimatorsController) {
+  TileController* shown = view->Owner();
+  ASSERT_NE(shown, nullptr);
+  Engine::Animator& animator = *shown->animator;
+  shown->SetInteger("Number", 3);
+  ASSERT_EQ(animator.GetInteger("Number"), 3);
+  animator.SetRuntimeAnimatorController(Engine::AnimatorController::FromJson(nlohmann::json::parse(R"({
+    "parameters": [{"name": "Number", "type": "Int"}, {"name": "Spare", "type": "Int"},
+                   {"name": "BlockType", "type": "Int"}, {"name": "Destroy", "type": "Trigger"}],
+    "layers": [{"default": "Idle", "states": [{"name": "Idle"}]}]
+  })"), "Reordered"));
+  shown->SetPiece(EBlockType::Nut, EColorType::Red, 4);
+  shown->SetTrigger(TileController::Parameter::Destroy);
+  shown->ResetTrigger("Idle");
+  EXPECT_EQ(animator.GetInteger("Number"), 4);
+  EXPECT_EQ(animator.GetInteger("BlockType"), static_cast<int32_t>(EBlockType::Nut));
+  EXPECT_EQ(animator.GetInteger("Spare"), 0);
+  EXPECT_TRUE(animator.GetBool("Destroy"));
+  EXPECT_TRUE(shown->IsDestroying);
+}
+
 TEST_F(ViewTest, NumbersFireTheTransitionEffectOnChange) {
   view->AddCustomEventTrigger(TileEffectTriggerType::Transition, std::make_shared<TileEffects::Data>());
   view->UpdateNumber(3, false);

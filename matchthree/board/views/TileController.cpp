@@ -70,24 +70,76 @@ void TileController::Cleanup() {
   gameObject()->SetActive(false);
 }
 
-void TileController::SetTrigger(const std::string& name) {
-  Engine::Animator* a = animator.get();
-  if (a == nullptr || !a->HasParameter(name)) return;
-  if (name == "ResetBlock") {
-    a->ResetTrigger("Destroy");
-    a->ResetTrigger("Idle");
+namespace {
+std::optional<TileController::Parameter> KnownParameter(const std::string& name) {
+  for (size_t i = 0; i < TileController::ParameterCount; ++i) {
+    const auto parameter = static_cast<TileController::Parameter>(i);
+    if (TileController::ParameterName(parameter) == name) return parameter;
   }
-  a->SetTrigger(name);
-  if (name == "Destroy") {
+  return std::nullopt;
+}
+}  // namespace
+
+const std::string& TileController::ParameterName(Parameter parameter) {
+  static const std::array<std::string, ParameterCount> names = {
+      "BlockType", "ColorType", "Number", "Idle",  "Destroy",    "DestroyBig",
+      "DamageMega", "Execute",  "Reset",  "ResetBlock", "Disabled",
+  };
+  return names[static_cast<size_t>(parameter)];
+}
+
+int32_t TileController::Slot(const Engine::Animator& animator, Parameter parameter) {
+  const auto& controller = animator.runtimeAnimatorController();
+  if (controller != slotsOf_) {
+    slotsOf_ = controller;
+    for (size_t i = 0; i < ParameterCount; ++i) slots_[i] = animator.ParameterSlot(ParameterName(static_cast<Parameter>(i)));
+  }
+  return slots_[static_cast<size_t>(parameter)];
+}
+
+void TileController::ResetAnimatorTrigger(Engine::Animator& animator, Parameter parameter) {
+  const int32_t slot = Slot(animator, parameter);
+  if (slot >= 0) {
+    animator.ResetTriggerSlot(slot);
+  } else {
+    animator.ResetTrigger(ParameterName(parameter));
+  }
+}
+
+void TileController::SetTrigger(const std::string& name) {
+  if (const auto parameter = KnownParameter(name)) return SetTrigger(*parameter);
+  Engine::Animator* a = animator.get();
+  if (a != nullptr && a->HasParameter(name)) a->SetTrigger(name);
+}
+
+void TileController::SetTrigger(Parameter parameter) {
+  Engine::Animator* a = animator.get();
+  if (a == nullptr) return;
+  const int32_t slot = Slot(*a, parameter);
+  if (slot < 0) return;
+  if (parameter == Parameter::ResetBlock) {
+    ResetAnimatorTrigger(*a, Parameter::Destroy);
+    ResetAnimatorTrigger(*a, Parameter::Idle);
+  }
+  a->SetTriggerSlot(slot);
+  if (parameter == Parameter::Destroy) {
     IsDestroying = true;
-    a->ResetTrigger("Idle");
+    ResetAnimatorTrigger(*a, Parameter::Idle);
     // A reset still pending from the same frame would pull the view out of its destroy state.
-    a->ResetTrigger("ResetBlock");
+    ResetAnimatorTrigger(*a, Parameter::ResetBlock);
   }
 }
 
 void TileController::ResetTrigger(const std::string& name) {
+  if (const auto parameter = KnownParameter(name)) return ResetTrigger(*parameter);
   if (animator && animator->HasParameter(name)) animator->ResetTrigger(name);
+}
+
+void TileController::ResetTrigger(Parameter parameter) {
+  Engine::Animator* a = animator.get();
+  if (a == nullptr) return;
+  const int32_t slot = Slot(*a, parameter);
+  if (slot >= 0) a->ResetTriggerSlot(slot);
 }
 
 void TileController::SetBool(const std::string& name, bool value) {
@@ -95,26 +147,37 @@ void TileController::SetBool(const std::string& name, bool value) {
 }
 
 void TileController::SetInteger(const std::string& name, int32_t value) {
-  if (name == "Number") number_ = value;
-  if (name == "BlockType") blockType = static_cast<EBlockType>(value);
-  if (name == "ColorType") colorType = static_cast<EColorType>(value);
-  if (name == "Number" || name == "BlockType" || name == "ColorType") RefreshSprite();
-  SetAnimatorInteger(name, value);
-}
-
-void TileController::SetAnimatorInteger(const std::string& name, int32_t value) {
+  if (const auto parameter = KnownParameter(name)) return SetInteger(*parameter, value);
   if (animator && animator->HasParameter(name)) animator->SetInteger(name, value);
 }
 
+void TileController::SetInteger(Parameter parameter, int32_t value) {
+  switch (parameter) {
+    case Parameter::Number: number_ = value; break;
+    case Parameter::BlockType: blockType = static_cast<EBlockType>(value); break;
+    case Parameter::ColorType: colorType = static_cast<EColorType>(value); break;
+    default: break;
+  }
+  if (parameter == Parameter::Number || parameter == Parameter::BlockType || parameter == Parameter::ColorType)
+    RefreshSprite();
+  SetAnimatorInteger(parameter, value);
+}
+
+void TileController::SetAnimatorInteger(Parameter parameter, int32_t value) {
+  Engine::Animator* a = animator.get();
+  if (a == nullptr) return;
+  const int32_t slot = Slot(*a, parameter);
+  if (slot >= 0) a->SetIntegerSlot(slot, value);
+}
+
 void TileController::SetPiece(EBlockType type, EColorType colour, int32_t number) {
-  static const std::string kBlockType = "BlockType", kColorType = "ColorType", kNumber = "Number";
   blockType = type;
   colorType = colour;
   number_ = number;
   RefreshSprite();
-  SetAnimatorInteger(kBlockType, static_cast<int32_t>(type));
-  SetAnimatorInteger(kColorType, static_cast<int32_t>(colour));
-  SetAnimatorInteger(kNumber, number);
+  SetAnimatorInteger(Parameter::BlockType, static_cast<int32_t>(type));
+  SetAnimatorInteger(Parameter::ColorType, static_cast<int32_t>(colour));
+  SetAnimatorInteger(Parameter::Number, number);
 }
 
 void TileController::UpdateMaterial(const std::string& materialName, const std::string& key,

@@ -2,6 +2,7 @@
 // One pooled tile view: a sprite renderer showing a block kind in its colour and number, driven by
 // an animator whose triggers play the block animations. A view told "Destroy" releases itself
 // back to its pool when its animator reaches the state tagged "release".
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -33,6 +34,22 @@ class TileController : public Engine::Component {
  public:
   // Held in place: a listener is added each time the view is handed out.
   using ReleaseListener = System::InlineFunction<void(TileController*)>;
+  // The tile animator's parameters the block views set on every refill and hit, found by slot.
+  enum class Parameter : uint8_t {
+    BlockType,
+    ColorType,
+    Number,
+    Idle,
+    Destroy,
+    DestroyBig,
+    DamageMega,
+    Execute,
+    Reset,
+    ResetBlock,
+    Disabled,
+  };
+  static constexpr size_t ParameterCount = static_cast<size_t>(Parameter::Disabled) + 1;
+  static const std::string& ParameterName(Parameter parameter);
 
   Engine::Ref<Engine::Animator> animator;
   Engine::Ref<Engine::SpriteRenderer> tile;
@@ -67,6 +84,9 @@ class TileController : public Engine::Component {
   void ResetTrigger(const std::string& name);
   void SetBool(const std::string& name, bool value);
   void SetInteger(const std::string& name, int32_t value);
+  void SetTrigger(Parameter parameter);
+  void ResetTrigger(Parameter parameter);
+  void SetInteger(Parameter parameter, int32_t value);
   // The three of "BlockType", "ColorType" and "Number" at once, the sprite looked up once.
   void SetPiece(EBlockType type, EColorType colour, int32_t number);
   void UpdateMaterial(const std::string& materialName, const std::string& key, std::optional<float> value);
@@ -85,7 +105,15 @@ class TileController : public Engine::Component {
   int32_t number_ = 0;
   void RunReleaseListeners();
   // Sets the animator's integer where its controller declares one of the name.
-  void SetAnimatorInteger(const std::string& name, int32_t value);
+  void SetAnimatorInteger(Parameter parameter, int32_t value);
+  // The parameter's slot in the animator's controller, -1 where it declares none.
+  int32_t Slot(const Engine::Animator& animator, Parameter parameter);
+  // Reset as the animator's named form does: an undeclared one is warned of.
+  void ResetAnimatorTrigger(Engine::Animator& animator, Parameter parameter);
+
+  // The slots of slotsOf_, the controller they were found in (held, so no other takes its place).
+  std::shared_ptr<const Engine::AnimatorController> slotsOf_;
+  std::array<int32_t, ParameterCount> slots_{};
 
   std::vector<ReleaseListener> releaseListeners_;
 };

@@ -29,6 +29,10 @@ class LevelHintHandler {
   bool FindHint(const MatchGrid& grid, HintData& worstHint);
   // Reads the live board (tiles and fence lines) first.
   bool FindHint(const MatchThreeBoard& board, HintData& worstHint);
+  // The same, but a board that reads as it did at the last live search here gets that search's
+  // answer without searching again: the end of a round asks again of a board that mostly stands
+  // as the settled board's search found it.
+  bool FindHintAgain(const MatchThreeBoard& board, HintData& worstHint);
 
   // The candidate for swapping (x, y) with (x + 1, y), or with (x, y + 1); none when the swap
   // clears nothing or leaves the grid. Fences are not asked here.
@@ -113,6 +117,13 @@ class LevelHintHandler {
   std::vector<uint32_t> stamps;
   uint32_t stamp = 0;
   MatchGrid boardGrid;
+  // The answer of the last live search, which read boardGrid with these multipliers.
+  bool haveLastSearch = false;
+  bool lastFound = false;
+  int32_t lastValueMultiplier = 0;
+  int32_t lastPowerTileMultiplier = 0;
+  HintData lastHint;
+  MatchGrid againGrid;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -1,4 +1,7 @@
 #include "matchthree/mechanics/hints/LevelHintHandler.h"
+#include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/cells/FenceBlock.h"
+#include "testing/board/BoardTestRig.h"
 #include "testing/board/TestBoardText.h"
 
 #include <gtest/gtest.h>
@@ -352,6 +355,37 @@ TEST(LevelHintHandler, ChoosesAsTryingEverySwapDoes) {
       EXPECT_EQ(found.blocks, powerTiles);
     }
   }
+}
+
+// Asked again, the handler answers as a fresh search of the board as it now stands: the same
+// hint while the board reads the same, the changed board's once a tile changes or a fence goes up.
+TEST(LevelHintHandler, AskedAgainItAnswersAsAFreshSearch) {
+  BoardTestRig rig{4, 3};
+  rig.Paint({"cdec", "edfe", "aaca"});
+  LevelHintHandler& handler = *rig.board->hintHandler;
+  HintData hint;
+  ASSERT_TRUE(handler.FindHint(*rig.board, hint));
+  const auto answersAfresh = [&](const char* when) {
+    SCOPED_TRACE(when);
+    LevelHintHandler fresh;
+    HintData expected;
+    HintData again;
+    again.blocks.push_back({9, 9});
+    EXPECT_EQ(handler.FindHintAgain(*rig.board, again), fresh.FindHint(*rig.board, expected));
+    EXPECT_EQ(again.blocks, expected.blocks);
+    EXPECT_EQ(again.hintScore, expected.hintScore);
+    EXPECT_EQ(again.lowestRow, expected.lowestRow);
+    EXPECT_EQ(again.powerTileSwap, expected.powerTileSwap);
+    return again.blocks;
+  };
+  EXPECT_EQ(answersAfresh("unchanged"), hint.blocks);
+  rig.Paint({"cdec", "edfe", "acaa"});
+  EXPECT_NE(answersAfresh("a tile changed"), hint.blocks);
+  auto fence = std::make_shared<FenceBlock>(0, 0);
+  fence->Add(FenceLine(FenceNode(0, 0), FenceNode(1, 0)));
+  rig.board->grids.AddFenceBlock(fence);
+  answersAfresh("a fence went up");
+  answersAfresh("unchanged since");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ void CheckTileState::OnBoardIdle() {
   TileController* view = tileController.get();
   if (view == nullptr || !view->TerminatedTime || *view->TerminatedTime <= 0.0f || view->IsDestroying) return;
   Engine::Debug::Log("Destroyed missing tile");
-  view->SetTrigger("Destroy");
+  view->SetTrigger(TileController::Parameter::Destroy);
 }
 
 }  // namespace Harrowind::TQV::MatchThree

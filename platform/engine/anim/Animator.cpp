@@ -120,6 +120,7 @@ bool Animator::SetController(const std::string& name) {
 }
 
 void Animator::ResetLayers() {
+  restVersion_ = std::numeric_limits<uint64_t>::max();
   layers_.clear();
   if (!controller_) return;
   for (const auto& layer : controller_->layers) {
@@ -130,6 +131,7 @@ void Animator::ResetLayers() {
 }
 
 void Animator::BuildBehaviours() {
+  restVersion_ = std::numeric_limits<uint64_t>::max();
   behaviours_.clear();
   if (!controller_) return;
   for (size_t l = 0; l < controller_->layers.size(); ++l) {
@@ -161,6 +163,7 @@ bool Animator::AddStateBehaviour(const std::string& stateName, std::unique_ptr<S
   const int32_t state = controller_->layers[static_cast<size_t>(layer)].FindState(stateName);
   if (state < 0) return false;
   behaviours_.push_back({layer, state, std::move(behaviour)});
+  restVersion_ = std::numeric_limits<uint64_t>::max();
   return true;
 }
 
@@ -290,6 +293,7 @@ void Animator::NotifyUpdate(int32_t layer) {
 }
 
 void Animator::ChangeState(int32_t layer, int32_t state, float normalizedTime) {
+  restVersion_ = std::numeric_limits<uint64_t>::max();
   if (layers_[static_cast<size_t>(layer)].entered) NotifyExit(layer);
   // A notice handler may have swapped the controller.
   if (layer >= static_cast<int32_t>(layers_.size())) return;
@@ -493,43 +497,66 @@ void Animator::StepLayer(int32_t layer, float deltaTime) {
 }
 
 bool Animator::StepSteady(float deltaTime) {
-  if (!behaviours_.empty()) return false;
   const size_t count = layers_.size();
-  for (size_t l = 0; l < count; ++l) {
-    const LayerPlay& play = layers_[l];
-    // Quiet: no transition of the state held its conditions since the last parameter change.
-    if (!play.entered || play.state < 0 || play.quietVersion != valuesVersion_ || play.quietState != play.state)
-      return false;
-    const SteadyPose& pose = steadyPoses_[l][static_cast<size_t>(play.state)];
-    if (!pose.steady || (pose.needsRoot && !sampler_.RootBound())) return false;
+  if (restVersion_ != valuesVersion_) {
+    if (!behaviours_.empty()) return false;
+    for (size_t l = 0; l < count; ++l) {
+      const LayerPlay& play = layers_[l];
+      // Quiet: no transition of the state held its conditions since the last parameter change.
+      if (!play.entered || play.state < 0 || play.quietVersion != valuesVersion_ || play.quietState != play.state)
+        return false;
+      const SteadyPose& pose = steadyPoses_[l][static_cast<size_t>(play.state)];
+      if (!pose.steady || (pose.needsRoot && !sampler_.RootBound())) return false;
+    }
+    restVersion_ = valuesVersion_;
+    restTransform_ = transform();
+    restPose_ = count == 1 ? &steadyPoses_[0][static_cast<size_t>(layers_[0].state)] : nullptr;
   }
-  Transform* tr = count > 0 ? transform() : nullptr;
+  Transform* tr = count > 0 ? restTransform_ : nullptr;
   for (size_t l = 0; l < count; ++l) {
     LayerPlay& play = layers_[l];
     const SteadyPose& pose = steadyPoses_[l][static_cast<size_t>(play.state)];
     play.time += deltaTime * speed * pose.speed;
     play.fresh = false;
-    if (tr == nullptr) continue;
-    // As the sampler writes them.
-    for (uint32_t k = pose.first; k < pose.first + pose.count; ++k) {
-      const SteadyKey& key = steadyKeys_[k];
-      const float v = key.value;
-      const Vector3 s = tr->localScale();
-      switch (key.kind) {
-        case ClipProperty::Scale: WriteScale(*tr, {v, v, s.z}); break;
-        case ClipProperty::ScaleX: WriteScale(*tr, {v, s.y, s.z}); break;
-        case ClipProperty::ScaleY: WriteScale(*tr, {s.x, v, s.z}); break;
-        case ClipProperty::Rotation:
-          if (!SameBits(v, tr->localRotation())) tr->SetLocalRotation(v);
-          break;
-        default: break;
-      }
-    }
+    if (tr != nullptr) WritePose(*tr, pose);
   }
   return true;
 }
 
+void Animator::WritePose(Transform& tr, const SteadyPose& pose) const {
+  // As the sampler writes them.
+  for (uint32_t k = pose.first; k < pose.first + pose.count; ++k) {
+    const SteadyKey& key = steadyKeys_[k];
+    const float v = key.value;
+    const Vector3 s = tr.localScale();
+    switch (key.kind) {
+      case ClipProperty::Scale: WriteScale(tr, {v, v, s.z}); break;
+      case ClipProperty::ScaleX: WriteScale(tr, {v, s.y, s.z}); break;
+      case ClipProperty::ScaleY: WriteScale(tr, {s.x, v, s.z}); break;
+      case ClipProperty::Rotation:
+        if (!SameBits(v, tr.localRotation())) tr.SetLocalRotation(v);
+        break;
+      default: break;
+    }
+  }
+}
+
 void Animator::Update(float deltaTime) {
+  if (restPose_ != nullptr && restVersion_ == valuesVersion_) {
+    // A one-layer animator at rest, as StepSteady steps it: most tiles, most frames.
+    LayerPlay& play = layers_.front();
+    play.time += deltaTime * speed * restPose_->speed;
+    play.fresh = false;
+    if (restTransform_ == nullptr) return;
+    if (restPose_->count == 1) {
+      // The usual rest: one scale key the object already holds.
+      const SteadyKey& key = steadyKeys_[restPose_->first];
+      const Vector3 s = restTransform_->localScale();
+      if (key.kind == ClipProperty::Scale && SameBits(s.x, key.value) && SameBits(s.y, key.value)) return;
+    }
+    WritePose(*restTransform_, *restPose_);
+    return;
+  }
   if (!controller_) return;
   if (StepSteady(deltaTime)) return;
   const auto keep = controller_;

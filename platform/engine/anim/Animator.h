@@ -58,6 +58,13 @@ class Animator : public Component {
   int32_t GetInteger(const std::string& name) const;
   float GetFloat(const std::string& name) const;
   bool HasParameter(const std::string& name) const;
+  // A parameter's slot, looked up once so that a caller setting it over and over finds it without
+  // its name; -1 for a name the controller does not declare. A slot holds until the controller
+  // changes. The slot forms below act as the named ones, and ignore -1.
+  int32_t ParameterSlot(const std::string& name) const;
+  void SetTriggerSlot(int32_t slot);
+  void ResetTriggerSlot(int32_t slot);
+  void SetIntegerSlot(int32_t slot, int32_t value);
   std::vector<AnimatorControllerParameter> parameters() const;
   int32_t parameterCount() const { return static_cast<int32_t>(parameters().size()); }
 
@@ -157,6 +164,15 @@ class Animator : public Component {
   };
 
   ParameterValue* FindParameter(const std::string& name, AnimatorControllerParameterType type, const char* operation);
+  ParameterValue* FindParameter(int32_t slot, AnimatorControllerParameterType type, const char* operation);
+  // A write that leaves the value as it was keeps the version: no transition can newly hold.
+  template <typename T>
+  void Write(T& slot, T value) {
+    if (slot == value) return;
+    slot = value;
+    ++valuesVersion_;
+  }
+  void WarnWrongType(const std::string& name, const ParameterValue& value, const char* operation) const;
   const ParameterValue* FindParameter(const std::string& name) const;
   void ResetLayers();
   void ResetParameters();
@@ -186,13 +202,20 @@ class Animator : public Component {
   std::unordered_map<std::string, int32_t> parameterIndex_;  // name to slot in values_
   std::vector<ParameterValue> values_;
   std::vector<ParameterValue> defaults_;  // values_ as the controller starts them
-  uint64_t valuesVersion_ = 0;  // bumped on every parameter write
+  uint64_t valuesVersion_ = 0;  // bumped on every parameter change
   std::vector<LayerPlay> layers_;
   std::vector<BehaviourEntry> behaviours_;
   std::vector<std::vector<StateHashes>> stateHashes_;  // per layer and state of the controller
   std::vector<LayerSlots> conditionSlots_;             // per layer
   std::vector<std::vector<SteadyPose>> steadyPoses_;   // per layer and state
   std::vector<SteadyKey> steadyKeys_;
+  // valuesVersion_ when StepSteady last found every layer resting; a state change or a new
+  // behaviour clears it, a parameter change outdates it. Most tiles rest frame after frame.
+  uint64_t restVersion_ = std::numeric_limits<uint64_t>::max();
+  // For a one-layer animator, the pose and object of that rest: its frames go straight to them.
+  const SteadyPose* restPose_ = nullptr;
+  Transform* restTransform_ = nullptr;
+  void WritePose(Transform& tr, const SteadyPose& pose) const;
   std::map<std::string, EventHandler> handlers_;
   ClipSampler sampler_;
   bool resetOnEnable_ = false;

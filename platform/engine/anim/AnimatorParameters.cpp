@@ -1,4 +1,6 @@
 // The animator's parameters: typed reads and writes by name.
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/Debug.h"
@@ -27,11 +29,48 @@ Animator::ParameterValue* Animator::FindParameter(const std::string& name, Anima
   }
   ParameterValue& value = values_[static_cast<size_t>(it->second)];
   if (value.type != type) {
-    Debug::LogWarning("Animator." + std::string(operation) + ": parameter '" + name + "' is a " +
-                      TypeName(value.type) + ".");
+    WarnWrongType(name, value, operation);
     return nullptr;
   }
   return &value;
+}
+
+Animator::ParameterValue* Animator::FindParameter(int32_t slot, AnimatorControllerParameterType type,
+                                                  const char* operation) {
+  if (slot < 0 || static_cast<size_t>(slot) >= values_.size()) return nullptr;
+  ParameterValue& value = values_[static_cast<size_t>(slot)];
+  if (value.type != type) {
+    for (const auto& [name, index] : parameterIndex_)
+      if (index == slot) WarnWrongType(name, value, operation);
+    return nullptr;
+  }
+  return &value;
+}
+
+void Animator::WarnWrongType(const std::string& name, const ParameterValue& value, const char* operation) const {
+  Debug::LogWarning("Animator." + std::string(operation) + ": parameter '" + name + "' is a " + TypeName(value.type) +
+                    ".");
+}
+
+int32_t Animator::ParameterSlot(const std::string& name) const {
+  const auto it = parameterIndex_.find(name);
+  return it == parameterIndex_.end() ? -1 : it->second;
+}
+
+void Animator::SetTriggerSlot(int32_t slot) {
+  if (auto* p = FindParameter(slot, AnimatorControllerParameterType::Trigger, "SetTrigger")) {
+    Write(p->b, true);
+  }
+}
+void Animator::ResetTriggerSlot(int32_t slot) {
+  if (auto* p = FindParameter(slot, AnimatorControllerParameterType::Trigger, "ResetTrigger")) {
+    Write(p->b, false);
+  }
+}
+void Animator::SetIntegerSlot(int32_t slot, int32_t value) {
+  if (auto* p = FindParameter(slot, AnimatorControllerParameterType::Int, "SetInteger")) {
+    Write(p->i, value);
+  }
 }
 
 const Animator::ParameterValue* Animator::FindParameter(const std::string& name) const {
@@ -41,32 +80,30 @@ const Animator::ParameterValue* Animator::FindParameter(const std::string& name)
 
 void Animator::SetTrigger(const std::string& name) {
   if (auto* p = FindParameter(name, AnimatorControllerParameterType::Trigger, "SetTrigger")) {
-    p->b = true;
-    ++valuesVersion_;
+    Write(p->b, true);
   }
 }
 void Animator::ResetTrigger(const std::string& name) {
   if (auto* p = FindParameter(name, AnimatorControllerParameterType::Trigger, "ResetTrigger")) {
-    p->b = false;
-    ++valuesVersion_;
+    Write(p->b, false);
   }
 }
 void Animator::SetBool(const std::string& name, bool value) {
   if (auto* p = FindParameter(name, AnimatorControllerParameterType::Bool, "SetBool")) {
-    p->b = value;
-    ++valuesVersion_;
+    Write(p->b, value);
   }
 }
 void Animator::SetInteger(const std::string& name, int32_t value) {
   if (auto* p = FindParameter(name, AnimatorControllerParameterType::Int, "SetInteger")) {
-    p->i = value;
-    ++valuesVersion_;
+    Write(p->i, value);
   }
 }
 void Animator::SetFloat(const std::string& name, float value) {
   if (auto* p = FindParameter(name, AnimatorControllerParameterType::Float, "SetFloat")) {
-    p->f = value;
-    ++valuesVersion_;
+    if (std::bit_cast<uint32_t>(p->f) != std::bit_cast<uint32_t>(value)) {
+      p->f = value;
+      ++valuesVersion_;
+    }
   }
 }
 bool Animator::GetBool(const std::string& name) const {

@@ -256,6 +256,88 @@ TEST(Animator, ARestingPoseKeepsItsClockAndLeavesOnATrigger) {
   EXPECT_EQ(go->transform()->localScale(), Vector3(1.0f, 1.0f, 1.0f));
 }
 
+// A resting animator notices what can end its rest: a jump to another state, a behaviour added to
+// its state, and a parameter that changes, also through its slot. A write that leaves a value as
+// it was, or a slot the controller lacks, changes nothing.
+TEST(Animator, ARestIsLeftOnAJumpABehaviourOrAChangedParameter) {
+  HeadlessRuntime runtime{0.25f};
+  const auto controller = AnimatorController::FromJson(nlohmann::json::parse(R"({
+    "parameters": [{"name": "Go", "type": "Trigger"}, {"name": "Level", "type": "Int"}],
+    "clips": {"Hold": {"length": 1, "loop": true, "curves": [{"path": "", "property": "scale", "keys": [[0, 1], [1, 1]]}]},
+              "Grow": {"length": 1, "curves": [{"path": "", "property": "scale", "keys": [[0, 0], [1, 2]]}]}},
+    "layers": [{"default": "Hold",
+                "states": [{"name": "Hold", "clip": "Hold"}, {"name": "Grow", "clip": "Grow"}],
+                "transitions": [{"from": "Hold", "to": "Grow", "conditions": [{"parameter": "Go", "mode": "If"}]},
+                                {"from": "Hold", "to": "Grow", "conditions": [{"parameter": "Level", "mode": "Equals", "threshold": 3}]},
+                                {"from": "Grow", "to": "Hold", "hasExitTime": true, "exitTime": 1}]}]
+  })"), "Rest");
+  GameObject* go = GameObject::Create("Tile");
+  auto* animator = go->AddComponent<Animator>();
+  animator->SetRuntimeAnimatorController(controller);
+  const auto state = [&] { return animator->GetCurrentAnimatorStateInfo(0).name; };
+  runtime.RunFrames(3);
+
+  animator->Play("Grow", 0, 0.0f);
+  runtime.RunFrames(2);
+  EXPECT_NEAR(go->transform()->localScale().x, 1.0f, 1e-4f);
+  runtime.RunFrames(3);  // back on the exit time, resting again
+  ASSERT_EQ(state(), "Hold");
+  runtime.RunFrames(2);
+
+  int32_t updates = 0;
+  struct Counter : StateMachineBehaviour {
+    int32_t* count;
+    explicit Counter(int32_t* c) : count(c) {}
+    void OnStateUpdate(Animator&, const AnimatorStateInfo&, int32_t) override { ++*count; }
+  };
+  ASSERT_TRUE(animator->AddStateBehaviour("Hold", std::make_unique<Counter>(&updates)));
+  runtime.RunFrames(2);
+  EXPECT_EQ(updates, 2);
+
+  const int32_t goSlot = animator->ParameterSlot("Go");
+  const int32_t level = animator->ParameterSlot("Level");
+  EXPECT_EQ(animator->ParameterSlot("Missing"), -1);
+  EXPECT_NE(goSlot, -1);
+  animator->ResetTriggerSlot(goSlot);     // already clear
+  animator->SetIntegerSlot(level, 0);  // already 0
+  animator->SetIntegerSlot(-1, 3);
+  animator->SetIntegerSlot(goSlot, 3);  // a trigger: warned of and ignored
+  runtime.RunFrames(2);
+  EXPECT_EQ(state(), "Hold");
+  EXPECT_EQ(animator->GetInteger("Level"), 0);
+  animator->SetIntegerSlot(level, 3);
+  runtime.RunFrames(1);
+  EXPECT_EQ(state(), "Grow");
+  animator->SetIntegerSlot(level, 0);
+  runtime.RunFrames(5);
+  ASSERT_EQ(state(), "Hold");
+  animator->SetTriggerSlot(goSlot);
+  runtime.RunFrames(1);
+  EXPECT_EQ(state(), "Grow");
+}
+
+// Two layers at rest each run their clock and put their held key back after a write from outside.
+TEST(Animator, TwoRestingLayersEachHoldTheirPose) {
+  HeadlessRuntime runtime{0.25f};
+  const auto controller = AnimatorController::FromJson(nlohmann::json::parse(R"({
+    "clips": {"Hold": {"length": 1, "loop": true, "curves": [{"path": "", "property": "scale", "keys": [[0, 1], [1, 1]]}]},
+              "Tilt": {"length": 2, "loop": true, "curves": [{"path": "", "property": "rotation", "keys": [[0, 30], [2, 30]]}]}},
+    "layers": [{"name": "Base", "default": "Hold", "states": [{"name": "Hold", "clip": "Hold"}]},
+               {"name": "Top", "default": "Tilt", "states": [{"name": "Tilt", "clip": "Tilt"}]}]
+  })"), "TwoRests");
+  GameObject* go = GameObject::Create("Tile");
+  auto* animator = go->AddComponent<Animator>();
+  animator->SetRuntimeAnimatorController(controller);
+  runtime.RunFrames(3);
+  go->transform()->SetLocalScale({2.0f, 1.0f, 5.0f});
+  go->transform()->SetLocalRotation(0.0f);
+  runtime.RunFrames(1);
+  EXPECT_EQ(go->transform()->localScale(), Vector3(1.0f, 1.0f, 5.0f));
+  EXPECT_EQ(go->transform()->localRotation(), 30.0f);
+  EXPECT_FLOAT_EQ(animator->CurrentNormalizedTime(0), 1.0f);
+  EXPECT_FLOAT_EQ(animator->CurrentNormalizedTime(1), 0.5f);
+}
+
 // The tag and play position asked for without the state info give the info's answers.
 TEST(Animator, StateTagAndTimeAnswerAsTheInfo) {
   PopupFixture f;
