@@ -17,6 +17,8 @@ class CanvasGroup;
 class Mask;
 class RectMask2D;
 class RectTransform;
+class SpriteRenderer;
+class Transform;
 
 namespace Role {
 enum : uint16_t {
@@ -28,6 +30,8 @@ enum : uint16_t {
   CanvasGroup = 1u << 5,
   Mask = 1u << 6,  // Mask or RectMask2D
   RectTransform = 1u << 7,
+  SpriteRenderer = 1u << 8,
+  Transform = 1u << 9,
   Layout = LayoutElement | LayoutController,
 };
 }  // namespace Role
@@ -43,7 +47,22 @@ constexpr uint16_t RolesOfClass() {
   if constexpr (std::is_base_of_v<CanvasGroup, T>) roles |= Role::CanvasGroup;
   if constexpr (std::is_base_of_v<Mask, T> || std::is_base_of_v<RectMask2D, T>) roles |= Role::Mask;
   if constexpr (std::is_base_of_v<RectTransform, T>) roles |= Role::RectTransform;
+  if constexpr (std::is_base_of_v<SpriteRenderer, T>) roles |= Role::SpriteRenderer;
+  if constexpr (std::is_base_of_v<Transform, T>) roles |= Role::Transform;
   return roles;
+}
+
+// The role that a component has exactly when its class derives from T, or 0 when T has none of
+// its own: a search for such a T tests the bit and casts without asking the type system.
+template <typename T>
+constexpr uint16_t RoleOfBaseClass() {
+  if constexpr (std::is_same_v<T, Graphic>) return Role::Graphic;
+  else if constexpr (std::is_same_v<T, Canvas>) return Role::Canvas;
+  else if constexpr (std::is_same_v<T, CanvasGroup>) return Role::CanvasGroup;
+  else if constexpr (std::is_same_v<T, RectTransform>) return Role::RectTransform;
+  else if constexpr (std::is_same_v<T, SpriteRenderer>) return Role::SpriteRenderer;
+  else if constexpr (std::is_same_v<T, Transform>) return Role::Transform;
+  else return 0;
 }
 
 }  // namespace Engine

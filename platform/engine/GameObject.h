@@ -60,9 +60,12 @@ class GameObject final : public Object {
   // The first component of class T (Transform first, then in the order added), or null.
   template <typename T>
   T* GetComponent() const {
+    if constexpr (RoleOfBaseClass<T>() != 0) {
+      if ((roles_ & RoleOfBaseClass<T>()) == 0) return nullptr;
+    }
     for (const auto& c : components_) {
       if (c->destroying_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = As<T>(c.get())) return t;
     }
     return nullptr;
   }
@@ -74,9 +77,12 @@ class GameObject final : public Object {
   template <typename T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
+    if constexpr (RoleOfBaseClass<T>() != 0) {
+      if ((roles_ & RoleOfBaseClass<T>()) == 0) return found;
+    }
     for (const auto& c : components_) {
       if (c->destroying_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (auto* t = As<T>(c.get())) found.push_back(t);
     }
     return found;
   }
@@ -85,7 +91,7 @@ class GameObject final : public Object {
   T* GetComponentInChildren(bool includeInactive = false) const {
     T* found = nullptr;
     VisitTree(includeInactive, [](Component* c, void* ctx) {
-      if (auto* t = dynamic_cast<T*>(c)) {
+      if (auto* t = As<T>(c)) {
         *static_cast<T**>(ctx) = t;
         return true;
       }
@@ -97,7 +103,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> found;
     VisitTree(includeInactive, [](Component* c, void* ctx) {
-      if (auto* t = dynamic_cast<T*>(c)) static_cast<std::vector<T*>*>(ctx)->push_back(t);
+      if (auto* t = As<T>(c)) static_cast<std::vector<T*>*>(ctx)->push_back(t);
       return false;
     }, &found);
     return found;
@@ -147,6 +153,15 @@ class GameObject final : public Object {
   friend class Component;
 
   void Attach(std::unique_ptr<Component> component);
+  // The component as a T, or null. A class with a role of its own is known by the bit.
+  template <typename T>
+  static T* As(Component* c) {
+    if constexpr (RoleOfBaseClass<T>() != 0) {
+      return (c->roles_ & RoleOfBaseClass<T>()) != 0 ? static_cast<T*>(c) : nullptr;
+    } else {
+      return dynamic_cast<T*>(c);
+    }
+  }
   // True only when T certainly has the base's step (an override that cannot be named here counts
   // as an override).
   template <typename T>

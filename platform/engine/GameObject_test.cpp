@@ -8,6 +8,11 @@
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/scene2d/SpriteRenderer.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 
 namespace Engine {
 namespace {
@@ -71,6 +76,46 @@ TEST_F(GameObjects, CopiesStartFromTheOriginalsFlags) {
   EXPECT_FALSE(copiedChild->gameObject()->activeInHierarchy());
   copiedChild->gameObject()->SetActive(true);
   EXPECT_TRUE(copiedChild->gameObject()->activeInHierarchy());
+}
+
+// The classes with a role of their own are found by the role bit, not by a cast: on the object
+// that made them, on a copy, next to components of other kinds, and no longer once destroyed.
+TEST_F(GameObjects, ComponentsWithARoleAreFoundOnOriginalsAndCopies) {
+  auto* ui = GameObject::Create("Ui");
+  auto* rect = ui->AddComponent<RectTransform>();
+  auto* group = ui->AddComponent<CanvasGroup>();
+  auto* text = ui->AddComponent<Text>();
+  auto* sprite = GameObject::Create("Sprite");
+  auto* renderer = sprite->AddComponent<SpriteRenderer>();
+
+  EXPECT_EQ(ui->GetComponent<Transform>(), rect);
+  EXPECT_EQ(ui->GetComponent<RectTransform>(), rect);
+  EXPECT_EQ(ui->GetComponent<CanvasGroup>(), group);
+  EXPECT_EQ(ui->GetComponent<Graphic>(), text);
+  EXPECT_EQ(ui->GetComponent<Text>(), text);
+  EXPECT_EQ(ui->GetComponent<SpriteRenderer>(), nullptr);
+  EXPECT_EQ(sprite->GetComponent<Transform>(), sprite->transform());
+  EXPECT_EQ(sprite->GetComponent<RectTransform>(), nullptr);
+  EXPECT_EQ(sprite->GetComponent<SpriteRenderer>(), renderer);
+  EXPECT_EQ(sprite->GetComponent<Graphic>(), nullptr);
+  EXPECT_EQ(ui->GetComponents<Graphic>(), std::vector<Graphic*>{text});
+
+  auto* copy = Object::Instantiate(ui);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetComponent<Transform>(), copy->transform());
+  EXPECT_NE(copy->GetComponent<RectTransform>(), nullptr);
+  EXPECT_NE(copy->GetComponent<CanvasGroup>(), nullptr);
+  EXPECT_EQ(copy->GetComponent<Graphic>(), copy->GetComponent<Text>());
+  EXPECT_NE(copy->GetComponent<Graphic>(), nullptr);
+
+  Object::DestroyImmediate(renderer);
+  EXPECT_EQ(sprite->GetComponent<SpriteRenderer>(), nullptr);
+  Object::DestroyImmediate(group);
+  EXPECT_EQ(ui->GetComponent<CanvasGroup>(), nullptr);
+  EXPECT_EQ(ui->GetComponent<Graphic>(), text);
+  // A transform stays: it goes only with its object.
+  Object::DestroyImmediate(ui->transform());
+  EXPECT_EQ(ui->GetComponent<RectTransform>(), rect);
 }
 
 }  // namespace

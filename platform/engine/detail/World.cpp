@@ -104,9 +104,11 @@ GameObject* World::NewObject(std::string name, Transform* parent) {
   auto owned = std::make_unique<GameObject>(GameObject::Key{}, std::move(name));
   GameObject* go = owned.get();
   auto transform = std::make_unique<Transform>();
+  transform->roles_ = RolesOfClass<Transform>();
   transform->gameObject_ = go;
   transform->awoken_ = true;
   go->transform_ = transform.get();
+  go->roles_ = transform->roles_;
   go->components_.push_back(std::move(transform));
   go->registryIndex_ = static_cast<int32_t>(objects_.size());
   objects_.push_back(std::move(owned));
@@ -132,8 +134,8 @@ void World::RemoveFromRegistry(GameObject* go) {
 }
 
 void World::AttachComponent(GameObject* go, std::unique_ptr<Component> component) {
-  if (auto* t = dynamic_cast<Transform*>(component.get())) {
-    component.release();
+  if ((component->roles_ & Role::Transform) != 0) {
+    auto* t = static_cast<Transform*>(component.release());
     ReplaceTransform(go, std::unique_ptr<Transform>(t), true);
     return;
   }
@@ -324,7 +326,7 @@ void World::SetActive(GameObject* go, bool value) {
 }
 
 void World::SetEnabled(Component* c, bool value) {
-  if (dynamic_cast<Transform*>(c) != nullptr) return;
+  if ((c->roles_ & Role::Transform) != 0) return;
   if (c->enabled_ == value) return;
   c->enabled_ = value;
   if (c->destroying_ || !c->gameObject_->activeInHierarchy()) return;
@@ -505,7 +507,7 @@ void World::DestroyNow(Object* target) {
 
 void World::DestroyComponentNow(Component* c) {
   if (c->destroying_) return;
-  if (dynamic_cast<Transform*>(c) != nullptr) {
+  if ((c->roles_ & Role::Transform) != 0) {
     Debug::LogError("Destroying the Transform of an object is not allowed; destroy its game object instead.");
     return;
   }
@@ -567,7 +569,7 @@ void World::DestroyObjectNow(GameObject* root) {
       Component* c = ref.get();
       if (c == nullptr || c->destroying_) continue;
       c->destroying_ = true;
-      if (c->awoken_ && dynamic_cast<Transform*>(c) == nullptr) Guard([c] { c->OnDestroy(); });
+      if (c->awoken_ && (c->roles_ & Role::Transform) == 0) Guard([c] { c->OnDestroy(); });
       StopAllRoutines(c);
       if (c->invokeCount_ > 0) CancelInvoke(c, 0);
       UnregisterUpdater(c);

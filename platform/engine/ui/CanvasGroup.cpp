@@ -9,12 +9,14 @@ template <typename F>
 void VisitGroups(const Transform* t, F&& visit) {
   for (; t != nullptr; t = t->parent()) {
     if (!t->gameObject()->HasRole(Role::CanvasGroup)) continue;
+    // Asked by every control each frame: the groups are visited in place, not gathered.
     bool stop = false;
-    for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
+    t->gameObject()->ForEachComponent([&](Component* c) {
+      if ((c->roles() & Role::CanvasGroup) == 0 || !c->enabled()) return;
+      const auto* g = static_cast<const CanvasGroup*>(c);
       visit(*g);
       if (g->ignoreParentGroups) stop = true;
-    }
+    });
     if (stop) return;
   }
 }
