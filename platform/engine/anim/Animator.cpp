@@ -31,7 +31,7 @@ Animator::Animator(const Animator& other)
       updateMode(other.updateMode),
       keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable),
       handlers_(other.handlers_) {
-  SetRuntimeAnimatorController(other.controller_);
+  UseController(other.controller_, other.index_);
   values_ = other.values_;
   ++valuesVersion_;
 }
@@ -39,31 +39,43 @@ Animator::Animator(const Animator& other)
 std::unique_ptr<Component> Animator::Clone() const { return std::make_unique<Animator>(*this); }
 
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller) {
-  controller_ = std::move(controller);
-  ResetParameters();
-  ResetLayers();
-  BuildBehaviours();
-  IndexController();
+  UseController(std::move(controller), nullptr);
 }
 
-void Animator::IndexController() {
+void Animator::UseController(std::shared_ptr<const AnimatorController> controller, std::shared_ptr<const Index> index) {
+  controller_ = std::move(controller);
+  index_ = index ? std::move(index) : BuildIndex(controller_.get());
+  values_ = index_->defaults;
+  ++valuesVersion_;
+  ResetLayers();
+  BuildBehaviours();
+}
+
+std::shared_ptr<const Animator::Index> Animator::BuildIndex(const AnimatorController* controller) {
   // Tiles read their state and test their transitions every frame; names never change under a
   // controller, so hashes and parameter slots are worked out once.
-  stateHashes_.clear();
-  conditionSlots_.clear();
-  steadyPoses_.clear();
-  steadyKeys_.clear();
-  if (!controller_) return;
+  auto index = std::make_shared<Index>();
+  if (controller == nullptr) return index;
+  // A name given twice keeps its last declaration, as one map entry per name would.
+  for (const auto& p : controller->parameters) {
+    ParameterValue value{p.type};
+    value.f = p.defaultFloat;
+    value.i = p.defaultInt;
+    value.b = p.type == AnimatorControllerParameterType::Trigger ? false : p.defaultBool;
+    const auto [it, added] = index->parameterIndex.emplace(p.name, static_cast<int32_t>(index->defaults.size()));
+    if (added) index->defaults.push_back(value);
+    else index->defaults[static_cast<size_t>(it->second)] = value;
+  }
   const auto slots = [&](const std::vector<AnimatorTransition>& transitions) {
     std::vector<int32_t> out;
     for (const auto& t : transitions)
       for (const auto& condition : t.conditions) {
-        const auto it = parameterIndex_.find(condition.parameter);
-        out.push_back(it == parameterIndex_.end() ? -1 : it->second);
+        const auto it = index->parameterIndex.find(condition.parameter);
+        out.push_back(it == index->parameterIndex.end() ? -1 : it->second);
       }
     return out;
   };
-  for (const auto& layer : controller_->layers) {
+  for (const auto& layer : controller->layers) {
     std::vector<StateHashes> hashes;
     hashes.reserve(layer.states.size());
     LayerSlots layerSlots;
@@ -74,23 +86,25 @@ void Animator::IndexController() {
       hashes.push_back({AnimatorStringToHash(s.name), AnimatorStringToHash(layer.name + "." + s.name),
                         AnimatorStringToHash(s.tag)});
       layerSlots.states.push_back(slots(s.transitions));
-      poses.push_back(SteadyPoseOf(s));
+      poses.push_back(SteadyPoseOf(*controller, s, index->steadyKeys));
     }
-    stateHashes_.push_back(std::move(hashes));
-    conditionSlots_.push_back(std::move(layerSlots));
-    steadyPoses_.push_back(std::move(poses));
+    index->stateHashes.push_back(std::move(hashes));
+    index->conditionSlots.push_back(std::move(layerSlots));
+    index->steadyPoses.push_back(std::move(poses));
   }
+  return index;
 }
 
-Animator::SteadyPose Animator::SteadyPoseOf(const AnimatorState& state) {
+Animator::SteadyPose Animator::SteadyPoseOf(const AnimatorController& controller, const AnimatorState& state,
+                                            std::vector<SteadyKey>& keys) {
   // A tile rests in its idle pose most of the time; the sampler would write the same keys each
   // frame, so they are kept here and written without it.
   SteadyPose pose;
   if (!state.speedParameter.empty()) return pose;
   pose.speed = state.speed;
-  pose.first = static_cast<uint32_t>(steadyKeys_.size());
+  pose.first = static_cast<uint32_t>(keys.size());
   if (state.clip >= 0) {
-    const AnimationClipData& clip = controller_->clips[static_cast<size_t>(state.clip)];
+    const AnimationClipData& clip = controller.clips[static_cast<size_t>(state.clip)];
     if (!clip.sprites.empty() || !clip.events.empty()) return pose;
     for (const auto& curve : clip.curves) {
       const ClipProperty kind = curve.kind != ClipProperty::ByName ? curve.kind : ClipPropertyNamed(curve.property);
@@ -98,24 +112,39 @@ Animator::SteadyPose Animator::SteadyPoseOf(const AnimatorState& state) {
                              kind == ClipProperty::ScaleX || kind == ClipProperty::ScaleY ||
                              kind == ClipProperty::Rotation;
       if (!curve.path.empty() || !movesRoot || !curve.curve.flat()) {
-        steadyKeys_.resize(pose.first);
+        keys.resize(pose.first);
         return pose;
       }
-      steadyKeys_.push_back({kind, curve.curve.Evaluate(0.0f)});
+      keys.push_back({kind, curve.curve.Evaluate(0.0f)});
     }
     // A clip without keys writes nothing; one with keys waits for the sampler's binding of the
     // object, which also keeps the rest place offsets are measured from.
     pose.needsRoot = !clip.curves.empty();
   }
-  pose.count = static_cast<uint32_t>(steadyKeys_.size()) - pose.first;
+  pose.count = static_cast<uint32_t>(keys.size()) - pose.first;
   pose.steady = true;
   return pose;
+}
+
+const std::shared_ptr<const Animator::Index>& Animator::EmptyIndex() {
+  static const std::shared_ptr<const Index> empty = std::make_shared<const Index>();
+  return empty;
 }
 
 bool Animator::SetController(const std::string& name) {
   auto controller = AnimatorController::Load(name);
   if (!controller) return false;
-  SetRuntimeAnimatorController(std::move(controller));
+  // Catalogue controllers are loaded once and never change: their animators share one index. An
+  // index still held keeps its controller alive through the animator holding both, so a live
+  // entry always belongs to the controller at that address.
+  static std::unordered_map<const AnimatorController*, std::weak_ptr<const Index>> shared;
+  std::weak_ptr<const Index>& entry = shared[controller.get()];
+  std::shared_ptr<const Index> index = entry.lock();
+  if (!index) {
+    index = BuildIndex(controller.get());
+    entry = index;
+  }
+  UseController(std::move(controller), std::move(index));
   return true;
 }
 
@@ -225,7 +254,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layerIndex) cons
   info.name = state.name;
   info.layerName = layer.name;
   info.tag = state.tag;
-  const StateHashes& hashes = stateHashes_[static_cast<size_t>(layerIndex)][static_cast<size_t>(play.state)];
+  const StateHashes& hashes = index_->stateHashes[static_cast<size_t>(layerIndex)][static_cast<size_t>(play.state)];
   info.shortNameHash = hashes.shortName;
   info.fullPathHash = hashes.fullPath;
   info.tagHash = hashes.tag;
@@ -446,7 +475,7 @@ void Animator::StepLayer(int32_t layer, float deltaTime) {
     const bool loop = clip != nullptr && clip->loop;
     const float beforeN = before / length;
     const float afterN = after / length;
-    const LayerSlots& layerSlots = conditionSlots_[static_cast<size_t>(layer)];
+    const LayerSlots& layerSlots = index_->conditionSlots[static_cast<size_t>(layer)];
     const AnimatorTransition* chosen = nullptr;
     const int32_t* chosenSlots = nullptr;
     LayerPlay& quiet = layers_[static_cast<size_t>(layer)];
@@ -505,17 +534,17 @@ bool Animator::StepSteady(float deltaTime) {
       // Quiet: no transition of the state held its conditions since the last parameter change.
       if (!play.entered || play.state < 0 || play.quietVersion != valuesVersion_ || play.quietState != play.state)
         return false;
-      const SteadyPose& pose = steadyPoses_[l][static_cast<size_t>(play.state)];
+      const SteadyPose& pose = index_->steadyPoses[l][static_cast<size_t>(play.state)];
       if (!pose.steady || (pose.needsRoot && !sampler_.RootBound())) return false;
     }
     restVersion_ = valuesVersion_;
     restTransform_ = transform();
-    restPose_ = count == 1 ? &steadyPoses_[0][static_cast<size_t>(layers_[0].state)] : nullptr;
+    restPose_ = count == 1 ? &index_->steadyPoses[0][static_cast<size_t>(layers_[0].state)] : nullptr;
   }
   Transform* tr = count > 0 ? restTransform_ : nullptr;
   for (size_t l = 0; l < count; ++l) {
     LayerPlay& play = layers_[l];
-    const SteadyPose& pose = steadyPoses_[l][static_cast<size_t>(play.state)];
+    const SteadyPose& pose = index_->steadyPoses[l][static_cast<size_t>(play.state)];
     play.time += deltaTime * speed * pose.speed;
     play.fresh = false;
     if (tr != nullptr) WritePose(*tr, pose);
@@ -526,7 +555,7 @@ bool Animator::StepSteady(float deltaTime) {
 void Animator::WritePose(Transform& tr, const SteadyPose& pose) const {
   // As the sampler writes them.
   for (uint32_t k = pose.first; k < pose.first + pose.count; ++k) {
-    const SteadyKey& key = steadyKeys_[k];
+    const SteadyKey& key = index_->steadyKeys[k];
     const float v = key.value;
     const Vector3 s = tr.localScale();
     switch (key.kind) {
@@ -550,7 +579,7 @@ void Animator::Update(float deltaTime) {
     if (restTransform_ == nullptr) return;
     if (restPose_->count == 1) {
       // The usual rest: one scale key the object already holds.
-      const SteadyKey& key = steadyKeys_[restPose_->first];
+      const SteadyKey& key = index_->steadyKeys[restPose_->first];
       const Vector3 s = restTransform_->localScale();
       if (key.kind == ClipProperty::Scale && SameBits(s.x, key.value) && SameBits(s.y, key.value)) return;
     }

@@ -150,12 +150,22 @@ class Animator : public Component {
     bool steady = false;
     bool needsRoot = false;
     float speed = 1.0f;
-    uint32_t first = 0;  // its keys in steadyKeys_
+    uint32_t first = 0;  // its keys in the index's steadyKeys
     uint32_t count = 0;
   };
   struct SteadyKey {
     ClipProperty kind;
     float value;
+  };
+  // What follows from the controller alone: parameter slots and starting values, state hashes,
+  // condition slots and steady poses. Animators of one catalogue controller share one.
+  struct Index {
+    std::unordered_map<std::string, int32_t> parameterIndex;  // name to slot in values_
+    std::vector<ParameterValue> defaults;                     // values_ as the controller starts them
+    std::vector<std::vector<StateHashes>> stateHashes;        // per layer and state of the controller
+    std::vector<LayerSlots> conditionSlots;                   // per layer
+    std::vector<std::vector<SteadyPose>> steadyPoses;         // per layer and state
+    std::vector<SteadyKey> steadyKeys;
   };
   struct BehaviourEntry {
     int32_t layer;
@@ -174,12 +184,15 @@ class Animator : public Component {
   }
   void WarnWrongType(const std::string& name, const ParameterValue& value, const char* operation) const;
   const ParameterValue* FindParameter(const std::string& name) const;
+  // Takes the controller with its index (built here when null).
+  void UseController(std::shared_ptr<const AnimatorController> controller, std::shared_ptr<const Index> index);
   void ResetLayers();
-  void ResetParameters();
   void RestoreDefaults();
   void BuildBehaviours();
-  void IndexController();
-  SteadyPose SteadyPoseOf(const AnimatorState& state);
+  static std::shared_ptr<const Index> BuildIndex(const AnimatorController* controller);
+  static const std::shared_ptr<const Index>& EmptyIndex();
+  static SteadyPose SteadyPoseOf(const AnimatorController& controller, const AnimatorState& state,
+                                 std::vector<SteadyKey>& keys);
   float StateLength(int32_t layer, int32_t state) const;
   float StateSpeed(int32_t layer, int32_t state) const;
   const AnimationClipData* StateClip(int32_t layer, int32_t state) const;
@@ -199,16 +212,11 @@ class Animator : public Component {
   bool StepSteady(float deltaTime);
 
   std::shared_ptr<const AnimatorController> controller_;
-  std::unordered_map<std::string, int32_t> parameterIndex_;  // name to slot in values_
+  std::shared_ptr<const Index> index_ = EmptyIndex();  // never null
   std::vector<ParameterValue> values_;
-  std::vector<ParameterValue> defaults_;  // values_ as the controller starts them
   uint64_t valuesVersion_ = 0;  // bumped on every parameter change
   std::vector<LayerPlay> layers_;
   std::vector<BehaviourEntry> behaviours_;
-  std::vector<std::vector<StateHashes>> stateHashes_;  // per layer and state of the controller
-  std::vector<LayerSlots> conditionSlots_;             // per layer
-  std::vector<std::vector<SteadyPose>> steadyPoses_;   // per layer and state
-  std::vector<SteadyKey> steadyKeys_;
   // valuesVersion_ when StepSteady last found every layer resting; a state change or a new
   // behaviour clears it, a parameter change outdates it. Most tiles rest frame after frame.
   uint64_t restVersion_ = std::numeric_limits<uint64_t>::max();

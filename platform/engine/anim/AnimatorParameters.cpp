@@ -22,8 +22,8 @@ const char* TypeName(AnimatorControllerParameterType type) {
 
 Animator::ParameterValue* Animator::FindParameter(const std::string& name, AnimatorControllerParameterType type,
                                                   const char* operation) {
-  const auto it = parameterIndex_.find(name);
-  if (it == parameterIndex_.end()) {
+  const auto it = index_->parameterIndex.find(name);
+  if (it == index_->parameterIndex.end()) {
     Debug::LogWarning("Animator." + std::string(operation) + ": parameter '" + name + "' does not exist.");
     return nullptr;
   }
@@ -40,7 +40,7 @@ Animator::ParameterValue* Animator::FindParameter(int32_t slot, AnimatorControll
   if (slot < 0 || static_cast<size_t>(slot) >= values_.size()) return nullptr;
   ParameterValue& value = values_[static_cast<size_t>(slot)];
   if (value.type != type) {
-    for (const auto& [name, index] : parameterIndex_)
+    for (const auto& [name, index] : index_->parameterIndex)
       if (index == slot) WarnWrongType(name, value, operation);
     return nullptr;
   }
@@ -53,8 +53,8 @@ void Animator::WarnWrongType(const std::string& name, const ParameterValue& valu
 }
 
 int32_t Animator::ParameterSlot(const std::string& name) const {
-  const auto it = parameterIndex_.find(name);
-  return it == parameterIndex_.end() ? -1 : it->second;
+  const auto it = index_->parameterIndex.find(name);
+  return it == index_->parameterIndex.end() ? -1 : it->second;
 }
 
 void Animator::SetTriggerSlot(int32_t slot) {
@@ -74,8 +74,8 @@ void Animator::SetIntegerSlot(int32_t slot, int32_t value) {
 }
 
 const Animator::ParameterValue* Animator::FindParameter(const std::string& name) const {
-  const auto it = parameterIndex_.find(name);
-  return it == parameterIndex_.end() ? nullptr : &values_[static_cast<size_t>(it->second)];
+  const auto it = index_->parameterIndex.find(name);
+  return it == index_->parameterIndex.end() ? nullptr : &values_[static_cast<size_t>(it->second)];
 }
 
 void Animator::SetTrigger(const std::string& name) {
@@ -118,36 +118,15 @@ float Animator::GetFloat(const std::string& name) const {
   const auto* p = FindParameter(name);
   return p != nullptr ? p->f : 0.0f;
 }
-bool Animator::HasParameter(const std::string& name) const { return parameterIndex_.count(name) != 0; }
+bool Animator::HasParameter(const std::string& name) const { return index_->parameterIndex.count(name) != 0; }
 
 std::vector<AnimatorControllerParameter> Animator::parameters() const {
   return controller_ ? controller_->parameters : std::vector<AnimatorControllerParameter>{};
 }
 
-void Animator::ResetParameters() {
-  // A name given twice keeps its last declaration, as one map entry per name would.
-  parameterIndex_.clear();
-  values_.clear();
-  ++valuesVersion_;
-  if (!controller_) {
-    defaults_.clear();
-    return;
-  }
-  for (const auto& p : controller_->parameters) {
-    ParameterValue value{p.type};
-    value.f = p.defaultFloat;
-    value.i = p.defaultInt;
-    value.b = p.type == AnimatorControllerParameterType::Trigger ? false : p.defaultBool;
-    const auto [it, added] = parameterIndex_.emplace(p.name, static_cast<int32_t>(values_.size()));
-    if (added) values_.push_back(value);
-    else values_[static_cast<size_t>(it->second)] = value;
-  }
-  defaults_ = values_;
-}
-
 void Animator::RestoreDefaults() {
   // Pooled tiles rebind on every reuse: the names and slots stay, only the values go back.
-  values_ = defaults_;
+  values_ = index_->defaults;
   ++valuesVersion_;
 }
 
