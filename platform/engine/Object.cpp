@@ -16,7 +16,7 @@ Object::Object() : anchor_(new Detail::Anchor), instanceId_(++lastInstanceId) {}
 Object::Object(const Object&) : Object() {}
 
 Object::~Object() {
-  if (anchor_.get() != nullptr) anchor_.get()->alive = false;
+  if (anchor_.get() != nullptr) anchor_.get()->Kill();
 }
 
 void Object::AddDestroyCallback(std::function<void()> callback) {

@@ -22,10 +22,19 @@ struct Template;
 namespace Detail {
 class World;
 
-// The shared life flag of one object. Main thread only: the count is not atomic.
+// How many anchors have died in the run so far: a holder of many references to objects that
+// rarely die (parked tweens) looks at them again only when this moved.
+inline uint64_t anchorDeaths = 0;
+
+// The shared life flag of one object. Main thread only: the counts are not atomic.
 struct Anchor {
   uint32_t refs = 1;
   bool alive = true;
+  void Kill() {
+    if (!alive) return;
+    alive = false;
+    ++anchorDeaths;
+  }
   void Retain() { ++refs; }
   void Release() {
     if (--refs == 0) delete this;

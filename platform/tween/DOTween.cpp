@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -26,14 +27,38 @@ class TweenManager {
   }
 
   void Add(std::shared_ptr<Detail::TweenCore> tween) {
+    tween->order = ++lastOrder_;
     tweens_.push_back(std::move(tween));
     EnsureDriver();
   }
 
   // Back in the list unless it still is (a killed tween stays until the next compaction).
   void Revive(const std::shared_ptr<Detail::TweenCore>& tween) {
-    if (std::find(tweens_.begin(), tweens_.end(), tween) == tweens_.end()) tweens_.push_back(tween);
+    if (tween->parked) {
+      Unpark(tween);
+    } else if (std::find(tweens_.begin(), tweens_.end(), tween) == tweens_.end()) {
+      tween->order = ++lastOrder_;
+      tweens_.push_back(tween);
+    }
     EnsureDriver();
+  }
+
+  // Resting tweens (paused or finished: a tile keeps its landing bounce) leave the list that is
+  // walked each frame; one set playing again goes back to its place in the order.
+  void Unpark(const std::shared_ptr<Detail::TweenCore>& tween) {
+    if (!tween->parked) return;
+    tween->parked = false;
+    if (!tween->shelved) return;  // parked in this frame's walk: still in its place
+    tween->shelved = false;
+    if (const auto it = std::find(parked_.begin(), parked_.end(), tween); it != parked_.end()) parked_.erase(it);
+    const auto at = std::lower_bound(tweens_.begin(), tweens_.end(), tween->order,
+                                     [](const std::shared_ptr<Detail::TweenCore>& t, uint64_t order) { return t->order < order; });
+    const auto place = static_cast<size_t>(at - tweens_.begin());
+    tweens_.insert(at, tween);
+    if (!updating_) return;
+    // The walk goes on over the same tweens: one in front of it is passed, one behind it comes.
+    if (place <= cursor_) ++cursor_;
+    ++end_;
   }
 
   void Update(float dt, float unscaledDt) {
@@ -43,14 +68,23 @@ class TweenManager {
       bool& flag;
       ~Done() { flag = false; }
     } done{updating_};
-    const size_t count = tweens_.size();
-    for (size_t i = 0; i < count; ++i) {
-      // Finished and paused tweens (a tile keeps its landing bounce) are only looked at: a hold is
-      // taken only on one whose callbacks may run and change the list.
-      if (const Detail::TweenCore& peek = *tweens_[i];
-          peek.killed || peek.nested || ((peek.paused || peek.complete) && !peek.TargetGone()))
+    const bool sweep = Engine::Detail::anchorDeaths != seenDeaths_;
+    if (sweep) {
+      // A resting tween whose target is gone ends as it would in the walk.
+      seenDeaths_ = Engine::Detail::anchorDeaths;
+      for (const std::shared_ptr<Detail::TweenCore>& tween : parked_)
+        if (!tween->killed && tween->TargetGone()) tween->MarkKilled(false);
+    }
+    end_ = tweens_.size();
+    for (cursor_ = 0; cursor_ < end_; ++cursor_) {
+      // A hold is taken only on a tween whose callbacks may run and change the list.
+      Detail::TweenCore& peek = *tweens_[cursor_];
+      if (peek.killed || peek.nested || peek.parked) continue;
+      if ((peek.paused || peek.complete) && !peek.TargetGone()) {
+        peek.parked = true;
         continue;
-      const std::shared_ptr<Detail::TweenCore> tween = tweens_[i];
+      }
+      const std::shared_ptr<Detail::TweenCore> tween = tweens_[cursor_];
       if (tween->TargetGone()) {
         tween->MarkKilled(false);
         continue;
@@ -70,15 +104,41 @@ class TweenManager {
       if (tween->complete && tween->autoKill) tween->MarkKilled(true);
     }
     updating_ = false;
-    Compact();
+    Compact(sweep);
   }
 
+  // Visits the live tweens, resting ones included, in the order they were added; a tween added
+  // meanwhile is not visited.
   template <typename Visit>
   int ForEachLive(Visit visit) {
     int n = 0;
-    const size_t count = tweens_.size();
-    for (size_t i = 0; i < count; ++i) {
-      const std::shared_ptr<Detail::TweenCore> tween = tweens_[i];
+    if (parked_.empty()) {
+      // Nothing rests, so nothing can come back into the list during the visits.
+      const size_t count = tweens_.size();
+      for (size_t i = 0; i < count; ++i) {
+        const std::shared_ptr<Detail::TweenCore> tween = tweens_[i];
+        if (tween->killed || tween->nested) continue;
+        if (visit(tween)) ++n;
+      }
+      return n;
+    }
+    // Both lists in one order, in kept storage unless a visit asks again.
+    std::vector<std::shared_ptr<Detail::TweenCore>> local;
+    std::vector<std::shared_ptr<Detail::TweenCore>>& all = visiting_ ? local : visitBuffer_;
+    const bool outer = !visiting_;
+    visiting_ = true;
+    all.clear();
+    std::merge(tweens_.begin(), tweens_.end(), parked_.begin(), parked_.end(), std::back_inserter(all), ByOrder);
+    struct Done {
+      std::vector<std::shared_ptr<Detail::TweenCore>>& list;
+      bool& flag;
+      bool outer;
+      ~Done() {
+        list.clear();
+        if (outer) flag = false;
+      }
+    } done{all, visiting_, outer};
+    for (const std::shared_ptr<Detail::TweenCore>& tween : all) {
       if (tween->killed || tween->nested) continue;
       if (visit(tween)) ++n;
     }
@@ -88,22 +148,55 @@ class TweenManager {
   // Whether a live tween passes `test`, which only reads.
   template <typename Test>
   bool AnyLive(Test test) const {
-    for (const std::shared_ptr<Detail::TweenCore>& tween : tweens_)
-      if (!tween->killed && !tween->nested && test(*tween)) return true;
+    for (const auto* list : {&tweens_, &parked_})
+      for (const std::shared_ptr<Detail::TweenCore>& tween : *list)
+        if (!tween->killed && !tween->nested && test(*tween)) return true;
     return false;
   }
 
-  // Not while updating: the update walks the list by index.
-  void Compact() {
+  // Not while updating: the update walks the list by index. Tweens that came to rest move to the
+  // resting list, kept in order too; the resting list loses its killed tweens when `resting` (they
+  // are skipped everywhere until then).
+  void Compact(bool resting = true) {
     if (updating_) return;
-    std::erase_if(tweens_, [](const std::shared_ptr<Detail::TweenCore>& t) { return t->killed || t->nested; });
+    const auto gone = [](const std::shared_ptr<Detail::TweenCore>& t) { return t->killed || t->nested; };
+    arrived_.clear();
+    std::erase_if(tweens_, [&](const std::shared_ptr<Detail::TweenCore>& t) {
+      if (gone(t)) {
+        t->parked = t->shelved = false;
+        return true;
+      }
+      if (!t->parked) return false;
+      t->shelved = true;
+      arrived_.push_back(t);
+      return true;
+    });
+    if (!arrived_.empty()) {
+      mergeBuffer_.clear();
+      std::merge(parked_.begin(), parked_.end(), arrived_.begin(), arrived_.end(), std::back_inserter(mergeBuffer_),
+                 ByOrder);
+      parked_.swap(mergeBuffer_);
+      mergeBuffer_.clear();
+      arrived_.clear();
+    }
+    if (!resting) return;
+    std::erase_if(parked_, [&](const std::shared_ptr<Detail::TweenCore>& t) {
+      if (!gone(t)) return false;
+      t->parked = t->shelved = false;
+      return true;
+    });
   }
 
   // Drops everything without callbacks: a new runtime starts from nothing.
   void Reset() {
     std::vector<std::shared_ptr<Detail::TweenCore>> old;
     old.swap(tweens_);
-    for (const auto& t : old) t->MarkKilled(false);
+    old.insert(old.end(), parked_.begin(), parked_.end());
+    parked_.clear();
+    for (const auto& t : old) {
+      t->MarkKilled(false);
+      t->parked = t->shelved = false;
+    }
     driver_ = nullptr;
   }
 
@@ -127,7 +220,21 @@ class TweenManager {
 
   void EnsureDriver();
 
-  std::vector<std::shared_ptr<Detail::TweenCore>> tweens_;
+  static bool ByOrder(const std::shared_ptr<Detail::TweenCore>& a, const std::shared_ptr<Detail::TweenCore>& b) {
+    return a->order < b->order;
+  }
+
+  std::vector<std::shared_ptr<Detail::TweenCore>> tweens_;  // in order
+  std::vector<std::shared_ptr<Detail::TweenCore>> parked_;  // resting, in order
+  // Kept storage for the compaction and the visits.
+  std::vector<std::shared_ptr<Detail::TweenCore>> arrived_;
+  std::vector<std::shared_ptr<Detail::TweenCore>> mergeBuffer_;
+  std::vector<std::shared_ptr<Detail::TweenCore>> visitBuffer_;
+  bool visiting_ = false;
+  uint64_t lastOrder_ = 0;
+  uint64_t seenDeaths_ = 0;
+  size_t cursor_ = 0;  // the walk's place and end while updating
+  size_t end_ = 0;
   Engine::Ref<Engine::Component> driver_;
   bool updating_ = false;
 };
@@ -146,6 +253,8 @@ void TweenManager::EnsureDriver() {
 }
 
 }  // namespace
+
+void Detail::Unpark(const std::shared_ptr<TweenCore>& tween) { TweenManager::Instance().Unpark(tween); }
 
 Tween DOTween::Add(std::shared_ptr<Detail::TweenCore> tween) {
   if (tween->ease == Ease::Unset) tween->ease = defaultEaseType;

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Time.h"
+#include "platform/tween/Replay.h"
 #include "platform/tween/Shortcuts.h"
 
 namespace Tweening {
@@ -160,6 +161,80 @@ TEST_F(TweenTest, TargetsAreFoundKilledAndOutlived) {
   EXPECT_EQ(callbacks, 0);
   EXPECT_EQ(DOTween::TotalPlayingTweens(), 0);
   EXPECT_FALSE(DOTween::IsTweening(t));
+}
+
+// Paused and finished tweens rest out of the per-frame walk; played or replayed they come back
+// at their place in the order, within the same frame when their place is still ahead of it.
+TEST_F(TweenTest, RestingTweensComeBackAtTheirPlace) {
+  std::string frame;
+  float p = 0.0f, a = 0.0f, q = 0.0f;
+  const auto make = [&](float& v, char name) {
+    return DOTween::To<float>([&v] { return v; }, [&v](float x) { v = x; }, 10.0f, 5.0f).OnUpdate([&frame, name] {
+      frame += name;
+    });
+  };
+  Tween tp = make(p, 'P');
+  bool wake = false;
+  Tween ta = make(a, 'A');
+  Tween tq = make(q, 'Q');
+  ta.OnUpdate([&] {
+    frame += 'A';
+    if (!wake) return;
+    wake = false;
+    tp.Play();  // behind the walk: from the next frame
+    tq.Play();  // ahead of it: this frame
+  });
+  const auto step = [&] {
+    frame.clear();
+    runtime.RunFrames(1);
+    return frame;
+  };
+  EXPECT_EQ(step(), "PAQ");
+  tp.Pause();
+  tq.Pause();
+  EXPECT_EQ(step(), "A");
+  EXPECT_EQ(step(), "A");
+  EXPECT_EQ(DOTween::TotalPlayingTweens(), 1);
+  wake = true;
+  EXPECT_EQ(step(), "AQ");
+  EXPECT_EQ(step(), "PAQ");
+  tq.Pause();
+  step();
+  tq.Play();
+  EXPECT_EQ(step(), "PAQ") << "played between frames";
+
+  // A finished tween kept for replays rests too, and plays again when replayed.
+  float bounce = 0.0f;
+  Tween kept = DOTween::To<float>([&] { return bounce; }, [&](float x) { bounce = x; }, 1.0f, 0.05f)
+                   .SetAutoKill(false)
+                   .SetEase(Ease::Linear);
+  runtime.RunFrames(5);
+  EXPECT_TRUE(kept.IsComplete());
+  EXPECT_TRUE(kept.IsActive());
+  bounce = 0.0f;
+  Replay(kept);
+  runtime.RunFrames(1);
+  EXPECT_GT(bounce, 0.0f);
+  EXPECT_LT(bounce, 1.0f);
+}
+
+// Kills reach resting tweens in the order the tweens were made; one whose target went while it
+// rested ends quietly, as a playing one does.
+TEST_F(TweenTest, KillsReachRestingTweensInOrder) {
+  std::string killed;
+  Engine::GameObject* go = Engine::GameObject::Create("Box");
+  Tween gone = DOMove(go->transform(), {1, 0, 0}, 1.0f).OnKill([&] { killed += 'G'; });
+  Tween first = Float(1.0f, 1.0f).OnKill([&] { killed += '1'; });
+  Tween second = Float(2.0f, 1.0f).OnKill([&] { killed += '2'; });
+  Tween third = Float(3.0f, 1.0f).OnKill([&] { killed += '3'; });
+  gone.Pause();
+  second.Pause();
+  runtime.RunFrames(2);
+  Engine::Object::Destroy(go);
+  runtime.RunFrames(2);
+  EXPECT_FALSE(gone.IsActive());
+  EXPECT_EQ(DOTween::KillAll(), 3);
+  EXPECT_EQ(killed, "123");
 }
 
 TEST_F(TweenTest, AxisShortcutsMoveOneAxisOnly) {

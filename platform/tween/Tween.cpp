@@ -105,7 +105,9 @@ void Tween::Pause() {
 }
 
 void Tween::Play() {
-  if (core_) core_->paused = false;
+  if (!core_) return;
+  core_->paused = false;
+  if (core_->parked) Detail::Unpark(core_);
 }
 
 }  // namespace Tweening

@@ -172,7 +172,7 @@ void World::ReplaceTransform(GameObject* go, std::unique_ptr<Transform> transfor
     std::replace(t->parent_->children_.begin(), t->parent_->children_.end(), old, t);
   }
   go->transform_ = t;
-  old->anchor_.get()->alive = false;
+  old->anchor_.get()->Kill();
   go->components_[0] = std::move(transform);  // frees the old one
   go->RefreshRoles();
 }
@@ -520,7 +520,7 @@ void World::DestroyComponentNow(Component* c) {
   StopAllRoutines(c);
   if (c->invokeCount_ > 0) CancelInvoke(c, 0);
   UnregisterUpdater(c);
-  c->anchor_.get()->alive = false;
+  c->anchor_.get()->Kill();
   auto callbacks = std::move(c->destroyCallbacks_);
   for (auto& cb : callbacks) {
     if (cb) Guard(cb);
@@ -598,11 +598,11 @@ void World::DestroyObjectNow(GameObject* root) {
   std::vector<std::function<void()>>& callbacks = callbacksBuffer.items;
   for (GameObject* o : killed) {
     for (const auto& c : o->components_) {
-      c->anchor_.get()->alive = false;
+      c->anchor_.get()->Kill();
       for (auto& cb : c->destroyCallbacks_) callbacks.push_back(std::move(cb));
       c->destroyCallbacks_.clear();
     }
-    o->anchor_.get()->alive = false;
+    o->anchor_.get()->Kill();
     for (auto& cb : o->destroyCallbacks_) callbacks.push_back(std::move(cb));
     o->destroyCallbacks_.clear();
   }

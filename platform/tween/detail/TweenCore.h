@@ -59,6 +59,12 @@ class TweenCore {
   bool nested = false;
   int currentLoop = 0;
 
+  // The manager's bookkeeping: its place in the update order, and whether it rests (paused or
+  // finished, so not looked at each frame) and has been moved to the resting list.
+  uint64_t order = 0;
+  bool parked = false;
+  bool shelved = false;
+
  protected:
   virtual float LoopDuration() const { return duration; }
   // Reads start values; called once, when the delay has passed.
@@ -66,6 +72,9 @@ class TweenCore {
   // Sets the animated value for loop `loop` at eased progress `eased`.
   virtual void Apply(int loop, float eased) = 0;
 };
+
+// A resting tween set playing again goes back to its place among the updated ones.
+void Unpark(const std::shared_ptr<TweenCore>& tween);
 
 }  // namespace Detail
 }  // namespace Tweening
