@@ -71,7 +71,8 @@ GuiOverlay* GuiOverlay::Instance() {
 
 void GuiOverlay::Register(const Component* owner, std::function<void()> onGui) {
   if (owner == nullptr || !onGui) return;
-  Instance()->drawers_.push_back({const_cast<Component*>(owner), std::move(onGui)});
+  Instance()->drawers_.push_back(
+      {const_cast<Component*>(owner), std::make_shared<const std::function<void()>>(std::move(onGui))});
 }
 
 void GuiOverlay::Unregister(const Component* owner) {
@@ -116,11 +117,12 @@ void GuiOverlay::LateUpdate() {
   context_.SetScreen(CurrentGraphicsDevice().ScreenSize());
   ReadPointer();
   // A drawer may register or leave during the pass: run over a copy.
-  const std::vector<Drawer> drawers = drawers_;
-  context_.Run([&drawers] {
-    for (const Drawer& d : drawers)
-      if (d.owner && d.owner->isActiveAndEnabled()) d.onGui();
+  pass_ = drawers_;
+  context_.Run([this] {
+    for (const Drawer& d : pass_)
+      if (d.owner && d.owner->isActiveAndEnabled()) (*d.onGui)();
   });
+  pass_.clear();
   Show();
 }
 

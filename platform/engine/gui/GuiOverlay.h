@@ -44,7 +44,7 @@ class GuiOverlay : public MonoBehaviour {
  private:
   struct Drawer {
     Ref<Component> owner;
-    std::function<void()> onGui;
+    std::shared_ptr<const std::function<void()>> onGui;  // shared: each frame's pass takes a copy
   };
   struct Pool {
     Ref<RectTransform> images;
@@ -70,6 +70,7 @@ class GuiOverlay : public MonoBehaviour {
 
   GuiContext context_;
   std::vector<Drawer> drawers_;
+  std::vector<Drawer> pass_;  // kept storage for the frame's copy of drawers_
   Pool root_;
   Ref<RectTransform> viewsParent_;
   std::vector<View> views_;
