@@ -100,9 +100,11 @@ void AutoPlayRun::SelectLevel() const {
   LevelInfo* levels = data != nullptr ? data->GetLevelInfo().get() : nullptr;
   const auto list = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>();
   if (levels == nullptr || !list) return;
+  // Runs every frame on the map: the list is looked up once here, not once per level.
   for (int32_t i = 0; i < static_cast<int32_t>(list->episodes.size()); ++i) {
-    LevelInfo::UserLevelData* record = levels->GetUserLevelDataByIndex(i);
-    if (record == nullptr) continue;
+    const std::optional<std::string> name = list->GetSelectedLevelName(i);
+    if (!name) continue;
+    LevelInfo::UserLevelData* record = &levels->levels[*name];
     if (i < levelIndex_) record->NumTimesComplete = std::max(record->NumTimesComplete, 1);
     else record->NumTimesComplete = 0;
   }
