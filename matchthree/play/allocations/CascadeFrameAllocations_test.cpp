@@ -56,11 +56,11 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   }
   EXPECT_GE(chains, 6) << "the run plays several chains";
   EXPECT_GT(quiet.Played(), 0) << "the chains sound";
-  // 1893 when written, in 57 frames: the frames where a chain matches or blasts. It was 5792 in
-  // 108 frames before the listeners, dispatch, destroys and effect records kept their storage,
-  // and some seventeen a frame before the raises did.
-  EXPECT_LE(warmAllocations, 1893) << allocatingFrames << " of " << Counted << " warm frames allocated";
-  EXPECT_LE(allocatingFrames, 57);
+  // 1576 when written, in 58 frames: the frames where a chain matches or blasts. It was 5792 in
+  // 108 frames before the listeners, dispatch, destroys, effect records and destroyed objects'
+  // lists kept their storage, and some seventeen a frame before the raises did.
+  EXPECT_LE(warmAllocations, 1576) << allocatingFrames << " of " << Counted << " warm frames allocated";
+  EXPECT_LE(allocatingFrames, 58) << warmAllocations << " allocations";
 }
 
 }  // namespace
