@@ -17,14 +17,19 @@ fs::path DataRoot() { return Engine::Application::dataPath(); }
 
 fs::path WritableRoot() { return Engine::Application::persistentDataPath(); }
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+// A file a folder listing has already shown to be a plain file.
+std::optional<std::string> ReadListedFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  return ReadListedFile(path);
 }
 
 }  // namespace
@@ -40,7 +45,7 @@ std::optional<std::string> LoadText(std::string_view resourcePath) {
     if (entry.is_regular_file() && entry.path().stem() == path.filename()) matches.push_back(entry.path());
   if (matches.empty()) return std::nullopt;
   std::sort(matches.begin(), matches.end());
-  return ReadFile(matches.front());
+  return ReadListedFile(matches.front());
 }
 
 std::vector<std::pair<std::string, std::string>> LoadAllTexts(std::string_view folder) {
@@ -53,7 +58,7 @@ std::vector<std::pair<std::string, std::string>> LoadAllTexts(std::string_view f
     if (entry.is_regular_file()) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   for (const auto& file : files)
-    if (auto text = ReadFile(file)) texts.emplace_back(file.stem().string(), std::move(*text));
+    if (auto text = ReadListedFile(file)) texts.emplace_back(file.stem().string(), std::move(*text));
   return texts;
 }
 
