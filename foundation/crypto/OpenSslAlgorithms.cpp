@@ -5,8 +5,9 @@
 namespace Harrowind::TQV::OpenSslAlgorithms {
 namespace {
 
+// Without the system's configuration, and with nothing freed at exit.
 void Start() {
-  static const bool started = OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr) == 1;
+  static const bool started = OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
   (void)started;
 }
 

@@ -2,7 +2,8 @@
 // The OpenSSL algorithms the game uses, each fetched once for the whole run. Named by the old
 // calls (EVP_md5(), EVP_aes_128_cbc()), OpenSSL looks an algorithm up again at each use; and its
 // start reads the system's configuration file and its engines, which the game's MD5 and AES do
-// not use. The algorithms are the default provider's either way.
+// not use; at exit it frees all it made, which the process's end does at once. The algorithms are
+// the default provider's either way.
 #include <openssl/evp.h>
 
 #include <cstddef>
