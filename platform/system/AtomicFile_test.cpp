@@ -135,6 +135,24 @@ TEST_F(AtomicFileTest, TheStartSweepRemovesOnlyTemporaries) {
   EXPECT_TRUE(fs::exists(folder / "ab.json.new-abcdef"));
 }
 
+// A read gives the whole file, however long, an empty one as empty, and a missing one not at all.
+TEST_F(AtomicFileTest, ReadGivesTheWholeFile) {
+  namespace A = System::AtomicFile;
+  std::string longText;
+  for (int i = 0; longText.size() < 200 * 1024; ++i) longText += std::to_string(i) + ",";
+  const std::string path = (folder / "long.txt").string();
+  A::Write(path, longText);
+  std::string read = "left over";
+  ASSERT_TRUE(A::Read(path, read));
+  EXPECT_EQ(read, longText);
+  A::Write(path, "");
+  ASSERT_TRUE(A::Read(path, read));
+  EXPECT_EQ(read, "");
+  read = "kept";
+  EXPECT_FALSE(A::Read((folder / "missing.txt").string(), read));
+  EXPECT_EQ(read, "kept");
+}
+
 // While flushes are deferred a write is whole at once but flushed later, together with the other
 // writes of its file; a save that must last is flushed at once even then.
 TEST_F(AtomicFileTest, DeferredWritesAreFlushedOnceTogether) {

@@ -1,11 +1,10 @@
 #include "tuning/store/TuningResources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/engine/Application.h"
+#include "platform/system/AtomicFile.h"
 
 namespace Harrowind::TQV::TuningResources {
 
@@ -19,11 +18,9 @@ fs::path WritableRoot() { return Engine::Application::persistentDataPath(); }
 
 // A file a folder listing has already shown to be a plain file.
 std::optional<std::string> ReadListedFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  if (!System::AtomicFile::Read(path.string(), text)) return std::nullopt;
+  return text;
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -56,7 +53,8 @@ std::vector<std::pair<std::string, std::string>> LoadAllTexts(std::string_view f
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(dir, ec))
     if (entry.is_regular_file()) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
+  // All in one folder, so their texts sort as the paths do, without taking each apart.
+  std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
   for (const auto& file : files)
     if (auto text = ReadListedFile(file)) texts.emplace_back(file.stem().string(), std::move(*text));
   return texts;
