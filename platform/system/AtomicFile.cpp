@@ -171,13 +171,23 @@ void Write(const std::string& path, std::string_view bytes, unsigned mode, Flush
     ::unlink(temp.c_str());
     Fail("cannot replace", path);
   }
+  bool missedTheFlush = false;
   if (deferred) {
     const std::lock_guard<std::mutex> hold(Deferral().lock);
-    // Deferral ended meanwhile: this write is not in the flush that ended it.
-    if (!Deferral().on) deferred = false;
-    if (deferred) Deferral().paths.insert(path);
+    if (Deferral().on) {
+      Deferral().paths.insert(path);
+    } else {
+      missedTheFlush = true;  // deferring ended meanwhile, in a flush that did not see this write
+    }
   }
-  if (!deferred) FlushFolder(folder);
+  if (missedTheFlush) {
+    const int written = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (written >= 0) {
+      FlushFile(written);
+      ::close(written);
+    }
+  }
+  if (!deferred || missedTheFlush) FlushFolder(folder);
 }
 
 void DeferFlushes() {
