@@ -30,6 +30,12 @@ int main(int argc, char** argv) {
   // What writes of an earlier run left when it was killed; the lock keeps every other writer out.
   System::AtomicFile::RemoveStaleTemporariesIn(options.dataDir);
   Dwimbles::InstallQuitSignals();
+  // The start saves its files again and again until the loading screen goes; they reach the disk
+  // together then (or when the run ends first).
+  System::AtomicFile::DeferFlushes();
+  struct FlushAtEnd {
+    ~FlushAtEnd() { System::AtomicFile::FlushDeferred(); }
+  } flushAtEnd;
 
   try {
     if (!options.gallery.empty()) return Dwimbles::RunGalleryCommand(options);

@@ -13,16 +13,20 @@ void Catalog::Load(const PlayFab::ClientModels::GetCatalogItemsResult* payload) 
 }
 
 void Catalog::Load(const std::vector<CatalogItem>& items) {
+  localText_.reset();
   Items = BuildCatalogItems(items);
   Bundles = BuildBundles();
 }
 
 void Catalog::LoadLocalFile() {
-  const auto text = Harrowind::TQV::TuningResources::LoadText(LocalFile);
+  auto text = Harrowind::TQV::TuningResources::LoadText(LocalFile);
   if (!text) return;
+  // The start loads it once for the store and again with the built-in tuning.
+  if (localText_ == text) return;
   const System::Json json = System::Json::parse(*text);
   if (json.is_null()) return;
   Load(System::FromJson<CatalogWrapper>(json).Catalog);
+  localText_ = std::move(text);
 }
 
 std::map<std::string, CatalogItem> Catalog::BuildCatalogItems(const std::vector<CatalogItem>& items) {

@@ -43,4 +43,9 @@ class Catalog {
   const Bundle* GetBundleByItemId(const std::string& itemId) const;
   // Every bundle whose item id contains the keyword (case-sensitive), in id order.
   std::vector<const Bundle*> GetBundleByItemKeyword(const std::string& itemKeyword) const;
+
+ private:
+  // The built-in file's text the maps were last loaded from, while no other load came after: the
+  // same text would load the same maps again.
+  std::optional<std::string> localText_;
 };

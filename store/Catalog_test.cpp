@@ -106,4 +106,20 @@ TEST(Catalog, ReadsTheLocalFileForm) {
   EXPECT_EQ(lives->Consumable->UsagePeriodGroup, "UnlimitedLives");
 }
 
+// The built-in file loaded again over the maps it gave keeps them; after any other load it is
+// read again.
+TEST(Catalog, TheBuiltInFileIsReadAgainAfterAnotherLoad) {
+  Catalog catalog;
+  catalog.LoadLocalFile();
+  const size_t builtIn = catalog.Items.size();
+  ASSERT_GT(builtIn, 1u);
+  catalog.LoadLocalFile();
+  EXPECT_EQ(catalog.Items.size(), builtIn);
+  catalog.Load({Counted("booster", 1)});
+  ASSERT_EQ(catalog.Items.size(), 1u);
+  catalog.LoadLocalFile();
+  EXPECT_EQ(catalog.Items.size(), builtIn);
+  EXPECT_EQ(catalog.GetCatalogItemById("booster"), nullptr);
+}
+
 }  // namespace

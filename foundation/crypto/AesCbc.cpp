@@ -5,19 +5,18 @@
 #include <climits>
 #include <memory>
 
+#include "foundation/crypto/OpenSslAlgorithms.h"
+
 namespace Harrowind::TQV {
 namespace {
 
 std::optional<std::string> Run(std::string_view key, std::string_view iv, std::string_view input, bool encrypt) {
-  const EVP_CIPHER* cipher = key.size() == 16   ? EVP_aes_128_cbc()
-                             : key.size() == 24 ? EVP_aes_192_cbc()
-                             : key.size() == 32 ? EVP_aes_256_cbc()
-                                                : nullptr;
+  const EVP_CIPHER* cipher = OpenSslAlgorithms::AesCbc(key.size());
   if (!cipher || iv.size() != AesCbc::BlockSize || input.size() > static_cast<size_t>(INT_MAX) - 2 * AesCbc::BlockSize)
     return std::nullopt;
   const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-  if (!ctx || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, reinterpret_cast<const unsigned char*>(key.data()),
-                                reinterpret_cast<const unsigned char*>(iv.data()), encrypt ? 1 : 0) != 1)
+  if (!ctx || EVP_CipherInit_ex2(ctx.get(), cipher, reinterpret_cast<const unsigned char*>(key.data()),
+                                 reinterpret_cast<const unsigned char*>(iv.data()), encrypt ? 1 : 0, nullptr) != 1)
     return std::nullopt;
   std::string out(input.size() + 2 * AesCbc::BlockSize, '\0');
   auto* bytes = reinterpret_cast<unsigned char*>(out.data());

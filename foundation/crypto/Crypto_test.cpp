@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "foundation/crypto/AesCbc.h"
 #include "foundation/crypto/Gzip.h"
@@ -26,6 +27,16 @@ TEST(AesCbc, MatchesThePublishedVectorAndRefusesWhatItCannotTake) {
   ASSERT_EQ(cipher->size(), 32u);
   EXPECT_EQ(cipher->substr(0, 16), Unhex("f58c4c04d6e5f1ba779eabfb5f7bfbd6"));
   EXPECT_EQ(AesCbc::Decrypt(key, iv, *cipher), plain);
+
+  // The same first block under the other two key lengths.
+  for (const auto& [otherKey, first] : {std::pair{"2b7e151628aed2a6abf7158809cf4f3c", "7649abac8119b246cee98e9b12e9197d"},
+                                        std::pair{"8e73b0f7da0e6452c810f32b809079e562f8ead2522c6b7b",
+                                                  "4f021db243bc633d7178183a9fa071e8"}}) {
+    const auto other = AesCbc::Encrypt(Unhex(otherKey), iv, plain);
+    ASSERT_TRUE(other) << otherKey;
+    EXPECT_EQ(other->substr(0, 16), Unhex(first)) << otherKey;
+    EXPECT_EQ(AesCbc::Decrypt(Unhex(otherKey), iv, *other), plain) << otherKey;
+  }
 
   EXPECT_FALSE(AesCbc::Encrypt("short", iv, plain));
   EXPECT_FALSE(AesCbc::Encrypt(key, "short", plain));

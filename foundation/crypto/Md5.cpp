@@ -2,12 +2,19 @@
 
 #include <openssl/evp.h>
 
+#include <memory>
+
+#include "foundation/crypto/OpenSslAlgorithms.h"
+
 namespace Harrowind::TQV {
 
 std::array<uint8_t, 16> Md5::Digest(std::string_view bytes) {
   std::array<uint8_t, 16> digest{};
   unsigned int length = 0;
-  EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr);
+  const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+  if (ctx && EVP_DigestInit_ex2(ctx.get(), OpenSslAlgorithms::Md5(), nullptr) == 1 &&
+      EVP_DigestUpdate(ctx.get(), bytes.data(), bytes.size()) == 1)
+    EVP_DigestFinal_ex(ctx.get(), digest.data(), &length);
   return digest;
 }
 

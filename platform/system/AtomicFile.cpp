@@ -10,17 +10,32 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 namespace System::AtomicFile {
 namespace {
 
 std::atomic<int64_t> failedWrites{0};
+std::atomic<int64_t> flushes{0};
+
+bool FlushFile(int fd) {
+  flushes.fetch_add(1, std::memory_order_relaxed);
+  return ::fsync(fd) == 0;
+}
+
+// The files written while flushes are deferred, to be flushed together.
+struct Deferred {
+  std::mutex lock;
+  bool on = false;
+  std::set<std::string> paths;
+};
+Deferred& Deferral() {
+  static Deferred deferred;
+  return deferred;
+}
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path) {
   failedWrites.fetch_add(1, std::memory_order_relaxed);
@@ -34,7 +49,7 @@ constexpr size_t kTempTail = 6;
 void FlushFolder(const std::filesystem::path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
-  ::fsync(fd);
+  FlushFile(fd);
   ::close(fd);
 }
 
@@ -112,7 +127,7 @@ size_t RemoveStaleTemporariesIn(const std::string& folder) {
   return removed;
 }
 
-void Write(const std::string& path, std::string_view bytes, unsigned mode) {
+void Write(const std::string& path, std::string_view bytes, unsigned mode, Flush flush) {
   const std::filesystem::path target(path);
   const auto folder = target.parent_path();
   if (!folder.empty()) {
@@ -143,7 +158,12 @@ void Write(const std::string& path, std::string_view bytes, unsigned mode) {
     }
     written += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  bool deferred = false;
+  if (flush == Flush::Deferrable) {
+    const std::lock_guard<std::mutex> hold(Deferral().lock);
+    deferred = Deferral().on;
+  }
+  if ((!deferred && !FlushFile(fd)) || ::close(fd) != 0) {
     ::unlink(temp.c_str());
     Fail("cannot flush", temp);
   }
@@ -151,18 +171,71 @@ void Write(const std::string& path, std::string_view bytes, unsigned mode) {
     ::unlink(temp.c_str());
     Fail("cannot replace", path);
   }
-  FlushFolder(folder);
+  bool missedTheFlush = false;
+  if (deferred) {
+    const std::lock_guard<std::mutex> hold(Deferral().lock);
+    if (Deferral().on) {
+      Deferral().paths.insert(path);
+    } else {
+      missedTheFlush = true;  // deferring ended meanwhile, in a flush that did not see this write
+    }
+  }
+  if (missedTheFlush) {
+    const int written = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (written >= 0) {
+      FlushFile(written);
+      ::close(written);
+    }
+  }
+  if (!deferred || missedTheFlush) FlushFolder(folder);
 }
+
+void DeferFlushes() {
+  const std::lock_guard<std::mutex> hold(Deferral().lock);
+  Deferral().on = true;
+}
+
+size_t FlushDeferred() {
+  std::set<std::string> paths;
+  {
+    const std::lock_guard<std::mutex> hold(Deferral().lock);
+    Deferral().on = false;
+    paths.swap(Deferral().paths);
+  }
+  std::set<std::filesystem::path> folders;
+  size_t flushed = 0;
+  for (const std::string& path : paths) {
+    // A file removed since needs no flush; its folder still does.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+      flushed += FlushFile(fd) ? 1 : 0;
+      ::close(fd);
+    }
+    folders.insert(std::filesystem::path(path).parent_path());
+  }
+  for (const auto& folder : folders) FlushFolder(folder);
+  return flushed;
+}
+
+int64_t Flushes() { return flushes.load(std::memory_order_relaxed); }
 
 int64_t FailedWrites() { return failedWrites.load(std::memory_order_relaxed); }
 
 bool Read(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return false;
-  bytes = out.str();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // Straight from the file: a stream costs several times the reading of a small file. A read
+  // that fails ends the text there, as it ends a stream's.
+  std::string text;
+  char chunk[32 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    text.append(chunk, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  bytes = std::move(text);
   return true;
 }
 

@@ -10,9 +10,25 @@
 
 namespace System::AtomicFile {
 
+// When a write reaches the disk: at once (its file and folder flushed before it returns), or,
+// while flushes are deferred, at the next FlushDeferred.
+enum class Flush { Deferrable, Now };
+
 // Creates missing parent folders. Throws std::runtime_error naming the path on failure; the
 // previous file is then untouched. `mode` is the new file's permission bits (0600 for secrets).
-void Write(const std::string& path, std::string_view bytes, unsigned mode = 0644);
+// A save whose loss would cost the player something (a purchase) asks for Flush::Now.
+void Write(const std::string& path, std::string_view bytes, unsigned mode = 0644, Flush flush = Flush::Deferrable);
+
+// From now on deferrable writes are renamed into place unflushed: a crash of the program still
+// leaves each file whole, old or new, and only a power cut may lose the newest writes. A start
+// saves its files many times before its first screen, and all of that is redone after such a
+// loss. Their files are kept to be flushed together once.
+void DeferFlushes();
+// Flushes each file written since flushes were deferred, and each of their folders, once; later
+// writes flush at once again. How many files it flushed.
+size_t FlushDeferred();
+// The flushes made since the program started (one per file or folder).
+int64_t Flushes();
 
 // The writes that have failed since the program started, whoever asked for them: a caller that
 // only logs a failed save still leaves it counted for the run to answer for.

@@ -135,6 +135,62 @@ TEST_F(AtomicFileTest, TheStartSweepRemovesOnlyTemporaries) {
   EXPECT_TRUE(fs::exists(folder / "ab.json.new-abcdef"));
 }
 
+// A read gives the whole file, however long, an empty one as empty, and a missing one not at all.
+TEST_F(AtomicFileTest, ReadGivesTheWholeFile) {
+  namespace A = System::AtomicFile;
+  std::string longText;
+  for (int i = 0; longText.size() < 200 * 1024; ++i) longText += std::to_string(i) + ",";
+  const std::string path = (folder / "long.txt").string();
+  A::Write(path, longText);
+  std::string read = "left over";
+  ASSERT_TRUE(A::Read(path, read));
+  EXPECT_EQ(read, longText);
+  A::Write(path, "");
+  ASSERT_TRUE(A::Read(path, read));
+  EXPECT_EQ(read, "");
+  read = "kept";
+  EXPECT_FALSE(A::Read((folder / "missing.txt").string(), read));
+  EXPECT_EQ(read, "kept");
+}
+
+// While flushes are deferred a write is whole at once but flushed later, together with the other
+// writes of its file; a save that must last is flushed at once even then.
+TEST_F(AtomicFileTest, DeferredWritesAreFlushedOnceTogether) {
+  namespace A = System::AtomicFile;
+  const std::string a = (folder / "a.json").string();
+  const std::string b = (folder / "sub" / "b.json").string();
+  const auto read = [](const std::string& path) {
+    std::string bytes;
+    EXPECT_TRUE(A::Read(path, bytes)) << path;
+    return bytes;
+  };
+  int64_t before = A::Flushes();
+  A::Write(a, "plain");
+  EXPECT_EQ(A::Flushes() - before, 2);  // the file and its folder
+
+  A::DeferFlushes();
+  before = A::Flushes();
+  for (int i = 0; i < 3; ++i) A::Write(a, "a" + std::to_string(i));
+  A::Write(b, "b");
+  A::Write((folder / "gone.json").string(), "gone");
+  fs::remove(folder / "gone.json");
+  EXPECT_EQ(A::Flushes() - before, 0);
+  EXPECT_EQ(read(a), "a2");
+  EXPECT_EQ(read(b), "b");
+  EXPECT_TRUE(TemporariesIn(folder).empty());
+  A::Write(a, "bought", 0644, A::Flush::Now);
+  EXPECT_EQ(A::Flushes() - before, 2);
+  EXPECT_EQ(read(a), "bought");
+
+  before = A::Flushes();
+  EXPECT_EQ(A::FlushDeferred(), 2u);      // a and b; the removed file needs none
+  EXPECT_EQ(A::Flushes() - before, 4);    // and the two folders
+  EXPECT_EQ(A::FlushDeferred(), 0u);
+  before = A::Flushes();
+  A::Write(b, "after");
+  EXPECT_EQ(A::Flushes() - before, 2);
+}
+
 TEST_F(AtomicFileTest, FolderLockIsHeldByOneHolderAtATime) {
   {
     const System::FolderLock first(folder.string());

@@ -173,6 +173,8 @@ bool EnumTable::TryParse(std::string_view text, bool ignoreCase, int64_t& value)
     const std::string_view name = TrimmedView(t.substr(start, comma == std::string_view::npos ? comma : comma - start));
     bool found = false;
     for (const auto& e : entries_) {
+      // The length first: the sheets parse tens of thousands of names against tables of hundreds.
+      if (e.name.size() != name.size()) continue;
       if (ignoreCase ? String::EqualsIgnoreCase(e.name, name) : e.name == name) {
         result |= e.value;
         found = true;

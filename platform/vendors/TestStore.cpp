@@ -113,7 +113,9 @@ void WriteTransactions(const std::vector<Transaction>& all) {
   Json rows = Json::array();
   for (const Transaction& t : all)
     rows.push_back({{"TransactionID", t.id}, {"ProductId", t.productId}, {"Account", t.account}, {"Pending", t.pending}});
-  System::AtomicFile::Write(TestStore::TransactionsPath(), Json{{"transactions", rows}}.dump(1));
+  // A purchase is on the disk before it is answered, whatever else waits to be flushed.
+  System::AtomicFile::Write(TestStore::TransactionsPath(), Json{{"transactions", rows}}.dump(1), 0644,
+                            System::AtomicFile::Flush::Now);
 }
 
 std::string Receipt(const Transaction& t) {

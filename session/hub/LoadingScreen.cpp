@@ -4,6 +4,7 @@
 
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/system/AtomicFile.h"
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
 
@@ -202,6 +203,8 @@ void LoadingScreen::OnFinialize() {
   if (CurrentScene != "LoadSystem") {
     if (GameData* hub = GameData::Instance()) hub->Save(true, true, false);
   }
+  // The first screen is up: what the start saved reaches the disk now.
+  System::AtomicFile::FlushDeferred();
   if (IScaleformUI* facade = sfUI()) facade->HideUI(Screen::Loading);
   const SessionServices& services = SessionServices::Current();
   if (services.uiCameraDefaultLayer) services.uiCameraDefaultLayer(true);

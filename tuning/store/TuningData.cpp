@@ -6,6 +6,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/system/RecordJson.h"
 #include "tuning/build/BuildInfo.h"
+#include "tuning/build/SupportedContent.h"
 #include "tuning/store/LocalTuningFiles.h"
 #include "tuning/store/TuningKeyOrder.h"
 #include "tuning/store/TuningLog.h"
@@ -44,6 +45,7 @@ void TuningData::Register(TuningTableRegistration registration) {
     registrations_.push_back(std::make_unique<TuningTableRegistration>(std::move(registration)));
   }
   orderedValid_ = false;
+  ++generation_;
 }
 
 const std::vector<const TuningTableRegistration*>& TuningData::Ordered() const {
@@ -161,27 +163,36 @@ TuningLoadResult TuningData::LoadInto(TableSet& staged, const TitleDataMap& payl
   return {};
 }
 
-void TuningData::Commit(TableSet staged, const std::vector<const TuningTableRegistration*>& stored) {
+uint64_t TuningData::Commit(TableSet staged, const std::vector<const TuningTableRegistration*>& stored) {
   tables_ = std::move(staged);
+  // Taken before the hooks, so that a load a hook makes counts as a later change.
+  const uint64_t generation = ++generation_;
   for (const TuningTableRegistration* r : stored) {
     if (!r->onStored) continue;
     const auto it = tables_.find(r->slot);
     if (it != tables_.end()) r->onStored(it->second.table);
   }
+  return generation;
+}
+
+TuningLoadResult TuningData::LoadAndCommit(const TitleDataMap& payload, bool defaultData,
+                                           std::vector<const TuningTableRegistration*>& stored, uint64_t& generation) {
+  TableSet staged = tables_;
+  auto result = LoadInto(staged, payload, defaultData, stored);
+  if (!result) {
+    TuningLog::Error(" TuningData :: Load failed at " + result.key + ": " + result.error);
+    return result;
+  }
+  generation = Commit(std::move(staged), stored);
+  return result;
 }
 
 TuningLoadResult TuningData::Load(const std::optional<TitleDataMap>& payload, bool defaultData) {
   std::lock_guard lock(loadLock);
   if (!payload) return {};
-  TableSet staged = tables_;
   std::vector<const TuningTableRegistration*> stored;
-  auto result = LoadInto(staged, *payload, defaultData, stored);
-  if (!result) {
-    TuningLog::Error(" TuningData :: Load failed at " + result.key + ": " + result.error);
-    return result;
-  }
-  Commit(std::move(staged), stored);
-  return result;
+  uint64_t generation = 0;
+  return LoadAndCommit(*payload, defaultData, stored, generation);
 }
 
 TuningLoadResult TuningData::Load(const std::optional<CombinedPayload>& payload) {
@@ -281,12 +292,36 @@ TuningLoadResult TuningData::LoadLocalFile(bool isForce) {
   const bool editor = hooks.isLevelEditorEnabled && hooks.isLevelEditorEnabled();
   if (!local && !isForce && !editor) return {};
   if (local) TuningRevisionData.reset();
-  const TitleDataMap map = LocalTuningFiles::Read(BuildInfo::BuildEnvironment());
-  auto result = Load(map, isForce);
-  if (!result) return result;
+  TitleDataMap map = LocalTuningFiles::Read(BuildInfo::BuildEnvironment());
+  TuningLoadResult result;
+  // Without force the constants are kept as well, so nothing would be built anew.
+  if (!isForce && SameAsLastLocalLoad(map)) {
+    for (const TuningTableRegistration* r : lastLocalLoad_->stored) {
+      if (!r->onStored) continue;
+      if (const auto it = tables_.find(r->slot); it != tables_.end()) r->onStored(it->second.table);
+    }
+  } else {
+    std::vector<const TuningTableRegistration*> stored;
+    uint64_t generation = 0;
+    result = LoadAndCommit(map, isForce, stored, generation);
+    if (!result) {
+      lastLocalLoad_.reset();
+      return result;
+    }
+    lastLocalLoad_ = LocalLoad{std::move(map), std::move(stored), generation, SupportedContent::Shared()};
+  }
   if (const auto constants = Get<TitleConstants>(); constants && constants->DefaultCatalog && hooks.loadLocalCatalog)
     hooks.loadLocalCatalog(*constants->DefaultCatalog, isForce);
   return result;
+}
+
+void TuningData::NoteTextAssetSlot(const std::string& slot) {
+  if (std::any_of(registrations_.begin(), registrations_.end(), [&](const auto& r) { return r->slot == slot; })) ++generation_;
+}
+
+bool TuningData::SameAsLastLocalLoad(const TitleDataMap& payload) const {
+  return lastLocalLoad_ && lastLocalLoad_->generation == generation_ && tables_.contains(std::string(kTitleConstantsKey)) &&
+         lastLocalLoad_->supportedContent == SupportedContent::Shared() && lastLocalLoad_->payload == payload;
 }
 
 }  // namespace Harrowind::TQV

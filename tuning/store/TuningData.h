@@ -9,6 +9,7 @@
 // A load builds the new tables aside and puts them in use together: when a table's text is bad the
 // load reports the key and the error and every previous table stays in use. A key missing from a
 // load keeps its earlier table; a reader keeps whatever table object it fetched.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -140,7 +141,13 @@ class TuningData : public Utilities::Singleton<TuningData> {
   TuningLoadResult LoadInto(TableSet& staged, const TitleDataMap& payload, bool defaultData,
                             std::vector<const TuningTableRegistration*>& stored);
   void BuildTitleConstants(TableSet& staged, const TitleDataMap& payload, bool defaultData);
-  void Commit(TableSet staged, const std::vector<const TuningTableRegistration*>& stored);
+  // Puts the staged tables in use and runs the stored hooks; gives the tables' generation.
+  uint64_t Commit(TableSet staged, const std::vector<const TuningTableRegistration*>& stored);
+  TuningLoadResult LoadAndCommit(const TitleDataMap& payload, bool defaultData,
+                                 std::vector<const TuningTableRegistration*>& stored, uint64_t& generation);
+  bool SameAsLastLocalLoad(const TitleDataMap& payload) const;
+  // A text asset's table stored in a slot a key also fills changes the key tables.
+  void NoteTextAssetSlot(const std::string& slot);
   const TuningTextAssetRegistration* TextAsset(const std::string& address) const;
   void OnTextAsset(const std::string& address, std::function<void(bool)> onComplete, std::optional<std::string> text,
                    const std::string& error);
@@ -154,6 +161,18 @@ class TuningData : public Utilities::Singleton<TuningData> {
   mutable std::vector<const TuningTableRegistration*> ordered_;
   mutable bool orderedValid_ = false;
   TableSet tables_;
+  // Counts the changes of the key tables held and of the registrations.
+  uint64_t generation_ = 0;
+  // The last load of the built-in files. Its tables are built from their texts, from one another
+  // and from the supported content only, so the same files over the tables they built give equal
+  // tables again: such a load keeps them instead of building them a second time.
+  struct LocalLoad {
+    TitleDataMap payload;
+    std::vector<const TuningTableRegistration*> stored;
+    uint64_t generation = 0;
+    std::shared_ptr<const void> supportedContent;
+  };
+  std::optional<LocalLoad> lastLocalLoad_;
   // While a load runs, the set it is building: tables built earlier in the same load are read
   // from it, so a table may depend on another key of the same payload.
   const TableSet* staging_ = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include <unistd.h>
@@ -268,6 +269,38 @@ TEST_F(LocalFilesTest, OnlinePlayWithoutForceLoadsNothing) {
   EXPECT_TRUE(TuningData::LoadLocalTuning());
   EXPECT_TRUE(store.LoadLocalFile(false));
   EXPECT_TRUE(store.Get<TitleConstants>());
+}
+
+// The start loads the built-in files twice: the second load keeps the tables the first built
+// from the same files, and still tells the stored hooks; anything changed in between rebuilds.
+TEST_F(LocalFilesTest, TheSameFilesAgainKeepTheirTables) {
+  TuningData::SetHooks({.isOfflineAccount = [] { return true; }});
+  int told = 0;
+  store.Register(TuningTable<TextTable>("EventList", &TextTable::Create).Stored([&](const auto&) { ++told; }));
+  BuildFor("qa");
+  ASSERT_TRUE(store.LoadLocalFile(true));
+  const auto first = store.Get<LevelListTable>();
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(store.LoadLocalFile(false));
+  EXPECT_EQ(store.Get<LevelListTable>(), first);
+  EXPECT_EQ(told, 2);
+
+  const auto rebuilds = [&](const std::function<void()>& change, bool force) {
+    const auto before = store.Get<LevelListTable>();
+    change();
+    EXPECT_TRUE(store.LoadLocalFile(force));
+    return store.Get<LevelListTable>() != before;
+  };
+  EXPECT_TRUE(rebuilds([] {}, true));  // a forced load builds the constants again, and so the rest
+  EXPECT_FALSE(rebuilds([] {}, false));
+  EXPECT_TRUE(rebuilds([&] { Write("LevelList.json", "[1, 2, 3]"); }, false));
+  EXPECT_EQ(store.Get<LevelListTable>()->text, "[1, 2, 3]");
+  EXPECT_TRUE(rebuilds([&] { ASSERT_TRUE(store.Load(TitleDataMap{{"EventList", "online"}}, false)); }, false));
+  EXPECT_EQ(store.Get<TextTable>()->text, "qa events");
+  EXPECT_TRUE(rebuilds([] { SupportedContent::ResetCache(); }, false));
+  EXPECT_TRUE(rebuilds([&] { store.Register(TuningTable<LevelListTable>("LevelList", &LevelListTable::Create)); }, false));
+  EXPECT_TRUE(rebuilds([&] { BuildFor("dev"); }, false));
+  EXPECT_EQ(store.Get<TextTable>()->text, "dev events");
 }
 
 TEST_F(TuningDataTest, OfflineStartFromTheShippedFiles) {

@@ -1,11 +1,10 @@
 #include "tuning/store/TuningResources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/engine/Application.h"
+#include "platform/system/AtomicFile.h"
 
 namespace Harrowind::TQV::TuningResources {
 
@@ -17,14 +16,17 @@ fs::path DataRoot() { return Engine::Application::dataPath(); }
 
 fs::path WritableRoot() { return Engine::Application::persistentDataPath(); }
 
+// A file a folder listing has already shown to be a plain file.
+std::optional<std::string> ReadListedFile(const fs::path& path) {
+  std::string text;
+  if (!System::AtomicFile::Read(path.string(), text)) return std::nullopt;
+  return text;
+}
+
 std::optional<std::string> ReadFile(const fs::path& path) {
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return ReadListedFile(path);
 }
 
 }  // namespace
@@ -40,7 +42,7 @@ std::optional<std::string> LoadText(std::string_view resourcePath) {
     if (entry.is_regular_file() && entry.path().stem() == path.filename()) matches.push_back(entry.path());
   if (matches.empty()) return std::nullopt;
   std::sort(matches.begin(), matches.end());
-  return ReadFile(matches.front());
+  return ReadListedFile(matches.front());
 }
 
 std::vector<std::pair<std::string, std::string>> LoadAllTexts(std::string_view folder) {
@@ -51,9 +53,10 @@ std::vector<std::pair<std::string, std::string>> LoadAllTexts(std::string_view f
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(dir, ec))
     if (entry.is_regular_file()) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
+  // All in one folder, so their texts sort as the paths do, without taking each apart.
+  std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
   for (const auto& file : files)
-    if (auto text = ReadFile(file)) texts.emplace_back(file.stem().string(), std::move(*text));
+    if (auto text = ReadListedFile(file)) texts.emplace_back(file.stem().string(), std::move(*text));
   return texts;
 }
 

@@ -78,6 +78,7 @@ void TuningData::OnTextAsset(const std::string& address, std::function<void(bool
       {
         std::lock_guard lock(loadLock);
         tables_[reg->slot] = Slot{reg->type, reg->fallback()};
+        NoteTextAssetSlot(reg->slot);
       }
       if (onComplete) onComplete(true);
     };
@@ -109,6 +110,7 @@ bool TuningData::StoreTextTable(const TuningTextAssetRegistration& r, std::strin
   {
     std::lock_guard lock(loadLock);
     tables_[r.slot] = Slot{r.type, table};
+    NoteTextAssetSlot(r.slot);
   }
   if (r.onStored) r.onStored(table);
   if (onComplete) onComplete(true);

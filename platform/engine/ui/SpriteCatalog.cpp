@@ -1,18 +1,20 @@
 #include "platform/engine/ui/SpriteCatalog.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/ui/UiStyle.h"
+#include "platform/system/AtomicFile.h"
 
 namespace Engine {
 namespace {
@@ -54,39 +56,156 @@ std::optional<Color> ParseHex(std::string_view text) {
                        static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)));
 }
 
-float Number(const nlohmann::json& j, size_t i, float fallback) {
-  return j.is_array() && i < j.size() && j[i].is_number() ? j[i].get<float>() : fallback;
+// One field of a catalogue entry, as far as an entry's fields are read: a text, a number, the
+// direct members of a list (each a number or not), or anything else.
+struct Field {
+  enum class Kind { Text, Number, List, Other } kind = Kind::Other;
+  std::string text;
+  float number = 0.0f;
+  std::vector<std::optional<float>> members;
+};
+
+// A list member's number, or the fallback when the field is no list, the list is shorter or the
+// member is not a number.
+float Member(const Field* field, size_t i, float fallback) {
+  if (field == nullptr || field->kind != Field::Kind::List || i >= field->members.size() || !field->members[i]) return fallback;
+  return *field->members[i];
 }
 
-Sprite FromJson(const std::string& name, const nlohmann::json& entry) {
+// The fields an entry is read for; any other field is passed over.
+enum class Key { File, Color, Shape, Size, Rect, Border, PixelsPerUnit, Pressed, Pivot, Count };
+constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeys = {
+    "file", "color", "shape", "size", "rect", "border", "pixelsPerUnit", "pressed", "pivot"};
+using Fields = std::array<std::optional<Field>, static_cast<size_t>(Key::Count)>;
+
+int KeyIndex(std::string_view name) {
+  for (size_t i = 0; i < kKeys.size(); ++i)
+    if (kKeys[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+Sprite FromFields(const std::string& name, const Fields* fields) {
   Sprite s;
   s.name = name;
   s.color = UiStyle::standInColor;
-  if (!entry.is_object()) return s;
-  if (auto it = entry.find("file"); it != entry.end() && it->is_string()) s.texturePath = it->get<std::string>();
-  if (auto it = entry.find("color"); it != entry.end() && it->is_string()) {
-    if (auto c = ParseHex(it->get<std::string>())) s.color = *c;
+  if (fields == nullptr) return s;
+  const auto find = [&](Key key) -> const Field* {
+    const auto& f = (*fields)[static_cast<size_t>(key)];
+    return f ? &*f : nullptr;
+  };
+  const auto text = [&](Key key) -> const std::string* {
+    const Field* f = find(key);
+    return f != nullptr && f->kind == Field::Kind::Text ? &f->text : nullptr;
+  };
+  if (const std::string* file = text(Key::File)) s.texturePath = *file;
+  if (const std::string* color = text(Key::Color)) {
+    if (auto c = ParseHex(*color)) s.color = *c;
   }
-  if (auto it = entry.find("shape"); it != entry.end() && it->is_string()) {
-    const std::string shape = it->get<std::string>();
-    s.shape = shape == "rect" ? SpriteShape::Rect : shape == "circle" ? SpriteShape::Circle : SpriteShape::RoundedRect;
+  if (const std::string* shape = text(Key::Shape)) {
+    s.shape = *shape == "rect" ? SpriteShape::Rect : *shape == "circle" ? SpriteShape::Circle : SpriteShape::RoundedRect;
   }
-  if (auto it = entry.find("size"); it != entry.end()) {
-    s.rect = {0.0f, 0.0f, Number(*it, 0, 100.0f), Number(*it, 1, 100.0f)};
+  if (const Field* size = find(Key::Size)) s.rect = {0.0f, 0.0f, Member(size, 0, 100.0f), Member(size, 1, 100.0f)};
+  if (const Field* rect = find(Key::Rect)) {
+    s.rect = {Member(rect, 0, 0.0f), Member(rect, 1, 0.0f), Member(rect, 2, s.rect.width), Member(rect, 3, s.rect.height)};
   }
-  if (auto it = entry.find("rect"); it != entry.end()) {
-    s.rect = {Number(*it, 0, 0.0f), Number(*it, 1, 0.0f), Number(*it, 2, s.rect.width), Number(*it, 3, s.rect.height)};
+  if (const Field* border = find(Key::Border)) {
+    s.border = {Member(border, 0, 0.0f), Member(border, 1, 0.0f), Member(border, 2, 0.0f), Member(border, 3, 0.0f)};
   }
-  if (auto it = entry.find("border"); it != entry.end()) {
-    s.border = {Number(*it, 0, 0.0f), Number(*it, 1, 0.0f), Number(*it, 2, 0.0f), Number(*it, 3, 0.0f)};
+  if (const Field* ppu = find(Key::PixelsPerUnit); ppu != nullptr && ppu->kind == Field::Kind::Number && ppu->number > 0.0f) {
+    s.pixelsPerUnit = ppu->number;
   }
-  if (auto it = entry.find("pixelsPerUnit"); it != entry.end() && it->is_number() && it->get<float>() > 0.0f) {
-    s.pixelsPerUnit = it->get<float>();
-  }
-  if (auto it = entry.find("pressed"); it != entry.end() && it->is_string()) s.pressed = it->get<std::string>();
-  if (auto it = entry.find("pivot"); it != entry.end()) s.pivot = {Number(*it, 0, 0.5f), Number(*it, 1, 0.5f)};
+  if (const std::string* pressed = text(Key::Pressed)) s.pressed = *pressed;
+  if (const Field* pivot = find(Key::Pivot)) s.pivot = {Member(pivot, 0, 0.5f), Member(pivot, 1, 0.5f)};
   return s;
 }
+
+// Reads a catalogue straight into its sprites, without building the document first: a catalogue
+// is hundreds of small entries, and their document cost several times the reading. An entry
+// repeated takes its last form, as in a document; a value that is no object gives the stand-in.
+class CatalogReader : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  std::vector<Sprite> sprites;
+  bool topIsObject = false;
+
+  bool null() override { return Scalar(Field{}); }
+  bool boolean(bool) override { return Scalar(Field{}); }
+  bool number_integer(number_integer_t v) override { return Number(static_cast<float>(v)); }
+  bool number_unsigned(number_unsigned_t v) override { return Number(static_cast<float>(v)); }
+  bool number_float(number_float_t v, const string_t&) override { return Number(static_cast<float>(v)); }
+  bool string(string_t& v) override {
+    Field f;
+    f.kind = Field::Kind::Text;
+    f.text = std::move(v);
+    return Scalar(std::move(f));
+  }
+  bool binary(binary_t&) override { return Scalar(Field{}); }
+  bool start_object(std::size_t) override { return Open(true); }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_array() override { return Close(); }
+  bool key(string_t& k) override {
+    if (depth_ == 1) {
+      entry_ = std::move(k);
+    } else if (depth_ == 2) {
+      field_ = KeyIndex(k);
+    }
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  bool Number(float v) {
+    Field f;
+    f.kind = Field::Kind::Number;
+    f.number = v;
+    return Scalar(std::move(f));
+  }
+  // A value that opens nothing, at the depth it stands.
+  bool Scalar(Field f) {
+    if (depth_ == 1) {
+      sprites.push_back(FromFields(entry_, nullptr));
+    } else if (depth_ == 2) {
+      if (field_ >= 0) fields_[static_cast<size_t>(field_)] = std::move(f);
+    } else if (depth_ == 3 && inList_) {
+      list_.members.push_back(f.kind == Field::Kind::Number ? std::optional<float>(f.number) : std::nullopt);
+    }
+    return true;
+  }
+  bool Open(bool object) {
+    if (depth_ == 0) {
+      topIsObject = object;
+    } else if (depth_ == 1) {
+      inEntry_ = object;
+      fields_ = Fields{};
+    } else if (depth_ == 2) {
+      inList_ = !object;
+      list_ = Field{};
+      list_.kind = object ? Field::Kind::Other : Field::Kind::List;
+    } else if (depth_ == 3 && inList_) {
+      list_.members.push_back(std::nullopt);  // a member that is itself an object or a list
+    }
+    ++depth_;
+    return true;
+  }
+  bool Close() {
+    --depth_;
+    if (depth_ == 1) {
+      sprites.push_back(FromFields(entry_, inEntry_ ? &fields_ : nullptr));
+    } else if (depth_ == 2) {
+      if (field_ >= 0) fields_[static_cast<size_t>(field_)] = std::move(list_);
+      inList_ = false;
+    }
+    return true;
+  }
+
+  int depth_ = 0;
+  std::string entry_;
+  int field_ = -1;
+  bool inEntry_ = false;
+  bool inList_ = false;
+  Fields fields_;
+  Field list_;
+};
 
 void EnsureDataLoaded() {
   auto& state = State();
@@ -126,17 +245,17 @@ void SpriteCatalog::Register(Sprite sprite) {
 }
 
 bool SpriteCatalog::LoadFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
+  std::string text;
+  if (!System::AtomicFile::Read(path, text)) {
     Debug::LogWarning("Sprite catalogue " + path + " cannot be read");
     return false;
   }
-  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  CatalogReader reader;
+  if (!nlohmann::json::sax_parse(text, &reader) || !reader.topIsObject) {
     Debug::LogWarning("Sprite catalogue " + path + " is not a JSON object of sprites");
     return false;
   }
-  for (const auto& [name, entry] : doc.items()) Register(FromJson(name, entry));
+  for (Sprite& sprite : reader.sprites) Register(std::move(sprite));
   return true;
 }
 
