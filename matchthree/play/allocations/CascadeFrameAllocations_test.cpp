@@ -56,13 +56,13 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   }
   EXPECT_GE(chains, 6) << "the run plays several chains";
   EXPECT_GT(quiet.Played(), 0) << "the chains sound";
-  // 1510 when written, in 52 frames: the frames where a chain matches or blasts. It was 1649 in
+  // 1502 when written, in 52 frames: the frames where a chain matches or blasts. It was 1649 in
   // 57 before tweens and timed tasks held their callbacks in place, the story's bundle was made
-  // only for a listener and blasts' sound names and homing bombs' searches were kept; 1893 before
-  // match keys and power-tile records were handed out again; 5792 in 108 frames before the
-  // listeners, dispatch, destroys and effect records kept their storage, and some seventeen a
-  // frame before the raises did.
-  EXPECT_LE(warmAllocations, 1510) << allocatingFrames << " of " << Counted << " warm frames allocated";
+  // only for a listener and blasts' sound names, homing bombs' searches and the refill's tied
+  // colours were kept; 1893 before match keys and power-tile records were handed out again; 5792
+  // in 108 frames before the listeners, dispatch, destroys and effect records kept their storage,
+  // and some seventeen a frame before the raises did.
+  EXPECT_LE(warmAllocations, 1502) << allocatingFrames << " of " << Counted << " warm frames allocated";
   EXPECT_LE(allocatingFrames, 52);
 }
 
