@@ -1,6 +1,7 @@
 // The level controller's bookkeeping of a turn: the swap's start, the match check, spent moves,
 // chains, score and coin totals, hints, the end of an in-level booster and the finale's skip.
 #include <algorithm>
+#include <optional>
 
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/KeyId.h"
@@ -149,7 +150,9 @@ bool MatchThreeGame::CheckMatches(bool successMove) {
   const IScaleformUI* facade = Facade();
   const bool popup = isPopupScreenOpen || (facade != nullptr && facade->IsPopupActive());
   if (popup && ShowingTutorial() == nullptr) return false;
-  ArgBundle story;
+  // The colour of the last power match, for the story check; its bundle is built only when one
+  // listens, since a cascade makes matches every few frames.
+  std::optional<int32_t> storyColor;
   playPowerMatchSound = false;
   owner->ClearScoreGrid();
   owner->ClearCoinGrid();
@@ -158,8 +161,8 @@ bool MatchThreeGame::CheckMatches(bool successMove) {
     args.successfulMove = successMove;
     args.afterFalling = owner->Previous() == MatchThreeState::Falling;
     args.onCombo = [this] { ++specialCombosEarned; };
-    args.onPowerMove = [this, &story](bool playEffects, PowerMove move, const PuzzleChunk& chunk) {
-      story.PutInt("ColorType", static_cast<int32_t>(chunk.color), true);
+    args.onPowerMove = [this, &storyColor](bool playEffects, PowerMove move, const PuzzleChunk& chunk) {
+      storyColor = static_cast<int32_t>(chunk.color);
       if (!playEffects) return;
       powerMatchSoundType = move;
       playPowerMatchSound = true;
@@ -181,7 +184,11 @@ bool MatchThreeGame::CheckMatches(bool successMove) {
     if (ITutorialManager* tutorial = ITutorialManager::Current()) tutorial->Dismiss(TutorialDismissType::match);
     if (IsMoveLimited() && swapPair && !swapBooster) SpendMoves();
     if (swapPair) ++movesUsed;
-    if (StoryCheck) StoryCheck(story);
+    if (StoryCheck) {
+      ArgBundle story;
+      if (storyColor) story.PutInt("ColorType", *storyColor, true);
+      StoryCheck(story);
+    }
     travel->ClearTravelBlocks();
     moveTimeElapsed = 0.0f;
     owner->ChangeState(MatchThreeState::FadeBlocks, true);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
@@ -16,10 +17,11 @@ using Engine::Vector3;
 
 namespace {
 
-template <typename T>
-Tween Make(Transform* transform, std::function<T()> getter, std::function<void(T)> setter, T end, float duration,
+template <typename T, typename Get, typename Set>
+Tween Make(Transform* transform, Get&& getter, Set&& setter, T end, float duration,
            typename Detail::ValueTween<T>::Curve curve = nullptr) {
-  auto core = std::make_shared<Detail::ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
+  auto core = std::make_shared<Detail::ValueTween<T>>(std::forward<Get>(getter), std::forward<Set>(setter), end,
+                                                      duration);
   if (curve) {
     core->SetCurve(std::move(curve));
     core->ease = Ease::Linear;  // the curve already has its own shape

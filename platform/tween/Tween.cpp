@@ -60,23 +60,23 @@ Tween& Tween::SetAutoKill(bool autoKill) {
   return *this;
 }
 
-Tween& Tween::OnStart(std::function<void()> callback) {
+Tween& Tween::OnStart(TweenCallback callback) {
   if (IsActive()) core_->onStart = std::move(callback);
   return *this;
 }
-Tween& Tween::OnUpdate(std::function<void()> callback) {
+Tween& Tween::OnUpdate(TweenCallback callback) {
   if (IsActive()) core_->onUpdate = std::move(callback);
   return *this;
 }
-Tween& Tween::OnStepComplete(std::function<void()> callback) {
+Tween& Tween::OnStepComplete(TweenCallback callback) {
   if (IsActive()) core_->onStepComplete = std::move(callback);
   return *this;
 }
-Tween& Tween::OnComplete(std::function<void()> callback) {
+Tween& Tween::OnComplete(TweenCallback callback) {
   if (IsActive()) core_->onComplete = std::move(callback);
   return *this;
 }
-Tween& Tween::OnKill(std::function<void()> callback) {
+Tween& Tween::OnKill(TweenCallback callback) {
   if (IsActive()) core_->onKill = std::move(callback);
   return *this;
 }

@@ -51,11 +51,11 @@ class Tween {
   // False keeps a completed tween (IsComplete) until it is killed.
   Tween& SetAutoKill(bool autoKill = true);
 
-  Tween& OnStart(std::function<void()> callback);
-  Tween& OnUpdate(std::function<void()> callback);
-  Tween& OnStepComplete(std::function<void()> callback);
-  Tween& OnComplete(std::function<void()> callback);
-  Tween& OnKill(std::function<void()> callback);
+  Tween& OnStart(TweenCallback callback);
+  Tween& OnUpdate(TweenCallback callback);
+  Tween& OnStepComplete(TweenCallback callback);
+  Tween& OnComplete(TweenCallback callback);
+  Tween& OnKill(TweenCallback callback);
 
   // Ends the tween; with `complete` it first jumps to its end (OnComplete runs). OnKill runs.
   void Kill(bool complete = false);

@@ -1,6 +1,7 @@
 #include "platform/tween/UiShortcuts.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
@@ -18,9 +19,10 @@ using Engine::Vector2;
 
 namespace {
 
-template <typename T>
-Tween Make(Engine::Object* target, std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
-  auto core = std::make_shared<Detail::ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
+template <typename T, typename Get, typename Set>
+Tween Make(Engine::Object* target, Get&& getter, Set&& setter, T end, float duration) {
+  auto core = std::make_shared<Detail::ValueTween<T>>(std::forward<Get>(getter), std::forward<Set>(setter), end,
+                                                      duration);
   core->target = target;
   core->hasTarget = target != nullptr;
   return DOTween::Add(std::move(core));

@@ -8,6 +8,7 @@
 
 #include "matchthree/board/cells/TileCoordinate.h"
 #include "platform/system/EnumNames.h"
+#include "platform/system/InlineFunction.h"
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -16,7 +17,8 @@ class WrapPuzzlePiece;
 class TaskInfo {
  public:
   DW_NESTED_ENUM(Type, int32_t, General, Damage, Terminate, Spawn)
-  using TimedTask = std::function<void(TaskInfo&)>;
+  // Held in place: tasks are made by the dozen in a cascade, most capturing a reference to a block.
+  using TimedTask = System::InlineFunction<void(TaskInfo&)>;
 
   Type type = Type::General;
   std::optional<TileCoordinate> tilePos;

@@ -33,6 +33,16 @@ std::shared_ptr<KeyIdRelevantBlocks> KeyIdRelevantBlocks::NewKey(const std::vect
   return std::make_shared<KeyIdRelevantBlocks>(std::move(cell), &cells);
 }
 
+void KeyIdRelevantBlocks::Renew(std::optional<TileCoordinate> cell, const std::vector<TileCoordinate>* cells) {
+  id = NextId();
+  coords = std::move(cell);
+  SecondaryPiece.reset();
+  linked.clear();
+  IsSpreadType = false;
+  if (cells)
+    for (const TileCoordinate& c : *cells) AddRelevant(c, 0.0f);
+}
+
 KeyIdPowerTile::KeyIdPowerTile(std::shared_ptr<WrapPuzzlePiece> secondaryPiece)
     : KeyIdRelevantBlocks(std::nullopt) {
   SecondaryPiece = std::move(secondaryPiece);
@@ -40,5 +50,18 @@ KeyIdPowerTile::KeyIdPowerTile(std::shared_ptr<WrapPuzzlePiece> secondaryPiece)
 
 KeyIdPowerTile::KeyIdPowerTile(const TileCoordinate& cell, EPowerTileEffectType effect, float delay)
     : KeyIdRelevantBlocks(cell), effectType(effect), delayTime(delay) {}
+
+void KeyIdPowerTile::Renew(const TileCoordinate& cell, EPowerTileEffectType effect, float delay) {
+  KeyIdRelevantBlocks::Renew(cell);
+  effectType = effect;
+  particleEffect = ParticleEffectType::ParticleEffect_None;
+  targetColor = EColorType::None;
+  targetBlock = EBlockType::None;
+  currColor = EColorType::None;
+  currBlock = EBlockType::None;
+  delayTime = delay;
+  isNoExtraCharge = false;
+  callback = nullptr;
+}
 
 }  // namespace Harrowind::TQV::MatchThree

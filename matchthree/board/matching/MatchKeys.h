@@ -2,6 +2,7 @@
 // The damage keys that carry more than a number: the relevant cells that one effect sweeps (each
 // once, with its delay) and the record of one power-tile execution. Both take their number from
 // the shared key counter, so every key of the run is told apart from the last 9999 before it.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,6 +47,10 @@ class KeyIdRelevantBlocks : public KeyId {
 
   static std::shared_ptr<KeyIdRelevantBlocks> NewKey(const std::vector<TileCoordinate>& cells,
                                                      std::optional<TileCoordinate> cell);
+
+  // Makes this key what the constructor with these arguments makes, with the next number, keeping
+  // the storage of its cell list.
+  void Renew(std::optional<TileCoordinate> cell, const std::vector<TileCoordinate>* cells = nullptr);
 };
 
 class KeyIdPowerTile : public KeyIdRelevantBlocks {
@@ -63,6 +68,32 @@ class KeyIdPowerTile : public KeyIdRelevantBlocks {
   // A key without cell and without relevant cells, carrying the piece.
   explicit KeyIdPowerTile(std::shared_ptr<WrapPuzzlePiece> secondaryPiece);
   KeyIdPowerTile(const TileCoordinate& cell, EPowerTileEffectType effect, float delay);
+
+  // As the constructor with these arguments, keeping the cell list's storage.
+  void Renew(const TileCoordinate& cell, EPowerTileEffectType effect, float delay);
+};
+
+// Keys handed out again once only the keeper holds them. A cascade makes a key for every match and
+// blast; a key taken again keeps its cell list's storage. A key waiting here still holds its
+// secondary piece until it is renewed.
+template <class T>
+class KeptKeys {
+ public:
+  // A kept key that no one else holds, to renew; null when every kept key is in use.
+  std::shared_ptr<T> TakeFree() {
+    const size_t count = keys_.size();
+    for (size_t i = 0; i < count; ++i) {
+      next_ = next_ + 1 < count ? next_ + 1 : 0;
+      if (keys_[next_].use_count() == 1) return keys_[next_];
+    }
+    return nullptr;
+  }
+  void Keep(const std::shared_ptr<T>& key) { keys_.push_back(key); }
+  size_t size() const { return keys_.size(); }
+
+ private:
+  std::vector<std::shared_ptr<T>> keys_;
+  size_t next_ = 0;
 };
 
 // A new key of class T made with its constructor without arguments.

@@ -1,8 +1,10 @@
 // Damage keys: numbering, relevant cells.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "matchthree/board/blocks/WrapPuzzlePiece.h"
 #include "matchthree/board/matching/MatchKeys.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -60,6 +62,50 @@ TEST(KeyIdRelevantBlocks, EachCellOnceWithItsFirstDelay) {
   key->IsSpreadType = true;
   key->AddSpreadRelevant(TileCoordinate(6, 6));
   EXPECT_EQ(key->linked.size(), 4u);
+}
+
+// A key handed out again must not carry its last use: stale cells or targets would steer the next
+// blast, and a key someone still holds must never be handed out twice.
+TEST(KeptKeys, HandOutOnlyReleasedKeysRenewedAsNew) {
+  KeptKeys<KeyIdPowerTile> kept;
+  EXPECT_EQ(kept.TakeFree(), nullptr);
+  auto held = std::make_shared<KeyIdPowerTile>(TileCoordinate(1, 2), EPowerTileEffectType::HomingBomb, 0.5f);
+  kept.Keep(held);
+  EXPECT_EQ(kept.TakeFree(), nullptr) << "a held key was handed out";
+
+  held->AddRelevant(TileCoordinate(3, 3), 0.1f);
+  held->IsSpreadType = true;
+  held->SecondaryPiece = std::make_shared<WrapPuzzlePiece>(EBlockType::RegularTile, EColorType::Red, 0);
+  held->targetColor = EColorType::Blue;
+  held->currBlock = EBlockType::RegularTile;
+  held->isNoExtraCharge = true;
+  held->callback = [] {};
+  const int32_t lastId = held->id;
+  KeyIdPowerTile* const address = held.get();
+  held.reset();
+
+  const std::shared_ptr<KeyIdPowerTile> again = kept.TakeFree();
+  ASSERT_EQ(again.get(), address);
+  again->Renew(TileCoordinate(4, 5), EPowerTileEffectType::Normal, 0.25f);
+  EXPECT_NE(again->id, lastId);
+  EXPECT_EQ(again->coords->ToVector2Int(), (Vector2Int{4, 5}));
+  EXPECT_TRUE(again->linked.empty());
+  EXPECT_FALSE(again->IsSpreadType);
+  EXPECT_EQ(again->SecondaryPiece, nullptr);
+  EXPECT_EQ(again->effectType, EPowerTileEffectType::Normal);
+  EXPECT_FLOAT_EQ(again->delayTime, 0.25f);
+  EXPECT_EQ(again->targetColor, EColorType::None);
+  EXPECT_EQ(again->currBlock, EBlockType::None);
+  EXPECT_FALSE(again->isNoExtraCharge);
+  EXPECT_FALSE(again->callback);
+  EXPECT_EQ(kept.TakeFree(), nullptr) << "the renewed key is held again";
+
+  auto relevant = KeyIdRelevantBlocks::NewKey({TileCoordinate(1, 1)}, TileCoordinate(0, 0));
+  const std::vector<TileCoordinate> cells = {TileCoordinate(2, 2), TileCoordinate(2, 2), TileCoordinate(3, 2)};
+  relevant->Renew(std::nullopt, &cells);
+  EXPECT_FALSE(relevant->coords.has_value());
+  ASSERT_EQ(relevant->linked.size(), 2u);
+  EXPECT_EQ(relevant->linked[0], TileCoordinate(2, 2));
 }
 
 }  // namespace

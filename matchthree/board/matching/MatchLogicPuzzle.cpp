@@ -43,7 +43,13 @@ bool MatchLogicPuzzle::HandlePowerMove(PowerMove pMove, MatchChunk& chunk, const
   const bool hasSpawn = spawnIndex != MatchChunk::NoNode;
   const TileCoordinate spawn =
       hasSpawn ? TileCoordinate(chunk.nodes[static_cast<size_t>(spawnIndex)].ToVector2Int()) : TileCoordinate();
-  const std::shared_ptr<KeyId> key = KeyIdRelevantBlocks::NewKey(cells, std::nullopt);
+  std::shared_ptr<KeyIdRelevantBlocks> key = keys_.TakeFree();
+  if (key) {
+    key->Renew(std::nullopt, &cells);
+  } else {
+    key = KeyIdRelevantBlocks::NewKey(cells, std::nullopt);
+    keys_.Keep(key);
+  }
 
   int32_t openTiles = 0;
   for (const TileCoordinate& cell : cells) {

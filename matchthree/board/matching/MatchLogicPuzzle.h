@@ -7,6 +7,7 @@
 
 #include "matchthree/board/matching/BaseMatchLogic.h"
 #include "matchthree/board/matching/MatchChunk.h"
+#include "matchthree/board/matching/MatchKeys.h"
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -28,6 +29,7 @@ class MatchLogicPuzzle : public BaseMatchLogic {
  private:
   std::vector<TileCoordinate> cells_;
   std::vector<TileCoordinate> longer_;
+  KeptKeys<KeyIdRelevantBlocks> keys_;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -1,5 +1,6 @@
 #include "matchthree/mechanics/generator/BlockGenerationStep.h"
 
+#include <array>
 #include <fmt/format.h>
 
 #include "foundation/data/ListUtils.h"
@@ -34,10 +35,12 @@ void BlockGenerationStep::GenerateBlocks(std::vector<TileCoordinate>& newBlocks,
   int32_t m = board.GetBlockCounts(counts_, c, false, EBlockType::RegularTile);
   if (m == 1 || m == 2) {
     const auto regular = static_cast<int32_t>(EBlockType::RegularTile);
-    std::vector<EColorType> tied;
+    // On the stack: refills run this at every cascade step that leaves a colour short.
+    std::array<EColorType, BlockGenerator::ColorCount> tied{};
+    int32_t tiedCount = 0;
     for (int32_t k = 0; k < BlockGenerator::ColorCount; ++k)
-      if (counts_(regular, k) == m) tied.push_back(static_cast<EColorType>(k));
-    if (!tied.empty()) c = tied[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(tied.size())))];
+      if (counts_(regular, k) == m) tied[static_cast<size_t>(tiedCount++)] = static_cast<EColorType>(k);
+    if (tiedCount > 0) c = tied[static_cast<size_t>(Engine::Random::Range(0, tiedCount))];
     if (Engine::Debug::IsHeard(Engine::LogType::Log))
       Engine::Debug::Log(fmt::format("[ TRACE ] force color : {}, {}", System::Enum::ToString(c), m));
   }

@@ -90,10 +90,16 @@ void HomingBomb::Initial(MatchThreeBoard& board, const TileCoordinate& launch, f
   Advance(HomingBombState::None);
 }
 
+HomingBomb::~HomingBomb() = default;
+
 std::optional<MatchTargetBlock> HomingBomb::FindTarget() const {
   if (board_ == nullptr) return std::nullopt;
-  BoardTargets targets(*board_);
-  return targets.FindHomingBombTargetBlock(ownerBackPiece_, {ownerPos_});
+  if (targets_ == nullptr || targetsBoard_ != board_) {
+    targets_ = std::make_unique<BoardTargets>(*board_);
+    targetsBoard_ = board_;
+  }
+  excluded_.assign(1, ownerPos_);
+  return targets_->FindHomingBombTargetBlock(ownerBackPiece_, excluded_);
 }
 
 void HomingBomb::AttackTarget(const std::optional<MatchTargetBlock>& candidate) {

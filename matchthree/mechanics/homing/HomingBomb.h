@@ -4,6 +4,7 @@
 // blasts it or fires the power tile it carries there. While it flies it is listed among the
 // board's moving objects, which keeps the round from ending.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,7 @@
 
 namespace Harrowind::TQV::MatchThree {
 
+class BoardTargets;
 class MatchBaseBlock;
 class MatchTargetBlock;
 class MatchThreeBlock;
@@ -27,6 +29,7 @@ enum class HomingBombState { None, Bootup, Wandering, Pursuit, Landing };
 class HomingBomb : public Utilities::FiniteStateMachineMono<HomingBombState>, public IDynamicObject {
  public:
   HomingBomb();
+  ~HomingBomb() override;
 
   // Tuning; positions are board-local, one unit a cell.
   float bootupBaseRoute = 1.0f;
@@ -75,6 +78,11 @@ class HomingBomb : public Utilities::FiniteStateMachineMono<HomingBombState>, pu
   void Place(Vector2 pos);
 
   MatchThreeBoard* board_ = nullptr;
+  // The target search of board_, kept with its lists: a bomb looks for a target several times in
+  // flight, and the bombs are reused.
+  mutable std::unique_ptr<BoardTargets> targets_;
+  mutable const MatchThreeBoard* targetsBoard_ = nullptr;
+  mutable std::vector<TileCoordinate> excluded_;
   TileCoordinate ownerPos_{0, 0};
   std::optional<PuzzlePiece> ownerBackPiece_;
   EBlockType attached_ = EBlockType::None;

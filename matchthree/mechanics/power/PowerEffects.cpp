@@ -43,8 +43,11 @@ PowerMoveEffect* PowerEffects::Fly(ParticleEffectType type, const TileCoordinate
   return effects != nullptr ? effects->AddParticleEffect(type, from, to, delay, travel) : nullptr;
 }
 
-void PowerEffects::Sound(const std::string& clip, float delay) {
-  if (IBlockEffects* effects = IBlockEffects::Current()) effects->PlayAudio(clip, delay, 1.0f);
+void PowerEffects::Sound(std::string_view clip, float delay) {
+  IBlockEffects* effects = IBlockEffects::Current();
+  if (effects == nullptr) return;
+  clip_.assign(clip);
+  effects->PlayAudio(clip_, delay, 1.0f);
 }
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -5,6 +5,7 @@
 // effect requested "with charge" earns spell-book charge when it starts.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "matchthree/board/cells/TileCoordinate.h"
 #include "tuning/sheets/ParticleEffectType.h"
@@ -42,12 +43,14 @@ class PowerEffects {
   // An effect flying from one cell to another, starting after the delay and lasting travel.
   PowerMoveEffect* Fly(ParticleEffectType type, const TileCoordinate& from, const TileCoordinate& to, float delay,
                        float travel);
-  void Sound(const std::string& clip, float delay);
+  void Sound(std::string_view clip, float delay);
 
   PowerTileCharge& charge() const { return *charge_; }
 
  private:
   PowerTileCharge* charge_;
+  // The clip's name handed on, kept: the longer names would be made anew on the heap each time.
+  std::string clip_;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

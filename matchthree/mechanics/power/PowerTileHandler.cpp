@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "matchthree/board/IMatchThreeGame.h"
 #include "matchthree/board/MatchThreeBoard.h"
@@ -39,16 +40,28 @@ PowerTileHandler::~PowerTileHandler() = default;
 PowerTileHandler::Record PowerTileHandler::Create(const MatchThreeBlock* block, float delayTime, bool isNoExtraCharge) {
   if (block == nullptr) return std::make_shared<KeyIdPowerTile>(nullptr);
   auto record = std::make_shared<KeyIdPowerTile>(CellOf(*block), block->EffectType, delayTime);
-  record->targetBlock = block->targetBlock;
-  record->targetColor = block->targetColor;
-  record->currBlock = block->blockType();
-  record->currColor = block->ColorType();
-  record->isNoExtraCharge = isNoExtraCharge;
+  Fill(*record, *block, isNoExtraCharge);
   return record;
 }
 
+void PowerTileHandler::Fill(KeyIdPowerTile& record, const MatchThreeBlock& block, bool isNoExtraCharge) {
+  record.targetBlock = block.targetBlock;
+  record.targetColor = block.targetColor;
+  record.currBlock = block.blockType();
+  record.currColor = block.ColorType();
+  record.isNoExtraCharge = isNoExtraCharge;
+}
+
 void PowerTileHandler::AddPendingPowerTile(MatchThreeBlock& block, float delayTime, bool isNoExtraCharge) {
-  powerTilesRemoval.push_back(Create(&block, delayTime, isNoExtraCharge));
+  Record record = records_.TakeFree();
+  if (record) {
+    record->Renew(CellOf(block), block.EffectType, delayTime);
+    Fill(*record, block, isNoExtraCharge);
+  } else {
+    record = Create(&block, delayTime, isNoExtraCharge);
+    records_.Keep(record);
+  }
+  powerTilesRemoval.push_back(std::move(record));
 }
 
 void PowerTileHandler::PendingPowerTile(const Record& info) {

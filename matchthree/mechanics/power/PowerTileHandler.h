@@ -76,6 +76,8 @@ class PowerTileHandler {
                ParticleEffectType particle = ParticleEffectType::ParticleEffect_Destroyed);
 
  private:
+  // The block's targets, kind and colour into its record.
+  static void Fill(KeyIdPowerTile& record, const MatchThreeBlock& block, bool isNoExtraCharge);
   void FireNormal(MatchThreeBlock& block, const Record& record);
   // The orbs of a spell: each target flies an orb and is cleared when it lands.
   void CastSpell(MatchThreeBlock& block, const Record& record, ParticleEffectType opening, EBlockType kind,
@@ -86,6 +88,8 @@ class PowerTileHandler {
   MatchThreeBoard* board_;
   PowerEffects effects_;
   std::unique_ptr<PowerTileCombos> combos_;
+  // The records of queued power tiles, made again for later ones once fired and let go.
+  KeptKeys<KeyIdPowerTile> records_;
   bool firingPending_ = false;
 };
 

@@ -1,10 +1,10 @@
 // A cascade with its score numbers, effect pieces and sounds on runs every frame of a level. Once
 // the pools and buffers have grown to the chain's size, its event raises, clear passes, blast
 // areas, score grids, refills, release listeners, effect dispatch and destroys work in kept
-// storage. What still allocates: the board's match keys and power-tile records (shared records
-// made per match), one-shot sound players (made and destroyed per sound), the tweens of
-// travelling effects, and an effect or tile pool growing when a chain needs more at once than any
-// before. The ceiling keeps what was won; the aim is no allocation at all.
+// storage. What still allocates: the board's timed tasks and its match chunks' growth, one-shot
+// sound players (made and destroyed per sound), each travelling effect's tween, and an effect or
+// tile pool growing when a chain needs more at once than any before. The ceiling keeps what was
+// won; the aim is no allocation at all.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -56,11 +56,14 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   }
   EXPECT_GE(chains, 6) << "the run plays several chains";
   EXPECT_GT(quiet.Played(), 0) << "the chains sound";
-  // 1576 when written, in 58 frames: the frames where a chain matches or blasts. It was 5792 in
-  // 108 frames before the listeners, dispatch, destroys, effect records and destroyed objects'
-  // lists kept their storage, and some seventeen a frame before the raises did.
-  EXPECT_LE(warmAllocations, 1576) << allocatingFrames << " of " << Counted << " warm frames allocated";
-  EXPECT_LE(allocatingFrames, 58) << warmAllocations << " allocations";
+  // 1502 when written, in 52 frames: the frames where a chain matches or blasts. It was 1649 in
+  // 57 before tweens and timed tasks held their callbacks in place, the story's bundle was made
+  // only for a listener and blasts' sound names, homing bombs' searches and the refill's tied
+  // colours were kept; 1893 before match keys and power-tile records were handed out again; 5792
+  // in 108 frames before the listeners, dispatch, destroys and effect records kept their storage,
+  // and some seventeen a frame before the raises did.
+  EXPECT_LE(warmAllocations, 1502) << allocatingFrames << " of " << Counted << " warm frames allocated";
+  EXPECT_LE(allocatingFrames, 52) << warmAllocations << " allocations";
 }
 
 }  // namespace

@@ -11,9 +11,9 @@ namespace {
 constexpr float kEndTolerance = 1e-4f;
 
 // Runs a callback that may be replaced or cleared while it runs.
-void Fire(const std::function<void()>& callback) {
+void Fire(const TweenCallback& callback) {
   if (!callback) return;
-  const std::function<void()> copy = callback;
+  const TweenCallback copy = callback;
   copy();
 }
 }  // namespace

@@ -6,11 +6,16 @@
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
+#include "platform/system/InlineFunction.h"
 #include "platform/tween/Ease.h"
 
 namespace Tweening {
 
 enum class LoopType { Restart, Yoyo, Incremental };
+
+// A tween's callback keeps its target in place: a callback capturing a reference would otherwise
+// cost an allocation for every tween made, and another each time it fires (it runs from a copy).
+using TweenCallback = System::InlineFunction<void()>;
 
 namespace Detail {
 
@@ -48,7 +53,7 @@ class TweenCore {
   bool autoKill = true;
   bool hasTarget = false;
   Engine::Ref<Engine::Object> target;
-  std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+  TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill;
 
   // State.
   float elapsed = 0.0f;  // driven by the manager for tweens that are not nested

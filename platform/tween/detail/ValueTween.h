@@ -1,9 +1,12 @@
 #pragma once
 // A tween of one value of any type with + - and scaling by a float (float, Vector2, Vector3,
-// Color): read through a getter when it starts, written through a setter at every step.
+// Color): read through a getter when it starts, written through a setter at every step. The
+// getter, setter and curve hold their targets in place: every moving piece of a cascade makes a
+// tween, and its reference to the transform would put each of them on the heap.
 #include <functional>
 #include <utility>
 
+#include "platform/system/InlineFunction.h"
 #include "platform/tween/detail/TweenCore.h"
 
 namespace Tweening::Detail {
@@ -11,10 +14,10 @@ namespace Tweening::Detail {
 template <typename T>
 class ValueTween final : public TweenCore {
  public:
-  using Getter = std::function<T()>;
-  using Setter = std::function<void(T)>;
+  using Getter = System::InlineFunction<T()>;
+  using Setter = System::InlineFunction<void(T)>;
   // Replaces the straight line from start to end (punch, shake, path): the value at eased progress.
-  using Curve = std::function<T(const T& start, float eased)>;
+  using Curve = System::InlineFunction<T(const T& start, float eased)>;
   // Adjusts the end once the start is known (the shortest turn of a rotation).
   using EndRule = std::function<T(const T& start, const T& end)>;
 
