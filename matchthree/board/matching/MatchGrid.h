@@ -33,6 +33,8 @@ struct MatchCell {
   bool fenceRight = false;    // a fence line stands between this cell and (x + 1, y)
   bool fenceUp = false;       // a fence line stands between this cell and (x, y + 1)
 
+  bool operator==(const MatchCell&) const = default;
+
   // Whether the block may join a chunk of its own kind and colour now.
   bool Joinable() const { return present && matchable && !reserved && !falling && !delayedClear; }
 };

@@ -381,30 +381,18 @@ bool LevelHintHandler::FindHint(const MatchThreeBoard& board, HintData& worstHin
   haveLastSearch = true;
   lastValueMultiplier = hintMatchValueMultiplier;
   lastPowerTileMultiplier = hintPowerTileMultiplier;
-  lastHint.lowestRow = worstHint.lowestRow;
-  lastHint.hintScore = worstHint.hintScore;
-  lastHint.powerTileSwap = worstHint.powerTileSwap;
-  lastHint.mushroomCollect = worstHint.mushroomCollect;
-  lastHint.blocks.assign(worstHint.blocks.begin(), worstHint.blocks.end());
+  lastHint = worstHint;  // a vector's copy keeps the storage it has
   return lastFound;
 }
 
 namespace {
-bool SameCell(const MatchCell& a, const MatchCell& b) {
-  return a.block == b.block && a.color == b.color && a.present == b.present && a.matchable == b.matchable &&
-         a.hasFront == b.hasFront && a.powerTile == b.powerTile && a.reserved == b.reserved &&
-         a.falling == b.falling && a.delayedClear == b.delayedClear && a.cleared == b.cleared &&
-         a.covered == b.covered && a.hold == b.hold && a.swappable == b.swappable &&
-         a.fenceRight == b.fenceRight && a.fenceUp == b.fenceUp;
-}
-
 bool SameCells(const MatchGrid& a, const MatchGrid& b) {
   if (a.gridX != b.gridX || a.gridY != b.gridY) return false;
   for (int32_t x = 0; x < a.gridX; ++x) {
     const MatchCell* ca = a.Column(x);
     const MatchCell* cb = b.Column(x);
     for (int32_t y = 0; y < a.gridY; ++y)
-      if (!SameCell(ca[y], cb[y])) return false;
+      if (ca[y] != cb[y]) return false;
   }
   return true;
 }
@@ -416,11 +404,7 @@ bool LevelHintHandler::FindHintAgain(const MatchThreeBoard& board, HintData& wor
     return FindHint(board, worstHint);
   MatchGridReader::ReadForHint(board, againGrid);
   if (!SameCells(againGrid, boardGrid)) return FindHint(board, worstHint);
-  worstHint.lowestRow = lastHint.lowestRow;
-  worstHint.hintScore = lastHint.hintScore;
-  worstHint.powerTileSwap = lastHint.powerTileSwap;
-  worstHint.mushroomCollect = lastHint.mushroomCollect;
-  worstHint.blocks.assign(lastHint.blocks.begin(), lastHint.blocks.end());
+  worstHint = lastHint;
   return lastFound;
 }
 
