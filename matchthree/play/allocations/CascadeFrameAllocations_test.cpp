@@ -56,14 +56,15 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   }
   EXPECT_GE(chains, 6) << "the run plays several chains";
   EXPECT_GT(quiet.Played(), 0) << "the chains sound";
-  // 1502 when written, in 52 frames: the frames where a chain matches or blasts. It was 1649 in
-  // 57 before tweens and timed tasks held their callbacks in place, the story's bundle was made
-  // only for a listener and blasts' sound names, homing bombs' searches and the refill's tied
-  // colours were kept; 1893 before match keys and power-tile records were handed out again; 5792
-  // in 108 frames before the listeners, dispatch, destroys and effect records kept their storage,
-  // and some seventeen a frame before the raises did.
-  EXPECT_LE(warmAllocations, 1502) << allocatingFrames << " of " << Counted << " warm frames allocated";
-  EXPECT_LE(allocatingFrames, 52) << warmAllocations << " allocations";
+  // 1180 when written, in 53 frames: the frames where a chain matches or blasts. It was 1502 in
+  // 52 before animators shared their controller's index and resting tweens left the frame's
+  // walk; 1649 in 57 before tweens and timed tasks held their callbacks in place, the story's
+  // bundle was made only for a listener and blasts' sound names, homing bombs' searches and the
+  // refill's tied colours were kept; 1893 before match keys and power-tile records were handed
+  // out again; 5792 in 108 frames before the listeners, dispatch, destroys and effect records
+  // kept their storage, and some seventeen a frame before the raises did.
+  EXPECT_LE(warmAllocations, 1180) << allocatingFrames << " of " << Counted << " warm frames allocated";
+  EXPECT_LE(allocatingFrames, 53) << warmAllocations << " allocations";
 }
 
 }  // namespace
