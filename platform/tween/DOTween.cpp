@@ -171,7 +171,11 @@ class TweenManager {
       arrived_.push_back(t);
       return true;
     });
-    if (!arrived_.empty()) {
+    if (!arrived_.empty() && (parked_.empty() || ByOrder(parked_.back(), arrived_.front()))) {
+      // All newer than those already resting: no merge, so no second buffer to grow.
+      parked_.insert(parked_.end(), arrived_.begin(), arrived_.end());
+      arrived_.clear();
+    } else if (!arrived_.empty()) {
       mergeBuffer_.clear();
       std::merge(parked_.begin(), parked_.end(), arrived_.begin(), arrived_.end(), std::back_inserter(mergeBuffer_),
                  ByOrder);
