@@ -167,12 +167,15 @@ uint64_t TuningData::Commit(TableSet staged, const std::vector<const TuningTable
   tables_ = std::move(staged);
   // Taken before the hooks, so that a load a hook makes counts as a later change.
   const uint64_t generation = ++generation_;
+  RunStoredHooks(stored);
+  return generation;
+}
+
+void TuningData::RunStoredHooks(const std::vector<const TuningTableRegistration*>& stored) {
   for (const TuningTableRegistration* r : stored) {
     if (!r->onStored) continue;
-    const auto it = tables_.find(r->slot);
-    if (it != tables_.end()) r->onStored(it->second.table);
+    if (const auto it = tables_.find(r->slot); it != tables_.end()) r->onStored(it->second.table);
   }
-  return generation;
 }
 
 TuningLoadResult TuningData::LoadAndCommit(const TitleDataMap& payload, bool defaultData,
@@ -296,10 +299,7 @@ TuningLoadResult TuningData::LoadLocalFile(bool isForce) {
   TuningLoadResult result;
   // Without force the constants are kept as well, so nothing would be built anew.
   if (!isForce && SameAsLastLocalLoad(map)) {
-    for (const TuningTableRegistration* r : lastLocalLoad_->stored) {
-      if (!r->onStored) continue;
-      if (const auto it = tables_.find(r->slot); it != tables_.end()) r->onStored(it->second.table);
-    }
+    RunStoredHooks(lastLocalLoad_->stored);
   } else {
     std::vector<const TuningTableRegistration*> stored;
     uint64_t generation = 0;

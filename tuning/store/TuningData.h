@@ -143,6 +143,8 @@ class TuningData : public Utilities::Singleton<TuningData> {
   void BuildTitleConstants(TableSet& staged, const TitleDataMap& payload, bool defaultData);
   // Puts the staged tables in use and runs the stored hooks; gives the tables' generation.
   uint64_t Commit(TableSet staged, const std::vector<const TuningTableRegistration*>& stored);
+  // Hands each stored table to its registration's hook.
+  void RunStoredHooks(const std::vector<const TuningTableRegistration*>& stored);
   TuningLoadResult LoadAndCommit(const TitleDataMap& payload, bool defaultData,
                                  std::vector<const TuningTableRegistration*>& stored, uint64_t& generation);
   bool SameAsLastLocalLoad(const TitleDataMap& payload) const;
