@@ -66,8 +66,9 @@ void CascadeFrames(benchmark::State& state, bool withEffects) {
   bool chainPending = false;
   int32_t chains = 0;
   int32_t firstChainCleared = -1;
-  // Frames before this many iterations warm the pools up; their allocations are not counted.
-  constexpr size_t WarmUp = 1000;
+  // Frames before this many iterations warm the pools up; their allocations are not counted. On
+  // this seed the effect and tile pools reach the cascade's peak by about frame 3,500.
+  constexpr size_t WarmUp = 4000;
   int64_t warmAllocations = 0;
   const char* tracePath = withEffects ? std::getenv("DW_ALLOC_TRACE") : nullptr;
   const int traceFd = tracePath != nullptr ? open(tracePath, O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
@@ -114,10 +115,10 @@ void CascadeFrames(benchmark::State& state, bool withEffects) {
 }
 
 void BM_CascadeFrameWithChain(benchmark::State& state) { CascadeFrames(state, false); }
-BENCHMARK(BM_CascadeFrameWithChain)->UseManualTime()->Iterations(3000);
+BENCHMARK(BM_CascadeFrameWithChain)->UseManualTime()->Iterations(6000);
 
 void BM_CascadeFrameWithScoresAndEffects(benchmark::State& state) { CascadeFrames(state, true); }
-BENCHMARK(BM_CascadeFrameWithScoresAndEffects)->UseManualTime()->Iterations(3000);
+BENCHMARK(BM_CascadeFrameWithScoresAndEffects)->UseManualTime()->Iterations(6000);
 
 }  // namespace
 

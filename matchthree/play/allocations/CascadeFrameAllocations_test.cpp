@@ -36,9 +36,10 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   ASSERT_TRUE(rig.Settle(2000));
   MatchThreeBoard& board = *rig.board;
 
-  // Chains armed whenever the board settles; the first frames grow the pools.
-  constexpr int WarmUp = 1000;
-  constexpr int Counted = 1000;
+  // Chains armed whenever the board settles; the first frames grow the pools. On this seed the
+  // effect and tile pools reach the cascade's peak by about frame 3,500, and not before 1,000.
+  constexpr int WarmUp = 4000;
+  constexpr int Counted = 2000;
   int chains = 0;
   int64_t warmAllocations = 0;
   int allocatingFrames = 0;
@@ -56,15 +57,18 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   }
   EXPECT_GE(chains, 6) << "the run plays several chains";
   EXPECT_GT(quiet.Played(), 0) << "the chains sound";
-  // 1180 when written, in 53 frames: the frames where a chain matches or blasts. It was 1502 in
+  // 931 in 95 of 2,000 frames when the warm-up was made long enough for the pools to reach the
+  // cascade's peak (1,000 frames left some 1,700 allocations of effect pools still growing); of
+  // them 625 are one-shot sound players. Over 1,000 frames after 1,000 of warm-up it was
+  // 1180 in 53 frames: the frames where a chain matches or blasts. It was 1502 in
   // 52 before animators shared their controller's index and resting tweens left the frame's
   // walk; 1649 in 57 before tweens and timed tasks held their callbacks in place, the story's
   // bundle was made only for a listener and blasts' sound names, homing bombs' searches and the
   // refill's tied colours were kept; 1893 before match keys and power-tile records were handed
   // out again; 5792 in 108 frames before the listeners, dispatch, destroys and effect records
   // kept their storage, and some seventeen a frame before the raises did.
-  EXPECT_LE(warmAllocations, 1180) << allocatingFrames << " of " << Counted << " warm frames allocated";
-  EXPECT_LE(allocatingFrames, 53) << warmAllocations << " allocations";
+  EXPECT_LE(warmAllocations, 931) << allocatingFrames << " of " << Counted << " warm frames allocated";
+  EXPECT_LE(allocatingFrames, 95) << warmAllocations << " allocations";
 }
 
 }  // namespace
