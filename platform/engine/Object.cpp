@@ -11,7 +11,7 @@ namespace {
 int32_t lastInstanceId = 0;
 }
 
-Object::Object() : anchor_(new Detail::Anchor), instanceId_(++lastInstanceId) {}
+Object::Object() : anchor_(Detail::World::Get().TakeAnchor()), instanceId_(++lastInstanceId) {}
 
 Object::Object(const Object&) : Object() {}
 

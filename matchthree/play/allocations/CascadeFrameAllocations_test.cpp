@@ -1,10 +1,9 @@
 // A cascade with its score numbers, effect pieces and sounds on runs every frame of a level. Once
 // the pools and buffers have grown to the chain's size, its event raises, clear passes, blast
-// areas, score grids, refills, release listeners, effect dispatch and destroys work in kept
-// storage. What still allocates: the board's timed tasks and its match chunks' growth, one-shot
-// sound players (made and destroyed per sound), each travelling effect's tween, and an effect or
-// tile pool growing when a chain needs more at once than any before. The ceiling keeps what was
-// won; the aim is no allocation at all.
+// areas, score grids, refills, release listeners, effect dispatch, one-shot sounds and destroys
+// work in kept storage. What still allocates: the board's timed tasks and its match chunks'
+// growth, each travelling effect's tween, and an effect or tile pool growing when a chain needs
+// more at once than any before. The ceiling keeps what was won; the aim is no allocation at all.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -57,18 +56,9 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   }
   EXPECT_GE(chains, 6) << "the run plays several chains";
   EXPECT_GT(quiet.Played(), 0) << "the chains sound";
-  // 931 in 95 of 2,000 frames when the warm-up was made long enough for the pools to reach the
-  // cascade's peak (1,000 frames left some 1,700 allocations of effect pools still growing); of
-  // them 625 are one-shot sound players. Over 1,000 frames after 1,000 of warm-up it was
-  // 1180 in 53 frames: the frames where a chain matches or blasts. It was 1502 in
-  // 52 before animators shared their controller's index and resting tweens left the frame's
-  // walk; 1649 in 57 before tweens and timed tasks held their callbacks in place, the story's
-  // bundle was made only for a listener and blasts' sound names, homing bombs' searches and the
-  // refill's tied colours were kept; 1893 before match keys and power-tile records were handed
-  // out again; 5792 in 108 frames before the listeners, dispatch, destroys and effect records
-  // kept their storage, and some seventeen a frame before the raises did.
-  EXPECT_LE(warmAllocations, 931) << allocatingFrames << " of " << Counted << " warm frames allocated";
-  EXPECT_LE(allocatingFrames, 95) << warmAllocations << " allocations";
+  // It was 5792 in 108 frames before the frame's storage was kept, 931 in 95 before one-shot sounds.
+  EXPECT_LE(warmAllocations, 307) << allocatingFrames << " of " << Counted << " warm frames allocated";
+  EXPECT_LE(allocatingFrames, 72) << warmAllocations << " allocations";
 }
 
 }  // namespace

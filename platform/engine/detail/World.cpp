@@ -25,6 +25,9 @@ void World::DestroyEverything() {
   }
   objects_.clear();
   objectHoles_ = 0;
+  keptBlocks_.clear();
+  keptLists_.clear();
+  keepingStorage_.clear();
 }
 
 void World::Reset() {
@@ -100,10 +103,18 @@ void World::RemoveRoot(GameObject* go) {
 
 // ---- objects ----
 
-GameObject* World::NewObject(std::string name, Transform* parent) {
-  auto owned = std::make_unique<GameObject>(GameObject::Key{}, std::move(name));
+GameObject* World::NewObject(std::string name, Transform* parent, bool keepStorage) {
+  auto owned = keepStorage ? MakeKept<GameObject>(GameObject::Key{}, std::move(name))
+                           : std::make_unique<GameObject>(GameObject::Key{}, std::move(name));
   GameObject* go = owned.get();
-  auto transform = std::make_unique<Transform>();
+  auto transform = keepStorage ? MakeKept<Transform>() : std::make_unique<Transform>();
+  if (keepStorage) {
+    keepingStorage_.push_back(go);
+    if (!keptLists_.empty()) {
+      go->components_ = std::move(keptLists_.back());
+      keptLists_.pop_back();
+    }
+  }
   transform->roles_ = RolesOfClass<Transform>();
   transform->gameObject_ = go;
   transform->awoken_ = true;
@@ -124,13 +135,58 @@ GameObject* World::NewObject(std::string name, Transform* parent) {
 void World::RemoveFromRegistry(GameObject* go) {
   const int32_t index = go->registryIndex_;
   if (index < 0 || index >= static_cast<int32_t>(objects_.size()) || objects_[index].get() != go) return;
-  objects_[index].reset();
+  const auto kept = std::find(keepingStorage_.begin(), keepingStorage_.end(), go);
+  if (kept != keepingStorage_.end()) {
+    *kept = keepingStorage_.back();
+    keepingStorage_.pop_back();
+    KeepStorage(std::move(objects_[index]));
+  } else {
+    objects_[index].reset();
+  }
   ++objectHoles_;
   if (objectHoles_ > 64 && objectHoles_ * 2 > objects_.size() && phase != Phase::Update) {
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
     for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->registryIndex_ = static_cast<int32_t>(i);
     objectHoles_ = 0;
   }
+}
+
+void World::KeepStorage(std::unique_ptr<GameObject> owned) {
+  // Freed as delete would (components first, in order), only the memory stays.
+  GameObject* go = owned.release();
+  std::vector<std::unique_ptr<Component>> list = std::move(go->components_);
+  for (auto& component : list) {
+    Component* c = component.release();
+    const std::type_index type = typeid(*c);
+    void* memory = dynamic_cast<void*>(c);
+    AnchorPtr anchor = std::move(c->anchor_);
+    c->~Component();
+    KeepBlock(type, memory, std::move(anchor));
+  }
+  list.clear();
+  if (keptLists_.size() < kKeptLists) keptLists_.push_back(std::move(list));
+  AnchorPtr anchor = std::move(go->anchor_);
+  go->~GameObject();
+  KeepBlock(typeid(GameObject), go, std::move(anchor));
+}
+
+void World::KeepBlock(std::type_index type, void* memory, AnchorPtr anchor) {
+  if (keptBlocks_.size() >= kKeptBlocks) {
+    ::operator delete(memory);
+    return;
+  }
+  keptBlocks_.push_back({type, std::unique_ptr<void, FreeMemory>(memory), std::move(anchor)});
+}
+
+bool World::TakeBlock(std::type_index type, KeptBlock& out) {
+  for (size_t i = keptBlocks_.size(); i-- > 0;) {
+    if (keptBlocks_[i].type != type) continue;
+    out = std::move(keptBlocks_[i]);
+    if (i + 1 != keptBlocks_.size()) keptBlocks_[i] = std::move(keptBlocks_.back());
+    keptBlocks_.pop_back();
+    return true;
+  }
+  return false;
 }
 
 void World::AttachComponent(GameObject* go, std::unique_ptr<Component> component) {

@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/AsyncOperation.h"
@@ -72,8 +75,28 @@ class World {
   void Reset();
   void DestroyEverything();
 
-  // Objects.
-  GameObject* NewObject(std::string name, Transform* parent);
+  // Objects. One made with keepStorage (a one-shot sound: they come and go many times a second)
+  // leaves, once destroyed and gone, the memory of itself, of each component and of its component
+  // list, and each anchor nobody else holds, to the next such object of the same classes. That one
+  // is built from scratch in it, with a new instance id and at the end of every list, so nothing
+  // tells it from an object freshly allocated.
+  GameObject* NewObject(std::string name, Transform* parent, bool keepStorage = false);
+  // AddComponent on an object made with keepStorage, taking a kept component's memory.
+  template <typename T>
+    requires std::derived_from<T, Component>
+  T* AddKeptComponent(GameObject* go) {
+    std::unique_ptr<T> component = MakeKept<T>();
+    T* raw = component.get();
+    Component* base = raw;
+    // As AddComponent.
+    base->noUpdate_ = GameObject::KeepsBaseUpdate<T>();
+    base->noLateUpdate_ = GameObject::KeepsBaseLateUpdate<T>();
+    base->roles_ = RolesOfClass<T>();
+    AttachComponent(go, std::move(component));
+    return raw;
+  }
+  // The anchor of an object being built: the one lent for it from kept storage, or a new one.
+  Anchor* TakeAnchor() { return lentAnchor_ != nullptr ? std::exchange(lentAnchor_, nullptr) : new Anchor; }
   void AttachComponent(GameObject* go, std::unique_ptr<Component> component);
   void ReplaceTransform(GameObject* go, std::unique_ptr<Transform> transform, bool keepLocalValues);
   void SetActive(GameObject* go, bool value);
@@ -179,6 +202,27 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   size_t objectHoles_ = 0;
 
+  // Kept storage (see NewObject): raw memory of a destroyed object of `type`, with its anchor.
+  struct FreeMemory {
+    void operator()(void* memory) const { ::operator delete(memory); }
+  };
+  struct KeptBlock {
+    std::type_index type = typeid(void);
+    std::unique_ptr<void, FreeMemory> memory;
+    AnchorPtr anchor;
+  };
+  static constexpr size_t kKeptBlocks = 96;
+  static constexpr size_t kKeptLists = 32;
+  void KeepStorage(std::unique_ptr<GameObject> owned);
+  void KeepBlock(std::type_index type, void* memory, AnchorPtr anchor);
+  bool TakeBlock(std::type_index type, KeptBlock& out);
+  template <typename T, typename... Args>
+  std::unique_ptr<T> MakeKept(Args&&... args);
+  std::vector<KeptBlock> keptBlocks_;
+  std::vector<const GameObject*> keepingStorage_;  // live objects made with keepStorage
+  std::vector<std::vector<std::unique_ptr<Component>>> keptLists_;
+  Anchor* lentAnchor_ = nullptr;
+
   std::vector<Component*> updaters_;
   std::vector<Component*> pendingUpdaters_;
   size_t updaterHoles_ = 0;
@@ -226,6 +270,28 @@ class World {
 }  // namespace Engine::Detail
 
 #include "platform/engine/Debug.h"
+
+template <typename T, typename... Args>
+std::unique_ptr<T> Engine::Detail::World::MakeKept(Args&&... args) {
+  KeptBlock block;
+  if (!TakeBlock(typeid(T), block)) return std::make_unique<T>(std::forward<Args>(args)...);
+  // An anchor someone still holds (a Ref to the old object) stays theirs.
+  if (Anchor* anchor = block.anchor.get(); anchor->refs == 1) {
+    anchor->Retain();
+    block.anchor = AnchorPtr();
+    anchor->alive = true;
+    lentAnchor_ = anchor;
+  }
+  T* made = nullptr;
+  try {
+    made = ::new (block.memory.get()) T(std::forward<Args>(args)...);
+  } catch (...) {
+    if (lentAnchor_ != nullptr) std::exchange(lentAnchor_, nullptr)->Release();
+    throw;
+  }
+  block.memory.release();
+  return std::unique_ptr<T>(made);
+}
 
 template <typename F>
 void Engine::Detail::World::Guard(F&& f) {
