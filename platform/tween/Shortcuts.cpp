@@ -17,11 +17,27 @@ using Engine::Vector3;
 
 namespace {
 
+// A value tween, built in the storage's last one when nothing else holds it.
+template <typename T, typename... Args>
+std::shared_ptr<Detail::ValueTween<T>> NewCore(TweenStorage* storage, Args&&... args) {
+  using Core = Detail::ValueTween<T>;
+  if (storage != nullptr && storage->last.use_count() == 1) {
+    if (auto* old = dynamic_cast<Core*>(storage->last.get())) {
+      std::destroy_at(old);
+      Core* made = std::construct_at(old, std::forward<Args>(args)...);
+      return std::shared_ptr<Core>(storage->last, made);
+    }
+  }
+  auto core = std::make_shared<Core>(std::forward<Args>(args)...);
+  if (storage != nullptr) storage->last = core;
+  return core;
+}
+
 template <typename T, typename Get, typename Set>
 Tween Make(Transform* transform, Get&& getter, Set&& setter, T end, float duration,
-           typename Detail::ValueTween<T>::Curve curve = nullptr) {
-  auto core = std::make_shared<Detail::ValueTween<T>>(std::forward<Get>(getter), std::forward<Set>(setter), end,
-                                                      duration);
+           typename Detail::ValueTween<T>::Curve curve = nullptr, TweenStorage* storage = nullptr) {
+  auto core = NewCore<T>(storage, typename Detail::ValueTween<T>::Getter(std::forward<Get>(getter)),
+                         typename Detail::ValueTween<T>::Setter(std::forward<Set>(setter)), end, duration);
   if (curve) {
     core->SetCurve(std::move(curve));
     core->ease = Ease::Linear;  // the curve already has its own shape
@@ -53,11 +69,13 @@ float ShortestEnd(float start, float end) {
   return start + change;
 }
 
-Tween Rotation(Transform* transform, float endZ, float duration, RotateMode mode, bool local) {
+Tween Rotation(Transform* transform, float endZ, float duration, RotateMode mode, bool local,
+               TweenStorage* storage = nullptr) {
   Ref<Transform> t(transform);
-  auto core = std::make_shared<Detail::ValueTween<float>>(
-      [t, local] { return local ? t->localRotation() : t->rotation(); },
-      [t, local](float v) { local ? t->SetLocalRotation(v) : t->SetRotation(v); }, endZ, duration);
+  auto core = NewCore<float>(
+      storage, Detail::ValueTween<float>::Getter([t, local] { return local ? t->localRotation() : t->rotation(); }),
+      Detail::ValueTween<float>::Setter([t, local](float v) { local ? t->SetLocalRotation(v) : t->SetRotation(v); }),
+      endZ, duration);
   if (mode == RotateMode::Fast) core->SetEndRule(ShortestEnd);
   core->target = transform;
   core->hasTarget = true;
@@ -105,6 +123,12 @@ Tween DOLocalMove(Transform* transform, Vector3 endValue, float duration) {
                        endValue, duration);
 }
 
+Tween DOLocalMove(Transform* transform, Vector3 endValue, float duration, TweenStorage& storage) {
+  Ref<Transform> t(transform);
+  return Make<Vector3>(transform, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); },
+                       endValue, duration, nullptr, &storage);
+}
+
 Tween DOLocalMoveX(Transform* transform, float endValue, float duration) {
   return AxisTween<&Transform::localPosition, &Transform::SetLocalPosition>(transform, &Vector3::x, endValue, duration);
 }
@@ -137,6 +161,10 @@ Tween DORotate(Transform* transform, Vector3 endValue, float duration, RotateMod
 
 Tween DOLocalRotate(Transform* transform, Vector3 endValue, float duration, RotateMode mode) {
   return Rotation(transform, endValue.z, duration, mode, true);
+}
+
+Tween DOLocalRotate(Transform* transform, Vector3 endValue, float duration, RotateMode mode, TweenStorage& storage) {
+  return Rotation(transform, endValue.z, duration, mode, true, &storage);
 }
 
 Tween DOPunchPosition(Transform* transform, Vector3 punch, float duration, int vibrato, float elasticity) {

@@ -2,6 +2,7 @@
 // Tweens of a transform's position, rotation and scale, with punches, shakes and paths. Each sets
 // the transform as its target, so it stops when the object is destroyed and DOKill finds it.
 // Rotations are degrees about z (the game is 2D).
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Vector3.h"
@@ -20,10 +21,23 @@ enum class RotateMode {
 };
 enum class PathType { Linear, CatmullRom };
 
+// Storage an owner keeps for the tweens it makes one after another (an effect that travels on
+// every use): once nothing holds the last tween made in it (it ended and was let go, and no handle
+// is kept), the next is built in its place, else allocated. The tween itself is a new one.
+struct TweenStorage {
+  TweenStorage() = default;
+  // A copy of the owner starts with storage of its own.
+  TweenStorage(const TweenStorage&) {}
+  TweenStorage& operator=(const TweenStorage&) { return *this; }
+
+  std::shared_ptr<Detail::TweenCore> last;
+};
+
 Tween DOMove(Engine::Transform* transform, Engine::Vector3 endValue, float duration);
 Tween DOMoveX(Engine::Transform* transform, float endValue, float duration);
 Tween DOMoveY(Engine::Transform* transform, float endValue, float duration);
 Tween DOLocalMove(Engine::Transform* transform, Engine::Vector3 endValue, float duration);
+Tween DOLocalMove(Engine::Transform* transform, Engine::Vector3 endValue, float duration, TweenStorage& storage);
 Tween DOLocalMoveX(Engine::Transform* transform, float endValue, float duration);
 Tween DOLocalMoveY(Engine::Transform* transform, float endValue, float duration);
 
@@ -36,6 +50,8 @@ Tween DOScaleY(Engine::Transform* transform, float endValue, float duration);
 Tween DORotate(Engine::Transform* transform, Engine::Vector3 endValue, float duration, RotateMode mode = RotateMode::Fast);
 Tween DOLocalRotate(Engine::Transform* transform, Engine::Vector3 endValue, float duration,
                     RotateMode mode = RotateMode::Fast);
+Tween DOLocalRotate(Engine::Transform* transform, Engine::Vector3 endValue, float duration, RotateMode mode,
+                    TweenStorage& storage);
 
 // Moves away by `punch` and springs back to the start, `vibrato` swings in all; `elasticity` (0..1)
 // is how far each swing goes back past the start.

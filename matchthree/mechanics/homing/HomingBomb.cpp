@@ -152,7 +152,8 @@ void HomingBomb::OnUpdatedTargetPos() {
   timeElapsed = 0.0f;
   // The bomb leans towards where it flies.
   if (Engine::Transform* t = transform())
-    Tweening::DOLocalRotate(t, Vector3{0.0f, 0.0f, e.x < p0.x ? 10.0f : -10.0f}, 1.0f);
+    Tweening::DOLocalRotate(t, Vector3{0.0f, 0.0f, e.x < p0.x ? 10.0f : -10.0f}, 1.0f, Tweening::RotateMode::Fast,
+                            lean_);
 }
 
 void HomingBomb::Update() {

@@ -15,6 +15,7 @@
 #include "matchthree/board/cells/PuzzlePiece.h"
 #include "matchthree/board/cells/TileCoordinate.h"
 #include "platform/engine/Ref.h"
+#include "platform/tween/Shortcuts.h"
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -91,6 +92,8 @@ class HomingBomb : public Utilities::FiniteStateMachineMono<HomingBombState>, pu
   float delayTime_ = 0.0f;
   float elapsedTime_ = 0.0f;
   std::vector<Vector2> controlPoints_;
+  // The lean towards the target, made again at each new target.
+  Tweening::TweenStorage lean_;
   Vector2 targetPosFinal_{-1.0f, -1.0f};
   Vector2 targetPosCurr_{-1.0f, -1.0f};
   Vector2 targetPosPrev_{-1.0f, -1.0f};

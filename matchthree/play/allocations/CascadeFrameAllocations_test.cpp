@@ -1,9 +1,9 @@
 // A cascade with its score numbers, effect pieces and sounds on runs every frame of a level. Once
 // the pools and buffers have grown to the chain's size, its event raises, clear passes, blast
-// areas, score grids, refills, release listeners, effect dispatch, one-shot sounds and destroys
-// work in kept storage. What still allocates: the board's timed tasks and its match chunks'
-// growth, each travelling effect's tween, and an effect or tile pool growing when a chain needs
-// more at once than any before. The ceiling keeps what was won; the aim is no allocation at all.
+// areas, score grids, refills, release listeners, effect dispatch and travel, one-shot sounds and
+// destroys work in kept storage. What still allocates: the board's timed tasks and its match
+// chunks' growth, power effects' start listeners, and an effect or tile pool growing when a chain
+// needs more at once than any before. The ceiling keeps what was won; the aim is no allocation.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -56,9 +56,10 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   }
   EXPECT_GE(chains, 6) << "the run plays several chains";
   EXPECT_GT(quiet.Played(), 0) << "the chains sound";
-  // It was 5792 in 108 frames before the frame's storage was kept, 931 in 95 before one-shot sounds.
-  EXPECT_LE(warmAllocations, 307) << allocatingFrames << " of " << Counted << " warm frames allocated";
-  EXPECT_LE(allocatingFrames, 72) << warmAllocations << " allocations";
+  // It was 5792 in 108 frames before the frame's storage was kept, 931 in 95 before one-shot
+  // sounds and effect tweens did.
+  EXPECT_LE(warmAllocations, 265) << allocatingFrames << " of " << Counted << " warm frames allocated";
+  EXPECT_LE(allocatingFrames, 70) << warmAllocations << " allocations";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Effects that run on every landing are kept and replayed rather than made anew.
+// Effects that run on every landing are kept and replayed rather than made anew; those that
+// travel on every use make their tween in the last one's storage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +41,41 @@ TEST(TweenReplayAllocations, AKeptBounceIsReplayedWithoutAllocatingAndAKilledOne
   EXPECT_GT(view->localPosition().y, 0.0f);
   runtime.RunFrames(20);
   EXPECT_TRUE(bounce.IsComplete());
+}
+
+// A pooled effect's travel: each use a new tween, built where the last one was once it is let go;
+// one still running or still held by a handle keeps its own.
+TEST(TweenReplayAllocations, ATravelMadeInKeptStorageIsANewTweenWithoutAllocating) {
+  Engine::HeadlessRuntime runtime(1.0 / 60.0);
+  Engine::Transform* view = Engine::GameObject::Create("Effect")->transform();
+  Tweening::TweenStorage storage;
+  int arrived = 0;
+  Tweening::DOLocalMove(view, {1.0f, 0.0f, 0.0f}, 0.2f, storage).OnComplete([&] { ++arrived; });
+  runtime.RunFrames(20);
+  ASSERT_EQ(arrived, 1);
+  const int64_t before = ::Testing::AllocationCount();
+  for (int i = 2; i <= 5; ++i) {
+    Tweening::DOLocalMove(view, {static_cast<float>(i), 0.0f, 0.0f}, 0.2f, storage).OnComplete([&] { ++arrived; });
+    runtime.RunFrames(6);
+    EXPECT_GT(view->localPosition().x, static_cast<float>(i - 1)) << "it starts from where the last one ended";
+    runtime.RunFrames(14);
+    EXPECT_FLOAT_EQ(view->localPosition().x, static_cast<float>(i));
+    EXPECT_EQ(arrived, i) << "each arrives once";
+  }
+  EXPECT_EQ(::Testing::AllocationCount() - before, 0);
+
+  // A held handle and a running tween each keep theirs.
+  const Tweening::Tween held = Tweening::DOLocalMove(view, {0.0f, 0.0f, 0.0f}, 0.2f, storage);
+  runtime.RunFrames(20);
+  ASSERT_TRUE(held.IsComplete());
+  Tweening::Tween running = Tweening::DOLocalMove(view, {0.0f, 2.0f, 0.0f}, 0.2f, storage);
+  EXPECT_NE(running.core(), held.core());
+  EXPECT_TRUE(held.IsComplete());
+  EXPECT_FALSE(held.IsActive());
+  runtime.RunFrames(3);
+  const Tweening::Tween next = Tweening::DOLocalMove(view, {3.0f, 0.0f, 0.0f}, 0.2f, storage);
+  EXPECT_NE(next.core(), running.core());
+  EXPECT_TRUE(running.IsPlaying());
 }
 
 }  // namespace

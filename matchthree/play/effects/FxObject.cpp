@@ -219,7 +219,7 @@ void FxObject::Step(float delta) {
       const auto ease = TravelEase(param_);
       if (translationTimeTotal_ > 0.0f && ease != Tweening::Ease::Unset) {
         Engine::Ref<FxObject> self(this);
-        Tweening::DOLocalMove(transform(), targetPosition_, translationTimeTotal_).SetEase(ease).OnComplete([self] {
+        Tweening::DOLocalMove(transform(), targetPosition_, translationTimeTotal_, travel_).SetEase(ease).OnComplete([self] {
           if (FxObject* fx = self.get(); fx != nullptr && fx->state_ == State::Active) fx->state_ = State::Done;
         });
       }

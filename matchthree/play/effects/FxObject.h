@@ -17,6 +17,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/system/Event.h"
+#include "platform/tween/Shortcuts.h"
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -113,6 +114,8 @@ class FxObject : public Engine::MonoBehaviour, public IFxObject {
   // A bit per Param the animator declares: asked several times per effect.
   uint32_t declared_ = 0;
   Engine::Ref<FxChainOperator> chain_;
+  // Each use of a pooled effect travels again.
+  Tweening::TweenStorage travel_;
   std::vector<ReleaseListener> releaseListeners_;
   Engine::Ref<Engine::Animator> subscribedTo_;
   System::Event<const Engine::AnimatorStateInfo&, int32_t>::Token enterToken_{};
