@@ -34,8 +34,16 @@ namespace Harrowind::TQV::MatchThree {
 using PE = ParticleEffectType;
 
 MatchFXController::MatchFXController()
-    : pool_([this] { return records_.emplace_back(std::make_unique<PowerMoveEffect>()).get(); },
-            [](PowerMoveEffect*& record) { record->Cleanup(); }, RecordsUpFront, 1 << 30) {}
+    : pool_(
+          [this] {
+            // With room for the start listener a charged effect takes: a record taken for the first
+            // time in a chain would otherwise grow its list then. Cleanup keeps the room.
+            auto record = std::make_unique<PowerMoveEffect>();
+            record->AddStartListener([](PowerMoveEffect&) {});
+            record->Cleanup();
+            return records_.emplace_back(std::move(record)).get();
+          },
+          [](PowerMoveEffect*& record) { record->Cleanup(); }, RecordsUpFront, 1 << 30) {}
 
 MatchFXController::~MatchFXController() {
   if (installed_ && IBlockEffects::Current() == this) IBlockEffects::SetCurrent(nullptr);

@@ -2,8 +2,8 @@
 // the pools and buffers have grown to the chain's size, its event raises, clear passes, blast
 // areas, score grids, refills, release listeners, effect dispatch and travel, one-shot sounds and
 // destroys work in kept storage. What still allocates: the board's timed tasks and its match
-// chunks' growth, power effects' start listeners, and an effect or tile pool growing when a chain
-// needs more at once than any before. The ceiling keeps what was won; the aim is no allocation.
+// chunks' growth, and an effect or tile pool growing when a chain needs more at once than any
+// before. The ceiling keeps what was won; the aim is no allocation at all.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -58,8 +58,8 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   EXPECT_GT(quiet.Played(), 0) << "the chains sound";
   // It was 5792 in 108 frames before the frame's storage was kept, 931 in 95 before one-shot
   // sounds and effect tweens did.
-  EXPECT_LE(warmAllocations, 265) << allocatingFrames << " of " << Counted << " warm frames allocated";
-  EXPECT_LE(allocatingFrames, 70) << warmAllocations << " allocations";
+  EXPECT_LE(warmAllocations, 240) << allocatingFrames << " of " << Counted << " warm frames allocated";
+  EXPECT_LE(allocatingFrames, 60) << warmAllocations << " allocations";
 }
 
 }  // namespace
