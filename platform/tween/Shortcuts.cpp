@@ -21,15 +21,18 @@ namespace {
 template <typename T, typename... Args>
 std::shared_ptr<Detail::ValueTween<T>> NewCore(TweenStorage* storage, Args&&... args) {
   using Core = Detail::ValueTween<T>;
-  if (storage != nullptr && storage->last.use_count() == 1) {
-    if (auto* old = dynamic_cast<Core*>(storage->last.get())) {
+  if (storage == nullptr) return std::make_shared<Core>(std::forward<Args>(args)...);
+  for (std::shared_ptr<Detail::TweenCore>& slot : storage->kept) {
+    if (slot.use_count() != 1) continue;
+    if (auto* old = dynamic_cast<Core*>(slot.get())) {
       std::destroy_at(old);
       Core* made = std::construct_at(old, std::forward<Args>(args)...);
-      return std::shared_ptr<Core>(storage->last, made);
+      return std::shared_ptr<Core>(slot, made);
     }
   }
   auto core = std::make_shared<Core>(std::forward<Args>(args)...);
-  if (storage != nullptr) storage->last = core;
+  storage->kept[storage->next] = core;
+  storage->next = (storage->next + 1) % storage->kept.size();
   return core;
 }
 

@@ -2,6 +2,8 @@
 // Tweens of a transform's position, rotation and scale, with punches, shakes and paths. Each sets
 // the transform as its target, so it stops when the object is destroyed and DOKill finds it.
 // Rotations are degrees about z (the game is 2D).
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -22,15 +24,17 @@ enum class RotateMode {
 enum class PathType { Linear, CatmullRom };
 
 // Storage an owner keeps for the tweens it makes one after another (an effect that travels on
-// every use): once nothing holds the last tween made in it (it ended and was let go, and no handle
-// is kept), the next is built in its place, else allocated. The tween itself is a new one.
+// every use): the next is built in the place of one of the last two made in it that nothing holds
+// any more (it ended and was let go, and no handle is kept), else allocated. The tween itself is a
+// new one. Two, as a new tween may start while the last still runs (a flyer turning again).
 struct TweenStorage {
   TweenStorage() = default;
   // A copy of the owner starts with storage of its own.
   TweenStorage(const TweenStorage&) {}
   TweenStorage& operator=(const TweenStorage&) { return *this; }
 
-  std::shared_ptr<Detail::TweenCore> last;
+  std::array<std::shared_ptr<Detail::TweenCore>, 2> kept;
+  size_t next = 0;  // the slot a new allocation takes
 };
 
 Tween DOMove(Engine::Transform* transform, Engine::Vector3 endValue, float duration);

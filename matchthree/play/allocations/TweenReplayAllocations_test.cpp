@@ -65,17 +65,28 @@ TEST(TweenReplayAllocations, ATravelMadeInKeptStorageIsANewTweenWithoutAllocatin
   EXPECT_EQ(::Testing::AllocationCount() - before, 0);
 
   // A held handle and a running tween each keep theirs.
-  const Tweening::Tween held = Tweening::DOLocalMove(view, {0.0f, 0.0f, 0.0f}, 0.2f, storage);
-  runtime.RunFrames(20);
-  ASSERT_TRUE(held.IsComplete());
-  Tweening::Tween running = Tweening::DOLocalMove(view, {0.0f, 2.0f, 0.0f}, 0.2f, storage);
-  EXPECT_NE(running.core(), held.core());
-  EXPECT_TRUE(held.IsComplete());
-  EXPECT_FALSE(held.IsActive());
+  {
+    const Tweening::Tween held = Tweening::DOLocalMove(view, {0.0f, 0.0f, 0.0f}, 0.2f, storage);
+    runtime.RunFrames(20);
+    ASSERT_TRUE(held.IsComplete());
+    const Tweening::Tween running = Tweening::DOLocalMove(view, {0.0f, 2.0f, 0.0f}, 0.2f, storage);
+    EXPECT_NE(running.core(), held.core());
+    EXPECT_TRUE(held.IsComplete());
+    EXPECT_FALSE(held.IsActive());
+    runtime.RunFrames(3);
+    const Tweening::Tween next = Tweening::DOLocalMove(view, {3.0f, 0.0f, 0.0f}, 0.2f, storage);
+    EXPECT_NE(next.core(), running.core());
+    EXPECT_TRUE(running.IsPlaying());
+    runtime.RunFrames(20);
+  }
+  // Let go, the last two serve a new one started while the one before still runs.
+  const int64_t overlapping = ::Testing::AllocationCount();
+  Tweening::DOLocalMove(view, {1.0f, 1.0f, 0.0f}, 0.2f, storage);
   runtime.RunFrames(3);
-  const Tweening::Tween next = Tweening::DOLocalMove(view, {3.0f, 0.0f, 0.0f}, 0.2f, storage);
-  EXPECT_NE(next.core(), running.core());
-  EXPECT_TRUE(running.IsPlaying());
+  Tweening::DOLocalMove(view, {2.0f, 2.0f, 0.0f}, 0.2f, storage);
+  runtime.RunFrames(20);
+  EXPECT_EQ(::Testing::AllocationCount() - overlapping, 0);
+  EXPECT_FLOAT_EQ(view->localPosition().y, 2.0f);
 }
 
 }  // namespace
