@@ -97,7 +97,12 @@ void MatchThreeGame::PlayLevelSound(BoardSound sound, float delay) {
 }
 
 void MatchThreeGame::PlayPowerTileCreateSound(std::string_view clip) {
-  if (MatchFXController* fx = Effects(fxController)) fx->PlayAudio(std::string(clip), 0.0f, 1.0f);
+  MatchFXController* fx = Effects(fxController);
+  if (fx == nullptr) return;
+  // Kept, so that a long clip name takes no storage each time a power tile is made. Main thread.
+  static std::string name;
+  name.assign(clip);
+  fx->PlayAudio(name, 0.0f, 1.0f);
 }
 
 void MatchThreeGame::PlayPowerUpMerge(const TileCoordinate& from, const TileCoordinate& spawn, float travelTime,

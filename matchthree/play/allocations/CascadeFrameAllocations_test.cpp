@@ -58,8 +58,8 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   EXPECT_GT(quiet.Played(), 0) << "the chains sound";
   // It was 5792 in 108 frames before the frame's storage was kept, 931 in 95 before one-shot
   // sounds and effect tweens did.
-  EXPECT_LE(warmAllocations, 240) << allocatingFrames << " of " << Counted << " warm frames allocated";
-  EXPECT_LE(allocatingFrames, 60) << warmAllocations << " allocations";
+  EXPECT_LE(warmAllocations, 235) << allocatingFrames << " of " << Counted << " warm frames allocated";
+  EXPECT_LE(allocatingFrames, 58) << warmAllocations << " allocations";
 }
 
 }  // namespace
