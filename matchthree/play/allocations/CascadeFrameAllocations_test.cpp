@@ -1,9 +1,10 @@
 // A cascade with its score numbers, effect pieces and sounds on runs every frame of a level. Once
 // the pools and buffers have grown to the chain's size, its event raises, clear passes, blast
 // areas, score grids, refills, release listeners, effect dispatch and travel, one-shot sounds and
-// destroys work in kept storage. What still allocates: the board's timed tasks and its match
-// chunks' growth, and an effect or tile pool growing when a chain needs more at once than any
-// before. The ceiling keeps what was won; the aim is no allocation at all.
+// destroys work in kept storage. What still allocates is the board's: its timed tasks, match
+// chunks' growth, the idle state's hint search, tile views made and swapped, homing targets; and
+// an effect pool growing when a chain needs more of a kind at once than any before (a kind first
+// used late). The ceiling keeps what was won; the aim is no allocation at all.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -56,8 +57,7 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   }
   EXPECT_GE(chains, 6) << "the run plays several chains";
   EXPECT_GT(quiet.Played(), 0) << "the chains sound";
-  // It was 5792 in 108 frames before the frame's storage was kept, 931 in 95 before one-shot
-  // sounds and effect tweens did.
+  // 931 in 95 frames before one-shot sounds and effect tweens were built in kept storage.
   EXPECT_LE(warmAllocations, 235) << allocatingFrames << " of " << Counted << " warm frames allocated";
   EXPECT_LE(allocatingFrames, 58) << warmAllocations << " allocations";
 }
