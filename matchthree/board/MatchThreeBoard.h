@@ -308,6 +308,8 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   void FlagFreeSwap(BlockSwapController& controller);
   // The hint search on the live board; true with the weakest move in hint.
   bool FindHint(HintData& hint);
+  // The hint search made the turn's worst hint (none without a move); true when there is one.
+  bool RefreshWorstHint();
   void UpdateTasks(float deltaTime);
   void AddTimedTask(TaskInfoPtr info);
   void AddScheduleTask(ScheduledCallback callback, const std::string& log = {});
