@@ -526,6 +526,9 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
                                    const TileCoordinate& tile, const PuzzlePiece& piece);
   void CreateHiddenGroups(const LevelData& levelData);
   bool HasGridType(int32_t x, int32_t y, EGridType type) const;
+  // A task of the fades of merged power tiles: one that no list holds any more is written over.
+  TaskInfoPtr FadeTask(const TileCoordinate& cell, float delay, TaskInfo::TimedTask callback);
+  std::vector<TaskInfoPtr> fadeTasks_;
 
   // damage over the layers
   bool HasSpawnTask(const TileCoordinate& cell) const;
