@@ -88,7 +88,7 @@ void Bees::StartMoving() {
 }
 
 void Bees::OnUpdatedTargetPos(Vector2 end) {
-  controlPoints_ = BulgingFlightPath(position_, end, bootupBaseRoute, bootupRange);
+  BulgingFlightPath(position_, end, bootupBaseRoute, bootupRange, controlPoints_);
   elapsed_ = 0.0f;
   duration_ = Engine::Random::Range(0.5f, 1.0f);
   // The new bees block is in place when the flight ends.

@@ -148,7 +148,7 @@ void HomingBomb::SetTargetPos(Vector2 pos) {
 void HomingBomb::OnUpdatedTargetPos() {
   const Vector2 p0 = position_;
   const Vector2 e = targetPosCurr_;
-  controlPoints_ = BulgingFlightPath(p0, e, bootupBaseRoute, bootupRange);
+  BulgingFlightPath(p0, e, bootupBaseRoute, bootupRange, controlPoints_);
   timeElapsed = 0.0f;
   // The bomb leans towards where it flies.
   if (Engine::Transform* t = transform())
