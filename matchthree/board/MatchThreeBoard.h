@@ -308,6 +308,8 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   void FlagFreeSwap(BlockSwapController& controller);
   // The hint search on the live board; true with the weakest move in hint.
   bool FindHint(HintData& hint);
+  // The hint search made the turn's worst hint (none without a move); true when there is one.
+  bool RefreshWorstHint();
   void UpdateTasks(float deltaTime);
   void AddTimedTask(TaskInfoPtr info);
   void AddScheduleTask(ScheduledCallback callback, const std::string& log = {});
@@ -524,6 +526,9 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
                                    const TileCoordinate& tile, const PuzzlePiece& piece);
   void CreateHiddenGroups(const LevelData& levelData);
   bool HasGridType(int32_t x, int32_t y, EGridType type) const;
+  // A task of the fades of merged power tiles: one that no list holds any more is written over.
+  TaskInfoPtr FadeTask(const TileCoordinate& cell, float delay, TaskInfo::TimedTask callback);
+  std::vector<TaskInfoPtr> fadeTasks_;
 
   // damage over the layers
   bool HasSpawnTask(const TileCoordinate& cell) const;

@@ -117,9 +117,7 @@ bool MatchThreeBoard::BuildLevelBlocks(int32_t tryCnt, bool softColorMatch) {
     }
   }
 
-  HintData hint;
-  turn.SetWorstHint(FindHint(hint) ? std::optional<HintData>(hint) : std::nullopt);
-  if (!worstHint) return false;
+  if (!RefreshWorstHint()) return false;
   travelController->ClearTravelBlocks();
   return true;
 }

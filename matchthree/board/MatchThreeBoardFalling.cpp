@@ -33,8 +33,7 @@ int32_t MatchThreeBoard::GetBlockCounts(Grid2D<int32_t>& counts, EColorType& col
   const auto colours = static_cast<int32_t>(EColorType::Count);
   if (counts.Width() != types || counts.Height() != colours) counts = Grid2D<int32_t>(types, colours);
   else
-    for (int32_t type = 0; type < types; ++type)
-      for (int32_t colour = 0; colour < colours; ++colour) counts(type, colour) = 0;
+    counts.Fill(0);
   for (int32_t y = 0; y < gridY; ++y) {
     for (int32_t x = 0; x < gridX; ++x) {
       const MatchThreeBlock* block = GetBlock(x, y);

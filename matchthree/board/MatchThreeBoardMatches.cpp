@@ -146,8 +146,27 @@ void MatchThreeBoard::HidePowerTileUntilMerged(const TileCoordinate& spawn, floa
       if (MatchThreeBlock* b = tile.get()) b->FadeTo(alpha);
     };
   };
-  block->AddTimedTask(TaskInfo::Create(spawn, TaskInfo::Type::General, 0.0f, fadeTo(0.0f)));
-  block->AddTimedTask(TaskInfo::Create(spawn, TaskInfo::Type::General, mergeTime, fadeTo(1.0f)));
+  block->AddTimedTask(FadeTask(spawn, 0.0f, fadeTo(0.0f)));
+  block->AddTimedTask(FadeTask(spawn, mergeTime, fadeTo(1.0f)));
+}
+
+TaskInfoPtr MatchThreeBoard::FadeTask(const TileCoordinate& cell, float delay, TaskInfo::TimedTask callback) {
+  TaskInfoPtr* slot = nullptr;
+  for (TaskInfoPtr& kept : fadeTasks_) {
+    if (kept.use_count() == 1) {
+      slot = &kept;
+      break;
+    }
+  }
+  if (slot == nullptr) slot = &fadeTasks_.emplace_back(std::make_shared<TaskInfo>());
+  TaskInfo& task = **slot;
+  task.type = TaskInfo::Type::General;
+  task.tilePos = cell;
+  task.isTerminated = false;
+  task.delayTime = delay;
+  task.callback = std::move(callback);
+  task.piece.reset();
+  return *slot;
 }
 
 void MatchThreeBoard::TopUpChargeOnLastMove() {

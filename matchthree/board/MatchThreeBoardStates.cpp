@@ -169,6 +169,11 @@ void MatchThreeBoard::FlagFreeSwap(BlockSwapController& controller) {
 
 bool MatchThreeBoard::FindHint(HintData& hint) { return hintHandler->FindHint(*this, hint); }
 
+bool MatchThreeBoard::RefreshWorstHint() {
+  turn.SearchWorstHint([this](HintData& hint) { return FindHint(hint); });
+  return worstHint.has_value();
+}
+
 void MatchThreeBoard::UpdateTasks(float deltaTime) {
   // A task's callback that updates the tasks again would walk the list being run.
   if (timedTasks.running()) return;

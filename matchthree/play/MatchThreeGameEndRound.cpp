@@ -107,9 +107,7 @@ void MatchThreeGame::CheckEndRound() {
     if (!hasARootClearedThisRound) spawner.RootsSpread(EBlockType::Flood, true);
     // A root that took a tile may have taken the hinted move, or the board's last move: the
     // stalemate check below must read the board as it now stands.
-    HintData hint;
-    owner->turn.SetWorstHint(owner->hintHandler->FindHintAgain(*owner, hint) ? std::optional<HintData>(hint)
-                                                                             : std::nullopt);
+    owner->turn.SearchWorstHint([owner](HintData& hint) { return owner->hintHandler->FindHintAgain(*owner, hint); });
     const int32_t quarter = activeLevel->setting.limit / 4;
     const bool onQuarter = quarter == 0 ? remainingLimit() == 0 : remainingLimit() % quarter == 0;
     if (morningSunCount > 0 && onQuarter) {

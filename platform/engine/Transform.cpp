@@ -66,6 +66,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   MarkWorldDirty();
   go->ForgetActiveInHierarchy();
   if (newParent != nullptr) {
+    // Room for a few at the first child: tile views and effects come and go under the same
+    // parents, and a list grown one step at a time would allocate at each new peak.
+    if (newParent->children_.empty()) newParent->children_.reserve(4);
     newParent->children_.push_back(this);
   } else {
     world.AddRoot(go, sceneHandle);

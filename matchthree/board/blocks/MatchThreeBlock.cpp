@@ -441,11 +441,11 @@ void MatchThreeBlock::OnUpdatedForePiece(const PuzzlePiece& piece) {
 }
 
 void MatchThreeBlock::Update() {
-  const float dt = Engine::Time::deltaTime();
-  // UpdateBase does nothing without a timed task, which most tiles have most frames.
-  if (!timedTasks.empty()) UpdateBase(dt);
+  // UpdateBase does nothing without a timed task, which most tiles have most frames; the frame
+  // time is read only by a tile that has one or is altering.
+  if (!timedTasks.empty()) UpdateBase(Engine::Time::deltaTime());
   if (IsAlterBlock()) {
-    alterTime -= dt;
+    alterTime -= Engine::Time::deltaTime();
     if (alterTime <= 0.0f) OnAltered();
   }
   UpdateSpawnerLineAndBounce();

@@ -22,6 +22,8 @@ class TimedTaskList {
 
   // Appends the task; an absent task is ignored.
   void Add(TaskInfoPtr task);
+  // Room for `count` tasks, for a list that fills and empties every cascade.
+  void Reserve(size_t count) { tasks_.reserve(count); }
   // Removes every task the predicate accepts.
   void RemoveIf(const TaskMatch& match);
   void RemoveTerminated();

@@ -17,6 +17,10 @@ MatchThreeBlock* MakeBoardTile(const std::shared_ptr<Levels::PuzzleBlockSettings
   top->tileInfo = catalogue->tileSetting;
   auto* block = go->AddComponent<MatchThreeBlock>();
   block->puzzleSetting = catalogue;
+  // A tile's own tasks: a power tile's fade-out and fade-in, a delayed damage or two.
+  block->timedTasks.Reserve(4);
+  // The cells of a fall, a column's worth and a slide or two, refilled at every fall.
+  block->targetBlockPositions.reserve(16);
   block->blockController = mid;
   block->topController = top;
   return block;

@@ -46,7 +46,23 @@ class BoardTurn {
   void ReserveState(MatchThreeState state) { reservedState_ = state; }
   // The reserved state, leaving none reserved.
   MatchThreeState TakeReservedState() { return std::exchange(reservedState_, MatchThreeState::None); }
-  void SetWorstHint(std::optional<HintData> hint) { worstHint_ = std::move(hint); }
+  void SetWorstHint(std::optional<HintData> hint) { SetWorstHint(hint ? &*hint : nullptr); }
+  // The hint is copied into the storage the last one left, so that a search at every rest does
+  // not allocate; none (nullptr) keeps that storage aside.
+  void SetWorstHint(const HintData* hint) {
+    if (hint == nullptr) {
+      if (worstHint_) spareHint_ = std::move(*worstHint_);
+      worstHint_.reset();
+      return;
+    }
+    if (!worstHint_) worstHint_.emplace(std::move(spareHint_));
+    *worstHint_ = *hint;
+  }
+  // Runs `find` (true when it found a hint) on storage kept from search to search and sets its result.
+  template <class Find>
+  void SearchWorstHint(Find&& find) {
+    SetWorstHint(find(searchHint_) ? &searchHint_ : nullptr);
+  }
   void ResetInactivityTimer(float total) { inactivityTimer_ = total; }
 
   // Reserved cells are handed out in order, each once until the reservations are rewound.
@@ -69,6 +85,8 @@ class BoardTurn {
   GameResult gameResult_ = GameResult::None;
   MatchThreeState reservedState_ = MatchThreeState::None;
   std::optional<HintData> worstHint_;
+  HintData spareHint_;
+  HintData searchHint_;
   float inactivityTimer_ = 0.0f;
   std::vector<Cell> reservedTargets_;
   std::vector<Cell> reservedDebug_;

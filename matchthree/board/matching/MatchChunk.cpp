@@ -33,6 +33,14 @@ void MatchChunk::Reset(EBlockType blockType, EColorType colorType) {
   IncludeSquare = false;
 }
 
+void MatchChunk::Reserve(size_t cells, size_t width, size_t height) {
+  nodes.reserve(cells);
+  links_.reserve(cells);
+  candidates_.reserve(cells);
+  // The cells of the two runs through the centre, the centre once.
+  matchBlocks_.reserve(width + height);
+}
+
 void MatchChunk::AddNode(int32_t x, int32_t y) {
   nodes.emplace_back(x, y);
   links_.emplace_back();

@@ -40,6 +40,9 @@ class MatchChunk : public PuzzleChunk {
 
   // Empties the chunk for reuse with a new kind and colour, keeping its storage.
   void Reset(EBlockType blockType, EColorType colorType);
+  // Room for a chunk of up to `cells` cells and a match across `width` by `height`, so that the
+  // chunk never grows while a board of that size is searched.
+  void Reserve(size_t cells, size_t width, size_t height);
   void AddNode(const TileCoordinate& cell) { AddNode(cell.x(), cell.y()); }
   void AddNode(int32_t x, int32_t y);
 

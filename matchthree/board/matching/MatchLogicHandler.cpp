@@ -118,13 +118,23 @@ std::span<MatchChunk> MatchLogicHandler::SearchFreeCells() {
       const uint32_t key = freeCells_[static_cast<size_t>((x + 1) * stride + y + 1)];
       if (key == 0) continue;
       const MatchCell& cell = grid_.At(x, y);
-      if (chunkCount_ == searchlist_.size()) searchlist_.emplace_back();
+      if (chunkCount_ == searchlist_.size()) ReserveChunks();
       MatchChunk& chunk = searchlist_[chunkCount_++];
       chunk.Reset(cell.block, cell.color);
       RecursiveSearchNode(chunk, key, x, y);
     }
   }
   return matchGroup();
+}
+
+void MatchLogicHandler::ReserveChunks() {
+  // As many chunks as the board has cells, each with room for the whole board: made once, the
+  // search never allocates again on a board of this size.
+  const size_t cells = static_cast<size_t>(grid_.gridX) * static_cast<size_t>(grid_.gridY);
+  const size_t count = std::max(cells, searchlist_.size() + 1);
+  searchlist_.reserve(count);
+  while (searchlist_.size() < count)
+    searchlist_.emplace_back().Reserve(cells, static_cast<size_t>(grid_.gridX), static_cast<size_t>(grid_.gridY));
 }
 
 void MatchLogicHandler::RecursiveSearchNode(MatchChunk& chunk, uint32_t key, int32_t x, int32_t y) {

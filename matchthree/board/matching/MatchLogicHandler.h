@@ -124,6 +124,7 @@ class MatchLogicHandler {
   // (IMatchBoard::ReadMatchKeys).
   GridScan RefreshAndScan(bool cellsNeeded);
   std::span<MatchChunk> SearchFreeCells();
+  void ReserveChunks();
   void RecursiveSearchNode(MatchChunk& chunk, uint32_t key, int32_t x, int32_t y);
 
   IMatchBoard* board_;

@@ -205,21 +205,32 @@ void BlockAnimationController::OnReleaseAnimation(TileController* view) {
   if (view != nullptr) view->ReleaseForce();
 }
 
+namespace {
+// One list for every controller's check, kept: a release that checked again from inside would
+// take an empty one.
+std::vector<TileController*>& CheckedViews() {
+  static std::vector<TileController*> views;
+  return views;
+}
+}  // namespace
+
 void BlockAnimationController::CheckTerminatedObjects(bool isForce) {
-  // Checked each frame: the list's storage is kept (a release that checks again finds none).
-  std::vector<TileController*> views = std::move(viewScratch_);
+  const float now = Engine::Time::time();
+  const auto due = [&](const TileController& view) {
+    return isForce || (view.TerminatedTime && now - *view.TerminatedTime > Timeout);
+  };
+  std::vector<TileController*> views = std::move(CheckedViews());
   views.clear();
   for (Engine::Transform* child : transform()->children())
     if (auto* view = child->gameObject()->GetComponent<TileController>()) views.push_back(view);
-  const float now = Engine::Time::time();
   for (TileController* view : views) {
-    if (isForce || (view->TerminatedTime && now - *view->TerminatedTime > Timeout)) {
+    if (due(*view)) {
       view->transform()->SetParent(transform()->parent(), true);
       OnReleaseAnimation(view);
     }
   }
   views.clear();
-  viewScratch_ = std::move(views);
+  CheckedViews() = std::move(views);
 }
 
 void BlockAnimationController::TerminateTiles() {

@@ -82,7 +82,6 @@ class BlockAnimationController : public Engine::Component {
   PowerMoveEffect* ApplyNumber(int32_t number);
 
   std::optional<std::map<TileEffectTriggerType, std::shared_ptr<const TileEffects::Data>>> customEffects;
-  std::vector<TileController*> viewScratch_;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

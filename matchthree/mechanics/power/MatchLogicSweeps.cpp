@@ -57,6 +57,14 @@ bool MatchLogicPairOfMusrooms::CollectPair(const TileCoordinate& first, const Ti
 }
 
 bool MatchLogicPairOfMusrooms::CheckMatch() {
+  // Every pair needs a basket, and most boards have none: they are looked for first.
+  bool anyBasket = false;
+  for (int32_t x = 0; x < owner_->gridX && !anyBasket; ++x)
+    for (int32_t y = 0; y < owner_->gridY && !anyBasket; ++y) {
+      const MatchThreeBlock* block = owner_->GetBlock(x, y);
+      anyBasket = block != nullptr && block->blockType() == T::Basket;
+    }
+  if (!anyBasket) return false;
   std::shared_ptr<KeyId> key;
   bool found = false;
   for (int32_t x = 0; x < owner_->gridX; ++x)

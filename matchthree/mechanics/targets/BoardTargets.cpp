@@ -40,7 +40,9 @@ bool BoardTargets::HasTaskAt(const TileCoordinate& cell) const {
 
 std::optional<MatchTargetBlock> BoardTargets::FindHomingBombTargetBlock(
     const std::optional<PuzzlePiece>& ownerBackPiece, const std::vector<TileCoordinate>& except) {
-  std::vector<TileCoordinate> excluded;
+  // The lists are the targets' own, emptied here: a bomb looks again at every new target.
+  std::vector<TileCoordinate>& excluded = excluded_;
+  excluded.clear();
   for (size_t i = static_cast<size_t>(std::max(0, board_.indexReserved)); i < board_.ReservedTargets.size(); ++i)
     excluded.emplace_back(board_.ReservedTargets[i].first, board_.ReservedTargets[i].second);
   excluded.insert(excluded.end(), except.begin(), except.end());
@@ -55,15 +57,18 @@ std::optional<MatchTargetBlock> BoardTargets::FindHomingBombTargetBlock(
     }
   }
 
-  std::vector<EBlockType> exitTypes;
+  std::vector<EBlockType>& exitTypes = exitTypes_;
+  exitTypes.clear();
   IMatchThreeGame* game = board_.Game();
   // Without a level every objective counts as met, which is the exit-only case with no candidate.
   if (game == nullptr || game->UnmetExitObjectives(exitTypes)) {
-    std::vector<MatchThreeBlock*> candidates;
-    for (MatchThreeBlock* block : board_.BlockGridAll())
+    std::vector<MatchThreeBlock*>& candidates = candidates_;
+    candidates.clear();
+    board_.ForEachBlock([&](MatchThreeBlock* block) {
       if (std::find(exitTypes.begin(), exitTypes.end(), block->blockType()) != exitTypes.end())
         candidates.push_back(block);
-    if (auto found = PickRandomTarget(std::move(candidates))) {
+    });
+    if (auto found = PickRandomTarget(candidates)) {
       Engine::Debug::Log("[HomingBomb] <color=red>Found Exit Blocker</color>");
       return found;
     }
@@ -109,7 +114,7 @@ MatchBaseBlock* BoardTargets::ExitBlockerBelow(const MatchThreeBlock& block) con
   return nullptr;
 }
 
-std::optional<MatchTargetBlock> BoardTargets::PickRandomTarget(std::vector<MatchThreeBlock*> foundBlocks) const {
+std::optional<MatchTargetBlock> BoardTargets::PickRandomTarget(std::vector<MatchThreeBlock*>& foundBlocks) const {
   if (foundBlocks.empty()) return std::nullopt;
   Utilities::Facade::Shuffle(foundBlocks);
   for (const MatchThreeBlock* block : foundBlocks)

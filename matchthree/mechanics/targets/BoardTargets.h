@@ -33,8 +33,8 @@ class BoardTargets {
   const std::vector<MatchTargetBlock>& FetchHighPriorityTargetBlocks(const BlockTest& exclude);
   // Stores the score in target.priority (lower is more urgent) and returns it.
   int32_t SortFuncBlockPriorty(MatchTargetBlock& target) const;
-  // The first destroyable block found below one of the shuffled blocks, in its column.
-  std::optional<MatchTargetBlock> PickRandomTarget(std::vector<MatchThreeBlock*> foundBlocks) const;
+  // The first destroyable block found below one of the blocks, shuffled in place, in its column.
+  std::optional<MatchTargetBlock> PickRandomTarget(std::vector<MatchThreeBlock*>& foundBlocks) const;
   std::vector<MatchThreeBlock*> FetchRandomTargetBlocks(EBlockType blockType, EColorType color) const;
   // Regular tiles, in board order, that a booster or a bee may take.
   std::vector<MatchThreeBlock*> FetchBlocksForDeploy() const;
@@ -56,6 +56,10 @@ class BoardTargets {
   MatchThreeBoard& board_;
   // Emptied at the start of every priority search; kept to reuse its storage.
   std::vector<MatchTargetBlock> tempSortList_;
+  // The homing bomb's search lists, kept likewise.
+  std::vector<TileCoordinate> excluded_;
+  std::vector<EBlockType> exitTypes_;
+  std::vector<MatchThreeBlock*> candidates_;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

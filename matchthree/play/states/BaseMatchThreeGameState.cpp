@@ -17,12 +17,7 @@ namespace Harrowind::TQV::MatchThree {
 BaseMatchThreeGameState::BaseMatchThreeGameState(MatchThreeBoard& context, MatchThreeState state)
     : FiniteStateNode(state), board_(&context), context_(MatchThreeGame::Instance()), setting_(context.Setting) {}
 
-void BaseMatchThreeGameState::OnEnter() {
-  if (const MatchThreeBoard* owner = board_.get()) {
-    BackGrid = owner->BackGrid;
-    BlockGrid = owner->BlockGrid;
-  }
-}
+void BaseMatchThreeGameState::OnEnter() {}
 
 void BaseMatchThreeGameState::SendStateEvent(const std::string& name) const {
   const auto& log = SessionServices::Current().logEventWithinSession;

@@ -1,8 +1,8 @@
 #pragma once
 // The base of the level's game states: each state object knows its board, the level controller
-// that was running when it was made, and the board's setting asset, and copies the board's back
-// and middle grids every time it is entered. The states that do nothing of their own derive from
-// it too (MatchThreeGameStateNone).
+// that was running when it was made, and the board's setting asset; the board's grids are read
+// through the board. The states that do nothing of their own derive from it too
+// (MatchThreeGameStateNone).
 #include <memory>
 #include <string>
 
@@ -22,9 +22,6 @@ class MatchThreeGameSetting;
 class BaseMatchThreeGameState : public Utilities::FiniteStateNode<MatchThreeState> {
  public:
   BaseMatchThreeGameState(MatchThreeBoard& context, MatchThreeState state);
-
-  Grid2D<Engine::Ref<MatchBaseBlock>> BackGrid;
-  Grid2D<Engine::Ref<MatchThreeBlock>> BlockGrid;
 
   MatchThreeBoard* board() const { return board_.get(); }
   // The level controller; null once it is gone.

@@ -83,9 +83,7 @@ void MatchThreeGameStateIdle::OnEnter() {
   }
   MatchThreeGame* game = Context();
   if (game != nullptr && owner->Previous() == MatchThreeState::CheckMatches) game->OnEndOfMatchCheck();
-  HintData hint;
-  owner->turn.SetWorstHint(owner->FindHint(hint) ? std::optional<HintData>(hint) : std::nullopt);
-  if (!owner->worstHint) Engine::Debug::LogWarning("No Match Blocks");
+  if (!owner->RefreshWorstHint()) Engine::Debug::LogWarning("No Match Blocks");
   owner->UpdateExitIndicators();
 }
 
