@@ -31,6 +31,7 @@ class Bytes {
     value = static_cast<int64_t>(v << shift) >> shift;
     return true;
   }
+  size_t Left() const { return bytes_.size() - at_; }
   bool Byte(unsigned char& value) {
     if (at_ >= bytes_.size()) return false;
     value = static_cast<unsigned char>(bytes_[at_++]);
@@ -87,6 +88,11 @@ std::optional<ZoneFile> ZoneFile::Parse(std::string_view bytes) {
   }
   // Leap seconds shift the changes' instants; such files are left to the library.
   if (counts.leaps != 0 || counts.types == 0) return std::nullopt;
+  // Counts the file cannot hold are refused before anything is made for them.
+  if (static_cast<uint64_t>(counts.times) * (width + 1) + static_cast<uint64_t>(counts.types) * 6 +
+          static_cast<uint64_t>(counts.chars) >
+      in.Left())
+    return std::nullopt;
 
   std::vector<int64_t> instants(static_cast<size_t>(counts.times));
   for (int64_t& at : instants)

@@ -102,6 +102,9 @@ TEST(ZoneFile, RefusesWhatItDoesNotReadAsTheLibraryWould) {
   EXPECT_FALSE(ZoneFile::Parse(File({}, {})));                    // no type at all
   EXPECT_FALSE(ZoneFile::Parse("Europe/Paris\n"));
   EXPECT_FALSE(ZoneFile::Parse(good.substr(0, good.size() - 3)));
+  std::string hugeCount = good;
+  for (int i = 0; i < 4; ++i) hugeCount[44 + 20 + 12 + i] = i == 0 ? '\x7f' : '\xff';  // changes: 2^31 - 1
+  EXPECT_FALSE(ZoneFile::Parse(hugeCount));
   std::string otherVersion = good;
   otherVersion[44 + 4] = '3';  // the 64-bit part's header names another version
   EXPECT_FALSE(ZoneFile::Parse(otherVersion));
