@@ -2,14 +2,19 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
-find_package(ZLIB REQUIRED)
-# The release program takes OpenSSL and ICU from their static archives: each shared object a start
-# loads is mapped, relocated and searched for symbols before the first frame. A build of test or
-# fuzz programs keeps the shared ones, so that each of its many programs does not carry a copy.
+# The release program takes OpenSSL, ICU, zlib and PCRE2 from their static archives: each shared
+# object a start loads is mapped, relocated and searched for symbols before the first frame. A
+# build of test or fuzz programs keeps the shared ones, so that each of its many programs does not
+# carry a copy.
 if(NOT DW_SANITIZE AND NOT DW_TESTS AND NOT DW_FUZZ)
   set(DW_SYSTEM_ARCHIVES ON)
 else()
   set(DW_SYSTEM_ARCHIVES OFF)
+endif()
+find_package(ZLIB REQUIRED)
+if(DW_SYSTEM_ARCHIVES)
+  find_library(DW_Z_ARCHIVE libz.a REQUIRED)
+  set_target_properties(ZLIB::ZLIB PROPERTIES IMPORTED_LOCATION "${DW_Z_ARCHIVE}" IMPORTED_LOCATION_RELEASE "${DW_Z_ARCHIVE}")
 endif()
 find_package(OpenSSL REQUIRED)
 if(DW_SYSTEM_ARCHIVES)
@@ -27,6 +32,10 @@ find_package(SDL2_ttf REQUIRED)
 find_package(SDL2_image REQUIRED)
 find_package(SDL2_mixer REQUIRED)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+if(DW_SYSTEM_ARCHIVES)
+  find_library(DW_PCRE2_ARCHIVE libpcre2-8.a HINTS ${PCRE2_LIBRARY_DIRS} REQUIRED)
+  set_target_properties(PkgConfig::PCRE2 PROPERTIES INTERFACE_LINK_LIBRARIES "${DW_PCRE2_ARCHIVE}")
+endif()
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 if(DW_SYSTEM_ARCHIVES)
   foreach(part i18n uc data)

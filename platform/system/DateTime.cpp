@@ -3,12 +3,21 @@
 #include <date/date.h>
 #include <date/tz.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <map>
 #include <mutex>
+#include <optional>
+#include <string_view>
 
 #include "platform/system/Clock.h"
 #include "platform/system/Exceptions.h"
+#include "platform/system/ZoneFile.h"
 
 namespace System {
 namespace {
@@ -16,23 +25,95 @@ namespace {
 constexpr int kDaysToMonth365[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 constexpr int kDaysToMonth366[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
 
+// The date library finds a zone by name in a list it builds by walking the whole zone folder, some
+// 600 files, which is most of a first start's file work, and it builds that list even to read one
+// zone. The usual zones are found and read here from their one file instead; whatever this does
+// not settle goes to the library, so the answers are the library's.
+
+// The zone folder, as the library finds it; empty when there is none.
+const std::string& ZoneFolder() {
+  static const std::string folder = [] {
+    struct stat info {};
+    for (const char* candidate : {"/usr/share/zoneinfo/uclibc", "/usr/share/zoneinfo"})
+      if (stat(candidate, &info) == 0 && S_ISDIR(info.st_mode)) return std::string(candidate);
+    return std::string();
+  }();
+  return folder;
+}
+
+// Whether the library's walk of the zone folder lists `name`: each part of the path a plain name the
+// walk does not pass over, the whole a file. Stricter where unsure, as a name it refuses goes to the
+// library.
+bool ListedZone(const std::string& name) {
+  if (name.empty() || ZoneFolder().empty()) return false;
+  size_t begin = 0;
+  while (begin <= name.size()) {
+    size_t end = name.find('/', begin);
+    if (end == std::string::npos) end = name.size();
+    const std::string_view part(name.data() + begin, end - begin);
+    static constexpr std::string_view kPassedOver[] = {"Factory",  "iso3166.tab", "right",     "+VERSION",
+                                                       "version",  "zone.tab",    "zone1970.tab", "tzdata.zi",
+                                                       "leapseconds", "leap-seconds.list"};
+    if (part.empty() || part[0] == '.' || part.starts_with("posix") ||
+        std::find(std::begin(kPassedOver), std::end(kPassedOver), part) != std::end(kPassedOver))
+      return false;
+    begin = end + 1;
+  }
+  struct stat info {};
+  return stat((ZoneFolder() + '/' + name).c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+// The zone the system is set to, when /etc/localtime links into the zone folder as usual.
+std::string SystemZoneName() {
+  struct stat info {};
+  if (lstat("/etc/localtime", &info) != 0 || !S_ISLNK(info.st_mode) || info.st_size <= 0) return {};
+  char resolved[PATH_MAX + 1] = {};
+  if (realpath("/etc/localtime", resolved) == nullptr) return {};
+  std::string name = resolved;
+  const size_t folder = name.rfind("zoneinfo");
+  if (folder == std::string::npos) return {};
+  name.erase(0, name.find('/', folder) + 1);
+  // The library reads the link itself rather than its end when that end is the rules file.
+  if (name == "posixrules") return {};
+  return name;
+}
+
+// The zone local time is read in: one read here from its file, or the library's.
+struct Zone {
+  const ZoneFile* file = nullptr;
+  const date::time_zone* library = nullptr;
+};
+
+// The zone named, or the system's for an empty name; none when there is no such zone.
+Zone FindZone(const std::string& name) {
+  const std::string listed = name.empty() ? SystemZoneName() : name;
+  if (ListedZone(listed)) {
+    // Kept for the program's life: the zones handed out are used after the lock is let go.
+    static std::map<std::string, std::optional<ZoneFile>, std::less<>> read;
+    auto it = read.find(listed);
+    if (it == read.end()) it = read.emplace(listed, ZoneFile::Read(ZoneFolder() + '/' + listed)).first;
+    if (it->second) return Zone{&*it->second, nullptr};
+  }
+  return Zone{nullptr, name.empty() ? date::current_zone() : date::locate_zone(name)};
+}
+
 // The zone local time is read in: TZ when set, else the system's; UTC when neither is usable.
-const date::time_zone* LocalZone() {
+Zone LocalZone() {
   static std::mutex lock;
   static std::string lastTz = "\x01";
-  static const date::time_zone* zone = nullptr;
+  static Zone zone;
   const std::lock_guard<std::mutex> guard(lock);
   const char* tz = std::getenv("TZ");
   const std::string current = tz ? tz : "";
   if (current != lastTz) {
     lastTz = current;
-    zone = nullptr;
+    zone = Zone{};
     try {
       std::string name = current;
       if (!name.empty() && name[0] == ':') name.erase(0, 1);
-      zone = name.empty() ? date::current_zone() : date::locate_zone(name);
+      zone = FindZone(name);
     } catch (const std::exception&) {
-      zone = nullptr;
+      zone = Zone{};
     }
   }
   return zone;
@@ -43,19 +124,21 @@ constexpr int64_t kUnixEpochSeconds = Clock::UnixEpochTicks / TimeSpan::TicksPer
 
 // Offset in ticks of local time from UTC at a UTC instant.
 int64_t OffsetAtUtc(int64_t utcTicks) {
-  const date::time_zone* zone = LocalZone();
-  if (!zone) return 0;
-  const date::sys_seconds t{Seconds(utcTicks / TimeSpan::TicksPerSecond - kUnixEpochSeconds)};
-  return zone->get_info(t).offset.count() * TimeSpan::TicksPerSecond;
+  const Zone zone = LocalZone();
+  const int64_t seconds = utcTicks / TimeSpan::TicksPerSecond - kUnixEpochSeconds;
+  if (zone.file) return zone.file->OffsetAtUtc(seconds) * TimeSpan::TicksPerSecond;
+  if (!zone.library) return 0;
+  return zone.library->get_info(date::sys_seconds{Seconds(seconds)}).offset.count() * TimeSpan::TicksPerSecond;
 }
 
 // Offset in ticks at a local reading; an ambiguous reading takes standard time, a skipped one the
 // offset before the gap.
 int64_t OffsetAtLocal(int64_t localTicks) {
-  const date::time_zone* zone = LocalZone();
-  if (!zone) return 0;
-  const date::local_seconds t{Seconds(localTicks / TimeSpan::TicksPerSecond - kUnixEpochSeconds)};
-  const date::local_info info = zone->get_info(t);
+  const Zone zone = LocalZone();
+  const int64_t seconds = localTicks / TimeSpan::TicksPerSecond - kUnixEpochSeconds;
+  if (zone.file) return zone.file->OffsetAtLocal(seconds) * TimeSpan::TicksPerSecond;
+  if (!zone.library) return 0;
+  const date::local_info info = zone.library->get_info(date::local_seconds{Seconds(seconds)});
   if (info.result == date::local_info::ambiguous) return info.second.offset.count() * TimeSpan::TicksPerSecond;
   return info.first.offset.count() * TimeSpan::TicksPerSecond;
 }

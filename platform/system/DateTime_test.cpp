@@ -90,6 +90,32 @@ TEST(DateTime, LocalConversionsUseTheZone) {
   EXPECT_EQ(plain.ToLocalTime().Hour(), 7);
 }
 
+// TZ names a zone as the time-zone database lists it, a path under the zone folder; anything else
+// reads as UTC, however near a real zone file it comes.
+TEST(DateTime, ZoneNamesOutsideTheDatabaseReadAsUtc) {
+  const DateTime noon(2024, 7, 1, 12, 0, 0, DateTimeKind::Utc);
+  struct Case {
+    const char* tz;
+    int hour;
+  };
+  const Case cases[] = {{"Europe/Paris", 14},
+                        {":Europe/Paris", 14},
+                        {"US/Eastern", 8},  // a link in the folder is a zone of its own
+                        {"Nope/Zone", 12},
+                        {"Europe", 12},
+                        {"Europe/", 12},
+                        {"Europe//Paris", 12},
+                        {"Europe/../Europe/Paris", 12},
+                        {"/usr/share/zoneinfo/Europe/Paris", 12},
+                        {"right/Europe/Paris", 12},
+                        {"posixrules", 12},
+                        {"zone.tab", 12}};
+  for (const Case& c : cases) {
+    ZoneScope zone(c.tz);
+    EXPECT_EQ(noon.ToLocalTime().Hour(), c.hour) << c.tz;
+  }
+}
+
 TEST(DateTime, TextForms) {
   const DateTime d(2024, 3, 1, 14, 5, 9, 500, DateTimeKind::Utc);
   struct Case {

@@ -1,8 +1,8 @@
 #pragma once
 // The store of the game's ten built-in CSV data sheets (block kinds, boosters, objectives, power-tile
-// effects, combos, tile effects, particle effects, tutorial steps, events, key strings). It loads
-// them on first use and answers look-ups of a row by its text key or by a condition, for any row
-// type. Enumeration keys are looked up by their value names, so callers pass an EBlockType or a
+// effects, combos, tile effects, particle effects, tutorial steps, events, key strings). It reads
+// their texts on first use, each sheet's rows when its table is first asked for, and answers
+// look-ups of a row by its text key or by a condition, for any row type. Enumeration keys are looked up by their value names, so callers pass an EBlockType or a
 // ParticleEffectType straight as the key.
 //
 //   auto ice = DataTable::Get<TileData::Data>(EBlockType::Ice);      // shared row, or nothing
@@ -170,12 +170,13 @@ class DataTable : public Utilities::Singleton<DataTable> {
     Instance().Merge<T>(std::move(map));
   }
 
-  // Loads the ten sheets; false when one of them failed (the others are loaded).
+  // Loads the ten sheets now; false when one of them failed (the others are loaded).
   bool LoadInGameDataSheets();
   // LoadInGameDataSheets, then true whatever it gave.
   bool LoadAllData();
-  // The errors of the sheets that failed, one line each.
-  const std::vector<std::string>& LoadErrors() const { return loadErrors_; }
+  // The errors of the sheets that failed, one line each in the sheets' order; the sheets not read
+  // yet are read first.
+  const std::vector<std::string>& LoadErrors() const;
 
   void OnInstantiated() override;
 
@@ -195,13 +196,18 @@ class DataTable : public Utilities::Singleton<DataTable> {
 
   template <typename T>
   const SheetTable<T>* Table() const {
-    const auto it = dataTable.find(std::type_index(typeid(T)));
+    const std::type_index type(typeid(T));
+    if (!deferred_.empty()) LoadDeferred(type);
+    const auto it = dataTable.find(type);
     return it == dataTable.end() ? nullptr : static_cast<const SheetTable<T>*>(it->second.get());
   }
 
   template <typename T>
   void Merge(std::shared_ptr<SheetTable<T>> map) {
-    auto& slot = dataTable[std::type_index(typeid(T))];
+    const std::type_index type(typeid(T));
+    // A sheet not read yet is read first, so what is merged lands on its rows as it would have.
+    if (!deferred_.empty()) LoadDeferred(type);
+    auto& slot = dataTable[type];
     if (!slot) {
       slot = std::move(map);
       return;
@@ -211,13 +217,30 @@ class DataTable : public Utilities::Singleton<DataTable> {
   }
 
   template <typename T>
-  void LoadSheet(const std::string& sheet, const std::function<std::string(const T&, int32_t)>& keyOf,
-                 const std::function<void(T&)>& prepare = {});
+  void LoadSheet(size_t position, const std::optional<std::string>& text,
+                 const std::function<std::string(const T&, int32_t)>& keyOf, const std::function<void(T&)>& prepare = {});
 
   std::optional<std::string> ReadSheet(const std::string& resourceName) const;
 
+  // A sheet whose text is read and whose rows are not yet.
+  struct Deferred {
+    size_t position = 0;  // in the loading order
+    std::optional<std::string> text;
+  };
+  // Reads every sheet's text, leaving its rows for the first look at its table.
+  void DeferSheets();
+  // Reads the rows of the sheet at the position of the loading order, from its text.
+  void LoadSheetAt(size_t position, const std::optional<std::string>& text);
+  // Reads T's rows when they are still deferred.
+  void LoadDeferred(std::type_index type) const;
+  void LoadAllDeferred() const;
+
   std::unordered_map<std::type_index, std::shared_ptr<void>> dataTable;
-  std::vector<std::string> loadErrors_;
+  std::unordered_map<std::type_index, Deferred> deferred_;
+  // The errors, each with its sheet's position, and in the sheets' order.
+  std::vector<std::pair<size_t, std::string>> sheetErrors_;
+  mutable std::vector<std::string> loadErrors_;
+  mutable bool errorsChanged_ = true;
 };
 
 }  // namespace Harrowind::TQV

@@ -146,6 +146,33 @@ TEST_F(DataTableTest, ASheetOfGarbageIsLeftOutWithItsError) {
   EXPECT_FALSE(DataTable::GetTable<TileData::Data>());
 }
 
+// Each sheet's rows are read when its table is first asked for, from the text the store read when
+// it was made: a sheet that changes afterwards is not seen, and the errors keep the sheets' order
+// whichever sheet was looked at first.
+TEST_F(DataTableTest, RowsReadOnFirstLookFromTheTextsReadAtTheStart) {
+  std::map<std::string, std::string> sheets = {{"TQV-DataSheets - TileData.csv", "garbage,only\n"},
+                                               {"TQV-DataSheets - KeyStrings.csv", "uid,value\na,1\n"}};
+  DataTable::SetSheetReader([&sheets](const std::string& name) -> std::optional<std::string> {
+    if (const auto it = sheets.find(name); it != sheets.end()) return it->second;
+    return TuningResources::LoadText("Sheets/" + name);
+  });
+  DataTable::Instance();
+  sheets["TQV-DataSheets - KeyStrings.csv"] = "uid,value\na,2\n";
+  sheets["TQV-DataSheets - Boosters.csv"] = "nothing,here\n";
+  EXPECT_EQ(DataTable::Get<KeyStrings::Data>(std::string("a"))->value, "1");
+  EXPECT_FALSE(DataTable::GetTable<TileData::Data>());
+  EXPECT_TRUE(DataTable::GetTable<Boosters::Data>());
+  sheets["TQV-DataSheets - KeyStrings.csv"] = "not,a sheet\n";
+  EXPECT_EQ(DataTable::GetTable<KeyStrings::Data>()->Count(), 1u);
+  // Read again on demand, every sheet from its present text, the errors in the sheets' order.
+  EXPECT_FALSE(DataTable::Instance().LoadInGameDataSheets());
+  const auto& errors = DataTable::Instance().LoadErrors();
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_NE(errors[0].find("TileData"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("Boosters"), std::string::npos) << errors[1];
+  EXPECT_NE(errors[2].find("KeyStrings"), std::string::npos) << errors[2];
+}
+
 TEST_F(DataTableTest, DuplicateKeyRejectsOnlyThatSheet) {
   Override({{"TQV-DataSheets - TileData.csv", "BlockType,Type,#note\nIce,3,first\nNut,2,x\nIce,3,again\n"}});
   const auto& errors = DataTable::Instance().LoadErrors();
