@@ -53,7 +53,7 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   }
   EXPECT_GE(chains, 6) << "the run plays several chains";
   EXPECT_GT(quiet.Played(), 0) << "the chains sound";
-  EXPECT_LE(warmAllocations, 51) << allocatingFrames << " of " << Counted << " warm frames allocated";
+  EXPECT_LE(warmAllocations, 50) << allocatingFrames << " of " << Counted << " warm frames allocated";
   EXPECT_LE(allocatingFrames, 6) << warmAllocations << " allocations";
 }
 
