@@ -66,8 +66,9 @@ void CascadeFrames(benchmark::State& state, bool withEffects) {
   bool chainPending = false;
   int32_t chains = 0;
   int32_t firstChainCleared = -1;
-  // Frames before this many iterations warm the pools up; their allocations are not counted. On
-  // this seed the effect and tile pools reach the cascade's peak by about frame 3,500.
+  // Frames before this many iterations warm the pools up; their allocations are not counted. The
+  // effect and tile pools grow on demand and meet new peaks for as long as the chains run (a kind
+  // first used near frame 5,000): a longer warm-up counts about as many.
   constexpr size_t WarmUp = 4000;
   int64_t warmAllocations = 0;
   const char* tracePath = withEffects ? std::getenv("DW_ALLOC_TRACE") : nullptr;

@@ -249,7 +249,13 @@ void HomingBomb::OnExplosion() {
     record->SecondaryPiece = back;
     board_->ExecutePowerTile(record);
   } else if (board_->IsBlockDestroyableByPowerTile(cell)) {
-    auto key = KeyIdRelevantBlocks::NewKey({}, ownerPos_);
+    std::shared_ptr<KeyIdRelevantBlocks> key = blastKeys_.TakeFree();
+    if (key) {
+      key->Renew(ownerPos_);
+    } else {
+      key = KeyIdRelevantBlocks::NewKey({}, ownerPos_);
+      blastKeys_.Keep(key);
+    }
     key->SecondaryPiece = back;
     board_->PendingClearBlock(cell, key, 0.0f, EBlockType::PowerTileHomingBomb, EColorType::None,
                               ParticleEffectType::ParticleEffect_Destroyed, false);

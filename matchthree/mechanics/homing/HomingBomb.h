@@ -14,6 +14,7 @@
 #include "matchthree/board/cells/CellVectors.h"
 #include "matchthree/board/cells/PuzzlePiece.h"
 #include "matchthree/board/cells/TileCoordinate.h"
+#include "matchthree/board/matching/MatchKeys.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/Shortcuts.h"
 
@@ -85,6 +86,8 @@ class HomingBomb : public Utilities::FiniteStateMachineMono<HomingBombState>, pu
   mutable const MatchThreeBoard* targetsBoard_ = nullptr;
   mutable std::vector<TileCoordinate> excluded_;
   TileCoordinate ownerPos_{0, 0};
+  // The blast keys of this bomb's landings, handed out again once the clear has let go of them.
+  KeptKeys<KeyIdRelevantBlocks> blastKeys_;
   std::optional<PuzzlePiece> ownerBackPiece_;
   EBlockType attached_ = EBlockType::None;
   Engine::Ref<MatchBaseBlock> target_;

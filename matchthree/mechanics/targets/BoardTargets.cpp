@@ -125,6 +125,8 @@ std::optional<MatchTargetBlock> BoardTargets::PickRandomTarget(std::vector<Match
 
 const std::vector<MatchTargetBlock>& BoardTargets::FetchHighPriorityTargetBlocks(const BlockTest& exclude) {
   tempSortList_.clear();
+  // A cover, a child and a block at most on each cell: room for all of them at the first search.
+  tempSortList_.reserve(static_cast<size_t>(board_.gridX) * static_cast<size_t>(board_.gridY) * 3);
   for (int32_t x = 0; x < board_.gridX; ++x)
     for (int32_t y = 0; y < board_.gridY; ++y)
       if (MatchBaseBlock* cover = board_.GetCoverBlock(x, y);

@@ -1,10 +1,7 @@
-// A cascade with its score numbers, effect pieces and sounds on runs every frame of a level. Once
-// the pools and buffers have grown to the chain's size, its event raises, clear passes, blast
-// areas, score grids, refills, release listeners, effect dispatch and travel, one-shot sounds and
-// destroys work in kept storage. What still allocates is the board's: its timed tasks, match
-// chunks' growth, the idle state's hint search, tile views made and swapped, homing targets; and
-// an effect pool growing when a chain needs more of a kind at once than any before (a kind first
-// used late). The ceiling keeps what was won; the aim is no allocation at all.
+// A cascade with its score numbers, effect pieces and sounds on, its chains armed whenever the
+// board settles, counted after a warm-up. The effect and tile pools start empty and grow on demand,
+// so a warm frame still allocates when the cascade needs more of a kind at once than ever before;
+// the ceiling holds what the rest has won, and the aim is no allocation at all.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -36,8 +33,7 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   ASSERT_TRUE(rig.Settle(2000));
   MatchThreeBoard& board = *rig.board;
 
-  // Chains armed whenever the board settles; the first frames grow the pools. On this seed the
-  // effect and tile pools reach the cascade's peak by about frame 3,500, and not before 1,000.
+  // The first frames grow the pools; they keep reaching new peaks for as long as the chains run.
   constexpr int WarmUp = 4000;
   constexpr int Counted = 2000;
   int chains = 0;
@@ -57,9 +53,8 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   }
   EXPECT_GE(chains, 6) << "the run plays several chains";
   EXPECT_GT(quiet.Played(), 0) << "the chains sound";
-  // 931 in 95 frames before one-shot sounds and effect tweens were built in kept storage.
-  EXPECT_LE(warmAllocations, 235) << allocatingFrames << " of " << Counted << " warm frames allocated";
-  EXPECT_LE(allocatingFrames, 58) << warmAllocations << " allocations";
+  EXPECT_LE(warmAllocations, 50) << allocatingFrames << " of " << Counted << " warm frames allocated";
+  EXPECT_LE(allocatingFrames, 6) << warmAllocations << " allocations";
 }
 
 }  // namespace
