@@ -230,6 +230,12 @@ bool MatchFXController::Release(FxObject* object) {
   return found->second->Release(Engine::Ref<FxObject>(object));
 }
 
+int32_t MatchFXController::PooledObjects() const {
+  int32_t count = 0;
+  for (const auto& [type, pool] : mapPools) count += pool->ObjectCount();
+  return count;
+}
+
 std::vector<FxObject*> MatchFXController::LiveObjects(ParticleEffectType type) const {
   std::vector<FxObject*> live;
   const auto found = mapPools.find(type);

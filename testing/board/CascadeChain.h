@@ -5,7 +5,9 @@
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/KeyId.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
+#include "matchthree/board/views/TilePoolManager.h"
 #include "matchthree/mechanics/damage/BlockDamageHandler.h"
+#include "matchthree/play/MatchFXController.h"
 
 namespace Harrowind::TQV::MatchThree::CascadeChain {
 
@@ -36,6 +38,14 @@ inline bool ArmChain(MatchThreeBoard& board) {
 inline bool Settled(const MatchThreeBoard& board) {
   return board.Current() == MatchThreeState::Idle && board.TimedTasksCount() == 0 &&
          board.clearHandler->PendingCount() == 0;
+}
+
+// Effect objects and tile views the pools hold: a frame that raises it made objects at a new peak
+// of the cascade, which pools that start empty and grow on demand do.
+inline int64_t PooledObjects(const MatchFXController* fx) {
+  int64_t count = fx != nullptr ? fx->PooledObjects() : 0;
+  if (const TilePoolManager* tiles = TilePoolManager::Instance()) count += tiles->tilePool.PooledViews();
+  return count;
 }
 
 }  // namespace Harrowind::TQV::MatchThree::CascadeChain

@@ -55,6 +55,12 @@ class TilePoolObject {
   // The first pool holding the view as active takes it back; false when none does.
   bool Release(TileController* view);
   TileViewPool* GetObjectPool(EBlockType type) const;
+  // Views the pools hold, on the board or free.
+  int32_t PooledViews() const {
+    int32_t count = 0;
+    for (const auto& pool : pools) count += pool != nullptr ? pool->ObjectCount() : 0;
+    return count;
+  }
   // The first setting of the type; none without one.
   std::shared_ptr<Levels::BlockSetting> SettingOf(EBlockType type) const;
 };

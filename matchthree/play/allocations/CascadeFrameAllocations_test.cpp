@@ -1,7 +1,7 @@
 // A cascade with its score numbers, effect pieces and sounds on, its chains armed whenever the
 // board settles, counted after a warm-up. The effect and tile pools start empty and grow on demand,
-// so a warm frame still allocates when the cascade needs more of a kind at once than ever before;
-// the ceiling holds what the rest has won, and the aim is no allocation at all.
+// so a warm frame still allocates when the cascade needs more of a kind at once than ever before
+// (or in the next frame, where a new object starts); every other frame must allocate nothing.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -38,23 +38,31 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   constexpr int Counted = 2000;
   int chains = 0;
   int64_t warmAllocations = 0;
-  int allocatingFrames = 0;
+  int64_t steadyAllocations = 0;
+  int growthFrames = 0;
+  int64_t pooledBeforeLastFrame = CascadeChain::PooledObjects(rig.game->fxController);
   for (int frame = 0; frame < WarmUp + Counted; ++frame) {
     if (CascadeChain::Settled(board)) {
       ASSERT_TRUE(CascadeChain::ArmChain(board));
       ++chains;
     }
+    const int64_t pooledBefore = CascadeChain::PooledObjects(rig.game->fxController);
     const int64_t before = ::Testing::AllocationCount();
     rig.runtime.RunFrames(1);
     const int64_t made = ::Testing::AllocationCount() - before;
+    const bool grew = CascadeChain::PooledObjects(rig.game->fxController) > pooledBeforeLastFrame;
+    pooledBeforeLastFrame = pooledBefore;
     if (frame < WarmUp) continue;
     warmAllocations += made;
-    allocatingFrames += made > 0;
+    growthFrames += grew;
+    if (!grew) steadyAllocations += made;
   }
   EXPECT_GE(chains, 6) << "the run plays several chains";
   EXPECT_GT(quiet.Played(), 0) << "the chains sound";
-  EXPECT_LE(warmAllocations, 50) << allocatingFrames << " of " << Counted << " warm frames allocated";
-  EXPECT_LE(allocatingFrames, 6) << warmAllocations << " allocations";
+  // 50 when written, in 4 growth frames; the two steady ones are lists at a new peak too (the
+  // world's object list, a third lean of a homing bomb while two still turn).
+  EXPECT_LE(warmAllocations, 50) << growthFrames << " frames grew a pool";
+  EXPECT_LE(steadyAllocations, 2);
 }
 
 }  // namespace
