@@ -19,6 +19,8 @@ class RectMask2D;
 class RectTransform;
 class SpriteRenderer;
 class Transform;
+class Button;
+class Toggle;
 
 namespace Role {
 enum : uint16_t {
@@ -32,6 +34,9 @@ enum : uint16_t {
   RectTransform = 1u << 7,
   SpriteRenderer = 1u << 8,
   Transform = 1u << 9,
+  // Popups and panels gather their buttons and toggles from whole branches when they wake.
+  Button = 1u << 10,
+  Toggle = 1u << 11,
   Layout = LayoutElement | LayoutController,
 };
 }  // namespace Role
@@ -49,6 +54,8 @@ constexpr uint16_t RolesOfClass() {
   if constexpr (std::is_base_of_v<RectTransform, T>) roles |= Role::RectTransform;
   if constexpr (std::is_base_of_v<SpriteRenderer, T>) roles |= Role::SpriteRenderer;
   if constexpr (std::is_base_of_v<Transform, T>) roles |= Role::Transform;
+  if constexpr (std::is_base_of_v<Button, T>) roles |= Role::Button;
+  if constexpr (std::is_base_of_v<Toggle, T>) roles |= Role::Toggle;
   return roles;
 }
 
@@ -62,6 +69,8 @@ constexpr uint16_t RoleOfBaseClass() {
   else if constexpr (std::is_same_v<T, RectTransform>) return Role::RectTransform;
   else if constexpr (std::is_same_v<T, SpriteRenderer>) return Role::SpriteRenderer;
   else if constexpr (std::is_same_v<T, Transform>) return Role::Transform;
+  else if constexpr (std::is_same_v<T, Button>) return Role::Button;
+  else if constexpr (std::is_same_v<T, Toggle>) return Role::Toggle;
   else return 0;
 }
 

@@ -9,10 +9,12 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/Toggle.h"
 
 namespace Engine {
 namespace {
@@ -116,6 +118,34 @@ TEST_F(GameObjects, ComponentsWithARoleAreFoundOnOriginalsAndCopies) {
   // A transform stays: it goes only with its object.
   Object::DestroyImmediate(ui->transform());
   EXPECT_EQ(ui->GetComponent<RectTransform>(), rect);
+}
+
+// Buttons and toggles, a class derived from Button among them, are found by their bits through a
+// branch, inactive children included when asked, and on a copy of the branch.
+TEST_F(GameObjects, ButtonsAndTogglesAreFoundThroughABranchAndItsCopy) {
+  struct RoundButton : Button {
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<RoundButton>(*this); }
+  };
+  auto* panel = GameObject::Create("Panel");
+  auto* plain = GameObject::Create("Plain", panel->transform())->AddComponent<Button>();
+  auto* hidden = GameObject::Create("Hidden", panel->transform());
+  auto* round = hidden->AddComponent<RoundButton>();
+  hidden->SetActive(false);
+  auto* toggle = GameObject::Create("Toggle", panel->transform())->AddComponent<Toggle>();
+
+  EXPECT_EQ(panel->GetComponentsInChildren<Button>(true), (std::vector<Button*>{plain, round}));
+  EXPECT_EQ(panel->GetComponentsInChildren<Button>(false), std::vector<Button*>{plain});
+  EXPECT_EQ(panel->GetComponentsInChildren<Toggle>(true), std::vector<Toggle*>{toggle});
+  EXPECT_EQ(hidden->GetComponent<Button>(), round);
+  EXPECT_EQ(hidden->GetComponent<Toggle>(), nullptr);
+  EXPECT_EQ(toggle->gameObject()->GetComponent<Button>(), nullptr);
+
+  auto* copy = Object::Instantiate(panel);
+  ASSERT_NE(copy, nullptr);
+  const std::vector<Button*> copied = copy->GetComponentsInChildren<Button>(true);
+  ASSERT_EQ(copied.size(), 2u);
+  EXPECT_NE(dynamic_cast<RoundButton*>(copied[1]), nullptr);
+  EXPECT_EQ(copy->GetComponentsInChildren<Toggle>(true).size(), 1u);
 }
 
 }  // namespace
