@@ -1,7 +1,9 @@
 #include "platform/engine/DebugConsole.h"
 
+#include <iterator>
 #include <map>
-#include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "platform/engine/Debug.h"
 
@@ -28,11 +30,17 @@ void DebugConsole::Unregister(const std::string& name) { State().commands.erase(
 bool DebugConsole::IsRegistered(const std::string& name) { return State().commands.contains(name); }
 
 bool DebugConsole::RunCommandLine(const std::string& line) {
-  std::istringstream words(line);
-  std::string name;
-  if (!(words >> name)) return false;
-  std::vector<std::string> args;
-  for (std::string word; words >> word;) args.push_back(word);
+  // Split at the blanks a stream's words end at; the auto-player sends a line every frame it plays.
+  std::vector<std::string> words;
+  constexpr std::string_view blanks = " \t\n\v\f\r";
+  for (size_t from = line.find_first_not_of(blanks); from != std::string::npos;) {
+    const size_t to = line.find_first_of(blanks, from);
+    words.emplace_back(line, from, to == std::string::npos ? std::string::npos : to - from);
+    from = to == std::string::npos ? to : line.find_first_not_of(blanks, to);
+  }
+  if (words.empty()) return false;
+  const std::string name = std::move(words.front());
+  std::vector<std::string> args(std::make_move_iterator(words.begin() + 1), std::make_move_iterator(words.end()));
   const auto it = State().commands.find(name);
   if (it == State().commands.end()) {
     Debug::LogWarning("[Console] Unknown command: " + name);

@@ -17,7 +17,8 @@ TEST(DebugConsole, RunsTheNamedCommandWithItsArguments) {
   EXPECT_TRUE(DebugConsole::RunCommandLine("setmoves 1"));
   EXPECT_TRUE(DebugConsole::RunCommandLine("  setmoves   7  2 "));
   EXPECT_TRUE(DebugConsole::RunCommandLine("setmoves"));
-  EXPECT_EQ(calls, (std::vector<std::vector<std::string>>{{"1"}, {"7", "2"}, {}}));
+  EXPECT_TRUE(DebugConsole::RunCommandLine("\tsetmoves\v3\f\r\n-4\n"));
+  EXPECT_EQ(calls, (std::vector<std::vector<std::string>>{{"1"}, {"7", "2"}, {}, {"3", "-4"}}));
   DebugConsole::Unregister("setmoves");
   EXPECT_FALSE(DebugConsole::IsRegistered("setmoves"));
 }
