@@ -1,5 +1,7 @@
 // Date-time text in the invariant culture: standard and custom patterns, both ways.
+#include <charconv>
 #include <climits>
+#include <cstdint>
 #include <optional>
 
 #include "platform/system/DateTime.h"
@@ -18,10 +20,18 @@ constexpr const char* kDayAbbr[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "
 
 using Detail::BadFormat;
 
+// The digits of v, zeros in front up to `width`, after a minus sign when negative. Written into a
+// short text at once: dates are formatted many times in a save.
 std::string Pad(int64_t v, int width) {
-  std::string s = std::to_string(v < 0 ? -v : v);
-  while (static_cast<int>(s.size()) < width) s.insert(s.begin(), '0');
-  return v < 0 ? "-" + s : s;
+  char digits[24];
+  const uint64_t magnitude = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+  const char* const end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+  const int count = static_cast<int>(end - digits);
+  std::string s;
+  if (v < 0) s += '-';
+  if (count < width) s.append(static_cast<size_t>(width - count), '0');
+  s.append(digits, static_cast<size_t>(count));
+  return s;
 }
 
 size_t RunLength(std::string_view f, size_t i) {
@@ -69,6 +79,7 @@ std::string OffsetText(int64_t offsetTicks, int tokenLength) {
 
 std::string FormatCustom(const DateTime& d, std::string_view f) {
   std::string out;
+  out.reserve(f.size() + 8);
   size_t i = 0;
   while (i < f.size()) {
     const char c = f[i];
