@@ -43,6 +43,8 @@ class InHouseEventLogger {
                                bool sendInstantly, const std::string& extraA, const std::string& extraB);
   // The queued events as a JSON array text: {"event_name", "event_id", "payload", "ip_address"} each.
   std::string getAllEventInQueue() const;
+  // The same events as values, for a reader that would only parse that text again.
+  const std::vector<nlohmann::ordered_json>& eventsInQueue() const { return queue_; }
   int32_t getCurrentBatchedEventsSize() const;
   bool shouldFlush() const;
   void clearEventQueue();

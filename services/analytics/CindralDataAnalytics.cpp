@@ -356,24 +356,29 @@ void CindralDataAnalytics::FlushEvents() {
     flusingEvents = false;
     return;
   }
-  const Json queued = Json::parse(_cindraleventObject->getAllEventInQueue(), nullptr, false);
-  if (!queued.is_array()) {
-    BatchFailed("the queue does not read as a list");
-    return;
-  }
+  // The queue's own values: reading back a text of them was most of a flush's cost, and a batch
+  // that is refused is built again at every later flush.
+  const std::vector<Json>& queued = _cindraleventObject->eventsInQueue();
   Json events = Json::array();
+  std::vector<std::string> malformed;
   for (const auto& event : queued) {
     // An event whose payload is no JSON object cannot be read by the service: it is left out
     // (and leaves the queue with the batch).
     if (event.is_object() && event.contains("payload") && event["payload"].is_object()) {
       events.push_back(event);
     } else {
-      Engine::Debug::LogWarning("A queued in-house event is malformed and is left out: " + event.dump());
+      malformed.push_back(event.dump());
     }
   }
   // Only the events read now leave the queue when the batch is accepted; later ones stay.
   const auto carried = static_cast<int32_t>(queued.size());
-  const std::string batch = Json{{"events", events}}.dump(2);
+  Json body = Json::object();
+  body["events"] = std::move(events);
+  const std::string batch = body.dump(2);
+  // Told once the batch has its text: a queue that has none (a text that is no UTF-8) stops the
+  // flush before anything is said, as it always did.
+  for (const std::string& text : malformed)
+    Engine::Debug::LogWarning("A queued in-house event is malformed and is left out: " + text);
   if (AccountService::Instance().Implementation() == nullptr) {
     BatchFailed("no account");
     return;
