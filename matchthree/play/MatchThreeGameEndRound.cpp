@@ -103,8 +103,11 @@ void MatchThreeGame::CheckEndRound() {
   roundGrowthPending = false;
   if (grows && !usedBlockClearBooster && !reshuffledBoard) {
     BoardSpawner spawner(*owner);
-    spawner.RootsSpread(EBlockType::Ants, true);
-    if (!hasARootClearedThisRound) spawner.RootsSpread(EBlockType::Flood, true);
+    // Most boards have no roots: one look settles both kinds.
+    if (spawner.AnyRootSource()) {
+      spawner.RootsSpread(EBlockType::Ants, true);
+      if (!hasARootClearedThisRound) spawner.RootsSpread(EBlockType::Flood, true);
+    }
     // A root that took a tile may have taken the hinted move, or the board's last move: the
     // stalemate check below must read the board as it now stands.
     owner->turn.SearchWorstHint([owner](HintData& hint) { return owner->hintHandler->FindHintAgain(*owner, hint); });

@@ -248,11 +248,15 @@ namespace {
 
 void MatchThreeBlock::UpdateSpawnerLineAndBounce() {
   if (PieceBase == nullptr) return;
+  // Every tile asks every frame: its sprite is found once, through the views in place.
+  const BlockAnimationController* view = blockController.get();
+  const TileController* look = view != nullptr ? view->Owner() : nullptr;
+  Engine::SpriteRenderer* sprite = look != nullptr ? look->tile.get() : nullptr;
   if (transform()->position().y > spawnerY) {
-    if (TileEnabled()) SetTileEnabled(false);
+    if (sprite != nullptr && sprite->enabled()) sprite->SetEnabled(false);
     return;
   }
-  if (!TileEnabled()) SetTileEnabled(true);
+  if (sprite != nullptr && !sprite->enabled()) sprite->SetEnabled(true);
   if (doShakeAnimation && !falling) {
     doShakeAnimation = false;
     StartLandingBounce(*this);

@@ -1,6 +1,7 @@
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -108,6 +109,16 @@ std::unique_ptr<ConfigData> ConfigData::Build() {
     if (row->canFlying != 0) c->canFlyingTypes.push_back(t);
     if (row->hittable != 0) c->hittableTypes.push_back(t);
   }
+  const std::pair<const std::vector<EBlockType>*, ConfigData::KindBit> kinds[] = {
+      {&c->groupTypes, ConfigData::GroupKind},     {&c->hiddenTypes, ConfigData::HiddenKind},
+      {&c->middleTypes, ConfigData::MidKind},      {&c->childTypes, ConfigData::ChildKind},
+      {&c->coverTypes, ConfigData::CoverKind},     {&c->foreTypes, ConfigData::ForeKind},
+      {&c->backTypes, ConfigData::BackKind},       {&c->coloredTypes, ConfigData::ColoredKind},
+      {&c->exitTypes, ConfigData::ExitKind},       {&c->tileTypes, ConfigData::TileKind},
+      {&c->canFlyingTypes, ConfigData::FlyingKind}, {&c->hittableTypes, ConfigData::HittableKind}};
+  for (const auto& [list, bit] : kinds)
+    for (const EBlockType t : *list) c->kindBits[static_cast<uint8_t>(t)] |= bit;
+  c->kindBits[static_cast<uint8_t>(EBlockType::None)] = 0;
   return c;
 }
 
@@ -119,19 +130,19 @@ ConfigData& PuzzleBlockSettings::Config() {
 
 void PuzzleBlockSettings::RebuildConfig() { ConfigSlot() = ConfigData::Build(); }
 
-bool PuzzleBlockSettings::IsGroupType(EBlockType t) { return Has(Config().groupTypes, t); }
-bool PuzzleBlockSettings::IsHiddenType(EBlockType t) { return Has(Config().hiddenTypes, t); }
-bool PuzzleBlockSettings::IsMidType(EBlockType t) { return Has(Config().middleTypes, t); }
-bool PuzzleBlockSettings::IsChildType(EBlockType t) { return Has(Config().childTypes, t); }
-bool PuzzleBlockSettings::IsCoverType(EBlockType t) { return Has(Config().coverTypes, t); }
-bool PuzzleBlockSettings::IsFrontType(EBlockType t) { return Has(Config().foreTypes, t); }
-bool PuzzleBlockSettings::IsBackType(EBlockType t) { return Has(Config().backTypes, t); }
-bool PuzzleBlockSettings::IsColorType(EBlockType t) { return Has(Config().coloredTypes, t); }
+bool PuzzleBlockSettings::IsGroupType(EBlockType t) { return Config().Is(t, ConfigData::GroupKind); }
+bool PuzzleBlockSettings::IsHiddenType(EBlockType t) { return Config().Is(t, ConfigData::HiddenKind); }
+bool PuzzleBlockSettings::IsMidType(EBlockType t) { return Config().Is(t, ConfigData::MidKind); }
+bool PuzzleBlockSettings::IsChildType(EBlockType t) { return Config().Is(t, ConfigData::ChildKind); }
+bool PuzzleBlockSettings::IsCoverType(EBlockType t) { return Config().Is(t, ConfigData::CoverKind); }
+bool PuzzleBlockSettings::IsFrontType(EBlockType t) { return Config().Is(t, ConfigData::ForeKind); }
+bool PuzzleBlockSettings::IsBackType(EBlockType t) { return Config().Is(t, ConfigData::BackKind); }
+bool PuzzleBlockSettings::IsColorType(EBlockType t) { return Config().Is(t, ConfigData::ColoredKind); }
 bool PuzzleBlockSettings::IsVictoryType(EBlockType t) { return Has(Config().victoryTypes, t); }
-bool PuzzleBlockSettings::IsExitType(EBlockType t) { return Has(Config().exitTypes, t); }
-bool PuzzleBlockSettings::IsTileType(EBlockType t) { return Has(Config().tileTypes, t); }
-bool PuzzleBlockSettings::IsFlyingType(EBlockType t) { return Has(Config().canFlyingTypes, t); }
-bool PuzzleBlockSettings::IsHittableType(EBlockType t) { return Has(Config().hittableTypes, t); }
+bool PuzzleBlockSettings::IsExitType(EBlockType t) { return Config().Is(t, ConfigData::ExitKind); }
+bool PuzzleBlockSettings::IsTileType(EBlockType t) { return Config().Is(t, ConfigData::TileKind); }
+bool PuzzleBlockSettings::IsFlyingType(EBlockType t) { return Config().Is(t, ConfigData::FlyingKind); }
+bool PuzzleBlockSettings::IsHittableType(EBlockType t) { return Config().Is(t, ConfigData::HittableKind); }
 bool PuzzleBlockSettings::IsSubblockType(EBlockType t) { return Has(Config().subblockTypes, t); }
 bool PuzzleBlockSettings::IsWellType(EBlockType t) { return Listed(Config().wellTypes, t); }
 

@@ -3,6 +3,7 @@
 // sprites, the tile-view set and the block look settings; and, shared by all, the lists of block
 // types by layer, colour, number, exit, tile, hit and flight that the tile-kind table gives, with
 // the predicates the board asks. The asset is read from data/Blocks/BlockCatalogue.json.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,6 +43,25 @@ class ConfigData {
 
   // Every list filled from the tile-kind table as it stands now.
   static std::unique_ptr<ConfigData> Build();
+
+  // Per block type, the lists above that hold it, one bit a list; filled by Build from the lists
+  // only it writes, as the board asks of every tile every frame. None is in none of them.
+  enum KindBit : uint16_t {
+    GroupKind = 1 << 0,
+    HiddenKind = 1 << 1,
+    MidKind = 1 << 2,
+    ChildKind = 1 << 3,
+    CoverKind = 1 << 4,
+    ForeKind = 1 << 5,
+    BackKind = 1 << 6,
+    ColoredKind = 1 << 7,
+    ExitKind = 1 << 8,
+    TileKind = 1 << 9,
+    FlyingKind = 1 << 10,
+    HittableKind = 1 << 11,
+  };
+  std::array<uint16_t, 256> kindBits{};
+  bool Is(EBlockType t, KindBit bit) const { return (kindBits[static_cast<uint8_t>(t)] & bit) != 0; }
 };
 
 class PuzzleBlockSettings {

@@ -2,7 +2,11 @@
 // sprite look-ups with their fallbacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "matchthree/board/catalogue/LevelDesignerSetting.h"
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
@@ -72,6 +76,26 @@ TEST(PuzzleBlockSettings, ListsFollowTheTileKindTable) {
     EXPECT_TRUE(listed);
   EXPECT_FALSE(PuzzleBlockSettings::IsColorType(EBlockType::None));
   EXPECT_TRUE(PuzzleBlockSettings::IsWellType(EBlockType::None));
+}
+
+TEST(PuzzleBlockSettings, EachKindQuestionAnswersFromItsList) {
+  PuzzleBlockSettings::RebuildConfig();
+  const ConfigData& c = PuzzleBlockSettings::Config();
+  using P = PuzzleBlockSettings;
+  const std::pair<bool (*)(EBlockType), const std::vector<EBlockType>*> questions[] = {
+      {&P::IsGroupType, &c.groupTypes},   {&P::IsHiddenType, &c.hiddenTypes}, {&P::IsMidType, &c.middleTypes},
+      {&P::IsChildType, &c.childTypes},   {&P::IsCoverType, &c.coverTypes},   {&P::IsFrontType, &c.foreTypes},
+      {&P::IsBackType, &c.backTypes},     {&P::IsColorType, &c.coloredTypes}, {&P::IsExitType, &c.exitTypes},
+      {&P::IsTileType, &c.tileTypes},     {&P::IsFlyingType, &c.canFlyingTypes},
+      {&P::IsHittableType, &c.hittableTypes}};
+  for (size_t q = 0; q < std::size(questions); ++q) {
+    const auto& [is, list] = questions[q];
+    for (int32_t i = 0; i < static_cast<int32_t>(EBlockType::Count); ++i) {
+      const auto t = static_cast<EBlockType>(i);
+      const bool listed = t != EBlockType::None && std::find(list->begin(), list->end(), t) != list->end();
+      EXPECT_EQ(is(t), listed) << q << " " << i;
+    }
+  }
 }
 
 TEST(BlockSetting, ColourArrayLookups) {

@@ -246,6 +246,20 @@ int32_t BoardSpawner::AdjacentWithBlockTypeCount(int32_t x, int32_t y, EBlockTyp
   return count;
 }
 
+bool BoardSpawner::AnyRootSource() const {
+  const auto& grid = board_.BlockGrid;
+  for (int32_t x = 0; x < grid.Width(); ++x) {
+    for (int32_t y = 0; y < grid.Height(); ++y) {
+      const MatchThreeBlock* block = grid(x, y).get();
+      if (block == nullptr || block->cleared()) continue;
+      const EBlockType type = block->blockType();
+      if (type == EBlockType::Whirlpool) return true;
+      if ((type == EBlockType::Ants || type == EBlockType::Flood) && block->ForeType() == EBlockType::None) return true;
+    }
+  }
+  return false;
+}
+
 void BoardSpawner::RootsSpread(EBlockType rootBlockType, bool ignoreSpawners) {
   std::vector<MatchThreeBlock*> sources;
   // Read in place, in BlockGridAll's order: most boards have no roots, and this runs every move.

@@ -48,6 +48,9 @@ class BoardSpawner {
 
   // Grows the roots of the type by one cell; a spawner cell only when nothing else can take it.
   void RootsSpread(EBlockType rootBlockType, bool ignoreSpawners);
+  // Whether any root of either kind stands on the board to grow from: without one, RootsSpread
+  // changes nothing for either.
+  bool AnyRootSource() const;
   int32_t AdjacentWithBlockTypeCount(int32_t x, int32_t y, EBlockType blockType) const;
 
  private:

@@ -199,5 +199,24 @@ TEST(RootsTest, ARootWhoseFourNeighboursAreRootsIsNeverChosenToSpread) {
   }
 }
 
+TEST(RootsTest, ARootSourceIsAnAntsFloodOrWhirlpoolStillOnTheBoard) {
+  struct Case {
+    EBlockType type;
+    bool cleared;
+    bool source;
+  };
+  for (const Case& c : std::vector<Case>{{EBlockType::RegularTile, false, false},
+                                         {EBlockType::Ants, false, true},
+                                         {EBlockType::Flood, false, true},
+                                         {EBlockType::Whirlpool, false, true},
+                                         {EBlockType::Flood, true, false}}) {
+    BoardTestRig rig{2, 2};
+    rig.Paint({"aa", "aa"});
+    rig.At(1, 1)->SetPuzzlePiece(PuzzlePiece(c.type, 1, EColorType::None, ETagType::None, 0, 0));
+    rig.At(1, 1)->SetClearFlag(c.cleared);
+    EXPECT_EQ(BoardSpawner(*rig.board).AnyRootSource(), c.source) << static_cast<int>(c.type) << c.cleared;
+  }
+}
+
 }  // namespace
 }  // namespace Harrowind::TQV::MatchThree
