@@ -1,7 +1,6 @@
 #include "platform/engine/render/DrawRegistry.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "platform/engine/render/RenderPass.h"
 
@@ -15,12 +14,6 @@ std::vector<CameraView*>& Cameras() {
 std::vector<WorldDrawable*>& Worlds() {
   static std::vector<WorldDrawable*> drawables;
   return drawables;
-}
-// The drawables in Worlds(): a scene change enables thousands, and a search of the list for each
-// was most of what enabling them cost.
-std::unordered_set<WorldDrawable*>& WorldMembers() {
-  static std::unordered_set<WorldDrawable*> members;
-  return members;
 }
 template <typename T>
 void AddOnce(std::vector<T*>& list, T* item) {
@@ -39,12 +32,10 @@ void DrawRegistry::AddCamera(CameraView* camera) {
 }
 void DrawRegistry::RemoveCamera(CameraView* camera) { RemoveItem(Cameras(), camera); }
 void DrawRegistry::AddWorld(WorldDrawable* drawable) {
-  if (drawable != nullptr && WorldMembers().insert(drawable).second) Worlds().push_back(drawable);
+  AddOnce(Worlds(), drawable);
   RenderPass::EnsureInstalled();
 }
-void DrawRegistry::RemoveWorld(WorldDrawable* drawable) {
-  if (WorldMembers().erase(drawable) > 0) RemoveItem(Worlds(), drawable);
-}
+void DrawRegistry::RemoveWorld(WorldDrawable* drawable) { RemoveItem(Worlds(), drawable); }
 
 namespace Detail {
 const std::vector<CameraView*>& RegisteredCameras() { return Cameras(); }
