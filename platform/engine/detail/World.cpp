@@ -25,6 +25,7 @@ void World::DestroyEverything() {
   }
   objects_.clear();
   objectHoles_ = 0;
+  peakLiveObjects_ = 0;
   keptBlocks_.clear();
   keptLists_.clear();
   keepingStorage_.clear();
@@ -121,6 +122,14 @@ GameObject* World::NewObject(std::string name, Transform* parent, bool keepStora
   go->transform_ = transform.get();
   go->roles_ = transform->roles_;
   go->components_.push_back(std::move(transform));
+  // Room for the holes the list may hold before it compacts (up to as many as the live objects,
+  // or 64, and more while Update runs): it then grows only when the live count reaches a new peak.
+  const size_t live = objects_.size() - objectHoles_ + 1;
+  if (live > peakLiveObjects_) {
+    peakLiveObjects_ = live;
+    const size_t room = 2 * live + 128;
+    if (objects_.capacity() < room) objects_.reserve(std::max(room, 2 * objects_.capacity()));
+  }
   go->registryIndex_ = static_cast<int32_t>(objects_.size());
   objects_.push_back(std::move(owned));
   if (parent != nullptr && parent->IsAlive() && !parent->gameObject()->destroying_) {

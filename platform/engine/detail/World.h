@@ -201,6 +201,7 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   size_t objectHoles_ = 0;
+  size_t peakLiveObjects_ = 0;  // the most objects alive at once since the world was emptied
 
   // Kept storage (see NewObject): raw memory of a destroyed object of `type`, with its anchor.
   struct FreeMemory {
