@@ -59,10 +59,10 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   }
   EXPECT_GE(chains, 6) << "the run plays several chains";
   EXPECT_GT(quiet.Played(), 0) << "the chains sound";
-  // 50 when written, in 4 growth frames; the two steady ones are lists at a new peak too (the
-  // world's object list, a third lean of a homing bomb while two still turn).
+  // 50 when written, in 4 growth frames; the one steady one is a third lean of a homing bomb
+  // while two still turn.
   EXPECT_LE(warmAllocations, 50) << growthFrames << " frames grew a pool";
-  EXPECT_LE(steadyAllocations, 2);
+  EXPECT_LE(steadyAllocations, 1);
 }
 
 }  // namespace

@@ -31,11 +31,20 @@ void DrawRegistry::AddCamera(CameraView* camera) {
   RenderPass::EnsureInstalled();
 }
 void DrawRegistry::RemoveCamera(CameraView* camera) { RemoveItem(Cameras(), camera); }
+// Each drawer knows whether it is listed: a scene change enables thousands, and a search of the
+// list for each was most of what enabling them cost (a set of members allocated at each add).
 void DrawRegistry::AddWorld(WorldDrawable* drawable) {
-  AddOnce(Worlds(), drawable);
+  if (drawable != nullptr && !drawable->listed_.value) {
+    drawable->listed_.value = true;
+    Worlds().push_back(drawable);
+  }
   RenderPass::EnsureInstalled();
 }
-void DrawRegistry::RemoveWorld(WorldDrawable* drawable) { RemoveItem(Worlds(), drawable); }
+void DrawRegistry::RemoveWorld(WorldDrawable* drawable) {
+  if (drawable == nullptr || !drawable->listed_.value) return;
+  drawable->listed_.value = false;
+  RemoveItem(Worlds(), drawable);
+}
 
 namespace Detail {
 const std::vector<CameraView*>& RegisteredCameras() { return Cameras(); }

@@ -35,6 +35,17 @@ class WorldDrawable {
   virtual int32_t SortingOrder() const = 0;
   virtual int32_t ObjectLayer() const = 0;
   virtual void DrawWorld(GraphicsDevice& device, const CameraView& camera) = 0;
+
+ private:
+  friend class DrawRegistry;
+  // Whether the registry lists this drawer: a copy is not listed.
+  struct Listed {
+    Listed() = default;
+    Listed(const Listed&) {}
+    Listed& operator=(const Listed&) { return *this; }
+    bool value = false;
+  };
+  Listed listed_;
 };
 
 // Registration; main thread only.

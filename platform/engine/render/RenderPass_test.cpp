@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ class Mark : public Component, public WorldDrawable {
   void DrawWorld(GraphicsDevice& device, const CameraView& camera) override {
     device.FillRect({id, camera.ViewDepth(), 1, 1}, Color::white());
   }
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<Mark>(*this); }
 
  protected:
   void OnEnable() override { DrawRegistry::AddWorld(this); }
@@ -130,6 +132,25 @@ TEST_F(RenderPassTest, CamerasInDepthOrderThenCanvasesWithOverlaysLast) {
   main->gameObject()->SetActive(false);
   runtime.RunFrames(1);
   EXPECT_EQ(Drawn(), (std::vector<std::string>{"w2@-5", "w1@-5", "c40", "c60", "c20", "c10", "c50", "c30"}));
+}
+
+TEST_F(RenderPassTest, AWorldDrawerIsListedOnceAndACopyOfItOnItsOwn) {
+  Camera("Main", 0, -1);
+  Mark* first = MarkAt(1, 0, 0);
+  DrawRegistry::AddWorld(first);  // listed already
+  auto* copy = Object::Instantiate(first->gameObject())->GetComponent<Mark>();
+  copy->id = 2;
+  copy->order = 1;
+  runtime.RunFrames(1);
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"w1@0", "w2@0"}));
+
+  first->SetEnabled(false);
+  runtime.RunFrames(1);
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"w2@0"}));
+  DrawRegistry::RemoveWorld(first);  // not listed: nothing changes
+  first->SetEnabled(true);
+  runtime.RunFrames(1);
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"w1@0", "w2@0"}));
 }
 
 TEST_F(RenderPassTest, CameraCanvasLiesInTheCamerasWorld) {
