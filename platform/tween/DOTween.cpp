@@ -50,7 +50,11 @@ class TweenManager {
     tween->parked = false;
     if (!tween->shelved) return;  // parked in this frame's walk: still in its place
     tween->shelved = false;
-    if (const auto it = std::find(parked_.begin(), parked_.end(), tween); it != parked_.end()) parked_.erase(it);
+    Unshelved(*tween);
+    // The resting list is in order: found by its order, not by a walk.
+    if (const auto it = std::lower_bound(parked_.begin(), parked_.end(), tween, ByOrder);
+        it != parked_.end() && *it == tween)
+      parked_.erase(it);
     const auto at = std::lower_bound(tweens_.begin(), tweens_.end(), tween->order,
                                      [](const std::shared_ptr<Detail::TweenCore>& t, uint64_t order) { return t->order < order; });
     const auto place = static_cast<size_t>(at - tweens_.begin());
@@ -145,13 +149,17 @@ class TweenManager {
     return n;
   }
 
-  // Whether a live tween passes `test`, which only reads.
+  // Whether a live tween not yet finished passes `test`, which only reads. A resting tween that had
+  // finished when it came to rest stays finished until it plays again (and so leaves the resting
+  // list): the resting list is read only while it holds a paused one.
   template <typename Test>
-  bool AnyLive(Test test) const {
-    for (const auto* list : {&tweens_, &parked_})
-      for (const std::shared_ptr<Detail::TweenCore>& tween : *list)
-        if (!tween->killed && !tween->nested && test(*tween)) return true;
-    return false;
+  bool AnyUnfinished(Test test) const {
+    const auto found = [&](const std::vector<std::shared_ptr<Detail::TweenCore>>& list) {
+      for (const std::shared_ptr<Detail::TweenCore>& tween : list)
+        if (!tween->killed && !tween->nested && !tween->complete && test(*tween)) return true;
+      return false;
+    };
+    return found(tweens_) || (shelvedUnfinished_ > 0 && found(parked_));
   }
 
   // Not while updating: the update walks the list by index. Tweens that came to rest move to the
@@ -168,6 +176,10 @@ class TweenManager {
       }
       if (!t->parked) return false;
       t->shelved = true;
+      if (!t->complete) {
+        t->shelvedUnfinished = true;
+        ++shelvedUnfinished_;
+      }
       arrived_.push_back(t);
       return true;
     });
@@ -187,6 +199,7 @@ class TweenManager {
     std::erase_if(parked_, [&](const std::shared_ptr<Detail::TweenCore>& t) {
       if (!gone(t)) return false;
       t->parked = t->shelved = false;
+      Unshelved(*t);
       return true;
     });
   }
@@ -199,8 +212,9 @@ class TweenManager {
     parked_.clear();
     for (const auto& t : old) {
       t->MarkKilled(false);
-      t->parked = t->shelved = false;
+      t->parked = t->shelved = t->shelvedUnfinished = false;
     }
+    shelvedUnfinished_ = 0;
     driver_ = nullptr;
   }
 
@@ -224,6 +238,13 @@ class TweenManager {
 
   void EnsureDriver();
 
+  // A tween leaves the resting list.
+  void Unshelved(Detail::TweenCore& tween) {
+    if (!tween.shelvedUnfinished) return;
+    tween.shelvedUnfinished = false;
+    --shelvedUnfinished_;
+  }
+
   static bool ByOrder(const std::shared_ptr<Detail::TweenCore>& a, const std::shared_ptr<Detail::TweenCore>& b) {
     return a->order < b->order;
   }
@@ -235,6 +256,7 @@ class TweenManager {
   std::vector<std::shared_ptr<Detail::TweenCore>> mergeBuffer_;
   std::vector<std::shared_ptr<Detail::TweenCore>> visitBuffer_;
   bool visiting_ = false;
+  size_t shelvedUnfinished_ = 0;  // resting tweens that had not finished when they came to rest
   uint64_t lastOrder_ = 0;
   uint64_t seenDeaths_ = 0;
   size_t cursor_ = 0;  // the walk's place and end while updating
@@ -285,8 +307,8 @@ int DOTween::Kill(const Engine::Object* target, bool complete) {
 
 bool DOTween::IsTweening(const Engine::Object* target) {
   if (target == nullptr) return false;
-  return TweenManager::Instance().AnyLive(
-      [&](const Detail::TweenCore& t) { return !t.complete && !t.TargetGone() && t.Targets(target); });
+  return TweenManager::Instance().AnyUnfinished(
+      [&](const Detail::TweenCore& t) { return !t.TargetGone() && t.Targets(target); });
 }
 
 int DOTween::KillAll(bool complete) {

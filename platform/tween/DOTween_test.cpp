@@ -163,6 +163,43 @@ TEST_F(TweenTest, TargetsAreFoundKilledAndOutlived) {
   EXPECT_FALSE(DOTween::IsTweening(t));
 }
 
+// A resting tween is found by its target while it is paused short of its end, and no longer once
+// it has finished, been killed or played on to its end; replayed, it is found again.
+TEST_F(TweenTest, RestingTweensAreFoundByTargetUntilTheyFinish) {
+  Engine::Transform* paused = Engine::GameObject::Create("Paused")->transform();
+  Engine::Transform* done = Engine::GameObject::Create("Done")->transform();
+  Tween bounce = DOMoveX(done, 1.0f, 0.1f).SetAutoKill(false);
+  Tween hold = DOMoveX(paused, 1.0f, 1.0f);
+  hold.Pause();
+  Seconds(0.5f);  // both rest now: one finished, one paused
+  EXPECT_TRUE(DOTween::IsTweening(paused));
+  EXPECT_FALSE(DOTween::IsTweening(done));
+
+  Replay(bounce);
+  EXPECT_TRUE(DOTween::IsTweening(done));
+  Seconds(0.5f);
+  EXPECT_FALSE(DOTween::IsTweening(done)) << "finished again";
+
+  hold.Play();
+  EXPECT_TRUE(DOTween::IsTweening(paused));
+  hold.Pause();
+  Seconds(0.1f);
+  hold.SetAutoKill(false).Complete();  // finished while resting
+  EXPECT_FALSE(DOTween::IsTweening(paused));
+  Replay(hold);
+  hold.Pause();
+  Seconds(0.1f);
+  EXPECT_TRUE(DOTween::IsTweening(paused));
+  hold.Kill();
+  EXPECT_FALSE(DOTween::IsTweening(paused));
+
+  // Resting tweens counted in and out leave the count right for the next one.
+  Tween again = DOMoveX(paused, 2.0f, 1.0f);
+  again.Pause();
+  Seconds(0.1f);
+  EXPECT_TRUE(DOTween::IsTweening(paused));
+}
+
 // Paused and finished tweens rest out of the per-frame walk; played or replayed they come back
 // at their place in the order, within the same frame when their place is still ahead of it.
 TEST_F(TweenTest, RestingTweensComeBackAtTheirPlace) {

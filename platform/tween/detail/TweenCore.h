@@ -65,10 +65,12 @@ class TweenCore {
   int currentLoop = 0;
 
   // The manager's bookkeeping: its place in the update order, and whether it rests (paused or
-  // finished, so not looked at each frame) and has been moved to the resting list.
+  // finished, so not looked at each frame) and has been moved to the resting list, there not yet
+  // finished (only such a resting tween can still be found by its target).
   uint64_t order = 0;
   bool parked = false;
   bool shelved = false;
+  bool shelvedUnfinished = false;
 
  protected:
   virtual float LoopDuration() const { return duration; }
