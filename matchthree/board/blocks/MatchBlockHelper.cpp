@@ -180,8 +180,10 @@ bool MatchBlockHelper::IsDamagableNextTo(const MatchThreeBlock& block, EBlockTyp
   return destroyer != nullptr && destroyer->IsCanDamageNextTo();
 }
 
-bool MatchBlockHelper::IsLoggartTarget(const MatchThreeBlock& block) {
-  return In(block.blockType(), {T::Flytrap, T::Flood, T::Ants, T::Nut, T::StoneDiamond, T::OrrelleMirror});
+bool MatchBlockHelper::IsLoggartTarget(const MatchThreeBlock& block) { return IsLoggartTargetType(block.blockType()); }
+
+bool MatchBlockHelper::IsLoggartTargetType(EBlockType type) {
+  return In(type, {T::Flytrap, T::Flood, T::Ants, T::Nut, T::StoneDiamond, T::OrrelleMirror});
 }
 
 bool MatchBlockHelper::IsRootExpandable(const MatchThreeBlock& block) {

@@ -70,6 +70,7 @@ class MatchBlockHelper {
   static bool IsDestroyableByPowerTile(const MatchThreeBlock& block);
   static bool IsDamagableNextTo(const MatchThreeBlock& block, EBlockType destroyerType);
   static bool IsLoggartTarget(const MatchThreeBlock& block);
+  static bool IsLoggartTargetType(EBlockType type);
   static bool IsRootExpandable(const MatchThreeBlock& block);
   static bool IsExitType(const MatchThreeBlock& block);
 

@@ -272,7 +272,17 @@ std::pair<int32_t, int32_t> BoardTargets::PickLoggartTarget() const {
 }
 
 bool BoardTargets::CheckForLoggartTargets() const {
-  return board_.AnyBlock([](const MatchThreeBlock* block) { return IsLiveForScooter(*block) && IsScooterTarget(*block); });
+  // Asked a few times a move of every cell: the kind is a table look-up, and the front piece is
+  // read only for a kind that is no target itself.
+  static const std::array<bool, 256> kTargetKind = [] {
+    std::array<bool, 256> table{};
+    for (size_t i = 0; i < table.size(); ++i) table[i] = MatchBlockHelper::IsLoggartTargetType(static_cast<EBlockType>(i));
+    return table;
+  }();
+  static_assert(sizeof(EBlockType) == 1);
+  return board_.AnyBlock([](const MatchThreeBlock* block) {
+    return IsLiveForScooter(*block) && (kTargetKind[static_cast<uint8_t>(block->blockType())] || HasForePiece(*block));
+  });
 }
 
 bool BoardTargets::IsCheckSpawnTarget(const MatchThreeBlock& block) const {
