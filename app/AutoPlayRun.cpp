@@ -97,16 +97,25 @@ bool AutoPlayRun::FindLevel() {
 
 void AutoPlayRun::SelectLevel() const {
   GameData* data = GameData::Instance();
-  LevelInfo* levels = data != nullptr ? data->GetLevelInfo().get() : nullptr;
+  const std::shared_ptr<LevelInfo> levels = data != nullptr ? data->GetLevelInfo() : nullptr;
   const auto list = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>();
-  if (levels == nullptr || !list) return;
-  // Runs every frame on the map: the list is looked up once here, not once per level.
-  for (int32_t i = 0; i < static_cast<int32_t>(list->episodes.size()); ++i) {
-    const std::optional<std::string> name = list->GetSelectedLevelName(i);
-    if (!name) continue;
-    LevelInfo::UserLevelData* record = &levels->levels[*name];
-    if (i < levelIndex_) record->NumTimesComplete = std::max(record->NumTimesComplete, 1);
-    else record->NumTimesComplete = 0;
+  if (!levels || !list) return;
+  // Runs every frame on the map: the records are found once, and only written after that. The
+  // weak pointers keep their objects' memory, so an equal address is the same object.
+  if (selectedFor_.lock() != levels || selectedList_.lock() != list || selectedVersion_ != levels->RecordsVersion()) {
+    selectedRecords_.clear();
+    for (int32_t i = 0; i < static_cast<int32_t>(list->episodes.size()); ++i) {
+      const std::optional<std::string> name = list->GetSelectedLevelName(i);
+      if (!name) continue;
+      selectedRecords_.push_back({&levels->levels[*name].NumTimesComplete, i < levelIndex_});
+    }
+    selectedFor_ = levels;
+    selectedList_ = list;
+    selectedVersion_ = levels->RecordsVersion();
+  }
+  for (const SelectedRecord& record : selectedRecords_) {
+    if (record.before) *record.numTimesComplete = std::max(*record.numTimesComplete, 1);
+    else *record.numTimesComplete = 0;
   }
 }
 

@@ -8,6 +8,7 @@
 // A run whose next play needs a life the player lacks stops and says so. A play of a level that
 // runs past --autoplay-limit virtual seconds is given up: its row says "gave up" and the run ends.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -17,8 +18,12 @@
 #include "platform/engine/Ref.h"
 #include "tools/debug/AutoPlayState.h"
 
+class LevelInfo;
 namespace Engine {
 class HeadlessRuntime;
+}
+namespace Harrowind::TQV {
+class LevelList;
 }
 namespace Harrowind::TQV::MatchThree {
 class MatchThreeGame;
@@ -90,6 +95,17 @@ class AutoPlayRun {
   // The level being played, while it is.
   Engine::Ref<Harrowind::TQV::MatchThree::MatchThreeGame> game_;
   std::vector<Row> rows_;
+  // SelectLevel's records, found on its first frame and kept while the same progress and list
+  // stand and the progress has not rebuilt its map (the addresses stay good until then): per
+  // level its completed count and whether it lies before the selected level.
+  struct SelectedRecord {
+    int32_t* numTimesComplete = nullptr;
+    bool before = false;
+  };
+  mutable std::weak_ptr<LevelInfo> selectedFor_;
+  mutable std::weak_ptr<const Harrowind::TQV::LevelList> selectedList_;
+  mutable uint64_t selectedVersion_ = 0;
+  mutable std::vector<SelectedRecord> selectedRecords_;
 };
 
 }  // namespace Dwimbles

@@ -32,6 +32,7 @@ void LevelInfo::Load(const PlayFab::ClientModels::GetPlayerCombinedInfoResultPay
 
 void LevelInfo::Load(const PlayFab::ClientModels::GetPlayerCombinedInfoResultPayload* payload) {
   if (payload) {
+    ++recordsVersion_;
     levels.clear();
     const auto it = payload->UserData.find(DataKey_LevelProgress);
     if (it != payload->UserData.end()) {

@@ -32,6 +32,9 @@ class LevelInfo {
   static constexpr const char* DataKey_LevelProgress = "LevelProgress";
 
   std::map<std::string, UserLevelData> levels;
+  // Counts the rebuilds of the map (each may move its records): a holder of a record's address
+  // keeps it while this stays the same. Inserting a record moves none.
+  uint64_t RecordsVersion() const { return recordsVersion_; }
   // 0-based index into the level list's episodes; -1 until a level is selected.
   int32_t selectedLevelIndex = -1;
 
@@ -80,4 +83,5 @@ class LevelInfo {
   int32_t _currentFailedLevel = -1;
   int32_t _numConsecutiveLevelFails = 0;
   int32_t mostRecentScore = 0;
+  uint64_t recordsVersion_ = 0;
 };

@@ -118,6 +118,26 @@ TEST_F(LevelInfoTest, LookupsByIndexFollowTheLevelListsNames) {
   EXPECT_TRUE(info.IsLevelComplete("L1"));
 }
 
+// A holder of a record's address keeps it while the version stands: making records keeps both,
+// every load with a payload rebuilds the map and counts it, one without leaves the map alone.
+TEST_F(LevelInfoTest, OnlyALoadCountsARebuildOfTheRecords) {
+  LevelInfo info;
+  const uint64_t start = info.RecordsVersion();
+  LevelInfo::UserLevelData* first = info.GetUserLevelDataByIndex(0);
+  for (int i = 1; i < 6; ++i) info.IncrementLevelNumOfTimesPlayed(i);
+  info.PatchLevelData();
+  EXPECT_EQ(info.RecordsVersion(), start);
+  EXPECT_EQ(info.GetUserLevelDataByIndex(0), first);
+
+  info.Load(static_cast<const PlayFab::ClientModels::GetPlayerCombinedInfoResultPayload*>(nullptr));
+  EXPECT_EQ(info.RecordsVersion(), start);
+  info.Load(Progress(R"({"L1": {"ltp": 1, "ltc": 1}})"));
+  const uint64_t loaded = info.RecordsVersion();
+  EXPECT_NE(loaded, start);
+  info.Load(Progress("{x"));
+  EXPECT_NE(info.RecordsVersion(), loaded);
+}
+
 TEST_F(LevelInfoTest, DifficultyAndCapOfTheSelectedLevel) {
   LevelInfo info;
   EXPECT_EQ(info.LevelDifficulty(), ELevelDifficulty::Medium);  // -1 is no level here

@@ -5,6 +5,7 @@
 // families) in the plain stored settings ("st_" + header + name), and holds back until enough
 // attempts have failed, enough levels have passed since the last hint or booster use, and the
 // player owns enough boosters. Each screen shows at most one hint in its life.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -72,6 +73,14 @@ class SmartHint : public Engine::MonoBehaviour {
     std::optional<std::map<int32_t, int32_t>> levelFailures;
   };
 
+  SmartHint() { liveCount_.fetch_add(1, std::memory_order_relaxed); }
+  SmartHint(const SmartHint& other) : Engine::MonoBehaviour(other) { liveCount_.fetch_add(1, std::memory_order_relaxed); }
+  SmartHint& operator=(const SmartHint&) = delete;
+  ~SmartHint() override { liveCount_.fetch_sub(1, std::memory_order_relaxed); }
+  // The hints that exist now, in any world: with none, no branch holds one and a screen need not
+  // search its whole branch for it.
+  static int32_t LiveCount() { return liveCount_.load(std::memory_order_relaxed); }
+
   Type hintType = Type::None;
   ISmartHintObject* hintObject = nullptr;  // owned by the screen
   Engine::Ref<ActionBehaviour::AnimatorController> aniController;
@@ -114,6 +123,8 @@ class SmartHint : public Engine::MonoBehaviour {
   void OnApplicationQuit() override { isQuitting = true; }
 
  private:
+  static inline std::atomic<int32_t> liveCount_{0};
+
   void Bind();
   void SendAmplitudeLog();
   Engine::Routine OpenInLevelHint();

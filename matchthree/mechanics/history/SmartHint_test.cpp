@@ -64,6 +64,19 @@ class SmartHintTest : public HistoryTestBase {
   std::function<void(int32_t)> onRemaining;
 };
 
+// Screens search their branch for a hint only while one exists: the count holds every hint from
+// its making to its end, whether the end comes now or after the frame.
+TEST_F(SmartHintTest, LiveCountFollowsEveryHintToItsEnd) {
+  const int32_t before = SmartHint::LiveCount();
+  SmartHint* first = Screen(Type::PreLevelBooster);
+  SmartHint* second = Screen(Type::InLevelBooster);
+  EXPECT_EQ(SmartHint::LiveCount(), before + 2);
+  Engine::Object::DestroyImmediate(first->gameObject());
+  EXPECT_EQ(SmartHint::LiveCount(), before + 1);
+  Engine::Object::DestroyImmediate(second);
+  EXPECT_EQ(SmartHint::LiveCount(), before);
+}
+
 TEST_F(SmartHintTest, PreLevelHintOnTheFourthAttemptAndNotAgainForFourLevels) {
   levelIndex = 9;  // level 10
   SmartHint* popup = Screen(Type::PreLevelBooster);

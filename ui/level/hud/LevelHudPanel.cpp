@@ -68,7 +68,8 @@ void LevelHudPanel::Awake() {
         self->SetIsEnabled(true);
       })
       .AddTo(this);
-  smartHintPanel_ = gameObject()->GetComponentInChildren<SmartHint>(true);
+  // No hint exists in most runs: the whole branch is searched only when one does.
+  smartHintPanel_ = SmartHint::LiveCount() > 0 ? gameObject()->GetComponentInChildren<SmartHint>(true) : nullptr;
   UIBasePopup::Awake();
 }
 

@@ -95,7 +95,8 @@ bool LevelStartPopup::IsBoosterSelectedForLevel(BoosterType type) {
 
 void LevelStartPopup::OnCreate() {
   if (preboosterAd) preboosterAd->gameObject()->SetActive(false);
-  smartHint = gameObject()->GetComponentInChildren<SmartHint>(true);
+  // No hint exists in most runs: the whole branch is searched only when one does.
+  smartHint = SmartHint::LiveCount() > 0 ? gameObject()->GetComponentInChildren<SmartHint>(true) : nullptr;
   auto& broker = Rx::MessageBroker::Default();
   broker.Receive<AddFreeBooster>()
       .Subscribe([this](const AddFreeBooster& m) {
