@@ -75,8 +75,7 @@ void CascadeFrames(benchmark::State& state, bool withEffects) {
   int64_t warmAllocations = 0;
   int64_t steadyAllocations = 0;
   int32_t growthFrames = 0;
-  // A new object's first frame (its Start) still belongs to the growth that made it.
-  int64_t pooledBeforeLastFrame = CascadeChain::PooledObjects(rig.game->fxController);
+  CascadeChain::PoolGrowth growth(rig.game->fxController);
   const char* tracePath = withEffects ? std::getenv("DW_ALLOC_TRACE") : nullptr;
   const int traceFd = tracePath != nullptr ? open(tracePath, O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
   for (auto _ : state) {
@@ -88,7 +87,7 @@ void CascadeFrames(benchmark::State& state, bool withEffects) {
       chainPending = true;
     }
     if (frames.size() >= WarmUp) Testing::TraceAllocationsTo(traceFd);
-    const int64_t pooledBefore = CascadeChain::PooledObjects(rig.game->fxController);
+    growth.Begin();
     const int64_t allocationsBefore = Testing::AllocationCount();
     const double start = ThreadCpuSeconds();
     rig.runtime.RunFrames(1);
@@ -97,12 +96,11 @@ void CascadeFrames(benchmark::State& state, bool withEffects) {
     if (frames.size() >= WarmUp) {
       const int64_t made = Testing::AllocationCount() - allocationsBefore;
       warmAllocations += made;
-      if (CascadeChain::PooledObjects(rig.game->fxController) > pooledBeforeLastFrame)
+      if (growth.Grew())
         ++growthFrames;
       else
         steadyAllocations += made;
     }
-    pooledBeforeLastFrame = pooledBefore;
     state.SetIterationTime(took);
     frames.push_back(took);
     if (chainPending) {

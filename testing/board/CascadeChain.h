@@ -48,4 +48,22 @@ inline int64_t PooledObjects(const MatchFXController* fx) {
   return count;
 }
 
+// Tells the frames in which the pools grew, for a loop that runs one frame at a time: call Begin
+// before each frame (after arming a chain, which may grow them too) and Grew after it. A new
+// object's first frame, where it starts, still belongs to the growth that made it.
+class PoolGrowth {
+ public:
+  explicit PoolGrowth(const MatchFXController* fx) : fx_(fx), beforeLast_(PooledObjects(fx)), before_(beforeLast_) {}
+  void Begin() {
+    beforeLast_ = before_;
+    before_ = PooledObjects(fx_);
+  }
+  bool Grew() const { return PooledObjects(fx_) > beforeLast_; }
+
+ private:
+  const MatchFXController* fx_;
+  int64_t beforeLast_;
+  int64_t before_;
+};
+
 }  // namespace Harrowind::TQV::MatchThree::CascadeChain

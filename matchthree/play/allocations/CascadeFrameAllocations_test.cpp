@@ -40,18 +40,17 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   int64_t warmAllocations = 0;
   int64_t steadyAllocations = 0;
   int growthFrames = 0;
-  int64_t pooledBeforeLastFrame = CascadeChain::PooledObjects(rig.game->fxController);
+  CascadeChain::PoolGrowth growth(rig.game->fxController);
   for (int frame = 0; frame < WarmUp + Counted; ++frame) {
     if (CascadeChain::Settled(board)) {
       ASSERT_TRUE(CascadeChain::ArmChain(board));
       ++chains;
     }
-    const int64_t pooledBefore = CascadeChain::PooledObjects(rig.game->fxController);
+    growth.Begin();
     const int64_t before = ::Testing::AllocationCount();
     rig.runtime.RunFrames(1);
     const int64_t made = ::Testing::AllocationCount() - before;
-    const bool grew = CascadeChain::PooledObjects(rig.game->fxController) > pooledBeforeLastFrame;
-    pooledBeforeLastFrame = pooledBefore;
+    const bool grew = growth.Grew();
     if (frame < WarmUp) continue;
     warmAllocations += made;
     growthFrames += grew;
