@@ -233,6 +233,8 @@ bool MatchFXController::Release(FxObject* object) {
 int32_t MatchFXController::PooledObjects() const {
   int32_t count = 0;
   for (const auto& [type, pool] : mapPools) count += pool->ObjectCount();
+  for (const auto& ref : bombs_)
+    if (const HomingBomb* bomb = ref.get()) count += 1 + static_cast<int32_t>(bomb->KeptLeans());
   return count;
 }
 

@@ -89,7 +89,7 @@ class MatchFXController : public Utilities::SingletonMono<MatchFXController>, pu
   // The effect objects of the type now on the board, oldest first.
   std::vector<FxObject*> LiveObjects(ParticleEffectType type) const;
   int32_t FreeRecords() const { return pool_.ObjectCount() - static_cast<int32_t>(pool_.ActiveObjects().size()); }
-  // Effect objects the pools hold, on the board or free.
+  // Effect objects the pools hold, on the board or free, with the flyers and the tweens they keep.
   int32_t PooledObjects() const;
 
   // ---- sound (the static forms do nothing without a controller)

@@ -17,7 +17,7 @@ using Engine::Vector3;
 
 namespace {
 
-// A value tween, built in the storage's last one when nothing else holds it.
+// A value tween, built in a kept one of the storage that nothing else holds.
 template <typename T, typename... Args>
 std::shared_ptr<Detail::ValueTween<T>> NewCore(TweenStorage* storage, Args&&... args) {
   using Core = Detail::ValueTween<T>;
@@ -31,8 +31,12 @@ std::shared_ptr<Detail::ValueTween<T>> NewCore(TweenStorage* storage, Args&&... 
     }
   }
   auto core = std::make_shared<Core>(std::forward<Args>(args)...);
-  storage->kept[storage->next] = core;
-  storage->next = (storage->next + 1) % storage->kept.size();
+  if (storage->kept.size() < TweenStorage::kMax) {
+    storage->kept.push_back(core);
+  } else {
+    storage->kept[storage->next] = core;
+    storage->next = (storage->next + 1) % TweenStorage::kMax;
+  }
   return core;
 }
 

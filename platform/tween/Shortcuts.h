@@ -2,7 +2,6 @@
 // Tweens of a transform's position, rotation and scale, with punches, shakes and paths. Each sets
 // the transform as its target, so it stops when the object is destroyed and DOKill finds it.
 // Rotations are degrees about z (the game is 2D).
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -24,17 +23,22 @@ enum class RotateMode {
 enum class PathType { Linear, CatmullRom };
 
 // Storage an owner keeps for the tweens it makes one after another (an effect that travels on
-// every use): the next is built in the place of one of the last two made in it that nothing holds
-// any more (it ended and was let go, and no handle is kept), else allocated. The tween itself is a
-// new one. Two, as a new tween may start while the last still runs (a flyer turning again).
+// every use): the next is built in the place of a kept one that nothing holds any more (it ended
+// and was let go, and no handle is kept), else allocated and kept too, up to kMax. So it grows, as
+// a pool does, to the most that ran at once (a flyer turning again while it still turns), and then
+// allocates no more. The tween itself is a new one.
 struct TweenStorage {
+  static constexpr size_t kMax = 16;  // past it a new one takes the place of the oldest made
+
   TweenStorage() = default;
   // A copy of the owner starts with storage of its own.
   TweenStorage(const TweenStorage&) {}
   TweenStorage& operator=(const TweenStorage&) { return *this; }
 
-  std::array<std::shared_ptr<Detail::TweenCore>, 2> kept;
-  size_t next = 0;  // the slot a new allocation takes
+  size_t Kept() const { return kept.size(); }
+
+  std::vector<std::shared_ptr<Detail::TweenCore>> kept;
+  size_t next = 0;  // the slot a new allocation takes once kMax are kept
 };
 
 Tween DOMove(Engine::Transform* transform, Engine::Vector3 endValue, float duration);

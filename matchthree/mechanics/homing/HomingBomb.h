@@ -57,6 +57,8 @@ class HomingBomb : public Utilities::FiniteStateMachineMono<HomingBombState>, pu
   Vector2 currentPos() const { return position_; }
   bool isArrived() const { return timeElapsed >= 1.0f; }
   bool released() const { return released_; }
+  // Lean tweens built so far in the bomb's own storage (it grows to the most that ran at once).
+  size_t KeptLeans() const { return lean_.Kept(); }
   EBlockType attachedBlock() const { return attached_; }
   const std::vector<Vector2>& controlPoints() const { return controlPoints_; }
 

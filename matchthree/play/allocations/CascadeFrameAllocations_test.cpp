@@ -58,10 +58,9 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   }
   EXPECT_GE(chains, 6) << "the run plays several chains";
   EXPECT_GT(quiet.Played(), 0) << "the chains sound";
-  // 50 when written, in 4 growth frames; the one steady one is a third lean of a homing bomb
-  // while two still turn.
+  // 50 when written, in 6 growth frames.
   EXPECT_LE(warmAllocations, 50) << growthFrames << " frames grew a pool";
-  EXPECT_LE(steadyAllocations, 1);
+  EXPECT_EQ(steadyAllocations, 0);
 }
 
 }  // namespace

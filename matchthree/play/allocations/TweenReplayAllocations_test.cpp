@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Transform.h"
+#include "platform/tween/DOTween.h"
 #include "platform/tween/Replay.h"
 #include "platform/tween/Shortcuts.h"
 #include "testing/allocations/AllocationCounter.h"
@@ -87,6 +88,33 @@ TEST(TweenReplayAllocations, ATravelMadeInKeptStorageIsANewTweenWithoutAllocatin
   runtime.RunFrames(20);
   EXPECT_EQ(::Testing::AllocationCount() - overlapping, 0);
   EXPECT_FLOAT_EQ(view->localPosition().y, 2.0f);
+}
+
+// A turn started every frame while the last ones still turn (a flyer chasing a falling target):
+// the storage grows to the most that ran at once, and the same again allocates nothing.
+TEST(TweenReplayAllocations, KeptStorageGrowsToTheMostRunningAtOnce) {
+  Engine::HeadlessRuntime runtime(1.0 / 60.0);
+  Engine::Transform* view = Engine::GameObject::Create("Flyer")->transform();
+  Tweening::TweenStorage storage;
+  const auto turnEveryFrame = [&](int turns) {
+    for (int i = 0; i < turns; ++i) {
+      Tweening::DOLocalRotate(view, {0.0f, 0.0f, i % 2 == 0 ? 10.0f : -10.0f}, 0.5f, Tweening::RotateMode::Fast,
+                              storage);
+      runtime.RunFrames(1);
+    }
+    runtime.RunFrames(60);
+  };
+  turnEveryFrame(6);
+  EXPECT_EQ(storage.Kept(), 6u);
+  const int64_t before = ::Testing::AllocationCount();
+  turnEveryFrame(6);
+  EXPECT_EQ(::Testing::AllocationCount() - before, 0);
+  EXPECT_FLOAT_EQ(view->localEulerAngles().z, -10.0f) << "the last turn ends where it was sent";
+
+  // Past its bound it keeps no more, and every turn still runs to its end.
+  turnEveryFrame(static_cast<int>(Tweening::TweenStorage::kMax) + 4);
+  EXPECT_EQ(storage.Kept(), Tweening::TweenStorage::kMax);
+  EXPECT_FALSE(Tweening::DOTween::IsTweening(view));
 }
 
 }  // namespace
