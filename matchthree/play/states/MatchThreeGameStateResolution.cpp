@@ -94,7 +94,9 @@ void MatchThreeGameStateFadeBlocks::OnUpdate() {
       }
       // The random strike's marks stay until its last hit has landed.
       if (game == nullptr || game->random3BoosterCount == 0) block->stageCleared = false;
-      if (setting != nullptr && setting->isScoreDisplay && (!block->cleared() || block->IsFadeOutToLevel(0.95f))) {
+      // The records are cleared within a few frames; after that no cell is looked at again.
+      if (setting != nullptr && setting->isScoreDisplay && owner->grids.HoldsPositiveRecord() &&
+          (!block->cleared() || block->IsFadeOutToLevel(0.95f))) {
         const bool keepsScore = block->blockType() == EBlockType::Flytrap && block->delayedTakeDamage;
         if (owner->scoreGrid.Contains(x, y) && owner->scoreGrid(x, y) > 0 && !keepsScore) {
           // A cleared tile's score rises over its cell as the tile vanishes.
