@@ -153,9 +153,11 @@ void MatchThreeGameStatePostMatches::SortBlockByPosition() {
   };
   for (int32_t x = 0; x < owner->gridX; ++x) {
     for (int32_t r = 1; r < owner->gridY; ++r) {
+      // Few tiles are new: the cell above is read only over a new one.
       MatchThreeBlock* lower = owner->GetBlock(x, r - 1);
+      if (lower == nullptr || !lower->justGenerated) continue;
       MatchThreeBlock* upper = owner->GetBlock(x, r);
-      if (lower == nullptr || upper == nullptr || !lower->justGenerated || !upper->justGenerated) continue;
+      if (upper == nullptr || !upper->justGenerated) continue;
       if (lower->transform()->position().y > upper->transform()->position().y) swapPositions(*lower, *upper);
     }
   }
@@ -385,8 +387,9 @@ void MatchThreeGameStateFalling::CollectFallingTiles(std::vector<FallingTile>& t
 const MatchThreeGameStateFalling::FallingTile* MatchThreeGameStateFalling::FallingTileNear(
     const std::vector<FallingTile>& tiles, const MatchThreeBlock& block, const Vector3& own, float x, float y) {
   for (const FallingTile& tile : tiles) {
-    if (tile.block == &block) continue;
     const Vector3& at = tile.at;
+    // Only a tile level with this one or below it can hold it up: the cheap test goes first.
+    if (at.y > own.y || tile.block == &block) continue;
     const float dx = at.x - x;
     const float dy = at.y - y;
     if (dx * dx + dy * dy >= 0.7f * 0.7f) continue;
