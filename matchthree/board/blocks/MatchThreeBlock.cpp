@@ -167,7 +167,8 @@ bool MatchThreeBlock::IsHeldByObstacle() const {
 
 bool MatchThreeBlock::IsCovered() const {
   MatchThreeBoard* b = board.get();
-  if (b == nullptr || tilePos() == nullptr) return false;
+  // Most boards have no covers at all: their grid is not read.
+  if (b == nullptr || !b->grids.MayHoldCover() || tilePos() == nullptr) return false;
   MatchBaseBlock* cover = b->GetCoverBlock(*tilePos());
   return cover != nullptr && cover->blockType() != EBlockType::None;
 }
