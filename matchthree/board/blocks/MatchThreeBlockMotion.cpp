@@ -252,7 +252,8 @@ void MatchThreeBlock::UpdateSpawnerLineAndBounce() {
   const BlockAnimationController* view = blockController.get();
   const TileController* look = view != nullptr ? view->Owner() : nullptr;
   Engine::SpriteRenderer* sprite = look != nullptr ? look->tile.get() : nullptr;
-  if (transform()->position().y > spawnerY) {
+  // A tile's own object is always there while it updates: its transform is read directly.
+  if (gameObject()->transform()->position().y > spawnerY) {
     if (sprite != nullptr && sprite->enabled()) sprite->SetEnabled(false);
     return;
   }
