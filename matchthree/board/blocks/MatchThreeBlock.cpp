@@ -441,15 +441,4 @@ void MatchThreeBlock::OnUpdatedForePiece(const PuzzlePiece& piece) {
   CheckWallTypeBlock(PieceFore.get());
 }
 
-void MatchThreeBlock::Update() {
-  // UpdateBase does nothing without a timed task, which most tiles have most frames; the frame
-  // time is read only by a tile that has one or is altering.
-  if (!timedTasks.empty()) UpdateBase(Engine::Time::deltaTime());
-  if (IsAlterBlock()) {
-    alterTime -= Engine::Time::deltaTime();
-    if (alterTime <= 0.0f) OnAltered();
-  }
-  UpdateSpawnerLineAndBounce();
-}
-
 }  // namespace Harrowind::TQV::MatchThree
