@@ -234,13 +234,18 @@ float MatchThreeBlock::timeClick() {
   return previous;
 }
 
+namespace {
+const std::string kNoMaterialKey;
+}  // namespace
+
 void MatchThreeBlock::SetSelected(bool value) {
   _selected = value;
   if (blockController) {
     if (value) {
       blockController->UpdateMaterial(currentShineMat, "_ShineAmount", 0.3f);
     } else if (!pulsing) {
-      blockController->UpdateMaterial(currentDefaultMat, "", std::nullopt);
+      // Every tile is deselected at each match check: no key is built for it.
+      blockController->UpdateMaterial(currentDefaultMat, kNoMaterialKey, std::nullopt);
     }
     if (TileController* view = blockController->Owner()) view->MatchupChidrenMaterialColor();
     if (Engine::SpriteRenderer* r = blockController->tile()) r->color = tileRecolor;
