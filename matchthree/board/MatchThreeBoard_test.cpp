@@ -468,5 +468,36 @@ TEST_F(MatchThreeBoardTasks, ReservedCellsAreHandedOutInOrder) {
   EXPECT_TRUE(board->TryGetReservedPos(pos));
 }
 
+// The fade of cleared tiles stops looking at the records once none is positive, so the count
+// the setters keep has to follow every way a cell changes.
+TEST(BoardGridsRecords, PositiveRecordFollowsEveryWrite) {
+  BoardGrids grids;
+  grids.Resize(3, 3);
+  EXPECT_FALSE(grids.HoldsPositiveRecord());
+  grids.SetScore(1, 1, -5);
+  grids.SetCoin(3, 0, 7);  // off the board
+  EXPECT_FALSE(grids.HoldsPositiveRecord());
+  grids.SetScore(1, 1, 40);
+  grids.SetScore(1, 1, 60);  // the same cell again counts once
+  grids.SetTime(0, 2, 3);
+  grids.SetScore(1, 1, 0);
+  EXPECT_TRUE(grids.HoldsPositiveRecord());
+  grids.AddTime(0, 2, -3);
+  EXPECT_FALSE(grids.HoldsPositiveRecord());
+  grids.AddTime(2, 2, 1);
+  EXPECT_TRUE(grids.HoldsPositiveRecord());
+  grids.SetTime(2, 2, 0);
+  grids.SetCoin(2, 0, 1);
+  grids.SetScore(0, 0, 9);
+  grids.ClearCoins();
+  EXPECT_TRUE(grids.HoldsPositiveRecord());
+  grids.ClearScores();
+  EXPECT_FALSE(grids.HoldsPositiveRecord());
+  grids.SetScore(0, 0, 9);
+  grids.Resize(3, 3);
+  EXPECT_FALSE(grids.HoldsPositiveRecord());
+  EXPECT_EQ(grids.scoreGrid()(0, 0), 0);
+}
+
 }  // namespace
 }  // namespace Harrowind::TQV::MatchThree

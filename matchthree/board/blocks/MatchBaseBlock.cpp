@@ -53,10 +53,6 @@ PuzzlePiece MatchBaseBlock::AlterPiece() const {
   return PuzzlePiece(alterBlockType, 0, alterColorType, ETagType::None, 0, 0);
 }
 
-bool MatchBaseBlock::IsWorkingBlock() const {
-  return IsAlterBlock() || !timedTasks.empty() || delayedClearBlockAnim || delayedTakeDamage;
-}
-
 std::string MatchBaseBlock::PosInfo() const { return CellText(tilePos_.get()); }
 
 bool MatchBaseBlock::TileEnabled() const {

@@ -104,7 +104,10 @@ class MatchBaseBlock : public Engine::Component, public IBlockTakeDamage {
   PuzzlePiece AlterPiece() const;
   bool IsAlive() const { return !cleared_ && !isDisabled; }
   bool IsDelayedClear() const { return delayedClearBlockAnim || delayedTakeDamage; }
-  bool IsWorkingBlock() const;
+  // Asked of every cell each frame while cleared tiles fade.
+  bool IsWorkingBlock() const {
+    return IsAlterBlock() || !timedTasks.empty() || delayedClearBlockAnim || delayedTakeDamage;
+  }
   bool IsAlterBlock() const { return alterBlockType != EBlockType::Count; }
   bool IsReserved() const { return alterTime > 0.0f; }
   bool IsFadeBlock() const { return cleared_ || isReservedAlter; }

@@ -122,7 +122,11 @@ int32_t MatchBlockHelper::GetPowerTileLevelValue(EBlockType t) {
 }
 
 bool MatchBlockHelper::IsCannotUseToMatch(const MatchThreeBlock& block) {
-  return IsCannotUseToMatch(block, block.blockType(), block.ColorType(), block.IsCovered());
+  // Asked of every tile by each refill and match check: the cover is looked up only for a tile
+  // that is otherwise still in play.
+  if (block.cleared() || block.gap || block.falling || block.IsCovered()) return true;
+  if (block.ColorType() == EColorType::None) return true;
+  return PieceRefusesMatch(block, block.blockType());
 }
 
 bool MatchBlockHelper::IsCannotUseToMatch(const MatchThreeBlock& block, EBlockType type, EColorType color,

@@ -167,7 +167,8 @@ bool MatchThreeBlock::IsHeldByObstacle() const {
 
 bool MatchThreeBlock::IsCovered() const {
   MatchThreeBoard* b = board.get();
-  if (b == nullptr || tilePos() == nullptr) return false;
+  // Most boards have no covers at all: their grid is not read.
+  if (b == nullptr || !b->grids.MayHoldCover() || tilePos() == nullptr) return false;
   MatchBaseBlock* cover = b->GetCoverBlock(*tilePos());
   return cover != nullptr && cover->blockType() != EBlockType::None;
 }
@@ -233,13 +234,18 @@ float MatchThreeBlock::timeClick() {
   return previous;
 }
 
+namespace {
+const std::string kNoMaterialKey;
+}  // namespace
+
 void MatchThreeBlock::SetSelected(bool value) {
   _selected = value;
   if (blockController) {
     if (value) {
       blockController->UpdateMaterial(currentShineMat, "_ShineAmount", 0.3f);
     } else if (!pulsing) {
-      blockController->UpdateMaterial(currentDefaultMat, "", std::nullopt);
+      // Every tile is deselected at each match check: no key is built for it.
+      blockController->UpdateMaterial(currentDefaultMat, kNoMaterialKey, std::nullopt);
     }
     if (TileController* view = blockController->Owner()) view->MatchupChidrenMaterialColor();
     if (Engine::SpriteRenderer* r = blockController->tile()) r->color = tileRecolor;
@@ -438,17 +444,6 @@ void MatchThreeBlock::OnUpdatedForePiece(const PuzzlePiece& piece) {
     }
   }
   CheckWallTypeBlock(PieceFore.get());
-}
-
-void MatchThreeBlock::Update() {
-  // UpdateBase does nothing without a timed task, which most tiles have most frames; the frame
-  // time is read only by a tile that has one or is altering.
-  if (!timedTasks.empty()) UpdateBase(Engine::Time::deltaTime());
-  if (IsAlterBlock()) {
-    alterTime -= Engine::Time::deltaTime();
-    if (alterTime <= 0.0f) OnAltered();
-  }
-  UpdateSpawnerLineAndBounce();
 }
 
 }  // namespace Harrowind::TQV::MatchThree

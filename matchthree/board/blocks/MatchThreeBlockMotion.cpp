@@ -246,13 +246,14 @@ namespace {
 }
 }  // namespace
 
-void MatchThreeBlock::UpdateSpawnerLineAndBounce() {
+inline void MatchThreeBlock::UpdateSpawnerLineAndBounce() {
   if (PieceBase == nullptr) return;
   // Every tile asks every frame: its sprite is found once, through the views in place.
   const BlockAnimationController* view = blockController.get();
   const TileController* look = view != nullptr ? view->Owner() : nullptr;
   Engine::SpriteRenderer* sprite = look != nullptr ? look->tile.get() : nullptr;
-  if (transform()->position().y > spawnerY) {
+  // A tile's own object is always there while it updates: its transform is read directly.
+  if (gameObject()->transform()->position().y > spawnerY) {
     if (sprite != nullptr && sprite->enabled()) sprite->SetEnabled(false);
     return;
   }
@@ -266,6 +267,18 @@ void MatchThreeBlock::UpdateSpawnerLineAndBounce() {
   if (pulsing || isTinkerbyTarget || type == EBlockType::PowerTileGiftboxDelay ||
       type == EBlockType::PowerTileSpellbookDelay)
     UpdatePulseEffect(Engine::Time::deltaTime());
+}
+
+// Here, beside the check it runs for every tile each frame, so that the check is compiled into it.
+void MatchThreeBlock::Update() {
+  // UpdateBase does nothing without a timed task, which most tiles have most frames; the frame
+  // time is read only by a tile that has one or is altering.
+  if (!timedTasks.empty()) UpdateBase(Engine::Time::deltaTime());
+  if (IsAlterBlock()) {
+    alterTime -= Engine::Time::deltaTime();
+    if (alterTime <= 0.0f) OnAltered();
+  }
+  UpdateSpawnerLineAndBounce();
 }
 
 void MatchThreeBlock::Pulse() {

@@ -23,6 +23,9 @@ void BoardGrids::Resize(int32_t width, int32_t height) {
   score_ = Grid2D<int32_t>(gridX_, gridY_, 0);
   time_ = Grid2D<int32_t>(gridX_, gridY_, 0);
   coin_ = Grid2D<int32_t>(gridX_, gridY_, 0);
+  positiveScores_ = 0;
+  positiveTimes_ = 0;
+  positiveCoins_ = 0;
   collect_ = Grid2D<bool>(gridX_, gridY_, false);
 }
 
@@ -86,20 +89,24 @@ void BoardGrids::SetCollect(int32_t x, int32_t y, bool flag) {
   if (collect_.Contains(x, y)) collect_(x, y) = flag;
 }
 
-void BoardGrids::SetScore(int32_t x, int32_t y, int32_t value) {
-  if (score_.Contains(x, y)) score_(x, y) = value;
+namespace {
+// Writes a record cell and keeps the count of the grid's positive cells.
+void WriteRecord(Grid2D<int32_t>& grid, int32_t& positives, int32_t x, int32_t y, int32_t value) {
+  if (!grid.Contains(x, y)) return;
+  int32_t& cell = grid(x, y);
+  positives += static_cast<int32_t>(value > 0) - static_cast<int32_t>(cell > 0);
+  cell = value;
 }
+}  // namespace
 
-void BoardGrids::SetTime(int32_t x, int32_t y, int32_t value) {
-  if (time_.Contains(x, y)) time_(x, y) = value;
-}
+void BoardGrids::SetScore(int32_t x, int32_t y, int32_t value) { WriteRecord(score_, positiveScores_, x, y, value); }
+
+void BoardGrids::SetTime(int32_t x, int32_t y, int32_t value) { WriteRecord(time_, positiveTimes_, x, y, value); }
 
 void BoardGrids::AddTime(int32_t x, int32_t y, int32_t value) {
-  if (time_.Contains(x, y)) time_(x, y) += value;
+  if (time_.Contains(x, y)) WriteRecord(time_, positiveTimes_, x, y, time_(x, y) + value);
 }
 
-void BoardGrids::SetCoin(int32_t x, int32_t y, int32_t value) {
-  if (coin_.Contains(x, y)) coin_(x, y) = value;
-}
+void BoardGrids::SetCoin(int32_t x, int32_t y, int32_t value) { WriteRecord(coin_, positiveCoins_, x, y, value); }
 
 }  // namespace Harrowind::TQV::MatchThree

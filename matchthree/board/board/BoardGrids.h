@@ -44,6 +44,9 @@ class BoardGrids {
   const Grid2D<int32_t>& scoreGrid() const { return score_; }
   const Grid2D<int32_t>& timeGrid() const { return time_; }
   const Grid2D<int32_t>& coinGrid() const { return coin_; }
+  // True while a score, time or coin cell holds a positive value: kept by the setters, so that a
+  // reader clearing the records each frame can tell at once there is nothing left to clear.
+  bool HoldsPositiveRecord() const { return positiveScores_ + positiveTimes_ + positiveCoins_ > 0; }
 
   // Layer cells; a cell off the board is left alone.
   void SetBack(int32_t x, int32_t y, MatchBaseBlock* block);
@@ -67,8 +70,14 @@ class BoardGrids {
   void AddTime(int32_t x, int32_t y, int32_t value);
   void SetCoin(int32_t x, int32_t y, int32_t value);
   // Cleared after every match check: refilled in place while the board keeps its size.
-  void ClearScores() { Zero(score_); }
-  void ClearCoins() { Zero(coin_); }
+  void ClearScores() {
+    Zero(score_);
+    positiveScores_ = 0;
+  }
+  void ClearCoins() {
+    Zero(coin_);
+    positiveCoins_ = 0;
+  }
 
  private:
   void Zero(Grid2D<int32_t>& grid) const {
@@ -95,6 +104,9 @@ class BoardGrids {
   Grid2D<int32_t> score_;
   Grid2D<int32_t> time_;
   Grid2D<int32_t> coin_;
+  int32_t positiveScores_ = 0;
+  int32_t positiveTimes_ = 0;
+  int32_t positiveCoins_ = 0;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -253,8 +253,10 @@ void BlockAnimationController::UpdateSprite(std::shared_ptr<const Engine::Sprite
 
 void BlockAnimationController::UpdateMaterial(const std::string& material, const std::string& key,
                                               std::optional<float> value) {
-  // Called for every tile at each match check: the name is assigned, not copied through a temporary.
-  currentDefaultMat = material.empty() && tileInfo ? tileInfo->DefaultMat : material;
+  // Called for every tile at each match check, nearly always with the name it has: that one is
+  // kept without a copy.
+  const std::string& name = material.empty() && tileInfo ? tileInfo->DefaultMat : material;
+  if (currentDefaultMat != name) currentDefaultMat = name;
   if (TileController* view = owner.get()) view->UpdateMaterial(currentDefaultMat, key, value);
 }
 

@@ -182,7 +182,7 @@ void TileController::SetPiece(EBlockType type, EColorType colour, int32_t number
 
 void TileController::UpdateMaterial(const std::string& materialName, const std::string& key,
                                     std::optional<float> value) {
-  material = materialName;
+  if (material != materialName) material = materialName;
   if (!key.empty() && value) materialValues[key] = *value;
 }
 

@@ -94,7 +94,9 @@ void MatchThreeGameStateFadeBlocks::OnUpdate() {
       }
       // The random strike's marks stay until its last hit has landed.
       if (game == nullptr || game->random3BoosterCount == 0) block->stageCleared = false;
-      if (setting != nullptr && setting->isScoreDisplay && (!block->cleared() || block->IsFadeOutToLevel(0.95f))) {
+      // The records are cleared within a few frames; after that no cell is looked at again.
+      if (setting != nullptr && setting->isScoreDisplay && owner->grids.HoldsPositiveRecord() &&
+          (!block->cleared() || block->IsFadeOutToLevel(0.95f))) {
         const bool keepsScore = block->blockType() == EBlockType::Flytrap && block->delayedTakeDamage;
         if (owner->scoreGrid.Contains(x, y) && owner->scoreGrid(x, y) > 0 && !keepsScore) {
           // A cleared tile's score rises over its cell as the tile vanishes.
@@ -151,9 +153,11 @@ void MatchThreeGameStatePostMatches::SortBlockByPosition() {
   };
   for (int32_t x = 0; x < owner->gridX; ++x) {
     for (int32_t r = 1; r < owner->gridY; ++r) {
+      // Few tiles are new: the cell above is read only over a new one.
       MatchThreeBlock* lower = owner->GetBlock(x, r - 1);
+      if (lower == nullptr || !lower->justGenerated) continue;
       MatchThreeBlock* upper = owner->GetBlock(x, r);
-      if (lower == nullptr || upper == nullptr || !lower->justGenerated || !upper->justGenerated) continue;
+      if (upper == nullptr || !upper->justGenerated) continue;
       if (lower->transform()->position().y > upper->transform()->position().y) swapPositions(*lower, *upper);
     }
   }
@@ -383,8 +387,9 @@ void MatchThreeGameStateFalling::CollectFallingTiles(std::vector<FallingTile>& t
 const MatchThreeGameStateFalling::FallingTile* MatchThreeGameStateFalling::FallingTileNear(
     const std::vector<FallingTile>& tiles, const MatchThreeBlock& block, const Vector3& own, float x, float y) {
   for (const FallingTile& tile : tiles) {
-    if (tile.block == &block) continue;
     const Vector3& at = tile.at;
+    // Only a tile level with this one or below it can hold it up: the cheap test goes first.
+    if (at.y > own.y || tile.block == &block) continue;
     const float dx = at.x - x;
     const float dy = at.y - y;
     if (dx * dx + dy * dy >= 0.7f * 0.7f) continue;
