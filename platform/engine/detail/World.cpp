@@ -117,10 +117,17 @@ GameObject* World::NewObject(std::string name, Transform* parent, bool keepStora
     }
   }
   transform->roles_ = RolesOfClass<Transform>();
+  return PlaceNewObject(std::move(owned), std::move(transform), parent);
+}
+
+GameObject* World::PlaceNewObject(std::unique_ptr<GameObject> owned, std::unique_ptr<Transform> transform, Transform* parent) {
+  GameObject* go = owned.get();
   transform->gameObject_ = go;
   transform->awoken_ = true;
   go->transform_ = transform.get();
   go->roles_ = transform->roles_;
+  // Most objects get a few components: room for them now saves the list growing one at a time.
+  if (go->components_.capacity() == 0) go->components_.reserve(4);
   go->components_.push_back(std::move(transform));
   // Room for the holes the list may hold before it compacts (up to as many as the live objects,
   // or 64, and more while Update runs): it then grows only when the live count reaches a new peak.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/detail/World.h"
 #include "platform/engine/ui/LayoutRebuilder.h"
 
 namespace Engine {
@@ -189,8 +190,9 @@ void RectTransform::Stretch() {
 }
 
 RectTransform* CreateUiObject(std::string name, Transform* parent) {
-  GameObject* go = GameObject::Create(std::move(name), parent);
-  auto* rt = go->AddComponent<RectTransform>();
+  // Made with its RectTransform, as Create and then AddComponent<RectTransform> would leave it.
+  GameObject* go = Detail::World::Get().NewObjectWithTransform<RectTransform>(std::move(name), parent);
+  auto* rt = static_cast<RectTransform*>(go->transform());
   rt->SetLocalPosition(Vector3::zero());
   return rt;
 }
