@@ -5,6 +5,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/detail/Borrowed.h"
 #include "platform/engine/ui/LayoutRebuilder.h"
 #include "platform/system/Exceptions.h"
 
@@ -273,26 +274,6 @@ void World::CollectTree(GameObject* go, std::vector<GameObject*>& out) const {
   out.push_back(go);
   for (Transform* child : go->transform_->children_) CollectTree(child->gameObject_, out);
 }
-
-namespace {
-// Lends a kept buffer for one call, empty, and takes it back (emptied, with its room) after.
-template <typename T>
-class Borrowed {
- public:
-  explicit Borrowed(std::vector<T>& spare) : items(std::move(spare)), spare_(spare) { items.clear(); }
-  ~Borrowed() {
-    items.clear();
-    if (items.capacity() > spare_.capacity()) spare_ = std::move(items);
-  }
-  Borrowed(const Borrowed&) = delete;
-  Borrowed& operator=(const Borrowed&) = delete;
-
-  std::vector<T> items;
-
- private:
-  std::vector<T>& spare_;
-};
-}  // namespace
 
 void World::ActivateTree(GameObject* root) {
   Borrowed<Ref<GameObject>> orderBuffer(spareOrder_);
