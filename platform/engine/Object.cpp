@@ -15,6 +15,8 @@ Object::Object() : anchor_(Detail::World::Get().TakeAnchor()), instanceId_(++las
 
 Object::Object(const Object&) : Object() {}
 
+void Detail::SkipInstanceId() { ++lastInstanceId; }
+
 Object::~Object() {
   if (anchor_.get() != nullptr) anchor_.get()->Kill();
 }

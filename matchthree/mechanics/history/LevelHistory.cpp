@@ -269,21 +269,64 @@ void LevelHistory::DebugMessage() const {
                                             System::Enum::ToString(summary.lastMode)));
 }
 
+namespace {
+
+Json RecordForm(const LevelHistory::Record& r) {
+  return Json{{"uid", r.uid},
+              {"index", r.index},
+              {"RegDate", DateJson(r.RegDate)},
+              {"AttemptDate", DateJson(r.AttemptDate)},
+              {"CompleteDate", DateJson(r.CompleteDate)},
+              {"Purchased", r.Purchased},
+              {"Attempts", r.Attempts},
+              {"Fails", r.Fails},
+              {"Wins", r.Wins},
+              {"Days", r.Days}};
+}
+
+// Equal records have equal forms: a date's form depends on its kind as well as its ticks.
+bool SameDate(const DateTime& a, const DateTime& b) { return a.Ticks() == b.Ticks() && a.Kind() == b.Kind(); }
+
+bool SameRecord(const LevelHistory::Record& a, const LevelHistory::Record& b) {
+  return a.uid == b.uid && a.index == b.index && SameDate(a.RegDate, b.RegDate) && SameDate(a.AttemptDate, b.AttemptDate) &&
+         SameDate(a.CompleteDate, b.CompleteDate) && a.Purchased == b.Purchased && a.Attempts == b.Attempts &&
+         a.Fails == b.Fails && a.Wins == b.Wins && a.Days == b.Days;
+}
+
+}  // namespace
+
+struct LevelHistory::HistoryForms {
+  std::vector<Record> records;  // the values each form was made from, in list order
+  Json forms = Json::array();
+  std::string text;
+};
+
 std::string LevelHistory::HistoryJson() const {
-  Json array = Json::array();
+  if (!forms_.forms) forms_.forms = std::make_shared<HistoryForms>();
+  HistoryForms& last = *forms_.forms;
+  std::vector<Record> records;
+  records.reserve(list.size());
+  Json forms = Json::array();
+  bool unchanged = list.size() == last.records.size();
+  // The list only drops records and appends them, so the old forms are searched in order.
+  size_t next = 0;
   for (const auto& r : list) {
-    array.push_back(Json{{"uid", r->uid},
-                         {"index", r->index},
-                         {"RegDate", DateJson(r->RegDate)},
-                         {"AttemptDate", DateJson(r->AttemptDate)},
-                         {"CompleteDate", DateJson(r->CompleteDate)},
-                         {"Purchased", r->Purchased},
-                         {"Attempts", r->Attempts},
-                         {"Fails", r->Fails},
-                         {"Wins", r->Wins},
-                         {"Days", r->Days}});
+    size_t found = next;
+    while (found < last.records.size() && !SameRecord(last.records[found], *r)) ++found;
+    if (found < last.records.size()) {
+      unchanged = unchanged && found == records.size();
+      forms.push_back(std::move(last.forms[found]));
+      next = found + 1;
+    } else {
+      unchanged = false;
+      forms.push_back(RecordForm(*r));
+    }
+    records.push_back(*r);
   }
-  return array.dump();
+  last.records = std::move(records);
+  last.forms = std::move(forms);
+  if (!unchanged || last.text.empty()) last.text = last.forms.dump();
+  return last.text;
 }
 
 std::string LevelHistory::SummaryJson() const {

@@ -98,6 +98,23 @@ class LevelHistory {
   std::string SummaryJson() const;
   static std::vector<std::shared_ptr<Record>> ParseHistory(const std::string& json);
   static DifficultyAssistant::Summary ParseSummary(const std::string& json);
+
+ private:
+  // The stored form of the list as last written: a save forms again only the records that changed
+  // since, and writes the same text again when none did. A copy starts without it.
+  struct HistoryForms;
+  struct FormsSlot {
+    FormsSlot() = default;
+    FormsSlot(const FormsSlot&) {}
+    FormsSlot(FormsSlot&&) = default;
+    FormsSlot& operator=(const FormsSlot& other) {
+      if (this != &other) forms.reset();
+      return *this;
+    }
+    FormsSlot& operator=(FormsSlot&&) = default;
+    std::shared_ptr<HistoryForms> forms;
+  };
+  mutable FormsSlot forms_;
 };
 
 }  // namespace Harrowind::TQV

@@ -1,5 +1,9 @@
 #include "matchthree/mechanics/history/LevelHistory.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "matchthree/mechanics/history/HistoryTestSupport.h"
@@ -103,6 +107,36 @@ TEST_F(LevelHistoryTest, TheTwentyFirstRecordDropsTheOldest) {
   ASSERT_EQ(h.list.size(), 20u);
   EXPECT_EQ(h.list.front()->index, 2);
   EXPECT_EQ(h.list.back()->index, 21);
+}
+
+// A history keeps the forms of its last save; each later save must still write what a history
+// forming every record afresh (a copy) writes, whatever changed in between.
+TEST_F(LevelHistoryTest, EachSaveWritesTheRecordsAsTheyAreNow) {
+  LevelHistory h = Fresh();
+  for (int32_t i = 1; i <= 5; ++i) Play(h, i);
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"nothing", [] {}},
+      {"the current record", [&] { h.AttemptLevel(1); }},
+      {"a record in the middle", [&] { h.list[2]->Fails = 7; }},
+      {"only a date's kind", [&] {
+         h.list[1]->RegDate = System::DateTime::SpecifyKind(h.list[1]->RegDate, System::DateTimeKind::Local);
+       }},
+      {"records beyond the limit", [&] {
+         for (int32_t i = 6; i <= 24; ++i) Play(h, i);
+       }},
+      {"a replay dropping the later ones", [&] { Play(h, 10); }},
+      {"two equal records swapped", [&] {
+         *h.list[0] = *h.list[1];
+         std::swap(h.list[0], h.list[3]);
+       }},
+      {"an emptied list", [&] { h.list.clear(); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    change();
+    const LevelHistory fresh = h;
+    EXPECT_EQ(h.HistoryJson(), fresh.HistoryJson());
+  }
 }
 
 TEST_F(LevelHistoryTest, ANewEventRunDropsTheOldRunsRecords) {

@@ -1,6 +1,7 @@
 #include "platform/engine/audio/AudioDevice.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace Engine {
 
@@ -13,13 +14,14 @@ AudioVoice NullAudioDevice::Play(const AudioPlayRequest& request) {
 }
 
 NullAudioDevice::Voice* NullAudioDevice::Find(AudioVoice voice) {
-  const auto it = std::find_if(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
-  return it == voices_.end() ? nullptr : &*it;
+  return const_cast<Voice*>(std::as_const(*this).Find(voice));
 }
 
 const NullAudioDevice::Voice* NullAudioDevice::Find(AudioVoice voice) const {
-  const auto it = std::find_if(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
-  return it == voices_.end() ? nullptr : &*it;
+  // Play numbers the voices from 1 in start order and all are kept, so a voice's number is its
+  // place: a search of the whole list for each question grew with the length of the run.
+  if (voice < 1 || static_cast<uint64_t>(voice) > voices_.size()) return nullptr;
+  return &voices_[static_cast<size_t>(voice - 1)];
 }
 
 void NullAudioDevice::Stop(AudioVoice voice) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -117,6 +118,29 @@ void WriteWav(const std::filesystem::path& path, uint32_t sampleRate, uint16_t c
   out.write("data", 4);
   u32(data);
   out.write(std::string(data, '\0').data(), data);
+}
+
+// The stand-in device answers for a voice by its number: each change reaches that voice only,
+// and a number it never gave out finds none.
+TEST(NullAudioDevice, EachVoiceAnswersForItself) {
+  NullAudioDevice device;
+  std::vector<AudioVoice> voices;
+  for (int i = 0; i < 5; ++i) voices.push_back(device.Play(AudioPlayRequest{}));
+  device.Stop(voices[1]);
+  device.Pause(voices[3]);
+  device.SetVolume(voices[4], 0.25f);
+  const bool playing[] = {true, false, true, false, true};
+  for (size_t i = 0; i < voices.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(device.IsPlaying(voices[i]), playing[i]);
+    EXPECT_EQ(device.Voices()[i].id, voices[i]);
+  }
+  EXPECT_EQ(device.Voices()[4].request.volume, 0.25f);
+  EXPECT_EQ(device.Voices()[0].request.volume, AudioPlayRequest{}.volume);
+  for (AudioVoice unknown : {AudioVoice{0}, AudioVoice{-1}, voices.back() + 1}) {
+    EXPECT_FALSE(device.IsPlaying(unknown));
+    device.Stop(unknown);  // nothing to stop, nothing breaks
+  }
 }
 
 TEST(AudioClip, LengthsFromHeadersAndTheCatalogue) {

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/detail/Borrowed.h"
 #include "platform/engine/ui/LayoutRebuilder.h"
 #include "platform/system/Exceptions.h"
 
@@ -117,10 +118,17 @@ GameObject* World::NewObject(std::string name, Transform* parent, bool keepStora
     }
   }
   transform->roles_ = RolesOfClass<Transform>();
+  return PlaceNewObject(std::move(owned), std::move(transform), parent);
+}
+
+GameObject* World::PlaceNewObject(std::unique_ptr<GameObject> owned, std::unique_ptr<Transform> transform, Transform* parent) {
+  GameObject* go = owned.get();
   transform->gameObject_ = go;
   transform->awoken_ = true;
   go->transform_ = transform.get();
   go->roles_ = transform->roles_;
+  // Most objects get a few components: room for them now saves the list growing one at a time.
+  if (go->components_.capacity() == 0) go->components_.reserve(4);
   go->components_.push_back(std::move(transform));
   // Room for the holes the list may hold before it compacts (up to as many as the live objects,
   // or 64, and more while Update runs): it then grows only when the live count reaches a new peak.
@@ -266,26 +274,6 @@ void World::CollectTree(GameObject* go, std::vector<GameObject*>& out) const {
   out.push_back(go);
   for (Transform* child : go->transform_->children_) CollectTree(child->gameObject_, out);
 }
-
-namespace {
-// Lends a kept buffer for one call, empty, and takes it back (emptied, with its room) after.
-template <typename T>
-class Borrowed {
- public:
-  explicit Borrowed(std::vector<T>& spare) : items(std::move(spare)), spare_(spare) { items.clear(); }
-  ~Borrowed() {
-    items.clear();
-    if (items.capacity() > spare_.capacity()) spare_ = std::move(items);
-  }
-  Borrowed(const Borrowed&) = delete;
-  Borrowed& operator=(const Borrowed&) = delete;
-
-  std::vector<T> items;
-
- private:
-  std::vector<T>& spare_;
-};
-}  // namespace
 
 void World::ActivateTree(GameObject* root) {
   Borrowed<Ref<GameObject>> orderBuffer(spareOrder_);

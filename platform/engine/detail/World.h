@@ -20,6 +20,9 @@
 
 namespace Engine::Detail {
 
+// Takes the next instance id without an object, for one the world leaves out.
+void SkipInstanceId();
+
 enum class Phase { None, Input, Start, Update, Routines, LateUpdate, EndOfFrame, Destroy, Scenes, Draw };
 
 struct SceneData {
@@ -81,6 +84,21 @@ class World {
   // is built from scratch in it, with a new instance id and at the end of every list, so nothing
   // tells it from an object freshly allocated.
   GameObject* NewObject(std::string name, Transform* parent, bool keepStorage = false);
+  // NewObject with a transform of class T (a RectTransform) from the start, as if T were added
+  // right after it: the same instance ids and state, without making and dropping a plain one.
+  template <typename T>
+    requires std::derived_from<T, Transform>
+  GameObject* NewObjectWithTransform(std::string name, Transform* parent) {
+    auto owned = std::make_unique<GameObject>(GameObject::Key{}, std::move(name));
+    SkipInstanceId();  // the plain transform's
+    auto transform = std::make_unique<T>();
+    Component* base = transform.get();
+    // As AddComponent.
+    base->noUpdate_ = GameObject::KeepsBaseUpdate<T>();
+    base->noLateUpdate_ = GameObject::KeepsBaseLateUpdate<T>();
+    base->roles_ = RolesOfClass<T>();
+    return PlaceNewObject(std::move(owned), std::move(transform), parent);
+  }
   // AddComponent on an object made with keepStorage, taking a kept component's memory.
   template <typename T>
     requires std::derived_from<T, Component>
@@ -186,6 +204,7 @@ class World {
   std::vector<Template> templates;
 
  private:
+  GameObject* PlaceNewObject(std::unique_ptr<GameObject> owned, std::unique_ptr<Transform> transform, Transform* parent);
   void RegisterUpdater(Component* c);
   void UnregisterUpdater(Component* c);
   void MergePendingUpdaters();

@@ -4,7 +4,9 @@
 // in depth order with its overlay stack, to draw the registered drawers whose layer is in its
 // culling mask, ordered by sorting layer, then sorting order, then registration. Canvases are
 // drawn by the pass itself after the world (screen-space overlay canvases last).
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
@@ -38,15 +40,20 @@ class WorldDrawable {
 
  private:
   friend class DrawRegistry;
-  // Whether the registry lists this drawer: a copy is not listed.
+  // Whether the registry lists this drawer, and where: a copy is not listed.
   struct Listed {
     Listed() = default;
     Listed(const Listed&) {}
     Listed& operator=(const Listed&) { return *this; }
     bool value = false;
+    size_t index = 0;
   };
   Listed listed_;
 };
+
+namespace Detail {
+const std::vector<WorldDrawable*>& RegisteredWorldDrawables();
+}
 
 // Registration; main thread only.
 class DrawRegistry {
@@ -55,6 +62,10 @@ class DrawRegistry {
   static void RemoveCamera(CameraView* camera);
   static void AddWorld(WorldDrawable* drawable);
   static void RemoveWorld(WorldDrawable* drawable);
+
+ private:
+  friend const std::vector<WorldDrawable*>& Detail::RegisteredWorldDrawables();
+  static void CloseWorldHoles();
 };
 
 }  // namespace Engine

@@ -153,6 +153,40 @@ TEST_F(RenderPassTest, AWorldDrawerIsListedOnceAndACopyOfItOnItsOwn) {
   EXPECT_EQ(Drawn(), (std::vector<std::string>{"w1@0", "w2@0"}));
 }
 
+// A removal leaves a hole that closes later: the list must read in the order of adding at any
+// time, with the holes closed by a read or by many removals, and a drawer added again at its end.
+TEST_F(RenderPassTest, TheDrawersStayInTheOrderTheyWereAdded) {
+  std::vector<Mark*> marks;
+  for (int i = 0; i < 300; ++i) marks.push_back(MarkAt(static_cast<float>(i), 0, 0));
+  std::vector<Mark*> expected = marks;
+  const auto listed = [] {
+    std::vector<Mark*> out;
+    for (WorldDrawable* d : Detail::RegisteredWorldDrawables())
+      if (auto* m = dynamic_cast<Mark*>(d)) out.push_back(m);
+    return out;
+  };
+  const auto remove = [&](Mark* m) {
+    m->SetEnabled(false);
+    std::erase(expected, m);
+  };
+  const auto addAgain = [&](Mark* m) {
+    m->SetEnabled(true);
+    expected.push_back(m);
+  };
+  remove(marks[5]);
+  remove(marks[0]);
+  EXPECT_EQ(listed(), expected);  // closed by the read
+  for (int i = 10; i < 250; ++i) remove(marks[i]);  // closed twice by their number, some left open
+  addAgain(marks[0]);
+  addAgain(marks[100]);
+  remove(marks[299]);
+  EXPECT_EQ(listed(), expected);
+  remove(marks[0]);
+  addAgain(marks[5]);
+  addAgain(marks[0]);
+  EXPECT_EQ(listed(), expected);
+}
+
 TEST_F(RenderPassTest, CameraCanvasLiesInTheCamerasWorld) {
   FakeCamera* camera = Camera("Main", 0, -1);
   camera->transform()->SetPosition({3, 2, -10});

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/detail/Borrowed.h"
+#include "platform/engine/detail/World.h"
 #include "platform/engine/ui/LayoutRebuilder.h"
 
 namespace Engine {
@@ -76,7 +78,10 @@ void RectTransform::SetAnchoredPosition3D(Vector3 value) {
 }
 
 void RectTransform::Reshape(const std::function<void()>& change) {
-  std::vector<std::pair<RectTransform*, Vector2>> saved;
+  // Building a screen reshapes thousands of rectangles: the list of places to keep is a kept one.
+  static std::vector<std::pair<RectTransform*, Vector2>> spare;
+  Detail::Borrowed<std::pair<RectTransform*, Vector2>> savedBuffer(spare);
+  std::vector<std::pair<RectTransform*, Vector2>>& saved = savedBuffer.items;
   CollectRects(this, saved);
   change();
   for (auto& [rt, anchored] : saved) rt->PlaceAnchored(anchored);
@@ -189,8 +194,9 @@ void RectTransform::Stretch() {
 }
 
 RectTransform* CreateUiObject(std::string name, Transform* parent) {
-  GameObject* go = GameObject::Create(std::move(name), parent);
-  auto* rt = go->AddComponent<RectTransform>();
+  // Made with its RectTransform, as Create and then AddComponent<RectTransform> would leave it.
+  GameObject* go = Detail::World::Get().NewObjectWithTransform<RectTransform>(std::move(name), parent);
+  auto* rt = static_cast<RectTransform*>(go->transform());
   rt->SetLocalPosition(Vector3::zero());
   return rt;
 }

@@ -138,5 +138,45 @@ TEST_F(RectTransformTest, ScreenPointsAndScaledCanvas) {
   EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(box, {372, 480}));
 }
 
+// A UI object is made with its RectTransform; it must come out as one made by Create and then
+// adding the RectTransform: the same ids, the same place among its siblings, one transform.
+TEST_F(RectTransformTest, AUiObjectIsMadeAsCreatingItAndAddingItsRectTransform) {
+  Canvas* canvas = MakeCanvas();
+  CreateUiObject("Before", canvas->transform());
+  for (Transform* parent : {static_cast<Transform*>(canvas->transform()), static_cast<Transform*>(nullptr)}) {
+    SCOPED_TRACE(parent != nullptr ? "under a parent" : "a root");
+    GameObject* added = GameObject::Create("Added", parent);
+    auto* addedRect = added->AddComponent<RectTransform>();
+    addedRect->SetLocalPosition(Vector3::zero());
+    RectTransform* made = CreateUiObject("Made", parent);
+    GameObject* go = made->gameObject();
+
+    EXPECT_EQ(go->GetInstanceID() - added->GetInstanceID(), 3);
+    EXPECT_EQ(made->GetInstanceID() - go->GetInstanceID(), addedRect->GetInstanceID() - added->GetInstanceID());
+    EXPECT_EQ(go->transform(), made);
+    EXPECT_EQ(go->GetComponent<Transform>(), made);
+    EXPECT_EQ(go->GetComponent<RectTransform>(), made);
+    EXPECT_EQ(go->components().size(), 1u);
+    EXPECT_EQ(made->parent(), parent);
+    EXPECT_EQ(made->localPosition(), addedRect->localPosition());
+    EXPECT_EQ(made->localScale(), addedRect->localScale());
+    EXPECT_EQ(made->localRotation(), addedRect->localRotation());
+    EXPECT_EQ(made->sizeDelta(), addedRect->sizeDelta());
+    EXPECT_TRUE(go->activeInHierarchy());
+    if (parent != nullptr) {
+      const int count = parent->childCount();
+      ASSERT_GE(count, 3);
+      EXPECT_EQ(parent->GetChild(count - 2), addedRect);
+      EXPECT_EQ(parent->GetChild(count - 1), made);
+    } else {
+      const auto roots = go->scene().GetRootGameObjects();
+      ASSERT_GE(roots.size(), 2u);
+      EXPECT_EQ(roots[roots.size() - 2], added);
+      EXPECT_EQ(roots.back(), go);
+    }
+    EXPECT_EQ(GameObject::Create("Next")->GetInstanceID(), made->GetInstanceID() + 1);
+  }
+}
+
 }  // namespace
 }  // namespace Engine
