@@ -47,6 +47,7 @@ void Animator::UseController(std::shared_ptr<const AnimatorController> controlle
   index_ = index ? std::move(index) : BuildIndex(controller_.get());
   values_ = index_->defaults;
   ++valuesVersion_;
+  sampler_.ForgetClips();
   ResetLayers();
   BuildBehaviours();
 }
@@ -428,10 +429,15 @@ void Animator::ConsumeTriggers(const AnimatorTransition& transition, const int32
 
 // Frames --------------------------------------------------------------------------------------
 
+void Animator::Sample(Transform& tr, const AnimationClipData& clip, float seconds) {
+  // The held controller's clips stay as they are until it changes, which forgets them.
+  sampler_.SampleFixed(tr, clip, static_cast<size_t>(&clip - controller_->clips.data()), seconds);
+}
+
 void Animator::SamplePose(int32_t layer) {
   const LayerPlay& play = layers_[static_cast<size_t>(layer)];
   if (play.state < 0 || transform() == nullptr) return;
-  if (const AnimationClipData* clip = StateClip(layer, play.state)) sampler_.Sample(*transform(), *clip, play.time);
+  if (const AnimationClipData* clip = StateClip(layer, play.state)) Sample(*transform(), *clip, play.time);
 }
 
 void Animator::StepLayer(int32_t layer, float deltaTime) {
@@ -456,7 +462,7 @@ void Animator::StepLayer(int32_t layer, float deltaTime) {
 
     // The pose at the new time, so a state left this frame ends on its last keys.
     if (clip != nullptr) {
-      if (Transform* tr = transform()) sampler_.Sample(*tr, *clip, after);
+      if (Transform* tr = transform()) Sample(*tr, *clip, after);
       if (!clip->events.empty() && gameObject() != nullptr) {
         for (const auto& event : ClipSampler::EventsBetween(*clip, before, after, fresh)) {
           ClipSampler::Dispatch(*gameObject(), event, handlers_);
@@ -540,6 +546,9 @@ bool Animator::StepSteady(float deltaTime) {
     restVersion_ = valuesVersion_;
     restTransform_ = transform();
     restPose_ = count == 1 ? &index_->steadyPoses[0][static_cast<size_t>(layers_[0].state)] : nullptr;
+    const SteadyKey* key = restPose_ != nullptr && restPose_->count == 1 ? &index_->steadyKeys[restPose_->first] : nullptr;
+    restScaleOnly_ = key != nullptr && key->kind == ClipProperty::Scale;
+    restScale_ = restScaleOnly_ ? key->value : 0.0f;
   }
   Transform* tr = count > 0 ? restTransform_ : nullptr;
   for (size_t l = 0; l < count; ++l) {
@@ -571,21 +580,24 @@ void Animator::WritePose(Transform& tr, const SteadyPose& pose) const {
 }
 
 void Animator::Update(float deltaTime) {
-  if (restPose_ != nullptr && restVersion_ == valuesVersion_) {
+  if (const SteadyPose* pose = restPose_; pose != nullptr && restVersion_ == valuesVersion_) {
     // A one-layer animator at rest, as StepSteady steps it: most tiles, most frames.
     LayerPlay& play = layers_.front();
-    play.time += deltaTime * speed * restPose_->speed;
+    play.time += deltaTime * speed * pose->speed;
     play.fresh = false;
-    if (restTransform_ == nullptr) return;
-    if (restPose_->count == 1) {
-      // The usual rest: one scale key the object already holds.
-      const SteadyKey& key = index_->steadyKeys[restPose_->first];
-      const Vector3 s = restTransform_->localScale();
-      if (key.kind == ClipProperty::Scale && SameBits(s.x, key.value) && SameBits(s.y, key.value)) return;
+    Transform* tr = restTransform_;
+    if (tr == nullptr) return;
+    if (restScaleOnly_) {
+      const Vector3 s = tr->localScale();
+      if (SameBits(s.x, restScale_) && SameBits(s.y, restScale_)) return;
     }
-    WritePose(*restTransform_, *restPose_);
+    WritePose(*tr, *pose);
     return;
   }
+  UpdateMoving(deltaTime);
+}
+
+[[gnu::noinline]] void Animator::UpdateMoving(float deltaTime) {
   if (!controller_) return;
   if (StepSteady(deltaTime)) return;
   const auto keep = controller_;

@@ -206,10 +206,13 @@ class Animator : public Component {
   void NotifyExit(int32_t layer);
   void NotifyUpdate(int32_t layer);
   void SamplePose(int32_t layer);
+  void Sample(Transform& tr, const AnimationClipData& clip, float seconds);
   void StepLayer(int32_t layer, float deltaTime);
   // The frame of an animator whose layers all rest in steady poses with no transition able to
   // fire; false (and nothing done) otherwise.
   bool StepSteady(float deltaTime);
+  // The frames that are not the one-layer rest, kept out of the rest's short path.
+  void UpdateMoving(float deltaTime);
 
   std::shared_ptr<const AnimatorController> controller_;
   std::shared_ptr<const Index> index_ = EmptyIndex();  // never null
@@ -223,6 +226,9 @@ class Animator : public Component {
   // For a one-layer animator, the pose and object of that rest: its frames go straight to them.
   const SteadyPose* restPose_ = nullptr;
   Transform* restTransform_ = nullptr;
+  // The usual rest pose is one scale key: when the object holds it, the frame writes nothing.
+  bool restScaleOnly_ = false;
+  float restScale_ = 0.0f;
   void WritePose(Transform& tr, const SteadyPose& pose) const;
   std::map<std::string, EventHandler> handlers_;
   ClipSampler sampler_;

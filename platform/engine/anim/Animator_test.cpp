@@ -378,6 +378,34 @@ TEST(Animator, OffsetsOnTheObjectItselfCountFromItsFirstAnimatedPlace) {
   EXPECT_NEAR(object->transform()->localPosition().x, 10.0f, 1e-4f);
 }
 
+// A controller's clips are bound to their objects once; a new controller at the same clip
+// numbers moves its own paths, and a bound object that went away is found again by name.
+TEST(Animator, ClipBindingsFollowTheControllerAndTheTree) {
+  const auto grow = [](const char* path) {
+    return AnimatorController::FromJson(nlohmann::json::parse(std::string(R"({
+      "clips": {"Grow": {"length": 1, "curves": [{"path": ")") + path +
+        R"(", "property": "scale", "keys": [[0, 1], [1, 3]]}]}},
+      "layers": [{"states": [{"name": "Grow", "clip": "Grow"}]}]})"), "Grow");
+  };
+  HeadlessRuntime runtime{0.25f};
+  GameObject* root = GameObject::Create("Root");
+  GameObject* a = GameObject::Create("A", root->transform());
+  GameObject* b = GameObject::Create("B", root->transform());
+  auto* animator = root->AddComponent<Animator>();
+  animator->SetRuntimeAnimatorController(grow("A"));
+  runtime.RunFrames(2);
+  EXPECT_NEAR(a->transform()->localScale().x, 2.0f, 1e-4f);
+  animator->SetRuntimeAnimatorController(grow("B"));
+  runtime.RunFrames(1);
+  EXPECT_NEAR(b->transform()->localScale().x, 1.5f, 1e-4f);
+  EXPECT_NEAR(a->transform()->localScale().x, 2.0f, 1e-4f);  // no longer animated
+
+  Object::DestroyImmediate(b);
+  GameObject* again = GameObject::Create("B", root->transform());
+  runtime.RunFrames(1);
+  EXPECT_NEAR(again->transform()->localScale().x, 2.0f, 1e-4f);
+}
+
 TEST(Animator, PlaySpeedEnabledAndControllerSwap) {
   PopupFixture f;
   f.animator->Play("Opening");
