@@ -246,27 +246,26 @@ float Animator::StateSpeed(int32_t layer, int32_t state) const {
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layerIndex) const {
-  AnimatorStateInfo info;
-  if (layerIndex < 0 || layerIndex >= static_cast<int32_t>(layers_.size())) return info;
+  if (layerIndex < 0 || layerIndex >= static_cast<int32_t>(layers_.size())) return {};
   const LayerPlay& play = layers_[static_cast<size_t>(layerIndex)];
-  if (play.state < 0) return info;
+  if (play.state < 0) return {};
   const auto& layer = controller_->layers[static_cast<size_t>(layerIndex)];
   const auto& state = layer.states[static_cast<size_t>(play.state)];
-  info.name = state.name;
-  info.layerName = layer.name;
-  info.tag = state.tag;
   const StateHashes& hashes = index_->stateHashes[static_cast<size_t>(layerIndex)][static_cast<size_t>(play.state)];
-  info.shortNameHash = hashes.shortName;
-  info.fullPathHash = hashes.fullPath;
-  info.tagHash = hashes.tag;
-  info.length = StateLength(layerIndex, play.state);
-  const float effective = std::max(info.length, 1e-4f);
-  info.normalizedTime = play.time / effective;
-  info.speed = state.speed;
-  info.speedMultiplier = state.speed != 0.0f ? StateSpeed(layerIndex, play.state) / state.speed : 1.0f;
   const AnimationClipData* clip = StateClip(layerIndex, play.state);
-  info.loop = clip != nullptr && clip->loop;
-  return info;
+  const float length = ClipLength(clip);
+  // Built in place: every state change a view listens to makes one.
+  return AnimatorStateInfo{state.name,
+                           layer.name,
+                           state.tag,
+                           hashes.shortName,
+                           hashes.fullPath,
+                           hashes.tag,
+                           play.time / std::max(length, 1e-4f),
+                           length,
+                           state.speed,
+                           state.speed != 0.0f ? StateSpeed(layerIndex, play.state) / state.speed : 1.0f,
+                           clip != nullptr && clip->loop};
 }
 
 bool Animator::IsCurrentStateTag(int32_t layerIndex, const std::string& stateTag) const {
@@ -485,22 +484,29 @@ void Animator::StepLayer(int32_t layer, float deltaTime) {
     const AnimatorTransition* chosen = nullptr;
     const int32_t* chosenSlots = nullptr;
     LayerPlay& quiet = layers_[static_cast<size_t>(layer)];
-    if (quiet.quietVersion == valuesVersion_ && quiet.quietState == state) return;
+    if (quiet.quietVersion == valuesVersion_ && quiet.quietState == state && afterN < quiet.quietUntil) return;
     // Conditions go first (they have no side effects) so a scan where none held can be skipped
-    // until a parameter or the state changes; exit times alone never fire a transition.
-    bool anyHeld = false;
+    // until a parameter or the state changes. A held transition waiting for its exit time on a
+    // clip that does not loop back under it (most states waiting to end) only moves the time the
+    // scan can next fire at.
+    bool crossing = false;
+    float until = std::numeric_limits<float>::infinity();
+    const auto waits = [&](const AnimatorTransition& t) {
+      if (loop && t.exitTime < 1.0f) crossing = true;
+      else until = std::min(until, t.exitTime);
+    };
     const int32_t* slots = layerSlots.any.data();
     for (const auto& t : lay.anyStateTransitions) {
       const int32_t* mine = slots;
       slots += t.conditions.size();
       if (!t.canTransitionToSelf && t.destination == state) continue;
       if (!ConditionsHold(t, mine)) continue;
-      anyHeld = true;
       if (ExitTimeReached(t, beforeN, afterN, loop)) {
         chosen = &t;
         chosenSlots = mine;
         break;
       }
+      waits(t);
     }
     if (chosen == nullptr) {
       slots = layerSlots.states[static_cast<size_t>(state)].data();
@@ -508,17 +514,18 @@ void Animator::StepLayer(int32_t layer, float deltaTime) {
         const int32_t* mine = slots;
         slots += t.conditions.size();
         if (!ConditionsHold(t, mine)) continue;
-        anyHeld = true;
         if (ExitTimeReached(t, beforeN, afterN, loop)) {
           chosen = &t;
           chosenSlots = mine;
           break;
         }
+        waits(t);
       }
     }
-    if (!anyHeld) {
+    if (chosen == nullptr && !crossing) {
       quiet.quietVersion = valuesVersion_;
       quiet.quietState = state;
+      quiet.quietUntil = until;
     }
     if (chosen != nullptr) {
       // Keep the controller alive while the notices run.
@@ -538,7 +545,8 @@ bool Animator::StepSteady(float deltaTime) {
     for (size_t l = 0; l < count; ++l) {
       const LayerPlay& play = layers_[l];
       // Quiet: no transition of the state held its conditions since the last parameter change.
-      if (!play.entered || play.state < 0 || play.quietVersion != valuesVersion_ || play.quietState != play.state)
+      if (!play.entered || play.state < 0 || play.quietVersion != valuesVersion_ || play.quietState != play.state ||
+          play.quietUntil != std::numeric_limits<float>::infinity())
         return false;
       const SteadyPose& pose = index_->steadyPoses[l][static_cast<size_t>(play.state)];
       if (!pose.steady || (pose.needsRoot && !sampler_.RootBound())) return false;

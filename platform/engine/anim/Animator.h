@@ -130,10 +130,12 @@ class Animator : public Component {
     float time = 0.0f;     // seconds of clip at speed 1
     bool fresh = true;     // events at the start time are still due
     bool entered = false;  // enter notices sent
-    // No transition of `quietState` held its conditions at parameter version `quietVersion`, so
-    // none can fire until a parameter or the state changes.
+    // At parameter version `quietVersion` in `quietState`, no transition can fire until a parameter
+    // or the state changes or the normalised time reaches `quietUntil` (the earliest exit time of
+    // the transitions whose conditions held).
     uint64_t quietVersion = std::numeric_limits<uint64_t>::max();
     int32_t quietState = -1;
+    float quietUntil = std::numeric_limits<float>::infinity();
   };
   struct StateHashes {
     int32_t shortName;

@@ -161,6 +161,45 @@ TEST(Animator, ConditionsAreReadAgainAfterAJumpAndWaitForTheExitTime) {
   EXPECT_EQ(state(), "B");
 }
 
+// A state waiting for an exit time fires on the frame that reaches it, and still hears a
+// parameter set while it waits; on a looping clip a wait comes round once a loop.
+TEST(Animator, WaitsForExitTimesHearTheirConditionsAndTheirLoops) {
+  const auto controller = AnimatorController::FromJson(nlohmann::json::parse(R"({
+    "parameters": [{"name": "Go", "type": "Bool"}],
+    "clips": {"Long": {"length": 1}, "Spin": {"length": 1, "loop": true}},
+    "layers": [{"default": "A",
+      "states": [{"name": "A", "clip": "Long"}, {"name": "B"}, {"name": "C"}, {"name": "L", "clip": "Spin"}],
+      "transitions": [
+        {"from": "A", "to": "B", "hasExitTime": true, "exitTime": 0.5, "conditions": [{"parameter": "Go", "mode": "If"}]},
+        {"from": "A", "to": "C", "hasExitTime": true, "exitTime": 1},
+        {"from": "L", "to": "B", "hasExitTime": true, "exitTime": 0.5, "conditions": [{"parameter": "Go", "mode": "If"}]}]}]
+  })"), "Waits");
+  struct Case {
+    const char* start;
+    int goAfter;  // frames of 0.25 s before Go is set; -1 for never
+    std::vector<std::string> states;  // after each frame
+  };
+  const Case cases[] = {
+      {"A", -1, {"A", "A", "A", "C"}},
+      {"A", 2, {"A", "A", "B"}},
+      {"L", 3, {"L", "L", "L", "L", "L", "B"}},  // Go at 0.75: past this loop's 0.5, fires at 1.5
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start + std::to_string(c.goAfter));
+    HeadlessRuntime runtime{0.25f};
+    Animator* animator = GameObject::Create("Tile")->AddComponent<Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    animator->Play(c.start);
+    std::vector<std::string> seen;
+    for (size_t frame = 0; frame < c.states.size(); ++frame) {
+      if (static_cast<int>(frame) == c.goAfter) animator->SetBool("Go", true);
+      runtime.RunFrames(1);
+      seen.push_back(animator->GetCurrentAnimatorStateInfo(0).name);
+    }
+    EXPECT_EQ(seen, c.states);
+  }
+}
+
 TEST(Animator, EventsFireOnceAtTheirTimesIncludingTheStart) {
   PopupFixture f;
   std::vector<float> doneAt;
