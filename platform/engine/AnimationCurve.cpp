@@ -19,6 +19,22 @@ bool ScalesExactly(float value) {
   return std::isfinite(value) && std::fabs(std::frexp(value, &exponent)) == 0.5f && exponent > -100 && exponent < 100;
 }
 
+// The cubic between two keys at `time`, which lies between them.
+float EvaluateSegment(const Keyframe& k0, const Keyframe& k1, float time) {
+  const float dt = k1.time - k0.time;
+  if (dt <= 0.0f) return k1.value;
+  if (std::isinf(k0.outTangent) || std::isinf(k1.inTangent)) return k0.value;
+
+  const float t = (time - k0.time) / dt;
+  const float t2 = t * t;
+  const float t3 = t2 * t;
+  const float h00 = 2.0f * t3 - 3.0f * t2 + 1.0f;
+  const float h10 = t3 - 2.0f * t2 + t;
+  const float h01 = -2.0f * t3 + 3.0f * t2;
+  const float h11 = t3 - t2;
+  return h00 * k0.value + h10 * dt * k0.outTangent + h01 * k1.value + h11 * dt * k1.inTangent;
+}
+
 }  // namespace
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
@@ -31,6 +47,7 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(key
 // float; for a value that scales exactly the whole sum is then the value itself, so Evaluate can
 // return it without the arithmetic. Other values may round a bit off and keep the full sum.
 void AnimationCurve::NoteFlat() {
+  ordered_ = std::none_of(keys_.begin(), keys_.end(), [](const Keyframe& k) { return std::isnan(k.time); });
   flat_ = keys_.size() == 1;
   flatValue_ = keys_.empty() ? 0.0f : keys_.front().value;
   if (keys_.size() < 2) return;
@@ -67,20 +84,22 @@ float AnimationCurve::EvaluateKeys(float time) const {
 
   // First key strictly after `time`; the segment is [k0, k1].
   const auto next = std::upper_bound(keys_.begin(), keys_.end(), Keyframe(time, 0.0f), ByTime);
-  const Keyframe& k0 = *(next - 1);
-  const Keyframe& k1 = *next;
-  const float dt = k1.time - k0.time;
-  if (dt <= 0.0f) return k1.value;
-  if (std::isinf(k0.outTangent) || std::isinf(k1.inTangent)) return k0.value;
+  return EvaluateSegment(*(next - 1), *next, time);
+}
 
-  const float t = (time - k0.time) / dt;
-  const float t2 = t * t;
-  const float t3 = t2 * t;
-  const float h00 = 2.0f * t3 - 3.0f * t2 + 1.0f;
-  const float h10 = t3 - 2.0f * t2 + t;
-  const float h01 = -2.0f * t3 + 3.0f * t2;
-  const float h11 = t3 - t2;
-  return h00 * k0.value + h10 * dt * k0.outTangent + h01 * k1.value + h11 * dt * k1.inTangent;
+float AnimationCurve::EvaluateKeys(float time, uint32_t& segment) const {
+  if (keys_.empty()) return 0.0f;
+  if (time <= keys_.front().time) return keys_.front().value;
+  if (time >= keys_.back().time) return keys_.back().value;
+
+  // Keys in order: the key after `time` is the one whose predecessor is at or before it while it
+  // is after it, which is what the search finds.
+  size_t next = segment;
+  if (!ordered_ || next == 0 || next >= keys_.size() || !(keys_[next - 1].time <= time && time < keys_[next].time)) {
+    next = static_cast<size_t>(std::upper_bound(keys_.begin(), keys_.end(), Keyframe(time, 0.0f), ByTime) - keys_.begin());
+    segment = static_cast<uint32_t>(next);
+  }
+  return EvaluateSegment(keys_[next - 1], keys_[next], time);
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {

@@ -3,6 +3,7 @@
 // in/out tangents, and the curve between two keys is a cubic Hermite segment. Before the first key
 // and after the last the curve holds the end values. Fades, tweens and screen effects read their
 // shapes from it.
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -34,6 +35,9 @@ class AnimationCurve {
   // The curve's value at `time`; 0 for a curve without keys. An infinite tangent makes the
   // segment a step that holds its first key's value.
   float Evaluate(float time) const { return flat_ ? flatValue_ : EvaluateKeys(time); }
+  // The same value; `segment` remembers the segment a call found and is tried first by the next,
+  // so a curve played forward frame by frame seldom searches its keys.
+  float Evaluate(float time, uint32_t& segment) const { return flat_ ? flatValue_ : EvaluateKeys(time, segment); }
 
   // Inserts the key in time order and returns its index.
   int AddKey(const Keyframe& key);
@@ -46,10 +50,12 @@ class AnimationCurve {
 
  private:
   float EvaluateKeys(float time) const;
+  float EvaluateKeys(float time, uint32_t& segment) const;
   void NoteFlat();
 
   std::vector<Keyframe> keys_;
   bool flat_ = false;
+  bool ordered_ = true;  // no key time is NaN, so a remembered segment can be checked by comparing
   float flatValue_ = 0.0f;  // kept beside the flag: a flat curve reads no key
 };
 

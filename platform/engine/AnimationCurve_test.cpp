@@ -89,4 +89,23 @@ TEST(AnimationCurve, FlatCurvesGiveTheirValueExactly) {
   EXPECT_EQ(grown.Evaluate(0.5f), 2.0f);
 }
 
+// A remembered segment gives what the search gives, to the bit, whichever way the time moves:
+// forward, back, across a step of two keys at one time and out past the ends.
+TEST(AnimationCurve, ARememberedSegmentGivesTheSearchedValue) {
+  const AnimationCurve curve({Keyframe(0.0f, 0.0f, 0.0f, 3.0f), Keyframe(0.3f, 1.0f), Keyframe(0.5f, 0.2f, -1.0f, 2.0f),
+                              Keyframe(0.5f, 0.8f), Keyframe(0.9f, -0.4f, 0.5f, 0.0f), Keyframe(1.2f, 0.1f)});
+  uint32_t segment = 0;
+  const float times[] = {-1.0f, 0.0f, 0.1f, 0.2f, 0.3f, 0.31f, 0.49f, 0.5f, 0.51f, 0.7f, 0.9f, 1.1f, 1.2f, 5.0f,
+                         1.0f,  0.6f, 0.5f, 0.4f, 0.3f, 0.05f, 0.95f, 0.35f, 0.35f};
+  for (const float t : times) {
+    EXPECT_EQ(std::bit_cast<uint32_t>(curve.Evaluate(t, segment)), std::bit_cast<uint32_t>(curve.Evaluate(t))) << t;
+  }
+  for (int i = 0; i <= 1300; ++i) {
+    const float t = static_cast<float>(i) / 1000.0f;
+    EXPECT_EQ(std::bit_cast<uint32_t>(curve.Evaluate(t, segment)), std::bit_cast<uint32_t>(curve.Evaluate(t))) << t;
+  }
+  uint32_t wild = 99;  // a segment from another curve
+  EXPECT_EQ(curve.Evaluate(0.7f, wild), curve.Evaluate(0.7f));
+}
+
 }  // namespace

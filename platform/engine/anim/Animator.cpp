@@ -47,6 +47,7 @@ void Animator::UseController(std::shared_ptr<const AnimatorController> controlle
   index_ = index ? std::move(index) : BuildIndex(controller_.get());
   values_ = index_->defaults;
   ++valuesVersion_;
+  sampler_.ForgetClips();
   ResetLayers();
   BuildBehaviours();
 }
@@ -245,27 +246,26 @@ float Animator::StateSpeed(int32_t layer, int32_t state) const {
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layerIndex) const {
-  AnimatorStateInfo info;
-  if (layerIndex < 0 || layerIndex >= static_cast<int32_t>(layers_.size())) return info;
+  if (layerIndex < 0 || layerIndex >= static_cast<int32_t>(layers_.size())) return {};
   const LayerPlay& play = layers_[static_cast<size_t>(layerIndex)];
-  if (play.state < 0) return info;
+  if (play.state < 0) return {};
   const auto& layer = controller_->layers[static_cast<size_t>(layerIndex)];
   const auto& state = layer.states[static_cast<size_t>(play.state)];
-  info.name = state.name;
-  info.layerName = layer.name;
-  info.tag = state.tag;
   const StateHashes& hashes = index_->stateHashes[static_cast<size_t>(layerIndex)][static_cast<size_t>(play.state)];
-  info.shortNameHash = hashes.shortName;
-  info.fullPathHash = hashes.fullPath;
-  info.tagHash = hashes.tag;
-  info.length = StateLength(layerIndex, play.state);
-  const float effective = std::max(info.length, 1e-4f);
-  info.normalizedTime = play.time / effective;
-  info.speed = state.speed;
-  info.speedMultiplier = state.speed != 0.0f ? StateSpeed(layerIndex, play.state) / state.speed : 1.0f;
   const AnimationClipData* clip = StateClip(layerIndex, play.state);
-  info.loop = clip != nullptr && clip->loop;
-  return info;
+  const float length = ClipLength(clip);
+  // Built in place: every state change a view listens to makes one.
+  return AnimatorStateInfo{state.name,
+                           layer.name,
+                           state.tag,
+                           hashes.shortName,
+                           hashes.fullPath,
+                           hashes.tag,
+                           play.time / std::max(length, 1e-4f),
+                           length,
+                           state.speed,
+                           state.speed != 0.0f ? StateSpeed(layerIndex, play.state) / state.speed : 1.0f,
+                           clip != nullptr && clip->loop};
 }
 
 bool Animator::IsCurrentStateTag(int32_t layerIndex, const std::string& stateTag) const {
@@ -428,10 +428,15 @@ void Animator::ConsumeTriggers(const AnimatorTransition& transition, const int32
 
 // Frames --------------------------------------------------------------------------------------
 
+void Animator::Sample(Transform& tr, const AnimationClipData& clip, float seconds) {
+  // The held controller's clips stay as they are until it changes, which forgets them.
+  sampler_.SampleFixed(tr, clip, static_cast<size_t>(&clip - controller_->clips.data()), seconds);
+}
+
 void Animator::SamplePose(int32_t layer) {
   const LayerPlay& play = layers_[static_cast<size_t>(layer)];
   if (play.state < 0 || transform() == nullptr) return;
-  if (const AnimationClipData* clip = StateClip(layer, play.state)) sampler_.Sample(*transform(), *clip, play.time);
+  if (const AnimationClipData* clip = StateClip(layer, play.state)) Sample(*transform(), *clip, play.time);
 }
 
 void Animator::StepLayer(int32_t layer, float deltaTime) {
@@ -456,7 +461,7 @@ void Animator::StepLayer(int32_t layer, float deltaTime) {
 
     // The pose at the new time, so a state left this frame ends on its last keys.
     if (clip != nullptr) {
-      if (Transform* tr = transform()) sampler_.Sample(*tr, *clip, after);
+      if (Transform* tr = transform()) Sample(*tr, *clip, after);
       if (!clip->events.empty() && gameObject() != nullptr) {
         for (const auto& event : ClipSampler::EventsBetween(*clip, before, after, fresh)) {
           ClipSampler::Dispatch(*gameObject(), event, handlers_);
@@ -479,22 +484,29 @@ void Animator::StepLayer(int32_t layer, float deltaTime) {
     const AnimatorTransition* chosen = nullptr;
     const int32_t* chosenSlots = nullptr;
     LayerPlay& quiet = layers_[static_cast<size_t>(layer)];
-    if (quiet.quietVersion == valuesVersion_ && quiet.quietState == state) return;
+    if (quiet.quietVersion == valuesVersion_ && quiet.quietState == state && afterN < quiet.quietUntil) return;
     // Conditions go first (they have no side effects) so a scan where none held can be skipped
-    // until a parameter or the state changes; exit times alone never fire a transition.
-    bool anyHeld = false;
+    // until a parameter or the state changes. A held transition waiting for its exit time on a
+    // clip that does not loop back under it (most states waiting to end) only moves the time the
+    // scan can next fire at.
+    bool crossing = false;
+    float until = std::numeric_limits<float>::infinity();
+    const auto waits = [&](const AnimatorTransition& t) {
+      if (loop && t.exitTime < 1.0f) crossing = true;
+      else until = std::min(until, t.exitTime);
+    };
     const int32_t* slots = layerSlots.any.data();
     for (const auto& t : lay.anyStateTransitions) {
       const int32_t* mine = slots;
       slots += t.conditions.size();
       if (!t.canTransitionToSelf && t.destination == state) continue;
       if (!ConditionsHold(t, mine)) continue;
-      anyHeld = true;
       if (ExitTimeReached(t, beforeN, afterN, loop)) {
         chosen = &t;
         chosenSlots = mine;
         break;
       }
+      waits(t);
     }
     if (chosen == nullptr) {
       slots = layerSlots.states[static_cast<size_t>(state)].data();
@@ -502,17 +514,18 @@ void Animator::StepLayer(int32_t layer, float deltaTime) {
         const int32_t* mine = slots;
         slots += t.conditions.size();
         if (!ConditionsHold(t, mine)) continue;
-        anyHeld = true;
         if (ExitTimeReached(t, beforeN, afterN, loop)) {
           chosen = &t;
           chosenSlots = mine;
           break;
         }
+        waits(t);
       }
     }
-    if (!anyHeld) {
+    if (chosen == nullptr && !crossing) {
       quiet.quietVersion = valuesVersion_;
       quiet.quietState = state;
+      quiet.quietUntil = until;
     }
     if (chosen != nullptr) {
       // Keep the controller alive while the notices run.
@@ -532,7 +545,8 @@ bool Animator::StepSteady(float deltaTime) {
     for (size_t l = 0; l < count; ++l) {
       const LayerPlay& play = layers_[l];
       // Quiet: no transition of the state held its conditions since the last parameter change.
-      if (!play.entered || play.state < 0 || play.quietVersion != valuesVersion_ || play.quietState != play.state)
+      if (!play.entered || play.state < 0 || play.quietVersion != valuesVersion_ || play.quietState != play.state ||
+          play.quietUntil != std::numeric_limits<float>::infinity())
         return false;
       const SteadyPose& pose = index_->steadyPoses[l][static_cast<size_t>(play.state)];
       if (!pose.steady || (pose.needsRoot && !sampler_.RootBound())) return false;
@@ -540,6 +554,9 @@ bool Animator::StepSteady(float deltaTime) {
     restVersion_ = valuesVersion_;
     restTransform_ = transform();
     restPose_ = count == 1 ? &index_->steadyPoses[0][static_cast<size_t>(layers_[0].state)] : nullptr;
+    const SteadyKey* key = restPose_ != nullptr && restPose_->count == 1 ? &index_->steadyKeys[restPose_->first] : nullptr;
+    restScaleOnly_ = key != nullptr && key->kind == ClipProperty::Scale;
+    restScale_ = restScaleOnly_ ? key->value : 0.0f;
   }
   Transform* tr = count > 0 ? restTransform_ : nullptr;
   for (size_t l = 0; l < count; ++l) {
@@ -571,21 +588,24 @@ void Animator::WritePose(Transform& tr, const SteadyPose& pose) const {
 }
 
 void Animator::Update(float deltaTime) {
-  if (restPose_ != nullptr && restVersion_ == valuesVersion_) {
+  if (const SteadyPose* pose = restPose_; pose != nullptr && restVersion_ == valuesVersion_) {
     // A one-layer animator at rest, as StepSteady steps it: most tiles, most frames.
     LayerPlay& play = layers_.front();
-    play.time += deltaTime * speed * restPose_->speed;
+    play.time += deltaTime * speed * pose->speed;
     play.fresh = false;
-    if (restTransform_ == nullptr) return;
-    if (restPose_->count == 1) {
-      // The usual rest: one scale key the object already holds.
-      const SteadyKey& key = index_->steadyKeys[restPose_->first];
-      const Vector3 s = restTransform_->localScale();
-      if (key.kind == ClipProperty::Scale && SameBits(s.x, key.value) && SameBits(s.y, key.value)) return;
+    Transform* tr = restTransform_;
+    if (tr == nullptr) return;
+    if (restScaleOnly_) {
+      const Vector3 s = tr->localScale();
+      if (SameBits(s.x, restScale_) && SameBits(s.y, restScale_)) return;
     }
-    WritePose(*restTransform_, *restPose_);
+    WritePose(*tr, *pose);
     return;
   }
+  UpdateMoving(deltaTime);
+}
+
+[[gnu::noinline]] void Animator::UpdateMoving(float deltaTime) {
   if (!controller_) return;
   if (StepSteady(deltaTime)) return;
   const auto keep = controller_;

@@ -130,10 +130,12 @@ class Animator : public Component {
     float time = 0.0f;     // seconds of clip at speed 1
     bool fresh = true;     // events at the start time are still due
     bool entered = false;  // enter notices sent
-    // No transition of `quietState` held its conditions at parameter version `quietVersion`, so
-    // none can fire until a parameter or the state changes.
+    // At parameter version `quietVersion` in `quietState`, no transition can fire until a parameter
+    // or the state changes or the normalised time reaches `quietUntil` (the earliest exit time of
+    // the transitions whose conditions held).
     uint64_t quietVersion = std::numeric_limits<uint64_t>::max();
     int32_t quietState = -1;
+    float quietUntil = std::numeric_limits<float>::infinity();
   };
   struct StateHashes {
     int32_t shortName;
@@ -206,10 +208,13 @@ class Animator : public Component {
   void NotifyExit(int32_t layer);
   void NotifyUpdate(int32_t layer);
   void SamplePose(int32_t layer);
+  void Sample(Transform& tr, const AnimationClipData& clip, float seconds);
   void StepLayer(int32_t layer, float deltaTime);
   // The frame of an animator whose layers all rest in steady poses with no transition able to
   // fire; false (and nothing done) otherwise.
   bool StepSteady(float deltaTime);
+  // The frames that are not the one-layer rest, kept out of the rest's short path.
+  void UpdateMoving(float deltaTime);
 
   std::shared_ptr<const AnimatorController> controller_;
   std::shared_ptr<const Index> index_ = EmptyIndex();  // never null
@@ -223,6 +228,9 @@ class Animator : public Component {
   // For a one-layer animator, the pose and object of that rest: its frames go straight to them.
   const SteadyPose* restPose_ = nullptr;
   Transform* restTransform_ = nullptr;
+  // The usual rest pose is one scale key: when the object holds it, the frame writes nothing.
+  bool restScaleOnly_ = false;
+  float restScale_ = 0.0f;
   void WritePose(Transform& tr, const SteadyPose& pose) const;
   std::map<std::string, EventHandler> handlers_;
   ClipSampler sampler_;

@@ -161,6 +161,45 @@ TEST(Animator, ConditionsAreReadAgainAfterAJumpAndWaitForTheExitTime) {
   EXPECT_EQ(state(), "B");
 }
 
+// A state waiting for an exit time fires on the frame that reaches it, and still hears a
+// parameter set while it waits; on a looping clip a wait comes round once a loop.
+TEST(Animator, WaitsForExitTimesHearTheirConditionsAndTheirLoops) {
+  const auto controller = AnimatorController::FromJson(nlohmann::json::parse(R"({
+    "parameters": [{"name": "Go", "type": "Bool"}],
+    "clips": {"Long": {"length": 1}, "Spin": {"length": 1, "loop": true}},
+    "layers": [{"default": "A",
+      "states": [{"name": "A", "clip": "Long"}, {"name": "B"}, {"name": "C"}, {"name": "L", "clip": "Spin"}],
+      "transitions": [
+        {"from": "A", "to": "B", "hasExitTime": true, "exitTime": 0.5, "conditions": [{"parameter": "Go", "mode": "If"}]},
+        {"from": "A", "to": "C", "hasExitTime": true, "exitTime": 1},
+        {"from": "L", "to": "B", "hasExitTime": true, "exitTime": 0.5, "conditions": [{"parameter": "Go", "mode": "If"}]}]}]
+  })"), "Waits");
+  struct Case {
+    const char* start;
+    int goAfter;  // frames of 0.25 s before Go is set; -1 for never
+    std::vector<std::string> states;  // after each frame
+  };
+  const Case cases[] = {
+      {"A", -1, {"A", "A", "A", "C"}},
+      {"A", 2, {"A", "A", "B"}},
+      {"L", 3, {"L", "L", "L", "L", "L", "B"}},  // Go at 0.75: past this loop's 0.5, fires at 1.5
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start + std::to_string(c.goAfter));
+    HeadlessRuntime runtime{0.25f};
+    Animator* animator = GameObject::Create("Tile")->AddComponent<Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    animator->Play(c.start);
+    std::vector<std::string> seen;
+    for (size_t frame = 0; frame < c.states.size(); ++frame) {
+      if (static_cast<int>(frame) == c.goAfter) animator->SetBool("Go", true);
+      runtime.RunFrames(1);
+      seen.push_back(animator->GetCurrentAnimatorStateInfo(0).name);
+    }
+    EXPECT_EQ(seen, c.states);
+  }
+}
+
 TEST(Animator, EventsFireOnceAtTheirTimesIncludingTheStart) {
   PopupFixture f;
   std::vector<float> doneAt;
@@ -376,6 +415,34 @@ TEST(Animator, OffsetsOnTheObjectItselfCountFromItsFirstAnimatedPlace) {
   object->transform()->SetLocalPosition({100.0f, 0.0f, 0.0f});
   animator->Play("Shift", 0, 0.5f);
   EXPECT_NEAR(object->transform()->localPosition().x, 10.0f, 1e-4f);
+}
+
+// A controller's clips are bound to their objects once; a new controller at the same clip
+// numbers moves its own paths, and a bound object that went away is found again by name.
+TEST(Animator, ClipBindingsFollowTheControllerAndTheTree) {
+  const auto grow = [](const char* path) {
+    return AnimatorController::FromJson(nlohmann::json::parse(std::string(R"({
+      "clips": {"Grow": {"length": 1, "curves": [{"path": ")") + path +
+        R"(", "property": "scale", "keys": [[0, 1], [1, 3]]}]}},
+      "layers": [{"states": [{"name": "Grow", "clip": "Grow"}]}]})"), "Grow");
+  };
+  HeadlessRuntime runtime{0.25f};
+  GameObject* root = GameObject::Create("Root");
+  GameObject* a = GameObject::Create("A", root->transform());
+  GameObject* b = GameObject::Create("B", root->transform());
+  auto* animator = root->AddComponent<Animator>();
+  animator->SetRuntimeAnimatorController(grow("A"));
+  runtime.RunFrames(2);
+  EXPECT_NEAR(a->transform()->localScale().x, 2.0f, 1e-4f);
+  animator->SetRuntimeAnimatorController(grow("B"));
+  runtime.RunFrames(1);
+  EXPECT_NEAR(b->transform()->localScale().x, 1.5f, 1e-4f);
+  EXPECT_NEAR(a->transform()->localScale().x, 2.0f, 1e-4f);  // no longer animated
+
+  Object::DestroyImmediate(b);
+  GameObject* again = GameObject::Create("B", root->transform());
+  runtime.RunFrames(1);
+  EXPECT_NEAR(again->transform()->localScale().x, 2.0f, 1e-4f);
 }
 
 TEST(Animator, PlaySpeedEnabledAndControllerSwap) {

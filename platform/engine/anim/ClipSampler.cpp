@@ -8,30 +8,61 @@
 
 namespace Engine {
 
+ClipSampler::Entry* ClipSampler::Bind(Transform& root, const std::string& path) {
+  auto it = bindings_.find(path);
+  if (it != bindings_.end() && it->second.target) return &*it;
+  Transform* found = path.empty() ? &root : root.Find(path);
+  if (found == nullptr || found->gameObject() == nullptr) return nullptr;
+  Binding binding{Ref<GameObject>(found->gameObject()), found->localPosition()};
+  return &*bindings_.insert_or_assign(path, binding).first;
+}
+
 ClipSampler::Entry* ClipSampler::Resolve(Transform& root, const std::string& path, std::vector<Entry*>& slots,
                                          size_t index) {
   if (slots.size() <= index) slots.resize(index + 1, nullptr);
   // Map entries never move or go away, so a remembered one stays valid; it is checked by path
   // because another clip may use the same index.
   if (Entry* known = slots[index]; known != nullptr && known->first == path && known->second.target) return known;
-  auto it = bindings_.find(path);
-  if (it != bindings_.end() && it->second.target) {
-    slots[index] = &*it;
-    return &*it;
+  Entry* entry = Bind(root, path);
+  if (entry != nullptr) slots[index] = entry;
+  return entry;
+}
+
+[[gnu::noinline]] ClipSampler::FixedClip& ClipSampler::Prepare(const AnimationClipData& clip, size_t clipIndex) {
+  if (fixed_.size() <= clipIndex) fixed_.resize(clipIndex + 1);
+  FixedClip& fixed = fixed_[clipIndex];
+  if (fixed.made) return fixed;
+  fixed.made = true;
+  fixed.timed = !clip.sprites.empty();
+  fixed.kinds.reserve(clip.curves.size());
+  for (const auto& curve : clip.curves) {
+    fixed.timed = fixed.timed || !curve.curve.flat();
+    fixed.kinds.push_back(curve.kind != ClipProperty::ByName ? curve.kind : ClipPropertyNamed(curve.property));
   }
-  Transform* found = path.empty() ? &root : root.Find(path);
-  if (found == nullptr || found->gameObject() == nullptr) return nullptr;
-  Binding binding{Ref<GameObject>(found->gameObject()), found->localPosition()};
-  Entry& entry = *bindings_.insert_or_assign(path, binding).first;
-  slots[index] = &entry;
-  return &entry;
+  fixed.segments.assign(clip.curves.size(), 0);
+  fixed.curves.assign(clip.curves.size(), nullptr);
+  fixed.sprites.assign(clip.sprites.size(), nullptr);
+  return fixed;
+}
+
+void ClipSampler::SampleFixed(Transform& root, const AnimationClipData& clip, size_t clipIndex, float seconds) {
+  FixedClip* fixed = clipIndex < fixed_.size() && fixed_[clipIndex].made ? &fixed_[clipIndex] : &Prepare(clip, clipIndex);
+  Write(root, clip, seconds, fixed);
 }
 
 void ClipSampler::Sample(Transform& root, const AnimationClipData& clip, float seconds) {
+  Write(root, clip, seconds, nullptr);
+}
+
+void ClipSampler::Write(Transform& root, const AnimationClipData& clip, float seconds, FixedClip* fixed) {
   // Flat curves (idle poses) give their value at any time: the clip time is only worked out when
   // some key needs it.
   bool timed = !clip.sprites.empty();
-  for (const auto& curve : clip.curves) timed = timed || !curve.curve.flat();
+  if (fixed != nullptr) {
+    timed = fixed->timed;
+  } else {
+    for (const auto& curve : clip.curves) timed = timed || !curve.curve.flat();
+  }
   float t = seconds;
   if (timed && clip.loop && clip.length > 0.0f) {
     // Within the first loop the remainder is the time itself, exactly.
@@ -43,7 +74,9 @@ void ClipSampler::Sample(Transform& root, const AnimationClipData& clip, float s
 
   for (size_t n = 0; n < clip.curves.size(); ++n) {
     const auto& curve = clip.curves[n];
-    const ClipProperty kind = curve.kind != ClipProperty::ByName ? curve.kind : ClipPropertyNamed(curve.property);
+    const ClipProperty kind = fixed != nullptr                    ? fixed->kinds[n]
+                              : curve.kind != ClipProperty::ByName ? curve.kind
+                                                                   : ClipPropertyNamed(curve.property);
     const bool offset = kind == ClipProperty::OffsetX || kind == ClipProperty::OffsetY;
     GameObject* target = nullptr;
     Transform* tr = nullptr;
@@ -54,14 +87,14 @@ void ClipSampler::Sample(Transform& root, const AnimationClipData& clip, float s
     if (rootBound_ && curve.path.empty() && !offset) {
       tr = &root;
     } else {
-      entry = Resolve(root, curve.path, curveSlots_, n);
+      entry = fixed != nullptr ? ResolveFixed(root, curve.path, fixed->curves[n]) : Resolve(root, curve.path, curveSlots_, n);
       if (entry == nullptr) continue;
       target = entry->second.target.get();
       if (curve.path.empty() && !copied_) rootBound_ = true;
       if (target == nullptr) continue;
       tr = target->transform();
     }
-    const float v = curve.curve.Evaluate(t);
+    const float v = fixed != nullptr ? curve.curve.Evaluate(t, fixed->segments[n]) : curve.curve.Evaluate(t);
     if ((kind == ClipProperty::Alpha || kind == ClipProperty::Active) && target == nullptr) {
       target = root.gameObject();
       if (target == nullptr) continue;
@@ -105,7 +138,8 @@ void ClipSampler::Sample(Transform& root, const AnimationClipData& clip, float s
   for (size_t n = 0; n < clip.sprites.size(); ++n) {
     const auto& track = clip.sprites[n];
     if (track.keys.empty()) continue;
-    Entry* entry = Resolve(root, track.path, spriteSlots_, n);
+    Entry* entry =
+        fixed != nullptr ? ResolveFixed(root, track.path, fixed->sprites[n]) : Resolve(root, track.path, spriteSlots_, n);
     if (entry == nullptr) continue;
     GameObject* target = entry->second.target.get();
     const std::string* sprite = &track.keys.front().sprite;

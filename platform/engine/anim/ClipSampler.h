@@ -25,6 +25,7 @@ class ClipSampler {
       bindings_ = other.bindings_;
       curveSlots_.clear();
       spriteSlots_.clear();
+      fixed_.clear();
       rootBound_ = false;
       copied_ = true;
     }
@@ -34,6 +35,11 @@ class ClipSampler {
   // Writes the clip's keyed values at `seconds` (wrapped for a looping clip, else held at the
   // ends) onto the objects below `root`. Paths that name no object are skipped.
   void Sample(Transform& root, const AnimationClipData& clip, float seconds);
+  // The same for the clip numbered `clipIndex` in a set that neither changes nor goes away until
+  // ForgetClips (a held controller's clips): what its keys write, whether they need the time and
+  // the objects they move are worked out once, not at every sample.
+  void SampleFixed(Transform& root, const AnimationClipData& clip, size_t clipIndex, float seconds);
+  void ForgetClips() { fixed_.clear(); }
 
   // The object's own binding is made: its keys are written to the sampled object directly.
   bool RootBound() const { return rootBound_; }
@@ -55,10 +61,31 @@ class ClipSampler {
   // The binding of the clip's n-th path; `slots` remembers the entry each index found last, so a
   // clip played frame after frame looks nothing up by name.
   Entry* Resolve(Transform& root, const std::string& path, std::vector<Entry*>& slots, size_t index);
+  // The binding of `path`, made when missing or when its object has gone.
+  Entry* Bind(Transform& root, const std::string& path);
+  // A fixed clip's paths never change, so its remembered entry needs no check of the path.
+  Entry* ResolveFixed(Transform& root, const std::string& path, Entry*& slot) {
+    if (slot != nullptr && slot->second.target) return slot;
+    Entry* entry = Bind(root, path);
+    if (entry != nullptr) slot = entry;
+    return entry;
+  }
+  // What a fixed clip's samples reuse; its entries are found on first use.
+  struct FixedClip {
+    bool made = false;
+    bool timed = false;
+    std::vector<ClipProperty> kinds;
+    std::vector<uint32_t> segments;  // each curve's last key segment
+    std::vector<Entry*> curves;
+    std::vector<Entry*> sprites;
+  };
+  FixedClip& Prepare(const AnimationClipData& clip, size_t clipIndex);
+  void Write(Transform& root, const AnimationClipData& clip, float seconds, FixedClip* fixed);
 
   std::map<std::string, Binding> bindings_;
   std::vector<Entry*> curveSlots_;
   std::vector<Entry*> spriteSlots_;
+  std::vector<FixedClip> fixed_;  // by clip index
   // The object's own binding ("") is made and names the object sampled; a copy's bindings name
   // the original's objects, so a copy always looks them up.
   bool rootBound_ = false;
