@@ -1,43 +1,61 @@
+// OpenSSL's AES block cipher and CBC mode themselves, not through its provider layer: the first
+// cipher fetched there builds the provider's whole table of ciphers, which cost a start more than
+// all its encryption. The padding is PKCS#7, checked on decryption as the cipher layer checks it.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include "foundation/crypto/AesCbc.h"
 
-#include <openssl/evp.h>
+#include <openssl/aes.h>
 
-#include <climits>
-#include <memory>
-
-#include "foundation/crypto/OpenSslAlgorithms.h"
+#include <algorithm>
+#include <array>
 
 namespace Harrowind::TQV {
 namespace {
 
-std::optional<std::string> Run(std::string_view key, std::string_view iv, std::string_view input, bool encrypt) {
-  const EVP_CIPHER* cipher = OpenSslAlgorithms::AesCbc(key.size());
-  if (!cipher || iv.size() != AesCbc::BlockSize || input.size() > static_cast<size_t>(INT_MAX) - 2 * AesCbc::BlockSize)
-    return std::nullopt;
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-  if (!ctx || EVP_CipherInit_ex2(ctx.get(), cipher, reinterpret_cast<const unsigned char*>(key.data()),
-                                 reinterpret_cast<const unsigned char*>(iv.data()), encrypt ? 1 : 0, nullptr) != 1)
-    return std::nullopt;
-  std::string out(input.size() + 2 * AesCbc::BlockSize, '\0');
-  auto* bytes = reinterpret_cast<unsigned char*>(out.data());
-  int written = 0, final = 0;
-  if (EVP_CipherUpdate(ctx.get(), bytes, &written, reinterpret_cast<const unsigned char*>(input.data()),
-                       static_cast<int>(input.size())) != 1 ||
-      EVP_CipherFinal_ex(ctx.get(), bytes + written, &final) != 1)
-    return std::nullopt;
-  out.resize(static_cast<size_t>(written + final));
-  return out;
+using Block = std::array<unsigned char, AesCbc::BlockSize>;
+
+bool Usable(std::string_view key, std::string_view iv) { return AesCbc::IsKeySize(key.size()) && iv.size() == AesCbc::BlockSize; }
+
+int KeyBits(std::string_view key) { return static_cast<int>(key.size() * 8); }
+
+const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+
+Block Vector(std::string_view iv) {
+  Block block{};
+  std::copy(iv.begin(), iv.end(), block.begin());
+  return block;
 }
 
 }  // namespace
 
 std::optional<std::string> AesCbc::Encrypt(std::string_view key, std::string_view iv, std::string_view plain) {
-  return Run(key, iv, plain, true);
+  if (!Usable(key, iv)) return std::nullopt;
+  AES_KEY schedule;
+  if (AES_set_encrypt_key(Bytes(key), KeyBits(key), &schedule) != 0) return std::nullopt;
+  // A whole block of padding when the text already ends on a block's edge.
+  const size_t pad = BlockSize - plain.size() % BlockSize;
+  std::string out(plain);
+  out.append(pad, static_cast<char>(pad));
+  Block chain = Vector(iv);
+  auto* bytes = reinterpret_cast<unsigned char*>(out.data());
+  AES_cbc_encrypt(bytes, bytes, out.size(), &schedule, chain.data(), AES_ENCRYPT);
+  return out;
 }
 
 std::optional<std::string> AesCbc::Decrypt(std::string_view key, std::string_view iv, std::string_view cipher) {
-  if (cipher.empty() || cipher.size() % BlockSize != 0) return std::nullopt;
-  return Run(key, iv, cipher, false);
+  if (cipher.empty() || cipher.size() % BlockSize != 0 || !Usable(key, iv)) return std::nullopt;
+  AES_KEY schedule;
+  if (AES_set_decrypt_key(Bytes(key), KeyBits(key), &schedule) != 0) return std::nullopt;
+  std::string out(cipher.size(), '\0');
+  Block chain = Vector(iv);
+  AES_cbc_encrypt(Bytes(cipher), reinterpret_cast<unsigned char*>(out.data()), cipher.size(), &schedule, chain.data(),
+                  AES_DECRYPT);
+  const size_t pad = static_cast<unsigned char>(out.back());
+  if (pad == 0 || pad > BlockSize) return std::nullopt;
+  for (size_t i = out.size() - pad; i < out.size(); ++i)
+    if (static_cast<unsigned char>(out[i]) != pad) return std::nullopt;
+  out.resize(out.size() - pad);
+  return out;
 }
 
 }  // namespace Harrowind::TQV

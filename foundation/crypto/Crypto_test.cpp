@@ -47,6 +47,36 @@ TEST(AesCbc, MatchesThePublishedVectorAndRefusesWhatItCannotTake) {
   EXPECT_FALSE(AesCbc::Decrypt(wrong, iv, *cipher) == plain);
 }
 
+TEST(AesCbc, PadsEveryLengthAndChecksThePaddingItStrips) {
+  const std::string key(16, 'k');
+  const std::string iv(16, 'v');
+  for (size_t length : {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u}) {
+    const std::string plain(length, 'p');
+    const auto cipher = AesCbc::Encrypt(key, iv, plain);
+    ASSERT_TRUE(cipher) << length;
+    EXPECT_EQ(cipher->size(), (length / 16 + 1) * 16) << length;
+    EXPECT_EQ(AesCbc::Decrypt(key, iv, *cipher), plain) << length;
+  }
+  // One block of text, then one of padding (sixteen 0x10): a change to the first cipher block
+  // changes the same bytes of the padding.
+  const auto cipher = AesCbc::Encrypt(key, iv, std::string(16, 'p'));
+  ASSERT_TRUE(cipher);
+  const struct {
+    size_t at;
+    unsigned char padding;
+    bool read;
+  } cases[] = {{15, 0x00, false}, {15, 0x11, false}, {14, 0x0f, false}, {0, 0x0f, false}, {15, 0x01, true}};
+  for (const auto& c : cases) {
+    std::string changed = *cipher;
+    changed[c.at] = static_cast<char>(changed[c.at] ^ 0x10 ^ c.padding);
+    const auto read = AesCbc::Decrypt(key, iv, changed);
+    EXPECT_EQ(read.has_value(), c.read) << c.at << " " << int(c.padding);
+    if (read) {
+      EXPECT_EQ(read->size(), 31u);
+    }
+  }
+}
+
 TEST(Md5, GivesTheDigestAsHex) {
   EXPECT_EQ(Md5::Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
   EXPECT_EQ(Md5::Digest("abc")[0], 0x90);
