@@ -27,7 +27,9 @@ struct CatalogState {
 };
 
 CatalogState& State() {
-  static CatalogState state;
+  // Never destroyed: the catalogue lives to the process's end, which frees it faster than its
+  // hundreds of nodes one by one.
+  static CatalogState& state = *new CatalogState;
   static const bool hooked = [] {
     Runtime::AddResetHandler([] { state = CatalogState{}; });
     return true;
