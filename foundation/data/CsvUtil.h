@@ -68,7 +68,7 @@ class CsvUtil {
     const std::vector<int32_t> columnFields = FieldsOfColumns(columns, fields);
     std::vector<T> result;
     while (pos < text.size()) {
-      const std::string line(CSVHelper::NextRecord(text, pos, "#"));
+      const std::string_view line = CSVHelper::NextRecord(text, pos, "#");
       T record{};
       if (ParseLineToObject(line, columns, columnFields, fields, record, strict)) result.push_back(std::move(record));
     }
@@ -188,7 +188,7 @@ class CsvUtil {
 
   // `columnFields` holds, column by column, the field the column names (FieldsOfColumns).
   template <typename T>
-  static bool ParseLineToObject(const std::string& line, const CsvColumnMap& columns, const std::vector<int32_t>& columnFields,
+  static bool ParseLineToObject(std::string_view line, const CsvColumnMap& columns, const std::vector<int32_t>& columnFields,
                                 const std::vector<CsvField<T>>& fields, T& record, bool strict) {
     if (!line.empty() && line[0] == '#') return false;
     const CSVHelper cells = CSVHelper::Create(line, ',', fields.size());
@@ -200,7 +200,7 @@ class CsvUtil {
         fields[static_cast<size_t>(columnFields[i])].set(record, cells[static_cast<size_t>(column)]);
         any = true;
       } else if (strict) {
-        LogWarning("CsvUtil: error parsing line '" + line + "': not enough fields");
+        LogWarning("CsvUtil: error parsing line '" + std::string(line) + "': not enough fields");
       }
     }
     return any;
