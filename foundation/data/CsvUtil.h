@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -350,10 +351,40 @@ class CsvUtil {
     } else if constexpr (std::is_integral_v<V>) {
       return System::Number::TryParse(text, System::NumberStyles::Integer, value);
     } else if constexpr (std::is_enum_v<V>) {
+      if constexpr (System::NamedEnum<V>) {
+        if (const V* member = CaselessMember<V>(text)) {
+          value = *member;
+          return true;
+        }
+      }
       return System::Enum::TryParse(text, value, true);
     } else {
       return false;
     }
+  }
+
+  // The member a cell names as it stands, in any case, looked up in a table made at the type's
+  // first cell: the sheets name members of tables hundreds long in thousands of cells. Null for
+  // anything else (a number, several names, blanks around it), which the enumeration reads.
+  template <typename V>
+  static const V* CaselessMember(std::string_view text) {
+    static const std::unordered_map<std::string, V> members = [] {
+      std::unordered_map<std::string, V> byName;
+      // The first member of a name wins, as the enumeration's own case-blind reading finds it.
+      for (const auto& entry : DwEnumTable(V{}).Entries())
+        byName.try_emplace(AsciiLower(entry.name), static_cast<V>(static_cast<std::underlying_type_t<V>>(entry.value)));
+      return byName;
+    }();
+    thread_local std::string key;
+    key.assign(text);
+    for (char& c : key) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    const auto found = members.find(key);
+    return found != members.end() ? &found->second : nullptr;
+  }
+  static std::string AsciiLower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return lower;
   }
 
   template <typename V>
