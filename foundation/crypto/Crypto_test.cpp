@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "foundation/crypto/AesCbc.h"
 #include "foundation/crypto/Gzip.h"
@@ -45,6 +46,57 @@ TEST(AesCbc, MatchesThePublishedVectorAndRefusesWhatItCannotTake) {
   std::string wrong = key;
   wrong[0] ^= 1;
   EXPECT_FALSE(AesCbc::Decrypt(wrong, iv, *cipher) == plain);
+}
+
+TEST(AesCbc, PadsEveryLengthAndChecksThePaddingItStrips) {
+  const std::string key(16, 'k');
+  const std::string iv(16, 'v');
+  for (size_t length : {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u}) {
+    const std::string plain(length, 'p');
+    const auto cipher = AesCbc::Encrypt(key, iv, plain);
+    ASSERT_TRUE(cipher) << length;
+    EXPECT_EQ(cipher->size(), (length / 16 + 1) * 16) << length;
+    EXPECT_EQ(AesCbc::Decrypt(key, iv, *cipher), plain) << length;
+  }
+  // One block of text, then one of padding (sixteen 0x10): a change to the first cipher block
+  // changes the same bytes of the padding.
+  const auto cipher = AesCbc::Encrypt(key, iv, std::string(16, 'p'));
+  ASSERT_TRUE(cipher);
+  const struct {
+    size_t at;
+    unsigned char padding;
+    bool read;
+  } cases[] = {{15, 0x00, false}, {15, 0x11, false}, {14, 0x0f, false}, {0, 0x0f, false}, {15, 0x01, true}};
+  for (const auto& c : cases) {
+    std::string changed = *cipher;
+    changed[c.at] = static_cast<char>(changed[c.at] ^ 0x10 ^ c.padding);
+    const auto read = AesCbc::Decrypt(key, iv, changed);
+    EXPECT_EQ(read.has_value(), c.read) << c.at << " " << int(c.padding);
+    if (read) {
+      EXPECT_EQ(read->size(), 31u);
+    }
+  }
+}
+
+TEST(AesCbc, GivesTheSameBytesOnceTheRunsVolumeHandsItToTheCipherLayer) {
+  const std::string key(32, 'k');
+  const std::string iv(16, 'v');
+  std::vector<std::string> before;
+  for (size_t length = 0; length <= 40; ++length) before.push_back(AesCbc::Encrypt(key, iv, std::string(length, 't')).value_or(""));
+  // More than a start encrypts: from here on the cipher layer takes the bytes.
+  const std::string save(100 * 1024, 's');
+  const auto big = AesCbc::Encrypt(key, iv, save);
+  ASSERT_TRUE(big);
+  EXPECT_EQ(big->size(), save.size() + 16);
+  EXPECT_EQ(AesCbc::Decrypt(key, iv, *big), save);
+  for (size_t length = 0; length <= 40; ++length) {
+    EXPECT_EQ(AesCbc::Encrypt(key, iv, std::string(length, 't')), before[length]) << length;
+    EXPECT_EQ(AesCbc::Decrypt(key, iv, before[length]), std::string(length, 't')) << length;
+  }
+  // The same padding check there: the last text byte of 21 is its padding, 0x0b.
+  std::string changed = before[21];
+  changed[changed.size() - 17] = static_cast<char>(changed[changed.size() - 17] ^ 0x01);
+  EXPECT_FALSE(AesCbc::Decrypt(key, iv, changed));
 }
 
 TEST(Md5, GivesTheDigestAsHex) {

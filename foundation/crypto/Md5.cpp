@@ -1,20 +1,17 @@
+// OpenSSL's MD5 itself, not through its provider layer: the first digest fetched there builds the
+// provider's whole table of algorithms and names, which cost a start more than all its digests.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include "foundation/crypto/Md5.h"
 
-#include <openssl/evp.h>
-
-#include <memory>
-
-#include "foundation/crypto/OpenSslAlgorithms.h"
+#include <openssl/md5.h>
 
 namespace Harrowind::TQV {
 
 std::array<uint8_t, 16> Md5::Digest(std::string_view bytes) {
+  static_assert(MD5_DIGEST_LENGTH == 16);
   std::array<uint8_t, 16> digest{};
-  unsigned int length = 0;
-  const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-  if (ctx && EVP_DigestInit_ex2(ctx.get(), OpenSslAlgorithms::Md5(), nullptr) == 1 &&
-      EVP_DigestUpdate(ctx.get(), bytes.data(), bytes.size()) == 1)
-    EVP_DigestFinal_ex(ctx.get(), digest.data(), &length);
+  MD5_CTX ctx;
+  if (MD5_Init(&ctx) == 1 && MD5_Update(&ctx, bytes.data(), bytes.size()) == 1) MD5_Final(digest.data(), &ctx);
   return digest;
 }
 

@@ -21,7 +21,6 @@ bool StepQuote(std::string_view s, size_t& i) {
 
 CSVHelper CSVHelper::Create(std::string_view line, char separator, size_t capacity) {
   CSVHelper h;
-  h.csv = std::string(line);
   h.separator = separator;
   h.reserve(capacity);
   size_t start = 0;

@@ -11,7 +11,6 @@ namespace Harrowind::Utilities {
 
 class CSVHelper : public std::vector<std::string> {
  public:
-  std::string csv;
   char separator = ',';
 
   // `capacity` is only a size hint.

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,11 +66,12 @@ class CsvUtil {
     if (text.empty()) throw System::FormatException("CsvUtil: the sheet has no header line");
     const CsvColumnMap columns = ParseHeader(CSVHelper::NextRecord(text, pos, ""));
     const auto fields = GetFields<T>();
+    const std::vector<int32_t> columnFields = FieldsOfColumns(columns, fields);
     std::vector<T> result;
     while (pos < text.size()) {
-      const std::string line(CSVHelper::NextRecord(text, pos, "#"));
+      const std::string_view line = CSVHelper::NextRecord(text, pos, "#");
       T record{};
-      if (ParseLineToObject(line, columns, fields, record, strict)) result.push_back(std::move(record));
+      if (ParseLineToObject(line, columns, columnFields, fields, record, strict)) result.push_back(std::move(record));
     }
     return result;
   }
@@ -85,16 +87,18 @@ class CsvUtil {
   static std::vector<T> LoadObjects(const std::vector<std::string>& lines, bool strict = true) {
     const std::vector<std::string> records = JoinQuotedLines(lines);
     std::optional<CsvColumnMap> columns;
+    std::vector<int32_t> columnFields;
     const auto fields = GetFields<T>();
     std::vector<T> result;
     for (const std::string& line : records) {
       if (line.empty() || line[0] == '#') continue;
       if (!columns) {
         columns = ParseHeader(line);
+        columnFields = FieldsOfColumns(*columns, fields);
         continue;
       }
       T record{};
-      if (ParseLineToObject(line, *columns, fields, record, strict)) result.push_back(std::move(record));
+      if (ParseLineToObject(line, *columns, columnFields, fields, record, strict)) result.push_back(std::move(record));
     }
     if (!columns) throw System::FormatException("CsvUtil: the sheet has no header line");
     return result;
@@ -183,34 +187,53 @@ class CsvUtil {
   static CsvColumnMap ParseHeader(std::string_view header);
   static std::vector<std::string> EnumerateCsvLine(std::string_view line);
 
+  // `columnFields` holds, column by column, the field the column names (FieldsOfColumns).
   template <typename T>
-  static bool ParseLineToObject(const std::string& line, const CsvColumnMap& columns, const std::vector<CsvField<T>>& fields,
-                                T& record, bool strict) {
+  static bool ParseLineToObject(std::string_view line, const CsvColumnMap& columns, const std::vector<int32_t>& columnFields,
+                                const std::vector<CsvField<T>>& fields, T& record, bool strict) {
     if (!line.empty() && line[0] == '#') return false;
     const CSVHelper cells = CSVHelper::Create(line, ',', fields.size());
     bool any = false;
-    for (const auto& [name, column] : columns) {
+    for (size_t i = 0; i < columns.size(); ++i) {
+      const int32_t column = columns[i].second;
       if (column < static_cast<int32_t>(cells.size())) {
-        any = SetField(name, cells[static_cast<size_t>(column)], fields, record) || any;
+        if (columnFields[i] < 0) continue;
+        fields[static_cast<size_t>(columnFields[i])].set(record, cells[static_cast<size_t>(column)]);
+        any = true;
       } else if (strict) {
-        LogWarning("CsvUtil: error parsing line '" + line + "': not enough fields");
+        LogWarning("CsvUtil: error parsing line '" + std::string(line) + "': not enough fields");
       }
     }
     return any;
   }
 
+  // The first field a column names ("tiers[]" for an array field), or -1.
   template <typename T>
-  static bool SetField(std::string_view columnName, const std::string& cell, const std::vector<CsvField<T>>& fields, T& record) {
-    for (const auto& f : fields) {
+  static int32_t FieldIndex(std::string_view columnName, const std::vector<CsvField<T>>& fields) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+      const CsvField<T>& f = fields[i];
       const bool match = f.isArray ? (columnName.size() == f.name.size() + 2 && System::String::EndsWith(columnName, "[]") &&
                                       System::String::EqualsIgnoreCase(columnName.substr(0, f.name.size()), f.name))
                                    : System::String::EqualsIgnoreCase(columnName, f.name);
-      if (match) {
-        f.set(record, cell);
-        return true;
-      }
+      if (match) return static_cast<int32_t>(i);
     }
-    return false;
+    return -1;
+  }
+  // The field of each header column, found once for the whole sheet rather than at each cell.
+  template <typename T>
+  static std::vector<int32_t> FieldsOfColumns(const CsvColumnMap& columns, const std::vector<CsvField<T>>& fields) {
+    std::vector<int32_t> found;
+    found.reserve(columns.size());
+    for (const auto& [name, column] : columns) found.push_back(FieldIndex(name, fields));
+    return found;
+  }
+
+  template <typename T>
+  static bool SetField(std::string_view columnName, const std::string& cell, const std::vector<CsvField<T>>& fields, T& record) {
+    const int32_t index = FieldIndex(columnName, fields);
+    if (index < 0) return false;
+    fields[static_cast<size_t>(index)].set(record, cell);
+    return true;
   }
 
   // A cell to a scalar value; nothing (and one error line) when it does not convert. An empty
@@ -328,10 +351,40 @@ class CsvUtil {
     } else if constexpr (std::is_integral_v<V>) {
       return System::Number::TryParse(text, System::NumberStyles::Integer, value);
     } else if constexpr (std::is_enum_v<V>) {
+      if constexpr (System::NamedEnum<V>) {
+        if (const V* member = CaselessMember<V>(text)) {
+          value = *member;
+          return true;
+        }
+      }
       return System::Enum::TryParse(text, value, true);
     } else {
       return false;
     }
+  }
+
+  // The member a cell names as it stands, in any case, looked up in a table made at the type's
+  // first cell: the sheets name members of tables hundreds long in thousands of cells. Null for
+  // anything else (a number, several names, blanks around it), which the enumeration reads.
+  template <typename V>
+  static const V* CaselessMember(std::string_view text) {
+    static const std::unordered_map<std::string, V> members = [] {
+      std::unordered_map<std::string, V> byName;
+      // The first member of a name wins, as the enumeration's own case-blind reading finds it.
+      for (const auto& entry : DwEnumTable(V{}).Entries())
+        byName.try_emplace(AsciiLower(entry.name), static_cast<V>(static_cast<std::underlying_type_t<V>>(entry.value)));
+      return byName;
+    }();
+    thread_local std::string key;
+    key.assign(text);
+    for (char& c : key) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    const auto found = members.find(key);
+    return found != members.end() ? &found->second : nullptr;
+  }
+  static std::string AsciiLower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return lower;
   }
 
   template <typename V>

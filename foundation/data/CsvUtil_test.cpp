@@ -167,6 +167,22 @@ TEST_F(CsvUtilTest, CellConversions) {
   EXPECT_EQ(CsvUtil::GetTfromString<std::vector<int32_t>>("4|5"), (std::vector<int32_t>{4, 5}));
 }
 
+TEST_F(CsvUtilTest, AnEnumerationCellNamesItsMemberInAnyCaseOrReadsAsTheEnumerationReadsIt) {
+  LogLines log;
+  const struct {
+    const char* cell;
+    EBlock read;
+  } cases[] = {{"Ice", EBlock::Ice},          {"ICE", EBlock::Ice},   {"rUBBLE", EBlock::Rubble},
+               {" rubble ", EBlock::Rubble}, {"2", EBlock::Rubble}, {"\"Ice, Rubble\"", static_cast<EBlock>(3)},
+               {"Ic", EBlock::None},         {"Ice2", EBlock::None}};
+  for (const auto& c : cases) {
+    const auto rows = CsvUtil::LoadObjectsFromText<Typed>(std::string("small,block\n1,") + c.cell + "\n");
+    ASSERT_EQ(rows.size(), 1u) << c.cell;
+    EXPECT_EQ(rows[0].block, c.read) << c.cell;
+  }
+  EXPECT_EQ(log.errors.size(), 2u);  // "Ic" and "Ice2" name no member
+}
+
 TEST_F(CsvUtilTest, WrittenSheetsReadBackUnchanged) {
   const std::vector<SavedVariable> vars = {
       {"plain", "value"},       {"comma", "a,b"},         {"semi", "a;b"},

@@ -19,7 +19,8 @@ struct Store {
   nlohmann::ordered_json values = nlohmann::ordered_json::object();
 };
 Store& S() {
-  static Store store;
+  // Never destroyed: the process's end frees the settings' document at once.
+  static Store& store = *new Store;
   return store;
 }
 

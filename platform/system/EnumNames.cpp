@@ -1,7 +1,7 @@
 #include "platform/system/EnumNames.h"
 
+#include <algorithm>
 #include <cctype>
-#include <map>
 
 #include "platform/system/Number.h"
 #include "platform/system/String.h"
@@ -12,7 +12,7 @@ namespace {
 // Evaluates the value expressions of a member list: literals, earlier names, | + - << ~ ( ).
 class ValueExpression {
  public:
-  ValueExpression(std::string_view text, const std::map<std::string, int64_t>& names) : s_(text), names_(names) {}
+  ValueExpression(std::string_view text, const std::vector<EnumTable::Entry>& names) : s_(text), names_(names) {}
 
   int64_t Evaluate() {
     const int64_t v = Or();
@@ -83,23 +83,31 @@ class ValueExpression {
     }
     const size_t colon = tok.rfind(':');
     if (colon != std::string::npos) tok = tok.substr(colon + 1);
-    const auto it = names_.find(tok);
-    if (it == names_.end()) Fail();
-    return it->second;
+    // A name given twice stands for its later value.
+    for (auto it = names_.rbegin(); it != names_.rend(); ++it)
+      if (it->name == tok) return it->value;
+    Fail();
   }
 
   std::string_view s_;
   size_t p_ = 0;
-  const std::map<std::string, int64_t>& names_;
+  const std::vector<EnumTable::Entry>& names_;
 };
+
+// The text without its white space at either end, as String::Trim gives it, without a copy.
+std::string_view TrimmedView(std::string_view s) {
+  while (!s.empty() && String::IsWhiteSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && String::IsWhiteSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
 
 }  // namespace
 
 EnumTable::EnumTable(std::vector<Entry> entries, bool flags) : entries_(std::move(entries)), flags_(flags) {}
 
 EnumTable EnumTable::FromDeclaration(std::string_view declaration, bool flags) {
+  // Read without copies but the names kept: a table of hundreds of members is read at its first use.
   std::vector<Entry> entries;
-  std::map<std::string, int64_t> known;
   int64_t next = 0;
   size_t start = 0;
   int depth = 0;
@@ -108,15 +116,14 @@ EnumTable EnumTable::FromDeclaration(std::string_view declaration, bool flags) {
     if (c == '(') ++depth;
     if (c == ')') --depth;
     if (c != ',' || depth > 0) continue;
-    const std::string item = String::Trim(declaration.substr(start, i - start));
+    const std::string_view item = TrimmedView(declaration.substr(start, i - start));
     start = i + 1;
     if (item.empty()) continue;
     const size_t eq = item.find('=');
-    const std::string name = String::Trim(item.substr(0, eq));
+    const std::string_view name = TrimmedView(item.substr(0, eq));
     int64_t value = next;
-    if (eq != std::string::npos) value = ValueExpression(std::string_view(item).substr(eq + 1), known).Evaluate();
-    entries.push_back({value, name});
-    known[name] = value;
+    if (eq != std::string_view::npos) value = ValueExpression(item.substr(eq + 1), entries).Evaluate();
+    entries.push_back({value, std::string(name)});
     next = value + 1;
   }
   return EnumTable(std::move(entries), flags);
@@ -148,17 +155,6 @@ std::string EnumTable::ToString(int64_t value) const {
   }
   return std::to_string(value);
 }
-
-namespace {
-
-// The text without its white space at either end, as String::Trim gives it, without a copy.
-std::string_view TrimmedView(std::string_view s) {
-  while (!s.empty() && String::IsWhiteSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && String::IsWhiteSpace(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-}  // namespace
 
 // Read without copies: the tables and sheets read at start-up parse thousands of names.
 bool EnumTable::TryParse(std::string_view text, bool ignoreCase, int64_t& value) const {

@@ -93,6 +93,15 @@ TEST(EnumNames, NameToValueAndBack) {
   EXPECT_FALSE(System::NamedEnum<EUnnamed>);
 }
 
+TEST(EnumNames, ValuesNameEarlierMembersTheLaterOfATwiceGivenName) {
+  const auto table = System::EnumTable::FromDeclaration(" A, B = A + 2, A = 7, C = A + Kind::B, D = (1 << 3) | 0x10, E ", false);
+  std::vector<std::pair<int64_t, std::string>> read;
+  for (const auto& e : table.Entries()) read.emplace_back(e.value, e.name);
+  EXPECT_EQ(read, (std::vector<std::pair<int64_t, std::string>>{{0, "A"}, {2, "B"}, {7, "A"}, {9, "C"}, {24, "D"}, {25, "E"}}));
+  EXPECT_THROW(System::EnumTable::FromDeclaration("A, B = Z", false), System::ArgumentException);
+  EXPECT_THROW(System::EnumTable::FromDeclaration("A = B, B", false), System::ArgumentException);
+}
+
 TEST(EnumNames, FlagSets) {
   const auto ac = static_cast<EFlags>(5);
   EXPECT_EQ(Enum::ToString(ac), "A, C");

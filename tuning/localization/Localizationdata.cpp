@@ -1,6 +1,7 @@
 #include "tuning/localization/Localizationdata.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "foundation/data/TimeLocalizationTimeTextInfo.h"
@@ -172,6 +173,13 @@ class PlainTableReader : public nlohmann::json_sax<System::Json> {
 // and its texts need (the short escapes, well-formed UTF-8); at anything else it gives up, and the
 // table is read by the reader above, which decides.
 class PlainTableScanner {
+  // The bytes a text holds as they are: ASCII but for quote marks, backslashes and controls.
+  static constexpr std::array<bool, 256> kPlainByte = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+  }();
+
  public:
   PlainTableScanner(std::string_view text, Localizationdata::Languages current) : s_(text), current_(current) {}
 
@@ -229,10 +237,12 @@ class PlainTableScanner {
       const size_t start = p_;
       while (p_ < s_.size()) {
         const auto c = static_cast<unsigned char>(s_[p_]);
-        if (c == '"' || c == '\\' || c < 0x20) break;
-        if (c < 0x80) {
+        if (kPlainByte[c]) {
           ++p_;
-        } else if (const size_t length = Utf8Length(p_)) {
+          continue;
+        }
+        if (c == '"' || c == '\\' || c < 0x20) break;
+        if (const size_t length = Utf8Length(p_)) {
           p_ += length;
         } else {
           return false;

@@ -81,6 +81,27 @@ TEST_F(LocalizationTest, CurrentLanguageOverEnglish) {
   EXPECT_TRUE(log.Has(" TuningData :: Language Contains5--French", Engine::LogType::Log));
 }
 
+TEST_F(LocalizationTest, TextsReadTheSameWhereverAnEscapeOrLetterFallsInThem) {
+  UseLanguage("English");
+  // Plain runs of every length before and after: the reader takes plain bytes eight at a time.
+  const struct {
+    std::string written;
+    std::string read;
+  } marks[] = {{R"(\")", "\""}, {R"(\n)", "\n"}, {"\xC3\xBC", "\xC3\xBC"}, {"\xED\x95\x9C", "\xED\x95\x9C"}, {"~", "~"}};
+  for (size_t before = 0; before <= 17; ++before) {
+    for (const auto& mark : marks) {
+      const std::string head(before, 'a');
+      const std::string tail(17 - before, 'b');
+      const auto table = Localizationdata::Create(R"([{"id": "t", "English": ")" + head + mark.written + tail + R"("}])");
+      EXPECT_EQ(table->GetlocalizeString("t"), head + mark.read + tail) << before << " " << mark.written;
+    }
+    // A raw control character is no JSON text at all.
+    EXPECT_ANY_THROW(Localizationdata::Create(R"([{"id": "t", "English": ")" + std::string(before, 'a') + "\t" +
+                                              std::string(17 - before, 'b') + R"("}])"))
+        << before;
+  }
+}
+
 TEST_F(LocalizationTest, LookupsAndFallbacks) {
   UseLanguage("English");
   const auto table = Localizationdata::Create(R"([

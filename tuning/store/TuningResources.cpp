@@ -5,6 +5,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/system/AtomicFile.h"
+#include "platform/system/FolderFiles.h"
 
 namespace Harrowind::TQV::TuningResources {
 
@@ -37,12 +38,11 @@ std::optional<std::string> LoadText(std::string_view resourcePath) {
   std::error_code ec;
   const fs::path folder = path.parent_path();
   if (!fs::is_directory(folder, ec)) return std::nullopt;
-  std::vector<fs::path> matches;
-  for (const auto& entry : fs::directory_iterator(folder, ec))
-    if (entry.is_regular_file() && entry.path().stem() == path.filename()) matches.push_back(entry.path());
-  if (matches.empty()) return std::nullopt;
-  std::sort(matches.begin(), matches.end());
-  return ReadListedFile(matches.front());
+  // The first by name of the files whose stem is the name asked for.
+  const std::string wanted = path.filename().string();
+  for (const std::string& name : System::FolderFiles::Names(folder.string()))
+    if (System::FolderFiles::Stem(name) == wanted) return ReadListedFile(folder / name);
+  return std::nullopt;
 }
 
 std::vector<std::pair<std::string, std::string>> LoadAllTexts(std::string_view folder) {
@@ -50,13 +50,12 @@ std::vector<std::pair<std::string, std::string>> LoadAllTexts(std::string_view f
   std::error_code ec;
   const fs::path dir = DataRoot() / fs::path(std::string(folder));
   if (!fs::is_directory(dir, ec)) return texts;
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(dir, ec))
-    if (entry.is_regular_file()) files.push_back(entry.path());
-  // All in one folder, so their texts sort as the paths do, without taking each apart.
-  std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
-  for (const auto& file : files)
-    if (auto text = ReadListedFile(file)) texts.emplace_back(file.stem().string(), std::move(*text));
+  // All in one folder, so their texts sort as their names do.
+  const std::string prefix = dir.string() + "/";
+  for (const std::string& name : System::FolderFiles::Names(dir.string())) {
+    std::string text;
+    if (System::AtomicFile::Read(prefix + name, text)) texts.emplace_back(System::FolderFiles::Stem(name), std::move(text));
+  }
   return texts;
 }
 

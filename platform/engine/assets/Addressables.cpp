@@ -45,7 +45,8 @@ struct Store {
 };
 
 Store& S() {
-  static Store store;
+  // Never destroyed: the process's end frees the cache at once.
+  static Store& store = *new Store;
   static const bool resetHooked = [] {
     Runtime::AddResetHandler([] { S() = Store(); });
     return true;

@@ -1,5 +1,9 @@
 #include "platform/engine/audio/AudioClip.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -71,20 +75,24 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name) {
   if (const auto it = cache.clips.find(name); it != cache.clips.end()) return it->second;
 
   // Names never climb out of the audio folder.
-  const std::filesystem::path relative(name);
-  if (relative.is_absolute() || name.find("..") != std::string::npos) {
+  if (name.front() == '/' || name.find("..") != std::string::npos) {
     Debug::LogWarning("Audio clip name refused: " + name);
     return nullptr;
   }
 
-  const std::filesystem::path base = std::filesystem::path(Application::dataPath()) / "Audio";
+  // A start looks up a hundred clips: their paths are joined as texts, not as filesystem paths.
+  const std::string& data = Application::dataPath();
+  std::string base = data;
+  if (!base.empty() && base.back() != '/') base += '/';
+  base += "Audio/";
+  base += name;
   std::string file;
   std::optional<float> length;
   for (const char* extension : {".wav", ".ogg"}) {
-    const std::filesystem::path candidate = base / (name + extension);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(candidate, ec)) continue;
-    file = candidate.string();
+    std::string candidate = base + extension;
+    struct stat status {};
+    if (stat(candidate.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+    file = std::move(candidate);
     length = std::strcmp(extension, ".wav") == 0 ? WavLength(file) : OggLength(file);
     if (!length) length = CurrentAudioDevice().FileLength(file);
     break;
@@ -100,29 +108,55 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name) {
 }
 
 std::optional<float> AudioClip::WavLength(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct Closer {
+    int fd;
+    ~Closer() { close(fd); }
+  } closer{fd};
+  // The headers mostly lie in the file's first kilobytes, read at once; a chunk further on is
+  // read where it lies. A read the file does not hold to its end is no header.
+  unsigned char head[4096];
+  const auto readFile = [&](uint64_t offset, unsigned char* into, size_t count) {
+    size_t got = 0;
+    while (got < count) {
+      const ssize_t n = pread(fd, into + got, count - got, static_cast<off_t>(offset + got));
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+    return got;
+  };
+  const size_t headSize = readFile(0, head, sizeof head);
+  const bool wholeFileRead = headSize < sizeof head;
+  const auto readAt = [&](uint64_t offset, unsigned char* into, size_t count) {
+    if (offset + count <= headSize) {
+      std::memcpy(into, head + offset, count);
+      return true;
+    }
+    return !wholeFileRead && readFile(offset, into, count) == count;
+  };
   unsigned char header[12];
-  if (!in.read(reinterpret_cast<char*>(header), 12)) return std::nullopt;
+  if (!readAt(0, header, 12)) return std::nullopt;
   if (std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0) return std::nullopt;
+  uint64_t offset = 12;
   uint32_t byteRate = 0;
   // Walk the chunks: "fmt " gives the byte rate, "data" the size of the samples.
   for (int guard = 0; guard < 64; ++guard) {
     unsigned char chunk[8];
-    if (!in.read(reinterpret_cast<char*>(chunk), 8)) return std::nullopt;
+    if (!readAt(offset, chunk, 8)) return std::nullopt;
+    offset += 8;
     const uint32_t size = ReadU32(chunk + 4);
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
       if (size < 16) return std::nullopt;
-      std::vector<unsigned char> fmt(size);
-      if (!in.read(reinterpret_cast<char*>(fmt.data()), static_cast<std::streamsize>(size))) return std::nullopt;
-      byteRate = ReadU32(fmt.data() + 8);
-      if (size % 2 == 1) in.ignore(1);
+      unsigned char fmt[16];
+      unsigned char last = 0;
+      if (!readAt(offset, fmt, sizeof fmt) || !readAt(offset + size - 1, &last, 1)) return std::nullopt;
+      byteRate = ReadU32(fmt + 8);
     } else if (std::memcmp(chunk, "data", 4) == 0) {
       if (byteRate == 0) return std::nullopt;
       return static_cast<float>(static_cast<double>(size) / byteRate);
-    } else {
-      in.ignore(static_cast<std::streamsize>(size) + (size % 2));
     }
+    offset += static_cast<uint64_t>(size) + (size % 2);
   }
   return std::nullopt;
 }

@@ -1,9 +1,13 @@
 #include "platform/engine/audio/AudioSource.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -141,6 +145,49 @@ TEST(NullAudioDevice, EachVoiceAnswersForItself) {
     EXPECT_FALSE(device.IsPlaying(unknown));
     device.Stop(unknown);  // nothing to stop, nothing breaks
   }
+}
+
+// A RIFF file of the given chunks (name and body; an odd body takes its padding byte).
+std::string Riff(const std::vector<std::pair<std::string, std::string>>& chunks) {
+  std::string body = "WAVE";
+  const auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+  for (const auto& [name, bytes] : chunks) {
+    body += name + u32(static_cast<uint32_t>(bytes.size())) + bytes;
+    if (bytes.size() % 2 == 1) body += '\0';
+  }
+  return "RIFF" + u32(static_cast<uint32_t>(body.size())) + body;
+}
+
+TEST(AudioClip, WavLengthWalksTheChunksWhereverTheyLie) {
+  const auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+  const std::string fmt = std::string("\x01\x00\x02\x00", 4) + u32(22050) + u32(88200) + std::string("\x04\x00\x10\x00", 4);
+  const std::string samples(44100, '\0');  // half a second at 88200 bytes a second
+  const struct {
+    const char* what;
+    std::string file;
+    std::optional<float> length;
+  } cases[] = {
+      {"plain", Riff({{"fmt ", fmt}, {"data", samples}}), 0.5f},
+      {"odd chunk past the first kilobytes", Riff({{"LIST", std::string(4999, 'x')}, {"fmt ", fmt}, {"data", samples}}), 0.5f},
+      {"longer format", Riff({{"fmt ", fmt + std::string(2, '\0')}, {"data", samples}}), 0.5f},
+      {"samples before the format", Riff({{"data", samples}, {"fmt ", fmt}}), std::nullopt},
+      {"format too short", Riff({{"fmt ", fmt.substr(0, 14)}, {"data", samples}}), std::nullopt},
+      {"format cut off", Riff({{"fmt ", fmt}}).substr(0, 30), std::nullopt},
+      {"no samples", Riff({{"fmt ", fmt}}), std::nullopt},
+      {"no wave", "RIFF" + u32(4) + "AVI ", std::nullopt},
+      {"empty", "", std::nullopt},
+  };
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("dw-wav-" + std::to_string(getpid()) + ".wav");
+  for (const auto& c : cases) {
+    std::ofstream(file, std::ios::binary) << c.file;
+    const auto length = AudioClip::WavLength(file.string());
+    EXPECT_EQ(length.has_value(), c.length.has_value()) << c.what;
+    if (length && c.length) {
+      EXPECT_NEAR(*length, *c.length, 1e-6f) << c.what;
+    }
+  }
+  std::filesystem::remove(file);
+  EXPECT_FALSE(AudioClip::WavLength(file.string()));
 }
 
 TEST(AudioClip, LengthsFromHeadersAndTheCatalogue) {

@@ -15,6 +15,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/ui/UiStyle.h"
 #include "platform/system/AtomicFile.h"
+#include "platform/system/FolderFiles.h"
 
 namespace Engine {
 namespace {
@@ -26,7 +27,9 @@ struct CatalogState {
 };
 
 CatalogState& State() {
-  static CatalogState state;
+  // Never destroyed: the catalogue lives to the process's end, which frees it faster than its
+  // hundreds of nodes one by one.
+  static CatalogState& state = *new CatalogState;
   static const bool hooked = [] {
     Runtime::AddResetHandler([] { state = CatalogState{}; });
     return true;
@@ -260,13 +263,9 @@ bool SpriteCatalog::LoadFile(const std::string& path) {
 }
 
 void SpriteCatalog::LoadFolder(const std::string& folder) {
-  std::vector<std::filesystem::path> files;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());  // a fixed order, so later files override the same way each run
-  for (const auto& f : files) LoadFile(f.string());
+  // By name, a fixed order, so later files override the same way each run.
+  for (const std::string& name : System::FolderFiles::Names(folder))
+    if (System::FolderFiles::Extension(name) == ".json") LoadFile((std::filesystem::path(folder) / name).string());
 }
 
 void SpriteCatalog::Clear() { State() = CatalogState{}; }
