@@ -1,5 +1,6 @@
 #include "platform/engine/Debug.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -14,7 +15,8 @@ Logger Debug::unityLogger;
 
 namespace {
 std::mutex outputMutex;
-bool consoleOutput = true;
+// Read without the lock by IsHeard, which is asked far more often than a line is written.
+std::atomic<bool> consoleOutput = true;
 Debug::ConsoleSink consoleSink;
 thread_local bool raising = false;
 
@@ -73,10 +75,7 @@ void Debug::Write(LogType type, std::string_view message) {
 bool Debug::IsHeard(LogType type) {
   const bool allowed = unityLogger.IsLogTypeAllowed(type);
   if (!allowed && type == LogType::Log) return false;
-  {
-    std::lock_guard lock(outputMutex);
-    if (consoleOutput) return true;
-  }
+  if (consoleOutput.load(std::memory_order_acquire)) return true;
   if (!allowed) return false;
   // A line from another thread is raised in a later frame, to the listeners of then.
   if (!MainThread::IsMainThread()) return true;
@@ -107,7 +106,7 @@ void Debug::SetConsoleSink(ConsoleSink sink) {
 
 void Debug::SetConsoleOutput(bool enabled) {
   std::lock_guard lock(outputMutex);
-  consoleOutput = enabled;
+  consoleOutput.store(enabled, std::memory_order_release);
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "platform/engine/MainThread.h"
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -12,7 +13,8 @@ namespace {
 struct Queue {
   std::mutex mutex;
   std::vector<std::function<void()>> calls;
-  std::thread::id mainThread = std::this_thread::get_id();
+  // Read without the lock: asked before every log line and by every IsHeard.
+  std::atomic<std::thread::id> mainThread = std::this_thread::get_id();
 };
 Queue& Q() {
   static Queue queue;
@@ -26,10 +28,7 @@ void MainThread::Post(std::function<void()> call) {
   Q().calls.push_back(std::move(call));
 }
 
-bool MainThread::IsMainThread() {
-  std::lock_guard lock(Q().mutex);
-  return std::this_thread::get_id() == Q().mainThread;
-}
+bool MainThread::IsMainThread() { return std::this_thread::get_id() == Q().mainThread.load(std::memory_order_acquire); }
 
 void MainThread::Drain() {
   std::vector<std::function<void()>> batch;
@@ -43,7 +42,7 @@ void MainThread::Drain() {
 void Detail::ResetMainThread() {
   std::lock_guard lock(Q().mutex);
   Q().calls.clear();
-  Q().mainThread = std::this_thread::get_id();
+  Q().mainThread.store(std::this_thread::get_id(), std::memory_order_release);
 }
 
 }  // namespace Engine

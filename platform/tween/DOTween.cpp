@@ -28,6 +28,7 @@ class TweenManager {
 
   void Add(std::shared_ptr<Detail::TweenCore> tween) {
     tween->order = ++lastOrder_;
+    tween->listed = true;
     tweens_.push_back(std::move(tween));
     EnsureDriver();
   }
@@ -36,8 +37,9 @@ class TweenManager {
   void Revive(const std::shared_ptr<Detail::TweenCore>& tween) {
     if (tween->parked) {
       Unpark(tween);
-    } else if (std::find(tweens_.begin(), tweens_.end(), tween) == tweens_.end()) {
+    } else if (!tween->listed) {
       tween->order = ++lastOrder_;
+      tween->listed = true;
       tweens_.push_back(tween);
     }
     EnsureDriver();
@@ -58,6 +60,7 @@ class TweenManager {
     const auto at = std::lower_bound(tweens_.begin(), tweens_.end(), tween->order,
                                      [](const std::shared_ptr<Detail::TweenCore>& t, uint64_t order) { return t->order < order; });
     const auto place = static_cast<size_t>(at - tweens_.begin());
+    tween->listed = true;
     tweens_.insert(at, tween);
     if (!updating_) return;
     // The walk goes on over the same tweens: one in front of it is passed, one behind it comes.
@@ -171,11 +174,12 @@ class TweenManager {
     arrived_.clear();
     std::erase_if(tweens_, [&](const std::shared_ptr<Detail::TweenCore>& t) {
       if (gone(t)) {
-        t->parked = t->shelved = false;
+        t->parked = t->shelved = t->listed = false;
         return true;
       }
       if (!t->parked) return false;
       t->shelved = true;
+      t->listed = false;
       if (!t->complete) {
         t->shelvedUnfinished = true;
         ++shelvedUnfinished_;
@@ -189,8 +193,10 @@ class TweenManager {
       arrived_.clear();
     } else if (!arrived_.empty()) {
       mergeBuffer_.clear();
-      std::merge(parked_.begin(), parked_.end(), arrived_.begin(), arrived_.end(), std::back_inserter(mergeBuffer_),
-                 ByOrder);
+      // Moved, not copied: the merge then counts no references up and down.
+      std::merge(std::make_move_iterator(parked_.begin()), std::make_move_iterator(parked_.end()),
+                 std::make_move_iterator(arrived_.begin()), std::make_move_iterator(arrived_.end()),
+                 std::back_inserter(mergeBuffer_), ByOrder);
       parked_.swap(mergeBuffer_);
       mergeBuffer_.clear();
       arrived_.clear();
@@ -212,7 +218,7 @@ class TweenManager {
     parked_.clear();
     for (const auto& t : old) {
       t->MarkKilled(false);
-      t->parked = t->shelved = t->shelvedUnfinished = false;
+      t->parked = t->shelved = t->shelvedUnfinished = t->listed = false;
     }
     shelvedUnfinished_ = 0;
     driver_ = nullptr;

@@ -255,6 +255,44 @@ TEST_F(TweenTest, RestingTweensComeBackAtTheirPlace) {
   EXPECT_LT(bounce, 1.0f);
 }
 
+// However a tween stood when it was replayed (playing, killed before or after the list was
+// tidied, resting, replayed twice), it plays from its start once a frame.
+TEST_F(TweenTest, AReplayedTweenPlaysOnceAFrame) {
+  struct Case {
+    const char* name;
+    bool autoKill;
+    int framesBefore;  // run before the replay (60 finish it)
+    bool killFirst;
+    int framesAfterKill;
+    int replays;
+  };
+  const Case cases[] = {
+      {"playing", true, 10, false, 0, 1},
+      {"killed in the frame", true, 10, true, 0, 1},
+      {"killed a frame before", true, 10, true, 1, 1},
+      {"replayed twice", true, 10, false, 0, 2},
+      {"killed, replayed twice", true, 10, true, 0, 2},
+      {"resting", false, 70, false, 0, 1},
+      {"resting, replayed twice", false, 70, false, 0, 2},
+  };
+  for (const Case& c : cases) {
+    value = 0.0f;
+    Tween t = Float(1.0f, 1.0f).SetEase(Ease::Linear).SetAutoKill(c.autoKill);
+    runtime.RunFrames(c.framesBefore);
+    if (c.killFirst) {
+      t.Kill();
+      runtime.RunFrames(c.framesAfterKill);
+    }
+    value = 0.0f;
+    for (int i = 0; i < c.replays; ++i) Replay(t);
+    runtime.RunFrames(1);
+    EXPECT_NEAR(value, Engine::Time::deltaTime(), 1e-5f) << c.name;
+    runtime.RunFrames(1);
+    EXPECT_NEAR(value, 2.0f * Engine::Time::deltaTime(), 1e-5f) << c.name;
+    t.Kill();
+  }
+}
+
 // Kills reach resting tweens in the order the tweens were made; one whose target went while it
 // rested ends quietly, as a playing one does.
 TEST_F(TweenTest, KillsReachRestingTweensInOrder) {

@@ -191,6 +191,7 @@ void DataTable::DeferSheets() {
   sheetErrors_.clear();
   errorsChanged_ = true;
   deferred_.clear();
+  known_.clear();
   // The texts now, from where they are at this moment; their rows later.
   for (size_t i = 0; i < Sheets().size(); ++i) deferred_[Sheets()[i].type] = Deferred{i, ReadSheet(ResourceName(i))};
 }

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -135,7 +136,10 @@ class DataTable : public Utilities::Singleton<DataTable> {
     if (!table) return Row<T>{};
     // A named value is looked up by its kept name: a board asks this for every cleared tile.
     if constexpr (System::NamedEnum<K>) {
-      if (const std::string* name = DwEnumTable(K{}).NameOf(System::Enum::ToInt64(key))) return Out<T>(table->Find(*name));
+      const System::EnumTable& names = DwEnumTable(K{});
+      const int64_t value = System::Enum::ToInt64(key);
+      if (const auto* row = table->FindByValue(names, value)) return Out<T>(*row);
+      if (const std::string* name = names.NameOf(value)) return Out<T>(table->Find(*name));
     }
     return Out<T>(table->Find(KeyText(key)));
   }
@@ -196,10 +200,15 @@ class DataTable : public Utilities::Singleton<DataTable> {
 
   template <typename T>
   const SheetTable<T>* Table() const {
-    const std::type_index type(typeid(T));
+    const std::type_info& info = typeid(T);
+    for (const Known& k : known_)
+      if (k.type == &info) return static_cast<const SheetTable<T>*>(k.table);
+    const std::type_index type(info);
     if (!deferred_.empty()) LoadDeferred(type);
     const auto it = dataTable.find(type);
-    return it == dataTable.end() ? nullptr : static_cast<const SheetTable<T>*>(it->second.get());
+    const auto* table = it == dataTable.end() ? nullptr : static_cast<const SheetTable<T>*>(it->second.get());
+    known_.push_back({&info, table});
+    return table;
   }
 
   template <typename T>
@@ -207,6 +216,7 @@ class DataTable : public Utilities::Singleton<DataTable> {
     const std::type_index type(typeid(T));
     // A sheet not read yet is read first, so what is merged lands on its rows as it would have.
     if (!deferred_.empty()) LoadDeferred(type);
+    known_.clear();
     auto& slot = dataTable[type];
     if (!slot) {
       slot = std::move(map);
@@ -236,6 +246,14 @@ class DataTable : public Utilities::Singleton<DataTable> {
   void LoadAllDeferred() const;
 
   std::unordered_map<std::type_index, std::shared_ptr<void>> dataTable;
+  // The tables (or their absence) already looked up by type, found by the type's identity without
+  // hashing its name; only types whose sheet is no longer deferred. Cleared whenever a table is
+  // added or the sheets are deferred anew.
+  struct Known {
+    const std::type_info* type;
+    const void* table;
+  };
+  mutable std::vector<Known> known_;
   std::unordered_map<std::type_index, Deferred> deferred_;
   // The errors, each with its sheet's position, and in the sheets' order.
   std::vector<std::pair<size_t, std::string>> sheetErrors_;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "matchthree/board/cells/BoardEnums.h"
 #include "tuning/sheets/Boosters.h"
@@ -222,6 +225,64 @@ TEST_F(DataTableTest, UpdateTableMergesInPlace) {
   EXPECT_EQ(entries[0].first, "a");
   EXPECT_EQ(entries[0].second->value, "new");
   EXPECT_EQ(entries[2].first, "c");
+}
+
+// A table first looked up while it had no rows, then merged in, answers with the merged rows; a
+// row looked up by its enumeration value follows every later merge.
+TEST_F(DataTableTest, LookUpsFollowTheMerges) {
+  Override({{"TQV-DataSheets - ParticleEffects.csv", "garbage,only\n"}});
+  using PE = ParticleEffectType;
+  EXPECT_FALSE(DataTable::GetTable<ParticleEffects::Data>());
+  EXPECT_FALSE(DataTable::Get<ParticleEffects::Data>(PE::ParticleEffect_Impact));
+  const auto merge = [](std::string key, int32_t points) {
+    auto map = std::make_shared<SheetTable<ParticleEffects::Data>>();
+    auto row = std::make_shared<ParticleEffects::Data>();
+    row->PowerTileChargePoints = points;
+    map->Add(std::move(key), std::move(row));
+    DataTable::UpdateTable<ParticleEffects::Data>(map);
+  };
+  merge("ParticleEffect_Impact", 1);
+  ASSERT_TRUE(DataTable::Get<ParticleEffects::Data>(PE::ParticleEffect_Impact));
+  EXPECT_EQ(DataTable::Get<ParticleEffects::Data>(PE::ParticleEffect_Impact)->PowerTileChargePoints, 1);
+  EXPECT_FALSE(DataTable::Get<ParticleEffects::Data>(PE::ParticleEffect_TNT));
+  merge("ParticleEffect_TNT", 2);
+  merge("ParticleEffect_Impact", 3);
+  ASSERT_TRUE(DataTable::Get<ParticleEffects::Data>(PE::ParticleEffect_TNT));
+  EXPECT_EQ(DataTable::Get<ParticleEffects::Data>(PE::ParticleEffect_TNT)->PowerTileChargePoints, 2);
+  EXPECT_EQ(DataTable::Get<ParticleEffects::Data>(PE::ParticleEffect_Impact)->PowerTileChargePoints, 3);
+}
+
+enum class Fruit { Apple = 0, Pear = 1, Fig = 2, Plum = 5 };
+
+// By value, a table gives the row of the value's first name, an empty row when that name has no
+// row, and leaves to the caller what it cannot tell: values without a name and names spread too wide.
+TEST(SheetTableByValue, FindsTheRowOfTheValuesFirstName) {
+  const auto names = System::EnumTable::Of<Fruit>(
+      {{Fruit::Apple, "Apple"}, {Fruit::Pear, "Pear"}, {Fruit::Pear, "PearToo"}, {Fruit::Fig, "Fig"}, {Fruit::Plum, "Plum"}});
+  SheetTable<std::string> table;
+  const auto add = [&](const std::string& key, const std::string& text) { table.Set(key, std::make_shared<const std::string>(text)); };
+  add("Apple", "apple");
+  add("PearToo", "alias");
+  add("Plum", "plum");
+  // nullptr: not told; "" : an empty row; otherwise the row's text.
+  const auto at = [&](int64_t value) -> std::optional<std::string> {
+    const auto* row = table.FindByValue(names, value);
+    if (!row) return std::nullopt;
+    return *row ? **row : std::string();
+  };
+  const std::vector<std::pair<int64_t, std::optional<std::string>>> cases = {
+      {0, "apple"}, {1, ""}, {2, ""}, {5, "plum"}, {3, std::nullopt}, {-1, std::nullopt}, {6, std::nullopt}, {1000, std::nullopt}};
+  for (const auto& [value, expected] : cases) EXPECT_EQ(at(value), expected) << value;
+
+  add("Pear", "pear");       // a new row fills its name
+  add("Apple", "apple two");  // a replaced row is the one found
+  EXPECT_EQ(at(1), "pear");
+  EXPECT_EQ(at(0), "apple two");
+
+  const auto wide = System::EnumTable::Of<Fruit>({{Fruit::Apple, "Apple"}, {static_cast<Fruit>(1 << 20), "Plum"}});
+  EXPECT_EQ(table.FindByValue(wide, 0), nullptr);
+  EXPECT_EQ(table.FindByValue(wide, 1 << 20), nullptr);
+  EXPECT_EQ(at(5), "plum") << "back to the first names";
 }
 
 TEST_F(DataTableTest, EventParamsSplitKeepingEmptyParts) {

@@ -66,8 +66,10 @@ class TweenCore {
 
   // The manager's bookkeeping: its place in the update order, and whether it rests (paused or
   // finished, so not looked at each frame) and has been moved to the resting list, there not yet
-  // finished (only such a resting tween can still be found by its target).
+  // finished (only such a resting tween can still be found by its target); and whether it is in
+  // the list walked each frame, so that a replay need not search that list.
   uint64_t order = 0;
+  bool listed = false;
   bool parked = false;
   bool shelved = false;
   bool shelvedUnfinished = false;
