@@ -63,8 +63,11 @@ void FxObject::Awake() {
   if (animator.get() == nullptr) animator = gameObject()->GetComponent<Engine::Animator>();
   Engine::Animator* a = animator.get();
   if (a != nullptr && a->runtimeAnimatorController() != nullptr) {
-    for (size_t i = 0; i < static_cast<size_t>(Param::Count); ++i)
-      if (a->HasParameter(ParamName(i))) declared_ |= 1u << i;
+    slotsOf_ = a->runtimeAnimatorController();
+    for (size_t i = 0; i < static_cast<size_t>(Param::Count); ++i) {
+      slots_[i] = a->ParameterSlot(ParamName(i));
+      if (slots_[i] >= 0) declared_ |= 1u << i;
+    }
   }
   Subscribe();
 }
@@ -109,14 +112,27 @@ void FxObject::OnStateExited(const Engine::AnimatorStateInfo& info) {
   if (info.tag == sidEffectState) IsEffecting = false;
 }
 
+// By slot while the animator plays the controller the slots came from, by name after a swap.
 void FxObject::SetParam(Param param, int32_t value) {
-  if (Engine::Animator* a = animator.get(); a != nullptr && Declares(param))
-    a->SetInteger(ParamName(static_cast<size_t>(param)), value);
+  Engine::Animator* a = animator.get();
+  if (a == nullptr || !Declares(param)) return;
+  const size_t i = static_cast<size_t>(param);
+  if (a->runtimeAnimatorController() == slotsOf_) {
+    a->SetIntegerSlot(slots_[i], value);
+  } else {
+    a->SetInteger(ParamName(i), value);
+  }
 }
 
 void FxObject::SetTrigger(Param param) {
-  if (Engine::Animator* a = animator.get(); a != nullptr && Declares(param))
-    a->SetTrigger(ParamName(static_cast<size_t>(param)));
+  Engine::Animator* a = animator.get();
+  if (a == nullptr || !Declares(param)) return;
+  const size_t i = static_cast<size_t>(param);
+  if (a->runtimeAnimatorController() == slotsOf_) {
+    a->SetTriggerSlot(slots_[i]);
+  } else {
+    a->SetTrigger(ParamName(i));
+  }
 }
 
 void FxObject::ShowVisuals(bool shown) {
