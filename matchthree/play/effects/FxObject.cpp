@@ -83,33 +83,34 @@ void FxObject::Subscribe() {
   Engine::Animator* a = animator.get();
   if (a == nullptr || subscribedTo_.get() == a) return;
   Engine::Ref<FxObject> self(this);
-  enterToken_ = a->stateEntered.Add([self](const Engine::AnimatorStateInfo& info, int32_t) {
-    if (FxObject* fx = self.get()) fx->OnStateEntered(info);
+  // Only the state's tag matters here: the tag notices build no state info.
+  enterToken_ = a->stateTagEntered.Add([self](const std::string& tag, int32_t) {
+    if (FxObject* fx = self.get()) fx->OnStateEntered(tag);
   });
-  exitToken_ = a->stateExited.Add([self](const Engine::AnimatorStateInfo& info, int32_t) {
-    if (FxObject* fx = self.get()) fx->OnStateExited(info);
+  exitToken_ = a->stateTagExited.Add([self](const std::string& tag, int32_t) {
+    if (FxObject* fx = self.get()) fx->OnStateExited(tag);
   });
   subscribedTo_ = a;
 }
 
 void FxObject::OnDestroy() {
   if (Engine::Animator* a = subscribedTo_.get()) {
-    a->stateEntered.Remove(enterToken_);
-    a->stateExited.Remove(exitToken_);
+    a->stateTagEntered.Remove(enterToken_);
+    a->stateTagExited.Remove(exitToken_);
   }
 }
 
-void FxObject::OnStateEntered(const Engine::AnimatorStateInfo& info) {
+void FxObject::OnStateEntered(const std::string& tag) {
   if (state_ == State::None || state_ == State::Release) return;
-  if (info.tag == sidEffectState) IsEffecting = true;
-  if (info.tag == sidFinished) {
+  if (tag == sidEffectState) IsEffecting = true;
+  if (tag == sidFinished) {
     IsFinished = true;
     System::RunTakenOnce(releaseListeners_);
   }
 }
 
-void FxObject::OnStateExited(const Engine::AnimatorStateInfo& info) {
-  if (info.tag == sidEffectState) IsEffecting = false;
+void FxObject::OnStateExited(const std::string& tag) {
+  if (tag == sidEffectState) IsEffecting = false;
 }
 
 // By slot while the animator plays the controller the slots came from, by name after a swap.
@@ -309,7 +310,7 @@ float FxObject::GetPercentFinished() const {
   if (translationTimeTotal_ > 0.0f && state_ == State::Active)
     return translationTimeCurrent_ / translationTimeTotal_;
   if (const Engine::Animator* a = animator.get(); a != nullptr && IsEffecting) {
-    const float t = a->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    const float t = a->CurrentNormalizedTime(0);
     return std::clamp(t, 0.0f, 1.0f);
   }
   if (IsFinished) return 1.0f;

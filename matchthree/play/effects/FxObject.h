@@ -89,8 +89,8 @@ class FxObject : public Engine::MonoBehaviour, public IFxObject {
  private:
   void Step(float delta);
   void MarkDone();
-  void OnStateEntered(const Engine::AnimatorStateInfo& info);
-  void OnStateExited(const Engine::AnimatorStateInfo& info);
+  void OnStateEntered(const std::string& tag);
+  void OnStateExited(const std::string& tag);
   // The animator parameters the object drives, in the order of their sid names.
   enum class Param : uint8_t { EffectType, BlockType, Colour, Number, ResetEffect, Wait, Done, Count };
   bool Declares(Param param) const { return (declared_ & (1u << static_cast<uint32_t>(param))) != 0; }
@@ -123,8 +123,8 @@ class FxObject : public Engine::MonoBehaviour, public IFxObject {
   Tweening::TweenStorage travel_;
   std::vector<ReleaseListener> releaseListeners_;
   Engine::Ref<Engine::Animator> subscribedTo_;
-  System::Event<const Engine::AnimatorStateInfo&, int32_t>::Token enterToken_{};
-  System::Event<const Engine::AnimatorStateInfo&, int32_t>::Token exitToken_{};
+  System::Event<const std::string&, int32_t>::Token enterToken_{};
+  System::Event<const std::string&, int32_t>::Token exitToken_{};
 };
 
 }  // namespace Harrowind::TQV::MatchThree

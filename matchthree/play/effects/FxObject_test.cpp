@@ -111,7 +111,7 @@ TEST_F(FxObjectTest, AReusedObjectHearsItsAnimatorOnceAndEndsEachRequestOnce) {
     request->AddEndListener([&ended](PowerMoveEffect&) { ++ended; });
     ASSERT_TRUE(runtime.RunUntil([&] { return fx->LiveObjects(PE::ParticleEffect_Impact).empty(); }, 120));
     EXPECT_EQ(ended, 1) << "use " << use;
-    EXPECT_EQ(object->animator->stateEntered.Count(), 1u) << "use " << use;
+    EXPECT_EQ(object->animator->stateTagEntered.Count(), 1u) << "use " << use;
   }
 }
 
