@@ -63,8 +63,11 @@ void FxObject::Awake() {
   if (animator.get() == nullptr) animator = gameObject()->GetComponent<Engine::Animator>();
   Engine::Animator* a = animator.get();
   if (a != nullptr && a->runtimeAnimatorController() != nullptr) {
-    for (size_t i = 0; i < static_cast<size_t>(Param::Count); ++i)
-      if (a->HasParameter(ParamName(i))) declared_ |= 1u << i;
+    slotsOf_ = a->runtimeAnimatorController();
+    for (size_t i = 0; i < static_cast<size_t>(Param::Count); ++i) {
+      slots_[i] = a->ParameterSlot(ParamName(i));
+      if (slots_[i] >= 0) declared_ |= 1u << i;
+    }
   }
   Subscribe();
 }
@@ -80,43 +83,57 @@ void FxObject::Subscribe() {
   Engine::Animator* a = animator.get();
   if (a == nullptr || subscribedTo_.get() == a) return;
   Engine::Ref<FxObject> self(this);
-  enterToken_ = a->stateEntered.Add([self](const Engine::AnimatorStateInfo& info, int32_t) {
-    if (FxObject* fx = self.get()) fx->OnStateEntered(info);
+  // Only the state's tag matters here: the tag notices build no state info.
+  enterToken_ = a->stateTagEntered.Add([self](const std::string& tag, int32_t) {
+    if (FxObject* fx = self.get()) fx->OnStateEntered(tag);
   });
-  exitToken_ = a->stateExited.Add([self](const Engine::AnimatorStateInfo& info, int32_t) {
-    if (FxObject* fx = self.get()) fx->OnStateExited(info);
+  exitToken_ = a->stateTagExited.Add([self](const std::string& tag, int32_t) {
+    if (FxObject* fx = self.get()) fx->OnStateExited(tag);
   });
   subscribedTo_ = a;
 }
 
 void FxObject::OnDestroy() {
   if (Engine::Animator* a = subscribedTo_.get()) {
-    a->stateEntered.Remove(enterToken_);
-    a->stateExited.Remove(exitToken_);
+    a->stateTagEntered.Remove(enterToken_);
+    a->stateTagExited.Remove(exitToken_);
   }
 }
 
-void FxObject::OnStateEntered(const Engine::AnimatorStateInfo& info) {
+void FxObject::OnStateEntered(const std::string& tag) {
   if (state_ == State::None || state_ == State::Release) return;
-  if (info.tag == sidEffectState) IsEffecting = true;
-  if (info.tag == sidFinished) {
+  if (tag == sidEffectState) IsEffecting = true;
+  if (tag == sidFinished) {
     IsFinished = true;
     System::RunTakenOnce(releaseListeners_);
   }
 }
 
-void FxObject::OnStateExited(const Engine::AnimatorStateInfo& info) {
-  if (info.tag == sidEffectState) IsEffecting = false;
+void FxObject::OnStateExited(const std::string& tag) {
+  if (tag == sidEffectState) IsEffecting = false;
 }
 
+// By slot while the animator plays the controller the slots came from, by name after a swap.
 void FxObject::SetParam(Param param, int32_t value) {
-  if (Engine::Animator* a = animator.get(); a != nullptr && Declares(param))
-    a->SetInteger(ParamName(static_cast<size_t>(param)), value);
+  Engine::Animator* a = animator.get();
+  if (a == nullptr || !Declares(param)) return;
+  const size_t i = static_cast<size_t>(param);
+  if (a->runtimeAnimatorController() == slotsOf_) {
+    a->SetIntegerSlot(slots_[i], value);
+  } else {
+    a->SetInteger(ParamName(i), value);
+  }
 }
 
 void FxObject::SetTrigger(Param param) {
-  if (Engine::Animator* a = animator.get(); a != nullptr && Declares(param))
-    a->SetTrigger(ParamName(static_cast<size_t>(param)));
+  Engine::Animator* a = animator.get();
+  if (a == nullptr || !Declares(param)) return;
+  const size_t i = static_cast<size_t>(param);
+  if (a->runtimeAnimatorController() == slotsOf_) {
+    a->SetTriggerSlot(slots_[i]);
+  } else {
+    a->SetTrigger(ParamName(i));
+  }
 }
 
 void FxObject::ShowVisuals(bool shown) {
@@ -293,7 +310,7 @@ float FxObject::GetPercentFinished() const {
   if (translationTimeTotal_ > 0.0f && state_ == State::Active)
     return translationTimeCurrent_ / translationTimeTotal_;
   if (const Engine::Animator* a = animator.get(); a != nullptr && IsEffecting) {
-    const float t = a->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    const float t = a->CurrentNormalizedTime(0);
     return std::clamp(t, 0.0f, 1.0f);
   }
   if (IsFinished) return 1.0f;

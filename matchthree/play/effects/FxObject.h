@@ -3,8 +3,10 @@
 // a request record. It then lives by itself: it waits its start delay, shows its visuals, travels
 // and scales, runs its chain, waits for its animator to reach a state tagged "finished", and gives
 // itself back to its pool. A block that is destroyed under it hears of its release.
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,8 +89,8 @@ class FxObject : public Engine::MonoBehaviour, public IFxObject {
  private:
   void Step(float delta);
   void MarkDone();
-  void OnStateEntered(const Engine::AnimatorStateInfo& info);
-  void OnStateExited(const Engine::AnimatorStateInfo& info);
+  void OnStateEntered(const std::string& tag);
+  void OnStateExited(const std::string& tag);
   // The animator parameters the object drives, in the order of their sid names.
   enum class Param : uint8_t { EffectType, BlockType, Colour, Number, ResetEffect, Wait, Done, Count };
   bool Declares(Param param) const { return (declared_ & (1u << static_cast<uint32_t>(param))) != 0; }
@@ -113,13 +115,16 @@ class FxObject : public Engine::MonoBehaviour, public IFxObject {
   bool timerStarted_ = false;
   // A bit per Param the animator declares: asked several times per effect.
   uint32_t declared_ = 0;
+  // Each Param's slot in the controller it was looked up in: an effect sets them on every use.
+  std::array<int32_t, static_cast<size_t>(Param::Count)> slots_{};
+  std::shared_ptr<const Engine::AnimatorController> slotsOf_;
   Engine::Ref<FxChainOperator> chain_;
   // Each use of a pooled effect travels again.
   Tweening::TweenStorage travel_;
   std::vector<ReleaseListener> releaseListeners_;
   Engine::Ref<Engine::Animator> subscribedTo_;
-  System::Event<const Engine::AnimatorStateInfo&, int32_t>::Token enterToken_{};
-  System::Event<const Engine::AnimatorStateInfo&, int32_t>::Token exitToken_{};
+  System::Event<const std::string&, int32_t>::Token enterToken_{};
+  System::Event<const std::string&, int32_t>::Token exitToken_{};
 };
 
 }  // namespace Harrowind::TQV::MatchThree

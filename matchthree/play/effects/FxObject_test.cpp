@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "matchthree/board/blocks/PowerMoveEffect.h"
@@ -110,7 +111,7 @@ TEST_F(FxObjectTest, AReusedObjectHearsItsAnimatorOnceAndEndsEachRequestOnce) {
     request->AddEndListener([&ended](PowerMoveEffect&) { ++ended; });
     ASSERT_TRUE(runtime.RunUntil([&] { return fx->LiveObjects(PE::ParticleEffect_Impact).empty(); }, 120));
     EXPECT_EQ(ended, 1) << "use " << use;
-    EXPECT_EQ(object->animator->stateEntered.Count(), 1u) << "use " << use;
+    EXPECT_EQ(object->animator->stateTagEntered.Count(), 1u) << "use " << use;
   }
 }
 
@@ -121,6 +122,26 @@ TEST_F(FxObjectTest, ARequestWithoutColourShowsTheRowsBaseColour) {
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(object->effectColor, static_cast<int32_t>(EColorType::Red));
   EXPECT_FALSE(object->Declares(FxObject::sidWait)) << "the burst's animator has no Wait";
+}
+
+TEST_F(FxObjectTest, AnEffectSetsItsParametersOnTheControllerItPlaysEvenAfterASwap) {
+  auto row = std::make_shared<ParticleEffects::Data>(*DataTable::Get<ParticleEffects::Data>(PE::ParticleEffect_Impact));
+  row->BaseColorType = EColorType::Red;
+  FxObject* object = Start(row);
+  ASSERT_NE(object, nullptr);
+  Engine::Animator& animator = *object->animator;
+  ASSERT_TRUE(object->Declares(FxObject::sidEffectType) && object->Declares(FxObject::sidColour));
+  EXPECT_EQ(animator.GetInteger(FxObject::sidEffectType), object->effectType);
+  EXPECT_EQ(animator.GetInteger(FxObject::sidColour), object->effectColor);
+  ASSERT_TRUE(runtime.RunUntil([&] { return fx->LiveObjects(row->id).empty(); }, 120));
+
+  // The same names in another order: what was looked up in the first controller no longer fits.
+  auto swapped = std::make_shared<Engine::AnimatorController>(*animator.runtimeAnimatorController());
+  std::rotate(swapped->parameters.begin(), swapped->parameters.begin() + 1, swapped->parameters.end());
+  animator.SetRuntimeAnimatorController(swapped);
+  ASSERT_EQ(Start(row), object) << "the pool hands out the same object";
+  EXPECT_EQ(animator.GetInteger(FxObject::sidEffectType), object->effectType);
+  EXPECT_EQ(animator.GetInteger(FxObject::sidColour), object->effectColor);
 }
 
 TEST_F(FxObjectTest, ASpawnTileStepShowsAPooledViewOfTheAskedKindUnderTheEffect) {

@@ -292,23 +292,38 @@ void Animator::NotifyEnter(int32_t layer) {
   LayerPlay& play = layers_[static_cast<size_t>(layer)];
   play.entered = true;
   const int32_t state = play.state;
+  // The state's controller, kept for the tag listeners should a notice handler swap it.
+  const std::shared_ptr<const AnimatorController> controller = stateTagEntered.Empty() ? nullptr : controller_;
   // Most tiles change state with nobody listening: no state info is built for nobody.
-  if (stateEntered.Empty() && !HasBehaviour(layer, state)) return;
-  const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(layer);
-  for (size_t i = 0; i < behaviours_.size(); ++i) {
-    if (behaviours_[i].layer == layer && behaviours_[i].state == state) behaviours_[i].behaviour->OnStateEnter(*this, info, layer);
+  if (!stateEntered.Empty() || HasBehaviour(layer, state)) {
+    const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(layer);
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+      if (behaviours_[i].layer == layer && behaviours_[i].state == state) behaviours_[i].behaviour->OnStateEnter(*this, info, layer);
+    }
+    stateEntered.Invoke(info, layer);
   }
-  stateEntered.Invoke(info, layer);
+  NotifyTag(stateTagEntered, layer, state, controller);
 }
 
 void Animator::NotifyExit(int32_t layer) {
   const int32_t state = layers_[static_cast<size_t>(layer)].state;
-  if (stateExited.Empty() && !HasBehaviour(layer, state)) return;
-  const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(layer);
-  for (size_t i = 0; i < behaviours_.size(); ++i) {
-    if (behaviours_[i].layer == layer && behaviours_[i].state == state) behaviours_[i].behaviour->OnStateExit(*this, info, layer);
+  const std::shared_ptr<const AnimatorController> controller = stateTagExited.Empty() ? nullptr : controller_;
+  if (!stateExited.Empty() || HasBehaviour(layer, state)) {
+    const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(layer);
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+      if (behaviours_[i].layer == layer && behaviours_[i].state == state) behaviours_[i].behaviour->OnStateExit(*this, info, layer);
+    }
+    stateExited.Invoke(info, layer);
   }
-  stateExited.Invoke(info, layer);
+  NotifyTag(stateTagExited, layer, state, controller);
+}
+
+void Animator::NotifyTag(System::Event<const std::string&, int32_t>& event, int32_t layer, int32_t state,
+                         const std::shared_ptr<const AnimatorController>& controller) {
+  if (controller == nullptr) return;
+  static const std::string none;
+  event.Invoke(state < 0 ? none : controller->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(state)].tag,
+               layer);
 }
 
 void Animator::NotifyUpdate(int32_t layer) {

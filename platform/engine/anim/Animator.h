@@ -112,6 +112,10 @@ class Animator : public Component {
 
   System::Event<const AnimatorStateInfo&, int32_t> stateEntered;
   System::Event<const AnimatorStateInfo&, int32_t> stateExited;
+  // The same changes with the state's tag alone, raised after the two above: a listener that reads
+  // nothing else of the state has no state info built for it. The tag is the controller's own.
+  System::Event<const std::string&, int32_t> stateTagEntered;
+  System::Event<const std::string&, int32_t> stateTagExited;
 
  protected:
   void Update() override;
@@ -207,6 +211,8 @@ class Animator : public Component {
   void NotifyEnter(int32_t layer);
   void NotifyExit(int32_t layer);
   void NotifyUpdate(int32_t layer);
+  void NotifyTag(System::Event<const std::string&, int32_t>& event, int32_t layer, int32_t state,
+                 const std::shared_ptr<const AnimatorController>& controller);
   void SamplePose(int32_t layer);
   void Sample(Transform& tr, const AnimationClipData& clip, float seconds);
   void StepLayer(int32_t layer, float deltaTime);

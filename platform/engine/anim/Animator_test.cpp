@@ -398,6 +398,25 @@ TEST(Animator, StateTagAndTimeAnswerAsTheInfo) {
   same("no controller");
 }
 
+// The tag notices follow the info notices with the same tags, even when a handler swaps the
+// controller away under them.
+TEST(Animator, TagNoticesFollowTheInfoNoticesWithTheStatesTag) {
+  PopupFixture f;
+  std::vector<std::string> heard;
+  f.animator->stateEntered += [&](const AnimatorStateInfo& info, int32_t) {
+    heard.push_back("enter " + info.tag);
+    if (info.tag == "Busy") f.animator->SetRuntimeAnimatorController(nullptr);
+  };
+  f.animator->stateExited += [&](const AnimatorStateInfo& info, int32_t) { heard.push_back("exit " + info.tag); };
+  f.animator->stateTagEntered += [&](const std::string& tag, int32_t) { heard.push_back("tag enter " + tag); };
+  f.animator->stateTagExited += [&](const std::string& tag, int32_t) { heard.push_back("tag exit " + tag); };
+  f.runtime.RunFrames(1);
+  f.animator->SetTrigger("Open");
+  f.runtime.RunFrames(2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"enter Rest", "tag enter Rest", "exit Rest", "tag exit Rest", "enter Busy",
+                                             "tag enter Busy"}));
+}
+
 // Keys on the object itself are written without a lookup once it is bound, yet an offset on it
 // still counts from where it stood when any clip first animated it.
 TEST(Animator, OffsetsOnTheObjectItselfCountFromItsFirstAnimatedPlace) {
