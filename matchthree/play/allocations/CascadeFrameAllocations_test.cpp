@@ -58,8 +58,9 @@ TEST(CascadeFrameAllocations, WarmChainsWithScoresAndEffectsStayUnderTheCeiling)
   }
   EXPECT_GE(chains, 6) << "the run plays several chains";
   EXPECT_GT(quiet.Played(), 0) << "the chains sound";
-  // 50 when written, in 6 growth frames.
-  EXPECT_LE(warmAllocations, 50) << growthFrames << " frames grew a pool";
+  // 55 when written, in 6 growth frames: the new effects' objects, with the clip bindings their
+  // animators make at their first frame.
+  EXPECT_LE(warmAllocations, 55) << growthFrames << " frames grew a pool";
   EXPECT_EQ(steadyAllocations, 0);
 }
 
