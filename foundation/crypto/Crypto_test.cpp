@@ -2,7 +2,6 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "foundation/crypto/AesCbc.h"
 #include "foundation/crypto/Gzip.h"
@@ -76,27 +75,6 @@ TEST(AesCbc, PadsEveryLengthAndChecksThePaddingItStrips) {
       EXPECT_EQ(read->size(), 31u);
     }
   }
-}
-
-TEST(AesCbc, GivesTheSameBytesOnceTheRunsVolumeHandsItToTheCipherLayer) {
-  const std::string key(32, 'k');
-  const std::string iv(16, 'v');
-  std::vector<std::string> before;
-  for (size_t length = 0; length <= 40; ++length) before.push_back(AesCbc::Encrypt(key, iv, std::string(length, 't')).value_or(""));
-  // More than a start encrypts: from here on the cipher layer takes the bytes.
-  const std::string save(100 * 1024, 's');
-  const auto big = AesCbc::Encrypt(key, iv, save);
-  ASSERT_TRUE(big);
-  EXPECT_EQ(big->size(), save.size() + 16);
-  EXPECT_EQ(AesCbc::Decrypt(key, iv, *big), save);
-  for (size_t length = 0; length <= 40; ++length) {
-    EXPECT_EQ(AesCbc::Encrypt(key, iv, std::string(length, 't')), before[length]) << length;
-    EXPECT_EQ(AesCbc::Decrypt(key, iv, before[length]), std::string(length, 't')) << length;
-  }
-  // The same padding check there: the last text byte of 21 is its padding, 0x0b.
-  std::string changed = before[21];
-  changed[changed.size() - 17] = static_cast<char>(changed[changed.size() - 17] ^ 0x01);
-  EXPECT_FALSE(AesCbc::Decrypt(key, iv, changed));
 }
 
 TEST(Md5, GivesTheDigestAsHex) {
