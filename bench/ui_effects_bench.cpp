@@ -39,9 +39,12 @@ void OutlineRebuildOfAHundredCharacters(benchmark::State& state) {
   }
   const std::vector<Engine::UIVertex> source = glyphs.vertices();
   Engine::VertexHelper mesh;
-  // The first pass grows the pooled list and the builder once.
-  mesh.AddUIVertexTriangleStream(source);
-  outline->ModifyMesh(mesh);
+  // The first two passes grow the pooled list and the builder once each (they trade storage).
+  for (int pass = 0; pass < 2; ++pass) {
+    mesh.Clear();
+    mesh.AddUIVertexTriangleStream(source);
+    outline->ModifyMesh(mesh);
+  }
 
   int64_t counted = 0;
   for (auto _ : state) {

@@ -36,6 +36,11 @@ class VertexHelper {
   void AddUIVertexTriangleStream(const std::vector<UIVertex>& stream) {
     vertices_.insert(vertices_.end(), stream.begin(), stream.end());
   }
+  // The stream becomes the vertices without a copy; `stream` is left empty with the old storage.
+  void ReplaceWithStream(std::vector<UIVertex>& stream) {
+    vertices_.swap(stream);
+    stream.clear();
+  }
   // A quad as two triangles, corners counter-clockwise from bottom left.
   void AddQuad(const std::array<Vector3, 4>& corners, Color32 color);
   const std::vector<UIVertex>& vertices() const { return vertices_; }

@@ -30,8 +30,7 @@ void UIOutline::ModifyMesh(Engine::VertexHelper& vh) {
     const auto count = static_cast<int32_t>(verts->size());
     AddOutlineVerts(*verts, count - n, count, offsets[i].x, offsets[i].y);
   }
-  vh.Clear();
-  vh.AddUIVertexTriangleStream(*verts);
+  vh.ReplaceWithStream(*verts);
   ListPool<Engine::UIVertex>::Release(verts);
 }
 
@@ -40,15 +39,16 @@ void UIOutline::AddOutlineVerts(std::vector<Engine::UIVertex>& verts, int32_t st
   if (verts.capacity() < needed) verts.reserve(needed);
   const Engine::Color32 colour = Engine::Color32(outlineColour);
   for (int32_t i = start; i < end; ++i) {
-    Engine::UIVertex v = verts[static_cast<size_t>(i)];
-    verts.push_back(v);
+    // The vertex as it was goes to the end; its outline copy takes its place. The room is
+    // reserved, so the reference stays good.
+    verts.push_back(verts[static_cast<size_t>(i)]);
+    Engine::UIVertex& v = verts[static_cast<size_t>(i)];
     const uint8_t ownAlpha = v.color.a;
     v.position.x += x;
     v.position.y += y;
     v.color = colour;
     if (useGraphicAlpha) v.color.a = static_cast<uint8_t>((static_cast<int32_t>(colour.a) * ownAlpha) / 255);
     v.uv2 = {OUTLINE_UV_FLAG, 0.0f, 0.0f, 0.0f};
-    verts[static_cast<size_t>(i)] = v;
   }
 }
 
