@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/TextAsset.h"
 #include "platform/system/RecordJson.h"
@@ -41,7 +42,18 @@ std::shared_ptr<MatchThreeGameResources> MatchThreeGameResources::Load() {
     Engine::Debug::LogError(std::string("[ MatchThreeGameResources ] missing ") + AssetPath);
     return std::make_shared<MatchThreeGameResources>();
   }
-  return FromJsonText(*text);
+  // Each level asks for the resources twice: the asset is read into one set and each caller gets
+  // its own copy. The clips are shared anyway (the clip cache hands out one per name), so the set
+  // lives as long as that cache does. An asset that did not read whole is read again each time, as
+  // before, so its clips are looked for and its errors logged again.
+  static std::shared_ptr<const MatchThreeGameResources> parsed;
+  static const bool hooked = [] {
+    Engine::Runtime::AddResetHandler([] { parsed.reset(); });
+    return true;
+  }();
+  (void)hooked;
+  if (!parsed || parsed->readAgain_) parsed = FromJsonText(*text);
+  return std::make_shared<MatchThreeGameResources>(*parsed);
 }
 
 std::shared_ptr<MatchThreeGameResources> MatchThreeGameResources::FromJsonText(const std::string& text) {
@@ -51,10 +63,14 @@ std::shared_ptr<MatchThreeGameResources> MatchThreeGameResources::FromJsonText(c
     json = System::Json::parse(text);
   } catch (const std::exception& e) {
     Engine::Debug::LogException(e);
+    res->readAgain_ = true;
     return res;
   }
-  auto clip = [](const System::Json& value) -> Clip {
-    return value.is_string() ? Engine::AudioClip::Load(value.get<std::string>()) : nullptr;
+  auto clip = [&res](const System::Json& value) -> Clip {
+    if (!value.is_string()) return nullptr;
+    Clip loaded = Engine::AudioClip::Load(value.get<std::string>());
+    if (!loaded) res->readAgain_ = true;
+    return loaded;
   };
   if (json.contains("timedAudioClip")) res->timedAudioClip = json["timedAudioClip"].get<std::string>();
   if (json.contains("stingerAudioClip")) res->stingerAudioClip = json["stingerAudioClip"].get<std::string>();

@@ -56,6 +56,8 @@ class MatchThreeGameResources {
   std::vector<std::pair<std::string, Clip*>> NamedClips();
 
   bool initialized_ = false;
+  // A clip named by the asset did not load, or the asset did not parse.
+  bool readAgain_ = false;
   std::map<std::string, Container> soundMap;
 };
 
