@@ -24,14 +24,50 @@ auto AsRect(T* t) -> std::conditional_t<std::is_const_v<T>, const RectTransform*
   return dynamic_cast<Target*>(t);
 }
 
+// The rectangle of `rt` inside a parent rectangle of the given size, and the point its anchored
+// position is measured from inside a parent rectangle: rect() and AnchorReference() are these with
+// the parent's rectangle found by climbing to the root.
+Rect RectWithin(const RectTransform& rt, Vector2 parentSize) {
+  const Vector2 min = rt.anchorMin(), max = rt.anchorMax(), pivot = rt.pivot(), size = rt.sizeDelta();
+  const float w = parentSize.x * (max.x - min.x) + size.x;
+  const float h = parentSize.y * (max.y - min.y) + size.y;
+  return {-pivot.x * w, -pivot.y * h, w, h};
+}
+
+Vector2 AnchorPointIn(const RectTransform& rt, const Rect& parentRect) {
+  const Vector2 min = rt.anchorMin(), max = rt.anchorMax(), pivot = rt.pivot();
+  const Vector2 point(min.x + (max.x - min.x) * pivot.x, min.y + (max.y - min.y) * pivot.y);
+  return {parentRect.x + parentRect.width * point.x, parentRect.y + parentRect.height * point.y};
+}
+
+Rect ParentRectOf(const RectTransform& rt) {
+  if (const auto* p = AsRect(rt.parent())) return p->rect();
+  return {};
+}
+
+// A rectangle of a reshaped branch: its anchored position before the change, and where its parent
+// stands in the list (the root's parent is not in it). Parents come before their children, so the
+// branch's rectangles are worked out once each, top down, instead of each climbing to the root.
+struct KeptPlace {
+  RectTransform* rect = nullptr;
+  Vector2 anchored;
+  int32_t parent = -1;
+  Rect shape;
+};
+
 // The branch's anchored positions, for putting them back once `rt` changes shape. A child whose
 // anchors meet at one point keeps its size whatever its parent's, so what lies below it keeps its
 // place by itself.
-void CollectRects(RectTransform* rt, std::vector<std::pair<RectTransform*, Vector2>>& out, bool withChildren = true) {
-  out.emplace_back(rt, rt->anchoredPosition());
+void CollectRects(RectTransform* rt, const Rect& parentRect, int32_t parent, std::vector<KeptPlace>& out,
+                  bool withChildren = true) {
+  const Vector3 lp = rt->localPosition();
+  const Vector2 ref = AnchorPointIn(*rt, parentRect);
+  const auto index = static_cast<int32_t>(out.size());
+  out.push_back({rt, Vector2(lp.x - ref.x, lp.y - ref.y), parent, Rect()});
   if (!withChildren) return;
+  const Rect shape = RectWithin(*rt, parentRect.size());
   for (Transform* child : rt->children()) {
-    if (RectTransform* c = AsRect(child)) CollectRects(c, out, c->anchorMin() != c->anchorMax());
+    if (RectTransform* c = AsRect(child)) CollectRects(c, shape, index, out, c->anchorMin() != c->anchorMax());
   }
 }
 
@@ -44,13 +80,7 @@ Vector2 RectTransform::ParentSize() const {
   return {};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-  Rect parentRect;
-  if (const auto* p = AsRect(parent())) parentRect = p->rect();
-  const Vector2 point(anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
-                      anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y);
-  return {parentRect.x + parentRect.width * point.x, parentRect.y + parentRect.height * point.y};
-}
+Vector2 RectTransform::AnchorReference() const { return AnchorPointIn(*this, ParentRectOf(*this)); }
 
 Vector2 RectTransform::anchoredPosition() const {
   const Vector3 lp = localPosition();
@@ -79,12 +109,21 @@ void RectTransform::SetAnchoredPosition3D(Vector3 value) {
 
 void RectTransform::Reshape(const std::function<void()>& change) {
   // Building a screen reshapes thousands of rectangles: the list of places to keep is a kept one.
-  static std::vector<std::pair<RectTransform*, Vector2>> spare;
-  Detail::Borrowed<std::pair<RectTransform*, Vector2>> savedBuffer(spare);
-  std::vector<std::pair<RectTransform*, Vector2>>& saved = savedBuffer.items;
-  CollectRects(this, saved);
+  static std::vector<KeptPlace> spare;
+  Detail::Borrowed<KeptPlace> savedBuffer(spare);
+  std::vector<KeptPlace>& saved = savedBuffer.items;
+  // The change is this rectangle's own: the parent's rectangle stays as it is.
+  const Rect parentRect = ParentRectOf(*this);
+  CollectRects(this, parentRect, -1, saved);
   change();
-  for (auto& [rt, anchored] : saved) rt->PlaceAnchored(anchored);
+  for (KeptPlace& kept : saved) {
+    const Rect& within = kept.parent < 0 ? parentRect : saved[static_cast<size_t>(kept.parent)].shape;
+    kept.shape = RectWithin(*kept.rect, within.size());
+    const Vector3 lp = kept.rect->localPosition();
+    const Vector2 ref = AnchorPointIn(*kept.rect, within);
+    const Vector3 target(ref.x + kept.anchored.x, ref.y + kept.anchored.y, lp.z);
+    if (target != lp) kept.rect->SetLocalPosition(target);
+  }
   LayoutRebuilder::OnRectChanged(this, true);
 }
 
@@ -127,12 +166,7 @@ void RectTransform::SetOffsetMax(Vector2 value) {
   PlaceAnchored({anchored.x + offset.x * pivot_.x, anchored.y + offset.y * pivot_.y});
 }
 
-Rect RectTransform::rect() const {
-  const Vector2 parentSize = ParentSize();
-  const float w = parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
-  const float h = parentSize.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
-  return {-pivot_.x * w, -pivot_.y * h, w, h};
-}
+Rect RectTransform::rect() const { return RectWithin(*this, ParentSize()); }
 
 void RectTransform::GetLocalCorners(std::array<Vector3, 4>& corners) const {
   const Rect r = rect();
