@@ -30,7 +30,7 @@ class PuzzleBlockSettings;
 
 namespace Harrowind::TQV::MatchThree {
 
-class TileController : public Engine::Component {
+class TileController final : public Engine::Component {
  public:
   // Held in place: a listener is added each time the view is handed out.
   using ReleaseListener = System::InlineFunction<void(TileController*)>;

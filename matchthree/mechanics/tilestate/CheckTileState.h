@@ -11,7 +11,7 @@ namespace Harrowind::TQV::MatchThree {
 
 class TileController;
 
-class CheckTileState : public Engine::Component {
+class CheckTileState final : public Engine::Component {
  public:
   Engine::Ref<TileController> tileController;
 

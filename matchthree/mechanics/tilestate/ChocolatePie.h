@@ -12,7 +12,7 @@ namespace Harrowind::TQV::MatchThree {
 
 class MatchThreeBlock;
 
-class ChocolatePie : public Engine::Component, public IChocolatePie {
+class ChocolatePie final : public Engine::Component, public IChocolatePie {
  public:
   Engine::Ref<MatchThreeBlock> block;
   // The block's number when the pie started.

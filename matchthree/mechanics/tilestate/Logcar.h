@@ -22,7 +22,7 @@ namespace Harrowind::TQV::MatchThree {
 class MatchThreeBlock;
 class TileController;
 
-class Logcar : public Engine::Component {
+class Logcar final : public Engine::Component {
  public:
   struct chunk {
     EColorType color = EColorType::None;
