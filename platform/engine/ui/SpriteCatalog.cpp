@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -20,9 +20,16 @@
 namespace Engine {
 namespace {
 
+// Every picture a screen builds looks its sprite up by name; nothing walks the catalogue in order.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using SpritesByName = std::unordered_map<std::string, std::shared_ptr<const Sprite>, NameHash, std::equal_to<>>;
+
 struct CatalogState {
-  std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites;
-  std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> unknown;
+  SpritesByName sprites;
+  SpritesByName unknown;
   bool dataLoaded = false;
 };
 
