@@ -537,6 +537,13 @@ std::string FormatInteger(uint64_t magnitude, bool negative, std::string_view fo
 std::string FormatReal(double v, std::string_view format, bool isFloat) {
   if (std::isnan(v)) return "NaN";
   if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+  // The plain form of a whole number well inside the shortest form's digits is its integer text:
+  // names built from grid places format thousands of these.
+  if (format.empty() && std::fabs(v) < 1e6 && v == std::trunc(v)) {
+    std::string text = std::signbit(v) ? "-" : "";
+    text += std::to_string(static_cast<int64_t>(std::fabs(v)));
+    return text;
+  }
   char letter;
   int precision;
   if (!ParseStandard(format, letter, precision))

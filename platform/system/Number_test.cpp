@@ -32,6 +32,10 @@ TEST(Number, DecimalsPrintShortestRoundTrip) {
   EXPECT_EQ(Number::ToString(1.1f), "1.1");
   EXPECT_EQ(Number::ToString(12345678.0f), "12345678");
   EXPECT_EQ(Number::ToString(1e8f), "1E+08");
+  // Whole numbers either side of the bound below which they print as integers.
+  EXPECT_EQ(Number::ToString(999999.0f), "999999");
+  EXPECT_EQ(Number::ToString(1000000.0f), "1000000");
+  EXPECT_EQ(Number::ToString(-0.0f), "-0");
   EXPECT_EQ(Number::ToString(std::nan("")), "NaN");
 }
 
