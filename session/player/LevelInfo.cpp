@@ -20,6 +20,16 @@ std::shared_ptr<const LevelList> Levels() {
 
 int32_t LevelCount(const LevelList* list) { return list ? static_cast<int32_t>(list->episodes.size()) : 0; }
 
+// The record of the list's level at `index`, made when absent as a look-up by name makes it. A
+// walk over every level reads the list from the tuning store once, not once a level.
+LevelInfo::UserLevelData* RecordAt(std::map<std::string, LevelInfo::UserLevelData>& levels, const LevelList* list,
+                                   int32_t index) {
+  if (!list) return nullptr;
+  const std::optional<std::string> name = list->GetSelectedLevelName(index);
+  if (!name) return nullptr;
+  return &levels[*name];
+}
+
 }  // namespace
 
 void LevelInfo::SetCurrentFailedLevel(int32_t value) {
@@ -57,11 +67,7 @@ nlohmann::ordered_json LevelInfo::Save() const {
 }
 
 LevelInfo::UserLevelData* LevelInfo::GetUserLevelDataByIndex(int32_t index) {
-  const auto list = Levels();
-  if (!list) return nullptr;
-  const std::optional<std::string> name = list->GetSelectedLevelName(index);
-  if (!name) return nullptr;
-  return &levels[*name];
+  return RecordAt(levels, Levels().get(), index);
 }
 
 int32_t LevelInfo::GetHighestLevelComplete() {
@@ -69,7 +75,7 @@ int32_t LevelInfo::GetHighestLevelComplete() {
   int32_t highest = -1;
   const int32_t count = LevelCount(list.get());
   for (int32_t i = 0; i < count; ++i) {
-    const UserLevelData* record = GetUserLevelDataByIndex(i);
+    const UserLevelData* record = RecordAt(levels, list.get(), i);
     if (record && record->NumTimesComplete > 0) highest = i;
   }
   return highest;
@@ -149,7 +155,7 @@ void LevelInfo::PatchLevelData() {
   std::vector<std::string> gaps;
   bool completedSeen = false;
   for (int32_t i = LevelCount(list.get()) - 1; i >= 0; --i) {
-    const UserLevelData* record = GetUserLevelDataByIndex(i);
+    const UserLevelData* record = RecordAt(levels, list.get(), i);
     if (!record) continue;
     if (record->NumTimesComplete > 0) {
       completedSeen = true;
