@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 
 namespace Harrowind::Utilities {
 
-std::string FullTypeName(const std::type_info& type) {
+namespace {
+
+std::string Demangled(const std::type_info& type) {
   int status = 0;
   const std::unique_ptr<char, void (*)(void*)> demangled(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
@@ -29,6 +32,16 @@ std::string FullTypeName(const std::type_info& type) {
     }
   }
   return name;
+}
+
+}  // namespace
+
+std::string FullTypeName(const std::type_info& type) {
+  // Popups are named by their class each time the auto-player or a log looks at them: the name
+  // is worked out once a thread per type (a type's name text stays where it is for the run).
+  thread_local std::unordered_map<const char*, std::string> known;
+  if (const auto it = known.find(type.name()); it != known.end()) return it->second;
+  return known.emplace(type.name(), Demangled(type)).first->second;
 }
 
 }  // namespace Harrowind::Utilities
