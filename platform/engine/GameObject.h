@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -153,11 +154,14 @@ class GameObject final : public Object {
   friend class Component;
 
   void Attach(std::unique_ptr<Component> component);
-  // The component as a T, or null. A class with a role of its own is known by the bit.
+  // The component as a T, or null. A class with a role of its own is known by the bit; a final
+  // class by its type alone, which is cheaper than a cast through a many-based class.
   template <typename T>
   static T* As(Component* c) {
     if constexpr (RoleOfBaseClass<T>() != 0) {
       return (c->roles_ & RoleOfBaseClass<T>()) != 0 ? static_cast<T*>(c) : nullptr;
+    } else if constexpr (std::is_final_v<T> && requires(Component* p) { static_cast<T*>(p); }) {
+      return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
     } else {
       return dynamic_cast<T*>(c);
     }

@@ -6,7 +6,6 @@
 #include "matchthree/board/blocks/WrapPuzzlePiece.h"
 #include "platform/engine/Debug.h"
 #include "matchthree/board/views/AnimatorHelper.h"
-#include "matchthree/board/views/ExactComponent.h"
 #include "matchthree/board/views/MatchThreeTile.h"
 #include "matchthree/mechanics/tilestate/TileStateViews.h"
 #include "matchthree/board/views/TileController.h"
@@ -223,7 +222,7 @@ void BlockAnimationController::CheckTerminatedObjects(bool isForce) {
   std::vector<TileController*> views = std::move(CheckedViews());
   views.clear();
   for (Engine::Transform* child : transform()->children())
-    if (auto* view = ExactComponent<TileController>(*child->gameObject())) views.push_back(view);
+    if (auto* view = child->gameObject()->GetComponent<TileController>()) views.push_back(view);
   for (TileController* view : views) {
     if (due(*view)) {
       view->transform()->SetParent(transform()->parent(), true);
@@ -237,7 +236,7 @@ void BlockAnimationController::CheckTerminatedObjects(bool isForce) {
 void BlockAnimationController::TerminateTiles() {
   std::vector<TileController*> views;
   for (Engine::Transform* child : transform()->children())
-    if (auto* view = ExactComponent<TileController>(*child->gameObject())) views.push_back(view);
+    if (auto* view = child->gameObject()->GetComponent<TileController>()) views.push_back(view);
   for (TileController* view : views) {
     view->transform()->SetParent(transform()->parent(), true);
     OnReleaseAnimation(view);

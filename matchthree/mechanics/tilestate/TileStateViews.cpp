@@ -1,6 +1,5 @@
 #include "matchthree/mechanics/tilestate/TileStateViews.h"
 
-#include "matchthree/board/views/ExactComponent.h"
 #include "matchthree/board/views/TileController.h"
 #include "matchthree/mechanics/tilestate/CheckTileState.h"
 #include "matchthree/mechanics/tilestate/ChocolatePie.h"
@@ -15,7 +14,7 @@ bool IsLogcar(EBlockType type) { return type >= EBlockType::Logcar && type <= EB
 // Binds at once, so a hit before the first frame already finds its block; a reused view binds anew.
 template <typename T>
 void Attach(Engine::GameObject& go) {
-  T* present = ExactComponent<T>(go);
+  T* present = go.GetComponent<T>();
   if (present == nullptr) present = go.AddComponent<T>();
   present->Bind();
 }
@@ -24,7 +23,7 @@ void Attach(Engine::GameObject& go) {
 
 void AttachTileState(TileController& view, EBlockType type) {
   Engine::GameObject& go = *view.gameObject();
-  if (ExactComponent<CheckTileState>(go) == nullptr) go.AddComponent<CheckTileState>();
+  if (go.GetComponent<CheckTileState>() == nullptr) go.AddComponent<CheckTileState>();
   if (IsLogcar(type)) Attach<Logcar>(go);
   if (type == EBlockType::ChocolatePie) Attach<ChocolatePie>(go);
 }

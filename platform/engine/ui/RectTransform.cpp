@@ -40,6 +40,14 @@ Vector2 AnchorPointIn(const RectTransform& rt, const Rect& parentRect) {
   return {parentRect.x + parentRect.width * point.x, parentRect.y + parentRect.height * point.y};
 }
 
+// Moves `rt` so that its anchored position from `ref` is `anchored`; a place it already holds is
+// left untouched.
+void PlaceAt(RectTransform& rt, Vector2 ref, Vector2 anchored) {
+  const Vector3 lp = rt.localPosition();
+  const Vector3 target(ref.x + anchored.x, ref.y + anchored.y, lp.z);
+  if (target != lp) rt.SetLocalPosition(target);
+}
+
 Rect ParentRectOf(const RectTransform& rt) {
   if (const auto* p = AsRect(rt.parent())) return p->rect();
   return {};
@@ -88,12 +96,7 @@ Vector2 RectTransform::anchoredPosition() const {
   return {lp.x - ref.x, lp.y - ref.y};
 }
 
-void RectTransform::PlaceAnchored(Vector2 anchored) {
-  const Vector3 lp = localPosition();
-  const Vector2 ref = AnchorReference();
-  const Vector3 target(ref.x + anchored.x, ref.y + anchored.y, lp.z);
-  if (target != lp) SetLocalPosition(target);
-}
+void RectTransform::PlaceAnchored(Vector2 anchored) { PlaceAt(*this, AnchorReference(), anchored); }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) { PlaceAnchored(value); }
 
@@ -119,10 +122,7 @@ void RectTransform::Reshape(const std::function<void()>& change) {
   for (KeptPlace& kept : saved) {
     const Rect& within = kept.parent < 0 ? parentRect : saved[static_cast<size_t>(kept.parent)].shape;
     kept.shape = RectWithin(*kept.rect, within.size());
-    const Vector3 lp = kept.rect->localPosition();
-    const Vector2 ref = AnchorPointIn(*kept.rect, within);
-    const Vector3 target(ref.x + kept.anchored.x, ref.y + kept.anchored.y, lp.z);
-    if (target != lp) kept.rect->SetLocalPosition(target);
+    PlaceAt(*kept.rect, AnchorPointIn(*kept.rect, within), kept.anchored);
   }
   LayoutRebuilder::OnRectChanged(this, true);
 }
