@@ -25,74 +25,77 @@ std::string DefaultDataDir() {
 
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   CLI::App app{"Dwimbles Thistlewick, a match-three puzzle game", "dwimbles"};
+  // The same groups, in the same order, as the README's table of options.
+  const std::string kPlay = "Play", kAutomation = "Automation", kStandIns = "Stand-ins for the phone's services",
+                    kOnline = "Online", kTools = "Tools";
   // Read as text and converted here: a number past the 64-bit range is refused, not clamped.
   std::string framesText;
   int32_t seed = 0;
-  app.add_flag("--headless", options.headless, "Run without a window, as fast as frames go");
-  auto* framesOption = app.add_option("--frames", framesText, "Quit after N frames (0 or more)")->type_name("INT");
-  auto* seedOption = app.add_option("--seed", seed, "Seed of the shared random generator");
-  app.add_option("--data-dir", options.dataDir, "Folder of stored settings and saves");
-  app.add_option("--title-id", options.titleId, "Backend title to play on (default: the setting \"title-id\", else offline)");
-  app.add_option("--backend-address", options.backendAddress, "Where the backend is reached (default: the title's own address)");
-  app.add_option("--sign-in", options.signIn, "Games sign-in stand-in: none (no provider), ok (signs in) or fail (refused)")
-      ->check(CLI::IsMember({"none", "ok", "fail"}));
-  app.add_option("--ads", options.ads, "Test adverts: none (never ready) or fail (fail when shown)")
-      ->check(CLI::IsMember({"none", "fail"}));
-  app.add_option("--consent", options.consent,
-                 "Test advertising consent: none (not required), required (a form until answered) or fail (the update fails)")
-      ->check(CLI::IsMember({"none", "required", "fail"}));
-  app.add_option("--notifications", options.notifications,
-                 "Test notifications: fail (the notification manager stays uninitialised)")
-      ->check(CLI::IsMember({"fail"}));
-  app.add_option("--analytics", options.analytics, "Test analytics: none (absent) or fail (their start fails)")
-      ->check(CLI::IsMember({"none", "fail"}));
-  app.add_option("--social-network", options.socialNetwork,
-                 "Test social network: none (never initialises) or fail (logins fail); default: the setting \"social-network\"")
-      ->check(CLI::IsMember({"normal", "none", "fail"}));
-  app.add_option("--iap", options.iap, "Test store: none (purchases fail to start)")->check(CLI::IsMember({"none"}));
-  app.add_option("--review", options.review, "Test store review: fail (the review request fails)")
-      ->check(CLI::IsMember({"fail"}));
+  app.add_flag("--headless", options.headless, "Run without a window, as fast as frames go")->group(kPlay);
+  auto* framesOption = app.add_option("--frames", framesText, "Quit after N frames (0 or more)")->type_name("INT")->group(kPlay);
+  auto* seedOption = app.add_option("--seed", seed, "Seed of the shared random generator")->group(kPlay);
+  app.add_option("--data-dir", options.dataDir, "Folder of stored settings and saves")->group(kPlay);
   app.add_option("--screenshot", options.screenshot,
                  "Save the last frame as a PNG file when the run ends (window or --headless)")
-      ->type_name("FILE");
+      ->type_name("FILE")->group(kPlay);
   int32_t autoplay = 0;
   auto* autoplayOption = app.add_option("--autoplay", autoplay, "Headless: the auto-player plays N levels")
-                             ->check(CLI::Range(1, 1000000));
+                             ->check(CLI::Range(1, 1000000))->group(kAutomation);
   app.add_option("--autoplay-options", options.autoplayOptions, "The auto-player's options: win, lose")
       ->delimiter(',')
-      ->check(CLI::IsMember({"win", "lose"}));
+      ->check(CLI::IsMember({"win", "lose"}))->group(kAutomation);
   app.add_option("--autoplay-mode", options.autoplayMode, "playout: the auto-player plays by the board's hint")
-      ->check(CLI::IsMember({"playout"}));
+      ->check(CLI::IsMember({"playout"}))->group(kAutomation);
   auto* levelOption =
       app.add_option("--autoplay-level", options.autoplayLevel, "The auto-player plays only this level (e.g. Level0001)")
-          ->type_name("NAME");
+          ->type_name("NAME")->group(kAutomation);
   auto* clockOption = app.add_option("--clock", options.clock,
                                      "Start the clock at an ISO UTC time or an offset such as +3d (offline only)")
-                          ->type_name("TIME");
+                          ->type_name("TIME")->group(kPlay);
   auto* livesOption =
-      app.add_flag("--unlimited-lives", options.unlimitedLives, "With --autoplay: the offline account grants unlimited lives");
+      app.add_flag("--unlimited-lives", options.unlimitedLives, "With --autoplay: the offline account grants unlimited lives")->group(kAutomation);
   auto* limitOption =
       app.add_option("--autoplay-limit", options.autoplayLimit,
                      "With --autoplay: give up on a level played longer than this many virtual seconds (3600)")
           ->type_name("SECONDS")
-          ->check(CLI::Range(1.0, 1.0e9));
+          ->check(CLI::Range(1.0, 1.0e9))->group(kAutomation);
+  app.add_option("--sign-in", options.signIn, "Games sign-in stand-in: none (no provider), ok (signs in) or fail (refused)")
+      ->check(CLI::IsMember({"none", "ok", "fail"}))->group(kStandIns);
+  app.add_option("--ads", options.ads, "Test adverts: none (never ready) or fail (fail when shown)")
+      ->check(CLI::IsMember({"none", "fail"}))->group(kStandIns);
+  app.add_option("--consent", options.consent,
+                 "Test advertising consent: none (not required), required (a form until answered) or fail (the update fails)")
+      ->check(CLI::IsMember({"none", "required", "fail"}))->group(kStandIns);
+  app.add_option("--notifications", options.notifications,
+                 "Test notifications: fail (the notification manager stays uninitialised)")
+      ->check(CLI::IsMember({"fail"}))->group(kStandIns);
+  app.add_option("--analytics", options.analytics, "Test analytics: none (absent) or fail (their start fails)")
+      ->check(CLI::IsMember({"none", "fail"}))->group(kStandIns);
+  app.add_option("--social-network", options.socialNetwork,
+                 "Test social network: none (never initialises) or fail (logins fail); default: the setting \"social-network\"")
+      ->check(CLI::IsMember({"normal", "none", "fail"}))->group(kStandIns);
+  app.add_option("--iap", options.iap, "Test store: none (purchases fail to start)")->check(CLI::IsMember({"none"}))->group(kStandIns);
+  app.add_option("--review", options.review, "Test store review: fail (the review request fails)")
+      ->check(CLI::IsMember({"fail"}))->group(kStandIns);
   app.add_flag("--log-console", options.logConsole,
-               "Keep the engine log on and show it in a console at the foot of the window (Tab shows or hides it)");
-  app.add_flag("--debug", options.debug, "Debug mode: the in-level debug menu and debug taps (also the console's \"debug on\")");
+               "Keep the engine log on and show it in a console at the foot of the window (Tab shows or hides it)")->group(kPlay);
+  app.add_flag("--debug", options.debug, "Debug mode: the in-level debug menu and debug taps (also the console's \"debug on\")")->group(kPlay);
   app.add_option("--network", options.network, "off: pings go unanswered (default: the setting \"network\", else on)")
-      ->check(CLI::IsMember({"on", "off"}));
+      ->check(CLI::IsMember({"on", "off"}))->group(kStandIns);
   app.add_option("--links", options.links, "off: every web page or store page the game opens fails and is logged")
-      ->check(CLI::IsMember({"on", "off"}));
-  auto* editorOption = app.add_flag("--editor", options.editor, "Open the level editor instead of the game (level-design mode)");
+      ->check(CLI::IsMember({"on", "off"}))->group(kStandIns);
+  app.add_option("--title-id", options.titleId, "Backend title to play on (default: the setting \"title-id\", else offline)")->group(kOnline);
+  app.add_option("--backend-address", options.backendAddress, "Where the backend is reached (default: the title's own address)")->group(kOnline);
+  auto* editorOption = app.add_flag("--editor", options.editor, "Open the level editor instead of the game (level-design mode)")->group(kTools);
   app.add_option("--gallery", options.gallery, "Draw every screen and popup offscreen into this folder, then quit")
-      ->type_name("DIR");
+      ->type_name("DIR")->group(kTools);
   auto* sizeOption =
       app.add_option("--size", options.gallerySize, "With --gallery: the screen size in pixels (default 1080x1920)")
-          ->type_name("WxH");
+          ->type_name("WxH")->group(kTools);
   auto* languageOption =
       app.add_option("--language", options.galleryLanguage, "With --gallery: the language (en fr de es it pt ko ja)")
           ->check(CLI::IsMember({"en", "fr", "de", "es", "it", "pt", "ko", "ja"}))
-          ->type_name("CODE");
+          ->type_name("CODE")->group(kTools);
 
   try {
     app.parse(argc, argv);

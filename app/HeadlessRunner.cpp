@@ -65,6 +65,11 @@ int RunHeadless(const AppOptions& options) {
     if (!folder) return 1;
     boot.dataDir = *folder;
   }
+  if (!autoPlay && !options.frames) {
+    // Nobody can tap through the first screens here: say so once instead of seeming to hang.
+    std::cerr << "dwimbles: headless with no player, the game waits for taps until stopped; "
+                 "--autoplay N lets the auto-player play N levels, --frames N stops after N frames\n";
+  }
   BootGame(boot);
   for (int64_t frame = 0; !Engine::Application::quitRequested(); ++frame) {
     if (options.frames && frame >= *options.frames) break;
