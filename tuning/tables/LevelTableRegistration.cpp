@@ -1,5 +1,6 @@
 #include "tuning/tables/LevelTableRegistration.h"
 
+#include "platform/rx/MessageBroker.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/store/TuningLog.h"
 #include "tuning/tables/ABVariables.h"
@@ -12,7 +13,6 @@
 #include "tuning/tables/ExtraMoves.h"
 #include "tuning/tables/HabitatServerData.h"
 #include "tuning/tables/LevelList.h"
-#include "platform/rx/MessageBroker.h"
 #include "tuning/tables/LevelTypeData.h"
 #include "tuning/tables/RandomLevelDataSets.h"
 #include "tuning/tables/ScoreSystemData.h"
