@@ -13,7 +13,6 @@
 #include "backend/loader/SystemLoader.h"
 #include "events/engine/TQVEventServices.h"
 #include "foundation/data/TimestampHelper.h"
-#include "backend/requests/CloudFunctions.h"
 #include "matchthree/mechanics/history/DifficultyAssistant.h"
 #include "matchthree/mechanics/history/LevelHistoryManager.h"
 #include "matchthree/mechanics/history/PlayerHistoryHooks.h"
@@ -41,12 +40,10 @@
 #include "store/MagicPotHandler.h"
 #include "store/SalePopups.h"
 #include "store/StoreServices.h"
-#include "tuning/store/TuningData.h"
 #include "matchthree/play/analytics/LevelAnalytics.h"
 #include "services/analytics/AmplitudeWrapper.h"
 #include "services/analytics/CindralDataAnalytics.h"
 #include "services/analytics/SessionHolder.h"
-#include "tuning/tables/EGLVersions.h"
 #include "tutorial/data/TutorialServices.h"
 #include "ui/framework/popups/PopupSessionServices.h"
 #include "ui/legacy/LegacyScreens.h"
@@ -188,16 +185,6 @@ void InstallStartupServices() {
   StartupServices::Set(std::move(services));
 }
 
-// What the cloud functions send of the tuning store.
-void InstallCloudFunctionTuning() {
-  TQV::PlayFabService::Api::CloudFunctionTuning::Current().eglFileVersion = []() -> std::optional<int32_t> {
-    const Harrowind::TQV::TuningData* store = Harrowind::TQV::TuningData::InstanceOrNull();
-    const auto table = store != nullptr ? store->Get<Harrowind::TQV::EGLVersions>() : nullptr;
-    if (!table) return std::nullopt;
-    return table->FileVersion;
-  };
-}
-
 // The prize wheel's grants reach the running level and its HUD.
 void InstallLevelSpinSeams(BoosterAndEventSeams& seams) {
   using namespace Harrowind::TQV;
@@ -282,7 +269,6 @@ void InstallSessionServices() {
   InstallLevelSpinSeams(seams);
   BoosterAndEventSeams::Set(std::move(seams));
   InstallStartupServices();
-  InstallCloudFunctionTuning();
   InstallLevelAnalytics();
 }
 

@@ -20,17 +20,21 @@
 #include "matchthree/mechanics/layers/LayerBlockTemplates.h"
 #include "matchthree/play/ActStageManager.h"
 #include "matchthree/play/ActStageTemplates.h"
+#include "matchthree/play/BoosterAnimationController.h"
 #include "matchthree/play/MatchFXController.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "matchthree/play/MatchThreeHUD.h"
 #include "matchthree/play/camera/MatchThreeCamera.h"
+#include "matchthree/play/effects/FxTemplates.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/anim/Animator.h"
 #include "platform/engine/scene2d/Camera.h"
+#include "platform/engine/scene2d/SpriteRenderer.h"
 #include "platform/rx/Observables.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "session/account/AccountService.h"
@@ -60,6 +64,8 @@ using Harrowind::TQV::Levels::PuzzleBlockSettings;
 constexpr Engine::Color kBackdrop{0.12f, 0.16f, 0.26f, 1.0f};
 // The stage's middle stands this far above the board's top edge, between it and the header.
 constexpr float kStageAboveBoard = 1.25f;
+// How far left and right of the world's middle the booster character waits, off the board.
+constexpr float BoosterCharacterSide = 9.0f;
 
 // The application's published board setting, copied because the board takes a writable one; the
 // shipped defaults when none is published (a scene built on its own).
@@ -190,6 +196,18 @@ void BuildLevelScene(Engine::Scene&) {
   auto* anchors = Engine::GameObject::Create("MatchThreeHUD")->AddComponent<M3::MatchThreeHUD>();
   anchors->TargetBossPos = Engine::GameObject::Create("TargetBossPos", stageAnchors->transform());
   anchors->DamageBossPos = Engine::GameObject::Create("DamageBossPos", stageAnchors->transform());
+  // The booster character, waiting hidden at the left side of the board until a booster slides it in.
+  auto* boosterCharacter = controller->AddComponent<M3::BoosterAnimationController>();
+  Engine::GameObject* character = Engine::GameObject::Create("BoosterCharacter");
+  auto* characterLook = character->AddComponent<Engine::SpriteRenderer>();
+  characterLook->SetSprite("Dwimble_nibblord");
+  characterLook->sortingOrder = M3::FxSortingOrder;
+  character->AddComponent<Engine::Animator>()->SetController("BoosterCharacter");
+  character->SetActive(false);
+  boosterCharacter->dummy = character;
+  boosterCharacter->defaultPositionLeft = {-BoosterCharacterSide, 0.0f, 0.0f};
+  boosterCharacter->defaultPositionRight = {BoosterCharacterSide, 0.0f, 0.0f};
+  game->boosterHelper = boosterCharacter;
   // Off unless the run is in debug mode; the console's "debugmenu on" switches it on.
   controller->AddComponent<M3::MatchThreeGameDebugMenu>();
 

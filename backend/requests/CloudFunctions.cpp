@@ -2,6 +2,8 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/playfab/PlayFabJson.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/EGLVersions.h"
 
 namespace TQV::PlayFabService::Api {
 
@@ -149,9 +151,10 @@ Json LevelComplete::Parameters() const {
          {"LevelType", r.LevelType},
          {"EGLCap", r.EGLCap},
          {"MiniGameKeys", r.MiniGameKeys}};
-  if (const auto& provider = CloudFunctionTuning::Current().eglFileVersion) {
-    if (auto version = provider(); version && *version >= 1) p["EGLVersion"] = *version;
-  }
+  const Harrowind::TQV::TuningData* store = Harrowind::TQV::TuningData::InstanceOrNull();
+  if (const auto versions = store != nullptr ? store->Get<Harrowind::TQV::EGLVersions>() : nullptr;
+      versions && versions->FileVersion >= 1)
+    p["EGLVersion"] = versions->FileVersion;
   return p;
 }
 

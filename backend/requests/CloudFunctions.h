@@ -12,8 +12,6 @@ namespace TQV::PlayFabService::Api {
 
 // Tuning values some functions send; the application fills them from the tuning store.
 struct CloudFunctionTuning {
-  // The end-game-loop versions table's FileVersion, when the table is there.
-  std::function<std::optional<int32_t>()> eglFileVersion;
   // The supported collectibles version of the collectibles tuning.
   std::function<int32_t()> collectibleVersion;
 

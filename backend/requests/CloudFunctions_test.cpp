@@ -8,6 +8,9 @@
 #include "platform/engine/MainThread.h"
 #include "platform/playfab/PlayFabRestClient.h"
 #include "testing/backend/BackendTestServer.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/store/TuningTableRegistration.h"
+#include "tuning/tables/EGLVersions.h"
 
 namespace {
 
@@ -278,16 +281,22 @@ TEST(FunctionParameters, WhatEachRecordSends) {
 }
 
 TEST(FunctionParameters, EndGameLoopVersionOnlyFromOne) {
-  auto& tuning = CloudFunctionTuning::Current();
+  using Harrowind::TQV::TuningData;
   for (const auto& [version, sent] : std::vector<std::pair<std::optional<int32_t>, bool>>{{std::nullopt, false}, {0, false}, {3, true}}) {
-    tuning.eglFileVersion = [v = version] { return v; };
+    // The store of the run, with the versions table only when the case has one.
+    TuningData::Destroy();
+    TuningData& store = TuningData::Instance();
+    if (version) {
+      store.Register(Harrowind::TQV::TuningTable<Harrowind::TQV::EGLVersions>("EGLVersions", &Harrowind::TQV::EGLVersions::Create));
+      ASSERT_TRUE(store.Load(Harrowind::TQV::TitleDataMap{{"EGLVersions", "{\"FileVersion\": " + std::to_string(*version) + ", \"Versions\": []}"}}, false));
+    }
     const Json p = Api::LevelComplete(Models::LevelCompleteRequest{}, nullptr).Parameters();
     EXPECT_EQ(p.contains("EGLVersion"), sent);
     if (sent) {
       EXPECT_EQ(p["EGLVersion"], *version);
     }
   }
-  tuning.eglFileVersion = nullptr;
+  TuningData::Destroy();
 }
 
 TEST(LevelCompleteResult, SectionsReadInOrderUntilOneFails) {

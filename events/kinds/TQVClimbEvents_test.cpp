@@ -11,6 +11,7 @@
 #include "events/kinds/TQVTravelEvent.h"
 #include "events/kinds/testing/EventKindsTestSupport.h"
 #include "events/records/EventKeys.h"
+#include "events/screens/WidgetManager.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -167,6 +168,22 @@ TEST_F(ClimbEvents, TowerFailuresAndQuitsInLevelCountAndAWinResets) {
   EXPECT_NE(LastWrite("TQV-MordquillTower").find(R"("failcnt":{"val":"2"})"), std::string::npos) << LastWrite("TQV-MordquillTower");
   tower->OnLevelComplete();
   EXPECT_EQ(tower->failCount(), 0);
+}
+
+// The menu's debug cheat climbs the tower by its value, else by its skip, and stops at the top.
+TEST_F(ClimbEvents, TheMenuCheatClimbsTheTowerByValueElseBySkip) {
+  ASSERT_TRUE(TQVEventManager::IsValid(TQVEventType::MordquillTower));
+  auto* widgets = root->AddComponent<UI::WidgetManager>();
+  const int32_t step = tower->currStep();
+  widgets->CheatEvent(TQVEventType::MordquillTower, 2, 5, false, -1);
+  EXPECT_EQ(tower->currStep(), step + 2);
+  widgets->CheatEvent(TQVEventType::MordquillTower, 0, 3, false, -1);
+  EXPECT_EQ(tower->currStep(), step + 5);
+  widgets->CheatEvent(TQVEventType::MordquillTower, 0, 0, false, -1);
+  EXPECT_EQ(tower->currStep(), step + 5) << "zeros climb nothing";
+  widgets->CheatEvent(TQVEventType::MordquillTower, 50, 0, false, -1);
+  EXPECT_EQ(tower->currStep(), 10);
+  EXPECT_EQ(Value(tower, EventKeys::Done), "1");
 }
 
 TEST_F(ClimbEvents, TheTowerStickerIsClaimedByOneFlowAtATime) {

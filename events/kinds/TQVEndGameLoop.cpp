@@ -174,6 +174,16 @@ void TQVEndGameLoop::Create(TQVEventHandler* owner) {
   StartupPopupController::Hooks().checkEndGameLoopNotices = [self](int32_t priority) {
     if (self) self->CheckStartupNotices(priority);
   };
+  // The debug cheat: serums added (and as many steps when forced) and committed, else steps skipped.
+  UI::WidgetManager::KindCheats()[TQVEventType::EndGameLoop] = [self](int32_t value, int32_t skip, bool force) {
+    if (!self) return;
+    if (value > 0) {
+      self->AddObjectiveCount(value, force);
+      self->Commit();
+    } else if (skip >= 1) {
+      self->CheatNext(skip);
+    }
+  };
   LeaderboardLink::loopFinder = [self]() -> std::optional<EndGameLoopView> {
     if (!self || !TQVEventManager::IsEnabled(TQVEventType::EndGameLoop)) return std::nullopt;
     EndGameLoopView view;
@@ -190,12 +200,23 @@ void TQVEndGameLoop::Start() {
       .Receive<EGLExitRequest>()
       .Subscribe([this](const EGLExitRequest&) { ExitEvent(); })
       .AddTo(this);
+  Rx::MessageBroker::Default()
+      .Receive<UpdatedEGLVersions>()
+      .Subscribe([this](const UpdatedEGLVersions& updated) {
+        if (updated.eglVersion) UpdateAppVersion();
+      })
+      .AddTo(this);
+  Rx::MessageBroker::Default()
+      .Receive<EGLForceVersion>()
+      .Subscribe([this](const EGLForceVersion& version) { ForceEGLVersion(version); })
+      .AddTo(this);
 }
 
 void TQVEndGameLoop::OnDestroy() {
   LeaderboardLink::loopFinder = nullptr;
   EventHabitatPlay::Unregister(HabitatGroup, this);
   StartupPopupController::Hooks().checkEndGameLoopNotices = nullptr;
+  UI::WidgetManager::KindCheats().erase(TQVEventType::EndGameLoop);
   TQVLeaderboardEvent::OnDestroy();
 }
 
@@ -255,8 +276,17 @@ void TQVEndGameLoop::OnRenewdEvent() {
   (*record)[kCurrStep].SetasInt(0);
   (*record)[kCurrCounter].SetasInt(0);
   (*record)[kPrvCnt].SetasInt(0);
-  (*record)[kCap].SetasInt(TitleLevelCap());
-  (*record)[KeyLeaderboardId].SetasString(SerumLeaderboardIdLatest());
+  if (!forcedVersion_) {
+    (*record)[kCap].SetasInt(TitleLevelCap());
+    (*record)[KeyLeaderboardId].SetasString(SerumLeaderboardIdLatest());
+  } else if (forcedVersion_->LegacyEGL) {
+    record->RemoveKey(kCap);
+    record->RemoveKey(KeyLeaderboardId);
+  } else {
+    (*record)[kCap].SetasInt(forcedVersion_->LevelCap);
+    (*record)[KeyLeaderboardId].SetasString(System::Format("{0}_{1}", SerumGroup, forcedVersion_->LevelCap));
+  }
+  forcedVersion_.reset();
   GenerateLevelList();
 }
 
@@ -353,8 +383,24 @@ bool TQVEndGameLoop::ActivateEvent(bool force) {
     ApplyLoadDataInternal();
     LogEvent("EGL_Activated", {{"unique_id", std::to_string(UniqueId())}, {"EGL_Loop", std::to_string(LoopCount())}});
   }
+  forcedVersion_.reset();
   if (IsActivated()) SwitchToEventHabitat();
   return true;
+}
+
+void TQVEndGameLoop::ForceEGLVersion(const EGLForceVersion& version) {
+  const std::string id =
+      version.LegacyEGL ? std::string(SerumGroup) : System::Format("{0}_{1}", SerumGroup, version.LevelCap);
+  if (!version.LegacyEGL)
+    if (EventVariantDataSet* record = SaveData()) (*record)[KeyLeaderboardId].SetasString(id);
+  DeactiveEvent();
+  leaderBoardInfo.reset();
+  const Engine::Ref<TQVEndGameLoop> self(this);
+  LeaderboardLink::Request(id, [self, version](bool) {
+    if (!self) return;
+    self->forcedVersion_ = version;
+    self->ActivateEvent(false);
+  });
 }
 
 void TQVEndGameLoop::DeactiveEvent() {

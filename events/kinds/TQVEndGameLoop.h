@@ -42,6 +42,10 @@ class TQVEndGameLoop : public TQVLeaderboardEvent {
 
   // Published by the exit screens: the loop leaves its habitat.
   using EGLExitRequest = EventSystem::EGLExitRequest;
+  // Published by the tuning store when it sets the versions table.
+  using UpdatedEGLVersions = TQV::UpdatedEGLVersions;
+  // A debug request: the loop runs on the given cap's leaderboard, or the legacy one.
+  using EGLForceVersion = EventSystem::EGLForceVersion;
 
   TQVEndGameLoop();
 
@@ -99,6 +103,8 @@ class TQVEndGameLoop : public TQVLeaderboardEvent {
   void PlayAgain();
   void ExitEvent();
   void AddObjectiveCount(int32_t count, bool force = false);
+  // Debug: moves the loop onto the forced version's leaderboard and activates it there.
+  void ForceEGLVersion(const EGLForceVersion& version);
   void GenerateLevelList();
   void UpdateAppVersion();
   // The frame's end-game-loop widget, none for another frame.
@@ -128,6 +134,8 @@ class TQVEndGameLoop : public TQVLeaderboardEvent {
   bool hasNextTier_ = false;
   bool rewardClosed_ = false;
   bool exitPreCheckAdded_ = false;
+  // Kept between a forced request and the activation that follows it.
+  std::optional<EGLForceVersion> forcedVersion_;
 };
 
 }  // namespace Harrowind::TQV::EventSystem

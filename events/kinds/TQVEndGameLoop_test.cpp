@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "events/kinds/TQVEndGameLoop.h"
 #include "events/kinds/TQVHabitatReceiver.h"
 #include "events/screens/WidgetEndGameLoop.h"
+#include "events/screens/WidgetManager.h"
 #include "foundation/core/TestLogCapture.h"
 #include "habitats/manager/HabitatManager.h"
 #include "platform/engine/GameObject.h"
@@ -17,6 +19,8 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/rx/MessageBroker.h"
 #include "tuning/build/SupportedContent.h"
+#include "tuning/tables/EGLVersions.h"
+#include "tuning/tables/LevelTableRegistration.h"
 #include "tuning/tables/RewardTableRegistration.h"
 #include "ui/framework/popups/MessageBox.h"
 #include "ui/framework/popups/PopupTemplates.h"
@@ -336,6 +340,59 @@ TEST_F(EndGameLoop, AtTheLoopLimitPlayShowsTheLimitMessageOnce) {
   loop->ShowLevelStartPopup();
   runtime.RunFrames(2);
   EXPECT_EQ(Engine::Object::FindObjectsOfType<MessageBox>(false).size(), 1u);
+}
+
+// The debug paths: a forced version moves the loop onto that version's board and renews it with
+// its cap (or none for the legacy loop); the menu's cheat adds forced serums and skips steps; the
+// store's new versions table reaches the loop.
+TEST_F(EndGameLoop, DebugForcesItsVersionTakesCheatsAndHearsNewVersions) {
+  Activate();
+  runtime.RunFrames(1);  // started: it listens to its messages
+  std::vector<std::string> requested;
+  LeaderboardLink::request = [&](const std::string& id, LeaderboardLink::Answered done) {
+    requested.push_back(id);
+    Announce(Board(id, 20 + static_cast<int32_t>(requested.size())));
+    done(true);
+  };
+  Rx::MessageBroker::Default().Publish(EGLForceVersion{120, false});
+  EXPECT_EQ(requested, std::vector<std::string>{"Serum_120"});
+  ASSERT_TRUE(loop->IsActivated());
+  EXPECT_EQ(Record()["lId"].asInt(), 21);
+  EXPECT_EQ(Record()["cap"].asInt(), 120);
+  EXPECT_EQ(Record()["sid"].asString(), "Serum_120");
+  EXPECT_TRUE(loop->PlayingPreviousEGL());
+  Rx::MessageBroker::Default().Publish(EGLForceVersion{0, true});
+  EXPECT_EQ(requested.back(), "Serum");
+  ASSERT_TRUE(loop->IsActivated());
+  EXPECT_FALSE(Record().hasKey("cap")) << "the legacy loop has no cap";
+  EXPECT_FALSE(Record().hasKey("sid"));
+  LeaderboardLink::request = nullptr;
+
+  root->AddComponent<UI::WidgetManager>();
+  UI::WidgetManager* widgets = UI::WidgetManager::Instance();
+  ASSERT_NE(widgets, nullptr);
+  // The steps stop at the end of the loop's list.
+  const auto stepAfter = [this](int32_t from, int32_t steps) { return std::min(from + steps, loop->maxStep()); };
+  const int32_t step = loop->currStep();
+  widgets->CheatEvent(TQVEventType::EndGameLoop, 3, 0, true, -1);
+  EXPECT_EQ(loop->CurrentCount(), 3) << "added and committed";
+  EXPECT_EQ(loop->currStep(), stepAfter(step, 3)) << "forced: as many steps";
+  widgets->CheatEvent(TQVEventType::EndGameLoop, 0, 2, false, -1);
+  EXPECT_EQ(loop->CurrentCount(), 3) << "a skip adds no serum";
+  EXPECT_EQ(loop->currStep(), stepAfter(step, 5));
+  widgets->CheatEvent(TQVEventType::EndGameLoop, 2, 0, false, -1);
+  EXPECT_EQ(loop->CurrentCount(), 5);
+  EXPECT_EQ(loop->currStep(), stepAfter(step, 5)) << "unforced: no steps";
+  widgets->CheatEvent(TQVEventType::EndGameLoop, 0, 0, false, -1);
+  EXPECT_EQ(loop->CurrentCount(), 5) << "the regular callers' zeros change nothing";
+
+  EXPECT_FALSE(loop->eglVersion.has_value());
+  RegisterLevelTables(TuningData::Instance());
+  ASSERT_TRUE(TuningData::Instance().Load(
+      TitleDataMap{{"EGLVersions", R"({"FileVersion": 2, "Versions": [{"ClientVersion": "0.1"}, {"ClientVersion": "999.0"}]})"}},
+      false));
+  ASSERT_TRUE(loop->eglVersion.has_value()) << "the store's message reached the loop";
+  EXPECT_EQ(loop->eglVersion->ClientVersion, "0.1");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "events/kinds/TQVClimbPattern.h"
 #include "events/records/EventKeys.h"
 #include "events/screens/WidgetClimbEvents.h"
+#include "events/screens/WidgetManager.h"
 #include "matchthree/gameevents/GameEventTrigger.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
@@ -106,6 +107,15 @@ void TQVMordquillTowerEvent::IncreaseStep() {
   }
   (*record)[EventKeys::CurrStep].SetasInt(m_currStep);
   IsDirty = true;
+}
+
+void TQVMordquillTowerEvent::Create(TQVEventHandler* owner) {
+  TQVTimeBaseRandomLevelEvent::Create(owner);
+  // The debug cheat: the given steps, else the skipped ones.
+  const Engine::Ref<TQVMordquillTowerEvent> self(this);
+  UI::WidgetManager::KindCheats()[TQVEventType::MordquillTower] = [self](int32_t value, int32_t skip, bool) {
+    if (self && (value > 0 || skip >= 1)) self->CheatStep(value > 0 ? value : skip);
+  };
 }
 
 void TQVMordquillTowerEvent::CheatStep(int32_t cnt) {

@@ -21,6 +21,7 @@ class TQVMordquillTowerEvent : public TQVTimeBaseRandomLevelEvent {
  public:
   // --- in slot order
   bool HasRewardsEvent() const override;
+  void Create(TQVEventHandler* owner) override;
   void ResetEvent(bool forcerenew = false) override;
   void OnUpdate(UI::IEventUIFrame* frame, Option option = Option::None) override;
   void OnPreUpdate(UI::IEventUIFrame* frame, Option option) override;

@@ -182,7 +182,12 @@ void WidgetManager::UpdateEventPanel(TQVEventType cheatEvent, int32_t cheatValue
   }
 }
 
-void WidgetManager::CheatEvent(TQVEventType type, int32_t value, int32_t skip, bool, int32_t idx) {
+std::map<WidgetManager::TQVEventType, WidgetManager::KindCheat>& WidgetManager::KindCheats() {
+  static std::map<TQVEventType, KindCheat> cheats;
+  return cheats;
+}
+
+void WidgetManager::CheatEvent(TQVEventType type, int32_t value, int32_t skip, bool force, int32_t idx) {
   if (!TQVEventManager::IsValid(type)) return;
   TQVBaseEvent* event = TQVEventManager::Get(type);
   if (event == nullptr) return;
@@ -215,9 +220,10 @@ void WidgetManager::CheatEvent(TQVEventType type, int32_t value, int32_t skip, b
         daily->CommitQuests();
       }
       break;
-    // The loop and tower adjustments come with those kinds' own steps.
     case TQVEventType::EndGameLoop:
     case TQVEventType::MordquillTower:
+      if (const auto found = KindCheats().find(type); found != KindCheats().end() && found->second)
+        found->second(value, skip, force);
       break;
     default:
       if (steps > 0) event->CheatNext(steps);

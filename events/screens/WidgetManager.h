@@ -8,6 +8,7 @@
 //   WidgetManager::Instance()->ReserveTriggerEvent(TQVEventType::Streak);  // updated when idle
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -68,6 +69,10 @@ class WidgetManager : public Utilities::SingletonMono<WidgetManager> {
   void ForceUpdateEvents();
   void UpdateEventPanel(TQVEventType cheatEvent, int32_t cheatValue, int32_t cheatSkip, bool force, int32_t idx);
   void CheatEvent(TQVEventType type, int32_t value, int32_t skip, bool force, int32_t idx);
+  // The adjustments of the kinds that stand above the screens (the end-game loop's serums, the
+  // tower's steps), each registered by its event: value, skip, force.
+  using KindCheat = std::function<void(int32_t value, int32_t skip, bool force)>;
+  static std::map<TQVEventType, KindCheat>& KindCheats();
 
   void CheckAndShowGoldCartWidget();
   void HideGoldCartWidgetIcon();

@@ -11,6 +11,7 @@
 #include "habitats/views/HabitatPopupTemplates.h"
 #include "habitats/views/DecorationView.h"
 #include "habitats/views/HabitatViewLayout.h"
+#include "habitats/views/SpecialCurrency.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -333,6 +334,8 @@ AreaButton* BuildAreaButton(Engine::Transform* parent) {
   Engine::RectTransform* root = UISystem::BuildBox(parent, "AreaButton", L::kAreaOffset, L::kAreaSize);
   root->gameObject()->SetActive(false);
   auto* area = root->gameObject()->AddComponent<AreaButton>();
+  // The lagoon's currency reaches the headers whenever the button shows.
+  root->gameObject()->AddComponent<SpecialCurrency>()->eventType = EventSystem::TQVEventType::DwimbleLagoon;
   Engine::Text* unused = nullptr;
   Engine::Button* button = UISystem::BuildButton(root, "Button", L::kAreaSprite, {}, L::kAreaSize, "", &unused);
   if (unused) unused->gameObject()->SetActive(false);

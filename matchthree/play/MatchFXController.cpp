@@ -14,6 +14,7 @@
 #include "matchthree/play/effects/FxTemplates.h"
 #include "matchthree/play/effects/FxTileMove.h"
 #include "matchthree/play/effects/ScoreText.h"
+#include "matchthree/play/effects/SpriteEffect.h"
 #include "matchthree/play/effects/StingerAudioClip.h"
 #include "matchthree/play/resources/MatchThreeGameResources.h"
 #include "platform/engine/Debug.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/engine/scene2d/Camera.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/scene2d/SortingLayer.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
 #include "platform/engine/Time.h"
 #include "platform/system/EnumNames.h"
@@ -62,6 +64,14 @@ void MatchFXController::Awake() {
   if (!Res) Res = MatchThreeGameResources::Load();
   Res->Initialize();
   RegisterFxTemplates();
+  Engine::SortingLayer::Add(ForeEffectLayer);
+  Engine::GameObject* particles = Engine::GameObject::Create("Particles", transform());
+  particles->transform()->SetLocalPosition({0.0f, 0.0f, 4.0f});
+  particleParent = particles;
+  if (const Engine::Template* front = Engine::Templates::Get(Res->particleSpriteEffect))
+    particleSpriteEffectPool = std::make_unique<ObjectPool>(*front, 1, particles);
+  if (const Engine::Template* back = Engine::Templates::Get(Res->particleBackSpriteEffect))
+    particleBackSpriteEffectPool = std::make_unique<ObjectPool>(*back, 1, particles);
   Engine::GameObject* scores = Engine::GameObject::Create("ScoreParticles", transform());
   scoreParent = scores;
   if (const Engine::Template* score = Engine::Templates::Get(Res->particleScoreDisplay))
@@ -405,6 +415,40 @@ void MatchFXController::CreateStinger(const Clip& clip) {
   stinger->stinger = clip;
   stinger->musicContainer = MusicContainer;
   stinger->PlayStinger();
+}
+
+// ---- sprite effects
+
+SpriteEffect* MatchFXController::CreateSpriteEffectParticle(EFxEffectType type, float x, float y, float rotZAngle,
+                                                            float delay, Engine::Color colour, bool inFront,
+                                                            bool /*attachToBlock*/, float scaleX, float scaleY,
+                                                            float travelTime, float targetX, float targetY, bool fade,
+                                                            bool noOffset) {
+  ObjectPool* from = spriteEffectPool(inFront);
+  Engine::GameObject* object = from != nullptr ? from->New() : nullptr;
+  SpriteEffect* sprite = object != nullptr ? object->GetComponent<SpriteEffect>() : nullptr;
+  if (sprite == nullptr) return nullptr;
+  const Vector3 grid = Setting ? Setting->gridStartPoint : (board.get() && board->Setting ? board->Setting->gridStartPoint : Vector3{});
+  Engine::Transform* at = object->transform();
+  at->SetPosition({grid.x + x, grid.y + y, inFront ? 0.0f : 5.05f});
+  at->SetRotation(rotZAngle);
+  const Engine::Vector3 scale = at->localScale();
+  at->SetLocalScale({scale.x * scaleX, scale.y * scaleY, scale.z});
+  sprite->SetLayer(gameObject()->layer);
+  object->SetActive(true);
+  sprite->pool = from;
+  if (inFront)
+    for (const auto& part : {sprite->noncolored, sprite->overlay, sprite->underlay})
+      if (Engine::SpriteRenderer* shown = part.get()) shown->SetSortingLayerName(ForeEffectLayer);
+  if (travelTime < 0.0f) {
+    sprite->SetSpriteEffectType(type);
+  } else {
+    const float endX = noOffset ? targetX : grid.x + targetX;
+    const float endY = noOffset ? targetY : grid.y + targetY;
+    sprite->SetSpriteEffectType(type, endX, endY, travelTime, fade);
+  }
+  sprite->Create(type, colour, delay);
+  return sprite;
 }
 
 // ---- floating scores

@@ -32,6 +32,8 @@ namespace Harrowind::TQV::MatchThree {
 class Bees;
 class FxObject;
 class ScoreText;
+class SpriteEffect;
+enum class EFxEffectType : int32_t;
 class HomingBomb;
 class MatchThreeBlock;
 class MatchThreeBoard;
@@ -105,6 +107,19 @@ class MatchFXController : public Utilities::SingletonMono<MatchFXController>, pu
   Engine::GameObject* timedAudioClipParent() const { return timedAudioClipParent_.get(); }
   Engine::Ref<::MusicContainer> MusicContainer;
 
+  // ---- sprite effects
+  // A pooled sprite effect at the grid start point + (x, y), turned rotZAngle degrees and scaled,
+  // over the tiles (inFront) or under them; with a travel time of 0 or more it travels to
+  // (targetX, targetY), from the grid start point unless noOffset. It starts after the delay.
+  SpriteEffect* CreateSpriteEffectParticle(EFxEffectType type, float x, float y, float rotZAngle, float delay,
+                                           Engine::Color colour, bool inFront, bool attachToBlock = false,
+                                           float scaleX = 1.0f, float scaleY = 1.0f, float travelTime = -1.0f,
+                                           float targetX = 0.0f, float targetY = 0.0f, bool fade = false,
+                                           bool noOffset = false);
+  ObjectPool* spriteEffectPool(bool inFront) const {
+    return inFront ? particleSpriteEffectPool.get() : particleBackSpriteEffectPool.get();
+  }
+
   // ---- floating scores
   // A pooled score text at the world position (depth 0), showing the number in the colour; none
   // without a score template.
@@ -143,6 +158,9 @@ class MatchFXController : public Utilities::SingletonMono<MatchFXController>, pu
   std::unique_ptr<AudioPool> sounds_;
   Engine::Ref<Engine::GameObject> timedAudioClipParent_;
   Engine::Ref<Engine::GameObject> scoreParent;
+  Engine::Ref<Engine::GameObject> particleParent;
+  std::unique_ptr<ObjectPool> particleSpriteEffectPool;
+  std::unique_ptr<ObjectPool> particleBackSpriteEffectPool;
   std::unique_ptr<ObjectPool> particleScoreDisplayPool;
   Engine::Ref<TimedTaskController> timedTaskController;
   std::map<ParticleEffectType, std::unique_ptr<FxPool>> mapPools;

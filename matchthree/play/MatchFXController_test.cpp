@@ -10,6 +10,8 @@
 #include "matchthree/board/blocks/PowerMoveEffect.h"
 #include "matchthree/play/effects/FxObject.h"
 #include "matchthree/play/effects/FxTileMove.h"
+#include "matchthree/play/effects/SpriteEffect.h"
+#include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
 #include "platform/system/EnumNames.h"
 #include "platform/engine/audio/AudioClip.h"
@@ -130,6 +132,50 @@ TEST_F(FxControllerTest, AnOverlapOfTwoKeepsTheTwoNewestOnACell) {
     if (live->param()->tilePos == TileCoordinate(1, 1)) onCell.push_back(live->param());
   EXPECT_EQ(onCell, (std::vector<PowerMoveEffect*>{requests[1], requests[2]}));
   EXPECT_EQ(fx->LiveObjects(PE::ParticleEffect_Impact).size(), 3u);
+}
+
+// A sprite effect stands at the grid start point plus its place, turned and scaled, waits its
+// delay, travels to its target and fades over the last quarter of the way, then goes back to its
+// pool; a back one stands behind the board.
+TEST_F(FxControllerTest, ASpriteEffectWaitsTravelsFadesAndGoesBack) {
+  fx->Setting = std::make_shared<MatchThreeGameSetting>();
+  fx->Setting->gridStartPoint = {-4.0f, -3.0f, 0.0f};
+  SpriteEffect* sprite = fx->CreateSpriteEffectParticle(EFxEffectType::FlyingBlue, 1.0f, 2.0f, 30.0f, 0.2f,
+                                                        Engine::Color::white(), true, false, 2.0f, 0.5f, 1.0f, 5.0f,
+                                                        2.0f, true, false);
+  ASSERT_NE(sprite, nullptr);
+  Engine::Transform* at = sprite->transform();
+  EXPECT_EQ(at->position(), (Engine::Vector3{-3.0f, -1.0f, 0.0f}));
+  EXPECT_FLOAT_EQ(at->rotation(), 30.0f);
+  EXPECT_FLOAT_EQ(at->localScale().x, 2.0f);
+  EXPECT_FLOAT_EQ(at->localScale().y, 0.5f);
+  EXPECT_EQ(sprite->overlay->sortingLayerName(), "ForeEffect");
+  EXPECT_FLOAT_EQ(sprite->percentFinished(), 0.0f) << "waiting its delay";
+  runtime.AdvanceTime(0.15f);
+  EXPECT_TRUE(sprite->timerStarted);
+  EXPECT_FLOAT_EQ(sprite->translationTimeCurrent, 1.0f) << "no travel before the delay";
+  runtime.AdvanceTime(0.1f);
+  EXPECT_FALSE(sprite->timerStarted);
+  // On the way to the target (1, -1): the share travelled, and the fade over its last quarter.
+  const auto travelled = [sprite] { return 1.0f - sprite->translationTimeCurrent / sprite->translationTimeTotal; };
+  runtime.AdvanceTime(0.45f);
+  ASSERT_LT(travelled(), 0.75f);
+  EXPECT_NEAR(at->position().x, -3.0f + 4.0f * travelled(), 0.001f);
+  EXPECT_FLOAT_EQ(at->position().y, -1.0f);
+  EXPECT_NEAR(sprite->effectRenderer()->color.a, 1.0f, 0.01f) << "no fade before three quarters";
+  runtime.AdvanceTime(0.35f);
+  ASSERT_GT(travelled(), 0.75f);
+  EXPECT_NEAR(sprite->effectRenderer()->color.a, (1.0f - travelled()) * 4.0f, 0.001f);
+  Engine::GameObject* object = sprite->gameObject();
+  ASSERT_TRUE(runtime.RunUntil([object] { return !object->activeSelf(); }, 60));
+  EXPECT_NEAR(at->position().x, 1.0f, 0.01f);
+  EXPECT_NEAR(at->position().y, -1.0f, 0.01f);
+
+  SpriteEffect* back = fx->CreateSpriteEffectParticle(EFxEffectType::Sparkle, 0.0f, 0.0f, 0.0f, 0.0f,
+                                                      Engine::Color::white(), false);
+  ASSERT_NE(back, nullptr);
+  EXPECT_NE(back->gameObject(), object) << "its own pool";
+  EXPECT_FLOAT_EQ(back->transform()->position().z, 5.05f);
 }
 
 TEST_F(FxControllerTest, ASecondPreloadLoadsNothing) {

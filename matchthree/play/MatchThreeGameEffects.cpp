@@ -14,6 +14,7 @@
 #include "matchthree/play/boosters/MatchBoosterHandler.h"
 #include "matchthree/play/camera/MatchThreeCamera.h"
 #include "matchthree/play/effects/ChainBanner.h"
+#include "matchthree/play/effects/SpriteEffect.h"
 #include "matchthree/play/resources/MatchThreeGameResources.h"
 #include "platform/rx/MessageBroker.h"
 #include "platform/tween/DOTween.h"
@@ -122,7 +123,9 @@ void MatchThreeGame::PlayThrowEffect(ParticleEffectType effect, const TileCoordi
 }
 
 void MatchThreeGame::PlayTransitionSprite(const TileCoordinate& cell, float delay) {
-  if (MatchFXController* fx = Effects(fxController)) fx->AddParticleEffect(PE::ParticleEffect_Transition, cell, delay);
+  if (MatchFXController* fx = Effects(fxController))
+    fx->CreateSpriteEffectParticle(EFxEffectType::Transition, static_cast<float>(cell.x()), static_cast<float>(cell.y()),
+                                   0.0f, delay, Engine::Color::white(), true);
 }
 
 void MatchThreeGame::ShakeBoardCamera(float duration, int32_t vibrato, float elasticity, float delay, float offset) {

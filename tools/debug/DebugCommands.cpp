@@ -20,6 +20,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/input/Touch.h"
 #include "session/hub/GameData.h"
+#include "tools/debug/EventCheatCommands.h"
 #include "tools/debug/HUDFPS.h"
 #include "tools/debug/MatchThreeGameDebugMenu.h"
 #include "tools/debug/MemoryTester.h"
@@ -97,6 +98,7 @@ MatchThree::MatchThreeGameDebugMenu* LevelMenu() {
 }  // namespace
 
 void DebugCommands::Register() {
+  RegisterEventCheatCommands();
   Engine::DebugConsole::Register("debug", [](const Args& args) {
     if (const auto on = OnOff(args, "debug")) {
       ::GameData::IsDebugMode = *on;

@@ -33,4 +33,10 @@ class EGLVersions {
   const EGLVersion* GetCurrentEGLVersion(const std::optional<std::string>& version = std::nullopt) const;
 };
 
+// Broker message of the end-game loop, published when the tuning store sets the table: the entry
+// for the application's version, none when no entry applies.
+struct UpdatedEGLVersions {
+  std::optional<EGLVersions::EGLVersion> eglVersion;
+};
+
 }  // namespace Harrowind::TQV

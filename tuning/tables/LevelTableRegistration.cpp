@@ -1,5 +1,6 @@
 #include "tuning/tables/LevelTableRegistration.h"
 
+#include "platform/rx/MessageBroker.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/store/TuningLog.h"
 #include "tuning/tables/ABVariables.h"
@@ -73,7 +74,11 @@ void RegisterLevelTables(TuningData& store) {
   store.Register(TuningTable<ScoreTuning>("ScoreTuning", &ScoreTuning::Create, "scoretuning"));
   store.Register(TuningTable<EGLVersions>("EGLVersions", &EGLVersions::Create).Stored([](const TuningTableRegistration::Table& table) {
     const auto* versions = static_cast<const EGLVersions*>(table.get());
-    EGLVersionsUpdated().Invoke(versions ? versions->GetCurrentEGLVersion() : nullptr);
+    const EGLVersions::EGLVersion* current = versions ? versions->GetCurrentEGLVersion() : nullptr;
+    EGLVersionsUpdated().Invoke(current);
+    UpdatedEGLVersions message;
+    if (current) message.eglVersion = *current;
+    Rx::MessageBroker::Default().Publish(message);
   }));
   store.Register(TuningTable<DynamicDifficulty>("DynamicDifficulty", &DynamicDifficulty::Create));
   store.Register(TuningTable<TreasureHuntEvent>("TreasureHuntEvent", &TreasureHuntEvent::Create));

@@ -6,6 +6,7 @@
 #include "matchthree/play/effects/FxObject.h"
 #include "matchthree/play/effects/FxTileMove.h"
 #include "matchthree/play/effects/ScoreText.h"
+#include "matchthree/play/effects/SpriteEffect.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/anim/Animator.h"
@@ -68,6 +69,30 @@ Engine::GameObject* BuildScoreText() {
   return root->gameObject();
 }
 
+// A sprite effect: the animated picture and its underlay, overlay and uncoloured sprites, drawn at
+// the effects' order (front) or under the tiles (back).
+Engine::GameObject* BuildSpriteEffect(const std::string& name, int order) {
+  Engine::GameObject* root = Engine::GameObject::Create(name);
+  const auto part = [root, order](const char* child, int above) {
+    auto* renderer = Engine::GameObject::Create(child, root->transform())->AddComponent<Engine::SpriteRenderer>();
+    renderer->sortingOrder = order + above;
+    return renderer;
+  };
+  Engine::SpriteRenderer* underlay = part("Underlay", -1);
+  Engine::SpriteRenderer* shown = part("Effect", 0);
+  Engine::SpriteRenderer* overlay = part("Overlay", 1);
+  Engine::SpriteRenderer* noncolored = part("NonColored", 2);
+  auto* animator = shown->gameObject()->AddComponent<Engine::Animator>();
+  animator->SetController("SpriteEffect");
+  auto* sprite = root->AddComponent<SpriteEffect>();
+  sprite->effect = shown->gameObject();
+  sprite->animator = animator;
+  sprite->underlay = underlay;
+  sprite->overlay = overlay;
+  sprite->noncolored = noncolored;
+  return root;
+}
+
 // The log car's flying tile: the regular tile's picture of each colour.
 Engine::GameObject* BuildTileMove() {
   Engine::GameObject* root = Engine::GameObject::Create("Fx_TileMove");
@@ -91,6 +116,8 @@ void RegisterFxTemplates() {
   Engine::Templates::Register("Fx/Flyer", [] { return BuildEffect("Fx_Flyer", "FxFlyer", "Fx_Orb", 0.6f); });
   Engine::Templates::Register("Fx/ScoreText", BuildScoreText);
   Engine::Templates::Register(TileMoveTemplate, BuildTileMove);
+  Engine::Templates::Register(SpriteEffectTemplate, [] { return BuildSpriteEffect("SpriteEffect", FxSortingOrder); });
+  Engine::Templates::Register(BackSpriteEffectTemplate, [] { return BuildSpriteEffect("SpriteEffectBack", -FxSortingOrder); });
   Engine::Templates::Register("Fx/Coin", [] { return BuildEffect("Fx_Coin", "FxFlyer", "Icon_Coin", 0.5f); });
   // The Easter egg's shell breaking where an egg tile was cleared.
   Engine::Templates::Register("Fx/EggBurst", [] { return BuildEffect("Fx_EggBurst", "FxBurst", "Fx_EggShell", 1.1f); });

@@ -5,11 +5,16 @@
 namespace Harrowind::TQV::MatchThree {
 
 // Registers "Fx/Burst", "Fx/Blast", "Fx/Flash", "Fx/Flyer", "Fx/Coin" and the floating score
-// "Fx/ScoreText" and the flying tile; again does nothing.
+// "Fx/ScoreText", the flying tile and the sprite effects; again does nothing.
 void RegisterFxTemplates();
 
 inline constexpr const char* TileMoveTemplate = "Fx/TileMove";
+// The sprite effects drawn over the tiles and under them.
+inline constexpr const char* SpriteEffectTemplate = "Fx/SpriteEffect";
+inline constexpr const char* BackSpriteEffectTemplate = "Fx/SpriteEffectBack";
 
+// The sorting layer of the sprite effects drawn in front.
+inline constexpr const char* ForeEffectLayer = "ForeEffect";
 // The sorting order of effects: above every board layer.
 inline constexpr int FxSortingOrder = 1000;
 // The floating score's canvas, in its own units.

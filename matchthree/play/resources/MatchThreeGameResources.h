@@ -22,6 +22,9 @@ class MatchThreeGameResources {
   std::string stingerAudioClip;
   // The floating score's template.
   std::string particleScoreDisplay = "Fx/ScoreText";
+  // The sprite effects drawn over the tiles and under them.
+  std::string particleSpriteEffect = "Fx/SpriteEffect";
+  std::string particleBackSpriteEffect = "Fx/SpriteEffectBack";
   Clip blockLandingSound;
   std::vector<Clip> blockBreakSound;
   Clip swipeGood, swipeBad, tileConvertSound;

@@ -180,7 +180,7 @@ void LevelCompletePopup::InitializePopup() {
   SetShown(CharImage, true);
 }
 
-// A loop level's win brings one serum; the request names the loop's cap when it has one.
+// A win in the loop's habitat brings one serum; the request names the loop's cap when it has one.
 namespace {
 void AddEndGameLoopWin(Models& request) {
   const auto loop = EventSystem::TQVEventLookup::Get(EventSystem::TQVEventType::EndGameLoop);
@@ -189,6 +189,11 @@ void AddEndGameLoopWin(Models& request) {
   if (loop.timeBased != nullptr)
     if (const VariantDataSet* record = loop.timeBased->SaveData())
       if (const Variant* cap = record->TryGet("cap"); cap != nullptr && cap->asInt() > 0) request.EGLCap = cap->asInt();
+}
+
+// A loop level's win: the loop counts its serum and moves on.
+void CountEndGameLoopWin() {
+  const auto loop = EventSystem::TQVEventLookup::Get(EventSystem::TQVEventType::EndGameLoop);
   if (loop.hooks != nullptr) {
     ArgBundle serums;
     serums.PutInt("Serums", 1);
@@ -209,9 +214,11 @@ void LevelCompletePopup::SendLevelComplete() {
   request.CountryCode = AccountService::Instance().PlayerCountryCode();
   GameManager* app = GameManager::Instance();
   request.MiniGameKeys = app != nullptr ? app->miniGameKeys : 0;
+  // The level type: the last of these that holds.
+  if (LevelHelper::IsEndGameLoopEventHabitat()) AddEndGameLoopWin(request);
   if (IsBonus()) request.LevelType = Models::LevelType_BonusLevel;
-  else if (IsSeasonal()) request.LevelType = Models::LevelType_Seasonal;
-  if (LevelHelper::IsTypeOfEndGameLoopEvent()) AddEndGameLoopWin(request);
+  if (IsSeasonal()) request.LevelType = Models::LevelType_Seasonal;
+  if (LevelHelper::IsTypeOfEndGameLoopEvent()) CountEndGameLoopWin();
   if (IsBonus()) {
     if (PlayerData* player = Player()) player->ResetMiniGame(request.MiniGameKeys, 0);
   }

@@ -501,5 +501,77 @@ TEST_F(LevelCompleteTest, ASeasonalWinPaysTheEventACoinAndStaysOnTheMainLevel) {
   EventSystem::TQVEventLookup::SetFinder(nullptr);
 }
 
+// The end-game loop as the popup reaches it: its record, and the serums it was handed.
+class LoopLevelEvent : public SeasonalLevelEvent, public EventSystem::ITQVLevelHooks {
+ public:
+  VariantDataSet record;
+  std::vector<int32_t> serums;
+  VariantDataSet* SaveData() override { return &record; }
+  void Commit() override {}
+  void OnLevelAttempt(const ArgBundle*) override {}
+  void OnLevelEnter(const ArgBundle*) override {}
+  void OnLevelStart(const ArgBundle*) override {}
+  void OnLevelComplete(const ArgBundle* args) override { serums.push_back(args ? args->GetInt("Serums", 0) : -1); }
+  void OnLevelFail(const ArgBundle*) override {}
+  void OnLevelQuit(const ArgBundle*) override {}
+};
+
+// The request's serum, level type and cap follow the loop's habitat being the current one; the
+// loop counts its serum when the level is one of its own.
+TEST_F(LevelCompleteTest, TheLoopsHabitatSetsTheSerumTypeAndCapOfTheRequest) {
+  LoopLevelEvent loop;
+  loop.record["cap"].SetasInt(130);
+  EventSystem::TQVEventLookup::SetFinder([&loop](EventSystem::TQVEventType type) {
+    EventSystem::TQVEventLookup::Found found;
+    if (type == EventSystem::TQVEventType::EndGameLoop) {
+      found.timeBased = &loop;
+      found.hooks = &loop;
+    }
+    return found;
+  });
+  struct Case {
+    const char* name;
+    bool inHabitat;
+    bool loopLevel;
+    bool bonus;
+    int32_t serum;
+    const char* levelType;
+    int32_t cap;
+    std::vector<int32_t> handed;
+  };
+  const std::vector<Case> cases{
+      {"a main level in the loop's habitat", true, false, false, 1, "EGL", 130, {}},
+      {"a loop level elsewhere", false, true, false, 0, "progression", -1, {1}},
+      {"a loop level in its habitat", true, true, false, 1, "EGL", 130, {1}},
+      {"a bonus level in the loop's habitat", true, false, true, 1, "bonusLevel", 130, {}},
+  };
+  for (const Case& c : cases) {
+    SelectLevel(5);
+    win->completes.clear();
+    loop.serums.clear();
+    LevelHelper::SetHooks({[c]() -> std::shared_ptr<const LevelList::Data> {
+                             if (c.bonus) return std::make_shared<const BonusLevels::Data>();
+                             if (!c.loopLevel) return nullptr;
+                             auto level = std::make_shared<EventLevels::Data>();
+                             level->SetEventType(EventSystem::TQVEventType::EndGameLoop);
+                             return level;
+                           },
+                           [](EventSystem::TQVEventType type) { return type == EventSystem::TQVEventType::EndGameLoop; },
+                           [c](const std::string& group) { return c.inHabitat && group == "EGL"; }});
+    auto* popup = OpenWin();
+    ASSERT_NE(popup, nullptr) << c.name;
+    ASSERT_EQ(win->completes.size(), 1u) << c.name;
+    const Models::LevelCompleteRequest& sent = win->completes[0];
+    EXPECT_EQ(sent.NumSerum, c.serum) << c.name;
+    EXPECT_EQ(sent.LevelType, c.levelType) << c.name;
+    EXPECT_EQ(sent.EGLCap, c.cap) << c.name;
+    EXPECT_EQ(loop.serums, c.handed) << c.name;
+    popup->gameObject()->SetActive(false);
+    manager->dismissTopMostPopup();
+    runtime.RunFrames(30);
+  }
+  EventSystem::TQVEventLookup::SetFinder(nullptr);
+}
+
 }  // namespace
 }  // namespace Harrowind::TQV::Testing
