@@ -2,6 +2,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/playfab/PlayFabJson.h"
+#include "store/records/CorvaneReceipt.h"
 
 namespace TQV::PlayFabService::Api {
 
@@ -105,6 +106,12 @@ Json PostLogin::Parameters() const {
   return p;
 }
 Json PurchaseExtraMoves::Parameters() const { return Json{{"PurchaseCount", RequestArgs.PurchaseCount}}; }
+// The receipt goes in the store's record form, its payload opened, for the backend to check.
+Json RedeemStorePurchase::Parameters() const {
+  return Json{{"ProductId", RequestArgs.ProductId},
+              {"CatalogVersion", RequestArgs.CatalogVersion},
+              {"Receipt", Harrowind::IAP::GooglePlayReceipt(RequestArgs.Receipt).Serialize()}};
+}
 Json RefillLives::Parameters() const { return Json::object(); }
 Json SaveHabitatProgress::Parameters() const {
   const Json& progress = RequestArgs.Progress;
