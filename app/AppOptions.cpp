@@ -74,7 +74,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   app.add_option("--social-network", options.socialNetwork,
                  "Test social network: none (never initialises) or fail (logins fail); default: the setting \"social-network\"")
       ->check(CLI::IsMember({"normal", "none", "fail"}))->group(kStandIns);
-  app.add_option("--iap", options.iap, "Test store: none (purchases fail to start)")->check(CLI::IsMember({"none"}))->group(kStandIns);
+  app.add_option("--iap", options.iap, "Test store: none (purchases fail to start) or disconnected (its service is lost as it starts)")
+      ->check(CLI::IsMember({"none", "disconnected"}))
+      ->group(kStandIns);
   app.add_option("--review", options.review, "Test store review: fail (the review request fails)")
       ->check(CLI::IsMember({"fail"}))->group(kStandIns);
   app.add_flag("--log-console", options.logConsole,

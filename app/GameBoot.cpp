@@ -130,7 +130,9 @@ void BootGame(const AppOptions& options) {
   Vendors::TestSocialNetwork::SetMode(Vendors::TestSocialNetwork::ParseMode(
       options.socialNetwork.empty() ? Engine::PlayerPrefs::GetString("social-network", "normal") : options.socialNetwork));
   Vendors::GamesSignIn::SetMode(Vendors::GamesSignIn::ParseMode(options.signIn));
-  Vendors::TestStore::SetMode(options.iap == "none" ? Vendors::TestStore::Mode::None : Vendors::TestStore::Mode::Normal);
+  Vendors::TestStore::SetMode(options.iap == "none"           ? Vendors::TestStore::Mode::None
+                              : options.iap == "disconnected" ? Vendors::TestStore::Mode::Disconnected
+                                                              : Vendors::TestStore::Mode::Normal);
   Vendors::StoreReview::SetMode(options.review == "fail" ? Vendors::StoreReview::Mode::Fail : Vendors::StoreReview::Mode::Normal);
 
   Engine::Ping::SetNetworkEnabled((options.network.empty() ? Engine::PlayerPrefs::GetString("network", "on") : options.network) != "off");

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/TextAsset.h"
 #include "platform/system/Exceptions.h"
@@ -141,6 +142,12 @@ void IAPManager::Initialize(const std::optional<std::vector<ProductData>>& produ
     definitions.push_back(product.AddToStoreConfiguration());
     products[product.productID] = std::move(product);  // a later duplicate replaces an earlier one
   }
+  // The test store stands in for the Android store, whose service can disconnect while it starts.
+  const Engine::Ref<IAPManager> self(this);
+  TestStore::SetServiceDisconnectedListener([self] {
+    Engine::Debug::Log("User not connected to Google Play");
+    if (self) self->OnInitializationFail.Invoke(InitializationFailureReason::PurchasingUnavailable, true);
+  });
   TestStore::Initialize(definitions, this);
 }
 

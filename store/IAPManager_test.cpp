@@ -132,6 +132,20 @@ TEST_F(IAPManagerTest, ADeliveryOfAnotherProductIsNotTakenForTheOpenRequest) {
   EXPECT_EQ(open.bought, "dwimbles.coins.500");
 }
 
+// The store's service lost while it starts: the failure says so, and nothing can be bought.
+TEST_F(IAPManagerTest, AStoreDisconnectedWhileItStartsFailsAsDisconnected) {
+  Harrowind::Utilities::Testing::TestLogCapture log;
+  std::vector<std::pair<InitializationFailureReason, bool>> failures;
+  manager->OnInitializationFail.Add([&](InitializationFailureReason reason, bool disconnected) { failures.emplace_back(reason, disconnected); });
+  TestStore::SetMode(TestStore::Mode::Disconnected);
+  Start({"dwimbles.coins.500"});
+  TestStore::SetMode(TestStore::Mode::Normal);
+  EXPECT_EQ(failures, (std::vector<std::pair<InitializationFailureReason, bool>>{{InitializationFailureReason::PurchasingUnavailable, true}}));
+  EXPECT_TRUE(log.Has("User not connected to Google Play", Engine::LogType::Log));
+  EXPECT_FALSE(manager->Initialized());
+  EXPECT_EQ(initialized, 0);
+}
+
 TEST(ProductData, ReadsItsStoreIdsAndPayouts) {
   Utilities::Testing::TestLogCapture log;
   ProductData product;

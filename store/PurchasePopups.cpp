@@ -148,9 +148,10 @@ void PurchaseProcessingPopup::PurchaseProduct(Harrowind::IAP::IAPManager* iap, c
         [self, onSuccess, onFail, onConfirmSuccess](const ProductData& bought, const std::string& transactionId,
                                                     const std::string& receipt) {
           if (!self) return;
-          self->OnStoreSuccess(bought, transactionId, receipt, onSuccess, onConfirmSuccess, [onFail, bought, transactionId] {
-            if (onFail) onFail(bought, transactionId, PurchaseFailureReason::SignatureInvalid);
-          });
+          self->OnStoreSuccess(bought, transactionId, receipt, onSuccess, onConfirmSuccess,
+                               [onFail, bought, transactionId](PurchaseFailureReason reason) {
+                                 if (onFail) onFail(bought, transactionId, reason);
+                               });
         },
         [self, onFail](const ProductData& failed, const std::string& transactionId, PurchaseFailureReason reason) {
           if (self) self->OnStoreFailure(failed, transactionId, reason, onFail);
@@ -165,30 +166,33 @@ void PurchaseProcessingPopup::RestorePurchase(const ProductData& product, const 
   const Engine::Ref<PurchaseProcessingPopup> self(this);
   RunWhenShown([self, product, transactionId, receipt, onSuccess = std::move(onSuccess),
                 onConfirmSuccess = std::move(onConfirmSuccess), onFail = std::move(onFail)] {
-    if (self) self->OnStoreSuccess(product, transactionId, receipt, onSuccess, onConfirmSuccess, onFail);
+    if (self)
+      self->OnStoreSuccess(product, transactionId, receipt, onSuccess, onConfirmSuccess, [onFail](PurchaseFailureReason) {
+        if (onFail) onFail();
+      });
   });
 }
 
 void PurchaseProcessingPopup::OnStoreSuccess(const ProductData& product, const std::string& transactionId,
                                              const std::string& receipt, const GrantDelegate& grant,
-                                             std::function<void()> onConfirmSuccess, std::function<void()> onRefused) {
+                                             std::function<void()> onConfirmSuccess,
+                                             std::function<void(PurchaseFailureReason)> onRefused) {
   Harrowind::TQV::GameEventTrigger::Trigger(Harrowind::TQV::eGameEvent::purchase);
   SetIdle();
   const Engine::Ref<PurchaseProcessingPopup> self(this);
-  auto done = [self, product, onConfirmSuccess = std::move(onConfirmSuccess), onRefused = std::move(onRefused)](bool granted) {
+  auto done = [self, product, onConfirmSuccess = std::move(onConfirmSuccess),
+               onRefused = std::move(onRefused)](std::optional<PurchaseFailureReason> refused) {
     SetIdle();
-    if (granted) {
+    if (!refused) {
       if (self) self->DisplaySuccessMessage(product, onConfirmSuccess);
       return;
     }
-    // The account refused the receipt: nothing was granted, and the player is told so.
-    if (onRefused) onRefused();
-    if (self)
-      self->DisplayFailMessage(GetPurchaseFailureMessage(PurchaseFailureReason::SignatureInvalid),
-                               PurchaseFailureReason::SignatureInvalid, nullptr);
+    // The account refused the purchase: nothing was granted, and the player is told why.
+    if (onRefused) onRefused(*refused);
+    if (self) self->DisplayFailMessage(GetPurchaseFailureMessage(*refused), *refused, nullptr);
   };
   if (grant) grant(product, transactionId, receipt, std::move(done));
-  else done(true);
+  else done(std::nullopt);
 }
 
 void PurchaseProcessingPopup::OnStoreFailure(const ProductData& product, const std::string& transactionId,

@@ -61,9 +61,11 @@ class PurchaseProcessingPopup : public UISystem::UIBasePopup {
   using PurchaseFailureReason = Harrowind::IAP::PurchaseFailureReason;
   using FailDelegate = Harrowind::IAP::IAPManager::PurchaseFailureDelegate;
   // The store's grant step for a reported purchase: it checks the receipt, grants and answers
-  // whether the purchase stands. The popup shows its result only after that answer.
-  using GrantDelegate = std::function<void(const ProductData&, const std::string& transactionId, const std::string& receipt,
-                                           std::function<void(bool granted)> done)>;
+  // nothing when the purchase stands, else why it was refused. The popup shows its result only
+  // after that answer.
+  using GrantDone = std::function<void(std::optional<PurchaseFailureReason> refused)>;
+  using GrantDelegate =
+      std::function<void(const ProductData&, const std::string& transactionId, const std::string& receipt, GrantDone done)>;
 
   void OnShow() override;
   void CloseButtonListner(Engine::Button*, bool) override {}
@@ -84,7 +86,8 @@ class PurchaseProcessingPopup : public UISystem::UIBasePopup {
  private:
   void RunWhenShown(std::function<void()> step);
   void OnStoreSuccess(const ProductData& product, const std::string& transactionId, const std::string& receipt,
-                      const GrantDelegate& grant, std::function<void()> onConfirmSuccess, std::function<void()> onRefused);
+                      const GrantDelegate& grant, std::function<void()> onConfirmSuccess,
+                      std::function<void(PurchaseFailureReason)> onRefused);
   void OnStoreFailure(const ProductData& product, const std::string& transactionId, PurchaseFailureReason reason,
                       const FailDelegate& onFail);
 

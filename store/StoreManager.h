@@ -170,11 +170,13 @@ class StoreManager {
                        AnalyticsProperties customAnalytics = {});
   // The grant: the account checks the receipt and grants; only then are the dates recorded, the
   // side effects run, the transaction confirmed to the store and the inventory fetched again.
-  // `done` hears whether the purchase stands (a transaction granted before stands, granting
-  // nothing more); a refused receipt grants nothing and leaves the transaction unconfirmed.
+  // `done` hears nothing when the purchase stands, else why not: a transaction granted before
+  // grants nothing more and is confirmed (DuplicateTransaction); a refused receipt grants nothing
+  // and leaves the transaction unconfirmed.
   void OnPurchaseSuccess(const ProductData& product, const std::string& transactionID, const std::string& receipt,
                          const std::string& catalogVersion, int32_t oldBalance, PurchaseSuccessDelegate onSuccess,
-                         AnalyticsProperties customAnalytics, std::function<void(bool granted)> done);
+                         AnalyticsProperties customAnalytics,
+                         std::function<void(std::optional<Harrowind::IAP::PurchaseFailureReason> refused)> done);
   // The catalogue's "RM" price in cents over 100 when the catalogue holds one, else the list's.
   double GetUSDPriceForProductData(const ProductData& product, const std::string& catalogVersion) const;
   // Grants the queued delivered purchases one after another (each after the player closed the

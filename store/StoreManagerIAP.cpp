@@ -126,8 +126,8 @@ void StoreManager::PurchaseProduct(const ProductData& product, const std::string
         iapManager_.get(), product, catalogVersion,
         [this, alive, catalogVersion, oldBalance, onSuccess, customAnalytics](
             const ProductData& bought, const std::string& transactionId, const std::string& receipt,
-            std::function<void(bool)> done) {
-          if (alive.expired()) return done(false);
+            PurchaseProcessingPopup::GrantDone done) {
+          if (alive.expired()) return done(PurchaseFailureReason::Unknown);
           OnPurchaseSuccess(bought, transactionId, receipt, catalogVersion, oldBalance, onSuccess, customAnalytics,
                             std::move(done));
         },
@@ -147,7 +147,7 @@ double StoreManager::GetUSDPriceForProductData(const ProductData& product, const
 
 void StoreManager::OnPurchaseSuccess(const ProductData& product, const std::string& transactionID, const std::string& receipt,
                                      const std::string& catalogVersion, int32_t oldBalance, PurchaseSuccessDelegate onSuccess,
-                                     AnalyticsProperties customAnalytics, std::function<void(bool)> done) {
+                                     AnalyticsProperties customAnalytics, PurchaseProcessingPopup::GrantDone done) {
   const double usdPrice = GetUSDPriceForProductData(product, catalogVersion);
   Models::RedeemStorePurchaseRequest request;
   request.ProductId = product.productID;
@@ -157,17 +157,21 @@ void StoreManager::OnPurchaseSuccess(const ProductData& product, const std::stri
   const std::weak_ptr<int> alive = alive_;
   AccountService::Instance().RedeemStorePurchase(request, [=, this](const PlayFabServiceResponse<Models::RedeemStorePurchaseResult>& response) {
     if (alive.expired()) return;
-    if (!response.IsSuccess() || !response.Result) {
-      const std::string why = response.error && response.error->playFabError ? response.error->playFabError->ErrorMessage : "";
-      Engine::Debug::LogError("Purchase of " + product.productID + " not granted: " + why);
-      if (done) done(false);
-      return;
-    }
-    if (!response.Result->Granted) {
-      // Granted before a kill or a crash, never confirmed: confirmed now, granted no more.
+    const auto* error = response.error && response.error->playFabError ? &*response.error->playFabError : nullptr;
+    const bool usedBefore = error && error->Error == PlayFab::PlayFabErrorCode::ReceiptAlreadyUsed;
+    if (usedBefore || (response.IsSuccess() && response.Result && !response.Result->Granted)) {
+      // Granted before (a kill or a crash left it unconfirmed, or the receipt came again): the
+      // store forgets it now, and nothing more is granted.
       Engine::Debug::Log("Purchase " + transactionID + " was granted before");
       if (iapManager_) iapManager_->ConfirmPendingPurchase(product, transactionID);
-      if (done) done(true);
+      if (done) done(PurchaseFailureReason::DuplicateTransaction);
+      return;
+    }
+    if (!response.IsSuccess() || !response.Result) {
+      Engine::Debug::LogError("Purchase of " + product.productID + " not granted: " + (error ? error->ErrorMessage : ""));
+      // Unanswered, it stays pending at the store and comes again; refused, it was never a purchase.
+      const bool unanswered = response.error && response.error->NoConnection();
+      if (done) done(unanswered ? PurchaseFailureReason::Unknown : PurchaseFailureReason::SignatureInvalid);
       return;
     }
     const System::DateTime now = GetSalesNow();
@@ -203,7 +207,7 @@ void StoreManager::OnPurchaseSuccess(const ProductData& product, const std::stri
     if (onSuccess) onSuccess(product, transactionID, receipt);
     // Granted and saved by the account: only now may the store forget the transaction.
     if (iapManager_) iapManager_->ConfirmPendingPurchase(product, transactionID);
-    if (done) done(true);
+    if (done) done(std::nullopt);
 
     GameData* hub = GameData::Instance();
     if (hub == nullptr) return;
@@ -280,8 +284,8 @@ void StoreManager::ProcessRestoredPurchases(std::function<void()> restorePurchas
     popup->RestorePurchase(
         product, entry.transactionId, entry.receipt, catalogVersion,
         [this, alive, catalogVersion, oldBalance](const ProductData& bought, const std::string& transactionId,
-                                                  const std::string& receipt, std::function<void(bool)> done) {
-          if (alive.expired()) return done(false);
+                                                  const std::string& receipt, PurchaseProcessingPopup::GrantDone done) {
+          if (alive.expired()) return done(PurchaseFailureReason::Unknown);
           OnPurchaseSuccess(bought, transactionId, receipt, catalogVersion, oldBalance, nullptr, {}, std::move(done));
         },
         [this, alive, complete] {

@@ -120,6 +120,13 @@ class LocalFileAccountService : public IAccountService {
   // grant rules; the items made or extended.
   std::vector<InventoryItem> GrantItemsToUser(const std::string& itemId);
 
+  // The built-in catalogue, whole, as the backend serves it.
+  void GetCatalogItems(
+      const ::TQV::PlayFabService::GetCatalogItemsRequestArgs& requestArgs,
+      std::function<void(const std::string&,
+                         const ::TQV::PlayFabService::PlayFabServiceResponse<PlayFab::ClientModels::GetCatalogItemsResult>&)>
+          onResponse) override;
+
   // --- members the offline account does not offer (they throw)
   void RefreshLogin(Callback<PlayFab::ClientModels::LoginResult> onResponse) override;
   void Login(const std::vector<std::string>& titleKeys, Callback<PlayFab::ClientModels::LoginResult> onResponse) override;
@@ -131,11 +138,6 @@ class LocalFileAccountService : public IAccountService {
   void ResetSession() override;
   void GetTitleData(const ::TQV::PlayFabService::GetTitleDataRequestArgs& request,
                     Callback<PlayFab::ClientModels::GetTitleDataResult> onResponse) override;
-  void GetCatalogItems(
-      const ::TQV::PlayFabService::GetCatalogItemsRequestArgs& requestArgs,
-      std::function<void(const std::string&,
-                         const ::TQV::PlayFabService::PlayFabServiceResponse<PlayFab::ClientModels::GetCatalogItemsResult>&)>
-          onResponse) override;
   void GetPlayerSegment(const ::TQV::PlayFabService::Api::Models::GetPlayerSegmentRequest& request,
                         Callback<::TQV::PlayFabService::Api::Models::GetPlayerSegmentResult> onResponse) override;
   void GetStatisticsValue(const std::vector<std::string>& StatisticsID) override;

@@ -42,10 +42,6 @@ void LocalFileAccountService::ResetSession() { NotOffered("ResetSession"); }
 void LocalFileAccountService::GetTitleData(const GetTitleDataRequestArgs&, Callback<GetTitleDataResult>) {
   NotOffered("GetTitleData");
 }
-void LocalFileAccountService::GetCatalogItems(
-    const GetCatalogItemsRequestArgs&, std::function<void(const std::string&, const PlayFabServiceResponse<GetCatalogItemsResult>&)>) {
-  NotOffered("GetCatalogItems");
-}
 void LocalFileAccountService::GetPlayerSegment(const GetPlayerSegmentRequest&, Callback<GetPlayerSegmentResult>) {
   NotOffered("GetPlayerSegment");
 }

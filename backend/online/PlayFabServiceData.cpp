@@ -166,15 +166,9 @@ void PlayFabService::ClaimCollectiblesCompleteReward(const M::ClaimCollectiblesC
                                                      Callback<M::ClaimCollectibleCompleteResult> onResponse) {
   Queue<Api::ClaimCollectiblesCompleteReward>(request, std::move(onResponse));
 }
-void PlayFabService::RedeemStorePurchase(const M::RedeemStorePurchaseRequest&, Callback<M::RedeemStorePurchaseResult> onResponse) {
-  if (!onResponse) return;
-  PlayFabServiceResponse<M::RedeemStorePurchaseResult> response;
-  PlayFab::PlayFabError error;
-  error.Error = PlayFab::PlayFabErrorCode::InvalidParams;
-  error.ErrorMessage = "The backend does not check store receipts";
-  response.error = PlayFabServiceError{};
-  response.error->playFabError = std::move(error);
-  onResponse(response);
+void PlayFabService::RedeemStorePurchase(const M::RedeemStorePurchaseRequest& request,
+                                         Callback<M::RedeemStorePurchaseResult> onResponse) {
+  Queue<Api::RedeemStorePurchase>(request, std::move(onResponse));
 }
 void PlayFabService::ClaimSupportItems(const M::ClaimSupportItemsRequest& request, Callback<M::ClaimSupportItemsResult> onResponse) {
   Queue<Api::ClaimSupportItems>(request, std::move(onResponse));

@@ -4,6 +4,7 @@
 #include "platform/playfab/PlayFabJson.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/EGLVersions.h"
+#include "store/records/CorvaneReceipt.h"
 
 namespace TQV::PlayFabService::Api {
 
@@ -107,6 +108,12 @@ Json PostLogin::Parameters() const {
   return p;
 }
 Json PurchaseExtraMoves::Parameters() const { return Json{{"PurchaseCount", RequestArgs.PurchaseCount}}; }
+// The receipt goes in the store's record form, its payload opened, for the backend to check.
+Json RedeemStorePurchase::Parameters() const {
+  return Json{{"ProductId", RequestArgs.ProductId},
+              {"CatalogVersion", RequestArgs.CatalogVersion},
+              {"Receipt", Harrowind::IAP::GooglePlayReceipt(RequestArgs.Receipt).Serialize()}};
+}
 Json RefillLives::Parameters() const { return Json::object(); }
 Json SaveHabitatProgress::Parameters() const {
   const Json& progress = RequestArgs.Progress;

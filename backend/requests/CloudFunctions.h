@@ -45,6 +45,8 @@ DW_CLOUD_FUNCTION(CindralEvents, "CindralEvent", CindralEventAPIRequest, Models:
 DW_CLOUD_FUNCTION(PostLogin, "PostLogin", PostLoginRequest, Models::PostLoginResult, DefaultRecordResult)
 DW_CLOUD_FUNCTION(PurchaseExtraMoves, "PurchaseExtraMoves", PurchaseExtraMovesRequest, Models::PurchaseExtraMovesResult,
                   ParsedResult)
+DW_CLOUD_FUNCTION(RedeemStorePurchase, "RedeemStorePurchase", RedeemStorePurchaseRequest, Models::RedeemStorePurchaseResult,
+                  ParsedResult)
 DW_CLOUD_FUNCTION(RefillLives, "RefillLives", RefillLivesRequest, Models::RefillLivesResult, ParsedResult)
 DW_CLOUD_FUNCTION(SaveHabitatProgress, "SaveHabitatProgress", SaveHabitatProgressRequest, bool, FlagResult)
 DW_CLOUD_FUNCTION(SpendCurrency, "SpendCurrency", SpendCurrencyRequest, Models::SpendCurrencyResult, ParsedResult)

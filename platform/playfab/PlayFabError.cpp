@@ -7,7 +7,8 @@ std::string ErrorCodeName(PlayFabErrorCode code) {
 #define DW_CODE(name) \
   case PlayFabErrorCode::name: return #name;
     DW_CODE(Success) DW_CODE(Unknown) DW_CODE(InvalidParams) DW_CODE(AccountNotFound) DW_CODE(AccountBanned)
-    DW_CODE(AccountAlreadyLinked) DW_CODE(LinkedAccountAlreadyClaimed) DW_CODE(ItemNotAffordable)
+    DW_CODE(AccountAlreadyLinked) DW_CODE(LinkedAccountAlreadyClaimed) DW_CODE(InvalidReceipt)
+    DW_CODE(ReceiptAlreadyUsed) DW_CODE(ItemNotAffordable)
     DW_CODE(InsufficientFunds) DW_CODE(ServiceUnavailable) DW_CODE(VersionNotFound) DW_CODE(RevisionNotFound)
     DW_CODE(InvalidPublisherId) DW_CODE(DownstreamServiceUnavailable) DW_CODE(APINotIncludedInTitleUsageTier)
     DW_CODE(DAULimitExceeded) DW_CODE(APIRequestLimitExceeded) DW_CODE(InvalidAPIEndpoint) DW_CODE(BuildNotAvailable)

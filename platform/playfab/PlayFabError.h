@@ -22,6 +22,8 @@ enum class PlayFabErrorCode : int32_t {
   AccountBanned = 1002,
   AccountAlreadyLinked = 1011,
   LinkedAccountAlreadyClaimed = 1012,
+  InvalidReceipt = 1021,
+  ReceiptAlreadyUsed = 1022,
   ItemNotAffordable = 1050,
   InsufficientFunds = 1059,
   ServiceUnavailable = 1123,

@@ -11,6 +11,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/TextAsset.h"
@@ -36,6 +37,7 @@ struct Transaction {
   std::string productId;
   std::string account;
   bool pending = true;
+  std::string receipt;  // signed when bought; a row without one is no purchase
 };
 
 struct State {
@@ -43,6 +45,7 @@ struct State {
   TestStore::Answer answer;
   std::string account;
   TestStore::IStoreListener* listener = nullptr;
+  std::function<void()> onDisconnected;
   bool initialized = false;
   std::map<std::string, TestStore::Product> products;
   std::optional<std::string> confirming;  // the product whose confirmation is shown
@@ -95,7 +98,7 @@ std::vector<Transaction> ReadTransactions() {
     std::vector<Transaction> all;
     for (const Json& row : parsed.at("transactions")) {
       all.push_back({row.at("TransactionID").get<std::string>(), row.at("ProductId").get<std::string>(),
-                     row.at("Account").get<std::string>(), row.at("Pending").get<bool>()});
+                     row.at("Account").get<std::string>(), row.at("Pending").get<bool>(), row.value("Receipt", "")});
     }
     return all;
   } catch (const std::exception& e) {
@@ -112,17 +115,11 @@ std::vector<Transaction> ReadTransactions() {
 void WriteTransactions(const std::vector<Transaction>& all) {
   Json rows = Json::array();
   for (const Transaction& t : all)
-    rows.push_back({{"TransactionID", t.id}, {"ProductId", t.productId}, {"Account", t.account}, {"Pending", t.pending}});
+    rows.push_back(
+        {{"TransactionID", t.id}, {"ProductId", t.productId}, {"Account", t.account}, {"Pending", t.pending}, {"Receipt", t.receipt}});
   // A purchase is on the disk before it is answered, whatever else waits to be flushed.
   System::AtomicFile::Write(TestStore::TransactionsPath(), Json{{"transactions", rows}}.dump(1), 0644,
                             System::AtomicFile::Flush::Now);
-}
-
-std::string Receipt(const Transaction& t) {
-  return Json{{"Store", TestStore::StoreName},
-              {"TransactionID", t.id},
-              {"Payload", Json{{"productId", t.productId}, {"account", t.account}}.dump()}}
-      .dump();
 }
 
 // Hands a bought transaction to the game; a complete answer confirms it at once.
@@ -130,8 +127,12 @@ void Deliver(const Transaction& t) {
   State& s = S();
   const auto it = s.products.find(t.productId);
   if (it == s.products.end() || s.listener == nullptr) return;
+  if (t.receipt.empty()) {
+    Engine::Debug::LogWarning("[TestStore] transaction " + t.id + " holds no signed receipt and is not delivered");
+    return;
+  }
   it->second.transactionID = t.id;
-  it->second.receipt = Receipt(t);
+  it->second.receipt = t.receipt;
   const TestStore::Product delivered = it->second;
   if (s.listener->ProcessPurchase(delivered) == TestStore::PurchaseProcessingResult::Complete)
     TestStore::ConfirmPendingPurchase(delivered);
@@ -139,9 +140,11 @@ void Deliver(const Transaction& t) {
 
 void Buy(const std::string& productId) {
   State& s = S();
-  const std::string id = "TS-" + std::to_string(std::chrono::system_clock::now().time_since_epoch().count()) + "-" +
-                         std::to_string(++s.counter);
-  Transaction t{id, productId, s.account, true};
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const std::string id = "TS-" + std::to_string(now.count()) + "-" + std::to_string(++s.counter);
+  const int64_t millis = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+  Transaction t{id, productId, s.account, true,
+                TestStoreReceipt::Issue({id, productId, s.account, millis}, TestStore::SigningKey())};
   std::vector<Transaction> all = ReadTransactions();
   all.push_back(t);
   try {
@@ -213,6 +216,15 @@ void TestStore::SetMode(Mode mode) { S().mode = mode; }
 TestStore::Mode TestStore::CurrentMode() { return S().mode; }
 void TestStore::SetAnswer(Answer answer) { S().answer = std::move(answer); }
 void TestStore::SetAccount(const std::string& accountId) { S().account = accountId; }
+void TestStore::SetServiceDisconnectedListener(std::function<void()> onDisconnected) {
+  S().onDisconnected = std::move(onDisconnected);
+}
+
+std::string TestStore::SigningKey() {
+  // An empty setting counts as none: an empty key would sign nothing worth checking.
+  const std::string key = Engine::PlayerPrefs::GetString(KeySetting, "");
+  return key.empty() ? TestStoreReceipt::DefaultKey : key;
+}
 
 std::string TestStore::TransactionsPath() {
   return (std::filesystem::path(Engine::Application::persistentDataPath()) / TransactionsFileName).string();
@@ -226,6 +238,11 @@ void TestStore::Initialize(const std::vector<ProductDefinition>& definitions, IS
   if (listener == nullptr) return;
   if (s.mode == Mode::None) {
     listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable, "purchases are switched off");
+    return;
+  }
+  if (s.mode == Mode::Disconnected) {
+    if (s.onDisconnected) s.onDisconnected();
+    else listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable, "the store service disconnected");
     return;
   }
   const auto known = ReadProductFile();
@@ -346,13 +363,11 @@ bool TestStore::ValidateReceipt(const std::string& receipt, const std::string& a
 }
 
 std::optional<TestStore::ReceiptRecord> TestStore::ReadReceipt(const std::string& receipt, const std::string& accountId) {
-  const Json parsed = Json::parse(receipt, nullptr, false);
-  if (!parsed.is_object() || parsed.value("Store", "") != StoreName || !parsed.contains("TransactionID") ||
-      !parsed["TransactionID"].is_string())
-    return std::nullopt;
-  const std::string id = parsed["TransactionID"].get<std::string>();
+  const auto checked = TestStoreReceipt::VerifyReceipt(receipt, SigningKey());
+  if (!checked || checked->accountId != accountId) return std::nullopt;
   for (const Transaction& t : ReadTransactions())
-    if (t.id == id && t.account == accountId) return ReceiptRecord{t.id, t.productId};
+    if (t.id == checked->orderId && t.account == accountId && t.productId == checked->productId)
+      return ReceiptRecord{t.id, t.productId};
   return std::nullopt;
 }
 

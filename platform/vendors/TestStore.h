@@ -4,8 +4,10 @@
 // "Store/TestProducts"; a purchase shows a full-screen "test purchase" confirmation whose Buy
 // delivers the purchase and whose Cancel fails it as UserCancelled. Every bought transaction is
 // kept in a file of the data folder (written whole and atomically) until the game confirms it, and
-// one left pending is delivered again at the next start. `--iap none` makes initialisation fail.
-// It reaches no network and holds no signing key: a receipt is checked against that file.
+// one left pending is delivered again at the next start. `--iap none` makes initialisation fail,
+// `--iap disconnected` loses the store service while it starts. Each receipt is signed with the
+// setting "test-store-key" (TestStoreReceipt), so a row written into the file by hand is no
+// purchase: the check wants the signature and the file's row both.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -13,11 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/vendors/receipts/TestStoreReceipt.h"
+
 namespace Vendors {
 
 class TestStore {
  public:
-  enum class Mode : int32_t { Normal = 0, None = 1 };
+  enum class Mode : int32_t { Normal = 0, None = 1, Disconnected = 2 };
   enum class ProductType : int32_t { Consumable = 0, NonConsumable = 1, Subscription = 2 };
   enum class PurchaseFailureReason : int32_t {
     PurchasingUnavailable = 0, ExistingPurchasePending = 1, ProductUnavailable = 2, SignatureInvalid = 3,
@@ -26,7 +30,8 @@ class TestStore {
   enum class InitializationFailureReason : int32_t { PurchasingUnavailable = 0, NoProductsAvailable = 1, AppNotKnown = 2 };
   enum class PurchaseProcessingResult : int32_t { Complete = 0, Pending = 1 };
 
-  static constexpr const char* StoreName = "TestStore";
+  static constexpr const char* StoreName = TestStoreReceipt::StoreName;
+  static constexpr const char* KeySetting = "test-store-key";
   static constexpr const char* ProductsFile = "Store/TestProducts";
   static constexpr const char* TransactionsFileName = "test_store_transactions.json";
 
@@ -68,6 +73,11 @@ class TestStore {
   static void SetAnswer(Answer answer);
   // The account the transactions belong to; only its own are delivered again and pass the check.
   static void SetAccount(const std::string& accountId);
+  // Heard instead of the listener's failure when the store service disconnects while it starts
+  // (as the Android store reports it); cleared by Shutdown.
+  static void SetServiceDisconnectedListener(std::function<void()> onDisconnected);
+  // The key the receipts are signed and checked with: the setting, else the shared default.
+  static std::string SigningKey();
 
   // Registers the definitions and reports to the listener: the products the file knows among them
   // (the others drop out), then every pending transaction of the account again. The listener must
@@ -90,10 +100,11 @@ class TestStore {
   static void FetchAdditionalProducts(const std::vector<ProductDefinition>& definitions, std::function<void()> onSuccess,
                                       std::function<void(InitializationFailureReason)> onFailure);
 
-  // The receipt names a transaction of the file that belongs to that account.
+  // The receipt is signed with the key and names a transaction of the file that belongs to that
+  // account.
   static bool ValidateReceipt(const std::string& receipt, const std::string& accountId);
-  // The transaction and product the receipt names, when the file holds that transaction for the
-  // account; none for a receipt that does not read.
+  // The transaction and product the signed receipt names, when the file holds that transaction
+  // for the account; none for a receipt that does not read or whose signature does not match.
   struct ReceiptRecord {
     std::string transactionId;
     std::string productId;

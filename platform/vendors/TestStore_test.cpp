@@ -123,6 +123,63 @@ TEST_F(TestStoreTest, AnUnreadableTransactionsFileIsMovedAsideNeverTakenForEmpty
   EXPECT_EQ(kept, 1);
 }
 
+// Rows a player writes into the file deliver nothing that passes the check: one without a receipt
+// is not delivered, one with an altered or self-signed receipt is delivered and refused.
+TEST_F(TestStoreTest, ARowWrittenIntoTheFileIsNoPurchase) {
+  TestStore::SetAnswer([](const std::string&) { return std::nullopt; });
+  TestStore::Initialize(Definitions({"dwimbles.coins.500", "dwimbles.coins.30000"}), &listener);
+  TestStore::InitiatePurchase("dwimbles.coins.500");
+  ASSERT_EQ(listener.receipts.size(), 1u);
+  const std::string genuine = listener.receipts[0];
+  TestStore::ConfirmPendingPurchase(*TestStore::GetProduct("dwimbles.coins.500"));
+  TestStore::Shutdown();
+
+  nlohmann::json file = nlohmann::json::parse(std::ifstream(TestStore::TransactionsPath()));
+  const auto row = [](const std::string& id, const std::string& receipt) {
+    nlohmann::json r{{"TransactionID", id}, {"ProductId", "dwimbles.coins.30000"}, {"Account", "A1"}, {"Pending", true}};
+    if (!receipt.empty()) r["Receipt"] = receipt;
+    return r;
+  };
+  file["transactions"].push_back(row("TS-written-1", ""));
+  // The genuine receipt made to name the written row, its signature kept.
+  nlohmann::json copied = nlohmann::json::parse(genuine);
+  nlohmann::json payload = nlohmann::json::parse(copied["Payload"].get<std::string>());
+  nlohmann::json data = nlohmann::json::parse(payload["json"].get<std::string>());
+  data["orderId"] = "TS-written-2";
+  data["productId"] = "dwimbles.coins.30000";
+  payload["json"] = data.dump();
+  copied["Payload"] = payload.dump();
+  copied["TransactionID"] = "TS-written-2";
+  file["transactions"].push_back(row("TS-written-2", copied.dump()));
+  file["transactions"].push_back(
+      row("TS-written-3", TestStoreReceipt::Issue({"TS-written-3", "dwimbles.coins.30000", "A1", 0}, "a-guessed-key")));
+  std::ofstream(TestStore::TransactionsPath()) << file.dump();
+
+  listener.delivered.clear();
+  listener.receipts.clear();
+  TestStore::Initialize(Definitions({"dwimbles.coins.500", "dwimbles.coins.30000"}), &listener);
+  EXPECT_EQ(listener.delivered.size(), 2u) << "the row without a receipt is not delivered";
+  for (const std::string& receipt : listener.receipts) EXPECT_FALSE(TestStore::ValidateReceipt(receipt, "A1")) << receipt;
+  EXPECT_TRUE(TestStore::ValidateReceipt(genuine, "A1"));
+}
+
+// Lost while it starts, the store tells the disconnect listener, or the store listener when none.
+TEST_F(TestStoreTest, ADisconnectedStoreTellsItsListenerAndNeverStarts) {
+  TestStore::SetMode(TestStore::Mode::Disconnected);
+  int disconnects = 0;
+  TestStore::SetServiceDisconnectedListener([&] { ++disconnects; });
+  TestStore::Initialize(Definitions({"dwimbles.coins.500"}), &listener);
+  EXPECT_EQ(disconnects, 1);
+  EXPECT_TRUE(listener.initFailures.empty());
+  EXPECT_EQ(listener.initialized, 0);
+  EXPECT_FALSE(TestStore::IsInitialized());
+
+  TestStore::Shutdown();  // clears the disconnect listener
+  TestStore::Initialize(Definitions({"dwimbles.coins.500"}), &listener);
+  EXPECT_EQ(disconnects, 1);
+  EXPECT_EQ(listener.initFailures, std::vector{TestStore::InitializationFailureReason::PurchasingUnavailable});
+}
+
 // The confirmation as a player sees it, drawn offscreen: heading, title and price above a green Buy
 // and a red Cancel; Buy by mouse or by touch buys, Cancel cancels.
 TEST_F(TestStoreTest, TheConfirmationIsDrawnAndItsButtonsAnswer) {

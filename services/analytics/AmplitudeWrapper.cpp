@@ -27,6 +27,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "store/StoreManager.h"
+#include "store/records/CorvaneReceipt.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/AppInformation.h"
 
@@ -354,6 +355,10 @@ void AmplitudeWrapper::LogRevenueEvent(const Vendors::TestStore::Product& produc
     revenue["$price"] = usdPrice;
     revenue["$revenueType"] = "purchase";
     revenue["$receiptSet"] = !receipt.empty();
+    // The game plays as on Android: the store's purchase data and its signature, when it has them.
+    const Harrowind::IAP::GooglePlayReceipt storeReceipt(receipt);
+    if (storeReceipt.AppReceipt()) revenue["$receipt"] = *storeReceipt.AppReceipt();
+    if (storeReceipt.ReceiptSignature()) revenue["$receiptSig"] = *storeReceipt.ReceiptSignature();
     Vendors::ProductAnalytics::LogEvent("revenue_amount", revenue, false);
   }
   Log_Purchase_UA_Events(usdPrice, localPrice, localCurrencyCode, properties);

@@ -258,6 +258,8 @@ struct RedeemStorePurchaseRequest : PlayFabApiRequestArgs {
 struct RedeemStorePurchaseResult {
   bool Granted = false;  // false: the transaction was granted before and nothing was added
   std::map<std::string, std::string> PurchaseDates;  // the read-only dates written, as their texts
+  static constexpr auto Schema = Record<RedeemStorePurchaseResult>(Field("Granted", &RedeemStorePurchaseResult::Granted),
+                                                                   Field("PurchaseDates", &RedeemStorePurchaseResult::PurchaseDates));
 };
 struct ClearBadgesResult {
   System::Json Badges;

@@ -22,6 +22,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "testing/backend/StorePurchaseRedeem.h"
+
 namespace Testing {
 namespace {
 
@@ -401,6 +403,16 @@ struct LocalBackendServer::Impl {
     account["UserData"][key] = {{"Value", value}, {"LastUpdated", Now()}, {"Permission", "Private"}};
   }
 
+  // A store purchase, checked and granted by StorePurchaseRedeem; a refusal is the service's error.
+  Json RedeemPurchase(Json& account, const Json& p) {
+    const StorePurchaseRules rules{options.storeKey, [this](const std::string& key) { return Table(key); },
+                                   [this](const std::string& id) { return CatalogItem(id); },
+                                   [this](Json& a, const std::string& id) { Grant(a, id); }, [] { return Now(); }};
+    auto answer = RedeemStorePurchase(account, p, rules);
+    if (const auto* refused = std::get_if<StorePurchaseRefusal>(&answer)) throw Refusal(400, refused->error, refused->code, refused->message);
+    return std::get<Json>(std::move(answer));
+  }
+
   // The game's functions by the offline account's rules; the envelope's "Data".
   Json RunFunction(Json& account, const std::string& name, const Json& p) {
     if (name == "LevelComplete") {
@@ -729,7 +741,7 @@ struct LocalBackendServer::Impl {
       const Json parameters = body.contains("FunctionParameter") && body["FunctionParameter"].is_object() ? body["FunctionParameter"]
                                                                                                            : Json::object();
       ++counts[std::string(Function) + ":" + name];
-      const Json data = RunFunction(account, name, parameters);
+      const Json data = name == "RedeemStorePurchase" ? RedeemPurchase(account, parameters) : RunFunction(account, name, parameters);
       Json envelope{{"Errors", Json::array()}, {"Data", data}};
       if (data.is_object() && data.contains("__error")) envelope = Json{{"Errors", Json::array({data["__error"]})}, {"Data", nullptr}};
       return Json{{"FunctionName", name}, {"FunctionResult", envelope}, {"ExecutionTimeMilliseconds", 1}};

@@ -7,13 +7,16 @@
 // the inventory; the game's cloud functions answer in the game's envelope with the rules of the
 // offline account (level results, lives, spends, extra moves, reward grants; the rest succeed with
 // no data); a level result's spell books count on the weekly and the country leaderboards.
-// CheatAddCurrency lets a client choose its coins, so it answers only with debug grants on.
+// CheatAddCurrency lets a client choose its coins, so it answers only with debug grants on. A store
+// purchase is granted only for a receipt signed with the test store's key, once per transaction.
 //
 // Every request is checked before use: an unknown ticket or token, a body that is no object, a
 // field of the wrong type or a number out of range is an error answer, never a crash.
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "platform/vendors/receipts/TestStoreReceipt.h"
 
 namespace Testing {
 
@@ -25,6 +28,8 @@ class LocalBackendServer {
     // The title-data tables (one "<Key>.json" each) and "Catalog.json"; empty: the built-in ones.
     std::string tablesFolder;
     bool debugGrants = false;
+    // The key the test store signs its receipts with; a setting, never logged.
+    std::string storeKey = Vendors::TestStoreReceipt::DefaultKey;
   };
 
   explicit LocalBackendServer(Options options);

@@ -1,7 +1,8 @@
 // dwimbles_backend: the local backend on 127.0.0.1, for playing the game online on one machine.
-//   dwimbles_backend --port 8080 --data ~/.local/share/dwimbles-backend [--debug-grants]
+//   dwimbles_backend --port 8080 --data ~/.local/share/dwimbles-backend [--debug-grants] [--store-key-file FILE]
 //   dwimbles --title-id LOCAL --backend-address http://127.0.0.1:8080
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -28,8 +29,17 @@ int main(int argc, char** argv) {
       options.tablesFolder = argv[++i];
     } else if (arg == "--debug-grants") {
       options.debugGrants = true;
+    } else if (arg == "--store-key-file" && hasValue) {
+      // The key is read from a file, so that it shows in no process list; it is never printed.
+      std::ifstream in(argv[++i]);
+      std::string key;
+      if (!in || !std::getline(in, key) || key.empty()) {
+        std::cerr << "dwimbles_backend: --store-key-file names no readable file whose first line is the key\n";
+        return 2;
+      }
+      options.storeKey = key;
     } else {
-      std::cerr << "usage: dwimbles_backend [--port N] --data DIR [--tables DIR] [--debug-grants]\n";
+      std::cerr << "usage: dwimbles_backend [--port N] --data DIR [--tables DIR] [--debug-grants] [--store-key-file FILE]\n";
       return arg == "--help" ? 0 : 2;
     }
   }
