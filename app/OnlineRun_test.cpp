@@ -13,7 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -164,6 +166,71 @@ TEST_F(OnlineRun, TheServerStoppedMidLevelBringsTheLostConnectionPopupAndTryAgai
   const std::vector<Json> accounts = Accounts();
   ASSERT_EQ(accounts.size(), 1u);
   EXPECT_EQ(Data(accounts[0], "LevelsComplete"), "3");
+}
+
+// The server goes away for a while in the middle of a run and comes back: every level won still
+// reaches it exactly once, so the account ends with the stars, coins and records of a run with no
+// outage.
+TEST_F(OnlineRun, EveryLevelWonWhileTheServerWasAwayReachesItOnce) {
+  const auto run = [&](const fs::path& folder, bool outage) {
+    RunningProgram game(std::string(DWIMBLES_EXE) + " --data-dir '" + folder.string() + "' --headless --autoplay 4 --seed 7" +
+                        " --title-id LOCAL --backend-address http://127.0.0.1:" + std::to_string(port) + " 2>&1");
+    if (outage) {
+      EXPECT_TRUE(game.WaitFor("LoadScene : total 2")) << game.printed;
+      backend.reset();
+      std::this_thread::sleep_for(std::chrono::seconds(6));
+      StartBackend();
+    }
+    EXPECT_TRUE(game.WaitFor("End of AutoPlay")) << game.printed;
+    game.Signal(SIGKILL);
+    return game.printed;
+  };
+  const std::string steady = run(Folder("steady"), false);
+  const std::string interrupted = run(Folder("interrupted"), true);
+  for (const std::string& level : {"Level0001", "Level0002", "Level0003", "Level0004"}) {
+    EXPECT_NE(steady.find(level + "         7 won"), std::string::npos) << steady;
+    EXPECT_NE(interrupted.find(level + "         7 won"), std::string::npos) << interrupted;
+  }
+  const std::vector<Json> accounts = Accounts();
+  ASSERT_EQ(accounts.size(), 2u);
+  for (const Json& account : accounts) {
+    EXPECT_EQ(account["Currencies"].value("ST", 0), 4);
+    EXPECT_EQ(Data(account, "LevelsComplete"), "4");
+    const Json progress = Json::parse(Data(account, "LevelProgress"), nullptr, false);
+    for (const char* level : {"Level0001", "Level0002", "Level0003", "Level0004"})
+      EXPECT_EQ(progress[level].value("ltc", 0), 1) << level;
+  }
+  EXPECT_EQ(accounts[0]["Currencies"].value("CO", 0), accounts[1]["Currencies"].value("CO", 0));
+}
+
+// The program ends while the server is away: the level won waits in the data folder and reaches
+// the server at the next start, before that start plays on.
+TEST_F(OnlineRun, ALevelResultPendingAtTheEndIsSentAtTheNextStart) {
+  const fs::path folder = Folder("pending");
+  {
+    RunningProgram game(std::string(DWIMBLES_EXE) + " --data-dir '" + folder.string() + "' --headless --autoplay 1" +
+                        " --title-id LOCAL --backend-address http://127.0.0.1:" + std::to_string(port) + " 2>&1");
+    ASSERT_TRUE(game.WaitFor("LoadScene : total 1")) << game.printed;
+    backend.reset();
+    ASSERT_TRUE(game.WaitFor("End of AutoPlay")) << game.printed;
+    game.Signal(SIGKILL);
+    EXPECT_NE(game.printed.find("Level0001         0 won"), std::string::npos) << game.printed;
+  }
+  EXPECT_NE(Read(folder / "PlayerPrefs.json").find("PendingLevelResults"), std::string::npos);
+  StartBackend();
+  ASSERT_EQ(Accounts().size(), 1u);
+  EXPECT_EQ(Data(Accounts()[0], "LevelsComplete"), "");
+
+  // The start sends it before it reads the player's state: the next level is the second.
+  const std::string next = PlayOneLevel(folder);
+  EXPECT_NE(next.find("Level0002         0 won"), std::string::npos) << next;
+  const std::vector<Json> accounts = Accounts();
+  ASSERT_EQ(accounts.size(), 1u);
+  const Json progress = Json::parse(Data(accounts[0], "LevelProgress"), nullptr, false);
+  EXPECT_EQ(progress["Level0001"].value("ltc", 0), 1);
+  EXPECT_EQ(progress["Level0002"].value("ltc", 0), 1);
+  EXPECT_EQ(accounts[0]["Currencies"].value("ST", 0), 2);
+  EXPECT_EQ(Read(folder / "PlayerPrefs.json").find("PendingLevelResults"), std::string::npos);
 }
 
 }  // namespace

@@ -128,11 +128,13 @@ Json WatchAdReward::Parameters() const {
   return p;
 }
 Json LevelStart::Parameters() const {
-  return Json{{"Level", RequestArgs.Level},
-              {"LevelName", RequestArgs.LevelName},
-              {"ActiveBoosters", ArrayOf(RequestArgs.ActiveBoosters)},
-              {"UnlimitedLives", RequestArgs.UnlimitedLives},
-              {"LevelType", RequestArgs.LevelType}};
+  Json p{{"Level", RequestArgs.Level},
+         {"LevelName", RequestArgs.LevelName},
+         {"ActiveBoosters", ArrayOf(RequestArgs.ActiveBoosters)},
+         {"UnlimitedLives", RequestArgs.UnlimitedLives},
+         {"LevelType", RequestArgs.LevelType}};
+  if (!RequestArgs.AttemptId.empty()) p["AttemptId"] = RequestArgs.AttemptId;
+  return p;
 }
 
 Json LevelComplete::Parameters() const {
@@ -149,6 +151,7 @@ Json LevelComplete::Parameters() const {
          {"LevelType", r.LevelType},
          {"EGLCap", r.EGLCap},
          {"MiniGameKeys", r.MiniGameKeys}};
+  if (!r.AttemptId.empty()) p["AttemptId"] = r.AttemptId;
   if (const auto& provider = CloudFunctionTuning::Current().eglFileVersion) {
     if (auto version = provider(); version && *version >= 1) p["EGLVersion"] = *version;
   }
