@@ -187,7 +187,7 @@ TEST_F(OnlineRun, EveryLevelWonWhileTheServerWasAwayReachesItOnce) {
   };
   const std::string steady = run(Folder("steady"), false);
   const std::string interrupted = run(Folder("interrupted"), true);
-  for (const std::string& level : {"Level0001", "Level0002", "Level0003", "Level0004"}) {
+  for (const std::string level : {"Level0001", "Level0002", "Level0003", "Level0004"}) {
     EXPECT_NE(steady.find(level + "         7 won"), std::string::npos) << steady;
     EXPECT_NE(interrupted.find(level + "         7 won"), std::string::npos) << interrupted;
   }

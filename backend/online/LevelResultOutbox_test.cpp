@@ -15,6 +15,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/detail/AppState.h"
 #include "platform/system/Guid.h"
+#include "testing/backend/FaultProxy.h"
 #include "testing/backend/LocalBackendServer.h"
 
 namespace TQV::PlayFabService {
@@ -84,6 +85,7 @@ TEST_F(LevelResults, AResultThatFailsIsSentAgainInOrderUntilTheBackendHasIt) {
     Reply fault;
     double leastGap;  // the wait the answer asked for
     size_t popups;    // the lost-connection popup opens for the codes that mean a lost connection
+    int32_t failures = 3;
   };
   const Case cases[] = {
       {"service unavailable", ServiceFailure(1123), 0.0, 1},
@@ -91,6 +93,7 @@ TEST_F(LevelResults, AResultThatFailsIsSentAgainInOrderUntilTheBackendHasIt) {
       {"an internal error", Reply::Error(500, "InternalServerError", "InternalError", 1110, "boom"), 0.0, 0},
       {"throttled", Reply::Throttled(5), 5.0, 1},
       {"connection dropped", Reply::Dropped(), 0.0, 1},
+      {"no answer until the time-out", Reply::Silent(), 0.0, 1, 1},
       {"the function could not run", Reply::FunctionExecutionError("LevelComplete", "TimeLimitExceeded", "slow"), 0.0, 0},
   };
   LogIn();
@@ -98,15 +101,18 @@ TEST_F(LevelResults, AResultThatFailsIsSentAgainInOrderUntilTheBackendHasIt) {
     SCOPED_TRACE(c.name);
     const size_t before = Received().size();
     const size_t popupsBefore = popups.size();
-    FailFirst(3, c.fault);
+    FailFirst(c.failures, c.fault);
     const auto first = Win("Level0001");
     const auto second = Win("Level0002");
     ASSERT_TRUE(Pump([&] { return first->Succeeded() && second->Succeeded(); }));
     const std::vector<std::string> all = Received();
     const std::vector<std::string> got(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
-    EXPECT_EQ(got, (std::vector<std::string>{first->attemptId, first->attemptId, first->attemptId, first->attemptId,
-                                             second->attemptId}));
-    EXPECT_EQ(first->answers, (std::vector<bool>{false, false, false, true}));
+    std::vector<std::string> expected(static_cast<size_t>(c.failures) + 1, first->attemptId);
+    expected.push_back(second->attemptId);
+    EXPECT_EQ(got, expected);
+    std::vector<bool> answers(static_cast<size_t>(c.failures), false);
+    answers.push_back(true);
+    EXPECT_EQ(first->answers, answers);
     EXPECT_GE(first->times[1] - first->times[0], c.leastGap);
     EXPECT_EQ(service->levelResults.Pending(), 0u);
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey(LevelResultOutbox::PrefsKey));
@@ -196,16 +202,21 @@ TEST_F(LevelResults, AnotherPlayersLoginLeavesTheResultStored) {
   EXPECT_EQ(service->levelResults.Pending(), 1u);
 }
 
-// The local backend stopped while three levels are won and started again: each result reaches
-// it once, and the account holds what a run without the outage gives.
-TEST(LevelResultsOnLocalBackend, ABackendStoppedForAWhileEndsWithEveryWinOnceOnTheServer) {
-  Engine::HeadlessRuntime runtime;
-  const std::string accounts = (std::filesystem::path(runtime.tempFolder()) / "accounts").string();
-  auto backend = std::make_unique<::Testing::LocalBackendServer>(::Testing::LocalBackendServer::Options{0, accounts, "", false});
-  const int32_t port = backend->Port();
-  PlayFabService online(
-      std::make_unique<PlayFab::PlayFabRestClient>(PlayFab::PlayFabSettings{"LOCAL", backend->BaseAddress(), 2}), "LOCAL");
-  const auto pump = [&](const std::function<bool()>& done, int seconds = 60) {
+// The online account on the local backend, straight or through a proxy that fails calls.
+class LevelResultsOnLocalBackend : public ::testing::Test {
+ protected:
+  LevelResultsOnLocalBackend()
+      : accounts((std::filesystem::path(runtime.tempFolder()) / "accounts").string()),
+        backend(std::make_unique<::Testing::LocalBackendServer>(::Testing::LocalBackendServer::Options{0, accounts, "", false})) {}
+
+  void Start(const std::string& address) {
+    online = std::make_unique<PlayFabService>(
+        std::make_unique<PlayFab::PlayFabRestClient>(PlayFab::PlayFabSettings{"LOCAL", address, 2}), "LOCAL");
+    bool loggedIn = false;
+    online->Login({}, [&](const auto& r) { loggedIn = r.IsSuccess(); });
+    ASSERT_TRUE(Pump([&] { return loggedIn; }));
+  }
+  bool Pump(const std::function<bool()>& done, int32_t seconds = 60) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (!done() && std::chrono::steady_clock::now() < until) {
       runtime.AdvanceTime(0.25);
@@ -213,22 +224,17 @@ TEST(LevelResultsOnLocalBackend, ABackendStoppedForAWhileEndsWithEveryWinOnceOnT
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
-  };
-  bool loggedIn = false;
-  online.Login({}, [&](const auto& r) { loggedIn = r.IsSuccess(); });
-  ASSERT_TRUE(pump([&] { return loggedIn; }));
-
-  int32_t answered = 0;
-  const auto win = [&](int32_t level) {
+  }
+  void Win(int32_t level) {
     M::LevelCompleteRequest request;
     request.Level = level;
     request.LevelName = "Level000" + std::to_string(level);
     request.LevelCompleted = true;
     request.CoinsEarned = 10 * level;
     request.AttemptId = System::Guid::NewGuid().ToString();
-    online.LevelComplete(request, [&](const auto& r) { answered += r.IsSuccess() ? 1 : 0; });
-  };
-  const auto account = [&] {
+    online->LevelComplete(request, [this](const auto& r) { answered += r.IsSuccess() ? 1 : 0; });
+  }
+  Json Account() const {
     std::vector<Json> held;
     for (const auto& entry : std::filesystem::directory_iterator(accounts)) {
       std::ifstream in(entry.path());
@@ -236,27 +242,85 @@ TEST(LevelResultsOnLocalBackend, ABackendStoppedForAWhileEndsWithEveryWinOnceOnT
     }
     EXPECT_EQ(held.size(), 1u);
     return held.empty() ? Json::object() : held[0];
-  };
-  win(1);
-  ASSERT_TRUE(pump([&] { return answered == 1; }));
-  const int32_t coinsAfterFirst = account()["Currencies"].value("CO", 0);
-  backend.reset();
-  win(2);
-  win(3);
-  win(4);
-  pump([] { return false; }, 3);  // a while of failures, the waits growing to their longest
-  EXPECT_EQ(answered, 1);
-  EXPECT_EQ(online.levelResults.Pending(), 3u);
-  backend = std::make_unique<::Testing::LocalBackendServer>(::Testing::LocalBackendServer::Options{port, accounts, "", false});
-  ASSERT_TRUE(pump([&] { return answered == 4; }));
-  EXPECT_EQ(backend->Count("/CloudScript/ExecuteFunction:LevelComplete"), 3);
+  }
+  // Each level from 1 to `levels` won once: one star and its coins each, one completion each.
+  void ExpectEachWonOnce(int32_t levels, int32_t coinsBefore) const {
+    const Json held = Account();
+    EXPECT_EQ(held["Currencies"].value("ST", 0), levels);
+    EXPECT_EQ(held["Currencies"].value("CO", 0), coinsBefore + 10 * levels * (levels + 1) / 2);
+    const Json progress = Json::parse(held["UserData"]["LevelProgress"].value("Value", "{}"));
+    for (int32_t level = 1; level <= levels; ++level)
+      EXPECT_EQ(progress["Level000" + std::to_string(level)].value("ltc", 0), 1) << level;
+    EXPECT_EQ(held["UserData"]["LevelsComplete"].value("Value", ""), std::to_string(levels));
+  }
 
-  const Json held = account();
-  EXPECT_EQ(held["Currencies"].value("ST", 0), 4);
-  EXPECT_EQ(held["Currencies"].value("CO", 0), coinsAfterFirst + 20 + 30 + 40);
-  const Json progress = Json::parse(held["UserData"]["LevelProgress"].value("Value", "{}"));
-  for (const char* level : {"Level0001", "Level0002", "Level0003", "Level0004"}) EXPECT_EQ(progress[level].value("ltc", 0), 1) << level;
-  EXPECT_EQ(held["UserData"]["LevelsComplete"].value("Value", ""), "4");
+  Engine::HeadlessRuntime runtime;
+  Harrowind::Utilities::Testing::TestLogCapture log;
+  std::string accounts;
+  std::unique_ptr<::Testing::LocalBackendServer> backend;
+  std::unique_ptr<PlayFabService> online;
+  int32_t answered = 0;
+};
+
+// The local backend stopped while three levels are won and started again: each result reaches
+// it once, and the account holds what a run without the outage gives.
+TEST_F(LevelResultsOnLocalBackend, ABackendStoppedForAWhileEndsWithEveryWinOnceOnTheServer) {
+  const int32_t port = backend->Port();
+  Start(backend->BaseAddress());
+  const int32_t coinsBefore = Account()["Currencies"].value("CO", 0);
+  Win(1);
+  ASSERT_TRUE(Pump([&] { return answered == 1; }));
+  backend.reset();
+  Win(2);
+  Win(3);
+  Win(4);
+  Pump([] { return false; }, 3);  // a while of failures, the waits growing to their longest
+  EXPECT_EQ(answered, 1);
+  EXPECT_EQ(online->levelResults.Pending(), 3u);
+  backend = std::make_unique<::Testing::LocalBackendServer>(::Testing::LocalBackendServer::Options{port, accounts, "", false});
+  ASSERT_TRUE(Pump([&] { return answered == 4; }));
+  EXPECT_EQ(backend->Count("/CloudScript/ExecuteFunction:LevelComplete"), 3);
+  ExpectEachWonOnce(4, coinsBefore);
+}
+
+// Through a proxy that fails calls as a network and a busy service do, before they reach the
+// backend: each win still lands once.
+TEST_F(LevelResultsOnLocalBackend, EachWinLandsOnceWhateverFailsOnTheWay) {
+  ::Testing::FaultProxy proxy(backend->Port());
+  Start(proxy.BaseAddress());
+  const int32_t coinsBefore = Account()["Currencies"].value("CO", 0);
+  using Fault = ::Testing::FaultProxy::Fault;
+  struct Case {
+    const char* name;
+    Fault fault;
+    int32_t times;
+  };
+  const Case cases[] = {{"a 503 page", Fault::Unavailable, 3}, {"throttled", Fault::Throttled, 2}, {"no answer", Fault::Silent, 1}};
+  int32_t level = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t faulted = proxy.Faulted();
+    proxy.Fail(c.fault, c.times, "LevelComplete");
+    Win(++level);
+    ASSERT_TRUE(Pump([&] { return answered == level; }));
+    EXPECT_EQ(proxy.Faulted() - faulted, c.times);
+  }
+  ExpectEachWonOnce(level, coinsBefore);
+}
+
+// The backend acted on a result but its answer was lost on the way: the result goes again with
+// the same attempt id, and the backend, which knows the attempt, grants it once.
+TEST_F(LevelResultsOnLocalBackend, AResultWhoseAnswerWasLostIsGrantedOnce) {
+  ::Testing::FaultProxy proxy(backend->Port());
+  Start(proxy.BaseAddress());
+  const int32_t coinsBefore = Account()["Currencies"].value("CO", 0);
+  Win(1);
+  ASSERT_TRUE(Pump([&] { return answered == 1; }));
+  proxy.Fail(::Testing::FaultProxy::Fault::AnswerLost, 1, "LevelComplete");
+  Win(2);
+  ASSERT_TRUE(Pump([&] { return answered == 2; }));
+  EXPECT_EQ(backend->Count("/CloudScript/ExecuteFunction:LevelComplete"), 3);
+  ExpectEachWonOnce(2, coinsBefore);
 }
 
 }  // namespace
