@@ -179,6 +179,26 @@ TEST_F(LevelResults, AResultPendingAtExitIsSentAtTheNextStart) {
   EXPECT_FALSE(Engine::PlayerPrefs::HasKey(LevelResultOutbox::PrefsKey));
 }
 
+// Stored results that cannot be read are kept aside with one line, never dropped in silence.
+TEST_F(LevelResults, UnreadableStoredResultsAreKeptAside) {
+  service.reset();
+  Engine::PlayerPrefs::SetString(LevelResultOutbox::PrefsKey, "{not a list");
+  service = std::make_unique<PlayFabService>(
+      std::make_unique<PlayFab::PlayFabRestClient>(PlayFab::PlayFabSettings{"TESTTITLE", server.BaseAddress(), 5}),
+      "TESTTITLE");
+  EXPECT_EQ(Engine::PlayerPrefs::GetString(std::string(LevelResultOutbox::PrefsKey) + "_Unread", ""), "{not a list");
+  EXPECT_FALSE(Engine::PlayerPrefs::HasKey(LevelResultOutbox::PrefsKey));
+  EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                          [](const auto& l) { return l.message.find("cannot be read") != std::string::npos; }),
+            1);
+  // A result earned afterwards is kept and sent as any other.
+  server.OnFunction("LevelComplete", [](const Json&) { return Done(); });
+  LogIn();
+  const auto next = Win("Level0001");
+  ASSERT_TRUE(Pump([&] { return next->Succeeded(); }));
+  EXPECT_EQ(Engine::PlayerPrefs::GetString(std::string(LevelResultOutbox::PrefsKey) + "_Unread", ""), "{not a list");
+}
+
 // A result that waits goes to the player who earned it, never to another account.
 TEST_F(LevelResults, AnotherPlayersLoginLeavesTheResultStored) {
   LogIn();
