@@ -1,6 +1,8 @@
 #include "app/HeadlessRunner.h"
 
+#include <chrono>
 #include <iostream>
+#include <thread>
 #include <memory>
 
 #include "app/AutoPlayRun.h"
@@ -11,6 +13,7 @@
 #include "platform/engine/render/GraphicsDevice.h"
 #include "platform/rx/MessageBroker.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "session/account/AccountService.h"
 
 namespace Dwimbles {
 
@@ -30,6 +33,19 @@ class DeviceInstall {
   DeviceInstall(const DeviceInstall&) = delete;
   DeviceInstall& operator=(const DeviceInstall&) = delete;
 };
+
+// The run's table counts what the backend holds: level results still on their way get a while to
+// arrive (those that do not stay stored for the next start).
+void WaitForLevelResults(Engine::HeadlessRuntime& runtime) {
+  const AccountService* facade = AccountService::InstanceOrNull();
+  const IAccountService* account = facade != nullptr ? facade->Implementation() : nullptr;
+  if (account == nullptr || account->PendingLevelResults() == 0) return;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (account->PendingLevelResults() > 0 && std::chrono::steady_clock::now() < until && !Engine::Application::quitRequested()) {
+    runtime.RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
 
 }  // namespace
 
@@ -76,6 +92,7 @@ int RunHeadless(const AppOptions& options) {
     if (autoPlay && !autoPlay->Step()) break;
     runtime.RunFrames(1);
   }
+  if (autoPlay) WaitForLevelResults(runtime);
 
   accountFailed.Dispose();
   int exitCode = autoPlay ? autoPlay->Finish(std::cout) : 0;

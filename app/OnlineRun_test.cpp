@@ -13,7 +13,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -164,6 +167,88 @@ TEST_F(OnlineRun, TheServerStoppedMidLevelBringsTheLostConnectionPopupAndTryAgai
   const std::vector<Json> accounts = Accounts();
   ASSERT_EQ(accounts.size(), 1u);
   EXPECT_EQ(Data(accounts[0], "LevelsComplete"), "3");
+}
+
+// The coins the levels of a run paid, as its level-complete events report them.
+int32_t CoinsEarned(const std::string& printed) {
+  int32_t earned = 0;
+  const std::string event = R"("name":"level_complete")";
+  for (size_t at = printed.find(event); at != std::string::npos; at = printed.find(event, at + 1)) {
+    const size_t coins = printed.find(R"("reward_coins":)", at);
+    if (coins != std::string::npos && coins < printed.find('\n', at)) earned += std::stoi(printed.substr(coins + 15));
+  }
+  return earned;
+}
+
+// The server goes away for a while in the middle of a run and comes back: every level won still
+// reaches it exactly once, so the account ends with the stars and records of a run with no outage,
+// and with the coins of its start plus those its levels paid.
+TEST_F(OnlineRun, EveryLevelWonWhileTheServerWasAwayReachesItOnce) {
+  const auto run = [&](const fs::path& folder, bool outage) {
+    RunningProgram game(std::string(DWIMBLES_EXE) + " --data-dir '" + folder.string() + "' --headless --autoplay 4 --seed 7 --log-console" +
+                        " --title-id LOCAL --backend-address http://127.0.0.1:" + std::to_string(port) + " 2>&1");
+    if (outage) {
+      EXPECT_TRUE(game.WaitFor("LoadScene : total 2")) << game.printed;
+      backend.reset();
+      std::this_thread::sleep_for(std::chrono::seconds(6));
+      StartBackend();
+    }
+    EXPECT_TRUE(game.WaitFor("End of AutoPlay")) << game.printed;
+    game.Signal(SIGKILL);
+    return game.printed;
+  };
+  const auto table = [](const std::string& printed) { return printed.substr(std::min(printed.find("level   "), printed.size())); };
+  const std::string steady = run(Folder("steady"), false);
+  ASSERT_EQ(Accounts().size(), 1u);
+  const Json steadyAccount = Accounts()[0];
+  const std::string interrupted = run(Folder("interrupted"), true);
+  const std::vector<Json> accounts = Accounts();
+  ASSERT_EQ(accounts.size(), 2u);
+  const Json& interruptedAccount = accounts[0]["Key"] == steadyAccount["Key"] ? accounts[1] : accounts[0];
+  for (const auto& [account, printed] : {std::pair{steadyAccount, steady}, std::pair{interruptedAccount, interrupted}}) {
+    SCOPED_TRACE(table(printed));
+    for (const std::string level : {"Level0001", "Level0002", "Level0003", "Level0004"})
+      EXPECT_NE(printed.find(level + "         7 won"), std::string::npos);
+    EXPECT_EQ(account["Currencies"].value("ST", 0), 4);
+    EXPECT_EQ(Data(account, "LevelsComplete"), "4");
+    const Json progress = Json::parse(Data(account, "LevelProgress"), nullptr, false);
+    for (const char* level : {"Level0001", "Level0002", "Level0003", "Level0004"})
+      EXPECT_EQ(progress[level].value("ltc", 0), 1) << level;
+  }
+  EXPECT_GT(CoinsEarned(interrupted), 0);
+  EXPECT_EQ(steadyAccount["Currencies"].value("CO", 0) - CoinsEarned(steady),
+            interruptedAccount["Currencies"].value("CO", 0) - CoinsEarned(interrupted))
+      << table(steady) << table(interrupted);
+}
+
+// The program ends while the server is away: the level won waits in the data folder and reaches
+// the server at the next start, before that start plays on.
+TEST_F(OnlineRun, ALevelResultPendingAtTheEndIsSentAtTheNextStart) {
+  const fs::path folder = Folder("pending");
+  {
+    RunningProgram game(std::string(DWIMBLES_EXE) + " --data-dir '" + folder.string() + "' --headless --autoplay 1 --log-console" +
+                        " --title-id LOCAL --backend-address http://127.0.0.1:" + std::to_string(port) + " 2>&1");
+    ASSERT_TRUE(game.WaitFor("LoadScene : total 1")) << game.printed;
+    backend.reset();
+    ASSERT_TRUE(game.WaitFor("End of AutoPlay")) << game.printed;
+    game.Signal(SIGKILL);
+    EXPECT_NE(game.printed.find("Level0001         0 won"), std::string::npos) << game.printed;
+  }
+  EXPECT_NE(Read(folder / "PlayerPrefs.json").find("PendingLevelResults"), std::string::npos);
+  StartBackend();
+  ASSERT_EQ(Accounts().size(), 1u);
+  EXPECT_EQ(Data(Accounts()[0], "LevelsComplete"), "");
+
+  // The start sends it before it reads the player's state: the next level is the second.
+  const std::string next = PlayOneLevel(folder);
+  EXPECT_NE(next.find("Level0002         0 won"), std::string::npos) << next;
+  const std::vector<Json> accounts = Accounts();
+  ASSERT_EQ(accounts.size(), 1u);
+  const Json progress = Json::parse(Data(accounts[0], "LevelProgress"), nullptr, false);
+  EXPECT_EQ(progress["Level0001"].value("ltc", 0), 1);
+  EXPECT_EQ(progress["Level0002"].value("ltc", 0), 1);
+  EXPECT_EQ(accounts[0]["Currencies"].value("ST", 0), 2);
+  EXPECT_EQ(Read(folder / "PlayerPrefs.json").find("PendingLevelResults"), std::string::npos);
 }
 
 }  // namespace

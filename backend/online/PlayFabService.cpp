@@ -35,7 +35,17 @@ PlayFabService::PlayFabService()
     : PlayFabService(std::make_unique<PlayFab::PlayFabRestClient>(ConfiguredSettings()), ConfiguredSettings().TitleId) {}
 
 PlayFabService::PlayFabService(std::unique_ptr<PlayFab::IPlayFabClient> client, std::string titleId)
-    : client_(std::move(client)), titleId_(std::move(titleId)) {
+    : levelResults(
+          [this](const Api::Models::LevelCompleteRequest& request, LevelResultOutbox::Callback onResponse) {
+            // The outbox sends again by itself; the player's try-again only hurries it.
+            Api::Models::LevelCompleteRequest sent = request;
+            sent.ShowRetryRequestPrompt = false;
+            requestQueue.Send(std::make_shared<Api::LevelComplete>(std::move(sent), std::move(onResponse)));
+          },
+          [this](const PlayFabServiceError& error, Action retryNow) { PopupRetryLostConnection(error, std::move(retryNow)); },
+          [this](const PlayFabServiceError& error) { return MayGoThroughLater(error); }),
+      client_(std::move(client)),
+      titleId_(std::move(titleId)) {
   requestQueue.QueueListener = this;
   requestQueue.Client = client_.get();
   requestQueue.SetDefaultParameter("AppVersion", Engine::Application::version());
@@ -45,6 +55,15 @@ PlayFabService::PlayFabService(std::unique_ptr<PlayFab::IPlayFabClient> client, 
 }
 
 PlayFabService::~PlayFabService() { *alive_ = false; }
+
+bool PlayFabService::MayGoThroughLater(const PlayFabServiceError& error) const {
+  if (error.playFabError) {
+    const int32_t http = error.playFabError->HttpCode;
+    return requestQueue.CanRetryPlayFabErrorCode(error) || http == 0 || http == 401 || http == 408 || http == 429 || http >= 500;
+  }
+  // The function could not run; custom errors are the function's own refusal.
+  return error.functionExecutionError.has_value();
+}
 
 std::string PlayFabService::SavedUserId() const { return Engine::PlayerPrefs::GetString("PlayFabMasterAccount", ""); }
 
@@ -190,11 +209,76 @@ void PlayFabService::LoginSuccess(CM::LoginResult result, const LoginCallback& c
   Engine::PlayerPrefs::SetString("PlayFabTitleAccount", userId_);
   Engine::Debug::Log("Playfab id = " + result.PlayFabId);
   Engine::PlayerPrefs::Save();
+  // Level results earned before this start reach the backend before the game reads the player's
+  // state from the login: the next level is the one after them, on the coins they brought.
+  if (!refresh && levelResults.PendingFor(result.PlayFabId) > 0) {
+    const std::weak_ptr<bool> alive = alive_;
+    levelResults.SignedIn(result.PlayFabId, [this, alive, result, callback, provider](bool delivered) {
+      if (alive.expired()) return;
+      if (!delivered) {
+        FinishLogin(result, callback, provider, false);
+        return;
+      }
+      RefreshPayload(result, [this, alive, callback, provider](const CM::LoginResult& fresh) {
+        if (!alive.expired()) FinishLogin(fresh, callback, provider, false);
+      });
+    });
+    return;
+  }
+  FinishLogin(result, callback, provider, refresh);
+}
+
+void PlayFabService::RefreshPayload(const CM::LoginResult& result, std::function<void(const CM::LoginResult&)> done) {
+  if (!result.InfoResultPayload) {
+    done(result);
+    return;
+  }
+  // Each read that fails leaves the login's own part in place.
+  auto fresh = std::make_shared<CM::LoginResult>(result);
+  auto left = std::make_shared<int32_t>(3);
+  const std::weak_ptr<bool> alive = alive_;
+  const auto finish = [fresh, left, alive, done = std::move(done)] {
+    if (--*left == 0 && !alive.expired()) done(*fresh);
+  };
+  const auto kept = [finish](const PlayFab::PlayFabError& error) {
+    Engine::Debug::LogWarning("The player's state could not be read again after the login: " + error.ErrorMessage);
+    finish();
+  };
+  client_->GetUserData(
+      CM::GetUserDataRequest{},
+      [fresh, finish](const CM::GetUserDataResult& data) {
+        fresh->InfoResultPayload->UserData = data.Data;
+        finish();
+      },
+      kept);
+  client_->GetUserReadOnlyData(
+      CM::GetUserDataRequest{},
+      [fresh, finish](const CM::GetUserDataResult& data) {
+        fresh->InfoResultPayload->UserReadOnlyData = data.Data;
+        finish();
+      },
+      kept);
+  client_->GetUserInventory(
+      CM::GetUserInventoryRequest{},
+      [fresh, finish](const CM::GetUserInventoryResult& inventory) {
+        auto& payload = *fresh->InfoResultPayload;
+        payload.UserInventory = inventory.Inventory;
+        payload.UserVirtualCurrency = inventory.VirtualCurrency;
+        payload.UserVirtualCurrencyRechargeTimes = inventory.VirtualCurrencyRechargeTimes;
+        ToGameRechargeTimes(payload.UserVirtualCurrencyRechargeTimes);
+        finish();
+      },
+      kept);
+}
+
+void PlayFabService::FinishLogin(const CM::LoginResult& result, const LoginCallback& callback, const std::string& provider,
+                                 bool refresh) {
   if (callback) {
     PlayFabServiceResponse<CM::LoginResult> response;
     response.Result = result;
     callback(response);
   }
+  levelResults.SignedIn(result.PlayFabId);
   if (refresh) return;
   LoginSuccessEvent message;
   message.playfabId = result.PlayFabId;
@@ -220,6 +304,7 @@ void PlayFabService::RefreshSuccess(const CM::LoginResult& result, const LoginCa
     response.Result = result;
     callback(response);
   }
+  levelResults.SignedIn(playFabMasterAccountId_);
 }
 
 void PlayFabService::CheckOldAccount(const std::string& masterId, const std::string& titleId) {
@@ -262,6 +347,7 @@ void PlayFabService::ResetSession() {
   sessionTicket_.clear();
   // No later request may carry the ticket of the session just ended.
   requestQueue.RemoveDefaultParameter("SessionTicket");
+  levelResults.SignedIn({});
   IsLoggedIn_.SetValue(false);
   TokenExpiration_.SetValue(std::nullopt);
 }

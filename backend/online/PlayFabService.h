@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/online/LevelResultOutbox.h"
 #include "backend/online/PlayFabServiceQueue.h"
 #include "platform/playfab/ClientModels.h"
 #include "platform/playfab/PlayFabRestClient.h"
@@ -89,6 +90,7 @@ class PlayFabService : public IAccountService, public IPlayFabServiceQueueListen
   Rx::ReactiveProperty<bool>& HasSocialConnection() override { return HasSocialConnection_; }
   bool AllowRequestQueue() const override { return requestQueue.AllowRequestQueue; }
   void SetAllowRequestQueue(bool value) override { requestQueue.AllowRequestQueue = value; }
+  size_t PendingLevelResults() const override { return levelResults.Pending(); }
 
   // --- login, links and the session
   void Save() override {}
@@ -207,6 +209,12 @@ class PlayFabService : public IAccountService, public IPlayFabServiceQueueListen
   PlayFab::IPlayFabClient& Client() { return *client_; }
 
   PlayFabServiceQueue requestQueue;
+  // Level results kept until the backend has them.
+  LevelResultOutbox levelResults;
+
+  // Whether a failed call may go through later: no answer, a lost connection, a throttle, a fault
+  // of the backend or a lapsed login; a refusal of the call itself will not change.
+  bool MayGoThroughLater(const PlayFabServiceError& error) const;
 
  private:
   using LoginCallback = Callback<PlayFab::ClientModels::LoginResult>;
@@ -217,6 +225,12 @@ class PlayFabService : public IAccountService, public IPlayFabServiceQueueListen
                                LoginCallback callback, bool refresh);
   void LoginSuccess(PlayFab::ClientModels::LoginResult result, const LoginCallback& callback, const std::string& provider,
                     bool refresh);
+  // The rest of a login's success, once the level results kept from before have had their chance.
+  void FinishLogin(const PlayFab::ClientModels::LoginResult& result, const LoginCallback& callback, const std::string& provider,
+                   bool refresh);
+  // The login's player data, read-only data and inventory read again.
+  void RefreshPayload(const PlayFab::ClientModels::LoginResult& result,
+                      std::function<void(const PlayFab::ClientModels::LoginResult&)> done);
   void RefreshSuccess(const PlayFab::ClientModels::LoginResult& result, const LoginCallback& callback);
   void CheckOldAccount(const std::string& masterId, const std::string& titleId);
   void FetchFriends();
@@ -241,9 +255,15 @@ class PlayFabService : public IAccountService, public IPlayFabServiceQueueListen
   void DuplicateLogin();
   void SendLostConnectionEvent(const PlayFabServiceError& error);
   void RunPendingRetries();
+  // Every answer that comes through tells the waiting level results that the backend is reached.
   template <typename Request, typename Args, typename T>
   void Queue(Args args, Callback<T> callback) {
-    requestQueue.Send(std::make_shared<Request>(std::move(args), std::move(callback)));
+    const std::weak_ptr<bool> alive = alive_;
+    Callback<T> reached = [this, alive, callback = std::move(callback)](const PlayFabServiceResponse<T>& response) {
+      if (callback) callback(response);
+      if (response.IsSuccess() && !alive.expired()) levelResults.BackendReached();
+    };
+    requestQueue.Send(std::make_shared<Request>(std::move(args), std::move(reached)));
   }
 
   std::unique_ptr<PlayFab::IPlayFabClient> client_;

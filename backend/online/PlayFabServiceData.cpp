@@ -136,7 +136,7 @@ void PlayFabService::PurchaseItem(const PurchaseItemRequestArgs& requestArgs, Ca
 // --- cloud functions
 
 void PlayFabService::LevelComplete(const M::LevelCompleteRequest& request, Callback<M::LevelCompleteResult> onResponse) {
-  Queue<Api::LevelComplete>(request, std::move(onResponse));
+  levelResults.Add(playFabMasterAccountId_, request, std::move(onResponse));
 }
 void PlayFabService::LevelStart(const M::LevelStartRequest& request, Callback<M::LevelStartResult> onResponse) {
   Queue<Api::LevelStart>(request, std::move(onResponse));

@@ -137,11 +137,13 @@ Json WatchAdReward::Parameters() const {
   return p;
 }
 Json LevelStart::Parameters() const {
-  return Json{{"Level", RequestArgs.Level},
-              {"LevelName", RequestArgs.LevelName},
-              {"ActiveBoosters", ArrayOf(RequestArgs.ActiveBoosters)},
-              {"UnlimitedLives", RequestArgs.UnlimitedLives},
-              {"LevelType", RequestArgs.LevelType}};
+  Json p{{"Level", RequestArgs.Level},
+         {"LevelName", RequestArgs.LevelName},
+         {"ActiveBoosters", ArrayOf(RequestArgs.ActiveBoosters)},
+         {"UnlimitedLives", RequestArgs.UnlimitedLives},
+         {"LevelType", RequestArgs.LevelType}};
+  if (!RequestArgs.AttemptId.empty()) p["AttemptId"] = RequestArgs.AttemptId;
+  return p;
 }
 
 Json LevelComplete::Parameters() const {
@@ -158,6 +160,7 @@ Json LevelComplete::Parameters() const {
          {"LevelType", r.LevelType},
          {"EGLCap", r.EGLCap},
          {"MiniGameKeys", r.MiniGameKeys}};
+  if (!r.AttemptId.empty()) p["AttemptId"] = r.AttemptId;
   const Harrowind::TQV::TuningData* store = Harrowind::TQV::TuningData::InstanceOrNull();
   if (const auto versions = store != nullptr ? store->Get<Harrowind::TQV::EGLVersions>() : nullptr;
       versions && versions->FileVersion >= 1)

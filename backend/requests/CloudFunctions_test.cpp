@@ -237,6 +237,11 @@ TEST(FunctionParameters, WhatEachRecordSends) {
   Models::LevelCompleteRequest lost;
   lost.Level = 4;
   lost.LevelName = "Level_4";
+  Models::LevelCompleteRequest attempt = lost;
+  attempt.AttemptId = "0f8fad5b-d9cb-469f-a165-70867728950e";
+  Models::LevelStartRequest started;
+  started.Level = 4;
+  started.AttemptId = attempt.AttemptId;
   Models::PostLoginRequest firstLogin;
   Models::PostLoginRequest returning;
   returning.PreviousLogin = System::DateTime(1970, 1, 2, 0, 0, 0, System::DateTimeKind::Utc);
@@ -259,6 +264,13 @@ TEST(FunctionParameters, WhatEachRecordSends) {
        Json{{"Level", 4}, {"LevelName", "Level_4"}, {"LevelCompleted", false}, {"NumSerum", 0}, {"UnlimitedLives", false},
             {"CoinsEarned", 0}, {"CoinsSpent", 0}, {"Country", ""}, {"NumSpellbooks", 0}, {"LevelType", "progression"},
             {"EGLCap", -1}, {"MiniGameKeys", 0}}},
+      {"a result names its level attempt", Api::LevelComplete(attempt, nullptr).Parameters(),
+       Json{{"Level", 4}, {"LevelName", "Level_4"}, {"LevelCompleted", false}, {"NumSerum", 0}, {"UnlimitedLives", false},
+            {"CoinsEarned", 0}, {"CoinsSpent", 0}, {"Country", ""}, {"NumSpellbooks", 0}, {"LevelType", "progression"},
+            {"EGLCap", -1}, {"MiniGameKeys", 0}, {"AttemptId", "0f8fad5b-d9cb-469f-a165-70867728950e"}}},
+      {"a start opens it", Api::LevelStart(started, nullptr).Parameters(),
+       Json{{"Level", 4}, {"LevelName", ""}, {"ActiveBoosters", Json::array()}, {"UnlimitedLives", false},
+            {"LevelType", "progression"}, {"AttemptId", "0f8fad5b-d9cb-469f-a165-70867728950e"}}},
       {"first post-login", Api::PostLogin(firstLogin, nullptr).Parameters(), Json::object()},
       {"returning post-login", Api::PostLogin(returning, nullptr).Parameters(), Json{{"PreviousLoginTimestamp", 86400}}},
       {"duplicate check without expiry", Api::CheckDuplicateLogin(duplicate, nullptr).Parameters(), Json::object()},

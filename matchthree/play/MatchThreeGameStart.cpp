@@ -18,6 +18,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/ITutorialManager.h"
+#include "session/hub/LevelAttempt.h"
 #include "session/hub/LoadingScreen.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
@@ -119,6 +120,7 @@ void MatchThreeGame::OnLevelStarted() {
   TriggerTutorial();
   SetIsClickBlocker(false);
   GameData* data = GameData::Instance();
+  LevelAttempt::Begin();
   if (data != nullptr && data->GetLevelInfo()) data->GetLevelInfo()->IncrementLevelNumOfTimesPlayed(SelectedIndex());
   UnlimitedLives = data != nullptr && data->GetPlayerData() && data->GetPlayerData()->UnlimitedLives();
   const Engine::Ref<MatchThreeGame> self(this);
@@ -154,6 +156,7 @@ void MatchThreeGame::OnGoalToastcomplete() {
   request.ActiveBoosters = usedPregameBoosters;
   request.UnlimitedLives = UnlimitedLives;
   request.LevelType = StartLevelType();
+  request.AttemptId = LevelAttempt::Id();
   if (AccountService::Instance().Implementation() == nullptr) return;
   const bool unlimited = UnlimitedLives;
   const std::string type = request.LevelType;

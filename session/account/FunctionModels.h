@@ -83,6 +83,8 @@ struct LevelStartRequest : PlayFabApiRequestArgs {
   std::vector<std::string> ActiveBoosters;
   bool UnlimitedLives = false;
   std::string LevelType = "progression";
+  // The level attempt this start opens (a GUID); empty sends none.
+  std::string AttemptId;
 };
 
 struct LevelCompleteRequest : PlayFabApiRequestArgs {
@@ -105,6 +107,9 @@ struct LevelCompleteRequest : PlayFabApiRequestArgs {
   std::string LevelType = LevelType_Progression;
   int32_t EGLCap = -1;
   int32_t MiniGameKeys = 0;
+  // The level attempt this result ends (a GUID made when the level started): a result sent again
+  // carries the same id, so the backend grants it once. Empty sends none.
+  std::string AttemptId;
 };
 
 // Collectible grants: the record itself travels as JSON text under "data".

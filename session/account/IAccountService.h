@@ -4,6 +4,7 @@
 // by the online service over the backend or by the offline service from a local file. Every
 // callback receives one response per attempt, never an exception; members an implementation does
 // not offer throw NotImplementedException.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -71,6 +72,8 @@ class IAccountService {
   virtual Rx::ReactiveProperty<bool>& HasSocialConnection() = 0;
   virtual bool AllowRequestQueue() const = 0;
   virtual void SetAllowRequestQueue(bool value) = 0;
+  // Level results kept until the backend has them; the offline account answers every one at once.
+  virtual size_t PendingLevelResults() const { return 0; }
 
   // --- operations
   virtual void Save() = 0;

@@ -7,6 +7,7 @@
 #include "session/account/AccountService.h"
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
+#include "session/hub/LevelAttempt.h"
 #include "session/hub/SessionServices.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
@@ -27,6 +28,13 @@ void StoreEngagement(PlayerData* player, const System::Json& engagement) {
   } catch (const std::exception& e) {
     Engine::Debug::LogError(std::string("Could not read the level result's engagement: ") + e.what());
   }
+}
+
+// The request with the attempt under way named, unless it names one itself.
+Models::LevelCompleteRequest OfThisAttempt(const Models::LevelCompleteRequest& request) {
+  Models::LevelCompleteRequest result = request;
+  if (result.AttemptId.empty()) result.AttemptId = LevelAttempt::Id();
+  return result;
 }
 
 void UpdateLeaderboard(const Models::LeaderboardStatuses& statuses) {
@@ -72,12 +80,13 @@ void GameData::RequestLevelCompleteWin(const Models::LevelCompleteRequest& reque
   Engine::Debug::Log("[Trace] <color=red>API - LevelComplete Win</color>");
   const Engine::Ref<GameData> self(this);
   const bool endGameLoop = request.LevelType == Models::LevelCompleteRequest::LevelType_EndGameLoop;
+  // The level won, as it stood when won: a result the backend takes later finds the player on.
+  const int32_t selected = levelInfo ? levelInfo->SelectedLevelIndex() : -1;
   AccountService::Instance().LevelComplete(
-      request, [self, endGameLoop](const PlayFabServiceResponse<Models::LevelCompleteResult>& response) {
+      OfThisAttempt(request), [self, endGameLoop, selected](const PlayFabServiceResponse<Models::LevelCompleteResult>& response) {
         if (!self || !response.IsSuccess()) return;
         PlayerData* player = self->playerData.get();
         if (player) player->DebitALife();
-        const int32_t selected = self->levelInfo ? self->levelInfo->SelectedLevelIndex() : -1;
         Harrowind::TQV::BoosterManager::UnlockBoosters(selected + 1);
         const Models::LevelCompleteResult* result = response.Result ? &*response.Result : nullptr;
         if (player && result && !result->Currencies.empty()) player->LoadBalance(result->Currencies);
@@ -95,7 +104,7 @@ void GameData::RequestLevelCompleteFail(const Models::LevelCompleteRequest& requ
   Engine::Debug::Log("[Trace] <color=red>API - LevelComplete Fail</color>");
   const Engine::Ref<GameData> self(this);
   AccountService::Instance().LevelComplete(
-      request, [self](const PlayFabServiceResponse<Models::LevelCompleteResult>& response) {
+      OfThisAttempt(request), [self](const PlayFabServiceResponse<Models::LevelCompleteResult>& response) {
         if (!self || !response.IsSuccess()) return;
         const Models::LevelCompleteResult* result = response.Result ? &*response.Result : nullptr;
         using Harrowind::TQV::LevelHelper;

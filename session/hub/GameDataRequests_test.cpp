@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "session/hub/GameData.h"
+#include "session/hub/LevelAttempt.h"
 #include "session/hub/testing/QueuedHubTest.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/EGLVersions.h"
@@ -98,6 +99,21 @@ TEST_F(GameDataRequestsTest, AWinWithoutCurrenciesGivesTheLifeBackUnlocksRefresh
   EXPECT_EQ(queued->inventoryRequests.size(), 1u);
   EXPECT_EQ(queued->saves, 1);
   EXPECT_TRUE(queued->titleDataRequests.empty());
+}
+
+// The backend took the result only after the player went on: the level won unlocks its boosters.
+TEST_F(GameDataRequestsTest, AWinAnsweredLateUnlocksTheBoostersOfTheLevelWon) {
+  hub->levelInfo->SetSelectedLevelIndex(2);
+  LevelAttempt::Begin();
+  const std::string won = LevelAttempt::Id();
+  hub->RequestLevelCompleteWin(Models::LevelCompleteRequest{});
+  hub->levelInfo->SetSelectedLevelIndex(6);
+  LevelAttempt::Begin();
+  ASSERT_EQ(queued->levelCompleteRequests.size(), 1u);
+  EXPECT_EQ(won.size(), 36u);
+  EXPECT_EQ(queued->levelCompleteRequests.front().request.AttemptId, won);
+  AnswerLevel(Models::LevelCompleteResult{});
+  EXPECT_TRUE(hub->playerData->UserInventory.ItemIsUnlocked("HammerBooster"));
 }
 
 TEST_F(GameDataRequestsTest, AFailedWinChangesNothing) {

@@ -44,6 +44,8 @@ class AutoPlayScreens {
   // The popup base class's ClosePopup.
   virtual void ClosePopupDirectly() = 0;
   virtual bool TopCloseButtonInteractable() const = 0;
+  // The top popup is an error popup (a lost connection): nothing goes on until it is pressed.
+  virtual bool TopIsErrorPopup() const { return false; }
   virtual void PressTopCloseButton() = 0;
 
   virtual bool UILocked() const = 0;

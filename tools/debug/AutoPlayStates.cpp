@@ -118,6 +118,12 @@ void MoveNextLevelAutoState::OnEnter() {
 void MoveNextLevelAutoState::OnUpdate() {
   AutoPlayScreens& screens = context.screens();
   if (screens.FinaleRunning()) screens.SkipFinale();
+  if (screens.TopIsErrorPopup()) {
+    // Online, a call failed during the level: closed as the map closes it, or the run would wait
+    // behind it for good once the level is claimed.
+    screens.CloseTopPopup();
+    return;
+  }
   const AutoPlayPopup popup = screens.TopPopup();
   if (popup == AutoPlayPopup::Story) {
     // A story inside the level waits for a tap (or a blue match): close it as the map does.

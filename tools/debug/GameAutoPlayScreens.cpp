@@ -1,5 +1,6 @@
 #include "tools/debug/GameAutoPlayScreens.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -91,6 +92,14 @@ bool GameAutoPlayScreens::LoadingScreenUp() const {
 
 AutoPlayPopup GameAutoPlayScreens::TopPopup() const {
   return KindOf(Top());
+}
+
+bool GameAutoPlayScreens::TopIsErrorPopup() const {
+  const UISystem::UIBasePopup* top = Top();
+  const UISystem::UIPopupManager* manager = UISystem::UIPopupManager::Current();
+  if (top == nullptr || manager == nullptr) return false;
+  const std::string address = UISystem::UIPopupManager::GetPopupAddress(top->ClassName());
+  return std::find(manager->errorPopups.begin(), manager->errorPopups.end(), address) != manager->errorPopups.end();
 }
 
 uintptr_t GameAutoPlayScreens::TopPopupId() const { return reinterpret_cast<uintptr_t>(Top()); }

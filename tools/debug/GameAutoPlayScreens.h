@@ -33,6 +33,7 @@ class GameAutoPlayScreens : public AutoPlayScreens {
   void CloseTopPopup() override;
   void ClosePopupDirectly() override;
   bool TopCloseButtonInteractable() const override;
+  bool TopIsErrorPopup() const override;
   void PressTopCloseButton() override;
   bool UILocked() const override;
   bool ClearOneUILock(uintptr_t& lastPopup) override;
