@@ -227,7 +227,20 @@ TEST_F(GameHooks, TheTutorialsScreenCommandsPressTheHabitatAndBookScreens) {
   Settle();
   EXPECT_LT(Player()->GetCurrencyValue(PlayerData::CURRENCY_ST), stars) << "the task was not bought";
 
+  // The current habitat's card in the areas tab opens its task list.
+  TQV::MainMenuPopup::Instance()->MapButtonClick();
+  Settle(1.5);
+  ASSERT_EQ(Popups()->getTopMostPopup(false), nullptr);
+  EXPECT_TRUE(Dispatch::DispatchActionCommand({"cmd_click_selecthabitatbutton", Player()->HabitatProgress.CurrentHabitat.value_or("")}));
+  Settle();
+  UISystem::UIBasePopup* tasks = Popups()->getTopMostPopup(false);
+  ASSERT_NE(tasks, nullptr) << "the habitat's card opened nothing";
+  tasks->ClosePopupClicked();
+  Settle(1.5);
+
   // The collections list's book, by its id.
+  TQV::MainMenuPopup::Instance()->HomeButtonClick();
+  Settle(1.5);
   TQV::MainMenuPopup::Instance()->MapButtonClick();
   Settle(1.5);
   TQV::MainMenuPopup::Instance()->areasController->SelectTab("collections");
