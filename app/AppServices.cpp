@@ -111,6 +111,11 @@ void InstallPlayerHistory(SessionServices& services) {
     return manager != nullptr ? manager->GetCountConsumedByType(type) : 0;
   };
   hooks.setUserProperty = [](const std::string& name, int32_t value) { Vendors::ProductAnalytics::SetUserProperty(name, value); };
+  BoosterManager::Hooks boosters;
+  boosters.boosterUseAmplitudeEvent = [](BoosterType type) {
+    if (MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance()) game->BoosterUseAmplitudeEvent(type);
+  };
+  BoosterManager::SetHooks(std::move(boosters));
   MatchThree::MatchThreeGame::InstallPlayerHistoryHooks(hooks);
   PlayerHistoryHooks::Set(std::move(hooks));
   ScoreSystem::ListenToTuning();
@@ -255,6 +260,7 @@ void InstallSessionServices() {
   StoreServices::Install(services);
   AdServices::Install(services);
   AnalyticsServices::Install(services);
+  NotificationServices::Install(services);
   SocialServices::Install(services);
   Harrowind::TQV::TutorialServices::Install(services);
   Harrowind::TQV::TutorialServices::InstallActionNodes();

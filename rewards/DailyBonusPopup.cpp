@@ -348,6 +348,7 @@ bool DailyBonusPopup::OpenReward(const std::optional<Models::CollectibleItemResu
     }
     if (PlayerData* player = Player()) player->ResetSaveDailyBonus(nextDay, nextWeek, rewardDay, quality);
     Engine::Debug::Log("Login Time " + std::to_string(nextDay) + " Week " + std::to_string(nextWeek));
+    if (const auto& replan = SessionServices::Current().checkDailyBonusNotification) replan();
     if (onGranted) onGranted();
   });
   return found;

@@ -9,10 +9,12 @@
 #include "platform/vendors/TestConsent.h"
 #include "services/ads/GoogleCMP.h"
 #include "services/ads/RewardAds.h"
+#include "session/account/AccountService.h"
 #include "session/hub/GameManager.h"
 #include "ui/mainmenu/settings/MainMenuSettings.h"
 #include "services/analytics/SessionHolder.h"
 #include "session/hub/SessionServices.h"
+#include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/AdsLimit.h"
 
@@ -30,6 +32,17 @@ SessionServices::AdResult Counted(SessionServices::AdResult success) {
     ++Shown();
     if (success) success(result);
   };
+}
+
+// Whole days from the account's install (its first login; the offline account's creation time
+// reads as now) to this login; 0 before an account or an install date is known.
+int32_t DaysSinceInstall() {
+  AccountService& account = AccountService::Instance();
+  if (!account.Implementation()) return 0;
+  const System::DateTime installed = account.playerFirstLoginTime();
+  if (installed.Ticks() == 0) return 0;
+  const double days = (PlayerData::currentLoginTime() - installed).TotalDays();
+  return days > 0 ? static_cast<int32_t>(days) : 0;
 }
 
 }  // namespace
@@ -85,9 +98,9 @@ void Install(SessionServices& services) {
     return holder != nullptr ? holder->sessionInt_ads_shown : 0;
   };
   services.checkAdLimit = [] {
-    // No install date is kept yet: only this run's adverts count.
+    // The cap grows with the days since the account was made; this run's adverts count against it.
     const auto table = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::AdsLimit>();
-    const int32_t limit = table ? table->GetLimit(0) : Harrowind::TQV::AdsLimit::DefaultLimit;
+    const int32_t limit = table ? table->GetLimit(DaysSinceInstall()) : Harrowind::TQV::AdsLimit::DefaultLimit;
     return Shown() < limit;
   };
 }

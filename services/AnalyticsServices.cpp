@@ -33,6 +33,18 @@ void Install(SessionServices& services) {
     for (const auto& [key, value] : properties) typed.emplace(key, value);
     hub->LogEventWithinSession(eventName, std::move(typed));
   };
+  services.logRevenueEvent = [](const Vendors::TestStore::Product& product, const std::string& pack, double usdPrice,
+                                double localPrice, const std::string& currency, const std::string& receipt,
+                                const std::map<std::string, std::string>& properties) {
+    AmplitudeWrapper* hub = AmplitudeWrapper::instance.get();
+    if (hub == nullptr) return;
+    AmplitudeWrapper::Properties typed;
+    for (const auto& [key, value] : properties) typed.emplace(key, value);
+    hub->LogRevenueEvent(product, pack, 1, usdPrice, localPrice, currency, receipt, typed);
+  };
+  services.setOriginDescription = [](const std::string& description) {
+    if (SessionHolder* holder = SessionHolder::instance.get()) holder->origin_description = description;
+  };
   services.logTutorialComplete = [](const std::string& tutorialName) {
     if (AmplitudeWrapper* hub = AmplitudeWrapper::instance.get()) hub->Log_UA_TutorialCompleteEvent(tutorialName);
   };

@@ -1,6 +1,8 @@
 #include "habitats/views/BuildHabitatView.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <utility>
 
 #include "habitats/display/HabitatMapController.h"
@@ -15,6 +17,7 @@
 #include "session/account/FunctionModels.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "tuning/habitats/HabitatList.h"
@@ -58,6 +61,13 @@ int32_t SelectedLevel() {
 }
 
 UISystem::UIPopupManager* Popups() { return UISystem::UIPopupManager::Current(); }
+
+// A habitat's analytics event, with the level the player stands on.
+void LogHabitatEvent(const std::string& name, const std::string& habitatId) {
+  Engine::Debug::Log(name + " level_id=" + std::to_string(SelectedLevel()) + " habitat_name=" + habitatId);
+  std::map<std::string, std::string> properties{{"level_id", std::to_string(SelectedLevel())}, {"habitat_name", habitatId}};
+  if (const auto& log = SessionServices::Current().logEventWithinSession) log(name, properties);
+}
 
 bool StoryPopupOpen() {
   UISystem::UIPopupManager* popups = Popups();
@@ -105,7 +115,7 @@ void BuildHabitatView::Awake() {
       .AddTo(*subscriptions_);
   broker.Receive<HabitatProgress::HabitatUnlockedEvent>()
       .Subscribe([](const HabitatProgress::HabitatUnlockedEvent& e) {
-        Engine::Debug::Log("Habitat_Unlock level_id=" + std::to_string(SelectedLevel()) + " habitat_name=" + e.HabitatId);
+        LogHabitatEvent("Habitat_Unlock", e.HabitatId);
         if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->UnlockNewEpisode(e);
       })
       .AddTo(*subscriptions_);
@@ -454,7 +464,7 @@ Engine::Routine BuildHabitatView::RewardRoutine(std::string habitatId, float del
   const Habitat* habitat = FindHabitat(habitatId);
   if (habitat != nullptr) {
     co_await Engine::Wait::While([] { return UILockHandler::IsLocked() || StoryPopupOpen(); });
-    Engine::Debug::Log("Habitat_Completed level_id=" + std::to_string(SelectedLevel()) + " habitat_name=" + habitatId);
+    LogHabitatEvent("Habitat_Completed", habitatId);
     const auto constants = TuningData::Instance().Get<TitleConstants>();
     const int32_t unlockLevel = constants ? constants->CollectiblesUnlockLevel : 0;
     if (habitat->Reward.empty()) {

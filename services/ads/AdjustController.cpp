@@ -9,6 +9,7 @@
 #include "platform/rx/MessageBroker.h"
 #include "platform/system/Number.h"
 #include "platform/vendors/Attribution.h"
+#include "services/notifications/GameNotifications.h"
 #include "session/account/AccountService.h"
 
 namespace HW::Core {
@@ -92,7 +93,9 @@ void AdjustController::Initilize(const std::optional<std::string>&, bool isNewly
     config.externalDeviceId = PlayerId();
     CallSessionCallBackParamater(config.externalDeviceId);
     SessionAttribution::Start(config);
-    // The push token arrives with the notification services; until then there is none to hand on.
+    if (const GameNotifications* notifications = GameNotifications::_instance.get();
+        notifications != nullptr && !notifications->pushToken.empty())
+      SessionAttribution::SetDeviceToken(notifications->pushToken);
     if (isNewlyCreated) LogGameFirstOpenEvent();
   } catch (const std::exception& e) {
     Engine::Debug::LogError(std::string("Adjust Initialization Failed") + e.what());

@@ -27,6 +27,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "store/StoreManager.h"
+#include "tuning/localization/Localizationdata.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 
@@ -251,7 +252,7 @@ void CindralDataAnalytics::logLoginEvent(bool) {
                 {"device_memory", _deviceInfo.deviceMemory},
                 {"display_resolution", _deviceInfo.displayResolution},
                 {"device_language", _deviceInfo.deviceLanguage},
-                {"game_language", std::string("en")},
+                {"game_language", Harrowind::TQV::Localizationdata::GetGameLangLocale()},
                 {"os_version", _deviceInfo.osVersion},
                 {"os_name", _deviceInfo.osName},
                 {"push_notifications_status", _deviceInfo.pushNotificationsStatus},

@@ -8,6 +8,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/rx/MessageBroker.h"
+#include "platform/vendors/Attribution.h"
 #include "platform/vendors/TestNotifications.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
@@ -255,6 +256,8 @@ void GameNotifications::OnFirebaseInitialized() {
         GameNotifications* notifications = self.get();
         if (notifications == nullptr) return;
         notifications->pushToken = token;
+        // Attribution takes the token when it starts; one that comes after that start is handed on now.
+        if (Vendors::SessionAttribution::IsStarted()) Vendors::SessionAttribution::SetDeviceToken(token);
         notifications->playFabId = sessionUserId ? sessionUserId() : std::string();
         notifications->RegisterForPush();
       },

@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "services/notifications/GameNotifications.h"
 #include "session/hub/GameData.h"
+#include "session/hub/SessionServices.h"
 
 namespace NotificationServices {
 
@@ -20,6 +21,12 @@ void Install(StartupServices& services) {
   };
   services.requestPushPermission = [](StartupServices::TaskReport done) {
     if (done) done(false, {});
+  };
+}
+
+void Install(SessionServices& services) {
+  services.checkDailyBonusNotification = [] {
+    if (GameNotifications* planner = GameNotifications::_instance.get()) planner->CheckDailyBonusNotification();
   };
 }
 

@@ -1,5 +1,6 @@
 #include "session/hub/LocalizationHooks.h"
 
+#include "session/account/AccountService.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "tuning/localization/Localizationdata.h"
@@ -14,6 +15,13 @@ void ConnectLocalizationHooks() {
   hooks.isLevelEditorEnabled = [] {
     const auto& services = SessionServices::Current();
     return services.isLevelEditorEnabled && services.isLevelEditorEnabled();
+  };
+  hooks.playerCountryCode = []() -> std::optional<std::string> {
+    AccountService& account = AccountService::Instance();
+    if (!account.Implementation()) return std::nullopt;
+    std::string code = account.PlayerCountryCode();
+    if (code.empty()) return std::nullopt;
+    return code;
   };
   hooks.saveLanguage = [](const std::string& language) {
     if (GameManager* manager = GameManager::Instance()) manager->SaveLanguage(language);

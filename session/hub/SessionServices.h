@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/rx/Disposable.h"
+#include "platform/vendors/TestStore.h"
 
 namespace Engine {
 class GameObject;
@@ -82,6 +83,16 @@ struct SessionServices {
   // The login has handed the player to the session: its player data is loaded.
   std::function<void()> playerLoaded;
   std::function<void(const std::string& eventName, std::map<std::string, std::string>& properties)> logEventWithinSession;
+  // A completed real-money purchase to the analytics hub's revenue report (product, pack, US dollar
+  // price, local price, local currency code, receipt, properties).
+  std::function<void(const Vendors::TestStore::Product& product, const std::string& pack, double usdPrice,
+                     double localPrice, const std::string& currency, const std::string& receipt,
+                     const std::map<std::string, std::string>& properties)>
+      logRevenueEvent;
+  // The daily bonus was claimed: its notification is planned again for the next day.
+  std::function<void()> checkDailyBonusNotification;
+  // Where the next coin change comes from, in detail ("Store_Purchase").
+  std::function<void(const std::string& description)> setOriginDescription;
   // The session's analytics state: where the next coin change comes from, interstitials shown this run.
   std::function<std::string()> originType;
   std::function<int32_t()> sessionInterstitialsShown;

@@ -80,12 +80,13 @@ class PlayerData {
   struct IAPTimer {
     std::optional<System::DateTime> Expiration;
     std::optional<System::DateTime> StartDate;
-    static constexpr auto Schema = System::Record<IAPTimer>(System::Field("Expiration", &IAPTimer::Expiration, "e"),
-                                                            System::Field("StartDate", &IAPTimer::StartDate, "s"));
+    // Written under the store's names; the load reads the older one-letter form too.
+    static constexpr auto Schema = System::Record<IAPTimer>(System::Field("Expiration", &IAPTimer::Expiration),
+                                                            System::Field("StartDate", &IAPTimer::StartDate));
   };
   struct IAPTimers {
     std::map<std::string, IAPTimer> Timers;
-    static constexpr auto Schema = System::Record<IAPTimers>(System::Field("Timers", &IAPTimers::Timers, "t"));
+    static constexpr auto Schema = System::Record<IAPTimers>(System::Field("Timers", &IAPTimers::Timers));
   };
 
   PlayerData();

@@ -22,6 +22,28 @@ using PlayFab::ClientModels::UserDataRecord;
 using Json = nlohmann::ordered_json;
 using TextMap = std::map<std::string, std::string>;
 
+// The offer timers; older saves wrote them with one-letter keys ("t", "e", "s"), which still read.
+void ReadIAPTimers(const std::string& text, PlayerData::IAPTimers& timers) {
+  Json json = Json::parse(text, nullptr, false);
+  if (json.is_object() && !json.contains("Timers") && json.contains("t")) {
+    Json renamed = Json::object();
+    if (json["t"].is_object()) {
+      for (const auto& [key, timer] : json["t"].items()) {
+        Json entry = timer;
+        if (timer.is_object()) {
+          entry = Json::object();
+          if (timer.contains("e")) entry["Expiration"] = timer["e"];
+          if (timer.contains("s")) entry["StartDate"] = timer["s"];
+        }
+        renamed[key] = std::move(entry);
+      }
+    }
+    json = Json{{"Timers", std::move(renamed)}};
+  }
+  // A failed read keeps the record as it was, without a line.
+  if (!json.is_discarded()) System::TryFromJsonText(json.dump(), timers);
+}
+
 // The key's text when the map holds it.
 const std::string* Find(const PlayerData::UserDataMap* map, const std::string& key) {
   if (!map) return nullptr;
@@ -240,7 +262,7 @@ void PlayerData::Load(const PlayFab::ClientModels::GetPlayerCombinedInfoResultPa
     System::DateTime value;
     if (System::DateTime::TryParse(*text, value)) reactivatedDate = value;
   }
-  if (const std::string* text = Find(data, "IAPTimers")) System::TryFromJsonText(*text, iapTimers);
+  if (const std::string* text = Find(data, "IAPTimers")) ReadIAPTimers(*text, iapTimers);
   if (const std::string* text = Find(data, DataKey_CurrentShopSegment)) CurrentShopSegment = *text;
   if (const std::string* text = Find(data, DataKey_AF_Campaign)) AF_Campaign = *text;
   if (const std::string* text = Find(data, DataKey_AF_CampaignId)) AF_CampaignId = *text;

@@ -139,6 +139,31 @@ TEST_F(PlayerDataLoadTest, RecordsAndCountersFromTheirKeys) {
   subscription.Dispose();
 }
 
+// The offer timers are written under the store's names; a record of the older one-letter form
+// still loads.
+TEST_F(PlayerDataLoadTest, OfferTimersWriteTheStoresNamesAndReadTheOlderForm) {
+  PlayerData::IAPTimers timers;
+  timers.Timers["welcome"].Expiration = System::DateTime::FromUnixSeconds(kNow + 3600);
+  timers.Timers["welcome"].StartDate = System::DateTime::FromUnixSeconds(kNow);
+  const Json written = System::ToJson(timers);
+  ASSERT_TRUE(written.contains("Timers")) << written.dump();
+  EXPECT_TRUE(written["Timers"]["welcome"].contains("Expiration")) << written.dump();
+  EXPECT_TRUE(written["Timers"]["welcome"].contains("StartDate")) << written.dump();
+  EXPECT_FALSE(written.contains("t"));
+
+  const Json& full = written["Timers"]["welcome"];
+  const Json older{{"t", {{"welcome", {{"e", full["Expiration"]}, {"s", full["StartDate"]}}}}}};
+  for (const std::string& text : {older.dump(), written.dump()}) {
+    SCOPED_TRACE(text);
+    PlayerData player;
+    player.Load(Payload(Written({{"IAPTimers", text}})));
+    const auto timer = player.GetIAPTimer("welcome");
+    ASSERT_TRUE(timer.has_value());
+    EXPECT_EQ(timer->StartDate, System::DateTime::FromUnixSeconds(kNow));
+    EXPECT_EQ(timer->Expiration, System::DateTime::FromUnixSeconds(kNow + 3600));
+  }
+}
+
 TEST_F(PlayerDataLoadTest, MissingRecordsAreWrittenAtOnce) {
   PlayerData player;
   player.Load(Payload({}));

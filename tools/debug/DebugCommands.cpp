@@ -25,6 +25,7 @@
 #include "tools/debug/MatchThreeGameDebugMenu.h"
 #include "tools/debug/MemoryTester.h"
 #include "tools/test/TestModeAssetBundleDownloading.h"
+#include "tools/test/TestRewardScreens.h"
 #include "tutorial/data/TutorialManager.h"
 
 namespace Harrowind::TQV {
@@ -184,6 +185,12 @@ void DebugCommands::Register() {
     if (!on) return;
     if (*on) TestModeAssetBundleDownloading::StartTestMode();
     else TestModeAssetBundleDownloading::ExitTestMode();
+  });
+  // The reward popup with the test bundle, opened when nothing else is open or queued behind it.
+  Engine::DebugConsole::Register("bundlereward", [](const Args&) {
+    Engine::GameObject* tester = Engine::GameObject::Create("Bundle Reward Test");
+    tester->AddComponent<::TestBundleRewardPopup>()->Test();
+    Engine::Object::Destroy(tester);
   });
 }
 

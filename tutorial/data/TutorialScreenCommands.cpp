@@ -1,15 +1,23 @@
 // The commands that press the screens' buttons: the in-level HUD's boosters and tip, the
-// level-start popup (through its broker messages), the main menu's tabs and areas, the camera's
-// board highlight, the input-lock panel and the loading of the next tutorial. The habitat build
-// view and the sticker-book list come with their screens; until then their commands find nothing.
+// level-start popup (through its broker messages), the main menu's tabs and areas, the habitat
+// build view's task icons, the habitat cards and sticker books of the areas tab, the camera's
+// board highlight, the input-lock panel and the loading of the next tutorial.
 #include <any>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "collectibles/CollectiblesListView.h"
+#include "habitats/views/BuildHabitatView.h"
+#include "habitats/views/HabitatListView.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "matchthree/play/boosters/MatchBoosterHandler.h"
 #include "matchthree/play/camera/MatchThreeCamera.h"
+#include "platform/engine/Object.h"
 #include "platform/rx/MessageBroker.h"
+#include "session/hub/GameData.h"
+#include "session/hub/NotificationBadgeData.h"
+#include "session/player/PlayerData.h"
 #include "tutorial/data/TutorialCommandArgs.h"
 #include "tutorial/data/TutorialEventDispatcher.h"
 #include "tutorial/data/TutorialManager.h"
@@ -106,6 +114,43 @@ void HideCloseBoosterPopup(const Args&) {
   close->gameObject()->SetActive(false);
 }
 
+// The task icon of the decoration in the habitat build view, or null.
+DecorationView* Decoration(const Args& args) {
+  BuildHabitatView* view = BuildHabitatView::Instance();
+  return view != nullptr && !args.empty() ? view->FindDecorationView(args[0]) : nullptr;
+}
+
+void ClickHabitatCard(const std::string& habitatId) {
+  MainMenuPopup* menu = MainMenuPopup::Instance();
+  IHabitatListView* list = menu != nullptr && menu->areasController ? menu->areasController->listView() : nullptr;
+  Engine::RectTransform* card = list != nullptr ? list->GetItem(habitatId) : nullptr;
+  HabitatListItemView* item = card != nullptr ? card->gameObject()->GetComponent<HabitatListItemView>() : nullptr;
+  if (item != nullptr) Click(item->itemButton.get());
+}
+
+// The book of the player's first sticker badge, or of the saved sticker reward for a reference to
+// it; with neither, the book the argument names.
+void SelectBook(const Args& args) {
+  if (MainMenuPopup::Instance() == nullptr) return;
+  std::optional<std::string> candidate;
+  const GameData* hub = GameData::Instance();
+  if (hub != nullptr && hub->playerData) {
+    for (const NotificationBadgeData::BadgeItem& badge : hub->playerData->Badges().items) {
+      if (badge.type != NotificationBadgeData::TypeCollectibles) continue;
+      const auto collection = badge.data.find("collectionId");
+      if (collection == badge.data.end() || !badge.data.count("itemId")) continue;
+      candidate = collection->second;
+      break;
+    }
+  }
+  std::string saved;
+  if (!args.empty() && StickerRewardKey(args[0], saved)) candidate = saved.empty() ? std::nullopt : std::optional(saved);
+  auto* books = Engine::Object::FindObjectOfType<CollectiblesListView>();
+  if (books == nullptr) return;
+  if (candidate) books->OpenBook(*candidate);
+  else if (!args.empty()) books->OpenBook(args[0]);
+}
+
 // Needs a first argument; the rest is the command's own.
 template <typename Act>
 TutorialEventDispatcher::Command WithArgument(const std::string& name, Act act) {
@@ -118,11 +163,14 @@ TutorialEventDispatcher::Command WithArgument(const std::string& name, Act act) 
 }  // namespace
 
 void TutorialEventDispatcher::RegisterScreenCommands() {
-  // The habitat build view and the sticker-book list are not on any screen yet.
-  AddCommand("cmd_click_habitat", [](const Args&) {});
-  AddCommand("cmd_click_buildbutton", [](const Args&) {});
-  AddCommand("cmd_click_selecthabitatbutton", WithArgument("cmd_click_selecthabitatbutton", [](const std::string&) {}));
-  AddCommand("cmd_click_selectbookbutton", [](const Args&) {});
+  AddCommand("cmd_click_habitat", [](const Args& args) {
+    if (DecorationView* view = Decoration(args)) Click(view->expandButton.get());
+  });
+  AddCommand("cmd_click_buildbutton", [](const Args& args) {
+    if (DecorationView* view = Decoration(args)) Click(view->buyButton.get());
+  });
+  AddCommand("cmd_click_selecthabitatbutton", WithArgument("cmd_click_selecthabitatbutton", ClickHabitatCard));
+  AddCommand("cmd_click_selectbookbutton", SelectBook);
   AddCommand("cmd_click_mainmenu_tab", ClickMainMenuTab);
   AddCommand("cmd_click_areamenu_tab", ClickAreaMenuTab);
   AddCommand("cmd_click_levelstartbutton",

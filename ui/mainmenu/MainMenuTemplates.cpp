@@ -1,6 +1,7 @@
 #include "ui/mainmenu/MainMenuTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/anim/Animator.h"
@@ -12,10 +13,12 @@
 #include "platform/engine/ui/Text.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/widgets/TooltipTrigger.h"
+#include "ui/framework/widgets/TutorialCoordiator.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/mainmenu/MainMenuLayout.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/MenuTexts.h"
+#include "ui/mainmenu/MenuTutorialKeys.h"
 #include "ui/mainmenu/areas/AreasTemplates.h"
 #include "ui/mainmenu/settings/SettingsTabTemplates.h"
 
@@ -94,6 +97,7 @@ void BuildPlayButton(MainMenuPopup& menu, Engine::Transform* root) {
   auto* image = frame->gameObject()->AddComponent<Engine::Image>();
   menu.playButton = frame->gameObject()->AddComponent<Engine::Button>();
   menu.playButton->targetGraphic = image;
+  frame->gameObject()->AddComponent<TutorialOverlayTransformInfo>()->uid = MenuTutorialKeys::Play;
   Engine::Text* caption = BuildLabel(frame, "Caption", {0.0f, 0.0f}, L::kPlaySize, L::kPlayFontSize);
   caption->color = Engine::Color::white();
   MenuTexts::Bind(container->gameObject(), caption, "id_ui_play", "Play");
@@ -113,6 +117,14 @@ void BuildTabBar(MainMenuPopup& menu, Engine::Transform* root) {
   menu.settingsButton = TabButton(bar, 2);
   menu.leaderboardButton = TabButton(bar, 3);
   menu.shopButton = TabButton(bar, 4);
+  // Under the names the tab-click command takes.
+  const std::pair<Engine::Button*, const char*> tabs[] = {{menu.homeButotn.get(), "home"},
+                                                          {menu.mapButton.get(), "area"},
+                                                          {menu.settingsButton.get(), "setting"},
+                                                          {menu.leaderboardButton.get(), "leaderboard"},
+                                                          {menu.shopButton.get(), "shop"}};
+  for (const auto& [button, name] : tabs)
+    button->gameObject()->AddComponent<TutorialOverlayTransformInfo>()->uid = MenuTutorialKeys::Tab(name);
   // The leaderboard button's two looks: open, and locked with the unlock level in its tooltip.
   Engine::Transform* board = menu.leaderboardButton->transform();
   menu.leaderboardOnButton = UISystem::BuildBox(board, "On", {0.0f, 0.0f}, L::kTabButtonSize)->gameObject();

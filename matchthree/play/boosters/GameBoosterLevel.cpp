@@ -23,10 +23,8 @@ void GameBoosterLevel::AwardBoostLimit(int32_t amount) {
   game_.numMovesPurchased += amount;
 }
 
-void GameBoosterLevel::CountBoosterUsed(BoosterType type) {
-  ++game_.numBoostersUsed;
-  game_.BoosterUseAmplitudeEvent(type);
-}
+// The booster-use event follows from the booster manager once the account has consumed the use.
+void GameBoosterLevel::CountBoosterUsed(BoosterType) { ++game_.numBoostersUsed; }
 
 void GameBoosterLevel::SetRandom3Count(int32_t count) { game_.random3BoosterCount = count; }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The button click of the popups. The sound table does not play clips yet, so the click goes
-// through a hook that the audio side sets; without one the click is silent.
+// The button click of the popups. The game's wiring points it at the session hub's sound table;
+// without a player set the click is silent.
 #include <functional>
 
 namespace UISystem {

@@ -16,8 +16,10 @@
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/widgets/TutorialCoordiator.h"
 #include "ui/level/start/LevelStartLayout.h"
 #include "ui/level/start/LevelStartPopup.h"
+#include "ui/level/start/LevelStartTutorialKeys.h"
 #include "ui/level/start/PreboosterAd.h"
 #include "ui/level/start/TargetObjectCard.h"
 
@@ -196,12 +198,16 @@ Engine::GameObject* BuildLevelStartPopupWith(const std::string& name,
   popup->booster1 = BuildBoosterButton(boosters, "Booster1", {-step, 0.0f});
   popup->booster2 = BuildBoosterButton(boosters, "Booster2", {0.0f, 0.0f});
   popup->booster3 = BuildBoosterButton(boosters, "Booster3", {step, 0.0f});
+  const BoosterButton* slots[] = {popup->booster1.get(), popup->booster2.get(), popup->booster3.get()};
+  for (int32_t slot = 0; slot < 3; ++slot)
+    slots[slot]->gameObject()->AddComponent<TutorialOverlayTransformInfo>()->uid = LevelStartTutorialKeys::Booster(slot);
 
   popup->preboosterAd = BuildOffer(panel, L::kOfferOffset);
 
   Engine::Text* caption = nullptr;
   popup->playButton = BuildButton(panel, "PlayButton", L::kPlayButtonSprites[0], L::kPlayOffset, L::kPlaySize, "", &caption);
   caption->gameObject()->SetActive(false);
+  popup->playButton->gameObject()->AddComponent<TutorialOverlayTransformInfo>()->uid = LevelStartTutorialKeys::Play;
   const std::pair<const char*, const char*> captions[] = {{"id_levelstart_play", "Play"},
                                                           {"id_levelstart_play_hard", "Play Hard"},
                                                           {"id_levelstart_play_superhard", "Play Super Hard"}};
