@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/grants/GrantRules.h"
 #include "backend/offline/LocalSaveData.h"
 #include "session/account/IAccountService.h"
 
@@ -230,6 +231,9 @@ class LocalFileAccountService : public IAccountService {
 
  private:
   void TakeSessionPlayer();
+  // The shared grant rule of the function over this account; with stagedCurrencies the currency
+  // changes are only reported, for callers that apply them themselves.
+  Grants::GrantAnswer RunGrantRule(const std::string& function, const System::Json& parameters, bool stagedCurrencies = false);
   // The gold cart's daily coins: paid only while the account's own record of the cart's purchase
   // is active, and at most once a day.
   void GrantGoldCartDaily(const ::TQV::PlayFabService::Api::Models::GrantRewardRequest& request,
@@ -263,9 +267,6 @@ class LocalFileAccountService : public IAccountService {
   SaveData _saveData;
   ::TQV::PlayFabService::TreatmentAssignment _treatmentAssignment;
   bool _duplicateLoginDetected = false;
-  // The coins of the last recorded level result, which one advert may double once.
-  int32_t _lastResultCoins = 0;
-  bool _lastResultCoinsDoubled = true;
   // Lets a popup's answer, which may come after the service is gone, find it or nothing.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

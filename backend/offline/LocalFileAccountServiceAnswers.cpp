@@ -8,6 +8,8 @@
 #include "backend/offline/InventoryDatasource.h"
 #include "backend/offline/LocalFileAccountService.h"
 #include "backend/offline/OfflineAnswer.h"
+#include "backend/offline/OfflineGrantLedger.h"
+#include "backend/requests/CloudFunctions.h"
 #include "backend/offline/RewardsDatasource.h"
 #include "backend/offline/StoreCatalogSeam.h"
 #include "foundation/data/DateUtils.h"
@@ -103,7 +105,32 @@ std::vector<InventoryItem> LocalFileAccountService::GrantItemsToUser(const std::
   return InventoryDatasource().GrantItemsToUser({itemId}, player->UserInventory, player);
 }
 
-void LocalFileAccountService::LevelStart(const LevelStartRequest&, Callback<LevelStartResult> onResponse) {
+namespace {
+
+// The typed result of a rule's answer, read as the online request reads the envelope's data.
+template <typename T>
+T ResultOf(const Harrowind::Grants::GrantAnswer& answer) {
+  try {
+    if (answer.data.is_object()) return System::FromJson<T>(answer.data);
+  } catch (const std::exception&) {
+  }
+  return T{};
+}
+
+}  // namespace
+
+Harrowind::Grants::GrantAnswer LocalFileAccountService::RunGrantRule(const std::string& function, const System::Json& parameters,
+                                                                     bool stagedCurrencies) {
+  OfflineGrantLedger ledger(SessionPlayer(), SessionLevels(), _saveData,
+                            stagedCurrencies ? OfflineGrantLedger::Currencies::Staged : OfflineGrantLedger::Currencies::Applied);
+  auto answer = Harrowind::Grants::GrantRules::Run(function, parameters, ledger, OfflineGrantLedger::Tuning());
+  if (!answer) throw NotImplementedException("Offline " + function);
+  return *answer;
+}
+
+void LocalFileAccountService::LevelStart(const LevelStartRequest& request, Callback<LevelStartResult> onResponse) {
+  const auto answer = RunGrantRule("LevelStart", Api::LevelStart(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "LevelStart", answer.error->message);
   Succeed(onResponse, LevelStartResult{});
 }
 
@@ -112,38 +139,10 @@ void LocalFileAccountService::PostLogin(const PostLoginRequest&, Callback<PostLo
 }
 
 void LocalFileAccountService::LevelComplete(const LevelCompleteRequest& request, Callback<LevelCompleteResult> onResponse) {
-  int32_t level = request.Level;
-  UpdateUserDataRequestArgs changes;
-  auto& data = changes.PlayFabRequest.Data;
-  PlayerData* player = SessionPlayer();
-
-  if (request.LevelType == LevelCompleteRequest::LevelType_Progression) {
-    if (const auto list = TuningData::Instance().Get<Harrowind::TQV::LevelList>()) {
-      const auto n = static_cast<int32_t>(list->episodes.size());
-      if (n >= 1) level = std::clamp(level, 1, n);
-    }
-    if (LevelInfo* levels = SessionLevels()) {
-      auto& record = levels->levels[request.LevelName];
-      record.NumTimesPlayed += 1;
-      if (request.LevelCompleted) record.NumTimesComplete += 1;
-      data[LevelInfo::DataKey_LevelProgress] = System::ToJsonText(levels->levels);
-    }
-    // Only a won level earns its star.
-    if (request.LevelCompleted && player) player->AddStars(PlayerData::CURRENCY_ST, 1);
-    data["LevelNumberPlayed"] = std::to_string(level);
-    if (request.LevelCompleted) {
-      data["LevelNumberCompleted"] = std::to_string(level);
-      if (const auto boosters = TuningData::Instance().Get<Harrowind::TQV::BoosterList>()) {
-        if (auto unlocked = InventoryDatasource().UnlockBoosters(*boosters, level, player))
-          data["ItemsUnlocked"] = System::ToJsonText(*unlocked);
-      }
-    }
-  }
-  if (player) player->AddCurrency(PlayerData::CURRENCY_CO, request.CoinsEarned);
-  _lastResultCoins = std::max(request.CoinsEarned, 0);
-  _lastResultCoinsDoubled = false;
-  UpdateUserDataCommon(_saveData.userData, &changes);
-  // The caller saves in its callback and must see the new counts there.
+  const auto answer = RunGrantRule("LevelComplete", Api::LevelComplete(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "LevelComplete", answer.error->message);
+  // The caller saves in its callback and must see the new counts there; the answer's currencies
+  // are in the player state already.
   Succeed(onResponse, LevelCompleteResult{});
   Save();
 }
@@ -201,23 +200,10 @@ void LocalFileAccountService::ClaimDailyRewards(const ClaimDailyRewardsRequest& 
   Succeed<bool>(onResponse, true);
 }
 
-// An advert pays one prize-wheel booster, or the coins of the level just won once more; the
-// request names what it wants, so anything else, more coins or a second doubling is refused.
+// An advert pays one prize-wheel booster, or the coins of the level just won once more.
 void LocalFileAccountService::GetWatchAdReward(const WatchAdRewardRequest& request, FlagCallback onResponse) {
-  static const std::vector<std::string> wheelBoosters = {"RowBooster", "SwapBooster", "HammerBooster"};
-  if (request.CurrencyCode.empty()) {
-    if (std::find(wheelBoosters.begin(), wheelBoosters.end(), request.RewardId) == wheelBoosters.end())
-      return Refuse(onResponse, "GetWatchAdReward", "no advert reward " + request.RewardId);
-    GrantToPlayer({request.RewardId});
-    Save();
-    return Succeed<bool>(onResponse, true);
-  }
-  const int32_t amount = request.Amount.value_or(0);
-  if (request.CurrencyCode != PlayerData::CURRENCY_CO || !request.RewardId.empty() || amount <= 0 ||
-      amount > _lastResultCoins || _lastResultCoinsDoubled)
-    return Refuse(onResponse, "GetWatchAdReward", "no advert coins of " + std::to_string(amount));
-  _lastResultCoinsDoubled = true;
-  if (PlayerData* player = SessionPlayer()) player->AddCurrency(PlayerData::CURRENCY_CO, amount);
+  const auto answer = RunGrantRule("WatchAdReward", Api::WatchAdReward(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "GetWatchAdReward", answer.error->message);
   Save();
   Succeed<bool>(onResponse, true);
 }
@@ -254,90 +240,54 @@ void LocalFileAccountService::GrantCollectibleReward(const GrantCollectibleRewar
 }
 
 void LocalFileAccountService::RefillLives(int32_t, const std::string&, Callback<RefillLivesResult> onResponse) {
-  RefillLivesResult result;
-  if (PlayerData* player = SessionPlayer()) {
-    int32_t cost = 0;
-    std::string code = PlayerData::CURRENCY_CO;
-    if (const auto constants = TuningData::Instance().Get<Harrowind::TQV::TitleConstants>()) {
-      cost = constants->HeartRefillCost;
-      code = constants->HeartRefillCurrency;
-    }
-    // A player short of the price is refused and keeps what they have.
-    if (Balance(*player, code) < cost) return Refuse(onResponse, "RefillLives", "not enough " + code);
-    player->SubtractCurrency(code, cost);
-    player->RefillLives();
+  // The tuning prices the refill, whatever the caller says.
+  if (!SessionPlayer()) {
     Save();
-    const int32_t lives = Balance(*player, PlayerData::CURRENCY_HE);
-    result.Currencies[PlayerData::CURRENCY_HE] = CurrencyEntry(PlayerData::CURRENCY_HE, lives, lives);
-  } else {
-    Save();
+    return Succeed(onResponse, RefillLivesResult{});
   }
-  Succeed(onResponse, std::move(result));
+  const auto answer = RunGrantRule("RefillLives", Api::RefillLives(RefillLivesRequest{}, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "RefillLives", answer.error->message);
+  Save();
+  Succeed(onResponse, ResultOf<RefillLivesResult>(answer));
 }
 
 void LocalFileAccountService::AddLives(int32_t amount, Callback<AddLivesResult> onResponse) {
-  AddLivesResult result;
-  PlayerData* player = SessionPlayer();
-  if (player && amount >= 1) {
-    const auto it = player->Currencies.find(PlayerData::CURRENCY_HE);
-    if (it != player->Currencies.end()) {
-      const int32_t value = it->second.Value();
-      const int32_t max = it->second.RechargeMax;
-      if (value + amount > max) amount = max - value;
-      if (max >= 1 && amount >= 1 && value + amount <= max) {
-        player->AddCurrency(PlayerData::CURRENCY_HE, amount);
-        result.Currencies[PlayerData::CURRENCY_HE] =
-            CurrencyEntry(PlayerData::CURRENCY_HE, Balance(*player, PlayerData::CURRENCY_HE), amount);
-      }
-    }
-  }
+  AddLivesRequest request;
+  request.Amount = amount;
+  const auto answer = RunGrantRule("AddLives", Api::AddLives(request, {}).Parameters());
   Save();
-  Succeed(onResponse, std::move(result));
+  Succeed(onResponse, ResultOf<AddLivesResult>(answer));
 }
 
 void LocalFileAccountService::PurchaseExtraMoves(int32_t purchaseCount, int32_t, const std::string&,
                                                  Callback<PurchaseExtraMovesResult> onResponse) {
-  const auto table = TuningData::Instance().Get<Harrowind::TQV::ExtraMoves>();
-  if (!table || table->Moves.empty()) throw System::InvalidOperationException("the extra-moves table has no rows");
-  const auto rows = static_cast<int32_t>(table->Moves.size());
-  const int32_t count = std::max(purchaseCount, 1);
-  const int32_t price = table->Moves[static_cast<size_t>(std::min(count, rows) - 1)].Cost;
-  PurchaseExtraMovesResult result;
-  if (price > 0) {
-    const PlayerData* player = SessionPlayer();
-    const int32_t coins = player ? Balance(*player, PlayerData::CURRENCY_CO) : 0;
-    result.Currencies[PlayerData::CURRENCY_CO] = CurrencyEntry(PlayerData::CURRENCY_CO, coins - price, -price);
-  }
+  PurchaseExtraMovesRequest request;
+  request.PurchaseCount = purchaseCount;
   // The caller takes the coins in its callback; saving after keeps them taken in the file.
-  Succeed(onResponse, std::move(result));
+  const auto answer = RunGrantRule("PurchaseExtraMoves", Api::PurchaseExtraMoves(request, {}).Parameters(), true);
+  if (answer.error) return Refuse(onResponse, "PurchaseExtraMoves", answer.error->message);
+  Succeed(onResponse, ResultOf<PurchaseExtraMovesResult>(answer));
   Save();
 }
 
 void LocalFileAccountService::SpendCurrency(int32_t amount, const std::string& currencyCode,
                                             Callback<SpendCurrencyResult> onResponse) {
-  SpendCurrencyResult result;
-  const PlayerData* player = SessionPlayer();
-  if (player && amount > 0 && !currencyCode.empty() && player->Currencies.count(currencyCode)) {
-    const int32_t balance = Balance(*player, currencyCode);
-    // A spend above the balance is refused; the caller opens the out-of-coins offer.
-    if (balance < amount) return Refuse(onResponse, "SpendCurrency", "not enough " + currencyCode);
-    result.Currencies[currencyCode] = CurrencyEntry(currencyCode, balance - amount, -amount);
-  }
-  Succeed(onResponse, std::move(result));
+  SpendCurrencyRequest request;
+  request.Amount = amount;
+  request.CurrencyCode = currencyCode;
+  // The caller applies the balance; a spend above it is refused and opens the out-of-coins offer.
+  const auto answer = RunGrantRule("SpendCurrency", Api::SpendCurrency(request, {}).Parameters(), true);
+  if (answer.error) return Refuse(onResponse, "SpendCurrency", answer.error->message);
+  Succeed(onResponse, ResultOf<SpendCurrencyResult>(answer));
   Save();
 }
 
 void LocalFileAccountService::CheatAddCurrency(const CheatAddCurrencyRequest& request,
                                                Callback<CheatAddCurrencyResult> onResponse) {
-  CheatAddCurrencyResult result;
-  if (!request.CurrencyCode.empty() && request.Amount > 0) {
-    const PlayerData* player = SessionPlayer();
-    if (!player || !player->Currencies.count(request.CurrencyCode))
-      throw System::ArgumentException("no currency " + request.CurrencyCode);
-    result.Currencies[request.CurrencyCode] =
-        CurrencyEntry(request.CurrencyCode, Balance(*player, request.CurrencyCode), request.Amount);
-  }
-  Succeed(onResponse, std::move(result));
+  // The caller adds the change.
+  const auto answer = RunGrantRule("CheatAddCurrency", Api::CheatAddCurrency(request, {}).Parameters(), true);
+  if (answer.error) return Refuse(onResponse, "CheatAddCurrency", answer.error->message);
+  Succeed(onResponse, ResultOf<CheatAddCurrencyResult>(answer));
   Save();
 }
 
