@@ -6,8 +6,12 @@
 #include <limits>
 #include <map>
 
+#include "platform/engine/Debug.h"
 #include "platform/system/Exceptions.h"
 #include "tuning/tables/BoosterList.h"
+#include "tuning/tables/DailyLoginReward.h"
+#include "tuning/tables/HabitatServerData.h"
+#include "tuning/tables/RewardList.h"
 #include "tuning/tables/ExtraMoves.h"
 #include "tuning/tables/LeaderboardsData.h"
 #include "tuning/tables/LevelList.h"
@@ -29,6 +33,7 @@ constexpr const char* kAnsweredAttempts = "LevelAttempts";
 constexpr const char* kStartedAttempts = "LevelAttemptsStarted";
 constexpr const char* kLastResultCoins = "LastLevelCoins";
 constexpr const char* kWeeklyBoard = "DavudAzOvuvudu";
+constexpr const char* kClaimedSurveys = "SurveyRewardsClaimed";
 
 // --- the parameters, each read only with its own type
 
@@ -299,6 +304,108 @@ GrantAnswer WatchAdReward(const Json& p, GrantLedger& ledger, const GrantTuning&
   return Data(true);
 }
 
+// --- reward claims
+
+std::vector<int32_t> Wholes(const Json& p, const char* key) {
+  std::vector<int32_t> out;
+  const auto it = p.find(key);
+  if (it == p.end() || it->is_null()) return out;
+  if (!it->is_array()) throw System::ArgumentException(std::string(key) + " must be a list");
+  for (const auto& v : *it) {
+    if (!v.is_number_integer()) throw System::ArgumentException(std::string(key) + " must hold whole numbers");
+    out.push_back(v.get<int32_t>());
+  }
+  return out;
+}
+
+// The items at the positions of the event's reward table; a position the table lacks refuses the
+// whole claim. A key without a table grants nothing.
+GrantAnswer ClaimEventRewards(const Json& p, GrantLedger& ledger, const GrantTuning& tuning) {
+  const std::string key = Text(p, "RewardKey").value_or("");
+  const std::vector<int32_t> indices = Wholes(p, "RewardIndices");
+  if (key.empty() || indices.empty()) return Data(Json::object());
+  const auto table = tuning.eventRewards ? tuning.eventRewards(key) : nullptr;
+  if (!table) return Data(Json::object());
+  std::vector<std::string> ids;
+  for (const int32_t index : indices) {
+    if (index < 0 || static_cast<size_t>(index) >= table->items.size())
+      return Refused(key + ": no reward at " + std::to_string(index));
+    const auto& item = table->items[static_cast<size_t>(index)];
+    if (item.RewardId && !item.RewardId->empty()) ids.push_back(*item.RewardId);
+  }
+  ledger.GrantItems(ids);
+  return Data(Json::object());
+}
+
+// A survey pays the reward its row names, once; only a row's reward is paid where the table is
+// held.
+GrantAnswer ClaimSurveyRewards(const Json& p, GrantLedger& ledger, const GrantTuning& tuning) {
+  const std::string rewardId = Text(p, "RewardId").value_or("");
+  if (rewardId.empty()) return Data(true);
+  if (tuning.surveys) {
+    const auto& rows = tuning.surveys->surveydataList;
+    const bool offered = std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return row.IsReward && row.RewardId == rewardId; });
+    if (!offered) return Refused("no survey pays " + rewardId);
+  }
+  Json claimed = Record(ledger.ReadOnlyData(kClaimedSurveys), Json::array());
+  if (std::find(claimed.begin(), claimed.end(), Json(rewardId)) != claimed.end()) return Refused("the survey reward " + rewardId + " is paid");
+  claimed.push_back(rewardId);
+  ledger.SetReadOnlyData(kClaimedSurveys, claimed.dump());
+  ledger.GrantItems({rewardId});
+  return Data(true);
+}
+
+// A mini-game chest pays one of the chests' rewards.
+GrantAnswer ClaimMiniGameRewards(const Json& p, GrantLedger& ledger, const GrantTuning& tuning) {
+  const std::string rewardId = Text(p, "RewardId").value_or("");
+  if (rewardId.empty()) return Data(true);
+  if (tuning.miniGameRewards) {
+    const auto& t = *tuning.miniGameRewards;
+    bool offered = false;
+    for (const auto* chest : {&t.Bronze, &t.Silver, &t.Gold})
+      for (const auto& row : *chest) offered = offered || row.CatalogItemId == rewardId;
+    if (!offered) return Refused("no mini-game chest pays " + rewardId);
+  }
+  ledger.GrantItems({rewardId});
+  return Data(true);
+}
+
+// The habitat progress goes into read-only data; each habitat completed for the first time pays
+// its reward once.
+GrantAnswer SaveHabitatProgress(const Json& p, GrantLedger& ledger, const GrantTuning& tuning) {
+  const auto part = [&](const char* key) {
+    const std::string text = Text(p, key).value_or("");
+    return text == "null" ? std::string() : text;
+  };
+  std::vector<std::string> stored;
+  // As the login reads it: a stored list that does not read is logged and counts as none.
+  const auto before = ledger.ReadOnlyData("HabitatsCompleted");
+  const Json list = before && !before->empty() ? Json::parse(*before, nullptr, false) : Json::array();
+  if (!list.is_array()) Engine::Debug::LogWarning("Could not read HabitatsCompleted");
+  else
+    for (const auto& id : list)
+      if (id.is_string()) stored.push_back(id.get<std::string>());
+  const std::string completed = part("HabitatsCompleted");
+  ledger.SetReadOnlyData("HabitatProgress", part("HabitatProgress"));
+  ledger.SetReadOnlyData("HabitatsCompleted", completed);
+  ledger.SetReadOnlyData("CurrentHabitat", Text(p, "CurrentHabitat").value_or(""));
+
+  std::vector<std::string> rewards, seen;
+  const Json now = Record(completed, Json::array());
+  for (const auto& id : now) {
+    if (!id.is_string()) continue;
+    const std::string text = id.get<std::string>();
+    if (std::find(stored.begin(), stored.end(), text) != stored.end()) continue;
+    if (std::find(seen.begin(), seen.end(), text) != seen.end()) continue;
+    seen.push_back(text);
+    if (!tuning.habitats) continue;
+    const auto it = tuning.habitats->HabitatInfo.find(text);
+    if (it != tuning.habitats->HabitatInfo.end() && it->second.Reward && !it->second.Reward->empty()) rewards.push_back(*it->second.Reward);
+  }
+  ledger.GrantItems(rewards);
+  return Data(true);
+}
+
 // Functions that grant nothing and change nothing.
 GrantAnswer NoGrant(const Json&, GrantLedger&, const GrantTuning&) { return Data(Json::object()); }
 GrantAnswer NotDuplicate(const Json&, GrantLedger&, const GrantTuning&) { return Data(true); }
@@ -316,6 +423,10 @@ const std::map<std::string, Rule>& Table() {
       {"PurchaseExtraMoves", PurchaseExtraMoves},
       {"CheatAddCurrency", CheatAddCurrency},
       {"WatchAdReward", WatchAdReward},
+      {"ClaimEventRewards", ClaimEventRewards},
+      {"ClaimSurveyRewards", ClaimSurveyRewards},
+      {"ClaimMiniGameRewards", ClaimMiniGameRewards},
+      {"SaveHabitatProgress", SaveHabitatProgress},
       {"CheckDuplicateLogin", NotDuplicate},
       {"GetPlayerSegment", NoGrant},
       {"UpdateLeaderboardStatus", NoGrant},
@@ -325,6 +436,13 @@ const std::map<std::string, Rule>& Table() {
 }
 
 }  // namespace
+
+std::string GrantRules::EventRewardTableKey(const std::string& rewardKey) {
+  static const std::vector<std::string> keys{"CollectObjectivesRewardList", "TrophyRoomRewardList", "EndGameLoopRewardList",
+                                             "DailyQuestSchedule", "StoreAdWatchReward", "TreasureHuntRewardList",
+                                             "HalloweenRewardList", "ChristmasRewardList", "DecorationRewardList"};
+  return std::find(keys.begin(), keys.end(), rewardKey) != keys.end() ? rewardKey : std::string();
+}
 
 const std::vector<std::string>& GrantRules::FunctionNames() {
   static const std::vector<std::string> names = [] {

@@ -8,6 +8,7 @@
 // A new function: add its name and rule to the table in GrantRules.cpp, then answer it from the
 // offline account (its typed member runs GrantRules::Run) and nothing more is needed on the backend.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@
 namespace Harrowind::TQV {
 class BoosterList;
 class ExtraMoves;
+class HabitatServerData;
+class MiniGameReward;
+class RewardList;
+class SurveyData;
 class LeaderboardsData;
 class LevelList;
 class TitleConstants;
@@ -33,6 +38,11 @@ struct GrantTuning {
   std::shared_ptr<const TQV::ExtraMoves> extraMoves;
   std::shared_ptr<const TQV::BoosterList> boosters;
   std::shared_ptr<const TQV::LeaderboardsData> leaderboards;
+  std::shared_ptr<const TQV::HabitatServerData> habitats;
+  std::shared_ptr<const TQV::SurveyData> surveys;
+  std::shared_ptr<const TQV::MiniGameReward> miniGameRewards;
+  // The reward table an event's reward key names (see EventRewardTableKey), or nothing.
+  std::function<std::shared_ptr<const TQV::RewardList>(const std::string& rewardKey)> eventRewards;
   // Debug grants (the cheat functions) are answered only where this is set.
   bool debugGrants = false;
 };
@@ -57,6 +67,8 @@ class GrantRules {
   static constexpr size_t KeptAttempts = 300;
   static constexpr int32_t OpenAttemptsPerLevel = 3;
 
+  // The reward keys of the events are the title-data keys of their tables; empty for another key.
+  static std::string EventRewardTableKey(const std::string& rewardKey);
   // The functions the rules answer.
   static const std::vector<std::string>& FunctionNames();
   // The named function's answer; nothing for a name the rules do not know. Parameters of the wrong

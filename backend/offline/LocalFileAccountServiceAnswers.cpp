@@ -149,17 +149,8 @@ void LocalFileAccountService::LevelComplete(const LevelCompleteRequest& request,
 
 void LocalFileAccountService::ClaimEventRewards(const ClaimEventRewardRequest& request,
                                                 Callback<ClaimEventRewardResult> onResponse) {
-  if (!request.RewardKey.empty() && !request.RewardIndices.empty()) {
-    std::vector<std::string> ids;
-    // A position the table lacks fails the whole claim before anything is granted.
-    try {
-      for (const auto& item : RewardsDatasource().GetEventRewards(request.RewardKey, request.RewardIndices))
-        if (item.RewardId && !item.RewardId->empty()) ids.push_back(*item.RewardId);
-    } catch (const System::ArgumentOutOfRangeException& e) {
-      return Refuse(onResponse, "ClaimEventRewards", request.RewardKey + ": " + e.what());
-    }
-    GrantToPlayer(ids);
-  }
+  const auto answer = RunGrantRule("ClaimEventRewards", Api::ClaimEventRewards(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "ClaimEventRewards", answer.error->message);
   Save();
   Succeed(onResponse, ClaimEventRewardResult{});
 }
@@ -209,13 +200,15 @@ void LocalFileAccountService::GetWatchAdReward(const WatchAdRewardRequest& reque
 }
 
 void LocalFileAccountService::ClaimSurveyRewards(const ClaimSurveyRewardRequest& request, FlagCallback onResponse) {
-  if (!request.RewardId.empty()) GrantToPlayer({request.RewardId});
+  const auto answer = RunGrantRule("ClaimSurveyRewards", Api::ClaimSurveyRewards(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "ClaimSurveyRewards", answer.error->message);
   Save();
   Succeed<bool>(onResponse, true);
 }
 
 void LocalFileAccountService::ClaimMiniGameRewards(const ClaimMiniGameRewardRequest& request, FlagCallback onResponse) {
-  if (!request.RewardId.empty()) GrantToPlayer({request.RewardId});
+  const auto answer = RunGrantRule("ClaimMiniGameRewards", Api::ClaimMiniGameRewards(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "ClaimMiniGameRewards", answer.error->message);
   Save();
   Succeed<bool>(onResponse, true);
 }
@@ -292,55 +285,10 @@ void LocalFileAccountService::CheatAddCurrency(const CheatAddCurrencyRequest& re
 }
 
 void LocalFileAccountService::SaveHabitatProgress(const SaveHabitatProgressRequest& request, FlagCallback onResponse) {
-  std::vector<std::string> stored;
-  const auto readOnly = GetUserReadOnlyData({"HabitatsCompleted"});
-  if (const auto it = readOnly.Data.find("HabitatsCompleted"); it != readOnly.Data.end() && !it->second.Value.empty()) {
-    // As the login reads it: a stored text that does not read is logged and counts as none.
-    try {
-      stored = System::FromJsonText<std::vector<std::string>>(it->second.Value);
-    } catch (const std::exception&) {
-      Engine::Debug::LogWarning("Could not read HabitatsCompleted");
-    }
-  }
-
-  const System::Json& progress = request.Progress;
-  const auto member = [&](const char* key) -> const System::Json* {
-    if (!progress.is_object()) return nullptr;
-    const auto it = progress.find(key);
-    return it == progress.end() || it->is_null() ? nullptr : &*it;
-  };
-  UpdateUserDataRequestArgs changes;
-  auto& data = changes.PlayFabRequest.Data;
-  data["HabitatProgress"] = member("Habitats") ? member("Habitats")->dump() : "";
-  data["HabitatsCompleted"] = member("HabitatsCompleted") ? member("HabitatsCompleted")->dump() : "";
-  data["CurrentHabitat"] = member("CurrentHabitat") && member("CurrentHabitat")->is_string()
-                               ? member("CurrentHabitat")->get<std::string>()
-                               : "";
-  UpdateUserReadOnlyData(changes);
-
-  std::vector<std::string> completedNow;
-  if (const System::Json* completed = member("HabitatsCompleted"); completed && completed->is_array()) {
-    for (const auto& id : *completed) {
-      if (!id.is_string()) continue;
-      const auto text = id.get<std::string>();
-      if (std::find(stored.begin(), stored.end(), text) != stored.end()) continue;
-      if (std::find(completedNow.begin(), completedNow.end(), text) != completedNow.end()) continue;
-      completedNow.push_back(text);
-    }
-  }
-  std::vector<std::string> rewards;
-  if (const auto habitats = TuningData::Instance().Get<Harrowind::TQV::HabitatServerData>()) {
-    for (const auto& id : completedNow) {
-      const auto it = habitats->HabitatInfo.find(id);
-      if (it != habitats->HabitatInfo.end() && it->second.Reward && !it->second.Reward->empty())
-        rewards.push_back(*it->second.Reward);
-    }
-  }
-  if (!rewards.empty()) {
-    GrantToPlayer(rewards);
-    // The rewards are in the inventory only; a kill before the next write would lose them.
-    Save();
-  }
+  const auto answer = RunGrantRule("SaveHabitatProgress", Api::SaveHabitatProgress(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "SaveHabitatProgress", answer.error->message);
+  // The progress and its rewards in one write, before the answer.
+  Save();
   Succeed<bool>(onResponse, true);
 }
 

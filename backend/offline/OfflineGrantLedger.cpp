@@ -1,11 +1,14 @@
 #include "backend/offline/OfflineGrantLedger.h"
 
 #include "backend/offline/InventoryDatasource.h"
+#include "backend/offline/RewardsDatasource.h"
 #include "platform/system/RecordJson.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
+#include "tuning/tables/DailyLoginReward.h"
+#include "tuning/tables/HabitatServerData.h"
 #include "tuning/tables/ExtraMoves.h"
 #include "tuning/tables/LeaderboardsData.h"
 #include "tuning/tables/LevelList.h"
@@ -23,6 +26,10 @@ Grants::GrantTuning OfflineGrantLedger::Tuning() {
   tuning.extraMoves = store.Get<TQV::ExtraMoves>();
   tuning.boosters = store.Get<TQV::BoosterList>();
   tuning.leaderboards = store.Get<TQV::LeaderboardsData>();
+  tuning.habitats = store.Get<TQV::HabitatServerData>();
+  tuning.surveys = store.Get<TQV::SurveyData>();
+  tuning.miniGameRewards = store.Get<TQV::MiniGameReward>();
+  tuning.eventRewards = [](const std::string& rewardKey) { return RewardsDatasource().GetRewardList(rewardKey); };
   // The offline account answers its debug functions.
   tuning.debugGrants = true;
   return tuning;

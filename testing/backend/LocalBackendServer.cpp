@@ -27,6 +27,9 @@
 #include "tuning/tables/AutomationLevelList.h"
 #include "tuning/tables/AutomationLevelSet.h"
 #include "tuning/tables/BoosterList.h"
+#include "tuning/tables/DailyLoginReward.h"
+#include "tuning/tables/HabitatServerData.h"
+#include "tuning/tables/RewardList.h"
 #include "tuning/tables/ExtraMoves.h"
 #include "tuning/tables/LeaderboardsData.h"
 #include "tuning/tables/LevelList.h"
@@ -213,6 +216,18 @@ struct LocalBackendServer::Impl {
     tuning.extraMoves = Built<T::ExtraMoves>("ExtraMoves", [](const std::string& text) { return T::ExtraMoves::Create(text); });
     tuning.boosters = Built<T::BoosterList>("BoosterList", [](const std::string& text) { return T::BoosterList::Create(text); });
     tuning.leaderboards = Built<T::LeaderboardsData>("Leaderboards", [](const std::string& text) { return T::LeaderboardsData::Create(text); });
+    tuning.habitats = Built<T::HabitatServerData>("HabitatData", [](const std::string& text) { return T::HabitatServerData::Create(text); });
+    tuning.surveys = Built<T::SurveyData>("SurveyData", [](const std::string& text) { return T::SurveyData::Create(text); });
+    tuning.miniGameRewards = Built<T::MiniGameReward>("MiniGameReward", [](const std::string& text) { return T::MiniGameReward::Create(text); });
+    // Each event's reward table, read once.
+    auto rewardTables = std::make_shared<std::map<std::string, std::shared_ptr<const T::RewardList>>>();
+    for (const auto& [key, text] : titleData)
+      if (const std::string table = Harrowind::Grants::GrantRules::EventRewardTableKey(key); !table.empty())
+        if (auto list = Built<T::RewardList>(key, [](const std::string& t) { return T::RewardList::Create(t); })) (*rewardTables)[key] = list;
+    tuning.eventRewards = [rewardTables](const std::string& rewardKey) -> std::shared_ptr<const T::RewardList> {
+      const auto it = rewardTables->find(rewardKey);
+      return it == rewardTables->end() ? nullptr : it->second;
+    };
     tuning.debugGrants = options.debugGrants;
     return tuning;
   }
