@@ -37,6 +37,13 @@ class GrantLedger {
 
   virtual void AddStatistic(const std::string& name, int32_t value) = 0;
 
+  // The holder's clock, in whole seconds since 1970 (UTC): the game's offline, the server's online.
+  virtual int64_t NowSeconds() const = 0;
+  // Whole days between the login before this one, as the account recorded it, and this login.
+  virtual int32_t AbsenceDays() const = 0;
+  // The promotion code redeemed, for a holder that keeps the codes in its player state too.
+  virtual void NoteRedeemedPromoCode(const std::string&) {}
+
   // The backend holds the player to its own record of play: only levels up to the next unlocked
   // one and one result per started attempt. The offline account is the player's own device, whose
   // session decides which level is open, so it answers false.

@@ -7,7 +7,9 @@
 #include <map>
 
 #include "platform/engine/Debug.h"
+#include "platform/system/DateTime.h"
 #include "platform/system/Exceptions.h"
+#include "session/player/DailyBonusRecord.h"
 #include "tuning/tables/BoosterList.h"
 #include "tuning/tables/DailyLoginReward.h"
 #include "tuning/tables/HabitatServerData.h"
@@ -406,6 +408,135 @@ GrantAnswer SaveHabitatProgress(const Json& p, GrantLedger& ledger, const GrantT
   return Data(true);
 }
 
+// A daily claim is granted only when the stored record makes it due: the record's week and day
+// (or the first day after five whole days away), its "NextDayTime" passed, and no claim granted in
+// the last day. The grant is recorded in read-only data, which the game cannot write.
+GrantAnswer ClaimDailyRewards(const Json& p, GrantLedger& ledger, const GrantTuning& tuning) {
+  constexpr const char* claimedKey = "DailyBonusClaimed";
+  const int32_t weekIndex = Whole(p, "Week", 0);
+  const int32_t dayIndex = Whole(p, "Day", 0);
+  const std::string quality = Text(p, "Quality").value_or("");
+  const int64_t now = ledger.NowSeconds();
+  const Json record = Record(ledger.UserData("DailyBonus"), Json::object());
+  if (!ledger.UserData("DailyBonus") || record.empty()) return Refused("no daily-bonus record");
+  const auto day = DailyBonusRecord::Number(record, "Day");
+  const auto week = DailyBonusRecord::Number(record, "Week");
+  const auto next = DailyBonusRecord::Number(record, "NextDayTime");
+  if (!day || !week || !next) return Refused("the daily-bonus record does not read");
+  if (*next > now) return Refused("the next day has not begun");
+  const bool recorded = weekIndex == *week - 1 && dayIndex == *day - 1;
+  const bool restarted = weekIndex == 0 && dayIndex == 0 && ledger.AbsenceDays() >= 5;
+  if (!recorded && !restarted) return Refused("that day is not due");
+  const Json last = Record(ledger.ReadOnlyData(claimedKey), Json::object());
+  if (last.value("Time", int64_t{0}) + 86400 > now) return Refused("already claimed today");
+  const auto* reward = tuning.dailyRewards ? tuning.dailyRewards->GetDailyReward(weekIndex, dayIndex) : nullptr;
+  if (reward == nullptr) return Refused("no reward for that day");
+  std::string item = reward->CatalogItemId;
+  if (dayIndex != 6 && quality == TQV::DailyLoginReward::Quality_Medium) item = reward->MediumReward;
+  if (dayIndex != 6 && quality == TQV::DailyLoginReward::Quality_Bad) item = reward->BadReward;
+  ledger.GrantItems({item});
+  ledger.SetReadOnlyData(claimedKey, Json{{"Week", weekIndex + 1}, {"Day", dayIndex + 1}, {"Time", now}}.dump());
+  return Data(true);
+}
+
+// A welcome-back claim gets the row of the absence the account saw (the days asked, when fewer);
+// a promotion-code claim gets the promotion row once per code.
+GrantAnswer ClaimWelcomeBackRewards(const Json& p, GrantLedger& ledger, const GrantTuning& tuning) {
+  constexpr const char* redeemedKey = "PromocodesRedeemed";
+  const auto& table = tuning.welcomeBack;
+  if (!table) return Data(true);
+  const std::string code = Text(p, "PromoCode").value_or("");
+  std::string granted;
+  if (!code.empty()) {
+    Json redeemed = Record(ledger.ReadOnlyData(redeemedKey), Json::array());
+    const bool already = std::find(redeemed.begin(), redeemed.end(), Json(code)) != redeemed.end();
+    if (already) {
+      Engine::Debug::LogWarning("Promotion code " + code + " was redeemed before");
+    } else if (table->welcomeBackRewards.size() > 3 && table->welcomeBackRewards[3].WaitTimeDays <= 999) {
+      granted = table->welcomeBackRewards[3].CatalogItemId;
+      redeemed.push_back(code);
+      ledger.SetReadOnlyData(redeemedKey, redeemed.dump());
+      Json codes = Record(ledger.UserData("Promocode"), Json::object());
+      codes[code] = 1;
+      ledger.SetUserData("Promocode", codes.dump());
+      ledger.NoteRedeemedPromoCode(code);
+    }
+  } else {
+    const int32_t days = std::min(Whole(p, "WaitTimeDays", 0), ledger.AbsenceDays());
+    // Rows after the three welcome-back tiers belong to the promotion codes.
+    const auto* row = table->GetRewardItem(days);
+    if (row != nullptr && row - table->welcomeBackRewards.data() < 3) granted = row->CatalogItemId;
+  }
+  if (!granted.empty()) ledger.GrantItems({granted});
+  return Data(true);
+}
+
+// --- the store's own grants, by the account's own records: the gold cart's coins of the day while
+// its purchase runs; the coupon's second grant of the last redeemed purchase's coins, once, while
+// the stored coupon is active; the coin pot's coins only reported, as they came with its purchase.
+// The client's quantity counts for nothing.
+
+std::optional<int64_t> StoredSeconds(const std::optional<std::string>& text) {
+  System::DateTime value;
+  if (!text || !System::DateTime::TryParse(*text, value)) return std::nullopt;
+  return (value.ToUniversalTime().Ticks() - System::DateTime::UnixEpoch.Ticks()) / System::TimeSpan::TicksPerSecond;
+}
+
+GrantAnswer GrantReward(const Json& p, GrantLedger& ledger, const GrantTuning& tuning) {
+  const std::string rewardId = Text(p, "RewardId").value_or("");
+  const int64_t now = ledger.NowSeconds();
+  const auto coinsAnswer = [&](int32_t change) { return Data(Json{{"AddCurrency", Entry(kCoins, ledger.Balance(kCoins), change)}}); };
+  if (rewardId == "GoldCartDailyReward") {
+    const auto& constants = Constants(tuning);
+    const auto bought = StoredSeconds(ledger.ReadOnlyData("GoldCartPurchaseDate"));
+    if (!bought || now < *bought || now > *bought + int64_t{constants.GoldCartActiveDays} * 86400)
+      return Refused("no running gold cart purchase");
+    const auto last = StoredSeconds(ledger.ReadOnlyData("GoldCartDailyClaimDate"));
+    if (last && now < *last + 86400) return Refused("the day's gold cart coins are paid");
+    ledger.ChangeCurrency(kCoins, constants.GoldCartDailyReward);
+    ledger.SetReadOnlyData("GoldCartDailyClaimDate", System::DateTime::FromUnixSeconds(now).ToString("o"));
+    return coinsAnswer(constants.GoldCartDailyReward);
+  }
+  const auto stored = ledger.ReadOnlyData("LastIAPRedeemed");
+  Json last = stored ? Json::parse(*stored, nullptr, false) : Json::object();
+  if (!last.is_object()) return Refused("the last purchase does not read");
+  if (rewardId == "MagicPotCoins") return coinsAnswer(last.value("PotCoins", 0));
+  if (rewardId != "CoinsCoupon") return Refused("no reward " + rewardId);
+  const Json coupon = Record(ledger.UserData("CoinsCoupon"), Json::object());
+  const bool active = coupon.value("CoinCouponEnable", false) && coupon.value("CoinsCouponEndDate", int64_t{0}) > now;
+  const int32_t coins = last.value("Coins", 0);
+  if (!active || coins <= 0 || last.value("Doubled", true)) return Refused("no coupon coins for the last purchase");
+  last["Doubled"] = true;
+  ledger.SetReadOnlyData("LastIAPRedeemed", last.dump());
+  ledger.ChangeCurrency(kCoins, coins);
+  return coinsAnswer(coins);
+}
+
+// --- debug answers: the caller applies the change itself
+
+GrantAnswer CheatSetCurrency(const Json& p, GrantLedger& ledger, const GrantTuning& tuning) {
+  if (!tuning.debugGrants) return Refused("currency grants are switched off");
+  const int32_t amount = Whole(p, "Amount", 0);
+  const std::string code = Text(p, "CurrencyCode").value_or("");
+  return Data(Currencies({{code, Entry(code, amount, amount - ledger.Balance(code))}}));
+}
+
+// A stamp above 999 ms stores its offset from now; any other clears the sales-time keys.
+GrantAnswer CheatQASalesTime(const Json& p, GrantLedger& ledger, const GrantTuning& tuning) {
+  if (!tuning.debugGrants) return Refused("the sales clock is not set from here");
+  const auto it = p.find("Timestamp");
+  if (it != p.end() && !it->is_null() && !it->is_number_integer()) throw System::ArgumentException("Timestamp must be a whole number");
+  const int64_t stamp = it != p.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
+  if (stamp > 999) {
+    const int64_t offsetMs = (stamp / 1000 - ledger.NowSeconds()) * 1000;
+    ledger.SetReadOnlyData("QASalesTimeOffsetMS", std::to_string(offsetMs));
+  } else {
+    ledger.SetReadOnlyData("QASalesTimeOffsetMS", "");
+    ledger.SetReadOnlyData("PreviousLoginDate", "");
+  }
+  return Data(Json::object());
+}
+
 // Functions that grant nothing and change nothing.
 GrantAnswer NoGrant(const Json&, GrantLedger&, const GrantTuning&) { return Data(Json::object()); }
 GrantAnswer NotDuplicate(const Json&, GrantLedger&, const GrantTuning&) { return Data(true); }
@@ -427,6 +558,11 @@ const std::map<std::string, Rule>& Table() {
       {"ClaimSurveyRewards", ClaimSurveyRewards},
       {"ClaimMiniGameRewards", ClaimMiniGameRewards},
       {"SaveHabitatProgress", SaveHabitatProgress},
+      {"ClaimDailyRewards", ClaimDailyRewards},
+      {"GrantReward", GrantReward},
+      {"CheatSetCurrency", CheatSetCurrency},
+      {"CheatQASalesTime", CheatQASalesTime},
+      {"ClaimWelcomeBackRewards", ClaimWelcomeBackRewards},
       {"CheckDuplicateLogin", NotDuplicate},
       {"GetPlayerSegment", NoGrant},
       {"UpdateLeaderboardStatus", NoGrant},

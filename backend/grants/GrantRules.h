@@ -19,6 +19,8 @@
 
 namespace Harrowind::TQV {
 class BoosterList;
+class DailyLoginReward;
+class WelcomeBackData;
 class ExtraMoves;
 class HabitatServerData;
 class MiniGameReward;
@@ -41,6 +43,8 @@ struct GrantTuning {
   std::shared_ptr<const TQV::HabitatServerData> habitats;
   std::shared_ptr<const TQV::SurveyData> surveys;
   std::shared_ptr<const TQV::MiniGameReward> miniGameRewards;
+  std::shared_ptr<const TQV::DailyLoginReward> dailyRewards;
+  std::shared_ptr<const TQV::WelcomeBackData> welcomeBack;
   // The reward table an event's reward key names (see EventRewardTableKey), or nothing.
   std::function<std::shared_ptr<const TQV::RewardList>(const std::string& rewardKey)> eventRewards;
   // Debug grants (the cheat functions) are answered only where this is set.

@@ -234,10 +234,6 @@ class LocalFileAccountService : public IAccountService {
   // The shared grant rule of the function over this account; with stagedCurrencies the currency
   // changes are only reported, for callers that apply them themselves.
   Grants::GrantAnswer RunGrantRule(const std::string& function, const System::Json& parameters, bool stagedCurrencies = false);
-  // The gold cart's daily coins: paid only while the account's own record of the cart's purchase
-  // is active, and at most once a day.
-  void GrantGoldCartDaily(const ::TQV::PlayFabService::Api::Models::GrantRewardRequest& request,
-                          Callback<::TQV::PlayFabService::Api::Models::GrantRewardResult> onResponse);
   bool MakeNewAccount();
   // The id and creation time of a returning player: the record's, else the stored settings', else
   // new ones; the settings and the record are brought in line.

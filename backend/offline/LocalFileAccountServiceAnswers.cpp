@@ -46,19 +46,6 @@ LevelInfo* SessionLevels() {
   return game ? game->GetLevelInfo().get() : nullptr;
 }
 
-ModifyUserVirtualCurrencyResult CurrencyEntry(const std::string& code, int32_t balance, int32_t change) {
-  ModifyUserVirtualCurrencyResult entry;
-  entry.VirtualCurrency = code;
-  entry.Balance = balance;
-  entry.BalanceChange = change;
-  return entry;
-}
-
-int32_t Balance(const PlayerData& player, const std::string& code) {
-  const auto it = player.Currencies.find(code);
-  return it == player.Currencies.end() ? 0 : it->second.Value();
-}
-
 std::shared_ptr<const Harrowind::TQV::Collectibles> CollectiblesTable() {
   return TuningData::Instance().Get<Harrowind::TQV::Collectibles>();
 }
@@ -121,7 +108,7 @@ T ResultOf(const Harrowind::Grants::GrantAnswer& answer) {
 
 Harrowind::Grants::GrantAnswer LocalFileAccountService::RunGrantRule(const std::string& function, const System::Json& parameters,
                                                                      bool stagedCurrencies) {
-  OfflineGrantLedger ledger(SessionPlayer(), SessionLevels(), _saveData,
+  OfflineGrantLedger ledger(SessionPlayer(), SessionLevels(), _saveData, AccountAbsenceDays(),
                             stagedCurrencies ? OfflineGrantLedger::Currencies::Staged : OfflineGrantLedger::Currencies::Applied);
   auto answer = Harrowind::Grants::GrantRules::Run(function, parameters, ledger, OfflineGrantLedger::Tuning());
   if (!answer) throw NotImplementedException("Offline " + function);
@@ -155,38 +142,9 @@ void LocalFileAccountService::ClaimEventRewards(const ClaimEventRewardRequest& r
   Succeed(onResponse, ClaimEventRewardResult{});
 }
 
-// A daily claim is granted only when the stored record makes it due: the record's week and day
-// (or the first day after five whole days away), its "NextDayTime" passed, and no claim granted in
-// the last day. The grant is recorded in read-only data, which the game cannot write.
 void LocalFileAccountService::ClaimDailyRewards(const ClaimDailyRewardsRequest& request, FlagCallback onResponse) {
-  constexpr const char* Endpoint = "ClaimDailyRewards";
-  constexpr const char* ClaimedKey = "DailyBonusClaimed";
-  const int64_t now = DateUtils::ToUnixTime(System::DateTime::UtcNow());
-  System::Json record;
-  if (const auto it = _saveData.userData.Data.find("DailyBonus"); it != _saveData.userData.Data.end())
-    record = System::Json::parse(it->second.Value, nullptr, false);
-  if (!record.is_object()) return Refuse(onResponse, Endpoint, "no daily-bonus record");
-  const auto day = DailyBonusRecord::Number(record, "Day");
-  const auto week = DailyBonusRecord::Number(record, "Week");
-  const auto next = DailyBonusRecord::Number(record, "NextDayTime");
-  if (!day || !week || !next) return Refuse(onResponse, Endpoint, "the daily-bonus record does not read");
-  if (*next > now) return Refuse(onResponse, Endpoint, "the next day has not begun");
-  const bool recorded = request.WeekIndex == *week - 1 && request.DayIndex == *day - 1;
-  const bool restarted = request.WeekIndex == 0 && request.DayIndex == 0 && AccountAbsenceDays() >= 5;
-  if (!recorded && !restarted) return Refuse(onResponse, Endpoint, "that day is not due");
-  if (const auto it = _saveData.ReadOnlyUserData.Data.find(ClaimedKey); it != _saveData.ReadOnlyUserData.Data.end()) {
-    const System::Json last = System::Json::parse(it->second.Value, nullptr, false);
-    if (last.is_object() && last.value("Time", int64_t{0}) + 86400 > now) return Refuse(onResponse, Endpoint, "already claimed today");
-  }
-  const auto table = TuningData::Instance().Get<Harrowind::TQV::DailyLoginReward>();
-  const auto* reward = table ? table->GetDailyReward(request.WeekIndex, request.DayIndex) : nullptr;
-  if (reward == nullptr) return Refuse(onResponse, Endpoint, "no reward for that day");
-  std::string item = reward->CatalogItemId;
-  if (request.DayIndex != 6 && request.Quality == Harrowind::TQV::DailyLoginReward::Quality_Medium) item = reward->MediumReward;
-  if (request.DayIndex != 6 && request.Quality == Harrowind::TQV::DailyLoginReward::Quality_Bad) item = reward->BadReward;
-  GrantToPlayer({item});
-  const System::Json claimed{{"Week", request.WeekIndex + 1}, {"Day", request.DayIndex + 1}, {"Time", now}};
-  _saveData.ReadOnlyUserData.Data[ClaimedKey] = UserDataRecord{System::DateTime::UtcNow(), claimed.dump()};
+  const auto answer = RunGrantRule("ClaimDailyRewards", Api::ClaimDailyRewards(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "ClaimDailyRewards", answer.error->message);
   Save();
   Succeed<bool>(onResponse, true);
 }
@@ -322,11 +280,12 @@ void LocalFileAccountService::ClearBadges(const ClearBadgesRequest& request, Cal
 
 void LocalFileAccountService::CheatSetCurrency(int32_t amount, const std::string& currencyCode,
                                                Callback<CheatSetCurrencyResult> onResponse) {
-  CheatSetCurrencyResult result;
-  const PlayerData* player = SessionPlayer();
-  const int32_t current = player ? Balance(*player, currencyCode) : 0;
-  result.Currencies[currencyCode] = CurrencyEntry(currencyCode, amount, amount - current);
-  Succeed(onResponse, std::move(result));
+  CheatSetCurrencyRequest request;
+  request.Amount = amount;
+  request.CurrencyCode = currencyCode;
+  const auto answer = RunGrantRule("CheatSetCurrency", Api::CheatSetCurrency(request, {}).Parameters(), true);
+  if (answer.error) return Refuse(onResponse, "CheatSetCurrency", answer.error->message);
+  Succeed(onResponse, ResultOf<CheatSetCurrencyResult>(answer));
   Save();
 }
 
@@ -381,18 +340,12 @@ void LocalFileAccountService::CheatClearCollectibles(const CheatClearCollectible
 }
 
 void LocalFileAccountService::CheatQASalesTime(int64_t timestampMs, Callback<CheatQASalesTimeResult> onResponse) {
-  UpdateUserDataRequestArgs changes;
-  auto& data = changes.PlayFabRequest.Data;
-  if (timestampMs > 999) {
-    const auto offset = DateUtils::ToDateTime(timestampMs / 1000) - System::DateTime::UtcNow();
-    data["QASalesTimeOffsetMS"] = std::to_string(static_cast<int64_t>(offset.TotalMilliseconds()));
-  } else {
-    data["QASalesTimeOffsetMS"] = "";
-    data["PreviousLoginDate"] = "";
-  }
-  UpdateUserReadOnlyData(changes, [&](const PlayFabServiceResponse<UpdateUserDataResult>&) {
-    Succeed(onResponse, CheatQASalesTimeResult{});
-  });
+  CheatQASalesTimeRequest request;
+  request.Timestamp = timestampMs;
+  const auto answer = RunGrantRule("CheatQASalesTime", Api::CheatQASalesTime(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "CheatQASalesTime", answer.error->message);
+  Save();
+  Succeed(onResponse, CheatQASalesTimeResult{});
 }
 
 }  // namespace Harrowind::LocalFileService

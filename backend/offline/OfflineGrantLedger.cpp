@@ -29,6 +29,8 @@ Grants::GrantTuning OfflineGrantLedger::Tuning() {
   tuning.habitats = store.Get<TQV::HabitatServerData>();
   tuning.surveys = store.Get<TQV::SurveyData>();
   tuning.miniGameRewards = store.Get<TQV::MiniGameReward>();
+  tuning.dailyRewards = store.Get<TQV::DailyLoginReward>();
+  tuning.welcomeBack = store.Get<TQV::WelcomeBackData>();
   tuning.eventRewards = [](const std::string& rewardKey) { return RewardsDatasource().GetRewardList(rewardKey); };
   // The offline account answers its debug functions.
   tuning.debugGrants = true;
@@ -77,6 +79,16 @@ std::optional<std::string> OfflineGrantLedger::CountPlay(const std::string& leve
   record.NumTimesPlayed += 1;
   if (completed) record.NumTimesComplete += 1;
   return System::ToJsonText(levels_->levels);
+}
+
+int64_t OfflineGrantLedger::NowSeconds() const {
+  return (System::DateTime::UtcNow().Ticks() - System::DateTime::UnixEpoch.Ticks()) / System::TimeSpan::TicksPerSecond;
+}
+
+void OfflineGrantLedger::NoteRedeemedPromoCode(const std::string& code) {
+  if (!player_) return;
+  if (!player_->promoCode.is_object()) player_->promoCode = nlohmann::ordered_json::object();
+  player_->promoCode[code] = 1;
 }
 
 namespace {

@@ -18,8 +18,9 @@ namespace Harrowind::LocalFileService {
 class OfflineGrantLedger : public Grants::GrantLedger {
  public:
   enum class Currencies { Applied, Staged };
-  OfflineGrantLedger(PlayerData* player, LevelInfo* levels, SaveData& save, Currencies currencies = Currencies::Applied)
-      : player_(player), levels_(levels), save_(save), staged_(currencies == Currencies::Staged) {}
+  OfflineGrantLedger(PlayerData* player, LevelInfo* levels, SaveData& save, int32_t absenceDays,
+                     Currencies currencies = Currencies::Applied)
+      : player_(player), levels_(levels), save_(save), absenceDays_(absenceDays), staged_(currencies == Currencies::Staged) {}
 
   // The tables of the tuning store.
   static Grants::GrantTuning Tuning();
@@ -40,11 +41,15 @@ class OfflineGrantLedger : public Grants::GrantLedger {
   // The offline boards list nobody: nothing is counted.
   void AddStatistic(const std::string&, int32_t) override {}
   bool KeepsAttempts() const override { return false; }
+  int32_t AbsenceDays() const override { return absenceDays_; }
+  int64_t NowSeconds() const override;
+  void NoteRedeemedPromoCode(const std::string& code) override;
 
  private:
   PlayerData* player_;
   LevelInfo* levels_;
   SaveData& save_;
+  int32_t absenceDays_;
   bool staged_;
   std::map<std::string, int32_t> changes_;
 };

@@ -219,6 +219,8 @@ struct LocalBackendServer::Impl {
     tuning.habitats = Built<T::HabitatServerData>("HabitatData", [](const std::string& text) { return T::HabitatServerData::Create(text); });
     tuning.surveys = Built<T::SurveyData>("SurveyData", [](const std::string& text) { return T::SurveyData::Create(text); });
     tuning.miniGameRewards = Built<T::MiniGameReward>("MiniGameReward", [](const std::string& text) { return T::MiniGameReward::Create(text); });
+    tuning.dailyRewards = Built<T::DailyLoginReward>("DailyLoginReward", [](const std::string& text) { return T::DailyLoginReward::Create(text); });
+    tuning.welcomeBack = Built<T::WelcomeBackData>("WelcomeBackRewardList", [](const std::string& text) { return T::WelcomeBackData::Create(text); });
     // Each event's reward table, read once.
     auto rewardTables = std::make_shared<std::map<std::string, std::shared_ptr<const T::RewardList>>>();
     for (const auto& [key, text] : titleData)
@@ -387,6 +389,7 @@ struct LocalBackendServer::Impl {
                   {"TokenExpiration", UtcText(std::chrono::system_clock::now() + std::chrono::hours(24))},
                   {"Entity", {{"Id", account["EntityId"]}, {"Type", "title_player_account"}}}}}};
     if (body.contains("InfoRequestParameters")) result["InfoResultPayload"] = Payload(account, body["InfoRequestParameters"]);
+    account["PreviousLogin"] = account["LastLogin"];
     account["LastLogin"] = Now();
     Store(account);
     return result;
@@ -512,6 +515,14 @@ struct LocalBackendServer::Impl {
       account["Statistics"][name] = total;
     }
     bool KeepsAttempts() const override { return true; }
+    int64_t NowSeconds() const override {
+      return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    }
+    int32_t AbsenceDays() const override {
+      const auto before = UtcSeconds(account.value("PreviousLogin", Json("")).is_string() ? account.value("PreviousLogin", "") : "");
+      const auto now = UtcSeconds(account.value("LastLogin", Json("")).is_string() ? account.value("LastLogin", "") : "");
+      return before && now && *now > *before ? static_cast<int32_t>((*now - *before) / 86400) : 0;
+    }
   };
 
   // The game's functions by the shared grant rules; the envelope's "Data", or a refusal marked for
@@ -532,46 +543,8 @@ struct LocalBackendServer::Impl {
       account = std::move(working);
       return answer->data;
     }
-    if (name == "GrantReward") return GrantReward(account, *Text(p, "RewardId", true));
     // A claim this backend has no rule for is refused, never answered as a success.
     throw Refusal(400, "CloudScriptNotFound", 1136, "no function " + name);
-  }
-
-  // By the account's own records, as offline: the gold cart's coins of the day while its purchase
-  // runs; the coupon's second grant of the last redeemed purchase's coins, once, while the stored
-  // coupon is active; the coin pot's coins only reported, as they came with its purchase. The
-  // client's quantity counts for nothing.
-  Json GrantReward(Json& account, const std::string& rewardId) {
-    const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    Json& readOnly = account["ReadOnlyData"];
-    const auto stored = [](const Json& data, const char* key) -> std::optional<std::string> {
-      if (!data.is_object() || !data.contains(key) || !data[key].is_object()) return std::nullopt;
-      return data[key].value("Value", "");
-    };
-    if (rewardId == "GoldCartDailyReward") {
-      const Json constants = Table("TitleConstants");
-      const int32_t coins = constants.is_object() ? constants.value("GoldCartDailyReward", 0) : 0;
-      const int32_t days = constants.is_object() ? constants.value("GoldCartActiveDays", 0) : 0;
-      const auto bought = UtcSeconds(stored(readOnly, "GoldCartPurchaseDate").value_or(""));
-      if (!bought || now < *bought || now > *bought + int64_t{days} * 86400) return CustomError(1100, "no running gold cart purchase");
-      const auto last = UtcSeconds(stored(readOnly, "GoldCartDailyClaimDate").value_or(""));
-      if (last && now < *last + 86400) return CustomError(1100, "the day's gold cart coins are paid");
-      Add(account, "CO", coins);
-      readOnly["GoldCartDailyClaimDate"] = {{"Value", Now()}, {"LastUpdated", Now()}, {"Permission", "Private"}};
-      return Json{{"AddCurrency", Currency(account, "CO", coins)}};
-    }
-    Json last = Json::parse(stored(readOnly, "LastIAPRedeemed").value_or("{}"), nullptr, false);
-    if (!last.is_object()) return CustomError(1100, "the last purchase does not read");
-    if (rewardId == "MagicPotCoins") return Json{{"AddCurrency", Currency(account, "CO", last.value("PotCoins", 0))}};
-    if (rewardId != "CoinsCoupon") return CustomError(1100, "no reward " + rewardId);
-    const Json coupon = Json::parse(stored(account["UserData"], "CoinsCoupon").value_or("{}"), nullptr, false);
-    const bool active = coupon.is_object() && coupon.value("CoinCouponEnable", false) && coupon.value("CoinsCouponEndDate", int64_t{0}) > now;
-    const int32_t coins = last.value("Coins", 0);
-    if (!active || coins <= 0 || last.value("Doubled", true)) return CustomError(1100, "no coupon coins for the last purchase");
-    last["Doubled"] = true;
-    readOnly["LastIAPRedeemed"] = {{"Value", last.dump()}, {"LastUpdated", Now()}, {"Permission", "Private"}};
-    Add(account, "CO", coins);
-    return Json{{"AddCurrency", Currency(account, "CO", coins)}};
   }
 
   // "2027-03-01T12:00:00..." as seconds since the epoch (UTC); none for another text.
