@@ -1,5 +1,8 @@
 #include "backend/grants/GrantRules.h"
 
+#include "backend/grants/CollectibleGrants.h"
+#include "session/account/FunctionModels.h"
+
 #include <algorithm>
 #include <charconv>
 #include <functional>
@@ -537,6 +540,52 @@ GrantAnswer CheatQASalesTime(const Json& p, GrantLedger& ledger, const GrantTuni
   return Data(Json::object());
 }
 
+// --- stickers
+
+// The tier weights of the sticker a grant asks for: empty for the default weighting, none when the
+// request gives no sticker (an unknown type, a missing table, row or override, or data that does
+// not read).
+std::optional<std::vector<float>> StickerWeights(const std::string& type, const std::string& text, const GrantTuning& tuning) {
+  namespace M = ::TQV::PlayFabService::Api::Models;
+  if (type == M::DefaultRewardCollectible::Type) return std::vector<float>{};
+  const Json data = Json::parse(text, nullptr, false);
+  if (!data.is_object()) return std::nullopt;
+  try {
+    std::optional<TQV::CollectibleOverride> sticker;
+    if (type == M::EventRewardCollectible::Type) {
+      const auto table = tuning.eventRewards ? tuning.eventRewards(data.value("rewardKey", std::string())) : nullptr;
+      const int32_t index = data.value("rewardIndex", 0);
+      if (table && index >= 0 && static_cast<size_t>(index) < table->items.size()) sticker = table->items[static_cast<size_t>(index)].Collectible;
+    } else if (type == M::DailyRewardCollectible::Type) {
+      const auto* day = tuning.dailyRewards ? tuning.dailyRewards->GetDailyReward(data.value("weekIndex", 0), data.value("dayIndex", 0)) : nullptr;
+      if (day) sticker = day->Collectible;
+    } else if (type == M::WelcomeBackRewardCollectible::Type) {
+      const auto* row = tuning.welcomeBack ? tuning.welcomeBack->GetRewardItem(data.value("waitTimeDays", 0)) : nullptr;
+      if (row) sticker = row->Collectible;
+    }
+    if (sticker) return sticker->weights;
+  } catch (const std::exception& e) {
+    Engine::Debug::LogWarning(std::string("Collectible grant: ") + e.what());
+  }
+  return std::nullopt;
+}
+
+GrantAnswer GrantCollectibleReward(const Json& p, GrantLedger& ledger, const GrantTuning& tuning) {
+  Json data = Json::object();
+  if (const auto weights = StickerWeights(Text(p, "rewardType").value_or(""), Text(p, "data").value_or("{}"), tuning);
+      weights && tuning.collectibles)
+    if (const auto result = CollectibleGrants(tuning.collectibles).CollectItem({*weights}, ledger))
+      data["Collectibles"] = System::ToJson(*result);
+  return Data(std::move(data));
+}
+
+GrantAnswer ClaimCollectiblesCompleteReward(const Json& p, GrantLedger& ledger, const GrantTuning& tuning) {
+  const std::string collectionId = Text(p, "CollectionId").value_or("");
+  if (tuning.collectibles && !collectionId.empty())
+    CollectibleGrants(tuning.collectibles).RewardCollectionReward(collectionId, Whole(p, "Tier", 0), ledger);
+  return Data(Json::object());
+}
+
 // Functions that grant nothing and change nothing.
 GrantAnswer NoGrant(const Json&, GrantLedger&, const GrantTuning&) { return Data(Json::object()); }
 GrantAnswer NotDuplicate(const Json&, GrantLedger&, const GrantTuning&) { return Data(true); }
@@ -560,6 +609,8 @@ const std::map<std::string, Rule>& Table() {
       {"SaveHabitatProgress", SaveHabitatProgress},
       {"ClaimDailyRewards", ClaimDailyRewards},
       {"GrantReward", GrantReward},
+      {"GrantCollectibleReward", GrantCollectibleReward},
+      {"ClaimCollectiblesCompleteReward", ClaimCollectiblesCompleteReward},
       {"CheatSetCurrency", CheatSetCurrency},
       {"CheatQASalesTime", CheatQASalesTime},
       {"ClaimWelcomeBackRewards", ClaimWelcomeBackRewards},

@@ -19,6 +19,7 @@
 
 namespace Harrowind::TQV {
 class BoosterList;
+class Collectibles;
 class DailyLoginReward;
 class WelcomeBackData;
 class ExtraMoves;
@@ -45,6 +46,7 @@ struct GrantTuning {
   std::shared_ptr<const TQV::MiniGameReward> miniGameRewards;
   std::shared_ptr<const TQV::DailyLoginReward> dailyRewards;
   std::shared_ptr<const TQV::WelcomeBackData> welcomeBack;
+  std::shared_ptr<const TQV::Collectibles> collectibles;
   // The reward table an event's reward key names (see EventRewardTableKey), or nothing.
   std::function<std::shared_ptr<const TQV::RewardList>(const std::string& rewardKey)> eventRewards;
   // Debug grants (the cheat functions) are answered only where this is set.

@@ -16,6 +16,7 @@
 
 #include "backend/grants/GrantRules.h"
 #include "backend/offline/LocalSaveData.h"
+#include "backend/offline/OfflineGrantLedger.h"
 #include "session/account/IAccountService.h"
 
 class InventoryItem;
@@ -120,6 +121,8 @@ class LocalFileAccountService : public IAccountService {
   // Grants one catalogue item (or bundle) into the session player's inventory by the offline
   // grant rules; the items made or extended.
   std::vector<InventoryItem> GrantItemsToUser(const std::string& itemId);
+  // The account as the shared grant rules see it: the session's player state and this file's data.
+  OfflineGrantLedger GrantLedger();
 
   // --- members the offline account does not offer (they throw)
   void RefreshLogin(Callback<PlayFab::ClientModels::LoginResult> onResponse) override;

@@ -50,34 +50,6 @@ std::shared_ptr<const Harrowind::TQV::Collectibles> CollectiblesTable() {
   return TuningData::Instance().Get<Harrowind::TQV::Collectibles>();
 }
 
-// The tier weights of the sticker a grant request asks for: empty for the default weighting, none
-// when the request gives no sticker (an unknown type, a missing table, row or override, or a
-// request or look-up that fails).
-std::optional<std::vector<float>> RewardStickerWeights(const GrantCollectibleRewardRequest& request) {
-  const std::string type = request.GetRewardType();
-  if (type == DefaultRewardCollectible::Type) return std::vector<float>{};
-  try {
-    const System::Json data = System::Json::parse(request.GetData());
-    std::optional<Harrowind::TQV::CollectibleOverride> sticker;
-    if (type == EventRewardCollectible::Type) {
-      const auto item = RewardsDatasource().GetEventReward(data.value("rewardKey", std::string()), data.value("rewardIndex", 0));
-      if (item) sticker = item->Collectible;
-    } else if (type == DailyRewardCollectible::Type) {
-      const auto table = TuningData::Instance().Get<Harrowind::TQV::DailyLoginReward>();
-      const auto* day = table ? table->GetDailyReward(data.value("weekIndex", 0), data.value("dayIndex", 0)) : nullptr;
-      if (day) sticker = day->Collectible;
-    } else if (type == WelcomeBackRewardCollectible::Type) {
-      const auto table = TuningData::Instance().Get<Harrowind::TQV::WelcomeBackData>();
-      const auto* row = table ? table->GetRewardItem(data.value("waitTimeDays", 0)) : nullptr;
-      if (row) sticker = row->Collectible;
-    }
-    if (sticker) return sticker->weights;
-  } catch (const std::exception& e) {
-    Engine::Debug::LogWarning(std::string("Collectible grant: ") + e.what());
-  }
-  return std::nullopt;
-}
-
 // Grants catalogue items into the session player's inventory; nothing without a player.
 void GrantToPlayer(const std::vector<std::string>& ids) {
   if (ids.empty()) return;
@@ -105,6 +77,10 @@ T ResultOf(const Harrowind::Grants::GrantAnswer& answer) {
 }
 
 }  // namespace
+
+OfflineGrantLedger LocalFileAccountService::GrantLedger() {
+  return OfflineGrantLedger(SessionPlayer(), SessionLevels(), _saveData, AccountAbsenceDays());
+}
 
 Harrowind::Grants::GrantAnswer LocalFileAccountService::RunGrantRule(const std::string& function, const System::Json& parameters,
                                                                      bool stagedCurrencies) {
@@ -173,21 +149,21 @@ void LocalFileAccountService::ClaimMiniGameRewards(const ClaimMiniGameRewardRequ
 
 void LocalFileAccountService::ClaimCollectiblesCompleteReward(const ClaimCollectiblesCompleteRewardRequest& request,
                                                               Callback<ClaimCollectibleCompleteResult> onResponse) {
-  if (const auto table = CollectiblesTable(); table && !request.collectionId.empty())
-    CollectibleDatasource(table).RewardCollectionReward(request.collectionId, request.tier, *this);
+  const auto answer =
+      RunGrantRule("ClaimCollectiblesCompleteReward", Api::ClaimCollectiblesCompleteReward(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "ClaimCollectiblesCompleteReward", answer.error->message);
   Save();
   Succeed(onResponse, ClaimCollectibleCompleteResult{});
 }
 
 void LocalFileAccountService::GrantCollectibleReward(const GrantCollectibleRewardRequest& request,
                                                      Callback<GrantCollectibleRewardResult> onResponse) {
-  GrantCollectibleRewardResult result;
-  if (const auto weights = RewardStickerWeights(request)) {
-    if (const auto table = CollectiblesTable())
-      result.Collectibles = CollectibleDatasource(table).CollectItem({*weights}, *this);
-  }
+  // The request is only read while the parameters are made.
+  const std::shared_ptr<const GrantCollectibleRewardRequest> held(&request, [](const GrantCollectibleRewardRequest*) {});
+  const auto answer = RunGrantRule("GrantCollectibleReward", Api::GrantCollectibleReward(held, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "GrantCollectibleReward", answer.error->message);
   Save();
-  Succeed(onResponse, std::move(result));
+  Succeed(onResponse, ResultOf<GrantCollectibleRewardResult>(answer));
 }
 
 void LocalFileAccountService::RefillLives(int32_t, const std::string&, Callback<RefillLivesResult> onResponse) {

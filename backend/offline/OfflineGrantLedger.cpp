@@ -7,6 +7,7 @@
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
+#include "tuning/tables/Collectibles.h"
 #include "tuning/tables/DailyLoginReward.h"
 #include "tuning/tables/HabitatServerData.h"
 #include "tuning/tables/ExtraMoves.h"
@@ -31,6 +32,7 @@ Grants::GrantTuning OfflineGrantLedger::Tuning() {
   tuning.miniGameRewards = store.Get<TQV::MiniGameReward>();
   tuning.dailyRewards = store.Get<TQV::DailyLoginReward>();
   tuning.welcomeBack = store.Get<TQV::WelcomeBackData>();
+  tuning.collectibles = store.Get<TQV::Collectibles>();
   tuning.eventRewards = [](const std::string& rewardKey) { return RewardsDatasource().GetRewardList(rewardKey); };
   // The offline account answers its debug functions.
   tuning.debugGrants = true;

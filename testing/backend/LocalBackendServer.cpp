@@ -27,6 +27,7 @@
 #include "tuning/tables/AutomationLevelList.h"
 #include "tuning/tables/AutomationLevelSet.h"
 #include "tuning/tables/BoosterList.h"
+#include "tuning/tables/Collectibles.h"
 #include "tuning/tables/DailyLoginReward.h"
 #include "tuning/tables/HabitatServerData.h"
 #include "tuning/tables/RewardList.h"
@@ -230,6 +231,7 @@ struct LocalBackendServer::Impl {
       const auto it = rewardTables->find(rewardKey);
       return it == rewardTables->end() ? nullptr : it->second;
     };
+    tuning.collectibles = Built<T::Collectibles>("Collectibles", [](const std::string& text) { return T::Collectibles::CreateSupported(text); });
     tuning.debugGrants = options.debugGrants;
     return tuning;
   }
