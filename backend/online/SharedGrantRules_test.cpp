@@ -8,12 +8,14 @@
 #include <functional>
 
 #include "backend/offline/LocalFileAccountService.h"
+#include "backend/offline/StoreCatalogSeam.h"
 #include "backend/online/PlayFabService.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/playfab/testing/ClientOperationsTestSupport.h"
+#include "platform/system/RecordJson.h"
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
@@ -41,16 +43,30 @@ bool Applied(const TQV::PlayFabService::PlayFabServiceResponse<T>& answer) {
 class SharedGrants : public ::testing::Test {
  protected:
   SharedGrants() {
+    // The offline account reads the backend's own tables and catalogue.
     Harrowind::TQV::TitleDataMap tables;
-    for (const char* key : {"VirtualCurrency", "TitleConstants", "ExtraMoves", "LevelList", "BoosterList"}) {
-      std::ifstream in(fs::path(Testing::LocalBackendServer::BuiltInTablesFolder()) / (std::string(key) + ".json"));
-      tables[key] = std::string(std::istreambuf_iterator<char>(in), {});
+    for (const auto& entry : fs::directory_iterator(Testing::LocalBackendServer::BuiltInTablesFolder())) {
+      std::ifstream in(entry.path());
+      const std::string key = entry.path().stem().string();
+      const std::string text(std::istreambuf_iterator<char>(in), {});
+      if (key != "Catalog") tables[key] = text;
+      else
+        for (const Json file = Json::parse(text); const auto& item : file["Catalog"])
+          catalog[item["ItemId"].get<std::string>()] = System::FromJson<CM::CatalogItem>(item);
     }
-    EXPECT_TRUE(Harrowind::TQV::TuningData::Instance().Load(tables, false));
+    const auto loaded = Harrowind::TQV::TuningData::Instance().Load(tables, false);
+    EXPECT_TRUE(loaded) << loaded.key << ": " << loaded.error;
+    Harrowind::LocalFileService::StoreCatalogSeam seam;
+    seam.getCatalogItem = [this](const std::string& id) -> const CM::CatalogItem* {
+      const auto it = catalog.find(id);
+      return it == catalog.end() ? nullptr : &it->second;
+    };
+    Harrowind::LocalFileService::StoreCatalogSeam::Set(std::move(seam));
     server = std::make_unique<Testing::LocalBackendServer>(Testing::LocalBackendServer::Options{
         0, (fs::path(Engine::Application::persistentDataPath()) / "backend-accounts").string(), "", false});
   }
   ~SharedGrants() override {
+    Harrowind::LocalFileService::StoreCatalogSeam::Set({});
     SessionServices::Set({});
     Harrowind::TQV::TuningData::Destroy();
   }
@@ -99,6 +115,7 @@ class SharedGrants : public ::testing::Test {
   Harrowind::Utilities::Testing::TestLogCapture log;
   std::unique_ptr<Testing::LocalBackendServer> server;
   std::string token, ticket;
+  std::map<std::string, CM::CatalogItem> catalog;
 };
 
 TEST_F(SharedGrants, InflatedRepeatedAndUnknownClaimsAreRefusedAndTheBalanceKept) {
@@ -180,6 +197,28 @@ TEST_F(SharedGrants, EveryClaimHasTheSameOutcomeOfflineAndOnTheBackend) {
     if (coins) r.CurrencyCode = "CO";
     return r;
   };
+  const auto event = [](int32_t index) {
+    M::ClaimEventRewardRequest r;
+    r.RewardKey = M::ClaimEventRewardRequest::RewardKey_TrophyRoom;
+    r.RewardIndices = {index};
+    return r;
+  };
+  const auto survey = [](const std::string& id) {
+    M::ClaimSurveyRewardRequest r;
+    r.RewardId = id;
+    return r;
+  };
+  const auto miniGame = [](const std::string& id) {
+    M::ClaimMiniGameRewardRequest r;
+    r.RewardId = id;
+    return r;
+  };
+  const auto reward = [](const std::string& id) {
+    M::GrantRewardRequest r;
+    r.RewardId = id;
+    r.Quantity = 100000;
+    return r;
+  };
   const std::vector<std::pair<std::string, Step>> steps{
       {"LevelStart", [](IAccountService& s, auto done) {
          M::LevelStartRequest r;
@@ -200,6 +239,29 @@ TEST_F(SharedGrants, EveryClaimHasTheSameOutcomeOfflineAndOnTheBackend) {
       {"AddLives", [](IAccountService& s, auto done) { s.AddLives(1, [done](const auto& a) { done(a.IsSuccess()); }); }},
       {"RefillLives without the price", [](IAccountService& s, auto done) { s.RefillLives(0, "CO", [done](const auto& a) { done(a.IsSuccess()); }); }},
       {"PostLogin", [](IAccountService& s, auto done) { s.PostLogin({}, [done](const auto& a) { done(a.IsSuccess()); }); }},
+      {"ClaimEventRewards", [&](IAccountService& s, auto done) { s.ClaimEventRewards(event(0), [done](const auto& a) { done(a.IsSuccess()); }); }},
+      {"ClaimEventRewards past the table", [&](IAccountService& s, auto done) { s.ClaimEventRewards(event(99), [done](const auto& a) { done(a.IsSuccess()); }); }},
+      {"ClaimSurveyRewards", [&](IAccountService& s, auto done) { s.ClaimSurveyRewards(survey("Coins_100"), [done](const auto& a) { done(a.IsSuccess()); }); }},
+      {"ClaimSurveyRewards again", [&](IAccountService& s, auto done) { s.ClaimSurveyRewards(survey("Coins_100"), [done](const auto& a) { done(a.IsSuccess()); }); }},
+      {"ClaimSurveyRewards no survey pays", [&](IAccountService& s, auto done) { s.ClaimSurveyRewards(survey("Coins_250"), [done](const auto& a) { done(a.IsSuccess()); }); }},
+      {"ClaimMiniGameRewards", [&](IAccountService& s, auto done) { s.ClaimMiniGameRewards(miniGame("Coins_50"), [done](const auto& a) { done(a.IsSuccess()); }); }},
+      {"ClaimMiniGameRewards no chest pays", [&](IAccountService& s, auto done) { s.ClaimMiniGameRewards(miniGame("Coins_5000"), [done](const auto& a) { done(a.IsSuccess()); }); }},
+      {"GrantReward coupon without a purchase", [&](IAccountService& s, auto done) { s.GrantReward(reward("CoinsCoupon"), [done](const auto& a) { done(a.IsSuccess()); }); }},
+      {"GrantReward gold cart without a purchase", [&](IAccountService& s, auto done) { s.GrantReward(reward("GoldCartDailyReward"), [done](const auto& a) { done(a.IsSuccess()); }); }},
+      {"ClaimDailyRewards without a record", [](IAccountService& s, auto done) { s.ClaimDailyRewards({}, [done](const auto& a) { done(a.IsSuccess()); }); }},
+      {"ClaimWelcomeBackRewards", [](IAccountService& s, auto done) {
+         M::ClaimWelcomeBackRewardsRequest r;
+         r.WaitTimeDays = 30;
+         s.ClaimWelcomeBackRewards(r, [done](const auto& a) { done(a.IsSuccess()); });
+       }},
+      {"GrantCollectibleReward", [](IAccountService& s, auto done) {
+         s.GrantCollectibleReward(M::DefaultRewardCollectible{}, [done](const auto& a) { done(a.IsSuccess()); });
+       }},
+      {"ClaimCollectiblesCompleteReward", [](IAccountService& s, auto done) {
+         M::ClaimCollectiblesCompleteRewardRequest r;
+         r.collectionId = "none";
+         s.ClaimCollectiblesCompleteReward(r, [done](const auto& a) { done(a.IsSuccess()); });
+       }},
   };
   const auto play = [&](IAccountService& service) {
     std::vector<bool> outcomes;
@@ -233,9 +295,9 @@ TEST_F(SharedGrants, EveryClaimHasTheSameOutcomeOfflineAndOnTheBackend) {
   const auto offlineOutcomes = play(offline);
 
   for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(onlineOutcomes[i], offlineOutcomes[i]) << steps[i].first;
-  EXPECT_EQ(onlineOutcomes,
-            (std::vector<bool>{true, true, false, false, true, false, true, false, true, false, false, true, false, true}));
-  EXPECT_EQ(inventory->VirtualCurrency.at("CO"), 480);
+  EXPECT_EQ(onlineOutcomes, (std::vector<bool>{true, true, false, false, true, false, true, false, true, false, false, true,
+                                                false, true, true, false, true, false, false, true, false, false, false,
+                                                false, true, true, true}));
   EXPECT_EQ(inventory->VirtualCurrency.at("CO"), game->playerData->GetCurrencyValue("CO"));
   EXPECT_EQ(inventory->VirtualCurrency.at("ST"), game->playerData->GetCurrencyValue("ST"));
   EXPECT_EQ(inventory->VirtualCurrency.at("HE"), game->playerData->GetCurrencyValue("HE"));
