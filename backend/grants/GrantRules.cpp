@@ -2,6 +2,7 @@
 
 #include "backend/grants/CollectibleGrants.h"
 #include "session/account/FunctionModels.h"
+#include "session/hub/NotificationBadgeData.h"
 
 #include <algorithm>
 #include <charconv>
@@ -586,6 +587,25 @@ GrantAnswer ClaimCollectiblesCompleteReward(const Json& p, GrantLedger& ledger, 
   return Data(Json::object());
 }
 
+// The badges the player has seen leave the stored set: all of them, or a sticker book's.
+GrantAnswer ClearBadges(const Json& p, GrantLedger& ledger, const GrantTuning&) {
+  const auto stored = ledger.UserData("Badges");
+  if (!stored) return Data(Json::object());
+  std::optional<NotificationBadgeData> badges = NotificationBadgeData::Create(*stored);
+  if (Flag(p, "Clear", false)) {
+    badges.reset();
+  } else if (Text(p, "Type").value_or("") == NotificationBadgeData::TypeCollectibles) {
+    // Other types ("avatars" among them) change nothing.
+    const auto data = p.find("Data");
+    if (data != p.end() && data->is_object() && data->contains("collectionId") && (*data)["collectionId"].is_string())
+      badges->RemoveCollectibleNotificationsFromCollection((*data)["collectionId"].get<std::string>());
+  }
+  ledger.SetUserData("Badges", badges ? System::ToJsonText(*badges) : "");
+  Json answer = Json::object();
+  if (badges) answer["Badges"] = System::ToJson(*badges);
+  return Data(std::move(answer));
+}
+
 // Functions that grant nothing and change nothing.
 GrantAnswer NoGrant(const Json&, GrantLedger&, const GrantTuning&) { return Data(Json::object()); }
 GrantAnswer NotDuplicate(const Json&, GrantLedger&, const GrantTuning&) { return Data(true); }
@@ -609,6 +629,7 @@ const std::map<std::string, Rule>& Table() {
       {"SaveHabitatProgress", SaveHabitatProgress},
       {"ClaimDailyRewards", ClaimDailyRewards},
       {"GrantReward", GrantReward},
+      {"ClearBadges", ClearBadges},
       {"GrantCollectibleReward", GrantCollectibleReward},
       {"ClaimCollectiblesCompleteReward", ClaimCollectiblesCompleteReward},
       {"CheatSetCurrency", CheatSetCurrency},

@@ -227,29 +227,10 @@ void LocalFileAccountService::SaveHabitatProgress(const SaveHabitatProgressReque
 }
 
 void LocalFileAccountService::ClearBadges(const ClearBadgesRequest& request, Callback<ClearBadgesResult> onResponse) {
-  ClearBadgesResult result;
-  const auto stored = GetUserData(std::vector<std::string>{"Badges"});
-  const auto it = stored.Data.find("Badges");
-  if (it == stored.Data.end()) {
-    Save();
-    Succeed(onResponse, std::move(result));
-    return;
-  }
-  std::optional<NotificationBadgeData> badges = NotificationBadgeData::Create(it->second.Value);
-  if (request.Clear) {
-    badges.reset();
-  } else if (request.Type == NotificationBadgeData::TypeCollectibles) {
-    // Other types ("avatars" among them) change nothing.
-    if (const auto id = request.Data.find("collectionId"); id != request.Data.end())
-      badges->RemoveCollectibleNotificationsFromCollection(id->second);
-  }
-
-  UpdateUserDataRequestArgs changes;
-  changes.PlayFabRequest.Data["Badges"] = badges ? System::ToJsonText(*badges) : "";
-  UpdateUserData(changes, {});
-  if (badges) result.Badges = System::ToJson(*badges);
+  const auto answer = RunGrantRule("ClearBadges", Api::ClearBadges(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "ClearBadges", answer.error->message);
   Save();
-  Succeed(onResponse, std::move(result));
+  Succeed(onResponse, ResultOf<ClearBadgesResult>(answer));
 }
 
 // --- debug answers

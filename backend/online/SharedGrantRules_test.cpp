@@ -257,6 +257,11 @@ TEST_F(SharedGrants, EveryClaimHasTheSameOutcomeOfflineAndOnTheBackend) {
       {"GrantCollectibleReward", [](IAccountService& s, auto done) {
          s.GrantCollectibleReward(M::DefaultRewardCollectible{}, [done](const auto& a) { done(a.IsSuccess()); });
        }},
+      {"ClearBadges", [](IAccountService& s, auto done) {
+         M::ClearBadgesRequest r;
+         r.Clear = true;
+         s.ClearBadges(r, [done](const auto& a) { done(a.IsSuccess()); });
+       }},
       {"ClaimCollectiblesCompleteReward", [](IAccountService& s, auto done) {
          M::ClaimCollectiblesCompleteRewardRequest r;
          r.collectionId = "none";
@@ -297,7 +302,7 @@ TEST_F(SharedGrants, EveryClaimHasTheSameOutcomeOfflineAndOnTheBackend) {
   for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(onlineOutcomes[i], offlineOutcomes[i]) << steps[i].first;
   EXPECT_EQ(onlineOutcomes, (std::vector<bool>{true, true, false, false, true, false, true, false, true, false, false, true,
                                                 false, true, true, false, true, false, false, true, false, false, false,
-                                                false, true, true, true}));
+                                                false, true, true, true, true}));
   EXPECT_EQ(inventory->VirtualCurrency.at("CO"), game->playerData->GetCurrencyValue("CO"));
   EXPECT_EQ(inventory->VirtualCurrency.at("ST"), game->playerData->GetCurrencyValue("ST"));
   EXPECT_EQ(inventory->VirtualCurrency.at("HE"), game->playerData->GetCurrencyValue("HE"));
