@@ -299,6 +299,10 @@ TEST_F(SharedGrants, EveryClaimHasTheSameOutcomeOfflineAndOnTheBackend) {
   offline.Login([](const CM::LoginResult&) {});
   const auto offlineOutcomes = play(offline);
 
+  // A refused claim is one line with its reason, online and offline.
+  const std::string why = "2000000000 coins are more than Level0001 can give";
+  EXPECT_TRUE(log.Has("LevelComplete refused: " + why, Engine::LogType::Warning));
+  EXPECT_TRUE(log.Has("Offline LevelComplete refused: " + why, Engine::LogType::Warning));
   for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(onlineOutcomes[i], offlineOutcomes[i]) << steps[i].first;
   EXPECT_EQ(onlineOutcomes, (std::vector<bool>{true, true, false, false, true, false, true, false, true, false, false, true,
                                                 false, true, true, false, true, false, false, true, false, false, false,
