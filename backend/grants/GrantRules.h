@@ -77,6 +77,10 @@ class GrantRules {
   static std::string EventRewardTableKey(const std::string& rewardKey);
   // The functions the rules answer.
   static const std::vector<std::string>& FunctionNames();
+  // Completing level unlocks the boosters of level + 1 once each, with their unlock rewards; the
+  // whole unlocked list, or nothing when no booster qualified.
+  static std::optional<std::vector<std::string>> UnlockBoosters(const TQV::BoosterList& boosters, int32_t level,
+                                                                GrantLedger& ledger);
   // The named function's answer; nothing for a name the rules do not know. Parameters of the wrong
   // type raise ArgumentException; a function the tuning cannot price raises InvalidOperationException.
   static std::optional<GrantAnswer> Run(const std::string& name, const System::Json& parameters, GrantLedger& ledger,

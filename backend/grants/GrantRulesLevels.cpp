@@ -28,25 +28,6 @@ static int32_t HighestCompleted(const GrantLedger& ledger) {
   return std::max(WholeText(ledger.UserData("LevelsComplete")), WholeText(ledger.UserData("LevelNumberCompleted")));
 }
 
-// Completing level unlocks the boosters of level + 1 once each, with their unlock rewards; the
-// whole unlocked list, or nothing when no booster qualified.
-static std::optional<std::vector<std::string>> UnlockBoosters(const TQV::BoosterList& boosters, int32_t level, GrantLedger& ledger) {
-  std::vector<const TQV::BoosterList::Data*> qualifying;
-  for (const auto& [type, row] : boosters.Items)
-    if (row.UnlockLevel == level + 1) qualifying.push_back(&row);
-  if (qualifying.empty()) return std::nullopt;
-  std::vector<std::string> unlocked = ledger.UnlockedBoosters();
-  std::vector<std::string> rewards;
-  for (const auto* row : qualifying) {
-    if (std::find(unlocked.begin(), unlocked.end(), row->ItemClass) != unlocked.end()) continue;
-    if (!row->UnlockRewardItemId.empty()) rewards.push_back(row->UnlockRewardItemId);
-    unlocked.push_back(row->ItemClass);
-  }
-  ledger.SetUnlockedBoosters(unlocked);
-  if (!rewards.empty()) ledger.GrantItems(rewards);
-  return unlocked;
-}
-
 GrantAnswer LevelStart(const Json& p, GrantLedger& ledger, const GrantTuning&) {
   if (!ledger.KeepsAttempts()) return Data(Json::object());
   const std::string name = Text(p, "LevelName").value_or("");
@@ -108,7 +89,7 @@ GrantAnswer LevelComplete(const Json& p, GrantLedger& ledger, const GrantTuning&
       ledger.SetUserData("LevelNumberCompleted", std::to_string(level));
       if (level > WholeText(ledger.UserData("LevelsComplete"))) ledger.SetUserData("LevelsComplete", std::to_string(level));
       if (tuning.boosters)
-        if (const auto unlocked = UnlockBoosters(*tuning.boosters, level, ledger))
+        if (const auto unlocked = GrantRules::UnlockBoosters(*tuning.boosters, level, ledger))
           ledger.SetUserData("ItemsUnlocked", Json(*unlocked).dump());
     }
   }
@@ -218,5 +199,26 @@ GrantAnswer WatchAdReward(const Json& p, GrantLedger& ledger, const GrantTuning&
   return Data(true);
 }
 
-
 }  // namespace Harrowind::Grants::Rules
+
+namespace Harrowind::Grants {
+
+std::optional<std::vector<std::string>> GrantRules::UnlockBoosters(const TQV::BoosterList& boosters, int32_t level,
+                                                                   GrantLedger& ledger) {
+  std::vector<const TQV::BoosterList::Data*> qualifying;
+  for (const auto& [type, row] : boosters.Items)
+    if (row.UnlockLevel == level + 1) qualifying.push_back(&row);
+  if (qualifying.empty()) return std::nullopt;
+  std::vector<std::string> unlocked = ledger.UnlockedBoosters();
+  std::vector<std::string> rewards;
+  for (const auto* row : qualifying) {
+    if (std::find(unlocked.begin(), unlocked.end(), row->ItemClass) != unlocked.end()) continue;
+    if (!row->UnlockRewardItemId.empty()) rewards.push_back(row->UnlockRewardItemId);
+    unlocked.push_back(row->ItemClass);
+  }
+  ledger.SetUnlockedBoosters(unlocked);
+  if (!rewards.empty()) ledger.GrantItems(rewards);
+  return unlocked;
+}
+
+}  // namespace Harrowind::Grants
