@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "backend/offline/CollectibleSearch.h"
+#include "backend/grants/CollectibleSearch.h"
 #include "backend/offline/LocalFileAccountService.h"
 #include "backend/offline/StoreCatalogSeam.h"
 #include "foundation/core/TestLogCapture.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "backend/grants/GrantRules.h"
+#include "backend/offline/OfflineGrantLedger.h"
 #include "backend/offline/StoreCatalogSeam.h"
 #include "foundation/data/TimestampHelper.h"
 #include "platform/playfab/ClientModels.h"
@@ -98,21 +100,10 @@ std::vector<InventoryItem*> InventoryDatasource::GetItemsWithUsagePeriodGroup(co
 
 std::optional<std::vector<std::string>> InventoryDatasource::UnlockBoosters(const Harrowind::TQV::BoosterList& boosters,
                                                                             int32_t level, PlayerData* player) {
-  std::vector<const Harrowind::TQV::BoosterList::Data*> qualifying;
-  for (const auto& [type, row] : boosters.Items)
-    if (row.UnlockLevel == level + 1) qualifying.push_back(&row);
-  if (qualifying.empty()) return std::nullopt;
-
-  std::vector<std::string> scratch;
-  std::vector<std::string>& unlocked = player ? player->UserInventory.ItemsUnlocked : scratch;
-  std::vector<std::string> rewards;
-  for (const auto* row : qualifying) {
-    if (std::find(unlocked.begin(), unlocked.end(), row->ItemClass) != unlocked.end()) continue;
-    if (!row->UnlockRewardItemId.empty()) rewards.push_back(row->UnlockRewardItemId);
-    unlocked.push_back(row->ItemClass);
-  }
-  if (!rewards.empty() && player) GrantItemsToUser(rewards, player->UserInventory, player);
-  return unlocked;
+  // The grant rules' unlock over the player alone.
+  SaveData scratch;
+  OfflineGrantLedger ledger(player, nullptr, scratch, 0);
+  return Grants::GrantRules::UnlockBoosters(boosters, level, ledger);
 }
 
 }  // namespace Harrowind::LocalFileService

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "backend/grants/GrantRules.h"
 #include "backend/offline/LocalSaveData.h"
+#include "backend/offline/OfflineGrantLedger.h"
 #include "session/account/IAccountService.h"
 
 class InventoryItem;
@@ -119,6 +121,8 @@ class LocalFileAccountService : public IAccountService {
   // Grants one catalogue item (or bundle) into the session player's inventory by the offline
   // grant rules; the items made or extended.
   std::vector<InventoryItem> GrantItemsToUser(const std::string& itemId);
+  // The account as the shared grant rules see it: the session's player state and this file's data.
+  OfflineGrantLedger GrantLedger();
 
   // The built-in catalogue, whole, as the backend serves it.
   void GetCatalogItems(
@@ -232,10 +236,9 @@ class LocalFileAccountService : public IAccountService {
 
  private:
   void TakeSessionPlayer();
-  // The gold cart's daily coins: paid only while the account's own record of the cart's purchase
-  // is active, and at most once a day.
-  void GrantGoldCartDaily(const ::TQV::PlayFabService::Api::Models::GrantRewardRequest& request,
-                          Callback<::TQV::PlayFabService::Api::Models::GrantRewardResult> onResponse);
+  // The shared grant rule of the function over this account; with stagedCurrencies the currency
+  // changes are only reported, for callers that apply them themselves.
+  Grants::GrantAnswer RunGrantRule(const std::string& function, const System::Json& parameters, bool stagedCurrencies = false);
   bool MakeNewAccount();
   // The id and creation time of a returning player: the record's, else the stored settings', else
   // new ones; the settings and the record are brought in line.
@@ -265,9 +268,6 @@ class LocalFileAccountService : public IAccountService {
   SaveData _saveData;
   ::TQV::PlayFabService::TreatmentAssignment _treatmentAssignment;
   bool _duplicateLoginDetected = false;
-  // The coins of the last recorded level result, which one advert may double once.
-  int32_t _lastResultCoins = 0;
-  bool _lastResultCoinsDoubled = true;
   // Lets a popup's answer, which may come after the service is gone, find it or nothing.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -8,6 +8,8 @@
 #include "backend/offline/InventoryDatasource.h"
 #include "backend/offline/LocalFileAccountService.h"
 #include "backend/offline/OfflineAnswer.h"
+#include "backend/offline/OfflineGrantLedger.h"
+#include "backend/requests/CloudFunctions.h"
 #include "backend/offline/RewardsDatasource.h"
 #include "backend/offline/StoreCatalogSeam.h"
 #include "foundation/data/DateUtils.h"
@@ -44,49 +46,8 @@ LevelInfo* SessionLevels() {
   return game ? game->GetLevelInfo().get() : nullptr;
 }
 
-ModifyUserVirtualCurrencyResult CurrencyEntry(const std::string& code, int32_t balance, int32_t change) {
-  ModifyUserVirtualCurrencyResult entry;
-  entry.VirtualCurrency = code;
-  entry.Balance = balance;
-  entry.BalanceChange = change;
-  return entry;
-}
-
-int32_t Balance(const PlayerData& player, const std::string& code) {
-  const auto it = player.Currencies.find(code);
-  return it == player.Currencies.end() ? 0 : it->second.Value();
-}
-
 std::shared_ptr<const Harrowind::TQV::Collectibles> CollectiblesTable() {
   return TuningData::Instance().Get<Harrowind::TQV::Collectibles>();
-}
-
-// The tier weights of the sticker a grant request asks for: empty for the default weighting, none
-// when the request gives no sticker (an unknown type, a missing table, row or override, or a
-// request or look-up that fails).
-std::optional<std::vector<float>> RewardStickerWeights(const GrantCollectibleRewardRequest& request) {
-  const std::string type = request.GetRewardType();
-  if (type == DefaultRewardCollectible::Type) return std::vector<float>{};
-  try {
-    const System::Json data = System::Json::parse(request.GetData());
-    std::optional<Harrowind::TQV::CollectibleOverride> sticker;
-    if (type == EventRewardCollectible::Type) {
-      const auto item = RewardsDatasource().GetEventReward(data.value("rewardKey", std::string()), data.value("rewardIndex", 0));
-      if (item) sticker = item->Collectible;
-    } else if (type == DailyRewardCollectible::Type) {
-      const auto table = TuningData::Instance().Get<Harrowind::TQV::DailyLoginReward>();
-      const auto* day = table ? table->GetDailyReward(data.value("weekIndex", 0), data.value("dayIndex", 0)) : nullptr;
-      if (day) sticker = day->Collectible;
-    } else if (type == WelcomeBackRewardCollectible::Type) {
-      const auto table = TuningData::Instance().Get<Harrowind::TQV::WelcomeBackData>();
-      const auto* row = table ? table->GetRewardItem(data.value("waitTimeDays", 0)) : nullptr;
-      if (row) sticker = row->Collectible;
-    }
-    if (sticker) return sticker->weights;
-  } catch (const std::exception& e) {
-    Engine::Debug::LogWarning(std::string("Collectible grant: ") + e.what());
-  }
-  return std::nullopt;
 }
 
 // Grants catalogue items into the session player's inventory; nothing without a player.
@@ -103,7 +64,36 @@ std::vector<InventoryItem> LocalFileAccountService::GrantItemsToUser(const std::
   return InventoryDatasource().GrantItemsToUser({itemId}, player->UserInventory, player);
 }
 
-void LocalFileAccountService::LevelStart(const LevelStartRequest&, Callback<LevelStartResult> onResponse) {
+namespace {
+
+// The typed result of a rule's answer, read as the online request reads the envelope's data.
+template <typename T>
+T ResultOf(const Harrowind::Grants::GrantAnswer& answer) {
+  try {
+    if (answer.data.is_object()) return System::FromJson<T>(answer.data);
+  } catch (const std::exception&) {
+  }
+  return T{};
+}
+
+}  // namespace
+
+OfflineGrantLedger LocalFileAccountService::GrantLedger() {
+  return OfflineGrantLedger(SessionPlayer(), SessionLevels(), _saveData, AccountAbsenceDays());
+}
+
+Harrowind::Grants::GrantAnswer LocalFileAccountService::RunGrantRule(const std::string& function, const System::Json& parameters,
+                                                                     bool stagedCurrencies) {
+  OfflineGrantLedger ledger(SessionPlayer(), SessionLevels(), _saveData, AccountAbsenceDays(),
+                            stagedCurrencies ? OfflineGrantLedger::Currencies::Staged : OfflineGrantLedger::Currencies::Applied);
+  auto answer = Harrowind::Grants::GrantRules::Run(function, parameters, ledger, OfflineGrantLedger::Tuning());
+  if (!answer) throw NotImplementedException("Offline " + function);
+  return *answer;
+}
+
+void LocalFileAccountService::LevelStart(const LevelStartRequest& request, Callback<LevelStartResult> onResponse) {
+  const auto answer = RunGrantRule("LevelStart", Api::LevelStart(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "LevelStart", answer.error->message);
   Succeed(onResponse, LevelStartResult{});
 }
 
@@ -112,323 +102,147 @@ void LocalFileAccountService::PostLogin(const PostLoginRequest&, Callback<PostLo
 }
 
 void LocalFileAccountService::LevelComplete(const LevelCompleteRequest& request, Callback<LevelCompleteResult> onResponse) {
-  int32_t level = request.Level;
-  UpdateUserDataRequestArgs changes;
-  auto& data = changes.PlayFabRequest.Data;
-  PlayerData* player = SessionPlayer();
-
-  if (request.LevelType == LevelCompleteRequest::LevelType_Progression) {
-    if (const auto list = TuningData::Instance().Get<Harrowind::TQV::LevelList>()) {
-      const auto n = static_cast<int32_t>(list->episodes.size());
-      if (n >= 1) level = std::clamp(level, 1, n);
-    }
-    if (LevelInfo* levels = SessionLevels()) {
-      auto& record = levels->levels[request.LevelName];
-      record.NumTimesPlayed += 1;
-      if (request.LevelCompleted) record.NumTimesComplete += 1;
-      data[LevelInfo::DataKey_LevelProgress] = System::ToJsonText(levels->levels);
-    }
-    // Only a won level earns its star.
-    if (request.LevelCompleted && player) player->AddStars(PlayerData::CURRENCY_ST, 1);
-    data["LevelNumberPlayed"] = std::to_string(level);
-    if (request.LevelCompleted) {
-      data["LevelNumberCompleted"] = std::to_string(level);
-      if (const auto boosters = TuningData::Instance().Get<Harrowind::TQV::BoosterList>()) {
-        if (auto unlocked = InventoryDatasource().UnlockBoosters(*boosters, level, player))
-          data["ItemsUnlocked"] = System::ToJsonText(*unlocked);
-      }
-    }
-  }
-  if (player) player->AddCurrency(PlayerData::CURRENCY_CO, request.CoinsEarned);
-  _lastResultCoins = std::max(request.CoinsEarned, 0);
-  _lastResultCoinsDoubled = false;
-  UpdateUserDataCommon(_saveData.userData, &changes);
-  // The caller saves in its callback and must see the new counts there.
+  const auto answer = RunGrantRule("LevelComplete", Api::LevelComplete(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "LevelComplete", answer.error->message);
+  // The caller saves in its callback and must see the new counts there; the answer's currencies
+  // are in the player state already.
   Succeed(onResponse, LevelCompleteResult{});
   Save();
 }
 
 void LocalFileAccountService::ClaimEventRewards(const ClaimEventRewardRequest& request,
                                                 Callback<ClaimEventRewardResult> onResponse) {
-  if (!request.RewardKey.empty() && !request.RewardIndices.empty()) {
-    std::vector<std::string> ids;
-    // A position the table lacks fails the whole claim before anything is granted.
-    try {
-      for (const auto& item : RewardsDatasource().GetEventRewards(request.RewardKey, request.RewardIndices))
-        if (item.RewardId && !item.RewardId->empty()) ids.push_back(*item.RewardId);
-    } catch (const System::ArgumentOutOfRangeException& e) {
-      return Refuse(onResponse, "ClaimEventRewards", request.RewardKey + ": " + e.what());
-    }
-    GrantToPlayer(ids);
-  }
+  const auto answer = RunGrantRule("ClaimEventRewards", Api::ClaimEventRewards(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "ClaimEventRewards", answer.error->message);
   Save();
   Succeed(onResponse, ClaimEventRewardResult{});
 }
 
-// A daily claim is granted only when the stored record makes it due: the record's week and day
-// (or the first day after five whole days away), its "NextDayTime" passed, and no claim granted in
-// the last day. The grant is recorded in read-only data, which the game cannot write.
 void LocalFileAccountService::ClaimDailyRewards(const ClaimDailyRewardsRequest& request, FlagCallback onResponse) {
-  constexpr const char* Endpoint = "ClaimDailyRewards";
-  constexpr const char* ClaimedKey = "DailyBonusClaimed";
-  const int64_t now = DateUtils::ToUnixTime(System::DateTime::UtcNow());
-  System::Json record;
-  if (const auto it = _saveData.userData.Data.find("DailyBonus"); it != _saveData.userData.Data.end())
-    record = System::Json::parse(it->second.Value, nullptr, false);
-  if (!record.is_object()) return Refuse(onResponse, Endpoint, "no daily-bonus record");
-  const auto day = DailyBonusRecord::Number(record, "Day");
-  const auto week = DailyBonusRecord::Number(record, "Week");
-  const auto next = DailyBonusRecord::Number(record, "NextDayTime");
-  if (!day || !week || !next) return Refuse(onResponse, Endpoint, "the daily-bonus record does not read");
-  if (*next > now) return Refuse(onResponse, Endpoint, "the next day has not begun");
-  const bool recorded = request.WeekIndex == *week - 1 && request.DayIndex == *day - 1;
-  const bool restarted = request.WeekIndex == 0 && request.DayIndex == 0 && AccountAbsenceDays() >= 5;
-  if (!recorded && !restarted) return Refuse(onResponse, Endpoint, "that day is not due");
-  if (const auto it = _saveData.ReadOnlyUserData.Data.find(ClaimedKey); it != _saveData.ReadOnlyUserData.Data.end()) {
-    const System::Json last = System::Json::parse(it->second.Value, nullptr, false);
-    if (last.is_object() && last.value("Time", int64_t{0}) + 86400 > now) return Refuse(onResponse, Endpoint, "already claimed today");
-  }
-  const auto table = TuningData::Instance().Get<Harrowind::TQV::DailyLoginReward>();
-  const auto* reward = table ? table->GetDailyReward(request.WeekIndex, request.DayIndex) : nullptr;
-  if (reward == nullptr) return Refuse(onResponse, Endpoint, "no reward for that day");
-  std::string item = reward->CatalogItemId;
-  if (request.DayIndex != 6 && request.Quality == Harrowind::TQV::DailyLoginReward::Quality_Medium) item = reward->MediumReward;
-  if (request.DayIndex != 6 && request.Quality == Harrowind::TQV::DailyLoginReward::Quality_Bad) item = reward->BadReward;
-  GrantToPlayer({item});
-  const System::Json claimed{{"Week", request.WeekIndex + 1}, {"Day", request.DayIndex + 1}, {"Time", now}};
-  _saveData.ReadOnlyUserData.Data[ClaimedKey] = UserDataRecord{System::DateTime::UtcNow(), claimed.dump()};
+  const auto answer = RunGrantRule("ClaimDailyRewards", Api::ClaimDailyRewards(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "ClaimDailyRewards", answer.error->message);
   Save();
   Succeed<bool>(onResponse, true);
 }
 
-// An advert pays one prize-wheel booster, or the coins of the level just won once more; the
-// request names what it wants, so anything else, more coins or a second doubling is refused.
+// An advert pays one prize-wheel booster, or the coins of the level just won once more.
 void LocalFileAccountService::GetWatchAdReward(const WatchAdRewardRequest& request, FlagCallback onResponse) {
-  static const std::vector<std::string> wheelBoosters = {"RowBooster", "SwapBooster", "HammerBooster"};
-  if (request.CurrencyCode.empty()) {
-    if (std::find(wheelBoosters.begin(), wheelBoosters.end(), request.RewardId) == wheelBoosters.end())
-      return Refuse(onResponse, "GetWatchAdReward", "no advert reward " + request.RewardId);
-    GrantToPlayer({request.RewardId});
-    Save();
-    return Succeed<bool>(onResponse, true);
-  }
-  const int32_t amount = request.Amount.value_or(0);
-  if (request.CurrencyCode != PlayerData::CURRENCY_CO || !request.RewardId.empty() || amount <= 0 ||
-      amount > _lastResultCoins || _lastResultCoinsDoubled)
-    return Refuse(onResponse, "GetWatchAdReward", "no advert coins of " + std::to_string(amount));
-  _lastResultCoinsDoubled = true;
-  if (PlayerData* player = SessionPlayer()) player->AddCurrency(PlayerData::CURRENCY_CO, amount);
+  const auto answer = RunGrantRule("WatchAdReward", Api::WatchAdReward(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "GetWatchAdReward", answer.error->message);
   Save();
   Succeed<bool>(onResponse, true);
 }
 
 void LocalFileAccountService::ClaimSurveyRewards(const ClaimSurveyRewardRequest& request, FlagCallback onResponse) {
-  if (!request.RewardId.empty()) GrantToPlayer({request.RewardId});
+  const auto answer = RunGrantRule("ClaimSurveyRewards", Api::ClaimSurveyRewards(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "ClaimSurveyRewards", answer.error->message);
   Save();
   Succeed<bool>(onResponse, true);
 }
 
 void LocalFileAccountService::ClaimMiniGameRewards(const ClaimMiniGameRewardRequest& request, FlagCallback onResponse) {
-  if (!request.RewardId.empty()) GrantToPlayer({request.RewardId});
+  const auto answer = RunGrantRule("ClaimMiniGameRewards", Api::ClaimMiniGameRewards(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "ClaimMiniGameRewards", answer.error->message);
   Save();
   Succeed<bool>(onResponse, true);
 }
 
 void LocalFileAccountService::ClaimCollectiblesCompleteReward(const ClaimCollectiblesCompleteRewardRequest& request,
                                                               Callback<ClaimCollectibleCompleteResult> onResponse) {
-  if (const auto table = CollectiblesTable(); table && !request.collectionId.empty())
-    CollectibleDatasource(table).RewardCollectionReward(request.collectionId, request.tier, *this);
+  const auto answer =
+      RunGrantRule("ClaimCollectiblesCompleteReward", Api::ClaimCollectiblesCompleteReward(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "ClaimCollectiblesCompleteReward", answer.error->message);
   Save();
   Succeed(onResponse, ClaimCollectibleCompleteResult{});
 }
 
 void LocalFileAccountService::GrantCollectibleReward(const GrantCollectibleRewardRequest& request,
                                                      Callback<GrantCollectibleRewardResult> onResponse) {
-  GrantCollectibleRewardResult result;
-  if (const auto weights = RewardStickerWeights(request)) {
-    if (const auto table = CollectiblesTable())
-      result.Collectibles = CollectibleDatasource(table).CollectItem({*weights}, *this);
-  }
+  // The request is only read while the parameters are made.
+  const std::shared_ptr<const GrantCollectibleRewardRequest> held(&request, [](const GrantCollectibleRewardRequest*) {});
+  const auto answer = RunGrantRule("GrantCollectibleReward", Api::GrantCollectibleReward(held, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "GrantCollectibleReward", answer.error->message);
   Save();
-  Succeed(onResponse, std::move(result));
+  Succeed(onResponse, ResultOf<GrantCollectibleRewardResult>(answer));
 }
 
 void LocalFileAccountService::RefillLives(int32_t, const std::string&, Callback<RefillLivesResult> onResponse) {
-  RefillLivesResult result;
-  if (PlayerData* player = SessionPlayer()) {
-    int32_t cost = 0;
-    std::string code = PlayerData::CURRENCY_CO;
-    if (const auto constants = TuningData::Instance().Get<Harrowind::TQV::TitleConstants>()) {
-      cost = constants->HeartRefillCost;
-      code = constants->HeartRefillCurrency;
-    }
-    // A player short of the price is refused and keeps what they have.
-    if (Balance(*player, code) < cost) return Refuse(onResponse, "RefillLives", "not enough " + code);
-    player->SubtractCurrency(code, cost);
-    player->RefillLives();
+  // The tuning prices the refill, whatever the caller says.
+  if (!SessionPlayer()) {
     Save();
-    const int32_t lives = Balance(*player, PlayerData::CURRENCY_HE);
-    result.Currencies[PlayerData::CURRENCY_HE] = CurrencyEntry(PlayerData::CURRENCY_HE, lives, lives);
-  } else {
-    Save();
+    return Succeed(onResponse, RefillLivesResult{});
   }
-  Succeed(onResponse, std::move(result));
+  const auto answer = RunGrantRule("RefillLives", Api::RefillLives(RefillLivesRequest{}, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "RefillLives", answer.error->message);
+  Save();
+  Succeed(onResponse, ResultOf<RefillLivesResult>(answer));
 }
 
 void LocalFileAccountService::AddLives(int32_t amount, Callback<AddLivesResult> onResponse) {
-  AddLivesResult result;
-  PlayerData* player = SessionPlayer();
-  if (player && amount >= 1) {
-    const auto it = player->Currencies.find(PlayerData::CURRENCY_HE);
-    if (it != player->Currencies.end()) {
-      const int32_t value = it->second.Value();
-      const int32_t max = it->second.RechargeMax;
-      if (value + amount > max) amount = max - value;
-      if (max >= 1 && amount >= 1 && value + amount <= max) {
-        player->AddCurrency(PlayerData::CURRENCY_HE, amount);
-        result.Currencies[PlayerData::CURRENCY_HE] =
-            CurrencyEntry(PlayerData::CURRENCY_HE, Balance(*player, PlayerData::CURRENCY_HE), amount);
-      }
-    }
-  }
+  AddLivesRequest request;
+  request.Amount = amount;
+  const auto answer = RunGrantRule("AddLives", Api::AddLives(request, {}).Parameters());
   Save();
-  Succeed(onResponse, std::move(result));
+  Succeed(onResponse, ResultOf<AddLivesResult>(answer));
 }
 
 void LocalFileAccountService::PurchaseExtraMoves(int32_t purchaseCount, int32_t, const std::string&,
                                                  Callback<PurchaseExtraMovesResult> onResponse) {
-  const auto table = TuningData::Instance().Get<Harrowind::TQV::ExtraMoves>();
-  if (!table || table->Moves.empty()) throw System::InvalidOperationException("the extra-moves table has no rows");
-  const auto rows = static_cast<int32_t>(table->Moves.size());
-  const int32_t count = std::max(purchaseCount, 1);
-  const int32_t price = table->Moves[static_cast<size_t>(std::min(count, rows) - 1)].Cost;
-  PurchaseExtraMovesResult result;
-  if (price > 0) {
-    const PlayerData* player = SessionPlayer();
-    const int32_t coins = player ? Balance(*player, PlayerData::CURRENCY_CO) : 0;
-    result.Currencies[PlayerData::CURRENCY_CO] = CurrencyEntry(PlayerData::CURRENCY_CO, coins - price, -price);
-  }
+  PurchaseExtraMovesRequest request;
+  request.PurchaseCount = purchaseCount;
   // The caller takes the coins in its callback; saving after keeps them taken in the file.
-  Succeed(onResponse, std::move(result));
+  const auto answer = RunGrantRule("PurchaseExtraMoves", Api::PurchaseExtraMoves(request, {}).Parameters(), true);
+  if (answer.error) return Refuse(onResponse, "PurchaseExtraMoves", answer.error->message);
+  Succeed(onResponse, ResultOf<PurchaseExtraMovesResult>(answer));
   Save();
 }
 
 void LocalFileAccountService::SpendCurrency(int32_t amount, const std::string& currencyCode,
                                             Callback<SpendCurrencyResult> onResponse) {
-  SpendCurrencyResult result;
-  const PlayerData* player = SessionPlayer();
-  if (player && amount > 0 && !currencyCode.empty() && player->Currencies.count(currencyCode)) {
-    const int32_t balance = Balance(*player, currencyCode);
-    // A spend above the balance is refused; the caller opens the out-of-coins offer.
-    if (balance < amount) return Refuse(onResponse, "SpendCurrency", "not enough " + currencyCode);
-    result.Currencies[currencyCode] = CurrencyEntry(currencyCode, balance - amount, -amount);
-  }
-  Succeed(onResponse, std::move(result));
+  SpendCurrencyRequest request;
+  request.Amount = amount;
+  request.CurrencyCode = currencyCode;
+  // The caller applies the balance; a spend above it is refused and opens the out-of-coins offer.
+  const auto answer = RunGrantRule("SpendCurrency", Api::SpendCurrency(request, {}).Parameters(), true);
+  if (answer.error) return Refuse(onResponse, "SpendCurrency", answer.error->message);
+  Succeed(onResponse, ResultOf<SpendCurrencyResult>(answer));
   Save();
 }
 
 void LocalFileAccountService::CheatAddCurrency(const CheatAddCurrencyRequest& request,
                                                Callback<CheatAddCurrencyResult> onResponse) {
-  CheatAddCurrencyResult result;
-  if (!request.CurrencyCode.empty() && request.Amount > 0) {
-    const PlayerData* player = SessionPlayer();
-    if (!player || !player->Currencies.count(request.CurrencyCode))
-      throw System::ArgumentException("no currency " + request.CurrencyCode);
-    result.Currencies[request.CurrencyCode] =
-        CurrencyEntry(request.CurrencyCode, Balance(*player, request.CurrencyCode), request.Amount);
-  }
-  Succeed(onResponse, std::move(result));
+  // The caller adds the change.
+  const auto answer = RunGrantRule("CheatAddCurrency", Api::CheatAddCurrency(request, {}).Parameters(), true);
+  if (answer.error) return Refuse(onResponse, "CheatAddCurrency", answer.error->message);
+  Succeed(onResponse, ResultOf<CheatAddCurrencyResult>(answer));
   Save();
 }
 
 void LocalFileAccountService::SaveHabitatProgress(const SaveHabitatProgressRequest& request, FlagCallback onResponse) {
-  std::vector<std::string> stored;
-  const auto readOnly = GetUserReadOnlyData({"HabitatsCompleted"});
-  if (const auto it = readOnly.Data.find("HabitatsCompleted"); it != readOnly.Data.end() && !it->second.Value.empty()) {
-    // As the login reads it: a stored text that does not read is logged and counts as none.
-    try {
-      stored = System::FromJsonText<std::vector<std::string>>(it->second.Value);
-    } catch (const std::exception&) {
-      Engine::Debug::LogWarning("Could not read HabitatsCompleted");
-    }
-  }
-
-  const System::Json& progress = request.Progress;
-  const auto member = [&](const char* key) -> const System::Json* {
-    if (!progress.is_object()) return nullptr;
-    const auto it = progress.find(key);
-    return it == progress.end() || it->is_null() ? nullptr : &*it;
-  };
-  UpdateUserDataRequestArgs changes;
-  auto& data = changes.PlayFabRequest.Data;
-  data["HabitatProgress"] = member("Habitats") ? member("Habitats")->dump() : "";
-  data["HabitatsCompleted"] = member("HabitatsCompleted") ? member("HabitatsCompleted")->dump() : "";
-  data["CurrentHabitat"] = member("CurrentHabitat") && member("CurrentHabitat")->is_string()
-                               ? member("CurrentHabitat")->get<std::string>()
-                               : "";
-  UpdateUserReadOnlyData(changes);
-
-  std::vector<std::string> completedNow;
-  if (const System::Json* completed = member("HabitatsCompleted"); completed && completed->is_array()) {
-    for (const auto& id : *completed) {
-      if (!id.is_string()) continue;
-      const auto text = id.get<std::string>();
-      if (std::find(stored.begin(), stored.end(), text) != stored.end()) continue;
-      if (std::find(completedNow.begin(), completedNow.end(), text) != completedNow.end()) continue;
-      completedNow.push_back(text);
-    }
-  }
-  std::vector<std::string> rewards;
-  if (const auto habitats = TuningData::Instance().Get<Harrowind::TQV::HabitatServerData>()) {
-    for (const auto& id : completedNow) {
-      const auto it = habitats->HabitatInfo.find(id);
-      if (it != habitats->HabitatInfo.end() && it->second.Reward && !it->second.Reward->empty())
-        rewards.push_back(*it->second.Reward);
-    }
-  }
-  if (!rewards.empty()) {
-    GrantToPlayer(rewards);
-    // The rewards are in the inventory only; a kill before the next write would lose them.
-    Save();
-  }
+  const auto answer = RunGrantRule("SaveHabitatProgress", Api::SaveHabitatProgress(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "SaveHabitatProgress", answer.error->message);
+  // The progress and its rewards in one write, before the answer.
+  Save();
   Succeed<bool>(onResponse, true);
 }
 
 void LocalFileAccountService::ClearBadges(const ClearBadgesRequest& request, Callback<ClearBadgesResult> onResponse) {
-  ClearBadgesResult result;
-  const auto stored = GetUserData(std::vector<std::string>{"Badges"});
-  const auto it = stored.Data.find("Badges");
-  if (it == stored.Data.end()) {
-    Save();
-    Succeed(onResponse, std::move(result));
-    return;
-  }
-  std::optional<NotificationBadgeData> badges = NotificationBadgeData::Create(it->second.Value);
-  if (request.Clear) {
-    badges.reset();
-  } else if (request.Type == NotificationBadgeData::TypeCollectibles) {
-    // Other types ("avatars" among them) change nothing.
-    if (const auto id = request.Data.find("collectionId"); id != request.Data.end())
-      badges->RemoveCollectibleNotificationsFromCollection(id->second);
-  }
-
-  UpdateUserDataRequestArgs changes;
-  changes.PlayFabRequest.Data["Badges"] = badges ? System::ToJsonText(*badges) : "";
-  UpdateUserData(changes, {});
-  if (badges) result.Badges = System::ToJson(*badges);
+  const auto answer = RunGrantRule("ClearBadges", Api::ClearBadges(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "ClearBadges", answer.error->message);
   Save();
-  Succeed(onResponse, std::move(result));
+  Succeed(onResponse, ResultOf<ClearBadgesResult>(answer));
 }
 
 // --- debug answers
 
 void LocalFileAccountService::CheatSetCurrency(int32_t amount, const std::string& currencyCode,
                                                Callback<CheatSetCurrencyResult> onResponse) {
-  CheatSetCurrencyResult result;
-  const PlayerData* player = SessionPlayer();
-  const int32_t current = player ? Balance(*player, currencyCode) : 0;
-  result.Currencies[currencyCode] = CurrencyEntry(currencyCode, amount, amount - current);
-  Succeed(onResponse, std::move(result));
+  CheatSetCurrencyRequest request;
+  request.Amount = amount;
+  request.CurrencyCode = currencyCode;
+  const auto answer = RunGrantRule("CheatSetCurrency", Api::CheatSetCurrency(request, {}).Parameters(), true);
+  if (answer.error) return Refuse(onResponse, "CheatSetCurrency", answer.error->message);
+  Succeed(onResponse, ResultOf<CheatSetCurrencyResult>(answer));
   Save();
 }
 
@@ -483,18 +297,12 @@ void LocalFileAccountService::CheatClearCollectibles(const CheatClearCollectible
 }
 
 void LocalFileAccountService::CheatQASalesTime(int64_t timestampMs, Callback<CheatQASalesTimeResult> onResponse) {
-  UpdateUserDataRequestArgs changes;
-  auto& data = changes.PlayFabRequest.Data;
-  if (timestampMs > 999) {
-    const auto offset = DateUtils::ToDateTime(timestampMs / 1000) - System::DateTime::UtcNow();
-    data["QASalesTimeOffsetMS"] = std::to_string(static_cast<int64_t>(offset.TotalMilliseconds()));
-  } else {
-    data["QASalesTimeOffsetMS"] = "";
-    data["PreviousLoginDate"] = "";
-  }
-  UpdateUserReadOnlyData(changes, [&](const PlayFabServiceResponse<UpdateUserDataResult>&) {
-    Succeed(onResponse, CheatQASalesTimeResult{});
-  });
+  CheatQASalesTimeRequest request;
+  request.Timestamp = timestampMs;
+  const auto answer = RunGrantRule("CheatQASalesTime", Api::CheatQASalesTime(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "CheatQASalesTime", answer.error->message);
+  Save();
+  Succeed(onResponse, CheatQASalesTimeResult{});
 }
 
 }  // namespace Harrowind::LocalFileService

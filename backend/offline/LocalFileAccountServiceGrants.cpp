@@ -9,6 +9,7 @@
 #include "backend/offline/InventoryDatasource.h"
 #include "backend/offline/LocalFileAccountService.h"
 #include "backend/offline/OfflineAnswer.h"
+#include "backend/requests/CloudFunctions.h"
 #include "foundation/data/DateUtils.h"
 #include "platform/engine/Debug.h"
 #include "platform/system/RecordJson.h"
@@ -28,7 +29,6 @@ using Harrowind::TQV::TuningData;
 namespace {
 
 constexpr const char* SupportKeyHead = "cs.";
-constexpr const char* RedeemedCodesKey = "PromocodesRedeemed";
 
 bool Contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
 
@@ -137,37 +137,9 @@ void LocalFileAccountService::ClaimSupportItems(const ClaimSupportItemsRequest& 
   Succeed(onResponse, std::move(result));
 }
 
-// A welcome-back claim gets the row of the absence the account saw (the days asked, when fewer);
-// a promotion-code claim gets the promotion row once per code.
 void LocalFileAccountService::ClaimWelcomeBackRewards(const ClaimWelcomeBackRewardsRequest& request, FlagCallback onResponse) {
-  const auto table = TuningData::Instance().Get<Harrowind::TQV::WelcomeBackData>();
-  std::string granted;
-  if (table && !request.PromoCode.empty()) {
-    std::vector<std::string> redeemed;
-    if (const auto it = _saveData.ReadOnlyUserData.Data.find(RedeemedCodesKey); it != _saveData.ReadOnlyUserData.Data.end())
-      System::TryFromJsonText(it->second.Value, redeemed);
-    const bool already = std::find(redeemed.begin(), redeemed.end(), request.PromoCode) != redeemed.end();
-    if (!already && table->welcomeBackRewards.size() > 3 && table->welcomeBackRewards[3].WaitTimeDays <= 999) {
-      granted = table->welcomeBackRewards[3].CatalogItemId;
-      redeemed.push_back(request.PromoCode);
-      _saveData.ReadOnlyUserData.Data[RedeemedCodesKey] = UserDataRecord{System::DateTime::UtcNow(), System::ToJsonText(redeemed)};
-      if (PlayerData* player = SessionPlayer()) {
-        if (!player->promoCode.is_object()) player->promoCode = nlohmann::ordered_json::object();
-        player->promoCode[request.PromoCode] = 1;
-        _saveData.userData.Data[PlayerData::DataKey_PromoCode] = UserDataRecord{System::DateTime::UtcNow(), player->promoCode.dump()};
-      }
-    } else if (already) {
-      Engine::Debug::LogWarning("Promotion code " + request.PromoCode + " was redeemed before");
-    }
-  } else if (table) {
-    const int32_t days = std::min(request.WaitTimeDays, AccountAbsenceDays());
-    // Rows after the three welcome-back tiers belong to the promotion codes.
-    const auto* row = table->GetRewardItem(days);
-    if (row != nullptr && row - table->welcomeBackRewards.data() < 3) granted = row->CatalogItemId;
-  }
-  if (!granted.empty()) {
-    if (PlayerData* player = SessionPlayer()) InventoryDatasource().GrantItemsToUser({granted}, player->UserInventory, player);
-  }
+  const auto answer = RunGrantRule("ClaimWelcomeBackRewards", Api::ClaimWelcomeBackRewards(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "ClaimWelcomeBackRewards", answer.error->message);
   Save();
   Succeed<bool>(onResponse, true);
 }

@@ -7,10 +7,9 @@
 #include "backend/offline/LocalFileAccountService.h"
 #include "backend/offline/OfflineAnswer.h"
 #include "backend/offline/StoreCatalogSeam.h"
+#include "backend/requests/CloudFunctions.h"
 #include "platform/system/RecordJson.h"
-#include "session/hub/GoldCartDailyClaim.h"
 #include "session/player/PlayerData.h"
-#include "store/records/CoinsCouponData.h"
 #include "store/records/MagicPotPlayerData.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/MagicPotData.h"
@@ -45,15 +44,6 @@ bool IsMagicPotItem(const std::string& productId) {
   return item != nullptr && !item->ItemId.empty() && item->ItemId == productId;
 }
 
-PlayFab::ClientModels::ModifyUserVirtualCurrencyResult CoinsEntry(int32_t change) {
-  PlayFab::ClientModels::ModifyUserVirtualCurrencyResult entry;
-  entry.VirtualCurrency = PlayerData::CURRENCY_CO;
-  const PlayerData* player = SessionPlayer();
-  entry.Balance = player ? player->GetCurrencyValue(PlayerData::CURRENCY_CO) : 0;
-  entry.BalanceChange = change;
-  return entry;
-}
-
 }  // namespace
 
 int32_t LocalFileAccountService::PayMagicPot(const std::string& productId, UpdateUserDataRequestArgs& userChanges) {
@@ -71,33 +61,14 @@ int32_t LocalFileAccountService::PayMagicPot(const std::string& productId, Updat
 }
 
 void LocalFileAccountService::GrantReward(const GrantRewardRequest& request, Callback<GrantRewardResult> onResponse) {
-  if (request.RewardId == GoldCartDailyClaim::RewardId) return GrantGoldCartDaily(request, std::move(onResponse));
-  auto last = System::Json::object();
-  if (const auto it = _saveData.ReadOnlyUserData.Data.find(LastRedeemedPurchaseKey); it != _saveData.ReadOnlyUserData.Data.end())
-    last = System::Json::parse(it->second.Value, nullptr, false);
-  if (!last.is_object()) return Refuse(onResponse, "GrantReward", "the last purchase does not read");
-
-  if (request.RewardId == MagicPotRewardId) {
-    // Paid with the purchase already: only the report.
-    GrantRewardResult result;
-    result.AddCurrency = CoinsEntry(last.value("PotCoins", 0));
-    return Succeed(onResponse, std::move(result));
-  }
-  if (request.RewardId != CoinsCouponRewardId) return Refuse(onResponse, "GrantReward", "no reward " + request.RewardId);
-
-  const auto coupon = StoredRecord<CoinsCouponData>(_saveData.userData, PlayerData::DataKey_CoinsCoupon);
-  const bool active = coupon && coupon->CoinCouponEnable && coupon->CoinsCouponEndDate > NowSecs();
-  const int32_t coins = last.value("Coins", 0);
-  if (!active || coins <= 0 || last.value("Doubled", true))
-    return Refuse(onResponse, "GrantReward", "no coupon coins for the last purchase");
-  last["Doubled"] = true;
-  UpdateUserDataRequestArgs changes;
-  changes.PlayFabRequest.Data[LastRedeemedPurchaseKey] = last.dump();
-  UpdateUserDataCommon(_saveData.ReadOnlyUserData, &changes);
-  if (PlayerData* player = SessionPlayer()) player->AddCurrency(PlayerData::CURRENCY_CO, coins);
+  const auto answer = RunGrantRule("GrantReward", Api::GrantReward(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "GrantReward", answer.error->message);
   Save();
   GrantRewardResult result;
-  result.AddCurrency = CoinsEntry(coins);
+  try {
+    result = System::FromJson<GrantRewardResult>(answer.data);
+  } catch (const std::exception&) {
+  }
   Succeed(onResponse, std::move(result));
 }
 

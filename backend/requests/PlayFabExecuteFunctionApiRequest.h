@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "backend/grants/GrantRules.h"
 #include "backend/requests/PlayFabApiRequest.h"
+#include "platform/engine/Debug.h"
 #include "session/account/IAccountService.h"
 
 namespace TQV::PlayFabService {
@@ -108,6 +110,10 @@ class PlayFabExecuteFunctionApiRequest : public PlayFabApiRequest {
       return;
     } else if (envelope) {
       response.error = CreateError(envelope->Errors);
+      // A claim the backend's rules refuse: one line with its reason.
+      for (const auto& custom : envelope->Errors)
+        if (custom.code == Harrowind::Grants::GrantRules::RefusedClaim)
+          Engine::Debug::LogWarning(GetFunctionName() + " refused: " + custom.message);
     }
     response.Result = std::move(envelope);
     try {

@@ -23,6 +23,19 @@
 #include <nlohmann/json.hpp>
 
 #include "testing/backend/StorePurchaseRedeem.h"
+#include "backend/grants/GrantRules.h"
+#include "platform/system/Exceptions.h"
+#include "tuning/tables/AutomationLevelList.h"
+#include "tuning/tables/AutomationLevelSet.h"
+#include "tuning/tables/BoosterList.h"
+#include "tuning/tables/Collectibles.h"
+#include "tuning/tables/DailyLoginReward.h"
+#include "tuning/tables/HabitatServerData.h"
+#include "tuning/tables/RewardList.h"
+#include "tuning/tables/ExtraMoves.h"
+#include "tuning/tables/LeaderboardsData.h"
+#include "tuning/tables/LevelList.h"
+#include "tuning/tables/TitleConstants.h"
 
 namespace Testing {
 namespace {
@@ -132,6 +145,8 @@ struct LocalBackendServer::Impl {
   std::map<std::string, std::string> tickets;  // session ticket -> account key
   std::map<std::string, std::string> tokens;   // entity token -> account key
   std::map<std::string, int32_t> counts;
+  // The tables the shared grant rules read: this backend's own title data.
+  Harrowind::Grants::GrantTuning grantTuning;
 
   explicit Impl(Options o) : options(std::move(o)) {
     if (options.tablesFolder.empty()) options.tablesFolder = BuiltInTablesFolder();
@@ -152,6 +167,7 @@ struct LocalBackendServer::Impl {
         titleData[key] = text;
       }
     }
+    grantTuning = GrantTuning();
     if (!titleData.contains("TuningManifest_Android")) ServeOneRevision();
     for (const auto& entry : fs::directory_iterator(options.accountsFolder, ec)) {
       std::ifstream in(entry.path());
@@ -177,6 +193,48 @@ struct LocalBackendServer::Impl {
       if (list.front().is_string()) held.erase(list.front().get<std::string>());
       list.erase(list.begin());
     }
+  }
+
+  // A table built from its title-data text; nothing when the text is missing or does not read.
+  template <typename T, typename Make>
+  std::shared_ptr<const T> Built(const std::string& key, Make make) const {
+    const auto it = titleData.find(key);
+    if (it == titleData.end()) return nullptr;
+    try {
+      return make(it->second);
+    } catch (const std::exception&) {
+      return nullptr;
+    }
+  }
+  Harrowind::Grants::GrantTuning GrantTuning() const {
+    namespace T = Harrowind::TQV;
+    Harrowind::Grants::GrantTuning tuning;
+    tuning.constants = Built<T::TitleConstants>("TitleConstants", [](const std::string& text) { return T::TitleConstants::Create(text); });
+    const auto levelSet = Built<T::AutomationLevelSet>("AutomationLevelSet", [](const std::string& text) { return T::AutomationLevelSet::Create(text); });
+    const auto levelList = Built<T::AutomationLevelList>("AutomationLevelList", [](const std::string& text) { return T::AutomationLevelList::Create(text); });
+    tuning.levels = Built<T::LevelList>("LevelList", [&](const std::string& text) {
+      return T::LevelList::Create(text, tuning.constants.get(), levelSet.get(), levelList.get());
+    });
+    tuning.extraMoves = Built<T::ExtraMoves>("ExtraMoves", [](const std::string& text) { return T::ExtraMoves::Create(text); });
+    tuning.boosters = Built<T::BoosterList>("BoosterList", [](const std::string& text) { return T::BoosterList::Create(text); });
+    tuning.leaderboards = Built<T::LeaderboardsData>("Leaderboards", [](const std::string& text) { return T::LeaderboardsData::Create(text); });
+    tuning.habitats = Built<T::HabitatServerData>("HabitatData", [](const std::string& text) { return T::HabitatServerData::Create(text); });
+    tuning.surveys = Built<T::SurveyData>("SurveyData", [](const std::string& text) { return T::SurveyData::Create(text); });
+    tuning.miniGameRewards = Built<T::MiniGameReward>("MiniGameReward", [](const std::string& text) { return T::MiniGameReward::Create(text); });
+    tuning.dailyRewards = Built<T::DailyLoginReward>("DailyLoginReward", [](const std::string& text) { return T::DailyLoginReward::Create(text); });
+    tuning.welcomeBack = Built<T::WelcomeBackData>("WelcomeBackRewardList", [](const std::string& text) { return T::WelcomeBackData::Create(text); });
+    // Each event's reward table, read once.
+    auto rewardTables = std::make_shared<std::map<std::string, std::shared_ptr<const T::RewardList>>>();
+    for (const auto& [key, text] : titleData)
+      if (const std::string table = Harrowind::Grants::GrantRules::EventRewardTableKey(key); !table.empty())
+        if (auto list = Built<T::RewardList>(key, [](const std::string& t) { return T::RewardList::Create(t); })) (*rewardTables)[key] = list;
+    tuning.eventRewards = [rewardTables](const std::string& rewardKey) -> std::shared_ptr<const T::RewardList> {
+      const auto it = rewardTables->find(rewardKey);
+      return it == rewardTables->end() ? nullptr : it->second;
+    };
+    tuning.collectibles = Built<T::Collectibles>("Collectibles", [](const std::string& text) { return T::Collectibles::CreateSupported(text); });
+    tuning.debugGrants = options.debugGrants;
+    return tuning;
   }
 
   // Tables without a manifest are served as one revision for every client version: a manifest
@@ -334,6 +392,7 @@ struct LocalBackendServer::Impl {
                   {"TokenExpiration", UtcText(std::chrono::system_clock::now() + std::chrono::hours(24))},
                   {"Entity", {{"Id", account["EntityId"]}, {"Type", "title_player_account"}}}}}};
     if (body.contains("InfoRequestParameters")) result["InfoResultPayload"] = Payload(account, body["InfoRequestParameters"]);
+    account["PreviousLogin"] = account["LastLogin"];
     account["LastLogin"] = Now();
     Store(account);
     return result;
@@ -413,139 +472,92 @@ struct LocalBackendServer::Impl {
     return std::get<Json>(std::move(answer));
   }
 
-  // The game's functions by the offline account's rules; the envelope's "Data".
-  Json RunFunction(Json& account, const std::string& name, const Json& p) {
-    if (name == "LevelComplete") {
-      const int32_t level = Whole(p, "Level", 0, 0);
-      const bool completed = Flag(p, "LevelCompleted", false);
-      const std::string type = Text(p, "LevelType").value_or("progression");
-      if (type == "progression") {
-        if (completed) Add(account, "ST", 1);
-        SetUserData(account, "LevelNumberPlayed", std::to_string(level));
-        if (completed) SetUserData(account, "LevelNumberCompleted", std::to_string(level));
-        // The player's plays and completions per level, which the next login brings back.
-        if (const std::string name = Text(p, "LevelName").value_or(""); !name.empty()) {
-          const Json& stored = account["UserData"];
-          Json progress = stored.contains("LevelProgress") ? Json::parse(stored["LevelProgress"].value("Value", "{}"), nullptr, false)
-                                                           : Json::object();
-          if (!progress.is_object()) progress = Json::object();
-          Json& record = progress[name];
-          if (!record.is_object()) record = Json::object();
-          record["ltp"] = record.value("ltp", 0) + 1;
-          record["ltc"] = record.value("ltc", 0) + (completed ? 1 : 0);
-          SetUserData(account, "LevelProgress", progress.dump());
-        }
-        // The record that tells a returning player at login: the highest level completed.
-        const Json& known = account["UserData"];
-        const int32_t before = known.contains("LevelsComplete") ? ConvertWhole(known["LevelsComplete"].value("Value", "0")) : 0;
-        if (completed && level > before) SetUserData(account, "LevelsComplete", std::to_string(level));
-      }
-      Add(account, "CO", Whole(p, "CoinsEarned", 0, 0));
-      // The spell books collected count on the weekly board and on the player's country board.
-      if (const int32_t books = Whole(p, "NumSpellbooks", 0, 0); books > 0) {
-        const std::string country = Text(p, "Country").value_or("");
-        const Json boards = Table("Leaderboards");
-        const bool listed = boards.is_object() && boards.contains("Countries") && boards["Countries"].is_array() &&
-                            std::find(boards["Countries"].begin(), boards["Countries"].end(), Json(country)) != boards["Countries"].end();
-        for (const std::string& statistic :
-             {std::string("DavudAzOvuvudu"), std::string("DavudAzOvuvudu_") + (listed && !country.empty() ? country : "OtherCountries")}) {
-          int32_t value = account["Statistics"].value(statistic, 0);
-          AddChecked(value, books);
-          account["Statistics"][statistic] = value;
-        }
-      }
-      return Json{{"UserData", Json::object()},
-                  {"Currencies",
-                   {{"CO", Currency(account, "CO", Whole(p, "CoinsEarned", 0, 0))},
-                    {"ST", Currency(account, "ST", completed && type == "progression" ? 1 : 0)}}}};
-    }
-    if (name == "RefillLives") {
-      const Json constants = Table("TitleConstants");
-      const int32_t cost = constants.is_object() ? constants.value("HeartRefillCost", 0) : 0;
-      const std::string code = constants.is_object() ? constants.value("HeartRefillCurrency", "CO") : "CO";
-      Take(account, code, cost);
-      const int32_t max = RechargeMax("HE");
-      account["Currencies"]["HE"] = std::max(max, account["Currencies"].value("HE", 0));
-      return Json{{"Currencies", {{"HE", Currency(account, "HE", account["Currencies"].value("HE", 0))}}}};
-    }
-    if (name == "AddLives") {
-      int32_t amount = Whole(p, "Amount", 0);
-      const int32_t value = account["Currencies"].value("HE", 0);
-      const int32_t max = RechargeMax("HE");
-      if (value + static_cast<int64_t>(amount) > max) amount = max - value;
-      if (max < 1 || amount < 1) return Json{{"Currencies", Json::object()}};
-      Add(account, "HE", amount);
-      return Json{{"Currencies", {{"HE", Currency(account, "HE", amount)}}}};
-    }
-    if (name == "SpendCurrency") {
-      const int32_t amount = Whole(p, "Amount", 0);
-      const std::string code = Text(p, "CurrencyCode").value_or("");
-      if (amount <= 0 || code.empty() || !account["Currencies"].contains(code)) return Json{{"Currencies", Json::object()}};
-      const int32_t taken = Take(account, code, amount);
-      if (taken == 0) return Json{{"Currencies", Json::object()}};
-      return Json{{"Currencies", {{code, Currency(account, code, -taken)}}}};
-    }
-    if (name == "PurchaseExtraMoves") {
-      const Json table = Table("ExtraMoves");
-      if (!table.is_array() || table.empty()) throw Refusal(400, "CloudScriptFunctionError", 1473, "no extra-moves table");
-      const int32_t count = std::max(Whole(p, "PurchaseCount", 1, 0, 1000), 1);
-      const size_t row = static_cast<size_t>(std::min<int32_t>(count, static_cast<int32_t>(table.size())) - 1);
-      const int32_t price = table[row].is_object() ? table[row].value("Cost", 0) : 0;
-      if (price <= 0) return Json{{"Currencies", Json::object()}};
-      if (account["Currencies"].value("CO", 0) < price) return CustomError(1000, "not enough coins");
-      Take(account, "CO", price);
-      return Json{{"Currencies", {{"CO", Currency(account, "CO", -price)}}}};
-    }
-    if (name == "CheatAddCurrency") {
-      if (!options.debugGrants) return CustomError(1000, "currency grants are switched off");
-      const int32_t amount = Whole(p, "Amount", 0);
-      const std::string code = Text(p, "CurrencyCode").value_or("");
-      if (code.empty() || amount <= 0) return Json{{"Currencies", Json::object()}};
-      if (!account["Currencies"].contains(code)) throw BadParams("no currency " + code);
-      Add(account, code, amount);
-      return Json{{"Currencies", {{code, Currency(account, code, amount)}}}};
-    }
-    if (name == "GrantReward") return GrantReward(account, *Text(p, "RewardId", true));
-    if (name == "CheckDuplicateLogin") return true;
-    // Every other function succeeds and grants nothing.
-    return Json::object();
-  }
+  // The stored account as the shared grant rules see it.
+  struct Ledger : Harrowind::Grants::GrantLedger {
+    Ledger(Impl& server, Json& account) : server(server), account(account) {}
+    Impl& server;
+    Json& account;
 
-  // By the account's own records, as offline: the gold cart's coins of the day while its purchase
-  // runs; the coupon's second grant of the last redeemed purchase's coins, once, while the stored
-  // coupon is active; the coin pot's coins only reported, as they came with its purchase. The
-  // client's quantity counts for nothing.
-  Json GrantReward(Json& account, const std::string& rewardId) {
-    const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    Json& readOnly = account["ReadOnlyData"];
-    const auto stored = [](const Json& data, const char* key) -> std::optional<std::string> {
-      if (!data.is_object() || !data.contains(key) || !data[key].is_object()) return std::nullopt;
-      return data[key].value("Value", "");
-    };
-    if (rewardId == "GoldCartDailyReward") {
-      const Json constants = Table("TitleConstants");
-      const int32_t coins = constants.is_object() ? constants.value("GoldCartDailyReward", 0) : 0;
-      const int32_t days = constants.is_object() ? constants.value("GoldCartActiveDays", 0) : 0;
-      const auto bought = UtcSeconds(stored(readOnly, "GoldCartPurchaseDate").value_or(""));
-      if (!bought || now < *bought || now > *bought + int64_t{days} * 86400) return CustomError(1100, "no running gold cart purchase");
-      const auto last = UtcSeconds(stored(readOnly, "GoldCartDailyClaimDate").value_or(""));
-      if (last && now < *last + 86400) return CustomError(1100, "the day's gold cart coins are paid");
-      Add(account, "CO", coins);
-      readOnly["GoldCartDailyClaimDate"] = {{"Value", Now()}, {"LastUpdated", Now()}, {"Permission", "Private"}};
-      return Json{{"AddCurrency", Currency(account, "CO", coins)}};
+    bool HasCurrency(const std::string& code) const override { return account["Currencies"].contains(code); }
+    int32_t Balance(const std::string& code) const override { return account["Currencies"].value(code, 0); }
+    int32_t RechargeMax(const std::string& code) const override { return server.RechargeMax(code); }
+    void ChangeCurrency(const std::string& code, int32_t change) override { Add(account, code, change); }
+    void RefillLives() override {
+      account["Currencies"]["HE"] = std::max(server.RechargeMax("HE"), account["Currencies"].value("HE", 0));
     }
-    Json last = Json::parse(stored(readOnly, "LastIAPRedeemed").value_or("{}"), nullptr, false);
-    if (!last.is_object()) return CustomError(1100, "the last purchase does not read");
-    if (rewardId == "MagicPotCoins") return Json{{"AddCurrency", Currency(account, "CO", last.value("PotCoins", 0))}};
-    if (rewardId != "CoinsCoupon") return CustomError(1100, "no reward " + rewardId);
-    const Json coupon = Json::parse(stored(account["UserData"], "CoinsCoupon").value_or("{}"), nullptr, false);
-    const bool active = coupon.is_object() && coupon.value("CoinCouponEnable", false) && coupon.value("CoinsCouponEndDate", int64_t{0}) > now;
-    const int32_t coins = last.value("Coins", 0);
-    if (!active || coins <= 0 || last.value("Doubled", true)) return CustomError(1100, "no coupon coins for the last purchase");
-    last["Doubled"] = true;
-    readOnly["LastIAPRedeemed"] = {{"Value", last.dump()}, {"LastUpdated", Now()}, {"Permission", "Private"}};
-    Add(account, "CO", coins);
-    return Json{{"AddCurrency", Currency(account, "CO", coins)}};
+    // Ids the catalogue lacks are passed over, as offline.
+    void GrantItems(const std::vector<std::string>& itemIds) override {
+      for (const auto& id : itemIds)
+        if (server.CatalogItem(id)) server.Grant(account, id);
+    }
+    std::vector<std::string> UnlockedBoosters() const override {
+      const Json list = Json::parse(UserData("ItemsUnlocked").value_or("[]"), nullptr, false);
+      std::vector<std::string> out;
+      if (list.is_array())
+        for (const auto& v : list)
+          if (v.is_string()) out.push_back(v.get<std::string>());
+      return out;
+    }
+    // The rules write the list into "ItemsUnlocked" themselves.
+    void SetUnlockedBoosters(const std::vector<std::string>&) override {}
+    // The player's plays and completions per level, which the next login brings back.
+    std::optional<std::string> CountPlay(const std::string& levelName, bool completed) override {
+      Json progress = Json::parse(UserData("LevelProgress").value_or("{}"), nullptr, false);
+      if (!progress.is_object()) progress = Json::object();
+      Json& record = progress[levelName];
+      if (!record.is_object()) record = Json::object();
+      record["ltp"] = record.value("ltp", 0) + 1;
+      record["ltc"] = record.value("ltc", 0) + (completed ? 1 : 0);
+      return progress.dump();
+    }
+    static std::optional<std::string> Read(const Json& store, const std::string& key) {
+      if (!store.is_object() || !store.contains(key) || !store[key].is_object()) return std::nullopt;
+      return store[key].value("Value", "");
+    }
+    static void Write(Json& store, const std::string& key, const std::string& value) {
+      if (value.empty()) store.erase(key);
+      else store[key] = {{"Value", value}, {"LastUpdated", Now()}, {"Permission", "Private"}};
+    }
+    std::optional<std::string> UserData(const std::string& key) const override { return Read(account["UserData"], key); }
+    void SetUserData(const std::string& key, const std::string& value) override { Write(account["UserData"], key, value); }
+    std::optional<std::string> ReadOnlyData(const std::string& key) const override { return Read(account["ReadOnlyData"], key); }
+    void SetReadOnlyData(const std::string& key, const std::string& value) override { Write(account["ReadOnlyData"], key, value); }
+    void AddStatistic(const std::string& name, int32_t value) override {
+      int32_t total = account["Statistics"].value(name, 0);
+      AddChecked(total, value);
+      account["Statistics"][name] = total;
+    }
+    bool KeepsAttempts() const override { return true; }
+    int64_t NowSeconds() const override {
+      return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    }
+    int32_t AbsenceDays() const override {
+      const auto before = UtcSeconds(account.value("PreviousLogin", Json("")).is_string() ? account.value("PreviousLogin", "") : "");
+      const auto now = UtcSeconds(account.value("LastLogin", Json("")).is_string() ? account.value("LastLogin", "") : "");
+      return before && now && *now > *before ? static_cast<int32_t>((*now - *before) / 86400) : 0;
+    }
+  };
+
+  // The game's functions by the shared grant rules; the envelope's "Data", or a refusal marked for
+  // the caller. The rules work on a copy, so that a refused claim leaves the account as it was.
+  Json RunFunction(Json& account, const std::string& name, const Json& p) {
+    Json working = account;
+    Ledger ledger(*this, working);
+    std::optional<Harrowind::Grants::GrantAnswer> answer;
+    try {
+      answer = Harrowind::Grants::GrantRules::Run(name, p, ledger, grantTuning);
+    } catch (const System::ArgumentException& e) {
+      throw BadParams(e.what());
+    } catch (const std::logic_error& e) {
+      return CustomError(Harrowind::Grants::GrantRules::RefusedClaim, e.what());
+    }
+    if (answer) {
+      if (answer->error) return CustomError(answer->error->code, answer->error->message);
+      account = std::move(working);
+      return answer->data;
+    }
+    // A claim this backend has no rule for is refused, never answered as a success.
+    throw Refusal(400, "CloudScriptNotFound", 1136, "no function " + name);
   }
 
   // "2027-03-01T12:00:00..." as seconds since the epoch (UTC); none for another text.

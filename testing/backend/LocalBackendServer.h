@@ -4,11 +4,14 @@
 // accounts folder, owner-only); the games-provider login keys its account by the auth code. It
 // keeps player data, read-only data, currencies, inventory and statistics; it serves the title
 // data and the catalogue of the built-in tables; purchases, consumes and container unlocks change
-// the inventory; the game's cloud functions answer in the game's envelope with the rules of the
-// offline account (level results, lives, spends, extra moves, reward grants; the rest succeed with
-// no data); a level result's spell books count on the weekly and the country leaderboards.
-// CheatAddCurrency lets a client choose its coins, so it answers only with debug grants on. A store
-// purchase is granted only for a receipt signed with the test store's key, once per transaction.
+// the inventory; the game's cloud functions answer in the game's envelope by the grant rules the
+// offline account answers with too (backend/grants), over this server's own tables and its record
+// of each account's play (started and answered level attempts), so a claim no level or table can
+// give is refused and a resent result is answered once; a function without a rule is the
+// service's CloudScriptNotFound error. A level result's spell books count on the weekly and the
+// country leaderboards. The cheat functions let a client choose its coins, so they answer only
+// with debug grants on. A store purchase is granted only for a receipt signed with the test
+// store's key, once per transaction.
 //
 // Every request is checked before use: an unknown ticket or token, a body that is no object, a
 // field of the wrong type or a number out of range is an error answer, never a crash.

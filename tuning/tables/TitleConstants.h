@@ -25,6 +25,10 @@ class TitleConstants {
   int32_t NormalLevelBombCoinReward = 2;
   int32_t HardLevelBombCoinReward = 3;
   int32_t SuperHardLevelBombCoinReward = 4;
+  // The most coins and spell books one medium level's result may claim; a harder level's coin
+  // limit grows with its difficulty as its coins do. The backend refuses a claim above them.
+  int32_t LevelCoinRewardCap = 2500;
+  int32_t LevelSpellbookCap = 100;
   int32_t LevelCap = 0;
   std::optional<std::string> HabitatCap;
   int32_t StarterPackLevel = 0;
@@ -113,6 +117,8 @@ class TitleConstants {
       System::Field("NormalLevelBombCoinReward", &TitleConstants::NormalLevelBombCoinReward),
       System::Field("HardLevelBombCoinReward", &TitleConstants::HardLevelBombCoinReward),
       System::Field("SuperHardLevelBombCoinReward", &TitleConstants::SuperHardLevelBombCoinReward),
+      System::Field("LevelCoinRewardCap", &TitleConstants::LevelCoinRewardCap),
+      System::Field("LevelSpellbookCap", &TitleConstants::LevelSpellbookCap),
       System::Field("LevelCap", &TitleConstants::LevelCap),
       System::Field("HabitatCap", &TitleConstants::HabitatCap),
       System::Field("StarterPackLevel", &TitleConstants::StarterPackLevel),

@@ -1,5 +1,5 @@
 #pragma once
-// Picks the sticker a reward gives on the offline account: books are filled in the tuning's order,
+// Picks the sticker a reward gives: books are filled in the tuning's order,
 // so the walk stops at the first book that still holds a sticker not found at all; within the
 // stickers not yet held at each tier, a tier is drawn by the query's weights (the tuning's default
 // tiers without any) and then one sticker of it, uniformly.
@@ -11,7 +11,7 @@
 #include "session/player/CollectibleProgress.h"
 #include "tuning/tables/Collectibles.h"
 
-namespace Harrowind::LocalFileService {
+namespace Harrowind::Grants {
 
 class CollectibleSearch {
  public:
@@ -47,4 +47,4 @@ class CollectibleSearch {
   const Harrowind::TQV::Collectibles& collectibleTuning;
 };
 
-}  // namespace Harrowind::LocalFileService
+}  // namespace Harrowind::Grants

@@ -1,11 +1,11 @@
-#include "backend/offline/CollectibleSearch.h"
+#include "backend/grants/CollectibleSearch.h"
 
 #include <algorithm>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 
-namespace Harrowind::LocalFileService {
+namespace Harrowind::Grants {
 
 std::optional<CollectibleProgress::ItemResult> CollectibleSearch::CollectItem(const CollectiblesQuery& query) const {
   const auto unfound = CollectItemInOrder(query);
@@ -67,4 +67,4 @@ std::optional<CollectibleSearch::UnfoundItem> CollectibleSearch::GetRandomItem(c
   return std::nullopt;
 }
 
-}  // namespace Harrowind::LocalFileService
+}  // namespace Harrowind::Grants

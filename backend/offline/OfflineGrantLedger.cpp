@@ -1,0 +1,119 @@
+#include "backend/offline/OfflineGrantLedger.h"
+
+#include "backend/offline/InventoryDatasource.h"
+#include "backend/offline/RewardsDatasource.h"
+#include "platform/system/RecordJson.h"
+#include "session/player/LevelInfo.h"
+#include "session/player/PlayerData.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/tables/BoosterList.h"
+#include "tuning/tables/Collectibles.h"
+#include "tuning/tables/DailyLoginReward.h"
+#include "tuning/tables/HabitatServerData.h"
+#include "tuning/tables/ExtraMoves.h"
+#include "tuning/tables/LeaderboardsData.h"
+#include "tuning/tables/LevelList.h"
+#include "tuning/tables/TitleConstants.h"
+
+namespace Harrowind::LocalFileService {
+
+using Harrowind::TQV::TuningData;
+
+Grants::GrantTuning OfflineGrantLedger::Tuning() {
+  const TuningData& store = TuningData::Instance();
+  Grants::GrantTuning tuning;
+  tuning.constants = store.Get<TQV::TitleConstants>();
+  tuning.levels = store.Get<TQV::LevelList>();
+  tuning.extraMoves = store.Get<TQV::ExtraMoves>();
+  tuning.boosters = store.Get<TQV::BoosterList>();
+  tuning.leaderboards = store.Get<TQV::LeaderboardsData>();
+  tuning.habitats = store.Get<TQV::HabitatServerData>();
+  tuning.surveys = store.Get<TQV::SurveyData>();
+  tuning.miniGameRewards = store.Get<TQV::MiniGameReward>();
+  tuning.dailyRewards = store.Get<TQV::DailyLoginReward>();
+  tuning.welcomeBack = store.Get<TQV::WelcomeBackData>();
+  tuning.collectibles = store.Get<TQV::Collectibles>();
+  tuning.eventRewards = [](const std::string& rewardKey) { return RewardsDatasource().GetRewardList(rewardKey); };
+  // The offline account answers its debug functions.
+  tuning.debugGrants = true;
+  return tuning;
+}
+
+bool OfflineGrantLedger::HasCurrency(const std::string& code) const { return player_ && player_->Currencies.count(code); }
+
+int32_t OfflineGrantLedger::Balance(const std::string& code) const {
+  if (!player_) return 0;
+  const auto it = player_->Currencies.find(code);
+  const auto change = changes_.find(code);
+  return (it == player_->Currencies.end() ? 0 : it->second.Value()) + (change == changes_.end() ? 0 : change->second);
+}
+
+int32_t OfflineGrantLedger::RechargeMax(const std::string& code) const {
+  if (!player_) return 0;
+  const auto it = player_->Currencies.find(code);
+  return it == player_->Currencies.end() ? 0 : it->second.RechargeMax;
+}
+
+void OfflineGrantLedger::ChangeCurrency(const std::string& code, int32_t change) {
+  if (staged_) changes_[code] += change;
+  else if (player_) player_->AddCurrency(code, change);
+}
+
+void OfflineGrantLedger::RefillLives() {
+  if (player_) player_->RefillLives();
+}
+
+void OfflineGrantLedger::GrantItems(const std::vector<std::string>& itemIds) {
+  if (player_ && !itemIds.empty()) InventoryDatasource().GrantItemsToUser(itemIds, player_->UserInventory, player_);
+}
+
+std::vector<std::string> OfflineGrantLedger::UnlockedBoosters() const {
+  return player_ ? player_->UserInventory.ItemsUnlocked : std::vector<std::string>{};
+}
+
+void OfflineGrantLedger::SetUnlockedBoosters(const std::vector<std::string>& itemClasses) {
+  if (player_) player_->UserInventory.ItemsUnlocked = itemClasses;
+}
+
+std::optional<std::string> OfflineGrantLedger::CountPlay(const std::string& levelName, bool completed) {
+  if (!levels_) return std::nullopt;
+  auto& record = levels_->levels[levelName];
+  record.NumTimesPlayed += 1;
+  if (completed) record.NumTimesComplete += 1;
+  return System::ToJsonText(levels_->levels);
+}
+
+int64_t OfflineGrantLedger::NowSeconds() const {
+  return (System::DateTime::UtcNow().Ticks() - System::DateTime::UnixEpoch.Ticks()) / System::TimeSpan::TicksPerSecond;
+}
+
+void OfflineGrantLedger::NoteRedeemedPromoCode(const std::string& code) {
+  if (!player_) return;
+  if (!player_->promoCode.is_object()) player_->promoCode = nlohmann::ordered_json::object();
+  player_->promoCode[code] = 1;
+}
+
+namespace {
+
+std::optional<std::string> Read(const UserData& data, const std::string& key) {
+  const auto it = data.Data.find(key);
+  return it == data.Data.end() ? std::nullopt : std::optional<std::string>(it->second.Value);
+}
+// An empty value removes the key, as the account's user-data writes do.
+void Write(UserData& data, const std::string& key, const std::string& value) {
+  if (value.empty()) data.Data.erase(key);
+  else data.Data[key] = UserDataRecord{System::DateTime::UtcNow(), value};
+}
+
+}  // namespace
+
+std::optional<std::string> OfflineGrantLedger::UserData(const std::string& key) const { return Read(save_.userData, key); }
+void OfflineGrantLedger::SetUserData(const std::string& key, const std::string& value) { Write(save_.userData, key, value); }
+std::optional<std::string> OfflineGrantLedger::ReadOnlyData(const std::string& key) const {
+  return Read(save_.ReadOnlyUserData, key);
+}
+void OfflineGrantLedger::SetReadOnlyData(const std::string& key, const std::string& value) {
+  Write(save_.ReadOnlyUserData, key, value);
+}
+
+}  // namespace Harrowind::LocalFileService
