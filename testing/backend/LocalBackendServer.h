@@ -9,9 +9,13 @@
 // no data); a level result's spell books count on the weekly and the country leaderboards.
 // CheatAddCurrency lets a client choose its coins, so it answers only with debug grants on.
 //
-// Every request is checked before use: an unknown ticket or token, a body that is no object, a
-// field of the wrong type or a number out of range is an error answer, never a crash.
+// Every request is checked before use: an unknown or expired ticket or token, a body that is no
+// object or larger than its cap (BackendLimits.h), a value too large to keep, a field of the wrong
+// type or a number out of range is an error answer in the service's form, never a crash; a
+// refused request changes nothing.
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +29,8 @@ class LocalBackendServer {
     // The title-data tables (one "<Key>.json" each) and "Catalog.json"; empty: the built-in ones.
     std::string tablesFolder;
     bool debugGrants = false;
+    // The backend's clock, by which logins expire; the system's when empty.
+    std::function<std::chrono::system_clock::time_point()> clock;
   };
 
   explicit LocalBackendServer(Options options);
