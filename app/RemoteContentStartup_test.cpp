@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
@@ -95,6 +96,20 @@ class RemoteContentStartup : public ::testing::Test {
     });
   }
 
+  // Level 1 from the server: until it is on the scene, the wait gives up after two minutes.
+  bool PlayLevelOne(Engine::HeadlessRuntime& runtime) {
+    GameData* hub = GameData::Instance();
+    const auto levels = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>();
+    if (hub == nullptr || !levels || levels->episodes.empty()) return false;
+    hub->levelInfo->SetSelectedLevelIndex(0);
+    hub->SetCurrentActiveLevel(levels->episodes.front());
+    hub->LoadSceneFromScaleform(hub->CurrentActiveLevel(), false, false);
+    return RunUntil(runtime, [] {
+      const M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
+      return OnScene("MatchThree") && game != nullptr && game->IsLoadCompleted;
+    });
+  }
+
   // The one bundle kept in the data folder.
   std::filesystem::path Kept() const {
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(dataDir) / "ContentCache"))
@@ -138,6 +153,37 @@ TEST_F(RemoteContentStartup, TheLevelBundleIsFetchedAtStartUpAndTheLevelIsReadFr
   ASSERT_TRUE(StartToMenu(runtime));
   EXPECT_EQ(server.Requests("Level0001.bundle"), 2);
   EXPECT_EQ(ReadFile(Kept()), bundle);
+}
+
+// Entries whose bundle names lead out of the content address are left out, each with one line;
+// the good entry beside them loads, start-up goes on and the level plays from its bundle.
+TEST_F(RemoteContentStartup, ACatalogueEntryWithARefusedBundleNameIsLeftOutAndStartUpGoesOn) {
+  const std::string good = R"({ "key": "Levels/Level0001", "type": "TextAsset", "source": "Levels/Episodes/Level0001.bytes",
+      "labels": ["Levels"], "downloadSize": )" + std::to_string(bundle.size()) +
+                           R"(, "bundle": "Level0001.bundle", "crc": )" + std::to_string(Crc(bundle)) + " }";
+  const std::vector<std::string> refused = {"../outside.bundle", "//other.host/x.bundle", "http://other.host/x.bundle",
+                                            "Levels/../../x.bundle", "x.bundle?at=other.host"};
+  std::string entries = good;
+  for (size_t i = 0; i < refused.size(); ++i)
+    entries += R"(, { "key": "Levels/Refused)" + std::to_string(i) + R"(", "type": "TextAsset", "source": "x", "labels": ["Levels"],
+        "downloadSize": 10, "bundle": ")" + refused[i] + R"(" })";
+  server.Put("catalog.json", R"({ "entries": [ )" + entries + " ] }");
+
+  // The game's own log filter keeps warnings from the listeners: they are read where they are written.
+  std::vector<std::string> warnings;
+  Engine::Debug::SetConsoleSink([&](Engine::LogType type, std::string_view message) {
+    if (type == Engine::LogType::Warning && message.find("is no plain name below the content address") != std::string::npos)
+      warnings.emplace_back(message);
+  });
+  Engine::HeadlessRuntime runtime;
+  const bool started = StartToMenu(runtime);
+  Engine::Debug::SetConsoleSink(nullptr);
+  ASSERT_TRUE(started);
+  EXPECT_EQ(warnings.size(), refused.size());
+  EXPECT_EQ(server.Requests("Level0001.bundle"), 1);
+  EXPECT_EQ(server.Requests("catalog.json"), 1);
+  ASSERT_TRUE(PlayLevelOne(runtime));
+  EXPECT_EQ(M3::MatchThreeGame::Instance()->activeLevel->gridY(), 8);  // read from the server's bundle
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "platform/engine/Application.h"
 #include "platform/system/RecordJson.h"
 #include "session/player/CollectibleProgress.h"
+#include "session/player/LevelInfo.h"
 #include "testing/saves/OlderSaveFiles.h"
 
 namespace {
@@ -599,6 +600,57 @@ TEST_F(ProgramRun, AnOlderSaveIsTakenOverAndTheAutoPlayerPlaysOnIt) {
   EXPECT_EQ(nlohmann::ordered_json::parse(prefs.value("sd", std::string("{}")))["c"], nlohmann::ordered_json::parse("[2, 3, -1, 4, 5]"));
   EXPECT_EQ(prefs.value("tr", std::string()), "receipt-7");
   EXPECT_EQ(Older::ReadFile("save.dat"), older);
+}
+
+// The older save's seven levels, coins, lives and hammers reach the offline account at the first
+// start, once: the auto-player goes on at level 8 with the older coins, and a second start takes
+// nothing over again.
+TEST_F(ProgramRun, AnOlderSavesProgressReachesTheAccountOnce) {
+  namespace Older = Testing::OlderSaves;
+  using Harrowind::LocalFileService::SaveData;
+  using Harrowind::LocalFileService::SaveFile;
+  Engine::Application::SetPersistentDataPath(dataDir);
+  Older::WriteSave("save.dat", Older::SevenLevelPlayer());  // 1,234 coins, 4 lives, 3 hammers
+  const auto account = [] {
+    const auto text = SaveFile::Load();
+    return text ? System::FromJsonText<SaveData>(*text) : SaveData();
+  };
+  const auto hammers = [](const SaveData& saved) {
+    int32_t uses = 0;
+    for (const auto& item : saved.UserInventory)
+      if (item.ItemClass == "HammerBooster") uses += item.RemainingUses.value_or(0);
+    return uses;
+  };
+  const auto coinsOf = [](const std::string& row) {
+    std::istringstream fields(row);
+    std::string level, seed, result, retries, moves, seconds;
+    int32_t coins = -1;
+    fields >> level >> seed >> result >> retries >> moves >> seconds >> coins;
+    return coins;
+  };
+
+  const RunResult first = Run("--headless --autoplay 1 --seed 7 --frames 400000");
+  ASSERT_EQ(first.exitCode, 0) << first.out;
+  const auto rows = AutoPlayTable(first.out);
+  ASSERT_EQ(rows.size(), 1u) << first.out;
+  EXPECT_TRUE(rows[0].starts_with("Level0008 ")) << rows[0];
+  const SaveData taken = account();
+  EXPECT_GE(coinsOf(rows[0]), 1234) << rows[0];
+  EXPECT_EQ(taken.VirtualCurrency.at("CO"), coinsOf(rows[0]));  // the account is what the game played with
+  EXPECT_GE(taken.VirtualCurrency.at("HE"), 4);
+  EXPECT_EQ(hammers(taken), 3);
+  ASSERT_TRUE(taken.userData.Data.contains("LevelProgress"));
+  const auto levels = LevelInfo::ReadProgress(taken.userData.Data.at("LevelProgress").Value);
+  ASSERT_TRUE(levels);
+  for (const char* name : {"Level0001", "Level0004", "Level0007"}) EXPECT_GE(levels->at(name).NumTimesComplete, 1) << name;
+
+  const RunResult second = Run("--headless --autoplay 1 --seed 7 --frames 400000");
+  ASSERT_EQ(second.exitCode, 0) << second.out;
+  const auto again = AutoPlayTable(second.out);
+  ASSERT_EQ(again.size(), 1u) << second.out;
+  EXPECT_FALSE(again[0].starts_with("Level0001 ")) << again[0];
+  EXPECT_LT(coinsOf(again[0]), coinsOf(rows[0]) + 1234) << again[0];
+  EXPECT_EQ(hammers(account()), 3);
 }
 
 // One level played again and again, whatever the progress: the next seed each time.

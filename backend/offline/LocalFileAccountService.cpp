@@ -103,6 +103,7 @@ void LocalFileAccountService::Login(std::function<void(const LoginResult&)> onRe
       return OnUnreadableFile("its text is not an account record", std::move(onResponse));
     }
     ReadStoredAccount();
+    KeepBrokenRecords();
     return FinishLogin(false, onResponse);
   }
 
@@ -122,6 +123,7 @@ void LocalFileAccountService::Login(std::function<void(const LoginResult&)> onRe
 
 void LocalFileAccountService::FinishLogin(bool newlyCreated, const std::function<void(const LoginResult&)>& onResponse) {
   try {
+    TakeOverOlderSave();
     if (const auto table = CurrencyTable()) {
       for (auto& [code, recharge] : _saveData.VirtualCurrencyRechargeTimes)
         if (const auto* row = table->GetCurrencyData(code)) recharge.RechargeMax = row->RechargeMax;

@@ -243,6 +243,14 @@ class LocalFileAccountService : public IAccountService {
   // The id and creation time of a returning player: the record's, else the stored settings', else
   // new ones; the settings and the record are brought in line.
   void ReadStoredAccount();
+  // Each progress record that no longer reads is kept aside beside the account file with one
+  // line, then rebuilt (the levels, from the level counts) or removed for the game to start
+  // afresh; the account file is written when any was. Whether any was
+  // (LocalFileAccountServiceRecords.cpp).
+  bool KeepBrokenRecords();
+  // The older save's levels, coins, lives and hammers, when they wait for the account, taken into
+  // it and the waiting record cleared (LocalFileAccountServiceTakeover.cpp).
+  void TakeOverOlderSave();
   // The guarded steps of the login, once the record is in memory.
   void FinishLogin(bool newlyCreated, const std::function<void(const PlayFab::ClientModels::LoginResult&)>& onResponse);
   void RecordLoginDate();

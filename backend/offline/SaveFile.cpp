@@ -137,6 +137,24 @@ std::optional<std::string> SaveFile::MoveAside() {
   return target;
 }
 
+std::string SaveFile::KeepBeside(const std::string& label, const std::string& text) {
+  std::string name;
+  for (const char c : label)
+    name += (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ? c : '_';
+  std::string target;
+  for (int32_t n = 0;; ++n) {
+    target = SAVE_FILENAME() + "." + name + "." + std::to_string(System::Clock::UtcNowTicks()) + (n ? "-" + std::to_string(n) : "") +
+             ".broken";
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(target, ec))) break;
+  }
+  const std::vector<uint8_t> bytes = EncryptStringToBytes_Aes(text);
+  // Flushed at once: once the record is rebuilt, this is the only copy of what it held.
+  System::AtomicFile::Write(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), 0600,
+                            System::AtomicFile::Flush::Now);
+  return target;
+}
+
 std::string SaveFile::CompressFile() {
   std::ifstream in(SAVE_FILENAME(), std::ios::binary);
   if (!in) throw std::runtime_error("Could not find file '" + SAVE_FILENAME() + "'");

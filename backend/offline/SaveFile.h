@@ -53,6 +53,10 @@ class SaveFile {
   // name of its own beside it; returns that path, or nothing when nothing stands there. Raises
   // std::filesystem::filesystem_error when the rename fails.
   static std::optional<std::string> MoveAside();
+  // Keeps a text of the account (one of its records) in a file of its own beside the account
+  // file, in the account file's form, under a name made of the label (letters, digits, '-' and
+  // '_' kept); returns the path. Raises std::runtime_error when it cannot be written.
+  static std::string KeepBeside(const std::string& label, const std::string& text);
   // The encrypted file through gzip into ZIP_FILENAME; raises when there is no account file.
   static std::string CompressFile();
 

@@ -13,6 +13,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/system/EnumNames.h"
 #include "session/hub/CorvaneSaveManager.h"
+#include "session/hub/OlderSaveProgress.h"
 #include "session/hub/EncryptedPlayerPrefs.h"
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
@@ -226,6 +227,14 @@ int32_t GameData::Load() {
   }
   CorvaneSaveManager::StartCorvaneLoad(true, true);
   if (auto saved = CorvaneSaveManager::ReadJSONObject("gd")) {
+    // The current form keeps no levels, coins, lives or hammers: they wait for the account, and
+    // are kept before the current form is written, so that no crash between loses them.
+    if (const auto progress = OlderSaveProgress::FromOlderSave(*saved)) {
+      progress->Keep();
+      Engine::Debug::Log("Older save taken over: " + std::to_string(progress->levelsWon) + " levels, " +
+                         std::to_string(progress->coins) + " coins, " + std::to_string(progress->lives) + " lives, " +
+                         std::to_string(progress->hammers) + " hammers wait for the account");
+    }
     const OlderSaveValues values(std::move(*saved));
     if (levelInfo) {
       const Json levels = values.LevelInfo();

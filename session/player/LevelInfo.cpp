@@ -1,5 +1,7 @@
 #include "session/player/LevelInfo.h"
 
+#include <algorithm>
+#include <climits>
 #include <exception>
 #include <vector>
 
@@ -46,18 +48,68 @@ void LevelInfo::Load(const PlayFab::ClientModels::GetPlayerCombinedInfoResultPay
     levels.clear();
     const auto it = payload->UserData.find(DataKey_LevelProgress);
     if (it != payload->UserData.end()) {
-      // The backend keeps this record; one that does not read must not stop the login.
-      std::map<std::string, UserLevelData> parsed;
-      try {
-        System::FromJson(System::Json::parse(it->second.Value), parsed);
-        levels = std::move(parsed);
-      } catch (const std::exception& e) {
-        Engine::Debug::LogError(std::string("Could not read LevelProgress: ") + e.what());
+      // The backend keeps this record; one that does not read must not stop the login, nor lose
+      // the levels the counts beside it still tell.
+      std::string why;
+      if (auto parsed = ReadProgress(it->second.Value, &why)) {
+        levels = std::move(*parsed);
+      } else {
+        const auto text = [&](const char* key) {
+          const auto found = payload->UserData.find(key);
+          return found == payload->UserData.end() ? nullptr : &found->second.Value;
+        };
+        const int32_t number = CompletedLevelNumber({text(DataKey_LevelsComplete), text(DataKey_LevelNumberCompleted)});
+        levels = CompletedUpTo(number);
+        Engine::Debug::LogError("Could not read LevelProgress: " + why + "; rebuilt from the level counts: " +
+                                std::to_string(LevelsCompleted()) + " levels won");
       }
     }
     PatchLevelData();
   }
   selectedLevelIndex = GetHighestLevelComplete() + 1;
+}
+
+std::optional<std::map<std::string, LevelInfo::UserLevelData>> LevelInfo::ReadProgress(const std::string& text, std::string* why) {
+  const auto refuse = [why](std::string reason) -> std::optional<std::map<std::string, UserLevelData>> {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
+  const System::Json json = System::Json::parse(text, nullptr, false);
+  if (json.is_discarded()) return refuse("it is no JSON");
+  if (!json.is_object()) return refuse("it is no object of level records");
+  std::map<std::string, UserLevelData> parsed;
+  for (const auto& [name, record] : json.items()) {
+    if (!record.is_object()) return refuse("the record of " + name + " is no object");
+    try {
+      System::FromJson(record, parsed[name]);
+    } catch (const std::exception& e) {
+      return refuse("the record of " + name + " does not read: " + e.what());
+    }
+  }
+  return parsed;
+}
+
+int32_t LevelInfo::CompletedLevelNumber(const std::vector<const std::string*>& counts) {
+  int32_t highest = 0;
+  for (const std::string* text : counts) {
+    if (!text) continue;
+    try {
+      size_t used = 0;
+      const long value = std::stol(*text, &used);
+      if (used == text->size() && value > highest && value <= INT32_MAX) highest = static_cast<int32_t>(value);
+    } catch (const std::exception&) {
+    }
+  }
+  return highest;
+}
+
+std::map<std::string, LevelInfo::UserLevelData> LevelInfo::CompletedUpTo(int32_t levelNumber) {
+  std::map<std::string, UserLevelData> records;
+  const auto list = Levels();
+  const int32_t count = std::min(levelNumber, LevelCount(list.get()));
+  for (int32_t i = 0; i < count; ++i)
+    if (const auto name = list->GetSelectedLevelName(i)) records[*name] = UserLevelData{1, 1};
+  return records;
 }
 
 nlohmann::ordered_json LevelInfo::Save() const {

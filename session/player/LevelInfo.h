@@ -6,7 +6,9 @@
 // Levels are addressed by their index in the level list's episodes, or by name.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +32,18 @@ class LevelInfo {
   enum class LevelState : int32_t { Inactive = 0, NotAttempted = 1, Attempted = 2, Complete = 3 };
 
   static constexpr const char* DataKey_LevelProgress = "LevelProgress";
+  // The backend's counts beside the records: the highest level won and the level won last.
+  static constexpr const char* DataKey_LevelsComplete = "LevelsComplete";
+  static constexpr const char* DataKey_LevelNumberCompleted = "LevelNumberCompleted";
+
+  // The records of a "LevelProgress" text: an object of records by level name; nothing, and the
+  // reason in `why`, when the text is no such object.
+  static std::optional<std::map<std::string, UserLevelData>> ReadProgress(const std::string& text, std::string* why = nullptr);
+  // What the counts' texts still tell of a lost "LevelProgress": the highest whole level number
+  // among them (0 when none reads), and the records of the list's levels up to it, each played and
+  // won once.
+  static int32_t CompletedLevelNumber(const std::vector<const std::string*>& counts);
+  static std::map<std::string, UserLevelData> CompletedUpTo(int32_t levelNumber);
 
   std::map<std::string, UserLevelData> levels;
   // Counts the rebuilds of the map (each may move its records): a holder of a record's address
@@ -49,8 +63,9 @@ class LevelInfo {
   void SetMostRecentScore(int32_t value) { mostRecentScore = value; }
 
   // The records from the payload's "LevelProgress" (none without it), gaps patched; then the
-  // level after the highest completed one is selected. A record that does not read is logged and
-  // counts as none.
+  // level after the highest completed one is selected. A record that does not read is logged in
+  // one line and rebuilt from the counts beside it, so that a broken record never starts the
+  // player over.
   void Load(const PlayFab::ClientModels::GetPlayerCombinedInfoResultPayload& payload);
   void Load(const PlayFab::ClientModels::GetPlayerCombinedInfoResultPayload* payload);
   // The local form, which carries only the fail counters; its reader reads nothing.

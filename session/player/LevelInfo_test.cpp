@@ -79,6 +79,27 @@ TEST_F(LevelInfoTest, MissingOrUnreadableProgressGivesEmptyRecords) {
   }
 }
 
+// Online the backend's counts beside an unreadable record still tell how far the player came: the
+// higher of the two, no further than the list goes, in one line.
+TEST_F(LevelInfoTest, AnUnreadableRecordIsRebuiltFromTheLevelCountsBesideIt) {
+  struct Case {
+    const char* levelsComplete;
+    const char* lastCompleted;
+    int32_t won;
+  };
+  for (const Case& c : {Case{"4", "2", 4}, Case{nullptr, "3", 3}, Case{"99", nullptr, 6}, Case{"x", "-2", 0}}) {
+    auto payload = Progress("[1, 2]");
+    if (c.levelsComplete) payload.UserData[LevelInfo::DataKey_LevelsComplete].Value = c.levelsComplete;
+    if (c.lastCompleted) payload.UserData[LevelInfo::DataKey_LevelNumberCompleted].Value = c.lastCompleted;
+    log.lines.clear();
+    LevelInfo info;
+    info.Load(payload);
+    EXPECT_EQ(info.LevelsCompleted(), c.won) << c.won;
+    EXPECT_EQ(info.SelectedLevelIndex(), c.won) << c.won;
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u) << c.won;
+  }
+}
+
 TEST_F(LevelInfoTest, FailedLevelOnlyRises) {
   LevelInfo info;
   info.SetCurrentFailedLevel(5);

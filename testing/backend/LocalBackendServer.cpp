@@ -36,6 +36,7 @@
 #include "tuning/tables/LeaderboardsData.h"
 #include "tuning/tables/LevelList.h"
 #include "tuning/tables/TitleConstants.h"
+#include "testing/backend/BackendLimits.h"
 
 namespace Testing {
 namespace {
@@ -144,6 +145,7 @@ struct LocalBackendServer::Impl {
   std::map<std::string, Json> accounts;        // by account key ("device:<id>", "games:<code>")
   std::map<std::string, std::string> tickets;  // session ticket -> account key
   std::map<std::string, std::string> tokens;   // entity token -> account key
+  std::map<std::string, int64_t> expiries;     // ticket or token -> Unix seconds it lapses at
   std::map<std::string, int32_t> counts;
   // The tables the shared grant rules read: this backend's own title data.
   Harrowind::Grants::GrantTuning grantTuning;
@@ -175,22 +177,47 @@ struct LocalBackendServer::Impl {
       if (!account.is_object() || !account.contains("Key") || !account["Key"].is_string()) continue;
       const std::string key = account["Key"].get<std::string>();
       accounts[key] = account;
-      // A restarted server keeps the logins it handed out, as the real service does.
+      // A restarted server keeps the logins it handed out, as the real service does, each until
+      // it lapses (one kept without its time gets a full lifetime from now).
+      const Json expires = account.contains("Expires") && account["Expires"].is_object() ? account["Expires"] : Json::object();
       for (const char* field : {"Tickets", "Tokens"})
         if (account.contains(field) && account[field].is_array())
           for (const auto& held : account[field])
-            if (held.is_string()) (std::string(field) == "Tickets" ? tickets : tokens)[held.get<std::string>()] = key;
+            if (held.is_string()) {
+              const std::string credential = held.get<std::string>();
+              (std::string(field) == "Tickets" ? tickets : tokens)[credential] = key;
+              const auto it = expires.find(credential);
+              expiries[credential] = it != expires.end() && it->is_number_integer()
+                                         ? it->get<int64_t>()
+                                         : SecondsOf(Clock() + BackendLimits::LoginLifetime);
+            }
     }
   }
 
-  // The account's last few logins; older ones lapse.
-  static void KeepLogin(Json& account, const char* field, const std::string& credential, std::map<std::string, std::string>& held) {
+  std::chrono::system_clock::time_point Clock() const {
+    return options.clock ? options.clock() : std::chrono::system_clock::now();
+  }
+  static int64_t SecondsOf(std::chrono::system_clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
+  }
+
+  // The account's last few logins, each with the time it lapses at; older ones lapse at once.
+  void KeepLogin(Json& account, const char* field, const std::string& credential, int64_t expires,
+                 std::map<std::string, std::string>& held) {
     constexpr size_t kKept = 4;
     if (!account.contains(field) || !account[field].is_array()) account[field] = Json::array();
+    if (!account.contains("Expires") || !account["Expires"].is_object()) account["Expires"] = Json::object();
     Json& list = account[field];
     list.push_back(credential);
+    account["Expires"][credential] = expires;
+    expiries[credential] = expires;
     while (list.size() > kKept) {
-      if (list.front().is_string()) held.erase(list.front().get<std::string>());
+      if (list.front().is_string()) {
+        const std::string lapsed = list.front().get<std::string>();
+        held.erase(lapsed);
+        expiries.erase(lapsed);
+        account["Expires"].erase(lapsed);
+      }
       list.erase(list.begin());
     }
   }
@@ -381,15 +408,16 @@ struct LocalBackendServer::Impl {
     const std::string token = RandomHex(48);
     tickets[ticket] = key;
     tokens[token] = key;
-    KeepLogin(account, "Tickets", ticket, tickets);
-    KeepLogin(account, "Tokens", token, tokens);
+    const auto expiry = Clock() + BackendLimits::LoginLifetime;
+    KeepLogin(account, "Tickets", ticket, SecondsOf(expiry), tickets);
+    KeepLogin(account, "Tokens", token, SecondsOf(expiry), tokens);
     Json result{{"PlayFabId", account["PlayFabId"]},
                 {"SessionTicket", ticket},
                 {"NewlyCreated", created},
                 {"LastLoginTime", account["LastLogin"].is_null() ? Json("0001-01-01T00:00:00Z") : account["LastLogin"]},
                 {"EntityToken",
                  {{"EntityToken", token},
-                  {"TokenExpiration", UtcText(std::chrono::system_clock::now() + std::chrono::hours(24))},
+                  {"TokenExpiration", UtcText(expiry)},
                   {"Entity", {{"Id", account["EntityId"]}, {"Type", "title_player_account"}}}}}};
     if (body.contains("InfoRequestParameters")) result["InfoResultPayload"] = Payload(account, body["InfoRequestParameters"]);
     account["PreviousLogin"] = account["LastLogin"];
@@ -571,6 +599,26 @@ struct LocalBackendServer::Impl {
     return static_cast<int64_t>(timegm(&tm));
   }
 
+  // A value the client writes is kept only up to its cap, and all of them together up to theirs.
+  static const std::string& CappedValue(const std::string& key, const std::string& value) {
+    if (value.size() > BackendLimits::MaxStoredValueBytes)
+      throw BadParams("the value of " + key + " is longer than " + std::to_string(BackendLimits::MaxStoredValueBytes) + " bytes");
+    return value;
+  }
+  static size_t StoredBytes(const Json& account) {
+    size_t bytes = 0;
+    for (const auto& [key, record] : account["UserData"].items())
+      if (record.is_object() && record.contains("Value") && record["Value"].is_string())
+        bytes += key.size() + record["Value"].get_ref<const std::string&>().size();
+    return bytes;
+  }
+  // A write may shrink an account kept from before the cap, never grow one past it.
+  static void CheckStoredData(const Json& account, size_t before) {
+    const size_t bytes = StoredBytes(account);
+    if (bytes > BackendLimits::MaxStoredDataBytes && bytes > before)
+      throw BadParams("the player data would be larger than " + std::to_string(BackendLimits::MaxStoredDataBytes) + " bytes");
+  }
+
   // A function's refusal in the game's envelope, marked for RunFunction's caller.
   static Json CustomError(int32_t code, const std::string& message) {
     return Json{{"__error", {{"code", code}, {"message", message}}}};
@@ -625,9 +673,19 @@ struct LocalBackendServer::Impl {
     const auto& credentials = function ? tokens : tickets;
     const auto holder = credentials.find(request.get_header_value(function ? "X-EntityToken" : "X-Authorization"));
     if (holder == credentials.end()) throw Refusal(401, "NotAuthenticated", 1074, "this call needs a valid login");
+    const auto expiry = expiries.find(holder->first);
+    if (expiry == expiries.end() || SecondsOf(Clock()) >= expiry->second)
+      throw Refusal(401, "NotAuthenticated", 1074, "the login has expired; log in again");
     Json& account = AccountOf(holder->second);
     const Json before = account;
-    const Json answer = Operate(path, account, body);
+    Json answer;
+    try {
+      answer = Operate(path, account, body);
+    } catch (...) {
+      // A refused call changes nothing, also what it had changed before it was refused.
+      account = before;
+      throw;
+    }
     if (account != before) Store(account);
     return answer;
   }
@@ -638,15 +696,17 @@ struct LocalBackendServer::Impl {
       return Json{{"Data", DataOf(store, Texts(body, "Keys"))}, {"DataVersion", account["DataVersion"]}};
     }
     if (path == "/Client/UpdateUserData") {
+      const size_t storedBefore = StoredBytes(account);
       if (body.contains("Data") && !body["Data"].is_null()) {
         if (!body["Data"].is_object()) throw BadParams("Data must be an object");
         for (const auto& [key, value] : body["Data"].items()) {
           if (value.is_null()) account["UserData"].erase(key);
-          else if (value.is_string()) SetUserData(account, key, value.get<std::string>());
+          else if (value.is_string()) SetUserData(account, key, CappedValue(key, value.get<std::string>()));
           else throw BadParams("Data values must be texts");
         }
       }
       for (const auto& key : Texts(body, "KeysToRemove")) account["UserData"].erase(key);
+      CheckStoredData(account, storedBefore);
       account["DataVersion"] = account["DataVersion"].get<int64_t>() + 1;
       return Json{{"DataVersion", account["DataVersion"]}};
     }
@@ -764,10 +824,30 @@ struct LocalBackendServer::Impl {
 
 std::string LocalBackendServer::BuiltInTablesFolder() { return DW_TUNING_JSON_DIR; }
 
+namespace {
+
+std::string TooLargeMessage() {
+  return "the request body is larger than " + std::to_string(BackendLimits::MaxRequestBytes) + " bytes";
+}
+
+}  // namespace
+
 LocalBackendServer::LocalBackendServer(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {
+  // A body over the cap is skipped unread and answered in the service's error form.
+  impl_->server.set_payload_max_length(BackendLimits::MaxRequestBytes);
+  impl_->server.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
+    if (response.status != 413) return httplib::Server::HandlerResponse::Unhandled;
+    response.status = 400;
+    response.set_content(Json{{"code", 400}, {"status", "BadRequest"}, {"error", "InvalidParams"}, {"errorCode", 1000},
+                              {"errorMessage", TooLargeMessage()}}
+                             .dump(),
+                         "application/json");
+    return httplib::Server::HandlerResponse::Handled;
+  }));
   impl_->server.Post(R"(/(Client|CloudScript)/(\w+))", [this](const httplib::Request& request, httplib::Response& response) {
     Json reply;
     try {
+      if (request.body.size() > BackendLimits::MaxRequestBytes) throw BadParams(TooLargeMessage());
       const Json body = Json::parse(request.body, nullptr, false);
       const std::lock_guard hold(impl_->mutex);
       ++impl_->counts[request.path];

@@ -13,9 +13,13 @@
 // with debug grants on. A store purchase is granted only for a receipt signed with the test
 // store's key, once per transaction.
 //
-// Every request is checked before use: an unknown ticket or token, a body that is no object, a
-// field of the wrong type or a number out of range is an error answer, never a crash.
+// Every request is checked before use: an unknown or expired ticket or token, a body that is no
+// object or larger than its cap (BackendLimits.h), a value too large to keep, a field of the wrong
+// type or a number out of range is an error answer in the service's form, never a crash; a
+// refused request changes nothing.
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +37,8 @@ class LocalBackendServer {
     bool debugGrants = false;
     // The key the test store signs its receipts with; a setting, never logged.
     std::string storeKey = Vendors::TestStoreReceipt::DefaultKey;
+    // The backend's clock, by which logins expire; the system's when empty.
+    std::function<std::chrono::system_clock::time_point()> clock;
   };
 
   explicit LocalBackendServer(Options options);

@@ -106,12 +106,6 @@ bool IsOnDevice(const AddressableEntry& entry) {
   return true;
 }
 
-// A bundle name stays below the content address.
-bool IsPlainBundleName(const std::string& bundle) {
-  return !bundle.empty() && bundle.front() != '/' && bundle.find("..") == std::string::npos &&
-         bundle.find("://") == std::string::npos && bundle.find('\\') == std::string::npos;
-}
-
 std::optional<std::type_index> KindOfEntry(const AddressableEntry& entry) {
   if (entry.type == "Template") return std::type_index(typeid(Template));
   if (entry.type == "Sprite") return std::type_index(typeid(Sprite));
@@ -400,7 +394,7 @@ void FetchBundles(StatePtr s, std::vector<AddressableEntry> entries, size_t next
     return;
   }
   const AddressableEntry& entry = entries[next];
-  if (S().contentAddress.empty() || !S().fetch || !IsPlainBundleName(entry.bundle)) {
+  if (S().contentAddress.empty() || !S().fetch || !AddressablesCatalog::IsPlainBundleName(entry.bundle)) {
     finish(AsyncOperationStatus::Failed, std::make_exception_ptr(System::InvalidOperationException(
                                              "the bundle '" + entry.bundle + "' of key '" + entry.key +
                                              "' has no content address to come from")));

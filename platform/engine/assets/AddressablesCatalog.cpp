@@ -54,6 +54,13 @@ bool ReadText(Catalog& catalog, const std::string& text, const std::string& orig
       entry.loadFrames = item.value("loadFrames", int32_t{1});
       entry.bundle = item.value("bundle", std::string());
       entry.crc = item.value("crc", uint32_t{0});
+      // A name that could reach another host or path can never be fetched: asking for it again
+      // and again would hold up whatever waits on its label.
+      if (!entry.bundle.empty() && !AddressablesCatalog::IsPlainBundleName(entry.bundle)) {
+        Debug::LogWarning("Addressables: the catalogue " + origin + " names the bundle '" + entry.bundle + "' for key '" +
+                          entry.key + "', which is no plain name below the content address; that entry is left out");
+        continue;
+      }
       read.push_back(std::move(entry));
     }
     // All or nothing: a catalogue that fails half-way adds none of its entries.
@@ -88,6 +95,16 @@ Catalog& Loaded() {
 }
 
 }  // namespace
+
+bool AddressablesCatalog::IsPlainBundleName(const std::string& bundle) {
+  if (bundle.empty() || bundle.front() == '/' || bundle.back() == '/') return false;
+  for (const char c : bundle) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+                       c == '-' || c == '/';
+    if (!plain) return false;
+  }
+  return bundle.find("..") == std::string::npos && bundle.find("//") == std::string::npos;
+}
 
 const AddressableEntry* AddressablesCatalog::Find(const std::string& key) {
   for (const auto& e : Loaded().entries) {

@@ -49,8 +49,12 @@ class AddressablesCatalog {
   static std::vector<ResourceLocation> Locations(const std::string& keyOrLabel);
   // Adds an entry, or replaces the one of the same key (content made in code, and tests).
   static void Add(AddressableEntry entry);
+  // A bundle name that stays below the content address: a relative path of letters, digits, '.',
+  // '_', '-' and '/', without ".." or an empty step.
+  static bool IsPlainBundleName(const std::string& bundle);
   // Reads a catalogue's text (a remote catalogue) into the catalogue; false (and logged) when it
-  // cannot be read, and then nothing of it is added.
+  // cannot be read, and then nothing of it is added. An entry whose bundle name is not plain is
+  // left out with one warning line, and the others are read.
   static bool LoadText(const std::string& text, const std::string& origin);
   // Reads a catalogue file into the catalogue; false (and logged) when it cannot be read.
   static bool LoadFile(const std::string& path);
