@@ -5,10 +5,18 @@
 #   dw_library(NAME DIRS folder... ...)  the same over further folders that are one library with it
 #   dw_library(NAME EXCLUDE folder... ...) leaves folders below out (work not yet wired in)
 #   dw_executable(NAME SOURCES file... DEPS target...)
+#   dw_discover_tests(TARGET [MEMORY mb] [TIMEOUT seconds])  a test program's tests for ctest
 
 # g++ 12 gives false alarms at -O2/-O3 for -Wrestrict and -Wstringop-overflow inside std::string and
 # for -Wuse-after-free in reference counts; the sanitised test build catches the real faults.
 set(DW_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-stringop-overflow -Wno-use-after-free)
+# The g++ builds are where warnings fail the build. The clang fuzz build (scripts/fuzz) shows its
+# own warnings without stopping on them: a warning only clang gives must not keep the fuzz
+# targets from running.
+option(DW_WARNINGS_AS_ERRORS "Warnings fail the build" ON)
+if(NOT DW_WARNINGS_AS_ERRORS)
+  list(REMOVE_ITEM DW_WARNINGS -Werror)
+endif()
 set(DW_SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 # The sanitised build keeps line tables only: its stack traces still name file and line, while full
 # debug information cost a tenth of its compile time and a quarter of its objects. Set it to -g for
@@ -93,11 +101,34 @@ function(dw_library name)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     dw_compile_options(${name}_tests)
-    gtest_discover_tests(${name}_tests
-      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-      DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "DW_DATA_ROOT=${PROJECT_SOURCE_DIR}/data")
+    dw_discover_tests(${name}_tests)
   endif()
+endfunction()
+
+# A test program's tests, run from the tree's top with its data. A heavy program (the whole game in
+# the process, or the game's program started beside it) says how much memory one of its tests takes
+# at its peak: its tests carry the label "heavy" and that many megabytes, in 100 MB slots of the
+# resource "mem", which scripts/test gives ctest from the memory free at the start of the run
+# (ctest --resource-spec-file), so that heavy tests run side by side only as far as memory allows.
+# A ctest run without a resource spec ignores the cost.
+function(dw_discover_tests target)
+  cmake_parse_arguments(ARG "" "MEMORY;TIMEOUT" "" ${ARGN})
+  set(properties ENVIRONMENT "DW_DATA_ROOT=${PROJECT_SOURCE_DIR}/data")
+  if(ARG_MEMORY)
+    math(EXPR slots "(${ARG_MEMORY} + 99) / 100")
+    list(APPEND properties LABELS heavy RESOURCE_GROUPS "mem:${slots}")
+    get_property(heaviest GLOBAL PROPERTY DW_HEAVIEST_TEST_SLOTS)
+    if(NOT heaviest OR slots GREATER heaviest)
+      set_property(GLOBAL PROPERTY DW_HEAVIEST_TEST_SLOTS ${slots})
+    endif()
+  endif()
+  if(ARG_TIMEOUT)
+    list(APPEND properties TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ${properties})
 endfunction()
 
 function(dw_executable name)

@@ -246,7 +246,7 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   // ---- cell queries
   bool IsBlockMatchesGivenType(int32_t x, int32_t y, EBlockType blockType) const;
   bool IsBlockDestroyable(int32_t i, int32_t j) const;
-  bool IsBlockDestroyable(const TileCoordinate& pos) const { return IsBlockDestroyable(pos.x(), pos.y()); }
+  bool IsBlockDestroyable(const TileCoordinate& pos) const override { return IsBlockDestroyable(pos.x(), pos.y()); }
   bool IsBlockDestroyableByPowerTile(int32_t i, int32_t j) const;
   bool IsBlockDestroyableByPowerTile(const TileCoordinate& pos) const {
     return IsBlockDestroyableByPowerTile(pos.x(), pos.y());
@@ -317,7 +317,7 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   // meanwhile wait for the next idle.
   void RunScheduleTasks();
   bool TryGetReservedPos(std::pair<int32_t, int32_t>& pos);
-  void ExecuteClearBlocks();
+  void ExecuteClearBlocks() override;
   void ExecutePowerTileBlocks();
   void UpdateExitIndicators();
   void ToggleGridEffect(EGridType gType, bool setting);

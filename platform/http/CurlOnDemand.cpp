@@ -1,11 +1,9 @@
 // libcurl is opened on the first request instead of at the program's start: with the TLS, name
 // and sign-in libraries it pulls in (some thirty), it cost the loader some seventeen million
 // instructions on every start, and an offline game may never send a request. Each curl function HttpClient calls is
-// defined here and goes on to the library's own; without the library it fails as curl does when
-// it cannot start.
-#include <curl/curl.h>
-
-#include <cstdarg>
+// defined here (its options and answers through the typed calls of CurlOnDemand.h) and goes on to
+// the library's own; without the library it fails as curl does when it cannot start.
+#include "platform/http/CurlOnDemand.h"
 
 #include "platform/system/OnDemandLibrary.h"
 
@@ -16,12 +14,41 @@ System::OnDemandLibrary& Curl() {
   return library;
 }
 
-// curl's headers make these two macros over the functions; the names in parentheses are the functions.
 using SetOption = CURLcode (*)(CURL*, CURLoption, ...);
 using GetInfo = CURLcode (*)(CURL*, CURLINFO, ...);
-using Callback = void (*)();
+
+SetOption LibrarySetOption() {
+  static const auto found = Curl().Find<SetOption>("curl_easy_setopt");
+  return found;
+}
 
 }  // namespace
+
+// The library's variadic call, given a value of the one type its option reads.
+namespace Http::CurlOnDemand {
+
+CURLcode SetLong(CURL* curl, CURLoption option, long value) {
+  const SetOption found = LibrarySetOption();
+  return found != nullptr ? found(curl, option, value) : CURLE_FAILED_INIT;
+}
+CURLcode SetOffset(CURL* curl, CURLoption option, curl_off_t value) {
+  const SetOption found = LibrarySetOption();
+  return found != nullptr ? found(curl, option, value) : CURLE_FAILED_INIT;
+}
+CURLcode SetPointer(CURL* curl, CURLoption option, const void* value) {
+  const SetOption found = LibrarySetOption();
+  return found != nullptr ? found(curl, option, value) : CURLE_FAILED_INIT;
+}
+CURLcode SetCallback(CURL* curl, CURLoption option, curl_write_callback value) {
+  const SetOption found = LibrarySetOption();
+  return found != nullptr ? found(curl, option, value) : CURLE_FAILED_INIT;
+}
+CURLcode GetLong(CURL* curl, CURLINFO info, long* value) {
+  static const auto found = Curl().Find<GetInfo>("curl_easy_getinfo");
+  return found != nullptr ? found(curl, info, value) : CURLE_FAILED_INIT;
+}
+
+}  // namespace Http::CurlOnDemand
 
 extern "C" {
 
@@ -51,38 +78,6 @@ CURLcode curl_easy_perform(CURL* curl) {
 const char* curl_easy_strerror(CURLcode code) {
   static const auto found = Curl().Find<decltype(&curl_easy_strerror)>("curl_easy_strerror");
   return found != nullptr ? found(code) : "libcurl is not available";
-}
-
-// An option's value has the type its number's range gives it.
-CURLcode(curl_easy_setopt)(CURL* curl, CURLoption option, ...) {
-  static const auto found = Curl().Find<SetOption>("curl_easy_setopt");
-  if (found == nullptr) return CURLE_FAILED_INIT;
-  va_list values;
-  va_start(values, option);
-  CURLcode code;
-  if (option < CURLOPTTYPE_OBJECTPOINT) {
-    code = found(curl, option, va_arg(values, long));
-  } else if (option < CURLOPTTYPE_FUNCTIONPOINT) {
-    code = found(curl, option, va_arg(values, void*));
-  } else if (option < CURLOPTTYPE_OFF_T) {
-    code = found(curl, option, va_arg(values, Callback));
-  } else if (option < CURLOPTTYPE_BLOB) {
-    code = found(curl, option, va_arg(values, curl_off_t));
-  } else {
-    code = found(curl, option, va_arg(values, void*));
-  }
-  va_end(values);
-  return code;
-}
-// Every answer is written through a pointer.
-CURLcode(curl_easy_getinfo)(CURL* curl, CURLINFO info, ...) {
-  static const auto found = Curl().Find<GetInfo>("curl_easy_getinfo");
-  if (found == nullptr) return CURLE_FAILED_INIT;
-  va_list values;
-  va_start(values, info);
-  const CURLcode code = found(curl, info, va_arg(values, void*));
-  va_end(values);
-  return code;
 }
 
 curl_slist* curl_slist_append(curl_slist* list, const char* text) {

@@ -1,7 +1,5 @@
 #include "platform/http/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -12,6 +10,7 @@
 #include <thread>
 
 #include "platform/engine/MainThread.h"
+#include "platform/http/CurlOnDemand.h"
 
 namespace Http {
 namespace {
@@ -94,25 +93,25 @@ bool Prepare(Transfer& t) {
   const HttpRequest& request = t.request;
   for (const auto& [name, value] : request.headers)
     t.headerList = curl_slist_append(t.headerList, (name + ": " + value).c_str());
-  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  CurlOnDemand::SetPointer(curl, CURLOPT_URL, request.url.c_str());
+  CurlOnDemand::SetPointer(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   // A PUT carries its body as a POST does.
   if (request.method == "POST" || request.method == "PUT") {
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.c_str());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    CurlOnDemand::SetPointer(curl, CURLOPT_POSTFIELDS, request.body.c_str());
+    CurlOnDemand::SetOffset(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
   }
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, t.headerList);
+  CurlOnDemand::SetPointer(curl, CURLOPT_HTTPHEADER, t.headerList);
   if (t.deadline != Clock::time_point::max()) {
     // What is left of the deadline, which runs from the send.
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(t.deadline - Clock::now()).count();
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<int64_t>(1, left)));
+    CurlOnDemand::SetLong(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<int64_t>(1, left)));
   }
-  if (request.maxBodyBytes > 0) curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
+  if (request.maxBodyBytes > 0) CurlOnDemand::SetOffset(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+  CurlOnDemand::SetLong(curl, CURLOPT_NOSIGNAL, 1L);
+  CurlOnDemand::SetCallback(curl, CURLOPT_WRITEFUNCTION, OnBody);
+  CurlOnDemand::SetPointer(curl, CURLOPT_WRITEDATA, &t);
+  CurlOnDemand::SetCallback(curl, CURLOPT_HEADERFUNCTION, OnHeader);
+  CurlOnDemand::SetPointer(curl, CURLOPT_HEADERDATA, &t);
   return true;
 }
 
@@ -126,7 +125,7 @@ void Finish(Transfer& t, CURLcode code) {
   if (code == CURLE_FILESIZE_EXCEEDED) response.bodyTooLarge = true;
   if (code == CURLE_OK || response.bodyTooLarge) {
     long status = 0;
-    curl_easy_getinfo(t.curl, CURLINFO_RESPONSE_CODE, &status);
+    CurlOnDemand::GetLong(t.curl, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int32_t>(status);
   }
   if (response.bodyTooLarge) {

@@ -10,7 +10,7 @@
 #include "platform/system/EnumNames.h"
 
 namespace Engine {
-class Template;
+struct Template;
 }
 
 DW_ENUM(EMountType, int32_t, Ground = 0, Head = 1, Neck = 2, RightHand = 3, Header = 4, Edible = 5, Count = 6)

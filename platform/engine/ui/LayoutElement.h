@@ -22,7 +22,7 @@ class LayoutElement : public Component, public ILayoutElement {
   float flexibleHeight() const override { return values_[5]; }
   int layoutPriority() const override { return priority_; }
   bool LayoutInputsChanged() override {
-    return seen_.Changed({ignoreLayout, priority_, values_[0], values_[1], values_[2], values_[3], values_[4], values_[5]});
+    return seen_.Changed({ignoreLayout, priority_, {values_[0], values_[1], values_[2], values_[3], values_[4], values_[5]}});
   }
   void SetMinWidth(float v) { values_[0] = v; }
   void SetMinHeight(float v) { values_[1] = v; }
