@@ -24,13 +24,17 @@
 #include "matchthree/play/MatchThreeGame.h"
 #include "matchthree/play/MatchThreeHUD.h"
 #include "matchthree/play/camera/MatchThreeCamera.h"
+#include "matchthree/play/effects/BoosterDwimble.h"
+#include "matchthree/play/effects/Projectiles.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/anim/Animator.h"
 #include "platform/engine/scene2d/Camera.h"
+#include "platform/engine/scene2d/SpriteRenderer.h"
 #include "platform/rx/Observables.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "session/account/AccountService.h"
@@ -60,6 +64,12 @@ using Harrowind::TQV::Levels::PuzzleBlockSettings;
 constexpr Engine::Color kBackdrop{0.12f, 0.16f, 0.26f, 1.0f};
 // The stage's middle stands this far above the board's top edge, between it and the header.
 constexpr float kStageAboveBoard = 1.25f;
+// The booster character's beam: it waits for the run-in, falls for its life and fades over the
+// last part of it, two cells wide.
+constexpr float kBeamSleep = 1.0f;
+constexpr float kBeamLife = 1.2f;
+constexpr float kBeamFade = 0.4f;
+constexpr float kBeamRange = 4.0f;
 
 // The application's published board setting, copied because the board takes a writable one; the
 // shipped defaults when none is published (a scene built on its own).
@@ -218,6 +228,22 @@ void BuildLevelScene(Engine::Scene&) {
   };
 
   M3::MatchThreeGame::reloadTuningAndCatalog = ReloadTuningAfterFirstLevel;
+
+  // The booster character who runs in to use a booster, hidden until it does; its clip's event
+  // gives its voice.
+  Engine::GameObject* boosterDwimble = Engine::GameObject::Create("BoosterDwimble", camera->transform());
+  boosterDwimble->SetActive(false);
+  boosterDwimble->AddComponent<Engine::SpriteRenderer>()->sprite = Engine::SpriteCatalog::Find("Dwimble_nibblord");
+  boosterDwimble->AddComponent<Engine::Animator>()->SetController("BoosterDwimble");
+  boosterDwimble->AddComponent<M3::BoosterDwimble>()->sound = Engine::AudioClip::Load("Level/boosterEatCake");
+  // Its booster comes down on the board as a beam of light, once it has run in.
+  Engine::GameObject* beam = Engine::GameObject::Create("BoosterBeam", boosterDwimble->transform());
+  beam->AddComponent<Engine::SpriteRenderer>()->sprite = Engine::SpriteCatalog::Find("Fx_Flash");
+  auto* fall = beam->AddComponent<M3::BeamParticle>();
+  fall->sleepTime = kBeamSleep;
+  fall->startLifeTime = kBeamLife;
+  fall->pauseTime = kBeamFade;
+  fall->SetRange(kBeamRange);
 
   auto* framer = controller->AddComponent<BoardFramer>();
   framer->board = board;
