@@ -230,15 +230,17 @@ TEST_F(PlacedComponents, TheMiniGamesHostIdlesWithVariationsItsMusicFollowsTheSw
   ASSERT_TRUE(host->animMan) << "the host's model has no manager";
   EXPECT_EQ(host->CurrentState(), TQV::EDwimbleState::Happy);
   EXPECT_NE(host->DwimbleModel()->GetComponent<TQV::AnimationEvents>(), nullptr);
-  EXPECT_EQ(host->GetCurrentAnimationName(), "Idle01");
+  // Between its variations it comes back to its looping idle clip.
   using State = TQV::AnimationManager::VantorAnimState;
-  bool varied = false;
-  for (int i = 0; i < 120 && !varied; ++i) {
+  bool idled = false, varied = false;
+  for (int i = 0; i < 120 && !(idled && varied); ++i) {
     runtime.AdvanceTime(0.5);
     runtime.RunFrames(1);
-    varied = host->animMan->currAnimState != State::Idle01;
+    const bool idle = host->animMan->currAnimState == State::Idle01;
+    EXPECT_EQ(host->GetCurrentAnimationName(), TQV::AnimationManager::ClipName(host->animMan->currAnimState));
+    (idle ? idled : varied) = true;
   }
-  EXPECT_TRUE(varied) << "the host never left its idle clip";
+  EXPECT_TRUE(idled && varied) << "the host did not idle with variations";
   ASSERT_TRUE(runtime.RunUntil([&] { return Played("FlowerEarned", before) > 0; }, 6000)) << "no clip event of the host sounded";
 
   // The goal's state machine is given a new variant every 3 seconds.

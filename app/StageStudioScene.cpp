@@ -16,6 +16,7 @@
 #include "platform/engine/scene2d/Camera.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
 #include "platform/engine/ui/SpriteCatalog.h"
+#include "session/hub/GameData.h"
 
 namespace Dwimbles {
 
@@ -62,6 +63,8 @@ void BuildStageStudioScene(Engine::Scene&) {
 
   M3::ActStageTemplates::Register();
   auto* stages = Engine::GameObject::Create("ActStageManager")->AddComponent<M3::ActStageManager>();
+  // The scene's objects wake once it is built; the stage loads now, from the session's stages.
+  if (const GameData* hub = GameData::Instance()) stages->stageContainer = hub->stageContainer;
   const Engine::Vector3 above{0.0f, kBoardCells * 0.5f + kStageAboveBoard, 0.0f};
   Engine::GameObject* stageRoot = Engine::GameObject::Create("StageRoot", eye->transform());
   stageRoot->transform()->SetLocalPosition(above);
