@@ -47,7 +47,7 @@ constexpr const char* kHostModel = "Prefabs/MiniGameHost";
 constexpr const char* kHostSprite = "Dwimble_glimmet";
 constexpr const char* kHostClips = "DwimblePuppet";
 constexpr Vector2 kHostSize{150.0f, 170.0f};
-constexpr Vector2 kHostAt{-420.0f, 560.0f};
+constexpr Vector2 kHostAt{-360.0f, -790.0f};
 // The host's mount bones, by mount type.
 constexpr std::array<const char*, 6> kHostMounts{"Ground", "Head", "Neck", "RightHand", "Header", "Edible"};
 constexpr Vector2 kCardSize{200.0f, 240.0f};

@@ -159,7 +159,7 @@ Engine::GameObject* BuildStorePopup() {
   // Beside it the promise that a purchase ends the interstitial ads; a tap explains it.
   Engine::Text* noAds = nullptr;
   Engine::Button* badge = BuildButton(frame.panel, "NoAdsBanner", "levelstart_timer", {-kStoreSize.x / 2 + 140.0f, -kStoreSize.y / 2 + 110.0f},
-                                      {230.0f, 110.0f}, "", &noAds);
+                                      {250.0f, 110.0f}, "", &noAds);
   Fit(Light(noAds));
   MenuTexts::Bind(frame.root, noAds, "id_store_noads_title", "NO ADS\nafter any purchase");
   auto* banner = badge->gameObject()->AddComponent<KTZ::TQV::Store::NoAdsBanner>();
