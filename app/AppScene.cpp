@@ -225,6 +225,7 @@ void BuildTutorials() {
   TutorialTemplates::Register();
   Engine::GameObject* object = Engine::GameObject::Create("TutorialManager");
   auto* dialog = object->AddComponent<TutorialDialog>();
+  dialog->punctuationObjects = {TutorialTemplates::BuildPunctuation(object->transform())};
   auto* manager = object->AddComponent<TutorialManager>();
   manager->m_SingletonType = SingletonType::DontDestroyOnLoad;
   manager->dialog = dialog;

@@ -104,7 +104,7 @@ class BrokenContent : public ::testing::Test {
     const auto levels = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>();
     ASSERT_TRUE(hub != nullptr && levels && !levels->episodes.empty());
     hub->levelInfo->SetSelectedLevelIndex(0);
-    hub->SetCurrentActiveLevel(levels->episodes.front());
+    hub->UpdateActiveLevelData(levels->episodes.front());
     hub->LoadSceneFromScaleform(hub->CurrentActiveLevel(), false, false);
   }
   static MessageBox* Box() { return Engine::Object::FindObjectOfType<MessageBox>(); }

@@ -7,6 +7,7 @@
 #include "app/EditorScenes.h"
 #include "app/LevelScene.h"
 #include "app/PlaceholderScenes.h"
+#include "app/StageStudioScene.h"
 #include "app/SplashPicture.h"
 #include "app/WorldMapScene.h"
 #include "platform/engine/GameObject.h"
@@ -106,6 +107,7 @@ void RegisterGameScenes() {
   RegisterPlaceholderScenes();
   RegisterLevelScene();
   RegisterWorldMapScene();
+  RegisterStageStudioScene();
   Harrowind::TQV::MiniGameTemplates::RegisterScene();
   RegisterEditorScenes();
 }

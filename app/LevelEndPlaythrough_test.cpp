@@ -103,7 +103,7 @@ class LevelEndPlaythrough : public ::testing::Test {
     const auto levels = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>();
     if (hub == nullptr || !levels || levels->episodes.size() <= static_cast<size_t>(index)) return false;
     hub->levelInfo->SetSelectedLevelIndex(index);
-    hub->SetCurrentActiveLevel(levels->episodes[static_cast<size_t>(index)]);
+    hub->UpdateActiveLevelData(levels->episodes[static_cast<size_t>(index)]);
     hub->LoadSceneFromScaleform(hub->CurrentActiveLevel(), false, false);
     return runtime.RunUntil(
         [] {
@@ -218,7 +218,7 @@ TEST_F(LevelEndPlaythrough, ALevelWithAStoryStartsOnlyOnceTheStoryCloses) {
   const auto levels = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>();
   ASSERT_TRUE(levels && !levels->episodes.empty());
   hub->levelInfo->SetSelectedLevelIndex(0);
-  hub->SetCurrentActiveLevel(levels->episodes[0]);
+  hub->UpdateActiveLevelData(levels->episodes[0]);
   hub->LoadSceneFromScaleform(hub->CurrentActiveLevel(), false, false);
   auto* story = WaitFor<Harrowind::TQV::StoryPopup>(3000);
   ASSERT_NE(story, nullptr);

@@ -26,6 +26,8 @@
 #include "matchthree/play/MatchThreeHUD.h"
 #include "matchthree/play/camera/MatchThreeCamera.h"
 #include "matchthree/play/effects/FxTemplates.h"
+#include "matchthree/play/effects/BoosterDwimble.h"
+#include "matchthree/play/effects/Projectiles.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/Component.h"
@@ -66,6 +68,12 @@ constexpr Engine::Color kBackdrop{0.12f, 0.16f, 0.26f, 1.0f};
 constexpr float kStageAboveBoard = 1.25f;
 // How far left and right of the world's middle the booster character waits, off the board.
 constexpr float BoosterCharacterSide = 9.0f;
+// The booster character's beam: it waits for the run-in, falls for its life and fades over the
+// last part of it, two cells wide.
+constexpr float kBeamSleep = 1.0f;
+constexpr float kBeamLife = 1.2f;
+constexpr float kBeamFade = 0.4f;
+constexpr float kBeamRange = 4.0f;
 
 // The application's published board setting, copied because the board takes a writable one; the
 // shipped defaults when none is published (a scene built on its own).
@@ -203,6 +211,16 @@ void BuildLevelScene(Engine::Scene&) {
   characterLook->SetSprite("Dwimble_nibblord");
   characterLook->sortingOrder = M3::FxSortingOrder;
   character->AddComponent<Engine::Animator>()->SetController("BoosterCharacter");
+  // Its clip's event gives its voice.
+  character->AddComponent<M3::BoosterDwimble>()->sound = Engine::AudioClip::Load("Level/boosterEatCake");
+  // Its booster comes down on the board as a beam of light, once it has run in.
+  Engine::GameObject* beam = Engine::GameObject::Create("BoosterBeam", character->transform());
+  beam->AddComponent<Engine::SpriteRenderer>()->sprite = Engine::SpriteCatalog::Find("Fx_Flash");
+  auto* fall = beam->AddComponent<M3::BeamParticle>();
+  fall->sleepTime = kBeamSleep;
+  fall->startLifeTime = kBeamLife;
+  fall->pauseTime = kBeamFade;
+  fall->SetRange(kBeamRange);
   character->SetActive(false);
   boosterCharacter->dummy = character;
   boosterCharacter->defaultPositionLeft = {-BoosterCharacterSide, 0.0f, 0.0f};

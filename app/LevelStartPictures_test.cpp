@@ -117,7 +117,7 @@ TEST_F(LevelStartPicturesTest, TouchesPickABoosterAndPlay) {
 TEST_F(LevelStartPicturesTest, TheGoalsToastShowsOverTheBoard) {
   ASSERT_TRUE(canvas.ok());
   // As the level-start popup leaves it: the session holds the level's entry when the scene loads.
-  hub->SetCurrentActiveLevel(Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>()->episodes[0]);
+  hub->UpdateActiveLevelData(Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>()->episodes[0]);
   Engine::SceneManager::LoadScene(LevelSceneName);
   // Without a loading screen the level starts itself, and its controller opens the toast.
   GoalsToasty* toast = nullptr;

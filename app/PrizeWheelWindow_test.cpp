@@ -47,7 +47,7 @@ class PrizeWheelWindow : public Testing::GameOnMenu {
     if (hub == nullptr || !levels || levels->episodes.size() <= static_cast<size_t>(index)) return false;
     if (GameManager* app = GameManager::Instance()) app->EnbaleStory = false;
     hub->levelInfo->SetSelectedLevelIndex(index);
-    hub->SetCurrentActiveLevel(levels->episodes[static_cast<size_t>(index)]);
+    hub->UpdateActiveLevelData(levels->episodes[static_cast<size_t>(index)]);
     hub->LoadSceneFromScaleform(hub->CurrentActiveLevel(), false, false);
     return runtime.RunUntil(InLevel, 3000);
   }

@@ -134,7 +134,7 @@ TEST_F(RemoteContentStartup, TheLevelBundleIsFetchedAtStartUpAndTheLevelIsReadFr
     const auto levels = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>();
     ASSERT_TRUE(hub != nullptr && levels && !levels->episodes.empty());
     hub->levelInfo->SetSelectedLevelIndex(0);
-    hub->SetCurrentActiveLevel(levels->episodes.front());
+    hub->UpdateActiveLevelData(levels->episodes.front());
     hub->LoadSceneFromScaleform(hub->CurrentActiveLevel(), false, false);
     ASSERT_TRUE(RunUntil(runtime, [] {
       const M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();

@@ -1,5 +1,6 @@
 #include "collectibles/MiniGameTemplates.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -7,7 +8,12 @@
 #include "collectibles/MemoryGame.h"
 #include "collectibles/MiniGamePopups.h"
 #include "collectibles/PrizeWheel.h"
+#include "foundation/assets/MusicContainer.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Templates.h"
+#include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/anim/Animation.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/ui/Button.h"
@@ -21,6 +27,9 @@
 #include "rewards/CurrencyHeaderTemplates.h"
 #include "rewards/DailyBonusWheel.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/presentation/AnimationComponents.h"
+#include "ui/framework/presentation/CharacterAnimation.h"
+#include "ui/framework/presentation/SimpleMusicManager.h"
 #include "ui/framework/rewards/RewardObjects.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/rewards/RewardSlots.h"
@@ -33,6 +42,14 @@ namespace {
 
 using Engine::Vector2;
 
+constexpr const char* kMusicTrack = "Prefabs/MiniGameMusicTrack";
+constexpr const char* kHostModel = "Prefabs/MiniGameHost";
+constexpr const char* kHostSprite = "Dwimble_glimmet";
+constexpr const char* kHostClips = "DwimblePuppet";
+constexpr Vector2 kHostSize{150.0f, 170.0f};
+constexpr Vector2 kHostAt{-360.0f, -790.0f};
+// The host's mount bones, by mount type.
+constexpr std::array<const char*, 6> kHostMounts{"Ground", "Head", "Neck", "RightHand", "Header", "Edible"};
 constexpr Vector2 kCardSize{200.0f, 240.0f};
 constexpr float kCardStepX = 230.0f;
 constexpr float kCardStepY = 262.0f;
@@ -405,6 +422,46 @@ Engine::GameObject* BuildKeyCollectionPopup() {
   return frame.root;
 }
 
+// The host's model: its picture, its clips and the sounds its clips' events play.
+Engine::GameObject* BuildHostModel() {
+  Engine::RectTransform* model = Engine::CreateUiObject("HostModel");
+  model->gameObject()->SetActive(false);
+  model->SetSizeDelta(kHostSize);
+  auto* picture = model->gameObject()->AddComponent<Engine::Image>();
+  picture->SetSprite(kHostSprite);
+  picture->raycastTarget = false;
+  for (const char* bone : kHostMounts) Engine::GameObject::Create(bone, model);
+  auto* clips = model->gameObject()->AddComponent<Engine::Animation>();
+  clips->LoadClips(kHostClips);
+  clips->clip = AnimationManager::ClipName(AnimationManager::VantorAnimState::Idle01);
+  model->gameObject()->AddComponent<AnimationManager>();
+  model->gameObject()->AddComponent<Engine::AudioSource>();
+  model->gameObject()->AddComponent<AnimationEvents>();
+  model->gameObject()->SetActive(true);
+  return model->gameObject();
+}
+
+// The dwimble who hosts the game beside the goal: idles in a happy mood with a pose or a yawn now
+// and then, and a dance more rarely.
+void BuildHost(Engine::Transform* canvas) {
+  using State = AnimationManager::VantorAnimState;
+  Engine::RectTransform* host = UISystem::BuildBox(canvas, "MiniGameHost", kHostAt, kHostSize);
+  host->gameObject()->SetActive(false);
+  auto* helper = host->gameObject()->AddComponent<AnimationHelper>();
+  helper->DwimbleModels = {*Engine::Templates::Get(kHostModel)};
+  AnimationSetup setup;
+  setup.IdleAnimations.assign(static_cast<size_t>(EDwimbleState::Count), State::Idle01);
+  setup.IdleRandomAnimations.assign(static_cast<size_t>(EDwimbleState::Count), AnimArray{{State::Pose, State::Yawn}});
+  setup.IdleRandomRareAnimations.assign(static_cast<size_t>(EDwimbleState::Count), AnimArray{{State::Dance}});
+  setup.IdleRandomRange = {2, 4};
+  setup.IdleRandomRareRange = {2, 3};
+  setup.TriggeredAnimations = {AnimArray{{State::Happy01}}};
+  helper->animSetups = {setup};
+  for (size_t i = 0; i < kHostMounts.size(); ++i) helper->MountNames[i] = kHostMounts[i];
+  host->gameObject()->SetActive(true);
+  helper->SetCurrentState(EDwimbleState::Happy);
+}
+
 void BuildMiniGameScene(Engine::Scene&) {
   Engine::RectTransform* canvas = Engine::CreateUiObject("MiniGameCanvas");
   canvas->gameObject()->AddComponent<Engine::Canvas>();
@@ -419,6 +476,10 @@ void BuildMiniGameScene(Engine::Scene&) {
   auto* game = controllerObject->AddComponent<MemoryGame>();
   game->actStageContainer = {MemoryGame::StageName};
   game->levelContainer = background->gameObject();
+  // The game's music, made from its track and faded by the container beside the manager.
+  Engine::GameObject* music = Engine::GameObject::Create("MiniGameMusic");
+  music->AddComponent<::MusicContainer>();
+  music->AddComponent<::SimpleMusicManager>()->musicTrack = kMusicTrack;
 
   // The panel: used moves, the chests with their costs and the settings button.
   Engine::RectTransform* panel = UISystem::BuildBox(canvas, "MiniGameUI", {0.0f, 760.0f}, {1040.0f, 360.0f});
@@ -446,7 +507,12 @@ void BuildMiniGameScene(Engine::Scene&) {
   Engine::RectTransform* goal = UISystem::BuildBox(canvas, "Goal", {0.0f, 500.0f}, {160.0f, 160.0f});
   UISystem::BuildPicture(goal, "GoalPicture", "minigame_goal", {}, {160.0f, 160.0f});
   ui->goalEffect = goal->gameObject()->AddComponent<Engine::ParticleSystem>();
+  // Every few seconds the goal wiggles, pulses or rests, as its state machine picks.
+  auto* goalLook = goal->gameObject()->AddComponent<Engine::Animator>();
+  goalLook->SetController("MiniGameGoal");
+  goal->gameObject()->AddComponent<HBT_Animation_Index>()->numberOfAnimations = 2;
   game->goalRef = goal->gameObject();
+  BuildHost(canvas);
 
   Engine::RectTransform* boards = UISystem::BuildBox(canvas, "Boards", {}, {1080.0f, 1920.0f});
   game->boardParent = boards->gameObject();
@@ -467,6 +533,17 @@ void Register(PrefabGroup& popups) {
   UISystem::PopupTemplates::Add(popups, "KeyCollectionPopup", BuildKeyCollectionPopup);
 }
 
-void RegisterScene() { Engine::SceneManager::Register("MiniGame", BuildMiniGameScene); }
+void RegisterScene() {
+  Engine::Templates::Register(kHostModel, BuildHostModel);
+  Engine::Templates::Register(kMusicTrack, [] {
+    Engine::GameObject* track = Engine::GameObject::Create("MiniGameMusicTrack");
+    auto* source = track->AddComponent<Engine::AudioSource>();
+    source->clip = Engine::AudioClip::Load("Music/MenuLoop");
+    source->SetLoop(true);
+    source->playOnAwake = true;
+    return track;
+  });
+  Engine::SceneManager::Register("MiniGame", BuildMiniGameScene);
+}
 
 }  // namespace Harrowind::TQV::MiniGameTemplates

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Templates.h"
 #include "store/GoldCartBanner.h"
+#include "store/NoAdsBanner.h"
 #include "store/OfferPopups.h"
 #include "store/PurchaseTemplates.h"
 #include "store/StorePopup.h"
@@ -155,6 +156,15 @@ Engine::GameObject* BuildStorePopup() {
                                   "", &more);
   Fit(Light(more));
   MenuTexts::Bind(frame.root, more, "id_store_more", "More offers");
+  // Beside it the promise that a purchase ends the interstitial ads; a tap explains it.
+  Engine::Text* noAds = nullptr;
+  Engine::Button* badge = BuildButton(frame.panel, "NoAdsBanner", "levelstart_timer", {-kStoreSize.x / 2 + 140.0f, -kStoreSize.y / 2 + 110.0f},
+                                      {250.0f, 110.0f}, "", &noAds);
+  Fit(Light(noAds));
+  MenuTexts::Bind(frame.root, noAds, "id_store_noads_title", "NO ADS\nafter any purchase");
+  auto* banner = badge->gameObject()->AddComponent<KTZ::TQV::Store::NoAdsBanner>();
+  banner->_infoPopupTitleLocId = "id_store_noads_title";
+  banner->_infoPopupMessageLocId = "id_store_noads_message";
 
   popup->coinPackTemplate = PurchaseTemplates::CoinPackViewTemplate;
   popup->bundleTemplate = PurchaseTemplates::BundleRegularViewTemplate;

@@ -84,7 +84,7 @@ class LevelWindowRig {
 
   // The level scene with its board settled and the goals toast done; false when it never settles.
   bool PlayTheLevel() {
-    hub->SetCurrentActiveLevel(Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>()->episodes[0]);
+    hub->UpdateActiveLevelData(Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>()->episodes[0]);
     Engine::SceneManager::LoadScene(LevelSceneName);
     const auto settled = [this] {
       game = Engine::Object::FindObjectOfType<Harrowind::TQV::MatchThree::MatchThreeGame>();

@@ -37,7 +37,7 @@ inline Harrowind::TQV::MatchThree::MatchThreeBoard* SettledBoardOf(Engine::Headl
   auto row = std::make_shared<Harrowind::TQV::LevelList::Data>();
   row->lvName = level;
   row->idx = std::stoi(level.substr(5)) - 1;
-  hub->SetCurrentActiveLevel(row);
+  hub->UpdateActiveLevelData(row);
   return SettledBoard(runtime);
 }
 

@@ -129,7 +129,7 @@ TEST_F(StreakEvent, ALossKeepsWhatWasLostForTheLosePanel) {
 TEST_F(StreakEvent, ABonusLevelLeavesTheStreakAndTheDebt) {
   Win(2);
   auto bonus = std::make_shared<BonusLevels::Data>();
-  hub->SetCurrentActiveLevel(bonus);
+  hub->UpdateActiveLevelData(bonus);
   streak->OnLevelStart();
   EXPECT_FALSE(streak->hasDebt);
   streak->OnLevelComplete();

@@ -162,7 +162,7 @@ void TravelEventLevelStartPopup::OnShow() {
   if (!KeepOrRefuse("TravelEventLevelStartPopup")) return;
   // The travel level is the session's current one before the base looks at it (no streak bar).
   currentLevelData = tqvEvent->CurrLevelData;
-  if (GameData* hub = GameData::Instance()) hub->SetCurrentActiveLevel(currentLevelData);
+  if (GameData* hub = GameData::Instance()) hub->UpdateActiveLevelData(currentLevelData);
   LevelStartPopup::OnShow();
 }
 
@@ -430,7 +430,7 @@ void BonusLevelStartPopup::InitializePopup() {
   currentLevelData = bonusLevelInfo->levelData();
   if (currentLevelData) {
     StartLevelLoad(true);
-    if (GameData* hub = GameData::Instance()) hub->SetCurrentActiveLevel(currentLevelData);
+    if (GameData* hub = GameData::Instance()) hub->UpdateActiveLevelData(currentLevelData);
     AssaignBannerTitle(DifficultyOf(currentLevelData));
   }
   // The banner names the bonus level, not the next main level.

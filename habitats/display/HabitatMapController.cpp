@@ -8,6 +8,7 @@
 #include "session/player/PlayerData.h"
 #include "tuning/habitats/HabitatList.h"
 #include "tuning/store/TuningData.h"
+#include "ui/framework/presentation/AnimationComponents.h"
 
 namespace Harrowind::TQV {
 
@@ -23,6 +24,8 @@ HabitatProgress* Progress() {
 void HabitatMapController::Awake() {
   SingletonMono::Awake();
   if (Instance() != this) return;
+  // The habitat's items animate in by the map's flag while the map lives.
+  CustomAnimations::RegisterHabitatMap(this, &showEffect);
   const Engine::Ref<HabitatMapController> self(this);
   HabitatManager::SetMapController(
       [self](const std::string& id) {

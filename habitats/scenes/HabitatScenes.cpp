@@ -11,11 +11,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/anim/Animator.h"
+#include "platform/engine/scene2d/Camera.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/system/RecordJson.h"
 #include "tuning/store/TuningResources.h"
+#include "ui/framework/presentation/AnimationComponents.h"
 
 namespace Harrowind::TQV::HabitatScenes {
 
@@ -24,6 +26,7 @@ namespace {
 constexpr const char* kSceneFolder = "Habitats/Scenes";
 constexpr const char* kDwimbleAnimator = "Dwimble";
 constexpr const char* kLoadingSprite = "menu_map";
+constexpr float kHabitatCameraSize = 9.6f;
 
 // The scene file: positions are offsets from the screen's centre (y up), sizes in canvas units.
 struct SceneObject {
@@ -114,6 +117,11 @@ Engine::GameObject* BuildScene(const std::string& id, const SceneFile& file) {
     rect->gameObject()->AddComponent<Engine::Animator>()->SetController(kDwimbleAnimator);
     dwimbles.push_back({character.id, rect->gameObject()});
   }
+  // What a task builds punches into place when it is built on the map.
+  for (const SceneAction& action : file.actions)
+    for (const std::string& name : action.enable)
+      if (const auto it = named.find(name); it != named.end() && it->second->GetComponent<CustomAnimations>() == nullptr)
+        it->second->AddComponent<CustomAnimations>()->currentAnimation = CustomAnimations::AnimationType::Upgrade;
   std::vector<HabitatPropController::Chunk> chunks;
   for (const SceneAction& action : file.actions) {
     HabitatPropController::Chunk chunk;
@@ -177,6 +185,17 @@ HabitatMapController* BuildDisplay(Engine::Transform* parent) {
   // A pinch zooms the habitat about the pressed point.
   auto* zoom = root->gameObject()->AddComponent<PanZoom>();
   zoom->habitatView = display;
+  // The habitat's own camera, sized once; the habitat itself is drawn on its screen canvas, so
+  // the camera stands outside every camera stack and draws nothing.
+  Engine::GameObject* eye = Engine::GameObject::Create("HabitatCamera", root);
+  auto* camera = eye->AddComponent<Engine::Camera>();
+  camera->orthographic = true;
+  camera->renderType = Engine::CameraRenderType::Overlay;
+  camera->cullingMask = 0;
+  camera->clearFlags = Engine::CameraClearFlags::Depth;
+  auto* fit = eye->AddComponent<HabitatAutoFit>();
+  fit->habitatCamera = camera;
+  fit->requiredCameraSize = kHabitatCameraSize;
   return controller;
 }
 

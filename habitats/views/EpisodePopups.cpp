@@ -68,7 +68,7 @@ void EpisodeProgress::InitializePopup() {
   findTotalActionsandActionComplete();
   if (progressBar && totalActions > 0) {
     progressBar->SetPercentage(static_cast<float>(actionsCompleted) / static_cast<float>(totalActions));
-    progressBar->SetInfoText(std::to_string(actionsCompleted) + "/" + std::to_string(totalActions));
+    progressBar->InfoText(std::to_string(actionsCompleted) + "/" + std::to_string(totalActions));
   }
 }
 

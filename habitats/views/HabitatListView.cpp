@@ -294,7 +294,7 @@ void HabitatListView::OnRemoteDownloadStarted(const System::Guid& guid, const st
 
 void HabitatListView::OnRemoteDownloadProgress(const System::Guid& guid, float progress) {
   for (HabitatListItemView* card : Tracking(guid))
-    if (card->downloadProgress) card->downloadProgress->SetFillAmount(progress);
+    if (card->downloadProgress) card->downloadProgress->SetPercentage(progress);
 }
 
 void HabitatListView::OnRemoteDownloadComplete(const System::Guid& guid, bool success) {

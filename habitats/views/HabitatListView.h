@@ -26,6 +26,7 @@
 #include "platform/system/Event.h"
 #include "platform/system/Guid.h"
 #include "ui/framework/widgets/ProgressBarView.h"
+#include "ui/framework/widgets/RadialProgressView.h"
 #include "ui/mainmenu/HabitatScreens.h"
 #include "ui/mainmenu/areas/MainMenuAreas.h"
 #include "ui/mainmenu/popups/NoticePopups.h"
@@ -47,7 +48,7 @@ class HabitatListItemView : public Engine::MonoBehaviour, public ILockViewAnimRe
   std::string HabitatId;
   Engine::Ref<Engine::GameObject> downloadContainer;
   // The download's progress, drawn as a radial fill.
-  Engine::Ref<Engine::Image> downloadProgress;
+  Engine::Ref<RadialProgressView> downloadProgress;
   Engine::Ref<Engine::Button> downloadRetryButton;
   Engine::Ref<Engine::Text> downloadRetryButtonText;
   Engine::Ref<Engine::Button> downloadButton;

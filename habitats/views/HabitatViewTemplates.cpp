@@ -226,7 +226,9 @@ Engine::GameObject* BuildListCard() {
   Engine::Image* radial = UISystem::BuildPicture(download, "Progress", L::kRadialSprite, {}, L::kRadialSize);
   radial->type = Engine::Image::Type::Filled;
   radial->SetFillAmount(0.0f);
-  card->downloadProgress = radial;
+  auto* progress = radial->gameObject()->AddComponent<RadialProgressView>();
+  progress->radialImage = radial;
+  card->downloadProgress = progress;
   card->downloadRetryButton->gameObject()->SetActive(false);
   download->gameObject()->SetActive(false);
   card->viewButton->SetInteractable(false);  // a finished habitat's card enables it

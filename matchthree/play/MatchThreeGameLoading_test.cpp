@@ -64,7 +64,7 @@ TEST_P(LevelRow, NamesTheFileTheControllerLoads) {
   row->idx = GetParam().idx;
   row->lvName = "Level0003";
   row->lvFileName = "Level0004";
-  hub->SetCurrentActiveLevel(row);
+  hub->UpdateActiveLevelData(row);
   rig.game->board = rig.board;
   ASSERT_TRUE(rig.runtime.RunUntil([&] { return rig.game->IsLoadCompleted; }, 60));
   EXPECT_EQ(rig.game->LevelName, GetParam().expected);

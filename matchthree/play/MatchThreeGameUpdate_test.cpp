@@ -119,7 +119,7 @@ TEST_F(MatchThreeGameUpdate, AnEndGameLoopLevelsGiveUpNeverOffers) {
   SessionServices::Set(std::move(services));
   auto level = std::make_shared<EventLevels::Data>();
   level->SetEventType(EventSystem::TQVEventType::EndGameLoop);
-  data->SetCurrentActiveLevel(level);
+  data->UpdateActiveLevelData(level);
   facade->shouldQuit = true;
   rig.runtime.RunFrames(2);
   EXPECT_EQ(Opened("OneTimeOfferPopup"), 0);

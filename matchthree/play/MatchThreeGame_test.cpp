@@ -162,7 +162,7 @@ TEST(MatchThreeGame, RewardsGrowWithTheLevelsDifficulty) {
   for (const auto& [difficulty, reward] : cases) {
     auto row = std::make_shared<LevelList::Data>();
     row->LevelDifficulty = difficulty;
-    hub->SetCurrentActiveLevel(row);
+    hub->UpdateActiveLevelData(row);
     EXPECT_EQ(MatchThreeGame::GetRewardMultiplier(10), reward) << static_cast<int32_t>(difficulty);
   }
 }

@@ -180,7 +180,8 @@ class GameData : public Harrowind::Utilities::SingletonMono<GameData> {
   bool ShowWhatsNewButton() const { return _showWhatsNewButton; }
   void SetShowWhatsNewButton(bool value) { _showWhatsNewButton = value; }
   Harrowind::TQV::LevelList::Record CurrentActiveLevel() const { return currentActiveLevel_; }
-  void SetCurrentActiveLevel(Harrowind::TQV::LevelList::Record value) { currentActiveLevel_ = std::move(value); }
+  // Makes the record the session's current level.
+  void UpdateActiveLevelData(Harrowind::TQV::LevelList::Record value) { currentActiveLevel_ = std::move(value); }
   int32_t NewPendingPurchase() const { return newPendingPurchase_; }
   void SetNewPendingPurchase(int32_t value) { newPendingPurchase_ = value; }
   int32_t ReturnToPurchaseID() const { return returnToPurchaseID; }

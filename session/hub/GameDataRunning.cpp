@@ -163,7 +163,7 @@ void GameData::LoadSceneFromScaleform(const std::string& scene, bool gameReload,
       level = levels->episodes[static_cast<size_t>(index)];
     }
   }
-  SetCurrentActiveLevel(level);
+  UpdateActiveLevelData(level);
 
   if (scene == "MatchThree" && level) {
     std::map<std::string, std::string> properties = {

@@ -48,7 +48,7 @@ void ShowEventWin() {
     level->lvName = hub->CurrentActiveLevel()->lvName;
     level->SetEventType(Harrowind::TQV::EventSystem::TQVEventType::TrophyRoomClimb);
     shownLevel = hub->CurrentActiveLevel();
-    hub->SetCurrentActiveLevel(level);
+    hub->UpdateActiveLevelData(level);
   }
   Game().collectedMoons = 3;
   Game().spellBookCollected = 2;
@@ -60,7 +60,7 @@ void ShowEventWin() {
 }
 
 void HideEventResult() {
-  if (GameData* hub = GameData::Instance(); hub != nullptr && shownLevel) hub->SetCurrentActiveLevel(shownLevel);
+  if (GameData* hub = GameData::Instance(); hub != nullptr && shownLevel) hub->UpdateActiveLevelData(shownLevel);
   shownLevel = nullptr;
   Game().collectedMoons = 0;
   Game().spellBookCollected = 0;

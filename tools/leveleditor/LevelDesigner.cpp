@@ -395,7 +395,7 @@ void LevelDesigner::OnClickRunLevel() {
   record->lvName = LevelName();
   record->lvDiff = System::Enum::ToString(currentLevel.setting.difficulty);
   record->lvType = System::Enum::ToString(currentLevel.setting.levelType);
-  if (hub != nullptr) hub->SetCurrentActiveLevel(record);
+  if (hub != nullptr) hub->UpdateActiveLevelData(record);
   record->Initial(0);
   Engine::SceneManager::LoadScene(TesterSceneName);
   StartRoutine(AfterWorkLevelLoad());

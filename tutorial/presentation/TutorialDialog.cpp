@@ -9,6 +9,7 @@
 #include "foundation/data/ConvertHelper.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/effects/SpriteSheet.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/DebugConsole.h"
 #include "platform/engine/Templates.h"
@@ -556,7 +557,10 @@ void TutorialDialog::ShowPunctuation(const TutorialData::Data& step) {
       auto* renderer = child->gameObject()->GetComponent<Engine::SpriteRenderer>();
       if (renderer == nullptr) throw std::runtime_error("Object reference not set to an instance of an object.");
       renderer->SetEnabled(number == choice);
-      if (number == choice) PlayClip(EAudioClips::Audio_Button);
+      if (number == choice) {
+        if (auto* sheet = child->gameObject()->GetComponent<MatchThree::SpriteSheet>()) sheet->Play(0.4f);
+        PlayClip(EAudioClips::Audio_Button);
+      }
       ++number;
     }
   } catch (const std::exception& failure) {

@@ -1,5 +1,6 @@
 #include "tutorial/presentation/TutorialTemplates.h"
 
+#include "matchthree/play/effects/SpriteSheet.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/anim/Animator.h"
@@ -158,6 +159,21 @@ Engine::GameObject* BuildFinger() {
 }
 
 }  // namespace
+
+Engine::GameObject* BuildPunctuation(Engine::Transform* parent) {
+  Engine::GameObject* marks = Engine::GameObject::Create("Punctuation", parent);
+  for (const char* sprite : {"Fx_Burst", "Fx_Orb"}) {
+    Engine::GameObject* mark = Engine::GameObject::Create(sprite, marks->transform());
+    auto* renderer = mark->AddComponent<Engine::SpriteRenderer>();
+    renderer->sprite = Engine::SpriteCatalog::Find(sprite);
+    renderer->SetEnabled(false);
+    auto* sheet = mark->AddComponent<MatchThree::SpriteSheet>();
+    // Shown only when its step picks it: the sheet leaves its renderer as the dialog sets it.
+    sheet->behaveLikeTobrenWants = true;
+    sheet->_totalFrame = 1;
+  }
+  return marks;
+}
 
 void Register() {
   if (!Engine::Templates::Has(Canvas)) Engine::Templates::Register(Canvas, BuildCanvas);

@@ -6,6 +6,11 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector2.h"
 
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
 namespace Harrowind::TQV::TutorialTemplates {
 
 inline constexpr const char* Canvas = "TutorialCanvas";
@@ -30,5 +35,8 @@ inline constexpr Engine::Vector2 kSkipSize{300.0f, 110.0f};
 inline constexpr float kFingerScale = 0.6f;
 
 void Register();
+// The dialog's punctuation marks beside a speaker: one flip-book per mark, hidden until a step
+// shows one.
+Engine::GameObject* BuildPunctuation(Engine::Transform* parent);
 
 }  // namespace Harrowind::TQV::TutorialTemplates

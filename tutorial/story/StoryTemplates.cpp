@@ -11,12 +11,14 @@
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/engine/ui/Text.h"
 #include "tutorial/story/IntroStory.h"
+#include "tutorial/story/IntroStoryAnimEvents.h"
 #include "tutorial/story/StoryPopup.h"
 #include "tutorial/story/TutorialSkipPopup.h"
 #include "ui/framework/popups/AnimationEvent.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/presentation/AnimationComponents.h"
 
 namespace Harrowind::TQV::StoryTemplates {
 namespace {
@@ -30,6 +32,9 @@ constexpr Engine::Vector2 kPlate{380.0f, 96.0f};
 constexpr Engine::Vector2 kBubble{1000.0f, 420.0f};
 constexpr float kPortraitY = 120.0f;
 constexpr float kBubbleY = -420.0f;
+constexpr Engine::Vector2 kStarFrom{-460.0f, 860.0f};
+constexpr Engine::Vector2 kStarTo{380.0f, 300.0f};
+constexpr float kSparkleWait = 4.5f;
 
 Engine::Image* Picture(Engine::Transform* parent, const std::string& name, const std::string& sprite, Engine::Vector2 offset,
                        Engine::Vector2 size) {
@@ -154,10 +159,24 @@ Engine::GameObject* BuildIntroStory() {
   auto* animator = panel->gameObject()->AddComponent<Engine::Animator>();
   animator->SetController("IntroStory");
   intro->AnimPanel = animator;
+  // The clip's events play the story's sounds and end it.
+  panel->gameObject()->AddComponent<IntroStoryAnimEvents>()->introStory = intro;
   Engine::RectTransform* night = Engine::CreateUiObject("Night", panel);
   night->Stretch();
   night->gameObject()->AddComponent<Engine::Image>()->sprite = Engine::SpriteCatalog::Find("intro_night");
   Picture(panel, "Dwimbles", "intro_dwimbles", {0.0f, -380.0f}, {1000.0f, 740.0f});
+  // A shooting star crosses the night sky once.
+  Engine::Image* star = Picture(panel, "ShootingStar", "Fx_Orb", kStarFrom, {72.0f, 72.0f});
+  star->gameObject()->AddComponent<FlyAnimation>()->target = {kStarTo.x, kStarTo.y, 0.0f};
+  // A little later a sparkle bursts over the dwimbles.
+  Engine::RectTransform* sparkle = UISystem::BuildBox(panel, "Sparkle", {220.0f, -160.0f}, {160.0f, 160.0f});
+  auto* sparkleAnimator = sparkle->gameObject()->AddComponent<Engine::Animator>();
+  sparkleAnimator->SetController("IntroSparkle");
+  Engine::Image* flash = Picture(sparkle, "Visual", "Fx_Flash", {0.0f, 0.0f}, {160.0f, 160.0f});
+  flash->color.a = 0.0f;
+  auto* blast = sparkle->gameObject()->AddComponent<TriggerAnimation>();
+  blast->animator = sparkleAnimator;
+  blast->waitTime = kSparkleWait;
   Engine::RectTransform* bubble = UISystem::BuildBox(panel, "Caption", {0.0f, 560.0f}, {960.0f, 320.0f});
   UISystem::Sliced(bubble->gameObject(), "story_bubble");
   Engine::Text* caption = UISystem::BuildLabel(bubble, "Text", {0.0f, 0.0f}, {860.0f, 240.0f}, 48,

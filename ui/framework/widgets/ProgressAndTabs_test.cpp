@@ -41,7 +41,7 @@ TEST(ProgressBarView, TheBarGrowsToItsShareOfTheMaskButNoNarrowerThanItsBorder) 
   EXPECT_GT(bar->sizeDelta().x, 200.0f);
   EXPECT_LT(bar->sizeDelta().x, 400.0f);
   // No label: the info text goes nowhere.
-  view->SetInfoText("3/10");
+  view->InfoText("3/10");
 }
 
 TEST(RadialProgressView, StartsEmptyAndTweensToTheValue) {

@@ -34,7 +34,7 @@ void ProgressBarView::SetLoadingPercentage(float percentage, float tweenTime) {
   Tweening::DOSizeDelta(bar, size, tweenTime);
 }
 
-void ProgressBarView::SetInfoText(const std::string& text) {
+void ProgressBarView::InfoText(const std::string& text) {
   if (!info) return;
   info->gameObject()->SetActive(true);
   info->text = text;

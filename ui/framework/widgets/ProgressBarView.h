@@ -18,7 +18,7 @@ class ProgressBarView : public Engine::MonoBehaviour {
 
   float Percentage() const { return _percentage; }
   void SetPercentage(float value);
-  void SetInfoText(const std::string& text);
+  void InfoText(const std::string& text);
   void SetLoadingPercentage(float percentage, float tweenTime);
 
  protected:

@@ -20,7 +20,7 @@ void RemoteContentLoadingBar::Start() {
 void RemoteContentLoadingBar::OnUpdateProgress(const UpdateProgress& message) {
   if (label && !message.label.empty()) label->text = message.label;
   if (!contentUpdateProgressView) return;
-  contentUpdateProgressView->SetInfoText(message.Bytes != 0 ? TextUtils::GetReadableFileSize(message.Bytes)
+  contentUpdateProgressView->InfoText(message.Bytes != 0 ? TextUtils::GetReadableFileSize(message.Bytes)
                                                             : System::Format("{0} %", message.Progress * 100.0f));
   contentUpdateProgressView->SetPercentage(message.Progress);
   contentUpdateProgressView->gameObject()->SetActive(message.Progress < 1.0f);

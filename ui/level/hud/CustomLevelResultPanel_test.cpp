@@ -84,7 +84,7 @@ class ResultPanel : public HudTest {
     auto level = std::make_shared<EventLevels::Data>();
     level->lvName = "Level0003";
     level->SetEventType(type);
-    hub->SetCurrentActiveLevel(level);
+    hub->UpdateActiveLevelData(level);
   }
   static ArgBundle Result() {
     ArgBundle result;

@@ -65,12 +65,12 @@ TEST_F(TryagainTest, TheAdvertOfferTakesItsOwnPlacementAndShowsOnAMainLevelFaile
     adReady[PreboosterAd::PreLevelBoosterTryAgain] = c.placementReady;
     auto level = std::make_shared<EventLevels::Data>();
     level->SetEventType(c.levelOf);
-    if (c.levelOf != TQVEventType::None) hub->SetCurrentActiveLevel(level);
+    if (c.levelOf != TQVEventType::None) hub->UpdateActiveLevelData(level);
     const Engine::Ref<LevelTryagainPopup> popup(OpenTryagain());
     ASSERT_TRUE(popup && popup->preboosterAd) << c.why;
     EXPECT_EQ(popup->preboosterAd->AdPlacementName(), PreboosterAd::PreLevelBoosterTryAgain) << c.why;
     EXPECT_EQ(popup->preboosterAd->gameObject()->activeSelf(), c.offered) << c.why;
-    hub->SetCurrentActiveLevel(nullptr);
+    hub->UpdateActiveLevelData(nullptr);
     Engine::Object::Destroy(popup->gameObject());
     Settle();
   }

@@ -90,7 +90,7 @@ TEST_F(GoalsToastyTest, ClosesAfterTwoSecondsThenSignalsOnceInOrder) {
 
 TEST_F(GoalsToastyTest, EasyLevelShowsTheRegularBanner) {
   SelectLevel(3);
-  hub->SetCurrentActiveLevel(TuningData::Instance().Get<LevelList>()->episodes[3]);
+  hub->UpdateActiveLevelData(TuningData::Instance().Get<LevelList>()->episodes[3]);
   StartLevel({5});
   std::vector<std::string> order;
   GoalsToasty* toast = OpenToast(order);

@@ -130,7 +130,7 @@ void LevelStartPopup::OnShow() {
   PopulateBoosters();
   InitializePopup();
   PopulateEvents();
-  if (GameData* hub = GameData::Instance()) hub->SetCurrentActiveLevel(currentLevelData);
+  if (GameData* hub = GameData::Instance()) hub->UpdateActiveLevelData(currentLevelData);
   GameEventTrigger::Trigger(eGameEvent::levelCheck);
 }
 

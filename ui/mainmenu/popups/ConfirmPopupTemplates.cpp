@@ -127,7 +127,9 @@ Engine::GameObject* BuildDownloadContentPopup() {
   Engine::Image* fill = UISystem::BuildPicture(bar, "Fill", L::kProgressFillSprite, {0.0f, 0.0f}, L::kProgressSize - Engine::Vector2{12.0f, 12.0f});
   fill->type = Engine::Image::Type::Filled;
   fill->SetFillAmount(0.0f);
-  popup->progressView = fill;
+  auto* progress = fill->gameObject()->AddComponent<Harrowind::TQV::RadialProgressView>();
+  progress->radialImage = fill;
+  popup->progressView = progress;
   popup->ContinueButton = NoticeButton(frame, "ContinueButton", L::kYesSprite, {0.0f, L::kNoticeButtonY}, "id_ui_continue", "Continue");
   return frame.root;
 }

@@ -150,7 +150,7 @@ void DownloadContentPopup::InitializePopup() {
 }
 
 void DownloadContentPopup::OnRemoteDownloadProgress(const System::Guid& id, float fraction) {
-  if (progressView && id == activeGuid && !(activeGuid == System::Guid::Empty)) progressView->SetFillAmount(fraction);
+  if (progressView && id == activeGuid && !(activeGuid == System::Guid::Empty)) progressView->SetPercentage(fraction);
 }
 
 void DownloadContentPopup::Unsubscribe() {

@@ -26,6 +26,7 @@
 #include "platform/system/Guid.h"
 #include "ui/framework/popups/UIBasePopup.h"
 #include "ui/framework/widgets/CountdownPanel.h"
+#include "ui/framework/widgets/RadialProgressView.h"
 
 namespace Harrowind::TQV {
 
@@ -80,7 +81,7 @@ class ThanksPopup : public NoticePopup {
 
 class DownloadContentPopup : public NoticePopup {
  public:
-  Engine::Ref<Engine::Image> progressView;  // filled by the fraction
+  Engine::Ref<Harrowind::TQV::RadialProgressView> progressView;  // filled by the fraction
   System::Guid activeGuid;
   Engine::Ref<Engine::Button> ContinueButton;
 
