@@ -102,7 +102,7 @@ class RemoteContentStartup : public ::testing::Test {
     const auto levels = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>();
     if (hub == nullptr || !levels || levels->episodes.empty()) return false;
     hub->levelInfo->SetSelectedLevelIndex(0);
-    hub->SetCurrentActiveLevel(levels->episodes.front());
+    hub->UpdateActiveLevelData(levels->episodes.front());
     hub->LoadSceneFromScaleform(hub->CurrentActiveLevel(), false, false);
     return RunUntil(runtime, [] {
       const M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();

@@ -68,14 +68,16 @@ GrantAnswer LevelComplete(const Json& p, GrantLedger& ledger, const GrantTuning&
     if (progression && completed && level > HighestCompleted(ledger) + 1)
       return Refused("level " + std::to_string(level) + " is not unlocked yet");
     // Every result takes one started attempt of its level, except the first win of the next
-    // level, which the account can only earn once.
+    // level, which the account can only earn once. A result with an attempt id of its own stands
+    // for its start (that id is answered once): a start lost while the backend was away must not
+    // cost the player the result they earned, and a start costs nothing, so this gives no more.
     const bool firstWin = progression && completed && level == HighestCompleted(ledger) + 1;
     const int32_t open = started.contains(name) && started[name].is_number_integer() ? started[name].get<int32_t>() : 0;
     if (open >= 1) {
       if (open == 1) started.erase(name);
       else started[name] = open - 1;
       ledger.SetReadOnlyData(kStartedAttempts, started.dump());
-    } else if (!firstWin) {
+    } else if (!firstWin && attempt.empty()) {
       return Refused("no started attempt of " + (name.empty() ? std::string("that level") : name));
     }
   }

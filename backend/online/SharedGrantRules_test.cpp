@@ -172,10 +172,18 @@ TEST_F(SharedGrants, AResultSentTwiceWithOneAttemptIdIsGrantedOnce) {
   EXPECT_EQ(after.at("CO"), 540);
   EXPECT_EQ(after.at("ST"), 1);
 
+  // A replay whose start never arrived (the backend was away) still counts, once, by its own id.
+  Json replay = Result(1, true, 30);
+  replay["AttemptId"] = "7f1c2d3e-0000-4000-8000-000000000002";
+  EXPECT_TRUE(Call("LevelComplete", replay)["Errors"].empty());
+  EXPECT_TRUE(Call("LevelComplete", replay)["Errors"].empty());
+  EXPECT_EQ(Balances().at("CO"), 570);
+  EXPECT_EQ(Balances().at("ST"), 2);
+
   // An older client's result without an id is still taken by the other rules.
   Call("LevelStart", Start(2));
   EXPECT_TRUE(Call("LevelComplete", Result(2, true, 20))["Errors"].empty());
-  EXPECT_EQ(Balances().at("ST"), 2);
+  EXPECT_EQ(Balances().at("ST"), 3);
 }
 
 // The same calls, one after another, through the offline account and the online one: each has the

@@ -131,7 +131,9 @@ void AddMenuScreens(GalleryScreens& screens) {
                  co_await stage.Seconds(0.5f);
                },
                [] {
-                 Menu().mainMenuSettings->changeUsernameButton->gameObject()->SetActive(false);
+                 // A screen that ran out of time before the menu came has nothing to put back.
+                 if (MainMenuPopup* menu = MainMenuPopup::Instance(); menu != nullptr && menu->mainMenuSettings)
+                   menu->mainMenuSettings->changeUsernameButton->gameObject()->SetActive(false);
                  if (GameData* hub = GameData::Instance(); hub != nullptr && hub->playerData) hub->playerData->SetBadges({});
                }});
   screens.Add({"menu_language", "The language popup from the settings tab", GalleryPlace::Menu,
