@@ -1,5 +1,6 @@
 #include "app/AppServices.h"
 #include "app/MenuPeripheryServices.h"
+#include "app/PortBindings.h"
 
 #include <memory>
 #include <string>
@@ -250,6 +251,7 @@ void InstallLevelAnalytics() {
 }  // namespace
 
 void InstallSessionServices() {
+  BindPorts();
   SessionServices services;
   UISystem::PopupSessionServices::Install(services);
   LegacyScreens::Install(services);

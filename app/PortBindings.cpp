@@ -1,0 +1,13 @@
+#include "app/PortBindings.h"
+
+#include "session/ports/Port.h"
+
+namespace Dwimbles {
+
+// One line a port: the wing's implementation, or the port's null object where this run has no
+// such service.
+void BindPorts() {
+  Ports::BindNullObjects();
+}
+
+}  // namespace Dwimbles
