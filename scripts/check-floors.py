@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Fails when an include goes up a floor: a folder includes only from its own floor or lower ones.
 
-Usage: check-floors.py [ROOT]   (ROOT defaults to the repository holding this script)
+Usage: check-floors.py [ROOT] [--tree]   (ROOT defaults to the repository holding this script)
+The floors are the table in ROOT/docs/ARCHITECTURE.md (else the repository's). With --tree it also
+fails when a folder holding sources has no floor there, or a row names a folder that is not there.
 Prints each upward include as `file -> included` and exits 1 when there is any, 0 otherwise.
 Tests (*_test.cpp), fuzz targets, bench/ and testing/ stand outside the floors and are not read.
 """
@@ -9,45 +11,35 @@ import os
 import re
 import sys
 
-# Folder prefix -> floor; the longest matching prefix wins. A file may include its own floor or
-# lower ones. Includes of paths that match no prefix (system headers, build outputs) are not checked.
-FLOORS = [
-    ('platform/', 1),
-    ('foundation/', 2),
-    ('matchthree/board/cells/', 3),
-    ('matchthree/gameevents/', 3),
-    ('tuning/', 4),
-    # The small player records of later subsystems, held by the session's player data.
-    ('events/records/', 4),
-    ('store/records/', 4),
-    ('collectibles/records/', 4),
-    ('social/records/', 4),
-    ('session/', 5),
-    ('matchthree/board/', 6),
-    ('matchthree/mechanics/', 6),
-    ('matchthree/play/', 7),
-    ('backend/', 7),
-    # The sticker-book view models that the loading screen, the start-up and the live events read.
-    ('collectibles/viewmodels/', 7),
-    # The habitat manager and the habitat messages that the menu, the action nodes and the events use.
-    ('habitats/manager/', 7),
-    ('ui/framework/', 8),
-    ('ui/level/', 9),
-    ('ui/legacy/', 9),
-    ('ui/mainmenu/', 10),
-    ('events/', 11),
-    ('store/', 12),
-    ('rewards/', 13),
-    ('habitats/', 13),
-    ('collectibles/', 14),
-    ('tutorial/', 15),
-    ('social/', 15),
-    ('services/', 15),
-    ('tools/', 16),
-    ('app/', 20),
-]
-# Folders outside the floors: they may include anything below them.
-EXEMPT = ('bench/', 'testing/', 'build/', 'data/', 'scripts/', '.git/')
+# The floor table lives in docs/ARCHITECTURE.md: a row `| `folder/` | N | ... |` gives a folder's
+# floor, and the line "Outside the floors" names, in backticks, the folders that may include anything.
+DOC = os.path.join('docs', 'ARCHITECTURE.md')
+ROW = re.compile(r'^\|\s*`([^`]+/)`\s*\|\s*(\d+)\s*\|')
+OUTSIDE = re.compile(r'`([^`*]+/)`')
+
+
+def read_table(doc_path):
+    floors, exempt = [], []
+    with open(doc_path, encoding='utf-8') as doc:
+        lines = doc.read().splitlines()
+    for i, line in enumerate(lines):
+        match = ROW.match(line)
+        if match:
+            floors.append((match.group(1), int(match.group(2))))
+        elif line.startswith('Outside the floors'):
+            # The paragraph may run over a few lines, up to the blank one.
+            paragraph = []
+            for rest in lines[i:]:
+                if not rest.strip():
+                    break
+                paragraph.append(rest)
+            exempt = OUTSIDE.findall(' '.join(paragraph))
+    if not floors:
+        raise SystemExit(f'floors: no floor table in {doc_path}')
+    return floors, tuple(exempt) + ('.git/',)
+
+
+FLOORS, EXEMPT = [], ()
 SOURCES = ('.h', '.hpp', '.cpp')
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
@@ -87,13 +79,41 @@ def upward_includes(root):
     return found
 
 
+def folders_without_floor(root):
+    """Folders that hold sources and sit under no row of the table, and rows that name no folder."""
+    faults = []
+    for folder, dirs, files in os.walk(root):
+        rel = os.path.relpath(folder, root)
+        rel = '' if rel == '.' else rel.replace(os.sep, '/') + '/'
+        if rel.startswith(EXEMPT) or rel.startswith('.'):
+            dirs[:] = []
+            continue
+        dirs.sort()
+        if rel and any(n.endswith(SOURCES) and not n.endswith(('_test.cpp', '_fuzz.cpp')) for n in files):
+            if floor(rel) is None:
+                faults.append(f'{rel} holds sources but has no floor in {DOC}')
+    for prefix, _ in FLOORS:
+        if not os.path.isdir(os.path.join(root, prefix)):
+            faults.append(f'{DOC} gives a floor to {prefix}, which is not there')
+    return faults
+
+
 def main(argv):
-    root = argv[1] if len(argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    args = [a for a in argv[1:] if not a.startswith('--')]
+    repo = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    root = args[0] if args else repo
+    doc_path = os.path.join(root, DOC)
+    if not os.path.exists(doc_path):
+        doc_path = os.path.join(repo, DOC)
+    global FLOORS, EXEMPT
+    FLOORS, EXEMPT = read_table(doc_path)
     found = upward_includes(root)
+    if '--tree' in argv:
+        found += folders_without_floor(root)
     for entry in found:
         print(entry)
     if found:
-        print(f'floors: {len(found)} upward include(s); see the floor list in ARCHITECTURE.md', file=sys.stderr)
+        print(f'floors: {len(found)} fault(s); see the floor table in {DOC}', file=sys.stderr)
         return 1
     return 0
 

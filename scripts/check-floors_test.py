@@ -9,14 +9,14 @@ import tempfile
 CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'check-floors.py')
 
 
-def run(files):
+def run(files, args=()):
     with tempfile.TemporaryDirectory() as root:
         for path, text in files.items():
             full = os.path.join(root, path)
             os.makedirs(os.path.dirname(full), exist_ok=True)
             with open(full, 'w') as out:
                 out.write(text)
-        done = subprocess.run([sys.executable, CHECKER, root], capture_output=True, text=True)
+        done = subprocess.run([sys.executable, CHECKER, root, *args], capture_output=True, text=True)
         return done.returncode, done.stdout
 
 
@@ -40,11 +40,30 @@ CASES = [
      0, ''),
 ]
 
+# A tree with its own floor table: the table is what the check reads, and with --tree a folder the
+# table misses or a row naming no folder fails.
+DOC = ('| folder | floor | what |\n| --- | --- | --- |\n| `low/` | 1 | x |\n| `high/` | 2 | y |\n\n'
+       'Outside the floors: `tools/`.\n')
+TREE_CASES = [
+    ('the tree\'s own table decides', {'docs/ARCHITECTURE.md': DOC, 'low/A.h': '#include "high/B.h"\n', 'high/B.h': ''},
+     (), 1, 'low/A.h -> high/B.h'),
+    ('a folder outside the table passes without --tree',
+     {'docs/ARCHITECTURE.md': DOC, 'low/A.h': '', 'high/B.h': '', 'extra/C.h': ''}, (), 0, ''),
+    ('a folder with sources and no floor fails with --tree',
+     {'docs/ARCHITECTURE.md': DOC, 'low/A.h': '', 'high/B.h': '', 'extra/C.h': ''}, ('--tree',),
+     1, 'extra/ holds sources but has no floor in docs/ARCHITECTURE.md'),
+    ('a row naming no folder fails with --tree', {'docs/ARCHITECTURE.md': DOC, 'low/A.h': ''}, ('--tree',),
+     1, 'docs/ARCHITECTURE.md gives a floor to high/, which is not there'),
+    ('exempt folders and tests are not asked for a floor',
+     {'docs/ARCHITECTURE.md': DOC, 'low/A.h': '', 'high/B.h': '', 'tools/T.h': '#include "high/B.h"\n',
+      'other/X_test.cpp': ''}, ('--tree',), 0, ''),
+]
+
 
 def main():
     failed = 0
-    for name, files, code, line in CASES:
-        got_code, out = run(files)
+    for name, files, args, code, line in [(n, f, (), c, l) for n, f, c, l in CASES] + TREE_CASES:
+        got_code, out = run(files, args)
         if got_code != code or (line and line not in out.splitlines()):
             print(f'FAIL {name}: exit {got_code}, output:\n{out}')
             failed += 1

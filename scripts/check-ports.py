@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Fails when the wings reach each other around their ports.
+
+Usage: check-ports.py [ROOT] [--list]
+Two kinds of fault, over the non-test sources of ROOT (default: this repository):
+- a hook struct: a struct or class whose `std::function` data members are reached through a global
+  (a static `Current()`, `Get()`, `Set(...)` or `Install(...)` of its own), or a static
+  `std::function` data member;
+- a cross-wing singleton: `X::Instance()` called from one top-level folder (a wing) on a class that
+  another wing defines. The shared floors (platform/, foundation/, session/, tuning/) may be reached
+  by all; app/ binds everything and is not read; tests, testing/ and bench/ are not read.
+What is not yet moved behind a port is listed in scripts/ports-pending.txt: an entry there is
+allowed, a fault not there fails, and an entry that no longer occurs fails too, so the list only
+shrinks. --list prints the faults in the list's form.
+"""
+import os
+import re
+import sys
+
+SHARED = ('platform', 'foundation', 'session', 'tuning')
+SKIP = ('app/', 'testing/', 'bench/', 'build/', 'data/', 'scripts/', 'docs/', 'cmake/', '.git/')
+PENDING = os.path.join('scripts', 'ports-pending.txt')
+
+CLASS = re.compile(r'^\s*(?:class|struct)\s+(?:\[\[\w+\]\]\s+)?(\w+)\b[^;]*$')
+FUNCTION_MEMBER = re.compile(r'^\s*(?:static\s+)?(?:inline\s+)?std::function<.*>\s+\w+\s*(?:=\s*[^;]*)?;')
+GLOBAL_REACH = re.compile(r'\bstatic\b[^;(]*\b(?:Current|Get|Set|Install)\s*\(')
+STATIC_MEMBER = re.compile(r'^\s*static\s+(?:inline\s+)?std::function<')
+CALL = re.compile(r'\b(\w+)::Instance\s*\(\s*\)')
+
+
+def sources(root):
+    for folder, dirs, files in os.walk(root):
+        rel = os.path.relpath(folder, root)
+        rel = '' if rel == '.' else rel.replace(os.sep, '/') + '/'
+        if rel.startswith(SKIP) or '/testing/' in '/' + rel:
+            dirs[:] = []
+            continue
+        dirs.sort()
+        for name in sorted(files):
+            if name.endswith(('.h', '.cpp')) and not name.endswith(('_test.cpp', '_fuzz.cpp')):
+                path = rel + name
+                with open(os.path.join(folder, name), errors='replace') as text:
+                    yield path, text.read()
+
+
+def class_bodies(text):
+    """(name, body) of each class or struct defined in the text, by brace matching."""
+    lines = text.splitlines()
+    for i, line in enumerate(lines):
+        match = CLASS.match(line)
+        if not match:
+            continue
+        rest = '\n'.join(lines[i:])
+        start = rest.find('{')
+        if start < 0:
+            continue
+        depth, end = 0, start
+        for end in range(start, len(rest)):
+            depth += {'{': 1, '}': -1}.get(rest[end], 0)
+            if depth == 0:
+                break
+        yield match.group(1), rest[start:end + 1]
+
+
+def faults(root):
+    files = dict(sources(root))
+    found, home = set(), {}
+    for path, text in files.items():
+        if not path.endswith('.h'):
+            continue
+        for name, body in class_bodies(text):
+            home.setdefault(name, path)
+            members = [line for line in body.splitlines() if FUNCTION_MEMBER.match(line)]
+            if members and GLOBAL_REACH.search(body):
+                found.add(f'hooks {path} {name}')
+            elif any(STATIC_MEMBER.match(line) for line in members):
+                found.add(f'hooks {path} {name}')
+    for path, text in files.items():
+        wing = path.split('/')[0]
+        for called in set(CALL.findall(text)):
+            theirs = home.get(called, '').split('/')[0]
+            if theirs and theirs != wing and theirs not in SHARED:
+                found.add(f'instance {path} {called}')
+    return found
+
+
+def main(argv):
+    args = [a for a in argv[1:] if not a.startswith('--')]
+    root = args[0] if args else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    found = faults(root)
+    if '--list' in argv:
+        print('\n'.join(sorted(found)))
+        return 0
+    pending_path = os.path.join(root, PENDING)
+    pending = set()
+    if os.path.exists(pending_path):
+        with open(pending_path) as listed:
+            pending = {l.strip() for l in listed if l.strip() and not l.startswith('#')}
+    new, gone = sorted(found - pending), sorted(pending - found)
+    for entry in new:
+        print(f'{entry}: goes around the ports (bind a port in session/ports/ instead)')
+    for entry in gone:
+        print(f'{entry}: no longer occurs; take it off {PENDING}')
+    if new or gone:
+        print(f'ports: {len(new)} new fault(s), {len(gone)} stale entr(ies) in {PENDING}', file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
