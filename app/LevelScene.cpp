@@ -52,7 +52,6 @@
 #include "ui/framework/scenes/SceneInitializers.h"
 #include "ui/legacy/UIManager.h"
 #include "ui/level/hud/HudTemplates.h"
-#include "ui/level/loss/LevelExit.h"
 
 namespace Dwimbles {
 
@@ -242,17 +241,6 @@ void BuildLevelScene(Engine::Scene&) {
   fx->levelMusic = music;
   game->fxController = fx;
   game->matchCamera = camera->GetComponent<M3::MatchThreeCamera>();
-  // How the loss screens leave the level: the level controller's failure result, retry and map.
-  Harrowind::TQV::LevelExit& exit = Harrowind::TQV::LevelExit::Current();
-  exit.levelFailure = [] {
-    if (M3::MatchThreeGame* current = M3::MatchThreeGame::Instance()) current->LevelFailure();
-  };
-  exit.tryAgain = [] { M3::MatchThreeGame::TryAgain(); };
-  exit.returnToMap = [](Harrowind::TQV::ExitGame reason) {
-    M3::MatchThreeGame::ReturnToMap(reason == Harrowind::TQV::ExitGame::Quit ? M3::MatchThreeGame::ExitGame::Quit
-                                                                              : M3::MatchThreeGame::ExitGame::Fail);
-  };
-
   M3::MatchThreeGame::reloadTuningAndCatalog = ReloadTuningAfterFirstLevel;
 
   auto* framer = controller->AddComponent<BoardFramer>();

@@ -1,5 +1,7 @@
 #include "app/PortBindings.h"
 
+#include "events/screens/StreakTemplates.h"
+#include "matchthree/play/LevelPlayService.h"
 #include "session/ports/Port.h"
 
 namespace Dwimbles {
@@ -8,6 +10,8 @@ namespace Dwimbles {
 // such service.
 void BindPorts() {
   Ports::BindNullObjects();
+  Ports::Port<Ports::ILevelPlay>::Bind(std::make_shared<Harrowind::TQV::MatchThree::LevelPlayService>());
+  Ports::Port<Ports::IStreakScreens>::Bind(std::make_shared<Harrowind::TQV::UI::StreakTemplates::Screens>());
 }
 
 }  // namespace Dwimbles

@@ -20,7 +20,7 @@
 #include "ui/level/loss/LevelTryagainPopup.h"
 #include "ui/level/loss/QuitConfirmationPopups.h"
 #include "ui/level/start/LevelStartPopup.h"
-#include "ui/level/start/StreakAreas.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Dwimbles {
@@ -72,9 +72,11 @@ class StreakPicturesTest : public ::testing::Test, public LevelWindowRig {
     hub->playerData->SetLives(5);
   }
   ~StreakPicturesTest() override {
-    Harrowind::TQV::StreakAreas::Current() = {};
     TQVEventManager::IsLoaded = false;
   }
+
+  Ports::Testing::ScopedPort<Ports::IStreakScreens> streakScreens{
+      std::make_shared<Harrowind::TQV::UI::StreakTemplates::Screens>()};
 
   LevelStartPopup* OpenFromTheMenu(const std::function<void(Engine::Vector2)>& tap) {
     using Harrowind::TQV::MainMenuPopup;

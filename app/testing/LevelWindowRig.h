@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "app/LevelScene.h"
+#include "matchthree/play/LevelPlayService.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "app/PlaceholderScenes.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
@@ -157,6 +159,8 @@ class LevelWindowRig {
   GameManager* app = nullptr;
   GameData* hub = nullptr;
   Harrowind::TQV::MatchThree::MatchThreeGame* game = nullptr;
+  // The loss screens leave the level as the game binds them.
+  Ports::Testing::ScopedPort<Ports::ILevelPlay> levelPlay{std::make_shared<Harrowind::TQV::MatchThree::LevelPlayService>()};
 };
 
 }  // namespace Dwimbles

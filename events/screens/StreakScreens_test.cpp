@@ -16,7 +16,7 @@
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "ui/level/start/StreakAreas.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace Harrowind::TQV::UI {
 namespace {
@@ -162,12 +162,10 @@ class StreakAreasFromTheEvent : public StreakScreens {
     EventSystem::TQVEventManager::ApplyLoadData();
     StreakTemplates::Register(group);
   }
-  ~StreakAreasFromTheEvent() override {
-    StreakAreas::Current() = {};
-    EventSystem::TQVEventManager::IsLoaded = false;
-  }
+  ~StreakAreasFromTheEvent() override { EventSystem::TQVEventManager::IsLoaded = false; }
 
   PrefabGroup group;
+  Ports::Testing::ScopedPort<Ports::IStreakScreens> screens{std::make_shared<StreakTemplates::Screens>()};
   EventSystem::TQVEventManager* manager = nullptr;
   TQVStreakEvent* streak = nullptr;
 };
@@ -176,8 +174,8 @@ TEST_F(StreakAreasFromTheEvent, TheBarShowsTheLastCountThenAnimatesToTheNewOne) 
   streak->AddStreak(true);
   streak->AddStreak(true);
   streak->NextStep();  // the win just played, not shown yet
-  StreakAreas& areas = StreakAreas::Current();
-  ASSERT_TRUE(areas.showBar(*area, {}, true));
+  Ports::IStreakScreens& areas = Ports::StreakScreens();
+  ASSERT_TRUE(areas.ShowBar(*area, {}, true));
   StreakBarSlot* bar = area->GetComponentInChildren<StreakBarSlot>(true);
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->ProgressBar->textNumber->text, "2/5");
@@ -186,7 +184,7 @@ TEST_F(StreakAreasFromTheEvent, TheBarShowsTheLastCountThenAnimatesToTheNewOne) 
   EXPECT_FALSE(bar->slots[2]->selected->activeSelf());
   EXPECT_TRUE(bar->slots[1]->selected->activeSelf());
 
-  areas.updateBar(*area);
+  areas.UpdateBar(*area);
   EXPECT_EQ(streak->PreviousCount, 3);
   runtime.RunFrames(70);
   EXPECT_EQ(bar->ProgressBar->textNumber->text, "3/5");
@@ -195,9 +193,9 @@ TEST_F(StreakAreasFromTheEvent, TheBarShowsTheLastCountThenAnimatesToTheNewOne) 
 
   // The lose panel plays only a streak just lost.
   Engine::GameObject* lose = Engine::CreateUiObject("Lose", nullptr)->gameObject();
-  EXPECT_FALSE(areas.playLose(*lose, {}));
+  EXPECT_FALSE(areas.PlayLose(*lose, {}));
   streak->ResetEvent(false);
-  EXPECT_TRUE(areas.playLose(*lose, {}));
+  EXPECT_TRUE(areas.PlayLose(*lose, {}));
   EXPECT_TRUE(lose->GetComponentInChildren<StreakLosePopup>(true)->gameObject()->activeSelf());
 }
 

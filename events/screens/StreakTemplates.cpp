@@ -16,7 +16,6 @@
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/widgets/TutorialCoordiator.h"
 #include "ui/level/start/LevelStartTemplates.h"
-#include "ui/level/start/StreakAreas.h"
 
 namespace Harrowind::TQV::UI::StreakTemplates {
 
@@ -248,10 +247,14 @@ Engine::GameObject* BuildStreakEventPopup() {
 
 void Register(PrefabGroup& group) {
   UISystem::PopupTemplates::Add(group, "StreakEventPopup", BuildStreakEventPopup);
-  StreakAreas& areas = StreakAreas::Current();
-  areas.showBar = ShowBar;
-  areas.updateBar = UpdateBar;
-  areas.playLose = PlayLose;
+}
+
+bool Screens::ShowBar(Engine::GameObject& area, std::function<void()> onClick, bool faded) {
+  return UI::StreakTemplates::ShowBar(area, std::move(onClick), faded);
+}
+void Screens::UpdateBar(Engine::GameObject& area) { UI::StreakTemplates::UpdateBar(area); }
+bool Screens::PlayLose(Engine::GameObject& area, std::function<void()> onComplete) {
+  return UI::StreakTemplates::PlayLose(area, std::move(onComplete));
 }
 
 }  // namespace Harrowind::TQV::UI::StreakTemplates

@@ -21,14 +21,14 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/popups/UiSounds.h"
-#include "ui/level/loss/LevelExit.h"
+#include "session/ports/LevelPlayPort.h"
 #include "ui/level/loss/LostLevel.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/level/start/ObjectiveSprite.h"
 #include "ui/level/start/PreLevelBoosterSlots.h"
-#include "ui/level/start/StreakAreas.h"
+#include "session/ports/StreakScreensPort.h"
 
 namespace Harrowind::TQV {
 
@@ -98,13 +98,12 @@ void LevelTryagainPopup::ShowPreBoosterAd() {
 
 Engine::Routine LevelTryagainPopup::ShowLoseStreakEvent(float delay) {
   co_await Engine::Wait::Seconds(delay);
-  const StreakAreas& areas = StreakAreas::Current();
-  if (!streakLosePopup || !areas.playLose) co_return;
+  if (!streakLosePopup) co_return;
   if (goalGroup) goalGroup->SetActive(false);
   streakLosePopup->SetActive(true);
   const Engine::Ref<LevelTryagainPopup> self(this);
   // The goals come back once the lost streak has faded out.
-  const bool playing = areas.playLose(*streakLosePopup, [self] {
+  const bool playing = Ports::StreakScreens().PlayLose(*streakLosePopup, [self] {
     if (LevelTryagainPopup* popup = self.get(); popup && popup->goalGroup) popup->goalGroup->SetActive(true);
   });
   if (!playing) {
@@ -145,7 +144,7 @@ void LevelTryagainPopup::ShowGoalCards(const std::vector<ObjectiveInfo>& goals,
 }
 
 void LevelTryagainPopup::IncreaseLevelFailCounter() {
-  if (const auto& failure = LevelExit::Current().levelFailure) failure();
+  Ports::LevelPlay().LevelFailure();
   GameData* hub = GameData::Instance();
   if (hub != nullptr && hub->Prefs()) hub->Prefs()->SetLevelFailCounter(hub->Prefs()->LevelFailCounter() + 1);
 }
@@ -247,7 +246,7 @@ void LevelTryagainPopup::Tryagain() {
   if (lives >= 1 || unlimited) {
     tryagainRequested = true;
     if (GameManager* app = GameManager::Instance()) app->levelStartTime = Engine::Time::realtimeSinceStartup();
-    if (const auto& again = LevelExit::Current().tryAgain) again();
+    Ports::LevelPlay().TryAgain();
     return;
   }
   const auto& services = SessionServices::Current();
@@ -266,7 +265,7 @@ void LevelTryagainPopup::CloseAnimation() {
 void LevelTryagainPopup::ClosePopup() {
   UIBasePopup::ClosePopup();
   if (tryagainRequested) return;
-  if (const auto& toMap = LevelExit::Current().returnToMap) toMap(ExitGame::Fail);
+  Ports::LevelPlay().ReturnToMap(ExitGame::Fail);
 }
 
 std::function<void()> LevelTryagainPopup::MethodByName(const std::string& name) {

@@ -7,7 +7,7 @@
 #include "tuning/helpers/LevelHelper.h"
 #include "ui/level/loss/LoseEvents.h"
 #include "ui/level/start/LevelStartTemplates.h"
-#include "ui/level/start/StreakAreas.h"
+#include "session/ports/StreakScreensPort.h"
 #include "session/hub/GameManager.h"
 
 namespace Harrowind::TQV {
@@ -91,8 +91,7 @@ void LoseEventPanel::ConfigureMagicPot(bool streak, bool collect) {
 void LoseEventPanel::ConfigureStandard(bool streak, bool collect) {
   // A streak alone shows the event's own streak bar in its area.
   if (streak && !collect) {
-    if (const StreakAreas& areas = StreakAreas::Current(); areas.showBar && eventInnerStreaks)
-      areas.showBar(*eventInnerStreaks, {}, false);
+    if (eventInnerStreaks) Ports::StreakScreens().ShowBar(*eventInnerStreaks, {}, false);
     return;
   }
   if (streak && descLoseEvent) descLoseEvent->text = LevelStartTemplates::Localized("id_ui_31", "You will lose your streak!");

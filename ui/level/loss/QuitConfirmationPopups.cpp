@@ -7,7 +7,7 @@
 #include "tuning/helpers/LevelHelper.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/framework/popups/UiSounds.h"
-#include "ui/level/loss/LevelExit.h"
+#include "session/ports/LevelPlayPort.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
 
 namespace Harrowind::TQV {
@@ -34,7 +34,7 @@ void LevelQuitConfirmationPopup::OnQuitClick() {
   if (loseEventPanel && loseEventPanel->ShowLoseEventConfirm()) return;
   CloseAnimation();
   if (LevelHelper::IsCurrentBonusLevelData()) {
-    if (const auto& toMap = LevelExit::Current().returnToMap) toMap(ExitGame::Quit);
+    Ports::LevelPlay().ReturnToMap(ExitGame::Quit);
     return;
   }
   if (GameManager* app = GameManager::Instance()) app->levelForceQuit = true;

@@ -26,7 +26,7 @@
 #include "ui/level/start/ObjectiveSprite.h"
 #include "ui/level/start/PreLevelBoosterSlots.h"
 #include "ui/level/start/PreboosterAd.h"
-#include "ui/level/start/StreakAreas.h"
+#include "session/ports/StreakScreensPort.h"
 
 namespace Harrowind::TQV {
 
@@ -211,11 +211,11 @@ void LevelStartPopup::CheckPreLevelBoosterAd() {
 }
 
 void LevelStartPopup::PopulateEvents() {
-  const StreakAreas& areas = StreakAreas::Current();
   bool streak = false;
-  if (groupStreak && areas.showBar && LevelHelper::IsValidEventInLevel(EventSystem::TQVEventType::Streak)) {
+  if (groupStreak && LevelHelper::IsValidEventInLevel(EventSystem::TQVEventType::Streak)) {
     const Engine::Ref<LevelStartPopup> self(this);
-    streak = areas.showBar(*groupStreak, [self] { if (LevelStartPopup* popup = self.get()) popup->OnStreakBarClick(); }, false);
+    streak = Ports::StreakScreens().ShowBar(
+        *groupStreak, [self] { if (LevelStartPopup* popup = self.get()) popup->OnStreakBarClick(); }, false);
   }
   SetShown(groupStreak, streak);
   if (streak) {

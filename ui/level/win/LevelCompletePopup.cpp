@@ -42,7 +42,7 @@
 #include "ui/framework/actions/TimedTweenActions.h"
 #include "ui/framework/widgets/ToastMessage.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
-#include "ui/level/start/StreakAreas.h"
+#include "session/ports/StreakScreensPort.h"
 #include "ui/level/win/WinTemplates.h"
 
 namespace Harrowind::TQV {
@@ -246,9 +246,8 @@ void LevelCompletePopup::LogRailCollect() const {
 
 // The streak bar shows the count before this win; EnablePanel animates it to the new one.
 void LevelCompletePopup::ShowStreakRow() {
-  const StreakAreas& areas = StreakAreas::Current();
-  const bool shown = groupStreak && areas.showBar && LevelHelper::IsValidEventInLevel(EventSystem::TQVEventType::Streak) &&
-                     areas.showBar(*groupStreak, {}, true);
+  const bool shown = groupStreak && LevelHelper::IsValidEventInLevel(EventSystem::TQVEventType::Streak) &&
+                     Ports::StreakScreens().ShowBar(*groupStreak, {}, true);
   SetShown(groupStreak, shown);
 }
 
@@ -257,9 +256,9 @@ Engine::Routine LevelCompletePopup::EnablePanel() {
   if (baseAnimator) baseAnimator->SetTrigger("Open");
   StartRoutine(PlayFireWorks());
   AssaignBannerTitle();
-  if (groupStreak && groupStreak->activeSelf() && StreakAreas::Current().updateBar) {
+  if (groupStreak && groupStreak->activeSelf()) {
     co_await Engine::Wait::Seconds(StreakUpdateDelay);
-    if (groupStreak) StreakAreas::Current().updateBar(*groupStreak);
+    if (groupStreak) Ports::StreakScreens().UpdateBar(*groupStreak);
   }
 }
 

@@ -7,7 +7,8 @@
 
 #include "matchthree/play/MatchThreeGame.h"
 #include "session/hub/SessionTestSupport.h"
-#include "ui/level/loss/LevelExit.h"
+#include "session/ports/LevelPlayPort.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "ui/level/loss/LoseEvents.h"
 #include "ui/level/loss/LossTemplates.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
@@ -48,8 +49,6 @@ class LossTest : public LevelStartTest {
     IStreakLoseAnswers::Register(&loseEvents);
     ICollectLoseAnswers::Register(&loseEvents);
     IMagicPotLoseAnswers::Register(&potAnswers);
-    LevelExit::Current() = LevelExit{[this] { ++failures; }, [this] { ++retries; },
-                                     [this](ExitGame how) { exits.push_back(how); }};
     SessionServices::Current().showPopup = [this](const std::string& popupClass, const ArgBundle& args) {
       shown.push_back(popupClass);
       manager->ShowPopup(popupClass, nullptr, std::make_shared<ArgBundle>(args), false);
@@ -60,7 +59,6 @@ class LossTest : public LevelStartTest {
     IStreakLoseAnswers::Register(nullptr);
     ICollectLoseAnswers::Register(nullptr);
     IMagicPotLoseAnswers::Register(nullptr);
-    LevelExit::Current() = LevelExit{};
   }
   // Stops the in-flight close clip and lets the popup go.
   void Settle() { runtime.AdvanceTime(1.0); }
@@ -69,9 +67,20 @@ class LossTest : public LevelStartTest {
   ::FakeScaleformUI* ui = nullptr;
   FakeLoseEvents loseEvents;
   FakeMagicPotLoseAnswers potAnswers;
-  int failures = 0;
-  int retries = 0;
-  std::vector<ExitGame> exits;
+  // The loss screens' exits, counted.
+  struct FakeLevelPlay final : Ports::ILevelPlay {
+    void LevelFailure() override { ++failures; }
+    void TryAgain() override { ++retries; }
+    void ReturnToMap(ExitGame how) override { exits.push_back(how); }
+    int failures = 0;
+    int retries = 0;
+    std::vector<ExitGame> exits;
+  };
+  std::shared_ptr<FakeLevelPlay> levelPlay = std::make_shared<FakeLevelPlay>();
+  Ports::Testing::ScopedPort<Ports::ILevelPlay> levelPlayPort{levelPlay};
+  int& failures = levelPlay->failures;
+  int& retries = levelPlay->retries;
+  std::vector<ExitGame>& exits = levelPlay->exits;
   // The popups opened by class.
   std::vector<std::string> shown;
 };
