@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "backend/loader/PlayFabDataLoader.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "foundation/view/CameraManager.h"
 #include "foundation/view/CameraMatchWidth.h"
@@ -37,7 +36,6 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/scene2d/Camera.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
-#include "platform/rx/Observables.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
@@ -144,22 +142,6 @@ class BoardFramer : public Engine::MonoBehaviour {
   }
 };
 
-// Leaving the first level for the map fetches the remote tables and catalogues; the map's load
-// waits until the loader's test says it is done.
-void ReloadTuningAfterFirstLevel(std::function<void(bool)> done) {
-  const std::function<bool()> loading = PlayFabDataLoader::LoadTuningAndCatalog();
-  if (!loading()) {
-    done(true);
-    return;
-  }
-  auto subscription = std::make_shared<Rx::Disposable>();
-  *subscription = Rx::Observables::EveryUpdate().Subscribe([loading, done = std::move(done), subscription](int64_t) {
-    if (loading()) return;
-    subscription->Dispose();
-    done(true);
-  });
-}
-
 }  // namespace
 
 void BuildLevelScene(Engine::Scene&) {
@@ -241,7 +223,6 @@ void BuildLevelScene(Engine::Scene&) {
   fx->levelMusic = music;
   game->fxController = fx;
   game->matchCamera = camera->GetComponent<M3::MatchThreeCamera>();
-  M3::MatchThreeGame::reloadTuningAndCatalog = ReloadTuningAfterFirstLevel;
 
   auto* framer = controller->AddComponent<BoardFramer>();
   framer->board = board;

@@ -1,8 +1,10 @@
 #include "app/PortBindings.h"
 
+#include "backend/loader/ContentReloadService.h"
 #include "events/screens/StreakTemplates.h"
 #include "matchthree/play/LevelPlayService.h"
 #include "session/ports/Port.h"
+#include "tools/leveleditor/LevelDesigner.h"
 
 namespace Dwimbles {
 
@@ -12,6 +14,9 @@ void BindPorts() {
   Ports::BindNullObjects();
   Ports::Port<Ports::ILevelPlay>::Bind(std::make_shared<Harrowind::TQV::MatchThree::LevelPlayService>());
   Ports::Port<Ports::IStreakScreens>::Bind(std::make_shared<Harrowind::TQV::UI::StreakTemplates::Screens>());
+  Ports::Port<Ports::IContentReload>::Bind(std::make_shared<ContentReloadService>());
+  Ports::Port<Harrowind::TQV::MatchThree::MatchThreeGame::IDesignerLevels>::Bind(
+      std::make_shared<Harrowind::TQV::DesignerLevelSource>());
 }
 
 }  // namespace Dwimbles

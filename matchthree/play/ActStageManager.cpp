@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "matchthree/board/level/LevelData.h"
+#include "matchthree/play/MatchThreeGame.h"
 #include "matchthree/play/MatchThreeHUD.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -15,6 +17,14 @@
 #include "session/hub/GameData.h"
 
 namespace Harrowind::TQV::MatchThree {
+namespace {
+
+bool IsBossAttackLevel() {
+  const MatchThreeGame* game = MatchThreeGame::Instance();
+  return game != nullptr && game->activeLevel && game->activeLevel->setting.levelType == ELevelType::BossAttack;
+}
+
+}  // namespace
 
 // ---- the holder
 
@@ -91,7 +101,8 @@ bool ActStageHolder::TriggerEvent(EBlockType blockType, EColorType colorType, bo
     name = triggerFilter.front().triggerName;
   }
   const bool fired = TriggerEvent(name);
-  if (fired && ActStageManager::IsBossAttackLevel && ActStageManager::IsBossAttackLevel())
+  // A fired attack of a boss level plays the boss's hit.
+  if (fired && IsBossAttackLevel())
     if (const GameData* hub = GameData::Instance(); hub && hub->AudioClips) hub->AudioClips->PlaySound(EAudioClips::MordquillHit);
   return fired;
 }

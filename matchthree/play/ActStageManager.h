@@ -139,8 +139,6 @@ class ActStageManager : public Utilities::SingletonMono<ActStageManager> {
   // The index of the stage with that label, -1 when there is none.
   int32_t GetIndex(ActStageType type, const std::string& label) const;
   void DestroyAssetBundle();
-  // Whether a fired attack of a boss level plays the boss's hit.
-  static inline std::function<bool()> IsBossAttackLevel;
 
  protected:
   void Awake() override;

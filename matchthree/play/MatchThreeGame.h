@@ -281,8 +281,15 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public M
     std::string name;
     std::vector<EBlockType> powerUps;
   };
-  // Filled by the level editor; nothing when there is none.
-  static inline std::function<std::optional<DesignerLevel>()> designerLevel;
+  // The level editor, which stands above level play, answers for its level through this port
+  // (bound at start-up); it is asked only in level-design mode.
+  class IDesignerLevels {
+   public:
+    static constexpr const char* kPortName = "DesignerLevels";
+    virtual ~IDesignerLevels() = default;
+    // Nothing when no editor runs.
+    virtual std::optional<DesignerLevel> Current() = 0;
+  };
   // Loads GameData's current active level, or in level-design mode the editor's level.
   void LoadLevel();
   // Plays a level handed in (tests, the level designer): binds the board and completes the load
@@ -481,10 +488,6 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public M
   // Why a level screen leaves the level.
   enum class ExitGame : int32_t { Unknown = 0, Win = 1, Fail = 2, Quit = 3 };
   enum class LevelCompletedType : int32_t { Won = 0, Lost = 1, Quit = 2 };
-  // Where the tuning tables and catalogue are fetched again when the first level is left; it calls
-  // done(success) when the reload ends. Set by the application; empty: nothing is reloaded.
-  static inline std::function<void(std::function<void(bool)> done)> reloadTuningAndCatalog;
-
   void ShowVictoryUI();
   // Opens the out-of-moves offer once per failure, or ends the attempt at once.
   void showFailUI();

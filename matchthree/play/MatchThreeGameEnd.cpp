@@ -27,6 +27,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/ContentReloadPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
@@ -354,9 +355,8 @@ void MatchThreeGame::LeaveUnplayableLevel(const std::string& what, const std::st
 }
 
 std::function<bool()> MatchThreeGame::StartTuningReload() {
-  if (!reloadTuningAndCatalog) return {};
   auto running = std::make_shared<bool>(true);
-  reloadTuningAndCatalog([running](bool /*success*/) { *running = false; });
+  if (!Ports::ContentReload().ReloadTuningAndCatalog([running](bool /*success*/) { *running = false; })) return {};
   return [running] { return *running; };
 }
 

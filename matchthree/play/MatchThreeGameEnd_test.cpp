@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "session/ports/ContentReloadPort.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "matchthree/board/matching/PowerMoveTable.h"
 #include "matchthree/play/states/MatchThreeGameStateEnd.h"
 #include "matchthree/play/testing/LevelControllerTestSupport.h"
@@ -146,10 +148,20 @@ TEST_F(MatchThreeGameEnd, TheFailureResultGoesOutOncePerAttemptAndNeverAfterAWin
 }
 
 TEST_F(MatchThreeGameEnd, AFailedTuningReloadStillLetsTheMapLoad) {
-  std::function<void(bool)> done;
-  MatchThreeGame::reloadTuningAndCatalog = [&](std::function<void(bool)> finished) { done = std::move(finished); };
-  const std::function<bool()> waiting = MatchThreeGame::StartTuningReload();
-  MatchThreeGame::reloadTuningAndCatalog = nullptr;
+  struct HeldReload final : Ports::IContentReload {
+    bool ReloadTuningAndCatalog(std::function<void(bool)> finished) override {
+      done = std::move(finished);
+      return true;
+    }
+    std::function<void(bool)> done;
+  };
+  auto reload = std::make_shared<HeldReload>();
+  std::function<bool()> waiting;
+  {
+    Ports::Testing::ScopedPort<Ports::IContentReload> port(reload);
+    waiting = MatchThreeGame::StartTuningReload();
+  }
+  std::function<void(bool)>& done = reload->done;
   ASSERT_TRUE(waiting && done);
   EXPECT_TRUE(waiting());
   done(false);

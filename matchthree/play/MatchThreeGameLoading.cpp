@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "foundation/diagnostics/ErrorHandler.h"
+#include "session/ports/Port.h"
 #include "foundation/diagnostics/LogMessage.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/catalogue/CatalogueLevelTuning.h"
@@ -85,7 +86,8 @@ bool MatchThreeGameDebugAnswers::IsDebugMode() const { return GameData::IsDebugM
 
 void MatchThreeGame::LoadLevel() {
   if (GameData* hub = GameData::Instance()) hub->JustCompletedLevel = false;
-  if (std::optional<DesignerLevel> designed = GameData::IsLevelDesignMode() && designerLevel ? designerLevel() : std::nullopt;
+  if (std::optional<DesignerLevel> designed =
+          GameData::IsLevelDesignMode() ? Ports::Port<IDesignerLevels>::Get().Current() : std::nullopt;
       designed && designed->level != nullptr) {
     if (designed->layers != nullptr && designed->layers->gridX > 0) designed->level->gridData.Copy(*designed->layers);
     // Play changes the level it runs (its limit, its fences): a copy keeps the editor's apart.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "session/ports/testing/ScopedPort.h"
 #include "matchthree/board/levelgen/LevelSource.h"
 #include "matchthree/mechanics/generator/BoardGenerator.h"
 #include "matchthree/mechanics/history/LevelHistory.h"
@@ -94,14 +95,13 @@ TEST(MatchThreeGameLoading, LevelDesignModePlaysTheEditorsLevelRestoredAtEveryLo
   copy.Copy(edited.gridData);
   // What play or the designer did to the layers since the run began.
   edited.gridData.middle(0, 0).colorType = EColorType::Purple;
-  MatchThreeGame::designerLevel = [&]() -> std::optional<MatchThreeGame::DesignerLevel> {
+  struct Designed final : MatchThreeGame::IDesignerLevels {
+    std::optional<MatchThreeGame::DesignerLevel> Current() override { return level; }
     MatchThreeGame::DesignerLevel level;
-    level.level = &edited;
-    level.layers = &copy;
-    level.name = "Level0123";
-    level.powerUps = {EBlockType::PowerTileSmallBomb};
-    return level;
   };
+  auto designed = std::make_shared<Designed>();
+  designed->level = {&edited, &copy, "Level0123", {EBlockType::PowerTileSmallBomb}};
+  Ports::Testing::ScopedPort<MatchThreeGame::IDesignerLevels> editor(designed);
   rig.game->board = rig.board;
   ASSERT_TRUE(rig.runtime.RunUntil([&] { return rig.game->IsLoadCompleted; }, 60));
   EXPECT_EQ(rig.game->LevelName, "Level0123");
@@ -112,7 +112,6 @@ TEST(MatchThreeGameLoading, LevelDesignModePlaysTheEditorsLevelRestoredAtEveryLo
   ASSERT_NE(rig.game->activeLevel.get(), &edited);
   rig.game->activeLevel->gridData.middle(1, 1).blockType = EBlockType::Ice;
   EXPECT_NE(edited.gridData.middle(1, 1).blockType, EBlockType::Ice);
-  MatchThreeGame::designerLevel = nullptr;
   services.isLevelEditorEnabled = kept;
 }
 

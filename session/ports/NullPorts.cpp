@@ -1,4 +1,5 @@
 // Every port and its null object, in one place, so a new port is bound everywhere at once.
+#include "session/ports/ContentReloadPort.h"
 #include "session/ports/LevelPlayPort.h"
 #include "session/ports/Port.h"
 #include "session/ports/StreakScreensPort.h"
@@ -8,11 +9,13 @@ namespace Ports {
 void BindNullObjects() {
   Port<ILevelPlay>::Bind(std::make_shared<NullLevelPlay>());
   Port<IStreakScreens>::Bind(std::make_shared<NullStreakScreens>());
+  Port<IContentReload>::Bind(std::make_shared<NullContentReload>());
 }
 
 void UnbindAll() {
   Port<ILevelPlay>::Unbind();
   Port<IStreakScreens>::Unbind();
+  Port<IContentReload>::Unbind();
 }
 
 }  // namespace Ports

@@ -154,18 +154,17 @@ void LevelDesigner::Awake() {
   if (toggleDebugMenu) toggleDebugMenu->SetIsOnWithoutNotify(false);
   if (togglePowerUps) togglePowerUps->SetIsOnWithoutNotify(false);
   if (levelDesignerData != nullptr) levelDesignerData->Initial();
-  // The level controller plays this editor's level in level-design mode.
-  const Engine::Ref<LevelDesigner> self(this);
-  MatchThree::MatchThreeGame::designerLevel = [self]() -> std::optional<MatchThree::MatchThreeGame::DesignerLevel> {
-    LevelDesigner* editor = self.get();
-    if (editor == nullptr) return std::nullopt;
-    MatchThree::MatchThreeGame::DesignerLevel level;
-    level.level = &editor->currentLevel;
-    level.layers = &editor->backupLevelData;
-    level.name = editor->LevelName();
-    if (editor->StreakPowerUps) level.powerUps = *editor->StreakPowerUps;
-    return level;
-  };
+}
+
+std::optional<MatchThree::MatchThreeGame::DesignerLevel> DesignerLevelSource::Current() {
+  LevelDesigner* editor = LevelDesigner::Instance();
+  if (editor == nullptr) return std::nullopt;
+  MatchThree::MatchThreeGame::DesignerLevel level;
+  level.level = &editor->currentLevel;
+  level.layers = &editor->backupLevelData;
+  level.name = editor->LevelName();
+  if (editor->StreakPowerUps) level.powerUps = *editor->StreakPowerUps;
+  return level;
 }
 
 void LevelDesigner::OnDestroy() {

@@ -13,6 +13,7 @@
 #include "matchthree/board/catalogue/PuzzleBlockSettings.h"
 #include "matchthree/board/cells/DropPatterns.h"
 #include "matchthree/board/cells/Grid2D.h"
+#include "matchthree/play/MatchThreeGame.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/board/views/TilemapController.h"
 #include "nlohmann/json.hpp"
@@ -245,6 +246,12 @@ class LevelDesigner : public Engine::MonoBehaviour {
   // Columns whose loaded grid types stand until one of their cells is edited.
   std::vector<bool> keepColumnTypes_;
   int32_t selectedToken_ = 0;
+};
+
+// The level controller plays the running editor's level in level-design mode.
+class DesignerLevelSource final : public MatchThree::MatchThreeGame::IDesignerLevels {
+ public:
+  std::optional<MatchThree::MatchThreeGame::DesignerLevel> Current() override;
 };
 
 class LevelDesignerToolData {

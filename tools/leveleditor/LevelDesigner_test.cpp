@@ -208,14 +208,14 @@ TEST(LevelDesignerRun, TheLevelControllerPlaysTheEditorsLevelRestoredFromTheLaye
   rig.editor->backupLevelData.Copy(rig.editor->currentLevel.gridData);
   // Play changed the level's layers; the next load restores them.
   rig.editor->currentLevel.gridData.middle(0, 0).blockType = EBlockType::Ice;
-  ASSERT_TRUE(MatchThree::MatchThreeGame::designerLevel);
-  const auto designed = MatchThree::MatchThreeGame::designerLevel();
+  DesignerLevelSource source;
+  const auto designed = source.Current();
   ASSERT_TRUE(designed);
   EXPECT_EQ(designed->name, "Level0123");
   EXPECT_EQ(designed->powerUps, (std::vector<EBlockType>{EBlockType::PowerTileSmallBomb, EBlockType::PowerTileHorizontal,
                                                           EBlockType::PowerTileRainbowBomb, EBlockType::PowerTileVertical}));
   rig.editor->togglePowerUps->SetIsOn(false);
-  EXPECT_TRUE(MatchThree::MatchThreeGame::designerLevel()->powerUps.empty());
+  EXPECT_TRUE(source.Current()->powerUps.empty());
 }
 
 TEST(LevelDesignerRun, VerifySettingDropsUnusedColoursAndTheBossOutsideBossLevels) {

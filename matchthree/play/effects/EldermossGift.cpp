@@ -32,7 +32,6 @@ void RemoveBlocker() {
 }
 
 int32_t StreakEventCount() {
-  if (EldermossGift::StreakCount) return EldermossGift::StreakCount();
   const auto streak = EventSystem::TQVEventLookup::Get(EventSystem::TQVEventType::Streak).timeBased;
   return streak ? streak->currStep() : 1;
 }

@@ -44,8 +44,6 @@ class EldermossGiftReward : public Engine::MonoBehaviour {
 
 class EldermossGift : public Engine::MonoBehaviour {
  public:
-  // The streak event's count; the gift reads it when it first updates.
-  static inline std::function<int32_t()> StreakCount;
   // Seconds between two throws.
   static constexpr float ThrowInterval = 0.3f;
 
