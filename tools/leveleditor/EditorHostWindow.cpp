@@ -17,19 +17,25 @@ constexpr Engine::Rect kArea{4.0f, 4.0f, 712.0f, 66.0f};
 
 void EditorHostWindow::Awake() {
   const Engine::Ref<EditorHostWindow> self(this);
-  LevelDesignerGUI::OnBringUpWindow = [self] {
+  bringUp_ = LevelDesignerGUI::OnBringUpWindow.Add([self] {
     if (EditorHostWindow* host = self.get()) host->shown = true;
-  };
-  LevelDesignerGUI::OnRefreshWindow = [self] {
+  });
+  const auto refresh = [self] {
     if (EditorHostWindow* host = self.get()) host->Refresh();
   };
-  LevelDesignerGUI::OnReloadhWindow = LevelDesignerGUI::OnRefreshWindow;
+  refresh_ = LevelDesignerGUI::OnRefreshWindow.Add(refresh);
+  reload_ = LevelDesignerGUI::OnReloadhWindow.Add(refresh);
   Engine::GuiOverlay::Register(this, [self] {
     if (EditorHostWindow* host = self.get(); host != nullptr && host->shown) host->Draw();
   });
 }
 
-void EditorHostWindow::OnDestroy() { Engine::GuiOverlay::Unregister(this); }
+void EditorHostWindow::OnDestroy() {
+  Engine::GuiOverlay::Unregister(this);
+  LevelDesignerGUI::OnBringUpWindow.Remove(bringUp_);
+  LevelDesignerGUI::OnRefreshWindow.Remove(refresh_);
+  LevelDesignerGUI::OnReloadhWindow.Remove(reload_);
+}
 
 void EditorHostWindow::Update() {
   LevelDesigner* editor = LevelDesigner::Instance();

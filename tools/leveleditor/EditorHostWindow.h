@@ -8,6 +8,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector2.h"
+#include "platform/system/Event.h"
 
 namespace Harrowind::TQV::LevelEditor {
 
@@ -36,6 +37,8 @@ class EditorHostWindow : public Engine::MonoBehaviour {
   // The button held since its press, -1 for none, and where the pointer was last.
   int32_t held_ = -1;
   Engine::Vector2 last_;
+  // The editor's window notices this window answers.
+  System::Event<>::Token bringUp_ = 0, refresh_ = 0, reload_ = 0;
 };
 
 }  // namespace Harrowind::TQV::LevelEditor

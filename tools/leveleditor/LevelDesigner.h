@@ -14,6 +14,7 @@
 #include "matchthree/board/cells/DropPatterns.h"
 #include "matchthree/board/cells/Grid2D.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "platform/system/Event.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/board/views/TilemapController.h"
 #include "nlohmann/json.hpp"
@@ -278,19 +279,14 @@ class LevelDesignerToolData {
 
 class LevelDesignerGUI : public Engine::MonoBehaviour {
  public:
-  static inline std::function<void()> OnBringUpWindow;
-  static inline std::function<void()> OnRefreshWindow;
-  static inline std::function<void()> OnReloadhWindow;
+  // The editor's window notices, which the host window answers while it lives.
+  static inline System::Event<> OnBringUpWindow;
+  static inline System::Event<> OnRefreshWindow;
+  static inline System::Event<> OnReloadhWindow;
 
-  void BringUpWindow() {
-    if (OnBringUpWindow) OnBringUpWindow();
-  }
-  static void NotifyRefresh() {
-    if (OnRefreshWindow) OnRefreshWindow();
-  }
-  static void NotifyReload() {
-    if (OnReloadhWindow) OnReloadhWindow();
-  }
+  void BringUpWindow() { OnBringUpWindow.Invoke(); }
+  static void NotifyRefresh() { OnRefreshWindow.Invoke(); }
+  static void NotifyReload() { OnReloadhWindow.Invoke(); }
 
  protected:
   void Start() override { BringUpWindow(); }
