@@ -109,6 +109,7 @@ GrantAnswer CheatSetCurrency(const Json& p, GrantLedger& ledger, const GrantTuni
 GrantAnswer CheatQASalesTime(const Json& p, GrantLedger& ledger, const GrantTuning& tuning);
 GrantAnswer GrantCollectibleReward(const Json& p, GrantLedger& ledger, const GrantTuning& tuning);
 GrantAnswer ClaimCollectiblesCompleteReward(const Json& p, GrantLedger& ledger, const GrantTuning& tuning);
+GrantAnswer ClaimSupportItems(const Json& p, GrantLedger& ledger, const GrantTuning& tuning);
 GrantAnswer ClearBadges(const Json& p, GrantLedger& ledger, const GrantTuning& tuning);
 
 }  // namespace Harrowind::Grants::Rules

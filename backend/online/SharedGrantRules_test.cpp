@@ -275,6 +275,13 @@ TEST_F(SharedGrants, EveryClaimHasTheSameOutcomeOfflineAndOnTheBackend) {
          r.collectionId = "none";
          s.ClaimCollectiblesCompleteReward(r, [done](const auto& a) { done(a.IsSuccess()); });
        }},
+      {"ClaimSupportItems of a container not held", [](IAccountService& s, auto done) {
+         M::ClaimSupportItemsRequest r;
+         r.ContainerIds = {"not-held"};
+         r.Avatars = {"Owl"};
+         r.Collectible = M::SupportRewardCollectible{};
+         s.ClaimSupportItems(r, [done](const auto& a) { done(a.IsSuccess()); });
+       }},
   };
   const auto play = [&](IAccountService& service) {
     std::vector<bool> outcomes;
@@ -314,10 +321,133 @@ TEST_F(SharedGrants, EveryClaimHasTheSameOutcomeOfflineAndOnTheBackend) {
   for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(onlineOutcomes[i], offlineOutcomes[i]) << steps[i].first;
   EXPECT_EQ(onlineOutcomes, (std::vector<bool>{true, true, false, false, true, false, true, false, true, false, false, true,
                                                 false, true, true, false, true, false, false, true, false, false, false,
-                                                false, true, true, true, true}));
+                                                false, true, true, true, true, true}));
   EXPECT_EQ(inventory->VirtualCurrency.at("CO"), game->playerData->GetCurrencyValue("CO"));
   EXPECT_EQ(inventory->VirtualCurrency.at("ST"), game->playerData->GetCurrencyValue("ST"));
   EXPECT_EQ(inventory->VirtualCurrency.at("HE"), game->playerData->GetCurrencyValue("HE"));
+}
+
+}  // namespace
+
+namespace {
+
+// The support claim over a container the account holds and a news page with a gift: the same
+// grant offline and on the backend, and a repeat of the claim grants nothing more.
+class SupportClaim : public SharedGrants {
+ protected:
+  // The account file gets a support container as customer support puts it there; the server reads
+  // its accounts again when it starts.
+  void HandOutContainer(const std::string& instanceId) {
+    const std::string folder = (fs::path(Engine::Application::persistentDataPath()) / "backend-accounts").string();
+    server.reset();
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() != ".json") continue;
+      Json account = Json::parse(std::ifstream(entry.path()));
+      account["Inventory"].push_back({{"ItemId", "cs.compensation"}, {"ItemInstanceId", instanceId}, {"ItemClass", "Support"}});
+      std::ofstream(entry.path()) << account.dump();
+    }
+    server = std::make_unique<Testing::LocalBackendServer>(Testing::LocalBackendServer::Options{0, folder, "", false});
+  }
+  static size_t Count(const std::vector<std::string>& ids, const std::string& id) {
+    return static_cast<size_t>(std::count(ids.begin(), ids.end(), id));
+  }
+  // The uses held of an item, however the holder stacks its instances.
+  template <typename Items>
+  static int32_t Uses(const Items& items, const std::string& id) {
+    int32_t total = 0;
+    for (const auto& item : items)
+      if (item.ItemId == id) total += item.RemainingUses.value_or(1);
+    return total;
+  }
+};
+
+TEST_F(SupportClaim, AHeldContainerAndANewsGiftAreGrantedOnceOfflineAndOnTheBackend) {
+  M::ClaimSupportItemsRequest request;
+  request.ContainerIds = {"support-1", "not-held"};
+  request.NewsIds = {"winter_gift_2027", "no-such-news"};
+
+  // Online, over the game's own client: its account gets the container between two logins.
+  const auto connect = [&] {
+    auto service = std::make_unique<PlayFabService>(
+        std::make_unique<PlayFab::PlayFabRestClient>(PlayFab::PlayFabSettings{"LOCAL", server->BaseAddress(), 5}), "LOCAL");
+    bool loggedIn = false;
+    service->Login({}, [&](const auto& r) { loggedIn = r.IsSuccess(); });
+    EXPECT_TRUE(PlayFab::Testing::PumpUntil([&] { return loggedIn; }));
+    return service;
+  };
+  connect().reset();
+  HandOutContainer("support-1");
+  auto online = connect();
+  const auto inventory = [&] {
+    std::optional<CM::GetUserInventoryResult> result;
+    online->GetUserInventory([&](const auto& r) { result = r.Result.value_or(CM::GetUserInventoryResult{}); });
+    EXPECT_TRUE(PlayFab::Testing::PumpUntil([&] { return result.has_value(); }));
+    return result.value_or(CM::GetUserInventoryResult{});
+  };
+  const auto ids = [](const CM::GetUserInventoryResult& r) {
+    std::vector<std::string> out;
+    for (const auto& item : r.Inventory) out.push_back(item.ItemId);
+    return out;
+  };
+  std::optional<M::ClaimSupportItemsResult> first, again;
+  const auto claim = [&](IAccountService& service, std::optional<M::ClaimSupportItemsResult>& into) {
+    bool done = false;
+    service.ClaimSupportItems(request, [&](const auto& r) {
+      if (r.IsSuccess()) into = r.Result.value_or(M::ClaimSupportItemsResult{});
+      done = true;
+    });
+    ASSERT_TRUE(PlayFab::Testing::PumpUntil([&] { return done; }));
+  };
+  const auto before = inventory();
+  ASSERT_EQ(Count(ids(before), "cs.compensation"), 1u);
+  const int32_t coinsBefore = before.VirtualCurrency.at("CO");
+  claim(*online, first);
+  ASSERT_TRUE(first.has_value());
+  const auto after = inventory();
+  EXPECT_EQ(after.VirtualCurrency.at("CO"), coinsBefore + 250);
+  const auto held = ids(after);
+  EXPECT_EQ(Count(held, "cs.compensation"), 0u);
+  const int32_t hammers = Uses(after.Inventory, "HammerBooster") - Uses(before.Inventory, "HammerBooster");
+  const int32_t swaps = Uses(after.Inventory, "SwapBooster") - Uses(before.Inventory, "SwapBooster");
+  EXPECT_GT(hammers, 0);
+  EXPECT_GT(swaps, 0);
+  ASSERT_TRUE(first->ReadOnlyUserData.has_value());
+  EXPECT_NE(first->ReadOnlyUserData->Value.at("NewsGifts").find("winter_gift_2027"), std::string::npos);
+  claim(*online, again);
+  EXPECT_TRUE(again.has_value());
+  EXPECT_EQ(inventory().VirtualCurrency.at("CO"), coinsBefore + 250);
+  EXPECT_EQ(ids(inventory()), held);
+
+  // Offline, the same claim on the session's own inventory.
+  GameData* game = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
+  game->playerData = std::make_shared<PlayerData>();
+  game->levelInfo = std::make_shared<LevelInfo>();
+  game->playerData->Currencies["CO"] = CurrencyData("CO", 500, 0, 0, int64_t{0});
+  InventoryItem container;
+  container.ItemId = "cs.compensation";
+  container.InstanceId = "support-1";
+  game->playerData->UserInventory.Items.push_back(container);
+  LocalFileAccountService offline;
+  offline.Login([](const CM::LoginResult&) {});
+  std::optional<M::ClaimSupportItemsResult> offlineFirst, offlineAgain;
+  const auto offlineIds = [&] {
+    std::vector<std::string> ids;
+    for (const auto& item : game->playerData->UserInventory.Items) ids.push_back(item.ItemId);
+    return ids;
+  };
+  claim(offline, offlineFirst);
+  ASSERT_TRUE(offlineFirst.has_value());
+  EXPECT_EQ(game->playerData->GetCurrencyValue("CO"), 750);
+  const auto offlineHeld = offlineIds();
+  EXPECT_EQ(Count(offlineHeld, "cs.compensation"), 0u);
+  EXPECT_EQ(Uses(game->playerData->UserInventory.Items, "HammerBooster"), hammers) << "the container's hammer and the news gift";
+  EXPECT_EQ(Uses(game->playerData->UserInventory.Items, "SwapBooster"), swaps);
+  ASSERT_TRUE(offlineFirst->ReadOnlyUserData.has_value());
+  EXPECT_EQ(offlineFirst->ReadOnlyUserData->Value, first->ReadOnlyUserData->Value);
+  claim(offline, offlineAgain);
+  EXPECT_TRUE(offlineAgain.has_value());
+  EXPECT_EQ(game->playerData->GetCurrencyValue("CO"), 750);
+  EXPECT_EQ(offlineIds(), offlineHeld);
 }
 
 }  // namespace
