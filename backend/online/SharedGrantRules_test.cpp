@@ -186,6 +186,34 @@ TEST_F(SharedGrants, AResultSentTwiceWithOneAttemptIdIsGrantedOnce) {
   EXPECT_EQ(Balances().at("ST"), 3);
 }
 
+// A mini-game play pays one chest, and the sticker its chest carries is granted once.
+TEST_F(SharedGrants, AMiniGamePlayAndItsStickerArePaidOnce) {
+  LogIn();
+  const auto play = [&](int32_t plays) {
+    httplib::Client client("127.0.0.1", server->Port());
+    const Json body{{"Data", {{"MiniGameProgress", Json{{"TotalPlays", plays}}.dump()}}}};
+    const auto reply = client.Post("/Client/UpdateUserData", {{"X-Authorization", ticket}}, body.dump(), "application/json");
+    ASSERT_TRUE(reply && reply->status == 200);
+  };
+  const auto sticker = [&] { return Call("GrantCollectibleReward", {{"rewardType", "default"}, {"data", "{}"}}); };
+  EXPECT_FALSE(Call("ClaimMiniGameRewards", {{"RewardId", "Coins_50"}})["Errors"].empty()) << "no play recorded";
+  EXPECT_FALSE(sticker()["Errors"].empty()) << "no sticker earned";
+  play(1);
+  const auto start = Balances();
+  EXPECT_TRUE(Call("ClaimMiniGameRewards", {{"RewardId", "Coins_50"}})["Errors"].empty());
+  const auto paid = Balances();
+  EXPECT_EQ(paid.at("CO"), start.at("CO") + 50);
+  EXPECT_FALSE(Call("ClaimMiniGameRewards", {{"RewardId", "Coins_250"}})["Errors"].empty()) << "the same play again";
+  EXPECT_EQ(Balances(), paid);
+  const Json first = sticker();
+  EXPECT_TRUE(first["Errors"].empty());
+  EXPECT_FALSE(first["Data"]["Collectibles"]["Items"].empty());
+  EXPECT_FALSE(sticker()["Errors"].empty()) << "one sticker per chest";
+  play(2);
+  EXPECT_TRUE(Call("ClaimMiniGameRewards", {{"RewardId", "Coins_250"}})["Errors"].empty()) << "the next play";
+  EXPECT_EQ(Balances().at("CO"), paid.at("CO") + 250);
+}
+
 // The same calls, one after another, through the offline account and the online one: each has the
 // same outcome (granted or refused) on both, and the balances end alike.
 TEST_F(SharedGrants, EveryClaimHasTheSameOutcomeOfflineAndOnTheBackend) {
@@ -252,7 +280,13 @@ TEST_F(SharedGrants, EveryClaimHasTheSameOutcomeOfflineAndOnTheBackend) {
       {"ClaimSurveyRewards", [&](IAccountService& s, auto done) { s.ClaimSurveyRewards(survey("Coins_100"), [done](const auto& a) { done(a.IsSuccess()); }); }},
       {"ClaimSurveyRewards again", [&](IAccountService& s, auto done) { s.ClaimSurveyRewards(survey("Coins_100"), [done](const auto& a) { done(a.IsSuccess()); }); }},
       {"ClaimSurveyRewards no survey pays", [&](IAccountService& s, auto done) { s.ClaimSurveyRewards(survey("Coins_250"), [done](const auto& a) { done(a.IsSuccess()); }); }},
+      {"UpdateUserData a mini-game play", [](IAccountService& s, auto done) {
+         TQV::PlayFabService::UpdateUserDataRequestArgs r;
+         r.PlayFabRequest.Data["MiniGameProgress"] = R"({"TotalPlays":1,"TotalSkps":0,"ReplayCoins":0,"ReplayAds":0})";
+         s.UpdateUserData(r, [done](const auto& a) { done(a.IsSuccess()); });
+       }},
       {"ClaimMiniGameRewards", [&](IAccountService& s, auto done) { s.ClaimMiniGameRewards(miniGame("Coins_50"), [done](const auto& a) { done(a.IsSuccess()); }); }},
+      {"ClaimMiniGameRewards the same play again", [&](IAccountService& s, auto done) { s.ClaimMiniGameRewards(miniGame("Coins_50"), [done](const auto& a) { done(a.IsSuccess()); }); }},
       {"ClaimMiniGameRewards no chest pays", [&](IAccountService& s, auto done) { s.ClaimMiniGameRewards(miniGame("Coins_5000"), [done](const auto& a) { done(a.IsSuccess()); }); }},
       {"GrantReward coupon without a purchase", [&](IAccountService& s, auto done) { s.GrantReward(reward("CoinsCoupon"), [done](const auto& a) { done(a.IsSuccess()); }); }},
       {"GrantReward gold cart without a purchase", [&](IAccountService& s, auto done) { s.GrantReward(reward("GoldCartDailyReward"), [done](const auto& a) { done(a.IsSuccess()); }); }},
@@ -263,6 +297,9 @@ TEST_F(SharedGrants, EveryClaimHasTheSameOutcomeOfflineAndOnTheBackend) {
          s.ClaimWelcomeBackRewards(r, [done](const auto& a) { done(a.IsSuccess()); });
        }},
       {"GrantCollectibleReward", [](IAccountService& s, auto done) {
+         s.GrantCollectibleReward(M::DefaultRewardCollectible{}, [done](const auto& a) { done(a.IsSuccess()); });
+       }},
+      {"GrantCollectibleReward a default sticker not due", [](IAccountService& s, auto done) {
          s.GrantCollectibleReward(M::DefaultRewardCollectible{}, [done](const auto& a) { done(a.IsSuccess()); });
        }},
       {"ClearBadges", [](IAccountService& s, auto done) {
@@ -320,8 +357,8 @@ TEST_F(SharedGrants, EveryClaimHasTheSameOutcomeOfflineAndOnTheBackend) {
   EXPECT_TRUE(log.Has("Offline LevelComplete refused: " + why, Engine::LogType::Warning));
   for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(onlineOutcomes[i], offlineOutcomes[i]) << steps[i].first;
   EXPECT_EQ(onlineOutcomes, (std::vector<bool>{true, true, false, false, true, false, true, false, true, false, false, true,
-                                                false, true, true, false, true, false, false, true, false, false, false,
-                                                false, true, true, true, true, true}));
+                                                false, true, true, false, true, false, false, true, true, false, false,
+                                                false, false, false, true, true, false, true, true, true}));
   EXPECT_EQ(inventory->VirtualCurrency.at("CO"), game->playerData->GetCurrencyValue("CO"));
   EXPECT_EQ(inventory->VirtualCurrency.at("ST"), game->playerData->GetCurrencyValue("ST"));
   EXPECT_EQ(inventory->VirtualCurrency.at("HE"), game->playerData->GetCurrencyValue("HE"));
