@@ -3,6 +3,8 @@
 // play button waits for the habitat, then opens the level-start popup by mouse and by touch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include "app/testing/LevelWindowRig.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
+#include "habitats/display/HabitatCamera.h"
 #include "habitats/display/HabitatMapController.h"
 #include "habitats/views/AreaButton.h"
 #include "habitats/views/BuildHabitatView.h"
@@ -19,6 +22,8 @@
 #include "habitats/views/HabitatListView.h"
 #include "habitats/views/HabitatViewTemplates.h"
 #include "platform/engine/assets/AddressablesCatalog.h"
+#include "platform/engine/render/RenderPass.h"
+#include "platform/engine/scene2d/Camera.h"
 #include "platform/engine/ui/Image.h"
 #include "tuning/build/SupportedContent.h"
 #include "tuning/habitats/HabitatTuning.h"
@@ -159,6 +164,30 @@ TEST_F(HabitatPicturesTest, TheTaskIconsStandOverTheHabitatWithTheAreaBadge) {
   EXPECT_GT(panel.g, 190);
   const Engine::Color32 buy = At(CentreOf(lamp->buyButton.get()) + Engine::Vector2{-100.0f, 0.0f});
   EXPECT_GT(buy.g, buy.r + 40);
+}
+
+// The habitat's fitted camera is the one that draws it: a built prop shows where that camera puts
+// it, and goes when hidden.
+TEST_F(HabitatPicturesTest, TheHabitatIsDrawnThroughItsFittedCamera) {
+  ASSERT_TRUE(canvas.ok());
+  ASSERT_NE(MenuWithTasks(0), nullptr);
+  auto* fit = Engine::Object::FindObjectOfType<Harrowind::TQV::HabitatAutoFit>();
+  ASSERT_NE(fit, nullptr);
+  ASSERT_TRUE(fit->habitatCamera);
+  EXPECT_FLOAT_EQ(fit->habitatCamera->orthographicSize, fit->requiredCameraSize);
+  const Engine::CameraView* camera = fit->habitatCamera.get();
+  EXPECT_EQ(DrawingCameraOf(Props()), camera);
+  const auto cameras = Engine::RenderPass::CameraOrder();
+  EXPECT_NE(std::find(cameras.begin(), cameras.end(), camera), cameras.end()) << "no frame draws the habitat camera";
+  KeepShot("habitat_camera.png");
+  Engine::GameObject* bench = PropOf("gh_bench");
+  const Engine::Color32 shown = Sample(bench, 0.5f, 0.5f);
+  bench->SetActive(false);
+  runtime.RunFrames(2);
+  const Engine::Color32 hidden = Sample(bench, 0.5f, 0.5f);
+  bench->SetActive(true);
+  EXPECT_GT(std::abs(int(shown.r) - int(hidden.r)) + std::abs(int(shown.g) - int(hidden.g)) + std::abs(int(shown.b) - int(hidden.b)), 40)
+      << "the bench draws nothing where its camera puts it";
 }
 
 TEST_F(HabitatPicturesTest, ByMouseATaskIsBought) {

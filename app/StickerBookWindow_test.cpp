@@ -20,6 +20,7 @@
 #include "collectibles/viewmodels/CollectibleListViewModel.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "session/account/AccountService.h"
 #include "session/account/FunctionModels.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/SessionServices.h"
@@ -44,6 +45,15 @@ class StickerBookWindow : public Testing::GameOnMenu {
     ASSERT_TRUE(books && !books->collections.empty()) << "the start-up set no sticker books";
     // Found through the offline account, which picks the sticker and stores it with its badge.
     PlayerData& player = *GameData::Instance()->playerData;
+    // A mini-game play's chest that carries a sticker earns the one the account then picks.
+    ::TQV::PlayFabService::UpdateUserDataRequestArgs played;
+    played.PlayFabRequest.Data = {{"MiniGameProgress", R"({"TotalPlays": 1})"}};
+    AccountService::Instance().UpdateUserData(played, [](const auto&) {});
+    Models::ClaimMiniGameRewardRequest chest;
+    chest.RewardId = "Coins_50";
+    bool paid = false;
+    AccountService::Instance().ClaimMiniGameRewards(chest, [&paid](const auto& reply) { paid = reply.IsSuccess(); });
+    ASSERT_TRUE(runtime.RunUntil([&paid] { return paid; }, 300)) << "the chest was not paid";
     std::string collection, sticker;
     bool answered = false;
     player.CollectibleProgress->CollectItem(Models::DefaultRewardCollectible{},

@@ -76,10 +76,9 @@ void BuildWorldMap(Engine::Scene&) {
   UIManager::PlaceInScene();
   Harrowind::module::camera::CameraManager::PlaceInScene(nullptr);
   // The current habitat stands behind the menu, in place of the menu's own backdrop.
-  Engine::RectTransform* habitatCanvas = BuildCanvas("HabitatCanvas", -1);
-  Harrowind::TQV::HabitatScenes::BuildDisplay(habitatCanvas);
-  // The task icons stand over the habitat, under the menu's buttons.
-  Harrowind::TQV::HabitatViewTemplates::BuildBuildView(habitatCanvas);
+  Harrowind::TQV::HabitatScenes::BuildDisplay(BuildCanvas("HabitatCanvas", -1));
+  // The task icons stand over the habitat, under the menu's buttons, on the screen itself.
+  Harrowind::TQV::HabitatViewTemplates::BuildBuildView(BuildCanvas("HabitatBuildCanvas", -1));
   Engine::RectTransform* canvas = BuildCanvas("MainMenuCanvas", 0);
   // The avatar pictures by avatar id, once the avatar table is in.
   if (GameManager* app = GameManager::Instance(); app != nullptr && (!app->avatarImages || app->avatarImages->sprites.empty()))

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "platform/engine/Color.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/sdl/OffscreenCanvas.h"
@@ -16,8 +18,15 @@
 namespace Dwimbles {
 
 // In logical points counted from the bottom-left, as the canvas's pixel reads take them.
+// The camera that draws the component's canvas; none for a canvas drawn straight on the screen.
+inline const Engine::CameraView* DrawingCameraOf(const Engine::Component* component) {
+  for (const Engine::Transform* t = component->transform(); t != nullptr; t = t->parent())
+    if (const auto* canvas = t->gameObject()->GetComponent<Engine::Canvas>()) return canvas->renderCamera();
+  return nullptr;
+}
 inline Engine::Rect ScreenRectOf(const Engine::Component* component) {
-  return Engine::RectTransformUtility::ScreenRect(dynamic_cast<const Engine::RectTransform*>(component->transform()), nullptr);
+  return Engine::RectTransformUtility::ScreenRect(dynamic_cast<const Engine::RectTransform*>(component->transform()),
+                                                  DrawingCameraOf(component));
 }
 inline Engine::Vector2 CentreOf(const Engine::Component* component) { return ScreenRectOf(component).center(); }
 // A point inside the component's rectangle, a tenth of its width in from the left: its sprite

@@ -24,6 +24,11 @@ class GrantLedger {
 
   // Catalogue items (or bundles) into the inventory, by the holder's catalogue.
   virtual void GrantItems(const std::vector<std::string>& itemIds) = 0;
+  // The catalogue item id of an inventory instance the account holds, or nothing.
+  virtual std::optional<std::string> HeldItem(const std::string& instanceId) const = 0;
+  // A held container opens: the instance leaves the inventory and its items and currencies come
+  // in. False, with nothing changed, when the instance is not held or its item is no container.
+  virtual bool OpenContainer(const std::string& instanceId) = 0;
   virtual std::vector<std::string> UnlockedBoosters() const = 0;
   virtual void SetUnlockedBoosters(const std::vector<std::string>& itemClasses) = 0;
   // One more play of the level, and one more completion when won; gives the JSON text of the

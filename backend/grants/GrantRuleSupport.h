@@ -28,8 +28,16 @@ inline constexpr const char* kStartedAttempts = "LevelAttemptsStarted";
 inline constexpr const char* kLastResultCoins = "LastLevelCoins";
 inline constexpr const char* kWeeklyBoard = "DavudAzOvuvudu";
 inline constexpr const char* kClaimedSurveys = "SurveyRewardsClaimed";
+// The mini-game play last paid (the plays count of the player's "MiniGameProgress" record), and
+// the default stickers earned and not yet granted (a paid chest that carries one, a habitat
+// completed).
+inline constexpr const char* kMiniGamePlayPaid = "MiniGamePlayPaid";
+inline constexpr const char* kStickersDue = "DefaultStickersDue";
+
+inline void AddDueStickers(GrantLedger& ledger, int32_t count);
 
 // --- the parameters, each read only with its own type
+
 
 inline std::optional<std::string> Text(const Json& p, const char* key) {
   const auto it = p.find(key);
@@ -59,6 +67,9 @@ inline int32_t WholeText(const std::optional<std::string>& text) {
   if (!text) return 0;
   const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
   return error == std::errc() && end == text->data() + text->size() ? value : 0;
+}
+inline void AddDueStickers(GrantLedger& ledger, int32_t count) {
+  if (count > 0) ledger.SetReadOnlyData(kStickersDue, std::to_string(WholeText(ledger.ReadOnlyData(kStickersDue)) + count));
 }
 inline Json Record(const std::optional<std::string>& text, Json fallback) {
   if (!text || text->empty()) return fallback;
@@ -109,6 +120,7 @@ GrantAnswer CheatSetCurrency(const Json& p, GrantLedger& ledger, const GrantTuni
 GrantAnswer CheatQASalesTime(const Json& p, GrantLedger& ledger, const GrantTuning& tuning);
 GrantAnswer GrantCollectibleReward(const Json& p, GrantLedger& ledger, const GrantTuning& tuning);
 GrantAnswer ClaimCollectiblesCompleteReward(const Json& p, GrantLedger& ledger, const GrantTuning& tuning);
+GrantAnswer ClaimSupportItems(const Json& p, GrantLedger& ledger, const GrantTuning& tuning);
 GrantAnswer ClearBadges(const Json& p, GrantLedger& ledger, const GrantTuning& tuning);
 
 }  // namespace Harrowind::Grants::Rules

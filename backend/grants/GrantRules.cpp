@@ -42,6 +42,7 @@ const std::map<std::string, Rule>& Table() {
       {"CheatSetCurrency", CheatSetCurrency},
       {"CheatQASalesTime", CheatQASalesTime},
       {"ClaimWelcomeBackRewards", ClaimWelcomeBackRewards},
+      {"ClaimSupportItems", ClaimSupportItems},
       {"CheckDuplicateLogin", NotDuplicate},
       {"GetPlayerSegment", NoGrant},
       {"UpdateLeaderboardStatus", NoGrant},

@@ -27,6 +27,7 @@ class HabitatServerData;
 class MiniGameReward;
 class RewardList;
 class SurveyData;
+class TitleNews;
 class LeaderboardsData;
 class LevelList;
 class TitleConstants;
@@ -47,6 +48,7 @@ struct GrantTuning {
   std::shared_ptr<const TQV::DailyLoginReward> dailyRewards;
   std::shared_ptr<const TQV::WelcomeBackData> welcomeBack;
   std::shared_ptr<const TQV::Collectibles> collectibles;
+  std::shared_ptr<const TQV::TitleNews> news;
   // The reward table an event's reward key names (see EventRewardTableKey), or nothing.
   std::function<std::shared_ptr<const TQV::RewardList>(const std::string& rewardKey)> eventRewards;
   // Debug grants (the cheat functions) are answered only where this is set.

@@ -67,18 +67,31 @@ GrantAnswer ClaimSurveyRewards(const Json& p, GrantLedger& ledger, const GrantTu
   return Data(true);
 }
 
-// A mini-game chest pays one of the chests' rewards.
+// A mini-game chest pays one of the chests' rewards, once per play: the plays the player's
+// progress record counts, each paid once. A chest row that carries a sticker leaves one due.
 GrantAnswer ClaimMiniGameRewards(const Json& p, GrantLedger& ledger, const GrantTuning& tuning) {
   const std::string rewardId = Text(p, "RewardId").value_or("");
   if (rewardId.empty()) return Data(true);
+  bool sticker = false;
   if (tuning.miniGameRewards) {
     const auto& t = *tuning.miniGameRewards;
     bool offered = false;
     for (const auto* chest : {&t.Bronze, &t.Silver, &t.Gold})
-      for (const auto& row : *chest) offered = offered || row.CatalogItemId == rewardId;
+      for (const auto& row : *chest)
+        if (row.CatalogItemId == rewardId) {
+          offered = true;
+          sticker = sticker || (row.Collectible && !row.Collectible->weights.empty());
+        }
     if (!offered) return Refused("no mini-game chest pays " + rewardId);
   }
+  const Json progress = Record(ledger.UserData("MiniGameProgress"), Json::object());
+  const auto plays = progress.find("TotalPlays");
+  const int64_t play = plays != progress.end() && plays->is_number_integer() ? plays->get<int64_t>() : 0;
+  const int32_t paid = WholeText(ledger.ReadOnlyData(kMiniGamePlayPaid));
+  if (play <= paid) return Refused("the mini-game play " + std::to_string(play) + " is paid");
+  ledger.SetReadOnlyData(kMiniGamePlayPaid, std::to_string(play));
   ledger.GrantItems({rewardId});
+  if (sticker) AddDueStickers(ledger, 1);
   return Data(true);
 }
 
@@ -115,6 +128,8 @@ GrantAnswer SaveHabitatProgress(const Json& p, GrantLedger& ledger, const GrantT
     if (it != tuning.habitats->HabitatInfo.end() && it->second.Reward && !it->second.Reward->empty()) rewards.push_back(*it->second.Reward);
   }
   ledger.GrantItems(rewards);
+  // Each habitat completed for the first time earns its completion sticker.
+  AddDueStickers(ledger, static_cast<int32_t>(seen.size()));
   return Data(true);
 }
 
@@ -277,12 +292,19 @@ static std::optional<std::vector<float>> StickerWeights(const std::string& type,
   return std::nullopt;
 }
 
+// A default sticker is granted only where one is due, once each.
 GrantAnswer GrantCollectibleReward(const Json& p, GrantLedger& ledger, const GrantTuning& tuning) {
+  namespace M = ::TQV::PlayFabService::Api::Models;
+  const std::string type = Text(p, "rewardType").value_or("");
+  const bool byDefault = type == M::DefaultRewardCollectible::Type;
+  const int32_t due = WholeText(ledger.ReadOnlyData(kStickersDue));
+  if (byDefault && due <= 0) return Refused("no sticker is due");
   Json data = Json::object();
-  if (const auto weights = StickerWeights(Text(p, "rewardType").value_or(""), Text(p, "data").value_or("{}"), tuning);
-      weights && tuning.collectibles)
-    if (const auto result = CollectibleGrants(tuning.collectibles).CollectItem({*weights}, ledger))
+  if (const auto weights = StickerWeights(type, Text(p, "data").value_or("{}"), tuning); weights && tuning.collectibles)
+    if (const auto result = CollectibleGrants(tuning.collectibles).CollectItem({*weights}, ledger)) {
       data["Collectibles"] = System::ToJson(*result);
+      if (byDefault) ledger.SetReadOnlyData(kStickersDue, std::to_string(due - 1));
+    }
   return Data(std::move(data));
 }
 

@@ -276,6 +276,10 @@ TEST_F(OfflineStickers, AnEventRewardDrawsByItsOverride) {
 }
 
 TEST_F(OfflineStickers, AGrantedStickerAndItsBadgeOutliveARestart) {
+  // A habitat completed earns the default sticker.
+  Models::SaveHabitatProgressRequest completed;
+  completed.Progress = System::Json{{"HabitatsCompleted", {"Pond"}}};
+  service->SaveHabitatProgress(completed, [](const auto&) {});
   game->playerData->CollectibleProgress->CollectItem(Models::DefaultRewardCollectible{}, nullptr);
   const auto* book = game->playerData->CollectibleProgress->GetBookProgress("a");
   ASSERT_NE(book, nullptr);

@@ -118,6 +118,28 @@ void LocalFileAccountService::ClaimEventRewards(const ClaimEventRewardRequest& r
   Succeed(onResponse, ClaimEventRewardResult{});
 }
 
+// The support containers open by the shared rules; the caller applies the changed data itself.
+void LocalFileAccountService::ClaimSupportItems(const ClaimSupportItemsRequest& request,
+                                                Callback<ClaimSupportItemsResult> onResponse) {
+  PlayerData* player = SessionPlayer();
+  if (player != nullptr) {
+    // Offline the session's player state holds the avatars and the news records; the rules read
+    // them from the account's data.
+    const System::DateTime now = System::DateTime::UtcNow();
+    _saveData.userData.Data[PlayerData::DataKey_AvatarsUnlocked] = UserDataRecord{now, System::ToJsonText(player->AvatarsUnlocked)};
+    _saveData.userData.Data[PlayerData::DataKey_NewsViewed] = UserDataRecord{now, System::ToJsonText(player->NewsViewed)};
+    _saveData.ReadOnlyUserData.Data[PlayerData::DataKey_NewsGift] = UserDataRecord{now, System::ToJsonText(player->TitleNewsGifts)};
+  }
+  const auto answer = RunGrantRule("ClaimSupportItems", Api::ClaimSupportItems(request, {}).Parameters());
+  if (answer.error) return Refuse(onResponse, "ClaimSupportItems", answer.error->message);
+  ClaimSupportItemsResult result = ResultOf<ClaimSupportItemsResult>(answer);
+  if (player != nullptr && result.UserData)
+    if (const auto it = result.UserData->Value.find(PlayerData::DataKey_AvatarsUnlocked); it != result.UserData->Value.end())
+      player->AvatarsUnlocked = System::FromJsonText<std::vector<std::string>>(it->second);
+  Save();
+  Succeed(onResponse, std::move(result));
+}
+
 void LocalFileAccountService::ClaimDailyRewards(const ClaimDailyRewardsRequest& request, FlagCallback onResponse) {
   const auto answer = RunGrantRule("ClaimDailyRewards", Api::ClaimDailyRewards(request, {}).Parameters());
   if (answer.error) return Refuse(onResponse, "ClaimDailyRewards", answer.error->message);

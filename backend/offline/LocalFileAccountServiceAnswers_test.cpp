@@ -392,6 +392,9 @@ TEST_F(OfflineAnswers, SingleItemClaimsGrantTheirItemAndAnswerTrue) {
   EXPECT_EQ(flag, true);
   Models::ClaimMiniGameRewardRequest miniGame;
   miniGame.RewardId = "Unknown";  // nothing to grant, still true
+  ::TQV::PlayFabService::UpdateUserDataRequestArgs played;
+  played.PlayFabRequest.Data = {{"MiniGameProgress", R"({"TotalPlays": 1})"}};
+  service.UpdateUserData(played, {});
   flag.reset();
   service.ClaimMiniGameRewards(miniGame, [&](const auto& r) { flag = r.Result; });
   EXPECT_EQ(flag, true);

@@ -14,6 +14,7 @@
 #include "tuning/tables/LeaderboardsData.h"
 #include "tuning/tables/LevelList.h"
 #include "tuning/tables/TitleConstants.h"
+#include "tuning/tables/TitleNews.h"
 
 namespace Harrowind::LocalFileService {
 
@@ -33,6 +34,7 @@ Grants::GrantTuning OfflineGrantLedger::Tuning() {
   tuning.dailyRewards = store.Get<TQV::DailyLoginReward>();
   tuning.welcomeBack = store.Get<TQV::WelcomeBackData>();
   tuning.collectibles = store.Get<TQV::Collectibles>();
+  tuning.news = store.Get<TQV::TitleNews>();
   tuning.eventRewards = [](const std::string& rewardKey) { return RewardsDatasource().GetRewardList(rewardKey); };
   // The offline account answers its debug functions.
   tuning.debugGrants = true;
@@ -65,6 +67,25 @@ void OfflineGrantLedger::RefillLives() {
 
 void OfflineGrantLedger::GrantItems(const std::vector<std::string>& itemIds) {
   if (player_ && !itemIds.empty()) InventoryDatasource().GrantItemsToUser(itemIds, player_->UserInventory, player_);
+}
+
+std::optional<std::string> OfflineGrantLedger::HeldItem(const std::string& instanceId) const {
+  if (!player_) return std::nullopt;
+  for (const auto& item : player_->UserInventory.Items)
+    if (item.InstanceId == instanceId) return item.ItemId;
+  return std::nullopt;
+}
+
+bool OfflineGrantLedger::OpenContainer(const std::string& instanceId) {
+  const auto itemId = HeldItem(instanceId);
+  const auto* catalogItem = itemId ? InventoryDatasource::GetCatalogItem(*itemId) : nullptr;
+  if (catalogItem == nullptr || !catalogItem->Container) return false;
+  const auto contents = *catalogItem->Container;
+  player_->UserInventory.RemoveInventoryItemByInstanceId(instanceId);
+  GrantItems(contents.ItemContents);
+  for (const auto& [code, amount] : contents.VirtualCurrencyContents)
+    if (HasCurrency(code)) ChangeCurrency(code, static_cast<int32_t>(amount));
+  return true;
 }
 
 std::vector<std::string> OfflineGrantLedger::UnlockedBoosters() const {

@@ -31,6 +31,8 @@ class OfflineGrantLedger : public Grants::GrantLedger {
   void ChangeCurrency(const std::string& code, int32_t change) override;
   void RefillLives() override;
   void GrantItems(const std::vector<std::string>& itemIds) override;
+  std::optional<std::string> HeldItem(const std::string& instanceId) const override;
+  bool OpenContainer(const std::string& instanceId) override;
   std::vector<std::string> UnlockedBoosters() const override;
   void SetUnlockedBoosters(const std::vector<std::string>& itemClasses) override;
   std::optional<std::string> CountPlay(const std::string& levelName, bool completed) override;

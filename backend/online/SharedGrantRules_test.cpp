@@ -186,6 +186,34 @@ TEST_F(SharedGrants, AResultSentTwiceWithOneAttemptIdIsGrantedOnce) {
   EXPECT_EQ(Balances().at("ST"), 3);
 }
 
+// A mini-game play pays one chest, and the sticker its chest carries is granted once.
+TEST_F(SharedGrants, AMiniGamePlayAndItsStickerArePaidOnce) {
+  LogIn();
+  const auto play = [&](int32_t plays) {
+    httplib::Client client("127.0.0.1", server->Port());
+    const Json body{{"Data", {{"MiniGameProgress", Json{{"TotalPlays", plays}}.dump()}}}};
+    const auto reply = client.Post("/Client/UpdateUserData", {{"X-Authorization", ticket}}, body.dump(), "application/json");
+    ASSERT_TRUE(reply && reply->status == 200);
+  };
+  const auto sticker = [&] { return Call("GrantCollectibleReward", {{"rewardType", "default"}, {"data", "{}"}}); };
+  EXPECT_FALSE(Call("ClaimMiniGameRewards", {{"RewardId", "Coins_50"}})["Errors"].empty()) << "no play recorded";
+  EXPECT_FALSE(sticker()["Errors"].empty()) << "no sticker earned";
+  play(1);
+  const auto start = Balances();
+  EXPECT_TRUE(Call("ClaimMiniGameRewards", {{"RewardId", "Coins_50"}})["Errors"].empty());
+  const auto paid = Balances();
+  EXPECT_EQ(paid.at("CO"), start.at("CO") + 50);
+  EXPECT_FALSE(Call("ClaimMiniGameRewards", {{"RewardId", "Coins_250"}})["Errors"].empty()) << "the same play again";
+  EXPECT_EQ(Balances(), paid);
+  const Json first = sticker();
+  EXPECT_TRUE(first["Errors"].empty());
+  EXPECT_FALSE(first["Data"]["Collectibles"]["Items"].empty());
+  EXPECT_FALSE(sticker()["Errors"].empty()) << "one sticker per chest";
+  play(2);
+  EXPECT_TRUE(Call("ClaimMiniGameRewards", {{"RewardId", "Coins_250"}})["Errors"].empty()) << "the next play";
+  EXPECT_EQ(Balances().at("CO"), paid.at("CO") + 250);
+}
+
 // The same calls, one after another, through the offline account and the online one: each has the
 // same outcome (granted or refused) on both, and the balances end alike.
 TEST_F(SharedGrants, EveryClaimHasTheSameOutcomeOfflineAndOnTheBackend) {
@@ -252,7 +280,13 @@ TEST_F(SharedGrants, EveryClaimHasTheSameOutcomeOfflineAndOnTheBackend) {
       {"ClaimSurveyRewards", [&](IAccountService& s, auto done) { s.ClaimSurveyRewards(survey("Coins_100"), [done](const auto& a) { done(a.IsSuccess()); }); }},
       {"ClaimSurveyRewards again", [&](IAccountService& s, auto done) { s.ClaimSurveyRewards(survey("Coins_100"), [done](const auto& a) { done(a.IsSuccess()); }); }},
       {"ClaimSurveyRewards no survey pays", [&](IAccountService& s, auto done) { s.ClaimSurveyRewards(survey("Coins_250"), [done](const auto& a) { done(a.IsSuccess()); }); }},
+      {"UpdateUserData a mini-game play", [](IAccountService& s, auto done) {
+         TQV::PlayFabService::UpdateUserDataRequestArgs r;
+         r.PlayFabRequest.Data["MiniGameProgress"] = R"({"TotalPlays":1,"TotalSkps":0,"ReplayCoins":0,"ReplayAds":0})";
+         s.UpdateUserData(r, [done](const auto& a) { done(a.IsSuccess()); });
+       }},
       {"ClaimMiniGameRewards", [&](IAccountService& s, auto done) { s.ClaimMiniGameRewards(miniGame("Coins_50"), [done](const auto& a) { done(a.IsSuccess()); }); }},
+      {"ClaimMiniGameRewards the same play again", [&](IAccountService& s, auto done) { s.ClaimMiniGameRewards(miniGame("Coins_50"), [done](const auto& a) { done(a.IsSuccess()); }); }},
       {"ClaimMiniGameRewards no chest pays", [&](IAccountService& s, auto done) { s.ClaimMiniGameRewards(miniGame("Coins_5000"), [done](const auto& a) { done(a.IsSuccess()); }); }},
       {"GrantReward coupon without a purchase", [&](IAccountService& s, auto done) { s.GrantReward(reward("CoinsCoupon"), [done](const auto& a) { done(a.IsSuccess()); }); }},
       {"GrantReward gold cart without a purchase", [&](IAccountService& s, auto done) { s.GrantReward(reward("GoldCartDailyReward"), [done](const auto& a) { done(a.IsSuccess()); }); }},
@@ -265,6 +299,9 @@ TEST_F(SharedGrants, EveryClaimHasTheSameOutcomeOfflineAndOnTheBackend) {
       {"GrantCollectibleReward", [](IAccountService& s, auto done) {
          s.GrantCollectibleReward(M::DefaultRewardCollectible{}, [done](const auto& a) { done(a.IsSuccess()); });
        }},
+      {"GrantCollectibleReward a default sticker not due", [](IAccountService& s, auto done) {
+         s.GrantCollectibleReward(M::DefaultRewardCollectible{}, [done](const auto& a) { done(a.IsSuccess()); });
+       }},
       {"ClearBadges", [](IAccountService& s, auto done) {
          M::ClearBadgesRequest r;
          r.Clear = true;
@@ -274,6 +311,13 @@ TEST_F(SharedGrants, EveryClaimHasTheSameOutcomeOfflineAndOnTheBackend) {
          M::ClaimCollectiblesCompleteRewardRequest r;
          r.collectionId = "none";
          s.ClaimCollectiblesCompleteReward(r, [done](const auto& a) { done(a.IsSuccess()); });
+       }},
+      {"ClaimSupportItems of a container not held", [](IAccountService& s, auto done) {
+         M::ClaimSupportItemsRequest r;
+         r.ContainerIds = {"not-held"};
+         r.Avatars = {"Owl"};
+         r.Collectible = M::SupportRewardCollectible{};
+         s.ClaimSupportItems(r, [done](const auto& a) { done(a.IsSuccess()); });
        }},
   };
   const auto play = [&](IAccountService& service) {
@@ -313,11 +357,134 @@ TEST_F(SharedGrants, EveryClaimHasTheSameOutcomeOfflineAndOnTheBackend) {
   EXPECT_TRUE(log.Has("Offline LevelComplete refused: " + why, Engine::LogType::Warning));
   for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(onlineOutcomes[i], offlineOutcomes[i]) << steps[i].first;
   EXPECT_EQ(onlineOutcomes, (std::vector<bool>{true, true, false, false, true, false, true, false, true, false, false, true,
-                                                false, true, true, false, true, false, false, true, false, false, false,
-                                                false, true, true, true, true}));
+                                                false, true, true, false, true, false, false, true, true, false, false,
+                                                false, false, false, true, true, false, true, true, true}));
   EXPECT_EQ(inventory->VirtualCurrency.at("CO"), game->playerData->GetCurrencyValue("CO"));
   EXPECT_EQ(inventory->VirtualCurrency.at("ST"), game->playerData->GetCurrencyValue("ST"));
   EXPECT_EQ(inventory->VirtualCurrency.at("HE"), game->playerData->GetCurrencyValue("HE"));
+}
+
+}  // namespace
+
+namespace {
+
+// The support claim over a container the account holds and a news page with a gift: the same
+// grant offline and on the backend, and a repeat of the claim grants nothing more.
+class SupportClaim : public SharedGrants {
+ protected:
+  // The account file gets a support container as customer support puts it there; the server reads
+  // its accounts again when it starts.
+  void HandOutContainer(const std::string& instanceId) {
+    const std::string folder = (fs::path(Engine::Application::persistentDataPath()) / "backend-accounts").string();
+    server.reset();
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() != ".json") continue;
+      Json account = Json::parse(std::ifstream(entry.path()));
+      account["Inventory"].push_back({{"ItemId", "cs.compensation"}, {"ItemInstanceId", instanceId}, {"ItemClass", "Support"}});
+      std::ofstream(entry.path()) << account.dump();
+    }
+    server = std::make_unique<Testing::LocalBackendServer>(Testing::LocalBackendServer::Options{0, folder, "", false});
+  }
+  static size_t Count(const std::vector<std::string>& ids, const std::string& id) {
+    return static_cast<size_t>(std::count(ids.begin(), ids.end(), id));
+  }
+  // The uses held of an item, however the holder stacks its instances.
+  template <typename Items>
+  static int32_t Uses(const Items& items, const std::string& id) {
+    int32_t total = 0;
+    for (const auto& item : items)
+      if (item.ItemId == id) total += item.RemainingUses.value_or(1);
+    return total;
+  }
+};
+
+TEST_F(SupportClaim, AHeldContainerAndANewsGiftAreGrantedOnceOfflineAndOnTheBackend) {
+  M::ClaimSupportItemsRequest request;
+  request.ContainerIds = {"support-1", "not-held"};
+  request.NewsIds = {"winter_gift_2027", "no-such-news"};
+
+  // Online, over the game's own client: its account gets the container between two logins.
+  const auto connect = [&] {
+    auto service = std::make_unique<PlayFabService>(
+        std::make_unique<PlayFab::PlayFabRestClient>(PlayFab::PlayFabSettings{"LOCAL", server->BaseAddress(), 5}), "LOCAL");
+    bool loggedIn = false;
+    service->Login({}, [&](const auto& r) { loggedIn = r.IsSuccess(); });
+    EXPECT_TRUE(PlayFab::Testing::PumpUntil([&] { return loggedIn; }));
+    return service;
+  };
+  connect().reset();
+  HandOutContainer("support-1");
+  auto online = connect();
+  const auto inventory = [&] {
+    std::optional<CM::GetUserInventoryResult> result;
+    online->GetUserInventory([&](const auto& r) { result = r.Result.value_or(CM::GetUserInventoryResult{}); });
+    EXPECT_TRUE(PlayFab::Testing::PumpUntil([&] { return result.has_value(); }));
+    return result.value_or(CM::GetUserInventoryResult{});
+  };
+  const auto ids = [](const CM::GetUserInventoryResult& r) {
+    std::vector<std::string> out;
+    for (const auto& item : r.Inventory) out.push_back(item.ItemId);
+    return out;
+  };
+  std::optional<M::ClaimSupportItemsResult> first, again;
+  const auto claim = [&](IAccountService& service, std::optional<M::ClaimSupportItemsResult>& into) {
+    bool done = false;
+    service.ClaimSupportItems(request, [&](const auto& r) {
+      if (r.IsSuccess()) into = r.Result.value_or(M::ClaimSupportItemsResult{});
+      done = true;
+    });
+    ASSERT_TRUE(PlayFab::Testing::PumpUntil([&] { return done; }));
+  };
+  const auto before = inventory();
+  ASSERT_EQ(Count(ids(before), "cs.compensation"), 1u);
+  const int32_t coinsBefore = before.VirtualCurrency.at("CO");
+  claim(*online, first);
+  ASSERT_TRUE(first.has_value());
+  const auto after = inventory();
+  EXPECT_EQ(after.VirtualCurrency.at("CO"), coinsBefore + 250);
+  const auto held = ids(after);
+  EXPECT_EQ(Count(held, "cs.compensation"), 0u);
+  const int32_t hammers = Uses(after.Inventory, "HammerBooster") - Uses(before.Inventory, "HammerBooster");
+  const int32_t swaps = Uses(after.Inventory, "SwapBooster") - Uses(before.Inventory, "SwapBooster");
+  EXPECT_GT(hammers, 0);
+  EXPECT_GT(swaps, 0);
+  ASSERT_TRUE(first->ReadOnlyUserData.has_value());
+  EXPECT_NE(first->ReadOnlyUserData->Value.at("NewsGifts").find("winter_gift_2027"), std::string::npos);
+  claim(*online, again);
+  EXPECT_TRUE(again.has_value());
+  EXPECT_EQ(inventory().VirtualCurrency.at("CO"), coinsBefore + 250);
+  EXPECT_EQ(ids(inventory()), held);
+
+  // Offline, the same claim on the session's own inventory.
+  GameData* game = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
+  game->playerData = std::make_shared<PlayerData>();
+  game->levelInfo = std::make_shared<LevelInfo>();
+  game->playerData->Currencies["CO"] = CurrencyData("CO", 500, 0, 0, int64_t{0});
+  InventoryItem container;
+  container.ItemId = "cs.compensation";
+  container.InstanceId = "support-1";
+  game->playerData->UserInventory.Items.push_back(container);
+  LocalFileAccountService offline;
+  offline.Login([](const CM::LoginResult&) {});
+  std::optional<M::ClaimSupportItemsResult> offlineFirst, offlineAgain;
+  const auto offlineIds = [&] {
+    std::vector<std::string> ids;
+    for (const auto& item : game->playerData->UserInventory.Items) ids.push_back(item.ItemId);
+    return ids;
+  };
+  claim(offline, offlineFirst);
+  ASSERT_TRUE(offlineFirst.has_value());
+  EXPECT_EQ(game->playerData->GetCurrencyValue("CO"), 750);
+  const auto offlineHeld = offlineIds();
+  EXPECT_EQ(Count(offlineHeld, "cs.compensation"), 0u);
+  EXPECT_EQ(Uses(game->playerData->UserInventory.Items, "HammerBooster"), hammers) << "the container's hammer and the news gift";
+  EXPECT_EQ(Uses(game->playerData->UserInventory.Items, "SwapBooster"), swaps);
+  ASSERT_TRUE(offlineFirst->ReadOnlyUserData.has_value());
+  EXPECT_EQ(offlineFirst->ReadOnlyUserData->Value, first->ReadOnlyUserData->Value);
+  claim(offline, offlineAgain);
+  EXPECT_TRUE(offlineAgain.has_value());
+  EXPECT_EQ(game->playerData->GetCurrencyValue("CO"), 750);
+  EXPECT_EQ(offlineIds(), offlineHeld);
 }
 
 }  // namespace

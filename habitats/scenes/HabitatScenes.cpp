@@ -12,6 +12,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/scene2d/Camera.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/SpriteCatalog.h"
@@ -27,6 +28,8 @@ constexpr const char* kSceneFolder = "Habitats/Scenes";
 constexpr const char* kDwimbleAnimator = "Dwimble";
 constexpr const char* kLoadingSprite = "menu_map";
 constexpr float kHabitatCameraSize = 9.6f;
+// Under every other camera: the habitat is the menu's backdrop.
+constexpr float kHabitatCameraDepth = -10.0f;
 
 // The scene file: positions are offsets from the screen's centre (y up), sizes in canvas units.
 struct SceneObject {
@@ -185,17 +188,24 @@ HabitatMapController* BuildDisplay(Engine::Transform* parent) {
   // A pinch zooms the habitat about the pressed point.
   auto* zoom = root->gameObject()->AddComponent<PanZoom>();
   zoom->habitatView = display;
-  // The habitat's own camera, sized once; the habitat itself is drawn on its screen canvas, so
-  // the camera stands outside every camera stack and draws nothing.
-  Engine::GameObject* eye = Engine::GameObject::Create("HabitatCamera", root);
+  // The habitat's own camera, sized once, draws the habitat's canvas: the canvas fills the screen
+  // whatever the camera's size, and presses and pinches are read through the same camera. It stands
+  // outside the canvas, which the camera places, and draws no world objects.
+  Engine::GameObject* eye = Engine::GameObject::Create("HabitatCamera");
   auto* camera = eye->AddComponent<Engine::Camera>();
   camera->orthographic = true;
-  camera->renderType = Engine::CameraRenderType::Overlay;
+  camera->renderType = Engine::CameraRenderType::Base;
+  camera->depth = kHabitatCameraDepth;
   camera->cullingMask = 0;
   camera->clearFlags = Engine::CameraClearFlags::Depth;
   auto* fit = eye->AddComponent<HabitatAutoFit>();
   fit->habitatCamera = camera;
   fit->requiredCameraSize = kHabitatCameraSize;
+  if (auto* canvas = parent != nullptr ? parent->GetComponent<Engine::Canvas>() : nullptr) {
+    canvas->renderMode = Engine::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = camera;
+    zoom->ZoomCamera = camera;
+  }
   return controller;
 }
 

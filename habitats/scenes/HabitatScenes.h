@@ -14,7 +14,8 @@ namespace HabitatScenes {
 
 // One template per scene file; a file that does not read is logged and left out.
 void RegisterTemplates();
-// The map controller with its display, stretched over the parent, behind whatever comes later.
+// The map controller with its display, stretched over the parent, behind whatever comes later;
+// a parent canvas of its own is drawn by the habitat camera.
 HabitatMapController* BuildDisplay(Engine::Transform* parent);
 
 }  // namespace HabitatScenes

@@ -36,6 +36,7 @@
 #include "tuning/tables/LeaderboardsData.h"
 #include "tuning/tables/LevelList.h"
 #include "tuning/tables/TitleConstants.h"
+#include "tuning/tables/TitleNews.h"
 #include "testing/backend/BackendLimits.h"
 
 namespace Testing {
@@ -260,6 +261,7 @@ struct LocalBackendServer::Impl {
       return it == rewardTables->end() ? nullptr : it->second;
     };
     tuning.collectibles = Built<T::Collectibles>("Collectibles", [](const std::string& text) { return T::Collectibles::CreateSupported(text); });
+    tuning.news = Built<T::TitleNews>("TitleNews", [](const std::string& text) { return T::TitleNews::Create(text); });
     tuning.debugGrants = options.debugGrants;
     return tuning;
   }
@@ -517,6 +519,30 @@ struct LocalBackendServer::Impl {
     void GrantItems(const std::vector<std::string>& itemIds) override {
       for (const auto& id : itemIds)
         if (server.CatalogItem(id)) server.Grant(account, id);
+    }
+    std::optional<std::string> HeldItem(const std::string& instanceId) const override {
+      for (const auto& item : account["Inventory"])
+        if (item.value("ItemInstanceId", "") == instanceId) return item.value("ItemId", "");
+      return std::nullopt;
+    }
+    bool OpenContainer(const std::string& instanceId) override {
+      const auto itemId = HeldItem(instanceId);
+      const Json* item = itemId ? server.CatalogItem(*itemId) : nullptr;
+      if (!item || !item->contains("Container") || !(*item)["Container"].is_object()) return false;
+      const Json container = (*item)["Container"];
+      Json& inventory = account["Inventory"];
+      for (auto it = inventory.begin(); it != inventory.end(); ++it)
+        if (it->value("ItemInstanceId", "") == instanceId) {
+          inventory.erase(it);
+          break;
+        }
+      if (container.contains("ItemContents") && container["ItemContents"].is_array())
+        for (const auto& id : container["ItemContents"])
+          if (id.is_string() && server.CatalogItem(id.get<std::string>())) server.Grant(account, id.get<std::string>());
+      if (container.contains("VirtualCurrencyContents") && container["VirtualCurrencyContents"].is_object())
+        for (const auto& [code, amount] : container["VirtualCurrencyContents"].items())
+          if (amount.is_number_integer() && HasCurrency(code)) Add(account, code, amount.get<int32_t>());
+      return true;
     }
     std::vector<std::string> UnlockedBoosters() const override {
       const Json list = Json::parse(UserData("ItemsUnlocked").value_or("[]"), nullptr, false);
