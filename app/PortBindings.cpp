@@ -1,6 +1,8 @@
 #include "app/PortBindings.h"
 
 #include "session/ports/Port.h"
+#include "session/ports/StorePort.h"
+#include "store/StoreService.h"
 
 namespace Dwimbles {
 
@@ -8,6 +10,7 @@ namespace Dwimbles {
 // such service.
 void BindPorts() {
   Ports::BindNullObjects();
+  Ports::Port<Ports::IStore>::Bind(std::make_shared<StoreService>());
 }
 
 }  // namespace Dwimbles
