@@ -30,9 +30,6 @@ namespace Engine {
 class GameObject;
 }
 
-namespace TQV::PlayFabService::Api::Models {
-struct RedeemStorePurchaseResult;
-}
 namespace PlayFab::ClientModels {
 struct GetPlayerCombinedInfoResultPayload;
 }
@@ -200,15 +197,6 @@ class StoreManager {
   void OnIAPManagerInitialized();
   void OnIAPManagerFailed(Harrowind::IAP::InitializationFailureReason reason, bool serviceDisconnected);
   void OnRestorePurchaseSuccess(const ProductData& product, const std::string& transactionId, const std::string& receipt);
-  // The parts of a granted real-money purchase: the grant's own steps, the dates it records with
-  // their side effects, and the revenue report once the granted inventory has arrived.
-  void OnPurchaseGranted(const ProductData& product, const std::string& transactionID, const std::string& receipt,
-                         const TQV::PlayFabService::Api::Models::RedeemStorePurchaseResult& granted, double usdPrice,
-                         int32_t oldBalance, const PurchaseSuccessDelegate& onSuccess, const AnalyticsProperties& customAnalytics,
-                         const std::function<void(std::optional<Harrowind::IAP::PurchaseFailureReason>)>& done);
-  void RecordPurchaseDates(const ProductData& product, const std::map<std::string, std::string>& purchaseDates);
-  static void ReportPurchaseRevenue(const ProductData& product, const std::string& transactionID, const std::string& receipt,
-                                    double usdPrice, int32_t oldBalance, const AnalyticsProperties& customAnalytics);
 
   std::map<std::string, std::unique_ptr<Catalog>> catalogs_;
   Engine::Ref<Harrowind::IAP::IAPManager> iapManager_;

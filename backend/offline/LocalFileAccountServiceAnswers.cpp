@@ -344,10 +344,10 @@ void LocalFileAccountService::RedeemStorePurchase(const RedeemStorePurchaseReque
   const int32_t potCoins = PayMagicPot(request.ProductId, userChanges);
   int32_t bundleCoins = 0;
   if (const CatalogItem* item = Ports::Store().GetCatalogItem(request.ProductId); item && item->Bundle) {
-      const auto& currencies = item->Bundle->BundledVirtualCurrencies;
-      if (const auto it = currencies.find(PlayerData::CURRENCY_CO); it != currencies.end())
-        bundleCoins = static_cast<int32_t>(it->second);
-    }
+    const auto& currencies = item->Bundle->BundledVirtualCurrencies;
+    if (const auto it = currencies.find(PlayerData::CURRENCY_CO); it != currencies.end())
+      bundleCoins = static_cast<int32_t>(it->second);
+  }
   const auto goldCart = TuningData::Instance().Get<Harrowind::TQV::GoldCartList>();
   const bool isGoldCart = goldCart && std::find(goldCart->ItemIds.begin(), goldCart->ItemIds.end(), request.ProductId) !=
                                           goldCart->ItemIds.end();

@@ -261,12 +261,12 @@ void GameData::Start() {
   }
 
   inventorySubscription_ = Ports::Store().SubscribeUserInventory(
-        [this](const PlayFab::ClientModels::GetUserInventoryResult* result, int32_t itemCount) {
-          Engine::Debug::Log("[TRACE] GameData UserInventory Reloaded Received (1)");
-          if (!result) return;
-          Engine::Debug::Log(System::Format("[TRACE] GameData UserInventory Reloaded {0}", itemCount));
-          if (playerData) playerData->Load(result);
-        });
+      [this](const PlayFab::ClientModels::GetUserInventoryResult* result, int32_t itemCount) {
+        Engine::Debug::Log("[TRACE] GameData UserInventory Reloaded Received (1)");
+        if (!result) return;
+        Engine::Debug::Log(System::Format("[TRACE] GameData UserInventory Reloaded {0}", itemCount));
+        if (playerData) playerData->Load(result);
+      });
   if (inventorySubscription_) inventorySubscription_.AddTo(this);
 }
 
