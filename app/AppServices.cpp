@@ -40,7 +40,7 @@
 #include "store/CoinsCoupon.h"
 #include "store/MagicPotHandler.h"
 #include "store/SalePopups.h"
-#include "store/StoreServices.h"
+#include "store/StoreService.h"
 #include "matchthree/play/analytics/LevelAnalytics.h"
 #include "services/analytics/AmplitudeWrapper.h"
 #include "services/analytics/CindralDataAnalytics.h"
@@ -181,7 +181,6 @@ void InstallSignIn(StartupServices& services) {
 void InstallStartupServices() {
   StartupServices services;
   Harrowind::TQV::EventSystem::TQVEventServices::Install(services);
-  StoreServices::Install(services);
   Harrowind::TQV::TutorialServices::Install(services);
   SocialServices::Install(services);
   AnalyticsServices::Install(services);
@@ -259,7 +258,7 @@ void InstallSessionServices() {
   InstallCustomerSupport(services);
   InstallStoreOffers();
   InstallMenuPeriphery(services);
-  StoreServices::Install(services);
+  StoreService::InstallHooks();
   AdServices::Install(services);
   AnalyticsServices::Install(services);
   NotificationServices::Install(services);

@@ -33,6 +33,8 @@
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/widgets/ToastTemplates.h"
 #include "ui/legacy/UIManager.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace Dwimbles {
 namespace {
@@ -42,6 +44,8 @@ using Tap = std::function<void(Engine::Vector2)>;
 
 class CurrencyHeaderPicturesTest : public ::testing::Test {
  protected:
+  std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
+  Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   CurrencyHeaderPicturesTest() {
     Engine::Debug::SetConsoleOutput(false);
     Engine::SetGraphicsDevice(canvas.device());
@@ -60,7 +64,7 @@ class CurrencyHeaderPicturesTest : public ::testing::Test {
     TQV::GiftBoxTemplates::Register();
     UIManager::PlaceInScene();
     SessionServices services;
-    services.getBundleByItemId = [this](const std::string&) -> const Bundle* { return &bundle; };
+    store->bundleByItemId = [this](const std::string&) -> const Bundle* { return &bundle; };
     services.spawnRewardFlyIn = [](bool force) { return UIManager::SpawnCoinHolder(force); };
     SessionServices::Set(std::move(services));
     bundle.Items = std::vector<BundleItem>{{"h", "HammerBooster", 2, 0}};

@@ -38,6 +38,8 @@
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/widgets/ToastTemplates.h"
 #include "ui/legacy/UIManager.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace Dwimbles {
 namespace {
@@ -64,6 +66,8 @@ class AnsweringAccount : public RecordingAccountService {
 
 class GrantPicturesTest : public ::testing::Test {
  protected:
+  std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
+  Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   GrantPicturesTest() {
     Engine::Debug::SetConsoleOutput(false);
     Engine::SetGraphicsDevice(canvas.device());
@@ -89,7 +93,7 @@ class GrantPicturesTest : public ::testing::Test {
     bundle.Items = std::vector<BundleItem>{{"HammerBooster", "HammerBooster", 2, 0}};
     bundle.VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 100}};
     SessionServices services;
-    services.getBundleByItemId = [this](const std::string&) -> const Bundle* { return &bundle; };
+    store->bundleByItemId = [this](const std::string&) -> const Bundle* { return &bundle; };
     services.spawnRewardFlyIn = [](bool force) { return UIManager::SpawnCoinHolder(force); };
     SessionServices::Set(std::move(services));
     EXPECT_TRUE(TQV::TuningData::Instance().Load(

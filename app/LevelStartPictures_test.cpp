@@ -18,7 +18,8 @@
 #include "services/AdServices.h"
 #include "services/ads/RewardAds.h"
 #include "session/hub/ArgBundle.h"
-#include "store/StoreServices.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "store/StoreService.h"
 #include "tuning/tables/BoosterList.h"
 #include "ui/level/start/GoalsToasty.h"
 #include "ui/level/start/LevelStartPopup.h"
@@ -34,10 +35,11 @@ using Booster = BoosterInfo::BoosterType;
 
 class LevelStartPicturesTest : public ::testing::Test, public LevelWindowRig {
  protected:
+  Ports::Testing::ScopedPort<Ports::IStore> storePort{std::make_shared<StoreService>()};
   LevelStartPicturesTest() {
     RegisterWorldMapScene();
     AddServices([](SessionServices& services) {
-      StoreServices::Install(services);
+      StoreService::InstallHooks();
       AdServices::Install(services);
     });
     UnlockEveryBooster();

@@ -4,6 +4,8 @@
 #include "events/screens/StreakTemplates.h"
 #include "matchthree/play/LevelPlayService.h"
 #include "session/ports/Port.h"
+#include "session/ports/StorePort.h"
+#include "store/StoreService.h"
 #include "tools/leveleditor/LevelDesigner.h"
 
 namespace Dwimbles {
@@ -17,6 +19,7 @@ void BindPorts() {
   Ports::Port<Ports::IContentReload>::Bind(std::make_shared<ContentReloadService>());
   Ports::Port<Harrowind::TQV::MatchThree::MatchThreeGame::IDesignerLevels>::Bind(
       std::make_shared<Harrowind::TQV::DesignerLevelSource>());
+  Ports::Port<Ports::IStore>::Bind(std::make_shared<StoreService>());
 }
 
 }  // namespace Dwimbles

@@ -16,7 +16,8 @@
 #include "events/screens/StreakLosePopup.h"
 #include "events/screens/StreakTemplates.h"
 #include "services/AdServices.h"
-#include "store/StoreServices.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "store/StoreService.h"
 #include "ui/level/loss/LevelTryagainPopup.h"
 #include "ui/level/loss/QuitConfirmationPopups.h"
 #include "ui/level/start/LevelStartPopup.h"
@@ -50,10 +51,11 @@ Engine::Vector2 Along(const Engine::Component* bar, float share) {
 
 class StreakPicturesTest : public ::testing::Test, public LevelWindowRig {
  protected:
+  Ports::Testing::ScopedPort<Ports::IStore> storePort{std::make_shared<StoreService>()};
   StreakPicturesTest() {
     RegisterWorldMapScene();
     AddServices([](SessionServices& services) {
-      StoreServices::Install(services);
+      StoreService::InstallHooks();
       AdServices::Install(services);
     });
     Harrowind::TQV::UI::StreakTemplates::Register(*popups->popupPrefabGroup);

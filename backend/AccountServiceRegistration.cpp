@@ -5,13 +5,13 @@
 
 #include "backend/offline/LocalFileAccountService.h"
 #include "backend/online/PlayFabService.h"
-#include "backend/offline/StoreCatalogSeam.h"
 #include "platform/engine/Debug.h"
 #include "platform/vendors/CrashReporter.h"
 #include "session/hub/SessionServices.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "tuning/store/TuningData.h"
+#include "session/ports/StorePort.h"
 
 namespace TQV::PlayFabService {
 
@@ -51,10 +51,9 @@ void RegisterAccountServices() {
   };
   tuningHooks.isLevelEditorEnabled = [] { return GameData::IsLevelDesignMode(); };
   tuningHooks.reportException = [](const std::exception& e) { Vendors::CrashReporter::LogException(e.what()); };
-  // The store fills the seam; it stands above this floor.
+  // The store stands above this floor; it answers through its port.
   tuningHooks.loadLocalCatalog = [](const std::string& catalogVersion, bool isForce) {
-    const auto& load = Harrowind::LocalFileService::StoreCatalogSeam::Current().loadLocalCatalogs;
-    if (load) load(catalogVersion, isForce);
+    Ports::Store().LoadLocalCatalogs(catalogVersion, isForce);
   };
   Harrowind::TQV::TuningData::SetHooks(std::move(tuningHooks));
 }

@@ -8,6 +8,8 @@
 #include "tuning/tables/ContentListRegistration.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
@@ -46,6 +48,8 @@ class StickerAccount : public RecordingAccountService {
 
 class StickerStoriesTest : public CollectiblesTest {
  protected:
+  std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
+  Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   StickerStoriesTest() {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
       auto created = std::make_unique<StickerAccount>();
@@ -80,7 +84,7 @@ class StickerStoriesTest : public CollectiblesTest {
     rewardA.VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 250}};
     rewardB.CatalogItemId = "RewardB";
     auto services = SessionServices::Current();
-    services.getBundleByItemId = [this](const std::string& id) -> const Bundle* {
+    store->bundleByItemId = [this](const std::string& id) -> const Bundle* {
       return id == "RewardA" ? &rewardA : id == "RewardB" ? &rewardB : nullptr;
     };
     SessionServices::Set(services);

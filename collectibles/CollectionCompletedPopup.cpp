@@ -21,6 +21,7 @@
 #include "ui/framework/popups/AnimationEvent.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "session/ports/StorePort.h"
 
 namespace Harrowind::TQV {
 
@@ -81,8 +82,7 @@ void CollectionCompletedPopup::InitializePopup() {
   const Bundle* bundle = nullptr;
   if (collection != nullptr && tier >= 0 && tier < static_cast<int32_t>(collection->tiers.size())) {
     const auto& reward = collection->tiers[static_cast<size_t>(tier)].reward;
-    const auto& lookup = SessionServices::Current().getBundleByItemId;
-    if (reward && !reward->CatalogItemId.empty() && lookup) bundle = lookup(reward->CatalogItemId);
+    if (reward && !reward->CatalogItemId.empty()) bundle = Ports::Store().GetBundleByItemId(reward->CatalogItemId);
   }
   if (!rewardPanelHandler && bundle != nullptr && !rewardPanelPrefab.empty() && Engine::Templates::Has(rewardPanelPrefab)) {
     Engine::GameObject* panel = Engine::Object::Instantiate(rewardPanelPrefab, transform());

@@ -29,6 +29,7 @@
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/areas/MainMenuHome.h"
+#include "session/ports/StorePort.h"
 
 namespace Harrowind::TQV {
 
@@ -362,7 +363,7 @@ void MiniGameChest::MovetoCenter() {
   rewardItems.clear();
   currentCombo = nullptr;
   if (rewardDetails) {
-    if (const auto& find = SessionServices::Current().getBundleByItemId) bundle = find(rewardDetails->CatalogItemId);
+    bundle = Ports::Store().GetBundleByItemId(rewardDetails->CatalogItemId);
     if (bundle == nullptr) Engine::Debug::LogWarning("[MiniGame] no bundle for the reward " + rewardDetails->CatalogItemId);
   }
   if (bundle != nullptr)

@@ -12,6 +12,8 @@
 #include "foundation/core/TestLogCapture.h"
 #include "session/player/Bundle.h"
 #include "ui/framework/rewards/RewardObjects.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 #include <set>
 
 namespace Harrowind::TQV::Testing {
@@ -156,9 +158,9 @@ TEST_F(MiniGamePopupsTest, TheChestShowsItsBundleInTheFittingRowAndOpensWithoutO
   gold.CatalogItemId = "ChestG";
   gold.Items = std::vector<BundleItem>{{"hammer", "HammerBooster", 2, 0}, {"lives", "UnlimitedLivesBooster", 0, 3600}};
   gold.VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 250}};
-  auto services = SessionServices::Current();
-  services.getBundleByItemId = [&gold](const std::string& id) -> const Bundle* { return id == "ChestG" ? &gold : nullptr; };
-  SessionServices::Set(services);
+  auto store = std::make_shared<Ports::Testing::FakeStore>();
+  store->bundleByItemId = [&gold](const std::string& id) -> const Bundle* { return id == "ChestG" ? &gold : nullptr; };
+  Ports::Testing::ScopedPort<Ports::IStore> storePort(store);
 
   MiniGameRewardPopup* popup = OpenReward("Gold");
   ASSERT_NE(popup, nullptr);

@@ -23,6 +23,7 @@
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/framework/widgets/ToastMessage.h"
 #include "ui/legacy/UIManager.h"
+#include "session/ports/StorePort.h"
 
 namespace Harrowind::TQV {
 
@@ -380,8 +381,7 @@ void CoinsHolder::ShowBundleAnimation(const Bundle& bundle, Completion onComplet
 void CoinsHolder::PurchasedConfirmed(const std::string& itemId, Completion onComplete, float scale,
                                      std::shared_ptr<const Engine::Sprite> sticker) {
   Engine::Debug::Log("Purchase Confirmed");
-  const auto& lookup = SessionServices::Current().getBundleByItemId;
-  const Bundle* bundle = lookup ? lookup(itemId) : nullptr;
+  const Bundle* bundle = Ports::Store().GetBundleByItemId(itemId);
   if (bundle == nullptr) {
     Engine::Debug::LogError("[Rewards] no bundle for " + itemId);
     if (onComplete) onComplete(nullptr);

@@ -4,11 +4,11 @@
 #include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
 #include "session/player/UserInventory.h"
+#include "session/ports/StorePort.h"
 
 CustomerSupportManager::BundleLookup CustomerSupportManager::SessionBundles() {
   return [](const std::string& itemId) -> const ::Bundle* {
-    const auto& lookup = SessionServices::Current().getBundleByItemId;
-    return lookup ? lookup(itemId) : nullptr;
+    return Ports::Store().GetBundleByItemId(itemId);
   };
 }
 

@@ -27,6 +27,7 @@
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/legacy/UIManager.h"
+#include "session/ports/StorePort.h"
 
 namespace Harrowind::TQV {
 
@@ -228,8 +229,7 @@ std::shared_ptr<Bundle> DailyBonusPopup::GetBundle(int32_t week, int32_t day, co
   std::string item = reward->CatalogItemId;
   if (day != 7 && quality == DailyLoginReward::Quality_Medium) item = reward->MediumReward;
   if (day != 7 && quality == DailyLoginReward::Quality_Bad) item = reward->BadReward;
-  const auto& lookup = SessionServices::Current().getBundleByItemId;
-  const Bundle* bundle = lookup ? lookup(item) : nullptr;
+  const Bundle* bundle = Ports::Store().GetBundleByItemId(item);
   return bundle != nullptr ? std::make_shared<Bundle>(*bundle) : nullptr;
 }
 

@@ -24,6 +24,8 @@
 #include "tuning/store/TuningData.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -75,6 +77,8 @@ const System::DateTime kLogin = System::DateTime(2026, 12, 1, 12, 0, 0, System::
 
 class DailyBonus : public ::testing::Test {
  protected:
+  std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
+  Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   DailyBonus() : runtime(0.02) {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
       auto created = std::make_unique<DailyAccount>();
@@ -96,7 +100,7 @@ class DailyBonus : public ::testing::Test {
     bad.CatalogItemId = "daily.bad";
     bad.Items = std::vector<BundleItem>{{"bomb", "FizzlitBomb", 1, 0}};
     SessionServices services;
-    services.getBundleByItemId = [this](const std::string& id) -> const Bundle* {
+    store->bundleByItemId = [this](const std::string& id) -> const Bundle* {
       return id == "daily.good" ? &good : id == "daily.medium" ? &medium : id == "daily.bad" ? &bad : nullptr;
     };
     services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& properties) {

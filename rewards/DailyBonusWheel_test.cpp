@@ -21,6 +21,8 @@
 #include "tuning/store/TuningData.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -31,6 +33,8 @@ constexpr const char* kOneWeek = R"({"DailyBonus": [{"Days": [
 
 class PickPrize : public ::testing::Test {
  protected:
+  std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
+  Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   PickPrize() : runtime(0.02) {
     hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
     app = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
@@ -47,7 +51,7 @@ class PickPrize : public ::testing::Test {
     bad.CatalogItemId = "daily.bad";
     bad.Items = std::vector<BundleItem>{{"b", "FizzlitBomb", 1, 0}};
     SessionServices services;
-    services.getBundleByItemId = [this](const std::string& id) -> const Bundle* {
+    store->bundleByItemId = [this](const std::string& id) -> const Bundle* {
       return id == "daily.good" ? &good : id == "daily.medium" ? &medium : id == "daily.bad" ? &bad : nullptr;
     };
     services.showAdPlacement = [this](const std::string& placement, const std::string&, SessionServices::AdResult success,

@@ -26,6 +26,8 @@
 #include "tuning/store/TitleData.h"
 #include "tuning/store/TuningData.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -63,6 +65,8 @@ Bundle Make(const std::vector<std::string>& items, std::map<std::string, uint32_
 
 class GiftBoxes : public ::testing::Test {
  protected:
+  std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
+  Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   GiftBoxes() : runtime(0.02) {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
       auto created = std::make_unique<StickerAccount>();
@@ -81,7 +85,7 @@ class GiftBoxes : public ::testing::Test {
     bad.CatalogItemId = "daily.bad";
     bad.Items = std::vector<BundleItem>{{"bomb", "FizzlitBomb", 1, 0}};
     SessionServices services;
-    services.getBundleByItemId = [this](const std::string& id) -> const Bundle* {
+    store->bundleByItemId = [this](const std::string& id) -> const Bundle* {
       return id == "daily.good" || id == "daily.medium" ? &good : id == "daily.bad" ? &bad : nullptr;
     };
     SessionServices::Set(std::move(services));

@@ -27,6 +27,8 @@
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/mainmenu/popups/ConfirmPopupTemplates.h"
 #include "ui/mainmenu/popups/GenericConfirmPopup.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -94,6 +96,8 @@ TitleNews::Data News(const std::string& id, const std::string& gift = {}) {
 
 class Grants : public UISystem::Testing::PopupTest {
  protected:
+  std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
+  Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   Grants() {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
       auto created = std::make_unique<GrantAccount>();
@@ -116,7 +120,7 @@ class Grants : public UISystem::Testing::PopupTest {
     bundles["news.gift"] = Container("news.gift", {"SwapBooster"});
     bundles["wb.small"] = Container("wb.small", {"HammerBooster"}, 100);
     SessionServices services;
-    services.getBundleByItemId = [this](const std::string& id) -> const Bundle* {
+    store->bundleByItemId = [this](const std::string& id) -> const Bundle* {
       const auto it = bundles.find(id);
       return it == bundles.end() ? nullptr : &it->second;
     };

@@ -18,12 +18,12 @@
 #include "ui/framework/rewards/RewardObjects.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/rewards/RewardSlots.h"
+#include "session/ports/StorePort.h"
 
 namespace {
 
 const Bundle* RewardBundle(const std::string& itemId) {
-  const auto& find = SessionServices::Current().getBundleByItemId;
-  return find ? find(itemId) : nullptr;
+  return Ports::Store().GetBundleByItemId(itemId);
 }
 
 PlayerData* Player() {

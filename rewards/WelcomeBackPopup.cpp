@@ -19,6 +19,7 @@
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/level/start/LevelStartTemplates.h"
+#include "session/ports/StorePort.h"
 
 namespace Harrowind::TQV {
 
@@ -57,8 +58,7 @@ std::string LoginTime() {
 // --- the common routine
 
 const ::Bundle* WelcomeGiftPopup::GetBundle(const std::string& id) {
-  const auto& lookup = SessionServices::Current().getBundleByItemId;
-  return lookup && !id.empty() ? lookup(id) : nullptr;
+  return !id.empty() ? Ports::Store().GetBundleByItemId(id) : nullptr;
 }
 
 bool WelcomeGiftPopup::HasCollectible(int32_t days) {

@@ -8,8 +8,6 @@
 #include "session/hub/ISocialNetworkLogin.h"
 #include "session/hub/SessionServices.h"
 #include "social/FacebookManager.h"
-#include "platform/rx/MessageBroker.h"
-#include "session/account/UserInventoryReloaded.h"
 #include "social/leaderboards/LeaderboardManager.h"
 #include "ui/mainmenu/profile/PlayerProfilePopup.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
@@ -76,10 +74,6 @@ void Install(StartupServices& services) {
 void Install(SessionServices& services) {
   services.appVersionIntValue = [] { return SystemShell::GetAppVersionIntValue(); };
   services.createUrlConnection = [] { return std::make_shared<UrlConnection>(); };
-  services.subscribeUserInventory = [](std::function<void(const PlayFab::ClientModels::GetUserInventoryResult*, int32_t)> handler) {
-    return Rx::MessageBroker::Default().Receive<UserInventoryReloaded>().Subscribe(
-        [handler](const UserInventoryReloaded& message) { handler(message.result, message.itemCount); });
-  };
   services.updateLeaderboardStatus = [](const std::map<std::string, nlohmann::ordered_json>& statuses, const std::string& groupId) {
     LeaderboardManager* manager = Leaderboards();
     if (!manager) return;

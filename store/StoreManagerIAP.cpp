@@ -85,6 +85,85 @@ void OpenProcessingPopup(std::function<void(PurchaseProcessingPopup*)> handed) {
   if (!*called) handed(nullptr);  // a missing template or one open already
 }
 
+// What a granted purchase records: the starter-pack, gold-cart and last purchase dates as the
+// account wrote them (else now), with the gold cart's and the shop segment's follow-ups.
+void RecordPurchaseDates(StoreManager& store, const StoreManager::ProductData& product, const std::map<std::string, std::string>& purchaseDates) {
+  const System::DateTime now = StoreManager::GetSalesNow();
+  const auto dated = [&](const char* key) {
+    System::DateTime value = now;
+    if (const auto it = purchaseDates.find(key); it != purchaseDates.end())
+      if (System::DateTime::TryParse(it->second, value)) value = value.ToUniversalTime();
+    return value;
+  };
+  const auto starterPacks = TuningData::Instance().Get<Harrowind::TQV::StarterPackList>();
+  if (starterPacks && Listed(starterPacks->ItemIds, product.productID)) store.SPPurchaseDate = dated("SPPurchaseDate");
+  GameManager* app = GameManager::Instance();
+  const auto goldCart = TuningData::Instance().Get<Harrowind::TQV::GoldCartList>();
+  if (goldCart && Listed(goldCart->ItemIds, product.productID)) {
+    store.GoldCartPurchaseDate = dated("GoldCartPurchaseDate");
+    Rx::MessageBroker::Default().Publish(StoreManager::UpdateGoldCartTimer{});
+    const auto constants = TuningData::Instance().Get<Harrowind::TQV::TitleConstants>();
+    if (app && constants && app->IsGoldCartDailyRewardAvailable()) {
+      // The account pays the day's coins against the purchase it has just recorded.
+      const Engine::Ref<GameManager> manager(app);
+      GoldCartDailyClaim::Claim([manager](bool paid) {
+        if (paid && manager) manager->UpdateGoldCartProgressData();
+      });
+    }
+  } else if (!store.IsGoldCartPurchaseActive()) {
+    Rx::MessageBroker::Default().Publish(StoreManager::UpdateGoldCartStoreBanner{});
+  }
+  store.LastIAPPurchaseDate = dated("LastIAPPurchaseDate");
+  store.UpdateStoreSegmentationTreatment();
+  if (app) app->UpdateGoldCartNextDateAfterPurchase(store.LastIAPPurchaseDate);
+  if (PlayerData* player = Player()) player->SetRemoveAdSale(GameManager::RemoveAdSaleBought);
+  else if (app) app->showRemoveAdSale = GameManager::RemoveAdSaleBought;
+}
+
+// The revenue report of a granted purchase, once the granted inventory has arrived.
+void ReportPurchaseRevenue(const StoreManager::ProductData& product, const std::string& transactionID, const std::string& receipt,
+                           double usdPrice, int32_t oldBalance, const StoreManager::AnalyticsProperties& customAnalytics) {
+  const int32_t total = TotalCoins();
+  const GameManager* manager = GameManager::Instance();
+  std::vector<std::pair<std::string, std::string>> ordered = {
+      {"package_id", product.productID},
+      {"gross_revenue", Number(product.usdPrice)},
+      {"product_details", System::Enum::ToString(product.productType)},
+      {"old_balance_coins", std::to_string(oldBalance)},
+      {"balance_coins", std::to_string(total)},
+      {"coins_purchased", std::to_string(total - oldBalance)},
+      {"platform", Engine::SystemInfo::operatingSystem()},
+      {"current_mode", System::Enum::ToString(Harrowind::TQV::ScoreSystem::Instance().GetCurrentMode())},
+      {"CoinCoupon_Active", manager && manager->CoinCoupon ? "True" : "False"},
+      {"Last_Action", manager ? manager->purchaseView : ""}};
+  if (PlayerData* player = Player()) player->SetDisplayCoins(oldBalance);  // the fly-in counts up from here
+  StoreManager::AnalyticsProperties properties(ordered.begin(), ordered.end());
+  if (Engine::SceneManager::GetActiveScene().name() == "MatchThree" && manager) {
+    std::map<std::string, System::Object> level;
+    manager->CheckLevelType(level);
+    for (const auto& [key, value] : level) properties.emplace(key, Text(value));
+  } else {
+    properties.emplace("LevelType", "Others");
+  }
+  for (const auto& [key, value] : customAnalytics) properties.emplace(key, value);
+  properties.emplace("pack_name", product.productID);
+  properties.emplace("quantity", "1");
+  properties.emplace("revenue", Number(usdPrice));
+  if (const auto& record = product.corvaneProduct) {
+    properties.emplace("price", Number(record->metadata.localizedPrice));
+    properties.emplace("currency", record->metadata.isoCurrencyCode);
+  }
+  properties.emplace("store", ReceiptStore(receipt));
+  properties.emplace("transaction_id", transactionID);
+  if (const auto& log = SessionServices::Current().logEventWithinSession) log(StoreManager::RevenueEvent, properties);
+  if (const auto& revenue = SessionServices::Current().logRevenueEvent) {
+    Vendors::TestStore::Product bought = product.corvaneProduct.value_or(Vendors::TestStore::Product{});
+    if (bought.definition.id.empty()) bought.definition.id = product.productID;
+    revenue(bought, product.productID, usdPrice, bought.metadata.localizedPrice, bought.metadata.isoCurrencyCode, receipt,
+            properties);
+  }
+}
+
 }  // namespace
 
 void StoreManager::PurchaseProduct(const std::string& productId, const std::string& catalogVersion,
@@ -175,85 +254,19 @@ void StoreManager::OnPurchaseSuccess(const ProductData& product, const std::stri
       if (done) done(unanswered ? PurchaseFailureReason::Unknown : PurchaseFailureReason::SignatureInvalid);
       return;
     }
-    const System::DateTime now = GetSalesNow();
-    const auto dated = [&](const char* key) {
-      System::DateTime value = now;
-      if (const auto it = response.Result->PurchaseDates.find(key); it != response.Result->PurchaseDates.end())
-        if (System::DateTime::TryParse(it->second, value)) value = value.ToUniversalTime();
-      return value;
-    };
-    const auto store = TuningData::Instance().Get<Harrowind::TQV::StarterPackList>();
-    if (store && Listed(store->ItemIds, product.productID)) SPPurchaseDate = dated("SPPurchaseDate");
-    GameManager* app = GameManager::Instance();
-    const auto goldCart = TuningData::Instance().Get<Harrowind::TQV::GoldCartList>();
-    if (goldCart && Listed(goldCart->ItemIds, product.productID)) {
-      GoldCartPurchaseDate = dated("GoldCartPurchaseDate");
-      Rx::MessageBroker::Default().Publish(UpdateGoldCartTimer{});
-      const auto constants = TuningData::Instance().Get<Harrowind::TQV::TitleConstants>();
-      if (app && constants && app->IsGoldCartDailyRewardAvailable()) {
-        // The account pays the day's coins against the purchase it has just recorded.
-        const Engine::Ref<GameManager> manager(app);
-        GoldCartDailyClaim::Claim([manager](bool paid) {
-          if (paid && manager) manager->UpdateGoldCartProgressData();
-        });
-      }
-    } else if (!IsGoldCartPurchaseActive()) {
-      Rx::MessageBroker::Default().Publish(UpdateGoldCartStoreBanner{});
-    }
-    LastIAPPurchaseDate = dated("LastIAPPurchaseDate");
-    UpdateStoreSegmentationTreatment();
-    if (app) app->UpdateGoldCartNextDateAfterPurchase(LastIAPPurchaseDate);
-    if (PlayerData* player = Player()) player->SetRemoveAdSale(GameManager::RemoveAdSaleBought);
-    else if (app) app->showRemoveAdSale = GameManager::RemoveAdSaleBought;
+    // The grant stands: its dates and side effects, the caller's success, then the store forgets
+    // the transaction (granted and saved by the account, only now may it).
+    RecordPurchaseDates(*this, product, response.Result->PurchaseDates);
     if (onSuccess) onSuccess(product, transactionID, receipt);
-    // Granted and saved by the account: only now may the store forget the transaction.
     if (iapManager_) iapManager_->ConfirmPendingPurchase(product, transactionID);
     if (done) done(std::nullopt);
-
+    // The granted balance arrives with the inventory; the report compares it with the one before.
     GameData* hub = GameData::Instance();
     if (hub == nullptr) return;
-    hub->RequestGetUserInventory([alive, product, transactionID, receipt, usdPrice, oldBalance, customAnalytics](
+    hub->RequestGetUserInventory([product, transactionID, receipt, usdPrice, oldBalance, customAnalytics](
                                      const PlayFab::ClientModels::GetUserInventoryResult&) {
-      Rx::MessageBroker::Default().Publish(StoreManagerIAPSuccess{});
-      const int32_t total = TotalCoins();
-      const GameManager* manager = GameManager::Instance();
-      std::vector<std::pair<std::string, std::string>> ordered = {
-          {"package_id", product.productID},
-          {"gross_revenue", Number(product.usdPrice)},
-          {"product_details", System::Enum::ToString(product.productType)},
-          {"old_balance_coins", std::to_string(oldBalance)},
-          {"balance_coins", std::to_string(total)},
-          {"coins_purchased", std::to_string(total - oldBalance)},
-          {"platform", Engine::SystemInfo::operatingSystem()},
-          {"current_mode", System::Enum::ToString(Harrowind::TQV::ScoreSystem::Instance().GetCurrentMode())},
-          {"CoinCoupon_Active", manager && manager->CoinCoupon ? "True" : "False"},
-          {"Last_Action", manager ? manager->purchaseView : ""}};
-      if (PlayerData* player = Player()) player->SetDisplayCoins(oldBalance);  // the fly-in counts up from here
-      AnalyticsProperties properties(ordered.begin(), ordered.end());
-      if (Engine::SceneManager::GetActiveScene().name() == "MatchThree" && manager) {
-        std::map<std::string, System::Object> level;
-        manager->CheckLevelType(level);
-        for (const auto& [key, value] : level) properties.emplace(key, Text(value));
-      } else {
-        properties.emplace("LevelType", "Others");
-      }
-      for (const auto& [key, value] : customAnalytics) properties.emplace(key, value);
-      properties.emplace("pack_name", product.productID);
-      properties.emplace("quantity", "1");
-      properties.emplace("revenue", Number(usdPrice));
-      if (const auto& record = product.corvaneProduct) {
-        properties.emplace("price", Number(record->metadata.localizedPrice));
-        properties.emplace("currency", record->metadata.isoCurrencyCode);
-      }
-      properties.emplace("store", ReceiptStore(receipt));
-      properties.emplace("transaction_id", transactionID);
-      if (const auto& log = SessionServices::Current().logEventWithinSession) log(RevenueEvent, properties);
-      if (const auto& revenue = SessionServices::Current().logRevenueEvent) {
-        Vendors::TestStore::Product bought = product.corvaneProduct.value_or(Vendors::TestStore::Product{});
-        if (bought.definition.id.empty()) bought.definition.id = product.productID;
-        revenue(bought, product.productID, usdPrice, bought.metadata.localizedPrice, bought.metadata.isoCurrencyCode,
-                receipt, properties);
-      }
+      Rx::MessageBroker::Default().Publish(StoreManager::StoreManagerIAPSuccess{});
+      ReportPurchaseRevenue(product, transactionID, receipt, usdPrice, oldBalance, customAnalytics);
     }, true);
   });
 }

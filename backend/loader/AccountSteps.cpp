@@ -14,6 +14,7 @@
 #include "session/player/PlayerData.h"
 #include "backend/loader/StartupServices.h"
 #include "tuning/store/TuningData.h"
+#include "session/ports/StorePort.h"
 
 namespace {
 
@@ -125,8 +126,7 @@ bool LocalFileDataLoader::Initalize() {
     if (hub->playerData) request.PreviousLogin = hub->playerData->previousLogin;
     AccountService::Instance().PostLogin(request, [](const auto&) {
       GameData* session = GameData::Instance();
-      const auto& postLogin = SessionServices::Current().storePostLogin;
-      if (session && session->StoreManager && postLogin) postLogin(*session->StoreManager);
+      if (session && session->StoreManager) Ports::Store().PostLogin(*session->StoreManager);
     });
   });
   return true;

@@ -25,6 +25,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/AppInformation.h"
 #include "tuning/tables/TitleConstants.h"
+#include "session/ports/StorePort.h"
 
 namespace {
 
@@ -65,14 +66,12 @@ std::vector<std::string> RevisionKeys() {
 }
 
 std::vector<std::string> RequiredCatalogVersions() {
-  const auto& versions = StartupServices::Current().requiredCatalogVersions;
-  return versions ? versions() : std::vector<std::string>{};
+  return Ports::Store().RequiredCatalogVersions();
 }
 
 void StorePostLogin() {
   GameData* hub = GameData::Instance();
-  const auto& postLogin = SessionServices::Current().storePostLogin;
-  if (hub && hub->StoreManager && postLogin) postLogin(*hub->StoreManager);
+  if (hub && hub->StoreManager) Ports::Store().PostLogin(*hub->StoreManager);
 }
 
 void HandCatalogToSession(const std::string& version, const CM::GetCatalogItemsResult& result) {

@@ -25,6 +25,8 @@
 #include "session/hub/SessionServices.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/AppInformation.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ const char* Revisions = R"({"Revisions":{"r7":{"Bundles":["Bundle_r7"]}}})";
 
 class PlayFabDataLoaderTest : public ::testing::Test {
  protected:
+  std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
+  Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   PlayFabDataLoaderTest() {
     Engine::Application::SetVersion("3.1.2");
     AccountService::SetFactory(Type::PlayFab, [this] {
@@ -59,7 +63,7 @@ class PlayFabDataLoaderTest : public ::testing::Test {
     };
     SessionServices::Set(std::move(services));
     StartupServices startup;
-    startup.requiredCatalogVersions = [this] { return catalogVersions; };
+    store->requiredCatalogVersions = [this] { return catalogVersions; };
     startup.processLeaderboardStatus = [this](const auto& statuses, const std::string& group) {
       leaderboardGroups.push_back(group + ":" + std::to_string(statuses.size()));
     };

@@ -7,6 +7,7 @@
 #include "session/hub/GameData.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/StoreProductLists.h"
+#include "session/ports/StorePort.h"
 
 namespace {
 const StartupServices& Services() { return StartupServices::Current(); }
@@ -88,12 +89,8 @@ bool IAPLoader::Initalize() {
     Completed();
     return true;
   }
-  if (!Services().loadStore) {
-    Completed();
-    return true;
-  }
   const Engine::Ref<IAPLoader> ref(this);
-  Services().loadStore(
+  const bool started = Ports::Store().Initialise(
       [ref] {
         Vendors::CrashReporter::Log("Initialize IAP Successed");
         if (ref) ref->Completed();
@@ -104,6 +101,7 @@ bool IAPLoader::Initalize() {
         Vendors::CrashReporter::LogException(disconnected ? "IAP Service Disconnected" : "IAP Failed to initialize");
         if (ref) ref->Completed();
       });
+  if (!started) Completed();
   return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The seams through which the start-up steps reach the services built above the backend: the
-// tutorial, Facebook, Firebase with push messages, platform sign-in, the store, adverts,
+// tutorial, Facebook, Firebase with push messages, platform sign-in, adverts,
 // attribution, notifications, live events and leaderboards. The application fills what it has;
 // an empty entry means that service is absent, and its step goes on as it does without it.
 #include <cstdint>
@@ -45,15 +45,6 @@ struct StartupServices {
   // an Apple identity token (empty when none is held).
   std::function<std::string()> serverAuthCode;
   std::function<std::string()> appleIdToken;
-
-  // --- the store: loads the table's products; one of the two callbacks follows.
-  std::function<void(std::function<void()> onSuccess,
-                     std::function<void(const std::string& reason, bool serviceDisconnected)> onFailed)>
-      loadStore;
-
-  // The catalogue versions the store needs now: the default one, then those of the current or
-  // next sale.
-  std::function<std::vector<std::string>()> requiredCatalogVersions;
 
   // --- adverts, attribution, notifications
   std::function<void()> initRewardAds;

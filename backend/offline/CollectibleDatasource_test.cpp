@@ -10,7 +10,8 @@
 
 #include "backend/grants/CollectibleSearch.h"
 #include "backend/offline/LocalFileAccountService.h"
-#include "backend/offline/StoreCatalogSeam.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "foundation/core/TestLogCapture.h"
 #include "foundation/data/TimestampHelper.h"
 #include "platform/engine/Application.h"
@@ -30,7 +31,6 @@ namespace {
 using Harrowind::LocalFileService::CollectibleDatasource;
 using Harrowind::LocalFileService::CollectibleSearch;
 using Harrowind::LocalFileService::LocalFileAccountService;
-using Harrowind::LocalFileService::StoreCatalogSeam;
 using Harrowind::TQV::Collectibles;
 namespace CM = PlayFab::ClientModels;
 namespace Models = TQV::PlayFabService::Api::Models;
@@ -99,6 +99,8 @@ TEST_F(StickerSearch, NothingLeftOrNoWeightsGivesNone) {
 
 class OfflineStickers : public ::testing::Test {
  protected:
+  std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
+  Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   OfflineStickers() {
     folder = (std::filesystem::temp_directory_path() / ("dw_stickers_" + std::to_string(::getpid()))).string();
     std::filesystem::remove_all(folder);
@@ -122,14 +124,12 @@ class OfflineStickers : public ::testing::Test {
         Harrowind::TQV::TitleDataMap{{"Collectibles", kBooks},
                                      {"TrophyRoomRewardList", R"([{"RewardId": "Acorn", "Collectible": {"weights": [0, 1]}}])"}},
         false));
-    StoreCatalogSeam seam;
-    seam.getCatalogItem = [this](const std::string& id) -> const CM::CatalogItem* {
+    store->catalogItem = [this](const std::string& id) -> const CM::CatalogItem* {
       chest.ItemId = chest.ItemClass = id;
       chest.Consumable.emplace();
       chest.Consumable->UsageCount = 1;
       return id == "Chest_A0" ? &chest : nullptr;
     };
-    StoreCatalogSeam::Set(std::move(seam));
     game = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
     game->playerData = std::make_shared<PlayerData>();
     game->levelInfo = std::make_shared<LevelInfo>();
@@ -147,7 +147,7 @@ class OfflineStickers : public ::testing::Test {
     AccountService::Destroy();
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
     service = nullptr;
-    StoreCatalogSeam::Set({});
+    store->catalogItem = nullptr;
     SessionServices::Set({});
     Harrowind::TQV::TuningData::Destroy();
     TimestampHelper::ClearServerTime();

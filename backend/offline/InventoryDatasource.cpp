@@ -4,13 +4,13 @@
 
 #include "backend/grants/GrantRules.h"
 #include "backend/offline/OfflineGrantLedger.h"
-#include "backend/offline/StoreCatalogSeam.h"
 #include "foundation/data/TimestampHelper.h"
 #include "platform/playfab/ClientModels.h"
 #include "platform/system/Guid.h"
 #include "session/player/PlayerData.h"
 #include "session/player/UserInventory.h"
 #include "tuning/tables/BoosterList.h"
+#include "session/ports/StorePort.h"
 
 namespace Harrowind::LocalFileService {
 
@@ -18,8 +18,7 @@ using PlayFab::ClientModels::CatalogItem;
 using PlayFab::ClientModels::CatalogItemBundleInfo;
 
 const CatalogItem* InventoryDatasource::GetCatalogItem(const std::string& itemId) {
-  const auto& lookup = StoreCatalogSeam::Current().getCatalogItem;
-  return lookup ? lookup(itemId) : nullptr;
+  return Ports::Store().GetCatalogItem(itemId);
 }
 
 std::vector<InventoryItem> InventoryDatasource::GrantItemsToUser(const std::vector<std::string>& catalogItemIds,

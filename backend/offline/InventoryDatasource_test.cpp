@@ -5,7 +5,8 @@
 #include <map>
 
 #include "backend/offline/RewardsDatasource.h"
-#include "backend/offline/StoreCatalogSeam.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "foundation/data/TimestampHelper.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/playfab/ClientModels.h"
@@ -19,7 +20,6 @@ namespace {
 
 using Harrowind::LocalFileService::InventoryDatasource;
 using Harrowind::LocalFileService::RewardsDatasource;
-using Harrowind::LocalFileService::StoreCatalogSeam;
 using PlayFab::ClientModels::CatalogItem;
 
 CatalogItem Counted(const std::string& id, uint32_t uses) {
@@ -44,6 +44,8 @@ CatalogItem Timed(const std::string& id, uint32_t seconds, const std::string& gr
 
 class OfflineGrants : public ::testing::Test {
  protected:
+  std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
+  Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   OfflineGrants() {
     Add(Counted("HammerBooster", 1));
     Add(Counted("SwapBooster", 3));
@@ -59,15 +61,13 @@ class OfflineGrants : public ::testing::Test {
     bundle.Bundle->BundledItems = {"HammerBooster", "SwapBooster", "Missing"};
     bundle.Bundle->BundledVirtualCurrencies = {{"CO", 100}, {"XX", 5}};
     Add(bundle);
-    StoreCatalogSeam seam;
-    seam.getCatalogItem = [this](const std::string& id) -> const CatalogItem* {
+    store->catalogItem = [this](const std::string& id) -> const CatalogItem* {
       const auto it = catalog.find(id);
       return it == catalog.end() ? nullptr : &it->second;
     };
-    StoreCatalogSeam::Set(std::move(seam));
     player.Currencies["CO"] = CurrencyData("CO", 10, 0, 0, int64_t{0});
   }
-  ~OfflineGrants() override { StoreCatalogSeam::Set({}); }
+  ~OfflineGrants() override { store->catalogItem = nullptr; }
 
   void Add(CatalogItem item) { catalog[item.ItemId] = std::move(item); }
   static int64_t Now() { return TimestampHelper::GetTimestamp(System::DateTime::UtcNow()); }

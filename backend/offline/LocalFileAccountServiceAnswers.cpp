@@ -11,7 +11,6 @@
 #include "backend/offline/OfflineGrantLedger.h"
 #include "backend/requests/CloudFunctions.h"
 #include "backend/offline/RewardsDatasource.h"
-#include "backend/offline/StoreCatalogSeam.h"
 #include "foundation/data/DateUtils.h"
 #include "platform/engine/Debug.h"
 #include "platform/system/Exceptions.h"
@@ -31,6 +30,7 @@
 #include "tuning/tables/LevelList.h"
 #include "tuning/tables/StoreProductLists.h"
 #include "tuning/tables/TitleConstants.h"
+#include "session/ports/StorePort.h"
 
 namespace Harrowind::LocalFileService {
 
@@ -365,12 +365,11 @@ void LocalFileAccountService::RedeemStorePurchase(const RedeemStorePurchaseReque
   UpdateUserDataRequestArgs userChanges;
   const int32_t potCoins = PayMagicPot(request.ProductId, userChanges);
   int32_t bundleCoins = 0;
-  if (const auto& find = StoreCatalogSeam::Current().getCatalogItem)
-    if (const CatalogItem* item = find(request.ProductId); item && item->Bundle) {
-      const auto& currencies = item->Bundle->BundledVirtualCurrencies;
-      if (const auto it = currencies.find(PlayerData::CURRENCY_CO); it != currencies.end())
-        bundleCoins = static_cast<int32_t>(it->second);
-    }
+  if (const CatalogItem* item = Ports::Store().GetCatalogItem(request.ProductId); item && item->Bundle) {
+    const auto& currencies = item->Bundle->BundledVirtualCurrencies;
+    if (const auto it = currencies.find(PlayerData::CURRENCY_CO); it != currencies.end())
+      bundleCoins = static_cast<int32_t>(it->second);
+  }
   const auto goldCart = TuningData::Instance().Get<Harrowind::TQV::GoldCartList>();
   const bool isGoldCart = goldCart && std::find(goldCart->ItemIds.begin(), goldCart->ItemIds.end(), request.ProductId) !=
                                           goldCart->ItemIds.end();

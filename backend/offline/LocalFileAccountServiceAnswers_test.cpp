@@ -6,7 +6,8 @@
 
 #include "backend/offline/LocalFileAccountService.h"
 #include "backend/offline/SaveFile.h"
-#include "backend/offline/StoreCatalogSeam.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "foundation/core/TestLogCapture.h"
 #include "foundation/data/DateUtils.h"
 #include "foundation/data/TimestampHelper.h"
@@ -30,7 +31,6 @@ namespace {
 using Harrowind::LocalFileService::LocalFileAccountService;
 using Harrowind::LocalFileService::SaveData;
 using Harrowind::LocalFileService::SaveFile;
-using Harrowind::LocalFileService::StoreCatalogSeam;
 using TQV::PlayFabService::PlayFabServiceResponse;
 namespace CM = PlayFab::ClientModels;
 namespace Models = TQV::PlayFabService::Api::Models;
@@ -56,6 +56,8 @@ CM::CatalogItem Counted(const std::string& id, uint32_t uses) {
 
 class OfflineAnswers : public ::testing::Test {
  protected:
+  std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
+  Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   OfflineAnswers() {
     LoadTuning({});
     catalog["HammerBooster"] = Counted("HammerBooster", 1);
@@ -65,12 +67,10 @@ class OfflineAnswers : public ::testing::Test {
     unlock.Bundle.emplace();
     unlock.Bundle->BundledItems = {"HammerBooster", "HammerBooster", "HammerBooster"};
     catalog[unlock.ItemId] = unlock;
-    StoreCatalogSeam seam;
-    seam.getCatalogItem = [this](const std::string& id) -> const CM::CatalogItem* {
+    store->catalogItem = [this](const std::string& id) -> const CM::CatalogItem* {
       const auto it = catalog.find(id);
       return it == catalog.end() ? nullptr : &it->second;
     };
-    StoreCatalogSeam::Set(std::move(seam));
 
     game = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
     game->playerData = std::make_shared<PlayerData>();
@@ -81,7 +81,7 @@ class OfflineAnswers : public ::testing::Test {
     service.Login([](const CM::LoginResult&) {});
   }
   ~OfflineAnswers() override {
-    StoreCatalogSeam::Set({});
+    store->catalogItem = nullptr;
     SessionServices::Set({});
     Harrowind::TQV::TuningData::Destroy();
     TimestampHelper::ClearServerTime();

@@ -5,7 +5,8 @@
 
 #include "backend/offline/LocalFileAccountService.h"
 #include "backend/offline/SaveFile.h"
-#include "backend/offline/StoreCatalogSeam.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "foundation/core/TestLogCapture.h"
 #include "foundation/data/DateUtils.h"
 #include "foundation/data/TimestampHelper.h"
@@ -24,7 +25,6 @@ namespace {
 using Harrowind::LocalFileService::LocalFileAccountService;
 using Harrowind::LocalFileService::SaveData;
 using Harrowind::LocalFileService::SaveFile;
-using Harrowind::LocalFileService::StoreCatalogSeam;
 using TQV::PlayFabService::PlayFabServiceResponse;
 namespace CM = PlayFab::ClientModels;
 namespace Models = TQV::PlayFabService::Api::Models;
@@ -59,6 +59,8 @@ CM::CatalogItem Container(const std::string& id, std::vector<std::string> items,
 
 class OfflineSupportClaims : public ::testing::Test {
  protected:
+  std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
+  Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   OfflineSupportClaims() {
     Harrowind::TQV::TuningData::Destroy();
     const auto loaded = Harrowind::TQV::TuningData::Instance().Load(
@@ -69,12 +71,10 @@ class OfflineSupportClaims : public ::testing::Test {
     catalog["cs.compensation"] = Container("cs.compensation", {"HammerBooster"}, 200);
     catalog["cs.Avatar_fox"] = Container("cs.Avatar_fox", {}, 0);
     catalog["cs.oddsticker"] = Container("cs.oddsticker", {"Acorn"}, 0);
-    StoreCatalogSeam seam;
-    seam.getCatalogItem = [this](const std::string& id) -> const CM::CatalogItem* {
+    store->catalogItem = [this](const std::string& id) -> const CM::CatalogItem* {
       const auto it = catalog.find(id);
       return it == catalog.end() ? nullptr : &it->second;
     };
-    StoreCatalogSeam::Set(std::move(seam));
     game = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
     game->playerData = std::make_shared<PlayerData>();
     game->levelInfo = std::make_shared<LevelInfo>();
@@ -82,7 +82,7 @@ class OfflineSupportClaims : public ::testing::Test {
     service.Login([](const CM::LoginResult&) {});
   }
   ~OfflineSupportClaims() override {
-    StoreCatalogSeam::Set({});
+    store->catalogItem = nullptr;
     SessionServices::Set({});
     Harrowind::TQV::TuningData::Destroy();
     TimestampHelper::ClearServerTime();

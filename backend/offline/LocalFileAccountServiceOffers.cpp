@@ -6,7 +6,6 @@
 
 #include "backend/offline/LocalFileAccountService.h"
 #include "backend/offline/OfflineAnswer.h"
-#include "backend/offline/StoreCatalogSeam.h"
 #include "backend/requests/CloudFunctions.h"
 #include "platform/system/RecordJson.h"
 #include "session/player/PlayerData.h"

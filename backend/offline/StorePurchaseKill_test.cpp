@@ -16,7 +16,8 @@
 
 #include "backend/offline/LocalFileAccountService.h"
 #include "backend/offline/SaveFile.h"
-#include "backend/offline/StoreCatalogSeam.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
@@ -76,9 +77,9 @@ class Granting : public TestStore::IStoreListener {
   pack.ItemId = kPack;
   pack.Bundle.emplace();
   pack.Bundle->BundledVirtualCurrencies["CO"] = kPackCoins;
-  Harrowind::LocalFileService::StoreCatalogSeam seam;
-  seam.getCatalogItem = [](const std::string& id) -> const CM::CatalogItem* { return id == kPack ? &pack : nullptr; };
-  Harrowind::LocalFileService::StoreCatalogSeam::Set(std::move(seam));
+  auto store = std::make_shared<Ports::Testing::FakeStore>();
+  store->catalogItem = [](const std::string& id) -> const CM::CatalogItem* { return id == kPack ? &pack : nullptr; };
+  Ports::Port<Ports::IStore>::Bind(store);
   GameData* game = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
   game->playerData = std::make_shared<PlayerData>();
   game->levelInfo = std::make_shared<LevelInfo>();

@@ -8,7 +8,8 @@
 #include <functional>
 
 #include "backend/offline/LocalFileAccountService.h"
-#include "backend/offline/StoreCatalogSeam.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "backend/online/PlayFabService.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/engine/Application.h"
@@ -42,6 +43,8 @@ bool Applied(const TQV::PlayFabService::PlayFabServiceResponse<T>& answer) {
 
 class SharedGrants : public ::testing::Test {
  protected:
+  std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
+  Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   SharedGrants() {
     // The offline account reads the backend's own tables and catalogue.
     Harrowind::TQV::TitleDataMap tables;
@@ -56,17 +59,15 @@ class SharedGrants : public ::testing::Test {
     }
     const auto loaded = Harrowind::TQV::TuningData::Instance().Load(tables, false);
     EXPECT_TRUE(loaded) << loaded.key << ": " << loaded.error;
-    Harrowind::LocalFileService::StoreCatalogSeam seam;
-    seam.getCatalogItem = [this](const std::string& id) -> const CM::CatalogItem* {
+    store->catalogItem = [this](const std::string& id) -> const CM::CatalogItem* {
       const auto it = catalog.find(id);
       return it == catalog.end() ? nullptr : &it->second;
     };
-    Harrowind::LocalFileService::StoreCatalogSeam::Set(std::move(seam));
     server = std::make_unique<Testing::LocalBackendServer>(Testing::LocalBackendServer::Options{
         0, (fs::path(Engine::Application::persistentDataPath()) / "backend-accounts").string(), "", false});
   }
   ~SharedGrants() override {
-    Harrowind::LocalFileService::StoreCatalogSeam::Set({});
+    store->catalogItem = nullptr;
     SessionServices::Set({});
     Harrowind::TQV::TuningData::Destroy();
   }

@@ -13,6 +13,8 @@
 #include "tuning/tables/BoosterList.h"
 #include "tuning/tables/EventLevels.h"
 #include "tuning/tables/StoreTableRegistration.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -90,13 +92,13 @@ TEST_F(MatchThreeGameUpdate, TimeRunningOutWaitsUntilNothingFliesOverTheBoard) {
 
 TEST_F(MatchThreeGameUpdate, AGivenUpLevelWithAnOfferDueOpensItAndItsCloseTheTryAgain) {
   ASSERT_TRUE(LoadBoard());
-  SessionServices services = SessionServices::Current();
-  services.getOneTimeOfferArgBundle = [] {
+  auto store = std::make_shared<Ports::Testing::FakeStore>();
+  store->oneTimeOffer = [] {
     auto offer = std::make_shared<ArgBundle>();
     offer->PutInt("Offer", 7);
     return offer;
   };
-  SessionServices::Set(std::move(services));
+  Ports::Testing::ScopedPort<Ports::IStore> storePort(store);
   facade->shouldQuit = true;
   rig.runtime.RunFrames(2);
   ASSERT_EQ(Opened("OneTimeOfferPopup"), 1);
@@ -110,13 +112,13 @@ TEST_F(MatchThreeGameUpdate, AGivenUpLevelWithAnOfferDueOpensItAndItsCloseTheTry
 
 TEST_F(MatchThreeGameUpdate, AnEndGameLoopLevelsGiveUpNeverOffers) {
   ASSERT_TRUE(LoadBoard());
-  SessionServices services = SessionServices::Current();
+  auto store = std::make_shared<Ports::Testing::FakeStore>();
   int asked = 0;
-  services.getOneTimeOfferArgBundle = [&asked] {
+  store->oneTimeOffer = [&asked] {
     ++asked;
     return std::make_shared<ArgBundle>();
   };
-  SessionServices::Set(std::move(services));
+  Ports::Testing::ScopedPort<Ports::IStore> storePort(store);
   auto level = std::make_shared<EventLevels::Data>();
   level->SetEventType(EventSystem::TQVEventType::EndGameLoop);
   data->UpdateActiveLevelData(level);

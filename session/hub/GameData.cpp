@@ -23,6 +23,7 @@
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/tables/SalesCalendar.h"
 #include "tuning/tables/WatchVideoLimit.h"
+#include "session/ports/StorePort.h"
 
 namespace {
 const SessionServices& Services() { return SessionServices::Current(); }
@@ -195,7 +196,7 @@ void GameData::OnInitialized() {
     Engine::GameObject* clips = Engine::Object::Instantiate("Prefabs/AudioClips", transform());
     AudioClips = clips ? clips->GetComponent<AudioData>() : nullptr;
     ResourceManager::AddSearchPath("data");
-    if (Services().createStoreManager) StoreManager = Services().createStoreManager(*gameObject());
+    StoreManager = Ports::Store().CreateStoreManager(*gameObject());
   } catch (const std::exception& e) {
     Engine::Debug::Log(std::string("Error loading data: ") + e.what());
   }
@@ -234,7 +235,7 @@ void GameData::OnInitialForLevelDesignMode() {
     Engine::Debug::Log(std::string("Error loading data: ") + e.what());
   }
   ResourceManager::AddSearchPath("data");
-  if (Services().createStoreManager) StoreManager = Services().createStoreManager(*gameObject());
+  StoreManager = Ports::Store().CreateStoreManager(*gameObject());
   levelInfo = std::make_shared<LevelInfo>();
   boosterInfo = std::make_shared<BoosterInfo>();
   playerData = std::make_shared<PlayerData>();
@@ -259,16 +260,14 @@ void GameData::Start() {
     Engine::Debug::Log("Time Interval" + period.ToString());
   }
 
-  if (Services().subscribeUserInventory) {
-    inventorySubscription_ = Services().subscribeUserInventory(
-        [this](const PlayFab::ClientModels::GetUserInventoryResult* result, int32_t itemCount) {
-          Engine::Debug::Log("[TRACE] GameData UserInventory Reloaded Received (1)");
-          if (!result) return;
-          Engine::Debug::Log(System::Format("[TRACE] GameData UserInventory Reloaded {0}", itemCount));
-          if (playerData) playerData->Load(result);
-        });
-    inventorySubscription_.AddTo(this);
-  }
+  inventorySubscription_ = Ports::Store().SubscribeUserInventory(
+      [this](const PlayFab::ClientModels::GetUserInventoryResult* result, int32_t itemCount) {
+        Engine::Debug::Log("[TRACE] GameData UserInventory Reloaded Received (1)");
+        if (!result) return;
+        Engine::Debug::Log(System::Format("[TRACE] GameData UserInventory Reloaded {0}", itemCount));
+        if (playerData) playerData->Load(result);
+      });
+  if (inventorySubscription_) inventorySubscription_.AddTo(this);
 }
 
 void GameData::OnLogin(const std::string& userId,
@@ -279,13 +278,13 @@ void GameData::OnLogin(const std::string& userId,
   UserId.SetValue(userId);
   levelInfo->Load(payload);
   playerData->Load(payload);
-  if (StoreManager && Services().loadStore) Services().loadStore(*StoreManager, payload);
+  if (StoreManager) Ports::Store().LoadStore(*StoreManager, payload);
   if (Services().playerLoaded) Services().playerLoaded();
 }
 
 void GameData::OnCatalogResponse(const std::string& catalogVersion,
                                  const PlayFab::ClientModels::GetCatalogItemsResult& result) {
-  if (StoreManager && Services().loadCatalog) Services().loadCatalog(*StoreManager, catalogVersion, result);
+  if (StoreManager) Ports::Store().LoadCatalog(*StoreManager, catalogVersion, result);
 }
 
 void GameData::StartSession() {

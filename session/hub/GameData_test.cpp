@@ -20,16 +20,20 @@
 #include "session/hub/ResourceManager.h"
 #include "session/hub/SessionTestSupport.h"
 #include "tuning/store/TuningData.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace {
 
 class GameDataTest : public SessionTest {
  protected:
+  std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
+  Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   // Records the order in which the hub asks for the parts above it.
   void RecordBuildOrder() {
     SessionServices services;
     services.createUrlConnection = [this] { order.push_back("UrlConnection"); return nullptr; };
-    services.createStoreManager = [this](Engine::GameObject&) { order.push_back("StoreManager"); return nullptr; };
+    store->createStoreManager = [this](Engine::GameObject&) { order.push_back("StoreManager"); return nullptr; };
     services.createCustomerSupportManager = [this] { order.push_back("CustomerSupportManager"); return nullptr; };
     services.createTitleNewsManager = [this] { order.push_back("TitleNewsManager"); return nullptr; };
     services.addLevelHistoryManager = [this](Engine::GameObject&) { order.push_back("LevelHistoryManager"); };

@@ -14,6 +14,7 @@
 #include "session/player/Bundle.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/Story.h"
+#include "session/ports/StorePort.h"
 
 namespace {
 
@@ -109,8 +110,7 @@ void GameManager::CreateAddingItemsAnimation(const std::string& id, Engine::Game
 }
 
 void GameManager::PurchaseConfirmed(const std::string& productId) {
-  const auto& lookup = SessionServices::Current().getBundleByItemId;
-  const Bundle* bundle = lookup ? lookup(productId) : nullptr;
+  const Bundle* bundle = Ports::Store().GetBundleByItemId(productId);
   IRewardFlyIn* layer = NewLayer();
   lastPurchaseBundle = bundle != nullptr ? std::make_shared<Bundle>(*bundle) : nullptr;
   if (layer == nullptr) return;

@@ -19,6 +19,8 @@
 #include "tuning/helpers/StoryHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/ContentListRegistration.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace {
 
@@ -79,6 +81,8 @@ class RecordingLayer : public IRewardFlyIn {
 
 class GameManagerPopups : public ::testing::Test {
  protected:
+  std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
+  Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   GameManagerPopups() {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
       auto created = std::make_unique<GrantingAccount>();
@@ -98,7 +102,7 @@ class GameManagerPopups : public ::testing::Test {
       EXPECT_TRUE(force);
       return &layer;
     };
-    services.getBundleByItemId = [this](const std::string& id) -> const Bundle* { return id == bundle.CatalogItemId ? &bundle : nullptr; };
+    store->bundleByItemId = [this](const std::string& id) -> const Bundle* { return id == bundle.CatalogItemId ? &bundle : nullptr; };
     SessionServices::Set(std::move(services));
     bundle.CatalogItemId = "coins.pack";
     runtime.RunFrames(1);

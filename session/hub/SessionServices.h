@@ -56,12 +56,6 @@ struct SessionServices {
   std::function<int32_t()> appVersionIntValue;
 
   // --- records and components the session hub builds
-  std::function<std::shared_ptr<StoreManager>(Engine::GameObject& hub)> createStoreManager;
-  std::function<void(StoreManager&, const PlayFab::ClientModels::GetPlayerCombinedInfoResultPayload&)> loadStore;
-  // After the post-login call: the store works out the player's shop segment again.
-  std::function<void(StoreManager&)> storePostLogin;
-  std::function<void(StoreManager&, const std::string& catalogVersion, const PlayFab::ClientModels::GetCatalogItemsResult&)>
-      loadCatalog;
   std::function<std::shared_ptr<UrlConnection>()> createUrlConnection;
   std::function<std::shared_ptr<CustomerSupportManager>()> createCustomerSupportManager;
   std::function<std::shared_ptr<TitleNewsManager>()> createTitleNewsManager;
@@ -74,10 +68,6 @@ struct SessionServices {
   std::function<IScaleformUI*(Engine::GameObject& hub)> addScaleformUI;
   // The legacy layer's loading view; none keeps the plain one.
   std::function<ILoadingView*()> loadingView;
-  // Subscribes to the backend's inventory reloads; the handler gets the result (or none) and its
-  // item count.
-  std::function<Rx::Disposable(std::function<void(const PlayFab::ClientModels::GetUserInventoryResult*, int32_t)>)>
-      subscribeUserInventory;
 
   // --- analytics, board mechanics, tutorial
   // The login has handed the player to the session: its player data is loaded.
@@ -168,20 +158,10 @@ struct SessionServices {
   std::function<void()> resetInterstitialOpportunities;
   std::function<int32_t()> daysSinceLastPurchase;
   std::function<int32_t()> interstitialShownThisSession;
-  // The booster's item of the default catalogue; none without a row or catalogue.
-  std::function<const PlayFab::ClientModels::CatalogItem*(int32_t boosterType)> getBoosterCatalogItem;
-  // The arguments of the player's next one-time offer; none when no offer is due.
-  std::function<std::shared_ptr<ArgBundle>()> getOneTimeOfferArgBundle;
-  std::function<bool(const PlayFab::ClientModels::CatalogItem&, const std::string& currency)> canAffordCatalogItem;
-  // Buys the item; the callback runs once the backend granted it.
-  std::function<void(const PlayFab::ClientModels::CatalogItem&, const std::string& currency, std::function<void()> onSuccess)>
-      purchaseItem;
 
   // --- reward fly-ins
   // A reward fly-in layer: a new one with force, else the current one; none without the template.
   std::function<IRewardFlyIn*(bool force)> spawnRewardFlyIn;
-  // The bundle the store's catalogue grants for the item id; none when it knows none.
-  std::function<const Bundle*(const std::string& itemId)> getBundleByItemId;
 
   // --- the loading screen's releases before the target scene loads
   std::function<void()> releaseAllUsedSprites;

@@ -2,6 +2,7 @@
 #include "session/ports/ContentReloadPort.h"
 #include "session/ports/LevelPlayPort.h"
 #include "session/ports/Port.h"
+#include "session/ports/StorePort.h"
 #include "session/ports/StreakScreensPort.h"
 
 namespace Ports {
@@ -10,12 +11,14 @@ void BindNullObjects() {
   Port<ILevelPlay>::Bind(std::make_shared<NullLevelPlay>());
   Port<IStreakScreens>::Bind(std::make_shared<NullStreakScreens>());
   Port<IContentReload>::Bind(std::make_shared<NullContentReload>());
+  Port<IStore>::Bind(std::make_shared<NullStore>());
 }
 
 void UnbindAll() {
   Port<ILevelPlay>::Unbind();
   Port<IStreakScreens>::Unbind();
   Port<IContentReload>::Unbind();
+  Port<IStore>::Unbind();
 }
 
 }  // namespace Ports

@@ -33,6 +33,8 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/store/TuningResources.h"
 #include "ui/framework/popups/PopupTestSupport.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace LeaderboardTesting {
 
@@ -49,6 +51,8 @@ inline const char* kLeaderboardsTable = R"({
 
 class LeaderboardTest : public UISystem::Testing::PopupTest {
  protected:
+  std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
+  Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   LeaderboardTest() {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
       auto created = std::make_unique<LeaderboardTestAccount>();
@@ -69,7 +73,7 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
     };
     services.spawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
     // The session's inventory follows every reload, as in the game.
-    services.subscribeUserInventory = [](std::function<void(const PlayFab::ClientModels::GetUserInventoryResult*, int32_t)> handler) {
+    store->subscribeUserInventory = [](Ports::IStore::InventoryHandler handler) {
       return Rx::MessageBroker::Default().Receive<UserInventoryReloaded>().Subscribe(
           [handler](const UserInventoryReloaded& message) { handler(message.result, message.itemCount); });
     };

@@ -25,6 +25,7 @@
 #include "foundation/data/TimestampHelper.h"
 #include "session/player/LevelInfo.h"
 #include "ui/legacy/UIManager.h"
+#include "session/ports/StorePort.h"
 
 namespace Dwimbles::Gallery {
 
@@ -189,8 +190,7 @@ void HoldSupportGrant() {
   news.Item = "Coins_100";
   Harrowind::TQV::CustomerSupportPopup::TitleNewsSource().unseenNews = [news] { return std::vector<Harrowind::TQV::TitleNews::Data>{news}; };
   Harrowind::TQV::CustomerSupportPopup::TitleNewsSource().unclaimedBundle = [](const Harrowind::TQV::TitleNews::Data& item) -> const Bundle* {
-    const auto& lookup = SessionServices::Current().getBundleByItemId;
-    return lookup ? lookup(item.Item) : nullptr;
+    return Ports::Store().GetBundleByItemId(item.Item);
   };
   if (!hub->customerSupport) hub->customerSupport = std::make_shared<::CustomerSupportManager>();
   hub->customerSupport->ProcessPlayerSupportItems();

@@ -11,6 +11,8 @@
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/legacy/LevelWindows.h"
 #include "ui/legacy/testing/LegacyTestSupport.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace {
 
@@ -262,7 +264,9 @@ TEST_F(LevelWindowSFTest, AnEmptySlotsPlusOpensThePurchaseWindowForItsBooster) {
   item.Consumable = PlayFab::ClientModels::CatalogItemConsumableInfo{};
   item.Consumable->UsageCount = 3;
   item.VirtualCurrencyPrices = {{"CO", 250}};
-  SessionServices::Current().getBoosterCatalogItem = [](int32_t type) { return type == 1 ? &item : nullptr; };
+  auto store = std::make_shared<Ports::Testing::FakeStore>();
+  store->boosterCatalogItem = [](int32_t type) { return type == 1 ? &item : nullptr; };
+  Ports::Testing::ScopedPort<Ports::IStore> storePort(store);
   Display(LevelWindowSF::LevelSelect);
   Boosters(0, 0, false, 1, 0, false, 2, 0, false);
   const int32_t queued = facade->GetQueueCount();

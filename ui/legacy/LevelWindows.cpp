@@ -15,6 +15,7 @@
 #include "ui/legacy/LevelWindowSF.h"
 #include "ui/legacy/ScaleformUI.h"
 #include "ui/legacy/UIManager.h"
+#include "session/ports/StorePort.h"
 
 using Screen = IScaleformUI::UIScreen;
 
@@ -82,8 +83,7 @@ void LevelWindows::PlayNextLevel(int32_t /*param*/) {
 }
 
 void LevelWindows::BuyBooster(int32_t boosterIndex) {
-  const auto& lookup = SessionServices::Current().getBoosterCatalogItem;
-  const PlayFab::ClientModels::CatalogItem* item = lookup ? lookup(boosterIndex) : nullptr;
+  const PlayFab::ClientModels::CatalogItem* item = Ports::Store().GetBoosterCatalogItem(boosterIndex);
   if (!item || !item->Consumable || !item->Consumable->UsageCount) return;
   GameData* hub = GameData::Instance();
   if (hub) {

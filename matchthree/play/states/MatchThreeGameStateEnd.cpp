@@ -30,6 +30,7 @@
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/MagicPotData.h"
+#include "session/ports/StorePort.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -406,8 +407,7 @@ void MatchThreeGameStateFail::OnEnter() {
 }
 
 std::optional<ArgBundle> MatchThreeGameStateFail::CheckOneTimeOffers() {
-  const auto& ask = SessionServices::Current().getOneTimeOfferArgBundle;
-  const std::shared_ptr<ArgBundle> offer = ask ? ask() : nullptr;
+  const std::shared_ptr<ArgBundle> offer = Ports::Store().GetOneTimeOfferArgBundle();
   if (!offer) return std::nullopt;
   ArgBundle bundle = *offer;
   const ArgBundle failArgs = args;

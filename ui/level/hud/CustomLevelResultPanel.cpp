@@ -30,6 +30,7 @@
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/framework/popups/AnimationEvent.h"
 #include "ui/framework/rewards/RewardSlots.h"
+#include "session/ports/StorePort.h"
 
 namespace Harrowind::TQV {
 
@@ -223,8 +224,7 @@ Engine::Routine CustomLevelResultPanel::CheckSmallWin(float wait) {
   SetShown(SmallWinChest, true);
   if (smallWinReward) {
     smallWinReward->gameObject()->SetActive(true);
-    const auto& lookup = SessionServices::Current().getBundleByItemId;
-    if (row && lookup) smallWinReward->Refresh(lookup(row->RewardId.value_or("")));
+    if (row) smallWinReward->Refresh(Ports::Store().GetBundleByItemId(row->RewardId.value_or("")));
   }
   const Engine::Ref<CustomLevelResultPanel> self(this);
   if (SmallWinChestAnimator) {

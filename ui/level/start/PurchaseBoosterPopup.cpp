@@ -15,6 +15,7 @@
 #include "tuning/tables/BoosterList.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
+#include "session/ports/StorePort.h"
 
 namespace Harrowind::TQV {
 
@@ -58,8 +59,7 @@ void PurchaseBoosterPopup::SetBoosterType(BoosterType value) {
 }
 
 const PlayFab::ClientModels::CatalogItem* PurchaseBoosterPopup::CatalogItem() const {
-  const auto& lookup = SessionServices::Current().getBoosterCatalogItem;
-  return lookup ? lookup(static_cast<int32_t>(_boosterType)) : nullptr;
+  return Ports::Store().GetBoosterCatalogItem(static_cast<int32_t>(_boosterType));
 }
 
 void PurchaseBoosterPopup::InitializePopup() {
@@ -99,13 +99,12 @@ void PurchaseBoosterPopup::OnShow() {
 void PurchaseBoosterPopup::OnBuyClick() {
   const PlayFab::ClientModels::CatalogItem* item = CatalogItem();
   if (item == nullptr) return;
-  const SessionServices& services = SessionServices::Current();
-  if (services.canAffordCatalogItem && services.canAffordCatalogItem(*item, kCoins)) {
+  Ports::IStore& store = Ports::Store();
+  if (store.CanAffordCatalogItem(*item, kCoins)) {
     if (buyButton) buyButton->SetEnabled(false);
     BuyBooster(_boosterType);
-    if (!services.purchaseItem) return;
     const Engine::Ref<PurchaseBoosterPopup> self(this);
-    services.purchaseItem(*item, kCoins, [self] {
+    store.PurchaseItem(*item, kCoins, [self] {
       if (!self) return;
       if (self->buyButton) self->buyButton->SetEnabled(true);
       if (self->argBundle) {

@@ -8,6 +8,7 @@
 #include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
+#include "session/ports/StorePort.h"
 
 
 TitleNewsManager::Context TitleNewsManager::LiveContext() {
@@ -73,8 +74,7 @@ void TitleNewsManager::ProcessUnseenNews() {
 const Bundle* TitleNewsManager::GetUnclaimedBundle(const Harrowind::TQV::TitleNews::Data& newsItem) const {
   const Context c = context();
   if (newsItem.Item.empty() || !c.gifts || c.gifts->Gifts.count(newsItem.NewsId) > 0) return nullptr;
-  const auto& lookup = SessionServices::Current().getBundleByItemId;
-  return lookup ? lookup(newsItem.Item) : nullptr;
+  return Ports::Store().GetBundleByItemId(newsItem.Item);
 }
 
 std::vector<Harrowind::TQV::TitleNews::Data> TitleNewsManager::GetUpcomingNotificationNewsItems() const {

@@ -40,6 +40,7 @@
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/news/TitleNewsManager.h"
+#include "session/ports/StorePort.h"
 
 namespace Harrowind::TQV {
 
@@ -135,8 +136,7 @@ void StartupPopupController::TriggerScheduledPopups() {
 }
 
 void StartupPopupController::CheckOneTimeOffers() {
-  const auto& ask = SessionServices::Current().getOneTimeOfferArgBundle;
-  std::shared_ptr<ArgBundle> offer = ask ? ask() : nullptr;
+  std::shared_ptr<ArgBundle> offer = Ports::Store().GetOneTimeOfferArgBundle();
   UISystem::UIPopupManager* popups = Popups();
   if (!offer || popups == nullptr) return;
   const int32_t priority = popupPriority();

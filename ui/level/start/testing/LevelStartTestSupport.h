@@ -14,6 +14,8 @@
 #include "platform/engine/Object.h"
 #include "platform/playfab/CatalogModels.h"
 #include "session/account/AccountService.h"
+#include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
@@ -60,6 +62,8 @@ class LevelStartTest : public UISystem::Testing::PopupTest {
   bool adClosedEarly = false;  // a failing advert was shown and closed before its reward
   std::vector<std::string> adsShown;
   // The store stand-in: the catalogue by booster type and the purchases sent.
+  std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
+  Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   std::map<int32_t, PlayFab::ClientModels::CatalogItem> catalogue;
   int32_t purchases = 0;
   bool adLimitReached = false;
@@ -170,14 +174,14 @@ inline void LevelStartTest::InstallServices() {
     else failure(ArgBundle());
   };
   services.checkAdLimit = [this] { return !adLimitReached; };
-  services.getBoosterCatalogItem = [this](int32_t type) -> const PlayFab::ClientModels::CatalogItem* {
+  store->boosterCatalogItem = [this](int32_t type) -> const PlayFab::ClientModels::CatalogItem* {
     const auto it = catalogue.find(type);
     return it == catalogue.end() ? nullptr : &it->second;
   };
-  services.canAffordCatalogItem = [this](const PlayFab::ClientModels::CatalogItem& item, const std::string& code) {
+  store->canAfford = [this](const PlayFab::ClientModels::CatalogItem& item, const std::string& code) {
     return hub->playerData->GetCurrencyValue(code) >= static_cast<int32_t>(item.VirtualCurrencyPrices.at(code));
   };
-  services.purchaseItem = [this](const PlayFab::ClientModels::CatalogItem& item, const std::string& code,
+  store->purchase = [this](const PlayFab::ClientModels::CatalogItem& item, const std::string& code,
                                  std::function<void()> onSuccess) {
     ++purchases;
     hub->playerData->SubtractCurrency(code, static_cast<int32_t>(item.VirtualCurrencyPrices.at(code)));

@@ -1,4 +1,4 @@
-#include "store/StoreServices.h"
+#include "store/StoreService.h"
 
 #include <gtest/gtest.h>
 
@@ -6,65 +6,55 @@
 
 #include "backend/AccountServiceRegistration.h"
 #include "backend/loader/AccountSteps.h"
-#include "backend/loader/StartupServices.h"
 #include "session/account/AccountService.h"
 #include "session/player/PlayerData.h"
-#include "backend/offline/StoreCatalogSeam.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/vendors/TestStore.h"
 #include "tuning/store/TuningResources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "store/StoreManager.h"
 #include "tuning/store/TuningData.h"
 
 namespace {
 
-using Harrowind::LocalFileService::StoreCatalogSeam;
-
-TEST(StoreServices, TheOfflineAccountFindsItemsInTheSessionsStore) {
+TEST(StoreService, TheOfflineAccountFindsItemsInTheSessionsStore) {
   Engine::HeadlessRuntime runtime;
-  SessionServices services;
-  StoreServices::Install(services);
-  ASSERT_TRUE(services.createStoreManager);
-  const auto& seam = StoreCatalogSeam::Current();
-  ASSERT_TRUE(seam.getCatalogItem && seam.loadLocalCatalogs);
-  EXPECT_EQ(seam.getCatalogItem("HammerBooster"), nullptr);  // no session, no store
+  auto service = std::make_shared<StoreService>();
+  Ports::Testing::ScopedPort<Ports::IStore> port(service);
+  Ports::IStore& store = Ports::Store();
+  EXPECT_EQ(store.GetCatalogItem("HammerBooster"), nullptr);  // no session, no store
 
   // The tuning asks for its catalogue before the session hub has made the store manager.
-  seam.loadLocalCatalogs("1", true);
+  store.LoadLocalCatalogs("1", true);
   auto* hub = Engine::GameObject::Create("GameData");
   GameData* game = hub->AddComponent<GameData>();
-  game->StoreManager = services.createStoreManager(*hub);
+  game->StoreManager = store.CreateStoreManager(*hub);
   ASSERT_NE(game->StoreManager->GetCatalog("1"), nullptr);
-  const auto* hammer = seam.getCatalogItem("HammerBooster");
+  const auto* hammer = store.GetCatalogItem("HammerBooster");
   ASSERT_NE(hammer, nullptr);
   EXPECT_EQ(hammer->ItemClass, "HammerBooster");
 
   // Once it exists, the requests go straight to it.
-  seam.loadLocalCatalogs("2", true);
+  store.LoadLocalCatalogs("2", true);
   EXPECT_NE(game->StoreManager->GetCatalog("2"), nullptr);
-  StoreCatalogSeam::Set({});
   Harrowind::TQV::TuningData::Destroy();
 }
 
 // The purchase step of the start-up: the tuning's products start the test store, which knows each
 // of them; switched off (--iap none) the step still ends, with the reason, and nothing is for sale.
-TEST(StoreServices, ThePurchaseStepStartsTheStoreOrReportsWhyNot) {
+TEST(StoreService, ThePurchaseStepStartsTheStoreOrReportsWhyNot) {
   Engine::HeadlessRuntime runtime;
-  SessionServices session;
-  StoreServices::Install(session);
-  StartupServices startup;
-  StoreServices::Install(startup);
-  ASSERT_TRUE(startup.loadStore);
+  Ports::Testing::ScopedPort<Ports::IStore> port(std::make_shared<StoreService>());
+  Ports::IStore& store = Ports::Store();
   using Harrowind::TQV::TuningResources::LoadText;
   Harrowind::TQV::TuningData::Instance().Load(
       Harrowind::TQV::TitleDataMap{{"GooglePlayIAPList", *LoadText("Tuning/json/GooglePlayIAPList")}}, false);
   auto* hub = Engine::GameObject::Create("GameData");
   GameData* game = hub->AddComponent<GameData>();
-  game->StoreManager = session.createStoreManager(*hub);
+  game->StoreManager = store.CreateStoreManager(*hub);
   ASSERT_NE(game->StoreManager->IAPManager(), nullptr);
   game->StoreManager->LoadLocalCatalogs("1", true);
 
@@ -74,7 +64,7 @@ TEST(StoreServices, ThePurchaseStepStartsTheStoreOrReportsWhyNot) {
     game->StoreManager->iapProducts.clear();
     int succeeded = 0;
     std::vector<std::string> reasons;
-    startup.loadStore([&] { ++succeeded; }, [&](const std::string& reason, bool) { reasons.push_back(reason); });
+    EXPECT_TRUE(store.Initialise([&] { ++succeeded; }, [&](const std::string& reason, bool) { reasons.push_back(reason); }));
     if (mode == Vendors::TestStore::Mode::Normal) {
       EXPECT_EQ(succeeded, 1);
       const auto list = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::IAPList>();
@@ -100,22 +90,19 @@ TEST(StoreServices, ThePurchaseStepStartsTheStoreOrReportsWhyNot) {
   }
   Vendors::TestStore::SetMode(Vendors::TestStore::Mode::Normal);
   Vendors::TestStore::Shutdown();
-  StoreCatalogSeam::Set({});
   Harrowind::TQV::TuningData::Destroy();
 }
 
 // The offline start: the login, then the post-login call, after which the store sorts the player
 // into a segment; the next start finds the first one's time as the previous login.
-TEST(StoreServices, AfterTheLoginTheStoreSortsThePlayerAndTheNextStartFindsThePreviousLogin) {
+TEST(StoreService, AfterTheLoginTheStoreSortsThePlayerAndTheNextStartFindsThePreviousLogin) {
   Engine::HeadlessRuntime runtime;
   TQV::PlayFabService::RegisterAccountServices();
-  SessionServices session;
-  StoreServices::Install(session);
-  SessionServices::Set(std::move(session));
+  Ports::Testing::ScopedPort<Ports::IStore> port(std::make_shared<StoreService>());
   GameData* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
   runtime.RunFrames(1);
   // The hub's own start stops at the missing audio template here, before it makes the store.
-  if (!hub->StoreManager) hub->StoreManager = SessionServices::Current().createStoreManager(*hub->gameObject());
+  if (!hub->StoreManager) hub->StoreManager = Ports::Store().CreateStoreManager(*hub->gameObject());
   for (int start = 0; start < 2; ++start) {
     SCOPED_TRACE(start);
     AccountService::Destroy();
@@ -129,8 +116,6 @@ TEST(StoreServices, AfterTheLoginTheStoreSortsThePlayerAndTheNextStartFindsThePr
     runtime.AdvanceTime(60);
   }
   AccountService::Destroy();
-  SessionServices::Set({});
-  StoreCatalogSeam::Set({});
   Harrowind::TQV::TuningData::Destroy();
 }
 
