@@ -12,6 +12,7 @@
 #include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/engine/ui/Mask.h"
 #include "platform/engine/ui/ScrollRect.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/mainmenu/MenuTexts.h"
 #include "collectibles/viewmodels/CollectibleListViewModel.h"
 #include "platform/engine/Templates.h"
@@ -52,19 +53,17 @@ Engine::GameObject* BuildNode() {
   root->gameObject()->SetActive(false);
   auto* node = root->gameObject()->AddComponent<CollectibleNode>();
   node->premiumMaterial = L::kPremiumSticker;
-  node->image = UISystem::BuildPicture(root, "Sticker", L::kPlaceSprite, {}, L::kStickerSize);
-  node->image->preserveAspect = true;
+  node->image = UISystem::BuildIcon(root, "Sticker", L::kPlaceSprite, {}, L::kStickerSize);
   node->mask = root->gameObject()->AddComponent<Engine::Mask>();
   Engine::RectTransform* silhouette = UISystem::BuildBox(root, "Silhouette", {}, L::kStickerSize);
-  Engine::Text* number = UISystem::BuildLabel(silhouette, "Number", {}, L::kNumberSize, L::kNumberFontSize);
-  number->color = Engine::Color::white();
+  Engine::Text* number = UISystem::BuildTintedLabel(silhouette, "Number", {}, L::kNumberSize, L::kNumberFontSize, Engine::Color::white());
   node->stickerNum = number;
   node->maskObject = silhouette->gameObject();
   Engine::RectTransform* banner = UISystem::BuildBox(root, "NewBanner", L::kBannerOffset, L::kBannerSize);
   UISystem::Sliced(banner->gameObject(), "sticker_new_banner")->raycastTarget = false;
   node->newBanner = banner->gameObject()->AddComponent<Engine::CanvasGroup>();
-  Engine::Text* fresh = UISystem::BuildLabel(banner, "Text", {0.0f, 2.0f}, L::kBannerSize - Engine::Vector2{34.0f, 8.0f}, L::kBannerFontSize);
-  fresh->color = Engine::Color::white();
+  Engine::Text* fresh = UISystem::BuildTintedLabel(banner, "Text", {0.0f, 2.0f}, L::kBannerSize - Engine::Vector2{34.0f, 8.0f},
+                                                   L::kBannerFontSize, Engine::Color::white());
   MenuTexts::Bind(root->gameObject(), fresh, "id_sticker_new", "New!");
   banner->gameObject()->SetActive(false);
   root->gameObject()->SetActive(true);
@@ -95,8 +94,8 @@ CollectiblesBookView* BuildBook(Engine::Transform* parent) {
     Engine::Image* place = UISystem::BuildPicture(pages, id, L::kPlaceSprite, L::kPlaceOffsets[i], L::kPlaceSize);
     book->stickerNodes.push_back({id, place->gameObject()});
   }
-  Engine::Text* title = UISystem::BuildLabel(pages, "Title", L::kBookTitleOffset, L::kBookTitleSize, L::kTitleFontSize);
-  title->color = L::kTitleText;
+  Engine::Text* title =
+      UISystem::BuildTintedLabel(pages, "Title", L::kBookTitleOffset, L::kBookTitleSize, L::kTitleFontSize, L::kTitleText);
   book->titleText = title;
   book->closeButton = UISystem::BuildButton(root, "CloseButton", "popup_close", L::kCloseOffset, L::kCloseSize, "");
 
@@ -115,8 +114,7 @@ CollectiblesBookView* BuildBook(Engine::Transform* parent) {
   book->closedChest = UISystem::BuildPicture(pages, "ChestClosed", "sticker_chest_closed", L::kChestOffset, L::kChestSize)->gameObject();
 
   Engine::RectTransform* indicator = UISystem::BuildBox(pages, "PageIndicator", L::kIndicatorOffset, L::kIndicatorSize);
-  Engine::Text* pageText = UISystem::BuildLabel(indicator, "Text", {}, L::kIndicatorSize, L::kIndicatorFontSize);
-  pageText->color = L::kTitleText;
+  Engine::Text* pageText = UISystem::BuildTintedLabel(indicator, "Text", {}, L::kIndicatorSize, L::kIndicatorFontSize, L::kTitleText);
   book->pageIndicator = pageText;
   book->pageIndicatorContainer = indicator->gameObject();
   indicator->gameObject()->SetActive(false);
@@ -161,16 +159,15 @@ Engine::GameObject* BuildRow(const std::string& collectionId) {
   Engine::Image* cover = UISystem::BuildPicture(root, "Cover", L::kCoverSprite, L::kCoverOffset, L::kCoverSize);
   cover->color = row->coverColor;
   row->coverImage = cover;
-  Engine::Text* title = UISystem::BuildLabel(root, "Title", L::kTitleOffset, L::kTitleSize, L::kTitleFontSize);
-  title->color = L::kTitleText;
+  Engine::Text* title = UISystem::BuildTintedLabel(root, "Title", L::kTitleOffset, L::kTitleSize, L::kTitleFontSize, L::kTitleText);
   row->titleText = title;
 
   Engine::RectTransform* progress = UISystem::BuildBox(root, "Progress", {}, L::kRowSize);
   row->progressContainer = progress->gameObject();
   ProgressBarView* bar = BuildBar(progress);
   row->progressBar = bar;
-  Engine::Text* fraction = UISystem::BuildLabel(bar->transform(), "Fraction", {}, L::kBarSize, L::kBarFontSize);
-  fraction->color = Engine::Color::white();
+  Engine::Text* fraction =
+      UISystem::BuildTintedLabel(bar->transform(), "Fraction", {}, L::kBarSize, L::kBarFontSize, Engine::Color::white());
   row->progressText = fraction;
 
   row->completedContainer =
@@ -210,14 +207,13 @@ Engine::GameObject* BuildCollectionCompletedPopup() {
 
   Engine::RectTransform* coins = UISystem::BuildBox(panel, "RewardCoins", {0.0f, -300.0f}, {400.0f, 90.0f});
   UISystem::BuildPicture(coins, "Coin", "Icon_Coin", {-110.0f, 0.0f}, {80.0f, 80.0f});
-  Engine::Text* reward = UISystem::BuildLabel(coins, "Amount", {50.0f, 0.0f}, {220.0f, 80.0f}, 52, "", Engine::TextAnchor::MiddleLeft);
-  reward->color = L::kTitleText;
+  Engine::Text* reward =
+      UISystem::BuildTintedLabel(coins, "Amount", {50.0f, 0.0f}, {220.0f, 80.0f}, 52, L::kTitleText, "", Engine::TextAnchor::MiddleLeft);
   popup->rewardCoinsText = reward;
   Engine::RectTransform* balance = UISystem::BuildBox(panel, "PlayerCoins", {-300.0f, -480.0f}, {240.0f, 70.0f});
   UISystem::Sliced(balance->gameObject(), "header_pill")->raycastTarget = false;
   UISystem::BuildPicture(balance, "Coin", "Icon_Coin", {-90.0f, 0.0f}, {60.0f, 60.0f});
-  Engine::Text* owned = UISystem::BuildLabel(balance, "Amount", {25.0f, 0.0f}, {160.0f, 60.0f}, 36);
-  owned->color = Engine::Color::white();
+  Engine::Text* owned = UISystem::BuildTintedLabel(balance, "Amount", {25.0f, 0.0f}, {160.0f, 60.0f}, 36, Engine::Color::white());
   popup->playerCoinsText = owned;
   popup->coinsTarget = balance->gameObject();
 
@@ -227,12 +223,11 @@ Engine::GameObject* BuildCollectionCompletedPopup() {
     popup->fireWorks.emplace_back(WinTemplates::BuildFirework(panel, name, {x, y}, {220.0f, 220.0f}, sprite));
 
   Engine::RectTransform* failed = UISystem::BuildBox(panel, "ClaimFailed", {0.0f, -420.0f}, {820.0f, 200.0f});
-  Engine::Text* message = UISystem::BuildLabel(failed, "Message", {0.0f, 45.0f}, {800.0f, 100.0f}, 36);
-  message->color = L::kTitleText;
+  Engine::Text* message = UISystem::BuildTintedLabel(failed, "Message", {0.0f, 45.0f}, {800.0f, 100.0f}, 36, L::kTitleText);
   MenuTexts::Bind(frame.root, message, "id_sticker_claim_failed", "The reward could not be claimed. Try again later.");
   Engine::Text* closeLabel = nullptr;
-  popup->claimFailedCloseButton = UISystem::BuildButton(failed, "CloseButton", "popup_button_yes", {0.0f, -55.0f}, {300.0f, 90.0f}, "", &closeLabel);
-  closeLabel->color = Engine::Color::white();
+  popup->claimFailedCloseButton =
+      UISystem::BuildButton(failed, "CloseButton", "popup_button_yes", {0.0f, -55.0f}, {300.0f, 90.0f}, "", &closeLabel);
   MenuTexts::Bind(frame.root, closeLabel, "id_sticker_close", "Close");
   failed->gameObject()->SetActive(false);
   popup->claimFailedPanel = failed->gameObject();

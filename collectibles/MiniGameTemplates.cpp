@@ -33,7 +33,9 @@
 #include "ui/framework/rewards/RewardObjects.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/rewards/RewardSlots.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/framework/widgets/TimerPanel.h"
+#include "ui/mainmenu/MenuTemplateKit.h"
 #include "ui/mainmenu/MenuTexts.h"
 
 namespace Harrowind::TQV::MiniGameTemplates {
@@ -72,21 +74,11 @@ std::string ChestSprite(const std::string& tier, bool open = false) {
   return "minigame_chest_" + lower + (open ? "_open" : "");
 }
 
-Engine::Button* CaptionButton(Engine::GameObject* screen, Engine::Transform* parent, const std::string& name, const char* sprite,
-                              Vector2 offset, const char* id, const char* fallback, Vector2 size = kButtonSize) {
-  Engine::Text* caption = nullptr;
-  Engine::Button* button = UISystem::BuildButton(parent, name, sprite, offset, size, "", &caption);
-  caption->color = Engine::Color::white();
-  caption->fontSize = kButtonFont;
-  MenuTexts::Bind(screen, caption, id, fallback);
-  return button;
-}
-
 // A button in a holder of its own, which the popups hide as a whole.
 Engine::Button* HeldButton(Engine::GameObject* screen, Engine::Transform* parent, const std::string& name, const char* sprite,
                            Vector2 offset, const char* id, const char* fallback) {
   Engine::RectTransform* holder = UISystem::BuildBox(parent, name + "Holder", offset, kButtonSize);
-  return CaptionButton(screen, holder, name, sprite, {}, id, fallback);
+  return BuildBoundButton(screen, holder, name, sprite, {}, kButtonSize, id, fallback, kButtonFont);
 }
 
 // The three tiers side by side: chest, moves text.
@@ -100,9 +92,8 @@ Tiers BuildTiers(Engine::Transform* parent, float y) {
   for (int i = 0; i < 3; ++i) {
     Engine::RectTransform* box = UISystem::BuildBox(parent, std::string(kChestNames[i]) + "Tier",
                                                     {(static_cast<float>(i) - 1.0f) * 320.0f, y}, kTierSize);
-    UISystem::BuildPicture(box, "Chest", ChestSprite(kChestNames[i]), {0.0f, 40.0f}, kChestSize)->preserveAspect = true;
-    Engine::Text* text = UISystem::BuildLabel(box, "Moves", {0.0f, -85.0f}, kTierTextSize, kTierFont);
-    text->color = kInk;
+    UISystem::BuildIcon(box, "Chest", ChestSprite(kChestNames[i]), {0.0f, 40.0f}, kChestSize);
+    Engine::Text* text = UISystem::BuildTintedLabel(box, "Moves", {0.0f, -85.0f}, kTierTextSize, kTierFont, kInk);
     tiers.chests[i] = box->gameObject();
     tiers.texts[i] = text;
   }
@@ -127,17 +118,14 @@ MiniGameChest* BuildChest(Engine::Transform* parent, const std::string& tier) {
   auto* chest = root->gameObject()->AddComponent<MiniGameChest>();
   chest->chestType = tier;
   chest->group = root->gameObject()->AddComponent<Engine::CanvasGroup>();
-  Engine::Image* closed = UISystem::BuildPicture(root, "ChestClosed", ChestSprite(tier), {0.0f, 40.0f}, {420.0f, 360.0f});
-  closed->preserveAspect = true;
+  Engine::Image* closed = UISystem::BuildIcon(root, "ChestClosed", ChestSprite(tier), {0.0f, 40.0f}, {420.0f, 360.0f});
   chest->chestSprite = closed;
-  Engine::Image* open = UISystem::BuildPicture(root, "ChestOpen", ChestSprite(tier, true), {0.0f, 40.0f}, {420.0f, 360.0f});
-  open->preserveAspect = true;
+  Engine::Image* open = UISystem::BuildIcon(root, "ChestOpen", ChestSprite(tier, true), {0.0f, 40.0f}, {420.0f, 360.0f});
   open->transform()->SetAsFirstSibling();
   chest->chestOpenSprite = open->gameObject();
   open->gameObject()->SetActive(false);
   Engine::RectTransform* movesHolder = UISystem::BuildBox(root, "MovesHolder", {0.0f, -190.0f}, {420.0f, 70.0f});
-  chest->movesText = UISystem::BuildLabel(movesHolder, "Moves", {}, {420.0f, 70.0f}, 40);
-  chest->movesText->color = kInk;
+  chest->movesText = UISystem::BuildTintedLabel(movesHolder, "Moves", {}, {420.0f, 70.0f}, 40, kInk);
   // The reward rows sit inside the chest until the chest opens and the filled one slides out.
   Engine::Ref<Engine::GameObject>* combos[] = {&chest->combo1, &chest->combo2, &chest->combo3, &chest->combo4, &chest->combo5};
   for (int32_t count = 1; count <= 5; ++count) {
@@ -155,8 +143,7 @@ MiniGameChest* BuildChest(Engine::Transform* parent, const std::string& tier) {
   }
   // The sticker's own picture goes in once it has loaded.
   Engine::RectTransform* stickerBox = UISystem::BuildBox(root, "Sticker", {0.0f, 40.0f}, {160.0f, 160.0f});
-  Engine::Image* sticker = UISystem::BuildPicture(stickerBox, "Picture", "", {}, {160.0f, 160.0f});
-  sticker->preserveAspect = true;
+  Engine::Image* sticker = UISystem::BuildIcon(stickerBox, "Picture", "", {}, {160.0f, 160.0f});
   chest->stickerContainer = stickerBox->gameObject();
   chest->stickerImage = sticker;
   sticker->gameObject()->SetActive(false);
@@ -210,21 +197,15 @@ std::string FaceSprite(const std::string& faceName) { return "minigame_card_" + 
 
 Engine::GameObject* BuildMiniGameStartPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("MiniGameStartPopup", {980.0f, 1180.0f});
-  auto* popup = frame.root->AddComponent<MiniGameStartPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<MiniGameStartPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   BindTitle(frame, "id_minigame_title", "Memory Match");
-  Engine::Text* message = UISystem::BuildLabel(frame.panel, "Message", {0.0f, 340.0f}, {860.0f, 120.0f}, 38);
-  message->color = kInk;
+  Engine::Text* message = UISystem::BuildTintedLabel(frame.panel, "Message", {0.0f, 340.0f}, {860.0f, 120.0f}, 38, kInk);
   MenuTexts::Bind(frame.root, message, "id_minigame_start_message", "Match the pairs in few moves to win a better chest!");
   Engine::RectTransform* timer = UISystem::BuildBox(frame.panel, "Timer", {0.0f, 210.0f}, {420.0f, 80.0f});
   auto* countdown = timer->gameObject()->AddComponent<UI::TimerPanel>();
   Engine::RectTransform* banner = UISystem::BuildBox(timer, "Banner", {}, {420.0f, 80.0f});
   UISystem::Sliced(banner->gameObject(), "minigame_timer")->raycastTarget = false;
-  Engine::Text* time = UISystem::BuildLabel(banner, "Time", {}, {390.0f, 70.0f}, 40);
-  time->color = Engine::Color::white();
+  Engine::Text* time = UISystem::BuildTintedLabel(banner, "Time", {}, {390.0f, 70.0f}, 40, Engine::Color::white());
   countdown->timerBanner = banner->gameObject();
   countdown->timerText = time;
   popup->timerPanel = countdown;
@@ -232,46 +213,37 @@ Engine::GameObject* BuildMiniGameStartPopup() {
   popup->bronzeMovesText = tiers.texts[0];
   popup->silverMovesText = tiers.texts[1];
   popup->goldMovesText = tiers.texts[2];
-  popup->playOnButton = CaptionButton(frame.root, frame.panel, "PlayButton", "popup_button_yes", {0.0f, -300.0f}, "id_minigame_play", "Play");
-  popup->skipButton = CaptionButton(frame.root, frame.panel, "SkipButton", "popup_button_no", {0.0f, -460.0f}, "id_minigame_skip", "Skip",
-                                    {340.0f, 110.0f});
+  popup->playOnButton = BuildBoundButton(frame.root, frame.panel, "PlayButton", "popup_button_yes", {0.0f, -300.0f}, kButtonSize,
+                                         "id_minigame_play", "Play", kButtonFont);
+  popup->skipButton = BuildBoundButton(frame.root, frame.panel, "SkipButton", "popup_button_no", {0.0f, -460.0f}, {340.0f, 110.0f},
+                                       "id_minigame_skip", "Skip", kButtonFont);
   frame.closeButton->transform()->SetAsLastSibling();
   return frame.root;
 }
 
 Engine::GameObject* BuildMiniGameOutofMoves() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("MiniGameOutofMoves", {980.0f, 1100.0f});
-  auto* popup = frame.root->AddComponent<MiniGameOutofMoves>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::Custom;
+  auto* popup = UISystem::AttachPopup<MiniGameOutofMoves>(frame, UISystem::EBackButtonType::Custom);
   BindTitle(frame, "id_minigame_outofmoves_title", "Out of Moves!");
   popup->currencyHeader = Header(frame);
-  Engine::Text* message = UISystem::BuildLabel(frame.panel, "Message", {0.0f, 280.0f}, {860.0f, 140.0f}, 40);
-  message->color = kInk;
+  Engine::Text* message = UISystem::BuildTintedLabel(frame.panel, "Message", {0.0f, 280.0f}, {860.0f, 140.0f}, 40, kInk);
   MenuTexts::Bind(frame.root, message, "id_minigame_outofmoves_message", "Try again and win a chest!");
   popup->tryagainCoins = HeldButton(frame.root, frame.panel, "TryAgainCoins", "popup_button_yes", {0.0f, 90.0f},
                                     "id_minigame_tryagain", "Try again");
-  Engine::Image* coin = UISystem::BuildPicture(popup->tryagainCoins->transform(), "Coin", "Icon_Coin", {-150.0f, 0.0f}, {70.0f, 70.0f});
-  coin->preserveAspect = true;
-  popup->tryAgainCoinsText = UISystem::BuildLabel(popup->tryagainCoins->transform(), "Price", {140.0f, 0.0f}, {120.0f, 60.0f}, 40);
-  popup->tryAgainCoinsText->color = Engine::Color::white();
+  UISystem::BuildIcon(popup->tryagainCoins->transform(), "Coin", "Icon_Coin", {-150.0f, 0.0f}, {70.0f, 70.0f});
+  popup->tryAgainCoinsText =
+      UISystem::BuildTintedLabel(popup->tryagainCoins->transform(), "Price", {140.0f, 0.0f}, {120.0f, 60.0f}, 40, Engine::Color::white());
   popup->tryagianAd = HeldButton(frame.root, frame.panel, "TryAgainAd", "levelstart_watch_button", {0.0f, -80.0f},
                                  "id_minigame_watch", "Watch");
-  popup->continueButton = CaptionButton(frame.root, frame.panel, "ContinueButton", "popup_button_no", {0.0f, -260.0f},
-                                        "id_settings_map", "Back to Map");
+  popup->continueButton = BuildBoundButton(frame.root, frame.panel, "ContinueButton", "popup_button_no", {0.0f, -260.0f}, kButtonSize,
+                                           "id_settings_map", "Back to Map", kButtonFont);
   frame.closeButton->transform()->SetAsLastSibling();
   return frame.root;
 }
 
 Engine::GameObject* BuildMiniGameRewardPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("MiniGameRewardPopup", {980.0f, 1400.0f});
-  auto* popup = frame.root->AddComponent<MiniGameRewardPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::Custom;
+  auto* popup = UISystem::AttachPopup<MiniGameRewardPopup>(frame, UISystem::EBackButtonType::Custom);
   BindTitle(frame, "id_minigame_reward_title", "You Won!");
   popup->currencyHeader = Header(frame);
   // The chests present, open and slide their rewards out in this holder's smaller space.
@@ -284,20 +256,18 @@ Engine::GameObject* BuildMiniGameRewardPopup() {
   popup->continueButton = HeldButton(frame.root, frame.panel, "ContinueButton", "popup_button_yes", {0.0f, -300.0f},
                                      "id_ui_184", "Claim");
   Engine::RectTransform* extra = UISystem::BuildBox(frame.panel, "TryAgainArea", {0.0f, -500.0f}, {900.0f, 200.0f});
-  Engine::Text* offer = UISystem::BuildLabel(extra, "Offer", {0.0f, 70.0f}, {880.0f, 56.0f}, 34);
-  offer->color = kInk;
+  Engine::Text* offer = UISystem::BuildTintedLabel(extra, "Offer", {0.0f, 70.0f}, {880.0f, 56.0f}, 34, kInk);
   MenuTexts::Bind(frame.root, offer, "id_minigame_better_chest", "Try again for a better chest?");
   popup->tryagainCoins = HeldButton(frame.root, extra, "TryAgainCoins", "popup_button_yes", {-220.0f, -40.0f},
                                     "id_minigame_tryagain", "Try again");
   popup->tryagainCoins->transform()->parent()->GetComponent<Engine::RectTransform>()->SetSizeDelta({400.0f, 120.0f});
-  Engine::Image* coin = UISystem::BuildPicture(popup->tryagainCoins->transform(), "Coin", "Icon_Coin", {-150.0f, 0.0f}, {60.0f, 60.0f});
-  coin->preserveAspect = true;
-  popup->tryAgainCoinsText = UISystem::BuildLabel(popup->tryagainCoins->transform(), "Price", {140.0f, 0.0f}, {110.0f, 56.0f}, 36);
-  popup->tryAgainCoinsText->color = Engine::Color::white();
+  UISystem::BuildIcon(popup->tryagainCoins->transform(), "Coin", "Icon_Coin", {-150.0f, 0.0f}, {60.0f, 60.0f});
+  popup->tryAgainCoinsText =
+      UISystem::BuildTintedLabel(popup->tryagainCoins->transform(), "Price", {140.0f, 0.0f}, {110.0f, 56.0f}, 36, Engine::Color::white());
   popup->tryagianAd = HeldButton(frame.root, extra, "TryAgainAd", "levelstart_watch_button", {220.0f, -40.0f}, "id_minigame_watch", "Watch");
   popup->extraContent = extra->gameObject();
-  popup->taptoContinueButton = CaptionButton(frame.root, frame.panel, "TapToContinue", "popup_button_yes", {0.0f, -610.0f},
-                                             "id_ui_continue", "Continue");
+  popup->taptoContinueButton = BuildBoundButton(frame.root, frame.panel, "TapToContinue", "popup_button_yes", {0.0f, -610.0f}, kButtonSize,
+                                                "id_ui_continue", "Continue", kButtonFont);
   popup->taptoContinueButton->gameObject()->SetActive(false);
   frame.closeButton->transform()->SetAsLastSibling();
   return frame.root;
@@ -305,18 +275,12 @@ Engine::GameObject* BuildMiniGameRewardPopup() {
 
 Engine::GameObject* BuildMiniGamePopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("MiniGamePopup", {980.0f, 1420.0f});
-  auto* popup = frame.root->AddComponent<MiniGamePopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::None;
+  auto* popup = UISystem::AttachPopup<MiniGamePopup>(frame, UISystem::EBackButtonType::None);
   BindTitle(frame, "id_wheel_title", "Prize Wheel");
-  Engine::Text* spinTitle = UISystem::BuildLabel(frame.panel, "SpinTitle", {0.0f, 500.0f}, {860.0f, 70.0f}, 40);
-  spinTitle->color = kInk;
+  Engine::Text* spinTitle = UISystem::BuildTintedLabel(frame.panel, "SpinTitle", {0.0f, 500.0f}, {860.0f, 70.0f}, 40, kInk);
   MenuTexts::Bind(frame.root, spinTitle, "id_wheel_spin_title", "Spin for extra moves or a booster!");
   popup->spinTitle = spinTitle->gameObject();
-  Engine::Text* againTitle = UISystem::BuildLabel(frame.panel, "SpinAgainTitle", {0.0f, 500.0f}, {860.0f, 70.0f}, 40);
-  againTitle->color = kInk;
+  Engine::Text* againTitle = UISystem::BuildTintedLabel(frame.panel, "SpinAgainTitle", {0.0f, 500.0f}, {860.0f, 70.0f}, 40, kInk);
   MenuTexts::Bind(frame.root, againTitle, "id_wheel_again_title", "Spin again?");
   popup->spinAgainTitle = againTitle->gameObject();
   againTitle->gameObject()->SetActive(false);
@@ -345,20 +309,19 @@ Engine::GameObject* BuildMiniGamePopup() {
                  {360.0f, "minigame_wheel_hammer", "", &MiniGamePopup::hammerBooster}};
   for (const auto& sector : sectors) {
     const float a = sector.angle * 3.14159265f / 180.0f;
-    Engine::Image* icon = UISystem::BuildPicture(disc->transform(), std::string("Prize") + std::to_string(static_cast<int>(sector.angle)),
-                                                 sector.sprite, {-std::sin(a) * 215.0f, std::cos(a) * 215.0f}, {130.0f, 130.0f});
-    icon->preserveAspect = true;
+    Engine::Image* icon = UISystem::BuildIcon(disc->transform(), std::string("Prize") + std::to_string(static_cast<int>(sector.angle)),
+                                              sector.sprite, {-std::sin(a) * 215.0f, std::cos(a) * 215.0f}, {130.0f, 130.0f});
     icon->transform()->SetLocalRotation(sector.angle);
     if (*sector.text != '\0') {
-      Engine::Text* count = UISystem::BuildLabel(icon->transform(), "Count", {0.0f, -10.0f}, {120.0f, 70.0f}, 54, sector.text);
-      count->color = Engine::Color::white();
+      UISystem::BuildTintedLabel(icon->transform(), "Count", {0.0f, -10.0f}, {120.0f, 70.0f}, 54, Engine::Color::white(), sector.text);
     }
     popup->*(sector.field) = icon->gameObject();
   }
   UISystem::BuildPicture(wheelRoot, "Hub", "minigame_wheel_hub", {}, {130.0f, 130.0f});
   UISystem::BuildPicture(wheelRoot, "Pointer", "minigame_wheel_pointer", {0.0f, 345.0f}, {100.0f, 118.0f});
   Engine::RectTransform* turnHolder = UISystem::BuildBox(frame.panel, "TurnHolder", {0.0f, -430.0f}, kButtonSize);
-  wheel->TurnButton = CaptionButton(frame.root, turnHolder, "TurnButton", "popup_button_yes", {}, "id_pickprize_spin", "Spin");
+  wheel->TurnButton =
+      BuildBoundButton(frame.root, turnHolder, "TurnButton", "popup_button_yes", {}, kButtonSize, "id_pickprize_spin", "Spin", kButtonFont);
 
   Engine::RectTransform* claim = UISystem::BuildBox(frame.panel, "ClaimButton", {0.0f, 60.0f}, {360.0f, 360.0f});
   auto* claimTap = claim->gameObject()->AddComponent<Engine::Button>();
@@ -366,8 +329,7 @@ Engine::GameObject* BuildMiniGamePopup() {
   Engine::Image* glow = UISystem::BuildPicture(claim, "Glow", "reward_glow", {}, {360.0f, 360.0f});
   glow->raycastTarget = true;
   claimTap->targetGraphic = glow;
-  Engine::Text* claimText = UISystem::BuildLabel(claim, "Claim", {0.0f, -370.0f}, {400.0f, 70.0f}, 48);
-  claimText->color = kInk;
+  Engine::Text* claimText = UISystem::BuildTintedLabel(claim, "Claim", {0.0f, -370.0f}, {400.0f, 70.0f}, 48, kInk);
   MenuTexts::Bind(frame.root, claimText, "id_ui_184", "Claim");
   popup->claimButton = claim->gameObject();
   claim->gameObject()->SetActive(false);
@@ -377,18 +339,18 @@ Engine::GameObject* BuildMiniGamePopup() {
   fx->gameObject()->SetActive(false);
 
   Engine::RectTransform* again = UISystem::BuildBox(frame.panel, "SpinAgain", {0.0f, -430.0f}, {940.0f, 300.0f});
-  popup->spinWithCoins = CaptionButton(frame.root, again, "SpinCoins", "popup_button_yes", {-230.0f, 60.0f}, "id_wheel_spin_coins",
-                                       "Spin", {400.0f, 120.0f});
-  Engine::Image* coin = UISystem::BuildPicture(popup->spinWithCoins->transform(), "Coin", "Icon_Coin", {-150.0f, 0.0f}, {60.0f, 60.0f});
-  coin->preserveAspect = true;
-  popup->spinWithWatchVideo = CaptionButton(frame.root, again, "SpinAd", "levelstart_watch_button", {230.0f, 60.0f},
-                                            "id_minigame_watch", "Watch", {400.0f, 120.0f});
-  popup->continueButton = CaptionButton(frame.root, again, "ContinueButton", "popup_button_no", {0.0f, -90.0f}, "id_ui_continue",
-                                        "Continue", {400.0f, 110.0f});
+  popup->spinWithCoins = BuildBoundButton(frame.root, again, "SpinCoins", "popup_button_yes", {-230.0f, 60.0f}, {400.0f, 120.0f},
+                                          "id_wheel_spin_coins", "Spin", kButtonFont);
+  UISystem::BuildIcon(popup->spinWithCoins->transform(), "Coin", "Icon_Coin", {-150.0f, 0.0f}, {60.0f, 60.0f});
+  popup->spinWithWatchVideo = BuildBoundButton(frame.root, again, "SpinAd", "levelstart_watch_button", {230.0f, 60.0f}, {400.0f, 120.0f},
+                                               "id_minigame_watch", "Watch", kButtonFont);
+  popup->continueButton = BuildBoundButton(frame.root, again, "ContinueButton", "popup_button_no", {0.0f, -90.0f}, {400.0f, 110.0f},
+                                           "id_ui_continue", "Continue", kButtonFont);
   popup->spinAgainPopup = again->gameObject();
   again->gameObject()->SetActive(false);
   Engine::RectTransform* spinHolder = UISystem::BuildBox(frame.panel, "SpinHolder", {0.0f, -430.0f}, kButtonSize);
-  popup->spinButton = CaptionButton(frame.root, spinHolder, "SpinButton", "popup_button_yes", {}, "id_pickprize_spin", "Spin");
+  popup->spinButton =
+      BuildBoundButton(frame.root, spinHolder, "SpinButton", "popup_button_yes", {}, kButtonSize, "id_pickprize_spin", "Spin", kButtonFont);
   spinHolder->gameObject()->SetActive(false);
   popup->spinWheel = wheel;
   // The wheel pays out and continues the level; it has no close.
@@ -398,26 +360,19 @@ Engine::GameObject* BuildMiniGamePopup() {
 
 Engine::GameObject* BuildKeyCollectionPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("KeyCollectionPopup", {980.0f, 1000.0f});
-  auto* popup = frame.root->AddComponent<KeyCollectionPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<KeyCollectionPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   BindTitle(frame, "id_keys_title", "Collect the Keys");
   for (int i = 0; i < 5; ++i) {
-    Engine::Image* key = UISystem::BuildPicture(frame.panel, "Key" + std::to_string(i), "Icon_Key",
-                                                {(static_cast<float>(i) - 2.0f) * 150.0f, 230.0f}, {120.0f, 120.0f});
-    key->preserveAspect = true;
+    UISystem::BuildIcon(frame.panel, "Key" + std::to_string(i), "Icon_Key", {(static_cast<float>(i) - 2.0f) * 150.0f, 230.0f},
+                        {120.0f, 120.0f});
   }
-  Engine::Text* message = UISystem::BuildLabel(frame.panel, "Message", {0.0f, 40.0f}, {860.0f, 160.0f}, 40);
-  message->color = kInk;
+  Engine::Text* message = UISystem::BuildTintedLabel(frame.panel, "Message", {0.0f, 40.0f}, {860.0f, 160.0f}, 40, kInk);
   MenuTexts::Bind(frame.root, message, "id_keys_message", "Win levels to collect keys and play the memory game!");
   Engine::RectTransform* banner = UISystem::BuildBox(frame.panel, "Timer", {0.0f, -130.0f}, {420.0f, 80.0f});
   UISystem::Sliced(banner->gameObject(), "minigame_timer")->raycastTarget = false;
-  popup->timerText = UISystem::BuildLabel(banner, "Time", {}, {390.0f, 70.0f}, 40);
-  popup->timerText->color = Engine::Color::white();
-  popup->startButton = CaptionButton(frame.root, frame.panel, "StartButton", "popup_button_yes", {0.0f, -320.0f}, "id_ui_continue",
-                                     "Continue");
+  popup->timerText = UISystem::BuildTintedLabel(banner, "Time", {}, {390.0f, 70.0f}, 40, Engine::Color::white());
+  popup->startButton = BuildBoundButton(frame.root, frame.panel, "StartButton", "popup_button_yes", {0.0f, -320.0f}, kButtonSize,
+                                        "id_ui_continue", "Continue", kButtonFont);
   frame.closeButton->transform()->SetAsLastSibling();
   return frame.root;
 }
@@ -485,11 +440,10 @@ void BuildMiniGameScene(Engine::Scene&) {
   Engine::RectTransform* panel = UISystem::BuildBox(canvas, "MiniGameUI", {0.0f, 760.0f}, {1040.0f, 360.0f});
   UISystem::Sliced(panel->gameObject(), "minigame_panel")->raycastTarget = false;
   auto* ui = panel->gameObject()->AddComponent<MiniGameUI>();
-  Engine::Text* movesLabel = UISystem::BuildLabel(panel, "MovesLabel", {-380.0f, 110.0f}, {240.0f, 50.0f}, 34);
-  movesLabel->color = Engine::Color::white();
+  Engine::Text* movesLabel =
+      UISystem::BuildTintedLabel(panel, "MovesLabel", {-380.0f, 110.0f}, {240.0f, 50.0f}, 34, Engine::Color::white());
   MenuTexts::Bind(canvas->gameObject(), movesLabel, "id_ui_322", "moves");
-  ui->totalMovesText = UISystem::BuildLabel(panel, "Moves", {-380.0f, 30.0f}, {200.0f, 100.0f}, 84, "0");
-  ui->totalMovesText->color = Engine::Color::white();
+  ui->totalMovesText = UISystem::BuildTintedLabel(panel, "Moves", {-380.0f, 30.0f}, {200.0f, 100.0f}, 84, Engine::Color::white(), "0");
   Engine::RectTransform* tiersRoot = UISystem::BuildBox(panel, "Tiers", {120.0f, -30.0f}, {960.0f, 260.0f});
   tiersRoot->SetLocalScale({0.8f, 0.8f, 1.0f});
   const Tiers tiers = BuildTiers(tiersRoot, 0.0f);

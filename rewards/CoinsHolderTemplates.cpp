@@ -14,6 +14,7 @@
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/level/win/WinTemplates.h"
 
 namespace Harrowind::TQV::CoinsHolderTemplates {
@@ -48,8 +49,7 @@ Engine::GameObject* Anchor(Engine::Transform* parent, const char* name, Vector2 
 
 // An icon that pops up from nothing.
 Engine::GameObject* Icon(const char* name, const char* sprite) {
-  Engine::Image* image = UISystem::BuildPicture(nullptr, name, sprite, {}, kIconSize);
-  image->preserveAspect = true;
+  Engine::Image* image = UISystem::BuildIcon(nullptr, name, sprite, {}, kIconSize);
   image->transform()->SetLocalScale({0.0f, 0.0f, 1.0f});
   return image->gameObject();
 }
@@ -78,8 +78,7 @@ void BuildGiftBackdrop(CoinsHolder& layer, Engine::RectTransform* root) {
 
 // The laughing Fizzlit and the claim button of gift presentations, hidden, over everything else.
 void BuildGiftControls(CoinsHolder& layer, Engine::RectTransform* root) {
-  Engine::Image* fizzlit = UISystem::BuildPicture(root, "FizzlitLaugh", "Fizzlit", kFizzlit, kFizzlitSize);
-  fizzlit->preserveAspect = true;
+  Engine::Image* fizzlit = UISystem::BuildIcon(root, "FizzlitLaugh", "Fizzlit", kFizzlit, kFizzlitSize);
   fizzlit->gameObject()->SetActive(false);
   layer.fizzlitLaugh = fizzlit->gameObject();
   Engine::Button* claim = UISystem::BuildButton(root, "ButtonClaim", "popup_button_yes", kClaim, kClaimSize,
@@ -126,10 +125,9 @@ Engine::GameObject* BuildCoinsHolder() {
     line->childControlWidth = line->childControlHeight = false;
     line->childForceExpandWidth = line->childForceExpandHeight = false;
     for (int32_t i = 0; i < k; ++i) {
-      Engine::Image* slot = UISystem::BuildPicture(row, "Slot" + std::to_string(i), "", {}, kSlotSize);
-      slot->preserveAspect = true;
-      Engine::Text* label = UISystem::BuildLabel(slot->transform(), "Count", {0.0f, -70.0f}, {170.0f, 50.0f}, 40);
-      label->color = Engine::Color::white();
+      Engine::Image* slot = UISystem::BuildIcon(row, "Slot" + std::to_string(i), "", {}, kSlotSize);
+      Engine::Text* label =
+          UISystem::BuildTintedLabel(slot->transform(), "Count", {0.0f, -70.0f}, {170.0f, 50.0f}, 40, Engine::Color::white());
       label->spriteNames = {"", "", "", "", "", "", "", "time"};
       label->gameObject()->SetActive(false);
     }

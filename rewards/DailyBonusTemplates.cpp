@@ -18,6 +18,7 @@
 #include "rewards/GrantPopupTemplates.h"
 #include "rewards/StickerInfoPopups.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/mainmenu/MenuTexts.h"
 
 namespace Harrowind::TQV::DailyBonusTemplates {
@@ -66,12 +67,11 @@ DailyBonusHolder* DayButton(UISystem::PopupFrame& frame, int32_t day, Vector2 of
   holder->bonusRewared = Engine::SpriteCatalog::Find(kTakenSprite);
   holder->dayValue = day;
   Engine::Transform* root = button->transform();
-  holder->regualrdayText = UISystem::BuildLabel(root, "DayText", {0.0f, size.y / 2.0f - 33.0f}, {size.x - 20.0f, kDayTextSize.y}, kDayFontSize);
-  holder->regualrdayText->color = kDayTextColor;
-  holder->rewardSprite = UISystem::BuildPicture(root, "Reward", "", kRewardOffset, kRewardSize);
-  holder->rewardSprite->preserveAspect = true;
-  holder->rewardCount = UISystem::BuildLabel(root, "Count", {0.0f, -size.y / 2.0f + 35.0f}, {size.x - 20.0f, kCountSize.y}, kCountFontSize);
-  holder->rewardCount->color = kDayTextColor;
+  holder->regualrdayText = UISystem::BuildTintedLabel(root, "DayText", {0.0f, size.y / 2.0f - 33.0f}, {size.x - 20.0f, kDayTextSize.y},
+                                                      kDayFontSize, kDayTextColor);
+  holder->rewardSprite = UISystem::BuildIcon(root, "Reward", "", kRewardOffset, kRewardSize);
+  holder->rewardCount = UISystem::BuildTintedLabel(root, "Count", {0.0f, -size.y / 2.0f + 35.0f}, {size.x - 20.0f, kCountSize.y},
+                                                   kCountFontSize, kDayTextColor);
   // The clock before a timed reward's duration.
   holder->rewardCount->spriteNames = {"", "", "", "", "", "", "", "time"};
   Engine::Image* tick = UISystem::BuildPicture(root, "Tick", "dailybonus_tick", {size.x / 2.0f - 30.0f, -6.0f}, kTickSize);
@@ -124,8 +124,7 @@ GiftCombo* PrizeCells(Engine::Transform* parent, const std::string& name, Vector
     reward.giftImage = slot->imgBundle;
     reward.giftCount = slot->textLabel;
     if (i == 0) {
-      Engine::Image* dynamite = UISystem::BuildPicture(cell->transform(), "Dynamite", "reward_dynamite", {}, {110.0f, 132.0f});
-      dynamite->preserveAspect = true;
+      Engine::Image* dynamite = UISystem::BuildIcon(cell->transform(), "Dynamite", "reward_dynamite", {}, {110.0f, 132.0f});
       dynamite->gameObject()->SetActive(false);
       reward.specilItem = dynamite->gameObject();
     }
@@ -142,7 +141,6 @@ Engine::Button* HeldButton(UISystem::PopupFrame& frame, const char* name, const 
   holder->gameObject()->AddComponent<Engine::CanvasGroup>();
   Engine::Text* caption = nullptr;
   Engine::Button* button = UISystem::BuildButton(holder, name, sprite, {}, kSpinSize, "", &caption);
-  caption->color = Engine::Color::white();
   caption->fontSize = 44;
   MenuTexts::Bind(frame.root, caption, id, fallback);
   holder->gameObject()->SetActive(false);
@@ -154,11 +152,7 @@ Engine::Button* HeldButton(UISystem::PopupFrame& frame, const char* name, const 
 Engine::GameObject* BuildDailyBonusPickPrize() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("DailyBonusPickPrize", kPickPanelSize);
   frame.animator->SetController("PickPrize");
-  auto* popup = frame.root->AddComponent<DailyBonusPickPrize>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<DailyBonusPickPrize>(frame, UISystem::EBackButtonType::CloseCancel);
   MenuTexts::Bind(frame.root, frame.title, "id_pickprize_title", "Spin for a Prize");
 
   // The day's three possible rewards, previewed before the wheel.
@@ -191,8 +185,7 @@ Engine::GameObject* BuildDailyBonusPickPrize() {
     GiftCombo* cells = PrizeCells(sector, "Prizes", kSectorSize, kSectorCellScale);
     combo->rewards = cells->rewards;
     cells->gameObject()->SetActive(false);
-    Engine::Text* unknown = UISystem::BuildLabel(sector, "Unknown", {}, {120.0f, 120.0f}, 90, "?");
-    unknown->color = Engine::Color::white();
+    UISystem::BuildTintedLabel(sector, "Unknown", {}, {120.0f, 120.0f}, 90, Engine::Color::white(), "?");
     wheel->wheelRewards.emplace_back(combo);
   }
   UISystem::BuildPicture(wheelRoot, "Hub", "dailybonus_wheel_hub", {}, {120.0f, 120.0f});
@@ -214,11 +207,7 @@ Engine::GameObject* BuildDailyBonusPickPrize() {
 
 Engine::GameObject* BuildDailyBonusPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("DailyBonus", kPanelSize);
-  auto* popup = frame.root->AddComponent<DailyBonusPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<DailyBonusPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   MenuTexts::Bind(frame.root, frame.title, "id_dailybonus_title", "Daily Bonus");
 
   for (int32_t day = 1; day <= 4; ++day) {
@@ -231,8 +220,7 @@ Engine::GameObject* BuildDailyBonusPopup() {
   }
   popup->dailyBonusButtons.emplace_back(DayButton(frame, 7, {kDayStep, kSecondRowY}, kLastDaySize));
 
-  Engine::Text* message = UISystem::BuildLabel(frame.panel, "Message", kMessageOffset, kMessageSize, kMessageFontSize);
-  message->color = kMessageColor;
+  Engine::Text* message = UISystem::BuildTintedLabel(frame.panel, "Message", kMessageOffset, kMessageSize, kMessageFontSize, kMessageColor);
   MenuTexts::Bind(frame.root, message, "id_dailybonus_message", "Come back every day for a bigger reward!");
 
   // The big button is the claim's container; the press itself goes to `collectNow` above it.

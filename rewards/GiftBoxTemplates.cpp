@@ -17,6 +17,7 @@
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/rewards/RewardSlots.h"
+#include "ui/framework/templates/TemplateKit.h"
 
 namespace Harrowind::TQV::GiftBoxTemplates {
 
@@ -67,8 +68,7 @@ Engine::GameObject* Dynamite(Engine::GameObject* row) {
   auto* combo = row->GetComponent<GiftCombo>();
   if (combo == nullptr || combo->rewards.empty() || !combo->rewards.front().giftImage) return nullptr;
   Engine::Transform* cell = combo->rewards.front().giftImage->transform()->parent();
-  Engine::Image* stick = UISystem::BuildPicture(cell, "Dynamite", "reward_dynamite", {}, kDynamiteSize);
-  stick->preserveAspect = true;
+  Engine::Image* stick = UISystem::BuildIcon(cell, "Dynamite", "reward_dynamite", {}, kDynamiteSize);
   stick->gameObject()->AddComponent<Engine::Animator>()->SetController("Dynamite");
   stick->gameObject()->AddComponent<AnimationEvent>();
   stick->gameObject()->SetActive(false);
@@ -106,8 +106,8 @@ Engine::GameObject* BuildPickGiftBox() {
   box->boxPieces.emplace_back(UISystem::BuildPicture(lid, "Closed", "reward_giftbox_lid", {}, kPickLidSize));
   UISystem::BuildPicture(lid, "Open", "reward_giftbox_open", {}, kPickLidSize)->gameObject()->SetActive(false);
   box->openBg = lid->gameObject();
-  Engine::Text* question = UISystem::BuildLabel(root, "QuestionMark", kPickBodyOffset, kPickBodySize, kQuestionFontSize, "?");
-  question->color = Engine::Color::white();
+  Engine::Text* question =
+      UISystem::BuildTintedLabel(root, "QuestionMark", kPickBodyOffset, kPickBodySize, kQuestionFontSize, Engine::Color::white(), "?");
   question->raycastTarget = false;
   box->questionMark = question->gameObject();
   box->handIcon = UISystem::BuildPicture(root, "Hand", "reward_hand", kHandOffset, {110.0f, 110.0f})->gameObject();
@@ -128,9 +128,9 @@ Engine::GameObject* BuildPickGiftBox() {
 
   box->smallblastEffect = Burst(root, "SmallBlast", 300.0f);
   box->largeblastEffect = Burst(root, "LargeBlast", 800.0f);
-  Engine::Text* luck = UISystem::BuildLabel(root, "BetterLuck", kBetterLuckOffset, kBetterLuckSize, kBetterLuckFontSize,
-                                            UISystem::PopupTemplates::Localized("id_reward_betterLuck", "Better luck next time!"));
-  luck->color = Engine::Color::white();
+  Engine::Text* luck =
+      UISystem::BuildTintedLabel(root, "BetterLuck", kBetterLuckOffset, kBetterLuckSize, kBetterLuckFontSize, Engine::Color::white(),
+                                 UISystem::PopupTemplates::Localized("id_reward_betterLuck", "Better luck next time!"));
   luck->raycastTarget = false;
   luck->resizeTextForBestFit = true;
   luck->gameObject()->AddComponent<Engine::CanvasGroup>();

@@ -18,6 +18,8 @@
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
+#include "ui/mainmenu/MenuTemplateKit.h"
 #include "ui/mainmenu/MenuTexts.h"
 
 namespace Harrowind::TQV::GrantPopupTemplates {
@@ -55,20 +57,10 @@ std::shared_ptr<SpritesContainer> StickerSprites() {
   return container;
 }
 
-Engine::Text* Label(UISystem::PopupFrame& frame, Engine::Transform* parent, const std::string& name, Vector2 offset, Vector2 size,
-                    int32_t fontSize, const char* id = nullptr, const char* fallback = nullptr) {
-  Engine::Text* text = UISystem::BuildLabel(parent, name, offset, size, fontSize);
-  text->color = kTextColor;
-  text->resizeTextForBestFit = true;
-  if (id != nullptr) MenuTexts::Bind(frame.root, text, id, fallback);
-  return text;
-}
-
 Engine::Button* GreenButton(UISystem::PopupFrame& frame, const std::string& name, Vector2 offset, Engine::Text** caption,
                             const char* id = nullptr, const char* fallback = nullptr) {
   Engine::Text* label = nullptr;
   Engine::Button* button = UISystem::BuildButton(frame.panel, name, "popup_button_yes", offset, kClaimSize, "", &label);
-  label->color = Engine::Color::white();
   label->resizeTextForBestFit = true;
   if (id != nullptr) MenuTexts::Bind(frame.root, label, id, fallback);
   if (caption != nullptr) *caption = label;
@@ -77,11 +69,7 @@ Engine::Button* GreenButton(UISystem::PopupFrame& frame, const std::string& name
 
 template <typename T>
 T* Frame(UISystem::PopupFrame& frame, const char* titleId, const char* title) {
-  auto* popup = frame.root->AddComponent<T>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<T>(frame, UISystem::EBackButtonType::CloseCancel);
   if (frame.title != nullptr) MenuTexts::Bind(frame.root, frame.title, titleId, title);
   return popup;
 }
@@ -94,7 +82,7 @@ Engine::GameObject* BuildGiftPopup(const char* name, const char* titleId, const 
   auto* popup = Frame<T>(frame, titleId, title);
   // Clear of the banner above and the tier stars below, in every language's length.
   Engine::RectTransform* heading = UISystem::BuildBox(frame.panel, "Title", {0.0f, 370.0f}, {760.0f, 140.0f});
-  Label(frame, heading, "Message", {0.0f, 0.0f}, {760.0f, 140.0f}, 42, messageId, message);
+  BuildBoundLabel(frame.root, heading, "Message", {0.0f, 0.0f}, {760.0f, 140.0f}, 42, kTextColor, messageId, message);
   popup->Title = heading->gameObject();
 
   Engine::RectTransform* tiers = UISystem::BuildBox(frame.panel, "Tiers", {0.0f, 250.0f}, {400.0f, 90.0f});
@@ -158,8 +146,8 @@ Engine::GameObject* BuildCustomerSupportPopup() {
   Engine::RectTransform* news = UISystem::BuildBox(frame.panel, "NewsHolder", kNewsOffset, kNewsSize);
   UISystem::Sliced(news->gameObject(), "popup_item_frame")->raycastTarget = false;
   popup->NewsHolder = news->gameObject();
-  popup->title = Label(frame, news, "NewsTitle", kNewsTitleOffset, kNewsTitleSize, 44);
-  popup->body = Label(frame, news, "NewsBody", kNewsBodyOffset, kNewsBodySize, 34);
+  popup->title = UISystem::BuildTintedLabel(news, "NewsTitle", kNewsTitleOffset, kNewsTitleSize, 44, kTextColor);
+  popup->body = UISystem::BuildTintedLabel(news, "NewsBody", kNewsBodyOffset, kNewsBodySize, 34, kTextColor);
   // Light letters on the news board's slate.
   popup->title->color = popup->body->color = Engine::Color::white();
   popup->nextPageButton = UISystem::BuildButton(news, "NextPage", "reward_page_arrow", {kPageButtonX, 0.0f}, kPageButtonSize, "");
@@ -220,8 +208,8 @@ Engine::GameObject* BuildStickerBookRewardInfoPopup() {
   auto* popup = Frame<StickerBookRewardInfoPopup>(frame, "id_sticker_reward_title", "Book Reward");
   UISystem::BuildPicture(frame.panel, "AvatarFrame", "reward_avatar_frame", {0.0f, 140.0f}, {220.0f, 220.0f});
   popup->avatarIcon = UISystem::BuildPicture(frame.panel, "Avatar", "menu_avatar_default", {0.0f, 140.0f}, {180.0f, 180.0f});
-  Label(frame, frame.panel, "Message", {0.0f, -110.0f}, {740.0f, 180.0f}, 38, "id_sticker_reward_message",
-        "Fill every page of this book to win this avatar!");
+  BuildBoundLabel(frame.root, frame.panel, "Message", {0.0f, -110.0f}, {740.0f, 180.0f}, 38, kTextColor, "id_sticker_reward_message",
+                  "Fill every page of this book to win this avatar!");
   popup->CloseButton = frame.closeButton;
   if (const GameManager* app = GameManager::Instance()) popup->avatarImages = app->GetAvatarSpriteContainer();
   return frame.root;
@@ -234,8 +222,8 @@ Engine::GameObject* BuildStickerCollectInfoPopup() {
   UISystem::BuildPicture(frame.panel, "Premium", "reward_sticker_premium", {120.0f, 170.0f}, {170.0f, 170.0f});
   Mark(frame.panel, {-55.0f, 105.0f}, 0);
   Mark(frame.panel, {185.0f, 105.0f}, 1);
-  Label(frame, frame.panel, "Message", {0.0f, -40.0f}, {740.0f, 200.0f}, 36, "id_sticker_info_message",
-        "Win stickers in levels, events and gifts. Golden stickers are rare!");
+  BuildBoundLabel(frame.root, frame.panel, "Message", {0.0f, -40.0f}, {740.0f, 200.0f}, 36, kTextColor, "id_sticker_info_message",
+                  "Win stickers in levels, events and gifts. Golden stickers are rare!");
   popup->ContinueButton = GreenButton(frame, "ContinueButton", {0.0f, -250.0f}, nullptr, "id_ui_continue", "Continue");
   return frame.root;
 }

@@ -11,6 +11,8 @@
 #include "rewards/LivesPopups.h"
 #include "rewards/WhiteLabel.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/templates/TemplateKit.h"
+#include "ui/mainmenu/MenuTemplateKit.h"
 #include "ui/mainmenu/MenuTexts.h"
 
 namespace Harrowind::TQV::LivesPopupTemplates {
@@ -35,21 +37,13 @@ constexpr int32_t kButtonFontSize = 46;
 constexpr int32_t kLivesFontSize = 80;
 const Engine::Color kTextColor{0.2f, 0.2f, 0.2f};
 
-Engine::Text* Label(UISystem::PopupFrame& frame, Engine::Transform* parent, const char* name, Vector2 offset, Vector2 size,
-                    int32_t fontSize, const char* id, const char* fallback, Engine::Color color) {
-  Engine::Text* text = UISystem::BuildLabel(parent, name, offset, size, fontSize);
-  text->color = color;
-  if (id != nullptr) MenuTexts::Bind(frame.root, text, id, fallback);
-  return text;
-}
-
 // A button with an icon on its left and a caption beside it.
-Engine::Button* IconButton(UISystem::PopupFrame& frame, Engine::Transform* parent, const char* name, const char* sprite,
-                           const char* icon, Vector2 offset, Engine::Text** caption) {
+Engine::Button* IconButton(Engine::Transform* parent, const char* name, const char* sprite, const char* icon, Vector2 offset,
+                           Engine::Text** caption) {
   Engine::Button* button = UISystem::BuildButton(parent, name, sprite, offset, kButtonSize, "");
-  UISystem::BuildPicture(button->transform(), "Icon", icon, {-kButtonSize.x / 2.0f + 70.0f, 6.0f}, kIconSize)->preserveAspect = true;
-  *caption = Label(frame, button->transform(), "Caption", {40.0f, 6.0f}, {kButtonSize.x - 130.0f, 100.0f}, kButtonFontSize, nullptr,
-                   nullptr, Engine::Color::white());
+  UISystem::BuildIcon(button->transform(), "Icon", icon, {-kButtonSize.x / 2.0f + 70.0f, 6.0f}, kIconSize);
+  *caption = UISystem::BuildTintedLabel(button->transform(), "Caption", {40.0f, 6.0f}, {kButtonSize.x - 130.0f, 100.0f}, kButtonFontSize,
+                                        Engine::Color::white());
   return button;
 }
 
@@ -57,58 +51,50 @@ Engine::Button* IconButton(UISystem::PopupFrame& frame, Engine::Transform* paren
 
 Engine::GameObject* BuildOutofLifesPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("OutofLifesPopup", kPanelSize);
-  auto* popup = frame.root->AddComponent<OutofLifesPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<OutofLifesPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   popup->title = frame.title;
   MenuTexts::Bind(frame.root, frame.title, "id_lives_out_title", "Out of Lives");
 
-  popup->heartIcon = UISystem::BuildPicture(frame.panel, "Heart", "Icon_HeartBroken", kHeartOffset, kHeartSize);
-  popup->heartIcon->preserveAspect = true;
-  popup->currentLiveText = Label(frame, frame.panel, "Lives", kLivesOffset, kLivesSize, kLivesFontSize, nullptr, nullptr,
-                                 Engine::Color::white());
-  popup->currentLiveInfo = Label(frame, frame.panel, "Info", kInfoOffset, kInfoSize, kInfoFontSize, "id_lives_out_message",
-                                 "Refill your lives now, or wait for them to come back.", kTextColor);
+  popup->heartIcon = UISystem::BuildIcon(frame.panel, "Heart", "Icon_HeartBroken", kHeartOffset, kHeartSize);
+  popup->currentLiveText =
+      UISystem::BuildTintedLabel(frame.panel, "Lives", kLivesOffset, kLivesSize, kLivesFontSize, Engine::Color::white());
+  popup->currentLiveInfo = BuildBoundLabel(frame.root, frame.panel, "Info", kInfoOffset, kInfoSize, kInfoFontSize, kTextColor,
+                                           "id_lives_out_message", "Refill your lives now, or wait for them to come back.");
 
   Engine::Text* caption = nullptr;
-  popup->buyButton = IconButton(frame, frame.panel, "BuyButton", "popup_button_yes", "Icon_Coin", {kButtonX, kButtonsY}, &caption);
+  popup->buyButton = IconButton(frame.panel, "BuyButton", "popup_button_yes", "Icon_Coin", {kButtonX, kButtonsY}, &caption);
   popup->refillCostText = caption;
 
   Engine::Text* watch = nullptr;
   popup->watchVideoButton =
-      IconButton(frame, frame.panel, "WatchVideoButton", "levelstart_watch_button", "Icon_Heart", {-kButtonX, kButtonsY}, &watch);
+      IconButton(frame.panel, "WatchVideoButton", "levelstart_watch_button", "Icon_Heart", {-kButtonX, kButtonsY}, &watch);
   MenuTexts::Bind(frame.root, watch, "id_lives_free", "+1 Free");
   // The advert's resting twin: greyed, with the countdown to the next free life.
   Engine::Text* resting = nullptr;
   Engine::Button* disabled =
-      IconButton(frame, frame.panel, "WatchVideoDisabled", "levelstart_watch_button", "Icon_Heart", {-kButtonX, kButtonsY}, &resting);
+      IconButton(frame.panel, "WatchVideoDisabled", "levelstart_watch_button", "Icon_Heart", {-kButtonX, kButtonsY}, &resting);
   disabled->SetInteractable(false);
   disabled->gameObject()->GetComponent<Engine::Image>()->color = Engine::Color(0.6f, 0.6f, 0.6f, 1.0f);
   popup->watchVideoDisabledButton = disabled->gameObject();
   popup->timerCounter = resting;
   disabled->gameObject()->SetActive(false);
 
-  Label(frame, frame.panel, "Hint", {0.0f, -330.0f}, {760.0f, 70.0f}, 32, "id_lives_out_hint", "Lives come back over time.", kTextColor);
+  BuildBoundLabel(frame.root, frame.panel, "Hint", {0.0f, -330.0f}, {760.0f, 70.0f}, 32, kTextColor, "id_lives_out_hint",
+                  "Lives come back over time.");
   frame.closeButton->transform()->SetAsLastSibling();
   return frame.root;
 }
 
 Engine::GameObject* BuildNoAdAvailablePopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("NoAdAvailablePopup", {820.0f, 700.0f});
-  auto* popup = frame.root->AddComponent<NoAdAvailablePopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<NoAdAvailablePopup>(frame, UISystem::EBackButtonType::CloseCancel);
   MenuTexts::Bind(frame.root, frame.title, "id_noad_title", "No Video");
-  UISystem::BuildPicture(frame.panel, "Icon", "popup_no_video", {0.0f, 140.0f}, {240.0f, 200.0f})->preserveAspect = true;
-  Label(frame, frame.panel, "Message", {0.0f, -45.0f}, {700.0f, 160.0f}, kInfoFontSize, "id_noad_message",
-        "No video is ready right now. Please try again later.", kTextColor);
+  UISystem::BuildIcon(frame.panel, "Icon", "popup_no_video", {0.0f, 140.0f}, {240.0f, 200.0f});
+  BuildBoundLabel(frame.root, frame.panel, "Message", {0.0f, -45.0f}, {700.0f, 160.0f}, kInfoFontSize, kTextColor, "id_noad_message",
+                  "No video is ready right now. Please try again later.");
   Engine::Text* caption = nullptr;
-  popup->ContinueButton = UISystem::BuildButton(frame.panel, "ContinueButton", "popup_button_yes", {0.0f, -210.0f}, {340.0f, 130.0f}, "", &caption);
-  caption->color = Engine::Color::white();
+  popup->ContinueButton =
+      UISystem::BuildButton(frame.panel, "ContinueButton", "popup_button_yes", {0.0f, -210.0f}, {340.0f, 130.0f}, "", &caption);
   MenuTexts::Bind(frame.root, caption, "id_ui_continue", "Continue");
   frame.closeButton->transform()->SetAsLastSibling();
   return frame.root;
@@ -142,12 +128,10 @@ MailBoxRow BuildRow(UISystem::PopupFrame& frame, const char* name, const char* i
   MailBoxRow row;
   row.pill = UISystem::BuildBox(frame.panel, name, {kRowPillX, y}, kRowPillSize);
   UISystem::Sliced(row.pill->gameObject(), "header_pill")->raycastTarget = false;
-  row.icon = UISystem::BuildPicture(row.pill, "Icon", icon, {kRowIconX, 0.0f}, kRowIconSize);
-  row.icon->preserveAspect = true;
+  row.icon = UISystem::BuildIcon(row.pill, "Icon", icon, {kRowIconX, 0.0f}, kRowIconSize);
   row.value = WhiteLabel(row.pill, "Value", {kRowValueX, 0.0f}, kRowValueSize, kRowValueFontSize);
   Engine::Text* caption = nullptr;
   row.button = UISystem::BuildButton(frame.panel, std::string(name) + "Button", button, {kRowButtonX, y}, kRowButtonSize, "", &caption);
-  caption->color = Engine::Color::white();
   caption->fontSize = kRowButtonFontSize;
   caption->resizeTextForBestFit = true;
   MenuTexts::Bind(frame.root, caption, captionId, captionFallback);
@@ -158,11 +142,7 @@ MailBoxRow BuildRow(UISystem::PopupFrame& frame, const char* name, const char* i
 
 Engine::GameObject* BuildLivesMailBoxPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("LivesMailBoxPopup", kMailBoxSize);
-  auto* popup = frame.root->AddComponent<LivesMailBoxPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<LivesMailBoxPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   MenuTexts::Bind(frame.root, frame.title, "id_mailbox_title", "My Lives");
 
   const MailBoxRow lives = BuildRow(frame, "Lives", "Icon_Heart", kRowsY[0], "levelstart_watch_button", "id_lives_free", "+1 Free");
@@ -185,7 +165,8 @@ Engine::GameObject* BuildLivesMailBoxPopup() {
   popup->coinsTxt = coins.value;
   popup->coinsButton = coins.button;
 
-  Label(frame, frame.panel, "Hint", {0.0f, -300.0f}, {760.0f, 70.0f}, 32, "id_lives_out_hint", "Lives come back over time.", kTextColor);
+  BuildBoundLabel(frame.root, frame.panel, "Hint", {0.0f, -300.0f}, {760.0f, 70.0f}, 32, kTextColor, "id_lives_out_hint",
+                  "Lives come back over time.");
   frame.closeButton->transform()->SetAsLastSibling();
   return frame.root;
 }

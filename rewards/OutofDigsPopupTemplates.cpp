@@ -6,6 +6,7 @@
 #include "platform/engine/ui/Text.h"
 #include "rewards/OutofDigsPopup.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/mainmenu/MenuTexts.h"
 
 namespace Harrowind::TQV::OutofDigsPopupTemplates {
@@ -22,8 +23,7 @@ constexpr Vector2 kIconSize{80.0f, 80.0f};
 const Engine::Color kTextColor{0.2f, 0.2f, 0.2f};
 
 Engine::Text* Label(Engine::Transform* parent, const char* name, Vector2 offset, Vector2 size, int32_t fontSize, Engine::Color color) {
-  Engine::Text* text = UISystem::BuildLabel(parent, name, offset, size, fontSize);
-  text->color = color;
+  Engine::Text* text = UISystem::BuildTintedLabel(parent, name, offset, size, fontSize, color);
   text->resizeTextForBestFit = true;
   text->resizeTextMinSize = fontSize / 2;
   text->resizeTextMaxSize = fontSize;
@@ -34,7 +34,7 @@ Engine::Text* Label(Engine::Transform* parent, const char* name, Vector2 offset,
 Engine::Button* IconButton(Engine::Transform* parent, const char* name, const char* sprite, const char* icon, Vector2 offset,
                            Engine::Text** caption) {
   Engine::Button* button = UISystem::BuildButton(parent, name, sprite, offset, kButtonSize, "");
-  UISystem::BuildPicture(button->transform(), "Icon", icon, {-kButtonSize.x / 2.0f + 70.0f, 6.0f}, kIconSize)->preserveAspect = true;
+  UISystem::BuildIcon(button->transform(), "Icon", icon, {-kButtonSize.x / 2.0f + 70.0f, 6.0f}, kIconSize);
   *caption = Label(button->transform(), "Caption", {40.0f, 6.0f}, {kButtonSize.x - 130.0f, 100.0f}, 46, Engine::Color::white());
   return button;
 }
@@ -43,15 +43,11 @@ Engine::Button* IconButton(Engine::Transform* parent, const char* name, const ch
 
 Engine::GameObject* BuildOutofDigsPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("OutofDigsPopup", kPanelSize);
-  auto* popup = frame.root->AddComponent<OutofDigsPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<OutofDigsPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   popup->isNeedConfirmBuy = true;
   MenuTexts::Bind(frame.root, frame.title, "id_digs_out_title", "Out of Digs");
 
-  UISystem::BuildPicture(frame.panel, "Dig", "Icon_Dig", {-40.0f, 220.0f}, {230.0f, 230.0f})->preserveAspect = true;
+  UISystem::BuildIcon(frame.panel, "Dig", "Icon_Dig", {-40.0f, 220.0f}, {230.0f, 230.0f});
   popup->currentLiveText = Label(frame.panel, "Amount", {110.0f, 160.0f}, {160.0f, 100.0f}, 72, kTextColor);
   MenuTexts::Bind(frame.root, Label(frame.panel, "Info", {0.0f, 30.0f}, {740.0f, 110.0f}, 38, kTextColor), "id_digs_out_message",
                   "Get more digs to keep hunting for the treasure.");

@@ -19,6 +19,7 @@
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/rewards/RewardSlots.h"
 #include "session/ports/StorePort.h"
+#include "ui/framework/templates/TemplateKit.h"
 
 namespace {
 
@@ -115,10 +116,7 @@ void SurveyRewards::CloseAnimation() {
 Engine::GameObject* SurveyRewards::BuildTemplate() {
   namespace L = UISystem::PopupLayout;
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("SurveyRewards", L::kPanelSize);
-  auto* popup = frame.root->AddComponent<SurveyRewards>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
+  auto* popup = UISystem::AttachPopup<SurveyRewards>(frame);
   frame.title->text = UISystem::PopupTemplates::Localized("id_survey_reward_title", "Your reward");
   Engine::RectTransform* box = UISystem::BuildBox(frame.panel, "GiftBox", {0.0f, 40.0f}, {600.0f, 400.0f});
   auto* gift = box->gameObject()->AddComponent<Harrowind::TQV::RewardGiftBox>();

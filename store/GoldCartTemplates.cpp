@@ -10,6 +10,7 @@
 #include "store/StoreTemplateParts.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/mainmenu/MenuTexts.h"
 
 namespace GoldCartTemplates {
@@ -29,8 +30,7 @@ constexpr int32_t kLineFont = 40;
 constexpr int32_t kNumberFont = 56;
 
 Engine::Text* Line(Engine::Transform* parent, const char* name, Vector2 offset, Vector2 size, int32_t font) {
-  Engine::Text* text = UISystem::BuildLabel(parent, name, offset, size, font);
-  text->color = kInk;
+  Engine::Text* text = UISystem::BuildTintedLabel(parent, name, offset, size, font, kInk);
   text->resizeTextForBestFit = true;
   return text;
 }
@@ -45,11 +45,7 @@ Engine::Text* CoinAmount(Engine::Transform* parent, const char* name, Vector2 of
 
 Engine::GameObject* BuildGoldCartPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("GoldCartPopup", kPanel);
-  auto* popup = frame.root->AddComponent<Harrowind::TQV::GoldCartPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseOk;
+  auto* popup = UISystem::AttachPopup<Harrowind::TQV::GoldCartPopup>(frame, UISystem::EBackButtonType::CloseOk);
   MenuTexts::Bind(frame.root, frame.title, "id_ui_333", "Gold Cart");
   UISystem::BuildPicture(frame.panel, "Cart", "event_goldcart", kCartOffset, kCartSize);
 

@@ -10,6 +10,7 @@
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/mainmenu/MenuTexts.h"
 
 namespace PurchaseTemplates {
@@ -36,8 +37,7 @@ void AddSprite(Harrowind::TQV::SpritesContainer& container, const std::string& l
 PriceStrikeThroughView* Strike(Engine::Transform* parent, const std::string& name, Vector2 offset, Vector2 size, int32_t fontSize) {
   Engine::RectTransform* box = BuildBox(parent, name, offset, size);
   auto* view = box->gameObject()->AddComponent<PriceStrikeThroughView>();
-  Engine::Text* text = BuildLabel(box, "Text", {0.0f, 0.0f}, size, fontSize);
-  text->color = {0.88f, 0.88f, 0.92f};
+  Engine::Text* text = UISystem::BuildTintedLabel(box, "Text", {0.0f, 0.0f}, size, fontSize, Engine::Color{0.88f, 0.88f, 0.92f});
   view->priceText = text;
   Engine::Image* line = BuildPicture(box, "Line", "menu_progress_fill", {0.0f, 0.0f}, {size.x * 0.6f, 4.0f});
   line->color = {kStrikeColor.r, kStrikeColor.g, kStrikeColor.b, 0.9f};
@@ -72,15 +72,13 @@ View* CommonView(const std::string& name, Vector2 size, float priceY) {
   Engine::RectTransform* priceBox = BuildBox(root, "PriceButtonContainer", {size.x / 2 - 170.0f, priceY}, {300.0f, 110.0f});
   Engine::Text* price = nullptr;
   view->buyButton = BuildButton(priceBox, "BuyButton", "popup_button_yes", {0.0f, 0.0f}, {280.0f, 100.0f}, "", &price);
-  price->color = Engine::Color::white();
   price->fontSize = 40;
   view->PriceText = price;
   view->priceStrikeThrough = Strike(root, "PriceStrikeThrough", {size.x / 2 - 170.0f, priceY + 82.0f}, {280.0f, 48.0f}, 36);
 
   Engine::RectTransform* banner = BuildBox(root, "Banner", {-size.x / 2 + 120.0f, size.y / 2 - 20.0f}, {220.0f, 56.0f});
   UISystem::Sliced(banner->gameObject(), "levelstart_timer")->raycastTarget = false;
-  Engine::Text* bannerText = BuildLabel(banner, "Text", {0.0f, 0.0f}, {200.0f, 48.0f}, 30);
-  bannerText->color = Engine::Color::white();
+  Engine::Text* bannerText = UISystem::BuildTintedLabel(banner, "Text", {0.0f, 0.0f}, {200.0f, 48.0f}, 30, Engine::Color::white());
   bannerText->resizeTextForBestFit = true;
   bannerText->resizeTextMaxSize = 30;
   view->banner = banner->gameObject();
@@ -137,11 +135,7 @@ Engine::GameObject* BuildPurchaseProcessingPopup() {
 
 Engine::GameObject* BuildPurchaseConfirmationPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("PurchaseConfirmationPopup", kPopupSize);
-  auto* popup = frame.root->AddComponent<PurchaseConfirmationPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseOk;
+  auto* popup = UISystem::AttachPopup<PurchaseConfirmationPopup>(frame, UISystem::EBackButtonType::CloseOk);
   popup->iapSprites = StoreSprites();
   MenuTexts::Bind(frame.root, frame.title, "id_purchase_title", "Purchase");
 
@@ -163,7 +157,6 @@ Engine::GameObject* BuildPurchaseConfirmationPopup() {
   popup->yesButtonContainer = yes->gameObject();
   Engine::Text* caption = nullptr;
   popup->YesButton = BuildButton(yes, "YesButton", "popup_button_yes", {0.0f, 0.0f}, kAnswerSize, "", &caption);
-  caption->color = Engine::Color::white();
   popup->yesButtonText = caption;
 
   Engine::RectTransform* support = BuildBox(frame.panel, "SupportContainer", {0.0f, -420.0f}, {300.0f, 90.0f});
@@ -209,8 +202,7 @@ Engine::GameObject* BuildBundleRegularView() {
 
   Engine::RectTransform* timer = BuildBox(root, "SaleTimerContainer", {0.0f, -200.0f}, {260.0f, 60.0f});
   UISystem::Sliced(timer->gameObject(), "levelstart_timer")->raycastTarget = false;
-  Engine::Text* time = BuildLabel(timer, "Time", {0.0f, 0.0f}, {240.0f, 52.0f}, 34);
-  time->color = Engine::Color::white();
+  Engine::Text* time = UISystem::BuildTintedLabel(timer, "Time", {0.0f, 0.0f}, {240.0f, 52.0f}, 34, Engine::Color::white());
   view->saleTimerContainer = timer->gameObject();
   view->saleTimerText = time;
   timer->gameObject()->SetActive(false);

@@ -13,6 +13,7 @@
 #include "store/StoreTemplateParts.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/mainmenu/MenuTexts.h"
 
 namespace StoreOfferTemplates {
@@ -133,11 +134,7 @@ Engine::GameObject* BuildMagicPotFillPopup() {
 
 Engine::GameObject* BuildHowToPlayPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("HowToPlayPopup", kHintSize);
-  auto* popup = frame.root->AddComponent<KTZ::TQV::HowToPlayPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseOk;
+  auto* popup = UISystem::AttachPopup<KTZ::TQV::HowToPlayPopup>(frame, UISystem::EBackButtonType::CloseOk);
   popup->title = frame.title;
   MenuTexts::Bind(frame.root, frame.title, "id_magicpot_howto_title", "How to Play");
   Engine::RectTransform* panel = BuildBox(frame.panel, "MagicPotPanel", {0.0f, -20.0f}, {760.0f, 560.0f});
@@ -230,11 +227,7 @@ KTZ::TQV::MagicPot::MagicPotHandler* BuildMagicPotWidget(Engine::Transform* pare
 
 Engine::GameObject* BuildStarterPackMultiPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("StarterPackMultiPopup", {1020.0f, 1040.0f});
-  auto* popup = frame.root->AddComponent<Harrowind::TQV::StarterPackMultiPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseOk;
+  auto* popup = UISystem::AttachPopup<Harrowind::TQV::StarterPackMultiPopup>(frame, UISystem::EBackButtonType::CloseOk);
   MenuTexts::Bind(frame.root, frame.title, "id_dodididu_word_22", "Starter Pack");
   popup->titleTextList.emplace_back(frame.title);
   Engine::GameObject* view = Engine::Object::Instantiate(PurchaseTemplates::BundleRegularViewTemplate, frame.panel);
@@ -247,11 +240,7 @@ Engine::GameObject* BuildStarterPackMultiPopup() {
 
 Engine::GameObject* BuildStarterPackPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("StarterPackPopup", {1020.0f, 900.0f});
-  auto* popup = frame.root->AddComponent<Harrowind::TQV::StarterPackPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseOk;
+  auto* popup = UISystem::AttachPopup<Harrowind::TQV::StarterPackPopup>(frame, UISystem::EBackButtonType::CloseOk);
   MenuTexts::Bind(frame.root, frame.title, "id_dodididu_word_22", "Starter Pack");
   Engine::GameObject* view = Engine::Object::Instantiate(PurchaseTemplates::BundleRegularViewTemplate, frame.panel);
   view->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0.0f, -20.0f});
@@ -305,11 +294,7 @@ constexpr int kWeekendOffers = 3;
 
 Engine::GameObject* BuildWeekendSalePopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("WeekendSalePopup", kWeekendPopupSize);
-  auto* popup = frame.root->AddComponent<Harrowind::TQV::WeekendSalePopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseOk;
+  auto* popup = UISystem::AttachPopup<Harrowind::TQV::WeekendSalePopup>(frame, UISystem::EBackButtonType::CloseOk);
   MenuTexts::Bind(frame.root, frame.title, "id_weekend_sale_title", "Weekend Sale");
   BuildPicture(frame.panel, "SalePicture", "event_badge_sale", {-kWeekendPopupSize.x / 2 + 110.0f, kWeekendPopupSize.y / 2 - 110.0f},
                {140.0f, 140.0f});

@@ -12,6 +12,7 @@
 #include "store/StoreTiles.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/mainmenu/MenuTexts.h"
 
 namespace StoreTemplates {
@@ -129,11 +130,7 @@ Engine::GameObject* BuildOfferwallTile() {
 
 Engine::GameObject* BuildStorePopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("StorePopup", kStoreSize);
-  auto* popup = frame.root->AddComponent<Harrowind::TQV::StorePopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseOk;
+  auto* popup = UISystem::AttachPopup<Harrowind::TQV::StorePopup>(frame, UISystem::EBackButtonType::CloseOk);
   MenuTexts::Bind(frame.root, frame.title, "id_ui_tab_shop", "Shop");
 
   Engine::RectTransform* list = BuildBox(frame.panel, "Items", {0.0f, -10.0f}, {kStoreSize.x - 40.0f, kStoreSize.y - 400.0f});
@@ -184,11 +181,7 @@ Engine::GameObject* BuildStorePopup() {
 
 Engine::GameObject* BuildOneTimeOfferPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("OneTimeOfferPopup", kOfferSize);
-  auto* popup = frame.root->AddComponent<Harrowind::TQV::OneTimeOfferPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseOk;
+  auto* popup = UISystem::AttachPopup<Harrowind::TQV::OneTimeOfferPopup>(frame, UISystem::EBackButtonType::CloseOk);
   MenuTexts::Bind(frame.root, frame.title, "id_oneoffer_title", "One-Time Offer");
   Engine::GameObject* view = Engine::Object::Instantiate(PurchaseTemplates::BundleRegularViewTemplate, frame.panel);
   view->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0.0f, 60.0f});
@@ -211,11 +204,7 @@ Engine::GameObject* BuildOneTimeOfferPopup() {
 
 Engine::GameObject* BuildRemoveAdsPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("RemoveAdsPopup", kOfferSize);
-  auto* popup = frame.root->AddComponent<Harrowind::TQV::RemoveAdsPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseOk;
+  auto* popup = UISystem::AttachPopup<Harrowind::TQV::RemoveAdsPopup>(frame, UISystem::EBackButtonType::CloseOk);
   MenuTexts::Bind(frame.root, frame.title, "id_ui_317", "Remove Ads");
   popup->titleTextList.emplace_back(frame.title);
   Engine::Text* line = Fit(Dark(BuildLabel(frame.panel, "Message", {0.0f, 300.0f}, {900.0f, 110.0f}, 38)));
@@ -230,11 +219,7 @@ Engine::GameObject* BuildRemoveAdsPopup() {
 
 Engine::GameObject* BuildOutofCoinsPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("OutofCoinsPopup", {860.0f, 760.0f});
-  auto* popup = frame.root->AddComponent<Harrowind::TQV::OutofCoinsPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseOk;
+  auto* popup = UISystem::AttachPopup<Harrowind::TQV::OutofCoinsPopup>(frame, UISystem::EBackButtonType::CloseOk);
   MenuTexts::Bind(frame.root, frame.title, "id_outofcoins_title", "Not Enough Coins");
   BuildPicture(frame.panel, "Coins", "reward_coins_3", {0.0f, 110.0f}, {220.0f, 220.0f});
   Engine::Text* message = Fit(Dark(BuildLabel(frame.panel, "Message", {0.0f, -80.0f}, {740.0f, 130.0f}, 40)));

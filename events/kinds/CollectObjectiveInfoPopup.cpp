@@ -19,6 +19,7 @@
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Harrowind::TQV::UI {
@@ -177,11 +178,7 @@ constexpr Engine::Color kInk{0.2f, 0.2f, 0.2f};
 
 Engine::GameObject* CollectObjectiveInfoPopup::Build() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("CollectObjectiveInfoPopup", kPopupSize);
-  auto* popup = frame.root->AddComponent<CollectObjectiveInfoPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<CollectObjectiveInfoPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   Engine::RectTransform* panel = frame.panel;
   if (frame.title) {
     popup->titleLoc = frame.title->gameObject()->AddComponent<GetLocalizeText>("id_event_collect");
@@ -194,8 +191,7 @@ Engine::GameObject* CollectObjectiveInfoPopup::Build() {
                     {"EasterEgg", Engine::SpriteCatalog::Find("event_easter_egg"), ""}};
   popup->splashGroup = group;
 
-  popup->description = UISystem::BuildLabel(panel, "Description", kDescOffset, kDescSize, kDescFontSize);
-  popup->description->color = kInk;
+  popup->description = UISystem::BuildTintedLabel(panel, "Description", kDescOffset, kDescSize, kDescFontSize, kInk);
 
   // The rail's bar as the menu shows it, without its tap.
   WidgetCollectObjective* rail = EventWidgetTemplates::BuildRailFrame(panel, "Rail", "event_badge_collect");
@@ -207,9 +203,8 @@ Engine::GameObject* CollectObjectiveInfoPopup::Build() {
 
   Engine::RectTransform* card = UISystem::BuildBox(panel, "GrandPrize", kPrizeCardOffset, kPrizeCardSize);
   UISystem::Sliced(card->gameObject(), "levelstart_goal_card")->raycastTarget = false;
-  Engine::Text* label = UISystem::BuildLabel(card, "Label", kPrizeLabelOffset, kPrizeLabelSize, kPrizeFontSize,
-                                             Localized("id_event_collect_grandprize", "Grand prize"));
-  label->color = kInk;
+  UISystem::BuildTintedLabel(card, "Label", kPrizeLabelOffset, kPrizeLabelSize, kPrizeFontSize, kInk,
+                             Localized("id_event_collect_grandprize", "Grand prize"));
   auto* slot = card->gameObject()->AddComponent<BundleItemSlot>();
   slot->imgBundle = UISystem::BuildPicture(card, "Prize", "Icon_Star", kPrizeIconOffset, kPrizeIconSize);
   popup->grandPrize = slot;

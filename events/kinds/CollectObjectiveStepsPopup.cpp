@@ -18,6 +18,7 @@
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/rewards/RewardSlots.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/level/start/LevelStartPopup.h"
 
 namespace Harrowind::TQV {
@@ -189,8 +190,8 @@ Engine::GameObject* BuildSlot(Engine::Transform* parent) {
   slot->Active->transform()->SetAsFirstSibling();
   slot->NoBack = UISystem::BuildPicture(rect, "NoBack", "event_step_open", kNoOffset, kNoSize);
   slot->passedSprite = Engine::SpriteCatalog::Find("event_step_passed");
-  slot->No = UISystem::BuildLabel(rect, "No", kNoOffset, kNoSize - Engine::Vector2{20.0f, 20.0f}, kNoFontSize, "1");
-  slot->No->color = Engine::Color::white();
+  slot->No =
+      UISystem::BuildTintedLabel(rect, "No", kNoOffset, kNoSize - Engine::Vector2{20.0f, 20.0f}, kNoFontSize, Engine::Color::white(), "1");
   Engine::RectTransform* reward = UISystem::BuildBox(rect, "Reward", kRewardOffset, kRewardSize);
   auto* bundle = reward->gameObject()->AddComponent<UI::BundleItemSlot>();
   bundle->RewardIconSprites = {RewardPanelTemplates::RewardSprites()};
@@ -206,11 +207,7 @@ Engine::GameObject* BuildSlot(Engine::Transform* parent) {
 
 Engine::GameObject* CollectObjectiveStepsPopup::Build() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("CollectObjectiveStepsPopup", kPopupSize);
-  auto* popup = frame.root->AddComponent<CollectObjectiveStepsPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<CollectObjectiveStepsPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   Engine::RectTransform* panel = frame.panel;
   if (frame.title) popup->titleLoc = frame.title->gameObject()->AddComponent<GetLocalizeText>("id_event_collect");
   EventScreenParts::FitTitle(frame.title);

@@ -19,6 +19,7 @@
 #include "platform/engine/ui/Text.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/framework/widgets/TimerPanel.h"
 #include "ui/level/start/LevelStartTemplates.h"
 
@@ -62,8 +63,8 @@ std::shared_ptr<SpritesContainer> Splashes() {
 }
 
 Engine::Text* StepText(Engine::Transform* panel) {
-  Engine::Text* text = BuildLabel(panel, "EventStep", kStepOffset, kStepSize, kStepFontSize);
-  text->color = {0.25f, 0.2f, 0.35f};
+  Engine::Text* text =
+      UISystem::BuildTintedLabel(panel, "EventStep", kStepOffset, kStepSize, kStepFontSize, Engine::Color{0.25f, 0.2f, 0.35f});
   return text;
 }
 
@@ -72,8 +73,8 @@ UI::TimerPanel* Timer(Engine::Transform* panel) {
   auto* timerPanel = timer->gameObject()->AddComponent<UI::TimerPanel>();
   Engine::RectTransform* banner = BuildBox(timer, "Banner", {0.0f, 0.0f}, kTimerSize);
   UISystem::Sliced(banner->gameObject(), "levelstart_timer")->raycastTarget = false;
-  Engine::Text* time = BuildLabel(banner, "Time", {0.0f, 0.0f}, kTimerSize - Vector2{24.0f, 8.0f}, kTimerFontSize);
-  time->color = Engine::Color::white();
+  Engine::Text* time =
+      UISystem::BuildTintedLabel(banner, "Time", {0.0f, 0.0f}, kTimerSize - Vector2{24.0f, 8.0f}, kTimerFontSize, Engine::Color::white());
   timerPanel->timerBanner = banner->gameObject();
   timerPanel->timerText = time;
   return timerPanel;
@@ -120,12 +121,20 @@ Engine::Transform* PanelOf(Engine::GameObject* root) {
   return panel != nullptr ? panel : root->transform();
 }
 
+// The frame with its event's splash badge over the panel, which the caller fills further.
+template <typename Popup>
+Popup* SplashFrame(const std::string& name, const std::string& badge, Engine::GameObject*& root, Engine::Transform*& panel) {
+  auto* popup = EventFrame<Popup>(name, root);
+  panel = PanelOf(root);
+  popup->eventSplash = BuildPicture(panel, "Splash", badge, kSplashOffset, kSplashSize);
+  popup->splashGroup = Splashes();
+  return popup;
+}
+
 Engine::GameObject* BuildTowerPopup() {
   Engine::GameObject* root = nullptr;
-  auto* popup = EventFrame<MordquillTowerLevelStartPopup>("MordquillTowerLevelStartPopup", root);
-  Engine::Transform* panel = PanelOf(root);
-  popup->eventSplash = BuildPicture(panel, "Splash", "event_badge_tower", kSplashOffset, kSplashSize);
-  popup->splashGroup = Splashes();
+  Engine::Transform* panel = nullptr;
+  auto* popup = SplashFrame<MordquillTowerLevelStartPopup>("MordquillTowerLevelStartPopup", "event_badge_tower", root, panel);
   popup->timerPanel = Timer(panel);
   popup->towerView = MordquillTowerTemplates::BuildTowerView(panel, kTowerOffset, kTowerSize);
   return root;
@@ -134,10 +143,8 @@ Engine::GameObject* BuildTowerPopup() {
 template <typename Popup>
 Engine::GameObject* BuildClimbPopup(const std::string& name, const std::string& badge) {
   Engine::GameObject* root = nullptr;
-  auto* popup = EventFrame<Popup>(name, root);
-  Engine::Transform* panel = PanelOf(root);
-  popup->eventSplash = BuildPicture(panel, "Splash", badge, kSplashOffset, kSplashSize);
-  popup->splashGroup = Splashes();
+  Engine::Transform* panel = nullptr;
+  auto* popup = SplashFrame<Popup>(name, badge, root, panel);
   popup->eventStepText = StepText(panel);
   popup->trophyBanner5 = StepBanner(panel, 5);
   popup->trophyBanner10 = StepBanner(panel, 10);
@@ -148,15 +155,13 @@ Engine::GameObject* BuildClimbPopup(const std::string& name, const std::string& 
 
 Engine::GameObject* BuildTreasureHuntPopup() {
   Engine::GameObject* root = nullptr;
-  auto* popup = EventFrame<TreasureHuntLevelStartPopup>("TreasureHuntLevelStartPopup", root);
-  Engine::Transform* panel = PanelOf(root);
-  popup->eventSplash = BuildPicture(panel, "Splash", "event_badge_treasure", kSplashOffset, kSplashSize);
-  popup->splashGroup = Splashes();
+  Engine::Transform* panel = nullptr;
+  auto* popup = SplashFrame<TreasureHuntLevelStartPopup>("TreasureHuntLevelStartPopup", "event_badge_treasure", root, panel);
   popup->timerPanel = Timer(panel);
   // The digs left, on a shovel badge beside the play button.
   Engine::Image* digs = BuildPicture(panel, "Digs", "levelstart_count_badge", {330.0f, -520.0f}, {110.0f, 110.0f});
-  popup->attemptRemainsText = BuildLabel(digs->rectTransform(), "Count", {0.0f, 0.0f}, {100.0f, 80.0f}, 52);
-  popup->attemptRemainsText->color = Engine::Color::white();
+  popup->attemptRemainsText =
+      UISystem::BuildTintedLabel(digs->rectTransform(), "Count", {0.0f, 0.0f}, {100.0f, 80.0f}, 52, Engine::Color::white());
   auto* animator = digs->gameObject()->AddComponent<Engine::Animator>();
   animator->SetController("TreasureHuntDig");
   popup->digAniController = animator;
@@ -166,10 +171,8 @@ Engine::GameObject* BuildTreasureHuntPopup() {
 template <typename Popup>
 Engine::GameObject* BuildSeasonalPopup(const std::string& name, const std::string& badge) {
   Engine::GameObject* root = nullptr;
-  auto* popup = EventFrame<Popup>(name, root);
-  Engine::Transform* panel = PanelOf(root);
-  popup->eventSplash = BuildPicture(panel, "Splash", badge, kSplashOffset, kSplashSize);
-  popup->splashGroup = Splashes();
+  Engine::Transform* panel = nullptr;
+  auto* popup = SplashFrame<Popup>(name, badge, root, panel);
   popup->eventStepText = StepText(panel);
   return root;
 }
@@ -203,8 +206,7 @@ Engine::Text* Counter(Engine::Transform* panel, const std::string& name, const s
   Engine::RectTransform* frame = BuildBox(panel, name, {x, 40.0f}, kCounterSize);
   UISystem::Sliced(frame->gameObject(), "popup_item_frame")->raycastTarget = false;
   BuildPicture(frame, "Icon", sprite, {0.0f, 30.0f}, {130.0f, 130.0f});
-  Engine::Text* count = BuildLabel(frame, "Count", {0.0f, -75.0f}, {260.0f, 60.0f}, 48);
-  count->color = Engine::Color::white();
+  Engine::Text* count = UISystem::BuildTintedLabel(frame, "Count", {0.0f, -75.0f}, {260.0f, 60.0f}, 48, Engine::Color::white());
   return count;
 }
 
@@ -212,11 +214,7 @@ template <typename Popup>
 Engine::GameObject* BuildWinPopup(const std::string& name, const std::string& titleId, const std::string& title,
                                   const std::string& badge) {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame(name, kWinPanelSize);
-  auto* popup = frame.root->AddComponent<Popup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<Popup>(frame, UISystem::EBackButtonType::CloseCancel);
   if (frame.title) frame.title->text = EventLevelStart::Localized(titleId, title);
   Engine::Transform* panel = frame.panel;
   BuildPicture(panel, "Splash", badge, {0.0f, 260.0f}, {200.0f, 200.0f});
@@ -230,15 +228,11 @@ Engine::GameObject* BuildWinPopup(const std::string& name, const std::string& ti
 
 Engine::GameObject* BuildTrophyRoomFailPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("TrophyRoomLevelFailPopup", {760.0f, 560.0f});
-  auto* popup = frame.root->AddComponent<TrophyRoomLevelFailPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<TrophyRoomLevelFailPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   if (frame.title) frame.title->text = EventLevelStart::Localized("id_event_trophyreset", "Trophy Dash");
   BuildPicture(frame.panel, "Splash", "event_badge_trophy", {0.0f, 90.0f}, {170.0f, 170.0f});
-  popup->eventStepText = BuildLabel(frame.panel, "EventStep", {0.0f, -100.0f}, {440.0f, 70.0f}, 44);
-  popup->eventStepText->color = {0.25f, 0.2f, 0.35f};
+  popup->eventStepText =
+      UISystem::BuildTintedLabel(frame.panel, "EventStep", {0.0f, -100.0f}, {440.0f, 70.0f}, 44, Engine::Color{0.25f, 0.2f, 0.35f});
   return frame.root;
 }
 

@@ -14,6 +14,7 @@
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/popups/UiSounds.h"
+#include "ui/framework/templates/TemplateKit.h"
 
 namespace Harrowind::TQV {
 
@@ -154,11 +155,7 @@ struct Form {
 template <typename Popup>
 Engine::GameObject* Build(const Form& form) {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame(form.address, kInfoSize);
-  auto* popup = frame.root->AddComponent<Popup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<Popup>(frame, UISystem::EBackButtonType::CloseCancel);
   popup->Title = frame.title;
   if (frame.title) frame.title->text = Localized(form.titleId, form.title);
   Parts::FitTitle(frame.title);

@@ -11,6 +11,7 @@
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/level/start/LevelStartTemplates.h"
 
 namespace Harrowind::TQV::UI::DailyQuestTemplates {
@@ -92,13 +93,6 @@ constexpr Engine::Vector2 kRowBarSize{300.0f, 20.0f};
 constexpr Engine::Vector2 kRowCheckSize{56.0f, 56.0f};
 constexpr int32_t kRowFontSize = 26;
 
-Engine::Text* Label(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset, Engine::Vector2 size,
-                    int32_t fontSize, const std::string& text = "") {
-  Engine::Text* label = UISystem::BuildLabel(parent, name, offset, size, fontSize, text);
-  label->color = kInk;
-  return label;
-}
-
 // A bar filled from the left over its back; the caller adds what it writes over it.
 template <typename Bar>
 Bar* BuildBar(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset, Engine::Vector2 size) {
@@ -121,9 +115,8 @@ Engine::GameObject* Banners(Engine::Transform* parent) {
   for (size_t i = 0; i < std::size(kBanners); ++i) {
     Engine::Image* banner = UISystem::BuildPicture(holder, kBannerTexts[i][1], kBanners[i], {0.0f, 0.0f}, kBannerSize);
     UISystem::Sliced(banner->gameObject(), kBanners[i]);
-    Engine::Text* text = UISystem::BuildLabel(banner->transform(), "Text", {0.0f, 0.0f}, kBannerSize - Engine::Vector2{20.0f, 8.0f},
-                                              kBannerFontSize, Localized(kBannerTexts[i][0], kBannerTexts[i][1]));
-    text->color = Engine::Color::white();
+    UISystem::BuildTintedLabel(banner->transform(), "Text", {0.0f, 0.0f}, kBannerSize - Engine::Vector2{20.0f, 8.0f}, kBannerFontSize,
+                               Engine::Color::white(), Localized(kBannerTexts[i][0], kBannerTexts[i][1]));
     banner->gameObject()->SetActive(false);
   }
   return holder->gameObject();
@@ -135,11 +128,11 @@ DailyQuestSlot* BuildPopupSlot(Engine::Transform* parent, int32_t index) {
   auto* slot = rect->gameObject()->AddComponent<DailyQuestSlot>();
   slot->difficultyBanner = Banners(rect);
   slot->objectiveImage = UISystem::BuildPicture(rect, "Icon", "Icon_Star", kIconOffset, kIconSize);
-  slot->questDescription = Label(rect, "Description", kDescOffset, kDescSize, kDescFontSize);
+  slot->questDescription = UISystem::BuildTintedLabel(rect, "Description", kDescOffset, kDescSize, kDescFontSize, kInk);
   auto* bar = BuildBar<ImageProgressBar>(rect, "Bar", kBarOffset, kBarSize);
   slot->progressBar = bar;
-  Engine::Text* count = UISystem::BuildLabel(bar->transform(), "Count", {0.0f, 0.0f}, kBarSize - Engine::Vector2{16.0f, 4.0f}, kCountFontSize);
-  count->color = Engine::Color::white();
+  Engine::Text* count = UISystem::BuildTintedLabel(bar->transform(), "Count", {0.0f, 0.0f}, kBarSize - Engine::Vector2{16.0f, 4.0f},
+                                                   kCountFontSize, Engine::Color::white());
   slot->currentCount = count;
   Engine::Text* caption = nullptr;
   slot->skipButton = UISystem::BuildButton(rect, "SkipButton", kSkipSprite, kSkipOffset, kSkipSize,
@@ -155,7 +148,7 @@ DailyQuestSlot* BuildRow(Engine::Transform* parent, int32_t index) {
   UISystem::Sliced(rect->gameObject(), kCardSprite)->raycastTarget = false;
   auto* slot = rect->gameObject()->AddComponent<DailyQuestSlot>();
   slot->objectiveImage = UISystem::BuildPicture(rect, "Icon", "Icon_Star", {-kRowSize.x / 2.0f + 48.0f, 0.0f}, kRowIconSize);
-  slot->questDescriptionShort = Label(rect, "Description", kRowTextOffset, kRowTextSize, kRowFontSize);
+  slot->questDescriptionShort = UISystem::BuildTintedLabel(rect, "Description", kRowTextOffset, kRowTextSize, kRowFontSize, kInk);
   slot->progressBar = BuildBar<ImageProgressBar>(rect, "Bar", kRowBarOffset, kRowBarSize);
   slot->checkmark = UISystem::BuildPicture(rect, "Checkmark", kCheckSprite, {kRowSize.x / 2.0f - 30.0f, 20.0f}, kRowCheckSize)->gameObject();
   slot->checkmark->SetActive(false);
@@ -192,11 +185,7 @@ std::shared_ptr<SpritesContainer> QuestSprites() {
 
 Engine::GameObject* BuildDailyQuestPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("DailyQuestPopup", kPopupSize);
-  auto* popup = frame.root->AddComponent<DailyQuestPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<DailyQuestPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   if (frame.title) frame.title->text = Localized("id_dailyquest_title", "Daily Quests");
   Engine::Transform* panel = frame.panel;
   // The time left, shown once the popup knows its event.
@@ -204,15 +193,15 @@ Engine::GameObject* BuildDailyQuestPopup() {
   auto* timerPanel = timer->gameObject()->AddComponent<TimerPanel>();
   Engine::RectTransform* timerBanner = UISystem::BuildBox(timer, "Banner", {0.0f, 0.0f}, kTimerSize);
   UISystem::Sliced(timerBanner->gameObject(), kTimerSprite)->raycastTarget = false;
-  Engine::Text* time = UISystem::BuildLabel(timerBanner, "Time", {0.0f, 0.0f}, kTimerSize - Engine::Vector2{24.0f, 8.0f}, kCountFontSize + 6);
-  time->color = Engine::Color::white();
+  Engine::Text* time = UISystem::BuildTintedLabel(timerBanner, "Time", {0.0f, 0.0f}, kTimerSize - Engine::Vector2{24.0f, 8.0f},
+                                                  kCountFontSize + 6, Engine::Color::white());
   timerPanel->timerBanner = timerBanner->gameObject();
   timerPanel->timerText = time;
   timer->gameObject()->SetActive(false);
   popup->timerPanel = timerPanel;
   auto* main = BuildBar<FillBar>(panel, "MainBar", kMainBarOffset, kMainBarSize);
-  Engine::Text* done = UISystem::BuildLabel(main->transform(), "Count", {0.0f, 0.0f}, kMainBarSize - Engine::Vector2{20.0f, 6.0f}, kMainFontSize, "0/3");
-  done->color = Engine::Color::white();
+  Engine::Text* done = UISystem::BuildTintedLabel(main->transform(), "Count", {0.0f, 0.0f}, kMainBarSize - Engine::Vector2{20.0f, 6.0f},
+                                                  kMainFontSize, Engine::Color::white(), "0/3");
   main->textNumber = done;
   popup->mainFillBar = main;
   popup->dailyRewardInfo = UISystem::BuildButton(panel, "RewardInfo", kGiftSprite, kGiftOffset, kGiftSize, "");
@@ -224,19 +213,15 @@ Engine::GameObject* BuildDailyQuestPopup() {
 
 Engine::GameObject* BuildSkipQuestConfirmationPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("SkipQuestConfirmationPopup", kSkipPopupSize);
-  auto* popup = frame.root->AddComponent<SkipQuestConfirmationPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<SkipQuestConfirmationPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   if (frame.title) frame.title->text = Localized("id_skipquest_title", "Skip Quest?");
   Engine::Transform* panel = frame.panel;
-  Label(panel, "Message", kSkipMessageOffset, kSkipMessageSize, kMessageFontSize,
-        Localized("id_skipquest_message", "Finish this quest right away?"));
+  UISystem::BuildTintedLabel(panel, "Message", kSkipMessageOffset, kSkipMessageSize, kMessageFontSize, kInk,
+                             Localized("id_skipquest_message", "Finish this quest right away?"));
   popup->buyButton = UISystem::BuildButton(panel, "BuyButton", kSkipSprite, kBuyOffset, kBuySize, "");
   UISystem::BuildPicture(popup->buyButton->transform(), "Coin", "Icon_Coin", kCoinOffset, kCoinSize);
-  Engine::Text* cost = UISystem::BuildLabel(popup->buyButton->transform(), "Cost", kCostOffset, kCostSize, kButtonFontSize, "0");
-  cost->color = Engine::Color::white();
+  Engine::Text* cost = UISystem::BuildTintedLabel(popup->buyButton->transform(), "Cost", kCostOffset, kCostSize, kButtonFontSize,
+                                                  Engine::Color::white(), "0");
   popup->coinsText = cost;
   Engine::RectTransform* ad = UISystem::BuildBox(panel, "WatchAd", kAdOffset, kAdSize);
   popup->watchAdContainer = ad->gameObject();

@@ -13,6 +13,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/framework/widgets/TimerPanel.h"
 
 namespace Harrowind::TQV::EndGameLoopTemplates {
@@ -60,8 +61,7 @@ constexpr Engine::Vector2 kCelebrateOffset{0.0f, -200.0f};
 
 Engine::Text* Text(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset, Engine::Vector2 size,
                    int32_t fontSize, const std::string& text) {
-  Engine::Text* label = UISystem::BuildLabel(parent, name, offset, size, fontSize, text);
-  label->color = kInk;
+  Engine::Text* label = UISystem::BuildTintedLabel(parent, name, offset, size, fontSize, kInk, text);
   return label;
 }
 
@@ -83,11 +83,7 @@ Simple BuildSimple(const std::string& name, const std::string& badge, const std:
                    const std::string& textId, const std::string& text, const std::string& buttonId, const std::string& button) {
   Simple simple;
   simple.frame = UISystem::BuildPopupFrame(name, kPopupSize);
-  auto* popup = simple.frame.root->AddComponent<Popup>();
-  popup->content = simple.frame.content;
-  popup->closeButton = simple.frame.closeButton;
-  popup->baseAnimator = simple.frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  UISystem::AttachPopup<Popup>(simple.frame, UISystem::EBackButtonType::CloseCancel);
   if (simple.frame.title) simple.frame.title->text = Localized(titleId, title);
   Engine::Transform* panel = simple.frame.panel;
   UISystem::BuildPicture(panel, "Badge", badge, kBadgeOffset, kBadgeSize);
@@ -107,11 +103,7 @@ Engine::GameObject* BuildEnding(const std::string& name, const std::string& badg
 
 Engine::GameObject* BuildInfoPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("EndGameLoopInfoPopup", kInfoSize);
-  auto* popup = frame.root->AddComponent<EndGameLoopInfoPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<EndGameLoopInfoPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   popup->Title = frame.title;
   if (frame.title) frame.title->text = Localized("id_event_endgameloop", "Serum Garden");
   Engine::Transform* panel = frame.panel;
@@ -121,8 +113,8 @@ Engine::GameObject* BuildInfoPopup() {
   auto* timerPanel = timer->gameObject()->AddComponent<UI::TimerPanel>();
   Engine::RectTransform* banner = UISystem::BuildBox(timer, "Banner", {0.0f, 0.0f}, kTimerSize);
   UISystem::Sliced(banner->gameObject(), "levelstart_timer")->raycastTarget = false;
-  Engine::Text* time = UISystem::BuildLabel(banner, "Time", {0.0f, 0.0f}, kTimerSize - Engine::Vector2{24.0f, 8.0f}, kTimerFontSize);
-  time->color = Engine::Color::white();
+  Engine::Text* time = UISystem::BuildTintedLabel(banner, "Time", {0.0f, 0.0f}, kTimerSize - Engine::Vector2{24.0f, 8.0f}, kTimerFontSize,
+                                                  Engine::Color::white());
   timerPanel->timerBanner = banner->gameObject();
   timerPanel->timerText = time;
   popup->timerPanel = timerPanel;
@@ -179,11 +171,7 @@ Engine::GameObject* BuildFxCanvas() {
 
 Engine::GameObject* BuildMushroomScreen() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("EndGameMushroomScreen", kPopupSize);
-  auto* popup = frame.root->AddComponent<EndGameMushroomScreen>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<EndGameMushroomScreen>(frame, UISystem::EBackButtonType::CloseCancel);
   if (frame.title) frame.title->text = Localized("id_egl_loop_done_title", "Loop complete!");
   Engine::Transform* panel = frame.panel;
   Engine::Image* mushroom = UISystem::BuildPicture(panel, "FlyingMushroom", "event_egl_mushroom", kMushroomOffset, kMushroomSize);

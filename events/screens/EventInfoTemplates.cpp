@@ -9,6 +9,7 @@
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 
 namespace Harrowind::TQV {
 
@@ -44,11 +45,7 @@ struct InfoType {
 template <typename Popup>
 Popup* BuildInfoFrame(const InfoType& type, UISystem::PopupFrame& frame) {
   frame = UISystem::BuildPopupFrame(type.address, kInfoSize);
-  auto* popup = frame.root->AddComponent<Popup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<Popup>(frame, UISystem::EBackButtonType::CloseCancel);
   popup->title = frame.title;
   if (frame.title) frame.title->text = Localized(type.titleId, type.title);
   Parts::FitTitle(frame.title);
@@ -109,11 +106,7 @@ constexpr Engine::Vector2 kBonusSize{900.0f, 1000.0f};
 // The bonus level's card: its star, what a bonus level is, and play.
 Engine::GameObject* BuildBonusInfo() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("BonusLevelInfoPopup", kBonusSize);
-  auto* popup = frame.root->AddComponent<BonusLevelInfoPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<BonusLevelInfoPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   popup->Title = frame.title;
   if (frame.title) frame.title->text = Localized("id_bonus_level", "Bonus Level");
   Parts::FitTitle(frame.title);

@@ -8,6 +8,7 @@
 #include "events/screens/EventProgressBar.h"
 #include "events/screens/WidgetClimbEvents.h"
 #include "events/screens/WidgetCollectObjective.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/framework/widgets/TimerPanel.h"
 #include "events/screens/WidgetGoldCart.h"
 #include "events/screens/WidgetKeyCollect.h"
@@ -98,8 +99,8 @@ TimerPanel* BuildTimer(Engine::Transform* rect) {
   auto* panel = timer->gameObject()->AddComponent<TimerPanel>();
   Engine::RectTransform* banner = UISystem::BuildBox(timer, "Banner", {0.0f, 0.0f}, kTimerSize);
   UISystem::Sliced(banner->gameObject(), kTimerSprite)->raycastTarget = false;
-  Engine::Text* time = UISystem::BuildLabel(banner, "Time", {0.0f, 0.0f}, kTimerSize - Engine::Vector2{24.0f, 8.0f}, kTimerFontSize);
-  time->color = Engine::Color::white();
+  Engine::Text* time = UISystem::BuildTintedLabel(banner, "Time", {0.0f, 0.0f}, kTimerSize - Engine::Vector2{24.0f, 8.0f}, kTimerFontSize,
+                                                  Engine::Color::white());
   panel->timerBanner = banner->gameObject();
   panel->timerText = time;
   return panel;
@@ -119,8 +120,7 @@ FillBar* BuildCountBar(Engine::Transform* parent, const char* name, Engine::Vect
   auto* bar = area->gameObject()->AddComponent<FillBar>();
   bar->isBarMask = true;
   bar->frameArea = fill;
-  Engine::Text* count = UISystem::BuildLabel(area, "Count", countOffset, countSize, fontSize);
-  count->color = Engine::Color::white();
+  Engine::Text* count = UISystem::BuildTintedLabel(area, "Count", countOffset, countSize, fontSize, Engine::Color::white());
   bar->textNumber = count;
   return bar;
 }
@@ -146,8 +146,8 @@ Engine::GameObject* BuildResultPanel(Engine::Transform* parent) {
   auto* nodes = rect->gameObject()->AddComponent<ActionNodeContainer>();
   UISystem::BuildPicture(rect, "Glow", "reward_glow", {0.0f, 0.0f}, kResultSize);
   UISystem::BuildPicture(rect, "Icon", "Icon_Star", {0.0f, 30.0f}, kBadgeSize);
-  Engine::Text* number = UISystem::BuildLabel(rect, "Number", {0.0f, -110.0f}, {300.0f, 100.0f}, kResultFontSize, "+0");
-  number->color = Engine::Color::white();
+  Engine::Text* number =
+      UISystem::BuildTintedLabel(rect, "Number", {0.0f, -110.0f}, {300.0f, 100.0f}, kResultFontSize, Engine::Color::white(), "+0");
   nodes->AddActionNode("number", number->gameObject()->AddComponent<ActionBehaviour::ActionNode>());
   nodes->AddActionNode("result", rect->gameObject()->AddComponent<ActionBehaviour::ActionNode>());
   rect->gameObject()->SetActive(false);
@@ -158,8 +158,7 @@ Engine::GameObject* BuildResultPanel(Engine::Transform* parent) {
 Engine::GameObject* Marker(Engine::Transform* parent, const char* name, const char* sprite, Engine::Vector2 offset) {
   Engine::RectTransform* rect = UISystem::BuildBox(parent, name, offset, kMarkerSize);
   UISystem::BuildPicture(rect, "Icon", sprite, {0.0f, 0.0f}, kMarkerIconSize);
-  Engine::Text* label = UISystem::BuildLabel(rect, "Level", kMarkerLabelOffset, kMarkerLabelSize, kMarkerFontSize);
-  label->color = kMarkerInk;
+  UISystem::BuildTintedLabel(rect, "Level", kMarkerLabelOffset, kMarkerLabelSize, kMarkerFontSize, kMarkerInk);
   rect->gameObject()->SetActive(false);
   return rect->gameObject();
 }

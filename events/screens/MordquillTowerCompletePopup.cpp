@@ -7,6 +7,7 @@
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 
 namespace Harrowind::TQV {
 
@@ -78,11 +79,7 @@ constexpr Engine::Vector2 kButtonOffset{0.0f, -340.0f};
 
 Engine::GameObject* Build() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("MordquillTowerCompletePopup", kPopupSize);
-  auto* popup = frame.root->AddComponent<MordquillTowerCompletePopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<MordquillTowerCompletePopup>(frame, UISystem::EBackButtonType::CloseCancel);
   if (frame.title) frame.title->text = Localized("id_event_tower", "Mordquill's Tower");
   Parts::FitTitle(frame.title);
   UISystem::BuildPicture(frame.panel, "Badge", "event_badge_tower", kBadgeOffset, kBadgeSize);

@@ -13,6 +13,7 @@
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/templates/TemplateKit.h"
 
 namespace Harrowind::TQV::MordquillTowerTemplates {
 
@@ -62,9 +63,9 @@ MordquillTowerStep* BuildFloor(Engine::Transform* parent) {
   floor->windowSuccessSprite = Engine::SpriteCatalog::Find("Habitat_th_window");
 
   Engine::Image* milestone = UISystem::BuildPicture(rect, "MileStone", "event_milestone_locked", kMilestoneOffset, kMilestoneSize);
-  Engine::Text* number = UISystem::BuildLabel(milestone->transform(), "Number", {0.0f, 0.0f}, kMilestoneSize + Engine::Vector2{14.0f, 0.0f},
-                                              kMilestoneFontSize, "0");
-  number->color = Engine::Color::white();
+  Engine::Text* number =
+      UISystem::BuildTintedLabel(milestone->transform(), "Number", {0.0f, 0.0f}, kMilestoneSize + Engine::Vector2{14.0f, 0.0f},
+                                 kMilestoneFontSize, Engine::Color::white(), "0");
   number->fontStyle = Engine::TextFontStyle::Bold;
   auto* outline = number->gameObject()->AddComponent<Engine::Outline>();
   outline->effectColor = kMilestoneOutline;
@@ -90,8 +91,8 @@ MordquillTowerStep* BuildFloor(Engine::Transform* parent) {
   Engine::RectTransform* item = UISystem::BuildBox(rewards, "Reward", {0.0f, 0.0f}, kRewardSize);
   auto* prize = item->gameObject()->AddComponent<PrizeItem>();
   prize->item = UISystem::BuildPicture(item, "Icon", "Icon_Coin", {0.0f, 0.0f}, kRewardSize);
-  prize->itemCount = UISystem::BuildLabel(item, "Count", kRewardCountOffset, kRewardCountSize, kRewardFontSize);
-  prize->itemCount->color = Engine::Color::white();
+  prize->itemCount =
+      UISystem::BuildTintedLabel(item, "Count", kRewardCountOffset, kRewardCountSize, kRewardFontSize, Engine::Color::white());
   item->gameObject()->SetActive(false);
   floor->rewardPrefab = item;
 

@@ -10,6 +10,7 @@
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/level/start/LevelStartTemplates.h"
 
 namespace Harrowind::TQV::UI::SpellBookTemplates {
@@ -49,18 +50,14 @@ constexpr Engine::Color kInk{0.2f, 0.2f, 0.2f};
 
 Engine::GameObject* BuildSpellBookEventPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("SpellBookEventPopup", kPopupSize);
-  auto* popup = frame.root->AddComponent<SpellBookEventPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<SpellBookEventPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   if (frame.title) frame.title->text = Localized("id_event_spellbook", "Spell Book League");
   Engine::RectTransform* panel = frame.panel;
 
   UISystem::BuildPicture(panel, "Splash", "hud_spellbook", kSplashOffset, kSplashSize);
-  Engine::Text* desc = UISystem::BuildLabel(panel, "Description", kDescOffset, kDescSize, kDescFontSize,
-                                            Localized("id_event_spellbook_desc", "Collect spell books in your levels to climb this week's leaderboard!"));
-  desc->color = kInk;
+  Engine::Text* desc = UISystem::BuildTintedLabel(
+      panel, "Description", kDescOffset, kDescSize, kDescFontSize, kInk,
+      Localized("id_event_spellbook_desc", "Collect spell books in your levels to climb this week's leaderboard!"));
   // Long languages shrink the text rather than cut it.
   desc->resizeTextForBestFit = true;
   desc->resizeTextMinSize = 24;
@@ -68,21 +65,18 @@ Engine::GameObject* BuildSpellBookEventPopup() {
 
   Engine::RectTransform* timer = UISystem::BuildBox(panel, "Timer", kTimerOffset, kTimerSize);
   UISystem::Sliced(timer->gameObject(), "levelstart_timer")->raycastTarget = false;
-  popup->timerText = UISystem::BuildLabel(timer, "Time", {0.0f, 0.0f}, kTimerSize - Engine::Vector2{30.0f, 10.0f}, kTimerFontSize);
-  popup->timerText->color = Engine::Color::white();
+  popup->timerText = UISystem::BuildTintedLabel(timer, "Time", {0.0f, 0.0f}, kTimerSize - Engine::Vector2{30.0f, 10.0f}, kTimerFontSize,
+                                                Engine::Color::white());
 
   Engine::RectTransform* card = UISystem::BuildBox(panel, "GrandPrize", kPrizeCardOffset, kPrizeCardSize);
   UISystem::Sliced(card->gameObject(), "levelstart_goal_card")->raycastTarget = false;
-  Engine::Text* label = UISystem::BuildLabel(card, "Label", kPrizeLabelOffset, kPrizeLabelSize, kPrizeFontSize,
-                                             Localized("id_event_collect_grandprize", "Grand prize"));
-  label->color = kInk;
+  UISystem::BuildTintedLabel(card, "Label", kPrizeLabelOffset, kPrizeLabelSize, kPrizeFontSize, kInk,
+                             Localized("id_event_collect_grandprize", "Grand prize"));
   UISystem::BuildPicture(card, "Rank", "leaderboard_badge_gold", kRankOffset, kRankSize);
   auto* slot = card->gameObject()->AddComponent<BundleItemSlot>();
-  slot->imgBundle = UISystem::BuildPicture(card, "Prize", "Block_ChestBox", kPrizeIconOffset, kPrizeIconSize);
-  slot->imgBundle->preserveAspect = true;
+  slot->imgBundle = UISystem::BuildIcon(card, "Prize", "Block_ChestBox", kPrizeIconOffset, kPrizeIconSize);
   slot->RewardIconSprites = {RewardPanelTemplates::RewardSprites()};
-  Engine::Text* count = UISystem::BuildLabel(card, "Count", kPrizeCountOffset, kPrizeCountSize, kPrizeCountFontSize);
-  count->color = kInk;
+  Engine::Text* count = UISystem::BuildTintedLabel(card, "Count", kPrizeCountOffset, kPrizeCountSize, kPrizeCountFontSize, kInk);
   slot->textLabel = count;
   popup->grandPrize = slot;
 

@@ -14,6 +14,7 @@
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/framework/widgets/TutorialCoordiator.h"
 #include "ui/level/start/LevelStartTemplates.h"
 
@@ -91,13 +92,6 @@ std::vector<std::shared_ptr<SpritesContainer>> IconSprites() {
     icons->sprites.push_back({label, Engine::SpriteCatalog::Find(label), {}});
   }
   return {icons};
-}
-
-Engine::Text* Label(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset, Engine::Vector2 size,
-                    int32_t fontSize, const std::string& text = "") {
-  Engine::Text* label = UISystem::BuildLabel(parent, name, offset, size, fontSize, text);
-  label->color = kInk;
-  return label;
 }
 
 StreakSlot* Slot(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset, Engine::Vector2 size) {
@@ -180,7 +174,8 @@ StreakBarSlot* BuildBar(Engine::GameObject& area) {
   button->targetGraphic = back;
 
   FillBar* fill = Fill(root, "ProgressBar", kFillOffset, kFillSize);
-  fill->textNumber = Label(fill->transform(), "Count", {0.0f, 0.0f}, {kFillSize.x, kFillSize.y + 8.0f}, kFillFontSize);
+  fill->textNumber =
+      UISystem::BuildTintedLabel(fill->transform(), "Count", {0.0f, 0.0f}, {kFillSize.x, kFillSize.y + 8.0f}, kFillFontSize, kInk);
   fill->textNumber->color = Engine::Color::white();
   fill->imgStart = UISystem::BuildPicture(root, "Icon", "streak0", kIconOffset, kIconSize);
 
@@ -195,7 +190,7 @@ StreakBarSlot* BuildBar(Engine::GameObject& area) {
     const float x = kSlotsX + (static_cast<float>(i) - (kSteps - 1) / 2.0f) * kSlotStep;
     bar->slots.emplace_back(Slot(root, "Slot" + std::to_string(i + 1), {x, kSlotsY}, kSlotSize));
   }
-  bar->streaknumber = Label(root, "Total", kTotalOffset, kTotalSize, kTotalFontSize);
+  bar->streaknumber = UISystem::BuildTintedLabel(root, "Total", kTotalOffset, kTotalSize, kTotalFontSize, kInk);
   return bar;
 }
 
@@ -205,7 +200,7 @@ StreakLosePopup* BuildLosePanel(Engine::GameObject& area) {
   auto* panel = root->gameObject()->AddComponent<StreakLosePopup>();
   panel->canvasGroup = root->gameObject()->AddComponent<Engine::CanvasGroup>();
   panel->iconSprites = IconSprites();
-  panel->totalStreakNumber = Label(root, "Total", kLoseTotalOffset, kLoseTotalSize, kLoseFontSize);
+  panel->totalStreakNumber = UISystem::BuildTintedLabel(root, "Total", kLoseTotalOffset, kLoseTotalSize, kLoseFontSize, kInk);
   panel->bar = FilledPicture(root, "Bar", kLoseDrainOffset, kLoseDrainSize);
   FillBar* strip = Fill(root, "GiftBar", kLoseStripOffset, kLoseStripSize);
   strip->imgStart = UISystem::BuildPicture(root, "Icon", "streak0", kLoseIconOffset, kIconSize);
@@ -220,16 +215,12 @@ StreakLosePopup* BuildLosePanel(Engine::GameObject& area) {
 
 Engine::GameObject* BuildStreakEventPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("StreakEventPopup", kPopupSize);
-  auto* popup = frame.root->AddComponent<StreakEventPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<StreakEventPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   if (frame.title) frame.title->text = Localized("id_event_streak", "Eldermoss's Gift");
   Engine::Transform* panel = frame.panel;
   UISystem::BuildPicture(panel, "Badge", "event_badge_streak", kBadgeOffset, kBadgeSize);
-  popup->levelNumber = Label(panel, "LevelNumber", kLevelOffset, kLevelSize, kLevelFontSize);
-  popup->Desc = Label(panel, "Desc", kDescOffset, kDescSize, kDescFontSize);
+  popup->levelNumber = UISystem::BuildTintedLabel(panel, "LevelNumber", kLevelOffset, kLevelSize, kLevelFontSize, kInk);
+  popup->Desc = UISystem::BuildTintedLabel(panel, "Desc", kDescOffset, kDescSize, kDescFontSize, kInk);
   for (int32_t i = 0; i < kSteps; ++i) {
     const float x = (static_cast<float>(i) - (kSteps - 1) / 2.0f) * kMarkerStep;
     Engine::Image* open = UISystem::BuildPicture(panel, "Step" + std::to_string(i + 1), kSlotOff, {x, kMarkersY}, kMarkerSize);

@@ -15,6 +15,7 @@
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/popups/UiSounds.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Harrowind::TQV {
@@ -151,11 +152,7 @@ constexpr Engine::Vector2 kEffects[] = {{-300, 300}, {300, 330}, {-310, -220}, {
 
 Engine::GameObject* Build() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("TravelEventPopup", kPopupSize);
-  auto* popup = frame.root->AddComponent<TravelEventPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<TravelEventPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   if (frame.title) frame.title->text = Localized("id_event_travel", "Wobbert's Spring");
   EventScreenParts::FitTitle(frame.title);
   Engine::Transform* panel = frame.panel;

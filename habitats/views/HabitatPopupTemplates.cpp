@@ -14,6 +14,7 @@
 #include "tuning/store/TuningData.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/level/win/WinTemplates.h"
 #include "ui/mainmenu/MenuTexts.h"
 
@@ -59,7 +60,6 @@ constexpr Engine::Vector2 kCollectOffset{0.0f, -430.0f};
 Engine::Button* WideButton(UISystem::PopupFrame& frame, const char* name, Engine::Vector2 offset, const char* id, const char* fallback) {
   Engine::Text* caption = nullptr;
   Engine::Button* button = UISystem::BuildButton(frame.panel, name, "popup_button_yes", offset, kButtonSize, "", &caption);
-  caption->color = Engine::Color::white();
   MenuTexts::Bind(frame.root, caption, id, fallback);
   return button;
 }
@@ -68,21 +68,19 @@ Engine::Button* WideButton(UISystem::PopupFrame& frame, const char* name, Engine
 Engine::Text* StarBox(UISystem::PopupFrame& frame, const char* name, float x, const char* id, const char* fallback) {
   Engine::RectTransform* box = UISystem::BuildBox(frame.panel, name, {x, kStarBoxY}, kStarBoxSize);
   UISystem::Sliced(box->gameObject(), L::kDetailsSprite)->raycastTarget = false;
-  Engine::Text* caption = UISystem::BuildLabel(box, "Caption", kStarCaptionOffset, kStarCaptionSize, kCaptionFontSize);
-  caption->color = L::kPopupText;
+  Engine::Text* caption = UISystem::BuildTintedLabel(box, "Caption", kStarCaptionOffset, kStarCaptionSize, kCaptionFontSize, L::kPopupText);
   MenuTexts::Bind(frame.root, caption, id, fallback);
   UISystem::BuildPicture(box, "Star", L::kStarSprite, kStarIconOffset, kStarIconSize);
-  Engine::Text* count = UISystem::BuildLabel(box, "Count", kStarCountOffset, kStarCountSize, kCountFontSize, "0");
-  count->color = L::kPopupText;
+  Engine::Text* count = UISystem::BuildTintedLabel(box, "Count", kStarCountOffset, kStarCountSize, kCountFontSize, L::kPopupText, "0");
   return count;
 }
 
 Engine::GameObject* BuildForceCompletePopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("ForceCompletePopup", kForcePanelSize);
-  auto* popup = PopupOn<ForceCompletePopup>(frame);
+  auto* popup = UISystem::AttachPopup<ForceCompletePopup>(frame, UISystem::EBackButtonType::CloseCancel);
   MenuTexts::Bind(frame.root, frame.title, "id_habitat_force_title", "Finish the Habitat");
-  Engine::Text* message = UISystem::BuildLabel(frame.panel, "Message", kForceMessageOffset, kForceMessageSize, L::kMessageFontSize);
-  message->color = L::kPopupText;
+  Engine::Text* message =
+      UISystem::BuildTintedLabel(frame.panel, "Message", kForceMessageOffset, kForceMessageSize, L::kMessageFontSize, L::kPopupText);
   MenuTexts::Bind(frame.root, message, "id_habitat_force_message", "Finish restoring this habitat to play its last level.");
   popup->requiredStars = StarBox(frame, "Required", -kStarBoxX, "id_habitat_force_required", "Needed");
   popup->totalStars = StarBox(frame, "Total", kStarBoxX, "id_habitat_force_total", "Your stars");
@@ -107,32 +105,28 @@ void BuildCharacters(Engine::Transform* holder) {
     for (const Habitat& habitat : list->Habitats())
       if (!habitat.CurrentDwimble.empty()) names.insert(habitat.CurrentDwimble);
   for (const std::string& name : names) {
-    Engine::Image* portrait = UISystem::BuildPicture(holder, name, "Dwimble_" + name, {}, kCharacterSize);
-    portrait->preserveAspect = true;
+    Engine::Image* portrait = UISystem::BuildIcon(holder, name, "Dwimble_" + name, {}, kCharacterSize);
     portrait->gameObject()->SetActive(false);
   }
-  Engine::Image* fallback = UISystem::BuildPicture(holder, "Dwimblette", "Dwimble_dwimblette", {}, kCharacterSize);
-  fallback->preserveAspect = true;
+  UISystem::BuildIcon(holder, "Dwimblette", "Dwimble_dwimblette", {}, kCharacterSize);
 }
 
 Engine::Text* CoinRow(Engine::Transform* parent, const char* name, Engine::Vector2 offset) {
   Engine::RectTransform* row = UISystem::BuildBox(parent, name, offset, kCoinRowSize);
   UISystem::Sliced(row->gameObject(), L::kDetailsSprite)->raycastTarget = false;
   UISystem::BuildPicture(row, "Coin", "Icon_Coin", {-150.0f, 0.0f}, {90.0f, 90.0f});
-  Engine::Text* count = UISystem::BuildLabel(row, "Count", {50.0f, 0.0f}, {300.0f, 90.0f}, kCountFontSize, "0");
-  count->color = L::kPopupText;
+  Engine::Text* count = UISystem::BuildTintedLabel(row, "Count", {50.0f, 0.0f}, {300.0f, 90.0f}, kCountFontSize, L::kPopupText, "0");
   return count;
 }
 
 Engine::GameObject* BuildHabitatRewardsPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("HabitatRewardsPopup", kRewardsPanelSize);
-  auto* popup = PopupOn<HabitatRewardsPopup>(frame);
+  auto* popup = UISystem::AttachPopup<HabitatRewardsPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   MenuTexts::Bind(frame.root, frame.title, "id_habitat_rewards_title", "Habitat Rewards");
   Engine::RectTransform* holder = UISystem::BuildBox(frame.panel, "Characters", kCharacterOffset, kCharacterSize);
   BuildCharacters(holder);
   popup->rewardCharacterHolder = holder->gameObject();
-  popup->rewardCollectable = UISystem::BuildPicture(frame.panel, "Sticker", "", kStickerOffset, kStickerSize);
-  popup->rewardCollectable->preserveAspect = true;
+  popup->rewardCollectable = UISystem::BuildIcon(frame.panel, "Sticker", "", kStickerOffset, kStickerSize);
   popup->rewardCoinsText = CoinRow(frame.panel, "RewardCoins", kRewardCoinsOffset);
   Engine::RectTransform* balance = UISystem::BuildBox(frame.panel, "Balance", kPlayerCoinsOffset, kCoinRowSize);
   popup->playerCoinsText = CoinRow(balance, "PlayerCoins", {});
@@ -145,8 +139,8 @@ Engine::GameObject* BuildHabitatRewardsPopup() {
   popup->spritesContainer = sprites;
   for (int32_t i = 0; i < kBoosterSlots; ++i) {
     const float x = (static_cast<float>(i) - (kBoosterSlots - 1) / 2.0f) * kBoosterStep;
-    Engine::Image* slot = UISystem::BuildPicture(frame.panel, "Booster" + std::to_string(i), "", {kBoostersOffset.x + x, kBoostersOffset.y}, kBoosterSize);
-    slot->preserveAspect = true;
+    Engine::Image* slot =
+        UISystem::BuildIcon(frame.panel, "Booster" + std::to_string(i), "", {kBoostersOffset.x + x, kBoostersOffset.y}, kBoosterSize);
     popup->rewardBoosters.emplace_back(slot);
   }
   Engine::Button* collect = WideButton(frame, "CollectButton", kCollectOffset, "id_habitat_rewards_collect", "Collect");

@@ -24,6 +24,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/level/win/WinTemplates.h"
 #include "ui/mainmenu/MenuTexts.h"
 
@@ -47,17 +48,16 @@ Engine::GameObject* BuildTaskIcon() {
   if (unused) unused->gameObject()->SetActive(false);
   Engine::RectTransform* label = UISystem::BuildBox(root, "Label", L::kLabelOffset, L::kLabelSize);
   UISystem::Sliced(label->gameObject(), L::kLabelSprite)->raycastTarget = false;
-  view->titleText = UISystem::BuildLabel(label, "Title", {}, L::kLabelSize - Engine::Vector2{24.0f, 8.0f}, L::kLabelFontSize);
-  view->titleText->color = Engine::Color::white();
+  view->titleText = UISystem::BuildTintedLabel(label, "Title", {}, L::kLabelSize - Engine::Vector2{24.0f, 8.0f}, L::kLabelFontSize,
+                                               Engine::Color::white());
   // Expanded, the bubble stays bright though it takes no press.
   view->expandButton->colors.disabledColor = Engine::Color::white();
 
   Engine::RectTransform* details = UISystem::BuildBox(root, "Details", L::kDetailsOffset, L::kDetailsSize);
   UISystem::Sliced(details->gameObject(), L::kDetailsSprite)->raycastTarget = false;
   UISystem::BuildPicture(details, "Star", L::kStarSprite, L::kCostStarOffset, L::kCostStarSize);
-  view->costText = UISystem::BuildLabel(details, "Cost", L::kCostOffset, L::kCostSize, L::kCostFontSize, "",
-                                        Engine::TextAnchor::MiddleLeft);
-  view->costText->color = L::kDarkText;
+  view->costText = UISystem::BuildTintedLabel(details, "Cost", L::kCostOffset, L::kCostSize, L::kCostFontSize, L::kDarkText, "",
+                                              Engine::TextAnchor::MiddleLeft);
   Engine::Text* buyLabel = nullptr;
   view->buyButton = UISystem::BuildButton(details, "BuyButton", L::kBuySprite, L::kBuyOffset, L::kBuySize, "", &buyLabel);
   buyLabel->fontSize = L::kBuyFontSize;
@@ -83,22 +83,21 @@ ProgressBarView* BuildProgressBar(Engine::Transform* parent, Engine::Vector2 off
   UISystem::Sliced(bar->gameObject(), L::kProgressFillSprite)->raycastTarget = false;
   auto* view = root->gameObject()->AddComponent<ProgressBarView>();
   view->mask = mask;
-  view->info = UISystem::BuildLabel(root, "Info", {}, size, fontSize);
-  view->info->color = Engine::Color::white();
+  view->info = UISystem::BuildTintedLabel(root, "Info", {}, size, fontSize, Engine::Color::white());
   root->gameObject()->SetActive(true);
   return view;
 }
 
 Engine::Text* Message(UISystem::PopupFrame& frame, const char* id, const char* fallback) {
-  Engine::Text* text = UISystem::BuildLabel(frame.panel, "Message", L::kNoticeMessageOffset, L::kNoticeMessageSize, L::kMessageFontSize);
-  text->color = L::kPopupText;
+  Engine::Text* text = UISystem::BuildTintedLabel(frame.panel, "Message", L::kNoticeMessageOffset, L::kNoticeMessageSize,
+                                                  L::kMessageFontSize, L::kPopupText);
   return MenuTexts::Bind(frame.root, text, id, fallback);
 }
 
 Engine::Button* NoticeButton(UISystem::PopupFrame& frame, const char* name, const char* id, const char* fallback) {
   Engine::Text* caption = nullptr;
-  Engine::Button* button = UISystem::BuildButton(frame.panel, name, "popup_button_yes", L::kNoticeButtonOffset, L::kNoticeButtonSize, "", &caption);
-  caption->color = Engine::Color::white();
+  Engine::Button* button =
+      UISystem::BuildButton(frame.panel, name, "popup_button_yes", L::kNoticeButtonOffset, L::kNoticeButtonSize, "", &caption);
   MenuTexts::Bind(frame.root, caption, id, fallback);
   return button;
 }
@@ -108,14 +107,13 @@ Engine::GameObject* BuildActionTab(Engine::Transform* parent, int32_t index) {
                                                   {0.0f, L::kTabsTop - L::kTabStep * static_cast<float>(index)}, L::kTabSize);
   UISystem::Sliced(row->gameObject(), L::kTabSprite)->raycastTarget = false;
   auto* tab = row->gameObject()->AddComponent<HabitatActionTab>();
-  tab->title = UISystem::BuildLabel(row, "Title", L::kTabTitleOffset, L::kTabTitleSize, L::kTabFontSize, "", Engine::TextAnchor::MiddleLeft);
-  tab->title->color = L::kPopupText;
+  tab->title = UISystem::BuildTintedLabel(row, "Title", L::kTabTitleOffset, L::kTabTitleSize, L::kTabFontSize, L::kPopupText, "",
+                                          Engine::TextAnchor::MiddleLeft);
   UISystem::BuildPicture(row, "Star", L::kStarSprite, L::kTabStarOffset, L::kTabStarSize);
-  tab->cost = UISystem::BuildLabel(row, "Cost", L::kTabCostOffset, L::kTabCostSize, L::kTabFontSize + 6, "", Engine::TextAnchor::MiddleLeft);
-  tab->cost->color = L::kPopupText;
+  tab->cost = UISystem::BuildTintedLabel(row, "Cost", L::kTabCostOffset, L::kTabCostSize, L::kTabFontSize + 6, L::kPopupText, "",
+                                         Engine::TextAnchor::MiddleLeft);
   Engine::Text* caption = nullptr;
   tab->doitButton = UISystem::BuildButton(row, "DoItButton", L::kBuySprite, L::kTabButtonOffset, L::kTabButtonSize, "", &caption);
-  caption->color = Engine::Color::white();
   caption->fontSize = L::kTabFontSize;
   caption->resizeTextMaxSize = L::kTabFontSize;
   MenuTexts::Bind(parent->gameObject(), caption, "id_habitat_build", "Build");
@@ -125,7 +123,7 @@ Engine::GameObject* BuildActionTab(Engine::Transform* parent, int32_t index) {
 
 Engine::GameObject* BuildEpisodeProgress() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("EpisodeProgress", L::kEpisodePanelSize);
-  auto* popup = PopupOn<EpisodeProgress>(frame);
+  auto* popup = UISystem::AttachPopup<EpisodeProgress>(frame, UISystem::EBackButtonType::CloseCancel);
   popup->title = frame.title;
   popup->canvasGroup = frame.content->GetComponent<Engine::CanvasGroup>();
   if (!popup->canvasGroup) popup->canvasGroup = frame.content->AddComponent<Engine::CanvasGroup>();
@@ -140,7 +138,7 @@ Engine::GameObject* BuildEpisodeProgress() {
 
 Engine::GameObject* BuildEpisodeCompletePopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("EpisodeCompletePopup", L::kNoticePanelSize);
-  auto* popup = PopupOn<EpisodeCompletePopup>(frame);
+  auto* popup = UISystem::AttachPopup<EpisodeCompletePopup>(frame, UISystem::EBackButtonType::CloseCancel);
   MenuTexts::Bind(frame.root, frame.title, "id_habitat_episode_complete", "Habitat Restored!");
   UISystem::BuildPicture(frame.panel, "Trophy", L::kTrophySprite, L::kPictureOffset, L::kPictureSize);
   Message(frame, "id_habitat_episode_message", "You restored the whole habitat. Its dwimbles thank you!");
@@ -156,7 +154,7 @@ Engine::GameObject* BuildEpisodeCompletePopup() {
 
 Engine::GameObject* BuildEarnStarsPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("EarnStarsPopup", L::kNoticePanelSize);
-  auto* popup = PopupOn<EarnStarsPopup>(frame);
+  auto* popup = UISystem::AttachPopup<EarnStarsPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   MenuTexts::Bind(frame.root, frame.title, "id_habitat_earnstars_title", "More Stars Needed");
   UISystem::BuildPicture(frame.panel, "Star", L::kStarSprite, L::kPictureOffset, L::kPictureSize);
   Message(frame, "id_habitat_earnstars_message", "Win levels to earn stars, then spend them to restore the habitat.");
@@ -169,7 +167,6 @@ Engine::Text* ButtonOn(Engine::Transform* parent, Engine::GameObject* screen, co
                        Engine::Vector2 size, const char* id, const char* fallback, Engine::Ref<Engine::Button>& button) {
   Engine::Text* caption = nullptr;
   button = UISystem::BuildButton(parent, name, sprite, offset, size, "", &caption);
-  caption->color = Engine::Color::white();
   caption->fontSize = L::kCardButtonFontSize;
   caption->resizeTextMaxSize = L::kCardButtonFontSize;
   MenuTexts::Bind(screen, caption, id, fallback);
@@ -196,15 +193,13 @@ Engine::GameObject* BuildListCard() {
   // The card's parts lie on its button: its texts and buttons belong to the card.
   Engine::Transform* face = item->transform();
   card->HabitatIcon = UISystem::BuildPicture(face, "HabitatIcon", "", L::kCardIconOffset, L::kCardIconSize);
-  card->titleText = UISystem::BuildLabel(face, "Title", L::kCardTitleOffset, L::kCardTitleSize, L::kCardTitleFontSize);
-  card->titleText->color = L::kDarkText;
+  card->titleText = UISystem::BuildTintedLabel(face, "Title", L::kCardTitleOffset, L::kCardTitleSize, L::kCardTitleFontSize, L::kDarkText);
   card->progressBar = BuildProgressBar(face, L::kCardBarOffset, L::kCardBarSize, L::kCardBarFontSize);
   card->progressBar->barBorderSize = 36.0f;
 
   Engine::Image* current = UISystem::BuildPicture(face, "Current", L::kCurrentSprite, L::kCurrentOffset, L::kCurrentSize);
-  Engine::Text* currentText = UISystem::BuildLabel(current->transform(), "Text", {}, L::kCurrentSize - Engine::Vector2{50.0f, 8.0f},
-                                                   L::kCurrentFontSize);
-  currentText->color = Engine::Color::white();
+  Engine::Text* currentText = UISystem::BuildTintedLabel(current->transform(), "Text", {}, L::kCurrentSize - Engine::Vector2{50.0f, 8.0f},
+                                                         L::kCurrentFontSize, Engine::Color::white());
   MenuTexts::Bind(screen, currentText, "id_habitat_current", "Restoring");
   card->CurrentContainer = current->gameObject();
   card->CompletedContainer = UISystem::BuildPicture(face, "Completed", L::kDoneSprite, L::kDoneOffset, L::kDoneSize)->gameObject();
@@ -251,14 +246,13 @@ std::shared_ptr<AssetSpriteContainer> CardPictures(bool locked) {
 
 Engine::GameObject* BuildHabitatViewPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("HabitatViewPopup", {L::kNoticeButtonSize.x + 80.0f, 240.0f});
-  auto* popup = PopupOn<HabitatViewPopup>(frame);
+  auto* popup = UISystem::AttachPopup<HabitatViewPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   // The finished habitat plays behind it: no dim, only the continue button at the bottom.
   if (frame.banner) frame.banner->SetActive(false);
   if (auto* dim = frame.content->transform()->Find("Dim")) dim->gameObject()->SetActive(false);
   frame.panel->SetAnchoredPosition({0.0f, -600.0f});
   Engine::Text* caption = nullptr;
   popup->ContinueButton = UISystem::BuildButton(frame.panel, "ContinueButton", "popup_button_yes", {}, L::kNoticeButtonSize, "", &caption);
-  caption->color = Engine::Color::white();
   MenuTexts::Bind(frame.root, caption, "id_ui_continue", "Continue");
   frame.closeButton->gameObject()->SetActive(false);
   return frame.root;
@@ -283,8 +277,8 @@ HabitatListView* BuildHabitatList(Engine::Transform* parent) {
 
   Engine::RectTransform* soon = UISystem::BuildBox(content, "ComingSoon", {}, L::kComingSoonSize);
   UISystem::Sliced(soon->gameObject(), L::kComingSoonSprite)->raycastTarget = false;
-  Engine::Text* soonText = UISystem::BuildLabel(soon, "Text", {}, L::kComingSoonSize - Engine::Vector2{120.0f, 40.0f}, L::kComingSoonFontSize);
-  soonText->color = Engine::Color::white();
+  Engine::Text* soonText = UISystem::BuildTintedLabel(soon, "Text", {}, L::kComingSoonSize - Engine::Vector2{120.0f, 40.0f},
+                                                      L::kComingSoonFontSize, Engine::Color::white());
   // A purple edge keeps the letters readable where they cross the banner's white clouds.
   auto* soonEdge = soonText->gameObject()->AddComponent<Engine::Outline>();
   soonEdge->effectColor = {0.24f, 0.14f, 0.42f, 1.0f};
@@ -321,8 +315,7 @@ BuildHabitatView* BuildBuildView(Engine::Transform* parent) {
   Engine::RectTransform* header = UISystem::BuildBox(root, "CurrencyHeader", L::kHeaderOffset, L::kHeaderSize);
   UISystem::Sliced(header->gameObject(), L::kHeaderSprite)->raycastTarget = false;
   UISystem::BuildPicture(header, "Star", L::kStarSprite, {-70.0f, 0.0f}, {70.0f, 70.0f});
-  view->starText = UISystem::BuildLabel(header, "Stars", {40.0f, 0.0f}, {130.0f, 80.0f}, L::kHeaderFontSize);
-  view->starText->color = Engine::Color::white();
+  view->starText = UISystem::BuildTintedLabel(header, "Stars", {40.0f, 0.0f}, {130.0f, 80.0f}, L::kHeaderFontSize, Engine::Color::white());
   Engine::Text* unused = nullptr;
   view->CloseTaskButton = UISystem::BuildButton(header, "CloseTaskButton", L::kCloseSprite,
                                                 L::kCloseTaskOffset, L::kCloseTaskSize, "", &unused);
@@ -343,15 +336,15 @@ AreaButton* BuildAreaButton(Engine::Transform* parent) {
   if (unused) unused->gameObject()->SetActive(false);
   if (auto* image = button->GetComponent<Engine::Image>()) image->type = Engine::Image::Type::Sliced;
   area->areaButton = button;
-  area->title = UISystem::BuildLabel(button->transform(), "Title", L::kAreaTitleOffset, L::kAreaTitleSize, L::kAreaTitleFontSize);
-  area->title->color = Engine::Color::white();
+  area->title = UISystem::BuildTintedLabel(button->transform(), "Title", L::kAreaTitleOffset, L::kAreaTitleSize, L::kAreaTitleFontSize,
+                                           Engine::Color::white());
   area->areaProgressbar = BuildProgressBar(button->transform(), L::kAreaBarOffset, L::kAreaBarSize, L::kAreaBarFontSize);
-  area->progressText = UISystem::BuildLabel(area->areaProgressbar->transform(), "Count", {}, L::kAreaBarSize, L::kAreaBarFontSize);
-  area->progressText->color = Engine::Color::white();
+  area->progressText = UISystem::BuildTintedLabel(area->areaProgressbar->transform(), "Count", {}, L::kAreaBarSize, L::kAreaBarFontSize,
+                                                  Engine::Color::white());
   Engine::Image* badge = UISystem::BuildPicture(button->transform(), "Notification", L::kBadgeSprite, L::kBadgeOffset, L::kBadgeSize);
   area->notification = badge->gameObject();
-  area->notificationText = UISystem::BuildLabel(badge->transform(), "Count", {}, L::kBadgeSize, L::kBadgeFontSize);
-  area->notificationText->color = Engine::Color::white();
+  area->notificationText =
+      UISystem::BuildTintedLabel(badge->transform(), "Count", {}, L::kBadgeSize, L::kBadgeFontSize, Engine::Color::white());
   badge->gameObject()->SetActive(false);
 
   Engine::RectTransform* done = UISystem::BuildBox(root, "Completed", {}, L::kAreaSize);

@@ -17,6 +17,7 @@
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/rewards/RewardSlots.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/framework/widgets/TimerPanel.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/MenuTexts.h"
@@ -50,8 +51,7 @@ constexpr Vector2 kConnectSize{820.0f, 420.0f};
 
 Engine::Text* Label(Engine::Transform* parent, const std::string& name, Vector2 offset, Vector2 size, int32_t fontSize,
                     Engine::TextAnchor anchor = Engine::TextAnchor::MiddleCenter) {
-  Engine::Text* text = UISystem::BuildLabel(parent, name, offset, size, fontSize, "", anchor);
-  text->color = {0.22f, 0.18f, 0.16f};
+  Engine::Text* text = UISystem::BuildTintedLabel(parent, name, offset, size, fontSize, Engine::Color{0.22f, 0.18f, 0.16f}, "", anchor);
   text->resizeTextForBestFit = true;
   text->resizeTextMinSize = 18;
   text->resizeTextMaxSize = fontSize;
@@ -146,10 +146,7 @@ LeaderboardPlayer* PositionRow(Engine::Transform* parent, Engine::Ref<Engine::Ga
 
 Engine::GameObject* BuildPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("LeaderboardsWinPopup", {900.0f, 1200.0f});
-  auto* popup = frame.root->AddComponent<LeaderboardsWinPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
+  auto* popup = UISystem::AttachPopup<LeaderboardsWinPopup>(frame);
   MenuTexts::Bind(frame.root, frame.title, "id_ui_123", "Leaderboard");
   const auto screen = [&](const char* name, const char* controller) {
     Engine::RectTransform* parent = UISystem::BuildBox(frame.panel, std::string(name) + "Parent", {0.0f, -40.0f}, {860.0f, 1040.0f});

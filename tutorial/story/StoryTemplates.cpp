@@ -19,6 +19,7 @@
 #include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/presentation/AnimationComponents.h"
+#include "ui/framework/templates/TemplateKit.h"
 
 namespace Harrowind::TQV::StoryTemplates {
 namespace {
@@ -47,8 +48,8 @@ Engine::GameObject* Slot(Engine::Transform* panel, const std::string& name, floa
   Picture(slot, "Portrait", "Story_wobbert", {0.0f, 0.0f}, kPortrait);
   Engine::RectTransform* plate = UISystem::BuildBox(slot, "NamePlate", {0.0f, -kPortrait.y / 2.0f - 10.0f}, kPlate);
   UISystem::Sliced(plate->gameObject(), "story_nameplate");
-  Engine::Text* text = UISystem::BuildLabel(plate, "Name", {0.0f, 0.0f}, {kPlate.x - 40.0f, kPlate.y - 16.0f}, 44);
-  text->color = Engine::Color::white();
+  Engine::Text* text =
+      UISystem::BuildTintedLabel(plate, "Name", {0.0f, 0.0f}, {kPlate.x - 40.0f, kPlate.y - 16.0f}, 44, Engine::Color::white());
   text->resizeTextForBestFit = true;
   text->resizeTextMinSize = PL::kSmallestFontSize;
   text->resizeTextMaxSize = 44;
@@ -88,8 +89,8 @@ Engine::GameObject* BuildStoryPopup() {
 
   Engine::RectTransform* bubble = UISystem::BuildBox(panel, "Bubble", {0.0f, kBubbleY}, kBubble);
   UISystem::Sliced(bubble->gameObject(), "story_bubble");
-  Engine::Text* line = UISystem::BuildLabel(bubble, "DialogueText", {0.0f, 20.0f}, {kBubble.x - 120.0f, kBubble.y - 150.0f}, 48);
-  line->color = {0.25f, 0.16f, 0.08f};
+  Engine::Text* line = UISystem::BuildTintedLabel(bubble, "DialogueText", {0.0f, 20.0f}, {kBubble.x - 120.0f, kBubble.y - 150.0f}, 48,
+                                                  Engine::Color{0.25f, 0.16f, 0.08f});
   line->resizeTextForBestFit = true;
   line->resizeTextMinSize = PL::kSmallestFontSize;
   line->resizeTextMaxSize = 48;
@@ -132,9 +133,9 @@ Engine::GameObject* BuildTutorialSkipPopup() {
   }
   // The popup's own buttons decide; the frame's close button is not one of them.
   if (frame.closeButton) frame.closeButton->gameObject()->SetActive(false);
-  Engine::Text* message = UISystem::BuildLabel(frame.panel, "Message", {0.0f, 60.0f}, {720.0f, 300.0f}, PL::kMessageFontSize,
-                                               Localized("id_tut_autoskip_text", "Already know how to play? We can skip the tips from now on."));
-  message->color = {0.3f, 0.2f, 0.1f};
+  Engine::Text* message = UISystem::BuildTintedLabel(
+      frame.panel, "Message", {0.0f, 60.0f}, {720.0f, 300.0f}, PL::kMessageFontSize, Engine::Color{0.3f, 0.2f, 0.1f},
+      Localized("id_tut_autoskip_text", "Already know how to play? We can skip the tips from now on."));
   message->resizeTextForBestFit = true;
   message->resizeTextMinSize = PL::kSmallestFontSize;
   message->resizeTextMaxSize = PL::kMessageFontSize;
@@ -179,9 +180,9 @@ Engine::GameObject* BuildIntroStory() {
   blast->waitTime = kSparkleWait;
   Engine::RectTransform* bubble = UISystem::BuildBox(panel, "Caption", {0.0f, 560.0f}, {960.0f, 320.0f});
   UISystem::Sliced(bubble->gameObject(), "story_bubble");
-  Engine::Text* caption = UISystem::BuildLabel(bubble, "Text", {0.0f, 0.0f}, {860.0f, 240.0f}, 48,
-                                               Localized("id_intro_story", "Night fell on Thistlewick, and the little dwimbles lost their way home. Will you help them?"));
-  caption->color = {0.25f, 0.16f, 0.08f};
+  Engine::Text* caption = UISystem::BuildTintedLabel(
+      bubble, "Text", {0.0f, 0.0f}, {860.0f, 240.0f}, 48, Engine::Color{0.25f, 0.16f, 0.08f},
+      Localized("id_intro_story", "Night fell on Thistlewick, and the little dwimbles lost their way home. Will you help them?"));
   caption->resizeTextForBestFit = true;
   caption->resizeTextMinSize = PL::kSmallestFontSize;
   caption->resizeTextMaxSize = 48;

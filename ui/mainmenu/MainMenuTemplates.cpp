@@ -12,6 +12,7 @@
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/framework/widgets/TooltipTrigger.h"
 #include "ui/framework/widgets/TutorialCoordiator.h"
 #include "ui/level/start/LevelStartTemplates.h"
@@ -29,19 +30,12 @@ using UISystem::BuildLabel;
 
 namespace {
 
-Engine::Text* WhiteLabel(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset,
-                         Engine::Vector2 size, int32_t fontSize, const std::string& text = "") {
-  Engine::Text* label = BuildLabel(parent, name, offset, size, fontSize, text);
-  label->color = Engine::Color::white();
-  return label;
-}
-
 // A difficulty banner with its level label; hidden until the menu picks it.
 Engine::GameObject* Banner(Engine::Transform* parent, const std::string& name, const std::string& sprite,
                            Engine::Ref<Engine::Text>& label) {
   Engine::RectTransform* rect = UISystem::BuildBox(parent, name, L::kBannerOffset, L::kBannerSize);
   UISystem::Sliced(rect->gameObject(), sprite)->raycastTarget = false;
-  label = WhiteLabel(rect, "LevelText", {0.0f, 0.0f}, L::kBannerSize, L::kBannerFontSize);
+  label = UISystem::BuildTintedLabel(rect, "LevelText", {0.0f, 0.0f}, L::kBannerSize, L::kBannerFontSize, Engine::Color::white());
   rect->gameObject()->SetActive(false);
   return rect->gameObject();
 }
@@ -55,7 +49,8 @@ Engine::Button* TabButton(Engine::Transform* bar, int index) {
   auto* button = rect->gameObject()->AddComponent<Engine::Button>();
   button->targetGraphic = image;
   rect->gameObject()->AddComponent<Engine::Animator>()->SetController(L::kTabButtonAnimator);
-  MenuTexts::Bind(bar->gameObject(), WhiteLabel(rect, "Label", {0.0f, 0.0f}, L::kTabButtonSize, L::kTabFontSize),
+  MenuTexts::Bind(bar->gameObject(),
+                  UISystem::BuildTintedLabel(rect, "Label", {0.0f, 0.0f}, L::kTabButtonSize, L::kTabFontSize, Engine::Color::white()),
                   L::kTabTexts[static_cast<size_t>(index)], name);
   return button;
 }
@@ -67,8 +62,8 @@ Engine::GameObject* Tab(Engine::Transform* parent, const std::string& name, cons
   UISystem::Sliced(rect->gameObject(), L::kTabSprite);
   rect->gameObject()->AddComponent<Engine::CanvasGroup>();
   rect->gameObject()->AddComponent<Engine::Animator>()->SetController(L::kTabAnimator);
-  Engine::Text* heading = BuildLabel(rect, "Title", L::kTabTitleOffset, L::kTabTitleSize, L::kTabTitleFontSize);
-  heading->color = {0.2f, 0.2f, 0.2f};
+  Engine::Text* heading = UISystem::BuildTintedLabel(rect, "Title", L::kTabTitleOffset, L::kTabTitleSize, L::kTabTitleFontSize,
+                                                     Engine::Color{0.2f, 0.2f, 0.2f});
   MenuTexts::Bind(rect->gameObject(), heading, titleId, title);
   Engine::RectTransform* inner = Engine::CreateUiObject("Content", rect);
   inner->Stretch();
@@ -84,9 +79,11 @@ void BuildHeader(MainMenuPopup& menu, Engine::Transform* root) {
   menu.coinsHudAnimator = header->gameObject()->AddComponent<Engine::Animator>();
   menu.coinsHudAnimator->SetController(L::kMenuAnimator);
   UISystem::BuildPicture(header, "StarIcon", L::kStarIcon, L::kStarIconOffset, L::kStarIconSize);
-  menu.starText = WhiteLabel(header, "StarText", L::kStarTextOffset, L::kStarTextSize, L::kHeaderFontSize, "0");
+  menu.starText =
+      UISystem::BuildTintedLabel(header, "StarText", L::kStarTextOffset, L::kStarTextSize, L::kHeaderFontSize, Engine::Color::white(), "0");
   menu.addStarsButton = UISystem::BuildButton(header, "AddStars", "popup_button_yes", L::kAddStarsOffset, L::kAddStarsSize, "+");
-  menu.buildInfoText = WhiteLabel(header, "Version", L::kVersionOffset, L::kVersionSize, L::kVersionFontSize);
+  menu.buildInfoText =
+      UISystem::BuildTintedLabel(header, "Version", L::kVersionOffset, L::kVersionSize, L::kVersionFontSize, Engine::Color::white());
 }
 
 void BuildPlayButton(MainMenuPopup& menu, Engine::Transform* root) {
@@ -98,8 +95,8 @@ void BuildPlayButton(MainMenuPopup& menu, Engine::Transform* root) {
   menu.playButton = frame->gameObject()->AddComponent<Engine::Button>();
   menu.playButton->targetGraphic = image;
   frame->gameObject()->AddComponent<TutorialOverlayTransformInfo>()->uid = MenuTutorialKeys::Play;
-  Engine::Text* caption = BuildLabel(frame, "Caption", {0.0f, 0.0f}, L::kPlaySize, L::kPlayFontSize);
-  caption->color = Engine::Color::white();
+  Engine::Text* caption =
+      UISystem::BuildTintedLabel(frame, "Caption", {0.0f, 0.0f}, L::kPlaySize, L::kPlayFontSize, Engine::Color::white());
   MenuTexts::Bind(container->gameObject(), caption, "id_ui_play", "Play");
   menu.normalLevelinfo = Banner(container, "NormalLevelInfo", L::kBannerNormal, menu.normalLevelText);
   menu.hardLevelinfo = Banner(container, "HardLevelInfo", L::kBannerHard, menu.hardLevelText);
@@ -130,21 +127,8 @@ void BuildTabBar(MainMenuPopup& menu, Engine::Transform* root) {
   menu.leaderboardOnButton = UISystem::BuildBox(board, "On", {0.0f, 0.0f}, L::kTabButtonSize)->gameObject();
   Engine::RectTransform* lock = UISystem::BuildBox(board, "Locked", {0.0f, 0.0f}, L::kTabButtonSize);
   menu.leaderboardLockButton = lock->gameObject();
-  Engine::Image* padlock = UISystem::BuildPicture(lock, "Padlock", L::kLockSprite, L::kLockOffset, L::kLockSize);
-  padlock->raycastTarget = true;
-  auto* trigger = padlock->gameObject()->AddComponent<TooltipTrigger>();
-  Engine::Image* bubble = UISystem::BuildPicture(lock, "LockTip", L::kLockTipSprite, L::kLockTipOffset, L::kLockTipSize);
-  bubble->type = Engine::Image::Type::Sliced;
-  Engine::Text* label = UISystem::BuildLabel(bubble->rectTransform(), "Text", {0.0f, 0.0f}, L::kLockTipSize, L::kLockTipFontSize);
-  label->color = Engine::Color::white();
-  bubble->gameObject()->AddComponent<Engine::CanvasGroup>();
-  auto* holder = bubble->gameObject()->AddComponent<TooltipHolder>();
-  holder->TooltipText = label;
-  holder->isAutoHide = true;
-  holder->autoHideTime = L::kLockTipSeconds;
-  holder->duration = 0.5f;
   // Left active: the bubble hides itself when it wakes with the menu.
-  trigger->tooltip = holder;
+  BuildLockTip(lock, "Padlock", L::kLockOffset, L::kLockTipOffset);
 }
 
 void BuildTabs(MainMenuPopup& menu, Engine::Transform* root) {
@@ -174,6 +158,25 @@ void BuildTabs(MainMenuPopup& menu, Engine::Transform* root) {
 }
 
 }  // namespace
+
+Engine::Image* BuildLockTip(Engine::Transform* parent, const std::string& padlockName, Engine::Vector2 padlockOffset,
+                            Engine::Vector2 tipOffset) {
+  Engine::Image* padlock = UISystem::BuildPicture(parent, padlockName, L::kLockSprite, padlockOffset, L::kLockSize);
+  padlock->raycastTarget = true;
+  auto* trigger = padlock->gameObject()->AddComponent<TooltipTrigger>();
+  Engine::Image* bubble = UISystem::BuildPicture(parent, "LockTip", L::kLockTipSprite, tipOffset, L::kLockTipSize);
+  bubble->type = Engine::Image::Type::Sliced;
+  Engine::Text* label = UISystem::BuildTintedLabel(bubble->rectTransform(), "Text", {0.0f, 0.0f}, L::kLockTipSize, L::kLockTipFontSize,
+                                                   Engine::Color::white());
+  bubble->gameObject()->AddComponent<Engine::CanvasGroup>();
+  auto* holder = bubble->gameObject()->AddComponent<TooltipHolder>();
+  holder->TooltipText = label;
+  holder->isAutoHide = true;
+  holder->autoHideTime = L::kLockTipSeconds;
+  holder->duration = 0.5f;
+  trigger->tooltip = holder;
+  return padlock;
+}
 
 MainMenuPopup* Build(Engine::Transform* canvas) {
   Engine::RectTransform* rootRect = Engine::CreateUiObject("MainMenuPopup", canvas);

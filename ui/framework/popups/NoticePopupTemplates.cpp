@@ -6,6 +6,7 @@
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 
 namespace UISystem::PopupTemplates {
 
@@ -21,10 +22,7 @@ Engine::GameObject* ButtonHolder(Engine::Transform* parent, const std::string& n
 Engine::GameObject* BuildLostConnectionPopup() {
   namespace L = PopupLayout;
   PopupFrame frame = BuildPopupFrame("LostConnectionPopup", L::kPanelSize);
-  auto* popup = frame.root->AddComponent<LostConnectionPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
+  auto* popup = UISystem::AttachPopup<LostConnectionPopup>(frame);
   frame.title->text = Localized("id_ui_connection_lost", "Connection lost");
   BuildLabel(frame.panel, "Message", L::kMessageOffset, L::kMessageSize, L::kMessageFontSize,
              Localized("id_ui_check_connection", "Please check your internet connection."));
@@ -44,10 +42,7 @@ Engine::GameObject* BuildLostConnectionPopup() {
 Engine::GameObject* BuildLockedItemPopup() {
   namespace L = PopupLayout;
   PopupFrame frame = BuildPopupFrame("LockedItemPopup", L::kPanelSize);
-  auto* popup = frame.root->AddComponent<LockedItemPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
+  auto* popup = UISystem::AttachPopup<LockedItemPopup>(frame);
   popup->title = frame.title;
   frame.title->text = Localized("id_ui_locked", "Locked");
 

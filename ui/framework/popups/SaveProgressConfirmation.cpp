@@ -6,6 +6,7 @@
 #include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/popups/UiSounds.h"
+#include "ui/framework/templates/TemplateKit.h"
 
 namespace Harrowind::TQV {
 
@@ -73,10 +74,7 @@ Engine::GameObject* SaveProgressConfirmation::BuildTemplate() {
   namespace L = UISystem::PopupLayout;
   using UISystem::PopupTemplates::Localized;
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("SaveProgressConfirmation", L::kPanelSize);
-  auto* popup = frame.root->AddComponent<SaveProgressConfirmation>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
+  auto* popup = UISystem::AttachPopup<SaveProgressConfirmation>(frame);
   frame.title->text = Localized("id_save_progress_title", "Save Progress");
   Engine::Image* badge = UISystem::BuildPicture(frame.panel, "GooglePlayGames", "menu_icon_google", L::kNoticeIconOffset, L::kIconSize);
   popup->googlePlaygames_Button = badge->gameObject();

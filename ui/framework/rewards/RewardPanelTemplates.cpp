@@ -24,6 +24,7 @@
 #include "ui/framework/popups/UILockHandler.h"
 #include "ui/framework/rewards/RewardPanelVariants.h"
 #include "ui/framework/rewards/UIAnimationHelper.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/framework/widgets/SmallWidgets.h"
 
 namespace Harrowind::TQV::RewardPanelTemplates {
@@ -101,8 +102,8 @@ ActionBehaviour::Sequence* PopIn(Engine::Transform* parent, Engine::GameObject* 
 }
 
 Engine::Text* CountLabel(Engine::Transform* parent) {
-  Engine::Text* label = BuildLabel(parent, "Count", kCellCountOffset, kCellCountSize, kCellFontSize);
-  label->color = Engine::Color::white();
+  Engine::Text* label =
+      UISystem::BuildTintedLabel(parent, "Count", kCellCountOffset, kCellCountSize, kCellFontSize, Engine::Color::white());
   // The clock before a timed item's duration.
   label->spriteNames = {"", "", "", "", "", "", "", "time"};
   return label;
@@ -210,14 +211,14 @@ Frame BuildFrameWith(const std::string& name, const std::function<UI::UIRewardPa
   Engine::RectTransform* banner = BuildBox(frame.root, "Banner", kBannerOffset, kBannerSize);
   Engine::Image* bannerImage = UISystem::Sliced(banner->gameObject(), "popup_banner");
   bannerImage->raycastTarget = false;
-  Engine::Text* title = BuildLabel(banner, "Title", {0.0f, 6.0f}, {kBannerSize.x - 80.0f, kBannerSize.y - 40.0f}, kTitleFontSize);
-  title->color = Engine::Color::white();
+  Engine::Text* title = UISystem::BuildTintedLabel(banner, "Title", {0.0f, 6.0f}, {kBannerSize.x - 80.0f, kBannerSize.y - 40.0f},
+                                                   kTitleFontSize, Engine::Color::white());
   frame.banner = banner->gameObject();
   auto* bannerTitle = root->AddComponent<UI::UIBannerTitle>();
   bannerTitle->textLabels = {title};
   bannerTitle->image = bannerImage;
-  Engine::Text* message = BuildLabel(frame.root, "Message", kMessageOffset, kMessageSize, kMessageFontSize);
-  message->color = Engine::Color::white();
+  Engine::Text* message =
+      UISystem::BuildTintedLabel(frame.root, "Message", kMessageOffset, kMessageSize, kMessageFontSize, Engine::Color::white());
   frame.message = message->gameObject();
   root->AddComponent<TextMeshGUIHandler>()->textLabel = message;
 
@@ -385,8 +386,7 @@ Engine::GameObject* BuildRewardCell(Engine::Transform* parent, const std::string
   Engine::RectTransform* cell = BuildBox(parent, name, offset, kCellSize);
   UISystem::Sliced(cell->gameObject(), "reward_slot")->raycastTarget = false;
   auto* slot = cell->gameObject()->AddComponent<UI::BundleItemSlot>();
-  slot->imgBundle = BuildPicture(cell, "Icon", "", kCellIconOffset, kCellIconSize);
-  slot->imgBundle->preserveAspect = true;
+  slot->imgBundle = UISystem::BuildIcon(cell, "Icon", "", kCellIconOffset, kCellIconSize);
   slot->textLabel = CountLabel(cell);
   slot->RewardIconSprites = {RewardSprites()};
   auto* nodes = cell->gameObject()->AddComponent<ActionNodeContainer>();

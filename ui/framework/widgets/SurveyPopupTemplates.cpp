@@ -7,6 +7,7 @@
 #include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/presentation/UIOutline.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/framework/widgets/SurveyPopups.h"
 
 namespace Harrowind::TQV::SurveyPopupTemplates {
@@ -27,10 +28,7 @@ constexpr Engine::Color kTitleOutline{0.22f, 0.08f, 0.36f, 1.0f};
 template <typename Popup>
 Popup* Frame(const std::string& name, UISystem::PopupFrame& frame) {
   frame = UISystem::BuildPopupFrame(name, L::kPanelSize);
-  auto* popup = frame.root->AddComponent<Popup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
+  auto* popup = UISystem::AttachPopup<Popup>(frame);
   return popup;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/ui/Shadow.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupLayout.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/framework/widgets/ToastMessage.h"
 
 namespace Harrowind::TQV::ToastTemplates {
@@ -17,8 +18,7 @@ Engine::GameObject* Build(const std::string& name, Engine::Vector2 startOffset) 
   Engine::RectTransform* root = Engine::CreateUiObject(name);
   root->SetSizeDelta(L::kToastSize);
   auto* toast = root->gameObject()->AddComponent<ToastMessage>();
-  Engine::Text* label = UISystem::BuildLabel(root, "Message", startOffset, L::kToastSize, L::kToastFontSize);
-  label->color = L::kToastColor;
+  Engine::Text* label = UISystem::BuildTintedLabel(root, "Message", startOffset, L::kToastSize, L::kToastFontSize, L::kToastColor);
   // A dark edge (fading with the letters) keeps white counts readable on light panels.
   auto* edge = label->gameObject()->AddComponent<Engine::Outline>();
   edge->effectColor = {0.25f, 0.15f, 0.05f, 0.9f};

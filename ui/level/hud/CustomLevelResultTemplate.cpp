@@ -19,6 +19,7 @@
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/rewards/RewardSlots.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/level/hud/BoosterPanel.h"
 #include "ui/level/hud/CustomLevelResultPanel.h"
 #include "ui/level/hud/HudTemplates.h"
@@ -35,8 +36,7 @@ constexpr Engine::Color kInk{0.27f, 0.16f, 0.09f, 1.0f};
 
 Engine::Text* Text(Engine::Transform* parent, const std::string& name, Vector2 offset, Vector2 size, int32_t fontSize,
                    Engine::Color color = kInk) {
-  Engine::Text* text = UISystem::BuildLabel(parent, name, offset, size, fontSize);
-  text->color = color;
+  Engine::Text* text = UISystem::BuildTintedLabel(parent, name, offset, size, fontSize, color);
   text->raycastTarget = false;
   text->resizeTextForBestFit = true;
   text->resizeTextMinSize = fontSize / 2;

@@ -19,6 +19,7 @@
 #include "tuning/sheets/Objectives.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/framework/widgets/TooltipTrigger.h"
 #include "ui/framework/widgets/TutorialCoordiator.h"
 #include "matchthree/play/effects/ChainBanner.h"
@@ -41,14 +42,6 @@ Engine::Image* Picture(Engine::Transform* parent, const std::string& name, const
   auto* image = rect->gameObject()->AddComponent<Engine::Image>();
   if (!sprite.empty()) image->sprite = Engine::SpriteCatalog::Find(sprite);
   return image;
-}
-
-Engine::Text* Label(Engine::Transform* parent, const std::string& name, Vector2 offset, Vector2 size, int32_t fontSize,
-                    Engine::Color color = L::kTextColor) {
-  Engine::Text* text = UISystem::BuildLabel(parent, name, offset, size, fontSize);
-  text->color = color;
-  text->raycastTarget = false;
-  return text;
 }
 
 // A part anchored to the top or bottom edge, stretched across.
@@ -121,7 +114,7 @@ std::shared_ptr<PrefabGroup> ArmedLooks(const SpritesContainer& pictures) {
 void BuildBanner(Engine::Transform* top, const char* name, const char* sprite, Engine::Ref<Engine::GameObject>& slot) {
   Engine::Image* banner = Picture(top, name, sprite, L::kBannerOffset, L::kBannerSize, true);
   banner->raycastTarget = false;
-  Label(banner->rectTransform(), "Text", {0.0f, 0.0f}, L::kBannerSize, L::kBannerFontSize);
+  UISystem::BuildTintedLabel(banner->rectTransform(), "Text", {0.0f, 0.0f}, L::kBannerSize, L::kBannerFontSize, L::kTextColor);
   banner->gameObject()->SetActive(false);
   slot = banner->gameObject();
 }
@@ -136,16 +129,17 @@ TargetsPanel* BuildTargets(Engine::Transform* top) {
   auto* panel = rect->gameObject()->AddComponent<TargetsPanel>();
   Engine::Image* moves = Picture(rect, "Moves", L::kMovesFrame, L::kMovesOffset, L::kMovesSize, true);
   Publish(moves->gameObject(), HudTutorialKeys::Moves);
-  panel->levelType = Label(moves->rectTransform(), "LevelType", L::kLevelTypeOffset, L::kLevelTypeSize,
-                           L::kLevelTypeFontSize, L::kDarkText);
+  panel->levelType = UISystem::BuildTintedLabel(moves->rectTransform(), "LevelType", L::kLevelTypeOffset, L::kLevelTypeSize,
+                                                L::kLevelTypeFontSize, L::kDarkText);
   panel->levelTypeImg = Picture(moves->rectTransform(), "LevelTypeImage", "", L::kLevelTypeImgOffset, {44.0f, 44.0f});
   panel->levelTypeImg->raycastTarget = false;
-  panel->movesLeftTxt = Label(moves->rectTransform(), "MovesLeft", L::kCounterOffset, L::kCounterSize,
-                              L::kCounterFontSize, L::kDarkText);
+  panel->movesLeftTxt = UISystem::BuildTintedLabel(moves->rectTransform(), "MovesLeft", L::kCounterOffset, L::kCounterSize,
+                                                   L::kCounterFontSize, L::kDarkText);
   panel->levelTypeSprites = {Engine::SpriteCatalog::Find(L::kMovesSprite), Engine::SpriteCatalog::Find(L::kTimeSprite)};
 
   Engine::Image* goals = Picture(rect, "Goals", L::kGoalsFrame, L::kGoalsOffset, L::kGoalsSize, true);
-  panel->targetTxt = Label(goals->rectTransform(), "TargetLabel", L::kTargetLabelOffset, L::kTargetLabelSize, 30);
+  panel->targetTxt =
+      UISystem::BuildTintedLabel(goals->rectTransform(), "TargetLabel", L::kTargetLabelOffset, L::kTargetLabelSize, 30, L::kTextColor);
   goals->gameObject()->SetActive(false);
   const float step = L::kSlotSize.x + L::kSlotSpacing;
   for (int32_t i = 0; i < L::kSlots; ++i) {
@@ -153,7 +147,7 @@ TargetsPanel* BuildTargets(Engine::Transform* top) {
     Engine::RectTransform* slot = UISystem::BuildBox(goals->rectTransform(), "Target" + std::to_string(i), {x, 0.0f}, L::kSlotSize);
     Publish(slot->gameObject(), HudTutorialKeys::Goal(i));
     Picture(slot, "Icon", "", L::kGoalIconOffset, L::kGoalIconSize)->raycastTarget = false;
-    Label(slot, "Text - Target", L::kGoalTextOffset, L::kGoalTextSize, L::kGoalFontSize, L::kDarkText);
+    UISystem::BuildTintedLabel(slot, "Text - Target", L::kGoalTextOffset, L::kGoalTextSize, L::kGoalFontSize, L::kDarkText);
     Engine::Image* check = Picture(slot, "Checkmark", L::kCheckSprite, L::kCheckOffset, L::kCheckSize);
     check->raycastTarget = false;
     check->gameObject()->SetActive(false);
@@ -171,7 +165,8 @@ RewardsPanel* BuildRewards(Engine::Transform* top) {
   Engine::Image* coin = Picture(rect, "Coin", L::kCoinSprite, L::kCoinOffset, L::kCoinSize);
   coin->raycastTarget = false;
   panel->targets.push_back(coin->rectTransform());
-  panel->rewardsText = Label(rect, "Rewards", L::kRewardTextOffset, L::kRewardTextSize, L::kRewardFontSize, L::kDarkText);
+  panel->rewardsText =
+      UISystem::BuildTintedLabel(rect, "Rewards", L::kRewardTextOffset, L::kRewardTextSize, L::kRewardFontSize, L::kDarkText);
   return panel;
 }
 
@@ -190,7 +185,8 @@ BoosterButton* BuildBooster(Engine::Transform* parent, int32_t slot) {
   Engine::Image* badge = Picture(unlocked->transform(), "Count", L::kBadgeSprite, L::kBadgeOffset, L::kBadgeSize);
   badge->raycastTarget = false;
   button->indicatorContainer = badge->gameObject();
-  button->itemCountText = Label(badge->rectTransform(), "Text", {0.0f, 0.0f}, L::kBadgeSize, L::kBadgeFontSize);
+  button->itemCountText =
+      UISystem::BuildTintedLabel(badge->rectTransform(), "Text", {0.0f, 0.0f}, L::kBadgeSize, L::kBadgeFontSize, L::kTextColor);
   Engine::Image* locked = Picture(rect, "Locked", L::kBoosterLocked, {0.0f, 0.0f}, L::kBoosterSize, true);
   locked->raycastTarget = false;
   Picture(locked->rectTransform(), "Lock", L::kLockSprite, {0.0f, 0.0f}, L::kLockSize)->raycastTarget = false;
@@ -225,10 +221,10 @@ BoosterPanel* BuildBoosters(Engine::Transform* bottom) {
   panel->boosterTipImg->raycastTarget = false;
   auto* titles = tip->gameObject()->AddComponent<UITextMeshArrayHandler>();
   titles->textLabels.push_back(
-      Label(tip->rectTransform(), "Title", L::kTipTitleOffset, L::kTipTitleSize, L::kTipTitleFontSize, L::kDarkText));
+      UISystem::BuildTintedLabel(tip->rectTransform(), "Title", L::kTipTitleOffset, L::kTipTitleSize, L::kTipTitleFontSize, L::kDarkText));
   panel->boosterTipTxt = titles;
   panel->boosterTipDescTxt =
-      Label(tip->rectTransform(), "Description", L::kTipTextOffset, L::kTipTextSize, L::kTipFontSize, L::kDarkText);
+      UISystem::BuildTintedLabel(tip->rectTransform(), "Description", L::kTipTextOffset, L::kTipTextSize, L::kTipFontSize, L::kDarkText);
   Engine::Image* close = Picture(tip->rectTransform(), "Close", L::kTipCloseSprite, L::kTipCloseOffset, L::kTipCloseSize);
   panel->boosterTipCloseBtn = close->gameObject()->AddComponent<Engine::Button>();
   return panel;
@@ -256,7 +252,7 @@ void BuildCharger(Engine::Transform* bottom, LevelHudPanel& hud) {
   ring->raycastTarget = false;
   ring->gameObject()->AddComponent<Engine::CanvasGroup>();
   ring->gameObject()->SetActive(false);
-  hud.spellbookCounterText = Label(rect, "Counter", L::kSpellCounterOffset, L::kSpellCounterSize, 36);
+  hud.spellbookCounterText = UISystem::BuildTintedLabel(rect, "Counter", L::kSpellCounterOffset, L::kSpellCounterSize, 36, L::kTextColor);
   auto* animator = rect->gameObject()->AddComponent<Engine::Animator>();
   animator->SetController(L::kChargerAnimator);
   hud.SpellBookAnimator = animator;
@@ -286,8 +282,8 @@ MatchThree::ChainBanner* BuildChainBanner(Engine::Transform* root) {
   Picture(content, "Ribbon", L::kChainRibbon, {0.0f, 0.0f}, L::kChainSize)->raycastTarget = false;
   for (int32_t phrase = 0; phrase < L::kChainPhrases; ++phrase) {
     const std::string key = "id_chain_phrase" + std::to_string(phrase);
-    Engine::Text* text = Label(content, "Phrase" + std::to_string(phrase), L::kChainTextOffset, L::kChainTextSize,
-                               L::kChainFontSize);
+    Engine::Text* text = UISystem::BuildTintedLabel(content, "Phrase" + std::to_string(phrase), L::kChainTextOffset, L::kChainTextSize,
+                                                    L::kChainFontSize, L::kTextColor);
     text->text = Localised(key, L::kChainPhraseFallbacks[static_cast<size_t>(phrase)]);
     text->fontStyle = Engine::TextFontStyle::Bold;
     text->resizeTextForBestFit = true;
@@ -314,8 +310,8 @@ void BuildBoss(Engine::Transform* top, LevelHudPanel& hud) {
   fill->type = Engine::Image::Type::Filled;
   fill->fillMethod = Engine::Image::FillMethod::Horizontal;
   hud.bossLevelFill = fill;
-  hud.bossLevelPercentage = Label(frame->rectTransform(), "Percentage", {0.0f, 0.0f}, L::kBossSize, 30);
-  hud.bossLevelHealth = Label(frame->rectTransform(), "Health", {200.0f, 0.0f}, {200.0f, 44.0f}, 30);
+  hud.bossLevelPercentage = UISystem::BuildTintedLabel(frame->rectTransform(), "Percentage", {0.0f, 0.0f}, L::kBossSize, 30, L::kTextColor);
+  hud.bossLevelHealth = UISystem::BuildTintedLabel(frame->rectTransform(), "Health", {200.0f, 0.0f}, {200.0f, 44.0f}, 30, L::kTextColor);
   Engine::Image* head = Picture(frame->rectTransform(), "BossHead", L::kBossHead, L::kBossHeadOffset, L::kBossHeadSize);
   head->raycastTarget = false;
   hud.bossHeadIcon = head->gameObject();
@@ -348,7 +344,7 @@ void RegisterTemplates() {
     auto* image = rect->gameObject()->AddComponent<Engine::Image>();
     image->sprite = Engine::SpriteCatalog::Find(L::kFlyIconSprite);
     image->raycastTarget = false;
-    Label(rect, "Text", {0.0f, 0.0f}, L::kFlyIconSize, L::kFlyFontSize);
+    UISystem::BuildTintedLabel(rect, "Text", {0.0f, 0.0f}, L::kFlyIconSize, L::kFlyFontSize, L::kTextColor);
     return rect->gameObject();
   });
   Engine::Templates::Register(CircleEffect, [] { return Burst("Circle_Effect1", L::kBurstSize); });
@@ -409,7 +405,7 @@ GameHUDSF* BuildLevelHud() {
   facade->levelHudPanel = hud;
   Engine::Image* skip = Picture(root, "SkipFinalePanel", L::kSkipSprite, L::kSkipOffset, L::kSkipSize, true);
   facade->clickSkipFinale = skip->gameObject()->AddComponent<Engine::Button>();
-  Label(skip->rectTransform(), "Text", {0.0f, 0.0f}, L::kSkipSize, L::kSkipFontSize)->text =
+  UISystem::BuildTintedLabel(skip->rectTransform(), "Text", {0.0f, 0.0f}, L::kSkipSize, L::kSkipFontSize, L::kTextColor)->text =
       Localised("id_hud_skip", "Skip");
   facade->SkipFinalePanel = skip->gameObject();
   Engine::RectTransform* blocker = Engine::CreateUiObject("ClickBlocker", root);

@@ -7,6 +7,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/level/loss/LevelTryagainPopup.h"
 #include "ui/level/loss/LossLayout.h"
 #include "ui/level/loss/OutofMovesPopup.h"
@@ -33,11 +34,7 @@ Engine::GameObject* Banner(Engine::Transform* parent, const std::string& name, c
 template <typename T>
 T* Frame(const std::string& name, Engine::Vector2 size, UISystem::PopupFrame& frame) {
   frame = UISystem::BuildPopupFrame(name, size);
-  auto* popup = frame.root->AddComponent<T>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<T>(frame, UISystem::EBackButtonType::CloseCancel);
   return popup;
 }
 
@@ -46,8 +43,7 @@ IconLabelSlot Slot(Engine::Transform* parent, const std::string& name, Engine::V
   Engine::RectTransform* rect = UISystem::BuildBox(parent, name, offset, L::kSlotSize);
   slot.root = rect->gameObject();
   slot.icon = UISystem::BuildPicture(rect, "Icon", "", {-100.0f, 0.0f}, {80.0f, 80.0f});
-  slot.label = BuildLabel(rect, "Label", {50.0f, 0.0f}, {200.0f, 80.0f}, L::kTextFontSize);
-  slot.label->color = {0.2f, 0.2f, 0.2f};
+  slot.label = UISystem::BuildTintedLabel(rect, "Label", {50.0f, 0.0f}, {200.0f, 80.0f}, L::kTextFontSize, Engine::Color{0.2f, 0.2f, 0.2f});
   rect->gameObject()->SetActive(false);
   return slot;
 }
@@ -68,8 +64,8 @@ LoseEventPanel* BuildLoseEventPanel(Engine::Transform* panel, Engine::GameObject
   lose->eventInnerStreaks = area("EventInnerStreaks");
   lose->eventInnerBookOfTreasure = area("EventInnerBookOfTreasure");
   lose->_magicPotEventInnerPanel = area("MagicPotEventInnerPanel");
-  lose->descLoseEvent = BuildLabel(lose->eventInnerBookOfTreasure->transform(), "Description", {0.0f, 40.0f}, {740.0f, 80.0f}, 36);
-  lose->descLoseEvent->color = {0.2f, 0.2f, 0.2f};
+  lose->descLoseEvent = UISystem::BuildTintedLabel(lose->eventInnerBookOfTreasure->transform(), "Description", {0.0f, 40.0f},
+                                                   {740.0f, 80.0f}, 36, Engine::Color{0.2f, 0.2f, 0.2f});
   lose->slotStreaks = Slot(lose->eventInnerBookOfTreasure->transform(), "SlotStreaks", L::kSlotLeft);
   lose->slotRailToMoon = Slot(lose->eventInnerBookOfTreasure->transform(), "SlotRailToMoon", L::kSlotRight);
   lose->_mpPanelCoinsSlot = Slot(lose->_magicPotEventInnerPanel->transform(), "CoinsSlot", {0.0f, 40.0f});
@@ -98,8 +94,8 @@ Engine::GameObject* BuildOutofMovesPopup() {
   Engine::Transform* body = normal->transform();
   Engine::Image* coins = UISystem::BuildPicture(body, "Coins", L::kCoinsSprite, L::kCoinsOffset, L::kCoinsSize);
   UISystem::BuildPicture(coins->rectTransform(), "Coin", "Icon_Coin", L::kCoinIconOffset, L::kCoinIconSize);
-  popup->coinsBalanceText = BuildLabel(coins->rectTransform(), "Text", {0.0f, 0.0f}, L::kCoinsSize, L::kTextFontSize);
-  popup->coinsBalanceText->color = Engine::Color::white();
+  popup->coinsBalanceText =
+      UISystem::BuildTintedLabel(coins->rectTransform(), "Text", {0.0f, 0.0f}, L::kCoinsSize, L::kTextFontSize, Engine::Color::white());
   popup->extramovesImages.emplace_back(UISystem::BuildPicture(body, "Offer0", L::kOfferPicture, L::kOfferPictureOffset, L::kOfferPictureSize)->gameObject());
   BuildLabel(body, "Offer", {0.0f, 20.0f}, {740.0f, 80.0f}, L::kTextFontSize, Localized("id_loss_offer", "Get 5 extra moves!"))->color = {0.2f, 0.2f, 0.2f};
   Engine::Text* caption = nullptr;
@@ -137,8 +133,8 @@ Engine::GameObject* BuildLevelTryagainPopup() {
   popup->regularLevelBanner = Banner(panel, "RegularBanner", L::kBannerMedium, "");
   popup->hardLevelBanner = Banner(panel, "HardBanner", L::kBannerHard, "");
   popup->superHardLevelBanner = Banner(panel, "SuperHardBanner", L::kBannerVeryHard, "");
-  popup->levelNumber = BuildLabel(panel, "LevelNumber", L::kLevelNumberOffset, L::kBannerSize, L::kTitleFontSize);
-  popup->levelNumber->color = Engine::Color::white();
+  popup->levelNumber =
+      UISystem::BuildTintedLabel(panel, "LevelNumber", L::kLevelNumberOffset, L::kBannerSize, L::kTitleFontSize, Engine::Color::white());
   frame.closeButton->transform()->SetAsLastSibling();
   popup->heartIcon = UISystem::BuildPicture(panel, "Heart", L::kHeartSprite, L::kHeartOffset, L::kHeartSize);
   UISystem::BuildPicture(popup->heartIcon->transform(), "Crack", L::kBrokenHeartSprite, {0.0f, 0.0f}, L::kHeartSize)->gameObject()->SetActive(false);
@@ -163,9 +159,8 @@ Engine::GameObject* BuildLevelTryagainPopup() {
   popup->tryAgain = BuildButton(panel, "TryAgainButton", "Medium_Button", L::kTryAgainOffset, L::kTryAgainSize, "", &caption);
   caption->gameObject()->SetActive(false);
   auto playText = [&](const std::string& name) {
-    Engine::Text* text = BuildLabel(popup->tryAgain->transform(), name, {0.0f, 0.0f}, L::kTryAgainSize, L::kTitleFontSize,
-                                    Localized("id_loss_tryagain", "Try Again"));
-    text->color = Engine::Color::white();
+    Engine::Text* text = UISystem::BuildTintedLabel(popup->tryAgain->transform(), name, {0.0f, 0.0f}, L::kTryAgainSize, L::kTitleFontSize,
+                                                    Engine::Color::white(), Localized("id_loss_tryagain", "Try Again"));
     text->gameObject()->SetActive(false);
     return text->gameObject();
   };

@@ -7,6 +7,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/level/settings/LevelSettingsPopup.h"
 #include "ui/level/settings/SettingsLayout.h"
 #include "ui/level/start/LevelStartTemplates.h"
@@ -31,11 +32,7 @@ Engine::Button* Held(Engine::Transform* panel, const std::string& name, const st
 
 Engine::GameObject* BuildLevelSettingsPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("LevelSettingsPopup", L::kPanelSize);
-  auto* popup = frame.root->AddComponent<LevelSettingsPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<LevelSettingsPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   if (frame.title) frame.title->text = Localized("id_settings_title", "Settings");
   Engine::Transform* panel = frame.panel;
   popup->musicButton = UISystem::BuildButton(panel, "MusicButton", L::kToggleSprite, L::kMusicOffset, L::kToggleSize, Localized("id_settings_music", "Music"));
@@ -53,8 +50,8 @@ Engine::GameObject* BuildLevelSettingsPopup() {
   popup->exitButton = Held(panel, "ExitButton", L::kExitSprite, L::kExitOffset, L::kExitSize, Localized("id_settings_quit", "Quit Level"));
   popup->exitMiniGameButton = Held(panel, "ExitMiniGameButton", L::kExitSprite, L::kExitOffset, L::kExitSize, Localized("id_settings_map", "Back to Map"));
   popup->exitMiniGameButton->transform()->parent()->gameObject()->SetActive(false);
-  popup->accountInfo = UISystem::BuildLabel(panel, "AccountInfo", L::kAccountOffset, L::kAccountSize, L::kFontSize);
-  popup->accountInfo->color = {0.3f, 0.3f, 0.3f};
+  popup->accountInfo =
+      UISystem::BuildTintedLabel(panel, "AccountInfo", L::kAccountOffset, L::kAccountSize, L::kFontSize, Engine::Color{0.3f, 0.3f, 0.3f});
   popup->accountInfo->gameObject()->SetActive(false);
   frame.closeButton->transform()->SetAsLastSibling();
   return frame.root;

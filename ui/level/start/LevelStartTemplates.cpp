@@ -16,6 +16,7 @@
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/framework/widgets/TutorialCoordiator.h"
 #include "ui/level/start/LevelStartLayout.h"
 #include "ui/level/start/LevelStartPopup.h"
@@ -35,8 +36,8 @@ Engine::GameObject* Banner(Engine::Transform* parent, const std::string& name, c
                            Engine::Vector2 offset) {
   Engine::RectTransform* rect = UISystem::BuildBox(parent, name, offset, L::kBannerSize);
   UISystem::Sliced(rect->gameObject(), sprite)->raycastTarget = false;
-  Engine::Text* number = BuildLabel(rect, "LevelNumber", {0.0f, 0.0f}, L::kBannerSize, L::kBannerFontSize);
-  number->color = Engine::Color::white();
+  Engine::Text* number =
+      UISystem::BuildTintedLabel(rect, "LevelNumber", {0.0f, 0.0f}, L::kBannerSize, L::kBannerFontSize, Engine::Color::white());
   rect->gameObject()->SetActive(false);
   // Before the component wakes, so that the number is written when the banner first shows.
   rect->gameObject()->AddComponent<TitleBanner>()->levelNumber = number;
@@ -59,8 +60,8 @@ std::vector<Engine::Ref<TargetObjectCard>> BuildGoalCards(Engine::Transform* row
     UISystem::Sliced(rect->gameObject(), L::kGoalCardSprite)->raycastTarget = false;
     auto* card = rect->gameObject()->AddComponent<TargetObjectCard>();
     card->Icon = UISystem::BuildPicture(rect, "Icon", "", L::kGoalIconOffset, L::kGoalIconSize);
-    card->Count = BuildLabel(rect, "Count", L::kGoalCountOffset, L::kGoalCountSize, L::kGoalCountFontSize);
-    card->Count->color = {0.2f, 0.2f, 0.2f};
+    card->Count = UISystem::BuildTintedLabel(rect, "Count", L::kGoalCountOffset, L::kGoalCountSize, L::kGoalCountFontSize,
+                                             Engine::Color{0.2f, 0.2f, 0.2f});
     cards.emplace_back(card);
   }
   return cards;
@@ -93,12 +94,12 @@ BoosterButton* BuildBoosterButton(Engine::Transform* parent, const std::string& 
   button->icon = UISystem::BuildPicture(unlocked->transform(), "Icon", "", {0.0f, 0.0f}, L::kBoosterIconSize);
   Engine::Image* badge = UISystem::BuildPicture(unlocked->transform(), "Count", L::kCountBadge, L::kCountBadgeOffset, L::kCountBadgeSize);
   button->indicatorContainer = badge->gameObject();
-  button->itemCountText = BuildLabel(badge->rectTransform(), "Text", {0.0f, 0.0f}, L::kCountBadgeSize, L::kCountFontSize);
-  button->itemCountText->color = Engine::Color::white();
+  button->itemCountText = UISystem::BuildTintedLabel(badge->rectTransform(), "Text", {0.0f, 0.0f}, L::kCountBadgeSize, L::kCountFontSize,
+                                                     Engine::Color::white());
   Engine::Image* timer = UISystem::BuildPicture(rect, "Timer", L::kTimerSprite, L::kTimerOffset, L::kTimerSize);
   button->timerContainer = timer->gameObject();
-  button->timerText = BuildLabel(timer->rectTransform(), "Text", {0.0f, 0.0f}, L::kTimerSize, L::kTimerFontSize);
-  button->timerText->color = Engine::Color::white();
+  button->timerText =
+      UISystem::BuildTintedLabel(timer->rectTransform(), "Text", {0.0f, 0.0f}, L::kTimerSize, L::kTimerFontSize, Engine::Color::white());
   Engine::Image* free = UISystem::BuildPicture(rect, "Free", L::kFreeBadge, L::kFreeOffset, L::kFreeSize);
   BuildLabel(free->rectTransform(), "Text", {0.0f, 0.0f}, L::kFreeSize, L::kTimerFontSize,
              Localized("id_levelstart_free", "Free"))
@@ -212,9 +213,8 @@ Engine::GameObject* BuildLevelStartPopupWith(const std::string& name,
                                                           {"id_levelstart_play_hard", "Play Hard"},
                                                           {"id_levelstart_play_superhard", "Play Super Hard"}};
   for (const auto& [id, fallback] : captions) {
-    Engine::Text* text = BuildLabel(popup->playButton->transform(), std::string("Caption_") + fallback, {0.0f, 0.0f},
-                                    L::kPlaySize, L::kPlayFontSize, Localized(id, fallback));
-    text->color = Engine::Color::white();
+    Engine::Text* text = UISystem::BuildTintedLabel(popup->playButton->transform(), std::string("Caption_") + fallback, {0.0f, 0.0f},
+                                                    L::kPlaySize, L::kPlayFontSize, Engine::Color::white(), Localized(id, fallback));
     popup->playText.emplace_back(text);
   }
   return frame.root;

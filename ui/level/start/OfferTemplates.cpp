@@ -7,6 +7,7 @@
 #include "session/hub/GameManager.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupLayout.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/level/start/GetMoreBooster.h"
 #include "ui/level/start/GoalsToasty.h"
 #include "ui/level/start/LevelStartLayout.h"
@@ -32,18 +33,14 @@ Engine::GameObject* BuildPurchaseBoosterPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("PurchaseBoosterPopup", L::kPurchasePanelSize);
   Place(frame.banner->transform(), L::kPurchaseTitleOffset);
   Place(frame.closeButton, L::kPurchaseCloseOffset);
-  auto* popup = frame.root->AddComponent<PurchaseBoosterPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<PurchaseBoosterPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   popup->titleText = frame.title;
   Engine::Transform* panel = frame.panel;
 
   Engine::Image* coins = UISystem::BuildPicture(panel, "Coins", L::kCoinsSprite, L::kCoinsOffset, L::kCoinsSize);
   UISystem::BuildPicture(coins->rectTransform(), "CoinIcon", L::kCoinIcon, {-140.0f, 0.0f}, {70.0f, 70.0f});
-  popup->coinsText = BuildLabel(coins->rectTransform(), "Text", {20.0f, 0.0f}, {260.0f, 70.0f}, P::kMessageFontSize);
-  popup->coinsText->color = Engine::Color::white();
+  popup->coinsText = UISystem::BuildTintedLabel(coins->rectTransform(), "Text", {20.0f, 0.0f}, {260.0f, 70.0f}, P::kMessageFontSize,
+                                                Engine::Color::white());
   popup->moreCoinsButton = BuildButton(panel, "MoreCoins", P::kYesSprite, L::kMoreCoinsOffset, L::kMoreCoinsSize, "+");
 
   UISystem::BuildPicture(panel, "IconFrame", P::kItemFrameSprite, L::kPurchaseIconOffset, P::kNoticeIconSize);
@@ -56,19 +53,15 @@ Engine::GameObject* BuildPurchaseBoosterPopup() {
   popup->usageCostText->color = {0.2f, 0.2f, 0.2f};
   popup->buyButton = BuildButton(panel, "BuyButton", P::kYesSprite, L::kBuyOffset, L::kBuySize, "");
   UISystem::BuildPicture(popup->buyButton->transform(), "CoinIcon", L::kCoinIcon, {-120.0f, 0.0f}, {70.0f, 70.0f});
-  popup->costText = BuildLabel(popup->buyButton->transform(), "Cost", {30.0f, 0.0f}, {260.0f, 100.0f}, P::kButtonFontSize);
-  popup->costText->color = Engine::Color::white();
+  popup->costText = UISystem::BuildTintedLabel(popup->buyButton->transform(), "Cost", {30.0f, 0.0f}, {260.0f, 100.0f}, P::kButtonFontSize,
+                                               Engine::Color::white());
   if (GameManager* app = GameManager::Instance()) popup->boosterSprites = app->objectiveSprites;
   return frame.root;
 }
 
 Engine::GameObject* BuildGetMoreBooster() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("GetMoreBooster", L::kMorePanelSize);
-  auto* popup = frame.root->AddComponent<GetMoreBooster>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<GetMoreBooster>(frame, UISystem::EBackButtonType::CloseCancel);
   frame.title->text = Localized("id_levelstart_watch", "Watch");
   Engine::Transform* panel = frame.panel;
 

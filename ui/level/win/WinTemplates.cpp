@@ -17,6 +17,7 @@
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/framework/widgets/ToastTemplates.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/level/win/EndOfRoundPopups.h"
@@ -57,8 +58,7 @@ Engine::GameObject* ShowChunk(ActionNodeContainer& nodes, const std::string& lab
 Engine::Text* RewardRow(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset, const std::string& icon) {
   Engine::RectTransform* row = UISystem::BuildBox(parent, name, offset, L::kRowSize);
   UISystem::BuildPicture(row, "Icon", icon, {-100.0f, 0.0f}, {80.0f, 80.0f});
-  Engine::Text* label = BuildLabel(row, "Label", {50.0f, 0.0f}, {200.0f, 80.0f}, L::kTextFontSize);
-  label->color = kInk;
+  Engine::Text* label = UISystem::BuildTintedLabel(row, "Label", {50.0f, 0.0f}, {200.0f, 80.0f}, L::kTextFontSize, kInk);
   row->gameObject()->SetActive(false);
   return label;
 }
@@ -98,19 +98,18 @@ Engine::GameObject* BuildLevelCompletePopup() {
   // The balances, each beside its currency's picture.
   Engine::RectTransform* starBalance = UISystem::BuildBox(panel, "StarsBalance", L::kStarsBalanceOffset, L::kCoinsBarSize);
   UISystem::BuildPicture(starBalance, "Icon", L::kStarSprite, L::kBalanceIconOffset, L::kBalanceIconSize);
-  popup->playerStarsText = BuildLabel(starBalance, "Balance", L::kBalanceTextOffset, L::kBalanceTextSize, L::kTextFontSize);
-  popup->playerStarsText->color = kInk;
+  popup->playerStarsText =
+      UISystem::BuildTintedLabel(starBalance, "Balance", L::kBalanceTextOffset, L::kBalanceTextSize, L::kTextFontSize, kInk);
   Engine::RectTransform* coins = UISystem::BuildBox(frame.content->transform(), "CoinsCollector", L::kCoinsBalanceOffset, L::kCoinsBarSize);
   UISystem::Sliced(coins->gameObject(), L::kCoinsSprite)->raycastTarget = false;
   popup->CoinsCollector = coins->gameObject();
   UISystem::BuildPicture(coins, "Icon", L::kCoinIcon, L::kBarIconOffset, L::kBalanceIconSize);
-  popup->playerCoinsText = BuildLabel(coins, "Balance", L::kBalanceTextOffset, L::kBalanceTextSize, L::kTextFontSize);
-  popup->playerCoinsText->color = Engine::Color::white();
+  popup->playerCoinsText =
+      UISystem::BuildTintedLabel(coins, "Balance", L::kBalanceTextOffset, L::kBalanceTextSize, L::kTextFontSize, Engine::Color::white());
   PlaceCurrencyHeader(frame.content->transform());
   Engine::RectTransform* reward = UISystem::BuildBox(panel, "CoinsReward", L::kRewardOffset, L::kRewardSize);
   UISystem::BuildPicture(reward, "Icon", L::kCoinIcon, {-140.0f, 0.0f}, L::kCoinIconSize);
-  popup->rewardCoinsText = BuildLabel(reward, "Amount", {50.0f, 0.0f}, {300.0f, 110.0f}, L::kTitleFontSize);
-  popup->rewardCoinsText->color = kInk;
+  popup->rewardCoinsText = UISystem::BuildTintedLabel(reward, "Amount", {50.0f, 0.0f}, {300.0f, 110.0f}, L::kTitleFontSize, kInk);
   popup->x2Reward = Banner(panel, "x2", L::kBannerHard, "x2", L::kMultiplierOffset, L::kMultiplierSize);
   popup->x3Reward = Banner(panel, "x3", L::kBannerVeryHard, "x3", L::kMultiplierOffset, L::kMultiplierSize);
   popup->miniGameKeyObject = RewardRow(panel, "KeyRow", {-L::kRowStep, L::kRowsOffset.y}, L::kKeyIcon)->transform()->parent()->gameObject();
@@ -180,18 +179,13 @@ Engine::GameObject* BuildDwimbleMatch() {
 
 Engine::GameObject* BuildDwimbleRescuedPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("DwimbleRescuedPopup", L::kRescuedPanelSize);
-  auto* popup = frame.root->AddComponent<DwimbleRescuedPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<DwimbleRescuedPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   if (frame.title) frame.title->text = Localized("id_win_rescued", "Rescued!");
   popup->DwimbleIcon = UISystem::BuildPicture(frame.panel, "Portrait", "", L::kPortraitOffset, L::kPortraitSize);
   popup->DwimbleIcon->preserveAspect = true;  // portraits are taller than wide
-  popup->dwimbleName = BuildLabel(frame.panel, "Name", L::kNameOffset, L::kNameSize, L::kTitleFontSize);
-  popup->dwimbleName->color = kInk;
-  popup->description = BuildLabel(frame.panel, "Description", L::kDescriptionOffset, L::kDescriptionSize, L::kTextFontSize);
-  popup->description->color = kInk;
+  popup->dwimbleName = UISystem::BuildTintedLabel(frame.panel, "Name", L::kNameOffset, L::kNameSize, L::kTitleFontSize, kInk);
+  popup->description =
+      UISystem::BuildTintedLabel(frame.panel, "Description", L::kDescriptionOffset, L::kDescriptionSize, L::kTextFontSize, kInk);
   popup->continueButton = BuildButton(frame.panel, "ContinueButton", L::kClaimSprite, L::kContinueOffset, L::kContinueSize,
                                       Localized("id_win_continue", "Continue"));
   frame.closeButton->transform()->SetAsLastSibling();

@@ -8,11 +8,13 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIGreyOut.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/framework/widgets/ToggleTabController.h"
 #include "ui/framework/widgets/TooltipHolder.h"
 #include "ui/framework/widgets/TooltipTrigger.h"
 #include "ui/mainmenu/MainMenuLayout.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "ui/mainmenu/MainMenuTemplates.h"
 #include "ui/mainmenu/MenuTexts.h"
 #include "ui/mainmenu/areas/MainMenuAreas.h"
 #include "ui/mainmenu/areas/MainMenuHome.h"
@@ -53,8 +55,8 @@ ToggleButtonView* SubTabButton(Engine::GameObject* screen, Engine::Transform* pa
   hit->color = {0.0f, 0.0f, 0.0f, 0.0f};
   view->Button = rect->gameObject()->AddComponent<Engine::Button>();
   view->Button->targetGraphic = hit;
-  Engine::Text* label = UISystem::BuildLabel(rect, "Label", {0.0f, 0.0f}, kSubTabSize - Engine::Vector2{30.0f, 10.0f}, kSubTabFontSize);
-  label->color = Engine::Color::white();
+  Engine::Text* label = UISystem::BuildTintedLabel(rect, "Label", {0.0f, 0.0f}, kSubTabSize - Engine::Vector2{30.0f, 10.0f},
+                                                   kSubTabFontSize, Engine::Color::white());
   MenuTexts::Bind(screen, label, id, fallback);
   return view;
 }
@@ -76,23 +78,9 @@ Engine::GameObject* PlayFrame(Engine::GameObject* screen, Engine::Transform* con
 // The sticker books' locked look: the unselected picture greyed, and a padlock whose tooltip
 // names the unlock level.
 void LockedLook(ToggleButtonView& button) {
-  namespace L = MainMenuLayout;
   Engine::Transform* off = button.OffContainer->transform();
   off->gameObject()->AddComponent<Engine::UIGreyOut>()->SetEnabled(false);
-  Engine::Image* padlock = UISystem::BuildPicture(off, "ToolTip", L::kLockSprite, {kSubTabSize.x / 2.0f - 40.0f, 0.0f}, L::kLockSize);
-  padlock->raycastTarget = true;
-  auto* trigger = padlock->gameObject()->AddComponent<TooltipTrigger>();
-  Engine::Image* bubble = UISystem::BuildPicture(off, "LockTip", L::kLockTipSprite, {0.0f, -kSubTabSize.y}, L::kLockTipSize);
-  bubble->type = Engine::Image::Type::Sliced;
-  Engine::Text* label = UISystem::BuildLabel(bubble->rectTransform(), "Text", {0.0f, 0.0f}, L::kLockTipSize, L::kLockTipFontSize);
-  label->color = Engine::Color::white();
-  bubble->gameObject()->AddComponent<Engine::CanvasGroup>();
-  auto* holder = bubble->gameObject()->AddComponent<TooltipHolder>();
-  holder->TooltipText = label;
-  holder->isAutoHide = true;
-  holder->autoHideTime = L::kLockTipSeconds;
-  holder->duration = 0.5f;
-  trigger->tooltip = holder;
+  Engine::Image* padlock = MainMenuTemplates::BuildLockTip(off, "ToolTip", {kSubTabSize.x / 2.0f - 40.0f, 0.0f}, {0.0f, -kSubTabSize.y});
   padlock->gameObject()->SetActive(false);
 }
 
@@ -142,8 +130,8 @@ void BuildHome(MainMenuPopup& menu, Engine::Transform* root, Engine::Transform* 
   Engine::RectTransform* timer = UISystem::BuildBox(playContainer, "MiniGameTimer", kTimerOffset, kTimerSize);
   Engine::RectTransform* banner = UISystem::BuildBox(timer, "Banner", {0.0f, 0.0f}, kTimerSize);
   UISystem::Sliced(banner->gameObject(), "levelstart_timer");
-  Engine::Text* time = UISystem::BuildLabel(banner, "Time", {20.0f, 0.0f}, kTimerSize - Engine::Vector2{60.0f, 10.0f}, kTimerFontSize);
-  time->color = Engine::Color::white();
+  Engine::Text* time = UISystem::BuildTintedLabel(banner, "Time", {20.0f, 0.0f}, kTimerSize - Engine::Vector2{60.0f, 10.0f}, kTimerFontSize,
+                                                  Engine::Color::white());
   home->timerText = time;
   timer->gameObject()->SetActive(false);
   menu.mainHome = home;

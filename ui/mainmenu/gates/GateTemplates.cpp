@@ -10,6 +10,8 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "session/hub/GameManager.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/templates/TemplateKit.h"
+#include "ui/mainmenu/MenuTemplateKit.h"
 #include "ui/mainmenu/MenuTexts.h"
 #include "ui/mainmenu/gates/PrivacyGates.h"
 
@@ -36,21 +38,6 @@ constexpr Engine::Vector2 kAgeFieldOffset{0.0f, -160.0f};
 constexpr Engine::Vector2 kAgeFieldSize{360.0f, 130.0f};
 constexpr int32_t kAgeFontSize = 64;
 
-Engine::Text* Label(Engine::GameObject* screen, Engine::Transform* parent, const std::string& name, Engine::Vector2 offset,
-                    Engine::Vector2 size, int32_t fontSize, const char* id, const char* fallback) {
-  Engine::Text* text = UISystem::BuildLabel(parent, name, offset, size, fontSize);
-  text->color = kInk;
-  return MenuTexts::Bind(screen, text, id, fallback);
-}
-
-Engine::Button* Button(Engine::GameObject* screen, Engine::Transform* parent, const std::string& name, const char* sprite,
-                       Engine::Vector2 offset, Engine::Vector2 size, const char* id, const char* fallback) {
-  Engine::Text* caption = nullptr;
-  Engine::Button* button = UISystem::BuildButton(parent, name, sprite, offset, size, "", &caption);
-  MenuTexts::Bind(screen, caption, id, fallback);
-  return button;
-}
-
 UISystem::PopupFrame Frame(const std::string& name, Engine::Transform* parent, const char* titleId, const char* title,
                            const char* icon) {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame(name, kPanelSize);
@@ -69,15 +56,15 @@ Engine::GameObject* BuildConsentPopup(Engine::Transform* parent) {
   auto* popup = frame.root->AddComponent<GDPRPopup>();
   popup->baseAnimator = frame.animator;
   Engine::Transform* root = frame.root->transform();
-  Label(frame.root, frame.panel, "Message", kMessageOffset, kMessageSize, kMessageFontSize, "id_gdpr_message",
-        "Please read and accept our Terms of Service and Privacy Policy to play.");
+  BuildBoundLabel(frame.root, frame.panel, "Message", kMessageOffset, kMessageSize, kMessageFontSize, kInk, "id_gdpr_message",
+                  "Please read and accept our Terms of Service and Privacy Policy to play.");
   // Direct children of the popup, over the panel, where the start-up step finds the accept button.
-  popup->termsofServiceButton = Button(frame.root, root, "termsofServiceButton", "popup_button_no", {-kLinkX, kLinkY}, kLinkSize,
-                                       "id_gdpr_terms", "Terms of Service");
-  popup->privacyPolicyButton = Button(frame.root, root, "privacyPolicyButton", "popup_button_no", {kLinkX, kLinkY}, kLinkSize,
-                                      "id_gdpr_privacy", "Privacy Policy");
-  popup->acceptButton =
-      Button(frame.root, root, "acceptButton", "popup_button_yes", kMainButtonOffset, kMainButtonSize, "id_gdpr_accept", "Accept");
+  popup->termsofServiceButton = BuildBoundButton(frame.root, root, "termsofServiceButton", "popup_button_no", {-kLinkX, kLinkY}, kLinkSize,
+                                                 "id_gdpr_terms", "Terms of Service");
+  popup->privacyPolicyButton = BuildBoundButton(frame.root, root, "privacyPolicyButton", "popup_button_no", {kLinkX, kLinkY}, kLinkSize,
+                                                "id_gdpr_privacy", "Privacy Policy");
+  popup->acceptButton = BuildBoundButton(frame.root, root, "acceptButton", "popup_button_yes", kMainButtonOffset, kMainButtonSize,
+                                         "id_gdpr_accept", "Accept");
   // The layout closes the popup on accept; what waits for the consent binds the button too.
   const Engine::Ref<GDPRPopup> self(popup);
   popup->acceptButton->onClick.AddListener([self] { if (self) self->CloseAnimation(); });
@@ -90,24 +77,24 @@ Engine::GameObject* BuildAgePopup(Engine::Transform* parent) {
   auto* popup = frame.root->AddComponent<AgeVerificationPopup>();
   popup->baseAnimator = frame.animator;
   Engine::Transform* root = frame.root->transform();
-  Label(frame.root, frame.panel, "Message", kMessageOffset, kMessageSize, kMessageFontSize, "id_age_message",
-        "Please enter your age.");
+  BuildBoundLabel(frame.root, frame.panel, "Message", kMessageOffset, kMessageSize, kMessageFontSize, kInk, "id_age_message",
+                  "Please enter your age.");
 
   Engine::RectTransform* field = UISystem::BuildBox(root, "AgeInput", kAgeFieldOffset, kAgeFieldSize);
   UISystem::Sliced(field->gameObject(), "popup_input_field");
   auto* input = field->gameObject()->AddComponent<Engine::InputField>();
-  Engine::Text* typed = UISystem::BuildLabel(field, "Text", {0.0f, 0.0f}, kAgeFieldSize, kAgeFontSize);
-  typed->color = kInk;
+  Engine::Text* typed = UISystem::BuildTintedLabel(field, "Text", {0.0f, 0.0f}, kAgeFieldSize, kAgeFontSize, kInk);
   input->textComponent = typed;
-  Engine::Text* hint = Label(frame.root, field, "Placeholder", {0.0f, 0.0f}, kAgeFieldSize, kMessageFontSize, "id_age_placeholder", "Age");
+  Engine::Text* hint =
+      BuildBoundLabel(frame.root, field, "Placeholder", {0.0f, 0.0f}, kAgeFieldSize, kMessageFontSize, kInk, "id_age_placeholder", "Age");
   hint->color = {0.45f, 0.45f, 0.45f};
   input->placeholder = hint;
   popup->AgeInput = input;
 
   popup->quitButton =
-      Button(frame.root, root, "quitButton", "popup_button_yes", kMainButtonOffset, kMainButtonSize, "id_age_confirm", "OK");
+      BuildBoundButton(frame.root, root, "quitButton", "popup_button_yes", kMainButtonOffset, kMainButtonSize, "id_age_confirm", "OK");
   Engine::Button* greyed =
-      Button(frame.root, root, "disabledButton", "popup_button_yes", kMainButtonOffset, kMainButtonSize, "id_age_confirm", "OK");
+      BuildBoundButton(frame.root, root, "disabledButton", "popup_button_yes", kMainButtonOffset, kMainButtonSize, "id_age_confirm", "OK");
   if (auto* face = greyed->GetComponent<Engine::Image>()) face->color = {0.55f, 0.55f, 0.55f};
   popup->disabledButton = greyed;
   frame.root->SetActive(false);

@@ -3,6 +3,7 @@
 #include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/mainmenu/popups/ConfirmPopupLayout.h"
 #include "ui/mainmenu/popups/GenericConfirmPopup.h"
@@ -22,7 +23,6 @@ Engine::GameObject* Answer(Engine::Transform* row, const std::string& name, cons
   Engine::RectTransform* holder = UISystem::BuildBox(row, name + "Container", {0.0f, 0.0f}, L::kAnswerSize);
   Engine::Text* caption = nullptr;
   button = UISystem::BuildButton(holder, name, sprite, {0.0f, 0.0f}, L::kAnswerSize, "", &caption);
-  caption->color = Engine::Color::white();
   label = caption;
   return holder->gameObject();
 }
@@ -31,19 +31,15 @@ Engine::GameObject* Answer(Engine::Transform* row, const std::string& name, cons
 
 Engine::GameObject* BuildGenericConfirmPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("GenericConfirmPopup", L::kPanelSize);
-  auto* popup = frame.root->AddComponent<GenericConfirmPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
+  auto* popup = UISystem::AttachPopup<GenericConfirmPopup>(frame);
   // The back key presses the close button, hidden or not; its handler says what closing means.
   popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
   // A message box has no title of its own.
   if (frame.banner) frame.banner->SetActive(false);
 
-  popup->info = UISystem::BuildLabel(frame.panel, "Message", L::kMessageOffset, L::kMessageSize, L::kMessageFontSize);
-  popup->info->color = L::kTextColor;
-  popup->statusCodeText = UISystem::BuildLabel(frame.panel, "StatusCode", L::kStatusOffset, L::kStatusSize, L::kStatusFontSize);
-  popup->statusCodeText->color = L::kTextColor;
+  popup->info = UISystem::BuildTintedLabel(frame.panel, "Message", L::kMessageOffset, L::kMessageSize, L::kMessageFontSize, L::kTextColor);
+  popup->statusCodeText =
+      UISystem::BuildTintedLabel(frame.panel, "StatusCode", L::kStatusOffset, L::kStatusSize, L::kStatusFontSize, L::kTextColor);
   popup->statusCodeText->gameObject()->SetActive(false);
 
   Engine::RectTransform* row = UISystem::BuildBox(frame.panel, "Answers", L::kAnswerRowOffset, L::kAnswerRowSize);
@@ -75,15 +71,11 @@ namespace {
 template <typename T>
 T* Notice(UISystem::PopupFrame& frame, const char* titleId, const char* title, const char* icon, const char* messageId,
           const char* message) {
-  auto* popup = frame.root->AddComponent<T>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
-  popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
+  auto* popup = UISystem::AttachPopup<T>(frame, UISystem::EBackButtonType::CloseCancel);
   MenuTexts::Bind(frame.root, frame.title, titleId, title);
   UISystem::BuildPicture(frame.panel, "Icon", icon, L::kNoticeIconOffset, L::kNoticeIconSize);
-  Engine::Text* info = UISystem::BuildLabel(frame.panel, "Message", L::kNoticeMessageOffset, L::kNoticeMessageSize, L::kMessageFontSize);
-  info->color = L::kTextColor;
+  Engine::Text* info = UISystem::BuildTintedLabel(frame.panel, "Message", L::kNoticeMessageOffset, L::kNoticeMessageSize,
+                                                  L::kMessageFontSize, L::kTextColor);
   if (messageId != nullptr) MenuTexts::Bind(frame.root, info, messageId, message);
   frame.closeButton->transform()->SetAsLastSibling();
   return popup;
@@ -110,8 +102,8 @@ Engine::GameObject* BuildThanksPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("ThanksPopup", L::kPanelSize);
   auto* popup = Notice<ThanksPopup>(frame, "id_thanks_title", "Thank You!", "menu_icon_thanks", "id_thanks_message",
                                     "You have played every level! New levels are on their way.");
-  Engine::Text* notice = UISystem::BuildLabel(frame.panel, "KidSafeNotice", L::kNoticeExtraOffset, L::kNoticeExtraSize, L::kStatusFontSize);
-  notice->color = L::kTextColor;
+  Engine::Text* notice = UISystem::BuildTintedLabel(frame.panel, "KidSafeNotice", L::kNoticeExtraOffset, L::kNoticeExtraSize,
+                                                    L::kStatusFontSize, L::kTextColor);
   MenuTexts::Bind(frame.root, notice, "id_thanks_kidsafe", "Some features are off in kid-safe mode.");
   popup->eglExpired = notice->gameObject();
   notice->gameObject()->SetActive(false);
@@ -163,9 +155,8 @@ Engine::GameObject* BuildEventDetailsPopup() {
   auto* countdown = timer->gameObject()->AddComponent<UI::TimerPanel>();
   Engine::RectTransform* banner = UISystem::BuildBox(timer, "Banner", {0.0f, 0.0f}, L::kNoticeTimerSize);
   UISystem::Sliced(banner->gameObject(), L::kNoticeTimerSprite)->raycastTarget = false;
-  Engine::Text* time = UISystem::BuildLabel(banner, "Time", {0.0f, 0.0f}, L::kNoticeTimerSize - Engine::Vector2{24.0f, 8.0f},
-                                            L::kNoticeTimerFontSize);
-  time->color = Engine::Color::white();
+  Engine::Text* time = UISystem::BuildTintedLabel(banner, "Time", {0.0f, 0.0f}, L::kNoticeTimerSize - Engine::Vector2{24.0f, 8.0f},
+                                                  L::kNoticeTimerFontSize, Engine::Color::white());
   countdown->timerBanner = banner->gameObject();
   countdown->timerText = time;
   popup->timerPanel = countdown;

@@ -17,6 +17,7 @@
 #include "tuning/tables/AvatarsList.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/mainmenu/MenuTexts.h"
 #include "ui/mainmenu/profile/PlayerProfilePopup.h"
 #include "ui/mainmenu/profile/PlayerRenamePopup.h"
@@ -70,8 +71,7 @@ AvatarButton* BuildAvatarCell(Engine::Transform* parent) {
   button->avatarLocked = UISystem::BuildPicture(cell, "Lock", "profile_avatar_lock", {0.0f, 6.0f}, kCellPicture)->gameObject();
   button->checkMark = UISystem::BuildPicture(cell, "CheckMark", "hud_check", {60.0f, -66.0f}, {64.0f, 64.0f})->gameObject();
   Engine::Image* banner = UISystem::BuildPicture(cell, "NewBanner", "menu_new_banner", {0.0f, 82.0f}, {150.0f, 52.0f});
-  Engine::Text* label = UISystem::BuildLabel(banner->transform(), "Label", {0.0f, 2.0f}, {130.0f, 42.0f}, 28);
-  label->color = Engine::Color::white();
+  Engine::Text* label = UISystem::BuildTintedLabel(banner->transform(), "Label", {0.0f, 2.0f}, {130.0f, 42.0f}, 28, Engine::Color::white());
   MenuTexts::Bind(cell->gameObject(), label, "id_settings_new", "New!");
   button->NewBanner = banner->gameObject();
   return button;
@@ -79,10 +79,7 @@ AvatarButton* BuildAvatarCell(Engine::Transform* parent) {
 
 Engine::GameObject* BuildProfilePopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("PlayerProfilePopup", kProfilePanel);
-  auto* popup = frame.root->AddComponent<PlayerProfilePopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
+  auto* popup = UISystem::AttachPopup<PlayerProfilePopup>(frame);
   popup->Title = frame.banner;
   MenuTexts::Bind(frame.root, frame.title, "id_profile_title", "Profile");
   popup->AvatarImages = BuildAvatarImages();
@@ -90,8 +87,7 @@ Engine::GameObject* BuildProfilePopup() {
 
   UISystem::BuildPicture(frame.panel, "AvatarFrame", "reward_avatar_frame", kBigAvatarOffset, kBigAvatar + Engine::Vector2{30.0f, 30.0f});
   popup->currentPlayerAvatar = UISystem::BuildPicture(frame.panel, "CurrentAvatar", "menu_avatar_default", kBigAvatarOffset, kBigAvatar);
-  Engine::Text* name = UISystem::BuildLabel(frame.panel, "CurrentName", kNameOffset, kNameSize, kNameFontSize);
-  name->color = kInk;
+  Engine::Text* name = UISystem::BuildTintedLabel(frame.panel, "CurrentName", kNameOffset, kNameSize, kNameFontSize, kInk);
   name->resizeTextForBestFit = true;
   popup->CurrentName = name;
   popup->playerCountry = UISystem::BuildPicture(frame.panel, "Country", "", kFlagOffset, kFlagSize);
@@ -145,26 +141,23 @@ Engine::GameObject* BuildProfilePopup() {
 
 Engine::GameObject* BuildRenamePopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("PlayerRenamePopup", kRenamePanel);
-  auto* popup = frame.root->AddComponent<PlayerRenamePopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->baseAnimator = frame.animator;
+  auto* popup = UISystem::AttachPopup<PlayerRenamePopup>(frame);
   popup->bannerText = frame.title;
   MenuTexts::Bind(frame.root, frame.title, "id_ui_153", "Change Name");
 
-  Engine::Text* description = UISystem::BuildLabel(frame.panel, "Description", kDescriptionOffset, kDescriptionSize, kTextFontSize);
-  description->color = kInk;
+  Engine::Text* description =
+      UISystem::BuildTintedLabel(frame.panel, "Description", kDescriptionOffset, kDescriptionSize, kTextFontSize, kInk);
   description->resizeTextForBestFit = true;
   popup->descriptionText = description;
 
   Engine::RectTransform* field = UISystem::BuildBox(frame.panel, "UsernameField", kFieldOffset, kFieldSize);
   UISystem::Sliced(field->gameObject(), "popup_input_field");
   auto* input = field->gameObject()->AddComponent<Engine::InputField>();
-  Engine::Text* typed = UISystem::BuildLabel(field, "Text", {0.0f, 0.0f}, kFieldSize - Engine::Vector2{40.0f, 0.0f}, kTextFontSize);
-  typed->color = kInk;
+  Engine::Text* typed =
+      UISystem::BuildTintedLabel(field, "Text", {0.0f, 0.0f}, kFieldSize - Engine::Vector2{40.0f, 0.0f}, kTextFontSize, kInk);
   input->textComponent = typed;
-  Engine::Text* hint = UISystem::BuildLabel(field, "Placeholder", {0.0f, 0.0f}, kFieldSize - Engine::Vector2{40.0f, 0.0f}, kTextFontSize);
-  hint->color = {0.45f, 0.45f, 0.45f};
+  Engine::Text* hint = UISystem::BuildTintedLabel(field, "Placeholder", {0.0f, 0.0f}, kFieldSize - Engine::Vector2{40.0f, 0.0f},
+                                                  kTextFontSize, Engine::Color{0.45f, 0.45f, 0.45f});
   MenuTexts::Bind(frame.root, hint, "id_profile_name_hint", "New name");
   input->placeholder = hint;
   popup->usernameTextField = input;

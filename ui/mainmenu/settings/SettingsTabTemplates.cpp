@@ -8,6 +8,7 @@
 #include "tuning/localization/LanguageChange.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "ui/framework/templates/TemplateKit.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/MenuTexts.h"
 #include "ui/mainmenu/settings/LanguagePopup.h"
@@ -49,8 +50,8 @@ Engine::Button* IconButton(Engine::GameObject* screen, Engine::Transform* parent
   Engine::Button* button = UISystem::BuildButton(parent, name, sprite, offset, size, "");
   Engine::Image* image = UISystem::BuildPicture(button->transform(), "Icon", icon, {-size.x / 2.0f + kIconInset, 0.0f}, kIconSize);
   const float textWidth = size.x - kIconInset * 2.0f - 10.0f;
-  Engine::Text* text = UISystem::BuildLabel(button->transform(), "Label", {kIconInset, 0.0f}, {textWidth, size.y - 16.0f}, kButtonFontSize);
-  text->color = Engine::Color::white();
+  Engine::Text* text = UISystem::BuildTintedLabel(button->transform(), "Label", {kIconInset, 0.0f}, {textWidth, size.y - 16.0f},
+                                                  kButtonFontSize, Engine::Color::white());
   if (id != nullptr) MenuTexts::Bind(screen, text, id, fallback);
   if (label != nullptr) *label = text;
   if (picture != nullptr) *picture = image;
@@ -78,8 +79,8 @@ MainMenuSettings* BuildSettingsButtons(MainMenuPopup& menu, Engine::Transform* c
           ->gameObject();
   Engine::Image* banner = UISystem::BuildPicture(profile, "NewBanner", "menu_new_banner",
                                                  {-kWideSize.x / 2.0f + 70.0f, kWideSize.y / 2.0f - 4.0f}, kNewBannerSize);
-  Engine::Text* newText = UISystem::BuildLabel(banner->transform(), "Label", {0.0f, 2.0f}, {130.0f, 46.0f}, 30);
-  newText->color = Engine::Color::white();
+  Engine::Text* newText =
+      UISystem::BuildTintedLabel(banner->transform(), "Label", {0.0f, 2.0f}, {130.0f, 46.0f}, 30, Engine::Color::white());
   MenuTexts::Bind(screen, newText, "id_settings_new", "New!");
   settings->newBanner = banner->gameObject();
 

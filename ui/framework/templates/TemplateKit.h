@@ -1,0 +1,66 @@
+#pragma once
+// The small parts the screen templates build again and again on top of the popup frame: the popup
+// component wired to its frame, labels in a colour, pictures that keep their shape and buttons
+// with a caption of their own size. A template then reads as its layout, not as the steps of
+// making each part.
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/TextAnchor.h"
+#include "ui/framework/popups/EBackButtonType.h"
+#include "ui/framework/popups/PopupFrame.h"
+
+namespace UISystem {
+
+// Adds the popup to the frame's root and hands it the frame's content, close button and animator.
+template <class Popup>
+Popup* AttachPopup(const PopupFrame& frame) {
+  auto* popup = frame.root->AddComponent<Popup>();
+  popup->content = frame.content;
+  popup->closeButton = frame.closeButton;
+  popup->baseAnimator = frame.animator;
+  return popup;
+}
+
+// The same, with what the back key does on it.
+template <class Popup>
+Popup* AttachPopup(const PopupFrame& frame, EBackButtonType backButton) {
+  Popup* popup = AttachPopup<Popup>(frame);
+  popup->BackButtonType = backButton;
+  return popup;
+}
+
+// A label written in the colour.
+inline Engine::Text* BuildTintedLabel(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset, Engine::Vector2 size,
+                                      int32_t fontSize, Engine::Color color, const std::string& text = "",
+                                      Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter) {
+  Engine::Text* label = BuildLabel(parent, name, offset, size, fontSize, text, alignment);
+  label->color = color;
+  return label;
+}
+
+// A picture that keeps its sprite's proportions inside its box.
+inline Engine::Image* BuildIcon(Engine::Transform* parent, const std::string& name, const std::string& sprite, Engine::Vector2 offset,
+                                Engine::Vector2 size) {
+  Engine::Image* image = BuildPicture(parent, name, sprite, offset, size);
+  image->preserveAspect = true;
+  return image;
+}
+
+// A button with an empty caption of the font size (the button's own when 0), handed back through
+// `caption` for the caller to write or bind.
+inline Engine::Button* BuildCaptionButton(Engine::Transform* parent, const std::string& name, const std::string& sprite,
+                                          Engine::Vector2 offset, Engine::Vector2 size, Engine::Text** caption, int32_t fontSize = 0) {
+  Engine::Button* button = BuildButton(parent, name, sprite, offset, size, "", caption);
+  if (fontSize > 0) (*caption)->fontSize = fontSize;
+  return button;
+}
+
+}  // namespace UISystem
