@@ -1,5 +1,8 @@
 #include "app/PortBindings.h"
 
+#include <memory>
+
+#include "backend/online/LoginManager.h"
 #include "session/ports/Port.h"
 
 namespace Dwimbles {
@@ -8,6 +11,7 @@ namespace Dwimbles {
 // such service.
 void BindPorts() {
   Ports::BindNullObjects();
+  Ports::Port<Ports::IGamesSignIn>::Bind(std::make_shared<LoginManagerSignIn>());
 }
 
 }  // namespace Dwimbles
