@@ -231,6 +231,7 @@ TEST_F(GameNotificationsTest, APushTokenRegistersAtEachOnlineLogin) {
     planner->RegisterForPush();
     Rx::MessageBroker::Default().Publish(LoginSuccessEvent{.playfabId = "PLAYER1"});
     Rx::MessageBroker::Default().Publish(LoginSuccessEvent{.playfabId = "PLAYER1"});
+    Rx::MessageBroker::Default().Publish(LoginSuccessEvent{.newlyCreated = true});  // offline: no backend player
     EXPECT_EQ(registrations, std::string(given).empty() ? 0 : 3) << given;
   }
 }
