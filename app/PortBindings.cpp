@@ -1,6 +1,9 @@
 #include "app/PortBindings.h"
 
+#include <memory>
+
 #include "backend/loader/ContentReloadService.h"
+#include "backend/online/LoginManager.h"
 #include "events/screens/StreakTemplates.h"
 #include "matchthree/play/LevelPlayService.h"
 #include "session/ports/Port.h"
@@ -20,6 +23,7 @@ void BindPorts() {
   Ports::Port<Harrowind::TQV::MatchThree::MatchThreeGame::IDesignerLevels>::Bind(
       std::make_shared<Harrowind::TQV::DesignerLevelSource>());
   Ports::Port<Ports::IStore>::Bind(std::make_shared<StoreService>());
+  Ports::Port<Ports::IGamesSignIn>::Bind(std::make_shared<LoginManagerSignIn>());
 }
 
 }  // namespace Dwimbles

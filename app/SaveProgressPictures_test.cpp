@@ -11,10 +11,12 @@
 #include "app/testing/LevelWindowRig.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
+#include "backend/online/LoginManager.h"
 #include "backend/online/PlayFabService.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/playfab/PlayFabRestClient.h"
 #include "platform/vendors/GamesSignIn.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "testing/backend/LocalBackendServer.h"
 #include "ui/framework/popups/SaveProgressConfirmation.h"
 
@@ -72,6 +74,7 @@ class SaveProgressPicturesTest : public ::testing::Test, public LevelWindowRig {
   }
 
   ::Testing::LocalBackendServer server;
+  Ports::Testing::ScopedPort<Ports::IGamesSignIn> signIn{std::make_shared<LoginManagerSignIn>()};
 };
 
 TEST_F(SaveProgressPicturesTest, ByMouseConnectLinksTheGamesAccount) {

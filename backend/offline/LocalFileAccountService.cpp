@@ -128,7 +128,7 @@ void LocalFileAccountService::FinishLogin(bool newlyCreated, const std::function
       for (auto& [code, recharge] : _saveData.VirtualCurrencyRechargeTimes)
         if (const auto* row = table->GetCurrencyData(code)) recharge.RechargeMax = row->RechargeMax;
     }
-    Rx::MessageBroker::Default().Publish(LoginSuccessEvent{newlyCreated});
+    Rx::MessageBroker::Default().Publish(::LoginSuccessEvent{.newlyCreated = newlyCreated});
     if (onResponse) {
       LoginResult result;
       result.NewlyCreated = newlyCreated;

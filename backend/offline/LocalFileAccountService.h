@@ -2,7 +2,7 @@
 // The offline account: answers every account call at once, inside the call, from a local account
 // whose id and creation date stand in the stored settings and whose data stand in the encrypted
 // "userdata.dat". The live balances and items are the session's player data; Save copies them
-// into the file. Members the offline account does not offer throw NotImplementedException.
+// into the file. Operations the offline account does not offer throw NotImplementedException.
 //
 // The file holds the player's progress, so the login never replaces one: a file without its
 // settings goes on under the id it keeps; a named account whose file is empty or gone starts anew
@@ -28,10 +28,6 @@ class LocalFileAccountService : public IAccountService {
   static constexpr const char* Prefs_AccountId = "Offline_AccountId";
   static constexpr const char* Prefs_AccountCreateDate = "Offline_AccountCreated";
 
-  // Published at every successful offline login.
-  struct LoginSuccessEvent {
-    bool newlyCreated = false;
-  };
   // Published when the account file could not be read, before the login error popup opens: a run
   // with nobody to answer the popup ends on it.
   struct LoginFailedEvent {
@@ -131,50 +127,19 @@ class LocalFileAccountService : public IAccountService {
                          const ::TQV::PlayFabService::PlayFabServiceResponse<PlayFab::ClientModels::GetCatalogItemsResult>&)>
           onResponse) override;
 
-  // --- members the offline account does not offer (they throw)
-  void RefreshLogin(Callback<PlayFab::ClientModels::LoginResult> onResponse) override;
+  // --- what the offline account does not offer: Unoffered throws for every operation not
+  // declared here; a link fails as an answer, and the title-keys login names itself.
   void Login(const std::vector<std::string>& titleKeys, Callback<PlayFab::ClientModels::LoginResult> onResponse) override;
-  void CheckDuplicateLogin(bool initialLogin, std::optional<System::DateTime> expiration, FlagCallback onResponse) override;
   void LinkFacebook(const std::string& accessToken, FlagCallback onResponse) override;
-  void LinkGooglePlayService(const std::string& serverAuthCode, FlagCallback onResponse) override;
-  void LinkAppleAccount(const std::string& idToken, FlagCallback onResponse) override;
-  void ForceLinkGooglePlayService(const std::string& serverAuthCode, bool status, FlagCallback onResponse) override;
-  void ResetSession() override;
-  void GetTitleData(const ::TQV::PlayFabService::GetTitleDataRequestArgs& request,
-                    Callback<PlayFab::ClientModels::GetTitleDataResult> onResponse) override;
-  void GetPlayerSegment(const ::TQV::PlayFabService::Api::Models::GetPlayerSegmentRequest& request,
-                        Callback<::TQV::PlayFabService::Api::Models::GetPlayerSegmentResult> onResponse) override;
-  void GetStatisticsValue(const std::vector<std::string>& StatisticsID) override;
+
+  // --- the leaderboard of the end-game loop, the advert reward, reward grants and support items
   void GetLeaderBoard_EGL(const std::string& leaderboardId, std::optional<int32_t> version,
                           std::function<void(const LeaderboardResponse&, const std::string&)> onResponse) override;
-  void GetClashofLeaderboard(const std::string& statisticName,
-                             std::function<void(const LeaderboardResponse&, const std::string&)> callback) override;
-  void GetPlayerAround(
-      std::function<void(const PlayFab::ClientModels::GetLeaderboardAroundPlayerResult&, const std::string&)> callback,
-      const std::string& id) override;
-  void GetFriendsPlayerAround(
-      std::function<void(const PlayFab::ClientModels::GetFriendLeaderboardAroundPlayerResult&, const std::string&)> callback,
-      const std::string& stateName) override;
-  void GetPreviousVovodevUdarudLeaderboard(const std::string& leaderboardId, int32_t version,
-                                           std::function<void(const LeaderboardResponse&, const std::string&)> onResponse) override;
-  void GetCountryLeaderboard(
-      std::function<void(const PlayFab::ClientModels::GetLeaderboardResult&, const std::string&)> callback) override;
-  void GetFriendLeaderboard(
-      std::function<void(const PlayFab::ClientModels::GetLeaderboardResult&, const std::string&)> callback) override;
-  void UpdateLeaderboardStatus(const ::TQV::PlayFabService::Api::Models::UpdateLeaderboardStatusRequest& request,
-                               Callback<::TQV::PlayFabService::Api::Models::UpdateLeaderboardStatusResult> onResponse) override;
-  void UnlockItemContainer(const ::TQV::PlayFabService::UnlockContainerInstanceRequestArgs& request,
-                           Callback<PlayFab::ClientModels::UnlockContainerItemResult> onResponse) override;
   void GetWatchAdReward(const ::TQV::PlayFabService::Api::Models::WatchAdRewardRequest& request, FlagCallback onResponse) override;
   void GrantReward(const ::TQV::PlayFabService::Api::Models::GrantRewardRequest& request,
                    Callback<::TQV::PlayFabService::Api::Models::GrantRewardResult> onResponse) override;
   void ClaimSupportItems(const ::TQV::PlayFabService::Api::Models::ClaimSupportItemsRequest& request,
                          Callback<::TQV::PlayFabService::Api::Models::ClaimSupportItemsResult> onResponse) override;
-  void LogCindralEvent(const std::string& allevents, const std::string& endPoint, const std::string& gameeventId,
-                       Callback<::TQV::PlayFabService::Api::Models::CindralEventAPIResult> onResponse) override;
-  void PopupRetryLostConnection(const ::TQV::PlayFabService::PlayFabServiceError& error, Action requestRetry) override;
-  void PopupUnrecoverableServerError(const ::TQV::PlayFabService::PlayFabServiceError& error, Action onFail,
-                                     const std::string& message) override;
 
   // --- the cloud functions, answered at once from the local account (LocalFileAccountServiceAnswers.cpp)
   void LevelComplete(const ::TQV::PlayFabService::Api::Models::LevelCompleteRequest& request,
@@ -233,6 +198,10 @@ class LocalFileAccountService : public IAccountService {
   // the last purchase once more while the stored coupon is active.
   static constexpr const char* MagicPotRewardId = "MagicPotCoins";
   static constexpr const char* CoinsCouponRewardId = "CoinsCoupon";
+
+ protected:
+  // Throws NotImplementedException naming the offline account and the operation.
+  void Unoffered(const char* operation) override;
 
  private:
   void TakeSessionPlayer();

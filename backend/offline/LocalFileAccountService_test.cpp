@@ -7,6 +7,7 @@
 #include "foundation/data/DateUtils.h"
 
 #include <filesystem>
+#include <functional>
 #include <regex>
 
 #include "backend/offline/SaveFile.h"
@@ -47,8 +48,8 @@ class OfflineAccount : public ::testing::Test {
       lastPopup = args;
     };
     SessionServices::Set(std::move(services));
-    subscription = Rx::MessageBroker::Default().Receive<LocalFileAccountService::LoginSuccessEvent>().Subscribe(
-        [this](const LocalFileAccountService::LoginSuccessEvent& e) { events.push_back(e.newlyCreated); });
+    subscription = Rx::MessageBroker::Default().Receive<LoginSuccessEvent>().Subscribe(
+        [this](const LoginSuccessEvent& e) { events.push_back(e.newlyCreated); });
   }
   ~OfflineAccount() override {
     subscription.Dispose();
@@ -390,6 +391,30 @@ TEST_F(OfflineAccount, AnswersThatFindNothing) {
   EXPECT_FALSE(SaveFile::Exists());
   EXPECT_FALSE(PlayerPrefs::HasKey(LocalFileAccountService::Prefs_AccountId));
   EXPECT_FALSE(PlayerPrefs::HasKey(LocalFileAccountService::Prefs_AccountCreateDate));
+}
+
+// What the offline account does not offer throws with the operation's name; a link fails as an answer.
+TEST_F(OfflineAccount, OperationsItDoesNotOfferThrowNamingThemselves) {
+  LocalFileAccountService service;
+  const std::vector<std::pair<std::string, std::function<void()>>> unoffered = {
+      {"Offline Login with title keys is not implemented", [&] { service.Login({"key"}, nullptr); }},
+      {"Offline RefreshLogin is not implemented", [&] { service.RefreshLogin(nullptr); }},
+      {"Offline GetTitleData is not implemented", [&] { service.GetTitleData({}, nullptr); }},
+      {"Offline GetCountryLeaderboard is not implemented", [&] { service.GetCountryLeaderboard(nullptr); }},
+      {"Offline PopupRetryLostConnection is not implemented", [&] { service.PopupRetryLostConnection({}, nullptr); }},
+  };
+  for (const auto& [message, call] : unoffered) {
+    try {
+      call();
+      ADD_FAILURE() << message << ": nothing thrown";
+    } catch (const TQV::PlayFabService::NotImplementedException& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
+  }
+  std::optional<PlayFabServiceResponse<bool>> linked;
+  service.LinkFacebook("token", [&](const auto& r) { linked = r; });
+  ASSERT_TRUE(linked);
+  EXPECT_FALSE(linked->IsSuccess());
 }
 
 TEST_F(OfflineAccount, SaveCopiesTheSessionsBalancesAndItems) {

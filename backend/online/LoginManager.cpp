@@ -131,3 +131,6 @@ void LoginManager::SaveAppleLoginSession() {
   Engine::PlayerPrefs::Save();
   onAppleLogin.Invoke();
 }
+
+void LoginManagerSignIn::Link(std::function<void()> done) { LoginManager::Instance().LinkGPS(std::move(done)); }
+void LoginManagerSignIn::Logout(std::function<void()> done) { LoginManager::Instance().Logout(std::move(done)); }

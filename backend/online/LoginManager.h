@@ -7,6 +7,7 @@
 
 #include "foundation/core/Singleton.h"
 #include "platform/system/Event.h"
+#include "session/ports/GamesSignInPort.h"
 
 class LoginManager : public Harrowind::Utilities::Singleton<LoginManager> {
  public:
@@ -38,4 +39,11 @@ class LoginManager : public Harrowind::Utilities::Singleton<LoginManager> {
  private:
   void RequestCode(std::function<void(const std::string&)> then);
   void Link(Callback callback);
+};
+
+// The menus' way to the sign-in: the one process-wide LoginManager.
+class LoginManagerSignIn : public Ports::IGamesSignIn {
+ public:
+  void Link(std::function<void()> done) override;
+  void Logout(std::function<void()> done) override;
 };

@@ -72,6 +72,9 @@ std::string PlayFabService::PlayerCountryCode() const {
   return currentPlayerProfile_->Locations.front().CountryCode;
 }
 
+// The backend keeps the account; there is nothing to write here.
+void PlayFabService::Save() {}
+
 void PlayFabService::SetDefaultRequestParameter(const std::string& key, const System::Json& value) {
   requestQueue.SetDefaultParameter(key, value);
 }

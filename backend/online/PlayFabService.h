@@ -31,14 +31,6 @@ class PlayFabService : public IAccountService, public IPlayFabServiceQueueListen
 
   static constexpr const char* DeviceIdKey = "DeviceUniqueID";
 
-  // Published on the message broker after every full login.
-  struct LoginSuccessEvent {
-    std::string playfabId;
-    std::string provider;
-    std::optional<std::string> origination;
-    bool newlyCreated = false;
-    std::map<std::string, int32_t> virtualCurrency;
-  };
   // Published after every successful inventory read, before its caller hears of it.
   struct UserInventoryEvent {
     PlayFab::ClientModels::GetUserInventoryResult result;
@@ -92,110 +84,16 @@ class PlayFabService : public IAccountService, public IPlayFabServiceQueueListen
   void SetAllowRequestQueue(bool value) override { requestQueue.AllowRequestQueue = value; }
   size_t PendingLevelResults() const override { return levelResults.Pending(); }
 
-  // --- login, links and the session
-  void Save() override {}
-  void SetDefaultRequestParameter(const std::string& key, const System::Json& value) override;
-  void Login(const std::vector<std::string>& titleKeys, Callback<PlayFab::ClientModels::LoginResult> onResponse) override;
-  void Login(std::function<void(const PlayFab::ClientModels::LoginResult&)> onResponse) override;
-  void RefreshLogin(Callback<PlayFab::ClientModels::LoginResult> onResponse) override;
-  void CheckDuplicateLogin(bool initialLogin, std::optional<System::DateTime> expiration, FlagCallback onResponse) override;
-  void ResetSession() override;
-  void LinkFacebook(const std::string& accessToken, FlagCallback onResponse) override;
-  void LinkGooglePlayService(const std::string& serverAuthCode, FlagCallback onResponse) override;
-  void ForceLinkGooglePlayService(const std::string& serverAuthCode, bool status, FlagCallback onResponse) override;
-  void LinkAppleAccount(const std::string& idToken, FlagCallback onResponse) override;
-  void CheckIOSDeviceChange(std::function<void(bool)> response) override;
+  // --- every account operation: logins, links and the session (PlayFabService.cpp); player data,
+  // inventory, catalogue, purchases and the cloud functions (PlayFabServiceData.cpp); the profile
+  // (PlayFabServiceProfile.cpp); leaderboards and statistics (PlayFabServiceLeaderboards.cpp); the
+  // error popups (PlayFabServiceErrors.cpp).
+  DW_ACCOUNT_OPERATIONS(DW_ACCOUNT_OPERATION_OVERRIDE)
 
-  // --- player data, inventory, catalogue, purchases
-  void GetUserData(const std::vector<std::string>& Keys, Callback<PlayFab::ClientModels::GetUserDataResult> onResponse) override;
-  void UpdateUserData(const UpdateUserDataRequestArgs& requestArgs,
-                      Callback<PlayFab::ClientModels::UpdateUserDataResult> onResponse) override;
-  void GetUserReadOnlyData(const std::vector<std::string>& keys,
-                           Callback<PlayFab::ClientModels::GetUserDataResult> onResponse) override;
-  void GetTitleData(const GetTitleDataRequestArgs& request, Callback<PlayFab::ClientModels::GetTitleDataResult> onResponse) override;
-  void GetUserInventory(Callback<PlayFab::ClientModels::GetUserInventoryResult> onResponse) override;
-  void ConsumeItem(const ConsumeItemRequestArgs& requestArgs, Callback<PlayFab::ClientModels::ConsumeItemResult> onResponse) override;
-  void UnlockItemContainer(const UnlockContainerInstanceRequestArgs& request,
-                           Callback<PlayFab::ClientModels::UnlockContainerItemResult> onResponse) override;
-  void GetCatalogItems(
-      const GetCatalogItemsRequestArgs& requestArgs,
-      std::function<void(const std::string&, const PlayFabServiceResponse<PlayFab::ClientModels::GetCatalogItemsResult>&)>
-          onResponse) override;
-  void PurchaseItem(const PurchaseItemRequestArgs& requestArgs,
-                    Callback<PlayFab::ClientModels::PurchaseItemResult> onResponse) override;
-
-  // --- cloud functions
-  void LevelComplete(const Api::Models::LevelCompleteRequest& request,
-                     Callback<Api::Models::LevelCompleteResult> onResponse) override;
-  void LevelStart(const Api::Models::LevelStartRequest& request, Callback<Api::Models::LevelStartResult> onResponse) override;
-  void PostLogin(const Api::Models::PostLoginRequest& request, Callback<Api::Models::PostLoginResult> onResponse) override;
-  void ClaimEventRewards(const Api::Models::ClaimEventRewardRequest& request,
-                         Callback<Api::Models::ClaimEventRewardResult> onResponse) override;
-  void ClaimWelcomeBackRewards(const Api::Models::ClaimWelcomeBackRewardsRequest& request, FlagCallback onResponse) override;
-  void ClaimSurveyRewards(const Api::Models::ClaimSurveyRewardRequest& request, FlagCallback onResponse) override;
-  void ClaimMiniGameRewards(const Api::Models::ClaimMiniGameRewardRequest& request, FlagCallback onResponse) override;
-  void GetPlayerSegment(const Api::Models::GetPlayerSegmentRequest& request,
-                        Callback<Api::Models::GetPlayerSegmentResult> onResponse) override;
-  void ClaimDailyRewards(const Api::Models::ClaimDailyRewardsRequest& request, FlagCallback onResponse) override;
-  void ClaimCollectiblesCompleteReward(const Api::Models::ClaimCollectiblesCompleteRewardRequest& request,
-                                       Callback<Api::Models::ClaimCollectibleCompleteResult> onResponse) override;
-  // The backend has no receipt check yet: every purchase is refused, so nothing is granted unchecked.
-  void RedeemStorePurchase(const Api::Models::RedeemStorePurchaseRequest& request,
-                           Callback<Api::Models::RedeemStorePurchaseResult> onResponse) override;
-  void ClaimSupportItems(const Api::Models::ClaimSupportItemsRequest& request,
-                         Callback<Api::Models::ClaimSupportItemsResult> onResponse) override;
-  void RefillLives(int32_t cost, const std::string& currencyCode, Callback<Api::Models::RefillLivesResult> onResponse) override;
-  void AddLives(int32_t amount, Callback<Api::Models::AddLivesResult> onResponse) override;
-  void PurchaseExtraMoves(int32_t purchaseCount, int32_t cost, const std::string& currencyCode,
-                          Callback<Api::Models::PurchaseExtraMovesResult> onResponse) override;
-  void SaveHabitatProgress(const Api::Models::SaveHabitatProgressRequest& request, FlagCallback onResponse) override;
-  void GetWatchAdReward(const Api::Models::WatchAdRewardRequest& request, FlagCallback onResponse) override;
-  void GrantReward(const Api::Models::GrantRewardRequest& request, Callback<Api::Models::GrantRewardResult> onResponse) override;
-  void SpendCurrency(int32_t amount, const std::string& currencyCode,
-                     Callback<Api::Models::SpendCurrencyResult> onResponse) override;
-  void ClearBadges(const Api::Models::ClearBadgesRequest& request, Callback<Api::Models::ClearBadgesResult> onResponse) override;
-  void UpdateLeaderboardStatus(const Api::Models::UpdateLeaderboardStatusRequest& request,
-                               Callback<Api::Models::UpdateLeaderboardStatusResult> onResponse) override;
-  void GrantCollectibleReward(const Api::Models::GrantCollectibleRewardRequest& request,
-                              Callback<Api::Models::GrantCollectibleRewardResult> onResponse) override;
-  void CheatAddCurrency(const Api::Models::CheatAddCurrencyRequest& request,
-                        Callback<Api::Models::CheatAddCurrencyResult> onResponse) override;
-  void LogCindralEvent(const std::string& allevents, const std::string& endPoint, const std::string& gameeventId,
-                       Callback<Api::Models::CindralEventAPIResult> onResponse) override;
-
-  // --- the profile (PlayFabServiceProfile.cpp): direct client calls; a failure reaches the
-  // caller and the log, with no error popup (the rename screen reads a lookup failure as a free name).
-  void GetAccountInfo(const PlayFab::ClientModels::GetAccountInfoRequest& request,
-                      Callback<PlayFab::ClientModels::GetAccountInfoResult> onResponse) override;
-  void UpdateUserTitleDisplayName(const PlayFab::ClientModels::UpdateUserTitleDisplayNameRequest& request,
-                                  Callback<PlayFab::ClientModels::UpdateUserTitleDisplayNameResult> onResponse) override;
-  void UpdateAvatarUrl(const PlayFab::ClientModels::UpdateAvatarUrlRequest& request,
-                       Callback<PlayFab::ClientModels::EmptyResult> onResponse) override;
-
-  // --- leaderboards and statistics
-  void GetStatisticsValue(const std::vector<std::string>& StatisticsID) override;
-  void GetLeaderBoard_EGL(const std::string& leaderboardId, std::optional<int32_t> version,
-                          std::function<void(const LeaderboardResponse&, const std::string&)> onResponse) override;
-  void GetClashofLeaderboard(const std::string& statisticName,
-                             std::function<void(const LeaderboardResponse&, const std::string&)> callback) override;
-  void GetPreviousVovodevUdarudLeaderboard(const std::string& leaderboardId, int32_t version,
-                                           std::function<void(const LeaderboardResponse&, const std::string&)> onResponse) override;
-  void GetPlayerAround(
-      std::function<void(const PlayFab::ClientModels::GetLeaderboardAroundPlayerResult&, const std::string&)> callback,
-      const std::string& id) override;
-  void GetFriendsPlayerAround(
-      std::function<void(const PlayFab::ClientModels::GetFriendLeaderboardAroundPlayerResult&, const std::string&)> callback,
-      const std::string& stateName) override;
-  void GetCountryLeaderboard(
-      std::function<void(const PlayFab::ClientModels::GetLeaderboardResult&, const std::string&)> callback) override;
-  void GetFriendLeaderboard(
-      std::function<void(const PlayFab::ClientModels::GetLeaderboardResult&, const std::string&)> callback) override;
   // The country leaderboard's statistic for the player's country.
   std::string CountryStatisticName() const;
 
   // --- errors
-  void PopupRetryLostConnection(const PlayFabServiceError& error, Action requestRetry) override;
-  void PopupUnrecoverableServerError(const PlayFabServiceError& error, Action onFail, const std::string& message) override;
   void OnPlayFabServiceRequestError(const PlayFabServiceError& error, PlayFabApiRequest& request,
                                     const PlayFabApiRequestArgs& args, std::function<void()> retryRequest) override;
   std::optional<bool> PlayFabServiceCanRetryRequest(const PlayFabServiceError&) override { return std::nullopt; }

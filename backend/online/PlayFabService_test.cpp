@@ -49,8 +49,8 @@ TEST_F(OnlineLogin, AFirstLoginStoresItsAccountIdOnlyOnSuccessAndSetsTheSession)
   EXPECT_FALSE(failed->IsSuccess());
   EXPECT_FALSE(PlayerPrefs::HasKey("AccountId"));
 
-  std::vector<PlayFabService::LoginSuccessEvent> messages;
-  auto subscription = Rx::MessageBroker::Default().Receive<PlayFabService::LoginSuccessEvent>().Subscribe(
+  std::vector<LoginSuccessEvent> messages;
+  auto subscription = Rx::MessageBroker::Default().Receive<LoginSuccessEvent>().Subscribe(
       [&](const auto& m) { messages.push_back(m); });
   const Json payload{{"AccountInfo",
                       {{"PlayFabId", "P1"},
@@ -125,7 +125,7 @@ TEST_F(OnlineLogin, ARefreshRenewsOnlyTheLoginStateAndALogoutForgetsTheTicket) {
                                {"EntityToken", {{"EntityToken", BackendTestServer::EntityToken}, {"TokenExpiration", "2030-01-02T00:00:00Z"}}}});
   });
   int32_t messages = 0;
-  auto subscription = Rx::MessageBroker::Default().Receive<PlayFabService::LoginSuccessEvent>().Subscribe(
+  auto subscription = Rx::MessageBroker::Default().Receive<LoginSuccessEvent>().Subscribe(
       [&](const auto&) { ++messages; });
   bool refreshed = false;
   service->RefreshLogin([&](const auto& r) { refreshed = r.IsSuccess(); });
@@ -165,8 +165,8 @@ TEST_F(OnlineLogin, AHeldGamesCodeTakesTheGamesLoginAndStaysOutOfTheLog) {
                                {"EntityToken", {{"EntityToken", BackendTestServer::EntityToken}}}});
   });
   std::vector<std::string> providers;
-  auto subscription = Rx::MessageBroker::Default().Receive<PlayFabService::LoginSuccessEvent>().Subscribe(
-      [&](const auto& m) { providers.push_back(m.provider); });
+  auto subscription = Rx::MessageBroker::Default().Receive<LoginSuccessEvent>().Subscribe(
+      [&](const auto& m) { providers.push_back(m.provider.value_or("")); });
   LogIn();
   subscription.Dispose();
   StartupServices::Set({});

@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "backend/offline/LocalFileAccountService.h"
-#include "backend/online/PlayFabService.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/rx/MessageBroker.h"
@@ -59,17 +57,11 @@ void AdjustController::Awake() {
   if (!instance) instance = this;
   const Engine::Ref<AdjustController> self(this);
   Rx::MessageBroker::Default()
-      .Receive<TQV::PlayFabService::PlayFabService::LoginSuccessEvent>()
-      .Subscribe([self](const auto& login) {
+      .Receive<LoginSuccessEvent>()
+      .Subscribe([self](const LoginSuccessEvent& login) {
         if (!self) return;
-        Engine::Debug::Log("Playfab ID" + login.playfabId);
+        if (login.playfabId) Engine::Debug::Log("Playfab ID" + *login.playfabId);
         self->Initilize(std::nullopt, login.newlyCreated);
-      })
-      .AddTo(this);
-  Rx::MessageBroker::Default()
-      .Receive<Harrowind::LocalFileService::LocalFileAccountService::LoginSuccessEvent>()
-      .Subscribe([self](const auto& login) {
-        if (self) self->Initilize(std::nullopt, login.newlyCreated);
       })
       .AddTo(this);
 }

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/offline/LocalFileAccountService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -13,6 +12,7 @@
 #include "platform/vendors/Attribution.h"
 #include "platform/vendors/ProductAnalytics.h"
 #include "services/ads/AdjustController.h"
+#include "session/account/IAccountService.h"
 #include "services/ads/AppsFlyerObjectScript.h"
 #include "services/analytics/AmplitudeWrapper.h"
 #include "social/FacebookManager.h"
@@ -113,7 +113,7 @@ TEST_F(AttributionTest, TheSessionServiceStartsAtEachLoginAndSendsFirstOpenForAN
   EXPECT_EQ(AdjustController::Parameters.at("AdjustAccessToken"), "qv3n8tzr1hxp");
   EXPECT_EQ(AdjustController::Parameters.at("first_open"), "zz9zzz");  // the setting replaces the built-in token
   Engine::GameObject::Create("Adjust")->AddComponent<AdjustController>();
-  using Login = Harrowind::LocalFileService::LocalFileAccountService::LoginSuccessEvent;
+  using Login = LoginSuccessEvent;
   Rx::MessageBroker::Default().Publish(Login{true});
   Rx::MessageBroker::Default().Publish(Login{false});
   Rx::MessageBroker::Default().Publish(Login{true});
@@ -135,7 +135,7 @@ TEST_F(AttributionTest, InKidSafeModeTheSessionServiceNeverStarts) {
   KidSafe();
   AdjustController::SelectAdjustSettings();
   Engine::GameObject::Create("Adjust")->AddComponent<AdjustController>();
-  Rx::MessageBroker::Default().Publish(Harrowind::LocalFileService::LocalFileAccountService::LoginSuccessEvent{true});
+  Rx::MessageBroker::Default().Publish(LoginSuccessEvent{true});
   AdjustController::LogLoginEvent();
   EXPECT_FALSE(Vendors::SessionAttribution::IsStarted());
   EXPECT_TRUE(Lines("attribution-session").empty());

@@ -3,7 +3,6 @@
 #include <exception>
 #include <utility>
 
-#include "backend/offline/LocalFileAccountService.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/rx/MessageBroker.h"
@@ -17,7 +16,6 @@
 #include "session/hub/GameManager.h"
 #include "social/FacebookManager.h"
 #include "services/analytics/KeptInstance.h"
-#include "backend/online/PlayFabService.h"
 #include "platform/system/Number.h"
 #include "platform/vendors/EventForwarding.h"
 #include "services/ads/AdjustController.h"
@@ -52,14 +50,8 @@ void AmplitudeWrapper::Awake() {
   Harrowind::TQV::RandomLevelDataSets::DaysSinceInstall() = [] { return DaysSinceInstall(); };
   const Engine::Ref<AmplitudeWrapper> self(this);
   Rx::MessageBroker::Default()
-      .Receive<Harrowind::LocalFileService::LocalFileAccountService::LoginSuccessEvent>()
-      .Subscribe([self](const auto& login) {
-        if (self) self->InitializeAmplitude(std::nullopt, std::nullopt, std::nullopt, login.newlyCreated, 0);
-      })
-      .AddTo(this);
-  Rx::MessageBroker::Default()
-      .Receive<TQV::PlayFabService::PlayFabService::LoginSuccessEvent>()
-      .Subscribe([self](const auto& login) {
+      .Receive<LoginSuccessEvent>()
+      .Subscribe([self](const LoginSuccessEvent& login) {
         if (!self) return;
         const auto coins = login.virtualCurrency.find("CO");
         self->InitializeAmplitude(login.playfabId, login.provider, login.origination, login.newlyCreated,

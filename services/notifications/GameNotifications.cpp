@@ -18,9 +18,9 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"
-#include "backend/online/PlayFabService.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/ABVariables.h"
+#include "session/account/IAccountService.h"
 #include "tuning/tables/DailyLoginReward.h"
 #include "tuning/tables/EventList.h"
 #include "tuning/tables/SalesCalendar.h"
@@ -62,9 +62,10 @@ void GameNotifications::Start() {
   if (_instance.get() != this) return;
   const Engine::Ref<GameNotifications> self(this);
   Rx::MessageBroker::Default()
-      .Receive<TQV::PlayFabService::PlayFabService::LoginSuccessEvent>()
-      .Subscribe([self](const auto&) {
-        if (self) self->RegisterForPush();
+      .Receive<LoginSuccessEvent>()
+      .Subscribe([self](const LoginSuccessEvent& login) {
+        // Push goes to the backend's player: an offline login has none to register.
+        if (self && login.playfabId) self->RegisterForPush();
       })
       .AddTo(this);
   InitializeLocalNotifications();

@@ -6,7 +6,6 @@
 #include <map>
 #include <string>
 
-#include "backend/online/PlayFabService.h"
 #include "foundation/core/TestLogCapture.h"
 #include "foundation/data/TimestampHelper.h"
 #include "platform/engine/GameObject.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/rx/MessageBroker.h"
+#include "session/account/IAccountService.h"
 #include "platform/vendors/TestNotifications.h"
 #include "session/hub/GameData.h"
 #include "session/hub/Notificationupdate.h"
@@ -229,8 +229,9 @@ TEST_F(GameNotificationsTest, APushTokenRegistersAtEachOnlineLogin) {
     registrations = 0;
     planner->pushToken = given;
     planner->RegisterForPush();
-    Rx::MessageBroker::Default().Publish(TQV::PlayFabService::PlayFabService::LoginSuccessEvent{});
-    Rx::MessageBroker::Default().Publish(TQV::PlayFabService::PlayFabService::LoginSuccessEvent{});
+    Rx::MessageBroker::Default().Publish(LoginSuccessEvent{.playfabId = "PLAYER1"});
+    Rx::MessageBroker::Default().Publish(LoginSuccessEvent{.playfabId = "PLAYER1"});
+    Rx::MessageBroker::Default().Publish(LoginSuccessEvent{.newlyCreated = true});  // offline: no backend player
     EXPECT_EQ(registrations, std::string(given).empty() ? 0 : 3) << given;
   }
 }

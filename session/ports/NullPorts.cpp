@@ -1,5 +1,8 @@
 // Every port and its null object, in one place, so a new port is bound everywhere at once.
+#include <memory>
+
 #include "session/ports/ContentReloadPort.h"
+#include "session/ports/GamesSignInPort.h"
 #include "session/ports/LevelPlayPort.h"
 #include "session/ports/Port.h"
 #include "session/ports/StorePort.h"
@@ -12,6 +15,7 @@ void BindNullObjects() {
   Port<IStreakScreens>::Bind(std::make_shared<NullStreakScreens>());
   Port<IContentReload>::Bind(std::make_shared<NullContentReload>());
   Port<IStore>::Bind(std::make_shared<NullStore>());
+  Port<IGamesSignIn>::Bind(std::make_shared<NullGamesSignIn>());
 }
 
 void UnbindAll() {
@@ -19,6 +23,7 @@ void UnbindAll() {
   Port<IStreakScreens>::Unbind();
   Port<IContentReload>::Unbind();
   Port<IStore>::Unbind();
+  Port<IGamesSignIn>::Unbind();
 }
 
 }  // namespace Ports

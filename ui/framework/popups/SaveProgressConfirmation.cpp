@@ -1,7 +1,7 @@
 #include "ui/framework/popups/SaveProgressConfirmation.h"
 
-#include "backend/online/LoginManager.h"
 #include "session/hub/GameManager.h"
+#include "session/ports/GamesSignInPort.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/popups/PopupTemplates.h"
@@ -39,7 +39,7 @@ void SaveProgressConfirmation::InitializePopup() {
 
 void SaveProgressConfirmation::Connect() {
   const Engine::Ref<SaveProgressConfirmation> self(this);
-  LoginManager::Instance().LinkGPS([self] {
+  Ports::GamesSignIn().Link([self] {
     if (self) self->OnConnect();
   });
   UISystem::PlayButtonSound();
@@ -47,7 +47,7 @@ void SaveProgressConfirmation::Connect() {
 
 void SaveProgressConfirmation::DisConnect() {
   const Engine::Ref<SaveProgressConfirmation> self(this);
-  LoginManager::Instance().Logout([self] {
+  Ports::GamesSignIn().Logout([self] {
     if (self) self->OnDisconnect();
   });
   UISystem::PlayButtonSound();
