@@ -1,5 +1,8 @@
 #include "app/PortBindings.h"
 
+#include <memory>
+
+#include "services/AdvertsService.h"
 #include "session/ports/Port.h"
 
 namespace Dwimbles {
@@ -8,6 +11,7 @@ namespace Dwimbles {
 // such service.
 void BindPorts() {
   Ports::BindNullObjects();
+  Ports::Port<Ports::IAdverts>::Bind(std::make_shared<AdvertsService>());
 }
 
 }  // namespace Dwimbles

@@ -56,7 +56,6 @@ struct StartupServices {
   std::function<std::vector<std::string>()> requiredCatalogVersions;
 
   // --- adverts, attribution, notifications
-  std::function<void()> initRewardAds;
   std::function<std::optional<std::string>()> installCampaign;
   std::function<std::optional<std::string>()> installCampaignId;
   std::function<void()> startCheckingLocalNotifications;
