@@ -6,6 +6,7 @@
 // lands on a scene of that name. Fixtures derive from it and add what their screens need.
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -29,6 +30,8 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/InventoryItem.h"
+#include "session/ports/AdvertsPort.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "ui/framework/popups/PopupSessionServices.h"
@@ -157,6 +160,8 @@ class LevelWindowRig {
   GameManager* app = nullptr;
   GameData* hub = nullptr;
   Harrowind::TQV::MatchThree::MatchThreeGame* game = nullptr;
+  // No adverts unless a test binds the game's.
+  Ports::Testing::ScopedPort<Ports::IAdverts> noAdverts{std::make_shared<Ports::NullAdverts>()};
 };
 
 }  // namespace Dwimbles

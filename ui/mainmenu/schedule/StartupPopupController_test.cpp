@@ -68,7 +68,6 @@ class StartupSchedule : public UISystem::Testing::PopupTest {
   Rx::Disposable completions;
   int published = 0;
   TestLogCapture log;
-  Ports::Testing::ScopedPort<Ports::IAdverts> adverts{std::make_shared<Ports::NullAdverts>()};
 };
 
 TEST_F(StartupSchedule, AnEmptyScheduleCompletesInlineOnce) {
