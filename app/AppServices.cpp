@@ -25,7 +25,6 @@
 #include "platform/vendors/ProductAnalytics.h"
 #include "rewards/CustomerSupportManager.h"
 #include "rewards/CustomerSupportPopup.h"
-#include "services/AdServices.h"
 #include "services/AnalyticsServices.h"
 #include "services/notifications/NotificationServices.h"
 #include "session/hub/BoosterAndEventSeams.h"
@@ -184,7 +183,6 @@ void InstallStartupServices() {
   Harrowind::TQV::TutorialServices::Install(services);
   SocialServices::Install(services);
   AnalyticsServices::Install(services);
-  AdServices::Install(services);
   NotificationServices::Install(services);
   InstallSignIn(services);
   StartupServices::Set(std::move(services));
@@ -259,7 +257,6 @@ void InstallSessionServices() {
   InstallStoreOffers();
   InstallMenuPeriphery(services);
   StoreService::InstallHooks();
-  AdServices::Install(services);
   AnalyticsServices::Install(services);
   NotificationServices::Install(services);
   SocialServices::Install(services);

@@ -52,6 +52,7 @@
 #include "session/player/InventoryItem.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/AdvertsPort.h"
 #include "store/BundleRewardPopup.h"
 #include "store/StoreManager.h"
 #include "tutorial/data/TutorialEventDispatcher.h"
@@ -335,8 +336,7 @@ class AdvertCap : public ::testing::Test {
              TQV::MainMenuPopup::Instance() != nullptr;
     }, 4000);
     if (!up) return std::nullopt;
-    const auto& check = SessionServices::Current().checkAdLimit;
-    return check && check();
+    return Ports::Adverts().CheckAdLimit();
   }
 
   std::string realData = Engine::Application::dataPath();

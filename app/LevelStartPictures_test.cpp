@@ -15,7 +15,8 @@
 #include "app/testing/WindowTaps.h"
 #include "platform/engine/GameObject.h"
 #include "platform/vendors/TestAdverts.h"
-#include "services/AdServices.h"
+#include "services/AdvertsService.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "services/ads/RewardAds.h"
 #include "session/hub/ArgBundle.h"
 #include "session/ports/testing/ScopedPort.h"
@@ -40,7 +41,6 @@ class LevelStartPicturesTest : public ::testing::Test, public LevelWindowRig {
     RegisterWorldMapScene();
     AddServices([](SessionServices& services) {
       StoreService::InstallHooks();
-      AdServices::Install(services);
     });
     UnlockEveryBooster();
     GiveBooster("AreaBombsBooster", "area", 2);
@@ -84,6 +84,8 @@ class LevelStartPicturesTest : public ::testing::Test, public LevelWindowRig {
     EXPECT_TRUE(loaded);
     EXPECT_EQ(hub->SelectedPregameBoosters.size(), 1u);
   }
+
+  Ports::Testing::ScopedPort<Ports::IAdverts> adverts{std::make_shared<AdvertsService>()};
 };
 
 TEST_F(LevelStartPicturesTest, ThePopupShowsOverTheMenu) {
@@ -145,9 +147,10 @@ class AdvertOverTheWinTest : public ::testing::Test, public LevelWindowRig {
  protected:
   AdvertOverTheWinTest() {
     Vendors::TestAdverts::Reset();
-    AddServices([](SessionServices& services) { AdServices::Install(services); });
     RewardAds::Get()->Init();
   }
+
+  Ports::Testing::ScopedPort<Ports::IAdverts> adverts{std::make_shared<AdvertsService>()};
 };
 
 TEST_F(AdvertOverTheWinTest, AnAdvertClosedEarlyByMouseGivesThePopupItsButtonsBack) {

@@ -6,6 +6,7 @@
 #include "backend/online/LoginManager.h"
 #include "events/screens/StreakTemplates.h"
 #include "matchthree/play/LevelPlayService.h"
+#include "services/AdvertsService.h"
 #include "session/ports/Port.h"
 #include "session/ports/StorePort.h"
 #include "store/StoreService.h"
@@ -24,6 +25,7 @@ void BindPorts() {
       std::make_shared<Harrowind::TQV::DesignerLevelSource>());
   Ports::Port<Ports::IStore>::Bind(std::make_shared<StoreService>());
   Ports::Port<Ports::IGamesSignIn>::Bind(std::make_shared<LoginManagerSignIn>());
+  Ports::Port<Ports::IAdverts>::Bind(std::make_shared<AdvertsService>());
 }
 
 }  // namespace Dwimbles

@@ -15,7 +15,7 @@
 #include "events/screens/StreakEventPopup.h"
 #include "events/screens/StreakLosePopup.h"
 #include "events/screens/StreakTemplates.h"
-#include "services/AdServices.h"
+#include "services/AdvertsService.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "store/StoreService.h"
 #include "ui/level/loss/LevelTryagainPopup.h"
@@ -56,7 +56,6 @@ class StreakPicturesTest : public ::testing::Test, public LevelWindowRig {
     RegisterWorldMapScene();
     AddServices([](SessionServices& services) {
       StoreService::InstallHooks();
-      AdServices::Install(services);
     });
     Harrowind::TQV::UI::StreakTemplates::Register(*popups->popupPrefabGroup);
     Engine::GameObject* events = Engine::GameObject::Create("TQVEventSystem");
@@ -117,6 +116,7 @@ class StreakPicturesTest : public ::testing::Test, public LevelWindowRig {
   }
 
   TQVStreakEvent* streak = nullptr;
+  Ports::Testing::ScopedPort<Ports::IAdverts> adverts{std::make_shared<AdvertsService>()};
 };
 
 TEST_F(StreakPicturesTest, TheLevelStartShowsTheStreakInPlaceOfTheGoals) {

@@ -22,6 +22,7 @@
 #include "session/player/Bundle.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/AdvertsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/MiniGameTuning.h"
 #include "collectibles/AnimatedClose.h"
@@ -185,12 +186,9 @@ void MiniGameTryAgain::AdvertTryAgain(const std::string& type, const std::string
                                       std::function<void()> failure) {
   MiniGameProgress(MiniGameTuning::replayAds);
   Sound(EAudioClips::Audio_Button);
-  if (const auto& show = SessionServices::Current().showAdPlacement) {
-    show("OutOfMoves", caller, [success](const ArgBundle&) { if (success) success(); },
-         [failure](const ArgBundle&) { if (failure) failure(); });
-  } else if (failure) {
-    failure();
-  }
+  Ports::Adverts().ShowAdPlacement(
+      "OutOfMoves", caller, [success](const ArgBundle&) { if (success) success(); },
+      [failure](const ArgBundle&) { if (failure) failure(); });
   auto properties = MiniGameCounters(MiniGameBoardInPlay());
   properties["origin_type"] = MiniGameSession::origin_type;
   properties["Type"] = type;

@@ -11,8 +11,8 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/AdvertsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "collectibles/AnimatedClose.h"
@@ -244,30 +244,27 @@ void MiniGamePopup::SpinWithCoins() {
 }
 
 void MiniGamePopup::SpinWithWatchVideo() {
-  const auto& show = SessionServices::Current().showAdPlacement;
   const Engine::Ref<MiniGamePopup> self(this);
+  // The notice needs no popup: it opens even when the advert outlives the wheel.
   const auto failed = [](const ArgBundle&) { ShowPopup("NoAdAvailablePopup"); };
-  if (!show) {
-    failed(ArgBundle());
-    return;
-  }
-  show("MiniGame", "MiniGamePopup",
-       [self](const ArgBundle&) {
-         if (!self) return;
-         self->spinDescription = "WatchAd_2";
-         ShowParent(self->spinButton.get(), true);
-         SetShown(self->wheelObject, true);
-         SetShown(self->spinAgainPopup, false);
-         if (self->spinButton) {
-           self->spinButton->onClick.RemoveAllListeners();
-           self->spinButton->onClick.AddListener([self] {
-             if (!self || !self->spinWheel) return;
-             ShowParent(self->spinButton.get(), false);
-             self->spinWheel->TurnWheel(2);
-           });
-         }
-       },
-       failed);
+  Ports::Adverts().ShowAdPlacement(
+      "MiniGame", "MiniGamePopup",
+      [self](const ArgBundle&) {
+        if (!self) return;
+        self->spinDescription = "WatchAd_2";
+        ShowParent(self->spinButton.get(), true);
+        SetShown(self->wheelObject, true);
+        SetShown(self->spinAgainPopup, false);
+        if (self->spinButton) {
+          self->spinButton->onClick.RemoveAllListeners();
+          self->spinButton->onClick.AddListener([self] {
+            if (!self || !self->spinWheel) return;
+            ShowParent(self->spinButton.get(), false);
+            self->spinWheel->TurnWheel(2);
+          });
+        }
+      },
+      failed);
 }
 
 void MiniGamePopup::OnContinue() {

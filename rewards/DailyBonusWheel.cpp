@@ -15,7 +15,7 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
+#include "session/ports/AdvertsPort.h"
 #include "tuning/tables/DailyLoginReward.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
@@ -193,17 +193,14 @@ Engine::Routine DailyBonusWheel::RevealPrizes(float angle, std::string prize) {
 
 void DailyBonusWheel::OnWatchVideoButtonClick() {
   PlaySound(EAudioClips::Audio_Button);
-  const auto& show = SessionServices::Current().showAdPlacement;
-  const auto failed = [](const ArgBundle&) {
-    if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current())
-      popups->ShowPopup("Harrowind.TQV.NoAdAvailablePopup", nullptr, std::make_shared<ArgBundle>(), false);
-  };
-  if (!show) {
-    failed(ArgBundle());
-    return;
-  }
-  show("DailyBonusWheel", picPrizePopup ? picPrizePopup->ClassName() : std::string("Harrowind.TQV.DailyBonusPickPrize"),
-       [](const ArgBundle&) {}, failed);
+  // The wheel's notice needs no wheel: it opens even when the advert outlives it.
+  Ports::Adverts().ShowAdPlacement(
+      "DailyBonusWheel", picPrizePopup ? picPrizePopup->ClassName() : std::string("Harrowind.TQV.DailyBonusPickPrize"),
+      [](const ArgBundle&) {},
+      [](const ArgBundle&) {
+        if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current())
+          popups->ShowPopup("Harrowind.TQV.NoAdAvailablePopup", nullptr, std::make_shared<ArgBundle>(), false);
+      });
 }
 
 // --- the popup

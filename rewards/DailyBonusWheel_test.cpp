@@ -17,6 +17,8 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/testing/FakeAdverts.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "tuning/store/TitleData.h"
 #include "tuning/store/TuningData.h"
 #include "ui/framework/popups/PopupTemplates.h"
@@ -53,15 +55,6 @@ class PickPrize : public ::testing::Test {
     SessionServices services;
     store->bundleByItemId = [this](const std::string& id) -> const Bundle* {
       return id == "daily.good" ? &good : id == "daily.medium" ? &medium : id == "daily.bad" ? &bad : nullptr;
-    };
-    services.showAdPlacement = [this](const std::string& placement, const std::string&, SessionServices::AdResult success,
-                                      SessionServices::AdResult failure) {
-      placements.push_back(placement);
-      if (advertReady) {
-        success(ArgBundle());
-      } else {
-        failure(ArgBundle());
-      }
     };
     SessionServices::Set(std::move(services));
     EXPECT_TRUE(TuningData::Instance().Load(TitleDataMap{{"DailyLoginReward", kOneWeek}}, true));
@@ -100,8 +93,8 @@ class PickPrize : public ::testing::Test {
   UISystem::UIPopupManager* manager = nullptr;
   DailyBonusPopup* bonus = nullptr;
   Bundle good, medium, bad;
-  bool advertReady = true;
-  std::vector<std::string> placements;
+  std::shared_ptr<Ports::Testing::FakeAdverts> adverts = std::make_shared<Ports::Testing::FakeAdverts>();
+  Ports::Testing::ScopedPort<Ports::IAdverts> advertsPort{adverts};
 };
 
 TEST_F(PickPrize, TheHintsHoldTheDaysThreeBundlesAndTheBadOneShowsItsSpecialItem) {
@@ -153,11 +146,11 @@ TEST_F(PickPrize, AFailedAdvertOpensTheNoAdvertNoticeAndASuccessChangesNothing) 
   popup->dailyBonusWheel->OnWatchVideoButtonClick();
   runtime.RunFrames(3);
   EXPECT_EQ(Engine::Object::FindObjectOfType<NoAdAvailablePopup>(), nullptr);
-  advertReady = false;
+  adverts->rewarded = false;
   popup->dailyBonusWheel->OnWatchVideoButtonClick();
   runtime.RunFrames(3);
   EXPECT_NE(Engine::Object::FindObjectOfType<NoAdAvailablePopup>(), nullptr);
-  EXPECT_EQ(placements, (std::vector<std::string>{"DailyBonusWheel", "DailyBonusWheel"}));
+  EXPECT_EQ(adverts->placements, (std::vector<std::string>{"DailyBonusWheel", "DailyBonusWheel"}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
+#include "session/ports/AdvertsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/FreeLivesData.h"
 #include "tuning/tables/TitleConstants.h"
@@ -114,8 +115,7 @@ void OutofLifesPopup::PopulateUI() {
 }
 
 void OutofLifesPopup::CheckWatchVideo() {
-  const auto& limit = SessionServices::Current().checkAdLimit;
-  if (limit && !limit()) {
+  if (!Ports::Adverts().CheckAdLimit()) {
     if (watchVideoButton) watchVideoButton->gameObject()->SetActive(false);
     return;
   }
@@ -128,20 +128,8 @@ void OutofLifesPopup::OnWatchVideoButtonClick(bool) {
 }
 
 void OutofLifesPopup::OnWatchVideoClick() {
-  const auto& show = SessionServices::Current().showAdPlacement;
-  if (!show) {
-    OnRewardFailure();
-    return;
-  }
-  const Engine::Ref<OutofLifesPopup> self(this);
-  show(
-      "OutOfLives", ClassName(),
-      [self](const ArgBundle&) {
-        if (OutofLifesPopup* popup = self.get()) popup->OnRewardSuccess();
-      },
-      [self](const ArgBundle&) {
-        if (OutofLifesPopup* popup = self.get()) popup->OnRewardFailure();
-      });
+  Ports::Adverts().WatchForReward("OutOfLives", ClassName(), *this, &OutofLifesPopup::OnRewardSuccess,
+                                   &OutofLifesPopup::OnRewardFailure);
 }
 
 void OutofLifesPopup::OnRewardFailure() {

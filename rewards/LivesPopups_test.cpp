@@ -19,8 +19,9 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/testing/RecordingAccountService.h"
+#include "session/ports/testing/FakeAdverts.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "tuning/tables/BoosterList.h"
 #include "tuning/store/TitleData.h"
 #include "tuning/store/TuningData.h"
@@ -69,18 +70,6 @@ class OutOfLives : public ::testing::Test {
     LivesPopupTemplates::Register(*manager->popupPrefabGroup);
     hub->playerData->Currencies["CO"] = CurrencyData("CO", 100, 0, 0, int64_t{0});
     hub->playerData->Currencies["HE"] = CurrencyData("HE", 0, 48, 5, int64_t{0});
-    SessionServices services;
-    services.checkAdLimit = [this] { return adsAllowed; };
-    services.showAdPlacement = [this](const std::string& placement, const std::string&, SessionServices::AdResult success,
-                                      SessionServices::AdResult failure) {
-      placements.push_back(placement);
-      if (advertReady) {
-        success(ArgBundle());
-      } else {
-        failure(ArgBundle());
-      }
-    };
-    SessionServices::Set(std::move(services));
     EXPECT_TRUE(TuningData::Instance().Load(
         TitleDataMap{{"TitleConstants", R"({"HeartRefillCost": 100, "HeartRefillCurrency": "CO"})"},
                      {"FreeLivesData", R"({"NonBuyers": [15, 30, 60]})"}},
@@ -91,7 +80,6 @@ class OutOfLives : public ::testing::Test {
   }
   ~OutOfLives() override {
     Engine::PlayerPrefs::DeleteKey("KidsSafeEnabled");
-    SessionServices::Set({});
     TuningData::Destroy();
     AccountService::Destroy();
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
@@ -112,9 +100,8 @@ class OutOfLives : public ::testing::Test {
   GameData* hub = nullptr;
   GameManager* app = nullptr;
   UISystem::UIPopupManager* manager = nullptr;
-  bool adsAllowed = true;
-  bool advertReady = true;
-  std::vector<std::string> placements;
+  std::shared_ptr<Ports::Testing::FakeAdverts> adverts = std::make_shared<Ports::Testing::FakeAdverts>();
+  Ports::Testing::ScopedPort<Ports::IAdverts> advertsPort{adverts};
 };
 
 TEST_F(OutOfLives, EachFreeLifeOfTheDayRestsTheAdvertLongerUpToTheLastEntry) {
@@ -128,7 +115,7 @@ TEST_F(OutOfLives, EachFreeLifeOfTheDayRestsTheAdvertLongerUpToTheLastEntry) {
     CloseAll();
   }
   EXPECT_EQ(account->added, (std::vector<int32_t>{1, 1, 1, 1}));
-  EXPECT_EQ(placements.front(), "OutOfLives");
+  EXPECT_EQ(adverts->placements.front(), "OutOfLives");
 
   // While it rests the popup shows the resting twin with its countdown.
   OutofLifesPopup* popup = Open();
@@ -156,12 +143,12 @@ TEST_F(OutOfLives, TheAdvertIsHiddenInKidSafeModeAndPastTheAdvertLimit) {
   EXPECT_FALSE(Open()->watchVideoButton->gameObject()->activeSelf());
   CloseAll();
   Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 0);
-  adsAllowed = false;
+  adverts->limitReached = true;
   EXPECT_FALSE(Open()->watchVideoButton->gameObject()->activeSelf());
 }
 
 TEST_F(OutOfLives, AnUnavailableAdvertOpensTheNoAdvertNoticeOverThePopup) {
-  advertReady = false;
+  adverts->rewarded = false;
   Open()->watchVideoButton->onClick.Invoke();
   runtime.RunFrames(3);
   EXPECT_NE(Engine::Object::FindObjectOfType<NoAdAvailablePopup>(), nullptr);

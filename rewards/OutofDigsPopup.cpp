@@ -18,6 +18,7 @@
 #include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"
+#include "session/ports/AdvertsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TreasureHuntEvent.h"
 #include "ui/framework/popups/MessageBoxHelper.h"
@@ -129,20 +130,8 @@ void OutofDigsPopup::OnWatchVideoButtonClick(bool) {
 }
 
 void OutofDigsPopup::OnWatchVideoClick() {
-  const auto& show = SessionServices::Current().showAdPlacement;
-  if (!show) {
-    OnRewardFailure();
-    return;
-  }
-  const Engine::Ref<OutofDigsPopup> self(this);
-  show(
-      "OutOfDigs", ClassName(),
-      [self](const ArgBundle&) {
-        if (OutofDigsPopup* popup = self.get()) popup->OnRewardSuccess();
-      },
-      [self](const ArgBundle&) {
-        if (OutofDigsPopup* popup = self.get()) popup->OnRewardFailure();
-      });
+  Ports::Adverts().WatchForReward("OutOfDigs", ClassName(), *this, &OutofDigsPopup::OnRewardSuccess,
+                                   &OutofDigsPopup::OnRewardFailure);
 }
 
 void OutofDigsPopup::OnRewardFailure() { Open("Harrowind.TQV.NoAdAvailablePopup"); }

@@ -15,8 +15,9 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/testing/RecordingAccountService.h"
+#include "session/ports/testing/FakeAdverts.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "tuning/store/TitleData.h"
 #include "tuning/store/TuningData.h"
 #include "ui/framework/popups/PopupTemplates.h"
@@ -86,13 +87,6 @@ class OutOfDigs : public ::testing::Test {
       return built;
     });
     hub->playerData->Currencies["CO"] = CurrencyData("CO", 1000, 0, 0, int64_t{0});
-    SessionServices services;
-    services.showAdPlacement = [this](const std::string& placement, const std::string&, SessionServices::AdResult success,
-                                      SessionServices::AdResult) {
-      placements.push_back(placement);
-      success(ArgBundle());
-    };
-    SessionServices::Set(std::move(services));
     EXPECT_TRUE(TuningData::Instance().Load(TitleDataMap{{"TreasureHuntEvent", R"({"DigRefillCost": 1000, "DigRefillAmount": 1})"}}, true));
     hub->preferences->SetLifeRefillLocalTime(System::DateTime::Now());
     Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 0);
@@ -104,7 +98,6 @@ class OutOfDigs : public ::testing::Test {
   }
   ~OutOfDigs() override {
     Engine::PlayerPrefs::DeleteKey("KidsSafeEnabled");
-    SessionServices::Set({});
     TuningData::Destroy();
     AccountService::Destroy();
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
@@ -128,7 +121,8 @@ class OutOfDigs : public ::testing::Test {
   GameManager* app = nullptr;
   UISystem::UIPopupManager* manager = nullptr;
   EventSystem::TQVTreasureHuntEvent* hunt = nullptr;
-  std::vector<std::string> placements;
+  std::shared_ptr<Ports::Testing::FakeAdverts> adverts = std::make_shared<Ports::Testing::FakeAdverts>();
+  Ports::Testing::ScopedPort<Ports::IAdverts> advertsPort{adverts};
   int32_t refreshed = 0;
 };
 
@@ -143,7 +137,7 @@ TEST_F(OutOfDigs, TheThirdAdvertOfAnEventIsTheLast) {
   EXPECT_EQ(hunt->SaveData()->TryGet(EventKeys::AdWatch)->asInt(), 3);
   EXPECT_EQ(hunt->attemptRemains, 3);
   EXPECT_EQ(refreshed, 3);
-  EXPECT_EQ(placements, (std::vector<std::string>{"OutOfDigs", "OutOfDigs", "OutOfDigs"}));
+  EXPECT_EQ(adverts->placements, (std::vector<std::string>{"OutOfDigs", "OutOfDigs", "OutOfDigs"}));
   EXPECT_FALSE(Open()->watchVideoGroup->activeSelf());
 }
 

@@ -22,10 +22,6 @@ void Install(SessionServices& services) {
     const SessionHolder* holder = SessionHolder::instance.get();
     return holder != nullptr ? holder->origin_type : std::string();
   };
-  services.sessionInterstitialsShown = []() -> int32_t {
-    const SessionHolder* holder = SessionHolder::instance.get();
-    return holder != nullptr ? holder->sessionInt_ads_shown : 0;
-  };
   services.logEventWithinSession = [](const std::string& eventName, std::map<std::string, std::string>& properties) {
     AmplitudeWrapper* hub = AmplitudeWrapper::instance.get();
     if (hub == nullptr) return;
@@ -47,9 +43,6 @@ void Install(SessionServices& services) {
   };
   services.logTutorialComplete = [](const std::string& tutorialName) {
     if (AmplitudeWrapper* hub = AmplitudeWrapper::instance.get()) hub->Log_UA_TutorialCompleteEvent(tutorialName);
-  };
-  services.countInterstitialShown = [] {
-    if (SessionHolder* holder = SessionHolder::instance.get()) ++holder->sessionInt_ads_shown;
   };
   services.resetAnalyticsSession = [](const std::string& originType) {
     if (SessionHolder* holder = SessionHolder::instance.get()) {

@@ -10,6 +10,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/AdvertsPort.h"
 #include "store/StorePopupMotion.h"
 #include "store/StoreSession.h"
 #include "tuning/tables/TitleConstants.h"
@@ -290,8 +291,7 @@ void RemoveAdsPopup::LogAmpEvents(const std::string& productId) {
   if (constants && level < constants->LevelCap) properties["level_id"] = std::to_string(level);
   const PlayerData* player = StoreSession::Player();
   properties["Total_Interstitial_Shown"] = std::to_string(player != nullptr ? player->totalInterstitialShown : 0);
-  const auto& session = SessionServices::Current().sessionInterstitialsShown;
-  properties["Session_Interstitial_Shown"] = std::to_string(session ? session() : 0);
+  properties["Session_Interstitial_Shown"] = std::to_string(Ports::Adverts().SessionInterstitialsShown());
   properties["ProductId"] = productId;
   LogEvent("RemoveAds_Sale", std::move(properties));
 }

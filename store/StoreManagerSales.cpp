@@ -7,7 +7,7 @@
 #include "foundation/data/TimestampHelper.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
+#include "session/ports/AdvertsPort.h"
 #include "store/StoreManager.h"
 #include "store/StoreSession.h"
 #include "tuning/tables/ABVariables.h"
@@ -38,8 +38,7 @@ bool StoreManager::CheckShopItemAvailable(const std::string& condition, const st
     return IsReactivatedUser() && player && player->reactivatedDate && *SPPurchaseDate < *player->reactivatedDate;
   }
   if (condition == SegmentShopDetails::ShopItemType_Ad) {
-    const auto& available = SessionServices::Current().isAdPlacementAvailable;
-    return available && available("StoreAdWatch");
+    return Ports::Adverts().IsAdPlacementAvailable("StoreAdWatch");
   }
   if (condition == SegmentShopDetails::ShopItemType_Weekend) {
     namespace Events = Harrowind::TQV::EventSystem;

@@ -13,6 +13,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/AdvertsPort.h"
 #include "store/StoreManager.h"
 #include "store/StorePopup.h"
 #include "tuning/store/TuningData.h"
@@ -134,19 +135,8 @@ void StorePackAdWatch::Start() {
 }
 
 void StorePackAdWatch::OnWatchVideoClick() {
-  const auto& show = SessionServices::Current().showAdPlacement;
-  if (!show) {
-    OnRewardFailure();
-    return;
-  }
-  Engine::Ref<StorePackAdWatch> self(this);
-  show("StoreAdWatch", "StorePackAdWatch",
-       [self](const ArgBundle&) {
-         if (self) self->OnRewardSuccess();
-       },
-       [self](const ArgBundle&) {
-         if (self) self->OnRewardFailure();
-       });
+  Ports::Adverts().WatchForReward("StoreAdWatch", "StorePackAdWatch", *this, &StorePackAdWatch::OnRewardSuccess,
+                                   &StorePackAdWatch::OnRewardFailure);
 }
 
 void StorePackAdWatch::OnRewardSuccess() {

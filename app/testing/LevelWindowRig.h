@@ -6,6 +6,7 @@
 // lands on a scene of that name. Fixtures derive from it and add what their screens need.
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -31,6 +32,8 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/InventoryItem.h"
+#include "session/ports/AdvertsPort.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "ui/framework/popups/PopupSessionServices.h"
@@ -161,6 +164,8 @@ class LevelWindowRig {
   Harrowind::TQV::MatchThree::MatchThreeGame* game = nullptr;
   // The loss screens leave the level as the game binds them.
   Ports::Testing::ScopedPort<Ports::ILevelPlay> levelPlay{std::make_shared<Harrowind::TQV::MatchThree::LevelPlayService>()};
+  // No adverts unless a test binds the game's.
+  Ports::Testing::ScopedPort<Ports::IAdverts> noAdverts{std::make_shared<Ports::NullAdverts>()};
 };
 
 }  // namespace Dwimbles

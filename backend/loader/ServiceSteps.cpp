@@ -5,6 +5,7 @@
 #include "platform/vendors/CrashReporter.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
+#include "session/ports/AdvertsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/StoreProductLists.h"
 #include "session/ports/StorePort.h"
@@ -108,7 +109,7 @@ bool IAPLoader::Initalize() {
 bool AdsLoader::Initalize() {
   BaseSystemInitializer::Initalize();
   Vendors::CrashReporter::Log("Ads Loader Started");
-  if (!AccountService::KidSafeActive() && Services().initRewardAds) Services().initRewardAds();
+  if (!AccountService::KidSafeActive()) Ports::Adverts().InitRewardAds();
   Completed();
   return true;
 }

@@ -47,7 +47,6 @@ struct StartupServices {
   std::function<std::string()> appleIdToken;
 
   // --- adverts, attribution, notifications
-  std::function<void()> initRewardAds;
   std::function<std::optional<std::string>()> installCampaign;
   std::function<std::optional<std::string>()> installCampaignId;
   std::function<void()> startCheckingLocalNotifications;

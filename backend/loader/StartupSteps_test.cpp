@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@
 #include "platform/rx/MessageBroker.h"
 #include "platform/vendors/CrashReporter.h"
 #include "session/account/AccountService.h"
+#include "session/ports/testing/FakeAdverts.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/localization/LocalizationRegistration.h"
 #include "tuning/store/TuningResources.h"
@@ -68,14 +71,15 @@ class StartupStepsTest : public ::testing::Test {
 
 // Each service the steps can reach, counting the calls; every one answers at once.
 struct ServiceCalls {
-  int32_t facebook = 0, firebase = 0, ads = 0, signIn = 0, leaderboards = 0;
+  int32_t facebook = 0, firebase = 0, signIn = 0, leaderboards = 0;
+  std::shared_ptr<Ports::Testing::FakeAdverts> adverts = std::make_shared<Ports::Testing::FakeAdverts>();
+  int32_t& ads = adverts->initialised;
 
   StartupServices Services() {
     StartupServices s;
     s.isFacebookInitialized = [] { return false; };
     s.initializeFacebook = [this](auto done) { ++facebook; done(std::nullopt); };
     s.checkFirebaseDependencies = [this](auto done) { ++firebase; done(true, "Available"); };
-    s.initRewardAds = [this] { ++ads; };
     s.isGPGSLoggedIn = [] { return true; };
     s.initializeLogin = [this](auto done) { ++signIn; done("code"); };
     s.isEventEnabled = [](int32_t) { return true; };
@@ -95,6 +99,7 @@ TEST_F(StartupStepsTest, KidSafeModeWithoutAnAccountLinkPlaysOfflineAndSkipsTheO
     Engine::PlayerPrefs::SetInt("KidsSafeEnabled", c.kidsSafe);
     ServiceCalls calls;
     StartupServices::Set(calls.Services());
+    const Ports::Testing::ScopedPort<Ports::IAdverts> advertsPort(calls.adverts);
     TuningData::Instance().SetIsTitleDataLoaded(true);
     loader = nullptr;
     Add<AccountServiceLoader>("AccountServiceLoader");

@@ -22,6 +22,8 @@
 #include "session/hub/IRewardFlyIn.h"
 #include "session/player/PlayerData.h"
 #include "session/player/testing/RecordingAccountService.h"
+#include "session/ports/testing/FakeAdverts.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupSessionServices.h"
@@ -120,12 +122,6 @@ class DailyQuestScreens : public UISystem::Testing::PopupTest {
       });
     SessionServices services;
     UISystem::PopupSessionServices::Install(services);
-    services.showAdPlacement = [this](const std::string& placement, const std::string&, SessionServices::AdResult success,
-                                      SessionServices::AdResult failure) {
-      adsShown.push_back(placement);
-      if (adSucceeds) success(ArgBundle());
-      else failure(ArgBundle());
-    };
     services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& p) {
       sent.emplace_back(name, p);
     };
@@ -205,8 +201,9 @@ class DailyQuestScreens : public UISystem::Testing::PopupTest {
   GameManager* app = nullptr;
   FakeDaily* daily = nullptr;
   HeldFlyIn flyIn;
-  bool adSucceeds = true;
-  std::vector<std::string> adsShown;
+  std::shared_ptr<Ports::Testing::FakeAdverts> adverts = std::make_shared<Ports::Testing::FakeAdverts>();
+  Ports::Testing::ScopedPort<Ports::IAdverts> advertsPort{adverts};
+  std::vector<std::string>& adsShown = adverts->placements;
   std::vector<std::pair<std::string, std::map<std::string, std::string>>> sent;
 };
 
@@ -330,7 +327,7 @@ TEST_F(DailyQuestScreens, ASkipLeftUnpaidOrRefusedReportsNothing) {
   skip->closeButton->onClick.Invoke();
   Settle();
   // An advert that fails: the no-advert popup, the buttons back.
-  adSucceeds = false;
+  adverts->rewarded = false;
   skip = ShowSkip(true, reports);
   skip->watchAdButton->onClick.Invoke();
   runtime.RunFrames(3);

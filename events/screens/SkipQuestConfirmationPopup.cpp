@@ -10,6 +10,7 @@
 #include "session/hub/IRewardFlyIn.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/AdvertsPort.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/framework/popups/UiSounds.h"
 
@@ -133,20 +134,9 @@ void SkipQuestConfirmationPopup::OnBuyClick() {
 
 void SkipQuestConfirmationPopup::OnWatchVideoClick() {
   SetButtonsInteractable(false);
-  const Engine::Ref<SkipQuestConfirmationPopup> self(this);
-  const auto failure = [self](const ArgBundle& bundle) {
-    if (self) self->OnRewardFailure(bundle);
-  };
-  const auto& show = SessionServices::Current().showAdPlacement;
-  if (!show) {
-    failure(ArgBundle());
-    return;
-  }
-  show(kPlacement, "SkipQuestConfirmationPopup",
-       [self](const ArgBundle& bundle) {
-         if (self) self->OnRewardSuccess(bundle);
-       },
-       failure);
+  Ports::Adverts().WatchForReward(kPlacement, "SkipQuestConfirmationPopup", *this,
+                                   &SkipQuestConfirmationPopup::OnRewardSuccess,
+                                   &SkipQuestConfirmationPopup::OnRewardFailure);
 }
 
 void SkipQuestConfirmationPopup::OnRewardSuccess(const ArgBundle&) {

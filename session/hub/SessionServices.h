@@ -83,9 +83,8 @@ struct SessionServices {
   std::function<void()> checkDailyBonusNotification;
   // Where the next coin change comes from, in detail ("Store_Purchase").
   std::function<void(const std::string& description)> setOriginDescription;
-  // The session's analytics state: where the next coin change comes from, interstitials shown this run.
+  // The session's analytics state: where the next coin change comes from.
   std::function<std::string()> originType;
-  std::function<int32_t()> sessionInterstitialsShown;
   // A tutorial was completed: the attribution and social-network reports of the analytics hub.
   std::function<void(const std::string& tutorialName)> logTutorialComplete;
   std::function<void(std::map<std::string, std::string>& properties)> appendDifficultyLog;
@@ -97,8 +96,6 @@ struct SessionServices {
   std::function<void()> resetTutorialSave;
   // Replaces the tutorial save's variables and writes the local tutorial file.
   std::function<void(const std::map<std::string, std::string>& variables)> writeTutorialSave;
-  // Counts one interstitial advert in the session holder of the advert layer.
-  std::function<void()> countInterstitialShown;
   // The analytics session data starts again (a level loads, the main menu opens) with where the
   // next coin changes come from.
   std::function<void(const std::string& originType)> resetAnalyticsSession;
@@ -136,28 +133,6 @@ struct SessionServices {
                      std::function<void()> onClose, std::shared_ptr<ArgBundle> arg)>
       showMessageBox;
 
-  // --- rewarded adverts and the booster shop, for the level screens
-  using AdResult = std::function<void(const ArgBundle& result)>;
-  std::function<bool(const std::string& placement)> isAdPlacementAvailable;
-  // Shows the placement's advert for the caller (a type name); one of the two follows.
-  std::function<void(const std::string& placement, const std::string& caller, AdResult success, AdResult failure)>
-      showAdPlacement;
-  std::function<bool()> checkAdLimit;  // adverts shown in this run are still below the limit
-  // The same with the listener of a late failure: a ready advert that failed to display or was
-  // closed before its reward (without it, `failure` hears of that too).
-  std::function<void(const std::string& placement, const std::string& caller, AdResult success, AdResult failure,
-                     AdResult rewardFailed)>
-      showAdPlacementWithRewardFailed;
-  // Interstitials by placement: success when one is displayed, failure when none is ready.
-  std::function<bool(const std::string& placement)> isInterstitialAvailable;
-  std::function<void(const std::string& placement, const std::string& caller, AdResult success, AdResult failure)>
-      showInterstitial;
-  // The session holder's interstitial opportunities since the last interstitial, set back to 0
-  // once one was shown, and the days since the last purchase.
-  std::function<int32_t()> interstitialOpportunities;
-  std::function<void()> resetInterstitialOpportunities;
-  std::function<int32_t()> daysSinceLastPurchase;
-  std::function<int32_t()> interstitialShownThisSession;
 
   // --- reward fly-ins
   // A reward fly-in layer: a new one with force, else the current one; none without the template.

@@ -14,6 +14,7 @@
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/AdvertsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/SalesCalendar.h"
 #include "tuning/tables/TitleConstants.h"
@@ -245,7 +246,7 @@ void PlayerData::SaveUserProperties() {
 }
 
 void PlayerData::InterstitialShown() {
-  if (const auto& count = SessionServices::Current().countInterstitialShown) count();
+  Ports::Adverts().CountInterstitialShown();
   totalInterstitialShown += 1;
   SavePlayerData({{DataKey_Interstitial, std::to_string(totalInterstitialShown)}});
 }

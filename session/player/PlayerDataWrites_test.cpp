@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 
 #include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
 #include "session/player/testing/PlayerDataTestSupport.h"
+#include "session/ports/AdvertsPort.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace {
 
@@ -13,6 +16,8 @@ using Json = nlohmann::ordered_json;
 using PlayerDataWritesTest = PlayerDataTest;
 
 TEST_F(PlayerDataWritesTest, EachWriteSendsOnlyItsKeys) {
+  // The interstitial's write also counts it for the session: no adverts here.
+  const Ports::Testing::ScopedPort<Ports::IAdverts> adverts(std::make_shared<Ports::NullAdverts>());
   struct Case {
     const char* what;
     std::function<void(PlayerData&)> write;

@@ -24,6 +24,8 @@
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/testing/FakeAdverts.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "store/PurchasePopups.h"
 #include "store/PurchaseTemplates.h"
 #include "store/StoreManager.h"
@@ -105,7 +107,6 @@ class StorePopupTest : public UISystem::Testing::PopupTest {
       events.emplace_back(name, properties);
     };
     services.spawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
-    services.isAdPlacementAvailable = [this](const std::string&) { return advertReady; };
     SessionServices::Set(std::move(services));
 
     Engine::GameObject* hubObject = Engine::GameObject::Create("GameData");
@@ -199,7 +200,14 @@ class StorePopupTest : public UISystem::Testing::PopupTest {
   static constexpr const char* kStoreProducts[] = {"dwimbles.coins.500", "dwimbles.coins.1200", "dwimbles.removeads"};
 
   std::optional<Vendors::TestStore::PurchaseFailureReason> storeAnswer;
-  bool advertReady = false;
+  // Adverts are ready as the test says; none is ever watched to its reward here.
+  std::shared_ptr<Ports::Testing::FakeAdverts> adverts = [] {
+    auto fake = std::make_shared<Ports::Testing::FakeAdverts>();
+    fake->rewarded = false;
+    return fake;
+  }();
+  Ports::Testing::ScopedPort<Ports::IAdverts> advertsPort{adverts};
+  bool& advertReady = adverts->readyByDefault;
   GrantingAccount* account = nullptr;
   GameData* hub = nullptr;
   GameManager* app = nullptr;

@@ -12,6 +12,8 @@
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/UiTestSupport.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/AdvertsPort.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/popups/PopupTemplates.h"
@@ -73,6 +75,8 @@ class PopupTest : public Engine::Testing::UiTest {
     runtime.AdvanceTime(0.35);  // the back key's repeat guard
   }
 
+  // No adverts unless a test binds its own.
+  Ports::Testing::ScopedPort<Ports::IAdverts> noAdverts{std::make_shared<Ports::NullAdverts>()};
   UIPopupManager* manager = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/Preferences.h"
+#include "session/ports/AdvertsPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/ABVariables.h"
@@ -144,8 +145,7 @@ void OutofMovesPopup::GetMaxAndMinFailCounter() {
 
 bool OutofMovesPopup::CheckWatchVideoCounter() {
   GetMaxAndMinFailCounter();
-  const auto& services = SessionServices::Current();
-  const bool adLimitReached = services.checkAdLimit && !services.checkAdLimit();
+  const bool adLimitReached = !Ports::Adverts().CheckAdLimit();
   if (AccountService::KidSafeActive() || LevelHelper::IsTypeOfTreasureHuntEvent() || adLimitReached) return false;
   const auto constants = TuningData::Instance().Get<TitleConstants>();
   const MatchThreeGame* game = MatchThreeGame::Instance();
@@ -209,17 +209,8 @@ void OutofMovesPopup::OnContinueClick() {
 }
 
 void OutofMovesPopup::OnWatchVideoClick() {
-  const auto& services = SessionServices::Current();
-  if (!services.showAdPlacement) return;
-  const Engine::Ref<OutofMovesPopup> self(this);
-  services.showAdPlacement(
-      "OutOfMoves", ClassName(),
-      [self](const ArgBundle&) {
-        if (self) self->OnRewardSuccess();
-      },
-      [self](const ArgBundle&) {
-        if (self) self->OnRewardFailure();
-      });
+  Ports::Adverts().WatchForReward("OutOfMoves", ClassName(), *this, &OutofMovesPopup::OnRewardSuccess,
+                                   &OutofMovesPopup::OnRewardFailure);
 }
 
 void OutofMovesPopup::OnRewardSuccess() {

@@ -4,7 +4,7 @@
 
 #include "foundation/core/TypeName.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
+#include "session/ports/AdvertsPort.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/popups/UiSounds.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
@@ -37,19 +37,8 @@ void GetMoreBooster::OnWatch() {
 }
 
 void GetMoreBooster::OnWatchVideoClick() {
-  const Engine::Ref<GetMoreBooster> self(this);
-  const auto& show = SessionServices::Current().showAdPlacement;
-  if (!show) {
-    OnRewardFailure(ArgBundle());
-    return;
-  }
-  show("GetMoreBoosters", Utilities::FullTypeName<GetMoreBooster>(),
-       [self](const ArgBundle& result) {
-         if (self) self->OnRewardSuccess(result);
-       },
-       [self](const ArgBundle& result) {
-         if (self) self->OnRewardFailure(result);
-       });
+  Ports::Adverts().WatchForReward("GetMoreBoosters", Utilities::FullTypeName<GetMoreBooster>(), *this,
+                                   &GetMoreBooster::OnRewardSuccess, &GetMoreBooster::OnRewardFailure);
 }
 
 void GetMoreBooster::OnRewardSuccess(const ArgBundle& result) {

@@ -14,6 +14,7 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
+#include "session/ports/AdvertsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/FreeLivesData.h"
 #include "matchthree/mechanics/history/ScoreSystem.h"
@@ -34,8 +35,7 @@ void SetShown(const Engine::Ref<Engine::GameObject>& target, bool show) {
 }
 
 bool AdReady(const std::string& placement) {
-  const auto& available = SessionServices::Current().isAdPlacementAvailable;
-  return available && available(placement);
+  return Ports::Adverts().IsAdPlacementAvailable(placement);
 }
 
 UISystem::UIPopupManager* Popups() {
@@ -59,8 +59,7 @@ namespace {
 
 // The four gates every event offer passes first, then the smart hint's fails of the step.
 bool GatesOpen(const std::string& placement) {
-  const SessionServices& services = SessionServices::Current();
-  if (!services.checkAdLimit || !services.checkAdLimit()) return false;
+  if (!Ports::Adverts().CheckAdLimit()) return false;
   if (!AdReady(placement)) return false;
   const auto freeLives = TuningData::Instance().Get<FreeLivesData>();
   return freeLives && freeLives->PreLevelBoosterAd && !AccountService::KidSafeActive();
@@ -75,8 +74,7 @@ bool IsSpender() {
 
 bool PreboosterAd::CheckLevelAd(int32_t levelNumber, ::ELevelDifficulty difficulty, int32_t levelFails,
                                 const std::string& placement) {
-  const SessionServices& services = SessionServices::Current();
-  if (!services.checkAdLimit || !services.checkAdLimit()) return false;
+  if (!Ports::Adverts().CheckAdLimit()) return false;
   int32_t minimum = 1;
   auto& tuning = TuningData::Instance();
   if (IsSpender()) {
@@ -204,18 +202,8 @@ void PreboosterAd::CloseTutorial() {
 }
 
 void PreboosterAd::OnWatchVideoClick() {
-  const Engine::Ref<PreboosterAd> self(this);
-  if (const auto& show = SessionServices::Current().showAdPlacement) {
-    show(PreLevelBooster, Utilities::FullTypeName<PreboosterAd>(),
-         [self](const ArgBundle& result) {
-           if (self) self->OnRewardSuccess(result);
-         },
-         [self](const ArgBundle& result) {
-           if (self) self->OnRewardFailure(result);
-         });
-  } else {
-    OnRewardFailure(ArgBundle());
-  }
+  Ports::Adverts().WatchForReward(PreLevelBooster, Utilities::FullTypeName<PreboosterAd>(), *this,
+                                   &PreboosterAd::OnRewardSuccess, &PreboosterAd::OnRewardFailure);
   CloseTutorial();
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/data/TimestampHelper.h"
 #include "session/hub/TQVEventInterfaces.h"
 #include "session/hub/TQVObjectiveEvents.h"
+#include "session/ports/AdvertsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/EventList.h"
 
@@ -306,23 +307,8 @@ void LevelCompletePopup::OnWatchVideoClick() {
   if (WatchAdButton) WatchAdButton->SetInteractable(false);
   ToggleCloseButton(false);
   if (auto* nodes = GetComponent<ActionNodeContainer>()) nodes->ExecuteInvoke("Click WatchAd");
-  const auto& show = SessionServices::Current().showAdPlacementWithRewardFailed;
-  if (!show) {
-    OnRewardFailure(ArgBundle());
-    return;
-  }
-  const Engine::Ref<LevelCompletePopup> self(this);
-  show(
-      "BonusLevelCoins", ClassName(),
-      [self](const ArgBundle& result) {
-        if (auto* popup = self.get()) popup->OnRewardSuccess(result);
-      },
-      [self](const ArgBundle& result) {
-        if (auto* popup = self.get()) popup->OnRewardFailure(result);
-      },
-      [self](const ArgBundle& result) {
-        if (auto* popup = self.get()) popup->OnRewardFailed(result);
-      });
+  Ports::Adverts().WatchForReward("BonusLevelCoins", ClassName(), *this, &LevelCompletePopup::OnRewardSuccess,
+                                   &LevelCompletePopup::OnRewardFailure, &LevelCompletePopup::OnRewardFailed);
 }
 
 void LevelCompletePopup::OnRewardSuccess(const ArgBundle& /*result*/) {

@@ -13,8 +13,8 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/GoldCartDailyClaim.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
+#include "session/ports/AdvertsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/UIPopupManager.h"
@@ -32,8 +32,7 @@ int32_t PlayerLevel() {
 }
 
 int32_t LastPurchaseDays() {
-  const auto& days = SessionServices::Current().daysSinceLastPurchase;
-  return days ? days() : 0;
+  return Ports::Adverts().DaysSinceLastPurchase();
 }
 
 int64_t Now() { return DateUtils::ToUnixTime(AccountService::Instance().GetCurrentServerTime()); }

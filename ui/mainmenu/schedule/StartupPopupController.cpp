@@ -26,6 +26,7 @@
 #include "session/hub/SessionServices.h"
 #include "session/player/DailyBonusRecord.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/AdvertsPort.h"
 #include "tuning/store/TuningData.h"
 #include "session/player/LevelInfo.h"
 #include "tuning/habitats/HabitatList.h"
@@ -300,20 +301,20 @@ void StartupPopupController::CheckInterstitial() {
     Engine::Debug::Log("Remove Ads Purchased");
     return;
   }
-  const SessionServices& services = SessionServices::Current();
-  if (services.checkAdLimit && !services.checkAdLimit()) return;
+  Ports::IAdverts& adverts = Ports::Adverts();
+  if (!adverts.CheckAdLimit()) return;
   const GameData* hub = GameData::Instance();
   const int32_t level = (hub != nullptr && hub->levelInfo ? hub->levelInfo->SelectedLevelIndex() : 0) + 1;
   const auto limits = TuningData::Instance().Get<InterstitialLimit>();
   const int32_t coins = hub != nullptr && hub->playerData ? hub->playerData->TotalCoins() : 0;
   const int32_t boosters = app != nullptr ? app->GetTotalBoosterCount() : 0;
   const int32_t limit = limits ? limits->GetLimit(level, coins, boosters) : InterstitialLimit::DefaultLimit;
-  const int32_t opportunities = services.interstitialOpportunities ? services.interstitialOpportunities() : 0;
+  const int32_t opportunities = adverts.InterstitialOpportunities();
   if (level < constants->InterstitialUnlockLevel || opportunities < limit) {
     Engine::Debug::Log("Interstitial Ad not Available" + std::to_string(limit));
     return;
   }
-  const int32_t lastIAPdays = services.daysSinceLastPurchase ? services.daysSinceLastPurchase() : 0;
+  const int32_t lastIAPdays = adverts.DaysSinceLastPurchase();
   if (lastIAPdays < constants->InterstitialNonPayerLimitDays) {
     Engine::Debug::Log("Interstitial Ad not Available for Spender" + std::to_string(lastIAPdays));
     return;
@@ -322,12 +323,10 @@ void StartupPopupController::CheckInterstitial() {
   InvisibleTask::ShowTaskPopup("Interstial_Ads", NextPriority(), [level, levelCap](InvisibleTask& task) {
     task.AddOpenListener([&task, level, levelCap] {
       Engine::Debug::Log("Showing Interstital Ads");
-      const SessionServices& live = SessionServices::Current();
-      if (live.showInterstitial)
-        live.showInterstitial(
-            "DefaultInterstitial", "Harrowind::TQV::StartupPopupController",
-            [level, levelCap](const ArgBundle&) { OnInterstitialShown(level, levelCap); },
-            [](const ArgBundle&) { Engine::Debug::Log("Int Failed"); });
+      Ports::Adverts().ShowInterstitial(
+          "DefaultInterstitial", "Harrowind::TQV::StartupPopupController",
+          [level, levelCap](const ArgBundle&) { OnInterstitialShown(level, levelCap); },
+          [](const ArgBundle&) { Engine::Debug::Log("Int Failed"); });
       task.Done();
     });
   });
@@ -335,7 +334,7 @@ void StartupPopupController::CheckInterstitial() {
 
 void StartupPopupController::OnInterstitialShown(int32_t level, int32_t levelCap) {
   const SessionServices& services = SessionServices::Current();
-  if (services.resetInterstitialOpportunities) services.resetInterstitialOpportunities();
+  Ports::Adverts().ResetInterstitialOpportunities();
   Engine::Debug::Log("Interstitial Success");
   GameData* hub = GameData::Instance();
   PlayerData* player = hub != nullptr ? hub->playerData.get() : nullptr;
@@ -351,7 +350,7 @@ void StartupPopupController::OnInterstitialShown(int32_t level, int32_t levelCap
   }
   properties["Total_Interstitial_Shown"] = std::to_string(player != nullptr ? player->totalInterstitialShown : 0);
   properties["Session_Interstitial_Shown"] =
-      std::to_string(services.interstitialShownThisSession ? services.interstitialShownThisSession() : 0);
+      std::to_string(Ports::Adverts().InterstitialShownThisSession());
   if (services.logEventWithinSession) services.logEventWithinSession("Interstitial_Ad_Watched", properties);
 }
 

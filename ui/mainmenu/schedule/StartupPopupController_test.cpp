@@ -15,6 +15,8 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/testing/FakeAdverts.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "tuning/store/TitleData.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/AppTableRegistration.h"
@@ -173,6 +175,8 @@ TEST_F(StartupSchedule, ASecondTriggerReplacesTheWaitingCallback) {
 // due advert asks for the default interstitial without holding the schedule.
 TEST_F(StartupSchedule, TheInterstitialIsDueOnlyWhenEveryConditionHolds) {
   const SessionServices saved = SessionServices::Current();
+  const auto fake = std::make_shared<Ports::Testing::FakeAdverts>();
+  const Ports::Testing::ScopedPort<Ports::IAdverts> bound(fake);
   struct Case {
     const char* name;
     bool enabled, removeAdsBought, belowAdLimit;
@@ -195,11 +199,9 @@ TEST_F(StartupSchedule, TheInterstitialIsDueOnlyWhenEveryConditionHolds) {
                                             R"(, "InterstitialUnlockLevel": )" + std::to_string(c.unlockLevel) +
                                             R"(, "InterstitialNonPayerLimitDays": 7})"}},
         true));
-    SessionServices services = saved;
-    services.checkAdLimit = [&c] { return c.belowAdLimit; };
-    services.interstitialOpportunities = [&c] { return c.opportunities; };
-    services.daysSinceLastPurchase = [&c] { return c.daysSincePurchase; };
-    SessionServices::Set(services);
+    fake->limitReached = !c.belowAdLimit;
+    fake->opportunities = c.opportunities;
+    fake->daysSincePurchase = c.daysSincePurchase;
     app->showRemoveAdSale = c.removeAdsBought ? GameManager::RemoveAdSaleBought : GameManager::RemoveAdSaleHidden;
     app->initialPopupsShown = true;
     log.lines.clear();
@@ -216,19 +218,10 @@ TEST_F(StartupSchedule, TheInterstitialIsDueOnlyWhenEveryConditionHolds) {
   }
 
   // Shown: the default placement for this class, the counter set back; a failure only logs.
-  std::vector<std::string> asked;
-  int resets = 0;
-  bool succeed = true;
-  SessionServices services = SessionServices::Current();
-  services.showInterstitial = [&](const std::string& placement, const std::string& caller, SessionServices::AdResult success,
-                                  SessionServices::AdResult failure) {
-    asked.push_back(placement + " " + caller);
-    (succeed ? success : failure)(ArgBundle());
-  };
-  services.resetInterstitialOpportunities = [&] { ++resets; };
-  SessionServices::Set(services);
+  const std::vector<std::string>& asked = fake->interstitials;
+  const int& resets = fake->opportunityResets;
   for (const bool shown : {true, false}) {
-    succeed = shown;
+    fake->interstitialSucceeds = shown;
     log.lines.clear();
     bool completed = false;
     controller->TriggerPopups([&] { completed = true; });

@@ -24,6 +24,7 @@
 #include "ui/framework/popups/PopupSessionServices.h"
 #include "ui/framework/popups/PopupTestSupport.h"
 #include "session/player/testing/RecordingAccountService.h"
+#include "session/ports/testing/FakeAdverts.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/store/TitleData.h"
 #include "tuning/store/TuningResources.h"
@@ -57,16 +58,22 @@ class LevelStartTest : public UISystem::Testing::PopupTest {
   ~LevelStartTest() override;
 
   // The advert stand-in: which placements have an advert, and the adverts asked for.
-  std::map<std::string, bool> adReady{{"PreLevelBooster", true}, {"GetMoreBoosters", true}};
-  bool adSucceeds = true;
-  bool adClosedEarly = false;  // a failing advert was shown and closed before its reward
-  std::vector<std::string> adsShown;
+  std::shared_ptr<Ports::Testing::FakeAdverts> adverts = [] {
+    auto fake = std::make_shared<Ports::Testing::FakeAdverts>();
+    fake->ready = {{"PreLevelBooster", true}, {"GetMoreBoosters", true}};
+    return fake;
+  }();
+  Ports::Testing::ScopedPort<Ports::IAdverts> advertsPort{adverts};
+  std::map<std::string, bool>& adReady = adverts->ready;
+  bool& adSucceeds = adverts->rewarded;
+  bool& adClosedEarly = adverts->closedEarly;  // a failing advert was shown and closed before its reward
+  std::vector<std::string>& adsShown = adverts->placements;
   // The store stand-in: the catalogue by booster type and the purchases sent.
   std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
   Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   std::map<int32_t, PlayFab::ClientModels::CatalogItem> catalogue;
   int32_t purchases = 0;
-  bool adLimitReached = false;
+  bool& adLimitReached = adverts->limitReached;
   std::vector<std::pair<std::string, std::map<std::string, std::string>>> events;
 
   void SetCoins(int32_t coins);
@@ -155,25 +162,6 @@ inline LevelStartTest::~LevelStartTest() {
 
 inline void LevelStartTest::InstallServices() {
   SessionServices services;
-  services.isAdPlacementAvailable = [this](const std::string& placement) {
-    const auto it = adReady.find(placement);
-    return it != adReady.end() && it->second;
-  };
-  services.showAdPlacement = [this](const std::string& placement, const std::string&, SessionServices::AdResult success,
-                                    SessionServices::AdResult failure) {
-    adsShown.push_back(placement);
-    if (adSucceeds) success(ArgBundle());
-    else failure(ArgBundle());
-  };
-  services.showAdPlacementWithRewardFailed = [this](const std::string& placement, const std::string&,
-                                                    SessionServices::AdResult success, SessionServices::AdResult failure,
-                                                    SessionServices::AdResult rewardFailed) {
-    adsShown.push_back(placement);
-    if (adSucceeds) success(ArgBundle());
-    else if (adClosedEarly && rewardFailed) rewardFailed(ArgBundle());
-    else failure(ArgBundle());
-  };
-  services.checkAdLimit = [this] { return !adLimitReached; };
   store->boosterCatalogItem = [this](int32_t type) -> const PlayFab::ClientModels::CatalogItem* {
     const auto it = catalogue.find(type);
     return it == catalogue.end() ? nullptr : &it->second;
