@@ -3,8 +3,10 @@
 
 #include "session/ports/AdvertsPort.h"
 #include "session/ports/ContentReloadPort.h"
+#include "session/ports/GamesSignInPort.h"
 #include "session/ports/LevelPlayPort.h"
 #include "session/ports/Port.h"
+#include "session/ports/StorePort.h"
 #include "session/ports/StreakScreensPort.h"
 
 namespace Ports {
@@ -12,14 +14,18 @@ namespace Ports {
 void BindNullObjects() {
   Port<IAdverts>::Bind(std::make_shared<NullAdverts>());
   Port<IContentReload>::Bind(std::make_shared<NullContentReload>());
+  Port<IGamesSignIn>::Bind(std::make_shared<NullGamesSignIn>());
   Port<ILevelPlay>::Bind(std::make_shared<NullLevelPlay>());
+  Port<IStore>::Bind(std::make_shared<NullStore>());
   Port<IStreakScreens>::Bind(std::make_shared<NullStreakScreens>());
 }
 
 void UnbindAll() {
   Port<IAdverts>::Unbind();
   Port<IContentReload>::Unbind();
+  Port<IGamesSignIn>::Unbind();
   Port<ILevelPlay>::Unbind();
+  Port<IStore>::Unbind();
   Port<IStreakScreens>::Unbind();
 }
 
