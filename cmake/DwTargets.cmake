@@ -100,6 +100,11 @@ function(dw_library name)
   if(DW_TESTS AND tests)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    # Above the platform and the plain records, a test program starts with every port's null
+    # object bound.
+    if(NOT name MATCHES "^(platform_.*|foundation|tuning|matchthree_board_cells|matchthree_gameevents|.*_records|testing_.*)$")
+      target_link_libraries(${name}_tests PRIVATE testing_ports)
+    endif()
     dw_compile_options(${name}_tests)
     dw_discover_tests(${name}_tests)
   endif()

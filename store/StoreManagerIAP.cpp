@@ -18,7 +18,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/GoldCartDailyClaim.h"
-#include "session/hub/SessionServices.h"
+#include "session/ports/AnalyticsPort.h"
 #include "store/PurchasePopups.h"
 #include "store/StoreManager.h"
 #include "tuning/store/TuningData.h"
@@ -121,7 +121,7 @@ void StoreManager::PurchaseProduct(const ProductData& product, const std::string
                        customAnalytics = std::move(customAnalytics)](PurchaseProcessingPopup* popup) {
     if (popup == nullptr || alive.expired()) return;
     SetBusy();
-    if (const auto& origin = SessionServices::Current().setOriginDescription) origin("Store_Purchase");
+    Ports::Analytics().SetOriginDescription("Store_Purchase");
     const int32_t oldBalance = TotalCoins();
     popup->PurchaseProduct(
         iapManager_.get(), product, catalogVersion,
@@ -247,13 +247,11 @@ void StoreManager::OnPurchaseSuccess(const ProductData& product, const std::stri
       }
       properties.emplace("store", ReceiptStore(receipt));
       properties.emplace("transaction_id", transactionID);
-      if (const auto& log = SessionServices::Current().logEventWithinSession) log(RevenueEvent, properties);
-      if (const auto& revenue = SessionServices::Current().logRevenueEvent) {
-        Vendors::TestStore::Product bought = product.corvaneProduct.value_or(Vendors::TestStore::Product{});
-        if (bought.definition.id.empty()) bought.definition.id = product.productID;
-        revenue(bought, product.productID, usdPrice, bought.metadata.localizedPrice, bought.metadata.isoCurrencyCode,
-                receipt, properties);
-      }
+      Ports::Analytics().LogEventWithinSession(RevenueEvent, properties);
+      Vendors::TestStore::Product bought = product.corvaneProduct.value_or(Vendors::TestStore::Product{});
+      if (bought.definition.id.empty()) bought.definition.id = product.productID;
+      Ports::Analytics().LogRevenueEvent(bought, product.productID, usdPrice, bought.metadata.localizedPrice,
+                                         bought.metadata.isoCurrencyCode, receipt, properties);
     }, true);
   });
 }
@@ -287,7 +285,7 @@ void StoreManager::ProcessRestoredPurchases(std::function<void()> restorePurchas
     const ProductData product = *GetProductData(entry.product.productID);
     const std::string catalogVersion = GetCatalogVersionForItem(product.productID);
     SetBusy();
-    if (const auto& origin = SessionServices::Current().setOriginDescription) origin("Store_Purchase");
+    Ports::Analytics().SetOriginDescription("Store_Purchase");
     const int32_t oldBalance = TotalCoins();
     popup->RestorePurchase(
         product, entry.transactionId, entry.receipt, catalogVersion,

@@ -13,7 +13,7 @@
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 
 namespace Harrowind::TQV {
 
@@ -92,7 +92,7 @@ void SeasonalEventInfoPopup::OnShowDetailInfo() {
 }
 
 void SeasonalEventInfoPopup::OnPlayClick() {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   if (playButton) playButton->onClick.RemoveAllListeners();
   if (closeButton) closeButton->onClick.RemoveAllListeners();
   CloseAnimation();

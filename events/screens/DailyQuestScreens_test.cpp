@@ -23,6 +23,7 @@
 #include "session/player/PlayerData.h"
 #include "session/player/testing/RecordingAccountService.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupSessionServices.h"
 #include "ui/framework/popups/PopupTestSupport.h"
@@ -103,6 +104,7 @@ class HeldFlyIn : public IRewardFlyIn {
 
 class DailyQuestScreens : public UISystem::Testing::PopupTest {
  protected:
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
   DailyQuestScreens() {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
       auto created = std::make_unique<SpendingAccount>();
@@ -126,7 +128,7 @@ class DailyQuestScreens : public UISystem::Testing::PopupTest {
       if (adSucceeds) success(ArgBundle());
       else failure(ArgBundle());
     };
-    services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& p) {
+    analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& p) {
       sent.emplace_back(name, p);
     };
     services.spawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };

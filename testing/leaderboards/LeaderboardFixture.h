@@ -26,6 +26,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "session/hub/IRewardFlyIn.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "social/leaderboards/LeaderboardManager.h"
 #include "social/leaderboards/LeaderboardTemplates.h"
 #include "store/StoreManager.h"
@@ -49,6 +50,7 @@ inline const char* kLeaderboardsTable = R"({
 
 class LeaderboardTest : public UISystem::Testing::PopupTest {
  protected:
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
   LeaderboardTest() {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
       auto created = std::make_unique<LeaderboardTestAccount>();
@@ -64,7 +66,7 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
     EXPECT_TRUE(loaded) << loaded.key << ": " << loaded.error;
 
     SessionServices services;
-    services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& properties) {
+    analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       analytics.emplace_back(name, properties);
     };
     services.spawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };

@@ -5,7 +5,7 @@
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/popups/PopupTemplates.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 
 namespace Harrowind::TQV {
 
@@ -41,7 +41,7 @@ void SaveProgressConfirmation::Connect() {
   LoginManager::Instance().LinkGPS([self] {
     if (self) self->OnConnect();
   });
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
 }
 
 void SaveProgressConfirmation::DisConnect() {
@@ -49,7 +49,7 @@ void SaveProgressConfirmation::DisConnect() {
   LoginManager::Instance().Logout([self] {
     if (self) self->OnDisconnect();
   });
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
 }
 
 void SaveProgressConfirmation::OnConnect() {

@@ -15,6 +15,7 @@
 #include "session/hub/GameManager.h"
 #include "session/player/PlayerData.h"
 #include "session/player/testing/RecordingAccountService.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "ui/framework/popups/PopupTestSupport.h"
 
 namespace UISystem::Testing {
@@ -27,6 +28,7 @@ class SurveyRewards : public CountingPopup {};
 
 class SurveyPopupsTest : public PopupTest {
  protected:
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
   SurveyPopupsTest() {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline,
                                [] { return std::make_unique<RecordingAccountService>(); });
@@ -40,8 +42,7 @@ class SurveyPopupsTest : public PopupTest {
     app->popupManager = manager;
     PopupTemplates::Add(*manager->popupPrefabGroup, "SurveyRewards",
                         [] { return BuildCountingPopup<SurveyRewards>("SurveyRewards"); });
-    SessionServices::Current().logEventWithinSession = [this](const std::string& name,
-                                                              std::map<std::string, std::string>& properties) {
+    analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       events.push_back(name + ":" + properties["id"]);
     };
     Engine::Application::SetURLOpener([this](const std::string& url) {

@@ -26,6 +26,7 @@
 #include "session/hub/SessionServices.h"
 #include "session/player/DailyBonusRecord.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/store/TuningData.h"
 #include "session/player/LevelInfo.h"
 #include "tuning/habitats/HabitatList.h"
@@ -178,9 +179,8 @@ void StartupPopupController::CheckTitleNewsAndSupport() {
       const std::string id = item.NewsId;
       const std::string reward = item.Item;
       args->PutListner("OnClaimed", [id, reward](const ArgBundle&) {
-        const auto& log = SessionServices::Current().logEventWithinSession;
         std::map<std::string, std::string> properties{{"NewsId", id}, {"Reward", reward}};
-        if (log) log("Free_Christmas_gift", properties);
+        Ports::Analytics().LogEventWithinSession("Free_Christmas_gift", properties);
       });
       break;
     }
@@ -352,7 +352,7 @@ void StartupPopupController::OnInterstitialShown(int32_t level, int32_t levelCap
   properties["Total_Interstitial_Shown"] = std::to_string(player != nullptr ? player->totalInterstitialShown : 0);
   properties["Session_Interstitial_Shown"] =
       std::to_string(services.interstitialShownThisSession ? services.interstitialShownThisSession() : 0);
-  if (services.logEventWithinSession) services.logEventWithinSession("Interstitial_Ad_Watched", properties);
+  Ports::Analytics().LogEventWithinSession("Interstitial_Ad_Watched", properties);
 }
 
 void StartupPopupController::CheckPromoteNewVersion() {
