@@ -54,7 +54,8 @@ class StreakEvent : public ::testing::Test {
     manager->Initialize();
     TQVEventManager::ApplyLoadData();
     analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
-      sent.push_back({name, properties["Streak_Count"]});
+      const auto count = properties.find("Streak_Count");
+      sent.push_back({name, count != properties.end() ? count->second : std::string()});
     };
     for (int i = 0; i < 19; ++i) hub->levelInfo->IncrementLevelNumOfTimesCompleted(i);
   }

@@ -43,7 +43,8 @@ class SurveyPopupsTest : public PopupTest {
     PopupTemplates::Add(*manager->popupPrefabGroup, "SurveyRewards",
                         [] { return BuildCountingPopup<SurveyRewards>("SurveyRewards"); });
     analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
-      events.push_back(name + ":" + properties["id"]);
+      const auto id = properties.find("id");
+      events.push_back(name + ":" + (id != properties.end() ? id->second : std::string()));
     };
     Engine::Application::SetURLOpener([this](const std::string& url) {
       opened.push_back(url + (Engine::PlayerPrefs::GetInt("Prefs_Rateus", 0) == 1 ? " rated" : ""));
