@@ -14,7 +14,6 @@
 #include "backend/loader/SystemLoader.h"
 #include "events/engine/TQVEventServices.h"
 #include "foundation/data/TimestampHelper.h"
-#include "matchthree/mechanics/history/DifficultyAssistant.h"
 #include "matchthree/mechanics/history/LevelHistoryManager.h"
 #include "matchthree/mechanics/history/PlayerHistoryHooks.h"
 #include "matchthree/mechanics/history/ScoreSystem.h"
@@ -26,7 +25,6 @@
 #include "rewards/CustomerSupportManager.h"
 #include "rewards/CustomerSupportPopup.h"
 #include "services/AnalyticsServices.h"
-#include "services/notifications/NotificationServices.h"
 #include "session/hub/BoosterAndEventSeams.h"
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
@@ -59,9 +57,6 @@ void InstallPlayerHistory(SessionServices& services) {
   using namespace Harrowind::TQV;
   services.addLevelHistoryManager = [](Engine::GameObject& hub) {
     if (!hub.GetComponent<LevelHistoryManager>()) hub.AddComponent<LevelHistoryManager>();
-  };
-  services.appendDifficultyLog = [](std::map<std::string, std::string>& properties) {
-    DifficultyAssistant::AppendAmpLog(properties);
   };
   services.isHintResetPending = [] { return SmartHint::IsPendingReset; };
   services.resetHintFlag = [] { SmartHint::ResetFlag(SmartHint::Type::None); };
@@ -182,8 +177,6 @@ void InstallStartupServices() {
   Harrowind::TQV::EventSystem::TQVEventServices::Install(services);
   Harrowind::TQV::TutorialServices::Install(services);
   SocialServices::Install(services);
-  AnalyticsServices::Install(services);
-  NotificationServices::Install(services);
   InstallSignIn(services);
   StartupServices::Set(std::move(services));
 }
@@ -222,29 +215,6 @@ void InstallLevelSpinSeams(BoosterAndEventSeams& seams) {
   seams.currentSkillMode = [] { return System::Enum::ToString(ScoreSystem::Instance().GetCurrentMode()); };
 }
 
-// The level's analytics go to the analytics hub, its loading time to the in-house service.
-void InstallLevelAnalytics() {
-  using Harrowind::TQV::MatchThree::LevelAnalytics;
-  LevelAnalytics hub;
-  hub.logEventWithinSession = [](const std::string& name, LevelAnalytics::Properties properties) {
-    if (AmplitudeWrapper* wrapper = AmplitudeWrapper::instance.get()) wrapper->LogEventWithinSession(name, std::move(properties));
-  };
-  hub.logBoosterEvent = [](LevelAnalytics::Properties properties) {
-    if (AmplitudeWrapper* wrapper = AmplitudeWrapper::instance.get()) wrapper->LogBoosterEvent(std::move(properties), false);
-  };
-  hub.logUAEvent = [](const std::string& name, const LevelAnalytics::Properties& properties) {
-    if (AmplitudeWrapper* wrapper = AmplitudeWrapper::instance.get()) wrapper->LogUAEvent(name, properties);
-  };
-  hub.logLevelLoadEvent = [](double seconds, int32_t level) {
-    if (CindralDataAnalytics* inHouse = CindralDataAnalytics::_instance.get())
-      inHouse->logLevelLoadEvent(static_cast<float>(seconds), level);
-  };
-  hub.addCreatedPowerTiles = [](LevelAnalytics::Properties& properties) {
-    if (const SessionHolder* holder = SessionHolder::instance.get()) holder->AddBombCreatedAmpEvent(properties);
-  };
-  LevelAnalytics::Set(std::move(hub));
-}
-
 }  // namespace
 
 void InstallSessionServices() {
@@ -258,7 +228,6 @@ void InstallSessionServices() {
   InstallMenuPeriphery(services);
   StoreService::InstallHooks();
   AnalyticsServices::Install(services);
-  NotificationServices::Install(services);
   SocialServices::Install(services);
   Harrowind::TQV::TutorialServices::Install(services);
   Harrowind::TQV::TutorialServices::InstallActionNodes();
@@ -273,7 +242,6 @@ void InstallSessionServices() {
   InstallLevelSpinSeams(seams);
   BoosterAndEventSeams::Set(std::move(seams));
   InstallStartupServices();
-  InstallLevelAnalytics();
 }
 
 }  // namespace Dwimbles

@@ -7,6 +7,12 @@
 #include "events/screens/StreakTemplates.h"
 #include "matchthree/play/LevelPlayService.h"
 #include "services/AdvertsService.h"
+#include "services/AnalyticsService.h"
+#include "services/notifications/NotificationsService.h"
+#include "session/hub/AudioService.h"
+#include "session/ports/AnalyticsPort.h"
+#include "session/ports/AudioPort.h"
+#include "session/ports/NotificationsPort.h"
 #include "session/ports/Port.h"
 #include "session/ports/StorePort.h"
 #include "store/StoreService.h"
@@ -26,6 +32,9 @@ void BindPorts() {
   Ports::Port<Ports::IStore>::Bind(std::make_shared<StoreService>());
   Ports::Port<Ports::IGamesSignIn>::Bind(std::make_shared<LoginManagerSignIn>());
   Ports::Port<Ports::IAdverts>::Bind(std::make_shared<AdvertsService>());
+  Ports::Port<Ports::IAnalytics>::Bind(std::make_shared<AnalyticsService>());
+  Ports::Port<Ports::INotifications>::Bind(std::make_shared<NotificationsService>());
+  Ports::Port<Ports::IAudio>::Bind(std::make_shared<AudioService>());
 }
 
 }  // namespace Dwimbles

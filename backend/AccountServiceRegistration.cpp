@@ -7,7 +7,6 @@
 #include "backend/online/PlayFabService.h"
 #include "platform/engine/Debug.h"
 #include "platform/vendors/CrashReporter.h"
-#include "session/hub/SessionServices.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "tuning/store/TuningData.h"
@@ -21,9 +20,6 @@ void RegisterAccountServices() {
   AccountService::SetFactory(AccountService::AccountServiceType::PlayFab, [] { return std::make_unique<PlayFabService>(); });
 
   AccountService::Hooks hooks;
-  hooks.logSpendCredits = [](int32_t amount, const std::string& itemName, const std::string& currencyCode) {
-    if (const auto& log = SessionServices::Current().logSpendCredits) log(amount, itemName, currencyCode);
-  };
   hooks.removeInventoryItem = [](const std::string& instanceId) -> std::function<void()> {
     GameData* game = GameData::Instance();
     std::shared_ptr<PlayerData> player = game ? game->GetPlayerData() : nullptr;

@@ -23,6 +23,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "session/ports/AdvertsPort.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/MiniGameTuning.h"
 #include "collectibles/AnimatedClose.h"
@@ -122,7 +123,7 @@ std::map<std::string, std::string> MiniGameCounters(const std::string& boardType
 }
 
 void LogMiniGameEvent(const std::string& name, std::map<std::string, std::string> properties) {
-  if (const auto& log = SessionServices::Current().logEventWithinSession) log(name, properties);
+  Ports::Analytics().LogEventWithinSession(name, properties);
 }
 
 // --- the try-agains

@@ -20,6 +20,8 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/DailyBonusRecord.h"
+#include "session/ports/AnalyticsPort.h"
+#include "session/ports/NotificationsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/Collectibles.h"
 #include "tuning/tables/DailyLoginReward.h"
@@ -348,7 +350,7 @@ bool DailyBonusPopup::OpenReward(const std::optional<Models::CollectibleItemResu
     }
     if (PlayerData* player = Player()) player->ResetSaveDailyBonus(nextDay, nextWeek, rewardDay, quality);
     Engine::Debug::Log("Login Time " + std::to_string(nextDay) + " Week " + std::to_string(nextWeek));
-    if (const auto& replan = SessionServices::Current().checkDailyBonusNotification) replan();
+    Ports::Notifications().CheckDailyBonusNotification();
     if (onGranted) onGranted();
   });
   return found;
@@ -394,7 +396,7 @@ void DailyBonusPopup::GiveReward(int32_t week, int32_t day, const std::string& q
                                                 {"Origin_Description", "Daily_Bonus_Reward"}};
   if (coins > 0) properties["EarnedCoins"] = std::to_string(coins);
   if (period > 0) properties["UsagePeriod"] = std::to_string(period);
-  if (const auto& log = SessionServices::Current().logEventWithinSession) log("Daily_Login_Bonus", properties);
+  Ports::Analytics().LogEventWithinSession("Daily_Login_Bonus", properties);
 
   // The bad prize is a consolation the game shows; the account has nothing to grant.
   if (quality == DailyLoginReward::Quality_Bad) {
@@ -443,7 +445,7 @@ void DailyBonusPopup::ShowLostConnection() {
 
 void DailyBonusPopup::TrackDailyBonusClose() {
   std::map<std::string, std::string> properties{{"Week", std::to_string(currentWeek)}, {"Day", std::to_string(currentDay)}};
-  if (const auto& log = SessionServices::Current().logEventWithinSession) log("Daily_Login_Bonus_Close", properties);
+  Ports::Analytics().LogEventWithinSession("Daily_Login_Bonus_Close", properties);
 }
 
 void DailyBonusPopup::CloseAnimation() { CloseWithAnimation(Animator()); }

@@ -20,6 +20,7 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/testing/RecordingAccountService.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "tuning/store/TitleData.h"
 #include "tuning/store/TuningData.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
@@ -79,6 +80,7 @@ class DailyBonus : public ::testing::Test {
  protected:
   std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
   Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
   DailyBonus() : runtime(0.02) {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
       auto created = std::make_unique<DailyAccount>();
@@ -103,7 +105,7 @@ class DailyBonus : public ::testing::Test {
     store->bundleByItemId = [this](const std::string& id) -> const Bundle* {
       return id == "daily.good" ? &good : id == "daily.medium" ? &medium : id == "daily.bad" ? &bad : nullptr;
     };
-    services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& properties) {
+    analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       events.emplace_back(name, properties);
     };
     SessionServices::Set(std::move(services));

@@ -17,6 +17,7 @@
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/ports/AdvertsPort.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/FreeLivesData.h"
 #include "tuning/tables/TitleConstants.h"
@@ -194,7 +195,7 @@ void OutofLifesPopup::OnBuyButtonClick() {
             {"Origin_Description", "Purchase_Lives"}};
         if (hub != nullptr && hub->CurrentActiveLevel()) properties["level_name"] = hub->CurrentActiveLevel()->lvName;
         if (player != nullptr && player->HabitatProgress.CurrentHabitat) properties["habitat"] = *player->HabitatProgress.CurrentHabitat;
-        if (const auto& log = SessionServices::Current().logEventWithinSession) log("get_3_lives", properties);
+        Ports::Analytics().LogEventWithinSession("get_3_lives", properties);
         FlyLivesIn(*response.Result, true);
         if (OutofLifesPopup* popup = self.get()) popup->CloseAnimation();
       });

@@ -19,6 +19,7 @@
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"
 #include "session/ports/AdvertsPort.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TreasureHuntEvent.h"
 #include "ui/framework/popups/MessageBoxHelper.h"
@@ -153,22 +154,18 @@ void OutofDigsPopup::OnResultAddDigs(int32_t count) {
 }
 
 void OutofDigsPopup::TrackExtraDigsByWatchAd() {
-  const auto& log = SessionServices::Current().logEventWithinSession;
-  if (!log) return;
   auto properties = TrackBase(tqvEvent.get());
-  log(TrackName(tqvEvent.get(), "_extra_attempts_WatchAd"), properties);
+  Ports::Analytics().LogEventWithinSession(TrackName(tqvEvent.get(), "_extra_attempts_WatchAd"), properties);
 }
 
 void OutofDigsPopup::TrackExtraDigsByCoins(int32_t cost) {
-  const auto& log = SessionServices::Current().logEventWithinSession;
-  if (!log) return;
   GameData* hub = GameData::Instance();
   const int32_t total = hub != nullptr && hub->playerData ? hub->playerData->TotalCoins() : 0;
   auto properties = TrackBase(tqvEvent.get());
   properties["balance_coins"] = std::to_string(total - cost);
   properties["total_coins"] = std::to_string(total);
   properties["coins_used"] = std::to_string(Tuning().DigRefillCost);
-  log(TrackName(tqvEvent.get(), "_extra_attempts"), properties);
+  Ports::Analytics().LogEventWithinSession(TrackName(tqvEvent.get(), "_extra_attempts"), properties);
 }
 
 void OutofDigsPopup::OnBuyButtonClick() {

@@ -13,6 +13,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/Collectibles.h"
 #include "tuning/tables/DailyLoginReward.h"
@@ -46,7 +47,7 @@ bool StickersLeft() {
 }
 
 void LogEvent(const std::string& name, std::map<std::string, std::string> properties) {
-  if (const auto& log = SessionServices::Current().logEventWithinSession) log(name, properties);
+  Ports::Analytics().LogEventWithinSession(name, properties);
 }
 
 std::string LoginTime() {

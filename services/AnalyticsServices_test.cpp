@@ -7,9 +7,9 @@
 
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/vendors/CrashReporter.h"
+#include "services/AnalyticsService.h"
 #include "services/AnalyticsServices.h"
 #include "services/analytics/SessionHolder.h"
-#include "session/hub/SessionServices.h"
 #include "tuning/store/TuningData.h"
 
 namespace {
@@ -27,29 +27,26 @@ std::string CrashKey(const std::string& key) {
 
 class AnalyticsSeamsTest : public ::testing::Test {
  protected:
-  AnalyticsSeamsTest() {
-    AnalyticsServices::PlaceInScene();
-    AnalyticsServices::Install(services);
-  }
+  AnalyticsSeamsTest() { AnalyticsServices::PlaceInScene(); }
   ~AnalyticsSeamsTest() override { Harrowind::TQV::TuningData::Destroy(); }
 
   Engine::HeadlessRuntime runtime;
-  SessionServices services;
+  AnalyticsService service;
 };
 
 TEST_F(AnalyticsSeamsTest, TheLevelLoadStartsAFreshSessionAndNamesTheLevelForCrashReports) {
   SessionHolder* holder = SessionHolder::instance.get();
   ASSERT_NE(holder, nullptr);
-  services.boosterCreated(2);
-  services.boosterCreated(2);
-  services.boosterCreated(27);
+  service.BoosterCreated(2);
+  service.BoosterCreated(2);
+  service.BoosterCreated(27);
   EXPECT_EQ(holder->boostersCount, (std::map<std::string, int32_t>{{"Heart_Bomb", 1}, {"Row_Rocket_Bomb", 2}}));
-  services.levelCompletePopupOpened();
+  service.LevelCompletePopupOpened();
   EXPECT_EQ(holder->origin_description, "Level_Complete");
   EXPECT_EQ(holder->sessionInt_ads_counter, 1);
 
-  services.resetAnalyticsSession("Main_Levels");
-  services.levelLoading("Level0002");
+  service.ResetAnalyticsSession("Main_Levels");
+  service.LevelLoading("Level0002");
   EXPECT_TRUE(holder->boostersCount.empty());
   EXPECT_EQ(holder->origin_type, "Main_Levels");
   EXPECT_TRUE(holder->origin_description.empty());
@@ -58,7 +55,7 @@ TEST_F(AnalyticsSeamsTest, TheLevelLoadStartsAFreshSessionAndNamesTheLevelForCra
   Harrowind::TQV::TuningManifest::Revision revision;
   revision.revision = "41";
   Harrowind::TQV::TuningData::Instance().TuningRevision = revision;
-  services.playerLoaded();
+  service.PlayerLoaded();
   EXPECT_EQ(CrashKey("TuningRevision"), "41");
 }
 

@@ -13,9 +13,9 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/IRewardFlyIn.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/Bundle.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/AnalyticsPort.h"
 #include "store/CoinsCoupon.h"
 #include "store/StorePopupMotion.h"
 #include "store/records/CoinsCouponData.h"
@@ -37,7 +37,7 @@ Harrowind::TQV::TitleConstants Constants() {
 
 void LogLevelEvent(const std::string& name) {
   std::map<std::string, std::string> properties{{"levelid", std::to_string(CoinsCoupon::SelectedLevelNumber())}};
-  if (const auto& log = SessionServices::Current().logEventWithinSession) log(name, properties);
+  Ports::Analytics().LogEventWithinSession(name, properties);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/IRewardFlyIn.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/AnalyticsPort.h"
 #include "store/StoreManager.h"
 #include "store/records/MagicPotPlayerData.h"
 #include "tuning/store/TuningData.h"
@@ -206,7 +206,7 @@ void MagicPotHandler::GrantCoins(std::function<void(bool)> onComplete) {
               },
               std::min(coins, 10), coins, true, true, nullptr);
         std::map<std::string, std::string> properties{{"diamond", std::to_string(coins)}};
-        if (const auto& log = SessionServices::Current().logEventWithinSession) log("magic_pot_redeem", properties);
+        Ports::Analytics().LogEventWithinSession("magic_pot_redeem", properties);
         if (Playfab::MagicPotPlayerData* record = MagicPot()) {
           record->Purchased(Now());
           record->IsDirty = true;

@@ -11,6 +11,7 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "session/ports/AdvertsPort.h"
+#include "session/ports/AnalyticsPort.h"
 #include "store/StorePopupMotion.h"
 #include "store/StoreSession.h"
 #include "tuning/tables/TitleConstants.h"
@@ -34,7 +35,7 @@ void PlayButtonSound() {
 }
 
 void LogEvent(const std::string& name, std::map<std::string, std::string> properties) {
-  if (const auto& log = SessionServices::Current().logEventWithinSession) log(name, properties);
+  Ports::Analytics().LogEventWithinSession(name, properties);
 }
 
 using StorePopupMotion::CloseBy;

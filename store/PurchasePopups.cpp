@@ -8,7 +8,7 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
+#include "session/ports/AnalyticsPort.h"
 #include "store/StoreManager.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
@@ -230,7 +230,7 @@ void PurchaseProcessingPopup::DisplaySuccessMessage(const ProductData& product, 
 void PurchaseProcessingPopup::DisplayFailMessage(const std::string& message, PurchaseFailureReason reason,
                                                  std::function<void()> callback) {
   std::map<std::string, std::string> properties{{"Error", ReasonName(reason)}};
-  if (const auto& log = SessionServices::Current().logEventWithinSession) log("IAP_Fail", properties);
+  Ports::Analytics().LogEventWithinSession("IAP_Fail", properties);
   if (reason != PurchaseFailureReason::UserCancelled) {
     Vendors::CrashReporter::SetCustomKey("TransactionFailReason", ReasonName(reason));
     Vendors::CrashReporter::LogException("TransactionFailed " + message);

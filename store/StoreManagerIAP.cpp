@@ -18,7 +18,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/GoldCartDailyClaim.h"
-#include "session/hub/SessionServices.h"
+#include "session/ports/AnalyticsPort.h"
 #include "store/PurchasePopups.h"
 #include "store/StoreManager.h"
 #include "tuning/store/TuningData.h"
@@ -155,13 +155,11 @@ void ReportPurchaseRevenue(const StoreManager::ProductData& product, const std::
   }
   properties.emplace("store", ReceiptStore(receipt));
   properties.emplace("transaction_id", transactionID);
-  if (const auto& log = SessionServices::Current().logEventWithinSession) log(StoreManager::RevenueEvent, properties);
-  if (const auto& revenue = SessionServices::Current().logRevenueEvent) {
-    Vendors::TestStore::Product bought = product.corvaneProduct.value_or(Vendors::TestStore::Product{});
-    if (bought.definition.id.empty()) bought.definition.id = product.productID;
-    revenue(bought, product.productID, usdPrice, bought.metadata.localizedPrice, bought.metadata.isoCurrencyCode, receipt,
-            properties);
-  }
+  Ports::Analytics().LogEventWithinSession(StoreManager::RevenueEvent, properties);
+  Vendors::TestStore::Product bought = product.corvaneProduct.value_or(Vendors::TestStore::Product{});
+  if (bought.definition.id.empty()) bought.definition.id = product.productID;
+  Ports::Analytics().LogRevenueEvent(bought, product.productID, usdPrice, bought.metadata.localizedPrice,
+                                     bought.metadata.isoCurrencyCode, receipt, properties);
 }
 
 }  // namespace
@@ -200,7 +198,7 @@ void StoreManager::PurchaseProduct(const ProductData& product, const std::string
                        customAnalytics = std::move(customAnalytics)](PurchaseProcessingPopup* popup) {
     if (popup == nullptr || alive.expired()) return;
     SetBusy();
-    if (const auto& origin = SessionServices::Current().setOriginDescription) origin("Store_Purchase");
+    Ports::Analytics().SetOriginDescription("Store_Purchase");
     const int32_t oldBalance = TotalCoins();
     popup->PurchaseProduct(
         iapManager_.get(), product, catalogVersion,
@@ -300,7 +298,7 @@ void StoreManager::ProcessRestoredPurchases(std::function<void()> restorePurchas
     const ProductData product = *GetProductData(entry.product.productID);
     const std::string catalogVersion = GetCatalogVersionForItem(product.productID);
     SetBusy();
-    if (const auto& origin = SessionServices::Current().setOriginDescription) origin("Store_Purchase");
+    Ports::Analytics().SetOriginDescription("Store_Purchase");
     const int32_t oldBalance = TotalCoins();
     popup->RestorePurchase(
         product, entry.transactionId, entry.receipt, catalogVersion,

@@ -16,6 +16,7 @@
 #include "platform/vendors/TestStore.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/IRewardFlyIn.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "store/PurchasePopups.h"
 #include "store/PurchaseTemplates.h"
 #include "store/StoreManager.h"
@@ -88,6 +89,7 @@ constexpr const char* kPack = "dwimbles.coins.1200";
 
 class StorePurchases : public UISystem::Testing::PopupTest {
  protected:
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
   static inline const System::DateTime Start{2027, 3, 1, 12, 0, 0};
 
   StorePurchases() {
@@ -149,7 +151,7 @@ class StorePurchases : public UISystem::Testing::PopupTest {
 
   void InstallServices() {
     SessionServices services;
-    services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& properties) {
+    analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       events.emplace_back(name, properties);
     };
     services.spawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };

@@ -6,7 +6,7 @@
 #include "platform/system/RecordJson.h"
 #include "platform/vendors/ProductAnalytics.h"
 #include "session/account/AccountService.h"
-#include "session/hub/SessionServices.h"
+#include "session/ports/AnalyticsPort.h"
 #include "store/StoreManager.h"
 #include "store/StoreSession.h"
 
@@ -98,7 +98,7 @@ void StoreManager::UpdateStoreSegmentationTreatment() {
     keys[PlayerData::DataKey_CurrentShopSegment] = segment;
     std::map<std::string, std::string> properties{{"New_Segment", GetShopSegmentAnalyticName(segment).value_or("")},
                                                   {"Previous_Segment", GetShopSegmentAnalyticName(previous).value_or("")}};
-    if (const auto& log = SessionServices::Current().logEventWithinSession) log("Store_Change_Segment", properties);
+    Ports::Analytics().LogEventWithinSession("Store_Change_Segment", properties);
   }
 
   // Timed entries keep their deadline while the segment stays.

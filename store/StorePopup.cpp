@@ -13,7 +13,7 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
+#include "session/ports/AnalyticsPort.h"
 #include "store/CoinCouponScreens.h"
 #include "store/CoinsCoupon.h"
 #include "store/GoldCartBanner.h"
@@ -68,13 +68,11 @@ void PlayButtonSound() {
 }
 
 void LogViewShop() {
-  const auto& log = SessionServices::Current().logEventWithinSession;
-  if (!log) return;
   const GameManager* app = GameManager::Instance();
   std::map<std::string, std::string> properties{{"levelid", std::to_string(SelectedLevelNumber())},
-                                                {"origin_type", SessionServices::Current().originType ? SessionServices::Current().originType() : std::string()},
+                                                {"origin_type", Ports::Analytics().OriginType()},
                                                 {"Coin_Coupon", app != nullptr && app->CoinCoupon ? "True" : "False"}};
-  log("View_shop", properties);
+  Ports::Analytics().LogEventWithinSession("View_shop", properties);
 }
 
 }  // namespace

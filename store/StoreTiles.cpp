@@ -14,6 +14,7 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "session/ports/AdvertsPort.h"
+#include "session/ports/AnalyticsPort.h"
 #include "store/StoreManager.h"
 #include "store/StorePopup.h"
 #include "tuning/store/TuningData.h"
@@ -175,5 +176,5 @@ void StorePackOfferwall::OnOfferwallClick() {
   if (constants && level < constants->LevelCap) properties["level_id"] = std::to_string(level);
   const auto index = static_cast<size_t>(placementType);
   properties["Placement"] = index < 3 ? names[index] : "None";
-  if (const auto& log = SessionServices::Current().logEventWithinSession) log("Offerwall", properties);
+  Ports::Analytics().LogEventWithinSession("Offerwall", properties);
 }

@@ -6,6 +6,8 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/ports/AdvertsPort.h"
+#include "session/ports/AnalyticsPort.h"
+#include "session/ports/NotificationsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/StoreProductLists.h"
 #include "session/ports/StorePort.h"
@@ -40,13 +42,15 @@ void FacebookLoader::Activate() {
 
 bool FirebaseLoader::Initalize() {
   BaseSystemInitializer::Initalize();
-  if (AccountService::KidSafeActive() || !Services().checkFirebaseDependencies) {
+  if (AccountService::KidSafeActive()) {
     Completed();
     return true;
   }
-  Services().checkFirebaseDependencies([ref = Engine::Ref<FirebaseLoader>(this)](bool available, const std::string& status) {
-    if (ref) ref->OnDependencies(available, status);
-  });
+  const bool checking = Ports::Analytics().CheckFirebaseDependencies(
+      [ref = Engine::Ref<FirebaseLoader>(this)](bool available, const std::string& status) {
+        if (ref) ref->OnDependencies(available, status);
+      });
+  if (!checking) Completed();
   return true;
 }
 
@@ -54,18 +58,15 @@ void FirebaseLoader::OnDependencies(bool available, const std::string& status) {
   if (!available) {
     Engine::Debug::LogError("Could not resolve all Firebase dependencies: " + status);
   } else {
-    if (Services().onFirebaseReady) Services().onFirebaseReady();
-    if (Services().subscribePushTopic) {
-      Services().subscribePushTopic(topic, [](bool cancelled, const std::vector<std::string>& errors) {
-        TaskReport("SubscribeAsync", cancelled, errors);
-      });
-    }
+    Ports::INotifications& notifications = Ports::Notifications();
+    notifications.OnFirebaseReady();
+    notifications.SubscribePushTopic(topic, [](bool cancelled, const std::vector<std::string>& errors) {
+      TaskReport("SubscribeAsync", cancelled, errors);
+    });
     Engine::Debug::Log("Firebase Messaging Initialized");
-    if (Services().requestPushPermission) {
-      Services().requestPushPermission([](bool cancelled, const std::vector<std::string>& errors) {
-        TaskReport("RequestPermissionAsync", cancelled, errors);
-      });
-    }
+    notifications.RequestPushPermission([](bool cancelled, const std::vector<std::string>& errors) {
+      TaskReport("RequestPermissionAsync", cancelled, errors);
+    });
   }
   Completed();
 }
@@ -122,8 +123,8 @@ void AdsLoader::Completed() {
 bool CampaignTrackingLoader::Initalize() {
   BaseSystemInitializer::Initalize();
   Vendors::CrashReporter::Log("CampaignTrackingLoader Notifications Started");
-  const std::optional<std::string> campaign = Services().installCampaign ? Services().installCampaign() : std::nullopt;
-  const std::optional<std::string> id = Services().installCampaignId ? Services().installCampaignId() : std::nullopt;
+  const std::optional<std::string> campaign = Ports::Analytics().InstallCampaign();
+  const std::optional<std::string> id = Ports::Analytics().InstallCampaignId();
   Engine::Debug::Log("Install Campaign " + campaign.value_or(""));
   Engine::Debug::Log("Install Campaign Id" + id.value_or(""));
   if (GameData* hub = GameData::Instance(); hub && hub->playerData) hub->playerData->UpdateAppsFlyerCampaign(campaign, id);
@@ -138,7 +139,7 @@ void CampaignTrackingLoader::Completed() {
 
 bool NotificationLoader::Initalize() {
   BaseSystemInitializer::Initalize();
-  if (Services().startCheckingLocalNotifications) Services().startCheckingLocalNotifications();
+  Ports::Notifications().StartCheckingLocalNotifications();
   Vendors::CrashReporter::Log("NotificationLoader Notifications Started");
   Completed();
   return true;

@@ -1,8 +1,7 @@
 #pragma once
 // The seams through which the start-up steps reach the services built above the backend: the
-// tutorial, Facebook, Firebase with push messages, platform sign-in, adverts,
-// attribution, notifications, live events and leaderboards. The application fills what it has;
-// an empty entry means that service is absent, and its step goes on as it does without it.
+// tutorial, Facebook, platform sign-in, live events and leaderboards. The application fills what it
+// has; an empty entry means that service is absent, and its step goes on as it does without it.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -28,15 +27,6 @@ struct StartupServices {
   std::function<void(std::function<void(const std::optional<std::string>& userId)>)> initializeFacebook;
   std::function<void()> activateFacebookApp;
 
-  // --- Firebase: the dependency check answers with whether it is available and the status name.
-  std::function<void(std::function<void(bool available, const std::string& status)>)> checkFirebaseDependencies;
-  // Push messages once Firebase is ready: token and message listeners, topic, permission. Each
-  // task reports its end (cancelled, or the errors it failed with, or none).
-  using TaskReport = std::function<void(bool cancelled, const std::vector<std::string>& errors)>;
-  std::function<void()> onFirebaseReady;
-  std::function<void(const std::string& topic, TaskReport)> subscribePushTopic;
-  std::function<void(TaskReport)> requestPushPermission;
-
   // --- platform sign-in
   std::function<bool()> isGPGSLoggedIn;
   // Signs in; the callback gets the server auth code (Google Play Games) or the id token (Apple).
@@ -45,11 +35,6 @@ struct StartupServices {
   // an Apple identity token (empty when none is held).
   std::function<std::string()> serverAuthCode;
   std::function<std::string()> appleIdToken;
-
-  // --- adverts, attribution, notifications
-  std::function<std::optional<std::string>()> installCampaign;
-  std::function<std::optional<std::string>()> installCampaignId;
-  std::function<void()> startCheckingLocalNotifications;
 
   // --- live events and leaderboards
   std::function<void()> initializeEvents;

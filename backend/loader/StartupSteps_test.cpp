@@ -7,8 +7,10 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/AccountServiceRegistration.h"
@@ -30,6 +32,8 @@
 #include "session/account/AccountService.h"
 #include "session/ports/testing/FakeAdverts.h"
 #include "session/ports/testing/ScopedPort.h"
+#include "session/ports/testing/FakeAnalytics.h"
+#include "session/ports/testing/FakeNotifications.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/localization/LocalizationRegistration.h"
 #include "tuning/store/TuningResources.h"
@@ -71,15 +75,16 @@ class StartupStepsTest : public ::testing::Test {
 
 // Each service the steps can reach, counting the calls; every one answers at once.
 struct ServiceCalls {
-  int32_t facebook = 0, firebase = 0, signIn = 0, leaderboards = 0;
+  int32_t facebook = 0, signIn = 0, leaderboards = 0;
   std::shared_ptr<Ports::Testing::FakeAdverts> adverts = std::make_shared<Ports::Testing::FakeAdverts>();
   int32_t& ads = adverts->initialised;
+  Ports::Testing::BoundFakeAnalytics analytics;
 
   StartupServices Services() {
     StartupServices s;
     s.isFacebookInitialized = [] { return false; };
     s.initializeFacebook = [this](auto done) { ++facebook; done(std::nullopt); };
-    s.checkFirebaseDependencies = [this](auto done) { ++firebase; done(true, "Available"); };
+    analytics->firebaseAnswer = {true, "Available"};
     s.isGPGSLoggedIn = [] { return true; };
     s.initializeLogin = [this](auto done) { ++signIn; done("code"); };
     s.isEventEnabled = [](int32_t) { return true; };
@@ -115,10 +120,42 @@ TEST_F(StartupStepsTest, KidSafeModeWithoutAnAccountLinkPlaysOfflineAndSkipsTheO
     EXPECT_EQ(AccountService::Instance().ServiceType, AccountService::AccountServiceType::Offline);
     const int32_t expected = c.skipped ? 0 : 1;
     EXPECT_EQ(calls.facebook, expected) << "kid-safe " << c.kidsSafe;
-    EXPECT_EQ(calls.firebase, expected);
+    EXPECT_EQ(calls.analytics->firebaseChecks, expected);
     EXPECT_EQ(calls.ads, expected);
     EXPECT_EQ(calls.signIn, expected);
     EXPECT_EQ(calls.leaderboards > 0, !c.skipped);
+    Engine::Object::Destroy(loader->gameObject());
+    runtime.RunFrames(1);
+  }
+}
+
+// Push messages start only once the crash-reporting service says it is available; a run without
+// that service ends the step at once, and one that is unavailable logs why.
+TEST_F(StartupStepsTest, TheFirebaseStepStartsPushMessagesOnlyWhenTheServiceIsAvailable) {
+  struct Case {
+    std::optional<std::pair<bool, std::string>> answer;
+    int pushStarts;
+    bool failureLogged;
+  };
+  const Case cases[] = {{std::nullopt, 0, false},
+                        {std::pair<bool, std::string>{true, "Available"}, 1, false},
+                        {std::pair<bool, std::string>{false, "UnavailableOther"}, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer ? c.answer->second : "no service");
+    Engine::PlayerPrefs::DeleteAll();
+    Ports::Testing::BoundFakeAnalytics analytics;
+    analytics->firebaseAnswer = c.answer;
+    Ports::Testing::BoundFakeNotifications notifications;
+    log.lines.clear();
+    loader = nullptr;
+    auto* step = Add<FirebaseLoader>("FirebaseLoader");
+    ASSERT_TRUE(runtime.RunUntil([&] { return step->IsCompleted(); }, 10));
+    EXPECT_EQ(notifications->firebaseReady, c.pushStarts);
+    EXPECT_EQ(notifications->topics, std::vector<std::string>(c.pushStarts, "Test"));
+    EXPECT_EQ(notifications->permissionRequests, c.pushStarts);
+    EXPECT_EQ(log.Has("SubscribeAsync completed", Engine::LogType::Log), c.pushStarts == 1);
+    EXPECT_EQ(log.Has("Could not resolve all Firebase dependencies: UnavailableOther", Engine::LogType::Error),
+              c.failureLogged);
     Engine::Object::Destroy(loader->gameObject());
     runtime.RunFrames(1);
   }

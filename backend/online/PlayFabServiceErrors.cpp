@@ -15,6 +15,7 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/AnalyticsPort.h"
 
 namespace TQV::PlayFabService {
 
@@ -120,14 +121,7 @@ void PlayFabService::SendLostConnectionEvent(const PlayFabServiceError& error) {
     properties["playfab_exec_error"] = error.legacyScriptExecutionError->Error;
   }
   const std::string name = error.NoConnection() ? "NoInternetConnection" : "PlayFabError";
-  const auto& log = SessionServices::Current().logEventWithinSession;
-  if (log) {
-    log(name, properties);
-    return;
-  }
-  std::string line = "[Analytics] " + name;
-  for (const auto& [key, value] : properties) line += " " + key + "=" + value;
-  Engine::Debug::Log(line);
+  Ports::Analytics().LogEventWithinSession(name, properties);
 }
 
 void PlayFabService::PopupRetryLostConnection(const PlayFabServiceError& error, Action requestRetry) {

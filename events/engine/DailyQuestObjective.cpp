@@ -5,7 +5,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/system/Format.h"
-#include "session/hub/SessionServices.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/helpers/LevelHelper.h"
 
 namespace Harrowind::TQV::EventSystem {
@@ -32,16 +32,14 @@ int32_t DailyQuestObjective::CommitObjectives(bool skipped, const std::string& s
   if (count < goal) return committedCount;
   IsSuccess = true;
   Engine::Debug::Log(System::Format("[TQVEvent] Daily quest {0} done ({1}/{2})", Data.GoalID, count, goal));
-  if (const auto& log = SessionServices::Current().logEventWithinSession) {
-    std::map<std::string, std::string> properties;
-    properties["level_id"] = std::to_string(LevelHelper::SelectedLevelIndex().value_or(-1) + 1);
-    properties["goal_id"] = Data.GoalID;
-    properties["goal_type"] = Data.GoalType;
-    properties["difficulty"] = Data.Difficulty;
-    properties["skipped"] = skipped ? "true" : "false";
-    properties["skip_type"] = skipped && !skipType.empty() ? skipType : "none";
-    log("Daily_Quest_Task_Complete", properties);
-  }
+  std::map<std::string, std::string> properties;
+  properties["level_id"] = std::to_string(LevelHelper::SelectedLevelIndex().value_or(-1) + 1);
+  properties["goal_id"] = Data.GoalID;
+  properties["goal_type"] = Data.GoalType;
+  properties["difficulty"] = Data.Difficulty;
+  properties["skipped"] = skipped ? "true" : "false";
+  properties["skip_type"] = skipped && !skipType.empty() ? skipType : "none";
+  Ports::Analytics().LogEventWithinSession("Daily_Quest_Task_Complete", properties);
   return committedCount;
 }
 

@@ -15,8 +15,8 @@
 #include "platform/system/EnumNames.h"
 #include "platform/system/Format.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/EventTable.h"
@@ -146,11 +146,9 @@ void TQVStreakEvent::ReadOptionRows(const std::vector<std::string>& rows) {
 }
 
 void TQVStreakEvent::SendAnalytics(const char* name) const {
-  const auto& log = SessionServices::Current().logEventWithinSession;
-  if (!log) return;
   std::map<std::string, std::string> properties{{"level_id", std::to_string(SelectedLevelIndex() + 1)},
                                                 {"Streak_Count", std::to_string(streakCount_)}};
-  log(name, properties);
+  Ports::Analytics().LogEventWithinSession(name, properties);
 }
 
 bool TQVStreakEvent::NextStep() {

@@ -19,6 +19,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "tuning/tables/BonusLevels.h"
 
 namespace Harrowind::TQV::EventSystem {
@@ -35,6 +36,7 @@ std::string Levels(int count) {
 
 class StreakEvent : public ::testing::Test {
  protected:
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
   StreakEvent() {
     RegisterLevelTables(TuningData::Instance());
     TuningData::Instance().Load(
@@ -51,14 +53,13 @@ class StreakEvent : public ::testing::Test {
     handler->Loaders.push_back(streak);
     manager->Initialize();
     TQVEventManager::ApplyLoadData();
-    SessionServices::Current().logEventWithinSession = [this](const std::string& name,
-                                                               std::map<std::string, std::string>& properties) {
-      sent.push_back({name, properties["Streak_Count"]});
+    analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
+      const auto count = properties.find("Streak_Count");
+      sent.push_back({name, count != properties.end() ? count->second : std::string()});
     };
     for (int i = 0; i < 19; ++i) hub->levelInfo->IncrementLevelNumOfTimesCompleted(i);
   }
   ~StreakEvent() override {
-    SessionServices::Current().logEventWithinSession = nullptr;
     TQVEventManager::IsLoaded = false;
   }
 

@@ -16,7 +16,7 @@
 #include "tuning/helpers/LevelHelper.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 #include "ui/level/start/PreboosterAd.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 
@@ -143,7 +143,7 @@ void ClimbLevelStartPopup::OnPlayClick() {
     });
     return;
   }
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   if (argBundle && argBundle->GetBool("StartLevelCustom", false)) {
     Shared::StartLoadedLevel(argBundle.get());
     return;
@@ -200,7 +200,7 @@ void TreasureHuntLevelStartPopup::OnShow() {
 void TreasureHuntLevelStartPopup::CloseButtonListner(Engine::Button* button, bool add) {
   if (button == nullptr || !add) return;
   button->onClick.AddListener([this] {
-    UISystem::PlayButtonSound();
+    Ports::Audio().PlayButtonSound();
     CloseAnimation();
     QuitEventLevel();
   });
@@ -271,7 +271,7 @@ void TreasureHuntLevelStartPopup::OnPlayClick() {
     playButton->SetInteractable(false);
     playButton->onClick.RemoveAllListeners();
   }
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   event->OnLevelAttempt(nullptr);
   if (digAniController) digAniController->SetTrigger("Dig");
   StartRoutine(WaitDigThenLoad());
@@ -347,7 +347,7 @@ void SeasonalEventLevelStartPopup::OnPlayClick() {
   }
   if (!Shared::CheckLives()) return;
   if (playButton) playButton->onClick.RemoveAllListeners();
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   CloseAnimation();
   // The event itself refuses an ended period with its expired box.
   if (tqvEvent) tqvEvent->StartEventLevel();
@@ -395,7 +395,7 @@ void EndGameLoopLevelStartPopup::InitializePopup() {
 void EndGameLoopLevelStartPopup::OnPlayClick() {
   if (!Shared::CheckLives()) return;
   if (playButton) playButton->onClick.RemoveAllListeners();
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   CloseAnimation();
   // A loop that ended meanwhile only closes.
   if (!tqvEvent || !tqvEvent->IsValid()) return;
@@ -421,7 +421,7 @@ void BonusLevelStartPopup::OnShow() {
 
 void BonusLevelStartPopup::CloseButtonListner(Engine::Button* button, bool add) {
   if (button == nullptr || !add) return;
-  button->onClick.AddListener([] { UISystem::PlayButtonSound(); });
+  button->onClick.AddListener([] { Ports::Audio().PlayButtonSound(); });
   button->onClick.AddListener([this] { CloseAnimation(); });
 }
 
@@ -474,7 +474,7 @@ void BonusLevelStartPopup::OnInfoClick() {
 
 void BonusLevelStartPopup::OnPlayClick() {
   if (playButton) playButton->onClick.RemoveAllListeners();
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   CloseAnimation();
   PlayLevel();
 }

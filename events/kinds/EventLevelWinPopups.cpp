@@ -10,6 +10,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/TQVEventInterfaces.h"
+#include "session/ports/AnalyticsPort.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
 
 namespace Harrowind::TQV {
@@ -70,7 +71,7 @@ void TrophyRoomLevelWinPopup::InitializePopup() {
     for (const auto& [key, value] : difficulty) properties.try_emplace(key, value);
   if (const GameManager* app = GameManager::Instance()) app->AddBoosterCountinAmpEvent(properties);
   const std::string nick = info && info->nick ? *info->nick : std::string();
-  MatchThree::LevelAnalytics::LogEvent(nick + "_levelComplete", std::move(properties));
+  Ports::Analytics().LogLevelEvent(nick + "_levelComplete", std::move(properties));
 }
 
 void TrophyRoomLevelWinPopup::CloseButtonListner(Engine::Button* button, bool add) {

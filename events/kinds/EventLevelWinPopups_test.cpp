@@ -9,6 +9,7 @@
 #include "events/kinds/EventLevelWinPopups.h"
 #include "matchthree/play/analytics/LevelAnalytics.h"
 #include "platform/engine/Object.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
 
 namespace Harrowind::TQV {
@@ -20,13 +21,7 @@ class EventLevelWinPopups : public Testing::LevelStartTest {
  protected:
   EventLevelWinPopups() {
     EventLevelStartTemplates::Register(*manager->popupPrefabGroup);
-    MatchThree::LevelAnalytics hub;
-    hub.logEventWithinSession = [this](const std::string& name, Properties properties) {
-      logged.emplace_back(name, std::move(properties));
-    };
-    MatchThree::LevelAnalytics::Set(std::move(hub));
   }
-  ~EventLevelWinPopups() override { MatchThree::LevelAnalytics::Set({}); }
 
   static std::shared_ptr<ArgBundle> Coins() {
     auto args = std::make_shared<ArgBundle>();
@@ -46,7 +41,7 @@ class EventLevelWinPopups : public Testing::LevelStartTest {
     return "(other)";
   }
 
-  std::vector<std::pair<std::string, Properties>> logged;
+  std::vector<std::pair<std::string, Properties>>& logged = analyticsPort->levelEvents;
 };
 
 TEST_F(EventLevelWinPopups, TheLevelCompleteEventCarriesTheCoinBalanceAndKeepsItsOwnKeys) {

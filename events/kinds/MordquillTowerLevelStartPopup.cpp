@@ -6,7 +6,7 @@
 
 #include "events/kinds/EventLevelStartShared.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 
 namespace Harrowind::TQV {
 
@@ -80,7 +80,7 @@ void MordquillTowerLevelStartPopup::OnPlayClick() {
     });
     return;
   }
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   if (argBundle && argBundle->GetBool("StartLevelCustom", false)) {
     EventLevelStart::StartLoadedLevel(argBundle.get());
     return;

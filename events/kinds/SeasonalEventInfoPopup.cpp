@@ -13,8 +13,8 @@
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
 #include "ui/framework/templates/TemplateKit.h"
+#include "session/ports/AudioPort.h"
 
 namespace Harrowind::TQV {
 
@@ -93,7 +93,7 @@ void SeasonalEventInfoPopup::OnShowDetailInfo() {
 }
 
 void SeasonalEventInfoPopup::OnPlayClick() {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   if (playButton) playButton->onClick.RemoveAllListeners();
   if (closeButton) closeButton->onClick.RemoveAllListeners();
   CloseAnimation();

@@ -17,8 +17,8 @@
 #include "platform/system/Format.h"
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/EventTable.h"
 #include "tuning/store/TuningData.h"
@@ -95,7 +95,7 @@ std::shared_ptr<ArgBundle> CompleteJourney(TQVTimeBaseEvent& event, const ArgBun
   }
   auto bundle = std::make_shared<ArgBundle>(args ? *args : ArgBundle());
   std::map<std::string, std::string> difficulty;
-  if (const auto& append = SessionServices::Current().appendDifficultyLog) append(difficulty);
+  Ports::Analytics().AppendDifficultyLog(difficulty);
   bundle->PutObject("DynamicDifficulty", difficulty, true);
   return bundle;
 }
@@ -141,11 +141,9 @@ bool Activate(TQVTimeBaseRandomLevelEvent& event, bool storeFailCount) {
   (*record)[EventKeys::MarkDate].SetasLong(TimestampHelper::CurrentUTCTimestamp());
   if (storeFailCount) (*record)[EventKeys::FailCounter].SetasString("0");
   event.IsDirty = true;
-  if (const auto& log = SessionServices::Current().logEventWithinSession) {
-    const EventList::Data* row = event.Info();
-    std::map<std::string, std::string> properties{{"Unique_Id", std::to_string(event.UniqueId())}};
-    log((row && row->nick ? *row->nick : TQVBaseEvent::TypeName(event.eventType)) + "_Activated", properties);
-  }
+  const EventList::Data* row = event.Info();
+  std::map<std::string, std::string> properties{{"Unique_Id", std::to_string(event.UniqueId())}};
+  Ports::Analytics().LogEventWithinSession((row && row->nick ? *row->nick : TQVBaseEvent::TypeName(event.eventType)) + "_Activated", properties);
   return true;
 }
 
@@ -232,11 +230,9 @@ Engine::Routine LevelRewardRoutine(Engine::Ref<TQVTimeBaseRandomLevelEvent> even
   co_await TQVBaseEvent::WaitUntil(done, 25, -1);
   if (!event) co_return;
   event->coRewardRtn = {};
-  if (const auto& log = SessionServices::Current().logEventWithinSession) {
-    const EventList::Data* info = event->Info();
-    std::map<std::string, std::string> properties{{"Bundle", id}, {"Unique_Id", std::to_string(event->UniqueId())}};
-    log((info && info->nick ? *info->nick : TQVBaseEvent::TypeName(event->eventType)) + "_Rewards", properties);
-  }
+  const EventList::Data* info = event->Info();
+  std::map<std::string, std::string> properties{{"Bundle", id}, {"Unique_Id", std::to_string(event->UniqueId())}};
+  Ports::Analytics().LogEventWithinSession((info && info->nick ? *info->nick : TQVBaseEvent::TypeName(event->eventType)) + "_Rewards", properties);
   event->IsDirty = true;
   if (callbackEnd) callbackEnd();
 }

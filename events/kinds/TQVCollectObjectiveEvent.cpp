@@ -15,7 +15,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/system/Format.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/store/TuningData.h"
@@ -159,8 +159,6 @@ void TQVCollectObjectiveEvent::ResetAccquired() {
 }
 
 void TQVCollectObjectiveEvent::SendRailEvent(const std::string& name, bool lose) {
-  const auto& log = SessionServices::Current().logEventWithinSession;
-  if (!log) return;
   std::map<std::string, std::string> properties;
   const int32_t selected = LevelHelper::SelectedLevelIndex().value_or(-1);
   properties["level_id"] = std::to_string(selected + 1);
@@ -177,7 +175,7 @@ void TQVCollectObjectiveEvent::SendRailEvent(const std::string& name, bool lose)
       properties[egg->nick.value_or("")] = TQVEventManager::IsOnPeriod(TQVEventType::EasterEgg) ? "true" : "false";
       break;
     }
-  log(name, properties);
+  Ports::Analytics().LogEventWithinSession(name, properties);
 }
 
 // ---- level hooks

@@ -20,6 +20,7 @@
 #include "session/hub/SessionServices.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "session/player/Bundle.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/tables/BonusLevels.h"
 #include "tuning/tables/EventLevels.h"
@@ -197,8 +198,8 @@ TEST_F(Rail, CountsOnlyTheStepsTypeAndCommitsOnAWin) {
 
 TEST_F(Rail, SurplusCarriesOnlyToAStepOfTheSameType) {
   std::vector<std::pair<std::string, std::map<std::string, std::string>>> sent;
-  SessionServices::Current().logEventWithinSession = [&sent](const std::string& name,
-                                                              std::map<std::string, std::string>& properties) {
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
+  analyticsPort->onEvent = [&sent](const std::string& name, const std::map<std::string, std::string>& properties) {
     sent.emplace_back(name, properties);
   };
   Start();
@@ -211,7 +212,6 @@ TEST_F(Rail, SurplusCarriesOnlyToAStepOfTheSameType) {
   EXPECT_EQ(sent[0].second.at("Rail_Max_Level"), "3");
   // The Easter egg's row ends later: whether it is on goes along.
   EXPECT_EQ(sent[0].second.at("egg"), "false");
-  SessionServices::Current().logEventWithinSession = nullptr;
   EXPECT_EQ(rail->CurrentStep()->count, 15);
   EXPECT_EQ(rail->CurrentStep()->state, 5);
   EXPECT_EQ(rail->CurrentStep()->arrived, 0);

@@ -17,7 +17,7 @@
 #include "platform/engine/Random.h"
 #include "platform/system/Format.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
 #include "ui/framework/popups/UILockHandler.h"
@@ -203,20 +203,18 @@ void TQVDailyQuestEvent::GivePlayerReward(std::function<void()> onClose) {
   IsDirty = true;
   SetCompleted();
   SaveCurrentState(true);
-  if (const auto& log = SessionServices::Current().logEventWithinSession) {
-    std::map<std::string, std::string> properties;
-    properties["level_id"] = std::to_string(LevelHelper::SelectedLevelIndex().value_or(-1) + 1);
-    properties["Reward_Id"] = rewardId;
-    properties["current_day"] = std::to_string(currentDay);
-    const std::pair<const char*, const char*> goals[] = {{"goal1", "Easy"}, {"goal2", "Mid"}, {"goal3", "Hard"}};
-    for (const auto& [key, difficulty] : goals)
-      for (const auto& quest : objectiveList)
-        if (quest->Data.Difficulty == difficulty) {
-          properties[key] = quest->Data.GoalID;
-          break;
-        }
-    log("Daily_Quests_Complete", properties);
-  }
+  std::map<std::string, std::string> properties;
+  properties["level_id"] = std::to_string(LevelHelper::SelectedLevelIndex().value_or(-1) + 1);
+  properties["Reward_Id"] = rewardId;
+  properties["current_day"] = std::to_string(currentDay);
+  const std::pair<const char*, const char*> goals[] = {{"goal1", "Easy"}, {"goal2", "Mid"}, {"goal3", "Hard"}};
+  for (const auto& [key, difficulty] : goals)
+    for (const auto& quest : objectiveList)
+      if (quest->Data.Difficulty == difficulty) {
+        properties[key] = quest->Data.GoalID;
+        break;
+      }
+  Ports::Analytics().LogEventWithinSession("Daily_Quests_Complete", properties);
 }
 
 void TQVDailyQuestEvent::SetCompleted() {

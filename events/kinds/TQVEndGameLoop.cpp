@@ -23,9 +23,9 @@
 #include "platform/system/Format.h"
 #include "platform/system/Version.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/hub/UpdatedCurrency.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/habitats/HabitatTuning.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/EventTable.h"
@@ -65,8 +65,7 @@ std::shared_ptr<const EndGameLoopReward> Rewards() { return TuningData::Instance
 UISystem::UIPopupManager* Popups() { return UISystem::UIPopupManager::Current(); }
 
 void LogEvent(const std::string& name, std::map<std::string, std::string> properties) {
-  const auto& log = SessionServices::Current().logEventWithinSession;
-  if (log) log(name, properties);
+  Ports::Analytics().LogEventWithinSession(name, properties);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/habitats/HabitatTuning.h"
 #include "ui/framework/popups/UILockHandler.h"
 #include "ui/framework/popups/UIPopupManager.h"
@@ -226,10 +226,8 @@ std::map<std::string, std::string> TQVSeasonalEvent::PeriodProperties() const {
 }
 
 void TQVSeasonalEvent::SendEvent(const std::string& name, std::map<std::string, std::string> own) const {
-  const auto& log = SessionServices::Current().logEventWithinSession;
-  if (!log) return;
   for (const auto& [key, value] : GetEventLogProperties()) own.try_emplace(key, Text(value));
-  log(name, own);
+  Ports::Analytics().LogEventWithinSession(name, own);
 }
 
 }  // namespace Harrowind::TQV::EventSystem

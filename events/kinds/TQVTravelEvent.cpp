@@ -15,9 +15,9 @@
 #include "platform/system/Format.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"
+#include "session/ports/AnalyticsPort.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
 namespace Harrowind::TQV::EventSystem {
@@ -130,23 +130,21 @@ bool TQVTravelEvent::NextStep() {
   const bool ran = CurrLevelData && !IsCompleted();
   if (ran) {
     result = TQVTravelBaseEvent::NextStep();
-    if (const auto& log = SessionServices::Current().logEventWithinSession) {
-      const MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
-      GameData* hub = GameData::Instance();
-      const int32_t used = game ? game->movesUsed : 0;
-      std::map<std::string, std::string> properties{
-          {"event_steps", std::to_string(m_currStep)},
-          {"Unique_Id", std::to_string(UniqueId())},
-          {"coins_balance",
-           std::to_string(hub && hub->playerData ? hub->playerData->GetCurrencyValue(PlayerData::CURRENCY_CO) : 0)},
-          {"moves_used", std::to_string(used)},
-          {"moves_left", std::to_string(game ? game->MovesLeftForResult() : 0)},
-          {"Travel_Completed", std::to_string(m_currStep)},
-          {"Travel_Max_Level", std::to_string(m_maxStep)}};
-      if (const auto& append = SessionServices::Current().appendDifficultyLog) append(properties);
-      const EventList::Data* row = Info();
-      log((row && row->nick ? *row->nick : TypeName(eventType)) + "_Progress", properties);
-    }
+    const MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
+    GameData* hub = GameData::Instance();
+    const int32_t used = game ? game->movesUsed : 0;
+    std::map<std::string, std::string> properties{
+        {"event_steps", std::to_string(m_currStep)},
+        {"Unique_Id", std::to_string(UniqueId())},
+        {"coins_balance",
+         std::to_string(hub && hub->playerData ? hub->playerData->GetCurrencyValue(PlayerData::CURRENCY_CO) : 0)},
+        {"moves_used", std::to_string(used)},
+        {"moves_left", std::to_string(game ? game->MovesLeftForResult() : 0)},
+        {"Travel_Completed", std::to_string(m_currStep)},
+        {"Travel_Max_Level", std::to_string(m_maxStep)}};
+    Ports::Analytics().AppendDifficultyLog(properties);
+    const EventList::Data* row = Info();
+    Ports::Analytics().LogEventWithinSession((row && row->nick ? *row->nick : TypeName(eventType)) + "_Progress", properties);
     if (GameManager* app = GameManager::Instance()) app->EventLevelFailCounter = 0;
   }
   if (GameData* hub = GameData::Instance(); hub && hub->Prefs()) hub->Prefs()->SetEventStepFailCounter(0);

@@ -19,9 +19,9 @@
 #include "platform/system/Format.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/EventTable.h"
 #include "tuning/store/TuningData.h"
@@ -140,10 +140,8 @@ void TQVTreasureHuntEvent::RequestReward(UI::IEventUIFrame* frame, std::function
         (*self->SaveData())[EventKeys::Rewarded].SetasString("1");
         self->IsDirty = true;
       });
-  if (const auto& log = SessionServices::Current().logEventWithinSession) {
-    std::map<std::string, std::string> properties{{"Bundle", bundleId}, {"Unique_Id", std::to_string(UniqueId())}};
-    log(EventName(*this, "_Rewards"), properties);
-  }
+  std::map<std::string, std::string> properties{{"Bundle", bundleId}, {"Unique_Id", std::to_string(UniqueId())}};
+  Ports::Analytics().LogEventWithinSession(EventName(*this, "_Rewards"), properties);
 }
 
 void TQVTreasureHuntEvent::AddAttempttCount(int32_t cnt) {
@@ -167,19 +165,17 @@ bool TQVTreasureHuntEvent::NextStep() {
     };
     add(EventKeys::SpellBooks, game ? game->spellBookCollected : 0);
     add(EventKeys::Moons, game ? game->collectedMoons : 0);
-    if (const auto& log = SessionServices::Current().logEventWithinSession) {
-      GameData* hub = GameData::Instance();
-      std::map<std::string, std::string> properties{
-          {"event_curr_steps", std::to_string(m_currStep)},
-          {"event_max_steps", std::to_string(m_maxStep)},
-          {"Unique_Id", std::to_string(UniqueId())},
-          {"coins_balance",
-           std::to_string(hub && hub->playerData ? hub->playerData->GetCurrencyValue(PlayerData::CURRENCY_CO) : 0)},
-          {"moves_used", std::to_string(game ? game->movesUsed : 0)},
-          {"moves_left", std::to_string(game ? game->MovesLeftForResult() : 0)}};
-      if (const auto& append = SessionServices::Current().appendDifficultyLog) append(properties);
-      log(EventName(*this, "_Progress"), properties);
-    }
+    GameData* hub = GameData::Instance();
+    std::map<std::string, std::string> properties{
+        {"event_curr_steps", std::to_string(m_currStep)},
+        {"event_max_steps", std::to_string(m_maxStep)},
+        {"Unique_Id", std::to_string(UniqueId())},
+        {"coins_balance",
+         std::to_string(hub && hub->playerData ? hub->playerData->GetCurrencyValue(PlayerData::CURRENCY_CO) : 0)},
+        {"moves_used", std::to_string(game ? game->movesUsed : 0)},
+        {"moves_left", std::to_string(game ? game->MovesLeftForResult() : 0)}};
+    Ports::Analytics().AppendDifficultyLog(properties);
+    Ports::Analytics().LogEventWithinSession(EventName(*this, "_Progress"), properties);
     if (GameData* hub = GameData::Instance(); hub && hub->Prefs()) hub->Prefs()->SetEventStepFailCounter(0);
     GameEventTrigger::Trigger(eGameEvent::levelMoveNext);
   }
@@ -241,10 +237,8 @@ bool TQVTreasureHuntEvent::ActivateEvent(bool) {
   ToggleMark(true);
   (*record)[EventKeys::MarkDate].SetasLong(TimestampHelper::CurrentUTCTimestamp());
   IsDirty = true;
-  if (const auto& log = SessionServices::Current().logEventWithinSession) {
-    std::map<std::string, std::string> properties{{"Unique_Id", std::to_string(UniqueId())}};
-    log(EventName(*this, "_Activated"), properties);
-  }
+  std::map<std::string, std::string> properties{{"Unique_Id", std::to_string(UniqueId())}};
+  Ports::Analytics().LogEventWithinSession(EventName(*this, "_Activated"), properties);
   return true;
 }
 

@@ -16,10 +16,10 @@
 #include "session/hub/EventLevelClaims.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "ui/framework/popups/MessageBox.h"
 #include "ui/framework/popups/MessageBoxHelper.h"
@@ -89,11 +89,7 @@ bool TQVTrophyRoomBaseEvent::ActivateEvent(bool) {
   const char* acquisition = eventType == TQVEventType::TrophyRoomClimb   ? "RIVER_RUN"
                             : eventType == TQVEventType::TrophyRoomReset ? "MUSHROOM_HIKE"
                                                                          : nullptr;
-  if (acquisition)
-    if (const auto& log = SessionServices::Current().logEventWithinSession) {
-      std::map<std::string, std::string> none;
-      log(acquisition, none);
-    }
+  if (acquisition) Ports::Analytics().LogEventWithinSession(acquisition, {});
   return true;
 }
 
@@ -164,11 +160,9 @@ std::map<std::string, std::string> TQVTrophyRoomBaseEvent::ProgressProperties() 
 }
 
 void TQVTrophyRoomBaseEvent::LogProgress(std::map<std::string, std::string> properties) const {
-  const auto& log = SessionServices::Current().logEventWithinSession;
-  if (!log) return;
-  if (const auto& append = SessionServices::Current().appendDifficultyLog) append(properties);
+  Ports::Analytics().AppendDifficultyLog(properties);
   const EventList::Data* row = Info();
-  log((row && row->nick ? *row->nick : TypeName(eventType)) + "_Progress", properties);
+  Ports::Analytics().LogEventWithinSession((row && row->nick ? *row->nick : TypeName(eventType)) + "_Progress", properties);
 }
 
 void TQVTrophyRoomBaseEvent::OpenPopup(const std::string& popupClass, std::shared_ptr<ArgBundle> args) {

@@ -13,11 +13,11 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 
 namespace Harrowind::TQV::UI {
 
@@ -158,7 +158,7 @@ void DailyQuestSlot::SetupPopupSlot(DailyQuestObjective* quest, DailyQuestPopup*
       // One skip offer at a time, however often the slot is filled again.
       skip->onClick.RemoveAllListeners();
       skip->onClick.AddListener([this] { PurchaseSkip(); });
-      skip->onClick.AddListener([] { UISystem::PlayButtonSound(); });
+      skip->onClick.AddListener([] { Ports::Audio().PlayButtonSound(); });
     }
   }
 }
@@ -252,12 +252,10 @@ void DailyQuestPopup::OnShow() {
 }
 
 void DailyQuestPopup::InitializePopup() {
-  if (const auto& log = SessionServices::Current().logEventWithinSession) {
-    std::map<std::string, std::string> properties;
-    properties["level_id"] = std::to_string(LevelHelper::SelectedLevelIndex().value_or(-1) + 1);
-    log("Popup_Show_DailyQuests", properties);
-  }
-  if (closeButton) closeButton->onClick.AddListener([] { UISystem::PlayButtonSound(); });
+  std::map<std::string, std::string> properties;
+  properties["level_id"] = std::to_string(LevelHelper::SelectedLevelIndex().value_or(-1) + 1);
+  Ports::Analytics().LogEventWithinSession("Popup_Show_DailyQuests", properties);
+  if (closeButton) closeButton->onClick.AddListener([] { Ports::Audio().PlayButtonSound(); });
   if (dailyRewardInfo)
     dailyRewardInfo->onClick.AddListener([] {
       if (UISystem::UIPopupManager* popups = Popups())

@@ -25,6 +25,7 @@
 #include "session/ports/testing/FakeAdverts.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupSessionServices.h"
 #include "ui/framework/popups/PopupTestSupport.h"
@@ -105,6 +106,7 @@ class HeldFlyIn : public IRewardFlyIn {
 
 class DailyQuestScreens : public UISystem::Testing::PopupTest {
  protected:
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
   DailyQuestScreens() {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
       auto created = std::make_unique<SpendingAccount>();
@@ -122,7 +124,7 @@ class DailyQuestScreens : public UISystem::Testing::PopupTest {
       });
     SessionServices services;
     UISystem::PopupSessionServices::Install(services);
-    services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& p) {
+    analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& p) {
       sent.emplace_back(name, p);
     };
     services.spawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };

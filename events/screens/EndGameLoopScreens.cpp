@@ -16,7 +16,7 @@
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 
 namespace Harrowind::TQV {
 
@@ -82,7 +82,7 @@ void EndGameLoopInfoPopup::OnPlayClick() {
   if (playButton) playButton->onClick.RemoveAllListeners();
   if (closeButton) closeButton->onClick.RemoveAllListeners();
   CloseAnimation();
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   if (argBundle)
     if (const auto play = argBundle->GetListner("PlayLevel")) {
       play(ArgBundle());
@@ -119,7 +119,7 @@ void EndGameLoopExitPopup::CloseButtonListner(Engine::Button* button, bool add) 
 void EndGameLoopExitPopup::OnPlayNewContentClick() {
   if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current())
     popups->ShowPopup(QuitConfirmPopup, nullptr, nullptr, false);
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
 }
 
 void EndGameLoopQuitConfirmPopup::OnShow() {
@@ -135,7 +135,7 @@ void EndGameLoopQuitConfirmPopup::OnQuitPressed() {
   if (quitButton) quitButton->onClick.RemoveAllListeners();
   CloseAnimation();
   Rx::MessageBroker::Default().Publish(EventSystem::EGLExitRequest{});
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
 }
 
 // ---- leaving the habitat
@@ -178,7 +178,7 @@ void EndGameMushroomScreen::ClosePopupClicked() {
 }
 
 void EndGameMushroomScreen::OnClickedContinue() {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   ActionBehaviour::BaseNode* mushroom = container ? container->GetNode("flying mushroom") : nullptr;
   if (templates) {
     if (Engine::GameObject* canvas = templates->Spawn("FxCanvas", nullptr, Utilities::SpawnOption::None)) {

@@ -1,7 +1,7 @@
 #include "events/screens/EventEndingPopups.h"
 
 #include "ui/framework/popups/CloseThroughAnimator.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 
 namespace Harrowind::TQV {
 
@@ -23,7 +23,7 @@ void EventEndingPopupBase::CloseButtonListner(Engine::Button* button, bool add) 
 
 void EventEndingPopupBase::OnContinue() {
   CloseAnimation();
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
 }
 
 void EventEndingPopupBase::CloseAnimation() {

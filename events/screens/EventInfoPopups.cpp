@@ -19,7 +19,7 @@
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/framework/popups/MessageBoxHelper.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 
 namespace Harrowind::TQV {
 
@@ -205,7 +205,7 @@ void ClimbEventInfoPopup::OnPlayClick() {
   if (pressed_) return;
   pressed_ = true;
   if (playButton) playButton->onClick.RemoveAllListeners();
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   TQVTimeBaseEvent* event = tqvEvent.get();
   if (event == nullptr) return;
   if (event->IsInvalidPeriod()) {
@@ -285,7 +285,7 @@ void TreasureHuntInfoPopup::OnPlayClick() {
     OpenPopup(OutOfDigsPopup, argBundle);
     return;
   }
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   if (playButton) playButton->onClick.RemoveAllListeners();
   if (event->IsInvalidPeriod()) {
     ShowExpiredBox([] { MatchThree::MatchThreeGame::ReturnToMap(MatchThree::MatchThreeGame::ExitGame::Quit); });
@@ -315,7 +315,7 @@ void BonusLevelInfoPopup::OnShow() {
 void BonusLevelInfoPopup::OnPlayClick() {
   if (playButton) playButton->onClick.RemoveAllListeners();
   if (closeButton) closeButton->onClick.RemoveAllListeners();
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   // The start goes first: "OnClose" then knows the level is on its way.
   if (argBundle) {
     if (const auto playLevel = argBundle->GetListner("PlayLevel")) {

@@ -12,7 +12,7 @@
 #include "session/player/PlayerData.h"
 #include "session/ports/AdvertsPort.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 
 namespace {
 
@@ -52,11 +52,11 @@ void SkipQuestConfirmationPopup::RemapReferences(const Engine::CloneMap& map) {
 }
 
 void SkipQuestConfirmationPopup::OnShow() {
-  if (closeButton) closeButton->onClick.AddListener([] { UISystem::PlayButtonSound(); });
+  if (closeButton) closeButton->onClick.AddListener([] { Ports::Audio().PlayButtonSound(); });
   if (baseAnimator) baseAnimator->SetTrigger("Open");
   if (buyButton) {
     buyButton->onClick.AddListener([this] { OnBuyClick(); });
-    buyButton->onClick.AddListener([] { UISystem::PlayButtonSound(); });
+    buyButton->onClick.AddListener([] { Ports::Audio().PlayButtonSound(); });
   }
   if (watchAdButton) watchAdButton->SetInteractable(false);
   if (watchAdContainer) watchAdContainer->SetActive(false);
@@ -71,7 +71,7 @@ void SkipQuestConfirmationPopup::OnShow() {
   if (watchAdButton && !kidSafe) {
     watchAdButton->SetInteractable(true);
     watchAdButton->onClick.AddListener([this] { OnWatchVideoClick(); });
-    watchAdButton->onClick.AddListener([] { UISystem::PlayButtonSound(); });
+    watchAdButton->onClick.AddListener([] { Ports::Audio().PlayButtonSound(); });
   }
 }
 

@@ -9,7 +9,7 @@
 #include "session/player/LevelInfo.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void StreakEventPopup::OnPlayClick() {
   if (playButton) playButton->onClick.RemoveAllListeners();
   if (GameManager* app = GameManager::Instance()) app->levelStartTime = Engine::Time::realtimeSinceStartup();
   CloseAnimation();
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   Harrowind::TQV::LevelList::Record level;
   if (argBundle) argBundle->GetObject("LevelData").TryGet(level);
   if (GameData* hub = GameData::Instance(); hub != nullptr && level) hub->LoadSceneFromScaleform(level, false, false);

@@ -14,8 +14,8 @@
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
 #include "ui/framework/templates/TemplateKit.h"
+#include "session/ports/AudioPort.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Harrowind::TQV {
@@ -80,7 +80,7 @@ std::string TravelEventPopup::Title() const {
 }
 
 void TravelEventPopup::OnPlayclick() {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   EventSystem::TQVTimeBaseRandomLevelEvent* event = tqvEvent.get();
   if (event == nullptr) return;
   if (event->IsInvalidPeriod()) {

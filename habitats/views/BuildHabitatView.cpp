@@ -17,16 +17,16 @@
 #include "session/account/FunctionModels.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/habitats/HabitatList.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/Story.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/UILockHandler.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Harrowind::TQV {
@@ -66,7 +66,7 @@ UISystem::UIPopupManager* Popups() { return UISystem::UIPopupManager::Current();
 void LogHabitatEvent(const std::string& name, const std::string& habitatId) {
   Engine::Debug::Log(name + " level_id=" + std::to_string(SelectedLevel()) + " habitat_name=" + habitatId);
   std::map<std::string, std::string> properties{{"level_id", std::to_string(SelectedLevel())}, {"habitat_name", habitatId}};
-  if (const auto& log = SessionServices::Current().logEventWithinSession) log(name, properties);
+  Ports::Analytics().LogEventWithinSession(name, properties);
 }
 
 bool StoryPopupOpen() {
@@ -258,13 +258,13 @@ void BuildHabitatView::ClearSetViews() {
 }
 
 void BuildHabitatView::Open() {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   Rx::MessageBroker::Default().Publish(BuildHabitatViewEvents::OpenEvent{});
   if (CurrencyHeader) CurrencyHeader->SetActive(true);
 }
 
 void BuildHabitatView::Close() {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   Rx::MessageBroker::Default().Publish(BuildHabitatViewEvents::CloseEvent{});
   if (CurrencyHeader) CurrencyHeader->SetActive(false);
 }
@@ -338,7 +338,7 @@ void BuildHabitatView::OnBuildTask(DecorationView* view, const std::string& habi
     if (UISystem::UIPopupManager* popups = Popups()) popups->ShowPopup(kEarnStarsPopup, nullptr, args, false);
     return;
   }
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   Engine::Debug::Log("Build the task " + actionId + "Habitat is" + habitatId);
   if (view != nullptr) view->Stars();
   UpgradeLocalHabitat(habitatId, actionId, setIndex, price);

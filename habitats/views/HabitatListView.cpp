@@ -19,7 +19,7 @@
 #include "tuning/habitats/HabitatList.h"
 #include "tuning/store/TuningData.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/MenuTexts.h"
 
@@ -372,7 +372,7 @@ void HabitatListView::ScrolItemToCenterView(Engine::RectTransform* activedItem) 
 }
 
 void HabitatListView::OnItemClicked(const std::string& habitatId) {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   HabitatProgress* progress = Progress();
   MainMenuPopup* menu = MainMenuPopup::Instance();
   if (progress == nullptr || menu == nullptr || progress->CurrentHabitat != habitatId) return;

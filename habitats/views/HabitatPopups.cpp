@@ -24,7 +24,7 @@
 #include "store/StoreManager.h"
 #include "tuning/habitats/HabitatList.h"
 #include "tuning/store/TuningData.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
 
@@ -103,7 +103,7 @@ void ForceCompletePopup::WireCloseButtons() {
     Continuebutton->onClick.AddListener([self] {
       if (!self) return;
       self->CloseAnimation();
-      UISystem::PlayButtonSound();
+      Ports::Audio().PlayButtonSound();
     });
   if (closeButton) CloseButtonListner(closeButton.get(), true);
 }
@@ -123,7 +123,7 @@ void ForceCompletePopup::CheckCoompleteHabita() {
   if (completedLocally_) {
     // The stars were taken and the record completed by the first press: only the save is sent again.
     StripCloseButtons();
-    UISystem::PlayButtonSound();
+    Ports::Audio().PlayButtonSound();
     if (autoFinishButton) autoFinishButton->SetInteractable(false);
     Save();
     return;
@@ -133,7 +133,7 @@ void ForceCompletePopup::CheckCoompleteHabita() {
     return;
   }
   StripCloseButtons();
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   if (autoFinishButton) autoFinishButton->SetInteractable(false);
   if (reqStars < 1) CompleteHabitat();
   else CreateStars(reqStars);

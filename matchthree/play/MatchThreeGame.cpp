@@ -24,10 +24,10 @@
 #include "platform/engine/Time.h"
 #include "platform/rx/MessageBroker.h"
 #include "platform/system/Format.h"
-#include "session/hub/SessionServices.h"
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
 #include "session/hub/ITutorialManager.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/tables/TitleConstants.h"
 #include "tuning/store/TuningData.h"
@@ -188,7 +188,7 @@ bool MatchThreeGame::IsClickBlocker() const {
 }
 
 void MatchThreeGame::BoosterCreated(int32_t value) {
-  if (const auto& count = SessionServices::Current().boosterCreated) count(value);
+  Ports::Analytics().BoosterCreated(value);
 }
 
 void MatchThreeGame::SetIsClickBlocker(bool value) {

@@ -17,6 +17,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/helpers/BoosterHelper.h"
 #include "tuning/helpers/LevelHelper.h"
 
@@ -105,25 +106,25 @@ void MatchThreeGame::LogLevelStartAnalytics() {
     Add(props, "event_steps", step + 1);
     Add(props, "levelName", ActiveLevelName());
     AddDifficultyKeys(props);
-    LevelAnalytics::LogEvent(nick + (EventStepFailCounter() != 0 ? "_level_retry" : "_levelStart"), std::move(props));
+    Ports::Analytics().LogLevelEvent(nick + (EventStepFailCounter() != 0 ? "_level_retry" : "_levelStart"), std::move(props));
   } else if (LevelHelper::IsTypeOfEndGameLoopEvent() && event) {
     Add(props, "event_steps", step + 1);
     Add(props, "unique_id", event->UniqueId());
     Add(props, "levelName", ActiveLevelName());
     Add(props, "EGL_Loop", Loop(event));
     AddDifficultyKeys(props);
-    LevelAnalytics::LogEvent(nick + (LevelFailCounter() != 0 ? "_level_retry" : "_levelStart"), std::move(props));
+    Ports::Analytics().LogLevelEvent(nick + (LevelFailCounter() != 0 ? "_level_retry" : "_levelStart"), std::move(props));
   } else if (LevelHelper::IsCurrentBonusLevelData()) {
     Add(props, "level_id", SelectedLevelNumber());
     Add(props, "level_name", ActiveLevelName());
     Add(props, "coins_balance", TotalCoins());
-    LevelAnalytics::LogEvent("bonus_level_Start", std::move(props));
+    Ports::Analytics().LogLevelEvent("bonus_level_Start", std::move(props));
   } else if (LevelHelper::IsTypeOfTreasureHuntEvent() && event) {
     Add(props, "event_steps", step + 1);
     Add(props, "unique_id", event->UniqueId());
     Add(props, "levelName", ActiveLevelName());
     AddDifficultyKeys(props);
-    LevelAnalytics::LogEvent(nick + (EventStepFailCounter() != 0 ? "_level_retry" : "_levelStart"), std::move(props));
+    Ports::Analytics().LogLevelEvent(nick + (EventStepFailCounter() != 0 ? "_level_retry" : "_levelStart"), std::move(props));
   } else {
     Add(props, "level_name", ActiveLevelName());
     Add(props, "level_difficulty", ActiveLevelDifficulty());
@@ -149,16 +150,16 @@ void MatchThreeGame::LogLevelStartAnalytics() {
     }
     if (send) LogtStartAndRetryAmplitudeEvent(failures, props);
     const float started = GameManager::Instance() ? GameManager::Instance()->levelStartTime : 0.0f;
-    LevelAnalytics::LogLevelLoad(Engine::Time::realtimeSinceStartup() - started, SelectedLevelNumber());
+    Ports::Analytics().LogLevelLoadEvent(Engine::Time::realtimeSinceStartup() - started, SelectedLevelNumber());
   }
   Properties keys;
   Add(keys, "TotalKeys", GameManager::Instance() ? GameManager::Instance()->miniGameKeys : 0);
-  LevelAnalytics::LogEvent("MiniGame_Status", std::move(keys));
+  Ports::Analytics().LogLevelEvent("MiniGame_Status", std::move(keys));
 }
 
 void MatchThreeGame::LogtStartAndRetryAmplitudeEvent(int32_t failureCount, const Properties& ampProps) {
   Engine::Debug::Log(System::Format("[ MatchThreeGame ] level start, failures {0}", failureCount));
-  LevelAnalytics::LogEvent(failureCount > 0 ? "level_retry" : "level_start", ampProps);
+  Ports::Analytics().LogLevelEvent(failureCount > 0 ? "level_retry" : "level_start", ampProps);
 }
 
 void MatchThreeGame::LogLevelCompleteAmplitudeEvent(const ArgBundle& argBundle) {
@@ -186,7 +187,7 @@ void MatchThreeGame::LogLevelCompleteAmplitudeEvent(const ArgBundle& argBundle) 
   Add(props, "total_tiles_destroyed", std::to_string(totalTileDestoryCount));
   AddDifficultyKeys(props);
   AddBoosterCounts(props);
-  LevelAnalytics::AddCreatedPowerTiles(props);
+  Ports::Analytics().AddCreatedPowerTiles(props);
   TrackSpellBookandRailsToMoon(level, LevelHelper::IsValidEventInLevel(TQVEventType::CollectObjective), objectiveCount,
                                spellbooks, props);
 
@@ -199,14 +200,14 @@ void MatchThreeGame::LogLevelCompleteAmplitudeEvent(const ArgBundle& argBundle) 
     Add(props, "event_steps", step);
     Add(props, "EGL_Loop", Loop(event));
     Add(props, "habitat", CurrentHabitat());
-    LevelAnalytics::LogEvent("EGL_level_complete", std::move(props));
+    Ports::Analytics().LogLevelEvent("EGL_level_complete", std::move(props));
     return;
   }
   if (LevelHelper::IsTypeOfSeasonalEvent(type) || LevelHelper::IsMordquillTowerEvent(type)) {
     if (event == nullptr) return;
     Add(props, "level_id", event->StepDisplayNum());
     Add(props, "habitat", Nick(event));
-    LevelAnalytics::LogEvent("level_complete", std::move(props));
+    Ports::Analytics().LogLevelEvent("level_complete", std::move(props));
     return;
   }
   if (event != nullptr) return;
@@ -215,12 +216,12 @@ void MatchThreeGame::LogLevelCompleteAmplitudeEvent(const ArgBundle& argBundle) 
   Add(props, "habitat", CurrentHabitat());
   switch (level) {
     case 3: case 4: case 7: case 12: case 32: case 36: case 40: case 50: case 64:
-      LevelAnalytics::LogUA("LEVEL_COMPLETE_" + std::to_string(level), props);
+      Ports::Analytics().LogUAEvent("LEVEL_COMPLETE_" + std::to_string(level), props);
       break;
     default:
       break;
   }
-  LevelAnalytics::LogEvent("level_complete", std::move(props));
+  Ports::Analytics().LogLevelEvent("level_complete", std::move(props));
 }
 
 void MatchThreeGame::TrackSpellBookandRailsToMoon(int32_t /*level*/, bool isCollectiveObjective, int32_t objectiveCount,
@@ -266,8 +267,8 @@ void MatchThreeGame::BoosterUseAmplitudeEvent(BoosterInfo::BoosterType boosterTy
   const bool hinted = pre ? SmartHint::IsLastHintPrelevelbooster : SmartHint::IsLastHintInLevelbooster;
   Add(props, "SmartHint", std::string(hinted ? "ON" : "OFF"));
   if (const GameManager* app = GameManager::Instance()) app->CheckLevelType(props);
-  LevelAnalytics::LogEvent(eventName, props);
-  LevelAnalytics::LogBooster(std::move(props));
+  Ports::Analytics().LogLevelEvent(eventName, props);
+  Ports::Analytics().LogBoosterEvent(std::move(props));
 }
 
 }  // namespace Harrowind::TQV::MatchThree

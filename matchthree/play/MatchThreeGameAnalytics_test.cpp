@@ -21,12 +21,8 @@ class LevelAnalyticsTest : public LevelControllerTest {
   LevelAnalyticsTest() {
     Restart();
     if (!data->preferences) data->preferences = std::make_shared<Preferences>();
-    LevelAnalytics hub;
-    hub.logUAEvent = [this](const std::string& name, const LevelAnalytics::Properties&) { ua.push_back(name); };
-    LevelAnalytics::Set(std::move(hub));
   }
   ~LevelAnalyticsTest() override {
-    LevelAnalytics::Set({});
     Vendors::ProductAnalytics::Reset();
     Engine::PlayerPrefs::DeleteKey("KidsSafeEnabled");
   }
@@ -59,7 +55,7 @@ class LevelAnalyticsTest : public LevelControllerTest {
     return {};
   }
 
-  std::vector<std::string> ua;
+  std::vector<std::string>& ua = analyticsPort->uaEvents;
 };
 
 TEST_F(LevelAnalyticsTest, AMainLevelStartsOrRetriesByItsFailCounterAndReportsTheKeys) {

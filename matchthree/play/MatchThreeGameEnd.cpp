@@ -28,6 +28,7 @@
 #include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
 #include "session/ports/ContentReloadPort.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
@@ -280,8 +281,6 @@ void MatchThreeGame::CheckingExtramovesBooster(int32_t purchaseCount) {
 
 void MatchThreeGame::TrackExtraMovesAmplitudeEvent(int32_t extraMovesCost, int32_t extraMovesCount, bool alertShown,
                                                    bool isTreasureEvent) {
-  const auto& services = SessionServices::Current();
-  if (!services.logEventWithinSession) return;
   const PlayerData* player = Player();
   const int32_t coins = player != nullptr ? player->TotalCoins() : 0;
   std::map<std::string, std::string> properties;
@@ -301,9 +300,9 @@ void MatchThreeGame::TrackExtraMovesAmplitudeEvent(int32_t extraMovesCost, int32
     properties["coins_used"] = std::to_string(extraMovesCost);
     properties["balance_coins"] = std::to_string(coins - extraMovesCost);
     properties["ShowingEldermossDwimble"] = alertShown ? "True" : "False";
-    if (services.appendDifficultyLog) services.appendDifficultyLog(properties);
+    Ports::Analytics().AppendDifficultyLog(properties);
   }
-  services.logEventWithinSession(eventName, properties);
+  Ports::Analytics().LogEventWithinSession(eventName, properties);
 }
 
 void MatchThreeGame::LevelFailure() {

@@ -45,8 +45,8 @@
 #include "platform/system/Number.h"
 #include "session/hub/GameData.h"
 #include "session/hub/ITutorialManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/hub/TQVObjectiveEvents.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/EventTable.h"
@@ -107,11 +107,10 @@ void MatchThreeGame::LoadLevel() {
   Engine::Debug::Log("Level Name:" + LevelName);
   // Late episodes are stored under their file name.
   if (row->idx >= FileNameLevelIndex && row->lvFileName) LevelName = *row->lvFileName;
-  const SessionServices& services = SessionServices::Current();
-  if (services.resetAnalyticsSession)
-    services.resetAnalyticsSession(currentEventType_ == EventSystem::TQVEventType::None ? std::string("Main_Levels")
-                                                                                         : System::Enum::ToString(currentEventType_));
-  if (services.levelLoading) services.levelLoading(LevelName);
+  Ports::IAnalytics& analytics = Ports::Analytics();
+  analytics.ResetAnalyticsSession(currentEventType_ == EventSystem::TQVEventType::None ? std::string("Main_Levels")
+                                                                                        : System::Enum::ToString(currentEventType_));
+  analytics.LevelLoading(LevelName);
   const Engine::Ref<MatchThreeGame> self(this);
   const std::shared_ptr<LevelData> level = activeLevel;
   level->LoadLevelAsync(

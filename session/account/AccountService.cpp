@@ -9,6 +9,7 @@
 #include "platform/rx/MessageBroker.h"
 #include "platform/system/Exceptions.h"
 #include "platform/system/TimeSpan.h"
+#include "session/ports/AnalyticsPort.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ ResponseCallback<T> WithSpendAnalytics(int32_t amount, std::string itemName, std
                                        ResponseCallback<T> onResponse) {
   return [amount, itemName = std::move(itemName), currencyCode = std::move(currencyCode),
           onResponse = std::move(onResponse)](const PlayFabServiceResponse<T>& response) {
-    if (response.IsSuccess() && CurrentHooks().logSpendCredits) CurrentHooks().logSpendCredits(amount, itemName, currencyCode);
+    if (response.IsSuccess()) Ports::Analytics().LogSpendCredits(amount, itemName, currencyCode);
     if (onResponse) onResponse(response);
   };
 }

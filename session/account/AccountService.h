@@ -30,8 +30,6 @@ class AccountService : public Harrowind::Utilities::Singleton<AccountService> {
 
   // What the facade reaches above the session; empty entries are skipped.
   struct Hooks {
-    // The spend-credits analytics event (amount, item name, currency code).
-    std::function<void(int32_t, const std::string&, const std::string&)> logSpendCredits;
     // Removes every local inventory item with this instance id; returns what puts them back.
     std::function<std::function<void()>(const std::string& instanceId)> removeInventoryItem;
   };

@@ -7,6 +7,7 @@
 #include "platform/rx/MessageBroker.h"
 #include "session/account/UserInventoryReloaded.h"
 #include "session/player/testing/RecordingAccountService.h"
+#include "session/ports/testing/FakeAnalytics.h"
 
 namespace {
 
@@ -44,11 +45,9 @@ class Facade : public ::testing::Test {
       account = created.get();
       return created;
     });
-    AccountService::Hooks hooks;
-    hooks.logSpendCredits = [this](int32_t amount, const std::string& item, const std::string& code) {
+    analyticsPort->onSpend = [this](int32_t amount, const std::string& item, const std::string& code) {
       log.push_back("spend " + std::to_string(amount) + " " + item + " " + code);
     };
-    AccountService::SetHooks(hooks);
   }
   ~Facade() override {
     AccountService::Destroy();
@@ -57,6 +56,7 @@ class Facade : public ::testing::Test {
   }
 
   Engine::HeadlessRuntime runtime;
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
   SpendingAccount* account = nullptr;
   std::vector<std::string> log;
 };

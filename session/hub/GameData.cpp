@@ -20,6 +20,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "session/player/RandomData.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/tables/SalesCalendar.h"
 #include "tuning/tables/WatchVideoLimit.h"
@@ -88,7 +89,7 @@ void AnswerMetaTables() {
     });
   };
   limits.logEvent = [](const std::string& name, std::map<std::string, std::string>& properties) {
-    if (const auto& log = Services().logEventWithinSession) log(name, properties);
+    Ports::Analytics().LogEventWithinSession(name, properties);
   };
   Harrowind::TQV::WatchVideoLimit::SetHooks(std::move(limits));
 
@@ -279,7 +280,7 @@ void GameData::OnLogin(const std::string& userId,
   levelInfo->Load(payload);
   playerData->Load(payload);
   if (StoreManager) Ports::Store().LoadStore(*StoreManager, payload);
-  if (Services().playerLoaded) Services().playerLoaded();
+  Ports::Analytics().PlayerLoaded();
 }
 
 void GameData::OnCatalogResponse(const std::string& catalogVersion,

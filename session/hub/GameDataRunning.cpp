@@ -14,6 +14,7 @@
 #include "platform/system/AtomicFile.h"
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/store/TuningData.h"
 
 namespace {
@@ -173,8 +174,8 @@ void GameData::LoadSceneFromScaleform(const std::string& scene, bool gameReload,
         {"Category", std::to_string(level->category)},
         {"level_id", std::to_string((levelInfo ? levelInfo->SelectedLevelIndex() : 0) + 1)},
     };
-    if (Services().appendDifficultyLog) Services().appendDifficultyLog(properties);
-    if (Services().logEventWithinSession) Services().logEventWithinSession("Load_Level", properties);
+    Ports::Analytics().AppendDifficultyLog(properties);
+    Ports::Analytics().LogEventWithinSession("Load_Level", properties);
   }
   if (active == "MatchThree") {
     if (Services().isHintResetPending && Services().isHintResetPending() && Services().resetHintFlag) {

@@ -19,6 +19,7 @@
 #include "session/hub/EncryptedPlayerPrefs.h"
 #include "session/hub/ResourceManager.h"
 #include "session/hub/SessionTestSupport.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "tuning/store/TuningData.h"
 #include "session/ports/testing/FakeStore.h"
 #include "session/ports/testing/ScopedPort.h"
@@ -367,11 +368,12 @@ TEST_F(GameDataRunningTest, ALevelLoadIsReportedWithItsLevel) {
 
   std::string eventName;
   std::map<std::string, std::string> sent;
-  SessionServices::Current().logEventWithinSession = [&](const std::string& name, std::map<std::string, std::string>& p) {
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
+  analyticsPort->onEvent = [&](const std::string& name, const std::map<std::string, std::string>& p) {
     eventName = name;
     sent = p;
   };
-  SessionServices::Current().appendDifficultyLog = [](std::map<std::string, std::string>& p) { p.emplace("dda", "on"); };
+  analyticsPort->difficultyLog = {{"dda", "on"}};
   hub->levelInfo->SetSelectedLevelIndex(1);
   hub->LoadSceneFromScaleform("MatchThree");
   EXPECT_EQ(eventName, "Load_Level");

@@ -11,9 +11,9 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 
@@ -116,8 +116,6 @@ void GameManager::UpdateGoldCartProgressData() {
 }
 
 void GameManager::TriggerGCDailyRewardAmplitudeEvent() {
-  const auto& log = SessionServices::Current().logEventWithinSession;
-  if (!log) return;
   const GameData* hub = GameData::Instance();
   const int32_t level = (hub && hub->levelInfo ? hub->levelInfo->selectedLevelIndex : 0) + 1;
   std::map<std::string, std::string> properties{{"level_id", std::to_string(level)},
@@ -125,5 +123,5 @@ void GameManager::TriggerGCDailyRewardAmplitudeEvent() {
                                                 {"DailyRewardAmount", std::to_string(Constants().GoldCartDailyReward)},
                                                 {"TotalRewardCollectedAmount", std::to_string(gcDailyRewardCollected)},
                                                 {"Type", "GCPostPurchasePopup"}};
-  log("GoldCart_Daily_Reward", properties);
+  Ports::Analytics().LogEventWithinSession("GoldCart_Daily_Reward", properties);
 }

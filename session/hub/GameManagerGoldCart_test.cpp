@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "session/hub/GameManager.h"
 #include "session/player/testing/PlayerDataTestSupport.h"
+#include "session/ports/testing/FakeAnalytics.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ constexpr int64_t kDay = 86400;
 
 class GoldCart : public PlayerDataTest {
  protected:
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
   GoldCart() {
     Harrowind::TQV::TuningData::Instance().Load(
         Harrowind::TQV::TitleDataMap{
@@ -18,7 +20,7 @@ class GoldCart : public PlayerDataTest {
         true);
     hub = StartHub();
     app = NewApp();
-    SessionServices::Current().logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& p) {
+    analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& p) {
       events.push_back({name, p});
     };
   }

@@ -12,8 +12,8 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/IScaleformUI.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/AnalyticsPort.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void GameManager::GetSpinReward(MiniGameRewardKind reward, int32_t spinCount, co
   for (const auto& [key, value] : levelType) properties[key] = PropertyText(value);
   const auto event = level.currentEvent ? level.currentEvent() : std::nullopt;
   const std::string name = event ? event->nick + "_Dodididu_Wheel_WatchAd" : std::string("Dodididu_Wheel");
-  if (const auto& log = SessionServices::Current().logEventWithinSession) log(name, properties);
+  Ports::Analytics().LogEventWithinSession(name, properties);
 }
 
 void GameManager::ContinueAfterSpin(int32_t moves, const std::vector<MiniGameRewardKind>& rewards) {

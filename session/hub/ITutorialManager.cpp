@@ -4,8 +4,8 @@
 
 #include "platform/system/Number.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/AnalyticsPort.h"
 
 namespace Harrowind::TQV {
 
@@ -19,7 +19,7 @@ bool ITutorialManager::ToggleAutoSkip(const std::string& window) {
   System::Number::TryParse(hub->playerData->GetTutorialVariable("autoskip"), value);
   IsAutoSkip = value > 0;
   std::map<std::string, std::string> properties{{"Status", IsAutoSkip ? "true" : "false"}, {"Window", window}};
-  if (const auto& log = SessionServices::Current().logEventWithinSession) log("Tutorial_AutoSkip", properties);
+  Ports::Analytics().LogEventWithinSession("Tutorial_AutoSkip", properties);
   return true;
 }
 

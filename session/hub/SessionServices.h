@@ -70,24 +70,10 @@ struct SessionServices {
   std::function<ILoadingView*()> loadingView;
 
   // --- analytics, board mechanics, tutorial
-  // The login has handed the player to the session: its player data is loaded.
-  std::function<void()> playerLoaded;
-  std::function<void(const std::string& eventName, std::map<std::string, std::string>& properties)> logEventWithinSession;
-  // A completed real-money purchase to the analytics hub's revenue report (product, pack, US dollar
-  // price, local price, local currency code, receipt, properties).
-  std::function<void(const Vendors::TestStore::Product& product, const std::string& pack, double usdPrice,
-                     double localPrice, const std::string& currency, const std::string& receipt,
-                     const std::map<std::string, std::string>& properties)>
-      logRevenueEvent;
-  // The daily bonus was claimed: its notification is planned again for the next day.
-  std::function<void()> checkDailyBonusNotification;
-  // Where the next coin change comes from, in detail ("Store_Purchase").
-  std::function<void(const std::string& description)> setOriginDescription;
   // The session's analytics state: where the next coin change comes from.
-  std::function<std::string()> originType;
+  // The session's analytics state: interstitials shown this run.
   // A tutorial was completed: the attribution and social-network reports of the analytics hub.
   std::function<void(const std::string& tutorialName)> logTutorialComplete;
-  std::function<void(std::map<std::string, std::string>& properties)> appendDifficultyLog;
   std::function<bool()> isHintResetPending;
   std::function<void()> resetHintFlag;      // the hint reset with the hint type None
   std::function<void()> clearAllHints;
@@ -96,18 +82,6 @@ struct SessionServices {
   std::function<void()> resetTutorialSave;
   // Replaces the tutorial save's variables and writes the local tutorial file.
   std::function<void(const std::map<std::string, std::string>& variables)> writeTutorialSave;
-  // The analytics session data starts again (a level loads, the main menu opens) with where the
-  // next coin changes come from.
-  std::function<void(const std::string& originType)> resetAnalyticsSession;
-  // A level file is being loaded, by its name.
-  std::function<void(const std::string& levelName)> levelLoading;
-  // The account spent currency on an item (amount, item name, currency code).
-  std::function<void(int32_t amount, const std::string& itemName, const std::string& currencyCode)> logSpendCredits;
-  // The board made a power tile of this block type.
-  std::function<void(int32_t blockType)> boosterCreated;
-  // The level-complete popup opened: the coins it grants come from "Level_Complete", and it is one
-  // more interstitial opportunity.
-  std::function<void()> levelCompletePopupOpened;
   // The leaderboard manager picks the group's status among a level result's statuses and, when it
   // finds one, updates its information of that leaderboard.
   std::function<void(const std::map<std::string, nlohmann::ordered_json>& statuses, const std::string& groupId)>

@@ -10,9 +10,9 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/hub/NotificationBadgeData.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/store/TuningData.h"
 
 namespace {
@@ -43,7 +43,7 @@ std::string LevelId() {
 }
 
 void LogEvent(const std::string& name, std::map<std::string, std::string> properties) {
-  if (const auto& log = SessionServices::Current().logEventWithinSession) log(name, properties);
+  Ports::Analytics().LogEventWithinSession(name, properties);
 }
 
 // A reply's badges become the session player's; a record that does not read is logged and left.

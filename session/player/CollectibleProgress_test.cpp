@@ -4,6 +4,7 @@
 
 #include "platform/rx/MessageBroker.h"
 #include "session/player/testing/PlayerDataTestSupport.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "tuning/tables/Collectibles.h"
 
 namespace {
@@ -18,11 +19,12 @@ constexpr const char* kBooks = R"({"Collections": [
 
 class CollectibleProgressTest : public PlayerDataTest {
  protected:
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
   CollectibleProgressTest() {
     Harrowind::TQV::TuningData::Instance().Load(Harrowind::TQV::TitleDataMap{{"Collectibles", kBooks}}, false);
     hub = StartHub();
     hub->playerData = std::make_shared<PlayerData>();
-    services().logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& properties) {
+    analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       events.push_back({name, properties});
     };
     updated = Rx::MessageBroker::Default().Receive<CollectibleProgress::CollectibleCollectionUpdatedEvent>().Subscribe(

@@ -2,9 +2,12 @@
 #include <memory>
 
 #include "session/ports/AdvertsPort.h"
+#include "session/ports/AnalyticsPort.h"
+#include "session/ports/AudioPort.h"
 #include "session/ports/ContentReloadPort.h"
 #include "session/ports/GamesSignInPort.h"
 #include "session/ports/LevelPlayPort.h"
+#include "session/ports/NotificationsPort.h"
 #include "session/ports/Port.h"
 #include "session/ports/StorePort.h"
 #include "session/ports/StreakScreensPort.h"
@@ -13,18 +16,24 @@ namespace Ports {
 
 void BindNullObjects() {
   Port<IAdverts>::Bind(std::make_shared<NullAdverts>());
+  Port<IAnalytics>::Bind(std::make_shared<NullAnalytics>());
+  Port<IAudio>::Bind(std::make_shared<NullAudio>());
   Port<IContentReload>::Bind(std::make_shared<NullContentReload>());
   Port<IGamesSignIn>::Bind(std::make_shared<NullGamesSignIn>());
   Port<ILevelPlay>::Bind(std::make_shared<NullLevelPlay>());
+  Port<INotifications>::Bind(std::make_shared<NullNotifications>());
   Port<IStore>::Bind(std::make_shared<NullStore>());
   Port<IStreakScreens>::Bind(std::make_shared<NullStreakScreens>());
 }
 
 void UnbindAll() {
   Port<IAdverts>::Unbind();
+  Port<IAnalytics>::Unbind();
+  Port<IAudio>::Unbind();
   Port<IContentReload>::Unbind();
   Port<IGamesSignIn>::Unbind();
   Port<ILevelPlay>::Unbind();
+  Port<INotifications>::Unbind();
   Port<IStore>::Unbind();
   Port<IStreakScreens>::Unbind();
 }

@@ -18,7 +18,7 @@
 #include "tuning/tables/LeaderboardsData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 #include "ui/framework/popups/WaitingSpinner.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/profile/PlayerProfilePopup.h"
@@ -153,7 +153,7 @@ void Leaderboard::Wait(std::shared_ptr<bool> ended) {
 
 void Leaderboard::GetAllPlayerLeaderboard() {
   if (worldLeaderboard) return;
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   if (vovodevUdarudBannerButton) vovodevUdarudBannerButton->gameObject()->SetActive(true);
   Show(connectToFacebook, false);
   SelectTab(playerLeaderboardButton, worldLeaderboard);
@@ -177,14 +177,14 @@ void Leaderboard::GetAllPlayerLeaderboard() {
 
 void Leaderboard::GetCountryLeaderboard() {
   if (countryLeaderboard) return;
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   Show(connectToFacebook, false);
   OpenListTab(countryLeaderboardButton, countryLeaderboard, countryLeaderboardResult, "Country", "GetCountryLeaderboard",
               [](ReadReply onReply) { AccountService::Instance().GetCountryLeaderboard(std::move(onReply)); });
 }
 
 void Leaderboard::GetFriendsLeaderboard() {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   if (!FacebookLoggedIn()) {
     ResetTabs();
     RemoveRows();
@@ -448,7 +448,7 @@ Engine::Routine Leaderboard::StartTimer(int32_t seconds, System::DateTime target
 // --- Facebook, the banner and the profile
 
 void Leaderboard::ConnectToFacebook() {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   if (FacebookLoggedIn()) return;
   auto args = std::make_shared<ArgBundle>();
   args->PutListner("OnLogin", [](const ArgBundle& result) {

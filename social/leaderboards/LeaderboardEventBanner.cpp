@@ -4,7 +4,7 @@
 
 #include "session/hub/ArgBundle.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 
 namespace Harrowind::TQV::LeaderboardEventBanner {
 
@@ -13,7 +13,7 @@ void Wire(Engine::Button* button, const std::optional<System::DateTime>& nextRes
   if (button == nullptr) return;
   button->onClick.RemoveAllListeners();
   button->onClick.AddListener([nextReset, version, leave, popupClass] {
-    UISystem::PlayButtonSound();
+    Ports::Audio().PlayButtonSound();
     auto args = std::make_shared<ArgBundle>();
     if (nextReset) args->PutObject("NextReset", *nextReset);
     args->PutInt("CurrentVersion", version);

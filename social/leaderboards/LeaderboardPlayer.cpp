@@ -11,7 +11,7 @@
 #include "store/StoreManager.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/LeaderboardsData.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 #include "ui/framework/rewards/RewardSlots.h"
 
 namespace Harrowind::TQV {
@@ -161,7 +161,7 @@ void LeaderboardPlayer::GetPrizeAmount(int32_t rank, const std::string& leaderbo
 void LeaderboardPlayer::ShowTab() {
   if (playerButton) {
     playerButton->onClick.RemoveAllListeners();
-    playerButton->onClick.AddListener([] { UISystem::PlayButtonSound(); });
+    playerButton->onClick.AddListener([] { Ports::Audio().PlayButtonSound(); });
   }
   if (canvasGroup) {
     canvasGroup->alpha = 0.0f;

@@ -6,7 +6,7 @@
 #include "session/hub/GameManager.h"
 #include "social/leaderboards/LeaderboardEventBanner.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 #include "ui/framework/popups/WaitingSpinner.h"
 #include "ui/framework/rewards/RewardSlots.h"
 #include "ui/framework/widgets/TimerPanel.h"
@@ -63,7 +63,7 @@ void Leaderboard_EGL::ShowLeaderboard() {
 
 void Leaderboard_EGL::GetLeaderboard() {
   if (tryLoadLeaderboard) return;
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   if (leaderboardBannerButton) leaderboardBannerButton->gameObject()->SetActive(true);
   if (verticlaGroup) verticlaGroup->padding.top = kTopInset;
   // The reply comes back as an update of the manager.

@@ -8,6 +8,7 @@
 #include "session/hub/IRewardFlyIn.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
+#include "session/ports/AnalyticsPort.h"
 #include "social/leaderboards/Leaderboard.h"
 #include "social/leaderboards/LeaderboardManager.h"
 #include "store/StoreManager.h"
@@ -256,7 +257,7 @@ void LeaderboardsWinPopup::OnUnlocked(bool succeeded) {
     name = "Leaderboard_RewardCollected";
     properties["level_id"] = std::to_string(hub && hub->levelInfo ? hub->levelInfo->SelectedLevelIndex() : 0);
   }
-  if (const auto& log = SessionServices::Current().logEventWithinSession) log(name, properties);
+  Ports::Analytics().LogEventWithinSession(name, properties);
 }
 
 void LeaderboardsWinPopup::OnPlayButtonClick() {

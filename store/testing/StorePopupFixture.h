@@ -26,6 +26,7 @@
 #include "session/player/PlayerData.h"
 #include "session/ports/testing/FakeAdverts.h"
 #include "session/ports/testing/ScopedPort.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "store/PurchasePopups.h"
 #include "store/PurchaseTemplates.h"
 #include "store/StoreManager.h"
@@ -77,6 +78,7 @@ inline CM::CatalogItem Pack(const std::string& id, uint32_t coins) {
 
 class StorePopupTest : public UISystem::Testing::PopupTest {
  protected:
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
   static inline const System::DateTime Start{2027, 3, 1, 12, 0, 0};
 
   // Catalogue "1": c1..c3 (coins), b1..b4 (bundles with coins) and ads (no coins), and the test
@@ -103,7 +105,7 @@ class StorePopupTest : public UISystem::Testing::PopupTest {
     EXPECT_TRUE(loaded) << loaded.key << ": " << loaded.error;
 
     SessionServices services;
-    services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& properties) {
+    analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       events.emplace_back(name, properties);
     };
     services.spawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };

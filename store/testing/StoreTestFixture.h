@@ -19,6 +19,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "session/player/testing/RecordingAccountService.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "store/StoreManager.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/store/TuningResources.h"
@@ -35,6 +36,7 @@ class ClockAccount : public RecordingAccountService {
 
 class StoreTest : public ::testing::Test {
  protected:
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
   static inline const System::DateTime Start{2027, 3, 1, 12, 0, 0};
 
   StoreTest() {
@@ -45,7 +47,7 @@ class StoreTest : public ::testing::Test {
     });
     AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
     SessionServices services;
-    services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& properties) {
+    analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       events.emplace_back(name, properties);
     };
     SessionServices::Set(std::move(services));

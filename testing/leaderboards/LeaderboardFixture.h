@@ -26,6 +26,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "session/hub/IRewardFlyIn.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "social/leaderboards/LeaderboardManager.h"
 #include "social/leaderboards/LeaderboardTemplates.h"
 #include "store/StoreManager.h"
@@ -53,6 +54,7 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
  protected:
   std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
   Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
   LeaderboardTest() {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
       auto created = std::make_unique<LeaderboardTestAccount>();
@@ -68,7 +70,7 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
     EXPECT_TRUE(loaded) << loaded.key << ": " << loaded.error;
 
     SessionServices services;
-    services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& properties) {
+    analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       analytics.emplace_back(name, properties);
     };
     services.spawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };

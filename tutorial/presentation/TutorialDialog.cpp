@@ -21,6 +21,7 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/IScaleformUI.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tutorial/data/Consts.h"
 #include "tutorial/data/TutorialEventDispatcher.h"
 #include "tutorial/data/TutorialHelper.h"
@@ -151,11 +152,9 @@ bool TutorialDialog::SetCurrentStep(int32_t index) {
 }
 
 void TutorialDialog::LogStepEvent(const std::string& name, const std::map<std::string, std::string>& extra) const {
-  const auto& log = SessionServices::Current().logEventWithinSession;
-  if (!log) return;
   std::map<std::string, std::string> properties = extra;
   properties["FTUE_Name"] = tutorialName;
-  log(name, properties);
+  Ports::Analytics().LogEventWithinSession(name, properties);
 }
 
 void TutorialDialog::CancelStepRoutines() {

@@ -9,6 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/input/Input.h"
 #include "session/hub/ArgBundle.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "tutorial/data/TutorialEventDispatcher.h"
 #include "tutorial/data/TutorialHelper.h"
 #include "tutorial/data/testing/TutorialTestSupport.h"
@@ -26,9 +27,10 @@ using Data = TutorialData::Data;
 
 class Executor : public TutorialTest {
  protected:
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
   Executor() {
     TutorialTemplates::Register();
-    SessionServices::Current().logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& p) {
+    analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& p) {
       events.push_back(name);
       properties[name] = p;
     };
@@ -37,7 +39,6 @@ class Executor : public TutorialTest {
   }
   ~Executor() override {
     TutorialEventDispatcher::RemoveCommand("test_count");
-    SessionServices::Current().logEventWithinSession = nullptr;
     SessionServices::Current().showPopup = nullptr;
   }
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
+#include "session/ports/AnalyticsPort.h"
 #include "ui/framework/popups/AnimationEvent.h"
 #include "ui/framework/popups/BackbuttonController.h"
 
@@ -44,7 +44,7 @@ void TutorialSkipPopup::InitializePopup() {
 
 void TutorialSkipPopup::TriggerAmplitudeEvent(bool status) {
   std::map<std::string, std::string> properties{{"Status", status ? "true" : "false"}};
-  if (const auto& log = SessionServices::Current().logEventWithinSession) log("Tutorial_AutoSkip", properties);
+  Ports::Analytics().LogEventWithinSession("Tutorial_AutoSkip", properties);
 }
 
 void TutorialSkipPopup::CloseAnimatio(const std::string& trigger) {

@@ -22,7 +22,7 @@
 #include "tuning/tables/LevelList.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Harrowind::TQV {
@@ -239,7 +239,7 @@ void MainMenuPopup::OnRemoteDownloadComplete(const System::Guid& downloadGuid, b
 }
 
 void MainMenuPopup::OnHomeButtonPressed() {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   if (pendingHabitatDownloadGuid != System::Guid()) {
     ShowDownloadContentPopup();
     return;

@@ -1,5 +1,6 @@
 // The menu's life: creation, the start routine, entering on the world map's ready message, the
 // start-up popups, the post-level story and the home HUD.
+#include "session/ports/AnalyticsPort.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/areas/MainMenuAreas.h"
 
@@ -17,7 +18,6 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/hub/ITutorialManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/hub/UpdateUserProperties.h"
 #include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
@@ -86,7 +86,7 @@ void MainMenuPopup::Awake() {
 void MainMenuPopup::Start() {
   if (Instance() != this) return;
   // The menu's visit starts a new analytics session and refreshes the user properties.
-  if (const auto& reset = SessionServices::Current().resetAnalyticsSession) reset("Main_Menu");
+  Ports::Analytics().ResetAnalyticsSession("Main_Menu");
   Rx::MessageBroker::Default().Publish(UpdateUserProperties{true});
   StartRoutine(StartSequence());
 }

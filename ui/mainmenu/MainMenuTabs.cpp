@@ -21,7 +21,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 #include "ui/framework/widgets/TooltipTrigger.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/mainmenu/MainMenuPopup.h"
@@ -65,11 +65,10 @@ int32_t LeaderboardUnlockLevel() {
 }  // namespace
 
 void MainMenuPopup::WireButtons() {
-  using UISystem::PlayButtonSound;
   const auto listen = [](const Engine::Ref<Engine::Button>& button, auto action, bool sound) {
     if (!button) return;
     button->onClick.AddListener(action);
-    if (sound) button->onClick.AddListener([] { UISystem::PlayButtonSound(); });
+    if (sound) button->onClick.AddListener([] { Ports::Audio().PlayButtonSound(); });
   };
   listen(rankCloseButton, [this] { OnClickedCloseRank(); }, true);
   listen(playButton, [this] { OnClickedPlay(); }, true);
@@ -127,7 +126,7 @@ void MainMenuPopup::HomeButtonClick() {
 }
 
 void MainMenuPopup::MapButtonClick() {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   MapButtonWrap(true);
 }
 
@@ -177,7 +176,7 @@ void MainMenuPopup::SettingButtonClick() {
 }
 
 void MainMenuPopup::LeaderboardButtonClick() {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   if (SelectedLevelIndex() < LeaderboardUnlockLevel()) {
     Engine::Debug::Log("Leaderboard is Locked");
     return;
@@ -241,7 +240,7 @@ void MainMenuPopup::OnMusicClick() {
   Preferences* prefs = Prefs();
   if (prefs == nullptr) return;
   prefs->SetIsMusicEnabled(!prefs->IsMusicEnabled());
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   SetToggle(musincButton, prefs->IsMusicEnabled());
 }
 
@@ -249,7 +248,7 @@ void MainMenuPopup::OnSoundClick() {
   Preferences* prefs = Prefs();
   if (prefs == nullptr) return;
   prefs->SetIsSFXEnabled(!prefs->IsSFXEnabled());
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   SetToggle(soundButton, prefs->IsSFXEnabled());
 }
 
@@ -276,7 +275,7 @@ void MainMenuPopup::OnTutorialClick() {
 void MainMenuPopup::OnFacebookConnectClick() {
   const auto constants = TuningData::Instance().Get<TitleConstants>();
   Engine::Application::OpenURL(constants ? constants->FacebookLikeUrl : TitleConstants().FacebookLikeUrl);
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
 }
 
 void MainMenuPopup::OnGooglePlayConnectCick() {
@@ -289,7 +288,7 @@ void MainMenuPopup::OnGooglePlayConnectCick() {
 
 void MainMenuPopup::AddStarsClick() {
   if (auto* popups = UISystem::UIPopupManager::Current()) popups->ShowPopup("Harrowind.TQV.EarnStarsPopup", nullptr, nullptr, false);
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
 }
 
 void MainMenuPopup::CheckOfferWall() {

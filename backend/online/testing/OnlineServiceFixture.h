@@ -18,6 +18,7 @@
 #include "platform/vendors/CrashReporter.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "testing/backend/BackendTestServer.h"
 #include "tuning/store/TuningData.h"
 
@@ -28,6 +29,7 @@ using Json = BackendTestServer::Json;
 
 class OnlineServiceFixture : public ::testing::Test {
  protected:
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
   struct Popup {
     std::string popupClass;
     ArgBundle args;
@@ -48,7 +50,7 @@ class OnlineServiceFixture : public ::testing::Test {
       top.className = openPopups.back();
       return top;
     };
-    services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& properties) {
+    analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       trail.push_back("event " + name);
       events.push_back({name, properties});
     };

@@ -47,7 +47,7 @@ class EventKindsTest : public ::Harrowind::TQV::Testing::LevelStartTest {
     handler = root->AddComponent<TQVEventHandler>();
     events = root->AddComponent<TQVEventManager>();
     events->eventHandler = handler;
-    SessionServices::Current().logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& p) {
+    analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& p) {
       sent.emplace_back(name, p);
     };
   }

@@ -1,6 +1,6 @@
 #include "matchthree/mechanics/history/PlayerHistoryHooks.h"
 
-#include "session/hub/SessionServices.h"
+#include "session/ports/AnalyticsPort.h"
 
 #include <algorithm>
 
@@ -93,7 +93,7 @@ void PlayerHistoryHooks::SetUserProperty(const std::string& name, int32_t value)
 }
 
 void PlayerHistoryHooks::LogEvent(const std::string& name, std::map<std::string, std::string> properties) {
-  if (const auto& f = SessionServices::Current().logEventWithinSession) f(name, properties);
+  Ports::Analytics().LogEventWithinSession(name, properties);
 }
 
 }  // namespace Harrowind::TQV

@@ -12,6 +12,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "session/hub/EncryptedPlayerPrefs.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/testing/FakeAnalytics.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -26,13 +27,14 @@ constexpr const char* kModes = R"({"ScoreSystem":[{"Mode":"Easy","Extramoves":[1
 
 class ScoreSystemTest : public HistoryTestBase {
  protected:
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
   void SetUp() override {
     HistoryTestBase::SetUp();
     ScoreSystem::Destroy();
     ASSERT_TRUE(TuningData::Instance().Load(
         TitleDataMap{{"ScoreSystem", kScoreSystem}, {"ScoreTuning", kScoreTuning}, {"ScoreSystemTuning", kModes}}, false));
     SessionServices services;
-    services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& p) {
+    analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& p) {
       events.push_back({name, p});
     };
     SessionServices::Set(std::move(services));

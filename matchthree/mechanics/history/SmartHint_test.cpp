@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/testing/FakeAnalytics.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -254,7 +255,8 @@ TEST_F(SmartHintTest, FlagsAndClearing) {
 TEST_F(SmartHintTest, ADestroyedTriggeredHintReportsAndDropsItsFlag) {
   std::vector<std::pair<std::string, std::map<std::string, std::string>>> events;
   SessionServices services;
-  services.logEventWithinSession = [&](const std::string& name, std::map<std::string, std::string>& p) {
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
+  analyticsPort->onEvent = [&](const std::string& name, const std::map<std::string, std::string>& p) {
     events.push_back({name, p});
   };
   SessionServices::Set(std::move(services));

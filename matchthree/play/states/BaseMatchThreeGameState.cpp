@@ -9,7 +9,7 @@
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/system/Format.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/helpers/LevelHelper.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -20,15 +20,13 @@ BaseMatchThreeGameState::BaseMatchThreeGameState(MatchThreeBoard& context, Match
 void BaseMatchThreeGameState::OnEnter() {}
 
 void BaseMatchThreeGameState::SendStateEvent(const std::string& name) const {
-  const auto& log = SessionServices::Current().logEventWithinSession;
-  if (!log) return;
   const GameData* data = GameData::Instance();
   const int32_t index = data != nullptr && data->GetLevelInfo() ? data->GetLevelInfo()->selectedLevelIndex : -1;
   std::map<std::string, std::string> properties;
   properties["level_idx"] = index >= 0 ? std::to_string(index) : "none";
   properties["level_name"] = LevelHelper::SelectedLevelName(index).value_or("none");
   properties["MatchThreeState"] = std::to_string(static_cast<int32_t>(State));
-  log(name, properties);
+  Ports::Analytics().LogEventWithinSession(name, properties);
 }
 
 void BaseMatchThreeGameState::OnLeave() {

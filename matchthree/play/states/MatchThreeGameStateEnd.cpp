@@ -27,6 +27,7 @@
 #include "session/player/PlayerData.h"
 #include "session/hub/SessionServices.h"
 #include "session/hub/TQVObjectiveEvents.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/MagicPotData.h"
@@ -94,13 +95,12 @@ ArgBundle EventResultBundle(const MatchThreeGame& game, const EventSystem::ITQVE
 
 // The climb level's loss as its event's schedule row names it.
 void LogEventLevelFail(const EventSystem::ITQVEventInterface* event, std::map<std::string, std::string> difficulty) {
-  const auto& log = SessionServices::Current().logEventWithinSession;
-  if (!event || !log) return;
+  if (!event) return;
   const auto* row = event->Info();
   std::map<std::string, std::string> properties{{"event_steps", std::to_string(event->currStep() + 1)},
                                                 {"Unique_Id", std::to_string(event->UniqueId())}};
   for (auto& [key, value] : difficulty) properties.emplace(key, value);
-  log((row && row->nick ? *row->nick : std::string()) + "_LevelFail", properties);
+  Ports::Analytics().LogEventWithinSession((row && row->nick ? *row->nick : std::string()) + "_LevelFail", properties);
 }
 
 // Fails in a row at which the pro moves offer, and the pro moves-and-hammer offer, show.
@@ -353,7 +353,7 @@ void MatchThreeGameStateFail::OnEnter() {
   if (game->boosterHandler) game->boosterHandler->EnableBoosters(false);
   args = ArgBundle();
   std::map<std::string, std::string> difficulty;
-  if (const auto& append = SessionServices::Current().appendDifficultyLog) append(difficulty);
+  Ports::Analytics().AppendDifficultyLog(difficulty);
   args.PutObject("DynamicDifficulty", difficulty, true);
   GameEventTrigger::Trigger(eGameEvent::levelFailed);
   const bool gaveUp = game->ShouldQuit();

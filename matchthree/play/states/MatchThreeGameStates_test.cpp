@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/diagnostics/ErrorHandler.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "testing/board/BoardLogCapture.h"
 #include "matchthree/board/levelgen/LevelSource.h"
 #include "testing/board/LevelPlayRig.h"
@@ -124,6 +125,7 @@ TEST(MatchThreeGameStates, ABoardWithoutAMoveIsReshuffledIntoOneWithAMove) {
 
 // The session's hub with a recording legacy facade, and the popup and analytics seams recorded.
 struct SessionSeams {
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
   struct Box {
     std::string title, message, button, icon;
     std::function<void()> onClose;
@@ -140,7 +142,7 @@ struct SessionSeams {
       boxes.push_back({title, message, button, arg ? arg->GetString("Icon", "") : "", std::move(onClose)});
       return true;
     };
-    services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& properties) {
+    analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       events.emplace_back(name, properties);
     };
     SessionServices::Set(std::move(services));

@@ -21,6 +21,7 @@
 #include "session/hub/testing/QueuedAccountService.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "testing/board/BoardLogCapture.h"
 #include "testing/board/LevelPlayRig.h"
 #include "tuning/store/TuningData.h"
@@ -56,6 +57,7 @@ class LevelAccountService : public QueuedAccountService {
 
 class LevelControllerTest : public ::testing::Test {
  protected:
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
   static constexpr int Budget = 600;
 
   LevelControllerTest() {
@@ -71,7 +73,7 @@ class LevelControllerTest : public ::testing::Test {
       popups.push_back(name);
       bundles.push_back(args);
     };
-    services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& properties) {
+    analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       analytics.emplace_back(name, properties);
     };
     SessionServices::Set(std::move(services));

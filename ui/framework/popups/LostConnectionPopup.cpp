@@ -1,6 +1,6 @@
 #include "ui/framework/popups/LostConnectionPopup.h"
 
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 
 void LostConnectionPopup::OnShow() {
   if (baseAnimator) {
@@ -28,7 +28,7 @@ void LostConnectionPopup::CloseButtonListner(Engine::Button* button, bool add) {
 }
 
 void LostConnectionPopup::OnTryAgain() {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   if (argBundle) {
     if (const ArgBundle::Listener listener = argBundle->GetListner("OnTryAgain")) listener(ArgBundle());
   }
@@ -36,7 +36,7 @@ void LostConnectionPopup::OnTryAgain() {
 }
 
 void LostConnectionPopup::OnContinue() {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   if (argBundle) {
     ArgBundle::Listener listener = argBundle->GetListner("OnContinue");
     if (!listener) listener = argBundle->GetListner("OnTryAgain");

@@ -5,13 +5,11 @@
 
 #include "platform/engine/GameObject.h"
 #include "session/hub/ArgBundle.h"
-#include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "ui/framework/popups/BackbuttonController.h"
 #include "ui/framework/popups/MessageBoxHelper.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
 
 namespace UISystem::PopupSessionServices {
 
@@ -23,11 +21,6 @@ UIPopupManager* Manager() {
 }  // namespace
 
 void Install(SessionServices& services) {
-  // Every popup's click plays the sound table's button clip.
-  SetButtonSound([] {
-    const GameData* hub = GameData::Instance();
-    if (hub != nullptr && hub->AudioClips) hub->AudioClips->PlaySound(EAudioClips::Audio_Button);
-  });
   services.addBackbuttonController = [](Engine::GameObject& hub) {
     hub.AddComponent<Harrowind::TQV::UI::BackbuttonController>();
   };

@@ -5,8 +5,8 @@
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/popups/PopupTemplates.h"
-#include "ui/framework/popups/UiSounds.h"
 #include "ui/framework/templates/TemplateKit.h"
+#include "session/ports/AudioPort.h"
 
 namespace Harrowind::TQV {
 
@@ -42,7 +42,7 @@ void SaveProgressConfirmation::Connect() {
   Ports::GamesSignIn().Link([self] {
     if (self) self->OnConnect();
   });
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
 }
 
 void SaveProgressConfirmation::DisConnect() {
@@ -50,7 +50,7 @@ void SaveProgressConfirmation::DisConnect() {
   Ports::GamesSignIn().Logout([self] {
     if (self) self->OnDisconnect();
   });
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
 }
 
 void SaveProgressConfirmation::OnConnect() {

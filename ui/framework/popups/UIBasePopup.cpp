@@ -8,7 +8,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/popups/AnimationEvent.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 
 namespace UISystem {
 
@@ -167,7 +167,7 @@ bool UIBasePopup::TryDelayedClose(const std::string& methodName, float delay, bo
   if (closeButton->GetComponent<Engine::Animator>() == nullptr) return false;
   std::function<void()> method = MethodByName(methodName);
   if (!method) return false;
-  if (clickSound) PlayButtonSound();
+  if (clickSound) Ports::Audio().PlayButtonSound();
   closeButton->SetInteractable(false);
   if (delay < 0.0f) delay = POPUP_CLOSE_ANIM_DELAY;
   Invoke(std::move(method), delay);

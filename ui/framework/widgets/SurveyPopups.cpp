@@ -10,11 +10,11 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"
+#include "session/ports/AnalyticsPort.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ void AnimatedClosePopup::Bind(const Engine::Ref<Engine::Button>& button, void (A
 }
 
 void OpenStorePage() {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   if (GameData* hub = GameData::Instance(); hub != nullptr && hub->preferences) hub->preferences->SetShowRateUs(true);
   Engine::Application::OpenURL(std::string(kStoreDetailsLink) + Engine::Application::identifier());
 }
@@ -171,11 +171,7 @@ void SurveyPopup::OpenSurveyPage() {
   }
   if (!Viewed(id + "_Open")) {
     std::map<std::string, std::string> properties{{"id", id}, {"name", surveydata.SurveyName}, {"url", surveydata.SurveyUrl}};
-    if (const auto& log = SessionServices::Current().logEventWithinSession) {
-      log("Survey", properties);
-    } else {
-      Engine::Debug::Log("Survey " + id + " " + surveydata.SurveyName + " " + surveydata.SurveyUrl);
-    }
+    Ports::Analytics().LogEventWithinSession("Survey", properties);
     MarkViewed(id + "_Open");
   }
   CloseAnimation();

@@ -15,6 +15,7 @@
 #include "session/hub/GameManager.h"
 #include "session/player/PlayerData.h"
 #include "session/player/testing/RecordingAccountService.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "ui/framework/popups/PopupTestSupport.h"
 
 namespace UISystem::Testing {
@@ -27,6 +28,7 @@ class SurveyRewards : public CountingPopup {};
 
 class SurveyPopupsTest : public PopupTest {
  protected:
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
   SurveyPopupsTest() {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline,
                                [] { return std::make_unique<RecordingAccountService>(); });
@@ -40,9 +42,9 @@ class SurveyPopupsTest : public PopupTest {
     app->popupManager = manager;
     PopupTemplates::Add(*manager->popupPrefabGroup, "SurveyRewards",
                         [] { return BuildCountingPopup<SurveyRewards>("SurveyRewards"); });
-    SessionServices::Current().logEventWithinSession = [this](const std::string& name,
-                                                              std::map<std::string, std::string>& properties) {
-      events.push_back(name + ":" + properties["id"]);
+    analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
+      const auto id = properties.find("id");
+      events.push_back(name + ":" + (id != properties.end() ? id->second : std::string()));
     };
     Engine::Application::SetURLOpener([this](const std::string& url) {
       opened.push_back(url + (Engine::PlayerPrefs::GetInt("Prefs_Rateus", 0) == 1 ? " rated" : ""));

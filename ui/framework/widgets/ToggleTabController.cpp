@@ -10,7 +10,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 #include "ui/framework/widgets/TooltipTrigger.h"
 
 namespace Harrowind::TQV {
@@ -60,7 +60,7 @@ void ToggleTabController::Awake() {
       const Engine::Ref<ToggleTabController> self(this);
       tab.Button->Button->onClick.AddListener([self, identifier = tab.Identifier] {
         if (!self) return;
-        UISystem::PlayButtonSound();
+        Ports::Audio().PlayButtonSound();
         self->SelectTab(self->TabIndexForIndentifier(identifier), self->TabSwitchFadeTime);
       });
     }

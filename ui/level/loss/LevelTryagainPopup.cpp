@@ -17,11 +17,12 @@
 #include "session/hub/TQVEventInterfaces.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/Preferences.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/LevelList.h"
-#include "ui/framework/popups/UiSounds.h"
 #include "session/ports/LevelPlayPort.h"
+#include "session/ports/AudioPort.h"
 #include "ui/level/loss/LostLevel.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/level/start/LevelStartPopup.h"
@@ -185,9 +186,7 @@ void LevelTryagainPopup::SendLossEvent(const std::vector<ObjectiveInfo>& goals,
   for (const auto& [key, value] : difficulty_) properties.emplace(key, value);
   properties["habitat"] = "";
   properties["level_id"] = std::to_string(index + 1);
-  const auto& services = SessionServices::Current();
-  if (services.logEventWithinSession)
-    services.logEventWithinSession(quit ? "level_complete_quit" : "level_complete_fail", properties);
+  Ports::Analytics().LogEventWithinSession(quit ? "level_complete_quit" : "level_complete_fail", properties);
 }
 
 void LevelTryagainPopup::AssaignBannerTitle(::ELevelDifficulty difficulty) {
@@ -222,7 +221,7 @@ void LevelTryagainPopup::PopulateBoosters() {
 }
 
 void LevelTryagainPopup::OnBoosterClick(int32_t index) {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   const Engine::Ref<LevelTryagainPopup> self(this);
   PreLevelBoosterSlots::Click(boosterButtons, index, [self](int32_t bought) {
     if (!self) return;
@@ -238,7 +237,7 @@ void LevelTryagainPopup::BoosterBought(int32_t n) {
 void LevelTryagainPopup::OnTimerComplete(BoosterType boosterType) { LevelStartPopup::RemoveBooster(boosterType); }
 
 void LevelTryagainPopup::Tryagain() {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   GameData* hub = GameData::Instance();
   const MatchThreeGame* game = MatchThreeGame::Instance();
   const bool unlimited = game != nullptr && game->UnlimitedLives;

@@ -21,7 +21,7 @@
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 #include "ui/level/loss/QuitConfirmationPopups.h"
 #include "ui/level/loss/LostLevel.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
@@ -187,7 +187,7 @@ bool OutofMovesPopup::ShowEldermossDwimbleAlertPopup() {
 }
 
 void OutofMovesPopup::OnContinueClick() {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   const int32_t index = ClampedOfferIndex(ExtraMovesCount);
   if (index < 0) return;
   if (Coins() < ExtraMovesCost) {

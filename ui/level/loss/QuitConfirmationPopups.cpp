@@ -6,8 +6,8 @@
 #include "session/hub/IScaleformUI.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
-#include "ui/framework/popups/UiSounds.h"
 #include "session/ports/LevelPlayPort.h"
+#include "session/ports/AudioPort.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
 
 namespace Harrowind::TQV {
@@ -66,7 +66,7 @@ void QuitConformationPopup::OnShow() {
 }
 
 void QuitConformationPopup::OnLevelQuit() {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   quitRequested = true;
   CloseAnimation();
 }

@@ -14,7 +14,7 @@
 #include "session/player/Preferences.h"
 #include "tuning/build/BuildInfo.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 #include "ui/level/loss/QuitConfirmationPopups.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
 
@@ -54,7 +54,7 @@ void LevelSettingsPopup::InitializePopup() {
     getSupporButton->onClick.AddListener([] {
       if (GameManager* app = GameManager::Instance()) app->OpenSupport();
     });
-    getSupporButton->onClick.AddListener([] { UISystem::PlayButtonSound(); });
+    getSupporButton->onClick.AddListener([] { Ports::Audio().PlayButtonSound(); });
   }
   if (argBundle && argBundle->GetInt("MiniGame", 0) == 1) {
     ShowParent(exitButton, false);
@@ -80,7 +80,7 @@ void LevelSettingsPopup::OnMusicClick() {
   Preferences* prefs = Prefs();
   if (prefs == nullptr) return;
   prefs->SetIsMusicEnabled(!prefs->IsMusicEnabled());
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   SetMusicToggle(prefs->IsMusicEnabled());
 }
 
@@ -89,7 +89,7 @@ void LevelSettingsPopup::OnSoundClick() {
   if (prefs == nullptr) return;
   prefs->SetIsSFXEnabled(!prefs->IsSFXEnabled());
   // After the flip, so that switching the sound on is heard and switching it off is not.
-  if (prefs->IsSFXEnabled()) UISystem::PlayButtonSound();
+  if (prefs->IsSFXEnabled()) Ports::Audio().PlayButtonSound();
   SetSoundToggle(prefs->IsSFXEnabled());
 }
 
@@ -106,7 +106,7 @@ void LevelSettingsPopup::OnTutorialClick() {
 }
 
 void LevelSettingsPopup::OnExitClick() {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   CloseAnimation();
   if (MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance()) {
     const bool warned = game->CheckAndOpenWarningMessageBox(
@@ -122,7 +122,7 @@ void LevelSettingsPopup::OnExitClick() {
 }
 
 void LevelSettingsPopup::OnExitMiniGameClick() {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   CloseAnimation();
   if (GameData* hub = GameData::Instance()) hub->LoadSceneFromScaleform("WorldMap");
 }

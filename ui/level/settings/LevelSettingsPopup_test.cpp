@@ -7,7 +7,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "session/hub/ITutorialManager.h"
 #include "session/player/Preferences.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/testing/FakeAudio.h"
 #include "ui/level/loss/testing/LossTestSupport.h"
 #include "ui/level/settings/SettingsTemplates.h"
 
@@ -18,10 +18,8 @@ class LevelSettingsTest : public LossTest {
  protected:
   LevelSettingsTest() {
     SettingsTemplates::Register(*manager->popupPrefabGroup);
-    UISystem::SetButtonSound([this] { ++clicks; });
     ITutorialManager::IsAutoSkip = false;
   }
-  ~LevelSettingsTest() override { UISystem::SetButtonSound(nullptr); }
   LevelSettingsPopup* OpenSettings(std::shared_ptr<ArgBundle> args = nullptr) {
     auto* popup = Open<LevelSettingsPopup>(std::move(args));
     runtime.RunFrames(2);
@@ -35,7 +33,8 @@ class LevelSettingsTest : public LossTest {
     args->PutInt("MiniGame", 1);
     return args;
   }
-  int clicks = 0;
+  Ports::Testing::BoundFakeAudio audioPort;
+  int& clicks = audioPort->buttonSounds;
 };
 
 TEST_F(LevelSettingsTest, TogglesShowWhatIsStored) {

@@ -6,7 +6,7 @@
 #include "session/hub/GameManager.h"
 #include "session/ports/AdvertsPort.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
 
 namespace Harrowind::TQV {
@@ -32,7 +32,7 @@ void GetMoreBooster::PopulateUI() {
 }
 
 void GetMoreBooster::OnWatch() {
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   OnWatchVideoClick();
 }
 

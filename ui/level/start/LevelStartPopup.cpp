@@ -21,7 +21,7 @@
 #include "tuning/tables/DwimbleWheelAppear.h"
 #include "tuning/tables/FreeLivesData.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UiSounds.h"
+#include "session/ports/AudioPort.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/level/start/ObjectiveSprite.h"
 #include "ui/level/start/PreLevelBoosterSlots.h"
@@ -241,7 +241,7 @@ void LevelStartPopup::OnStreakBarClick() {
 
 void LevelStartPopup::OnPlayClick() {
   if (playButton) playButton->onClick.RemoveAllListeners();
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
   if (GameManager* app = GameManager::Instance()) app->levelStartTime = Engine::Time::realtimeSinceStartup();
   CloseAnimation();
   if (GameData* hub = GameData::Instance()) hub->LoadSceneFromScaleform("MatchThree");
@@ -313,7 +313,7 @@ void LevelStartPopup::OnBoosterClick(int32_t slot) {
     self->PopulateBoosters();
     self->BoosterBought(bought);
   });
-  UISystem::PlayButtonSound();
+  Ports::Audio().PlayButtonSound();
 }
 
 void LevelStartPopup::BoosterBought(int32_t value) {

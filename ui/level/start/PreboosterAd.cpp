@@ -15,6 +15,7 @@
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/ports/AdvertsPort.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/FreeLivesData.h"
 #include "matchthree/mechanics/history/ScoreSystem.h"
@@ -282,14 +283,12 @@ void PreboosterAd::SetCooldownDate(int32_t watched) {
 }
 
 void PreboosterAd::TrackAmplitudeEvents(const std::string& rewardName) {
-  const auto& log = SessionServices::Current().logEventWithinSession;
-  if (!log) return;
   std::map<std::string, std::string> properties;
   if (eventNick_) {
     properties["step_"] = std::to_string(eventStep_);
     properties["event_step"] = std::to_string(eventStep_);
     properties["Reward"] = rewardName;
-    log(*eventNick_ + "_Pre_LevelBooster_WatchAd", properties);
+    Ports::Analytics().LogEventWithinSession(*eventNick_ + "_Pre_LevelBooster_WatchAd", properties);
     return;
   }
   GameData* hub = GameData::Instance();
@@ -297,7 +296,7 @@ void PreboosterAd::TrackAmplitudeEvents(const std::string& rewardName) {
       std::to_string(hub != nullptr && hub->levelInfo ? hub->levelInfo->SelectedLevelIndex() + 1 : 1);
   properties["Reward"] = rewardName;
   properties["current_mode"] = System::Enum::ToString(ScoreSystem::Instance().GetCurrentMode());
-  log("Pre_LevelBooster_WatchAd", properties);
+  Ports::Analytics().LogEventWithinSession("Pre_LevelBooster_WatchAd", properties);
 }
 
 }  // namespace Harrowind::TQV

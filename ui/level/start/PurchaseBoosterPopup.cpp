@@ -11,6 +11,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "ui/framework/popups/UIPopupManager.h"
@@ -170,7 +171,7 @@ void PurchaseBoosterPopup::BoosterUseAmplitudeEvent(BoosterType type) {
     for (const auto& [key, value] : level) properties[key] = Text(value);
   }
   properties["Purchased"] = "true";
-  if (const auto& log = SessionServices::Current().logEventWithinSession) log("Booster_Purchase", properties);
+  Ports::Analytics().LogEventWithinSession("Booster_Purchase", properties);
 }
 
 void PurchaseBoosterPopup::OnCoinsButtonClick() {

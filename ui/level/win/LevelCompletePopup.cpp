@@ -6,6 +6,7 @@
 #include "session/hub/TQVEventInterfaces.h"
 #include "session/hub/TQVObjectiveEvents.h"
 #include "session/ports/AdvertsPort.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/EventList.h"
 
@@ -145,7 +146,7 @@ void LevelCompletePopup::InitializePopup() {
       keys->showMiniGameKeyCollectAimation = true;
     }
   }
-  if (const auto& opened = SessionServices::Current().levelCompletePopupOpened) opened();
+  Ports::Analytics().LevelCompletePopupOpened();
   const ArgBundle args = argBundle ? *argBundle : ArgBundle();
   if (auto* game = Harrowind::TQV::MatchThree::MatchThreeGame::Instance()) game->LogLevelCompleteAmplitudeEvent(args);
   startStars = args.GetInt("StartStars", 0);
@@ -229,8 +230,6 @@ void LevelCompletePopup::SendLevelComplete() {
 }
 
 void LevelCompletePopup::LogRailCollect() const {
-  const auto& log = SessionServices::Current().logEventWithinSession;
-  if (!log) return;
   std::map<std::string, std::string> properties{{"level_id", std::to_string(level)},
                                                 {"Moons_Collected", std::to_string(objectiveCount)}};
   // While an Easter egg is still ahead or running, whether it is on.
@@ -242,7 +241,7 @@ void LevelCompletePopup::LogRailCollect() const {
       properties[egg->nick.value_or("")] = override && override->IsOnPeriod() ? "true" : "false";
       break;
     }
-  log("Rail_To_Moon_Collect", properties);
+  Ports::Analytics().LogEventWithinSession("Rail_To_Moon_Collect", properties);
 }
 
 // The streak bar shows the count before this win; EnablePanel animates it to the new one.

@@ -9,6 +9,7 @@
 
 #include "events/records/VariantDataSet.h"
 #include "foundation/data/DateUtils.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "tuning/tables/MiniGameTuning.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -203,8 +204,8 @@ TEST_F(LevelCompleteTest, MapLevelSendsTheUndoubledResultAndAdvancesOnce) {
 
 TEST_F(LevelCompleteTest, TheRailsRowShowsTheCommittedCountAndLogsIt) {
   std::vector<std::pair<std::string, std::map<std::string, std::string>>> sent;
-  SessionServices::Current().logEventWithinSession = [&sent](const std::string& name,
-                                                              std::map<std::string, std::string>& properties) {
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
+  analyticsPort->onEvent = [&sent](const std::string& name, const std::map<std::string, std::string>& properties) {
     sent.emplace_back(name, properties);
   };
   for (const bool railValid : {false, true}) {
@@ -232,7 +233,6 @@ TEST_F(LevelCompleteTest, TheRailsRowShowsTheCommittedCountAndLogsIt) {
     Engine::Object::DestroyImmediate(popup->gameObject());
     runtime.RunFrames(2);
   }
-  SessionServices::Current().logEventWithinSession = nullptr;
 }
 
 TEST_F(LevelCompleteTest, BonusLevelAndNoNextLevelModeStayOnTheLevel) {

@@ -11,9 +11,9 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/NotificationBadgeData.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/AvatarsList.h"
 #include "tuning/tables/TitleConstants.h"
@@ -295,9 +295,8 @@ void PlayerProfilePopup::CloseAnimation() {
       return;
     }
     if (!changed) return;
-    const auto& log = SessionServices::Current().logEventWithinSession;
     std::map<std::string, std::string> properties{{"avatarId", chosen}};
-    if (log) log("Player_Avatar_Updated", properties);
+    Ports::Analytics().LogEventWithinSession("Player_Avatar_Updated", properties);
   });
   CloseAction();
   const Engine::Ref<PlayerProfilePopup> self(this);

@@ -6,8 +6,8 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/FilterListData.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
@@ -128,13 +128,11 @@ void PlayerRenamePopup::NameChangeError(const PlayFab::PlayFabError& error) {
 }
 
 void PlayerRenamePopup::TrackNameChangeAmplitudeEvent(const std::string& costType, int32_t costValue, const std::string& name) {
-  const auto& log = SessionServices::Current().logEventWithinSession;
-  if (!log) return;
   const GameData* hub = GameData::Instance();
   const int32_t level = (hub != nullptr && hub->levelInfo ? hub->levelInfo->SelectedLevelIndex() : 0) + 1;
   std::map<std::string, std::string> properties{
       {"level_id", std::to_string(level)}, {"Cost_Type", costType}, {"Cost_Value", std::to_string(costValue)}, {"Updated_name", name}};
-  log("Profile_Name_Change", properties);
+  Ports::Analytics().LogEventWithinSession("Profile_Name_Change", properties);
 }
 
 void PlayerRenamePopup::CloseAction() {

@@ -27,6 +27,7 @@
 #include "session/player/DailyBonusRecord.h"
 #include "session/player/PlayerData.h"
 #include "session/ports/AdvertsPort.h"
+#include "session/ports/AnalyticsPort.h"
 #include "tuning/store/TuningData.h"
 #include "session/player/LevelInfo.h"
 #include "tuning/habitats/HabitatList.h"
@@ -179,9 +180,8 @@ void StartupPopupController::CheckTitleNewsAndSupport() {
       const std::string id = item.NewsId;
       const std::string reward = item.Item;
       args->PutListner("OnClaimed", [id, reward](const ArgBundle&) {
-        const auto& log = SessionServices::Current().logEventWithinSession;
         std::map<std::string, std::string> properties{{"NewsId", id}, {"Reward", reward}};
-        if (log) log("Free_Christmas_gift", properties);
+        Ports::Analytics().LogEventWithinSession("Free_Christmas_gift", properties);
       });
       break;
     }
@@ -351,7 +351,7 @@ void StartupPopupController::OnInterstitialShown(int32_t level, int32_t levelCap
   properties["Total_Interstitial_Shown"] = std::to_string(player != nullptr ? player->totalInterstitialShown : 0);
   properties["Session_Interstitial_Shown"] =
       std::to_string(Ports::Adverts().InterstitialShownThisSession());
-  if (services.logEventWithinSession) services.logEventWithinSession("Interstitial_Ad_Watched", properties);
+  Ports::Analytics().LogEventWithinSession("Interstitial_Ad_Watched", properties);
 }
 
 void StartupPopupController::CheckPromoteNewVersion() {

@@ -20,6 +20,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/testing/FakeAnalytics.h"
 #include "tuning/store/TuningData.h"
 #include "ui/framework/popups/PopupSessionServices.h"
 #include "ui/framework/popups/PopupTestSupport.h"
@@ -54,6 +55,7 @@ class LogLines {
 
 class LevelStartTest : public UISystem::Testing::PopupTest {
  protected:
+  Ports::Testing::BoundFakeAnalytics analyticsPort;
   LevelStartTest();
   ~LevelStartTest() override;
 
@@ -177,7 +179,7 @@ inline void LevelStartTest::InstallServices() {
       if (&entry == &item) GiveBooster(static_cast<BoosterInfo::BoosterType>(type), 3);
     onSuccess();
   };
-  services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& properties) {
+  analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
     events.emplace_back(name, properties);
   };
   // The application singleton's popups go through the fixture's popup manager.

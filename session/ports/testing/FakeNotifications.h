@@ -1,0 +1,36 @@
+#pragma once
+// Test support: a notifications port that counts what the game asked of it; push tasks end at once.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "session/ports/NotificationsPort.h"
+#include "session/ports/testing/ScopedPort.h"
+
+namespace Ports::Testing {
+
+class FakeNotifications : public INotifications {
+ public:
+  void CheckDailyBonusNotification() override { ++dailyBonusChecks; }
+  void StartCheckingLocalNotifications() override { ++localChecks; }
+  void OnFirebaseReady() override { ++firebaseReady; }
+  void SubscribePushTopic(const std::string& topic, TaskReport done) override {
+    topics.push_back(topic);
+    if (done) done(false, {});
+  }
+  void RequestPushPermission(TaskReport done) override {
+    ++permissionRequests;
+    if (done) done(false, {});
+  }
+
+  int dailyBonusChecks = 0, localChecks = 0, firebaseReady = 0, permissionRequests = 0;
+  std::vector<std::string> topics;
+};
+
+struct BoundFakeNotifications {
+  std::shared_ptr<FakeNotifications> fake = std::make_shared<FakeNotifications>();
+  ScopedPort<INotifications> port{fake};
+  FakeNotifications* operator->() const { return fake.get(); }
+};
+
+}  // namespace Ports::Testing
