@@ -33,6 +33,7 @@
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/widgets/ToastTemplates.h"
 #include "ui/legacy/UIManager.h"
+#include "session/ports/testing/FakeScreens.h"
 
 namespace Dwimbles {
 namespace {
@@ -42,6 +43,7 @@ using Tap = std::function<void(Engine::Vector2)>;
 
 class CurrencyHeaderPicturesTest : public ::testing::Test {
  protected:
+  Ports::Testing::ScopedFakeScreens screensPort;
   CurrencyHeaderPicturesTest() {
     Engine::Debug::SetConsoleOutput(false);
     Engine::SetGraphicsDevice(canvas.device());
@@ -61,7 +63,7 @@ class CurrencyHeaderPicturesTest : public ::testing::Test {
     UIManager::PlaceInScene();
     SessionServices services;
     services.getBundleByItemId = [this](const std::string&) -> const Bundle* { return &bundle; };
-    services.spawnRewardFlyIn = [](bool force) { return UIManager::SpawnCoinHolder(force); };
+    screensPort->onSpawnRewardFlyIn = [](bool force) { return UIManager::SpawnCoinHolder(force); };
     SessionServices::Set(std::move(services));
     bundle.Items = std::vector<BundleItem>{{"h", "HammerBooster", 2, 0}};
     bundle.VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 100}};

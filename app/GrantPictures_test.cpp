@@ -38,6 +38,7 @@
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/widgets/ToastTemplates.h"
 #include "ui/legacy/UIManager.h"
+#include "session/ports/testing/FakeScreens.h"
 
 namespace Dwimbles {
 namespace {
@@ -64,6 +65,7 @@ class AnsweringAccount : public RecordingAccountService {
 
 class GrantPicturesTest : public ::testing::Test {
  protected:
+  Ports::Testing::ScopedFakeScreens screensPort;
   GrantPicturesTest() {
     Engine::Debug::SetConsoleOutput(false);
     Engine::SetGraphicsDevice(canvas.device());
@@ -90,7 +92,7 @@ class GrantPicturesTest : public ::testing::Test {
     bundle.VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 100}};
     SessionServices services;
     services.getBundleByItemId = [this](const std::string&) -> const Bundle* { return &bundle; };
-    services.spawnRewardFlyIn = [](bool force) { return UIManager::SpawnCoinHolder(force); };
+    screensPort->onSpawnRewardFlyIn = [](bool force) { return UIManager::SpawnCoinHolder(force); };
     SessionServices::Set(std::move(services));
     EXPECT_TRUE(TQV::TuningData::Instance().Load(
         TQV::TitleDataMap{{"WelcomeBackRewardList", R"([{"CatalogItemId": "gift", "WaitTimeDays": 3}])"}}, true));

@@ -22,6 +22,7 @@
 #include "store/testing/StoreTestFixture.h"
 #include "tuning/tables/StoreProductLists.h"
 #include "ui/framework/popups/PopupTestSupport.h"
+#include "session/ports/testing/FakeScreens.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ constexpr const char* kPack = "dwimbles.coins.1200";
 
 class StorePurchases : public UISystem::Testing::PopupTest {
  protected:
+  Ports::Testing::ScopedFakeScreens screensPort;
   static inline const System::DateTime Start{2027, 3, 1, 12, 0, 0};
 
   StorePurchases() {
@@ -152,7 +154,7 @@ class StorePurchases : public UISystem::Testing::PopupTest {
     services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& properties) {
       events.emplace_back(name, properties);
     };
-    services.spawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
+    screensPort->onSpawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
     SessionServices::Set(std::move(services));
   }
 

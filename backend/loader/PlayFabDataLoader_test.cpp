@@ -25,6 +25,7 @@
 #include "session/hub/SessionServices.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/AppInformation.h"
+#include "session/ports/testing/FakePopups.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ const char* Revisions = R"({"Revisions":{"r7":{"Bundles":["Bundle_r7"]}}})";
 
 class PlayFabDataLoaderTest : public ::testing::Test {
  protected:
+  Ports::Testing::ScopedFakePopups popupsPort;
   PlayFabDataLoaderTest() {
     Engine::Application::SetVersion("3.1.2");
     AccountService::SetFactory(Type::PlayFab, [this] {
@@ -53,7 +55,7 @@ class PlayFabDataLoaderTest : public ::testing::Test {
     });
     AccountService::Instance().SetAccountServiceType(Type::PlayFab);
     SessionServices services;
-    services.tryShowPopup = [this](const std::string& popupClass, const ArgBundle& args) {
+    popupsPort->onTryShow = [this](const std::string& popupClass, const ArgBundle& args) {
       popups.push_back({popupClass, args});
       return true;
     };

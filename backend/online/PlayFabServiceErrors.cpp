@@ -15,6 +15,7 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/PopupsPort.h"
 
 namespace TQV::PlayFabService {
 
@@ -37,9 +38,7 @@ std::string Joined(const std::vector<std::string>& parts, const std::string& sep
 }
 
 bool TopIsConfirmPopup() {
-  const auto& top = SessionServices::Current().topMostPopup;
-  if (!top) return false;
-  const auto popup = top();
+  const auto popup = Ports::Popups().TopMostPopup();
   return popup && popup->className == ConfirmPopupClass;
 }
 
@@ -89,12 +88,10 @@ void PlayFabService::OnPlayFabServiceRequestError(const PlayFabServiceError& err
 void PlayFabService::DuplicateLogin() {
   DuplicateLoginDetected_ = true;
   if (TopIsConfirmPopup()) return;
-  const auto& show = SessionServices::Current().tryShowPopup;
-  if (!show) return;
   ArgBundle args;
   args.PutString("Message", Localized("id_string_24"));
   args.PutBool("CanClose", true);
-  show(ConfirmPopupClass, args);
+  Ports::Popups().TryShowPopup(ConfirmPopupClass, args);
 }
 
 void PlayFabService::PlayFabServiceLogException(const std::exception& exception) {
@@ -148,8 +145,7 @@ void PlayFabService::PopupRetryLostConnection(const PlayFabServiceError& error, 
       if (!alive.expired()) RunPendingRetries();
     });
   }
-  const auto& show = SessionServices::Current().tryShowPopupWithDuplicates;
-  if (show) show(LostConnectionPopupClass, args, true);
+  Ports::Popups().TryShowPopupWithDuplicates(LostConnectionPopupClass, args, true);
 }
 
 void PlayFabService::RunPendingRetries() {
@@ -187,8 +183,7 @@ void PlayFabService::PopupUnrecoverableServerError(const PlayFabServiceError& er
     args.PutListner("OnClose", fail);
   }
   Vendors::CrashReporter::LogException("Unrecoverable Server error");
-  const auto& show = SessionServices::Current().tryShowPopup;
-  if (show) show(ConfirmPopupClass, args);
+  Ports::Popups().TryShowPopup(ConfirmPopupClass, args);
 }
 
 }  // namespace TQV::PlayFabService

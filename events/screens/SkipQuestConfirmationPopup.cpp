@@ -12,6 +12,7 @@
 #include "session/player/PlayerData.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/framework/popups/UiSounds.h"
+#include "session/ports/ScreensPort.h"
 
 namespace {
 
@@ -123,8 +124,7 @@ void SkipQuestConfirmationPopup::OnBuyClick() {
         }
         // The coins' flight, as the game manager starts it; without a fly-in layer nothing would
         // ever call back, so the spend ends at once.
-        const auto& spawn = SessionServices::Current().spawnRewardFlyIn;
-        if (IRewardFlyIn* layer = spawn ? spawn(true) : nullptr)
+        if (IRewardFlyIn* layer = Ports::Screens().SpawnRewardFlyIn(true))
           layer->PlayAnimation("Coins", finish, 10, -cost, false, true, nullptr);
         else
           finish(nullptr);

@@ -32,6 +32,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/store/TuningResources.h"
 #include "ui/framework/popups/PopupTestSupport.h"
+#include "session/ports/testing/FakeScreens.h"
 
 namespace StoreTesting {
 
@@ -75,6 +76,7 @@ inline CM::CatalogItem Pack(const std::string& id, uint32_t coins) {
 
 class StorePopupTest : public UISystem::Testing::PopupTest {
  protected:
+  Ports::Testing::ScopedFakeScreens screensPort;
   static inline const System::DateTime Start{2027, 3, 1, 12, 0, 0};
 
   // Catalogue "1": c1..c3 (coins), b1..b4 (bundles with coins) and ads (no coins), and the test
@@ -104,7 +106,7 @@ class StorePopupTest : public UISystem::Testing::PopupTest {
     services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& properties) {
       events.emplace_back(name, properties);
     };
-    services.spawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
+    screensPort->onSpawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
     services.isAdPlacementAvailable = [this](const std::string&) { return advertReady; };
     SessionServices::Set(std::move(services));
 

@@ -33,6 +33,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/store/TuningResources.h"
 #include "ui/framework/popups/PopupTestSupport.h"
+#include "session/ports/testing/FakeScreens.h"
 
 namespace LeaderboardTesting {
 
@@ -49,6 +50,7 @@ inline const char* kLeaderboardsTable = R"({
 
 class LeaderboardTest : public UISystem::Testing::PopupTest {
  protected:
+  Ports::Testing::ScopedFakeScreens screensPort;
   LeaderboardTest() {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
       auto created = std::make_unique<LeaderboardTestAccount>();
@@ -67,7 +69,7 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
     services.logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& properties) {
       analytics.emplace_back(name, properties);
     };
-    services.spawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
+    screensPort->onSpawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
     // The session's inventory follows every reload, as in the game.
     services.subscribeUserInventory = [](std::function<void(const PlayFab::ClientModels::GetUserInventoryResult*, int32_t)> handler) {
       return Rx::MessageBroker::Default().Receive<UserInventoryReloaded>().Subscribe(

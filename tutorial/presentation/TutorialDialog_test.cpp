@@ -16,6 +16,7 @@
 #include "tutorial/presentation/TutorialSF.h"
 #include "tutorial/presentation/TutorialTemplates.h"
 #include "ui/framework/popups/UILockHandler.h"
+#include "session/ports/testing/FakePopups.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
@@ -26,19 +27,19 @@ using Data = TutorialData::Data;
 
 class Executor : public TutorialTest {
  protected:
+  Ports::Testing::ScopedFakePopups popupsPort;
   Executor() {
     TutorialTemplates::Register();
     SessionServices::Current().logEventWithinSession = [this](const std::string& name, std::map<std::string, std::string>& p) {
       events.push_back(name);
       properties[name] = p;
     };
-    SessionServices::Current().showPopup = [this](const std::string& popup, const ArgBundle&) { opened.push_back(popup); };
+    popupsPort->onShow = [this](const std::string& popup, const ArgBundle&) { opened.push_back(popup); };
     TutorialEventDispatcher::AddCommand("test_count", [this](const std::vector<std::string>&) { ++clicks; });
   }
   ~Executor() override {
     TutorialEventDispatcher::RemoveCommand("test_count");
     SessionServices::Current().logEventWithinSession = nullptr;
-    SessionServices::Current().showPopup = nullptr;
   }
 
   static Data Shown(Trigger trigger, Dismiss dismiss, const std::string& text) {

@@ -29,6 +29,7 @@
 #include "ui/level/start/ObjectiveSprite.h"
 #include "ui/level/start/PreLevelBoosterSlots.h"
 #include "ui/level/start/StreakAreas.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Harrowind::TQV {
 
@@ -250,8 +251,7 @@ void LevelTryagainPopup::Tryagain() {
     if (const auto& again = LevelExit::Current().tryAgain) again();
     return;
   }
-  const auto& services = SessionServices::Current();
-  if (services.showPopup) services.showPopup("OutofLifesPopup", ArgBundle());
+  Ports::Popups().ShowPopup("OutofLifesPopup", ArgBundle());
 }
 
 void LevelTryagainPopup::CloseButtonListner(Engine::Button* button, bool add) {

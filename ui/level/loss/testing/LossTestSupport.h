@@ -50,7 +50,7 @@ class LossTest : public LevelStartTest {
     IMagicPotLoseAnswers::Register(&potAnswers);
     LevelExit::Current() = LevelExit{[this] { ++failures; }, [this] { ++retries; },
                                      [this](ExitGame how) { exits.push_back(how); }};
-    SessionServices::Current().showPopup = [this](const std::string& popupClass, const ArgBundle& args) {
+    popups->onShow = [this](const std::string& popupClass, const ArgBundle& args) {
       shown.push_back(popupClass);
       manager->ShowPopup(popupClass, nullptr, std::make_shared<ArgBundle>(args), false);
     };

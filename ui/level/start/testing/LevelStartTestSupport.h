@@ -19,7 +19,8 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "tuning/store/TuningData.h"
-#include "ui/framework/popups/PopupSessionServices.h"
+#include "session/ports/testing/FakePopups.h"
+#include "ui/framework/popups/PopupService.h"
 #include "ui/framework/popups/PopupTestSupport.h"
 #include "session/player/testing/RecordingAccountService.h"
 #include "tuning/sheets/DataTable.h"
@@ -74,6 +75,7 @@ class LevelStartTest : public UISystem::Testing::PopupTest {
   // Installs the stand-ins in the session's seams (again after a test changed SessionServices).
   void InstallServices();
 
+  Ports::Testing::ScopedFakePopups popups;
   GameData* hub = nullptr;
   GameManager* app = nullptr;
   // Records the player-data writes.
@@ -189,9 +191,9 @@ inline void LevelStartTest::InstallServices() {
     events.emplace_back(name, properties);
   };
   // The application singleton's popups go through the fixture's popup manager.
-  SessionServices popups;
-  UISystem::PopupSessionServices::Install(popups);
-  services.openPopup = popups.openPopup;
+  popups->onOpen = [](const std::string& popupClass, const ArgBundle* args, std::function<void(Engine::GameObject*)> shown) {
+    UISystem::PopupService().OpenPopup(popupClass, args, std::move(shown));
+  };
   SessionServices::Set(std::move(services));
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+// The level being played as the session asks it: whether it has loaded, the start of play once
+// the loading view hid, its hints, its score and its history component. The board answers it; a
+// run without a board binds NullLevelPlay (loaded, nothing to reset).
+#include <cstdint>
+
+#include "session/ports/Port.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Ports {
+
+class ILevelPlay {
+ public:
+  static constexpr const char* kPortName = "LevelPlay";
+  virtual ~ILevelPlay() = default;
+
+  // The level controller exists and has loaded; true when there is none to wait for.
+  virtual bool IsLevelLoadCompleted() = 0;
+  // The loading view hid over "MatchThree": play starts.
+  virtual void OnLevelLoadingScreenHidden() = 0;
+  virtual bool IsHintResetPending() = 0;
+  virtual void ResetHintFlag() = 0;  // the hint reset with the hint type None
+  virtual void ClearAllHints() = 0;
+  virtual void ResetScoreSystem(int32_t level) = 0;
+  virtual void AddLevelHistoryManager(Engine::GameObject& hub) = 0;
+};
+
+class NullLevelPlay : public ILevelPlay {
+ public:
+  bool IsLevelLoadCompleted() override { return true; }
+  void OnLevelLoadingScreenHidden() override {}
+  bool IsHintResetPending() override { return false; }
+  void ResetHintFlag() override {}
+  void ClearAllHints() override {}
+  void ResetScoreSystem(int32_t) override {}
+  void AddLevelHistoryManager(Engine::GameObject&) override {}
+};
+
+inline ILevelPlay& LevelPlay() { return Port<ILevelPlay>::Get(); }
+
+}  // namespace Ports
