@@ -21,6 +21,7 @@
 #include "ui/framework/popups/AnimationEvent.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "session/ports/MainMenuPort.h"
+#include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Harrowind::TQV {
 

@@ -11,6 +11,7 @@
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
 #include "session/ports/MainMenuPort.h"
+#include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Harrowind::TQV {
 
