@@ -6,8 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "collectibles/MemoryGame.h"
-#include "collectibles/viewmodels/CollectibleListViewModel.h"
 #include "tools/leveleditor/LevelDesigner.h"
 #include "backend/loader/StartupServices.h"
 #include "backend/online/LoginManager.h"
@@ -15,9 +13,9 @@
 #include "events/engine/TQVEventServices.h"
 #include "foundation/data/TimestampHelper.h"
 #include "matchthree/mechanics/history/LevelHistoryManager.h"
+#include "matchthree/mechanics/history/DifficultyAssistant.h"
 #include "matchthree/mechanics/history/PlayerHistoryHooks.h"
 #include "matchthree/mechanics/history/ScoreSystem.h"
-#include "matchthree/mechanics/history/SmartHint.h"
 #include "matchthree/play/ILevelHud.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "matchthree/play/boosters/MatchBoosterHandler.h"
@@ -43,7 +41,7 @@
 #include "services/analytics/CindralDataAnalytics.h"
 #include "services/analytics/SessionHolder.h"
 #include "tutorial/data/TutorialServices.h"
-#include "ui/framework/popups/PopupSessionServices.h"
+#include "ui/framework/popups/PopupService.h"
 #include "ui/legacy/LegacyScreens.h"
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/mainmenu/news/TitleNewsManager.h"
@@ -55,26 +53,6 @@ namespace {
 // The level history, the difficulty modes, the skill score and the booster hints.
 void InstallPlayerHistory(SessionServices& services) {
   using namespace Harrowind::TQV;
-  services.addLevelHistoryManager = [](Engine::GameObject& hub) {
-    if (!hub.GetComponent<LevelHistoryManager>()) hub.AddComponent<LevelHistoryManager>();
-  };
-  services.isHintResetPending = [] { return SmartHint::IsPendingReset; };
-  services.resetHintFlag = [] { SmartHint::ResetFlag(SmartHint::Type::None); };
-  services.clearAllHints = [] { SmartHint::ClearAll(); };
-  services.resetScoreSystem = [](int32_t level) { ScoreSystem::Instance().Reset(level); };
-  services.isLevelLoadCompleted = [] {
-    const MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
-    return game != nullptr && game->IsLoadCompleted;
-  };
-  services.onLevelLoadingScreenHidden = [] {
-    if (MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance()) game->OnHideLoadingScreen();
-  };
-  services.isMemoryGameLoadCompleted = [] {
-    const MemoryGame* game = MemoryGame::instance.get();
-    return game == nullptr || game->IsLoadCompleted;
-  };
-  services.onMemoryGameLoadingScreenHidden = [] {
-    if (MemoryGame* game = MemoryGame::instance.get()) game->StartCreateBoard();
   };
 
   PlayerHistoryHooks hooks;
@@ -220,8 +198,7 @@ void InstallLevelSpinSeams(BoosterAndEventSeams& seams) {
 void InstallSessionServices() {
   BindPorts();
   SessionServices services;
-  UISystem::PopupSessionServices::Install(services);
-  LegacyScreens::Install(services);
+  LegacyScreens::RegisterTemplates();
   InstallPlayerHistory(services);
   InstallCustomerSupport(services);
   InstallStoreOffers();
@@ -232,9 +209,6 @@ void InstallSessionServices() {
   Harrowind::TQV::TutorialServices::Install(services);
   Harrowind::TQV::TutorialServices::InstallActionNodes();
   services.isSystemLoaderCompleted = [] { return SystemLoader::IsCompleted(); };
-  services.releaseCollectibleBooks = [] {
-    if (const auto& books = CollectibleListViewModel::Instance()) books->ReleaseAssetAll();
-  };
   services.isLevelEditorEnabled = [] { return Harrowind::TQV::LevelDesigner::IsEnabled(); };
   SessionServices::Set(std::move(services));
   BoosterAndEventSeams seams;

@@ -35,6 +35,7 @@
 #include "ui/legacy/UIManager.h"
 #include "session/ports/testing/FakeStore.h"
 #include "session/ports/testing/ScopedPort.h"
+#include "session/ports/testing/FakeScreens.h"
 
 namespace Dwimbles {
 namespace {
@@ -46,6 +47,7 @@ class CurrencyHeaderPicturesTest : public ::testing::Test {
  protected:
   std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
   Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
+  Ports::Testing::ScopedFakeScreens screensPort;
   CurrencyHeaderPicturesTest() {
     Engine::Debug::SetConsoleOutput(false);
     Engine::SetGraphicsDevice(canvas.device());
@@ -65,7 +67,7 @@ class CurrencyHeaderPicturesTest : public ::testing::Test {
     UIManager::PlaceInScene();
     SessionServices services;
     store->bundleByItemId = [this](const std::string&) -> const Bundle* { return &bundle; };
-    services.spawnRewardFlyIn = [](bool force) { return UIManager::SpawnCoinHolder(force); };
+    screensPort->onSpawnRewardFlyIn = [](bool force) { return UIManager::SpawnCoinHolder(force); };
     SessionServices::Set(std::move(services));
     bundle.Items = std::vector<BundleItem>{{"h", "HammerBooster", 2, 0}};
     bundle.VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 100}};

@@ -40,6 +40,7 @@
 #include "ui/legacy/UIManager.h"
 #include "session/ports/testing/FakeStore.h"
 #include "session/ports/testing/ScopedPort.h"
+#include "session/ports/testing/FakeScreens.h"
 
 namespace Dwimbles {
 namespace {
@@ -68,6 +69,7 @@ class GrantPicturesTest : public ::testing::Test {
  protected:
   std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
   Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
+  Ports::Testing::ScopedFakeScreens screensPort;
   GrantPicturesTest() {
     Engine::Debug::SetConsoleOutput(false);
     Engine::SetGraphicsDevice(canvas.device());
@@ -94,7 +96,7 @@ class GrantPicturesTest : public ::testing::Test {
     bundle.VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 100}};
     SessionServices services;
     store->bundleByItemId = [this](const std::string&) -> const Bundle* { return &bundle; };
-    services.spawnRewardFlyIn = [](bool force) { return UIManager::SpawnCoinHolder(force); };
+    screensPort->onSpawnRewardFlyIn = [](bool force) { return UIManager::SpawnCoinHolder(force); };
     SessionServices::Set(std::move(services));
     EXPECT_TRUE(TQV::TuningData::Instance().Load(
         TQV::TitleDataMap{{"WelcomeBackRewardList", R"([{"CatalogItemId": "gift", "WaitTimeDays": 3}])"}}, true));

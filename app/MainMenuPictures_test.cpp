@@ -27,6 +27,7 @@
 #include "ui/legacy/MapHUDSF.h"
 #include "ui/legacy/ScaleformUI.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "session/ports/testing/FakeLevelPlay.h"
 
 namespace Dwimbles {
 namespace {
@@ -44,15 +45,14 @@ constexpr uint32_t kMediumBanner = 0x7A4FA0;
 
 class MainMenuPicturesTest : public ::testing::Test, public LevelWindowRig {
  protected:
+  Ports::Testing::ScopedFakeLevelPlay levelPlayPort;
   MainMenuPicturesTest() {
     RegisterWorldMapScene();
     hub->playerData->SetLives(5);
     // As the application's services do: the loading screen's hiding starts play.
-    AddServices([](SessionServices& services) {
-      services.onLevelLoadingScreenHidden = [] {
-        if (auto* level = Harrowind::TQV::MatchThree::MatchThreeGame::Instance()) level->OnHideLoadingScreen();
-      };
-    });
+    levelPlayPort->onLevelLoadingScreenHidden = [] {
+      if (auto* level = Harrowind::TQV::MatchThree::MatchThreeGame::Instance()) level->OnHideLoadingScreen();
+    };
   }
 
   // The map loaded and its menu entered, with the start-up popups done.

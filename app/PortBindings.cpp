@@ -17,6 +17,11 @@
 #include "session/ports/StorePort.h"
 #include "store/StoreService.h"
 #include "tools/leveleditor/LevelDesigner.h"
+#include "collectibles/MemoryGameService.h"
+#include "ui/framework/popups/PopupService.h"
+#include "ui/legacy/ScreenService.h"
+#include "ui/mainmenu/MainMenuService.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Dwimbles {
 
@@ -35,6 +40,10 @@ void BindPorts() {
   Ports::Port<Ports::IAnalytics>::Bind(std::make_shared<AnalyticsService>());
   Ports::Port<Ports::INotifications>::Bind(std::make_shared<NotificationsService>());
   Ports::Port<Ports::IAudio>::Bind(std::make_shared<AudioService>());
+  Ports::Port<Ports::IPopups>::Bind(std::make_shared<UISystem::PopupService>());
+  Ports::Port<Ports::IScreens>::Bind(std::make_shared<LegacyScreens::ScreenService>());
+  Ports::Port<Ports::IMiniGames>::Bind(std::make_shared<Harrowind::TQV::MemoryGameService>());
+  Ports::Port<Ports::IMainMenu>::Bind(std::make_shared<Harrowind::TQV::MainMenuService>());
 }
 
 }  // namespace Dwimbles

@@ -27,6 +27,7 @@
 #include "session/player/CollectibleProgress.h"
 #include "session/player/PlayerData.h"
 #include "ui/framework/rewards/UIRewardPanelHandler.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Dwimbles {
 namespace {
@@ -139,7 +140,7 @@ TEST_F(StickerBookWindow, TheCollectionCompletedPopupShowsTheBooksAvatarAndCoins
   ArgBundle args;
   args.PutString("CollectionId", books->collections.front()->collectionId);
   args.PutInt("Tier", 0);
-  SessionServices::Current().showPopup("CollectionCompletedPopup", args);
+  Ports::Popups().ShowPopup("CollectionCompletedPopup", args);
   auto* popup = WaitForTop<TQV::CollectionCompletedPopup>();
   ASSERT_NE(popup, nullptr);
   runtime.AdvanceTime(1.5);

@@ -24,6 +24,7 @@
 #include "ui/level/settings/LevelSettingsPopup.h"
 #include "ui/level/win/EndOfRoundPopups.h"
 #include "ui/level/win/LevelCompletePopup.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Dwimbles {
 namespace {
@@ -120,7 +121,7 @@ class WinLossPicturesTest : public ::testing::Test, public LevelWindowRig {
 TEST_F(WinLossPicturesTest, TheBannerShowsOverTheBoard) {
   ASSERT_TRUE(canvas.ok());
   ASSERT_TRUE(PlayTheLevel());
-  SessionServices::Current().showPopup("DwimbleMatch", ArgBundle());
+  Ports::Popups().ShowPopup("DwimbleMatch", ArgBundle());
   runtime.RunFrames(2);
   runtime.AdvanceTime(0.6);
   auto* banner = dynamic_cast<DwimbleMatch*>(popups->getTopMostPopup(false));

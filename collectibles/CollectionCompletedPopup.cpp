@@ -20,6 +20,7 @@
 #include "collectibles/AnimatedClose.h"
 #include "ui/framework/popups/AnimationEvent.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "session/ports/MainMenuPort.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "session/ports/StorePort.h"
 
@@ -178,7 +179,7 @@ void CollectionCompletedPopup::OnClaimFailed() {
 
 void CollectionCompletedPopup::CloseAnimation() {
   if (closing_) return;
-  if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->ShowHomeHud();
+  Ports::MainMenu().ShowHomeHud();
   AnimatedClose(*this, baseAnimator.get(), closing_);
 }
 

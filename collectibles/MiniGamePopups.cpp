@@ -32,6 +32,7 @@
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/areas/MainMenuHome.h"
 #include "session/ports/StorePort.h"
+#include "session/ports/ScreensPort.h"
 
 namespace Harrowind::TQV {
 
@@ -456,9 +457,8 @@ void MiniGameChest::OpenChest(std::function<void()> claimCallback) {
 
 void MiniGameChest::ClaimRewards(std::function<void()> callback) {
   if (rewardDetails) {
-    if (const auto& spawn = SessionServices::Current().spawnRewardFlyIn) {
-      if (IRewardFlyIn* layer = spawn(true)) layer->PurchasedConfirmed(rewardDetails->CatalogItemId, nullptr, 1.0f, nullptr);
-    }
+    if (IRewardFlyIn* layer = Ports::Screens().SpawnRewardFlyIn(true))
+      layer->PurchasedConfirmed(rewardDetails->CatalogItemId, nullptr, 1.0f, nullptr);
   }
   for (const auto& item : rewardItems) SetShown(item, false);
   StartRoutine(AfterFlyIn(std::move(callback)));

@@ -21,12 +21,14 @@
 #include "tuning/tables/BoosterList.h"
 #include "ui/framework/widgets/ToastMessage.h"
 #include "ui/framework/widgets/ToastTemplates.h"
+#include "session/ports/testing/FakePopups.h"
 
 namespace Harrowind::TQV {
 namespace {
 
 class CurrencyHeaderTest : public ::testing::Test {
  protected:
+  Ports::Testing::ScopedFakePopups popupsPort;
   CurrencyHeaderTest() : runtime(0.02) {
     Engine::PlayerPrefs::DeleteAll();
     hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
@@ -35,7 +37,7 @@ class CurrencyHeaderTest : public ::testing::Test {
     player().SetCurrencyData(PlayerData::CURRENCY_ST, 12, 0, 0, 0);
     player().SetCurrencyData(PlayerData::CURRENCY_HE, 3, 1800, 5, TimestampHelper::CurrentUTCTimestamp());
     SessionServices services;
-    services.openPopup = [this](const std::string& popupClass, const ArgBundle* args, std::function<void(Engine::GameObject*)>) {
+    popupsPort->onOpen = [this](const std::string& popupClass, const ArgBundle* args, std::function<void(Engine::GameObject*)>) {
       opened.push_back(popupClass + (args != nullptr && args->GetInt("AddMoreLives", 0) == 1 ? " AddMoreLives" : ""));
     };
     SessionServices::Set(std::move(services));

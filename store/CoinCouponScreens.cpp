@@ -22,7 +22,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/legacy/UIManager.h"
-#include "ui/mainmenu/MainMenuPopup.h"
+#include "session/ports/MainMenuPort.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ void CoinsCouponHintPopup::CloseAnimation() {
 
 void CoinsCouponHintPopup::DestroyPanel() {
   ClosePopupClicked();
-  if (auto* menu = Harrowind::TQV::MainMenuPopup::Instance()) menu->ShopButtonClick();
+  Ports::MainMenu().ShopButtonClick();
 }
 
 std::function<void()> CoinsCouponHintPopup::MethodByName(const std::string& name) {

@@ -23,6 +23,7 @@
 #include "store/testing/StoreTestFixture.h"
 #include "tuning/tables/StoreProductLists.h"
 #include "ui/framework/popups/PopupTestSupport.h"
+#include "session/ports/testing/FakeScreens.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ constexpr const char* kPack = "dwimbles.coins.1200";
 class StorePurchases : public UISystem::Testing::PopupTest {
  protected:
   Ports::Testing::BoundFakeAnalytics analyticsPort;
+  Ports::Testing::ScopedFakeScreens screensPort;
   static inline const System::DateTime Start{2027, 3, 1, 12, 0, 0};
 
   StorePurchases() {
@@ -154,7 +156,7 @@ class StorePurchases : public UISystem::Testing::PopupTest {
     analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       events.emplace_back(name, properties);
     };
-    services.spawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
+    screensPort->onSpawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
     SessionServices::Set(std::move(services));
   }
 

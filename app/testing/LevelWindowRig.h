@@ -36,7 +36,9 @@
 #include "session/ports/testing/ScopedPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
-#include "ui/framework/popups/PopupSessionServices.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "ui/framework/popups/PopupService.h"
+#include "ui/legacy/ScreenService.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/legacy/LegacyScreens.h"
@@ -46,6 +48,7 @@
 #include "ui/level/start/GoalsToasty.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/level/win/WinTemplates.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Dwimbles {
 
@@ -71,10 +74,9 @@ class LevelWindowRig {
     Engine::Object::DontDestroyOnLoad(app->gameObject());
     app->popupManager = popups;
     app->objectiveSprites = Harrowind::TQV::LevelStartTemplates::BuildObjectiveSprites();
-    SessionServices services;
-    UISystem::PopupSessionServices::Install(services);
-    LegacyScreens::Install(services);
-    SessionServices::Set(std::move(services));
+    UISystem::PopupService::InstallButtonSound();
+    LegacyScreens::RegisterTemplates();
+    SessionServices::Set({});
     hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
     Engine::Object::DontDestroyOnLoad(hub->gameObject());
     hub->levelInfo->SetSelectedLevelIndex(0);
@@ -112,7 +114,7 @@ class LevelWindowRig {
   // Opens the popup as level play does, by class, and lets its open animation end.
   template <typename T>
   T* Show(const std::string& popupClass, const ArgBundle& args = ArgBundle()) {
-    SessionServices::Current().showPopup(popupClass, args);
+    Ports::Popups().ShowPopup(popupClass, args);
     runtime.RunFrames(2);
     runtime.AdvanceTime(1.0);
     return dynamic_cast<T*>(popups->getTopMostPopup(false));
@@ -159,6 +161,9 @@ class LevelWindowRig {
   Engine::Sdl::OffscreenCanvas canvas{540, 960};
   Engine::HeadlessRuntime runtime;
   UISystem::UIPopupManager* popups = nullptr;
+  // The level's popups and legacy screens answer their ports as in the game.
+  Ports::Testing::ScopedPort<Ports::IPopups> popupService{std::make_shared<UISystem::PopupService>()};
+  Ports::Testing::ScopedPort<Ports::IScreens> screenService{std::make_shared<LegacyScreens::ScreenService>()};
   GameManager* app = nullptr;
   GameData* hub = nullptr;
   Harrowind::TQV::MatchThree::MatchThreeGame* game = nullptr;

@@ -26,6 +26,7 @@
 #include "tuning/tables/AppInformation.h"
 #include "tuning/tables/TitleConstants.h"
 #include "session/ports/StorePort.h"
+#include "session/ports/PopupsPort.h"
 
 namespace {
 
@@ -48,8 +49,7 @@ std::string Localized(const std::string& id, const std::string& fallback) {
 std::string DataRequestFailed() { return Localized("id_string_23", "Data request could not be processed"); }
 
 bool ShowPopup(const std::string& popupClass, const ArgBundle& args) {
-  const auto& show = SessionServices::Current().tryShowPopup;
-  return show && show(popupClass, args);
+  return Ports::Popups().TryShowPopup(popupClass, args);
 }
 
 void AllowRequestQueueFromTuning() {

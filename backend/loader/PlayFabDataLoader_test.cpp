@@ -27,6 +27,7 @@
 #include "tuning/tables/AppInformation.h"
 #include "session/ports/testing/FakeStore.h"
 #include "session/ports/testing/ScopedPort.h"
+#include "session/ports/testing/FakePopups.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ class PlayFabDataLoaderTest : public ::testing::Test {
  protected:
   std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
   Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
+  Ports::Testing::ScopedFakePopups popupsPort;
   PlayFabDataLoaderTest() {
     Engine::Application::SetVersion("3.1.2");
     AccountService::SetFactory(Type::PlayFab, [this] {
@@ -57,7 +59,7 @@ class PlayFabDataLoaderTest : public ::testing::Test {
     });
     AccountService::Instance().SetAccountServiceType(Type::PlayFab);
     SessionServices services;
-    services.tryShowPopup = [this](const std::string& popupClass, const ArgBundle& args) {
+    popupsPort->onTryShow = [this](const std::string& popupClass, const ArgBundle& args) {
       popups.push_back({popupClass, args});
       return true;
     };

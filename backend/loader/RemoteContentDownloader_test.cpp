@@ -29,6 +29,7 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/SessionServices.h"
 #include "testing/backend/ContentTestServer.h"
+#include "session/ports/testing/FakePopups.h"
 
 namespace {
 
@@ -177,12 +178,11 @@ TEST_F(RemoteContentTest, TheStartupStepRetriesFiveTimesThenAsksAndARetryThatWor
   server.Remove("meadow.bundle");
   std::vector<std::string> popups;
   std::function<void()> retry;
-  SessionServices services;
-  services.showPopup = [&](const std::string& popup, const ArgBundle& args) {
+  Ports::Testing::ScopedFakePopups popupsPort;
+  popupsPort->onShow = [&](const std::string& popup, const ArgBundle& args) {
     popups.push_back(popup);
     retry = [args] { args.GetListner("OnYes")(ArgBundle()); };
   };
-  SessionServices::Set(std::move(services));
   auto* step = Engine::GameObject::Create("RemoteContentLoader")->AddComponent<RemoteContentLoader>();
   step->requiredLabels = {"Meadow"};
   ASSERT_TRUE(step->Initalize());

@@ -13,7 +13,7 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Harrowind::TQV::Loader {
 
@@ -137,8 +137,6 @@ Engine::Routine RemoteContentLoader::OnDownloadResult(bool success, int32_t retr
     StartRoutine(StartDownloadingBundle(retryCount));
     co_return;
   }
-  const auto& showPopup = SessionServices::Current().showPopup;
-  if (!showPopup) co_return;
   ArgBundle args;
   args.PutString("Message", Localized("id_string_26"));
   args.PutString("YesText", Localized("id_string_27"));
@@ -147,7 +145,7 @@ Engine::Routine RemoteContentLoader::OnDownloadResult(bool success, int32_t retr
   args.PutListner("OnYes", [self, retryCount](const ArgBundle&) {
     if (self) self->StartRoutine(self->StartDownloadingBundle(retryCount));
   });
-  showPopup("GenericConfirmPopup", args);
+  Ports::Popups().ShowPopup("GenericConfirmPopup", args);
 }
 
 Engine::Routine RemoteContentLoader::CacheDownloadSizes() {

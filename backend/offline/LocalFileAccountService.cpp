@@ -15,10 +15,10 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "tuning/tables/VirtualCurrency.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Harrowind::LocalFileService {
 
@@ -43,8 +43,6 @@ std::string Localized(const std::string& id) {
 // aside); its other answer ends the game, so that the player is never left before a loading
 // screen that cannot go on.
 void ShowLoginError(ArgBundle::Callback startAnew) {
-  const auto& services = SessionServices::Current();
-  if (!services.showPopup) return;
   ArgBundle args;
   args.PutString("Message", Localized("id_string_23"));
   args.PutBool("Support", true);
@@ -58,7 +56,7 @@ void ShowLoginError(ArgBundle::Callback startAnew) {
   args.PutListner("OnNo", quit);
   // The back key closes it too, which is no answer to go on with.
   args.PutListner("OnClose", quit);
-  services.showPopup("GenericConfirmPopup", args);
+  Ports::Popups().ShowPopup("GenericConfirmPopup", args);
 }
 
 // The unlimited-lives item of the debug grant, renewed in place at each answer.

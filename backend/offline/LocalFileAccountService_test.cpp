@@ -24,6 +24,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
 #include "tuning/store/TuningData.h"
+#include "session/ports/testing/FakePopups.h"
 
 namespace {
 
@@ -40,10 +41,11 @@ constexpr const char* kCurrencies =
 
 class OfflineAccount : public ::testing::Test {
  protected:
+  Ports::Testing::ScopedFakePopups popupsPort;
   OfflineAccount() {
     LoadCurrencies(kCurrencies);
     SessionServices services;
-    services.showPopup = [this](const std::string& popupClass, const ArgBundle& args) {
+    popupsPort->onShow = [this](const std::string& popupClass, const ArgBundle& args) {
       popups.push_back(popupClass);
       lastPopup = args;
     };

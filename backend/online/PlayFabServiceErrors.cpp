@@ -16,6 +16,7 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "session/ports/AnalyticsPort.h"
+#include "session/ports/PopupsPort.h"
 
 namespace TQV::PlayFabService {
 
@@ -38,9 +39,7 @@ std::string Joined(const std::vector<std::string>& parts, const std::string& sep
 }
 
 bool TopIsConfirmPopup() {
-  const auto& top = SessionServices::Current().topMostPopup;
-  if (!top) return false;
-  const auto popup = top();
+  const auto popup = Ports::Popups().TopMostPopup();
   return popup && popup->className == ConfirmPopupClass;
 }
 
@@ -90,12 +89,10 @@ void PlayFabService::OnPlayFabServiceRequestError(const PlayFabServiceError& err
 void PlayFabService::DuplicateLogin() {
   DuplicateLoginDetected_ = true;
   if (TopIsConfirmPopup()) return;
-  const auto& show = SessionServices::Current().tryShowPopup;
-  if (!show) return;
   ArgBundle args;
   args.PutString("Message", Localized("id_string_24"));
   args.PutBool("CanClose", true);
-  show(ConfirmPopupClass, args);
+  Ports::Popups().TryShowPopup(ConfirmPopupClass, args);
 }
 
 void PlayFabService::PlayFabServiceLogException(const std::exception& exception) {
@@ -142,8 +139,7 @@ void PlayFabService::PopupRetryLostConnection(const PlayFabServiceError& error, 
       if (!alive.expired()) RunPendingRetries();
     });
   }
-  const auto& show = SessionServices::Current().tryShowPopupWithDuplicates;
-  if (show) show(LostConnectionPopupClass, args, true);
+  Ports::Popups().TryShowPopupWithDuplicates(LostConnectionPopupClass, args, true);
 }
 
 void PlayFabService::RunPendingRetries() {
@@ -181,8 +177,7 @@ void PlayFabService::PopupUnrecoverableServerError(const PlayFabServiceError& er
     args.PutListner("OnClose", fail);
   }
   Vendors::CrashReporter::LogException("Unrecoverable Server error");
-  const auto& show = SessionServices::Current().tryShowPopup;
-  if (show) show(ConfirmPopupClass, args);
+  Ports::Popups().TryShowPopup(ConfirmPopupClass, args);
 }
 
 }  // namespace TQV::PlayFabService

@@ -21,6 +21,7 @@
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/templates/TemplateKit.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "session/ports/MainMenuPort.h"
 
 namespace Harrowind::TQV::UI {
 
@@ -124,7 +125,7 @@ void CollectObjectiveInfoPopup::OnChangeText() {
 void CollectObjectiveInfoPopup::OnPlayClick() {
   if (playButton) playButton->onClick.RemoveAllListeners();
   CloseAnimation();
-  if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->PlayClick();
+  Ports::MainMenu().PlayClick();
 }
 
 void CollectObjectiveInfoPopup::CloseButtonListner(Engine::Button* button, bool add) {

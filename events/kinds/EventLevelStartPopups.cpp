@@ -18,7 +18,7 @@
 #include "ui/framework/popups/UIPopupManager.h"
 #include "session/ports/AudioPort.h"
 #include "ui/level/start/PreboosterAd.h"
-#include "ui/mainmenu/MainMenuPopup.h"
+#include "session/ports/MainMenuPort.h"
 
 namespace Harrowind::TQV {
 
@@ -376,7 +376,7 @@ void EndGameLoopLevelStartPopup::OnShow() {
 void EndGameLoopLevelStartPopup::OnClickRankButton() {
   if (playButton) playButton->onClick.RemoveAllListeners();
   CloseAnimation();
-  if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->OnClickedRankButton();
+  Ports::MainMenu().OnClickedRankButton();
 }
 
 void EndGameLoopLevelStartPopup::InitializePopup() {

@@ -23,8 +23,8 @@
 #include "ui/framework/popups/InvisibleTask.h"
 #include "ui/framework/popups/UILockHandler.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
+#include "session/ports/MainMenuPort.h"
 
 namespace Harrowind::TQV::EventSystem {
 
@@ -337,7 +337,7 @@ void StartupEventChecks::CheckSpellBookEvent(std::shared_ptr<ArgBundle> argBundl
   if (deepLink && HasAvatar()) {
     std::weak_ptr<ArgBundle> held = argBundle;
     argBundle->PutListner("PlayLevel", [held](const ArgBundle&) {
-      if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->HomeButtonClick();
+      Ports::MainMenu().HomeButtonClick();
       if (UISystem::UIPopupManager* popups = Popups())
         popups->SchedulePopUp("Harrowind.TQV.LevelStartPopup", NextPriority(), nullptr, nullptr, held.lock());
     }, true);

@@ -27,8 +27,11 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "session/ports/testing/FakeAnalytics.h"
 #include "ui/framework/popups/PopupFrame.h"
-#include "ui/framework/popups/PopupSessionServices.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "ui/framework/popups/PopupService.h"
 #include "ui/framework/popups/PopupTestSupport.h"
+#include "session/ports/testing/FakeScreens.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Harrowind::TQV::UI {
 namespace {
@@ -107,6 +110,8 @@ class HeldFlyIn : public IRewardFlyIn {
 class DailyQuestScreens : public UISystem::Testing::PopupTest {
  protected:
   Ports::Testing::BoundFakeAnalytics analyticsPort;
+  Ports::Testing::ScopedFakeScreens screensPort;
+  Ports::Testing::ScopedPort<Ports::IPopups> popupService{std::make_shared<UISystem::PopupService>()};
   DailyQuestScreens() {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
       auto created = std::make_unique<SpendingAccount>();
@@ -123,11 +128,11 @@ class DailyQuestScreens : public UISystem::Testing::PopupTest {
         return UISystem::Testing::BuildCountingPopup<UISystem::Testing::CountingPopup>(name);
       });
     SessionServices services;
-    UISystem::PopupSessionServices::Install(services);
     analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& p) {
+    UISystem::PopupService::InstallButtonSound();
       sent.emplace_back(name, p);
     };
-    services.spawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
+    screensPort->onSpawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
     SessionServices::Set(std::move(services));
     // The event manager finds the event by its type, as the widget's tap asks it.
     EventSystem::Testing::PutSchedule(R"([{"Id": 107, "type": "DailyQuest", "nick": "dailyquest", "actived": true, "rev": 1,

@@ -13,12 +13,23 @@
 #include "ui/framework/popups/PopupTestSupport.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "ui/mainmenu/MainMenuService.h"
 
 namespace Harrowind::TQV::UI {
 namespace {
 
+// The menu as in the game, on its home tab once the test says so.
+class HomeMenu : public MainMenuService {
+ public:
+  bool IsHome() const override { return home; }
+  bool home = false;
+};
+
 class Presentation : public UISystem::Testing::PopupTest {
  protected:
+  std::shared_ptr<HomeMenu> homeMenu = std::make_shared<HomeMenu>();
+  Ports::Testing::ScopedPort<Ports::IMainMenu> mainMenuPort{homeMenu};
   Presentation() { FxCanvasHolder::RegisterTemplates(); }
 
   std::string Number(const ActionNodeContainer* nodes) const {
@@ -83,11 +94,11 @@ TEST_F(Presentation, TheMenusScheduleWaitsForTheSpellBooks) {
   Engine::SceneManager::LoadScene("WorldMap");
   auto* app = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
   app->popupManager = manager;
-  manager->isMainMenuHome = [] { return true; };
+  homeMenu->home = true;
   runtime.RunFrames(1);
   auto* controller = Engine::GameObject::Create("StartupPopups")->AddComponent<StartupPopupController>();
   Engine::GameObject::Create("Menu")->AddComponent<MainMenuPopup>();
-  manager->isMainMenuHome = [] { return true; };
+  homeMenu->home = true;
   runtime.RunFrames(1);
 
   app->showSpellBookCollectAnimation = true;

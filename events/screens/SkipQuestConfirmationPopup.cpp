@@ -13,6 +13,7 @@
 #include "session/ports/AdvertsPort.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "session/ports/AudioPort.h"
+#include "session/ports/ScreensPort.h"
 
 namespace {
 
@@ -124,8 +125,7 @@ void SkipQuestConfirmationPopup::OnBuyClick() {
         }
         // The coins' flight, as the game manager starts it; without a fly-in layer nothing would
         // ever call back, so the spend ends at once.
-        const auto& spawn = SessionServices::Current().spawnRewardFlyIn;
-        if (IRewardFlyIn* layer = spawn ? spawn(true) : nullptr)
+        if (IRewardFlyIn* layer = Ports::Screens().SpawnRewardFlyIn(true))
           layer->PlayAnimation("Coins", finish, 10, -cost, false, true, nullptr);
         else
           finish(nullptr);

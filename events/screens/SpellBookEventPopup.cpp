@@ -15,6 +15,7 @@
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "session/ports/MainMenuPort.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void SpellBookEventPopup::OnShow() {
   if (PlayerData* player = Player(); player != nullptr && !player->GetContentViewed(ContentViewed_SpellbookIntro))
     player->SetContentViewed(ContentViewed_SpellbookIntro);
   if (args.GetBool("DeepLink", false) && HasProfileName())
-    if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->LeaderboardButtonClick();
+    Ports::MainMenu().LeaderboardButtonClick();
 }
 
 void SpellBookEventPopup::CloseButtonListner(Engine::Button* button, bool add) {
@@ -114,7 +115,7 @@ void SpellBookEventPopup::OnPlayButtonClick() {
     callback(ArgBundle());
     return;
   }
-  if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->LeaderboardButtonClick();
+  Ports::MainMenu().LeaderboardButtonClick();
   const PlayerData* player = Player();
   if (player == nullptr || !player->SpellbookStatus) return;
   const auto board = Harrowind::TQV::LeaderboardLink::NewestInGroup(player->SpellbookStatus->GroupId);
@@ -124,9 +125,9 @@ void SpellBookEventPopup::OnPlayButtonClick() {
   if (board->nextReset) args->PutObject("NextReset", *board->nextReset);
   args->PutInt("CurrentVersion", board->version);
   args->PutListner("PlayLevel", [](const ArgBundle&) {
-    if (MainMenuPopup* menu = MainMenuPopup::Instance()) {
-      menu->HomeButtonClick();
-      menu->PlayClick();
+    if (Ports::IMainMenu& menu = Ports::MainMenu(); menu.IsOpen()) {
+      menu.HomeButtonClick();
+      menu.PlayClick();
     }
   });
   popups->ShowPopup(PopupClass, nullptr, args, true);

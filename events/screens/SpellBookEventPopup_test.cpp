@@ -13,6 +13,8 @@
 #include "tuning/tables/TitleConstants.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "ui/mainmenu/MainMenuService.h"
 
 namespace Harrowind::TQV::UI {
 namespace {
@@ -25,6 +27,8 @@ System::DateTime At(int64_t unixSeconds) {
 
 class SpellBookPopup : public Testing::LevelStartTest {
  protected:
+  // The main menu answers its port as in the game.
+  Ports::Testing::ScopedPort<Ports::IMainMenu> mainMenuPort{std::make_shared<Harrowind::TQV::MainMenuService>()};
   SpellBookPopup() {
     SpellBookTemplates::Register(*manager->popupPrefabGroup);
     account->loginServerTime = At(kLogin);

@@ -17,6 +17,7 @@
 #include "ui/framework/templates/TemplateKit.h"
 #include "session/ports/AudioPort.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "session/ports/MainMenuPort.h"
 
 namespace Harrowind::TQV {
 
@@ -48,7 +49,7 @@ void TravelEventPopup::InitializePopup() {
     UIBasePopup::ClosePopupClicked();
     return;
   }
-  if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->HideHomeHud();
+  Ports::MainMenu().HideHomeHud();
   tqvEvent = Engine::Ref<EventSystem::TQVTimeBaseRandomLevelEvent>(event);
   if (levelText) levelText->text = System::Format("{0} {1}", Localized("id_ui_47", "Level"), event->currStep() + 1);
   if (playButton) playButton->onClick.AddListener([this] { OnPlayclick(); });
@@ -119,7 +120,7 @@ void TravelEventPopup::CloseAnimation() {
 void TravelEventPopup::DestroyPanel() {
   if (closed_) return;
   closed_ = true;
-  if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->ShowHomeHud();
+  Ports::MainMenu().ShowHomeHud();
   UIBasePopup::ClosePopupClicked();
 }
 

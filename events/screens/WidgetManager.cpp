@@ -21,6 +21,7 @@
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
+#include "session/ports/MainMenuPort.h"
 
 namespace Harrowind::TQV::UI {
 
@@ -88,8 +89,7 @@ bool WidgetManager::IsMenuIdle() {
   if (const UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
       popups != nullptr && popups->ScheduledPopupCount() >= 1)
     return false;
-  const MainMenuPopup* menu = MainMenuPopup::Instance();
-  return menu != nullptr && menu->isEntered && menu->isHomeClicked;
+  return Ports::MainMenu().IsHome();
 }
 
 void WidgetManager::Update() {

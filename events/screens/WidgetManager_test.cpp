@@ -23,6 +23,8 @@
 #include "ui/framework/popups/UILockHandler.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "ui/mainmenu/MainMenuService.h"
 
 namespace Harrowind::TQV::UI {
 namespace {
@@ -69,6 +71,8 @@ class Tutorial : public ITutorialManager {
 
 class MenuWidgets : public UISystem::Testing::PopupTest {
  protected:
+  // The main menu answers its port as in the game.
+  Ports::Testing::ScopedPort<Ports::IMainMenu> mainMenuPort{std::make_shared<Harrowind::TQV::MainMenuService>()};
   MenuWidgets() {
     EventSystem::Testing::PutSchedule(R"([{"Id": 7, "type": "Streak", "actived": true, "rev": 1},
         {"Id": 8, "type": "DailyQuest", "actived": true, "rev": 1},

@@ -15,6 +15,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "session/ports/MainMenuPort.h"
 
 namespace Harrowind::TQV {
 
@@ -145,7 +146,7 @@ void AreaButton::CheckAreaButtonNotification() {
 
 void AreaButton::ShowAreaProgressPopup() {
   try {
-    if (MainMenuPopup::Instance() == nullptr || !habitat) return;
+    if (!Ports::MainMenu().IsOpen() || !habitat) return;
     const GameManager* app = GameManager::Instance();
     if (app == nullptr) return;
     ArgBundle args;

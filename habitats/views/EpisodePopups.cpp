@@ -10,6 +10,7 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/MainMenuPort.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Harrowind::TQV {
@@ -152,7 +153,7 @@ void EarnStarsPopup::OnShow() {
 }
 
 void EarnStarsPopup::OpenLevelPanel() {
-  if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->PlayClick();
+  Ports::MainMenu().PlayClick();
 }
 
 }  // namespace Harrowind::TQV

@@ -27,6 +27,7 @@
 #include "session/ports/AudioPort.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
+#include "session/ports/MainMenuPort.h"
 
 namespace Harrowind::TQV {
 
@@ -344,7 +345,7 @@ void HabitatRewardsPopup::CloseAnimation() {
   if (!noReward_ && TryDelayedClose(Const_CloseAnimation, POPUP_CLOSE_ANIM_DELAY, true)) return;
   if (closing_) return;
   closing_ = true;
-  if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->ShowHomeHud();
+  Ports::MainMenu().ShowHomeHud();
   if (!noReward_)
     if (const GameManager* app = GameManager::Instance()) {
       const Engine::Ref<HabitatRewardsPopup> self(this);

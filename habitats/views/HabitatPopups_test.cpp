@@ -28,6 +28,7 @@
 #include "tuning/store/TitleData.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
 #include "ui/mainmenu/testing/FakeHabitatScreens.h"
+#include "session/ports/testing/FakeScreens.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
@@ -75,6 +76,7 @@ class CountingStickerStories : public IStickerStories {
 
 class HabitatFinish : public HabitatViewsTest {
  protected:
+  Ports::Testing::ScopedFakeScreens screensPort;
   HabitatFinish() {
     auto tuning = HabitatTuning::Create(kFinishTuning);
     HabitatTuning::SetSessionAsset([tuning] { return tuning; });
@@ -88,7 +90,7 @@ class HabitatFinish : public HabitatViewsTest {
     areaRefreshes = Rx::MessageBroker::Default().Receive<AreaButtonEvents::UpdateAreaButton>().Subscribe(
         [this](const AreaButtonEvents::UpdateAreaButton&) { ++refreshed; });
     SessionServices services = SessionServices::Current();
-    services.spawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
+    screensPort->onSpawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
     SessionServices::Set(services);
     if (!Engine::Templates::Has("Prefabs/Icon_Star"))
       Engine::Templates::Register("Prefabs/Icon_Star", [] { return Engine::CreateUiObject("Icon_Star")->gameObject(); });

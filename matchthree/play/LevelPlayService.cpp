@@ -1,8 +1,33 @@
 #include "matchthree/play/LevelPlayService.h"
 
+#include "matchthree/mechanics/history/LevelHistoryManager.h"
+#include "matchthree/mechanics/history/ScoreSystem.h"
+#include "matchthree/mechanics/history/SmartHint.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "platform/engine/GameObject.h"
 
 namespace Harrowind::TQV::MatchThree {
+
+bool LevelPlayService::IsLevelLoadCompleted() {
+  const MatchThreeGame* game = MatchThreeGame::Instance();
+  return game != nullptr && game->IsLoadCompleted;
+}
+
+void LevelPlayService::OnLevelLoadingScreenHidden() {
+  if (MatchThreeGame* game = MatchThreeGame::Instance()) game->OnHideLoadingScreen();
+}
+
+bool LevelPlayService::IsHintResetPending() { return SmartHint::IsPendingReset; }
+
+void LevelPlayService::ResetHintFlag() { SmartHint::ResetFlag(SmartHint::Type::None); }
+
+void LevelPlayService::ClearAllHints() { SmartHint::ClearAll(); }
+
+void LevelPlayService::ResetScoreSystem(int32_t level) { ScoreSystem::Instance().Reset(level); }
+
+void LevelPlayService::AddLevelHistoryManager(Engine::GameObject& hub) {
+  if (!hub.GetComponent<LevelHistoryManager>()) hub.AddComponent<LevelHistoryManager>();
+}
 
 void LevelPlayService::LevelFailure() {
   if (MatchThreeGame* game = MatchThreeGame::Instance()) game->LevelFailure();

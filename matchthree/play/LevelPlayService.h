@@ -1,12 +1,19 @@
 #pragma once
-// The level controller's answer to the screens around the level: the loss screens' exits go to the
-// level in play.
+// The level-play port answered by the level controller: its load and start, the smart hints, the
+// score system and the level history on the hub, and the loss screens' exits.
 #include "session/ports/LevelPlayPort.h"
 
 namespace Harrowind::TQV::MatchThree {
 
-class LevelPlayService final : public Ports::ILevelPlay {
+class LevelPlayService : public Ports::ILevelPlay {
  public:
+  bool IsLevelLoadCompleted() override;
+  void OnLevelLoadingScreenHidden() override;
+  bool IsHintResetPending() override;
+  void ResetHintFlag() override;
+  void ClearAllHints() override;
+  void ResetScoreSystem(int32_t level) override;
+  void AddLevelHistoryManager(Engine::GameObject& hub) override;
   void LevelFailure() override;
   void TryAgain() override;
   void ReturnToMap(ExitGame reason) override;

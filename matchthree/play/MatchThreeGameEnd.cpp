@@ -33,6 +33,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "tuning/tables/TreasureHuntEvent.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -147,8 +148,7 @@ void MatchThreeGame::showFailUI() {
   }
   facade->ShowLoseProgressText(false);
   if (GameData::IsLevelDesignMode()) {
-    if (const auto& box = SessionServices::Current().showMessageBox)
-      box("Level Designer Tool", "Out of Moves", "OK", nullptr, nullptr);
+    Ports::Popups().ShowMessageBox("Level Designer Tool", "Out of Moves", "OK", nullptr, nullptr);
     return;
   }
   if (LevelHelper::IsTypeOfTreasureHuntEvent()) {
@@ -178,7 +178,7 @@ void MatchThreeGame::ShowOutofMovesPopup() {
     if (MatchThreeGame* game = self.get()) game->OnPurchaseTreasureExtraMoves(result);
   });
   args.PutInt("ExtraMovesCount", ExtraMovePurchaseCount);
-  if (const auto& show = SessionServices::Current().showPopup) show("OutofMovesPopup", args);
+  Ports::Popups().ShowPopup("OutofMovesPopup", args);
 }
 
 namespace {

@@ -13,10 +13,10 @@
 #include "platform/engine/Time.h"
 #include "platform/system/Format.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/DwimblesData.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -31,10 +31,7 @@ int32_t SelectedLevelIndex() {
 }
 
 bool ShowPopup(const std::string& popupClass, const ArgBundle& args) {
-  const auto& services = SessionServices::Current();
-  if (services.tryShowPopup) return services.tryShowPopup(popupClass, args);
-  if (services.showPopup) services.showPopup(popupClass, args);
-  return false;
+  return Ports::Popups().TryShowPopup(popupClass, args);
 }
 
 bool IsBossRescueLevel(const LevelData& level, int32_t levelNumber) {

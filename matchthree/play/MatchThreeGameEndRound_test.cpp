@@ -20,6 +20,7 @@
 #include "tuning/tables/BonusLevels.h"
 #include "tuning/tables/DwimblesData.h"
 #include "tuning/tables/LevelList.h"
+#include "session/ports/testing/FakePopups.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -169,13 +170,12 @@ TEST(MatchThreeGameEndRound, ABossWinGoesOnEvenWhenTheRescuePopupsCannotShow) {
     // No level is selected in this rig: the level's number is 0.
     ASSERT_TRUE(store.Load(TitleDataMap{{"DwimblesData", R"([{"RescueLevel": 0, "DwimbleIcon": "Pip"}])"}}, false));
     std::map<std::string, ArgBundle> shown;
-    SessionServices services;
-    services.tryShowPopup = [&, c](const std::string& popup, const ArgBundle& args) {
+    Ports::Testing::ScopedFakePopups popupsPort;
+    popupsPort->onTryShow = [&, c](const std::string& popup, const ArgBundle& args) {
       const bool shows = popup == "DwimbleMatch" ? c.matchShows : c.rescuedShows;
       if (shows) shown[popup] = args;
       return shows;
     };
-    SessionServices::Set(std::move(services));
     LevelPlayRig rig(5);
     LevelData level = Board("limit 20\ngoal Red 10\n");
     level.setting.levelType = ELevelType::BossAttack;

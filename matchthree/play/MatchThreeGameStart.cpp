@@ -20,12 +20,12 @@
 #include "session/hub/ITutorialManager.h"
 #include "session/hub/LevelAttempt.h"
 #include "session/hub/LoadingScreen.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "tuning/tables/Story.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -37,7 +37,7 @@ int32_t SelectedIndex() {
 }
 
 void ShowPopup(const std::string& popupClass, const ArgBundle& args) {
-  if (const auto& show = SessionServices::Current().showPopup) show(popupClass, args);
+  Ports::Popups().ShowPopup(popupClass, args);
 }
 
 // The later type wins, as the backend books the start by the last one that applies.

@@ -22,6 +22,8 @@
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
+#include "session/ports/ScreensPort.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -39,9 +41,8 @@ void LockedBoosterPopup(BoosterType type) {
   if (data != nullptr && data->AudioClips) data->AudioClips->PlaySound(EAudioClips::Audio_Error, 0);
   const auto list = TuningData::Instance().Get<BoosterList>();
   const BoosterList::Data* row = list ? list->GetData(type) : nullptr;
-  const auto& show = SessionServices::Current().showPopup;
-  if (row == nullptr || !show) return;
-  show("LockedItemPopup", ArgBundle("Description", BoosterManager::LockedBoosterDescription(*row)));
+  if (row == nullptr) return;
+  Ports::Popups().ShowPopup("LockedItemPopup", ArgBundle("Description", BoosterManager::LockedBoosterDescription(*row)));
 }
 }  // namespace
 
@@ -185,7 +186,7 @@ void MatchThreeGame::HandleUI() {
       (!FinaleStateFSM || FinaleStateFSM->finaleState() == FinaleState::None) &&
       state != MatchThreeState::PlayingWinAnimation && state != MatchThreeState::Victory) {
     facade->SetIsQuitRequested(false);
-    if (const auto& closeTip = SessionServices::Current().closeBoosterTip) closeTip();
+    Ports::Screens().CloseBoosterTip();
     const Engine::Ref<MatchThreeGame> self(this);
     const bool warned = CheckAndOpenWarningMessageBox(
         [self] {
@@ -193,7 +194,7 @@ void MatchThreeGame::HandleUI() {
         },
         ArgBundle(), false);
     if (!warned) {
-      if (const auto& show = SessionServices::Current().showPopup) show("LevelQuitConfirmationPopup", ArgBundle());
+      Ports::Popups().ShowPopup("LevelQuitConfirmationPopup", ArgBundle());
     }
     return;
   }

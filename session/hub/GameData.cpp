@@ -25,6 +25,9 @@
 #include "tuning/tables/SalesCalendar.h"
 #include "tuning/tables/WatchVideoLimit.h"
 #include "session/ports/StorePort.h"
+#include "session/ports/ScreensPort.h"
+#include "session/ports/PopupsPort.h"
+#include "session/ports/LevelPlayPort.h"
 
 namespace {
 const SessionServices& Services() { return SessionServices::Current(); }
@@ -126,7 +129,7 @@ IScaleformUI* GameData::sfUI() {
   sfUIComponent_.reset();
   if (!gameObject()) return nullptr;
   IScaleformUI* found = GetComponent<IScaleformUI>();
-  if (!found && Services().addScaleformUI) found = Services().addScaleformUI(*gameObject());
+  if (!found) found = Ports::Screens().AddScaleformUI(*gameObject());
   auto* component = dynamic_cast<Engine::Component*>(found);
   if (!component) return nullptr;
   sfUI_ = found;
@@ -214,8 +217,8 @@ void GameData::OnInitialized() {
   socialData = std::make_shared<SocialData>();
   messageCenterData = std::make_shared<MessageCenterData>();
 
-  if (Services().addLevelHistoryManager) Services().addLevelHistoryManager(*gameObject());
-  if (Services().addBackbuttonController) Services().addBackbuttonController(*gameObject());
+  Ports::LevelPlay().AddLevelHistoryManager(*gameObject());
+  Ports::Popups().AddBackbuttonController(*gameObject());
 
   if (Services().createSocialManager) {
     const std::string address = Engine::PlayerPrefs::GetString(SocialAddressSetting, SocialServerBaseAddress);

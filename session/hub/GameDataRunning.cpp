@@ -16,6 +16,7 @@
 #include "session/hub/SessionServices.h"
 #include "session/ports/AnalyticsPort.h"
 #include "tuning/store/TuningData.h"
+#include "session/ports/LevelPlayPort.h"
 
 namespace {
 
@@ -178,8 +179,8 @@ void GameData::LoadSceneFromScaleform(const std::string& scene, bool gameReload,
     Ports::Analytics().LogEventWithinSession("Load_Level", properties);
   }
   if (active == "MatchThree") {
-    if (Services().isHintResetPending && Services().isHintResetPending() && Services().resetHintFlag) {
-      Services().resetHintFlag();
+    if (Ports::LevelPlay().IsHintResetPending()) {
+      Ports::LevelPlay().ResetHintFlag();
     }
     if (Services().dismissAllTutorials) Services().dismissAllTutorials();
   }
@@ -212,8 +213,8 @@ void GameData::DeletePlayerData() {
   Engine::PlayerPrefs::DeleteKey("policy");
   Engine::PlayerPrefs::DeleteKey("KidsSafeEnabled");
   Engine::PlayerPrefs::DeleteKey("language");
-  if (Services().clearAllHints) Services().clearAllHints();
-  if (Services().resetScoreSystem) Services().resetScoreSystem(0);
+  Ports::LevelPlay().ClearAllHints();
+  Ports::LevelPlay().ResetScoreSystem(0);
   UpdateLives(false);
   hasShownRatingPrompt = false;
   hasShownFinalLevelPrompt = false;

@@ -37,8 +37,8 @@ class GameDataTest : public SessionTest {
     store->createStoreManager = [this](Engine::GameObject&) { order.push_back("StoreManager"); return nullptr; };
     services.createCustomerSupportManager = [this] { order.push_back("CustomerSupportManager"); return nullptr; };
     services.createTitleNewsManager = [this] { order.push_back("TitleNewsManager"); return nullptr; };
-    services.addLevelHistoryManager = [this](Engine::GameObject&) { order.push_back("LevelHistoryManager"); };
-    services.addBackbuttonController = [this](Engine::GameObject&) { order.push_back("BackbuttonController"); };
+    levelPlay->onAddLevelHistoryManager = [this](Engine::GameObject&) { order.push_back("LevelHistoryManager"); };
+    popups->onAddBackbuttonController = [this](Engine::GameObject&) { order.push_back("BackbuttonController"); };
     services.createSocialManager = [this](const std::string&, const std::vector<uint8_t>&) {
       order.push_back("VantorSocialManager");
       return nullptr;
@@ -256,8 +256,8 @@ TEST_F(GameDataRunningTest, DeletePlayerDataResetsTheLocalState) {
   int hintsCleared = 0;
   int scoreLevel = -1;
   int tutorialReset = 0;
-  SessionServices::Current().clearAllHints = [&] { ++hintsCleared; };
-  SessionServices::Current().resetScoreSystem = [&](int32_t level) { scoreLevel = level; };
+  levelPlay->onClearAllHints = [&] { ++hintsCleared; };
+  levelPlay->onResetScoreSystem = [&](int32_t level) { scoreLevel = level; };
   SessionServices::Current().resetTutorialSave = [&] { ++tutorialReset; };
   for (const char* key : {"policy", "KidsSafeEnabled", "language"}) Engine::PlayerPrefs::SetInt(key, 1);
   hub->hasShownRatingPrompt = true;

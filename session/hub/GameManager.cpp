@@ -18,6 +18,8 @@
 #include "foundation/data/TimeLocalizationTimeTextInfo.h"
 #include "tuning/helpers/StoryHelper.h"
 #include "tuning/localization/Localizationdata.h"
+#include "session/ports/ScreensPort.h"
+#include "session/ports/PopupsPort.h"
 
 namespace {
 
@@ -139,13 +141,14 @@ void GameManager::Update() {
 
 void GameManager::HandleBackKey() {
   const SessionServices& services = SessionServices::Current();
-  if (services.triggerBackButtonCallback && services.triggerBackButtonCallback()) return;
+  Ports::IPopups& popups = Ports::Popups();
+  if (popups.TriggerBackButtonCallback()) return;
   if (services.isTutorialOverlayActive && services.isTutorialOverlayActive()) return;
   // Everything below goes through the popup manager; without one there is nothing to close or open.
-  if (!services.topMostPopup) return;
+  if (!popups.HasPopupManager()) return;
 
   const std::string scene = Engine::SceneManager::GetActiveScene().name();
-  const std::optional<SessionServices::TopPopup> popup = services.topMostPopup();
+  const std::optional<Ports::TopPopup> popup = popups.TopMostPopup();
   if (popup) {
     if (scene == "MatchThree") {
       Engine::Debug::Log("type" + popup->className);
@@ -169,15 +172,15 @@ void GameManager::HandleBackKey() {
   }
 
   if (scene == "MatchThree") {
-    if (services.closeBoosterTip && services.closeBoosterTip()) return;
+    if (Ports::Screens().CloseBoosterTip()) return;
     GameData* hub = GameData::Instance();
     if (IScaleformUI* facade = hub ? hub->sfUI() : nullptr) facade->SetIsQuitRequested(true);
   } else if (scene == "WorldMap") {
-    if (services.showPopup) services.showPopup("ExitPopup", ArgBundle());
+    popups.ShowPopup("ExitPopup", ArgBundle());
   } else if (scene == "MiniGame") {
     ArgBundle args;
     args.PutInt("MiniGame", 1);
-    if (services.showPopup) services.showPopup("LevelSettingsPopup", args);
+    popups.ShowPopup("LevelSettingsPopup", args);
   }
 }
 

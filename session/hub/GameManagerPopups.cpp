@@ -15,6 +15,8 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/Story.h"
 #include "session/ports/StorePort.h"
+#include "session/ports/ScreensPort.h"
+#include "session/ports/PopupsPort.h"
 
 namespace {
 
@@ -36,27 +38,19 @@ std::optional<std::vector<Harrowind::TQV::Dialogue>> StoryDialogues(const std::s
 }
 
 IRewardFlyIn* NewLayer() {
-  const auto& spawn = SessionServices::Current().spawnRewardFlyIn;
-  return spawn ? spawn(true) : nullptr;
+  return Ports::Screens().SpawnRewardFlyIn(true);
 }
 
 }  // namespace
 
 void GameManager::ShowPopup(const std::string& popupClass, const ArgBundle& args, PopupShown onShown) const {
-  const SessionServices& services = SessionServices::Current();
-  if (services.openPopup) {
-    services.openPopup(popupClass, &args, std::move(onShown));
-  } else if (services.showPopup) {
-    services.showPopup(popupClass, args);
-  }
+  Ports::Popups().OpenPopup(popupClass, &args, std::move(onShown));
 }
 
 void GameManager::ShowPopup(const std::string& popupClass, const std::function<ArgBundle()>& makeArgs,
                             PopupShown onShown) const {
-  const SessionServices& services = SessionServices::Current();
   if (!makeArgs) {
-    if (services.openPopup) services.openPopup(popupClass, nullptr, std::move(onShown));
-    else if (services.showPopup) services.showPopup(popupClass, ArgBundle());
+    Ports::Popups().OpenPopup(popupClass, nullptr, std::move(onShown));
     return;
   }
   ShowPopup(popupClass, makeArgs(), std::move(onShown));

@@ -16,6 +16,8 @@
 #include "session/hub/SessionServices.h"
 #include "session/player/Bundle.h"
 #include "session/player/testing/RecordingAccountService.h"
+#include "session/ports/testing/FakePopups.h"
+#include "session/ports/testing/FakeScreens.h"
 #include "tuning/helpers/StoryHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/ContentListRegistration.h"
@@ -93,12 +95,12 @@ class GameManagerPopups : public ::testing::Test {
     app = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
     SessionServices services;
-    services.openPopup = [this](const std::string& popupClass, const ArgBundle* args, std::function<void(Engine::GameObject*)>) {
+    popups->onOpen = [this](const std::string& popupClass, const ArgBundle* args, std::function<void(Engine::GameObject*)>) {
       if (!open.insert(popupClass).second) return;  // as the popup manager: one of a class
       opened.push_back(popupClass);
       lastArgs = args != nullptr ? std::make_optional(*args) : std::nullopt;
     };
-    services.spawnRewardFlyIn = [this](bool force) -> IRewardFlyIn* {
+    screens->onSpawnRewardFlyIn = [this](bool force) -> IRewardFlyIn* {
       EXPECT_TRUE(force);
       return &layer;
     };
@@ -129,6 +131,8 @@ class GameManagerPopups : public ::testing::Test {
   PlayerData& player() { return *hub->GetPlayerData(); }
 
   Engine::HeadlessRuntime runtime;
+  Ports::Testing::ScopedFakePopups popups;
+  Ports::Testing::ScopedFakeScreens screens;
   GrantingAccount* account = nullptr;
   GameData* hub = nullptr;
   GameManager* app = nullptr;

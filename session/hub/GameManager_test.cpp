@@ -13,6 +13,7 @@
 #include "platform/engine/input/Input.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/SessionTestSupport.h"
+#include "session/ports/PopupsPort.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(GameManagerTest, StartFillsTheBoosterLists) {
 
 TEST_F(GameManagerTest, TheBackKeyIsIgnoredForAThirdOfASecondAfterAPress) {
   int calls = 0;
-  SessionServices::Current().triggerBackButtonCallback = [&] {
+  popups->onBackButtonCallback = [&] {
     ++calls;
     return true;
   };
@@ -122,14 +123,13 @@ TEST_F(GameManagerTest, TheBackKeyIsIgnoredForAThirdOfASecondAfterAPress) {
 
 TEST_F(GameManagerTest, TheBackKeyClosesOrOpensByScene) {
   std::vector<std::string> actions;
-  std::optional<SessionServices::TopPopup> top;
-  SessionServices& services = SessionServices::Current();
-  services.topMostPopup = [&] { return top; };
-  services.showPopup = [&](const std::string& popup, const ArgBundle& args) {
+  std::optional<Ports::TopPopup> top;
+  popups->onTopMostPopup = [&] { return top; };
+  popups->onShow = [&](const std::string& popup, const ArgBundle& args) {
     actions.push_back(popup + ":" + std::to_string(args.GetInt("MiniGame", 0)));
   };
   auto popup = [&](const std::string& name, int32_t backType) {
-    SessionServices::TopPopup p;
+    Ports::TopPopup p;
     p.className = name;
     p.BackButtonType = backType;
     p.CloseAnimation = [&actions, name] { actions.push_back(name + " anim"); };
@@ -139,7 +139,7 @@ TEST_F(GameManagerTest, TheBackKeyClosesOrOpensByScene) {
   };
   struct Case {
     const char* scene;
-    std::optional<SessionServices::TopPopup> top;
+    std::optional<Ports::TopPopup> top;
     const char* expected;
   };
   const std::vector<Case> cases = {
@@ -168,9 +168,9 @@ TEST_F(GameManagerTest, TheBackKeyClosesOrOpensByScene) {
 }
 
 TEST_F(GameManagerTest, TheBackKeyInALevelWithoutAPopupAsksTheLevelToQuit) {
-  SessionServices::Current().topMostPopup = [] { return std::optional<SessionServices::TopPopup>(); };
+  popups->onTopMostPopup = [] { return std::optional<Ports::TopPopup>(); };
   bool tipShowing = true;
-  SessionServices::Current().closeBoosterTip = [&] { return std::exchange(tipShowing, false); };
+  screens->onCloseBoosterTip = [&] { return std::exchange(tipShowing, false); };
   FakeScaleformUI* facade = StartHubWithFacade();
   ASSERT_NE(facade, nullptr);
   Engine::Object::DontDestroyOnLoad(Create()->gameObject());

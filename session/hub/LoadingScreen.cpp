@@ -6,7 +6,9 @@
 #include "platform/engine/Time.h"
 #include "platform/system/AtomicFile.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
+#include "session/ports/ScreensPort.h"
+#include "session/ports/MiniGamesPort.h"
+#include "session/ports/LevelPlayPort.h"
 
 namespace {
 
@@ -14,11 +16,6 @@ using Screen = IScaleformUI::UIScreen;
 
 bool HasMinimumTime(const std::string& scene) {
   return scene == "WorldMap" || scene == "MatchThree" || scene == "MiniGame";
-}
-
-void Publish(const std::string& text) {
-  const SessionServices& services = SessionServices::Current();
-  if (services.publishLogMessage) services.publishLogMessage(text);
 }
 
 // The legacy screens a target scene does not use.
@@ -47,8 +44,7 @@ void LoadingScreen::SetLoadingNewScene(bool value) {
 }
 
 ILoadingView& LoadingScreen::LoadingView() {
-  const SessionServices& services = SessionServices::Current();
-  ILoadingView* view = services.loadingView ? services.loadingView() : nullptr;
+  ILoadingView* view = Ports::Screens().LoadingView();
   return view ? *view : plainView_;
 }
 
@@ -64,7 +60,6 @@ Engine::Routine LoadingScreen::loadScene(std::string sceneName, bool hideOnFinis
   PreviousScene = CurrentScene;
   CurrentScene = sceneName;
   SetLoadingNewScene(true);
-  Publish("Loading Start:" + sceneName);
 
   if (IScaleformUI* facade = sfUI()) {
     facade->setScaleformState(IScaleformUI::ScaleformState::Loading);
@@ -76,9 +71,8 @@ Engine::Routine LoadingScreen::loadScene(std::string sceneName, bool hideOnFinis
   ILoadingView& view = LoadingView();
   view.ShowLoadingScreen(gameReload, [this] {
     OnFinialize();
-    const SessionServices& services = SessionServices::Current();
-    if (CurrentScene == "MatchThree" && services.onLevelLoadingScreenHidden) services.onLevelLoadingScreenHidden();
-    if (CurrentScene == "MiniGame" && services.onMemoryGameLoadingScreenHidden) services.onMemoryGameLoadingScreenHidden();
+    if (CurrentScene == "MatchThree") Ports::LevelPlay().OnLevelLoadingScreenHidden();
+    if (CurrentScene == "MiniGame") Ports::MiniGames().OnMemoryGameLoadingScreenHidden();
   });
 
   if (HasMinimumTime(sceneName)) {
@@ -130,14 +124,8 @@ Engine::Routine LoadingScreen::loadScene(std::string sceneName, bool hideOnFinis
 
   if (hideOnFinish) {
     const std::string active = Engine::SceneManager::GetActiveScene().name();
-    const std::function<bool()> levelLoaded = [] {
-      const SessionServices& s = SessionServices::Current();
-      return !s.isLevelLoadCompleted || s.isLevelLoadCompleted();
-    };
-    const std::function<bool()> memoryGameLoaded = [] {
-      const SessionServices& s = SessionServices::Current();
-      return !s.isMemoryGameLoadCompleted || s.isMemoryGameLoadCompleted();
-    };
+    const std::function<bool()> levelLoaded = [] { return Ports::LevelPlay().IsLevelLoadCompleted(); };
+    const std::function<bool()> memoryGameLoaded = [] { return Ports::MiniGames().IsMemoryGameLoadCompleted(); };
     if (active == "MatchThree") {
       co_await Engine::Wait::Until(levelLoaded);
     } else if (active == "MiniGame") {
@@ -152,15 +140,12 @@ Engine::Routine LoadingScreen::loadScene(std::string sceneName, bool hideOnFinis
 
 Engine::Routine LoadingScreen::loadAnimatedScene(std::string sceneName, std::string transitionSceneName,
                                                  bool /*gameReload*/) {
-  const SessionServices& services = SessionServices::Current();
   if (!transitionSceneName.empty()) {
     Engine::SceneManager::LoadScene(transitionSceneName, Engine::LoadSceneMode::Single);
-    Publish("Release all assets");
     co_await Engine::Wait::NextFrame();
   }
   // The frame the engine gives to a full collection; nothing is collected here.
   co_await Engine::Wait::NextFrame();
-  if (services.releaseAllUsedSprites) services.releaseAllUsedSprites();
   co_await Engine::Wait::NextFrame();
   if (!_assetSpriteContainers.empty()) {
     for (const auto& release : _assetSpriteContainers) {
@@ -171,10 +156,9 @@ Engine::Routine LoadingScreen::loadAnimatedScene(std::string sceneName, std::str
   for (const auto& release : _assetPrefabContainers) {
     if (release) release();
   }
-  if (services.releaseCollectibleBooks) services.releaseCollectibleBooks();
+  Ports::Screens().ReleaseCollectibleBooks();
   co_await Engine::Wait::NextFrame();
 
-  if (services.uiCameraDefaultLayer) services.uiCameraDefaultLayer(false);
   const Engine::LoadSceneMode mode =
       sceneName == "LoadSystem" ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single;
   Engine::AsyncOperationPtr operation = Engine::SceneManager::LoadSceneAsync(sceneName, mode);
@@ -206,6 +190,4 @@ void LoadingScreen::OnFinialize() {
   // The first screen is up: what the start saved reaches the disk now.
   System::AtomicFile::FlushDeferred();
   if (IScaleformUI* facade = sfUI()) facade->HideUI(Screen::Loading);
-  const SessionServices& services = SessionServices::Current();
-  if (services.uiCameraDefaultLayer) services.uiCameraDefaultLayer(true);
 }

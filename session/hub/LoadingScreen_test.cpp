@@ -125,7 +125,7 @@ TEST_F(LoadingScreenTest, AWaitConditionHoldsTheLoadBeforeTheTransitionScene) {
 
 TEST_F(LoadingScreenTest, MatchThreeWaitsForTheLevelToFinishLoading) {
   bool levelLoaded = false;
-  SessionServices::Current().isLevelLoadCompleted = [&] { return levelLoaded; };
+  levelPlay->onIsLevelLoadCompleted = [&] { return levelLoaded; };
   hub->LoadSceneFromScaleform("MatchThree");
   EXPECT_TRUE(runtime.RunUntil([&] { return Engine::SceneManager::GetActiveScene().name() == "MatchThree"; }, 600));
   runtime.RunFrames(60);

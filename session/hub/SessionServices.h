@@ -40,15 +40,6 @@ class UrlConnection;
 class ISocialManager;
 
 struct SessionServices {
-  // The popup on top of the open-dialog stack, as the back key sees it.
-  struct TopPopup {
-    std::string className;
-    int32_t BackButtonType = 0;  // None 0, CloseOk 1, CloseCancel 2, Custom 3
-    std::function<void()> CloseAnimation;  // only the popups that close with an animation
-    std::function<void()> CloseOnBackButton;
-    std::function<void()> ClosePopupClicked;
-  };
-
   // --- start-up and running state
   std::function<bool()> isLevelEditorEnabled;   // the level editor runs
   std::function<bool()> isSystemLoaderCompleted;  // every start-up step has completed
@@ -62,22 +53,12 @@ struct SessionServices {
   std::function<std::shared_ptr<ISocialManager>(const std::string& baseAddress, const std::vector<uint8_t>& randomData)>
       createSocialManager;
   std::function<std::shared_ptr<CinematicInfo>()> createCinematicInfo;
-  std::function<void(Engine::GameObject& hub)> addLevelHistoryManager;
-  std::function<void(Engine::GameObject& hub)> addBackbuttonController;
-  // Gets or adds the legacy screen facade on the hub's object.
-  std::function<IScaleformUI*(Engine::GameObject& hub)> addScaleformUI;
-  // The legacy layer's loading view; none keeps the plain one.
-  std::function<ILoadingView*()> loadingView;
 
   // --- analytics, board mechanics, tutorial
   // The session's analytics state: where the next coin change comes from.
   // The session's analytics state: interstitials shown this run.
   // A tutorial was completed: the attribution and social-network reports of the analytics hub.
   std::function<void(const std::string& tutorialName)> logTutorialComplete;
-  std::function<bool()> isHintResetPending;
-  std::function<void()> resetHintFlag;      // the hint reset with the hint type None
-  std::function<void()> clearAllHints;
-  std::function<void(int32_t level)> resetScoreSystem;
   std::function<void()> dismissAllTutorials;
   std::function<void()> resetTutorialSave;
   // Replaces the tutorial save's variables and writes the local tutorial file.
@@ -88,39 +69,10 @@ struct SessionServices {
       updateLeaderboardStatus;
 
   // --- the back key
-  std::function<bool()> triggerBackButtonCallback;  // true when a registered callback ran
   std::function<bool()> isTutorialOverlayActive;
-  // Empty when no popup manager is placed; otherwise the top-most open dialog, if any.
-  std::function<std::optional<TopPopup>()> topMostPopup;
-  std::function<bool()> closeBoosterTip;  // true when the in-level booster tip was showing
-  std::function<void(const std::string& popupClass, const ArgBundle& args)> showPopup;
-  // The same, true only when the popup opened (none when it is open already or cannot be made).
-  std::function<bool(const std::string& popupClass, const ArgBundle& args)> tryShowPopup;
-  // The same; `onShown` hears the popup's object before it shows (not for a refused popup).
-  std::function<void(const std::string& popupClass, const ArgBundle* args, std::function<void(Engine::GameObject*)> onShown)>
-      openPopup;
-  // The same with the duplicates rule given: allowed, a second one of an open class may open (an
-  // error popup only where the title constants let error popups stack).
-  std::function<bool(const std::string& popupClass, const ArgBundle& args, bool allowDuplicates)> tryShowPopupWithDuplicates;
-  // A message box with one button; onClose runs when it closes. True when a box opened.
-  std::function<bool(const std::string& title, const std::string& message, const std::string& buttonText,
-                     std::function<void()> onClose, std::shared_ptr<ArgBundle> arg)>
-      showMessageBox;
 
 
   // --- reward fly-ins
-  // A reward fly-in layer: a new one with force, else the current one; none without the template.
-  std::function<IRewardFlyIn*(bool force)> spawnRewardFlyIn;
-
-  // --- the loading screen's releases before the target scene loads
-  std::function<void()> releaseAllUsedSprites;
-  std::function<void()> releaseCollectibleBooks;
-  std::function<void(bool add)> uiCameraDefaultLayer;  // adds or removes "Default" on the UI camera
-  std::function<bool()> isLevelLoadCompleted;        // the level controller exists and has loaded
-  std::function<void()> onLevelLoadingScreenHidden;  // the loading view hid over "MatchThree": play starts
-  std::function<bool()> isMemoryGameLoadCompleted;   // the memory-card game exists and has loaded
-  std::function<void()> onMemoryGameLoadingScreenHidden;  // the loading view hid over "MiniGame": deal
-  std::function<void(const std::string& text)> publishLogMessage;
 
   static SessionServices& Current();
   // Replaces every entry; tests set their own and restore the empty set after.

@@ -18,6 +18,9 @@
 #include "session/hub/IScaleformUI.h"
 #include "session/hub/ISocialManager.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/testing/FakeLevelPlay.h"
+#include "session/ports/testing/FakePopups.h"
+#include "session/ports/testing/FakeScreens.h"
 
 // A legacy facade that records what the session asks of it.
 class FakeScaleformUI : public Engine::MonoBehaviour, public IScaleformUI {
@@ -163,7 +166,7 @@ class SessionTest : public ::testing::Test {
 
   // Starts the hub with a recording legacy facade on its object.
   FakeScaleformUI* StartHubWithFacade() {
-    SessionServices::Current().addScaleformUI = [](Engine::GameObject& hub) -> IScaleformUI* {
+    screens->onAddScaleformUI = [](Engine::GameObject& hub) -> IScaleformUI* {
       return hub.AddComponent<FakeScaleformUI>();
     };
     GameData* hub = StartHub();
@@ -179,4 +182,7 @@ class SessionTest : public ::testing::Test {
 
   Engine::HeadlessRuntime runtime;
   Harrowind::Utilities::Testing::TestLogCapture log;
+  Ports::Testing::ScopedFakePopups popups;
+  Ports::Testing::ScopedFakeScreens screens;
+  Ports::Testing::ScopedFakeLevelPlay levelPlay;
 };

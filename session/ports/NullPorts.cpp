@@ -7,8 +7,12 @@
 #include "session/ports/ContentReloadPort.h"
 #include "session/ports/GamesSignInPort.h"
 #include "session/ports/LevelPlayPort.h"
+#include "session/ports/MainMenuPort.h"
+#include "session/ports/MiniGamesPort.h"
 #include "session/ports/NotificationsPort.h"
+#include "session/ports/PopupsPort.h"
 #include "session/ports/Port.h"
+#include "session/ports/ScreensPort.h"
 #include "session/ports/StorePort.h"
 #include "session/ports/StreakScreensPort.h"
 
@@ -21,7 +25,11 @@ void BindNullObjects() {
   Port<IContentReload>::Bind(std::make_shared<NullContentReload>());
   Port<IGamesSignIn>::Bind(std::make_shared<NullGamesSignIn>());
   Port<ILevelPlay>::Bind(std::make_shared<NullLevelPlay>());
+  Port<IMainMenu>::Bind(std::make_shared<NullMainMenu>());
+  Port<IMiniGames>::Bind(std::make_shared<NullMiniGames>());
   Port<INotifications>::Bind(std::make_shared<NullNotifications>());
+  Port<IPopups>::Bind(std::make_shared<NullPopups>());
+  Port<IScreens>::Bind(std::make_shared<NullScreens>());
   Port<IStore>::Bind(std::make_shared<NullStore>());
   Port<IStreakScreens>::Bind(std::make_shared<NullStreakScreens>());
 }
@@ -33,7 +41,11 @@ void UnbindAll() {
   Port<IContentReload>::Unbind();
   Port<IGamesSignIn>::Unbind();
   Port<ILevelPlay>::Unbind();
+  Port<IMainMenu>::Unbind();
+  Port<IMiniGames>::Unbind();
   Port<INotifications>::Unbind();
+  Port<IPopups>::Unbind();
+  Port<IScreens>::Unbind();
   Port<IStore>::Unbind();
   Port<IStreakScreens>::Unbind();
 }

@@ -22,6 +22,7 @@
 #include "ui/framework/popups/WaitingSpinner.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/profile/PlayerProfilePopup.h"
+#include "session/ports/MainMenuPort.h"
 
 namespace Harrowind::TQV {
 
@@ -435,7 +436,7 @@ Engine::Routine Leaderboard::StartTimer(int32_t seconds, System::DateTime target
     hub->RequestGetUserInventory(
         [](const PlayFab::ClientModels::GetUserInventoryResult&) {
           if (LeaderboardManager* manager = LeaderboardManager::Instance()) manager->CheckSpellBookWinRewards(0, -1);
-          if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->HomeButtonClick();
+          Ports::MainMenu().HomeButtonClick();
         },
         true);
   }

@@ -12,6 +12,7 @@
 #include "ui/framework/widgets/TimerPanel.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/profile/PlayerProfilePopup.h"
+#include "session/ports/MainMenuPort.h"
 
 namespace Harrowind::TQV {
 
@@ -47,7 +48,7 @@ void Leaderboard_EGL::ShowLeaderboard() {
     if (timer) timer->SetActive(true);
     const Engine::Ref<Leaderboard_EGL> self(this);
     timerPanel->SetTimeOverCallback([self] {
-      if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->OnClickedCloseRank();
+      Ports::MainMenu().OnClickedCloseRank();
       if (self) self->leaderboardInfo.reset();
     });
     timerPanel->StartTimer(loop->TimeSeconds, true);

@@ -15,6 +15,8 @@
 #include "ui/framework/popups/AnimationEvent.h"
 #include "ui/framework/rewards/RewardSlots.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "session/ports/ScreensPort.h"
+#include "session/ports/MainMenuPort.h"
 
 namespace Harrowind::TQV {
 
@@ -243,8 +245,7 @@ void LeaderboardsWinPopup::OnUnlocked(bool succeeded) {
   }
   claimed_ = true;
   const std::string itemId = rewardItem ? rewardItem->ItemId : std::string();
-  IRewardFlyIn* flyIn = nullptr;
-  if (const auto& spawn = SessionServices::Current().spawnRewardFlyIn) flyIn = spawn(true);
+  IRewardFlyIn* flyIn = Ports::Screens().SpawnRewardFlyIn(true);
   if (flyIn)
     flyIn->PurchasedConfirmed(itemId, [refetch](const ArgBundle*) { refetch(); }, 1.0f, nullptr);
   else
@@ -264,7 +265,7 @@ void LeaderboardsWinPopup::OnPlayButtonClick() {
   const bool weekly = !IsLoopResult();
   CloseAnimation();
   if (weekly)
-    if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->LeaderboardButtonClick();
+    Ports::MainMenu().LeaderboardButtonClick();
 }
 
 // --- closing

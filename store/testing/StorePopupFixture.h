@@ -35,6 +35,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/store/TuningResources.h"
 #include "ui/framework/popups/PopupTestSupport.h"
+#include "session/ports/testing/FakeScreens.h"
 
 namespace StoreTesting {
 
@@ -79,6 +80,7 @@ inline CM::CatalogItem Pack(const std::string& id, uint32_t coins) {
 class StorePopupTest : public UISystem::Testing::PopupTest {
  protected:
   Ports::Testing::BoundFakeAnalytics analyticsPort;
+  Ports::Testing::ScopedFakeScreens screensPort;
   static inline const System::DateTime Start{2027, 3, 1, 12, 0, 0};
 
   // Catalogue "1": c1..c3 (coins), b1..b4 (bundles with coins) and ads (no coins), and the test
@@ -108,7 +110,7 @@ class StorePopupTest : public UISystem::Testing::PopupTest {
     analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       events.emplace_back(name, properties);
     };
-    services.spawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
+    screensPort->onSpawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
     SessionServices::Set(std::move(services));
 
     Engine::GameObject* hubObject = Engine::GameObject::Create("GameData");

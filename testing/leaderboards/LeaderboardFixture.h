@@ -36,6 +36,7 @@
 #include "ui/framework/popups/PopupTestSupport.h"
 #include "session/ports/testing/FakeStore.h"
 #include "session/ports/testing/ScopedPort.h"
+#include "session/ports/testing/FakeScreens.h"
 
 namespace LeaderboardTesting {
 
@@ -55,6 +56,7 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
   std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
   Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   Ports::Testing::BoundFakeAnalytics analyticsPort;
+  Ports::Testing::ScopedFakeScreens screensPort;
   LeaderboardTest() {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
       auto created = std::make_unique<LeaderboardTestAccount>();
@@ -73,7 +75,7 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
     analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       analytics.emplace_back(name, properties);
     };
-    services.spawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
+    screensPort->onSpawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
     // The session's inventory follows every reload, as in the game.
     store->subscribeUserInventory = [](Ports::IStore::InventoryHandler handler) {
       return Rx::MessageBroker::Default().Receive<UserInventoryReloaded>().Subscribe(

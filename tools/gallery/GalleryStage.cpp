@@ -18,6 +18,7 @@
 #include "ui/level/hud/LevelHudPanel.h"
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Dwimbles::Gallery {
 
@@ -147,7 +148,7 @@ Engine::Routine GalleryStage::ReachLevel() {
 }
 
 Engine::Routine GalleryStage::OpenPopup(std::string popupClass, ArgBundle args) {
-  SessionServices::Current().showPopup(popupClass, args);
+  Ports::Popups().ShowPopup(popupClass, args);
   // Named, not temporaries of the awaited call: GCC 12 destroys those twice in a routine.
   std::function<bool()> shown = [popupClass] { return TopPopupIs(popupClass); };
   std::string what = "the popup " + popupClass;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@
 #include "tutorial/data/TutorialServices.h"
 #include "ui/level/hud/testing/HudTestSupport.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "ui/mainmenu/MainMenuService.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -25,6 +29,8 @@ using Cells = std::vector<std::pair<int32_t, int32_t>>;
 // The commands over level 1 in play, with its HUD.
 class TutorialCommands : public Testing::HudTest {
  protected:
+  // The main menu answers its port as in the game.
+  Ports::Testing::ScopedPort<Ports::IMainMenu> mainMenuPort{std::make_shared<Harrowind::TQV::MainMenuService>()};
   TutorialCommands() {
     TutorialServices::Install(SessionServices::Current());
     MatchThree::MatchThreeGameSetting::Publish(std::make_shared<const MatchThree::MatchThreeGameSetting>());

@@ -26,6 +26,7 @@
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/areas/MainMenuAreas.h"
+#include "session/ports/MainMenuPort.h"
 
 namespace Harrowind::TQV {
 
@@ -131,7 +132,7 @@ void ClickHabitatCard(const std::string& habitatId) {
 // The book of the player's first sticker badge, or of the saved sticker reward for a reference to
 // it; with neither, the book the argument names.
 void SelectBook(const Args& args) {
-  if (MainMenuPopup::Instance() == nullptr) return;
+  if (!Ports::MainMenu().IsOpen()) return;
   std::optional<std::string> candidate;
   const GameData* hub = GameData::Instance();
   if (hub != nullptr && hub->playerData) {

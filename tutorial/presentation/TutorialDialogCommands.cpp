@@ -24,7 +24,6 @@
 #include "platform/system/String.h"
 #include "platform/tween/Shortcuts.h"
 #include "session/hub/ArgBundle.h"
-#include "session/hub/SessionServices.h"
 #include "tutorial/data/Consts.h"
 #include "tutorial/data/TutorialHelper.h"
 #include "tutorial/data/TutorialTriggerDispatcher.h"
@@ -33,6 +32,7 @@
 #include "tutorial/presentation/TutorialHighligher.h"
 #include "tutorial/presentation/TutorialSF.h"
 #include "ui/level/start/LevelStartPopup.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -320,7 +320,7 @@ void TutorialDialog::ShowAutoSkip(const std::vector<std::string>& parts) {
     args->AddListner("NormalUser", [](const ArgBundle&) { ITutorialManager::IsAutoSkip = false; });
     holder->SetActive(true);
     button->onClick.AddListener([args] {
-      if (const auto& open = SessionServices::Current().showPopup) open("TutorialSkipPopup", *args);
+      Ports::Popups().ShowPopup("TutorialSkipPopup", *args);
     });
   } else if (mode == 0) {
     holder->SetActive(true);

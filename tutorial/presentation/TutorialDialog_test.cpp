@@ -17,6 +17,7 @@
 #include "tutorial/presentation/TutorialSF.h"
 #include "tutorial/presentation/TutorialTemplates.h"
 #include "ui/framework/popups/UILockHandler.h"
+#include "session/ports/testing/FakePopups.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
@@ -28,18 +29,18 @@ using Data = TutorialData::Data;
 class Executor : public TutorialTest {
  protected:
   Ports::Testing::BoundFakeAnalytics analyticsPort;
+  Ports::Testing::ScopedFakePopups popupsPort;
   Executor() {
     TutorialTemplates::Register();
     analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& p) {
       events.push_back(name);
       properties[name] = p;
     };
-    SessionServices::Current().showPopup = [this](const std::string& popup, const ArgBundle&) { opened.push_back(popup); };
+    popupsPort->onShow = [this](const std::string& popup, const ArgBundle&) { opened.push_back(popup); };
     TutorialEventDispatcher::AddCommand("test_count", [this](const std::vector<std::string>&) { ++clicks; });
   }
   ~Executor() override {
     TutorialEventDispatcher::RemoveCommand("test_count");
-    SessionServices::Current().showPopup = nullptr;
   }
 
   static Data Shown(Trigger trigger, Dismiss dismiss, const std::string& text) {

@@ -13,7 +13,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
-#include "session/hub/SessionServices.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "ui/legacy/LevelWindowTemplate.h"
 #include "ui/legacy/LoadingSF.h"
@@ -162,19 +161,6 @@ void RegisterTemplates() {
     object->AddComponent<UIManager>();
     return object;
   });
-}
-
-void Install(SessionServices& services) {
-  RegisterTemplates();
-  services.addScaleformUI = [](Engine::GameObject& hub) -> IScaleformUI* {
-    if (ScaleformUI* existing = hub.GetComponent<ScaleformUI>()) return existing;
-    return hub.AddComponent<ScaleformUI>();
-  };
-  services.spawnRewardFlyIn = [](bool force) { return UIManager::SpawnCoinHolder(force); };
-  services.loadingView = []() -> ILoadingView* {
-    UIManager* manager = UIManager::SafeInstance();
-    return manager ? manager->GetLoadingSF() : nullptr;
-  };
 }
 
 }  // namespace LegacyScreens

@@ -1,13 +1,11 @@
 #pragma once
 // Wiring of the legacy screen layer into the game: the templates it spawns its panels from (the
-// UI manager with its template group, the loading screen) and the session seams it fills (the
-// screen facade on the session hub's object, the loading view).
+// UI manager with its template group, the loading screen); the screens port it answers is
+// ScreenService.
 #include <cstdint>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Color.h"
-
-struct SessionServices;
 
 namespace LegacyScreens {
 
@@ -38,6 +36,5 @@ Engine::GameObject* BuildMapHud();
 Engine::GameObject* BuildLoadingScreen();
 // Registers "Prefabs/UIManager" (the manager with the template group of its panels).
 void RegisterTemplates();
-void Install(SessionServices& services);
 
 }  // namespace LegacyScreens

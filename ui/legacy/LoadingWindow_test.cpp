@@ -38,7 +38,7 @@ TEST_F(LoadingWindowTest, TheMenuLoadingALevelShowsBarTipAndAccountLine) {
   ASSERT_EQ(Engine::SceneManager::GetActiveScene().name(), "WorldMap");
   // The level takes its time to load: the screen stays up with the scene loaded in full.
   bool levelLoaded = false;
-  SessionServices::Current().isLevelLoadCompleted = [&] { return levelLoaded; };
+  levelPlay->onIsLevelLoadCompleted = [&] { return levelLoaded; };
   hub->LoadSceneFromScaleform("MatchThree");
   ASSERT_TRUE(runtime.RunUntil([] { return Engine::SceneManager::GetActiveScene().name() == "MatchThree"; }, 600));
   runtime.AdvanceTime(0.5);  // the bar's last move: 0.25 + 0.25 x 1.0 of the way

@@ -61,14 +61,7 @@ void MainMenuPopup::Awake() {
   if (Instance() != this) return;
   GameManager* app = GameManager::Instance();
   if (app != nullptr) app->mainMenuPopup = gameObject();
-  if (UISystem::UIPopupManager* popups = Popups()) {
-    popups->dismissAllOpenPopups();
-    // The schedule shows its popups only on an entered menu's home tab.
-    popups->isMainMenuHome = [] {
-      const MainMenuPopup* menu = Instance();
-      return menu != nullptr && menu->isEntered && menu->isHomeClicked;
-    };
-  }
+  if (UISystem::UIPopupManager* popups = Popups()) popups->dismissAllOpenPopups();
   if (RemoteContentDownloader* downloader = RemoteContentDownloader::Instance()) {
     const Engine::Ref<MainMenuPopup> self(this);
     downloadToken_ = downloader->OnDownloadComplete.Add([self](System::Guid guid, bool success) {
@@ -270,7 +263,6 @@ void MainMenuPopup::OnDestroy() {
   if (RemoteContentDownloader* downloader = RemoteContentDownloader::Instance(); downloader != nullptr && downloadToken_ != 0)
     downloader->OnDownloadComplete.Remove(downloadToken_);
   if (Instance() == this) {
-    if (UISystem::UIPopupManager* popups = Popups()) popups->isMainMenuHome = nullptr;
     if (GameManager* app = GameManager::Instance(); app != nullptr && app->mainMenuPopup.get() == gameObject())
       app->mainMenuPopup = nullptr;
   }

@@ -30,6 +30,8 @@
 #include "ui/mainmenu/EventHabitatPlay.h"
 #include "ui/mainmenu/MainMenuTemplates.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "ui/mainmenu/MainMenuService.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
@@ -46,6 +48,8 @@ class StoryPopup : public CountingPopup {};
 
 class MainMenuTest : public LevelStartTest {
  protected:
+  // The main menu answers its port as in the game.
+  Ports::Testing::ScopedPort<Ports::IMainMenu> mainMenuPort{std::make_shared<Harrowind::TQV::MainMenuService>()};
   MainMenuTest() {
     canvas = Engine::CreateUiObject("Canvas");
     canvas->gameObject()->AddComponent<Engine::Canvas>();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -17,11 +19,17 @@
 #include "ui/mainmenu/gates/GateTemplates.h"
 #include "ui/mainmenu/popups/ConfirmPopupTemplates.h"
 #include "ui/mainmenu/settings/SettingsTabTemplates.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "ui/mainmenu/MainMenuService.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
 
-using MenuTextsTest = LevelStartTest;
+class MenuTextsTest : public LevelStartTest {
+ protected:
+  // The main menu answers its port as in the game.
+  Ports::Testing::ScopedPort<Ports::IMainMenu> mainMenuPort{std::make_shared<Harrowind::TQV::MainMenuService>()};
+};
 
 // Every label of the menu's screens and popups names a text that each of the eight languages has
 // in the built-in table, so that a player who picks any of them reads no stand-in.

@@ -21,6 +21,7 @@
 #include "session/ports/testing/FakeAnalytics.h"
 #include "testing/backend/BackendTestServer.h"
 #include "tuning/store/TuningData.h"
+#include "session/ports/testing/FakePopups.h"
 
 namespace TQV::PlayFabService::Testing {
 
@@ -30,6 +31,7 @@ using Json = BackendTestServer::Json;
 class OnlineServiceFixture : public ::testing::Test {
  protected:
   Ports::Testing::BoundFakeAnalytics analyticsPort;
+  Ports::Testing::ScopedFakePopups popupsPort;
   struct Popup {
     std::string popupClass;
     ArgBundle args;
@@ -38,15 +40,15 @@ class OnlineServiceFixture : public ::testing::Test {
 
   OnlineServiceFixture() {
     SessionServices services;
-    services.tryShowPopup = [this](const std::string& popupClass, const ArgBundle& args) {
+    popupsPort->onTryShow = [this](const std::string& popupClass, const ArgBundle& args) {
       return Open(popupClass, args, false);
     };
-    services.tryShowPopupWithDuplicates = [this](const std::string& popupClass, const ArgBundle& args, bool duplicates) {
+    popupsPort->onTryShowWithDuplicates = [this](const std::string& popupClass, const ArgBundle& args, bool duplicates) {
       return Open(popupClass, args, duplicates);
     };
-    services.topMostPopup = [this]() -> std::optional<SessionServices::TopPopup> {
+    popupsPort->onTopMostPopup = [this]() -> std::optional<Ports::TopPopup> {
       if (openPopups.empty()) return std::nullopt;
-      SessionServices::TopPopup top;
+      Ports::TopPopup top;
       top.className = openPopups.back();
       return top;
     };

@@ -18,6 +18,8 @@
 #include "tuning/sheets/DataTable.h"
 #include "tuning/tables/RewardTableRegistration.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "ui/mainmenu/MainMenuService.h"
 
 namespace Harrowind::TQV::EventSystem::Testing {
 
@@ -40,6 +42,8 @@ struct OpenedPopup {
 
 class EventKindsTest : public ::Harrowind::TQV::Testing::LevelStartTest {
  protected:
+  // The main menu answers its port as in the game.
+  Ports::Testing::ScopedPort<Ports::IMainMenu> mainMenuPort{std::make_shared<Harrowind::TQV::MainMenuService>()};
   EventKindsTest() {
     RegisterRewardTables(TuningData::Instance());
     root = Engine::GameObject::Create("TQVEventSystem");

@@ -18,6 +18,8 @@
 #include "tuning/build/SupportedContent.h"
 #include "tuning/habitats/HabitatTuning.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "ui/mainmenu/MainMenuService.h"
 
 namespace Harrowind::TQV::Testing {
 
@@ -60,6 +62,8 @@ class HabitatAccount : public RecordingAccountService {
 
 class HabitatViewsTest : public LevelStartTest {
  protected:
+  // The main menu answers its port as in the game.
+  Ports::Testing::ScopedPort<Ports::IMainMenu> mainMenuPort{std::make_shared<Harrowind::TQV::MainMenuService>()};
   HabitatViewsTest() {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
       auto created = std::make_unique<HabitatAccount>();

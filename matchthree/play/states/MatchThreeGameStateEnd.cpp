@@ -32,6 +32,7 @@
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/MagicPotData.h"
 #include "session/ports/StorePort.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -317,7 +318,7 @@ void MatchThreeGameStateVictory::ShowCompletePopup(bool showPopup, const ArgBund
                                     game->movesAddedOnWatchVideo));
   const ArgBundle result = game->LevelResultBundle();
   if (!showPopup) return;
-  if (const auto& show = SessionServices::Current().showPopup) show("LevelCompletePopup", result);
+  Ports::Popups().ShowPopup("LevelCompletePopup", result);
 }
 
 void MatchThreeGameStateVictory::UpdateLevelFinish() {
@@ -357,7 +358,6 @@ void MatchThreeGameStateFail::OnEnter() {
   args.PutObject("DynamicDifficulty", difficulty, true);
   GameEventTrigger::Trigger(eGameEvent::levelFailed);
   const bool gaveUp = game->ShouldQuit();
-  const auto& services = SessionServices::Current();
   if (gaveUp) {
     if (LevelHelper::IsValidEventInLevel(TQVEventType::DailyQuest))
       if (auto* quests = EventSystem::TQVObjectiveEvents::Quests()) quests->levelLost();
@@ -378,13 +378,11 @@ void MatchThreeGameStateFail::OnEnter() {
       if (LevelHelper::IsValidEventInLevel(TQVEventType::Streak))
         if (auto* streak = EventSystem::TQVEventLookup::Get(TQVEventType::Streak).hooks) streak->OnLevelFail(&args);
       if (event) event->OnLevelFail(&args);
-      if (services.showPopup) {
-        // An end-game-loop level never offers: its give-up goes straight to try-again.
-        const std::optional<ArgBundle> offer =
-            LevelHelper::IsTypeOfEndGameLoopEvent() ? std::nullopt : CheckOneTimeOffers();
-        if (offer) services.showPopup("OneTimeOfferPopup", *offer);
-        else services.showPopup("LevelTryagainPopup", args);
-      }
+      // An end-game-loop level never offers: its give-up goes straight to try-again.
+      const std::optional<ArgBundle> offer =
+          LevelHelper::IsTypeOfEndGameLoopEvent() ? std::nullopt : CheckOneTimeOffers();
+      if (offer) Ports::Popups().ShowPopup("OneTimeOfferPopup", *offer);
+      else Ports::Popups().ShowPopup("LevelTryagainPopup", args);
     }
     if (LevelHelper::IsValidEventInLevel(TQVEventType::CollectObjective))
       if (auto* collect = EventSystem::TQVEventLookup::Get(TQVEventType::CollectObjective).hooks)
@@ -412,7 +410,7 @@ std::optional<ArgBundle> MatchThreeGameStateFail::CheckOneTimeOffers() {
   ArgBundle bundle = *offer;
   const ArgBundle failArgs = args;
   bundle.AddListner("OnClose", [failArgs](const ArgBundle&) {
-    if (const auto& show = SessionServices::Current().showPopup) show("LevelTryagainPopup", failArgs);
+    Ports::Popups().ShowPopup("LevelTryagainPopup", failArgs);
   });
   return bundle;
 }

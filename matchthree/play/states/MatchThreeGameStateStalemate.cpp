@@ -15,6 +15,7 @@
 #include "platform/engine/Time.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/ParticleEffects.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -49,18 +50,15 @@ void MatchThreeGameStateStalemate::ChageStage(int32_t stage) {
     MatchThreeGame::LeaveUnplayableLevel("Levels/" + g->LevelName, "the board cannot be dealt with a move to make");
     return;
   }
-  const auto& show = SessionServices::Current().showMessageBox;
-  if (show) {
-    auto arg = std::make_shared<ArgBundle>();
-    arg->PutString("Icon", std::string("Icon_X_Large"));
-    // Closing the box gives the level up; the per-frame handler then leads it into Fail.
-    show(Localize("id_ui_217", "Failure to Re-shuffle"), Localize("id_ui_218", "Unable to find possible matches."),
-         Localize("id_ui_11", "Quit"),
-         [game] {
-           if (MatchThreeGame* g = game.get()) g->SetShouldQuit(true);
-         },
-         arg);
-  }
+  auto arg = std::make_shared<ArgBundle>();
+  arg->PutString("Icon", std::string("Icon_X_Large"));
+  // Closing the box gives the level up; the per-frame handler then leads it into Fail.
+  Ports::Popups().ShowMessageBox(Localize("id_ui_217", "Failure to Re-shuffle"),
+                                 Localize("id_ui_218", "Unable to find possible matches."), Localize("id_ui_11", "Quit"),
+                                 [game] {
+                                   if (MatchThreeGame* g = game.get()) g->SetShouldQuit(true);
+                                 },
+                                 arg);
   if (MatchThreeGame* g = game.get()) g->noValidMoves = true;
 }
 

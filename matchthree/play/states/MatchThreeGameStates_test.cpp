@@ -20,6 +20,8 @@
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
 #include "session/hub/SessionTestSupport.h"
+#include "session/ports/testing/FakePopups.h"
+#include "session/ports/testing/FakeScreens.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -126,6 +128,8 @@ TEST(MatchThreeGameStates, ABoardWithoutAMoveIsReshuffledIntoOneWithAMove) {
 // The session's hub with a recording legacy facade, and the popup and analytics seams recorded.
 struct SessionSeams {
   Ports::Testing::BoundFakeAnalytics analyticsPort;
+  Ports::Testing::ScopedFakePopups popupsPort;
+  Ports::Testing::ScopedFakeScreens screensPort;
   struct Box {
     std::string title, message, button, icon;
     std::function<void()> onClose;
@@ -136,8 +140,8 @@ struct SessionSeams {
 
   SessionSeams() {
     SessionServices services;
-    services.addScaleformUI = [](Engine::GameObject& hub) -> IScaleformUI* { return hub.AddComponent<FakeScaleformUI>(); };
-    services.showMessageBox = [this](const std::string& title, const std::string& message, const std::string& button,
+    screensPort->onAddScaleformUI = [](Engine::GameObject& hub) -> IScaleformUI* { return hub.AddComponent<FakeScaleformUI>(); };
+    popupsPort->onMessageBox = [this](const std::string& title, const std::string& message, const std::string& button,
                                      std::function<void()> onClose, std::shared_ptr<ArgBundle> arg) {
       boxes.push_back({title, message, button, arg ? arg->GetString("Icon", "") : "", std::move(onClose)});
       return true;

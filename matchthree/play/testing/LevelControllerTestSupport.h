@@ -25,6 +25,8 @@
 #include "testing/board/BoardLogCapture.h"
 #include "testing/board/LevelPlayRig.h"
 #include "tuning/store/TuningData.h"
+#include "session/ports/testing/FakePopups.h"
+#include "session/ports/testing/FakeScreens.h"
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -58,6 +60,8 @@ class LevelAccountService : public QueuedAccountService {
 class LevelControllerTest : public ::testing::Test {
  protected:
   Ports::Testing::BoundFakeAnalytics analyticsPort;
+  Ports::Testing::ScopedFakePopups popupsPort;
+  Ports::Testing::ScopedFakeScreens screensPort;
   static constexpr int Budget = 600;
 
   LevelControllerTest() {
@@ -68,8 +72,8 @@ class LevelControllerTest : public ::testing::Test {
     });
     AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
     SessionServices services;
-    services.addScaleformUI = [](Engine::GameObject& hub) -> IScaleformUI* { return hub.AddComponent<FakeScaleformUI>(); };
-    services.showPopup = [this](const std::string& name, const ArgBundle& args) {
+    screensPort->onAddScaleformUI = [](Engine::GameObject& hub) -> IScaleformUI* { return hub.AddComponent<FakeScaleformUI>(); };
+    popupsPort->onShow = [this](const std::string& name, const ArgBundle& args) {
       popups.push_back(name);
       bundles.push_back(args);
     };

@@ -7,9 +7,9 @@
 #include "platform/engine/Debug.h"
 #include "session/hub/GameData.h"
 #include "session/hub/ILoadingView.h"
-#include "session/hub/SessionServices.h"
 #include "ui/framework/popups/MessageBox.h"
 #include "ui/framework/popups/UIPopupManager.h"
+#include "session/ports/ScreensPort.h"
 
 namespace Harrowind::TQV {
 
@@ -48,8 +48,7 @@ Engine::Routine LoadSceneUI::Load() {
 ActionState ToggleLoadingScreen::OnUpdate() {
   const ActionState result = ActionNode::OnUpdate();
   if (!Acts(result)) return result;
-  const auto& view = SessionServices::Current().loadingView;
-  ILoadingView* loading = view ? view() : nullptr;
+  ILoadingView* loading = Ports::Screens().LoadingView();
   if (loading == nullptr) return result;
   if (visible) {
     loading->ShowLoadingScreen(false, nullptr);

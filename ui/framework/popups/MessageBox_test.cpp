@@ -12,8 +12,10 @@
 #include "ui/framework/popups/BackbuttonController.h"
 #include "ui/framework/popups/MessageBoxHelper.h"
 #include "ui/framework/popups/MessageBoxManager.h"
-#include "ui/framework/popups/PopupSessionServices.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "ui/framework/popups/PopupService.h"
 #include "ui/framework/popups/PopupTestSupport.h"
+#include "session/ports/PopupsPort.h"
 
 namespace UISystem::Testing {
 namespace {
@@ -141,12 +143,10 @@ TEST_F(MessageBoxTest, NoTemplateShowsNothing) {
 class BackKey : public MessageBoxTest {
  protected:
   BackKey() {
-    SessionServices services;
-    PopupSessionServices::Install(services);
-    SessionServices::Set(services);
     Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     runtime.RunFrames(1);
   }
+  Ports::Testing::ScopedPort<Ports::IPopups> popupService{std::make_shared<PopupService>()};
 };
 
 TEST_F(BackKey, ClosesTheNewestBoxFirst) {

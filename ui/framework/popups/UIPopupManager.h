@@ -129,9 +129,8 @@ class UIPopupManager : public Harrowind::Utilities::SingletonMono<UIPopupManager
   std::vector<std::shared_ptr<ScheduledPopUp>> scheduledPopUps;
   bool isScheduleRunning = false;
   std::shared_ptr<ScheduledPopUp> runningPopup;
-  std::function<void(bool)> onScheduleComplete;
-  // The main menu answers whether it has been entered and shows its home tab; none: not ready.
-  std::function<bool()> isMainMenuHome;
+  // Drops the handler a schedule that never started was given.
+  void ForgetScheduleComplete() { onScheduleComplete = nullptr; }
 
   int32_t SchedulePopUp(const std::string& panel, int32_t priority, std::function<bool()> canShow,
                         ClientCallback clientCallback, std::shared_ptr<ArgBundle> argBundle);
@@ -163,6 +162,7 @@ class UIPopupManager : public Harrowind::Utilities::SingletonMono<UIPopupManager
                          const std::function<void(UIBasePopup*)>& callback);
 
  private:
+  std::function<void(bool)> onScheduleComplete;
   void PruneDeadEntries();
   Engine::Routine ScheduleLoop();
   bool SceneLoading() const;

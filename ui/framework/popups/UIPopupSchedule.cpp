@@ -8,6 +8,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/IScaleformUI.h"
+#include "session/ports/MainMenuPort.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
 namespace UISystem {
@@ -92,7 +93,8 @@ bool UIPopupManager::CanShowPopup() {
   if (!OPEN_DIALOGS.empty()) return false;
   if (SceneLoading()) return false;
   if (Engine::SceneManager::GetActiveScene().name() != "WorldMap") return false;
-  return isMainMenuHome && isMainMenuHome();
+  // The main menu has been entered and shows its home tab.
+  return Ports::MainMenu().IsHome();
 }
 
 std::shared_ptr<ScheduledPopUp> UIPopupManager::GetNextPopup() {

@@ -11,6 +11,7 @@
 #include "ui/framework/popups/InvisibleTask.h"
 #include "ui/framework/popups/InvisibleTaskPopup.h"
 #include "ui/framework/popups/PopupTestSupport.h"
+#include "session/ports/testing/FakeMainMenu.h"
 
 namespace UISystem::Testing {
 namespace {
@@ -18,12 +19,13 @@ namespace {
 // An idle world map: the scene, the menu's home tab, the start-up popups queued.
 class Schedule : public PopupTest {
  protected:
+  Ports::Testing::ScopedFakeMainMenu mainMenuPort;
   Schedule() {
     Engine::SceneManager::Register("WorldMap", [](Engine::Scene&) {});
     Engine::SceneManager::LoadScene("WorldMap");
     app = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     runtime.RunFrames(2);
-    manager->isMainMenuHome = [this] { return menuHome; };
+    mainMenuPort->onIsHome = [this] { return menuHome; };
   }
 
   // Queues a counting popup whose bundle names it; its client callback records the show.

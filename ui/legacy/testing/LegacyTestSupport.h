@@ -3,13 +3,16 @@
 // calls it gets, and a fixture with the session's scenes, a session hub and its screen facade.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "session/hub/SessionTestSupport.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "ui/legacy/LegacyScreens.h"
+#include "ui/legacy/ScreenService.h"
 #include "ui/legacy/ScaleformUI.h"
 #include "ui/legacy/UIManager.h"
 
@@ -40,7 +43,7 @@ class RecordingHudPanel : public Engine::MonoBehaviour, public IScaleformPanel {
 class LegacyTest : public SessionTest {
  protected:
   void SetUp() override {
-    LegacyScreens::Install(SessionServices::Current());
+    LegacyScreens::RegisterTemplates();
     hub = StartHub();
     ASSERT_NE(hub, nullptr);
     facade = dynamic_cast<ScaleformUI*>(hub->sfUI());
@@ -60,6 +63,8 @@ class LegacyTest : public SessionTest {
     return n;
   }
 
+  // The legacy layer answers the screens port.
+  Ports::Testing::ScopedPort<Ports::IScreens> legacyScreens{std::make_shared<LegacyScreens::ScreenService>()};
   GameData* hub = nullptr;
   ScaleformUI* facade = nullptr;
 };

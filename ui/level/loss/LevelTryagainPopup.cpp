@@ -30,6 +30,7 @@
 #include "ui/level/start/ObjectiveSprite.h"
 #include "ui/level/start/PreLevelBoosterSlots.h"
 #include "session/ports/StreakScreensPort.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Harrowind::TQV {
 
@@ -248,8 +249,7 @@ void LevelTryagainPopup::Tryagain() {
     Ports::LevelPlay().TryAgain();
     return;
   }
-  const auto& services = SessionServices::Current();
-  if (services.showPopup) services.showPopup("OutofLifesPopup", ArgBundle());
+  Ports::Popups().ShowPopup("OutofLifesPopup", ArgBundle());
 }
 
 void LevelTryagainPopup::CloseButtonListner(Engine::Button* button, bool add) {

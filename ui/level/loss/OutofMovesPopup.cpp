@@ -26,6 +26,7 @@
 #include "ui/level/loss/LostLevel.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/level/start/LevelStartTemplates.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Harrowind::TQV {
 
@@ -46,8 +47,7 @@ int32_t Coins() {
 }
 
 void ShowByClass(const std::string& popupClass) {
-  const auto& services = SessionServices::Current();
-  if (services.showPopup) services.showPopup(popupClass, ArgBundle());
+  Ports::Popups().ShowPopup(popupClass, ArgBundle());
 }
 
 }  // namespace
@@ -222,8 +222,7 @@ void OutofMovesPopup::OnRewardSuccess() {
   // The prize wheel pays out and resumes the level itself.
   ArgBundle wheel;
   wheel.PutInt("ExtraMoves", 0);
-  const auto& services = SessionServices::Current();
-  if (services.showPopup) services.showPopup("MiniGamePopup", wheel);
+  Ports::Popups().ShowPopup("MiniGamePopup", wheel);
   CloseAnimation();
 }
 

@@ -9,7 +9,6 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/hub/ITutorialManager.h"
 #include "session/player/Preferences.h"
 #include "tuning/build/BuildInfo.h"
@@ -17,6 +16,7 @@
 #include "session/ports/AudioPort.h"
 #include "ui/level/loss/QuitConfirmationPopups.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Harrowind::TQV {
 
@@ -117,8 +117,7 @@ void LevelSettingsPopup::OnExitClick() {
         ArgBundle(), false);
     if (warned) return;
   }
-  const auto& services = SessionServices::Current();
-  if (services.showPopup) services.showPopup("LevelQuitConfirmationPopup", ArgBundle());
+  Ports::Popups().ShowPopup("LevelQuitConfirmationPopup", ArgBundle());
 }
 
 void LevelSettingsPopup::OnExitMiniGameClick() {

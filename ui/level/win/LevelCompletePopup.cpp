@@ -46,6 +46,7 @@
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "session/ports/StreakScreensPort.h"
 #include "ui/level/win/WinTemplates.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Harrowind::TQV {
 
@@ -360,7 +361,7 @@ void LevelCompletePopup::OnDoubledCoinsShown(int32_t extra) {
 
 void LevelCompletePopup::OnRewardFailure(const ArgBundle& /*result*/) {
   Engine::Debug::LogError("WatchVideo Failure");
-  if (const auto& show = SessionServices::Current().showPopup) show("NoAdAvailablePopup", ArgBundle());
+  Ports::Popups().ShowPopup("NoAdAvailablePopup", ArgBundle());
   OnRewardFailed(ArgBundle());
 }
 

@@ -23,12 +23,14 @@
 #include "tuning/tables/BonusLevels.h"
 #include "tuning/tables/EventLevels.h"
 #include "session/hub/TQVEventInterfaces.h"
-#include "ui/framework/popups/PopupSessionServices.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "ui/framework/popups/PopupService.h"
 #include "ui/framework/widgets/ToastMessage.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
 #include "ui/level/win/EndOfRoundPopups.h"
 #include "ui/level/win/LevelCompletePopup.h"
 #include "ui/level/win/WinTemplates.h"
+#include "session/ports/PopupsPort.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
@@ -37,9 +39,9 @@ class WinScreensTest : public LevelStartTest {
  protected:
   WinScreensTest() {
     WinTemplates::Register(*manager->popupPrefabGroup);
-    // The back key reaches the top popup through the session's popup seams.
-    UISystem::PopupSessionServices::Install(SessionServices::Current());
   }
+  // The back key reaches the top popup through the popup port.
+  Ports::Testing::ScopedPort<Ports::IPopups> popupService{std::make_shared<UISystem::PopupService>()};
 };
 
 TEST_F(WinScreensTest, EveryWayTheRescuedPopupClosesContinuesTheLevelOnce) {

@@ -20,6 +20,8 @@
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/MainMenuTemplates.h"
 #include "ui/mainmenu/areas/MainMenuAreas.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "ui/mainmenu/MainMenuService.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
@@ -39,6 +41,8 @@ class RecordingCountdown : public KTZ::Framework::UI::CountdownPanel {
 
 class MainMenuHomeTest : public LevelStartTest {
  protected:
+  // The main menu answers its port as in the game.
+  Ports::Testing::ScopedPort<Ports::IMainMenu> mainMenuPort{std::make_shared<Harrowind::TQV::MainMenuService>()};
   MainMenuHomeTest() {
     canvas = Engine::CreateUiObject("Canvas");
     canvas->gameObject()->AddComponent<Engine::Canvas>();

@@ -19,6 +19,8 @@
 #include "ui/mainmenu/profile/PlayerProfilePopup.h"
 #include "ui/mainmenu/profile/PlayerRenamePopup.h"
 #include "ui/mainmenu/profile/ProfileTemplates.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "ui/mainmenu/MainMenuService.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -33,6 +35,8 @@ constexpr const char* kAvatars = R"([
 
 class ProfilePopups : public Testing::LevelStartTest {
  protected:
+  // The main menu answers its port as in the game.
+  Ports::Testing::ScopedPort<Ports::IMainMenu> mainMenuPort{std::make_shared<Harrowind::TQV::MainMenuService>()};
   ProfilePopups() {
     TuningData& tuning = TuningData::Instance();
     tuning.Register(TuningTable<FilterListData>("FilterWords", &FilterListData::Create));

@@ -131,7 +131,7 @@ void StartupPopupController::TriggerScheduledPopups() {
   UISystem::UIPopupManager* popups = Popups();
   if (popups == nullptr || !popups->ShowScheduledPopups(onComplete)) {
     // The manager keeps a handler it was given for an empty schedule; this one has run already.
-    if (popups != nullptr) popups->onScheduleComplete = nullptr;
+    if (popups != nullptr) popups->ForgetScheduleComplete();
     OnCompletedSchedule(false);
   }
   Engine::Debug::Log("[Trace] Popup Priority " + std::to_string(popupPriority()));

@@ -30,6 +30,9 @@
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/MainMenuTemplates.h"
 #include "ui/framework/widgets/SurveyPopups.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "ui/mainmenu/MainMenuService.h"
+#include "session/ports/testing/FakeMainMenu.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -39,12 +42,13 @@ using Utilities::Testing::TestLogCapture;
 // An idle world map with the popup manager's schedule and the scheduler on its object.
 class StartupSchedule : public UISystem::Testing::PopupTest {
  protected:
+  Ports::Testing::ScopedFakeMainMenu mainMenuPort;
   StartupSchedule() {
     Engine::SceneManager::Register("WorldMap", [](Engine::Scene&) {});
     Engine::SceneManager::LoadScene("WorldMap");
     app = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     app->popupManager = manager;
-    manager->isMainMenuHome = [] { return true; };
+    mainMenuPort->onIsHome = [] { return true; };
     runtime.RunFrames(1);  // the map is loaded
     controller = Engine::GameObject::Create("StartupPopups")->AddComponent<StartupPopupController>();
     completions = Rx::MessageBroker::Default().Receive<StartupPopupController::ScheduleCompleted>().Subscribe(
@@ -236,7 +240,11 @@ TEST_F(StartupSchedule, TheInterstitialIsDueOnlyWhenEveryConditionHolds) {
 }
 
 // The world map's menu entering on its initialiser's message.
-class StartupOnTheMenu : public Testing::LevelStartTest {};
+class StartupOnTheMenu : public Testing::LevelStartTest {
+ protected:
+  // The main menu answers its port as in the game.
+  Ports::Testing::ScopedPort<Ports::IMainMenu> mainMenuPort{std::make_shared<Harrowind::TQV::MainMenuService>()};
+};
 
 TEST_F(StartupOnTheMenu, WithNoRestoredPurchasesThePopupsStartBeforeTheMenuIsEntered) {
   Engine::RectTransform* canvas = Engine::CreateUiObject("Canvas");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@
 #include "ui/mainmenu/MainMenuTemplates.h"
 #include "ui/mainmenu/settings/LanguagePopup.h"
 #include "ui/mainmenu/settings/SettingsTabTemplates.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "ui/mainmenu/MainMenuService.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
@@ -31,6 +35,8 @@ namespace {
 
 class MainMenuSettingsTest : public LevelStartTest {
  protected:
+  // The main menu answers its port as in the game.
+  Ports::Testing::ScopedPort<Ports::IMainMenu> mainMenuPort{std::make_shared<Harrowind::TQV::MainMenuService>()};
   MainMenuSettingsTest() {
     canvas = Engine::CreateUiObject("Canvas");
     canvas->gameObject()->AddComponent<Engine::Canvas>();

@@ -8,6 +8,7 @@
 #include "matchthree/play/MatchThreeGame.h"
 #include "session/hub/SessionTestSupport.h"
 #include "session/ports/LevelPlayPort.h"
+#include "session/ports/testing/FakeLevelPlay.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "ui/level/loss/LoseEvents.h"
 #include "ui/level/loss/LossTemplates.h"
@@ -49,7 +50,7 @@ class LossTest : public LevelStartTest {
     IStreakLoseAnswers::Register(&loseEvents);
     ICollectLoseAnswers::Register(&loseEvents);
     IMagicPotLoseAnswers::Register(&potAnswers);
-    SessionServices::Current().showPopup = [this](const std::string& popupClass, const ArgBundle& args) {
+    popups->onShow = [this](const std::string& popupClass, const ArgBundle& args) {
       shown.push_back(popupClass);
       manager->ShowPopup(popupClass, nullptr, std::make_shared<ArgBundle>(args), false);
     };
@@ -68,19 +69,11 @@ class LossTest : public LevelStartTest {
   FakeLoseEvents loseEvents;
   FakeMagicPotLoseAnswers potAnswers;
   // The loss screens' exits, counted.
-  struct FakeLevelPlay final : Ports::ILevelPlay {
-    void LevelFailure() override { ++failures; }
-    void TryAgain() override { ++retries; }
-    void ReturnToMap(ExitGame how) override { exits.push_back(how); }
-    int failures = 0;
-    int retries = 0;
-    std::vector<ExitGame> exits;
-  };
-  std::shared_ptr<FakeLevelPlay> levelPlay = std::make_shared<FakeLevelPlay>();
-  Ports::Testing::ScopedPort<Ports::ILevelPlay> levelPlayPort{levelPlay};
-  int& failures = levelPlay->failures;
-  int& retries = levelPlay->retries;
-  std::vector<ExitGame>& exits = levelPlay->exits;
+  std::shared_ptr<Ports::Testing::FakeLevelPlay> lossExits = std::make_shared<Ports::Testing::FakeLevelPlay>();
+  Ports::Testing::ScopedPort<Ports::ILevelPlay> lossExitsPort{lossExits};
+  int& failures = lossExits->failures;
+  int& retries = lossExits->retries;
+  std::vector<ExitGame>& exits = lossExits->exits;
   // The popups opened by class.
   std::vector<std::string> shown;
 };

@@ -22,7 +22,8 @@
 #include "session/hub/SessionServices.h"
 #include "session/ports/testing/FakeAnalytics.h"
 #include "tuning/store/TuningData.h"
-#include "ui/framework/popups/PopupSessionServices.h"
+#include "session/ports/testing/FakePopups.h"
+#include "ui/framework/popups/PopupService.h"
 #include "ui/framework/popups/PopupTestSupport.h"
 #include "session/player/testing/RecordingAccountService.h"
 #include "session/ports/testing/FakeAdverts.h"
@@ -87,6 +88,7 @@ class LevelStartTest : public UISystem::Testing::PopupTest {
   // Installs the stand-ins in the session's seams (again after a test changed SessionServices).
   void InstallServices();
 
+  Ports::Testing::ScopedFakePopups popups;
   GameData* hub = nullptr;
   GameManager* app = nullptr;
   // Records the player-data writes.
@@ -183,9 +185,9 @@ inline void LevelStartTest::InstallServices() {
     events.emplace_back(name, properties);
   };
   // The application singleton's popups go through the fixture's popup manager.
-  SessionServices popups;
-  UISystem::PopupSessionServices::Install(popups);
-  services.openPopup = popups.openPopup;
+  popups->onOpen = [](const std::string& popupClass, const ArgBundle* args, std::function<void(Engine::GameObject*)> shown) {
+    UISystem::PopupService().OpenPopup(popupClass, args, std::move(shown));
+  };
   SessionServices::Set(std::move(services));
 }
 
