@@ -1,6 +1,12 @@
 #include "app/PortBindings.h"
 
+#include <memory>
+
 #include "session/ports/Port.h"
+#include "events/kinds/LiveEventsService.h"
+#include "matchthree/play/LevelBoostersService.h"
+#include "social/SocialService.h"
+#include "tutorial/data/TutorialService.h"
 
 namespace Dwimbles {
 
@@ -8,6 +14,10 @@ namespace Dwimbles {
 // such service.
 void BindPorts() {
   Ports::BindNullObjects();
+  Ports::Port<ISocial>::Bind(std::make_shared<SocialService>());
+  Ports::Port<ILiveEvents>::Bind(std::make_shared<Harrowind::TQV::EventSystem::LiveEventsService>());
+  Ports::Port<ILevelBoosters>::Bind(std::make_shared<Harrowind::TQV::MatchThree::LevelBoostersService>());
+  Ports::Port<ITutorial>::Bind(std::make_shared<Harrowind::TQV::TutorialService>());
 }
 
 }  // namespace Dwimbles

@@ -10,7 +10,7 @@
 #include "services/analytics/CindralDataAnalytics.h"
 #include "services/analytics/FirebaseEvents.h"
 #include "services/analytics/FirebaseService.h"
-#include "session/hub/BoosterAndEventSeams.h"
+#include "session/ports/EventsPort.h"
 #include "tuning/store/TuningData.h"
 #include "services/analytics/SessionHolder.h"
 #include "session/hub/SessionServices.h"
@@ -68,8 +68,7 @@ void Install(SessionServices& services) {
     SessionHolder* holder = SessionHolder::instance.get();
     if (!holder) return;
     holder->origin_description = "Level_Complete";
-    const auto& current = BoosterAndEventSeams::Current().currentEvent;
-    holder->IncreaseInterstitialCouter(current ? current() : std::nullopt);
+    holder->IncreaseInterstitialCouter(Ports::LiveEvents().CurrentLevelEvent());
   };
   services.playerLoaded = [] {
     // The tuning has loaded by now: its revision goes to the crash reports.

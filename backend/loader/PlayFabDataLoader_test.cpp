@@ -23,6 +23,8 @@
 #include "session/account/AccountService.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/testing/FakeSocial.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/AppInformation.h"
 
@@ -60,9 +62,6 @@ class PlayFabDataLoaderTest : public ::testing::Test {
     SessionServices::Set(std::move(services));
     StartupServices startup;
     startup.requiredCatalogVersions = [this] { return catalogVersions; };
-    startup.processLeaderboardStatus = [this](const auto& statuses, const std::string& group) {
-      leaderboardGroups.push_back(group + ":" + std::to_string(statuses.size()));
-    };
     StartupServices::Set(std::move(startup));
     completions = Rx::MessageBroker::Default().Receive<PlayFabDataLoader::PlayFabDataLoaderComplete>().Subscribe(
         [this](const auto&) { ++completeMessages; });
@@ -126,7 +125,9 @@ class PlayFabDataLoaderTest : public ::testing::Test {
   PlayFabDataLoader* step = nullptr;
   std::vector<std::pair<std::string, ArgBundle>> popups;
   std::vector<std::string> catalogVersions{"main", "sale"};
-  std::vector<std::string> leaderboardGroups;
+  std::shared_ptr<Ports::Testing::FakeSocial> social = std::make_shared<Ports::Testing::FakeSocial>();
+  Ports::Testing::ScopedPort<ISocial> socialPort{social};
+  const std::vector<std::string>& leaderboardGroups = social->processed;
   int32_t completeMessages = 0, downloadedMessages = 0;
   Rx::Disposable completions, downloaded;
 };

@@ -3,6 +3,7 @@
 #include "backend/loader/StartupServices.h"
 #include "platform/engine/Debug.h"
 #include "platform/vendors/CrashReporter.h"
+#include "session/ports/SocialPort.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "tuning/store/TuningData.h"
@@ -18,12 +19,11 @@ bool FacebookLoader::Initalize() {
     Completed();
     return true;
   }
-  const bool initialized = Services().isFacebookInitialized && Services().isFacebookInitialized();
-  if (initialized || !Services().initializeFacebook) {
+  if (Ports::Social().IsFacebookInitialized()) {
     Activate();
     return true;
   }
-  Services().initializeFacebook([ref = Engine::Ref<FacebookLoader>(this)](const std::optional<std::string>&) {
+  Ports::Social().InitializeFacebook([ref = Engine::Ref<FacebookLoader>(this)](const std::optional<std::string>&) {
     if (ref) ref->Activate();
   });
   return true;
@@ -31,8 +31,7 @@ bool FacebookLoader::Initalize() {
 
 void FacebookLoader::Activate() {
   Vendors::CrashReporter::Log("Facebook Activate");
-  const bool initialized = Services().isFacebookInitialized && Services().isFacebookInitialized();
-  if (initialized && Services().activateFacebookApp) Services().activateFacebookApp();
+  if (Ports::Social().IsFacebookInitialized()) Ports::Social().ActivateFacebookApp();
   Completed();
 }
 

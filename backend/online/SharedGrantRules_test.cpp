@@ -22,6 +22,7 @@
 #include "session/player/PlayerData.h"
 #include "testing/backend/LocalBackendServer.h"
 #include "tuning/store/TuningData.h"
+#include "session/ports/testing/ScopedNullPorts.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ bool Applied(const TQV::PlayFabService::PlayFabServiceResponse<T>& answer) {
 
 class SharedGrants : public ::testing::Test {
  protected:
+  Ports::Testing::ScopedNullPorts ports;
   SharedGrants() {
     // The offline account reads the backend's own tables and catalogue.
     Harrowind::TQV::TitleDataMap tables;

@@ -230,9 +230,9 @@ void MatchThreeGame::TickVictoryTimer() {
     return;
   }
   const IScaleformUI* facade = Facade();
-  const auto& overlay = SessionServices::Current().isTutorialOverlayActive;
   const bool paused = state == MatchThreeState::Stalemate || state == MatchThreeState::BoosterAnim ||
-                      state == MatchThreeState::Victory || state == MatchThreeState::Fail || (overlay && overlay()) ||
+                      state == MatchThreeState::Victory || state == MatchThreeState::Fail ||
+                      Ports::Tutorial().IsTutorialOverlayActive() ||
                       (facade != nullptr && (facade->IsUIActive(Screen::PopUps) || facade->IsPopupActive() ||
                                              facade->IsUIActive(Screen::LevelWindows)));
   if (paused) return;

@@ -14,6 +14,7 @@
 #include "platform/system/AtomicFile.h"
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/TutorialPort.h"
 #include "tuning/store/TuningData.h"
 
 namespace {
@@ -180,7 +181,7 @@ void GameData::LoadSceneFromScaleform(const std::string& scene, bool gameReload,
     if (Services().isHintResetPending && Services().isHintResetPending() && Services().resetHintFlag) {
       Services().resetHintFlag();
     }
-    if (Services().dismissAllTutorials) Services().dismissAllTutorials();
+    Ports::Tutorial().DismissAllTutorials();
   }
   StartRoutine(screen->loadScene(scene, true, gameReload, std::move(waitCondition)));
 }
@@ -219,7 +220,7 @@ void GameData::DeletePlayerData() {
   lastLevelShown = -1;
   lastLoadedCinematic.cinematicId = 0;
   Save();
-  if (Services().resetTutorialSave) Services().resetTutorialSave();
+  Ports::Tutorial().ResetTutorialSave();
 }
 
 std::string GameData::GetJsonDataSavePath() { return Engine::Application::persistentDataPath() + "/savedata/json/"; }

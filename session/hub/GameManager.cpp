@@ -15,6 +15,7 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/TutorialPort.h"
 #include "foundation/data/TimeLocalizationTimeTextInfo.h"
 #include "tuning/helpers/StoryHelper.h"
 #include "tuning/localization/Localizationdata.h"
@@ -140,7 +141,7 @@ void GameManager::Update() {
 void GameManager::HandleBackKey() {
   const SessionServices& services = SessionServices::Current();
   if (services.triggerBackButtonCallback && services.triggerBackButtonCallback()) return;
-  if (services.isTutorialOverlayActive && services.isTutorialOverlayActive()) return;
+  if (Ports::Tutorial().IsTutorialOverlayActive()) return;
   // Everything below goes through the popup manager; without one there is nothing to close or open.
   if (!services.topMostPopup) return;
 

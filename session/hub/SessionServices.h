@@ -37,7 +37,6 @@ class ILoadingView;
 class StoreManager;
 class TitleNewsManager;
 class UrlConnection;
-class ISocialManager;
 
 struct SessionServices {
   // The popup on top of the open-dialog stack, as the back key sees it.
@@ -65,8 +64,6 @@ struct SessionServices {
   std::function<std::shared_ptr<UrlConnection>()> createUrlConnection;
   std::function<std::shared_ptr<CustomerSupportManager>()> createCustomerSupportManager;
   std::function<std::shared_ptr<TitleNewsManager>()> createTitleNewsManager;
-  std::function<std::shared_ptr<ISocialManager>(const std::string& baseAddress, const std::vector<uint8_t>& randomData)>
-      createSocialManager;
   std::function<std::shared_ptr<CinematicInfo>()> createCinematicInfo;
   std::function<void(Engine::GameObject& hub)> addLevelHistoryManager;
   std::function<void(Engine::GameObject& hub)> addBackbuttonController;
@@ -103,10 +100,6 @@ struct SessionServices {
   std::function<void()> resetHintFlag;      // the hint reset with the hint type None
   std::function<void()> clearAllHints;
   std::function<void(int32_t level)> resetScoreSystem;
-  std::function<void()> dismissAllTutorials;
-  std::function<void()> resetTutorialSave;
-  // Replaces the tutorial save's variables and writes the local tutorial file.
-  std::function<void(const std::map<std::string, std::string>& variables)> writeTutorialSave;
   // Counts one interstitial advert in the session holder of the advert layer.
   std::function<void()> countInterstitialShown;
   // The analytics session data starts again (a level loads, the main menu opens) with where the
@@ -121,14 +114,9 @@ struct SessionServices {
   // The level-complete popup opened: the coins it grants come from "Level_Complete", and it is one
   // more interstitial opportunity.
   std::function<void()> levelCompletePopupOpened;
-  // The leaderboard manager picks the group's status among a level result's statuses and, when it
-  // finds one, updates its information of that leaderboard.
-  std::function<void(const std::map<std::string, nlohmann::ordered_json>& statuses, const std::string& groupId)>
-      updateLeaderboardStatus;
 
   // --- the back key
   std::function<bool()> triggerBackButtonCallback;  // true when a registered callback ran
-  std::function<bool()> isTutorialOverlayActive;
   // Empty when no popup manager is placed; otherwise the top-most open dialog, if any.
   std::function<std::optional<TopPopup>()> topMostPopup;
   std::function<bool()> closeBoosterTip;  // true when the in-level booster tip was showing

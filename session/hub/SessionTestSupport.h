@@ -18,6 +18,7 @@
 #include "session/hub/IScaleformUI.h"
 #include "session/hub/ISocialManager.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/Port.h"
 
 // A legacy facade that records what the session asks of it.
 class FakeScaleformUI : public Engine::MonoBehaviour, public IScaleformUI {
@@ -140,6 +141,7 @@ class SessionTest : public ::testing::Test {
  protected:
   SessionTest() {
     SessionServices::Set({});
+    Ports::BindNullObjects();
     Engine::Templates::Register("Prefabs/AudioClips", [] {
       auto* clips = Engine::GameObject::Create("AudioClips");
       clips->AddComponent<AudioData>();
@@ -153,7 +155,10 @@ class SessionTest : public ::testing::Test {
       Engine::SceneManager::Register(name, [](Engine::Scene&) {});
     }
   }
-  ~SessionTest() override { SessionServices::Set({}); }
+  ~SessionTest() override {
+    SessionServices::Set({});
+    Ports::UnbindAll();
+  }
 
   GameData* StartHub() {
     Engine::SceneManager::LoadScene("AppMain");

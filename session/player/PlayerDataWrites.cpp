@@ -14,6 +14,7 @@
 #include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/TutorialPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/SalesCalendar.h"
 #include "tuning/tables/TitleConstants.h"
@@ -64,7 +65,7 @@ void PlayerData::RemoveTutorialVariable(const std::string& name) {
 }
 
 void PlayerData::SaveTutorialProgress() {
-  if (const auto& write = SessionServices::Current().writeTutorialSave) write(tutorialVariables);
+  Ports::Tutorial().WriteTutorialSave(tutorialVariables);
   Send({{"TutorialProgress", JsonText(tutorialVariables)}}, false, std::nullopt);
 }
 

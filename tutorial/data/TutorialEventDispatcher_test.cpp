@@ -13,7 +13,8 @@
 #include "tuning/tables/ContentListRegistration.h"
 #include "tutorial/data/TutorialBlocks.h"
 #include "tutorial/data/TutorialEventDispatcher.h"
-#include "tutorial/data/TutorialServices.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "tutorial/data/TutorialService.h"
 #include "ui/level/hud/testing/HudTestSupport.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 
@@ -25,8 +26,9 @@ using Cells = std::vector<std::pair<int32_t, int32_t>>;
 // The commands over level 1 in play, with its HUD.
 class TutorialCommands : public Testing::HudTest {
  protected:
+  Ports::Testing::ScopedPort<ITutorial> tutorialPort{std::make_shared<TutorialService>()};
+
   TutorialCommands() {
-    TutorialServices::Install(SessionServices::Current());
     MatchThree::MatchThreeGameSetting::Publish(std::make_shared<const MatchThree::MatchThreeGameSetting>());
     RegisterContentLists(TuningData::Instance());
     TutorialEventDispatcher::RegisterEventTriggers();

@@ -18,6 +18,7 @@
 #include "platform/vendors/CrashReporter.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/Port.h"
 #include "testing/backend/BackendTestServer.h"
 #include "tuning/store/TuningData.h"
 
@@ -35,6 +36,7 @@ class OnlineServiceFixture : public ::testing::Test {
   };
 
   OnlineServiceFixture() {
+    Ports::BindNullObjects();
     SessionServices services;
     services.tryShowPopup = [this](const std::string& popupClass, const ArgBundle& args) {
       return Open(popupClass, args, false);
@@ -60,6 +62,7 @@ class OnlineServiceFixture : public ::testing::Test {
   ~OnlineServiceFixture() override {
     service.reset();
     SessionServices::Set({});
+    Ports::UnbindAll();
     Harrowind::TQV::TuningData::Destroy();
   }
 
