@@ -19,6 +19,7 @@
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/TutorialPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"

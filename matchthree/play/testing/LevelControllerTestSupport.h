@@ -24,6 +24,7 @@
 #include "testing/board/BoardLogCapture.h"
 #include "testing/board/LevelPlayRig.h"
 #include "tuning/store/TuningData.h"
+#include "session/ports/testing/ScopedNullPorts.h"
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -56,6 +57,8 @@ class LevelAccountService : public QueuedAccountService {
 
 class LevelControllerTest : public ::testing::Test {
  protected:
+  // Every port answers as its null object unless a test binds its own.
+  Ports::Testing::ScopedNullPorts ports;
   static constexpr int Budget = 600;
 
   LevelControllerTest() {
