@@ -34,7 +34,7 @@
 #include "session/player/InventoryItem.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/UserInventory.h"
-#include "social/SocialService.h"
+#include "social/SocialLayerService.h"
 #include "store/CoinsCoupon.h"
 #include "store/MagicPotHandler.h"
 #include "store/SalePopups.h"
@@ -158,7 +158,7 @@ void InstallStoreOffers() {
 void InstallStartupServices() {
   StartupServices services;
   StoreServices::Install(services);
-  SocialService::InstallMenuHooks();
+  SocialLayerService::InstallMenuHooks();
   AnalyticsServices::Install(services);
   AdServices::Install(services);
   NotificationServices::Install(services);
@@ -203,7 +203,7 @@ void InstallSessionServices() {
   AdServices::Install(services);
   AnalyticsServices::Install(services);
   NotificationServices::Install(services);
-  SocialService::Install(services);
+  SocialLayerService::Install(services);
   Harrowind::TQV::TutorialServices::InstallActionNodes();
   services.isSystemLoaderCompleted = [] { return SystemLoader::IsCompleted(); };
   services.releaseCollectibleBooks = [] {

@@ -5,7 +5,7 @@
 #include "session/ports/Port.h"
 #include "events/kinds/LiveEventsService.h"
 #include "matchthree/play/LevelBoostersService.h"
-#include "social/SocialService.h"
+#include "social/SocialLayerService.h"
 #include "tutorial/data/TutorialService.h"
 
 namespace Dwimbles {
@@ -14,7 +14,7 @@ namespace Dwimbles {
 // such service.
 void BindPorts() {
   Ports::BindNullObjects();
-  Ports::Port<ISocial>::Bind(std::make_shared<SocialService>());
+  Ports::Port<ISocial>::Bind(std::make_shared<SocialLayerService>());
   Ports::Port<ILiveEvents>::Bind(std::make_shared<Harrowind::TQV::EventSystem::LiveEventsService>());
   Ports::Port<ILevelBoosters>::Bind(std::make_shared<Harrowind::TQV::MatchThree::LevelBoostersService>());
   Ports::Port<ITutorial>::Bind(std::make_shared<Harrowind::TQV::TutorialService>());

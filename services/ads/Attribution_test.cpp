@@ -16,7 +16,7 @@
 #include "services/ads/AppsFlyerObjectScript.h"
 #include "services/analytics/AmplitudeWrapper.h"
 #include "social/FacebookManager.h"
-#include "social/SocialService.h"
+#include "social/SocialLayerService.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class AttributionTest : public ::testing::Test {
   AttributionTest() {
     // Facebook's app events go through the social layer.
     Ports::BindNullObjects();
-    Ports::Port<ISocial>::Bind(std::make_shared<SocialService>());
+    Ports::Port<ISocial>::Bind(std::make_shared<SocialLayerService>());
     Vendors::DeepLinkAttribution::Reset();
     Vendors::SessionAttribution::Reset();
     Vendors::ProductAnalytics::Reset();

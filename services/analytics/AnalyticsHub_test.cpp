@@ -22,7 +22,7 @@
 #include "session/ports/testing/FakeLiveEvents.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "social/FacebookManager.h"
-#include "social/SocialService.h"
+#include "social/SocialLayerService.h"
 #include "tuning/store/TuningData.h"
 
 namespace {
@@ -34,7 +34,7 @@ class AnalyticsHubTest : public ::testing::Test {
   AnalyticsHubTest() {
     // Facebook's app events go through the social layer.
     Ports::BindNullObjects();
-    Ports::Port<ISocial>::Bind(std::make_shared<SocialService>());
+    Ports::Port<ISocial>::Bind(std::make_shared<SocialLayerService>());
     Vendors::ProductAnalytics::Reset();
     Vendors::TestSocialNetwork::Reset();
     Vendors::TestSocialNetwork::Init(nullptr);

@@ -6,7 +6,7 @@
 
 struct SessionServices;
 
-class SocialService : public ISocial {
+class SocialLayerService : public ISocial {
  public:
   std::shared_ptr<ISocialManager> CreateSocialManager(const std::string& baseAddress,
                                                       const std::vector<uint8_t>& randomData) override;

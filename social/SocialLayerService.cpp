@@ -1,4 +1,4 @@
-#include "social/SocialService.h"
+#include "social/SocialLayerService.h"
 
 #include <memory>
 #include <utility>
@@ -30,14 +30,14 @@ LeaderboardManager* Leaderboards() {
 }
 }  // namespace
 
-std::shared_ptr<ISocialManager> SocialService::CreateSocialManager(const std::string& baseAddress,
+std::shared_ptr<ISocialManager> SocialLayerService::CreateSocialManager(const std::string& baseAddress,
                                                                    const std::vector<uint8_t>& randomData) {
   return std::make_shared<VantorSocialManager>(baseAddress, randomData);
 }
 
-bool SocialService::IsFacebookInitialized() { return Vendors::TestSocialNetwork::IsInitialized(); }
+bool SocialLayerService::IsFacebookInitialized() { return Vendors::TestSocialNetwork::IsInitialized(); }
 
-void SocialService::InitializeFacebook(std::function<void(const std::optional<std::string>&)> done) {
+void SocialLayerService::InitializeFacebook(std::function<void(const std::optional<std::string>&)> done) {
   FacebookManager& manager = FacebookManager::Instance();
   auto token = std::make_shared<System::Event<const std::optional<std::string>&>::Token>(0);
   *token = manager.onFacebookInitialized.Add([token, done = std::move(done)](const std::optional<std::string>& userId) {
@@ -47,30 +47,30 @@ void SocialService::InitializeFacebook(std::function<void(const std::optional<st
   manager.Initialize();
 }
 
-void SocialService::ActivateFacebookApp() { Vendors::TestSocialNetwork::ActivateApp(); }
+void SocialLayerService::ActivateFacebookApp() { Vendors::TestSocialNetwork::ActivateApp(); }
 
-void SocialService::LogFacebookEvent(const std::string& name, const std::optional<EventProperties>& properties,
+void SocialLayerService::LogFacebookEvent(const std::string& name, const std::optional<EventProperties>& properties,
                                      bool sendWithKidSafeActive) {
   FacebookManager::Instance().LogFacebookEvents(name, properties, sendWithKidSafeActive);
 }
 
-void SocialService::LogFacebookLogin() { FacebookManager::Instance().facebookLoginEvent(); }
+void SocialLayerService::LogFacebookLogin() { FacebookManager::Instance().facebookLoginEvent(); }
 
-void SocialService::LogFacebookTutorialComplete() { FacebookManager::Instance().logTutorialComplete(); }
+void SocialLayerService::LogFacebookTutorialComplete() { FacebookManager::Instance().logTutorialComplete(); }
 
-void SocialService::LogFacebookAdRevenue(double netPayout, const std::string& currency) {
+void SocialLayerService::LogFacebookAdRevenue(double netPayout, const std::string& currency) {
   FacebookManager::Instance().logAdRevenue(netPayout, currency);
 }
 
-void SocialService::LogFacebookPurchase(double usdPrice, const Vendors::TestStore::Product& product,
+void SocialLayerService::LogFacebookPurchase(double usdPrice, const Vendors::TestStore::Product& product,
                                         const std::optional<EventProperties>& properties) {
   FacebookManager::Instance().LogFacebookPurchaseEvents(usdPrice, product, properties);
 }
 
-bool SocialService::IsGPGSLoggedIn() { return LoginManager::IsGPGSLoggedIn(); }
+bool SocialLayerService::IsGPGSLoggedIn() { return LoginManager::IsGPGSLoggedIn(); }
 
 // A failed sign-in answers with no code, so the step goes on to the device login.
-void SocialService::InitializeLogin(std::function<void(const std::string&)> done) {
+void SocialLayerService::InitializeLogin(std::function<void(const std::string&)> done) {
   LoginManager& manager = LoginManager::Instance();
   auto tokens = std::make_shared<std::pair<System::Event<const std::string&>::Token, System::Event<>::Token>>();
   const auto finish = [tokens, done](const std::string& code) {
@@ -84,39 +84,39 @@ void SocialService::InitializeLogin(std::function<void(const std::string&)> done
   manager.InitializeLogin();
 }
 
-std::string SocialService::ServerAuthCode() { return LoginManager::Instance().ServerAuthCode; }
+std::string SocialLayerService::ServerAuthCode() { return LoginManager::Instance().ServerAuthCode; }
 
-std::string SocialService::AppleIdToken() { return LoginManager::Instance().idToken; }
+std::string SocialLayerService::AppleIdToken() { return LoginManager::Instance().idToken; }
 
-void SocialService::InitializeLeaderboards(std::function<void()> done) {
+void SocialLayerService::InitializeLeaderboards(std::function<void()> done) {
   if (LeaderboardManager* manager = Leaderboards())
     manager->InitializeLeaderboards(std::move(done));
   else if (done)
     done();
 }
 
-void SocialService::RequestSpellbookLeaderboard(std::function<void()> done) {
+void SocialLayerService::RequestSpellbookLeaderboard(std::function<void()> done) {
   // Failed or not, the step goes on once the reply has come.
   LeaderboardManager::RequestLeaderBoardInfo_Spellbook([done](const LeaderboardManager::LeaderboardResult&) {
     if (done) done();
   });
 }
 
-void SocialService::DeserializeLeaderboardSave(const Records& records) {
+void SocialLayerService::DeserializeLeaderboardSave(const Records& records) {
   if (LeaderboardManager* manager = Leaderboards()) manager->DeserializeSaveData(records);
 }
 
-void SocialService::ProcessLeaderboardStatus(const Statuses& statuses, const std::string& groupId) {
+void SocialLayerService::ProcessLeaderboardStatus(const Statuses& statuses, const std::string& groupId) {
   if (LeaderboardManager* manager = Leaderboards()) manager->ProcessLeaderboardStatus(statuses, groupId);
 }
 
-void SocialService::UpdateLeaderboardStatus(const Statuses& statuses, const std::string& groupId) {
+void SocialLayerService::UpdateLeaderboardStatus(const Statuses& statuses, const std::string& groupId) {
   LeaderboardManager* manager = Leaderboards();
   if (!manager) return;
   if (auto status = manager->ProcessLeaderboardStatus(statuses, groupId)) manager->UpdateLeaderboardInfo(status);
 }
 
-void SocialService::InstallMenuHooks() {
+void SocialLayerService::InstallMenuHooks() {
   ISocialNetworkLogin::Set(&FacebookManager::Instance());
   Harrowind::TQV::PlayerProfilePopup::newestSpellBookBoard = []() -> std::optional<Harrowind::TQV::PlayerProfilePopup::SpellBookBoard> {
     const LeaderboardManager* manager = LeaderboardManager::Instance();
@@ -129,7 +129,7 @@ void SocialService::InstallMenuHooks() {
   };
 }
 
-void SocialService::Install(SessionServices& services) {
+void SocialLayerService::Install(SessionServices& services) {
   services.appVersionIntValue = [] { return SystemShell::GetAppVersionIntValue(); };
   services.createUrlConnection = [] { return std::make_shared<UrlConnection>(); };
   services.subscribeUserInventory = [](std::function<void(const PlayFab::ClientModels::GetUserInventoryResult*, int32_t)> handler) {
