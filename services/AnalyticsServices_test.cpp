@@ -11,6 +11,7 @@
 #include "services/analytics/SessionHolder.h"
 #include "session/hub/SessionServices.h"
 #include "tuning/store/TuningData.h"
+#include "session/ports/testing/ScopedNullPorts.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ std::string CrashKey(const std::string& key) {
 
 class AnalyticsSeamsTest : public ::testing::Test {
  protected:
+  Ports::Testing::ScopedNullPorts ports;
   AnalyticsSeamsTest() {
     AnalyticsServices::PlaceInScene();
     AnalyticsServices::Install(services);
