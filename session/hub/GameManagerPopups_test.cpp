@@ -19,6 +19,7 @@
 #include "tuning/helpers/StoryHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/ContentListRegistration.h"
+#include "session/ports/testing/ScopedNullPorts.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ class RecordingLayer : public IRewardFlyIn {
 
 class GameManagerPopups : public ::testing::Test {
  protected:
+  Ports::Testing::ScopedNullPorts ports;
   GameManagerPopups() {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
       auto created = std::make_unique<GrantingAccount>();
