@@ -201,7 +201,6 @@ void BuildEventSystem() {
   trophyRoom(static_cast<TQVTrophyRoomClimbEvent*>(nullptr), TQVEventType::TrophyRoomClimb2nd);
   trophyRoom(static_cast<TQVTrophyRoomResetEvent*>(nullptr), TQVEventType::TrophyRoomReset);
   trophyRoom(static_cast<TQVTrophyRoomResetEvent*>(nullptr), TQVEventType::TrophyRoomReset2nd);
-  RegisterTrophyRoomLevelClaims();
   auto* hunt = object->AddComponent<TQVTreasureHuntEvent>();
   hunt->eventType = TQVEventType::TreasureHunt;
   handler->Loaders.push_back(hunt);

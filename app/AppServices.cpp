@@ -7,10 +7,8 @@
 #include <utility>
 
 #include "tools/leveleditor/LevelDesigner.h"
-#include "backend/loader/StartupServices.h"
-#include "backend/online/LoginManager.h"
 #include "backend/loader/SystemLoader.h"
-#include "events/engine/TQVEventServices.h"
+#include "events/kinds/LiveEventsService.h"
 #include "foundation/data/TimestampHelper.h"
 #include "matchthree/mechanics/history/LevelHistoryManager.h"
 #include "matchthree/mechanics/history/DifficultyAssistant.h"
@@ -23,7 +21,7 @@
 #include "rewards/CustomerSupportManager.h"
 #include "rewards/CustomerSupportPopup.h"
 #include "services/AnalyticsServices.h"
-#include "session/hub/BoosterAndEventSeams.h"
+#include "services/notifications/NotificationServices.h"
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
 #include "session/hub/IScaleformUI.h"
@@ -31,7 +29,7 @@
 #include "session/player/InventoryItem.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/UserInventory.h"
-#include "social/SocialServices.h"
+#include "social/SocialLayerService.h"
 #include "store/CoinsCoupon.h"
 #include "store/MagicPotHandler.h"
 #include "store/SalePopups.h"
@@ -40,8 +38,8 @@
 #include "services/analytics/AmplitudeWrapper.h"
 #include "services/analytics/CindralDataAnalytics.h"
 #include "services/analytics/SessionHolder.h"
-#include "tutorial/data/TutorialServices.h"
 #include "ui/framework/popups/PopupService.h"
+#include "tutorial/data/TutorialService.h"
 #include "ui/legacy/LegacyScreens.h"
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/mainmenu/news/TitleNewsManager.h"
@@ -62,7 +60,7 @@ void InstallPlayerHistory(SessionServices& services) {
     return hub->levelInfo->selectedLevelIndex;
   };
   hooks.isLevelDesigner = [] { return GameData::IsLevelDesignMode(); };
-  hooks.liveEvent = EventSystem::TQVEventServices::LiveEvent;
+  hooks.liveEvent = EventSystem::LiveEventsService::LiveEvent;
   hooks.serverTime = [] { return TimestampHelper::CurrentServerTime(); };
   hooks.isQuitRequested = [] {
     GameData* hub = GameData::Instance();
@@ -128,71 +126,6 @@ void InstallStoreOffers() {
   KTZ::TQV::MagicPot::MagicPotLoseAnswers::Install();
 }
 
-// The games sign-in: start-up signs in when the player has before, and the backend login sends
-// the code it got. A failed sign-in answers with no code, so the step goes on to the device login.
-void InstallSignIn(StartupServices& services) {
-  services.isGPGSLoggedIn = [] { return LoginManager::IsGPGSLoggedIn(); };
-  services.initializeLogin = [](std::function<void(const std::string&)> done) {
-    LoginManager& manager = LoginManager::Instance();
-    auto tokens = std::make_shared<std::pair<System::Event<const std::string&>::Token, System::Event<>::Token>>();
-    const auto finish = [tokens, done](const std::string& code) {
-      LoginManager& self = LoginManager::Instance();
-      self.onGPSInitialize.Remove(tokens->first);
-      self.onGPSInitializeFailed.Remove(tokens->second);
-      if (done) done(code);
-    };
-    tokens->first = manager.onGPSInitialize.Add([finish](const std::string& code) { finish(code); });
-    tokens->second = manager.onGPSInitializeFailed.Add([finish] { finish(""); });
-    manager.InitializeLogin();
-  };
-  services.serverAuthCode = [] { return LoginManager::Instance().ServerAuthCode; };
-  services.appleIdToken = [] { return LoginManager::Instance().idToken; };
-}
-
-// The start-up steps' entries, one set from every part that has some.
-void InstallStartupServices() {
-  StartupServices services;
-  Harrowind::TQV::EventSystem::TQVEventServices::Install(services);
-  Harrowind::TQV::TutorialServices::Install(services);
-  SocialServices::Install(services);
-  InstallSignIn(services);
-  StartupServices::Set(std::move(services));
-}
-
-// The prize wheel's grants reach the running level and its HUD.
-void InstallLevelSpinSeams(BoosterAndEventSeams& seams) {
-  using namespace Harrowind::TQV;
-  using Harrowind::TQV::MatchThree::ILevelHud;
-  using Harrowind::TQV::MatchThree::MatchThreeGame;
-  seams.enableLevelBoosters = [] {
-    if (MatchThreeGame* game = MatchThreeGame::Instance(); game != nullptr && game->boosterHandler)
-      game->boosterHandler->EnableBoosters(true);
-  };
-  seams.toggleHudDim = [](bool top, bool bottom) {
-    if (ILevelHud* hud = ILevelHud::Current()) hud->ToggleDim(top, bottom);
-  };
-  seams.createMovesAdding = [](int32_t count, const std::string& id, std::function<void()> landed) {
-    ILevelHud* hud = ILevelHud::Current();
-    if (hud == nullptr) {
-      landed();
-      return;
-    }
-    hud->CreateMovesAddingAnimation(count, [landed](const ArgBundle*) { landed(); }, id);
-  };
-  seams.addSpinMoves = [](int32_t moves) {
-    MatchThreeGame* game = MatchThreeGame::Instance();
-    if (game == nullptr) return;
-    game->AddMovesRemain(moves, Harrowind::TQV::MatchThree::ADD_MOVES::Spin);
-    game->movesAddedOnWatchVideo += moves;
-    game->RequestedExtraMovesVideo = true;
-  };
-  seams.wheelBoosterAdded = [](int32_t, const std::string& name, int32_t uses) {
-    if (MatchThreeGame* game = MatchThreeGame::Instance()) ++game->watch_video_dodididu_wheel_boosters;
-    if (ILevelHud* hud = ILevelHud::Current()) hud->UpdateBoosterInfo(name, uses);
-  };
-  seams.currentSkillMode = [] { return System::Enum::ToString(ScoreSystem::Instance().GetCurrentMode()); };
-}
-
 }  // namespace
 
 void InstallSessionServices() {
@@ -205,17 +138,12 @@ void InstallSessionServices() {
   InstallMenuPeriphery(services);
   StoreService::InstallHooks();
   AnalyticsServices::Install(services);
-  SocialServices::Install(services);
-  Harrowind::TQV::TutorialServices::Install(services);
+  SocialLayerService::Install(services);
   Harrowind::TQV::TutorialServices::InstallActionNodes();
   services.isSystemLoaderCompleted = [] { return SystemLoader::IsCompleted(); };
   services.isLevelEditorEnabled = [] { return Harrowind::TQV::LevelDesigner::IsEnabled(); };
   SessionServices::Set(std::move(services));
-  BoosterAndEventSeams seams;
-  seams.currentEvent = Harrowind::TQV::EventSystem::TQVEventServices::CurrentEvent;
-  InstallLevelSpinSeams(seams);
-  BoosterAndEventSeams::Set(std::move(seams));
-  InstallStartupServices();
+  SocialLayerService::InstallMenuHooks();
 }
 
 }  // namespace Dwimbles

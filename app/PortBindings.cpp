@@ -22,6 +22,10 @@
 #include "ui/legacy/ScreenService.h"
 #include "ui/mainmenu/MainMenuService.h"
 #include "session/ports/PopupsPort.h"
+#include "events/kinds/LiveEventsService.h"
+#include "matchthree/play/LevelBoostersService.h"
+#include "social/SocialLayerService.h"
+#include "tutorial/data/TutorialService.h"
 
 namespace Dwimbles {
 
@@ -44,6 +48,10 @@ void BindPorts() {
   Ports::Port<Ports::IScreens>::Bind(std::make_shared<LegacyScreens::ScreenService>());
   Ports::Port<Ports::IMiniGames>::Bind(std::make_shared<Harrowind::TQV::MemoryGameService>());
   Ports::Port<Ports::IMainMenu>::Bind(std::make_shared<Harrowind::TQV::MainMenuService>());
+  Ports::Port<ISocial>::Bind(std::make_shared<SocialLayerService>());
+  Ports::Port<ILiveEvents>::Bind(std::make_shared<Harrowind::TQV::EventSystem::LiveEventsService>());
+  Ports::Port<ILevelBoosters>::Bind(std::make_shared<Harrowind::TQV::MatchThree::LevelBoostersService>());
+  Ports::Port<ITutorial>::Bind(std::make_shared<Harrowind::TQV::TutorialService>());
 }
 
 }  // namespace Dwimbles

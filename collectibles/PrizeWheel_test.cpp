@@ -1,6 +1,7 @@
 #include "collectibles/PrizeWheel.h"
 #include "collectibles/testing/MiniGameTestSupport.h"
-#include "session/hub/BoosterAndEventSeams.h"
+#include "session/ports/testing/FakeLevelBoosters.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "tuning/tables/TitleConstants.h"
 
 namespace Harrowind::TQV::Testing {
@@ -28,19 +29,6 @@ TEST(PrizeWheelDraw, WeightsPickTheRowAndTheSectorTable) {
 
 class PrizeWheelTest : public MiniGameTest {
  protected:
-  PrizeWheelTest() {
-    BoosterAndEventSeams seams;
-    seams.toggleHudDim = [this](bool top, bool bottom) { dims.emplace_back(top, bottom); };
-    seams.createMovesAdding = [this](int32_t count, const std::string& id, std::function<void()> landed) {
-      flights.emplace_back(count, id);
-      landed();
-    };
-    seams.addSpinMoves = [this](int32_t moves) { addedMoves += moves; };
-    seams.wheelBoosterAdded = [this](int32_t, const std::string& name, int32_t uses) { shown.emplace_back(name, uses); };
-    BoosterAndEventSeams::Set(std::move(seams));
-  }
-  ~PrizeWheelTest() override { BoosterAndEventSeams::Set({}); }
-
   MiniGamePopup* Open() {
     ArgBundle args;
     args.PutInt("ExtraMoves", 0);
@@ -57,10 +45,12 @@ class PrizeWheelTest : public MiniGameTest {
     popup.claimButton->GetComponent<Engine::Button>()->onClick.Invoke();
   }
 
-  std::vector<std::pair<bool, bool>> dims;
-  std::vector<std::pair<int32_t, std::string>> flights;
-  std::vector<std::pair<std::string, int32_t>> shown;
-  int32_t addedMoves = 0;
+  std::shared_ptr<Ports::Testing::FakeLevelBoosters> level = std::make_shared<Ports::Testing::FakeLevelBoosters>();
+  Ports::Testing::ScopedPort<ILevelBoosters> levelPort{level};
+  std::vector<std::pair<bool, bool>>& dims = level->dims;
+  std::vector<std::pair<int32_t, std::string>>& flights = level->flights;
+  std::vector<std::pair<std::string, int32_t>>& shown = level->shown;
+  int32_t& addedMoves = level->addedMoves;
 };
 
 TEST_F(PrizeWheelTest, TheSecondClaimedPrizeContinuesTheLevelWithEverythingWon) {

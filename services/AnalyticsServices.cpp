@@ -7,6 +7,9 @@
 #include "services/analytics/AmplitudeWrapper.h"
 #include "services/analytics/CindralDataAnalytics.h"
 #include "services/analytics/FirebaseEvents.h"
+#include "services/analytics/FirebaseService.h"
+#include "session/ports/EventsPort.h"
+#include "tuning/store/TuningData.h"
 #include "services/analytics/SessionHolder.h"
 #include "session/hub/SessionServices.h"
 
@@ -16,6 +19,7 @@ void Install(SessionServices& services) {
   services.logTutorialComplete = [](const std::string& tutorialName) {
     if (AmplitudeWrapper* hub = AmplitudeWrapper::instance.get()) hub->Log_UA_TutorialCompleteEvent(tutorialName);
   };
+    holder->IncreaseInterstitialCouter(Ports::LiveEvents().CurrentLevelEvent());
 }
 
 Engine::GameObject* PlaceInScene() {

@@ -11,6 +11,7 @@
 #include "services/AnalyticsServices.h"
 #include "services/analytics/SessionHolder.h"
 #include "tuning/store/TuningData.h"
+#include "session/ports/testing/ScopedNullPorts.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ std::string CrashKey(const std::string& key) {
 class AnalyticsSeamsTest : public ::testing::Test {
  protected:
   AnalyticsSeamsTest() { AnalyticsServices::PlaceInScene(); }
+  Ports::Testing::ScopedNullPorts ports;
   ~AnalyticsSeamsTest() override { Harrowind::TQV::TuningData::Destroy(); }
 
   Engine::HeadlessRuntime runtime;

@@ -9,10 +9,10 @@
 #include "session/account/AccountService.h"
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
+#include "session/ports/SocialPort.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
-#include "backend/loader/StartupServices.h"
 #include "tuning/store/TuningData.h"
 #include "session/ports/StorePort.h"
 
@@ -89,15 +89,15 @@ void PrivacyPolicyLoader::Completed() {
 
 bool LoginLoader::Initalize() {
   BaseSystemInitializer::Initalize();
-  const StartupServices& services = StartupServices::Current();
-  const bool gpgs = services.isGPGSLoggedIn && services.isGPGSLoggedIn();
+  ISocial& social = Ports::Social();
+  const bool gpgs = social.IsGPGSLoggedIn();
   const bool apple = !gpgs && Engine::PlayerPrefs::GetInt("Apple_Login", 0) == 1;
   // Without a sign-in service no sign-in event could come: nothing to wait for.
-  if (AccountService::KidSafeActive() || (!gpgs && !apple) || !services.initializeLogin) {
+  if (AccountService::KidSafeActive() || (!gpgs && !apple)) {
     Completed();
     return true;
   }
-  services.initializeLogin([ref = Engine::Ref<LoginLoader>(this)](const std::string& code) {
+  social.InitializeLogin([ref = Engine::Ref<LoginLoader>(this)](const std::string& code) {
     if (ref) ref->OnSignedIn(code);
   });
   return true;

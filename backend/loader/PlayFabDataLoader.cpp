@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "backend/loader/StartupServices.h"
 #include "backend/online/PlayFabService.h"
 #include "foundation/data/ConvertHelper.h"
 #include "platform/engine/Application.h"
@@ -18,6 +17,7 @@
 #include "session/account/AccountService.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
+#include "session/ports/SocialPort.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
@@ -348,8 +348,7 @@ void PlayFabDataLoader::PostLogin() {
   AccountService::Instance().PostLogin(request, [self = Engine::Ref<PlayFabDataLoader>(this)](const auto& response) {
     Breadcrumb(std::string("Login PostLogin Response ") + Flag(response.IsSuccess()));
     if (response.IsSuccess() && response.Result)
-      if (const auto& process = StartupServices::Current().processLeaderboardStatus)
-        process(response.Result->Leaderboards, SpellbookLeaderboard);
+      Ports::Social().ProcessLeaderboardStatus(response.Result->Leaderboards, SpellbookLeaderboard);
     StorePostLogin();
     Breadcrumb("Login PostLogin Sales");
     if (self) self->Completed();

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "backend/loader/PlayFabDataLoader.h"
-#include "backend/loader/StartupServices.h"
 #include "backend/loader/testing/ScriptedAccount.h"
 #include "backend/online/PlayFabService.h"
 #include "foundation/core/TestLogCapture.h"
@@ -23,6 +22,8 @@
 #include "session/account/AccountService.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/testing/FakeSocial.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/AppInformation.h"
 #include "session/ports/testing/FakeStore.h"
@@ -64,12 +65,7 @@ class PlayFabDataLoaderTest : public ::testing::Test {
       return true;
     };
     SessionServices::Set(std::move(services));
-    StartupServices startup;
     store->requiredCatalogVersions = [this] { return catalogVersions; };
-    startup.processLeaderboardStatus = [this](const auto& statuses, const std::string& group) {
-      leaderboardGroups.push_back(group + ":" + std::to_string(statuses.size()));
-    };
-    StartupServices::Set(std::move(startup));
     completions = Rx::MessageBroker::Default().Receive<PlayFabDataLoader::PlayFabDataLoaderComplete>().Subscribe(
         [this](const auto&) { ++completeMessages; });
     downloaded = Rx::MessageBroker::Default().Receive<TQV::PlayFabService::PlayFabService::TuningDataDownloaded>().Subscribe(
@@ -78,7 +74,6 @@ class PlayFabDataLoaderTest : public ::testing::Test {
   ~PlayFabDataLoaderTest() override {
     completions.Dispose();
     downloaded.Dispose();
-    StartupServices::Set({});
     SessionServices::Set({});
     AccountService::SetFactory(Type::PlayFab, nullptr);
     AccountService::Destroy();
@@ -132,7 +127,9 @@ class PlayFabDataLoaderTest : public ::testing::Test {
   PlayFabDataLoader* step = nullptr;
   std::vector<std::pair<std::string, ArgBundle>> popups;
   std::vector<std::string> catalogVersions{"main", "sale"};
-  std::vector<std::string> leaderboardGroups;
+  std::shared_ptr<Ports::Testing::FakeSocial> social = std::make_shared<Ports::Testing::FakeSocial>();
+  Ports::Testing::ScopedPort<ISocial> socialPort{social};
+  const std::vector<std::string>& leaderboardGroups = social->processed;
   int32_t completeMessages = 0, downloadedMessages = 0;
   Rx::Disposable completions, downloaded;
 };

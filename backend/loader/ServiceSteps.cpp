@@ -1,8 +1,8 @@
 #include "backend/loader/ServiceSteps.h"
 
-#include "backend/loader/StartupServices.h"
 #include "platform/engine/Debug.h"
 #include "platform/vendors/CrashReporter.h"
+#include "session/ports/SocialPort.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/ports/AdvertsPort.h"
@@ -13,7 +13,6 @@
 #include "session/ports/StorePort.h"
 
 namespace {
-const StartupServices& Services() { return StartupServices::Current(); }
 }  // namespace
 
 bool FacebookLoader::Initalize() {
@@ -22,12 +21,11 @@ bool FacebookLoader::Initalize() {
     Completed();
     return true;
   }
-  const bool initialized = Services().isFacebookInitialized && Services().isFacebookInitialized();
-  if (initialized || !Services().initializeFacebook) {
+  if (Ports::Social().IsFacebookInitialized()) {
     Activate();
     return true;
   }
-  Services().initializeFacebook([ref = Engine::Ref<FacebookLoader>(this)](const std::optional<std::string>&) {
+  Ports::Social().InitializeFacebook([ref = Engine::Ref<FacebookLoader>(this)](const std::optional<std::string>&) {
     if (ref) ref->Activate();
   });
   return true;
@@ -35,8 +33,7 @@ bool FacebookLoader::Initalize() {
 
 void FacebookLoader::Activate() {
   Vendors::CrashReporter::Log("Facebook Activate");
-  const bool initialized = Services().isFacebookInitialized && Services().isFacebookInitialized();
-  if (initialized && Services().activateFacebookApp) Services().activateFacebookApp();
+  if (Ports::Social().IsFacebookInitialized()) Ports::Social().ActivateFacebookApp();
   Completed();
 }
 

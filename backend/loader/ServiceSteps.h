@@ -2,7 +2,7 @@
 // The start-up steps of the services above the backend: Facebook, Firebase with push messages,
 // the store, adverts, install attribution, notifications, and the audio, effect and tracking
 // steps that have nothing of their own to do. Kid-safe mode skips Facebook, Firebase and adverts.
-// Each reaches its service through StartupServices and completes without it.
+// Each reaches its service through its port and completes without it.
 #include <functional>
 #include <optional>
 #include <string>

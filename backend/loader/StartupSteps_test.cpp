@@ -18,7 +18,6 @@
 #include "backend/loader/ContentSteps.h"
 #include "backend/loader/RemoteContentLoader.h"
 #include "backend/loader/ServiceSteps.h"
-#include "backend/loader/StartupServices.h"
 #include "backend/loader/SystemLoader.h"
 #include "backend/loader/TQVEventSystemLoader.h"
 #include "foundation/core/TestLogCapture.h"
@@ -34,6 +33,8 @@
 #include "session/ports/testing/ScopedPort.h"
 #include "session/ports/testing/FakeAnalytics.h"
 #include "session/ports/testing/FakeNotifications.h"
+#include "session/ports/testing/FakeLiveEvents.h"
+#include "session/ports/testing/FakeSocial.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/localization/LocalizationRegistration.h"
 #include "tuning/store/TuningResources.h"
@@ -52,9 +53,12 @@ std::string CrashLog() {
 
 class StartupStepsTest : public ::testing::Test {
  protected:
-  StartupStepsTest() { TQV::PlayFabService::RegisterAccountServices(); }
+  StartupStepsTest() {
+    TQV::PlayFabService::RegisterAccountServices();
+    Ports::BindNullObjects();
+  }
   ~StartupStepsTest() override {
-    StartupServices::Set({});
+    Ports::UnbindAll();
     TuningData::SetHooks({});
     AccountService::SetHooks({});
     AccountService::Destroy();
@@ -75,22 +79,24 @@ class StartupStepsTest : public ::testing::Test {
 
 // Each service the steps can reach, counting the calls; every one answers at once.
 struct ServiceCalls {
-  int32_t facebook = 0, signIn = 0, leaderboards = 0;
   std::shared_ptr<Ports::Testing::FakeAdverts> adverts = std::make_shared<Ports::Testing::FakeAdverts>();
   int32_t& ads = adverts->initialised;
   Ports::Testing::BoundFakeAnalytics analytics;
+  std::shared_ptr<Ports::Testing::FakeSocial> social = SignedIn();
+  Ports::Testing::ScopedPort<ISocial> socialPort{social};
+  std::shared_ptr<Ports::Testing::FakeLiveEvents> events = AllEnabled();
+  Ports::Testing::ScopedPort<ILiveEvents> eventsPort{events};
 
-  StartupServices Services() {
-    StartupServices s;
-    s.isFacebookInitialized = [] { return false; };
-    s.initializeFacebook = [this](auto done) { ++facebook; done(std::nullopt); };
-    analytics->firebaseAnswer = {true, "Available"};
-    s.isGPGSLoggedIn = [] { return true; };
-    s.initializeLogin = [this](auto done) { ++signIn; done("code"); };
-    s.isEventEnabled = [](int32_t) { return true; };
-    s.initializeLeaderboards = [this](auto done) { ++leaderboards; done(); };
-    s.requestSpellbookLeaderboard = [this](auto done) { ++leaderboards; done(); };
-    return s;
+  ServiceCalls() { analytics->firebaseAnswer = {true, "Available"}; }
+  static std::shared_ptr<Ports::Testing::FakeSocial> SignedIn() {
+    auto fake = std::make_shared<Ports::Testing::FakeSocial>();
+    fake->gpgsLoggedIn = true;
+    return fake;
+  }
+  static std::shared_ptr<Ports::Testing::FakeLiveEvents> AllEnabled() {
+    auto fake = std::make_shared<Ports::Testing::FakeLiveEvents>();
+    fake->eventsEnabled = true;
+    return fake;
   }
 };
 
@@ -103,7 +109,6 @@ TEST_F(StartupStepsTest, KidSafeModeWithoutAnAccountLinkPlaysOfflineAndSkipsTheO
     Engine::PlayerPrefs::DeleteAll();
     Engine::PlayerPrefs::SetInt("KidsSafeEnabled", c.kidsSafe);
     ServiceCalls calls;
-    StartupServices::Set(calls.Services());
     const Ports::Testing::ScopedPort<Ports::IAdverts> advertsPort(calls.adverts);
     TuningData::Instance().SetIsTitleDataLoaded(true);
     loader = nullptr;
@@ -119,11 +124,11 @@ TEST_F(StartupStepsTest, KidSafeModeWithoutAnAccountLinkPlaysOfflineAndSkipsTheO
     EXPECT_TRUE(events->IsCompleted());
     EXPECT_EQ(AccountService::Instance().ServiceType, AccountService::AccountServiceType::Offline);
     const int32_t expected = c.skipped ? 0 : 1;
-    EXPECT_EQ(calls.facebook, expected) << "kid-safe " << c.kidsSafe;
     EXPECT_EQ(calls.analytics->firebaseChecks, expected);
+    EXPECT_EQ(calls.social->facebookInits, expected) << "kid-safe " << c.kidsSafe;
     EXPECT_EQ(calls.ads, expected);
-    EXPECT_EQ(calls.signIn, expected);
-    EXPECT_EQ(calls.leaderboards > 0, !c.skipped);
+    EXPECT_EQ(calls.social->signIns, expected);
+    EXPECT_EQ(calls.social->leaderboardRequests > 0, !c.skipped);
     Engine::Object::Destroy(loader->gameObject());
     runtime.RunFrames(1);
   }
@@ -162,11 +167,10 @@ TEST_F(StartupStepsTest, TheFirebaseStepStartsPushMessagesOnlyWhenTheServiceIsAv
 }
 
 TEST_F(StartupStepsTest, TheEventsStepFailsWhenTheEventsCannotStart) {
-  StartupServices services;
-  services.initializeEvents = [] { throw std::runtime_error("no event manager"); };
-  bool loaded = false;
-  services.setEventsLoaded = [&loaded] { loaded = true; };
-  StartupServices::Set(std::move(services));
+  auto liveEvents = std::make_shared<Ports::Testing::FakeLiveEvents>();
+  liveEvents->initializeError = "no event manager";
+  Ports::Testing::ScopedPort<ILiveEvents> bound(liveEvents);
+  const bool& loaded = liveEvents->loaded;
   TuningData::Instance().SetIsTitleDataLoaded(true);
   auto* events = Add<TQVEventSystemLoader>("TQVEventSystemLoader");
   ASSERT_TRUE(runtime.RunUntil([&] { return events->IsFailed(); }, 20));

@@ -2,12 +2,12 @@
 
 #include <exception>
 
-#include "backend/loader/StartupServices.h"
 #include "foundation/diagnostics/LogMessage.h"
 #include "platform/engine/Debug.h"
 #include "platform/rx/MessageBroker.h"
 #include "platform/system/Format.h"
 #include "platform/vendors/CrashReporter.h"
+#include "session/ports/TutorialPort.h"
 
 void SystemLoader::Start() { StartRoutine(Run()); }
 
@@ -75,7 +75,6 @@ void SystemLoader::Fail(BaseSystemInitializer& step) {
 }
 
 void SystemLoader::OnSuccess() {
-  const auto& trigger = StartupServices::Current().triggerTutorial;
-  const bool taken = trigger && trigger("system.loaded.success");
+  const bool taken = Ports::Tutorial().Trigger("system.loaded.success");
   if (!taken && OnSuccessLoaded) OnSuccessLoaded->Execute(true);
 }

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "backend/loader/StartupServices.h"
 #include "foundation/actions/ActionNode.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/engine/GameObject.h"
@@ -19,6 +18,8 @@
 #include "platform/engine/Time.h"
 #include "platform/rx/MessageBroker.h"
 #include "platform/vendors/CrashReporter.h"
+#include "session/ports/testing/FakeTutorial.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace {
 
@@ -69,12 +70,13 @@ struct Progress {
 class SystemLoaderTest : public ::testing::Test {
  protected:
   SystemLoaderTest() {
+    Ports::BindNullObjects();
     subscription = Rx::MessageBroker::Default().Receive<SystemLoader::LoadingEvent>().Subscribe(
         [this](const SystemLoader::LoadingEvent& e) { progress.push_back({e.EventInfo, Engine::Time::frameCount()}); });
   }
   ~SystemLoaderTest() override {
     subscription.Dispose();
-    StartupServices::Set({});
+    Ports::UnbindAll();
   }
 
   // A sequencer over steps of these modes; it starts with the next frame.
@@ -203,13 +205,10 @@ TEST_F(SystemLoaderTest, AStepThatNeverEndsIsWaitedForWithoutEnd) {
 }
 
 TEST_F(SystemLoaderTest, ATutorialThatTakesTheTriggerKeepsTheSuccessNodeFromRunning) {
-  std::vector<std::string> triggers;
-  StartupServices services;
-  services.triggerTutorial = [&](const std::string& key) {
-    triggers.push_back(key);
-    return true;
-  };
-  StartupServices::Set(std::move(services));
+  auto tutorial = std::make_shared<Ports::Testing::FakeTutorial>();
+  tutorial->takesTriggers = true;
+  Ports::Testing::ScopedPort<ITutorial> bound(tutorial);
+  const std::vector<std::string>& triggers = tutorial->triggers;
   Make({Mode::Immediate});
   runtime.RunFrames(2);
   EXPECT_TRUE(SystemLoader::IsCompleted());

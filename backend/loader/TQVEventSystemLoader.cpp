@@ -4,32 +4,27 @@
 #include <string>
 #include <vector>
 
-#include "backend/loader/StartupServices.h"
 #include "platform/engine/Debug.h"
 #include "platform/vendors/CrashReporter.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
+#include "session/ports/EventsPort.h"
+#include "session/ports/SocialPort.h"
 #include "session/hub/GameManager.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 
 namespace {
 
-const StartupServices& Services() { return StartupServices::Current(); }
-
-constexpr int32_t kStreak = 1;
-constexpr int32_t kCollectObjective = 2;
-constexpr int32_t kEndGameLoop = 8;
-
 std::shared_ptr<const Harrowind::TQV::TitleConstants> Constants() {
   return Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::TitleConstants>();
 }
 
-void LoadSaves(const StartupServices::Records& records) {
-  if (Services().deserializeEventSaves) Services().deserializeEventSaves(records);
-  StartupServices::Records leaderboard;
+void LoadSaves(const ILiveEvents::Records& records) {
+  Ports::LiveEvents().DeserializeEventSaves(records);
+  ISocial::Records leaderboard;
   if (const auto it = records.find("LB_Man"); it != records.end()) leaderboard.emplace(it->first, it->second);
-  if (Services().deserializeLeaderboardSave) Services().deserializeLeaderboardSave(leaderboard);
+  Ports::Social().DeserializeLeaderboardSave(leaderboard);
 }
 
 }  // namespace
@@ -45,7 +40,7 @@ Engine::Routine TQVEventSystemLoader::LoadEventData() {
   const std::function<bool()> tablesLoaded = [] { return Harrowind::TQV::TuningData::Instance().IsTitleDataLoaded(); };
   co_await Engine::Wait::Until(tablesLoaded);
   try {
-    if (Services().initializeEvents) Services().initializeEvents();
+    Ports::LiveEvents().InitializeEvents();
   } catch (const std::exception& e) {
     // Failed, not left waiting: start-up takes its failure road instead of waiting for ever.
     Fail(e);
@@ -68,13 +63,13 @@ Engine::Routine TQVEventSystemLoader::LoadEventData() {
   const int32_t unlockLevel = constants ? constants->LeaderboardUnlockLevel : 0;
   GameData* hub = GameData::Instance();
   const int32_t next = (hub && hub->levelInfo ? hub->levelInfo->GetHighestLevelComplete() : -1) + 1;
-  if (AccountService::KidSafeActive() || next < unlockLevel || !Services().requestSpellbookLeaderboard) {
+  if (AccountService::KidSafeActive() || next < unlockLevel) {
     Completed();
     co_return;
   }
   loaded_ = false;
   try {
-    Services().requestSpellbookLeaderboard([ref = Engine::Ref<TQVEventSystemLoader>(this)] {
+    Ports::Social().RequestSpellbookLeaderboard([ref = Engine::Ref<TQVEventSystemLoader>(this)] {
       if (ref) ref->loaded_ = true;
     });
   } catch (const std::exception& e) {
@@ -93,15 +88,15 @@ void TQVEventSystemLoader::Fail(const std::exception& e) {
 
 void TQVEventSystemLoader::OnEventData() {
   Engine::Debug::Log("[TRACE] [ TQVEventSystemLoader ]  GetEventeData");
-  if (Services().applyEventLoadData) Services().applyEventLoadData();
+  using Harrowind::TQV::EventSystem::TQVEventType;
+  ILiveEvents& events = Ports::LiveEvents();
+  events.ApplyEventLoadData();
   const auto constants = Constants();
-  if (Services().toggleEvent) {
-    if (!constants || !constants->EnableStreaks) Services().toggleEvent(kStreak, false);
-    if (!constants || !constants->EnableCollectObjectives) Services().toggleEvent(kCollectObjective, false);
-  }
-  const bool endGameLoop = Services().isEventEnabled && Services().isEventEnabled(kEndGameLoop);
-  if (!AccountService::KidSafeActive() && endGameLoop && Services().initializeLeaderboards) {
-    Services().initializeLeaderboards([ref = Engine::Ref<TQVEventSystemLoader>(this)] {
+  if (!constants || !constants->EnableStreaks) events.ToggleEvent(TQVEventType::Streak, false);
+  if (!constants || !constants->EnableCollectObjectives) events.ToggleEvent(TQVEventType::CollectObjective, false);
+  const bool endGameLoop = events.IsEventEnabled(TQVEventType::EndGameLoop);
+  if (!AccountService::KidSafeActive() && endGameLoop) {
+    Ports::Social().InitializeLeaderboards([ref = Engine::Ref<TQVEventSystemLoader>(this)] {
       if (ref) ref->loaded_ = true;
     });
     return;
@@ -112,7 +107,7 @@ void TQVEventSystemLoader::OnEventData() {
 void TQVEventSystemLoader::GetEventeData(std::function<void(bool)> onComplete) {
   try {
     Engine::Debug::Log("[ TQVEventSystemLoader ] GetEventeData");
-    std::vector<std::string> keys = Services().eventSaveKeys ? Services().eventSaveKeys() : std::vector<std::string>{};
+    std::vector<std::string> keys = Ports::LiveEvents().EventSaveKeys();
     keys.push_back("LB_Man");
     GameData* hub = GameData::Instance();
     if (hub && hub->playerData && hub->playerData->UserData && !hub->playerData->UserData->empty()) {
@@ -141,6 +136,6 @@ void TQVEventSystemLoader::GetEventeData(std::function<void(bool)> onComplete) {
 }
 
 void TQVEventSystemLoader::Completed() {
-  if (Services().setEventsLoaded) Services().setEventsLoaded();
+  Ports::LiveEvents().SetEventsLoaded();
   BaseSystemInitializer::Completed();
 }

@@ -17,6 +17,7 @@
 #include "platform/system/Guid.h"
 #include "testing/backend/FaultProxy.h"
 #include "testing/backend/LocalBackendServer.h"
+#include "session/ports/testing/ScopedNullPorts.h"
 
 namespace TQV::PlayFabService {
 namespace {
@@ -225,6 +226,7 @@ TEST_F(LevelResults, AnotherPlayersLoginLeavesTheResultStored) {
 // The online account on the local backend, straight or through a proxy that fails calls.
 class LevelResultsOnLocalBackend : public ::testing::Test {
  protected:
+  Ports::Testing::ScopedNullPorts ports;
   LevelResultsOnLocalBackend()
       : accounts((std::filesystem::path(runtime.tempFolder()) / "accounts").string()),
         backend(std::make_unique<::Testing::LocalBackendServer>(::Testing::LocalBackendServer::Options{0, accounts, "", false})) {}

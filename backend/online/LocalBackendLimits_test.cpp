@@ -17,6 +17,7 @@
 #include "testing/backend/BackendLimits.h"
 #include "testing/backend/BackendTestServer.h"
 #include "testing/backend/LocalBackendServer.h"
+#include "session/ports/testing/ScopedNullPorts.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ bool Wait(const std::function<bool()>& done) { return PlayFab::Testing::PumpUnti
 
 class LocalBackendLimits : public ::testing::Test {
  protected:
+  Ports::Testing::ScopedNullPorts ports;
   LocalBackendLimits() {
     Testing::LocalBackendServer::Options options{0, (fs::path(Engine::Application::persistentDataPath()) / "limits-accounts").string(), "",
                                                  false};

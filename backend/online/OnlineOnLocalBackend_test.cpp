@@ -23,6 +23,7 @@
 #include "testing/backend/BackendTestServer.h"
 #include "testing/backend/LocalBackendServer.h"
 #include "tuning/store/TuningData.h"
+#include "session/ports/testing/ScopedNullPorts.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ bool Wait(const std::function<bool()>& done) { return PlayFab::Testing::PumpUnti
 
 class OnLocalBackend : public ::testing::Test {
  protected:
+  Ports::Testing::ScopedNullPorts ports;
   OnLocalBackend() : accounts(fs::path(Engine::Application::persistentDataPath()) / "backend-accounts") {
     Harrowind::TQV::TitleDataMap tables;
     for (const char* key : {"VirtualCurrency", "TitleConstants", "ExtraMoves", "LevelList"}) {

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "backend/loader/AccountSteps.h"
-#include "backend/loader/StartupServices.h"
 #include "backend/online/KeychainManager.h"
 #include "backend/online/RechargeTimes.h"
 #include "backend/requests/CloudFunctions.h"
@@ -18,6 +17,7 @@
 #include "platform/rx/MessageBroker.h"
 #include "platform/system/Guid.h"
 #include "session/hub/GameManager.h"
+#include "session/ports/SocialPort.h"
 
 namespace TQV::PlayFabService {
 
@@ -110,10 +110,10 @@ void PlayFabService::Login(const std::vector<std::string>& titleKeys, LoginCallb
   accountId_ = Engine::PlayerPrefs::GetString("AccountId", "");
   if (accountId_.empty()) accountId_ = System::Guid::NewGuid().ToString();
   const CM::GetPlayerCombinedInfoRequestParams info = CombinedInfoRequest(titleKeys);
-  const auto& startup = StartupServices::Current();
+  ISocial& social = Ports::Social();
   // Sign-in with Apple has no road on this platform.
-  if (startup.appleIdToken && !startup.appleIdToken().empty()) return;
-  const std::string code = startup.serverAuthCode ? startup.serverAuthCode() : std::string();
+  if (!social.AppleIdToken().empty()) return;
+  const std::string code = social.ServerAuthCode();
   if (!code.empty()) {
     LoginGooglePlayServices(info, code, std::move(onResponse), false);
     return;

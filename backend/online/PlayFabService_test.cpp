@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <regex>
 
-#include "backend/loader/StartupServices.h"
 #include "backend/online/KeychainManager.h"
 #include "backend/online/testing/OnlineServiceFixture.h"
+#include "session/ports/testing/FakeSocial.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/rx/MessageBroker.h"
 #include "testing/backend/BackendApi.h"
@@ -156,9 +157,9 @@ TEST_F(OnlineLogin, ARefreshRenewsOnlyTheLoginStateAndALogoutForgetsTheTicket) {
 }
 
 TEST_F(OnlineLogin, AHeldGamesCodeTakesTheGamesLoginAndStaysOutOfTheLog) {
-  StartupServices services;
-  services.serverAuthCode = [] { return std::string("secret-games-code"); };
-  StartupServices::Set(std::move(services));
+  auto social = std::make_shared<Ports::Testing::FakeSocial>();
+  social->serverAuthCode = "secret-games-code";
+  Ports::Testing::ScopedPort<ISocial> bound(social);
   server.On("/Client/LoginWithGooglePlayGamesServices", [](const Json&) {
     return Reply::Success(Json{{"PlayFabId", "G1"},
                                {"SessionTicket", BackendTestServer::SessionTicket},
@@ -169,7 +170,6 @@ TEST_F(OnlineLogin, AHeldGamesCodeTakesTheGamesLoginAndStaysOutOfTheLog) {
       [&](const auto& m) { providers.push_back(m.provider.value_or("")); });
   LogIn();
   subscription.Dispose();
-  StartupServices::Set({});
   EXPECT_EQ(providers, std::vector<std::string>{"GooglePlayGames"});
   EXPECT_EQ(Count("/Client/LoginWithAndroidDeviceID"), 0);
   const auto requests = server.Requests();

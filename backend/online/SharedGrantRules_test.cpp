@@ -23,6 +23,7 @@
 #include "session/player/PlayerData.h"
 #include "testing/backend/LocalBackendServer.h"
 #include "tuning/store/TuningData.h"
+#include "session/ports/testing/ScopedNullPorts.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ class SharedGrants : public ::testing::Test {
  protected:
   std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
   Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
+  Ports::Testing::ScopedNullPorts ports;
   SharedGrants() {
     // The offline account reads the backend's own tables and catalogue.
     Harrowind::TQV::TitleDataMap tables;

@@ -18,6 +18,7 @@
 #include "platform/playfab/testing/ClientOperationsTestSupport.h"
 #include "platform/vendors/receipts/TestStoreReceipt.h"
 #include "testing/backend/LocalBackendServer.h"
+#include "session/ports/testing/ScopedNullPorts.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ bool Wait(const std::function<bool()>& done) { return PlayFab::Testing::PumpUnti
 
 class StoreOnLocalBackend : public ::testing::Test {
  protected:
+  Ports::Testing::ScopedNullPorts ports;
   StoreOnLocalBackend()
       : server(Testing::LocalBackendServer::Options{0, (fs::path(Engine::Application::persistentDataPath()) / "accounts").string(), "",
                                                     false}),

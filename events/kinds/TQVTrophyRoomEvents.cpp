@@ -13,7 +13,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/system/Format.h"
-#include "session/hub/EventLevelClaims.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
@@ -317,30 +316,27 @@ T* RoomOf(ITQVEventInterface* event) {
 }
 }  // namespace
 
-void RegisterTrophyRoomLevelClaims() {
-  EventLevelClaims& claims = EventLevelClaims::Current();
-  claims.resetWarning = [](ITQVEventInterface* event, std::function<void()> onYes, const ArgBundle& arg, bool autoConfirm) {
-    auto* reset = RoomOf<TQVTrophyRoomResetEvent>(event);
-    if (!reset || !LevelHelper::IsTypeOfTrophyRoomEvent(LevelHelper::CurrentLevelDataType())) return false;
-    if (autoConfirm && reset->currStep() == 0) {
-      if (onYes) onYes();
-      return true;
-    }
-    reset->ShowWarnningMessageBox(&arg, std::move(onYes));
+bool TrophyRoomLevelClaims::ResetWarning(ITQVEventInterface* event, std::function<void()> onYes, const ArgBundle& arg,
+                                         bool autoConfirmFirstLevel) {
+  auto* reset = RoomOf<TQVTrophyRoomResetEvent>(event);
+  if (!reset || !LevelHelper::IsTypeOfTrophyRoomEvent(LevelHelper::CurrentLevelDataType())) return false;
+  if (autoConfirmFirstLevel && reset->currStep() == 0) {
+    if (onYes) onYes();
     return true;
-  };
-  claims.firstLevelReward = [](ITQVEventInterface* event, std::function<void()> continuation) {
-    auto* room = RoomOf<TQVTrophyRoomBaseEvent>(event);
-    return room && room->CheckFirstLevelReward(std::move(continuation), false);
-  };
-  claims.putEventObject = [](ArgBundle& args, TQVEventType type) {
-    if (TQVBaseEvent* event = TQVEventManager::Get(type)) args.PutObject("TQVEventObject", Engine::Ref<TQVBaseEvent>(event), true);
-  };
-  claims.smallWin = [](int32_t index, std::function<void()> onAnswered) {
-    RewardHelper::ClaimEventRewards("TrophyRoomRewardList", index, [onAnswered](const auto&) {
-      if (onAnswered) onAnswered();
-    });
-  };
+  }
+  reset->ShowWarnningMessageBox(&arg, std::move(onYes));
+  return true;
+}
+
+bool TrophyRoomLevelClaims::FirstLevelReward(ITQVEventInterface* event, std::function<void()> continuation) {
+  auto* room = RoomOf<TQVTrophyRoomBaseEvent>(event);
+  return room && room->CheckFirstLevelReward(std::move(continuation), false);
+}
+
+void TrophyRoomLevelClaims::ClaimSmallWin(int32_t index, std::function<void()> onAnswered) {
+  RewardHelper::ClaimEventRewards("TrophyRoomRewardList", index, [onAnswered](const auto&) {
+    if (onAnswered) onAnswered();
+  });
 }
 
 }  // namespace Harrowind::TQV::EventSystem

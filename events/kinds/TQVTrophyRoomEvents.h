@@ -88,7 +88,14 @@ class TQVTrophyRoomResetEvent : public TQVTrophyRoomBaseEvent {
                               std::function<void()> onOk);
 };
 
-// Gives level play and the result panel the trophy rooms' warning and first-win reward.
-void RegisterTrophyRoomLevelClaims();
+// The trophy rooms' warning, first-win reward and small-win claim, as the live events answer level
+// play and the result panel.
+namespace TrophyRoomLevelClaims {
+// True when a reset room that is the level's event took the decision.
+bool ResetWarning(ITQVEventInterface* event, std::function<void()> onYes, const ArgBundle& arg, bool autoConfirmFirstLevel);
+// True when a room that is the level's event took the continuation over.
+bool FirstLevelReward(ITQVEventInterface* event, std::function<void()> continuation);
+void ClaimSmallWin(int32_t index, std::function<void()> onAnswered);
+}  // namespace TrophyRoomLevelClaims
 
 }  // namespace Harrowind::TQV::EventSystem

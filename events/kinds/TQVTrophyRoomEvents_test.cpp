@@ -8,13 +8,13 @@
 
 #include "events/kinds/StartupEventChecks.h"
 #include "events/kinds/TQVTreasureHuntEvent.h"
+#include "events/kinds/LiveEventsService.h"
 #include "events/kinds/TQVTrophyRoomEvents.h"
 #include "events/kinds/testing/EventKindsTestSupport.h"
 #include "events/records/EventKeys.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "session/hub/EventLevelClaims.h"
 #include "session/hub/GameManager.h"
 
 namespace Harrowind::TQV::EventSystem {
@@ -228,9 +228,9 @@ TEST_F(TrophyRooms, TheFirstWinRewardComesOnceAPeriodAndWaitsForItsRow) {
   EXPECT_EQ(climb->levelRewards.size(), 1u);
   // The level's seam reaches it too, and finds no other event.
   climb2->GoTo(1);
-  RegisterTrophyRoomLevelClaims();
-  EXPECT_TRUE(EventLevelClaims::Current().firstLevelReward(climb2, next));
-  EXPECT_FALSE(EventLevelClaims::Current().firstLevelReward(nullptr, next));
+  LiveEventsService events;
+  EXPECT_TRUE(events.FirstLevelReward(climb2, next));
+  EXPECT_FALSE(events.FirstLevelReward(nullptr, next));
 }
 
 // ---- the treasure hunt

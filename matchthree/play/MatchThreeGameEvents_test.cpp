@@ -11,7 +11,8 @@
 #include "matchthree/play/ActStageManager.h"
 #include "matchthree/play/testing/LevelControllerTestSupport.h"
 #include "matchthree/play/states/MatchThreeGameStateEnd.h"
-#include "session/hub/EventLevelClaims.h"
+#include "session/ports/testing/FakeLiveEvents.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "session/hub/TQVEventInterfaces.h"
 #include "session/player/Preferences.h"
 #include "tuning/helpers/LevelHelper.h"
@@ -106,17 +107,17 @@ TEST_F(MatchThreeGameEvents, OnlyAnEventThatTakesTheWarningStopsTheQuit) {
   ASSERT_TRUE(LoadBoard());
   EXPECT_FALSE(rig.game->CheckAndOpenWarningMessageBox([] {}, ArgBundle(), false));
   EventSystem::ITQVEventInterface* asked = nullptr;
-  EventSystem::EventLevelClaims::Current().resetWarning = [&](EventSystem::ITQVEventInterface* level, std::function<void()> yes,
-                                                              const ArgBundle&, bool) {
+  auto events = std::make_shared<Ports::Testing::FakeLiveEvents>();
+  events->resetWarning = [&](EventSystem::ITQVEventInterface* level, std::function<void()> yes, const ArgBundle&, bool) {
     asked = level;
     yes();
     return true;
   };
+  Ports::Testing::ScopedPort<ILiveEvents> bound(events);
   bool quit = false;
   EXPECT_TRUE(rig.game->CheckAndOpenWarningMessageBox([&] { quit = true; }, ArgBundle(), false));
   EXPECT_EQ(asked, &event);
   EXPECT_TRUE(quit);
-  EventSystem::EventLevelClaims::Current() = {};
 }
 
 TEST_F(MatchThreeGameEvents, AMainLevelHasNoEvent) {

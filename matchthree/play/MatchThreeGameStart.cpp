@@ -10,7 +10,7 @@
 #include "matchthree/mechanics/boosters/BoardBoosterDrops.h"
 #include "matchthree/play/LevelStartMessages.h"
 #include "matchthree/play/MatchThreeGame.h"
-#include "session/hub/EventLevelClaims.h"
+#include "session/ports/EventsPort.h"
 #include "platform/engine/Debug.h"
 #include "platform/rx/MessageBroker.h"
 #include "platform/system/Format.h"
@@ -60,7 +60,7 @@ void MatchThreeGame::OnHideLoadingScreen() {
     // The popup's play button goes on with SetGoalToasty.
     ArgBundle args;
     args.PutBool("StartLevelCustom", true);
-    if (const auto& put = EventSystem::EventLevelClaims::Current().putEventObject) put(args, LevelHelper::CurrentLevelDataType());
+    Ports::LiveEvents().PutEventObject(args, LevelHelper::CurrentLevelDataType());
     const Engine::Ref<MatchThreeGame> self(this);
     args.AddListner("OnPlay", [self](const ArgBundle&) {
       if (MatchThreeGame* game = self.get()) game->SetGoalToasty();

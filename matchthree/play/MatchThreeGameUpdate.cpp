@@ -19,6 +19,7 @@
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/TutorialPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
@@ -231,9 +232,9 @@ void MatchThreeGame::TickVictoryTimer() {
     return;
   }
   const IScaleformUI* facade = Facade();
-  const auto& overlay = SessionServices::Current().isTutorialOverlayActive;
   const bool paused = state == MatchThreeState::Stalemate || state == MatchThreeState::BoosterAnim ||
-                      state == MatchThreeState::Victory || state == MatchThreeState::Fail || (overlay && overlay()) ||
+                      state == MatchThreeState::Victory || state == MatchThreeState::Fail ||
+                      Ports::Tutorial().IsTutorialOverlayActive() ||
                       (facade != nullptr && (facade->IsUIActive(Screen::PopUps) || facade->IsPopupActive() ||
                                              facade->IsUIActive(Screen::LevelWindows)));
   if (paused) return;

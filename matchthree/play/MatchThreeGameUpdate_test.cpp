@@ -10,6 +10,8 @@
 #include "matchthree/play/boosters/MatchBoosterHandler.h"
 #include "matchthree/play/testing/LevelControllerTestSupport.h"
 #include "platform/engine/Time.h"
+#include "session/ports/testing/FakeTutorial.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "tuning/tables/BoosterList.h"
 #include "tuning/tables/EventLevels.h"
 #include "tuning/tables/StoreTableRegistration.h"
@@ -64,8 +66,10 @@ TEST_F(MatchThreeGameUpdate, ATimeLimitStandsStillBehindAPopupAndATutorialStep) 
   rig.runtime.RunFrames(180);
   EXPECT_EQ(rig.game->remainingLimit(), 20);
   facade->activeScreens.clear();
-  bool tutorialShowing = true;
-  SessionServices::Current().isTutorialOverlayActive = [&] { return tutorialShowing; };
+  auto tutorial = std::make_shared<Ports::Testing::FakeTutorial>();
+  tutorial->overlayActive = true;
+  Ports::Testing::ScopedPort<ITutorial> bound(tutorial);
+  bool& tutorialShowing = tutorial->overlayActive;
   rig.runtime.RunFrames(180);
   EXPECT_EQ(rig.game->remainingLimit(), 20);
   tutorialShowing = false;

@@ -11,7 +11,7 @@
 #include "matchthree/play/ILevelHud.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "matchthree/play/MatchThreeHUD.h"
-#include "session/hub/EventLevelClaims.h"
+#include "session/ports/EventsPort.h"
 #include "matchthree/play/MatchThreeObjectivesManager.h"
 #include "matchthree/play/camera/MatchThreeCamera.h"
 #include "platform/engine/GameObject.h"
@@ -104,8 +104,7 @@ Vector3 MatchThreeGame::BossHeadPosition() const {
 bool MatchThreeGame::CheckAndOpenWarningMessageBox(std::function<void()> callbackOk, const ArgBundle& arg,
                                                    bool autoConfirmFirstLevel) {
   // Only a trophy-room reset event takes the decision over.
-  const auto& warning = EventSystem::EventLevelClaims::Current().resetWarning;
-  return warning && warning(currentEventObj(), std::move(callbackOk), arg, autoConfirmFirstLevel);
+  return Ports::LiveEvents().ResetWarning(currentEventObj(), std::move(callbackOk), arg, autoConfirmFirstLevel);
 }
 
 void MatchThreeGame::RecursiveSetLayer(Engine::GameObject* go, int32_t layer) {

@@ -19,6 +19,7 @@
 #include "services/analytics/CindralDataAnalytics.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameManager.h"
+#include "session/ports/testing/ScopedNullPorts.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ constexpr const char* kCaller = "Harrowind::TQV::OutofMovesPopup";
 
 class AppLovinWrapperTest : public ::testing::Test {
  protected:
+  Ports::Testing::ScopedNullPorts ports;
   AppLovinWrapperTest() {
     TestAdverts::Reset();
     app = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

@@ -16,6 +16,7 @@
 #include "services/ads/AppsFlyerObjectScript.h"
 #include "services/analytics/AmplitudeWrapper.h"
 #include "social/FacebookManager.h"
+#include "social/SocialLayerService.h"
 
 namespace {
 
@@ -42,6 +43,9 @@ std::vector<std::string> EventNames(const std::string& service) {
 class AttributionTest : public ::testing::Test {
  protected:
   AttributionTest() {
+    // Facebook's app events go through the social layer.
+    Ports::BindNullObjects();
+    Ports::Port<ISocial>::Bind(std::make_shared<SocialLayerService>());
     Vendors::DeepLinkAttribution::Reset();
     Vendors::SessionAttribution::Reset();
     Vendors::ProductAnalytics::Reset();
@@ -52,6 +56,7 @@ class AttributionTest : public ::testing::Test {
     Vendors::ProductAnalytics::Reset();
     AdjustController::Parameters.clear();
     FacebookManager::Destroy();
+    Ports::UnbindAll();
   }
   static void KidSafe() { Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 1); }
 

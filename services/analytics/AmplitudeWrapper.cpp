@@ -14,7 +14,7 @@
 #include "services/analytics/FirebaseEvents.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameManager.h"
-#include "social/FacebookManager.h"
+#include "session/ports/SocialPort.h"
 #include "services/analytics/KeptInstance.h"
 #include "platform/system/Number.h"
 #include "platform/vendors/EventForwarding.h"
@@ -146,7 +146,7 @@ void AmplitudeWrapper::LogFirebaseEvent(const std::string& name, const std::opti
 
 void AmplitudeWrapper::LogFacebookEvents(const std::string& name, const std::optional<Properties>& properties,
                                          bool sendWithKidSafeActive) {
-  FacebookManager::Instance().LogFacebookEvents(name, properties, sendWithKidSafeActive);
+  Ports::Social().LogFacebookEvent(name, properties, sendWithKidSafeActive);
 }
 
 void AmplitudeWrapper::LogAppsFlyerEvent(const std::string& name, const std::optional<Properties>& properties,
@@ -164,7 +164,7 @@ void AmplitudeWrapper::LogUAEvent(const std::string& name, const std::optional<P
 // The forwarded login is behavioural: gated in kid-safe mode.
 void AmplitudeWrapper::Log_UA_LoginEvent() {
   HW::Core::AdjustController::LogLoginEvent();
-  FacebookManager::Instance().facebookLoginEvent();
+  Ports::Social().LogFacebookLogin();
   LogFirebaseEvent("login", Properties{}, false);
 }
 
@@ -184,14 +184,14 @@ void AmplitudeWrapper::SignupEvent() {
 // The forwarded tutorial event is behavioural: gated in kid-safe mode.
 void AmplitudeWrapper::Log_UA_TutorialCompleteEvent(const std::string& tutorialName) {
   HW::Core::AdjustController::LogtutorialEvent();
-  FacebookManager::Instance().logTutorialComplete();
+  Ports::Social().LogFacebookTutorialComplete();
   LogFirebaseEvent("tutorial", Properties{{"TutorialName", tutorialName}}, false);
 }
 
 // The forwarded advert revenue is behavioural: gated in kid-safe mode.
 void AmplitudeWrapper::Log_UA_AdrevenueEvent(double netPayout, const std::string& currency) {
   HW::Core::AdjustController::LogAdRevenue(netPayout, currency);
-  FacebookManager::Instance().logAdRevenue(netPayout, currency);
+  Ports::Social().LogFacebookAdRevenue(netPayout, currency);
   if (KidSafe()) return;
   if (FirebaseEvents* events = FirebaseEvents::Instance())
     events->logAdrevenue(netPayout, currency, Properties{{"value", netPayout}, {"currency", currency}});
@@ -387,7 +387,7 @@ void AmplitudeWrapper::Log_UA_PurchaseEvent(const Vendors::TestStore::Product& p
                                             const Properties& properties) {
   HW::Core::AdjustController::LogPurchaseEvent(product.definition.id, product.metadata.localizedPrice,
                                                product.metadata.isoCurrencyCode);
-  FacebookManager::Instance().LogFacebookPurchaseEvents(usdPrice, product, properties);
+  Ports::Social().LogFacebookPurchase(usdPrice, product, properties);
 }
 
 void AmplitudeWrapper::LogTotalPurchaseUAEvents(double oldTotal, double newTotal) {

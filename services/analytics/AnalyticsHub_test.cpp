@@ -14,13 +14,15 @@
 #include "services/analytics/AmplitudeWrapper.h"
 #include "services/analytics/FirebaseEvents.h"
 #include "services/analytics/SessionHolder.h"
-#include "session/hub/BoosterAndEventSeams.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/rx/MessageBroker.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameManager.h"
 #include "session/player/testing/RecordingAccountService.h"
+#include "session/ports/testing/FakeLiveEvents.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "social/FacebookManager.h"
+#include "social/SocialLayerService.h"
 #include "tuning/store/TuningData.h"
 
 namespace {
@@ -30,6 +32,9 @@ using Properties = AmplitudeWrapper::Properties;
 class AnalyticsHubTest : public ::testing::Test {
  protected:
   AnalyticsHubTest() {
+    // Facebook's app events go through the social layer.
+    Ports::BindNullObjects();
+    Ports::Port<ISocial>::Bind(std::make_shared<SocialLayerService>());
     Vendors::ProductAnalytics::Reset();
     Vendors::TestSocialNetwork::Reset();
     Vendors::TestSocialNetwork::Init(nullptr);
@@ -39,7 +44,7 @@ class AnalyticsHubTest : public ::testing::Test {
     forwarding = object->AddComponent<FirebaseEvents>();
   }
   ~AnalyticsHubTest() override {
-    BoosterAndEventSeams::Set({});
+    Ports::UnbindAll();
     Vendors::ProductAnalytics::Reset();
     Vendors::TestSocialNetwork::Reset();
     FacebookManager::Destroy();
@@ -125,9 +130,9 @@ TEST_F(AnalyticsHubTest, TheSessionHolderTurnsBalanceChangesIntoCoinsEvents) {
   Engine::SceneManager::Register("MatchThree", [](Engine::Scene&) {});
   Engine::SceneManager::LoadScene("MatchThree");
   runtime.RunFrames(2);
-  BoosterAndEventSeams seams;
-  seams.currentEvent = [] { return BoosterAndEventSeams::CurrentEvent{"TH", 3, 4, false, 0}; };
-  BoosterAndEventSeams::Set(std::move(seams));
+  auto events = std::make_shared<Ports::Testing::FakeLiveEvents>();
+  events->currentEvent = ILiveEvents::CurrentEvent{"TH", 3, 4, false, 0};
+  Ports::Testing::ScopedPort<ILiveEvents> bound(events);
   holder->UpdateTotalColletedCoins(400);
   const std::vector<std::string> names = Names();
   ASSERT_GE(names.size(), 2u);
@@ -151,11 +156,11 @@ TEST_F(AnalyticsHubTest, PowerTilesAndInterstitialOpportunities) {
   EXPECT_TRUE(holder->boostersCount.empty());
 
   holder->IncreaseInterstitialCouter(std::nullopt);
-  holder->IncreaseInterstitialCouter(BoosterAndEventSeams::CurrentEvent{"TH", 0, 0, false, 0});  // not the loop
+  holder->IncreaseInterstitialCouter(ILiveEvents::CurrentEvent{"TH", 0, 0, false, 0});  // not the loop
   EXPECT_EQ(holder->sessionInt_ads_counter, 1);
-  holder->IncreaseInterstitialCouter(BoosterAndEventSeams::CurrentEvent{"EGL", 0, 0, true, 1});
+  holder->IncreaseInterstitialCouter(ILiveEvents::CurrentEvent{"EGL", 0, 0, true, 1});
   EXPECT_EQ(holder->sessionInt_ads_counter, 2);
-  holder->ResetInterstitialCouter(BoosterAndEventSeams::CurrentEvent{"TH", 0, 0, false, 0});
+  holder->ResetInterstitialCouter(ILiveEvents::CurrentEvent{"TH", 0, 0, false, 0});
   EXPECT_EQ(holder->sessionInt_ads_counter, 2);
   holder->ResetInterstitialCouter(std::nullopt);
   EXPECT_EQ(holder->sessionInt_ads_counter, 0);

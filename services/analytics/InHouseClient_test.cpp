@@ -24,6 +24,7 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameManager.h"
 #include "testing/backend/BackendTestServer.h"
+#include "session/ports/testing/ScopedNullPorts.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ class PlainServer {
 
 class InHouseClientTest : public ::testing::Test {
  protected:
+  Ports::Testing::ScopedNullPorts ports;
   InHouseClientTest() { Engine::Debug::SetConsoleOutput(false); }
   ~InHouseClientTest() override {
     AccountService::Destroy();

@@ -25,7 +25,7 @@ const char* CountedName(EBlockType type) {
   }
 }
 
-bool CountsInterstitials(const std::optional<BoosterAndEventSeams::CurrentEvent>& currentEvent) {
+bool CountsInterstitials(const std::optional<ILiveEvents::CurrentEvent>& currentEvent) {
   return !currentEvent || currentEvent->isEndGameLoop;
 }
 
@@ -92,8 +92,7 @@ void SessionHolder::UpdateTotalColletedCoins(int32_t updatedCoins) {
   if (updatedCoins < before) {
     const int32_t deducted = before - updatedCoins;
     totalCoins = updatedCoins;
-    const auto& currentEvent = BoosterAndEventSeams::Current().currentEvent;
-    const auto event = currentEvent ? currentEvent() : std::nullopt;
+    const auto event = Ports::LiveEvents().CurrentLevelEvent();
     if (hub != nullptr && event && Engine::SceneManager::GetActiveScene().name() == "MatchThree")
       hub->LogEventWithinSession(event->nick + "_Coins_Deducted", AmplitudeWrapper::Properties{{"event_step", event->currentStep},
                                                                                                {"origin_description", origin_description},
@@ -120,10 +119,10 @@ void SessionHolder::AddBombCreatedAmpEvent(std::map<std::string, System::Object>
   for (const auto& [name, count] : boostersCount) ampProps.try_emplace(name, count);
 }
 
-void SessionHolder::IncreaseInterstitialCouter(const std::optional<BoosterAndEventSeams::CurrentEvent>& currentEvent) {
+void SessionHolder::IncreaseInterstitialCouter(const std::optional<ILiveEvents::CurrentEvent>& currentEvent) {
   if (CountsInterstitials(currentEvent)) ++sessionInt_ads_counter;
 }
 
-void SessionHolder::ResetInterstitialCouter(const std::optional<BoosterAndEventSeams::CurrentEvent>& currentEvent) {
+void SessionHolder::ResetInterstitialCouter(const std::optional<ILiveEvents::CurrentEvent>& currentEvent) {
   if (CountsInterstitials(currentEvent)) sessionInt_ads_counter = 0;
 }

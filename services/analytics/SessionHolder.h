@@ -13,7 +13,7 @@
 #include "platform/rx/Disposable.h"
 #include "platform/system/DateTime.h"
 #include "platform/system/Object.h"
-#include "session/hub/BoosterAndEventSeams.h"
+#include "session/ports/EventsPort.h"
 
 class SessionHolder : public Engine::MonoBehaviour {
  public:
@@ -40,8 +40,8 @@ class SessionHolder : public Engine::MonoBehaviour {
   void boosterCreated(EBlockType blockType);
   void UpdateBoosterCreatedCount(const std::string& boosterType, int32_t value) { boostersCount[boosterType] += value; }
   void AddBombCreatedAmpEvent(std::map<std::string, System::Object>& ampProps) const;
-  void IncreaseInterstitialCouter(const std::optional<BoosterAndEventSeams::CurrentEvent>& currentEvent);
-  void ResetInterstitialCouter(const std::optional<BoosterAndEventSeams::CurrentEvent>& currentEvent);
+  void IncreaseInterstitialCouter(const std::optional<ILiveEvents::CurrentEvent>& currentEvent);
+  void ResetInterstitialCouter(const std::optional<ILiveEvents::CurrentEvent>& currentEvent);
 
   // Follows the session's player's coin balance (again after each login); its current value
   // arrives at once.

@@ -1,4 +1,5 @@
 #include "session/hub/GameData.h"
+#include "session/ports/SocialPort.h"
 #include "session/hub/GameDataEngagement.h"
 
 #include <exception>
@@ -220,10 +221,8 @@ void GameData::OnInitialized() {
   Ports::LevelPlay().AddLevelHistoryManager(*gameObject());
   Ports::Popups().AddBackbuttonController(*gameObject());
 
-  if (Services().createSocialManager) {
-    const std::string address = Engine::PlayerPrefs::GetString(SocialAddressSetting, SocialServerBaseAddress);
-    socialManager = Services().createSocialManager(address, RandomData::randomData());
-  }
+  const std::string address = Engine::PlayerPrefs::GetString(SocialAddressSetting, SocialServerBaseAddress);
+  socialManager = Ports::Social().CreateSocialManager(address, RandomData::randomData());
   deviceTimeOffsetFromServer = 0;
   if (Services().createCinematicInfo) cinematicInfo = Services().createCinematicInfo();
 

@@ -7,6 +7,7 @@
 #include "session/account/AccountService.h"
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
+#include "session/ports/SocialPort.h"
 #include "session/hub/LevelAttempt.h"
 #include "session/hub/SessionServices.h"
 #include "tuning/helpers/LevelHelper.h"
@@ -39,7 +40,7 @@ Models::LevelCompleteRequest OfThisAttempt(const Models::LevelCompleteRequest& r
 
 void UpdateLeaderboard(const Models::LeaderboardStatuses& statuses) {
   if (statuses.empty()) return;
-  if (const auto& update = SessionServices::Current().updateLeaderboardStatus) update(statuses, SpellbookLeaderboard);
+  Ports::Social().UpdateLeaderboardStatus(statuses, SpellbookLeaderboard);
 }
 
 }  // namespace

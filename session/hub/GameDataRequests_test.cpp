@@ -6,6 +6,8 @@
 #include "session/hub/GameData.h"
 #include "session/hub/LevelAttempt.h"
 #include "session/hub/testing/QueuedHubTest.h"
+#include "session/ports/testing/FakeSocial.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/EGLVersions.h"
 
@@ -127,10 +129,9 @@ TEST_F(GameDataRequestsTest, AFailedWinChangesNothing) {
 
 TEST_F(GameDataRequestsTest, AWinLoadsBalancesEngagementAndTheSpellbookLeaderboard) {
   hub->playerData->SetCurrencyData(PlayerData::CURRENCY_CO, 10, 0, 0, 0);
-  std::vector<std::string> groups;
-  SessionServices::Current().updateLeaderboardStatus = [&](const auto& statuses, const std::string& group) {
-    groups.push_back(group + ":" + std::to_string(statuses.size()));
-  };
+  auto social = std::make_shared<Ports::Testing::FakeSocial>();
+  Ports::Testing::ScopedPort<ISocial> bound(social);
+  const std::vector<std::string>& groups = social->updated;
   Models::LevelCompleteResult result;
   result.Currencies["CO"].VirtualCurrency = "CO";
   result.Currencies["CO"].Balance = 25;

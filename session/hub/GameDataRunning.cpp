@@ -15,6 +15,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
 #include "session/ports/AnalyticsPort.h"
+#include "session/ports/TutorialPort.h"
 #include "tuning/store/TuningData.h"
 #include "session/ports/LevelPlayPort.h"
 
@@ -182,7 +183,7 @@ void GameData::LoadSceneFromScaleform(const std::string& scene, bool gameReload,
     if (Ports::LevelPlay().IsHintResetPending()) {
       Ports::LevelPlay().ResetHintFlag();
     }
-    if (Services().dismissAllTutorials) Services().dismissAllTutorials();
+    Ports::Tutorial().DismissAllTutorials();
   }
   StartRoutine(screen->loadScene(scene, true, gameReload, std::move(waitCondition)));
 }
@@ -221,7 +222,7 @@ void GameData::DeletePlayerData() {
   lastLevelShown = -1;
   lastLoadedCinematic.cinematicId = 0;
   Save();
-  if (Services().resetTutorialSave) Services().resetTutorialSave();
+  Ports::Tutorial().ResetTutorialSave();
 }
 
 std::string GameData::GetJsonDataSavePath() { return Engine::Application::persistentDataPath() + "/savedata/json/"; }

@@ -18,6 +18,7 @@
 #include "session/hub/EncryptedPlayerPrefs.h"
 #include "session/hub/SessionTestSupport.h"
 #include "testing/saves/OlderSaveFiles.h"
+#include "session/ports/testing/ScopedNullPorts.h"
 
 namespace {
 
@@ -353,6 +354,7 @@ TEST_F(GameDataSaveTest, AnOlderSaveIsTakenOverAndRewrittenInTheCurrentForm) {
 
 // A save outlives the runtime: a second run reads back what the first wrote.
 TEST(GameDataSaveRestart, TheWholeSaveIsReadBackAfterARestart) {
+  Ports::Testing::ScopedNullPorts ports;
   namespace fs = std::filesystem;
   const fs::path folder = fs::temp_directory_path() / ("dw-save-restart-" + std::to_string(getpid()));
   fs::remove_all(folder);

@@ -20,6 +20,9 @@
 #include "session/hub/ResourceManager.h"
 #include "session/hub/SessionTestSupport.h"
 #include "session/ports/testing/FakeAnalytics.h"
+#include "session/ports/testing/FakeSocial.h"
+#include "session/ports/testing/FakeTutorial.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "tuning/store/TuningData.h"
 #include "session/ports/testing/FakeStore.h"
 #include "session/ports/testing/ScopedPort.h"
@@ -39,10 +42,7 @@ class GameDataTest : public SessionTest {
     services.createTitleNewsManager = [this] { order.push_back("TitleNewsManager"); return nullptr; };
     levelPlay->onAddLevelHistoryManager = [this](Engine::GameObject&) { order.push_back("LevelHistoryManager"); };
     popups->onAddBackbuttonController = [this](Engine::GameObject&) { order.push_back("BackbuttonController"); };
-    services.createSocialManager = [this](const std::string&, const std::vector<uint8_t>&) {
-      order.push_back("VantorSocialManager");
-      return nullptr;
-    };
+    social->onCreateSocialManager = [this] { order.push_back("VantorSocialManager"); };
     services.createCinematicInfo = [this] { order.push_back("CinematicInfo"); return nullptr; };
     services.isSystemLoaderCompleted = [this] { return startupCompleted; };
     SessionServices::Set(std::move(services));
@@ -50,6 +50,8 @@ class GameDataTest : public SessionTest {
 
   std::vector<std::string> order;
   bool startupCompleted = true;
+  std::shared_ptr<Ports::Testing::FakeSocial> social = std::make_shared<Ports::Testing::FakeSocial>();
+  Ports::Testing::ScopedPort<ISocial> socialPort{social};
 };
 
 TEST_F(GameDataTest, FirstRunBuildsTheSessionInOrderAndCreatesTheSave) {
@@ -165,10 +167,7 @@ TEST_F(GameDataTest, NothingRunsBeforeStartUpHasCompleted) {
 TEST_F(GameDataTest, TheLevelEditorStartsNoSession) {
   SessionServices services;
   services.isLevelEditorEnabled = [] { return true; };
-  services.createSocialManager = [this](const std::string&, const std::vector<uint8_t>&) {
-    order.push_back("VantorSocialManager");
-    return nullptr;
-  };
+  social->onCreateSocialManager = [this] { order.push_back("VantorSocialManager"); };
   SessionServices::Set(std::move(services));
   GameData* hub = StartHub();
   ASSERT_NE(hub, nullptr);
@@ -255,10 +254,11 @@ TEST_F(GameDataRunningTest, DeletePlayerDataResetsTheLocalState) {
   const auto oldPlayer = hub->playerData;
   int hintsCleared = 0;
   int scoreLevel = -1;
-  int tutorialReset = 0;
   levelPlay->onClearAllHints = [&] { ++hintsCleared; };
   levelPlay->onResetScoreSystem = [&](int32_t level) { scoreLevel = level; };
-  SessionServices::Current().resetTutorialSave = [&] { ++tutorialReset; };
+  auto tutorial = std::make_shared<Ports::Testing::FakeTutorial>();
+  Ports::Testing::ScopedPort<ITutorial> bound(tutorial);
+  const int32_t& tutorialReset = tutorial->saveResets;
   for (const char* key : {"policy", "KidsSafeEnabled", "language"}) Engine::PlayerPrefs::SetInt(key, 1);
   hub->hasShownRatingPrompt = true;
   hub->lastLevelShown = 12;

@@ -15,6 +15,7 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
+#include "session/ports/TutorialPort.h"
 #include "foundation/data/TimeLocalizationTimeTextInfo.h"
 #include "tuning/helpers/StoryHelper.h"
 #include "tuning/localization/Localizationdata.h"
@@ -143,7 +144,7 @@ void GameManager::HandleBackKey() {
   const SessionServices& services = SessionServices::Current();
   Ports::IPopups& popups = Ports::Popups();
   if (popups.TriggerBackButtonCallback()) return;
-  if (services.isTutorialOverlayActive && services.isTutorialOverlayActive()) return;
+  if (Ports::Tutorial().IsTutorialOverlayActive()) return;
   // Everything below goes through the popup manager; without one there is nothing to close or open.
   if (!popups.HasPopupManager()) return;
 

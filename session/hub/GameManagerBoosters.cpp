@@ -7,10 +7,10 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/system/Number.h"
-#include "session/hub/BoosterAndEventSeams.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
+#include "session/ports/EventsPort.h"
 
 namespace {
 
@@ -43,19 +43,9 @@ int32_t SelectedLevelNumber() {
   return (info ? info->selectedLevelIndex : 0) + 1;
 }
 
-std::optional<BoosterAndEventSeams::CurrentEvent> CurrentEvent() {
-  const auto& seams = BoosterAndEventSeams::Current();
-  return seams.currentEvent ? seams.currentEvent() : std::nullopt;
-}
+std::optional<ILiveEvents::CurrentEvent> CurrentEvent() { return Ports::LiveEvents().CurrentLevelEvent(); }
 
 }  // namespace
-
-BoosterAndEventSeams& BoosterAndEventSeams::Current() {
-  static BoosterAndEventSeams seams;
-  return seams;
-}
-
-void BoosterAndEventSeams::Set(BoosterAndEventSeams seams) { Current() = std::move(seams); }
 
 int32_t GameManager::GetBoosterCount(BoosterType type) const {
   const GameData* hub = GameData::Instance();

@@ -3,7 +3,8 @@
 #include <map>
 #include <string>
 
-#include "session/hub/BoosterAndEventSeams.h"
+#include "session/ports/testing/FakeLiveEvents.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionTestSupport.h"
 #include "session/player/LevelInfo.h"
@@ -21,9 +22,6 @@ class GameManagerBoostersTest : public SessionTest {
  protected:
   GameManagerBoostersTest() {
     manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    BoosterAndEventSeams seams;
-    seams.currentEvent = [this] { return event; };
-    BoosterAndEventSeams::Set(seams);
     std::string rows;
     for (int32_t type = 0; type < 8; ++type)
       rows += (type ? "," : "") + std::string(R"({"BoosterType": )") + std::to_string(type) + R"(, "ItemClass": "Class)" +
@@ -31,7 +29,6 @@ class GameManagerBoostersTest : public SessionTest {
     TuningData::Instance().Load(Harrowind::TQV::TitleDataMap{{"BoosterList", "[" + rows + "]"}}, false);
   }
   ~GameManagerBoostersTest() override {
-    BoosterAndEventSeams::Set({});
     TuningData::Destroy();
   }
 
@@ -52,7 +49,9 @@ class GameManagerBoostersTest : public SessionTest {
   }
 
   GameManager* manager = nullptr;
-  std::optional<BoosterAndEventSeams::CurrentEvent> event;
+  std::shared_ptr<Ports::Testing::FakeLiveEvents> events = std::make_shared<Ports::Testing::FakeLiveEvents>();
+  Ports::Testing::ScopedPort<ILiveEvents> eventsPort{events};
+  std::optional<ILiveEvents::CurrentEvent>& event = events->currentEvent;
 };
 
 TEST_F(GameManagerBoostersTest, CountsNeverGoBelowZero) {
@@ -101,7 +100,7 @@ TEST_F(GameManagerBoostersTest, LevelTypeAndPurchaseScreen) {
   EXPECT_EQ(regular.at("LevelType").Get<std::string>(), "Levels");
   EXPECT_EQ(manager->GetPurchaseScreenId(), "LevelId_12");
 
-  event = BoosterAndEventSeams::CurrentEvent{"TowerClimb", 2, 3, false, 0};
+  event = ILiveEvents::CurrentEvent{"TowerClimb", 2, 3, false, 0};
   Properties step;
   manager->CheckLevelType(step);
   EXPECT_EQ(step.at("LevelType").Get<std::string>(), "TowerClimb");
@@ -110,7 +109,7 @@ TEST_F(GameManagerBoostersTest, LevelTypeAndPurchaseScreen) {
   EXPECT_FALSE(step.contains("level_id"));
   EXPECT_EQ(manager->GetPurchaseScreenId(), "TowerClimb_3");
 
-  event = BoosterAndEventSeams::CurrentEvent{"EndGameLoop", 0, 1, true, 4};
+  event = ILiveEvents::CurrentEvent{"EndGameLoop", 0, 1, true, 4};
   Properties loop;
   manager->CheckLevelType(loop);
   EXPECT_EQ(loop.at("EGL_Loop").Get<int32_t>(), 4);

@@ -23,6 +23,7 @@
 #include "tuning/tables/ContentListRegistration.h"
 #include "session/ports/testing/FakeStore.h"
 #include "session/ports/testing/ScopedPort.h"
+#include "session/ports/testing/ScopedNullPorts.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ class GameManagerPopups : public ::testing::Test {
  protected:
   std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
   Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
+  Ports::Testing::ScopedNullPorts ports;
   GameManagerPopups() {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
       auto created = std::make_unique<GrantingAccount>();

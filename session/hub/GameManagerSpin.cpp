@@ -8,9 +8,10 @@
 #include "platform/engine/Debug.h"
 #include "platform/system/EnumNames.h"
 #include "session/account/AccountService.h"
-#include "session/hub/BoosterAndEventSeams.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "session/ports/EventsPort.h"
+#include "session/ports/LevelBoostersPort.h"
 #include "session/hub/IScaleformUI.h"
 #include "session/player/PlayerData.h"
 #include "session/ports/AnalyticsPort.h"
@@ -39,8 +40,8 @@ std::string PropertyText(const System::Object& value) {
 }  // namespace
 
 void GameManager::GetSpinReward(MiniGameRewardKind reward, int32_t spinCount, const std::string& spinDescription) {
-  const auto& level = BoosterAndEventSeams::Current();
-  if (level.enableLevelBoosters) level.enableLevelBoosters();
+  ILevelBoosters& level = Ports::LevelBoosters();
+  level.EnableLevelBoosters();
   if (WheelBoosterType(reward)) {
     TQV::PlayFabService::Api::Models::WatchAdRewardRequest request;
     request.RewardId = MiniGameRewardName(reward);
@@ -55,30 +56,26 @@ void GameManager::GetSpinReward(MiniGameRewardKind reward, int32_t spinCount, co
   properties["reward_item"] = MiniGameRewardName(reward);
   properties["spin_count"] = std::to_string(spinCount);
   properties["spin_type"] = spinDescription;
-  properties["current_mode"] = level.currentSkillMode ? level.currentSkillMode() : std::string();
+  properties["current_mode"] = level.CurrentSkillMode();
   std::map<std::string, System::Object> levelType;
   CheckLevelType(levelType);
   for (const auto& [key, value] : levelType) properties[key] = PropertyText(value);
-  const auto event = level.currentEvent ? level.currentEvent() : std::nullopt;
+  const auto event = Ports::LiveEvents().CurrentLevelEvent();
   const std::string name = event ? event->nick + "_Dodididu_Wheel_WatchAd" : std::string("Dodididu_Wheel");
   Ports::Analytics().LogEventWithinSession(name, properties);
 }
 
 void GameManager::ContinueAfterSpin(int32_t moves, const std::vector<MiniGameRewardKind>& rewards) {
-  const auto& level = BoosterAndEventSeams::Current();
-  if (level.toggleHudDim) level.toggleHudDim(moves > 0, !rewards.empty());
-  const auto undim = [] {
-    if (const auto& dim = BoosterAndEventSeams::Current().toggleHudDim) dim(false, false);
-  };
-  const auto fly = [&level](int32_t count, const std::string& id, std::function<void()> landed) {
-    // Without a HUD the grant still reaches the level at once.
-    if (level.createMovesAdding) level.createMovesAdding(count, id, std::move(landed));
-    else landed();
+  Ports::LevelBoosters().ToggleHudDim(moves > 0, !rewards.empty());
+  const auto undim = [] { Ports::LevelBoosters().ToggleHudDim(false, false); };
+  // Without a HUD the grant still reaches the level at once.
+  const auto fly = [](int32_t count, const std::string& id, std::function<void()> landed) {
+    Ports::LevelBoosters().CreateMovesAdding(count, id, std::move(landed));
   };
   if (moves > 0) {
     fly(moves, "Move", [undim, moves] {
       undim();
-      if (const auto& add = BoosterAndEventSeams::Current().addSpinMoves) add(moves);
+      Ports::LevelBoosters().AddSpinMoves(moves);
       GameData* hub = GameData::Instance();
       if (IScaleformUI* facade = hub != nullptr ? hub->sfUI() : nullptr) facade->SetShouldContinue(true);
     });
@@ -91,8 +88,8 @@ void GameManager::ContinueAfterSpin(int32_t moves, const std::vector<MiniGameRew
       self->SendRequest([self, reward](const ArgBundle*) {
         const auto type = WheelBoosterType(reward);
         if (!self || !type) return;
-        if (const auto& added = BoosterAndEventSeams::Current().wheelBoosterAdded)
-          added(static_cast<int32_t>(*type), System::Enum::ToString(*type), self->GetBoosterCount(*type));
+        Ports::LevelBoosters().WheelBoosterAdded(static_cast<int32_t>(*type), System::Enum::ToString(*type),
+                                                 self->GetBoosterCount(*type));
       });
     });
   }

@@ -19,6 +19,7 @@
 #include "session/hub/QuenlowSaveManager.h"
 #include "session/hub/SessionTestSupport.h"
 #include "testing/saves/OlderSaveFiles.h"
+#include "session/ports/testing/ScopedNullPorts.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ TEST_F(OlderSaveMigrationTest, TheOlderPlayerIsTakenOverWholeAndTheOlderFilesSta
 
 // Two starts on one folder: the second reads the new save, and the older files are still there.
 TEST(OlderSaveMigrationRestart, ASecondStartReadsTheNewSaveAndIgnoresTheOlderFiles) {
+  Ports::Testing::ScopedNullPorts ports;
   const fs::path folder = fs::temp_directory_path() / ("dw-older-restart-" + std::to_string(getpid()));
   fs::remove_all(folder);
   auto boot = [&](std::optional<Engine::HeadlessRuntime>& runtime) {

@@ -37,7 +37,6 @@ class ILoadingView;
 class StoreManager;
 class TitleNewsManager;
 class UrlConnection;
-class ISocialManager;
 
 struct SessionServices {
   // --- start-up and running state
@@ -50,8 +49,6 @@ struct SessionServices {
   std::function<std::shared_ptr<UrlConnection>()> createUrlConnection;
   std::function<std::shared_ptr<CustomerSupportManager>()> createCustomerSupportManager;
   std::function<std::shared_ptr<TitleNewsManager>()> createTitleNewsManager;
-  std::function<std::shared_ptr<ISocialManager>(const std::string& baseAddress, const std::vector<uint8_t>& randomData)>
-      createSocialManager;
   std::function<std::shared_ptr<CinematicInfo>()> createCinematicInfo;
 
   // --- analytics, board mechanics, tutorial
@@ -59,17 +56,6 @@ struct SessionServices {
   // The session's analytics state: interstitials shown this run.
   // A tutorial was completed: the attribution and social-network reports of the analytics hub.
   std::function<void(const std::string& tutorialName)> logTutorialComplete;
-  std::function<void()> dismissAllTutorials;
-  std::function<void()> resetTutorialSave;
-  // Replaces the tutorial save's variables and writes the local tutorial file.
-  std::function<void(const std::map<std::string, std::string>& variables)> writeTutorialSave;
-  // The leaderboard manager picks the group's status among a level result's statuses and, when it
-  // finds one, updates its information of that leaderboard.
-  std::function<void(const std::map<std::string, nlohmann::ordered_json>& statuses, const std::string& groupId)>
-      updateLeaderboardStatus;
-
-  // --- the back key
-  std::function<bool()> isTutorialOverlayActive;
 
 
   // --- reward fly-ins

@@ -21,6 +21,7 @@
 #include "session/ports/testing/FakeLevelPlay.h"
 #include "session/ports/testing/FakePopups.h"
 #include "session/ports/testing/FakeScreens.h"
+#include "session/ports/Port.h"
 
 // A legacy facade that records what the session asks of it.
 class FakeScaleformUI : public Engine::MonoBehaviour, public IScaleformUI {
@@ -143,6 +144,7 @@ class SessionTest : public ::testing::Test {
  protected:
   SessionTest() {
     SessionServices::Set({});
+    Ports::BindNullObjects();
     Engine::Templates::Register("Prefabs/AudioClips", [] {
       auto* clips = Engine::GameObject::Create("AudioClips");
       clips->AddComponent<AudioData>();
@@ -156,7 +158,10 @@ class SessionTest : public ::testing::Test {
       Engine::SceneManager::Register(name, [](Engine::Scene&) {});
     }
   }
-  ~SessionTest() override { SessionServices::Set({}); }
+  ~SessionTest() override {
+    SessionServices::Set({});
+    Ports::UnbindAll();
+  }
 
   GameData* StartHub() {
     Engine::SceneManager::LoadScene("AppMain");

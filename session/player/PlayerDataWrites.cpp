@@ -15,6 +15,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "session/ports/AdvertsPort.h"
+#include "session/ports/TutorialPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/SalesCalendar.h"
 #include "tuning/tables/TitleConstants.h"
@@ -65,7 +66,7 @@ void PlayerData::RemoveTutorialVariable(const std::string& name) {
 }
 
 void PlayerData::SaveTutorialProgress() {
-  if (const auto& write = SessionServices::Current().writeTutorialSave) write(tutorialVariables);
+  Ports::Tutorial().WriteTutorialSave(tutorialVariables);
   Send({{"TutorialProgress", JsonText(tutorialVariables)}}, false, std::nullopt);
 }
 

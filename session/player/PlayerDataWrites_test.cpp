@@ -8,6 +8,7 @@
 #include "session/player/PlayerData.h"
 #include "session/player/testing/PlayerDataTestSupport.h"
 #include "session/ports/AdvertsPort.h"
+#include "session/ports/testing/FakeTutorial.h"
 #include "session/ports/testing/ScopedPort.h"
 
 namespace {
@@ -106,8 +107,9 @@ TEST_F(PlayerDataWritesTest, DailyBonusDayAndPrize) {
 }
 
 TEST_F(PlayerDataWritesTest, TutorialWithAnEmptyNameDoesNothing) {
-  int32_t localWrites = 0;
-  SessionServices::Current().writeTutorialSave = [&](const std::map<std::string, std::string>&) { ++localWrites; };
+  auto tutorial = std::make_shared<Ports::Testing::FakeTutorial>();
+  Ports::Testing::ScopedPort<ITutorial> bound(tutorial);
+  const int32_t& localWrites = tutorial->saveWrites;
   PlayerData player;
   player.SetTutorialVariable("", "1");
   EXPECT_EQ(localWrites, 0);

@@ -5,7 +5,9 @@
 #include "session/ports/AnalyticsPort.h"
 #include "session/ports/AudioPort.h"
 #include "session/ports/ContentReloadPort.h"
+#include "session/ports/EventsPort.h"
 #include "session/ports/GamesSignInPort.h"
+#include "session/ports/LevelBoostersPort.h"
 #include "session/ports/LevelPlayPort.h"
 #include "session/ports/MainMenuPort.h"
 #include "session/ports/MiniGamesPort.h"
@@ -13,8 +15,10 @@
 #include "session/ports/PopupsPort.h"
 #include "session/ports/Port.h"
 #include "session/ports/ScreensPort.h"
+#include "session/ports/SocialPort.h"
 #include "session/ports/StorePort.h"
 #include "session/ports/StreakScreensPort.h"
+#include "session/ports/TutorialPort.h"
 
 namespace Ports {
 
@@ -23,15 +27,19 @@ void BindNullObjects() {
   Port<IAnalytics>::Bind(std::make_shared<NullAnalytics>());
   Port<IAudio>::Bind(std::make_shared<NullAudio>());
   Port<IContentReload>::Bind(std::make_shared<NullContentReload>());
+  Port<ILiveEvents>::Bind(std::make_shared<NullLiveEvents>());
   Port<IGamesSignIn>::Bind(std::make_shared<NullGamesSignIn>());
+  Port<ILevelBoosters>::Bind(std::make_shared<NullLevelBoosters>());
   Port<ILevelPlay>::Bind(std::make_shared<NullLevelPlay>());
   Port<IMainMenu>::Bind(std::make_shared<NullMainMenu>());
   Port<IMiniGames>::Bind(std::make_shared<NullMiniGames>());
   Port<INotifications>::Bind(std::make_shared<NullNotifications>());
   Port<IPopups>::Bind(std::make_shared<NullPopups>());
   Port<IScreens>::Bind(std::make_shared<NullScreens>());
+  Port<ISocial>::Bind(std::make_shared<NullSocial>());
   Port<IStore>::Bind(std::make_shared<NullStore>());
   Port<IStreakScreens>::Bind(std::make_shared<NullStreakScreens>());
+  Port<ITutorial>::Bind(std::make_shared<NullTutorial>());
 }
 
 void UnbindAll() {
@@ -39,15 +47,19 @@ void UnbindAll() {
   Port<IAnalytics>::Unbind();
   Port<IAudio>::Unbind();
   Port<IContentReload>::Unbind();
+  Port<ILiveEvents>::Unbind();
   Port<IGamesSignIn>::Unbind();
+  Port<ILevelBoosters>::Unbind();
   Port<ILevelPlay>::Unbind();
   Port<IMainMenu>::Unbind();
   Port<IMiniGames>::Unbind();
   Port<INotifications>::Unbind();
   Port<IPopups>::Unbind();
   Port<IScreens>::Unbind();
+  Port<ISocial>::Unbind();
   Port<IStore>::Unbind();
   Port<IStreakScreens>::Unbind();
+  Port<ITutorial>::Unbind();
 }
 
 }  // namespace Ports

@@ -25,7 +25,8 @@
 #include "tutorial/data/TutorialData.h"
 #include "tutorial/data/TutorialHelper.h"
 #include "tutorial/data/TutorialManager.h"
-#include "tutorial/data/TutorialServices.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "tutorial/data/TutorialService.h"
 #include "tutorial/data/tool/TutorialTableFiles.h"
 #include "tutorial/presentation/FloatingSprite.h"
 #include "tutorial/presentation/TutorialDialog.h"
@@ -40,8 +41,9 @@ namespace A = TutorialCommandArgs;
 
 class ShippedTutorialPlay : public LevelControllerTest {
  protected:
+  Ports::Testing::ScopedPort<ITutorial> tutorialPort{std::make_shared<TutorialService>()};
+
   ShippedTutorialPlay() {
-    TutorialServices::Install(SessionServices::Current());
     TutorialTemplates::Register();
     MatchThreeGameSetting::Publish(std::make_shared<const MatchThreeGameSetting>());
     RegisterContentLists(TuningData::Instance());

@@ -15,7 +15,8 @@
 #include "tuning/tables/ContentListRegistration.h"
 #include "tutorial/data/TutorialBlocks.h"
 #include "tutorial/data/TutorialEventDispatcher.h"
-#include "tutorial/data/TutorialServices.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "tutorial/data/TutorialService.h"
 #include "ui/level/hud/testing/HudTestSupport.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "session/ports/testing/ScopedPort.h"
@@ -31,8 +32,8 @@ class TutorialCommands : public Testing::HudTest {
  protected:
   // The main menu answers its port as in the game.
   Ports::Testing::ScopedPort<Ports::IMainMenu> mainMenuPort{std::make_shared<Harrowind::TQV::MainMenuService>()};
+  Ports::Testing::ScopedPort<ITutorial> tutorialPort{std::make_shared<TutorialService>()};
   TutorialCommands() {
-    TutorialServices::Install(SessionServices::Current());
     MatchThree::MatchThreeGameSetting::Publish(std::make_shared<const MatchThree::MatchThreeGameSetting>());
     RegisterContentLists(TuningData::Instance());
     TutorialEventDispatcher::RegisterEventTriggers();

@@ -14,7 +14,8 @@
 #include "tutorial/data/TutorialData.h"
 #include "tutorial/data/TutorialHelper.h"
 #include "tutorial/data/TutorialManager.h"
-#include "tutorial/data/TutorialServices.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "tutorial/data/TutorialService.h"
 #include "tutorial/presentation/TutorialDialog.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -24,8 +25,9 @@ namespace {
 // on the settled board, and three forced red tiles) on a small board played as level 1.
 class TutorialLevelPlay : public LevelControllerTest {
  protected:
+  Ports::Testing::ScopedPort<ITutorial> tutorialPort{std::make_shared<TutorialService>()};
+
   TutorialLevelPlay() {
-    TutorialServices::Install(SessionServices::Current());
     MatchThreeGameSetting::Publish(std::make_shared<const MatchThreeGameSetting>());
     RegisterContentLists(TuningData::Instance());
     TuningData::Instance().LoadLocalFile(true);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/loader/StartupServices.h"
+#include "tutorial/data/TutorialService.h"
 #include "tutorial/data/TutorialTriggerDispatcher.h"
 #include "tutorial/data/WatchEventDispatchers.h"
 #include "tutorial/data/testing/TutorialTestSupport.h"
@@ -95,13 +95,12 @@ TEST_F(TutorialTriggersTest, AListenerMayLeaveWhileItIsCalled) {
 TEST_F(TutorialTriggersTest, TheEndOfStartUpSendsANewPlayerIntoTheFirstLevel) {
   Engine::GameObject::Create("SystemLoaderListener")->AddComponent<TutorialEventSystemLoader>();
   runtime.RunFrames(1);
-  StartupServices startup;
-  TutorialServices::Install(startup);
+  TutorialService tutorials;
   Player().SetTutorialVariable("intro_story", "1");
-  EXPECT_FALSE(startup.triggerTutorial("system.loaded.success"));
+  EXPECT_FALSE(tutorials.Trigger("system.loaded.success"));
   Player().SetTutorialVariable("intro_story", "0");
   hub->levelInfo->SetSelectedLevelIndex(-1);
-  EXPECT_TRUE(startup.triggerTutorial("system.loaded.success"));
+  EXPECT_TRUE(tutorials.Trigger("system.loaded.success"));
   EXPECT_EQ(hub->levelInfo->SelectedLevelIndex(), 0);
   EXPECT_TRUE(runtime.RunUntil([] { return Engine::SceneManager::GetActiveScene().name() == "MatchThree"; }, 600));
 }

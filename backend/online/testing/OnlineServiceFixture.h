@@ -19,6 +19,7 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/SessionServices.h"
 #include "session/ports/testing/FakeAnalytics.h"
+#include "session/ports/Port.h"
 #include "testing/backend/BackendTestServer.h"
 #include "tuning/store/TuningData.h"
 #include "session/ports/testing/FakePopups.h"
@@ -39,6 +40,7 @@ class OnlineServiceFixture : public ::testing::Test {
   };
 
   OnlineServiceFixture() {
+    Ports::BindNullObjects();
     SessionServices services;
     popupsPort->onTryShow = [this](const std::string& popupClass, const ArgBundle& args) {
       return Open(popupClass, args, false);
@@ -64,6 +66,7 @@ class OnlineServiceFixture : public ::testing::Test {
   ~OnlineServiceFixture() override {
     service.reset();
     SessionServices::Set({});
+    Ports::UnbindAll();
     Harrowind::TQV::TuningData::Destroy();
   }
 

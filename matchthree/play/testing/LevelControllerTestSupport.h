@@ -27,6 +27,7 @@
 #include "tuning/store/TuningData.h"
 #include "session/ports/testing/FakePopups.h"
 #include "session/ports/testing/FakeScreens.h"
+#include "session/ports/testing/ScopedNullPorts.h"
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -62,6 +63,8 @@ class LevelControllerTest : public ::testing::Test {
   Ports::Testing::BoundFakeAnalytics analyticsPort;
   Ports::Testing::ScopedFakePopups popupsPort;
   Ports::Testing::ScopedFakeScreens screensPort;
+  // Every port answers as its null object unless a test binds its own.
+  Ports::Testing::ScopedNullPorts ports;
   static constexpr int Budget = 600;
 
   LevelControllerTest() {

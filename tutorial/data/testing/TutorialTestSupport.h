@@ -22,7 +22,8 @@
 #include "tutorial/data/TutorialData.h"
 #include "tutorial/data/TutorialManager.h"
 #include "tutorial/data/TutorialSave.h"
-#include "tutorial/data/TutorialServices.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "tutorial/data/TutorialService.h"
 #include "tutorial/data/tool/TutorialTableFiles.h"
 #include "tutorial/presentation/TutorialDialog.h"
 
@@ -30,10 +31,11 @@ namespace Harrowind::TQV::Testing {
 
 class TutorialTest : public PlayerDataTest {
  protected:
+  Ports::Testing::ScopedPort<ITutorial> tutorialPort{std::make_shared<TutorialService>()};
+
   TutorialTest() {
     // The board's setting allows tutorials (without one they are off).
     MatchThree::MatchThreeGameSetting::Publish(std::make_shared<const MatchThree::MatchThreeGameSetting>());
-    TutorialServices::Install(SessionServices::Current());
     hub = StartHub();
     hub->playerData = std::make_shared<PlayerData>();
     if (!hub->levelInfo) hub->levelInfo = std::make_shared<LevelInfo>();

@@ -19,6 +19,7 @@
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/popups/UIBasePopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
+#include "session/ports/testing/ScopedNullPorts.h"
 
 namespace UISystem::Testing {
 
@@ -47,6 +48,8 @@ Engine::GameObject* BuildCountingPopup(const std::string& name) {
 
 class PopupTest : public Engine::Testing::UiTest {
  protected:
+  // Every port answers as its null object unless a test binds its own.
+  Ports::Testing::ScopedNullPorts ports;
   PopupTest() {
     manager = PopupTemplates::CreatePopupManager();
     PopupTemplates::Add(*manager->popupPrefabGroup, "CountingPopup", [] { return BuildCountingPopup<CountingPopup>("CountingPopup"); });

@@ -16,7 +16,7 @@
 #include "platform/system/Format.h"
 #include "platform/tween/Shortcuts.h"
 #include "session/account/AccountService.h"
-#include "session/hub/EventLevelClaims.h"
+#include "session/ports/EventsPort.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
@@ -196,8 +196,7 @@ void CustomLevelResultPanel::ShowMiniGameKey() {
 
 void CustomLevelResultPanel::OnVictoryClosed() {
   if (LevelHelper::IsTypeOfTrophyRoomEvent(type_)) {
-    const auto& claim = Harrowind::TQV::EventSystem::EventLevelClaims::Current().firstLevelReward;
-    if (claim && claim(eventObject, onVictoryComplete)) return;
+    if (Ports::LiveEvents().FirstLevelReward(eventObject, onVictoryComplete)) return;
   }
   if (onVictoryComplete) onVictoryComplete();
 }
@@ -283,10 +282,8 @@ void CustomLevelResultPanel::IdleAnimation(Engine::GameObject* target, float dis
 
 void CustomLevelResultPanel::SmallWinReward(const Harrowind::TQV::TrophyRoomReward::Data* row) {
   if (!row) return;
-  const auto& claim = Harrowind::TQV::EventSystem::EventLevelClaims::Current().smallWin;
-  if (!claim) return;
   // The inventory is fetched again only once the claim has answered.
-  claim(row->idx, [] {
+  Ports::LiveEvents().ClaimSmallWin(row->idx, [] {
     if (GameData* hub = GameData::Instance()) hub->RequestGetUserInventory(nullptr, true);
   });
 }

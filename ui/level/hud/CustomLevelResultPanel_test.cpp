@@ -8,7 +8,8 @@
 
 #include "foundation/actions/AnimatorController.h"
 #include "matchthree/gameevents/GameEventTrigger.h"
-#include "session/hub/EventLevelClaims.h"
+#include "session/ports/testing/FakeLiveEvents.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "session/hub/GameManager.h"
 #include "tuning/tables/EventLevels.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
@@ -74,12 +75,8 @@ class ResultPanel : public HudTest {
     runtime.RunFrames(1);
     posts = 0;
     GameEventTrigger::AddListener(&CountPost);
-    EventSystem::EventLevelClaims::Current() = {};
   }
-  ~ResultPanel() override {
-    GameEventTrigger::RemoveListener(&CountPost);
-    EventSystem::EventLevelClaims::Current() = {};
-  }
+  ~ResultPanel() override { GameEventTrigger::RemoveListener(&CountPost); }
   void Play(TQVEventType type) {
     auto level = std::make_shared<EventLevels::Data>();
     level->lvName = "Level0003";
@@ -157,7 +154,9 @@ TEST_F(ResultPanel, EveryWinPathRaisesTheEventsHookAndOnePostOnce) {
 TEST_F(ResultPanel, ATrophyRoomsFirstWinRewardTakesTheContinuation) {
   Play(TQVEventType::TrophyRoomReset);
   std::function<void()> held;
-  EventSystem::EventLevelClaims::Current().firstLevelReward = [&](EventSystem::ITQVEventInterface* asked, std::function<void()> next) {
+  auto events = std::make_shared<Ports::Testing::FakeLiveEvents>();
+  Ports::Testing::ScopedPort<ILiveEvents> bound(events);
+  events->firstLevelReward = [&](EventSystem::ITQVEventInterface* asked, std::function<void()> next) {
     EXPECT_EQ(asked, &event);
     held = std::move(next);
     return true;

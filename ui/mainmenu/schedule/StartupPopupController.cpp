@@ -21,7 +21,7 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/SessionServices.h"
 #include "session/hub/GameData.h"
-#include "session/hub/BoosterAndEventSeams.h"
+#include "session/ports/EventsPort.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionServices.h"
 #include "session/player/DailyBonusRecord.h"
@@ -344,8 +344,7 @@ void StartupPopupController::OnInterstitialShown(int32_t level, int32_t levelCap
   if (level < levelCap) {
     properties["level_id"] = std::to_string(level);
   } else {
-    const auto& current = BoosterAndEventSeams::Current().currentEvent;
-    const auto event = current ? current() : std::nullopt;
+    const auto event = Ports::LiveEvents().CurrentLevelEvent();
     properties["event_steps"] = std::to_string(event && event->isEndGameLoop ? event->currentStep : 0);
   }
   properties["Total_Interstitial_Shown"] = std::to_string(player != nullptr ? player->totalInterstitialShown : 0);
