@@ -49,10 +49,8 @@ namespace Dwimbles {
 namespace {
 
 // The level history, the difficulty modes, the skill score and the booster hints.
-void InstallPlayerHistory(SessionServices& services) {
+void InstallPlayerHistory() {
   using namespace Harrowind::TQV;
-  };
-
   PlayerHistoryHooks hooks;
   hooks.selectedLevelIndex = []() -> std::optional<int32_t> {
     const GameData* hub = GameData::Instance();
@@ -132,7 +130,7 @@ void InstallSessionServices() {
   BindPorts();
   SessionServices services;
   LegacyScreens::RegisterTemplates();
-  InstallPlayerHistory(services);
+  InstallPlayerHistory();
   InstallCustomerSupport(services);
   InstallStoreOffers();
   InstallMenuPeriphery(services);

@@ -1,5 +1,7 @@
 #include "services/AnalyticsService.h"
 
+#include "session/ports/EventsPort.h"
+
 #include <utility>
 
 #include "matchthree/mechanics/history/DifficultyAssistant.h"
@@ -9,7 +11,6 @@
 #include "services/analytics/CindralDataAnalytics.h"
 #include "services/analytics/FirebaseService.h"
 #include "services/analytics/SessionHolder.h"
-#include "session/hub/BoosterAndEventSeams.h"
 #include "session/ports/AnalyticsPort.h"
 #include "tuning/store/TuningData.h"
 
@@ -87,8 +88,7 @@ void AnalyticsService::LevelCompletePopupOpened() {
   SessionHolder* holder = Holder();
   if (!holder) return;
   holder->origin_description = "Level_Complete";
-  const auto& current = BoosterAndEventSeams::Current().currentEvent;
-  holder->IncreaseInterstitialCouter(current ? current() : std::nullopt);
+  holder->IncreaseInterstitialCouter(Ports::LiveEvents().CurrentLevelEvent());
 }
 
 void AnalyticsService::LogLevelEvent(const std::string& name, Properties properties) {

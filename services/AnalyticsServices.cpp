@@ -19,7 +19,6 @@ void Install(SessionServices& services) {
   services.logTutorialComplete = [](const std::string& tutorialName) {
     if (AmplitudeWrapper* hub = AmplitudeWrapper::instance.get()) hub->Log_UA_TutorialCompleteEvent(tutorialName);
   };
-    holder->IncreaseInterstitialCouter(Ports::LiveEvents().CurrentLevelEvent());
 }
 
 Engine::GameObject* PlaceInScene() {

@@ -132,8 +132,4 @@ void SocialLayerService::InstallMenuHooks() {
 void SocialLayerService::Install(SessionServices& services) {
   services.appVersionIntValue = [] { return SystemShell::GetAppVersionIntValue(); };
   services.createUrlConnection = [] { return std::make_shared<UrlConnection>(); };
-  services.subscribeUserInventory = [](std::function<void(const PlayFab::ClientModels::GetUserInventoryResult*, int32_t)> handler) {
-    return Rx::MessageBroker::Default().Receive<UserInventoryReloaded>().Subscribe(
-        [handler](const UserInventoryReloaded& message) { handler(message.result, message.itemCount); });
-  };
 }

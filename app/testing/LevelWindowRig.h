@@ -74,7 +74,6 @@ class LevelWindowRig {
     Engine::Object::DontDestroyOnLoad(app->gameObject());
     app->popupManager = popups;
     app->objectiveSprites = Harrowind::TQV::LevelStartTemplates::BuildObjectiveSprites();
-    UISystem::PopupService::InstallButtonSound();
     LegacyScreens::RegisterTemplates();
     SessionServices::Set({});
     hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();

@@ -129,7 +129,6 @@ class DailyQuestScreens : public UISystem::Testing::PopupTest {
       });
     SessionServices services;
     analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& p) {
-    UISystem::PopupService::InstallButtonSound();
       sent.emplace_back(name, p);
     };
     screensPort->onSpawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };

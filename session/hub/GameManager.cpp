@@ -141,7 +141,6 @@ void GameManager::Update() {
 }
 
 void GameManager::HandleBackKey() {
-  const SessionServices& services = SessionServices::Current();
   Ports::IPopups& popups = Ports::Popups();
   if (popups.TriggerBackButtonCallback()) return;
   if (Ports::Tutorial().IsTutorialOverlayActive()) return;

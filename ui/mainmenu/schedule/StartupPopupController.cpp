@@ -333,7 +333,6 @@ void StartupPopupController::CheckInterstitial() {
 }
 
 void StartupPopupController::OnInterstitialShown(int32_t level, int32_t levelCap) {
-  const SessionServices& services = SessionServices::Current();
   Ports::Adverts().ResetInterstitialOpportunities();
   Engine::Debug::Log("Interstitial Success");
   GameData* hub = GameData::Instance();
