@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/LevelScene.h"
+#include "ui/mainmenu/MainMenuService.h"
 #include "matchthree/play/LevelPlayService.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "app/PlaceholderScenes.h"
@@ -163,6 +164,8 @@ class LevelWindowRig {
   // The level's popups and legacy screens answer their ports as in the game.
   Ports::Testing::ScopedPort<Ports::IPopups> popupService{std::make_shared<UISystem::PopupService>()};
   Ports::Testing::ScopedPort<Ports::IScreens> screenService{std::make_shared<LegacyScreens::ScreenService>()};
+  // The world map's menu answers for itself, as in the game.
+  Ports::Testing::ScopedPort<Ports::IMainMenu> mainMenu{std::make_shared<Harrowind::TQV::MainMenuService>()};
   GameManager* app = nullptr;
   GameData* hub = nullptr;
   Harrowind::TQV::MatchThree::MatchThreeGame* game = nullptr;

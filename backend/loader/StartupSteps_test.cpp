@@ -55,10 +55,9 @@ class StartupStepsTest : public ::testing::Test {
  protected:
   StartupStepsTest() {
     TQV::PlayFabService::RegisterAccountServices();
-    Ports::BindNullObjects();
   }
   ~StartupStepsTest() override {
-    Ports::UnbindAll();
+    Ports::BindNullObjects();
     TuningData::SetHooks({});
     AccountService::SetHooks({});
     AccountService::Destroy();

@@ -70,13 +70,12 @@ struct Progress {
 class SystemLoaderTest : public ::testing::Test {
  protected:
   SystemLoaderTest() {
-    Ports::BindNullObjects();
     subscription = Rx::MessageBroker::Default().Receive<SystemLoader::LoadingEvent>().Subscribe(
         [this](const SystemLoader::LoadingEvent& e) { progress.push_back({e.EventInfo, Engine::Time::frameCount()}); });
   }
   ~SystemLoaderTest() override {
     subscription.Dispose();
-    Ports::UnbindAll();
+    Ports::BindNullObjects();
   }
 
   // A sequencer over steps of these modes; it starts with the next frame.

@@ -44,9 +44,9 @@ bool Applied(const TQV::PlayFabService::PlayFabServiceResponse<T>& answer) {
 
 class SharedGrants : public ::testing::Test {
  protected:
+  Ports::Testing::ScopedNullPorts ports;
   std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
   Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
-  Ports::Testing::ScopedNullPorts ports;
   SharedGrants() {
     // The offline account reads the backend's own tables and catalogue.
     Harrowind::TQV::TitleDataMap tables;

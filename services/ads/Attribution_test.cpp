@@ -44,7 +44,6 @@ class AttributionTest : public ::testing::Test {
  protected:
   AttributionTest() {
     // Facebook's app events go through the social layer.
-    Ports::BindNullObjects();
     Ports::Port<ISocial>::Bind(std::make_shared<SocialLayerService>());
     Vendors::DeepLinkAttribution::Reset();
     Vendors::SessionAttribution::Reset();
@@ -56,7 +55,7 @@ class AttributionTest : public ::testing::Test {
     Vendors::ProductAnalytics::Reset();
     AdjustController::Parameters.clear();
     FacebookManager::Destroy();
-    Ports::UnbindAll();
+    Ports::BindNullObjects();
   }
   static void KidSafe() { Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 1); }
 

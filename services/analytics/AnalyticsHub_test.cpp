@@ -33,7 +33,6 @@ class AnalyticsHubTest : public ::testing::Test {
  protected:
   AnalyticsHubTest() {
     // Facebook's app events go through the social layer.
-    Ports::BindNullObjects();
     Ports::Port<ISocial>::Bind(std::make_shared<SocialLayerService>());
     Vendors::ProductAnalytics::Reset();
     Vendors::TestSocialNetwork::Reset();
@@ -44,7 +43,7 @@ class AnalyticsHubTest : public ::testing::Test {
     forwarding = object->AddComponent<FirebaseEvents>();
   }
   ~AnalyticsHubTest() override {
-    Ports::UnbindAll();
+    Ports::BindNullObjects();
     Vendors::ProductAnalytics::Reset();
     Vendors::TestSocialNetwork::Reset();
     FacebookManager::Destroy();

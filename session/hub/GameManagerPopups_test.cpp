@@ -84,9 +84,9 @@ class RecordingLayer : public IRewardFlyIn {
 
 class GameManagerPopups : public ::testing::Test {
  protected:
+  Ports::Testing::ScopedNullPorts ports;
   std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
   Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
-  Ports::Testing::ScopedNullPorts ports;
   GameManagerPopups() {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
       auto created = std::make_unique<GrantingAccount>();

@@ -144,7 +144,6 @@ class SessionTest : public ::testing::Test {
  protected:
   SessionTest() {
     SessionServices::Set({});
-    Ports::BindNullObjects();
     Engine::Templates::Register("Prefabs/AudioClips", [] {
       auto* clips = Engine::GameObject::Create("AudioClips");
       clips->AddComponent<AudioData>();
@@ -160,7 +159,7 @@ class SessionTest : public ::testing::Test {
   }
   ~SessionTest() override {
     SessionServices::Set({});
-    Ports::UnbindAll();
+    Ports::BindNullObjects();
   }
 
   GameData* StartHub() {

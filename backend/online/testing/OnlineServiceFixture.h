@@ -40,7 +40,6 @@ class OnlineServiceFixture : public ::testing::Test {
   };
 
   OnlineServiceFixture() {
-    Ports::BindNullObjects();
     SessionServices services;
     popupsPort->onTryShow = [this](const std::string& popupClass, const ArgBundle& args) {
       return Open(popupClass, args, false);
@@ -66,7 +65,7 @@ class OnlineServiceFixture : public ::testing::Test {
   ~OnlineServiceFixture() override {
     service.reset();
     SessionServices::Set({});
-    Ports::UnbindAll();
+    Ports::BindNullObjects();
     Harrowind::TQV::TuningData::Destroy();
   }
 

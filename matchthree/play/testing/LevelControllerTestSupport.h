@@ -60,11 +60,11 @@ class LevelAccountService : public QueuedAccountService {
 
 class LevelControllerTest : public ::testing::Test {
  protected:
+  // Every port answers as its null object unless a test binds its own.
+  Ports::Testing::ScopedNullPorts ports;
   Ports::Testing::BoundFakeAnalytics analyticsPort;
   Ports::Testing::ScopedFakePopups popupsPort;
   Ports::Testing::ScopedFakeScreens screensPort;
-  // Every port answers as its null object unless a test binds its own.
-  Ports::Testing::ScopedNullPorts ports;
   static constexpr int Budget = 600;
 
   LevelControllerTest() {

@@ -1,5 +1,6 @@
 #pragma once
-// Test support: every port bound to its null object for a test's scope, all unbound after it.
+// Test support: a test starts with every port bound to its null object, whatever an earlier test
+// of the program left bound, and leaves them so. Declare it before the fakes the test binds.
 #include "session/ports/Port.h"
 
 namespace Ports::Testing {
@@ -7,7 +8,7 @@ namespace Ports::Testing {
 class ScopedNullPorts {
  public:
   ScopedNullPorts() { BindNullObjects(); }
-  ~ScopedNullPorts() { UnbindAll(); }
+  ~ScopedNullPorts() { BindNullObjects(); }
   ScopedNullPorts(const ScopedNullPorts&) = delete;
   ScopedNullPorts& operator=(const ScopedNullPorts&) = delete;
 };
