@@ -45,14 +45,9 @@ constexpr uint32_t kMediumBanner = 0x7A4FA0;
 
 class MainMenuPicturesTest : public ::testing::Test, public LevelWindowRig {
  protected:
-  Ports::Testing::ScopedFakeLevelPlay levelPlayPort;
   MainMenuPicturesTest() {
     RegisterWorldMapScene();
     hub->playerData->SetLives(5);
-    // As the application's services do: the loading screen's hiding starts play.
-    levelPlayPort->onLevelLoadingScreenHidden = [] {
-      if (auto* level = Harrowind::TQV::MatchThree::MatchThreeGame::Instance()) level->OnHideLoadingScreen();
-    };
   }
 
   // The map loaded and its menu entered, with the start-up popups done.
