@@ -1,9 +1,8 @@
 #pragma once
-// The seams through which the session reaches the parts of the game built above it (store,
-// backend, popups, legacy screens, social, analytics, tutorial, board mechanics, level editor).
-// The application fills them once at start-up; an empty entry means that part is not there, and
-// the session skips what it would have asked of it. The records those parts own are only named
-// here, never defined: the session holds them and hands them back.
+// The last seams through which the session reaches parts built above it, yet to move behind their
+// ports (session/ports/): the start-up state, a few records the hub builds and the tutorial's
+// completion report. The application fills them once at start-up; an empty entry means that part
+// is not there, and the session skips what it would have asked of it.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -51,14 +50,9 @@ struct SessionServices {
   std::function<std::shared_ptr<TitleNewsManager>()> createTitleNewsManager;
   std::function<std::shared_ptr<CinematicInfo>()> createCinematicInfo;
 
-  // --- analytics, board mechanics, tutorial
-  // The session's analytics state: where the next coin change comes from.
-  // The session's analytics state: interstitials shown this run.
+  // --- analytics
   // A tutorial was completed: the attribution and social-network reports of the analytics hub.
   std::function<void(const std::string& tutorialName)> logTutorialComplete;
-
-
-  // --- reward fly-ins
 
   static SessionServices& Current();
   // Replaces every entry; tests set their own and restore the empty set after.
