@@ -5,35 +5,11 @@
 // is not there, and the session skips what it would have asked of it.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/rx/Disposable.h"
-#include "platform/vendors/TestStore.h"
-
-namespace Engine {
-class GameObject;
-}
-namespace PlayFab::ClientModels {
-struct GetPlayerCombinedInfoResultPayload;
-struct GetUserInventoryResult;
-struct GetCatalogItemsResult;
-struct CatalogItem;
-}  // namespace PlayFab::ClientModels
-
-class ArgBundle;
-class Bundle;
 class CinematicInfo;
-class IRewardFlyIn;
 class CustomerSupportManager;
-class IScaleformUI;
-class ILoadingView;
-class StoreManager;
 class TitleNewsManager;
 class UrlConnection;
 

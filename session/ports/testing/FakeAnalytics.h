@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "session/ports/AnalyticsPort.h"
-#include "session/ports/testing/ScopedPort.h"
+#include "session/ports/testing/ScopedFake.h"
 
 namespace Ports::Testing {
 
@@ -54,10 +54,6 @@ class FakeAnalytics : public NullAnalytics {
 };
 
 // A FakeAnalytics bound for the holder's scope.
-struct BoundFakeAnalytics {
-  std::shared_ptr<FakeAnalytics> fake = std::make_shared<FakeAnalytics>();
-  ScopedPort<IAnalytics> port{fake};
-  FakeAnalytics* operator->() const { return fake.get(); }
-};
+using BoundFakeAnalytics = ScopedFake<FakeAnalytics, IAnalytics>;
 
 }  // namespace Ports::Testing

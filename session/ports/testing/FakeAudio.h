@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "session/ports/AudioPort.h"
-#include "session/ports/testing/ScopedPort.h"
+#include "session/ports/testing/ScopedFake.h"
 
 namespace Ports::Testing {
 
@@ -13,10 +13,6 @@ class FakeAudio : public IAudio {
   int buttonSounds = 0;
 };
 
-struct BoundFakeAudio {
-  std::shared_ptr<FakeAudio> fake = std::make_shared<FakeAudio>();
-  ScopedPort<IAudio> port{fake};
-  FakeAudio* operator->() const { return fake.get(); }
-};
+using BoundFakeAudio = ScopedFake<FakeAudio, IAudio>;
 
 }  // namespace Ports::Testing

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "session/ports/NotificationsPort.h"
-#include "session/ports/testing/ScopedPort.h"
+#include "session/ports/testing/ScopedFake.h"
 
 namespace Ports::Testing {
 
@@ -27,10 +27,6 @@ class FakeNotifications : public INotifications {
   std::vector<std::string> topics;
 };
 
-struct BoundFakeNotifications {
-  std::shared_ptr<FakeNotifications> fake = std::make_shared<FakeNotifications>();
-  ScopedPort<INotifications> port{fake};
-  FakeNotifications* operator->() const { return fake.get(); }
-};
+using BoundFakeNotifications = ScopedFake<FakeNotifications, INotifications>;
 
 }  // namespace Ports::Testing
