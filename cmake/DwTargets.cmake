@@ -32,7 +32,32 @@ else()
   set(DW_LIBRARY_KIND STATIC)
 endif()
 
+# A unity build compiles a target's sources a few at a time in one unit, so the game's big shared
+# headers are read once a batch instead of once a file: a third of the compile time. A source that
+# cannot share a unit (a local helper of the same name as another file's) is listed in
+# cmake/unity-skip.txt and compiled alone; scripts/unity-skips finds them.
+option(DW_UNITY_BUILD "Compile each target's sources in batches" OFF)
+set(DW_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity unit")
+file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/unity-skip.txt DW_UNITY_SKIP REGEX "^[^#]")
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/unity-skip.txt)
+
+function(dw_unity target)
+  if(NOT DW_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${DW_UNITY_BATCH_SIZE})
+  get_target_property(sources ${target} SOURCES)
+  foreach(f IN LISTS sources)
+    get_filename_component(full ${f} ABSOLUTE)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${full})
+    if(rel IN_LIST DW_UNITY_SKIP)
+      set_source_files_properties(${f} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 function(dw_compile_options target)
+  dw_unity(${target})
   target_compile_options(${target} PRIVATE ${DW_WARNINGS})
   if(DW_SANITIZE)
     target_compile_options(${target} PRIVATE ${DW_SANITIZE_FLAGS} ${DW_SANITIZE_DEBUG_INFO})
