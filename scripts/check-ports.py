@@ -12,6 +12,11 @@ Two kinds of fault, over the non-test sources of ROOT (default: this repository)
 What is not yet moved behind a port is listed in scripts/ports-pending.txt: an entry there is
 allowed, a fault not there fails, and an entry that no longer occurs fails too, so the list only
 shrinks. --list prints the faults in the list's form.
+
+A third fault is never listed: a balance (coins, stars, lives, items, boosters) written outside the
+player record (session/player/). Everywhere else hands the record the account's answer
+(`ApplyAccountAnswer`), so a call of one of the record's balance writers, or a write straight into
+its currencies or its items, fails.
 """
 import os
 import re
@@ -26,6 +31,32 @@ FUNCTION_MEMBER = re.compile(r'^\s*(?:static\s+)?(?:inline\s+)?std::function<.*>
 GLOBAL_REACH = re.compile(r'\bstatic\b[^;(]*\b(?:Current|Get|Set|Install)\s*\(')
 STATIC_MEMBER = re.compile(r'^\s*static\s+(?:inline\s+)?std::function<')
 CALL = re.compile(r'\b(\w+)::Instance\s*\(\s*\)')
+
+# The one place a balance changes, and what writing one looks like anywhere else.
+BALANCE_HOME = 'session/player/'
+_PLAYER = r'(?:\b[Pp]layer\w*|\bplayerData|\bowner|GetPlayerData\(\)|\bp)\s*(?:->|\.)\s*'
+_ITEMS = r'(?:\bUserInventory|\binventory)\s*(?:->|\.)\s*'
+BALANCE_WRITES = [re.compile(p) for p in (
+    r'\b(?:AddCurrency|SubtractCurrency|AddStars|LoadBalance|LoadBalanceChanges|SetCurrencyData|SetLives|CreditALife|'
+    r'DebitALife|UpdateLivesTimer|PurchasedItem|OfflinePurchaseItem|RemoveInventoryItemByInstanceId|UnlockItem|LockItem|'
+    r'ClearInvalidItems)\s*\(',
+    _PLAYER + r'RefillLives\s*\(\s*\)',
+    _ITEMS + r'(?:AddItem|ConsumeItem)\s*\(',
+    _ITEMS + r'(?:Items|ItemsUnlocked)\s*(?:=[^=]|\.\s*(?:push_back|emplace_back|erase|clear|insert|pop_back)\b)',
+    r'\bCurrencies\s*(?:\[|\.\s*(?:emplace|try_emplace|insert|erase|clear|at)\b)',
+    r'\b(?:CoinsProperty|StarsProperty)\s*\(\s*\)\s*->\s*SetValue\b',
+    r'\bValueProperty\s*\.\s*SetValue\b',
+    r'\*\s*\w+\s*->\s*RemainingUses\s*(?:[-+]?=[^=])',
+)]
+
+
+def balance_writes(path, text):
+    """The lines of a file outside the player record that write a balance."""
+    if path.startswith(BALANCE_HOME):
+        return []
+    code = re.sub(r'//[^\n]*', '', text)
+    return [number for number, line in enumerate(code.splitlines(), 1)
+            if any(pattern.search(line) for pattern in BALANCE_WRITES)]
 
 
 def sources(root):
@@ -84,6 +115,10 @@ def faults(root):
     return found
 
 
+def balance_faults(root):
+    return sorted(f'balance {path}:{line}' for path, text in sources(root) for line in balance_writes(path, text))
+
+
 def main(argv):
     args = [a for a in argv[1:] if not a.startswith('--')]
     root = args[0] if args else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -97,12 +132,16 @@ def main(argv):
         with open(pending_path) as listed:
             pending = {l.strip() for l in listed if l.strip() and not l.startswith('#')}
     new, gone = sorted(found - pending), sorted(pending - found)
+    balances = balance_faults(root)
     for entry in new:
         print(f'{entry}: goes around the ports (bind a port in session/ports/ instead)')
     for entry in gone:
         print(f'{entry}: no longer occurs; take it off {PENDING}')
-    if new or gone:
-        print(f'ports: {len(new)} new fault(s), {len(gone)} stale entr(ies) in {PENDING}', file=sys.stderr)
+    for entry in balances:
+        print(f'{entry}: writes a balance outside {BALANCE_HOME} (hand the record the account\'s answer: ApplyAccountAnswer)')
+    if new or gone or balances:
+        print(f'ports: {len(new)} new fault(s), {len(gone)} stale entr(ies) in {PENDING}, '
+              f'{len(balances)} balance write(s) outside {BALANCE_HOME}', file=sys.stderr)
         return 1
     return 0
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs check-ports.py on small trees: a hook struct and a cross-wing singleton call fail, a call to
-a shared floor's singleton and a test file pass, and the pending list allows only what it names."""
+a shared floor's singleton and a test file pass, and the pending list allows only what it names; a
+balance written outside the player record fails and no list excuses it."""
 import os
 import subprocess
 import sys
@@ -26,6 +27,21 @@ CASES = [
      0, ''),
     ('a listed line that is gone fails', {'ui/A.h': '', 'scripts/ports-pending.txt': 'hooks ui/Hooks.h Hooks\n'},
      1, 'hooks ui/Hooks.h Hooks: no longer occurs; take it off scripts/ports-pending.txt'),
+    ('a wing writing a balance fails',
+     {'store/Buy.cpp': 'void f(PlayerData* player) {\n  player->SubtractCurrency("CO", 5);\n}\n'},
+     1, 'balance store/Buy.cpp:2: writes a balance outside session/player/'),
+    ('a wing writing items or lives straight fails',
+     {'rewards/L.cpp': 'void f() {\n  playerData->RefillLives();\n  player->UserInventory.Items.clear();\n}\n'},
+     1, 'balance rewards/L.cpp:3: writes a balance outside session/player/'),
+    ('a balance write is never excused by the pending list',
+     {'backend/G.cpp': 'void f() { p->AddCurrency("CO", 1); }\n',
+      'scripts/ports-pending.txt': 'balance backend/G.cpp:1\n'},
+     1, 'balance backend/G.cpp:1: writes a balance outside session/player/'),
+    ('the record, an account answer, the account\'s own refill, a comment and a test pass',
+     {'session/player/P.cpp': 'void P::Apply() { AddCurrency("CO", 1); }\n',
+      'store/Buy.cpp': 'void f() {\n  player->Apply(answer);\n  AccountService::Instance().RefillLives(5, "CO", cb);\n'
+                       '  // player->AddCurrency is gone\n}\n',
+      'store/Buy_test.cpp': 'void t() { player->AddCurrency("CO", 1); }\n'}, 0, ''),
 ]
 
 

@@ -14,6 +14,7 @@
 #include "platform/system/AtomicFile.h"
 #include "session/hub/GameData.h"
 #include "session/hub/SessionServices.h"
+#include "session/player/AccountAnswer.h"
 #include "session/ports/AnalyticsPort.h"
 #include "session/ports/TutorialPort.h"
 #include "tuning/store/TuningData.h"
@@ -67,7 +68,7 @@ void GameData::ToggleSound(const std::string& tag, bool enabled) {
 
 void GameData::UpdateLives(bool forceUI) {
   if (!playerData) return;
-  playerData->UpdateLivesTimer();
+  ApplyAccountAnswer(*playerData, AccountAnswer().WithLife(AccountAnswer::Life::Recharged));
   IScaleformUI* facade = sfUI();
   if (!facade) return;
   using Popup = IScaleformUI::Popup;
