@@ -14,7 +14,6 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/AccountAnswer.h"
 #include "session/player/LevelInfo.h"
 #include "session/ports/AdvertsPort.h"

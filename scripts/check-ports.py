@@ -3,8 +3,8 @@
 
 Usage: check-ports.py [ROOT] [--list]
 Two kinds of fault, over the non-test sources of ROOT (default: this repository):
-- a hook struct: a struct or class whose `std::function` data members are reached through a global
-  (a static `Current()`, `Get()`, `Set(...)` or `Install(...)` of its own), or a static
+- a hook struct: a struct or class whose public `std::function` data members are reached through a
+  global (a static `Current()`, `Get()`, `Set(...)` or `Install(...)` of its own), or a static
   `std::function` data member;
 - a cross-wing singleton: `X::Instance()` called from one top-level folder (a wing) on a class that
   another wing defines. The shared floors (platform/, foundation/, session/, tuning/) may be reached
@@ -90,7 +90,22 @@ def class_bodies(text):
             depth += {'{': 1, '}': -1}.get(rest[end], 0)
             if depth == 0:
                 break
-        yield match.group(1), rest[start:end + 1]
+        yield match.group(1), match.group(0).lstrip().startswith('struct'), rest[start:end + 1]
+
+
+ACCESS = re.compile(r'^\s*(public|protected|private)\s*:')
+
+
+def public_lines(body, is_struct):
+    """The lines of a class body, outside nested braces, that stand in a public section."""
+    public, depth = is_struct, 0
+    for line in body.splitlines():
+        access = ACCESS.match(line)
+        if depth == 1 and access:
+            public = access.group(1) == 'public'
+        elif depth == 1 and public:
+            yield line
+        depth += line.count('{') - line.count('}')
 
 
 def faults(root):
@@ -99,10 +114,12 @@ def faults(root):
     for path, text in files.items():
         if not path.endswith('.h'):
             continue
-        for name, body in class_bodies(text):
+        for name, is_struct, body in class_bodies(text):
             home.setdefault(name, path)
             members = [line for line in body.splitlines() if FUNCTION_MEMBER.match(line)]
-            if members and GLOBAL_REACH.search(body):
+            # A private callback is the object's own state; a public one reached through a global is a slot.
+            reachable = [line for line in public_lines(body, is_struct) if FUNCTION_MEMBER.match(line)]
+            if reachable and GLOBAL_REACH.search(body):
                 found.add(f'hooks {path} {name}')
             elif any(STATIC_MEMBER.match(line) for line in members):
                 found.add(f'hooks {path} {name}')

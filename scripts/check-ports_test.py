@@ -17,6 +17,12 @@ CASES = [
     # (name, files, expected exit code, expected line in the output)
     ('a global hook struct fails', {'ui/Hooks.h': HOOKS}, 1, 'hooks ui/Hooks.h Hooks: goes around the ports'),
     ('a static slot fails', {'ui/Game.h': SLOT}, 1, 'hooks ui/Game.h Game: goes around the ports'),
+    ('a manager\'s own private callback beside its Current() passes',
+     {'ui/Manager.h': 'class Manager {\n public:\n  static Manager* Current();\n\n private:\n'
+                      '  std::function<void(bool)> onDone;\n};\n'}, 0, ''),
+    ('a public slot of a class reached through Current() fails',
+     {'ui/Manager.h': 'class Manager {\n public:\n  static Manager* Current();\n  std::function<void()> onDone;\n};\n'},
+     1, 'hooks ui/Manager.h Manager: goes around the ports'),
     ('a cross-wing singleton call fails', {'store/Shop.h': STORE, 'events/E.cpp': 'void f() { Shop::Instance(); }\n'},
      1, 'instance events/E.cpp Shop: goes around the ports'),
     ('own wing, shared floors, tests and app pass',

@@ -25,7 +25,6 @@
 #include "platform/system/Format.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/AccountAnswer.h"
 #include "session/player/PlayerData.h"
 #include "session/ports/ContentReloadPort.h"

@@ -10,7 +10,6 @@
 #include "session/player/AccountAnswer.h"
 #include "session/ports/SocialPort.h"
 #include "session/hub/LevelAttempt.h"
-#include "session/hub/SessionServices.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/EGLVersions.h"

@@ -10,7 +10,6 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/IRewardFlyIn.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/AccountAnswer.h"
 #include "session/player/Bundle.h"
 #include "tuning/store/TuningData.h"

@@ -22,7 +22,6 @@
 #include "rewards/WelcomeBackPopup.h"
 #include "session/account/FunctionModels.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "foundation/data/TimestampHelper.h"
 #include "session/player/LevelInfo.h"
 #include "ui/legacy/UIManager.h"

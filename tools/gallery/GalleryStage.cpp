@@ -8,7 +8,6 @@
 #include "platform/engine/ui/Button.h"
 #include "session/hub/GameData.h"
 #include "session/hub/LoadingScreen.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/InventoryItem.h"
 #include "session/player/PlayerData.h"
 #include "tools/leveleditor/BlockLibraryWindow.h"
