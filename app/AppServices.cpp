@@ -25,7 +25,6 @@
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
 #include "session/hub/IScaleformUI.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/InventoryItem.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/UserInventory.h"
@@ -91,8 +90,7 @@ void InstallPlayerHistory() {
 }
 
 // The support grants: the hub makes their manager, the start-up schedule rebuilds and asks it.
-void InstallCustomerSupport(SessionServices& services) {
-  services.createCustomerSupportManager = [] { return std::make_shared<CustomerSupportManager>(); };
+void InstallCustomerSupport() {
   auto& hooks = Harrowind::TQV::StartupPopupController::Hooks();
   hooks.processPlayerSupportItems = [] {
     const GameData* hub = GameData::Instance();
@@ -128,19 +126,13 @@ void InstallStoreOffers() {
 
 void InstallSessionServices() {
   BindPorts();
-  SessionServices services;
   LegacyScreens::RegisterTemplates();
   InstallPlayerHistory();
-  InstallCustomerSupport(services);
+  InstallCustomerSupport();
   InstallStoreOffers();
-  InstallMenuPeriphery(services);
+  InstallMenuPeriphery();
   StoreService::InstallHooks();
-  AnalyticsServices::Install(services);
-  SocialLayerService::Install(services);
   Harrowind::TQV::TutorialServices::InstallActionNodes();
-  services.isSystemLoaderCompleted = [] { return SystemLoader::IsCompleted(); };
-  services.isLevelEditorEnabled = [] { return Harrowind::TQV::LevelDesigner::IsEnabled(); };
-  SessionServices::Set(std::move(services));
   SocialLayerService::InstallMenuHooks();
 }
 

@@ -29,7 +29,6 @@
 #include "rewards/SelectGiftBox.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/widgets/ToastTemplates.h"
 #include "ui/legacy/UIManager.h"
@@ -65,10 +64,8 @@ class CurrencyHeaderPicturesTest : public ::testing::Test {
     TQV::CurrencyHeaderTemplates::Register();
     TQV::GiftBoxTemplates::Register();
     UIManager::PlaceInScene();
-    SessionServices services;
     store->bundleByItemId = [this](const std::string&) -> const Bundle* { return &bundle; };
     screensPort->onSpawnRewardFlyIn = [](bool force) { return UIManager::SpawnCoinHolder(force); };
-    SessionServices::Set(std::move(services));
     bundle.Items = std::vector<BundleItem>{{"h", "HammerBooster", 2, 0}};
     bundle.VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 100}};
     // Along the top of the screen, its three counters side by side.
@@ -81,7 +78,6 @@ class CurrencyHeaderPicturesTest : public ::testing::Test {
     runtime.RunFrames(2);
   }
   ~CurrencyHeaderPicturesTest() override {
-    SessionServices::Set({});
     Engine::SetGraphicsDevice(nullptr);
     Engine::Debug::SetConsoleOutput(true);
   }

@@ -46,7 +46,6 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/DailyBonusRecord.h"
 #include "session/player/HabitatProgress.h"
 #include "session/player/InventoryItem.h"

@@ -30,7 +30,6 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/testing/RecordingAccountService.h"
 #include "tuning/store/TitleData.h"
 #include "tuning/store/TuningData.h"
@@ -94,10 +93,8 @@ class GrantPicturesTest : public ::testing::Test {
     bundle.IsContainer = true;
     bundle.Items = std::vector<BundleItem>{{"HammerBooster", "HammerBooster", 2, 0}};
     bundle.VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 100}};
-    SessionServices services;
     store->bundleByItemId = [this](const std::string&) -> const Bundle* { return &bundle; };
     screensPort->onSpawnRewardFlyIn = [](bool force) { return UIManager::SpawnCoinHolder(force); };
-    SessionServices::Set(std::move(services));
     EXPECT_TRUE(TQV::TuningData::Instance().Load(
         TQV::TitleDataMap{{"WelcomeBackRewardList", R"([{"CatalogItemId": "gift", "WaitTimeDays": 3}])"}}, true));
     Engine::RectTransform* screen = Engine::CreateUiObject("Screen");
@@ -111,7 +108,6 @@ class GrantPicturesTest : public ::testing::Test {
   ~GrantPicturesTest() override {
     TQV::CustomerSupportPopup::TitleNewsSource() = {};
     TQV::TuningData::Destroy();
-    SessionServices::Set({});
     AccountService::Destroy();
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
     Engine::SetGraphicsDevice(nullptr);

@@ -41,7 +41,6 @@
 #include "session/hub/GameData.h"
 #include "session/hub/LoadingScreen.h"
 #include "session/hub/ArgBundle.h"
-#include "session/hub/SessionServices.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"

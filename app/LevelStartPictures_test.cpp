@@ -39,7 +39,7 @@ class LevelStartPicturesTest : public ::testing::Test, public LevelWindowRig {
   Ports::Testing::ScopedPort<Ports::IStore> storePort{std::make_shared<StoreService>()};
   LevelStartPicturesTest() {
     RegisterWorldMapScene();
-    AddServices([](SessionServices&) { StoreService::InstallHooks(); });
+    StoreService::InstallHooks();
     UnlockEveryBooster();
     GiveBooster("AreaBombsBooster", "area", 2);
     hub->playerData->SetLives(5);

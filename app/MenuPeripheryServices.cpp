@@ -9,7 +9,6 @@
 #include "services/ads/AppsFlyerObjectScript.h"
 #include "services/analytics/AmplitudeWrapper.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "store/StoreManager.h"
 #include "ui/mainmenu/news/TitleNewsManager.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
@@ -35,8 +34,7 @@ bool IsListedPromoCode(const std::string& code) {
 
 }  // namespace
 
-void InstallMenuPeriphery(SessionServices& services) {
-  services.createTitleNewsManager = [] { return std::make_shared<TitleNewsManager>(); };
+void InstallMenuPeriphery() {
   auto& hooks = Harrowind::TQV::StartupPopupController::Hooks();
   hooks.deepLinkValue = [](bool conversion, const std::string& key) -> std::optional<nlohmann::ordered_json> {
     const auto* attribution = Attribution();

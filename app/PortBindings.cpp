@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/ApplicationService.h"
 #include "backend/loader/ContentReloadService.h"
 #include "backend/online/LoginManager.h"
 #include "events/screens/StreakTemplates.h"
@@ -52,6 +53,7 @@ void BindPorts() {
   Ports::Port<ILiveEvents>::Bind(std::make_shared<Harrowind::TQV::EventSystem::LiveEventsService>());
   Ports::Port<ILevelBoosters>::Bind(std::make_shared<Harrowind::TQV::MatchThree::LevelBoostersService>());
   Ports::Port<ITutorial>::Bind(std::make_shared<Harrowind::TQV::TutorialService>());
+  Ports::Port<Ports::IApplication>::Bind(std::make_shared<ApplicationService>());
 }
 
 }  // namespace Dwimbles

@@ -23,7 +23,6 @@
 #include "session/account/AccountService.h"
 #include "session/account/FunctionModels.h"
 #include "session/hub/ArgBundle.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/CollectibleProgress.h"
 #include "session/player/PlayerData.h"
 #include "ui/framework/rewards/UIRewardPanelHandler.h"

@@ -54,7 +54,7 @@ class StreakPicturesTest : public ::testing::Test, public LevelWindowRig {
   Ports::Testing::ScopedPort<Ports::IStore> storePort{std::make_shared<StoreService>()};
   StreakPicturesTest() {
     RegisterWorldMapScene();
-    AddServices([](SessionServices&) { StoreService::InstallHooks(); });
+    StoreService::InstallHooks();
     Harrowind::TQV::UI::StreakTemplates::Register(*popups->popupPrefabGroup);
     Engine::GameObject* events = Engine::GameObject::Create("TQVEventSystem");
     Engine::Object::DontDestroyOnLoad(events);

@@ -9,6 +9,7 @@
 #include "platform/vendors/CrashReporter.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
+#include "session/player/AccountAnswer.h"
 #include "tuning/store/TuningData.h"
 #include "session/ports/StorePort.h"
 
@@ -27,10 +28,13 @@ void RegisterAccountServices() {
     std::vector<InventoryItem> removed;
     for (const auto& item : player->UserInventory.Items)
       if (item.InstanceId == instanceId) removed.push_back(item);
-    player->UserInventory.RemoveInventoryItemByInstanceId(instanceId);
+    ApplyAccountAnswer(*player, AccountAnswer().WithRemoval(instanceId));
     return [weak = std::weak_ptr<PlayerData>(player), removed] {
-      if (auto alive = weak.lock())
-        for (const auto& item : removed) alive->UserInventory.AddItem(item);
+      if (auto alive = weak.lock()) {
+        AccountAnswer putBack;
+        for (const auto& item : removed) putBack.WithItem(item);
+        ApplyAccountAnswer(*alive, putBack);
+      }
     };
   };
   AccountService::SetHooks(std::move(hooks));

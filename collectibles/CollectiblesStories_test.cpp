@@ -83,11 +83,9 @@ class StickerStoriesTest : public CollectiblesTest {
     rewardA.CatalogItemId = "RewardA";
     rewardA.VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 250}};
     rewardB.CatalogItemId = "RewardB";
-    auto services = SessionServices::Current();
     store->bundleByItemId = [this](const std::string& id) -> const Bundle* {
       return id == "RewardA" ? &rewardA : id == "RewardB" ? &rewardB : nullptr;
     };
-    SessionServices::Set(services);
     controller = MakeCanvas()->gameObject()->AddComponent<CollectiblesStoryController>();
     runtime.RunFrames(1);
   }

@@ -11,7 +11,6 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/Bundle.h"
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"

@@ -16,7 +16,6 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/IScaleformUI.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "tuning/store/TuningData.h"
 #include "ui/framework/popups/UIPopupManager.h"

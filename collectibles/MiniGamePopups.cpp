@@ -18,7 +18,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/IRewardFlyIn.h"
-#include "session/hub/SessionServices.h"
+#include "session/player/AccountAnswer.h"
 #include "session/player/Bundle.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
@@ -145,7 +145,8 @@ void MiniGameTryAgain::CoinTryAgain(UISystem::UIBasePopup& popup, Engine::Button
   }
   if (coinButton != nullptr) coinButton->onClick.RemoveAllListeners();
   MiniGameProgress(MiniGameTuning::replayCoins);
-  player->SubtractCurrency(PlayerData::CURRENCY_CO, price);
+  // Taken at once so that the header counts down; the account's answer below settles it.
+  ApplyAccountAnswer(*player, AccountAnswer().WithChange(PlayerData::CURRENCY_CO, -price));
   player->SetDisplayCoins(player->TotalCoins());
   if (header != nullptr) header->PlayCoinsReduceAnimation();
   auto properties = MiniGameCounters(MiniGameBoardInPlay());
@@ -166,7 +167,7 @@ void MiniGameTryAgain::CoinTryAgain(UISystem::UIBasePopup& popup, Engine::Button
                 // Nothing was spent: the coins come back and the offer stands again.
                 Engine::Debug::LogWarning("[MiniGame] the try-again could not be paid: the coins are given back");
                 if (owner != nullptr) {
-                  owner->AddCurrency(PlayerData::CURRENCY_CO, price);
+                  ApplyAccountAnswer(*owner, AccountAnswer().WithChange(PlayerData::CURRENCY_CO, price));
                   owner->SetDisplayCoins(owner->TotalCoins());
                 }
                 if (self && rebind) rebind();
@@ -174,7 +175,7 @@ void MiniGameTryAgain::CoinTryAgain(UISystem::UIBasePopup& popup, Engine::Button
               }
               MiniGameSession::miniGameTryAgain = true;
               if (owner != nullptr) {
-                owner->LoadBalance(reply.Result->Currencies);
+                ApplyAccountAnswer(*owner, AccountAnswer().WithBalances(reply.Result->Currencies));
                 owner->SetDisplayCoins(owner->TotalCoins());
               }
               if (self && onSpent) onSpent();

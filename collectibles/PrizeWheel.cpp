@@ -11,6 +11,7 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "session/player/AccountAnswer.h"
 #include "session/player/PlayerData.h"
 #include "session/ports/AdvertsPort.h"
 #include "tuning/store/TuningData.h"
@@ -238,7 +239,7 @@ void MiniGamePopup::SpinWithCoins() {
         if (!reply.IsSuccess() || !reply.Result) return;
         GameData* hub = GameData::Instance();
         if (hub == nullptr || !hub->playerData) return;
-        hub->playerData->LoadBalance(reply.Result->Currencies);
+        ApplyAccountAnswer(*hub->playerData, AccountAnswer().WithBalances(reply.Result->Currencies));
         hub->playerData->SetDisplayCoins(hub->playerData->TotalCoins());
       });
 }

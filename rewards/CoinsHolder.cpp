@@ -15,7 +15,6 @@
 #include "platform/tween/UiShortcuts.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "platform/rx/MessageBroker.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "rewards/DailyBonusPopup.h"

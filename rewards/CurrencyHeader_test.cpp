@@ -17,7 +17,6 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "tuning/tables/BoosterList.h"
 #include "ui/framework/widgets/ToastMessage.h"
 #include "ui/framework/widgets/ToastTemplates.h"
@@ -36,17 +35,14 @@ class CurrencyHeaderTest : public ::testing::Test {
     player().SetCurrencyData(PlayerData::CURRENCY_CO, 1000, 0, 0, 0);
     player().SetCurrencyData(PlayerData::CURRENCY_ST, 12, 0, 0, 0);
     player().SetCurrencyData(PlayerData::CURRENCY_HE, 3, 1800, 5, TimestampHelper::CurrentUTCTimestamp());
-    SessionServices services;
     popupsPort->onOpen = [this](const std::string& popupClass, const ArgBundle* args, std::function<void(Engine::GameObject*)>) {
       opened.push_back(popupClass + (args != nullptr && args->GetInt("AddMoreLives", 0) == 1 ? " AddMoreLives" : ""));
     };
-    SessionServices::Set(std::move(services));
     CurrencyHeaderTemplates::Register();
     ToastTemplates::Register();
     runtime.RunFrames(1);
   }
   ~CurrencyHeaderTest() override {
-    SessionServices::Set({});
     Engine::PlayerPrefs::DeleteAll();
   }
   PlayerData& player() { return *hub->GetPlayerData(); }

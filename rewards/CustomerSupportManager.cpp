@@ -1,7 +1,6 @@
 #include "rewards/CustomerSupportManager.h"
 
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
 #include "session/player/UserInventory.h"
 #include "session/ports/StorePort.h"

@@ -18,7 +18,6 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/DailyBonusRecord.h"
 #include "session/ports/AnalyticsPort.h"
 #include "session/ports/NotificationsPort.h"

@@ -18,7 +18,6 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/testing/RecordingAccountService.h"
 #include "session/ports/testing/FakeAnalytics.h"
 #include "tuning/store/TitleData.h"
@@ -101,19 +100,16 @@ class DailyBonus : public ::testing::Test {
     medium.Items = std::vector<BundleItem>{{"hammer", "HammerBooster", 2, 0}};
     bad.CatalogItemId = "daily.bad";
     bad.Items = std::vector<BundleItem>{{"bomb", "FizzlitBomb", 1, 0}};
-    SessionServices services;
     store->bundleByItemId = [this](const std::string& id) -> const Bundle* {
       return id == "daily.good" ? &good : id == "daily.medium" ? &medium : id == "daily.bad" ? &bad : nullptr;
     };
     analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       events.emplace_back(name, properties);
     };
-    SessionServices::Set(std::move(services));
     LoadTuning("[0, 1]");
     hub->levelInfo->SetSelectedLevelIndex(20);
   }
   ~DailyBonus() override {
-    SessionServices::Set({});
     TuningData::Destroy();
     TimestampHelper::ClearServerTime();
     AccountService::Destroy();

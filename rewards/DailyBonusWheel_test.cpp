@@ -16,7 +16,6 @@
 #include "rewards/LivesPopupTemplates.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/ports/testing/FakeAdverts.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "tuning/store/TitleData.h"
@@ -52,18 +51,15 @@ class PickPrize : public ::testing::Test {
     medium.VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 50}};
     bad.CatalogItemId = "daily.bad";
     bad.Items = std::vector<BundleItem>{{"b", "FizzlitBomb", 1, 0}};
-    SessionServices services;
     store->bundleByItemId = [this](const std::string& id) -> const Bundle* {
       return id == "daily.good" ? &good : id == "daily.medium" ? &medium : id == "daily.bad" ? &bad : nullptr;
     };
-    SessionServices::Set(std::move(services));
     EXPECT_TRUE(TuningData::Instance().Load(TitleDataMap{{"DailyLoginReward", kOneWeek}}, true));
     bonus = Engine::GameObject::Create("DailyBonus")->AddComponent<DailyBonusPopup>();
     bonus->currentDay = 2;
     bonus->currentWeek = 1;
   }
   ~PickPrize() override {
-    SessionServices::Set({});
     TuningData::Destroy();
   }
   DailyBonusPickPrize* Open() {

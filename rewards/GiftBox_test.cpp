@@ -18,7 +18,6 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/testing/RecordingAccountService.h"
 #include "foundation/assets/SpritesContainer.h"
 #include "foundation/data/DateUtils.h"
@@ -84,11 +83,9 @@ class GiftBoxes : public ::testing::Test {
     good.CatalogItemId = "daily.good";
     bad.CatalogItemId = "daily.bad";
     bad.Items = std::vector<BundleItem>{{"bomb", "FizzlitBomb", 1, 0}};
-    SessionServices services;
     store->bundleByItemId = [this](const std::string& id) -> const Bundle* {
       return id == "daily.good" || id == "daily.medium" ? &good : id == "daily.bad" ? &bad : nullptr;
     };
-    SessionServices::Set(std::move(services));
     EXPECT_TRUE(TuningData::Instance().Load(
         TitleDataMap{{"DailyLoginReward", kDailyRewards},
                      {"TitleConstants", R"({"CollectiblesUnlockLevel": 0})"},
@@ -99,7 +96,6 @@ class GiftBoxes : public ::testing::Test {
     runtime.RunFrames(1);
   }
   ~GiftBoxes() override {
-    SessionServices::Set({});
     TuningData::Destroy();
     AccountService::Destroy();
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);

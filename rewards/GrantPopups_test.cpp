@@ -15,7 +15,6 @@
 #include "rewards/WelcomeBackPopup.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "session/player/testing/RecordingAccountService.h"
@@ -119,12 +118,10 @@ class Grants : public UISystem::Testing::PopupTest {
     bundles["cs.pack"] = Container("cs.pack", {"SwapBooster", "RowBooster"}, 50);
     bundles["news.gift"] = Container("news.gift", {"SwapBooster"});
     bundles["wb.small"] = Container("wb.small", {"HammerBooster"}, 100);
-    SessionServices services;
     store->bundleByItemId = [this](const std::string& id) -> const Bundle* {
       const auto it = bundles.find(id);
       return it == bundles.end() ? nullptr : &it->second;
     };
-    SessionServices::Set(std::move(services));
     runtime.RunFrames(1);
   }
   ~Grants() override {

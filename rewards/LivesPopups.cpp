@@ -14,7 +14,7 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
+#include "session/player/AccountAnswer.h"
 #include "session/player/LevelInfo.h"
 #include "session/ports/AdvertsPort.h"
 #include "session/ports/AnalyticsPort.h"
@@ -53,8 +53,10 @@ void FlyLivesIn(const Result& result, bool fill) {
     Engine::Debug::Log("Adding Life");
     PlayerData* player = Player();
     if (player == nullptr) return;
-    player->LoadBalance(result.Currencies);
-    if (fill) player->RefillLives();
+    AccountAnswer answer;
+    answer.WithBalances(result.Currencies);
+    if (fill) answer.WithLife(AccountAnswer::Life::Refilled);
+    ApplyAccountAnswer(*player, answer);
     player->SetDisplayCoins(player->TotalCoins());
   };
   if (app == nullptr) {

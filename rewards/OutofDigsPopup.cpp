@@ -15,7 +15,7 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
+#include "session/player/AccountAnswer.h"
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"
 #include "session/ports/AdvertsPort.h"
@@ -208,7 +208,7 @@ void OutofDigsPopup::TransactionBuyDigs(int32_t cost) {
         if (reply.IsSuccess() && reply.Result) {
           if (popup) popup->OnResultAddDigs(Tuning().DigRefillAmount);
           if (GameData* hub = GameData::Instance(); hub != nullptr && hub->playerData) {
-            hub->playerData->LoadBalance(reply.Result->Currencies);
+            ApplyAccountAnswer(*hub->playerData, AccountAnswer().WithBalances(reply.Result->Currencies));
             hub->playerData->SetDisplayCoins(hub->playerData->TotalCoins());
           }
           if (popup) popup->TrackExtraDigsByCoins(cost);

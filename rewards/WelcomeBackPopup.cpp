@@ -11,7 +11,6 @@
 #include "rewards/GiftBox.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
 #include "session/ports/AnalyticsPort.h"
 #include "tuning/store/TuningData.h"

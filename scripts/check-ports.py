@@ -3,8 +3,8 @@
 
 Usage: check-ports.py [ROOT] [--list]
 Two kinds of fault, over the non-test sources of ROOT (default: this repository):
-- a hook struct: a struct or class whose `std::function` data members are reached through a global
-  (a static `Current()`, `Get()`, `Set(...)` or `Install(...)` of its own), or a static
+- a hook struct: a struct or class whose public `std::function` data members are reached through a
+  global (a static `Current()`, `Get()`, `Set(...)` or `Install(...)` of its own), or a static
   `std::function` data member;
 - a cross-wing singleton: `X::Instance()` called from one top-level folder (a wing) on a class that
   another wing defines. The shared floors (platform/, foundation/, session/, tuning/) may be reached
@@ -12,6 +12,11 @@ Two kinds of fault, over the non-test sources of ROOT (default: this repository)
 What is not yet moved behind a port is listed in scripts/ports-pending.txt: an entry there is
 allowed, a fault not there fails, and an entry that no longer occurs fails too, so the list only
 shrinks. --list prints the faults in the list's form.
+
+A third fault is never listed: a balance (coins, stars, lives, items, boosters) written outside the
+player record (session/player/). Everywhere else hands the record the account's answer
+(`ApplyAccountAnswer`), so a call of one of the record's balance writers, or a write straight into
+its currencies or its items, fails.
 """
 import os
 import re
@@ -26,6 +31,32 @@ FUNCTION_MEMBER = re.compile(r'^\s*(?:static\s+)?(?:inline\s+)?std::function<.*>
 GLOBAL_REACH = re.compile(r'\bstatic\b[^;(]*\b(?:Current|Get|Set|Install)\s*\(')
 STATIC_MEMBER = re.compile(r'^\s*static\s+(?:inline\s+)?std::function<')
 CALL = re.compile(r'\b(\w+)::Instance\s*\(\s*\)')
+
+# The one place a balance changes, and what writing one looks like anywhere else.
+BALANCE_HOME = 'session/player/'
+_PLAYER = r'(?:\b[Pp]layer\w*|\bplayerData|\bowner|GetPlayerData\(\)|\bp)\s*(?:->|\.)\s*'
+_ITEMS = r'(?:\bUserInventory|\binventory)\s*(?:->|\.)\s*'
+BALANCE_WRITES = [re.compile(p) for p in (
+    r'\b(?:AddCurrency|SubtractCurrency|AddStars|LoadBalance|LoadBalanceChanges|SetCurrencyData|SetLives|CreditALife|'
+    r'DebitALife|UpdateLivesTimer|PurchasedItem|OfflinePurchaseItem|RemoveInventoryItemByInstanceId|UnlockItem|LockItem|'
+    r'ClearInvalidItems)\s*\(',
+    _PLAYER + r'RefillLives\s*\(\s*\)',
+    _ITEMS + r'(?:AddItem|ConsumeItem)\s*\(',
+    _ITEMS + r'(?:Items|ItemsUnlocked)\s*(?:=[^=]|\.\s*(?:push_back|emplace_back|erase|clear|insert|pop_back)\b)',
+    r'\bCurrencies\s*(?:\[|\.\s*(?:emplace|try_emplace|insert|erase|clear|at)\b)',
+    r'\b(?:CoinsProperty|StarsProperty)\s*\(\s*\)\s*->\s*SetValue\b',
+    r'\bValueProperty\s*\.\s*SetValue\b',
+    r'\*\s*\w+\s*->\s*RemainingUses\s*(?:[-+]?=[^=])',
+)]
+
+
+def balance_writes(path, text):
+    """The lines of a file outside the player record that write a balance."""
+    if path.startswith(BALANCE_HOME):
+        return []
+    code = re.sub(r'//[^\n]*', '', text)
+    return [number for number, line in enumerate(code.splitlines(), 1)
+            if any(pattern.search(line) for pattern in BALANCE_WRITES)]
 
 
 def sources(root):
@@ -59,7 +90,22 @@ def class_bodies(text):
             depth += {'{': 1, '}': -1}.get(rest[end], 0)
             if depth == 0:
                 break
-        yield match.group(1), rest[start:end + 1]
+        yield match.group(1), match.group(0).lstrip().startswith('struct'), rest[start:end + 1]
+
+
+ACCESS = re.compile(r'^\s*(public|protected|private)\s*:')
+
+
+def public_lines(body, is_struct):
+    """The lines of a class body, outside nested braces, that stand in a public section."""
+    public, depth = is_struct, 0
+    for line in body.splitlines():
+        access = ACCESS.match(line)
+        if depth == 1 and access:
+            public = access.group(1) == 'public'
+        elif depth == 1 and public:
+            yield line
+        depth += line.count('{') - line.count('}')
 
 
 def faults(root):
@@ -68,10 +114,12 @@ def faults(root):
     for path, text in files.items():
         if not path.endswith('.h'):
             continue
-        for name, body in class_bodies(text):
+        for name, is_struct, body in class_bodies(text):
             home.setdefault(name, path)
             members = [line for line in body.splitlines() if FUNCTION_MEMBER.match(line)]
-            if members and GLOBAL_REACH.search(body):
+            # A private callback is the object's own state; a public one reached through a global is a slot.
+            reachable = [line for line in public_lines(body, is_struct) if FUNCTION_MEMBER.match(line)]
+            if reachable and GLOBAL_REACH.search(body):
                 found.add(f'hooks {path} {name}')
             elif any(STATIC_MEMBER.match(line) for line in members):
                 found.add(f'hooks {path} {name}')
@@ -82,6 +130,10 @@ def faults(root):
             if theirs and theirs != wing and theirs not in SHARED:
                 found.add(f'instance {path} {called}')
     return found
+
+
+def balance_faults(root):
+    return sorted(f'balance {path}:{line}' for path, text in sources(root) for line in balance_writes(path, text))
 
 
 def main(argv):
@@ -97,12 +149,16 @@ def main(argv):
         with open(pending_path) as listed:
             pending = {l.strip() for l in listed if l.strip() and not l.startswith('#')}
     new, gone = sorted(found - pending), sorted(pending - found)
+    balances = balance_faults(root)
     for entry in new:
         print(f'{entry}: goes around the ports (bind a port in session/ports/ instead)')
     for entry in gone:
         print(f'{entry}: no longer occurs; take it off {PENDING}')
-    if new or gone:
-        print(f'ports: {len(new)} new fault(s), {len(gone)} stale entr(ies) in {PENDING}', file=sys.stderr)
+    for entry in balances:
+        print(f'{entry}: writes a balance outside {BALANCE_HOME} (hand the record the account\'s answer: ApplyAccountAnswer)')
+    if new or gone or balances:
+        print(f'ports: {len(new)} new fault(s), {len(gone)} stale entr(ies) in {PENDING}, '
+              f'{len(balances)} balance write(s) outside {BALANCE_HOME}', file=sys.stderr)
         return 1
     return 0
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs check-ports.py on small trees: a hook struct and a cross-wing singleton call fail, a call to
-a shared floor's singleton and a test file pass, and the pending list allows only what it names."""
+a shared floor's singleton and a test file pass, and the pending list allows only what it names; a
+balance written outside the player record fails and no list excuses it."""
 import os
 import subprocess
 import sys
@@ -16,6 +17,12 @@ CASES = [
     # (name, files, expected exit code, expected line in the output)
     ('a global hook struct fails', {'ui/Hooks.h': HOOKS}, 1, 'hooks ui/Hooks.h Hooks: goes around the ports'),
     ('a static slot fails', {'ui/Game.h': SLOT}, 1, 'hooks ui/Game.h Game: goes around the ports'),
+    ('a manager\'s own private callback beside its Current() passes',
+     {'ui/Manager.h': 'class Manager {\n public:\n  static Manager* Current();\n\n private:\n'
+                      '  std::function<void(bool)> onDone;\n};\n'}, 0, ''),
+    ('a public slot of a class reached through Current() fails',
+     {'ui/Manager.h': 'class Manager {\n public:\n  static Manager* Current();\n  std::function<void()> onDone;\n};\n'},
+     1, 'hooks ui/Manager.h Manager: goes around the ports'),
     ('a cross-wing singleton call fails', {'store/Shop.h': STORE, 'events/E.cpp': 'void f() { Shop::Instance(); }\n'},
      1, 'instance events/E.cpp Shop: goes around the ports'),
     ('own wing, shared floors, tests and app pass',
@@ -26,6 +33,21 @@ CASES = [
      0, ''),
     ('a listed line that is gone fails', {'ui/A.h': '', 'scripts/ports-pending.txt': 'hooks ui/Hooks.h Hooks\n'},
      1, 'hooks ui/Hooks.h Hooks: no longer occurs; take it off scripts/ports-pending.txt'),
+    ('a wing writing a balance fails',
+     {'store/Buy.cpp': 'void f(PlayerData* player) {\n  player->SubtractCurrency("CO", 5);\n}\n'},
+     1, 'balance store/Buy.cpp:2: writes a balance outside session/player/'),
+    ('a wing writing items or lives straight fails',
+     {'rewards/L.cpp': 'void f() {\n  playerData->RefillLives();\n  player->UserInventory.Items.clear();\n}\n'},
+     1, 'balance rewards/L.cpp:3: writes a balance outside session/player/'),
+    ('a balance write is never excused by the pending list',
+     {'backend/G.cpp': 'void f() { p->AddCurrency("CO", 1); }\n',
+      'scripts/ports-pending.txt': 'balance backend/G.cpp:1\n'},
+     1, 'balance backend/G.cpp:1: writes a balance outside session/player/'),
+    ('the record, an account answer, the account\'s own refill, a comment and a test pass',
+     {'session/player/P.cpp': 'void P::Apply() { AddCurrency("CO", 1); }\n',
+      'store/Buy.cpp': 'void f() {\n  player->Apply(answer);\n  AccountService::Instance().RefillLives(5, "CO", cb);\n'
+                       '  // player->AddCurrency is gone\n}\n',
+      'store/Buy_test.cpp': 'void t() { player->AddCurrency("CO", 1); }\n'}, 0, ''),
 ]
 
 

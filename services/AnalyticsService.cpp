@@ -103,6 +103,10 @@ void AnalyticsService::LogUAEvent(const std::string& name, const Properties& pro
   if (AmplitudeWrapper* hub = Hub()) hub->LogUAEvent(name, properties);
 }
 
+void AnalyticsService::LogTutorialComplete(const std::string& tutorialName) {
+  if (AmplitudeWrapper* hub = Hub()) hub->Log_UA_TutorialCompleteEvent(tutorialName);
+}
+
 void AnalyticsService::LogLevelLoadEvent(double seconds, int32_t level) {
   if (CindralDataAnalytics* inHouse = CindralDataAnalytics::_instance.get())
     inHouse->logLevelLoadEvent(static_cast<float>(seconds), level);

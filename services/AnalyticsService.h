@@ -23,6 +23,7 @@ class AnalyticsService : public Ports::IAnalytics {
   void LogLevelEvent(const std::string& name, Properties properties) override;
   void LogBoosterEvent(Properties properties) override;
   void LogUAEvent(const std::string& name, const Properties& properties) override;
+  void LogTutorialComplete(const std::string& tutorialName) override;
   void LogLevelLoadEvent(double seconds, int32_t level) override;
   void AddCreatedPowerTiles(Properties& properties) override;
 

@@ -11,15 +11,8 @@
 #include "session/ports/EventsPort.h"
 #include "tuning/store/TuningData.h"
 #include "services/analytics/SessionHolder.h"
-#include "session/hub/SessionServices.h"
 
 namespace AnalyticsServices {
-
-void Install(SessionServices& services) {
-  services.logTutorialComplete = [](const std::string& tutorialName) {
-    if (AmplitudeWrapper* hub = AmplitudeWrapper::instance.get()) hub->Log_UA_TutorialCompleteEvent(tutorialName);
-  };
-}
 
 Engine::GameObject* PlaceInScene() {
   if (AmplitudeWrapper::instance) return AmplitudeWrapper::instance->gameObject();

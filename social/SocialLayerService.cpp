@@ -9,13 +9,9 @@
 #include "platform/vendors/TestSocialNetwork.h"
 #include "session/account/UserInventoryReloaded.h"
 #include "session/hub/ISocialNetworkLogin.h"
-#include "session/hub/SessionServices.h"
 #include "social/FacebookManager.h"
 #include "social/leaderboards/LeaderboardManager.h"
-#include "social/legacy/SystemShell.h"
-#include "social/legacy/UrlConnection.h"
 #include "social/legacy/VantorSocialManager.h"
-#include "ui/mainmenu/profile/PlayerProfilePopup.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
 
 namespace {
@@ -116,20 +112,16 @@ void SocialLayerService::UpdateLeaderboardStatus(const Statuses& statuses, const
   if (auto status = manager->ProcessLeaderboardStatus(statuses, groupId)) manager->UpdateLeaderboardInfo(status);
 }
 
+std::optional<ISocial::SpellBookBoard> SocialLayerService::NewestSpellBookBoard() {
+  const LeaderboardManager* manager = LeaderboardManager::Instance();
+  const auto board = manager ? manager->GetLeaderboardInGroup(LeaderboardManager::SpellbookGroup, -1) : nullptr;
+  if (!board) return std::nullopt;
+  return SpellBookBoard{board->version, board->nextReset};
+}
+
 void SocialLayerService::InstallMenuHooks() {
   ISocialNetworkLogin::Set(&FacebookManager::Instance());
-  Harrowind::TQV::PlayerProfilePopup::newestSpellBookBoard = []() -> std::optional<Harrowind::TQV::PlayerProfilePopup::SpellBookBoard> {
-    const LeaderboardManager* manager = LeaderboardManager::Instance();
-    const auto board = manager ? manager->GetLeaderboardInGroup(LeaderboardManager::SpellbookGroup, -1) : nullptr;
-    if (!board) return std::nullopt;
-    return Harrowind::TQV::PlayerProfilePopup::SpellBookBoard{board->version, board->nextReset};
-  };
   Harrowind::TQV::StartupPopupController::Hooks().checkSpellBookLeaderboardWinRewards = [](int32_t version, int32_t priority) {
     if (LeaderboardManager* manager = Leaderboards()) manager->CheckSpellBookWinRewards(version, priority);
   };
-}
-
-void SocialLayerService::Install(SessionServices& services) {
-  services.appVersionIntValue = [] { return SystemShell::GetAppVersionIntValue(); };
-  services.createUrlConnection = [] { return std::make_shared<UrlConnection>(); };
 }

@@ -4,7 +4,6 @@
 // scenes) and the older social server's client.
 #include "session/ports/SocialPort.h"
 
-struct SessionServices;
 
 class SocialLayerService : public ISocial {
  public:
@@ -29,9 +28,8 @@ class SocialLayerService : public ISocial {
   void DeserializeLeaderboardSave(const Records& records) override;
   void ProcessLeaderboardStatus(const Statuses& statuses, const std::string& groupId) override;
   void UpdateLeaderboardStatus(const Statuses& statuses, const std::string& groupId) override;
+  std::optional<SpellBookBoard> NewestSpellBookBoard() override;
 
-  // The menu's login seam and its spell-book leaderboard hooks, and the session's entries this
-  // layer still fills.
+  // The menu's login seam and its spell-book leaderboard hooks.
   static void InstallMenuHooks();
-  static void Install(SessionServices& services);
 };

@@ -1,3 +1,4 @@
+#include "session/player/AccountAnswer.h"
 #include "store/MagicPotHandler.h"
 
 #include <algorithm>
@@ -202,7 +203,7 @@ void MagicPotHandler::GrantCoins(std::function<void(bool)> onComplete) {
               [change](const ArgBundle*) {
                 // The account paid the coins with the purchase and reports its balance: taken as
                 // it stands, as adding the change again would count the pot twice.
-                if (PlayerData* player = Player(); player != nullptr && change) player->LoadBalance(*change);
+                if (PlayerData* player = Player(); player != nullptr && change) ApplyAccountAnswer(*player, AccountAnswer().WithBalance(*change));
               },
               std::min(coins, 10), coins, true, true, nullptr);
         std::map<std::string, std::string> properties{{"diamond", std::to_string(coins)}};

@@ -9,7 +9,6 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/ports/AdvertsPort.h"
 #include "session/ports/AnalyticsPort.h"
 #include "store/StorePopupMotion.h"

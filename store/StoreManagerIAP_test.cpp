@@ -152,12 +152,10 @@ class StorePurchases : public UISystem::Testing::PopupTest {
   }
 
   void InstallServices() {
-    SessionServices services;
     analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       events.emplace_back(name, properties);
     };
     screensPort->onSpawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
-    SessionServices::Set(std::move(services));
   }
 
   StoreManager& store() { return *hub->StoreManager; }

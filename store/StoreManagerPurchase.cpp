@@ -8,6 +8,7 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "session/player/AccountAnswer.h"
 #include "store/StoreManager.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
@@ -65,8 +66,9 @@ void StoreManager::PurchaseItem(const CatalogItem* item, const std::string& curr
           return;
         }
         if (PlayerData* player = Player()) {
-          player->UserInventory.PurchasedItem(response.Result ? &*response.Result : nullptr);
-          player->SubtractCurrency(currency, price);
+          AccountAnswer answer;
+          if (response.Result) answer.WithPurchase(*response.Result);
+          ApplyAccountAnswer(*player, answer.WithChange(currency, -price));
         }
         if (onSuccess) onSuccess();
       });

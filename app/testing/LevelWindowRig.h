@@ -31,7 +31,6 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/InventoryItem.h"
 #include "session/ports/AdvertsPort.h"
 #include "session/ports/testing/ScopedPort.h"
@@ -76,13 +75,11 @@ class LevelWindowRig {
     app->popupManager = popups;
     app->objectiveSprites = Harrowind::TQV::LevelStartTemplates::BuildObjectiveSprites();
     LegacyScreens::RegisterTemplates();
-    SessionServices::Set({});
     hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
     Engine::Object::DontDestroyOnLoad(hub->gameObject());
     hub->levelInfo->SetSelectedLevelIndex(0);
   }
   ~LevelWindowRig() {
-    SessionServices::Set({});
     Engine::SetGraphicsDevice(nullptr);
     Harrowind::TQV::TuningData::Destroy();
     AccountService::Destroy();
@@ -130,13 +127,6 @@ class LevelWindowRig {
     item.InstanceId = instanceId;
     item.RemainingUses = uses;
     hub->playerData->UserInventory.Items.push_back(item);
-  }
-  // Adds to the session's services what a test's screens need beyond the rig's.
-  template <typename Add>
-  void AddServices(Add&& add) {
-    SessionServices services = SessionServices::Current();
-    std::forward<Add>(add)(services);
-    SessionServices::Set(std::move(services));
   }
   bool ReachesTheMap() {
     return runtime.RunUntil([] { return Engine::SceneManager::GetActiveScene().name() == "WorldMap"; }, 1800);

@@ -21,7 +21,6 @@
 #include "platform/vendors/CrashReporter.h"
 #include "session/account/AccountService.h"
 #include "session/hub/ArgBundle.h"
-#include "session/hub/SessionServices.h"
 #include "session/ports/testing/FakeSocial.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "tuning/store/TuningData.h"
@@ -59,12 +58,10 @@ class PlayFabDataLoaderTest : public ::testing::Test {
       return made;
     });
     AccountService::Instance().SetAccountServiceType(Type::PlayFab);
-    SessionServices services;
     popupsPort->onTryShow = [this](const std::string& popupClass, const ArgBundle& args) {
       popups.push_back({popupClass, args});
       return true;
     };
-    SessionServices::Set(std::move(services));
     store->requiredCatalogVersions = [this] { return catalogVersions; };
     completions = Rx::MessageBroker::Default().Receive<PlayFabDataLoader::PlayFabDataLoaderComplete>().Subscribe(
         [this](const auto&) { ++completeMessages; });
@@ -74,7 +71,6 @@ class PlayFabDataLoaderTest : public ::testing::Test {
   ~PlayFabDataLoaderTest() override {
     completions.Dispose();
     downloaded.Dispose();
-    SessionServices::Set({});
     AccountService::SetFactory(Type::PlayFab, nullptr);
     AccountService::Destroy();
     TuningData::Destroy();

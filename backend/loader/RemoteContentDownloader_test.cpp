@@ -27,7 +27,6 @@
 #include "platform/engine/assets/TextAsset.h"
 #include "platform/vendors/CrashReporter.h"
 #include "session/hub/ArgBundle.h"
-#include "session/hub/SessionServices.h"
 #include "testing/backend/ContentTestServer.h"
 #include "session/ports/testing/FakePopups.h"
 
@@ -56,7 +55,6 @@ class RemoteContentTest : public ::testing::Test {
   }
   ~RemoteContentTest() override {
     Harrowind::TQV::Loader::InstallRemoteContent("");
-    SessionServices::Set({});
   }
 
   // HTTP answers take real time: frames run with a short sleep between them.

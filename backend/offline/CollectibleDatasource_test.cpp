@@ -21,7 +21,6 @@
 #include "platform/system/RecordJson.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/RewardList.h"
@@ -148,7 +147,6 @@ class OfflineStickers : public ::testing::Test {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
     service = nullptr;
     store->catalogItem = nullptr;
-    SessionServices::Set({});
     Harrowind::TQV::TuningData::Destroy();
     TimestampHelper::ClearServerTime();
     runtime.reset();

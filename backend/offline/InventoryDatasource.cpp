@@ -7,6 +7,7 @@
 #include "foundation/data/TimestampHelper.h"
 #include "platform/playfab/ClientModels.h"
 #include "platform/system/Guid.h"
+#include "session/player/AccountAnswer.h"
 #include "session/player/PlayerData.h"
 #include "session/player/UserInventory.h"
 #include "tuning/tables/BoosterList.h"
@@ -22,36 +23,46 @@ const CatalogItem* InventoryDatasource::GetCatalogItem(const std::string& itemId
 }
 
 std::vector<InventoryItem> InventoryDatasource::GrantItemsToUser(const std::vector<std::string>& catalogItemIds,
-                                                                 UserInventory& inventory, PlayerData* player) {
+                                                                 UserInventory& accountItems, PlayerData* player) {
   std::vector<InventoryItem> granted;
   for (const auto& id : catalogItemIds) {
     const CatalogItem* item = GetCatalogItem(id);
     if (!item) continue;
     if (item->Bundle) {
-      for (auto& g : GrantBundleToUser(*item->Bundle, inventory, player)) granted.push_back(std::move(g));
-    } else if (auto g = GrantItemToUser(*item, inventory)) {
+      for (auto& g : GrantBundleToUser(*item->Bundle, accountItems, player)) granted.push_back(std::move(g));
+    } else if (auto g = GrantItemToUser(*item, accountItems)) {
       granted.push_back(std::move(*g));
     }
   }
   return granted;
 }
 
-std::vector<InventoryItem> InventoryDatasource::GrantBundleToUser(const CatalogItemBundleInfo& bundle, UserInventory& inventory,
+std::vector<InventoryItem> InventoryDatasource::GrantItemsToPlayer(const std::vector<std::string>& catalogItemIds,
+                                                                   PlayerData& player) {
+  UserInventory held = player.UserInventory;
+  auto granted = GrantItemsToUser(catalogItemIds, held, &player);
+  ApplyAccountAnswer(player, AccountAnswer().WithInventory(std::move(held.Items)));
+  return granted;
+}
+
+std::vector<InventoryItem> InventoryDatasource::GrantBundleToUser(const CatalogItemBundleInfo& bundle, UserInventory& accountItems,
                                                                   PlayerData* player) {
   std::vector<InventoryItem> granted;
   for (const auto& id : bundle.BundledItems) {
     const CatalogItem* item = GetCatalogItem(id);
     if (!item) continue;
-    if (auto g = GrantItemToUser(*item, inventory)) granted.push_back(std::move(*g));
+    if (auto g = GrantItemToUser(*item, accountItems)) granted.push_back(std::move(*g));
   }
   if (player) {
+    AccountAnswer paid;
     for (const auto& [code, amount] : bundle.BundledVirtualCurrencies)
-      if (player->Currencies.count(code)) player->AddCurrency(code, static_cast<int32_t>(amount));
+      if (player->Currencies.count(code)) paid.WithChange(code, static_cast<int32_t>(amount));
+    ApplyAccountAnswer(*player, paid);
   }
   return granted;
 }
 
-std::optional<InventoryItem> InventoryDatasource::GrantItemToUser(const CatalogItem& item, UserInventory& inventory) {
+std::optional<InventoryItem> InventoryDatasource::GrantItemToUser(const CatalogItem& item, UserInventory& accountItems) {
   if (!item.Consumable) return std::nullopt;
   const auto& consumable = *item.Consumable;
   std::optional<InventoryItem> made;
@@ -61,7 +72,7 @@ std::optional<InventoryItem> InventoryDatasource::GrantItemToUser(const CatalogI
     int64_t expiry = TimestampHelper::GetTimestamp(System::DateTime::UtcNow()) + period;
     if (item.IsStackable && !consumable.UsagePeriodGroup.empty()) {
       // One group ends together: one period after the latest end of any of its items.
-      const auto group = GetItemsWithUsagePeriodGroup(consumable.UsagePeriodGroup, inventory);
+      const auto group = GetItemsWithUsagePeriodGroup(consumable.UsagePeriodGroup, accountItems);
       for (const InventoryItem* held : group)
         if (held->Expiration) expiry = std::max(expiry, *held->Expiration + period);
       for (InventoryItem* held : group) held->Expiration = expiry;
@@ -72,7 +83,7 @@ std::optional<InventoryItem> InventoryDatasource::GrantItemToUser(const CatalogI
 
   if (consumable.UsageCount && *consumable.UsageCount > 0) {
     const auto uses = static_cast<int32_t>(*consumable.UsageCount);
-    if (InventoryItem* held = inventory.GetItemOfClass(item.ItemClass, InventoryItem::UsageType::Count)) {
+    if (InventoryItem* held = accountItems.GetItemOfClass(item.ItemClass, InventoryItem::UsageType::Count)) {
       held->RemainingUses = held->RemainingUses.value_or(0) + uses;
       return *held;
     }
@@ -84,13 +95,13 @@ std::optional<InventoryItem> InventoryDatasource::GrantItemToUser(const CatalogI
   made->ItemClass = item.ItemClass;
   made->InstanceId = System::Guid::NewGuid().ToString("D");
   made->ItemId = item.ItemId;
-  inventory.AddItem(*made);
+  accountItems.AddItem(*made);
   return made;
 }
 
-std::vector<InventoryItem*> InventoryDatasource::GetItemsWithUsagePeriodGroup(const std::string& group, UserInventory& inventory) {
+std::vector<InventoryItem*> InventoryDatasource::GetItemsWithUsagePeriodGroup(const std::string& group, UserInventory& accountItems) {
   std::vector<InventoryItem*> found;
-  for (auto& held : inventory.Items) {
+  for (auto& held : accountItems.Items) {
     const CatalogItem* item = GetCatalogItem(held.ItemId);
     if (item && item->Consumable && item->Consumable->UsagePeriodGroup == group) found.push_back(&held);
   }

@@ -15,6 +15,7 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "session/player/AccountAnswer.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "tuning/tables/VirtualCurrency.h"
@@ -273,7 +274,7 @@ void LocalFileAccountService::TakeSessionPlayer() {
     }
     _saveData.VirtualCurrency = std::move(currencies);
     _saveData.VirtualCurrencyRechargeTimes = std::move(recharges);
-    player->UserInventory.ClearInvalidItems();
+    ApplyAccountAnswer(*player, AccountAnswer().WithCleanInventory());
     _saveData.UserInventory = player->UserInventory.Items;
   }
 }

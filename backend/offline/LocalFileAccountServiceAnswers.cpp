@@ -18,6 +18,7 @@
 #include "platform/system/RecordJson.h"
 #include "session/hub/GameData.h"
 #include "session/hub/NotificationBadgeData.h"
+#include "session/player/AccountAnswer.h"
 #include "session/player/DailyBonusRecord.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
@@ -53,7 +54,7 @@ std::shared_ptr<const Harrowind::TQV::Collectibles> CollectiblesTable() {
 // Grants catalogue items into the session player's inventory; nothing without a player.
 void GrantToPlayer(const std::vector<std::string>& ids) {
   if (ids.empty()) return;
-  if (PlayerData* player = SessionPlayer()) InventoryDatasource().GrantItemsToUser(ids, player->UserInventory, player);
+  if (PlayerData* player = SessionPlayer()) InventoryDatasource().GrantItemsToPlayer(ids, *player);
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ void GrantToPlayer(const std::vector<std::string>& ids) {
 std::vector<InventoryItem> LocalFileAccountService::GrantItemsToUser(const std::string& itemId) {
   PlayerData* player = SessionPlayer();
   if (!player) return {};
-  return InventoryDatasource().GrantItemsToUser({itemId}, player->UserInventory, player);
+  return InventoryDatasource().GrantItemsToPlayer({itemId}, *player);
 }
 
 namespace {
@@ -379,7 +380,7 @@ void LocalFileAccountService::RedeemStorePurchase(const RedeemStorePurchaseReque
     const auto constants = TuningData::Instance().Get<Harrowind::TQV::TitleConstants>();
     PlayerData* player = SessionPlayer();
     const int32_t instant = constants ? constants->GoldCartInstantReward - bundleCoins : 0;
-    if (player && instant > 0) player->AddCurrency(PlayerData::CURRENCY_CO, instant);
+    if (player && instant > 0) ApplyAccountAnswer(*player, AccountAnswer().WithChange(PlayerData::CURRENCY_CO, instant));
   }
   redeemed.push_back(record->transactionId);
   RedeemStorePurchaseResult result;

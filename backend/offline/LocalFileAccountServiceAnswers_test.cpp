@@ -18,7 +18,6 @@
 #include "platform/system/RecordJson.h"
 #include "platform/vendors/TestStore.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "store/records/CoinsCouponData.h"
@@ -82,7 +81,6 @@ class OfflineAnswers : public ::testing::Test {
   }
   ~OfflineAnswers() override {
     store->catalogItem = nullptr;
-    SessionServices::Set({});
     Harrowind::TQV::TuningData::Destroy();
     TimestampHelper::ClearServerTime();
   }

@@ -14,7 +14,6 @@
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/system/RecordJson.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "tuning/store/TitleData.h"
@@ -83,7 +82,6 @@ class OfflineSupportClaims : public ::testing::Test {
   }
   ~OfflineSupportClaims() override {
     store->catalogItem = nullptr;
-    SessionServices::Set({});
     Harrowind::TQV::TuningData::Destroy();
     TimestampHelper::ClearServerTime();
   }

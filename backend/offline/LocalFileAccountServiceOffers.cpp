@@ -8,6 +8,7 @@
 #include "backend/offline/OfflineAnswer.h"
 #include "backend/requests/CloudFunctions.h"
 #include "platform/system/RecordJson.h"
+#include "session/player/AccountAnswer.h"
 #include "session/player/PlayerData.h"
 #include "store/records/MagicPotPlayerData.h"
 #include "tuning/store/TuningData.h"
@@ -55,7 +56,7 @@ int32_t LocalFileAccountService::PayMagicPot(const std::string& productId, Updat
   const int32_t coins = std::clamp(pot->CurrentCoins, 0, tuning->MaxCapacity);
   pot->Purchased(System::DateTime::FromUnixSeconds(now));
   userChanges.PlayFabRequest.Data[PlayerData::DataKey_MagicPot] = System::ToJsonText(*pot);
-  if (PlayerData* player = SessionPlayer(); player && coins > 0) player->AddCurrency(PlayerData::CURRENCY_CO, coins);
+  if (PlayerData* player = SessionPlayer(); player && coins > 0) ApplyAccountAnswer(*player, AccountAnswer().WithChange(PlayerData::CURRENCY_CO, coins));
   return coins;
 }
 

@@ -22,7 +22,6 @@
 #include "session/account/AccountService.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "tuning/store/TuningData.h"
 #include "session/ports/testing/FakePopups.h"
 
@@ -44,18 +43,15 @@ class OfflineAccount : public ::testing::Test {
   Ports::Testing::ScopedFakePopups popupsPort;
   OfflineAccount() {
     LoadCurrencies(kCurrencies);
-    SessionServices services;
     popupsPort->onShow = [this](const std::string& popupClass, const ArgBundle& args) {
       popups.push_back(popupClass);
       lastPopup = args;
     };
-    SessionServices::Set(std::move(services));
     subscription = Rx::MessageBroker::Default().Receive<LoginSuccessEvent>().Subscribe(
         [this](const LoginSuccessEvent& e) { events.push_back(e.newlyCreated); });
   }
   ~OfflineAccount() override {
     subscription.Dispose();
-    SessionServices::Set({});
     Harrowind::TQV::TuningData::Destroy();
     TimestampHelper::ClearServerTime();
   }

@@ -3,6 +3,7 @@
 #include "backend/offline/InventoryDatasource.h"
 #include "backend/offline/RewardsDatasource.h"
 #include "platform/system/RecordJson.h"
+#include "session/player/AccountAnswer.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
@@ -58,15 +59,15 @@ int32_t OfflineGrantLedger::RechargeMax(const std::string& code) const {
 
 void OfflineGrantLedger::ChangeCurrency(const std::string& code, int32_t change) {
   if (staged_) changes_[code] += change;
-  else if (player_) player_->AddCurrency(code, change);
+  else if (player_) ApplyAccountAnswer(*player_, AccountAnswer().WithChange(code, change));
 }
 
 void OfflineGrantLedger::RefillLives() {
-  if (player_) player_->RefillLives();
+  if (player_) ApplyAccountAnswer(*player_, AccountAnswer().WithLife(AccountAnswer::Life::Refilled));
 }
 
 void OfflineGrantLedger::GrantItems(const std::vector<std::string>& itemIds) {
-  if (player_ && !itemIds.empty()) InventoryDatasource().GrantItemsToUser(itemIds, player_->UserInventory, player_);
+  if (player_ && !itemIds.empty()) InventoryDatasource().GrantItemsToPlayer(itemIds, *player_);
 }
 
 std::optional<std::string> OfflineGrantLedger::HeldItem(const std::string& instanceId) const {
@@ -81,7 +82,7 @@ bool OfflineGrantLedger::OpenContainer(const std::string& instanceId) {
   const auto* catalogItem = itemId ? InventoryDatasource::GetCatalogItem(*itemId) : nullptr;
   if (catalogItem == nullptr || !catalogItem->Container) return false;
   const auto contents = *catalogItem->Container;
-  player_->UserInventory.RemoveInventoryItemByInstanceId(instanceId);
+  ApplyAccountAnswer(*player_, AccountAnswer().WithRemoval(instanceId));
   GrantItems(contents.ItemContents);
   for (const auto& [code, amount] : contents.VirtualCurrencyContents)
     if (HasCurrency(code)) ChangeCurrency(code, static_cast<int32_t>(amount));
@@ -93,7 +94,7 @@ std::vector<std::string> OfflineGrantLedger::UnlockedBoosters() const {
 }
 
 void OfflineGrantLedger::SetUnlockedBoosters(const std::vector<std::string>& itemClasses) {
-  if (player_) player_->UserInventory.ItemsUnlocked = itemClasses;
+  if (player_) ApplyAccountAnswer(*player_, AccountAnswer().WithUnlocked(itemClasses));
 }
 
 std::optional<std::string> OfflineGrantLedger::CountPlay(const std::string& levelName, bool completed) {

@@ -17,7 +17,6 @@
 #include "platform/playfab/testing/ClientOperationsTestSupport.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "testing/backend/BackendTestServer.h"
@@ -52,7 +51,6 @@ class OnLocalBackend : public ::testing::Test {
     server = std::make_unique<Testing::LocalBackendServer>(Testing::LocalBackendServer::Options{0, accounts.string(), "", false});
   }
   ~OnLocalBackend() override {
-    SessionServices::Set({});
     Harrowind::TQV::TuningData::Destroy();
   }
 

@@ -14,7 +14,6 @@
 #include "session/account/AccountService.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/ports/AnalyticsPort.h"
 #include "session/ports/PopupsPort.h"
 

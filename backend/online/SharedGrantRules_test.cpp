@@ -18,7 +18,6 @@
 #include "platform/playfab/testing/ClientOperationsTestSupport.h"
 #include "platform/system/RecordJson.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "testing/backend/LocalBackendServer.h"
@@ -70,7 +69,6 @@ class SharedGrants : public ::testing::Test {
   }
   ~SharedGrants() override {
     store->catalogItem = nullptr;
-    SessionServices::Set({});
     Harrowind::TQV::TuningData::Destroy();
   }
 

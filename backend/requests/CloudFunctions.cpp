@@ -3,6 +3,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/playfab/PlayFabJson.h"
 #include "tuning/store/TuningData.h"
+#include "tuning/tables/Collectibles.h"
 #include "tuning/tables/EGLVersions.h"
 #include "store/records/CorvaneReceipt.h"
 
@@ -10,16 +11,13 @@ namespace TQV::PlayFabService::Api {
 
 using System::Json;
 
-CloudFunctionTuning& CloudFunctionTuning::Current() {
-  static CloudFunctionTuning tuning;
-  return tuning;
-}
-
 namespace {
 
+// The collectibles tuning's supported version; 0 before the tuning is read.
 int32_t CollectibleVersion() {
-  const auto& provider = CloudFunctionTuning::Current().collectibleVersion;
-  return provider ? provider() : 0;
+  const Harrowind::TQV::TuningData* store = Harrowind::TQV::TuningData::InstanceOrNull();
+  const auto table = store ? store->Get<Harrowind::TQV::Collectibles>() : nullptr;
+  return table ? table->SupportedCollectiblesVersion : 0;
 }
 
 Json ArrayOf(const std::vector<std::string>& values) {

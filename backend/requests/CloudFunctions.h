@@ -10,14 +10,6 @@
 
 namespace TQV::PlayFabService::Api {
 
-// Tuning values some functions send; the application fills them from the tuning store.
-struct CloudFunctionTuning {
-  // The supported collectibles version of the collectibles tuning.
-  std::function<int32_t()> collectibleVersion;
-
-  static CloudFunctionTuning& Current();
-};
-
 #define DW_CLOUD_FUNCTION(Class, Name, Args, Result, Rule)                                       \
   class Class : public CloudFunction<Models::Args, Result, Rule> {                               \
    public:                                                                                       \

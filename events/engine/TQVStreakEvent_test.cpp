@@ -17,7 +17,6 @@
 #include "platform/engine/Random.h"
 #include "platform/system/Format.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/ports/testing/FakeAnalytics.h"
 #include "tuning/tables/BonusLevels.h"

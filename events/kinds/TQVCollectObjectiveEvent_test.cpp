@@ -17,7 +17,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/rx/MessageBroker.h"
-#include "session/hub/SessionServices.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "session/player/Bundle.h"
 #include "session/ports/testing/FakeAnalytics.h"

@@ -23,7 +23,6 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/hub/UpdatedCurrency.h"
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"

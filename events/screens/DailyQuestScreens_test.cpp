@@ -127,12 +127,10 @@ class DailyQuestScreens : public UISystem::Testing::PopupTest {
       UISystem::PopupTemplates::Add(*manager->popupPrefabGroup, name, [name] {
         return UISystem::Testing::BuildCountingPopup<UISystem::Testing::CountingPopup>(name);
       });
-    SessionServices services;
     analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& p) {
       sent.emplace_back(name, p);
     };
     screensPort->onSpawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
-    SessionServices::Set(std::move(services));
     // The event manager finds the event by its type, as the widget's tap asks it.
     EventSystem::Testing::PutSchedule(R"([{"Id": 107, "type": "DailyQuest", "nick": "dailyquest", "actived": true, "rev": 1,
         "dateStart": "2024-03-01T00:00:00Z", "loop": true, "period": "excluded", "t_limits": "days", "timeLimits": 1,

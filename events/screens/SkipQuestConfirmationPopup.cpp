@@ -8,7 +8,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/IRewardFlyIn.h"
-#include "session/hub/SessionServices.h"
+#include "session/player/AccountAnswer.h"
 #include "session/player/PlayerData.h"
 #include "session/ports/AdvertsPort.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
@@ -116,7 +116,7 @@ void SkipQuestConfirmationPopup::OnBuyClick() {
         if (held != nullptr) held->SetDisplayCoins(balance);
         const auto currencies = reply.Result->Currencies;
         const auto finish = [self, currencies](const ArgBundle*) {
-          if (PlayerData* p = Player()) p->LoadBalance(currencies);
+          if (PlayerData* p = Player()) ApplyAccountAnswer(*p, AccountAnswer().WithBalances(currencies));
           if (SkipQuestConfirmationPopup* popup = self.get()) popup->CloseAnimation();
         };
         if (self) {

@@ -17,6 +17,7 @@
 #include "session/account/FunctionModels.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "session/player/AccountAnswer.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "session/ports/AnalyticsPort.h"
@@ -351,7 +352,8 @@ void BuildHabitatView::OnBuildTask(DecorationView* view, const std::string& habi
     request.Progress = HabitatCompletion::ProgressJson(player->HabitatProgress);
     request.Level = SelectedLevel();
     request.Stars = available - price;
-    player->SubtractCurrency(PlayerData::CURRENCY_ST, price);
+    // The save below hands the account the stars left.
+    ApplyAccountAnswer(*player, AccountAnswer().WithChange(PlayerData::CURRENCY_ST, -price));
     Rx::MessageBroker::Default().Publish(HabitatProgress::HabitatProgressSave{});
     const Engine::Ref<BuildHabitatView> self(this);
     AccountService::Instance().SaveHabitatProgress(
@@ -421,7 +423,7 @@ void BuildHabitatView::FetchHabitatData(const std::string& habitatId, int32_t re
         if (player == nullptr) return;
         player->ReloadHabitat(*response.Result);
         // The backend never took the stars of the save it refused: the record goes back, so do they.
-        if (refund > 0) player->AddCurrency(PlayerData::CURRENCY_ST, refund);
+        if (refund > 0) ApplyAccountAnswer(*player, AccountAnswer().WithChange(PlayerData::CURRENCY_ST, refund));
         if (!self) return;
         self->InitializeCurrentProgress();
         self->UpdateHabitatView(habitatId, std::nullopt);

@@ -20,6 +20,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/ITutorialManager.h"
+#include "session/player/AccountAnswer.h"
 #include "session/player/PlayerData.h"
 #include "store/StoreManager.h"
 #include "tuning/habitats/HabitatList.h"
@@ -163,7 +164,7 @@ Engine::Routine ForceCompletePopup::StartCreateCoins(int32_t count) {
     }
     co_await Engine::Wait::Seconds(Engine::Random::Range(0.05f, 0.1f));
   }
-  if (PlayerData* player = Player()) player->SubtractCurrency(PlayerData::CURRENCY_ST, count);
+  if (PlayerData* player = Player()) ApplyAccountAnswer(*player, AccountAnswer().WithChange(PlayerData::CURRENCY_ST, -count));
   if (poofOfParticles) poofOfParticles->gameObject()->SetActive(false);
   // A star without its picture counts as landed once the stars are taken.
   if (unseen > 0) {

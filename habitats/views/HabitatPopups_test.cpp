@@ -16,7 +16,6 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Templates.h"
 #include "session/hub/IRewardFlyIn.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "store/StoreManager.h"
 #include "ui/framework/popups/InvisibleTaskPopup.h"
@@ -89,9 +88,7 @@ class HabitatFinish : public HabitatViewsTest {
         [this](const HabitatProgress::HabitatForceCompletedEvent&) { ++forced; });
     areaRefreshes = Rx::MessageBroker::Default().Receive<AreaButtonEvents::UpdateAreaButton>().Subscribe(
         [this](const AreaButtonEvents::UpdateAreaButton&) { ++refreshed; });
-    SessionServices services = SessionServices::Current();
     screensPort->onSpawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
-    SessionServices::Set(services);
     if (!Engine::Templates::Has("Prefabs/Icon_Star"))
       Engine::Templates::Register("Prefabs/Icon_Star", [] { return Engine::CreateUiObject("Icon_Star")->gameObject(); });
   }

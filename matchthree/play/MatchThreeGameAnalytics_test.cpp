@@ -12,6 +12,8 @@
 #include "platform/system/ObjectJson.h"
 #include "platform/vendors/ProductAnalytics.h"
 #include "session/player/Preferences.h"
+#include "session/ports/testing/FakeApplication.h"
+#include "session/ports/testing/ScopedFake.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -78,10 +80,11 @@ TEST_F(LevelAnalyticsTest, AMainLevelStartsOrRetriesByItsFailCounterAndReportsTh
 }
 
 TEST_F(LevelAnalyticsTest, LevelDesignerModeAndKidSafeModeSendNothing) {
-  SessionServices::Current().isLevelEditorEnabled = [] { return true; };
+  Ports::Testing::ScopedFake<Ports::Testing::FakeApplication, Ports::IApplication> application;
+  application->levelEditor = true;
   rig.game->LogLevelStartAnalytics();
   EXPECT_TRUE(Names().empty());
-  SessionServices::Current().isLevelEditorEnabled = nullptr;
+  application->levelEditor = false;
 
   Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 1);
   rig.game->LogLevelStartAnalytics();

@@ -25,7 +25,7 @@
 #include "platform/system/Format.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
+#include "session/player/AccountAnswer.h"
 #include "session/player/PlayerData.h"
 #include "session/ports/ContentReloadPort.h"
 #include "session/ports/AnalyticsPort.h"
@@ -63,7 +63,7 @@ void PlayClip(const MatchThreeGameResources* res, MatchThreeGameResources::Clip 
 
 template <typename Response>
 void LoadBalances(const Response& response) {
-  if (PlayerData* player = Player(); player && response.Result) player->LoadBalance(response.Result->Currencies);
+  if (PlayerData* player = Player(); player && response.Result) ApplyAccountAnswer(*player, AccountAnswer().WithBalances(response.Result->Currencies));
 }
 }  // namespace
 

@@ -10,7 +10,6 @@
 #include "matchthree/board/levelgen/LevelSource.h"
 #include "matchthree/play/states/MatchThreeGameStateEnd.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "testing/board/BoardLogCapture.h"
 #include "testing/board/LevelPlayRig.h"
@@ -201,7 +200,6 @@ TEST(MatchThreeGameEndRound, ABossWinGoesOnEvenWhenTheRescuePopupsCannotShow) {
       shown["DwimbleRescuedPopup"].GetListner("OnContinue")(ArgBundle());
       EXPECT_TRUE(winAnimation) << c.name;
     }
-    SessionServices::Set({});
     TuningData::Destroy();
   }
 }

@@ -26,13 +26,14 @@
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/ParticleEffects.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "testing/board/BoardLogCapture.h"
 #include "testing/board/LevelPlayRig.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TitleData.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/EventLevels.h"
+#include "session/ports/testing/FakeApplication.h"
+#include "session/ports/testing/ScopedFake.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -87,9 +88,8 @@ INSTANTIATE_TEST_SUITE_P(MatchThreeGameLoading, LevelRow,
 TEST(MatchThreeGameLoading, LevelDesignModePlaysTheEditorsLevelRestoredAtEveryLoad) {
   BoardLogCapture quiet;
   LevelPlayRig rig(9);
-  auto& services = SessionServices::Current();
-  const auto kept = services.isLevelEditorEnabled;
-  services.isLevelEditorEnabled = [] { return true; };
+  Ports::Testing::ScopedFake<Ports::Testing::FakeApplication, Ports::IApplication> application;
+  application->levelEditor = true;
   LevelData edited = Board("Red Blue Green Yellow", kPicture);
   LevelBocks copy;
   copy.Copy(edited.gridData);
@@ -112,7 +112,6 @@ TEST(MatchThreeGameLoading, LevelDesignModePlaysTheEditorsLevelRestoredAtEveryLo
   ASSERT_NE(rig.game->activeLevel.get(), &edited);
   rig.game->activeLevel->gridData.middle(1, 1).blockType = EBlockType::Ice;
   EXPECT_NE(edited.gridData.middle(1, 1).blockType, EBlockType::Ice);
-  services.isLevelEditorEnabled = kept;
 }
 
 TEST(MatchThreeGameLoading, AnEventsBossLevelIsPlayedAsACollectLevel) {

@@ -10,6 +10,7 @@
 #include "matchthree/mechanics/boosters/BoardBoosterDrops.h"
 #include "matchthree/play/LevelStartMessages.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "session/player/AccountAnswer.h"
 #include "session/ports/EventsPort.h"
 #include "platform/engine/Debug.h"
 #include "platform/rx/MessageBroker.h"
@@ -164,7 +165,7 @@ void MatchThreeGame::OnGoalToastcomplete() {
     if (!response.IsSuccess() || unlimited) return;
     if (type == Models::LevelType_BonusLevel || type == Models::LevelType_Treasure) return;
     GameData* data = GameData::Instance();
-    if (data != nullptr && data->GetPlayerData()) data->GetPlayerData()->CreditALife();
+    if (data != nullptr && data->GetPlayerData()) ApplyAccountAnswer(*data->GetPlayerData(), AccountAnswer().WithLife(AccountAnswer::Life::Taken));
     AccountService::Instance().Save();
   });
 }
@@ -189,7 +190,8 @@ void MatchThreeGame::SetPregameBoosters() {
       continue;
     }
     const std::string instanceId = item->InstanceId;
-    player->UserInventory.ConsumeItem(item, 1);
+    // The level start hands the account the instances taken here.
+    ApplyAccountAnswer(*player, AccountAnswer().WithBoosterUse(entry.boosterType));
     const bool locked = player->UserInventory.ItemIsLocked(entry.boosterType);
     UpdateBoosterUI(entry.boosterType, locked ? -1 : player->UserInventory.GetRemainingUses(entry.boosterType));
     usedPregameBoosters.push_back(instanceId);

@@ -18,7 +18,6 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/ports/TutorialPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"

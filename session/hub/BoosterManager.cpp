@@ -7,6 +7,8 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "session/player/AccountAnswer.h"
+#include "session/player/PlayerData.h"
 #include "tuning/helpers/BoosterHelper.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
@@ -29,9 +31,10 @@ std::shared_ptr<const BoosterList> Boosters() {
 // Takes one use off the item when the inventory still holds it; the subscribers of a live
 // manager hear the uses left.
 void ConsumeLocally(BoosterManager* manager, BoosterManager::BoosterType type, const std::string& instanceId) {
-  UserInventory* inventory = BoosterManager::pUserInventory();
-  if (!inventory) return;
-  inventory->ConsumeItem(inventory->GetInventoryItemByInstanceId(instanceId), 1);
+  GameData* hub = GameData::Instance();
+  if (!hub || !hub->playerData) return;
+  ApplyAccountAnswer(*hub->playerData, AccountAnswer().WithUse(instanceId, 1));
+  const UserInventory* inventory = &hub->playerData->UserInventory;
   if (!manager || manager->onUpdateBoosterItem.Empty()) return;
   const int32_t amount = inventory->ItemIsLocked(type) ? -1 : inventory->GetRemainingUses(type);
   manager->onUpdateBoosterItem.Invoke(type, amount);
@@ -53,11 +56,14 @@ int32_t BoosterManager::GetCountConsumedByType(BoosterType type) const {
 
 void BoosterManager::UnlockBoosters(int32_t level) {
   const auto list = Boosters();
-  UserInventory* inventory = pUserInventory();
-  if (!list || !inventory) return;
+  GameData* hub = GameData::Instance();
+  if (!list || !hub || !hub->playerData) return;
+  // The account unlocks them by the same list at the same level.
+  AccountAnswer answer;
   for (const auto& [type, entry] : list->Items) {
-    if (entry.UnlockLevel <= level) inventory->UnlockItem(entry.ItemClass);
+    if (entry.UnlockLevel <= level) answer.WithUnlock(entry.ItemClass);
   }
+  ApplyAccountAnswer(*hub->playerData, answer);
 }
 
 int32_t BoosterManager::BoosterUnlockLevel(const BoosterList::Data& row) { return row.UnlockLevel; }
@@ -116,13 +122,14 @@ void BoosterManager::CheatBoosterItems(const std::vector<BoosterType>& types, ::
   const auto list = Boosters();
   UserInventory* inventory = pUserInventory();
   if (!list || !inventory) return;
+  PlayerData& player = *GameData::Instance()->playerData;
   const auto levelTypeData = LevelHelper::GetLevelTypeData(levelType);
   for (size_t i = 0; i < types.size() && i < levelTypeData->gameBoosterTypes.size(); ++i) {
     const BoosterType type = levelTypeData->gameBoosterTypes[i];
     const BoosterList::Data* entry = list->GetData(type);
     if (!entry) continue;
-    if (InventoryItem* held = inventory->GetInventoryItem(type, InventoryItem::UsageType::Count)) {
-      if (held->RemainingUses) *held->RemainingUses += 10;
+    if (const InventoryItem* held = inventory->GetInventoryItem(type, InventoryItem::UsageType::Count)) {
+      if (held->RemainingUses) ApplyAccountAnswer(player, AccountAnswer().WithBoosterUses(type, 10));
       continue;
     }
     InventoryItem granted;
@@ -130,7 +137,7 @@ void BoosterManager::CheatBoosterItems(const std::vector<BoosterType>& types, ::
     granted.ItemClass = entry->ItemClass;
     granted.InstanceId = System::Guid::NewGuid().ToString();
     granted.RemainingUses = 100;
-    inventory->OfflinePurchaseItem(granted);
+    ApplyAccountAnswer(player, AccountAnswer().WithGrant(granted));
   }
 }
 

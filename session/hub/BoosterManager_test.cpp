@@ -8,6 +8,8 @@
 #include "matchthree/gameevents/GameEventTrigger.h"
 #include "session/hub/BoosterInfo.h"
 #include "session/hub/testing/QueuedHubTest.h"
+#include "session/ports/testing/FakeApplication.h"
+#include "session/ports/testing/ScopedFake.h"
 
 namespace {
 
@@ -130,7 +132,8 @@ TEST_F(BoosterManagerTest, AReplyAfterTheManagerIsGoneStillSpendsTheUse) {
 }
 
 TEST_F(BoosterManagerTest, TheLevelEditorSpendsAtOnceWithoutTheBackend) {
-  SessionServices::Current().isLevelEditorEnabled = [] { return true; };
+  Ports::Testing::ScopedFake<Ports::Testing::FakeApplication, Ports::IApplication> application;
+  application->levelEditor = true;
   Give("HammerBooster", 3, "hammer");
   manager->ConsumeBooster(BoosterType::Tinkerby);
   EXPECT_TRUE(queued->consumeRequests.empty());

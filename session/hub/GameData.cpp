@@ -17,11 +17,11 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/ISocialManager.h"
 #include "session/hub/ResourceManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "session/player/RandomData.h"
 #include "session/ports/AnalyticsPort.h"
+#include "session/ports/ApplicationPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/tables/SalesCalendar.h"
 #include "tuning/tables/WatchVideoLimit.h"
@@ -31,7 +31,6 @@
 #include "session/ports/LevelPlayPort.h"
 
 namespace {
-const SessionServices& Services() { return SessionServices::Current(); }
 
 // The tuning's level helper tells bonus and event levels apart by the hub's current level, and
 // reads the selected level for the sticker rewards.
@@ -115,8 +114,7 @@ void AnswerMetaTables() {
 }  // namespace
 
 bool GameData::IsLevelDesignMode() {
-  const auto& editor = Services().isLevelEditorEnabled;
-  return editor && editor();
+  return Ports::Application().IsLevelEditorEnabled();
 }
 
 void GameData::SetPendingPurchaseID(int32_t value) {
@@ -195,7 +193,7 @@ void GameData::OnInitialized() {
   load_ = GetComponent<LoadingScreen>();
   if (!load_) load_ = gameObject()->AddComponent<LoadingScreen>();
   lastLoadedCinematic.cinematicId = 0;
-  if (Services().createUrlConnection) androidUrl = Services().createUrlConnection();
+  androidUrl = Ports::Application().CreateUrlConnection();
 
   try {
     Engine::GameObject* clips = Engine::Object::Instantiate("Prefabs/AudioClips", transform());
@@ -211,8 +209,8 @@ void GameData::OnInitialized() {
   levelInfo = std::make_shared<LevelInfo>();
   boosterInfo = std::make_shared<BoosterInfo>();
   playerData = std::make_shared<PlayerData>();
-  if (Services().createCustomerSupportManager) customerSupport = Services().createCustomerSupportManager();
-  if (Services().createTitleNewsManager) titleNewsManager = Services().createTitleNewsManager();
+  customerSupport = Ports::Application().CreateCustomerSupportManager();
+  titleNewsManager = Ports::Application().CreateTitleNewsManager();
   dwimbletteData = std::make_shared<DwimbletteData>();
   preferences = std::make_shared<Preferences>();
   socialData = std::make_shared<SocialData>();
@@ -224,7 +222,7 @@ void GameData::OnInitialized() {
   const std::string address = Engine::PlayerPrefs::GetString(SocialAddressSetting, SocialServerBaseAddress);
   socialManager = Ports::Social().CreateSocialManager(address, RandomData::randomData());
   deviceTimeOffsetFromServer = 0;
-  if (Services().createCinematicInfo) cinematicInfo = Services().createCinematicInfo();
+  cinematicInfo = Ports::Application().CreateCinematicInfo();
 
   if (Load() < 0) SaveEncryptedData();
   StartSession();

@@ -5,7 +5,7 @@
 // level screens and menus read and write. It builds the session in a fixed order when it is
 // created, starts and ends sessions, follows pause and resume, keeps the lives timer going and
 // loads the screen scenes through the loading screen. The parts above the session are reached
-// through SessionServices.
+// through the ports (session/ports/).
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -7,9 +7,9 @@
 #include "session/account/AccountService.h"
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
+#include "session/player/AccountAnswer.h"
 #include "session/ports/SocialPort.h"
 #include "session/hub/LevelAttempt.h"
-#include "session/hub/SessionServices.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/EGLVersions.h"
@@ -87,10 +87,10 @@ void GameData::RequestLevelCompleteWin(const Models::LevelCompleteRequest& reque
       OfThisAttempt(request), [self, endGameLoop, selected](const PlayFabServiceResponse<Models::LevelCompleteResult>& response) {
         if (!self || !response.IsSuccess()) return;
         PlayerData* player = self->playerData.get();
-        if (player) player->DebitALife();
+        if (player) ApplyAccountAnswer(*player, AccountAnswer().WithLife(AccountAnswer::Life::Returned));
         Harrowind::TQV::BoosterManager::UnlockBoosters(selected + 1);
         const Models::LevelCompleteResult* result = response.Result ? &*response.Result : nullptr;
-        if (player && result && !result->Currencies.empty()) player->LoadBalance(result->Currencies);
+        if (player && result && !result->Currencies.empty()) ApplyAccountAnswer(*player, AccountAnswer().WithBalances(result->Currencies));
         self->RequestGetUserInventory(nullptr, true);
         if (endGameLoop && result) self->GetLatestEGLVersion(result->EGLVersionsUpdateResult);
         if (result) {
@@ -116,7 +116,7 @@ void GameData::RequestLevelCompleteFail(const Models::LevelCompleteRequest& requ
         PlayerData* player = self->playerData.get();
         StoreEngagement(player, result->Engagement);
         UpdateLeaderboard(result->Leaderboards);
-        if (player && !result->Currencies.empty()) player->LoadBalance(result->Currencies);
+        if (player && !result->Currencies.empty()) ApplyAccountAnswer(*player, AccountAnswer().WithBalances(result->Currencies));
       });
 }
 

@@ -13,20 +13,17 @@
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/system/AtomicFile.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
+#include "session/player/AccountAnswer.h"
 #include "session/ports/AnalyticsPort.h"
+#include "session/ports/ApplicationPort.h"
 #include "session/ports/TutorialPort.h"
 #include "tuning/store/TuningData.h"
 #include "session/ports/LevelPlayPort.h"
 
 namespace {
 
-const SessionServices& Services() { return SessionServices::Current(); }
-
-bool StartupCompleted() {
-  const auto& completed = Services().isSystemLoaderCompleted;
-  return completed && completed();
-}
+// Without a start-up sequencer nothing counts as started up.
+bool StartupCompleted() { return Ports::Application().IsSystemLoaderCompleted().value_or(false); }
 
 std::shared_ptr<const Harrowind::TQV::LevelList> Levels() {
   auto* store = Harrowind::TQV::TuningData::InstanceOrNull();
@@ -67,7 +64,7 @@ void GameData::ToggleSound(const std::string& tag, bool enabled) {
 
 void GameData::UpdateLives(bool forceUI) {
   if (!playerData) return;
-  playerData->UpdateLivesTimer();
+  ApplyAccountAnswer(*playerData, AccountAnswer().WithLife(AccountAnswer::Life::Recharged));
   IScaleformUI* facade = sfUI();
   if (!facade) return;
   using Popup = IScaleformUI::Popup;

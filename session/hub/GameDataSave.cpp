@@ -16,7 +16,7 @@
 #include "session/hub/OlderSaveProgress.h"
 #include "session/hub/EncryptedPlayerPrefs.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
+#include "session/ports/ApplicationPort.h"
 
 DW_ENUM_NAMES(TimedTriggerType, {TimedTriggerType::starterpacks, "starterpacks"}, {TimedTriggerType::Count, "Count"})
 
@@ -31,8 +31,7 @@ constexpr std::array<const char*, 6> ChallengeKeys = {"cty", "ctM", "ctd", "cth"
 constexpr int32_t BuildVersionIntValue = 150;
 
 int32_t AppVersionIntValue() {
-  const auto& version = SessionServices::Current().appVersionIntValue;
-  return version ? version() : BuildVersionIntValue;
+  return Ports::Application().AppVersionIntValue().value_or(BuildVersionIntValue);
 }
 
 std::array<int32_t, 6> Parts(const System::DateTime& t) {

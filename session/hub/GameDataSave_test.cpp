@@ -19,6 +19,8 @@
 #include "session/hub/SessionTestSupport.h"
 #include "testing/saves/OlderSaveFiles.h"
 #include "session/ports/testing/ScopedNullPorts.h"
+#include "session/ports/testing/FakeApplication.h"
+#include "session/ports/testing/ScopedFake.h"
 
 namespace {
 
@@ -221,7 +223,8 @@ TEST_F(GameDataSaveTest, AVersionWithoutCheckEntriesCountsAsNoSave) {
 }
 
 TEST_F(GameDataSaveTest, AHandEditedVersionNumberReadsZeroAndRaisesWhatsNew) {
-  SessionServices::Current().appVersionIntValue = [] { return 149; };
+  Ports::Testing::ScopedFake<Ports::Testing::FakeApplication, Ports::IApplication> application;
+  application->appVersion = 149;
   GameData* hub = StartHub();
   hub->ratingVersionNumber = 150;
   hub->ratingWinNumber = 4;
@@ -376,7 +379,6 @@ TEST(GameDataSaveRestart, TheWholeSaveIsReadBackAfterARestart) {
     return GameData::Instance();
   };
   Harrowind::Utilities::Testing::TestLogCapture log;
-  SessionServices::Set({});
   {
     std::optional<Engine::HeadlessRuntime> runtime;
     GameData* hub = boot(runtime);

@@ -24,7 +24,9 @@
 #include "session/ports/testing/FakeTutorial.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "tuning/store/TuningData.h"
+#include "session/ports/testing/FakeApplication.h"
 #include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedFake.h"
 #include "session/ports/testing/ScopedPort.h"
 
 namespace {
@@ -35,21 +37,16 @@ class GameDataTest : public SessionTest {
   Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   // Records the order in which the hub asks for the parts above it.
   void RecordBuildOrder() {
-    SessionServices services;
-    services.createUrlConnection = [this] { order.push_back("UrlConnection"); return nullptr; };
+    application->made = &order;
     store->createStoreManager = [this](Engine::GameObject&) { order.push_back("StoreManager"); return nullptr; };
-    services.createCustomerSupportManager = [this] { order.push_back("CustomerSupportManager"); return nullptr; };
-    services.createTitleNewsManager = [this] { order.push_back("TitleNewsManager"); return nullptr; };
     levelPlay->onAddLevelHistoryManager = [this](Engine::GameObject&) { order.push_back("LevelHistoryManager"); };
     popups->onAddBackbuttonController = [this](Engine::GameObject&) { order.push_back("BackbuttonController"); };
     social->onCreateSocialManager = [this] { order.push_back("VantorSocialManager"); };
-    services.createCinematicInfo = [this] { order.push_back("CinematicInfo"); return nullptr; };
-    services.isSystemLoaderCompleted = [this] { return startupCompleted; };
-    SessionServices::Set(std::move(services));
+    application->startupCompleted = true;
   }
 
   std::vector<std::string> order;
-  bool startupCompleted = true;
+  Ports::Testing::ScopedFake<Ports::Testing::FakeApplication, Ports::IApplication> application;
   std::shared_ptr<Ports::Testing::FakeSocial> social = std::make_shared<Ports::Testing::FakeSocial>();
   Ports::Testing::ScopedPort<ISocial> socialPort{social};
 };
@@ -155,7 +152,7 @@ TEST_F(GameDataTest, EndSessionCountsWholeSecondsAndSavesOnce) {
 
 TEST_F(GameDataTest, NothingRunsBeforeStartUpHasCompleted) {
   RecordBuildOrder();
-  startupCompleted = false;
+  application->startupCompleted = false;
   GameData* hub = StartHub();
   ASSERT_NE(hub, nullptr);
   hub->SetIAPWarningDisplayed(true);
@@ -165,10 +162,8 @@ TEST_F(GameDataTest, NothingRunsBeforeStartUpHasCompleted) {
 }
 
 TEST_F(GameDataTest, TheLevelEditorStartsNoSession) {
-  SessionServices services;
-  services.isLevelEditorEnabled = [] { return true; };
+  application->levelEditor = true;
   social->onCreateSocialManager = [this] { order.push_back("VantorSocialManager"); };
-  SessionServices::Set(std::move(services));
   GameData* hub = StartHub();
   ASSERT_NE(hub, nullptr);
   EXPECT_FALSE(hub->sessionStarted);
@@ -197,11 +192,12 @@ TEST_F(GameDataTest, QueriesOfTheHub) {
 class GameDataRunningTest : public SessionTest {
  protected:
   void SetUp() override {
-    SessionServices::Current().isSystemLoaderCompleted = [] { return true; };
+    application->startupCompleted = true;
     facade = StartHubWithFacade();
     ASSERT_NE(facade, nullptr);
     hub = GameData::Instance();
   }
+  Ports::Testing::ScopedFake<Ports::Testing::FakeApplication, Ports::IApplication> application;
   FakeScaleformUI* facade = nullptr;
   GameData* hub = nullptr;
 };

@@ -14,7 +14,6 @@
 #include "platform/system/EnumNames.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/ports/TutorialPort.h"
 #include "foundation/data/TimeLocalizationTimeTextInfo.h"
 #include "tuning/helpers/StoryHelper.h"

@@ -10,7 +10,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/IRewardFlyIn.h"
-#include "session/hub/SessionServices.h"
+#include "session/player/AccountAnswer.h"
 #include "session/player/Bundle.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/Story.h"
@@ -163,7 +163,7 @@ void GameManager::PurchaseCoins(int32_t coins, BundleCallback callback, bool sho
         if (!response.IsSuccess() || !response.Result) return;
         if (showBalance) {
           if (PlayerData* player = Player()) {
-            player->LoadBalance(response.Result->Currencies);
+            ApplyAccountAnswer(*player, AccountAnswer().WithBalances(response.Result->Currencies));
             player->SetDisplayCoins(player->TotalCoins());
           }
         }

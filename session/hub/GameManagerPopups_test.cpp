@@ -13,7 +13,6 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/IRewardFlyIn.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/Bundle.h"
 #include "session/player/testing/RecordingAccountService.h"
 #include "session/ports/testing/FakePopups.h"
@@ -96,7 +95,6 @@ class GameManagerPopups : public ::testing::Test {
     hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
     app = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
-    SessionServices services;
     popups->onOpen = [this](const std::string& popupClass, const ArgBundle* args, std::function<void(Engine::GameObject*)>) {
       if (!open.insert(popupClass).second) return;  // as the popup manager: one of a class
       opened.push_back(popupClass);
@@ -107,12 +105,10 @@ class GameManagerPopups : public ::testing::Test {
       return &layer;
     };
     store->bundleByItemId = [this](const std::string& id) -> const Bundle* { return id == bundle.CatalogItemId ? &bundle : nullptr; };
-    SessionServices::Set(std::move(services));
     bundle.CatalogItemId = "coins.pack";
     runtime.RunFrames(1);
   }
   ~GameManagerPopups() override {
-    SessionServices::Set({});
     Harrowind::TQV::TuningData::SetHooks({});
     Harrowind::TQV::TuningData::Destroy();
     AccountService::Destroy();

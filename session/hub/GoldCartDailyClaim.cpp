@@ -5,6 +5,7 @@
 #include "platform/engine/Debug.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
+#include "session/player/AccountAnswer.h"
 #include "session/player/PlayerData.h"
 
 namespace GoldCartDailyClaim {
@@ -20,7 +21,7 @@ void Claim(std::function<void(bool paid)> done) {
         if (!paid) {
           Engine::Debug::Log("Gold cart daily reward not paid");
         } else if (GameData* hub = GameData::Instance(); hub != nullptr && hub->playerData) {
-          hub->playerData->LoadBalance(*response.Result->AddCurrency);
+          ApplyAccountAnswer(*hub->playerData, AccountAnswer().WithBalance(*response.Result->AddCurrency));
           hub->playerData->SetDisplayCoins(hub->playerData->TotalCoins());
         }
         if (done) done(paid);

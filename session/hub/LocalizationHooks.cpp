@@ -2,7 +2,7 @@
 
 #include "session/account/AccountService.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
+#include "session/ports/ApplicationPort.h"
 #include "tuning/localization/Localizationdata.h"
 
 void ConnectLocalizationHooks() {
@@ -12,10 +12,7 @@ void ConnectLocalizationHooks() {
     const GameManager* manager = GameManager::Instance();
     return manager ? manager->Language() : std::string("English");
   };
-  hooks.isLevelEditorEnabled = [] {
-    const auto& services = SessionServices::Current();
-    return services.isLevelEditorEnabled && services.isLevelEditorEnabled();
-  };
+  hooks.isLevelEditorEnabled = [] { return Ports::Application().IsLevelEditorEnabled(); };
   hooks.playerCountryCode = []() -> std::optional<std::string> {
     AccountService& account = AccountService::Instance();
     if (!account.Implementation()) return std::nullopt;

@@ -10,7 +10,6 @@
 #include "platform/system/String.h"
 #include "session/hub/GameData.h"
 #include "session/hub/ISocialManager.h"
-#include "session/hub/SessionServices.h"
 
 namespace {
 

@@ -113,7 +113,6 @@ TEST(OlderSaveMigrationRestart, ASecondStartReadsTheNewSaveAndIgnoresTheOlderFil
     return GameData::Instance();
   };
   Harrowind::Utilities::Testing::TestLogCapture log;
-  SessionServices::Set({});
   std::map<std::string, Older::Bytes> before;
   {
     std::optional<Engine::HeadlessRuntime> runtime;

@@ -17,7 +17,6 @@
 #include "session/hub/GameData.h"
 #include "session/hub/IScaleformUI.h"
 #include "session/hub/ISocialManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/ports/testing/FakeLevelPlay.h"
 #include "session/ports/testing/FakePopups.h"
 #include "session/ports/testing/FakeScreens.h"
@@ -143,7 +142,6 @@ class FakeSocialManager : public ISocialManager {
 class SessionTest : public ::testing::Test {
  protected:
   SessionTest() {
-    SessionServices::Set({});
     Engine::Templates::Register("Prefabs/AudioClips", [] {
       auto* clips = Engine::GameObject::Create("AudioClips");
       clips->AddComponent<AudioData>();
@@ -158,7 +156,6 @@ class SessionTest : public ::testing::Test {
     }
   }
   ~SessionTest() override {
-    SessionServices::Set({});
     Ports::BindNullObjects();
   }
 

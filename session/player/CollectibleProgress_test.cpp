@@ -36,7 +36,6 @@ class CollectibleProgressTest : public PlayerDataTest {
     updated.Dispose();
     rewarded.Dispose();
   }
-  static SessionServices& services() { return SessionServices::Current(); }
   const Collectibles& tuning() const { return *Harrowind::TQV::TuningData::Instance().Get<Collectibles>(); }
 
   std::shared_ptr<CollectibleProgress> Progress(const std::map<std::string, std::string>& books,

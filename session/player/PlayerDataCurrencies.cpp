@@ -1,12 +1,14 @@
 // The player record's currencies and lives: balances, the displayed coins and the lives that
 // recharge on the backend's clock.
 #include <utility>
+#include <variant>
 
 #include "foundation/data/TimestampHelper.h"
 #include "platform/engine/Debug.h"
 #include "platform/playfab/ClientModels.h"
 #include "platform/system/Format.h"
 #include "session/hub/IScaleformUI.h"
+#include "session/player/AccountAnswer.h"
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/BoosterList.h"
@@ -176,4 +178,46 @@ void PlayerData::RefillLives() {
   if (it == Currencies.end()) return;
   it->second.SetValue(it->second.RechargeMax);
   it->second.OnRefill();
+}
+
+namespace {
+template <typename... F>
+struct Steps : F... {
+  using F::operator()...;
+};
+}  // namespace
+
+void ApplyAccountAnswer(PlayerData& player, const AccountAnswer& answer) {
+  using A = AccountAnswer;
+  UserInventory& items = player.UserInventory;
+  for (const A::Step& step : answer.Steps()) {
+    std::visit(Steps{
+                   [&](const A::Balances& s) { player.LoadBalance(s.results); },
+                   [&](const A::Changed& s) { player.AddCurrency(s.code, s.amount); },
+                   [&](const A::Currency& s) { player.SetCurrencyData(s.code, s.amount, s.rate, s.max, s.timestamp); },
+                   [&](const A::Lives& s) { player.SetLives(s.count); },
+                   [&](A::Life s) {
+                     switch (s) {
+                       case A::Life::Refilled: player.RefillLives(); break;
+                       case A::Life::Taken: player.CreditALife(); break;
+                       case A::Life::Returned: player.DebitALife(); break;
+                       case A::Life::Recharged: player.UpdateLivesTimer(); break;
+                     }
+                   },
+                   [&](const A::Purchased& s) { items.PurchasedItem(&s.result); },
+                   [&](const A::Granted& s) { items.OfflinePurchaseItem(s.item); },
+                   [&](const A::Added& s) { items.AddItem(s.item); },
+                   [&](const A::Used& s) { items.ConsumeItem(items.GetInventoryItemByInstanceId(s.instanceId), s.uses); },
+                   [&](const A::BoosterUsed& s) { items.ConsumeItem(items.GetBoosterItemForConsuming(s.type), 1); },
+                   [&](const A::BoosterAdded& s) {
+                     items.ConsumeItem(items.GetInventoryItem(s.type, InventoryItem::UsageType::Count), -s.uses);
+                   },
+                   [&](const A::Removed& s) { items.RemoveInventoryItemByInstanceId(s.instanceId); },
+                   [&](const A::Inventory& s) { items.Items = s.items; },
+                   [&](const A::Unlocked& s) { items.UnlockItem(s.itemClass); },
+                   [&](const A::UnlockedClasses& s) { items.ItemsUnlocked = s.itemClasses; },
+                   [&](const A::Cleaned&) { items.ClearInvalidItems(); },
+               },
+               step);
+  }
 }

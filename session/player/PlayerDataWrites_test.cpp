@@ -4,7 +4,6 @@
 #include <memory>
 #include <set>
 
-#include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
 #include "session/player/testing/PlayerDataTestSupport.h"
 #include "session/ports/AdvertsPort.h"

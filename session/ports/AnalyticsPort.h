@@ -58,6 +58,8 @@ class IAnalytics {
   virtual void LogLevelLoadEvent(double seconds, int32_t level) = 0;
   // The power tiles made in the level, one key per analytics name.
   virtual void AddCreatedPowerTiles(Properties& properties) = 0;
+  // A tutorial was completed: the hub's attribution and social-network reports.
+  virtual void LogTutorialComplete(const std::string& tutorialName) = 0;
 
   // --- start-up
   // Starts the crash-reporting service's dependency check; `done` hears whether it is available
@@ -88,6 +90,7 @@ class NullAnalytics : public IAnalytics {
   void LogUAEvent(const std::string&, const Properties&) override {}
   void LogLevelLoadEvent(double, int32_t) override {}
   void AddCreatedPowerTiles(Properties&) override {}
+  void LogTutorialComplete(const std::string&) override {}
   bool CheckFirebaseDependencies(std::function<void(bool, const std::string&)>) override { return false; }
   std::optional<std::string> InstallCampaign() const override { return std::nullopt; }
   std::optional<std::string> InstallCampaignId() const override { return std::nullopt; }

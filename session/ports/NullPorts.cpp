@@ -3,6 +3,7 @@
 
 #include "session/ports/AdvertsPort.h"
 #include "session/ports/AnalyticsPort.h"
+#include "session/ports/ApplicationPort.h"
 #include "session/ports/AudioPort.h"
 #include "session/ports/ContentReloadPort.h"
 #include "session/ports/EventsPort.h"
@@ -25,6 +26,7 @@ namespace Ports {
 void BindNullObjects() {
   Port<IAdverts>::Bind(std::make_shared<NullAdverts>());
   Port<IAnalytics>::Bind(std::make_shared<NullAnalytics>());
+  Port<IApplication>::Bind(std::make_shared<NullApplication>());
   Port<IAudio>::Bind(std::make_shared<NullAudio>());
   Port<IContentReload>::Bind(std::make_shared<NullContentReload>());
   Port<ILiveEvents>::Bind(std::make_shared<NullLiveEvents>());
@@ -45,6 +47,7 @@ void BindNullObjects() {
 void UnbindAll() {
   Port<IAdverts>::Unbind();
   Port<IAnalytics>::Unbind();
+  Port<IApplication>::Unbind();
   Port<IAudio>::Unbind();
   Port<IContentReload>::Unbind();
   Port<ILiveEvents>::Unbind();

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/system/DateTime.h"
 #include "platform/system/Object.h"
 #include "platform/vendors/TestStore.h"
 #include "session/ports/Port.h"
@@ -66,6 +67,12 @@ class ISocial {
   virtual void ProcessLeaderboardStatus(const Statuses& statuses, const std::string& groupId) = 0;
   // The same, and when a status is found, updates that leaderboard's information.
   virtual void UpdateLeaderboardStatus(const Statuses& statuses, const std::string& groupId) = 0;
+  // The newest weekly spell-book leaderboard; nothing without one.
+  struct SpellBookBoard {
+    int32_t version = 0;
+    std::optional<System::DateTime> nextReset;
+  };
+  virtual std::optional<SpellBookBoard> NewestSpellBookBoard() = 0;
 };
 
 // No social layer: nothing is initialised or signed in, and every step goes straight on.
@@ -99,6 +106,7 @@ class NullSocial : public ISocial {
   void DeserializeLeaderboardSave(const Records&) override {}
   void ProcessLeaderboardStatus(const Statuses&, const std::string&) override {}
   void UpdateLeaderboardStatus(const Statuses&, const std::string&) override {}
+  std::optional<SpellBookBoard> NewestSpellBookBoard() override { return std::nullopt; }
 };
 
 namespace Ports {

@@ -6,7 +6,6 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/IRewardFlyIn.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/ports/AnalyticsPort.h"
 #include "social/leaderboards/Leaderboard.h"

@@ -21,7 +21,6 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/IRewardFlyIn.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "session/ports/testing/FakeAdverts.h"
@@ -106,12 +105,10 @@ class StorePopupTest : public UISystem::Testing::PopupTest {
     const auto loaded = Harrowind::TQV::TuningData::Instance().Load(tables, false);
     EXPECT_TRUE(loaded) << loaded.key << ": " << loaded.error;
 
-    SessionServices services;
     analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       events.emplace_back(name, properties);
     };
     screensPort->onSpawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
-    SessionServices::Set(std::move(services));
 
     Engine::GameObject* hubObject = Engine::GameObject::Create("GameData");
     Engine::Object::DontDestroyOnLoad(hubObject);

@@ -15,7 +15,6 @@
 #include "platform/engine/Time.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "session/player/testing/RecordingAccountService.h"
@@ -46,11 +45,9 @@ class StoreTest : public ::testing::Test {
       return created;
     });
     AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
-    SessionServices services;
     analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       events.emplace_back(name, properties);
     };
-    SessionServices::Set(std::move(services));
     hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
     runtime.RunFrames(1);
     hub->playerData = std::make_shared<PlayerData>();
@@ -62,7 +59,6 @@ class StoreTest : public ::testing::Test {
     Harrowind::TQV::TuningData::Destroy();
     AccountService::Destroy();
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
-    SessionServices::Set({});
   }
 
   // The built-in title constants and level list, and these tables.

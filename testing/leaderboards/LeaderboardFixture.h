@@ -22,7 +22,6 @@
 #include "session/account/UserInventoryReloaded.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "session/hub/IRewardFlyIn.h"
@@ -71,7 +70,6 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
         false);
     EXPECT_TRUE(loaded) << loaded.key << ": " << loaded.error;
 
-    SessionServices services;
     analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       analytics.emplace_back(name, properties);
     };
@@ -81,7 +79,6 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
       return Rx::MessageBroker::Default().Receive<UserInventoryReloaded>().Subscribe(
           [handler](const UserInventoryReloaded& message) { handler(message.result, message.itemCount); });
     };
-    SessionServices::Set(std::move(services));
     Harrowind::TQV::LeaderboardTemplates::Register(*manager->popupPrefabGroup);
 
     Engine::GameObject* hubObject = Engine::GameObject::Create("GameData");

@@ -12,7 +12,8 @@
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Random.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
+#include "session/ports/ApplicationPort.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "testing/board/BoardLogCapture.h"
 #include "tools/leveleditor/BlockLibraryWindow.h"
 #include "tools/leveleditor/EditorScene.h"
@@ -22,7 +23,13 @@
 namespace Harrowind::TQV::LevelEditor {
 
 class EditorRig {
+  // The session asks the editor itself whether it runs.
+  struct EditorApplication final : Ports::NullApplication {
+    bool IsLevelEditorEnabled() override { return LevelDesigner::IsEnabled(); }
+  };
+
  public:
+  Ports::Testing::ScopedPort<Ports::IApplication> application{std::make_shared<EditorApplication>()};
   std::filesystem::path folder;
   std::string shippedData;
   Engine::HeadlessRuntime runtime;
@@ -40,7 +47,6 @@ class EditorRig {
     Engine::Application::SetPersistentDataPath((folder / "persistent").string());
     shippedData = Engine::Application::dataPath();
     LevelDesignerToolData::ResetForTests();
-    SessionServices::Current().isLevelEditorEnabled = [] { return LevelDesigner::IsEnabled(); };
     editor = BuildLevelEditor(BoardPieceSetting::WellPictures(), catalogue);
     if (start) Start();
   }

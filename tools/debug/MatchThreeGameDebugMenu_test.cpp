@@ -16,6 +16,8 @@
 #include "platform/engine/gui/GUI.h"
 #include "platform/engine/input/Input.h"
 #include "session/hub/GameData.h"
+#include "session/ports/testing/FakeApplication.h"
+#include "session/ports/testing/ScopedFake.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -78,7 +80,8 @@ class DebugMenuTest : public LevelControllerTest {
 };
 
 TEST_F(DebugMenuTest, DrawsNothingBeforeTheLevelLoadsAndOnlyEmptyRowsWithoutTheDebugSwitch) {
-  SessionServices::Current().isLevelEditorEnabled = [] { return true; };
+  Ports::Testing::ScopedFake<Ports::Testing::FakeApplication, Ports::IApplication> application;
+  application->levelEditor = true;
   Pass();
   EXPECT_TRUE(gui.controls().empty());
   ASSERT_TRUE(LoadBoard());
@@ -89,7 +92,7 @@ TEST_F(DebugMenuTest, DrawsNothingBeforeTheLevelLoadsAndOnlyEmptyRowsWithoutTheD
   EXPECT_EQ(gui.Find(GuiControlType::Button, "Stalemate"), nullptr);
 
   // Outside level-design mode and debug mode nothing at all.
-  SessionServices::Current().isLevelEditorEnabled = nullptr;
+  application->levelEditor = false;
   Pass();
   EXPECT_TRUE(gui.controls().empty());
 }

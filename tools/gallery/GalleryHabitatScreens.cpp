@@ -8,6 +8,7 @@
 #include "habitats/views/AreaButton.h"
 #include "habitats/views/BuildHabitatView.h"
 #include "habitats/views/HabitatListView.h"
+#include "session/player/AccountAnswer.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
@@ -75,7 +76,7 @@ Engine::Routine OpenForceComplete(GalleryStage& stage) {
   for (const auto& set : habitat->Sets)
     for (const auto& action : set.Actions) all.push_back(action.Id);
   for (size_t i = 0; i + 2 < all.size(); ++i) record.AddCompleted(all[i]);
-  hub->playerData->SetCurrencyData(PlayerData::CURRENCY_ST, 30, 0, 0, 0);
+  ApplyAccountAnswer(*hub->playerData, AccountAnswer().WithCurrency(PlayerData::CURRENCY_ST, 30, 0, 0, 0));
   ArgBundle args;
   args.PutString("Habitat", habitat->Id);
   co_await stage.OpenPopup("ForceCompletePopup", args);
@@ -86,7 +87,7 @@ void LeaveForceComplete() {
   HabitatProgress* progress = Progress();
   GameData* hub = GameData::Instance();
   if (progress != nullptr && progress->CurrentHabitat) progress->Habitats[*progress->CurrentHabitat].Clear();
-  if (hub != nullptr && hub->playerData) hub->playerData->SetCurrencyData(PlayerData::CURRENCY_ST, 0, 0, 0, 0);
+  if (hub != nullptr && hub->playerData) ApplyAccountAnswer(*hub->playerData, AccountAnswer().WithCurrency(PlayerData::CURRENCY_ST, 0, 0, 0, 0));
 }
 
 Harrowind::TQV::BuildHabitatView* BuildView() { return Harrowind::TQV::BuildHabitatView::instance(); }
@@ -94,7 +95,7 @@ Harrowind::TQV::BuildHabitatView* BuildView() { return Harrowind::TQV::BuildHabi
 // The first habitat with its floor built and stars to spend: its task icons are on show.
 Engine::Routine ShowTasks(GalleryStage& stage) {
   if (GameData* hub = GameData::Instance(); hub != nullptr && hub->playerData)
-    hub->playerData->SetCurrencyData(PlayerData::CURRENCY_ST, 12, 0, 0, 0);
+    ApplyAccountAnswer(*hub->playerData, AccountAnswer().WithCurrency(PlayerData::CURRENCY_ST, 12, 0, 0, 0));
   co_await ShowBuilt(stage, "Greenhouse", 1);
   co_await stage.Until([] { return BuildView() != nullptr && !BuildView()->GetDecorationViews().empty(); }, "the task icons");
   co_await stage.Seconds(1.5f);
@@ -109,7 +110,7 @@ Engine::Routine ExpandTask(GalleryStage& stage) {
 
 void LeaveTasks() {
   if (GameData* hub = GameData::Instance(); hub != nullptr && hub->playerData)
-    hub->playerData->SetCurrencyData(PlayerData::CURRENCY_ST, 0, 0, 0, 0);
+    ApplyAccountAnswer(*hub->playerData, AccountAnswer().WithCurrency(PlayerData::CURRENCY_ST, 0, 0, 0, 0));
   Leave();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "session/hub/GameManager.h"
+#include "session/player/AccountAnswer.h"
 #include "tools/gallery/GalleryScreens.h"
 #include "tools/gallery/GalleryStage.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
@@ -21,7 +22,6 @@
 #include "rewards/WelcomeBackPopup.h"
 #include "session/account/FunctionModels.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "foundation/data/TimestampHelper.h"
 #include "session/player/LevelInfo.h"
 #include "ui/legacy/UIManager.h"
@@ -65,27 +65,25 @@ std::vector<InventoryItem>& KeptUnlimited() {
   return kept;
 }
 
-void SetLives(int32_t lives) {
+// The state is staged as the account would answer it.
+void StageLives(int32_t lives) {
   PlayerData* player = Player();
   if (player == nullptr) return;
-  auto& items = player->UserInventory.Items;
-  for (auto it = items.begin(); it != items.end();) {
-    if (it->ItemClass == "UnlimitedLivesBooster") {
-      KeptUnlimited().push_back(*it);
-      it = items.erase(it);
-    } else {
-      ++it;
-    }
+  std::vector<InventoryItem> items;
+  for (const InventoryItem& item : player->UserInventory.Items) {
+    if (item.ItemClass == "UnlimitedLivesBooster") KeptUnlimited().push_back(item);
+    else items.push_back(item);
   }
-  player->SetLives(lives);
+  ApplyAccountAnswer(*player, AccountAnswer().WithInventory(std::move(items)).WithLives(lives));
 }
 
 void RestoreLives() {
   PlayerData* player = Player();
   if (player == nullptr) return;
-  for (InventoryItem& item : KeptUnlimited()) player->UserInventory.AddItem(std::move(item));
+  AccountAnswer answer;
+  for (InventoryItem& item : KeptUnlimited()) answer.WithItem(std::move(item));
   KeptUnlimited().clear();
-  player->SetLives(player->GetMaxNumLives());
+  ApplyAccountAnswer(*player, answer.WithLives(player->GetMaxNumLives()));
 }
 
 // Fly-in layers still running go with the state, and the daily bonus the gift boxes report to.
@@ -182,7 +180,7 @@ void HoldSupportGrant() {
   grant.ItemId = "cs.compensation";
   grant.InstanceId = kGallerySupportGrant;
   grant.CustomData = std::map<std::string, std::string>{{InventoryItem::DATAKEY_LocalizedMessageKey, "id_support_message_sorry"}};
-  player->UserInventory.AddItem(grant);
+  ApplyAccountAnswer(*player, AccountAnswer().WithItem(grant));
   Harrowind::TQV::TitleNews::Data news;
   news.NewsId = "gallery-news";
   news.Title = "New levels!";
@@ -197,7 +195,7 @@ void HoldSupportGrant() {
 }
 
 void LeaveSupport() {
-  if (PlayerData* player = Player()) player->UserInventory.RemoveInventoryItemByInstanceId(kGallerySupportGrant);
+  if (PlayerData* player = Player()) ApplyAccountAnswer(*player, AccountAnswer().WithRemoval(kGallerySupportGrant));
   Harrowind::TQV::CustomerSupportPopup::TitleNewsSource() = {};
   if (GameData* hub = GameData::Instance(); hub != nullptr && hub->customerSupport) hub->customerSupport->ProcessPlayerSupportItems();
 }
@@ -332,7 +330,7 @@ void AddRewardScreens(GalleryScreens& screens) {
   screens.Add({"lives_mailbox", "The lives mailbox: three lives with the countdown to the next, the stars and the coins",
                GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 SetLives(3);
+                 StageLives(3);
                  co_await stage.OpenPopup("LivesMailBoxPopup");
                  co_await stage.Seconds(1.2f);
                },
@@ -364,13 +362,13 @@ void AddRewardScreens(GalleryScreens& screens) {
   screens.Add({"header_lives_refilling", "The menu's header: coins, and three lives with the countdown to the next",
                GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 SetLives(3);
+                 StageLives(3);
                  co_await stage.Seconds(1.5f);
                },
                RestoreLives});
   screens.Add({"header_lives_full", "The menu's header with full lives", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 if (PlayerData* player = Player()) SetLives(player->GetMaxNumLives());
+                 if (PlayerData* player = Player()) StageLives(player->GetMaxNumLives());
                  co_await stage.Seconds(1.5f);
                },
                RestoreLives});

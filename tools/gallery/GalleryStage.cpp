@@ -1,3 +1,4 @@
+#include "session/player/AccountAnswer.h"
 #include "tools/gallery/GalleryStage.h"
 
 #include <utility>
@@ -7,7 +8,6 @@
 #include "platform/engine/ui/Button.h"
 #include "session/hub/GameData.h"
 #include "session/hub/LoadingScreen.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/InventoryItem.h"
 #include "session/player/PlayerData.h"
 #include "tools/leveleditor/BlockLibraryWindow.h"
@@ -164,15 +164,15 @@ void GalleryStage::UnlockBoosters(int32_t count) {
   GameData* hub = GameData::Instance();
   const auto list = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::BoosterList>();
   if (hub == nullptr || !hub->playerData || !list) return;
-  UserInventory& inventory = hub->playerData->UserInventory;
+  PlayerData& player = *hub->playerData;
   for (const auto& [type, row] : list->Items) {
-    inventory.UnlockItem(row.ItemClass);
-    if (count <= 0 || inventory.GetRemainingUses(type) > 0) continue;
+    ApplyAccountAnswer(player, AccountAnswer().WithUnlock(row.ItemClass));
+    if (count <= 0 || player.UserInventory.GetRemainingUses(type) > 0) continue;
     InventoryItem item;
     item.ItemId = item.ItemClass = row.ItemClass;
     item.InstanceId = "gallery-" + row.ItemClass;
     item.RemainingUses = count;
-    inventory.AddItem(std::move(item));
+    ApplyAccountAnswer(player, AccountAnswer().WithItem(std::move(item)));
   }
 }
 

@@ -20,7 +20,6 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/IScaleformUI.h"
-#include "session/hub/SessionServices.h"
 #include "session/ports/AnalyticsPort.h"
 #include "tutorial/data/Consts.h"
 #include "tutorial/data/TutorialEventDispatcher.h"
@@ -503,7 +502,7 @@ void TutorialDialog::OnFinished() {
 void TutorialDialog::SaveProgress() {
   if (IsFinished) return;
   LogStepEvent("FTUE_TUT_" + tutorialName + "_End", {});
-  if (const auto& complete = SessionServices::Current().logTutorialComplete) complete(tutorialName);
+  Ports::Analytics().LogTutorialComplete(tutorialName);
   TutorialHelper::SaveComplete(tutorialName, TutorialData::Info ? TutorialData::Info->ver : 1);
 }
 

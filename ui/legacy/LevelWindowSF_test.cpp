@@ -6,7 +6,6 @@
 
 #include "platform/playfab/CatalogModels.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/legacy/LevelWindows.h"

@@ -6,7 +6,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/playfab/CatalogModels.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/hub/ISocialManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"

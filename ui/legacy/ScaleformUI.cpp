@@ -9,7 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/input/Input.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
+#include "session/ports/ApplicationPort.h"
 #include "ui/legacy/UIManager.h"
 
 namespace {
@@ -20,10 +20,7 @@ int32_t Bit(Screen screen) { return static_cast<int32_t>(screen); }
 std::string Name(Screen screen) { return System::Enum::ToString(screen); }
 
 // No start-up sequencer runs yet: without one, start-up counts as completed.
-bool StartupCompleted() {
-  const auto& completed = SessionServices::Current().isSystemLoaderCompleted;
-  return !completed || completed();
-}
+bool StartupCompleted() { return Ports::Application().IsSystemLoaderCompleted().value_or(true); }
 
 constexpr Screen kInputOrder[] = {Screen::GameHUD, Screen::PopUps, Screen::LevelWindows, Screen::MapHUD,
                                   Screen::Tutorial, Screen::Loading, Screen::GameQuickNav};

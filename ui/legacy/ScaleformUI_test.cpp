@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ui/legacy/testing/LegacyTestSupport.h"
+#include "session/ports/testing/FakeApplication.h"
+#include "session/ports/testing/ScopedFake.h"
 
 namespace {
 
@@ -62,10 +64,10 @@ TEST_F(ScaleformUITest, HiddenScreenGivesFocusBackOnceTheBlockRunsOut) {
 class ScaleformUIStartupTest : public LegacyTest {
  protected:
   void SetUp() override {
-    SessionServices::Current().isSystemLoaderCompleted = [this] { return completed; };
+    application->startupCompleted = false;
     LegacyTest::SetUp();
   }
-  bool completed = false;
+  Ports::Testing::ScopedFake<Ports::Testing::FakeApplication, Ports::IApplication> application;
 };
 
 TEST_F(ScaleformUIStartupTest, NothingRunsBeforeStartUpCompletes) {
@@ -74,7 +76,7 @@ TEST_F(ScaleformUIStartupTest, NothingRunsBeforeStartUpCompletes) {
   EXPECT_FALSE(facade->DoesUIExist(Screen::Loading));
   EXPECT_EQ(facade->GetQueueCount(), 1);
   EXPECT_EQ(Count("FAIL for GameHUD [updateScore]"), 0);
-  completed = true;
+  application->startupCompleted = true;
   runtime.RunFrames(1);
   EXPECT_TRUE(facade->DoesUIExist(Screen::Loading));
   EXPECT_TRUE(facade->DoesUIExist(Screen::Tutorial));

@@ -17,7 +17,6 @@
 #include "platform/playfab/testing/ClientOperationsTestSupport.h"
 #include "platform/vendors/CrashReporter.h"
 #include "session/hub/ArgBundle.h"
-#include "session/hub/SessionServices.h"
 #include "session/ports/testing/FakeAnalytics.h"
 #include "session/ports/Port.h"
 #include "testing/backend/BackendTestServer.h"
@@ -40,7 +39,6 @@ class OnlineServiceFixture : public ::testing::Test {
   };
 
   OnlineServiceFixture() {
-    SessionServices services;
     popupsPort->onTryShow = [this](const std::string& popupClass, const ArgBundle& args) {
       return Open(popupClass, args, false);
     };
@@ -57,14 +55,12 @@ class OnlineServiceFixture : public ::testing::Test {
       trail.push_back("event " + name);
       events.push_back({name, properties});
     };
-    SessionServices::Set(std::move(services));
     service = std::make_unique<PlayFabService>(
         std::make_unique<PlayFab::PlayFabRestClient>(PlayFab::PlayFabSettings{"TESTTITLE", server.BaseAddress(), 5}),
         "TESTTITLE");
   }
   ~OnlineServiceFixture() override {
     service.reset();
-    SessionServices::Set({});
     Ports::BindNullObjects();
     Harrowind::TQV::TuningData::Destroy();
   }

@@ -14,7 +14,6 @@
 #include "events/engine/TQVEventManager.h"
 #include "events/engine/testing/EventTestSupport.h"
 #include "platform/engine/GameObject.h"
-#include "session/hub/SessionServices.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/tables/RewardTableRegistration.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"

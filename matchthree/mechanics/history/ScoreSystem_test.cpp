@@ -11,7 +11,6 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "session/hub/EncryptedPlayerPrefs.h"
-#include "session/hub/SessionServices.h"
 #include "session/ports/testing/FakeAnalytics.h"
 
 namespace Harrowind::TQV {
@@ -33,17 +32,14 @@ class ScoreSystemTest : public HistoryTestBase {
     ScoreSystem::Destroy();
     ASSERT_TRUE(TuningData::Instance().Load(
         TitleDataMap{{"ScoreSystem", kScoreSystem}, {"ScoreTuning", kScoreTuning}, {"ScoreSystemTuning", kModes}}, false));
-    SessionServices services;
     analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& p) {
       events.push_back({name, p});
     };
-    SessionServices::Set(std::move(services));
     PlayerHistoryHooks::Current().setUserProperty = [this](const std::string& name, int32_t v) { userProperty = {name, v}; };
     ScoreSystem::Instance();  // as the tuning load creates it; it listens from then on
   }
   void TearDown() override {
     ScoreSystem::Destroy();
-    SessionServices::Set({});
     HistoryTestBase::TearDown();
   }
   ScoreSystem& Score() { return ScoreSystem::Instance(); }

@@ -3,7 +3,6 @@
 #include "matchthree/mechanics/history/HistoryTestSupport.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "session/hub/SessionServices.h"
 #include "session/ports/testing/FakeAnalytics.h"
 
 namespace Harrowind::TQV {
@@ -254,12 +253,10 @@ TEST_F(SmartHintTest, FlagsAndClearing) {
 
 TEST_F(SmartHintTest, ADestroyedTriggeredHintReportsAndDropsItsFlag) {
   std::vector<std::pair<std::string, std::map<std::string, std::string>>> events;
-  SessionServices services;
   Ports::Testing::BoundFakeAnalytics analyticsPort;
   analyticsPort->onEvent = [&](const std::string& name, const std::map<std::string, std::string>& p) {
     events.push_back({name, p});
   };
-  SessionServices::Set(std::move(services));
   levelIndex = 6;
   SmartHint* popup = Screen(Type::PreLevelBooster);
   Fail(3);
@@ -273,7 +270,6 @@ TEST_F(SmartHintTest, ADestroyedTriggeredHintReportsAndDropsItsFlag) {
   EXPECT_EQ(events[0].second.at("LevelType"), "Levels");
   EXPECT_EQ(events[0].second.at("level_id"), "7");
   EXPECT_FALSE(SmartHint::IsLastHintPrelevelbooster);  // no screen kept it
-  SessionServices::Set({});
 }
 
 }  // namespace

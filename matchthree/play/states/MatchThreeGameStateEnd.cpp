@@ -25,7 +25,6 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/ITutorialManager.h"
 #include "session/player/PlayerData.h"
-#include "session/hub/SessionServices.h"
 #include "session/hub/TQVObjectiveEvents.h"
 #include "session/ports/AnalyticsPort.h"
 #include "tuning/helpers/LevelHelper.h"

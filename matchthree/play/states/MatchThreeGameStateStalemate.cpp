@@ -11,7 +11,6 @@
 #include "matchthree/play/MatchThreeGame.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "platform/engine/Time.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/ParticleEffects.h"

@@ -18,7 +18,6 @@
 #include "matchthree/play/states/MatchThreeGameStateStalemate.h"
 #include "platform/engine/Templates.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/hub/SessionTestSupport.h"
 #include "session/ports/testing/FakePopups.h"
 #include "session/ports/testing/FakeScreens.h"
@@ -139,7 +138,6 @@ struct SessionSeams {
   FakeScaleformUI* facade = nullptr;
 
   SessionSeams() {
-    SessionServices services;
     screensPort->onAddScaleformUI = [](Engine::GameObject& hub) -> IScaleformUI* { return hub.AddComponent<FakeScaleformUI>(); };
     popupsPort->onMessageBox = [this](const std::string& title, const std::string& message, const std::string& button,
                                      std::function<void()> onClose, std::shared_ptr<ArgBundle> arg) {
@@ -149,12 +147,10 @@ struct SessionSeams {
     analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       events.emplace_back(name, properties);
     };
-    SessionServices::Set(std::move(services));
     Engine::Templates::Register("Prefabs/AudioClips", [] { return Engine::GameObject::Create("AudioClips"); });
     GameData* hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
     facade = dynamic_cast<FakeScaleformUI*>(hub->sfUI());
   }
-  ~SessionSeams() { SessionServices::Set({}); }
 };
 
 // As dealt, before the first move, the level cannot be played at all: it is left without being

@@ -16,7 +16,6 @@
 #include "platform/engine/Templates.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/hub/SessionTestSupport.h"
 #include "session/hub/testing/QueuedAccountService.h"
 #include "session/player/LevelInfo.h"
@@ -74,7 +73,6 @@ class LevelControllerTest : public ::testing::Test {
       return created;
     });
     AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
-    SessionServices services;
     screensPort->onAddScaleformUI = [](Engine::GameObject& hub) -> IScaleformUI* { return hub.AddComponent<FakeScaleformUI>(); };
     popupsPort->onShow = [this](const std::string& name, const ArgBundle& args) {
       popups.push_back(name);
@@ -83,7 +81,6 @@ class LevelControllerTest : public ::testing::Test {
     analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       analytics.emplace_back(name, properties);
     };
-    SessionServices::Set(std::move(services));
     Engine::Templates::Register("Prefabs/AudioClips", [] { return Engine::GameObject::Create("AudioClips"); });
     data = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
     if (!data->playerData) data->playerData = std::make_shared<PlayerData>();
@@ -93,7 +90,6 @@ class LevelControllerTest : public ::testing::Test {
   }
   ~LevelControllerTest() override {
     GameEventTrigger::RemoveListener(this, &LevelControllerTest::OnGameEvent);
-    SessionServices::Set({});
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
     AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
     TuningData::Destroy();

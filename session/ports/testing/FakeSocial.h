@@ -41,8 +41,10 @@ class FakeSocial : public NullSocial {
   void UpdateLeaderboardStatus(const Statuses& statuses, const std::string& groupId) override {
     updated.push_back(groupId + ":" + std::to_string(statuses.size()));
   }
+  std::optional<SpellBookBoard> NewestSpellBookBoard() override { return newestBoard; }
 
   std::function<void()> onCreateSocialManager;
+  std::optional<SpellBookBoard> newestBoard;
   bool gpgsLoggedIn = false;
   std::string signInCode = "code";
   std::string serverAuthCode;

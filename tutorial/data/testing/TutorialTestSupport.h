@@ -11,7 +11,6 @@
 #include "matchthree/board/level/MatchThreeGameSetting.h"
 #include "platform/engine/Application.h"
 #include "platform/system/AtomicFile.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/testing/PlayerDataTestSupport.h"

@@ -11,7 +11,6 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/UiTestSupport.h"
-#include "session/hub/SessionServices.h"
 #include "session/ports/AdvertsPort.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "ui/framework/popups/PopupFrame.h"
@@ -56,7 +55,6 @@ class PopupTest : public Engine::Testing::UiTest {
     PopupTemplates::Add(*manager->popupPrefabGroup, "OtherPopup", [] { return BuildCountingPopup<OtherPopup>("OtherPopup"); });
     runtime.RunFrames(1);
   }
-  ~PopupTest() override { SessionServices::Set({}); }
 
   template <typename T = CountingPopup>
   T* Open(std::shared_ptr<ArgBundle> args = nullptr, bool allowDuplicates = false) {

@@ -19,7 +19,6 @@
 #include "session/ports/EventsPort.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "tuning/helpers/LevelHelper.h"

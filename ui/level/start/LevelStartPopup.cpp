@@ -13,7 +13,6 @@
 #include "session/hub/GameData.h"
 #include "session/hub/ITutorialManager.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TuningData.h"

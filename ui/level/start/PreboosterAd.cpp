@@ -12,7 +12,6 @@
 #include "platform/system/EnumNames.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/LevelInfo.h"
 #include "session/ports/AdvertsPort.h"
 #include "session/ports/AnalyticsPort.h"

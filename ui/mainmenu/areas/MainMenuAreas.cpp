@@ -3,6 +3,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/NotificationBadgeData.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/TutorialPort.h"
 
 namespace Harrowind::TQV {
 
@@ -20,7 +21,8 @@ void MainMenuAreas::SelectTab(const std::string& identifier) {
 
 void MainMenuAreas::OnShow(bool isAutoSelect) {
   const GameData* hub = GameData::Instance();
-  const bool tutorial = tutorialRunning && tutorialRunning();
+  // A running tutorial keeps the tab it chose.
+  const bool tutorial = Ports::Tutorial().IsTutorialOverlayActive();
   if (hub != nullptr && hub->playerData && !tutorial && isAutoSelect) {
     for (const auto& item : hub->playerData->Badges().items) {
       if (item.type.empty() || item.data.empty()) continue;

@@ -38,9 +38,6 @@ class ICollectiblesListView {
 
 class MainMenuAreas : public Engine::MonoBehaviour {
  public:
-  // Whether a tutorial runs; the tutorial sets it. None: no tutorial.
-  static inline std::function<bool()> tutorialRunning;
-
   Engine::Ref<ToggleTabController> tabController;
   std::shared_ptr<IHabitatListView> habitatList;
   std::shared_ptr<ICollectiblesListView> collectionsList;

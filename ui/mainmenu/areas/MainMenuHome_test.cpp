@@ -20,6 +20,8 @@
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/MainMenuTemplates.h"
 #include "ui/mainmenu/areas/MainMenuAreas.h"
+#include "session/ports/testing/FakeTutorial.h"
+#include "session/ports/testing/ScopedFake.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "ui/mainmenu/MainMenuService.h"
 
@@ -56,7 +58,6 @@ class MainMenuHomeTest : public LevelStartTest {
     countdown = Engine::GameObject::Create("Countdown")->AddComponent<RecordingCountdown>();
     home->timerPanel = countdown;
   }
-  ~MainMenuHomeTest() override { MainMenuAreas::tutorialRunning = nullptr; }
 
   // The backend's clock stands half-way into this Unix second now.
   void SetServerNow(int64_t seconds) {
@@ -164,10 +165,11 @@ TEST_F(MainMenuHomeTest, TheAreasTabOpensOnCollectionsForANewStickerBadgeUnlessA
   EXPECT_EQ(selected(), "collections");
   areas->OnShow(false);
   EXPECT_EQ(selected(), "episodes");
-  MainMenuAreas::tutorialRunning = [] { return true; };
+  Ports::Testing::ScopedFake<Ports::Testing::FakeTutorial, ITutorial> tutorial;
+  tutorial->overlayActive = true;
   areas->OnShow(true);
   EXPECT_EQ(selected(), "episodes");
-  MainMenuAreas::tutorialRunning = nullptr;
+  tutorial->overlayActive = false;
   badges({{"stickerId", "s1"}});
   areas->OnShow(true);
   EXPECT_EQ(selected(), "episodes");

@@ -5,7 +5,6 @@
 #include "platform/system/Version.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
-#include "session/hub/SessionServices.h"
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
 #include "session/ports/StorePort.h"

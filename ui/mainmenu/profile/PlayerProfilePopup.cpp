@@ -14,6 +14,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "session/ports/AnalyticsPort.h"
+#include "session/ports/SocialPort.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/AvatarsList.h"
 #include "tuning/tables/TitleConstants.h"
@@ -25,7 +26,6 @@
 
 namespace Harrowind::TQV {
 
-std::function<std::optional<PlayerProfilePopup::SpellBookBoard>()> PlayerProfilePopup::newestSpellBookBoard;
 
 namespace {
 
@@ -260,7 +260,7 @@ void PlayerProfilePopup::ChangePlayerName() {
     const auto constants = TuningData::Instance().Get<TitleConstants>();
     const int32_t selected = hub != nullptr && hub->levelInfo ? hub->levelInfo->SelectedLevelIndex() : 0;
     if (!constants || selected < constants->LeaderboardUnlockLevel) return;
-    const std::optional<SpellBookBoard> board = newestSpellBookBoard ? newestSpellBookBoard() : std::nullopt;
+    const std::optional<ISocial::SpellBookBoard> board = Ports::Social().NewestSpellBookBoard();
     UISystem::UIPopupManager* manager = UISystem::UIPopupManager::Current();
     if (board && manager != nullptr) {
       auto args = std::make_shared<ArgBundle>();

@@ -36,12 +36,6 @@ class PlayerProfilePopup : public UISystem::UIBasePopup {
     std::string newName;
     std::string newAvatar;
   };
-  // The newest weekly spell-book leaderboard, asked of the leaderboards (none without them).
-  struct SpellBookBoard {
-    int32_t version = 0;
-    std::optional<System::DateTime> nextReset;
-  };
-  static std::function<std::optional<SpellBookBoard>()> newestSpellBookBoard;
 
   Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> changeNameButton;

@@ -19,6 +19,8 @@
 #include "ui/mainmenu/profile/PlayerProfilePopup.h"
 #include "ui/mainmenu/profile/PlayerRenamePopup.h"
 #include "ui/mainmenu/profile/ProfileTemplates.h"
+#include "session/ports/testing/FakeSocial.h"
+#include "session/ports/testing/ScopedFake.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "ui/mainmenu/MainMenuService.h"
 
@@ -191,7 +193,8 @@ TEST_F(ProfilePopups, TheFirstRenameAtTheLeaderboardLevelOffersTheWeeksSpellBook
   SelectLevel(constants ? constants->LeaderboardUnlockLevel : TitleConstants().LeaderboardUnlockLevel);
   auto* menu = Engine::GameObject::Create("Menu")->AddComponent<MainMenuPopup>();
   const System::DateTime reset = System::DateTime::FromUnixSeconds(1798761600);
-  PlayerProfilePopup::newestSpellBookBoard = [reset] { return PlayerProfilePopup::SpellBookBoard{7, reset}; };
+  Ports::Testing::ScopedFake<Ports::Testing::FakeSocial, ISocial> social;
+  social->newestBoard = ISocial::SpellBookBoard{7, reset};
 
   PlayerProfilePopup* profile = Open<PlayerProfilePopup>(std::make_shared<ArgBundle>());
   ASSERT_NE(profile, nullptr);
@@ -201,7 +204,7 @@ TEST_F(ProfilePopups, TheFirstRenameAtTheLeaderboardLevelOffersTheWeeksSpellBook
   auto* rename = dynamic_cast<PlayerRenamePopup*>(manager->getTopMostPopup(false));
   ASSERT_NE(rename, nullptr);
   rename->argBundle->GetListner("OnClose")(ArgBundle{});
-  PlayerProfilePopup::newestSpellBookBoard = nullptr;
+  social->newestBoard.reset();
 
   auto* spellBook = dynamic_cast<SpellBookStandIn*>(manager->getTopMostPopup(false));
   ASSERT_NE(spellBook, nullptr);

@@ -14,7 +14,6 @@
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/ArgBundle.h"
-#include "session/hub/SessionServices.h"
 #include "session/ports/testing/FakeAdverts.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "tuning/store/TitleData.h"
@@ -178,7 +177,6 @@ TEST_F(StartupSchedule, ASecondTriggerReplacesTheWaitingCallback) {
 // The interstitial step on a later arrival: each condition in turn ends it with its line, and a
 // due advert asks for the default interstitial without holding the schedule.
 TEST_F(StartupSchedule, TheInterstitialIsDueOnlyWhenEveryConditionHolds) {
-  const SessionServices saved = SessionServices::Current();
   const auto fake = std::make_shared<Ports::Testing::FakeAdverts>();
   const Ports::Testing::ScopedPort<Ports::IAdverts> bound(fake);
   struct Case {
@@ -235,7 +233,6 @@ TEST_F(StartupSchedule, TheInterstitialIsDueOnlyWhenEveryConditionHolds) {
   }
   EXPECT_EQ(asked, (std::vector<std::string>(2, "DefaultInterstitial Harrowind::TQV::StartupPopupController")));
   EXPECT_EQ(resets, 1);
-  SessionServices::Set(saved);
   ASSERT_TRUE(TuningData::Instance().Load(TitleDataMap{}, true));
 }
 

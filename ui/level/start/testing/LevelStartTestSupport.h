@@ -19,7 +19,6 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "session/hub/SessionServices.h"
 #include "session/ports/testing/FakeAnalytics.h"
 #include "tuning/store/TuningData.h"
 #include "session/ports/testing/FakePopups.h"
@@ -85,7 +84,7 @@ class LevelStartTest : public UISystem::Testing::PopupTest {
   void GiveTimedBooster(BoosterInfo::BoosterType type, int64_t endUnixSeconds);
   void UnlockAllBoosters();
   void SelectLevel(int32_t index);
-  // Installs the stand-ins in the session's seams (again after a test changed SessionServices).
+  // Installs the stand-ins in the session's seams.
   void InstallServices();
 
   Ports::Testing::ScopedFakePopups popups;
@@ -165,7 +164,6 @@ inline LevelStartTest::~LevelStartTest() {
 }
 
 inline void LevelStartTest::InstallServices() {
-  SessionServices services;
   store->boosterCatalogItem = [this](int32_t type) -> const PlayFab::ClientModels::CatalogItem* {
     const auto it = catalogue.find(type);
     return it == catalogue.end() ? nullptr : &it->second;
@@ -188,7 +186,6 @@ inline void LevelStartTest::InstallServices() {
   popups->onOpen = [](const std::string& popupClass, const ArgBundle* args, std::function<void(Engine::GameObject*)> shown) {
     UISystem::PopupService().OpenPopup(popupClass, args, std::move(shown));
   };
-  SessionServices::Set(std::move(services));
 }
 
 inline void LevelStartTest::SetCoins(int32_t coins) {
