@@ -25,6 +25,7 @@
 #include "session/hub/SessionServices.h"
 #include "tuning/store/TuningData.h"
 #include "session/ports/testing/FakePopups.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace {
 
@@ -489,8 +490,7 @@ class OfflineFacade : public OfflineAccount {
   }
   ~OfflineFacade() override {
     AccountService::SetHooks({});
-    AccountService::Destroy();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
+    ReleaseOfflineTestAccount();
   }
 };
 

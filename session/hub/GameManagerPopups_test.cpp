@@ -25,6 +25,7 @@
 #include "session/ports/testing/ScopedPort.h"
 #include "session/ports/testing/ScopedNullPorts.h"
 #include "tuning/store/testing/StoryRows.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace {
 
@@ -116,8 +117,7 @@ class GameManagerPopups : public ::testing::Test {
     SessionServices::Set({});
     Harrowind::TQV::TuningData::SetHooks({});
     Harrowind::TQV::TuningData::Destroy();
-    AccountService::Destroy();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
+    ReleaseOfflineTestAccount();
   }
   PlayerData& player() { return *hub->GetPlayerData(); }
 
