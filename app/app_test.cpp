@@ -39,6 +39,19 @@ namespace {
 using Dwimbles::Testing::RunningProgram;
 using Dwimbles::Testing::RunResult;
 
+// The table rows of an auto-player run: the lines from the header up to the totals line.
+std::vector<std::string> AutoPlayTable(const std::string& out) {
+  std::vector<std::string> rows;
+  std::istringstream lines(out);
+  bool inTable = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("level ")) inTable = true;
+    else if (line.starts_with("total: ")) break;
+    else if (inTable) rows.push_back(line);
+  }
+  return rows;
+}
+
 class ProgramRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -53,6 +66,21 @@ class ProgramRun : public ::testing::Test {
   // these runs test what comes after them.
   void GiveConsent() const {
     std::ofstream(std::filesystem::path(dataDir) / "PlayerPrefs.json") << "{\"policy\": 1, \"PlayIntroStory\": 1}";
+  }
+
+  // A new player on the same machine: an empty data folder, the first start's consent given.
+  void StartOver() const {
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    GiveConsent();
+  }
+
+  // The same run for a new player prints the same table again.
+  void ExpectTheSameTableAfresh(const std::string& args, const std::vector<std::string>& rows) const {
+    StartOver();
+    const RunResult second = Run(args);
+    ASSERT_EQ(second.exitCode, 0) << second.out;
+    EXPECT_EQ(AutoPlayTable(second.out), rows);
   }
 
   // stdout, and stderr when asked, of one run; env is put before the command (VAR=value ...).
@@ -192,8 +220,6 @@ TEST_F(ProgramRun, BadOptionsExitWithTwoAndOneLine) {
   }
 }
 
-
-
 std::vector<std::string> RunFoldersIn(const std::filesystem::path& folder) {
   std::vector<std::string> found;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -259,20 +285,6 @@ TEST_F(ProgramRun, AFailedSaveIsReportedWithTheLogOff) {
   EXPECT_NE(run.out.find("[Error] Stored settings could not be saved", logOff), std::string::npos) << run.out;
 }
 
-
-// The table rows of an auto-player run: the lines from the header up to the totals line.
-std::vector<std::string> AutoPlayTable(const std::string& out) {
-  std::vector<std::string> rows;
-  std::istringstream lines(out);
-  bool inTable = false;
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("level ")) inTable = true;
-    else if (line.starts_with("total: ")) break;
-    else if (inTable) rows.push_back(line);
-  }
-  return rows;
-}
-
 TEST_F(ProgramRun, AutoPlayOfFiveLevelsPrintsOneRowEachAndTheSameTableAgain) {
   const std::string args = "--headless --autoplay 5 --seed 7 --frames 400000";
   const RunResult first = Run(args);
@@ -282,12 +294,7 @@ TEST_F(ProgramRun, AutoPlayOfFiveLevelsPrintsOneRowEachAndTheSameTableAgain) {
   ASSERT_EQ(rows.size(), 5u) << first.out;
   for (const std::string& row : rows) EXPECT_NE(row.find(" won "), std::string::npos) << row;
 
-  std::filesystem::remove_all(dataDir);
-  std::filesystem::create_directories(dataDir);
-  GiveConsent();
-  const RunResult second = Run(args);
-  ASSERT_EQ(second.exitCode, 0) << second.out;
-  EXPECT_EQ(AutoPlayTable(second.out), rows);
+  ExpectTheSameTableAfresh(args, rows);
 }
 
 // A player back after twenty days meets the welcome-back gift first; the auto-player opens it,
@@ -373,12 +380,7 @@ TEST_F(ProgramRun, APlayOutGivesTheSameTableForTheSameSeed) {
     EXPECT_TRUE(row.find(" won ") != std::string::npos || row.find(" lost ") != std::string::npos) << row;
   }
 
-  std::filesystem::remove_all(dataDir);
-  std::filesystem::create_directories(dataDir);
-  GiveConsent();
-  const RunResult second = Run(args);
-  ASSERT_EQ(second.exitCode, 0) << second.out;
-  EXPECT_EQ(AutoPlayTable(second.out), rows);
+  ExpectTheSameTableAfresh(args, rows);
 }
 
 // Lose alone loses some tries and wins the rest. A player two levels short of the one-time offer
@@ -573,9 +575,7 @@ TEST_F(ProgramRun, AnAutoPlayRunOutOfLivesStopsAndSaysSoUnlessLivesAreUnlimited)
   ASSERT_FALSE(rows.empty()) << limited.out;
   ASSERT_LT(rows.size(), 30u) << limited.out;
 
-  std::filesystem::remove_all(dataDir);
-  std::filesystem::create_directories(dataDir);
-  GiveConsent();
+  StartOver();
   const RunResult unlimited = Run("--headless --unlimited-lives --autoplay " + std::to_string(rows.size() + 1) + args);
   EXPECT_EQ(unlimited.exitCode, 0) << unlimited.out;
   EXPECT_EQ(unlimited.out.find("out of lives"), std::string::npos) << unlimited.out;
@@ -687,9 +687,7 @@ TEST_F(ProgramRun, AnAutoPlayRunGivesUpOnALevelPlayedPastItsLimit) {
   EXPECT_NE(run.out.find("AutoPlay gave up on Level0001: still playing after 9.0 s"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("AutoPlay did not end"), std::string::npos) << run.out;
 
-  std::filesystem::remove_all(dataDir);
-  std::filesystem::create_directories(dataDir);
-  GiveConsent();
+  StartOver();
   const RunResult waiting = Run("--headless --autoplay 3 --seed 7 --autoplay-limit 5 --frames 400000");
   EXPECT_EQ(waiting.exitCode, 1) << waiting.out;
   EXPECT_TRUE(AutoPlayTable(waiting.out).empty()) << waiting.out;
@@ -829,10 +827,7 @@ TEST_F(ProgramRun, AnUnreadableAccountFileEndsAHeadlessRunWithOneLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    GiveConsent();
-  GiveConsent();
+    StartOver();
     ASSERT_EQ(Run("--headless --frames 600").exitCode, 0);
     ASSERT_TRUE(std::filesystem::is_regular_file(account));
     c.spoil(account);

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "testing/allocations/AllocationCounter.h"
+#include "bench/BenchAllocations.h"
 #include "bench/BenchTargets.h"
 
 #include <cstdint>
@@ -83,12 +84,22 @@ void BM_HintSearchSettledBoard(benchmark::State& state) {
     benchmark::DoNotOptimize(handler.FindHint(grid, hint));
     benchmark::DoNotOptimize(hint.blocks.data());
   }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Testing::AllocationCount() - before),
-                                                benchmark::Counter::kAvgIterations);
+  Bench::CountAllocations(state, before);
   state.counters["hintScore"] = static_cast<double>(hint.hintScore);
   Bench::AtMost(state, "allocs", 0.0);
 }
 BENCHMARK(BM_HintSearchSettledBoard);
+
+// The board's own search, again and again on the board as it stands: it allocates nothing.
+void SearchWithoutAllocating(benchmark::State& state, MatchThreeBoard& board, HintData& hint) {
+  const int64_t before = Testing::AllocationCount();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(board.FindHint(hint));
+    benchmark::DoNotOptimize(hint.blocks.data());
+  }
+  Bench::CountAllocations(state, before);
+  Bench::AtMost(state, "allocs", 0.0);
+}
 
 // The same board as live mid-layer tiles with fence lines, searched as the level build and the
 // idle state search it: the board read into the grid, then the board's hint handler's search.
@@ -114,14 +125,7 @@ void BM_HintSearchLiveBoard(benchmark::State& state) {
     state.SkipWithError("the bench board has no move");
     return;
   }
-  const int64_t before = Testing::AllocationCount();
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(rig.board->FindHint(hint));
-    benchmark::DoNotOptimize(hint.blocks.data());
-  }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Testing::AllocationCount() - before),
-                                                benchmark::Counter::kAvgIterations);
-  Bench::AtMost(state, "allocs", 0.0);
+  SearchWithoutAllocating(state, *rig.board, hint);
 }
 BENCHMARK(BM_HintSearchLiveBoard);
 
@@ -134,14 +138,7 @@ void BM_HintSearchLiveLevel9x9(benchmark::State& state) {
     state.SkipWithError("the bench level does not settle with a move");
     return;
   }
-  const int64_t before = Testing::AllocationCount();
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(rig.board->FindHint(hint));
-    benchmark::DoNotOptimize(hint.blocks.data());
-  }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Testing::AllocationCount() - before),
-                                                benchmark::Counter::kAvgIterations);
-  Bench::AtMost(state, "allocs", 0.0);
+  SearchWithoutAllocating(state, *rig.board, hint);
   Bench::CpuTimeAtMost(state, 5000.0);
 }
 BENCHMARK(BM_HintSearchLiveLevel9x9);

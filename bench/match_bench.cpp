@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "testing/allocations/AllocationCounter.h"
+#include "bench/BenchAllocations.h"
 #include "bench/BenchTargets.h"
 
 #include <cstdint>
@@ -90,8 +91,7 @@ void MatchCheckSettled9x9(benchmark::State& state) {
   if (handler.RunMatchCycle(args)) state.SkipWithError("the settled board matched");
   const int64_t before = Testing::AllocationCount();
   for (auto _ : state) benchmark::DoNotOptimize(handler.RunMatchCycle(args));
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Testing::AllocationCount() - before),
-                                                benchmark::Counter::kAvgIterations);
+  Bench::CountAllocations(state, before);
   state.counters["chunks"] = static_cast<double>(handler.matchGroup().size());
   Bench::AtMost(state, "allocs", 0.0);
 }
@@ -113,8 +113,7 @@ void MatchCheckCascade9x9(benchmark::State& state) {
     board.ClearRecords();
     benchmark::DoNotOptimize(handler.RunMatchCycle(args));
   }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Testing::AllocationCount() - before),
-                                                benchmark::Counter::kAvgIterations);
+  Bench::CountAllocations(state, before);
   state.counters["cleared"] = static_cast<double>(board.cleared.size());
   state.counters["made"] = static_cast<double>(board.made.size());
 }
@@ -134,10 +133,21 @@ void MatchGridReadLiveBoard9x9(benchmark::State& state) {
     MatchGridReader::Read(*rig.board, grid);
     benchmark::DoNotOptimize(grid.At(4, 4).color);
   }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Testing::AllocationCount() - before),
-                                                benchmark::Counter::kAvgIterations);
+  Bench::CountAllocations(state, before);
 }
 BENCHMARK(MatchGridReadLiveBoard9x9);
+
+// The check of a board that has settled: it finds nothing, allocates nothing, and takes at most
+// `nanoseconds`.
+void CheckSettledBoard(benchmark::State& state, MatchLogicHandler& handler, const MatchCycleArgs& args,
+                       double nanoseconds) {
+  if (handler.RunMatchCycle(args)) state.SkipWithError("the settled board matched");
+  const int64_t before = Testing::AllocationCount();
+  for (auto _ : state) benchmark::DoNotOptimize(handler.RunMatchCycle(args));
+  Bench::CountAllocations(state, before);
+  Bench::AtMost(state, "allocs", 0.0);
+  Bench::CpuTimeAtMost(state, nanoseconds);
+}
 
 // The check the level controller runs after each move, on a shipped 9 x 9 level of six colours
 // as it rests between moves: the board's own match handler reading the board's layers (run with
@@ -153,13 +163,7 @@ void MatchCheckSettledLiveLevel9x9(benchmark::State& state) {
   MatchCycleArgs args;
   args.onCombo = [] {};
   args.onPowerMove = [](bool, PowerMove, const PuzzleChunk&) {};
-  if (handler.RunMatchCycle(args)) state.SkipWithError("the settled board matched");
-  const int64_t before = Testing::AllocationCount();
-  for (auto _ : state) benchmark::DoNotOptimize(handler.RunMatchCycle(args));
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Testing::AllocationCount() - before),
-                                                benchmark::Counter::kAvgIterations);
-  Bench::AtMost(state, "allocs", 0.0);
-  Bench::CpuTimeAtMost(state, 1000.0);
+  CheckSettledBoard(state, handler, args, 1000.0);
 }
 BENCHMARK(MatchCheckSettledLiveLevel9x9);
 
@@ -172,13 +176,7 @@ void MatchCheckSettled8x8(benchmark::State& state) {
   MatchLogicHandler handler(board);
   MatchCycleArgs args;
   args.onPowerMove = [](bool, PowerMove, const PuzzleChunk&) {};
-  if (handler.RunMatchCycle(args)) state.SkipWithError("the settled board matched");
-  const int64_t before = Testing::AllocationCount();
-  for (auto _ : state) benchmark::DoNotOptimize(handler.RunMatchCycle(args));
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Testing::AllocationCount() - before),
-                                                benchmark::Counter::kAvgIterations);
-  Bench::AtMost(state, "allocs", 0.0);
-  Bench::CpuTimeAtMost(state, 990.0);
+  CheckSettledBoard(state, handler, args, 990.0);
 }
 BENCHMARK(MatchCheckSettled8x8);
 

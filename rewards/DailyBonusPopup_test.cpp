@@ -26,6 +26,7 @@
 #include "ui/mainmenu/schedule/StartupPopupController.h"
 #include "session/ports/testing/FakeStore.h"
 #include "session/ports/testing/ScopedPort.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -81,12 +82,7 @@ class DailyBonus : public ::testing::Test {
   Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   Ports::Testing::BoundFakeAnalytics analyticsPort;
   DailyBonus() : runtime(0.02) {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<DailyAccount>();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<DailyAccount>(account);
     account->loginServerTime = kLogin;
     TimestampHelper::SetServerTimeAtLogin(kLogin);
     hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
@@ -112,8 +108,7 @@ class DailyBonus : public ::testing::Test {
   ~DailyBonus() override {
     TuningData::Destroy();
     TimestampHelper::ClearServerTime();
-    AccountService::Destroy();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
+    ReleaseOfflineTestAccount();
   }
   static void LoadTuning(const std::string& weights) {
     TuningData::Destroy();

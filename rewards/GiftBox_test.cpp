@@ -27,6 +27,7 @@
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "session/ports/testing/FakeStore.h"
 #include "session/ports/testing/ScopedPort.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -67,12 +68,7 @@ class GiftBoxes : public ::testing::Test {
   std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
   Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   GiftBoxes() : runtime(0.02) {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<StickerAccount>();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<StickerAccount>(account);
     hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
     app = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     app->boosterSprites = RewardPanelTemplates::RewardSprites();
@@ -97,8 +93,7 @@ class GiftBoxes : public ::testing::Test {
   }
   ~GiftBoxes() override {
     TuningData::Destroy();
-    AccountService::Destroy();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
+    ReleaseOfflineTestAccount();
   }
   SelectGiftBox* PickBox(int32_t day, const std::string& prize = "good") {
     popup->currentDay = day;

@@ -28,6 +28,7 @@
 #include "ui/mainmenu/popups/GenericConfirmPopup.h"
 #include "session/ports/testing/FakeStore.h"
 #include "session/ports/testing/ScopedPort.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -98,12 +99,7 @@ class Grants : public UISystem::Testing::PopupTest {
   std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
   Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   Grants() {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<GrantAccount>();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<GrantAccount>(account);
     hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
     hub->customerSupport = std::make_shared<CustomerSupportManager>();
     RewardPanelTemplates::Register();
@@ -127,8 +123,7 @@ class Grants : public UISystem::Testing::PopupTest {
   ~Grants() override {
     CustomerSupportPopup::TitleNewsSource() = {};
     TuningData::Destroy();
-    AccountService::Destroy();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
+    ReleaseOfflineTestAccount();
     Engine::PlayerPrefs::DeleteKey("KidsSafeEnabled");
   }
 

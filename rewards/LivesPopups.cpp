@@ -1,6 +1,7 @@
 #include "rewards/LivesPopups.h"
 
 #include "rewards/AdvertRest.h"
+#include "rewards/RefillPopup.h"
 
 #include <algorithm>
 #include <map>
@@ -40,11 +41,6 @@ std::shared_ptr<const TitleConstants> Constants() {
   return tuning != nullptr ? tuning->Get<TitleConstants>() : nullptr;
 }
 
-void PlayButtonSound() {
-  GameData* hub = GameData::Instance();
-  if (hub != nullptr && hub->AudioClips) hub->AudioClips->PlaySound(EAudioClips::Audio_Button);
-}
-
 // One life flies into the header; then the account's balances reach the player.
 template <typename Result>
 void FlyLivesIn(const Result& result, bool fill) {
@@ -71,14 +67,8 @@ void FlyLivesIn(const Result& result, bool fill) {
 // --- out of lives
 
 void OutofLifesPopup::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(baseAnimator);
-  map.Remap(buyButton);
-  map.Remap(watchVideoButton);
-  map.Remap(watchVideoDisabledButton);
-  map.Remap(refillCostText);
-  map.Remap(timerCounter);
+  RefillPopup::RemapReferences(map);
   map.Remap(title);
-  map.Remap(currentLiveText);
   map.Remap(currentLiveInfo);
   map.Remap(heartIcon);
 }
@@ -96,14 +86,7 @@ void OutofLifesPopup::OnShow() {
 }
 
 void OutofLifesPopup::PopulateUI() {
-  if (buyButton) {
-    buyButton->onClick.RemoveAllListeners();
-    buyButton->onClick.AddListener([this] { OnBuyButtonClick(); });
-  }
-  if (watchVideoButton) {
-    watchVideoButton->onClick.RemoveAllListeners();
-    watchVideoButton->onClick.AddListener([this] { OnWatchVideoButtonClick(false); });
-  }
+  BindButtons();
   const auto constants = Constants();
   if (refillCostText) refillCostText->text = std::to_string(constants ? constants->HeartRefillCost : 0);
   if (!argBundle || argBundle->GetInt("AddMoreLives", 0) != 1) return;
@@ -123,11 +106,6 @@ void OutofLifesPopup::CheckWatchVideo() {
     return;
   }
   AdvertRest::Show(*this, watchVideoButton, watchVideoDisabledButton, timerCounter);
-}
-
-void OutofLifesPopup::OnWatchVideoButtonClick(bool) {
-  PlayButtonSound();
-  OnWatchVideoClick();
 }
 
 void OutofLifesPopup::OnWatchVideoClick() {
@@ -203,19 +181,6 @@ void OutofLifesPopup::OnBuyButtonClick() {
       });
 }
 
-void OutofLifesPopup::CloseAnimation() { CloseWithAnimation(baseAnimator.get()); }
-
-void OutofLifesPopup::DestroyPanel() { UISystem::UIBasePopup::ClosePopupClicked(); }
-
-void OutofLifesPopup::CloseButtonListner(Engine::Button* button, bool add) {
-  if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
-}
-
-std::function<void()> OutofLifesPopup::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
-  return UISystem::UIBasePopup::MethodByName(name);
-}
 
 // --- no advert
 

@@ -15,40 +15,29 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/system/DateTime.h"
+#include "rewards/RefillPopup.h"
 #include "ui/framework/popups/UIBasePopup.h"
 
 namespace Harrowind::TQV {
 
-class OutofLifesPopup : public UISystem::UIBasePopup {
+class OutofLifesPopup : public RefillPopup {
  public:
-  Engine::Ref<Engine::Animator> baseAnimator;
-  Engine::Ref<Engine::Button> buyButton;
-  Engine::Ref<Engine::Button> watchVideoButton;
-  Engine::Ref<Engine::GameObject> watchVideoDisabledButton;
-  Engine::Ref<Engine::Text> refillCostText;
-  Engine::Ref<Engine::Text> timerCounter;
   Engine::Ref<Engine::Text> title;
-  Engine::Ref<Engine::Text> currentLiveText;
   Engine::Ref<Engine::Text> currentLiveInfo;
   // The broken heart of the out-of-lives form; a whole one carries the count in the add-lives form.
   Engine::Ref<Engine::Image> heartIcon;
 
   void OnShow() override;
-  void CloseButtonListner(Engine::Button* button, bool add) override;
-  std::function<void()> MethodByName(const std::string& name) override;
   std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<OutofLifesPopup>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void PopulateUI();
   void CheckWatchVideo();
-  void OnWatchVideoButtonClick(bool premium);
-  void OnWatchVideoClick();
+  void OnWatchVideoClick() override;
   void OnRewardSuccess();
   void OnRewardFailure();
-  void OnBuyButtonClick();
+  void OnBuyButtonClick() override;
   static std::string GetOriginType();
-  void CloseAnimation();
-  void DestroyPanel();
 };
 
 class NoAdAvailablePopup : public UISystem::UIBasePopup {

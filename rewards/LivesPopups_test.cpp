@@ -27,6 +27,7 @@
 #include "tuning/store/TuningData.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -55,12 +56,7 @@ class LivesAccount : public RecordingAccountService {
 class OutOfLives : public ::testing::Test {
  protected:
   OutOfLives() : runtime(0.02) {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<LivesAccount>();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<LivesAccount>(account);
     hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
     app = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     app->boosterSprites = RewardPanelTemplates::RewardSprites();
@@ -81,8 +77,7 @@ class OutOfLives : public ::testing::Test {
   ~OutOfLives() override {
     Engine::PlayerPrefs::DeleteKey("KidsSafeEnabled");
     TuningData::Destroy();
-    AccountService::Destroy();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
+    ReleaseOfflineTestAccount();
   }
   OutofLifesPopup* Open(std::shared_ptr<ArgBundle> args = nullptr) {
     manager->ShowPopup("Harrowind.TQV.OutofLifesPopup", nullptr, args ? args : std::make_shared<ArgBundle>(), false);

@@ -1,6 +1,7 @@
 #include "rewards/OutofDigsPopup.h"
 
 #include "rewards/AdvertRest.h"
+#include "rewards/RefillPopup.h"
 
 #include <algorithm>
 #include <map>
@@ -40,11 +41,6 @@ TreasureHuntEvent Tuning() {
   return table ? *table : TreasureHuntEvent();
 }
 
-void PlayButtonSound() {
-  GameData* hub = GameData::Instance();
-  if (hub != nullptr && hub->AudioClips) hub->AudioClips->PlaySound(EAudioClips::Audio_Button);
-}
-
 void Open(const std::string& popupClass) {
   if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current())
     popups->ShowPopup(popupClass, nullptr, std::make_shared<ArgBundle>(), false);
@@ -72,14 +68,9 @@ std::string TrackName(TQVTreasureHuntEvent* event, const char* suffix) {
 }  // namespace
 
 void OutofDigsPopup::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(baseAnimator);
-  map.Remap(buyButton);
-  map.Remap(watchVideoButton);
+  RefillPopup::RemapReferences(map);
   map.Remap(watchVideoGroup);
-  map.Remap(watchVideoDisabledButton);
-  map.Remap(refillCostText);
   map.Remap(refillAmountText);
-  map.Remap(timerCounter);
   map.Remap(currentLiveText);
 }
 
@@ -105,14 +96,7 @@ void OutofDigsPopup::OnShow() {
 }
 
 void OutofDigsPopup::PopulateUI() {
-  if (buyButton) {
-    buyButton->onClick.RemoveAllListeners();
-    buyButton->onClick.AddListener([this] { OnBuyButtonClick(); });
-  }
-  if (watchVideoButton) {
-    watchVideoButton->onClick.RemoveAllListeners();
-    watchVideoButton->onClick.AddListener([this] { OnWatchVideoButtonClick(false); });
-  }
+  BindButtons();
   const TreasureHuntEvent tuning = Tuning();
   if (refillCostText) refillCostText->text = std::to_string(tuning.DigRefillCost);
   const std::string amount = System::Format("+{0}", tuning.DigRefillAmount);
@@ -123,11 +107,6 @@ void OutofDigsPopup::PopulateUI() {
 void OutofDigsPopup::CheckWatchVideo() {
   // The dig advert rests with the free-life advert.
   AdvertRest::Show(*this, watchVideoButton, watchVideoDisabledButton, timerCounter);
-}
-
-void OutofDigsPopup::OnWatchVideoButtonClick(bool) {
-  PlayButtonSound();
-  OnWatchVideoClick();
 }
 
 void OutofDigsPopup::OnWatchVideoClick() {
@@ -217,18 +196,5 @@ void OutofDigsPopup::TransactionBuyDigs(int32_t cost) {
       });
 }
 
-void OutofDigsPopup::CloseAnimation() { CloseWithAnimation(baseAnimator.get()); }
-
-void OutofDigsPopup::DestroyPanel() { UISystem::UIBasePopup::ClosePopupClicked(); }
-
-void OutofDigsPopup::CloseButtonListner(Engine::Button* button, bool add) {
-  if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
-}
-
-std::function<void()> OutofDigsPopup::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
-  return UISystem::UIBasePopup::MethodByName(name);
-}
 
 }  // namespace Harrowind::TQV

@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/system/DateTime.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "rewards/RefillPopup.h"
 #include "ui/framework/popups/UIBasePopup.h"
 
 namespace Harrowind::TQV::EventSystem {
@@ -23,41 +24,29 @@ class TQVTreasureHuntEvent;
 
 namespace Harrowind::TQV {
 
-class OutofDigsPopup : public UISystem::UIBasePopup {
+class OutofDigsPopup : public RefillPopup {
  public:
-  Engine::Ref<Engine::Animator> baseAnimator;
-  Engine::Ref<Engine::Button> buyButton;
-  Engine::Ref<Engine::Button> watchVideoButton;
   Engine::Ref<Engine::GameObject> watchVideoGroup;
-  Engine::Ref<Engine::GameObject> watchVideoDisabledButton;
-  Engine::Ref<Engine::Text> refillCostText;
   Engine::Ref<Engine::Text> refillAmountText;
-  Engine::Ref<Engine::Text> timerCounter;
-  Engine::Ref<Engine::Text> currentLiveText;
   bool isNeedConfirmBuy = false;
   bool isWatachedAdAllowed = true;
   int32_t capWatchVideo = 3;
   Engine::Ref<EventSystem::TQVTreasureHuntEvent> tqvEvent;
 
   void OnShow() override;
-  void CloseButtonListner(Engine::Button* button, bool add) override;
-  std::function<void()> MethodByName(const std::string& name) override;
   std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<OutofDigsPopup>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void PopulateUI();
   void CheckWatchVideo();
-  void OnWatchVideoButtonClick(bool premium);
-  void OnWatchVideoClick();
+  void OnWatchVideoClick() override;
   void OnRewardSuccess();
   void OnRewardFailure();
   void OnResultAddDigs(int32_t count);
   void TrackExtraDigsByWatchAd();
   void TrackExtraDigsByCoins(int32_t cost);
-  void OnBuyButtonClick();
+  void OnBuyButtonClick() override;
   void TransactionBuyDigs(int32_t cost);
-  void CloseAnimation();
-  void DestroyPanel();
 
  protected:
   // The purchase question before coins are spent; a test answers it.

@@ -13,6 +13,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "rewards/CoinsHolderTemplates.h"
 #include "session/account/AccountService.h"
+#include "session/account/testing/OfflineTestAccount.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/player/testing/RecordingAccountService.h"
@@ -57,12 +58,7 @@ class AnsweredDigsPopup : public OutofDigsPopup {
 class OutOfDigs : public ::testing::Test {
  protected:
   OutOfDigs() : runtime(0.02) {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<DigsAccount>();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<DigsAccount>(account);
     hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
     app = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     app->boosterSprites = RewardPanelTemplates::RewardSprites();
@@ -99,8 +95,7 @@ class OutOfDigs : public ::testing::Test {
   ~OutOfDigs() override {
     Engine::PlayerPrefs::DeleteKey("KidsSafeEnabled");
     TuningData::Destroy();
-    AccountService::Destroy();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
+    ReleaseOfflineTestAccount();
   }
   OutofDigsPopup* Open() {
     auto args = std::make_shared<ArgBundle>();

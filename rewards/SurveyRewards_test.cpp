@@ -8,6 +8,7 @@
 #include "foundation/core/TestLogCapture.h"
 #include "rewards/GrantPopupTemplates.h"
 #include "session/account/AccountService.h"
+#include "session/account/testing/OfflineTestAccount.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/player/PlayerData.h"
@@ -38,12 +39,7 @@ class SurveyAccount : public RecordingAccountService {
 class SurveyRewardsTest : public UISystem::Testing::PopupTest {
  protected:
   SurveyRewardsTest() {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<SurveyAccount>();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<SurveyAccount>(account);
     hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
     GrantPopupTemplates::Register(*manager->popupPrefabGroup);
     survey.SurveyId = "first_week";
@@ -52,8 +48,7 @@ class SurveyRewardsTest : public UISystem::Testing::PopupTest {
     runtime.RunFrames(1);
   }
   ~SurveyRewardsTest() override {
-    AccountService::Destroy();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
+    ReleaseOfflineTestAccount();
   }
   ::SurveyRewards* Show() {
     auto args = std::make_shared<ArgBundle>();

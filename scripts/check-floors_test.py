@@ -2,22 +2,15 @@
 """Runs check-floors.py on small trees: an upward include fails the check, a downward one, a test
 file and a bench file pass, and the longest prefix decides the floor."""
 import os
-import subprocess
 import sys
-import tempfile
+
+from checker_test_support import report, run_checker
 
 CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'check-floors.py')
 
 
 def run(files, args=()):
-    with tempfile.TemporaryDirectory() as root:
-        for path, text in files.items():
-            full = os.path.join(root, path)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, 'w') as out:
-                out.write(text)
-        done = subprocess.run([sys.executable, CHECKER, root, *args], capture_output=True, text=True)
-        return done.returncode, done.stdout
+    return run_checker(CHECKER, files, args)
 
 
 CASES = [
@@ -61,15 +54,11 @@ TREE_CASES = [
 
 
 def main():
-    failed = 0
+    results = []
     for name, files, args, code, line in [(n, f, (), c, l) for n, f, c, l in CASES] + TREE_CASES:
         got_code, out = run(files, args)
-        if got_code != code or (line and line not in out.splitlines()):
-            print(f'FAIL {name}: exit {got_code}, output:\n{out}')
-            failed += 1
-        else:
-            print(f'ok   {name}')
-    return 1 if failed else 0
+        results.append((name, got_code == code and (not line or line in out.splitlines()), got_code, out))
+    return report(results)
 
 
 if __name__ == '__main__':

@@ -3,9 +3,9 @@
 a shared floor's singleton and a test file pass, and the pending list allows only what it names; a
 balance written outside the player record fails and no list excuses it."""
 import os
-import subprocess
 import sys
-import tempfile
+
+from checker_test_support import report, run_checker
 
 CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'check-ports.py')
 HOOKS = 'struct Hooks {\n  std::function<void()> done;\n  static Hooks& Current();\n};\n'
@@ -52,26 +52,15 @@ CASES = [
 
 
 def run(files):
-    with tempfile.TemporaryDirectory() as root:
-        for path, text in files.items():
-            full = os.path.join(root, path)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, 'w') as out:
-                out.write(text)
-        done = subprocess.run([sys.executable, CHECKER, root], capture_output=True, text=True)
-        return done.returncode, done.stdout
+    return run_checker(CHECKER, files)
 
 
 def main():
-    failed = 0
+    results = []
     for name, files, code, line in CASES:
         got_code, out = run(files)
-        if got_code != code or (line and not any(l.startswith(line) for l in out.splitlines())):
-            print(f'FAIL {name}: exit {got_code}, output:\n{out}')
-            failed += 1
-        else:
-            print(f'ok   {name}')
-    return 1 if failed else 0
+        results.append((name, got_code == code and (not line or any(l.startswith(line) for l in out.splitlines())), got_code, out))
+    return report(results)
 
 
 if __name__ == '__main__':

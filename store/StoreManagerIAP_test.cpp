@@ -24,6 +24,7 @@
 #include "tuning/tables/StoreProductLists.h"
 #include "ui/framework/popups/PopupTestSupport.h"
 #include "session/ports/testing/FakeScreens.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace {
 
@@ -95,12 +96,7 @@ class StorePurchases : public UISystem::Testing::PopupTest {
   static inline const System::DateTime Start{2027, 3, 1, 12, 0, 0};
 
   StorePurchases() {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<PurchaseAccount>();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<PurchaseAccount>(account);
     using Harrowind::TQV::TuningResources::LoadText;
     Harrowind::TQV::TitleDataMap tables{
         {"TitleConstants", *LoadText("Tuning/json/TitleConstants")},
@@ -147,8 +143,7 @@ class StorePurchases : public UISystem::Testing::PopupTest {
     Vendors::TestStore::SetAnswer(nullptr);
     Vendors::TestStore::SetAccount("");
     Harrowind::TQV::TuningData::Destroy();
-    AccountService::Destroy();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
+    ReleaseOfflineTestAccount();
   }
 
   void InstallServices() {

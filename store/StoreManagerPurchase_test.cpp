@@ -10,6 +10,7 @@
 
 #include "foundation/core/TestLogCapture.h"
 #include "session/account/AccountService.h"
+#include "session/account/testing/OfflineTestAccount.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/player/testing/RecordingAccountService.h"
@@ -63,12 +64,7 @@ Response Refused(PlayFab::PlayFabErrorCode code) {
 class CoinPurchase : public UISystem::Testing::PopupTest {
  protected:
   CoinPurchase() {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<PurchasingAccount>();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<PurchasingAccount>(account);
     using Harrowind::TQV::TuningResources::LoadText;
     Harrowind::TQV::TuningData::Instance().Load(
         Harrowind::TQV::TitleDataMap{{"TitleConstants", *LoadText("Tuning/json/TitleConstants")},
@@ -83,8 +79,7 @@ class CoinPurchase : public UISystem::Testing::PopupTest {
   }
   ~CoinPurchase() override {
     Harrowind::TQV::TuningData::Destroy();
-    AccountService::Destroy();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
+    ReleaseOfflineTestAccount();
   }
 
   void SetCoins(int32_t coins) {

@@ -24,6 +24,7 @@
 #include "session/player/PlayerData.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/RewardList.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace {
 
@@ -132,19 +133,13 @@ class OfflineStickers : public ::testing::Test {
     game = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
     game->playerData = std::make_shared<PlayerData>();
     game->levelInfo = std::make_shared<LevelInfo>();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto made = std::make_unique<LocalFileAccountService>();
-      service = made.get();
-      return made;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<LocalFileAccountService>(service);
     service->Login([this](const CM::LoginResult& result) {
       if (result.InfoResultPayload) game->playerData->Load(*result.InfoResultPayload);
     });
   }
   void Stop() {
-    AccountService::Destroy();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
+    ReleaseOfflineTestAccount();
     service = nullptr;
     store->catalogItem = nullptr;
     Harrowind::TQV::TuningData::Destroy();

@@ -6,6 +6,7 @@
 
 #include "backend/offline/LocalFileAccountService.h"
 #include "backend/offline/SaveFile.h"
+#include "backend/offline/testing/OfflineAccountTest.h"
 #include "session/ports/testing/FakeStore.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "foundation/core/TestLogCapture.h"
@@ -30,6 +31,7 @@ namespace {
 using Harrowind::LocalFileService::LocalFileAccountService;
 using Harrowind::LocalFileService::SaveData;
 using Harrowind::LocalFileService::SaveFile;
+using Harrowind::LocalFileService::Testing::Counted;
 using TQV::PlayFabService::PlayFabServiceResponse;
 namespace CM = PlayFab::ClientModels;
 namespace Models = TQV::PlayFabService::Api::Models;
@@ -45,18 +47,8 @@ constexpr const char* kBoosters =
     R"([{"BoosterType": 4, "ItemClass": "HammerBooster", "UnlockLevel": 3, "UnlockRewardItemId": "BoosterUnlock_HammerBooster"},
         {"BoosterType": 5, "ItemClass": "SwapBooster", "UnlockLevel": 3, "UnlockRewardItemId": ""}])";
 
-CM::CatalogItem Counted(const std::string& id, uint32_t uses) {
-  CM::CatalogItem item;
-  item.ItemId = item.ItemClass = id;
-  item.Consumable.emplace();
-  item.Consumable->UsageCount = uses;
-  return item;
-}
-
-class OfflineAnswers : public ::testing::Test {
+class OfflineAnswers : public Harrowind::LocalFileService::Testing::OfflineAccountTest {
  protected:
-  std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
-  Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   OfflineAnswers() {
     LoadTuning({});
     catalog["HammerBooster"] = Counted("HammerBooster", 1);
@@ -66,23 +58,10 @@ class OfflineAnswers : public ::testing::Test {
     unlock.Bundle.emplace();
     unlock.Bundle->BundledItems = {"HammerBooster", "HammerBooster", "HammerBooster"};
     catalog[unlock.ItemId] = unlock;
-    store->catalogItem = [this](const std::string& id) -> const CM::CatalogItem* {
-      const auto it = catalog.find(id);
-      return it == catalog.end() ? nullptr : &it->second;
-    };
-
-    game = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    game->playerData = std::make_shared<PlayerData>();
-    game->levelInfo = std::make_shared<LevelInfo>();
-    player().Currencies["CO"] = CurrencyData("CO", 300, 0, 0, int64_t{0});
+    StartGame();
     player().Currencies["ST"] = CurrencyData("ST", 0, 0, 0, int64_t{0});
     player().Currencies["HE"] = CurrencyData("HE", 3, 48, 5, int64_t{0});
     service.Login([](const CM::LoginResult&) {});
-  }
-  ~OfflineAnswers() override {
-    store->catalogItem = nullptr;
-    Harrowind::TQV::TuningData::Destroy();
-    TimestampHelper::ClearServerTime();
   }
 
   static void LoadTuning(std::map<std::string, std::string> extra) {
@@ -96,7 +75,6 @@ class OfflineAnswers : public ::testing::Test {
     ASSERT_TRUE(result) << result.key << ": " << result.error;
   }
 
-  PlayerData& player() { return *game->playerData; }
   static SaveData Saved() { return System::FromJsonText<SaveData>(*SaveFile::Load()); }
   std::map<std::string, std::string> UserData() const {
     std::map<std::string, std::string> out;
@@ -114,11 +92,6 @@ class OfflineAnswers : public ::testing::Test {
   }
   void Complete(const Models::LevelCompleteRequest& request) { service.LevelComplete(request, nullptr); }
 
-  Engine::HeadlessRuntime runtime;
-  Harrowind::Utilities::Testing::TestLogCapture log;
-  std::map<std::string, CM::CatalogItem> catalog;
-  GameData* game = nullptr;
-  LocalFileAccountService service;
 };
 
 TEST_F(OfflineAnswers, LevelStartAndPostLoginAnswerSuccessAndChangeNothing) {

@@ -5,6 +5,7 @@
 
 #include "backend/offline/LocalFileAccountService.h"
 #include "backend/offline/SaveFile.h"
+#include "backend/offline/testing/OfflineAccountTest.h"
 #include "session/ports/testing/FakeStore.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "foundation/core/TestLogCapture.h"
@@ -24,6 +25,7 @@ namespace {
 using Harrowind::LocalFileService::LocalFileAccountService;
 using Harrowind::LocalFileService::SaveData;
 using Harrowind::LocalFileService::SaveFile;
+using Harrowind::LocalFileService::Testing::Counted;
 using TQV::PlayFabService::PlayFabServiceResponse;
 namespace CM = PlayFab::ClientModels;
 namespace Models = TQV::PlayFabService::Api::Models;
@@ -39,14 +41,6 @@ constexpr const char* kNews =
     R"({"MaxItems": 3, "News": [{"NewsId": "n1", "Title": "Hello", "Item": "Acorn", "Timestamp": "2026-01-01T00:00:00Z"},
                                 {"NewsId": "n2", "Title": "Plain", "Timestamp": "2026-01-01T00:00:00Z"}]})";
 
-CM::CatalogItem Counted(const std::string& id, uint32_t uses) {
-  CM::CatalogItem item;
-  item.ItemId = item.ItemClass = id;
-  item.Consumable.emplace();
-  item.Consumable->UsageCount = uses;
-  return item;
-}
-
 CM::CatalogItem Container(const std::string& id, std::vector<std::string> items, uint32_t coins) {
   CM::CatalogItem item;
   item.ItemId = id;
@@ -56,10 +50,8 @@ CM::CatalogItem Container(const std::string& id, std::vector<std::string> items,
   return item;
 }
 
-class OfflineSupportClaims : public ::testing::Test {
+class OfflineSupportClaims : public Harrowind::LocalFileService::Testing::OfflineAccountTest {
  protected:
-  std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
-  Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   OfflineSupportClaims() {
     Harrowind::TQV::TuningData::Destroy();
     const auto loaded = Harrowind::TQV::TuningData::Instance().Load(
@@ -70,23 +62,10 @@ class OfflineSupportClaims : public ::testing::Test {
     catalog["cs.compensation"] = Container("cs.compensation", {"HammerBooster"}, 200);
     catalog["cs.Avatar_fox"] = Container("cs.Avatar_fox", {}, 0);
     catalog["cs.oddsticker"] = Container("cs.oddsticker", {"Acorn"}, 0);
-    store->catalogItem = [this](const std::string& id) -> const CM::CatalogItem* {
-      const auto it = catalog.find(id);
-      return it == catalog.end() ? nullptr : &it->second;
-    };
-    game = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    game->playerData = std::make_shared<PlayerData>();
-    game->levelInfo = std::make_shared<LevelInfo>();
-    player().Currencies["CO"] = CurrencyData("CO", 300, 0, 0, int64_t{0});
+    StartGame();
     service.Login([](const CM::LoginResult&) {});
   }
-  ~OfflineSupportClaims() override {
-    store->catalogItem = nullptr;
-    Harrowind::TQV::TuningData::Destroy();
-    TimestampHelper::ClearServerTime();
-  }
 
-  PlayerData& player() { return *game->playerData; }
   std::string Hold(const std::string& itemId) {
     InventoryItem item;
     item.ItemId = itemId;
@@ -130,11 +109,6 @@ class OfflineSupportClaims : public ::testing::Test {
     service.Login([](const CM::LoginResult&) {});
   }
 
-  Engine::HeadlessRuntime runtime;
-  Harrowind::Utilities::Testing::TestLogCapture log;
-  std::map<std::string, CM::CatalogItem> catalog;
-  GameData* game = nullptr;
-  LocalFileAccountService service;
   int made = 0;
 };
 

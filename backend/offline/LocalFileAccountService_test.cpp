@@ -24,6 +24,7 @@
 #include "session/hub/GameData.h"
 #include "tuning/store/TuningData.h"
 #include "session/ports/testing/FakePopups.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace {
 
@@ -485,8 +486,7 @@ class OfflineFacade : public OfflineAccount {
   }
   ~OfflineFacade() override {
     AccountService::SetHooks({});
-    AccountService::Destroy();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
+    ReleaseOfflineTestAccount();
   }
 };
 

@@ -9,6 +9,7 @@
 #include "backend/offline/LocalFileAccountService.h"
 #include "backend/online/KeychainManager.h"
 #include "backend/online/PlayFabService.h"
+#include "backend/offline/testing/OfflineAccountTest.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -153,12 +154,7 @@ TEST_F(OnLocalBackend, TheSameCallsLeaveTheOfflineAndTheOnlineAccountAlike) {
   const auto [onlineBalances, onlineItems] = Inventory(*online);
 
   // Offline: the session's player data is the account; it starts as the backend's new accounts do.
-  GameData* game = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
-  game->playerData = std::make_shared<PlayerData>();
-  game->levelInfo = std::make_shared<LevelInfo>();
-  game->playerData->Currencies["CO"] = CurrencyData("CO", 500, 0, 0, int64_t{0});
-  game->playerData->Currencies["HE"] = CurrencyData("HE", 5, 48, 5, int64_t{0});
-  game->playerData->Currencies["ST"] = CurrencyData("ST", 0, 0, 0, int64_t{0});
+  GameData* game = Harrowind::LocalFileService::Testing::NewAccountGame();
   LocalFileAccountService offline;
   offline.Login([](const CM::LoginResult&) {});
   Play(offline, [&](const M::CurrencyChanges& changes) {

@@ -11,6 +11,7 @@
 #include "session/ports/testing/FakeStore.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "backend/online/PlayFabService.h"
+#include "backend/offline/testing/OfflineAccountTest.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -342,12 +343,7 @@ TEST_F(SharedGrants, EveryClaimHasTheSameOutcomeOfflineAndOnTheBackend) {
   online->GetUserInventory([&](const auto& r) { inventory = r.Result.value_or(CM::GetUserInventoryResult{}); });
   ASSERT_TRUE(PlayFab::Testing::PumpUntil([&] { return inventory.has_value(); }));
 
-  GameData* game = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
-  game->playerData = std::make_shared<PlayerData>();
-  game->levelInfo = std::make_shared<LevelInfo>();
-  game->playerData->Currencies["CO"] = CurrencyData("CO", 500, 0, 0, int64_t{0});
-  game->playerData->Currencies["HE"] = CurrencyData("HE", 5, 48, 5, int64_t{0});
-  game->playerData->Currencies["ST"] = CurrencyData("ST", 0, 0, 0, int64_t{0});
+  GameData* game = Harrowind::LocalFileService::Testing::NewAccountGame();
   LocalFileAccountService offline;
   offline.Login([](const CM::LoginResult&) {});
   const auto offlineOutcomes = play(offline);

@@ -22,6 +22,7 @@
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/rewards/RewardPanelVariants.h"
 #include "ui/framework/rewards/UIRewardPanelHandler.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -84,12 +85,7 @@ class EventRewardClaims : public ::testing::Test {
  protected:
   EventRewardClaims() {
     hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<ClaimAccount>();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<ClaimAccount>(account);
     Engine::Templates::Register("_TQVEventRewardPanel", [] {
       return Engine::GameObject::Create("_TQVEventRewardPanel")->AddComponent<RecordingPanel>()->gameObject();
     });

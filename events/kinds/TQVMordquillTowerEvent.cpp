@@ -23,18 +23,6 @@ namespace {
 using Models = ::TQV::PlayFabService::Api::Models::LevelCompleteRequest;
 }  // namespace
 
-bool TQVMordquillTowerEvent::IsStickerClaimed() const { return FlagOf(EventKeys::Sticker); }
-void TQVMordquillTowerEvent::SetIsStickerClaimed(bool value) { (*SaveData())[EventKeys::Sticker].SetasBool(value); }
-
-bool TQVMordquillTowerEvent::HasRewardsEvent() const { return IsCompleted() && !IsStickerClaimed() && IsLevelValid(); }
-
-bool TQVMordquillTowerEvent::IsValid() const { return missing_.empty() && TQVTimeBaseRandomLevelEvent::IsValid(); }
-
-void TQVMordquillTowerEvent::ResetEvent(bool forcerenew) {
-  TQVTimeBaseRandomLevelEvent::ResetEvent(forcerenew);
-  ClimbPattern::Reset(*this);
-}
-
 void TQVMordquillTowerEvent::ApplyLoadData(bool force) {
   TQVTimeBaseRandomLevelEvent::ApplyLoadData(force);
   // A period the tables cannot carry stays closed and leaves the record as it is.
@@ -54,22 +42,8 @@ void TQVMordquillTowerEvent::OnRenewdEvent() {
   GenerateSpecialLevelList(eventType);
 }
 
-void TQVMordquillTowerEvent::OnUpdate(UI::IEventUIFrame* frame, Option option) { ClimbPattern::Update(*this, frame, option); }
-
 void TQVMordquillTowerEvent::OnPreUpdate(UI::IEventUIFrame* frame, Option) {
   ClimbPattern::PreUpdate<UI::WidgetMordquillTower>(*this, frame);
-}
-
-void TQVMordquillTowerEvent::OnPostUpdate(UI::IEventUIFrame* frame, Option option) {
-  ClimbPattern::PostUpdate(*this, frame, option, [this](UI::IEventUIFrame* target) { RequestStickerReward(target); });
-}
-
-void TQVMordquillTowerEvent::RequestStickerReward(UI::IEventUIFrame* frame) {
-  ClimbPattern::RequestStickerReward(*this, frame, [this](const std::string& bundleId, int32_t index, std::vector<int32_t> weights,
-                                                          BundleWrapped::Received onReceived, std::function<void()> onClose,
-                                                          std::function<void()> onFailed) {
-    StartStickerReward(bundleId, index, std::move(weights), std::move(onReceived), std::move(onClose), std::move(onFailed));
-  });
 }
 
 void TQVMordquillTowerEvent::StartRewardRoutine(const TrophyRoomReward::Data* reward, std::function<void()> callbackEnd) {
@@ -79,10 +53,6 @@ void TQVMordquillTowerEvent::StartRewardRoutine(const TrophyRoomReward::Data* re
 }
 
 bool TQVMordquillTowerEvent::ActivateEvent(bool) { return ClimbPattern::Activate(*this, true); }
-
-bool TQVMordquillTowerEvent::StartActivateEventLevel() {
-  return ClimbPattern::StartActivateEventLevel(*this, [this](const std::string& popupClass) { OpenPopup(popupClass, nullptr); });
-}
 
 bool TQVMordquillTowerEvent::NextStep() {
   if (CurrLevelData && !IsCompleted()) {
@@ -185,18 +155,6 @@ void TQVMordquillTowerEvent::OnLevelQuit(const ArgBundle*) {
 void TQVMordquillTowerEvent::SaveCurrentState(bool isForce) {
   if (isForce || IsDirty) (*SaveData())[EventKeys::FailCounter].SetasInt(m_failCount);
   TQVTimeBaseRandomLevelEvent::SaveCurrentState(isForce);
-}
-
-void TQVMordquillTowerEvent::OpenPopup(const std::string& popupClass, std::shared_ptr<ArgBundle> args) {
-  if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current())
-    popups->ShowPopup(popupClass, nullptr, std::move(args), false);
-}
-
-void TQVMordquillTowerEvent::StartStickerReward(const std::string& bundleId, int32_t index, std::vector<int32_t> weights,
-                                                BundleWrapped::Received onReceived, std::function<void()> onClose,
-                                                std::function<void()> onFailed) {
-  RewardHelper::StartEventStickerReward(bundleId, index, std::move(weights), std::move(onReceived), std::move(onClose),
-                                        std::move(onFailed));
 }
 
 }  // namespace Harrowind::TQV::EventSystem

@@ -508,58 +508,56 @@ std::shared_ptr<const SeasonalReward> StoreTable(const char* slot) {
 
 }  // namespace
 
+void TQVSeasonalEvent::CreateForm(TQVEventHandler* owner, SettingData form, const char* habitat) {
+  if (eventHabitat.GroupId.empty()) eventHabitat.GroupId = habitat;
+  setting = std::make_unique<SettingData>(std::move(form));
+  TQVSeasonalEvent::Create(owner);
+}
+
 std::shared_ptr<const SeasonalReward> TQVHalloweenEvent::FindTable() const { return StoreTable<HalloweenReward>("HalloweenReward"); }
 
 void TQVHalloweenEvent::Create(TQVEventHandler* owner) {
-  auto form = std::make_unique<SettingData>();
-  form->hasFirstPlayReward = true;
-  form->reward_key = "HalloweenRewardList";
-  form->levelStartPopup = "Harrowind.TQV.HalloweenLevelStartPopup";
-  form->endingPopup = "Harrowind.TQV.HalloweenEndingPopup";
-  form->StartEventSeasonalEventCall = &RewardHelper::StartEventHalloweenReward;
-  if (eventHabitat.GroupId.empty()) eventHabitat.GroupId = "Halloween";
-  setting = std::move(form);
-  TQVSeasonalEvent::Create(owner);
+  CreateForm(owner,
+             {.hasFirstPlayReward = true,
+              .reward_key = "HalloweenRewardList",
+              .endingPopup = "Harrowind.TQV.HalloweenEndingPopup",
+              .levelStartPopup = "Harrowind.TQV.HalloweenLevelStartPopup",
+              .StartEventSeasonalEventCall = &RewardHelper::StartEventHalloweenReward},
+             "Halloween");
 }
 
 std::shared_ptr<const SeasonalReward> TQVChristmasEvent::FindTable() const { return StoreTable<ChristmasReward>("ChristmasReward"); }
 
 void TQVChristmasEvent::Create(TQVEventHandler* owner) {
-  auto form = std::make_unique<SettingData>();
-  form->hasFirstPlayReward = true;
-  form->reward_key = "ChristmasRewardList";
-  form->levelStartPopup = "Harrowind.TQV.ChristmasLevelStartPopup";
-  form->endingPopup = "Harrowind.TQV.ChristmasEndingPopup";
-  form->StartEventSeasonalEventCall = &RewardHelper::StartEventChristmasReward;
-  if (eventHabitat.GroupId.empty()) eventHabitat.GroupId = "Christmas";
-  setting = std::move(form);
-  TQVSeasonalEvent::Create(owner);
+  CreateForm(owner,
+             {.hasFirstPlayReward = true,
+              .reward_key = "ChristmasRewardList",
+              .endingPopup = "Harrowind.TQV.ChristmasEndingPopup",
+              .levelStartPopup = "Harrowind.TQV.ChristmasLevelStartPopup",
+              .StartEventSeasonalEventCall = &RewardHelper::StartEventChristmasReward},
+             "Christmas");
 }
 
 std::shared_ptr<const SeasonalReward> TQVDudavOrur::FindTable() const { return StoreTable<DecorationReward>("DecorationReward"); }
 
 void TQVDudavOrur::Create(TQVEventHandler* owner) {
-  auto form = std::make_unique<SettingData>();
-  form->reward_key = "DecorationRewardList";
-  form->levelStartPopup = "Harrowind.TQV.ZelvadorDudavOrurLevelStartPopup";
-  form->endingPopup = "Harrowind.TQV.ZelvadorDudavOrurEndingPopup";
-  form->StartEventSeasonalEventCall = &RewardHelper::StartDecorationEventReward;
-  if (eventHabitat.GroupId.empty()) eventHabitat.GroupId = "DudavOrur";
-  setting = std::move(form);
-  TQVSeasonalEvent::Create(owner);
+  CreateForm(owner,
+             {.reward_key = "DecorationRewardList",
+              .endingPopup = "Harrowind.TQV.ZelvadorDudavOrurEndingPopup",
+              .levelStartPopup = "Harrowind.TQV.ZelvadorDudavOrurLevelStartPopup",
+              .StartEventSeasonalEventCall = &RewardHelper::StartDecorationEventReward},
+             "DudavOrur");
 }
 
 std::shared_ptr<const SeasonalReward> TQVDwimbleLagoon::FindTable() const { return StoreTable<DecorationReward>("DecorationReward"); }
 
 void TQVDwimbleLagoon::Create(TQVEventHandler* owner) {
-  auto form = std::make_unique<SettingData>();
-  form->reward_key = "DecorationRewardList";
-  form->levelStartPopup = "Harrowind.TQV.DwimbleLagoonLevelStartPopup";
-  form->endingPopup = "Harrowind.TQV.DwimbleLagoonEndingPopup";
-  form->StartEventSeasonalEventCall = &RewardHelper::StartDecorationEventReward;
-  if (eventHabitat.GroupId.empty()) eventHabitat.GroupId = "DwimbleLagoon";
-  setting = std::move(form);
-  TQVSeasonalEvent::Create(owner);
+  CreateForm(owner,
+             {.reward_key = "DecorationRewardList",
+              .endingPopup = "Harrowind.TQV.DwimbleLagoonEndingPopup",
+              .levelStartPopup = "Harrowind.TQV.DwimbleLagoonLevelStartPopup",
+              .StartEventSeasonalEventCall = &RewardHelper::StartDecorationEventReward},
+             "DwimbleLagoon");
 }
 
 }  // namespace Harrowind::TQV::EventSystem

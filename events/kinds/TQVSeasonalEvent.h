@@ -101,6 +101,8 @@ class TQVSeasonalEvent : public TQVTimeBaseRandomLevelEvent {
   virtual bool UsesSpecialLevels() const { return true; }
   // The form's reward table in the store.
   virtual std::shared_ptr<const ::Harrowind::TQV::SeasonalReward> FindTable() const { return nullptr; }
+  // A form's start: its setting, and its habitat unless the scene named one.
+  void CreateForm(TQVEventHandler* owner, SettingData form, const char* habitat);
 
   // Where the event's popups and bundle rewards leave it; a test stands in for them.
   virtual void OpenPopup(const std::string& popupClass, std::shared_ptr<ArgBundle> args);
@@ -119,24 +121,27 @@ class TQVSeasonalEvent : public TQVTimeBaseRandomLevelEvent {
   std::string missing_;
 };
 
-class TQVHalloweenEvent : public TQVSeasonalEvent {
- public:
-  void Create(TQVEventHandler* owner) override;
-
+// The holiday forms play the seasonal list, not the fixed special one.
+class TQVHolidayEvent : public TQVSeasonalEvent {
  protected:
-  std::shared_ptr<const ::Harrowind::TQV::SeasonalReward> FindTable() const override;
   TQVEventType LevelListType() const override { return TQVEventType::SeasonalEvent; }
   bool UsesSpecialLevels() const override { return false; }
 };
 
-class TQVChristmasEvent : public TQVSeasonalEvent {
+class TQVHalloweenEvent : public TQVHolidayEvent {
  public:
   void Create(TQVEventHandler* owner) override;
 
  protected:
   std::shared_ptr<const ::Harrowind::TQV::SeasonalReward> FindTable() const override;
-  TQVEventType LevelListType() const override { return TQVEventType::SeasonalEvent; }
-  bool UsesSpecialLevels() const override { return false; }
+};
+
+class TQVChristmasEvent : public TQVHolidayEvent {
+ public:
+  void Create(TQVEventHandler* owner) override;
+
+ protected:
+  std::shared_ptr<const ::Harrowind::TQV::SeasonalReward> FindTable() const override;
 };
 
 class TQVDudavOrur : public TQVSeasonalEvent {

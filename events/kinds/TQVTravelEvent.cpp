@@ -28,41 +28,8 @@ constexpr const char* kLevelStartPopup = "Harrowind.TQV.TravelEventLevelStartPop
 
 // ---- the climb
 
-bool TQVTravelBaseEvent::IsStickerClaimed() const { return FlagOf(EventKeys::Sticker); }
-void TQVTravelBaseEvent::SetIsStickerClaimed(bool value) { (*SaveData())[EventKeys::Sticker].SetasBool(value); }
-
-bool TQVTravelBaseEvent::HasRewardsEvent() const { return IsCompleted() && !IsStickerClaimed() && IsLevelValid(); }
-
-bool TQVTravelBaseEvent::IsValid() const { return missing_.empty() && TQVTimeBaseRandomLevelEvent::IsValid(); }
-
-void TQVTravelBaseEvent::ResetEvent(bool forcerenew) {
-  TQVTimeBaseRandomLevelEvent::ResetEvent(forcerenew);
-  ClimbPattern::Reset(*this);
-}
-
-void TQVTravelBaseEvent::ApplyLoadData(bool force) { missing_ = ClimbPattern::Load(*this, force); }
-
-void TQVTravelBaseEvent::OnRenewdEvent() {
-  TQVTimeBaseRandomLevelEvent::OnRenewdEvent();
-  GenerateLevelList(eventType);
-}
-
-void TQVTravelBaseEvent::OnUpdate(UI::IEventUIFrame* frame, Option option) { ClimbPattern::Update(*this, frame, option); }
-
 void TQVTravelBaseEvent::OnPreUpdate(UI::IEventUIFrame* frame, Option) {
   ClimbPattern::PreUpdate<UI::WidgetTravelEvent>(*this, frame);
-}
-
-void TQVTravelBaseEvent::OnPostUpdate(UI::IEventUIFrame* frame, Option option) {
-  ClimbPattern::PostUpdate(*this, frame, option, [this](UI::IEventUIFrame* target) { RequestStickerReward(target); });
-}
-
-void TQVTravelBaseEvent::RequestStickerReward(UI::IEventUIFrame* frame) {
-  ClimbPattern::RequestStickerReward(*this, frame, [this](const std::string& bundleId, int32_t index, std::vector<int32_t> weights,
-                                                          BundleWrapped::Received onReceived, std::function<void()> onClose,
-                                                          std::function<void()> onFailed) {
-    StartStickerReward(bundleId, index, std::move(weights), std::move(onReceived), std::move(onClose), std::move(onFailed));
-  });
 }
 
 void TQVTravelBaseEvent::StartRewardRoutine(const TrophyRoomReward::Data* reward, std::function<void()> callbackEnd) {
@@ -71,12 +38,6 @@ void TQVTravelBaseEvent::StartRewardRoutine(const TrophyRoomReward::Data* reward
 }
 
 bool TQVTravelBaseEvent::ActivateEvent(bool) { return ClimbPattern::Activate(*this, false); }
-
-bool TQVTravelBaseEvent::StartActivateEventLevel() {
-  return ClimbPattern::StartActivateEventLevel(*this, [this](const std::string& popupClass) { OpenPopup(popupClass, nullptr); });
-}
-
-bool TQVTravelBaseEvent::NextStep() { return ClimbPattern::AdvanceStep(*this); }
 
 void TQVTravelBaseEvent::OnLevelComplete(const ArgBundle* args) {
   Engine::Debug::Log("Trophy Level Complete");
@@ -104,23 +65,6 @@ void TQVTravelBaseEvent::ShowLevelStartPopup() {
   auto bundle = std::make_shared<ArgBundle>();
   bundle->PutObject("TQVEventObject", Engine::Ref<TQVBaseEvent>(this));
   OpenPopup(kLevelStartPopup, std::move(bundle));
-}
-
-void TQVTravelBaseEvent::OnLevelQuit(const ArgBundle*) {
-  if (Engine::SceneManager::GetActiveScene().name() != "MatchThree") return;
-  MatchThree::MatchThreeGame::ReturnToMap(MatchThree::MatchThreeGame::ExitGame::Quit);
-}
-
-void TQVTravelBaseEvent::OpenPopup(const std::string& popupClass, std::shared_ptr<ArgBundle> args) {
-  if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current())
-    popups->ShowPopup(popupClass, nullptr, std::move(args), false);
-}
-
-void TQVTravelBaseEvent::StartStickerReward(const std::string& bundleId, int32_t index, std::vector<int32_t> weights,
-                                            BundleWrapped::Received onReceived, std::function<void()> onClose,
-                                            std::function<void()> onFailed) {
-  RewardHelper::StartEventStickerReward(bundleId, index, std::move(weights), std::move(onReceived), std::move(onClose),
-                                        std::move(onFailed));
 }
 
 // ---- the registered travel event

@@ -38,40 +38,8 @@ void SetStepFailCounterZero() {
 
 // ---- the shared climb
 
-bool TQVTrophyRoomBaseEvent::IsStickerClaimed() const { return FlagOf(EventKeys::Sticker); }
-
-bool TQVTrophyRoomBaseEvent::HasRewardsEvent() const { return IsCompleted() && !IsStickerClaimed() && IsLevelValid(); }
-
-bool TQVTrophyRoomBaseEvent::IsValid() const { return missing_.empty() && TQVTimeBaseRandomLevelEvent::IsValid(); }
-
-void TQVTrophyRoomBaseEvent::ResetEvent(bool forcerenew) {
-  TQVTimeBaseRandomLevelEvent::ResetEvent(forcerenew);
-  ClimbPattern::Reset(*this);
-}
-
-void TQVTrophyRoomBaseEvent::ApplyLoadData(bool force) { missing_ = ClimbPattern::Load(*this, force); }
-
-void TQVTrophyRoomBaseEvent::OnRenewdEvent() {
-  TQVTimeBaseRandomLevelEvent::OnRenewdEvent();
-  GenerateLevelList(eventType);
-}
-
-void TQVTrophyRoomBaseEvent::OnUpdate(UI::IEventUIFrame* frame, Option option) { ClimbPattern::Update(*this, frame, option); }
-
 // Any trophy-room widget is the event's own: the four kinds share one widget class.
 void TQVTrophyRoomBaseEvent::OnPreUpdate(UI::IEventUIFrame* frame, Option) { ClimbPattern::PreUpdate<UI::WidgetBase>(*this, frame); }
-
-void TQVTrophyRoomBaseEvent::OnPostUpdate(UI::IEventUIFrame* frame, Option option) {
-  ClimbPattern::PostUpdate(*this, frame, option, [this](UI::IEventUIFrame* target) { RequestStickerReward(target); });
-}
-
-void TQVTrophyRoomBaseEvent::RequestStickerReward(UI::IEventUIFrame* frame) {
-  ClimbPattern::RequestStickerReward(*this, frame, [this](const std::string& bundleId, int32_t index, std::vector<int32_t> weights,
-                                                          BundleWrapped::Received onReceived, std::function<void()> onClose,
-                                                          std::function<void()> onFailed) {
-    StartStickerReward(bundleId, index, std::move(weights), std::move(onReceived), std::move(onClose), std::move(onFailed));
-  });
-}
 
 void TQVTrophyRoomBaseEvent::StartRewardRoutine(const TrophyRoomReward::Data* reward, std::function<void()> callbackEnd) {
   if (!reward) return;
@@ -91,12 +59,6 @@ bool TQVTrophyRoomBaseEvent::ActivateEvent(bool) {
   if (acquisition) Ports::Analytics().LogEventWithinSession(acquisition, {});
   return true;
 }
-
-bool TQVTrophyRoomBaseEvent::StartActivateEventLevel() {
-  return ClimbPattern::StartActivateEventLevel(*this, [this](const std::string& popupClass) { OpenPopup(popupClass, nullptr); });
-}
-
-bool TQVTrophyRoomBaseEvent::NextStep() { return ClimbPattern::AdvanceStep(*this); }
 
 void TQVTrophyRoomBaseEvent::OnLevelComplete(const ArgBundle* args) {
   Engine::Debug::Log("Trophy Level Complete");
@@ -142,11 +104,6 @@ bool TQVTrophyRoomBaseEvent::CheckFirstLevelReward(std::function<void()> callbac
   return true;
 }
 
-void TQVTrophyRoomBaseEvent::OnLevelQuit(const ArgBundle*) {
-  if (Engine::SceneManager::GetActiveScene().name() != "MatchThree") return;
-  MatchThree::MatchThreeGame::ReturnToMap(MatchThree::MatchThreeGame::ExitGame::Quit);
-}
-
 std::map<std::string, std::string> TQVTrophyRoomBaseEvent::ProgressProperties() const {
   const MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
   GameData* hub = GameData::Instance();
@@ -162,18 +119,6 @@ void TQVTrophyRoomBaseEvent::LogProgress(std::map<std::string, std::string> prop
   Ports::Analytics().AppendDifficultyLog(properties);
   const EventList::Data* row = Info();
   Ports::Analytics().LogEventWithinSession((row && row->nick ? *row->nick : TypeName(eventType)) + "_Progress", properties);
-}
-
-void TQVTrophyRoomBaseEvent::OpenPopup(const std::string& popupClass, std::shared_ptr<ArgBundle> args) {
-  if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current())
-    popups->ShowPopup(popupClass, nullptr, std::move(args), false);
-}
-
-void TQVTrophyRoomBaseEvent::StartStickerReward(const std::string& bundleId, int32_t index, std::vector<int32_t> weights,
-                                                BundleWrapped::Received onReceived, std::function<void()> onClose,
-                                                std::function<void()> onFailed) {
-  RewardHelper::StartEventStickerReward(bundleId, index, std::move(weights), std::move(onReceived), std::move(onClose),
-                                        std::move(onFailed));
 }
 
 // ---- the climb kinds: a lost level keeps the step

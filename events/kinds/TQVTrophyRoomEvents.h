@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "events/engine/BundleWrapped.h"
-#include "events/engine/TQVTimeBaseRandomLevelEvent.h"
+#include "events/kinds/TQVClimbEvent.h"
 #include "platform/engine/Ref.h"
 #include "tuning/tables/EventRewardTables.h"
 
@@ -17,27 +17,14 @@ class MessageBox;
 
 namespace Harrowind::TQV::EventSystem {
 
-class TQVTrophyRoomBaseEvent : public TQVTimeBaseRandomLevelEvent {
+class TQVTrophyRoomBaseEvent : public TQVClimbEvent {
  public:
   // --- in slot order
-  bool HasRewardsEvent() const override;
-  void ResetEvent(bool forcerenew = false) override;
-  void OnUpdate(UI::IEventUIFrame* frame, Option option = Option::None) override;
   void OnPreUpdate(UI::IEventUIFrame* frame, Option option) override;
-  void OnPostUpdate(UI::IEventUIFrame* frame, Option option) override;
-  void ApplyLoadData(bool force = false) override;
-  bool NextStep() override;
   void OnLevelComplete(const ArgBundle* args = nullptr) override;
-  void OnLevelQuit(const ArgBundle* args = nullptr) override;
   bool ActivateEvent(bool force = false) override;
-  void OnRenewdEvent() override;
-  virtual void SetLevelStartover() { m_currStep = 0; }
-  bool IsValid() const override;
 
-  bool IsStickerClaimed() const;
-  void RequestStickerReward(UI::IEventUIFrame* frame);
   void StartRewardRoutine(const TrophyRoomReward::Data* reward, std::function<void()> callbackEnd);
-  bool StartActivateEventLevel() override;
   void ShowLevelStartPopup();
   // The period's first-win reward; false (the caller continues itself) when none is started.
   bool CheckFirstLevelReward(std::function<void()> callback, bool force);
@@ -48,15 +35,8 @@ class TQVTrophyRoomBaseEvent : public TQVTimeBaseRandomLevelEvent {
   // The properties every "_Progress" event of these climbs carries.
   std::map<std::string, std::string> ProgressProperties() const;
   void LogProgress(std::map<std::string, std::string> properties) const;
-  // Where the popups and reward flows leave; a test stands in.
-  virtual void OpenPopup(const std::string& popupClass, std::shared_ptr<ArgBundle> args);
-  virtual void StartStickerReward(const std::string& bundleId, int32_t index, std::vector<int32_t> weights,
-                                  BundleWrapped::Received onReceived, std::function<void()> onClose,
-                                  std::function<void()> onFailed);
+  // Where the level reward flow leaves; a test stands in.
   virtual void StartLevelReward(const TrophyRoomReward::Data* reward, std::function<void()> callbackEnd);
-
- private:
-  std::string missing_;
 };
 
 class TQVTrophyRoomClimbEvent : public TQVTrophyRoomBaseEvent {

@@ -32,6 +32,7 @@
 #include "ui/framework/popups/PopupTestSupport.h"
 #include "session/ports/testing/FakeScreens.h"
 #include "session/ports/PopupsPort.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace Harrowind::TQV::UI {
 namespace {
@@ -113,12 +114,7 @@ class DailyQuestScreens : public UISystem::Testing::PopupTest {
   Ports::Testing::ScopedFakeScreens screensPort;
   Ports::Testing::ScopedPort<Ports::IPopups> popupService{std::make_shared<UISystem::PopupService>()};
   DailyQuestScreens() {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<SpendingAccount>();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<SpendingAccount>(account);
     hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
     app = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     app->popupManager = manager;
@@ -150,8 +146,7 @@ class DailyQuestScreens : public UISystem::Testing::PopupTest {
     EventSystem::TQVEventManager::IsLoaded = false;
     EventSystem::IDailyQuestEvent::Register(nullptr, daily);
     Engine::PlayerPrefs::DeleteKey("KidsSafeEnabled");
-    AccountService::Destroy();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
+    ReleaseOfflineTestAccount();
   }
   void SetCoins(int32_t coins) {
     PlayerData& player = *hub->playerData;

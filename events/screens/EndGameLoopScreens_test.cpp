@@ -17,6 +17,7 @@
 #include "platform/engine/Object.h"
 #include "platform/rx/MessageBroker.h"
 #include "session/account/AccountService.h"
+#include "session/account/testing/OfflineTestAccount.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/player/PlayerData.h"
@@ -42,12 +43,7 @@ class ScreenLoop : public EventSystem::Testing::TestTimeEvent {
 class LoopScreens : public ::testing::Test {
  protected:
   LoopScreens() : runtime(0.02) {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<RecordingAccountService>();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<RecordingAccountService>(account);
     hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
     Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     manager = UISystem::PopupTemplates::CreatePopupManager();
@@ -66,8 +62,7 @@ class LoopScreens : public ::testing::Test {
   }
   ~LoopScreens() override {
     EventSystem::TQVEventManager::IsLoaded = false;
-    AccountService::Destroy();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
+    ReleaseOfflineTestAccount();
   }
   template <typename T>
   T* Open(const std::string& name, std::shared_ptr<ArgBundle> args) {

@@ -36,6 +36,7 @@
 #include "ui/framework/popups/MessageBox.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -119,8 +120,7 @@ class ClimbScreens : public ::testing::Test {
   }
   ~ClimbScreens() override {
     EventSystem::TQVEventManager::IsLoaded = false;
-    AccountService::Destroy();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
+    ReleaseOfflineTestAccount();
   }
   template <typename E>
   E* Add(Engine::GameObject* root, EventSystem::TQVEventHandler* handler, TQVEventType type) {

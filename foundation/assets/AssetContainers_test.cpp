@@ -4,6 +4,7 @@
 #include "foundation/assets/AssetPrefabContainer.h"
 #include "foundation/assets/AssetReferenceContainer.h"
 #include "foundation/assets/AssetSpriteContainer.h"
+#include "foundation/assets/testing/AddressableSprites.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/assets/AddressablesCatalog.h"
@@ -27,12 +28,7 @@ std::vector<std::string> Labels(const AssetSpriteContainer& c) { return c.FetchL
 class ContainerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"Coin", "Star"}) {
-      Engine::Sprite s;
-      s.name = name;
-      Engine::SpriteCatalog::Register(s);
-      Engine::AddressablesCatalog::Add({name, "Sprite", name});
-    }
+    Testing::AddAddressableSprites({"Coin", "Star"});
     Engine::AddressablesCatalog::Add({"Lost", "Sprite", "NoSuchSprite"});
     Engine::Templates::Register("Crate", [] { return Engine::GameObject::Create("Crate"); });
     Engine::AddressablesCatalog::Add({"Crate", "Template", "Crate"});

@@ -13,6 +13,7 @@
 #include "foundation/assets/MusicContainer.h"
 #include "foundation/assets/SpritesContainer.h"
 #include "foundation/assets/ThemeImageHandler.h"
+#include "foundation/assets/testing/AddressableSprites.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/assets/AddressablesCatalog.h"
@@ -33,12 +34,7 @@ SpritePtr MakeSprite(const std::string& name) {
 class SpriteTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"Coin", "Star"}) {
-      Engine::Sprite s;
-      s.name = name;
-      Engine::SpriteCatalog::Register(s);
-      Engine::AddressablesCatalog::Add({name, "Sprite", name});
-    }
+    Testing::AddAddressableSprites({"Coin", "Star"});
     AssetDataTypes::Register();
   }
 

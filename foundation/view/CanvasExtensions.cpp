@@ -16,6 +16,18 @@ const Engine::Camera* CameraOr(const Engine::Camera* camera) {
 const Engine::CameraView* CanvasCamera(const Engine::Canvas* canvas) {
   return canvas != nullptr ? dynamic_cast<const Engine::CameraView*>(canvas->worldCamera.get()) : nullptr;
 }
+
+// What an overlay is placed with: the canvas, its rect and the camera given, else the target's
+// canvas and the main camera; false without a canvas or a camera.
+bool OverlayFrame(Engine::RectTransform* target, const Engine::RectTransform*& canvasRect,
+                  const Engine::Canvas*& canvas, const Engine::Camera*& camera) {
+  camera = CameraOr(camera);
+  if (canvas == nullptr) canvas = target->GetComponentInParent<Engine::Canvas>();
+  if (canvas == nullptr || camera == nullptr) return false;
+  if (canvasRect == nullptr) canvasRect = canvas->rectTransform();
+  return true;
+}
+
 }  // namespace
 
 Engine::Vector2 CanvasExtensions::CalcViewToCanvas(const Engine::RectTransform* canvasRect, Engine::Vector2 v,
@@ -81,10 +93,7 @@ Engine::Rect CanvasExtensions::ScreenToCanvas(const Engine::Canvas* canvas, cons
 void CanvasExtensions::OverlayFromWorld(Engine::RectTransform* rectTrans, Engine::Vector3 world_pos,
                                         Engine::Vector2 pivot, const Engine::RectTransform* canvasRect,
                                         const Engine::Canvas* canvas, const Engine::Camera* camera) {
-  camera = CameraOr(camera);
-  if (canvas == nullptr) canvas = rectTrans->GetComponentInParent<Engine::Canvas>();
-  if (canvas == nullptr || camera == nullptr) return;
-  if (canvasRect == nullptr) canvasRect = canvas->rectTransform();
+  if (!OverlayFrame(rectTrans, canvasRect, canvas, camera)) return;
   const Engine::Vector3 viewport = camera->WorldToViewportPoint(world_pos);
   rectTrans->SetAnchoredPosition(CalcViewToCanvas(canvasRect, Engine::Vector2(viewport.x, viewport.y), pivot));
 }
@@ -92,10 +101,7 @@ void CanvasExtensions::OverlayFromWorld(Engine::RectTransform* rectTrans, Engine
 void CanvasExtensions::OverlayFromWorld(Engine::RectTransform* rectTrans, const Engine::Rect& world_rect,
                                         Engine::Vector2 pivot, const Engine::RectTransform* canvasRect,
                                         const Engine::Canvas* canvas, const Engine::Camera* camera) {
-  camera = CameraOr(camera);
-  if (canvas == nullptr) canvas = rectTrans->GetComponentInParent<Engine::Canvas>();
-  if (canvas == nullptr || camera == nullptr) return;
-  if (canvasRect == nullptr) canvasRect = canvas->rectTransform();
+  if (!OverlayFrame(rectTrans, canvasRect, canvas, camera)) return;
   const Engine::Vector3 a = camera->WorldToViewportPoint({world_rect.xMin(), world_rect.yMin(), 0.0f});
   const Engine::Vector3 b = camera->WorldToViewportPoint({world_rect.xMax(), world_rect.yMax(), 0.0f});
   const Engine::Rect mapped = CalcViewToCanvas(canvasRect, Engine::Rect::MinMaxRect(a.x, a.y, b.x, b.y), pivot);

@@ -28,6 +28,7 @@
 #include "ui/mainmenu/schedule/StartupPopupController.h"
 #include "ui/mainmenu/testing/FakeHabitatScreens.h"
 #include "session/ports/testing/FakeScreens.h"
+#include "tuning/store/testing/StoryRows.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
@@ -425,18 +426,6 @@ class HabitatMenu : public HabitatFinish {
                                              {"LevelList", GeneratedLevelList(40, {})},
                                              {"BoosterList", detail::ReadData("Tuning/json/BoosterList")}},
                                 true);
-  }
-  void LoadStories(const std::vector<std::string>& keys) {
-    std::string json = "[";
-    for (const auto& key : keys)
-      json += (json.size() > 1 ? "," : "") + std::string(R"({"Location":")") + key +
-              R"(","Speaker":"Elder","Id":"l1","Dialogue":"id_story_1"})";
-    json += "]";
-    TuningData::Hooks hooks;
-    hooks.loadTextAsset = [json](const std::string&, auto done) { done(json, ""); };
-    TuningData::SetHooks(hooks);
-    RegisterContentLists(TuningData::Instance());
-    TuningData::Instance().LoadStoryTextAsset([](bool) {});
   }
   void FinishT() {
     Built({{"a1", 4}, {"a2", 5}, {"b1", 3}}, 2);

@@ -16,6 +16,7 @@
 #include "matchthree/mechanics/swap/BlockTravelController.h"
 #include "platform/engine/Debug.h"
 #include "testing/board/BoardDamageTestSupport.h"
+#include "testing/board/PowerMoveCases.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
@@ -78,24 +79,12 @@ struct MatchRig {
 };
 
 TEST(MatchThreeBoardMatches, PowerTileByShapeAndSpawnCell) {
-  struct Case {
-    PowerMove move;
-    B onCell;
-    std::optional<B> made;
-  };
-  const Case cases[] = {
-      {PowerMove::FourPerRow, B::RegularTile, B::PowerTileVertical},
-      // A line of four in a column makes the rocket that clears a row.
-      {PowerMove::FourPerColumn, B::RegularTile, B::PowerTileHorizontal},
-      // A square always makes a homing bomb, even on a spell book.
-      {PowerMove::FourSquare, B::PowerTileSpellbook, B::PowerTileHomingBomb},
-      {PowerMove::Intersection, B::PowerTileGiftbox, std::nullopt},
-      {PowerMove::Intersection, B::TNT, B::PowerTileGiftbox},
+  using Case = Testing::PowerMoveCase;
+  const auto cases = Testing::PowerMoveCases({
       {PowerMove::FiveOrMorePerRow, B::PowerTileSpellbook, std::nullopt},
       {PowerMove::FiveOrMorePerRow, B::PowerTileGiftbox, B::PowerTileSmallBomb},
       {PowerMove::SixorMoreIntersection, B::RegularTile, B::PowerTileBigBomb},
-      {PowerMove::None, B::RegularTile, std::nullopt},
-  };
+  });
   for (const Case& c : cases) {
     SCOPED_TRACE(System::Enum::ToString(c.move) + " on " + System::Enum::ToString(c.onCell));
     MatchRig m(1, 1);

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace Engine {
-class Transform;
-}
+#include "platform/engine/EngineFwd.h"
+
 namespace Harrowind::TQV::MatchThree {
 class ActStageHolder;
 }

@@ -13,16 +13,9 @@
 #include "matchthree/board/cells/BoardEnums.h"
 #include "matchthree/play/ActStageContainer.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/EngineFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
-
-namespace Engine {
-class Animator;
-class GameObject;
-class SpriteRenderer;
-class Text;
-class Transform;
-}  // namespace Engine
 
 namespace Harrowind::TQV::MatchThree {
 

@@ -28,6 +28,7 @@
 #include "session/hub/GameData.h"
 #include "testing/board/BoardLogCapture.h"
 #include "testing/board/LevelPlayRig.h"
+#include "testing/board/PresetBoards.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/store/TitleData.h"
 #include "tuning/store/TuningData.h"
@@ -124,13 +125,7 @@ TEST(MatchThreeGameLoading, AnEventsBossLevelIsPlayedAsACollectLevel) {
   };
   LevelHelper::SetHooks(std::move(hooks));
   LevelPlayRig rig(8);
-  LevelData level = Board("Red Green Blue Yellow", kPicture);
-  level.setting.levelType = ELevelType::BossAttack;
-  VictoryCondition boss;
-  boss.piece = PuzzlePiece(EBlockType::BossAttack, 0, EColorType::None, ETagType::None, 1, 1);
-  boss.numValue = 5;
-  level.victoryConditions.push_back(boss);
-  rig.Load(std::move(level));
+  rig.Load(BossLevel());
   LevelHelper::SetHooks({});
   EXPECT_EQ(rig.game->activeLevel->setting.levelType, ELevelType::Collect);
   ASSERT_EQ(rig.game->activeLevel->victoryConditions.size(), 1u);

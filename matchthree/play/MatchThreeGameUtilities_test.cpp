@@ -7,27 +7,17 @@
 #include "matchthree/board/levelgen/LevelSource.h"
 #include "testing/board/BoardLogCapture.h"
 #include "testing/board/LevelPlayRig.h"
+#include "testing/board/PieceRates.h"
+#include "testing/board/PresetBoards.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
-PuzzlePiece Piece(EBlockType type, EColorType color) { return PuzzlePiece(type, 0, color, ETagType::None, 0, 0); }
-
 TEST(MatchThreeGameUtilities, OnABossLevelAClearedTileHitsTheBossButACupcakeNever) {
   BoardLogCapture quiet;
   LevelPlayRig rig(8);
-  LevelData level = LevelSource::Parse("limit 20\ncolors Red Green Blue Yellow\ngoal Red 10\nboard\n"
-                                       "Y B G R Y\n"
-                                       "B G R Y B\n"
-                                       "G R Y B G\n"
-                                       "R Y B G R\n",
-                                       "test.txt");
-  level.setting.levelType = ELevelType::BossAttack;
-  VictoryCondition boss;
-  boss.piece = PuzzlePiece(EBlockType::BossAttack, 0, EColorType::None, ETagType::None, 1, 1);
-  boss.numValue = 5;
-  level.victoryConditions.push_back(boss);
-  rig.Load(std::move(level));
+  const VictoryCondition boss = BossGoal();
+  rig.Load(BossLevel());
   ASSERT_GE(rig.game->BossObjectiveIndex(), 0);
   const auto hits = [&] { return rig.board->GetClearedBlockCount(boss.piece, false); };
   const int32_t before = hits();

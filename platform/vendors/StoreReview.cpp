@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/vendors/PlainSheets.h"
 
 namespace Vendors {
 
@@ -55,15 +56,7 @@ ReviewRunner* MakeRunner(const std::string& name) {
 }
 
 void Label(Engine::Transform* parent, const std::string& text, int32_t size, Engine::Vector2 position) {
-  Engine::RectTransform* rect = Engine::CreateUiObject("Text", parent);
-  rect->SetSizeDelta({760.0f, 110.0f});
-  rect->SetAnchoredPosition(position);
-  auto* label = rect->gameObject()->AddComponent<Engine::Text>();
-  label->text = text;
-  label->fontSize = size;
-  label->alignment = Engine::TextAnchor::MiddleCenter;
-  label->color = Engine::Color::white();
-  label->raycastTarget = false;
+  PlainLabel(parent, "Text", text, size, position, {760.0f, 110.0f});
 }
 
 // The store's review sheet, drawn plainly: it is not the game's own screen.

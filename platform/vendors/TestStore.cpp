@@ -22,6 +22,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/system/AtomicFile.h"
+#include "platform/vendors/PlainSheets.h"
 
 namespace Vendors {
 
@@ -168,27 +169,13 @@ void Finish(const std::string& productId, std::optional<TestStore::PurchaseFailu
   if (s.listener) s.listener->OnPurchaseFailed(s.products.at(productId), *failure);
 }
 
-Engine::RectTransform* Label(const std::string& name, Engine::Transform* parent, const std::string& text, int32_t size,
-                             Engine::Vector2 position, Engine::Vector2 box) {
-  Engine::RectTransform* rect = Engine::CreateUiObject(name, parent);
-  rect->SetSizeDelta(box);
-  rect->SetAnchoredPosition(position);
-  auto* label = rect->gameObject()->AddComponent<Engine::Text>();
-  label->text = text;
-  label->fontSize = size;
-  label->alignment = Engine::TextAnchor::MiddleCenter;
-  label->color = Engine::Color::white();
-  label->raycastTarget = false;
-  return rect;
-}
-
 void AddButton(const std::string& name, Engine::Transform* parent, float x, Engine::Color color, bool buy) {
   Engine::RectTransform* rect = Engine::CreateUiObject(name, parent);
   rect->SetSizeDelta({300.0f, 110.0f});
   rect->SetAnchoredPosition({x, -220.0f});
   rect->gameObject()->AddComponent<Engine::Image>()->color = color;
   rect->gameObject()->AddComponent<Engine::Button>()->onClick.AddListener([buy] { TestStore::ConfirmShown(buy); });
-  Label("Text", rect, name, 54, {0.0f, 0.0f}, {300.0f, 110.0f});
+  PlainLabel(rect, "Text", name, 54, {0.0f, 0.0f}, {300.0f, 110.0f});
 }
 
 void ShowConfirmation(const TestStore::Product& product) {
@@ -202,9 +189,9 @@ void ShowConfirmation(const TestStore::Product& product) {
   Engine::RectTransform* panel = Engine::CreateUiObject("Panel", root);
   panel->SetSizeDelta({820.0f, 700.0f});
   panel->gameObject()->AddComponent<Engine::Image>()->color = {0.16f, 0.18f, 0.26f, 1.0f};
-  Label("Heading", panel, "test purchase", 48, {0.0f, 260.0f}, {760.0f, 80.0f});
-  Label("Title", panel, product.metadata.localizedTitle, 60, {0.0f, 130.0f}, {760.0f, 110.0f});
-  Label("Price", panel, product.metadata.localizedPriceString, 72, {0.0f, -20.0f}, {760.0f, 110.0f});
+  PlainLabel(panel, "Heading", "test purchase", 48, {0.0f, 260.0f}, {760.0f, 80.0f});
+  PlainLabel(panel, "Title", product.metadata.localizedTitle, 60, {0.0f, 130.0f}, {760.0f, 110.0f});
+  PlainLabel(panel, "Price", product.metadata.localizedPriceString, 72, {0.0f, -20.0f}, {760.0f, 110.0f});
   AddButton("Buy", panel, -180.0f, {0.18f, 0.62f, 0.30f, 1.0f}, true);
   AddButton("Cancel", panel, 180.0f, {0.62f, 0.20f, 0.20f, 1.0f}, false);
   S().screen = Engine::Ref<Engine::GameObject>(root->gameObject());

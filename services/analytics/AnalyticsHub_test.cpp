@@ -24,6 +24,7 @@
 #include "social/FacebookManager.h"
 #include "social/SocialLayerService.h"
 #include "tuning/store/TuningData.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace {
 
@@ -194,12 +195,7 @@ class AgedAccount : public RecordingAccountService {
 class AnalyticsHubAccountTest : public AnalyticsHubTest {
  protected:
   AnalyticsHubAccountTest() {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto made = std::make_unique<AgedAccount>();
-      account = made.get();
-      return made;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<AgedAccount>(account);
     account->loginServerTime = System::DateTime(2026, 12, 29, 10, 0, 0, System::DateTimeKind::Utc);
   }
   ~AnalyticsHubAccountTest() override {

@@ -11,6 +11,7 @@
 #include "platform/engine/Object.h"
 #include "platform/rx/MessageBroker.h"
 #include "session/account/AccountService.h"
+#include "session/account/testing/OfflineTestAccount.h"
 #include "session/hub/GameData.h"
 #include "session/hub/StoreManagerIAPSuccess.h"
 #include "session/player/testing/RecordingAccountService.h"
@@ -46,8 +47,7 @@ class SessionHolderDates : public ::testing::Test {
   }
   ~SessionHolderDates() override {
     Harrowind::TQV::TuningData::Destroy();
-    AccountService::Destroy();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
+    ReleaseOfflineTestAccount();
   }
   StoreManager& store() { return *hub->StoreManager; }
 

@@ -23,6 +23,8 @@
 #include "session/ports/testing/FakeStore.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "session/ports/testing/ScopedNullPorts.h"
+#include "tuning/store/testing/StoryRows.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace {
 
@@ -111,20 +113,7 @@ class GameManagerPopups : public ::testing::Test {
   ~GameManagerPopups() override {
     Harrowind::TQV::TuningData::SetHooks({});
     Harrowind::TQV::TuningData::Destroy();
-    AccountService::Destroy();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
-  }
-  void LoadStories(const std::vector<std::string>& keys) {
-    std::string json = "[";
-    for (const auto& key : keys)
-      json += (json.size() > 1 ? "," : "") + std::string(R"({"Location":")") + key +
-              R"(","Speaker":"Elder","Id":"l1","Dialogue":"id_story_1"})";
-    json += "]";
-    Harrowind::TQV::TuningData::Hooks hooks;
-    hooks.loadTextAsset = [json](const std::string&, auto done) { done(json, ""); };
-    Harrowind::TQV::TuningData::SetHooks(hooks);
-    Harrowind::TQV::RegisterContentLists(Harrowind::TQV::TuningData::Instance());
-    Harrowind::TQV::TuningData::Instance().LoadStoryTextAsset([](bool) {});
+    ReleaseOfflineTestAccount();
   }
   PlayerData& player() { return *hub->GetPlayerData(); }
 
@@ -142,7 +131,7 @@ class GameManagerPopups : public ::testing::Test {
 };
 
 TEST_F(GameManagerPopups, StoriesOpenOnlyWhenOnAndUnseenUnlessForced) {
-  LoadStories({"Pre_Level2", "Seen"});
+  Harrowind::TQV::Testing::LoadStories({"Pre_Level2", "Seen"});
   player().SetStorylVariable("Seen", "1");
   std::vector<std::string> heard;
   const auto listen = [&heard](const std::string& key, bool shown) { heard.push_back(key + (shown ? " shown" : " not")); };
@@ -176,7 +165,7 @@ TEST_F(GameManagerPopups, StoriesOpenOnlyWhenOnAndUnseenUnlessForced) {
 }
 
 TEST_F(GameManagerPopups, AStoryWithABookBundleWithoutACollectionStillNamesAnEmptyBook) {
-  LoadStories({"Book"});
+  Harrowind::TQV::Testing::LoadStories({"Book"});
   app->EnbaleStory = true;
   ArgBundle additional;
   additional.PutBool("Unrelated", true);

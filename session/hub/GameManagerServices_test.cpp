@@ -11,6 +11,7 @@
 #include "platform/engine/assets/AddressablesCatalog.h"
 #include "platform/vendors/StoreReview.h"
 #include "session/account/AccountService.h"
+#include "session/account/testing/OfflineTestAccount.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/SessionTestSupport.h"
 #include "session/player/testing/RecordingAccountService.h"
@@ -41,12 +42,7 @@ class GameManagerServicesTest : public SessionTest {
  protected:
   GameManagerServicesTest() {
     Engine::PlayerPrefs::DeleteAll();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto made = std::make_unique<SegmentAccount>();
-      account = made.get();
-      return made;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<SegmentAccount>(account);
     Engine::Application::SetURLOpener([this](const std::string& url) { opened.push_back(url); });
     hub = StartHub();
     app = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

@@ -6,17 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Debug.h"
 #include "session/hub/Md5Util.h"
 #include "session/hub/QuenlowSaveManager.h"
+#include "testing/fuzz/FuzzQuiet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using Q = QuenlowSaveManager;
-  static const bool quiet = [] {
-    Engine::Debug::SetConsoleOutput(false);
-    return true;
-  }();
-  (void)quiet;
+  Testing::Fuzz::QuietConsole();
   static const auto key = Q::getSaveKey(Q::keySize);
   static const auto salt = Q::getSaveSalt(Q::saltSize);
   if (!key || !salt) __builtin_trap();  // the key table is missing

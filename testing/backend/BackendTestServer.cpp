@@ -9,19 +9,9 @@
 #include <ctime>
 #include <thread>
 
+#include "testing/backend/UtcText.h"
+
 namespace Testing {
-namespace {
-
-std::string UtcText(std::chrono::system_clock::time_point t) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(t);
-  std::tm tm{};
-  gmtime_r(&seconds, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
-  return buf;
-}
-
-}  // namespace
 
 using Json = BackendTestServer::Json;
 using Reply = BackendTestServer::Reply;

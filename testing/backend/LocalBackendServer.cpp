@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "testing/backend/StorePurchaseRedeem.h"
+#include "testing/backend/UtcText.h"
 #include "backend/grants/GrantRules.h"
 #include "platform/system/Exceptions.h"
 #include "tuning/tables/AutomationLevelList.h"
@@ -58,14 +59,6 @@ struct Refusal : std::runtime_error {
 
 Refusal BadParams(const std::string& message) { return Refusal(400, "InvalidParams", 1000, message); }
 
-std::string UtcText(std::chrono::system_clock::time_point t) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(t);
-  std::tm tm{};
-  gmtime_r(&seconds, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
-  return buf;
-}
 std::string Now() { return UtcText(std::chrono::system_clock::now()); }
 
 std::string RandomHex(size_t digits) {

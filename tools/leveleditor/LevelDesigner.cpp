@@ -303,26 +303,19 @@ bool LevelDesigner::SerializeLevel(const std::string& levelName) {
 
 bool LevelDesigner::DeserializeLevelJSON(const std::string& levelName, Json* extraInfo,
                                          const std::optional<std::string>& customPath) {
+  return LoadIntoEditor(levelName, [&](LevelData& level) { return level.LoadLevelJSON(levelName, extraInfo, customPath); });
+}
+
+bool LevelDesigner::DeserializeLevel(const std::string& levelName) {
+  return LoadIntoEditor(levelName, [&](LevelData& level) { return level.LoadLevel(levelName); });
+}
+
+bool LevelDesigner::LoadIntoEditor(const std::string& levelName, const std::function<bool(LevelData&)>& load) {
   ResetLevelData();
   // Loaded into a fresh level, so that a failed or refused load leaves the editor's level whole.
   LevelData loaded;
   loaded.category = currentCategory.value_or(LevelData::CategoryList()[0]);
-  if (!loaded.LoadLevelJSON(levelName, extraInfo, customPath)) return false;
-  if (loaded.gridX() > gridX || loaded.gridY() > gridY) {
-    Engine::Debug::LogError(System::Format("Level {0} is {1}x{2}: the editor holds at most {3}x{4}", levelName,
-                                           loaded.gridX(), loaded.gridY(), gridX, gridY));
-    return false;
-  }
-  currentLevel = std::move(loaded);
-  BuildLevelDataToEditor();
-  return true;
-}
-
-bool LevelDesigner::DeserializeLevel(const std::string& levelName) {
-  ResetLevelData();
-  LevelData loaded;
-  loaded.category = currentCategory.value_or(LevelData::CategoryList()[0]);
-  if (!loaded.LoadLevel(levelName)) return false;
+  if (!load(loaded)) return false;
   if (loaded.gridX() > gridX || loaded.gridY() > gridY) {
     Engine::Debug::LogError(System::Format("Level {0} is {1}x{2}: the editor holds at most {3}x{4}", levelName,
                                            loaded.gridX(), loaded.gridY(), gridX, gridY));

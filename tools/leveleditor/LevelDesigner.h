@@ -3,6 +3,7 @@
 // edit, load, save and back it up, and the test run that plays it in "MatchThreeTester" and comes
 // back. Once an editor exists the whole process runs in level-design mode.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -132,6 +133,8 @@ class LevelDesigner : public Engine::MonoBehaviour {
   bool SerializeLevel(const std::string& levelName);
   bool DeserializeLevelJSON(const std::string& levelName, Json* extraInfo, const std::optional<std::string>& customPath);
   bool DeserializeLevel(const std::string& levelName);
+  // A level read by `load` into a fresh record becomes the editor's when the editor can hold it.
+  bool LoadIntoEditor(const std::string& levelName, const std::function<bool(LevelData&)>& load);
 
   // The board.
   bool IsGridMade() const { return !blockGrid.Empty(); }

@@ -32,6 +32,7 @@
 #include "ui/mainmenu/schedule/StartupPopupController.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "ui/mainmenu/MainMenuService.h"
+#include "tuning/store/testing/StoryRows.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
@@ -73,19 +74,6 @@ class MainMenuTest : public LevelStartTest {
     menu = MainMenuTemplates::Build(canvas);
     runtime.RunFrames(2);
     return menu;
-  }
-  // The story table read from these rows: one line for each key.
-  void LoadStories(const std::vector<std::string>& keys) {
-    std::string json = "[";
-    for (const auto& key : keys)
-      json += (json.size() > 1 ? "," : "") + std::string(R"({"Location":")") + key +
-              R"(","Speaker":"Elder","Id":"l1","Dialogue":"id_story_1"})";
-    json += "]";
-    TuningData::Hooks hooks;
-    hooks.loadTextAsset = [json](const std::string&, auto done) { done(json, ""); };
-    TuningData::SetHooks(hooks);
-    RegisterContentLists(TuningData::Instance());
-    TuningData::Instance().LoadStoryTextAsset([](bool) {});
   }
   void Complete(int32_t lastIndex) {
     hub->levelInfo->IncrementLevelNumOfTimesCompleted(lastIndex);

@@ -15,13 +15,9 @@
 #include "matchthree/board/cells/CellVectors.h"
 #include "matchthree/board/cells/EUIObjectiveTypes.h"
 #include "matchthree/board/cells/PuzzlePiece.h"
+#include "platform/engine/EngineFwd.h"
 #include "tuning/sheets/Objectives.h"
 #include "tuning/sheets/TileEffects.h"
-
-namespace Engine {
-class GameObject;
-class Transform;
-}  // namespace Engine
 
 namespace Harrowind::TQV::MatchThree {
 

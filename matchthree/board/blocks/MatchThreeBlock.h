@@ -217,6 +217,7 @@ class MatchThreeBlock : public MatchBaseBlock {
   void Update() override;
 
  private:
+  bool IsFadedPast(float viewTime, float alpha) const;
   void OnUpdatedForePiece(const PuzzlePiece& piece);
   void ApplyLook(EBlockType type, EColorType color);
   // The spawner line and the landing bounce of the per-frame update.

@@ -153,23 +153,13 @@ float MatchThreeBlock::GetFadeValue() const {
   return sprite ? sprite->color.a : fadeLevel;
 }
 
-bool MatchThreeBlock::IsFadeOut() const {
-  if (waitFadeTime != 0.0f) return waitFadeTime < 0.0f;
-  const Engine::SpriteRenderer* sprite = blockController.get() ? blockController->tile() : nullptr;
-  if (sprite == nullptr) return true;
-  const bool mid = IsViewDestroying();
-  const bool front = ViewDestroying(topController);
-  if (mid || front) {
-    float time = mid ? ViewTime(blockController) : ViewTime(topController);
-    if (mid && front) time = std::min(time, ViewTime(topController));
-    return time >= 1.0f;
-  }
-  if (IsDelayedClear()) return false;
-  if (ColorType() == EColorType::None || blockType() == EBlockType::TNT) return fadeLevel < 0.3f;
-  return sprite->color.a <= 0.3f;
-}
+bool MatchThreeBlock::IsFadeOut() const { return IsFadedPast(1.0f, 0.3f); }
 
-bool MatchThreeBlock::IsFadeOutToLevel(float fraction) const {
+bool MatchThreeBlock::IsFadeOutToLevel(float fraction) const { return IsFadedPast(1.0f - fraction, fraction); }
+
+// A destroying view counts by its animation's time; else by the tile's alpha (the fade level for
+// tiles drawn without colour), and a delayed clear only once nothing at all is left.
+bool MatchThreeBlock::IsFadedPast(float viewTime, float alpha) const {
   if (waitFadeTime != 0.0f) return waitFadeTime < 0.0f;
   const Engine::SpriteRenderer* sprite = blockController.get() ? blockController->tile() : nullptr;
   if (sprite == nullptr) return true;
@@ -178,11 +168,11 @@ bool MatchThreeBlock::IsFadeOutToLevel(float fraction) const {
   if (mid || front) {
     float time = mid ? ViewTime(blockController) : ViewTime(topController);
     if (mid && front) time = std::min(time, ViewTime(topController));
-    return time >= 1.0f - fraction;
+    return time >= viewTime;
   }
-  if (IsDelayedClear()) return fraction <= 0.0f;
-  if (ColorType() == EColorType::None || blockType() == EBlockType::TNT) return fadeLevel < fraction;
-  return sprite->color.a <= fraction;
+  if (IsDelayedClear()) return alpha <= 0.0f;
+  if (ColorType() == EColorType::None || blockType() == EBlockType::TNT) return fadeLevel < alpha;
+  return sprite->color.a <= alpha;
 }
 
 bool MatchThreeBlock::SetFalling(bool flag, std::optional<Vector3> target) {

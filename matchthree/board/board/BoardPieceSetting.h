@@ -10,11 +10,8 @@
 
 #include "matchthree/board/blocks/BlockEnums.h"
 #include "matchthree/board/cells/CellVectors.h"
+#include "platform/engine/EngineFwd.h"
 #include "platform/engine/ui/Sprite.h"
-
-namespace Engine {
-class GameObject;
-}
 
 namespace Harrowind::TQV {
 

@@ -5,9 +5,8 @@
 #include <memory>
 #include <string>
 
-namespace Engine {
-class Transform;
-}
+#include "platform/engine/EngineFwd.h"
+
 namespace Harrowind::TQV::Levels {
 class PuzzleBlockSettings;
 }

@@ -8,12 +8,9 @@
 #include "matchthree/board/cells/CellVectors.h"
 #include "matchthree/board/cells/TileCoordinate.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/EngineFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/input/Touch.h"
-
-namespace Engine {
-class Camera;
-}
 
 namespace Harrowind::TQV::MatchThree {
 

@@ -22,10 +22,7 @@
 #include "matchthree/board/level/LevelRecords.h"
 #include "matchthree/board/level/LevelSetting.h"
 #include "matchthree/board/level/ObjectiveInfo.h"
-
-namespace Engine {
-class GameObject;
-}
+#include "platform/engine/EngineFwd.h"
 
 namespace Harrowind::TQV::MatchThree {
 

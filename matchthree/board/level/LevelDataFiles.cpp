@@ -17,6 +17,21 @@ namespace Harrowind::TQV::MatchThree {
 namespace {
 ByteSpan AsBytes(const std::string& text) { return {reinterpret_cast<const uint8_t*>(text.data()), text.size()}; }
 
+bool LogBadName() {
+  Engine::Debug::LogError("Invalid Level Name");
+  return false;
+}
+
+// A level file's name and category may name nothing outside the level folder.
+bool IsLevelFileName(const std::string& name, const std::string& category) {
+  if (name.empty()) {
+    Engine::Debug::LogWarning("Invalid Level Name: Empty");
+    return false;
+  }
+  if (!BoardResources::IsPlainName(name) || !BoardResources::IsPlainName(category)) return LogBadName();
+  return true;
+}
+
 // A resource path below the level folder: relative, no "..", no backslashes.
 bool IsSafeResourceName(const std::string& name) {
   return !name.empty() && name.front() != '/' && name.find("..") == std::string::npos &&
@@ -121,14 +136,7 @@ bool LevelData::LoadLevelJSON(const std::string& name, Json* extra, const std::o
   if (path) {
     file = *path;
   } else {
-    if (name.empty()) {
-      Engine::Debug::LogWarning("Invalid Level Name: Empty");
-      return false;
-    }
-    if (!BoardResources::IsPlainName(name) || !BoardResources::IsPlainName(category)) {
-      Engine::Debug::LogError("Invalid Level Name");
-      return false;
-    }
+    if (!IsLevelFileName(name, category)) return false;
     file = GetJsonSavePathFileName(category, name + ".json");
   }
   std::string text;
@@ -148,14 +156,7 @@ bool LevelData::LoadLevelJSON(const std::string& name, Json* extra, const std::o
 }
 
 bool LevelData::SaveLevel(const std::string& name) const {
-  if (name.empty()) {
-    Engine::Debug::LogWarning("Invalid Level Name: Empty");
-    return false;
-  }
-  if (!BoardResources::IsPlainName(name) || !BoardResources::IsPlainName(category)) {
-    Engine::Debug::LogError("Invalid Level Name");
-    return false;
-  }
+  if (!IsLevelFileName(name, category)) return false;
   ByteList bytes;
   try {
     bytes = GetLevelBytes();
@@ -173,10 +174,7 @@ bool LevelData::SaveLevelJSON(const std::string& name, const std::optional<std::
   if (path) {
     file = *path;
   } else {
-    if (!BoardResources::IsPlainName(name) || !BoardResources::IsPlainName(category)) {
-      Engine::Debug::LogError("Invalid Level Name");
-      return false;
-    }
+    if (!BoardResources::IsPlainName(name) || !BoardResources::IsPlainName(category)) return LogBadName();
     file = GetJsonSavePathFileName(category, name + ".json");
   }
   Json obj = GetJSON();

@@ -5,16 +5,12 @@
 #include <exception>
 #include <string_view>
 
-#include "platform/engine/Debug.h"
+#include "testing/fuzz/FuzzQuiet.h"
 #include "matchthree/board/level/LevelData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   namespace MatchThree = Harrowind::TQV::MatchThree;
-  static const bool quiet = [] {
-    Engine::Debug::SetConsoleOutput(false);
-    return true;
-  }();
-  (void)quiet;
+  Testing::Fuzz::QuietConsole();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   MatchThree::LevelData level;
   try {

@@ -7,16 +7,12 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/engine/Debug.h"
+#include "testing/fuzz/FuzzQuiet.h"
 #include "matchthree/board/level/LevelData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   namespace MatchThree = Harrowind::TQV::MatchThree;
-  static const bool quiet = [] {
-    Engine::Debug::SetConsoleOutput(false);
-    return true;
-  }();
-  (void)quiet;
+  Testing::Fuzz::QuietConsole();
   const MatchThree::ByteSpan bytes(data, size);
   MatchThree::LevelData fromFile;
   fromFile.LoadLevelBytes(bytes, "fuzz");

@@ -22,6 +22,19 @@ namespace {
 constexpr int Moves = 20;
 constexpr int FramesPerMove = 600;
 
+// The level plays on for as long as the test wants: no goal is met, no limit runs out.
+void PutGoalsOutOfReach(LevelPlayRig& rig) {
+  for (VictoryCondition& condition : rig.game->activeLevel->victoryConditions) condition.numValue = 100000;
+  rig.game->SetremainingLimit(1000);
+}
+
+void PlayHintedMove(LevelPlayRig& rig) {
+  const auto hinted = rig.HintedMove();
+  ASSERT_TRUE(hinted.has_value()) << rig.Picture();
+  rig.Play(*hinted);
+  ASSERT_TRUE(rig.Settle(FramesPerMove)) << "the move never settled\n" << rig.Picture();
+}
+
 TEST(ShippedLevelsPlay, TwentyHintMovesSettleEveryTime) {
   namespace fs = std::filesystem;
   std::vector<std::string> names;
@@ -34,15 +47,11 @@ TEST(ShippedLevelsPlay, TwentyHintMovesSettleEveryTime) {
     BoardLogCapture quiet;
     LevelPlayRig rig(5);
     ASSERT_TRUE(rig.LoadShipped("Episodes/" + name));
-    for (VictoryCondition& condition : rig.game->activeLevel->victoryConditions) condition.numValue = 100000;
-    rig.game->SetremainingLimit(1000);
+    PutGoalsOutOfReach(rig);
     ASSERT_TRUE(rig.Settle(FramesPerMove)) << "the first board never settled";
     for (int move = 1; move <= Moves; ++move) {
       SCOPED_TRACE(move);
-      const auto hinted = rig.HintedMove();
-      ASSERT_TRUE(hinted.has_value()) << rig.Picture();
-      rig.Play(*hinted);
-      ASSERT_TRUE(rig.Settle(FramesPerMove)) << "the move never settled\n" << rig.Picture();
+      ASSERT_NO_FATAL_FAILURE(PlayHintedMove(rig));
       ASSERT_EQ(rig.ReadyMadeGroup(), "");
       ASSERT_EQ(rig.EmptyPlayableCell(), "");
     }
@@ -80,8 +89,7 @@ TEST(ShippedLevelsPlay, ObstaclesOfSeveralCellsStandStillAndEveryMoveSettles) {
       ASSERT_LT(k, GeneratedLevels::MultiCellObstacles().size());
       rig.Load(LevelSource::Parse(GeneratedLevels::Source(k, c.seed), c.obstacle));
     }
-    for (VictoryCondition& condition : rig.game->activeLevel->victoryConditions) condition.numValue = 100000;
-    rig.game->SetremainingLimit(1000);
+    PutGoalsOutOfReach(rig);
     ASSERT_TRUE(rig.Settle(FramesPerMove));
     for (int move = 1; move <= 30; ++move) {
       SCOPED_TRACE(move);
@@ -118,10 +126,7 @@ TEST(ShippedLevelsPlay, BoardsWithGapsOnTopAreDealtAndEveryMoveSettles) {
     ASSERT_EQ(rig.EmptyPlayableCell(), "");
     for (int move = 1; move <= Moves; ++move) {
       SCOPED_TRACE(move);
-      const auto hinted = rig.HintedMove();
-      ASSERT_TRUE(hinted.has_value()) << rig.Picture();
-      rig.Play(*hinted);
-      ASSERT_TRUE(rig.Settle(FramesPerMove)) << "the move never settled\n" << rig.Picture();
+      ASSERT_NO_FATAL_FAILURE(PlayHintedMove(rig));
       ASSERT_EQ(rig.EmptyPlayableCell(), "") << rig.Picture();
     }
   }
@@ -133,8 +138,7 @@ TEST(ShippedLevelsPlay, SpreadingRootsLeaveAHintTheFingerCanPlay) {
   BoardLogCapture quiet;
   LevelPlayRig rig(1);
   ASSERT_TRUE(rig.LoadShipped("Episodes/Level0032"));
-  for (VictoryCondition& condition : rig.game->activeLevel->victoryConditions) condition.numValue = 100000;
-  rig.game->SetremainingLimit(1000);
+  PutGoalsOutOfReach(rig);
   ASSERT_TRUE(rig.Settle(FramesPerMove));
   for (int move = 1; move <= 30; ++move) {
     SCOPED_TRACE(move);
@@ -183,8 +187,7 @@ class PlantedRoot {
   explicit PlantedRoot(EBlockType kind) : kind_(kind) {}
   bool Plant() {
     if (!rig.LoadShipped("Episodes/Level0001")) return false;
-    for (VictoryCondition& condition : rig.game->activeLevel->victoryConditions) condition.numValue = 100000;
-    rig.game->SetremainingLimit(1000);
+    PutGoalsOutOfReach(rig);
     if (!rig.Settle(FramesPerMove)) return false;
     rig.board->GetBlock(0, 0)->SetPuzzlePiece(PuzzlePiece(kind_, 1, EColorType::None, ETagType::None, 0, 0));
     return true;

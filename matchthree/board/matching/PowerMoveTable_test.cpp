@@ -4,32 +4,22 @@
 #include <optional>
 
 #include "matchthree/board/matching/PowerMoveTable.h"
+#include "testing/board/PowerMoveCases.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
 TEST(PowerMoveTable, MadeTileByMoveAndCell) {
   using B = EBlockType;
-  struct Case {
-    PowerMove move;
-    B onCell;
-    std::optional<B> made;
-  };
-  const Case cases[] = {
-      {PowerMove::FourPerRow, B::RegularTile, B::PowerTileVertical},
-      {PowerMove::FourPerColumn, B::RegularTile, B::PowerTileHorizontal},
-      // A square always makes a homing bomb, even on a spell book.
-      {PowerMove::FourSquare, B::PowerTileSpellbook, B::PowerTileHomingBomb},
-      {PowerMove::Intersection, B::PowerTileGiftbox, std::nullopt},
-      {PowerMove::Intersection, B::TNT, B::PowerTileGiftbox},
+  using Case = Testing::PowerMoveCase;
+  const auto cases = Testing::PowerMoveCases({
       {PowerMove::FiveIntersection, B::PowerTileSpellbook, std::nullopt},
       {PowerMove::FiveIntersection, B::PowerTileGiftbox, B::PowerTileSmallBomb},
       {PowerMove::FiveOrMorePerColumn, B::RegularTile, B::PowerTileSmallBomb},
       {PowerMove::SixorMoreIntersection, B::PowerTileGiftboxDelay, B::PowerTileBigBomb},
       {PowerMove::SixorMoreIntersection, B::PowerTileSpellbookDelay, std::nullopt},
-      {PowerMove::None, B::RegularTile, std::nullopt},
       {static_cast<PowerMove>(9), B::RegularTile, std::nullopt},
-  };
+  });
   for (const Case& c : cases) {
     SCOPED_TRACE(System::Enum::ToString(c.move) + " on " + std::to_string(static_cast<int>(c.onCell)));
     const auto outcome = PowerMoveTable::Resolve(c.move, c.onCell);

@@ -3,9 +3,7 @@
 // carries a tag, and how far it has played.
 #include <string>
 
-namespace Engine {
-class Animator;
-}
+#include "platform/engine/EngineFwd.h"
 
 namespace Harrowind::TQV::MatchThree {
 

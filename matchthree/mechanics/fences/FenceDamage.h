@@ -2,10 +2,7 @@
 // The board's side of a fence cell: the views of its lines, and what a power tile's hit on it
 // plays and counts. The fence cell itself decides which lines a hit breaks.
 #include "matchthree/board/cells/FenceBlock.h"
-
-namespace Engine {
-class Transform;
-}
+#include "platform/engine/EngineFwd.h"
 
 namespace Harrowind::TQV::MatchThree {
 

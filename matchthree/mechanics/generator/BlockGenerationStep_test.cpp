@@ -9,20 +9,12 @@
 #include "matchthree/mechanics/generator/BlockGenerationStep.h"
 #include "testing/board/FakeGeneratorBoard.h"
 #include "platform/engine/Random.h"
+#include "testing/board/PieceRates.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
 using Method = DynamicDifficulty::Method;
-
-PuzzlePiece Piece(EBlockType type, EColorType color) { return PuzzlePiece(type, 0, color, ETagType::None, 0, 0); }
-
-PuzzleRate Rate(EBlockType type, EColorType color, int32_t weight) {
-  PuzzleRate rate;
-  rate.piece = Piece(type, color);
-  rate.rate = weight;
-  return rate;
-}
 
 std::vector<TileCoordinate> Cells(int32_t n) {
   std::vector<TileCoordinate> cells;

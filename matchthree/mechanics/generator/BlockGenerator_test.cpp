@@ -9,22 +9,12 @@
 #include "matchthree/mechanics/generator/BlockGenerator.h"
 #include "testing/board/FakeGeneratorBoard.h"
 #include "platform/engine/Random.h"
+#include "testing/board/PieceRates.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
 using Method = DynamicDifficulty::Method;
-
-PuzzlePiece Piece(EBlockType type, EColorType color) { return PuzzlePiece(type, 0, color, ETagType::None, 0, 0); }
-
-PuzzleRate Rate(EBlockType type, EColorType color, int32_t weight, int32_t max = 0, int32_t limit = -1) {
-  PuzzleRate rate;
-  rate.piece = Piece(type, color);
-  rate.rate = weight;
-  rate.max = max;
-  rate.limits = limit;
-  return rate;
-}
 
 PuzzleRate Regular(EColorType color, int32_t weight, int32_t max = 0, int32_t limit = -1) {
   return Rate(EBlockType::RegularTile, color, weight, max, limit);

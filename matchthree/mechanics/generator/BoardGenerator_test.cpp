@@ -12,18 +12,10 @@
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/mechanics/generator/BoardGenerator.h"
 #include "platform/engine/Random.h"
+#include "testing/board/PieceRates.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
-
-PuzzlePiece Piece(EBlockType type, EColorType color) { return PuzzlePiece(type, 0, color, ETagType::None, 0, 0); }
-
-PuzzleRate Rate(EBlockType type, EColorType color, int32_t weight) {
-  PuzzleRate rate;
-  rate.piece = Piece(type, color);
-  rate.rate = weight;
-  return rate;
-}
 
 std::shared_ptr<LevelData> Level(std::vector<PuzzleRate> rates) {
   auto level = std::make_shared<LevelData>();

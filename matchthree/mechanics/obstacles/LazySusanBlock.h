@@ -8,12 +8,9 @@
 
 #include "matchthree/board/cells/BoardEnums.h"
 #include "matchthree/mechanics/groups/GroupBlockObject.h"
+#include "platform/engine/EngineFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/system/Event.h"
-
-namespace Engine {
-class Transform;
-}
 
 namespace Harrowind::TQV::MatchThree {
 

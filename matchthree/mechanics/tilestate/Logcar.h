@@ -9,13 +9,8 @@
 
 #include "matchthree/board/cells/BoardEnums.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/EngineFwd.h"
 #include "platform/engine/Ref.h"
-
-namespace Engine {
-class GameObject;
-class SpriteRenderer;
-class Text;
-}  // namespace Engine
 
 namespace Harrowind::TQV::MatchThree {
 

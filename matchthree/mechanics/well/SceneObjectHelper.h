@@ -6,12 +6,8 @@
 #include <string>
 
 #include "platform/engine/Color.h"
+#include "platform/engine/EngineFwd.h"
 #include "platform/engine/ui/Sprite.h"
-
-namespace Engine {
-class GameObject;
-class SpriteRenderer;
-}  // namespace Engine
 
 namespace Harrowind::TQV::MatchThree {
 

@@ -11,15 +11,11 @@
 
 #include "matchthree/board/cells/CellVectors.h"
 #include "matchthree/board/cells/Grid2D.h"
+#include "platform/engine/EngineFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/ui/Sprite.h"
 #include "platform/system/EnumNames.h"
-
-namespace Engine {
-class GameObject;
-class Transform;
-}  // namespace Engine
 
 namespace Harrowind::TQV::MatchThree {
 

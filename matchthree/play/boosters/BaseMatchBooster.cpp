@@ -42,4 +42,16 @@ bool BaseMatchBooster::HasStock(PurchaseBoosterType kind, int32_t quantity, bool
   return false;
 }
 
+void BaseMatchBooster::ToggleTargetSelection(PurchaseBoosterType kind) {
+  if (!HasStock(kind, 1, false)) return;
+  MatchThreeBoard* on = board.get();
+  if (handler.BoosterClickType() == BoosterType::_Count) {
+    handler.SetBoosterClickType(type);
+    if (on != nullptr) on->ChangeState(MatchThreeState::SelectBlock, false);
+  } else if (handler.BoosterClickType() == type) {
+    handler.ShowBoostersUI();
+    handler.OnCancel();
+  }
+}
+
 }  // namespace Harrowind::TQV::MatchThree

@@ -51,6 +51,8 @@ class BaseMatchBooster : public IMatchThreeObject {
   IBoosterStock& stock() const;
   // False, after asking for the purchase popup, when the kind has no use left and is not free.
   bool HasStock(PurchaseBoosterType kind, int32_t quantity, bool isMoves);
+  // The tap of a booster that waits for a target cell: selects it, or a second tap cancels it.
+  void ToggleTargetSelection(PurchaseBoosterType kind);
 };
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -81,17 +81,7 @@ void RegisterBoosterTemplates() {
 MatchHammerBooster::MatchHammerBooster(MatchBoosterHandler& owner, MatchThreeBoard& on)
     : BaseMatchBooster(owner, on, BoosterType::Tinkerby) {}
 
-void MatchHammerBooster::OnUpdate() {
-  if (!HasStock(PurchaseBoosterType::Tinkerby, 1, false)) return;
-  MatchThreeBoard* on = board.get();
-  if (handler.BoosterClickType() == BoosterType::_Count) {
-    handler.SetBoosterClickType(type);
-    if (on != nullptr) on->ChangeState(MatchThreeState::SelectBlock, false);
-  } else if (handler.BoosterClickType() == type) {
-    handler.ShowBoostersUI();
-    handler.OnCancel();
-  }
-}
+void MatchHammerBooster::OnUpdate() { ToggleTargetSelection(PurchaseBoosterType::Tinkerby); }
 
 void MatchHammerBooster::OnTouched(const TileCoordinate& target) {
   Engine::Debug::Log(System::Format("Calling Hammer Booster {0} {1},{2}", type, target.x(), target.y()));
@@ -169,16 +159,7 @@ MatchLineBooster::MatchLineBooster(MatchBoosterHandler& owner, MatchThreeBoard& 
     : BaseMatchBooster(owner, on, kind) {}
 
 void MatchLineBooster::OnUpdate() {
-  const auto kind = type == BoosterType::Loggart ? PurchaseBoosterType::Loggart : PurchaseBoosterType::NibblordCake;
-  if (!HasStock(kind, 1, false)) return;
-  MatchThreeBoard* on = board.get();
-  if (handler.BoosterClickType() == BoosterType::_Count) {
-    handler.SetBoosterClickType(type);
-    if (on != nullptr) on->ChangeState(MatchThreeState::SelectBlock, false);
-  } else if (handler.BoosterClickType() == type) {
-    handler.ShowBoostersUI();
-    handler.OnCancel();
-  }
+  ToggleTargetSelection(type == BoosterType::Loggart ? PurchaseBoosterType::Loggart : PurchaseBoosterType::NibblordCake);
 }
 
 void MatchLineBooster::OnTouched(const TileCoordinate& target) {

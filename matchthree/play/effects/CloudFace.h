@@ -7,12 +7,8 @@
 #include "matchthree/board/cells/TileCoordinate.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/EngineFwd.h"
 #include "platform/engine/Ref.h"
-
-namespace Engine {
-class GameObject;
-class SpriteRenderer;
-}  // namespace Engine
 
 namespace Harrowind::TQV::MatchThree {
 

@@ -8,12 +8,9 @@
 
 #include "matchthree/board/cells/BoardEnums.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/EngineFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
-
-namespace Engine {
-class SpriteRenderer;
-}
 
 namespace Harrowind::TQV::MatchThree {
 

@@ -8,12 +8,9 @@
 #include "matchthree/board/blocks/ITileViewBlockers.h"
 #include "matchthree/board/cells/BoardEnums.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/EngineFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-
-namespace Engine {
-class Animator;
-}
 
 namespace Harrowind::TQV::MatchThree {
 

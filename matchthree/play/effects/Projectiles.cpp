@@ -17,17 +17,16 @@ void SetAlpha(Engine::SpriteRenderer* renderer, float alpha) {
   if (renderer != nullptr) renderer->color.a = alpha;
 }
 
-// Back to the pool, or gone without one.
-void Finish(Engine::Component& self, ObjectPool* pool, bool& finished) {
+}  // namespace
+
+void TimedParticle::Finish() {
   if (pool != nullptr) {
     finished = false;
-    pool->Store(self.gameObject());
+    pool->Store(gameObject());
   } else {
-    Engine::Object::Destroy(self.gameObject());
+    Engine::Object::Destroy(gameObject());
   }
 }
-
-}  // namespace
 
 // ---- RazorLeafProjectile
 
@@ -75,7 +74,7 @@ void RazorLeafProjectile::Update() {
       transform()->SetPosition(at);
     }
   }
-  if (finished && destroyOnFinish) Finish(*this, pool, finished);
+  if (finished && destroyOnFinish) Finish();
 }
 
 // ---- BeamParticle
@@ -102,7 +101,7 @@ void BeamParticle::Update() {
     finished = true;
     if (destroyOnFinish) {
       SetAlpha(renderer, 1.0f);
-      Finish(*this, pool, finished);
+      Finish();
     }
     return;
   }

@@ -5,18 +5,16 @@
 #include <memory>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/EngineFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
 
 class ObjectPool;
 
-namespace Engine {
-class SpriteRenderer;
-}
-
 namespace Harrowind::TQV::MatchThree {
 
-class RazorLeafProjectile : public Engine::Component {
+// The clock both share: a sleep before it shows, a life, and a pause at its end.
+class TimedParticle : public Engine::Component {
  public:
   float lifeTime = 0.0f;
   float startLifeTime = 0.0f;
@@ -25,6 +23,14 @@ class RazorLeafProjectile : public Engine::Component {
   bool finished = false;
   bool destroyOnFinish = false;
   ObjectPool* pool = nullptr;
+
+ protected:
+  // Back to the pool, or gone without one.
+  void Finish();
+};
+
+class RazorLeafProjectile : public TimedParticle {
+ public:
   Engine::Vector3 startPosition;
   Engine::Vector3 endPosition;
   Engine::Ref<Engine::SpriteRenderer> _myRenderer;
@@ -36,15 +42,8 @@ class RazorLeafProjectile : public Engine::Component {
   void Update() override;
 };
 
-class BeamParticle : public Engine::Component {
+class BeamParticle : public TimedParticle {
  public:
-  float lifeTime = 0.0f;
-  float startLifeTime = 0.0f;
-  float sleepTime = 0.0f;
-  float pauseTime = 0.0f;
-  bool finished = false;
-  bool destroyOnFinish = false;
-  ObjectPool* pool = nullptr;
   float range = 1.0f;
   float startY = 0.0f;
   float descentY = 12.0f;

@@ -13,16 +13,8 @@ namespace Harrowind::TQV::MatchThree {
 // ---- ScoreNumber
 
 void ScoreNumber::Start() {
-  _size = {1.0f / static_cast<float>(_uvTieX), 1.0f / static_cast<float>(_uvTieY)};
-  if (_myRenderer.get() == nullptr) _myRenderer = GetComponent<Engine::SpriteRenderer>();
-  Engine::SpriteRenderer* renderer = _myRenderer.get();
-  if (renderer == nullptr) {
-    SetEnabled(false);
-    return;
-  }
-  renderer->SetSortingLayerName("ForeEffect");
-  material.mainTextureScale = _size;
-  renderer->SetEnabled(false);
+  if (Engine::SpriteRenderer* renderer = StartSheet(*this, _myRenderer, material, _uvTieX, _uvTieY, _size))
+    renderer->SetSortingLayerName("ForeEffect");
 }
 
 void ScoreNumber::Update() {
@@ -37,10 +29,7 @@ void ScoreNumber::Update() {
   material.Apply(*renderer);
 }
 
-void ScoreNumber::SetColor(Engine::Color color) {
-  material.color = color;
-  if (Engine::SpriteRenderer* renderer = _myRenderer.get()) renderer->color = color;
-}
+void ScoreNumber::SetColor(Engine::Color color) { TintSheet(material, _myRenderer.get(), color); }
 
 // ---- Score
 

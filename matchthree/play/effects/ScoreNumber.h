@@ -10,16 +10,12 @@
 #include "matchthree/play/effects/SheetMaterial.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/EngineFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 
 class ObjectPool;
-
-namespace Engine {
-class GameObject;
-class SpriteRenderer;
-}  // namespace Engine
 
 namespace Harrowind::TQV::MatchThree {
 

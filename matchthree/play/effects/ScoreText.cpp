@@ -30,6 +30,20 @@ float ScoreFadeAlpha(float normalizedTime) {
   return std::clamp((1.0f - normalizedTime) * 4.0f, 0.0f, 1.0f);
 }
 
+void FloatingScore::Update() {
+  Engine::Animator* a = animator.get();
+  if (a == nullptr) return;
+  if (AnimatorHelper::IsOnState(a, "animating")) {
+    Engine::Color faded = baseColor;
+    faded.a = ScoreFadeAlpha(AnimatorHelper::GetNormalizedTime(a));
+    AdjustDigitColor(faded);
+  } else if (AnimatorHelper::IsOnState(a, "finished")) {
+    OnFinished();
+    a->SetTrigger("Wait");
+    if (pool != nullptr) pool->Store(gameObject());
+  }
+}
+
 // ---- ScoreText
 
 void ScoreText::SetScoreValue(int32_t score, Engine::Color color) {
@@ -44,19 +58,6 @@ void ScoreText::SetScoreValue(int32_t score, Engine::Color color) {
 
 void ScoreText::AdjustDigitColor(Engine::Color color) {
   if (Engine::Text* shown = text.get()) shown->color = color;
-}
-
-void ScoreText::Update() {
-  Engine::Animator* a = animator.get();
-  if (a == nullptr) return;
-  if (AnimatorHelper::IsOnState(a, "animating")) {
-    Engine::Color faded = baseColor;
-    faded.a = ScoreFadeAlpha(AnimatorHelper::GetNormalizedTime(a));
-    AdjustDigitColor(faded);
-  } else if (AnimatorHelper::IsOnState(a, "finished")) {
-    a->SetTrigger("Wait");
-    if (pool != nullptr) pool->Store(gameObject());
-  }
 }
 
 std::unique_ptr<Engine::Component> ScoreText::Clone() const {
@@ -88,23 +89,13 @@ void ScoreDisplay::AdjustDigitColor(Engine::Color color) {
   for (size_t i = 0; i < Digits.size() && i < ColouredDigits; ++i) Tint(Digits[i].get(), color);
 }
 
-void ScoreDisplay::Update() {
-  Engine::Animator* a = animator.get();
-  if (a == nullptr) return;
-  if (AnimatorHelper::IsOnState(a, "animating")) {
-    Engine::Color faded = baseColor;
-    faded.a = ScoreFadeAlpha(AnimatorHelper::GetNormalizedTime(a));
-    AdjustDigitColor(faded);
-  } else if (AnimatorHelper::IsOnState(a, "finished")) {
-    for (const auto& ref : Digits) {
-      Engine::GameObject* digit = ref.get();
-      Engine::Animator* own = digit != nullptr ? digit->GetComponent<Engine::Animator>() : nullptr;
-      if (own == nullptr) continue;
-      own->SetInteger("Number", -1);
-      own->SetTrigger("Update");
-    }
-    a->SetTrigger("Wait");
-    if (pool != nullptr) pool->Store(gameObject());
+void ScoreDisplay::OnFinished() {
+  for (const auto& ref : Digits) {
+    Engine::GameObject* digit = ref.get();
+    Engine::Animator* own = digit != nullptr ? digit->GetComponent<Engine::Animator>() : nullptr;
+    if (own == nullptr) continue;
+    own->SetInteger("Number", -1);
+    own->SetTrigger("Update");
   }
 }
 

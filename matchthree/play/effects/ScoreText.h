@@ -8,50 +8,52 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/EngineFwd.h"
 #include "platform/engine/Ref.h"
 
 class ObjectPool;
 
-namespace Engine {
-class Animator;
-class GameObject;
-class Text;
-}  // namespace Engine
-
 namespace Harrowind::TQV::MatchThree {
 
-class ScoreText : public Engine::Component {
+// The fade and the return to the pool, alike for both.
+class FloatingScore : public Engine::Component {
  public:
-  Engine::Ref<Engine::Text> text;
   Engine::Color baseColor = Engine::Color::white();
   Engine::Ref<Engine::Animator> animator;
   // The pool it returns to; owned by whoever took it out.
   ObjectPool* pool = nullptr;
 
-  void SetScoreValue(int32_t score, Engine::Color color);
-  void AdjustDigitColor(Engine::Color color);
-
-  std::unique_ptr<Engine::Component> Clone() const override;
+  virtual void SetScoreValue(int32_t score, Engine::Color color) = 0;
+  virtual void AdjustDigitColor(Engine::Color color) = 0;
 
  protected:
   void Update() override;
+  // Once the animator is finished, before it waits for the next score.
+  virtual void OnFinished() {}
 };
 
-class ScoreDisplay : public Engine::Component {
+class ScoreText : public FloatingScore {
+ public:
+  Engine::Ref<Engine::Text> text;
+
+  void SetScoreValue(int32_t score, Engine::Color color) override;
+  void AdjustDigitColor(Engine::Color color) override;
+
+  std::unique_ptr<Engine::Component> Clone() const override;
+};
+
+class ScoreDisplay : public FloatingScore {
  public:
   // Digit objects from the units up; each carries its own animator.
   std::vector<Engine::Ref<Engine::GameObject>> Digits;
-  Engine::Ref<Engine::Animator> animator;
-  Engine::Color baseColor = Engine::Color::white();
-  ObjectPool* pool = nullptr;
 
-  void SetScoreValue(int32_t score, Engine::Color color);
-  void AdjustDigitColor(Engine::Color color);
+  void SetScoreValue(int32_t score, Engine::Color color) override;
+  void AdjustDigitColor(Engine::Color color) override;
 
   std::unique_ptr<Engine::Component> Clone() const override;
 
  protected:
-  void Update() override;
+  void OnFinished() override;
 };
 
 // The alpha of a floating score at the animator's normalised time: 1 until 0.75, then fading to

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
 
 namespace Harrowind::TQV::MatchThree {
@@ -40,6 +41,25 @@ void SheetMaterial::Apply(Engine::SpriteRenderer& renderer) {
     found = cuts_.end() - 1;
   }
   renderer.sprite = found->sprite;
+}
+
+Engine::SpriteRenderer* StartSheet(Engine::Component& owner, Engine::Ref<Engine::SpriteRenderer>& renderer,
+                                   SheetMaterial& material, int32_t tieX, int32_t tieY, Engine::Vector2& size) {
+  size = {1.0f / static_cast<float>(tieX), 1.0f / static_cast<float>(tieY)};
+  if (renderer.get() == nullptr) renderer = owner.GetComponent<Engine::SpriteRenderer>();
+  Engine::SpriteRenderer* shown = renderer.get();
+  if (shown == nullptr) {
+    owner.SetEnabled(false);
+    return nullptr;
+  }
+  material.mainTextureScale = size;
+  shown->SetEnabled(false);
+  return shown;
+}
+
+void TintSheet(SheetMaterial& material, Engine::SpriteRenderer* renderer, Engine::Color color) {
+  material.color = color;
+  if (renderer != nullptr) renderer->color = color;
 }
 
 }  // namespace Harrowind::TQV::MatchThree

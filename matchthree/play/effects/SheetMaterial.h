@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "platform/engine/Color.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/EngineFwd.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/ui/Sprite.h"
-
-namespace Engine {
-class SpriteRenderer;
-}
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -42,5 +41,12 @@ class SheetMaterial {
   };
   std::vector<Cut> cuts_;
 };
+
+// A sheet effect's start: the owner's renderer when none is set, hidden until the first frame,
+// and the cell size of a tieX by tieY sheet. Null, with the owner switched off, without one.
+Engine::SpriteRenderer* StartSheet(Engine::Component& owner, Engine::Ref<Engine::SpriteRenderer>& renderer,
+                                   SheetMaterial& material, int32_t tieX, int32_t tieY, Engine::Vector2& size);
+// The tint on the material and on the renderer shown now.
+void TintSheet(SheetMaterial& material, Engine::SpriteRenderer* renderer, Engine::Color color);
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -8,17 +8,12 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/EngineFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
 #include "platform/system/EnumNames.h"
 
 class ObjectPool;
-
-namespace Engine {
-class Animator;
-class GameObject;
-class SpriteRenderer;
-}  // namespace Engine
 
 namespace Harrowind::TQV::MatchThree {
 

@@ -5,12 +5,9 @@
 
 #include "matchthree/play/effects/SheetMaterial.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/EngineFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
-
-namespace Engine {
-class SpriteRenderer;
-}
 
 namespace Harrowind::TQV::MatchThree {
 

@@ -9,17 +9,7 @@
 
 namespace Harrowind::TQV::MatchThree {
 
-void SpriteSheet::Start() {
-  _size = {1.0f / static_cast<float>(_uvTieX), 1.0f / static_cast<float>(_uvTieY)};
-  if (_myRenderer.get() == nullptr) _myRenderer = GetComponent<Engine::SpriteRenderer>();
-  Engine::SpriteRenderer* renderer = _myRenderer.get();
-  if (renderer == nullptr) {
-    SetEnabled(false);
-    return;
-  }
-  material.mainTextureScale = _size;
-  renderer->SetEnabled(false);
-}
+void SpriteSheet::Start() { StartSheet(*this, _myRenderer, material, _uvTieX, _uvTieY, _size); }
 
 void SpriteSheet::Update() {
   Engine::SpriteRenderer* renderer = _myRenderer.get();
@@ -67,9 +57,6 @@ int32_t SpriteSheet::GetFrame() const {
   return static_cast<int32_t>(lifeTime / startLifeTime * static_cast<float>(_totalFrame));
 }
 
-void SpriteSheet::SetColor(Engine::Color color) {
-  material.color = color;
-  if (Engine::SpriteRenderer* renderer = _myRenderer.get()) renderer->color = color;
-}
+void SpriteSheet::SetColor(Engine::Color color) { TintSheet(material, _myRenderer.get(), color); }
 
 }  // namespace Harrowind::TQV::MatchThree

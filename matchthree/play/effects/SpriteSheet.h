@@ -7,14 +7,11 @@
 #include "matchthree/play/effects/SheetMaterial.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/EngineFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
 
 class ObjectPool;
-
-namespace Engine {
-class SpriteRenderer;
-}
 
 namespace Harrowind::TQV::MatchThree {
 

@@ -17,35 +17,12 @@
 #include "matchthree/play/states/IdleAfterCascade.h"
 #include "testing/board/BoardLogCapture.h"
 #include "testing/board/LevelPlayRig.h"
+#include "testing/board/PresetBoards.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
 constexpr int Budget = 600;
-
-// A board whose swap of (2, 3) and (3, 3) lines up three reds in the top row.
-LevelData MatchingBoard() {
-  return LevelSource::Parse("limit 20\ncolors Red Green Blue Yellow\ngoal Red 10\nboard\n"
-                            "R R Y R B\n"
-                            "G B G Y G\n"
-                            "Y G B Y R\n"
-                            "R B R G B\n",
-                            "test.txt");
-}
-
-std::shared_ptr<std::vector<MatchThreeState>> RecordStates(MatchThreeBoard& board) {
-  auto entered = std::make_shared<std::vector<MatchThreeState>>();
-  auto listener = board.ChangeListener;
-  board.ChangeListener = [listener, entered](MatchThreeState state) {
-    entered->push_back(state);
-    if (listener) listener(state);
-  };
-  return entered;
-}
-
-bool Entered(const std::vector<MatchThreeState>& states, MatchThreeState state) {
-  return std::find(states.begin(), states.end(), state) != states.end();
-}
 
 float Distance(Vector3 a, Vector3 b) {
   const float dx = a.x - b.x;

@@ -8,20 +8,12 @@
 #include "matchthree/board/levelgen/LevelSource.h"
 #include "testing/board/BoardLogCapture.h"
 #include "testing/board/LevelPlayRig.h"
+#include "testing/board/PresetBoards.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
 constexpr int Budget = 600;
-
-LevelData MatchingBoard() {
-  return LevelSource::Parse("limit 20\ncolors Red Green Blue Yellow\ngoal Red 10\nboard\n"
-                            "R R Y R B\n"
-                            "G B G Y G\n"
-                            "Y G B Y R\n"
-                            "R B R G B\n",
-                            "test.txt");
-}
 
 TEST(MatchThreeGameStateResolution, ALongFrameFallsInFixedStepsThatStopOnceAllHaveLanded) {
   BoardLogCapture log;

@@ -15,6 +15,7 @@
 #include "testing/board/BoardLogCapture.h"
 #include "matchthree/board/levelgen/LevelSource.h"
 #include "testing/board/LevelPlayRig.h"
+#include "testing/board/PresetBoards.h"
 #include "matchthree/play/states/MatchThreeGameStateStalemate.h"
 #include "platform/engine/Templates.h"
 #include "session/hub/GameData.h"
@@ -31,28 +32,17 @@ LevelData Board(const std::string& picture) {
   return LevelSource::Parse("limit 20\ncolors Red Green Blue Yellow\ngoal Red 10\nboard\n" + picture, "test.txt");
 }
 
-// Records every state the board enters from now on.
-std::shared_ptr<std::vector<MatchThreeState>> RecordStates(MatchThreeBoard& board) {
-  auto entered = std::make_shared<std::vector<MatchThreeState>>();
-  auto listener = board.ChangeListener;
-  board.ChangeListener = [listener, entered](MatchThreeState state) {
-    entered->push_back(state);
-    if (listener) listener(state);
-  };
-  return entered;
-}
-
-bool Entered(const std::vector<MatchThreeState>& states, MatchThreeState state) {
-  return std::find(states.begin(), states.end(), state) != states.end();
-}
+// Settles without a match; swapping (3, 3) with (4, 3) makes none either.
+const char* const kQuietPicture =
+    "Y B G R Y\n"
+    "G R Y B G\n"
+    "R G B Y R\n"
+    "R B R G B\n";
 
 TEST(MatchThreeGameStates, ASwapWithoutAMatchIsSwappedBackAndSpendsNoMove) {
   BoardLogCapture log;
   LevelPlayRig rig(5);
-  rig.Load(Board("Y B G R Y\n"
-                 "G R Y B G\n"
-                 "R G B Y R\n"
-                 "R B R G B\n"));
+  rig.Load(Board(kQuietPicture));
   ASSERT_TRUE(rig.Settle(Budget));
   ASSERT_TRUE(rig.board->worstHint.has_value());
   const auto states = RecordStates(*rig.board);
@@ -80,10 +70,7 @@ TEST(MatchThreeGameStates, ASwapWithoutAMatchIsSwappedBackAndSpendsNoMove) {
 
 TEST(MatchThreeGameStates, AfterASettledMoveTheBeesHopAndTheBoardChecksMatchesAgain) {
   LevelPlayRig rig(5);
-  rig.Load(Board("Y B G R Y\n"
-                 "G R Y B G\n"
-                 "R G B Y R\n"
-                 "R B R G B\n"));
+  rig.Load(Board(kQuietPicture));
   ASSERT_TRUE(rig.Settle(Budget));
   MatchThreeBlock* bees = rig.board->GetBlock(0, 0);
   bees->SetPuzzlePiece(PuzzlePiece(EBlockType::Bees, 0, EColorType::None, ETagType::None, 0, 0));

@@ -289,33 +289,27 @@ bool Animator::HasBehaviour(int32_t layer, int32_t state) const {
 }
 
 void Animator::NotifyEnter(int32_t layer) {
-  LayerPlay& play = layers_[static_cast<size_t>(layer)];
-  play.entered = true;
-  const int32_t state = play.state;
-  // The state's controller, kept for the tag listeners should a notice handler swap it.
-  const std::shared_ptr<const AnimatorController> controller = stateTagEntered.Empty() ? nullptr : controller_;
-  // Most tiles change state with nobody listening: no state info is built for nobody.
-  if (!stateEntered.Empty() || HasBehaviour(layer, state)) {
-    const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(layer);
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-      if (behaviours_[i].layer == layer && behaviours_[i].state == state) behaviours_[i].behaviour->OnStateEnter(*this, info, layer);
-    }
-    stateEntered.Invoke(info, layer);
-  }
-  NotifyTag(stateTagEntered, layer, state, controller);
+  layers_[static_cast<size_t>(layer)].entered = true;
+  Notify(layer, stateEntered, stateTagEntered, &StateMachineBehaviour::OnStateEnter);
 }
 
-void Animator::NotifyExit(int32_t layer) {
+void Animator::NotifyExit(int32_t layer) { Notify(layer, stateExited, stateTagExited, &StateMachineBehaviour::OnStateExit); }
+
+void Animator::Notify(int32_t layer, System::Event<const AnimatorStateInfo&, int32_t>& event,
+                      System::Event<const std::string&, int32_t>& tagEvent, BehaviourNotice notice) {
   const int32_t state = layers_[static_cast<size_t>(layer)].state;
-  const std::shared_ptr<const AnimatorController> controller = stateTagExited.Empty() ? nullptr : controller_;
-  if (!stateExited.Empty() || HasBehaviour(layer, state)) {
+  // The state's controller, kept for the tag listeners should a notice handler swap it.
+  const std::shared_ptr<const AnimatorController> controller = tagEvent.Empty() ? nullptr : controller_;
+  // Most tiles change state with nobody listening: no state info is built for nobody.
+  if (!event.Empty() || HasBehaviour(layer, state)) {
     const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(layer);
     for (size_t i = 0; i < behaviours_.size(); ++i) {
-      if (behaviours_[i].layer == layer && behaviours_[i].state == state) behaviours_[i].behaviour->OnStateExit(*this, info, layer);
+      if (behaviours_[i].layer == layer && behaviours_[i].state == state)
+        (behaviours_[i].behaviour.get()->*notice)(*this, info, layer);
     }
-    stateExited.Invoke(info, layer);
+    event.Invoke(info, layer);
   }
-  NotifyTag(stateTagExited, layer, state, controller);
+  NotifyTag(tagEvent, layer, state, controller);
 }
 
 void Animator::NotifyTag(System::Event<const std::string&, int32_t>& event, int32_t layer, int32_t state,
@@ -510,33 +504,24 @@ void Animator::StepLayer(int32_t layer, float deltaTime) {
       if (loop && t.exitTime < 1.0f) crossing = true;
       else until = std::min(until, t.exitTime);
     };
-    const int32_t* slots = layerSlots.any.data();
-    for (const auto& t : lay.anyStateTransitions) {
-      const int32_t* mine = slots;
-      slots += t.conditions.size();
-      if (!t.canTransitionToSelf && t.destination == state) continue;
-      if (!ConditionsHold(t, mine)) continue;
-      if (ExitTimeReached(t, beforeN, afterN, loop)) {
-        chosen = &t;
-        chosenSlots = mine;
-        break;
-      }
-      waits(t);
-    }
-    if (chosen == nullptr) {
-      slots = layerSlots.states[static_cast<size_t>(state)].data();
-      for (const auto& t : lay.states[static_cast<size_t>(state)].transitions) {
+    // The first of the list whose conditions hold and whose exit time has come.
+    const auto choose = [&](const std::vector<AnimatorTransition>& transitions, const int32_t* slots, bool anyState) {
+      for (const auto& t : transitions) {
         const int32_t* mine = slots;
         slots += t.conditions.size();
+        if (anyState && !t.canTransitionToSelf && t.destination == state) continue;
         if (!ConditionsHold(t, mine)) continue;
         if (ExitTimeReached(t, beforeN, afterN, loop)) {
           chosen = &t;
           chosenSlots = mine;
-          break;
+          return;
         }
         waits(t);
       }
-    }
+    };
+    choose(lay.anyStateTransitions, layerSlots.any.data(), true);
+    if (chosen == nullptr)
+      choose(lay.states[static_cast<size_t>(state)].transitions, layerSlots.states[static_cast<size_t>(state)].data(), false);
     if (chosen == nullptr && !crossing) {
       quiet.quietVersion = valuesVersion_;
       quiet.quietState = state;

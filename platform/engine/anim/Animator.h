@@ -210,6 +210,10 @@ class Animator : public Component {
   bool HasBehaviour(int32_t layer, int32_t state) const;
   void NotifyEnter(int32_t layer);
   void NotifyExit(int32_t layer);
+  using BehaviourNotice = void (StateMachineBehaviour::*)(Animator&, const AnimatorStateInfo&, int32_t);
+  // The state's behaviours, then the listeners of the change, then those of its tag.
+  void Notify(int32_t layer, System::Event<const AnimatorStateInfo&, int32_t>& event,
+              System::Event<const std::string&, int32_t>& tagEvent, BehaviourNotice notice);
   void NotifyUpdate(int32_t layer);
   void NotifyTag(System::Event<const std::string&, int32_t>& event, int32_t layer, int32_t state,
                  const std::shared_ptr<const AnimatorController>& controller);

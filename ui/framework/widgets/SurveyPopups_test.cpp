@@ -11,6 +11,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "session/account/AccountService.h"
+#include "session/account/testing/OfflineTestAccount.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/player/PlayerData.h"
@@ -57,8 +58,7 @@ class SurveyPopupsTest : public PopupTest {
   }
   ~SurveyPopupsTest() override {
     Engine::Application::SetURLOpener(nullptr);
-    AccountService::Destroy();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, nullptr);
+    ReleaseOfflineTestAccount();
   }
 
   std::shared_ptr<ArgBundle> Args() const {

@@ -14,6 +14,7 @@
 #include "ui/framework/widgets/TimerPanel.h"
 #include "ui/mainmenu/popups/ConfirmPopupTemplates.h"
 #include "ui/mainmenu/popups/GenericConfirmPopup.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
@@ -40,12 +41,7 @@ class NoticePopupsTest : public LevelStartTest {
  protected:
   NoticePopupsTest() {
     ConfirmPopupTemplates::Register(*manager->popupPrefabGroup);
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<LinkAnsweringAccount>();
-      linking = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<LinkAnsweringAccount>(linking);
     Engine::SceneManager::Register("Restart", [this](Engine::Scene&) { ++restarts; });
   }
 
