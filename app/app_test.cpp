@@ -413,12 +413,12 @@ TEST_F(ProgramRun, LongFramesPlayAndNameTheOneLevelAskedFor) {
 }
 
 // A play-out skips the frames that only show things; what it plays must not hang on that. The
-// same seeds over a window's 1/60 s frames give the same wins and about the same moves. Over
-// 1,000 seeds of Level0001 a play takes 9.2 moves with a spread of 2.6, and a seed plays the same
-// moves both ways two times in three; the mean of the paired differences over 24 seeds then has
-// a standard error near 0.35 moves. The limit, 1.5 moves, is about four of those: noise stays
-// under it, while a step that changed the board's play (moves that are lost, a level that ends
-// early) moves the mean by more. Level0001 is won by every seed, so every loss is a fault.
+// same seeds over a window's 1/60 s frames give the same wins and about the same moves. Measured
+// over 100 seeds of Level0001: a play takes 9.1 moves (spread 3.1), two seeds in three play the
+// same moves both ways, and a seed's moves differ between the two with a spread of 0.9, so the
+// mean difference over 24 seeds has a standard error near 0.19 moves. The limit, 0.8 moves, is
+// about four of those: noise stays under it, while a step that changes the board's play (moves
+// lost, cascades cut short) moves the mean by more. Every seed wins Level0001, so a loss is a fault.
 TEST_F(ProgramRun, APlayOutPlaysAsTheWindowsFramesDo) {
   const std::string args = "--headless --autoplay 24 --autoplay-level Level0001 --autoplay-mode playout "
                            "--unlimited-lives --seed 1";
@@ -444,7 +444,7 @@ TEST_F(ProgramRun, APlayOutPlaysAsTheWindowsFramesDo) {
   }
   EXPECT_EQ(wonA, 24) << skipping.out;
   EXPECT_EQ(wonB, 24) << window.out;
-  EXPECT_NEAR(movesA / 24.0, movesB / 24.0, 1.5) << skipping.out << window.out;
+  EXPECT_NEAR(movesA / 24.0, movesB / 24.0, 0.8) << skipping.out << window.out;
 }
 
 // Lose alone loses some tries and wins the rest. A player two levels short of the one-time offer
