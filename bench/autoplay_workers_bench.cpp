@@ -152,7 +152,7 @@ void BM_PlayOutAsWindowFrames(benchmark::State& state) {
   Bench::AtMost(state, "win rate gap points", 2.0);
   Bench::AtMost(state, "mean moves gap %", 3.0);
 }
-BENCHMARK(BM_PlayOutAsWindowFrames)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_PlayOutAsWindowFrames)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(1);
 
 }  // namespace
 
