@@ -414,11 +414,12 @@ TEST_F(ProgramRun, LongFramesPlayAndNameTheOneLevelAskedFor) {
 
 // A play-out skips the frames that only show things; what it plays must not hang on that. The
 // same seeds over a window's 1/60 s frames give the same wins and about the same moves. Measured
-// over 100 seeds of Level0001: a play takes 9.1 moves (spread 3.1), two seeds in three play the
-// same moves both ways, and a seed's moves differ between the two with a spread of 0.9, so the
-// mean difference over 24 seeds has a standard error near 0.19 moves. The limit, 0.8 moves, is
-// about four of those: noise stays under it, while a step that changes the board's play (moves
-// lost, cascades cut short) moves the mean by more. Every seed wins Level0001, so a loss is a fault.
+// over 1,000 seeds of Level0001: a play takes 8.9 moves (spread 3.2), two seeds in three play the
+// same moves both ways, and a seed's moves differ between the two with a spread of 0.86, so the
+// mean difference over 24 seeds has a standard error near 0.18 moves. The limit, 0.8 moves, is
+// between four and five of those: noise stays under it, while a step that changes the board's
+// play (moves lost, cascades cut short) moves the mean by more. Every seed wins Level0001, so a
+// loss is a fault.
 TEST_F(ProgramRun, APlayOutPlaysAsTheWindowsFramesDo) {
   const std::string args = "--headless --autoplay 24 --autoplay-level Level0001 --autoplay-mode playout "
                            "--unlimited-lives --seed 1";
