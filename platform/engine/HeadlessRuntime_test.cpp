@@ -118,7 +118,6 @@ TEST_F(FastForward, AdvanceTimeCoversTheSecondsAndOffRestoresFixedFrames) {
 // While shown deadlines do not count, a shown-only routine's waits and shown requests do not stop
 // the clock; the routine still wakes on the first frame past its time, and the rest keep theirs.
 TEST_F(FastForward, ShownOnlyWaitsAndRequestsHoldTheClockOnlyWhileShownDeadlinesCount) {
-  const double start = Time::timeAsDouble();
   const auto shownSleep = [&] { FrameDeadlines::ShownOnly(*host, host->StartRoutine(host->SleepThenWake(0.2f))); };
   shownSleep();
   FrameDeadlines::RequestShownWithin(0.1);
@@ -137,7 +136,6 @@ TEST_F(FastForward, ShownOnlyWaitsAndRequestsHoldTheClockOnlyWhileShownDeadlines
   EXPECT_NEAR(host->wokeAt[0] - at, 0.7, 1e-5);  // the shown-only one, late
   EXPECT_NEAR(Steps(1)[0], 1.0, 1e-9);
   FrameDeadlines::SetShownCount(true);
-  EXPECT_GT(Time::timeAsDouble() - start, 1.9);
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ class World {
   bool IsInvoking(const Component* owner, uint64_t id) const;
   // Seconds of frame time until a scheduled call, a routine's timed wait or a delayed destroy falls
   // due; 0 while a routine resumes every frame; nothing while none waits on time. Without
-  // `shown`, the waits and calls of components that only show things are left out.
+  // `shown`, the waits of routines marked shown-only are left out.
   std::optional<double> NextWake(bool shown = true) const;
 
   // The frame.
