@@ -59,6 +59,11 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                      "With --autoplay: give up on a level played longer than this many virtual seconds (3600)")
           ->type_name("SECONDS")
           ->check(CLI::Range(1.0, 1.0e9))->group(kAutomation);
+  double frameStep = 0.0;
+  auto* stepOption =
+      app.add_option("--frame-step", frameStep, "With --autoplay: every frame takes this many virtual seconds (e.g. 0.0166667)")
+          ->type_name("SECONDS")
+          ->check(CLI::Range(0.001, 1.0))->group(kAutomation);
   app.add_option("--sign-in", options.signIn, "Games sign-in stand-in: none (no provider), ok (signs in) or fail (refused)")
       ->check(CLI::IsMember({"none", "ok", "fail"}))->group(kStandIns);
   app.add_option("--ads", options.ads, "Test adverts: none (never ready) or fail (fail when shown)")
@@ -144,7 +149,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     }
     options.autoplay = autoplay;
   }
-  for (const auto* needsAutoplay : {levelOption, livesOption, limitOption}) {
+  if (stepOption->count() > 0) options.frameStep = frameStep;
+  for (const auto* needsAutoplay : {levelOption, livesOption, limitOption, stepOption}) {
     if (needsAutoplay->count() > 0 && !options.autoplay) {
       std::cerr << "dwimbles: " << needsAutoplay->get_name() << " needs --autoplay (see --help)\n";
       return 2;

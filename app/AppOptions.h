@@ -48,6 +48,9 @@ struct AppOptions {
   bool unlimitedLives = false;
   // The auto-player gives up on a play of a level that runs longer than this in virtual seconds.
   double autoplayLimit = 3600.0;
+  // With --autoplay: every frame takes this step, as a window's frames do; none: the auto-player's
+  // own steps, which skip ahead while nothing the run depends on moves.
+  std::optional<double> frameStep;
   // The log console at the foot of the window, with the engine log kept on for it.
   bool logConsole = false;
   // Debug mode: the board's debug taps, the in-level debug menu and the tester's tools.

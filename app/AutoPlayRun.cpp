@@ -187,7 +187,12 @@ bool AutoPlayRun::Step() {
     // Looked up once per level: a search of every component each frame is a cost of its own.
     if (!game_ && Engine::SceneManager::GetActiveScene().name() == "MatchThree")
       game_ = Engine::Object::FindObjectOfType<Harrowind::TQV::MatchThree::MatchThreeGame>();
-    if (game_) rows_.back().movesUsed = game_->movesUsed;
+    if (game_) {
+      rows_.back().movesUsed = game_->movesUsed;
+      // The level the board loaded names the row: the map's choice, read when play was pressed,
+      // may still be the one it showed before the level-start popup took over.
+      if (!game_->LevelName.empty() && rows_.back().level != game_->LevelName) rows_.back().level = game_->LevelName;
+    }
   }
   ended_ = now == AutoPlayState::End;
   return !ended_;

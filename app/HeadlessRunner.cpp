@@ -9,6 +9,7 @@
 #include "app/GameBoot.h"
 #include "backend/offline/LocalFileAccountService.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/FrameDeadlines.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/render/GraphicsDevice.h"
 #include "platform/rx/MessageBroker.h"
@@ -32,6 +33,15 @@ class DeviceInstall {
   ~DeviceInstall() { Engine::SetGraphicsDevice(nullptr); }
   DeviceInstall(const DeviceInstall&) = delete;
   DeviceInstall& operator=(const DeviceInstall&) = delete;
+};
+
+// Whether deadlines that change only what is shown hold the clock, for as long as it lives.
+class ShownDeadlines {
+ public:
+  explicit ShownDeadlines(bool count) { Engine::FrameDeadlines::SetShownCount(count); }
+  ~ShownDeadlines() { Engine::FrameDeadlines::SetShownCount(true); }
+  ShownDeadlines(const ShownDeadlines&) = delete;
+  ShownDeadlines& operator=(const ShownDeadlines&) = delete;
 };
 
 // The run's table counts what the backend holds: level results still on their way get a while to
@@ -61,12 +71,15 @@ int RunHeadless(const AppOptions& options) {
   }
   const std::unique_ptr<DeviceInstall> device = canvas ? std::make_unique<DeviceInstall>(*canvas) : nullptr;
 
-  Engine::HeadlessRuntime runtime;
+  Engine::HeadlessRuntime runtime(options.frameStep.value_or(1.0 / 60.0));
   // No player reads the screen: the game ends a run it cannot go on with instead of waiting.
   Engine::Application::SetBatchMode(true);
   const std::unique_ptr<AutoPlayRun> autoPlay =
       options.autoplay ? std::make_unique<AutoPlayRun>(options, runtime) : nullptr;
-  if (autoPlay) runtime.SetFastForward(kAutoPlayMaxStep);
+  if (autoPlay && !options.frameStep) runtime.SetFastForward(kAutoPlayMaxStep);
+  // A play-out is read from its table alone: what only shows (a camera's refit, the tweens of the
+  // HUD and the popups) waits for the next frame the level or the auto-player needs.
+  const ShownDeadlines shown(!autoPlay || options.frameStep || options.autoplayMode != "playout");
   // Nobody can answer the popup of an unreadable account file here: the run ends, and fails.
   bool accountUnreadable = false;
   Rx::Disposable accountFailed =

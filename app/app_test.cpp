@@ -383,6 +383,73 @@ TEST_F(ProgramRun, APlayOutGivesTheSameTableForTheSameSeed) {
   ExpectTheSameTableAfresh(args, rows);
 }
 
+// The result and the moves of each row of a play-out's table.
+struct PlayRow {
+  std::string level;
+  bool won = false;
+  int32_t moves = 0;
+};
+
+std::vector<PlayRow> PlayRows(const std::string& out) {
+  std::vector<PlayRow> rows;
+  for (const std::string& line : AutoPlayTable(out)) {
+    std::istringstream fields(line);
+    PlayRow row;
+    std::string seed, result, retries;
+    fields >> row.level >> seed >> result >> retries >> row.moves;
+    row.won = result == "won";
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Long fixed frames hold two of the auto-player's ticks now and then, so that it leaves the map
+// before the level it plays is chosen again: the table still names the level the board played.
+TEST_F(ProgramRun, LongFramesPlayAndNameTheOneLevelAskedFor) {
+  const RunResult run = Run("--headless --autoplay 8 --autoplay-level Level0001 --autoplay-mode playout "
+                            "--unlimited-lives --seed 1 --frame-step 0.1");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const std::vector<PlayRow> rows = PlayRows(run.out);
+  ASSERT_EQ(rows.size(), 8u) << run.out;
+  for (const PlayRow& row : rows) EXPECT_EQ(row.level, "Level0001") << run.out;
+}
+
+// A play-out skips the frames that only show things; what it plays must not hang on that. The
+// same seeds over a window's 1/60 s frames give the same wins and about the same moves. Measured
+// over 1,000 seeds of Level0001: a play takes 8.9 moves (spread 3.2), two seeds in three play the
+// same moves both ways, and a seed's moves differ between the two with a spread of 0.86, so the
+// mean difference over 24 seeds has a standard error near 0.18 moves. The limit, 0.8 moves, is
+// between four and five of those: noise stays under it, while a step that changes the board's
+// play (moves lost, cascades cut short) moves the mean by more. Every seed wins Level0001, so a
+// loss is a fault.
+TEST_F(ProgramRun, APlayOutPlaysAsTheWindowsFramesDo) {
+  const std::string args = "--headless --autoplay 24 --autoplay-level Level0001 --autoplay-mode playout "
+                           "--unlimited-lives --seed 1";
+  const RunResult skipping = Run(args);
+  ASSERT_EQ(skipping.exitCode, 0) << skipping.out;
+  std::filesystem::remove_all(dataDir);
+  std::filesystem::create_directories(dataDir);
+  GiveConsent();
+  const RunResult window = Run(args + " --frame-step 0.0166667");
+  ASSERT_EQ(window.exitCode, 0) << window.out;
+
+  const std::vector<PlayRow> a = PlayRows(skipping.out);
+  const std::vector<PlayRow> b = PlayRows(window.out);
+  ASSERT_EQ(a.size(), 24u) << skipping.out;
+  ASSERT_EQ(b.size(), 24u) << window.out;
+  double movesA = 0.0, movesB = 0.0;
+  int32_t wonA = 0, wonB = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    movesA += a[i].moves;
+    movesB += b[i].moves;
+    wonA += a[i].won ? 1 : 0;
+    wonB += b[i].won ? 1 : 0;
+  }
+  EXPECT_EQ(wonA, 24) << skipping.out;
+  EXPECT_EQ(wonB, 24) << window.out;
+  EXPECT_NEAR(movesA / 24.0, movesB / 24.0, 0.8) << skipping.out << window.out;
+}
+
 // Lose alone loses some tries and wins the rest. A player two levels short of the one-time offer
 // meets it on a given-up level: the auto-player turns it down, tries again through the try-again
 // popup and plays on to the end of its levels.

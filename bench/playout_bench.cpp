@@ -1,12 +1,15 @@
 // The board alone played by its hint: a shipped level on a real board with its game states and
 // mechanics, headless and without screens, the hint's move made with the finger and the board run
 // until it rests again. One iteration is one resolved move; the goals are kept out of reach so the
-// level never ends. The target is 5,000 moves a second on one core (Release) on a 9 x 9 level of
-// six colours, fast-forwarding as the auto-player does.
+// level never ends. The target is 5,000 moves a second on one core (Release) on every 9 x 9 board
+// of four to six colours (Level0011's board with its colours cut down), fast-forwarding as the
+// auto-player does; five repetitions, the median read, so that one slow run on a loaded machine
+// (a spread of a fifth either way is common) does not decide it.
 //
 // Then the whole program's play-out: the headless program's auto-player in its play-out mode,
-// with its screens, a hundred plays of Level0001. Its moves per CPU second must reach half the
-// board's own rate on that level, and 2,000.
+// with its screens, a hundred plays of Level0001, timed by the CPU it used. It must reach 150
+// complete plays per CPU second, and its moves per CPU second half the board's own rate on that
+// level and 2,000; three repetitions, the median read.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -35,6 +38,8 @@ struct Clock {
   const char* level = "Episodes/Level0001";
   // A tutorial manager with its executor is placed, with no tutorial running, as in the game.
   bool tutorialManager = false;
+  // Only the first this many colours of the level's drop rates; 0: all of them.
+  int colours = 0;
 };
 
 // The board's own rate on Level0001 fast-forwarding as the auto-player does, for the program's.
@@ -48,7 +53,20 @@ std::unique_ptr<LevelPlayRig> Fresh(int32_t seed, const Clock& clock) {
     auto* dialog = object->AddComponent<Harrowind::TQV::TutorialDialog>();
     object->AddComponent<Harrowind::TQV::TutorialManager>()->dialog = dialog;
   }
-  if (!rig->LoadShipped(clock.level)) return nullptr;
+  if (clock.colours > 0) {
+    LevelData level;
+    bool loaded = false;
+    level.LoadLevelAsync(clock.level, [&](bool ok, LevelData&) { loaded = ok; });
+    if (!loaded) return nullptr;
+    int kept = 0;
+    std::erase_if(level.rates, [&](const PuzzleRate& rate) {
+      return rate.piece.blockType == EBlockType::RegularTile && ++kept > clock.colours;
+    });
+    level.UpdateColorLevels();
+    rig->Load(std::move(level));
+  } else if (!rig->LoadShipped(clock.level)) {
+    return nullptr;
+  }
   for (VictoryCondition& condition : rig->game->activeLevel->victoryConditions) condition.numValue = 1000000;
   rig->game->SetremainingLimit(1000000);
   return rig;
@@ -138,21 +156,24 @@ void BM_PlayOutLevel0001FastForwardTutorialManager(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayOutLevel0001FastForwardTutorialManager)->Arg(500)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
-// A 9 x 9 level of six colours, fast-forwarding up to half a second as the auto-player does.
-void BM_PlayOutLevel0011FastForward(benchmark::State& state) {
-  PlayOut(state, {1.0 / 60.0, 0.5, "Episodes/Level0011"});
+// Level0011's 9 x 9 board with range(0) of its six colours, fast-forwarding up to half a second as
+// the auto-player does.
+void BM_PlayOutNineByNineFastForward(benchmark::State& state) {
+  PlayOut(state, {1.0 / 60.0, 0.5, "Episodes/Level0011", false, static_cast<int>(state.range(0))});
+  state.SetLabel(std::to_string(state.range(0)) + " colours");
   Bench::AtLeast(state, "moves/s", 5000.0);
 }
-BENCHMARK(BM_PlayOutLevel0011FastForward)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayOutNineByNineFastForward)->DenseRange(4, 6)->Iterations(3000)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
 // The program's own play-out with its screens, timed by the CPU the program used (its start
 // included); one iteration is one run of a hundred plays.
 void BM_ProgramPlayOutLevel0001(benchmark::State& state) {
+  constexpr int kPlays = 100;
   double moves = 0.0;
   double cpu = 0.0;
   for (auto _ : state) {
     const Bench::ProgramRun run =
-        Bench::RunProgram({"--headless", "--autoplay", "100", "--autoplay-mode", "playout", "--autoplay-level",
+        Bench::RunProgram({"--headless", "--autoplay", std::to_string(kPlays), "--autoplay-mode", "playout", "--autoplay-level",
                            "Level0001", "--seed", "1", "--unlimited-lives"});
     const long total = Bench::TotalMoves(run.output);
     if (!run.started || run.exitCode != 0 || total <= 0) {
@@ -163,10 +184,12 @@ void BM_ProgramPlayOutLevel0001(benchmark::State& state) {
     cpu += run.cpuSeconds;
   }
   state.counters["moves/cpu s"] = cpu > 0.0 ? moves / cpu : 0.0;
+  state.counters["plays/cpu s"] = cpu > 0.0 ? kPlays * static_cast<double>(state.iterations()) / cpu : 0.0;
   state.counters["moves"] = moves / static_cast<double>(state.iterations());
   Bench::AtLeast(state, "moves/cpu s", std::max(2000.0, boardRateLevel0001 / 2.0));
+  Bench::AtLeast(state, "plays/cpu s", 150.0);
 }
-BENCHMARK(BM_ProgramPlayOutLevel0001)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramPlayOutLevel0001)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // The game's memory with every frame drawn, as in a window: the headless program drawing into its
 // offscreen canvas (--screenshot) while the auto-player plays one level, and ten levels one after
 // another. A level must stay under 64 MB at its peak, and ten levels may peak at most 5 MB above
-// one: what a level loads is let go with it.
+// one: what a level loads is let go with it. Three runs, the median read: the peaks of one run
+// and the next differ by little, but a target this close to its figure should not rest on one.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -38,7 +39,7 @@ void BM_WindowPeakMemory(benchmark::State& state) {
   Bench::AtMost(state, "one level MB", 64.0);
   Bench::AtMost(state, "rise MB", 5.0);
 }
-BENCHMARK(BM_WindowPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowPeakMemory)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "foundation/view/CameraMatchWidth.h"
 
+#include "platform/engine/FrameDeadlines.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/scene2d/Screen.h"
 
@@ -8,12 +9,13 @@ namespace Harrowind::module::camera {
 void CameraMatchWidth::Awake() { _camera = GetComponent<Engine::Camera>(); }
 
 void CameraMatchWidth::Start() {
-  StartRoutine([](CameraMatchWidth* self) -> Engine::Routine {
+  // The refit only changes what is shown.
+  Engine::FrameDeadlines::ShownOnly(*this, StartRoutine([](CameraMatchWidth* self) -> Engine::Routine {
     while (true) {
       self->FitScreen();
       co_await Engine::Wait::Seconds(0.05f);
     }
-  }(this));
+  }(this)));
 }
 
 float CameraMatchWidth::ScreenRatio() const {

@@ -14,6 +14,7 @@ struct Registry {
   std::vector<std::pair<FrameDeadlines::SourceId, FrameDeadlines::Source>> sources;
   FrameDeadlines::SourceId lastId = 0;
   std::optional<double> requested;
+  bool shownCount = true;
 };
 
 Registry& R() {
@@ -40,6 +41,18 @@ void FrameDeadlines::RequestWithin(double seconds, bool realTime) {
   Keep(R().requested, realTime ? std::optional<double>(seconds) : FrameTimeFor(seconds));
 }
 
+void FrameDeadlines::RequestShownWithin(double seconds, bool realTime) {
+  if (R().shownCount) RequestWithin(seconds, realTime);
+}
+
+void FrameDeadlines::SetShownCount(bool count) { R().shownCount = count; }
+
+bool FrameDeadlines::ShownCount() { return R().shownCount; }
+
+void FrameDeadlines::ShownOnly(const Component& owner, RoutineHandle routine) {
+  Detail::World::Get().MarkShownOnly(&owner, routine);
+}
+
 std::optional<double> FrameDeadlines::FrameTimeFor(double gameSeconds) {
   const float scale = Time::timeScale();
   if (scale <= 0.0f) return std::nullopt;
@@ -49,7 +62,7 @@ std::optional<double> FrameDeadlines::FrameTimeFor(double gameSeconds) {
 std::optional<double> FrameDeadlines::TakeNext() {
   Registry& r = R();
   std::optional<double> soonest = std::exchange(r.requested, std::nullopt);
-  Keep(soonest, Detail::World::Get().NextWake());
+  Keep(soonest, Detail::World::Get().NextWake(r.shownCount));
   // A source may add or remove sources while it is asked.
   for (size_t i = 0; i < r.sources.size(); ++i) {
     const Source source = r.sources[i].second;

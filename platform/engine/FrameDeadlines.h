@@ -10,7 +10,11 @@
 #include <functional>
 #include <optional>
 
+#include "platform/engine/Routine.h"
+
 namespace Engine {
+
+class Component;
 
 class FrameDeadlines {
  public:
@@ -26,6 +30,18 @@ class FrameDeadlines {
   // For the next step only: a frame is needed within `seconds` of game time (of real time when
   // `realTime`).
   static void RequestWithin(double seconds, bool realTime = false);
+  // As RequestWithin, for a deadline that changes only what is shown (a tween of a popup or the
+  // HUD, a camera's refit): it holds only while shown deadlines count.
+  static void RequestShownWithin(double seconds, bool realTime = false);
+
+  // Whether deadlines that change only what is shown hold the clock (the default). A run that
+  // nobody watches turns them off: what it depends on then still falls on its exact frame, and
+  // the rest catches up on the next frame that something else needs.
+  static void SetShownCount(bool count);
+  static bool ShownCount();
+  // The routine's waits pace only what is shown (a camera's refit, a popup's coins): while shown
+  // deadlines do not count, the clock does not stop for them.
+  static void ShownOnly(const Component& owner, RoutineHandle routine);
   // For the next step only: the base step, as something moves frame by frame.
   static void RequestFineFrame() { RequestWithin(0.0); }
 

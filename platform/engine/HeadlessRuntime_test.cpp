@@ -115,5 +115,28 @@ TEST_F(FastForward, AdvanceTimeCoversTheSecondsAndOffRestoresFixedFrames) {
   EXPECT_NEAR(Steps(1)[0], kBase, 1e-9);
 }
 
+// While shown deadlines do not count, a shown-only routine's waits and shown requests do not stop
+// the clock; the routine still wakes on the first frame past its time, and the rest keep theirs.
+TEST_F(FastForward, ShownOnlyWaitsAndRequestsHoldTheClockOnlyWhileShownDeadlinesCount) {
+  const auto shownSleep = [&] { FrameDeadlines::ShownOnly(*host, host->StartRoutine(host->SleepThenWake(0.2f))); };
+  shownSleep();
+  FrameDeadlines::RequestShownWithin(0.1);
+  EXPECT_NEAR(Steps(1)[0], 0.1, 1e-5);  // by default both count
+  EXPECT_NEAR(Steps(1)[0], 0.1, 1e-5);
+  ASSERT_EQ(host->wokeAt.size(), 1u);
+
+  FrameDeadlines::SetShownCount(false);
+  host->wokeAt.clear();
+  shownSleep();
+  host->StartRoutine(host->SleepThenWake(0.7f));
+  FrameDeadlines::RequestShownWithin(0.1);
+  const double at = Time::timeAsDouble();
+  EXPECT_NEAR(Steps(1)[0], 0.7, 1e-5);
+  ASSERT_EQ(host->wokeAt.size(), 2u);
+  EXPECT_NEAR(host->wokeAt[0] - at, 0.7, 1e-5);  // the shown-only one, late
+  EXPECT_NEAR(Steps(1)[0], 1.0, 1e-9);
+  FrameDeadlines::SetShownCount(true);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentRoles.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/FrameDeadlines.h"
 #include "platform/engine/GameObject.h"
@@ -233,13 +234,27 @@ class TweenManager {
   // Frame time until the soonest start, loop end or end of a playing tween.
   std::optional<double> NextEvent() const {
     std::optional<double> soonest;
+    const bool shown = Engine::FrameDeadlines::ShownCount();
     for (const std::shared_ptr<Detail::TweenCore>& tween : tweens_) {
       if (tween->killed || tween->nested || tween->paused || tween->complete) continue;
+      if (!shown && OnScreenOnly(*tween)) continue;
       const double left = std::max(0.0f, tween->NextEventTime() - tween->elapsed);
       const std::optional<double> frame = tween->unscaled ? left : Engine::FrameDeadlines::FrameTimeFor(left);
       if (frame && (!soonest || *frame < *soonest)) soonest = frame;
     }
     return soonest;
+  }
+
+  // A tween of a screen's element (an object laid out on a canvas) changes only what is shown.
+  static bool OnScreenOnly(const Detail::TweenCore& tween) {
+    const Engine::Object* target = tween.target.get();
+    if (target == nullptr) return false;
+    const Engine::GameObject* object = dynamic_cast<const Engine::GameObject*>(target);
+    if (object == nullptr) {
+      const auto* component = dynamic_cast<const Engine::Component*>(target);
+      object = component != nullptr ? component->gameObject() : nullptr;
+    }
+    return object != nullptr && object->HasRole(Engine::Role::RectTransform);
   }
 
   void EnsureDriver();

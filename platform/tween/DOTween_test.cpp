@@ -7,7 +7,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/FrameDeadlines.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Replay.h"
 #include "platform/tween/Shortcuts.h"
 
@@ -408,6 +410,27 @@ TEST_F(TweenTest, FastForwardStopsAtTweenEventsOnly) {
   Float(1.0f, 1.0f).OnUpdate([&] { ++updates; });
   EXPECT_NEAR(step(), 1.0 / 60.0, 1e-6);
   EXPECT_NEAR(step(), 1.0 / 60.0, 1e-6);
+}
+
+// While shown deadlines do not count, a tween of a screen element (laid out on a canvas) does not
+// stop the clock and still ends on the next frame past its end; a tween of a board piece keeps its.
+TEST_F(TweenTest, FastForwardSkipsScreenTweensWhileShownDeadlinesDoNotCount) {
+  runtime.SetFastForward(2.0);
+  Engine::FrameDeadlines::SetShownCount(false);
+  Engine::GameObject* label = Engine::GameObject::Create("Label");
+  Engine::RectTransform* rect = label->AddComponent<Engine::RectTransform>();
+  Engine::GameObject* piece = Engine::GameObject::Create("Piece");
+  double labelDone = -1.0, pieceDone = -1.0;
+  const double start = runtime.virtualRealtime();
+  DOLocalMoveX(rect, 5.0f, 0.3f).OnComplete([&] { labelDone = runtime.virtualRealtime(); });
+  DOLocalMoveX(piece->transform(), 5.0f, 0.8f).OnComplete([&] { pieceDone = runtime.virtualRealtime(); });
+  runtime.RunFrames(1);
+  EXPECT_NEAR(runtime.virtualRealtime() - start, 1.0 / 60.0, 1e-4);  // both start
+  runtime.RunFrames(1);
+  EXPECT_NEAR(pieceDone - start, 0.8, 1e-3);
+  EXPECT_NEAR(labelDone - start, 0.8, 1e-3);
+  EXPECT_EQ(rect->localPosition().x, 5.0f);
+  Engine::FrameDeadlines::SetShownCount(true);
 }
 
 }  // namespace

@@ -130,6 +130,16 @@ void World::StopRoutine(Component* owner, RoutineHandle handle) {
   }
 }
 
+void World::MarkShownOnly(const Component* owner, RoutineHandle handle) {
+  if (!handle) return;
+  for (auto& slot : routines_) {
+    if (slot && slot->id == handle.id && slot->owner == owner) {
+      slot->shownOnly = true;
+      return;
+    }
+  }
+}
+
 void World::StopAllRoutines(Component* owner) {
   if (owner->routineCount_ == 0) return;
   for (size_t i = 0; i < routines_.size() && owner->routineCount_ > 0; ++i) {
@@ -168,7 +178,7 @@ void World::RoutinePhase(bool endOfFrame) {
   CompactRoutines();
 }
 
-std::optional<double> World::NextWake() const {
+std::optional<double> World::NextWake(bool shown) const {
   std::optional<double> soonest;
   const auto keep = [&soonest](double seconds) {
     seconds = std::max(0.0, seconds);
@@ -179,6 +189,7 @@ std::optional<double> World::NextWake() const {
   };
   for (const auto& slot : routines_) {
     if (!slot->handle) continue;
+    if (!shown && slot->shownOnly) continue;
     Routine::Handle leaf = slot->handle;
     while (leaf.promise().child) leaf = leaf.promise().child;
     const RoutinePromise& p = leaf.promise();

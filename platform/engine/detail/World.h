@@ -39,6 +39,7 @@ struct RoutineSlot {
   Routine::Handle handle;
   bool running = false;
   bool stop = false;
+  bool shownOnly = false;  // its waits pace only what is shown
 };
 
 struct InvokeSlot {
@@ -151,13 +152,15 @@ class World {
   RoutineHandle StartRoutine(Component* owner, Routine routine);
   void StopRoutine(Component* owner, RoutineHandle handle);
   void StopAllRoutines(Component* owner);
+  void MarkShownOnly(const Component* owner, RoutineHandle handle);
   InvokeHandle AddInvoke(Component* owner, std::function<void()> call, double delay, double rate, bool repeating,
                          bool wakes = true);
   void CancelInvoke(Component* owner, uint64_t id);
   bool IsInvoking(const Component* owner, uint64_t id) const;
   // Seconds of frame time until a scheduled call, a routine's timed wait or a delayed destroy falls
-  // due; 0 while a routine resumes every frame; nothing while none waits on time.
-  std::optional<double> NextWake() const;
+  // due; 0 while a routine resumes every frame; nothing while none waits on time. Without
+  // `shown`, the waits of routines marked shown-only are left out.
+  std::optional<double> NextWake(bool shown = true) const;
 
   // The frame.
   void StartPhase();

@@ -38,7 +38,7 @@ void UITweener::Update() {
     startTime = now + startDelay;
   }
   if (now < startTime) {
-    Engine::FrameDeadlines::RequestWithin(startTime - now, useRealTime);
+    Engine::FrameDeadlines::RequestShownWithin(startTime - now, useRealTime);
     return;
   }
   tweenFactor += delta * AmountPerDelta();
@@ -77,7 +77,7 @@ void UITweener::Update() {
   // A clock that skips frames runs on to the end, or to the loop's turn.
   if (updating && amountPerDelta != 0.0f) {
     const float left = amountPerDelta > 0.0f ? 1.0f - tweenFactor : tweenFactor;
-    Engine::FrameDeadlines::RequestWithin(left / std::abs(amountPerDelta), useRealTime);
+    Engine::FrameDeadlines::RequestShownWithin(left / std::abs(amountPerDelta), useRealTime);
   }
 }
 

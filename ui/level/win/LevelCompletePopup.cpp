@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/engine/FrameDeadlines.h"
 #include "foundation/data/TimestampHelper.h"
 #include "session/hub/TQVEventInterfaces.h"
 #include "session/hub/TQVObjectiveEvents.h"
@@ -254,7 +255,8 @@ void LevelCompletePopup::ShowStreakRow() {
 Engine::Routine LevelCompletePopup::EnablePanel() {
   co_await Engine::Wait::Seconds(OpenDelay);
   if (baseAnimator) baseAnimator->SetTrigger("Open");
-  StartRoutine(PlayFireWorks());
+  // Fireworks and flying coins only show: a run nobody watches does not stop for their frames.
+  Engine::FrameDeadlines::ShownOnly(*this, StartRoutine(PlayFireWorks()));
   AssaignBannerTitle();
   if (groupStreak && groupStreak->activeSelf()) {
     co_await Engine::Wait::Seconds(StreakUpdateDelay);
@@ -403,7 +405,7 @@ void LevelCompletePopup::CreateAddingItemsAnimation(const std::string& id, Engin
     ++animatinosCoinsCount;
   }
   PlaySound(EAudioClips::CoinAppear);
-  StartRoutine(Showcoins(std::move(coins), Engine::Ref<Engine::GameObject>(target), std::move(onEnd)));
+  Engine::FrameDeadlines::ShownOnly(*this, StartRoutine(Showcoins(std::move(coins), Engine::Ref<Engine::GameObject>(target), std::move(onEnd))));
 }
 
 Engine::Routine LevelCompletePopup::Showcoins(Coins coins, Engine::Ref<Engine::GameObject> target, std::function<void()> onEnd) {
@@ -437,7 +439,7 @@ void LevelCompletePopup::CoinsMove(Coins coins, Engine::Ref<Engine::GameObject> 
   auto next = [self, coins = std::move(coins), target, onEnd = std::move(onEnd)]() mutable {
     if (auto* popup = self.get()) popup->CoinsMove(std::move(coins), target, std::move(onEnd));
   };
-  StartRoutine(MakeAnimationMovingCurve(std::move(coin), std::move(target), std::move(next), 0.0f, "Coin"));
+  Engine::FrameDeadlines::ShownOnly(*this, StartRoutine(MakeAnimationMovingCurve(std::move(coin), std::move(target), std::move(next), 0.0f, "Coin")));
 }
 
 Engine::Routine LevelCompletePopup::MakeAnimationMovingCurve(Engine::Ref<Engine::GameObject> coin,
@@ -457,8 +459,8 @@ Engine::Routine LevelCompletePopup::MakeAnimationMovingCurve(Engine::Ref<Engine:
   Engine::AnimationCurve y({Engine::Keyframe(0.0f, at.y), Engine::Keyframe(1.0f, 0.0f)});
   Engine::AnimationCurve sx({Engine::Keyframe(0.9f, scale.x), Engine::Keyframe(1.0f, 0.0f)});
   Engine::AnimationCurve sy({Engine::Keyframe(0.9f, scale.y), Engine::Keyframe(1.0f, 0.0f)});
-  StartRoutine(PlayMovingAnimation(std::move(x), std::move(y), std::move(sx), std::move(sy), std::move(coin), std::move(next),
-                                   std::move(id), 0.0f));
+  Engine::FrameDeadlines::ShownOnly(*this, StartRoutine(PlayMovingAnimation(std::move(x), std::move(y), std::move(sx), std::move(sy),
+                                                                           std::move(coin), std::move(next), std::move(id), 0.0f)));
 }
 
 Engine::Routine LevelCompletePopup::PlayMovingAnimation(Engine::AnimationCurve x, Engine::AnimationCurve y,
