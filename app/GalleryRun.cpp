@@ -147,7 +147,7 @@ GalleryResult RunGallery(const AppOptions& options, const Gallery::GalleryScreen
     Engine::PlayerPrefs::Save();
     BootGame(boot);
     Gallery::GalleryDirector* director = Gallery::GalleryDirector::Create(screens.all());
-    const Gallery::Wording wording = Gallery::CurrentWording();
+    const Gallery::Wording wording = Gallery::WordingOf(LanguageName(options.galleryLanguage));
     while (!director->finished() && runtime.virtualRealtime() < kMostSeconds) {
       const Gallery::GalleryScreen* due = director->pictureDue();
       if (due == nullptr) {

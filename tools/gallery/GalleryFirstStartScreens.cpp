@@ -6,7 +6,7 @@
 #include "session/hub/GameManager.h"
 #include "tools/gallery/GalleryScreens.h"
 #include "tools/gallery/GalleryStage.h"
-#include "tutorial/data/TutorialManager.h"
+#include "tutorial/presentation/TutorialDialog.h"
 #include "tutorial/story/IntroStory.h"
 #include "tutorial/story/StoryPopup.h"
 #include "ui/mainmenu/gates/PrivacyGates.h"
@@ -59,8 +59,8 @@ void AddFirstStartScreens(GalleryScreens& screens) {
                  if (TQV::StoryPopup* story = Story()) GalleryStage::Press(story->nextButton.get());
                  co_await stage.Until(
                      [] {
-                       const TQV::TutorialManager* tutorial = TQV::TutorialManager::Instance();
-                       return tutorial != nullptr && tutorial->isTutorialShowing;
+                       const auto* step = Engine::Object::FindObjectOfType<TQV::TutorialDialog>();
+                       return step != nullptr && step->gameObject()->activeInHierarchy() && step->CurrentStepData() != nullptr;
                      },
                      "the guided swap");
                  co_await stage.Seconds(1.5f);

@@ -164,9 +164,10 @@ class Reader {
   bool Backdrop(const SeenGraphic& g) const { return Area(g.box) >= kBackdropShare * screenArea_; }
 
   void Covered() {
-    for (size_t i : seen_) {
+    for (size_t i : all_) {
       const SeenGraphic& text = G(i);
       if (!text.isText) continue;
+      const bool seen = i >= screen_.firstSeen;
       const auto covers = [&](size_t j) {
         const SeenGraphic& over = G(j);
         return j > i && !over.isText && over.alpha >= kOpaque && !SeeThrough(over.sprite) && !Under(over, text) &&
@@ -176,9 +177,11 @@ class Reader {
       // Held whole, it is simply hidden (a panel over what lies behind it).
       if (std::any_of(seen_.begin(), seen_.end(), [&](size_t j) { return covers(j) && Within(text.ink, G(j).box); })) continue;
       for (size_t j : seen_) {
-        // Another window over this one (a tutorial, a coin on its way) passes; a picture's edges
-        // are mostly see-through (a round wheel in its square).
-        if (!covers(j) || !SameRoot(text, G(j)) || !Overlap(text.ink, Inset(G(j).box, kEdgeShare))) continue;
+        // Another window over this one (a tutorial, a coin on its way) passes, but for the currency
+        // header a popup brings along over what lies below it, dimmed or not; a picture's edges are
+        // mostly see-through (a round wheel in its square).
+        const bool header = Contains(Lower(G(j).path), "header") && !Contains(Lower(text.path), "header");
+        if (!covers(j) || !(header || (seen && SameRoot(text, G(j)))) || !Overlap(text.ink, Inset(G(j).box, kEdgeShare))) continue;
         faults_.push_back("text " + Shown(text) + " is partly covered by " + Shown(G(j)));
         break;
       }
@@ -396,12 +399,14 @@ class Reader {
           ++p;
           continue;
         }
+        // A count starts a word: the digits inside a name ("Dodididu_3f400d") are none.
+        const bool wordStarts = p == 0 || !(std::isalnum(static_cast<unsigned char>(plain[p - 1])) || plain[p - 1] == '_');
         size_t end = p;
         while (end < plain.size() && std::isdigit(static_cast<unsigned char>(plain[end]))) ++end;
         const bool unitFollows = plain.compare(end, unit.size(), unit) == 0;
         const size_t after = end + unit.size();
         const bool wordEnds = after >= plain.size() || !std::isalpha(static_cast<unsigned char>(plain[after]));
-        if (unitFollows && wordEnds && end - p <= 9) largest = std::max(largest, std::stol(plain.substr(p, end - p)));
+        if (wordStarts && unitFollows && wordEnds && end - p <= 9) largest = std::max(largest, std::stol(plain.substr(p, end - p)));
         p = end;
       }
     }
@@ -468,13 +473,13 @@ SeenScreen SeeDrawn(const std::vector<Engine::DrawnGraphic>& drawn) {
   return screen;
 }
 
-Wording CurrentWording() {
+Wording WordingOf(const std::string& languageName) {
   using Harrowind::TQV::Localizationdata;
   Wording wording;
   const std::optional<std::string> json = Harrowind::TQV::TuningResources::LoadText("TextFiles/Localizationdata");
   std::vector<Localizationdata::Data> table;
   if (!json || !System::TryFromJsonText(*json, table)) return wording;
-  const Localizationdata::Languages language = Localizationdata::ConvertToLanguage(Localizationdata::CurrentLanguageName());
+  const Localizationdata::Languages language = Localizationdata::ConvertToLanguage(languageName);
   static const std::vector<std::pair<const char*, const char*>> seasons{
       {"christmas", "christmas"}, {"valentine", "valentines"}, {"halloween", "halloween"}, {"easter", "easter"},
       {"summer", "summer"},       {"spring", "spring"},        {"autumn", "autumn"}};

@@ -58,8 +58,8 @@ struct Wording {
 };
 
 SeenScreen SeeDrawn(const std::vector<Engine::DrawnGraphic>& drawn);
-// From the game's table of localised texts in the current language.
-Wording CurrentWording();
+// From the game's table of localised texts, for the language of that name ("German").
+Wording WordingOf(const std::string& languageName);
 
 std::vector<std::string> ReadingFaults(const SeenScreen& screen, const Wording& wording);
 

@@ -4,12 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/render/RenderPass.h"
 #include "platform/engine/scene2d/Screen.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 
 namespace Dwimbles::Gallery {
 namespace {
@@ -105,6 +113,13 @@ void CoinCount(Drawn& d, float pillX) {
       .Picture(kPopup + "/Header/Lives", "header_pill", {pillX, 860, 270, 88});
 }
 
+// The mini-game's moves under a reward popup's dim, and the popup's currency header.
+void MovesUnderHeader(Drawn& d, float pillX) {
+  d.Text("MiniGameCanvas/UI/Moves", "0", {134, 1701, 53, 98})
+      .Veil("Popups/RewardPopup/Dim")
+      .Picture("Popups/RewardPopup/Header/Coins", "header_pill", {pillX, 1776, 270, 88});
+}
+
 // A title on its ribbon, on one line or on two that fill it.
 void Ribbon(Drawn& d, float inkWidth, float inkHeight) {
   d.Picture(kPopup + "/Ribbon", "popup_banner", {300, 1400, 480, 120})
@@ -159,6 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, ReadingChecks,
     ::testing::Values(
         Case{"CoveredNumber", "is partly covered by", [](Drawn& d) { CoinCount(d, 600); }, [](Drawn& d) { CoinCount(d, 770); }},
+        Case{"HeaderOverADimmedPanel", "is partly covered by",
+             [](Drawn& d) { MovesUnderHeader(d, 115); }, [](Drawn& d) { MovesUnderHeader(d, 400); }},
         Case{"TitleOutOfRibbon", "runs out of", [](Drawn& d) { Ribbon(d, 560, 60); }, [](Drawn& d) { Ribbon(d, 440, 60); }},
         Case{"TitleOnTwoLinesOverTheRibbonsRim", "runs out of", [](Drawn& d) { Ribbon(d, 313, 120); },
              [](Drawn& d) { Ribbon(d, 313, 90); }},
@@ -182,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MissingText", "is a missing text", Says("Title", "Missing Loc"), Says("Title", "Goals")},
         Case{"BuildNumber", "is a build number", Says("Header", "1.0.0(1)"), Says("Version", "1.0.0(1)")},
         Case{"BareCounter", "is a bare counter", Says("StartupStep", "22/22"), Says("PageIndicator", "2/2")},
-        Case{"NameWithAnIdSuffix", "is an identifier", Says("Name", "Dodididu_650e8"), Says("Name", "Dodididu")},
+        Case{"NameWithAnIdSuffix", "is an identifier", Says("Name", "Dodididu_3f400d"), Says("Name", "Dodididu")},
         Case{"MissingStickerNumber", "is a placeholder", Says("Number", "#8"), Says("Number", "8")},
         Case{"LeadingZero", "is a number with a leading zero", Says("Count", "02"), Says("Count", "2")},
         Case{"TwoDialogs", "2 dialogs at once", [](Drawn& d) { FirstStart(d, true); }, [](Drawn& d) { FirstStart(d, false); }},
@@ -218,6 +235,62 @@ TEST(ReadingChecksWording, CountdownUnitsOfOtherLanguagesAreRead) {
   Drawn english;
   Says("Time", "400d")(english);
   EXPECT_EQ(ReadingFaults(english.screen(), french), std::vector<std::string>{});
+}
+
+TEST(ReadingChecksWording, TheGameTableGivesTheLanguagesUnitsAndSeasonsBesideTheEnglishOnes) {
+  const Wording german = WordingOf("German");
+  ASSERT_FALSE(german.keys.empty()) << "no table read";
+  EXPECT_TRUE(german.keys.contains("id_sale_summer"));
+  const auto has = [](const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+  };
+  EXPECT_TRUE(has(german.dayFormats, "{0}T"));
+  EXPECT_TRUE(has(german.dayFormats, "{0}d"));
+  const auto themed = [&](const std::string& season, const std::string& text) {
+    return std::find(german.themed.begin(), german.themed.end(), std::pair{season, text}) != german.themed.end();
+  };
+  EXPECT_TRUE(themed("summer", "Sommerangebot"));
+  EXPECT_TRUE(themed("summer", "Summer Sale"));
+}
+
+// The real tree as a frame draws it: a dim over the menu, two rows of one name, a debug label.
+TEST(SeeDrawn, ReadsTheFramesTreeInDrawingOrderWithTheLastVeilAndEachObjectApart) {
+  Engine::HeadlessRuntime runtime;
+  Engine::Screen::SetResolution(1080, 1920);
+  Engine::RectTransform* canvas = Engine::CreateUiObject("Canvas");
+  canvas->gameObject()->AddComponent<Engine::Canvas>();
+  const auto add = [](Engine::RectTransform* parent, const char* name, Engine::Vector2 at, Engine::Vector2 size) {
+    Engine::RectTransform* rect = Engine::CreateUiObject(name, parent);
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
+    return rect;
+  };
+  add(canvas, "Menu", {0, 0}, {600, 200})->gameObject()->AddComponent<Engine::Text>()->text = "Wins = 4";
+  Engine::RectTransform* dim = add(canvas, "Dim", {0, 0}, {1080, 1920});
+  dim->SetAnchorMin({0, 0});
+  dim->SetAnchorMax({1, 1});
+  dim->SetSizeDelta({0, 0});
+  dim->gameObject()->AddComponent<Engine::Image>()->color = Engine::Color(0, 0, 0, 0.6f);
+  for (float y : {300.0f, 100.0f}) {
+    Engine::RectTransform* row = add(canvas, "Row", {0, y}, {800, 150});
+    row->gameObject()->AddComponent<Engine::Image>()->SetSprite("leaderboard_row");
+    add(row, "Rank", {0, 0}, {200, 100})->gameObject()->AddComponent<Engine::Text>()->text = y > 200 ? "Wins = 0" : "2";
+  }
+  runtime.RunFrames(2);
+
+  const SeenScreen screen = SeeDrawn(Engine::RenderPass::DrawnGraphics());
+  ASSERT_EQ(screen.graphics.size(), 6u);
+  EXPECT_EQ(screen.firstSeen, 2u) << "the dim is the last veil";
+  const SeenGraphic &first = screen.graphics[2], &second = screen.graphics[4];
+  EXPECT_EQ(first.path, "Canvas/Row");
+  EXPECT_EQ(first.path, second.path);
+  EXPECT_NE(first.line, second.line) << "two rows of one name are two objects";
+  EXPECT_TRUE(screen.graphics[3].isText);
+  EXPECT_GT(first.box.width, 0.0f);
+  // What the dim covers is not read: only the row's label is found.
+  const std::vector<std::string> found = ReadingFaults(screen, English());
+  ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+  EXPECT_NE(found[0].find("\"Wins = 0\" is a debug label"), std::string::npos) << found[0];
 }
 
 }  // namespace
