@@ -163,7 +163,6 @@ GalleryResult RunGallery(const AppOptions& options, const Gallery::GalleryScreen
       shot.faults = Gallery::LayoutFaults(drawn);
       if (!due->developerTool && due->place != Gallery::GalleryPlace::Editor)
         for (std::string& fault : Gallery::ReadingFaults(Gallery::SeeDrawn(drawn), wording)) shot.faults.push_back(std::move(fault));
-      if (std::getenv("DW_GALLERY_TREE")) std::ofstream(dir / (due->name + ".tree")) << Gallery::DescribeDrawn(Engine::RenderPass::DrawnGraphics());
       for (std::string& fault : Gallery::LogFaults(log.TakeNew())) shot.faults.push_back(std::move(fault));
       Engine::SetGraphicsDevice(nullptr);
       result.shots.push_back(std::move(shot));

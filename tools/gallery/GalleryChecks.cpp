@@ -198,30 +198,6 @@ std::vector<std::string> LayoutFaults(const std::vector<Engine::DrawnGraphic>& d
   return faults;
 }
 
-std::string DescribeDrawn(const std::vector<Engine::DrawnGraphic>& drawn) {
-  std::string out;
-  for (size_t i = 0; i < drawn.size(); ++i) {
-    const Engine::DrawnGraphic& d = drawn[i];
-    const Engine::RectTransform* rt = d.graphic->rectTransform();
-    if (rt == nullptr) continue;
-    const Engine::Rect b = Engine::RectTransformUtility::ScreenRect(rt, d.camera);
-    char buf[200];
-    std::snprintf(buf, sizeof buf, "%zu a=%.2f [%.0f %.0f %.0f %.0f] ", i, d.alpha * d.graphic->color.a, b.xMin(), b.yMin(), b.width, b.height);
-    out += buf + PathOf(d.graphic->gameObject());
-    if (const auto* text = dynamic_cast<const Engine::Text*>(d.graphic)) {
-      std::string t = text->text; std::replace(t.begin(), t.end(), '\n', '|');
-      const Engine::Rect ink = OnScreen(text->inkRect(), rt->rect(), b);
-      std::snprintf(buf, sizeof buf, " ink[%.0f %.0f %.0f %.0f]", ink.xMin(), ink.yMin(), ink.width, ink.height);
-      out += std::string(" TEXT \"") + t + "\"" + buf;
-    } else if (const auto* image = dynamic_cast<const Engine::Image*>(d.graphic)) {
-      out += " IMG " + (image->sprite ? image->sprite->name : std::string("-"));
-    }
-    if (d.graphic->gameObject()->GetComponent<Engine::Button>()) out += " BUTTON";
-    out += "\n";
-  }
-  return out;
-}
-
 std::vector<std::string> LogFaults(const std::vector<std::string>& lines) {
   std::vector<std::string> faults;
   for (const std::string& line : lines) {

@@ -20,7 +20,6 @@ std::vector<std::string> LayoutFaults(const std::vector<Engine::DrawnGraphic>& d
 std::vector<std::string> LogFaults(const std::vector<std::string>& lines);
 
 // The object's path from its root ("Canvas/Panel/Title"), as the faults name it.
-std::string DescribeDrawn(const std::vector<Engine::DrawnGraphic>& drawn);
 std::string PathOf(const Engine::GameObject* go);
 
 }  // namespace Dwimbles::Gallery
