@@ -8,12 +8,14 @@
 #include <set>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/scene2d/Screen.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/system/RecordJson.h"
 #include "tools/gallery/GalleryChecks.h"
@@ -151,6 +153,7 @@ class Reader {
     Covered();
     OutOfFrame();
     EmptyFrames();
+    EmptyLists();
     Counts();
     DeveloperTexts();
     Dialogs();
@@ -170,7 +173,7 @@ class Reader {
       const bool seen = i >= screen_.firstSeen;
       const auto covers = [&](size_t j) {
         const SeenGraphic& over = G(j);
-        return j > i && !over.isText && over.alpha >= kOpaque && !SeeThrough(over.sprite) && !Under(over, text) &&
+        return j > i && !over.isText && !over.list && over.alpha >= kOpaque && !SeeThrough(over.sprite) && !Under(over, text) &&
                // A line drawn through a text (a struck price) hides none of it.
                over.box.height > 0.3f * text.ink.height && over.box.width > 0.3f * text.ink.width;
       };
@@ -225,7 +228,7 @@ class Reader {
       bool held = false;
       for (size_t k : seen_) {
         const SeenGraphic& in = G(k);
-        if (k == i || Under(frame, in) || Area(in.box) > Area(frame.box) + 1.0f) continue;
+        if (k == i || in.list || Under(frame, in) || Area(in.box) > Area(frame.box) + 1.0f) continue;
         if (!frame.box.Contains(in.box.center())) continue;
         if (in.isText ? Placeholder(Plain(in.text)) : (RewardFrame(in) || SeeThrough(in.sprite))) continue;
         // What is drawn under a frame is in it only when it is the frame's own.
@@ -331,7 +334,7 @@ class Reader {
     for (size_t j : seen_) {
       if (j >= i) break;
       const SeenGraphic& g = G(j);
-      if (!g.isText && !g.sprite.empty() && !Backdrop(g) && g.box.Contains(G(i).ink.center())) return true;
+      if (!g.isText && !g.list && !g.sprite.empty() && !Backdrop(g) && g.box.Contains(G(i).ink.center())) return true;
     }
     return false;
   }
@@ -344,6 +347,25 @@ class Reader {
       return end == std::string::npos ? path : path.substr(0, end);
     }
     return std::string();
+  }
+
+  void EmptyLists() {
+    for (size_t i : all_) {
+      const SeenGraphic& list = G(i);
+      if (!list.list) continue;
+      // A list is seen when its window is: the picture it lies on drawn above the veil. What was
+      // drawn before that picture lies under it.
+      std::optional<size_t> window;
+      for (size_t j : seen_)
+        if (!G(j).list && Under(list, G(j))) window = j;
+      if (!window) continue;
+      // Its rows, or what stands in their place (a prompt to connect, a line saying it is empty).
+      const auto row = [&](size_t j) {
+        const SeenGraphic& g = G(j);
+        return j > *window && !g.list && list.box.Contains(g.box.center()) && !(g.isText && Placeholder(Plain(g.text)));
+      };
+      if (std::none_of(seen_.begin(), seen_.end(), row)) faults_.push_back("list " + list.path + " shows nothing");
+    }
   }
 
   void Dialogs() {
@@ -468,6 +490,23 @@ SeenScreen SeeDrawn(const std::vector<Engine::DrawnGraphic>& drawn) {
     }
     // Only what a mask lets through is seen (a list's rows scrolled away are not).
     if (d.clip) g.box = Clipped(g.box, *d.clip);
+    screen.graphics.push_back(std::move(g));
+  }
+  for (const Engine::ScrollRect* scroll : Engine::Object::FindObjectsOfType<Engine::ScrollRect>()) {
+    if (!scroll->isActiveAndEnabled()) continue;
+    const Engine::RectTransform* viewport =
+        scroll->viewport ? scroll->viewport.get() : dynamic_cast<const Engine::RectTransform*>(scroll->transform());
+    if (viewport == nullptr) continue;
+    SeenGraphic g;
+    g.list = true;
+    g.path = PathOf(scroll->gameObject());
+    for (const Engine::Transform* t = scroll->transform(); t != nullptr; t = t->parent())
+      g.line.insert(g.line.begin(), reinterpret_cast<size_t>(t->gameObject()));
+    // Through the camera of what is drawn in its window.
+    const Engine::CameraView* camera = nullptr;
+    for (const Engine::DrawnGraphic& d : drawn)
+      if (d.graphic->transform()->IsChildOf(scroll->transform())) camera = d.camera;
+    g.box = g.ink = Engine::RectTransformUtility::ScreenRect(viewport, camera);
     screen.graphics.push_back(std::move(g));
   }
   return screen;

@@ -3,7 +3,7 @@
 // pictures, their screen rectangles, opacity and drawing order), each fault one line:
 // - a text partly covered by an opaque picture drawn over it;
 // - a text whose lines run out of the picture it is written on (its frame, ribbon or button);
-// - a reward frame, slot or box with nothing in it but a placeholder;
+// - a reward frame, slot or box with nothing in it but a placeholder, a list that shows no row;
 // - two counts of the same goal, or of the stars just earned, that differ;
 // - a text that is a localisation key, a debug label, an error code, a build number or a bare
 //   counter, a placeholder ("?", "#8") or a number with a leading zero;
@@ -38,6 +38,8 @@ struct SeenGraphic {
   // The opacity it is drawn with (its colour and the groups above it).
   float alpha = 1.0f;
   bool button = false;
+  // A scroll list's viewport, not drawn itself: its rows are what it shows.
+  bool list = false;
 };
 
 struct SeenScreen {

@@ -45,6 +45,12 @@ class Drawn {
     screen_.graphics.push_back(g);
     return *this;
   }
+  Drawn& List(const std::string& path, Engine::Rect viewport) {
+    SeenGraphic g = Made(path, viewport);
+    g.list = true;
+    screen_.graphics.push_back(g);
+    return *this;
+  }
   // A dim over the whole screen: what came before it is not read.
   Drawn& Veil(const std::string& path) {
     Picture(path, "", {0, 0, 1080, 1920}, 0.6f);
@@ -133,6 +139,17 @@ void Burst(Drawn& d, bool withItem) {
   d.Text("RewardPanel/Banner/Title", "Well done!", {378, 1600, 323, 70});
 }
 
+// The ranks tab's panel and its list, with a row or none.
+void Board(Drawn& d, bool withRow) {
+  // The home tab's play button under the ranks tab is none of its rows.
+  d.Picture("Menu/Home/Play", "Hard_Button", {280, 450, 520, 180}).Text("Menu/Home/Play/Caption", "Play", {457, 493, 166, 94});
+  d.Picture("Menu/TabLeaderBoard", "popup_panel", {40, 250, 1000, 1460});
+  if (withRow)
+    d.Picture("Menu/TabLeaderBoard/List/Viewport/Content/Row", "leaderboard_row", {90, 1270, 900, 120})
+        .Text("Menu/TabLeaderBoard/List/Viewport/Content/Row/Name", "Maple", {300, 1300, 200, 52});
+  d.List("Menu/TabLeaderBoard/List", {90, 500, 900, 900});
+}
+
 // The board's header goal under the goals popup's veil, and the popup's card of the same goal.
 void Goals(Drawn& d, const char* header, const char* popup) {
   d.Picture("GameHUD/Goals/Target0/Icon", "Block_RegularTile_Red", {342, 1680, 110, 110})
@@ -190,6 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"EmptyButtonFace", "button",
              [](Drawn& d) { d.Button("Wheel/Claim", "popup_button_yes", {340, 465, 400, 130}); },
              [](Drawn& d) { d.Button("Wheel/Claim", "popup_button_yes", {340, 465, 400, 130}).Text("Wheel/Claim/Label", "+3 moves", {420, 500, 240, 52}); }},
+        Case{"EmptyList", "shows nothing", [](Drawn& d) { Board(d, false); }, [](Drawn& d) { Board(d, true); }},
         Case{"GoalCountsDiffer", "goal Block_RegularTile_Red counts", [](Drawn& d) { Goals(d, "8", "12"); },
              [](Drawn& d) { Goals(d, "12", "12"); }},
         Case{"StarCountsDiffer", "stars: 3 drawn", [](Drawn& d) { Stars(d, "0"); }, [](Drawn& d) { Stars(d, "3"); }},
