@@ -20,6 +20,8 @@
 #include "platform/sdl/OffscreenCanvas.h"
 #include "tools/gallery/GalleryChecks.h"
 #include "tools/gallery/GalleryDirector.h"
+#include "tools/gallery/GalleryReading.h"
+#include "tools/gallery/GalleryStage.h"
 #include "tutorial/data/TutorialManager.h"
 
 namespace Dwimbles {
@@ -137,13 +139,15 @@ GalleryResult RunGallery(const AppOptions& options, const Gallery::GalleryScreen
     // A new player who chose the language.
     Engine::Application::SetPersistentDataPath(boot.dataDir);
     Engine::PlayerPrefs::SetString("language", LanguageName(options.galleryLanguage));
-    // ... who accepted the consent popup (the gallery shows it from the menu).
-    Engine::PlayerPrefs::SetInt("policy", 1);
+    // A list that begins with the first start meets the consent and the first level's tutorial;
+    // else the player accepted the consent and the gallery starts on the map.
+    const bool firstStart = !screens.all().empty() && screens.all().front().place == Gallery::GalleryPlace::FirstStart;
+    Harrowind::TQV::TutorialManager::isEnabled = firstStart;
+    if (!firstStart) Gallery::GalleryStage::EndFirstStart();
     Engine::PlayerPrefs::Save();
-    // The gallery starts on the map, not in a new player's first level.
-    Harrowind::TQV::TutorialManager::isEnabled = false;
     BootGame(boot);
     Gallery::GalleryDirector* director = Gallery::GalleryDirector::Create(screens.all());
+    const Gallery::Wording wording = Gallery::WordingOf(LanguageName(options.galleryLanguage));
     while (!director->finished() && runtime.virtualRealtime() < kMostSeconds) {
       const Gallery::GalleryScreen* due = director->pictureDue();
       if (due == nullptr) {
@@ -155,7 +159,10 @@ GalleryResult RunGallery(const AppOptions& options, const Gallery::GalleryScreen
       runtime.RunFrames(2);
       GalleryResult::Shot shot{due->name, due->title, due->name + ".png", {}};
       if (!canvas.device()->SaveScreenshot((dir / shot.file).string())) result.error = "cannot write " + shot.file;
-      shot.faults = Gallery::LayoutFaults(Engine::RenderPass::DrawnGraphics());
+      const std::vector<Engine::DrawnGraphic> drawn = Engine::RenderPass::DrawnGraphics();
+      shot.faults = Gallery::LayoutFaults(drawn);
+      if (!due->developerTool && due->place != Gallery::GalleryPlace::Editor)
+        for (std::string& fault : Gallery::ReadingFaults(Gallery::SeeDrawn(drawn), wording)) shot.faults.push_back(std::move(fault));
       for (std::string& fault : Gallery::LogFaults(log.TakeNew())) shot.faults.push_back(std::move(fault));
       Engine::SetGraphicsDevice(nullptr);
       result.shots.push_back(std::move(shot));

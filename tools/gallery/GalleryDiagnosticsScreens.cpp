@@ -131,7 +131,7 @@ void AddDiagnosticsScreens(GalleryScreens& screens) {
                  OpenConsole();
                  co_await stage.Seconds(0.2f);
                },
-               CloseConsole});
+               CloseConsole, true});
   screens.Add({"log_console_collapsed", "Log console collapsed, the error opened to its stack trace", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
                  Log& log = OpenConsole();
@@ -141,19 +141,19 @@ void AddDiagnosticsScreens(GalleryScreens& screens) {
                  log.entryAt(3).expanded = true;
                  co_await stage.Seconds(0.2f);
                },
-               CloseConsole});
+               CloseConsole, true});
   screens.Add({"level_debug_menu", "A level in debug mode: the read-out window, the drops panel with its list open, the frame rate",
-               GalleryPlace::Level, OpenDebugMenu, CloseDebugMenu});
+               GalleryPlace::Level, OpenDebugMenu, CloseDebugMenu, true});
   screens.Add({"test_sample_popup", "The tester's sample popup with its book and task buttons", GalleryPlace::Menu,
-               ShowSamplePopup, CloseSamples});
+               ShowSamplePopup, CloseSamples, true});
   screens.Add({"test_sample_text", "The tester's sample dialog, its yes showing the sample text", GalleryPlace::Menu,
-               ShowSampleText, CloseSamples});
+               ShowSampleText, CloseSamples, true});
   screens.Add({"test_content_error", "The content test's box for a habitat that failed to load", GalleryPlace::Menu,
-               ShowContentError, CloseSamples});
+               ShowContentError, CloseSamples, true});
   screens.Add({"test_bundle_reward", "The tester's reward popup with the sample bundle: boosters and coins", GalleryPlace::Menu,
-               ShowBundleReward, CloseRewardTesters});
+               ShowBundleReward, CloseRewardTesters, true});
   screens.Add({"test_loop_widget", "The tester's end-game loop widget with its incoming serum and the bar moved on",
-               GalleryPlace::Menu, ShowLoopWidget, CloseRewardTesters});
+               GalleryPlace::Menu, ShowLoopWidget, CloseRewardTesters, true});
 }
 
 }  // namespace Dwimbles::Gallery

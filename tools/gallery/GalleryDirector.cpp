@@ -41,7 +41,9 @@ void GalleryDirector::StartNext() {
 
 Engine::Routine GalleryDirector::Play(size_t index) {
   const GalleryScreen& screen = screens_[index];
-  if (screen.place == GalleryPlace::Menu) {
+  if (screen.place != GalleryPlace::FirstStart) GalleryStage::EndFirstStart();
+  if (screen.place == GalleryPlace::FirstStart) {
+  } else if (screen.place == GalleryPlace::Menu) {
     co_await stage_.ReachMenu();
   } else if (screen.place == GalleryPlace::Editor) {
     co_await stage_.ReachEditor();

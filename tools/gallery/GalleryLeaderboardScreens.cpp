@@ -1,5 +1,6 @@
 // The leaderboards: the weekly tab on a 40-entry world list with the player below it, the friends
-// tab's connect prompt, the end-game loop's tab, and the result popup's three screens.
+// tab's connect prompt, the end-game loop's tab, the weekly tab as the offline account fills it,
+// and the result popup's three screens.
 #include <memory>
 #include <string>
 
@@ -152,6 +153,15 @@ void AddLeaderboardScreens(GalleryScreens& screens) {
                  co_await stage.Seconds(1.0f);
                },
                &LeaveLoop});
+  // Nothing canned: the boards as the fresh offline account answers them.
+  screens.Add({"leaderboard_new_player", "The ranks tab at the boards' level, as the offline account answers it",
+               GalleryPlace::Menu,
+               [](GalleryStage& stage) -> Engine::Routine {
+                 Unlock(UnlockLevel());
+                 Menu().LeaderboardButtonClick();
+                 co_await stage.Seconds(2.0f);
+               },
+               &LeaveWeekly});
   screens.Add({"leaderboard_result_rank", "Leaderboard result, first screen: the player's rank", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await OpenResult(stage, 1); }});
   screens.Add({"leaderboard_result_period", "Leaderboard result, second screen: the period is over", GalleryPlace::Menu,

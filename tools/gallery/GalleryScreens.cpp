@@ -16,6 +16,8 @@ void GalleryScreens::Add(GalleryScreen screen) {
 
 GalleryScreens AllScreens() {
   GalleryScreens screens;
+  // First: what a fresh folder starts with, before the gallery's own road to the map.
+  AddFirstStartScreens(screens);
   AddMenuScreens(screens);
   AddEventScreens(screens);
   AddQuestScreens(screens);
@@ -23,6 +25,7 @@ GalleryScreens AllScreens() {
   AddRewardScreens(screens);
   AddLeaderboardScreens(screens);
   AddPurchaseScreens(screens);
+  AddNewPlayerScreens(screens);
   AddStoreOfferScreens(screens);
   AddHabitatScreens(screens);
   AddStickerScreens(screens);

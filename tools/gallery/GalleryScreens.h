@@ -24,6 +24,10 @@ enum class GalleryPlace {
   Menu,   // the world map's main menu on its home tab, no popup open
   Level,  // the first level just begun: board settled, goals toast gone, nothing picked
   Editor,  // the level editor, kept once opened: these states come last
+  // The game as a fresh data folder starts it, nothing reached first: these states come first, in
+  // order, each going on from the one before; the first state from another place ends the first
+  // start (tutorials off, consent given) for the rest of the run.
+  FirstStart,
 };
 
 struct GalleryScreen {
@@ -36,6 +40,9 @@ struct GalleryScreen {
   Engine::Routine (*show)(GalleryStage& stage) = nullptr;
   // Undoes, after the picture, what the state changed that the next states must not see; may be null.
   void (*leave)() = nullptr;
+  // A developer's tool (the debug windows, the tester's screens; the editor always is): it shows
+  // names and counters by design, so only its layout is checked, not its wording.
+  bool developerTool = false;
 };
 
 class GalleryScreens {
@@ -74,6 +81,8 @@ void AddStreakScreens(GalleryScreens& screens);
 void AddLoopScreens(GalleryScreens& screens);
 void AddEventPopupScreens(GalleryScreens& screens);
 void AddWeekendScreens(GalleryScreens& screens);
+void AddNewPlayerScreens(GalleryScreens& screens);
+void AddFirstStartScreens(GalleryScreens& screens);
 
 // Every state of the game, in the order the gallery shows them.
 GalleryScreens AllScreens();

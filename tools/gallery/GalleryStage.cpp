@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "matchthree/play/MatchThreeGame.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Button.h"
 #include "session/hub/GameData.h"
@@ -13,6 +14,7 @@
 #include "tools/leveleditor/BlockLibraryWindow.h"
 #include "tools/leveleditor/LevelDesigner.h"
 #include "tuning/store/TuningData.h"
+#include "tutorial/data/TutorialManager.h"
 #include "tuning/tables/BoosterList.h"
 #include "ui/level/hud/GameHUDSF.h"
 #include "ui/level/hud/LevelHudPanel.h"
@@ -158,6 +160,14 @@ Engine::Routine GalleryStage::OpenPopup(std::string popupClass, ArgBundle args) 
 
 void GalleryStage::Press(Engine::Button* button) {
   if (button != nullptr) button->onClick.Invoke();
+}
+
+void GalleryStage::EndFirstStart() {
+  Harrowind::TQV::TutorialManager::isEnabled = false;
+  if (Engine::PlayerPrefs::GetInt("policy", 0) != 1) {
+    Engine::PlayerPrefs::SetInt("policy", 1);
+    Engine::PlayerPrefs::Save();
+  }
 }
 
 void GalleryStage::UnlockBoosters(int32_t count) {

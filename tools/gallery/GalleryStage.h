@@ -58,6 +58,10 @@ class GalleryStage {
   static bool MenuReady();
   static bool LevelReady();
 
+  // The gallery's own conditions after a first start: no tutorial starts again and the consent
+  // counts as given (as a player who accepted it).
+  static void EndFirstStart();
+
   // The player's pre-level and in-level boosters: unlocked, each with `count` in the inventory
   // (none: unlocked and used up).
   static void UnlockBoosters(int32_t count);
