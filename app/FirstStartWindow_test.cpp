@@ -364,5 +364,21 @@ TEST(FirstStartRun, HeadlessAutoPlayOfThreeLevelsOnAFreshFolderPasses) {
   }
 }
 
+// scripts/play with no display and nothing asked: nobody can tap through consent, so it plays a
+// few levels by itself and ends with their table instead of waiting at the first screen.
+TEST(FirstStartRun, ScriptsPlayWithoutADisplayPlaysByItselfAndPrintsItsTable) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-play-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY DW_PLAY_PROGRAM='") + DWIMBLES_EXE + "' '" +
+                              DW_PLAY_SCRIPT + "' --data-dir '" + pattern + "' --seed 7 2>&1";
+  const Testing::RunResult run = Testing::RunToEnd(command);
+  const std::string& out = run.out;
+  std::filesystem::remove_all(pattern);
+  EXPECT_EQ(run.exitCode, 0) << out;
+  EXPECT_NE(out.find("play: no player without a display"), std::string::npos) << out;
+  EXPECT_NE(out.find("total: 3 levels"), std::string::npos) << out;
+  EXPECT_NE(out.find("End of AutoPlay"), std::string::npos) << out;
+}
+
 }  // namespace
 }  // namespace Dwimbles
