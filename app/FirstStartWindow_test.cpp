@@ -1,9 +1,9 @@
 // A new player's first start in the game's own window on a fresh data folder, by mouse and by
 // finger: the consent accepted, the opening scene, level 1 with its story's portraits, the story's
-// two lines tapped through, the guided swap (veil, bright cells, hand) dragged, the story's third
-// line and the goal step, each checked by pixel; the level won, a restart of the program on the
-// same folder opens the world map without the opening scene. Beside it, the auto-player's run of
-// three levels from a fresh folder.
+// two lines tapped through, the guided swap (veil, bright cells, hand) dragged, the goal step and
+// then the story's third line, one dialog at a time, each checked by pixel; the level won, a
+// restart of the program on the same folder opens the world map without the opening scene. Beside
+// it, the auto-player's run of three levels from a fresh folder.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -44,6 +44,9 @@
 #include "tutorial/presentation/TutorialSF.h"
 #include "tutorial/story/IntroStory.h"
 #include "tutorial/story/StoryPopup.h"
+#include "ui/level/hud/TargetsPanel.h"
+#include "ui/level/start/GoalsToasty.h"
+#include "ui/level/start/TargetObjectCard.h"
 #include "ui/level/win/LevelCompletePopup.h"
 #include "ui/mainmenu/gates/PrivacyGates.h"
 
@@ -241,20 +244,20 @@ void FirstStartWindow::FirstStart(const Tap& tap, const Drag& drag, const std::s
   });
   EXPECT_GT(skin, 30) << "no hand over the guided cells";
 
-  // The swap dragged: a blue match, the story's third line.
+  EXPECT_TRUE(story->SteppedAside()) << "the story's line and portraits stay over the guided swap";
+
+  // The swap dragged: a blue match brings the story's third line, kept out of sight while the
+  // tutorial still has its goal step to show.
   drag(upper, lower);
   ASSERT_TRUE(runtime.RunUntil([&] { return story->count == 3; }, 600)) << "the blue match brought no third line";
-  runtime.AdvanceTime(1.0);
-  runtime.RunFrames(3);
-  Shot(road + "_story3.png");
-  EXPECT_GT(Colours(ScreenRectOf(story->dialogueText.get())), 3) << "the third line is not drawn";
-  EXPECT_TRUE(story->nextButton->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(story->SteppedAside()) << "the third line shows before the goal step";
 
-  // The goal step once the board settles: the goal framed, the dialog over the veil.
+  // The goal step once the board settles: the goal framed, the dialog over the veil, alone.
   ASSERT_TRUE(runtime.RunUntil([] { return Showing("level1_goal"); }, 900)) << "no goal step";
   runtime.AdvanceTime(1.2);
   runtime.RunFrames(5);
   Shot(road + "_goal.png");
+  EXPECT_TRUE(story->SteppedAside()) << "two dialogs at once: the story's line under the goal step";
   TQV::TutorialSF* overlay = TQV::TutorialSF::Instance();
   ASSERT_NE(overlay, nullptr);
   const Engine::Rect hole = ScreenRectOf(overlay->maskBgRect());
@@ -266,14 +269,29 @@ void FirstStartWindow::FirstStart(const Tap& tap, const Drag& drag, const std::s
   tap({270.0f, 300.0f});
   ASSERT_TRUE(runtime.RunUntil([] { return !TQV::TutorialManager::Instance()->IsRunning(); }, 600)) << "the goal step never ended";
   EXPECT_TRUE(TQV::TutorialHelper::IsCompleted("Level1"));
-  // The story's last line, under the goal step till now, takes its tap: it closes and the level
+
+  // Then the story's third line, alone again, and it takes its tap: it closes and the level
   // starts.
+  ASSERT_TRUE(runtime.RunUntil([&] { return !story->SteppedAside(); }, 300)) << "the story never came back";
   runtime.AdvanceTime(1.0);
   runtime.RunFrames(3);
+  Shot(road + "_story3.png");
+  EXPECT_FALSE(TQV::TutorialManager::Instance()->isTutorialShowing) << CurrentStep() << " shows with the third line";
+  EXPECT_GT(Colours(ScreenRectOf(story->dialogueText.get())), 3) << "the third line is not drawn";
+  EXPECT_TRUE(story->nextButton->gameObject()->activeInHierarchy());
   ASSERT_EQ(Story(), story) << "the story closed under the goal step";
   tap(CentreOf(story->nextButton.get()));
   ASSERT_TRUE(runtime.RunUntil([] { return Story() == nullptr; }, 300)) << "the third line's button did not answer";
   ASSERT_TRUE(runtime.RunUntil([] { return Game()->IsStartGame; }, 900)) << "the level never started";
+  // The goals toast counts what is left, as the HUD beside it does: the guided swap already
+  // took some hearts.
+  TQV::GoalsToasty* toast = WaitForTop<TQV::GoalsToasty>(900);
+  ASSERT_NE(toast, nullptr) << "no goals toast";
+  const auto* card = toast->targetGroup->transform()->GetChild(0)->gameObject()->GetComponent<TQV::TargetObjectCard>();
+  const TQV::TargetsPanel* hud = Engine::Object::FindObjectOfType<TQV::TargetsPanel>();
+  ASSERT_TRUE(card != nullptr && hud != nullptr && !hud->targetsTxt.empty() && hud->targetsTxt[0]);
+  EXPECT_EQ(card->Count->text, hud->targetsTxt[0]->text) << "the toast and the HUD count the goal differently";
+  EXPECT_NE(card->Count->text, std::to_string(Game()->ActiveObjectives()->front().goal)) << "the swap's hearts went uncounted";
 }
 
 TEST_F(FirstStartWindow, ByMouseThroughTheGuidedSwapToAWinThenARestartOpensTheMap) {
