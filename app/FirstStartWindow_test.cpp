@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -246,6 +247,42 @@ void FirstStartWindow::FirstStart(const Tap& tap, const Drag& drag, const std::s
 
   EXPECT_TRUE(story->SteppedAside()) << "the story's line and portraits stay over the guided swap";
 
+  // A drag the step does not allow (a bright cell that is not the one to move) is answered: the
+  // two tiles nod towards each other and back, and the step goes on.
+  {
+    M3::MatchThreeBlock* kept = board.GetBlock(2, 3);
+    const Engine::Vector3 rest = kept->transform()->position();
+    Engine::Sdl::SdlInput input = WindowInput(canvas);
+    const auto send = [&](Uint32 type, Engine::Vector2 logical) {
+      const Engine::Vector2 pixel = canvas.device()->ToOutput(logical);
+      SDL_Event event{};
+      event.type = type;
+      if (type == SDL_MOUSEMOTION) {
+        event.motion.x = static_cast<int>(pixel.x);
+        event.motion.y = static_cast<int>(pixel.y);
+        event.motion.state = SDL_BUTTON_LMASK;
+      } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<int>(pixel.x);
+        event.button.y = static_cast<int>(pixel.y);
+      }
+      input.Handle(event);
+      runtime.RunFrames(1);
+    };
+    send(SDL_MOUSEBUTTONDOWN, Cell(2, 3));
+    send(SDL_MOUSEMOTION, Cell(1, 3));
+    runtime.RunFrames(6);
+    const Engine::Vector3 mid = kept->transform()->position();
+    EXPECT_GT(std::abs(mid.x - rest.x) + std::abs(mid.y - rest.y), 0.01f) << "the refused drag had no answer";
+    send(SDL_MOUSEBUTTONUP, Cell(1, 3));
+    runtime.AdvanceTime(1.0);
+    const Engine::Vector3 back = kept->transform()->position();
+    EXPECT_NEAR(back.x, rest.x, 0.001f);
+    EXPECT_NEAR(back.y, rest.y, 0.001f);
+    EXPECT_EQ(board.GetBlock(2, 3), kept) << "a refused drag swapped";
+    EXPECT_TRUE(Showing("level1_swap"));
+  }
+
   // The swap dragged: a blue match brings the story's third line, kept out of sight while the
   // tutorial still has its goal step to show.
   drag(upper, lower);
@@ -362,6 +399,39 @@ TEST_F(FirstStartWindow, ByMouseThroughTheGuidedSwapToAWinThenARestartOpensTheMa
 TEST_F(FirstStartWindow, ByFingerThroughTheGuidedSwapIntoTheLevel) {
   const auto drag = [this](Engine::Vector2 a, Engine::Vector2 b) { DragByFinger(canvas, runtime, a, b); };
   ASSERT_NO_FATAL_FAILURE(FirstStart(Finger(), drag, "first_touch"));
+}
+
+// A tap on the accept button while the consent popup still grows into place counts.
+TEST_F(FirstStartWindow, ATapWhileTheConsentPopupOpensAccepts) {
+  ASSERT_TRUE(canvas.ok());
+  FreshBoot();
+  TQV::GDPRPopup* consent = nullptr;
+  ASSERT_TRUE(runtime.RunUntil(
+      [&] {
+        const GameManager* app = GameManager::Instance();
+        consent = app != nullptr && app->GDPRPopup && app->GDPRPopup->activeInHierarchy()
+                      ? app->GDPRPopup->GetComponent<TQV::GDPRPopup>()
+                      : nullptr;
+        return consent != nullptr;
+      },
+      3000))
+      << "no consent popup on a fresh folder";
+  // A player's press and release, a tenth of a second apart, on the button as first seen: the
+  // button grows under the still pointer meanwhile.
+  const Engine::Vector2 pixel = canvas.device()->ToOutput(CentreOf(consent->acceptButton.get()));
+  Engine::Sdl::SdlInput input = WindowInput(canvas);
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = static_cast<int>(pixel.x);
+  down.button.y = static_cast<int>(pixel.y);
+  SDL_Event up = down;
+  up.type = SDL_MOUSEBUTTONUP;
+  input.Handle(down);
+  runtime.AdvanceTime(0.1);
+  input.Handle(up);
+  runtime.RunFrames(2);
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt("policy", 0), 1) << "the tap was lost";
 }
 
 // The auto-player's three levels from a fresh folder: consent, opening scene, the first level's
