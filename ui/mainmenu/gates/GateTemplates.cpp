@@ -53,6 +53,9 @@ UISystem::PopupFrame Frame(const std::string& name, Engine::Transform* parent, c
 
 // The page links' captions stay on one line: long words shrink the text instead of breaking it.
 void OneLine(Engine::Text* caption) {
+  // Clear of the button's rounded ends.
+  caption->rectTransform()->SetOffsetMin({30.0f, 0.0f});
+  caption->rectTransform()->SetOffsetMax({-30.0f, 0.0f});
   caption->resizeTextMaxSize = caption->fontSize;
   caption->resizeTextMinSize = UISystem::PopupLayout::kSmallestFontSize;
   caption->resizeTextForBestFit = true;
