@@ -1,15 +1,16 @@
 // A new player's first start in the game's own window on a fresh data folder, by mouse and by
 // finger: the consent accepted, the opening scene, level 1 with its story's portraits, the story's
-// two lines tapped through, the guided swap (veil, bright cells, hand) dragged, the story's third
-// line and the goal step, each checked by pixel; the level won, a restart of the program on the
-// same folder opens the world map without the opening scene. Beside it, the auto-player's run of
-// three levels from a fresh folder.
+// two lines tapped through, the guided swap (veil, bright cells, hand) dragged, the goal step and
+// then the story's third line, one dialog at a time, each checked by pixel; the level won, a
+// restart of the program on the same folder opens the world map without the opening scene. Beside
+// it, the auto-player's run of three levels from a fresh folder.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,9 @@
 #include "tutorial/presentation/TutorialSF.h"
 #include "tutorial/story/IntroStory.h"
 #include "tutorial/story/StoryPopup.h"
+#include "ui/level/hud/TargetsPanel.h"
+#include "ui/level/start/GoalsToasty.h"
+#include "ui/level/start/TargetObjectCard.h"
 #include "ui/level/win/LevelCompletePopup.h"
 #include "ui/mainmenu/gates/PrivacyGates.h"
 
@@ -241,20 +245,56 @@ void FirstStartWindow::FirstStart(const Tap& tap, const Drag& drag, const std::s
   });
   EXPECT_GT(skin, 30) << "no hand over the guided cells";
 
-  // The swap dragged: a blue match, the story's third line.
+  EXPECT_TRUE(story->SteppedAside()) << "the story's line and portraits stay over the guided swap";
+
+  // A drag the step does not allow (a bright cell that is not the one to move) is answered: the
+  // two tiles nod towards each other and back, and the step goes on.
+  {
+    M3::MatchThreeBlock* kept = board.GetBlock(2, 3);
+    const Engine::Vector3 rest = kept->transform()->position();
+    Engine::Sdl::SdlInput input = WindowInput(canvas);
+    const auto send = [&](Uint32 type, Engine::Vector2 logical) {
+      const Engine::Vector2 pixel = canvas.device()->ToOutput(logical);
+      SDL_Event event{};
+      event.type = type;
+      if (type == SDL_MOUSEMOTION) {
+        event.motion.x = static_cast<int>(pixel.x);
+        event.motion.y = static_cast<int>(pixel.y);
+        event.motion.state = SDL_BUTTON_LMASK;
+      } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<int>(pixel.x);
+        event.button.y = static_cast<int>(pixel.y);
+      }
+      input.Handle(event);
+      runtime.RunFrames(1);
+    };
+    send(SDL_MOUSEBUTTONDOWN, Cell(2, 3));
+    send(SDL_MOUSEMOTION, Cell(1, 3));
+    runtime.RunFrames(6);
+    const Engine::Vector3 mid = kept->transform()->position();
+    EXPECT_GT(std::abs(mid.x - rest.x) + std::abs(mid.y - rest.y), 0.01f) << "the refused drag had no answer";
+    send(SDL_MOUSEBUTTONUP, Cell(1, 3));
+    runtime.AdvanceTime(1.0);
+    const Engine::Vector3 back = kept->transform()->position();
+    EXPECT_NEAR(back.x, rest.x, 0.001f);
+    EXPECT_NEAR(back.y, rest.y, 0.001f);
+    EXPECT_EQ(board.GetBlock(2, 3), kept) << "a refused drag swapped";
+    EXPECT_TRUE(Showing("level1_swap"));
+  }
+
+  // The swap dragged: a blue match brings the story's third line, kept out of sight while the
+  // tutorial still has its goal step to show.
   drag(upper, lower);
   ASSERT_TRUE(runtime.RunUntil([&] { return story->count == 3; }, 600)) << "the blue match brought no third line";
-  runtime.AdvanceTime(1.0);
-  runtime.RunFrames(3);
-  Shot(road + "_story3.png");
-  EXPECT_GT(Colours(ScreenRectOf(story->dialogueText.get())), 3) << "the third line is not drawn";
-  EXPECT_TRUE(story->nextButton->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(story->SteppedAside()) << "the third line shows before the goal step";
 
-  // The goal step once the board settles: the goal framed, the dialog over the veil.
+  // The goal step once the board settles: the goal framed, the dialog over the veil, alone.
   ASSERT_TRUE(runtime.RunUntil([] { return Showing("level1_goal"); }, 900)) << "no goal step";
   runtime.AdvanceTime(1.2);
   runtime.RunFrames(5);
   Shot(road + "_goal.png");
+  EXPECT_TRUE(story->SteppedAside()) << "two dialogs at once: the story's line under the goal step";
   TQV::TutorialSF* overlay = TQV::TutorialSF::Instance();
   ASSERT_NE(overlay, nullptr);
   const Engine::Rect hole = ScreenRectOf(overlay->maskBgRect());
@@ -266,14 +306,29 @@ void FirstStartWindow::FirstStart(const Tap& tap, const Drag& drag, const std::s
   tap({270.0f, 300.0f});
   ASSERT_TRUE(runtime.RunUntil([] { return !TQV::TutorialManager::Instance()->IsRunning(); }, 600)) << "the goal step never ended";
   EXPECT_TRUE(TQV::TutorialHelper::IsCompleted("Level1"));
-  // The story's last line, under the goal step till now, takes its tap: it closes and the level
+
+  // Then the story's third line, alone again, and it takes its tap: it closes and the level
   // starts.
+  ASSERT_TRUE(runtime.RunUntil([&] { return !story->SteppedAside(); }, 300)) << "the story never came back";
   runtime.AdvanceTime(1.0);
   runtime.RunFrames(3);
+  Shot(road + "_story3.png");
+  EXPECT_FALSE(TQV::TutorialManager::Instance()->isTutorialShowing) << CurrentStep() << " shows with the third line";
+  EXPECT_GT(Colours(ScreenRectOf(story->dialogueText.get())), 3) << "the third line is not drawn";
+  EXPECT_TRUE(story->nextButton->gameObject()->activeInHierarchy());
   ASSERT_EQ(Story(), story) << "the story closed under the goal step";
   tap(CentreOf(story->nextButton.get()));
   ASSERT_TRUE(runtime.RunUntil([] { return Story() == nullptr; }, 300)) << "the third line's button did not answer";
   ASSERT_TRUE(runtime.RunUntil([] { return Game()->IsStartGame; }, 900)) << "the level never started";
+  // The goals toast counts what is left, as the HUD beside it does: the guided swap already
+  // took some hearts.
+  TQV::GoalsToasty* toast = WaitForTop<TQV::GoalsToasty>(900);
+  ASSERT_NE(toast, nullptr) << "no goals toast";
+  const auto* card = toast->targetGroup->transform()->GetChild(0)->gameObject()->GetComponent<TQV::TargetObjectCard>();
+  const TQV::TargetsPanel* hud = Engine::Object::FindObjectOfType<TQV::TargetsPanel>();
+  ASSERT_TRUE(card != nullptr && hud != nullptr && !hud->targetsTxt.empty() && hud->targetsTxt[0]);
+  EXPECT_EQ(card->Count->text, hud->targetsTxt[0]->text) << "the toast and the HUD count the goal differently";
+  EXPECT_NE(card->Count->text, std::to_string(Game()->ActiveObjectives()->front().goal)) << "the swap's hearts went uncounted";
 }
 
 TEST_F(FirstStartWindow, ByMouseThroughTheGuidedSwapToAWinThenARestartOpensTheMap) {
@@ -346,6 +401,39 @@ TEST_F(FirstStartWindow, ByFingerThroughTheGuidedSwapIntoTheLevel) {
   ASSERT_NO_FATAL_FAILURE(FirstStart(Finger(), drag, "first_touch"));
 }
 
+// A tap on the accept button while the consent popup still grows into place counts.
+TEST_F(FirstStartWindow, ATapWhileTheConsentPopupOpensAccepts) {
+  ASSERT_TRUE(canvas.ok());
+  FreshBoot();
+  TQV::GDPRPopup* consent = nullptr;
+  ASSERT_TRUE(runtime.RunUntil(
+      [&] {
+        const GameManager* app = GameManager::Instance();
+        consent = app != nullptr && app->GDPRPopup && app->GDPRPopup->activeInHierarchy()
+                      ? app->GDPRPopup->GetComponent<TQV::GDPRPopup>()
+                      : nullptr;
+        return consent != nullptr;
+      },
+      3000))
+      << "no consent popup on a fresh folder";
+  // A player's press and release, a tenth of a second apart, on the button as first seen: the
+  // button grows under the still pointer meanwhile.
+  const Engine::Vector2 pixel = canvas.device()->ToOutput(CentreOf(consent->acceptButton.get()));
+  Engine::Sdl::SdlInput input = WindowInput(canvas);
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = static_cast<int>(pixel.x);
+  down.button.y = static_cast<int>(pixel.y);
+  SDL_Event up = down;
+  up.type = SDL_MOUSEBUTTONUP;
+  input.Handle(down);
+  runtime.AdvanceTime(0.1);
+  input.Handle(up);
+  runtime.RunFrames(2);
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt("policy", 0), 1) << "the tap was lost";
+}
+
 // The auto-player's three levels from a fresh folder: consent, opening scene, the first level's
 // story and tutorial on the way.
 TEST(FirstStartRun, HeadlessAutoPlayOfThreeLevelsOnAFreshFolderPasses) {
@@ -362,6 +450,22 @@ TEST(FirstStartRun, HeadlessAutoPlayOfThreeLevelsOnAFreshFolderPasses) {
     ASSERT_NE(row, std::string::npos) << level << "\n" << out;
     EXPECT_NE(out.substr(row, 40).find("won"), std::string::npos) << out.substr(row, 80);
   }
+}
+
+// scripts/play with no display and nothing asked: nobody can tap through consent, so it plays a
+// few levels by itself and ends with their table instead of waiting at the first screen.
+TEST(FirstStartRun, ScriptsPlayWithoutADisplayPlaysByItselfAndPrintsItsTable) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-play-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY DW_PLAY_PROGRAM='") + DWIMBLES_EXE + "' '" +
+                              DW_PLAY_SCRIPT + "' --data-dir '" + pattern + "' --seed 7 2>&1";
+  const Testing::RunResult run = Testing::RunToEnd(command);
+  const std::string& out = run.out;
+  std::filesystem::remove_all(pattern);
+  EXPECT_EQ(run.exitCode, 0) << out;
+  EXPECT_NE(out.find("play: no player without a display"), std::string::npos) << out;
+  EXPECT_NE(out.find("total: 3 levels"), std::string::npos) << out;
+  EXPECT_NE(out.find("End of AutoPlay"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -30,6 +30,9 @@
 #include "ui/level/start/LevelStartPopup.h"
 #include "session/player/PlayerData.h"
 #include "store/StoreManager.h"
+#include "session/hub/LocalizationHooks.h"
+#include "tuning/localization/LanguageChange.h"
+#include "tuning/localization/LocalizationRegistration.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/mainmenu/MainMenuPopup.h"
@@ -50,6 +53,20 @@ class HabitatPicturesTest : public ::testing::Test, public LevelWindowRig {
   HabitatPicturesTest() {
     auto tuning = HabitatTuning::LoadBuiltIn();
     auto supported = SupportedContent::LoadBuiltIn();
+    // The task names in the player's language, as the game's start-up loads them and its language
+    // switch changes them.
+    ConnectLocalizationHooks();
+    auto& store = Harrowind::TQV::TuningData::Instance();
+    Harrowind::TQV::RegisterLocalization(store);
+    bool texts = false;
+    store.LoadLocalizationTextAsset([&texts](bool ok) { texts = ok; });
+    runtime.RunUntil([&texts] { return texts; }, 300);
+    // Signed in to the offline account as the game's start-up does: the menu's countdowns run on
+    // its clock, not on a time of zero.
+    bool loggedIn = false;
+    AccountService::Instance().Login(std::function<void(const PlayFab::ClientModels::LoginResult&)>(
+        [&loggedIn](const PlayFab::ClientModels::LoginResult&) { loggedIn = true; }));
+    runtime.RunUntil([&loggedIn] { return loggedIn; }, 300);
     HabitatTuning::SetSessionAsset([tuning] { return tuning; });
     SupportedContent::SetSessionAsset([supported] { return supported; });
     RegisterWorldMapScene();
@@ -62,6 +79,7 @@ class HabitatPicturesTest : public ::testing::Test, public LevelWindowRig {
     progress.RebuildProgressionOrder();
   }
   ~HabitatPicturesTest() override {
+    Harrowind::TQV::Localizationdata::SetHooks({});
     HabitatTuning::SetSessionAsset(nullptr);
     SupportedContent::SetSessionAsset(nullptr);
   }
@@ -164,6 +182,29 @@ TEST_F(HabitatPicturesTest, TheTaskIconsStandOverTheHabitatWithTheAreaBadge) {
   EXPECT_GT(panel.g, 190);
   const Engine::Color32 buy = At(CentreOf(lamp->buyButton.get()) + Engine::Vector2{-100.0f, 0.0f});
   EXPECT_GT(buy.g, buy.r + 40);
+}
+
+// A task on show takes the new language's name as soon as the player switches, folded and
+// expanded alike.
+TEST_F(HabitatPicturesTest, ATasksNameFollowsALanguageSwitchAtOnce) {
+  ASSERT_NE(MenuWithTasks(12), nullptr);
+  Harrowind::TQV::DecorationView* lamp = Task("gh_lamp");
+  ASSERT_NE(lamp, nullptr);
+  const std::string english = lamp->titleText->text;
+  EXPECT_NE(english, "Missing Loc");
+  EXPECT_FALSE(english.empty());
+  Harrowind::TQV::LanguageChange::CheatChangeLanguage(Harrowind::TQV::Localizationdata::Languages::German);
+  runtime.RunUntil([&] { return lamp->titleText->text != english; }, 300);
+  const auto german = HabitatMapController::Instance()->GetLocalizedActionName("gh_lamp");
+  ASSERT_TRUE(german.has_value());
+  EXPECT_NE(*german, english) << "no German name to switch to";
+  EXPECT_EQ(lamp->titleText->text, *german);
+  lamp->expandButton->onClick.Invoke();
+  runtime.AdvanceTime(1.2);
+  EXPECT_EQ(lamp->titleText->text, *german);
+  Harrowind::TQV::LanguageChange::CheatChangeLanguage(Harrowind::TQV::Localizationdata::Languages::English);
+  runtime.RunUntil([&] { return lamp->titleText->text == english; }, 300);
+  EXPECT_EQ(lamp->titleText->text, english);
 }
 
 // The habitat's fitted camera is the one that draws it: a built prop shows where that camera puts

@@ -45,8 +45,6 @@ namespace {
 
 constexpr float kHeaderX = 365.0f;  // coins and lives right of the star counter
 constexpr float kHeaderY = 12.0f;
-constexpr Engine::Vector2 kVersionAt{300.0f, -58.0f};
-constexpr int32_t kVersionFontSize = 22;
 
 // A screen-filling canvas; wider screens see more of it at the sides.
 Engine::RectTransform* BuildCanvas(const char* name, int32_t sortingOrder) {
@@ -57,7 +55,7 @@ Engine::RectTransform* BuildCanvas(const char* name, int32_t sortingOrder) {
 }
 
 // The balances header on the menu's top bar beside the menu's own star counter, which keeps its
-// plus; the version moves under the counters.
+// plus.
 void PlaceCurrencyHeader(Harrowind::TQV::MainMenuPopup& menu) {
   namespace Header = Harrowind::TQV::CurrencyHeaderTemplates;
   if (!menu.coinsHudAnimator || !Engine::Templates::Has(Header::CurrencyHeaderTemplate)) return;
@@ -66,10 +64,6 @@ void PlaceCurrencyHeader(Harrowind::TQV::MainMenuPopup& menu) {
   auto* rect = header->GetComponent<Engine::RectTransform>();
   rect->SetAnchoredPosition({kHeaderX, kHeaderY});
   if (Engine::Transform* stars = rect->Find("Stars")) stars->gameObject()->SetActive(false);
-  if (menu.buildInfoText) {
-    menu.buildInfoText->rectTransform()->SetAnchoredPosition(kVersionAt);
-    menu.buildInfoText->fontSize = kVersionFontSize;
-  }
 }
 
 void BuildWorldMap(Engine::Scene&) {

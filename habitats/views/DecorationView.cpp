@@ -6,12 +6,21 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/rx/MessageBroker.h"
+#include "tuning/localization/LanguageChange.h"
 #include "session/hub/ITutorialManager.h"
 
 namespace Harrowind::TQV {
 
 void DecorationView::Awake() {
   if (!rectTransform) rectTransform = dynamic_cast<Engine::RectTransform*>(transform());
+  // The task's name follows a change of language at once, not only when it is shown again.
+  Rx::MessageBroker::Default()
+      .Receive<LanguageChange::LanguageChanged>()
+      .Subscribe([this](const LanguageChange::LanguageChanged&) {
+        if (!TaskId.empty()) SetLocalizedTitle();
+      })
+      .AddTo(this);
 }
 
 void DecorationView::SetCost(int32_t value) {

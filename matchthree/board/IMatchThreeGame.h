@@ -133,6 +133,9 @@ class IMatchThreeGame {
   // ---- touch input
   // The player's two picks are complete: the swap starts (ResolveMoves).
   virtual void StartResolveMoves() {}
+  // A swap the level does not allow there (a tutorial step's other cells): the two tiles nod
+  // towards each other and back with the failed-swap sound, and nothing is swapped.
+  virtual void RefuseMove(MatchThreeBlock& /*from*/, MatchThreeBlock& /*towards*/) {}
   virtual void SpendMoves() {}
   virtual void ClearChainNumber() {}
   // Two quick taps on a power tile fire it in this level.

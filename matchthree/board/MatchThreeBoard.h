@@ -476,6 +476,11 @@ class MatchThreeBoard : public Utilities::FiniteStateMachineMono<MatchThreeState
   // ---- touch input (MatchThreeBoardInput.cpp)
   // The phase of the last touch handled; a release counts only after a press or a drag.
   Engine::TouchPhase lastPhase = Engine::TouchPhase::Ended;
+  // A pressed tile the level does not let the player move now; a drag from it is refused.
+  Engine::Ref<MatchThreeBlock> refusedStart;
+  bool refusedThisTouch = false;
+  // Answers a refused drag once: the two tiles nod (the game's RefuseMove) and the drag ends.
+  void RefuseDrag(MatchThreeBlock* from, MatchThreeBlock* towards);
   // One touch from the input component: its phase and the cell under it, possibly off the grid.
   void OnTouchEvent(Engine::TouchPhase phase, int32_t x, int32_t y);
   // The steps of a touch; each acts only on a mid tile.

@@ -1,5 +1,6 @@
 // The board's touch handling: picks, drags that start a swap, releases, double taps on power
 // tiles, booster targets and the debug taps.
+#include <cstdlib>
 #include <vector>
 
 #include "foundation/data/Facade.h"
@@ -48,15 +49,29 @@ void MatchThreeBoard::OnTouchEvent(Engine::TouchPhase phase, int32_t x, int32_t 
   switch (phase) {
     case Engine::TouchPhase::Began:
       travelController->ClearTravelBlocks();
+      refusedStart = nullptr;
+      refusedThisTouch = false;
       OnTouchDown(tile);
       break;
     case Engine::TouchPhase::Moved: {
       TileCoordinate movePos;
-      if (travelController->GetMovePos(x, y, movePos) && isRangeGrid(movePos.x(), movePos.y()))
+      if (travelController->GetMovePos(x, y, movePos) && isRangeGrid(movePos.x(), movePos.y())) {
         OnTouchEnter(GetBlock(movePos));
+      } else if (MatchThreeBlock* start = refusedStart.get(); start != nullptr && start->tilePos() != nullptr) {
+        // The neighbour of the refused tile toward the finger, along the drag's main axis.
+        const int32_t sx = start->tilePos()->x();
+        const int32_t sy = start->tilePos()->y();
+        const int32_t dx = x - sx;
+        const int32_t dy = y - sy;
+        if (dx == 0 && dy == 0) break;
+        const int32_t nx = std::abs(dx) > std::abs(dy) ? sx + (dx > 0 ? 1 : -1) : sx;
+        const int32_t ny = std::abs(dx) > std::abs(dy) ? sy : sy + (dy > 0 ? 1 : -1);
+        if (isRangeGrid(nx, ny)) RefuseDrag(start, GetBlock(nx, ny));
+      }
       break;
     }
     case Engine::TouchPhase::Ended:
+      refusedStart = nullptr;
       // Only a release that follows a press or a drag: a release is never handled twice.
       if (lastPhase == Engine::TouchPhase::Began || lastPhase == Engine::TouchPhase::Moved) {
         OnBoosterTouchUp(tile);
@@ -93,7 +108,10 @@ void MatchThreeBoard::OnTouchDown(MatchBaseBlock* value) {
     return;
   }
   const bool debugSpawn = IsDebugSpawn(game);
-  if (!(tile->IsSwappable() && IsUsableCell(game, *tile)) && !IsDebugClick(game) && !debugSpawn) return;
+  if (!(tile->IsSwappable() && IsUsableCell(game, *tile)) && !IsDebugClick(game) && !debugSpawn) {
+    if (tile->IsSwappable()) refusedStart = tile;
+    return;
+  }
   if (debugSpawn) {
     const EBlockType drop = game->DebugDropBlock();
     if (drop != EBlockType::None && drop != tile->blockType()) {
@@ -108,11 +126,24 @@ void MatchThreeBoard::OnTouchDown(MatchBaseBlock* value) {
 void MatchThreeBoard::OnTouchEnter(MatchBaseBlock* value) {
   auto* tile = dynamic_cast<MatchThreeBlock*>(value);
   if (tile == nullptr) return;
-  if (!tile->IsEmpty() && !tile->IsTouchEnable()) return;
+  if (!tile->IsEmpty() && !tile->IsTouchEnable()) {
+    // A neighbour the level keeps still now: the swap is refused, visibly.
+    if (tile->IsSwappable() && !IsUsableCell(Game(), *tile)) RefuseDrag(travelController->travelBlock(0), tile);
+    return;
+  }
   tile->OnTouchEnter();
   if (!Setting) return;
   if (travelController->CheckDestination(tile, Setting->travelDistance) && Current() == MatchThreeState::Idle)
     if (IMatchThreeGame* game = Game()) game->StartResolveMoves();
+}
+
+void MatchThreeBoard::RefuseDrag(MatchThreeBlock* from, MatchThreeBlock* towards) {
+  refusedStart = nullptr;
+  IMatchThreeGame* game = Game();
+  if (refusedThisTouch || from == nullptr || towards == nullptr || from == towards || game == nullptr) return;
+  if (Current() != MatchThreeState::Idle || IsFinaleRunning(game)) return;
+  refusedThisTouch = true;
+  game->RefuseMove(*from, *towards);
 }
 
 void MatchThreeBoard::OnBoosterTouchUp(MatchBaseBlock* value) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "matchthree/board/IMatchThreeGame.h"
@@ -42,6 +43,8 @@ class TouchGame : public Engine::Component, public IMatchThreeGame {
   bool DoubleTouchEnabled() const override { return doubleTouch; }
   bool IsBoosterClicked() const override { return boosterClicked; }
   void OnBoosterTouch(const TileCoordinate& cell) override { boosterCells.push_back(cell); }
+  void RefuseMove(MatchThreeBlock& from, MatchThreeBlock& towards) override { refused.emplace_back(&from, &towards); }
+  std::vector<std::pair<MatchThreeBlock*, MatchThreeBlock*>> refused;
   void DeployGiftPowerups(const std::vector<EBlockType>& powerups, const std::vector<TileCoordinate>& cells) override {
     deployed.push_back(powerups);
     deployCells = cells;
@@ -174,6 +177,42 @@ TEST(BoardTouchInput, ATutorialLetsOnlyItsCellsBePicked) {
   EXPECT_EQ(t.travel->dragCount(), 1);
   t.Touch(TouchPhase::Moved, 2, 3);
   EXPECT_EQ(t.travel->dragCount(), 1) << "the drag may not enter a cell the tutorial keeps";
+}
+
+// A drag the tutorial does not allow is answered once per touch, whichever end it refuses: from
+// a kept cell toward any neighbour, or from an allowed cell into a kept one. Allowed drags and
+// drags off the board are not refused.
+TEST(BoardTouchInput, ARefusedDragIsAnsweredOncePerTouch) {
+  struct Case {
+    int32_t fromX, fromY, toX, toY;
+    int32_t refusedFromX, refusedFromY, towardsX, towardsY;  // -1: no answer
+  };
+  for (const Case c : {Case{1, 1, 1, 3, 1, 1, 1, 2}, Case{2, 2, 4, 2, 2, 2, 3, 2}, Case{2, 2, 2, 3, 2, 2, 2, 3},
+                       Case{0, 2, -1, 2, -1, -1, -1, -1}}) {
+    SCOPED_TRACE(testing::Message() << c.fromX << "," << c.fromY << " to " << c.toX << "," << c.toY);
+    TouchBoard t;
+    t.game->usable = [](const TileCoordinate& cell) { return cell == TileCoordinate(2, 2) || cell == TileCoordinate(2, 1); };
+    t.Touch(TouchPhase::Began, c.fromX, c.fromY);
+    t.Touch(TouchPhase::Moved, c.toX, c.toY);
+    t.Touch(TouchPhase::Moved, c.toX, c.toY);
+    t.Touch(TouchPhase::Ended, c.toX, c.toY);
+    if (c.refusedFromX < 0) {
+      EXPECT_TRUE(t.game->refused.empty());
+      continue;
+    }
+    ASSERT_EQ(t.game->refused.size(), 1u);
+    EXPECT_EQ(t.game->refused[0].first, t.At(c.refusedFromX, c.refusedFromY));
+    EXPECT_EQ(t.game->refused[0].second, t.At(c.towardsX, c.towardsY));
+    EXPECT_EQ(t.game->resolveStarts, 0);
+    EXPECT_EQ(t.board.Current(), MatchThreeState::Idle);
+  }
+  // The allowed pair swaps as before, unanswered.
+  TouchBoard t;
+  t.game->usable = [](const TileCoordinate& cell) { return cell == TileCoordinate(2, 2) || cell == TileCoordinate(2, 1); };
+  t.Touch(TouchPhase::Began, 2, 2);
+  t.Touch(TouchPhase::Moved, 2, 0);
+  EXPECT_TRUE(t.game->refused.empty());
+  EXPECT_EQ(t.game->resolveStarts, 1);
 }
 
 TEST(BoardTouchInput, TheHammerTakesTheTappedDestroyableTile) {

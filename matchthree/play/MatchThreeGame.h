@@ -402,6 +402,7 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public M
   // ---- turns
   // The player swapped two tiles.
   void StartResolveMoves() override;
+  void RefuseMove(MatchThreeBlock& from, MatchThreeBlock& towards) override;
   // One match check; true when something cleared. While a popup covers the board it does nothing
   // and returns false, and the check state calls it again next frame.
   bool CheckMatches(bool successMove);
@@ -552,6 +553,7 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public M
   void OnDestroy() override;
 
  private:
+  float refusedMoveUntil_ = 0.0f;  // a refused swap's nod runs till then
   bool IsMoveLimited() const;
   // The work at start that does not load: the board bound, the booster and broker subscriptions.
   void StartLevelController();

@@ -22,10 +22,13 @@
 #include "matchthree/play/MatchThreeGame.h"
 #include "matchthree/play/resources/MatchThreeGameResources.h"
 #include "matchthree/play/effects/ChainBanner.h"
+#include "matchthree/play/states/MatchThreeGameStateMoves.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/system/Format.h"
+#include "platform/tween/Shortcuts.h"
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/ITutorialManager.h"
@@ -125,6 +128,24 @@ void MatchThreeGame::StartResolveMoves() {
   if (MatchThreeBoard* owner = board.get()) owner->ChangeState(MatchThreeState::ResolveMoves, false);
   moveTimeElapsed = 0.0f;
   ClearChainNumber();
+}
+
+void MatchThreeGame::RefuseMove(MatchThreeBlock& from, MatchThreeBlock& towards) {
+  // One nod at a time: a drag that goes on meanwhile is not answered again.
+  if (Engine::Time::time() < refusedMoveUntil_) return;
+  const MatchThreeBoard* owner = board.get();
+  const float moveTime = owner != nullptr && owner->Setting ? owner->Setting->moveTime : 0.25f;
+  refusedMoveUntil_ = Engine::Time::time() + moveTime;
+  if (const MatchFXController* fx = MatchFXController::Instance(); fx && fx->Res && fx->Res->swipeBad)
+    MatchFXController::PlayAudio(fx->Res->swipeBad, moveTime * 0.5f, 1.0f);
+  const Vector3 a = from.transform()->position();
+  const Vector3 b = towards.transform()->position();
+  const auto nod = [moveTime](MatchThreeBlock& block, Vector3 start, Vector3 other) {
+    const Vector3 turn = Vector3::Lerp(start, other, MatchThreeGameStateResolveMoves::BumpShare);
+    Tweening::DOPath(block.transform(), {turn, start}, moveTime).SetEase(Tweening::Ease::InOutCubic);
+  };
+  nod(from, a, b);
+  nod(towards, b, a);
 }
 
 void MatchThreeGame::BoosterAnim() {

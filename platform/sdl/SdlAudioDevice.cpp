@@ -22,17 +22,34 @@ SdlAudioDevice::SdlAudioDevice() {
   }
   subsystem_ = true;
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // Float samples: the voices' sum is not clipped before the limiter has seen it.
+  if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
     Debug::LogWarning(std::string("no sound: ") + Mix_GetError());
     return;
   }
   open_ = true;
   channels_.resize(static_cast<size_t>(Mix_AllocateChannels(kChannels)));
+  int frequency = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_F32SYS && frequency > 0 && channels > 0) {
+    limiter_ = std::make_unique<MixLimiter>(frequency);
+    outputChannels_ = channels;
+    Mix_SetPostMix(&SdlAudioDevice::Limit, this);
+  }
+}
+
+void SdlAudioDevice::Limit(void* device, unsigned char* stream, int bytes) {
+  auto* self = static_cast<SdlAudioDevice*>(device);
+  if (self == nullptr || !self->limiter_ || self->outputChannels_ <= 0 || bytes <= 0) return;
+  const auto frames = static_cast<size_t>(bytes) / (sizeof(float) * static_cast<size_t>(self->outputChannels_));
+  self->limiter_->Process(reinterpret_cast<float*>(stream), frames, self->outputChannels_);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
   if (&CurrentAudioDevice() == this) SetAudioDevice(nullptr);
   if (open_) {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     chunks_.clear();
     Mix_CloseAudio();

@@ -2,7 +2,8 @@
 // The engine's sound device over SDL_mixer: each voice plays a decoded WAV or OGG file on a mixer
 // channel. Decoded files are kept for the run. Pitch and start offsets are not supported (voices
 // play at rate 1 from the start), and turning looping on or off takes effect from the next Play.
-// When no audio output can be opened the device stays silent and Play returns 0.
+// When no audio output can be opened the device stays silent and Play returns 0. The voices are
+// summed in floating point and pass a limiter before the output, so that loud moments never clip.
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/audio/AudioDevice.h"
+#include "platform/sdl/MixLimiter.h"
 
 struct Mix_Chunk;
 
@@ -52,7 +54,12 @@ class SdlAudioDevice final : public AudioDevice {
   int ChannelOf(AudioVoice voice) const;
   void ApplyVolume(int channel);
 
+  // Runs on the audio thread, over the whole mix.
+  static void Limit(void* device, unsigned char* stream, int bytes);
+
   bool open_ = false;
+  std::unique_ptr<MixLimiter> limiter_;  // while the mix is in float
+  int outputChannels_ = 0;
   bool subsystem_ = false;
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkCloser>> chunks_;  // null: could not be read
   std::vector<Channel> channels_;

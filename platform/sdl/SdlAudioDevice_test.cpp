@@ -1,12 +1,20 @@
 #include "platform/sdl/SdlAudioDevice.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +25,7 @@
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/audio/AudioClip.h"
+#include "platform/sdl/MixLimiter.h"
 #include "platform/sdl/SdlLibraries.h"
 
 namespace Engine::Sdl {
@@ -80,6 +89,90 @@ TEST(SdlAudioDevice, PlaysStopsPausesAndMeasures) {
   EXPECT_TRUE(device.IsPlaying(b));
   EXPECT_FALSE(device.IsPlaying(12345));
   std::filesystem::remove_all(folder);
+}
+
+// The limiter over summed samples: what would pass full scale comes out under the ceiling at
+// once, quiet frames keep their level, and the gain comes back after a loud burst.
+TEST(MixLimiter, KeepsTheSumUnderFullScaleAndQuietPassagesAsTheyAre) {
+  MixLimiter limiter(1000, 0.05f);
+  struct Case {
+    float left, right;
+  };
+  for (const Case c : {Case{0.2f, -0.3f}, Case{0.5f, 0.5f}, Case{-0.9f, 0.1f}}) {
+    float frame[2] = {c.left, c.right};
+    limiter.Process(frame, 1, 2);
+    EXPECT_FLOAT_EQ(frame[0], c.left);
+    EXPECT_FLOAT_EQ(frame[1], c.right);
+  }
+  // A burst of sums up to three times full scale, on either channel and either sign.
+  std::vector<float> burst;
+  for (int i = 0; i < 200; ++i) {
+    burst.push_back(std::sin(static_cast<float>(i) * 0.3f) * 3.0f);
+    burst.push_back(i % 2 == 0 ? 1.4f : -2.2f);
+  }
+  limiter.Process(burst.data(), burst.size() / 2, 2);
+  for (const float sample : burst) EXPECT_LE(std::fabs(sample), MixLimiter::kCeiling + 1e-6f);
+  EXPECT_LT(limiter.gain(), 0.5f);
+  // A second of quiet afterwards: the gain back to (nearly) 1, the quiet level kept.
+  std::vector<float> quiet(2000, 0.25f);
+  limiter.Process(quiet.data(), 1000, 2);
+  EXPECT_NEAR(quiet.back(), 0.25f, 0.001f);
+  float broken[2] = {std::nanf(""), 0.5f};
+  limiter.Process(broken, 1, 2);
+  EXPECT_EQ(broken[0], 0.0f);
+  EXPECT_EQ(broken[1], 0.0f);
+}
+
+// The win as it sounds: the level music with the win's jingles, its stars and two fireworks on
+// top, all at full volume, mixed by the device into SDL's file output; no sample of the mix
+// reaches full scale, and the mix is still loud.
+TEST(SdlAudioDevice, TheWinsSoundsMixWithoutClipping) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string driver = before != nullptr ? before : "";
+  const auto folder = std::filesystem::temp_directory_path() / "sdl_audio_mix_test";
+  std::filesystem::create_directories(folder);
+  const std::string output = (folder / "mix.raw").string();
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  int frequency = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  {
+    SdlLibraries libraries;
+    SdlAudioDevice device;
+    if (device.ok()) {
+      Mix_QuerySpec(&frequency, &format, &channels);
+      const std::filesystem::path audio = std::filesystem::path(Application::dataPath()) / "Audio";
+      for (const char* clip : {"Music/LevelLoop", "Level/gameWinSound", "Level/youWinSound", "Level/partyTimeSound",
+                               "Level/earnedStar1Snd", "Level/uiFlyStarSnd", "Sfx/fireWorkclip", "Sfx/fireWorkclip",
+                               "Level/powerSoundTNTExplode"})
+        EXPECT_NE(device.Play({(audio / (std::string(clip) + ".wav")).string(), 1.0f}), 0) << clip;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    }
+  }
+  if (driver.empty()) unsetenv("SDL_AUDIODRIVER");
+  else setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+  unsetenv("SDL_DISKAUDIOFILE");
+  if (frequency == 0) {
+    std::filesystem::remove_all(folder);
+    GTEST_SKIP() << "no file output for sound here";
+  }
+  ASSERT_EQ(format, AUDIO_F32SYS) << "the mix is not summed in float";
+  std::ifstream in(output, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  std::filesystem::remove_all(folder);
+  ASSERT_GT(samples.size(), static_cast<size_t>(frequency * channels / 2)) << "half a second of the mix at least";
+  size_t full = 0;
+  float loudest = 0.0f;
+  for (const float sample : samples) {
+    full += std::fabs(sample) >= 1.0f ? 1 : 0;
+    loudest = std::max(loudest, std::fabs(sample));
+  }
+  EXPECT_EQ(full, 0u) << "samples at full scale: the mix clips";
+  EXPECT_GT(loudest, 0.8f) << "the win's sounds are missing from the mix";
 }
 
 // Every clip the game's clip list names has its WAV file, its header gives the listed length, and

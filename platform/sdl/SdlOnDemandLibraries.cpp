@@ -109,6 +109,11 @@ void SDLCALL Mix_Resume(int channel) {
   if (found != nullptr) found(channel);
 }
 
+void SDLCALL Mix_SetPostMix(void(SDLCALL* mix_func)(void* udata, Uint8* stream, int len), void* arg) {
+  static const auto found = Mixer().Find<decltype(&Mix_SetPostMix)>("Mix_SetPostMix");
+  if (found != nullptr) found(mix_func, arg);
+}
+
 // ---- SDL_image
 
 int SDLCALL IMG_Init(int flags) {

@@ -129,14 +129,16 @@ Engine::Text* AddText(Engine::RectTransform* parent, const char* name, const std
 void AddButton(Engine::RectTransform* parent, const char* name, const char* sprite, const std::string& label,
                Engine::Vector2 position, Engine::Ref<ConsentFormScreen> screen, bool consent) {
   Engine::RectTransform* rect = Engine::CreateUiObject(name, parent);
-  rect->SetSizeDelta({320.0f, 120.0f});
+  rect->SetSizeDelta({360.0f, 120.0f});
   rect->SetAnchoredPosition(position);
   rect->gameObject()->AddComponent<Engine::Image>()->SetSprite(sprite);
   auto* button = rect->gameObject()->AddComponent<Engine::Button>();
   button->onClick.AddListener([screen, consent] {
     if (ConsentFormScreen* form = screen.get()) form->Answer(consent);
   });
-  AddText(rect, "Label", label, 40, {0.0f, 0.0f}, {280.0f, 100.0f}, Engine::Color::white());
+  // A caption on one line, smaller where a language's words are long, never broken in two.
+  AddText(rect, "Label", label, 40, {0.0f, 0.0f}, {320.0f, 100.0f}, Engine::Color::white())->horizontalOverflow =
+      Engine::HorizontalWrapMode::Overflow;
 }
 
 void ShowForm(bool privacyOptions, TestConsent::Done done) {
@@ -162,10 +164,10 @@ void ShowForm(bool privacyOptions, TestConsent::Done done) {
                  "change your choice at any time in the settings."),
           38, {0.0f, 40.0f}, {740.0f, 320.0f}, ink);
   const Engine::Ref<ConsentFormScreen> ref(screen);
-  AddButton(panel, "ConsentButton", "popup_button_yes", TextOf("consent_form_accept", "Consent"), {-190.0f, -250.0f}, ref,
+  AddButton(panel, "ConsentButton", "popup_button_yes", TextOf("consent_form_accept", "Consent"), {-200.0f, -250.0f}, ref,
             true);
   AddButton(panel, "DeclineButton", "popup_button_no", TextOf("consent_form_decline", "Do not consent"),
-            {190.0f, -250.0f}, ref, false);
+            {200.0f, -250.0f}, ref, false);
   Showing() = screen;
 }
 

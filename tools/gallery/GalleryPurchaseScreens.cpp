@@ -13,6 +13,7 @@
 #include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
 #include "store/IAPCommonView.h"
+#include "store/PurchasePopups.h"
 #include "store/PurchaseTemplates.h"
 #include "store/StoreManager.h"
 #include "tools/gallery/GalleryScreens.h"
@@ -79,15 +80,18 @@ Engine::Routine ShowItemViews(GalleryStage& stage) {
   co_await stage.Seconds(2.5f);
 }
 
-ArgBundle Result(bool completed, const char* message, const char* status) {
+// The result popup's arguments as the purchase path builds them: a failure shows the reason's
+// message alone, with no status line.
+ArgBundle Result(bool completed) {
+  using Harrowind::IAP::PurchaseFailureReason;
   const GameManager* app = GameManager::Instance();
   const auto text = [app](const char* id) { return app ? app->GetlocalizeString(id).value_or(id) : std::string(id); };
   ArgBundle args;
   args.PutBool("Completed", completed);
-  args.PutString("Message", text(message));
+  args.PutString("Message", completed ? text("id_ui_140")
+                                      : PurchaseProcessingPopup::GetPurchaseFailureMessage(PurchaseFailureReason::SignatureInvalid));
   args.PutString("YesText", text("id_ui_17"));
-  args.PutString("CoinIcon", "Icon_Coins_4");
-  args.PutString("StatusCode", status);
+  if (completed) args.PutString("CoinIcon", "Icon_Coins_4");
   return args;
 }
 
@@ -186,11 +190,11 @@ void AddPurchaseScreens(GalleryScreens& screens) {
                [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("PurchaseProcessingPopup"); }});
   screens.Add({"purchase_success", "A purchase granted: the coin picture and the thanks", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 co_await stage.OpenPopup("PurchaseConfirmationPopup", Result(true, "id_ui_140", ""));
+                 co_await stage.OpenPopup("PurchaseConfirmationPopup", Result(true));
                }});
-  screens.Add({"purchase_failed", "A purchase whose receipt did not check, with its status code", GalleryPlace::Menu,
+  screens.Add({"purchase_failed", "A purchase whose receipt did not check: the player is told, in words", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 co_await stage.OpenPopup("PurchaseConfirmationPopup", Result(false, "id_string_87", "SignatureInvalid"));
+                 co_await stage.OpenPopup("PurchaseConfirmationPopup", Result(false));
                }});
 }
 

@@ -221,8 +221,27 @@ void StoryPopup::CheckOtherConditons(const std::string& key, int32_t shown) {
     passThrough_.emplace_back(graphic);
   }
   // The level's guided swap waits for this: shown over a line that waits for a tap, its veil
-  // would take the tap and the story would never go on.
-  if (TutorialManager* manager = TutorialManager::Instance()) manager->Trigger(TutorialTriggerType::endStoryDialog, InsideLevel1Pause);
+  // would take the tap and the story would never go on. With a tutorial to come, the story
+  // steps aside for it: one dialog at a time, and the portraits off the bright cells.
+  if (TutorialManager* manager = TutorialManager::Instance()) {
+    if (manager->IsRunning()) StepAside(true);
+    manager->Trigger(TutorialTriggerType::endStoryDialog, InsideLevel1Pause);
+  }
+}
+
+void StoryPopup::StepAside(bool aside) {
+  steppedAside_ = aside;
+  if (!panelGroup) return;
+  panelGroup->blocksRaycasts = !aside;
+  panelGroup->interactable = !aside;
+  Tweening::DOFade(panelGroup.get(), aside ? 0.0f : 1.0f, 0.3f);
+}
+
+void StoryPopup::Update() {
+  // Back once the blue match has brought the next line and the level's tutorial is over.
+  if (!steppedAside_ || count <= 2) return;
+  const TutorialManager* manager = TutorialManager::Instance();
+  if (manager == nullptr || !manager->IsRunning()) StepAside(false);
 }
 
 void StoryPopup::OnNextClick() { ShowDialogue(); }

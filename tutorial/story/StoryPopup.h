@@ -4,8 +4,10 @@
 // and after levels and by the habitat views; on closing it fires the tutorial trigger
 // endStoryDialog with the story's key. "Inside_Level1" waits after its second line for the
 // player's first blue match, and tells the tutorials so with endStoryDialog "Inside_Level1_Pause":
-// the guided swap shows only then, its veil no longer over a line that waits for a tap. A book cover of a sticker collection may ride along and fly to the
-// "Story" target as the popup closes.
+// the guided swap shows only then, its veil no longer over a line that waits for a tap. While that
+// tutorial has its say the story's panel steps aside (one dialog on screen, the bright cells
+// clear); the third line shows once the tutorial is done. A book cover of a sticker collection may
+// ride along and fly to the "Story" target as the popup closes.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -43,6 +46,8 @@ class StoryPopup : public UISystem::UIBasePopup {
   Engine::Ref<Engine::Text> speaker2NameText;
   Engine::Ref<Engine::GameObject> bookCoverContainer;
   Engine::Ref<Engine::GameObject> bookContainer;
+  // The portraits, the bubble and the buttons, faded as one when the story steps aside.
+  Engine::Ref<Engine::CanvasGroup> panelGroup;
 
   std::vector<Dialogue> dialogues;
   std::string storyKey;
@@ -67,6 +72,9 @@ class StoryPopup : public UISystem::UIBasePopup {
   void CloseAnimation();
   void CloseButtonListner(Engine::Button* button, bool add) override;
   void DestroyPanel();
+  void Update() override;
+  // True while the panel has stepped aside for the level's guided steps.
+  bool SteppedAside() const { return steppedAside_; }
   void CloseAction() { CloseAnimation(); }
   // The back key and any outside close end the story as its own buttons do.
   void CloseOnBackButton() override { CloseAnimation(); }
@@ -80,7 +88,9 @@ class StoryPopup : public UISystem::UIBasePopup {
   static void ShowName(Engine::GameObject* slot, bool shown);
   static std::string DisplayName(const std::string& speakerId);
 
+  void StepAside(bool aside);
   bool closed_ = false;
+  bool steppedAside_ = false;
   bool subscribed_ = false;
   // The pictures that let the board's touches through while the story waits for the blue match.
   std::vector<Engine::Ref<Engine::Graphic>> passThrough_;

@@ -79,6 +79,7 @@ Engine::GameObject* BuildStoryPopup() {
 
   Engine::RectTransform* panel = Engine::CreateUiObject("Panel", content);
   panel->SetSizeDelta(kCanvas);
+  popup->panelGroup = panel->gameObject()->AddComponent<Engine::CanvasGroup>();
   Engine::Text* name = nullptr;
   popup->mainSpeaker = Slot(panel, "MainSpeaker", 0.0f, &name);
   popup->mainSpeakerText = name;

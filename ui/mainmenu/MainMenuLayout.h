@@ -24,10 +24,7 @@ inline constexpr Engine::Vector2 kStarTextOffset{-270.0f, 0.0f};
 inline constexpr Engine::Vector2 kStarTextSize{220.0f, 100.0f};
 inline constexpr Engine::Vector2 kAddStarsOffset{-120.0f, 0.0f};
 inline constexpr Engine::Vector2 kAddStarsSize{80.0f, 80.0f};
-inline constexpr Engine::Vector2 kVersionOffset{300.0f, 0.0f};
-inline constexpr Engine::Vector2 kVersionSize{420.0f, 60.0f};
 inline constexpr int32_t kHeaderFontSize = 56;
-inline constexpr int32_t kVersionFontSize = 30;
 
 // The play button and the difficulty banners above it.
 inline constexpr Engine::Vector2 kPlayOffset{0.0f, -420.0f};
@@ -77,6 +74,10 @@ inline constexpr const char* kToggleSprite = "popup_button_yes";
 inline constexpr std::array<const char*, 5> kToggleNames = {"Sound", "Music", "Hints", "Notifications", "Tutorials"};
 inline constexpr std::array<const char*, 5> kToggleTexts = {"id_settings_sound", "id_settings_music", "id_settings_hints",
                                                             "id_settings_notifications", "id_settings_tutorials"};
+// The version line at the settings page's foot.
+inline constexpr Engine::Vector2 kVersionOffset{0.0f, -660.0f};
+inline constexpr Engine::Vector2 kVersionSize{900.0f, 50.0f};
+inline constexpr int32_t kVersionFontSize = 28;
 
 // The store's offers beside the play button: the sale alerts on the left, the coin pot's widget
 // on the right.

@@ -82,8 +82,6 @@ void BuildHeader(MainMenuPopup& menu, Engine::Transform* root) {
   menu.starText =
       UISystem::BuildTintedLabel(header, "StarText", L::kStarTextOffset, L::kStarTextSize, L::kHeaderFontSize, Engine::Color::white(), "0");
   menu.addStarsButton = UISystem::BuildButton(header, "AddStars", "popup_button_yes", L::kAddStarsOffset, L::kAddStarsSize, "+");
-  menu.buildInfoText =
-      UISystem::BuildTintedLabel(header, "Version", L::kVersionOffset, L::kVersionSize, L::kVersionFontSize, Engine::Color::white());
 }
 
 void BuildPlayButton(MainMenuPopup& menu, Engine::Transform* root) {
@@ -154,6 +152,9 @@ void BuildTabs(MainMenuPopup& menu, Engine::Transform* root) {
     *toggles[i] = toggle;
   }
   SettingsTabTemplates::BuildSettingsButtons(menu, settings);
+  // The version is for support questions: small, at the settings page's foot, not on every tab.
+  menu.buildInfoText = UISystem::BuildTintedLabel(settings, "Version", L::kVersionOffset, L::kVersionSize, L::kVersionFontSize,
+                                                  Engine::Color{0.35f, 0.3f, 0.25f});
   AreasTemplates::BuildAreasTab(menu, menu.areaContent->transform());
 }
 

@@ -128,6 +128,10 @@ PopupFrame BuildPopupFrame(const std::string& name, Engine::Vector2 panelSize) {
   frame.title->rectTransform()->Stretch();
   frame.title->rectTransform()->SetOffsetMin({PopupLayout::kBannerTextInset, 0.0f});
   frame.title->rectTransform()->SetOffsetMax({-PopupLayout::kBannerTextInset, 0.0f});
+  // A ribbon holds one line: a long title (a booster's German name) is set smaller to fit its
+  // width, never broken onto a second line that runs out of the ribbon.
+  frame.title->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+  frame.title->resizeTextMinSize = PopupLayout::kSmallestFontSize;
 
   frame.closeButton = BuildButton(frame.panel, "CloseButton", PopupLayout::kCloseSprite,
                                   {panelSize.x / 2.0f - PopupLayout::kCloseInset, top}, PopupLayout::kCloseSize, "");

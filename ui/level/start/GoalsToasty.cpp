@@ -30,8 +30,14 @@ void GoalsToasty::OnShow() {
 }
 
 void GoalsToasty::PopulateUI() {
+  // The controller's live objectives: a tutorial before the toast may already have counted
+  // pieces, and the cards say what is left, as the HUD's slots beside them do.
   std::vector<MatchThree::ObjectiveInfo> objectives;
-  if (activeLevel) objectives = activeLevel->FetchTargetObjectivesIndex(Levels::CatalogueLevelTuning{});
+  const MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
+  if (const auto* live = game != nullptr ? game->ActiveObjectives() : nullptr; live != nullptr && !live->empty())
+    objectives = *live;
+  else if (activeLevel)
+    objectives = activeLevel->FetchTargetObjectivesIndex(Levels::CatalogueLevelTuning{});
   if (targetGroup) {
     Engine::Transform* group = targetGroup->transform();
     for (int32_t i = 0; i < 4 && i < group->childCount(); ++i) {
@@ -42,7 +48,8 @@ void GoalsToasty::PopulateUI() {
       if (!shown || card == nullptr) continue;
       const MatchThree::ObjectiveInfo& objective = objectives[static_cast<size_t>(i)];
       if (card->Icon) card->Icon->sprite = ObjectiveSprite(objective.type);
-      if (card->Count) card->Count->text = objective.goal < 1 ? "" : std::to_string(objective.goal);
+      const int32_t left = objective.goal - objective.count;
+      if (card->Count) card->Count->text = objective.goal < 1 ? "" : std::to_string(left > 0 ? left : 0);
     }
   }
   if (activeLevel && activeLevel->setting.levelType == ::ELevelType::BossAttack) {

@@ -8,8 +8,10 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 #include "session/hub/GameManager.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/templates/TemplateKit.h"
 #include "ui/mainmenu/MenuTemplateKit.h"
 #include "ui/mainmenu/MenuTexts.h"
@@ -29,9 +31,9 @@ constexpr Engine::Vector2 kIconSize{220.0f, 220.0f};
 constexpr Engine::Vector2 kMessageOffset{0.0f, 30.0f};
 constexpr Engine::Vector2 kMessageSize{780.0f, 240.0f};
 constexpr int32_t kMessageFontSize = 40;
-constexpr Engine::Vector2 kLinkSize{370.0f, 110.0f};
+constexpr Engine::Vector2 kLinkSize{400.0f, 110.0f};
 constexpr float kLinkY = -170.0f;
-constexpr float kLinkX = 195.0f;
+constexpr float kLinkX = 210.0f;
 constexpr Engine::Vector2 kMainButtonOffset{0.0f, -380.0f};
 constexpr Engine::Vector2 kMainButtonSize{520.0f, 140.0f};
 constexpr Engine::Vector2 kAgeFieldOffset{0.0f, -160.0f};
@@ -49,6 +51,17 @@ UISystem::PopupFrame Frame(const std::string& name, Engine::Transform* parent, c
   return frame;
 }
 
+// The page links' captions stay on one line: long words shrink the text instead of breaking it.
+void OneLine(Engine::Text* caption) {
+  // Clear of the button's rounded ends.
+  caption->rectTransform()->SetOffsetMin({30.0f, 0.0f});
+  caption->rectTransform()->SetOffsetMax({-30.0f, 0.0f});
+  caption->resizeTextMaxSize = caption->fontSize;
+  caption->resizeTextMinSize = UISystem::PopupLayout::kSmallestFontSize;
+  caption->resizeTextForBestFit = true;
+  caption->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+}
+
 }  // namespace
 
 Engine::GameObject* BuildConsentPopup(Engine::Transform* parent) {
@@ -59,10 +72,13 @@ Engine::GameObject* BuildConsentPopup(Engine::Transform* parent) {
   BuildBoundLabel(frame.root, frame.panel, "Message", kMessageOffset, kMessageSize, kMessageFontSize, kInk, "id_gdpr_message",
                   "Please read and accept our Terms of Service and Privacy Policy to play.");
   // Direct children of the popup, over the panel, where the start-up step finds the accept button.
+  Engine::Text* caption = nullptr;
   popup->termsofServiceButton = BuildBoundButton(frame.root, root, "termsofServiceButton", "popup_button_no", {-kLinkX, kLinkY}, kLinkSize,
-                                                 "id_gdpr_terms", "Terms of Service");
+                                                 "id_gdpr_terms", "Terms of Service", 0, &caption);
+  OneLine(caption);
   popup->privacyPolicyButton = BuildBoundButton(frame.root, root, "privacyPolicyButton", "popup_button_no", {kLinkX, kLinkY}, kLinkSize,
-                                                "id_gdpr_privacy", "Privacy Policy");
+                                                "id_gdpr_privacy", "Privacy Policy", 0, &caption);
+  OneLine(caption);
   popup->acceptButton = BuildBoundButton(frame.root, root, "acceptButton", "popup_button_yes", kMainButtonOffset, kMainButtonSize,
                                          "id_gdpr_accept", "Accept");
   // The layout closes the popup on accept; what waits for the consent binds the button too.
