@@ -277,6 +277,26 @@ TEST_F(LevelCompleteTest, BonusLevelAndNoNextLevelModeStayOnTheLevel) {
   }
 }
 
+// The star the window shows and the star balance tell one story: a won level lands its one star
+// and counts it in; a bonus level shows none and keeps the balance.
+TEST_F(LevelCompleteTest, TheOpeningLandsTheLevelsStarInTheBalance) {
+  for (const bool bonus : {false, true}) {
+    SCOPED_TRACE(bonus);
+    if (bonus) PlayBonusLevel();
+    auto* popup = OpenWin();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->playerStarsText->text, "7");
+    runtime.AdvanceTime(1.5);
+    EXPECT_EQ(popup->playerStarsText->text, bonus ? "7" : "8");
+    Engine::Transform* star = popup->transform()->Find("Content/Panel/Stars/Star");
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->gameObject()->activeInHierarchy(), !bonus);
+    popup->DestroyPanel();
+    runtime.AdvanceTime(1.0);
+    LevelHelper::SetHooks({});
+  }
+}
+
 TEST_F(LevelCompleteTest, ClaimCountsEachArrivingCoinThenShowsTheBalanceAndGoesToTheMap) {
   auto* popup = OpenWin();
   ASSERT_NE(popup, nullptr);

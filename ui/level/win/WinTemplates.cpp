@@ -79,6 +79,8 @@ Engine::GameObject* BuildLevelCompletePopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("LevelCompletePopup", L::kCompletePanelSize);
   auto* popup = frame.root->AddComponent<LevelCompletePopup>();
   popup->content = frame.content;
+  // The window's opening, with the star landing and counted in the balance.
+  frame.animator->SetController(L::kCompleteAnimator);
   popup->baseAnimator = frame.animator;
   popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
   if (frame.title) frame.title->text = Localized("id_win_title", "Level Complete!");
@@ -91,22 +93,22 @@ Engine::GameObject* BuildLevelCompletePopup() {
                                        L::kRibbonOffset, L::kRibbonSize);
   Engine::GameObject* bonus = Banner(panel, "BonusRibbon", L::kBannerHard, Localized("id_win_bonus", "Bonus level!"),
                                      L::kRibbonOffset, L::kRibbonSize);
-  Engine::RectTransform* stars = UISystem::BuildBox(panel, "Stars", L::kStarsOffset, {L::kCompletePanelSize.x, L::kStarSize.y});
+  // The one star a level gives; the star balance below counts it in when it lands.
+  Engine::RectTransform* stars = UISystem::BuildBox(panel, "Stars", L::kStarsOffset, L::kStarSize);
   popup->StarObject = stars->gameObject();
-  for (int i = -1; i <= 1; ++i)
-    UISystem::BuildPicture(stars, "Star" + std::to_string(i + 2), L::kStarSprite, {static_cast<float>(i) * L::kStarStep, 0.0f}, L::kStarSize);
-  // The balances, each beside its currency's picture.
-  Engine::RectTransform* starBalance = UISystem::BuildBox(panel, "StarsBalance", L::kStarsBalanceOffset, L::kCoinsBarSize);
+  Engine::GameObject* wonStar = UISystem::BuildPicture(stars, "Star", L::kStarSprite, {0.0f, 0.0f}, L::kStarSize)->gameObject();
+  // The balances in one row inside the panel, clear of the level's own counters behind it.
+  Engine::RectTransform* starBalance = UISystem::BuildBox(panel, "StarsBalance", L::kStarsBalanceOffset, L::kStarsBalanceSize);
   UISystem::BuildPicture(starBalance, "Icon", L::kStarSprite, L::kBalanceIconOffset, L::kBalanceIconSize);
   popup->playerStarsText =
-      UISystem::BuildTintedLabel(starBalance, "Balance", L::kBalanceTextOffset, L::kBalanceTextSize, L::kTextFontSize, kInk);
-  Engine::RectTransform* coins = UISystem::BuildBox(frame.content->transform(), "CoinsCollector", L::kCoinsBalanceOffset, L::kCoinsBarSize);
+      UISystem::BuildTintedLabel(starBalance, "Balance", L::kBalanceTextOffset, L::kStarsTextSize, L::kTextFontSize, kInk);
+  Engine::RectTransform* coins = UISystem::BuildBox(panel, "CoinsCollector", L::kCoinsBalanceOffset, L::kCoinsBarSize);
   UISystem::Sliced(coins->gameObject(), L::kCoinsSprite)->raycastTarget = false;
   popup->CoinsCollector = coins->gameObject();
   UISystem::BuildPicture(coins, "Icon", L::kCoinIcon, L::kBarIconOffset, L::kBalanceIconSize);
   popup->playerCoinsText =
-      UISystem::BuildTintedLabel(coins, "Balance", L::kBalanceTextOffset, L::kBalanceTextSize, L::kTextFontSize, Engine::Color::white());
-  PlaceCurrencyHeader(frame.content->transform());
+      UISystem::BuildTintedLabel(coins, "Balance", L::kBarTextOffset, L::kBarTextSize, L::kTextFontSize, Engine::Color::white());
+  PlaceCurrencyHeader(panel);
   Engine::RectTransform* reward = UISystem::BuildBox(panel, "CoinsReward", L::kRewardOffset, L::kRewardSize);
   UISystem::BuildPicture(reward, "Icon", L::kCoinIcon, {-140.0f, 0.0f}, L::kCoinIconSize);
   popup->rewardCoinsText = UISystem::BuildTintedLabel(reward, "Amount", {50.0f, 0.0f}, {300.0f, 110.0f}, L::kTitleFontSize, kInk);
@@ -141,7 +143,15 @@ Engine::GameObject* BuildLevelCompletePopup() {
   popup->CharImage = UISystem::BuildPicture(panel, "Character", "levelstart_cat_face", L::kCharacterOffset, L::kCharacterSize)->gameObject();
   auto* nodes = frame.root->AddComponent<ActionNodeContainer>();
   ShowChunk(*nodes, "Toggle Regular", {regular});
-  ShowChunk(*nodes, "Toggle Bonus", {bonus});
+  // A bonus level gives no star: its ribbon shows and the star leaves.
+  auto* bonusChunk = Engine::CreateUiObject("Toggle Bonus", nodes->transform())->gameObject()->AddComponent<ActionBehaviour::Sequence>();
+  auto* showRibbon = Engine::CreateUiObject("ShowRibbon", bonusChunk->transform())->gameObject()->AddComponent<ActionBehaviour::ActiveGameObject>();
+  showRibbon->objects.emplace_back(bonus);
+  auto* hideStar = Engine::CreateUiObject("HideStar", bonusChunk->transform())->gameObject()->AddComponent<ActionBehaviour::InactiveGameObject>();
+  hideStar->objects.emplace_back(wonStar);
+  bonusChunk->childNodes.emplace_back(showRibbon);
+  bonusChunk->childNodes.emplace_back(hideStar);
+  nodes->AddActionNode("Toggle Bonus", bonusChunk);
   Engine::GameObject* watchChunk = ShowChunk(*nodes, "Toggle WatchAd-Coins x2", {popup->WatchAdButton->gameObject()});
   // The doubled coins count up from the extra in the reward label.
   Engine::GameObject* counting = Engine::CreateUiObject("CountDoubledCoins", watchChunk->transform())->gameObject();
