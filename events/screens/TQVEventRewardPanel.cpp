@@ -31,7 +31,8 @@ Engine::GameObject* FindChild(Engine::GameObject* root, const std::string& name)
 std::string TQVEventRewardPanel::CurrencyText(uint32_t amount) {
   if (amount != 0 && amount % 1000 == 0) return System::Format("{0}k", amount / 1000);
   if (amount >= 1000 && amount % 100 == 0) return System::Format("{0:#.#}k", static_cast<double>(amount) / 1000.0);
-  return System::Format("{0:0,0}", amount);
+  // Grouped, never padded: two lives read "2", not "02".
+  return System::Format("{0:#,0}", amount);
 }
 
 Engine::GameObject* TQVEventRewardPanel::LayoutFor(int32_t entries) const {

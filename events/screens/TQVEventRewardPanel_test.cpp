@@ -66,6 +66,11 @@ TEST(TQVEventRewardPanel, CurrencyText) {
     EXPECT_EQ(TQVEventRewardPanel::CurrencyText(amount), text) << amount;
 }
 
+TEST(TQVEventRewardPanel, SmallCountsAreNotPadded) {
+  for (const auto& [amount, text] : std::vector<std::pair<uint32_t, std::string>>{{2, "2"}, {3, "3"}, {45, "45"}})
+    EXPECT_EQ(TQVEventRewardPanel::CurrencyText(amount), text) << amount;
+}
+
 // Two items and coins without a gift box: the third layout, items in cells 0 and 1, coins in 2.
 TEST_F(EventRewardPanel, LaysOutItemsAndCoinsInTheThirdLayout) {
   ASSERT_NE(panel, nullptr);
