@@ -93,6 +93,21 @@ TEST_F(EventRewardPanel, LaysOutItemsAndCoinsInTheThirdLayout) {
   EXPECT_FALSE(dimAtClose);
 }
 
+// Without the caller's object the burst shows the reward in a cell of its own until the tap.
+TEST_F(EventRewardPanel, WithoutATargetTheBurstShowsTheRewardUntilTheTap) {
+  args->PutBool(UI::UIRewardPanelHandler::ConstForceNotUseGiftBox, true);
+  panel->InitRewardPanel(args);
+  panel->StartEventBundleReward(MakeBundle({"HammerBooster", "SwapBooster"}, {{"CO", 1200}}), 0);
+  Engine::GameObject* display = panel->targetClone();
+  ASSERT_NE(display, nullptr);
+  EXPECT_TRUE(display->activeInHierarchy());
+  auto* slot = display->GetComponent<UI::BundleItemSlot>();
+  ASSERT_NE(slot, nullptr);
+  EXPECT_FALSE(slot->textLabel->text.empty());
+  Tap();
+  EXPECT_FALSE(display->activeInHierarchy());
+}
+
 // A one-item reward keeps its copy of the caller's object through the flight; three items swap
 // it for the gift box when the intro ends.
 TEST_F(EventRewardPanel, TargetCopyStaysForOneItemAndGoesForThree) {
