@@ -277,20 +277,21 @@ TEST_F(LevelCompleteTest, BonusLevelAndNoNextLevelModeStayOnTheLevel) {
   }
 }
 
-// The star the window shows and the star balance tell one story: a won level lands its one star
-// and counts it in; a bonus level shows none and keeps the balance.
-TEST_F(LevelCompleteTest, TheOpeningLandsTheLevelsStarInTheBalance) {
+// The stars are the window's one count of stars: they pop in with the opening on a level that
+// gives a star, a bonus level shows none, and no star balance stands beside them.
+TEST_F(LevelCompleteTest, TheStarsShowOnlyWhereTheLevelGivesAStar) {
   for (const bool bonus : {false, true}) {
     SCOPED_TRACE(bonus);
     if (bonus) PlayBonusLevel();
     auto* popup = OpenWin();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->playerStarsText->text, "7");
+    EXPECT_FALSE(popup->playerStarsText);
     runtime.AdvanceTime(1.5);
-    EXPECT_EQ(popup->playerStarsText->text, bonus ? "7" : "8");
-    Engine::Transform* star = popup->transform()->Find("Content/Panel/Stars/Star");
-    ASSERT_NE(star, nullptr);
-    EXPECT_EQ(star->gameObject()->activeInHierarchy(), !bonus);
+    Engine::Transform* stars = popup->StarObject->transform();
+    EXPECT_EQ(stars->gameObject()->activeInHierarchy(), !bonus);
+    if (!bonus) {
+      EXPECT_FLOAT_EQ(stars->localScale().x, 1.0f);
+    }
     popup->DestroyPanel();
     runtime.AdvanceTime(1.0);
     LevelHelper::SetHooks({});

@@ -93,15 +93,12 @@ Engine::GameObject* BuildLevelCompletePopup() {
                                        L::kRibbonOffset, L::kRibbonSize);
   Engine::GameObject* bonus = Banner(panel, "BonusRibbon", L::kBannerHard, Localized("id_win_bonus", "Bonus level!"),
                                      L::kRibbonOffset, L::kRibbonSize);
-  // The one star a level gives; the star balance below counts it in when it lands.
-  Engine::RectTransform* stars = UISystem::BuildBox(panel, "Stars", L::kStarsOffset, L::kStarSize);
+  Engine::RectTransform* stars = UISystem::BuildBox(panel, "Stars", L::kStarsOffset, {L::kCompletePanelSize.x, L::kStarSize.y});
   popup->StarObject = stars->gameObject();
-  Engine::GameObject* wonStar = UISystem::BuildPicture(stars, "Star", L::kStarSprite, {0.0f, 0.0f}, L::kStarSize)->gameObject();
+  for (int i = -1; i <= 1; ++i)
+    UISystem::BuildPicture(stars, "Star" + std::to_string(i + 2), L::kStarSprite, {static_cast<float>(i) * L::kStarStep, 0.0f}, L::kStarSize);
+  // The stars are the one count of stars here: the popup carries no star balance beside them.
   // The balances in one row inside the panel, clear of the level's own counters behind it.
-  Engine::RectTransform* starBalance = UISystem::BuildBox(panel, "StarsBalance", L::kStarsBalanceOffset, L::kStarsBalanceSize);
-  UISystem::BuildPicture(starBalance, "Icon", L::kStarSprite, L::kBalanceIconOffset, L::kBalanceIconSize);
-  popup->playerStarsText =
-      UISystem::BuildTintedLabel(starBalance, "Balance", L::kBalanceTextOffset, L::kStarsTextSize, L::kTextFontSize, kInk);
   Engine::RectTransform* coins = UISystem::BuildBox(panel, "CoinsCollector", L::kCoinsBalanceOffset, L::kCoinsBarSize);
   UISystem::Sliced(coins->gameObject(), L::kCoinsSprite)->raycastTarget = false;
   popup->CoinsCollector = coins->gameObject();
@@ -143,12 +140,12 @@ Engine::GameObject* BuildLevelCompletePopup() {
   popup->CharImage = UISystem::BuildPicture(panel, "Character", "levelstart_cat_face", L::kCharacterOffset, L::kCharacterSize)->gameObject();
   auto* nodes = frame.root->AddComponent<ActionNodeContainer>();
   ShowChunk(*nodes, "Toggle Regular", {regular});
-  // A bonus level gives no star: its ribbon shows and the star leaves.
+  // A bonus level gives no star: its ribbon shows and the stars leave.
   auto* bonusChunk = Engine::CreateUiObject("Toggle Bonus", nodes->transform())->gameObject()->AddComponent<ActionBehaviour::Sequence>();
   auto* showRibbon = Engine::CreateUiObject("ShowRibbon", bonusChunk->transform())->gameObject()->AddComponent<ActionBehaviour::ActiveGameObject>();
   showRibbon->objects.emplace_back(bonus);
   auto* hideStar = Engine::CreateUiObject("HideStar", bonusChunk->transform())->gameObject()->AddComponent<ActionBehaviour::InactiveGameObject>();
-  hideStar->objects.emplace_back(wonStar);
+  hideStar->objects.emplace_back(stars->gameObject());
   bonusChunk->childNodes.emplace_back(showRibbon);
   bonusChunk->childNodes.emplace_back(hideStar);
   nodes->AddActionNode("Toggle Bonus", bonusChunk);
