@@ -72,8 +72,10 @@ inline constexpr Engine::Vector2 kArrowOffset{330.0f, -500.0f};
 inline constexpr Engine::Vector2 kArrowSize{90.0f, 90.0f};
 // A sticker at its place.
 inline constexpr Engine::Vector2 kStickerSize{200.0f, 200.0f};
-inline constexpr Engine::Vector2 kNumberSize{180.0f, 70.0f};
-inline constexpr int32_t kNumberFontSize = 46;
+inline constexpr Engine::Vector2 kNumberOffset{0.0f, -74.0f};
+inline constexpr Engine::Vector2 kNumberSize{96.0f, 46.0f};
+inline constexpr int32_t kNumberFontSize = 30;
+inline constexpr const char* kNumberSprite = "header_pill";
 inline constexpr Engine::Vector2 kBannerOffset{0.0f, 90.0f};
 inline constexpr Engine::Vector2 kBannerSize{170.0f, 56.0f};
 inline constexpr int32_t kBannerFontSize = 30;

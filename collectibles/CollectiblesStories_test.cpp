@@ -282,5 +282,27 @@ TEST_F(StickerStoriesTest, TheAvatarUnlockStarts27SecondsAfterCollect) {
   EXPECT_FLOAT_EQ(popup->avatarObject->transform()->localPosition().y, -100.0f);
 }
 
+// The claim answers at once; the popup still waits for its avatar's lock to open before closing.
+TEST_F(StickerStoriesTest, AfterCollectThePopupClosesOnlyOnceTheAvatarIsUnlocked) {
+  Complete("A");
+  auto args = std::make_shared<ArgBundle>();
+  args->PutString("CollectionId", "A");
+  manager->ShowPopup<CollectionCompletedPopup>(args);
+  runtime.RunFrames(2);
+  const Engine::Ref<CollectionCompletedPopup> popup(Completed());
+  ASSERT_TRUE(popup);
+  popup->PlayAvatarUnlockAnimation();
+  popup->SendRequest();
+  ASSERT_EQ(stickers->claimCollectiblesRequests.size(), 1u);
+  Wait(1.0);
+  EXPECT_FALSE(popup->IsClosed());
+  EXPECT_TRUE(popup->avatarLockAnimator->GetCurrentAnimatorStateInfo(0).IsName("Locked"));
+  Wait(2.4);
+  ASSERT_TRUE(popup);
+  EXPECT_FALSE(popup->IsClosed());
+  EXPECT_FALSE(popup->avatarLockAnimator->GetCurrentAnimatorStateInfo(0).IsName("Locked"));
+  ASSERT_TRUE(runtime.RunUntil([&] { return !popup || popup->IsClosed(); }, 200));
+}
+
 }  // namespace
 }  // namespace Harrowind::TQV::Testing

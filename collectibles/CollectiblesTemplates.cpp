@@ -56,7 +56,10 @@ Engine::GameObject* BuildNode() {
   node->image = UISystem::BuildIcon(root, "Sticker", L::kPlaceSprite, {}, L::kStickerSize);
   node->mask = root->gameObject()->AddComponent<Engine::Mask>();
   Engine::RectTransform* silhouette = UISystem::BuildBox(root, "Silhouette", {}, L::kStickerSize);
-  Engine::Text* number = UISystem::BuildTintedLabel(silhouette, "Number", {}, L::kNumberSize, L::kNumberFontSize, Engine::Color::white());
+  // The missing sticker's number on a small tag at the foot of its silhouette, clear of its shape.
+  Engine::RectTransform* tag = UISystem::BuildBox(silhouette, "NumberTag", L::kNumberOffset, L::kNumberSize);
+  UISystem::Sliced(tag->gameObject(), L::kNumberSprite)->raycastTarget = false;
+  Engine::Text* number = UISystem::BuildTintedLabel(tag, "Number", {}, L::kNumberSize, L::kNumberFontSize, Engine::Color::white());
   node->stickerNum = number;
   node->maskObject = silhouette->gameObject();
   Engine::RectTransform* banner = UISystem::BuildBox(root, "NewBanner", L::kBannerOffset, L::kBannerSize);

@@ -159,6 +159,8 @@ void CollectionCompletedPopup::SendRequest() {
 
 Engine::Routine CollectionCompletedPopup::CloseAfter(float seconds) {
   co_await Engine::Wait::Seconds(seconds);
+  // The claim is answered long before the lock opens: the player sees the avatar unlocked first.
+  while (unlockPending_) co_await Engine::Wait::NextFrame();
   CloseAnimation();
 }
 
@@ -208,15 +210,23 @@ void CollectionCompletedPopup::Close() {
   UIBasePopup::ClosePopupClicked();
 }
 
-void CollectionCompletedPopup::PlayAvatarUnlockAnimation() { StartRoutine(ShowAvatarUnlockAnimation(AvatarUnlockDelay)); }
+void CollectionCompletedPopup::PlayAvatarUnlockAnimation() {
+  unlockPending_ = avatarRewardId.has_value() && avatarObject;
+  StartRoutine(ShowAvatarUnlockAnimation(AvatarUnlockDelay));
+}
 
 Engine::Routine CollectionCompletedPopup::ShowAvatarUnlockAnimation(float delay) {
   co_await Engine::Wait::Seconds(delay);
-  if (!avatarRewardId || !avatarObject) co_return;
+  if (!avatarRewardId || !avatarObject) {
+    unlockPending_ = false;
+    co_return;
+  }
   const Engine::Ref<Engine::Animator> lock = avatarLockAnimator;
   Tweening::DOLocalMove(avatarObject->transform(), {0.0f, -100.0f, 0.0f}, 0.5f).OnComplete([lock] {
     if (lock) lock->SetTrigger("Unlock");
   });
+  co_await Engine::Wait::Seconds(0.5f + UnlockSeenSeconds);
+  unlockPending_ = false;
 }
 
 void CollectionCompletedPopup::OnCoinsRewarded() {

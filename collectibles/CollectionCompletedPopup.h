@@ -25,6 +25,8 @@ class CollectionCompletedPopup : public UISystem::UIBasePopup {
  public:
   static constexpr float AvatarUnlockDelay = 2.7f;
   static constexpr float CloseAfterClaim = 0.3f;
+  // How long the open lock is left in view before the popup may close.
+  static constexpr float UnlockSeenSeconds = 1.2f;
 
   Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Animator> backgroundAnimator;
@@ -84,6 +86,8 @@ class CollectionCompletedPopup : public UISystem::UIBasePopup {
   bool presenting_ = false;
   bool closed_ = false;
   bool closing_ = false;
+  // The avatar's unlock was started by the collect and has not yet been seen.
+  bool unlockPending_ = false;
 };
 
 }  // namespace Harrowind::TQV

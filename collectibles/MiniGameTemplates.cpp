@@ -104,12 +104,14 @@ Engine::Text* BindTitle(UISystem::PopupFrame& frame, const char* id, const char*
   return MenuTexts::Bind(frame.root, frame.title, id, fallback);
 }
 
-CurrencyHeader* Header(UISystem::PopupFrame& frame) {
+// The popup's own balances, inside its panel: at the top of the screen they would cover the
+// game's moves panel behind the popup.
+CurrencyHeader* Header(UISystem::PopupFrame& frame, float y) {
   Engine::GameObject* header = CurrencyHeaderTemplates::BuildCurrencyHeader();
   if (header == nullptr) return nullptr;
   auto* rect = header->GetComponent<Engine::RectTransform>();
-  rect->SetParent(frame.content->transform(), false);
-  rect->SetAnchoredPosition({0.0f, 860.0f});
+  rect->SetParent(frame.panel, false);
+  rect->SetAnchoredPosition({0.0f, y});
   return header->GetComponent<CurrencyHeader>();
 }
 
@@ -225,8 +227,8 @@ Engine::GameObject* BuildMiniGameOutofMoves() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("MiniGameOutofMoves", {980.0f, 1100.0f});
   auto* popup = UISystem::AttachPopup<MiniGameOutofMoves>(frame, UISystem::EBackButtonType::Custom);
   BindTitle(frame, "id_minigame_outofmoves_title", "Out of Moves!");
-  popup->currencyHeader = Header(frame);
-  Engine::Text* message = UISystem::BuildTintedLabel(frame.panel, "Message", {0.0f, 280.0f}, {860.0f, 140.0f}, 40, kInk);
+  popup->currencyHeader = Header(frame, 385.0f);
+  Engine::Text* message = UISystem::BuildTintedLabel(frame.panel, "Message", {0.0f, 255.0f}, {860.0f, 140.0f}, 40, kInk);
   MenuTexts::Bind(frame.root, message, "id_minigame_outofmoves_message", "Try again and win a chest!");
   popup->tryagainCoins = HeldButton(frame.root, frame.panel, "TryAgainCoins", "popup_button_yes", {0.0f, 90.0f},
                                     "id_minigame_tryagain", "Try again");
@@ -245,9 +247,9 @@ Engine::GameObject* BuildMiniGameRewardPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("MiniGameRewardPopup", {980.0f, 1400.0f});
   auto* popup = UISystem::AttachPopup<MiniGameRewardPopup>(frame, UISystem::EBackButtonType::Custom);
   BindTitle(frame, "id_minigame_reward_title", "You Won!");
-  popup->currencyHeader = Header(frame);
+  popup->currencyHeader = Header(frame, 535.0f);
   // The chests present, open and slide their rewards out in this holder's smaller space.
-  Engine::RectTransform* holder = UISystem::BuildBox(frame.panel, "ChestHolder", {0.0f, 430.0f}, {520.0f, 460.0f});
+  Engine::RectTransform* holder = UISystem::BuildBox(frame.panel, "ChestHolder", {0.0f, 330.0f}, {520.0f, 460.0f});
   holder->SetLocalScale({0.6f, 0.6f, 1.0f});
   popup->chestHolder = holder->gameObject();
   popup->bronzeChest = BuildChest(holder, "Bronze");

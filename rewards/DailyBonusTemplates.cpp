@@ -102,6 +102,9 @@ constexpr Vector2 kWheelSize{620.0f, 620.0f};
 constexpr float kSectorRadius = 175.0f;
 constexpr Vector2 kSectorSize{240.0f, 150.0f};
 constexpr float kButtonsY = -460.0f;
+constexpr Vector2 kWonSize{700.0f, 110.0f};
+constexpr int32_t kWonFontSize = 64;
+const Engine::Color kWonColor{0.45f, 0.2f, 0.55f, 1.0f};
 constexpr Vector2 kSpinSize{340.0f, 130.0f};
 
 // A row of four reward cells that closes up round the shown ones, and the bad prize's dynamite.
@@ -193,6 +196,10 @@ Engine::GameObject* BuildDailyBonusPickPrize() {
 
   wheel->randomButton = HeldButton(frame, "SpinButton", "popup_button_yes", {180.0f, kButtonsY}, "id_pickprize_spin", "Spin");
   wheel->watchVideo = HeldButton(frame, "WatchButton", "levelstart_watch_button", {-180.0f, kButtonsY}, "id_pickprize_watch", "Watch");
+  Engine::Text* won = UISystem::BuildTintedLabel(frame.panel, "WonLabel", {0.0f, kButtonsY}, kWonSize, kWonFontSize, kWonColor);
+  MenuTexts::Bind(frame.root, won, "id_minigame_reward_title", "You Won!");
+  won->gameObject()->SetActive(false);
+  popup->wonLabel = won->gameObject();
 
   // The close button stands in a holder of its own, which the spin hides.
   Engine::RectTransform* closeHolder = UISystem::BuildBox(frame.panel, "CloseHolder", {}, kPickPanelSize);

@@ -212,6 +212,7 @@ void DailyBonusPickPrize::RemapReferences(const Engine::CloneMap& map) {
   for (auto& box : HintRewardBoxes) map.Remap(box);
   for (auto& box : hintRewards) map.Remap(box);
   map.Remap(dailyBonusWheel);
+  map.Remap(wonLabel);
 }
 
 void DailyBonusPickPrize::OnShow() {
@@ -331,6 +332,12 @@ void DailyBonusPickPrize::CheckOnClose() {
 void DailyBonusPickPrize::CloseAnimation() { CloseWithAnimation(baseAnimator.get()); }
 
 void DailyBonusPickPrize::SpinEnd(bool, const std::string&) {
+  // The wheel spins once: its spent buttons give way to the outcome.
+  if (dailyBonusWheel)
+    for (Engine::Button* spent : {dailyBonusWheel->randomButton.get(), dailyBonusWheel->watchVideo.get()})
+      if (spent != nullptr)
+        if (Engine::Transform* holder = spent->transform()->parent()) holder->gameObject()->SetActive(false);
+  if (wonLabel) wonLabel->SetActive(true);
   // The spin hid the close button; once the prizes are shown the player can leave again.
   if (!CloseBtn) return;
   if (Engine::Transform* parent = CloseBtn->transform()->parent()) parent->gameObject()->SetActive(true);

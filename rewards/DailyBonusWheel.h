@@ -104,6 +104,8 @@ class DailyBonusPickPrize : public UISystem::UIBasePopup {
   std::vector<Engine::Ref<GiftCombo>> hintRewards;
   std::vector<std::string> dialyLoginRewards;
   Engine::Ref<DailyBonusWheel> dailyBonusWheel;
+  // The spin's outcome, shown in place of the spent spin and advert buttons.
+  Engine::Ref<Engine::GameObject> wonLabel;
 
   void OnShow() override;
   void CloseButtonListner(Engine::Button* button, bool add) override;

@@ -137,6 +137,23 @@ TEST_F(PickPrize, LandingOn240RevealsThe120SectorFirstAndThe360HalfASecondLater)
   EXPECT_EQ(Shown(*wheel->wheelRewards[0]), (std::vector<std::string>{"2", "1", "100", "2"}));
 }
 
+// The wheel spins once: after the reveal its spent buttons leave, the outcome and the close show.
+TEST_F(PickPrize, AfterTheRevealTheSpentButtonsGiveWayToTheOutcomeAndTheClose) {
+  DailyBonusPickPrize* popup = Open();
+  DailyBonusWheel* wheel = popup->dailyBonusWheel.get();
+  runtime.AdvanceTime(4.0);  // the hints, then the buttons
+  const auto holderShown = [](Engine::Button* button) { return button->transform()->parent()->gameObject()->activeSelf(); };
+  ASSERT_TRUE(holderShown(wheel->randomButton.get()));
+  EXPECT_FALSE(popup->wonLabel->activeSelf());
+  wheel->GiveAwardByAngle(120.0f);
+  runtime.AdvanceTime(3.0);
+  EXPECT_FALSE(holderShown(wheel->randomButton.get()));
+  EXPECT_FALSE(holderShown(wheel->watchVideo.get()));
+  EXPECT_TRUE(popup->wonLabel->activeSelf());
+  EXPECT_TRUE(popup->CloseBtn->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(popup->CloseBtn->IsInteractable());
+}
+
 TEST_F(PickPrize, AFailedAdvertOpensTheNoAdvertNoticeAndASuccessChangesNothing) {
   DailyBonusPickPrize* popup = Open();
   popup->dailyBonusWheel->OnWatchVideoButtonClick();

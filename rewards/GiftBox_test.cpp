@@ -250,6 +250,16 @@ TEST_F(GiftBoxes, ABadBoxBlastsShowsTheBetterLuckTextAndEndsWithBlast) {
   EXPECT_FALSE(layer);
 }
 
+TEST_F(GiftBoxes, TheBlastTakesTheDynamitesRowWithIt) {
+  SelectGiftBox* box = PickBox(2, "bad");
+  box->ClaimGift([](SelectGiftBox*) {});
+  runtime.AdvanceTime(1.5);
+  EXPECT_TRUE(box->combo1->activeSelf());
+  runtime.AdvanceTime(2.6);
+  ASSERT_TRUE(box->largeblastEffect->activeSelf());
+  EXPECT_FALSE(box->combo1->activeSelf());
+}
+
 TEST_F(GiftBoxes, ThreeBoxesAfterAnAdvertFlyApartWithTheirPrizes) {
   auto* holder = GiftBoxTemplates::BuildBonusGiftBox()->GetComponent<GiftBox>();
   holder->bonusPopup = popup;

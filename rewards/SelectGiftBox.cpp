@@ -274,6 +274,8 @@ void SelectGiftBox::Explode(Callback callback) {
   PlaySound(EAudioClips::Explosion);
   SetShown(largeblastEffect, true);
   SetShown(dynamite_, false);
+  // The dynamite's row goes with it: its cell would stand empty over the box.
+  SetShown(combo1, false);
   BetterLuck(std::move(callback));
 }
 

@@ -132,7 +132,9 @@ class LocalFileAccountService : public IAccountService {
   void Login(const std::vector<std::string>& titleKeys, Callback<PlayFab::ClientModels::LoginResult> onResponse) override;
   void LinkFacebook(const std::string& accessToken, FlagCallback onResponse) override;
 
-  // --- the leaderboard of the end-game loop, the advert reward, reward grants and support items
+  // --- the leaderboards, the advert reward, reward grants and support items
+  void GetClashofLeaderboard(const std::string& statisticName,
+                             std::function<void(const LeaderboardResponse&, const std::string&)> callback) override;
   void GetLeaderBoard_EGL(const std::string& leaderboardId, std::optional<int32_t> version,
                           std::function<void(const LeaderboardResponse&, const std::string&)> onResponse) override;
   void GetWatchAdReward(const ::TQV::PlayFabService::Api::Models::WatchAdRewardRequest& request, FlagCallback onResponse) override;

@@ -1,6 +1,6 @@
-// The end-game loop's leaderboard offline: a local board of the asked id that resets every
-// Monday 00:00 UTC on the game clock, its version the count of those weeks, so that the loop
-// runs its periods without a backend. The board lists nobody.
+// The leaderboards offline: the end-game loop's and the weekly spell-book board, each a local
+// board of the asked id that resets every Monday 00:00 UTC on the game clock, its version the
+// count of those weeks, so that their periods run without a backend. The boards list nobody.
 #include "backend/offline/LocalFileAccountService.h"
 
 #include <cstdint>
@@ -17,6 +17,11 @@ constexpr int64_t kFirstMonday = 4 * 86400;  // 1970-01-05, the epoch being a Th
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 }  // namespace
+
+void LocalFileAccountService::GetClashofLeaderboard(const std::string& statisticName,
+                                                    std::function<void(const LeaderboardResponse&, const std::string&)> callback) {
+  GetLeaderBoard_EGL(statisticName, std::nullopt, std::move(callback));
+}
 
 void LocalFileAccountService::GetLeaderBoard_EGL(const std::string& leaderboardId, std::optional<int32_t> version,
                                                  std::function<void(const LeaderboardResponse&, const std::string&)> onResponse) {

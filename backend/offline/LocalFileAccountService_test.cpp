@@ -609,6 +609,19 @@ TEST(LocalFileAccountServiceLeaderboard, LoopBoardCountsWeeksAndResetsOnMonday) 
   const Answer next = ask();
   EXPECT_EQ(next.version, monday.version + 1);
   EXPECT_EQ(next.reset, monday.reset + 7 * 86400);
+  // The weekly spell-book board answers the same way, so the world tab shows its period and the
+  // player's own row instead of an empty box.
+  std::optional<IAccountService::LeaderboardResponse> weekly;
+  std::string weeklyId;
+  service.GetClashofLeaderboard("DavudAzOvuvudu", [&](const IAccountService::LeaderboardResponse& response, const std::string& id) {
+    weekly = response;
+    weeklyId = id;
+  });
+  ASSERT_TRUE(weekly && weekly->Result);
+  EXPECT_EQ(weeklyId, "DavudAzOvuvudu");
+  EXPECT_EQ(weekly->Result->Version, next.version);
+  EXPECT_TRUE(weekly->Result->Leaderboard.empty());
+  EXPECT_EQ((weekly->Result->NextReset->Ticks() - System::Clock::UnixEpochTicks) / System::Clock::TicksPerSecond, next.reset);
   System::Clock::SetSources(nullptr, nullptr);
 }
 

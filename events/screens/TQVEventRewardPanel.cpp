@@ -7,6 +7,7 @@
 #include "platform/engine/Object.h"
 #include "platform/system/Format.h"
 #include "ui/framework/rewards/RewardObjects.h"
+#include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/rewards/RewardSlots.h"
 #include "ui/framework/rewards/SpriteHelper.h"
 
@@ -31,7 +32,8 @@ Engine::GameObject* FindChild(Engine::GameObject* root, const std::string& name)
 std::string TQVEventRewardPanel::CurrencyText(uint32_t amount) {
   if (amount != 0 && amount % 1000 == 0) return System::Format("{0}k", amount / 1000);
   if (amount >= 1000 && amount % 100 == 0) return System::Format("{0:#.#}k", static_cast<double>(amount) / 1000.0);
-  return System::Format("{0:0,0}", amount);
+  // Grouped, never padded: two lives read "2", not "02".
+  return System::Format("{0:#,0}", amount);
 }
 
 Engine::GameObject* TQVEventRewardPanel::LayoutFor(int32_t entries) const {
@@ -63,6 +65,17 @@ void TQVEventRewardPanel::StartEventBundleReward(std::shared_ptr<Bundle> bundle,
   const auto* target = held.As<Engine::Ref<Engine::GameObject>>();
   Engine::GameObject* source = target ? target->get() : nullptr;
   if (source == nullptr) {
+    // Without the event's own display the burst still shows what it holds, until the tap lays
+    // the reward out.
+    // (A gift box, when the reward comes in one, stands there instead.)
+    const size_t items = bundle->Items ? bundle->Items->size() : 0;
+    if (!arg->GetBool(ConstForceUseGiftBox, false) && (arg->GetBool(ConstForceNotUseGiftBox, false) || items <= 1)) {
+      Engine::GameObject* holder = NodeObject(*this, "target");
+      Engine::GameObject* display =
+          RewardPanelTemplates::BuildRewardCell(holder ? holder->transform() : transform(), "RewardDisplay", {});
+      if (auto* slot = display->GetComponent<UI::BundleItemSlot>()) slot->Refresh(bundle.get());
+      clone_ = display;
+    }
     const auto next = [self, bundle](ActionBehaviour::ActionState) {
       if (!self) return;
       self->PrepareRewardItemAnimation(bundle, nullptr);
@@ -99,6 +112,7 @@ void TQVEventRewardPanel::StartEventBundleReward(std::shared_ptr<Bundle> bundle,
 void TQVEventRewardPanel::OnTapButton() {
   UIRewardPanelHandler::OnTapButton();
   if (Engine::GameObject* target = NodeObject(*this, "target")) target->SetActive(false);
+  if (clone_ && clone_->name == "RewardDisplay") clone_->SetActive(false);
 }
 
 void TQVEventRewardPanel::OnShowBundleAnimation(std::shared_ptr<Bundle> bundle, IGiftBox* giftBox) {

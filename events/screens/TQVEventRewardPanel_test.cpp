@@ -66,6 +66,11 @@ TEST(TQVEventRewardPanel, CurrencyText) {
     EXPECT_EQ(TQVEventRewardPanel::CurrencyText(amount), text) << amount;
 }
 
+TEST(TQVEventRewardPanel, SmallCountsAreNotPadded) {
+  for (const auto& [amount, text] : std::vector<std::pair<uint32_t, std::string>>{{2, "2"}, {3, "3"}, {45, "45"}})
+    EXPECT_EQ(TQVEventRewardPanel::CurrencyText(amount), text) << amount;
+}
+
 // Two items and coins without a gift box: the third layout, items in cells 0 and 1, coins in 2.
 TEST_F(EventRewardPanel, LaysOutItemsAndCoinsInTheThirdLayout) {
   ASSERT_NE(panel, nullptr);
@@ -86,6 +91,21 @@ TEST_F(EventRewardPanel, LaysOutItemsAndCoinsInTheThirdLayout) {
   runtime.RunUntil([this] { return closes > 0; }, 600);
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(dimAtClose);
+}
+
+// Without the caller's object the burst shows the reward in a cell of its own until the tap.
+TEST_F(EventRewardPanel, WithoutATargetTheBurstShowsTheRewardUntilTheTap) {
+  args->PutBool(UI::UIRewardPanelHandler::ConstForceNotUseGiftBox, true);
+  panel->InitRewardPanel(args);
+  panel->StartEventBundleReward(MakeBundle({"HammerBooster", "SwapBooster"}, {{"CO", 1200}}), 0);
+  Engine::GameObject* display = panel->targetClone();
+  ASSERT_NE(display, nullptr);
+  EXPECT_TRUE(display->activeInHierarchy());
+  auto* slot = display->GetComponent<UI::BundleItemSlot>();
+  ASSERT_NE(slot, nullptr);
+  EXPECT_FALSE(slot->textLabel->text.empty());
+  Tap();
+  EXPECT_FALSE(display->activeInHierarchy());
 }
 
 // A one-item reward keeps its copy of the caller's object through the flight; three items swap

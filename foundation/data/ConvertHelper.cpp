@@ -88,3 +88,8 @@ std::string ConvertHelper::CurrencyToString(uint32_t amount) {
   if (amount >= 1000 && amount % 100 == 0) return System::Format("{0:#.#}k", static_cast<float>(amount) / 1000.0f);
   return System::Format("{0:0,0}", amount);
 }
+
+std::string ConvertHelper::AmountToString(uint32_t amount) {
+  if (amount >= 1000) return CurrencyToString(amount);
+  return std::to_string(amount);
+}

@@ -26,4 +26,7 @@ class ConvertHelper {
   static int64_t CastToInt64(double value);
   static Engine::Vector2 ToVector2(std::string_view x, std::string_view y);
   static std::string CurrencyToString(uint32_t amount);
+  // The same short form for a reward's count on screen, without the two-digit padding: "2", "950",
+  // "1,250", "1.5k".
+  static std::string AmountToString(uint32_t amount);
 };

@@ -55,6 +55,12 @@ TEST(ConvertHelper, CurrencyToString) {
   for (const auto& [n, text] : cases) EXPECT_EQ(ConvertHelper::CurrencyToString(n), text) << n;
 }
 
+// A reward's count on screen: the short form without the padding, so two hearts read "2".
+TEST(ConvertHelper, AmountToString) {
+  const std::pair<uint32_t, const char*> cases[] = {{0, "0"}, {2, "2"}, {3, "3"}, {950, "950"}, {1250, "1,250"}, {1500, "1.5k"}, {3000, "3k"}};
+  for (const auto& [n, text] : cases) EXPECT_EQ(ConvertHelper::AmountToString(n), text) << n;
+}
+
 TEST(PluralFormatter, PicksByAmount) {
   const Harrowind::Text::PluralFormatter f("{0} life", "{0} lives");
   EXPECT_EQ(f.GetStringForAmount(1), "1 life");

@@ -85,6 +85,8 @@ LeaderboardPlayer* Leaderboard_EGL::AddRow() {
 void Leaderboard_EGL::OnUpdateLeaderBoard(const std::shared_ptr<const LeaderboardInfo>& info) {
   if (!info) return;
   leaderboardInfo = info;
+  // Each update is the whole board: the rows of an earlier one would list the player twice.
+  ClearPlayerTabs();
   const std::string self = LeaderboardSelf::PlayFabId();
   bool present = false;
   const auto& entries = info->listPlayerEntry ? *info->listPlayerEntry : std::vector<PlayFab::ClientModels::PlayerLeaderboardEntry>{};

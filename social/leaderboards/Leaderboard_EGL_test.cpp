@@ -75,6 +75,21 @@ TEST_F(LoopTabTest, AnUnlistedPlayerAt150GetsARowBelowTheListAndThePositionRow) 
   EXPECT_EQ(screen->currentPlayerPositionTab->rankText->text, "150");
 }
 
+// An empty board first (the player alone at rank 1), then the filled one: the player is listed
+// once, below the others, and no rank stands twice.
+TEST_F(LoopTabTest, ALaterBoardReplacesTheRowsOfTheEarlierOne) {
+  Build(600);
+  account->boards["Serum_120"] = LeaderboardTestAccount::Board(0, 2);
+  screen->ShowLeaderboard();
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_EQ(Rows()[0]->rankText->text, "1");
+  leaderboards->UpdateLeaderboardInfo("Serum_120", 1, "Serum", LeaderboardTestAccount::Board(3).Leaderboard, {});
+  const auto rows = Rows();
+  ASSERT_EQ(rows.size(), 4u);
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->rankText->text, std::to_string(i + 1));
+  EXPECT_EQ(rows.back()->srumText->text, "0");
+}
+
 TEST_F(LoopTabTest, AProfileChangeRenamesThePlayersRow) {
   Build(600);
   account->boards["Serum_120"] = LeaderboardTestAccount::Board(4, 2, 2);

@@ -291,7 +291,7 @@ void AddRewardScreens(GalleryScreens& screens) {
                  ArgBundle args;
                  args.PutObject("DailyBonus", Engine::Ref<TQV::DailyBonusPopup>(Bonus(2)), false);
                  co_await stage.OpenPopup("DailyBonusPickPrize", args);
-                 co_await stage.Seconds(0.8f);
+                 co_await stage.Seconds(0.2f);  // the hints in full, a second after the opening
                },
                LeaveFlyIns});
   screens.Add({"daily_pick_spun", "The pick-a-prize wheel after its spin: the sector won and the two missed ones shown",
@@ -303,7 +303,7 @@ void AddRewardScreens(GalleryScreens& screens) {
                  co_await stage.Seconds(2.6f);
                  if (auto* popup = Engine::Object::FindObjectOfType<TQV::DailyBonusPickPrize>())
                    GalleryStage::Press(popup->dailyBonusWheel->randomButton.get());
-                 co_await stage.Seconds(5.5f);
+                 co_await stage.Seconds(7.5f);  // the spin, both reveals and the close back
                },
                LeaveFlyIns});
   screens.Add({"lives_out", "Out of lives: the broken heart, the refill for coins and the free-life advert", GalleryPlace::Menu,

@@ -4,7 +4,9 @@
 // bought, and the weekend sale with its previous price.
 #include <string>
 
+#include "foundation/data/DateUtils.h"
 #include "foundation/data/TimestampHelper.h"
+#include "platform/system/RecordJson.h"
 #include "platform/engine/Object.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
@@ -16,6 +18,9 @@
 #include "store/records/CoinsCouponData.h"
 #include "store/records/MagicPotPlayerData.h"
 #include "tools/gallery/GalleryScreens.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/store/TuningResources.h"
+#include "store/StoreManager.h"
 #include "tools/gallery/GalleryStage.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
@@ -76,18 +81,38 @@ void LeaveCoupon() {
   if (hub != nullptr && hub->playerData) hub->playerData->GetCoinsCoupon() = {};
 }
 
-// The calendar's featured summer sale, its bundle bought or not.
-constexpr const char* kFeaturedSale = "summer_featured_2027";
+// The calendar's featured sales of two themes, their bundle bought or not.
+constexpr const char* kChristmasSale = "christmas_featured_2026";
+constexpr const char* kValentinesSale = "valentines_featured_2027";
 constexpr const char* kFeaturedItem = "dwimbles.bundle.summer";
+constexpr const char* kCalendar = "SalesCalendar";
 
-ArgBundle FeaturedSale() {
+// The gallery's clock stands before the built-in calendar: the sale is shown a day into its own
+// length, its dates moved to the clock, and the calendar goes back afterwards.
+ArgBundle FeaturedSale(const char* saleId) {
+  const auto text = Harrowind::TQV::TuningResources::LoadText("Tuning/json/SalesCalendar");
+  System::Json calendar = text ? System::Json::parse(*text, nullptr, false) : System::Json();
+  if (calendar.is_object() && calendar.contains("Sales") && calendar["Sales"].is_array()) {
+    const System::DateTime start = StoreManager::GetSalesNow().AddDays(-1.0);
+    for (System::Json& sale : calendar["Sales"]) {
+      if (!sale.contains("Id") || sale["Id"] != saleId) continue;
+      const System::TimeSpan length = DateUtils::ParseIso(sale["EndDate"].get<std::string>()) -
+                                      DateUtils::ParseIso(sale["StartDate"].get<std::string>());
+      sale["StartDate"] = DateUtils::IsoDateString(start);
+      sale["EndDate"] = DateUtils::IsoDateString(start + length);
+    }
+    Harrowind::TQV::TuningData::Instance().Load(Harrowind::TQV::TitleDataMap{{kCalendar, calendar.dump()}}, false);
+  }
   ArgBundle args;
-  args.PutString(Harrowind::TQV::FeatureSalePopup::ArgKey_SaleId, kFeaturedSale);
+  args.PutString(Harrowind::TQV::FeatureSalePopup::ArgKey_SaleId, saleId);
   return args;
 }
 
 void ForgetFeaturedSale() {
-  if (PlayerData* player = Player()) player->SalesTracking.Sales.erase(kFeaturedSale);
+  if (PlayerData* player = Player())
+    for (const char* sale : {kChristmasSale, kValentinesSale}) player->SalesTracking.Sales.erase(sale);
+  if (const auto text = Harrowind::TQV::TuningResources::LoadText("Tuning/json/SalesCalendar"))
+    Harrowind::TQV::TuningData::Instance().Load(Harrowind::TQV::TitleDataMap{{kCalendar, *text}}, false);
 }
 
 // A weekend event an hour from its end with nothing bought.
@@ -163,12 +188,14 @@ void AddStoreOfferScreens(GalleryScreens& screens) {
   screens.Add({"featured_sale_christmas_bought", "A featured sale in the Christmas theme, its item bought in this sale",
                GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 if (PlayerData* player = Player()) player->SalesTracking.TrackFeatureSaleItemPurchase(kFeaturedSale, kFeaturedItem);
-                 co_await stage.OpenPopup("ChristmasSalePopup", FeaturedSale());
+                 ArgBundle sale = FeaturedSale(kChristmasSale);
+                 if (PlayerData* player = Player()) player->SalesTracking.TrackFeatureSaleItemPurchase(kChristmasSale, kFeaturedItem);
+                 co_await stage.OpenPopup("ChristmasSalePopup", sale);
                },
                ForgetFeaturedSale});
   screens.Add({"featured_sale_valentines", "A featured sale in the Valentine's Day theme with its countdown", GalleryPlace::Menu,
-               [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("ValentinesDaySalePopup", FeaturedSale()); }});
+               [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("ValentinesDaySalePopup", FeaturedSale(kValentinesSale)); },
+               ForgetFeaturedSale});
   screens.Add({"weekend_sale_popup", "The weekend sale's pack with its listed price struck through and its countdown",
                GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {

@@ -1,5 +1,8 @@
 // The built-in files of the store, reward, advert and application tables: each builds, and every
 // catalogue item they name is in the built-in catalogue.
+#include <algorithm>
+#include <cctype>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -124,6 +127,25 @@ TEST_F(BuiltInMetaTables, EveryCatalogueItemNamedIsInTheCatalogue) {
 }
 
 // The built-in level sets name only shipped levels, and every slot finds one.
+// A sale's countdown runs from its start to its end: none of the built-in ones lasts a year, and
+// each featured sale is titled by its own kind.
+TEST_F(BuiltInMetaTables, EverySaleEndsWithinAYearAndAFeaturedOneIsTitledByItsTheme) {
+  const auto calendar = Table<SalesCalendar>();
+  ASSERT_TRUE(calendar);
+  for (const auto& sale : calendar->Sales) {
+    const std::string id = sale.Id.value_or("");
+    EXPECT_LT(sale.StartDate, sale.EndDate) << id;
+    EXPECT_LT((sale.EndDate - sale.StartDate).TotalDays(), 365.0) << id;
+    if (!sale.FeaturedItems.empty()) {
+      std::string theme = sale.Theme;
+      std::transform(theme.begin(), theme.end(), theme.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      std::string title = sale.TitleLocKey;
+      std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      EXPECT_NE(title.find(theme.substr(0, 5)), std::string::npos) << id << ": " << sale.TitleLocKey << " for " << sale.Theme;
+    }
+  }
+}
+
 TEST_F(BuiltInMetaTables, EventLevelSetsDrawShippedLevels) {
   const auto sets = Table<RandomLevelDataSets>();
   const auto levels = Table<LevelList>();

@@ -148,7 +148,7 @@ UI::UIBundleContainer* GiftBoxHelper::InitializeStickerBundle(Engine::GameObject
       if (slot == nullptr) continue;
       slot->gameObject()->SetActive(true);
       if (slot->imgBundle) slot->imgBundle->sprite = SpriteHelper::GetSprite(sprites, code, "");
-      if (slot->textLabel) slot->textLabel->text = ConvertHelper::CurrencyToString(amount);
+      if (slot->textLabel) slot->textLabel->text = ConvertHelper::AmountToString(amount);
       rewardObjects.emplace_back(code, slot->gameObject());
       ++k;
     }

@@ -71,7 +71,7 @@ std::string BundleItemSlot::CurrencySpriteLabel(const std::string& code, uint32_
 void BundleItemSlot::Refresh(const std::string& code, uint32_t amount) {
   const std::string label = CurrencySpriteLabel(code, amount);
   SetImage(SpriteHelper::GetSprite(RewardIconSprites, label, label == code ? "" : code));
-  SetText(ConvertHelper::CurrencyToString(amount));
+  SetText(ConvertHelper::AmountToString(amount));
 }
 
 std::shared_ptr<const Engine::Sprite> IconLabelSlot::GetSprite(const std::string& label, const std::string& fallback) const {

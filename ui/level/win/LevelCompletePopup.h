@@ -106,8 +106,12 @@ class LevelCompletePopup : public UISystem::UIBasePopup {
 };
 
 // The animation events of the popup's template reach the popup through this component.
-class LevelCompleteAnimEvents : public Engine::MonoBehaviour {
+class LevelCompleteAnimEvents : public Engine::MonoBehaviour, public Engine::AnimationEventReceiver {
  public:
+  void OnAnimationEvent(const Engine::AnimationEvent& animationEvent) override {
+    if (animationEvent.functionName == "OnStarsRewarded") OnStarsRewarded();
+    else if (animationEvent.functionName == "OnCoinsRewarded") OnCoinsRewarded();
+  }
   Engine::Ref<LevelCompletePopup> levelCompletePopup;
   void OnCoinsRewarded() {
     if (levelCompletePopup) levelCompletePopup->OnCoinsRewarded();

@@ -15,28 +15,27 @@ inline constexpr const char* kBannerHard = "levelstart_banner_hard";
 inline constexpr const char* kBannerVeryHard = "levelstart_banner_veryhard";
 
 // Level complete.
+inline constexpr const char* kCompleteAnimator = "LevelCompleteWindow";  // data/Animators
 inline constexpr Engine::Vector2 kCompletePanelSize{940.0f, 1300.0f};
 inline constexpr Engine::Vector2 kRibbonOffset{0.0f, 540.0f};
 inline constexpr Engine::Vector2 kRibbonSize{760.0f, 150.0f};
-inline constexpr Engine::Vector2 kStarsOffset{0.0f, 300.0f};
+inline constexpr Engine::Vector2 kStarsOffset{0.0f, 330.0f};
 inline constexpr Engine::Vector2 kStarSize{200.0f, 200.0f};
 inline constexpr float kStarStep = 230.0f;
 inline constexpr const char* kStarSprite = "Icon_Star";
 inline constexpr const char* kKeyIcon = "Icon_Key";
 inline constexpr const char* kObjectiveIcon = "hud_check";
 inline constexpr const char* kSpellbookIcon = "hud_spellbook";
-inline constexpr Engine::Vector2 kStarsBalanceOffset{0.0f, 130.0f};
-inline constexpr Engine::Vector2 kCoinsBalanceOffset{0.0f, 700.0f};
-inline constexpr Engine::Vector2 kCoinsBarSize{360.0f, 90.0f};
-// The balances header (its lives counter) right of the coin balance.
-inline constexpr const char* kCurrencyHeader = "CurrencyHeader";
-inline constexpr Engine::Vector2 kHeaderOffset{365.0f, 700.0f};
-// Inside a balance's box: its currency's picture, left of the number.
-inline constexpr Engine::Vector2 kBalanceIconOffset{-70.0f, 0.0f};
-inline constexpr Engine::Vector2 kBarIconOffset{-140.0f, 0.0f};
+// One row of balances under the stars: the coins (where the coins fly) and the header's lives.
+inline constexpr Engine::Vector2 kCoinsBalanceOffset{-175.0f, 140.0f};
+inline constexpr Engine::Vector2 kCoinsBarSize{300.0f, 90.0f};
+inline constexpr Engine::Vector2 kBarIconOffset{-115.0f, 0.0f};
+inline constexpr Engine::Vector2 kBarTextOffset{30.0f, 0.0f};
+inline constexpr Engine::Vector2 kBarTextSize{200.0f, 90.0f};
 inline constexpr Engine::Vector2 kBalanceIconSize{70.0f, 70.0f};
-inline constexpr Engine::Vector2 kBalanceTextOffset{40.0f, 0.0f};
-inline constexpr Engine::Vector2 kBalanceTextSize{220.0f, 90.0f};
+// The balances header, by name; only its lives pill shows, right of the coins.
+inline constexpr const char* kCurrencyHeader = "CurrencyHeader";
+inline constexpr Engine::Vector2 kHeaderOffset{165.0f, 140.0f};
 inline constexpr const char* kCoinsSprite = "levelstart_coins_bar";
 inline constexpr const char* kCoinIcon = "Icon_Coin";
 inline constexpr Engine::Vector2 kRewardOffset{0.0f, -40.0f};

@@ -277,6 +277,27 @@ TEST_F(LevelCompleteTest, BonusLevelAndNoNextLevelModeStayOnTheLevel) {
   }
 }
 
+// The stars are the window's one count of stars: they pop in with the opening on a level that
+// gives a star, a bonus level shows none, and no star balance stands beside them.
+TEST_F(LevelCompleteTest, TheStarsShowOnlyWhereTheLevelGivesAStar) {
+  for (const bool bonus : {false, true}) {
+    SCOPED_TRACE(bonus);
+    if (bonus) PlayBonusLevel();
+    auto* popup = OpenWin();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->playerStarsText);
+    runtime.AdvanceTime(1.5);
+    Engine::Transform* stars = popup->StarObject->transform();
+    EXPECT_EQ(stars->gameObject()->activeInHierarchy(), !bonus);
+    if (!bonus) {
+      EXPECT_FLOAT_EQ(stars->localScale().x, 1.0f);
+    }
+    popup->DestroyPanel();
+    runtime.AdvanceTime(1.0);
+    LevelHelper::SetHooks({});
+  }
+}
+
 TEST_F(LevelCompleteTest, ClaimCountsEachArrivingCoinThenShowsTheBalanceAndGoesToTheMap) {
   auto* popup = OpenWin();
   ASSERT_NE(popup, nullptr);

@@ -79,6 +79,8 @@ Engine::GameObject* BuildLevelCompletePopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("LevelCompletePopup", L::kCompletePanelSize);
   auto* popup = frame.root->AddComponent<LevelCompletePopup>();
   popup->content = frame.content;
+  // The window's opening, with the star landing and counted in the balance.
+  frame.animator->SetController(L::kCompleteAnimator);
   popup->baseAnimator = frame.animator;
   popup->BackButtonType = UISystem::EBackButtonType::CloseCancel;
   if (frame.title) frame.title->text = Localized("id_win_title", "Level Complete!");
@@ -95,18 +97,15 @@ Engine::GameObject* BuildLevelCompletePopup() {
   popup->StarObject = stars->gameObject();
   for (int i = -1; i <= 1; ++i)
     UISystem::BuildPicture(stars, "Star" + std::to_string(i + 2), L::kStarSprite, {static_cast<float>(i) * L::kStarStep, 0.0f}, L::kStarSize);
-  // The balances, each beside its currency's picture.
-  Engine::RectTransform* starBalance = UISystem::BuildBox(panel, "StarsBalance", L::kStarsBalanceOffset, L::kCoinsBarSize);
-  UISystem::BuildPicture(starBalance, "Icon", L::kStarSprite, L::kBalanceIconOffset, L::kBalanceIconSize);
-  popup->playerStarsText =
-      UISystem::BuildTintedLabel(starBalance, "Balance", L::kBalanceTextOffset, L::kBalanceTextSize, L::kTextFontSize, kInk);
-  Engine::RectTransform* coins = UISystem::BuildBox(frame.content->transform(), "CoinsCollector", L::kCoinsBalanceOffset, L::kCoinsBarSize);
+  // The stars are the one count of stars here: the popup carries no star balance beside them.
+  // The balances in one row inside the panel, clear of the level's own counters behind it.
+  Engine::RectTransform* coins = UISystem::BuildBox(panel, "CoinsCollector", L::kCoinsBalanceOffset, L::kCoinsBarSize);
   UISystem::Sliced(coins->gameObject(), L::kCoinsSprite)->raycastTarget = false;
   popup->CoinsCollector = coins->gameObject();
   UISystem::BuildPicture(coins, "Icon", L::kCoinIcon, L::kBarIconOffset, L::kBalanceIconSize);
   popup->playerCoinsText =
-      UISystem::BuildTintedLabel(coins, "Balance", L::kBalanceTextOffset, L::kBalanceTextSize, L::kTextFontSize, Engine::Color::white());
-  PlaceCurrencyHeader(frame.content->transform());
+      UISystem::BuildTintedLabel(coins, "Balance", L::kBarTextOffset, L::kBarTextSize, L::kTextFontSize, Engine::Color::white());
+  PlaceCurrencyHeader(panel);
   Engine::RectTransform* reward = UISystem::BuildBox(panel, "CoinsReward", L::kRewardOffset, L::kRewardSize);
   UISystem::BuildPicture(reward, "Icon", L::kCoinIcon, {-140.0f, 0.0f}, L::kCoinIconSize);
   popup->rewardCoinsText = UISystem::BuildTintedLabel(reward, "Amount", {50.0f, 0.0f}, {300.0f, 110.0f}, L::kTitleFontSize, kInk);
@@ -141,7 +140,15 @@ Engine::GameObject* BuildLevelCompletePopup() {
   popup->CharImage = UISystem::BuildPicture(panel, "Character", "levelstart_cat_face", L::kCharacterOffset, L::kCharacterSize)->gameObject();
   auto* nodes = frame.root->AddComponent<ActionNodeContainer>();
   ShowChunk(*nodes, "Toggle Regular", {regular});
-  ShowChunk(*nodes, "Toggle Bonus", {bonus});
+  // A bonus level gives no star: its ribbon shows and the stars leave.
+  auto* bonusChunk = Engine::CreateUiObject("Toggle Bonus", nodes->transform())->gameObject()->AddComponent<ActionBehaviour::Sequence>();
+  auto* showRibbon = Engine::CreateUiObject("ShowRibbon", bonusChunk->transform())->gameObject()->AddComponent<ActionBehaviour::ActiveGameObject>();
+  showRibbon->objects.emplace_back(bonus);
+  auto* hideStar = Engine::CreateUiObject("HideStar", bonusChunk->transform())->gameObject()->AddComponent<ActionBehaviour::InactiveGameObject>();
+  hideStar->objects.emplace_back(stars->gameObject());
+  bonusChunk->childNodes.emplace_back(showRibbon);
+  bonusChunk->childNodes.emplace_back(hideStar);
+  nodes->AddActionNode("Toggle Bonus", bonusChunk);
   Engine::GameObject* watchChunk = ShowChunk(*nodes, "Toggle WatchAd-Coins x2", {popup->WatchAdButton->gameObject()});
   // The doubled coins count up from the extra in the reward label.
   Engine::GameObject* counting = Engine::CreateUiObject("CountDoubledCoins", watchChunk->transform())->gameObject();
