@@ -95,7 +95,7 @@ CollectiblesBookView* BuildBook(Engine::Transform* parent) {
     book->stickerNodes.push_back({id, place->gameObject()});
   }
   Engine::Text* title =
-      UISystem::BuildTintedLabel(pages, "Title", L::kBookTitleOffset, L::kBookTitleSize, L::kTitleFontSize, L::kTitleText);
+      UISystem::BuildTintedLabel(pages, "Title", L::kBookTitle.offset, L::kBookTitle.size, L::kTitleFontSize, L::kTitleText);
   book->titleText = title;
   book->closeButton = UISystem::BuildButton(root, "CloseButton", "popup_close", L::kCloseOffset, L::kCloseSize, "");
 
@@ -113,8 +113,8 @@ CollectiblesBookView* BuildBook(Engine::Transform* parent) {
   book->openChest = UISystem::BuildPicture(pages, "ChestOpen", "sticker_chest_open", L::kChestOffset, L::kChestSize)->gameObject();
   book->closedChest = UISystem::BuildPicture(pages, "ChestClosed", "sticker_chest_closed", L::kChestOffset, L::kChestSize)->gameObject();
 
-  Engine::RectTransform* indicator = UISystem::BuildBox(pages, "PageIndicator", L::kIndicatorOffset, L::kIndicatorSize);
-  Engine::Text* pageText = UISystem::BuildTintedLabel(indicator, "Text", {}, L::kIndicatorSize, L::kIndicatorFontSize, L::kTitleText);
+  Engine::RectTransform* indicator = UISystem::BuildBox(pages, "PageIndicator", L::kIndicator.offset, L::kIndicator.size);
+  Engine::Text* pageText = UISystem::BuildTintedLabel(indicator, "Text", {}, L::kIndicator.size, L::kIndicatorFontSize, L::kTitleText);
   book->pageIndicator = pageText;
   book->pageIndicatorContainer = indicator->gameObject();
   indicator->gameObject()->SetActive(false);
@@ -156,10 +156,10 @@ Engine::GameObject* BuildRow(const std::string& collectionId) {
   // The whole row is its button, so that its labels stand on it.
   UISystem::Sliced(root->gameObject(), L::kRowSprite);
   row->itemButton = root->gameObject()->AddComponent<Engine::Button>();
-  Engine::Image* cover = UISystem::BuildPicture(root, "Cover", L::kCoverSprite, L::kCoverOffset, L::kCoverSize);
+  Engine::Image* cover = UISystem::BuildPicture(root, "Cover", L::kCoverSprite, L::kCover.offset, L::kCover.size);
   cover->color = row->coverColor;
   row->coverImage = cover;
-  Engine::Text* title = UISystem::BuildTintedLabel(root, "Title", L::kTitleOffset, L::kTitleSize, L::kTitleFontSize, L::kTitleText);
+  Engine::Text* title = UISystem::BuildTintedLabel(root, "Title", L::kTitle.offset, L::kTitle.size, L::kTitleFontSize, L::kTitleText);
   row->titleText = title;
 
   Engine::RectTransform* progress = UISystem::BuildBox(root, "Progress", {}, L::kRowSize);
@@ -171,7 +171,7 @@ Engine::GameObject* BuildRow(const std::string& collectionId) {
   row->progressText = fraction;
 
   row->completedContainer =
-      UISystem::BuildPicture(root, "Completed", L::kDoneSprite, L::kDoneOffset, L::kDoneSize)->gameObject();
+      UISystem::BuildPicture(root, "Completed", L::kDoneSprite, L::kDone.offset, L::kDone.size)->gameObject();
   row->completedContainer->SetActive(false);
   row->badgeContainer = UISystem::BuildPicture(root, "Badge", L::kBadgeSprite, L::kBadgeOffset, L::kBadgeSize)->gameObject();
   row->badgeContainer->SetActive(false);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/engine/Vector2.h"
+#include "platform/engine/ui/UiPlace.h"
 
 namespace Harrowind::TQV::WinLayout {
 
@@ -16,8 +17,7 @@ inline constexpr const char* kBannerVeryHard = "levelstart_banner_veryhard";
 
 // Level complete.
 inline constexpr Engine::Vector2 kCompletePanelSize{940.0f, 1300.0f};
-inline constexpr Engine::Vector2 kRibbonOffset{0.0f, 540.0f};
-inline constexpr Engine::Vector2 kRibbonSize{760.0f, 150.0f};
+inline constexpr Engine::UiPlace kRibbon{{0.0f, 540.0f}, {760.0f, 150.0f}};
 inline constexpr Engine::Vector2 kStarsOffset{0.0f, 300.0f};
 inline constexpr Engine::Vector2 kStarSize{200.0f, 200.0f};
 inline constexpr float kStarStep = 230.0f;
@@ -32,11 +32,9 @@ inline constexpr Engine::Vector2 kCoinsBarSize{360.0f, 90.0f};
 inline constexpr const char* kCurrencyHeader = "CurrencyHeader";
 inline constexpr Engine::Vector2 kHeaderOffset{365.0f, 700.0f};
 // Inside a balance's box: its currency's picture, left of the number.
-inline constexpr Engine::Vector2 kBalanceIconOffset{-70.0f, 0.0f};
+inline constexpr Engine::UiPlace kBalanceIcon{{-70.0f, 0.0f}, {70.0f, 70.0f}};
 inline constexpr Engine::Vector2 kBarIconOffset{-140.0f, 0.0f};
-inline constexpr Engine::Vector2 kBalanceIconSize{70.0f, 70.0f};
-inline constexpr Engine::Vector2 kBalanceTextOffset{40.0f, 0.0f};
-inline constexpr Engine::Vector2 kBalanceTextSize{220.0f, 90.0f};
+inline constexpr Engine::UiPlace kBalanceText{{40.0f, 0.0f}, {220.0f, 90.0f}};
 inline constexpr const char* kCoinsSprite = "levelstart_coins_bar";
 inline constexpr const char* kCoinIcon = "Icon_Coin";
 inline constexpr Engine::Vector2 kRewardOffset{0.0f, -40.0f};
@@ -45,13 +43,10 @@ inline constexpr Engine::Vector2 kCoinIconSize{100.0f, 100.0f};
 inline constexpr Engine::Vector2 kRowsOffset{0.0f, -200.0f};
 inline constexpr Engine::Vector2 kRowSize{300.0f, 90.0f};
 inline constexpr float kRowStep = 320.0f;
-inline constexpr Engine::Vector2 kMultiplierOffset{300.0f, -40.0f};
-inline constexpr Engine::Vector2 kMultiplierSize{140.0f, 90.0f};
-inline constexpr Engine::Vector2 kWatchAdOffset{0.0f, -360.0f};
+inline constexpr Engine::UiPlace kMultiplier{{300.0f, -40.0f}, {140.0f, 90.0f}};
+inline constexpr Engine::UiPlace kWatchAd{{0.0f, -360.0f}, {420.0f, 130.0f}};
 // The streak row, right of the character.
-inline constexpr Engine::Vector2 kStreakRowOffset{90.0f, -345.0f};
-inline constexpr Engine::Vector2 kStreakRowSize{600.0f, 140.0f};
-inline constexpr Engine::Vector2 kWatchAdSize{420.0f, 130.0f};
+inline constexpr Engine::UiPlace kStreakRow{{90.0f, -345.0f}, {600.0f, 140.0f}};
 inline constexpr const char* kWatchSprite = "levelstart_watch_button";
 inline constexpr const char* kWatchAnimator = "WatchAdButton";
 // The doubled coins count up over this long.
@@ -77,10 +72,8 @@ inline constexpr Engine::Vector2 kBannerSize{900.0f, 220.0f};
 inline constexpr Engine::Vector2 kRescuedPanelSize{900.0f, 1100.0f};
 inline constexpr Engine::Vector2 kPortraitOffset{0.0f, 180.0f};
 inline constexpr Engine::Vector2 kPortraitSize{400.0f, 400.0f};
-inline constexpr Engine::Vector2 kNameOffset{0.0f, -90.0f};
-inline constexpr Engine::Vector2 kNameSize{760.0f, 90.0f};
-inline constexpr Engine::Vector2 kDescriptionOffset{0.0f, -220.0f};
-inline constexpr Engine::Vector2 kDescriptionSize{760.0f, 160.0f};
+inline constexpr Engine::UiPlace kName{{0.0f, -90.0f}, {760.0f, 90.0f}};
+inline constexpr Engine::UiPlace kDescription{{0.0f, -220.0f}, {760.0f, 160.0f}};
 inline constexpr Engine::Vector2 kContinueOffset{0.0f, -420.0f};
 inline constexpr Engine::Vector2 kContinueSize{460.0f, 150.0f};
 

@@ -88,35 +88,35 @@ Engine::GameObject* BuildLevelCompletePopup() {
   frame.closeButton->gameObject()->SetActive(false);
   Engine::Transform* panel = frame.panel;
   Engine::GameObject* regular = Banner(panel, "RegularRibbon", L::kBannerMedium, Localized("id_win_wellDone", "Well done!"),
-                                       L::kRibbonOffset, L::kRibbonSize);
+                                       L::kRibbon.offset, L::kRibbon.size);
   Engine::GameObject* bonus = Banner(panel, "BonusRibbon", L::kBannerHard, Localized("id_win_bonus", "Bonus level!"),
-                                     L::kRibbonOffset, L::kRibbonSize);
+                                     L::kRibbon.offset, L::kRibbon.size);
   Engine::RectTransform* stars = UISystem::BuildBox(panel, "Stars", L::kStarsOffset, {L::kCompletePanelSize.x, L::kStarSize.y});
   popup->StarObject = stars->gameObject();
   for (int i = -1; i <= 1; ++i)
     UISystem::BuildPicture(stars, "Star" + std::to_string(i + 2), L::kStarSprite, {static_cast<float>(i) * L::kStarStep, 0.0f}, L::kStarSize);
   // The balances, each beside its currency's picture.
   Engine::RectTransform* starBalance = UISystem::BuildBox(panel, "StarsBalance", L::kStarsBalanceOffset, L::kCoinsBarSize);
-  UISystem::BuildPicture(starBalance, "Icon", L::kStarSprite, L::kBalanceIconOffset, L::kBalanceIconSize);
+  UISystem::BuildPicture(starBalance, "Icon", L::kStarSprite, L::kBalanceIcon.offset, L::kBalanceIcon.size);
   popup->playerStarsText =
-      UISystem::BuildTintedLabel(starBalance, "Balance", L::kBalanceTextOffset, L::kBalanceTextSize, L::kTextFontSize, kInk);
+      UISystem::BuildTintedLabel(starBalance, "Balance", L::kBalanceText.offset, L::kBalanceText.size, L::kTextFontSize, kInk);
   Engine::RectTransform* coins = UISystem::BuildBox(frame.content->transform(), "CoinsCollector", L::kCoinsBalanceOffset, L::kCoinsBarSize);
   UISystem::Sliced(coins->gameObject(), L::kCoinsSprite)->raycastTarget = false;
   popup->CoinsCollector = coins->gameObject();
-  UISystem::BuildPicture(coins, "Icon", L::kCoinIcon, L::kBarIconOffset, L::kBalanceIconSize);
+  UISystem::BuildPicture(coins, "Icon", L::kCoinIcon, L::kBarIconOffset, L::kBalanceIcon.size);
   popup->playerCoinsText =
-      UISystem::BuildTintedLabel(coins, "Balance", L::kBalanceTextOffset, L::kBalanceTextSize, L::kTextFontSize, Engine::Color::white());
+      UISystem::BuildTintedLabel(coins, "Balance", L::kBalanceText.offset, L::kBalanceText.size, L::kTextFontSize, Engine::Color::white());
   PlaceCurrencyHeader(frame.content->transform());
   Engine::RectTransform* reward = UISystem::BuildBox(panel, "CoinsReward", L::kRewardOffset, L::kRewardSize);
   UISystem::BuildPicture(reward, "Icon", L::kCoinIcon, {-140.0f, 0.0f}, L::kCoinIconSize);
   popup->rewardCoinsText = UISystem::BuildTintedLabel(reward, "Amount", {50.0f, 0.0f}, {300.0f, 110.0f}, L::kTitleFontSize, kInk);
-  popup->x2Reward = Banner(panel, "x2", L::kBannerHard, "x2", L::kMultiplierOffset, L::kMultiplierSize);
-  popup->x3Reward = Banner(panel, "x3", L::kBannerVeryHard, "x3", L::kMultiplierOffset, L::kMultiplierSize);
+  popup->x2Reward = Banner(panel, "x2", L::kBannerHard, "x2", L::kMultiplier.offset, L::kMultiplier.size);
+  popup->x3Reward = Banner(panel, "x3", L::kBannerVeryHard, "x3", L::kMultiplier.offset, L::kMultiplier.size);
   popup->miniGameKeyObject = RewardRow(panel, "KeyRow", {-L::kRowStep, L::kRowsOffset.y}, L::kKeyIcon)->transform()->parent()->gameObject();
   popup->rewardObjectiveText = RewardRow(panel, "ObjectiveRow", {0.0f, L::kRowsOffset.y}, L::kObjectiveIcon);
   popup->spellbooksText = RewardRow(panel, "SpellbookRow", {L::kRowStep, L::kRowsOffset.y}, L::kSpellbookIcon);
   // Where the advert button stands on a bonus level, which has no streak.
-  Engine::GameObject* streak = UISystem::BuildBox(panel, "GroupStreak", L::kStreakRowOffset, L::kStreakRowSize)->gameObject();
+  Engine::GameObject* streak = UISystem::BuildBox(panel, "GroupStreak", L::kStreakRow.offset, L::kStreakRow.size)->gameObject();
   streak->SetActive(false);
   popup->groupStreak = streak;
   for (int i = 0; i < 3; ++i) {
@@ -125,7 +125,7 @@ Engine::GameObject* BuildLevelCompletePopup() {
     popup->_rewardDividers.emplace_back(divider);
   }
   Engine::Text* caption = nullptr;
-  popup->WatchAdButton = BuildButton(panel, "WatchAdButton", L::kWatchSprite, L::kWatchAdOffset, L::kWatchAdSize,
+  popup->WatchAdButton = BuildButton(panel, "WatchAdButton", L::kWatchSprite, L::kWatchAd.offset, L::kWatchAd.size,
                                      Localized("id_win_watchAd", "Coins x2"), &caption);
   // The button's press and its doubling flourish; leaving the flourish ends the doubling.
   Engine::GameObject* watch = popup->WatchAdButton->gameObject();
@@ -183,9 +183,9 @@ Engine::GameObject* BuildDwimbleRescuedPopup() {
   if (frame.title) frame.title->text = Localized("id_win_rescued", "Rescued!");
   popup->DwimbleIcon = UISystem::BuildPicture(frame.panel, "Portrait", "", L::kPortraitOffset, L::kPortraitSize);
   popup->DwimbleIcon->preserveAspect = true;  // portraits are taller than wide
-  popup->dwimbleName = UISystem::BuildTintedLabel(frame.panel, "Name", L::kNameOffset, L::kNameSize, L::kTitleFontSize, kInk);
+  popup->dwimbleName = UISystem::BuildTintedLabel(frame.panel, "Name", L::kName.offset, L::kName.size, L::kTitleFontSize, kInk);
   popup->description =
-      UISystem::BuildTintedLabel(frame.panel, "Description", L::kDescriptionOffset, L::kDescriptionSize, L::kTextFontSize, kInk);
+      UISystem::BuildTintedLabel(frame.panel, "Description", L::kDescription.offset, L::kDescription.size, L::kTextFontSize, kInk);
   popup->continueButton = BuildButton(frame.panel, "ContinueButton", L::kClaimSprite, L::kContinueOffset, L::kContinueSize,
                                       Localized("id_win_continue", "Continue"));
   frame.closeButton->transform()->SetAsLastSibling();
