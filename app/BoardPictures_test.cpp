@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/testing/WatchingDevice.h"
 #include "app/LevelScene.h"
 #include "app/PlaceholderScenes.h"
 #include "app/testing/SettledLevelBoard.h"
@@ -38,56 +39,7 @@ namespace {
 
 namespace M3 = Harrowind::TQV::MatchThree;
 
-// Draws through the offscreen device and keeps what was asked of it.
-class WatchingDevice final : public Engine::GraphicsDevice {
- public:
-  explicit WatchingDevice(Engine::GraphicsDevice& inner) : inner_(inner) {}
-  std::vector<std::string> texts;
-  std::set<std::string> pictures;
-
-  Engine::Vector2 ScreenSize() const override { return inner_.ScreenSize(); }
-  void BeginFrame(Engine::Color background) override {
-    texts.clear();
-    pictures.clear();
-    inner_.BeginFrame(background);
-  }
-  void EndFrame() override { inner_.EndFrame(); }
-  void FillRect(const Engine::Rect& r, Engine::Color c, float radius, float rotation, Engine::Vector2 pivot) override {
-    inner_.FillRect(r, c, radius, rotation, pivot);
-  }
-  void StrokeRect(const Engine::Rect& r, Engine::Color c, float thickness, float radius) override {
-    inner_.StrokeRect(r, c, thickness, radius);
-  }
-  void FillCircle(Engine::Vector2 centre, float radius, Engine::Color c) override { inner_.FillCircle(centre, radius, c); }
-  bool DrawPicture(const std::string& file, const Engine::Rect& r, const Engine::Rect& uv, Engine::Color tint,
-                   float rotation, Engine::Vector2 pivot, bool flipX, bool flipY) override {
-    const bool drawn = inner_.DrawPicture(file, r, uv, tint, rotation, pivot, flipX, flipY);
-    if (drawn) pictures.insert(std::filesystem::path(file).filename().string());
-    return drawn;
-  }
-  bool DrawPictureSliced(const std::string& file, const Engine::Rect& r, const Engine::Rect& uv,
-                         const Engine::PictureBorder& border, float k, Engine::Color tint, float rotation,
-                         Engine::Vector2 pivot) override {
-    const bool drawn = inner_.DrawPictureSliced(file, r, uv, border, k, tint, rotation, pivot);
-    if (drawn) pictures.insert(std::filesystem::path(file).filename().string());
-    return drawn;
-  }
-  std::optional<Engine::Vector2> PictureSize(const std::string& file) override { return inner_.PictureSize(file); }
-  void DrawText(std::string_view utf8, Engine::Vector2 topLeft, const Engine::FontStyle& style,
-                Engine::Color c) override {
-    texts.emplace_back(utf8);
-    inner_.DrawText(utf8, topLeft, style, c);
-  }
-  Engine::Vector2 MeasureText(std::string_view utf8, const Engine::FontStyle& style) override {
-    return inner_.MeasureText(utf8, style);
-  }
-  void PushClip(const Engine::Rect& r) override { inner_.PushClip(r); }
-  void PopClip() override { inner_.PopClip(); }
-  bool SaveScreenshot(const std::string& png) override { return inner_.SaveScreenshot(png); }
-
- private:
-  Engine::GraphicsDevice& inner_;
-};
+using Testing::WatchingDevice;
 
 struct SurfaceCloser {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/testing/WatchingDevice.h"
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
 #include "app/testing/ConsentGiven.h"
@@ -57,58 +58,7 @@
 namespace Dwimbles {
 namespace {
 
-// Draws through the offscreen canvas and keeps the texts of the last frame.
-class TextWatchingDevice final : public Engine::GraphicsDevice {
- public:
-  explicit TextWatchingDevice(Engine::GraphicsDevice& inner) : inner_(inner) {}
-  std::vector<std::string> texts;
-
-  Engine::Vector2 ScreenSize() const override { return inner_.ScreenSize(); }
-  void BeginFrame(Engine::Color background) override {
-    texts.clear();
-    inner_.BeginFrame(background);
-  }
-  void EndFrame() override { inner_.EndFrame(); }
-  void FillRect(const Engine::Rect& r, Engine::Color c, float radius, float rotation, Engine::Vector2 pivot) override {
-    inner_.FillRect(r, c, radius, rotation, pivot);
-  }
-  void StrokeRect(const Engine::Rect& r, Engine::Color c, float thickness, float radius) override {
-    inner_.StrokeRect(r, c, thickness, radius);
-  }
-  void FillCircle(Engine::Vector2 centre, float radius, Engine::Color c) override { inner_.FillCircle(centre, radius, c); }
-  bool DrawPicture(const std::string& file, const Engine::Rect& r, const Engine::Rect& uv, Engine::Color tint,
-                   float rotation, Engine::Vector2 pivot, bool flipX, bool flipY) override {
-    return inner_.DrawPicture(file, r, uv, tint, rotation, pivot, flipX, flipY);
-  }
-  bool DrawPictureSliced(const std::string& file, const Engine::Rect& r, const Engine::Rect& uv,
-                         const Engine::PictureBorder& border, float k, Engine::Color tint, float rotation,
-                         Engine::Vector2 pivot) override {
-    return inner_.DrawPictureSliced(file, r, uv, border, k, tint, rotation, pivot);
-  }
-  std::optional<Engine::Vector2> PictureSize(const std::string& file) override { return inner_.PictureSize(file); }
-  void DrawText(std::string_view utf8, Engine::Vector2 topLeft, const Engine::FontStyle& style, Engine::Color c) override {
-    texts.emplace_back(utf8);
-    inner_.DrawText(utf8, topLeft, style, c);
-  }
-  Engine::Vector2 MeasureText(std::string_view utf8, const Engine::FontStyle& style) override {
-    return inner_.MeasureText(utf8, style);
-  }
-  void PushClip(const Engine::Rect& r) override { inner_.PushClip(r); }
-  void PopClip() override { inner_.PopClip(); }
-  bool SaveScreenshot(const std::string& png) override { return inner_.SaveScreenshot(png); }
-
-  bool Drew(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
-  // A text laid out over several lines comes word by word: its words one after another.
-  bool DrewWords(const std::string& text) const {
-    std::vector<std::string> words;
-    std::istringstream split(text);
-    for (std::string word; split >> word;) words.push_back(word);
-    return std::search(texts.begin(), texts.end(), words.begin(), words.end()) != texts.end();
-  }
-
- private:
-  Engine::GraphicsDevice& inner_;
-};
+using TextWatchingDevice = Testing::WatchingDevice;
 
 // The loading screen's dusk veil over the map.
 bool Dusk(Engine::Color32 c) { return c.b > c.r && c.r + c.g + c.b < 260; }

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector2.h"
+#include "platform/engine/ui/UiPlace.h"
 
 namespace Harrowind::TQV::CollectiblesLayout {
 
@@ -15,10 +16,8 @@ inline constexpr Engine::Vector2 kRowSize{880.0f, 280.0f};
 inline constexpr float kRowSpacing = 24.0f;
 inline constexpr const char* kRowSprite = "habitat_card";
 inline constexpr const char* kCoverSprite = "sticker_book_cover";
-inline constexpr Engine::Vector2 kCoverOffset{-300.0f, 0.0f};
-inline constexpr Engine::Vector2 kCoverSize{200.0f, 250.0f};
-inline constexpr Engine::Vector2 kTitleOffset{110.0f, 60.0f};
-inline constexpr Engine::Vector2 kTitleSize{560.0f, 80.0f};
+inline constexpr Engine::UiPlace kCover{{-300.0f, 0.0f}, {200.0f, 250.0f}};
+inline constexpr Engine::UiPlace kTitle{{110.0f, 60.0f}, {560.0f, 80.0f}};
 inline constexpr int32_t kTitleFontSize = 50;
 inline constexpr Engine::Vector2 kBarOffset{110.0f, -40.0f};
 inline constexpr Engine::Vector2 kBarSize{520.0f, 56.0f};
@@ -26,8 +25,7 @@ inline constexpr int32_t kBarFontSize = 36;
 inline constexpr const char* kBarBackSprite = "sticker_bar_back";
 inline constexpr const char* kBarFillSprite = "habitat_progress_fill";
 inline constexpr const char* kDoneSprite = "habitat_card_done";
-inline constexpr Engine::Vector2 kDoneOffset{110.0f, -40.0f};
-inline constexpr Engine::Vector2 kDoneSize{96.0f, 96.0f};
+inline constexpr Engine::UiPlace kDone{{110.0f, -40.0f}, {96.0f, 96.0f}};
 inline constexpr const char* kBadgeSprite = "hud_badge";
 inline constexpr Engine::Vector2 kBadgeOffset{-215.0f, 100.0f};
 inline constexpr Engine::Vector2 kBadgeSize{64.0f, 64.0f};
@@ -57,23 +55,20 @@ inline constexpr Engine::Vector2 kPlaceSize{230.0f, 230.0f};
 inline constexpr int32_t kPlacesPerPage = 6;
 inline constexpr Engine::Vector2 kPlaceOffsets[kPlacesPerPage] = {{-200.0f, 260.0f}, {200.0f, 260.0f}, {-200.0f, 0.0f},
                                                                   {200.0f, 0.0f},    {-200.0f, -260.0f}, {200.0f, -260.0f}};
-inline constexpr Engine::Vector2 kBookTitleOffset{0.0f, 455.0f};
-inline constexpr Engine::Vector2 kBookTitleSize{620.0f, 80.0f};
+inline constexpr Engine::UiPlace kBookTitle{{0.0f, 455.0f}, {620.0f, 80.0f}};
 inline constexpr Engine::Vector2 kCloseOffset{370.0f, 460.0f};
 inline constexpr Engine::Vector2 kCloseSize{90.0f, 90.0f};
 inline constexpr Engine::Vector2 kFillOffset{-70.0f, -420.0f};
 inline constexpr Engine::Vector2 kFillSize{520.0f, 50.0f};
 inline constexpr Engine::Vector2 kChestOffset{270.0f, -415.0f};
 inline constexpr Engine::Vector2 kChestSize{110.0f, 96.0f};
-inline constexpr Engine::Vector2 kIndicatorOffset{0.0f, -500.0f};
-inline constexpr Engine::Vector2 kIndicatorSize{200.0f, 60.0f};
+inline constexpr Engine::UiPlace kIndicator{{0.0f, -500.0f}, {200.0f, 60.0f}};
 inline constexpr int32_t kIndicatorFontSize = 40;
 inline constexpr Engine::Vector2 kArrowOffset{330.0f, -500.0f};
 inline constexpr Engine::Vector2 kArrowSize{90.0f, 90.0f};
 // A sticker at its place.
 inline constexpr Engine::Vector2 kStickerSize{200.0f, 200.0f};
-inline constexpr Engine::Vector2 kNumberOffset{0.0f, -74.0f};
-inline constexpr Engine::Vector2 kNumberSize{96.0f, 46.0f};
+inline constexpr Engine::UiPlace kNumber{{0.0f, -74.0f}, {96.0f, 46.0f}};
 inline constexpr int32_t kNumberFontSize = 30;
 inline constexpr const char* kNumberSprite = "header_pill";
 inline constexpr Engine::Vector2 kBannerOffset{0.0f, 90.0f};

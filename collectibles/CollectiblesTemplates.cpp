@@ -57,9 +57,9 @@ Engine::GameObject* BuildNode() {
   node->mask = root->gameObject()->AddComponent<Engine::Mask>();
   Engine::RectTransform* silhouette = UISystem::BuildBox(root, "Silhouette", {}, L::kStickerSize);
   // The missing sticker's number on a small tag at the foot of its silhouette, clear of its shape.
-  Engine::RectTransform* tag = UISystem::BuildBox(silhouette, "NumberTag", L::kNumberOffset, L::kNumberSize);
+  Engine::RectTransform* tag = UISystem::BuildBox(silhouette, "NumberTag", L::kNumber.offset, L::kNumber.size);
   UISystem::Sliced(tag->gameObject(), L::kNumberSprite)->raycastTarget = false;
-  Engine::Text* number = UISystem::BuildTintedLabel(tag, "Number", {}, L::kNumberSize, L::kNumberFontSize, Engine::Color::white());
+  Engine::Text* number = UISystem::BuildTintedLabel(tag, "Number", {}, L::kNumber.size, L::kNumberFontSize, Engine::Color::white());
   node->stickerNum = number;
   node->maskObject = silhouette->gameObject();
   Engine::RectTransform* banner = UISystem::BuildBox(root, "NewBanner", L::kBannerOffset, L::kBannerSize);
@@ -98,7 +98,7 @@ CollectiblesBookView* BuildBook(Engine::Transform* parent) {
     book->stickerNodes.push_back({id, place->gameObject()});
   }
   Engine::Text* title =
-      UISystem::BuildTintedLabel(pages, "Title", L::kBookTitleOffset, L::kBookTitleSize, L::kTitleFontSize, L::kTitleText);
+      UISystem::BuildTintedLabel(pages, "Title", L::kBookTitle.offset, L::kBookTitle.size, L::kTitleFontSize, L::kTitleText);
   book->titleText = title;
   book->closeButton = UISystem::BuildButton(root, "CloseButton", "popup_close", L::kCloseOffset, L::kCloseSize, "");
 
@@ -116,8 +116,8 @@ CollectiblesBookView* BuildBook(Engine::Transform* parent) {
   book->openChest = UISystem::BuildPicture(pages, "ChestOpen", "sticker_chest_open", L::kChestOffset, L::kChestSize)->gameObject();
   book->closedChest = UISystem::BuildPicture(pages, "ChestClosed", "sticker_chest_closed", L::kChestOffset, L::kChestSize)->gameObject();
 
-  Engine::RectTransform* indicator = UISystem::BuildBox(pages, "PageIndicator", L::kIndicatorOffset, L::kIndicatorSize);
-  Engine::Text* pageText = UISystem::BuildTintedLabel(indicator, "Text", {}, L::kIndicatorSize, L::kIndicatorFontSize, L::kTitleText);
+  Engine::RectTransform* indicator = UISystem::BuildBox(pages, "PageIndicator", L::kIndicator.offset, L::kIndicator.size);
+  Engine::Text* pageText = UISystem::BuildTintedLabel(indicator, "Text", {}, L::kIndicator.size, L::kIndicatorFontSize, L::kTitleText);
   book->pageIndicator = pageText;
   book->pageIndicatorContainer = indicator->gameObject();
   indicator->gameObject()->SetActive(false);
@@ -159,10 +159,10 @@ Engine::GameObject* BuildRow(const std::string& collectionId) {
   // The whole row is its button, so that its labels stand on it.
   UISystem::Sliced(root->gameObject(), L::kRowSprite);
   row->itemButton = root->gameObject()->AddComponent<Engine::Button>();
-  Engine::Image* cover = UISystem::BuildPicture(root, "Cover", L::kCoverSprite, L::kCoverOffset, L::kCoverSize);
+  Engine::Image* cover = UISystem::BuildPicture(root, "Cover", L::kCoverSprite, L::kCover.offset, L::kCover.size);
   cover->color = row->coverColor;
   row->coverImage = cover;
-  Engine::Text* title = UISystem::BuildTintedLabel(root, "Title", L::kTitleOffset, L::kTitleSize, L::kTitleFontSize, L::kTitleText);
+  Engine::Text* title = UISystem::BuildTintedLabel(root, "Title", L::kTitle.offset, L::kTitle.size, L::kTitleFontSize, L::kTitleText);
   row->titleText = title;
 
   Engine::RectTransform* progress = UISystem::BuildBox(root, "Progress", {}, L::kRowSize);
@@ -174,7 +174,7 @@ Engine::GameObject* BuildRow(const std::string& collectionId) {
   row->progressText = fraction;
 
   row->completedContainer =
-      UISystem::BuildPicture(root, "Completed", L::kDoneSprite, L::kDoneOffset, L::kDoneSize)->gameObject();
+      UISystem::BuildPicture(root, "Completed", L::kDoneSprite, L::kDone.offset, L::kDone.size)->gameObject();
   row->completedContainer->SetActive(false);
   row->badgeContainer = UISystem::BuildPicture(root, "Badge", L::kBadgeSprite, L::kBadgeOffset, L::kBadgeSize)->gameObject();
   row->badgeContainer->SetActive(false);

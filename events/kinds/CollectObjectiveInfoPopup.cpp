@@ -1,4 +1,5 @@
 #include "events/kinds/CollectObjectiveInfoPopup.h"
+#include "platform/engine/ui/UiPlace.h"
 
 #include <optional>
 
@@ -159,14 +160,11 @@ namespace {
 constexpr Engine::Vector2 kPopupSize{900.0f, 1180.0f};
 constexpr Engine::Vector2 kSplashOffset{0.0f, 330.0f};
 constexpr Engine::Vector2 kSplashSize{260.0f, 260.0f};
-constexpr Engine::Vector2 kDescOffset{0.0f, 90.0f};
-constexpr Engine::Vector2 kDescSize{760.0f, 200.0f};
+constexpr Engine::UiPlace kDesc{{0.0f, 90.0f}, {760.0f, 200.0f}};
 constexpr int32_t kDescFontSize = 38;
 constexpr Engine::Vector2 kRailOffset{-200.0f, -170.0f};
-constexpr Engine::Vector2 kPrizeCardOffset{170.0f, -150.0f};
-constexpr Engine::Vector2 kPrizeCardSize{300.0f, 260.0f};
-constexpr Engine::Vector2 kPrizeLabelOffset{0.0f, 90.0f};
-constexpr Engine::Vector2 kPrizeLabelSize{280.0f, 56.0f};
+constexpr Engine::UiPlace kPrizeCard{{170.0f, -150.0f}, {300.0f, 260.0f}};
+constexpr Engine::UiPlace kPrizeLabel{{0.0f, 90.0f}, {280.0f, 56.0f}};
 constexpr int32_t kPrizeFontSize = 30;
 constexpr Engine::Vector2 kPrizeIconOffset{0.0f, -20.0f};
 constexpr Engine::Vector2 kPrizeIconSize{150.0f, 150.0f};
@@ -192,7 +190,7 @@ Engine::GameObject* CollectObjectiveInfoPopup::Build() {
                     {"EasterEgg", Engine::SpriteCatalog::Find("event_easter_egg"), ""}};
   popup->splashGroup = group;
 
-  popup->description = UISystem::BuildTintedLabel(panel, "Description", kDescOffset, kDescSize, kDescFontSize, kInk);
+  popup->description = UISystem::BuildTintedLabel(panel, "Description", kDesc.offset, kDesc.size, kDescFontSize, kInk);
 
   // The rail's bar as the menu shows it, without its tap.
   WidgetCollectObjective* rail = EventWidgetTemplates::BuildRailFrame(panel, "Rail", "event_badge_collect");
@@ -202,9 +200,9 @@ Engine::GameObject* CollectObjectiveInfoPopup::Build() {
   rail->Id = TQVEventType::CollectObjective;
   popup->progressBar = rail;
 
-  Engine::RectTransform* card = UISystem::BuildBox(panel, "GrandPrize", kPrizeCardOffset, kPrizeCardSize);
+  Engine::RectTransform* card = UISystem::BuildBox(panel, "GrandPrize", kPrizeCard.offset, kPrizeCard.size);
   UISystem::Sliced(card->gameObject(), "levelstart_goal_card")->raycastTarget = false;
-  UISystem::BuildTintedLabel(card, "Label", kPrizeLabelOffset, kPrizeLabelSize, kPrizeFontSize, kInk,
+  UISystem::BuildTintedLabel(card, "Label", kPrizeLabel.offset, kPrizeLabel.size, kPrizeFontSize, kInk,
                              Localized("id_event_collect_grandprize", "Grand prize"));
   auto* slot = card->gameObject()->AddComponent<BundleItemSlot>();
   slot->imgBundle = UISystem::BuildPicture(card, "Prize", "Icon_Star", kPrizeIconOffset, kPrizeIconSize);

@@ -1,4 +1,5 @@
 #include "events/kinds/CollectObjectiveStepsPopup.h"
+#include "platform/engine/ui/UiPlace.h"
 
 #include <utility>
 
@@ -168,13 +169,11 @@ constexpr Engine::Vector2 kListOffset{0.0f, -120.0f};
 constexpr Engine::Vector2 kListSize{760.0f, 860.0f};
 constexpr float kRowSpacing = 16.0f;
 constexpr Engine::Vector2 kRowSize{720.0f, 150.0f};
-constexpr Engine::Vector2 kNoOffset{-270.0f, 0.0f};
-constexpr Engine::Vector2 kNoSize{110.0f, 110.0f};
+constexpr Engine::UiPlace kNo{{-270.0f, 0.0f}, {110.0f, 110.0f}};
 constexpr int32_t kNoFontSize = 48;
 constexpr Engine::Vector2 kRewardOffset{60.0f, 0.0f};
 constexpr Engine::Vector2 kRewardSize{110.0f, 110.0f};
-constexpr Engine::Vector2 kMarkOffset{270.0f, 0.0f};
-constexpr Engine::Vector2 kMarkSize{80.0f, 80.0f};
+constexpr Engine::UiPlace kMark{{270.0f, 0.0f}, {80.0f, 80.0f}};
 constexpr Engine::Vector2 kStickerOffset{110.0f, -36.0f};
 constexpr Engine::Vector2 kStickerSize{50.0f, 50.0f};
 constexpr Engine::Vector2 kInfoOffset{-370.0f, 600.0f};
@@ -188,18 +187,18 @@ Engine::GameObject* BuildSlot(Engine::Transform* parent) {
   slot->button->targetGraphic = back;
   slot->Active = UISystem::BuildPicture(rect, "Active", "menu_highlight", {0.0f, 0.0f}, kRowSize + Engine::Vector2{16.0f, 16.0f})->gameObject();
   slot->Active->transform()->SetAsFirstSibling();
-  slot->NoBack = UISystem::BuildPicture(rect, "NoBack", "event_step_open", kNoOffset, kNoSize);
+  slot->NoBack = UISystem::BuildPicture(rect, "NoBack", "event_step_open", kNo.offset, kNo.size);
   slot->passedSprite = Engine::SpriteCatalog::Find("event_step_passed");
   slot->No =
-      UISystem::BuildTintedLabel(rect, "No", kNoOffset, kNoSize - Engine::Vector2{20.0f, 20.0f}, kNoFontSize, Engine::Color::white(), "1");
+      UISystem::BuildTintedLabel(rect, "No", kNo.offset, kNo.size - Engine::Vector2{20.0f, 20.0f}, kNoFontSize, Engine::Color::white(), "1");
   Engine::RectTransform* reward = UISystem::BuildBox(rect, "Reward", kRewardOffset, kRewardSize);
   auto* bundle = reward->gameObject()->AddComponent<UI::BundleItemSlot>();
   bundle->RewardIconSprites = {RewardPanelTemplates::RewardSprites()};
   bundle->imgBundle = UISystem::BuildPicture(reward, "Icon", "Icon_Star", {0.0f, 0.0f}, kRewardSize);
   slot->bundleSlot = bundle;
   slot->sticker = UISystem::BuildPicture(reward, "Sticker", "reward_sticker_regular", kStickerOffset, kStickerSize)->gameObject();
-  slot->Passed = UISystem::BuildPicture(rect, "Passed", "dailybonus_tick", kMarkOffset, kMarkSize)->gameObject();
-  slot->Locked = UISystem::BuildPicture(rect, "Locked", "hud_lock", kMarkOffset, kMarkSize)->gameObject();
+  slot->Passed = UISystem::BuildPicture(rect, "Passed", "dailybonus_tick", kMark.offset, kMark.size)->gameObject();
+  slot->Locked = UISystem::BuildPicture(rect, "Locked", "hud_lock", kMark.offset, kMark.size)->gameObject();
   return rect->gameObject();
 }
 

@@ -1,4 +1,5 @@
 #include "events/kinds/SeasonalEventInfoPopup.h"
+#include "platform/engine/ui/UiPlace.h"
 
 #include <utility>
 #include <vector>
@@ -134,12 +135,10 @@ constexpr Engine::Vector2 kInfoSize{900.0f, 1240.0f};
 constexpr Engine::Vector2 kSplashOffset{0.0f, 360.0f};
 constexpr Engine::Vector2 kSplashSize{240.0f, 240.0f};
 constexpr Engine::Vector2 kTimerOffset{0.0f, 200.0f};
-constexpr Engine::Vector2 kDescOffset{0.0f, 50.0f};
-constexpr Engine::Vector2 kDescSize{780.0f, 200.0f};
+constexpr Engine::UiPlace kDesc{{0.0f, 50.0f}, {780.0f, 200.0f}};
 constexpr int32_t kDescFontSize = 36;
 constexpr Engine::Vector2 kPrizeOffset{0.0f, -180.0f};
-constexpr Engine::Vector2 kInfoButtonOffset{350.0f, 360.0f};
-constexpr Engine::Vector2 kInfoButtonSize{80.0f, 80.0f};
+constexpr Engine::UiPlace kInfoButton{{350.0f, 360.0f}, {80.0f, 80.0f}};
 constexpr Engine::Vector2 kPlayOffset{0.0f, -460.0f};
 
 struct Form {
@@ -165,9 +164,9 @@ Engine::GameObject* Build(const Form& form) {
   group->sprites = {{std::string(form.type) + "_Info", Engine::SpriteCatalog::Find(form.badge), ""}};
   popup->splashGroup = group;
   popup->timerPanel = Parts::BuildTimer(panel, kTimerOffset);
-  popup->Desc = Parts::Ink(UISystem::BuildLabel(panel, "Desc", kDescOffset, kDescSize, kDescFontSize, Localized(form.descId, form.desc)));
+  popup->Desc = Parts::Ink(UISystem::BuildLabel(panel, "Desc", kDesc.offset, kDesc.size, kDescFontSize, Localized(form.descId, form.desc)));
   popup->prizeBanner = Parts::BuildPrizeBanner(panel, kPrizeOffset, 4);
-  popup->infoButton = UISystem::BuildButton(panel, "InfoButton", "event_info_button", kInfoButtonOffset, kInfoButtonSize, "");
+  popup->infoButton = UISystem::BuildButton(panel, "InfoButton", "event_info_button", kInfoButton.offset, kInfoButton.size, "");
   popup->playButton = Parts::BuildMainButton(panel, "PlayButton", kPlayOffset, Localized("id_levelstart_play", "Play"));
   frame.closeButton->transform()->SetAsLastSibling();
   return frame.root;

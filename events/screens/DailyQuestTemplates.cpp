@@ -1,4 +1,5 @@
 #include "events/screens/DailyQuestTemplates.h"
+#include "platform/engine/ui/UiPlace.h"
 
 #include <string>
 #include <utility>
@@ -37,10 +38,8 @@ constexpr const char* kBannerTexts[][2] = {{"id_dailyquest_easy", "Easy"}, {"id_
 constexpr Engine::Vector2 kPopupSize{940.0f, 1300.0f};
 constexpr Engine::Vector2 kTimerOffset{0.0f, 490.0f};
 constexpr Engine::Vector2 kTimerSize{300.0f, 70.0f};
-constexpr Engine::Vector2 kMainBarOffset{-60.0f, 380.0f};
-constexpr Engine::Vector2 kMainBarSize{620.0f, 56.0f};
-constexpr Engine::Vector2 kGiftOffset{330.0f, 385.0f};
-constexpr Engine::Vector2 kGiftSize{130.0f, 130.0f};
+constexpr Engine::UiPlace kMainBar{{-60.0f, 380.0f}, {620.0f, 56.0f}};
+constexpr Engine::UiPlace kGift{{330.0f, 385.0f}, {130.0f, 130.0f}};
 constexpr Engine::Vector2 kSlotsOffset{0.0f, -150.0f};
 constexpr Engine::Vector2 kSlotsSize{860.0f, 870.0f};
 constexpr Engine::Vector2 kSlotSize{860.0f, 270.0f};
@@ -49,8 +48,7 @@ constexpr Engine::Vector2 kBannerOffset{-290.0f, 100.0f};
 constexpr Engine::Vector2 kBannerSize{240.0f, 60.0f};
 constexpr Engine::Vector2 kIconOffset{-320.0f, -20.0f};
 constexpr Engine::Vector2 kIconSize{140.0f, 140.0f};
-constexpr Engine::Vector2 kDescOffset{-10.0f, 20.0f};
-constexpr Engine::Vector2 kDescSize{420.0f, 110.0f};
+constexpr Engine::UiPlace kDesc{{-10.0f, 20.0f}, {420.0f, 110.0f}};
 constexpr Engine::Vector2 kBarOffset{-10.0f, -70.0f};
 constexpr Engine::Vector2 kBarSize{420.0f, 44.0f};
 constexpr Engine::Vector2 kSkipOffset{310.0f, -20.0f};
@@ -64,16 +62,12 @@ constexpr int32_t kMainFontSize = 36;
 
 // The skip confirmation.
 constexpr Engine::Vector2 kSkipPopupSize{860.0f, 760.0f};
-constexpr Engine::Vector2 kSkipMessageOffset{0.0f, 150.0f};
-constexpr Engine::Vector2 kSkipMessageSize{720.0f, 180.0f};
-constexpr Engine::Vector2 kBuyOffset{0.0f, -40.0f};
-constexpr Engine::Vector2 kBuySize{380.0f, 130.0f};
+constexpr Engine::UiPlace kSkipMessage{{0.0f, 150.0f}, {720.0f, 180.0f}};
+constexpr Engine::UiPlace kBuy{{0.0f, -40.0f}, {380.0f, 130.0f}};
 constexpr Engine::Vector2 kCoinOffset{-110.0f, 0.0f};
 constexpr Engine::Vector2 kCoinSize{80.0f, 80.0f};
-constexpr Engine::Vector2 kCostOffset{40.0f, 0.0f};
-constexpr Engine::Vector2 kCostSize{200.0f, 90.0f};
-constexpr Engine::Vector2 kAdOffset{0.0f, -220.0f};
-constexpr Engine::Vector2 kAdSize{380.0f, 130.0f};
+constexpr Engine::UiPlace kCost{{40.0f, 0.0f}, {200.0f, 90.0f}};
+constexpr Engine::UiPlace kAd{{0.0f, -220.0f}, {380.0f, 130.0f}};
 constexpr int32_t kMessageFontSize = 40;
 constexpr int32_t kButtonFontSize = 46;
 
@@ -86,10 +80,8 @@ constexpr Engine::Vector2 kPanelSize{440.0f, 330.0f};
 constexpr Engine::Vector2 kRowSize{420.0f, 96.0f};
 constexpr float kRowSpacing = 8.0f;
 constexpr Engine::Vector2 kRowIconSize{76.0f, 76.0f};
-constexpr Engine::Vector2 kRowTextOffset{40.0f, 18.0f};
-constexpr Engine::Vector2 kRowTextSize{300.0f, 46.0f};
-constexpr Engine::Vector2 kRowBarOffset{40.0f, -26.0f};
-constexpr Engine::Vector2 kRowBarSize{300.0f, 20.0f};
+constexpr Engine::UiPlace kRowText{{40.0f, 18.0f}, {300.0f, 46.0f}};
+constexpr Engine::UiPlace kRowBar{{40.0f, -26.0f}, {300.0f, 20.0f}};
 constexpr Engine::Vector2 kRowCheckSize{56.0f, 56.0f};
 constexpr int32_t kRowFontSize = 26;
 
@@ -128,7 +120,7 @@ DailyQuestSlot* BuildPopupSlot(Engine::Transform* parent, int32_t index) {
   auto* slot = rect->gameObject()->AddComponent<DailyQuestSlot>();
   slot->difficultyBanner = Banners(rect);
   slot->objectiveImage = UISystem::BuildPicture(rect, "Icon", "Icon_Star", kIconOffset, kIconSize);
-  slot->questDescription = UISystem::BuildTintedLabel(rect, "Description", kDescOffset, kDescSize, kDescFontSize, kInk);
+  slot->questDescription = UISystem::BuildTintedLabel(rect, "Description", kDesc.offset, kDesc.size, kDescFontSize, kInk);
   auto* bar = BuildBar<ImageProgressBar>(rect, "Bar", kBarOffset, kBarSize);
   slot->progressBar = bar;
   Engine::Text* count = UISystem::BuildTintedLabel(bar->transform(), "Count", {0.0f, 0.0f}, kBarSize - Engine::Vector2{16.0f, 4.0f},
@@ -148,8 +140,8 @@ DailyQuestSlot* BuildRow(Engine::Transform* parent, int32_t index) {
   UISystem::Sliced(rect->gameObject(), kCardSprite)->raycastTarget = false;
   auto* slot = rect->gameObject()->AddComponent<DailyQuestSlot>();
   slot->objectiveImage = UISystem::BuildPicture(rect, "Icon", "Icon_Star", {-kRowSize.x / 2.0f + 48.0f, 0.0f}, kRowIconSize);
-  slot->questDescriptionShort = UISystem::BuildTintedLabel(rect, "Description", kRowTextOffset, kRowTextSize, kRowFontSize, kInk);
-  slot->progressBar = BuildBar<ImageProgressBar>(rect, "Bar", kRowBarOffset, kRowBarSize);
+  slot->questDescriptionShort = UISystem::BuildTintedLabel(rect, "Description", kRowText.offset, kRowText.size, kRowFontSize, kInk);
+  slot->progressBar = BuildBar<ImageProgressBar>(rect, "Bar", kRowBar.offset, kRowBar.size);
   slot->checkmark = UISystem::BuildPicture(rect, "Checkmark", kCheckSprite, {kRowSize.x / 2.0f - 30.0f, 20.0f}, kRowCheckSize)->gameObject();
   slot->checkmark->SetActive(false);
   return slot;
@@ -199,12 +191,12 @@ Engine::GameObject* BuildDailyQuestPopup() {
   timerPanel->timerText = time;
   timer->gameObject()->SetActive(false);
   popup->timerPanel = timerPanel;
-  auto* main = BuildBar<FillBar>(panel, "MainBar", kMainBarOffset, kMainBarSize);
-  Engine::Text* done = UISystem::BuildTintedLabel(main->transform(), "Count", {0.0f, 0.0f}, kMainBarSize - Engine::Vector2{20.0f, 6.0f},
+  auto* main = BuildBar<FillBar>(panel, "MainBar", kMainBar.offset, kMainBar.size);
+  Engine::Text* done = UISystem::BuildTintedLabel(main->transform(), "Count", {0.0f, 0.0f}, kMainBar.size - Engine::Vector2{20.0f, 6.0f},
                                                   kMainFontSize, Engine::Color::white(), "0/3");
   main->textNumber = done;
   popup->mainFillBar = main;
-  popup->dailyRewardInfo = UISystem::BuildButton(panel, "RewardInfo", kGiftSprite, kGiftOffset, kGiftSize, "");
+  popup->dailyRewardInfo = UISystem::BuildButton(panel, "RewardInfo", kGiftSprite, kGift.offset, kGift.size, "");
   Engine::RectTransform* slots = Column(panel, "Slots", kSlotsOffset, kSlotsSize, kSlotSpacing);
   for (int32_t i = 0; i < 3; ++i) popup->slots.emplace_back(BuildPopupSlot(slots, i));
   frame.closeButton->transform()->SetAsLastSibling();
@@ -216,16 +208,16 @@ Engine::GameObject* BuildSkipQuestConfirmationPopup() {
   auto* popup = UISystem::AttachPopup<SkipQuestConfirmationPopup>(frame, UISystem::EBackButtonType::CloseCancel);
   if (frame.title) frame.title->text = Localized("id_skipquest_title", "Skip Quest?");
   Engine::Transform* panel = frame.panel;
-  UISystem::BuildTintedLabel(panel, "Message", kSkipMessageOffset, kSkipMessageSize, kMessageFontSize, kInk,
+  UISystem::BuildTintedLabel(panel, "Message", kSkipMessage.offset, kSkipMessage.size, kMessageFontSize, kInk,
                              Localized("id_skipquest_message", "Finish this quest right away?"));
-  popup->buyButton = UISystem::BuildButton(panel, "BuyButton", kSkipSprite, kBuyOffset, kBuySize, "");
+  popup->buyButton = UISystem::BuildButton(panel, "BuyButton", kSkipSprite, kBuy.offset, kBuy.size, "");
   UISystem::BuildPicture(popup->buyButton->transform(), "Coin", "Icon_Coin", kCoinOffset, kCoinSize);
-  Engine::Text* cost = UISystem::BuildTintedLabel(popup->buyButton->transform(), "Cost", kCostOffset, kCostSize, kButtonFontSize,
+  Engine::Text* cost = UISystem::BuildTintedLabel(popup->buyButton->transform(), "Cost", kCost.offset, kCost.size, kButtonFontSize,
                                                   Engine::Color::white(), "0");
   popup->coinsText = cost;
-  Engine::RectTransform* ad = UISystem::BuildBox(panel, "WatchAd", kAdOffset, kAdSize);
+  Engine::RectTransform* ad = UISystem::BuildBox(panel, "WatchAd", kAd.offset, kAd.size);
   popup->watchAdContainer = ad->gameObject();
-  popup->watchAdButton = UISystem::BuildButton(ad, "WatchAdButton", kWatchSprite, {0.0f, 0.0f}, kAdSize,
+  popup->watchAdButton = UISystem::BuildButton(ad, "WatchAdButton", kWatchSprite, {0.0f, 0.0f}, kAd.size,
                                                Localized("id_skipquest_watch", "Watch"));
   ad->gameObject()->SetActive(false);
   frame.closeButton->transform()->SetAsLastSibling();

@@ -1,4 +1,5 @@
 #include "events/screens/EndGameLoopTemplates.h"
+#include "platform/engine/ui/UiPlace.h"
 
 #include <memory>
 #include <string>
@@ -41,16 +42,14 @@ constexpr Engine::Vector2 kSplashSize{220.0f, 220.0f};
 constexpr Engine::Vector2 kTimerOffset{0.0f, 240.0f};
 constexpr Engine::Vector2 kTimerSize{300.0f, 64.0f};
 constexpr int32_t kTimerFontSize = 36;
-constexpr Engine::Vector2 kDescOffset{0.0f, 100.0f};
-constexpr Engine::Vector2 kDescSize{780.0f, 180.0f};
+constexpr Engine::UiPlace kDesc{{0.0f, 100.0f}, {780.0f, 180.0f}};
 constexpr int32_t kDescFontSize = 36;
 constexpr Engine::Vector2 kPrizeOffset{0.0f, -150.0f};
 constexpr float kPrizeStep = 150.0f;
 constexpr int32_t kPrizeSlots = 5;
 constexpr Engine::Vector2 kPrizeSize{130.0f, 130.0f};
 constexpr Engine::Vector2 kPrizeIconSize{110.0f, 110.0f};
-constexpr Engine::Vector2 kPrizeCountOffset{0.0f, -80.0f};
-constexpr Engine::Vector2 kPrizeCountSize{140.0f, 44.0f};
+constexpr Engine::UiPlace kPrizeCount{{0.0f, -80.0f}, {140.0f, 44.0f}};
 constexpr int32_t kPrizeFontSize = 30;
 constexpr Engine::Vector2 kInfoPlayOffset{0.0f, -480.0f};
 
@@ -118,7 +117,7 @@ Engine::GameObject* BuildInfoPopup() {
   timerPanel->timerBanner = banner->gameObject();
   timerPanel->timerText = time;
   popup->timerPanel = timerPanel;
-  popup->Desc = Text(panel, "Desc", kDescOffset, kDescSize, kDescFontSize,
+  popup->Desc = Text(panel, "Desc", kDesc.offset, kDesc.size, kDescFontSize,
                      Localized("id_event_endgameloop_desc", "Win levels for serums and bring the garden back to bloom!"));
   Engine::RectTransform* prizes = UISystem::BuildBox(panel, "PrizeBanner", kPrizeOffset, {kPrizeStep * kPrizeSlots, 220.0f});
   auto* banner2 = prizes->gameObject()->AddComponent<PrizeBanner>();
@@ -128,7 +127,7 @@ Engine::GameObject* BuildInfoPopup() {
     UISystem::Sliced(slot->gameObject(), "popup_item_frame")->raycastTarget = false;
     auto* item = slot->gameObject()->AddComponent<PrizeItem>();
     item->item = UISystem::BuildPicture(slot, "Icon", "leaderboard_serum", {0.0f, 0.0f}, kPrizeIconSize);
-    item->itemCount = Text(slot, "Count", kPrizeCountOffset, kPrizeCountSize, kPrizeFontSize, "");
+    item->itemCount = Text(slot, "Count", kPrizeCount.offset, kPrizeCount.size, kPrizeFontSize, "");
     banner2->prizeItems.emplace_back(item);
   }
   popup->prizeBanner = banner2;

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/SpriteCatalog.h"
+#include "platform/engine/ui/UiPlace.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/templates/TemplateKit.h"
@@ -23,8 +24,7 @@ constexpr Engine::Vector2 kInfoSize{900.0f, 1300.0f};
 constexpr Engine::Vector2 kSplashOffset{0.0f, 390.0f};
 constexpr Engine::Vector2 kSplashSize{230.0f, 230.0f};
 constexpr Engine::Vector2 kTimerOffset{0.0f, 240.0f};
-constexpr Engine::Vector2 kDescOffset{0.0f, 110.0f};
-constexpr Engine::Vector2 kDescSize{780.0f, 170.0f};
+constexpr Engine::UiPlace kDesc{{0.0f, 110.0f}, {780.0f, 170.0f}};
 constexpr int32_t kDescFontSize = 36;
 constexpr Engine::Vector2 kStepsOffset{0.0f, -40.0f};
 constexpr Engine::Vector2 kStepTextSize{700.0f, 70.0f};
@@ -56,7 +56,7 @@ Popup* BuildInfoFrame(const InfoType& type, UISystem::PopupFrame& frame) {
   for (const auto& [label, sprite] : type.splashes) group->sprites.push_back({label, Engine::SpriteCatalog::Find(sprite), ""});
   popup->splashGroup = group;
   popup->timerPanel = Parts::BuildTimer(panel, kTimerOffset);
-  popup->description = Parts::Ink(UISystem::BuildLabel(panel, "Description", kDescOffset, kDescSize, kDescFontSize,
+  popup->description = Parts::Ink(UISystem::BuildLabel(panel, "Description", kDesc.offset, kDesc.size, kDescFontSize,
                                                         Localized(type.descId, type.desc)));
   popup->eventStepText = Parts::Ink(UISystem::BuildLabel(panel, "StepText", kStepsOffset, kStepTextSize, kStepFontSize));
   popup->eventStepText->gameObject()->SetActive(false);

@@ -1,4 +1,5 @@
 #include "events/screens/EventScreenParts.h"
+#include "platform/engine/ui/UiPlace.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -15,8 +16,7 @@ constexpr int32_t kTimerFontSize = 36;
 constexpr float kPrizeStep = 150.0f;
 constexpr Engine::Vector2 kPrizeSize{130.0f, 130.0f};
 constexpr Engine::Vector2 kPrizeIconSize{104.0f, 104.0f};
-constexpr Engine::Vector2 kPrizeCountOffset{0.0f, -84.0f};
-constexpr Engine::Vector2 kPrizeCountSize{140.0f, 44.0f};
+constexpr Engine::UiPlace kPrizeCount{{0.0f, -84.0f}, {140.0f, 44.0f}};
 constexpr int32_t kPrizeFontSize = 30;
 constexpr float kMarkerStep = 54.0f;
 constexpr Engine::Vector2 kMarkerSize{50.0f, 50.0f};
@@ -69,7 +69,7 @@ PrizeBanner* BuildPrizeBanner(Engine::Transform* parent, Engine::Vector2 offset,
     UISystem::Sliced(slot->gameObject(), "popup_item_frame")->raycastTarget = false;
     auto* item = slot->gameObject()->AddComponent<PrizeItem>();
     item->item = UISystem::BuildPicture(slot, "Icon", "sticker_chest_closed", {0.0f, 0.0f}, kPrizeIconSize);
-    item->itemCount = Ink(UISystem::BuildLabel(slot, "Count", kPrizeCountOffset, kPrizeCountSize, kPrizeFontSize, ""));
+    item->itemCount = Ink(UISystem::BuildLabel(slot, "Count", kPrizeCount.offset, kPrizeCount.size, kPrizeFontSize, ""));
     // A timed item's amount is the clock (<sprite=7>) and its duration.
     item->itemCount->spriteNames = {"", "", "", "", "", "", "", "time"};
     banner->prizeItems.emplace_back(item);

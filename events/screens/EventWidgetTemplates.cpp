@@ -1,4 +1,5 @@
 #include "events/screens/EventWidgetTemplates.h"
+#include "platform/engine/ui/UiPlace.h"
 
 #include <array>
 #include <string>
@@ -56,8 +57,7 @@ constexpr Engine::Vector2 kBarOffset{0.0f, 650.0f};
 constexpr Engine::Vector2 kBarSize{560.0f, 40.0f};
 constexpr Engine::Vector2 kMarkerSize{80.0f, 80.0f};
 constexpr Engine::Vector2 kMarkerIconSize{64.0f, 64.0f};
-constexpr Engine::Vector2 kMarkerLabelOffset{0.0f, -58.0f};
-constexpr Engine::Vector2 kMarkerLabelSize{90.0f, 40.0f};
+constexpr Engine::UiPlace kMarkerLabel{{0.0f, -58.0f}, {90.0f, 40.0f}};
 constexpr int32_t kMarkerFontSize = 30;
 // Dark, to read on the sky of the habitats.
 constexpr Engine::Color kMarkerInk{0.22f, 0.12f, 0.36f};
@@ -158,7 +158,7 @@ Engine::GameObject* BuildResultPanel(Engine::Transform* parent) {
 Engine::GameObject* Marker(Engine::Transform* parent, const char* name, const char* sprite, Engine::Vector2 offset) {
   Engine::RectTransform* rect = UISystem::BuildBox(parent, name, offset, kMarkerSize);
   UISystem::BuildPicture(rect, "Icon", sprite, {0.0f, 0.0f}, kMarkerIconSize);
-  UISystem::BuildTintedLabel(rect, "Level", kMarkerLabelOffset, kMarkerLabelSize, kMarkerFontSize, kMarkerInk);
+  UISystem::BuildTintedLabel(rect, "Level", kMarkerLabel.offset, kMarkerLabel.size, kMarkerFontSize, kMarkerInk);
   rect->gameObject()->SetActive(false);
   return rect->gameObject();
 }
@@ -197,27 +197,24 @@ void BuildSeasonalProgressBar(Engine::GameObject* holder) {
 
 // The rail's bar across the foot of its badge, the step's icon at its start and the next reward
 // in the badge's corner.
-constexpr Engine::Vector2 kRailBarOffset{8.0f, -38.0f};
-constexpr Engine::Vector2 kRailBarSize{150.0f, 34.0f};
+constexpr Engine::UiPlace kRailBar{{8.0f, -38.0f}, {150.0f, 34.0f}};
 constexpr Engine::Vector2 kRailIconSize{52.0f, 52.0f};
 constexpr int32_t kRailFontSize = 24;
-constexpr Engine::Vector2 kRailRewardOffset{66.0f, 92.0f};
-constexpr Engine::Vector2 kRailRewardSize{64.0f, 64.0f};
+constexpr Engine::UiPlace kRailReward{{66.0f, 92.0f}, {64.0f, 64.0f}};
 constexpr Engine::Vector2 kRailStickerSize{30.0f, 30.0f};
 
 // The mini-game's key widget: the key, the keys held over a bar and the window's time left.
 constexpr Engine::Vector2 kKeyIconOffset{0.0f, 46.0f};
 constexpr Engine::Vector2 kKeyIconSize{120.0f, 120.0f};
-constexpr Engine::Vector2 kKeyBarOffset{0.0f, -26.0f};
-constexpr Engine::Vector2 kKeyBarSize{170.0f, 40.0f};
+constexpr Engine::UiPlace kKeyBar{{0.0f, -26.0f}, {170.0f, 40.0f}};
 constexpr int32_t kKeyFontSize = 30;
 
 Engine::GameObject* BuildKeyWidget(Engine::Transform* column) {
   Engine::RectTransform* place = UISystem::BuildBox(column, "KeyCollectWidget", {0.0f, 0.0f}, kFrameSize);
   Engine::RectTransform* rect = UISystem::BuildBox(place, "Keys", {0.0f, 0.0f}, kFrameSize);
   UISystem::BuildPicture(rect, "Key", "Icon_Key", kKeyIconOffset, kKeyIconSize);
-  FillBar* bar = BuildCountBar(rect, "KeyBar", kKeyBarOffset, kKeyBarSize, {0.0f, 0.0f},
-                               kKeyBarSize - Engine::Vector2{16.0f, 2.0f}, kKeyFontSize);
+  FillBar* bar = BuildCountBar(rect, "KeyBar", kKeyBar.offset, kKeyBar.size, {0.0f, 0.0f},
+                               kKeyBar.size - Engine::Vector2{16.0f, 2.0f}, kKeyFontSize);
   TimerPanel* panel = BuildTimer(rect);
   auto* widget = rect->gameObject()->AddComponent<WidgetKeyCollect>();
   widget->keyCountText = bar->textNumber;
@@ -228,9 +225,9 @@ Engine::GameObject* BuildKeyWidget(Engine::Transform* column) {
 
 // The small bar under a frame's countdown, its count written over it and a picture at its start.
 FillBar* BuildFrameBar(Engine::Transform* rect, const char* name, const char* startSprite) {
-  FillBar* bar = BuildCountBar(rect, name, kRailBarOffset, kRailBarSize, {8.0f, 0.0f},
-                               kRailBarSize - Engine::Vector2{28.0f, 2.0f}, kRailFontSize);
-  bar->imgStart = UISystem::BuildPicture(bar->transform(), "Start", startSprite, {-kRailBarSize.x / 2.0f, 0.0f}, kRailIconSize);
+  FillBar* bar = BuildCountBar(rect, name, kRailBar.offset, kRailBar.size, {8.0f, 0.0f},
+                               kRailBar.size - Engine::Vector2{28.0f, 2.0f}, kRailFontSize);
+  bar->imgStart = UISystem::BuildPicture(bar->transform(), "Start", startSprite, {-kRailBar.size.x / 2.0f, 0.0f}, kRailIconSize);
   return bar;
 }
 
@@ -240,9 +237,9 @@ WidgetCollectObjective* BuildRailFrame(Engine::Transform* column, const std::str
   auto* frame = BuildFrame<WidgetCollectObjective>(column, name, badge);
   Engine::Transform* rect = frame->transform();
   frame->ProgressBar = BuildFrameBar(rect, "RailBar", "Icon_Star");
-  Engine::RectTransform* reward = UISystem::BuildBox(rect, "NextReward", kRailRewardOffset, kRailRewardSize);
+  Engine::RectTransform* reward = UISystem::BuildBox(rect, "NextReward", kRailReward.offset, kRailReward.size);
   auto* slot = reward->gameObject()->AddComponent<BundleItemSlot>();
-  slot->imgBundle = UISystem::BuildPicture(reward, "Icon", "Icon_Star", {0.0f, 0.0f}, kRailRewardSize);
+  slot->imgBundle = UISystem::BuildPicture(reward, "Icon", "Icon_Star", {0.0f, 0.0f}, kRailReward.size);
   frame->rewardSlot = slot;
   frame->sticker = UISystem::BuildPicture(reward, "Sticker", "reward_sticker_regular", {24.0f, -24.0f}, kRailStickerSize)->gameObject();
   frame->sticker->SetActive(false);
@@ -255,8 +252,7 @@ namespace {
 // Inside its habitat the seasonal widget is the way home ("show exit"): the badge shows the
 // character of the habitat to return to over a plate, with a back arrow in its corner. Its own
 // canvas lifts it over the menu, under the popups, while it flies out ("canvas override").
-constexpr Engine::Vector2 kExitArrowOffset{-52.0f, -48.0f};
-constexpr Engine::Vector2 kExitArrowSize{64.0f, 64.0f};
+constexpr Engine::UiPlace kExitArrow{{-52.0f, -48.0f}, {64.0f, 64.0f}};
 constexpr int32_t kFlyOutSortingOrder = 50;
 
 template <typename Widget>
@@ -271,7 +267,7 @@ Widget* BuildSeasonalFrame(Engine::Transform* column, const std::string& name, c
   plate->raycastTarget = false;
   plate->transform()->SetAsFirstSibling();
   plate->gameObject()->SetActive(false);
-  Engine::Image* arrow = UISystem::BuildPicture(picture->transform(), "ExitArrow", "event_exit_arrow", kExitArrowOffset, kExitArrowSize);
+  Engine::Image* arrow = UISystem::BuildPicture(picture->transform(), "ExitArrow", "event_exit_arrow", kExitArrow.offset, kExitArrow.size);
   arrow->raycastTarget = false;
   arrow->gameObject()->SetActive(false);
   auto* container = rect->gameObject()->AddComponent<ActionNodeContainer>();
@@ -340,7 +336,7 @@ WidgetEndGameLoop* BuildLoopFrame(Engine::Transform* column, const std::string& 
   auto* frame = BuildFrame<WidgetEndGameLoop>(column, name, badge);
   Engine::Transform* rect = frame->transform();
   frame->ProgressBar = BuildFrameBar(rect, "SerumBar", "leaderboard_serum");
-  frame->exitButton = UISystem::BuildButton(rect, "ExitButton", "popup_close", kRailRewardOffset, kRailRewardSize, "");
+  frame->exitButton = UISystem::BuildButton(rect, "ExitButton", "popup_close", kRailReward.offset, kRailReward.size, "");
   frame->container = rect->gameObject()->AddComponent<ActionNodeContainer>();
   return frame;
 }

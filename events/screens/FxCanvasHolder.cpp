@@ -1,4 +1,5 @@
 #include "events/screens/FxCanvasHolder.h"
+#include "platform/engine/ui/UiPlace.h"
 
 #include <algorithm>
 #include <utility>
@@ -29,12 +30,10 @@ namespace {
 
 // Above the menu and its popups, below the input lock.
 constexpr int32_t kCanvasOrder = 500;
-constexpr Engine::Vector2 kItemSize{260.0f, 260.0f};
+constexpr Engine::UiPlace kItem{{0.0f, 260.0f}, {260.0f, 260.0f}};
 constexpr Engine::Vector2 kGlowSize{520.0f, 520.0f};
 // Above the play button and its banner.
-constexpr Engine::Vector2 kItemOffset{0.0f, 260.0f};
-constexpr Engine::Vector2 kNumberOffset{0.0f, -170.0f};
-constexpr Engine::Vector2 kNumberSize{300.0f, 110.0f};
+constexpr Engine::UiPlace kNumber{{0.0f, -170.0f}, {300.0f, 110.0f}};
 constexpr int32_t kNumberFontSize = 84;
 constexpr Engine::Color kNumberColor{0.36f, 0.16f, 0.52f};
 
@@ -63,17 +62,17 @@ UIScaleAction* Scale(Engine::Transform* parent, const char* name, Engine::GameOb
 Engine::GameObject* BuildArrival(const char* name, const char* sprite, bool withNumber) {
   Engine::RectTransform* root = Engine::CreateUiObject(name);
   auto* container = root->gameObject()->AddComponent<ActionNodeContainer>();
-  Engine::RectTransform* item = UISystem::BuildBox(root, "Item", kItemOffset, kGlowSize);
+  Engine::RectTransform* item = UISystem::BuildBox(root, "Item", kItem.offset, kGlowSize);
   item->SetLocalScale(Engine::Vector3::zero());
   UISystem::BuildPicture(item, "Glow", "reward_glow", {0.0f, 0.0f}, kGlowSize);
-  UISystem::BuildPicture(item, "Icon", sprite, {0.0f, 0.0f}, kItemSize);
+  UISystem::BuildPicture(item, "Icon", sprite, {0.0f, 0.0f}, kItem.size);
   Engine::GameObject* target = item->gameObject();
 
   Engine::RectTransform* steps = Engine::CreateUiObject("Steps", root);
   auto* sequence = steps->gameObject()->AddComponent<ActionBehaviour::Sequence>();
   sequence->childNodes.emplace_back(Scale(steps, "PopIn", target, 0.4f, {{0.0f, 0.0f}, {1.4f, 1.4f}, {1.0f, 1.0f}}));
   if (withNumber) {
-    Engine::Text* number = UISystem::BuildLabel(item, "Number", kNumberOffset, kNumberSize, kNumberFontSize, "+1");
+    Engine::Text* number = UISystem::BuildLabel(item, "Number", kNumber.offset, kNumber.size, kNumberFontSize, "+1");
     number->color = kNumberColor;
     container->AddActionNode("number", number->gameObject()->AddComponent<ActionBehaviour::ActionNode>());
   }

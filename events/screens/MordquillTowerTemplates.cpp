@@ -1,4 +1,5 @@
 #include "events/screens/MordquillTowerTemplates.h"
+#include "platform/engine/ui/UiPlace.h"
 
 #include <string>
 
@@ -36,20 +37,16 @@ constexpr float kBarFloorX = 160.0f;
 constexpr Engine::Vector2 kBarSize{20.0f, 80.0f};
 constexpr Engine::Vector2 kTrackOffset{kBarFloorX + kBarSize.x / 2.0f + kClimberSize.x / 2.0f - kClimberX, 0.0f};
 constexpr float kBarX = kBarFloorX - kTrackOffset.x;
-constexpr Engine::Vector2 kWindowOffset{-118.0f, 10.0f};
-constexpr Engine::Vector2 kWindowSize{48.0f, 48.0f};
-constexpr Engine::Vector2 kMilestoneOffset{-166.0f, -26.0f};
-constexpr Engine::Vector2 kMilestoneSize{40.0f, 40.0f};
+constexpr Engine::UiPlace kWindow{{-118.0f, 10.0f}, {48.0f, 48.0f}};
+constexpr Engine::UiPlace kMilestone{{-166.0f, -26.0f}, {40.0f, 40.0f}};
 constexpr int32_t kMilestoneFontSize = 26;
 // Outlined, so that the number reads over the badge's star or lock.
 constexpr Engine::Color kMilestoneOutline{0.25f, 0.15f, 0.05f, 1.0f};
-constexpr Engine::Vector2 kJarOffset{-40.0f, 0.0f};
-constexpr Engine::Vector2 kJarSize{52.0f, 60.0f};
+constexpr Engine::UiPlace kJar{{-40.0f, 0.0f}, {52.0f, 60.0f}};
 // The jar's items stand in a row to its right.
 constexpr Engine::Vector2 kRewardsOffset{60.0f, 0.0f};
 constexpr Engine::Vector2 kRewardSize{36.0f, 36.0f};
-constexpr Engine::Vector2 kRewardCountOffset{0.0f, -27.0f};
-constexpr Engine::Vector2 kRewardCountSize{50.0f, 22.0f};
+constexpr Engine::UiPlace kRewardCount{{0.0f, -27.0f}, {50.0f, 22.0f}};
 constexpr int32_t kRewardFontSize = 18;
 
 MordquillTowerStep* BuildFloor(Engine::Transform* parent) {
@@ -57,14 +54,14 @@ MordquillTowerStep* BuildFloor(Engine::Transform* parent) {
   UISystem::Sliced(rect->gameObject(), "event_tower_floor")->raycastTarget = false;
   auto* floor = rect->gameObject()->AddComponent<MordquillTowerStep>();
   UISystem::BuildPicture(rect, "Ledge", "loading_bar_back", {0.0f, (kLedgeSize.y - kFloorSize.y) / 2.0f}, kLedgeSize)->color = kLedgeColor;
-  Engine::Image* window = UISystem::BuildPicture(rect, "Window", "Habitat_th_window", kWindowOffset, kWindowSize);
+  Engine::Image* window = UISystem::BuildPicture(rect, "Window", "Habitat_th_window", kWindow.offset, kWindow.size);
   window->color = {0.55f, 0.55f, 0.7f, 1.0f};
   floor->windowObject = window->gameObject();
   floor->windowSuccessSprite = Engine::SpriteCatalog::Find("Habitat_th_window");
 
-  Engine::Image* milestone = UISystem::BuildPicture(rect, "MileStone", "event_milestone_locked", kMilestoneOffset, kMilestoneSize);
+  Engine::Image* milestone = UISystem::BuildPicture(rect, "MileStone", "event_milestone_locked", kMilestone.offset, kMilestone.size);
   Engine::Text* number =
-      UISystem::BuildTintedLabel(milestone->transform(), "Number", {0.0f, 0.0f}, kMilestoneSize + Engine::Vector2{14.0f, 0.0f},
+      UISystem::BuildTintedLabel(milestone->transform(), "Number", {0.0f, 0.0f}, kMilestone.size + Engine::Vector2{14.0f, 0.0f},
                                  kMilestoneFontSize, Engine::Color::white(), "0");
   number->fontStyle = Engine::TextFontStyle::Bold;
   auto* outline = number->gameObject()->AddComponent<Engine::Outline>();
@@ -74,15 +71,15 @@ MordquillTowerStep* BuildFloor(Engine::Transform* parent) {
   floor->mileStonePoint = milestone->gameObject();
   floor->MileStoneSuccesSprite = Engine::SpriteCatalog::Find("event_milestone_unlocked");
 
-  Engine::RectTransform* jar = UISystem::BuildBox(rect, "RewardJar", kJarOffset, kJarSize);
-  floor->JarImage = UISystem::BuildPicture(jar, "Jar", "event_tower_jar", {0.0f, 0.0f}, kJarSize);
+  Engine::RectTransform* jar = UISystem::BuildBox(rect, "RewardJar", kJar.offset, kJar.size);
+  floor->JarImage = UISystem::BuildPicture(jar, "Jar", "event_tower_jar", {0.0f, 0.0f}, kJar.size);
   floor->jarOpenSprite = Engine::SpriteCatalog::Find("event_tower_jar_open");
-  Engine::Image* glow = UISystem::BuildPicture(jar, "Open", "levelstart_glow", {0.0f, 0.0f}, kJarSize + Engine::Vector2{40.0f, 40.0f});
+  Engine::Image* glow = UISystem::BuildPicture(jar, "Open", "levelstart_glow", {0.0f, 0.0f}, kJar.size + Engine::Vector2{40.0f, 40.0f});
   glow->transform()->SetAsFirstSibling();
   glow->gameObject()->SetActive(false);
   floor->jarRewardContainer = glow->transform();
   floor->rewardJar = jar->gameObject();
-  Engine::RectTransform* rewards = UISystem::BuildBox(jar, "Rewards", kRewardsOffset - kJarOffset, {kRewardSize.x * 3.0f, kRewardSize.y});
+  Engine::RectTransform* rewards = UISystem::BuildBox(jar, "Rewards", kRewardsOffset - kJar.offset, {kRewardSize.x * 3.0f, kRewardSize.y});
   auto* row = rewards->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
   row->childAlignment = Engine::TextAnchor::MiddleCenter;
   row->childControlWidth = row->childControlHeight = false;
@@ -92,7 +89,7 @@ MordquillTowerStep* BuildFloor(Engine::Transform* parent) {
   auto* prize = item->gameObject()->AddComponent<PrizeItem>();
   prize->item = UISystem::BuildPicture(item, "Icon", "Icon_Coin", {0.0f, 0.0f}, kRewardSize);
   prize->itemCount =
-      UISystem::BuildTintedLabel(item, "Count", kRewardCountOffset, kRewardCountSize, kRewardFontSize, Engine::Color::white());
+      UISystem::BuildTintedLabel(item, "Count", kRewardCount.offset, kRewardCount.size, kRewardFontSize, Engine::Color::white());
   item->gameObject()->SetActive(false);
   floor->rewardPrefab = item;
 

@@ -1,4 +1,5 @@
 #include "events/screens/StreakTemplates.h"
+#include "platform/engine/ui/UiPlace.h"
 
 #include <algorithm>
 #include <memory>
@@ -49,33 +50,27 @@ constexpr float kSlotsY = 22.0f;
 constexpr Engine::Vector2 kFillOffset{kSlotsX, -46.0f};
 constexpr Engine::Vector2 kFillSize{374.0f, 26.0f};
 constexpr int32_t kFillFontSize = 20;
-constexpr Engine::Vector2 kTotalOffset{262.0f, 0.0f};
-constexpr Engine::Vector2 kTotalSize{160.0f, 70.0f};
+constexpr Engine::UiPlace kTotal{{262.0f, 0.0f}, {160.0f, 70.0f}};
 constexpr int32_t kTotalFontSize = 30;
 
 // The lose panel.
 constexpr Engine::Vector2 kLoseSize{760.0f, 230.0f};
-constexpr Engine::Vector2 kLoseTotalOffset{60.0f, 74.0f};
-constexpr Engine::Vector2 kLoseTotalSize{520.0f, 60.0f};
+constexpr Engine::UiPlace kLoseTotal{{60.0f, 74.0f}, {520.0f, 60.0f}};
 constexpr int32_t kLoseFontSize = 40;
 constexpr Engine::Vector2 kLoseIconOffset{-300.0f, 20.0f};
-constexpr Engine::Vector2 kLoseDrainOffset{60.0f, 24.0f};
-constexpr Engine::Vector2 kLoseDrainSize{480.0f, 26.0f};
+constexpr Engine::UiPlace kLoseDrain{{60.0f, 24.0f}, {480.0f, 26.0f}};
 constexpr float kLoseSlotsY = -48.0f;
 constexpr float kLoseSlotStep = 96.0f;
 constexpr Engine::Vector2 kLoseSlotSize{84.0f, 84.0f};
-constexpr Engine::Vector2 kLoseStripOffset{60.0f, -98.0f};
-constexpr Engine::Vector2 kLoseStripSize{480.0f, 12.0f};
+constexpr Engine::UiPlace kLoseStrip{{60.0f, -98.0f}, {480.0f, 12.0f}};
 
 // The popup.
 constexpr Engine::Vector2 kPopupSize{900.0f, 1100.0f};
 constexpr Engine::Vector2 kBadgeOffset{0.0f, 250.0f};
 constexpr Engine::Vector2 kBadgeSize{240.0f, 240.0f};
-constexpr Engine::Vector2 kLevelOffset{0.0f, 80.0f};
-constexpr Engine::Vector2 kLevelSize{700.0f, 80.0f};
+constexpr Engine::UiPlace kLevel{{0.0f, 80.0f}, {700.0f, 80.0f}};
 constexpr int32_t kLevelFontSize = 52;
-constexpr Engine::Vector2 kDescOffset{0.0f, -70.0f};
-constexpr Engine::Vector2 kDescSize{760.0f, 200.0f};
+constexpr Engine::UiPlace kDesc{{0.0f, -70.0f}, {760.0f, 200.0f}};
 constexpr int32_t kDescFontSize = 36;
 constexpr float kMarkersY = -240.0f;
 constexpr float kMarkerStep = 120.0f;
@@ -190,7 +185,7 @@ StreakBarSlot* BuildBar(Engine::GameObject& area) {
     const float x = kSlotsX + (static_cast<float>(i) - (kSteps - 1) / 2.0f) * kSlotStep;
     bar->slots.emplace_back(Slot(root, "Slot" + std::to_string(i + 1), {x, kSlotsY}, kSlotSize));
   }
-  bar->streaknumber = UISystem::BuildTintedLabel(root, "Total", kTotalOffset, kTotalSize, kTotalFontSize, kInk);
+  bar->streaknumber = UISystem::BuildTintedLabel(root, "Total", kTotal.offset, kTotal.size, kTotalFontSize, kInk);
   return bar;
 }
 
@@ -200,13 +195,13 @@ StreakLosePopup* BuildLosePanel(Engine::GameObject& area) {
   auto* panel = root->gameObject()->AddComponent<StreakLosePopup>();
   panel->canvasGroup = root->gameObject()->AddComponent<Engine::CanvasGroup>();
   panel->iconSprites = IconSprites();
-  panel->totalStreakNumber = UISystem::BuildTintedLabel(root, "Total", kLoseTotalOffset, kLoseTotalSize, kLoseFontSize, kInk);
-  panel->bar = FilledPicture(root, "Bar", kLoseDrainOffset, kLoseDrainSize);
-  FillBar* strip = Fill(root, "GiftBar", kLoseStripOffset, kLoseStripSize);
+  panel->totalStreakNumber = UISystem::BuildTintedLabel(root, "Total", kLoseTotal.offset, kLoseTotal.size, kLoseFontSize, kInk);
+  panel->bar = FilledPicture(root, "Bar", kLoseDrain.offset, kLoseDrain.size);
+  FillBar* strip = Fill(root, "GiftBar", kLoseStrip.offset, kLoseStrip.size);
   strip->imgStart = UISystem::BuildPicture(root, "Icon", "streak0", kLoseIconOffset, kIconSize);
   panel->ProgressBar = strip;
   for (int32_t i = 0; i < kSteps; ++i) {
-    const float x = kLoseDrainOffset.x + (static_cast<float>(i) - (kSteps - 1) / 2.0f) * kLoseSlotStep;
+    const float x = kLoseDrain.offset.x + (static_cast<float>(i) - (kSteps - 1) / 2.0f) * kLoseSlotStep;
     panel->streakSlots.emplace_back(Slot(root, "Slot" + std::to_string(i + 1), {x, kLoseSlotsY}, kLoseSlotSize));
   }
   root->gameObject()->SetActive(false);
@@ -219,8 +214,8 @@ Engine::GameObject* BuildStreakEventPopup() {
   if (frame.title) frame.title->text = Localized("id_event_streak", "Eldermoss's Gift");
   Engine::Transform* panel = frame.panel;
   UISystem::BuildPicture(panel, "Badge", "event_badge_streak", kBadgeOffset, kBadgeSize);
-  popup->levelNumber = UISystem::BuildTintedLabel(panel, "LevelNumber", kLevelOffset, kLevelSize, kLevelFontSize, kInk);
-  popup->Desc = UISystem::BuildTintedLabel(panel, "Desc", kDescOffset, kDescSize, kDescFontSize, kInk);
+  popup->levelNumber = UISystem::BuildTintedLabel(panel, "LevelNumber", kLevel.offset, kLevel.size, kLevelFontSize, kInk);
+  popup->Desc = UISystem::BuildTintedLabel(panel, "Desc", kDesc.offset, kDesc.size, kDescFontSize, kInk);
   for (int32_t i = 0; i < kSteps; ++i) {
     const float x = (static_cast<float>(i) - (kSteps - 1) / 2.0f) * kMarkerStep;
     Engine::Image* open = UISystem::BuildPicture(panel, "Step" + std::to_string(i + 1), kSlotOff, {x, kMarkersY}, kMarkerSize);

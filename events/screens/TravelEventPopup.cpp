@@ -1,4 +1,5 @@
 #include "events/screens/TravelEventPopup.h"
+#include "platform/engine/ui/UiPlace.h"
 
 #include <utility>
 
@@ -135,13 +136,11 @@ std::function<void()> TravelEventPopup::MethodByName(const std::string& name) {
 namespace {
 
 constexpr Engine::Vector2 kPopupSize{900.0f, 1400.0f};
-constexpr Engine::Vector2 kMapOffset{0.0f, 60.0f};
-constexpr Engine::Vector2 kMapSize{800.0f, 900.0f};
+constexpr Engine::UiPlace kMap{{0.0f, 60.0f}, {800.0f, 900.0f}};
 constexpr Engine::Vector2 kPlaceSize{70.0f, 70.0f};
 constexpr Engine::Vector2 kCharacterSize{110.0f, 110.0f};
 constexpr Engine::Vector2 kEffectSize{120.0f, 120.0f};
-constexpr Engine::Vector2 kLevelTextOffset{0.0f, -450.0f};
-constexpr Engine::Vector2 kLevelTextSize{600.0f, 70.0f};
+constexpr Engine::UiPlace kLevelText{{0.0f, -450.0f}, {600.0f, 70.0f}};
 constexpr int32_t kLevelFontSize = 44;
 constexpr Engine::Vector2 kInfoOffset{360.0f, 560.0f};
 constexpr Engine::Vector2 kInfoSize{80.0f, 80.0f};
@@ -157,8 +156,8 @@ Engine::GameObject* Build() {
   if (frame.title) frame.title->text = Localized("id_event_travel", "Wobbert's Spring");
   EventScreenParts::FitTitle(frame.title);
   Engine::Transform* panel = frame.panel;
-  Engine::RectTransform* map = UISystem::BuildBox(panel, "Map", kMapOffset, kMapSize);
-  UISystem::BuildPicture(map, "Ground", "event_travel_map", {0.0f, 0.0f}, kMapSize);
+  Engine::RectTransform* map = UISystem::BuildBox(panel, "Map", kMap.offset, kMap.size);
+  UISystem::BuildPicture(map, "Ground", "event_travel_map", {0.0f, 0.0f}, kMap.size);
   for (size_t i = 0; i < std::size(kEffects); ++i) {
     Engine::GameObject* effect =
         UISystem::BuildPicture(map, "Effect" + std::to_string(i + 1), "levelstart_glow", kEffects[i], kEffectSize)->gameObject();
@@ -174,7 +173,7 @@ Engine::GameObject* Build() {
   Engine::RectTransform* holder = UISystem::BuildBox(map, "Character", kPlaces[0], kCharacterSize);
   Engine::Image* character = UISystem::BuildPicture(holder, "Dwimble", "Dwimble_dwimblette", {0.0f, 30.0f}, kCharacterSize);
   popup->dwimbleCharacter = character->gameObject()->AddComponent<Engine::Animator>();
-  popup->levelText = EventScreenParts::Ink(UISystem::BuildLabel(panel, "LevelText", kLevelTextOffset, kLevelTextSize, kLevelFontSize));
+  popup->levelText = EventScreenParts::Ink(UISystem::BuildLabel(panel, "LevelText", kLevelText.offset, kLevelText.size, kLevelFontSize));
   popup->infoButton = UISystem::BuildButton(panel, "InfoButton", "event_info_button", kInfoOffset, kInfoSize, "");
   popup->playButton = EventScreenParts::BuildMainButton(panel, "PlayButton", kPlayOffset, Localized("id_levelstart_play", "Play"));
   frame.closeButton->transform()->SetAsLastSibling();

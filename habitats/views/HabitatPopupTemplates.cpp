@@ -7,9 +7,10 @@
 #include "habitats/views/HabitatPopupTemplates.h"
 #include "habitats/views/HabitatPopups.h"
 #include "habitats/views/HabitatViewLayout.h"
-#include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/SpriteCatalog.h"
+#include "platform/engine/ui/UiPlace.h"
 #include "tuning/habitats/HabitatList.h"
 #include "tuning/store/TuningData.h"
 #include "ui/framework/popups/PopupFrame.h"
@@ -25,17 +26,14 @@ namespace L = HabitatViewLayout;
 namespace {
 
 constexpr Engine::Vector2 kForcePanelSize{860.0f, 900.0f};
-constexpr Engine::Vector2 kForceMessageOffset{0.0f, 240.0f};
-constexpr Engine::Vector2 kForceMessageSize{720.0f, 170.0f};
+constexpr Engine::UiPlace kForceMessage{{0.0f, 240.0f}, {720.0f, 170.0f}};
 constexpr Engine::Vector2 kStarBoxSize{300.0f, 260.0f};
 constexpr float kStarBoxX = 180.0f;
 constexpr float kStarBoxY = -10.0f;
-constexpr Engine::Vector2 kStarCaptionOffset{0.0f, 90.0f};
-constexpr Engine::Vector2 kStarCaptionSize{290.0f, 60.0f};
+constexpr Engine::UiPlace kStarCaption{{0.0f, 90.0f}, {290.0f, 60.0f}};
 constexpr Engine::Vector2 kStarIconOffset{-60.0f, -20.0f};
 constexpr Engine::Vector2 kStarIconSize{100.0f, 100.0f};
-constexpr Engine::Vector2 kStarCountOffset{50.0f, -20.0f};
-constexpr Engine::Vector2 kStarCountSize{130.0f, 90.0f};
+constexpr Engine::UiPlace kStarCount{{50.0f, -20.0f}, {130.0f, 90.0f}};
 constexpr int32_t kCaptionFontSize = 32;
 constexpr int32_t kCountFontSize = 60;
 constexpr Engine::Vector2 kFinishOffset{0.0f, -220.0f};
@@ -68,10 +66,10 @@ Engine::Button* WideButton(UISystem::PopupFrame& frame, const char* name, Engine
 Engine::Text* StarBox(UISystem::PopupFrame& frame, const char* name, float x, const char* id, const char* fallback) {
   Engine::RectTransform* box = UISystem::BuildBox(frame.panel, name, {x, kStarBoxY}, kStarBoxSize);
   UISystem::Sliced(box->gameObject(), L::kDetailsSprite)->raycastTarget = false;
-  Engine::Text* caption = UISystem::BuildTintedLabel(box, "Caption", kStarCaptionOffset, kStarCaptionSize, kCaptionFontSize, L::kPopupText);
+  Engine::Text* caption = UISystem::BuildTintedLabel(box, "Caption", kStarCaption.offset, kStarCaption.size, kCaptionFontSize, L::kPopupText);
   MenuTexts::Bind(frame.root, caption, id, fallback);
   UISystem::BuildPicture(box, "Star", L::kStarSprite, kStarIconOffset, kStarIconSize);
-  Engine::Text* count = UISystem::BuildTintedLabel(box, "Count", kStarCountOffset, kStarCountSize, kCountFontSize, L::kPopupText, "0");
+  Engine::Text* count = UISystem::BuildTintedLabel(box, "Count", kStarCount.offset, kStarCount.size, kCountFontSize, L::kPopupText, "0");
   return count;
 }
 
@@ -80,7 +78,7 @@ Engine::GameObject* BuildForceCompletePopup() {
   auto* popup = UISystem::AttachPopup<ForceCompletePopup>(frame, UISystem::EBackButtonType::CloseCancel);
   MenuTexts::Bind(frame.root, frame.title, "id_habitat_force_title", "Finish the Habitat");
   Engine::Text* message =
-      UISystem::BuildTintedLabel(frame.panel, "Message", kForceMessageOffset, kForceMessageSize, L::kMessageFontSize, L::kPopupText);
+      UISystem::BuildTintedLabel(frame.panel, "Message", kForceMessage.offset, kForceMessage.size, L::kMessageFontSize, L::kPopupText);
   MenuTexts::Bind(frame.root, message, "id_habitat_force_message", "Finish restoring this habitat to play its last level.");
   popup->requiredStars = StarBox(frame, "Required", -kStarBoxX, "id_habitat_force_required", "Needed");
   popup->totalStars = StarBox(frame, "Total", kStarBoxX, "id_habitat_force_total", "Your stars");

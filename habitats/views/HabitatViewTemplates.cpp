@@ -46,20 +46,20 @@ Engine::GameObject* BuildTaskIcon() {
   Engine::Text* unused = nullptr;
   view->expandButton = UISystem::BuildButton(root, "ExpandButton", L::kBubbleSprite, L::kBubbleOffset, L::kBubbleSize, "", &unused);
   if (unused) unused->gameObject()->SetActive(false);
-  Engine::RectTransform* label = UISystem::BuildBox(root, "Label", L::kLabelOffset, L::kLabelSize);
+  Engine::RectTransform* label = UISystem::BuildBox(root, "Label", L::kLabel.offset, L::kLabel.size);
   UISystem::Sliced(label->gameObject(), L::kLabelSprite)->raycastTarget = false;
-  view->titleText = UISystem::BuildTintedLabel(label, "Title", {}, L::kLabelSize - Engine::Vector2{24.0f, 8.0f}, L::kLabelFontSize,
+  view->titleText = UISystem::BuildTintedLabel(label, "Title", {}, L::kLabel.size - Engine::Vector2{24.0f, 8.0f}, L::kLabelFontSize,
                                                Engine::Color::white());
   // Expanded, the bubble stays bright though it takes no press.
   view->expandButton->colors.disabledColor = Engine::Color::white();
 
-  Engine::RectTransform* details = UISystem::BuildBox(root, "Details", L::kDetailsOffset, L::kDetailsSize);
+  Engine::RectTransform* details = UISystem::BuildBox(root, "Details", L::kDetails.offset, L::kDetails.size);
   UISystem::Sliced(details->gameObject(), L::kDetailsSprite)->raycastTarget = false;
-  UISystem::BuildPicture(details, "Star", L::kStarSprite, L::kCostStarOffset, L::kCostStarSize);
-  view->costText = UISystem::BuildTintedLabel(details, "Cost", L::kCostOffset, L::kCostSize, L::kCostFontSize, L::kDarkText, "",
+  UISystem::BuildPicture(details, "Star", L::kStarSprite, L::kCostStar.offset, L::kCostStar.size);
+  view->costText = UISystem::BuildTintedLabel(details, "Cost", L::kCost.offset, L::kCost.size, L::kCostFontSize, L::kDarkText, "",
                                               Engine::TextAnchor::MiddleLeft);
   Engine::Text* buyLabel = nullptr;
-  view->buyButton = UISystem::BuildButton(details, "BuyButton", L::kBuySprite, L::kBuyOffset, L::kBuySize, "", &buyLabel);
+  view->buyButton = UISystem::BuildButton(details, "BuyButton", L::kBuySprite, L::kBuy.offset, L::kBuy.size, "", &buyLabel);
   buyLabel->fontSize = L::kBuyFontSize;
   buyLabel->resizeTextMaxSize = L::kBuyFontSize;
   buyLabel->color = Engine::Color::white();
@@ -89,7 +89,7 @@ ProgressBarView* BuildProgressBar(Engine::Transform* parent, Engine::Vector2 off
 }
 
 Engine::Text* Message(UISystem::PopupFrame& frame, const char* id, const char* fallback) {
-  Engine::Text* text = UISystem::BuildTintedLabel(frame.panel, "Message", L::kNoticeMessageOffset, L::kNoticeMessageSize,
+  Engine::Text* text = UISystem::BuildTintedLabel(frame.panel, "Message", L::kNoticeMessage.offset, L::kNoticeMessage.size,
                                                   L::kMessageFontSize, L::kPopupText);
   return MenuTexts::Bind(frame.root, text, id, fallback);
 }
@@ -107,10 +107,10 @@ Engine::GameObject* BuildActionTab(Engine::Transform* parent, int32_t index) {
                                                   {0.0f, L::kTabsTop - L::kTabStep * static_cast<float>(index)}, L::kTabSize);
   UISystem::Sliced(row->gameObject(), L::kTabSprite)->raycastTarget = false;
   auto* tab = row->gameObject()->AddComponent<HabitatActionTab>();
-  tab->title = UISystem::BuildTintedLabel(row, "Title", L::kTabTitleOffset, L::kTabTitleSize, L::kTabFontSize, L::kPopupText, "",
+  tab->title = UISystem::BuildTintedLabel(row, "Title", L::kTabTitle.offset, L::kTabTitle.size, L::kTabFontSize, L::kPopupText, "",
                                           Engine::TextAnchor::MiddleLeft);
-  UISystem::BuildPicture(row, "Star", L::kStarSprite, L::kTabStarOffset, L::kTabStarSize);
-  tab->cost = UISystem::BuildTintedLabel(row, "Cost", L::kTabCostOffset, L::kTabCostSize, L::kTabFontSize + 6, L::kPopupText, "",
+  UISystem::BuildPicture(row, "Star", L::kStarSprite, L::kTabStar.offset, L::kTabStar.size);
+  tab->cost = UISystem::BuildTintedLabel(row, "Cost", L::kTabCost.offset, L::kTabCost.size, L::kTabFontSize + 6, L::kPopupText, "",
                                          Engine::TextAnchor::MiddleLeft);
   Engine::Text* caption = nullptr;
   tab->doitButton = UISystem::BuildButton(row, "DoItButton", L::kBuySprite, L::kTabButtonOffset, L::kTabButtonSize, "", &caption);
@@ -192,31 +192,31 @@ Engine::GameObject* BuildListCard() {
   card->itemButton = item;
   // The card's parts lie on its button: its texts and buttons belong to the card.
   Engine::Transform* face = item->transform();
-  card->HabitatIcon = UISystem::BuildPicture(face, "HabitatIcon", "", L::kCardIconOffset, L::kCardIconSize);
-  card->titleText = UISystem::BuildTintedLabel(face, "Title", L::kCardTitleOffset, L::kCardTitleSize, L::kCardTitleFontSize, L::kDarkText);
-  card->progressBar = BuildProgressBar(face, L::kCardBarOffset, L::kCardBarSize, L::kCardBarFontSize);
+  card->HabitatIcon = UISystem::BuildPicture(face, "HabitatIcon", "", L::kCardIcon.offset, L::kCardIcon.size);
+  card->titleText = UISystem::BuildTintedLabel(face, "Title", L::kCardTitle.offset, L::kCardTitle.size, L::kCardTitleFontSize, L::kDarkText);
+  card->progressBar = BuildProgressBar(face, L::kCardBar.offset, L::kCardBar.size, L::kCardBarFontSize);
   card->progressBar->barBorderSize = 36.0f;
 
-  Engine::Image* current = UISystem::BuildPicture(face, "Current", L::kCurrentSprite, L::kCurrentOffset, L::kCurrentSize);
-  Engine::Text* currentText = UISystem::BuildTintedLabel(current->transform(), "Text", {}, L::kCurrentSize - Engine::Vector2{50.0f, 8.0f},
+  Engine::Image* current = UISystem::BuildPicture(face, "Current", L::kCurrentSprite, L::kCurrent.offset, L::kCurrent.size);
+  Engine::Text* currentText = UISystem::BuildTintedLabel(current->transform(), "Text", {}, L::kCurrent.size - Engine::Vector2{50.0f, 8.0f},
                                                          L::kCurrentFontSize, Engine::Color::white());
   MenuTexts::Bind(screen, currentText, "id_habitat_current", "Restoring");
   card->CurrentContainer = current->gameObject();
-  card->CompletedContainer = UISystem::BuildPicture(face, "Completed", L::kDoneSprite, L::kDoneOffset, L::kDoneSize)->gameObject();
+  card->CompletedContainer = UISystem::BuildPicture(face, "Completed", L::kDoneSprite, L::kDone.offset, L::kDone.size)->gameObject();
   card->CompletedContainer->SetActive(false);
-  ButtonOn(face, screen, "ViewButton", "popup_button_yes", L::kViewOffset, L::kViewSize, "id_habitat_view", "View", card->viewButton);
+  ButtonOn(face, screen, "ViewButton", "popup_button_yes", L::kView.offset, L::kView.size, "id_habitat_view", "View", card->viewButton);
 
-  Engine::Image* lock = UISystem::BuildPicture(face, "Lock", L::kLockSprite, L::kCardIconOffset, L::kLockSize);
+  Engine::Image* lock = UISystem::BuildPicture(face, "Lock", L::kLockSprite, L::kCardIcon.offset, L::kLockSize);
   auto* lockView = lock->gameObject()->AddComponent<LockView>();
   lockView->animator = lock->gameObject()->AddComponent<Engine::Animator>();
   lockView->animator->SetController(L::kLockAnimator);
   card->lockView = lockView;
 
-  Engine::RectTransform* download = UISystem::BuildBox(face, "Download", L::kDownloadOffset, L::kDownloadSize);
+  Engine::RectTransform* download = UISystem::BuildBox(face, "Download", L::kDownload.offset, L::kDownload.size);
   card->downloadContainer = download->gameObject();
-  card->downloadButtonText = ButtonOn(download, screen, "DownloadButton", "popup_button_yes", {}, L::kDownloadSize, "id_habitat_download",
+  card->downloadButtonText = ButtonOn(download, screen, "DownloadButton", "popup_button_yes", {}, L::kDownload.size, "id_habitat_download",
                                       "Download", card->downloadButton);
-  card->downloadRetryButtonText = ButtonOn(download, screen, "RetryButton", "popup_button_no", {}, L::kDownloadSize, "id_string_27",
+  card->downloadRetryButtonText = ButtonOn(download, screen, "RetryButton", "popup_button_no", {}, L::kDownload.size, "id_string_27",
                                            "Retry", card->downloadRetryButton);
   Engine::Image* radial = UISystem::BuildPicture(download, "Progress", L::kRadialSprite, {}, L::kRadialSize);
   radial->type = Engine::Image::Type::Filled;
@@ -318,7 +318,7 @@ BuildHabitatView* BuildBuildView(Engine::Transform* parent) {
   view->starText = UISystem::BuildTintedLabel(header, "Stars", {40.0f, 0.0f}, {130.0f, 80.0f}, L::kHeaderFontSize, Engine::Color::white());
   Engine::Text* unused = nullptr;
   view->CloseTaskButton = UISystem::BuildButton(header, "CloseTaskButton", L::kCloseSprite,
-                                                L::kCloseTaskOffset, L::kCloseTaskSize, "", &unused);
+                                                L::kCloseTask.offset, L::kCloseTask.size, "", &unused);
   if (unused) unused->gameObject()->SetActive(false);
   view->CurrencyHeader = header->gameObject();
   root->gameObject()->SetActive(true);
@@ -336,10 +336,10 @@ AreaButton* BuildAreaButton(Engine::Transform* parent) {
   if (unused) unused->gameObject()->SetActive(false);
   if (auto* image = button->GetComponent<Engine::Image>()) image->type = Engine::Image::Type::Sliced;
   area->areaButton = button;
-  area->title = UISystem::BuildTintedLabel(button->transform(), "Title", L::kAreaTitleOffset, L::kAreaTitleSize, L::kAreaTitleFontSize,
+  area->title = UISystem::BuildTintedLabel(button->transform(), "Title", L::kAreaTitle.offset, L::kAreaTitle.size, L::kAreaTitleFontSize,
                                            Engine::Color::white());
-  area->areaProgressbar = BuildProgressBar(button->transform(), L::kAreaBarOffset, L::kAreaBarSize, L::kAreaBarFontSize);
-  area->progressText = UISystem::BuildTintedLabel(area->areaProgressbar->transform(), "Count", {}, L::kAreaBarSize, L::kAreaBarFontSize,
+  area->areaProgressbar = BuildProgressBar(button->transform(), L::kAreaBar.offset, L::kAreaBar.size, L::kAreaBarFontSize);
+  area->progressText = UISystem::BuildTintedLabel(area->areaProgressbar->transform(), "Count", {}, L::kAreaBar.size, L::kAreaBarFontSize,
                                                   Engine::Color::white());
   Engine::Image* badge = UISystem::BuildPicture(button->transform(), "Notification", L::kBadgeSprite, L::kBadgeOffset, L::kBadgeSize);
   area->notification = badge->gameObject();

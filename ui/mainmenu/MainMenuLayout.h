@@ -7,6 +7,7 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector2.h"
+#include "platform/engine/ui/UiPlace.h"
 
 namespace Harrowind::TQV::MainMenuLayout {
 
@@ -20,10 +21,8 @@ inline constexpr const char* kHeaderSprite = "hud_top_frame";
 inline constexpr Engine::Vector2 kStarIconOffset{-440.0f, 0.0f};
 inline constexpr Engine::Vector2 kStarIconSize{100.0f, 100.0f};
 inline constexpr const char* kStarIcon = "Icon_Star";
-inline constexpr Engine::Vector2 kStarTextOffset{-270.0f, 0.0f};
-inline constexpr Engine::Vector2 kStarTextSize{220.0f, 100.0f};
-inline constexpr Engine::Vector2 kAddStarsOffset{-120.0f, 0.0f};
-inline constexpr Engine::Vector2 kAddStarsSize{80.0f, 80.0f};
+inline constexpr Engine::UiPlace kStarText{{-270.0f, 0.0f}, {220.0f, 100.0f}};
+inline constexpr Engine::UiPlace kAddStars{{-120.0f, 0.0f}, {80.0f, 80.0f}};
 inline constexpr int32_t kHeaderFontSize = 56;
 
 // The play button and the difficulty banners above it.
@@ -38,8 +37,7 @@ inline constexpr const char* kBannerHard = "levelstart_banner_hard";
 inline constexpr const char* kBannerSuperHard = "levelstart_banner_veryhard";
 
 // The bottom tab bar: home, areas, settings, leaderboard, shop.
-inline constexpr Engine::Vector2 kTabBarOffset{0.0f, -860.0f};
-inline constexpr Engine::Vector2 kTabBarSize{1080.0f, 200.0f};
+inline constexpr Engine::UiPlace kTabBar{{0.0f, -860.0f}, {1080.0f, 200.0f}};
 inline constexpr const char* kTabBarSprite = "hud_bottom_frame";
 inline constexpr Engine::Vector2 kTabButtonSize{196.0f, 160.0f};
 inline constexpr float kTabButtonSpacing = 212.0f;
@@ -52,8 +50,7 @@ inline constexpr Engine::Vector2 kLockSize{56.0f, 56.0f};
 inline constexpr Engine::Vector2 kLockOffset{70.0f, 50.0f};
 inline constexpr const char* kLockSprite = "hud_lock";
 // The bubble a tap on the lock shows above the tab, with the level that unlocks it.
-inline constexpr Engine::Vector2 kLockTipOffset{-40.0f, 150.0f};
-inline constexpr Engine::Vector2 kLockTipSize{400.0f, 90.0f};
+inline constexpr Engine::UiPlace kLockTip{{-40.0f, 150.0f}, {400.0f, 90.0f}};
 inline constexpr const char* kLockTipSprite = "hud_tooltip";
 inline constexpr int32_t kLockTipFontSize = 34;
 inline constexpr float kLockTipSeconds = 2.0f;
@@ -75,8 +72,7 @@ inline constexpr std::array<const char*, 5> kToggleNames = {"Sound", "Music", "H
 inline constexpr std::array<const char*, 5> kToggleTexts = {"id_settings_sound", "id_settings_music", "id_settings_hints",
                                                             "id_settings_notifications", "id_settings_tutorials"};
 // The version line at the settings page's foot.
-inline constexpr Engine::Vector2 kVersionOffset{0.0f, -660.0f};
-inline constexpr Engine::Vector2 kVersionSize{900.0f, 50.0f};
+inline constexpr Engine::UiPlace kVersion{{0.0f, -660.0f}, {900.0f, 50.0f}};
 inline constexpr int32_t kVersionFontSize = 28;
 
 // The store's offers beside the play button: the sale alerts on the left, the coin pot's widget

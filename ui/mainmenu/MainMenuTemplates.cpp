@@ -80,8 +80,8 @@ void BuildHeader(MainMenuPopup& menu, Engine::Transform* root) {
   menu.coinsHudAnimator->SetController(L::kMenuAnimator);
   UISystem::BuildPicture(header, "StarIcon", L::kStarIcon, L::kStarIconOffset, L::kStarIconSize);
   menu.starText =
-      UISystem::BuildTintedLabel(header, "StarText", L::kStarTextOffset, L::kStarTextSize, L::kHeaderFontSize, Engine::Color::white(), "0");
-  menu.addStarsButton = UISystem::BuildButton(header, "AddStars", "popup_button_yes", L::kAddStarsOffset, L::kAddStarsSize, "+");
+      UISystem::BuildTintedLabel(header, "StarText", L::kStarText.offset, L::kStarText.size, L::kHeaderFontSize, Engine::Color::white(), "0");
+  menu.addStarsButton = UISystem::BuildButton(header, "AddStars", "popup_button_yes", L::kAddStars.offset, L::kAddStars.size, "+");
 }
 
 void BuildPlayButton(MainMenuPopup& menu, Engine::Transform* root) {
@@ -104,7 +104,7 @@ void BuildPlayButton(MainMenuPopup& menu, Engine::Transform* root) {
 }
 
 void BuildTabBar(MainMenuPopup& menu, Engine::Transform* root) {
-  Engine::RectTransform* bar = UISystem::BuildBox(root, "BottomHud", L::kTabBarOffset, L::kTabBarSize);
+  Engine::RectTransform* bar = UISystem::BuildBox(root, "BottomHud", L::kTabBar.offset, L::kTabBar.size);
   UISystem::Sliced(bar->gameObject(), L::kTabBarSprite)->raycastTarget = false;
   menu.bottomHud = bar->gameObject();
   menu.homeButotn = TabButton(bar, 0);
@@ -126,7 +126,7 @@ void BuildTabBar(MainMenuPopup& menu, Engine::Transform* root) {
   Engine::RectTransform* lock = UISystem::BuildBox(board, "Locked", {0.0f, 0.0f}, L::kTabButtonSize);
   menu.leaderboardLockButton = lock->gameObject();
   // Left active: the bubble hides itself when it wakes with the menu.
-  BuildLockTip(lock, "Padlock", L::kLockOffset, L::kLockTipOffset);
+  BuildLockTip(lock, "Padlock", L::kLockOffset, L::kLockTip.offset);
 }
 
 void BuildTabs(MainMenuPopup& menu, Engine::Transform* root) {
@@ -153,7 +153,7 @@ void BuildTabs(MainMenuPopup& menu, Engine::Transform* root) {
   }
   SettingsTabTemplates::BuildSettingsButtons(menu, settings);
   // The version is for support questions: small, at the settings page's foot, not on every tab.
-  menu.buildInfoText = UISystem::BuildTintedLabel(settings, "Version", L::kVersionOffset, L::kVersionSize, L::kVersionFontSize,
+  menu.buildInfoText = UISystem::BuildTintedLabel(settings, "Version", L::kVersion.offset, L::kVersion.size, L::kVersionFontSize,
                                                   Engine::Color{0.35f, 0.3f, 0.25f});
   AreasTemplates::BuildAreasTab(menu, menu.areaContent->transform());
 }
@@ -165,9 +165,9 @@ Engine::Image* BuildLockTip(Engine::Transform* parent, const std::string& padloc
   Engine::Image* padlock = UISystem::BuildPicture(parent, padlockName, L::kLockSprite, padlockOffset, L::kLockSize);
   padlock->raycastTarget = true;
   auto* trigger = padlock->gameObject()->AddComponent<TooltipTrigger>();
-  Engine::Image* bubble = UISystem::BuildPicture(parent, "LockTip", L::kLockTipSprite, tipOffset, L::kLockTipSize);
+  Engine::Image* bubble = UISystem::BuildPicture(parent, "LockTip", L::kLockTipSprite, tipOffset, L::kLockTip.size);
   bubble->type = Engine::Image::Type::Sliced;
-  Engine::Text* label = UISystem::BuildTintedLabel(bubble->rectTransform(), "Text", {0.0f, 0.0f}, L::kLockTipSize, L::kLockTipFontSize,
+  Engine::Text* label = UISystem::BuildTintedLabel(bubble->rectTransform(), "Text", {0.0f, 0.0f}, L::kLockTip.size, L::kLockTipFontSize,
                                                    Engine::Color::white());
   bubble->gameObject()->AddComponent<Engine::CanvasGroup>();
   auto* holder = bubble->gameObject()->AddComponent<TooltipHolder>();

@@ -28,8 +28,8 @@ Engine::GameObject* BuildMessageBox() {
   box->info = BuildLabel(frame.panel, "Message", L::kMessageOffset, L::kMessageSize, L::kMessageFontSize);
 
   Engine::RectTransform* row = Engine::CreateUiObject("Buttons", frame.panel);
-  row->SetSizeDelta(L::kButtonRowSize);
-  row->SetAnchoredPosition(L::kButtonRowOffset);
+  row->SetSizeDelta(L::kButtonRow.size);
+  row->SetAnchoredPosition(L::kButtonRow.offset);
   auto* layout = row->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
   layout->spacing = L::kButtonSpacing;
   layout->childAlignment = Engine::TextAnchor::MiddleCenter;

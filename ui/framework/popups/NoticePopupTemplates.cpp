@@ -13,7 +13,7 @@ namespace UISystem::PopupTemplates {
 namespace {
 Engine::GameObject* ButtonHolder(Engine::Transform* parent, const std::string& name) {
   Engine::RectTransform* holder = Engine::CreateUiObject(name, parent);
-  holder->SetSizeDelta(PopupLayout::kButtonRowSize);
+  holder->SetSizeDelta(PopupLayout::kButtonRow.size);
   holder->SetAnchoredPosition(PopupLayout::kNoticeButtonOffset);
   return holder->gameObject();
 }
@@ -49,17 +49,17 @@ Engine::GameObject* BuildLockedItemPopup() {
   Engine::GameObject* regular = Engine::CreateUiObject("RegularBundle", frame.panel)->gameObject();
   popup->regularBundle = regular;
   Engine::RectTransform* background = Engine::CreateUiObject("ItemBackground", regular->transform());
-  background->SetSizeDelta(L::kNoticeIconSize);
-  background->SetAnchoredPosition(L::kNoticeIconOffset);
+  background->SetSizeDelta(L::kNoticeIcon.size);
+  background->SetAnchoredPosition(L::kNoticeIcon.offset);
   background->gameObject()->AddComponent<Engine::Image>()->SetSprite(L::kItemFrameSprite);
   popup->itemBackground = background->gameObject();
   Engine::RectTransform* frameRect = Engine::CreateUiObject("ItemFrame", regular->transform());
-  frameRect->SetSizeDelta(L::kNoticeIconSize);
-  frameRect->SetAnchoredPosition(L::kNoticeIconOffset);
+  frameRect->SetSizeDelta(L::kNoticeIcon.size);
+  frameRect->SetAnchoredPosition(L::kNoticeIcon.offset);
   popup->itemFrame = frameRect->gameObject();
   Engine::RectTransform* icon = Engine::CreateUiObject("Icon", regular->transform());
   icon->SetSizeDelta(L::kIconSize);
-  icon->SetAnchoredPosition(L::kNoticeIconOffset);
+  icon->SetAnchoredPosition(L::kNoticeIcon.offset);
   popup->icon = icon->gameObject()->AddComponent<Engine::Image>();
 
   popup->description = BuildLabel(frame.panel, "Description", {0.0f, -80.0f}, L::kMessageSize, L::kMessageFontSize);

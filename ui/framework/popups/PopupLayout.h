@@ -6,6 +6,7 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector2.h"
+#include "platform/engine/ui/UiPlace.h"
 
 namespace UISystem::PopupLayout {
 
@@ -45,8 +46,7 @@ inline constexpr Engine::Vector2 kIconSize{160.0f, 160.0f};
 inline constexpr Engine::Vector2 kMessageOffset{0.0f, -10.0f};
 inline constexpr Engine::Vector2 kMessageSize{740.0f, 220.0f};
 inline constexpr int32_t kMessageFontSize = 40;
-inline constexpr Engine::Vector2 kButtonRowOffset{0.0f, -260.0f};
-inline constexpr Engine::Vector2 kButtonRowSize{800.0f, 130.0f};
+inline constexpr Engine::UiPlace kButtonRow{{0.0f, -260.0f}, {800.0f, 130.0f}};
 inline constexpr float kButtonSpacing = 40.0f;
 // One of two buttons; a single yes button is twice as wide.
 inline constexpr Engine::Vector2 kButtonSize{300.0f, 120.0f};
@@ -56,8 +56,7 @@ inline constexpr int32_t kButtonFontSize = 44;
 
 // The notice popups.
 inline constexpr Engine::Vector2 kNoticeButtonOffset{0.0f, -250.0f};
-inline constexpr Engine::Vector2 kNoticeIconOffset{0.0f, 120.0f};
-inline constexpr Engine::Vector2 kNoticeIconSize{220.0f, 220.0f};
+inline constexpr Engine::UiPlace kNoticeIcon{{0.0f, 120.0f}, {220.0f, 220.0f}};
 inline constexpr const char* kItemFrameSprite = "popup_item_frame";
 
 // The waiting spinner.

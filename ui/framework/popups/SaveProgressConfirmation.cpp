@@ -76,7 +76,7 @@ Engine::GameObject* SaveProgressConfirmation::BuildTemplate() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("SaveProgressConfirmation", L::kPanelSize);
   auto* popup = UISystem::AttachPopup<SaveProgressConfirmation>(frame);
   frame.title->text = Localized("id_save_progress_title", "Save Progress");
-  Engine::Image* badge = UISystem::BuildPicture(frame.panel, "GooglePlayGames", "menu_icon_google", L::kNoticeIconOffset, L::kIconSize);
+  Engine::Image* badge = UISystem::BuildPicture(frame.panel, "GooglePlayGames", "menu_icon_google", L::kNoticeIcon.offset, L::kIconSize);
   popup->googlePlaygames_Button = badge->gameObject();
   popup->descriptionText = UISystem::BuildLabel(frame.panel, "Description", {0.0f, -60.0f}, L::kMessageSize, L::kMessageFontSize,
                                                 Localized("id_ui_310", "Connect Google Play Games to save your progress."));

@@ -1,3 +1,4 @@
+#include "platform/engine/ui/UiPlace.h"
 #include "ui/framework/widgets/SurveyPopupTemplates.h"
 
 #include <string>
@@ -20,8 +21,7 @@ using UISystem::PopupTemplates::Localized;
 constexpr Engine::Vector2 kNoteOffset{0.0f, -115.0f};
 constexpr Engine::Vector2 kNoteSize{740.0f, 80.0f};
 constexpr int32_t kNoteFontSize = 34;
-constexpr Engine::Vector2 kRewardIconOffset{-300.0f, -115.0f};
-constexpr Engine::Vector2 kRewardIconSize{80.0f, 80.0f};
+constexpr Engine::UiPlace kRewardIcon{{-300.0f, -115.0f}, {80.0f, 80.0f}};
 constexpr Engine::Vector2 kTextOffset{0.0f, 60.0f};
 constexpr Engine::Color kTitleOutline{0.22f, 0.08f, 0.36f, 1.0f};
 
@@ -73,7 +73,7 @@ Engine::GameObject* BuildSurvey(const std::string& name, SurveyPopup::SurveyType
   popup->CloseButton = frame.closeButton;
   popup->description = Message(frame, "");
   Engine::RectTransform* reward = UISystem::BuildBox(frame.panel, "Reward", {0.0f, 0.0f}, {0.0f, 0.0f});
-  UISystem::BuildPicture(reward, "Icon", "Icon_Coin", kRewardIconOffset, kRewardIconSize);
+  UISystem::BuildPicture(reward, "Icon", "Icon_Coin", kRewardIcon.offset, kRewardIcon.size);
   UISystem::BuildLabel(reward, "Note", kNoteOffset + Engine::Vector2{40.0f, 0.0f}, kNoteSize - Engine::Vector2{120.0f, 0.0f},
                        kNoteFontSize, Localized("id_survey_reward_note", "Finish it to earn a reward!"));
   popup->rewardObject = reward->gameObject();

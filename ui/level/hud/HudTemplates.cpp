@@ -127,9 +127,9 @@ void Publish(Engine::GameObject* element, const std::string& key) {
 TargetsPanel* BuildTargets(Engine::Transform* top) {
   Engine::RectTransform* rect = UISystem::BuildBox(top, "TargetsPanel", {0.0f, 0.0f}, L::kTopSize);
   auto* panel = rect->gameObject()->AddComponent<TargetsPanel>();
-  Engine::Image* moves = Picture(rect, "Moves", L::kMovesFrame, L::kMovesOffset, L::kMovesSize, true);
+  Engine::Image* moves = Picture(rect, "Moves", L::kMovesFrame, L::kMoves.offset, L::kMoves.size, true);
   Publish(moves->gameObject(), HudTutorialKeys::Moves);
-  panel->levelType = UISystem::BuildTintedLabel(moves->rectTransform(), "LevelType", L::kLevelTypeOffset, L::kLevelTypeSize,
+  panel->levelType = UISystem::BuildTintedLabel(moves->rectTransform(), "LevelType", L::kLevelType.offset, L::kLevelType.size,
                                                 L::kLevelTypeFontSize, L::kDarkText);
   panel->levelTypeImg = Picture(moves->rectTransform(), "LevelTypeImage", "", L::kLevelTypeImgOffset, {44.0f, 44.0f});
   panel->levelTypeImg->raycastTarget = false;
@@ -139,15 +139,15 @@ TargetsPanel* BuildTargets(Engine::Transform* top) {
 
   Engine::Image* goals = Picture(rect, "Goals", L::kGoalsFrame, L::kGoalsOffset, L::kGoalsSize, true);
   panel->targetTxt =
-      UISystem::BuildTintedLabel(goals->rectTransform(), "TargetLabel", L::kTargetLabelOffset, L::kTargetLabelSize, 30, L::kTextColor);
+      UISystem::BuildTintedLabel(goals->rectTransform(), "TargetLabel", L::kTargetLabel.offset, L::kTargetLabel.size, 30, L::kTextColor);
   goals->gameObject()->SetActive(false);
   const float step = L::kSlotSize.x + L::kSlotSpacing;
   for (int32_t i = 0; i < L::kSlots; ++i) {
     const float x = (static_cast<float>(i) - (L::kSlots - 1) * 0.5f) * step;
     Engine::RectTransform* slot = UISystem::BuildBox(goals->rectTransform(), "Target" + std::to_string(i), {x, 0.0f}, L::kSlotSize);
     Publish(slot->gameObject(), HudTutorialKeys::Goal(i));
-    Picture(slot, "Icon", "", L::kGoalIconOffset, L::kGoalIconSize)->raycastTarget = false;
-    UISystem::BuildTintedLabel(slot, "Text - Target", L::kGoalTextOffset, L::kGoalTextSize, L::kGoalFontSize, L::kDarkText);
+    Picture(slot, "Icon", "", L::kGoalIcon.offset, L::kGoalIcon.size)->raycastTarget = false;
+    UISystem::BuildTintedLabel(slot, "Text - Target", L::kGoalText.offset, L::kGoalText.size, L::kGoalFontSize, L::kDarkText);
     Engine::Image* check = Picture(slot, "Checkmark", L::kCheckSprite, L::kCheckOffset, L::kCheckSize);
     check->raycastTarget = false;
     check->gameObject()->SetActive(false);
@@ -166,7 +166,7 @@ RewardsPanel* BuildRewards(Engine::Transform* top) {
   coin->raycastTarget = false;
   panel->targets.push_back(coin->rectTransform());
   panel->rewardsText =
-      UISystem::BuildTintedLabel(rect, "Rewards", L::kRewardTextOffset, L::kRewardTextSize, L::kRewardFontSize, L::kDarkText);
+      UISystem::BuildTintedLabel(rect, "Rewards", L::kRewardText.offset, L::kRewardText.size, L::kRewardFontSize, L::kDarkText);
   return panel;
 }
 
@@ -197,7 +197,7 @@ BoosterButton* BuildBooster(Engine::Transform* parent, int32_t slot) {
   // The aimed look lights the slot's face under its picture and count, not over them.
   active->transform()->SetSiblingIndex(0);
   button->activatedContainer = active->gameObject();
-  Engine::Image* tip = Picture(rect, "Tooltip", L::kTooltipSprite, L::kTooltipOffset, L::kTooltipSize, true);
+  Engine::Image* tip = Picture(rect, "Tooltip", L::kTooltipSprite, L::kTooltip.offset, L::kTooltip.size, true);
   tip->raycastTarget = false;
   tip->gameObject()->AddComponent<TooltipTrigger>();
   tip->gameObject()->SetActive(false);
@@ -215,30 +215,30 @@ BoosterPanel* BuildBoosters(Engine::Transform* bottom) {
     button->boosterPrefabs = armed;
   }
 
-  Engine::Image* tip = Picture(rect, "BoosterTip", L::kTipSprite, L::kTipOffset, L::kTipSize, true);
+  Engine::Image* tip = Picture(rect, "BoosterTip", L::kTipSprite, L::kTip.offset, L::kTip.size, true);
   panel->boosterTip = tip->gameObject();
-  panel->boosterTipImg = Picture(tip->rectTransform(), "Image", "", L::kTipImageOffset, L::kTipImageSize);
+  panel->boosterTipImg = Picture(tip->rectTransform(), "Image", "", L::kTipImage.offset, L::kTipImage.size);
   panel->boosterTipImg->raycastTarget = false;
   auto* titles = tip->gameObject()->AddComponent<UITextMeshArrayHandler>();
   titles->textLabels.push_back(
-      UISystem::BuildTintedLabel(tip->rectTransform(), "Title", L::kTipTitleOffset, L::kTipTitleSize, L::kTipTitleFontSize, L::kDarkText));
+      UISystem::BuildTintedLabel(tip->rectTransform(), "Title", L::kTipTitle.offset, L::kTipTitle.size, L::kTipTitleFontSize, L::kDarkText));
   panel->boosterTipTxt = titles;
   panel->boosterTipDescTxt =
-      UISystem::BuildTintedLabel(tip->rectTransform(), "Description", L::kTipTextOffset, L::kTipTextSize, L::kTipFontSize, L::kDarkText);
-  Engine::Image* close = Picture(tip->rectTransform(), "Close", L::kTipCloseSprite, L::kTipCloseOffset, L::kTipCloseSize);
+      UISystem::BuildTintedLabel(tip->rectTransform(), "Description", L::kTipText.offset, L::kTipText.size, L::kTipFontSize, L::kDarkText);
+  Engine::Image* close = Picture(tip->rectTransform(), "Close", L::kTipCloseSprite, L::kTipClose.offset, L::kTipClose.size);
   panel->boosterTipCloseBtn = close->gameObject()->AddComponent<Engine::Button>();
   return panel;
 }
 
 void BuildCharger(Engine::Transform* bottom, LevelHudPanel& hud) {
-  Engine::RectTransform* rect = UISystem::BuildBox(bottom, "SpellBookCharger", L::kChargerOffset, L::kChargerSize);
+  Engine::RectTransform* rect = UISystem::BuildBox(bottom, "SpellBookCharger", L::kCharger.offset, L::kCharger.size);
   // The glow of a meter almost charged, behind it; the ring of charge arriving, over it. The
   // charger's animator shows each in its own state.
   Engine::Image* glow = Picture(rect, "AlmostGlow", L::kChargerAlmostSprite, {0.0f, 0.0f}, L::kChargerGlowSize);
   glow->raycastTarget = false;
   glow->gameObject()->SetActive(false);
-  Picture(rect, "Back", L::kChargerBack, {0.0f, 0.0f}, L::kChargerSize)->raycastTarget = false;
-  Engine::Image* fill = Picture(rect, "Fill", L::kChargerFill, {0.0f, 0.0f}, L::kChargerSize);
+  Picture(rect, "Back", L::kChargerBack, {0.0f, 0.0f}, L::kCharger.size)->raycastTarget = false;
+  Engine::Image* fill = Picture(rect, "Fill", L::kChargerFill, {0.0f, 0.0f}, L::kCharger.size);
   fill->raycastTarget = false;
   fill->type = Engine::Image::Type::Filled;
   // The meter fills from the bottom, as a flask of magic rising round the book.
@@ -252,7 +252,7 @@ void BuildCharger(Engine::Transform* bottom, LevelHudPanel& hud) {
   ring->raycastTarget = false;
   ring->gameObject()->AddComponent<Engine::CanvasGroup>();
   ring->gameObject()->SetActive(false);
-  hud.spellbookCounterText = UISystem::BuildTintedLabel(rect, "Counter", L::kSpellCounterOffset, L::kSpellCounterSize, 36, L::kTextColor);
+  hud.spellbookCounterText = UISystem::BuildTintedLabel(rect, "Counter", L::kSpellCounter.offset, L::kSpellCounter.size, 36, L::kTextColor);
   auto* animator = rect->gameObject()->AddComponent<Engine::Animator>();
   animator->SetController(L::kChargerAnimator);
   hud.SpellBookAnimator = animator;
@@ -260,7 +260,7 @@ void BuildCharger(Engine::Transform* bottom, LevelHudPanel& hud) {
 
 // The character who throws the charged book, above the charger; out only while it throws.
 void BuildThrower(Engine::Transform* bottom, LevelHudPanel& hud) {
-  Engine::Image* body = Picture(bottom, "EldermossDwimble", L::kThrowerSprite, L::kThrowerOffset, L::kThrowerSize);
+  Engine::Image* body = Picture(bottom, "EldermossDwimble", L::kThrowerSprite, L::kThrower.offset, L::kThrower.size);
   body->raycastTarget = false;
   Engine::Image* book = Picture(body->rectTransform(), "Book", L::kSpellBookSprite, L::kThrownBookOffset, L::kSpellBookSize);
   book->raycastTarget = false;
@@ -275,14 +275,14 @@ void BuildThrower(Engine::Transform* bottom, LevelHudPanel& hud) {
 
 // The chain banner over the board: a ribbon with one phrase shown at a time.
 MatchThree::ChainBanner* BuildChainBanner(Engine::Transform* root) {
-  Engine::RectTransform* rect = UISystem::BuildBox(root, "ChainBanner", L::kChainOffset, L::kChainSize);
+  Engine::RectTransform* rect = UISystem::BuildBox(root, "ChainBanner", L::kChain.offset, L::kChain.size);
   auto* banner = rect->gameObject()->AddComponent<MatchThree::ChainBanner>();
-  Engine::RectTransform* content = UISystem::BuildBox(rect, "Content", {0.0f, 0.0f}, L::kChainSize);
+  Engine::RectTransform* content = UISystem::BuildBox(rect, "Content", {0.0f, 0.0f}, L::kChain.size);
   content->gameObject()->AddComponent<Engine::CanvasGroup>()->alpha = 0.0f;
-  Picture(content, "Ribbon", L::kChainRibbon, {0.0f, 0.0f}, L::kChainSize)->raycastTarget = false;
+  Picture(content, "Ribbon", L::kChainRibbon, {0.0f, 0.0f}, L::kChain.size)->raycastTarget = false;
   for (int32_t phrase = 0; phrase < L::kChainPhrases; ++phrase) {
     const std::string key = "id_chain_phrase" + std::to_string(phrase);
-    Engine::Text* text = UISystem::BuildTintedLabel(content, "Phrase" + std::to_string(phrase), L::kChainTextOffset, L::kChainTextSize,
+    Engine::Text* text = UISystem::BuildTintedLabel(content, "Phrase" + std::to_string(phrase), L::kChainText.offset, L::kChainText.size,
                                                     L::kChainFontSize, L::kTextColor);
     text->text = Localised(key, L::kChainPhraseFallbacks[static_cast<size_t>(phrase)]);
     text->fontStyle = Engine::TextFontStyle::Bold;
@@ -302,15 +302,15 @@ MatchThree::ChainBanner* BuildChainBanner(Engine::Transform* root) {
 }
 
 void BuildBoss(Engine::Transform* top, LevelHudPanel& hud) {
-  Engine::Image* frame = Picture(top, "BossBar", L::kBossFrame, L::kBossOffset, L::kBossSize, true);
+  Engine::Image* frame = Picture(top, "BossBar", L::kBossFrame, L::kBoss.offset, L::kBoss.size, true);
   frame->raycastTarget = false;
   frame->gameObject()->AddComponent<Engine::CanvasGroup>()->alpha = 0.0f;
-  Engine::Image* fill = Picture(frame->rectTransform(), "Fill", L::kBossFill, {0.0f, 0.0f}, L::kBossSize);
+  Engine::Image* fill = Picture(frame->rectTransform(), "Fill", L::kBossFill, {0.0f, 0.0f}, L::kBoss.size);
   fill->raycastTarget = false;
   fill->type = Engine::Image::Type::Filled;
   fill->fillMethod = Engine::Image::FillMethod::Horizontal;
   hud.bossLevelFill = fill;
-  hud.bossLevelPercentage = UISystem::BuildTintedLabel(frame->rectTransform(), "Percentage", {0.0f, 0.0f}, L::kBossSize, 30, L::kTextColor);
+  hud.bossLevelPercentage = UISystem::BuildTintedLabel(frame->rectTransform(), "Percentage", {0.0f, 0.0f}, L::kBoss.size, 30, L::kTextColor);
   hud.bossLevelHealth = UISystem::BuildTintedLabel(frame->rectTransform(), "Health", {200.0f, 0.0f}, {200.0f, 44.0f}, 30, L::kTextColor);
   Engine::Image* head = Picture(frame->rectTransform(), "BossHead", L::kBossHead, L::kBossHeadOffset, L::kBossHeadSize);
   head->raycastTarget = false;
@@ -384,7 +384,7 @@ GameHUDSF* BuildLevelHud() {
   RewardsPanel* rewards = BuildRewards(top);
   hud->targetsPanel = targets;
   hud->rewardsPanel = rewards;
-  Engine::Image* settings = Picture(top, "Settings", L::kSettingsSprite, L::kSettingsOffset, L::kSettingsSize);
+  Engine::Image* settings = Picture(top, "Settings", L::kSettingsSprite, L::kSettings.offset, L::kSettings.size);
   hud->settingsButton = settings->gameObject()->AddComponent<Engine::Button>();
   BuildBoss(top, *hud);
   BoosterPanel* boosters = BuildBoosters(bottom);

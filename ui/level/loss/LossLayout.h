@@ -3,6 +3,7 @@
 // the lose-event warning) and which sprite it shows. Reference pixels of the 1080 x 1920 canvas;
 // the sprites are the level-start sheet's.
 #include "platform/engine/Vector2.h"
+#include "platform/engine/ui/UiPlace.h"
 
 namespace Harrowind::TQV::LossLayout {
 
@@ -26,12 +27,10 @@ inline constexpr const char* kOfferPicture = "levelstart_reward_bomb";
 inline constexpr Engine::Vector2 kCoinsOffset{0.0f, -320.0f};
 inline constexpr Engine::Vector2 kCoinsSize{360.0f, 80.0f};
 inline constexpr const char* kCoinsSprite = "levelstart_coins_bar";
-inline constexpr Engine::Vector2 kPlayOnOffset{0.0f, -150.0f};
-inline constexpr Engine::Vector2 kPlayOnSize{520.0f, 170.0f};
-inline constexpr Engine::Vector2 kWatchOffset{0.0f, -450.0f};
+inline constexpr Engine::UiPlace kPlayOn{{0.0f, -150.0f}, {520.0f, 170.0f}};
+inline constexpr Engine::UiPlace kWatch{{0.0f, -450.0f}, {420.0f, 130.0f}};
 inline constexpr Engine::Vector2 kCoinIconOffset{-150.0f, 0.0f};
 inline constexpr Engine::Vector2 kCoinIconSize{70.0f, 70.0f};
-inline constexpr Engine::Vector2 kWatchSize{420.0f, 130.0f};
 inline constexpr const char* kWatchSprite = "levelstart_watch_button";
 inline constexpr Engine::Vector2 kGoalsOffset{0.0f, 0.0f};
 
@@ -47,18 +46,15 @@ inline constexpr const char* kCrossSprite = "hud_cross";
 inline constexpr Engine::Vector2 kGoalRowOffset{0.0f, 130.0f};
 inline constexpr Engine::Vector2 kBoosterRowOffset{0.0f, -110.0f};
 inline constexpr float kBoosterStep = 280.0f;
-inline constexpr Engine::Vector2 kTryAgainOffset{0.0f, -545.0f};
+inline constexpr Engine::UiPlace kTryAgain{{0.0f, -545.0f}, {520.0f, 170.0f}};
 // The advert offer between the boosters and the button.
 inline constexpr Engine::Vector2 kTryAgainOfferOffset{0.0f, -340.0f};
-inline constexpr Engine::Vector2 kTryAgainSize{520.0f, 170.0f};
-inline constexpr Engine::Vector2 kMarkSize{70.0f, 70.0f};
-inline constexpr Engine::Vector2 kMarkOffset{60.0f, -60.0f};
+inline constexpr Engine::UiPlace kMark{{60.0f, -60.0f}, {70.0f, 70.0f}};
 
 
 
 // Quit confirmation and the warning.
-inline constexpr Engine::Vector2 kQuestionOffset{0.0f, 80.0f};
-inline constexpr Engine::Vector2 kQuestionSize{740.0f, 240.0f};
+inline constexpr Engine::UiPlace kQuestion{{0.0f, 80.0f}, {740.0f, 240.0f}};
 inline constexpr Engine::Vector2 kQuitOffset{0.0f, -220.0f};
 inline constexpr Engine::Vector2 kQuitSize{420.0f, 140.0f};
 inline constexpr const char* kQuitSprite = "Hard_Button";

@@ -52,12 +52,12 @@ IconLabelSlot Slot(Engine::Transform* parent, const std::string& name, Engine::V
 LoseEventPanel* BuildLoseEventPanel(Engine::Transform* panel, Engine::GameObject* normal) {
   auto* lose = panel->gameObject()->AddComponent<LoseEventPanel>();
   lose->groupPanel = normal;
-  Engine::RectTransform* warning = UISystem::BuildBox(panel, "GroupLoseEvent", {0.0f, 0.0f}, L::kQuestionSize);
+  Engine::RectTransform* warning = UISystem::BuildBox(panel, "GroupLoseEvent", {0.0f, 0.0f}, L::kQuestion.size);
   lose->groupLoseEvent = warning->gameObject();
-  BuildLabel(warning, "Title", {0.0f, 120.0f}, L::kQuestionSize, L::kTextFontSize, Localized("id_loss_warning", "If you quit now you will lose:"))
+  BuildLabel(warning, "Title", {0.0f, 120.0f}, L::kQuestion.size, L::kTextFontSize, Localized("id_loss_warning", "If you quit now you will lose:"))
       ->color = {0.2f, 0.2f, 0.2f};
   auto area = [&](const std::string& name) {
-    Engine::GameObject* object = UISystem::BuildBox(warning, name, {0.0f, 0.0f}, L::kQuestionSize)->gameObject();
+    Engine::GameObject* object = UISystem::BuildBox(warning, name, {0.0f, 0.0f}, L::kQuestion.size)->gameObject();
     object->SetActive(false);
     return object;
   };
@@ -99,10 +99,10 @@ Engine::GameObject* BuildOutofMovesPopup() {
   popup->extramovesImages.emplace_back(UISystem::BuildPicture(body, "Offer0", L::kOfferPicture, L::kOfferPictureOffset, L::kOfferPictureSize)->gameObject());
   BuildLabel(body, "Offer", {0.0f, 20.0f}, {740.0f, 80.0f}, L::kTextFontSize, Localized("id_loss_offer", "Get 5 extra moves!"))->color = {0.2f, 0.2f, 0.2f};
   Engine::Text* caption = nullptr;
-  popup->playOnButton = BuildButton(body, "PlayOnButton", "Medium_Button", L::kPlayOnOffset, L::kPlayOnSize, "", &caption);
+  popup->playOnButton = BuildButton(body, "PlayOnButton", "Medium_Button", L::kPlayOn.offset, L::kPlayOn.size, "", &caption);
   caption->gameObject()->SetActive(false);
   auto playText = [&](const std::string& name) {
-    Engine::RectTransform* group = UISystem::BuildBox(popup->playOnButton->transform(), name, {0.0f, 0.0f}, L::kPlayOnSize);
+    Engine::RectTransform* group = UISystem::BuildBox(popup->playOnButton->transform(), name, {0.0f, 0.0f}, L::kPlayOn.size);
     BuildLabel(group, "Price", {60.0f, 0.0f}, {300.0f, 120.0f}, L::kTitleFontSize)->color = Engine::Color::white();
     UISystem::BuildPicture(group, "Coin", "Icon_Coin", {-120.0f, 0.0f}, {90.0f, 90.0f});
     group->gameObject()->SetActive(false);
@@ -111,9 +111,9 @@ Engine::GameObject* BuildOutofMovesPopup() {
   popup->regularPlayText = playText("RegularPlayText");
   popup->hardPlayText = playText("HardPlayText");
   popup->superHardPlayText = playText("SuperHardPlayText");
-  Engine::GameObject* watch = UISystem::BuildBox(body, "WatchVideo", L::kWatchOffset, L::kWatchSize)->gameObject();
+  Engine::GameObject* watch = UISystem::BuildBox(body, "WatchVideo", L::kWatch.offset, L::kWatch.size)->gameObject();
   popup->WatchVideoObject = watch;
-  popup->watchVideoButton = BuildButton(watch->transform(), "WatchButton", L::kWatchSprite, {0.0f, 0.0f}, L::kWatchSize,
+  popup->watchVideoButton = BuildButton(watch->transform(), "WatchButton", L::kWatchSprite, {0.0f, 0.0f}, L::kWatch.size,
                                         Localized("id_loss_spin", "Spin the wheel"));
   watch->SetActive(false);
   Engine::GameObject* goals = UISystem::BuildBox(body, "TargetsPanel", L::kGoalsOffset, {L::kOutOfMovesPanelSize.x, 240.0f})->gameObject();
@@ -145,8 +145,8 @@ Engine::GameObject* BuildLevelTryagainPopup() {
   lose->SetActive(false);
   popup->streakLosePopup = lose;
   for (const auto& card : popup->targetCards) {
-    card->CheckMark = UISystem::BuildPicture(card->transform(), "CheckMark", L::kCheckSprite, L::kMarkOffset, L::kMarkSize);
-    card->X = UISystem::BuildPicture(card->transform(), "X", L::kCrossSprite, L::kMarkOffset, L::kMarkSize);
+    card->CheckMark = UISystem::BuildPicture(card->transform(), "CheckMark", L::kCheckSprite, L::kMark.offset, L::kMark.size);
+    card->X = UISystem::BuildPicture(card->transform(), "X", L::kCrossSprite, L::kMark.offset, L::kMark.size);
     card->CheckMark->gameObject()->SetActive(false);
     card->X->gameObject()->SetActive(false);
   }
@@ -156,10 +156,10 @@ Engine::GameObject* BuildLevelTryagainPopup() {
   popup->booster3 = LevelStartTemplates::BuildBoosterButton(boosters, "Booster3", {L::kBoosterStep, 0.0f});
   popup->preboosterAd = LevelStartTemplates::BuildOffer(panel, L::kTryAgainOfferOffset);
   Engine::Text* caption = nullptr;
-  popup->tryAgain = BuildButton(panel, "TryAgainButton", "Medium_Button", L::kTryAgainOffset, L::kTryAgainSize, "", &caption);
+  popup->tryAgain = BuildButton(panel, "TryAgainButton", "Medium_Button", L::kTryAgain.offset, L::kTryAgain.size, "", &caption);
   caption->gameObject()->SetActive(false);
   auto playText = [&](const std::string& name) {
-    Engine::Text* text = UISystem::BuildTintedLabel(popup->tryAgain->transform(), name, {0.0f, 0.0f}, L::kTryAgainSize, L::kTitleFontSize,
+    Engine::Text* text = UISystem::BuildTintedLabel(popup->tryAgain->transform(), name, {0.0f, 0.0f}, L::kTryAgain.size, L::kTitleFontSize,
                                                     Engine::Color::white(), Localized("id_loss_tryagain", "Try Again"));
     text->gameObject()->SetActive(false);
     return text->gameObject();
@@ -177,7 +177,7 @@ T* QuitFrame(const std::string& name, UISystem::PopupFrame& frame, Engine::GameO
   T* popup = Frame<T>(name, L::kQuitPanelSize, frame);
   if (frame.title) frame.title->text = Localized("id_loss_quit_title", "Quit Level?");
   normal = UISystem::BuildBox(frame.panel, "GroupPanel", {0.0f, 0.0f}, L::kQuitPanelSize)->gameObject();
-  BuildLabel(normal->transform(), "Question", L::kQuestionOffset, L::kQuestionSize, L::kTextFontSize,
+  BuildLabel(normal->transform(), "Question", L::kQuestion.offset, L::kQuestion.size, L::kTextFontSize,
              Localized("id_loss_quit_question", "You will lose a life. Do you really want to quit?"))
       ->color = {0.2f, 0.2f, 0.2f};
   popup->quitButton = BuildButton(frame.panel, "QuitButton", L::kQuitSprite, L::kQuitOffset, L::kQuitSize, Localized("id_loss_quit", "Quit"));

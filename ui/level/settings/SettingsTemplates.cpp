@@ -46,12 +46,12 @@ Engine::GameObject* BuildLevelSettingsPopup() {
     UISystem::BuildSwitchFaces(toggle, L::kToggleSize);
   }
   popup->getSupporButton =
-      UISystem::BuildButton(panel, "SupportButton", L::kSupportSprite, L::kSupportOffset, L::kSupportSize, Localized("id_settings_support", "Support"));
+      UISystem::BuildButton(panel, "SupportButton", L::kSupportSprite, L::kSupport.offset, L::kSupport.size, Localized("id_settings_support", "Support"));
   popup->exitButton = Held(panel, "ExitButton", L::kExitSprite, L::kExitOffset, L::kExitSize, Localized("id_settings_quit", "Quit Level"));
   popup->exitMiniGameButton = Held(panel, "ExitMiniGameButton", L::kExitSprite, L::kExitOffset, L::kExitSize, Localized("id_settings_map", "Back to Map"));
   popup->exitMiniGameButton->transform()->parent()->gameObject()->SetActive(false);
   popup->accountInfo =
-      UISystem::BuildTintedLabel(panel, "AccountInfo", L::kAccountOffset, L::kAccountSize, L::kFontSize, Engine::Color{0.3f, 0.3f, 0.3f});
+      UISystem::BuildTintedLabel(panel, "AccountInfo", L::kAccount.offset, L::kAccount.size, L::kFontSize, Engine::Color{0.3f, 0.3f, 0.3f});
   popup->accountInfo->gameObject()->SetActive(false);
   frame.closeButton->transform()->SetAsLastSibling();
   return frame.root;

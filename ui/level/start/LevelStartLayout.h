@@ -7,6 +7,7 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector2.h"
+#include "platform/engine/ui/UiPlace.h"
 
 namespace Harrowind::TQV::LevelStartLayout {
 
@@ -19,8 +20,7 @@ inline constexpr const char* kBannerHard = "levelstart_banner_hard";
 inline constexpr const char* kBannerVeryHard = "levelstart_banner_veryhard";
 inline constexpr int32_t kBannerFontSize = 60;
 inline constexpr Engine::Vector2 kCloseOffset{420.0f, 600.0f};
-inline constexpr Engine::Vector2 kBossOffset{-330.0f, 430.0f};
-inline constexpr Engine::Vector2 kBossSize{150.0f, 150.0f};
+inline constexpr Engine::UiPlace kBoss{{-330.0f, 430.0f}, {150.0f, 150.0f}};
 inline constexpr const char* kBossFace = "levelstart_boss_face";
 inline constexpr const char* kCatFace = "levelstart_cat_face";
 
@@ -30,10 +30,8 @@ inline constexpr Engine::Vector2 kGoalRowOffset{0.0f, 320.0f};
 inline constexpr Engine::Vector2 kGoalCardSize{190.0f, 230.0f};
 inline constexpr float kGoalCardSpacing = 20.0f;
 inline constexpr const char* kGoalCardSprite = "levelstart_goal_card";
-inline constexpr Engine::Vector2 kGoalIconOffset{0.0f, 25.0f};
-inline constexpr Engine::Vector2 kGoalIconSize{130.0f, 130.0f};
-inline constexpr Engine::Vector2 kGoalCountOffset{0.0f, -80.0f};
-inline constexpr Engine::Vector2 kGoalCountSize{180.0f, 60.0f};
+inline constexpr Engine::UiPlace kGoalIcon{{0.0f, 25.0f}, {130.0f, 130.0f}};
+inline constexpr Engine::UiPlace kGoalCount{{0.0f, -80.0f}, {180.0f, 60.0f}};
 inline constexpr int32_t kGoalCountFontSize = 44;
 
 // Booster slots, in a row.
@@ -55,19 +53,16 @@ inline constexpr Engine::Vector2 kTimerOffset{0.0f, -105.0f};
 inline constexpr Engine::Vector2 kTimerSize{200.0f, 56.0f};
 inline constexpr int32_t kTimerFontSize = 34;
 inline constexpr const char* kFreeBadge = "levelstart_free_badge";
-inline constexpr Engine::Vector2 kFreeOffset{-80.0f, 90.0f};
-inline constexpr Engine::Vector2 kFreeSize{110.0f, 56.0f};
+inline constexpr Engine::UiPlace kFree{{-80.0f, 90.0f}, {110.0f, 56.0f}};
 inline constexpr const char* kGlowSprite = "levelstart_glow";
 
 // The advert offer.
 inline constexpr Engine::Vector2 kOfferOffset{0.0f, -280.0f};
 inline constexpr Engine::Vector2 kOfferSize{800.0f, 200.0f};
 inline constexpr const char* kOfferSprite = "levelstart_offer_panel";
-inline constexpr Engine::Vector2 kWatchOffset{200.0f, 0.0f};
-inline constexpr Engine::Vector2 kWatchSize{300.0f, 120.0f};
+inline constexpr Engine::UiPlace kWatch{{200.0f, 0.0f}, {300.0f, 120.0f}};
 inline constexpr const char* kWatchSprite = "levelstart_watch_button";
-inline constexpr Engine::Vector2 kOfferTextOffset{-160.0f, 0.0f};
-inline constexpr Engine::Vector2 kOfferTextSize{440.0f, 160.0f};
+inline constexpr Engine::UiPlace kOfferText{{-160.0f, 0.0f}, {440.0f, 160.0f}};
 inline constexpr int32_t kOfferFontSize = 36;
 inline constexpr const char* kRewardRowColumn = "levelstart_reward_rowcolumn";
 inline constexpr const char* kRewardBomb = "levelstart_reward_bomb";
@@ -90,32 +85,25 @@ inline constexpr Engine::Vector2 kPurchaseCloseOffset{380.0f, 420.0f};
 inline constexpr Engine::Vector2 kCoinsOffset{0.0f, 290.0f};
 inline constexpr Engine::Vector2 kCoinsSize{360.0f, 80.0f};
 inline constexpr const char* kCoinsSprite = "levelstart_coins_bar";
-inline constexpr Engine::Vector2 kMoreCoinsOffset{200.0f, 290.0f};
-inline constexpr Engine::Vector2 kMoreCoinsSize{80.0f, 80.0f};
-inline constexpr Engine::Vector2 kPurchaseIconOffset{0.0f, 110.0f};
-inline constexpr Engine::Vector2 kPurchaseIconSize{220.0f, 220.0f};
+inline constexpr Engine::UiPlace kMoreCoins{{200.0f, 290.0f}, {80.0f, 80.0f}};
+inline constexpr Engine::UiPlace kPurchaseIcon{{0.0f, 110.0f}, {220.0f, 220.0f}};
 // Beside the booster's picture, clear of it.
-inline constexpr Engine::Vector2 kUsageOffset{180.0f, -70.0f};
-inline constexpr Engine::Vector2 kUsageSize{120.0f, 60.0f};
-inline constexpr Engine::Vector2 kDescriptionOffset{0.0f, -110.0f};
-inline constexpr Engine::Vector2 kDescriptionSize{740.0f, 160.0f};
-inline constexpr Engine::Vector2 kBuyOffset{0.0f, -340.0f};
-inline constexpr Engine::Vector2 kBuySize{420.0f, 140.0f};
+inline constexpr Engine::UiPlace kUsage{{180.0f, -70.0f}, {120.0f, 60.0f}};
+inline constexpr Engine::UiPlace kDescription{{0.0f, -110.0f}, {740.0f, 160.0f}};
+inline constexpr Engine::UiPlace kBuy{{0.0f, -340.0f}, {420.0f, 140.0f}};
 inline constexpr const char* kCoinIcon = "Icon_Coin";
 
 // The follow-up offer.
 inline constexpr Engine::Vector2 kMorePanelSize{860.0f, 820.0f};
 inline constexpr Engine::Vector2 kMoreTextOffset{0.0f, 120.0f};
 inline constexpr Engine::Vector2 kMoreRewardOffset{0.0f, 60.0f};
-inline constexpr Engine::Vector2 kMoreButtonOffset{0.0f, -250.0f};
-inline constexpr Engine::Vector2 kMoreButtonSize{360.0f, 130.0f};
+inline constexpr Engine::UiPlace kMoreButton{{0.0f, -250.0f}, {360.0f, 130.0f}};
 
 // The goals toast.
 inline constexpr Engine::Vector2 kToastPanelSize{960.0f, 560.0f};
 inline constexpr Engine::Vector2 kToastBannerOffset{0.0f, 230.0f};
 inline constexpr Engine::Vector2 kToastGoalRowOffset{0.0f, -30.0f};
-inline constexpr Engine::Vector2 kToastHeadOffset{-420.0f, 230.0f};
-inline constexpr Engine::Vector2 kToastHeadSize{130.0f, 130.0f};
+inline constexpr Engine::UiPlace kToastHead{{-420.0f, 230.0f}, {130.0f, 130.0f}};
 inline constexpr const char* kElderFace = "levelstart_elder_face";
 
 // The labels of the application's objective sprites that these screens ask for.

@@ -59,8 +59,8 @@ std::vector<Engine::Ref<TargetObjectCard>> BuildGoalCards(Engine::Transform* row
     Engine::RectTransform* rect = UISystem::BuildBox(row, "Goal" + std::to_string(i), {x, 0.0f}, L::kGoalCardSize);
     UISystem::Sliced(rect->gameObject(), L::kGoalCardSprite)->raycastTarget = false;
     auto* card = rect->gameObject()->AddComponent<TargetObjectCard>();
-    card->Icon = UISystem::BuildPicture(rect, "Icon", "", L::kGoalIconOffset, L::kGoalIconSize);
-    card->Count = UISystem::BuildTintedLabel(rect, "Count", L::kGoalCountOffset, L::kGoalCountSize, L::kGoalCountFontSize,
+    card->Icon = UISystem::BuildPicture(rect, "Icon", "", L::kGoalIcon.offset, L::kGoalIcon.size);
+    card->Count = UISystem::BuildTintedLabel(rect, "Count", L::kGoalCount.offset, L::kGoalCount.size, L::kGoalCountFontSize,
                                              Engine::Color{0.2f, 0.2f, 0.2f});
     cards.emplace_back(card);
   }
@@ -100,8 +100,8 @@ BoosterButton* BuildBoosterButton(Engine::Transform* parent, const std::string& 
   button->timerContainer = timer->gameObject();
   button->timerText =
       UISystem::BuildTintedLabel(timer->rectTransform(), "Text", {0.0f, 0.0f}, L::kTimerSize, L::kTimerFontSize, Engine::Color::white());
-  Engine::Image* free = UISystem::BuildPicture(rect, "Free", L::kFreeBadge, L::kFreeOffset, L::kFreeSize);
-  BuildLabel(free->rectTransform(), "Text", {0.0f, 0.0f}, L::kFreeSize, L::kTimerFontSize,
+  Engine::Image* free = UISystem::BuildPicture(rect, "Free", L::kFreeBadge, L::kFree.offset, L::kFree.size);
+  BuildLabel(free->rectTransform(), "Text", {0.0f, 0.0f}, L::kFree.size, L::kTimerFontSize,
              Localized("id_levelstart_free", "Free"))
       ->color = Engine::Color::white();
   button->freeContainer = free->gameObject();
@@ -119,12 +119,12 @@ PreboosterAd* BuildOffer(Engine::Transform* parent, Engine::Vector2 offset) {
 
   Engine::GameObject* watch = UISystem::BuildBox(rect, "WatchVideoPanel", {0.0f, 0.0f}, L::kOfferSize)->gameObject();
   offer->WatchVideoPanel = watch;
-  BuildLabel(watch->transform(), "Text", L::kOfferTextOffset, L::kOfferTextSize, L::kOfferFontSize,
+  BuildLabel(watch->transform(), "Text", L::kOfferText.offset, L::kOfferText.size, L::kOfferFontSize,
              Localized("id_levelstart_offer", "Watch a video and start with a power tile!"))
       ->color = {0.2f, 0.2f, 0.2f};
-  offer->watchVideo = BuildButton(watch->transform(), "WatchButton", L::kWatchSprite, L::kWatchOffset, L::kWatchSize,
+  offer->watchVideo = BuildButton(watch->transform(), "WatchButton", L::kWatchSprite, L::kWatch.offset, L::kWatch.size,
                                   Localized("id_levelstart_watch", "Watch"));
-  Engine::Image* timer = UISystem::BuildPicture(watch->transform(), "Timer", L::kTimerSprite, L::kWatchOffset, L::kTimerSize);
+  Engine::Image* timer = UISystem::BuildPicture(watch->transform(), "Timer", L::kTimerSprite, L::kWatch.offset, L::kTimerSize);
   offer->Timer = timer->gameObject();
   offer->timerText = BuildLabel(timer->rectTransform(), "Text", {0.0f, 0.0f}, L::kTimerSize, L::kTimerFontSize);
   timer->gameObject()->SetActive(false);
@@ -174,9 +174,9 @@ Engine::GameObject* BuildLevelStartPopupWith(const std::string& name,
   popup->superHardLevelBanner = Banner(panel, "SuperHardBanner", L::kBannerVeryHard, L::kBannerOffset);
   frame.closeButton->transform()->SetAsLastSibling();
 
-  popup->bossIcon = UISystem::BuildPicture(panel, "BossIcon", L::kBossFace, L::kBossOffset, L::kBossSize);
+  popup->bossIcon = UISystem::BuildPicture(panel, "BossIcon", L::kBossFace, L::kBoss.offset, L::kBoss.size);
   popup->bossIcon->gameObject()->SetActive(false);
-  popup->grimpewIcon = UISystem::BuildPicture(panel, "CatIcon", L::kCatFace, L::kBossOffset, L::kBossSize);
+  popup->grimpewIcon = UISystem::BuildPicture(panel, "CatIcon", L::kCatFace, L::kBoss.offset, L::kBoss.size);
   popup->grimpewIcon->gameObject()->SetActive(false);
   if (GameManager* app = GameManager::Instance()) popup->bossFaces = app->objectiveSprites;
 

@@ -41,17 +41,17 @@ Engine::GameObject* BuildPurchaseBoosterPopup() {
   UISystem::BuildPicture(coins->rectTransform(), "CoinIcon", L::kCoinIcon, {-140.0f, 0.0f}, {70.0f, 70.0f});
   popup->coinsText = UISystem::BuildTintedLabel(coins->rectTransform(), "Text", {20.0f, 0.0f}, {260.0f, 70.0f}, P::kMessageFontSize,
                                                 Engine::Color::white());
-  popup->moreCoinsButton = BuildButton(panel, "MoreCoins", P::kYesSprite, L::kMoreCoinsOffset, L::kMoreCoinsSize, "+");
+  popup->moreCoinsButton = BuildButton(panel, "MoreCoins", P::kYesSprite, L::kMoreCoins.offset, L::kMoreCoins.size, "+");
 
-  UISystem::BuildPicture(panel, "IconFrame", P::kItemFrameSprite, L::kPurchaseIconOffset, P::kNoticeIconSize);
-  popup->icon = UISystem::BuildPicture(panel, "Icon", "", L::kPurchaseIconOffset, L::kPurchaseIconSize);
-  popup->usageCostText = BuildLabel(panel, "Usage", L::kUsageOffset + L::kPurchaseIconOffset, L::kUsageSize,
+  UISystem::BuildPicture(panel, "IconFrame", P::kItemFrameSprite, L::kPurchaseIcon.offset, P::kNoticeIcon.size);
+  popup->icon = UISystem::BuildPicture(panel, "Icon", "", L::kPurchaseIcon.offset, L::kPurchaseIcon.size);
+  popup->usageCostText = BuildLabel(panel, "Usage", L::kUsage.offset + L::kPurchaseIcon.offset, L::kUsage.size,
                                     P::kMessageFontSize);
   popup->descriptionText =
-      BuildLabel(panel, "Description", L::kDescriptionOffset, L::kDescriptionSize, P::kMessageFontSize);
+      BuildLabel(panel, "Description", L::kDescription.offset, L::kDescription.size, P::kMessageFontSize);
   popup->descriptionText->color = {0.2f, 0.2f, 0.2f};
   popup->usageCostText->color = {0.2f, 0.2f, 0.2f};
-  popup->buyButton = BuildButton(panel, "BuyButton", P::kYesSprite, L::kBuyOffset, L::kBuySize, "");
+  popup->buyButton = BuildButton(panel, "BuyButton", P::kYesSprite, L::kBuy.offset, L::kBuy.size, "");
   UISystem::BuildPicture(popup->buyButton->transform(), "CoinIcon", L::kCoinIcon, {-120.0f, 0.0f}, {70.0f, 70.0f});
   popup->costText = UISystem::BuildTintedLabel(popup->buyButton->transform(), "Cost", {30.0f, 0.0f}, {260.0f, 100.0f}, P::kButtonFontSize,
                                                Engine::Color::white());
@@ -73,9 +73,9 @@ Engine::GameObject* BuildGetMoreBooster() {
              Localized("id_more_booster_offer", "One more video for a bomb!"))
       ->color = {0.2f, 0.2f, 0.2f};
   popup->watchVideo = BuildButton(offer, "WatchButton", L::kWatchSprite,
-                                  L::kMoreButtonOffset + Engine::Vector2{-200.0f, 0.0f}, P::kButtonSize,
+                                  L::kMoreButton.offset + Engine::Vector2{-200.0f, 0.0f}, P::kButtonSize,
                                   Localized("id_levelstart_watch", "Watch"));
-  popup->claimButton = BuildButton(offer, "NoThanks", P::kNoSprite, L::kMoreButtonOffset + Engine::Vector2{200.0f, 0.0f},
+  popup->claimButton = BuildButton(offer, "NoThanks", P::kNoSprite, L::kMoreButton.offset + Engine::Vector2{200.0f, 0.0f},
                                    P::kButtonSize, Localized("id_more_booster_nothanks", "No, thanks"));
 
   Engine::RectTransform* won = Engine::CreateUiObject("Reward2Content", panel);
@@ -85,7 +85,7 @@ Engine::GameObject* BuildGetMoreBooster() {
   BuildLabel(won, "Text", {0.0f, -60.0f}, P::kMessageSize, P::kMessageFontSize,
              Localized("id_more_booster_won", "A bomb waits for you in the next level!"))
       ->color = {0.2f, 0.2f, 0.2f};
-  popup->claimButton2 = BuildButton(won, "Claim", P::kYesSprite, L::kMoreButtonOffset, L::kMoreButtonSize,
+  popup->claimButton2 = BuildButton(won, "Claim", P::kYesSprite, L::kMoreButton.offset, L::kMoreButton.size,
                                     Localized("id_more_booster_claim", "Claim"));
   won->gameObject()->SetActive(false);
   popup->closeButton2 = frame.closeButton;
@@ -112,7 +112,7 @@ Engine::GameObject* BuildGoalsToasty() {
   popup->superHardLevelBanner = banner("SuperHardBanner", L::kBannerVeryHard);
   frame.banner->transform()->SetAsLastSibling();
   auto head = [&](const char* name, const char* sprite) {
-    Engine::Image* image = UISystem::BuildPicture(panel, name, sprite, L::kToastHeadOffset, L::kToastHeadSize);
+    Engine::Image* image = UISystem::BuildPicture(panel, name, sprite, L::kToastHead.offset, L::kToastHead.size);
     image->gameObject()->SetActive(false);
     return image->gameObject();
   };

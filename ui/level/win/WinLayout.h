@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/engine/Vector2.h"
+#include "platform/engine/ui/UiPlace.h"
 
 namespace Harrowind::TQV::WinLayout {
 
@@ -17,8 +18,7 @@ inline constexpr const char* kBannerVeryHard = "levelstart_banner_veryhard";
 // Level complete.
 inline constexpr const char* kCompleteAnimator = "LevelCompleteWindow";  // data/Animators
 inline constexpr Engine::Vector2 kCompletePanelSize{940.0f, 1300.0f};
-inline constexpr Engine::Vector2 kRibbonOffset{0.0f, 540.0f};
-inline constexpr Engine::Vector2 kRibbonSize{760.0f, 150.0f};
+inline constexpr Engine::UiPlace kRibbon{{0.0f, 540.0f}, {760.0f, 150.0f}};
 inline constexpr Engine::Vector2 kStarsOffset{0.0f, 330.0f};
 inline constexpr Engine::Vector2 kStarSize{200.0f, 200.0f};
 inline constexpr float kStarStep = 230.0f;
@@ -30,8 +30,7 @@ inline constexpr const char* kSpellbookIcon = "hud_spellbook";
 inline constexpr Engine::Vector2 kCoinsBalanceOffset{-175.0f, 140.0f};
 inline constexpr Engine::Vector2 kCoinsBarSize{300.0f, 90.0f};
 inline constexpr Engine::Vector2 kBarIconOffset{-115.0f, 0.0f};
-inline constexpr Engine::Vector2 kBarTextOffset{30.0f, 0.0f};
-inline constexpr Engine::Vector2 kBarTextSize{200.0f, 90.0f};
+inline constexpr Engine::UiPlace kBarText{{30.0f, 0.0f}, {200.0f, 90.0f}};
 inline constexpr Engine::Vector2 kBalanceIconSize{70.0f, 70.0f};
 // The balances header, by name; only its lives pill shows, right of the coins.
 inline constexpr const char* kCurrencyHeader = "CurrencyHeader";
@@ -44,13 +43,10 @@ inline constexpr Engine::Vector2 kCoinIconSize{100.0f, 100.0f};
 inline constexpr Engine::Vector2 kRowsOffset{0.0f, -200.0f};
 inline constexpr Engine::Vector2 kRowSize{300.0f, 90.0f};
 inline constexpr float kRowStep = 320.0f;
-inline constexpr Engine::Vector2 kMultiplierOffset{300.0f, -40.0f};
-inline constexpr Engine::Vector2 kMultiplierSize{140.0f, 90.0f};
-inline constexpr Engine::Vector2 kWatchAdOffset{0.0f, -360.0f};
+inline constexpr Engine::UiPlace kMultiplier{{300.0f, -40.0f}, {140.0f, 90.0f}};
+inline constexpr Engine::UiPlace kWatchAd{{0.0f, -360.0f}, {420.0f, 130.0f}};
 // The streak row, right of the character.
-inline constexpr Engine::Vector2 kStreakRowOffset{90.0f, -345.0f};
-inline constexpr Engine::Vector2 kStreakRowSize{600.0f, 140.0f};
-inline constexpr Engine::Vector2 kWatchAdSize{420.0f, 130.0f};
+inline constexpr Engine::UiPlace kStreakRow{{90.0f, -345.0f}, {600.0f, 140.0f}};
 inline constexpr const char* kWatchSprite = "levelstart_watch_button";
 inline constexpr const char* kWatchAnimator = "WatchAdButton";
 // The doubled coins count up over this long.

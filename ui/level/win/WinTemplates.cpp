@@ -90,9 +90,9 @@ Engine::GameObject* BuildLevelCompletePopup() {
   frame.closeButton->gameObject()->SetActive(false);
   Engine::Transform* panel = frame.panel;
   Engine::GameObject* regular = Banner(panel, "RegularRibbon", L::kBannerMedium, Localized("id_win_wellDone", "Well done!"),
-                                       L::kRibbonOffset, L::kRibbonSize);
+                                       L::kRibbon.offset, L::kRibbon.size);
   Engine::GameObject* bonus = Banner(panel, "BonusRibbon", L::kBannerHard, Localized("id_win_bonus", "Bonus level!"),
-                                     L::kRibbonOffset, L::kRibbonSize);
+                                     L::kRibbon.offset, L::kRibbon.size);
   Engine::RectTransform* stars = UISystem::BuildBox(panel, "Stars", L::kStarsOffset, {L::kCompletePanelSize.x, L::kStarSize.y});
   popup->StarObject = stars->gameObject();
   for (int i = -1; i <= 1; ++i)
@@ -104,18 +104,18 @@ Engine::GameObject* BuildLevelCompletePopup() {
   popup->CoinsCollector = coins->gameObject();
   UISystem::BuildPicture(coins, "Icon", L::kCoinIcon, L::kBarIconOffset, L::kBalanceIconSize);
   popup->playerCoinsText =
-      UISystem::BuildTintedLabel(coins, "Balance", L::kBarTextOffset, L::kBarTextSize, L::kTextFontSize, Engine::Color::white());
+      UISystem::BuildTintedLabel(coins, "Balance", L::kBarText.offset, L::kBarText.size, L::kTextFontSize, Engine::Color::white());
   PlaceCurrencyHeader(panel);
   Engine::RectTransform* reward = UISystem::BuildBox(panel, "CoinsReward", L::kRewardOffset, L::kRewardSize);
   UISystem::BuildPicture(reward, "Icon", L::kCoinIcon, {-140.0f, 0.0f}, L::kCoinIconSize);
   popup->rewardCoinsText = UISystem::BuildTintedLabel(reward, "Amount", {50.0f, 0.0f}, {300.0f, 110.0f}, L::kTitleFontSize, kInk);
-  popup->x2Reward = Banner(panel, "x2", L::kBannerHard, "x2", L::kMultiplierOffset, L::kMultiplierSize);
-  popup->x3Reward = Banner(panel, "x3", L::kBannerVeryHard, "x3", L::kMultiplierOffset, L::kMultiplierSize);
+  popup->x2Reward = Banner(panel, "x2", L::kBannerHard, "x2", L::kMultiplier.offset, L::kMultiplier.size);
+  popup->x3Reward = Banner(panel, "x3", L::kBannerVeryHard, "x3", L::kMultiplier.offset, L::kMultiplier.size);
   popup->miniGameKeyObject = RewardRow(panel, "KeyRow", {-L::kRowStep, L::kRowsOffset.y}, L::kKeyIcon)->transform()->parent()->gameObject();
   popup->rewardObjectiveText = RewardRow(panel, "ObjectiveRow", {0.0f, L::kRowsOffset.y}, L::kObjectiveIcon);
   popup->spellbooksText = RewardRow(panel, "SpellbookRow", {L::kRowStep, L::kRowsOffset.y}, L::kSpellbookIcon);
   // Where the advert button stands on a bonus level, which has no streak.
-  Engine::GameObject* streak = UISystem::BuildBox(panel, "GroupStreak", L::kStreakRowOffset, L::kStreakRowSize)->gameObject();
+  Engine::GameObject* streak = UISystem::BuildBox(panel, "GroupStreak", L::kStreakRow.offset, L::kStreakRow.size)->gameObject();
   streak->SetActive(false);
   popup->groupStreak = streak;
   for (int i = 0; i < 3; ++i) {
@@ -124,7 +124,7 @@ Engine::GameObject* BuildLevelCompletePopup() {
     popup->_rewardDividers.emplace_back(divider);
   }
   Engine::Text* caption = nullptr;
-  popup->WatchAdButton = BuildButton(panel, "WatchAdButton", L::kWatchSprite, L::kWatchAdOffset, L::kWatchAdSize,
+  popup->WatchAdButton = BuildButton(panel, "WatchAdButton", L::kWatchSprite, L::kWatchAd.offset, L::kWatchAd.size,
                                      Localized("id_win_watchAd", "Coins x2"), &caption);
   // The button's press and its doubling flourish; leaving the flourish ends the doubling.
   Engine::GameObject* watch = popup->WatchAdButton->gameObject();

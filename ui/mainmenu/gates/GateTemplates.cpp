@@ -1,3 +1,4 @@
+#include "platform/engine/ui/UiPlace.h"
 #include "ui/mainmenu/gates/GateTemplates.h"
 
 #include <string>
@@ -34,10 +35,8 @@ constexpr int32_t kMessageFontSize = 40;
 constexpr Engine::Vector2 kLinkSize{400.0f, 110.0f};
 constexpr float kLinkY = -170.0f;
 constexpr float kLinkX = 210.0f;
-constexpr Engine::Vector2 kMainButtonOffset{0.0f, -380.0f};
-constexpr Engine::Vector2 kMainButtonSize{520.0f, 140.0f};
-constexpr Engine::Vector2 kAgeFieldOffset{0.0f, -160.0f};
-constexpr Engine::Vector2 kAgeFieldSize{360.0f, 130.0f};
+constexpr Engine::UiPlace kMainButton{{0.0f, -380.0f}, {520.0f, 140.0f}};
+constexpr Engine::UiPlace kAgeField{{0.0f, -160.0f}, {360.0f, 130.0f}};
 constexpr int32_t kAgeFontSize = 64;
 
 UISystem::PopupFrame Frame(const std::string& name, Engine::Transform* parent, const char* titleId, const char* title,
@@ -79,7 +78,7 @@ Engine::GameObject* BuildConsentPopup(Engine::Transform* parent) {
   popup->privacyPolicyButton = BuildBoundButton(frame.root, root, "privacyPolicyButton", "popup_button_no", {kLinkX, kLinkY}, kLinkSize,
                                                 "id_gdpr_privacy", "Privacy Policy", 0, &caption);
   OneLine(caption);
-  popup->acceptButton = BuildBoundButton(frame.root, root, "acceptButton", "popup_button_yes", kMainButtonOffset, kMainButtonSize,
+  popup->acceptButton = BuildBoundButton(frame.root, root, "acceptButton", "popup_button_yes", kMainButton.offset, kMainButton.size,
                                          "id_gdpr_accept", "Accept");
   // The layout closes the popup on accept; what waits for the consent binds the button too.
   const Engine::Ref<GDPRPopup> self(popup);
@@ -96,21 +95,21 @@ Engine::GameObject* BuildAgePopup(Engine::Transform* parent) {
   BuildBoundLabel(frame.root, frame.panel, "Message", kMessageOffset, kMessageSize, kMessageFontSize, kInk, "id_age_message",
                   "Please enter your age.");
 
-  Engine::RectTransform* field = UISystem::BuildBox(root, "AgeInput", kAgeFieldOffset, kAgeFieldSize);
+  Engine::RectTransform* field = UISystem::BuildBox(root, "AgeInput", kAgeField.offset, kAgeField.size);
   UISystem::Sliced(field->gameObject(), "popup_input_field");
   auto* input = field->gameObject()->AddComponent<Engine::InputField>();
-  Engine::Text* typed = UISystem::BuildTintedLabel(field, "Text", {0.0f, 0.0f}, kAgeFieldSize, kAgeFontSize, kInk);
+  Engine::Text* typed = UISystem::BuildTintedLabel(field, "Text", {0.0f, 0.0f}, kAgeField.size, kAgeFontSize, kInk);
   input->textComponent = typed;
   Engine::Text* hint =
-      BuildBoundLabel(frame.root, field, "Placeholder", {0.0f, 0.0f}, kAgeFieldSize, kMessageFontSize, kInk, "id_age_placeholder", "Age");
+      BuildBoundLabel(frame.root, field, "Placeholder", {0.0f, 0.0f}, kAgeField.size, kMessageFontSize, kInk, "id_age_placeholder", "Age");
   hint->color = {0.45f, 0.45f, 0.45f};
   input->placeholder = hint;
   popup->AgeInput = input;
 
   popup->quitButton =
-      BuildBoundButton(frame.root, root, "quitButton", "popup_button_yes", kMainButtonOffset, kMainButtonSize, "id_age_confirm", "OK");
+      BuildBoundButton(frame.root, root, "quitButton", "popup_button_yes", kMainButton.offset, kMainButton.size, "id_age_confirm", "OK");
   Engine::Button* greyed =
-      BuildBoundButton(frame.root, root, "disabledButton", "popup_button_yes", kMainButtonOffset, kMainButtonSize, "id_age_confirm", "OK");
+      BuildBoundButton(frame.root, root, "disabledButton", "popup_button_yes", kMainButton.offset, kMainButton.size, "id_age_confirm", "OK");
   if (auto* face = greyed->GetComponent<Engine::Image>()) face->color = {0.55f, 0.55f, 0.55f};
   popup->disabledButton = greyed;
   frame.root->SetActive(false);

@@ -39,10 +39,10 @@ Engine::GameObject* BuildGenericConfirmPopup() {
 
   popup->info = UISystem::BuildTintedLabel(frame.panel, "Message", L::kMessageOffset, L::kMessageSize, L::kMessageFontSize, L::kTextColor);
   popup->statusCodeText =
-      UISystem::BuildTintedLabel(frame.panel, "StatusCode", L::kStatusOffset, L::kStatusSize, L::kStatusFontSize, L::kTextColor);
+      UISystem::BuildTintedLabel(frame.panel, "StatusCode", L::kStatus.offset, L::kStatus.size, L::kStatusFontSize, L::kTextColor);
   popup->statusCodeText->gameObject()->SetActive(false);
 
-  Engine::RectTransform* row = UISystem::BuildBox(frame.panel, "Answers", L::kAnswerRowOffset, L::kAnswerRowSize);
+  Engine::RectTransform* row = UISystem::BuildBox(frame.panel, "Answers", L::kAnswerRow.offset, L::kAnswerRow.size);
   auto* layout = row->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
   layout->spacing = L::kAnswerSpacing;
   layout->childAlignment = Engine::TextAnchor::MiddleCenter;
@@ -53,10 +53,10 @@ Engine::GameObject* BuildGenericConfirmPopup() {
   popup->yesButtonContainer = Answer(row, "YesButton", L::kYesSprite, popup->YesButton, popup->yesButtonText);
   popup->noButtonContainer = Answer(row, "NoButton", L::kNoSprite, popup->NoButton, popup->noButtonText);
 
-  Engine::RectTransform* support = UISystem::BuildBox(frame.panel, "SupportContainer", L::kSupportOffset, L::kSupportSize);
+  Engine::RectTransform* support = UISystem::BuildBox(frame.panel, "SupportContainer", L::kSupport.offset, L::kSupport.size);
   popup->supportButtonContainer = support->gameObject();
   Engine::Text* supportLabel = nullptr;
-  popup->supportButton = UISystem::BuildButton(support, "SupportButton", L::kSupportSprite, {0.0f, 0.0f}, L::kSupportSize,
+  popup->supportButton = UISystem::BuildButton(support, "SupportButton", L::kSupportSprite, {0.0f, 0.0f}, L::kSupport.size,
                                                LevelStartTemplates::Localized("id_settings_support", "Support"), &supportLabel);
   supportLabel->fontSize = L::kSupportFontSize;
   supportLabel->color = Engine::Color::white();
@@ -73,8 +73,8 @@ T* Notice(UISystem::PopupFrame& frame, const char* titleId, const char* title, c
           const char* message) {
   auto* popup = UISystem::AttachPopup<T>(frame, UISystem::EBackButtonType::CloseCancel);
   MenuTexts::Bind(frame.root, frame.title, titleId, title);
-  UISystem::BuildPicture(frame.panel, "Icon", icon, L::kNoticeIconOffset, L::kNoticeIconSize);
-  Engine::Text* info = UISystem::BuildTintedLabel(frame.panel, "Message", L::kNoticeMessageOffset, L::kNoticeMessageSize,
+  UISystem::BuildPicture(frame.panel, "Icon", icon, L::kNoticeIcon.offset, L::kNoticeIcon.size);
+  Engine::Text* info = UISystem::BuildTintedLabel(frame.panel, "Message", L::kNoticeMessage.offset, L::kNoticeMessage.size,
                                                   L::kMessageFontSize, L::kTextColor);
   if (messageId != nullptr) MenuTexts::Bind(frame.root, info, messageId, message);
   frame.closeButton->transform()->SetAsLastSibling();
@@ -102,7 +102,7 @@ Engine::GameObject* BuildThanksPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("ThanksPopup", L::kPanelSize);
   auto* popup = Notice<ThanksPopup>(frame, "id_thanks_title", "Thank You!", "menu_icon_thanks", "id_thanks_message",
                                     "You have played every level! New levels are on their way.");
-  Engine::Text* notice = UISystem::BuildTintedLabel(frame.panel, "KidSafeNotice", L::kNoticeExtraOffset, L::kNoticeExtraSize,
+  Engine::Text* notice = UISystem::BuildTintedLabel(frame.panel, "KidSafeNotice", L::kNoticeExtra.offset, L::kNoticeExtra.size,
                                                     L::kStatusFontSize, L::kTextColor);
   MenuTexts::Bind(frame.root, notice, "id_thanks_kidsafe", "Some features are off in kid-safe mode.");
   popup->eglExpired = notice->gameObject();
@@ -114,7 +114,7 @@ Engine::GameObject* BuildDownloadContentPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("DownloadContentPopup", L::kPanelSize);
   auto* popup = Notice<DownloadContentPopup>(frame, "id_download_title", "Downloading", "menu_icon_download", "id_download_message",
                                              "New content is on its way. It will be ready in a moment.");
-  Engine::RectTransform* bar = UISystem::BuildBox(frame.panel, "Progress", L::kNoticeExtraOffset, L::kProgressSize);
+  Engine::RectTransform* bar = UISystem::BuildBox(frame.panel, "Progress", L::kNoticeExtra.offset, L::kProgressSize);
   UISystem::Sliced(bar->gameObject(), L::kProgressBackSprite);
   Engine::Image* fill = UISystem::BuildPicture(bar, "Fill", L::kProgressFillSprite, {0.0f, 0.0f}, L::kProgressSize - Engine::Vector2{12.0f, 12.0f});
   fill->type = Engine::Image::Type::Filled;
@@ -151,11 +151,11 @@ Engine::GameObject* BuildEventDetailsPopup() {
   popup->YesButton = UISystem::BuildButton(frame.panel, "YesButton", L::kYesSprite, {0.0f, L::kNoticeButtonY}, L::kNoticeButtonSize, "", &caption);
   MenuTexts::Bind(frame.root, caption, "id_ui_continue", "Continue");
   popup->yesButtonText = caption;
-  Engine::RectTransform* timer = UISystem::BuildBox(frame.panel, "Timer", L::kNoticeTimerOffset, L::kNoticeTimerSize);
+  Engine::RectTransform* timer = UISystem::BuildBox(frame.panel, "Timer", L::kNoticeTimer.offset, L::kNoticeTimer.size);
   auto* countdown = timer->gameObject()->AddComponent<UI::TimerPanel>();
-  Engine::RectTransform* banner = UISystem::BuildBox(timer, "Banner", {0.0f, 0.0f}, L::kNoticeTimerSize);
+  Engine::RectTransform* banner = UISystem::BuildBox(timer, "Banner", {0.0f, 0.0f}, L::kNoticeTimer.size);
   UISystem::Sliced(banner->gameObject(), L::kNoticeTimerSprite)->raycastTarget = false;
-  Engine::Text* time = UISystem::BuildTintedLabel(banner, "Time", {0.0f, 0.0f}, L::kNoticeTimerSize - Engine::Vector2{24.0f, 8.0f},
+  Engine::Text* time = UISystem::BuildTintedLabel(banner, "Time", {0.0f, 0.0f}, L::kNoticeTimer.size - Engine::Vector2{24.0f, 8.0f},
                                                   L::kNoticeTimerFontSize, Engine::Color::white());
   countdown->timerBanner = banner->gameObject();
   countdown->timerText = time;

@@ -1,3 +1,4 @@
+#include "platform/engine/ui/UiPlace.h"
 #include "ui/mainmenu/profile/ProfileTemplates.h"
 
 #include <string>
@@ -29,29 +30,22 @@ namespace {
 constexpr Engine::Vector2 kProfilePanel{900.0f, 1400.0f};
 constexpr Engine::Vector2 kBigAvatar{240.0f, 240.0f};
 constexpr Engine::Vector2 kBigAvatarOffset{-230.0f, 400.0f};
-constexpr Engine::Vector2 kNameOffset{120.0f, 440.0f};
-constexpr Engine::Vector2 kNameSize{440.0f, 90.0f};
-constexpr Engine::Vector2 kFlagOffset{120.0f, 345.0f};
-constexpr Engine::Vector2 kFlagSize{120.0f, 80.0f};
+constexpr Engine::UiPlace kName{{120.0f, 440.0f}, {440.0f, 90.0f}};
+constexpr Engine::UiPlace kFlag{{120.0f, 345.0f}, {120.0f, 80.0f}};
 constexpr Engine::Vector2 kListOffset{0.0f, -110.0f};
 constexpr Engine::Vector2 kListSize{800.0f, 660.0f};
 constexpr Engine::Vector2 kCell{180.0f, 200.0f};
 constexpr Engine::Vector2 kCellSpacing{24.0f, 24.0f};
 constexpr Engine::Vector2 kCellPicture{150.0f, 150.0f};
-constexpr Engine::Vector2 kBottomButtonOffset{0.0f, -560.0f};
-constexpr Engine::Vector2 kBottomButtonSize{460.0f, 130.0f};
-constexpr Engine::Vector2 kChangeNameOffset{120.0f, 250.0f};
-constexpr Engine::Vector2 kChangeNameSize{380.0f, 110.0f};
+constexpr Engine::UiPlace kBottomButton{{0.0f, -560.0f}, {460.0f, 130.0f}};
+constexpr Engine::UiPlace kChangeName{{120.0f, 250.0f}, {380.0f, 110.0f}};
 constexpr int32_t kNameFontSize = 52;
 constexpr int32_t kButtonFontSize = 40;
 
 constexpr Engine::Vector2 kRenamePanel{860.0f, 820.0f};
-constexpr Engine::Vector2 kDescriptionOffset{0.0f, 150.0f};
-constexpr Engine::Vector2 kDescriptionSize{720.0f, 150.0f};
-constexpr Engine::Vector2 kFieldOffset{0.0f, -10.0f};
-constexpr Engine::Vector2 kFieldSize{640.0f, 120.0f};
-constexpr Engine::Vector2 kConfirmOffset{0.0f, -230.0f};
-constexpr Engine::Vector2 kConfirmSize{400.0f, 130.0f};
+constexpr Engine::UiPlace kDescription{{0.0f, 150.0f}, {720.0f, 150.0f}};
+constexpr Engine::UiPlace kField{{0.0f, -10.0f}, {640.0f, 120.0f}};
+constexpr Engine::UiPlace kConfirm{{0.0f, -230.0f}, {400.0f, 130.0f}};
 constexpr int32_t kTextFontSize = 40;
 constexpr Engine::Color kInk{0.29f, 0.2f, 0.12f};
 
@@ -87,15 +81,15 @@ Engine::GameObject* BuildProfilePopup() {
 
   UISystem::BuildPicture(frame.panel, "AvatarFrame", "reward_avatar_frame", kBigAvatarOffset, kBigAvatar + Engine::Vector2{30.0f, 30.0f});
   popup->currentPlayerAvatar = UISystem::BuildPicture(frame.panel, "CurrentAvatar", "menu_avatar_default", kBigAvatarOffset, kBigAvatar);
-  Engine::Text* name = UISystem::BuildTintedLabel(frame.panel, "CurrentName", kNameOffset, kNameSize, kNameFontSize, kInk);
+  Engine::Text* name = UISystem::BuildTintedLabel(frame.panel, "CurrentName", kName.offset, kName.size, kNameFontSize, kInk);
   name->resizeTextForBestFit = true;
   popup->CurrentName = name;
-  popup->playerCountry = UISystem::BuildPicture(frame.panel, "Country", "", kFlagOffset, kFlagSize);
+  popup->playerCountry = UISystem::BuildPicture(frame.panel, "Country", "", kFlag.offset, kFlag.size);
 
   Engine::RectTransform* group = UISystem::BuildBox(frame.panel, "ChangeButtonGroup", {0.0f, 0.0f}, {0.0f, 0.0f});
   popup->ChangeButtonGroup = group->gameObject();
   Engine::Text* changeText = nullptr;
-  popup->changeNameButton = UISystem::BuildButton(group, "ChangeNameButton", "popup_button_no", kChangeNameOffset, kChangeNameSize, "", &changeText);
+  popup->changeNameButton = UISystem::BuildButton(group, "ChangeNameButton", "popup_button_no", kChangeName.offset, kChangeName.size, "", &changeText);
   changeText->fontSize = kButtonFontSize;
   MenuTexts::Bind(frame.root, changeText, "id_profile_change_name", "Change name");
 
@@ -132,7 +126,7 @@ Engine::GameObject* BuildProfilePopup() {
 
   Engine::Text* continueText = nullptr;
   popup->ContinueRenameButton =
-      UISystem::BuildButton(frame.panel, "ContinueRenameButton", "popup_button_yes", kBottomButtonOffset, kBottomButtonSize, "", &continueText);
+      UISystem::BuildButton(frame.panel, "ContinueRenameButton", "popup_button_yes", kBottomButton.offset, kBottomButton.size, "", &continueText);
   continueText->fontSize = kButtonFontSize;
   MenuTexts::Bind(frame.root, continueText, "id_ui_continue", "Continue");
   popup->ContinueRenameButton->gameObject()->SetActive(false);
@@ -146,17 +140,17 @@ Engine::GameObject* BuildRenamePopup() {
   MenuTexts::Bind(frame.root, frame.title, "id_ui_153", "Change Name");
 
   Engine::Text* description =
-      UISystem::BuildTintedLabel(frame.panel, "Description", kDescriptionOffset, kDescriptionSize, kTextFontSize, kInk);
+      UISystem::BuildTintedLabel(frame.panel, "Description", kDescription.offset, kDescription.size, kTextFontSize, kInk);
   description->resizeTextForBestFit = true;
   popup->descriptionText = description;
 
-  Engine::RectTransform* field = UISystem::BuildBox(frame.panel, "UsernameField", kFieldOffset, kFieldSize);
+  Engine::RectTransform* field = UISystem::BuildBox(frame.panel, "UsernameField", kField.offset, kField.size);
   UISystem::Sliced(field->gameObject(), "popup_input_field");
   auto* input = field->gameObject()->AddComponent<Engine::InputField>();
   Engine::Text* typed =
-      UISystem::BuildTintedLabel(field, "Text", {0.0f, 0.0f}, kFieldSize - Engine::Vector2{40.0f, 0.0f}, kTextFontSize, kInk);
+      UISystem::BuildTintedLabel(field, "Text", {0.0f, 0.0f}, kField.size - Engine::Vector2{40.0f, 0.0f}, kTextFontSize, kInk);
   input->textComponent = typed;
-  Engine::Text* hint = UISystem::BuildTintedLabel(field, "Placeholder", {0.0f, 0.0f}, kFieldSize - Engine::Vector2{40.0f, 0.0f},
+  Engine::Text* hint = UISystem::BuildTintedLabel(field, "Placeholder", {0.0f, 0.0f}, kField.size - Engine::Vector2{40.0f, 0.0f},
                                                   kTextFontSize, Engine::Color{0.45f, 0.45f, 0.45f});
   MenuTexts::Bind(frame.root, hint, "id_profile_name_hint", "New name");
   input->placeholder = hint;
@@ -164,11 +158,11 @@ Engine::GameObject* BuildRenamePopup() {
   popup->warningAnimator = frame.animator;
 
   Engine::Text* confirmText = nullptr;
-  popup->buyButton = UISystem::BuildButton(frame.panel, "ConfirmButton", "popup_button_yes", kConfirmOffset, kConfirmSize, "", &confirmText);
+  popup->buyButton = UISystem::BuildButton(frame.panel, "ConfirmButton", "popup_button_yes", kConfirm.offset, kConfirm.size, "", &confirmText);
   confirmText->fontSize = kButtonFontSize;
   MenuTexts::Bind(frame.root, confirmText, "id_profile_confirm", "Confirm");
   Engine::Text* greyText = nullptr;
-  Engine::Button* greyed = UISystem::BuildButton(frame.panel, "DisabledButton", "popup_button_yes", kConfirmOffset, kConfirmSize, "", &greyText);
+  Engine::Button* greyed = UISystem::BuildButton(frame.panel, "DisabledButton", "popup_button_yes", kConfirm.offset, kConfirm.size, "", &greyText);
   greyText->fontSize = kButtonFontSize;
   MenuTexts::Bind(frame.root, greyText, "id_profile_confirm", "Confirm");
   if (auto* face = greyed->GetComponent<Engine::Image>()) face->color = {0.55f, 0.55f, 0.55f};

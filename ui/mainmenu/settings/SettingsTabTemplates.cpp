@@ -1,3 +1,4 @@
+#include "platform/engine/ui/UiPlace.h"
 #include "ui/mainmenu/settings/SettingsTabTemplates.h"
 
 #include <string>
@@ -37,8 +38,7 @@ constexpr Engine::Vector2 kNewBannerSize{150.0f, 60.0f};
 constexpr Engine::Vector2 kLanguagePanelSize{900.0f, 1340.0f};
 constexpr Engine::Vector2 kLanguageCell{380.0f, 170.0f};
 constexpr Engine::Vector2 kLanguageSpacing{30.0f, 30.0f};
-constexpr Engine::Vector2 kLanguageGridOffset{0.0f, 30.0f};
-constexpr Engine::Vector2 kLanguageGridSize{800.0f, 800.0f};
+constexpr Engine::UiPlace kLanguageGrid{{0.0f, 30.0f}, {800.0f, 800.0f}};
 constexpr Engine::Vector2 kContinueOffset{0.0f, -540.0f};
 constexpr Engine::Vector2 kContinueSize{460.0f, 140.0f};
 constexpr int32_t kLanguageFontSize = 50;
@@ -134,7 +134,7 @@ Engine::GameObject* BuildLanguagePopup() {
   // The continue button closes; no close button.
   frame.closeButton->gameObject()->SetActive(false);
 
-  Engine::RectTransform* grid = UISystem::BuildBox(frame.panel, "Languages", kLanguageGridOffset, kLanguageGridSize);
+  Engine::RectTransform* grid = UISystem::BuildBox(frame.panel, "Languages", kLanguageGrid.offset, kLanguageGrid.size);
   auto* layout = grid->gameObject()->AddComponent<Engine::GridLayoutGroup>();
   layout->cellSize = kLanguageCell;
   layout->spacing = kLanguageSpacing;
