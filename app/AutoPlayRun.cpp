@@ -55,8 +55,9 @@ std::optional<std::string> AutoPlayRun::DataFolder(std::ostream& err) const {
     err << "dwimbles: --autoplay-level: cannot copy the data folder " << options_.dataDir << ": " << error.message() << "\n";
     return std::nullopt;
   }
-  // The copy is this run's alone.
+  // The copy is this run's alone, and goes with it: its saves need not reach the disk.
   std::filesystem::remove(copy / System::FolderLock::FileName, error);
+  System::AtomicFile::SkipFlushesIn(copy.string());
   return copy.string();
 }
 

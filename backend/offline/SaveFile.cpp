@@ -104,12 +104,42 @@ bool SaveFile::Exists() {
   return std::filesystem::is_regular_file(SAVE_FILENAME(), ec);
 }
 
+namespace {
+// What this process last wrote to the account file, and the file as it stood after: a save of
+// the same bytes over a file untouched since is already on disk, flushed, and is not written again.
+struct LastWrite {
+  std::string path;
+  std::vector<uint8_t> bytes;
+  std::filesystem::file_time_type stamp{};
+};
+LastWrite& Last() {
+  static LastWrite last;
+  return last;
+}
+
+bool Unchanged(const std::string& path, const std::vector<uint8_t>& bytes) {
+  const LastWrite& last = Last();
+  if (last.path != path || last.bytes != bytes) return false;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec || size != bytes.size()) return false;
+  const auto stamp = std::filesystem::last_write_time(path, ec);
+  return !ec && stamp == last.stamp;
+}
+}  // namespace
+
 void SaveFile::WriteToDisk(const std::optional<std::string>& text) {
   std::error_code ec;
   if (!FULL_PATH().empty()) std::filesystem::create_directories(FULL_PATH(), ec);
   if (!text) return;
   const std::vector<uint8_t> bytes = EncryptStringToBytes_Aes(text);
-  System::AtomicFile::Write(SAVE_FILENAME(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  const std::string path = SAVE_FILENAME();
+  if (Unchanged(path, bytes)) return;
+  Last().path.clear();
+  System::AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  const auto stamp = std::filesystem::last_write_time(path, ec);
+  if (ec) return;
+  Last() = {path, bytes, stamp};
 }
 
 std::optional<std::string> SaveFile::LoadEncrypted() {

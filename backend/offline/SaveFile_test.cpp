@@ -88,6 +88,34 @@ TEST(SaveFile, FilesThatDoNotReadWhole) {
   EXPECT_THROW(SaveFile::SetEncryption(std::vector<uint8_t>(32, 1), {}), System::ArgumentException);
 }
 
+// A save of what the file already holds costs no write; a changed record, or a file changed or
+// removed since by anyone else, is written.
+TEST(SaveFile, TheSameRecordAgainIsNotWrittenAgain) {
+  Engine::HeadlessRuntime runtime;
+  const std::string path = SaveFile::SAVE_FILENAME();
+  SaveFile::Save("first");
+  int64_t flushes = System::AtomicFile::Flushes();
+  SaveFile::Save("first");
+  EXPECT_EQ(System::AtomicFile::Flushes(), flushes);
+
+  SaveFile::Save("second");
+  EXPECT_GT(System::AtomicFile::Flushes(), flushes);
+  EXPECT_EQ(*SaveFile::Load(), "second");
+
+  // Replaced from outside with bytes of the same length: saved again over them.
+  const std::string second = ReadBytes(path);
+  SaveFile::Save("other!");
+  System::AtomicFile::Write(path, second);
+  SaveFile::Save("other!");
+  EXPECT_EQ(*SaveFile::Load(), "other!");
+
+  std::filesystem::remove(path);
+  flushes = System::AtomicFile::Flushes();
+  SaveFile::Save("other!");
+  EXPECT_GT(System::AtomicFile::Flushes(), flushes);
+  EXPECT_EQ(*SaveFile::Load(), "other!");
+}
+
 // The pair is a stored setting: a set pair writes the new file, and without settings a file written
 // with the built-in pair (made outside the game) still reads. A bad setting is refused in a line
 // that does not show it.

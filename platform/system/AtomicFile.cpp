@@ -31,7 +31,14 @@ struct Deferred {
   std::mutex lock;
   bool on = false;
   std::set<std::string> paths;
+  std::string scratch;  // with a '/' at its end
 };
+
+bool InScratch(const Deferred& deferred, const std::string& path) {
+  if (deferred.scratch.empty()) return false;
+  const std::string absolute = std::filesystem::absolute(path).lexically_normal().string();
+  return absolute.compare(0, deferred.scratch.size(), deferred.scratch) == 0;
+}
 Deferred& Deferral() {
   static Deferred deferred;
   return deferred;
@@ -159,11 +166,13 @@ void Write(const std::string& path, std::string_view bytes, unsigned mode, Flush
     written += static_cast<size_t>(n);
   }
   bool deferred = false;
+  bool scratch = false;
   if (flush == Flush::Deferrable) {
     const std::lock_guard<std::mutex> hold(Deferral().lock);
-    deferred = Deferral().on;
+    scratch = InScratch(Deferral(), path);
+    deferred = Deferral().on && !scratch;
   }
-  if ((!deferred && !FlushFile(fd)) || ::close(fd) != 0) {
+  if ((!deferred && !scratch && !FlushFile(fd)) || ::close(fd) != 0) {
     ::unlink(temp.c_str());
     Fail("cannot flush", temp);
   }
@@ -187,7 +196,17 @@ void Write(const std::string& path, std::string_view bytes, unsigned mode, Flush
       ::close(written);
     }
   }
-  if (!deferred || missedTheFlush) FlushFolder(folder);
+  if ((!deferred && !scratch) || missedTheFlush) FlushFolder(folder);
+}
+
+void SkipFlushesIn(const std::string& folder) {
+  std::string scratch;
+  if (!folder.empty()) {
+    scratch = std::filesystem::absolute(folder).lexically_normal().string();
+    if (scratch.back() != '/') scratch += '/';
+  }
+  const std::lock_guard<std::mutex> hold(Deferral().lock);
+  Deferral().scratch = std::move(scratch);
 }
 
 void DeferFlushes() {

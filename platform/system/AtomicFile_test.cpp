@@ -191,6 +191,31 @@ TEST_F(AtomicFileTest, DeferredWritesAreFlushedOnceTogether) {
   EXPECT_EQ(A::Flushes() - before, 2);
 }
 
+TEST_F(AtomicFileTest, WritesInAThrowawayFolderAreNotFlushed) {
+  namespace A = System::AtomicFile;
+  const fs::path scratch = folder / "run";
+  A::SkipFlushesIn((scratch / ".." / "run").string());
+  int64_t before = A::Flushes();
+  A::Write((scratch / "data" / "a.json").string(), "a");
+  A::Write((scratch / "b.json").string(), "b");
+  EXPECT_EQ(A::Flushes() - before, 0);
+  std::string bytes;
+  EXPECT_TRUE(A::Read((scratch / "data" / "a.json").string(), bytes));
+  EXPECT_EQ(bytes, "a");
+
+  // Outside it, a folder whose name only begins the same, and a write that asks: flushed.
+  before = A::Flushes();
+  A::Write((folder / "c.json").string(), "c");
+  A::Write((folder / "runs" / "d.json").string(), "d");
+  A::Write((scratch / "e.json").string(), "e", 0644, A::Flush::Now);
+  EXPECT_EQ(A::Flushes() - before, 6);
+
+  A::SkipFlushesIn("");
+  before = A::Flushes();
+  A::Write((scratch / "b.json").string(), "b2");
+  EXPECT_EQ(A::Flushes() - before, 2);
+}
+
 TEST_F(AtomicFileTest, FolderLockIsHeldByOneHolderAtATime) {
   {
     const System::FolderLock first(folder.string());
