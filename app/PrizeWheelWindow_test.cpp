@@ -115,6 +115,17 @@ class PrizeWheelWindow : public Testing::GameOnMenu {
     runtime.RunFrames(3);
     const int32_t won = wheel->rewardMoves;
     EXPECT_GT(won, 0);
+    // The glow that claims the prize shines where the prize stopped, not at the wheel's hub.
+    const Engine::Transform* claim = wheel->claimButton->transform();
+    const Engine::GameObject* prize = nullptr;
+    for (const auto* icon : {&wheel->ExtraMove_1, &wheel->ExtraMove_2, &wheel->ExtraMove_3, &wheel->hammerBooster, &wheel->swapBooster,
+                             &wheel->rowBooster})
+      if (*icon && (*icon)->transform()->parent() == claim) prize = icon->get();
+    ASSERT_NE(prize, nullptr) << "no prize moved under the claim button";
+    const Engine::Transform* glow = claim->Find("Glow");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(ScreenRectOf(glow).Contains(CentreOf(prize->transform())))
+        << "the prize at " << CentreOf(prize->transform()).x << "," << CentreOf(prize->transform()).y << " lies outside its glow";
     tap(CentreOf(wheel->claimButton->GetComponent<Engine::Button>()));
     runtime.RunFrames(3);
     if (!wheel->Continued()) {

@@ -64,6 +64,9 @@ constexpr int32_t kTierFont = 36;
 constexpr int32_t kButtonFont = 46;
 constexpr float kRewardCellStep = 200.0f;
 constexpr float kRewardRowScale = 1.0f;
+// The wheel's centre on its panel, and how far from it the prizes stand on their sectors.
+constexpr Vector2 kWheelAt{0.0f, 60.0f};
+constexpr float kPrizeRadius = 215.0f;
 const Engine::Color kInk{0.35f, 0.22f, 0.1f};
 
 const char* const kChestNames[] = {"Bronze", "Silver", "Gold"};
@@ -287,7 +290,7 @@ Engine::GameObject* BuildMiniGamePopup() {
   popup->spinAgainTitle = againTitle->gameObject();
   againTitle->gameObject()->SetActive(false);
 
-  Engine::RectTransform* wheelRoot = UISystem::BuildBox(frame.panel, "Wheel", {0.0f, 60.0f}, {660.0f, 660.0f});
+  Engine::RectTransform* wheelRoot = UISystem::BuildBox(frame.panel, "Wheel", kWheelAt, {660.0f, 660.0f});
   popup->wheelObject = wheelRoot->gameObject();
   popup->wheelParent = wheelRoot->gameObject();
   auto* wheel = wheelRoot->gameObject()->AddComponent<Wheel>();
@@ -312,7 +315,7 @@ Engine::GameObject* BuildMiniGamePopup() {
   for (const auto& sector : sectors) {
     const float a = sector.angle * 3.14159265f / 180.0f;
     Engine::Image* icon = UISystem::BuildIcon(disc->transform(), std::string("Prize") + std::to_string(static_cast<int>(sector.angle)),
-                                              sector.sprite, {-std::sin(a) * 215.0f, std::cos(a) * 215.0f}, {130.0f, 130.0f});
+                                              sector.sprite, {-std::sin(a) * kPrizeRadius, std::cos(a) * kPrizeRadius}, {130.0f, 130.0f});
     icon->transform()->SetLocalRotation(sector.angle);
     if (*sector.text != '\0') {
       UISystem::BuildTintedLabel(icon->transform(), "Count", {0.0f, -10.0f}, {120.0f, 70.0f}, 54, Engine::Color::white(), sector.text);
@@ -325,13 +328,15 @@ Engine::GameObject* BuildMiniGamePopup() {
   wheel->TurnButton =
       BuildBoundButton(frame.root, turnHolder, "TurnButton", "popup_button_yes", {}, kButtonSize, "id_pickprize_spin", "Spin", kButtonFont);
 
-  Engine::RectTransform* claim = UISystem::BuildBox(frame.panel, "ClaimButton", {0.0f, 60.0f}, {360.0f, 360.0f});
+  // The prize won stays where it stopped, under the pointer: the glow that claims it shines there.
+  Engine::RectTransform* claim =
+      UISystem::BuildBox(frame.panel, "ClaimButton", {kWheelAt.x, kWheelAt.y + kPrizeRadius}, {360.0f, 360.0f});
   auto* claimTap = claim->gameObject()->AddComponent<Engine::Button>();
   // The glow takes the tap, so the prize is claimed by a finger, not only by code.
   Engine::Image* glow = UISystem::BuildPicture(claim, "Glow", "reward_glow", {}, {360.0f, 360.0f});
   glow->raycastTarget = true;
   claimTap->targetGraphic = glow;
-  Engine::Text* claimText = UISystem::BuildTintedLabel(claim, "Claim", {0.0f, -370.0f}, {400.0f, 70.0f}, 48, kInk);
+  Engine::Text* claimText = UISystem::BuildTintedLabel(claim, "Claim", {0.0f, -370.0f - kPrizeRadius}, {400.0f, 70.0f}, 48, kInk);
   MenuTexts::Bind(frame.root, claimText, "id_ui_184", "Claim");
   popup->claimButton = claim->gameObject();
   claim->gameObject()->SetActive(false);

@@ -112,6 +112,8 @@ Engine::Button* Press(Engine::Transform* parent, const std::string& name, const 
   if (label != nullptr) {
     label->fontSize = static_cast<int32_t>(kFontSize);
     label->resizeTextMaxSize = static_cast<int32_t>(kFontSize);
+    // The tool's buttons stand eight to a row: two words take two lines there.
+    label->horizontalOverflow = Engine::HorizontalWrapMode::Wrap;
   }
   return button;
 }

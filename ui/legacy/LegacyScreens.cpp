@@ -97,7 +97,8 @@ Engine::GameObject* BuildLoadingScreen() {
   Sliced(help->gameObject(), kHelpButtonSprite);
   help->gameObject()->AddComponent<Engine::Button>();
   AddText(help, "Label", {0.0f, 0.0f}, {320.0f, 90.0f}, 34, "Need help?");
-  help->SetLocalScale({0.01f, 0.01f, 1.0f});
+  // Not drawn at all until it grows: a speck of a button would show a word in no room.
+  help->SetLocalScale({0.0f, 0.0f, 1.0f});
   panel->needHelpbutton = help->gameObject()->GetComponent<Engine::Button>();
   return root->gameObject();
 }

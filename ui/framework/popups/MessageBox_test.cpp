@@ -68,6 +68,24 @@ TEST_F(MessageBoxTest, IsDrawnReadAndClosedWithTheMouse) {
   EXPECT_EQ(Harrowind::TQV::MessageBoxManager::Instance()->lstMessageBox.size(), 0u);
 }
 
+// A longer language's title and button caption are set smaller on one line inside their band; the
+// message below still wraps.
+TEST_F(MessageBoxTest, ALongTitleAndCaptionKeepToOneLineWhileTheMessageWraps) {
+  MessageBox* box = MessageBoxHelper::Show("Sammle Zauberbücher zum Aufsteigen!",
+                                           "Es gibt keine passenden Paare mehr auf dem Spielfeld, also wird neu gemischt.",
+                                           "Weiterspielen und nochmals versuchen", ArgBundle::Callback(), nullptr);
+  ASSERT_NE(box, nullptr);
+  Settle();
+  for (const Engine::Text* text : {box->title.get(), box->yesButtonText.get()}) {
+    EXPECT_EQ(text->Layout().lines.size(), 1u) << text->text;
+    EXPECT_LT(text->fittedFontSize(), text->resizeTextMaxSize) << text->text;
+    const Engine::Rect ink = text->inkRect(), room = text->rectTransform()->rect();
+    EXPECT_GE(ink.xMin(), room.xMin() - 0.5f) << text->text;
+    EXPECT_LE(ink.xMax(), room.xMax() + 0.5f) << text->text;
+  }
+  EXPECT_GT(box->info->Layout().lines.size(), 1u);
+}
+
 TEST_F(MessageBoxTest, YesNoFormRunsTheCallbackThenCloses) {
   int yes = 0;
   int onClose = 0;

@@ -53,6 +53,15 @@ Engine::Text* BuildLabel(Engine::Transform* parent, const std::string& name, Eng
   return label;
 }
 
+namespace {
+
+// A title on a banner or a caption on a button face reads on one line: a longer language's words
+// are set smaller rather than broken over two lines that crowd the band's rim. A line break written
+// into the text still breaks.
+void KeepOnOneLine(Engine::Text* label) { label->horizontalOverflow = Engine::HorizontalWrapMode::Overflow; }
+
+}  // namespace
+
 Engine::Button* BuildButton(Engine::Transform* parent, const std::string& name, const std::string& sprite,
                             Engine::Vector2 offset, Engine::Vector2 size, const std::string& text,
                             Engine::Text** label) {
@@ -74,6 +83,11 @@ Engine::Button* BuildButton(Engine::Transform* parent, const std::string& name, 
     caption->color = Engine::Color::white();
     // The label follows the button's width when the button is widened.
     caption->rectTransform()->Stretch();
+    // Clear of the face's rounded ends, which a caption set to the full width would touch.
+    const float inset = std::min(PopupLayout::kButtonTextInset, size.x * PopupLayout::kButtonTextInsetShare);
+    caption->rectTransform()->SetOffsetMin({inset, 0.0f});
+    caption->rectTransform()->SetOffsetMax({-inset, 0.0f});
+    KeepOnOneLine(caption);
   }
   if (label != nullptr) *label = caption;
   return button;
@@ -124,6 +138,7 @@ PopupFrame BuildPopupFrame(const std::string& name, Engine::Vector2 panelSize) {
   frame.banner = banner->gameObject();
   frame.title = BuildLabel(banner, "Title", {0.0f, 0.0f}, PopupLayout::kBannerSize, PopupLayout::kTitleFontSize);
   frame.title->color = Engine::Color::white();
+  KeepOnOneLine(frame.title);
   // As wide as the banner, however wide a popup makes it.
   frame.title->rectTransform()->Stretch();
   frame.title->rectTransform()->SetOffsetMin({PopupLayout::kBannerTextInset, 0.0f});

@@ -53,6 +53,9 @@ inline constexpr Engine::Vector2 kButtonSize{300.0f, 120.0f};
 inline constexpr const char* kYesSprite = "popup_button_yes";
 inline constexpr const char* kNoSprite = "popup_button_no";
 inline constexpr int32_t kButtonFontSize = 44;
+// How far a button's caption keeps from the face's ends, at most a share of a narrow face's width.
+inline constexpr float kButtonTextInset = 22.0f;
+inline constexpr float kButtonTextInsetShare = 0.06f;
 
 // The notice popups.
 inline constexpr Engine::Vector2 kNoticeButtonOffset{0.0f, -250.0f};
