@@ -1,5 +1,7 @@
 #include "backend/offline/SaveFile.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -105,26 +107,39 @@ bool SaveFile::Exists() {
 }
 
 namespace {
-// What this process last wrote to the account file, and the file as it stood after: a save of
-// the same bytes over a file untouched since is already on disk, flushed, and is not written again.
+// What this process last wrote to the account file, and the file as it stood after (its inode,
+// size and change time): a save of the same bytes over a file untouched since is already on
+// disk, flushed, and is not written again.
+struct FileStamp {
+  ino_t inode = 0;
+  off_t size = -1;
+  timespec changed{};
+  bool operator==(const FileStamp& other) const {
+    return inode == other.inode && size == other.size && changed.tv_sec == other.changed.tv_sec &&
+           changed.tv_nsec == other.changed.tv_nsec;
+  }
+};
 struct LastWrite {
   std::string path;
   std::vector<uint8_t> bytes;
-  std::filesystem::file_time_type stamp{};
+  FileStamp stamp;
 };
 LastWrite& Last() {
   static LastWrite last;
   return last;
 }
 
+std::optional<FileStamp> StampOf(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileStamp{status.st_ino, status.st_size, status.st_ctim};
+}
+
 bool Unchanged(const std::string& path, const std::vector<uint8_t>& bytes) {
   const LastWrite& last = Last();
   if (last.path != path || last.bytes != bytes) return false;
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size != bytes.size()) return false;
-  const auto stamp = std::filesystem::last_write_time(path, ec);
-  return !ec && stamp == last.stamp;
+  const std::optional<FileStamp> now = StampOf(path);
+  return now && *now == last.stamp;
 }
 }  // namespace
 
@@ -137,9 +152,7 @@ void SaveFile::WriteToDisk(const std::optional<std::string>& text) {
   if (Unchanged(path, bytes)) return;
   Last().path.clear();
   System::AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  const auto stamp = std::filesystem::last_write_time(path, ec);
-  if (ec) return;
-  Last() = {path, bytes, stamp};
+  if (const std::optional<FileStamp> stamp = StampOf(path)) Last() = {path, bytes, *stamp};
 }
 
 std::optional<std::string> SaveFile::LoadEncrypted() {
