@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
 #include "platform/system/Format.h"
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/LevelPlayPort.h"
 #include "ui/framework/popups/MessageBoxHelper.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/level/start/LevelStartPopup.h"
@@ -121,7 +121,7 @@ void StartLoadedLevel(const ArgBundle* args) {
       onPlay(*args);
       return;
     }
-  if (MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance()) game->SetGoalToasty();
+  Ports::LevelPlay().ShowGoalsToast();
 }
 
 }  // namespace Harrowind::TQV::EventLevelStart

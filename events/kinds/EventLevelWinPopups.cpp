@@ -11,6 +11,7 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/TQVEventInterfaces.h"
 #include "session/ports/AnalyticsPort.h"
+#include "session/ports/LevelPlayPort.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
 
 namespace Harrowind::TQV {
@@ -47,22 +48,22 @@ void TrophyRoomLevelWinPopup::InitializePopup() {
   startCoins = start - spent;
   endCoins = coinsEarned + start - spent;
 
-  const MatchThreeGame* game = MatchThreeGame::Instance();
-  ShowCount(rewardObjectiveText, game ? game->collectedMoons : 0);
-  ShowCount(spellbookCountText, game ? game->spellBookCollected : 0);
+  const Ports::LevelTally tally = Ports::LevelPlay().Tally();
+  ShowCount(rewardObjectiveText, tally.collectedMoons);
+  ShowCount(spellbookCountText, tally.spellBooksCollected);
 
   if (GameData::Instance() == nullptr) return;
   const EventSystem::ITQVEventInterface* event = MatchThreeGame::CurrentTQVEvent();
   const EventSystem::EventList::Data* info = event ? event->Info() : nullptr;
   MatchThree::LevelAnalytics::Properties properties;
   properties["event_steps"] = event ? event->currStep() : 0;
-  properties["total_moves"] = game && game->activeLevel ? game->activeLevel->setting.limit : 0;
+  properties["total_moves"] = tally.moveLimit;
   properties["moves_left"] = movesLeft;
-  properties["moves_used"] = game ? game->movesUsed : 0;
-  properties["extra_moves_added"] = game ? game->movesAddedOnExtramovesPurchase : 0;
-  properties["watch_video_moves_added"] = game ? game->movesAddedOnWatchVideo : 0;
-  properties["boosters_used"] = game ? game->BoosterUsedCount : 0;
-  properties["boosters_Name"] = game ? game->usedBoosterName : std::vector<std::string>{};
+  properties["moves_used"] = tally.movesUsed;
+  properties["extra_moves_added"] = tally.movesAddedOnPurchase;
+  properties["watch_video_moves_added"] = tally.movesAddedOnVideo;
+  properties["boosters_used"] = tally.boostersUsed;
+  properties["boosters_Name"] = tally.boosterNames;
   properties["coins_balance"] = endCoins;
   properties["Unique_Id"] = event ? event->UniqueId() : 0;
   // The level's difficulty keys never replace one of the event's own.

@@ -12,13 +12,13 @@
 #include "events/records/EventKeys.h"
 #include "events/screens/WidgetManager.h"
 #include "foundation/data/TimestampHelper.h"
-#include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
 #include "platform/system/Format.h"
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
 #include "session/ports/AnalyticsPort.h"
+#include "session/ports/LevelPlayPort.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/EventTable.h"
 #include "tuning/store/TuningData.h"
@@ -117,15 +117,15 @@ void Reset(TQVTimeBaseRandomLevelEvent& event) {
 }
 
 void AddLevelCollections(TQVTimeBaseRandomLevelEvent& event) {
-  const MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
+  const Ports::LevelTally tally = Ports::LevelPlay().Tally();
   EventVariantDataSet* record = event.SaveData();
   if (!record) return;
   const auto add = [record](const char* key, int32_t amount) {
     const Variant* held = record->TryGet(key);
     (*record)[key].SetasInt((held ? held->asInt() : 0) + amount);
   };
-  add(EventKeys::SpellBooks, game ? game->spellBookCollected : 0);
-  add(EventKeys::Moons, game ? game->collectedMoons : 0);
+  add(EventKeys::SpellBooks, tally.spellBooksCollected);
+  add(EventKeys::Moons, tally.collectedMoons);
 }
 
 bool IsSmallWinStep(const TQVTimeBaseRandomLevelEvent& event, int32_t level) {

@@ -18,6 +18,7 @@
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"
 #include "session/ports/AnalyticsPort.h"
+#include "session/ports/LevelPlayPort.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
 namespace Harrowind::TQV::EventSystem {
@@ -74,16 +75,16 @@ bool TQVTravelEvent::NextStep() {
   const bool ran = CurrLevelData && !IsCompleted();
   if (ran) {
     result = TQVTravelBaseEvent::NextStep();
-    const MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
+    const Ports::LevelTally tally = Ports::LevelPlay().Tally();
     GameData* hub = GameData::Instance();
-    const int32_t used = game ? game->movesUsed : 0;
+    const int32_t used = tally.movesUsed;
     std::map<std::string, std::string> properties{
         {"event_steps", std::to_string(m_currStep)},
         {"Unique_Id", std::to_string(UniqueId())},
         {"coins_balance",
          std::to_string(hub && hub->playerData ? hub->playerData->GetCurrencyValue(PlayerData::CURRENCY_CO) : 0)},
         {"moves_used", std::to_string(used)},
-        {"moves_left", std::to_string(game ? game->MovesLeftForResult() : 0)},
+        {"moves_left", std::to_string(tally.movesLeft)},
         {"Travel_Completed", std::to_string(m_currStep)},
         {"Travel_Max_Level", std::to_string(m_maxStep)}};
     Ports::Analytics().AppendDifficultyLog(properties);
@@ -96,7 +97,7 @@ bool TQVTravelEvent::NextStep() {
 }
 
 void TQVTravelEvent::OnLevelFail(const ArgBundle* args) {
-  if (MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance()) game->LevelFailure();
+  Ports::LevelPlay().LevelFailure();
   SetLevelStartover();
   SaveCurrentState(true);
   CurrLevelData = levelList ? levelList->GetLevel(0) : nullptr;

@@ -22,6 +22,7 @@
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"
 #include "session/ports/AnalyticsPort.h"
+#include "session/ports/LevelPlayPort.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/EventTable.h"
 #include "tuning/store/TuningData.h"
@@ -158,13 +159,13 @@ bool TQVTreasureHuntEvent::NextStep() {
     ++m_currStep;
     Engine::Debug::Log(System::Format("[TRACE] {0} NextStep {1} : {2} / {3}", TypeName(eventType), TypeName(eventType),
                                       m_currStep, m_maxStep));
-    const MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
+    const Ports::LevelTally tally = Ports::LevelPlay().Tally();
     const auto add = [this](const char* key, int32_t amount) {
       const Variant* held = SaveData()->TryGet(key);
       (*SaveData())[key].SetasInt((held ? held->asInt() : 0) + amount);
     };
-    add(EventKeys::SpellBooks, game ? game->spellBookCollected : 0);
-    add(EventKeys::Moons, game ? game->collectedMoons : 0);
+    add(EventKeys::SpellBooks, tally.spellBooksCollected);
+    add(EventKeys::Moons, tally.collectedMoons);
     GameData* hub = GameData::Instance();
     std::map<std::string, std::string> properties{
         {"event_curr_steps", std::to_string(m_currStep)},
@@ -172,8 +173,8 @@ bool TQVTreasureHuntEvent::NextStep() {
         {"Unique_Id", std::to_string(UniqueId())},
         {"coins_balance",
          std::to_string(hub && hub->playerData ? hub->playerData->GetCurrencyValue(PlayerData::CURRENCY_CO) : 0)},
-        {"moves_used", std::to_string(game ? game->movesUsed : 0)},
-        {"moves_left", std::to_string(game ? game->MovesLeftForResult() : 0)}};
+        {"moves_used", std::to_string(tally.movesUsed)},
+        {"moves_left", std::to_string(tally.movesLeft)}};
     Ports::Analytics().AppendDifficultyLog(properties);
     Ports::Analytics().LogEventWithinSession(EventName(*this, "_Progress"), properties);
     if (GameData* hub = GameData::Instance(); hub && hub->Prefs()) hub->Prefs()->SetEventStepFailCounter(0);
@@ -215,7 +216,7 @@ void TQVTreasureHuntEvent::OnLevelFail(const ArgBundle* args) {
   bundle->PutObject("TQVEventObject", Engine::Ref<TQVBaseEvent>(this), true);
   bundle->PutInt("maxStep", m_maxStep, true);
   bundle->PutInt("currStep", StepDisplayNum(), true);
-  if (MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance()) game->LevelFailure();
+  Ports::LevelPlay().LevelFailure();
   bundle->PutBool("TryAgain", true, true);
   OpenPopup(kLevelStartPopup, std::move(bundle));
   if (GameManager* app = GameManager::Instance()) ++app->EventLevelFailCounter;

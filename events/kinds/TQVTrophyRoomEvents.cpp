@@ -19,6 +19,7 @@
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"
 #include "session/ports/AnalyticsPort.h"
+#include "session/ports/LevelPlayPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "ui/framework/popups/MessageBox.h"
 #include "ui/framework/popups/MessageBoxHelper.h"
@@ -105,14 +106,14 @@ bool TQVTrophyRoomBaseEvent::CheckFirstLevelReward(std::function<void()> callbac
 }
 
 std::map<std::string, std::string> TQVTrophyRoomBaseEvent::ProgressProperties() const {
-  const MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
+  const Ports::LevelTally tally = Ports::LevelPlay().Tally();
   GameData* hub = GameData::Instance();
   return {{"event_steps", std::to_string(m_currStep)},
           {"Unique_Id", std::to_string(UniqueId())},
           {"coins_balance",
            std::to_string(hub && hub->playerData ? hub->playerData->GetCurrencyValue(PlayerData::CURRENCY_CO) : 0)},
-          {"moves_used", std::to_string(game ? game->movesUsed : 0)},
-          {"moves_left", std::to_string(game ? game->MovesLeftForResult() : 0)}};
+          {"moves_used", std::to_string(tally.movesUsed)},
+          {"moves_left", std::to_string(tally.movesLeft)}};
 }
 
 void TQVTrophyRoomBaseEvent::LogProgress(std::map<std::string, std::string> properties) const {
@@ -139,7 +140,7 @@ bool TQVTrophyRoomClimbEvent::NextStep() {
 }
 
 void TQVTrophyRoomClimbEvent::OnLevelFail(const ArgBundle* args) {
-  if (MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance()) game->LevelFailure();
+  Ports::LevelPlay().LevelFailure();
   auto bundle = std::make_shared<ArgBundle>(args ? *args : ArgBundle());
   bundle->PutObject("TQVEventObject", Engine::Ref<TQVBaseEvent>(this), true);
   bundle->PutBool("TryAgain", true, true);
@@ -181,8 +182,8 @@ bool TQVTrophyRoomResetEvent::NextStep() {
     GameData* hub = GameData::Instance();
     const auto info = hub ? hub->GetLevelInfo() : nullptr;
     properties["level_id"] = std::to_string(info ? info->selectedLevelIndex + 1 : 0);
-    const MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
-    if (game && game->activeLevel && info)
+    const Ports::LevelTally tally = Ports::LevelPlay().Tally();
+    if (tally.hasLevel && info)
       properties["level_name"] = LevelHelper::SelectedLevelName(info->selectedLevelIndex).value_or("");
     properties["TrophyRoom_Reset_Completed"] = std::to_string(m_currStep);
     properties["TrophyRoom_Reset_Max_Level"] = std::to_string(m_maxStep);
@@ -198,7 +199,7 @@ void TQVTrophyRoomResetEvent::OnLevelFail(const ArgBundle* args) {
   bundle->PutInt("maxStep", m_maxStep, true);
   bundle->PutInt("currStep", attpemtStep + 1, true);
   bundle->PutInt("nextStep", currSavedStep + 1, true);
-  if (MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance()) game->LevelFailure();
+  Ports::LevelPlay().LevelFailure();
   const Engine::Ref<TQVTrophyRoomResetEvent> self(this);
   std::weak_ptr<ArgBundle> weak = bundle;
   bundle->AddListner("OnClose", [self, weak](const ArgBundle&) {

@@ -1,5 +1,6 @@
 #include "matchthree/play/LevelPlayService.h"
 
+#include "matchthree/board/level/LevelData.h"
 #include "matchthree/mechanics/history/LevelHistoryManager.h"
 #include "matchthree/mechanics/history/ScoreSystem.h"
 #include "matchthree/mechanics/history/SmartHint.h"
@@ -37,6 +38,25 @@ void LevelPlayService::TryAgain() { MatchThreeGame::TryAgain(); }
 
 void LevelPlayService::ReturnToMap(ExitGame reason) {
   MatchThreeGame::ReturnToMap(reason == ExitGame::Quit ? MatchThreeGame::ExitGame::Quit : MatchThreeGame::ExitGame::Fail);
+}
+
+Ports::LevelTally LevelPlayService::Tally() {
+  const MatchThreeGame* game = MatchThreeGame::Instance();
+  if (game == nullptr) return {};
+  return {.hasLevel = game->activeLevel != nullptr,
+          .moveLimit = game->activeLevel ? game->activeLevel->setting.limit : 0,
+          .movesUsed = game->movesUsed,
+          .movesLeft = game->MovesLeftForResult(),
+          .movesAddedOnPurchase = game->movesAddedOnExtramovesPurchase,
+          .movesAddedOnVideo = game->movesAddedOnWatchVideo,
+          .boostersUsed = game->BoosterUsedCount,
+          .boosterNames = game->usedBoosterName,
+          .collectedMoons = game->collectedMoons,
+          .spellBooksCollected = game->spellBookCollected};
+}
+
+void LevelPlayService::ShowGoalsToast() {
+  if (MatchThreeGame* game = MatchThreeGame::Instance()) game->SetGoalToasty();
 }
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -17,6 +17,8 @@ class LevelPlayService : public Ports::ILevelPlay {
   void LevelFailure() override;
   void TryAgain() override;
   void ReturnToMap(ExitGame reason) override;
+  Ports::LevelTally Tally() override;
+  void ShowGoalsToast() override;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -5,6 +5,8 @@
 // the level again, or go back to the map). The level controller answers it; a run without a board
 // binds NullLevelPlay (loaded, nothing to reset, exits that do nothing).
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "session/ports/Port.h"
 
@@ -17,6 +19,21 @@ enum class ExitGame { Quit, Fail };
 }  // namespace Harrowind::TQV
 
 namespace Ports {
+
+// What the running level has gathered so far, for the events' records and reports; all nothing
+// when no level runs.
+struct LevelTally {
+  bool hasLevel = false;
+  int32_t moveLimit = 0;
+  int32_t movesUsed = 0;
+  int32_t movesLeft = 0;
+  int32_t movesAddedOnPurchase = 0;
+  int32_t movesAddedOnVideo = 0;
+  int32_t boostersUsed = 0;
+  std::vector<std::string> boosterNames;
+  int32_t collectedMoons = 0;
+  int32_t spellBooksCollected = 0;
+};
 
 class ILevelPlay {
  public:
@@ -37,6 +54,9 @@ class ILevelPlay {
   virtual void LevelFailure() = 0;
   virtual void TryAgain() = 0;
   virtual void ReturnToMap(Harrowind::TQV::ExitGame reason) = 0;
+
+  virtual LevelTally Tally() = 0;
+  virtual void ShowGoalsToast() = 0;
 };
 
 class NullLevelPlay : public ILevelPlay {
@@ -51,6 +71,8 @@ class NullLevelPlay : public ILevelPlay {
   void LevelFailure() override {}
   void TryAgain() override {}
   void ReturnToMap(Harrowind::TQV::ExitGame) override {}
+  LevelTally Tally() override { return {}; }
+  void ShowGoalsToast() override {}
 };
 
 inline ILevelPlay& LevelPlay() { return Port<ILevelPlay>::Get(); }

@@ -36,6 +36,8 @@ class FakeLevelPlay : public ILevelPlay {
   void LevelFailure() override { ++failures; }
   void TryAgain() override { ++retries; }
   void ReturnToMap(Harrowind::TQV::ExitGame how) override { exits.push_back(how); }
+  LevelTally Tally() override { return {}; }
+  void ShowGoalsToast() override {}
   int failures = 0;
   int retries = 0;
   std::vector<Harrowind::TQV::ExitGame> exits;
