@@ -26,6 +26,8 @@
 #include "platform/engine/Routine.h"
 #include "session/hub/GameData.h"
 #include "tools/test/UnitTestComp.h"
+#include "tuning/store/TuningData.h"
+#include "tuning/store/TuningResources.h"
 #include "tools/test/UnitTestLoader.h"
 #include "matchthree/play/effects/AudioSystem.h"
 #include "ui/framework/actions/FlowSceneNodes.h"
@@ -155,11 +157,14 @@ void BuildStartupScene(Engine::Scene&) {
   };
 
   AddStep<AccountServiceLoader>(root, loader, "AccountServiceLoader");
+  // The texts packed with the game, before the first popup that asks the player anything: a first
+  // start's consent reads in the player's language, not in the fallback English.
+  AddStep<EssentialLocalizationLoader>(root, loader, "EssentialLocalizationLoader")->essentialLocJson =
+      Harrowind::TQV::TuningResources::LoadText(Harrowind::TQV::TuningData::LocalizationAddress);
   AddStep<AgeVerificationLoader>(root, loader, "AgeVerificationLoader");
   AddStep<PrivacyPolicyLoader>(root, loader, "PrivacyPolicyLoader");
   AddStep<LoginLoader>(root, loader, "LoginLoader");
   AddStep<Harrowind::TQV::Loader::AddressableLoader>(root, loader, "AddressableLoader");
-  AddStep<EssentialLocalizationLoader>(root, loader, "EssentialLocalizationLoader");
   AddStep<ScriptableResourceLoader>(root, loader, "ScriptableResourceLoader");
   AddStep<RemoteContentLoader>(root, loader, "RemoteContentLoader");
   AddStep<Harrowind::TQV::Loader::RemoteContentTuningLoader>(root, loader, "RemoteContentTuningLoader");

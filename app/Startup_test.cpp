@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -419,6 +420,39 @@ TEST_F(StartupEndToEnd, AnUnreadableAccountFileOffersANewGame) {
   for (const auto& entry : std::filesystem::directory_iterator(dataDir))
     kept += entry.path().extension() == ".old" ? 1 : 0;
   EXPECT_EQ(kept, 1u);
+  Engine::SetGraphicsDevice(nullptr);
+}
+
+// On a German device the very first screen, the consent, reads in German: the texts packed with
+// the game are loaded before it asks.
+TEST_F(StartupEndToEnd, AFirstStartOnAGermanDeviceAsksForConsentInGerman) {
+  ASSERT_FALSE(dataDir.empty());
+  struct GermanDevice {
+    std::optional<std::string> before;
+    GermanDevice() {
+      if (const char* old = std::getenv("LANGUAGE")) before = old;
+      ::setenv("LANGUAGE", "de", 1);
+    }
+    ~GermanDevice() {
+      if (before) ::setenv("LANGUAGE", before->c_str(), 1);
+      else ::unsetenv("LANGUAGE");
+    }
+  } german;
+  Engine::HeadlessRuntime runtime;
+  Engine::SetGraphicsDevice(&device);
+  AppOptions options;
+  options.dataDir = dataDir;
+  options.seed = 7;
+  Harrowind::TQV::TutorialManager::isEnabled = false;
+  BootGame(options);
+  ASSERT_TRUE(runtime.RunUntil([] {
+    const GameManager* app = GameManager::Instance();
+    return app != nullptr && app->GDPRPopup && app->GDPRPopup->activeInHierarchy();
+  }, 2000));
+  runtime.AdvanceTime(1.0);
+  runtime.RunFrames(3);
+  for (const char* words : {"Willkommen!", "Nutzungsbedingungen", "Datenschutz", "Akzeptieren"}) EXPECT_TRUE(device.DrewWords(words)) << words;
+  for (const char* words : {"Terms of Service", "Privacy Policy", "Accept"}) EXPECT_FALSE(device.DrewWords(words)) << words;
   Engine::SetGraphicsDevice(nullptr);
 }
 

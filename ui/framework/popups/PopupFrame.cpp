@@ -8,6 +8,7 @@
 #include "platform/engine/ui/Mask.h"
 #include "ui/framework/popups/AnimationEvent.h"
 #include "ui/framework/popups/PopupLayout.h"
+#include "ui/framework/templates/TemplateKit.h"
 
 namespace UISystem {
 
@@ -52,15 +53,6 @@ Engine::Text* BuildLabel(Engine::Transform* parent, const std::string& name, Eng
   label->resizeTextMinSize = std::max(PopupLayout::kSmallestFontSize, fontSize / 2);
   return label;
 }
-
-namespace {
-
-// A title on a banner or a caption on a button face reads on one line: a longer language's words
-// are set smaller rather than broken over two lines that crowd the band's rim. A line break written
-// into the text still breaks.
-void KeepOnOneLine(Engine::Text* label) { label->horizontalOverflow = Engine::HorizontalWrapMode::Overflow; }
-
-}  // namespace
 
 Engine::Button* BuildButton(Engine::Transform* parent, const std::string& name, const std::string& sprite,
                             Engine::Vector2 offset, Engine::Vector2 size, const std::string& text,

@@ -3,6 +3,7 @@
 // component wired to its frame, labels in a colour, pictures that keep their shape and buttons
 // with a caption of their own size. A template then reads as its layout, not as the steps of
 // making each part.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "platform/engine/ui/TextAnchor.h"
 #include "ui/framework/popups/EBackButtonType.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/popups/PopupLayout.h"
 
 namespace UISystem {
 
@@ -35,6 +37,20 @@ Popup* AttachPopup(const PopupFrame& frame, EBackButtonType backButton) {
   Popup* popup = AttachPopup<Popup>(frame);
   popup->BackButtonType = backButton;
   return popup;
+}
+
+// A title on a ribbon or banner, or a caption on a button face, reads on one line: a longer
+// language's words are set smaller rather than broken over two lines that crowd the band's rim. A
+// line break written into the text still breaks.
+inline Engine::Text* KeepOnOneLine(Engine::Text* label) {
+  label->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+  return label;
+}
+
+// The room for a ribbon's words: its width less the ribbon's ends (less of a small badge's).
+inline Engine::Vector2 Inside(Engine::Vector2 ribbon) {
+  const float end = std::min(PopupLayout::kBannerTextInset, ribbon.x * PopupLayout::kButtonTextInsetShare);
+  return {ribbon.x - 2.0f * end, ribbon.y};
 }
 
 // A label written in the colour.

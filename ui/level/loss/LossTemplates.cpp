@@ -6,6 +6,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/templates/TemplateKit.h"
 #include "ui/level/loss/LevelTryagainPopup.h"
@@ -26,7 +27,7 @@ namespace {
 Engine::GameObject* Banner(Engine::Transform* parent, const std::string& name, const std::string& sprite, const std::string& title) {
   Engine::RectTransform* rect = UISystem::BuildBox(parent, name, L::kBannerOffset, L::kBannerSize);
   UISystem::Sliced(rect->gameObject(), sprite)->raycastTarget = false;
-  BuildLabel(rect, "Title", {0.0f, 0.0f}, L::kBannerSize, L::kTitleFontSize, title)->color = Engine::Color::white();
+  UISystem::KeepOnOneLine(BuildLabel(rect, "Title", {0.0f, 0.0f}, UISystem::Inside(L::kBannerSize), L::kTitleFontSize, title))->color = Engine::Color::white();
   rect->gameObject()->SetActive(false);
   return rect->gameObject();
 }

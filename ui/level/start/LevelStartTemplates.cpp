@@ -36,8 +36,8 @@ Engine::GameObject* Banner(Engine::Transform* parent, const std::string& name, c
                            Engine::Vector2 offset) {
   Engine::RectTransform* rect = UISystem::BuildBox(parent, name, offset, L::kBannerSize);
   UISystem::Sliced(rect->gameObject(), sprite)->raycastTarget = false;
-  Engine::Text* number =
-      UISystem::BuildTintedLabel(rect, "LevelNumber", {0.0f, 0.0f}, L::kBannerSize, L::kBannerFontSize, Engine::Color::white());
+  Engine::Text* number = UISystem::KeepOnOneLine(
+      UISystem::BuildTintedLabel(rect, "LevelNumber", {0.0f, 0.0f}, UISystem::Inside(L::kBannerSize), L::kBannerFontSize, Engine::Color::white()));
   rect->gameObject()->SetActive(false);
   // Before the component wakes, so that the number is written when the banner first shows.
   rect->gameObject()->AddComponent<TitleBanner>()->levelNumber = number;

@@ -15,6 +15,7 @@
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/framework/actions/TimedTweenActions.h"
 #include "ui/framework/popups/PopupFrame.h"
+#include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/templates/TemplateKit.h"
@@ -40,7 +41,7 @@ Engine::GameObject* Banner(Engine::Transform* parent, const std::string& name, c
                            Engine::Vector2 offset, Engine::Vector2 size) {
   Engine::RectTransform* rect = UISystem::BuildBox(parent, name, offset, size);
   UISystem::Sliced(rect->gameObject(), sprite)->raycastTarget = false;
-  BuildLabel(rect, "Title", {0.0f, 0.0f}, size, L::kTitleFontSize, title)->color = Engine::Color::white();
+  UISystem::KeepOnOneLine(BuildLabel(rect, "Title", {0.0f, 0.0f}, UISystem::Inside(size), L::kTitleFontSize, title))->color = Engine::Color::white();
   rect->gameObject()->SetActive(false);
   return rect->gameObject();
 }
