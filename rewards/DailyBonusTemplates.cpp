@@ -188,7 +188,7 @@ Engine::GameObject* BuildDailyBonusPickPrize() {
     GiftCombo* cells = PrizeCells(sector, "Prizes", kSectorSize, kSectorCellScale);
     combo->rewards = cells->rewards;
     cells->gameObject()->SetActive(false);
-    UISystem::BuildTintedLabel(sector, "Unknown", {}, {120.0f, 120.0f}, 90, Engine::Color::white(), "?");
+    UISystem::BuildTintedLabel(sector, "QuestionMark", {}, {120.0f, 120.0f}, 90, Engine::Color::white(), "?");
     wheel->wheelRewards.emplace_back(combo);
   }
   UISystem::BuildPicture(wheelRoot, "Hub", "dailybonus_wheel_hub", {}, {120.0f, 120.0f});

@@ -298,11 +298,21 @@ class Reader {
     static const std::regex build(R"(.*\d+\.\d+(\.\d+)*[^ ]*\(\d*\).*)");
     static const std::regex fraction(R"(\d+ ?/ ?\d+)");
     static const std::regex leadingZero(R"(0\d+)");
+    // Texts the game gives in that very form: the streak's "Wins = 4", the default player name of
+    // five characters of the account's id, the loading screen's step count, a sticker's number.
+    static const std::regex streakTotal(R"([^=]+ = \d+)");
+    static const std::regex defaultName(R"(Dodididu_[0-9A-Za-z]{5})");
+    static const std::regex stickerNumber(R"(#\d+)");
     for (size_t i : seen_) {
       const SeenGraphic& text = G(i);
       if (!text.isText) continue;
       const std::string plain = Plain(text.text);
       const std::string name = Lower(NameOf(text.path));
+      const std::string path = Lower(text.path);
+      if ((Contains(path, "streak") && std::regex_match(plain, streakTotal)) || std::regex_match(plain, defaultName) ||
+          (Contains(path, "loadingscreen") && std::regex_match(plain, fraction)) ||
+          (Contains(path, "sticker") && std::regex_match(plain, stickerNumber)))
+        continue;
       std::string what;
       const bool keyLike = plain.find_first_of("_.") != std::string::npos && plain.find(' ') == std::string::npos;
       if ((keyLike && wording_.keys.contains(plain)) || std::regex_match(plain, key)) {
