@@ -21,7 +21,9 @@ void PlaceInScene() {
     const auto id = ids.find(key);
     GameManager* manager = GameManager::Instance();
     if (id == ids.end() || manager == nullptr) return {};
-    return manager->GetlocalizeString(id->second).value_or("");
+    // A table without the key answers with the key itself: the form keeps its own words then.
+    std::string text = manager->GetlocalizeString(id->second).value_or("");
+    return text == id->second ? std::string() : text;
   });
   if (!GoogleCMP::instance) Engine::GameObject::Create("GoogleCMP")->AddComponent<GoogleCMP>();
   auto& consent = Harrowind::TQV::MainMenuSettings::Consent();
