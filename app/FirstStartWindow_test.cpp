@@ -252,23 +252,7 @@ void FirstStartWindow::FirstStart(const Tap& tap, const Drag& drag, const std::s
   {
     M3::MatchThreeBlock* kept = board.GetBlock(2, 3);
     const Engine::Vector3 rest = kept->transform()->position();
-    Engine::Sdl::SdlInput input = WindowInput(canvas);
-    const auto send = [&](Uint32 type, Engine::Vector2 logical) {
-      const Engine::Vector2 pixel = canvas.device()->ToOutput(logical);
-      SDL_Event event{};
-      event.type = type;
-      if (type == SDL_MOUSEMOTION) {
-        event.motion.x = static_cast<int>(pixel.x);
-        event.motion.y = static_cast<int>(pixel.y);
-        event.motion.state = SDL_BUTTON_LMASK;
-      } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = static_cast<int>(pixel.x);
-        event.button.y = static_cast<int>(pixel.y);
-      }
-      input.Handle(event);
-      runtime.RunFrames(1);
-    };
+    MouseSteps send(canvas, runtime);
     send(SDL_MOUSEBUTTONDOWN, Cell(2, 3));
     send(SDL_MOUSEMOTION, Cell(1, 3));
     runtime.RunFrames(6);

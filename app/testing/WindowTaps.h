@@ -60,13 +60,15 @@ inline void TouchAt(const Engine::Sdl::OffscreenCanvas& canvas, Engine::Headless
   runtime.RunFrames(2);
 }
 
-// A left-button press on the first point, the pointer moved through the others in `steps` steps
-// each, a release on the last; a frame after each event.
-inline void DragByMouseThrough(const Engine::Sdl::OffscreenCanvas& canvas, Engine::HeadlessRuntime& runtime,
-                               const std::vector<Engine::Vector2>& points, int steps) {
-  Engine::Sdl::SdlInput input = WindowInput(canvas);
-  const auto send = [&](Uint32 type, Engine::Vector2 logical) {
-    const Engine::Vector2 pixel = canvas.device()->ToOutput(logical);
+// Left-button mouse events at logical points, a frame after each: the steps of a drag, for a test
+// that looks at the board between them.
+class MouseSteps {
+ public:
+  MouseSteps(const Engine::Sdl::OffscreenCanvas& canvas, Engine::HeadlessRuntime& runtime)
+      : canvas_(canvas), runtime_(runtime), input_(WindowInput(canvas)) {}
+
+  void operator()(Uint32 type, Engine::Vector2 logical) {
+    const Engine::Vector2 pixel = canvas_.device()->ToOutput(logical);
     SDL_Event event{};
     event.type = type;
     if (type == SDL_MOUSEMOTION) {
@@ -78,9 +80,21 @@ inline void DragByMouseThrough(const Engine::Sdl::OffscreenCanvas& canvas, Engin
       event.button.x = static_cast<int>(pixel.x);
       event.button.y = static_cast<int>(pixel.y);
     }
-    input.Handle(event);
-    runtime.RunFrames(1);
-  };
+    input_.Handle(event);
+    runtime_.RunFrames(1);
+  }
+
+ private:
+  const Engine::Sdl::OffscreenCanvas& canvas_;
+  Engine::HeadlessRuntime& runtime_;
+  Engine::Sdl::SdlInput input_;
+};
+
+// A left-button press on the first point, the pointer moved through the others in `steps` steps
+// each, a release on the last; a frame after each event.
+inline void DragByMouseThrough(const Engine::Sdl::OffscreenCanvas& canvas, Engine::HeadlessRuntime& runtime,
+                               const std::vector<Engine::Vector2>& points, int steps) {
+  MouseSteps send(canvas, runtime);
   send(SDL_MOUSEBUTTONDOWN, points.front());
   for (size_t i = 1; i < points.size(); ++i)
     for (int k = 1; k <= steps; ++k)

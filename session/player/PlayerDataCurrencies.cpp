@@ -185,6 +185,9 @@ template <typename... F>
 struct Steps : F... {
   using F::operator()...;
 };
+// clang before 17 deduces no aggregate's arguments by itself.
+template <typename... F>
+Steps(F...) -> Steps<F...>;
 }  // namespace
 
 void ApplyAccountAnswer(PlayerData& player, const AccountAnswer& answer) {
