@@ -148,6 +148,12 @@ class FirstStartWindow : public Testing::GameOnMenu {
     return board != nullptr && board->Current() == MatchThreeState::Idle && board->TimedTasksCount() == 0 &&
            board->DynamicObjects() == 0 && !game->IsClickBlocker() && Popups()->getTopMostPopup(false) == nullptr;
   }
+  // The consent popup while it is on screen.
+  static TQV::GDPRPopup* ShownConsent() {
+    const GameManager* app = GameManager::Instance();
+    return app != nullptr && app->GDPRPopup && app->GDPRPopup->activeInHierarchy() ? app->GDPRPopup->GetComponent<TQV::GDPRPopup>()
+                                                                                  : nullptr;
+  }
   static bool Won() {
     const M3::MatchThreeGame* game = Game();
     const MatchThreeState state = game != nullptr && game->board ? game->board->Current() : MatchThreeState::None;
@@ -173,10 +179,7 @@ void FirstStartWindow::FirstStart(const Tap& tap, const Drag& drag, const std::s
   TQV::GDPRPopup* consent = nullptr;
   ASSERT_TRUE(runtime.RunUntil(
       [&] {
-        const GameManager* app = GameManager::Instance();
-        consent = app != nullptr && app->GDPRPopup && app->GDPRPopup->activeInHierarchy()
-                      ? app->GDPRPopup->GetComponent<TQV::GDPRPopup>()
-                      : nullptr;
+        consent = ShownConsent();
         return consent != nullptr && consent->acceptButton && consent->acceptButton->IsInteractable();
       },
       3000))
@@ -392,29 +395,14 @@ TEST_F(FirstStartWindow, ATapWhileTheConsentPopupOpensAccepts) {
   TQV::GDPRPopup* consent = nullptr;
   ASSERT_TRUE(runtime.RunUntil(
       [&] {
-        const GameManager* app = GameManager::Instance();
-        consent = app != nullptr && app->GDPRPopup && app->GDPRPopup->activeInHierarchy()
-                      ? app->GDPRPopup->GetComponent<TQV::GDPRPopup>()
-                      : nullptr;
+        consent = ShownConsent();
         return consent != nullptr;
       },
       3000))
       << "no consent popup on a fresh folder";
   // A player's press and release, a tenth of a second apart, on the button as first seen: the
   // button grows under the still pointer meanwhile.
-  const Engine::Vector2 pixel = canvas.device()->ToOutput(CentreOf(consent->acceptButton.get()));
-  Engine::Sdl::SdlInput input = WindowInput(canvas);
-  SDL_Event down{};
-  down.type = SDL_MOUSEBUTTONDOWN;
-  down.button.button = SDL_BUTTON_LEFT;
-  down.button.x = static_cast<int>(pixel.x);
-  down.button.y = static_cast<int>(pixel.y);
-  SDL_Event up = down;
-  up.type = SDL_MOUSEBUTTONUP;
-  input.Handle(down);
-  runtime.AdvanceTime(0.1);
-  input.Handle(up);
-  runtime.RunFrames(2);
+  ClickAt(canvas, runtime, CentreOf(consent->acceptButton.get()), [&] { runtime.AdvanceTime(0.1); });
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("policy", 0), 1) << "the tap was lost";
 }
 

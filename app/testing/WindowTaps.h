@@ -4,6 +4,7 @@
 // window feeds it, which counts from the top-left in output pixels.
 #include <SDL.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/engine/HeadlessRuntime.h"
@@ -18,9 +19,9 @@ inline Engine::Sdl::SdlInput WindowInput(const Engine::Sdl::OffscreenCanvas& can
   return input;
 }
 
-// A left-button press and release, a frame apart.
+// A left-button press and release, a frame apart (or what `between` runs).
 inline void ClickAt(const Engine::Sdl::OffscreenCanvas& canvas, Engine::HeadlessRuntime& runtime,
-                    Engine::Vector2 logical) {
+                    Engine::Vector2 logical, const std::function<void()>& between = {}) {
   Engine::Sdl::SdlInput input = WindowInput(canvas);
   const Engine::Vector2 pixel = canvas.device()->ToOutput(logical);
   SDL_Event down{};
@@ -31,7 +32,10 @@ inline void ClickAt(const Engine::Sdl::OffscreenCanvas& canvas, Engine::Headless
   SDL_Event up = down;
   up.type = SDL_MOUSEBUTTONUP;
   input.Handle(down);
-  runtime.RunFrames(1);
+  if (between)
+    between();
+  else
+    runtime.RunFrames(1);
   input.Handle(up);
   runtime.RunFrames(2);
 }

@@ -21,16 +21,8 @@ namespace Dwimbles::Gallery {
 
 namespace {
 
-// Screen points two rectangles may share, or a text may stand past its box, before it shows.
-constexpr float kTolerance = 3.0f;
-// Nearly invisible graphics hide nothing and show nothing.
-constexpr float kVisible = 0.05f;
 // A button over this share of the screen is a veil that closes a popup on a tap beside it.
 constexpr float kVeilShare = 0.4f;
-// A picture over the whole screen at least this opaque is a veil: what lies under it is not read.
-constexpr float kVeil = 0.5f;
-// A picture at least this opaque hides what it holds whole.
-constexpr float kOpaque = 0.9f;
 
 struct DrawnText {
   const Engine::Text* text = nullptr;

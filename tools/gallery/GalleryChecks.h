@@ -16,6 +16,16 @@
 
 namespace Dwimbles::Gallery {
 
+// What both the layout checks and the reading count as showing, shared so they agree.
+// Screen points two rectangles may share, or a text may stand past its box, before it shows.
+inline constexpr float kTolerance = 3.0f;
+// Nearly invisible graphics hide nothing and show nothing.
+inline constexpr float kVisible = 0.05f;
+// A picture at least this opaque hides what it lies over.
+inline constexpr float kOpaque = 0.9f;
+// A picture over the whole screen at least this opaque is a veil: what lies under it is not read.
+inline constexpr float kVeil = 0.5f;
+
 std::vector<std::string> LayoutFaults(const std::vector<Engine::DrawnGraphic>& drawn);
 std::vector<std::string> LogFaults(const std::vector<std::string>& lines);
 

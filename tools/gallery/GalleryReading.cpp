@@ -18,6 +18,7 @@
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/system/RecordJson.h"
+#include "platform/system/String.h"
 #include "tools/gallery/GalleryChecks.h"
 #include "tuning/localization/Localizationdata.h"
 #include "tuning/store/TuningResources.h"
@@ -26,24 +27,12 @@ namespace Dwimbles::Gallery {
 
 namespace {
 
-// Screen points a text may stand past a picture, or two rectangles share, before it shows.
-constexpr float kTolerance = 3.0f;
-constexpr float kVisible = 0.05f;
-// A picture at least this opaque hides what it lies over.
-constexpr float kOpaque = 0.9f;
-// A picture over the whole screen at least this opaque is a veil.
-constexpr float kVeil = 0.5f;
 // A picture over this share of the screen is a backdrop, not a frame.
 constexpr float kBackdropShare = 0.4f;
 // The share of a picture's width and height at each edge that may be see-through.
 constexpr float kEdgeShare = 0.1f;
 constexpr int kDaysInAYear = 365;
 constexpr int kWeeksInAYear = 52;
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
 
 bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
@@ -110,7 +99,7 @@ std::string Shown(const SeenGraphic& g) {
 
 // Effects drawn with see-through edges: they cover nothing and hold nothing of their own.
 bool SeeThrough(const std::string& sprite) {
-  const std::string s = Lower(sprite);
+  const std::string s = System::String::ToLowerInvariant(sprite);
   for (const char* word : {"glow", "burst", "shine", "sparkle", "firework", "fx", "ray", "light", "shadow", "confetti"})
     if (Contains(s, word)) return true;
   return false;
@@ -119,7 +108,7 @@ bool SeeThrough(const std::string& sprite) {
 // The places a reward or a prize is shown in.
 bool RewardFrame(const SeenGraphic& g) {
   if (g.isText || g.sprite.empty()) return false;
-  const std::string s = Lower(g.sprite);
+  const std::string s = System::String::ToLowerInvariant(g.sprite);
   return Contains(s, "reward_slot") || Contains(s, "reward_frame") || Contains(s, "prize_frame") ||
          Contains(s, "reward_burst") || Contains(s, "reward_glow");
 }
@@ -183,7 +172,7 @@ class Reader {
         // Another window over this one (a tutorial, a coin on its way) passes, but for the currency
         // header a popup brings along over what lies below it, dimmed or not; a picture's edges are
         // mostly see-through (a round wheel in its square).
-        const bool header = Contains(Lower(G(j).path), "header") && !Contains(Lower(text.path), "header");
+        const bool header = Contains(System::String::ToLowerInvariant(G(j).path), "header") && !Contains(System::String::ToLowerInvariant(text.path), "header");
         if (!covers(j) || !(header || (seen && SameRoot(text, G(j)))) || !Overlap(text.ink, Inset(G(j).box, kEdgeShare))) continue;
         faults_.push_back("text " + Shown(text) + " is partly covered by " + Shown(G(j)));
         break;
@@ -200,10 +189,10 @@ class Reader {
         const SeenGraphic& frame = G(j);
         if (frame.isText || !ParentIs(text, frame) || frame.sprite.empty() || SeeThrough(frame.sprite) || Backdrop(frame)) continue;
         // A bar's numbers stand at its ends and over its marker.
-        if (Contains(Lower(frame.sprite), "bar")) break;
+        if (Contains(System::String::ToLowerInvariant(frame.sprite), "bar")) break;
         // Sideways: a label may hang below its slot by design, never past its ends. On a ribbon or a
         // button face the words keep off its rim too (two squeezed lines touch it).
-        const std::string sprite = Lower(frame.sprite);
+        const std::string sprite = System::String::ToLowerInvariant(frame.sprite);
         const bool band = Contains(sprite, "banner") || Contains(sprite, "ribbon") || Contains(sprite, "button");
         const float rim = band ? kEdgeShare * frame.box.height : 0.0f;
         if (text.ink.xMin() < frame.box.xMin() - kTolerance || text.ink.xMax() > frame.box.xMax() + kTolerance ||
@@ -217,14 +206,14 @@ class Reader {
   void EmptyFrames() {
     for (size_t i : seen_) {
       const SeenGraphic& frame = G(i);
-      const std::string sprite = Lower(frame.sprite);
+      const std::string sprite = System::String::ToLowerInvariant(frame.sprite);
       // A button's face carries its words or icon; an icon button is its own picture.
       const bool face = frame.button && Contains(sprite, "button") && !Contains(sprite, "info") && !Contains(sprite, "close") &&
                         !Contains(sprite, "plus");
       // A glow or burst as big as a backdrop still lights a prize; a slot or face holds what lies
       // within it.
       const bool light = SeeThrough(frame.sprite);
-      if (!(RewardFrame(frame) || face) || (Backdrop(frame) && !light) || Contains(Lower(NameOf(frame.path)), "effect")) continue;
+      if (!(RewardFrame(frame) || face) || (Backdrop(frame) && !light) || Contains(System::String::ToLowerInvariant(NameOf(frame.path)), "effect")) continue;
       bool held = false;
       for (size_t k : seen_) {
         const SeenGraphic& in = G(k);
@@ -255,7 +244,7 @@ class Reader {
     std::map<std::string, std::vector<std::pair<long, std::string>>> goals;
     for (size_t i : all_) {
       const SeenGraphic& text = G(i);
-      const std::string where = Lower(ParentOf(text.path));
+      const std::string where = System::String::ToLowerInvariant(ParentOf(text.path));
       if (!text.isText || !(Contains(where, "goal") || Contains(where, "target"))) continue;
       const std::optional<long> n = Number(Plain(text.text));
       const std::optional<std::string> icon = n ? IconBeside(text, all_) : std::nullopt;
@@ -273,7 +262,7 @@ class Reader {
     std::map<std::vector<size_t>, std::pair<int, std::string>> rows;
     for (size_t i : seen_) {
       const SeenGraphic& g = G(i);
-      if (g.isText || !Contains(Lower(g.sprite), "star") || !std::regex_match(NameOf(g.path), std::regex(R"(Star\d+)"))) continue;
+      if (g.isText || !Contains(System::String::ToLowerInvariant(g.sprite), "star") || !std::regex_match(NameOf(g.path), std::regex(R"(Star\d+)"))) continue;
       auto& [count, where] = rows[std::vector<size_t>(g.line.begin(), g.line.end() - 1)];
       ++count;
       where = ParentOf(g.path);
@@ -285,7 +274,7 @@ class Reader {
         const SeenGraphic& text = G(i);
         const std::optional<long> n = text.isText ? Number(Plain(text.text)) : std::nullopt;
         const std::optional<std::string> icon = n ? IconBeside(text, seen_) : std::nullopt;
-        if (!icon || !Contains(Lower(*icon), "star") || *n == stars || DialogOf(text.path) != DialogOf(rowPath)) continue;
+        if (!icon || !Contains(System::String::ToLowerInvariant(*icon), "star") || *n == stars || DialogOf(text.path) != DialogOf(rowPath)) continue;
         faults_.push_back("stars: " + std::to_string(stars) + " drawn at " + rowPath + " but " + Shown(text) + " beside a star");
       }
     }
@@ -307,8 +296,8 @@ class Reader {
       const SeenGraphic& text = G(i);
       if (!text.isText) continue;
       const std::string plain = Plain(text.text);
-      const std::string name = Lower(NameOf(text.path));
-      const std::string path = Lower(text.path);
+      const std::string name = System::String::ToLowerInvariant(NameOf(text.path));
+      const std::string path = System::String::ToLowerInvariant(text.path);
       if ((Contains(path, "streak") && std::regex_match(plain, streakTotal)) || std::regex_match(plain, defaultName) ||
           (Contains(path, "loadingscreen") && std::regex_match(plain, fraction)) ||
           (Contains(path, "sticker") && std::regex_match(plain, stickerNumber)))
@@ -328,7 +317,7 @@ class Reader {
         what = "an identifier";
       } else if (std::regex_match(plain, build) && !Contains(name, "version") && !Contains(name, "account") && !Contains(name, "build")) {
         what = "a build number";
-      } else if (std::regex_match(plain, fraction) && !OnPicture(i) && !Contains(Lower(text.path), "page")) {
+      } else if (std::regex_match(plain, fraction) && !OnPicture(i) && !Contains(System::String::ToLowerInvariant(text.path), "page")) {
         what = "a bare counter";
       } else if (Placeholder(plain) && !Contains(name, "question")) {
         what = "a placeholder";
@@ -383,7 +372,7 @@ class Reader {
     for (size_t i : seen_) {
       const SeenGraphic& g = G(i);
       std::string dialog = DialogOf(g.path);
-      if (dialog.empty() && !g.isText && Contains(Lower(g.sprite), "dialog")) dialog = ParentOf(g.path);
+      if (dialog.empty() && !g.isText && Contains(System::String::ToLowerInvariant(g.sprite), "dialog")) dialog = ParentOf(g.path);
       if (!dialog.empty() && std::find(dialogs.begin(), dialogs.end(), dialog) == dialogs.end()) dialogs.push_back(dialog);
     }
     if (dialogs.size() < 2) return;
@@ -399,7 +388,7 @@ class Reader {
     std::set<std::string> pictured;
     for (size_t i : seen_) {
       const SeenGraphic& g = G(i);
-      const std::string names = Lower(g.path + " " + g.sprite);
+      const std::string names = System::String::ToLowerInvariant(g.path + " " + g.sprite);
       for (const auto& [word, season] : words)
         if (Contains(names, word)) pictured.insert(season);
     }
@@ -407,9 +396,9 @@ class Reader {
     for (size_t i : seen_) {
       const SeenGraphic& text = G(i);
       if (!text.isText) continue;
-      const std::string plain = Lower(Plain(text.text));
+      const std::string plain = System::String::ToLowerInvariant(Plain(text.text));
       for (const auto& [season, title] : wording_.themed) {
-        if (plain != Lower(title) || pictured.contains(season)) continue;
+        if (plain != System::String::ToLowerInvariant(title) || pictured.contains(season)) continue;
         std::string others;
         for (const std::string& p : pictured) others += (others.empty() ? "" : ", ") + p;
         faults_.push_back("text " + Shown(text) + " names " + season + " on a screen of " + others);
@@ -537,7 +526,7 @@ Wording WordingOf(const std::string& languageName) {
     // The English text stands in where a language has none, and is read beside it.
     std::vector<std::string> texts{row.English};
     if (!row.TextOf(language).empty() && row.TextOf(language) != row.English) texts.push_back(row.TextOf(language));
-    const std::string id = Lower(row.id);
+    const std::string id = System::String::ToLowerInvariant(row.id);
     for (const std::string& text : texts) {
       // Titles only: a description may name the season it is not about.
       if (!Contains(id, "_desc") && !Contains(id, "_note"))
