@@ -21,7 +21,7 @@
 #include "session/player/PlayerData.h"
 #include "tools/debug/DebugAutoPlay.h"
 #include "tools/debug/DebugCommands.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/popups/UIBasePopup.h"
 #include "ui/framework/popups/UIPopupManager.h"

@@ -24,7 +24,7 @@
 #include "platform/engine/SceneManager.h"
 #include "session/hub/GameData.h"
 #include "session/player/LevelInfo.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/popups/MessageBox.h"
 #include "ui/mainmenu/MainMenuPopup.h"

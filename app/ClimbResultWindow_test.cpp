@@ -17,7 +17,7 @@
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
 #include "events/engine/TQVEventManager.h"
-#include "events/kinds/EventLevelStartPopups.h"
+#include "events/popups/EventLevelStartPopups.h"
 #include "foundation/data/TimestampHelper.h"
 #include "events/kinds/TQVTrophyRoomEvents.h"
 #include "matchthree/play/MatchThreeGame.h"

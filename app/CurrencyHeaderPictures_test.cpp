@@ -29,7 +29,7 @@
 #include "rewards/SelectGiftBox.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/framework/rewardpanels/RewardPanelTemplates.h"
 #include "ui/framework/widgets/ToastTemplates.h"
 #include "ui/legacy/UIManager.h"
 #include "session/ports/testing/FakeStore.h"

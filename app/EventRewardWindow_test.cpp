@@ -26,10 +26,10 @@
 #include "session/account/FunctionModels.h"
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/CollectObjectivesReward.h"
 #include "ui/mainmenu/MainMenuPopup.h"
-#include "ui/framework/rewards/RewardObjects.h"
+#include "ui/framework/rewardpanels/RewardObjects.h"
 
 namespace Dwimbles {
 namespace {

@@ -38,7 +38,7 @@
 #include "session/hub/LocalizationHooks.h"
 #include "backend/online/PlayFabService.h"
 #include "tuning/localization/LocalizationRegistration.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/ContentListRegistration.h"
 #include "tools/debug/ConsoleLine.h"
 #include "tools/debug/DebugCommands.h"

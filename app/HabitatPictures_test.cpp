@@ -33,7 +33,7 @@
 #include "session/hub/LocalizationHooks.h"
 #include "tuning/localization/LanguageChange.h"
 #include "tuning/localization/LocalizationRegistration.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 

@@ -42,7 +42,7 @@
 #include "session/hub/LoadingScreen.h"
 #include "session/hub/ArgBundle.h"
 #include "tuning/sheets/DataTable.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "tools/debug/MatchThreeGameDebugMenu.h"
 #include "ui/framework/presentation/BackgroundAudioTrack.h"

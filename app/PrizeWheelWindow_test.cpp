@@ -22,7 +22,7 @@
 #include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/Preferences.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/level/loss/OutofMovesPopup.h"
 

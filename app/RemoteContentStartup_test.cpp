@@ -27,7 +27,7 @@
 #include "session/hub/GameData.h"
 #include "session/player/LevelInfo.h"
 #include "testing/backend/ContentTestServer.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "tutorial/data/TutorialManager.h"

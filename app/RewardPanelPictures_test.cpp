@@ -15,8 +15,8 @@
 #include "rewards/GiftBox.h"
 #include "rewards/GiftBoxTemplates.h"
 #include "session/hub/GameData.h"
-#include "ui/framework/rewards/RewardPanelTemplates.h"
-#include "ui/framework/rewards/RewardPanelVariants.h"
+#include "ui/framework/rewardpanels/RewardPanelTemplates.h"
+#include "ui/framework/rewardpanels/RewardPanelVariants.h"
 
 namespace Dwimbles {
 namespace {

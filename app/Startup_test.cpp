@@ -52,7 +52,7 @@
 #include "ui/mainmenu/settings/LanguagePopup.h"
 #include "ui/mainmenu/settings/MainMenuSettings.h"
 #include "ui/mainmenu/popups/GenericConfirmPopup.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/legacy/LegacyScreens.h"
 

@@ -17,7 +17,7 @@
 #include "collectibles/CollectiblesListItemView.h"
 #include "collectibles/CollectiblesListView.h"
 #include "collectibles/CollectionCompletedPopup.h"
-#include "collectibles/viewmodels/CollectibleListViewModel.h"
+#include "models/collectibles/CollectibleListViewModel.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "session/account/AccountService.h"
@@ -25,7 +25,7 @@
 #include "session/hub/ArgBundle.h"
 #include "session/player/CollectibleProgress.h"
 #include "session/player/PlayerData.h"
-#include "ui/framework/rewards/UIRewardPanelHandler.h"
+#include "ui/framework/rewardpanels/UIRewardPanelHandler.h"
 #include "session/ports/PopupsPort.h"
 
 namespace Dwimbles {

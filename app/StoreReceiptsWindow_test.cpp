@@ -22,7 +22,7 @@
 #include "store/PurchasePopups.h"
 #include "store/StoreManager.h"
 #include "testing/backend/LocalBackendServer.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/StoreProductLists.h"
 
 namespace Dwimbles {

@@ -15,7 +15,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Object.h"
 #include "session/hub/GameManager.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TuningManifest.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
 #include "session/hub/ArgBundle.h"

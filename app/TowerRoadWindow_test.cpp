@@ -15,7 +15,7 @@
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
 #include "events/engine/TQVEventManager.h"
-#include "events/kinds/MordquillTowerLevelStartPopup.h"
+#include "events/popups/MordquillTowerLevelStartPopup.h"
 #include "events/kinds/TQVMordquillTowerEvent.h"
 #include "events/screens/EventInfoPopups.h"
 #include "events/screens/MordquillTowerView.h"

@@ -10,7 +10,7 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/player/AccountAnswer.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "session/ports/StorePort.h"
 
 namespace TQV::PlayFabService {

@@ -19,8 +19,8 @@
 #include "store/PurchaseTemplates.h"
 #include "store/StorePopup.h"
 #include "store/StoreTemplates.h"
-#include "tuning/store/TuningData.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningData.h"
+#include "tuning/titledata/TuningResources.h"
 
 namespace {
 

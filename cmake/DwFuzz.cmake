@@ -70,7 +70,7 @@ dw_fuzz(platform_engine_prefs_fuzz SOURCE platform/engine/PlayerPrefs_fuzz.cpp D
   SEEDS data/Build/*.json)
 dw_fuzz(platform_playfab_answer_fuzz SOURCE platform/playfab/PlayFabAnswer_fuzz.cpp DEPS platform_playfab)
 dw_fuzz(foundation_csv_fuzz SOURCE foundation/data/CsvUtil_fuzz.cpp DEPS foundation SEEDS data/Sheets/*.csv)
-dw_fuzz(tuning_title_data_fuzz SOURCE tuning/store/TuningData_fuzz.cpp DEPS tuning NAMED_SEEDS data/Tuning/json/*.json)
+dw_fuzz(tuning_title_data_fuzz SOURCE tuning/titledata/TuningData_fuzz.cpp DEPS tuning NAMED_SEEDS data/Tuning/json/*.json)
 dw_fuzz(matchthree_board_level_fuzz SOURCE matchthree/board/level/LevelData_fuzz.cpp DEPS matchthree_board
   SEEDS data/Levels/Episodes/Level000[1-5].bytes)
 dw_fuzz(matchthree_board_level_json_fuzz SOURCE matchthree/board/level/LevelDataJson_fuzz.cpp DEPS matchthree_board

@@ -126,7 +126,7 @@ function(dw_library name)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     # From the session up, each test program starts with every port bound to its null object.
-    if(NOT name MATCHES "^(platform_.*|foundation|tuning|matchthree_board_cells|matchthree_gameevents|.*_records|testing_.*)$")
+    if(NOT name MATCHES "^(platform_.*|foundation|tuning|matchthree_board_cells|matchthree_gameevents|records_.*|testing_.*)$")
       target_link_libraries(${name}_tests PRIVATE testing_null_ports)
     endif()
     dw_compile_options(${name}_tests)

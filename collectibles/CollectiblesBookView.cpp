@@ -11,7 +11,7 @@
 #include "session/account/FunctionModels.h"
 #include "session/player/PlayerData.h"
 #include "tuning/localization/LanguageChange.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/Collectibles.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "foundation/assets/AddressableScriptableObject.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "collectibles/CollectibleNode.h"
-#include "collectibles/viewmodels/CollectibleListViewModel.h"
+#include "models/collectibles/CollectibleListViewModel.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "collectibles/viewmodels/CollectibleListViewModel.h"
+#include "models/collectibles/CollectibleListViewModel.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Templates.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/Collectibles.h"
 
 namespace Harrowind::TQV {

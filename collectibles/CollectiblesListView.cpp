@@ -13,7 +13,7 @@
 #include "session/hub/NotificationBadgeData.h"
 #include "session/player/PlayerData.h"
 #include "tuning/localization/LanguageChange.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/Collectibles.h"
 
 namespace Harrowind::TQV {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "collectibles/CollectiblesListItemView.h"
-#include "collectibles/viewmodels/CollectibleListViewModel.h"
+#include "models/collectibles/CollectibleListViewModel.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/RectTransform.h"

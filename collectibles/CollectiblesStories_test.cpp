@@ -7,7 +7,7 @@
 #include "platform/rx/MessageBroker.h"
 #include "tuning/tables/ContentListRegistration.h"
 #include "ui/framework/popups/PopupTemplates.h"
-#include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/framework/rewardpanels/RewardPanelTemplates.h"
 #include "session/ports/testing/FakeStore.h"
 #include "session/ports/testing/ScopedPort.h"
 

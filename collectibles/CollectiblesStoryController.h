@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "collectibles/records/CollectibleMessages.h"
+#include "records/collectibles/CollectibleMessages.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "ui/mainmenu/MainMenuPopup.h"

@@ -14,13 +14,13 @@
 #include "platform/engine/ui/ScrollRect.h"
 #include "ui/framework/templates/TemplateKit.h"
 #include "ui/mainmenu/MenuTexts.h"
-#include "collectibles/viewmodels/CollectibleListViewModel.h"
+#include "models/collectibles/CollectibleListViewModel.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
-#include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/framework/rewardpanels/RewardPanelTemplates.h"
 #include "ui/level/win/WinTemplates.h"
 
 namespace Harrowind::TQV::CollectiblesTemplates {

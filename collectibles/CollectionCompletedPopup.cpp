@@ -13,7 +13,7 @@
 #include "session/hub/GameManager.h"
 #include "session/player/Bundle.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/AvatarsList.h"
 #include "tuning/tables/Collectibles.h"
 #include "collectibles/AnimatedClose.h"

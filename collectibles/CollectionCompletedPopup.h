@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "collectibles/viewmodels/CollectibleListViewModel.h"
+#include "models/collectibles/CollectibleListViewModel.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/anim/Animator.h"
@@ -17,7 +17,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/framework/popups/UIBasePopup.h"
-#include "ui/framework/rewards/UIRewardPanelHandler.h"
+#include "ui/framework/rewardpanels/UIRewardPanelHandler.h"
 
 namespace Harrowind::TQV {
 

@@ -5,7 +5,7 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/MiniGameTuning.h"
 #include "collectibles/AnimatedClose.h"
 #include "events/screens/WidgetKeyCollect.h"

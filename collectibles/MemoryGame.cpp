@@ -17,7 +17,7 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/IScaleformUI.h"
 #include "session/player/LevelInfo.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
 namespace Harrowind::TQV {

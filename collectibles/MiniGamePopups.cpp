@@ -4,7 +4,7 @@
 
 #include "collectibles/MemoryGame.h"
 #include "collectibles/MiniGameSession.h"
-#include "collectibles/viewmodels/CollectibleListViewModel.h"
+#include "models/collectibles/CollectibleListViewModel.h"
 #include "foundation/data/DateUtils.h"
 #include "foundation/assets/SpritesContainer.h"
 #include "platform/engine/Debug.h"
@@ -24,7 +24,7 @@
 #include "session/player/PlayerData.h"
 #include "session/ports/AdvertsPort.h"
 #include "session/ports/AnalyticsPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/MiniGameTuning.h"
 #include "collectibles/AnimatedClose.h"
 #include "ui/framework/popups/AnimationEvent.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "collectibles/viewmodels/CollectibleViewModel.h"
+#include "models/collectibles/CollectibleViewModel.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/anim/Animator.h"

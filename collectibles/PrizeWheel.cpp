@@ -14,7 +14,7 @@
 #include "session/player/AccountAnswer.h"
 #include "session/player/PlayerData.h"
 #include "session/ports/AdvertsPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "collectibles/AnimatedClose.h"
 #include "ui/framework/popups/AnimationEvent.h"

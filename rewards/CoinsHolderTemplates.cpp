@@ -13,7 +13,7 @@
 #include "rewards/CoinsHolder.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
-#include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/framework/rewardpanels/RewardPanelTemplates.h"
 #include "ui/framework/templates/TemplateKit.h"
 #include "ui/level/win/WinTemplates.h"
 

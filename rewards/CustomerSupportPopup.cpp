@@ -10,7 +10,7 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/level/start/LevelStartTemplates.h"
 

@@ -21,7 +21,7 @@
 #include "session/player/Bundle.h"
 #include "tuning/tables/TitleNews.h"
 #include "ui/framework/popups/UIBasePopup.h"
-#include "ui/framework/rewards/RewardSlots.h"
+#include "ui/framework/rewardpanels/RewardSlots.h"
 
 namespace Harrowind::TQV {
 

@@ -21,7 +21,7 @@
 #include "session/player/DailyBonusRecord.h"
 #include "session/ports/AnalyticsPort.h"
 #include "session/ports/NotificationsPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/Collectibles.h"
 #include "tuning/tables/DailyLoginReward.h"
 #include "tuning/tables/TitleConstants.h"

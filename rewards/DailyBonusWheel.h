@@ -18,7 +18,7 @@
 #include "platform/engine/ui/Text.h"
 #include "session/player/Bundle.h"
 #include "ui/framework/popups/UIBasePopup.h"
-#include "ui/framework/rewards/RewardObjects.h"
+#include "ui/framework/rewardpanels/RewardObjects.h"
 
 namespace Harrowind::TQV {
 

@@ -18,10 +18,10 @@
 #include "session/hub/GameManager.h"
 #include "session/ports/testing/FakeAdverts.h"
 #include "session/ports/testing/ScopedPort.h"
-#include "tuning/store/TitleData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TitleData.h"
+#include "tuning/titledata/TuningData.h"
 #include "ui/framework/popups/PopupTemplates.h"
-#include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/framework/rewardpanels/RewardPanelTemplates.h"
 #include "session/ports/testing/FakeStore.h"
 #include "session/ports/testing/ScopedPort.h"
 

@@ -7,7 +7,7 @@
 #include "rewards/SelectGiftBox.h"
 #include "session/hub/GameManager.h"
 #include "foundation/assets/SpritesContainer.h"
-#include "ui/framework/rewards/GiftBoxHelper.h"
+#include "ui/framework/rewardpanels/GiftBoxHelper.h"
 
 namespace Harrowind::TQV {
 

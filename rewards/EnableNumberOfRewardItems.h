@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "collectibles/viewmodels/CollectibleViewModel.h"
+#include "models/collectibles/CollectibleViewModel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "session/player/Bundle.h"
-#include "ui/framework/rewards/RewardObjects.h"
-#include "ui/framework/rewards/SpriteHelper.h"
+#include "ui/framework/rewardpanels/RewardObjects.h"
+#include "ui/framework/rewardpanels/SpriteHelper.h"
 
 namespace Harrowind::TQV {
 

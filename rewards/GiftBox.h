@@ -13,7 +13,7 @@
 #include "platform/engine/anim/AnimationEvent.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Button.h"
-#include "ui/framework/rewards/RewardObjects.h"
+#include "ui/framework/rewardpanels/RewardObjects.h"
 
 namespace Harrowind::TQV {
 

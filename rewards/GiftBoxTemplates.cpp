@@ -15,8 +15,8 @@
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
-#include "ui/framework/rewards/RewardPanelTemplates.h"
-#include "ui/framework/rewards/RewardSlots.h"
+#include "ui/framework/rewardpanels/RewardPanelTemplates.h"
+#include "ui/framework/rewardpanels/RewardSlots.h"
 #include "ui/framework/templates/TemplateKit.h"
 
 namespace Harrowind::TQV::GiftBoxTemplates {

@@ -19,7 +19,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/ports/AdvertsPort.h"
 #include "session/ports/AnalyticsPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/FreeLivesData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/PopupTemplates.h"

@@ -23,10 +23,10 @@
 #include "session/ports/testing/FakeAdverts.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "tuning/tables/BoosterList.h"
-#include "tuning/store/TitleData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TitleData.h"
+#include "tuning/titledata/TuningData.h"
 #include "ui/framework/popups/PopupTemplates.h"
-#include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/framework/rewardpanels/RewardPanelTemplates.h"
 #include "session/account/testing/OfflineTestAccount.h"
 
 namespace Harrowind::TQV {

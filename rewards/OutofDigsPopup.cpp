@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "events/kinds/TQVTreasureHuntEvent.h"
-#include "events/records/EventKeys.h"
+#include "records/events/EventKeys.h"
 #include "foundation/data/DateUtils.h"
 #include "platform/engine/Debug.h"
 #include "platform/system/Format.h"
@@ -21,7 +21,7 @@
 #include "session/player/Preferences.h"
 #include "session/ports/AdvertsPort.h"
 #include "session/ports/AnalyticsPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TreasureHuntEvent.h"
 #include "ui/framework/popups/MessageBoxHelper.h"
 #include "ui/framework/popups/UIPopupManager.h"

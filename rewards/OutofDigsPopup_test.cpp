@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "events/kinds/TQVTreasureHuntEvent.h"
-#include "events/records/EventKeys.h"
+#include "records/events/EventKeys.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -19,10 +19,10 @@
 #include "session/player/testing/RecordingAccountService.h"
 #include "session/ports/testing/FakeAdverts.h"
 #include "session/ports/testing/ScopedPort.h"
-#include "tuning/store/TitleData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TitleData.h"
+#include "tuning/titledata/TuningData.h"
 #include "ui/framework/popups/PopupTemplates.h"
-#include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/framework/rewardpanels/RewardPanelTemplates.h"
 
 namespace Harrowind::TQV {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
 #include "session/player/Bundle.h"
-#include "ui/framework/rewards/RewardObjects.h"
+#include "ui/framework/rewardpanels/RewardObjects.h"
 
 namespace Harrowind::TQV {
 

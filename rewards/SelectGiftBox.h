@@ -18,7 +18,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "rewards/DailyBonusPopup.h"
-#include "ui/framework/rewards/RewardObjects.h"
+#include "ui/framework/rewardpanels/RewardObjects.h"
 
 namespace Harrowind::TQV {
 

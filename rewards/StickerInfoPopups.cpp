@@ -1,7 +1,7 @@
 #include "rewards/StickerInfoPopups.h"
 
 #include "session/account/AccountService.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/AvatarsList.h"
 
 namespace Harrowind::TQV {

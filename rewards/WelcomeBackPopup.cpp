@@ -13,7 +13,7 @@
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
 #include "session/ports/AnalyticsPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/Collectibles.h"
 #include "tuning/tables/DailyLoginReward.h"
 #include "tuning/tables/TitleConstants.h"

@@ -108,6 +108,15 @@ def public_lines(body, is_struct):
         depth += line.count('{') - line.count('}')
 
 
+LOWER_HALVES = ('records', 'models')
+
+
+def wing_of(path):
+    """The wing a source belongs to: a records/ or models/ folder answers to the wing it is named for."""
+    parts = path.split('/')
+    return parts[1] if parts[0] in LOWER_HALVES and len(parts) > 2 else parts[0]
+
+
 def faults(root):
     files = dict(sources(root))
     found, home = set(), {}
@@ -124,9 +133,9 @@ def faults(root):
             elif any(STATIC_MEMBER.match(line) for line in members):
                 found.add(f'hooks {path} {name}')
     for path, text in files.items():
-        wing = path.split('/')[0]
+        wing = wing_of(path)
         for called in set(CALL.findall(text)):
-            theirs = home.get(called, '').split('/')[0]
+            theirs = wing_of(home[called]) if called in home else ''
             if theirs and theirs != wing and theirs not in SHARED:
                 found.add(f'instance {path} {called}')
     return found

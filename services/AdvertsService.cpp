@@ -6,7 +6,7 @@
 #include "services/analytics/SessionHolder.h"
 #include "session/account/AccountService.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/AdsLimit.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "services/analytics/FirebaseService.h"
 #include "services/analytics/SessionHolder.h"
 #include "session/ports/AnalyticsPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "services/analytics/FirebaseEvents.h"
 #include "services/analytics/FirebaseService.h"
 #include "session/ports/EventsPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "services/analytics/SessionHolder.h"
 
 namespace AnalyticsServices {

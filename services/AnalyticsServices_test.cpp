@@ -10,7 +10,7 @@
 #include "services/AnalyticsService.h"
 #include "services/AnalyticsServices.h"
 #include "services/analytics/SessionHolder.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "session/ports/testing/ScopedNullPorts.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/engine/anim/Animator.h"
 #include "session/player/Bundle.h"
 #include "ui/framework/popups/UIBasePopup.h"
-#include "ui/framework/rewards/UIRewardPanelHandler.h"
+#include "ui/framework/rewardpanels/UIRewardPanelHandler.h"
 
 class BundleRewardPopup : public UISystem::UIBasePopup {
  public:

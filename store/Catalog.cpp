@@ -4,7 +4,7 @@
 
 #include "platform/system/Exceptions.h"
 #include "platform/system/RecordJson.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningResources.h"
 
 using PlayFab::ClientModels::CatalogItem;
 

@@ -10,8 +10,8 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "store/StoreManager.h"
-#include "store/records/CoinsCouponData.h"
-#include "tuning/store/TuningData.h"
+#include "records/store/CoinsCouponData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 
 namespace CoinsCoupon {

@@ -12,7 +12,7 @@
 #include "store/CoinCouponScreens.h"
 #include "session/player/Bundle.h"
 #include "store/StoreOfferTemplates.h"
-#include "store/records/CoinsCouponData.h"
+#include "records/store/CoinsCouponData.h"
 #include "store/testing/StorePopupFixture.h"
 #include "store/testing/StoreTestFixture.h"
 

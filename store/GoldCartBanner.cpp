@@ -6,7 +6,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "store/StoreManager.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/UIPopupManager.h"
 

@@ -10,7 +10,7 @@
 #include "session/hub/GameManager.h"
 #include "store/CurrencyFormatter.h"
 #include "store/StoreManager.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 
 using Harrowind::TQV::SaleDetails;

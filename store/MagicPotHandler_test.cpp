@@ -8,7 +8,7 @@
 
 #include "foundation/data/TimestampHelper.h"
 #include "platform/engine/GameObject.h"
-#include "store/records/MagicPotPlayerData.h"
+#include "records/store/MagicPotPlayerData.h"
 #include "store/testing/StoreTestFixture.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "store/MagicPotHandler.h"
 #include "store/StoreManager.h"
 #include "store/StorePopupMotion.h"
-#include "store/records/MagicPotPlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "records/store/MagicPotPlayerData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/MagicPotData.h"
 #include "ui/framework/widgets/ToastMessage.h"
 

@@ -11,7 +11,7 @@
 #include "platform/vendors/CrashReporter.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 
 using PlayFab::ClientModels::CatalogItem;

@@ -21,7 +21,7 @@
 #include "session/ports/AnalyticsPort.h"
 #include "store/PurchasePopups.h"
 #include "store/StoreManager.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/StoreProductLists.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/UIPopupManager.h"

@@ -10,7 +10,7 @@
 #include "session/hub/GameManager.h"
 #include "session/player/AccountAnswer.h"
 #include "store/StoreManager.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/UIPopupManager.h"

@@ -14,8 +14,8 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/player/testing/RecordingAccountService.h"
-#include "tuning/store/TuningData.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningData.h"
+#include "tuning/titledata/TuningResources.h"
 #include "tuning/tables/BoosterList.h"
 #include "ui/framework/popups/PopupTestSupport.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tuning/store/TuningData.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningData.h"
+#include "tuning/titledata/TuningResources.h"
 #include "tuning/tables/BoosterList.h"
 
 namespace {

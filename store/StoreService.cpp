@@ -12,7 +12,7 @@
 #include "store/StoreManager.h"
 #include "store/ThemeData.h"
 #include "store/WeekendSaleLink.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/StoreProductLists.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 

@@ -11,12 +11,12 @@
 #include "session/ports/testing/ScopedPort.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/vendors/TestStore.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningResources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "session/hub/GameData.h"
 #include "store/StoreManager.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace {
 

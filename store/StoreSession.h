@@ -7,7 +7,7 @@
 #include "session/hub/GameData.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/SalesCalendar.h"
 #include "tuning/tables/SegmentShopDetails.h"
 

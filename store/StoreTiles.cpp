@@ -16,7 +16,7 @@
 #include "session/ports/AnalyticsPort.h"
 #include "store/StoreManager.h"
 #include "store/StorePopup.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/RewardList.h"
 #include "tuning/tables/SalesCalendar.h"
 #include "tuning/tables/TitleConstants.h"

@@ -34,7 +34,7 @@
 #include "session/player/InventoryItem.h"
 #include "session/ports/AdvertsPort.h"
 #include "session/ports/testing/ScopedPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "ui/framework/popups/PopupService.h"

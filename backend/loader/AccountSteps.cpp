@@ -12,7 +12,7 @@
 #include "session/ports/SocialPort.h"
 #include "session/hub/GameManager.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "session/ports/StorePort.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/engine/assets/Addressables.h"
 #include "platform/engine/assets/AddressablesCatalog.h"
 #include "platform/vendors/CrashReporter.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 bool EssentialLocalizationLoader::Initalize() {
   BaseSystemInitializer::Initalize();

@@ -21,7 +21,7 @@
 #include "session/hub/GameManager.h"
 #include "session/player/PlayerData.h"
 #include "tuning/build/BuildInfo.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/AppInformation.h"
 #include "tuning/tables/TitleConstants.h"
 #include "session/ports/StorePort.h"

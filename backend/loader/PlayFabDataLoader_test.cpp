@@ -23,7 +23,7 @@
 #include "session/hub/ArgBundle.h"
 #include "session/ports/testing/FakeSocial.h"
 #include "session/ports/testing/ScopedPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/AppInformation.h"
 #include "session/ports/testing/FakeStore.h"
 #include "session/ports/testing/ScopedPort.h"

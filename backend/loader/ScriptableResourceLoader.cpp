@@ -1,6 +1,6 @@
 #include "backend/loader/ScriptableResourceLoader.h"
 
-#include "collectibles/viewmodels/CollectibleListViewModel.h"
+#include "models/collectibles/CollectibleListViewModel.h"
 #include "session/hub/GameManager.h"
 
 bool ScriptableResourceLoader::Initalize() {

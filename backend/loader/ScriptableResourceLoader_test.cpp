@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "collectibles/viewmodels/CollectibleListViewModel.h"
+#include "models/collectibles/CollectibleListViewModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"

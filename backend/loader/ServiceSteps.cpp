@@ -8,7 +8,7 @@
 #include "session/ports/AdvertsPort.h"
 #include "session/ports/AnalyticsPort.h"
 #include "session/ports/NotificationsPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/StoreProductLists.h"
 #include "session/ports/StorePort.h"
 

@@ -35,9 +35,9 @@
 #include "session/ports/testing/FakeNotifications.h"
 #include "session/ports/testing/FakeLiveEvents.h"
 #include "session/ports/testing/FakeSocial.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/localization/LocalizationRegistration.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningResources.h"
 #include "tuning/tables/ContentListRegistration.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "session/ports/EventsPort.h"
 #include "session/ports/SocialPort.h"
 #include "session/hub/GameManager.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 
 namespace {

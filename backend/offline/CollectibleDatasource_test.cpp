@@ -22,7 +22,7 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/RewardList.h"
 #include "session/account/testing/OfflineTestAccount.h"
 

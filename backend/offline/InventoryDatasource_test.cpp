@@ -12,7 +12,7 @@
 #include "platform/playfab/ClientModels.h"
 #include "platform/system/Exceptions.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "tuning/tables/RewardList.h"
 

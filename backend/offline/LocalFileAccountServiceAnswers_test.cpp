@@ -21,9 +21,9 @@
 #include "session/hub/GameData.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
-#include "store/records/CoinsCouponData.h"
-#include "store/records/MagicPotPlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "records/store/CoinsCouponData.h"
+#include "records/store/MagicPotPlayerData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/RewardList.h"
 
 namespace {

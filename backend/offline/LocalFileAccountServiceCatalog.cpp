@@ -4,7 +4,7 @@
 
 #include "backend/offline/LocalFileAccountService.h"
 #include "backend/offline/OfflineAnswer.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningResources.h"
 
 namespace Harrowind::LocalFileService {
 

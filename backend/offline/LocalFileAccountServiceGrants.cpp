@@ -13,7 +13,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/system/RecordJson.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/Collectibles.h"
 #include "tuning/tables/DailyLoginReward.h"
 #include "tuning/tables/TitleNews.h"

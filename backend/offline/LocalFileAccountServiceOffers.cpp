@@ -10,8 +10,8 @@
 #include "platform/system/RecordJson.h"
 #include "session/player/AccountAnswer.h"
 #include "session/player/PlayerData.h"
-#include "store/records/MagicPotPlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "records/store/MagicPotPlayerData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/MagicPotData.h"
 #include "tuning/tables/SegmentShopDetails.h"
 

@@ -14,7 +14,7 @@
 #include "session/player/CollectibleProgress.h"
 #include "session/player/HabitatProgress.h"
 #include "session/player/LevelInfo.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/Collectibles.h"
 #include "tuning/tables/MiniGameTuning.h"
 

@@ -16,7 +16,7 @@
 #include "platform/system/AtomicFile.h"
 #include "session/player/LevelInfo.h"
 #include "testing/backend/LocalBackendServer.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/Collectibles.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "session/hub/OlderSaveProgress.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 
 namespace Harrowind::LocalFileService {

@@ -22,7 +22,7 @@
 #include "session/account/AccountService.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "session/ports/testing/FakePopups.h"
 #include "session/account/testing/OfflineTestAccount.h"
 

@@ -6,7 +6,7 @@
 #include "session/player/AccountAnswer.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "tuning/tables/Collectibles.h"
 #include "tuning/tables/DailyLoginReward.h"

@@ -5,7 +5,7 @@
 
 #include "platform/system/Exceptions.h"
 #include "session/account/FunctionModels.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/CollectObjectivesReward.h"
 #include "tuning/tables/EventRewardTables.h"
 

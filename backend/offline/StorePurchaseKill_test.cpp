@@ -27,8 +27,8 @@
 #include "session/hub/GameData.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TitleData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TitleData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/vendors/GamesSignIn.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameManager.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace {
 

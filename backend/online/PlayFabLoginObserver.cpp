@@ -6,7 +6,7 @@
 #include "platform/rx/Observables.h"
 #include "platform/system/Clock.h"
 #include "session/account/AccountService.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "backend/requests/StandardRequests.h"
 #include "platform/engine/Debug.h"
 #include "session/hub/GameManager.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/LeaderboardsData.h"
 
 namespace TQV::PlayFabService {

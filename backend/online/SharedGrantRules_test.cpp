@@ -22,7 +22,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "testing/backend/LocalBackendServer.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "session/ports/testing/ScopedNullPorts.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/playfab/PlayFabJson.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/Collectibles.h"
 #include "tuning/tables/EGLVersions.h"
-#include "store/records/CorvaneReceipt.h"
+#include "records/store/CorvaneReceipt.h"
 
 namespace TQV::PlayFabService::Api {
 

@@ -8,8 +8,8 @@
 #include "platform/engine/MainThread.h"
 #include "platform/playfab/PlayFabRestClient.h"
 #include "testing/backend/BackendTestServer.h"
-#include "tuning/store/TuningData.h"
-#include "tuning/store/TuningTableRegistration.h"
+#include "tuning/titledata/TuningData.h"
+#include "tuning/titledata/TuningTableRegistration.h"
 #include "tuning/tables/EGLVersions.h"
 
 namespace {

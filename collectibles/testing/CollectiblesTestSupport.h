@@ -10,11 +10,11 @@
 #include <string>
 
 #include "collectibles/CollectiblesTemplates.h"
-#include "collectibles/viewmodels/CollectibleListViewModel.h"
+#include "models/collectibles/CollectibleListViewModel.h"
 #include "platform/engine/Templates.h"
 #include "session/hub/NotificationBadgeData.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
 
 namespace Harrowind::TQV::Testing {

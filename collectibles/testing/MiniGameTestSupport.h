@@ -15,7 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "session/player/PlayerData.h"
 #include "session/player/testing/RecordingAccountService.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
 
 namespace Harrowind::TQV::Testing {

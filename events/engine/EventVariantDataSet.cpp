@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "events/engine/TQVBaseEvent.h"
-#include "events/records/EventKeys.h"
+#include "records/events/EventKeys.h"
 #include "platform/system/EnumNames.h"
 
 namespace Harrowind::TQV::EventSystem {

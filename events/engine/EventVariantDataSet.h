@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "events/records/VariantDataSet.h"
+#include "records/events/VariantDataSet.h"
 #include "tuning/sheets/TQVEventType.h"
 #include "tuning/tables/EventList.h"
 

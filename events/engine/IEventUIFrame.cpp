@@ -4,7 +4,7 @@
 
 #include "platform/engine/Transform.h"
 #include "platform/tween/Shortcuts.h"
-#include "ui/framework/rewards/RewardSlots.h"
+#include "ui/framework/rewardpanels/RewardSlots.h"
 
 namespace Harrowind::TQV::UI {
 

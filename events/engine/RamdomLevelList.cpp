@@ -3,7 +3,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/system/EnumNames.h"
 #include "platform/system/Format.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "tuning/tables/RandomLevelDataSets.h"
 

@@ -7,10 +7,10 @@
 
 #include "events/engine/TQVTimeBaseRandomLevelEvent.h"
 #include "events/engine/testing/EventTestSupport.h"
-#include "events/records/EventKeys.h"
+#include "records/events/EventKeys.h"
 #include "foundation/core/TestLogCapture.h"
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "tuning/tables/RandomLevelDataSets.h"
 

@@ -1,7 +1,7 @@
 #include "events/engine/RewardHelper.h"
 
-#include "collectibles/records/CollectibleMessages.h"
-#include "collectibles/viewmodels/CollectibleListViewModel.h"
+#include "records/collectibles/CollectibleMessages.h"
+#include "models/collectibles/CollectibleListViewModel.h"
 #include "foundation/core/Timer.h"
 #include "platform/engine/Debug.h"
 #include "platform/rx/MessageBroker.h"
@@ -11,11 +11,11 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/popups/WaitingSpinner.h"
-#include "ui/framework/rewards/RewardPanelVariants.h"
-#include "ui/framework/rewards/UIRewardPanelHandler.h"
+#include "ui/framework/rewardpanels/RewardPanelVariants.h"
+#include "ui/framework/rewardpanels/UIRewardPanelHandler.h"
 #include "ui/legacy/UIManager.h"
 
 namespace Harrowind::TQV {

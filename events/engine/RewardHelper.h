@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "collectibles/viewmodels/CollectibleListViewModel.h"
+#include "models/collectibles/CollectibleListViewModel.h"
 #include "events/engine/BundleWrapped.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"

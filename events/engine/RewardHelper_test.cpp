@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "collectibles/records/CollectibleMessages.h"
-#include "collectibles/viewmodels/CollectibleListViewModel.h"
+#include "records/collectibles/CollectibleMessages.h"
+#include "models/collectibles/CollectibleListViewModel.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/rx/MessageBroker.h"
 #include "platform/engine/GameObject.h"
@@ -17,11 +17,11 @@
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
 #include "session/player/testing/RecordingAccountService.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "ui/framework/popups/WaitingSpinner.h"
-#include "ui/framework/rewards/RewardPanelTemplates.h"
-#include "ui/framework/rewards/RewardPanelVariants.h"
-#include "ui/framework/rewards/UIRewardPanelHandler.h"
+#include "ui/framework/rewardpanels/RewardPanelTemplates.h"
+#include "ui/framework/rewardpanels/RewardPanelVariants.h"
+#include "ui/framework/rewardpanels/UIRewardPanelHandler.h"
 #include "session/account/testing/OfflineTestAccount.h"
 
 namespace Harrowind::TQV {

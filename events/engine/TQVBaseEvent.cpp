@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "events/engine/TQVEventHandler.h"
-#include "events/records/EventKeys.h"
+#include "records/events/EventKeys.h"
 #include "foundation/data/TimestampHelper.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -16,7 +16,7 @@
 #include "platform/system/Version.h"
 #include "session/hub/GameData.h"
 #include "session/player/LevelInfo.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace Harrowind::TQV::EventSystem {
 

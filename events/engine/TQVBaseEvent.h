@@ -12,7 +12,7 @@
 
 #include "events/engine/EventVariantDataSet.h"
 #include "events/engine/IEventUIFrame.h"
-#include "events/records/VariantData.h"
+#include "records/events/VariantData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"

@@ -9,7 +9,7 @@
 
 #include "events/engine/TQVEventHandler.h"
 #include "events/engine/TQVEventManager.h"
-#include "events/records/EventKeys.h"
+#include "records/events/EventKeys.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/system/EnumNames.h"

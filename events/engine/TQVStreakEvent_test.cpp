@@ -10,7 +10,7 @@
 
 #include "events/engine/TQVEventManager.h"
 #include "events/engine/testing/EventTestSupport.h"
-#include "events/records/EventKeys.h"
+#include "records/events/EventKeys.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "events/records/EventKeys.h"
+#include "records/events/EventKeys.h"
 #include "foundation/data/TimestampHelper.h"
 #include "platform/engine/Debug.h"
 #include "tuning/sheets/DataTable.h"

@@ -8,7 +8,7 @@
 #include "platform/system/EnumNames.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/EventTable.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "tuning/tables/RandomLevelDataSets.h"
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "events/kinds/CollectObjectiveInfoPopup.h"
-#include "events/kinds/CollectObjectiveStepsPopup.h"
-#include "events/kinds/SeasonalEventInfoPopup.h"
+#include "events/popups/CollectObjectiveInfoPopup.h"
+#include "events/popups/CollectObjectiveStepsPopup.h"
+#include "events/popups/SeasonalEventInfoPopup.h"
 #include "events/kinds/TQVSeasonalEvent.h"
 #include "events/kinds/testing/EventKindsTestSupport.h"
-#include "events/records/EventKeys.h"
+#include "records/events/EventKeys.h"
 #include "events/screens/WidgetSeasonalEvent.h"
 #include "foundation/core/TestLogCapture.h"
-#include "habitats/manager/HabitatManager.h"
+#include "models/habitats/HabitatManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/RectTransform.h"

@@ -5,7 +5,7 @@
 
 #include "events/engine/TQVEventManager.h"
 #include "events/kinds/TQVTrophyRoomEvents.h"
-#include "events/records/EventKeys.h"
+#include "records/events/EventKeys.h"
 #include "platform/system/Exceptions.h"
 #include "tuning/helpers/LevelHelper.h"
 

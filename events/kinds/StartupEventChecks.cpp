@@ -18,7 +18,7 @@
 #include "session/hub/GameData.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/InvisibleTask.h"
 #include "ui/framework/popups/UILockHandler.h"

@@ -4,7 +4,7 @@
 
 #include "events/engine/RewardHelper.h"
 #include "events/kinds/TQVClimbPattern.h"
-#include "events/records/EventKeys.h"
+#include "records/events/EventKeys.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/SceneManager.h"
 #include "ui/framework/popups/UIPopupManager.h"

@@ -10,7 +10,7 @@
 #include "events/kinds/TQVMordquillTowerEvent.h"
 #include "events/kinds/TQVTravelEvent.h"
 #include "events/kinds/testing/EventKindsTestSupport.h"
-#include "events/records/EventKeys.h"
+#include "records/events/EventKeys.h"
 #include "events/screens/WidgetManager.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/engine/GameObject.h"

@@ -9,7 +9,7 @@
 #include "events/kinds/TQVCollectObjectiveEvent.h"
 #include "matchthree/gameevents/GameEventTrigger.h"
 #include "session/hub/GameManager.h"
-#include "events/records/EventKeys.h"
+#include "records/events/EventKeys.h"
 #include "events/screens/WidgetManager.h"
 #include "foundation/data/TimestampHelper.h"
 #include "platform/engine/Debug.h"
@@ -21,7 +21,7 @@
 #include "session/ports/LevelPlayPort.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/EventTable.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/RandomLevelDataSets.h"
 #include "ui/framework/popups/UILockHandler.h"
 

@@ -7,7 +7,7 @@
 #include "events/engine/RewardHelper.h"
 #include "events/engine/testing/EventTestSupport.h"
 #include "events/screens/WidgetCollectObjective.h"
-#include "events/kinds/CollectObjectiveInfoPopup.h"
+#include "events/popups/CollectObjectiveInfoPopup.h"
 #include "events/kinds/TQVCollectObjectiveEvent.h"
 #include "events/kinds/TQVHabitatReceiver.h"
 #include "events/kinds/TQVObjective.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "events/engine/RewardHelper.h"
-#include "events/records/EventKeys.h"
+#include "records/events/EventKeys.h"
 #include "session/account/FunctionModels.h"
 #include "events/screens/WidgetDailyQuest.h"
 #include "events/screens/WidgetManager.h"
@@ -19,7 +19,7 @@
 #include "session/hub/GameManager.h"
 #include "session/ports/AnalyticsPort.h"
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "ui/framework/popups/UILockHandler.h"
 
 namespace Harrowind::TQV::EventSystem {

@@ -12,7 +12,7 @@
 #include "events/screens/WidgetEndGameLoop.h"
 #include "events/screens/WidgetManager.h"
 #include "foundation/core/TestLogCapture.h"
-#include "habitats/manager/HabitatManager.h"
+#include "models/habitats/HabitatManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Time.h"

@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "events/records/VariantDataSet.h"
+#include "records/events/VariantDataSet.h"
 #include "platform/engine/Component.h"
 #include "platform/rx/Disposable.h"
-#include "habitats/manager/HabitatManager.h"
+#include "models/habitats/HabitatManager.h"
 
 namespace Harrowind::TQV::EventSystem {
 

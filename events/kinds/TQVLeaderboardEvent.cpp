@@ -4,7 +4,7 @@
 
 #include "events/engine/TQVEventHandler.h"
 #include "events/engine/TQVEventManager.h"
-#include "events/records/EventKeys.h"
+#include "records/events/EventKeys.h"
 #include "events/screens/WidgetManager.h"
 #include "foundation/data/ConvertHelper.h"
 #include "foundation/data/TimestampHelper.h"

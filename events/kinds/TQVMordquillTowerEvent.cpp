@@ -4,7 +4,7 @@
 
 #include "events/engine/RewardHelper.h"
 #include "events/kinds/TQVClimbPattern.h"
-#include "events/records/EventKeys.h"
+#include "records/events/EventKeys.h"
 #include "events/screens/WidgetClimbEvents.h"
 #include "events/screens/WidgetManager.h"
 #include "matchthree/gameevents/GameEventTrigger.h"

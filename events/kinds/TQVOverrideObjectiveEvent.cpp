@@ -7,7 +7,7 @@
 #include "tuning/localization/Localizationdata.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/Objectives.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace Harrowind::TQV::EventSystem {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "events/engine/TQVTimeBaseEvent.h"
-#include "events/records/SpecialBlockEventSetting.h"
+#include "records/events/SpecialBlockEventSetting.h"
 #include "session/hub/TQVObjectiveEvents.h"
 
 namespace Harrowind::TQV::EventSystem {

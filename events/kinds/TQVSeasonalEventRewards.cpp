@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "events/records/EventKeys.h"
-#include "habitats/manager/HabitatCompletion.h"
-#include "habitats/manager/HabitatManager.h"
-#include "habitats/manager/HabitatMessages.h"
+#include "records/events/EventKeys.h"
+#include "models/habitats/HabitatCompletion.h"
+#include "models/habitats/HabitatManager.h"
+#include "models/habitats/HabitatMessages.h"
 #include "platform/engine/Debug.h"
 #include "platform/rx/MessageBroker.h"
 #include "platform/system/Format.h"

@@ -6,7 +6,7 @@
 #include "events/engine/TQVEventManager.h"
 #include "events/kinds/TQVClimbPattern.h"
 #include "events/kinds/TQVCollectObjectiveEvent.h"
-#include "events/records/EventKeys.h"
+#include "records/events/EventKeys.h"
 #include "events/screens/WidgetClimbEvents.h"
 #include "matchthree/gameevents/GameEventTrigger.h"
 #include "matchthree/play/MatchThreeGame.h"

@@ -11,7 +11,7 @@
 #include "events/kinds/LiveEventsService.h"
 #include "events/kinds/TQVTrophyRoomEvents.h"
 #include "events/kinds/testing/EventKindsTestSupport.h"
-#include "events/records/EventKeys.h"
+#include "records/events/EventKeys.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"

@@ -4,13 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "events/records/EventKeys.h"
+#include "records/events/EventKeys.h"
 #include "events/screens/WidgetManager.h"
 #include "events/screens/WidgetWeekendSale.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "session/account/AccountService.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/ABVariables.h"
 #include "tuning/tables/SalesCalendar.h"
 #include "ui/framework/popups/UILockHandler.h"

@@ -11,7 +11,7 @@
 #include "events/screens/WidgetWeekendSale.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningResources.h"
 #include "tuning/tables/SalesCalendar.h"
 #include "tuning/tables/StoreTableRegistration.h"
 #include "ui/mainmenu/MainMenuPopup.h"

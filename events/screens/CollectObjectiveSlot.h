@@ -13,7 +13,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "session/player/Bundle.h"
-#include "ui/framework/rewards/RewardSlots.h"
+#include "ui/framework/rewardpanels/RewardSlots.h"
 
 namespace Harrowind::TQV::UI {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "events/engine/TQVTimeBaseRandomLevelEvent.h"
-#include "events/records/EventKeys.h"
+#include "records/events/EventKeys.h"
 #include "events/screens/EventObjectArg.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
@@ -13,7 +13,7 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/CustomLevel.h"
 #include "tuning/tables/EventRewardTables.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"

@@ -12,7 +12,7 @@
 #include "session/hub/GameManager.h"
 #include "session/player/Bundle.h"
 #include "foundation/assets/SpritesContainer.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/EventRewardTables.h"
 
 using Harrowind::TQV::EventSystem::TQVEventType;

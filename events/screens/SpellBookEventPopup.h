@@ -16,7 +16,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/system/DateTime.h"
 #include "ui/framework/popups/UIBasePopup.h"
-#include "ui/framework/rewards/RewardSlots.h"
+#include "ui/framework/rewardpanels/RewardSlots.h"
 
 class SpellBookEventPopup : public UISystem::UIBasePopup {
  public:

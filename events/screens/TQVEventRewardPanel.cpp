@@ -6,10 +6,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/system/Format.h"
-#include "ui/framework/rewards/RewardObjects.h"
-#include "ui/framework/rewards/RewardPanelTemplates.h"
-#include "ui/framework/rewards/RewardSlots.h"
-#include "ui/framework/rewards/SpriteHelper.h"
+#include "ui/framework/rewardpanels/RewardObjects.h"
+#include "ui/framework/rewardpanels/RewardPanelTemplates.h"
+#include "ui/framework/rewardpanels/RewardSlots.h"
+#include "ui/framework/rewardpanels/SpriteHelper.h"
 
 namespace Harrowind::TQV::EventSystem {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Ref.h"
-#include "ui/framework/rewards/UIRewardPanelHandler.h"
+#include "ui/framework/rewardpanels/UIRewardPanelHandler.h"
 
 namespace Harrowind::TQV::EventSystem {
 

@@ -7,9 +7,9 @@
 #include "platform/engine/Templates.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "ui/framework/popups/PopupFrame.h"
-#include "ui/framework/rewards/RewardObjects.h"
-#include "ui/framework/rewards/RewardPanelTemplates.h"
-#include "ui/framework/rewards/RewardSlots.h"
+#include "ui/framework/rewardpanels/RewardObjects.h"
+#include "ui/framework/rewardpanels/RewardPanelTemplates.h"
+#include "ui/framework/rewardpanels/RewardSlots.h"
 
 namespace Harrowind::TQV::EventSystem::EventRewardPanelTemplate {
 

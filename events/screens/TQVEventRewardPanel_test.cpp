@@ -13,9 +13,9 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/Text.h"
 #include "session/hub/GameData.h"
-#include "ui/framework/rewards/RewardPanelTemplates.h"
-#include "ui/framework/rewards/RewardSlots.h"
-#include "ui/framework/rewards/testing/RewardTestSupport.h"
+#include "ui/framework/rewardpanels/RewardPanelTemplates.h"
+#include "ui/framework/rewardpanels/RewardSlots.h"
+#include "ui/framework/rewardpanels/testing/RewardTestSupport.h"
 #include "ui/legacy/UIManager.h"
 
 namespace Harrowind::TQV::EventSystem {

@@ -9,7 +9,7 @@
 #include "platform/engine/Ref.h"
 #include "tuning/tables/CollectObjectivesReward.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
-#include "ui/framework/rewards/RewardSlots.h"
+#include "ui/framework/rewardpanels/RewardSlots.h"
 #include "ui/framework/widgets/ImageProgressBar.h"
 
 namespace Harrowind::TQV::UI {

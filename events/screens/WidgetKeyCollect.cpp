@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "collectibles/records/KeyCollectionData.h"
+#include "records/collectibles/KeyCollectionData.h"
 #include "foundation/data/DateUtils.h"
 #include "platform/engine/GameObject.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/MiniGameTuning.h"
 
 namespace Harrowind::TQV::UI {

@@ -15,7 +15,7 @@
 #include "session/hub/ITutorialManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/Preferences.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/UILockHandler.h"
 #include "ui/framework/popups/UIPopupManager.h"

@@ -17,7 +17,7 @@
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/ITutorialManager.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/PopupTestSupport.h"
 #include "ui/framework/popups/UILockHandler.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "events/engine/TQVBaseEvent.h"
-#include "habitats/manager/HabitatManager.h"
+#include "models/habitats/HabitatManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/rx/MessageBroker.h"
@@ -18,7 +18,7 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "ui/framework/popups/UILockHandler.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/rewards/UIAnimationHelper.h"
+#include "ui/framework/rewardpanels/UIAnimationHelper.h"
 #include "ui/legacy/UIManager.h"
 
 namespace Harrowind::TQV::UI {

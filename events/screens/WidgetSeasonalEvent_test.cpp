@@ -10,8 +10,8 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/popups/UILockHandler.h"
-#include "ui/framework/rewards/RewardPanelTemplates.h"
-#include "ui/framework/rewards/UIAnimationHelper.h"
+#include "ui/framework/rewardpanels/RewardPanelTemplates.h"
+#include "ui/framework/rewardpanels/UIAnimationHelper.h"
 
 namespace Harrowind::TQV::UI {
 namespace {

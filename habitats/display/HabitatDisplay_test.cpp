@@ -21,8 +21,8 @@
 #include "tuning/habitats/HabitatTuning.h"
 #include "tuning/localization/LocalizationRegistration.h"
 #include "tuning/localization/Localizationdata.h"
-#include "tuning/store/TuningData.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningData.h"
+#include "tuning/titledata/TuningResources.h"
 
 namespace Harrowind::TQV {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "habitats/manager/HabitatManager.h"
+#include "models/habitats/HabitatManager.h"
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
 #include "tuning/habitats/HabitatList.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "ui/framework/presentation/AnimationComponents.h"
 
 namespace Harrowind::TQV {

@@ -6,7 +6,7 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "tuning/localization/Localizationdata.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace Harrowind::TQV {
 

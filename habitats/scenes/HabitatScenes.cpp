@@ -17,7 +17,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/system/RecordJson.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningResources.h"
 #include "ui/framework/presentation/AnimationComponents.h"
 
 namespace Harrowind::TQV::HabitatScenes {

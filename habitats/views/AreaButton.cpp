@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "habitats/manager/HabitatMessages.h"
+#include "models/habitats/HabitatMessages.h"
 #include "platform/engine/Debug.h"
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/GameData.h"
@@ -12,7 +12,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "tuning/localization/LanguageChange.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "session/ports/MainMenuPort.h"

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "habitats/display/HabitatMapController.h"
-#include "habitats/manager/HabitatCompletion.h"
-#include "habitats/manager/HabitatManager.h"
-#include "habitats/manager/HabitatMessages.h"
+#include "models/habitats/HabitatCompletion.h"
+#include "models/habitats/HabitatManager.h"
+#include "models/habitats/HabitatMessages.h"
 #include "habitats/views/SeasonalHabitat.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Debug.h"
@@ -22,7 +22,7 @@
 #include "session/player/PlayerData.h"
 #include "session/ports/AnalyticsPort.h"
 #include "tuning/habitats/HabitatList.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/Story.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/UILockHandler.h"

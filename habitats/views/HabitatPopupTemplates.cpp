@@ -12,7 +12,7 @@
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "platform/engine/ui/UiPlace.h"
 #include "tuning/habitats/HabitatList.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/templates/TemplateKit.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <utility>
 
-#include "collectibles/viewmodels/CollectibleListViewModel.h"
+#include "models/collectibles/CollectibleListViewModel.h"
 #include "foundation/assets/AddressableScriptableObject.h"
-#include "habitats/manager/HabitatCompletion.h"
-#include "habitats/manager/HabitatManager.h"
+#include "models/habitats/HabitatCompletion.h"
+#include "models/habitats/HabitatManager.h"
 #include "habitats/views/SeasonalHabitat.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
@@ -24,7 +24,7 @@
 #include "session/player/PlayerData.h"
 #include "store/StoreManager.h"
 #include "tuning/habitats/HabitatList.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "session/ports/AudioPort.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "foundation/core/TestLogCapture.h"
-#include "habitats/manager/HabitatCompletion.h"
+#include "models/habitats/HabitatCompletion.h"
 #include "habitats/views/testing/HabitatViewsTestSupport.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Templates.h"
@@ -24,11 +24,11 @@
 #include "ui/mainmenu/popups/ConfirmPopupTemplates.h"
 #include "ui/framework/actions/ActionNodeEvent.h"
 #include "tuning/tables/ContentListRegistration.h"
-#include "tuning/store/TitleData.h"
+#include "tuning/titledata/TitleData.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
 #include "ui/mainmenu/testing/FakeHabitatScreens.h"
 #include "session/ports/testing/FakeScreens.h"
-#include "tuning/store/testing/StoryRows.h"
+#include "tuning/titledata/testing/StoryRows.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "events/engine/TQVEventManager.h"
 #include "events/kinds/TQVSeasonalEvent.h"
-#include "habitats/manager/HabitatManager.h"
+#include "models/habitats/HabitatManager.h"
 
 namespace Harrowind::TQV {
 

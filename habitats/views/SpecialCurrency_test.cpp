@@ -7,8 +7,8 @@
 
 #include "events/kinds/TQVSeasonalEvent.h"
 #include "events/kinds/testing/EventKindsTestSupport.h"
-#include "events/records/EventKeys.h"
-#include "habitats/manager/HabitatManager.h"
+#include "records/events/EventKeys.h"
+#include "models/habitats/HabitatManager.h"
 #include "habitats/views/AreaButton.h"
 #include "habitats/views/HabitatViewTemplates.h"
 #include "habitats/views/SpecialCurrency.h"

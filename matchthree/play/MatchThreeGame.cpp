@@ -30,7 +30,7 @@
 #include "session/ports/AnalyticsPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/tables/TitleConstants.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace Harrowind::TQV::MatchThree {
 

@@ -30,7 +30,7 @@
 #include "session/ports/ContentReloadPort.h"
 #include "session/ports/AnalyticsPort.h"
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "tuning/tables/TreasureHuntEvent.h"
 #include "session/ports/PopupsPort.h"

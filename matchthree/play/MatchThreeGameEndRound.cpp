@@ -14,7 +14,7 @@
 #include "platform/system/Format.h"
 #include "session/hub/GameData.h"
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/DwimblesData.h"
 #include "session/ports/PopupsPort.h"
 

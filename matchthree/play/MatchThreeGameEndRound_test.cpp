@@ -15,7 +15,7 @@
 #include "testing/board/LevelPlayRig.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "platform/system/RecordJson.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BonusLevels.h"
 #include "tuning/tables/DwimblesData.h"
 #include "tuning/tables/LevelList.h"

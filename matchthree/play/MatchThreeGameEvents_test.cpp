@@ -16,7 +16,7 @@
 #include "session/hub/TQVEventInterfaces.h"
 #include "session/player/Preferences.h"
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/EventLevels.h"
 
 namespace Harrowind::TQV::MatchThree {

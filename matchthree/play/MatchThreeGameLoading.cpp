@@ -50,7 +50,7 @@
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/EventTable.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/DynamicDifficulty.h"
 #include "tuning/tables/RandomLevelDataSets.h"
 #include "tuning/tables/TitleConstants.h"

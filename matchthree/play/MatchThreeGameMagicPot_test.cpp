@@ -5,7 +5,7 @@
 #include "foundation/data/TimestampHelper.h"
 #include "matchthree/play/states/MatchThreeGameStateEnd.h"
 #include "matchthree/play/testing/LevelControllerTestSupport.h"
-#include "tuning/store/TuningTableRegistration.h"
+#include "tuning/titledata/TuningTableRegistration.h"
 #include "tuning/tables/LevelList.h"
 #include "tuning/tables/MagicPotData.h"
 

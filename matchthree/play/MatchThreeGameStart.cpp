@@ -23,7 +23,7 @@
 #include "session/hub/LoadingScreen.h"
 #include "session/player/PlayerData.h"
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "tuning/tables/Story.h"
 #include "session/ports/PopupsPort.h"

@@ -32,7 +32,7 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/hub/ITutorialManager.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/tables/TitleConstants.h"
 

@@ -14,7 +14,7 @@
 #include "session/hub/ITutorialManager.h"
 #include "session/player/LevelInfo.h"
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/AppInformation.h"
 
 namespace Harrowind::TQV::MatchThree {

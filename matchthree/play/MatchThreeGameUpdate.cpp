@@ -20,7 +20,7 @@
 #include "session/hub/GameData.h"
 #include "session/ports/TutorialPort.h"
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "session/ports/ScreensPort.h"
 #include "session/ports/PopupsPort.h"

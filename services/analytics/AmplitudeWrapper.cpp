@@ -25,8 +25,8 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "store/StoreManager.h"
-#include "store/records/CorvaneReceipt.h"
-#include "tuning/store/TuningData.h"
+#include "records/store/CorvaneReceipt.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/AppInformation.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "session/ports/testing/ScopedPort.h"
 #include "social/FacebookManager.h"
 #include "social/SocialLayerService.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "session/account/testing/OfflineTestAccount.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "session/player/PlayerData.h"
 #include "store/StoreManager.h"
 #include "tuning/localization/Localizationdata.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 
 namespace {

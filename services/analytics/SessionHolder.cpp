@@ -9,7 +9,7 @@
 #include "session/player/PlayerData.h"
 #include "services/analytics/KeptInstance.h"
 #include "store/StoreManager.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "session/hub/StoreManagerIAPSuccess.h"
 #include "session/player/testing/RecordingAccountService.h"
 #include "store/StoreManager.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/ABVariables.h"
 #include "session/account/IAccountService.h"
 #include "tuning/tables/DailyLoginReward.h"

@@ -21,7 +21,7 @@
 #include "session/player/CurrencyData.h"
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "ui/mainmenu/news/TitleNewsManager.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "platform/system/Format.h"
-#include "events/records/VariantDataSet.h"
+#include "records/events/VariantDataSet.h"
 #include "session/account/AccountService.h"
 #include "session/hub/CorvaneSaveManager.h"
 #include "session/hub/GameManager.h"

@@ -11,7 +11,7 @@
 #include "session/ports/SocialPort.h"
 #include "session/hub/LevelAttempt.h"
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/EGLVersions.h"
 
 namespace {

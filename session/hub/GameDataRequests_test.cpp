@@ -8,7 +8,7 @@
 #include "session/hub/testing/QueuedHubTest.h"
 #include "session/ports/testing/FakeSocial.h"
 #include "session/ports/testing/ScopedPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/EGLVersions.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "session/ports/AnalyticsPort.h"
 #include "session/ports/ApplicationPort.h"
 #include "session/ports/TutorialPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "session/ports/LevelPlayPort.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "session/hub/SessionTestSupport.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 
 namespace {

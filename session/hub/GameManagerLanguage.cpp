@@ -9,7 +9,7 @@
 #include "platform/system/String.h"
 #include "session/hub/GameManager.h"
 #include "tuning/localization/Localizationdata.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/DwimblesData.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "session/hub/IRewardFlyIn.h"
 #include "session/player/AccountAnswer.h"
 #include "session/player/Bundle.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/Story.h"
 #include "session/ports/StorePort.h"
 #include "session/ports/ScreensPort.h"

@@ -18,12 +18,12 @@
 #include "session/ports/testing/FakePopups.h"
 #include "session/ports/testing/FakeScreens.h"
 #include "tuning/helpers/StoryHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/ContentListRegistration.h"
 #include "session/ports/testing/FakeStore.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "session/ports/testing/ScopedNullPorts.h"
-#include "tuning/store/testing/StoryRows.h"
+#include "tuning/titledata/testing/StoryRows.h"
 #include "session/account/testing/OfflineTestAccount.h"
 
 namespace {

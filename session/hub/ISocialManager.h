@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "social/records/SocialInteraction.h"
+#include "records/social/SocialInteraction.h"
 
 class ISocialManager {
  public:

@@ -10,7 +10,7 @@
 
 #include "platform/system/EnumNames.h"
 #include "platform/system/Record.h"
-#include "social/records/SocialInteraction.h"
+#include "records/social/SocialInteraction.h"
 
 class MessageCenterData {
  public:

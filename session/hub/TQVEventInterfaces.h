@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "events/records/VariantDataSet.h"
+#include "records/events/VariantDataSet.h"
 #include "platform/system/DateTime.h"
 #include "platform/system/Object.h"
 #include "session/hub/ArgBundle.h"

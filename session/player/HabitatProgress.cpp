@@ -11,7 +11,7 @@
 #include "session/player/LevelInfo.h"
 #include "tuning/habitats/HabitatList.h"
 #include "tuning/habitats/HabitatTuning.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/playfab/ClientModels.h"
 #include "platform/system/RecordJson.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "matchthree/gameevents/GameEventTrigger.h"
 #include "platform/playfab/ClientModels.h"
 #include "platform/system/RecordJson.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace {
 

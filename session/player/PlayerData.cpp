@@ -11,7 +11,7 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/player/LevelInfo.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/MagicPotData.h"
 #include "tuning/tables/Constants.h"
 

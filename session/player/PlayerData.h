@@ -19,9 +19,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "collectibles/records/KeyCollectionData.h"
-#include "collectibles/records/MiniGameProgress.h"
-#include "events/records/VariantDataSet.h"
+#include "records/collectibles/KeyCollectionData.h"
+#include "records/collectibles/MiniGameProgress.h"
+#include "records/events/VariantDataSet.h"
 #include "platform/playfab/ClientModels.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/system/DateTime.h"
@@ -33,9 +33,9 @@
 #include "session/player/LeaderboardStatus.h"
 #include "session/player/PlayerEngagement.h"
 #include "session/player/UserInventory.h"
-#include "store/records/CoinsCouponData.h"
-#include "store/records/MagicPotPlayerData.h"
-#include "store/records/UserSalesTracking.h"
+#include "records/store/CoinsCouponData.h"
+#include "records/store/MagicPotPlayerData.h"
+#include "records/store/UserSalesTracking.h"
 #include "tuning/tables/TitleNewsGifts.h"
 
 class IScaleformUI;

@@ -10,7 +10,7 @@
 #include "session/hub/IScaleformUI.h"
 #include "session/player/AccountAnswer.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "tuning/tables/TitleConstants.h"
 

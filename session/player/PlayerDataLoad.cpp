@@ -12,7 +12,7 @@
 #include "platform/system/RecordJson.h"
 #include "session/hub/GameManager.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/Collectibles.h"
 #include "tuning/tables/TitleConstants.h"
 

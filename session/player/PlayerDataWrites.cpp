@@ -15,7 +15,7 @@
 #include "session/player/PlayerData.h"
 #include "session/ports/AdvertsPort.h"
 #include "session/ports/TutorialPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/SalesCalendar.h"
 #include "tuning/tables/TitleConstants.h"
 

@@ -7,7 +7,7 @@
 #include "platform/playfab/ClientModels.h"
 #include "platform/system/RecordJson.h"
 #include "platform/system/DateTime.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "social/FacebookManager.h"
 #include "social/leaderboards/LeaderboardEventBanner.h"
 #include "social/leaderboards/LeaderboardManager.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/LeaderboardsData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/UIPopupManager.h"

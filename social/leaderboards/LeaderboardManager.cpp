@@ -13,7 +13,7 @@
 #include "session/account/UserInventoryReloaded.h"
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/LeaderboardsData.h"
 #include "ui/framework/popups/UIPopupManager.h"
 

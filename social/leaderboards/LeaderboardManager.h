@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "events/engine/LeaderboardLink.h"
-#include "events/records/VariantDataSet.h"
+#include "records/events/VariantDataSet.h"
 #include "foundation/core/SingletonMono.h"
 #include "platform/engine/Routine.h"
 #include "platform/playfab/ClientModels.h"

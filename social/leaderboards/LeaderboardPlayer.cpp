@@ -9,10 +9,10 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "store/StoreManager.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/LeaderboardsData.h"
 #include "session/ports/AudioPort.h"
-#include "ui/framework/rewards/RewardSlots.h"
+#include "ui/framework/rewardpanels/RewardSlots.h"
 
 namespace Harrowind::TQV {
 

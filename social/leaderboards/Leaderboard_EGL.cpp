@@ -8,7 +8,7 @@
 #include "ui/framework/popups/UIPopupManager.h"
 #include "session/ports/AudioPort.h"
 #include "ui/framework/popups/WaitingSpinner.h"
-#include "ui/framework/rewards/RewardSlots.h"
+#include "ui/framework/rewardpanels/RewardSlots.h"
 #include "ui/framework/widgets/TimerPanel.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/profile/PlayerProfilePopup.h"

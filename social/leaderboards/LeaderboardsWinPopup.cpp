@@ -12,7 +12,7 @@
 #include "social/leaderboards/LeaderboardManager.h"
 #include "store/StoreManager.h"
 #include "ui/framework/popups/AnimationEvent.h"
-#include "ui/framework/rewards/RewardSlots.h"
+#include "ui/framework/rewardpanels/RewardSlots.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "session/ports/ScreensPort.h"
 #include "session/ports/MainMenuPort.h"

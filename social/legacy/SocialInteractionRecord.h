@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "social/records/SocialInteraction.h"
+#include "records/social/SocialInteraction.h"
 
 namespace SocialInteractionRecord {
 

@@ -15,7 +15,7 @@
 #include "social/legacy/ServerOptions.h"
 #include "social/legacy/SocialService.h"
 #include "social/legacy/UrlConnection.h"
-#include "social/records/SocialInteraction.h"
+#include "records/social/SocialInteraction.h"
 
 using SocialFriendRef = std::shared_ptr<SocialFriend>;
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "social/records/SocialInteraction.h"
+#include "records/social/SocialInteraction.h"
 
 namespace SocialPictureFile {
 

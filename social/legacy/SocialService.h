@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "social/records/SocialInteraction.h"
+#include "records/social/SocialInteraction.h"
 
 enum LoginEventType : int32_t {
   LoginEventType_Login = 0,

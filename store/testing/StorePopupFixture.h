@@ -31,8 +31,8 @@
 #include "store/StoreManager.h"
 #include "store/StoreTemplates.h"
 #include "store/testing/StoreTestFixture.h"
-#include "tuning/store/TuningData.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningData.h"
+#include "tuning/titledata/TuningResources.h"
 #include "ui/framework/popups/PopupTestSupport.h"
 #include "session/ports/testing/FakeScreens.h"
 

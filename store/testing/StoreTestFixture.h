@@ -20,8 +20,8 @@
 #include "session/player/testing/RecordingAccountService.h"
 #include "session/ports/testing/FakeAnalytics.h"
 #include "store/StoreManager.h"
-#include "tuning/store/TuningData.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningData.h"
+#include "tuning/titledata/TuningResources.h"
 
 namespace StoreTesting {
 

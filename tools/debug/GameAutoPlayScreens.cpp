@@ -6,7 +6,7 @@
 
 #include "events/engine/TQVEventManager.h"
 #include "events/kinds/TQVEndGameLoop.h"
-#include "habitats/manager/HabitatManager.h"
+#include "models/habitats/HabitatManager.h"
 #include "habitats/views/HabitatPopups.h"
 #include "matchthree/play/MatchThreeFinale.h"
 #include "matchthree/play/MatchThreeGame.h"
@@ -22,7 +22,7 @@
 #include "ui/framework/popups/MessageBoxHelper.h"
 #include "ui/framework/popups/UILockHandler.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/rewards/UIRewardPanelHandler.h"
+#include "ui/framework/rewardpanels/UIRewardPanelHandler.h"
 #include "ui/legacy/LoadingSF.h"
 #include "ui/level/hud/GameHUDSF.h"
 #include "ui/level/loss/LevelTryagainPopup.h"

@@ -10,8 +10,8 @@
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/popups/PopupTestSupport.h"
-#include "ui/framework/rewards/RewardPanelTemplates.h"
-#include "ui/framework/rewards/RewardPanelVariants.h"
+#include "ui/framework/rewardpanels/RewardPanelTemplates.h"
+#include "ui/framework/rewardpanels/RewardPanelVariants.h"
 
 namespace Harrowind::TQV {
 namespace {

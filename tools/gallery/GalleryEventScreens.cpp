@@ -11,7 +11,7 @@
 #include "platform/engine/ui/SpriteCatalog.h"
 #include "events/screens/WidgetKeyCollect.h"
 #include "events/screens/WidgetManager.h"
-#include "events/kinds/CollectObjectiveInfoPopup.h"
+#include "events/popups/CollectObjectiveInfoPopup.h"
 #include "foundation/data/DateUtils.h"
 #include "platform/system/Format.h"
 #include "session/account/AccountService.h"

@@ -16,7 +16,7 @@
 #include "tools/gallery/GalleryScreens.h"
 #include "tools/gallery/GalleryStage.h"
 #include "tuning/habitats/HabitatList.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace Dwimbles::Gallery {
 

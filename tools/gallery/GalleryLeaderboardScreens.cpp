@@ -12,7 +12,7 @@
 #include "social/leaderboards/LeaderboardsWinPopup.h"
 #include "tools/gallery/GalleryScreens.h"
 #include "tools/gallery/GalleryStage.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/mainmenu/MainMenuPopup.h"

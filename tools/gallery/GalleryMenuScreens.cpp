@@ -3,7 +3,7 @@
 #include "session/player/LevelInfo.h"
 #include "tools/gallery/GalleryScreens.h"
 #include "tools/gallery/GalleryStage.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "session/hub/GameManager.h"
 #include "ui/framework/widgets/TooltipTrigger.h"

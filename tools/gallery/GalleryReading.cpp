@@ -21,7 +21,7 @@
 #include "platform/system/String.h"
 #include "tools/gallery/GalleryChecks.h"
 #include "tuning/localization/Localizationdata.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningResources.h"
 
 namespace Dwimbles::Gallery {
 

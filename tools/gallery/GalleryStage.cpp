@@ -13,7 +13,7 @@
 #include "session/player/PlayerData.h"
 #include "tools/leveleditor/BlockLibraryWindow.h"
 #include "tools/leveleditor/LevelDesigner.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tutorial/data/TutorialManager.h"
 #include "tuning/tables/BoosterList.h"
 #include "ui/level/hud/GameHUDSF.h"

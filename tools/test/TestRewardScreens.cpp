@@ -1,6 +1,6 @@
 #include "tools/test/TestRewardScreens.h"
 
-#include "collectibles/viewmodels/CollectibleViewModel.h"
+#include "models/collectibles/CollectibleViewModel.h"
 #include "events/screens/EventWidgetTemplates.h"
 #include "events/screens/FxCanvasHolder.h"
 #include "events/screens/WidgetEndGameLoop.h"
@@ -18,7 +18,7 @@
 #include "session/hub/GameManager.h"
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/rewards/UIRewardPanelHandler.h"
+#include "ui/framework/rewardpanels/UIRewardPanelHandler.h"
 
 namespace {
 

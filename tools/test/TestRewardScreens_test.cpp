@@ -16,8 +16,8 @@
 #include "store/BundleRewardPopup.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/popups/PopupTestSupport.h"
-#include "ui/framework/rewards/RewardPanelTemplates.h"
-#include "ui/framework/rewards/UIRewardPanelHandler.h"
+#include "ui/framework/rewardpanels/RewardPanelTemplates.h"
+#include "ui/framework/rewardpanels/UIRewardPanelHandler.h"
 
 namespace {
 

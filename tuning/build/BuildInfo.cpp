@@ -2,9 +2,9 @@
 
 #include "platform/system/RecordJson.h"
 #include "platform/system/String.h"
-#include "tuning/store/TuningData.h"
-#include "tuning/store/TuningLog.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningData.h"
+#include "tuning/titledata/TuningLog.h"
+#include "tuning/titledata/TuningResources.h"
 
 namespace Harrowind::TQV {
 

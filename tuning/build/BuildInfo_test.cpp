@@ -4,7 +4,7 @@
 
 #include "platform/engine/Application.h"
 #include "tuning/build/CDNInfo.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace Harrowind::TQV {
 namespace {

@@ -1,8 +1,8 @@
 #include "tuning/build/SupportedContent.h"
 
 #include "platform/system/RecordJson.h"
-#include "tuning/store/TuningLog.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningLog.h"
+#include "tuning/titledata/TuningResources.h"
 
 namespace Harrowind::TQV {
 

@@ -4,8 +4,8 @@
 
 #include "platform/system/Exceptions.h"
 #include "platform/system/RecordJson.h"
-#include "tuning/store/TuningLog.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningLog.h"
+#include "tuning/titledata/TuningResources.h"
 
 namespace Harrowind::TQV {
 

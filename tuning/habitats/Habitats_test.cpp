@@ -8,8 +8,8 @@
 #include "tuning/build/SupportedContent.h"
 #include "tuning/habitats/HabitatList.h"
 #include "tuning/habitats/HabitatTuning.h"
-#include "tuning/store/TuningData.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningData.h"
+#include "tuning/titledata/TuningResources.h"
 #include "tuning/tables/HabitatServerData.h"
 
 namespace Harrowind::TQV {

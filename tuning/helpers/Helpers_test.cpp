@@ -7,7 +7,7 @@
 #include "tuning/helpers/BoosterHelper.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/helpers/StoryHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BonusLevels.h"
 #include "tuning/tables/EventLevels.h"
 #include "tuning/tables/LevelTableRegistration.h"

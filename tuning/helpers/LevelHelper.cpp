@@ -2,7 +2,7 @@
 
 #include "platform/system/EnumNames.h"
 #include "platform/system/Exceptions.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BonusLevels.h"
 #include "tuning/tables/EventLevels.h"
 

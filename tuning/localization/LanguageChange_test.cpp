@@ -14,7 +14,7 @@
 #include "tuning/localization/LanguageChange.h"
 #include "tuning/localization/LocalizationRegistration.h"
 #include "tuning/localization/Localizationdata.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace Harrowind::TQV {
 namespace {

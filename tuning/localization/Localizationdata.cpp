@@ -11,8 +11,8 @@
 #include "platform/system/Format.h"
 #include "platform/system/RecordJson.h"
 #include "platform/system/String.h"
-#include "tuning/store/TuningData.h"
-#include "tuning/store/TuningLog.h"
+#include "tuning/titledata/TuningData.h"
+#include "tuning/titledata/TuningLog.h"
 
 namespace Harrowind::TQV {
 

@@ -22,7 +22,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "tuning/localization/Localizationdata.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningResources.h"
 #endif
 
 namespace Harrowind::TQV {

@@ -19,8 +19,8 @@
 #include "tuning/sheets/TileData.h"
 #include "tuning/sheets/TileEffects.h"
 #include "tuning/sheets/Tutorials.h"
-#include "tuning/store/TuningLog.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningLog.h"
+#include "tuning/titledata/TuningResources.h"
 
 namespace Harrowind::TQV {
 

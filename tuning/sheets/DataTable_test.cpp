@@ -18,7 +18,7 @@
 #include "tuning/sheets/TileData.h"
 #include "tuning/sheets/TileEffects.h"
 #include "tuning/sheets/Tutorials.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningResources.h"
 
 namespace Harrowind::TQV {
 namespace {

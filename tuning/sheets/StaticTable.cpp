@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningResources.h"
 
 namespace Harrowind::TQV {
 

@@ -2,7 +2,7 @@
 
 #include "platform/system/Exceptions.h"
 #include "tuning/sheets/DataTable.h"
-#include "tuning/store/TuningLog.h"
+#include "tuning/titledata/TuningLog.h"
 
 int16_t TileData::dataCount = 0;
 std::optional<std::vector<std::shared_ptr<const TileData::Data>>> TileData::data;

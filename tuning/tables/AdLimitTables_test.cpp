@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/TestLogCapture.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/AdsLimit.h"
 #include "tuning/tables/DwimbleWheelAppear.h"
 #include "tuning/tables/InterstitialLimit.h"

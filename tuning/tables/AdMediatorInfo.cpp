@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tuning/store/TuningLog.h"
+#include "tuning/titledata/TuningLog.h"
 
 namespace Harrowind::TQV {
 

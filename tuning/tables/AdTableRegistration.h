@@ -1,7 +1,7 @@
 #pragma once
 // Joins the advert tables (the booster advert's switch and cool-downs, the advert and interstitial
 // caps, the failure counts before an offer, the prize wheel's limits and rewards) to the tuning store.
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace Harrowind::TQV {
 

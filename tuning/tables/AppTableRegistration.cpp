@@ -1,6 +1,6 @@
 #include "tuning/tables/AppTableRegistration.h"
 
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/AppInformation.h"
 #include "tuning/tables/LeaderboardsData.h"
 #include "tuning/tables/TitleNews.h"

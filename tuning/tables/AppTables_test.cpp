@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/ABVariables.h"
 #include "tuning/tables/AppInformation.h"
 #include "tuning/tables/LeaderboardsData.h"

@@ -9,9 +9,9 @@
 
 #include "foundation/core/TestLogCapture.h"
 #include "platform/system/RecordJson.h"
-#include "tuning/store/LocalTuningFiles.h"
-#include "tuning/store/TuningData.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/LocalTuningFiles.h"
+#include "tuning/titledata/TuningData.h"
+#include "tuning/titledata/TuningResources.h"
 #include "tuning/tables/AdsLimit.h"
 #include "tuning/tables/AppInformation.h"
 #include "tuning/sheets/DataTable.h"

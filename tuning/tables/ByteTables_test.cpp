@@ -9,7 +9,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/system/RecordJson.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningResources.h"
 #include "tuning/tables/Constants.h"
 
 namespace Harrowind::TQV {

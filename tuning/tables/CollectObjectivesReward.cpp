@@ -8,7 +8,7 @@
 #include "platform/system/RecordJson.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/Objectives.h"
-#include "tuning/store/TuningLog.h"
+#include "tuning/titledata/TuningLog.h"
 
 namespace Harrowind::TQV {
 

@@ -1,7 +1,7 @@
 #include "tuning/tables/CollectibleOverride.h"
 
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 
 namespace Harrowind::TQV {

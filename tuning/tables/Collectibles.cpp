@@ -2,7 +2,7 @@
 
 #include "platform/system/RecordJson.h"
 #include "tuning/build/SupportedContent.h"
-#include "tuning/store/TuningLog.h"
+#include "tuning/titledata/TuningLog.h"
 
 namespace Harrowind::TQV {
 

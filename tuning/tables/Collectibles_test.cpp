@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/CollectibleOverride.h"
 
 namespace Harrowind::TQV {

@@ -1,6 +1,6 @@
 #include "tuning/tables/ContentListRegistration.h"
 
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/AvatarsList.h"
 #include "tuning/tables/DwimblesData.h"
 #include "tuning/tables/FilterListData.h"

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Random.h"
 #include "platform/system/RecordJson.h"
-#include "tuning/store/TuningLog.h"
+#include "tuning/titledata/TuningLog.h"
 
 namespace Harrowind::TQV {
 

@@ -4,7 +4,7 @@
 
 #include "platform/system/EnumNames.h"
 #include "platform/system/RecordJson.h"
-#include "tuning/store/TuningLog.h"
+#include "tuning/titledata/TuningLog.h"
 
 namespace Harrowind::TQV {
 

@@ -2,8 +2,8 @@
 
 #include "platform/system/RecordJson.h"
 #include "platform/system/Version.h"
-#include "tuning/store/TuningLog.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningLog.h"
+#include "tuning/titledata/TuningResources.h"
 
 namespace Harrowind::TQV {
 

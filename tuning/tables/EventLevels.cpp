@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/system/RecordJson.h"
-#include "tuning/store/TuningLog.h"
+#include "tuning/titledata/TuningLog.h"
 
 namespace Harrowind::TQV {
 

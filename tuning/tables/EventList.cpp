@@ -6,7 +6,7 @@
 #include "foundation/data/TimestampHelper.h"
 #include "platform/system/Exceptions.h"
 #include "platform/system/RecordJson.h"
-#include "tuning/store/TuningLog.h"
+#include "tuning/titledata/TuningLog.h"
 
 namespace Harrowind::TQV::EventSystem {
 

@@ -5,7 +5,7 @@
 #include "platform/system/RecordJson.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/EventTable.h"
-#include "tuning/store/TuningLog.h"
+#include "tuning/titledata/TuningLog.h"
 
 namespace Harrowind::TQV {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/system/Exceptions.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace Harrowind::TQV {
 namespace {

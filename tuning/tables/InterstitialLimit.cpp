@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/system/RecordJson.h"
-#include "tuning/store/TuningData.h"
-#include "tuning/store/TuningLog.h"
+#include "tuning/titledata/TuningData.h"
+#include "tuning/titledata/TuningLog.h"
 #include "tuning/tables/TitleConstants.h"
 
 namespace Harrowind::TQV {

@@ -1,8 +1,8 @@
 #include "tuning/tables/LeaderboardsData.h"
 
 #include "platform/system/RecordJson.h"
-#include "tuning/store/TuningData.h"
-#include "tuning/store/TuningLog.h"
+#include "tuning/titledata/TuningData.h"
+#include "tuning/titledata/TuningLog.h"
 
 namespace Harrowind::TQV {
 

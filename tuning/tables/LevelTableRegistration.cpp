@@ -1,8 +1,8 @@
 #include "tuning/tables/LevelTableRegistration.h"
 
 #include "platform/rx/MessageBroker.h"
-#include "tuning/store/TuningData.h"
-#include "tuning/store/TuningLog.h"
+#include "tuning/titledata/TuningData.h"
+#include "tuning/titledata/TuningLog.h"
 #include "tuning/tables/ABVariables.h"
 #include "tuning/tables/AutomationLevelList.h"
 #include "tuning/tables/AutomationLevelSet.h"

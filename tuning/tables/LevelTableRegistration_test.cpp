@@ -4,8 +4,8 @@
 
 #include "platform/engine/Application.h"
 #include "tuning/build/SupportedContent.h"
-#include "tuning/store/LocalTuningFiles.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/LocalTuningFiles.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/AutomationLevelList.h"
 #include "tuning/tables/BonusLevels.h"
 #include "tuning/tables/DynamicDifficulty.h"

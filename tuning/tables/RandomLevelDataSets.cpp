@@ -7,8 +7,8 @@
 #include "platform/engine/Debug.h"
 #include "platform/system/Exceptions.h"
 #include "platform/system/RecordJson.h"
-#include "tuning/store/TuningData.h"
-#include "tuning/store/TuningLog.h"
+#include "tuning/titledata/TuningData.h"
+#include "tuning/titledata/TuningLog.h"
 #include "tuning/tables/LevelList.h"
 
 namespace Harrowind::TQV {

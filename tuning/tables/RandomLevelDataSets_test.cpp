@@ -5,7 +5,7 @@
 #include <set>
 
 #include "platform/system/Exceptions.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/LevelList.h"
 
 namespace Harrowind::TQV {

@@ -1,6 +1,6 @@
 #include "tuning/tables/RewardTableRegistration.h"
 
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/CollectObjectivesReward.h"
 #include "tuning/tables/Collectibles.h"
 #include "tuning/tables/DailyLoginReward.h"

@@ -4,9 +4,9 @@
 
 #include "platform/playfab/PlayFabJson.h"
 #include "platform/system/RecordJson.h"
-#include "tuning/store/TuningLog.h"
-#include "tuning/store/TuningRows.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningLog.h"
+#include "tuning/titledata/TuningRows.h"
+#include "tuning/titledata/TuningResources.h"
 #include "tuning/tables/SegmentShopDetails.h"
 
 namespace Harrowind::TQV {

@@ -1,7 +1,7 @@
 #include "tuning/tables/ScoreSystemTuning.h"
 
 #include "platform/system/RecordJson.h"
-#include "tuning/store/TuningLog.h"
+#include "tuning/titledata/TuningLog.h"
 
 namespace Harrowind::TQV {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tuning/store/LocalTuningFiles.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/LocalTuningFiles.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/LevelTableRegistration.h"
 #include "tuning/tables/ScoreSystemData.h"
 #include "tuning/tables/ScoreSystemTuning.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/system/RecordJson.h"
-#include "tuning/store/TuningLog.h"
-#include "tuning/store/TuningRows.h"
+#include "tuning/titledata/TuningLog.h"
+#include "tuning/titledata/TuningRows.h"
 
 namespace Harrowind::TQV {
 

@@ -1,6 +1,6 @@
 #include "tuning/tables/StoreTableRegistration.h"
 
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "tuning/tables/MagicPotData.h"
 #include "tuning/tables/SalesCalendar.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tuning/store/TuningData.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningData.h"
+#include "tuning/titledata/TuningResources.h"
 #include "tuning/tables/BoosterList.h"
 #include "tuning/tables/MagicPotData.h"
 #include "tuning/tables/StoreProductLists.h"

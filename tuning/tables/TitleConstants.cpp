@@ -7,7 +7,7 @@
 #include "platform/system/RecordJson.h"
 #include "platform/system/String.h"
 #include "tuning/build/SupportedContent.h"
-#include "tuning/store/TuningLog.h"
+#include "tuning/titledata/TuningLog.h"
 
 namespace Harrowind::TQV {
 

@@ -1,7 +1,7 @@
 #include "tuning/tables/TitleNews.h"
 
 #include "platform/playfab/PlayFabJson.h"
-#include "tuning/store/TuningLog.h"
+#include "tuning/titledata/TuningLog.h"
 
 namespace Harrowind::TQV {
 

@@ -5,7 +5,7 @@
 #include "platform/system/RecordJson.h"
 #include "platform/system/String.h"
 #include "platform/system/Version.h"
-#include "tuning/store/TuningLog.h"
+#include "tuning/titledata/TuningLog.h"
 
 namespace Harrowind::TQV {
 

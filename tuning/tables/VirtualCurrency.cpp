@@ -1,7 +1,7 @@
 #include "tuning/tables/VirtualCurrency.h"
 
 #include "platform/system/RecordJson.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningResources.h"
 
 namespace Harrowind::TQV {
 

@@ -5,8 +5,8 @@
 
 #include "platform/system/Exceptions.h"
 #include "platform/system/RecordJson.h"
-#include "tuning/store/TuningData.h"
-#include "tuning/store/TuningLog.h"
+#include "tuning/titledata/TuningData.h"
+#include "tuning/titledata/TuningLog.h"
 #include "tuning/tables/TitleVariable.h"
 
 namespace Harrowind::TQV {

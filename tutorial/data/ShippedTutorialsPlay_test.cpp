@@ -18,7 +18,7 @@
 #include "platform/rx/MessageBroker.h"
 #include "session/player/LevelInfo.h"
 #include "tuning/sheets/DataTable.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/ContentListRegistration.h"
 #include "tutorial/data/TutorialBlocks.h"
 #include "tutorial/data/TutorialCommandArgs.h"

@@ -8,7 +8,7 @@
 #include "matchthree/play/testing/LevelControllerTestSupport.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/ContentListRegistration.h"
 #include "tutorial/data/TutorialBlocks.h"
 #include "tutorial/data/TutorialData.h"

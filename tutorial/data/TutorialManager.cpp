@@ -16,7 +16,7 @@
 #include "tutorial/presentation/TutorialDialog.h"
 #include "tutorial/data/TutorialEventDispatcher.h"
 #include "tutorial/presentation/TutorialSF.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TutorialList.h"
 #include "ui/framework/popups/UILockHandler.h"
 #include "ui/legacy/ScaleformUI.h"

@@ -13,7 +13,7 @@
 #include "platform/engine/assets/TextAsset.h"
 #include "platform/system/Exceptions.h"
 #include "session/hub/ResourceManager.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TutorialList.h"
 
 namespace Harrowind::TQV::TutorialTableIO {

@@ -14,7 +14,7 @@
 #include "tutorial/data/tool/TutorialTableFiles.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/Tutorials.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningResources.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {

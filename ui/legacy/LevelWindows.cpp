@@ -9,7 +9,7 @@
 #include "session/hub/ISocialManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/legacy/LevelWindowSF.h"
 #include "ui/legacy/ScaleformUI.h"

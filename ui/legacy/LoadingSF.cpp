@@ -17,7 +17,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
-#include "tuning/store/TuningResources.h"
+#include "tuning/titledata/TuningResources.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/legacy/ScreenService.h"
 
-#include "collectibles/viewmodels/CollectibleListViewModel.h"
+#include "models/collectibles/CollectibleListViewModel.h"
 #include "platform/engine/GameObject.h"
 #include "ui/legacy/LoadingSF.h"
 #include "ui/legacy/ScaleformUI.h"

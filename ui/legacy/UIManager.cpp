@@ -11,7 +11,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/framework/popups/UILockHandler.h"
-#include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/framework/rewardpanels/RewardPanelTemplates.h"
 #include "ui/legacy/LevelWindowSF.h"
 #include "ui/legacy/LoadingSF.h"
 #include "ui/legacy/PopUpLayouts.h"

@@ -11,7 +11,7 @@
 #include "platform/engine/Ref.h"
 #include "session/hub/IRewardFlyIn.h"
 #include "session/hub/IScaleformUI.h"
-#include "ui/framework/rewards/RewardPanelVariants.h"
+#include "ui/framework/rewardpanels/RewardPanelVariants.h"
 #include "ui/legacy/ScaleformOperations.h"
 
 class LevelWindowSF;

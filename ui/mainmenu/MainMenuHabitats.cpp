@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "backend/loader/RemoteContentDownloader.h"
-#include "habitats/manager/HabitatMessages.h"
+#include "models/habitats/HabitatMessages.h"
 #include "platform/engine/Debug.h"
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/ArgBundle.h"
@@ -18,7 +18,7 @@
 #include "session/player/PlayerData.h"
 #include "tuning/habitats/HabitatList.h"
 #include "tuning/helpers/StoryHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/UIPopupManager.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "habitats/manager/HabitatManager.h"
+#include "models/habitats/HabitatManager.h"
 #include "ui/mainmenu/EventHabitatPlay.h"
 #include "platform/engine/Debug.h"
 #include "platform/tween/Ease.h"
@@ -14,7 +14,7 @@
 #include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BonusLevels.h"
 #include "tuning/tables/LevelList.h"
 #include "tuning/tables/Story.h"

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "backend/loader/RemoteContentDownloader.h"
-#include "habitats/manager/HabitatManager.h"
-#include "habitats/manager/HabitatMessages.h"
+#include "models/habitats/HabitatManager.h"
+#include "models/habitats/HabitatMessages.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/rx/MessageBroker.h"
@@ -24,7 +24,7 @@
 #include "session/player/PlayerData.h"
 #include "tuning/build/BuildInfo.h"
 #include "tuning/localization/LanguageChange.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/Story.h"
 #include "tuning/tables/TitleConstants.h"
 #include "tuning/tables/WatchVideoLimit.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "habitats/manager/HabitatManager.h"
+#include "models/habitats/HabitatManager.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -18,7 +18,7 @@
 #include "session/hub/ITutorialManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/Preferences.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/ContentListRegistration.h"
 #include "tuning/tables/LevelList.h"
 #include "tuning/tables/Story.h"
@@ -32,7 +32,7 @@
 #include "ui/mainmenu/schedule/StartupPopupController.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "ui/mainmenu/MainMenuService.h"
-#include "tuning/store/testing/StoryRows.h"
+#include "tuning/titledata/testing/StoryRows.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {

@@ -19,7 +19,7 @@
 #include "session/player/PlayerData.h"
 #include "session/ports/testing/FakeStore.h"
 #include "session/ports/testing/ScopedPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace Harrowind::LocalFileService::Testing {
 

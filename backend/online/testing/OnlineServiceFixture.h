@@ -20,7 +20,7 @@
 #include "session/ports/testing/FakeAnalytics.h"
 #include "session/ports/Port.h"
 #include "testing/backend/BackendTestServer.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "session/ports/testing/FakePopups.h"
 
 namespace TQV::PlayFabService::Testing {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "habitats/manager/HabitatManager.h"
-#include "habitats/manager/HabitatMessages.h"
+#include "models/habitats/HabitatManager.h"
+#include "models/habitats/HabitatMessages.h"
 #include "habitats/views/BuildHabitatView.h"
 #include "habitats/views/HabitatViewTemplates.h"
 #include "platform/playfab/PlayFabError.h"

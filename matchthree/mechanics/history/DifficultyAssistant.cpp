@@ -7,7 +7,7 @@
 #include "matchthree/mechanics/history/PlayerHistoryHooks.h"
 #include "platform/engine/Debug.h"
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace Harrowind::TQV {
 

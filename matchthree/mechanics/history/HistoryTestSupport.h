@@ -12,7 +12,7 @@
 #include "matchthree/mechanics/history/PlayerHistoryHooks.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BonusLevels.h"
 #include "tuning/tables/EventLevels.h"
 

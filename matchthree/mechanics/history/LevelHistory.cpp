@@ -10,7 +10,7 @@
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/EncryptedPlayerPrefs.h"
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace Harrowind::TQV {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/engine/Debug.h"
 #include "session/hub/EncryptedPlayerPrefs.h"
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/ScoreTuning.h"
 
 namespace Harrowind::TQV {

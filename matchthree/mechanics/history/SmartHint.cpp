@@ -12,7 +12,7 @@
 #include "platform/engine/Time.h"
 #include "tuning/helpers/BoosterHelper.h"
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 
 namespace Harrowind::TQV {

@@ -2,7 +2,7 @@
 
 #include "session/hub/BoosterManager.h"
 #include "session/player/UserInventory.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 
 namespace Harrowind::TQV::MatchThree {

@@ -28,7 +28,7 @@
 #include "session/hub/TQVObjectiveEvents.h"
 #include "session/ports/AnalyticsPort.h"
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/MagicPotData.h"
 #include "session/ports/StorePort.h"
 #include "session/ports/PopupsPort.h"

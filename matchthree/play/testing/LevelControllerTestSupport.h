@@ -23,7 +23,7 @@
 #include "session/ports/testing/FakeAnalytics.h"
 #include "testing/board/BoardLogCapture.h"
 #include "testing/board/LevelPlayRig.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "session/ports/testing/FakePopups.h"
 #include "session/ports/testing/FakeScreens.h"
 #include "session/ports/testing/ScopedNullPorts.h"

@@ -6,7 +6,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/testing/QueuedAccountService.h"
 #include "session/player/testing/PlayerDataTestSupport.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 class QueuedHubTest : public PlayerDataTest {
  protected:

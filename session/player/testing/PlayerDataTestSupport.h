@@ -12,7 +12,7 @@
 #include "session/account/AccountService.h"
 #include "session/hub/SessionTestSupport.h"
 #include "session/player/testing/RecordingAccountService.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 class PlayerDataTest : public SessionTest {
  protected:

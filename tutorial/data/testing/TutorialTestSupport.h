@@ -15,7 +15,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/testing/PlayerDataTestSupport.h"
 #include "tuning/sheets/DataTable.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/ContentListRegistration.h"
 #include "tutorial/data/TutorialBlocks.h"
 #include "tutorial/data/TutorialData.h"

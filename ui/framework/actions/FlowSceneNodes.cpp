@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "habitats/manager/HabitatManager.h"
+#include "models/habitats/HabitatManager.h"
 #include "platform/engine/Debug.h"
 #include "session/hub/GameData.h"
 #include "session/hub/ILoadingView.h"

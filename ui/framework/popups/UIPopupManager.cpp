@@ -6,7 +6,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/MessageBox.h"
 

@@ -4,7 +4,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
 #include "session/hub/GameManager.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 
 namespace Harrowind::TQV {

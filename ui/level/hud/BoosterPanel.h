@@ -15,7 +15,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "session/hub/BoosterInfo.h"
-#include "ui/framework/rewards/UITextMeshArrayHandler.h"
+#include "ui/framework/rewardpanels/UITextMeshArrayHandler.h"
 #include "ui/level/start/BoosterButton.h"
 
 namespace Harrowind::TQV {

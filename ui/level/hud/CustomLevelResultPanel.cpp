@@ -24,11 +24,11 @@
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/EventTable.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/MiniGameTuning.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/framework/popups/AnimationEvent.h"
-#include "ui/framework/rewards/RewardSlots.h"
+#include "ui/framework/rewardpanels/RewardSlots.h"
 #include "session/ports/StorePort.h"
 
 namespace Harrowind::TQV {

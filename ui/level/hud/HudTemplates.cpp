@@ -18,7 +18,7 @@
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/Objectives.h"
 #include "ui/framework/popups/PopupFrame.h"
-#include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/framework/rewardpanels/RewardPanelTemplates.h"
 #include "ui/framework/templates/TemplateKit.h"
 #include "ui/framework/widgets/TooltipTrigger.h"
 #include "ui/framework/widgets/TutorialCoordiator.h"

@@ -18,7 +18,7 @@
 #include "session/player/Preferences.h"
 #include "session/ports/AnalyticsPort.h"
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/LevelList.h"
 #include "session/ports/LevelPlayPort.h"
 #include "session/ports/AudioPort.h"

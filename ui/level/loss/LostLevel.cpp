@@ -2,7 +2,7 @@
 
 #include "session/hub/GameData.h"
 #include "session/player/LevelInfo.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/LevelList.h"
 
 namespace Harrowind::TQV::LostLevel {

@@ -12,7 +12,7 @@
 #include "session/player/Preferences.h"
 #include "session/ports/AdvertsPort.h"
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/ABVariables.h"
 #include "tuning/tables/DwimbleWheelAppear.h"
 #include "tuning/tables/ExtraMoves.h"

@@ -5,7 +5,7 @@
 #include "foundation/data/DateUtils.h"
 #include "foundation/data/TimestampHelper.h"
 #include "session/hub/GameManager.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 
 namespace Harrowind::TQV {
 

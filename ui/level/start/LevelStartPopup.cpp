@@ -15,7 +15,7 @@
 #include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "tuning/tables/DwimbleWheelAppear.h"
 #include "tuning/tables/FreeLivesData.h"

@@ -7,7 +7,7 @@
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "ui/framework/popups/LockedItemPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"

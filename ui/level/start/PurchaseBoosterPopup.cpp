@@ -11,7 +11,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/ports/AnalyticsPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"

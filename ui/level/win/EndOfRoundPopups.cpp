@@ -10,7 +10,7 @@
 #include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/DwimblesData.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/framework/popups/AnimationEvent.h"

@@ -8,7 +8,7 @@
 #include "session/hub/TQVObjectiveEvents.h"
 #include "session/ports/AdvertsPort.h"
 #include "session/ports/AnalyticsPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/EventList.h"
 
 #include <cmath>
@@ -38,7 +38,7 @@
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"
 #include "tuning/helpers/LevelHelper.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/MiniGameTuning.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/framework/actions/TimedTweenActions.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "events/records/VariantDataSet.h"
+#include "records/events/VariantDataSet.h"
 #include "foundation/data/DateUtils.h"
 #include "session/ports/testing/FakeAnalytics.h"
 #include "tuning/tables/MiniGameTuning.h"

@@ -17,7 +17,7 @@
 #include "ui/framework/popups/PopupFrame.h"
 #include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/popups/PopupTemplates.h"
-#include "ui/framework/rewards/RewardPanelTemplates.h"
+#include "ui/framework/rewardpanels/RewardPanelTemplates.h"
 #include "ui/framework/templates/TemplateKit.h"
 #include "ui/framework/widgets/ToastTemplates.h"
 #include "ui/level/start/LevelStartTemplates.h"

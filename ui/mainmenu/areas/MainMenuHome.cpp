@@ -15,7 +15,7 @@
 #include "session/hub/NotificationBadgeData.h"
 #include "session/hub/TQVEventInterfaces.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/MiniGameTuning.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/mainmenu/MainMenuPopup.h"

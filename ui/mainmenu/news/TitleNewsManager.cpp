@@ -6,7 +6,7 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "session/ports/StorePort.h"
 
 

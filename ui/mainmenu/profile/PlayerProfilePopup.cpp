@@ -15,7 +15,7 @@
 #include "session/player/PlayerData.h"
 #include "session/ports/AnalyticsPort.h"
 #include "session/ports/SocialPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/AvatarsList.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"

@@ -8,7 +8,7 @@
 #include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/ports/AnalyticsPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/FilterListData.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "ui/mainmenu/profile/ProfileRules.h"

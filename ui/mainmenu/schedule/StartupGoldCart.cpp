@@ -15,7 +15,7 @@
 #include "session/hub/GoldCartDailyClaim.h"
 #include "session/player/LevelInfo.h"
 #include "session/ports/AdvertsPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "habitats/manager/HabitatCompletion.h"
-#include "habitats/manager/HabitatMessages.h"
+#include "models/habitats/HabitatCompletion.h"
+#include "models/habitats/HabitatMessages.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -26,7 +26,7 @@
 #include "session/player/PlayerData.h"
 #include "session/ports/AdvertsPort.h"
 #include "session/ports/AnalyticsPort.h"
-#include "tuning/store/TuningData.h"
+#include "tuning/titledata/TuningData.h"
 #include "session/player/LevelInfo.h"
 #include "tuning/habitats/HabitatList.h"
 #include "tuning/tables/DailyLoginReward.h"

@@ -1,0 +1,61 @@
+#pragma once
+// The collect-objective rail's info popup: the event's title (the Easter egg's while it runs, with
+// its theme), a splash by the event's type, the description with the number of steps, the rail's
+// bar as the menu shows it, the grand prize of the last step, and a play button that plays the
+// next level from the menu. It fills itself once and keeps its event; "OnClose" is called once
+// it has closed. Register adds its template.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "events/engine/TQVBaseEvent.h"
+#include "events/screens/WidgetCollectObjective.h"
+#include "foundation/assets/SpritesContainer.h"
+#include "foundation/assets/ThemeImageHandler.h"
+#include "foundation/core/PrefabGroup.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "tuning/localization/GetLocalizeText.h"
+#include "ui/framework/popups/UIBasePopup.h"
+#include "ui/framework/rewardpanels/RewardSlots.h"
+
+namespace Harrowind::TQV::UI {
+
+class CollectObjectiveInfoPopup : public UISystem::UIBasePopup {
+ public:
+  Engine::Ref<Engine::Animator> baseAnimator;
+  Engine::Ref<Engine::Button> playButton;
+  Engine::Ref<Engine::Image> eventSplash;
+  std::shared_ptr<const SpritesContainer> splashGroup;  // splash pictures by event type
+  Engine::Ref<GetLocalizeText> titleLoc;
+  Engine::Ref<Engine::Text> description;
+  Engine::Ref<WidgetCollectObjective> progressBar;
+  Engine::Ref<BundleItemSlot> grandPrize;
+  Engine::Ref<ThemeImageHandler> themeImages;
+  Engine::Ref<EventSystem::TQVBaseEvent> tqvEvent;
+
+  void OnShow() override;
+  void InitializePopup();
+  void OnChangeText();
+  void OnPlayClick();
+  void CloseButtonListner(Engine::Button* button, bool add) override;
+  void CloseAnimation();
+  void DestroyPanel();
+
+  std::function<void()> MethodByName(const std::string& name) override;
+  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CollectObjectiveInfoPopup>(*this); }
+  void RemapReferences(const Engine::CloneMap& map) override;
+
+  static Engine::GameObject* Build();
+  static void Register(PrefabGroup& group);
+
+ private:
+  bool subscribed_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace Harrowind::TQV::UI
