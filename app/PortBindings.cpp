@@ -27,6 +27,9 @@
 #include "matchthree/play/LevelBoostersService.h"
 #include "social/SocialLayerService.h"
 #include "tutorial/data/TutorialService.h"
+#include "social/leaderboards/LeaderboardsService.h"
+#include "session/ports/PushRegistrationPort.h"
+#include "habitats/manager/HabitatsService.h"
 
 namespace Dwimbles {
 
@@ -54,6 +57,10 @@ void BindPorts() {
   Ports::Port<ILevelBoosters>::Bind(std::make_shared<Harrowind::TQV::MatchThree::LevelBoostersService>());
   Ports::Port<ITutorial>::Bind(std::make_shared<Harrowind::TQV::TutorialService>());
   Ports::Port<Ports::IApplication>::Bind(std::make_shared<ApplicationService>());
+  Ports::Port<Ports::ILeaderboards>::Bind(std::make_shared<Harrowind::TQV::LeaderboardsService>());
+  // The backend offers no push registration.
+  Ports::Port<Ports::IPushRegistration>::Bind(std::make_shared<Ports::NullPushRegistration>());
+  Ports::Port<Ports::IHabitats>::Bind(std::make_shared<Harrowind::TQV::HabitatsService>());
 }
 
 }  // namespace Dwimbles

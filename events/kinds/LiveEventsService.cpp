@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "events/engine/TQVEventManager.h"
+#include "events/kinds/TQVEndGameLoop.h"
 #include "events/kinds/TQVTrophyRoomEvents.h"
 #include "events/records/EventKeys.h"
 #include "platform/system/Exceptions.h"
@@ -75,6 +76,12 @@ void LiveEventsService::ClaimSmallWin(int32_t index, std::function<void()> onAns
 
 void LiveEventsService::PutEventObject(ArgBundle& args, EventType type) {
   if (TQVBaseEvent* event = TQVEventManager::Get(type)) args.PutObject("TQVEventObject", Engine::Ref<TQVBaseEvent>(event), true);
+}
+
+std::optional<EndGameLoopView> LiveEventsService::RunningEndGameLoop() { return TQVEndGameLoop::Running(); }
+
+void LiveEventsService::QueueEventRequest(ArgBundle request) {
+  if (TQVEventManager* manager = TQVEventManager::Instance()) manager->AddQueueExecute(std::move(request));
 }
 
 std::optional<PlayerHistoryHooks::LiveEvent> LiveEventsService::LiveEvent(TQVEventType type) {

@@ -23,6 +23,8 @@ class LiveEventsService : public ILiveEvents {
   bool FirstLevelReward(EventInterface* event, std::function<void()> continuation) override;
   void ClaimSmallWin(int32_t index, std::function<void()> onAnswered) override;
   void PutEventObject(ArgBundle& args, EventType type) override;
+  std::optional<EndGameLoopView> RunningEndGameLoop() override;
+  void QueueEventRequest(ArgBundle request) override;
 
   // The registered event of the type, as the level history reads it; nothing without one.
   static std::optional<PlayerHistoryHooks::LiveEvent> LiveEvent(TQVEventType type);

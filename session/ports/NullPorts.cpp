@@ -8,12 +8,15 @@
 #include "session/ports/ContentReloadPort.h"
 #include "session/ports/EventsPort.h"
 #include "session/ports/GamesSignInPort.h"
+#include "session/ports/HabitatsPort.h"
+#include "session/ports/LeaderboardsPort.h"
 #include "session/ports/LevelBoostersPort.h"
 #include "session/ports/LevelPlayPort.h"
 #include "session/ports/MainMenuPort.h"
 #include "session/ports/MiniGamesPort.h"
 #include "session/ports/NotificationsPort.h"
 #include "session/ports/PopupsPort.h"
+#include "session/ports/PushRegistrationPort.h"
 #include "session/ports/Port.h"
 #include "session/ports/ScreensPort.h"
 #include "session/ports/SocialPort.h"
@@ -42,6 +45,9 @@ void BindNullObjects() {
   Port<IStore>::Bind(std::make_shared<NullStore>());
   Port<IStreakScreens>::Bind(std::make_shared<NullStreakScreens>());
   Port<ITutorial>::Bind(std::make_shared<NullTutorial>());
+  Port<ILeaderboards>::Bind(std::make_shared<NullLeaderboards>());
+  Port<IPushRegistration>::Bind(std::make_shared<NullPushRegistration>());
+  Port<IHabitats>::Bind(std::make_shared<NullHabitats>());
 }
 
 void UnbindAll() {
@@ -63,6 +69,9 @@ void UnbindAll() {
   Port<IStore>::Unbind();
   Port<IStreakScreens>::Unbind();
   Port<ITutorial>::Unbind();
+  Port<ILeaderboards>::Unbind();
+  Port<IPushRegistration>::Unbind();
+  Port<IHabitats>::Unbind();
 }
 
 }  // namespace Ports

@@ -74,20 +74,18 @@ void SetFreeBooster(BoosterType type, const Args& args) {
 }
 
 void ClickMainMenuTab(const Args& args) {
-  MainMenuPopup* menu = MainMenuPopup::Instance();
-  if (menu == nullptr || args.empty()) return;
+  Ports::IMainMenu& menu = Ports::MainMenu();
+  if (!menu.IsOpen() || args.empty()) return;
   const std::string& tab = args[0];
-  if (tab == "home") menu->HomeButtonClick();
-  else if (tab == "area") menu->MapButtonClick();
-  else if (tab == "shop") menu->ShopButtonClick();
-  else if (tab == "leaderboard") menu->LeaderboardButtonClick();
-  else if (tab == "setting") menu->SettingButtonClick();
+  if (tab == "home") menu.HomeButtonClick();
+  else if (tab == "area") menu.MapButtonClick();
+  else if (tab == "shop") menu.ShopButtonClick();
+  else if (tab == "leaderboard") menu.LeaderboardButtonClick();
+  else if (tab == "setting") menu.SettingButtonClick();
 }
 
 void ClickAreaMenuTab(const Args& args) {
-  MainMenuPopup* menu = MainMenuPopup::Instance();
-  if (menu == nullptr || args.empty() || !menu->areasController) return;
-  menu->areasController->SelectTab(args[0]);
+  if (!args.empty()) Ports::MainMenu().SelectAreaTab(args[0]);
 }
 
 // The saved sticker-reward key (a collection id) of a "TriggerType.stickerReward" reference.
@@ -101,10 +99,8 @@ bool StickerRewardKey(const std::string& reference, std::string& key) {
 
 void ScrollCenter(const Args& args) {
   if (args.empty()) return TutorialEventDispatcher::LogBadCommand("cmd_scroll_center", args);
-  MainMenuPopup* menu = MainMenuPopup::Instance();
   std::string key;
-  if (!StickerRewardKey(args[0], key) || menu == nullptr || !menu->areasController) return;
-  menu->areasController->ScrolItemToCenterView("collections", key);
+  if (StickerRewardKey(args[0], key)) Ports::MainMenu().ScrollAreaItemToCenter("collections", key);
 }
 
 void HideCloseBoosterPopup(const Args&) {
@@ -122,9 +118,7 @@ DecorationView* Decoration(const Args& args) {
 }
 
 void ClickHabitatCard(const std::string& habitatId) {
-  MainMenuPopup* menu = MainMenuPopup::Instance();
-  IHabitatListView* list = menu != nullptr && menu->areasController ? menu->areasController->listView() : nullptr;
-  Engine::RectTransform* card = list != nullptr ? list->GetItem(habitatId) : nullptr;
+  Engine::RectTransform* card = Ports::MainMenu().HabitatCard(habitatId);
   HabitatListItemView* item = card != nullptr ? card->gameObject()->GetComponent<HabitatListItemView>() : nullptr;
   if (item != nullptr) Click(item->itemButton.get());
 }
