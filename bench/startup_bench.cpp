@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -61,8 +62,11 @@ struct LocalBackend {
   }
 };
 
-// A first start in-process, to the main menu; with a backend address it logs in there.
-int64_t StartToMainMenu(benchmark::State& state, const std::string& backend) {
+// Each iteration boots the game in-process on a fresh data folder of its own (untimed to make and
+// remove) and runs `start` on it with a runtime of its own, the program's printing discarded;
+// false from it ends the bench with `failure`. The frames of the last start.
+int64_t FreshStarts(benchmark::State& state, const char* failure,
+                    const std::function<bool(Engine::HeadlessRuntime&, const std::string& folder)>& start) {
   Engine::Debug::SetConsoleOutput(false);
   std::ostringstream discarded;
   std::streambuf* out = std::cout.rdbuf(discarded.rdbuf());
@@ -73,47 +77,54 @@ int64_t StartToMainMenu(benchmark::State& state, const std::string& backend) {
     const bool made = mkdtemp(pattern.data()) != nullptr;
     discarded.str("");
     state.ResumeTiming();
+    bool reached = false;
     {
       Engine::HeadlessRuntime runtime;
-      Dwimbles::AppOptions options;
-      options.dataDir = pattern;
-      options.seed = 7;
-      if (!backend.empty()) {
-        options.titleId = "LOCAL";
-        options.backendAddress = backend;
-      }
-      // Start-up up to the map, as a returning player's.
-      Harrowind::TQV::TutorialManager::isEnabled = false;
-      // A player who accepted the consent popup on an earlier start.
-      Engine::Application::SetPersistentDataPath(pattern);
-      Engine::PlayerPrefs::SetInt("policy", 1);
-      Engine::PlayerPrefs::Save();
-      Dwimbles::BootGame(options);
-      const bool reached = runtime.RunUntil(
-          [] {
-            const GameData* hub = GameData::Instance();
-            return SystemLoader::IsCompleted() && Engine::SceneManager::GetActiveScene().name() == "WorldMap" && hub &&
-                   hub->load() && !hub->load()->LoadingNewScene() &&
-                   Harrowind::TQV::MainMenuPopup::Instance() != nullptr && Harrowind::TQV::MainMenuPopup::Instance()->isEntered &&
-                   Harrowind::TQV::HabitatMapController::Instance() != nullptr &&
-                   Harrowind::TQV::HabitatMapController::Instance()->IsInitialized;
-          },
-          // Online, frames run on while a reply is awaited: many more of them.
-          backend.empty() ? 4000 : 400000);
+      reached = start(runtime, pattern);
       frames = Engine::Time::frameCount();
-      if (!reached) {
-        state.SkipWithError("the main menu was not reached");
-        if (made) std::filesystem::remove_all(pattern);
-        break;
-      }
     }
     state.PauseTiming();
     if (made) std::filesystem::remove_all(pattern);
     state.ResumeTiming();
+    if (!reached) {
+      state.SkipWithError(failure);
+      break;
+    }
   }
   std::cout.rdbuf(out);
   state.counters["frames"] = static_cast<double>(frames);
   return frames;
+}
+
+// A first start in-process, to the main menu; with a backend address it logs in there.
+int64_t StartToMainMenu(benchmark::State& state, const std::string& backend) {
+  return FreshStarts(state, "the main menu was not reached", [&backend](Engine::HeadlessRuntime& runtime, const std::string& pattern) {
+    Dwimbles::AppOptions options;
+    options.dataDir = pattern;
+    options.seed = 7;
+    if (!backend.empty()) {
+      options.titleId = "LOCAL";
+      options.backendAddress = backend;
+    }
+    // Start-up up to the map, as a returning player's.
+    Harrowind::TQV::TutorialManager::isEnabled = false;
+    // A player who accepted the consent popup on an earlier start.
+    Engine::Application::SetPersistentDataPath(pattern);
+    Engine::PlayerPrefs::SetInt("policy", 1);
+    Engine::PlayerPrefs::Save();
+    Dwimbles::BootGame(options);
+    return runtime.RunUntil(
+        [] {
+          const GameData* hub = GameData::Instance();
+          return SystemLoader::IsCompleted() && Engine::SceneManager::GetActiveScene().name() == "WorldMap" && hub &&
+                 hub->load() && !hub->load()->LoadingNewScene() &&
+                 Harrowind::TQV::MainMenuPopup::Instance() != nullptr && Harrowind::TQV::MainMenuPopup::Instance()->isEntered &&
+                 Harrowind::TQV::HabitatMapController::Instance() != nullptr &&
+                 Harrowind::TQV::HabitatMapController::Instance()->IsInitialized;
+        },
+        // Online, frames run on while a reply is awaited: many more of them.
+        backend.empty() ? 4000 : 400000);
+  });
 }
 
 void StartupToMainMenu(benchmark::State& state) { menuFrames = StartToMainMenu(state, ""); }
@@ -198,38 +209,15 @@ class FirstScreens {
 };
 
 void FirstStartToFirstSwap(benchmark::State& state) {
-  Engine::Debug::SetConsoleOutput(false);
-  std::ostringstream discarded;
-  std::streambuf* out = std::cout.rdbuf(discarded.rdbuf());
-  int64_t frames = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-bench-XXXXXX").string();
-    const bool made = mkdtemp(pattern.data()) != nullptr;
-    discarded.str("");
-    state.ResumeTiming();
-    bool swapped = false;
-    {
-      Engine::HeadlessRuntime runtime;
-      Dwimbles::AppOptions options;
-      options.dataDir = pattern;
-      options.seed = 7;
-      Harrowind::TQV::TutorialManager::isEnabled = true;
-      Dwimbles::BootGame(options);
-      FirstScreens player;
-      swapped = runtime.RunUntil([&] { return player.Answer(runtime.virtualRealtime()); }, 20000);
-      frames = Engine::Time::frameCount();
-    }
-    state.PauseTiming();
-    if (made) std::filesystem::remove_all(pattern);
-    state.ResumeTiming();
-    if (!swapped) {
-      state.SkipWithError("the first swap was not reached");
-      break;
-    }
-  }
-  std::cout.rdbuf(out);
-  state.counters["frames"] = static_cast<double>(frames);
+  FreshStarts(state, "the first swap was not reached", [](Engine::HeadlessRuntime& runtime, const std::string& pattern) {
+    Dwimbles::AppOptions options;
+    options.dataDir = pattern;
+    options.seed = 7;
+    Harrowind::TQV::TutorialManager::isEnabled = true;
+    Dwimbles::BootGame(options);
+    FirstScreens player;
+    return runtime.RunUntil([&] { return player.Answer(runtime.virtualRealtime()); }, 20000);
+  });
   Bench::CpuTimeAtMost(state, 35.0e6);
 }
 BENCHMARK(FirstStartToFirstSwap)->MeasureProcessCPUTime()->Iterations(3)->Unit(benchmark::kMillisecond);
