@@ -6,6 +6,8 @@
 // give it (Level0023, 0025, 0031 and 0024). Read with DW_DATA_ROOT set.
 #include <optional>
 
+#include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/level/LevelData.h"
 
 namespace Bench {
@@ -37,6 +39,18 @@ inline std::optional<Harrowind::TQV::MatchThree::LevelData> FiveLayerLevel() {
   placed &= level.gridData.PutBlock(EBlockLayer::Child, 5, 3, piece(R"({"blockType": "LazyBedSlot", "number": 1, "colorType": "Blue"})"));
   if (!placed) return std::nullopt;
   return level;
+}
+
+// Whether the board built from FiveLayerLevel holds a piece of it in each layer (before any has
+// been hit): the bench measures what its name says only then.
+inline bool HoldsFiveLayers(const Harrowind::TQV::MatchThree::MatchThreeBoard& board) {
+  const auto back = board.GetBackBlock(8, 8);
+  const auto mid = board.GetBlock(4, 3);
+  const auto fore = board.GetBlock(0, 0);
+  const auto child = board.GetChildBlock(4, 2);
+  return back != nullptr && back->blockType() == EBlockType::StoneTile && board.GetHiddenBlock(0, 1) != nullptr &&
+         mid != nullptr && mid->blockType() == EBlockType::LazyBedFrame && fore != nullptr && fore->ForeType() == EBlockType::Ice &&
+         child != nullptr && child->blockType() == EBlockType::LazyBedSlot;
 }
 
 }  // namespace Bench

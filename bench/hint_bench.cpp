@@ -142,8 +142,8 @@ void BM_HintSearchLiveFiveLayerLevel9x9(benchmark::State& state) {
   }
   rig.Load(std::move(*level));
   HintData hint;
-  if (!rig.Settle(2000) || !rig.board->FindHint(hint)) {
-    state.SkipWithError("the bench level does not settle with a move");
+  if (!rig.Settle(2000) || !Bench::HoldsFiveLayers(*rig.board) || !rig.board->FindHint(hint)) {
+    state.SkipWithError("the bench level does not settle with its five layers and a move");
     return;
   }
   SearchWithoutAllocating(state, *rig.board, hint);

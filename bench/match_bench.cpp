@@ -162,8 +162,8 @@ void MatchCheckSettledLiveFiveLayerLevel9x9(benchmark::State& state) {
     return;
   }
   rig.Load(std::move(*level));
-  if (!rig.Settle(2000)) {
-    state.SkipWithError("the bench level does not settle");
+  if (!rig.Settle(2000) || !Bench::HoldsFiveLayers(*rig.board)) {
+    state.SkipWithError("the bench level does not settle with its five layers");
     return;
   }
   MatchLogicHandler& handler = *rig.board->matchLogicHandler;

@@ -130,19 +130,14 @@ int64_t StartToMainMenu(benchmark::State& state, const std::string& backend) {
 void StartupToMainMenu(benchmark::State& state) { menuFrames = StartToMainMenu(state, ""); }
 BENCHMARK(StartupToMainMenu)->Unit(benchmark::kMillisecond);
 
-void StartupToMainMenuOnline(benchmark::State& state) {
-  LocalBackend backend;
-  onlineMenuFrames = StartToMainMenu(state, backend.server.BaseAddress());
-}
-BENCHMARK(StartupToMainMenuOnline)->Unit(benchmark::kMillisecond);
-
 // A new player's first start, in-process on a fresh data folder and frames of 1/60 s, with its
 // first screens answered as a player would: the consent popup's accept button pressed once it
 // takes presses, the opening scene watched to its end, each line of the first level's story tapped
 // on once it has stood a second, and the guided swap dragged as its step allows. Timed from the
 // boot to the frame the swap starts to resolve, in the CPU time of the whole process (its loading
 // threads too); the frames it took are counted. It must stay under the 35 ms that a first start
-// to the player's first screen is allowed.
+// to the player's first screen is allowed. Run before the online starts: a boot in this process
+// after an online one finds the online login's state left behind and stops.
 class FirstScreens {
  public:
   // One frame's look; true once the guided swap is under way.
@@ -221,6 +216,12 @@ void FirstStartToFirstSwap(benchmark::State& state) {
   Bench::CpuTimeAtMost(state, 35.0e6);
 }
 BENCHMARK(FirstStartToFirstSwap)->MeasureProcessCPUTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void StartupToMainMenuOnline(benchmark::State& state) {
+  LocalBackend backend;
+  onlineMenuFrames = StartToMainMenu(state, backend.server.BaseAddress());
+}
+BENCHMARK(StartupToMainMenuOnline)->Unit(benchmark::kMillisecond);
 
 // The program run for as many frames as the in-process start above took to the main menu.
 void ProgramFirstStartToMainMenu(benchmark::State& state) {
