@@ -84,7 +84,7 @@ void LeaveCoupon() {
 // The calendar's featured sales of two themes, their bundle bought or not.
 constexpr const char* kChristmasSale = "christmas_featured_2026";
 constexpr const char* kValentinesSale = "valentines_featured_2027";
-constexpr const char* kFeaturedItem = "dwimbles.bundle.summer";
+constexpr const char* kChristmasItem = "dwimbles.bundle.christmas";
 constexpr const char* kCalendar = "SalesCalendar";
 
 // The gallery's clock stands before the built-in calendar: the sale is shown a day into its own
@@ -189,7 +189,7 @@ void AddStoreOfferScreens(GalleryScreens& screens) {
                GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
                  ArgBundle sale = FeaturedSale(kChristmasSale);
-                 if (PlayerData* player = Player()) player->SalesTracking.TrackFeatureSaleItemPurchase(kChristmasSale, kFeaturedItem);
+                 if (PlayerData* player = Player()) player->SalesTracking.TrackFeatureSaleItemPurchase(kChristmasSale, kChristmasItem);
                  co_await stage.OpenPopup("ChristmasSalePopup", sale);
                },
                ForgetFeaturedSale});
