@@ -67,10 +67,10 @@ Engine::GameObject* BuildConsentPopup(Engine::Transform* parent) {
   UISystem::PopupFrame frame = Frame("GDPRPopup", parent, "id_gdpr_title", "Welcome!", "menu_icon_privacy");
   auto* popup = frame.root->AddComponent<GDPRPopup>();
   popup->baseAnimator = frame.animator;
-  Engine::Transform* root = frame.root->transform();
+  // On the panel, so that they grow and fade in with it; the start-up step finds the accept button by its name.
+  Engine::Transform* root = frame.panel;
   BuildBoundLabel(frame.root, frame.panel, "Message", kMessageOffset, kMessageSize, kMessageFontSize, kInk, "id_gdpr_message",
                   "Please read and accept our Terms of Service and Privacy Policy to play.");
-  // Direct children of the popup, over the panel, where the start-up step finds the accept button.
   Engine::Text* caption = nullptr;
   popup->termsofServiceButton = BuildBoundButton(frame.root, root, "termsofServiceButton", "popup_button_no", {-kLinkX, kLinkY}, kLinkSize,
                                                  "id_gdpr_terms", "Terms of Service", 0, &caption);
@@ -91,7 +91,7 @@ Engine::GameObject* BuildAgePopup(Engine::Transform* parent) {
   UISystem::PopupFrame frame = Frame("AgeVerificationPopup", parent, "id_age_title", "How old are you?", "menu_icon_age");
   auto* popup = frame.root->AddComponent<AgeVerificationPopup>();
   popup->baseAnimator = frame.animator;
-  Engine::Transform* root = frame.root->transform();
+  Engine::Transform* root = frame.panel;
   BuildBoundLabel(frame.root, frame.panel, "Message", kMessageOffset, kMessageSize, kMessageFontSize, kInk, "id_age_message",
                   "Please enter your age.");
 

@@ -10,7 +10,10 @@
 #include "matchthree/mechanics/history/LevelHistoryManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/RectTransformUtility.h"
 #include "session/account/AccountService.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
 #include "ui/mainmenu/gates/GateTemplates.h"
@@ -110,6 +113,29 @@ TEST_F(PrivacyGatesTest, ConsentLinksOpenTheTwoPagesOfTheWebSite) {
   TapOn(popup->privacyPolicyButton.get());
   EXPECT_EQ(*opened, (std::vector<std::string>{"https://example.test/termsofservice", "https://example.test/privacy-policy-2"}));
   EXPECT_TRUE(object->activeSelf());
+}
+
+// The opening grows the panel from a smaller size: the buttons grow with it instead of standing out
+// of it at their full size.
+TEST_F(PrivacyGatesTest, WhileEitherGateOpensItsButtonsStayOnItsPanel) {
+  for (Engine::GameObject* gate : {GateTemplates::BuildConsentPopup(canvas), GateTemplates::BuildAgePopup(canvas)}) {
+    SCOPED_TRACE(gate->name);
+    gate->SetActive(true);
+    runtime.RunFrames(2);
+    const auto* panel = static_cast<const Engine::RectTransform*>(gate->transform()->Find("Content/Panel"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_LT(panel->localScale().x, 0.95f) << "the opening has not begun";
+    const Engine::Rect face = Engine::RectTransformUtility::ScreenRect(panel, nullptr);
+    for (const Engine::Button* button : gate->GetComponentsInChildren<Engine::Button>(true)) {
+      if (button->gameObject()->name == "CloseButton") continue;
+      const Engine::Rect rect =
+          Engine::RectTransformUtility::ScreenRect(static_cast<const Engine::RectTransform*>(button->transform()), nullptr);
+      EXPECT_TRUE(face.Contains({rect.x, rect.y}) && face.Contains({rect.x + rect.width, rect.y + rect.height}))
+          << button->gameObject()->name << " stands out of the panel";
+    }
+    Engine::Object::Destroy(gate);
+    runtime.RunFrames(1);
+  }
 }
 
 TEST_F(PrivacyGatesTest, AgeAnswerSetsKidSafeModeFromThirteenDown) {
