@@ -104,13 +104,6 @@ Engine::GameObject* BuildCoinsHolder() {
   root->gameObject()->AddComponent<Engine::CanvasGroup>()->SetEnabled(false);
   auto* layer = root->gameObject()->AddComponent<CoinsHolder>();
   BuildGiftBackdrop(*layer, root);
-  layer->coinsCollector = Anchor(root, "CoinsCollector", kCoins);
-  layer->livesCollector = Anchor(root, "LivesCollector", kLives);
-  layer->starsCollector = Anchor(root, "StarsCollector", kStars);
-  layer->booksCollector = Anchor(root, "BooksCollector", kBooks);
-  layer->avatarCollector = Anchor(root, "AvatarCollector", kAvatar);
-  layer->levelButton = Anchor(root, "LevelButton", kLevelButton);
-  layer->leaderboardIcon = Anchor(root, "LeaderboardIcon", kLeaderboard);
   Engine::RectTransform* purchase = Engine::CreateUiObject("PurchaseHolder", root);
   purchase->Stretch();
   auto* backdrop = purchase->gameObject()->AddComponent<Engine::Image>();
@@ -136,6 +129,14 @@ Engine::GameObject* BuildCoinsHolder() {
   }
   purchase->gameObject()->SetActive(false);
   layer->purchaseHolder = purchase->gameObject();
+  // After the slot layer: what flies into an anchor is drawn over the slots' backdrop, not dimmed by it.
+  layer->coinsCollector = Anchor(root, "CoinsCollector", kCoins);
+  layer->livesCollector = Anchor(root, "LivesCollector", kLives);
+  layer->starsCollector = Anchor(root, "StarsCollector", kStars);
+  layer->booksCollector = Anchor(root, "BooksCollector", kBooks);
+  layer->avatarCollector = Anchor(root, "AvatarCollector", kAvatar);
+  layer->levelButton = Anchor(root, "LevelButton", kLevelButton);
+  layer->leaderboardIcon = Anchor(root, "LeaderboardIcon", kLeaderboard);
   BuildGiftControls(*layer, root);
   return root->gameObject();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "foundation/core/TestLogCapture.h"
@@ -129,6 +130,27 @@ TEST_F(RewardFlyIn, BundleSlotsPopAndFlyIntoTheirTargetsAndTheCallerHearsOnce) {
   runtime.AdvanceTime(3.0);
   EXPECT_FALSE(root);
   EXPECT_EQ(calls, 1);
+}
+
+// A bundle's slots pop up side by side, each from its place in the row though they leave it one at
+// a time, and over the row's backdrop rather than dimmed by it.
+TEST_F(RewardFlyIn, BundleSlotsPopSideBySideOverTheirBackdrop) {
+  CoinsHolder* layer = Layer();
+  Engine::Ref<Engine::GameObject> root(layer->gameObject());
+  Engine::GameObject* layout = layer->purchaseContainer[3].get();
+  std::vector<Engine::Ref<Engine::GameObject>> slots;
+  for (int i = 0; i < 3; ++i) slots.emplace_back(layout->transform()->GetChild(i)->gameObject());
+  layer->ShowBundleAnimation(Items({"HammerBooster", "SwapBooster", "UnlimitedLivesBooster"}), nullptr, 1.0f, nullptr);
+  runtime.AdvanceTime(1.4);
+  std::vector<float> xs;
+  for (const auto& slot : slots) {
+    ASSERT_EQ(slot->transform()->parent(), layer->levelButton->transform()) << slot->name;
+    xs.push_back(slot->transform()->position().x);
+  }
+  std::sort(xs.begin(), xs.end());
+  for (size_t i = 1; i < xs.size(); ++i) EXPECT_GT(xs[i] - xs[i - 1], 100.0f) << "slots " << i - 1 << " and " << i << " overlap";
+  EXPECT_GT(layer->levelButton->transform()->GetSiblingIndex(), layer->purchaseHolder->transform()->GetSiblingIndex())
+      << "the backdrop is drawn over the slots";
 }
 
 TEST_F(RewardFlyIn, BundleOfCoinsAndLivesCountsEachApartAndAnswersOnce) {
