@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "foundation/core/TestLogCapture.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/RectTransformUtility.h"
 #include "rewards/CoinsHolderTemplates.h"
 #include "session/hub/GameData.h"
 #include "platform/playfab/CatalogModels.h"
@@ -142,13 +142,14 @@ TEST_F(RewardFlyIn, BundleSlotsPopSideBySideOverTheirBackdrop) {
   for (int i = 0; i < 3; ++i) slots.emplace_back(layout->transform()->GetChild(i)->gameObject());
   layer->ShowBundleAnimation(Items({"HammerBooster", "SwapBooster", "UnlimitedLivesBooster"}), nullptr, 1.0f, nullptr);
   runtime.AdvanceTime(1.4);
-  std::vector<float> xs;
+  std::vector<Engine::Rect> drawn;
   for (const auto& slot : slots) {
     ASSERT_EQ(slot->transform()->parent(), layer->levelButton->transform()) << slot->name;
-    xs.push_back(slot->transform()->position().x);
+    drawn.push_back(Engine::RectTransformUtility::ScreenRect(static_cast<const Engine::RectTransform*>(slot->transform()), nullptr));
   }
-  std::sort(xs.begin(), xs.end());
-  for (size_t i = 1; i < xs.size(); ++i) EXPECT_GT(xs[i] - xs[i - 1], 100.0f) << "slots " << i - 1 << " and " << i << " overlap";
+  for (size_t i = 0; i < drawn.size(); ++i)
+    for (size_t j = i + 1; j < drawn.size(); ++j)
+      EXPECT_FALSE(drawn[i].Overlaps(drawn[j])) << slots[i]->name << " and " << slots[j]->name << " overlap";
   EXPECT_GT(layer->levelButton->transform()->GetSiblingIndex(), layer->purchaseHolder->transform()->GetSiblingIndex())
       << "the backdrop is drawn over the slots";
 }
