@@ -122,7 +122,7 @@ Engine::GameObject* BuildCoinsHolder() {
     for (int32_t i = 0; i < k; ++i) {
       Engine::Image* slot = UISystem::BuildIcon(row, "Slot" + std::to_string(i), "", {}, kSlotSize);
       Engine::Text* label =
-          UISystem::BuildTintedLabel(slot->transform(), "Count", {0.0f, -72.0f}, {kSlotStep / 1.7f, 44.0f}, 36, Engine::Color::white());
+          UISystem::BuildTintedLabel(slot->transform(), "Count", {0.0f, -72.0f}, {kSlotSize.x, 44.0f}, 36, Engine::Color::white());
       label->spriteNames = {"", "", "", "", "", "", "", "time"};
       label->gameObject()->SetActive(false);
     }
