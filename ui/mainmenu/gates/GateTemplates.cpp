@@ -38,10 +38,14 @@ constexpr float kLinkX = 210.0f;
 constexpr Engine::UiPlace kMainButton{{0.0f, -380.0f}, {520.0f, 140.0f}};
 constexpr Engine::UiPlace kAgeField{{0.0f, -160.0f}, {360.0f, 130.0f}};
 constexpr int32_t kAgeFontSize = 64;
+constexpr const char* kGateAnimator = "GateWindow";  // data/Animators
 
 UISystem::PopupFrame Frame(const std::string& name, Engine::Transform* parent, const char* titleId, const char* title,
                            const char* icon) {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame(name, kPanelSize);
+  // A gate fades in and out where it stands: a button that grew under a finger pressed on it as
+  // the gate opened would lose the tap.
+  frame.animator->SetController(kGateAnimator);
   frame.root->transform()->SetParent(parent, false);
   MenuTexts::Bind(frame.root, frame.title, titleId, title);
   // Nothing closes a gate but its answer.

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/actions/ActionNode.h"
 #include "foundation/actions/Starters.h"
@@ -115,23 +116,36 @@ TEST_F(PrivacyGatesTest, ConsentLinksOpenTheTwoPagesOfTheWebSite) {
   EXPECT_TRUE(object->activeSelf());
 }
 
-// The opening grows the panel from a smaller size: the buttons grow with it instead of standing out
-// of it at their full size.
-TEST_F(PrivacyGatesTest, WhileEitherGateOpensItsButtonsStayOnItsPanel) {
+// While a gate opens, its buttons lie on its panel, where they will rest: none stands out of the
+// panel, and none moves from under a finger pressed on it as the gate appears.
+TEST_F(PrivacyGatesTest, WhileEitherGateOpensItsButtonsStayOnItsPanelWhereTheyRest) {
   for (Engine::GameObject* gate : {GateTemplates::BuildConsentPopup(canvas), GateTemplates::BuildAgePopup(canvas)}) {
     SCOPED_TRACE(gate->name);
-    gate->SetActive(true);
-    runtime.RunFrames(2);
     const auto* panel = static_cast<const Engine::RectTransform*>(gate->transform()->Find("Content/Panel"));
     ASSERT_NE(panel, nullptr);
-    ASSERT_LT(panel->localScale().x, 0.95f) << "the opening has not begun";
-    const Engine::Rect face = Engine::RectTransformUtility::ScreenRect(panel, nullptr);
-    for (const Engine::Button* button : gate->GetComponentsInChildren<Engine::Button>(true)) {
-      if (button->gameObject()->name == "CloseButton") continue;
-      const Engine::Rect rect =
-          Engine::RectTransformUtility::ScreenRect(static_cast<const Engine::RectTransform*>(button->transform()), nullptr);
-      EXPECT_TRUE(face.Contains({rect.x, rect.y}) && face.Contains({rect.x + rect.width, rect.y + rect.height}))
-          << button->gameObject()->name << " stands out of the panel";
+    const auto places = [&] {
+      std::vector<Engine::Rect> rects;
+      const Engine::Rect face = Engine::RectTransformUtility::ScreenRect(panel, nullptr);
+      for (const Engine::Button* button : gate->GetComponentsInChildren<Engine::Button>(true)) {
+        if (button->gameObject()->name == "CloseButton") continue;
+        const Engine::Rect rect =
+            Engine::RectTransformUtility::ScreenRect(static_cast<const Engine::RectTransform*>(button->transform()), nullptr);
+        EXPECT_TRUE(face.Contains({rect.x, rect.y}) && face.Contains({rect.x + rect.width, rect.y + rect.height}))
+            << button->gameObject()->name << " stands out of the panel";
+        rects.push_back(rect);
+      }
+      return rects;
+    };
+    gate->SetActive(true);
+    runtime.RunFrames(2);
+    const std::vector<Engine::Rect> opening = places();
+    runtime.AdvanceTime(1.0);
+    const std::vector<Engine::Rect> shown = places();
+    ASSERT_EQ(opening.size(), shown.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_NEAR(opening[i].x, shown[i].x, 0.5f);
+      EXPECT_NEAR(opening[i].y, shown[i].y, 0.5f);
+      EXPECT_NEAR(opening[i].width, shown[i].width, 0.5f);
     }
     Engine::Object::Destroy(gate);
     runtime.RunFrames(1);
