@@ -58,26 +58,18 @@ ArgBundle WithHandler() {
   return args;
 }
 
-std::shared_ptr<LevelInfo>& SavedProgress() {
-  static std::shared_ptr<LevelInfo> saved;
-  return saved;
-}
-
 // A player on level 13 whose coupon may show.
 void CouponDue() {
   GameData* hub = GameData::Instance();
   if (hub == nullptr || !hub->levelInfo || !hub->playerData) return;
-  SavedProgress() = hub->levelInfo;
-  hub->levelInfo = std::make_shared<LevelInfo>(*SavedProgress());
-  for (int32_t i = 0; i < 12; ++i) hub->levelInfo->IncrementLevelNumOfTimesCompleted(i);
+  GalleryStage::PlayAsPast(12);
   hub->levelInfo->selectedLevelIndex = 12;
   hub->playerData->GetCoinsCoupon() = {};
 }
 
 void LeaveCoupon() {
+  GalleryStage::RestoreProgress();
   GameData* hub = GameData::Instance();
-  if (hub != nullptr && SavedProgress()) hub->levelInfo = SavedProgress();
-  SavedProgress().reset();
   if (hub != nullptr && hub->playerData) hub->playerData->GetCoinsCoupon() = {};
 }
 
