@@ -44,11 +44,7 @@ class EventWidgetPictures : public ::testing::Test, public LevelWindowRig {
   }
   MainMenuPopup* EnteredMenu() {
     Engine::SceneManager::LoadScene(WorldMapSceneName);
-    const bool entered = runtime.RunUntil([] {
-      const MainMenuPopup* menu = MainMenuPopup::Instance();
-      return menu != nullptr && menu->IsInitialized && menu->IsPlayButtonInputEnabled() && menu->IsMainMenuInputEnabled();
-    }, 1800);
-    return entered ? MainMenuPopup::Instance() : nullptr;
+    return AwaitMenu();
   }
   static ::testing::AssertionResult Golden(Engine::Color32 c) {
     if (c.r > 180 && c.g > 120 && c.b + 60 < c.r) return ::testing::AssertionSuccess();

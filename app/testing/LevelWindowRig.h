@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/LevelScene.h"
+#include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/MainMenuService.h"
 #include "matchthree/play/LevelPlayService.h"
 #include "session/ports/testing/ScopedPort.h"
@@ -115,6 +116,30 @@ class LevelWindowRig {
     runtime.RunFrames(2);
     runtime.AdvanceTime(1.0);
     return dynamic_cast<T*>(popups->getTopMostPopup(false));
+  }
+  // The top popup once it is a T, its open animation played and `settle` frames drawn; null when
+  // none came within `frames`.
+  template <typename T>
+  T* WaitForTop(int frames = 900, int settle = 0) {
+    T* top = nullptr;
+    runtime.RunUntil([&] {
+      top = dynamic_cast<T*>(popups->getTopMostPopup(false));
+      return top != nullptr;
+    }, frames);
+    runtime.AdvanceTime(1.0);
+    runtime.RunFrames(settle);
+    return top;
+  }
+  // The map's menu once it takes input, its play button too unless `play` is false, and the
+  // test's own condition holds; null when it never did.
+  Harrowind::TQV::MainMenuPopup* AwaitMenu(const std::function<bool()>& also = {}, bool play = true) {
+    using Harrowind::TQV::MainMenuPopup;
+    const bool entered = runtime.RunUntil([&] {
+      const MainMenuPopup* menu = MainMenuPopup::Instance();
+      return menu != nullptr && menu->IsInitialized && (!play || menu->IsPlayButtonInputEnabled()) &&
+             menu->IsMainMenuInputEnabled() && (!also || also());
+    }, 1800);
+    return entered ? MainMenuPopup::Instance() : nullptr;
   }
   void UnlockEveryBooster() {
     for (const auto& [type, row] : Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::BoosterList>()->Items)

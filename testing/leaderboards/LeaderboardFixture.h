@@ -32,6 +32,7 @@
 #include "testing/leaderboards/LeaderboardTestAccount.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/store/TuningResources.h"
+#include "ui/framework/popups/SessionHubTestSupport.h"
 #include "ui/framework/popups/PopupTestSupport.h"
 #include "events/kinds/LiveEventsService.h"
 #include "session/ports/testing/FakeStore.h"
@@ -91,11 +92,7 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
     };
     Harrowind::TQV::LeaderboardTemplates::Register(*manager->popupPrefabGroup);
 
-    Engine::GameObject* hubObject = Engine::GameObject::Create("GameData");
-    Engine::Object::DontDestroyOnLoad(hubObject);
-    hub = hubObject->AddComponent<GameData>();
-    app = hubObject->AddComponent<GameManager>();
-    app->popupManager = manager;
+    std::tie(hub, app) = UISystem::Testing::PlaceHubAndAppTogether(manager);
     runtime.RunFrames(1);
     hub->playerData = std::make_shared<PlayerData>();
     hub->levelInfo = std::make_shared<LevelInfo>();
@@ -103,7 +100,7 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
       writes.emplace_back(key, text);
       if (done) done(true);
     });
-    hub->StoreManager = std::make_shared<StoreManager>(hubObject);
+    hub->StoreManager = std::make_shared<StoreManager>(hub->gameObject());
     events = Engine::GameObject::Create("TQVEventManager")->AddComponent<TQVEventManager>();
     leaderboards = Engine::GameObject::Create("LeaderboardManager")->AddComponent<LeaderboardManager>();
     Rx::MessageBroker::Default()

@@ -22,6 +22,7 @@
 #include "session/ports/testing/FakeAnalytics.h"
 #include "tuning/store/TuningData.h"
 #include "session/ports/testing/FakePopups.h"
+#include "ui/framework/popups/SessionHubTestSupport.h"
 #include "ui/framework/popups/PopupService.h"
 #include "ui/framework/popups/PopupTestSupport.h"
 #include "session/player/testing/RecordingAccountService.h"
@@ -132,13 +133,7 @@ inline LevelStartTest::LevelStartTest() {
                    {"DwimbleWheelAppearBuyers", "[]"},
                    {"LevelList", GeneratedLevelList(2460, {{3, "Easy"}, {4, "Hard"}})}},
       false);
-  Engine::GameObject* hubObject = Engine::GameObject::Create("GameData");
-  hub = hubObject->AddComponent<GameData>();
-  Engine::Object::DontDestroyOnLoad(hubObject);
-  Engine::GameObject* appObject = Engine::GameObject::Create("GameManager");
-  app = appObject->AddComponent<GameManager>();
-  Engine::Object::DontDestroyOnLoad(appObject);
-  app->popupManager = manager;
+  std::tie(hub, app) = UISystem::Testing::PlaceHubAndApp(manager);
   DataTable::Instance();  // reads the sheets
   app->objectiveSprites = LevelStartTemplates::BuildObjectiveSprites();
   LevelStartTemplates::Register(*manager->popupPrefabGroup);
