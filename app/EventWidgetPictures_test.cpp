@@ -25,7 +25,7 @@
 #include "events/screens/WidgetManager.h"
 #include "store/StoreManager.h"
 #include "ui/level/start/LevelStartPopup.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
 

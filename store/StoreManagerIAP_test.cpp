@@ -22,8 +22,8 @@
 #include "store/StoreManager.h"
 #include "store/testing/StoreTestFixture.h"
 #include "tuning/tables/StoreProductLists.h"
-#include "ui/framework/popups/SessionHubTestSupport.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/SessionHubTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "session/ports/testing/FakeScreens.h"
 #include "session/account/testing/OfflineTestAccount.h"
 

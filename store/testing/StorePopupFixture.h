@@ -33,8 +33,8 @@
 #include "store/testing/StoreTestFixture.h"
 #include "tuning/store/TuningData.h"
 #include "tuning/store/TuningResources.h"
-#include "ui/framework/popups/SessionHubTestSupport.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/SessionHubTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "session/ports/testing/FakeScreens.h"
 
 namespace StoreTesting {

@@ -9,7 +9,7 @@
 #include "habitats/views/HabitatPopups.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Object.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "ui/framework/rewards/RewardPanelTemplates.h"
 #include "ui/framework/rewards/RewardPanelVariants.h"
 

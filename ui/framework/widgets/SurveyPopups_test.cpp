@@ -17,8 +17,8 @@
 #include "session/player/PlayerData.h"
 #include "session/player/testing/RecordingAccountService.h"
 #include "session/ports/testing/FakeAnalytics.h"
-#include "ui/framework/popups/PopupTestSupport.h"
-#include "ui/framework/popups/SessionHubTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
+#include "ui/framework/popups/testing/SessionHubTestSupport.h"
 
 namespace UISystem::Testing {
 namespace {
