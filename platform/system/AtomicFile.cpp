@@ -95,18 +95,26 @@ bool RemoveIfStale(const std::filesystem::directory_entry& entry) {
   return std::filesystem::remove(entry.path(), error);
 }
 
-void WriteInPlace(const std::string& path, std::string_view bytes, unsigned mode) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
-  if (fd < 0) Fail("cannot create", path);
+// Every byte to `fd`; false on an error other than an interruption.
+bool WriteAll(int fd, std::string_view bytes) {
   size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ::close(fd);
-      Fail("cannot write", path);
+      return false;
     }
     written += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void WriteInPlace(const std::string& path, std::string_view bytes, unsigned mode) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
+  if (fd < 0) Fail("cannot create", path);
+  if (!WriteAll(fd, bytes)) {
+    ::close(fd);
+    Fail("cannot write", path);
   }
   if (::close(fd) != 0) Fail("cannot write", path);
 }
@@ -181,16 +189,10 @@ void Write(const std::string& path, std::string_view bytes, unsigned mode, Flush
   }
   if (fd < 0) Fail("cannot create", temp);
   ::fchmod(fd, static_cast<mode_t>(mode));
-  size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      Fail("cannot write", temp);
-    }
-    written += static_cast<size_t>(n);
+  if (!WriteAll(fd, bytes)) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    Fail("cannot write", temp);
   }
   bool deferred = false;
   if (flush == Flush::Deferrable) {
