@@ -77,12 +77,12 @@ void LiveEventsService::PutEventObject(ArgBundle& args, EventType type) {
   if (TQVBaseEvent* event = TQVEventManager::Get(type)) args.PutObject("TQVEventObject", Engine::Ref<TQVBaseEvent>(event), true);
 }
 
-std::optional<PlayerHistoryHooks::LiveEvent> LiveEventsService::LiveEvent(TQVEventType type) {
+std::optional<IPlayerHistory::LiveEvent> LiveEventsService::LiveEvent(TQVEventType type) {
   const TQVBaseEvent* event = TQVEventManager::Get(type);
   if (!event) return std::nullopt;
   const EventList::Data* row = event->Info();
-  return PlayerHistoryHooks::LiveEvent{event->currStep(), event->UniqueId(),
-                                       row && row->nick ? *row->nick : TQVBaseEvent::TypeName(type)};
+  return IPlayerHistory::LiveEvent{event->currStep(), event->UniqueId(),
+                                   row && row->nick ? *row->nick : TQVBaseEvent::TypeName(type)};
 }
 
 }  // namespace Harrowind::TQV::EventSystem
