@@ -25,7 +25,6 @@
 #include "backend/loader/SystemLoader.h"
 #include "backend/requests/CloudFunctions.h"
 #include "foundation/data/TimestampHelper.h"
-#include "matchthree/mechanics/history/PlayerHistoryHooks.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/board/SwapLine.h"
@@ -40,6 +39,7 @@
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/GameData.h"
+#include "session/ports/PlayerHistoryPort.h"
 #include "session/hub/IScaleformUI.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
@@ -63,7 +63,6 @@ using Harrowind::TQV::LevelCompletePopup;
 using Harrowind::TQV::LevelTryagainPopup;
 using Harrowind::TQV::OutofMovesPopup;
 using M3::TileCoordinate;
-using Harrowind::TQV::PlayerHistoryHooks;
 using Booster = BoosterInfo::BoosterType;
 
 class LevelEndPlaythrough : public Testing::OffscreenGame {
@@ -309,29 +308,29 @@ TEST_F(LevelEndPlaythrough, TheHistoryReadsTheRunningGame) {
   give("HammerBooster", std::nullopt, ::TimestampHelper::CurrentUTCTimestamp() + 3600);
 
   Harrowind::TQV::LevelStartPopup::SelectBoosterForLevel(Booster::Eldermoss, false);
-  EXPECT_TRUE(PlayerHistoryHooks::IsPregameBoosterSelected(Booster::Eldermoss));
-  EXPECT_FALSE(PlayerHistoryHooks::IsPregameBoosterSelected(Booster::Delvick));
+  EXPECT_TRUE(Ports::PlayerHistory().IsPregameBoosterSelected(Booster::Eldermoss));
+  EXPECT_FALSE(Ports::PlayerHistory().IsPregameBoosterSelected(Booster::Delvick));
 
   ASSERT_TRUE(EnterLevel(0));
   ASSERT_TRUE(Playable(1200)) << "the level never opened to the player";
-  EXPECT_TRUE(PlayerHistoryHooks::HasRunningTimedItem(Booster::Tinkerby));
-  EXPECT_FALSE(PlayerHistoryHooks::HasRunningTimedItem(Booster::Brawnick));
+  EXPECT_TRUE(Ports::PlayerHistory().HasRunningTimedItem(Booster::Tinkerby));
+  EXPECT_FALSE(Ports::PlayerHistory().HasRunningTimedItem(Booster::Brawnick));
   // The area bomb was spent on the board straight from the inventory: one left, and nothing the
   // booster manager counts; a swap consumed through the backend is counted.
-  EXPECT_EQ(PlayerHistoryHooks::RemainingUses({Booster::Eldermoss, Booster::Brawnick, Booster::Tinkerby}), 1 + 3);
-  EXPECT_EQ(PlayerHistoryHooks::ConsumedCount(Booster::Eldermoss), 0);
+  EXPECT_EQ(Ports::PlayerHistory().RemainingUses({Booster::Eldermoss, Booster::Brawnick, Booster::Tinkerby}), 1 + 3);
+  EXPECT_EQ(Ports::PlayerHistory().ConsumedCount(Booster::Eldermoss), 0);
   ASSERT_NE(Harrowind::TQV::BoosterManager::Instance(), nullptr) << "the run has no booster manager";
   Harrowind::TQV::BoosterManager::Instance()->ConsumeBooster(Booster::Brawnick);
-  ASSERT_TRUE(runtime.RunUntil([] { return PlayerHistoryHooks::ConsumedCount(Booster::Brawnick) == 1; }, 120));
-  EXPECT_EQ(PlayerHistoryHooks::RemainingUses({Booster::Brawnick}), 2);
+  ASSERT_TRUE(runtime.RunUntil([] { return Ports::PlayerHistory().ConsumedCount(Booster::Brawnick) == 1; }, 120));
+  EXPECT_EQ(Ports::PlayerHistory().RemainingUses({Booster::Brawnick}), 2);
 
   // The back key's quit request, as the legacy HUD holds it until level play takes it.
-  EXPECT_FALSE(PlayerHistoryHooks::IsQuitRequested());
+  EXPECT_FALSE(Ports::PlayerHistory().IsQuitRequested());
   hub->sfUI()->SetIsQuitRequested(true);
-  EXPECT_TRUE(PlayerHistoryHooks::IsQuitRequested());
+  EXPECT_TRUE(Ports::PlayerHistory().IsQuitRequested());
   hub->sfUI()->SetIsQuitRequested(false);
 
-  PlayerHistoryHooks::SetUserProperty("user_score", 42);
+  Ports::PlayerHistory().SetUserProperty("user_score", 42);
   std::ifstream analytics(dataDir + "/analytics.jsonl");
   std::string line, last;
   while (std::getline(analytics, line)) last = line;

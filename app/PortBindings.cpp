@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/ApplicationService.h"
+#include "app/PlayerHistoryService.h"
 #include "backend/loader/ContentReloadService.h"
 #include "backend/online/LoginManager.h"
 #include "events/screens/StreakTemplates.h"
@@ -21,6 +22,7 @@
 #include "collectibles/MemoryGameService.h"
 #include "ui/framework/popups/PopupService.h"
 #include "ui/legacy/ScreenService.h"
+#include "ui/level/hud/TutorialHudService.h"
 #include "ui/mainmenu/MainMenuService.h"
 #include "session/ports/PopupsPort.h"
 #include "events/kinds/LiveEventsService.h"
@@ -38,6 +40,8 @@ namespace Dwimbles {
 void BindPorts() {
   Ports::BindNullObjects();
   Ports::Port<Ports::ILevelPlay>::Bind(std::make_shared<Harrowind::TQV::MatchThree::LevelPlayService>());
+  Ports::Port<ITutorialHud>::Bind(std::make_shared<Harrowind::TQV::TutorialHudService>());
+  Ports::Port<IPlayerHistory>::Bind(std::make_shared<PlayerHistoryService>());
   Ports::Port<Ports::IStreakScreens>::Bind(std::make_shared<Harrowind::TQV::UI::StreakTemplates::Screens>());
   Ports::Port<Ports::IContentReload>::Bind(std::make_shared<ContentReloadService>());
   Ports::Port<Harrowind::TQV::MatchThree::MatchThreeGame::IDesignerLevels>::Bind(

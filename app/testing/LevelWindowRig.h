@@ -15,6 +15,7 @@
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/MainMenuService.h"
 #include "matchthree/play/LevelPlayService.h"
+#include "ui/level/hud/TutorialHudService.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "app/PlaceholderScenes.h"
 #include "app/testing/WindowPixels.h"
@@ -186,6 +187,8 @@ class LevelWindowRig {
   Harrowind::TQV::MatchThree::MatchThreeGame* game = nullptr;
   // The loss screens leave the level as the game binds them.
   Ports::Testing::ScopedPort<Ports::ILevelPlay> levelPlay{std::make_shared<Harrowind::TQV::MatchThree::LevelPlayService>()};
+  // The HUD answers the tutorials as in the game.
+  Ports::Testing::ScopedPort<ITutorialHud> tutorialHud{std::make_shared<Harrowind::TQV::TutorialHudService>()};
   // No adverts unless a test binds the game's.
   Ports::Testing::ScopedPort<Ports::IAdverts> noAdverts{std::make_shared<Ports::NullAdverts>()};
 };

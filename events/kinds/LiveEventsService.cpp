@@ -84,12 +84,12 @@ void LiveEventsService::QueueEventRequest(ArgBundle request) {
   if (TQVEventManager* manager = TQVEventManager::Instance()) manager->AddQueueExecute(std::move(request));
 }
 
-std::optional<PlayerHistoryHooks::LiveEvent> LiveEventsService::LiveEvent(TQVEventType type) {
+std::optional<IPlayerHistory::LiveEvent> LiveEventsService::LiveEvent(TQVEventType type) {
   const TQVBaseEvent* event = TQVEventManager::Get(type);
   if (!event) return std::nullopt;
   const EventList::Data* row = event->Info();
-  return PlayerHistoryHooks::LiveEvent{event->currStep(), event->UniqueId(),
-                                       row && row->nick ? *row->nick : TQVBaseEvent::TypeName(type)};
+  return IPlayerHistory::LiveEvent{event->currStep(), event->UniqueId(),
+                                   row && row->nick ? *row->nick : TQVBaseEvent::TypeName(type)};
 }
 
 }  // namespace Harrowind::TQV::EventSystem

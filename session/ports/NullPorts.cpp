@@ -15,6 +15,7 @@
 #include "session/ports/MainMenuPort.h"
 #include "session/ports/MiniGamesPort.h"
 #include "session/ports/NotificationsPort.h"
+#include "session/ports/PlayerHistoryPort.h"
 #include "session/ports/PopupsPort.h"
 #include "session/ports/PushRegistrationPort.h"
 #include "session/ports/Port.h"
@@ -22,6 +23,7 @@
 #include "session/ports/SocialPort.h"
 #include "session/ports/StorePort.h"
 #include "session/ports/StreakScreensPort.h"
+#include "session/ports/TutorialHudPort.h"
 #include "session/ports/TutorialPort.h"
 
 namespace Ports {
@@ -36,6 +38,8 @@ void BindNullObjects() {
   Port<IGamesSignIn>::Bind(std::make_shared<NullGamesSignIn>());
   Port<ILevelBoosters>::Bind(std::make_shared<NullLevelBoosters>());
   Port<ILevelPlay>::Bind(std::make_shared<NullLevelPlay>());
+  Port<ITutorialHud>::Bind(std::make_shared<NullTutorialHud>());
+  Port<IPlayerHistory>::Bind(std::make_shared<NullPlayerHistory>());
   Port<IMainMenu>::Bind(std::make_shared<NullMainMenu>());
   Port<IMiniGames>::Bind(std::make_shared<NullMiniGames>());
   Port<INotifications>::Bind(std::make_shared<NullNotifications>());
@@ -60,6 +64,8 @@ void UnbindAll() {
   Port<IGamesSignIn>::Unbind();
   Port<ILevelBoosters>::Unbind();
   Port<ILevelPlay>::Unbind();
+  Port<ITutorialHud>::Unbind();
+  Port<IPlayerHistory>::Unbind();
   Port<IMainMenu>::Unbind();
   Port<IMiniGames>::Unbind();
   Port<INotifications>::Unbind();

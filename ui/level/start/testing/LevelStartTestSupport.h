@@ -12,6 +12,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "matchthree/play/LevelPlayService.h"
 #include "platform/playfab/CatalogModels.h"
 #include "session/account/AccountService.h"
 #include "session/ports/testing/FakeStore.h"
@@ -74,6 +75,8 @@ class LevelStartTest : public UISystem::Testing::PopupTest {
   // The store stand-in: the catalogue by booster type and the purchases sent.
   std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
   Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
+  // The screens read the level in play as in the game.
+  Ports::Testing::ScopedPort<Ports::ILevelPlay> levelPlayPort{std::make_shared<MatchThree::LevelPlayService>()};
   std::map<int32_t, PlayFab::ClientModels::CatalogItem> catalogue;
   int32_t purchases = 0;
   bool& adLimitReached = adverts->limitReached;
