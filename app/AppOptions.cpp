@@ -39,13 +39,16 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "Save the last frame as a PNG file when the run ends (window or --headless)")
       ->type_name("FILE")->group(kPlay);
   int32_t autoplay = 0;
-  auto* autoplayOption = app.add_option("--autoplay", autoplay, "Headless: the auto-player plays N levels")
+  auto* autoplayOption = app.add_option("--autoplay", autoplay, "With --headless or --autoplay-window: the auto-player plays N levels")
                              ->check(CLI::Range(1, 1000000))->group(kAutomation);
   app.add_option("--autoplay-options", options.autoplayOptions, "The auto-player's options: win, lose")
       ->delimiter(',')
       ->check(CLI::IsMember({"win", "lose"}))->group(kAutomation);
   app.add_option("--autoplay-mode", options.autoplayMode, "playout: the auto-player plays by the board's hint")
       ->check(CLI::IsMember({"playout"}))->group(kAutomation);
+  auto* windowOption = app.add_flag("--autoplay-window", options.autoplayWindow,
+                                    "With --autoplay: it plays in the window, every frame drawn and 1/60 s long")
+                           ->group(kAutomation);
   auto* levelOption =
       app.add_option("--autoplay-level", options.autoplayLevel, "The auto-player plays only this level (e.g. Level0001)")
           ->type_name("NAME")->group(kAutomation);
@@ -143,14 +146,18 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     return 2;
   }
   if (autoplayOption->count() > 0) {
-    if (!options.headless) {
-      std::cerr << "dwimbles: --autoplay needs --headless (see --help)\n";
+    if (!options.headless && !options.autoplayWindow) {
+      std::cerr << "dwimbles: --autoplay needs --headless or --autoplay-window (see --help)\n";
+      return 2;
+    }
+    if (options.headless && options.autoplayWindow) {
+      std::cerr << "dwimbles: --headless and --autoplay-window cannot run together (see --help)\n";
       return 2;
     }
     options.autoplay = autoplay;
   }
   if (stepOption->count() > 0) options.frameStep = frameStep;
-  for (const auto* needsAutoplay : {levelOption, livesOption, limitOption, stepOption}) {
+  for (const auto* needsAutoplay : {levelOption, livesOption, limitOption, stepOption, windowOption}) {
     if (needsAutoplay->count() > 0 && !options.autoplay) {
       std::cerr << "dwimbles: " << needsAutoplay->get_name() << " needs --autoplay (see --help)\n";
       return 2;

@@ -33,8 +33,12 @@ struct AppOptions {
   std::string review;  // "fail": the store's review request fails
   // Where the last frame goes as a PNG when the run ends; empty for none.
   std::string screenshot;
-  // Headless: the auto-player plays this many levels from the main menu and prints a results table.
+  // Headless (or with autoplayWindow): the auto-player plays this many levels from the main menu
+  // and prints a results table.
   std::optional<int32_t> autoplay;
+  // The auto-player plays in the window: every frame drawn, each a fixed step of 1/60 s (or
+  // frameStep) on the virtual clock.
+  bool autoplayWindow = false;
   // "win", "lose": the auto-player's options; none given: every level is won.
   std::vector<std::string> autoplayOptions;
   // "playout": the auto-player plays each level by the board's hint, so results depend on the seed.

@@ -12,7 +12,6 @@
 #include "foundation/data/TimestampHelper.h"
 #include "matchthree/mechanics/history/LevelHistoryManager.h"
 #include "matchthree/mechanics/history/DifficultyAssistant.h"
-#include "matchthree/mechanics/history/PlayerHistoryHooks.h"
 #include "matchthree/mechanics/history/ScoreSystem.h"
 #include "matchthree/play/ILevelHud.h"
 #include "matchthree/play/MatchThreeGame.h"
@@ -50,42 +49,11 @@ namespace {
 // The level history, the difficulty modes, the skill score and the booster hints.
 void InstallPlayerHistory() {
   using namespace Harrowind::TQV;
-  PlayerHistoryHooks hooks;
-  hooks.selectedLevelIndex = []() -> std::optional<int32_t> {
-    const GameData* hub = GameData::Instance();
-    if (!hub || !hub->levelInfo) return std::nullopt;
-    return hub->levelInfo->selectedLevelIndex;
-  };
-  hooks.isLevelDesigner = [] { return GameData::IsLevelDesignMode(); };
-  hooks.liveEvent = EventSystem::LiveEventsService::LiveEvent;
-  hooks.serverTime = [] { return TimestampHelper::CurrentServerTime(); };
-  hooks.isQuitRequested = [] {
-    GameData* hub = GameData::Instance();
-    const IScaleformUI* facade = hub != nullptr ? hub->sfUI() : nullptr;
-    return facade != nullptr && facade->IsQuitRequested();
-  };
-  hooks.hasRunningTimedItem = [](BoosterType type) {
-    UserInventory* inventory = BoosterManager::pUserInventory();
-    const InventoryItem* item = inventory != nullptr ? inventory->GetHighestPriorityInventoryItem(type) : nullptr;
-    return item != nullptr && item->Expiration && item->RemainingTime() > 0;
-  };
-  hooks.remainingUses = [](BoosterType type) {
-    const UserInventory* inventory = BoosterManager::pUserInventory();
-    return inventory != nullptr ? inventory->GetRemainingUses(type) : -1;
-  };
-  hooks.isPregameBoosterSelected = [](BoosterType type) { return LevelStartPopup::IsBoosterSelectedForLevel(type); };
-  hooks.consumedCount = [](BoosterType type) {
-    const BoosterManager* manager = BoosterManager::Instance();
-    return manager != nullptr ? manager->GetCountConsumedByType(type) : 0;
-  };
-  hooks.setUserProperty = [](const std::string& name, int32_t value) { Vendors::ProductAnalytics::SetUserProperty(name, value); };
   BoosterManager::Hooks boosters;
   boosters.boosterUseAmplitudeEvent = [](BoosterType type) {
     if (MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance()) game->BoosterUseAmplitudeEvent(type);
   };
   BoosterManager::SetHooks(std::move(boosters));
-  MatchThree::MatchThreeGame::InstallPlayerHistoryHooks(hooks);
-  PlayerHistoryHooks::Set(std::move(hooks));
   ScoreSystem::ListenToTuning();
 }
 

@@ -14,6 +14,7 @@
 #include "app/AutoPlayRun.h"
 #include "app/GameBoot.h"
 #include "app/testing/SettledLevelBoard.h"
+#include "app/testing/OffscreenGame.h"
 #include "app/testing/WindowPixels.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
@@ -43,18 +44,9 @@ T* OnTop() {
   return popups != nullptr ? dynamic_cast<T*>(popups->getTopMostPopup(false)) : nullptr;
 }
 
-class AutoPlayPictures : public ::testing::Test {
+class AutoPlayPictures : public Testing::OffscreenGame {
  protected:
-  AutoPlayPictures() {
-    Engine::Debug::SetConsoleOutput(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-autoplay-XXXXXX").string();
-    dataDir = mkdtemp(pattern.data()) ? pattern : std::string();
-    Engine::SetGraphicsDevice(canvas.device());
-  }
-  ~AutoPlayPictures() override {
-    Engine::SetGraphicsDevice(nullptr);
-    if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
-  }
+  AutoPlayPictures() : OffscreenGame("dwimbles-autoplay", false) {}
 
   // The first frame each check holds, its picture written into the data folder.
   void Shoot(const std::string& name, const std::function<bool()>& check) {
@@ -64,9 +56,6 @@ class AutoPlayPictures : public ::testing::Test {
     KeepShot(canvas, "autoplay_" + name + ".png");
   }
 
-  Engine::Sdl::OffscreenCanvas canvas{540, 960};
-  Engine::HeadlessRuntime runtime;
-  std::string dataDir;
   std::map<std::string, bool> shots;
 };
 

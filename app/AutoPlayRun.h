@@ -1,5 +1,5 @@
 #pragma once
-// The auto-player in a headless run: once the world map takes input it starts the auto-player
+// The auto-player in a headless or window run: once the world map takes input it starts the auto-player
 // with the command line's level budget and options, follows its states to keep one row per level
 // played (level, seed, result, retries, moves used, virtual seconds, coins and stars after), and
 // prints the results table with a totals line when the run is over. With --autoplay-level every

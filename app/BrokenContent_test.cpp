@@ -14,6 +14,7 @@
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
 #include "app/testing/DataFolderOverlay.h"
+#include "app/testing/GameStarts.h"
 #include "app/testing/ConsentGiven.h"
 #include "backend/loader/SystemLoader.h"
 #include "matchthree/board/levelgen/LevelSource.h"
@@ -77,35 +78,20 @@ class BrokenContent : public ::testing::Test {
   void Boot(bool batch) {
     Engine::Application::SetDataPath(data.path().string());
     Engine::Application::SetBatchMode(batch);
-    AppOptions options;
-    options.dataDir = dataDir;
-    options.seed = 7;
     // These starts are about broken content: they go to the map, not into the first level.
-    Harrowind::TQV::TutorialManager::isEnabled = false;
-    Testing::GiveConsent(options.dataDir);
-    BootGame(options);
-  }
-  static bool OnScene(const std::string& name) {
-    const GameData* hub = GameData::Instance();
-    return Engine::SceneManager::GetActiveScene().name() == name && hub != nullptr && hub->load() != nullptr &&
-           !hub->load()->LoadingNewScene();
+    Testing::StartTheGame(dataDir, true);
   }
   bool ToMenu() {
     return runtime.RunUntil(
         [] {
           const auto* menu = Harrowind::TQV::MainMenuPopup::Instance();
-          return SystemLoader::IsCompleted() && OnScene("WorldMap") && menu != nullptr && menu->isEntered;
+          return SystemLoader::IsCompleted() && Testing::SceneLoaded("WorldMap") && menu != nullptr && menu->isEntered;
         },
         4000);
   }
   // The road of the level-start popup into level 1.
   void EnterFirstLevel() {
-    GameData* hub = GameData::Instance();
-    const auto levels = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>();
-    ASSERT_TRUE(hub != nullptr && levels && !levels->episodes.empty());
-    hub->levelInfo->SetSelectedLevelIndex(0);
-    hub->UpdateActiveLevelData(levels->episodes.front());
-    hub->LoadSceneFromScaleform(hub->CurrentActiveLevel(), false, false);
+    ASSERT_TRUE(Testing::LoadLevelAsFromTheMap(0));
   }
   static MessageBox* Box() { return Engine::Object::FindObjectOfType<MessageBox>(); }
 
@@ -183,7 +169,7 @@ TEST_P(LevelWithBrokenFile, TellsThePlayerAndGoesBackToTheMap) {
   // The error dialog: its texts come from the localisation table, the file is named in the log.
   EXPECT_EQ(Box()->title->text, "Error") << Box()->info->text;
   Box()->OnCloseClick();
-  EXPECT_TRUE(runtime.RunUntil([] { return OnScene("WorldMap") && Box() == nullptr; }, 3000))
+  EXPECT_TRUE(runtime.RunUntil([] { return Testing::SceneLoaded("WorldMap") && Box() == nullptr; }, 3000))
       << "scene " << Engine::SceneManager::GetActiveScene().name();
   EXPECT_FALSE(Engine::Application::quitRequested());
 }

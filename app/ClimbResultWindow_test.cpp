@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/testing/DataFolderOverlay.h"
+#include "app/testing/GameStarts.h"
 #include "app/testing/GameOnMenu.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
@@ -65,11 +66,6 @@ class ClimbResultWindow : public Testing::GameOnMenu {
   }
   ~ClimbResultWindow() override { Engine::Application::SetDataPath(real_); }
 
-  static bool SceneLoaded(const std::string& name) {
-    const GameData* hub = GameData::Instance();
-    return Engine::SceneManager::GetActiveScene().name() == name && hub != nullptr && hub->load() != nullptr &&
-           !hub->load()->LoadingNewScene();
-  }
   static TQV::TrophyRoomLevelStartPopup* StartPopup() {
     auto* top = Popups()->getTopMostPopup(false);
     return top != nullptr ? dynamic_cast<TQV::TrophyRoomLevelStartPopup*>(top) : nullptr;
@@ -88,7 +84,7 @@ class ClimbResultWindow : public Testing::GameOnMenu {
     const int32_t step = room->currStep();
     ASSERT_TRUE(room->StartActivateEventLevel());
     // Entered from the map, the level waits for its start popup's play.
-    ASSERT_TRUE(runtime.RunUntil([] { return SceneLoaded("MatchThree") && StartPopup() != nullptr; }, 4000))
+    ASSERT_TRUE(runtime.RunUntil([] { return Testing::SceneLoaded("MatchThree") && StartPopup() != nullptr; }, 4000))
         << "no trophy-room start popup in the level";
     TQV::TrophyRoomLevelStartPopup* start = StartPopup();
     ASSERT_TRUE(start->argBundle && start->argBundle->GetBool("StartLevelCustom", false));
@@ -141,7 +137,7 @@ class ClimbResultWindow : public Testing::GameOnMenu {
     runtime.AdvanceTime(1.0);
     runtime.RunFrames(2);
     tap(CentreOf(StartPopup()->closeButton.get()));
-    ASSERT_TRUE(runtime.RunUntil([] { return SceneLoaded("WorldMap"); }, 3000)) << "never back on the map";
+    ASSERT_TRUE(runtime.RunUntil([] { return Testing::SceneLoaded("WorldMap"); }, 3000)) << "never back on the map";
   }
 
   std::string real_;

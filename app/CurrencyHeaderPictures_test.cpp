@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/testing/CurrencyHeaderRig.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
 #include "foundation/data/DateUtils.h"
@@ -58,23 +59,12 @@ class CurrencyHeaderPicturesTest : public ::testing::Test {
     player.SetCurrencyData(PlayerData::CURRENCY_ST, 12, 0, 0, 0);
     player.SetCurrencyData(PlayerData::CURRENCY_HE, 3, 1800, 5, TimestampHelper::CurrentUTCTimestamp() + 1200);
     player.SetDisplayCoins(1000);
-    TQV::RewardPanelTemplates::Register();
-    TQV::ToastTemplates::Register();
-    TQV::CoinsHolderTemplates::Register();
-    TQV::CurrencyHeaderTemplates::Register();
-    TQV::GiftBoxTemplates::Register();
-    UIManager::PlaceInScene();
+    Testing::RegisterGrantTemplates();
     store->bundleByItemId = [this](const std::string&) -> const Bundle* { return &bundle; };
     screensPort->onSpawnRewardFlyIn = [](bool force) { return UIManager::SpawnCoinHolder(force); };
     bundle.Items = std::vector<BundleItem>{{"h", "HammerBooster", 2, 0}};
     bundle.VirtualCurrencies = std::map<std::string, uint32_t>{{"CO", 100}};
-    // Along the top of the screen, its three counters side by side.
-    Engine::RectTransform* screen = Engine::CreateUiObject("Screen");
-    screen->gameObject()->AddComponent<Engine::Canvas>();
-    screen->gameObject()->AddComponent<Engine::CanvasScaler>()->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
-    Engine::GameObject* copy = Engine::Object::Instantiate(std::string(TQV::CurrencyHeaderTemplates::CurrencyHeaderTemplate), screen);
-    copy->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0.0f, 892.0f});
-    header = copy->GetComponent<TQV::CurrencyHeader>();
+    header = Testing::PlaceCurrencyHeader();
     runtime.RunFrames(2);
   }
   ~CurrencyHeaderPicturesTest() override {
@@ -104,14 +94,9 @@ class CurrencyHeaderPicturesTest : public ::testing::Test {
     const auto* claim = box->coinsHolder->buttonClaim->GetComponent<Engine::Image>();
     ASSERT_TRUE(claim->gameObject()->activeInHierarchy());
     const Engine::Vector2 target = CentreOf(Picture("Coins/CoinIcon"));
-    const float before = (CentreOf(coins->GetComponentInChildren<Engine::Image>()) - target).magnitude();
+    const float before = Testing::DistanceTo(coins, target);
     tap(CentreOf(claim));
-    float closest = before;
-    for (int frame = 0; frame < 300 && coins; ++frame) {
-      runtime.RunFrames(1);
-      if (coins && coins->activeInHierarchy())
-        closest = std::min(closest, (CentreOf(coins->GetComponentInChildren<Engine::Image>()) - target).magnitude());
-    }
+    const float closest = Testing::ClosestFlight(runtime, coins, target, before);
     EXPECT_LT(closest, before / 4.0f) << "the coins slot flew into the header's coins";
     runtime.AdvanceTime(4.0);
     EXPECT_FALSE(layer);

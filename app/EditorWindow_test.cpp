@@ -15,6 +15,7 @@
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
 #include "app/testing/SettledLevelBoard.h"
+#include "app/testing/OffscreenGame.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
 #include "matchthree/board/MatchThreeBoard.h"
@@ -39,19 +40,9 @@ using Harrowind::TQV::LevelDesigner;
 using Harrowind::TQV::LevelEditor::EditablePuzzleBlock;
 namespace M3 = Harrowind::TQV::MatchThree;
 
-class EditorWindow : public ::testing::Test {
+class EditorWindow : public Testing::OffscreenGame {
  protected:
-  EditorWindow() {
-    Engine::Debug::SetConsoleOutput(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-editor-XXXXXX").string();
-    dataDir = mkdtemp(pattern.data()) ? pattern : std::string();
-    Engine::SetGraphicsDevice(canvas.device());
-  }
-  ~EditorWindow() override {
-    Engine::SetGraphicsDevice(nullptr);
-    Engine::Debug::SetConsoleOutput(true);
-    if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
-  }
+  EditorWindow() : OffscreenGame("dwimbles-editor") {}
 
   LevelDesigner* Open() {
     AppOptions options;
@@ -69,25 +60,21 @@ class EditorWindow : public ::testing::Test {
     return ready ? LevelDesigner::Instance() : nullptr;
   }
 
+  // The designer's level started in its tester scene, its board idle.
+  static bool TesterPlays() {
+    const M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
+    return Engine::SceneManager::GetActiveScene().name() == LevelDesigner::TesterSceneName && game != nullptr &&
+           game->IsStartGame && game->board && game->board->Current() == MatchThreeState::Idle;
+  }
   Engine::Vector2 Centre(const EditablePuzzleBlock& cell) const { return OnCanvas(cell.transform()->position()); }
   Engine::Color32 Pixel(Engine::Vector2 at) const { return canvas.PixelAt(at); }
-  static bool Same(Engine::Color32 a, Engine::Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-
   // Whether hiding the object for a drawn frame changes any pixel near the point (within the
   // reach, in logical points).
   bool Shows(Engine::GameObject& object, Engine::Vector2 at, float reach = 8.0f) {
     std::vector<Engine::Vector2> points;
     for (int i = -4; i <= 4; ++i)
       for (int j = -4; j <= 4; ++j) points.push_back(at + Engine::Vector2{reach / 4 * i, reach / 4 * j});
-    std::vector<Engine::Color32> shown;
-    for (const auto& p : points) shown.push_back(Pixel(p));
-    object.SetActive(false);
-    runtime.RunFrames(1);
-    bool changed = false;
-    for (size_t k = 0; k < points.size(); ++k) changed |= !Same(shown[k], Pixel(points[k]));
-    object.SetActive(true);
-    runtime.RunFrames(1);
-    return changed;
+    return HidingChanges(canvas, runtime, object, points);
   }
 
   static const Engine::GuiContext& Window() { return Engine::GuiOverlay::current()->context(); }
@@ -101,9 +88,6 @@ class EditorWindow : public ::testing::Test {
   // on the last.
   void DragThrough(const std::vector<Engine::Vector2>& points) { DragByMouseThrough(canvas, runtime, points, 3); }
 
-  std::string dataDir;
-  Engine::Sdl::OffscreenCanvas canvas{540, 960};
-  Engine::HeadlessRuntime runtime;
 };
 
 TEST_F(EditorWindow, AFreshEditorAndTwoShippedLevelsAreDrawn) {
@@ -197,13 +181,7 @@ TEST_F(EditorWindow, AMouseRunLoadsTestPlaysAndReturns) {
   for (const EditablePuzzleBlock* cell : editor->blockGridAll()) before.push_back(cell->MiddlePiece());
 
   ClickAt(canvas, runtime, CentreOf(editor->BtnRun.get()));
-  ASSERT_TRUE(runtime.RunUntil(
-      [] {
-        const M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
-        return Engine::SceneManager::GetActiveScene().name() == LevelDesigner::TesterSceneName && game != nullptr &&
-               game->IsStartGame && game->board && game->board->Current() == MatchThreeState::Idle;
-      },
-      1200));
+  ASSERT_TRUE(runtime.RunUntil(TesterPlays, 1200));
   runtime.RunFrames(30);
   EXPECT_FALSE(editor->gameObject()->activeSelf());
   M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
@@ -347,13 +325,7 @@ TEST_F(EditorWindow, AMouseRunPutsABlockDrawsAHydrantRoundACornerMarksPatternsSa
   checkPipes();
 
   ClickAt(canvas, runtime, CentreOf(editor->BtnRun.get()));
-  ASSERT_TRUE(runtime.RunUntil(
-      [] {
-        const M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
-        return Engine::SceneManager::GetActiveScene().name() == LevelDesigner::TesterSceneName && game != nullptr &&
-               game->IsStartGame && game->board && game->board->Current() == MatchThreeState::Idle;
-      },
-      1200));
+  ASSERT_TRUE(runtime.RunUntil(TesterPlays, 1200));
   M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
   EXPECT_EQ(game->LevelName, name);
   EXPECT_EQ(game->board->GetBlock(1, 4)->blockType(), EBlockType::FireHydrant);

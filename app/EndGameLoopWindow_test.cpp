@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/testing/GameOnMenu.h"
+#include "app/testing/GameStarts.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
 #include "backend/offline/LocalSaveData.h"
@@ -82,11 +83,6 @@ class EndGameLoopWindow : public Testing::GameOnMenu {
   }
 
   static TQVEndGameLoop* Loop() { return TQV::EventSystem::TQVEventManager::Get<TQVEndGameLoop>(TQVEventType::EndGameLoop); }
-  static bool SceneLoaded(const std::string& name) {
-    const GameData* hub = GameData::Instance();
-    return Engine::SceneManager::GetActiveScene().name() == name && hub != nullptr && hub->load() != nullptr &&
-           !hub->load()->LoadingNewScene();
-  }
   // The object whose click handler takes a tap at the point.
   static Engine::GameObject* Topmost(Engine::Vector2 at) {
     const auto hits = Engine::EventSystem::RaycastAll(at);
@@ -99,7 +95,7 @@ class EndGameLoopWindow : public Testing::GameOnMenu {
     ASSERT_TRUE(runtime.RunUntil(
         [&] {
           const TQV::MainMenuPopup* menu = TQV::MainMenuPopup::Instance();
-          if (menu == nullptr || !menu->playButton || !SceneLoaded("WorldMap")) return false;
+          if (menu == nullptr || !menu->playButton || !Testing::SceneLoaded("WorldMap")) return false;
           at = CentreOf(menu->playButton.get());
           return Topmost(at) == menu->playButton->gameObject();
         },
@@ -144,7 +140,7 @@ class EndGameLoopWindow : public Testing::GameOnMenu {
     }
     KeepShot(canvas, shot + "_info.png");
     tap(CentreOf(info->playButton.get()));
-    if (!runtime.RunUntil([] { return TQV::HabitatManager::IsCurrentHabitat(TQVEndGameLoop::HabitatGroup) && SceneLoaded("WorldMap"); },
+    if (!runtime.RunUntil([] { return TQV::HabitatManager::IsCurrentHabitat(TQVEndGameLoop::HabitatGroup) && Testing::SceneLoaded("WorldMap"); },
                           3000)) {
       ADD_FAILURE() << "the info popup's play never entered the loop's habitat";
       return nullptr;
@@ -179,7 +175,7 @@ class EndGameLoopWindow : public Testing::GameOnMenu {
     ASSERT_TRUE(start->progressBar->ProgressBar->gameObject()->activeInHierarchy()) << "no serum bar on the loop's start";
     EXPECT_EQ(start->progressBar->ProgressBar->textNumber->text, "0 / " + std::to_string(loop->Info()->maxValue));
     tap(CentreOf(start->playButton.get()));
-    ASSERT_TRUE(runtime.RunUntil([] { return SceneLoaded("MatchThree"); }, 4000)) << "no level loaded";
+    ASSERT_TRUE(runtime.RunUntil([] { return Testing::SceneLoaded("MatchThree"); }, 4000)) << "no level loaded";
     const auto active = GameData::Instance()->CurrentActiveLevel();
     ASSERT_TRUE(active);
     EXPECT_EQ(active->lvName, level);

@@ -25,7 +25,7 @@
 #include "events/screens/WidgetManager.h"
 #include "store/StoreManager.h"
 #include "ui/level/start/LevelStartPopup.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
 
@@ -44,11 +44,7 @@ class EventWidgetPictures : public ::testing::Test, public LevelWindowRig {
   }
   MainMenuPopup* EnteredMenu() {
     Engine::SceneManager::LoadScene(WorldMapSceneName);
-    const bool entered = runtime.RunUntil([] {
-      const MainMenuPopup* menu = MainMenuPopup::Instance();
-      return menu != nullptr && menu->IsInitialized && menu->IsPlayButtonInputEnabled() && menu->IsMainMenuInputEnabled();
-    }, 1800);
-    return entered ? MainMenuPopup::Instance() : nullptr;
+    return AwaitMenu();
   }
   static ::testing::AssertionResult Golden(Engine::Color32 c) {
     if (c.r > 180 && c.g > 120 && c.b + 60 < c.r) return ::testing::AssertionSuccess();

@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "app/testing/GameOnMenu.h"
+#include "app/testing/GameStarts.h"
+#include "app/testing/SettledLevelBoard.h"
 #include "app/testing/ProgramOutput.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
@@ -72,11 +74,6 @@ class FirstStartWindow : public Testing::GameOnMenu {
     BootGame(options);
   }
 
-  static bool SceneLoaded(const std::string& name) {
-    const GameData* hub = GameData::Instance();
-    return Engine::SceneManager::GetActiveScene().name() == name && hub != nullptr && hub->load() != nullptr &&
-           !hub->load()->LoadingNewScene();
-  }
   static TQV::TutorialDialog* Executor() {
     TQV::TutorialManager* manager = TQV::TutorialManager::Instance();
     return manager != nullptr && manager->dialog ? manager->dialog.get() : nullptr;
@@ -142,17 +139,24 @@ class FirstStartWindow : public Testing::GameOnMenu {
   void FirstStart(const Tap& tap, const Drag& drag, const std::string& road);
 
   // The board at rest and open to the player's finger.
-  static bool AtRest() {
-    const M3::MatchThreeGame* game = Game();
-    const M3::MatchThreeBoard* board = game != nullptr ? game->board.get() : nullptr;
-    return board != nullptr && board->Current() == MatchThreeState::Idle && board->TimedTasksCount() == 0 &&
-           board->DynamicObjects() == 0 && !game->IsClickBlocker() && Popups()->getTopMostPopup(false) == nullptr;
-  }
+  static bool AtRest() { return PlayedBoardAtRest() && Popups()->getTopMostPopup(false) == nullptr; }
   // The consent popup while it is on screen.
   static TQV::GDPRPopup* ShownConsent() {
     const GameManager* app = GameManager::Instance();
     return app != nullptr && app->GDPRPopup && app->GDPRPopup->activeInHierarchy() ? app->GDPRPopup->GetComponent<TQV::GDPRPopup>()
                                                                                   : nullptr;
+  }
+  // The consent popup once shown (with its accept button taking presses, when asked for); null
+  // when it never came.
+  TQV::GDPRPopup* AwaitConsent(bool acceptable) {
+    TQV::GDPRPopup* consent = nullptr;
+    const bool shown = runtime.RunUntil(
+        [&] {
+          consent = ShownConsent();
+          return consent != nullptr && (!acceptable || (consent->acceptButton && consent->acceptButton->IsInteractable()));
+        },
+        3000);
+    return shown ? consent : nullptr;
   }
   static bool Won() {
     const M3::MatchThreeGame* game = Game();
@@ -176,14 +180,8 @@ void FirstStartWindow::FirstStart(const Tap& tap, const Drag& drag, const std::s
   ASSERT_TRUE(canvas.ok());
   FreshBoot();
   // The consent popup, accepted by a press on its button.
-  TQV::GDPRPopup* consent = nullptr;
-  ASSERT_TRUE(runtime.RunUntil(
-      [&] {
-        consent = ShownConsent();
-        return consent != nullptr && consent->acceptButton && consent->acceptButton->IsInteractable();
-      },
-      3000))
-      << "no consent popup on a fresh folder";
+  TQV::GDPRPopup* consent = AwaitConsent(true);
+  ASSERT_NE(consent, nullptr) << "no consent popup on a fresh folder";
   runtime.AdvanceTime(1.0);
   runtime.RunFrames(3);
   Shot(road + "_consent.png");
@@ -208,7 +206,7 @@ void FirstStartWindow::FirstStart(const Tap& tap, const Drag& drag, const std::s
 
   // Level 1 and its story's first line with both speakers' portraits.
   TQV::StoryPopup* story = nullptr;
-  ASSERT_TRUE(runtime.RunUntil([&] { return SceneLoaded("MatchThree") && (story = Story()) != nullptr; }, 4000))
+  ASSERT_TRUE(runtime.RunUntil([&] { return Testing::SceneLoaded("MatchThree") && (story = Story()) != nullptr; }, 4000))
       << "no story in the first level";
   runtime.AdvanceTime(1.0);
   runtime.RunFrames(3);
@@ -346,7 +344,7 @@ TEST_F(FirstStartWindow, ByMouseThroughTheGuidedSwapToAWinThenARestartOpensTheMa
   ASSERT_NE(complete, nullptr);
   ASSERT_TRUE(complete->closeButton);
   complete->closeButton->onClick.Invoke();
-  ASSERT_TRUE(runtime.RunUntil([] { return SceneLoaded("WorldMap") || SceneLoaded("MainMenu"); }, 3000)) << "the win never left the level";
+  ASSERT_TRUE(runtime.RunUntil([] { return Testing::SceneLoaded("WorldMap") || Testing::SceneLoaded("MainMenu"); }, 3000)) << "the win never left the level";
   runtime.AdvanceTime(2.0);
   runtime.RunFrames(10);
   Engine::PlayerPrefs::Save();
@@ -392,14 +390,8 @@ TEST_F(FirstStartWindow, ByFingerThroughTheGuidedSwapIntoTheLevel) {
 TEST_F(FirstStartWindow, ATapWhileTheConsentPopupOpensAccepts) {
   ASSERT_TRUE(canvas.ok());
   FreshBoot();
-  TQV::GDPRPopup* consent = nullptr;
-  ASSERT_TRUE(runtime.RunUntil(
-      [&] {
-        consent = ShownConsent();
-        return consent != nullptr;
-      },
-      3000))
-      << "no consent popup on a fresh folder";
+  TQV::GDPRPopup* consent = AwaitConsent(false);
+  ASSERT_NE(consent, nullptr) << "no consent popup on a fresh folder";
   // A player's press and release, a tenth of a second apart, on the button as first seen: the
   // button grows under the still pointer meanwhile.
   ClickAt(canvas, runtime, CentreOf(consent->acceptButton.get()), [&] { runtime.AdvanceTime(0.1); });

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <string>
 
 #include "app/AppOptions.h"
@@ -44,14 +43,6 @@ class GalleryPictures : public ::testing::Test {
     return RunGallery(options, screens);
   }
 
-  // Faults the gallery finds that are not mended yet: each is on the to-do list and is printed, so
-  // that the rest of the gallery keeps failing on anything new.
-  static bool KnownOpen(const std::string& state, const std::string& fault) {
-    // The daily pick-a-prize's first reward cell stays an empty frame in the hint boxes and in the
-    // sector won.
-    return (state == "daily_pick_hints" || state == "daily_pick_spun") && fault.find("Cell0 (reward_slot) has nothing in it") != std::string::npos;
-  }
-
   // Every state shown, its picture written, nothing found on it.
   void ExpectClean(const GalleryResult& result, const Gallery::GalleryScreens& screens) {
     ASSERT_TRUE(result.error.empty()) << result.error;
@@ -61,13 +52,7 @@ class GalleryPictures : public ::testing::Test {
       if (!shot.file.empty()) {
         EXPECT_GT(std::filesystem::file_size(std::filesystem::path(dir) / shot.file), 0u);
       }
-      for (const std::string& fault : shot.faults) {
-        if (KnownOpen(shot.name, fault)) {
-          std::cout << "known, still open: " << shot.name << ": " << fault << "\n";
-          continue;
-        }
-        ADD_FAILURE() << shot.name << ": " << fault;
-      }
+      for (const std::string& fault : shot.faults) ADD_FAILURE() << shot.name << ": " << fault;
     }
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "index.html"));
   }

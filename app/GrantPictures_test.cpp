@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/testing/CurrencyHeaderRig.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
 #include "platform/engine/Debug.h"
@@ -80,12 +81,7 @@ class GrantPicturesTest : public ::testing::Test {
     app->boosterSprites = TQV::RewardPanelTemplates::RewardSprites();
     hub->playerData->SetCurrencyData(PlayerData::CURRENCY_CO, 1000, 0, 0, 0);
     hub->playerData->SetDisplayCoins(1000);
-    TQV::RewardPanelTemplates::Register();
-    TQV::ToastTemplates::Register();
-    TQV::CoinsHolderTemplates::Register();
-    TQV::CurrencyHeaderTemplates::Register();
-    TQV::GiftBoxTemplates::Register();
-    UIManager::PlaceInScene();
+    Testing::RegisterGrantTemplates();
     popups = UISystem::PopupTemplates::CreatePopupManager();
     app->popupManager = popups;
     TQV::GrantPopupTemplates::Register(*popups->popupPrefabGroup);
@@ -97,12 +93,7 @@ class GrantPicturesTest : public ::testing::Test {
     screensPort->onSpawnRewardFlyIn = [](bool force) { return UIManager::SpawnCoinHolder(force); };
     EXPECT_TRUE(TQV::TuningData::Instance().Load(
         TQV::TitleDataMap{{"WelcomeBackRewardList", R"([{"CatalogItemId": "gift", "WaitTimeDays": 3}])"}}, true));
-    Engine::RectTransform* screen = Engine::CreateUiObject("Screen");
-    screen->gameObject()->AddComponent<Engine::Canvas>();
-    screen->gameObject()->AddComponent<Engine::CanvasScaler>()->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
-    Engine::GameObject* copy = Engine::Object::Instantiate(std::string(TQV::CurrencyHeaderTemplates::CurrencyHeaderTemplate), screen);
-    copy->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0.0f, 892.0f});
-    header = copy->GetComponent<TQV::CurrencyHeader>();
+    header = Testing::PlaceCurrencyHeader();
     runtime.RunFrames(2);
   }
   ~GrantPicturesTest() override {
@@ -144,14 +135,9 @@ class GrantPicturesTest : public ::testing::Test {
     ASSERT_EQ(coins->name, "CO");
     const Engine::Transform* icon = header->transform()->Find("Coins/CoinIcon");
     const Engine::Vector2 target = CentreOf(icon->gameObject()->GetComponent<Engine::Image>());
-    const float before = (CentreOf(coins->GetComponentInChildren<Engine::Image>()) - target).magnitude();
+    const float before = Testing::DistanceTo(coins, target);
     tap(CentreOf(popup->closeButton.get()));
-    float closest = before;
-    for (int frame = 0; frame < 300 && coins; ++frame) {
-      runtime.RunFrames(1);
-      if (coins && coins->activeInHierarchy())
-        closest = std::min(closest, (CentreOf(coins->GetComponentInChildren<Engine::Image>()) - target).magnitude());
-    }
+    const float closest = Testing::ClosestFlight(runtime, coins, target, before);
     // It shrinks away as it lands, so it is last seen on the final part of its way.
     EXPECT_LT(closest, before / 2.0f) << "the coins slot flew towards the header's coins";
     runtime.AdvanceTime(3.0);

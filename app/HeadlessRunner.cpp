@@ -44,8 +44,8 @@ class ShownDeadlines {
   ShownDeadlines& operator=(const ShownDeadlines&) = delete;
 };
 
-// The run's table counts what the backend holds: level results still on their way get a while to
-// arrive (those that do not stay stored for the next start).
+}  // namespace
+
 void WaitForLevelResults(Engine::HeadlessRuntime& runtime) {
   const AccountService* facade = AccountService::InstanceOrNull();
   const IAccountService* account = facade != nullptr ? facade->Implementation() : nullptr;
@@ -57,7 +57,13 @@ void WaitForLevelResults(Engine::HeadlessRuntime& runtime) {
   }
 }
 
-}  // namespace
+Rx::Disposable WatchAccountUnreadable(bool& unreadable) {
+  return Rx::MessageBroker::Default().Receive<Harrowind::LocalFileService::LocalFileAccountService::LoginFailedEvent>().Subscribe(
+      [&unreadable](const auto&) {
+        unreadable = true;
+        Engine::Application::Quit();
+      });
+}
 
 int RunHeadless(const AppOptions& options) {
   // Declared before the runtime, so that the device outlives every frame and the quit step.
@@ -82,12 +88,7 @@ int RunHeadless(const AppOptions& options) {
   const ShownDeadlines shown(!autoPlay || options.frameStep || options.autoplayMode != "playout");
   // Nobody can answer the popup of an unreadable account file here: the run ends, and fails.
   bool accountUnreadable = false;
-  Rx::Disposable accountFailed =
-      Rx::MessageBroker::Default().Receive<Harrowind::LocalFileService::LocalFileAccountService::LoginFailedEvent>().Subscribe(
-          [&accountUnreadable](const auto&) {
-            accountUnreadable = true;
-            Engine::Application::Quit();
-          });
+  Rx::Disposable accountFailed = WatchAccountUnreadable(accountUnreadable);
   AppOptions boot = options;
   if (autoPlay) {
     const std::optional<std::string> folder = autoPlay->DataFolder(std::cerr);

@@ -19,10 +19,12 @@
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
 #include "app/testing/ConsentGiven.h"
+#include "app/testing/OffscreenGame.h"
+#include "app/testing/GameStarts.h"
+#include "app/testing/SettledLevelBoard.h"
 #include "backend/loader/SystemLoader.h"
 #include "backend/requests/CloudFunctions.h"
 #include "foundation/data/TimestampHelper.h"
-#include "matchthree/mechanics/history/PlayerHistoryHooks.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/board/SwapLine.h"
@@ -37,6 +39,7 @@
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/GameData.h"
+#include "session/ports/PlayerHistoryPort.h"
 #include "session/hub/IScaleformUI.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
@@ -60,81 +63,39 @@ using Harrowind::TQV::LevelCompletePopup;
 using Harrowind::TQV::LevelTryagainPopup;
 using Harrowind::TQV::OutofMovesPopup;
 using M3::TileCoordinate;
-using Harrowind::TQV::PlayerHistoryHooks;
 using Booster = BoosterInfo::BoosterType;
 
-class LevelEndPlaythrough : public ::testing::Test {
+class LevelEndPlaythrough : public Testing::OffscreenGame {
  protected:
-  LevelEndPlaythrough() {
-    Engine::Debug::SetConsoleOutput(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-playthrough-XXXXXX").string();
-    dataDir = mkdtemp(pattern.data()) ? pattern : std::string();
-    Engine::SetGraphicsDevice(canvas.device());
-  }
-  ~LevelEndPlaythrough() override {
-    Engine::SetGraphicsDevice(nullptr);
-    if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
-  }
+  LevelEndPlaythrough() : OffscreenGame("dwimbles-playthrough", false) {}
 
   bool StartToMenu() {
-    AppOptions options;
-    options.dataDir = dataDir;
-    options.seed = 7;
     // The levels are entered from the map, without the first level's tutorial.
-    Harrowind::TQV::TutorialManager::isEnabled = false;
-    Testing::GiveConsent(options.dataDir);
-    BootGame(options);
+    Testing::StartTheGame(dataDir, true);
     const bool atMenu = runtime.RunUntil(
-        [] { return SystemLoader::IsCompleted() && (SceneLoaded("MainMenu") || SceneLoaded("WorldMap")); }, 4000);
+        [] { return SystemLoader::IsCompleted() && (Testing::SceneLoaded("MainMenu") || Testing::SceneLoaded("WorldMap")); }, 4000);
     // ... and without their stories, which would hold the first level's board.
     if (GameManager* app = GameManager::Instance()) app->EnbaleStory = false;
     return atMenu;
-  }
-  static bool SceneLoaded(const std::string& name) {
-    const GameData* hub = GameData::Instance();
-    return Engine::SceneManager::GetActiveScene().name() == name && hub != nullptr && hub->load() != nullptr &&
-           !hub->load()->LoadingNewScene();
   }
 
   // The level-start popup's road into a level: the row chosen, the scene loaded behind the loading
   // screen, and play started once the screen hid.
   bool EnterLevel(int32_t index) {
-    GameData* hub = GameData::Instance();
-    const auto levels = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>();
-    if (hub == nullptr || !levels || levels->episodes.size() <= static_cast<size_t>(index)) return false;
-    hub->levelInfo->SetSelectedLevelIndex(index);
-    hub->UpdateActiveLevelData(levels->episodes[static_cast<size_t>(index)]);
-    hub->LoadSceneFromScaleform(hub->CurrentActiveLevel(), false, false);
+    if (!Testing::LoadLevelAsFromTheMap(index)) return false;
     return runtime.RunUntil(
         [] {
           const M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
-          return SceneLoaded("MatchThree") && game != nullptr && game->IsStartGame;
+          return Testing::SceneLoaded("MatchThree") && game != nullptr && game->IsStartGame;
         },
         3000);
   }
 
-  static M3::MatchThreeBoard* Board() {
-    M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
-    return game != nullptr ? game->board.get() : nullptr;
-  }
+  static M3::MatchThreeBoard* Board() { return PlayedBoard(); }
   // The board at rest and open to the player's finger.
-  static bool AtRest() {
-    const M3::MatchThreeBoard* board = Board();
-    const M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
-    return board != nullptr && board->Current() == MatchThreeState::Idle && board->TimedTasksCount() == 0 &&
-           board->DynamicObjects() == 0 && !game->IsClickBlocker() && Showing<UISystem::UIBasePopup>() == nullptr;
-  }
+  static bool AtRest() { return PlayedBoardAtRest() && Showing<UISystem::UIBasePopup>() == nullptr; }
   // Runs until the board has stayed at rest for a few frames, or the stop condition holds.
-  bool Playable(int frames, const std::function<bool()>& stop = {}) {
-    int idle = 0;
-    return runtime.RunUntil(
-        [&] {
-          if (stop && stop()) return true;
-          idle = AtRest() ? idle + 1 : 0;
-          return idle >= 3;
-        },
-        frames);
-  }
+  bool Playable(int frames, const std::function<bool()>& stop = {}) { return RunUntilSteady(runtime, frames, AtRest, stop); }
   template <typename T>
   static T* Showing() {
     UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Instance();
@@ -204,22 +165,14 @@ class LevelEndPlaythrough : public ::testing::Test {
                                  std::filesystem::copy_options::overwrite_existing);
   }
 
-  std::string dataDir;
-  Engine::Sdl::OffscreenCanvas canvas{540, 960};
-  Engine::HeadlessRuntime runtime;
 };
 
 // The first level's in-level story holds the start: no goals toast and no level start while it is
 // open; skipped by the player, the level starts.
 TEST_F(LevelEndPlaythrough, ALevelWithAStoryStartsOnlyOnceTheStoryCloses) {
   ASSERT_TRUE(StartToMenu());
-  GameData* hub = GameData::Instance();
   GameManager::Instance()->EnbaleStory = true;
-  const auto levels = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>();
-  ASSERT_TRUE(levels && !levels->episodes.empty());
-  hub->levelInfo->SetSelectedLevelIndex(0);
-  hub->UpdateActiveLevelData(levels->episodes[0]);
-  hub->LoadSceneFromScaleform(hub->CurrentActiveLevel(), false, false);
+  ASSERT_TRUE(Testing::LoadLevelAsFromTheMap(0));
   auto* story = WaitFor<Harrowind::TQV::StoryPopup>(3000);
   ASSERT_NE(story, nullptr);
   runtime.AdvanceTime(2.0);
@@ -297,7 +250,7 @@ TEST_F(LevelEndPlaythrough, AWinThenAGiveUpThroughTheRealScenes) {
   ASSERT_NE(complete, nullptr) << "no level-complete popup after the win";
   KeepShot("level-complete.png");
   ASSERT_NO_FATAL_FAILURE(PressClose(*complete));
-  ASSERT_TRUE(runtime.RunUntil([] { return SceneLoaded("WorldMap"); }, 3000)) << "the win never left for the map";
+  ASSERT_TRUE(runtime.RunUntil([] { return Testing::SceneLoaded("WorldMap"); }, 3000)) << "the win never left for the map";
   EXPECT_EQ(hub->levelInfo->GetHighestLevelComplete(), 0);
   EXPECT_TRUE(hub->SelectedPregameBoosters.empty());
 
@@ -326,7 +279,7 @@ TEST_F(LevelEndPlaythrough, AWinThenAGiveUpThroughTheRealScenes) {
   EXPECT_TRUE(game->IsQuitGame);  // the failure result went out as the popup showed
   KeepShot("try-again.png");
   ASSERT_NO_FATAL_FAILURE(PressClose(*tryAgain));
-  ASSERT_TRUE(runtime.RunUntil([] { return SceneLoaded("WorldMap"); }, 3000)) << "the give-up never left for the map";
+  ASSERT_TRUE(runtime.RunUntil([] { return Testing::SceneLoaded("WorldMap"); }, 3000)) << "the give-up never left for the map";
   EXPECT_EQ(hub->levelInfo->GetHighestLevelComplete(), 0);
   // The win gave its life back; the lost level keeps the one it took.
   EXPECT_EQ(player.Lives(), lives - 1);
@@ -355,29 +308,29 @@ TEST_F(LevelEndPlaythrough, TheHistoryReadsTheRunningGame) {
   give("HammerBooster", std::nullopt, ::TimestampHelper::CurrentUTCTimestamp() + 3600);
 
   Harrowind::TQV::LevelStartPopup::SelectBoosterForLevel(Booster::Eldermoss, false);
-  EXPECT_TRUE(PlayerHistoryHooks::IsPregameBoosterSelected(Booster::Eldermoss));
-  EXPECT_FALSE(PlayerHistoryHooks::IsPregameBoosterSelected(Booster::Delvick));
+  EXPECT_TRUE(Ports::PlayerHistory().IsPregameBoosterSelected(Booster::Eldermoss));
+  EXPECT_FALSE(Ports::PlayerHistory().IsPregameBoosterSelected(Booster::Delvick));
 
   ASSERT_TRUE(EnterLevel(0));
   ASSERT_TRUE(Playable(1200)) << "the level never opened to the player";
-  EXPECT_TRUE(PlayerHistoryHooks::HasRunningTimedItem(Booster::Tinkerby));
-  EXPECT_FALSE(PlayerHistoryHooks::HasRunningTimedItem(Booster::Brawnick));
+  EXPECT_TRUE(Ports::PlayerHistory().HasRunningTimedItem(Booster::Tinkerby));
+  EXPECT_FALSE(Ports::PlayerHistory().HasRunningTimedItem(Booster::Brawnick));
   // The area bomb was spent on the board straight from the inventory: one left, and nothing the
   // booster manager counts; a swap consumed through the backend is counted.
-  EXPECT_EQ(PlayerHistoryHooks::RemainingUses({Booster::Eldermoss, Booster::Brawnick, Booster::Tinkerby}), 1 + 3);
-  EXPECT_EQ(PlayerHistoryHooks::ConsumedCount(Booster::Eldermoss), 0);
+  EXPECT_EQ(Ports::PlayerHistory().RemainingUses({Booster::Eldermoss, Booster::Brawnick, Booster::Tinkerby}), 1 + 3);
+  EXPECT_EQ(Ports::PlayerHistory().ConsumedCount(Booster::Eldermoss), 0);
   ASSERT_NE(Harrowind::TQV::BoosterManager::Instance(), nullptr) << "the run has no booster manager";
   Harrowind::TQV::BoosterManager::Instance()->ConsumeBooster(Booster::Brawnick);
-  ASSERT_TRUE(runtime.RunUntil([] { return PlayerHistoryHooks::ConsumedCount(Booster::Brawnick) == 1; }, 120));
-  EXPECT_EQ(PlayerHistoryHooks::RemainingUses({Booster::Brawnick}), 2);
+  ASSERT_TRUE(runtime.RunUntil([] { return Ports::PlayerHistory().ConsumedCount(Booster::Brawnick) == 1; }, 120));
+  EXPECT_EQ(Ports::PlayerHistory().RemainingUses({Booster::Brawnick}), 2);
 
   // The back key's quit request, as the legacy HUD holds it until level play takes it.
-  EXPECT_FALSE(PlayerHistoryHooks::IsQuitRequested());
+  EXPECT_FALSE(Ports::PlayerHistory().IsQuitRequested());
   hub->sfUI()->SetIsQuitRequested(true);
-  EXPECT_TRUE(PlayerHistoryHooks::IsQuitRequested());
+  EXPECT_TRUE(Ports::PlayerHistory().IsQuitRequested());
   hub->sfUI()->SetIsQuitRequested(false);
 
-  PlayerHistoryHooks::SetUserProperty("user_score", 42);
+  Ports::PlayerHistory().SetUserProperty("user_score", 42);
   std::ifstream analytics(dataDir + "/analytics.jsonl");
   std::string line, last;
   while (std::getline(analytics, line)) last = line;

@@ -53,20 +53,10 @@ class LevelStartPicturesTest : public ::testing::Test, public LevelWindowRig {
 
   // The menu's Play button, once the map is in and its start-up popups are done.
   LevelStartPopup* OpenFromTheMenu(const std::function<void(Engine::Vector2)>& tap) {
-    using Harrowind::TQV::MainMenuPopup;
-    const bool entered = runtime.RunUntil([] {
-      const MainMenuPopup* menu = MainMenuPopup::Instance();
-      return menu != nullptr && menu->IsInitialized && menu->IsPlayButtonInputEnabled() && menu->IsMainMenuInputEnabled();
-    }, 1800);
-    if (!entered) return nullptr;
-    tap(CentreOf(MainMenuPopup::Instance()->playButton.get()));
-    LevelStartPopup* popup = nullptr;
-    runtime.RunUntil([&] {
-      popup = dynamic_cast<LevelStartPopup*>(popups->getTopMostPopup(false));
-      return popup != nullptr;
-    }, 60);
-    runtime.AdvanceTime(1.0);  // the open animation
-    return popup;
+    const auto* menu = AwaitMenu();
+    if (menu == nullptr) return nullptr;
+    tap(CentreOf(menu->playButton.get()));
+    return WaitForTop<LevelStartPopup>(60);
   }
   void PlaysTheLevel(const std::function<void(Engine::Vector2)>& tap) {
     ASSERT_TRUE(canvas.ok());

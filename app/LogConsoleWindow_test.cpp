@@ -11,6 +11,7 @@
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
 #include "app/testing/ConsentGiven.h"
+#include "app/testing/OffscreenGame.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
 #include "backend/loader/SystemLoader.h"
@@ -34,19 +35,9 @@ using Harrowind::Utilities::Log;
 constexpr uint32_t kWarningYellow = 0xFFEB04;
 constexpr uint32_t kWhiteMark = 0xFFFFFF;
 
-class LogConsoleWindow : public ::testing::Test {
+class LogConsoleWindow : public Testing::OffscreenGame {
  protected:
-  LogConsoleWindow() {
-    Engine::Debug::SetConsoleOutput(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-console-XXXXXX").string();
-    dataDir = mkdtemp(pattern.data()) ? pattern : std::string();
-    Engine::SetGraphicsDevice(canvas.device());
-  }
-  ~LogConsoleWindow() override {
-    Engine::SetGraphicsDevice(nullptr);
-    Engine::Debug::SetConsoleOutput(true);
-    if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
-  }
+  LogConsoleWindow() : OffscreenGame("dwimbles-console") {}
 
   bool StartToMenu() {
     AppOptions options;
@@ -120,9 +111,6 @@ class LogConsoleWindow : public ::testing::Test {
     KeepShot(canvas, shot + "_again.png");
   }
 
-  std::string dataDir;
-  Engine::Sdl::OffscreenCanvas canvas{540, 960};
-  Engine::HeadlessRuntime runtime;
 };
 
 TEST_F(LogConsoleWindow, ClearByMouseAndTabAgain) {

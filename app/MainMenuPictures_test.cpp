@@ -52,22 +52,7 @@ class MainMenuPicturesTest : public ::testing::Test, public LevelWindowRig {
 
   // The map loaded and its menu entered, with the start-up popups done.
   MainMenuPopup* EnteredMenu() {
-    const bool entered = runtime.RunUntil([] {
-      const MainMenuPopup* menu = MainMenuPopup::Instance();
-      return Engine::SceneManager::GetActiveScene().name() == WorldMapSceneName && menu != nullptr && menu->IsInitialized &&
-             menu->IsPlayButtonInputEnabled() && menu->IsMainMenuInputEnabled();
-    }, 1800);
-    return entered ? MainMenuPopup::Instance() : nullptr;
-  }
-  template <typename T>
-  T* WaitForTop(int frames = 900) {
-    T* top = nullptr;
-    runtime.RunUntil([&] {
-      top = dynamic_cast<T*>(popups->getTopMostPopup(false));
-      return top != nullptr;
-    }, frames);
-    runtime.AdvanceTime(1.0);  // the open animation
-    return top;
+    return AwaitMenu([] { return Engine::SceneManager::GetActiveScene().name() == WorldMapSceneName; });
   }
   // From the menu's Play through the level-start popup's play into the settled level.
   ::testing::AssertionResult IntoTheLevel(const Tap& tap) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/testing/GameOnMenu.h"
+#include "app/testing/MiniGameOffer.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
 #include "collectibles/MemoryGame.h"
@@ -37,12 +38,7 @@ class MiniGameWindow : public Testing::GameOnMenu {
   void PlayFromTheMenu(const Tap& tap, const std::string& shot) {
     TQV::MainMenuPopup* menu = StartToMenu();
     ASSERT_NE(menu, nullptr);
-    GameManager* app = GameManager::Instance();
-    app->miniGameKeys = 5;
-    app->miniGameEndTime = DateUtils::ToUnixTime(AccountService::Instance().GetCurrentServerTime()) + 6 * 3600;
-    auto* home = Engine::Object::FindObjectOfType<TQV::MainMenuHome>();
-    ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(home->CheckMiniGame()) << "five keys offer no mini-game";
+    ASSERT_TRUE(Testing::OfferTheMiniGame()) << "five keys offer no mini-game";
     runtime.RunFrames(3);
     ASSERT_TRUE(menu->miniGameButton && menu->miniGameButton->gameObject()->activeInHierarchy());
     KeepShot(canvas, shot + "_menu.png");
@@ -52,10 +48,7 @@ class MiniGameWindow : public Testing::GameOnMenu {
     ASSERT_NE(start, nullptr) << "the mini-game button opened nothing";
     Engine::Random::InitState(78);
     tap(CentreOf(start->playOnButton.get()));
-    const bool dealt = runtime.RunUntil([] {
-      const TQV::MemoryGame* game = TQV::MemoryGame::instance.get();
-      return Engine::SceneManager::GetActiveScene().name() == "MiniGame" && game != nullptr && game->isCanPlay;
-    }, 3600);
+    const bool dealt = runtime.RunUntil(Testing::MiniGameDealt, 3600);
     ASSERT_TRUE(dealt) << "the board was never dealt";
     runtime.AdvanceTime(1.0);
     runtime.RunFrames(3);
@@ -108,7 +101,7 @@ class MiniGameWindow : public Testing::GameOnMenu {
     runtime.AdvanceTime(1.0);
     runtime.RunFrames(3);
     KeepShot(canvas, shot + "_map.png");
-    EXPECT_EQ(app->miniGameKeys, 0);
+    EXPECT_EQ(GameManager::Instance()->miniGameKeys, 0);
     const auto* after = TQV::MainMenuPopup::Instance();
     EXPECT_FALSE(after->miniGameButtonFrame && after->miniGameButtonFrame->activeInHierarchy()) << "the mini-game is still offered";
   }

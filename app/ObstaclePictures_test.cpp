@@ -13,6 +13,7 @@
 
 #include "app/LevelScene.h"
 #include "app/testing/SettledLevelBoard.h"
+#include "app/testing/WindowPixels.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/views/BlockAnimationController.h"
@@ -53,21 +54,12 @@ class ObstaclePicturesTest : public ::testing::Test {
     return At(board, x, y).transform()->position();
   }
   Engine::Color32 Pixel(Engine::Vector3 world) const { return canvas.PixelAt(OnCanvas(world)); }
-  static bool Same(Engine::Color32 a, Engine::Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-
   // Hides the object for a drawn frame and answers whether any pixel near the point (within a
   // third of a cell) changed.
   bool Shows(Engine::GameObject& object, Engine::Vector3 world) {
-    const std::vector<Engine::Vector3> points = Around(world);
-    std::vector<Engine::Color32> shown;
-    for (const Engine::Vector3& p : points) shown.push_back(Pixel(p));
-    object.SetActive(false);
-    runtime.RunFrames(1);
-    bool changed = false;
-    for (size_t k = 0; k < points.size(); ++k) changed |= !Same(shown[k], Pixel(points[k]));
-    object.SetActive(true);
-    runtime.RunFrames(1);
-    return changed;
+    std::vector<Engine::Vector2> points;
+    for (const Engine::Vector3& p : Around(world)) points.push_back(OnCanvas(p));
+    return HidingChanges(canvas, runtime, object, points);
   }
   static std::vector<Engine::Vector3> Around(Engine::Vector3 world) {
     std::vector<Engine::Vector3> points;
@@ -152,7 +144,7 @@ TEST_F(ObstaclePicturesTest, AnObstacleOfSeveralCellsIsOnePictureOverAllOfThem) 
   const std::vector<Engine::Vector3> hive = Around(middle);
   const Engine::Vector3 shift = Centre(board, 1, 5) - Centre(board, 4, 5);
   int differs = 0;
-  for (const Engine::Vector3& p : hive) differs += Same(Pixel(p), Pixel(p + shift)) ? 0 : 1;
+  for (const Engine::Vector3& p : hive) differs += SameRgb(Pixel(p), Pixel(p + shift)) ? 0 : 1;
   EXPECT_GT(differs, static_cast<int>(hive.size()) / 2) << "the hive is drawn over the middle of its cells";
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/LevelScene.h"
 #include "app/testing/GameOnMenu.h"
+#include "app/testing/MiniGameOffer.h"
 #include "collectibles/MemoryGame.h"
 #include "collectibles/MiniGamePopups.h"
 #include "foundation/assets/MusicContainer.h"
@@ -196,21 +197,13 @@ TEST_F(PlacedComponents, TheDownloadPopupFollowsItsDownloadOnARadialFill) {
 TEST_F(PlacedComponents, TheMiniGamesHostIdlesWithVariationsItsMusicFollowsTheSwitchAndItsGoalPicksVariants) {
   TQV::MainMenuPopup* menu = StartToMenu();
   ASSERT_NE(menu, nullptr);
-  GameManager* app = GameManager::Instance();
-  app->miniGameKeys = 5;
-  app->miniGameEndTime = DateUtils::ToUnixTime(AccountService::Instance().GetCurrentServerTime()) + 6 * 3600;
-  auto* home = Engine::Object::FindObjectOfType<TQV::MainMenuHome>();
-  ASSERT_NE(home, nullptr);
-  ASSERT_TRUE(home->CheckMiniGame());
+  ASSERT_TRUE(Testing::OfferTheMiniGame());
   runtime.RunFrames(3);
   menu->miniGameButton->onClick.Invoke();
   auto* start = WaitForTop<TQV::MiniGameStartPopup>();
   ASSERT_NE(start, nullptr);
   start->playOnButton->onClick.Invoke();
-  ASSERT_TRUE(runtime.RunUntil([] {
-    const TQV::MemoryGame* game = TQV::MemoryGame::instance.get();
-    return Engine::SceneManager::GetActiveScene().name() == "MiniGame" && game != nullptr && game->isCanPlay;
-  }, 3600));
+  ASSERT_TRUE(runtime.RunUntil(Testing::MiniGameDealt, 3600));
   const size_t before = audio.Voices().size();
 
   // The music: the track made from its template, on while music is on, handed to the fader.

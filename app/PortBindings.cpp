@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/ApplicationService.h"
+#include "app/PlayerHistoryService.h"
 #include "backend/loader/ContentReloadService.h"
 #include "backend/online/LoginManager.h"
 #include "events/screens/StreakTemplates.h"
@@ -21,12 +22,16 @@
 #include "collectibles/MemoryGameService.h"
 #include "ui/framework/popups/PopupService.h"
 #include "ui/legacy/ScreenService.h"
+#include "ui/level/hud/TutorialHudService.h"
 #include "ui/mainmenu/MainMenuService.h"
 #include "session/ports/PopupsPort.h"
 #include "events/kinds/LiveEventsService.h"
 #include "matchthree/play/LevelBoostersService.h"
 #include "social/SocialLayerService.h"
 #include "tutorial/data/TutorialService.h"
+#include "social/leaderboards/LeaderboardsService.h"
+#include "session/ports/PushRegistrationPort.h"
+#include "models/habitats/HabitatsService.h"
 
 namespace Dwimbles {
 
@@ -35,6 +40,8 @@ namespace Dwimbles {
 void BindPorts() {
   Ports::BindNullObjects();
   Ports::Port<Ports::ILevelPlay>::Bind(std::make_shared<Harrowind::TQV::MatchThree::LevelPlayService>());
+  Ports::Port<ITutorialHud>::Bind(std::make_shared<Harrowind::TQV::TutorialHudService>());
+  Ports::Port<IPlayerHistory>::Bind(std::make_shared<PlayerHistoryService>());
   Ports::Port<Ports::IStreakScreens>::Bind(std::make_shared<Harrowind::TQV::UI::StreakTemplates::Screens>());
   Ports::Port<Ports::IContentReload>::Bind(std::make_shared<ContentReloadService>());
   Ports::Port<Harrowind::TQV::MatchThree::MatchThreeGame::IDesignerLevels>::Bind(
@@ -54,6 +61,10 @@ void BindPorts() {
   Ports::Port<ILevelBoosters>::Bind(std::make_shared<Harrowind::TQV::MatchThree::LevelBoostersService>());
   Ports::Port<ITutorial>::Bind(std::make_shared<Harrowind::TQV::TutorialService>());
   Ports::Port<Ports::IApplication>::Bind(std::make_shared<ApplicationService>());
+  Ports::Port<Ports::ILeaderboards>::Bind(std::make_shared<Harrowind::TQV::LeaderboardsService>());
+  // The backend offers no push registration.
+  Ports::Port<Ports::IPushRegistration>::Bind(std::make_shared<Ports::NullPushRegistration>());
+  Ports::Port<Ports::IHabitats>::Bind(std::make_shared<Harrowind::TQV::HabitatsService>());
 }
 
 }  // namespace Dwimbles

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "app/testing/GameOnMenu.h"
+#include "app/testing/GameStarts.h"
+#include "app/testing/SettledLevelBoard.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
 #include "collectibles/PrizeWheel.h"
@@ -36,35 +38,16 @@ using Tap = std::function<void(Engine::Vector2)>;
 class PrizeWheelWindow : public Testing::GameOnMenu {
  protected:
   static bool InLevel() {
-    const GameData* hub = GameData::Instance();
     const M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
-    return Engine::SceneManager::GetActiveScene().name() == "MatchThree" && hub != nullptr && hub->load() != nullptr &&
-           !hub->load()->LoadingNewScene() && game != nullptr && game->IsStartGame;
+    return Testing::SceneLoaded("MatchThree") && game != nullptr && game->IsStartGame;
   }
   bool EnterLevel(int32_t index) {
-    GameData* hub = GameData::Instance();
-    const auto levels = TQV::TuningData::Instance().Get<TQV::LevelList>();
-    if (hub == nullptr || !levels || levels->episodes.size() <= static_cast<size_t>(index)) return false;
     if (GameManager* app = GameManager::Instance()) app->EnbaleStory = false;
-    hub->levelInfo->SetSelectedLevelIndex(index);
-    hub->UpdateActiveLevelData(levels->episodes[static_cast<size_t>(index)]);
-    hub->LoadSceneFromScaleform(hub->CurrentActiveLevel(), false, false);
-    return runtime.RunUntil(InLevel, 3000);
+    return Testing::LoadLevelAsFromTheMap(index) && runtime.RunUntil(InLevel, 3000);
   }
-  static M3::MatchThreeBoard* Board() {
-    M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
-    return game != nullptr ? game->board.get() : nullptr;
-  }
-  static bool AtRest() {
-    const M3::MatchThreeBoard* board = Board();
-    const M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
-    return board != nullptr && board->Current() == MatchThreeState::Idle && board->TimedTasksCount() == 0 &&
-           board->DynamicObjects() == 0 && !game->IsClickBlocker() && Popups()->getTopMostPopup(false) == nullptr;
-  }
-  bool Playable(int frames) {
-    int idle = 0;
-    return runtime.RunUntil([&] { return (idle = AtRest() ? idle + 1 : 0) >= 3; }, frames);
-  }
+  static M3::MatchThreeBoard* Board() { return PlayedBoard(); }
+  static bool AtRest() { return PlayedBoardAtRest() && Popups()->getTopMostPopup(false) == nullptr; }
+  bool Playable(int frames) { return RunUntilSteady(runtime, frames, AtRest); }
   // The first swap that lines up three, dragged as a finger would.
   bool PlayOneMove() {
     M3::MatchThreeBoard* board = Board();

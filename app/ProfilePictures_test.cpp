@@ -53,23 +53,11 @@ class ProfilePicturesTest : public ::testing::Test, public LevelWindowRig {
     tuning.Load(TitleDataMap{{"TitleConstants", constants.dump()}}, true);
     ProfileTemplates::Register(*popups->popupPrefabGroup);
   }
-  MainMenuPopup* EnteredMenu() {
-    const bool entered = runtime.RunUntil([] {
-      const MainMenuPopup* menu = MainMenuPopup::Instance();
-      return menu != nullptr && menu->IsInitialized && menu->IsMainMenuInputEnabled();
-    }, 1800);
-    return entered ? MainMenuPopup::Instance() : nullptr;
-  }
+  MainMenuPopup* EnteredMenu() { return AwaitMenu({}, false); }
+  // Its popups with three frames drawn after they opened.
   template <typename T>
-  T* WaitForTop(int frames = 900) {
-    T* top = nullptr;
-    runtime.RunUntil([&] {
-      top = dynamic_cast<T*>(popups->getTopMostPopup(false));
-      return top != nullptr;
-    }, frames);
-    runtime.AdvanceTime(1.0);
-    runtime.RunFrames(3);
-    return top;
+  T* Opened() {
+    return WaitForTop<T>(900, 3);
   }
   void TypeText(const std::string& text) {
     Engine::Sdl::SdlInput input = WindowInput(canvas);
@@ -101,7 +89,7 @@ TEST_F(ProfilePicturesTest, TheProfileFromSettingsShowsItsAvatarsAndTakesANewOne
   ASSERT_NE(settings, nullptr);
   ASSERT_TRUE(settings->changeUsernameButton->gameObject()->activeInHierarchy());
   Click(CentreOf(settings->changeUsernameButton.get()));
-  PlayerProfilePopup* profile = WaitForTop<PlayerProfilePopup>();
+  PlayerProfilePopup* profile = Opened<PlayerProfilePopup>();
   ASSERT_NE(profile, nullptr);
   ASSERT_EQ(profile->avatarList.size(), 6u);
   KeepShot("profile_avatars.png");
@@ -134,10 +122,10 @@ TEST_F(ProfilePicturesTest, TheProfileFromSettingsShowsItsAvatarsAndTakesANewOne
 
   // By touch and typing: a filtered name is refused, a free one taken.
   Touch(CentreOf(settings->changeUsernameButton.get()));
-  profile = WaitForTop<PlayerProfilePopup>();
+  profile = Opened<PlayerProfilePopup>();
   ASSERT_NE(profile, nullptr);
   Touch(CentreOf(profile->changeNameButton.get()));
-  PlayerRenamePopup* rename = WaitForTop<PlayerRenamePopup>();
+  PlayerRenamePopup* rename = Opened<PlayerRenamePopup>();
   ASSERT_NE(rename, nullptr);
   Touch(CentreOf(rename->usernameTextField.get()));
   TypeText("Stupidhead");

@@ -16,6 +16,7 @@
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
 #include "app/testing/ConsentGiven.h"
+#include "app/testing/GameStarts.h"
 #include "backend/loader/SystemLoader.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/play/MatchThreeGame.h"
@@ -73,40 +74,25 @@ class RemoteContentStartup : public ::testing::Test {
     }
     return true;
   }
-  static bool OnScene(const std::string& name) {
-    const GameData* hub = GameData::Instance();
-    return Engine::SceneManager::GetActiveScene().name() == name && hub != nullptr && hub->load() != nullptr &&
-           !hub->load()->LoadingNewScene();
-  }
 
   // One process's life up to the menu, with the content server's address set.
   bool StartToMenu(Engine::HeadlessRuntime& runtime) {
     Engine::Application::SetPersistentDataPath(dataDir);
     Engine::PlayerPrefs::SetString("content-address", server.BaseAddress());
     Engine::PlayerPrefs::Save();
-    AppOptions options;
-    options.dataDir = dataDir;
-    options.seed = 7;
-    Harrowind::TQV::TutorialManager::isEnabled = false;  // to the map, not into the first level
-    Testing::GiveConsent(options.dataDir);
-    BootGame(options);
+    Testing::StartTheGame(dataDir, true);  // to the map, not into the first level
     return RunUntil(runtime, [] {
       const auto* menu = Harrowind::TQV::MainMenuPopup::Instance();
-      return SystemLoader::IsCompleted() && OnScene("WorldMap") && menu != nullptr && menu->isEntered;
+      return SystemLoader::IsCompleted() && Testing::SceneLoaded("WorldMap") && menu != nullptr && menu->isEntered;
     });
   }
 
   // Level 1 from the server: until it is on the scene, the wait gives up after two minutes.
   bool PlayLevelOne(Engine::HeadlessRuntime& runtime) {
-    GameData* hub = GameData::Instance();
-    const auto levels = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>();
-    if (hub == nullptr || !levels || levels->episodes.empty()) return false;
-    hub->levelInfo->SetSelectedLevelIndex(0);
-    hub->UpdateActiveLevelData(levels->episodes.front());
-    hub->LoadSceneFromScaleform(hub->CurrentActiveLevel(), false, false);
+    if (!Testing::LoadLevelAsFromTheMap(0)) return false;
     return RunUntil(runtime, [] {
       const M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
-      return OnScene("MatchThree") && game != nullptr && game->IsLoadCompleted;
+      return Testing::SceneLoaded("MatchThree") && game != nullptr && game->IsLoadCompleted;
     });
   }
 
@@ -130,15 +116,10 @@ TEST_F(RemoteContentStartup, TheLevelBundleIsFetchedAtStartUpAndTheLevelIsReadFr
     EXPECT_EQ(server.Requests("Level0001.bundle"), 1);
     EXPECT_EQ(ReadFile(Kept()), bundle);
 
-    GameData* hub = GameData::Instance();
-    const auto levels = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::LevelList>();
-    ASSERT_TRUE(hub != nullptr && levels && !levels->episodes.empty());
-    hub->levelInfo->SetSelectedLevelIndex(0);
-    hub->UpdateActiveLevelData(levels->episodes.front());
-    hub->LoadSceneFromScaleform(hub->CurrentActiveLevel(), false, false);
+    ASSERT_TRUE(Testing::LoadLevelAsFromTheMap(0));
     ASSERT_TRUE(RunUntil(runtime, [] {
       const M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
-      return OnScene("MatchThree") && game != nullptr && game->IsLoadCompleted;
+      return Testing::SceneLoaded("MatchThree") && game != nullptr && game->IsLoadCompleted;
     }));
     const M3::MatchThreeGame* game = M3::MatchThreeGame::Instance();
     ASSERT_TRUE(game->activeLevel);

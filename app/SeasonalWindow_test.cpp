@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/testing/DataFolderOverlay.h"
+#include "app/testing/GameStarts.h"
 #include "app/testing/GameOnMenu.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
@@ -91,11 +92,6 @@ class SeasonalWindow : public Testing::GameOnMenu {
     Engine::Application::SetDataPath(real_);
   }
 
-  static bool SceneLoaded(const std::string& name) {
-    const GameData* hub = GameData::Instance();
-    return Engine::SceneManager::GetActiveScene().name() == name && hub != nullptr && hub->load() != nullptr &&
-           !hub->load()->LoadingNewScene();
-  }
   static TQV::EventSystem::TQVSeasonalEvent* Dudav() {
     return TQV::EventSystem::TQVEventManager::Get<TQV::EventSystem::TQVSeasonalEvent>(TQVEventType::DudavOrur);
   }
@@ -124,7 +120,7 @@ class SeasonalWindow : public Testing::GameOnMenu {
       return nullptr;
     }
     dudav->ActivateEvent(false);
-    if (!runtime.RunUntil([] { return TQV::HabitatManager::IsCurrentHabitat("DudavOrur") && SceneLoaded("WorldMap"); }, 2000)) {
+    if (!runtime.RunUntil([] { return TQV::HabitatManager::IsCurrentHabitat("DudavOrur") && Testing::SceneLoaded("WorldMap"); }, 2000)) {
       ADD_FAILURE() << "never inside DudavOrur";
       return nullptr;
     }
@@ -151,7 +147,7 @@ class SeasonalWindow : public Testing::GameOnMenu {
     ASSERT_NE(start, nullptr) << "Play opened no DudavOrur level start";
     KeepShot(canvas, shot + "_start.png");
     tap(CentreOf(start->playButton.get()));
-    ASSERT_TRUE(runtime.RunUntil([] { return SceneLoaded("MatchThree"); }, 4000)) << "no level loaded";
+    ASSERT_TRUE(runtime.RunUntil([] { return Testing::SceneLoaded("MatchThree"); }, 4000)) << "no level loaded";
     const auto active = GameData::Instance()->CurrentActiveLevel();
     ASSERT_TRUE(active);
     EXPECT_EQ(active->lvName, level);
@@ -175,7 +171,7 @@ class SeasonalWindow : public Testing::GameOnMenu {
     if (!runtime.RunUntil(
             [] {
               const auto* game = TQV::MatchThree::MatchThreeGame::Instance();
-              return SceneLoaded("MatchThree") && game != nullptr && game->IsStartGame && Popups()->getTopMostPopup(false) == nullptr;
+              return Testing::SceneLoaded("MatchThree") && game != nullptr && game->IsStartGame && Popups()->getTopMostPopup(false) == nullptr;
             },
             4000)) {
       ADD_FAILURE() << "the event's level never started";
@@ -191,7 +187,7 @@ class SeasonalWindow : public Testing::GameOnMenu {
       return false;
     }
     complete->closeButton->onClick.Invoke();
-    if (!runtime.RunUntil([] { return TQV::HabitatManager::IsCurrentHabitat("DudavOrur") && SceneLoaded("WorldMap"); }, 4000)) {
+    if (!runtime.RunUntil([] { return TQV::HabitatManager::IsCurrentHabitat("DudavOrur") && Testing::SceneLoaded("WorldMap"); }, 4000)) {
       ADD_FAILURE() << "the win never went back to the habitat";
       return false;
     }
@@ -291,7 +287,7 @@ TEST_F(SeasonalWindow, InsideDudavOrurItsWidgetIsTheWayHome) {
   EXPECT_GT(sign.g, sign.r + 40) << "no arrow drawn";
   // The tap leaves the habitat for the menu of the one it came from.
   ClickAt(canvas, runtime, CentreOf(badge));
-  ASSERT_TRUE(runtime.RunUntil([] { return !TQV::HabitatManager::IsCurrentHabitat("DudavOrur") && SceneLoaded("WorldMap"); }, 2000))
+  ASSERT_TRUE(runtime.RunUntil([] { return !TQV::HabitatManager::IsCurrentHabitat("DudavOrur") && Testing::SceneLoaded("WorldMap"); }, 2000))
       << "the tap did not leave";
   ASSERT_NE(ToMenu(), nullptr);
   TQV::UI::IEventUIFrame* outside = TQV::UI::WidgetManager::Instance()->Get(TQVEventType::DudavOrur);
@@ -332,7 +328,7 @@ TEST_F(SeasonalWindow, InsideDudavOrurAWonPieceBuildsAndTheLastWinCompletesTheHa
   ASSERT_TRUE(WinTheEventsLevel(menu));
   // The episode-complete popup closed by its button, the final reward's panel tapped on, as a player.
   int taps = 0;
-  const auto home = [] { return !TQV::HabitatManager::IsCurrentHabitat("DudavOrur") && SceneLoaded("WorldMap"); };
+  const auto home = [] { return !TQV::HabitatManager::IsCurrentHabitat("DudavOrur") && Testing::SceneLoaded("WorldMap"); };
   for (int frame = 0; frame < 6000 && !home(); frame += 10) {
     runtime.RunFrames(10);
     Engine::Button* next = nullptr;

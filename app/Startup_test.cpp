@@ -20,6 +20,7 @@
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
 #include "app/testing/ConsentGiven.h"
+#include "app/testing/GameStarts.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
 #include "backend/loader/SystemLoader.h"
@@ -440,11 +441,7 @@ TEST_F(StartupEndToEnd, AFirstStartOnAGermanDeviceAsksForConsentInGerman) {
   } german;
   Engine::HeadlessRuntime runtime;
   Engine::SetGraphicsDevice(&device);
-  AppOptions options;
-  options.dataDir = dataDir;
-  options.seed = 7;
-  Harrowind::TQV::TutorialManager::isEnabled = false;
-  BootGame(options);
+  Testing::StartTheGame(dataDir, false);
   ASSERT_TRUE(runtime.RunUntil([] {
     const GameManager* app = GameManager::Instance();
     return app != nullptr && app->GDPRPopup && app->GDPRPopup->activeInHierarchy();
@@ -464,12 +461,8 @@ TEST_F(StartupEndToEnd, AFreshStartWaitsForConsentThenJapaneseIsChosenFromTheSet
   ASSERT_TRUE(canvas.ok());
   Engine::HeadlessRuntime runtime;
   Engine::SetGraphicsDevice(&device);
-  AppOptions options;
-  options.dataDir = dataDir;
-  options.seed = 7;
   // Past the consent to the map, without the first level's tutorial.
-  Harrowind::TQV::TutorialManager::isEnabled = false;
-  BootGame(options);
+  Testing::StartTheGame(dataDir, false);
   const auto consent = [] {
     const GameManager* app = GameManager::Instance();
     return app != nullptr && app->GDPRPopup && app->GDPRPopup->activeInHierarchy() ? app->GDPRPopup->GetComponent<Harrowind::TQV::GDPRPopup>()
@@ -566,12 +559,7 @@ TEST_F(StartupEndToEnd, TheAdvertisingConsentFormIsAnsweredThenTheMenuFollows) {
     std::filesystem::create_directories(dataDir);
     Engine::HeadlessRuntime runtime;
     Engine::SetGraphicsDevice(&device);
-    AppOptions options;
-    options.dataDir = dataDir;
-    options.seed = 7;
-    options.consent = "required";
-    Harrowind::TQV::TutorialManager::isEnabled = false;
-    BootGame(options);
+    Testing::StartTheGame(dataDir, false, [](AppOptions& options) { options.consent = "required"; });
     ASSERT_TRUE(runtime.RunUntil([] { return Vendors::TestConsent::IsFormShowing(); }, 2000));
     runtime.RunFrames(10);
     Engine::GameObject* button = Engine::GameObject::Find("ConsentButton");

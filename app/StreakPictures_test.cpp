@@ -78,23 +78,11 @@ class StreakPicturesTest : public ::testing::Test, public LevelWindowRig {
       std::make_shared<Harrowind::TQV::UI::StreakTemplates::Screens>()};
 
   LevelStartPopup* OpenFromTheMenu(const std::function<void(Engine::Vector2)>& tap) {
-    using Harrowind::TQV::MainMenuPopup;
     Engine::SceneManager::LoadScene(WorldMapSceneName);
-    const bool entered = runtime.RunUntil([] {
-      const MainMenuPopup* menu = MainMenuPopup::Instance();
-      return menu != nullptr && menu->isEntered && menu->IsInitialized && menu->IsPlayButtonInputEnabled() &&
-             menu->IsMainMenuInputEnabled();
-    }, 1800);
-    if (!entered) return nullptr;
-    tap(CentreOf(MainMenuPopup::Instance()->playButton.get()));
-    LevelStartPopup* popup = nullptr;
-    runtime.RunUntil([&] {
-      popup = dynamic_cast<LevelStartPopup*>(popups->getTopMostPopup(false));
-      return popup != nullptr;
-    }, 60);
-    runtime.AdvanceTime(1.0);
-    runtime.RunFrames(2);
-    return popup;
+    const auto* menu = AwaitMenu([] { return Harrowind::TQV::MainMenuPopup::Instance()->isEntered; });
+    if (menu == nullptr) return nullptr;
+    tap(CentreOf(menu->playButton.get()));
+    return WaitForTop<LevelStartPopup>(60, 2);
   }
   void TheBarOpensTheStreaksPopup(const std::function<void(Engine::Vector2)>& tap) {
     ASSERT_TRUE(canvas.ok());

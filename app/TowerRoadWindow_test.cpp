@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/testing/DataFolderOverlay.h"
+#include "app/testing/GameStarts.h"
 #include "app/testing/GameOnMenu.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
@@ -57,11 +58,6 @@ class TowerRoadWindow : public Testing::GameOnMenu {
   ~TowerRoadWindow() override { Engine::Application::SetDataPath(real_); }
   void AdjustOptions(AppOptions& options) override { options.clock = kTowerDay; }
 
-  static bool SceneLoaded(const std::string& name) {
-    const GameData* hub = GameData::Instance();
-    return Engine::SceneManager::GetActiveScene().name() == name && hub != nullptr && hub->load() != nullptr &&
-           !hub->load()->LoadingNewScene();
-  }
   static TQV::MordquillTowerLevelStartPopup* TowerStart() {
     auto* top = Popups()->getTopMostPopup(false);
     return top != nullptr ? dynamic_cast<TQV::MordquillTowerLevelStartPopup*>(top) : nullptr;
@@ -97,7 +93,7 @@ class TowerRoadWindow : public Testing::GameOnMenu {
     // The level runs once its goals toast has gone; a start popup the level opens is played too.
     ASSERT_TRUE(runtime.RunUntil(
         [&] {
-          if (!SceneLoaded("MatchThree")) return false;
+          if (!Testing::SceneLoaded("MatchThree")) return false;
           if (TQV::MordquillTowerLevelStartPopup* again = TowerStart(); again != nullptr && again != start) {
             start = again;
             runtime.AdvanceTime(1.0);
@@ -141,7 +137,7 @@ class TowerRoadWindow : public Testing::GameOnMenu {
     ASSERT_TRUE(runtime.RunUntil(
         [] {
           const auto* menu = TQV::MainMenuPopup::Instance();
-          return SceneLoaded("WorldMap") && menu != nullptr && menu->IsInitialized;
+          return Testing::SceneLoaded("WorldMap") && menu != nullptr && menu->IsInitialized;
         },
         4000))
         << "never back on the menu";

@@ -212,7 +212,7 @@ TEST_F(ProgramRun, BadOptionsExitWithTwoAndOneLine) {
                            "--frames 9223372036854775808", "--frames 12x", "--autoplay 3",
                            "--headless --autoplay 0", "--headless --autoplay 2 --autoplay-options win,draw",
                            "--headless --autoplay 2 --autoplay-mode fast", "--clock soon", "--clock +3w",
-                           "--clock +d"}) {
+                           "--clock +d", "--autoplay-window", "--headless --autoplay 2 --autoplay-window"}) {
     const RunResult run = Run(args, true);
     EXPECT_EQ(run.exitCode, 2) << args;
     EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << args << ": " << run.out;
@@ -448,6 +448,24 @@ TEST_F(ProgramRun, APlayOutPlaysAsTheWindowsFramesDo) {
   EXPECT_EQ(wonA, 24) << skipping.out;
   EXPECT_EQ(wonB, 24) << window.out;
   EXPECT_NEAR(movesA / 24.0, movesB / 24.0, 0.8) << skipping.out << window.out;
+}
+
+// The auto-player in the window: every frame drawn, each 1/60 s on the virtual clock, and the same
+// plays as a headless run of that step.
+TEST_F(ProgramRun, AutoPlayInTheWindowPlaysAsAHeadlessRunOfItsStep) {
+  const std::string args = "--autoplay 2 --autoplay-level Level0001 --autoplay-mode playout --unlimited-lives --seed 1";
+  const RunResult window = Run("--autoplay-window " + args, false, "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+  ASSERT_EQ(window.exitCode, 0) << window.out;
+  const RunResult headless = Run("--headless --frame-step 0.0166667 " + args);
+  ASSERT_EQ(headless.exitCode, 0) << headless.out;
+  const std::vector<PlayRow> a = PlayRows(window.out);
+  const std::vector<PlayRow> b = PlayRows(headless.out);
+  ASSERT_EQ(a.size(), 2u) << window.out;
+  ASSERT_EQ(b.size(), 2u) << headless.out;
+  for (size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(a[i].moves, b[i].moves) << window.out << headless.out;
+    EXPECT_EQ(a[i].won, b[i].won) << window.out << headless.out;
+  }
 }
 
 // Lose alone loses some tries and wins the rest. A player two levels short of the one-time offer

@@ -7,11 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -26,10 +29,15 @@ struct ProgramRun {
   std::string output;
 };
 
+// Called every few milliseconds while the program runs, with its process id and the file its
+// output goes to.
+using Watch = std::function<void(pid_t pid, const std::string& outPath)>;
+
 // `args` follow the program's name; "--data-dir <fresh folder>" is added, holding `settings` as
 // its stored settings file when given. The environment is the bench's own, with SDL's drivers set
 // to draw and play into nothing.
-inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& settings = {}) {
+inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& settings = {},
+                             const Watch& watch = {}) {
   ProgramRun run;
   std::string folder = (std::filesystem::temp_directory_path() / "dwimbles-bench-XXXXXX").string();
   if (mkdtemp(folder.data()) == nullptr) return run;
@@ -56,7 +64,16 @@ inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::st
     run.started = true;
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) == pid) {
+    pid_t ended = 0;
+    if (watch) {
+      while ((ended = wait4(pid, &status, WNOHANG, &usage)) == 0) {
+        watch(pid, outPath);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+    } else {
+      ended = wait4(pid, &status, 0, &usage);
+    }
+    if (ended == pid) {
       run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
       run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                        static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;

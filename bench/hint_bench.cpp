@@ -1,7 +1,7 @@
 // The full hint search that runs whenever the board settles and at every try of a level build, on
 // a settled 9 x 9 board of six colours with a few fixed blockers, power tiles and fence lines: on
-// its grid copy, and on the live board (read into the grid first); and on a shipped 9 x 9 level of
-// six colours at rest, where it must take under 5 microseconds. Once warm it allocates nothing.
+// its grid copy, and on the live board (read into the grid first); and on a 9 x 9 level of six
+// colours with all five layers in use at rest, where it must take under 5 microseconds. Once warm it allocates nothing.
 // Allocations are counted by the replaced global operator new (AllocationCounter) and reported per
 // iteration ("allocs").
 #include <benchmark/benchmark.h>
@@ -9,6 +9,7 @@
 #include "testing/allocations/AllocationCounter.h"
 #include "bench/BenchAllocations.h"
 #include "bench/BenchTargets.h"
+#include "bench/FiveLayerLevel.h"
 
 #include <cstdint>
 #include <memory>
@@ -129,19 +130,26 @@ void BM_HintSearchLiveBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_HintSearchLiveBoard);
 
-// The board's own search on a shipped level as it rests between moves (run with DW_DATA_ROOT set).
-void BM_HintSearchLiveLevel9x9(benchmark::State& state) {
+// The board's own search on a 9 x 9 level with all five layers in use (FiveLayerLevel) as it rests
+// between moves (run with DW_DATA_ROOT set).
+void BM_HintSearchLiveFiveLayerLevel9x9(benchmark::State& state) {
   Engine::Debug::SetConsoleOutput(false);
   LevelPlayRig rig(7);
+  auto level = Bench::FiveLayerLevel();
+  if (!level) {
+    state.SkipWithError("the bench level does not load");
+    return;
+  }
+  rig.Load(std::move(*level));
   HintData hint;
-  if (!rig.LoadShipped("Episodes/Level0011") || !rig.Settle(2000) || !rig.board->FindHint(hint)) {
-    state.SkipWithError("the bench level does not settle with a move");
+  if (!rig.Settle(2000) || !Bench::HoldsFiveLayers(*rig.board) || !rig.board->FindHint(hint)) {
+    state.SkipWithError("the bench level does not settle with its five layers and a move");
     return;
   }
   SearchWithoutAllocating(state, *rig.board, hint);
   Bench::CpuTimeAtMost(state, 5000.0);
 }
-BENCHMARK(BM_HintSearchLiveLevel9x9);
+BENCHMARK(BM_HintSearchLiveFiveLayerLevel9x9);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // The full match check that follows every move and fall: the delayed-clear sweep, the chunk search
 // and analysis, and the shape rules, on a 9 x 9 board of six colours. A settled board (no match)
-// is the common case: on a live settled level it must take under 1 microsecond, and an 8 x 8
+// is the common case: on a live settled five-layer level it must take under 1 microsecond, and an 8 x 8
 // grid under 990 ns, without allocating once warm. The board with a pending cascade clears three
 // matches and makes two power tiles per check; the copy of a live board of blocks that starts each
 // check is timed on its own. Allocations are counted by the replaced global operator new
@@ -10,6 +10,7 @@
 #include "testing/allocations/AllocationCounter.h"
 #include "bench/BenchAllocations.h"
 #include "bench/BenchTargets.h"
+#include "bench/FiveLayerLevel.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -149,14 +150,20 @@ void CheckSettledBoard(benchmark::State& state, MatchLogicHandler& handler, cons
   Bench::CpuTimeAtMost(state, nanoseconds);
 }
 
-// The check the level controller runs after each move, on a shipped 9 x 9 level of six colours
-// as it rests between moves: the board's own match handler reading the board's layers (run with
-// DW_DATA_ROOT set).
-void MatchCheckSettledLiveLevel9x9(benchmark::State& state) {
+// The check the level controller runs after each move, on a 9 x 9 level of six colours with all
+// five layers in use (FiveLayerLevel) as it rests between moves: the board's own match handler
+// reading the board's layers (run with DW_DATA_ROOT set).
+void MatchCheckSettledLiveFiveLayerLevel9x9(benchmark::State& state) {
   QuietLog();
   LevelPlayRig rig(7);
-  if (!rig.LoadShipped("Episodes/Level0011") || !rig.Settle(2000)) {
-    state.SkipWithError("the bench level does not settle");
+  auto level = Bench::FiveLayerLevel();
+  if (!level) {
+    state.SkipWithError("the bench level does not load");
+    return;
+  }
+  rig.Load(std::move(*level));
+  if (!rig.Settle(2000) || !Bench::HoldsFiveLayers(*rig.board)) {
+    state.SkipWithError("the bench level does not settle with its five layers");
     return;
   }
   MatchLogicHandler& handler = *rig.board->matchLogicHandler;
@@ -165,7 +172,7 @@ void MatchCheckSettledLiveLevel9x9(benchmark::State& state) {
   args.onPowerMove = [](bool, PowerMove, const PuzzleChunk&) {};
   CheckSettledBoard(state, handler, args, 1000.0);
 }
-BENCHMARK(MatchCheckSettledLiveLevel9x9);
+BENCHMARK(MatchCheckSettledLiveFiveLayerLevel9x9);
 
 // A settled 8 x 8 board of six colours on its grid copy: the size other match-three games check
 // theirs at (990 ns is the best such check we know of).

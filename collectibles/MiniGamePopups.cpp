@@ -33,6 +33,7 @@
 #include "ui/mainmenu/areas/MainMenuHome.h"
 #include "session/ports/StorePort.h"
 #include "session/ports/ScreensPort.h"
+#include "session/ports/MainMenuPort.h"
 
 namespace Harrowind::TQV {
 
@@ -242,7 +243,7 @@ void MiniGameStartPopup::OnPlayOnClick() {
   MiniGameSession::miniGameTryAgain = false;
   MiniGameSession::miniGameRewards.clear();
   Sound(EAudioClips::Audio_Button);
-  if (MainMenuPopup* menu = MainMenuPopup::Instance(); menu != nullptr && menu->mainHome) menu->mainHome->ResetMiniGame();
+  Ports::MainMenu().ResetMiniGame();
   MiniGameProgress(MiniGameTuning::play);
   LoadMiniGameScene("MiniGame");
   CloseAnimation();

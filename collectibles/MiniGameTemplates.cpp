@@ -67,6 +67,8 @@ constexpr float kRewardRowScale = 1.0f;
 // The wheel's centre on its panel, and how far from it the prizes stand on their sectors.
 constexpr Vector2 kWheelAt{0.0f, 60.0f};
 constexpr float kPrizeRadius = 215.0f;
+// The spin button's place under the wheel, where the claim and the spin-again buttons follow it.
+constexpr Vector2 kTurnAt{0.0f, -430.0f};
 const Engine::Color kInk{0.35f, 0.22f, 0.1f};
 
 const char* const kChestNames[] = {"Bronze", "Silver", "Gold"};
@@ -324,7 +326,7 @@ Engine::GameObject* BuildMiniGamePopup() {
   }
   UISystem::BuildPicture(wheelRoot, "Hub", "minigame_wheel_hub", {}, {130.0f, 130.0f});
   UISystem::BuildPicture(wheelRoot, "Pointer", "minigame_wheel_pointer", {0.0f, 345.0f}, {100.0f, 118.0f});
-  Engine::RectTransform* turnHolder = UISystem::BuildBox(frame.panel, "TurnHolder", {0.0f, -430.0f}, kButtonSize);
+  Engine::RectTransform* turnHolder = UISystem::BuildBox(frame.panel, "TurnHolder", kTurnAt, kButtonSize);
   wheel->TurnButton =
       BuildBoundButton(frame.root, turnHolder, "TurnButton", "popup_button_yes", {}, kButtonSize, "id_pickprize_spin", "Spin", kButtonFont);
 
@@ -336,7 +338,15 @@ Engine::GameObject* BuildMiniGamePopup() {
   Engine::Image* glow = UISystem::BuildPicture(claim, "Glow", "reward_glow", {}, {360.0f, 360.0f});
   glow->raycastTarget = true;
   claimTap->targetGraphic = glow;
-  Engine::Text* claimText = UISystem::BuildTintedLabel(claim, "Claim", {0.0f, -370.0f - kPrizeRadius}, {400.0f, 70.0f}, 48, kInk);
+  // Under the wheel, where the spin button stood, the claim reads as a button; its face has no
+  // button of its own, so a tap on it is the claim box's.
+  Engine::RectTransform* plate = Engine::CreateUiObject("ClaimPlate", claim);
+  plate->SetSizeDelta(kButtonSize);
+  plate->SetAnchoredPosition({0.0f, kTurnAt.y - (kWheelAt.y + kPrizeRadius)});
+  UISystem::Sliced(plate->gameObject(), "popup_button_yes");
+  Engine::Text* claimText =
+      UISystem::BuildTintedLabel(plate, "Claim", {}, UISystem::Inside(kButtonSize), kButtonFont, Engine::Color::white());
+  UISystem::KeepOnOneLine(claimText);
   MenuTexts::Bind(frame.root, claimText, "id_ui_184", "Claim");
   popup->claimButton = claim->gameObject();
   claim->gameObject()->SetActive(false);

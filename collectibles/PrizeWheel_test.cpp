@@ -1,4 +1,11 @@
 #include "collectibles/PrizeWheel.h"
+
+#include <vector>
+
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/PointerEventData.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/RectTransformUtility.h"
 #include "collectibles/testing/MiniGameTestSupport.h"
 #include "session/ports/testing/FakeLevelBoosters.h"
 #include "session/ports/testing/ScopedPort.h"
@@ -76,6 +83,37 @@ TEST_F(PrizeWheelTest, TheSecondClaimedPrizeContinuesTheLevelWithEverythingWon) 
   ASSERT_EQ(popup->boosterRewards.size(), 1u);
   EXPECT_EQ(flights.front(), (std::pair<int32_t, std::string>{6, "Move"}));
   EXPECT_EQ(flights.back(), (std::pair<int32_t, std::string>{1, "RowBooster"}));
+}
+
+// The prize is claimed by the button under the wheel, where the spin button stood; the claim turns
+// the panel to the spin-again question and its buttons.
+TEST_F(PrizeWheelTest, ATapOnTheClaimButtonUnderTheWheelClaimsAndAsksToSpinAgain) {
+  SetCoins(500);
+  MiniGamePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  popup->spinWheel->forcedRoll = 20;
+  popup->spinWheel->TurnButton->onClick.Invoke();
+  runtime.AdvanceTime(5.0);
+  runtime.RunFrames(2);
+  ASSERT_TRUE(popup->claimButton->activeInHierarchy());
+  const auto* plate = static_cast<const Engine::RectTransform*>(popup->claimButton->transform()->Find("ClaimPlate"));
+  ASSERT_NE(plate, nullptr);
+  const Engine::Rect face = Engine::RectTransformUtility::ScreenRect(plate, nullptr);
+  const Engine::Rect wheel =
+      Engine::RectTransformUtility::ScreenRect(static_cast<const Engine::RectTransform*>(popup->wheelObject->transform()), nullptr);
+  EXPECT_FALSE(face.Overlaps(wheel)) << "the claim button lies on the wheel";
+  const std::vector<Engine::RaycastResult> hits = Engine::EventSystem::RaycastAll(face.center());
+  ASSERT_FALSE(hits.empty()) << "nothing takes a tap on the claim button";
+  Engine::GameObject* handler = Engine::EventSystem::GetEventHandler<Engine::IPointerClickHandler>(hits.front().gameObject.get());
+  ASSERT_EQ(handler, popup->claimButton.get()) << "a tap on the claim button does not claim";
+  Engine::PointerEventData tap;
+  Engine::EventSystem::Execute<Engine::IPointerClickHandler>(handler, [&](Engine::IPointerClickHandler& h) { h.OnPointerClick(tap); });
+  EXPECT_FALSE(popup->claimButton->activeSelf());
+  EXPECT_FALSE(popup->spinTitle->activeSelf());
+  EXPECT_TRUE(popup->spinAgainTitle->activeSelf());
+  EXPECT_TRUE(popup->spinAgainPopup->activeSelf());
+  for (const Engine::Button* button : {popup->spinWithCoins.get(), popup->spinWithWatchVideo.get(), popup->continueButton.get()})
+    EXPECT_TRUE(button->gameObject()->activeInHierarchy()) << button->gameObject()->name;
 }
 
 TEST_F(PrizeWheelTest, TooFewCoinsForASpinAgainOpenTheOutOfCoinsOffer) {

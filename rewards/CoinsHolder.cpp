@@ -10,6 +10,8 @@
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/LayoutRebuilder.h"
 #include "platform/playfab/CatalogModels.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/UiShortcuts.h"
@@ -359,6 +361,12 @@ void CoinsHolder::ShowBundleAnimation(const Bundle& bundle, Completion onComplet
         slot->transform()->SetLocalScale(Engine::Vector3::zero());
         slots.emplace_back(slot);
         Engine::Debug::LogError("Sticker Image Added");
+      }
+      // The slots leave the row one at a time, each from its own place: the row is laid out before
+      // the first goes and then held, so the others do not close up over where it stood.
+      if (auto* line = layout->GetComponent<Engine::LayoutGroup>()) {
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(line->rectTransform());
+        line->SetEnabled(false);
       }
       auto slotsDone = std::make_shared<Pending>(Pending{part, false});
       StartRoutine(ShowItems(std::move(slots), scale, slotsDone));

@@ -27,8 +27,10 @@ constexpr int32_t kSortingOrder = 500;  // over the popups and the reward panels
 constexpr Vector2 kIconSize{110.0f, 110.0f};
 constexpr Vector2 kBurstSize{260.0f, 260.0f};
 constexpr int32_t kLayouts = 6;  // five items and a sticker
-constexpr Vector2 kSlotSize{150.0f, 150.0f};
-constexpr float kSlotStep = 170.0f;
+// A slot pops up to 1.7 times its size: the row's step leaves the popped slots apart, and six of
+// them (five items and a sticker) span the screen's width.
+constexpr Vector2 kSlotSize{100.0f, 100.0f};
+constexpr float kSlotStep = 180.0f;
 // Where the counters stand on the screens the fly-ins land on: the menu's star counter and the
 // currency header's coins and lives along the top, the books and the level button below.
 constexpr Vector2 kCoins{-38.0f, 892.0f};
@@ -104,13 +106,6 @@ Engine::GameObject* BuildCoinsHolder() {
   root->gameObject()->AddComponent<Engine::CanvasGroup>()->SetEnabled(false);
   auto* layer = root->gameObject()->AddComponent<CoinsHolder>();
   BuildGiftBackdrop(*layer, root);
-  layer->coinsCollector = Anchor(root, "CoinsCollector", kCoins);
-  layer->livesCollector = Anchor(root, "LivesCollector", kLives);
-  layer->starsCollector = Anchor(root, "StarsCollector", kStars);
-  layer->booksCollector = Anchor(root, "BooksCollector", kBooks);
-  layer->avatarCollector = Anchor(root, "AvatarCollector", kAvatar);
-  layer->levelButton = Anchor(root, "LevelButton", kLevelButton);
-  layer->leaderboardIcon = Anchor(root, "LeaderboardIcon", kLeaderboard);
   Engine::RectTransform* purchase = Engine::CreateUiObject("PurchaseHolder", root);
   purchase->Stretch();
   auto* backdrop = purchase->gameObject()->AddComponent<Engine::Image>();
@@ -127,7 +122,7 @@ Engine::GameObject* BuildCoinsHolder() {
     for (int32_t i = 0; i < k; ++i) {
       Engine::Image* slot = UISystem::BuildIcon(row, "Slot" + std::to_string(i), "", {}, kSlotSize);
       Engine::Text* label =
-          UISystem::BuildTintedLabel(slot->transform(), "Count", {0.0f, -70.0f}, {170.0f, 50.0f}, 40, Engine::Color::white());
+          UISystem::BuildTintedLabel(slot->transform(), "Count", {0.0f, -72.0f}, {kSlotSize.x, 44.0f}, 36, Engine::Color::white());
       label->spriteNames = {"", "", "", "", "", "", "", "time"};
       label->gameObject()->SetActive(false);
     }
@@ -136,6 +131,14 @@ Engine::GameObject* BuildCoinsHolder() {
   }
   purchase->gameObject()->SetActive(false);
   layer->purchaseHolder = purchase->gameObject();
+  // After the slot layer: what flies into an anchor is drawn over the slots' backdrop, not dimmed by it.
+  layer->coinsCollector = Anchor(root, "CoinsCollector", kCoins);
+  layer->livesCollector = Anchor(root, "LivesCollector", kLives);
+  layer->starsCollector = Anchor(root, "StarsCollector", kStars);
+  layer->booksCollector = Anchor(root, "BooksCollector", kBooks);
+  layer->avatarCollector = Anchor(root, "AvatarCollector", kAvatar);
+  layer->levelButton = Anchor(root, "LevelButton", kLevelButton);
+  layer->leaderboardIcon = Anchor(root, "LeaderboardIcon", kLeaderboard);
   BuildGiftControls(*layer, root);
   return root->gameObject();
 }

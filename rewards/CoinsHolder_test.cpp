@@ -8,6 +8,7 @@
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/RectTransformUtility.h"
 #include "rewards/CoinsHolderTemplates.h"
 #include "session/hub/GameData.h"
 #include "platform/playfab/CatalogModels.h"
@@ -129,6 +130,28 @@ TEST_F(RewardFlyIn, BundleSlotsPopAndFlyIntoTheirTargetsAndTheCallerHearsOnce) {
   runtime.AdvanceTime(3.0);
   EXPECT_FALSE(root);
   EXPECT_EQ(calls, 1);
+}
+
+// A bundle's slots pop up side by side, each from its place in the row though they leave it one at
+// a time, and over the row's backdrop rather than dimmed by it.
+TEST_F(RewardFlyIn, BundleSlotsPopSideBySideOverTheirBackdrop) {
+  CoinsHolder* layer = Layer();
+  Engine::Ref<Engine::GameObject> root(layer->gameObject());
+  Engine::GameObject* layout = layer->purchaseContainer[3].get();
+  std::vector<Engine::Ref<Engine::GameObject>> slots;
+  for (int i = 0; i < 3; ++i) slots.emplace_back(layout->transform()->GetChild(i)->gameObject());
+  layer->ShowBundleAnimation(Items({"HammerBooster", "SwapBooster", "UnlimitedLivesBooster"}), nullptr, 1.0f, nullptr);
+  runtime.AdvanceTime(1.4);
+  std::vector<Engine::Rect> drawn;
+  for (const auto& slot : slots) {
+    ASSERT_EQ(slot->transform()->parent(), layer->levelButton->transform()) << slot->name;
+    drawn.push_back(Engine::RectTransformUtility::ScreenRect(static_cast<const Engine::RectTransform*>(slot->transform()), nullptr));
+  }
+  for (size_t i = 0; i < drawn.size(); ++i)
+    for (size_t j = i + 1; j < drawn.size(); ++j)
+      EXPECT_FALSE(drawn[i].Overlaps(drawn[j])) << slots[i]->name << " and " << slots[j]->name << " overlap";
+  EXPECT_GT(layer->levelButton->transform()->GetSiblingIndex(), layer->purchaseHolder->transform()->GetSiblingIndex())
+      << "the backdrop is drawn over the slots";
 }
 
 TEST_F(RewardFlyIn, BundleOfCoinsAndLivesCountsEachApartAndAnswersOnce) {

@@ -120,8 +120,6 @@ GiftCombo* PrizeCells(Engine::Transform* parent, const std::string& name, Vector
   auto* combo = row->gameObject()->AddComponent<GiftCombo>();
   for (int32_t i = 0; i < 4; ++i) {
     Engine::GameObject* cell = RewardPanelTemplates::BuildRewardCell(row, "Cell" + std::to_string(i), {});
-    cell->transform()->SetLocalScale({scale, scale, 1.0f});
-    cell->GetComponent<Engine::RectTransform>()->SetSizeDelta(cell->GetComponent<Engine::RectTransform>()->sizeDelta() * scale);
     auto* slot = cell->GetComponent<UI::BundleItemSlot>();
     GiftReward reward;
     reward.giftImage = slot->imgBundle;
@@ -130,6 +128,16 @@ GiftCombo* PrizeCells(Engine::Transform* parent, const std::string& name, Vector
       Engine::Image* dynamite = UISystem::BuildIcon(cell->transform(), "Dynamite", "reward_dynamite", {}, {110.0f, 132.0f});
       dynamite->gameObject()->SetActive(false);
       reward.specilItem = dynamite->gameObject();
+    }
+    // The cell is made smaller and what it holds with it, each once: a cell scaled on top of its
+    // smaller size drew its frame too small to hold its own icon.
+    auto* rect = cell->GetComponent<Engine::RectTransform>();
+    rect->SetSizeDelta(rect->sizeDelta() * scale);
+    for (int32_t c = 0; c < cell->transform()->childCount(); ++c) {
+      auto* part = dynamic_cast<Engine::RectTransform*>(cell->transform()->GetChild(c));
+      if (part == nullptr) continue;
+      part->SetLocalScale({scale, scale, 1.0f});
+      part->SetAnchoredPosition(part->anchoredPosition() * scale);
     }
     combo->rewards.push_back(reward);
     cell->SetActive(false);

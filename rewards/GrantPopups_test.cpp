@@ -21,7 +21,7 @@
 #include "tuning/tables/AvatarsList.h"
 #include "tuning/titledata/TitleData.h"
 #include "tuning/titledata/TuningData.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "ui/framework/rewardpanels/RewardPanelTemplates.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/mainmenu/popups/ConfirmPopupTemplates.h"

@@ -13,7 +13,7 @@
 #include "session/hub/GameManager.h"
 #include "session/player/PlayerData.h"
 #include "session/player/testing/RecordingAccountService.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 
 namespace Harrowind::TQV {
 namespace {

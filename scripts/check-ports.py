@@ -8,7 +8,9 @@ Two kinds of fault, over the non-test sources of ROOT (default: this repository)
   `std::function` data member;
 - a cross-wing singleton: `X::Instance()` called from one top-level folder (a wing) on a class that
   another wing defines. The shared floors (platform/, foundation/, session/, tuning/) may be reached
-  by all; app/ binds everything and is not read; tests, testing/ and bench/ are not read.
+  by all; app/ binds everything and is not read; tools/ (level editor, debug tools, gallery,
+  auto-player) stands above every wing as app/ does and binds and drives the game as app/ does, so
+  its calls are not read; tests, testing/ and bench/ are not read.
 What is not yet moved behind a port is listed in scripts/ports-pending.txt: an entry there is
 allowed, a fault not there fails, and an entry that no longer occurs fails too, so the list only
 shrinks. --list prints the faults in the list's form.
@@ -23,6 +25,8 @@ import re
 import sys
 
 SHARED = ('platform', 'foundation', 'session', 'tuning')
+# Above every wing on the floor table; drives the game as app/ does.
+DRIVERS = ('tools',)
 SKIP = ('app/', 'testing/', 'bench/', 'build/', 'data/', 'scripts/', 'docs/', 'cmake/', '.git/')
 PENDING = os.path.join('scripts', 'ports-pending.txt')
 
@@ -134,6 +138,8 @@ def faults(root):
                 found.add(f'hooks {path} {name}')
     for path, text in files.items():
         wing = wing_of(path)
+        if wing in DRIVERS:
+            continue
         for called in set(CALL.findall(text)):
             theirs = wing_of(home[called]) if called in home else ''
             if theirs and theirs != wing and theirs not in SHARED:

@@ -9,6 +9,7 @@
 #include "platform/vendors/TestSocialNetwork.h"
 #include "session/account/UserInventoryReloaded.h"
 #include "session/hub/ISocialNetworkLogin.h"
+#include "session/ports/GamesSignInPort.h"
 #include "social/FacebookManager.h"
 #include "social/leaderboards/LeaderboardManager.h"
 #include "social/legacy/VantorSocialManager.h"
@@ -65,24 +66,13 @@ void SocialLayerService::LogFacebookPurchase(double usdPrice, const Vendors::Tes
 
 bool SocialLayerService::IsGPGSLoggedIn() { return LoginManager::IsGPGSLoggedIn(); }
 
-// A failed sign-in answers with no code, so the step goes on to the device login.
 void SocialLayerService::InitializeLogin(std::function<void(const std::string&)> done) {
-  LoginManager& manager = LoginManager::Instance();
-  auto tokens = std::make_shared<std::pair<System::Event<const std::string&>::Token, System::Event<>::Token>>();
-  const auto finish = [tokens, done](const std::string& code) {
-    LoginManager& self = LoginManager::Instance();
-    self.onGPSInitialize.Remove(tokens->first);
-    self.onGPSInitializeFailed.Remove(tokens->second);
-    if (done) done(code);
-  };
-  tokens->first = manager.onGPSInitialize.Add([finish](const std::string& code) { finish(code); });
-  tokens->second = manager.onGPSInitializeFailed.Add([finish] { finish(""); });
-  manager.InitializeLogin();
+  Ports::GamesSignIn().SignIn(std::move(done));
 }
 
-std::string SocialLayerService::ServerAuthCode() { return LoginManager::Instance().ServerAuthCode; }
+std::string SocialLayerService::ServerAuthCode() { return Ports::GamesSignIn().ServerAuthCode(); }
 
-std::string SocialLayerService::AppleIdToken() { return LoginManager::Instance().idToken; }
+std::string SocialLayerService::AppleIdToken() { return Ports::GamesSignIn().AppleIdToken(); }
 
 void SocialLayerService::InitializeLeaderboards(std::function<void()> done) {
   if (LeaderboardManager* manager = Leaderboards())

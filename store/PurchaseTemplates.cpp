@@ -111,6 +111,9 @@ std::shared_ptr<Harrowind::TQV::SpritesContainer> StoreSprites() {
     auto container = std::make_shared<Harrowind::TQV::SpritesContainer>();
     for (int i = 1; i <= 6; ++i) AddSprite(*container, "Icon_Coins_" + std::to_string(i), "reward_coins_" + std::to_string(i + 1));
     AddSprite(*container, "Icon_Bundle", "Block_ChestBox");
+    // A holiday bundle carries its holiday's badge, as its sale does.
+    AddSprite(*container, "Icon_Bundle_Christmas", "event_badge_christmas");
+    AddSprite(*container, "Icon_Bundle_Valentines", "sale_theme_valentines");
     AddSprite(*container, "Icon_StarterPack", "Block_ChestBox");
     AddSprite(*container, "Icon_GoldCart", "event_goldcart");
     AddSprite(*container, "Icon_RemoveAds", "Icon_Heart");

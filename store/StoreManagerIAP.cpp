@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "matchthree/mechanics/history/ScoreSystem.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemInfo.h"
@@ -19,6 +18,7 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/GoldCartDailyClaim.h"
 #include "session/ports/AnalyticsPort.h"
+#include "session/ports/LevelBoostersPort.h"
 #include "store/PurchasePopups.h"
 #include "store/StoreManager.h"
 #include "tuning/titledata/TuningData.h"
@@ -133,7 +133,7 @@ void ReportPurchaseRevenue(const StoreManager::ProductData& product, const std::
       {"balance_coins", std::to_string(total)},
       {"coins_purchased", std::to_string(total - oldBalance)},
       {"platform", Engine::SystemInfo::operatingSystem()},
-      {"current_mode", System::Enum::ToString(Harrowind::TQV::ScoreSystem::Instance().GetCurrentMode())},
+      {"current_mode", Ports::LevelBoosters().CurrentSkillMode()},
       {"CoinCoupon_Active", manager && manager->CoinCoupon ? "True" : "False"},
       {"Last_Action", manager ? manager->purchaseView : ""}};
   if (PlayerData* player = Player()) player->SetDisplayCoins(oldBalance);  // the fly-in counts up from here

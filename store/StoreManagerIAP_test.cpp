@@ -22,7 +22,8 @@
 #include "store/StoreManager.h"
 #include "store/testing/StoreTestFixture.h"
 #include "tuning/tables/StoreProductLists.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/SessionHubTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "session/ports/testing/FakeScreens.h"
 #include "session/account/testing/OfflineTestAccount.h"
 
@@ -113,11 +114,7 @@ class StorePurchases : public UISystem::Testing::PopupTest {
     EXPECT_TRUE(loaded) << loaded.key << ": " << loaded.error;
     InstallServices();
 
-    Engine::GameObject* hubObject = Engine::GameObject::Create("GameData");
-    Engine::Object::DontDestroyOnLoad(hubObject);
-    hub = hubObject->AddComponent<GameData>();
-    app = hubObject->AddComponent<GameManager>();
-    app->popupManager = manager;
+    std::tie(hub, app) = UISystem::Testing::PlaceHubAndAppTogether(manager);
     runtime.RunFrames(1);
     hub->playerData = std::make_shared<PlayerData>();
     hub->levelInfo = std::make_shared<LevelInfo>();
@@ -130,7 +127,7 @@ class StorePurchases : public UISystem::Testing::PopupTest {
 
     Vendors::TestStore::SetAccount("A1");
     Vendors::TestStore::SetAnswer([this](const std::string&) { return storeAnswer; });
-    hub->StoreManager = std::make_shared<StoreManager>(hubObject);
+    hub->StoreManager = std::make_shared<StoreManager>(hub->gameObject());
     hub->StoreManager->UpdateStoreSegmentationTreatment();
     const auto list = Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::IAPList>();
     hub->StoreManager->Load(list->Items);

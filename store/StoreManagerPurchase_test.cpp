@@ -17,7 +17,7 @@
 #include "tuning/titledata/TuningData.h"
 #include "tuning/titledata/TuningResources.h"
 #include "tuning/tables/BoosterList.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 
 namespace {
 

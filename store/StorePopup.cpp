@@ -8,6 +8,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/engine/ui/LayoutRebuilder.h"
 #include "platform/rx/MessageBroker.h"
 #include "session/account/AccountService.h"
 #include "session/hub/AudioData.h"
@@ -231,7 +232,12 @@ void StorePopup::UpdateVisibleItems() {
     }
   }
   if (moreButton) moreButton->gameObject()->SetActive(!showAll);
-  if (ItemContainer) FitListToWholeTiles(ItemContainer.get());
+  if (ItemContainer) {
+    // The list takes its new rows' height now: scrolled before its next layout pass, it would stop
+    // at the rows of the page before.
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(ItemContainer.get());
+    FitListToWholeTiles(ItemContainer.get());
+  }
 }
 
 bool StorePopup::CreateBundlePack(const ShopItem& entry, const std::string& templateName, int32_t userLevel, bool saleActive) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/ui/LayoutRebuilder.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "events/engine/testing/EventTestSupport.h"
 #include "store/StoreTiles.h"
 #include "store/ThemeData.h"
@@ -184,6 +185,23 @@ TEST_F(UnknownThemeShop, ShowsTheSaleWithoutATheme) {
   EXPECT_TRUE(popup->saleTimerContainer->activeSelf());
   // No theme and no weekend event: the banner entry shows nothing and drops nothing.
   EXPECT_EQ(Tiles(popup), (Names{"c2", "b4"}));
+}
+
+// The list grows with the rows "more" brings at once: scrolled to its end in the same frame, the
+// last tile comes into view.
+TEST_F(Shop, AfterMoreTheListScrollsDownToItsLastTile) {
+  advertReady = true;
+  StorePopup* popup = OpenStore();
+  ASSERT_NE(popup, nullptr);
+  popup->moreButton->onClick.Invoke();
+  auto* scroll = popup->gameObject()->GetComponentInChildren<Engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->SetVerticalNormalizedPosition(0.0f);
+  auto* viewport = popup->ItemContainer->parent()->gameObject()->GetComponent<Engine::RectTransform>();
+  const auto [floor, ceiling] = Span(viewport);
+  Engine::Transform* last = popup->ItemContainer->GetChild(popup->ItemContainer->childCount() - 1);
+  const auto [bottom, top] = Span(last->gameObject()->GetComponent<Engine::RectTransform>());
+  EXPECT_TRUE(bottom >= floor - 0.5f && top <= ceiling + 0.5f) << "the last tile stays below the list's end";
 }
 
 class EarlyShop : public Shop {

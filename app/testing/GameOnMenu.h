@@ -11,6 +11,8 @@
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
 #include "app/testing/ConsentGiven.h"
+#include "app/testing/GameStarts.h"
+#include "app/testing/OffscreenGame.h"
 #include "backend/loader/SystemLoader.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/HeadlessRuntime.h"
@@ -22,19 +24,8 @@
 
 namespace Dwimbles::Testing {
 
-class GameOnMenu : public ::testing::Test {
+class GameOnMenu : public OffscreenGame {
  protected:
-  GameOnMenu() {
-    Engine::Debug::SetConsoleOutput(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-window-XXXXXX").string();
-    dataDir = mkdtemp(pattern.data()) ? pattern : std::string();
-    Engine::SetGraphicsDevice(canvas.device());
-  }
-  ~GameOnMenu() override {
-    Engine::SetGraphicsDevice(nullptr);
-    Engine::Debug::SetConsoleOutput(true);
-    if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
-  }
 
   // The menu taking input with no popup over it; null when it never came.
   Harrowind::TQV::MainMenuPopup* StartToMenu() {
@@ -43,13 +34,7 @@ class GameOnMenu : public ::testing::Test {
   }
   // The game started; its first frames not yet run.
   void Boot() {
-    AppOptions options;
-    options.dataDir = dataDir;
-    options.seed = 7;
-    AdjustOptions(options);
-    GiveConsent(options.dataDir);
-    Harrowind::TQV::TutorialManager::isEnabled = false;
-    BootGame(options);
+    StartTheGame(dataDir, true, [this](AppOptions& options) { AdjustOptions(options); });
   }
   // From a booted game's start to its menu, as StartToMenu.
   Harrowind::TQV::MainMenuPopup* ToMenu() {
@@ -98,10 +83,6 @@ class GameOnMenu : public ::testing::Test {
     runtime.RunFrames(2);
     return top;
   }
-
-  std::string dataDir;
-  Engine::Sdl::OffscreenCanvas canvas{540, 960};
-  Engine::HeadlessRuntime runtime;
 };
 
 }  // namespace Dwimbles::Testing

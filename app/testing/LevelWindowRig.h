@@ -12,8 +12,10 @@
 #include <utility>
 
 #include "app/LevelScene.h"
+#include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/MainMenuService.h"
 #include "matchthree/play/LevelPlayService.h"
+#include "ui/level/hud/TutorialHudService.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "app/PlaceholderScenes.h"
 #include "app/testing/WindowPixels.h"
@@ -116,6 +118,30 @@ class LevelWindowRig {
     runtime.AdvanceTime(1.0);
     return dynamic_cast<T*>(popups->getTopMostPopup(false));
   }
+  // The top popup once it is a T, its open animation played and `settle` frames drawn; null when
+  // none came within `frames`.
+  template <typename T>
+  T* WaitForTop(int frames = 900, int settle = 0) {
+    T* top = nullptr;
+    runtime.RunUntil([&] {
+      top = dynamic_cast<T*>(popups->getTopMostPopup(false));
+      return top != nullptr;
+    }, frames);
+    runtime.AdvanceTime(1.0);
+    runtime.RunFrames(settle);
+    return top;
+  }
+  // The map's menu once it takes input, its play button too unless `play` is false, and the
+  // test's own condition holds; null when it never did.
+  Harrowind::TQV::MainMenuPopup* AwaitMenu(const std::function<bool()>& also = {}, bool play = true) {
+    using Harrowind::TQV::MainMenuPopup;
+    const bool entered = runtime.RunUntil([&] {
+      const MainMenuPopup* menu = MainMenuPopup::Instance();
+      return menu != nullptr && menu->IsInitialized && (!play || menu->IsPlayButtonInputEnabled()) &&
+             menu->IsMainMenuInputEnabled() && (!also || also());
+    }, 1800);
+    return entered ? MainMenuPopup::Instance() : nullptr;
+  }
   void UnlockEveryBooster() {
     for (const auto& [type, row] : Harrowind::TQV::TuningData::Instance().Get<Harrowind::TQV::BoosterList>()->Items)
       hub->playerData->UserInventory.UnlockItem(row.ItemClass);
@@ -161,6 +187,8 @@ class LevelWindowRig {
   Harrowind::TQV::MatchThree::MatchThreeGame* game = nullptr;
   // The loss screens leave the level as the game binds them.
   Ports::Testing::ScopedPort<Ports::ILevelPlay> levelPlay{std::make_shared<Harrowind::TQV::MatchThree::LevelPlayService>()};
+  // The HUD answers the tutorials as in the game.
+  Ports::Testing::ScopedPort<ITutorialHud> tutorialHud{std::make_shared<Harrowind::TQV::TutorialHudService>()};
   // No adverts unless a test binds the game's.
   Ports::Testing::ScopedPort<Ports::IAdverts> noAdverts{std::make_shared<Ports::NullAdverts>()};
 };

@@ -1,12 +1,14 @@
 #pragma once
 // Test support for the offscreen pictures of the level scene: the first level's board, or a named
 // one chosen by a fresh session hub, loaded through its scene and left to settle, and where a
-// world point shows on the screen.
+// world point shows on the screen; and the board of the level in play, at rest for the player.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/LevelScene.h"
 #include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
@@ -39,6 +41,32 @@ inline Harrowind::TQV::MatchThree::MatchThreeBoard* SettledBoardOf(Engine::Headl
   row->idx = std::stoi(level.substr(5)) - 1;
   hub->UpdateActiveLevelData(row);
   return SettledBoard(runtime);
+}
+
+// The board of the level in play; null outside a level.
+inline Harrowind::TQV::MatchThree::MatchThreeBoard* PlayedBoard() {
+  Harrowind::TQV::MatchThree::MatchThreeGame* game = Harrowind::TQV::MatchThree::MatchThreeGame::Instance();
+  return game != nullptr ? game->board.get() : nullptr;
+}
+
+// The played board at rest and open to the player's finger: nothing moving, no click blocker.
+inline bool PlayedBoardAtRest() {
+  const Harrowind::TQV::MatchThree::MatchThreeBoard* board = PlayedBoard();
+  return board != nullptr && board->Current() == MatchThreeState::Idle && board->TimedTasksCount() == 0 &&
+         board->DynamicObjects() == 0 && !Harrowind::TQV::MatchThree::MatchThreeGame::Instance()->IsClickBlocker();
+}
+
+// Runs until the condition has held three frames running, or the stop condition holds.
+inline bool RunUntilSteady(Engine::HeadlessRuntime& runtime, int frames, const std::function<bool()>& steady,
+                           const std::function<bool()>& stop = {}) {
+  int held = 0;
+  return runtime.RunUntil(
+      [&] {
+        if (stop && stop()) return true;
+        held = steady() ? held + 1 : 0;
+        return held >= 3;
+      },
+      frames);
 }
 
 // The screen point (top-left origin) of a world point, through the main camera.

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Color.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
@@ -44,6 +46,24 @@ inline ::testing::AssertionResult Near(Engine::Color32 got, uint32_t rgb) {
   if (d < 40) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "pixel " << int(got.r) << "," << int(got.g) << "," << int(got.b) << " is not #"
                                        << std::hex << rgb;
+}
+
+// The same colour to the last bit, ignoring alpha.
+inline bool SameRgb(Engine::Color32 a, Engine::Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// Whether hiding the object for a drawn frame changes the colour at any of the points; it is
+// shown again, and drawn, before this returns.
+inline bool HidingChanges(const Engine::Sdl::OffscreenCanvas& canvas, Engine::HeadlessRuntime& runtime,
+                          Engine::GameObject& object, const std::vector<Engine::Vector2>& points) {
+  std::vector<Engine::Color32> shown;
+  for (const auto& p : points) shown.push_back(canvas.PixelAt(p));
+  object.SetActive(false);
+  runtime.RunFrames(1);
+  bool changed = false;
+  for (size_t k = 0; k < points.size(); ++k) changed |= !SameRgb(shown[k], canvas.PixelAt(points[k]));
+  object.SetActive(true);
+  runtime.RunFrames(1);
+  return changed;
 }
 
 inline void KeepShot(const Engine::Sdl::OffscreenCanvas& canvas, const std::string& name) {

@@ -1,10 +1,12 @@
 #include "backend/loader/AccountSteps.h"
 
 #include <exception>
+#include <string_view>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Transform.h"
 #include "platform/playfab/LoginModels.h"
 #include "session/account/AccountService.h"
 #include "session/hub/AudioData.h"
@@ -19,10 +21,20 @@ namespace {
 
 using Type = AccountService::AccountServiceType;
 
-// The named button below a popup's object, when the popup is there.
+Engine::Transform* FindBelow(Engine::Transform* parent, std::string_view name) {
+  for (int i = 0; i < parent->childCount(); ++i) {
+    Engine::Transform* child = parent->GetChild(i);
+    if (child->gameObject()->name == name) return child;
+    if (Engine::Transform* found = FindBelow(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The named button anywhere below a popup's object, when the popup is there: the popup lays its
+// buttons out on its panel.
 Engine::Button* PopupButton(const Engine::Ref<Engine::GameObject>& popup, const char* name) {
   if (!popup) return nullptr;
-  Engine::Transform* found = popup->transform()->Find(name);
+  Engine::Transform* found = FindBelow(popup->transform(), name);
   return found ? found->gameObject()->GetComponent<Engine::Button>() : nullptr;
 }
 

@@ -210,6 +210,9 @@ class LocalFileAccountService : public IAccountService {
   // The shared grant rule of the function over this account; with stagedCurrencies the currency
   // changes are only reported, for callers that apply them themselves.
   Grants::GrantAnswer RunGrantRule(const std::string& function, const System::Json& parameters, bool stagedCurrencies = false);
+  // The rule run, its grants saved and the caller answered true; refused under the operation's name.
+  void AnswerFlagByRule(const std::string& function, const System::Json& parameters, const std::string& operation,
+                        const FlagCallback& onResponse);
   bool MakeNewAccount();
   // The id and creation time of a returning player: the record's, else the stored settings', else
   // new ones; the settings and the record are brought in line.

@@ -141,33 +141,29 @@ void LocalFileAccountService::ClaimSupportItems(const ClaimSupportItemsRequest& 
   Succeed(onResponse, std::move(result));
 }
 
-void LocalFileAccountService::ClaimDailyRewards(const ClaimDailyRewardsRequest& request, FlagCallback onResponse) {
-  const auto answer = RunGrantRule("ClaimDailyRewards", Api::ClaimDailyRewards(request, {}).Parameters());
-  if (answer.error) return Refuse(onResponse, "ClaimDailyRewards", answer.error->message);
+void LocalFileAccountService::AnswerFlagByRule(const std::string& function, const System::Json& parameters,
+                                               const std::string& operation, const FlagCallback& onResponse) {
+  const auto answer = RunGrantRule(function, parameters);
+  if (answer.error) return Refuse(onResponse, operation, answer.error->message);
   Save();
   Succeed<bool>(onResponse, true);
+}
+
+void LocalFileAccountService::ClaimDailyRewards(const ClaimDailyRewardsRequest& request, FlagCallback onResponse) {
+  AnswerFlagByRule("ClaimDailyRewards", Api::ClaimDailyRewards(request, {}).Parameters(), "ClaimDailyRewards", onResponse);
 }
 
 // An advert pays one prize-wheel booster, or the coins of the level just won once more.
 void LocalFileAccountService::GetWatchAdReward(const WatchAdRewardRequest& request, FlagCallback onResponse) {
-  const auto answer = RunGrantRule("WatchAdReward", Api::WatchAdReward(request, {}).Parameters());
-  if (answer.error) return Refuse(onResponse, "GetWatchAdReward", answer.error->message);
-  Save();
-  Succeed<bool>(onResponse, true);
+  AnswerFlagByRule("WatchAdReward", Api::WatchAdReward(request, {}).Parameters(), "GetWatchAdReward", onResponse);
 }
 
 void LocalFileAccountService::ClaimSurveyRewards(const ClaimSurveyRewardRequest& request, FlagCallback onResponse) {
-  const auto answer = RunGrantRule("ClaimSurveyRewards", Api::ClaimSurveyRewards(request, {}).Parameters());
-  if (answer.error) return Refuse(onResponse, "ClaimSurveyRewards", answer.error->message);
-  Save();
-  Succeed<bool>(onResponse, true);
+  AnswerFlagByRule("ClaimSurveyRewards", Api::ClaimSurveyRewards(request, {}).Parameters(), "ClaimSurveyRewards", onResponse);
 }
 
 void LocalFileAccountService::ClaimMiniGameRewards(const ClaimMiniGameRewardRequest& request, FlagCallback onResponse) {
-  const auto answer = RunGrantRule("ClaimMiniGameRewards", Api::ClaimMiniGameRewards(request, {}).Parameters());
-  if (answer.error) return Refuse(onResponse, "ClaimMiniGameRewards", answer.error->message);
-  Save();
-  Succeed<bool>(onResponse, true);
+  AnswerFlagByRule("ClaimMiniGameRewards", Api::ClaimMiniGameRewards(request, {}).Parameters(), "ClaimMiniGameRewards", onResponse);
 }
 
 void LocalFileAccountService::ClaimCollectiblesCompleteReward(const ClaimCollectiblesCompleteRewardRequest& request,

@@ -28,13 +28,7 @@
 
 namespace {
 
-using Harrowind::LocalFileService::LocalFileAccountService;
-using Harrowind::LocalFileService::SaveData;
-using Harrowind::LocalFileService::SaveFile;
-using Harrowind::LocalFileService::Testing::Counted;
-using TQV::PlayFabService::PlayFabServiceResponse;
-namespace CM = PlayFab::ClientModels;
-namespace Models = TQV::PlayFabService::Api::Models;
+using namespace Harrowind::LocalFileService::Testing::Names;
 
 constexpr const char* kCurrencies =
     R"([{"CurrencyCode": "HE", "InitialDeposit": 5, "RechargeMax": 5, "RechargeRate": 48},

@@ -26,10 +26,7 @@ using namespace ::TQV::PlayFabService::Api::Models;
 using Harrowind::TQV::TuningData;
 
 void LocalFileAccountService::ClaimWelcomeBackRewards(const ClaimWelcomeBackRewardsRequest& request, FlagCallback onResponse) {
-  const auto answer = RunGrantRule("ClaimWelcomeBackRewards", Api::ClaimWelcomeBackRewards(request, {}).Parameters());
-  if (answer.error) return Refuse(onResponse, "ClaimWelcomeBackRewards", answer.error->message);
-  Save();
-  Succeed<bool>(onResponse, true);
+  AnswerFlagByRule("ClaimWelcomeBackRewards", Api::ClaimWelcomeBackRewards(request, {}).Parameters(), "ClaimWelcomeBackRewards", onResponse);
 }
 
 int32_t LocalFileAccountService::AccountAbsenceDays() const {

@@ -107,9 +107,10 @@ bool SaveFile::Exists() {
 }
 
 namespace {
-// What this process last wrote to the account file, and the file as it stood after (its inode,
-// size and change time): a save of the same bytes over a file untouched since is already on
-// disk, flushed, and is not written again.
+// What this process last wrote to the account file (the text, under the key and vector it was
+// encrypted with), and the file as it stood after (its inode, size and change time): a save of the
+// same text under the same key over a file untouched since is already on disk, flushed, and is
+// neither encrypted nor written again.
 struct FileStamp {
   ino_t inode = 0;
   off_t size = -1;
@@ -121,7 +122,8 @@ struct FileStamp {
 };
 struct LastWrite {
   std::string path;
-  std::vector<uint8_t> bytes;
+  std::string text;
+  Pair pair;
   FileStamp stamp;
 };
 LastWrite& Last() {
@@ -135,9 +137,10 @@ std::optional<FileStamp> StampOf(const std::string& path) {
   return FileStamp{status.st_ino, status.st_size, status.st_ctim};
 }
 
-bool Unchanged(const std::string& path, const std::vector<uint8_t>& bytes) {
+bool Unchanged(const std::string& path, const std::string& text) {
   const LastWrite& last = Last();
-  if (last.path != path || last.bytes != bytes) return false;
+  if (last.path != path || last.text != text || last.pair.key != Current().key || last.pair.iv != Current().iv)
+    return false;
   const std::optional<FileStamp> now = StampOf(path);
   return now && *now == last.stamp;
 }
@@ -147,12 +150,12 @@ void SaveFile::WriteToDisk(const std::optional<std::string>& text) {
   std::error_code ec;
   if (!FULL_PATH().empty()) std::filesystem::create_directories(FULL_PATH(), ec);
   if (!text) return;
-  const std::vector<uint8_t> bytes = EncryptStringToBytes_Aes(text);
   const std::string path = SAVE_FILENAME();
-  if (Unchanged(path, bytes)) return;
+  if (Unchanged(path, *text)) return;
+  const std::vector<uint8_t> bytes = EncryptStringToBytes_Aes(text);
   Last().path.clear();
   System::AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  if (const std::optional<FileStamp> stamp = StampOf(path)) Last() = {path, bytes, *stamp};
+  if (const std::optional<FileStamp> stamp = StampOf(path)) Last() = {path, *text, Current(), *stamp};
 }
 
 std::optional<std::string> SaveFile::LoadEncrypted() {

@@ -114,6 +114,14 @@ TEST(SaveFile, TheSameRecordAgainIsNotWrittenAgain) {
   SaveFile::Save("other!");
   EXPECT_GT(System::AtomicFile::Flushes(), flushes);
   EXPECT_EQ(*SaveFile::Load(), "other!");
+
+  // The same record under a new key is written again, in that key.
+  SaveFile::SetEncryption(std::vector<uint8_t>(32, 7), std::vector<uint8_t>(16, 9));
+  flushes = System::AtomicFile::Flushes();
+  SaveFile::Save("other!");
+  EXPECT_GT(System::AtomicFile::Flushes(), flushes);
+  EXPECT_EQ(*SaveFile::Load(), "other!");
+  SaveFile::ResetEncryption();
 }
 
 // The pair is a stored setting: a set pair writes the new file, and without settings a file written

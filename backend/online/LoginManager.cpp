@@ -1,5 +1,6 @@
 #include "backend/online/LoginManager.h"
 
+#include <memory>
 #include <utility>
 
 #include "platform/engine/Debug.h"
@@ -134,3 +135,22 @@ void LoginManager::SaveAppleLoginSession() {
 
 void LoginManagerSignIn::Link(std::function<void()> done) { LoginManager::Instance().LinkGPS(std::move(done)); }
 void LoginManagerSignIn::Logout(std::function<void()> done) { LoginManager::Instance().Logout(std::move(done)); }
+
+// A failed sign-in answers with no code, so the step goes on to the device login.
+void LoginManagerSignIn::SignIn(std::function<void(const std::string&)> done) {
+  LoginManager& manager = LoginManager::Instance();
+  auto tokens = std::make_shared<std::pair<System::Event<const std::string&>::Token, System::Event<>::Token>>();
+  const auto finish = [tokens, done](const std::string& code) {
+    LoginManager& self = LoginManager::Instance();
+    self.onGPSInitialize.Remove(tokens->first);
+    self.onGPSInitializeFailed.Remove(tokens->second);
+    if (done) done(code);
+  };
+  tokens->first = manager.onGPSInitialize.Add([finish](const std::string& code) { finish(code); });
+  tokens->second = manager.onGPSInitializeFailed.Add([finish] { finish(""); });
+  manager.InitializeLogin();
+}
+
+std::string LoginManagerSignIn::ServerAuthCode() { return LoginManager::Instance().ServerAuthCode; }
+
+std::string LoginManagerSignIn::AppleIdToken() { return LoginManager::Instance().idToken; }

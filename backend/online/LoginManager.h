@@ -46,4 +46,7 @@ class LoginManagerSignIn : public Ports::IGamesSignIn {
  public:
   void Link(std::function<void()> done) override;
   void Logout(std::function<void()> done) override;
+  void SignIn(std::function<void(const std::string& code)> done) override;
+  std::string ServerAuthCode() override;
+  std::string AppleIdToken() override;
 };

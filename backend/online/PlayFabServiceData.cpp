@@ -1,4 +1,5 @@
 // The online account's player data, inventory, catalogue, purchases and cloud-function forwards.
+#include <functional>
 #include <utility>
 
 #include "backend/online/PlayFabService.h"
@@ -41,6 +42,16 @@ CM::GetUserDataResult DataOnly(const CM::GetUserDataResult& result) {
   return data;
 }
 
+// The caller answered with the data alone.
+std::function<void(const CM::GetUserDataResult&)> AnswerWithDataOnly(const ResponseCallback<CM::GetUserDataResult>& onResponse) {
+  return [onResponse](const CM::GetUserDataResult& result) {
+    if (!onResponse) return;
+    PlayFabServiceResponse<CM::GetUserDataResult> response;
+    response.Result = DataOnly(result);
+    onResponse(response);
+  };
+}
+
 }  // namespace
 
 void PlayFabService::GetUserData(const std::vector<std::string>& keys, Callback<CM::GetUserDataResult> onResponse) {
@@ -49,12 +60,7 @@ void PlayFabService::GetUserData(const std::vector<std::string>& keys, Callback<
   const std::weak_ptr<bool> alive = alive_;
   client_->GetUserData(
       request,
-      [onResponse](const CM::GetUserDataResult& result) {
-        if (!onResponse) return;
-        PlayFabServiceResponse<CM::GetUserDataResult> response;
-        response.Result = DataOnly(result);
-        onResponse(response);
-      },
+      AnswerWithDataOnly(onResponse),
       [this, alive, keys, onResponse](const PlayFab::PlayFabError& error) {
         if (alive.expired()) return;
         ErrorHandler<CM::GetUserDataResult>(
@@ -71,12 +77,7 @@ void PlayFabService::GetUserReadOnlyData(const std::vector<std::string>& keys, C
   request.Keys = keys;
   client_->GetUserReadOnlyData(
       request,
-      [onResponse](const CM::GetUserDataResult& result) {
-        if (!onResponse) return;
-        PlayFabServiceResponse<CM::GetUserDataResult> response;
-        response.Result = DataOnly(result);
-        onResponse(response);
-      },
+      AnswerWithDataOnly(onResponse),
       [onResponse](const PlayFab::PlayFabError& error) {
         // The caller hears of the failure too, so that nothing waits on an answer that never comes.
         if (onResponse) {

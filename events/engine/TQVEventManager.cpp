@@ -7,11 +7,11 @@
 #include "session/hub/TQVEventInterfaces.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "ui/framework/popups/UILockHandler.h"
+#include "session/ports/HabitatsPort.h"
 
 namespace Harrowind::TQV::EventSystem {
 
 bool TQVEventManager::IsLoaded = false;
-std::function<void()> TQVEventManager::clearHabitatState;
 
 namespace {
 
@@ -30,7 +30,7 @@ TQVEventHandler* TQVEventManager::CurrentHandler() {
 }
 
 void TQVEventManager::Initialize() {
-  if (clearHabitatState) clearHabitatState();
+  Ports::Habitats().Clear();
   queueEvent.clear();
   TQVEventLookup::SetFinder(Find);
   LevelHelper::SetEventValidHook([](TQVEventType type) { return IsValid(type); });

@@ -31,9 +31,6 @@ class TQVEventManager : public Utilities::SingletonMono<TQVEventManager> {
   EventHandler<std::string> onPreEventCheck;
   std::deque<ArgBundle> queueEvent;
 
-  // The habitat manager's reset (its event habitat and its stack), registered by the habitats.
-  static std::function<void()> clearHabitatState;
-
   TQVEventHandler* Handler() const { return eventHandler.get(); }
   // Clears the habitat state and the queue, then creates the events (once).
   void Initialize();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "events/engine/TQVEventManager.h"
+#include "events/kinds/TQVEndGameLoop.h"
 #include "events/kinds/TQVTrophyRoomEvents.h"
 #include "records/events/EventKeys.h"
 #include "platform/system/Exceptions.h"
@@ -77,12 +78,18 @@ void LiveEventsService::PutEventObject(ArgBundle& args, EventType type) {
   if (TQVBaseEvent* event = TQVEventManager::Get(type)) args.PutObject("TQVEventObject", Engine::Ref<TQVBaseEvent>(event), true);
 }
 
-std::optional<PlayerHistoryHooks::LiveEvent> LiveEventsService::LiveEvent(TQVEventType type) {
+std::optional<EndGameLoopView> LiveEventsService::RunningEndGameLoop() { return TQVEndGameLoop::Running(); }
+
+void LiveEventsService::QueueEventRequest(ArgBundle request) {
+  if (TQVEventManager* manager = TQVEventManager::Instance()) manager->AddQueueExecute(std::move(request));
+}
+
+std::optional<IPlayerHistory::LiveEvent> LiveEventsService::LiveEvent(TQVEventType type) {
   const TQVBaseEvent* event = TQVEventManager::Get(type);
   if (!event) return std::nullopt;
   const EventList::Data* row = event->Info();
-  return PlayerHistoryHooks::LiveEvent{event->currStep(), event->UniqueId(),
-                                       row && row->nick ? *row->nick : TQVBaseEvent::TypeName(type)};
+  return IPlayerHistory::LiveEvent{event->currStep(), event->UniqueId(),
+                                   row && row->nick ? *row->nick : TQVBaseEvent::TypeName(type)};
 }
 
 }  // namespace Harrowind::TQV::EventSystem

@@ -3,7 +3,7 @@
 // the level being played, and the trophy rooms' claims around a level.
 #include <optional>
 
-#include "matchthree/mechanics/history/PlayerHistoryHooks.h"
+#include "session/ports/PlayerHistoryPort.h"
 #include "session/ports/EventsPort.h"
 
 namespace Harrowind::TQV::EventSystem {
@@ -23,9 +23,11 @@ class LiveEventsService : public ILiveEvents {
   bool FirstLevelReward(EventInterface* event, std::function<void()> continuation) override;
   void ClaimSmallWin(int32_t index, std::function<void()> onAnswered) override;
   void PutEventObject(ArgBundle& args, EventType type) override;
+  std::optional<EndGameLoopView> RunningEndGameLoop() override;
+  void QueueEventRequest(ArgBundle request) override;
 
   // The registered event of the type, as the level history reads it; nothing without one.
-  static std::optional<PlayerHistoryHooks::LiveEvent> LiveEvent(TQVEventType type);
+  static std::optional<IPlayerHistory::LiveEvent> LiveEvent(TQVEventType type);
 };
 
 }  // namespace Harrowind::TQV::EventSystem

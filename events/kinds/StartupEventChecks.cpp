@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "events/engine/LeaderboardLink.h"
+#include "session/ports/LeaderboardsPort.h"
 #include "events/engine/TQVEventManager.h"
 #include "events/kinds/TQVTrophyRoomEvents.h"
 #include "events/kinds/TQVSeasonalEvent.h"
@@ -316,7 +316,7 @@ void StartupEventChecks::CheckSpellBookEvent(std::shared_ptr<ArgBundle> argBundl
   const std::optional<LeaderboardStatus> status = player != nullptr ? player->SpellbookStatus : std::nullopt;
 
   if (argBundle->GetBool("NewLevelUnlocked", false)) {
-    LeaderboardLink::RequestSpellbook([argBundle](const LeaderboardLink::SpellbookReply& reply) {
+    Ports::Leaderboards().RequestSpellbook([argBundle](const Ports::ILeaderboards::SpellbookReply& reply) {
       const PlayerData* now = Player();
       const std::optional<LeaderboardStatus> current = now != nullptr ? now->SpellbookStatus : std::nullopt;
       if (!reply.hasResult || !current) return;
@@ -328,7 +328,7 @@ void StartupEventChecks::CheckSpellBookEvent(std::shared_ptr<ArgBundle> argBundl
     return;
   }
   if (!status) return;
-  const std::shared_ptr<const LeaderboardInfo> board = LeaderboardLink::NewestInGroup(status->GroupId);
+  const std::shared_ptr<const LeaderboardInfo> board = Ports::Leaderboards().NewestInGroup(status->GroupId);
   if (!board) return;
   const bool deepLink = argBundle->GetBool("DeepLink", false);
   if (status->Equals(board.get()) && !deepLink && !IntroDue()) return;

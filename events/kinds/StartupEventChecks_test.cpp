@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "events/engine/LeaderboardLink.h"
+#include "session/ports/testing/FakeLeaderboards.h"
 #include "events/kinds/TQVSeasonalEvent.h"
 #include "events/kinds/testing/EventKindsTestSupport.h"
 #include "foundation/core/TestLogCapture.h"
@@ -49,13 +49,12 @@ struct Entry {
 
 class StartupChecks : public Testing::EventKindsTest {
  protected:
+  Ports::Testing::BoundFakeLeaderboards leaderboards;
   StartupChecks() { StartupEventChecks::Install(); }
   ~StartupChecks() override {
     auto& hooks = StartupPopupController::Hooks();
     hooks.checkEndGameLoopWins = hooks.checkEventRewardAnimations = hooks.checkFirstArrivalEventInfo = hooks.newLevelUnlocked = nullptr;
     hooks.openLinkedEvent = nullptr;
-    LeaderboardLink::newestInGroup = nullptr;
-    LeaderboardLink::requestSpellbook = nullptr;
   }
 
   // Registers one event of the class per type, each with a live row, then starts the events.
@@ -229,11 +228,7 @@ TEST_F(StartupChecks, TheRailsPopupWaitsForANewRailOrALinkAndIsNeverQueuedTwice)
 
 TEST_F(StartupChecks, ANewLevelSendsTheSpellBookRequestOnlyAtTheUnlockLevel) {
   Register({});
-  int requests = 0;
-  LeaderboardLink::requestSpellbook = [&requests](std::function<void(const LeaderboardLink::SpellbookReply&)> done) {
-    ++requests;
-    done(LeaderboardLink::SpellbookReply{});  // failed: nothing shows
-  };
+  const int& requests = leaderboards->spellbookRequests;  // each fails: nothing shows
   for (const auto& [offset, expected] : std::vector<std::pair<int32_t, int>>{{-1, 0}, {0, 1}, {1, 1}}) {
     AtUnlockLevel(offset);
     StartupPopupController::NewLevelUnlocked();
@@ -256,7 +251,7 @@ TEST_F(StartupChecks, ASpellBookLinkQueuesThePopupEvenWhenTheStatusMatchesTheNew
   board->groupId = "DavudAzOvuvudu";
   board->version = 4;
   board->nextReset = System::DateTime(2027, 1, 4, 0, 0, 0);
-  LeaderboardLink::newestInGroup = [board](const std::string&) { return board; };
+  leaderboards->newest["DavudAzOvuvudu"] = board;
 
   StartupEventChecks::CheckSpellBookEvent(nullptr);
   EXPECT_TRUE(Queued().empty()) << "the status matches and the intro was seen";

@@ -25,6 +25,8 @@
 #include "tuning/tables/EventLevels.h"
 #include "tuning/tables/LevelList.h"
 #include "tuning/tables/RewardTableRegistration.h"
+#include "models/habitats/HabitatsService.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace Harrowind::TQV::EventSystem {
 namespace {
@@ -100,6 +102,8 @@ TEST(TQVHabitatReceiver, MarksEnteringAndLeavingItsGroupOnly) {
 // The rail on the event system's object, with the schedule row and the steps in the store.
 class Rail : public ::testing::Test {
  protected:
+  // The habitat manager answers its port as in the game.
+  Ports::Testing::ScopedPort<Ports::IHabitats> habitatsPort{std::make_shared<Harrowind::TQV::HabitatsService>()};
   Rail() {
     Testing::PutSchedule(R"([{"Id": 30, "type": "CollectObjective", "nick": "rail", "title": "rail_title", "actived": true, "rev": 1,
         "dateStart": "2024-03-01T00:00:00Z", "dateEnd": "2030-01-01T00:00:00Z", "loop": true, "period": "excluded",

@@ -43,6 +43,8 @@
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/EventHabitatPlay.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
+#include "session/ports/MainMenuPort.h"
+#include "session/ports/HabitatsPort.h"
 
 namespace Harrowind::TQV::EventSystem {
 
@@ -183,14 +185,17 @@ void TQVEndGameLoop::Create(TQVEventHandler* owner) {
       self->CheatNext(skip);
     }
   };
-  LeaderboardLink::loopFinder = [self]() -> std::optional<EndGameLoopView> {
-    if (!self || !TQVEventManager::IsEnabled(TQVEventType::EndGameLoop)) return std::nullopt;
-    EndGameLoopView view;
-    view.LeaderBoardId = self->LeaderBoardId().value_or(SerumLeaderboardIdLatest());
-    view.TimeSeconds = self->TimeSeconds();
-    if (const EventList::Data* row = self->Info()) view.Title = row->title.value_or("");
-    return view;
-  };
+  running_ = self;
+}
+
+std::optional<EndGameLoopView> TQVEndGameLoop::Running() {
+  const TQVEndGameLoop* loop = running_.get();
+  if (!loop || !TQVEventManager::IsEnabled(TQVEventType::EndGameLoop)) return std::nullopt;
+  EndGameLoopView view;
+  view.LeaderBoardId = loop->LeaderBoardId().value_or(SerumLeaderboardIdLatest());
+  view.TimeSeconds = loop->TimeSeconds();
+  if (const EventList::Data* row = loop->Info()) view.Title = row->title.value_or("");
+  return view;
 }
 
 void TQVEndGameLoop::Start() {
@@ -212,7 +217,7 @@ void TQVEndGameLoop::Start() {
 }
 
 void TQVEndGameLoop::OnDestroy() {
-  LeaderboardLink::loopFinder = nullptr;
+  running_ = nullptr;
   EventHabitatPlay::Unregister(HabitatGroup, this);
   StartupPopupController::Hooks().checkEndGameLoopNotices = nullptr;
   UI::WidgetManager::KindCheats().erase(TQVEventType::EndGameLoop);
@@ -300,7 +305,7 @@ void TQVEndGameLoop::GenerateLevelList() {
 void TQVEndGameLoop::ApplyLoadData(bool force) {
   TQVLeaderboardEvent::ApplyLoadData(force);
   if (currAppVersion == -1) UpdateAppVersion();
-  if (IsActivated() && !HabitatManager::Instance().IsEventHabitat()) SwitchToEventHabitat();
+  if (IsActivated() && !Ports::Habitats().IsEventHabitat()) SwitchToEventHabitat();
   if (!leaderBoardInfo) return;
   if (!Rewards()) {
     Engine::Debug::LogError("EndGameLoopRewardList is null");
@@ -368,11 +373,11 @@ void TQVEndGameLoop::SwitchToEventHabitat() {
     Engine::Debug::LogError("[TQVEvent] EndGameLoop has no habitat of group EGL");
     return;
   }
-  HabitatManager::Instance().SwitchHabitat(habitat, objective ? &objective->habitatProgress : nullptr, true);
+  Ports::Habitats().SwitchHabitat(habitat, objective ? &objective->habitatProgress : nullptr, true);
 }
 
 void TQVEndGameLoop::ReturnFromEventHabitat(bool reload) {
-  if (HabitatManager::IsCurrentHabitat(std::string(HabitatGroup))) HabitatManager::Instance().ReturnToBack(reload);
+  if (HabitatManager::IsCurrentHabitat(std::string(HabitatGroup))) Ports::Habitats().ReturnToBack(reload);
 }
 
 bool TQVEndGameLoop::ActivateEvent(bool force) {
@@ -395,7 +400,7 @@ void TQVEndGameLoop::ForceEGLVersion(const EGLForceVersion& version) {
   DeactiveEvent();
   leaderBoardInfo.reset();
   const Engine::Ref<TQVEndGameLoop> self(this);
-  LeaderboardLink::Request(id, [self, version](bool) {
+  Ports::Leaderboards().Request(id, [self, version](bool) {
     if (!self) return;
     self->forcedVersion_ = version;
     self->ActivateEvent(false);
@@ -435,7 +440,7 @@ void TQVEndGameLoop::Commit() {
   if (!objective) return;
   if (IsValidLeaderboard()) {
     objective->CommitObjectives();
-    if (const auto id = LeaderBoardId()) LeaderboardLink::Commits(*id);
+    if (const auto id = LeaderBoardId()) Ports::Leaderboards().Commits(*id);
   } else {
     objective->ClearCollectCount();
   }
@@ -609,13 +614,11 @@ Engine::Routine TQVEndGameLoop::ProgressBarAnimation(Engine::Ref<UI::IEventUIFra
   UpdateHabitatActions();
   if (objective->habitatProgress.SetsCompleted != setsBefore) {
     Engine::Debug::Log(System::Format("[Trace] CreateViewsForActionsCompleted :  SetsCompleted = {0}", objective->habitatProgress.SetsCompleted));
-    const MainMenuPopup* menu = MainMenuPopup::Instance();
     const Habitat* habitat = EventHabitat();
-    if (menu && menu->habitatScreens && habitat) {
-      auto shown = std::make_shared<bool>(false);
-      auto args = std::make_shared<ArgBundle>();
-      args->AddListner("OnComplete", [shown](const ArgBundle&) { *shown = true; });
-      menu->habitatScreens->CreateViewsForActionsCompleted(*habitat, objective->habitatProgress.ActionsCompleted, args, 0.0f);
+    auto shown = std::make_shared<bool>(false);
+    auto args = std::make_shared<ArgBundle>();
+    args->AddListner("OnComplete", [shown](const ArgBundle&) { *shown = true; });
+    if (habitat && Ports::MainMenu().CreateViewsForActionsCompleted(*habitat, objective->habitatProgress.ActionsCompleted, args)) {
       std::function<bool()> viewsShown = [shown] { return *shown; };
       co_await Engine::Wait::Until(viewsShown);
       co_await Engine::Wait::Seconds(1.0f);
@@ -739,7 +742,7 @@ void TQVEndGameLoop::PlayAgain() {
   const auto activate = [self](bool) {
     if (self) self->ActivateEvent(false);
   };
-  const auto request = [activate] { LeaderboardLink::Request(SerumLeaderboardIdLatest(), activate); };
+  const auto request = [activate] { Ports::Leaderboards().Request(SerumLeaderboardIdLatest(), activate); };
   GameData* hub = GameData::Instance();
   if (!hub || !hub->RequestGetUserInventory([request](auto&&...) { request(); }, true)) request();
 }
@@ -757,8 +760,8 @@ void TQVEndGameLoop::ExitEvent() {
         self->RefreshInventory(true);
       });
     }
-  HabitatManager::Instance().ReturnToBack(true);
-  LeaderboardLink::Request(SerumLeaderboardIdLatest(), nullptr);
+  Ports::Habitats().ReturnToBack(true);
+  Ports::Leaderboards().Request(SerumLeaderboardIdLatest(), nullptr);
 }
 
 void TQVEndGameLoop::ShowLevelStartPopup() {

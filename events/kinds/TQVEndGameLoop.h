@@ -94,6 +94,9 @@ class TQVEndGameLoop : public TQVLeaderboardEvent {
   // "EGLExit_" and the saved cap, "EGLExit_Leg" without one.
   std::string ExitContentKey() const;
 
+  // The loop the leaderboards see: the one created last, while its kind is on.
+  static std::optional<EndGameLoopView> Running();
+
   void ShowLevelStartPopup();
   // The start-up schedule's: the ending popup when the week ended inside the habitat, else the
   // exit screen once per earlier loop version.
@@ -121,6 +124,8 @@ class TQVEndGameLoop : public TQVLeaderboardEvent {
   virtual bool PresentTierReward(const std::string& bundleId, int32_t idx, std::function<void()> onClose);
 
  private:
+  static inline Engine::Ref<TQVEndGameLoop> running_;
+
   void ApplyLoadDataInternal();
   void SwitchToEventHabitat();
   void ReturnFromEventHabitat(bool reload);

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "events/engine/LeaderboardLink.h"
+#include "session/ports/testing/FakeLeaderboards.h"
 #include "events/engine/testing/EventTestSupport.h"
+#include "events/kinds/LiveEventsService.h"
 #include "events/kinds/TQVEndGameLoop.h"
 #include "events/kinds/TQVHabitatReceiver.h"
 #include "events/screens/WidgetEndGameLoop.h"
@@ -24,6 +25,8 @@
 #include "tuning/tables/RewardTableRegistration.h"
 #include "ui/framework/popups/MessageBox.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "models/habitats/HabitatsService.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace Harrowind::TQV::EventSystem {
 namespace {
@@ -69,6 +72,9 @@ std::shared_ptr<LeaderboardInfo> Board(const std::string& id, int32_t version, c
 
 class EndGameLoop : public ::testing::Test {
  protected:
+  // The habitat manager answers its port as in the game.
+  Ports::Testing::ScopedPort<Ports::IHabitats> habitatsPort{std::make_shared<Harrowind::TQV::HabitatsService>()};
+  Ports::Testing::BoundFakeLeaderboards leaderboards;
   explicit EndGameLoop(const std::string& subtasks = R"("Serum", "limit:3", "delay:3")") {
     SupportedContent::SetSessionAsset([] {
       auto content = std::make_shared<SupportedContent>();
@@ -159,6 +165,24 @@ TEST_F(EndGameLoop, FollowsUpdatesOfItsIdOrGroupWhileItsKindIsOn) {
   TQVEventManager::ToggleEvent(TQVEventType::EndGameLoop, false);
   Announce(Board("Serum_99", 5));
   EXPECT_EQ(loop->leaderBoardInfo->version, 4);
+}
+
+// The leaderboards see the loop through the events' port while its kind is on, and none once the
+// loop is gone.
+TEST_F(EndGameLoop, TheLeaderboardsSeeTheLoopWhileItsKindIsOn) {
+  LiveEventsService events;
+  Activate();
+  const auto seen = events.RunningEndGameLoop();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->LeaderBoardId, "Serum_140");
+  EXPECT_EQ(seen->TimeSeconds, loop->TimeSeconds());
+  EXPECT_EQ(seen->Title, "id_event_endgameloop");
+  TQVEventManager::ToggleEvent(TQVEventType::EndGameLoop, false);
+  EXPECT_FALSE(events.RunningEndGameLoop());
+  TQVEventManager::ToggleEvent(TQVEventType::EndGameLoop, true);
+  ASSERT_TRUE(events.RunningEndGameLoop());
+  Engine::Object::DestroyImmediate(loop);
+  EXPECT_FALSE(events.RunningEndGameLoop());
 }
 
 TEST_F(EndGameLoop, ActivationBindsTheVersionAndEntersTheHabitat) {
@@ -314,7 +338,7 @@ TEST_F(EndGameLoop, ASavedCapBelowTheLevelCapLeavesTheLoopOnPlayAgain) {
 TEST_F(EndGameLoop, PlayAgainActivatesOnTheNewVersionEvenWhenTheRequestFails) {
   Activate();
   std::vector<std::string> requested;
-  LeaderboardLink::request = [&](const std::string& id, LeaderboardLink::Answered done) {
+  leaderboards->request = [&](const std::string& id, Ports::ILeaderboards::Answered done) {
     requested.push_back(id);
     Announce(Board(id, 13));
     done(true);
@@ -322,10 +346,9 @@ TEST_F(EndGameLoop, PlayAgainActivatesOnTheNewVersionEvenWhenTheRequestFails) {
   loop->PlayAgain();
   EXPECT_EQ(requested, std::vector<std::string>{"Serum_140"});
   EXPECT_EQ(Record()["lId"].asInt(), 13);
-  LeaderboardLink::request = [](const std::string&, LeaderboardLink::Answered done) { done(false); };
+  leaderboards->request = [](const std::string&, Ports::ILeaderboards::Answered done) { done(false); };
   loop->PlayAgain();
   EXPECT_EQ(Record()["lId"].asInt(), 13) << "the known board of the same version activates again";
-  LeaderboardLink::request = nullptr;
 }
 
 TEST_F(EndGameLoop, AtTheLoopLimitPlayShowsTheLimitMessageOnce) {
@@ -349,7 +372,7 @@ TEST_F(EndGameLoop, DebugForcesItsVersionTakesCheatsAndHearsNewVersions) {
   Activate();
   runtime.RunFrames(1);  // started: it listens to its messages
   std::vector<std::string> requested;
-  LeaderboardLink::request = [&](const std::string& id, LeaderboardLink::Answered done) {
+  leaderboards->request = [&](const std::string& id, Ports::ILeaderboards::Answered done) {
     requested.push_back(id);
     Announce(Board(id, 20 + static_cast<int32_t>(requested.size())));
     done(true);
@@ -366,7 +389,6 @@ TEST_F(EndGameLoop, DebugForcesItsVersionTakesCheatsAndHearsNewVersions) {
   ASSERT_TRUE(loop->IsActivated());
   EXPECT_FALSE(Record().hasKey("cap")) << "the legacy loop has no cap";
   EXPECT_FALSE(Record().hasKey("sid"));
-  LeaderboardLink::request = nullptr;
 
   root->AddComponent<UI::WidgetManager>();
   UI::WidgetManager* widgets = UI::WidgetManager::Instance();

@@ -80,7 +80,7 @@ bool TQVLeaderboardEvent::ActivateEvent(bool force) {
   (*record)[EventKeys::MarkDate].SetasLong(TimestampHelper::CurrentUTCTimestamp());
   if (leaderBoardInfo->nextReset)
     (*record)[EventKeys::EndDate].SetasLong(TimestampHelper::GetTimestamp(leaderBoardInfo->nextReset).value_or(0));
-  LeaderboardLink::Commits(leaderBoardInfo->id);
+  Ports::Leaderboards().Commits(leaderBoardInfo->id);
   IsDirty = true;
   return true;
 }

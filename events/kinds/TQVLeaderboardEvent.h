@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "events/engine/LeaderboardLink.h"
+#include "session/ports/LeaderboardsPort.h"
 #include "events/engine/TQVTimeBaseEvent.h"
 #include "platform/engine/Routine.h"
 

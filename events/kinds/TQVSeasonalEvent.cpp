@@ -34,6 +34,8 @@
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/mainmenu/EventHabitatPlay.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "session/ports/MainMenuPort.h"
+#include "session/ports/HabitatsPort.h"
 
 namespace Harrowind::TQV::EventSystem {
 
@@ -144,7 +146,7 @@ void TQVSeasonalEvent::ResetEvent(bool forcerenew) {
 
 Engine::Routine TQVSeasonalEvent::ReturnNextFrame() {
   co_await Engine::Wait::NextFrame();
-  HabitatManager::Instance().ReturnToBack(false);
+  Ports::Habitats().ReturnToBack(false);
 }
 
 std::string TQVSeasonalEvent::FindMissingData() const {
@@ -231,7 +233,7 @@ bool TQVSeasonalEvent::ActivateEvent(bool force) {
       (*record)[EventKeys::Enter].SetasInt(EnterFirst);
       IsDirty = true;
     }
-    HabitatManager::Instance().SwitchHabitat(&eventHabitat, &habitatProgress, true);
+    Ports::Habitats().SwitchHabitat(&eventHabitat, &habitatProgress, true);
   }
   return true;
 }
@@ -242,7 +244,7 @@ void TQVSeasonalEvent::ExitEvent() {
     manager->onPreEventCheck.AddListener(this, "RefreshInventory", [](const std::string&) {
       AccountService::Instance().GetUserInventory(nullptr);
     });
-  HabitatManager::Instance().ReturnToBack(true);
+  Ports::Habitats().ReturnToBack(true);
 }
 
 void TQVSeasonalEvent::DeactiveEvent() {
@@ -352,7 +354,7 @@ void TQVSeasonalEvent::ShowExpiredMessageBox(int32_t) {
     self->expiredMsgBox = false;
     self->isExpiredEvent = false;
     self->DeactiveEvent();
-    if (HabitatManager::IsCurrentHabitat(self->eventHabitat.GroupId)) HabitatManager::Instance().ReturnToBack(true);
+    if (HabitatManager::IsCurrentHabitat(self->eventHabitat.GroupId)) Ports::Habitats().ReturnToBack(true);
   });
   OpenPopup(setting->endingPopup, std::move(args));
 }
@@ -449,14 +451,15 @@ void TQVSeasonalEvent::ProgressBarStep() {
 
 void TQVSeasonalEvent::OnPostUpdate(UI::IEventUIFrame* frame, Option option) {
   if (option == Option::HoldPostUpdate || !frame || !IsInside()) return;
-  MainMenuPopup* menu = MainMenuPopup::Instance();
-  const std::string group = menu && menu->CurrentHabitat ? menu->CurrentHabitat->GroupId : std::string();
-  if (menu && (group == "DudavOrur" || group == "DwimbleLagoon") && menu->seasonalProgressBar) {
-    if (auto* bar = menu->seasonalProgressBar->GetComponent<UI::EventProgressBar>()) {
+  Ports::IMainMenu& menu = Ports::MainMenu();
+  const std::string group = menu.CurrentHabitatGroup().value_or("");
+  Engine::GameObject* progressBar = menu.SeasonalProgressBar();
+  if ((group == "DudavOrur" || group == "DwimbleLagoon") && progressBar) {
+    if (auto* bar = progressBar->GetComponent<UI::EventProgressBar>()) {
       const auto smallWins = SmallWinlist();
       bar->InIt(m_currStep, m_maxStep, smallWins ? &*smallWins : nullptr);
     }
-    menu->seasonalProgressBar->SetActive(true);
+    progressBar->SetActive(true);
     Rx::MessageBroker::Default().Publish(SeasonalDecorationEnter{});
   }
   if (IsSmallWin() && !IsCompleted()) CheckSmallWin();
@@ -485,7 +488,7 @@ void TQVSeasonalEvent::OnPostUpdate(UI::IEventUIFrame* frame, Option option) {
                                           if (target) target->CloseEventView();
                                         } else {
                                           self->closingWidgetAnimation = true;
-                                          HabitatManager::Instance().ReturnToBack(true);
+                                          Ports::Habitats().ReturnToBack(true);
                                         }
                                       },
                                       0.0f));

@@ -22,6 +22,8 @@
 #include "ui/framework/popups/UILockHandler.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "session/ports/MainMenuPort.h"
+#include "session/ports/HabitatsPort.h"
 
 // The seasonal event's rewards: the small wins, the participant reward and the completion flow
 // that finishes the habitat and pays the final row.
@@ -80,11 +82,10 @@ void TQVSeasonalEvent::CheckSmallWin() {
 }
 
 void TQVSeasonalEvent::CheckRewardFirstPlay() {
-  const MainMenuPopup* menu = MainMenuPopup::Instance();
   const UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
   const bool scheduled = popups && popups->ScheduledPopupCount() > 0;
   const auto table = SeasonalReward();
-  if (!((HasParticipantReward() && menu && menu->IsInitialized) || scheduled) || IsRunningAnimation || !table) return;
+  if (!((HasParticipantReward() && Ports::MainMenu().IsInitialized()) || scheduled) || IsRunningAnimation || !table) return;
   const SeasonalReward::Data* row = table->GetReward(0);
   if (!row) return;
   IsRunningAnimation = true;
@@ -127,7 +128,7 @@ Engine::Routine TQVSeasonalEvent::StartRewardRoutine(UI::IEventUIFrame*, std::fu
   if (IsRunningAnimation) co_return;
   IsRunningAnimation = true;
   auto loaded = std::make_shared<bool>(false);
-  const std::shared_ptr<const Habitat> habitat = HabitatManager::Instance().eventHabitat;
+  const std::shared_ptr<const Habitat> habitat = Ports::Habitats().EventHabitat();
   auto& broker = Rx::MessageBroker::Default();
   if (habitat) broker.Publish(BuildHabitatViewEvents::OpenEvent{});
   co_await Engine::Wait::Seconds(time);

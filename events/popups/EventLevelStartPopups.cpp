@@ -19,6 +19,7 @@
 #include "session/ports/AudioPort.h"
 #include "ui/level/start/PreboosterAd.h"
 #include "session/ports/MainMenuPort.h"
+#include "session/ports/HabitatsPort.h"
 
 namespace Harrowind::TQV {
 
@@ -360,7 +361,7 @@ void SeasonalEventLevelStartPopup::OnLoadLevelComplete(bool, MatchThree::LevelDa
 
 void EndGameLoopLevelStartPopup::OnCreate() {
   LevelStartPopup::OnCreate();
-  if (rankButtonFrame) rankButtonFrame->SetActive(HabitatManager::Instance().IsEventHabitat());
+  if (rankButtonFrame) rankButtonFrame->SetActive(Ports::Habitats().IsEventHabitat());
   if (rankButton) rankButton->onClick.AddListener([this] { OnClickRankButton(); });
 }
 

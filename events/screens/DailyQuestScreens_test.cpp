@@ -29,7 +29,7 @@
 #include "ui/framework/popups/PopupFrame.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "ui/framework/popups/PopupService.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "session/ports/testing/FakeScreens.h"
 #include "session/ports/PopupsPort.h"
 #include "session/account/testing/OfflineTestAccount.h"

@@ -17,6 +17,7 @@
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "session/ports/AudioPort.h"
+#include "session/ports/HabitatsPort.h"
 
 namespace Harrowind::TQV {
 
@@ -152,7 +153,7 @@ void ExitToMainMenuPopup::CloseButtonListner(Engine::Button* button, bool add) {
 void ExitToMainMenuPopup::OnQuit() {
   if (quitButton) quitButton->onClick.RemoveAllListeners();
   CloseAnimation();
-  HabitatManager::Instance().ReturnToBack(true);
+  Ports::Habitats().ReturnToBack(true);
 }
 
 void ExitToMainMenuPopup::DestroyPanel() {

@@ -23,6 +23,8 @@
 #include "session/player/PlayerData.h"
 #include "session/player/testing/RecordingAccountService.h"
 #include "ui/framework/popups/PopupTemplates.h"
+#include "models/habitats/HabitatsService.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -42,6 +44,8 @@ class ScreenLoop : public EventSystem::Testing::TestTimeEvent {
 
 class LoopScreens : public ::testing::Test {
  protected:
+  // The habitat manager answers its port as in the game.
+  Ports::Testing::ScopedPort<Ports::IHabitats> habitatsPort{std::make_shared<Harrowind::TQV::HabitatsService>()};
   LoopScreens() : runtime(0.02) {
     UseOfflineTestAccount<RecordingAccountService>(account);
     hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();

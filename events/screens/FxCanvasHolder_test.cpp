@@ -10,7 +10,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Text.h"
 #include "session/hub/GameManager.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
 #include "session/ports/testing/ScopedPort.h"

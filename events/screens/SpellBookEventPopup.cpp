@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "events/engine/LeaderboardLink.h"
+#include "session/ports/LeaderboardsPort.h"
 #include "events/engine/RewardHelper.h"
 #include "foundation/data/DateUtils.h"
 #include "platform/engine/Debug.h"
@@ -118,7 +118,7 @@ void SpellBookEventPopup::OnPlayButtonClick() {
   Ports::MainMenu().LeaderboardButtonClick();
   const PlayerData* player = Player();
   if (player == nullptr || !player->SpellbookStatus) return;
-  const auto board = Harrowind::TQV::LeaderboardLink::NewestInGroup(player->SpellbookStatus->GroupId);
+  const auto board = Ports::Leaderboards().NewestInGroup(player->SpellbookStatus->GroupId);
   UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
   if (!board || popups == nullptr) return;
   auto args = std::make_shared<ArgBundle>();

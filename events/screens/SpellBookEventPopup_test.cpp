@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "events/engine/LeaderboardLink.h"
+#include "session/ports/testing/FakeLeaderboards.h"
 #include "events/engine/testing/EventTestSupport.h"
 #include "events/screens/SpellBookTemplates.h"
 #include "foundation/data/DateUtils.h"
@@ -29,6 +29,7 @@ class SpellBookPopup : public Testing::LevelStartTest {
  protected:
   // The main menu answers its port as in the game.
   Ports::Testing::ScopedPort<Ports::IMainMenu> mainMenuPort{std::make_shared<Harrowind::TQV::MainMenuService>()};
+  Ports::Testing::BoundFakeLeaderboards leaderboards;
   SpellBookPopup() {
     SpellBookTemplates::Register(*manager->popupPrefabGroup);
     account->loginServerTime = At(kLogin);
@@ -36,7 +37,6 @@ class SpellBookPopup : public Testing::LevelStartTest {
     const auto constants = TuningData::Instance().Get<TitleConstants>();
     SelectLevel(constants ? constants->LeaderboardUnlockLevel : TitleConstants().LeaderboardUnlockLevel);
   }
-  ~SpellBookPopup() override { LeaderboardLink::newestInGroup = nullptr; }
 
   SpellBookEventPopup* Show(std::shared_ptr<ArgBundle> args) {
     SpellBookEventPopup* shown = nullptr;
@@ -136,9 +136,7 @@ TEST_F(SpellBookPopup, WithoutPlayLevelTheButtonShowsTheLeaderboardAndASecondCop
   auto board = std::make_shared<LeaderboardInfo>();
   board->version = 5;
   board->nextReset = At(kLogin + 600);
-  LeaderboardLink::newestInGroup = [board](const std::string& group) {
-    return group == "DavudAzOvuvudu" ? board : nullptr;
-  };
+  leaderboards->newest["DavudAzOvuvudu"] = board;
   SpellBookEventPopup* popup = Show(ResetAt(kLogin + 60));
   ASSERT_NE(popup, nullptr);
   popup->OnPlayButtonClick();

@@ -19,7 +19,7 @@
 #include "session/hub/ITutorialManager.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "ui/framework/popups/UILockHandler.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"

@@ -20,6 +20,7 @@
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/rewardpanels/UIAnimationHelper.h"
 #include "ui/legacy/UIManager.h"
+#include "session/ports/HabitatsPort.h"
 
 namespace Harrowind::TQV::UI {
 
@@ -35,7 +36,7 @@ void WidgetSeasonalEvent::Start() {
   if (IsInsideHabitat()) {
     if (container) container->ExecuteInvoke("show exit");
     if (buttonIcon) {
-      const std::shared_ptr<const Habitat> home = HabitatManager::Instance().returnHabitat();
+      const std::shared_ptr<const Habitat> home = Ports::Habitats().ReturnHabitat();
       if (home && !home->spriteCharacterIcon.empty()) buttonIcon->sprite = Engine::SpriteCatalog::Find(home->spriteCharacterIcon);
     }
   }

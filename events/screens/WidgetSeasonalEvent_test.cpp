@@ -12,12 +12,16 @@
 #include "ui/framework/popups/UILockHandler.h"
 #include "ui/framework/rewardpanels/RewardPanelTemplates.h"
 #include "ui/framework/rewardpanels/UIAnimationHelper.h"
+#include "models/habitats/HabitatsService.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace Harrowind::TQV::UI {
 namespace {
 
 class SeasonalFlyOut : public ::testing::Test {
  protected:
+  // The habitat manager answers its port as in the game.
+  Ports::Testing::ScopedPort<Ports::IHabitats> habitatsPort{std::make_shared<Harrowind::TQV::HabitatsService>()};
   SeasonalFlyOut() : runtime(0.02) {
     RewardPanelTemplates::Register();
     EventWidgetTemplates::RegisterIconCollectorHolder();

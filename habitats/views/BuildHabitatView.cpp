@@ -29,6 +29,7 @@
 #include "ui/framework/popups/UIPopupManager.h"
 #include "session/ports/AudioPort.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "session/ports/MainMenuPort.h"
 
 namespace Harrowind::TQV {
 
@@ -117,7 +118,7 @@ void BuildHabitatView::Awake() {
   broker.Receive<HabitatProgress::HabitatUnlockedEvent>()
       .Subscribe([](const HabitatProgress::HabitatUnlockedEvent& e) {
         LogHabitatEvent("Habitat_Unlock", e.HabitatId);
-        if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->UnlockNewEpisode(e);
+        Ports::MainMenu().UnlockNewEpisode(e);
       })
       .AddTo(*subscriptions_);
   broker.Receive<HabitatProgress::HabitatUpgradedEvent>()
@@ -445,11 +446,8 @@ Engine::Routine BuildHabitatView::UpgradeStory(HabitatProgress::HabitatUpgradedE
 }
 
 void BuildHabitatView::StartCompletionSequence(const std::string& habitatId) {
-  MainMenuPopup* menu = MainMenuPopup::Instance();
-  if (menu != nullptr) {
-    menu->HideHomeHud();
-    menu->episodeComplete = true;
-  }
+  Ports::MainMenu().HideHomeHud();
+  Ports::MainMenu().SetEpisodeComplete(true);
   auto args = std::make_shared<ArgBundle>();
   const Engine::Ref<BuildHabitatView> self(this);
   args->PutListner("OnClose", [self, habitatId](const ArgBundle&) {
@@ -470,10 +468,8 @@ Engine::Routine BuildHabitatView::RewardRoutine(std::string habitatId, float del
     const auto constants = TuningData::Instance().Get<TitleConstants>();
     const int32_t unlockLevel = constants ? constants->CollectiblesUnlockLevel : 0;
     if (habitat->Reward.empty()) {
-      if (MainMenuPopup* menu = MainMenuPopup::Instance()) {
-        menu->episodeComplete = false;
-        menu->ShowHomeHud();
-      }
+      Ports::MainMenu().SetEpisodeComplete(false);
+      Ports::MainMenu().ShowHomeHud();
     } else if (SelectedLevel() < unlockLevel) {
       auto args = std::make_shared<ArgBundle>();
       args->PutString("Reward", habitat->Reward);
@@ -502,7 +498,7 @@ Engine::Routine BuildHabitatView::RewardRoutine(std::string habitatId, float del
       else grant(storyKey, false);
     }
   }
-  if (MainMenuPopup* menu = MainMenuPopup::Instance()) menu->episodeComplete = false;
+  Ports::MainMenu().SetEpisodeComplete(false);
   co_await Engine::Wait::NextFrame();
 }
 

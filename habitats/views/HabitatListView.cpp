@@ -22,6 +22,7 @@
 #include "session/ports/AudioPort.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/MenuTexts.h"
+#include "session/ports/MainMenuPort.h"
 
 namespace Harrowind::TQV {
 
@@ -374,8 +375,7 @@ void HabitatListView::ScrolItemToCenterView(Engine::RectTransform* activedItem) 
 void HabitatListView::OnItemClicked(const std::string& habitatId) {
   Ports::Audio().PlayButtonSound();
   HabitatProgress* progress = Progress();
-  MainMenuPopup* menu = MainMenuPopup::Instance();
-  if (progress == nullptr || menu == nullptr || progress->CurrentHabitat != habitatId) return;
+  if (progress == nullptr || !Ports::MainMenu().IsOpen() || progress->CurrentHabitat != habitatId) return;
   const TuningData* store = TuningData::InstanceOrNull();
   const auto list = store ? store->HabitatList() : nullptr;
   const Habitat* habitat = list ? list->GetHabitat(habitatId) : nullptr;
@@ -388,7 +388,7 @@ void HabitatListView::OnItemClicked(const std::string& habitatId) {
   args->PutObject("actionItems", HabitatProgress::GetOfferedActions(*habitat, record ? *record : empty));
   args->PutObject("habitat", *habitat);
   if (auto* popups = UISystem::UIPopupManager::Current()) popups->ShowPopup("Harrowind.TQV.EpisodeProgress", nullptr, args, false);
-  menu->HomeButtonClick();
+  Ports::MainMenu().HomeButtonClick();
 }
 
 // --- adapter

@@ -307,7 +307,7 @@ void HabitatRewardsPopup::InitializeSticker() {
         image->gameObject()->SetActive(true);
       }, Loader::Response::None);
     }
-  if (MainMenuPopup* menu = MainMenuPopup::Instance(); menu != nullptr && menu->playButtonFrame) menu->playButtonFrame->SetActive(false);
+  Ports::MainMenu().ShowPlayButton(false);
 }
 
 void HabitatRewardsPopup::InitializeCharacter() {
@@ -392,24 +392,17 @@ void HabitatRewardsPopup::CheckStory(std::function<void()> completion) {
 
 void HabitatRewardsPopup::AfterStickerFlight(std::string storyKey, std::string collectionId) {
   const auto stickerStories = [collectionId] {
-    MainMenuPopup* menu = MainMenuPopup::Instance();
-    if (menu == nullptr) return;
-    menu->CheckStickerStory([collectionId] {
-      MainMenuPopup* shown = MainMenuPopup::Instance();
+    Ports::MainMenu().CheckStickerStory([collectionId] {
       ITutorialManager* tutorial = ITutorialManager::Current();
-      if (tutorial != nullptr && tutorial->Trigger(TutorialTriggerType::stickerReward, collectionId) && shown != nullptr) {
-        const std::function<bool()> running = [] {
+      if (tutorial != nullptr && tutorial->Trigger(TutorialTriggerType::stickerReward, collectionId) &&
+          Ports::MainMenu().IsOpen()) {
+        Ports::MainMenu().ShowPlayButtonAfter([] {
           const ITutorialManager* live = ITutorialManager::Current();
           return live != nullptr && live->IsRunning();
-        };
-        const Engine::Ref<MainMenuPopup> ref(shown);
-        shown->StartRoutine([](std::function<bool()> busy, Engine::Ref<MainMenuPopup> owner) -> Engine::Routine {
-          co_await Engine::Wait::While(busy);
-          if (owner && owner->playButtonFrame) owner->playButtonFrame->SetActive(true);
-        }(running, ref));
+        });
         return;
       }
-      if (shown != nullptr && shown->playButtonFrame) shown->playButtonFrame->SetActive(true);
+      Ports::MainMenu().ShowPlayButton(true);
     });
   };
   const GameManager* app = GameManager::Instance();

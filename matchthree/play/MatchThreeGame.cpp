@@ -12,7 +12,6 @@
 #include "matchthree/mechanics/bees/Bees.h"
 #include "matchthree/mechanics/generator/BoardGenerator.h"
 #include "matchthree/mechanics/history/LevelHistory.h"
-#include "matchthree/mechanics/history/PlayerHistoryHooks.h"
 #include "matchthree/mechanics/power/PowerTileHandler.h"
 #include "matchthree/play/ILevelHud.h"
 #include "matchthree/play/MatchFXController.h"
@@ -339,42 +338,6 @@ std::optional<EColorType> MatchThreeGame::PaletteFinalColor(const TileCoordinate
   const MagicalPallete* palette = block != nullptr ? MagicalPallete::Of(*block) : nullptr;
   if (palette == nullptr || palette->finalColor == EColorType::None) return std::nullopt;
   return palette->finalColor;
-}
-
-// ---- the level history's view of the level
-
-void MatchThreeGame::InstallPlayerHistoryHooks(PlayerHistoryHooks& hooks) {
-  hooks.totalSpendMoves = [] {
-    const MatchThreeGame* game = Instance();
-    return game != nullptr ? game->totalSpendMoves : 0;
-  };
-  hooks.isBoardSpawningSpellbook = [] {
-    const MatchThreeGame* game = Instance();
-    return game != nullptr && game->moveState() == MatchThreeState::SpawnSpellbook;
-  };
-  hooks.levelProgress = [] {
-    const MatchThreeGame* game = Instance();
-    return game != nullptr ? game->LevelProgress() : 0.0f;
-  };
-  hooks.subscribeLevelProgress = [](std::function<void()> onReport) {
-    const MatchThreeGame* game = Instance();
-    MatchThreeObjectivesManager* manager = game != nullptr ? game->objectives() : nullptr;
-    if (manager == nullptr) return Rx::Disposable();
-    const auto token = manager->OnUpdateLevelProgress.Add([onReport](float) {
-      if (onReport) onReport();
-    });
-    return Rx::Disposable::Create([owner = Engine::Ref<MatchThreeObjectivesManager>(manager), token] {
-      if (MatchThreeObjectivesManager* live = owner.get()) live->OnUpdateLevelProgress.Remove(token);
-    });
-  };
-  hooks.subscribeRemainingLimit = [](std::function<void(int32_t)> onChange) {
-    MatchThreeGame* game = Instance();
-    if (game == nullptr) return Rx::Disposable();
-    const auto token = game->onChangeRemainingLimit.Add(std::move(onChange));
-    return Rx::Disposable::Create([owner = Engine::Ref<MatchThreeGame>(game), token] {
-      if (MatchThreeGame* live = owner.get()) live->onChangeRemainingLimit.Remove(token);
-    });
-  };
 }
 
 }  // namespace Harrowind::TQV::MatchThree

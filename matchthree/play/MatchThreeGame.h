@@ -39,7 +39,6 @@ class ITQVObjectiveOverride;
 }
 
 namespace Harrowind::TQV {
-struct PlayerHistoryHooks;
 class ITutorialManager;
 }
 
@@ -367,7 +366,6 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public M
   void MoveBees();
 
   // What the level history and the booster hints read of the running level.
-  static void InstallPlayerHistoryHooks(PlayerHistoryHooks& hooks);
 
   // ---- effects, sounds and boosters of the board (MatchThreeGameEffects.cpp)
   void DispatchParticleEffects() override;

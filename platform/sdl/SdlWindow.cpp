@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/RenderPass.h"
@@ -132,7 +134,9 @@ bool HandleWindowEvent(const SDL_Event& event, Runtime& runtime, bool& minimised
 }  // namespace
 
 int RunWindow(const WindowOptions& options) {
-  Runtime runtime;
+  std::optional<Runtime> realTime;
+  if (options.virtualClock == nullptr) realTime.emplace();
+  Runtime& runtime = options.virtualClock != nullptr ? *options.virtualClock : *realTime;
   Screen screen;
   if (!screen.Open(options)) {
     Debug::LogError("the window could not be opened");
@@ -160,6 +164,7 @@ int RunWindow(const WindowOptions& options) {
       input.Handle(event);
     }
     if (closing || Application::quitRequested()) break;
+    if (options.beforeFrame && !options.beforeFrame()) break;
     if (minimised && !Application::runInBackground) {
       // Asleep: no frames, and the time away does not arrive as one long frame.
       SDL_WaitEventTimeout(nullptr, 100);
@@ -168,6 +173,10 @@ int RunWindow(const WindowOptions& options) {
       continue;
     }
 
+    if (options.virtualClock != nullptr) {
+      options.virtualClock->RunFrames(1);
+      continue;
+    }
     const Uint64 now = SDL_GetPerformanceCounter();
     const float dt = frame == 0 ? 1.0f / 60.0f : static_cast<float>(static_cast<double>(now - last) / frequency);
     last = now;
@@ -182,6 +191,7 @@ int RunWindow(const WindowOptions& options) {
     }
   }
 
+  if (options.afterLastFrame) options.afterLastFrame();
   int exitCode = 0;
   if (!options.screenshotPath.empty() && !device.SaveScreenshot(options.screenshotPath)) exitCode = 1;
   runtime.Quit();

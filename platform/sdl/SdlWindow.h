@@ -14,6 +14,10 @@
 #include <optional>
 #include <string>
 
+namespace Engine {
+class HeadlessRuntime;
+}
+
 namespace Engine::Sdl {
 
 struct WindowOptions {
@@ -31,6 +35,13 @@ struct WindowOptions {
   // Called once the runtime and the devices are in place, before the first frame: register the
   // scenes and load the first one here.
   std::function<void()> boot;
+  // An automated run's clock: its fixed-step frames on the virtual clock, drawn in the window one
+  // after another as fast as they go, in place of frames with the real time between them.
+  HeadlessRuntime* virtualClock = nullptr;
+  // Called before each frame; false ends the run (an automated player that is done).
+  std::function<bool()> beforeFrame;
+  // Called once after the last frame, before the screenshot and the quit.
+  std::function<void()> afterLastFrame;
 };
 
 // Runs the game; returns the process's exit code: 0 after a clean end, 1 when no window could be

@@ -95,6 +95,30 @@ bool RemoveIfStale(const std::filesystem::directory_entry& entry) {
   return std::filesystem::remove(entry.path(), error);
 }
 
+// Every byte to `fd`; false on an error other than an interruption.
+bool WriteAll(int fd, std::string_view bytes) {
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    written += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void WriteInPlace(const std::string& path, std::string_view bytes, unsigned mode) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
+  if (fd < 0) Fail("cannot create", path);
+  if (!WriteAll(fd, bytes)) {
+    ::close(fd);
+    Fail("cannot write", path);
+  }
+  if (::close(fd) != 0) Fail("cannot write", path);
+}
+
 }  // namespace
 
 bool IsTemporaryName(std::string_view fileName) {
@@ -141,6 +165,17 @@ void Write(const std::string& path, std::string_view bytes, unsigned mode, Flush
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
   }
+  bool scratch = false;
+  if (flush == Flush::Deferrable) {
+    const std::lock_guard<std::mutex> hold(Deferral().lock);
+    scratch = InScratch(Deferral(), path);
+  }
+  if (scratch) {
+    // A throwaway file is written over in place: no temporary, no folder sweep and no rename,
+    // whose replacing of a file the file system may write back at once.
+    WriteInPlace(path, bytes, mode);
+    return;
+  }
   // What a write stopped half-way left would otherwise pile up, one more at each such stop.
   RemoveStaleTemporaries(path);
   // Each write has its own temporary name, so two writers of one file never share a half-written one.
@@ -154,25 +189,17 @@ void Write(const std::string& path, std::string_view bytes, unsigned mode, Flush
   }
   if (fd < 0) Fail("cannot create", temp);
   ::fchmod(fd, static_cast<mode_t>(mode));
-  size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      Fail("cannot write", temp);
-    }
-    written += static_cast<size_t>(n);
+  if (!WriteAll(fd, bytes)) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    Fail("cannot write", temp);
   }
   bool deferred = false;
-  bool scratch = false;
   if (flush == Flush::Deferrable) {
     const std::lock_guard<std::mutex> hold(Deferral().lock);
-    scratch = InScratch(Deferral(), path);
-    deferred = Deferral().on && !scratch;
+    deferred = Deferral().on;
   }
-  if ((!deferred && !scratch && !FlushFile(fd)) || ::close(fd) != 0) {
+  if ((!deferred && !FlushFile(fd)) || ::close(fd) != 0) {
     ::unlink(temp.c_str());
     Fail("cannot flush", temp);
   }
@@ -196,7 +223,7 @@ void Write(const std::string& path, std::string_view bytes, unsigned mode, Flush
       ::close(written);
     }
   }
-  if ((!deferred && !scratch) || missedTheFlush) FlushFolder(folder);
+  if (!deferred || missedTheFlush) FlushFolder(folder);
 }
 
 void SkipFlushesIn(const std::string& folder) {

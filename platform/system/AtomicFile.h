@@ -28,8 +28,8 @@ void DeferFlushes();
 // writes flush at once again. How many files it flushed.
 size_t FlushDeferred();
 // A folder of throwaway files (a run's own copy of a data folder, removed when it ends): from now
-// on deferrable writes inside it are renamed into place and never flushed, as no loss of them can
-// cost anyone anything. Writes asking for Flush::Now are flushed still. An empty path ends it.
+// on deferrable writes inside it are written over in place and never flushed, as no loss of them
+// can cost anyone anything. Writes asking for Flush::Now are flushed still. An empty path ends it.
 void SkipFlushesIn(const std::string& folder);
 // The flushes made since the program started (one per file or folder).
 int64_t Flushes();

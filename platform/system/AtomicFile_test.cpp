@@ -1,6 +1,8 @@
 #include "platform/system/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -202,6 +204,16 @@ TEST_F(AtomicFileTest, WritesInAThrowawayFolderAreNotFlushed) {
   std::string bytes;
   EXPECT_TRUE(A::Read((scratch / "data" / "a.json").string(), bytes));
   EXPECT_EQ(bytes, "a");
+  // Written over in place, shorter, with no temporary beside it.
+  struct stat first {}, second {};
+  ASSERT_EQ(::stat((scratch / "b.json").c_str(), &first), 0);
+  A::Write((scratch / "b.json").string(), "");
+  A::Write((scratch / "b.json").string(), "x");
+  ASSERT_EQ(::stat((scratch / "b.json").c_str(), &second), 0);
+  EXPECT_EQ(first.st_ino, second.st_ino);
+  EXPECT_TRUE(A::Read((scratch / "b.json").string(), bytes));
+  EXPECT_EQ(bytes, "x");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch), std::filesystem::directory_iterator()), 2);
 
   // Outside it, a folder whose name only begins the same, and a write that asks: flushed.
   before = A::Flushes();

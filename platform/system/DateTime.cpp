@@ -176,6 +176,15 @@ void GetDate(int64_t ticks, int32_t& year, int32_t& month, int32_t& day, int32_t
   day = n - days[m - 1] + 1;
 }
 
+struct CivilDate {
+  int32_t year = 0, month = 0, day = 0, dayOfYear = 0;
+};
+CivilDate DateOf(int64_t ticks) {
+  CivilDate date;
+  GetDate(ticks, date.year, date.month, date.day, date.dayOfYear);
+  return date;
+}
+
 DateTime AddUnits(const DateTime& d, double value, int64_t ticksPerUnit) {
   const double millis = value * (static_cast<double>(ticksPerUnit) / TimeSpan::TicksPerMillisecond);
   const double rounded = millis + (millis >= 0 ? 0.5 : -0.5);
@@ -236,26 +245,10 @@ DateTime DateTime::UtcNow() { return DateTime(Clock::UtcNowTicks(), DateTimeKind
 DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
 DateTime DateTime::Today() { return Now().Date(); }
 
-int32_t DateTime::Year() const {
-  int32_t y, m, d, doy;
-  GetDate(ticks_, y, m, d, doy);
-  return y;
-}
-int32_t DateTime::Month() const {
-  int32_t y, m, d, doy;
-  GetDate(ticks_, y, m, d, doy);
-  return m;
-}
-int32_t DateTime::Day() const {
-  int32_t y, m, d, doy;
-  GetDate(ticks_, y, m, d, doy);
-  return d;
-}
-int32_t DateTime::DayOfYear() const {
-  int32_t y, m, d, doy;
-  GetDate(ticks_, y, m, d, doy);
-  return doy;
-}
+int32_t DateTime::Year() const { return DateOf(ticks_).year; }
+int32_t DateTime::Month() const { return DateOf(ticks_).month; }
+int32_t DateTime::Day() const { return DateOf(ticks_).day; }
+int32_t DateTime::DayOfYear() const { return DateOf(ticks_).dayOfYear; }
 
 DateTime DateTime::AddMilliseconds(double v) const { return AddUnits(*this, v, TimeSpan::TicksPerMillisecond); }
 DateTime DateTime::AddSeconds(double v) const { return AddUnits(*this, v, TimeSpan::TicksPerSecond); }

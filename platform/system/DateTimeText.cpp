@@ -82,6 +82,7 @@ std::string FormatCustom(const DateTime& d, std::string_view f) {
   out.reserve(f.size() + 8);
   size_t i = 0;
   while (i < f.size()) {
+    if (Detail::TakeLiteral(f, i, out)) continue;
     const char c = f[i];
     const size_t n = RunLength(f, i);
     switch (c) {
@@ -142,11 +143,6 @@ std::string FormatCustom(const DateTime& d, std::string_view f) {
         if (d.Kind() == DateTimeKind::Utc) out += "Z";
         else if (d.Kind() == DateTimeKind::Local) out += OffsetText(d.LocalOffset().Ticks(), 3);
         i += 1;
-        break;
-      case '\'':
-      case '"':
-      case '\\':
-        Detail::AppendLiteral(f, i, out);
         break;
       case '%':
         if (i + 1 >= f.size() || f[i + 1] == '%') BadFormat();

@@ -41,6 +41,7 @@ std::string Custom(const TimeSpan& t, std::string_view f) {
   std::string out;
   size_t i = 0;
   while (i < f.size()) {
+    if (Detail::TakeLiteral(f, i, out)) continue;
     const char c = f[i];
     size_t run = 1;
     while (i + run < f.size() && f[i + run] == c) ++run;
@@ -70,11 +71,6 @@ std::string Custom(const TimeSpan& t, std::string_view f) {
         i += run;
         break;
       }
-      case '\'':
-      case '"':
-      case '\\':
-        Detail::AppendLiteral(f, i, out);
-        break;
       case '%':
         ++i;
         break;

@@ -18,6 +18,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"
+#include "session/ports/PushRegistrationPort.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/tables/ABVariables.h"
 #include "session/account/IAccountService.h"
@@ -46,6 +47,12 @@ std::string Localized(const std::string& key) {
 System::DateTime UtcNow() { return System::DateTime::UtcNow(); }
 
 double SecondsBetween(const System::DateTime& from, const System::DateTime& to) { return (to - from).TotalSeconds(); }
+
+// The session's backend player id; empty before a login.
+std::string SessionUserId() {
+  const GameData* hub = GameData::Instance();
+  return hub != nullptr ? hub->UserId.Value().value_or("") : std::string();
+}
 
 }  // namespace
 
@@ -259,7 +266,7 @@ void GameNotifications::OnFirebaseInitialized() {
         notifications->pushToken = token;
         // Attribution takes the token when it starts; one that comes after that start is handed on now.
         if (Vendors::SessionAttribution::IsStarted()) Vendors::SessionAttribution::SetDeviceToken(token);
-        notifications->playFabId = sessionUserId ? sessionUserId() : std::string();
+        notifications->playFabId = SessionUserId();
         notifications->RegisterForPush();
       },
       [](const std::string& message) { Engine::Debug::Log("Push message received: " + message); });
@@ -267,9 +274,9 @@ void GameNotifications::OnFirebaseInitialized() {
 
 void GameNotifications::RegisterForPush() {
   if (pushToken.empty()) return;
-  if (playFabId.empty() && sessionUserId) playFabId = sessionUserId();
-  if (playFabId.empty() || !registerPush) return;
-  registerPush(pushToken, [](const std::optional<std::string>& error) {
+  if (playFabId.empty()) playFabId = SessionUserId();
+  if (playFabId.empty()) return;
+  Ports::PushRegistration().RegisterPushToken(pushToken, [](const std::optional<std::string>& error) {
     if (error)
       Engine::Debug::Log("PlayFab: api error: " + *error);
     else

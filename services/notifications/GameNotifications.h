@@ -51,13 +51,6 @@ class GameNotifications : public Engine::MonoBehaviour {
   bool isGameLoaded = false;
   std::string pushToken;
   std::string playFabId;
-  // The backend's push registration (device token, answer: the error report or none); empty
-  // until the online service offers it.
-  using PushRegistration = std::function<void(const std::string& token, std::function<void(const std::optional<std::string>& error)>)>;
-  static inline PushRegistration registerPush;
-  // The session's backend player id.
-  static inline std::function<std::string()> sessionUserId;
-
   std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<GameNotifications>(*this); }
 
   void StartCheckingLocalNotifications();

@@ -21,6 +21,7 @@
 #include "session/player/CurrencyData.h"
 #include "session/player/PlayerData.h"
 #include "session/player/Preferences.h"
+#include "session/ports/testing/FakePushRegistration.h"
 #include "tuning/titledata/TuningData.h"
 #include "ui/mainmenu/news/TitleNewsManager.h"
 
@@ -93,8 +94,6 @@ class GameNotificationsTest : public ::testing::Test {
   }
   ~GameNotificationsTest() override {
     TQVEventLookup::SetFinder(nullptr);
-    GameNotifications::registerPush = nullptr;
-    GameNotifications::sessionUserId = nullptr;
     TestNotifications::Reset();
   }
   void SetLives(int32_t lives, int32_t max, int64_t secondsToNext) {
@@ -218,21 +217,17 @@ TEST_F(GameNotificationsTest, TheSwitchPlansAgain) {
 }
 
 TEST_F(GameNotificationsTest, APushTokenRegistersAtEachOnlineLogin) {
-  int registrations = 0;
-  GameNotifications::registerPush = [&](const std::string& token, auto done) {
-    EXPECT_EQ(token, "tok");
-    ++registrations;
-    done(std::nullopt);
-  };
-  GameNotifications::sessionUserId = [] { return std::string("PLAYER1"); };
+  Ports::Testing::BoundFakePushRegistration push;
+  hub->UserId.SetValue(std::string("PLAYER1"));
   for (const char* given : {"", "tok"}) {
-    registrations = 0;
+    push->tokens.clear();
     planner->pushToken = given;
     planner->RegisterForPush();
     Rx::MessageBroker::Default().Publish(LoginSuccessEvent{.playfabId = "PLAYER1"});
     Rx::MessageBroker::Default().Publish(LoginSuccessEvent{.playfabId = "PLAYER1"});
     Rx::MessageBroker::Default().Publish(LoginSuccessEvent{.newlyCreated = true});  // offline: no backend player
-    EXPECT_EQ(registrations, std::string(given).empty() ? 0 : 3) << given;
+    EXPECT_EQ(push->tokens.size(), std::string(given).empty() ? 0u : 3u) << given;
+    for (const std::string& token : push->tokens) EXPECT_EQ(token, "tok");
   }
 }
 

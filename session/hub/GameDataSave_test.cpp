@@ -168,13 +168,7 @@ TEST_F(GameDataSaveTest, AKilledSaverAlwaysLeavesOneOfItsLastTwoSavesWhole) {
   };
   // Kills every child at its moment first and reaps them after, so their ends overlap.
   auto finish = [&]() {
-    for (Lane& lane : lanes) {
-      std::this_thread::sleep_until(lane.killAt);
-      kill(lane.child, SIGKILL);
-    }
-    for (Lane& lane : lanes) {
-      int status = 0;
-      waitpid(lane.child, &status, 0);
+    KillAtTheirMoments(lanes, [&](Lane& lane) {
       std::optional<int32_t> started;
       for (int32_t n = 0; read(lane.fd, &n, sizeof n) == sizeof n;) started = n;
       close(lane.fd);
@@ -196,7 +190,7 @@ TEST_F(GameDataSaveTest, AKilledSaverAlwaysLeavesOneOfItsLastTwoSavesWhole) {
                       << held.value_or(-1) << ", started " << started.value_or(-1);
       }
       lane.onDisk = held;
-    }
+    });
   };
 
   // 25 rounds of 8 children: 200 kills.
@@ -363,21 +357,7 @@ TEST(GameDataSaveRestart, TheWholeSaveIsReadBackAfterARestart) {
   fs::remove_all(folder);
   const System::DateTime lastLife(2024, 5, 6, 7, 8, 9, System::DateTimeKind::Utc);
   const System::DateTime challenge(2024, 2, 3, 4, 5, 6, System::DateTimeKind::Utc);
-  auto boot = [&](std::optional<Engine::HeadlessRuntime>& runtime) {
-    runtime.emplace();
-    Engine::Application::SetPersistentDataPath(folder.string());
-    Engine::Templates::Register("Prefabs/AudioClips", [] {
-      auto* clips = Engine::GameObject::Create("AudioClips");
-      clips->AddComponent<AudioData>();
-      return clips;
-    });
-    Engine::SceneManager::Register("AppMain", [](Engine::Scene&) {
-      Engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    });
-    Engine::SceneManager::LoadScene("AppMain");
-    runtime->RunFrames(2);
-    return GameData::Instance();
-  };
+  auto boot = [&](std::optional<Engine::HeadlessRuntime>& runtime) { return StartSessionIn(runtime, folder.string()); };
   Harrowind::Utilities::Testing::TestLogCapture log;
   {
     std::optional<Engine::HeadlessRuntime> runtime;

@@ -99,19 +99,7 @@ TEST(OlderSaveMigrationRestart, ASecondStartReadsTheNewSaveAndIgnoresTheOlderFil
   Ports::Testing::ScopedNullPorts ports;
   const fs::path folder = fs::temp_directory_path() / ("dw-older-restart-" + std::to_string(getpid()));
   fs::remove_all(folder);
-  auto boot = [&](std::optional<Engine::HeadlessRuntime>& runtime) {
-    runtime.emplace();
-    Engine::Application::SetPersistentDataPath(folder.string());
-    Engine::Templates::Register("Prefabs/AudioClips", [] {
-      auto* clips = Engine::GameObject::Create("AudioClips");
-      clips->AddComponent<AudioData>();
-      return clips;
-    });
-    Engine::SceneManager::Register("AppMain", [](Engine::Scene&) { Engine::GameObject::Create("GameData")->AddComponent<GameData>(); });
-    Engine::SceneManager::LoadScene("AppMain");
-    runtime->RunFrames(2);
-    return GameData::Instance();
-  };
+  auto boot = [&](std::optional<Engine::HeadlessRuntime>& runtime) { return StartSessionIn(runtime, folder.string()); };
   Harrowind::Utilities::Testing::TestLogCapture log;
   std::map<std::string, Older::Bytes> before;
   {
@@ -195,13 +183,7 @@ TEST_F(OlderSaveMigrationTest, AStartKilledDuringTheMigrationLosesNothing) {
         _exit(0);
       }
     }
-    for (Lane& lane : lanes) {
-      std::this_thread::sleep_until(lane.killAt);
-      kill(lane.child, SIGKILL);
-    }
-    for (Lane& lane : lanes) {
-      int status = 0;
-      waitpid(lane.child, &status, 0);
+    KillAtTheirMoments(lanes, [&](Lane& lane) {
       Engine::Application::SetPersistentDataPath(lane.folder.string());
       auto older = OlderFiles();
       const bool copyWhole = !older.contains("save.backup3") || older["save.backup3"] == lane.older.at("save.backup1");
@@ -220,7 +202,7 @@ TEST_F(OlderSaveMigrationTest, AStartKilledDuringTheMigrationLosesNothing) {
         ASSERT_TRUE(System::AtomicFile::Read(Engine::PlayerPrefs::FilePath(), bytes));
         EXPECT_TRUE(HoldsTheMigratedSave(Json::parse(bytes, nullptr, false), why)) << why;
       }
-    }
+    });
   }
   Engine::Application::SetPersistentDataPath(root);
   RecordProperty("whole", whole);

@@ -1,14 +1,21 @@
 #pragma once
 // Test support for the session hub: a headless runtime with the session's scenes registered, the
-// log captured and the services reset afterwards.
+// log captured and the services reset afterwards; a start of the app's main scene in a data
+// folder, and children of a kill test killed at their moments.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/core/TestLogCapture.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/SceneManager.h"
@@ -187,3 +194,34 @@ class SessionTest : public ::testing::Test {
   Ports::Testing::ScopedFakeScreens screens;
   Ports::Testing::ScopedFakeLevelPlay levelPlay;
 };
+
+// A start of the app's main scene with the data folder's save: a new runtime in `runtime`, its
+// first frames run, and the session hub it loaded.
+inline GameData* StartSessionIn(std::optional<Engine::HeadlessRuntime>& runtime, const std::string& folder) {
+  runtime.emplace();
+  Engine::Application::SetPersistentDataPath(folder);
+  Engine::Templates::Register("Prefabs/AudioClips", [] {
+    auto* clips = Engine::GameObject::Create("AudioClips");
+    clips->AddComponent<AudioData>();
+    return clips;
+  });
+  Engine::SceneManager::Register("AppMain", [](Engine::Scene&) { Engine::GameObject::Create("GameData")->AddComponent<GameData>(); });
+  Engine::SceneManager::LoadScene("AppMain");
+  runtime->RunFrames(2);
+  return GameData::Instance();
+}
+
+// Kills every lane's child at its moment (`killAt`) first and reaps them after, so that their ends
+// overlap; `reaped` then reads what each lane left.
+template <typename Lane, typename Reaped>
+void KillAtTheirMoments(std::vector<Lane>& lanes, Reaped reaped) {
+  for (Lane& lane : lanes) {
+    std::this_thread::sleep_until(lane.killAt);
+    kill(lane.child, SIGKILL);
+  }
+  for (Lane& lane : lanes) {
+    int status = 0;
+    waitpid(lane.child, &status, 0);
+    reaped(lane);
+  }
+}

@@ -12,6 +12,7 @@
 
 #include "session/hub/ArgBundle.h"
 #include "session/hub/TQVEventInterfaces.h"
+#include "session/ports/LeaderboardsPort.h"
 #include "session/ports/Port.h"
 #include "tuning/sheets/TQVEventType.h"
 
@@ -61,6 +62,11 @@ class ILiveEvents {
   virtual void ClaimSmallWin(int32_t index, std::function<void()> onAnswered) = 0;
   // Puts the registered event of the type under "TQVEventObject", as the event screens read it.
   virtual void PutEventObject(ArgBundle& args, EventType type) = 0;
+
+  // The end-game loop as the leaderboards show it, while its kind is on; nothing without one.
+  virtual std::optional<Harrowind::TQV::EndGameLoopView> RunningEndGameLoop() = 0;
+  // Queues a request the events run at a later update; one whose "uid" is queued already is dropped.
+  virtual void QueueEventRequest(ArgBundle request) = 0;
 };
 
 class NullLiveEvents : public ILiveEvents {
@@ -77,6 +83,8 @@ class NullLiveEvents : public ILiveEvents {
   bool FirstLevelReward(EventInterface*, std::function<void()>) override { return false; }
   void ClaimSmallWin(int32_t, std::function<void()>) override {}
   void PutEventObject(ArgBundle&, EventType) override {}
+  std::optional<Harrowind::TQV::EndGameLoopView> RunningEndGameLoop() override { return std::nullopt; }
+  void QueueEventRequest(ArgBundle) override {}
 };
 
 namespace Ports {

@@ -8,17 +8,22 @@
 #include "session/ports/ContentReloadPort.h"
 #include "session/ports/EventsPort.h"
 #include "session/ports/GamesSignInPort.h"
+#include "session/ports/HabitatsPort.h"
+#include "session/ports/LeaderboardsPort.h"
 #include "session/ports/LevelBoostersPort.h"
 #include "session/ports/LevelPlayPort.h"
 #include "session/ports/MainMenuPort.h"
 #include "session/ports/MiniGamesPort.h"
 #include "session/ports/NotificationsPort.h"
+#include "session/ports/PlayerHistoryPort.h"
 #include "session/ports/PopupsPort.h"
+#include "session/ports/PushRegistrationPort.h"
 #include "session/ports/Port.h"
 #include "session/ports/ScreensPort.h"
 #include "session/ports/SocialPort.h"
 #include "session/ports/StorePort.h"
 #include "session/ports/StreakScreensPort.h"
+#include "session/ports/TutorialHudPort.h"
 #include "session/ports/TutorialPort.h"
 
 namespace Ports {
@@ -33,6 +38,8 @@ void BindNullObjects() {
   Port<IGamesSignIn>::Bind(std::make_shared<NullGamesSignIn>());
   Port<ILevelBoosters>::Bind(std::make_shared<NullLevelBoosters>());
   Port<ILevelPlay>::Bind(std::make_shared<NullLevelPlay>());
+  Port<ITutorialHud>::Bind(std::make_shared<NullTutorialHud>());
+  Port<IPlayerHistory>::Bind(std::make_shared<NullPlayerHistory>());
   Port<IMainMenu>::Bind(std::make_shared<NullMainMenu>());
   Port<IMiniGames>::Bind(std::make_shared<NullMiniGames>());
   Port<INotifications>::Bind(std::make_shared<NullNotifications>());
@@ -42,6 +49,9 @@ void BindNullObjects() {
   Port<IStore>::Bind(std::make_shared<NullStore>());
   Port<IStreakScreens>::Bind(std::make_shared<NullStreakScreens>());
   Port<ITutorial>::Bind(std::make_shared<NullTutorial>());
+  Port<ILeaderboards>::Bind(std::make_shared<NullLeaderboards>());
+  Port<IPushRegistration>::Bind(std::make_shared<NullPushRegistration>());
+  Port<IHabitats>::Bind(std::make_shared<NullHabitats>());
 }
 
 void UnbindAll() {
@@ -54,6 +64,8 @@ void UnbindAll() {
   Port<IGamesSignIn>::Unbind();
   Port<ILevelBoosters>::Unbind();
   Port<ILevelPlay>::Unbind();
+  Port<ITutorialHud>::Unbind();
+  Port<IPlayerHistory>::Unbind();
   Port<IMainMenu>::Unbind();
   Port<IMiniGames>::Unbind();
   Port<INotifications>::Unbind();
@@ -63,6 +75,9 @@ void UnbindAll() {
   Port<IStore>::Unbind();
   Port<IStreakScreens>::Unbind();
   Port<ITutorial>::Unbind();
+  Port<ILeaderboards>::Unbind();
+  Port<IPushRegistration>::Unbind();
+  Port<IHabitats>::Unbind();
 }
 
 }  // namespace Ports

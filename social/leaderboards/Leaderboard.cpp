@@ -283,7 +283,7 @@ void Leaderboard::OnLeaderboardVovodevUdarudGetSuccess(const Result* result, con
   const int32_t count = static_cast<int32_t>(result->Leaderboard.size());
   CheckCurrentPlayerTab(present, count + 1);
   Show(vovodevUdarudBanner, true);
-  LeaderboardEventBanner::Wire(vovodevUdarudBannerButton.get(), result->NextReset, result->Version, &MainMenuPopup::HomeButtonClick,
+  LeaderboardEventBanner::Wire(vovodevUdarudBannerButton.get(), result->NextReset, result->Version, &Ports::IMainMenu::HomeButtonClick,
                                SpellBookEventPopup);
   if (count > 1) {
     if (worldAroundPlayerResult) {

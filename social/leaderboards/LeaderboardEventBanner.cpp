@@ -18,9 +18,9 @@ void Wire(Engine::Button* button, const std::optional<System::DateTime>& nextRes
     if (nextReset) args->PutObject("NextReset", *nextReset);
     args->PutInt("CurrentVersion", version);
     args->PutListner("PlayLevel", [leave](const ArgBundle&) {
-      if (MainMenuPopup* menu = MainMenuPopup::Instance()) {
-        (menu->*leave)();
-        menu->PlayClick();
+      if (Ports::IMainMenu& menu = Ports::MainMenu(); menu.IsOpen()) {
+        (menu.*leave)();
+        menu.PlayClick();
       }
     });
     if (auto* popups = UISystem::UIPopupManager::Current()) popups->ShowPopup(popupClass, nullptr, args, false);

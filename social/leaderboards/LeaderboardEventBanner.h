@@ -7,11 +7,11 @@
 
 #include "platform/engine/ui/Button.h"
 #include "platform/system/DateTime.h"
-#include "ui/mainmenu/MainMenuPopup.h"
+#include "session/ports/MainMenuPort.h"
 
 namespace Harrowind::TQV::LeaderboardEventBanner {
 
-using LeaveTab = void (MainMenuPopup::*)();
+using LeaveTab = void (Ports::IMainMenu::*)();
 
 void Wire(Engine::Button* button, const std::optional<System::DateTime>& nextReset, int32_t version, LeaveTab leave,
           const std::string& popupClass);

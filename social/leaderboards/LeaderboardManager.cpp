@@ -13,6 +13,7 @@
 #include "session/account/UserInventoryReloaded.h"
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/EventsPort.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/tables/LeaderboardsData.h"
 #include "ui/framework/popups/UIPopupManager.h"
@@ -21,8 +22,6 @@ namespace Harrowind::TQV {
 
 using PlayFab::ClientModels::GetLeaderboardResult;
 using PlayFab::ClientModels::PlayerLeaderboardEntry;
-
-std::function<std::optional<LeaderboardManager::EndGameLoop>()> LeaderboardManager::endGameLoopFinder;
 
 namespace {
 
@@ -67,43 +66,11 @@ UISystem::UIPopupManager* Popups() { return UISystem::UIPopupManager::Current();
 }  // namespace
 
 std::optional<LeaderboardManager::EndGameLoop> LeaderboardManager::CurrentEndGameLoop() {
-  return endGameLoopFinder ? endGameLoopFinder() : LeaderboardLink::CurrentLoop();
+  if (const LeaderboardManager* manager = Instance(); manager != nullptr && manager->shownLoop) return manager->shownLoop;
+  return Ports::LiveEvents().RunningEndGameLoop();
 }
 
 void LeaderboardManager::Start() {
-  // The events reach the manager through these two.
-  LeaderboardLink::commits = [](const std::string& id) {
-    LeaderboardManager* manager = Instance();
-    return manager != nullptr && manager->Commits(id);
-  };
-  LeaderboardLink::request = [](const std::string& id, LeaderboardLink::Answered done) {
-    auto once = std::make_shared<LeaderboardLink::Answered>(std::move(done));
-    const auto answer = [once](bool found) {
-      if (!*once) return;
-      auto call = std::move(*once);
-      *once = nullptr;
-      call(found);
-    };
-    RequestLeaderBoardInfo_Serum(
-        id, [answer](const std::string&, const GetLeaderboardResult&) { answer(true); },
-        [answer](const std::string&) { answer(false); });
-  };
-  LeaderboardLink::newestInGroup = [](const std::string& groupId) -> std::shared_ptr<const LeaderboardInfo> {
-    const LeaderboardManager* manager = Instance();
-    return manager != nullptr ? manager->GetLeaderboardInGroup(groupId, -1) : nullptr;
-  };
-  LeaderboardLink::requestSpellbook = [](std::function<void(const LeaderboardLink::SpellbookReply&)> done) {
-    RequestLeaderBoardInfo_Spellbook([done](const LeaderboardResult& result) {
-      LeaderboardLink::SpellbookReply reply;
-      reply.leaderboardId = result.LeaderboardId;
-      if (result.Response.IsSuccess() && result.Response.Result) {
-        reply.hasResult = true;
-        reply.version = result.Response.Result->Version;
-        reply.nextReset = result.Response.Result->NextReset;
-      }
-      if (done) done(reply);
-    });
-  };
   Rx::MessageBroker::Default()
       .Receive<UserInventoryReloaded>()
       .Subscribe([this](const UserInventoryReloaded&) {
@@ -275,7 +242,7 @@ bool LeaderboardManager::CheckRewards(const std::string& sid, const std::string&
     if (again->GetObject("RewardId").TryGet(item)) self->offeredRewards_.insert(item.InstanceId);
     if (auto* popups = Popups()) popups->ShowPopup(PopupClass, nullptr, again, false);
   });
-  if (auto* events = EventSystem::TQVEventManager::Instance()) events->AddQueueExecute(*bundle);
+  Ports::LiveEvents().QueueEventRequest(*bundle);
   return true;
 }
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "events/engine/LeaderboardLink.h"
+#include "session/ports/LeaderboardsPort.h"
 #include "records/events/VariantDataSet.h"
 #include "foundation/core/SingletonMono.h"
 #include "platform/engine/Routine.h"
@@ -48,10 +48,10 @@ class LeaderboardManager : public Utilities::SingletonMono<LeaderboardManager> {
     IAccountService::LeaderboardResponse Response;
   };
 
-  // The running end-game loop as the leaderboards see it: the finder when one is set (screens
-  // shown without the events), else the one the loop event registers; without either, no loop.
+  // The running end-game loop as the leaderboards see it: the shown loop when one is set (screens
+  // shown without the events), else the live events' loop; without either, no loop.
   using EndGameLoop = EndGameLoopView;
-  static std::function<std::optional<EndGameLoop>()> endGameLoopFinder;
+  std::optional<EndGameLoop> shownLoop;
   static std::optional<EndGameLoop> CurrentEndGameLoop();
 
   using SerumCallback = std::function<void(const std::string& id, const PlayFab::ClientModels::GetLeaderboardResult& result)>;

@@ -2,6 +2,7 @@
 // wait and the rank rewards it offers.
 #include <gtest/gtest.h>
 
+#include "social/leaderboards/LeaderboardsService.h"
 #include "testing/leaderboards/LeaderboardFixture.h"
 
 namespace {
@@ -227,15 +228,16 @@ TEST_F(LeaderboardTest, AWeeklyItemFoundOnAnInventoryUpdateIsLabelledWeekly) {
 
 // The events' way to the manager: a commit writes through it and a request answers once,
 // found or not.
-TEST_F(LeaderboardTest, TheEventsCommitAndRequestThroughTheLink) {
+TEST_F(LeaderboardTest, TheEventsCommitAndRequestThroughThePort) {
+  Ports::Testing::ScopedPort<Ports::ILeaderboards> port{std::make_shared<Harrowind::TQV::LeaderboardsService>()};
   std::vector<bool> answers;
-  Harrowind::TQV::LeaderboardLink::Request("Serum_120", [&](bool found) { answers.push_back(found); });
+  Ports::Leaderboards().Request("Serum_120", [&](bool found) { answers.push_back(found); });
   account->boards["Serum_120"] = LeaderboardTestAccount::Board(5, 3);
-  Harrowind::TQV::LeaderboardLink::Request("Serum_120", [&](bool found) { answers.push_back(found); });
+  Ports::Leaderboards().Request("Serum_120", [&](bool found) { answers.push_back(found); });
   EXPECT_EQ(answers, (std::vector<bool>{false, true}));
-  EXPECT_TRUE(Harrowind::TQV::LeaderboardLink::Commits("Serum_120"));
+  EXPECT_TRUE(Ports::Leaderboards().Commits("Serum_120"));
   EXPECT_EQ(leaderboards->SavedData["Serum_120"].asString(), "3");
-  EXPECT_FALSE(Harrowind::TQV::LeaderboardLink::Commits("Serum_120")) << "the same version again";
+  EXPECT_FALSE(Ports::Leaderboards().Commits("Serum_120")) << "the same version again";
 }
 
 }  // namespace

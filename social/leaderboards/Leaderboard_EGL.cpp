@@ -104,7 +104,7 @@ void Leaderboard_EGL::OnUpdateLeaderBoard(const std::shared_ptr<const Leaderboar
   const auto count = static_cast<int32_t>(entries.size());
   CheckCurrentPlayerTab(present, count + 1);
   Show(leaderboardBanner, true);
-  LeaderboardEventBanner::Wire(leaderboardBannerButton.get(), info->nextReset, info->version, &MainMenuPopup::OnClickedCloseRank,
+  LeaderboardEventBanner::Wire(leaderboardBannerButton.get(), info->nextReset, info->version, &Ports::IMainMenu::OnClickedCloseRank,
                                InfoPopup);
   if (count > 1) {
     if (aroundPlayerResult) {

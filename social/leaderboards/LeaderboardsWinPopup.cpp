@@ -50,8 +50,8 @@ std::string LeaderboardsWinPopup::Arg(const char* key) const { return argBundle 
 bool LeaderboardsWinPopup::IsLoopResult() const { return Arg("group") == LeaderboardManager::SerumGroup; }
 
 void LeaderboardsWinPopup::OnShow() {
-  MainMenuPopup* menu = MainMenuPopup::Instance();
-  leaderboard = menu && menu->tabLeaderBoard ? menu->tabLeaderBoard->GetComponent<Leaderboard>() : nullptr;
+  Engine::GameObject* tab = Ports::MainMenu().LeaderboardTab();
+  leaderboard = tab ? tab->GetComponent<Leaderboard>() : nullptr;
   InventoryItem item;
   if (argBundle && argBundle->GetObject("RewardId").TryGet(item)) rewardItem = item;
   version = argBundle ? argBundle->GetInt("Version", 0) : 0;

@@ -33,7 +33,8 @@
 #include "store/testing/StoreTestFixture.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/titledata/TuningResources.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/SessionHubTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "session/ports/testing/FakeScreens.h"
 
 namespace StoreTesting {
@@ -110,11 +111,7 @@ class StorePopupTest : public UISystem::Testing::PopupTest {
     };
     screensPort->onSpawnRewardFlyIn = [this](bool) -> IRewardFlyIn* { return &flyIn; };
 
-    Engine::GameObject* hubObject = Engine::GameObject::Create("GameData");
-    Engine::Object::DontDestroyOnLoad(hubObject);
-    hub = hubObject->AddComponent<GameData>();
-    app = hubObject->AddComponent<GameManager>();
-    app->popupManager = manager;
+    std::tie(hub, app) = UISystem::Testing::PlaceHubAndAppTogether(manager);
     runtime.RunFrames(1);
     hub->playerData = std::make_shared<PlayerData>();
     hub->levelInfo = std::make_shared<LevelInfo>();
@@ -127,7 +124,7 @@ class StorePopupTest : public UISystem::Testing::PopupTest {
 
     Vendors::TestStore::SetAccount("A1");
     Vendors::TestStore::SetAnswer([this](const std::string&) { return storeAnswer; });
-    hub->StoreManager = std::make_shared<StoreManager>(hubObject);
+    hub->StoreManager = std::make_shared<StoreManager>(hub->gameObject());
     CM::GetCatalogItemsResult catalog;
     for (const char* id : kProducts) catalog.Catalog.push_back(Pack(id, std::string(id) == "ads" ? 0 : 1000));
     for (const char* id : kStoreProducts) catalog.Catalog.push_back(Pack(id, 1000));

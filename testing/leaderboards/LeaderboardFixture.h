@@ -32,8 +32,11 @@
 #include "testing/leaderboards/LeaderboardTestAccount.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/titledata/TuningResources.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/SessionHubTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
+#include "events/kinds/LiveEventsService.h"
 #include "session/ports/testing/FakeStore.h"
+#include "session/ports/testing/ScopedFake.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "session/ports/testing/FakeScreens.h"
 
@@ -50,12 +53,20 @@ inline const char* kLeaderboardsTable = R"({
   }
 })";
 
+// The live events as the game has them, with the end-game loop the test says.
+class FakeLoopEvents : public Harrowind::TQV::EventSystem::LiveEventsService {
+ public:
+  std::optional<LeaderboardManager::EndGameLoop> loop;
+  std::optional<LeaderboardManager::EndGameLoop> RunningEndGameLoop() override { return loop; }
+};
+
 class LeaderboardTest : public UISystem::Testing::PopupTest {
  protected:
   std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
   Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   Ports::Testing::BoundFakeAnalytics analyticsPort;
   Ports::Testing::ScopedFakeScreens screensPort;
+  Ports::Testing::ScopedFake<FakeLoopEvents, ILiveEvents> liveEventsPort;
   LeaderboardTest() {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
       auto created = std::make_unique<LeaderboardTestAccount>();
@@ -81,11 +92,7 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
     };
     Harrowind::TQV::LeaderboardTemplates::Register(*manager->popupPrefabGroup);
 
-    Engine::GameObject* hubObject = Engine::GameObject::Create("GameData");
-    Engine::Object::DontDestroyOnLoad(hubObject);
-    hub = hubObject->AddComponent<GameData>();
-    app = hubObject->AddComponent<GameManager>();
-    app->popupManager = manager;
+    std::tie(hub, app) = UISystem::Testing::PlaceHubAndAppTogether(manager);
     runtime.RunFrames(1);
     hub->playerData = std::make_shared<PlayerData>();
     hub->levelInfo = std::make_shared<LevelInfo>();
@@ -93,10 +100,9 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
       writes.emplace_back(key, text);
       if (done) done(true);
     });
-    hub->StoreManager = std::make_shared<StoreManager>(hubObject);
+    hub->StoreManager = std::make_shared<StoreManager>(hub->gameObject());
     events = Engine::GameObject::Create("TQVEventManager")->AddComponent<TQVEventManager>();
     leaderboards = Engine::GameObject::Create("LeaderboardManager")->AddComponent<LeaderboardManager>();
-    LeaderboardManager::endGameLoopFinder = [this] { return loop; };
     Rx::MessageBroker::Default()
         .Receive<LeaderboardManager::UpdateEvent>()
         .Subscribe([this](const LeaderboardManager::UpdateEvent& e) { updates.push_back(e.info); })
@@ -104,7 +110,6 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
     runtime.RunFrames(1);
   }
   ~LeaderboardTest() override {
-    LeaderboardManager::endGameLoopFinder = nullptr;
     Harrowind::TQV::VariantDataSet::SetWriter(nullptr);
     Harrowind::TQV::TuningData::Destroy();
     AccountService::Destroy();
@@ -180,7 +185,7 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
   GameManager* app = nullptr;
   TQVEventManager* events = nullptr;
   LeaderboardManager* leaderboards = nullptr;
-  std::optional<LeaderboardManager::EndGameLoop> loop;
+  std::optional<LeaderboardManager::EndGameLoop>& loop = liveEventsPort->loop;
   std::vector<std::pair<std::string, std::string>> writes;
   std::vector<std::shared_ptr<const Harrowind::TQV::LeaderboardInfo>> updates;
   Harrowind::Utilities::Testing::TestLogCapture log;

@@ -36,7 +36,7 @@ class AutoPlayScreens {
 
   // The top-most popup of the popup manager; None when none is open.
   virtual AutoPlayPopup TopPopup() const = 0;
-  // Tells one open popup from another; 0 when none is open.
+  // Tells one open popup from another, also from one closed before it; 0 when none is open.
   virtual uintptr_t TopPopupId() const = 0;
   virtual int32_t ScheduledPopupCount() const = 0;
   // Through its back-button close when it has a back-button type, else its close-clicked operation.

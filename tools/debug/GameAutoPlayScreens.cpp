@@ -102,7 +102,12 @@ bool GameAutoPlayScreens::TopIsErrorPopup() const {
   return std::find(manager->errorPopups.begin(), manager->errorPopups.end(), address) != manager->errorPopups.end();
 }
 
-uintptr_t GameAutoPlayScreens::TopPopupId() const { return reinterpret_cast<uintptr_t>(Top()); }
+// By the popup's instance number, never its address: a popup opened where a closed one was (the
+// second of two habitat rewards) would be taken for the first and never be closed.
+uintptr_t GameAutoPlayScreens::TopPopupId() const {
+  const UISystem::UIBasePopup* popup = Top();
+  return popup != nullptr ? static_cast<uintptr_t>(popup->GetInstanceID()) : 0;
+}
 
 int32_t GameAutoPlayScreens::ScheduledPopupCount() const {
   UISystem::UIPopupManager* manager = UISystem::UIPopupManager::Current();
@@ -151,8 +156,8 @@ bool GameAutoPlayScreens::ClearOneUILock(uintptr_t& lastPopup) {
   for (UILockHandler* lock : list) {
     if (lock == nullptr) continue;
     auto* popup = lock->gameObject()->GetComponent<UISystem::UIBasePopup>();
-    if (popup == nullptr || reinterpret_cast<uintptr_t>(popup) == lastPopup) continue;
-    lastPopup = reinterpret_cast<uintptr_t>(popup);
+    if (popup == nullptr || static_cast<uintptr_t>(popup->GetInstanceID()) == lastPopup) continue;
+    lastPopup = static_cast<uintptr_t>(popup->GetInstanceID());
     if (popup->BackButtonType != UISystem::EBackButtonType::None) popup->CloseOnBackButton();
     else popup->ClosePopupClicked();
     return true;

@@ -4,12 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "habitats/views/HabitatPopupTemplates.h"
 #include "habitats/views/HabitatPopups.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Object.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "ui/framework/rewardpanels/RewardPanelTemplates.h"
 #include "ui/framework/rewardpanels/RewardPanelVariants.h"
 
@@ -93,6 +94,27 @@ TEST_F(AutoFinish, IsPressedOnTheForceCompletePopupWhileItTakesInput) {
   EXPECT_TRUE(screens.AutoFinishEnabled());
   screens.PressAutoFinish();
   EXPECT_EQ(presses, 1);
+}
+
+// A popup is known by its instance, not by where it lies: the second of two habitat rewards, shown
+// once the first has gone (and often where the first lay), is a popup of its own.
+TEST_F(AutoFinish, APopupShownAfterAnotherClosedIsToldApartFromIt) {
+  HabitatViewTemplates::RegisterHabitatPopups(*manager->popupPrefabGroup);
+  GameAutoPlayScreens screens;
+  EXPECT_EQ(screens.TopPopupId(), 0u);
+  std::vector<uintptr_t> ids;
+  for (int i = 0; i < 2; ++i) {
+    ForceCompletePopup* popup = nullptr;
+    manager->ShowPopup<ForceCompletePopup>([&](ForceCompletePopup* shown) { popup = shown; }, std::make_shared<ArgBundle>(), false);
+    runtime.RunFrames(2);
+    ASSERT_NE(popup, nullptr);
+    ids.push_back(screens.TopPopupId());
+    EXPECT_EQ(ids.back(), static_cast<uintptr_t>(popup->GetInstanceID()));
+    popup->ClosePopup();
+    runtime.RunFrames(2);
+    EXPECT_EQ(screens.TopPopupId(), 0u);
+  }
+  EXPECT_NE(ids[0], ids[1]);
 }
 
 }  // namespace

@@ -88,12 +88,11 @@ void LeaveWeekly() {
 void RunLoop() {
   // A player short of the boards' level gets the locked button's tip instead of the tab.
   Unlock(UnlockLevel());
-  LeaderboardManager::endGameLoopFinder = [] {
-    return std::optional<LeaderboardManager::EndGameLoop>(LeaderboardManager::EndGameLoop{"Serum_120", 3 * 86400 + 4 * 3600, "id_ui_122"});
-  };
+  if (LeaderboardManager* manager = LeaderboardManager::SafeInstance())
+    manager->shownLoop = LeaderboardManager::EndGameLoop{"Serum_120", 3 * 86400 + 4 * 3600, "id_ui_122"};
 }
 void LeaveLoop() {
-  LeaderboardManager::endGameLoopFinder = nullptr;
+  if (LeaderboardManager* manager = LeaderboardManager::Instance()) manager->shownLoop.reset();
   if (Menu().tabLeaderBoard_EGL) Menu().tabLeaderBoard_EGL->SetActive(false);
   Unlock(0);
 }

@@ -1,4 +1,5 @@
 // The world map's main menu on each of its tabs.
+#include "platform/engine/anim/Animator.h"
 #include "session/hub/GameData.h"
 #include "session/player/LevelInfo.h"
 #include "tools/gallery/GalleryScreens.h"
@@ -51,8 +52,12 @@ void SelectLevel(int32_t index) {
 }
 
 // A gate of the first start, shown over the menu as over the loading screen.
+// A gate the first start answered opens again as it first did: its close left the panel shrunk.
 Engine::Routine ShowGate(GalleryStage& stage, const Engine::Ref<Engine::GameObject>& gate) {
-  if (gate) gate->SetActive(true);
+  if (gate) {
+    gate->SetActive(true);
+    if (auto* opening = gate->GetComponent<Engine::Animator>()) opening->SetTrigger("Open");
+  }
   co_await stage.Seconds(1.0f);
 }
 void HideGates() {

@@ -7,6 +7,7 @@
 #include "collectibles/MiniGameSession.h"
 #include "collectibles/PrizeWheel.h"
 #include "foundation/data/DateUtils.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/Random.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
@@ -60,6 +61,18 @@ Engine::Routine ShowReward(GalleryStage& stage, const char* tier) {
   co_await stage.Seconds(1.6f);
 }
 
+// The level's wheel after the out-of-moves advert, spun and stopped on its prize.
+Engine::Routine SpinPrizeWheel(GalleryStage& stage) {
+  ArgBundle args;
+  args.PutInt("ExtraMoves", 0);
+  co_await stage.OpenPopup("MiniGamePopup", args);
+  if (auto* popup = GalleryStage::Showing<TQV::MiniGamePopup>()) {
+    popup->spinWheel->forcedRoll = 40;
+    GalleryStage::Press(popup->spinWheel->TurnButton.get());
+  }
+  co_await stage.Seconds(5.0f);
+}
+
 }  // namespace
 
 void AddPrizeWheelScreens(GalleryScreens& screens) {
@@ -70,15 +83,13 @@ void AddPrizeWheelScreens(GalleryScreens& screens) {
                  co_await stage.OpenPopup("MiniGamePopup", args);
                }});
   screens.Add({"prize_wheel_prize", "The prize wheel stopped on its prize, with the claim button", GalleryPlace::Level,
+               [](GalleryStage& stage) -> Engine::Routine { co_await SpinPrizeWheel(stage); }});
+  screens.Add({"prize_wheel_spin_again", "The prize claimed: spin again for coins or an advert, or go on", GalleryPlace::Level,
                [](GalleryStage& stage) -> Engine::Routine {
-                 ArgBundle args;
-                 args.PutInt("ExtraMoves", 0);
-                 co_await stage.OpenPopup("MiniGamePopup", args);
-                 if (auto* popup = GalleryStage::Showing<TQV::MiniGamePopup>()) {
-                   popup->spinWheel->forcedRoll = 40;
-                   GalleryStage::Press(popup->spinWheel->TurnButton.get());
-                 }
-                 co_await stage.Seconds(5.0f);
+                 co_await SpinPrizeWheel(stage);
+                 if (auto* popup = GalleryStage::Showing<TQV::MiniGamePopup>(); popup != nullptr && popup->claimButton)
+                   GalleryStage::Press(popup->claimButton->GetComponent<Engine::Button>());
+                 co_await stage.Seconds(1.0f);
                }});
 }
 

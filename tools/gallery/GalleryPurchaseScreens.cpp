@@ -96,24 +96,9 @@ ArgBundle Result(bool completed) {
 }
 
 // The shop of a player past the first levels' short list; the player's progress comes back after.
-std::shared_ptr<LevelInfo>& SavedProgress() {
-  static std::shared_ptr<LevelInfo> saved;
-  return saved;
-}
+void AsAPlayerPastTheFirstLevels() { GalleryStage::PlayAsPast(12); }
 
-void AsAPlayerPastTheFirstLevels() {
-  GameData* hub = GameData::Instance();
-  if (hub == nullptr || !hub->levelInfo) return;
-  SavedProgress() = hub->levelInfo;
-  hub->levelInfo = std::make_shared<LevelInfo>(*SavedProgress());
-  for (int32_t i = 0; i < 12; ++i) hub->levelInfo->IncrementLevelNumOfTimesCompleted(i);
-}
-
-void LeaveShop() {
-  GameData* hub = GameData::Instance();
-  if (hub != nullptr && SavedProgress()) hub->levelInfo = SavedProgress();
-  SavedProgress().reset();
-}
+void LeaveShop() { GalleryStage::RestoreProgress(); }
 
 template <typename T>
 T* TopPopup() {
@@ -149,11 +134,9 @@ void AddPurchaseScreens(GalleryScreens& screens) {
   screens.Add({"store_goldcart_banner", "The shop's last entries: the gold cart's banner counting down its running purchase",
                GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 AsAPlayerPastTheFirstLevels();
-                 if (GameData* hub = GameData::Instance()) {
-                   for (int32_t i = 12; i < 20; ++i) hub->levelInfo->IncrementLevelNumOfTimesCompleted(i);
-                   if (hub->StoreManager) hub->StoreManager->GoldCartPurchaseDate = StoreManager::GetSalesNow().AddDays(-2);
-                 }
+                 GalleryStage::PlayAsPast(20);
+                 if (GameData* hub = GameData::Instance(); hub != nullptr && hub->StoreManager)
+                   hub->StoreManager->GoldCartPurchaseDate = StoreManager::GetSalesNow().AddDays(-2);
                  co_await stage.OpenPopup("StorePopup");
                  if (auto* popup = TopPopup<Harrowind::TQV::StorePopup>()) {
                    popup->OnMoreButtonClick();

@@ -169,11 +169,15 @@ class Reader {
       // Held whole, it is simply hidden (a panel over what lies behind it).
       if (std::any_of(seen_.begin(), seen_.end(), [&](size_t j) { return covers(j) && Within(text.ink, G(j).box); })) continue;
       for (size_t j : seen_) {
-        // Another window over this one (a tutorial, a coin on its way) passes, but for the currency
-        // header a popup brings along over what lies below it, dimmed or not; a picture's edges are
-        // mostly see-through (a round wheel in its square).
+        // Another window over this one (a coin on its way) passes, but for the currency header a
+        // popup brings along over what lies below it, dimmed or not; a picture's edges are mostly
+        // see-through (a round wheel in its square), a box stretched by its border's are not.
         const bool header = Contains(System::String::ToLowerInvariant(G(j).path), "header") && !Contains(System::String::ToLowerInvariant(text.path), "header");
-        if (!covers(j) || !(header || (seen && SameRoot(text, G(j)))) || !Overlap(text.ink, Inset(G(j).box, kEdgeShare))) continue;
+        // A dialog box drawn over a screen the player still reads (a tutorial's over the board's
+        // goals) hides what it lies on, whichever canvas it comes from.
+        const bool dialog = Contains(System::String::ToLowerInvariant(G(j).sprite), "dialog");
+        const float edge = G(j).sliced ? 0.0f : kEdgeShare;
+        if (!covers(j) || !(header || (seen && (dialog || SameRoot(text, G(j))))) || !Overlap(text.ink, Inset(G(j).box, edge))) continue;
         faults_.push_back("text " + Shown(text) + " is partly covered by " + Shown(G(j)));
         break;
       }
@@ -482,6 +486,7 @@ SeenScreen SeeDrawn(const std::vector<Engine::DrawnGraphic>& drawn) {
       if (Area(g.ink) < 1.0f) g.alpha = 0.0f;
     } else if (const auto* image = dynamic_cast<const Engine::Image*>(d.graphic)) {
       if (image->sprite) g.sprite = image->sprite->name;
+      g.sliced = image->type == Engine::Image::Type::Sliced;
       if (g.alpha >= kVeil && Within(full, g.box)) screen.firstSeen = screen.graphics.size() + 1;
     } else {
       // Masks and veils of other kinds are neither read nor frames.

@@ -32,6 +32,8 @@ struct SeenGraphic {
   std::string text;
   // A picture's sprite name; empty for a plain fill.
   std::string sprite;
+  // A picture stretched by its border (a panel, a dialog box): opaque up to its edges.
+  bool sliced = false;
   Engine::Rect box;
   // A text's drawn lines; the box for a picture.
   Engine::Rect ink;

@@ -32,6 +32,12 @@ class Drawn {
     screen_.graphics.push_back(g);
     return *this;
   }
+  // A box stretched by its border: opaque up to its edges.
+  Drawn& Box(const std::string& path, const std::string& sprite, Engine::Rect box) {
+    Picture(path, sprite, box);
+    screen_.graphics.back().sliced = true;
+    return *this;
+  }
   Drawn& Button(const std::string& path, const std::string& sprite, Engine::Rect box) {
     Picture(path, sprite, box);
     screen_.graphics.back().button = true;
@@ -180,6 +186,15 @@ void FirstStart(Drawn& d, bool tutorialToo) {
         .Text("TutorialCanvas/TutorialPanel/Content/Description", "Swap two pieces!", {164, 1412, 632, 177});
 }
 
+// The board's goal count and the tutorial's dialog box, on a canvas of its own, whose top edge
+// runs through the count or below it.
+void TutorialOverGoal(Drawn& d, float dialogTop) {
+  d.Picture("GameHUD/Goals/Target0/Icon", "Block_RegularTile_Red", {342, 1680, 110, 110})
+      .Text("GameHUD/Goals/Target0/Count", "12", {366, 1622, 62, 56})
+      .Box("TutorialCanvas/TutorialPanel/Content/Frame", "tutorial_dialog", {70, dialogTop - 300, 940, 300})
+      .Text("TutorialCanvas/TutorialPanel/Content/Description", "Swap two pieces!", {164, dialogTop - 238, 632, 177});
+}
+
 // A featured sale's popup with its season's picture and title.
 void Sale(Drawn& d, const char* title) {
   d.Picture("Popups/ChristmasSalePopup/Panel", "popup_panel", {30, 400, 1020, 1120})
@@ -191,6 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, ReadingChecks,
     ::testing::Values(
         Case{"CoveredNumber", "is partly covered by", [](Drawn& d) { CoinCount(d, 600); }, [](Drawn& d) { CoinCount(d, 770); }},
+        Case{"TutorialDialogOverTheGoalCount", "\"12\" is partly covered by TutorialCanvas",
+             [](Drawn& d) { TutorialOverGoal(d, 1650); }, [](Drawn& d) { TutorialOverGoal(d, 1560); }},
         Case{"HeaderOverADimmedPanel", "is partly covered by",
              [](Drawn& d) { MovesUnderHeader(d, 115); }, [](Drawn& d) { MovesUnderHeader(d, 400); }},
         Case{"TitleOutOfRibbon", "runs out of", [](Drawn& d) { Ribbon(d, 560, 60); }, [](Drawn& d) { Ribbon(d, 440, 60); }},

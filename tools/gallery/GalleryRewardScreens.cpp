@@ -74,7 +74,14 @@ void StageLives(int32_t lives) {
     if (item.ItemClass == "UnlimitedLivesBooster") KeptUnlimited().push_back(item);
     else items.push_back(item);
   }
-  ApplyAccountAnswer(*player, AccountAnswer().WithInventory(std::move(items)).WithLives(lives));
+  // As the account holds lives below the top: the next one on its way, part of its time gone.
+  const auto held = player->Currencies.find(PlayerData::CURRENCY_HE);
+  const int32_t rate = held != player->Currencies.end() ? held->second.RechargeRate : 0;
+  const int32_t interval = CurrencyData::RechargeInterval(rate);
+  ApplyAccountAnswer(*player, AccountAnswer()
+                                  .WithInventory(std::move(items))
+                                  .WithCurrency(PlayerData::CURRENCY_HE, lives, rate, player->GetMaxNumLives(),
+                                                TimestampHelper::CurrentUTCTimestamp() + interval * 3 / 5));
 }
 
 void RestoreLives() {

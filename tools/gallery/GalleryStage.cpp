@@ -1,6 +1,7 @@
 #include "session/player/AccountAnswer.h"
 #include "tools/gallery/GalleryStage.h"
 
+#include <memory>
 #include <utility>
 
 #include "matchthree/play/MatchThreeGame.h"
@@ -10,6 +11,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/LoadingScreen.h"
 #include "session/player/InventoryItem.h"
+#include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
 #include "tools/leveleditor/BlockLibraryWindow.h"
 #include "tools/leveleditor/LevelDesigner.h"
@@ -168,6 +170,29 @@ void GalleryStage::EndFirstStart() {
     Engine::PlayerPrefs::SetInt("policy", 1);
     Engine::PlayerPrefs::Save();
   }
+}
+
+namespace {
+
+std::shared_ptr<LevelInfo>& SavedProgress() {
+  static std::shared_ptr<LevelInfo> saved;
+  return saved;
+}
+
+}  // namespace
+
+void GalleryStage::PlayAsPast(int32_t levels) {
+  GameData* hub = GameData::Instance();
+  if (hub == nullptr || !hub->levelInfo) return;
+  if (!SavedProgress()) SavedProgress() = hub->levelInfo;
+  hub->levelInfo = std::make_shared<LevelInfo>(*SavedProgress());
+  for (int32_t i = 0; i < levels; ++i) hub->levelInfo->IncrementLevelNumOfTimesCompleted(i);
+}
+
+void GalleryStage::RestoreProgress() {
+  GameData* hub = GameData::Instance();
+  if (hub != nullptr && SavedProgress()) hub->levelInfo = SavedProgress();
+  SavedProgress().reset();
 }
 
 void GalleryStage::UnlockBoosters(int32_t count) {

@@ -66,6 +66,11 @@ class GalleryStage {
   // (none: unlocked and used up).
   static void UnlockBoosters(int32_t count);
 
+  // The player as one who has completed the first `levels` levels, on a copy of the progress that
+  // `RestoreProgress` puts back.
+  static void PlayAsPast(int32_t levels);
+  static void RestoreProgress();
+
  private:
   std::string waitingFor_;
 };

@@ -58,33 +58,25 @@ ArgBundle WithHandler() {
   return args;
 }
 
-std::shared_ptr<LevelInfo>& SavedProgress() {
-  static std::shared_ptr<LevelInfo> saved;
-  return saved;
-}
-
 // A player on level 13 whose coupon may show.
 void CouponDue() {
   GameData* hub = GameData::Instance();
   if (hub == nullptr || !hub->levelInfo || !hub->playerData) return;
-  SavedProgress() = hub->levelInfo;
-  hub->levelInfo = std::make_shared<LevelInfo>(*SavedProgress());
-  for (int32_t i = 0; i < 12; ++i) hub->levelInfo->IncrementLevelNumOfTimesCompleted(i);
+  GalleryStage::PlayAsPast(12);
   hub->levelInfo->selectedLevelIndex = 12;
   hub->playerData->GetCoinsCoupon() = {};
 }
 
 void LeaveCoupon() {
+  GalleryStage::RestoreProgress();
   GameData* hub = GameData::Instance();
-  if (hub != nullptr && SavedProgress()) hub->levelInfo = SavedProgress();
-  SavedProgress().reset();
   if (hub != nullptr && hub->playerData) hub->playerData->GetCoinsCoupon() = {};
 }
 
 // The calendar's featured sales of two themes, their bundle bought or not.
 constexpr const char* kChristmasSale = "christmas_featured_2026";
 constexpr const char* kValentinesSale = "valentines_featured_2027";
-constexpr const char* kFeaturedItem = "dwimbles.bundle.summer";
+constexpr const char* kChristmasItem = "dwimbles.bundle.christmas";
 constexpr const char* kCalendar = "SalesCalendar";
 
 // The gallery's clock stands before the built-in calendar: the sale is shown a day into its own
@@ -189,7 +181,7 @@ void AddStoreOfferScreens(GalleryScreens& screens) {
                GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
                  ArgBundle sale = FeaturedSale(kChristmasSale);
-                 if (PlayerData* player = Player()) player->SalesTracking.TrackFeatureSaleItemPurchase(kChristmasSale, kFeaturedItem);
+                 if (PlayerData* player = Player()) player->SalesTracking.TrackFeatureSaleItemPurchase(kChristmasSale, kChristmasItem);
                  co_await stage.OpenPopup("ChristmasSalePopup", sale);
                },
                ForgetFeaturedSale});

@@ -15,7 +15,7 @@
 #include "session/hub/GameManager.h"
 #include "store/BundleRewardPopup.h"
 #include "ui/framework/popups/PopupTemplates.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "ui/framework/rewardpanels/RewardPanelTemplates.h"
 #include "ui/framework/rewardpanels/UIRewardPanelHandler.h"
 

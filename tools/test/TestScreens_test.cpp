@@ -18,7 +18,7 @@
 #include "tuning/habitats/HabitatTuning.h"
 #include "ui/framework/popups/MessageBox.h"
 #include "ui/framework/popups/MessageBoxHelper.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "tools/test/UnitTestLoader.h"
 #include "ui/framework/popups/LostConnectionPopup.h"
 #include "ui/framework/popups/MessageBox.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "ui/mainmenu/popups/ConfirmPopupTemplates.h"
 #include "ui/mainmenu/popups/GenericConfirmPopup.h"
 

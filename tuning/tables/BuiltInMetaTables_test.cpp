@@ -146,6 +146,41 @@ TEST_F(BuiltInMetaTables, EverySaleEndsWithinAYearAndAFeaturedOneIsTitledByItsTh
   }
 }
 
+// A themed sale sells its own theme's bundle: the catalogue's bundle, the store's product title
+// (what the purchase confirmation reads), the sale's and the product list's texts all name it.
+TEST_F(BuiltInMetaTables, EachFeaturedSaleSellsItsOwnThemesBundle) {
+  const auto lower = [](std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+  };
+  const System::Json catalog = System::Json::parse(*TuningResources::LoadText("Tuning/json/Catalog.json"));
+  const System::Json products = System::Json::parse(*TuningResources::LoadText("Store/TestProducts.json"));
+  const System::Json iapList = System::Json::parse(*TuningResources::LoadText("Tuning/json/GooglePlayIAPList.json"));
+  const auto find = [](const System::Json& rows, const char* key, const std::string& id) {
+    for (const auto& row : rows)
+      if (row.value(key, "") == id) return row;
+    return System::Json();
+  };
+  size_t featured = 0;
+  for (const auto& sale : Table<SalesCalendar>()->Sales) {
+    // "ValentinesDay" is named "valentines", "Christmas" "christmas".
+    const std::string theme = lower(sale.Theme).substr(0, 5);
+    for (const auto& item : sale.FeaturedItems) {
+      ++featured;
+      const std::string where = sale.Id.value_or("") + " " + item.ItemId;
+      const System::Json bundle = find(catalog["Catalog"], "ItemId", item.ItemId);
+      ASSERT_TRUE(bundle.is_object()) << where;
+      EXPECT_EQ(bundle.value("ItemClass", ""), "Bundle") << where;
+      EXPECT_FALSE(bundle["Bundle"]["BundledItems"].empty()) << where;
+      for (const std::string& named : {item.ItemId, item.LocKey, bundle.value("DisplayName", ""),
+                                       find(products["products"], "id", item.ItemId).value("localizedTitle", ""),
+                                       find(iapList, "StoreProductId", item.ItemId).value("LocKey", "")})
+        EXPECT_NE(lower(named).find(theme), std::string::npos) << where << ": \"" << named << "\" for " << sale.Theme;
+    }
+  }
+  EXPECT_GE(featured, 3u);
+}
+
 TEST_F(BuiltInMetaTables, EventLevelSetsDrawShippedLevels) {
   const auto sets = Table<RandomLevelDataSets>();
   const auto levels = Table<LevelList>();

@@ -25,6 +25,7 @@
 #include "tutorial/data/TutorialData.h"
 #include "tutorial/data/TutorialHelper.h"
 #include "tutorial/data/TutorialManager.h"
+#include "matchthree/play/LevelPlayService.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "tutorial/data/TutorialService.h"
 #include "tutorial/data/tool/TutorialTableFiles.h"
@@ -42,6 +43,7 @@ namespace A = TutorialCommandArgs;
 class ShippedTutorialPlay : public LevelControllerTest {
  protected:
   Ports::Testing::ScopedPort<ITutorial> tutorialPort{std::make_shared<TutorialService>()};
+  Ports::Testing::ScopedPort<Ports::ILevelPlay> levelPlayPort{std::make_shared<MatchThree::LevelPlayService>()};
 
   ShippedTutorialPlay() {
     TutorialTemplates::Register();

@@ -11,6 +11,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Ref.h"
 #include "platform/system/String.h"
+#include "session/ports/LevelPlayPort.h"
 #include "tutorial/data/TutorialBlocks.h"
 #include "tutorial/data/TutorialCommandArgs.h"
 #include "tutorial/data/TutorialManager.h"
@@ -24,10 +25,7 @@ using MatchThree::MatchThreeBoard;
 using MatchThree::MatchThreeGame;
 namespace A = TutorialCommandArgs;
 
-MatchThreeBoard* Board() {
-  MatchThreeGame* game = MatchThreeGame::Instance();
-  return game != nullptr ? game->board.get() : nullptr;
-}
+MatchThreeBoard* Board() { return Ports::LevelPlay().Board(); }
 
 // A cell of the board in play, read from the text.
 bool ReadBoardCell(const MatchThreeBoard& board, const std::string& text, A::Cell& cell) {
@@ -115,7 +113,7 @@ void SwapBlocks(const Args& args) {
 }
 
 void LoadTutorialBlocks(const Args& args) {
-  if (args.empty() || !TutorialManager::IsEnabled() || MatchThreeGame::Instance() == nullptr) return;
+  if (args.empty() || !TutorialManager::IsEnabled() || !Ports::LevelPlay().IsLevelRunning()) return;
   TutorialManager* manager = TutorialManager::Instance();
   const std::string name = args[0];
   TutorialBlocks::loadAsync(name, manager != nullptr ? manager->gameObject() : nullptr, [name](bool loaded) {

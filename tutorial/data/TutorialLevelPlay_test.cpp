@@ -14,6 +14,7 @@
 #include "tutorial/data/TutorialData.h"
 #include "tutorial/data/TutorialHelper.h"
 #include "tutorial/data/TutorialManager.h"
+#include "matchthree/play/LevelPlayService.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "tutorial/data/TutorialService.h"
 #include "tutorial/presentation/TutorialDialog.h"
@@ -26,6 +27,7 @@ namespace {
 class TutorialLevelPlay : public LevelControllerTest {
  protected:
   Ports::Testing::ScopedPort<ITutorial> tutorialPort{std::make_shared<TutorialService>()};
+  Ports::Testing::ScopedPort<Ports::ILevelPlay> levelPlayPort{std::make_shared<MatchThree::LevelPlayService>()};
 
   TutorialLevelPlay() {
     MatchThreeGameSetting::Publish(std::make_shared<const MatchThreeGameSetting>());

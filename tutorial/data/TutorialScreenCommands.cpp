@@ -1,7 +1,7 @@
 // The commands that press the screens' buttons: the in-level HUD's boosters and tip, the
 // level-start popup (through its broker messages), the main menu's tabs and areas, the habitat
-// build view's task icons, the habitat cards and sticker books of the areas tab, the camera's
-// board highlight, the input-lock panel and the loading of the next tutorial.
+// build view's task icons, the habitat cards and sticker books of the areas tab, the board's
+// highlight, the input-lock panel and the loading of the next tutorial.
 #include <any>
 #include <optional>
 #include <string>
@@ -10,9 +10,6 @@
 #include "collectibles/CollectiblesListView.h"
 #include "habitats/views/BuildHabitatView.h"
 #include "habitats/views/HabitatListView.h"
-#include "matchthree/play/MatchThreeGame.h"
-#include "matchthree/play/boosters/MatchBoosterHandler.h"
-#include "matchthree/play/camera/MatchThreeCamera.h"
 #include "platform/engine/Object.h"
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/GameData.h"
@@ -22,11 +19,12 @@
 #include "tutorial/data/TutorialEventDispatcher.h"
 #include "tutorial/data/TutorialManager.h"
 #include "tutorial/data/TutorialTriggerDispatcher.h"
-#include "ui/level/hud/BoosterPanel.h"
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/areas/MainMenuAreas.h"
+#include "session/ports/LevelPlayPort.h"
 #include "session/ports/MainMenuPort.h"
+#include "session/ports/TutorialHudPort.h"
 
 namespace Harrowind::TQV {
 
@@ -35,11 +33,6 @@ namespace {
 using Args = std::vector<std::string>;
 using BoosterType = BoosterInfo::BoosterType;
 namespace A = TutorialCommandArgs;
-
-BoosterButton* HudBooster(BoosterType type) {
-  BoosterPanel* panel = BoosterPanel::Instance();
-  return panel != nullptr ? panel->GetBooster(type) : nullptr;
-}
 
 void Click(Engine::Button* button) {
   if (button != nullptr) button->onClick.Invoke();
@@ -55,39 +48,30 @@ TutorialEventDispatcher::Command WithBooster(const std::string& name, Act act) {
   };
 }
 
-void ClickBoosterButton(BoosterType type, const Args&) {
-  BoosterButton* booster = HudBooster(type);
-  if (booster != nullptr) Click(booster->button.get());
-}
+void ClickBoosterButton(BoosterType type, const Args&) { Ports::TutorialHud().PressBooster(type); }
 
 void SetFreeBooster(BoosterType type, const Args& args) {
-  BoosterButton* booster = HudBooster(type);
-  if (booster == nullptr) return;
-  MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
-  MatchThree::MatchBoosterHandler* handler = game != nullptr ? game->boosterHandler.get() : nullptr;
   const bool off = args.size() > 1 && args[1] == "off";
-  booster->SetIsFree(!off);
-  if (handler == nullptr) return;
-  handler->ToggleFreeBooster(type, !off);
+  if (!Ports::TutorialHud().ShowBoosterFree(type, !off)) return;
+  Ports::ILevelPlay& play = Ports::LevelPlay();
+  play.SetBoosterFree(type, !off);
   // Free to use, without the mark.
-  if (off) handler->ToggleFreeBooster(type, true);
+  if (off) play.SetBoosterFree(type, true);
 }
 
 void ClickMainMenuTab(const Args& args) {
-  MainMenuPopup* menu = MainMenuPopup::Instance();
-  if (menu == nullptr || args.empty()) return;
+  Ports::IMainMenu& menu = Ports::MainMenu();
+  if (!menu.IsOpen() || args.empty()) return;
   const std::string& tab = args[0];
-  if (tab == "home") menu->HomeButtonClick();
-  else if (tab == "area") menu->MapButtonClick();
-  else if (tab == "shop") menu->ShopButtonClick();
-  else if (tab == "leaderboard") menu->LeaderboardButtonClick();
-  else if (tab == "setting") menu->SettingButtonClick();
+  if (tab == "home") menu.HomeButtonClick();
+  else if (tab == "area") menu.MapButtonClick();
+  else if (tab == "shop") menu.ShopButtonClick();
+  else if (tab == "leaderboard") menu.LeaderboardButtonClick();
+  else if (tab == "setting") menu.SettingButtonClick();
 }
 
 void ClickAreaMenuTab(const Args& args) {
-  MainMenuPopup* menu = MainMenuPopup::Instance();
-  if (menu == nullptr || args.empty() || !menu->areasController) return;
-  menu->areasController->SelectTab(args[0]);
+  if (!args.empty()) Ports::MainMenu().SelectAreaTab(args[0]);
 }
 
 // The saved sticker-reward key (a collection id) of a "TriggerType.stickerReward" reference.
@@ -101,19 +85,11 @@ bool StickerRewardKey(const std::string& reference, std::string& key) {
 
 void ScrollCenter(const Args& args) {
   if (args.empty()) return TutorialEventDispatcher::LogBadCommand("cmd_scroll_center", args);
-  MainMenuPopup* menu = MainMenuPopup::Instance();
   std::string key;
-  if (!StickerRewardKey(args[0], key) || menu == nullptr || !menu->areasController) return;
-  menu->areasController->ScrolItemToCenterView("collections", key);
+  if (StickerRewardKey(args[0], key)) Ports::MainMenu().ScrollAreaItemToCenter("collections", key);
 }
 
-void HideCloseBoosterPopup(const Args&) {
-  BoosterPanel* panel = BoosterPanel::Instance();
-  Engine::Button* close = panel != nullptr ? panel->boosterTipCloseBtn.get() : nullptr;
-  if (close == nullptr) return;
-  close->onClick.RemoveAllListeners();
-  close->gameObject()->SetActive(false);
-}
+void HideCloseBoosterPopup(const Args&) { Ports::TutorialHud().HideBoosterTipClose(); }
 
 // The task icon of the decoration in the habitat build view, or null.
 DecorationView* Decoration(const Args& args) {
@@ -122,9 +98,7 @@ DecorationView* Decoration(const Args& args) {
 }
 
 void ClickHabitatCard(const std::string& habitatId) {
-  MainMenuPopup* menu = MainMenuPopup::Instance();
-  IHabitatListView* list = menu != nullptr && menu->areasController ? menu->areasController->listView() : nullptr;
-  Engine::RectTransform* card = list != nullptr ? list->GetItem(habitatId) : nullptr;
+  Engine::RectTransform* card = Ports::MainMenu().HabitatCard(habitatId);
   HabitatListItemView* item = card != nullptr ? card->gameObject()->GetComponent<HabitatListItemView>() : nullptr;
   if (item != nullptr) Click(item->itemButton.get());
 }
@@ -193,8 +167,7 @@ void TutorialEventDispatcher::RegisterScreenCommands() {
                if (TutorialManager* manager = TutorialManager::Instance()) manager->ToggleUILockPanel(A::IsOn(on));
              }));
   AddCommand("cmd_toggle_highlightboard", WithArgument("cmd_toggle_highlightboard", [](const std::string& on) {
-               if (MatchThree::MatchThreeCamera* camera = MatchThree::MatchThreeCamera::Instance())
-                 camera->ToggleBoardHighlight(A::IsOn(on));
+               Ports::LevelPlay().HighlightBoard(A::IsOn(on));
              }));
 }
 

@@ -1,9 +1,9 @@
 #include "tutorial/data/TutorialTriggerDispatcher.h"
 
 #include "foundation/data/ConvertHelper.h"
-#include "matchthree/play/MatchThreeGame.h"
 #include "session/hub/GameData.h"
 #include "session/player/LevelInfo.h"
+#include "session/ports/LevelPlayPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/Tutorials.h"
@@ -33,8 +33,8 @@ bool EnterLevelStart() {
   std::string level;
   if (LevelHelper::IsCurrentRegularLevelData()) {
     level = "Level" + std::to_string(SelectedIndex() + 1);
-  } else if (const MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance()) {
-    level = game->LevelName;
+  } else {
+    level = Ports::LevelPlay().LevelName();
   }
   return TutorialTriggerDispatcher::ExecuteActionCommands(std::string(Consts::EVT_ENTER_LEVEL_START) + " " + level);
 }

@@ -21,6 +21,8 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/IScaleformUI.h"
 #include "session/ports/AnalyticsPort.h"
+#include "session/ports/LevelPlayPort.h"
+#include "session/ports/TutorialHudPort.h"
 #include "tutorial/data/Consts.h"
 #include "tutorial/data/TutorialEventDispatcher.h"
 #include "tutorial/data/TutorialHelper.h"
@@ -31,7 +33,6 @@
 #include "ui/framework/popups/UILockHandler.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/widgets/TutorialCoordiator.h"
-#include "ui/level/hud/GameHUDSF.h"
 #include "ui/mainmenu/popups/NoticePopups.h"
 
 namespace Harrowind::TQV {
@@ -274,8 +275,7 @@ void TutorialDialog::Show(const TutorialData::Data& step) {
   if (manager != nullptr) manager->isTutorialShowing = true;
   if (auto* popups = UISystem::UIPopupManager::Instance())
     if (popups->isShowingPopupOfType<ExitPopup>()) popups->dismissTopMostPopup();
-  if (GameHUDSF* hud = GameHUDSF::Instance())
-    if (hud->levelHudPanel) hud->levelHudPanel->ToggleEnabled(false);
+  Ports::TutorialHud().EnableLevelPanel(false);
   if (GameData* hub = GameData::Instance())
     if (IScaleformUI* legacy = hub->sfUI()) legacy->ShowUI(IScaleformUI::UIScreen::Tutorial);
   const std::vector<std::string> pages = Split(text, '|');
@@ -374,8 +374,7 @@ void TutorialDialog::Hide() {
   MatchThree::MatchThreeGame::SetIsDoubleTouchEnabled(true);
   if (TutorialManager* manager = Manager()) manager->isTutorialShowing = false;
   if (auto* popups = UISystem::UIPopupManager::Instance()) popups->unhideAllOpenPopups();
-  if (GameHUDSF* hud = GameHUDSF::Instance())
-    if (hud->levelHudPanel) hud->levelHudPanel->ToggleEnabled(true);
+  Ports::TutorialHud().EnableLevelPanel(true);
   if (TutorialSF* overlay = TutorialSF::Instance()) {
     overlay->HideMenuFromCorvane();
     overlay->ToggleBoxArea(false, {}, {});
@@ -435,8 +434,8 @@ void TutorialDialog::Tick(float deltaTime, bool touchedDown) {
       TriggerEvent(t.trigger, "");
     }
   }
-  MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
-  if (game != nullptr && game->board && IsValid() && triggered_ && !dismissTypeEndWait && game->board->TimedTasksCount() == 0) {
+  const MatchThree::MatchThreeBoard* board = Ports::LevelPlay().Board();
+  if (board != nullptr && IsValid() && triggered_ && !dismissTypeEndWait && board->TimedTasksCount() == 0) {
     dismissTypeEndWait = true;
     TriggerDismiss(TutorialDismissType::endWait);
   }

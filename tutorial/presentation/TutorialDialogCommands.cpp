@@ -15,7 +15,6 @@
 #include "matchthree/board/blocks/MatchBlockHelper.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/views/TilemapController.h"
-#include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/anim/Animator.h"
@@ -24,6 +23,7 @@
 #include "platform/system/String.h"
 #include "platform/tween/Shortcuts.h"
 #include "session/hub/ArgBundle.h"
+#include "session/ports/LevelPlayPort.h"
 #include "tutorial/data/Consts.h"
 #include "tutorial/data/TutorialHelper.h"
 #include "tutorial/data/TutorialTriggerDispatcher.h"
@@ -42,10 +42,7 @@ using MatchThree::MatchBlockHelper;
 
 std::string CellText(int32_t x, int32_t y) { return std::to_string(x) + "." + std::to_string(y); }
 
-MatchThree::MatchThreeBoard* Board() {
-  MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
-  return game != nullptr ? game->board.get() : nullptr;
-}
+MatchThree::MatchThreeBoard* Board() { return Ports::LevelPlay().Board(); }
 
 // The cells of the board where the test holds, column by column.
 template <typename Test>

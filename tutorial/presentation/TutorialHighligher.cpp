@@ -10,7 +10,6 @@
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/views/BlockAnimationController.h"
 #include "matchthree/mechanics/well/SceneObjectHelper.h"
-#include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/scene2d/Collider2D.h"
@@ -20,6 +19,7 @@
 #include "platform/tween/DOTween.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Shortcuts.h"
+#include "session/ports/LevelPlayPort.h"
 #include "tutorial/data/TutorialData.h"
 #include "tutorial/data/TutorialManager.h"
 #include "tutorial/data/TutorialStep.h"
@@ -111,8 +111,6 @@ void TutorialHighligher::Create(TutorialDialog* executor) { dialog = executor; }
 
 void TutorialHighligher::NameTutorialLayer() { Engine::LayerMask::SetLayerName(TutorialLayer, TutorialLayerName); }
 
-MatchThree::MatchThreeGame* TutorialHighligher::gameBoard() const { return MatchThree::MatchThreeGame::Instance(); }
-
 FloatingSprite* TutorialHighligher::floatingSprite() const {
   return dialog ? dialog->floatingSprite.get() : nullptr;
 }
@@ -140,8 +138,7 @@ void TutorialHighligher::HighlightCell(const std::string& entry, const std::func
 
 void TutorialHighligher::CreateHighlightTiles(TutorialStep& step) {
   const TutorialData::Data* data = step.data;
-  MatchThree::MatchThreeGame* game = gameBoard();
-  MatchThree::MatchThreeBoard* board = game != nullptr ? game->board.get() : nullptr;
+  MatchThree::MatchThreeBoard* board = Ports::LevelPlay().Board();
   const auto mid = [board](int32_t x, int32_t y) -> MatchThree::MatchThreeBlock* {
     if (board == nullptr) throw std::runtime_error("Object reference not set to an instance of an object.");
     return board->GetBlock(x, y);

@@ -17,9 +17,6 @@
 
 namespace Harrowind::TQV {
 
-namespace MatchThree {
-class MatchThreeGame;
-}
 class FloatingSprite;
 class TutorialDialog;
 class TutorialStep;
@@ -59,7 +56,6 @@ class TutorialHighligher : public Engine::MonoBehaviour {
   // The copy made for the source, or none.
   const GameObjectClone* FindClone(const Engine::GameObject* source) const;
 
-  MatchThree::MatchThreeGame* gameBoard() const;
   FloatingSprite* floatingSprite() const;
 
   std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TutorialHighligher>(*this); }

@@ -23,7 +23,8 @@ inline constexpr Engine::Vector2 kReference{1080.0f, 1920.0f};
 inline constexpr float kDialogHeight = 300.0f;
 inline constexpr float kDialogMargin = 70.0f;
 inline constexpr float kTaskPos = -300.0f;
-inline constexpr float kTopPos = -420.0f;
+// Below the level's top bar (330 high), whose goal counts it would otherwise half hide.
+inline constexpr float kTopPos = -510.0f;
 inline constexpr float kMiddlePos = 0.0f;
 inline constexpr float kBottomPos = 620.0f;
 inline constexpr float kOpenDimmPos = -700.0f;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "matchthree/board/cells/BoardEnums.h"
-#include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -13,6 +12,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/LevelPlayPort.h"
 #include "tutorial/data/TutorialManager.h"
 #include "tutorial/story/StoryBookCover.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
@@ -41,13 +41,11 @@ void ScaleTo(Engine::GameObject* slot, float scale) {
 }  // namespace
 
 void StoryPopup::OnShow() {
-  if (MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance()) {
-    Engine::Ref<StoryPopup> self = this;
-    game->StoryCheck = [self](const ArgBundle& bundle) {
-      if (self) self->BoardCallback(bundle);
-    };
+  Engine::Ref<StoryPopup> self = this;
+  if (Ports::LevelPlay().ListenForStory([self](const ArgBundle& bundle) {
+        if (self) self->BoardCallback(bundle);
+      }))
     subscribed_ = true;
-  }
   InitializePopup();
   if (bookContainer && bookCoverContainer) {
     bookContainer->SetActive(false);
@@ -276,13 +274,12 @@ void StoryPopup::CloseAnimation() {
         if (const ArgBundle::Listener arrived = args->GetListner("BookArrived")) arrived(*args);
       });
   }
-  if (MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance()) game->isHavingStory = false;
+  Ports::LevelPlay().StoryEnded();
   DestroyPanel();
 }
 
 void StoryPopup::DestroyPanel() {
-  if (subscribed_)
-    if (MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance()) game->StoryCheck = nullptr;
+  if (subscribed_) Ports::LevelPlay().ListenForStory(nullptr);
   subscribed_ = false;
   if (argBundle)
     if (const ArgBundle::Listener onClose = argBundle->GetListner("OnClose")) onClose(*argBundle);

@@ -16,7 +16,7 @@
 
 class LevelWindows;
 
-class LevelWindowSF : public Engine::MonoBehaviour, public IScaleformPanel {
+class LevelWindowSF : public Engine::MonoBehaviour, public ScaleformPanel {
  public:
   static constexpr int32_t LevelSelect = 0;
   static constexpr int32_t LevelComplete = 1;
@@ -117,7 +117,6 @@ class LevelWindowSF : public Engine::MonoBehaviour, public IScaleformPanel {
   LevelWindowRows::SpriteRef GetLevelTypeSprite(const std::string& name) const;
 
   std::string PanelClassName() const override { return "LevelWindowSF"; }
-  const ScaleformOperations& Operations() const override { return operations_; }
 
  protected:
   void Awake() override;
@@ -135,7 +134,6 @@ class LevelWindowSF : public Engine::MonoBehaviour, public IScaleformPanel {
   int32_t SlotType(int32_t slot) const;
   Engine::Transform* Body(Engine::GameObject* body) const { return body ? body->transform() : nullptr; }
 
-  ScaleformOperations operations_;
   std::optional<Engine::UnityEvent<>::Token> playToken_, replayToken_;
   std::optional<Engine::UnityEvent<>::Token> boosterTokens_[3], infoTokens_[3];
 };

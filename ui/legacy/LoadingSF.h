@@ -16,7 +16,7 @@
 #include "session/hub/ILoadingView.h"
 #include "ui/legacy/ScaleformOperations.h"
 
-class LoadingSF : public Engine::MonoBehaviour, public IScaleformPanel, public ILoadingView {
+class LoadingSF : public Engine::MonoBehaviour, public ScaleformPanel, public ILoadingView {
  public:
   // Published once the screen has hidden itself.
   struct LoadingComplete {};
@@ -63,7 +63,6 @@ class LoadingSF : public Engine::MonoBehaviour, public IScaleformPanel, public I
   void ShowNeedHelpButton();
 
   std::string PanelClassName() const override { return "LoadingSF"; }
-  const ScaleformOperations& Operations() const override { return operations_; }
 
  protected:
   void Awake() override;
@@ -75,7 +74,6 @@ class LoadingSF : public Engine::MonoBehaviour, public IScaleformPanel, public I
   void FirstStart();
   int32_t DrawTip();
 
-  ScaleformOperations operations_;
   Engine::RectTransform* loadingBarChild_ = nullptr;
   bool tipActive_ = false;
   bool started_ = false;

@@ -14,7 +14,7 @@
 #include "platform/engine/ui/Text.h"
 #include "ui/legacy/ScaleformOperations.h"
 
-class MapHUDSF : public Harrowind::Utilities::SingletonMono<MapHUDSF>, public IScaleformPanel {
+class MapHUDSF : public Harrowind::Utilities::SingletonMono<MapHUDSF>, public ScaleformPanel {
  public:
   // Set on the template.
   Engine::Text* heartNumText = nullptr;
@@ -44,13 +44,9 @@ class MapHUDSF : public Harrowind::Utilities::SingletonMono<MapHUDSF>, public IS
   void OnNewStuffBtnClicked() {}
 
   std::string PanelClassName() const override { return "MapHUDSF"; }
-  const ScaleformOperations& Operations() const override { return operations_; }
 
  protected:
   void Awake() override;
   void Start() override;
   void Update() override;
-
- private:
-  ScaleformOperations operations_;
 };

@@ -20,7 +20,7 @@
 
 class PopUps;
 
-class PopUpsSF : public IScaleformPanel {
+class PopUpsSF : public ScaleformPanel {
  public:
   enum class PopupType : int32_t { BLUE = 0, PINK = 1 };
 
@@ -47,7 +47,6 @@ class PopUpsSF : public IScaleformPanel {
   PopUpsSF& operator=(const PopUpsSF&) = delete;
 
   std::string PanelClassName() const override { return "PopUpsSF"; }
-  const ScaleformOperations& Operations() const override { return operations_; }
   bool HasLayouts() const { return blueBGPopUps || pinkBGPopUps; }
 
   // --- named calls
@@ -252,7 +251,6 @@ class PopUpsSF : public IScaleformPanel {
   void HideSettings();
   void PlaceShopEntries();
 
-  ScaleformOperations operations_;
   std::vector<std::pair<ListenerId, std::function<void()>>> listeners_;  // id, its remover
   ListenerId nextListener_ = 0;
   bool hidingForFollowUp_ = false;  // the hide running now shows a menu after it

@@ -77,3 +77,12 @@ class IScaleformPanel {
   virtual std::string PanelClassName() const = 0;
   virtual const ScaleformOperations& Operations() const = 0;
 };
+
+// A panel that fills its own table, as each of the game's panels does on waking.
+class ScaleformPanel : public IScaleformPanel {
+ public:
+  const ScaleformOperations& Operations() const final { return operations_; }
+
+ protected:
+  ScaleformOperations operations_;
+};

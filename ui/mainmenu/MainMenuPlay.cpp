@@ -25,6 +25,7 @@
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"
+#include "session/ports/HabitatsPort.h"
 
 namespace Harrowind::TQV {
 
@@ -72,7 +73,7 @@ bool MainMenuPopup::CheckBonusLevel() {
   const CustomLevel::Info* found = bonus->FindBonusLevel(levels->SelectedLevelIndex());
   if (found == nullptr) return false;
   // Inside an event habitat the button plays the event's level.
-  if (HabitatManager::Instance().IsEventHabitat()) return false;
+  if (Ports::Habitats().IsEventHabitat()) return false;
   const Variant* current = hub->playerData->bonusLevelData.TryGet("Curr");
   if ((current != nullptr ? current->asInt() : 0) >= found->levelId) return false;
   bonusLevelInfo = *found;
@@ -101,9 +102,9 @@ void MainMenuPopup::CheckLevelDifficulty() {
   }
   LevelInfo* levels = Levels();
   // Inside an event habitat the banner is the event's current level's (none: the regular one).
-  const HabitatManager& habitats = HabitatManager::Instance();
+  Ports::IHabitats& habitats = Ports::Habitats();
   const EventHabitatPlay::LevelRecord eventLevel =
-      habitats.IsEventHabitat() ? EventHabitatPlay::LevelOf(habitats.eventHabitat->GroupId) : nullptr;
+      habitats.IsEventHabitat() ? EventHabitatPlay::LevelOf(habitats.EventHabitat()->GroupId) : nullptr;
   const LevelList::Data* record = habitats.IsEventHabitat() ? eventLevel.get()
                                   : levels != nullptr        ? levels->CurrentLevelData()
                                                              : nullptr;
@@ -143,7 +144,7 @@ void MainMenuPopup::CheckBossLevel() {
 
 void MainMenuPopup::RefreshPlayLabel() {
   // Inside an event habitat the event names the button: its own level number, or a plain "Play".
-  if (HabitatManager::Instance().IsEventHabitat() && CurrentHabitat) {
+  if (Ports::Habitats().IsEventHabitat() && CurrentHabitat) {
     if (const auto label = EventHabitatPlay::LabelFor(CurrentHabitat->GroupId)) {
       const std::string text = LevelStartTemplates::Localized(label->textId, label->fallback);
       if (!label->number) {
@@ -196,7 +197,7 @@ void MainMenuPopup::PlayClick() {
   UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
   if (hub == nullptr || levels == nullptr || !hub->playerData || popups == nullptr) return;
   // Inside an event habitat, Play starts the event's own level.
-  if (HabitatManager::Instance().IsEventHabitat()) {
+  if (Ports::Habitats().IsEventHabitat()) {
     if (hub->playerData->Lives() < 1 && !hub->playerData->UnlimitedLives()) {
       PlaySound(EAudioClips::Audio_Error);
       popups->ShowPopup("Harrowind.TQV.OutofLifesPopup", nullptr, nullptr, false);
@@ -215,7 +216,7 @@ void MainMenuPopup::PlayClick() {
     return;
   }
   const auto list = TuningData::Instance().Get<LevelList>();
-  if (!HabitatManager::Instance().IsEventHabitat() && CurrentHabitat && CurrentHabitat->HasCompleteLevel() && list && h + 1 >= 0 &&
+  if (!Ports::Habitats().IsEventHabitat() && CurrentHabitat && CurrentHabitat->HasCompleteLevel() && list && h + 1 >= 0 &&
       static_cast<size_t>(h + 1) < list->episodes.size() &&
       hub->playerData->HabitatProgress.GetHabitatProgressPercentage(CurrentHabitat->Id) < 1.0f &&
       list->episodes[static_cast<size_t>(h + 1)] && list->episodes[static_cast<size_t>(h + 1)]->lvName == *CurrentHabitat->CompleteLevel) {

@@ -33,6 +33,7 @@
 #include "session/ports/testing/ScopedPort.h"
 #include "ui/mainmenu/MainMenuService.h"
 #include "tuning/titledata/testing/StoryRows.h"
+#include "models/habitats/HabitatsService.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
@@ -49,6 +50,8 @@ class StoryPopup : public CountingPopup {};
 
 class MainMenuTest : public LevelStartTest {
  protected:
+  // The habitat manager answers its port as in the game.
+  Ports::Testing::ScopedPort<Ports::IHabitats> habitatsPort{std::make_shared<Harrowind::TQV::HabitatsService>()};
   // The main menu answers its port as in the game.
   Ports::Testing::ScopedPort<Ports::IMainMenu> mainMenuPort{std::make_shared<Harrowind::TQV::MainMenuService>()};
   MainMenuTest() {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/offline/LocalFileAccountService.h"
+#include "backend/offline/SaveFile.h"
 #include "foundation/core/TestLogCapture.h"
 #include "foundation/data/TimestampHelper.h"
 #include "platform/engine/GameObject.h"
@@ -75,5 +76,16 @@ class OfflineAccountTest : public ::testing::Test {
   GameData* game = nullptr;
   LocalFileAccountService service;
 };
+
+// The names the offline account's tests speak in, for a `using namespace`.
+namespace Names {
+using Harrowind::LocalFileService::LocalFileAccountService;
+using Harrowind::LocalFileService::SaveData;
+using Harrowind::LocalFileService::SaveFile;
+using Harrowind::LocalFileService::Testing::Counted;
+using TQV::PlayFabService::PlayFabServiceResponse;
+namespace CM = PlayFab::ClientModels;
+namespace Models = TQV::PlayFabService::Api::Models;
+}  // namespace Names
 
 }  // namespace Harrowind::LocalFileService::Testing

@@ -19,6 +19,7 @@
 #include "ui/level/start/testing/LevelStartTestSupport.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "ui/mainmenu/MainMenuService.h"
+#include "models/habitats/HabitatsService.h"
 
 namespace Harrowind::TQV::EventSystem::Testing {
 
@@ -41,6 +42,8 @@ struct OpenedPopup {
 
 class EventKindsTest : public ::Harrowind::TQV::Testing::LevelStartTest {
  protected:
+  // The habitat manager answers its port as in the game.
+  Ports::Testing::ScopedPort<Ports::IHabitats> habitatsPort{std::make_shared<Harrowind::TQV::HabitatsService>()};
   // The main menu answers its port as in the game.
   Ports::Testing::ScopedPort<Ports::IMainMenu> mainMenuPort{std::make_shared<Harrowind::TQV::MainMenuService>()};
   EventKindsTest() {

@@ -4,7 +4,7 @@
 
 #include "matchthree/mechanics/history/LevelHistory.h"
 #include "matchthree/mechanics/history/LevelHistoryManager.h"
-#include "matchthree/mechanics/history/PlayerHistoryHooks.h"
+#include "session/ports/PlayerHistoryPort.h"
 #include "platform/engine/Debug.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/titledata/TuningData.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "matchthree/gameevents/GameEventTrigger.h"
-#include "matchthree/mechanics/history/PlayerHistoryHooks.h"
 #include "platform/engine/HeadlessRuntime.h"
+#include "session/ports/testing/FakePlayerHistory.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BonusLevels.h"
@@ -25,17 +25,15 @@ class HistoryTestBase : public ::testing::Test {
   void SetUp() override {
     GameEventTrigger::Destroy();
     TuningData::Destroy();
-    PlayerHistoryHooks hooks;
-    hooks.serverTime = [this] { return now; };
-    hooks.selectedLevelIndex = [this]() -> std::optional<int32_t> { return levelIndex; };
-    hooks.totalSpendMoves = [this] { return spentMoves; };
-    hooks.isQuitRequested = [this] { return quitting; };
-    hooks.isLevelDesigner = [this] { return designer; };
-    hooks.liveEvent = [this](TQVEventType type) -> std::optional<PlayerHistoryHooks::LiveEvent> {
+    history->serverTime = [this] { return now; };
+    history->selectedLevelIndex = [this]() -> std::optional<int32_t> { return levelIndex; };
+    history->totalSpendMoves = [this] { return spentMoves; };
+    history->isQuitRequested = [this] { return quitting; };
+    history->isLevelDesigner = [this] { return designer; };
+    history->liveEvent = [this](TQVEventType type) -> std::optional<IPlayerHistory::LiveEvent> {
       if (type == TQVEventType::None || type != eventType) return std::nullopt;
-      return PlayerHistoryHooks::LiveEvent{eventStep, eventUid, "nick_" + System::Enum::ToString(type)};
+      return IPlayerHistory::LiveEvent{eventStep, eventUid, "nick_" + System::Enum::ToString(type)};
     };
-    PlayerHistoryHooks::Set(std::move(hooks));
     LevelHelper::Hooks levelHooks;
     levelHooks.currentActiveLevel = [this]() -> std::shared_ptr<const LevelList::Data> {
       if (bonus) return std::make_shared<BonusLevels::Data>();
@@ -48,7 +46,7 @@ class HistoryTestBase : public ::testing::Test {
   }
 
   void TearDown() override {
-    PlayerHistoryHooks::Set({});
+    *history = Ports::Testing::FakePlayerHistory();
     LevelHelper::SetHooks({});
     GameEventTrigger::Destroy();
     TuningData::Destroy();
@@ -63,6 +61,7 @@ class HistoryTestBase : public ::testing::Test {
   }
 
   Engine::HeadlessRuntime runtime;
+  Ports::Testing::ScopedFakePlayerHistory history;
   System::DateTime now = Day(10);
   int32_t levelIndex = 0;
   int32_t spentMoves = 0;

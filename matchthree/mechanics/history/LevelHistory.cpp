@@ -41,7 +41,7 @@ int64_t CalendarDay(const DateTime& d) { return d.Ticks() / System::TimeSpan::Ti
 std::string LevelHistory::HistoryKey(TQVEventType type) { return System::Enum::ToString(type) + " history"; }
 std::string LevelHistory::SummaryKey(TQVEventType type) { return System::Enum::ToString(type) + " summary"; }
 
-std::optional<PlayerHistoryHooks::LiveEvent> LevelHistory::owner() const { return PlayerHistoryHooks::Event(Catalog); }
+std::optional<IPlayerHistory::LiveEvent> LevelHistory::owner() const { return Ports::PlayerHistory().Event(Catalog); }
 
 int32_t LevelHistory::ModeLevel() const {
   if (summary.lastMode == Mode::Easy) return summary.AssistantLevel;
@@ -57,7 +57,7 @@ void LevelHistory::Setup(TQVEventType eventType, int32_t recordsLimit) {
 }
 
 void LevelHistory::Load() {
-  if (!PlayerHistoryHooks::IsLevelDesigner()) {
+  if (!Ports::PlayerHistory().IsLevelDesigner()) {
     Engine::Debug::Log("LevelHistory : Loaded");
     const std::string history = EncryptedPlayerPrefs::LoadString(HistoryKey(Catalog), "");
     if (!history.empty()) list = ParseHistory(history);
@@ -74,7 +74,7 @@ void LevelHistory::CheckCurrentRecord() {
 }
 
 void LevelHistory::Save() {
-  if (PlayerHistoryHooks::IsLevelDesigner() || !IsDirty) return;
+  if (Ports::PlayerHistory().IsLevelDesigner() || !IsDirty) return;
   IsDirty = false;
   DebugMessage();
   // Both in one write of the settings: a save follows nearly every event of a level.
@@ -95,7 +95,7 @@ void LevelHistory::Reset() {
 
 bool LevelHistory::VerifyLevel(bool force) {
   if (LevelHelper::IsCurrentBonusLevelData()) return false;
-  int32_t level = PlayerHistoryHooks::SelectedLevelIndex();
+  int32_t level = Ports::PlayerHistory().SelectedLevelIndex();
   int32_t id = 0;
   if (const auto event = owner()) {
     level = event->currStep;
@@ -135,7 +135,7 @@ void LevelHistory::AddRecord(std::shared_ptr<Record> record) {
   list.push_back(record);
   if (static_cast<int32_t>(list.size()) > RecordsLimit) list.erase(list.begin());
   UpdateVariables();
-  record->RegDate = PlayerHistoryHooks::ServerTime();
+  record->RegDate = Ports::PlayerHistory().ServerTime();
 }
 
 void LevelHistory::UpdateVariables() {
@@ -146,7 +146,7 @@ void LevelHistory::UpdateVariables() {
 
 void LevelHistory::AttemptLevel(int32_t cnt) {
   if (!VerifyLevel(false)) return;
-  const DateTime now = PlayerHistoryHooks::ServerTime();
+  const DateTime now = Ports::PlayerHistory().ServerTime();
   Current->Attempts += cnt;
   if (Current->AttemptDate == DateTime::MinValue)
     Current->Days += 1;
@@ -158,11 +158,11 @@ void LevelHistory::AttemptLevel(int32_t cnt) {
 
 void LevelHistory::WinLevel(int32_t cnt, bool force) {
   if (!VerifyLevel(force)) return;
-  Current->CompleteDate = PlayerHistoryHooks::ServerTime();
+  Current->CompleteDate = Ports::PlayerHistory().ServerTime();
   Current->Wins += cnt;
   // Only the hardening streak needs the table; the win itself is recorded without it.
   if (const auto table = TuningData::Instance().Get<DynamicDifficulty>()) {
-    if (table->FindHardCondition(PlayerHistoryHooks::SelectedLevelIndex() + 1)) {
+    if (table->FindHardCondition(Ports::PlayerHistory().SelectedLevelIndex() + 1)) {
       summary.LevelWins += cnt;
       summary.TriggerPassLevel(summary.LevelWins);
     }
@@ -184,7 +184,7 @@ void LevelHistory::FailLevel(int32_t cnt) {
 void LevelHistory::Purchased(int32_t cnt) {
   if (!VerifyLevel(false)) return;
   summary.LastPurchaseLevelIdx = Current->index;
-  summary.LastPurchaseDate = PlayerHistoryHooks::ServerTime();
+  summary.LastPurchaseDate = Ports::PlayerHistory().ServerTime();
   summary.SetForceMode(Mode::Easy);
   if (summary.AssistantLevel == 0) summary.SetAssistantLevel(1, Current->Fails);
   Current->Purchased += cnt;
@@ -219,7 +219,7 @@ DynamicDifficulty::UserType LevelHistory::GetUserType() const {
   using UT = DynamicDifficulty::UserType;
   const auto table = TuningData::Instance().Get<DynamicDifficulty>();
   if (!summary.LastPurchaseDate || !table) return UT::Non_Buyer;
-  const System::TimeSpan age = PlayerHistoryHooks::ServerTime() - *summary.LastPurchaseDate;
+  const System::TimeSpan age = Ports::PlayerHistory().ServerTime() - *summary.LastPurchaseDate;
   if (age.TotalDays() >= table->BuyerThresold) return UT::Non_Buyer;
   const int32_t recent = GetRecentPurchasedIdx();
   if (recent >= 0 && recent < 4) return UT::Buyer_recent;
@@ -234,7 +234,7 @@ int32_t LevelHistory::GetRecentPurchasedIdx() const {
 
 std::optional<System::TimeSpan> LevelHistory::GetPastPurchaseTime() const {
   if (!summary.LastPurchaseDate) return std::nullopt;
-  return PlayerHistoryHooks::ServerTime() - *summary.LastPurchaseDate;
+  return Ports::PlayerHistory().ServerTime() - *summary.LastPurchaseDate;
 }
 
 void LevelHistory::CreateFakeRecord(int32_t levelIdx, int32_t fails) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "matchthree/mechanics/history/DifficultyAssistant.h"
-#include "matchthree/mechanics/history/PlayerHistoryHooks.h"
+#include "session/ports/PlayerHistoryPort.h"
 #include "platform/system/DateTime.h"
 #include "platform/system/TimeSpan.h"
 #include "tuning/sheets/TQVEventType.h"
@@ -91,7 +91,7 @@ class LevelHistory {
   int32_t ModeLevel() const;
   DynamicDifficulty::UserType UserType() const { return GetUserType(); }
   // The registered live event of the catalogue, or nothing.
-  std::optional<PlayerHistoryHooks::LiveEvent> owner() const;
+  std::optional<IPlayerHistory::LiveEvent> owner() const;
 
   // The stored forms.
   std::string HistoryJson() const;

@@ -2,7 +2,7 @@
 
 #include "matchthree/gameevents/GameEventTrigger.h"
 #include "matchthree/mechanics/history/DifficultyAssistant.h"
-#include "matchthree/mechanics/history/PlayerHistoryHooks.h"
+#include "session/ports/PlayerHistoryPort.h"
 #include "tuning/helpers/LevelHelper.h"
 
 namespace Harrowind::TQV {
@@ -36,8 +36,8 @@ void LevelHistoryManager::OnTrigger(eGameEvent gameEvent) {
     case eGameEvent::levelPlay: H->AttemptLevel(1); break;
     case eGameEvent::levelFailed:
       // Only a level the player leaves after spending enough moves counts as failed.
-      if (PlayerHistoryHooks::IsQuitRequested() &&
-          PlayerHistoryHooks::TotalSpendMoves() >= DifficultyAssistant::Tuning()->FailsCountThreshold)
+      if (Ports::PlayerHistory().IsQuitRequested() &&
+          Ports::PlayerHistory().TotalSpendMoves() >= DifficultyAssistant::Tuning()->FailsCountThreshold)
         H->FailLevel(1);
       break;
     case eGameEvent::purchase: H->Purchased(1); break;

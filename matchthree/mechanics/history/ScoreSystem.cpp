@@ -7,7 +7,8 @@
 
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/gameevents/GameEventTrigger.h"
-#include "matchthree/mechanics/history/PlayerHistoryHooks.h"
+#include "session/ports/AnalyticsPort.h"
+#include "session/ports/PlayerHistoryPort.h"
 #include "platform/engine/Debug.h"
 #include "session/hub/EncryptedPlayerPrefs.h"
 #include "tuning/helpers/LevelHelper.h"
@@ -154,7 +155,7 @@ ScoreSystem::~ScoreSystem() {
 
 void ScoreSystem::OnInstantiated() {
   Load();
-  if (!PlayerHistoryHooks::IsLevelDesigner()) GameEventTrigger::AddListener(this, &ScoreSystem::OnEventTrigger);
+  if (!Ports::PlayerHistory().IsLevelDesigner()) GameEventTrigger::AddListener(this, &ScoreSystem::OnEventTrigger);
 }
 
 void ScoreSystem::Load() {
@@ -176,7 +177,7 @@ void ScoreSystem::Verify() {
 }
 
 void ScoreSystem::Reset(int32_t level) {
-  const auto selected = PlayerHistoryHooks::LevelInfoIndex();
+  const auto selected = Ports::PlayerHistory().LevelInfoIndex();
   if (!selected) return;
   if (level < 1) level = std::max(*selected + 1, 1);
   current = SaveData();
@@ -194,8 +195,8 @@ void ScoreSystem::Save(bool) {
 }
 
 void ScoreSystem::OnEventTrigger(eGameEvent gameEvent, const System::Object& arg) {
-  if (!LevelHelper::IsCurrentRegularLevelData() || IsDisabled || PlayerHistoryHooks::IsLevelDesigner()) return;
-  const int32_t levelNumber = PlayerHistoryHooks::SelectedLevelIndex() + 1;
+  if (!LevelHelper::IsCurrentRegularLevelData() || IsDisabled || Ports::PlayerHistory().IsLevelDesigner()) return;
+  const int32_t levelNumber = Ports::PlayerHistory().SelectedLevelIndex() + 1;
   Log(fmt::format("[ScoreSystem] {}, trigger => {}, thhreshold:{}, level:{}, {}", current && current->iStarted,
                   System::Enum::ToString(gameEvent), ThreshoidId(), BeginLevel(), levelNumber));
   if (!current) Reset(0);
@@ -206,7 +207,7 @@ void ScoreSystem::OnEventTrigger(eGameEvent gameEvent, const System::Object& arg
   if (gameEvent == eGameEvent::levelCompleteAhead) {
     if (!current->IsValid() || !current->thresholdData().Contains(levelNumber)) return;
     current->iStarted = false;
-    PlayerHistoryHooks::SetUserProperty("user_score", current->total());
+    Ports::PlayerHistory().SetUserProperty("user_score", current->total());
     SendDetail(levelNumber, arg);
     if (levelNumber == current->thresholdData().end) {
       const std::string before = current->mode;
@@ -303,7 +304,7 @@ void ScoreSystem::SendDetail(int32_t levelNumber, const System::Object& arg) con
                                        {"current_mode", current->mode}};
   if (const auto difficulty = DifficultyOf(arg)) p["level_difficulty"] = System::Enum::ToString(*difficulty);
   for (const auto& [e, points] : current->currLevel.map) p.emplace(System::Enum::ToString(e), std::to_string(points));
-  PlayerHistoryHooks::LogEvent("ScoreSystemDetail", std::move(p));
+  Ports::Analytics().LogEventWithinSession("ScoreSystemDetail", p);
 }
 
 void ScoreSystem::SendOverall(int32_t levelNumber, const std::string& previousMode) const {
@@ -314,7 +315,7 @@ void ScoreSystem::SendOverall(int32_t levelNumber, const std::string& previousMo
                                        {"previous_mode", previousMode},
                                        {"current_mode", current->mode}};
   for (const auto& [e, points] : current->wholeRange.map) p.emplace(System::Enum::ToString(e), std::to_string(points));
-  PlayerHistoryHooks::LogEvent("ScoreSystemOverall", std::move(p));
+  Ports::Analytics().LogEventWithinSession("ScoreSystemOverall", p);
 }
 
 }  // namespace Harrowind::TQV

@@ -35,7 +35,7 @@ class ScoreSystemTest : public HistoryTestBase {
     analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& p) {
       events.push_back({name, p});
     };
-    PlayerHistoryHooks::Current().setUserProperty = [this](const std::string& name, int32_t v) { userProperty = {name, v}; };
+    history->setUserProperty = [this](const std::string& name, int32_t v) { userProperty = {name, v}; };
     ScoreSystem::Instance();  // as the tuning load creates it; it listens from then on
   }
   void TearDown() override {

@@ -6,7 +6,8 @@
 
 #include "foundation/diagnostics/TaskEx.h"
 #include "matchthree/gameevents/GameEventTrigger.h"
-#include "matchthree/mechanics/history/PlayerHistoryHooks.h"
+#include "session/ports/AnalyticsPort.h"
+#include "session/ports/PlayerHistoryPort.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
@@ -32,7 +33,7 @@ bool Passed(int32_t current, int32_t stored, int32_t needed) { return stored == 
 
 bool AnyTimedItemRunning(const std::vector<BoosterType>& types) {
   for (BoosterType t : types)
-    if (PlayerHistoryHooks::HasRunningTimedItem(t)) return true;
+    if (Ports::PlayerHistory().HasRunningTimedItem(t)) return true;
   return false;
 }
 
@@ -57,7 +58,7 @@ System::DateTime SmartHint::SaveData::LastDatePreBoosterUsed() const {
   const std::string text = PlayerPrefs::GetString(Key("lastUsePBDate"), "");
   System::DateTime out;
   if (!text.empty() && System::DateTime::TryParseExact(text, DateForm, System::DateTimeStyles::None, out)) return out;
-  return PlayerHistoryHooks::ServerTime();
+  return Ports::PlayerHistory().ServerTime();
 }
 
 void SmartHint::SaveData::SetLastDatePreBoosterUsed(const System::DateTime& v) {
@@ -102,7 +103,7 @@ void SmartHint::SaveData::Reset(int32_t uniqueId) {
   SetFailureCount(0);
   SetLastLevelUsedPreBooser(-1);
   SetLastLevelShowHintPreBooser(-1);
-  SetLastDatePreBoosterUsed(PlayerHistoryHooks::ServerTime());
+  SetLastDatePreBoosterUsed(Ports::PlayerHistory().ServerTime());
   SetLastLevelShowHintIngameBooser(-1);
   SetLastLevelUsedIngameBooser(-1);
   levelFailures.emplace();
@@ -153,7 +154,7 @@ SmartHint::SaveData* SmartHint::GetData(TQVEventType type, bool) {
   auto& entries = saveDatas();
   const auto it = entries.find(key);
   if (it == entries.end()) return nullptr;
-  const auto event = PlayerHistoryHooks::Event(type);
+  const auto event = Ports::PlayerHistory().Event(type);
   const int32_t uid = event ? event->UniqueId : 0;
   if (it->second.UniqueId() != uid) {
     it->second.Reset(uid);
@@ -205,8 +206,8 @@ void SmartHint::Bind() {
   eventType = LevelHelper::CurrentLevelDataType();
   if (LevelHelper::IsCurrentBonusLevelData() || LevelHelper::IsTypeOfTreasureHuntEvent()) return;
   currentData = GetData(eventType);
-  const auto event = PlayerHistoryHooks::Event(eventType);
-  currentLevel = event ? event->currStep + 1 : PlayerHistoryHooks::SelectedLevelIndex() + 1;
+  const auto event = Ports::PlayerHistory().Event(eventType);
+  currentLevel = event ? event->currStep + 1 : Ports::PlayerHistory().SelectedLevelIndex() + 1;
 }
 
 void SmartHint::OnTrigger(eGameEvent gameEvent) {
@@ -219,7 +220,7 @@ void SmartHint::OnTrigger(eGameEvent gameEvent) {
       break;
     case eGameEvent::levelPlay:
       progressReports_.Dispose();
-      progressReports_ = PlayerHistoryHooks::SubscribeLevelProgress([this] { Check(hintType); });
+      progressReports_ = Ports::PlayerHistory().SubscribeLevelProgress([this] { Check(hintType); });
       break;
     case eGameEvent::levelProgress:
     case eGameEvent::boardSettle: Check(hintType); break;
@@ -230,7 +231,7 @@ void SmartHint::OnTrigger(eGameEvent gameEvent) {
     case eGameEvent::levelCompleteAhead: currentData->SetFailureCount(0); break;
     case eGameEvent::usedPrelevelBooster:
       currentData->SetLastLevelUsedPreBooser(currentLevel);
-      currentData->SetLastDatePreBoosterUsed(PlayerHistoryHooks::ServerTime());
+      currentData->SetLastDatePreBoosterUsed(Ports::PlayerHistory().ServerTime());
       break;
     case eGameEvent::usedInlevelBooster: currentData->SetLastLevelUsedIngameBooser(currentLevel); break;
     default: break;
@@ -246,21 +247,21 @@ bool SmartHint::Check(Type type) {
   Log(fmt::format("[SmartHint] Check {} : {}", currentData->Header, System::Enum::ToString(type)));
 
   if (type == Type::InLevelBooster) {
-    const float progress = PlayerHistoryHooks::LevelProgress();
+    const float progress = Ports::PlayerHistory().LevelProgress();
     const auto& boosters = BoosterHelper::InlevelBoosters();
     if (!isConditionMatched && progress >= tuning.rangeMin && progress <= tuning.rangeMax &&
         Passed(currentLevel, currentData->LastLevelUsedIngameBooser(), tuning.minLevelPastUsedIngamebooster) &&
         currentLevel != currentData->LastLevelShowHintPreBooser() &&
         Passed(currentLevel, currentData->LastLevelShowHintIngameBooser(), tuning.minLevelPastShownIngamebooster) &&
-        !AnyTimedItemRunning(boosters) && PlayerHistoryHooks::RemainingUses(boosters) >= tuning.TotalIngameBoosters) {
+        !AnyTimedItemRunning(boosters) && Ports::PlayerHistory().RemainingUses(boosters) >= tuning.TotalIngameBoosters) {
       isConditionMatched = true;
-      remainingLimit_ = PlayerHistoryHooks::SubscribeRemainingLimit([this](int32_t remaining) { OnChangeRemainingLimit(remaining); });
+      remainingLimit_ = Ports::PlayerHistory().SubscribeRemainingLimit([this](int32_t remaining) { OnChangeRemainingLimit(remaining); });
     }
   } else if (type == Type::PreLevelBooster) {
     const auto& boosters = BoosterHelper::Prelevelboosters();
     if (Passed(currentLevel, currentData->LastLevelShowHintPreBooser(), tuning.minLevelPastShownPrebooster) &&
         Passed(currentLevel, currentData->LastLevelUsedPreBooser(), tuning.minLevelPastUsedPrebooster) &&
-        !AnyTimedItemRunning(boosters) && PlayerHistoryHooks::RemainingUses(boosters) >= tuning.TotalPreBoosters)
+        !AnyTimedItemRunning(boosters) && Ports::PlayerHistory().RemainingUses(boosters) >= tuning.TotalPreBoosters)
       OnTriggered(Type::PreLevelBooster);
   }
   return false;
@@ -272,7 +273,7 @@ void SmartHint::OnChangeRemainingLimit(int32_t remaining) {
 }
 
 Engine::Routine SmartHint::OpenInLevelHint() {
-  const std::function<bool()> landed = [] { return !PlayerHistoryHooks::IsBoardSpawningSpellbook(); };
+  const std::function<bool()> landed = [] { return !Ports::PlayerHistory().IsBoardSpawningSpellbook(); };
   co_await module::extension::TaskEx::WaitUntil(landed);
   IsLastHintInLevelbooster = true;
   if (currentData) currentData->SetLastLevelShowHintIngameBooser(currentLevel);
@@ -312,7 +313,7 @@ void SmartHint::SendAmplitudeLog() {
   if (!IsValid) ResetFlag(hintType);
   if (!currentData) return;
   std::map<std::string, std::string> p{{"hintType", System::Enum::ToString(hintType)}};
-  const auto event = PlayerHistoryHooks::Event(eventType);
+  const auto event = Ports::PlayerHistory().Event(eventType);
   p["LevelType"] = event ? event->nick : "Levels";
   const auto boosterList = TuningData::Instance().Get<BoosterList>();
   auto itemClass = [&](BoosterType t) -> std::optional<std::string> {
@@ -322,13 +323,13 @@ void SmartHint::SendAmplitudeLog() {
   if (hintType == Type::PreLevelBooster) {
     p["level_id"] = std::to_string(currentLevel);
     for (BoosterType t : BoosterHelper::Prelevelboosters())
-      if (const auto name = itemClass(t)) p[*name] = PlayerHistoryHooks::IsPregameBoosterSelected(t) ? "1" : "0";
+      if (const auto name = itemClass(t)) p[*name] = Ports::PlayerHistory().IsPregameBoosterSelected(t) ? "1" : "0";
   } else if (hintType == Type::InLevelBooster) {
     p["event_step"] = std::to_string(currentLevel);
     for (BoosterType t : BoosterHelper::InlevelBoosters())
-      if (const auto name = itemClass(t)) p[*name] = std::to_string(PlayerHistoryHooks::ConsumedCount(t));
+      if (const auto name = itemClass(t)) p[*name] = std::to_string(Ports::PlayerHistory().ConsumedCount(t));
   }
-  PlayerHistoryHooks::LogEvent("SmartHint", std::move(p));
+  Ports::Analytics().LogEventWithinSession("SmartHint", p);
 }
 
 }  // namespace Harrowind::TQV

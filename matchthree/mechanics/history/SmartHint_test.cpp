@@ -24,12 +24,11 @@ class SmartHintTest : public HistoryTestBase {
     HistoryTestBase::SetUp();
     SmartHint::ClearAll();
     SmartHint::IsPendingReset = false;
-    auto& hooks = PlayerHistoryHooks::Current();
-    hooks.remainingUses = [this](BoosterType) { return usesEach; };
-    hooks.hasRunningTimedItem = [this](BoosterType t) { return t == timedType; };
-    hooks.levelProgress = [this] { return progress; };
-    hooks.isBoardSpawningSpellbook = [this] { return spawningSpellbook; };
-    hooks.subscribeRemainingLimit = [this](std::function<void(int32_t)> f) {
+    history->remainingUses = [this](BoosterType) { return usesEach; };
+    history->hasRunningTimedItem = [this](BoosterType t) { return t == timedType; };
+    history->levelProgress = [this] { return progress; };
+    history->isBoardSpawningSpellbook = [this] { return spawningSpellbook; };
+    history->subscribeRemainingLimit = [this](std::function<void(int32_t)> f) {
       onRemaining = std::move(f);
       return Rx::Disposable::Create([this] { onRemaining = nullptr; });
     };

@@ -25,4 +25,13 @@ inline void AppendLiteral(std::string_view f, size_t& i, std::string& out) {
   i = end + 1;
 }
 
+// At f[i], text in quotes or an escaped character: appended to out with i moved past it; false,
+// with nothing done, at any other character.
+inline bool TakeLiteral(std::string_view f, size_t& i, std::string& out) {
+  const char c = f[i];
+  if (c != '\'' && c != '"' && c != '\\') return false;
+  AppendLiteral(f, i, out);
+  return true;
+}
+
 }  // namespace System::Detail

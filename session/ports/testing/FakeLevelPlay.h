@@ -9,7 +9,7 @@
 
 namespace Ports::Testing {
 
-class FakeLevelPlay : public ILevelPlay {
+class FakeLevelPlay : public NullLevelPlay {
  public:
   std::function<bool()> onIsLevelLoadCompleted;
   std::function<void()> onLevelLoadingScreenHidden;

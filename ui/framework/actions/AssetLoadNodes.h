@@ -36,14 +36,19 @@ class AssetBundlePrefabSpawnAction : public ActionBehaviour::ActionNodeVarTarget
   bool waiting_ = false;
 };
 
-class AssetBundleRefSpriteImageAction : public ActionBehaviour::ActionNode {
+// What the sprite nodes hold of their load.
+class SpriteLoadAction : public ActionBehaviour::ActionNode {
  public:
-  Engine::Ref<Engine::Image> target;
   std::shared_ptr<Engine::AssetReferenceSprite> assetRefSprite;
-  bool isReleaseOnDestroy = false;
   Engine::AsyncOperationHandle<Engine::Sprite> asyncOperator;
   bool isDone = false;
   double lastPercent = 0.0;
+};
+
+class AssetBundleRefSpriteImageAction : public SpriteLoadAction {
+ public:
+  Engine::Ref<Engine::Image> target;
+  bool isReleaseOnDestroy = false;
 
   std::unique_ptr<Engine::Component> Clone() const override;
   void RemapReferences(const Engine::CloneMap& map) override { map.Remap(target); }
@@ -58,13 +63,9 @@ class AssetBundleRefSpriteImageAction : public ActionBehaviour::ActionNode {
   void Completed(const Engine::AsyncOperationHandle<Engine::Sprite>& handle);
 };
 
-class AssetBundleRefSpriteRendererAction : public ActionBehaviour::ActionNode {
+class AssetBundleRefSpriteRendererAction : public SpriteLoadAction {
  public:
   Engine::Ref<Engine::SpriteRenderer> target;
-  std::shared_ptr<Engine::AssetReferenceSprite> assetRefSprite;
-  Engine::AsyncOperationHandle<Engine::Sprite> asyncOperator;
-  bool isDone = false;
-  double lastPercent = 0.0;
 
   std::unique_ptr<Engine::Component> Clone() const override;
   void RemapReferences(const Engine::CloneMap& map) override { map.Remap(target); }

@@ -12,7 +12,7 @@
 #include "ui/framework/actions/AssetLoadNodes.h"
 #include "ui/framework/popups/BackbuttonController.h"
 #include "ui/framework/popups/MessageBox.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 
 namespace Harrowind::TQV {
 namespace {

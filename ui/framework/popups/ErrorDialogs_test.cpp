@@ -8,7 +8,7 @@
 #include "ui/framework/popups/BackbuttonController.h"
 #include "ui/framework/popups/MessageBox.h"
 #include "ui/framework/popups/MessageBoxManager.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 
 namespace UISystem::Testing {
 namespace {

@@ -14,7 +14,7 @@
 #include "ui/framework/popups/MessageBoxManager.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "ui/framework/popups/PopupService.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "session/ports/PopupsPort.h"
 
 namespace UISystem::Testing {

@@ -5,7 +5,7 @@
 
 #include "ui/framework/popups/LockedItemPopup.h"
 #include "ui/framework/popups/LostConnectionPopup.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 
 namespace UISystem::Testing {
 namespace {

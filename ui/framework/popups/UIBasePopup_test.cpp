@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/core/TestLogCapture.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 
 namespace UISystem::Testing {
 namespace {

@@ -10,7 +10,7 @@
 #include "session/hub/GameManager.h"
 #include "ui/framework/popups/InvisibleTask.h"
 #include "ui/framework/popups/InvisibleTaskPopup.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "session/ports/testing/FakeMainMenu.h"
 
 namespace UISystem::Testing {

@@ -1,12 +1,12 @@
 #include "ui/framework/presentation/BackgroundAudioTrack.h"
 
 #include "matchthree/board/level/LevelData.h"
-#include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "session/hub/GameData.h"
+#include "session/ports/LevelPlayPort.h"
 #include "session/player/Preferences.h"
 #include "tuning/helpers/LevelHelper.h"
 
@@ -50,11 +50,9 @@ void BackgroundAudioTrack::Follow(bool on) {
 
 Clip BackgroundAudioTrack::AssaignAudioClip() const {
   if (isMiniGame) return mingameClip;
-  using Harrowind::TQV::MatchThree::MatchThreeGame;
-  const MatchThreeGame* game = MatchThreeGame::Instance();
   ELevelType type = ELevelType::Collect;
-  if (game != nullptr && game->activeLevel) {
-    type = game->activeLevel->setting.levelType;
+  if (const auto level = Ports::LevelPlay().ActiveLevel()) {
+    type = level->setting.levelType;
     if (const auto row = Harrowind::TQV::LevelHelper::GetLevelTypeData(type))
       type = static_cast<ELevelType>(static_cast<int32_t>(row->levelType));
   }

@@ -9,7 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/GameManager.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 
 namespace {
 

@@ -17,7 +17,8 @@
 #include "session/player/PlayerData.h"
 #include "session/player/testing/RecordingAccountService.h"
 #include "session/ports/testing/FakeAnalytics.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
+#include "ui/framework/popups/testing/SessionHubTestSupport.h"
 
 namespace UISystem::Testing {
 namespace {
@@ -34,13 +35,7 @@ class SurveyPopupsTest : public PopupTest {
     AccountService::SetFactory(AccountService::AccountServiceType::Offline,
                                [] { return std::make_unique<RecordingAccountService>(); });
     AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
-    Engine::GameObject* hubObject = Engine::GameObject::Create("GameData");
-    hub = hubObject->AddComponent<GameData>();
-    Engine::Object::DontDestroyOnLoad(hubObject);
-    Engine::GameObject* appObject = Engine::GameObject::Create("GameManager");
-    app = appObject->AddComponent<GameManager>();
-    Engine::Object::DontDestroyOnLoad(appObject);
-    app->popupManager = manager;
+    std::tie(hub, app) = UISystem::Testing::PlaceHubAndApp(manager);
     PopupTemplates::Add(*manager->popupPrefabGroup, "SurveyRewards",
                         [] { return BuildCountingPopup<SurveyRewards>("SurveyRewards"); });
     analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {

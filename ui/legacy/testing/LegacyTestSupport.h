@@ -19,13 +19,12 @@
 namespace LegacyTesting {
 
 // Registers itself as the in-level HUD panel while it lives.
-class RecordingHudPanel : public Engine::MonoBehaviour, public IScaleformPanel {
+class RecordingHudPanel : public Engine::MonoBehaviour, public ScaleformPanel {
  public:
   std::vector<int32_t> scores;
   int32_t calls = 0;
 
   std::string PanelClassName() const override { return "GameHUDSF"; }
-  const ScaleformOperations& Operations() const override { return operations_; }
 
  protected:
   void Awake() override {
@@ -35,9 +34,6 @@ class RecordingHudPanel : public Engine::MonoBehaviour, public IScaleformPanel {
     operations_.Add("PlayWinAnimation", [](std::string) { throw std::runtime_error("the win animation broke"); });
     UIManager::GameHUDSF.Register(this, this);
   }
-
- private:
-  ScaleformOperations operations_;
 };
 
 class LegacyTest : public SessionTest {

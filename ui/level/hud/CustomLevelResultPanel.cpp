@@ -17,6 +17,7 @@
 #include "platform/tween/Shortcuts.h"
 #include "session/account/AccountService.h"
 #include "session/ports/EventsPort.h"
+#include "session/ports/LevelPlayPort.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
@@ -84,9 +85,9 @@ void CustomLevelResultPanel::ShowWin(const ArgBundle& args, bool hasReward, int3
   }
   if (eventStepText) eventStepText->text = bundle_.GetString("currStep", "");
   if (nextStepText) nextStepText->text = bundle_.GetString("nextStep", "");
-  const MatchThreeGame* game = MatchThreeGame::Instance();
-  const int32_t moons = game ? game->collectedMoons : 0;
-  const int32_t books = game ? game->spellBookCollected : 0;
+  const Ports::LevelTally tally = Ports::LevelPlay().Tally();
+  const int32_t moons = tally.collectedMoons;
+  const int32_t books = tally.spellBooksCollected;
   if (rewardObjectiveText) {
     rewardObjectiveText->transform()->parent()->gameObject()->SetActive(moons > 0);
     if (moons > 0) rewardObjectiveText->text = System::Format("{0}", moons);
@@ -204,8 +205,9 @@ void CustomLevelResultPanel::OnLevelComplete(const ArgBundle& args) {
   // The event whose level was won; the level's current one when ShowWin named none.
   Harrowind::TQV::EventSystem::ITQVEventInterface* event = eventObject ? eventObject : MatchThreeGame::CurrentTQVEvent();
   if (event) event->OnLevelComplete(&args);
-  const MatchThreeGame* game = MatchThreeGame::Instance();
-  Harrowind::TQV::GameEventTrigger::Trigger(Harrowind::TQV::eGameEvent::levelCompletePost, game ? System::Object(game->activeLevel) : System::Object());
+  Ports::ILevelPlay& play = Ports::LevelPlay();
+  Harrowind::TQV::GameEventTrigger::Trigger(Harrowind::TQV::eGameEvent::levelCompletePost,
+                                            play.IsLevelRunning() ? System::Object(play.ActiveLevel()) : System::Object());
 }
 
 Engine::Routine CustomLevelResultPanel::CheckSmallWin(float wait) {

@@ -1,9 +1,9 @@
 #include "ui/level/hud/GameHUDSF.h"
 
 #include <cmath>
+#include <optional>
 
 #include "matchthree/board/cells/EUIObjectiveTypes.h"
-#include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransformUtility.h"
@@ -11,13 +11,13 @@
 #include "platform/system/EnumNames.h"
 #include "session/hub/GameData.h"
 #include "session/hub/StoreManagerIAPSuccess.h"
+#include "session/ports/LevelPlayPort.h"
 #include "ui/legacy/UIManager.h"
 #include "ui/level/start/LevelStartTemplates.h"
 
 namespace {
 
 using Harrowind::TQV::MatchThree::ILevelHud;
-using Harrowind::TQV::MatchThree::MatchThreeGame;
 
 void Show(const Engine::Ref<Engine::GameObject>& target, bool show) {
   if (target) target->SetActive(show);
@@ -142,10 +142,8 @@ void GameHUDSF::SetObjectiveInfo(int32_t count, const std::array<int32_t, SlotCo
   if (targetsPanel->targetTxt) {
     if (Engine::Transform* frame = targetsPanel->targetTxt->transform()->parent()) frame->gameObject()->SetActive(true);
   }
-  MatchThreeGame* game = MatchThreeGame::Instance();
-  if (game != nullptr && game->BossObjectiveIndex() >= 0 && levelHudPanel) {
-    const int32_t goal = game->ActiveObjectiveGoal(::EUIObjectiveTypes::BossAttack).value_or(0);
-    levelHudPanel->UpdateBossHealthBar(goal, goal);
+  if (const std::optional<int32_t> goal = Ports::LevelPlay().BossHealthGoal(); goal && levelHudPanel) {
+    levelHudPanel->UpdateBossHealthBar(*goal, *goal);
   }
 }
 

@@ -27,7 +27,7 @@
 
 class GameHUDSF : public Harrowind::Utilities::SingletonMono<GameHUDSF>,
                   public Harrowind::TQV::MatchThree::ILevelHud,
-                  public IScaleformPanel {
+                  public ScaleformPanel {
  public:
   using BoosterType = Harrowind::TQV::BoosterType;
   using Texts = ILevelHud::Texts;
@@ -114,7 +114,6 @@ class GameHUDSF : public Harrowind::Utilities::SingletonMono<GameHUDSF>,
 
   // ---- IScaleformPanel
   std::string PanelClassName() const override { return "GameHUDSF"; }
-  const ScaleformOperations& Operations() const override { return operations_; }
 
  protected:
   void Awake() override;
@@ -130,6 +129,5 @@ class GameHUDSF : public Harrowind::Utilities::SingletonMono<GameHUDSF>,
   Engine::Routine CloseTip(int32_t slot);
   static void ReportClicked(int32_t slot);
 
-  ScaleformOperations operations_;
   bool closingTip_ = false;
 };

@@ -4,14 +4,13 @@
 #include <algorithm>
 
 #include "matchthree/board/views/AnimatorHelper.h"
-#include "matchthree/play/camera/MatchThreeCamera.h"
-#include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/system/EnumNames.h"
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/LevelPlayPort.h"
 #include "tuning/helpers/BoosterHelper.h"
 #include "tuning/sheets/Boosters.h"
 #include "tuning/sheets/DataTable.h"
@@ -111,8 +110,7 @@ void GameHUDSF::OnBoosterClicked(int32_t slot) {
     return;
   }
   if (button->ItemCount() > 0 || button->IsFree()) {
-    const auto* game = Harrowind::TQV::MatchThree::MatchThreeGame::Instance();
-    if (game == nullptr || game->moveState() != MatchThreeState::Idle) return;
+    if (!Ports::LevelPlay().IsBoardIdle()) return;
     if (Harrowind::TQV::BoosterHelper::IsBlockInputType(type)) ShowBoosterTip(slot, *button, type);
     ReportClicked(slot);
     return;
@@ -204,7 +202,7 @@ void GameHUDSF::HideBoosters(bool highlighted) {
     }
     button->SetIsActivated(false);
   }
-  if (auto* rig = Harrowind::TQV::MatchThree::MatchThreeCamera::Instance()) rig->ToggleBoardHighlight(highlighted);
+  Ports::LevelPlay().HighlightBoard(highlighted);
 }
 
 void GameHUDSF::closeBoosterTip() {

@@ -3,8 +3,6 @@
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/mechanics/history/SmartHint.h"
-#include "matchthree/play/MatchThreeFinale.h"
-#include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/rx/MessageBroker.h"
@@ -14,6 +12,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
+#include "session/ports/LevelPlayPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/level/hud/BoosterPanel.h"
@@ -26,26 +25,21 @@ namespace Harrowind::TQV {
 
 namespace {
 
-using MatchThree::MatchThreeGame;
-
 void ShowPart(const Engine::Ref<Engine::GameObject>& target, bool show) {
   if (target) target->SetActive(show);
 }
 
-const MatchThree::LevelData* ActiveLevel() {
-  MatchThreeGame* game = MatchThreeGame::Instance();
-  return game != nullptr ? game->activeLevel.get() : nullptr;
-}
+std::shared_ptr<MatchThree::LevelData> ActiveLevel() { return Ports::LevelPlay().ActiveLevel(); }
 
 ::ELevelDifficulty Difficulty() {
   if (GameData* hub = GameData::Instance(); hub != nullptr && hub->CurrentActiveLevel())
     return hub->CurrentActiveLevel()->LevelDifficulty;
-  const MatchThree::LevelData* level = ActiveLevel();
+  const auto level = ActiveLevel();
   return level != nullptr ? level->setting.difficulty : ::ELevelDifficulty::Medium;
 }
 
 bool IsBossAttackLevel() {
-  const MatchThree::LevelData* level = ActiveLevel();
+  const auto level = ActiveLevel();
   return level != nullptr && level->setting.levelType == ::ELevelType::BossAttack;
 }
 
@@ -94,8 +88,7 @@ void LevelHudPanel::PopulateUI() {
       if (auto* label = t->GetChild(0)->gameObject()->GetComponent<Engine::Text>()) levelNumber = label;
     }
   }
-  MatchThreeGame* game = MatchThreeGame::Instance();
-  MatchThree::MatchThreeBoard* board = game != nullptr ? game->board.get() : nullptr;
+  MatchThree::MatchThreeBoard* board = Ports::LevelPlay().Board();
   const Engine::Ref<LevelHudPanel> self(this);
   // The board and this panel end with the scene; the guard covers a panel destroyed first.
   if (board != nullptr && !populated_) {
@@ -160,7 +153,7 @@ void LevelHudPanel::ShowBossLevel() {
   GameManager* app = GameManager::Instance();
   if (!IsBossAttackLevel() || (app != nullptr && app->IsAutomationLevels) || !bossLevelHud) return;
   bossLevelHud->SetActive(true);
-  const MatchThree::LevelData* level = ActiveLevel();
+  const auto level = ActiveLevel();
   const bool grimpaw = level != nullptr && level->setting.bossType == ::EBossType::Grimpaw;
   ShowPart(grimpawHeadIcon, grimpaw);
   ShowPart(bossHeadIcon, !grimpaw);
@@ -240,10 +233,7 @@ void LevelHudPanel::RewardsFinalized() {
 
 void LevelHudPanel::OnSettingsClick() {
   if (!IsEnabled() || isOpeningLevelSetting) return;
-  if (MatchThreeGame* game = MatchThreeGame::Instance()) {
-    if (game->FinaleStateFSM && game->FinaleStateFSM->finaleState() != MatchThree::FinaleState::None) return;
-    if (game->LevelProgress() >= 1.0f) return;
-  }
+  if (Ports::LevelPlay().IsLevelFinishing()) return;
   UISystem::UIPopupManager* popups = HudPopups();
   if (popups == nullptr) return;
   isOpeningLevelSetting = true;

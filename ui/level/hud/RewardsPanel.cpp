@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "matchthree/play/MatchThreeGame.h"
+#include "session/ports/LevelPlayPort.h"
 
 namespace Harrowind::TQV {
 
@@ -12,12 +12,11 @@ void RewardsPanel::SetRewards(int32_t value) {
 
 void RewardsPanel::Awake() {
   SetRewards(0);
-  MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
-  if (game == nullptr) return;
   const Engine::Ref<RewardsPanel> self(this);
-  rewardSubscription = game->ActiveCoinRewardProperty.Subscribe([self](const int32_t& coins) {
-    if (self) self->SetRewards(coins);
-  });
+  if (Rx::Disposable watch = Ports::LevelPlay().WatchCoinReward([self](int32_t coins) {
+        if (self) self->SetRewards(coins);
+      }))
+    rewardSubscription = watch;
 }
 
 void RewardsPanel::RewardsFinalized() {

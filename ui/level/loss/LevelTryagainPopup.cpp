@@ -5,8 +5,8 @@
 
 #include "matchthree/board/catalogue/CatalogueLevelTuning.h"
 #include "matchthree/gameevents/GameEventTrigger.h"
+#include "matchthree/board/level/LevelData.h"
 #include "matchthree/play/MatchThreeGame.h"
-#include "matchthree/play/MatchThreeObjectivesManager.h"
 #include "platform/engine/Time.h"
 #include "platform/system/EnumNames.h"
 #include "platform/system/Number.h"
@@ -46,11 +46,7 @@ using LostLevel::SelectedIndex;
 using LostLevel::Difficulty;
 
 int32_t Remaining(const ObjectiveInfo& goal) {
-  const MatchThreeGame* game = MatchThreeGame::Instance();
-  if (game != nullptr && game->objectives() != nullptr) {
-    int32_t value = 0;
-    if (System::Number::TryParse(game->objectives()->GetObjectiveString(goal, false), value)) return value;
-  }
+  if (int32_t value = 0; System::Number::TryParse(Ports::LevelPlay().ObjectiveText(goal), value)) return value;
   return std::max(goal.goal - goal.count, 0);
 }
 
@@ -67,9 +63,8 @@ void LevelTryagainPopup::OnShow() {
   if (baseAnimator) baseAnimator->SetTrigger("Open");
   if (tryAgain) tryAgain->onClick.AddListener([this] { Tryagain(); });
   IncreaseLevelFailCounter();
-  const MatchThreeGame* game = MatchThreeGame::Instance();
   std::vector<ObjectiveInfo> goals;
-  if (game != nullptr && game->activeLevel) goals = game->activeLevel->FetchTargetObjectivesIndex(Levels::CatalogueLevelTuning{});
+  if (const auto level = Ports::LevelPlay().ActiveLevel()) goals = level->FetchTargetObjectivesIndex(Levels::CatalogueLevelTuning{});
   SendLossEvent(goals, Remaining);
   GameEventTrigger::Trigger(eGameEvent::levelCheck);
   if (LevelHelper::IsValidEventInLevel(EventSystem::TQVEventType::Streak)) StartRoutine(ShowLoseStreakEvent(LoseStreakDelay));
@@ -118,9 +113,8 @@ void LevelTryagainPopup::InitializePopup() {
   const int32_t highest = hub != nullptr && hub->levelInfo ? hub->levelInfo->GetHighestLevelComplete() : -1;
   if (levelNumber)
     levelNumber->text = LevelStartTemplates::Localized("id_ui_47", "Level") + " " + std::to_string(highest + 2);
-  const MatchThreeGame* game = MatchThreeGame::Instance();
   std::vector<ObjectiveInfo> goals;
-  if (game != nullptr && game->activeLevel) goals = game->activeLevel->FetchTargetObjectivesIndex(Levels::CatalogueLevelTuning{});
+  if (const auto level = Ports::LevelPlay().ActiveLevel()) goals = level->FetchTargetObjectivesIndex(Levels::CatalogueLevelTuning{});
   ShowGoalCards(goals, Remaining, false);
   PopulateBoosters();
   ShowHeartAnimation();
@@ -152,7 +146,7 @@ void LevelTryagainPopup::IncreaseLevelFailCounter() {
 
 void LevelTryagainPopup::SendLossEvent(const std::vector<ObjectiveInfo>& goals,
                                        const std::function<int32_t(const ObjectiveInfo&)>& remaining) {
-  const MatchThreeGame* game = MatchThreeGame::Instance();
+  const Ports::LevelTally tally = Ports::LevelPlay().Tally();
   GameManager* app = GameManager::Instance();
   GameData* hub = GameData::Instance();
   std::map<std::string, std::string> properties;
@@ -161,11 +155,11 @@ void LevelTryagainPopup::SendLossEvent(const std::vector<ObjectiveInfo>& goals,
   const bool known = levels && index >= 0 && static_cast<size_t>(index) < levels->episodes.size() &&
                      levels->episodes[static_cast<size_t>(index)];
   properties["level_name"] = known ? levels->episodes[static_cast<size_t>(index)]->lvName : "";
-  properties["total_moves"] = std::to_string(game != nullptr && game->activeLevel ? game->activeLevel->setting.limit : 0);
-  properties["moves_used"] = std::to_string(game != nullptr ? game->movesUsed : 0);
-  properties["extra_moves_added"] = std::to_string(game != nullptr ? game->movesAddedOnExtramovesPurchase : 0);
-  properties["watch_video_moves_added"] = std::to_string(game != nullptr ? game->movesAddedOnWatchVideo : 0);
-  properties["Level_Progress"] = std::to_string(game != nullptr ? game->LevelProgress() * 100.0f : 0.0f);
+  properties["total_moves"] = std::to_string(tally.moveLimit);
+  properties["moves_used"] = std::to_string(tally.movesUsed);
+  properties["extra_moves_added"] = std::to_string(tally.movesAddedOnPurchase);
+  properties["watch_video_moves_added"] = std::to_string(tally.movesAddedOnVideo);
+  properties["Level_Progress"] = std::to_string(Ports::LevelPlay().LevelProgress() * 100.0f);
   properties["coins_balance"] = std::to_string(hub != nullptr && hub->playerData ? hub->playerData->TotalCoins() : 0);
   const bool quit = app != nullptr && app->levelForceQuit;
   if (quit) {
@@ -239,8 +233,7 @@ void LevelTryagainPopup::OnTimerComplete(BoosterType boosterType) { LevelStartPo
 void LevelTryagainPopup::Tryagain() {
   Ports::Audio().PlayButtonSound();
   GameData* hub = GameData::Instance();
-  const MatchThreeGame* game = MatchThreeGame::Instance();
-  const bool unlimited = game != nullptr && game->UnlimitedLives;
+  const bool unlimited = Ports::LevelPlay().HasUnlimitedLives();
   const int32_t lives = hub != nullptr && hub->playerData ? hub->playerData->Lives() : 0;
   if (lives >= 1 || unlimited) {
     tryagainRequested = true;

@@ -2,13 +2,13 @@
 
 #include "session/hub/TQVObjectiveEvents.h"
 
-#include "matchthree/play/MatchThreeGame.h"
 #include "platform/system/Format.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "ui/level/loss/LoseEvents.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "session/ports/StreakScreensPort.h"
 #include "session/hub/GameManager.h"
+#include "session/ports/LevelPlayPort.h"
 
 namespace Harrowind::TQV {
 
@@ -19,8 +19,7 @@ void SetShown(const Engine::Ref<Engine::GameObject>& target, bool show) {
 }
 
 int32_t CollectedMoons() {
-  const MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
-  return game != nullptr ? game->collectedMoons : 0;
+  return Ports::LevelPlay().Tally().collectedMoons;
 }
 
 }  // namespace

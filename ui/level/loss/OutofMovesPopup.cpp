@@ -11,6 +11,7 @@
 #include "session/player/LevelInfo.h"
 #include "session/player/Preferences.h"
 #include "session/ports/AdvertsPort.h"
+#include "session/ports/LevelPlayPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/tables/ABVariables.h"
@@ -147,11 +148,11 @@ bool OutofMovesPopup::CheckWatchVideoCounter() {
   const bool adLimitReached = !Ports::Adverts().CheckAdLimit();
   if (AccountService::KidSafeActive() || LevelHelper::IsTypeOfTreasureHuntEvent() || adLimitReached) return false;
   const auto constants = TuningData::Instance().Get<TitleConstants>();
-  const MatchThreeGame* game = MatchThreeGame::Instance();
+  const Ports::LevelTally tally = Ports::LevelPlay().Tally();
   GameManager* app = GameManager::Instance();
   const int32_t sessionCount = app != nullptr ? app->DwimbleWheelSessionCount : 0;
-  const int32_t levelCount = game != nullptr ? game->dwimbleWheelLevelCount : 0;
-  const int32_t videos = game != nullptr ? game->WatchVideoCountForLevel : 0;
+  const int32_t levelCount = tally.wheelOffers;
+  const int32_t videos = tally.videosWatched;
   // Trophy-room levels follow the event's own table; without its row the offer stays as it is.
   if (const auto type = LevelHelper::CurrentLevelDataType(); LevelHelper::IsTypeOfTrophyRoomEvent(type)) {
     const bool unchanged = WatchVideoObject && WatchVideoObject->activeSelf();
@@ -176,8 +177,8 @@ bool OutofMovesPopup::CheckWatchVideoCounter() {
 }
 
 bool OutofMovesPopup::ShowEldermossDwimbleAlertPopup() {
-  const MatchThreeGame* game = MatchThreeGame::Instance();
-  if (game == nullptr || game->LevelProgress() < 0.85f || shownEldermossDwimbleAlert ||
+  Ports::ILevelPlay& play = Ports::LevelPlay();
+  if (!play.IsLevelRunning() || play.LevelProgress() < 0.85f || shownEldermossDwimbleAlert ||
       LevelHelper::IsTypeOfTreasureHuntEvent())
     return false;
   SetShown(targetsPanel, true);
@@ -214,10 +215,7 @@ void OutofMovesPopup::OnWatchVideoClick() {
 
 void OutofMovesPopup::OnRewardSuccess() {
   if (GameManager* app = GameManager::Instance()) ++app->DwimbleWheelSessionCount;
-  if (MatchThreeGame* game = MatchThreeGame::Instance()) {
-    ++game->dwimbleWheelLevelCount;
-    ++game->WatchVideoCountForLevel;
-  }
+  Ports::LevelPlay().CountWheelVideo();
   // The prize wheel pays out and resumes the level itself.
   ArgBundle wheel;
   wheel.PutInt("ExtraMoves", 0);
@@ -228,15 +226,11 @@ void OutofMovesPopup::OnRewardSuccess() {
 void OutofMovesPopup::OnRewardFailure() { ShowByClass("NoAdAvailablePopup"); }
 
 bool OutofMovesPopup::ShowLoseEventConfirm() {
-  if (MatchThreeGame* game = MatchThreeGame::Instance()) {
-    const Engine::Ref<OutofMovesPopup> self(this);
-    if (game->CheckAndOpenWarningMessageBox(
-            [self] {
-              if (self) self->CloseAndQuiteLevel();
-            },
-            ArgBundle(), false))
-      return true;
-  }
+  const Engine::Ref<OutofMovesPopup> self(this);
+  if (Ports::LevelPlay().WarnBeforeLeaving([self] {
+        if (self) self->CloseAndQuiteLevel();
+      }))
+    return true;
   if (!loseEventPanel || !loseEventPanel->ShowLoseEventConfirm()) return false;
   if (baseAnimator) baseAnimator->SetTrigger("Transition");
   SetShown(currentBanner, false);

@@ -1,6 +1,5 @@
 #include "ui/level/loss/QuitConfirmationPopups.h"
 
-#include "matchthree/play/MatchThreeGame.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/IScaleformUI.h"
@@ -30,7 +29,7 @@ void LevelQuitConfirmationPopup::OnShow() {
 }
 
 void LevelQuitConfirmationPopup::OnQuitClick() {
-  if (MatchThree::MatchThreeGame::Instance() == nullptr) return;
+  if (!Ports::LevelPlay().IsLevelRunning()) return;
   if (loseEventPanel && loseEventPanel->ShowLoseEventConfirm()) return;
   CloseAnimation();
   if (LevelHelper::IsCurrentBonusLevelData()) {

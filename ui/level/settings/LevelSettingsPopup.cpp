@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 
-#include "matchthree/play/MatchThreeGame.h"
 #include "platform/system/Number.h"
 #include "session/account/AccountService.h"
 #include "session/hub/ArgBundle.h"
@@ -16,6 +15,7 @@
 #include "session/ports/AudioPort.h"
 #include "ui/level/loss/QuitConfirmationPopups.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
+#include "session/ports/LevelPlayPort.h"
 #include "session/ports/PopupsPort.h"
 
 namespace Harrowind::TQV {
@@ -108,15 +108,11 @@ void LevelSettingsPopup::OnTutorialClick() {
 void LevelSettingsPopup::OnExitClick() {
   Ports::Audio().PlayButtonSound();
   CloseAnimation();
-  if (MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance()) {
-    const bool warned = game->CheckAndOpenWarningMessageBox(
-        [] {
-          if (GameManager* app = GameManager::Instance()) app->levelForceQuit = true;
-          RequestLevelQuit();
-        },
-        ArgBundle(), false);
-    if (warned) return;
-  }
+  const bool warned = Ports::LevelPlay().WarnBeforeLeaving([] {
+    if (GameManager* app = GameManager::Instance()) app->levelForceQuit = true;
+    RequestLevelQuit();
+  });
+  if (warned) return;
   Ports::Popups().ShowPopup("LevelQuitConfirmationPopup", ArgBundle());
 }
 

@@ -4,10 +4,10 @@
 
 #include "matchthree/board/catalogue/CatalogueLevelTuning.h"
 #include "matchthree/board/level/LevelData.h"
-#include "matchthree/play/MatchThreeGame.h"
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "session/ports/LevelPlayPort.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/framework/popups/CloseThroughAnimator.h"
@@ -23,7 +23,7 @@ void SetShown(const Engine::Ref<Engine::GameObject>& target, bool show) {
 }  // namespace
 
 void GoalsToasty::OnShow() {
-  if (auto* game = MatchThree::MatchThreeGame::Instance()) activeLevel = game->activeLevel;
+  if (Ports::ILevelPlay& play = Ports::LevelPlay(); play.IsLevelRunning()) activeLevel = play.ActiveLevel();
   if (baseAnimator) baseAnimator->SetTrigger("Open");
   PopulateUI();
   Invoke([this] { CloseAnimation(); }, ShowSeconds);
@@ -33,8 +33,7 @@ void GoalsToasty::PopulateUI() {
   // The controller's live objectives: a tutorial before the toast may already have counted
   // pieces, and the cards say what is left, as the HUD's slots beside them do.
   std::vector<MatchThree::ObjectiveInfo> objectives;
-  const MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
-  if (const auto* live = game != nullptr ? game->ActiveObjectives() : nullptr; live != nullptr && !live->empty())
+  if (const auto* live = Ports::LevelPlay().LiveObjectives(); live != nullptr && !live->empty())
     objectives = *live;
   else if (activeLevel)
     objectives = activeLevel->FetchTargetObjectivesIndex(Levels::CatalogueLevelTuning{});

@@ -15,9 +15,9 @@
 #include "session/player/LevelInfo.h"
 #include "session/ports/AdvertsPort.h"
 #include "session/ports/AnalyticsPort.h"
+#include "session/ports/LevelBoostersPort.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/tables/FreeLivesData.h"
-#include "matchthree/mechanics/history/ScoreSystem.h"
 #include "matchthree/mechanics/history/SmartHint.h"
 #include "session/account/AccountService.h"
 #include "session/hub/TQVEventInterfaces.h"
@@ -294,7 +294,7 @@ void PreboosterAd::TrackAmplitudeEvents(const std::string& rewardName) {
   properties["level_id"] =
       std::to_string(hub != nullptr && hub->levelInfo ? hub->levelInfo->SelectedLevelIndex() + 1 : 1);
   properties["Reward"] = rewardName;
-  properties["current_mode"] = System::Enum::ToString(ScoreSystem::Instance().GetCurrentMode());
+  properties["current_mode"] = Ports::LevelBoosters().CurrentSkillMode();
   Ports::Analytics().LogEventWithinSession("Pre_LevelBooster_WatchAd", properties);
 }
 

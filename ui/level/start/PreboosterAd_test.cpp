@@ -7,6 +7,7 @@
 
 #include "foundation/data/TimestampHelper.h"
 #include "matchthree/mechanics/history/ScoreSystem.h"
+#include "matchthree/play/LevelBoostersService.h"
 #include "matchthree/mechanics/history/SmartHint.h"
 #include "platform/system/EnumNames.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -19,6 +20,8 @@ namespace {
 
 class PreboosterAdTest : public LevelStartTest {
  protected:
+  // The offer reports the skill score's mode as level play answers it.
+  Ports::Testing::ScopedPort<ILevelBoosters> skillMode{std::make_shared<MatchThree::LevelBoostersService>()};
   PreboosterAdTest() {
     hub->preferences->SetLevelFailCounter(2);
     SelectLevel(20);

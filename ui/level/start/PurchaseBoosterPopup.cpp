@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 
-#include "matchthree/play/MatchThreeGame.h"
 #include "platform/playfab/CatalogModels.h"
 #include "platform/system/EnumNames.h"
 #include "platform/system/Format.h"
@@ -11,6 +10,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/ports/AnalyticsPort.h"
+#include "session/ports/LevelPlayPort.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "ui/framework/popups/UIPopupManager.h"
@@ -161,8 +161,7 @@ void PurchaseBoosterPopup::BoosterUseAmplitudeEvent(BoosterType type) {
     properties["BoosterType"] = inLevel ? "In_Level_Booster" : "Pre_Level_Booster";
   }
   if (inLevel) {
-    const MatchThree::MatchThreeGame* game = MatchThree::MatchThreeGame::Instance();
-    properties["Level_Progress"] = System::Format("{0}", game != nullptr ? game->PercentCompleted() : 0.0f);
+    properties["Level_Progress"] = System::Format("{0}", Ports::LevelPlay().PercentCompleted());
   }
   if (GameManager* app = GameManager::Instance()) {
     std::map<std::string, System::Object> level;

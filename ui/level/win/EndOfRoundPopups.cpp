@@ -1,6 +1,5 @@
 #include "ui/level/win/EndOfRoundPopups.h"
 
-#include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -10,6 +9,7 @@
 #include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/LevelPlayPort.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/tables/DwimblesData.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
@@ -61,8 +61,7 @@ void DwimbleMatch::AssaignBannerTitle() {
   SetShown(regularLevelBanner, difficulty == ::ELevelDifficulty::Medium || difficulty == ::ELevelDifficulty::Easy);
   SetShown(hardLevelBanner, difficulty == ::ELevelDifficulty::Hard);
   SetShown(superHardLevelBanner, difficulty == ::ELevelDifficulty::VeryHard);
-  const auto* game = MatchThree::MatchThreeGame::Instance();
-  if (game == nullptr || !game->IsTypeOfBonusLevel() || bonusToggled_) return;
+  if (!Ports::LevelPlay().IsBonusLevel() || bonusToggled_) return;
   bonusToggled_ = true;
   if (auto* nodes = GetComponent<ActionNodeContainer>()) nodes->ExecuteInvoke("Toggle BonusLevel");
 }

@@ -8,6 +8,7 @@
 #include "session/hub/TQVObjectiveEvents.h"
 #include "session/ports/AdvertsPort.h"
 #include "session/ports/AnalyticsPort.h"
+#include "session/ports/LevelPlayPort.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/tables/EventList.h"
 
@@ -78,8 +79,7 @@ bool LevelCompletePopup::IsSeasonal() const {
 }
 
 bool LevelCompletePopup::IsBonus() const {
-  const MatchThreeGame* game = MatchThreeGame::Instance();
-  return game != nullptr && game->IsTypeOfBonusLevel();
+  return Ports::LevelPlay().IsBonusLevel();
 }
 
 void LevelCompletePopup::Start() {
@@ -109,9 +109,8 @@ void LevelCompletePopup::OnShow() {
   InitializePopup();
   StartRoutine(EnablePanel());
   SendLevelComplete();
-  const MatchThreeGame* game = MatchThreeGame::Instance();
-  GameEventTrigger::Trigger(eGameEvent::levelCompletePost,
-                            game != nullptr && game->activeLevel ? System::Object(game->activeLevel) : System::Object());
+  const auto level = Ports::LevelPlay().ActiveLevel();
+  GameEventTrigger::Trigger(eGameEvent::levelCompletePost, level ? System::Object(level) : System::Object());
   GameData* hub = GameData::Instance();
   if (hub != nullptr && hub->preferences) hub->preferences->SetLevelFailCounter(0);
   const bool bonus = IsBonus();
@@ -149,7 +148,7 @@ void LevelCompletePopup::InitializePopup() {
   }
   Ports::Analytics().LevelCompletePopupOpened();
   const ArgBundle args = argBundle ? *argBundle : ArgBundle();
-  if (auto* game = Harrowind::TQV::MatchThree::MatchThreeGame::Instance()) game->LogLevelCompleteAmplitudeEvent(args);
+  Ports::LevelPlay().LogLevelComplete(args);
   startStars = args.GetInt("StartStars", 0);
   endStars = IsBonus() ? startStars : startStars + 1;
   coinsEarned = args.GetInt("CoinsEarned", 0);
@@ -175,8 +174,7 @@ void LevelCompletePopup::InitializePopup() {
   }
   if (spellbooksText) {
     spellbooksText->text = std::to_string(spellbooksCount);
-    const MatchThreeGame* game = MatchThreeGame::Instance();
-    const bool shown = game != nullptr && game->IsLevelEnabledLeaderboard() && spellbooksCount > 0;
+    const bool shown = Ports::LevelPlay().IsLeaderboardLevel() && spellbooksCount > 0;
     spellbooksText->transform()->parent()->gameObject()->SetActive(shown);
     if (shown) AddRewardDividers();
   }

@@ -38,10 +38,14 @@ constexpr float kLinkX = 210.0f;
 constexpr Engine::UiPlace kMainButton{{0.0f, -380.0f}, {520.0f, 140.0f}};
 constexpr Engine::UiPlace kAgeField{{0.0f, -160.0f}, {360.0f, 130.0f}};
 constexpr int32_t kAgeFontSize = 64;
+constexpr const char* kGateAnimator = "GateWindow";  // data/Animators
 
 UISystem::PopupFrame Frame(const std::string& name, Engine::Transform* parent, const char* titleId, const char* title,
                            const char* icon) {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame(name, kPanelSize);
+  // A gate fades in and out where it stands: a button that grew under a finger pressed on it as
+  // the gate opened would lose the tap.
+  frame.animator->SetController(kGateAnimator);
   frame.root->transform()->SetParent(parent, false);
   MenuTexts::Bind(frame.root, frame.title, titleId, title);
   // Nothing closes a gate but its answer.
@@ -67,10 +71,10 @@ Engine::GameObject* BuildConsentPopup(Engine::Transform* parent) {
   UISystem::PopupFrame frame = Frame("GDPRPopup", parent, "id_gdpr_title", "Welcome!", "menu_icon_privacy");
   auto* popup = frame.root->AddComponent<GDPRPopup>();
   popup->baseAnimator = frame.animator;
-  Engine::Transform* root = frame.root->transform();
+  // On the panel, so that they grow and fade in with it; the start-up step finds the accept button by its name.
+  Engine::Transform* root = frame.panel;
   BuildBoundLabel(frame.root, frame.panel, "Message", kMessageOffset, kMessageSize, kMessageFontSize, kInk, "id_gdpr_message",
                   "Please read and accept our Terms of Service and Privacy Policy to play.");
-  // Direct children of the popup, over the panel, where the start-up step finds the accept button.
   Engine::Text* caption = nullptr;
   popup->termsofServiceButton = BuildBoundButton(frame.root, root, "termsofServiceButton", "popup_button_no", {-kLinkX, kLinkY}, kLinkSize,
                                                  "id_gdpr_terms", "Terms of Service", 0, &caption);
@@ -91,7 +95,7 @@ Engine::GameObject* BuildAgePopup(Engine::Transform* parent) {
   UISystem::PopupFrame frame = Frame("AgeVerificationPopup", parent, "id_age_title", "How old are you?", "menu_icon_age");
   auto* popup = frame.root->AddComponent<AgeVerificationPopup>();
   popup->baseAnimator = frame.animator;
-  Engine::Transform* root = frame.root->transform();
+  Engine::Transform* root = frame.panel;
   BuildBoundLabel(frame.root, frame.panel, "Message", kMessageOffset, kMessageSize, kMessageFontSize, kInk, "id_age_message",
                   "Please enter your age.");
 

@@ -1,8 +1,8 @@
 #pragma once
 // The consent and age popups as the application scene holds them: on a canvas of their own kept
 // across scenes, above the loading screen and every popup, both hidden until a start-up step or a
-// screen shows them. Their buttons are direct children of the popup's object under the names the
-// start-up steps look for ("acceptButton", "quitButton").
+// screen shows them. Their buttons stand on the panel, under the names the start-up steps look for
+// ("acceptButton", "quitButton").
 #include "platform/engine/GameObject.h"
 
 class GameManager;

@@ -6,7 +6,6 @@
 
 #include "ui/framework/popups/CloseThroughAnimator.h"
 #include "foundation/actions/Starters.h"
-#include "matchthree/mechanics/history/LevelHistoryManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -14,6 +13,7 @@
 #include "platform/system/Number.h"
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
+#include "session/ports/LevelPlayPort.h"
 #include "ui/framework/popups/AnimationEvent.h"
 
 namespace Harrowind::TQV {
@@ -42,7 +42,7 @@ void CloseByClip(const Engine::Ref<Engine::Animator>& animator, std::function<vo
 }
 
 void ResetLevelHistoriesAndHide(Engine::GameObject* popup) {
-  if (LevelHistoryManager* histories = LevelHistoryManager::Instance()) histories->Reset();
+  Ports::LevelPlay().ResetLevelHistories();
   popup->SetActive(false);
 }
 

@@ -4,13 +4,17 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/actions/ActionNode.h"
 #include "foundation/actions/Starters.h"
 #include "matchthree/mechanics/history/LevelHistoryManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/RectTransformUtility.h"
 #include "session/account/AccountService.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
 #include "ui/mainmenu/gates/GateTemplates.h"
@@ -110,6 +114,42 @@ TEST_F(PrivacyGatesTest, ConsentLinksOpenTheTwoPagesOfTheWebSite) {
   TapOn(popup->privacyPolicyButton.get());
   EXPECT_EQ(*opened, (std::vector<std::string>{"https://example.test/termsofservice", "https://example.test/privacy-policy-2"}));
   EXPECT_TRUE(object->activeSelf());
+}
+
+// While a gate opens, its buttons lie on its panel, where they will rest: none stands out of the
+// panel, and none moves from under a finger pressed on it as the gate appears.
+TEST_F(PrivacyGatesTest, WhileEitherGateOpensItsButtonsStayOnItsPanelWhereTheyRest) {
+  for (Engine::GameObject* gate : {GateTemplates::BuildConsentPopup(canvas), GateTemplates::BuildAgePopup(canvas)}) {
+    SCOPED_TRACE(gate->name);
+    const auto* panel = static_cast<const Engine::RectTransform*>(gate->transform()->Find("Content/Panel"));
+    ASSERT_NE(panel, nullptr);
+    const auto places = [&] {
+      std::vector<Engine::Rect> rects;
+      const Engine::Rect face = Engine::RectTransformUtility::ScreenRect(panel, nullptr);
+      for (const Engine::Button* button : gate->GetComponentsInChildren<Engine::Button>(true)) {
+        if (button->gameObject()->name == "CloseButton") continue;
+        const Engine::Rect rect =
+            Engine::RectTransformUtility::ScreenRect(static_cast<const Engine::RectTransform*>(button->transform()), nullptr);
+        EXPECT_TRUE(face.Contains({rect.x, rect.y}) && face.Contains({rect.x + rect.width, rect.y + rect.height}))
+            << button->gameObject()->name << " stands out of the panel";
+        rects.push_back(rect);
+      }
+      return rects;
+    };
+    gate->SetActive(true);
+    runtime.RunFrames(2);
+    const std::vector<Engine::Rect> opening = places();
+    runtime.AdvanceTime(1.0);
+    const std::vector<Engine::Rect> shown = places();
+    ASSERT_EQ(opening.size(), shown.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_NEAR(opening[i].x, shown[i].x, 0.5f);
+      EXPECT_NEAR(opening[i].y, shown[i].y, 0.5f);
+      EXPECT_NEAR(opening[i].width, shown[i].width, 0.5f);
+    }
+    Engine::Object::Destroy(gate);
+    runtime.RunFrames(1);
+  }
 }
 
 TEST_F(PrivacyGatesTest, AgeAnswerSetsKidSafeModeFromThirteenDown) {

@@ -14,7 +14,7 @@
 #include "session/player/PlayerData.h"
 #include "tuning/titledata/TitleData.h"
 #include "tuning/titledata/TuningData.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
 #include "ui/mainmenu/news/TitleNewsManager.h"
 #include "ui/mainmenu/schedule/StartupPopupController.h"

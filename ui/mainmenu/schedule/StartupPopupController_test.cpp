@@ -23,7 +23,7 @@
 #include "tuning/tables/TuningManifest.h"
 #include "ui/framework/popups/InvisibleTaskPopup.h"
 #include "platform/engine/ui/Canvas.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "ui/framework/scenes/SceneInitializers.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
 #include "ui/mainmenu/MainMenuPopup.h"

@@ -18,6 +18,7 @@
 #include "session/hub/SessionTestSupport.h"
 #include "ui/level/hud/GameHUDSF.h"
 #include "ui/level/hud/HudTemplates.h"
+#include "ui/level/hud/TutorialHudService.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
 
 namespace Harrowind::TQV::Testing {
@@ -27,6 +28,8 @@ class LevelSettingsPopup : public UISystem::Testing::CountingPopup {};
 
 class HudTest : public LevelStartTest {
  protected:
+  // The HUD answers the tutorials' presses as in the game.
+  Ports::Testing::ScopedPort<ITutorialHud> tutorialHudPort{std::make_shared<TutorialHudService>()};
   static constexpr const char* TileTemplate = "HudTest.Tile";
 
   HudTest() {

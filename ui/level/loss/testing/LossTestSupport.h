@@ -8,7 +8,7 @@
 #include "matchthree/play/MatchThreeGame.h"
 #include "session/hub/SessionTestSupport.h"
 #include "session/ports/LevelPlayPort.h"
-#include "session/ports/testing/FakeLevelPlay.h"
+#include "ui/level/loss/testing/CountedLevelExits.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "ui/level/loss/LoseEvents.h"
 #include "ui/level/loss/LossTemplates.h"
@@ -69,7 +69,7 @@ class LossTest : public LevelStartTest {
   FakeLoseEvents loseEvents;
   FakeMagicPotLoseAnswers potAnswers;
   // The loss screens' exits, counted.
-  std::shared_ptr<Ports::Testing::FakeLevelPlay> lossExits = std::make_shared<Ports::Testing::FakeLevelPlay>();
+  std::shared_ptr<CountedLevelExits> lossExits = std::make_shared<CountedLevelExits>();
   Ports::Testing::ScopedPort<Ports::ILevelPlay> lossExitsPort{lossExits};
   int& failures = lossExits->failures;
   int& retries = lossExits->retries;

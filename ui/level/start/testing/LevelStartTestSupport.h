@@ -12,6 +12,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "matchthree/play/LevelPlayService.h"
 #include "platform/playfab/CatalogModels.h"
 #include "session/account/AccountService.h"
 #include "session/ports/testing/FakeStore.h"
@@ -22,8 +23,9 @@
 #include "session/ports/testing/FakeAnalytics.h"
 #include "tuning/titledata/TuningData.h"
 #include "session/ports/testing/FakePopups.h"
+#include "ui/framework/popups/testing/SessionHubTestSupport.h"
 #include "ui/framework/popups/PopupService.h"
-#include "ui/framework/popups/PopupTestSupport.h"
+#include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "session/player/testing/RecordingAccountService.h"
 #include "session/ports/testing/FakeAdverts.h"
 #include "tuning/sheets/DataTable.h"
@@ -73,6 +75,8 @@ class LevelStartTest : public UISystem::Testing::PopupTest {
   // The store stand-in: the catalogue by booster type and the purchases sent.
   std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
   Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
+  // The screens read the level in play as in the game.
+  Ports::Testing::ScopedPort<Ports::ILevelPlay> levelPlayPort{std::make_shared<MatchThree::LevelPlayService>()};
   std::map<int32_t, PlayFab::ClientModels::CatalogItem> catalogue;
   int32_t purchases = 0;
   bool& adLimitReached = adverts->limitReached;
@@ -132,13 +136,7 @@ inline LevelStartTest::LevelStartTest() {
                    {"DwimbleWheelAppearBuyers", "[]"},
                    {"LevelList", GeneratedLevelList(2460, {{3, "Easy"}, {4, "Hard"}})}},
       false);
-  Engine::GameObject* hubObject = Engine::GameObject::Create("GameData");
-  hub = hubObject->AddComponent<GameData>();
-  Engine::Object::DontDestroyOnLoad(hubObject);
-  Engine::GameObject* appObject = Engine::GameObject::Create("GameManager");
-  app = appObject->AddComponent<GameManager>();
-  Engine::Object::DontDestroyOnLoad(appObject);
-  app->popupManager = manager;
+  std::tie(hub, app) = UISystem::Testing::PlaceHubAndApp(manager);
   DataTable::Instance();  // reads the sheets
   app->objectiveSprites = LevelStartTemplates::BuildObjectiveSprites();
   LevelStartTemplates::Register(*manager->popupPrefabGroup);

@@ -1,0 +1,20 @@
+#pragma once
+// Test support: level play as the game answers it, but the loss screens' exits counted instead
+// of taken.
+#include <vector>
+
+#include "matchthree/play/LevelPlayService.h"
+
+namespace Harrowind::TQV::Testing {
+
+class CountedLevelExits : public MatchThree::LevelPlayService {
+ public:
+  void LevelFailure() override { ++failures; }
+  void TryAgain() override { ++retries; }
+  void ReturnToMap(ExitGame how) override { exits.push_back(how); }
+  int failures = 0;
+  int retries = 0;
+  std::vector<ExitGame> exits;
+};
+
+}  // namespace Harrowind::TQV::Testing
