@@ -141,7 +141,9 @@ TEST_F(RewardFlyIn, BundleSlotsPopSideBySideOverTheirBackdrop) {
   std::vector<Engine::Ref<Engine::GameObject>> slots;
   for (int i = 0; i < 3; ++i) slots.emplace_back(layout->transform()->GetChild(i)->gameObject());
   layer->ShowBundleAnimation(Items({"HammerBooster", "SwapBooster", "UnlimitedLivesBooster"}), nullptr, 1.0f, nullptr);
-  runtime.AdvanceTime(1.4);
+  // The slots leave at random gaps of 0.1-0.3 s and wait at least 0.5 s more before they fly on, so
+  // at 0.75 s every one has left the row and none has gone, whatever the random draws.
+  runtime.AdvanceTime(0.75);
   std::vector<Engine::Rect> drawn;
   for (const auto& slot : slots) {
     ASSERT_EQ(slot->transform()->parent(), layer->levelButton->transform()) << slot->name;

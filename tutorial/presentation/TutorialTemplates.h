@@ -20,16 +20,17 @@ inline constexpr const char* FingerPicture = "FingerPicture";
 inline constexpr int32_t kSortingOrder = 500;
 inline constexpr Engine::Vector2 kReference{1080.0f, 1920.0f};
 // The dialog: its height, the margin to the canvas's sides and where it stands.
-inline constexpr float kDialogHeight = 300.0f;
+inline constexpr float kDialogHeight = 260.0f;
 inline constexpr float kDialogMargin = 70.0f;
 inline constexpr float kTaskPos = -300.0f;
-// Below the level's top bar (330 high), whose goal counts it would otherwise half hide.
-inline constexpr float kTopPos = -510.0f;
+// Between the level's top bar, whose goal counts end 290 down, and the board's top row, whose
+// centre stands 600 down: the dialog covers neither.
+inline constexpr float kTopPos = -450.0f;
 inline constexpr float kMiddlePos = 0.0f;
 inline constexpr float kBottomPos = 620.0f;
 inline constexpr float kOpenDimmPos = -700.0f;
 inline constexpr int32_t kTextSize = 50;
-inline constexpr Engine::Vector2 kTextInset{60.0f, 40.0f};
+inline constexpr Engine::Vector2 kTextInset{60.0f, 30.0f};
 inline constexpr Engine::Vector2 kNextSize{120.0f, 120.0f};
 inline constexpr Engine::Vector2 kArrowSize{120.0f, 160.0f};
 inline constexpr Engine::Vector2 kSkipSize{300.0f, 110.0f};

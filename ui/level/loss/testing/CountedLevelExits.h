@@ -1,13 +1,13 @@
 #pragma once
-// Test support: level play as the game answers it, but the loss screens' exits counted instead
-// of taken.
+// Test support: level play as the level's screens read it, with the loss screens' exits counted
+// instead of taken.
 #include <vector>
 
-#include "matchthree/play/LevelPlayService.h"
+#include "ui/level/start/testing/ScreenLevelPlay.h"
 
 namespace Harrowind::TQV::Testing {
 
-class CountedLevelExits : public MatchThree::LevelPlayService {
+class CountedLevelExits : public ScreenLevelPlay {
  public:
   void LevelFailure() override { ++failures; }
   void TryAgain() override { ++retries; }

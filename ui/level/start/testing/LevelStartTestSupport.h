@@ -12,7 +12,6 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
-#include "matchthree/play/LevelPlayService.h"
 #include "platform/playfab/CatalogModels.h"
 #include "session/account/AccountService.h"
 #include "session/ports/testing/FakeStore.h"
@@ -33,6 +32,7 @@
 #include "tuning/titledata/TuningResources.h"
 #include "tuning/tables/BoosterList.h"
 #include "ui/level/start/LevelStartTemplates.h"
+#include "ui/level/start/testing/ScreenLevelPlay.h"
 
 namespace Harrowind::TQV::Testing {
 
@@ -76,7 +76,7 @@ class LevelStartTest : public UISystem::Testing::PopupTest {
   std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
   Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   // The screens read the level in play as in the game.
-  Ports::Testing::ScopedPort<Ports::ILevelPlay> levelPlayPort{std::make_shared<MatchThree::LevelPlayService>()};
+  Ports::Testing::ScopedPort<Ports::ILevelPlay> levelPlayPort{std::make_shared<ScreenLevelPlay>()};
   std::map<int32_t, PlayFab::ClientModels::CatalogItem> catalogue;
   int32_t purchases = 0;
   bool& adLimitReached = adverts->limitReached;
