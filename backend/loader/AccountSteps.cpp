@@ -6,7 +6,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/Transform.h"
 #include "platform/playfab/LoginModels.h"
 #include "session/account/AccountService.h"
 #include "session/hub/AudioData.h"
@@ -21,21 +20,13 @@ namespace {
 
 using Type = AccountService::AccountServiceType;
 
-Engine::Transform* FindBelow(Engine::Transform* parent, std::string_view name) {
-  for (int i = 0; i < parent->childCount(); ++i) {
-    Engine::Transform* child = parent->GetChild(i);
-    if (child->gameObject()->name == name) return child;
-    if (Engine::Transform* found = FindBelow(child, name)) return found;
-  }
-  return nullptr;
-}
-
-// The named button anywhere below a popup's object, when the popup is there: the popup lays its
-// buttons out on its panel.
-Engine::Button* PopupButton(const Engine::Ref<Engine::GameObject>& popup, const char* name) {
+// The named button anywhere below a popup's object, shown or not, when the popup is there: the
+// popup lays its buttons out on its panel.
+Engine::Button* PopupButton(const Engine::Ref<Engine::GameObject>& popup, std::string_view name) {
   if (!popup) return nullptr;
-  Engine::Transform* found = FindBelow(popup->transform(), name);
-  return found ? found->gameObject()->GetComponent<Engine::Button>() : nullptr;
+  for (Engine::Button* button : popup->GetComponentsInChildren<Engine::Button>(true))
+    if (button->gameObject()->name == name) return button;
+  return nullptr;
 }
 
 }  // namespace
