@@ -86,4 +86,36 @@ inline void PutSchedule(const std::string& rows) {
   TuningData::Instance().Load(TitleDataMap{{"EventList", rows}}, false);
 }
 
+// The scene's event system: one object with the handler and the manager over it.
+struct EventSystemObject {
+  Engine::GameObject* root = nullptr;
+  TQVEventHandler* handler = nullptr;
+  TQVEventManager* manager = nullptr;
+
+  EventSystemObject() {
+    root = Engine::GameObject::Create("TQVEventSystem");
+    handler = root->AddComponent<TQVEventHandler>();
+    manager = root->AddComponent<TQVEventManager>();
+    manager->eventHandler = handler;
+  }
+  // An event of that kind on the object, among the handler's loaders.
+  template <typename Event>
+  Event* Add() {
+    auto* event = root->AddComponent<Event>();
+    handler->Loaders.push_back(event);
+    return event;
+  }
+  template <typename Event>
+  Event* Add(TQVEventType type) {
+    auto* event = Add<Event>();
+    event->eventType = type;
+    return event;
+  }
+  // The manager starts and the events read their records.
+  void Start() const {
+    manager->Initialize();
+    TQVEventManager::ApplyLoadData();
+  }
+};
+
 }  // namespace Harrowind::TQV::EventSystem::Testing
