@@ -46,8 +46,7 @@ const EventSystem::TQVOverrideObjectiveEvent* EggOnPeriod() {
 }  // namespace
 
 void CollectObjectiveInfoPopup::RemapReferences(const Engine::CloneMap& map) {
-  UIBasePopup::RemapReferences(map);
-  map.Remap(baseAnimator);
+  EventClosingPopup::RemapReferences(map);
   map.Remap(playButton);
   map.Remap(eventSplash);
   map.Remap(titleLoc);
@@ -127,30 +126,6 @@ void CollectObjectiveInfoPopup::OnPlayClick() {
   if (playButton) playButton->onClick.RemoveAllListeners();
   CloseAnimation();
   Ports::MainMenu().PlayClick();
-}
-
-void CollectObjectiveInfoPopup::CloseButtonListner(Engine::Button* button, bool add) {
-  if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
-}
-
-void CollectObjectiveInfoPopup::CloseAnimation() {
-  if (TryDelayedClose(Const_CloseAnimation, -1.0f, true)) return;
-  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
-}
-
-void CollectObjectiveInfoPopup::DestroyPanel() {
-  if (closed_) return;
-  closed_ = true;
-  if (argBundle) {
-    if (const auto onClose = argBundle->GetListner("OnClose")) onClose(*argBundle);
-  }
-  ClosePopupClicked();
-}
-
-std::function<void()> CollectObjectiveInfoPopup::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
-  return UIBasePopup::MethodByName(name);
 }
 
 // --- the template, in reference pixels of the 1080 x 1920 canvas

@@ -14,7 +14,7 @@ void EventClosingPopup::CloseButtonListner(Engine::Button* button, bool add) {
 }
 
 void EventClosingPopup::CloseAnimation() {
-  if (closed_) return;
+  if (closed_ && !ReplaysClose()) return;
   if (TryDelayedClose(Const_CloseAnimation, -1.0f, true)) return;
   CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
 }

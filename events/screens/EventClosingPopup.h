@@ -1,6 +1,7 @@
 #pragma once
 // An event popup that closes once, through its animator's "Close" clip: its close button and the
-// back key ask for the clip (a delayed close waits its turn), the clip's end dismisses it.
+// back key ask for the clip (a delayed close waits its turn), the clip's end dismisses it. Once
+// it is dismissed a further ask plays nothing, unless the popup replays its close.
 #include <functional>
 #include <string>
 
@@ -26,6 +27,8 @@ class EventClosingPopup : public UISystem::UIBasePopup {
  protected:
   // What the popup does as it goes, just before it is dismissed.
   virtual void OnDismiss() {}
+  // Whether an ask after the dismissal still plays the close (its click and clip) again.
+  virtual bool ReplaysClose() const { return false; }
   // The opener's "OnClose" listener hears the popup's bundle.
   void CallOnClose();
   // Dismisses at once and for good, without OnDismiss.
