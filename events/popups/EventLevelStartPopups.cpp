@@ -132,25 +132,7 @@ void ClimbLevelStartPopup::ShowSmallWinAnimation() {
 }
 
 void ClimbLevelStartPopup::OnPlayClick() {
-  if (!Shared::CheckLives()) return;
-  TQVTimeBaseRandomLevelEvent* event = tqvEvent.get();
-  const bool expired = event == nullptr || event->IsInvalidPeriod();
-  if (playButton) playButton->onClick.RemoveAllListeners();
-  CloseAnimation();
-  if (expired) {
-    const Engine::Ref<TQVTimeBaseRandomLevelEvent> kept = tqvEvent;
-    Shared::ShowExpiredBox(Title(), [kept] {
-      if (kept) kept->OnLevelQuit(nullptr);
-    });
-    return;
-  }
-  Ports::Audio().PlayButtonSound();
-  if (argBundle && argBundle->GetBool("StartLevelCustom", false)) {
-    Shared::StartLoadedLevel(argBundle.get());
-    return;
-  }
-  Shared::LoadLevel(event->CurrLevelData);
-  if (smartHint && smartHint->IsTriggered) smartHint->IsValid = true;
+  Shared::PlayClimbLevel(*this, tqvEvent, [this] { return Title(); });
 }
 
 void ClimbLevelStartPopup::OnLoadLevelComplete(bool, MatchThree::LevelData& level) { UpdateObjectiveTargets(level); }

@@ -68,25 +68,7 @@ void MordquillTowerLevelStartPopup::OnLoadLevelComplete(bool, MatchThree::LevelD
 // ---- play
 
 void MordquillTowerLevelStartPopup::OnPlayClick() {
-  if (!EventLevelStart::CheckLives()) return;
-  TQVMordquillTowerEvent* event = tqvEvent.get();
-  const bool expired = event == nullptr || event->IsInvalidPeriod();
-  if (playButton) playButton->onClick.RemoveAllListeners();
-  CloseAnimation();
-  if (expired) {
-    const Engine::Ref<TQVMordquillTowerEvent> kept = tqvEvent;
-    EventLevelStart::ShowExpiredBox(Title(), [kept] {
-      if (kept) kept->OnLevelQuit(nullptr);
-    });
-    return;
-  }
-  Ports::Audio().PlayButtonSound();
-  if (argBundle && argBundle->GetBool("StartLevelCustom", false)) {
-    EventLevelStart::StartLoadedLevel(argBundle.get());
-    return;
-  }
-  EventLevelStart::LoadLevel(event->CurrLevelData);
-  if (smartHint && smartHint->IsTriggered) smartHint->IsValid = true;
+  EventLevelStart::PlayClimbLevel(*this, tqvEvent, [this] { return Title(); });
 }
 
 // ---- after a win
