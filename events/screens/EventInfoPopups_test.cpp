@@ -125,9 +125,7 @@ class ClimbScreens : public ::testing::Test {
   }
   template <typename T>
   T* Open(const std::string& name, std::shared_ptr<ArgBundle> args) {
-    manager->ShowPopup("Harrowind.TQV." + name, nullptr, std::move(args), false);
-    runtime.RunFrames(3);
-    return Engine::Object::FindObjectOfType<T>();
+    return EventSystem::Testing::ShowPopup<T>(*manager, runtime, name, std::move(args));
   }
   void Settle() { runtime.AdvanceTime(3.0); }
   bool IsOpen(const std::string& name) { return manager->PopupAddressOpen(name); }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "events/engine/TQVEventHandler.h"
@@ -16,10 +17,12 @@
 #include "foundation/data/TimestampHelper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/Object.h"
 #include "platform/system/Clock.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/tables/EventList.h"
 #include "tuning/tables/LevelTableRegistration.h"
+#include "ui/framework/popups/UIPopupManager.h"
 
 namespace Harrowind::TQV::EventSystem::Testing {
 
@@ -84,6 +87,15 @@ struct RecordWrites {
 inline void PutSchedule(const std::string& rows) {
   RegisterLevelTables(TuningData::Instance());
   TuningData::Instance().Load(TitleDataMap{{"EventList", rows}}, false);
+}
+
+// The popup of that name ("Harrowind.TQV." + name) shown and opened: the popup of type T, if any.
+template <typename T>
+T* ShowPopup(UISystem::UIPopupManager& popups, Engine::HeadlessRuntime& runtime, const std::string& name,
+             std::shared_ptr<ArgBundle> args) {
+  popups.ShowPopup("Harrowind.TQV." + name, nullptr, std::move(args), false);
+  runtime.RunFrames(3);
+  return Engine::Object::FindObjectOfType<T>();
 }
 
 // The scene's event system: one object with the handler and the manager over it.
