@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "events/screens/EventScreenParts.h"
 #include "events/engine/RewardHelper.h"
 #include "events/engine/TQVEventManager.h"
 #include "events/engine/TQVTimeBaseEvent.h"
@@ -188,10 +189,8 @@ Engine::GameObject* CollectObjectiveInfoPopup::Build() {
   theme->theme = {{"Splash", splash}};
   popup->themeImages = theme;
 
-  Engine::Text* caption = nullptr;
-  popup->playButton = UISystem::BuildButton(panel, "PlayButton", "Medium_Button", kPlayOffset, kPlaySize,
-                                            Localized("id_levelstart_play", "Play"), &caption);
-  if (caption) caption->fontSize = kPlayFontSize;
+  popup->playButton =
+      EventScreenParts::BuildPlayButton(panel, kPlayOffset, kPlaySize, kPlayFontSize, Localized("id_levelstart_play", "Play"));
   frame.closeButton->transform()->SetAsLastSibling();
   return frame.root;
 }
