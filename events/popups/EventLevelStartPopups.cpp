@@ -504,26 +504,4 @@ Engine::Routine TrophyRoomLevelFailPopup::CountDown(int32_t curr, int32_t end, i
   }
 }
 
-void TrophyRoomLevelFailPopup::CloseButtonListner(Engine::Button* button, bool add) {
-  if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
-}
-
-std::function<void()> TrophyRoomLevelFailPopup::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  return UIBasePopup::MethodByName(name);
-}
-
-void TrophyRoomLevelFailPopup::CloseAnimation() {
-  if (TryDelayedClose(Const_CloseAnimation, -1.0f, true)) return;
-  CloseThroughAnimator(baseAnimator.get(), [this] { ClosePopup(); });
-}
-
-void TrophyRoomLevelFailPopup::ClosePopup() {
-  if (closed_) return;
-  closed_ = true;
-  if (argBundle)
-    if (const auto onClose = argBundle->GetListner("OnClose")) onClose(*argBundle);
-  UIBasePopup::ClosePopup();
-}
-
 }  // namespace Harrowind::TQV

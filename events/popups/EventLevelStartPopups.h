@@ -27,6 +27,7 @@
 #include "tuning/tables/CustomLevel.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/widgets/TimerPanel.h"
+#include "events/popups/TrophyRoomResultPopup.h"
 #include "ui/framework/popups/UIBasePopup.h"
 #include "ui/level/hud/CustomLevelResultPanel.h"
 #include "ui/level/start/LevelStartPopup.h"
@@ -180,27 +181,18 @@ class BonusLevelStartPopup : public LevelStartPopup {
 
 // After a lost trophy-room reset level: the step number counts down from the lost level to the
 // one the player falls back to; closing it reopens the level-start popup ("OnClose").
-class TrophyRoomLevelFailPopup : public UISystem::UIBasePopup {
+class TrophyRoomLevelFailPopup : public TrophyRoomResultPopup {
  public:
   static constexpr float Interval = 0.9f;
 
   // Set in the template.
-  Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Text> eventStepText;
 
-  void OnShow() override { InitializePopup(); }
-  void CloseButtonListner(Engine::Button* button, bool add) override;
-  void ClosePopupClicked() override { CloseAnimation(); }
-  void ClosePopup() override;
-  std::function<void()> MethodByName(const std::string& name) override;
-
-  void InitializePopup();
+  void InitializePopup() override;
   void UpdateStepNum(int32_t curr, int32_t max);
-  void CloseAnimation();
 
  private:
   Engine::Routine CountDown(int32_t curr, int32_t end, int32_t max);
-  bool closed_ = false;
 };
 
 }  // namespace Harrowind::TQV
