@@ -70,14 +70,6 @@ bool ClimbLevelStartPopup::KeepOrRefuse(const std::string& popupName) {
   return false;
 }
 
-void ClimbLevelStartPopup::CloseButtonListner(Engine::Button* button, bool add) {
-  if (button == nullptr || !add) return;
-  button->onClick.AddListener([this] {
-    CloseAnimation();
-    QuitEventLevel();
-  });
-}
-
 void ClimbLevelStartPopup::InitializePopup() {
   TQVTimeBaseRandomLevelEvent* event = tqvEvent.get();
   if (event == nullptr) return;
@@ -106,13 +98,6 @@ void ClimbLevelStartPopup::InitializePopup() {
   OfferClimbAdvert(*this, *event);
 }
 
-std::string ClimbLevelStartPopup::Title() const { return Shared::Title(tqvEvent.get()); }
-
-void ClimbLevelStartPopup::QuitEventLevel() {
-  if (TQVTimeBaseRandomLevelEvent* event = tqvEvent.get()) event->OnLevelQuit(nullptr);
-  tqvEvent = {};
-}
-
 BoosterButton* ClimbLevelStartPopup::GetBoosterButton(const std::string& itemClass) const {
   if (itemClass == "RowColumnHomingBombsBooster") return booster1.get();
   if (itemClass == "AreaBombsBooster") return booster2.get();
@@ -130,12 +115,6 @@ void ClimbLevelStartPopup::ShowSmallWinAnimation() {
   if (BoosterButton* button = GetBoosterButton(bundle->Items->front().ItemClass))
     if (auto* animator = button->GetComponent<Engine::Animator>()) animator->SetTrigger("Reward");
 }
-
-void ClimbLevelStartPopup::OnPlayClick() {
-  Shared::PlayClimbLevel(*this, tqvEvent, [this] { return Title(); });
-}
-
-void ClimbLevelStartPopup::OnLoadLevelComplete(bool, MatchThree::LevelData& level) { UpdateObjectiveTargets(level); }
 
 Engine::Ref<TQVTimeBaseRandomLevelEvent> TravelEventLevelStartPopup::TakeEvent() const {
   return Engine::Ref<TQVTimeBaseRandomLevelEvent>(Shared::KeepEvent<EventSystem::TQVTravelBaseEvent>(argBundle.get()).get());

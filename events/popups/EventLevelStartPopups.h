@@ -39,10 +39,9 @@ class WidgetEndGameLoop;
 }
 
 // The travel and trophy-room popups: one algorithm over the event of a climb.
-class ClimbLevelStartPopup : public LevelStartPopup {
+class ClimbLevelStartPopup : public EventLevelStart::ClimbStartPopup<EventSystem::TQVTimeBaseRandomLevelEvent> {
  public:
   // Set in the template.
-  Engine::Ref<EventSystem::TQVTimeBaseRandomLevelEvent> tqvEvent;
   Engine::Ref<Engine::Image> eventSplash;
   Engine::Ref<Engine::Text> eventStepText;
   std::shared_ptr<SpritesContainer> splashGroup;
@@ -50,13 +49,8 @@ class ClimbLevelStartPopup : public LevelStartPopup {
   Engine::Ref<UI::TimerPanel> timerPanel;
   const EventLevelStart::StepBanner* trophyBanner = nullptr;  // chosen at opening
 
-  void CloseButtonListner(Engine::Button* button, bool add) override;
   void InitializePopup() override;
-  void OnPlayClick() override;
-  void OnLoadLevelComplete(bool success, MatchThree::LevelData& level) override;
 
-  std::string Title() const;
-  void QuitEventLevel();
   void ShowSmallWinAnimation();
   // "RowColumnHomingBombsBooster", "AreaBombsBooster", "ColorBombBooster": the three slots.
   BoosterButton* GetBoosterButton(const std::string& itemClass) const;

@@ -104,4 +104,31 @@ void PlayClimbLevel(LevelStartPopup& popup, const Engine::Ref<Event>& event, con
   if (popup.smartHint && popup.smartHint->IsTriggered) popup.smartHint->IsValid = true;
 }
 
+// A climb's level-start popup over its event of class Event: closing it quits the event's level,
+// play plays it as above, and the loaded level shows its goals.
+template <typename Event>
+class ClimbStartPopup : public LevelStartPopup {
+ public:
+  // Set as it opens.
+  Engine::Ref<Event> tqvEvent;
+
+  void CloseButtonListner(Engine::Button* button, bool add) override {
+    if (button == nullptr || !add) return;
+    button->onClick.AddListener([this] {
+      CloseAnimation();
+      QuitEventLevel();
+    });
+  }
+  void OnPlayClick() override {
+    PlayClimbLevel(*this, tqvEvent, [this] { return Title(); });
+  }
+  void OnLoadLevelComplete(bool, MatchThree::LevelData& level) override { UpdateObjectiveTargets(level); }
+
+  std::string Title() const { return EventLevelStart::Title(tqvEvent.get()); }
+  void QuitEventLevel() {
+    if (Event* event = tqvEvent.get()) event->OnLevelQuit(nullptr);
+    tqvEvent = {};
+  }
+};
+
 }  // namespace Harrowind::TQV::EventLevelStart

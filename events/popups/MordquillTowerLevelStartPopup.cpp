@@ -34,14 +34,6 @@ void MordquillTowerLevelStartPopup::OnShow() {
   });
 }
 
-void MordquillTowerLevelStartPopup::CloseButtonListner(Engine::Button* button, bool add) {
-  if (button == nullptr || !add) return;
-  button->onClick.AddListener([this] {
-    CloseAnimation();
-    QuitEventLevel();
-  });
-}
-
 void MordquillTowerLevelStartPopup::InitializePopup() {
   TQVMordquillTowerEvent* event = tqvEvent.get();
   if (event == nullptr) return;
@@ -54,21 +46,6 @@ void MordquillTowerLevelStartPopup::InitializePopup() {
   if (argBundle && argBundle->GetBool("TryAgain", false)) EventLevelStart::SetRetryText(*this, "id_ui_51", "Try Again");
   BuildTower();
   CheckSmallWin();
-}
-
-std::string MordquillTowerLevelStartPopup::Title() const { return EventLevelStart::Title(tqvEvent.get()); }
-
-void MordquillTowerLevelStartPopup::QuitEventLevel() {
-  if (TQVMordquillTowerEvent* event = tqvEvent.get()) event->OnLevelQuit(nullptr);
-  tqvEvent = {};
-}
-
-void MordquillTowerLevelStartPopup::OnLoadLevelComplete(bool, MatchThree::LevelData& level) { UpdateObjectiveTargets(level); }
-
-// ---- play
-
-void MordquillTowerLevelStartPopup::OnPlayClick() {
-  EventLevelStart::PlayClimbLevel(*this, tqvEvent, [this] { return Title(); });
 }
 
 // ---- after a win
