@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "collectibles/CollectiblesStoryController.h"
 #include "collectibles/CollectionCompletedPopup.h"
 #include "collectibles/testing/CollectiblesTestSupport.h"
@@ -101,6 +103,15 @@ class StickerStoriesTest : public CollectiblesTest {
   void See(const std::string& key) { hub->playerData->SetStorylVariable(key, "1"); }
   StoryPopup* Story() { return dynamic_cast<StoryPopup*>(manager->getTopMostPopup(false)); }
   CollectionCompletedPopup* Completed() { return dynamic_cast<CollectionCompletedPopup*>(manager->getTopMostPopup(false)); }
+  // The completed popup of that book (at that tier) as its opener shows it.
+  CollectionCompletedPopup* ShowCompleted(const std::string& book, std::optional<int32_t> tier = std::nullopt) {
+    auto args = std::make_shared<ArgBundle>();
+    args->PutString("CollectionId", book);
+    if (tier) args->PutInt("Tier", *tier);
+    manager->ShowPopup<CollectionCompletedPopup>(args);
+    runtime.RunFrames(2);
+    return Completed();
+  }
   void Wait(double seconds) { runtime.AdvanceTime(seconds); }
 
   StickerAccount* stickers = nullptr;
@@ -241,11 +252,7 @@ TEST_F(StickerStoriesTest, AFailedClaimOffersTheCloseAndTheRewardStaysClaimable)
 TEST_F(StickerStoriesTest, TheCompletedPopupWithoutAvatarsInKidSafeModeAndWithoutARewardTier) {
   Complete("A");
   Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 1);
-  auto args = std::make_shared<ArgBundle>();
-  args->PutString("CollectionId", "A");
-  manager->ShowPopup<CollectionCompletedPopup>(args);
-  runtime.RunFrames(2);
-  const Engine::Ref<CollectionCompletedPopup> popup(Completed());
+  const Engine::Ref<CollectionCompletedPopup> popup(ShowCompleted("A"));
   ASSERT_TRUE(popup);
   EXPECT_FALSE(popup->avatarRewardId.has_value());
   EXPECT_FALSE(popup->avatarObject->activeSelf());
@@ -256,11 +263,7 @@ TEST_F(StickerStoriesTest, TheCompletedPopupWithoutAvatarsInKidSafeModeAndWithou
   EXPECT_TRUE(!popup || popup->IsClosed());
 
   // A tier equal to the tier count closes at once, claiming nothing.
-  auto beyond = std::make_shared<ArgBundle>();
-  beyond->PutString("CollectionId", "A");
-  beyond->PutInt("Tier", 2);
-  manager->ShowPopup<CollectionCompletedPopup>(beyond);
-  runtime.RunFrames(2);
+  ShowCompleted("A", 2);
   Wait(1.5);
   EXPECT_EQ(Completed(), nullptr);
   EXPECT_EQ(stickers->claimCollectiblesRequests.size(), 1u);
@@ -268,11 +271,7 @@ TEST_F(StickerStoriesTest, TheCompletedPopupWithoutAvatarsInKidSafeModeAndWithou
 
 TEST_F(StickerStoriesTest, TheAvatarUnlockStarts27SecondsAfterCollect) {
   Complete("A");
-  auto args = std::make_shared<ArgBundle>();
-  args->PutString("CollectionId", "A");
-  manager->ShowPopup<CollectionCompletedPopup>(args);
-  runtime.RunFrames(2);
-  CollectionCompletedPopup* popup = Completed();
+  CollectionCompletedPopup* popup = ShowCompleted("A");
   ASSERT_NE(popup, nullptr);
   const Engine::Vector3 start = popup->avatarObject->transform()->localPosition();
   popup->PlayAvatarUnlockAnimation();
@@ -285,11 +284,7 @@ TEST_F(StickerStoriesTest, TheAvatarUnlockStarts27SecondsAfterCollect) {
 // The claim answers at once; the popup still waits for its avatar's lock to open before closing.
 TEST_F(StickerStoriesTest, AfterCollectThePopupClosesOnlyOnceTheAvatarIsUnlocked) {
   Complete("A");
-  auto args = std::make_shared<ArgBundle>();
-  args->PutString("CollectionId", "A");
-  manager->ShowPopup<CollectionCompletedPopup>(args);
-  runtime.RunFrames(2);
-  const Engine::Ref<CollectionCompletedPopup> popup(Completed());
+  const Engine::Ref<CollectionCompletedPopup> popup(ShowCompleted("A"));
   ASSERT_TRUE(popup);
   popup->PlayAvatarUnlockAnimation();
   popup->SendRequest();

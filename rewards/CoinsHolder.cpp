@@ -307,6 +307,19 @@ void CoinsHolder::CloseBackdrop(float destroyAfter) {
   });
 }
 
+void CoinsHolder::ClaimSlots(const std::vector<Engine::Ref<Engine::GameObject>>& slots, Engine::Transform* box,
+                             const std::string& popup) {
+  for (const auto& slot : slots) {
+    if (!slot) continue;
+    CoinsHolder* layer = Spawn();
+    if (layer == nullptr) continue;
+    slot->transform()->SetParent(layer->transform(), true);
+    layer->CollectGiftItem(slot.get(), slot->name, popup);
+  }
+  Engine::Transform* parent = box != nullptr ? box->parent() : nullptr;
+  if (CoinsHolder* layer = parent != nullptr ? parent->GetComponent<CoinsHolder>() : nullptr) layer->CloseBackdrop(2.0f);
+}
+
 void CoinsHolder::ShowBundleAnimation(const Bundle& bundle, Completion onComplete, float scale,
                                       std::shared_ptr<const Engine::Sprite> sticker) {
   // The store's confirmation asks for 0, which would hide the first slot.

@@ -66,6 +66,10 @@ class CoinsHolder : public Engine::MonoBehaviour, public IRewardFlyIn {
   void FadeBackdrop(std::function<void()> done);
   // As FadeBackdrop, then the layer goes `destroyAfter` seconds later.
   void CloseBackdrop(float destroyAfter);
+  // A gift box's claim: each slot flies into its counter on a layer of its own, then the layer
+  // the box sits in (if it sits in one) closes.
+  static void ClaimSlots(const std::vector<Engine::Ref<Engine::GameObject>>& slots, Engine::Transform* box,
+                         const std::string& popup);
   // A slot's label: the item's count, or the clock and the duration of a timed item.
   static void SetPurchaseIconValue(Engine::GameObject* slot, const BundleItem& item);
 

@@ -12,6 +12,7 @@
 #include "platform/tween/UiShortcuts.h"
 #include "rewards/CoinsHolder.h"
 #include "rewards/DailyBonusPopup.h"
+#include "rewards/GiftBoxParts.h"
 #include "rewards/SelectGiftBox.h"
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
@@ -21,16 +22,8 @@ namespace Harrowind::TQV {
 
 namespace {
 
-void PlaySound(EAudioClips kind) {
-  GameData* hub = GameData::Instance();
-  if (hub != nullptr && hub->AudioClips) hub->AudioClips->PlaySound(kind);
-}
-
-void TakeTouches(Engine::CanvasGroup* group, bool take) {
-  if (group == nullptr) return;
-  group->blocksRaycasts = take;
-  group->interactable = take;
-}
+using GiftBoxParts::PlaySound;
+using GiftBoxParts::TakeTouches;
 
 // The button runs the call once: its first press takes its listeners away.
 void OnFirstPress(Engine::Button* button, std::function<void()> call) {
@@ -45,14 +38,7 @@ void OnFirstPress(Engine::Button* button, std::function<void()> call) {
 }  // namespace
 
 Engine::GameObject* GiftBox::combo(int32_t count) const {
-  switch (count) {
-    case 1: return combo1.get();
-    case 2: return combo2.get();
-    case 3: return combo3.get();
-    case 4: return combo4.get();
-    case 5: return combo5.get();
-    default: return nullptr;
-  }
+  return GiftBoxParts::Row({&combo1, &combo2, &combo3, &combo4, &combo5}, count);
 }
 
 void GiftBox::Start() {
@@ -92,15 +78,7 @@ void GiftBox::GiftOpenComplete() {
 }
 
 void GiftBox::OnClaim() {
-  for (const auto& slot : rewardItems) {
-    if (!slot) continue;
-    CoinsHolder* layer = CoinsHolder::Spawn();
-    if (layer == nullptr) continue;
-    slot->transform()->SetParent(layer->transform(), true);
-    layer->CollectGiftItem(slot.get(), slot->name, "");
-  }
-  Engine::Transform* parent = transform()->parent();
-  if (CoinsHolder* layer = parent != nullptr ? parent->GetComponent<CoinsHolder>() : nullptr) layer->CloseBackdrop(2.0f);
+  CoinsHolder::ClaimSlots(rewardItems, transform(), "");
 }
 
 void GiftBox::OnSelectGiftBox(SelectGiftBox* selected) {

@@ -108,16 +108,6 @@ void OutofLifesPopup::CheckWatchVideo() {
   AdvertRest::Show(*this, watchVideoButton, watchVideoDisabledButton, timerCounter);
 }
 
-void OutofLifesPopup::OnWatchVideoClick() {
-  Ports::Adverts().WatchForReward("OutOfLives", ClassName(), *this, &OutofLifesPopup::OnRewardSuccess,
-                                   &OutofLifesPopup::OnRewardFailure);
-}
-
-void OutofLifesPopup::OnRewardFailure() {
-  if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current())
-    popups->ShowPopup("Harrowind.TQV.NoAdAvailablePopup", nullptr, std::make_shared<ArgBundle>(), false);
-}
-
 void OutofLifesPopup::OnRewardSuccess() {
   AccountService::Instance().AddLives(1, [](const ::TQV::PlayFabService::PlayFabServiceResponse<Models::AddLivesResult>& response) {
     if (response.IsSuccess() && response.Result) FlyLivesIn(*response.Result, false);

@@ -33,11 +33,12 @@ class OutofLifesPopup : public RefillPopup {
 
   void PopulateUI();
   void CheckWatchVideo();
-  void OnWatchVideoClick() override;
-  void OnRewardSuccess();
-  void OnRewardFailure();
+  void OnRewardSuccess() override;
   void OnBuyButtonClick() override;
   static std::string GetOriginType();
+
+ protected:
+  const char* AdvertPlacement() const override { return "OutOfLives"; }
 };
 
 class NoAdAvailablePopup : public UISystem::UIBasePopup {

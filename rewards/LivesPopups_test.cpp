@@ -13,7 +13,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/system/Clock.h"
-#include "rewards/CoinsHolderTemplates.h"
+#include "rewards/testing/RefillPopupTest.h"
 #include "rewards/LivesMailBoxPopup.h"
 #include "rewards/LivesPopupTemplates.h"
 #include "session/account/AccountService.h"
@@ -53,16 +53,9 @@ class LivesAccount : public RecordingAccountService {
   }
 };
 
-class OutOfLives : public ::testing::Test {
+class OutOfLives : public Testing::RefillPopupTest<LivesAccount> {
  protected:
-  OutOfLives() : runtime(0.02) {
-    UseOfflineTestAccount<LivesAccount>(account);
-    hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    app = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    app->boosterSprites = RewardPanelTemplates::RewardSprites();
-    RewardPanelTemplates::Register();
-    CoinsHolderTemplates::Register();
-    manager = UISystem::PopupTemplates::CreatePopupManager();
+  OutOfLives() {
     LivesPopupTemplates::Register(*manager->popupPrefabGroup);
     hub->playerData->Currencies["CO"] = CurrencyData("CO", 100, 0, 0, int64_t{0});
     hub->playerData->Currencies["HE"] = CurrencyData("HE", 0, 48, 5, int64_t{0});
@@ -72,31 +65,13 @@ class OutOfLives : public ::testing::Test {
         true));
     hub->preferences->SetFreeLiveCounter(0);
     hub->preferences->SetLifeRefillLocalTime(System::DateTime::Now());
-    Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 0);
-  }
-  ~OutOfLives() override {
-    Engine::PlayerPrefs::DeleteKey("KidsSafeEnabled");
-    TuningData::Destroy();
-    ReleaseOfflineTestAccount();
   }
   OutofLifesPopup* Open(std::shared_ptr<ArgBundle> args = nullptr) {
     manager->ShowPopup("Harrowind.TQV.OutofLifesPopup", nullptr, args ? args : std::make_shared<ArgBundle>(), false);
     runtime.RunFrames(3);
     return Engine::Object::FindObjectOfType<OutofLifesPopup>();
   }
-  void CloseAll() {
-    for (auto* popup : Engine::Object::FindObjectsOfType<UISystem::UIBasePopup>(true)) Engine::Object::Destroy(popup->gameObject());
-    runtime.RunFrames(2);
-  }
   double RestMinutes() const { return (hub->preferences->LifeRefillLocalTime() - System::DateTime::Now()).TotalSeconds() / 60.0; }
-
-  Engine::HeadlessRuntime runtime;
-  LivesAccount* account = nullptr;
-  GameData* hub = nullptr;
-  GameManager* app = nullptr;
-  UISystem::UIPopupManager* manager = nullptr;
-  std::shared_ptr<Ports::Testing::FakeAdverts> adverts = std::make_shared<Ports::Testing::FakeAdverts>();
-  Ports::Testing::ScopedPort<Ports::IAdverts> advertsPort{adverts};
 };
 
 TEST_F(OutOfLives, EachFreeLifeOfTheDayRestsTheAdvertLongerUpToTheLastEntry) {

@@ -109,13 +109,6 @@ void OutofDigsPopup::CheckWatchVideo() {
   AdvertRest::Show(*this, watchVideoButton, watchVideoDisabledButton, timerCounter);
 }
 
-void OutofDigsPopup::OnWatchVideoClick() {
-  Ports::Adverts().WatchForReward("OutOfDigs", ClassName(), *this, &OutofDigsPopup::OnRewardSuccess,
-                                   &OutofDigsPopup::OnRewardFailure);
-}
-
-void OutofDigsPopup::OnRewardFailure() { Open("Harrowind.TQV.NoAdAvailablePopup"); }
-
 void OutofDigsPopup::OnRewardSuccess() {
   if (TQVTreasureHuntEvent* event = tqvEvent.get()) {
     (*event->SaveData())[EventKeys::AdWatch].SetasInt(Watched(event) + 1);

@@ -39,9 +39,7 @@ class OutofDigsPopup : public RefillPopup {
 
   void PopulateUI();
   void CheckWatchVideo();
-  void OnWatchVideoClick() override;
-  void OnRewardSuccess();
-  void OnRewardFailure();
+  void OnRewardSuccess() override;
   void OnResultAddDigs(int32_t count);
   void TrackExtraDigsByWatchAd();
   void TrackExtraDigsByCoins(int32_t cost);
@@ -49,6 +47,7 @@ class OutofDigsPopup : public RefillPopup {
   void TransactionBuyDigs(int32_t cost);
 
  protected:
+  const char* AdvertPlacement() const override { return "OutOfDigs"; }
   // The purchase question before coins are spent; a test answers it.
   virtual void ConfirmBuy(const std::string& title, const std::string& message, const std::string& button,
                           std::function<void()> onOk);

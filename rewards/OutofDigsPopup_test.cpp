@@ -11,7 +11,7 @@
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "rewards/CoinsHolderTemplates.h"
+#include "rewards/testing/RefillPopupTest.h"
 #include "session/account/AccountService.h"
 #include "session/account/testing/OfflineTestAccount.h"
 #include "session/hub/GameData.h"
@@ -55,16 +55,9 @@ class AnsweredDigsPopup : public OutofDigsPopup {
   }
 };
 
-class OutOfDigs : public ::testing::Test {
+class OutOfDigs : public Testing::RefillPopupTest<DigsAccount> {
  protected:
-  OutOfDigs() : runtime(0.02) {
-    UseOfflineTestAccount<DigsAccount>(account);
-    hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    app = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    app->boosterSprites = RewardPanelTemplates::RewardSprites();
-    RewardPanelTemplates::Register();
-    CoinsHolderTemplates::Register();
-    manager = UISystem::PopupTemplates::CreatePopupManager();
+  OutOfDigs() {
     UISystem::PopupTemplates::Add(*manager->popupPrefabGroup, "OutofDigsPopup", [] {
       Engine::GameObject* built = OutofDigsPopupTemplates::BuildOutofDigsPopup();
       // The template's popup with the test's answer to the purchase question.
@@ -85,17 +78,11 @@ class OutOfDigs : public ::testing::Test {
     hub->playerData->Currencies["CO"] = CurrencyData("CO", 1000, 0, 0, int64_t{0});
     EXPECT_TRUE(TuningData::Instance().Load(TitleDataMap{{"TreasureHuntEvent", R"({"DigRefillCost": 1000, "DigRefillAmount": 1})"}}, true));
     hub->preferences->SetLifeRefillLocalTime(System::DateTime::Now());
-    Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 0);
     hunt = Engine::GameObject::Create("Hunt")->AddComponent<EventSystem::TQVTreasureHuntEvent>();
     hunt->eventType = EventSystem::TQVEventType::TreasureHunt;
     hunt->Create(nullptr);
     AnsweredDigsPopup::answer = true;
     AnsweredDigsPopup::asked = 0;
-  }
-  ~OutOfDigs() override {
-    Engine::PlayerPrefs::DeleteKey("KidsSafeEnabled");
-    TuningData::Destroy();
-    ReleaseOfflineTestAccount();
   }
   OutofDigsPopup* Open() {
     auto args = std::make_shared<ArgBundle>();
@@ -105,19 +92,8 @@ class OutOfDigs : public ::testing::Test {
     runtime.RunFrames(3);
     return Engine::Object::FindObjectOfType<OutofDigsPopup>();
   }
-  void CloseAll() {
-    for (auto* popup : Engine::Object::FindObjectsOfType<UISystem::UIBasePopup>(true)) Engine::Object::Destroy(popup->gameObject());
-    runtime.RunFrames(2);
-  }
 
-  Engine::HeadlessRuntime runtime;
-  DigsAccount* account = nullptr;
-  GameData* hub = nullptr;
-  GameManager* app = nullptr;
-  UISystem::UIPopupManager* manager = nullptr;
   EventSystem::TQVTreasureHuntEvent* hunt = nullptr;
-  std::shared_ptr<Ports::Testing::FakeAdverts> adverts = std::make_shared<Ports::Testing::FakeAdverts>();
-  Ports::Testing::ScopedPort<Ports::IAdverts> advertsPort{adverts};
   int32_t refreshed = 0;
 };
 

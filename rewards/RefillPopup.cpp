@@ -2,6 +2,8 @@
 
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
+#include "session/ports/AdvertsPort.h"
+#include "ui/framework/popups/UIPopupManager.h"
 
 namespace Harrowind::TQV {
 
@@ -34,6 +36,15 @@ void RefillPopup::PlayButtonSound() {
 void RefillPopup::OnWatchVideoButtonClick(bool) {
   PlayButtonSound();
   OnWatchVideoClick();
+}
+
+void RefillPopup::OnWatchVideoClick() {
+  Ports::Adverts().WatchForReward(AdvertPlacement(), ClassName(), *this, &RefillPopup::OnRewardSuccess, &RefillPopup::OnRewardFailure);
+}
+
+void RefillPopup::OnRewardFailure() {
+  if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current())
+    popups->ShowPopup("Harrowind.TQV.NoAdAvailablePopup", nullptr, std::make_shared<ArgBundle>(), false);
 }
 
 void RefillPopup::CloseAnimation() { CloseWithAnimation(baseAnimator.get()); }

@@ -29,12 +29,17 @@ class RefillPopup : public UISystem::UIBasePopup {
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void OnWatchVideoButtonClick(bool premium);
-  virtual void OnWatchVideoClick() = 0;
+  // The advert of the popup's placement; a watched one rewards, a missing one says so.
+  void OnWatchVideoClick();
+  virtual void OnRewardSuccess() = 0;
+  void OnRewardFailure();
   virtual void OnBuyButtonClick() = 0;
   void CloseAnimation();
   void DestroyPanel();
 
  protected:
+  // The advert placement the popup shows.
+  virtual const char* AdvertPlacement() const = 0;
   // The buy and advert buttons answer with this popup's clicks, each once.
   void BindButtons();
   static void PlayButtonSound();

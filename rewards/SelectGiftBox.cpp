@@ -8,6 +8,7 @@
 #include "platform/tween/UiShortcuts.h"
 #include "rewards/CoinsHolder.h"
 #include "rewards/EnableNumberOfRewardItems.h"
+#include "rewards/GiftBoxParts.h"
 #include "session/account/FunctionModels.h"
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
@@ -20,21 +21,13 @@ namespace Harrowind::TQV {
 
 namespace {
 
-using State = DailyBonusPopup::OpenGiftState;
+using GiftBoxParts::PlaySound;
+using GiftBoxParts::TakeTouches;
 
-void PlaySound(EAudioClips kind) {
-  GameData* hub = GameData::Instance();
-  if (hub != nullptr && hub->AudioClips) hub->AudioClips->PlaySound(kind);
-}
+using State = DailyBonusPopup::OpenGiftState;
 
 Engine::CanvasGroup* FadeGroup(const Engine::Ref<Engine::GameObject>& object) {
   return object ? object->GetComponent<Engine::CanvasGroup>() : nullptr;
-}
-
-void TakeTouches(Engine::CanvasGroup* group, bool take) {
-  if (group == nullptr) return;
-  group->blocksRaycasts = take;
-  group->interactable = take;
 }
 
 void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
@@ -51,14 +44,7 @@ bool StickersLeft(const PlayerData& player) {
 }  // namespace
 
 Engine::GameObject* SelectGiftBox::combo(int32_t count) const {
-  switch (count) {
-    case 1: return combo1.get();
-    case 2: return combo2.get();
-    case 3: return combo3.get();
-    case 4: return combo4.get();
-    case 5: return combo5.get();
-    default: return nullptr;
-  }
+  return GiftBoxParts::Row({&combo1, &combo2, &combo3, &combo4, &combo5}, count);
 }
 
 int32_t SelectGiftBox::Day() const { return bonusPopup ? bonusPopup->currentDay : 0; }
@@ -231,15 +217,7 @@ void SelectGiftBox::GiftOpenComplete() {
 }
 
 void SelectGiftBox::OnClaim() {
-  for (const auto& slot : rewardItems) {
-    if (!slot) continue;
-    CoinsHolder* layer = CoinsHolder::Spawn();
-    if (layer == nullptr) continue;
-    slot->transform()->SetParent(layer->transform(), true);
-    layer->CollectGiftItem(slot.get(), slot->name, DailyBonusPopup::popup);
-  }
-  Engine::Transform* parent = transform()->parent();
-  if (CoinsHolder* layer = parent != nullptr ? parent->GetComponent<CoinsHolder>() : nullptr) layer->CloseBackdrop(2.0f);
+  CoinsHolder::ClaimSlots(rewardItems, transform(), DailyBonusPopup::popup);
 }
 
 Engine::Routine SelectGiftBox::BlastSequence(Callback callback) {

@@ -88,22 +88,13 @@ std::string StorePackItemView::ConvertTime(int64_t seconds) {
 // --- the common view
 
 IAPCommonView::IAPCommonViewModel::IAPCommonViewModel(const SegmentShopDetails::ShopItem& entry)
-    : CatalogVersion(entry.CatalogVersion),
-      ItemId(entry.ItemId),
-      Banner(entry.Banner),
-      BannerLocKey(entry.BannerLocKey),
-      BannerVar(entry.BannerVar),
-      LocKey(entry.LocKey),
-      SalePercent(entry.SalePercent) {}
+    : IAPCommonViewModel(entry, nullptr) {
+  SalePercent = entry.SalePercent;
+}
 
-IAPCommonView::IAPCommonViewModel::IAPCommonViewModel(const SaleDetails::SaleItem& entry)
-    : CatalogVersion(entry.CatalogVersion),
-      ItemId(entry.ItemId),
-      Banner(entry.Banner),
-      BannerLocKey(entry.BannerLocKey),
-      BannerVar(entry.BannerVar),
-      LocKey(entry.LocKey),
-      OriginalPriceUSD(entry.OriginalPriceUSD) {}
+IAPCommonView::IAPCommonViewModel::IAPCommonViewModel(const SaleDetails::SaleItem& entry) : IAPCommonViewModel(entry, nullptr) {
+  OriginalPriceUSD = entry.OriginalPriceUSD;
+}
 
 std::string IAPCommonView::FormatCoins(int64_t amount) {
   const bool negative = amount < 0;

@@ -4,6 +4,7 @@
 // the coin icon and the banner text; during a sale it swaps the entry for the sale's replacement
 // so that the buy button buys it. The coin-pack view adds its buy button; the bundle view adds the
 // title, the contents in slot rows and a countdown to an end date.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -55,6 +56,17 @@ class IAPCommonView : public Engine::MonoBehaviour {
     IAPCommonViewModel() = default;
     explicit IAPCommonViewModel(const Harrowind::TQV::SegmentShopDetails::ShopItem& entry);
     explicit IAPCommonViewModel(const Harrowind::TQV::SaleDetails::SaleItem& entry);
+
+   private:
+    // What a shop entry and a sale entry both name.
+    template <typename Entry>
+    IAPCommonViewModel(const Entry& entry, std::nullptr_t)
+        : CatalogVersion(entry.CatalogVersion),
+          ItemId(entry.ItemId),
+          Banner(entry.Banner),
+          BannerLocKey(entry.BannerLocKey),
+          BannerVar(entry.BannerVar),
+          LocKey(entry.LocKey) {}
   };
 
   Engine::Ref<Engine::GameObject> coinCouponAnimation;

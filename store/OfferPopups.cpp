@@ -100,6 +100,28 @@ bool OfferPopupBase::FillView(const SaleDetails::SaleItem& item, BundleRegularVi
   return true;
 }
 
+void OfferPopupBase::BuyTimedOffer(const std::string& productId, std::function<void()> onSuccess) {
+  const Engine::Ref<OfferPopupBase> self(this);
+  Buy(
+      productId, std::move(onSuccess),
+      [self](Harrowind::IAP::PurchaseFailureReason) {
+        if (self && self->timerComplete) self->CloseAnimation();
+      },
+      {});
+}
+
+void BundleListPopup::OnShow() {
+  Open(baseAnimator.get());
+  InitializePopup();
+}
+
+void BundleListPopup::StartCountdown(int64_t seconds) {
+  if (!timerPanel) return;
+  timerPanel->gameObject()->SetActive(false);
+  timerPanel->StartTimer(seconds, true);
+  timerPanel->SetTimeOverCallback([this] { OnTimerComplete(); });
+}
+
 void OfferPopupBase::Buy(const std::string& productId, std::function<void()> onSuccess,
                          std::function<void(Harrowind::IAP::PurchaseFailureReason)> onFailure,
                          StoreManager::AnalyticsProperties analytics) {
@@ -244,20 +266,13 @@ void OneTimeOfferPopup::DestroyPanel() {
 
 // --- remove ads
 
-void RemoveAdsPopup::OnShow() {
-  Open(baseAnimator.get());
-  InitializePopup();
-}
-
 void RemoveAdsPopup::InitializePopup() {
   const auto shop = StoreSession::Shop();
   if (!shop || shop->RemoveAdsOffers.Items.empty()) {
     CloseAnimation();
     return;
   }
-  const auto& items = shop->RemoveAdsOffers.Items;
-  for (size_t i = 0; i < items.size() && i < bundleViews.size() && bundleViews[i]; ++i)
-    PopulateBundleView(items[i], bundleViews[i].get());
+  FillViews(shop->RemoveAdsOffers.Items, [this](const auto& item, BundleRegularView* view) { PopulateBundleView(item, view); });
   if (const GameManager* app = GameManager::Instance())
     for (const auto& title : titleTextList)
       if (title) app->LocalizeText("id_ui_317", title.get(), std::string("Remove Ads"));
@@ -270,17 +285,11 @@ void RemoveAdsPopup::PopulateBundleView(const SaleDetails::SaleItem& item, Bundl
 
 void RemoveAdsPopup::OnBuyPressed(const std::string& productId) {
   Engine::Ref<RemoveAdsPopup> self(this);
-  Buy(
-      productId,
-      [self, productId] {
-        if (PlayerData* player = StoreSession::Player()) player->SetRemoveAdSale(GameManager::RemoveAdSaleBought);
-        Rx::MessageBroker::Default().Publish(StopAdsPurchased{});
-        if (self) self->LogAmpEvents(productId);
-      },
-      [self](Harrowind::IAP::PurchaseFailureReason) {
-        if (self && self->timerComplete) self->CloseAnimation();
-      },
-      {});
+  BuyTimedOffer(productId, [self, productId] {
+    if (PlayerData* player = StoreSession::Player()) player->SetRemoveAdSale(GameManager::RemoveAdSaleBought);
+    Rx::MessageBroker::Default().Publish(StopAdsPurchased{});
+    if (self) self->LogAmpEvents(productId);
+  });
 }
 
 void RemoveAdsPopup::LogAmpEvents(const std::string& productId) {

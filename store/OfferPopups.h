@@ -50,6 +50,8 @@ class OfferPopupBase : public UISystem::UIBasePopup {
   // success the popup closes.
   void Buy(const std::string& productId, std::function<void()> onSuccess,
            std::function<void(Harrowind::IAP::PurchaseFailureReason)> onFailure, StoreManager::AnalyticsProperties analytics);
+  // Buy for a timed offer: a failure closes the popup when its countdown ran out meanwhile.
+  void BuyTimedOffer(const std::string& productId, std::function<void()> onSuccess);
 
  private:
   std::weak_ptr<StoreManager> subscribedStore_;
@@ -80,16 +82,31 @@ class OneTimeOfferPopup : public OfferPopupBase {
   bool closeConfirmed_ = false;
 };
 
-class RemoveAdsPopup : public OfferPopupBase {
+// An offer popup that lists its items in a row of bundle views, under its titles, with a
+// countdown; it opens by animation and fills itself.
+class BundleListPopup : public OfferPopupBase {
  public:
-  // Published after remove-ads was bought.
-  struct StopAdsPurchased {};
-
   std::vector<Engine::Ref<Engine::Text>> titleTextList;
   std::vector<Engine::Ref<BundleRegularView>> bundleViews;
   Engine::Ref<UI::TimerPanel> timerPanel;
 
   void OnShow() override;
+
+ protected:
+  // Each item fills the view in its place, as far as both the items and the views go.
+  template <typename Items, typename Fill>
+  void FillViews(const Items& items, Fill fill) {
+    for (size_t i = 0; i < items.size() && i < bundleViews.size() && bundleViews[i]; ++i) fill(items[i], bundleViews[i].get());
+  }
+  // The countdown runs, hidden, for that many seconds; at its end OnTimerComplete.
+  void StartCountdown(int64_t seconds);
+};
+
+class RemoveAdsPopup : public BundleListPopup {
+ public:
+  // Published after remove-ads was bought.
+  struct StopAdsPurchased {};
+
   void InitializePopup() override;
   void PopulateBundleView(const SaleDetails::SaleItem& item, BundleRegularView* view);
   void OnBuyPressed(const std::string& productId);

@@ -45,6 +45,22 @@ class OfferPopups : public StoreTesting::StorePopupTest {
     runtime.AdvanceTime(seconds);
     runtime.RunFrames(3);
   }
+  // The store opened with an advert ready and "more" pressed: its advert tile.
+  StorePackAdWatch* OpenAdvertTile() {
+    advertReady = true;
+    manager->ShowPopup("StorePopup", nullptr, nullptr, false);
+    runtime.RunFrames(3);
+    auto* popup = Top<StorePopup>();
+    if (popup == nullptr) {
+      ADD_FAILURE() << "the store did not open";
+      return nullptr;
+    }
+    popup->OnMoreButtonClick();
+    runtime.RunFrames(1);
+    for (Engine::Transform* child : popup->ItemContainer->children())
+      if (auto* found = child->gameObject()->GetComponent<StorePackAdWatch>()) return found;
+    return nullptr;
+  }
 };
 
 TEST_F(OfferPopups, TheOneTimeOfferRecordsItsViewAndAsksBeforeItCloses) {
@@ -224,27 +240,13 @@ TEST_F(OfferPopups, OutOfCoinsLeadsToTheStoreExceptInKidSafeMode) {
   EXPECT_TRUE(IsOpen("StorePopup"));
 }
 
-// The advert tile of an open store, after "more".
-StorePackAdWatch* AdvertTile(StorePopup* popup) {
-  for (Engine::Transform* child : popup->ItemContainer->children())
-    if (auto* found = child->gameObject()->GetComponent<StorePackAdWatch>()) return found;
-  return nullptr;
-}
-
 class AdvertRewards : public OfferPopups {
  protected:
   AdvertRewards() : OfferPopups({{"SegmentShopDetails", kShop}, {"StoreAdWatchReward", R"([{"RewardId": "b1"}])"}}) {}
 };
 
 TEST_F(AdvertRewards, AWatchedAdvertPresentsADrawnEntryUnderItsRewardKeyAndClosesTheStore) {
-  advertReady = true;
-  manager->ShowPopup("StorePopup", nullptr, nullptr, false);
-  runtime.RunFrames(3);
-  auto* popup = Top<StorePopup>();
-  ASSERT_NE(popup, nullptr);
-  popup->OnMoreButtonClick();
-  runtime.RunFrames(1);
-  StorePackAdWatch* tile = AdvertTile(popup);
+  StorePackAdWatch* tile = OpenAdvertTile();
   ASSERT_NE(tile, nullptr);
   Harrowind::Utilities::Testing::TestLogCapture log;
   tile->OnRewardSuccess();
@@ -254,16 +256,7 @@ TEST_F(AdvertRewards, AWatchedAdvertPresentsADrawnEntryUnderItsRewardKeyAndClose
 }
 
 TEST_F(OfferPopups, AnAdvertWithNoRewardEntryGrantsNothingAndClosesTheStore) {
-  advertReady = true;
-  manager->ShowPopup("StorePopup", nullptr, nullptr, false);
-  runtime.RunFrames(3);
-  auto* popup = Top<StorePopup>();
-  ASSERT_NE(popup, nullptr);
-  popup->OnMoreButtonClick();
-  runtime.RunFrames(1);
-  StorePackAdWatch* tile = nullptr;
-  for (Engine::Transform* child : popup->ItemContainer->children())
-    if (auto* found = child->gameObject()->GetComponent<StorePackAdWatch>()) tile = found;
+  StorePackAdWatch* tile = OpenAdvertTile();
   ASSERT_NE(tile, nullptr);
   Harrowind::Utilities::Testing::TestLogCapture log;
   tile->OnRewardSuccess();

@@ -49,11 +49,6 @@ std::string Localised(const std::string& id) {
 
 // --- featured sale
 
-void FeatureSalePopup::OnShow() {
-  StorePopupMotion::Open(baseAnimator.get());
-  InitializePopup();
-}
-
 void FeatureSalePopup::InitializePopup() {
   SaleId = argBundle ? argBundle->GetString(ArgKey_SaleId, "") : "";
   const bool trackViews = argBundle && argBundle->GetBool(ArgKey_TrackViews, false);
@@ -69,14 +64,8 @@ void FeatureSalePopup::InitializePopup() {
     if (const GameManager* app = GameManager::Instance())
       for (const auto& title : titleTextList)
         if (title) app->LocalizeText(sale->TitleLocKey, title.get());
-  if (timerPanel) {
-    timerPanel->gameObject()->SetActive(false);
-    timerPanel->StartTimer(SecondsUntil(sale->EndDate), true);
-    timerPanel->SetTimeOverCallback([this] { OnTimerComplete(); });
-  }
-  const auto& items = sale->FeaturedItems;
-  for (size_t i = 0; i < items.size() && i < bundleViews.size() && bundleViews[i]; ++i)
-    PopulateBundleView(items[i], bundleViews[i].get());
+  StartCountdown(SecondsUntil(sale->EndDate));
+  FillViews(sale->FeaturedItems, [this](const auto& item, BundleRegularView* view) { PopulateBundleView(item, view); });
 }
 
 void FeatureSalePopup::PopulateBundleView(const SaleDetails::SaleItem& item, BundleRegularView* view) {
@@ -97,17 +86,10 @@ bool FeatureSalePopup::HasPurchasedItem(const std::string& productId) const {
 }
 
 void FeatureSalePopup::OnBuyPressed(const std::string& productId) {
-  const Engine::Ref<FeatureSalePopup> self(this);
   const std::string saleId = SaleId;
-  Buy(
-      productId,
-      [saleId, productId] {
-        if (PlayerData* player = StoreSession::Player()) player->TrackFeatureSalePurchase(saleId, productId);
-      },
-      [self](Harrowind::IAP::PurchaseFailureReason) {
-        if (self && self->timerComplete) self->CloseAnimation();
-      },
-      {});
+  BuyTimedOffer(productId, [saleId, productId] {
+    if (PlayerData* player = StoreSession::Player()) player->TrackFeatureSalePurchase(saleId, productId);
+  });
 }
 
 bool FeatureSalePopup::CheckFeaturedSale() {
@@ -144,11 +126,6 @@ std::function<IWeekendSaleEvent*()>& WeekendSalePopup::EventFinder() {
   return finder;
 }
 
-void WeekendSalePopup::OnShow() {
-  StorePopupMotion::Open(baseAnimator.get());
-  InitializePopup();
-}
-
 void WeekendSalePopup::InitializePopup() {
   IWeekendSaleEvent* event = EventFinder() ? EventFinder()() : nullptr;
   const auto table = TuningData::Instance().Get<SaleEvents>();
@@ -159,14 +136,8 @@ void WeekendSalePopup::InitializePopup() {
     CloseAnimation();
     return;
   }
-  if (timerPanel) {
-    timerPanel->gameObject()->SetActive(false);
-    timerPanel->StartTimer(event->TimeSeconds(), true);
-    timerPanel->SetTimeOverCallback([this] { OnTimerComplete(); });
-  }
-  const auto& items = sale->Items;
-  for (size_t i = 0; i < items.size() && i < bundleViews.size() && bundleViews[i]; ++i)
-    PopulateBundleView(items[i], bundleViews[i].get(), *event);
+  StartCountdown(event->TimeSeconds());
+  FillViews(sale->Items, [this, event](const auto& item, BundleRegularView* view) { PopulateBundleView(item, view, *event); });
 }
 
 void WeekendSalePopup::PopulateBundleView(const SaleDetails::SaleItem& item, BundleRegularView* view,
@@ -236,18 +207,11 @@ void WeekendSalePopup::PopulateBundleView(const SaleDetails::SaleItem& item, Bun
 }
 
 void WeekendSalePopup::OnBuyPressed(const std::string& productId) {
-  const Engine::Ref<WeekendSalePopup> self(this);
-  Buy(
-      productId,
-      [productId] {
-        // Paid is paid: a purchase that ends after the countdown is kept too, or the offer could
-        // be bought a second time.
-        if (IWeekendSaleEvent* event = EventFinder() ? EventFinder()() : nullptr) event->PurchaseItem(productId);
-      },
-      [self](Harrowind::IAP::PurchaseFailureReason) {
-        if (self && self->timerComplete) self->CloseAnimation();
-      },
-      {});
+  BuyTimedOffer(productId, [productId] {
+    // Paid is paid: a purchase that ends after the countdown is kept too, or the offer could be
+    // bought a second time.
+    if (IWeekendSaleEvent* event = EventFinder() ? EventFinder()() : nullptr) event->PurchaseItem(productId);
+  });
 }
 
 // --- the single starter pack
@@ -272,13 +236,7 @@ void StarterPackPopup::InitializePopup() {
 }
 
 void StarterPackPopup::OnBuyPressed(const std::string& productId) {
-  const Engine::Ref<StarterPackPopup> self(this);
-  Buy(
-      productId, [] {},
-      [self](Harrowind::IAP::PurchaseFailureReason) {
-        if (self && self->timerComplete) self->CloseAnimation();
-      },
-      {});
+  BuyTimedOffer(productId, [] {});
 }
 
 void StarterPackPopup::OnTimerComplete(BundleRegularView*) { OnTimerComplete(); }

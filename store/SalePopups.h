@@ -12,17 +12,13 @@
 
 namespace Harrowind::TQV {
 
-class FeatureSalePopup : public OfferPopupBase {
+class FeatureSalePopup : public BundleListPopup {
  public:
   static constexpr const char* ArgKey_SaleId = "SaleId";
   static constexpr const char* ArgKey_TrackViews = "TrackViews";
 
-  std::vector<Engine::Ref<Engine::Text>> titleTextList;
-  std::vector<Engine::Ref<BundleRegularView>> bundleViews;
-  Engine::Ref<UI::TimerPanel> timerPanel;
   std::string SaleId;
 
-  void OnShow() override;
   void InitializePopup() override;
   void PopulateBundleView(const SaleDetails::SaleItem& item, BundleRegularView* view);
   bool HasPurchasedItem(const std::string& productId) const;
@@ -57,15 +53,12 @@ class IWeekendSaleEvent {
   virtual int64_t TimeSeconds() const = 0;
 };
 
-class WeekendSalePopup : public OfferPopupBase {
+// It has no titles of its own.
+class WeekendSalePopup : public BundleListPopup {
  public:
   // The running weekend event, set by its owner; without one the popup closes at once.
   static std::function<IWeekendSaleEvent*()>& EventFinder();
 
-  std::vector<Engine::Ref<BundleRegularView>> bundleViews;
-  Engine::Ref<UI::TimerPanel> timerPanel;
-
-  void OnShow() override;
   void InitializePopup() override;
   void PopulateBundleView(const SaleDetails::SaleItem& item, BundleRegularView* view, const IWeekendSaleEvent& event);
   void OnBuyPressed(const std::string& productId);

@@ -151,20 +151,13 @@ Engine::Routine SalesAlertController::SaleRoutine() {
 
 // --- the starter pack's popup
 
-void StarterPackMultiPopup::OnShow() {
-  StorePopupMotion::Open(baseAnimator.get());
-  InitializePopup();
-}
-
 void StarterPackMultiPopup::InitializePopup() {
   const auto shop = StoreSession::Shop();
   if (!shop || shop->StarterPackOffer.Items.empty()) {
     CloseAnimation();
     return;
   }
-  const auto& items = shop->StarterPackOffer.Items;
-  for (size_t i = 0; i < items.size() && i < bundleViews.size() && bundleViews[i]; ++i)
-    PopulateBundleView(items[i], bundleViews[i].get());
+  FillViews(shop->StarterPackOffer.Items, [this](const auto& item, BundleRegularView* view) { PopulateBundleView(item, view); });
   const StoreManager* store = Store();
   const bool reactivated = store != nullptr && store->IsReactivatedUser();
   if (const GameManager* app = GameManager::Instance())
@@ -174,8 +167,7 @@ void StarterPackMultiPopup::InitializePopup() {
   timerPanel->gameObject()->SetActive(false);
   const auto end = store != nullptr ? store->StarterPackEndDate() : std::nullopt;
   if (!end) return;
-  timerPanel->StartTimer(TimestampHelper::GetTimestamp(*end) - TimestampHelper::GetTimestamp(StoreManager::GetSalesNow()), true);
-  timerPanel->SetTimeOverCallback([this] { OnTimerComplete(); });
+  StartCountdown(TimestampHelper::GetTimestamp(*end) - TimestampHelper::GetTimestamp(StoreManager::GetSalesNow()));
   timerPanel->gameObject()->SetActive(true);
 }
 
@@ -184,13 +176,7 @@ void StarterPackMultiPopup::PopulateBundleView(const SaleDetails::SaleItem& item
 }
 
 void StarterPackMultiPopup::OnBuyPressed(const std::string& productId) {
-  const Engine::Ref<StarterPackMultiPopup> self(this);
-  Buy(
-      productId, [] { Rx::MessageBroker::Default().Publish(StarterPackOfferPurchasedEvent{}); },
-      [self](Harrowind::IAP::PurchaseFailureReason) {
-        if (self && self->timerComplete) self->CloseAnimation();
-      },
-      {});
+  BuyTimedOffer(productId, [] { Rx::MessageBroker::Default().Publish(StarterPackOfferPurchasedEvent{}); });
 }
 
 }  // namespace Harrowind::TQV

@@ -58,16 +58,11 @@ class SalesAlertController : public Engine::MonoBehaviour {
   Engine::Routine SaleRoutine();
 };
 
-class StarterPackMultiPopup : public OfferPopupBase {
+class StarterPackMultiPopup : public BundleListPopup {
  public:
   // Published after a starter pack was bought; the store rebuilds on it.
   struct StarterPackOfferPurchasedEvent {};
 
-  std::vector<Engine::Ref<Engine::Text>> titleTextList;
-  std::vector<Engine::Ref<BundleRegularView>> bundleViews;
-  Engine::Ref<UI::TimerPanel> timerPanel;
-
-  void OnShow() override;
   void InitializePopup() override;
   void PopulateBundleView(const SaleDetails::SaleItem& item, BundleRegularView* view);
   void OnBuyPressed(const std::string& productId);

@@ -116,11 +116,7 @@ class StorePurchases : public UISystem::Testing::PopupTest {
 
     std::tie(hub, app) = UISystem::Testing::PlaceHubAndAppTogether(manager);
     runtime.RunFrames(1);
-    hub->playerData = std::make_shared<PlayerData>();
-    hub->levelInfo = std::make_shared<LevelInfo>();
-    player().Currencies["CO"] = CurrencyData("CO", 1000, 0, 0, int64_t{0});
-    account->player = &player();
-    account->firstLogin = Start;
+    StoreTesting::GiveCoinPlayer(*hub, *account, Start);
     account->loginServerTime = Start.AddMinutes(5);
     account->stamp = Engine::Time::realtimeSinceStartup();
     PurchaseTemplates::Register(*manager->popupPrefabGroup);

@@ -55,14 +55,22 @@ Engine::Text* Label(Engine::Transform* parent, const char* name, Vector2 at, Vec
   return Fit(Dark(BuildLabel(parent, name, at, size, font)));
 }
 
+// The popup on the frame's root with the frame's content, close button and animator (the field
+// the popup keeps it in).
+template <class Popup, class AnimatorField>
+Popup* Attach(const UISystem::PopupFrame& frame, AnimatorField animator) {
+  auto* popup = frame.root->AddComponent<Popup>();
+  popup->content = frame.content;
+  popup->closeButton = frame.closeButton;
+  popup->*animator = frame.animator;
+  return popup;
+}
+
 }  // namespace
 
 Engine::GameObject* BuildMagicPotPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("MagicPotPopup", kPotPopupSize);
-  auto* popup = frame.root->AddComponent<KTZ::TQV::MagicPot::MagicPotPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->_animator = frame.animator;
+  auto* popup = Attach<KTZ::TQV::MagicPot::MagicPotPopup>(frame, &KTZ::TQV::MagicPot::MagicPotPopup::_animator);
   popup->BackButtonType = UISystem::EBackButtonType::CloseOk;
   MenuTexts::Bind(frame.root, frame.title, "id_store_magicpot", "Magic Pot");
   popup->_magicPotStates = Stages(frame.panel, {0.0f, 300.0f}, kPotSize);
@@ -119,10 +127,7 @@ Engine::GameObject* BuildMagicPotPopup() {
 
 Engine::GameObject* BuildMagicPotFillPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("MagicPotFillPopup", kFillPopupSize);
-  auto* popup = frame.root->AddComponent<KTZ::TQV::MagicPot::MagicPotFillPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->_animator = frame.animator;
+  auto* popup = Attach<KTZ::TQV::MagicPot::MagicPotFillPopup>(frame, &KTZ::TQV::MagicPot::MagicPotFillPopup::_animator);
   MenuTexts::Bind(frame.root, frame.title, "id_store_magicpot", "Magic Pot");
   popup->_magicPotStates = Stages(frame.panel, {0.0f, 20.0f}, {360.0f, 360.0f});
   // Below the pot: the count rises over it, clear of the title.
@@ -149,10 +154,7 @@ Engine::GameObject* BuildHowToPlayPopup() {
 
 Engine::GameObject* BuildCoinsCouponHintPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("CoinsCouponHintPopup", kHintSize);
-  auto* popup = frame.root->AddComponent<CoinsCouponHintPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->animator = frame.animator;
+  auto* popup = Attach<CoinsCouponHintPopup>(frame, &CoinsCouponHintPopup::animator);
   popup->BackButtonType = UISystem::EBackButtonType::CloseOk;
   MenuTexts::Bind(frame.root, frame.title, "id_coupon_title", "Double Coins");
   BuildPicture(frame.panel, "Coins", "reward_coins_5", {0.0f, 110.0f}, {240.0f, 240.0f})->raycastTarget = false;
@@ -163,10 +165,7 @@ Engine::GameObject* BuildCoinsCouponHintPopup() {
 
 Engine::GameObject* BuildCoinsCouponRewardPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("CoinsCouponRewardPopup", kHintSize);
-  auto* popup = frame.root->AddComponent<CoinsCouponRewardPopup>();
-  popup->content = frame.content;
-  popup->closeButton = frame.closeButton;
-  popup->animator = frame.animator;
+  auto* popup = Attach<CoinsCouponRewardPopup>(frame, &CoinsCouponRewardPopup::animator);
   MenuTexts::Bind(frame.root, frame.title, "id_coupon_reward_title", "Coupon Bonus!");
   Engine::Text* line = Label(frame.panel, "Line", {0.0f, 170.0f}, {760.0f, 80.0f}, 40);
   MenuTexts::Bind(frame.root, line, "id_coupon_reward_line", "Your coins once more:");

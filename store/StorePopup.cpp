@@ -155,6 +155,12 @@ Engine::Routine StorePopup::UpdateTimer() {
   }
 }
 
+bool StorePopup::MakeOfferedTile(const std::string& itemType, const std::string& templateName) {
+  const StoreManager* store = Store();
+  if (store == nullptr || !store->CheckShopItemAvailable(itemType, "")) return false;
+  return MakeTile(templateName) != nullptr;
+}
+
 Engine::GameObject* StorePopup::MakeTile(const std::string& templateName) {
   if (templateName.empty() || !Engine::Templates::Has(templateName)) {
     Engine::Debug::LogWarning("The store has no tile template " + templateName);
@@ -316,17 +322,9 @@ bool StorePopup::CreateFeatureSale(const ThemeData::ThemeContents* theme, const 
   return true;
 }
 
-bool StorePopup::CreateWeekendSale() {
-  const StoreManager* store = Store();
-  if (store == nullptr || !store->CheckShopItemAvailable(SegmentShopDetails::ShopItemType_Weekend, "")) return false;
-  return MakeTile(weekendSaleTemplate) != nullptr;
-}
+bool StorePopup::CreateWeekendSale() { return MakeOfferedTile(SegmentShopDetails::ShopItemType_Weekend, weekendSaleTemplate); }
 
-bool StorePopup::CreateRemoveAdsBanner() {
-  const StoreManager* store = Store();
-  if (store == nullptr || !store->CheckShopItemAvailable(SegmentShopDetails::ShopItemType_removeAds, "")) return false;
-  return MakeTile(removeAdsBannerTemplate) != nullptr;
-}
+bool StorePopup::CreateRemoveAdsBanner() { return MakeOfferedTile(SegmentShopDetails::ShopItemType_removeAds, removeAdsBannerTemplate); }
 
 bool StorePopup::CreateCoinCoupon() {
   PlayerData* player = StoreSession::Player();
@@ -334,17 +332,9 @@ bool StorePopup::CreateCoinCoupon() {
   return MakeTile(coinCouponTemplate) != nullptr;
 }
 
-bool StorePopup::CreateStarterPackBanner() {
-  const StoreManager* store = Store();
-  if (store == nullptr || !store->CheckShopItemAvailable(SegmentShopDetails::ShopItemType_StarterPack, "")) return false;
-  return MakeTile(starterPackBannerTemplate) != nullptr;
-}
+bool StorePopup::CreateStarterPackBanner() { return MakeOfferedTile(SegmentShopDetails::ShopItemType_StarterPack, starterPackBannerTemplate); }
 
-bool StorePopup::CreateAdWatch() {
-  const StoreManager* store = Store();
-  if (store == nullptr || !store->CheckShopItemAvailable(SegmentShopDetails::ShopItemType_Ad, "")) return false;
-  return MakeTile(adWatchTemplate) != nullptr;
-}
+bool StorePopup::CreateAdWatch() { return MakeOfferedTile(SegmentShopDetails::ShopItemType_Ad, adWatchTemplate); }
 
 void StorePopup::CreateStarterPack(const ShopItem& entry, bool saleActive, int32_t userLevel) {
   (void)userLevel;
@@ -422,11 +412,7 @@ std::function<void()> StorePopup::MethodByName(const std::string& name) {
 
 // --- the gold cart's banner
 
-bool StorePopup::CreateGoldCartBanner() {
-  const StoreManager* store = Store();
-  if (store == nullptr || !store->CheckShopItemAvailable(SegmentShopDetails::ShopItemType_GoldCart, "")) return false;
-  return MakeTile(goldCartBannerTemplate) != nullptr;
-}
+bool StorePopup::CreateGoldCartBanner() { return MakeOfferedTile(SegmentShopDetails::ShopItemType_GoldCart, goldCartBannerTemplate); }
 
 // The banners made from the template stand in the item list; a new one shows itself as it starts.
 void StorePopup::EnableGoldCartBanner() {

@@ -91,6 +91,8 @@ class StorePopup : public UISystem::UIBasePopup, public IBundleRegularViewTimerR
  private:
   Engine::Routine UpdateTimer();
   Engine::GameObject* MakeTile(const std::string& templateName);
+  // The tile of that template when the store offers items of the type.
+  bool MakeOfferedTile(const std::string& itemType, const std::string& templateName);
   static StoreManager* Store();
 
   std::weak_ptr<StoreManager> subscribedStore_;

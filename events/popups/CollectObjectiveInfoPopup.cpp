@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "events/screens/EventScreenParts.h"
 #include "events/engine/RewardHelper.h"
 #include "events/engine/TQVEventManager.h"
 #include "events/engine/TQVTimeBaseEvent.h"
@@ -46,8 +47,7 @@ const EventSystem::TQVOverrideObjectiveEvent* EggOnPeriod() {
 }  // namespace
 
 void CollectObjectiveInfoPopup::RemapReferences(const Engine::CloneMap& map) {
-  UIBasePopup::RemapReferences(map);
-  map.Remap(baseAnimator);
+  EventClosingPopup::RemapReferences(map);
   map.Remap(playButton);
   map.Remap(eventSplash);
   map.Remap(titleLoc);
@@ -129,30 +129,6 @@ void CollectObjectiveInfoPopup::OnPlayClick() {
   Ports::MainMenu().PlayClick();
 }
 
-void CollectObjectiveInfoPopup::CloseButtonListner(Engine::Button* button, bool add) {
-  if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
-}
-
-void CollectObjectiveInfoPopup::CloseAnimation() {
-  if (TryDelayedClose(Const_CloseAnimation, -1.0f, true)) return;
-  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
-}
-
-void CollectObjectiveInfoPopup::DestroyPanel() {
-  if (closed_) return;
-  closed_ = true;
-  if (argBundle) {
-    if (const auto onClose = argBundle->GetListner("OnClose")) onClose(*argBundle);
-  }
-  ClosePopupClicked();
-}
-
-std::function<void()> CollectObjectiveInfoPopup::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
-  return UIBasePopup::MethodByName(name);
-}
-
 // --- the template, in reference pixels of the 1080 x 1920 canvas
 
 namespace {
@@ -213,10 +189,8 @@ Engine::GameObject* CollectObjectiveInfoPopup::Build() {
   theme->theme = {{"Splash", splash}};
   popup->themeImages = theme;
 
-  Engine::Text* caption = nullptr;
-  popup->playButton = UISystem::BuildButton(panel, "PlayButton", "Medium_Button", kPlayOffset, kPlaySize,
-                                            Localized("id_levelstart_play", "Play"), &caption);
-  if (caption) caption->fontSize = kPlayFontSize;
+  popup->playButton =
+      EventScreenParts::BuildPlayButton(panel, kPlayOffset, kPlaySize, kPlayFontSize, Localized("id_levelstart_play", "Play"));
   frame.closeButton->transform()->SetAsLastSibling();
   return frame.root;
 }

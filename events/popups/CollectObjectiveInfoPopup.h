@@ -20,14 +20,13 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "tuning/localization/GetLocalizeText.h"
-#include "ui/framework/popups/UIBasePopup.h"
+#include "events/screens/EventClosingPopup.h"
 #include "ui/framework/rewardpanels/RewardSlots.h"
 
 namespace Harrowind::TQV::UI {
 
-class CollectObjectiveInfoPopup : public UISystem::UIBasePopup {
+class CollectObjectiveInfoPopup : public EventClosingPopup {
  public:
-  Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> playButton;
   Engine::Ref<Engine::Image> eventSplash;
   std::shared_ptr<const SpritesContainer> splashGroup;  // splash pictures by event type
@@ -42,20 +41,18 @@ class CollectObjectiveInfoPopup : public UISystem::UIBasePopup {
   void InitializePopup();
   void OnChangeText();
   void OnPlayClick();
-  void CloseButtonListner(Engine::Button* button, bool add) override;
-  void CloseAnimation();
-  void DestroyPanel();
-
-  std::function<void()> MethodByName(const std::string& name) override;
   std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CollectObjectiveInfoPopup>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   static Engine::GameObject* Build();
   static void Register(PrefabGroup& group);
 
+ protected:
+  void OnDismiss() override { CallOnClose(); }
+  bool ReplaysClose() const override { return true; }
+
  private:
   bool subscribed_ = false;
-  bool closed_ = false;
 };
 
 }  // namespace Harrowind::TQV::UI

@@ -29,8 +29,7 @@ using EventSystem::TQVEventType;
 using UI::CollectObjectiveSlot;
 
 void CollectObjectiveStepsPopup::RemapReferences(const Engine::CloneMap& map) {
-  UIBasePopup::RemapReferences(map);
-  map.Remap(baseAnimator);
+  EventClosingPopup::RemapReferences(map);
   map.Remap(themeImages);
   map.Remap(titleLoc);
   map.Remap(progressBar);
@@ -131,30 +130,6 @@ void CollectObjectiveStepsPopup::AutoScrollToCenter() {
   const Engine::Vector2 at = contentPanel->anchoredPosition();
   contentPanel->SetAnchoredPosition({at.x, at.y + (middle - aim.y)});
   scroll->StopMovement();
-}
-
-void CollectObjectiveStepsPopup::CloseButtonListner(Engine::Button* button, bool add) {
-  if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
-}
-
-void CollectObjectiveStepsPopup::CloseAnimation() {
-  if (closed_) return;
-  if (TryDelayedClose(Const_CloseAnimation, -1.0f, true)) return;
-  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
-}
-
-void CollectObjectiveStepsPopup::DestroyPanel() {
-  if (closed_) return;
-  closed_ = true;
-  if (argBundle)
-    if (const auto onClose = argBundle->GetListner("OnClose")) onClose(*argBundle);
-  UIBasePopup::ClosePopupClicked();
-}
-
-std::function<void()> CollectObjectiveStepsPopup::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
-  return UIBasePopup::MethodByName(name);
 }
 
 // ---- the template, in reference pixels of the 1080 x 1920 canvas

@@ -17,16 +17,15 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "tuning/localization/GetLocalizeText.h"
-#include "ui/framework/popups/UIBasePopup.h"
+#include "events/screens/EventClosingPopup.h"
 
 namespace Harrowind::TQV {
 
-class CollectObjectiveStepsPopup : public UISystem::UIBasePopup {
+class CollectObjectiveStepsPopup : public EventClosingPopup {
  public:
   static constexpr const char* InfoPopup = "Harrowind.TQV.UI.CollectObjectiveInfoPopup";
   static constexpr const char* Self = "Harrowind.TQV.CollectObjectiveStepsPopup";
 
-  Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<ThemeImageHandler> themeImages;
   Engine::Ref<GetLocalizeText> titleLoc;
   Engine::Ref<UI::WidgetCollectObjective> progressBar;
@@ -47,17 +46,13 @@ class CollectObjectiveStepsPopup : public UISystem::UIBasePopup {
   // Centres the current step in the viewport; nothing without one.
   void AutoScrollToCenter();
   void OnInfoClick();
-  void CloseButtonListner(Engine::Button* button, bool add) override;
-  void CloseAnimation();
-  void DestroyPanel();
   void ClosePopupClicked() override { CloseAnimation(); }
-  std::function<void()> MethodByName(const std::string& name) override;
 
   static Engine::GameObject* Build();
   static void Register(PrefabGroup& group);
 
- private:
-  bool closed_ = false;
+ protected:
+  void OnDismiss() override { CallOnClose(); }
 };
 
 }  // namespace Harrowind::TQV

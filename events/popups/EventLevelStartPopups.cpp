@@ -70,14 +70,6 @@ bool ClimbLevelStartPopup::KeepOrRefuse(const std::string& popupName) {
   return false;
 }
 
-void ClimbLevelStartPopup::CloseButtonListner(Engine::Button* button, bool add) {
-  if (button == nullptr || !add) return;
-  button->onClick.AddListener([this] {
-    CloseAnimation();
-    QuitEventLevel();
-  });
-}
-
 void ClimbLevelStartPopup::InitializePopup() {
   TQVTimeBaseRandomLevelEvent* event = tqvEvent.get();
   if (event == nullptr) return;
@@ -106,13 +98,6 @@ void ClimbLevelStartPopup::InitializePopup() {
   OfferClimbAdvert(*this, *event);
 }
 
-std::string ClimbLevelStartPopup::Title() const { return Shared::Title(tqvEvent.get()); }
-
-void ClimbLevelStartPopup::QuitEventLevel() {
-  if (TQVTimeBaseRandomLevelEvent* event = tqvEvent.get()) event->OnLevelQuit(nullptr);
-  tqvEvent = {};
-}
-
 BoosterButton* ClimbLevelStartPopup::GetBoosterButton(const std::string& itemClass) const {
   if (itemClass == "RowColumnHomingBombsBooster") return booster1.get();
   if (itemClass == "AreaBombsBooster") return booster2.get();
@@ -130,30 +115,6 @@ void ClimbLevelStartPopup::ShowSmallWinAnimation() {
   if (BoosterButton* button = GetBoosterButton(bundle->Items->front().ItemClass))
     if (auto* animator = button->GetComponent<Engine::Animator>()) animator->SetTrigger("Reward");
 }
-
-void ClimbLevelStartPopup::OnPlayClick() {
-  if (!Shared::CheckLives()) return;
-  TQVTimeBaseRandomLevelEvent* event = tqvEvent.get();
-  const bool expired = event == nullptr || event->IsInvalidPeriod();
-  if (playButton) playButton->onClick.RemoveAllListeners();
-  CloseAnimation();
-  if (expired) {
-    const Engine::Ref<TQVTimeBaseRandomLevelEvent> kept = tqvEvent;
-    Shared::ShowExpiredBox(Title(), [kept] {
-      if (kept) kept->OnLevelQuit(nullptr);
-    });
-    return;
-  }
-  Ports::Audio().PlayButtonSound();
-  if (argBundle && argBundle->GetBool("StartLevelCustom", false)) {
-    Shared::StartLoadedLevel(argBundle.get());
-    return;
-  }
-  Shared::LoadLevel(event->CurrLevelData);
-  if (smartHint && smartHint->IsTriggered) smartHint->IsValid = true;
-}
-
-void ClimbLevelStartPopup::OnLoadLevelComplete(bool, MatchThree::LevelData& level) { UpdateObjectiveTargets(level); }
 
 Engine::Ref<TQVTimeBaseRandomLevelEvent> TravelEventLevelStartPopup::TakeEvent() const {
   return Engine::Ref<TQVTimeBaseRandomLevelEvent>(Shared::KeepEvent<EventSystem::TQVTravelBaseEvent>(argBundle.get()).get());
@@ -520,28 +481,6 @@ Engine::Routine TrophyRoomLevelFailPopup::CountDown(int32_t curr, int32_t end, i
     }
     co_await Engine::Wait::Seconds(Interval);
   }
-}
-
-void TrophyRoomLevelFailPopup::CloseButtonListner(Engine::Button* button, bool add) {
-  if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
-}
-
-std::function<void()> TrophyRoomLevelFailPopup::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  return UIBasePopup::MethodByName(name);
-}
-
-void TrophyRoomLevelFailPopup::CloseAnimation() {
-  if (TryDelayedClose(Const_CloseAnimation, -1.0f, true)) return;
-  CloseThroughAnimator(baseAnimator.get(), [this] { ClosePopup(); });
-}
-
-void TrophyRoomLevelFailPopup::ClosePopup() {
-  if (closed_) return;
-  closed_ = true;
-  if (argBundle)
-    if (const auto onClose = argBundle->GetListner("OnClose")) onClose(*argBundle);
-  UIBasePopup::ClosePopup();
 }
 
 }  // namespace Harrowind::TQV

@@ -27,6 +27,7 @@
 #include "tuning/tables/CustomLevel.h"
 #include "tuning/tables/LevelList.h"
 #include "ui/framework/widgets/TimerPanel.h"
+#include "events/popups/TrophyRoomResultPopup.h"
 #include "ui/framework/popups/UIBasePopup.h"
 #include "ui/level/hud/CustomLevelResultPanel.h"
 #include "ui/level/start/LevelStartPopup.h"
@@ -38,10 +39,9 @@ class WidgetEndGameLoop;
 }
 
 // The travel and trophy-room popups: one algorithm over the event of a climb.
-class ClimbLevelStartPopup : public LevelStartPopup {
+class ClimbLevelStartPopup : public EventLevelStart::ClimbStartPopup<EventSystem::TQVTimeBaseRandomLevelEvent> {
  public:
   // Set in the template.
-  Engine::Ref<EventSystem::TQVTimeBaseRandomLevelEvent> tqvEvent;
   Engine::Ref<Engine::Image> eventSplash;
   Engine::Ref<Engine::Text> eventStepText;
   std::shared_ptr<SpritesContainer> splashGroup;
@@ -49,13 +49,8 @@ class ClimbLevelStartPopup : public LevelStartPopup {
   Engine::Ref<UI::TimerPanel> timerPanel;
   const EventLevelStart::StepBanner* trophyBanner = nullptr;  // chosen at opening
 
-  void CloseButtonListner(Engine::Button* button, bool add) override;
   void InitializePopup() override;
-  void OnPlayClick() override;
-  void OnLoadLevelComplete(bool success, MatchThree::LevelData& level) override;
 
-  std::string Title() const;
-  void QuitEventLevel();
   void ShowSmallWinAnimation();
   // "RowColumnHomingBombsBooster", "AreaBombsBooster", "ColorBombBooster": the three slots.
   BoosterButton* GetBoosterButton(const std::string& itemClass) const;
@@ -180,27 +175,18 @@ class BonusLevelStartPopup : public LevelStartPopup {
 
 // After a lost trophy-room reset level: the step number counts down from the lost level to the
 // one the player falls back to; closing it reopens the level-start popup ("OnClose").
-class TrophyRoomLevelFailPopup : public UISystem::UIBasePopup {
+class TrophyRoomLevelFailPopup : public TrophyRoomResultPopup {
  public:
   static constexpr float Interval = 0.9f;
 
   // Set in the template.
-  Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Text> eventStepText;
 
-  void OnShow() override { InitializePopup(); }
-  void CloseButtonListner(Engine::Button* button, bool add) override;
-  void ClosePopupClicked() override { CloseAnimation(); }
-  void ClosePopup() override;
-  std::function<void()> MethodByName(const std::string& name) override;
-
-  void InitializePopup();
+  void InitializePopup() override;
   void UpdateStepNum(int32_t curr, int32_t max);
-  void CloseAnimation();
 
  private:
   Engine::Routine CountDown(int32_t curr, int32_t end, int32_t max);
-  bool closed_ = false;
 };
 
 }  // namespace Harrowind::TQV

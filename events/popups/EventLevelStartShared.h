@@ -17,11 +17,9 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "session/hub/ArgBundle.h"
+#include "session/ports/AudioPort.h"
 #include "tuning/tables/LevelList.h"
-
-namespace Harrowind::TQV {
-class LevelStartPopup;
-}
+#include "ui/level/start/LevelStartPopup.h"
 
 namespace Harrowind::TQV::EventLevelStart {
 
@@ -79,5 +77,58 @@ void LoadLevel(const LevelList::Record& level);
 // The level already loaded behind the popup ("StartLevelCustom") starts: level play's "OnPlay"
 // listener when it gave one, else the goals toast of the running level.
 void StartLoadedLevel(const ArgBundle* args);
+
+// Play on a climb's popup: with a life the popup closes; an ended period shows the expired box,
+// whose close quits the event's level; else the level behind the popup or the event's current
+// level starts. `event` is the popup's own, read as the popup closes.
+template <typename Event>
+void PlayClimbLevel(LevelStartPopup& popup, const Engine::Ref<Event>& event, const std::function<std::string()>& title) {
+  if (!CheckLives()) return;
+  Event* current = event.get();
+  const bool expired = current == nullptr || current->IsInvalidPeriod();
+  if (popup.playButton) popup.playButton->onClick.RemoveAllListeners();
+  popup.CloseAnimation();
+  if (expired) {
+    const Engine::Ref<Event> kept = event;
+    ShowExpiredBox(title(), [kept] {
+      if (kept) kept->OnLevelQuit(nullptr);
+    });
+    return;
+  }
+  Ports::Audio().PlayButtonSound();
+  if (popup.argBundle && popup.argBundle->GetBool("StartLevelCustom", false)) {
+    StartLoadedLevel(popup.argBundle.get());
+    return;
+  }
+  LoadLevel(current->CurrLevelData);
+  if (popup.smartHint && popup.smartHint->IsTriggered) popup.smartHint->IsValid = true;
+}
+
+// A climb's level-start popup over its event of class Event: closing it quits the event's level,
+// play plays it as above, and the loaded level shows its goals.
+template <typename Event>
+class ClimbStartPopup : public LevelStartPopup {
+ public:
+  // Set as it opens.
+  Engine::Ref<Event> tqvEvent;
+
+  void CloseButtonListner(Engine::Button* button, bool add) override {
+    if (button == nullptr || !add) return;
+    button->onClick.AddListener([this] {
+      CloseAnimation();
+      QuitEventLevel();
+    });
+  }
+  void OnPlayClick() override {
+    PlayClimbLevel(*this, tqvEvent, [this] { return Title(); });
+  }
+  void OnLoadLevelComplete(bool, MatchThree::LevelData& level) override { UpdateObjectiveTargets(level); }
+
+  std::string Title() const { return EventLevelStart::Title(tqvEvent.get()); }
+  void QuitEventLevel() {
+    if (Event* event = tqvEvent.get()) event->OnLevelQuit(nullptr);
+    tqvEvent = {};
+  }
+};
 
 }  // namespace Harrowind::TQV::EventLevelStart

@@ -75,28 +75,4 @@ void TrophyRoomLevelWinPopup::InitializePopup() {
   Ports::Analytics().LogLevelEvent(nick + "_levelComplete", std::move(properties));
 }
 
-void TrophyRoomLevelWinPopup::CloseButtonListner(Engine::Button* button, bool add) {
-  if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
-}
-
-std::function<void()> TrophyRoomLevelWinPopup::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  return UIBasePopup::MethodByName(name);
-}
-
-void TrophyRoomLevelWinPopup::CloseAnimation() {
-  if (TryDelayedClose(Const_CloseAnimation, -1.0f, true)) return;
-  CloseThroughAnimator(baseAnimator.get(), [this] { ClosePopup(); });
-}
-
-void TrophyRoomLevelWinPopup::ClosePopup() {
-  if (closed_) return;
-  closed_ = true;
-  if (argBundle)
-    if (const auto onClose = argBundle->GetListner("OnClose")) onClose(*argBundle);
-  const bool toMap = ReturnsToMap();
-  UIBasePopup::ClosePopup();
-  if (toMap) MatchThreeGame::ReturnToMap(MatchThreeGame::ExitGame::Win);
-}
-
 }  // namespace Harrowind::TQV

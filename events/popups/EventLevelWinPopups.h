@@ -10,14 +10,13 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
-#include "ui/framework/popups/UIBasePopup.h"
+#include "events/popups/TrophyRoomResultPopup.h"
 
 namespace Harrowind::TQV {
 
-class TrophyRoomLevelWinPopup : public UISystem::UIBasePopup {
+class TrophyRoomLevelWinPopup : public TrophyRoomResultPopup {
  public:
   // Set in the template.
-  Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Text> rewardObjectiveText;
   Engine::Ref<Engine::Text> spellbookCountText;
   int32_t startCoins = 0;
@@ -26,22 +25,12 @@ class TrophyRoomLevelWinPopup : public UISystem::UIBasePopup {
   int32_t startStars = 0;
   int32_t endStars = 0;
 
-  void OnShow() override { InitializePopup(); }
-  void CloseButtonListner(Engine::Button* button, bool add) override;
-  void ClosePopupClicked() override { CloseAnimation(); }
-  void ClosePopup() override;
-  std::function<void()> MethodByName(const std::string& name) override;
-
-  void InitializePopup();
+  void InitializePopup() override;
   virtual void OpenPanel();
-  void CloseAnimation();
 
  protected:
   // The treasure hunt's popup plays only its "open" node and stays in the level.
-  virtual bool ReturnsToMap() const { return true; }
-
- private:
-  bool closed_ = false;
+  bool ReturnsToMap() const override { return true; }
 };
 
 // The 15-step climb's form: it opens with "Victory".

@@ -34,14 +34,6 @@ void MordquillTowerLevelStartPopup::OnShow() {
   });
 }
 
-void MordquillTowerLevelStartPopup::CloseButtonListner(Engine::Button* button, bool add) {
-  if (button == nullptr || !add) return;
-  button->onClick.AddListener([this] {
-    CloseAnimation();
-    QuitEventLevel();
-  });
-}
-
 void MordquillTowerLevelStartPopup::InitializePopup() {
   TQVMordquillTowerEvent* event = tqvEvent.get();
   if (event == nullptr) return;
@@ -54,39 +46,6 @@ void MordquillTowerLevelStartPopup::InitializePopup() {
   if (argBundle && argBundle->GetBool("TryAgain", false)) EventLevelStart::SetRetryText(*this, "id_ui_51", "Try Again");
   BuildTower();
   CheckSmallWin();
-}
-
-std::string MordquillTowerLevelStartPopup::Title() const { return EventLevelStart::Title(tqvEvent.get()); }
-
-void MordquillTowerLevelStartPopup::QuitEventLevel() {
-  if (TQVMordquillTowerEvent* event = tqvEvent.get()) event->OnLevelQuit(nullptr);
-  tqvEvent = {};
-}
-
-void MordquillTowerLevelStartPopup::OnLoadLevelComplete(bool, MatchThree::LevelData& level) { UpdateObjectiveTargets(level); }
-
-// ---- play
-
-void MordquillTowerLevelStartPopup::OnPlayClick() {
-  if (!EventLevelStart::CheckLives()) return;
-  TQVMordquillTowerEvent* event = tqvEvent.get();
-  const bool expired = event == nullptr || event->IsInvalidPeriod();
-  if (playButton) playButton->onClick.RemoveAllListeners();
-  CloseAnimation();
-  if (expired) {
-    const Engine::Ref<TQVMordquillTowerEvent> kept = tqvEvent;
-    EventLevelStart::ShowExpiredBox(Title(), [kept] {
-      if (kept) kept->OnLevelQuit(nullptr);
-    });
-    return;
-  }
-  Ports::Audio().PlayButtonSound();
-  if (argBundle && argBundle->GetBool("StartLevelCustom", false)) {
-    EventLevelStart::StartLoadedLevel(argBundle.get());
-    return;
-  }
-  EventLevelStart::LoadLevel(event->CurrLevelData);
-  if (smartHint && smartHint->IsTriggered) smartHint->IsValid = true;
 }
 
 // ---- after a win

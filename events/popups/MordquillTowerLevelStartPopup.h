@@ -15,15 +15,15 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "ui/framework/widgets/TimerPanel.h"
+#include "events/popups/EventLevelStartShared.h"
 #include "ui/level/start/LevelStartPopup.h"
 
 namespace Harrowind::TQV {
 
-class MordquillTowerLevelStartPopup : public LevelStartPopup {
+class MordquillTowerLevelStartPopup : public EventLevelStart::ClimbStartPopup<EventSystem::TQVMordquillTowerEvent> {
  public:
   // Set in the template.
   Engine::Ref<Engine::Button> infoButton;
-  Engine::Ref<EventSystem::TQVMordquillTowerEvent> tqvEvent;
   Engine::Ref<Engine::Image> eventSplash;
   std::shared_ptr<SpritesContainer> splashGroup;
   Engine::Ref<UI::TimerPanel> timerPanel;
@@ -31,13 +31,8 @@ class MordquillTowerLevelStartPopup : public LevelStartPopup {
   Engine::Ref<MordquillTowerView> towerView;
 
   void OnShow() override;
-  void CloseButtonListner(Engine::Button* button, bool add) override;
   void InitializePopup() override;
-  void OnPlayClick() override;
-  void OnLoadLevelComplete(bool success, MatchThree::LevelData& level) override;
 
-  std::string Title() const;
-  void QuitEventLevel();
   void ShowSmallWinAnimation();
   // After a won level: one second from now the event climbs a step and the climber follows.
   void CheckSmallWin();

@@ -24,8 +24,7 @@ using EventSystem::TQVEventType;
 using UISystem::PopupTemplates::Localized;
 
 void SeasonalEventInfoPopup::RemapReferences(const Engine::CloneMap& map) {
-  UIBasePopup::RemapReferences(map);
-  map.Remap(baseAnimator);
+  EventClosingPopup::RemapReferences(map);
   map.Remap(playButton);
   map.Remap(infoButton);
   map.Remap(Title);
@@ -99,30 +98,6 @@ void SeasonalEventInfoPopup::OnPlayClick() {
   if (closeButton) closeButton->onClick.RemoveAllListeners();
   CloseAnimation();
   if (EventSystem::TQVSeasonalEvent* event = tqvEvent_.get()) event->ActivateEvent(false);
-}
-
-void SeasonalEventInfoPopup::CloseButtonListner(Engine::Button* button, bool add) {
-  if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
-}
-
-void SeasonalEventInfoPopup::CloseAnimation() {
-  if (closed_) return;
-  if (TryDelayedClose(Const_CloseAnimation, -1.0f, true)) return;
-  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
-}
-
-void SeasonalEventInfoPopup::DestroyPanel() {
-  if (closed_) return;
-  closed_ = true;
-  if (argBundle)
-    if (const auto onClose = argBundle->GetListner("OnClose")) onClose(*argBundle);
-  ClosePopupClicked();
-}
-
-std::function<void()> SeasonalEventInfoPopup::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
-  return UIBasePopup::MethodByName(name);
 }
 
 // ---- the templates, in reference pixels of the 1080 x 1920 canvas

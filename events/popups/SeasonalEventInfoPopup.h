@@ -18,16 +18,15 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
-#include "ui/framework/popups/UIBasePopup.h"
+#include "events/screens/EventClosingPopup.h"
 #include "ui/framework/widgets/TimerPanel.h"
 
 namespace Harrowind::TQV {
 
-class SeasonalEventInfoPopup : public UISystem::UIBasePopup {
+class SeasonalEventInfoPopup : public EventClosingPopup {
  public:
   static constexpr const char* DetailsPopup = "Harrowind.TQV.EventDetailsPopup";
 
-  Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> playButton;
   Engine::Ref<Engine::Button> infoButton;
   Engine::Ref<Engine::Text> Title;
@@ -46,17 +45,14 @@ class SeasonalEventInfoPopup : public UISystem::UIBasePopup {
   void InitializePopup(EventSystem::TQVSeasonalEvent* event);
   void OnShowDetailInfo();
   void OnPlayClick();
-  void CloseButtonListner(Engine::Button* button, bool add) override;
-  void CloseAnimation();
-  // Calls "OnClose" with the bundle, then dismisses.
-  void DestroyPanel();
-  std::function<void()> MethodByName(const std::string& name) override;
 
   static void Register(PrefabGroup& group);
 
+ protected:
+  void OnDismiss() override { CallOnClose(); }
+
  private:
   Engine::Ref<EventSystem::TQVSeasonalEvent> tqvEvent_;
-  bool closed_ = false;
 };
 
 template <typename Event>

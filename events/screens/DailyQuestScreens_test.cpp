@@ -131,14 +131,9 @@ class DailyQuestScreens : public UISystem::Testing::PopupTest {
     EventSystem::Testing::PutSchedule(R"([{"Id": 107, "type": "DailyQuest", "nick": "dailyquest", "actived": true, "rev": 1,
         "dateStart": "2024-03-01T00:00:00Z", "loop": true, "period": "excluded", "t_limits": "days", "timeLimits": 1,
         "t_period": "days", "timePeriod": 1}])");
-    Engine::GameObject* root = Engine::GameObject::Create("TQVEventSystem");
-    auto* handler = root->AddComponent<EventSystem::TQVEventHandler>();
-    auto* events = root->AddComponent<EventSystem::TQVEventManager>();
-    events->eventHandler = handler;
-    daily = root->AddComponent<FakeDaily>();
-    handler->Loaders.push_back(daily);
-    events->Initialize();
-    EventSystem::TQVEventManager::ApplyLoadData();
+    EventSystem::Testing::EventSystemObject system;
+    daily = system.Add<FakeDaily>();
+    system.Start();
     EventSystem::IDailyQuestEvent::Register(daily);
     SetCoins(500);
   }

@@ -29,29 +29,6 @@ using EventSystem::TQVEventType;
 
 TQVBaseEvent* EndGameLoopPopupBase::Loop() { return TQVEventManager::Get(TQVEventType::EndGameLoop); }
 
-std::function<void()> EndGameLoopPopupBase::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
-  return UIBasePopup::MethodByName(name);
-}
-
-void EndGameLoopPopupBase::CloseAnimation() {
-  if (TryDelayedClose(Const_CloseAnimation, -1.0f, true)) return;
-  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
-}
-
-void EndGameLoopPopupBase::CallOnClose() {
-  if (argBundle)
-    if (const auto onClose = argBundle->GetListner("OnClose")) onClose(*argBundle);
-}
-
-void EndGameLoopPopupBase::DestroyPanel() {
-  if (ended_) return;
-  ended_ = true;
-  CallOnClose();
-  UIBasePopup::ClosePopupClicked();
-}
-
 // ---- the info popup
 
 void EndGameLoopInfoPopup::OnShow() {
@@ -154,12 +131,6 @@ void ExitToMainMenuPopup::OnQuit() {
   if (quitButton) quitButton->onClick.RemoveAllListeners();
   CloseAnimation();
   Ports::Habitats().ReturnToBack(true);
-}
-
-void ExitToMainMenuPopup::DestroyPanel() {
-  if (ended_) return;
-  ended_ = true;
-  UIBasePopup::ClosePopupClicked();
 }
 
 // ---- the celebration

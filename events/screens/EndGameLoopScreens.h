@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "events/screens/EventClosingPopup.h"
 #include "events/screens/PrizeBanner.h"
 #include "foundation/core/PrefabGroup.h"
 #include "platform/engine/GameObject.h"
@@ -24,21 +25,13 @@ namespace EventSystem {
 class TQVBaseEvent;
 }
 
-// The close pattern the loop's popups share: a delayed close, the "Close" trigger, then the end
-// step once.
-class EndGameLoopPopupBase : public UISystem::UIBasePopup {
- public:
-  Engine::Ref<Engine::Animator> baseAnimator;
-
-  std::function<void()> MethodByName(const std::string& name) override;
-  void CloseAnimation();
-  // Calls "OnClose" with the bundle, then dismisses.
-  virtual void DestroyPanel();
-
+// The close the loop's popups share: a delayed close, the "Close" trigger on each ask, then the
+// end step once, which calls "OnClose" with the bundle.
+class EndGameLoopPopupBase : public EventClosingPopup {
  protected:
   static EventSystem::TQVBaseEvent* Loop();
-  void CallOnClose();
-  bool ended_ = false;
+  void OnDismiss() override { CallOnClose(); }
+  bool ReplaysClose() const override { return true; }
 };
 
 class EndGameLoopInfoPopup : public EndGameLoopPopupBase {
@@ -86,7 +79,9 @@ class ExitToMainMenuPopup : public EndGameLoopPopupBase {
   void OnShow() override;
   void CloseButtonListner(Engine::Button* button, bool add) override;
   void OnQuit();
-  void DestroyPanel() override;  // calls no "OnClose"
+
+ protected:
+  void OnDismiss() override {}  // calls no "OnClose"
 };
 
 class EndGameMushroomScreen : public UISystem::UIBasePopup {

@@ -55,14 +55,9 @@ class LoopScreens : public ::testing::Test {
     EventSystem::Testing::PutSchedule(R"([{"Id": 5, "type": "EndGameLoop", "nick": "egl", "title": "id_event_endgameloop",
         "actived": true, "rev": 1, "dateStart": "2024-03-01T00:00:00Z", "loop": true, "period": "excluded",
         "t_limits": "days", "timeLimits": 7, "t_period": "days", "timePeriod": 7, "subtasks": ["Serum"]}])");
-    Engine::GameObject* root = Engine::GameObject::Create("TQVEventSystem");
-    auto* handler = root->AddComponent<EventSystem::TQVEventHandler>();
-    auto* events = root->AddComponent<EventSystem::TQVEventManager>();
-    events->eventHandler = handler;
-    loop = root->AddComponent<ScreenLoop>();
-    handler->Loaders.push_back(loop);
-    events->Initialize();
-    EventSystem::TQVEventManager::ApplyLoadData();
+    EventSystem::Testing::EventSystemObject system;
+    loop = system.Add<ScreenLoop>();
+    system.Start();
   }
   ~LoopScreens() override {
     EventSystem::TQVEventManager::IsLoaded = false;
@@ -70,9 +65,7 @@ class LoopScreens : public ::testing::Test {
   }
   template <typename T>
   T* Open(const std::string& name, std::shared_ptr<ArgBundle> args) {
-    manager->ShowPopup("Harrowind.TQV." + name, nullptr, std::move(args), false);
-    runtime.RunFrames(3);
-    return Engine::Object::FindObjectOfType<T>();
+    return EventSystem::Testing::ShowPopup<T>(*manager, runtime, name, std::move(args));
   }
   void Settle() { runtime.AdvanceTime(3.0); }
   std::shared_ptr<ArgBundle> Counting(const std::string& key, int& calls) {

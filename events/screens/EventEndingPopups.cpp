@@ -26,24 +26,4 @@ void EventEndingPopupBase::OnContinue() {
   Ports::Audio().PlayButtonSound();
 }
 
-void EventEndingPopupBase::CloseAnimation() {
-  if (TryDelayedClose(Const_CloseAnimation, -1.0f, true)) return;
-  // Each pass replaces the end step of the one before, so the end runs once.
-  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
-}
-
-void EventEndingPopupBase::DestroyPanel() {
-  if (closing_) return;
-  closing_ = true;
-  if (argBundle)
-    if (const auto onClose = argBundle->GetListner("OnClose")) onClose(*argBundle);
-  UIBasePopup::ClosePopupClicked();
-}
-
-std::function<void()> EventEndingPopupBase::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
-  return UIBasePopup::MethodByName(name);
-}
-
 }  // namespace Harrowind::TQV

@@ -9,27 +9,26 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Button.h"
-#include "ui/framework/popups/UIBasePopup.h"
+#include "events/screens/EventClosingPopup.h"
 
 namespace Harrowind::TQV {
 
-class EventEndingPopupBase : public UISystem::UIBasePopup {
+class EventEndingPopupBase : public EventClosingPopup {
  public:
-  Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> continueButton;
 
   void OnShow() override;
+  // The close button continues.
   void CloseButtonListner(Engine::Button* button, bool add) override;
   void ClosePopupClicked() override { CloseAnimation(); }
-  std::function<void()> MethodByName(const std::string& name) override;
 
   void InitializePopup();
   void OnContinue();
-  void CloseAnimation();
-  void DestroyPanel();
 
- private:
-  bool closing_ = false;
+ protected:
+  void OnDismiss() override { CallOnClose(); }
+  // Each pass replaces the end step of the one before, so the end still runs once.
+  bool ReplaysClose() const override { return true; }
 };
 
 class SeasonalEventEndingPopup : public EventEndingPopupBase {};

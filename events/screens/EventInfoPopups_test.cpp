@@ -107,27 +107,16 @@ class ClimbScreens : public ::testing::Test {
     RegisterRewardTables(TuningData::Instance());
     EventSystem::Testing::PutSchedule("[" + Row(1, "TrophyRoomClimb") + "," + Row(2, "MordquillTower") + "," +
                                       Row(3, "TravelEvent") + "," + Row(4, "TreasureHunt") + "]");
-    Engine::GameObject* root = Engine::GameObject::Create("TQVEventSystem");
-    auto* handler = root->AddComponent<EventSystem::TQVEventHandler>();
-    auto* events = root->AddComponent<EventSystem::TQVEventManager>();
-    events->eventHandler = handler;
-    trophy = Add<TimeEvent>(root, handler, TQVEventType::TrophyRoomClimb);
-    tower = Add<ClimbEvent>(root, handler, TQVEventType::MordquillTower);
-    travel = Add<ClimbEvent>(root, handler, TQVEventType::TravelEvent);
-    hunt = Add<TimeEvent>(root, handler, TQVEventType::TreasureHunt);
-    events->Initialize();
-    EventSystem::TQVEventManager::ApplyLoadData();
+    EventSystem::Testing::EventSystemObject system;
+    trophy = system.Add<TimeEvent>(TQVEventType::TrophyRoomClimb);
+    tower = system.Add<ClimbEvent>(TQVEventType::MordquillTower);
+    travel = system.Add<ClimbEvent>(TQVEventType::TravelEvent);
+    hunt = system.Add<TimeEvent>(TQVEventType::TreasureHunt);
+    system.Start();
   }
   ~ClimbScreens() override {
     EventSystem::TQVEventManager::IsLoaded = false;
     ReleaseOfflineTestAccount();
-  }
-  template <typename E>
-  E* Add(Engine::GameObject* root, EventSystem::TQVEventHandler* handler, TQVEventType type) {
-    auto* event = root->AddComponent<E>();
-    event->eventType = type;
-    handler->Loaders.push_back(event);
-    return event;
   }
   static std::shared_ptr<ArgBundle> With(EventSystem::TQVBaseEvent* event) {
     auto args = std::make_shared<ArgBundle>();
@@ -136,9 +125,7 @@ class ClimbScreens : public ::testing::Test {
   }
   template <typename T>
   T* Open(const std::string& name, std::shared_ptr<ArgBundle> args) {
-    manager->ShowPopup("Harrowind.TQV." + name, nullptr, std::move(args), false);
-    runtime.RunFrames(3);
-    return Engine::Object::FindObjectOfType<T>();
+    return EventSystem::Testing::ShowPopup<T>(*manager, runtime, name, std::move(args));
   }
   void Settle() { runtime.AdvanceTime(3.0); }
   bool IsOpen(const std::string& name) { return manager->PopupAddressOpen(name); }

@@ -109,6 +109,15 @@ Engine::Button* BuildMainButton(Engine::Transform* parent, const std::string& na
   return button;
 }
 
+Engine::Button* BuildPlayButton(Engine::Transform* parent, Engine::Vector2 offset, Engine::Vector2 size, int32_t fontSize,
+                                const std::string& text, Engine::Text** caption) {
+  Engine::Text* label = nullptr;
+  Engine::Button* button = UISystem::BuildButton(parent, "PlayButton", "Medium_Button", offset, size, text, &label);
+  if (label) label->fontSize = fontSize;
+  if (caption != nullptr) *caption = label;
+  return button;
+}
+
 Engine::Text* BuildCountBadge(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset,
                               const std::string& icon) {
   Engine::RectTransform* rect = UISystem::BuildBox(parent, name, offset, {kCountIconSize.x + kCountSize.x, kCountSize.y});

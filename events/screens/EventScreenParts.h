@@ -26,6 +26,10 @@ TrophyRoomStepsBanner* BuildStepsBanner(Engine::Transform* parent, const std::st
                                         int32_t steps);
 Engine::Button* BuildMainButton(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset,
                                 const std::string& text);
+// The "PlayButton" of an info popup: the medium button with its caption at that font size; the
+// caption goes to `caption` when asked for.
+Engine::Button* BuildPlayButton(Engine::Transform* parent, Engine::Vector2 offset, Engine::Vector2 size, int32_t fontSize,
+                                const std::string& text, Engine::Text** caption = nullptr);
 // An icon with a number beside it; returns the number's text.
 Engine::Text* BuildCountBadge(Engine::Transform* parent, const std::string& name, Engine::Vector2 offset,
                               const std::string& icon);

@@ -12,8 +12,7 @@
 namespace Harrowind::TQV {
 
 void MordquillTowerCompletePopup::RemapReferences(const Engine::CloneMap& map) {
-  UIBasePopup::RemapReferences(map);
-  map.Remap(baseAnimator);
+  EventClosingPopup::RemapReferences(map);
   map.Remap(continueButton);
   map.Remap(claimButton);
 }
@@ -41,27 +40,6 @@ void MordquillTowerCompletePopup::InitializePopup() {
       using MatchThree::MatchThreeGame;
       MatchThreeGame::ReturnToMap(MatchThreeGame::ExitGame::Win);
     });
-}
-
-void MordquillTowerCompletePopup::CloseButtonListner(Engine::Button* button, bool add) {
-  if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
-}
-
-void MordquillTowerCompletePopup::CloseAnimation() {
-  if (closed_) return;
-  if (TryDelayedClose(Const_CloseAnimation, -1.0f, true)) return;
-  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
-}
-
-void MordquillTowerCompletePopup::DestroyPanel() {
-  if (closed_) return;
-  closed_ = true;
-  ClosePopupClicked();
-}
-
-std::function<void()> MordquillTowerCompletePopup::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  return UIBasePopup::MethodByName(name);
 }
 
 namespace {

@@ -10,13 +10,12 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Button.h"
-#include "ui/framework/popups/UIBasePopup.h"
+#include "events/screens/EventClosingPopup.h"
 
 namespace Harrowind::TQV {
 
-class MordquillTowerCompletePopup : public UISystem::UIBasePopup {
+class MordquillTowerCompletePopup : public EventClosingPopup {
  public:
-  Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> continueButton;
   Engine::Ref<Engine::Button> claimButton;
 
@@ -24,16 +23,9 @@ class MordquillTowerCompletePopup : public UISystem::UIBasePopup {
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void OnShow() override;
-  void CloseButtonListner(Engine::Button* button, bool add) override;
   void InitializePopup();
-  void CloseAnimation();
-  void DestroyPanel();
-  std::function<void()> MethodByName(const std::string& name) override;
 
   static void Register(PrefabGroup& group);
-
- private:
-  bool closed_ = false;
 };
 
 }  // namespace Harrowind::TQV

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "events/screens/EventScreenParts.h"
 #include "events/screens/SpellBookEventPopup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -77,9 +78,7 @@ Engine::GameObject* BuildSpellBookEventPopup() {
   popup->grandPrize = slot;
 
   Engine::Text* caption = nullptr;
-  popup->playButton = UISystem::BuildButton(panel, "PlayButton", "Medium_Button", kPlayOffset, kPlaySize,
-                                            Localized("id_ui_17", "OK"), &caption);
-  if (caption) caption->fontSize = kPlayFontSize;
+  popup->playButton = EventScreenParts::BuildPlayButton(panel, kPlayOffset, kPlaySize, kPlayFontSize, Localized("id_ui_17", "OK"), &caption);
   popup->buttonText = caption;
   frame.closeButton->transform()->SetAsLastSibling();
   return frame.root;

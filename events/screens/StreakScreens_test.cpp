@@ -152,14 +152,10 @@ class StreakAreasFromTheEvent : public StreakScreens {
  protected:
   StreakAreasFromTheEvent() {
     EventSystem::Testing::PutSchedule(R"([{"Id": 101, "type": "Streak", "actived": true}])");
-    Engine::GameObject* root = Engine::GameObject::Create("TQVEventSystem");
-    auto* handler = root->AddComponent<EventSystem::TQVEventHandler>();
-    manager = root->AddComponent<EventSystem::TQVEventManager>();
-    manager->eventHandler = handler;
-    streak = root->AddComponent<TQVStreakEvent>();
-    handler->Loaders.push_back(streak);
-    manager->Initialize();
-    EventSystem::TQVEventManager::ApplyLoadData();
+    EventSystem::Testing::EventSystemObject system;
+    manager = system.manager;
+    streak = system.Add<TQVStreakEvent>();
+    system.Start();
     StreakTemplates::Register(group);
   }
   ~StreakAreasFromTheEvent() override { EventSystem::TQVEventManager::IsLoaded = false; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "events/screens/EventScreenParts.h"
 #include "events/engine/TQVEventManager.h"
 #include "events/engine/TQVStreakEvent.h"
 #include "events/screens/StreakEventPopup.h"
@@ -223,10 +224,8 @@ Engine::GameObject* BuildStreakEventPopup() {
     reached->gameObject()->SetActive(false);
     popup->levels.emplace_back(reached->gameObject());
   }
-  Engine::Text* caption = nullptr;
-  popup->playButton = UISystem::BuildButton(panel, "PlayButton", "Medium_Button", kPlayOffset, kPlaySize,
-                                            Localized("id_levelstart_play", "Play"), &caption);
-  if (caption) caption->fontSize = kPlayFontSize;
+  popup->playButton =
+      EventScreenParts::BuildPlayButton(panel, kPlayOffset, kPlaySize, kPlayFontSize, Localized("id_levelstart_play", "Play"));
   frame.closeButton->transform()->SetAsLastSibling();
   return frame.root;
 }

@@ -26,8 +26,7 @@ using EventSystem::TQVBaseEvent;
 using UISystem::PopupTemplates::Localized;
 
 void TravelEventPopup::RemapReferences(const Engine::CloneMap& map) {
-  UIBasePopup::RemapReferences(map);
-  map.Remap(baseAnimator);
+  EventClosingPopup::RemapReferences(map);
   map.Remap(playButton);
   map.Remap(levelText);
   map.Remap(dwimbleCharacter);
@@ -46,8 +45,7 @@ void TravelEventPopup::InitializePopup() {
   auto* event = dynamic_cast<EventSystem::TQVTimeBaseRandomLevelEvent*>(given);
   if (event == nullptr || event->eventType != EventSystem::TQVEventType::TravelEvent) {
     Engine::Debug::LogError("TravelEventPopup: no travel event under TQVEventObject");
-    closed_ = true;
-    UIBasePopup::ClosePopupClicked();
+    DismissSilently();
     return;
   }
   Ports::MainMenu().HideHomeHud();
@@ -108,28 +106,7 @@ void TravelEventPopup::InfoButtonClick() {
   if (UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current()) popups->ShowPopup(InfoPopup, nullptr, args, false);
 }
 
-void TravelEventPopup::CloseButtonListner(Engine::Button* button, bool add) {
-  if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
-}
-
-void TravelEventPopup::CloseAnimation() {
-  if (closed_) return;
-  if (TryDelayedClose(Const_CloseAnimation, -1.0f, true)) return;
-  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
-}
-
-void TravelEventPopup::DestroyPanel() {
-  if (closed_) return;
-  closed_ = true;
-  Ports::MainMenu().ShowHomeHud();
-  UIBasePopup::ClosePopupClicked();
-}
-
-std::function<void()> TravelEventPopup::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
-  return UIBasePopup::MethodByName(name);
-}
+void TravelEventPopup::OnDismiss() { Ports::MainMenu().ShowHomeHud(); }
 
 // ---- the template: a map of ten places along a winding road
 

@@ -16,17 +16,16 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
-#include "ui/framework/popups/UIBasePopup.h"
+#include "events/screens/EventClosingPopup.h"
 
 namespace Harrowind::TQV {
 
-class TravelEventPopup : public UISystem::UIBasePopup {
+class TravelEventPopup : public EventClosingPopup {
  public:
   static constexpr const char* LevelStartPopup = "Harrowind.TQV.TravelEventLevelStartPopup";
   static constexpr const char* InfoPopup = "Harrowind.TQV.WobbertsFortuneSpringInfo";
 
   Engine::Ref<EventSystem::TQVTimeBaseRandomLevelEvent> tqvEvent;
-  Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> playButton;
   Engine::Ref<Engine::Text> levelText;
   Engine::Ref<Engine::Animator> dwimbleCharacter;
@@ -44,16 +43,11 @@ class TravelEventPopup : public UISystem::UIBasePopup {
   void OnPlayclick();
   void InfoButtonClick();
   std::string Title() const;
-  void CloseButtonListner(Engine::Button* button, bool add) override;
-  void CloseAnimation();
-  // Shows the home HUD again and dismisses; calls no "OnClose".
-  void DestroyPanel();
-  std::function<void()> MethodByName(const std::string& name) override;
 
   static void Register(PrefabGroup& group);
 
- private:
-  bool closed_ = false;
+ protected:
+  void OnDismiss() override;
 };
 
 }  // namespace Harrowind::TQV

@@ -102,6 +102,20 @@ Engine::Button* NoticeButton(UISystem::PopupFrame& frame, const char* name, cons
   return button;
 }
 
+// A notice of the habitat screens: its frame with the title, a picture and the message.
+struct NoticeText {
+  const char* id;
+  const char* fallback;
+};
+template <typename Popup>
+Popup* BuildNotice(UISystem::PopupFrame& frame, NoticeText title, const char* pictureName, const char* sprite, NoticeText message) {
+  auto* popup = UISystem::AttachPopup<Popup>(frame, UISystem::EBackButtonType::CloseCancel);
+  MenuTexts::Bind(frame.root, frame.title, title.id, title.fallback);
+  UISystem::BuildPicture(frame.panel, pictureName, sprite, L::kPictureOffset, L::kPictureSize);
+  Message(frame, message.id, message.fallback);
+  return popup;
+}
+
 Engine::GameObject* BuildActionTab(Engine::Transform* parent, int32_t index) {
   Engine::RectTransform* row = UISystem::BuildBox(parent, "Tab" + std::to_string(index),
                                                   {0.0f, L::kTabsTop - L::kTabStep * static_cast<float>(index)}, L::kTabSize);
@@ -138,10 +152,8 @@ Engine::GameObject* BuildEpisodeProgress() {
 
 Engine::GameObject* BuildEpisodeCompletePopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("EpisodeCompletePopup", L::kNoticePanelSize);
-  auto* popup = UISystem::AttachPopup<EpisodeCompletePopup>(frame, UISystem::EBackButtonType::CloseCancel);
-  MenuTexts::Bind(frame.root, frame.title, "id_habitat_episode_complete", "Habitat Restored!");
-  UISystem::BuildPicture(frame.panel, "Trophy", L::kTrophySprite, L::kPictureOffset, L::kPictureSize);
-  Message(frame, "id_habitat_episode_message", "You restored the whole habitat. Its dwimbles thank you!");
+  auto* popup = BuildNotice<EpisodeCompletePopup>(frame, {"id_habitat_episode_complete", "Habitat Restored!"}, "Trophy", L::kTrophySprite,
+                                                  {"id_habitat_episode_message", "You restored the whole habitat. Its dwimbles thank you!"});
   popup->playButton = NoticeButton(frame, "ContinueButton", "id_ui_continue", "Continue");
   popup->playButton->onClick.AddListener([popup] { popup->CloseAnimation(); });
   const std::array<const char*, 3> sprites{"win_firework_gold", "win_firework_pink", "win_firework_blue"};
@@ -154,10 +166,8 @@ Engine::GameObject* BuildEpisodeCompletePopup() {
 
 Engine::GameObject* BuildEarnStarsPopup() {
   UISystem::PopupFrame frame = UISystem::BuildPopupFrame("EarnStarsPopup", L::kNoticePanelSize);
-  auto* popup = UISystem::AttachPopup<EarnStarsPopup>(frame, UISystem::EBackButtonType::CloseCancel);
-  MenuTexts::Bind(frame.root, frame.title, "id_habitat_earnstars_title", "More Stars Needed");
-  UISystem::BuildPicture(frame.panel, "Star", L::kStarSprite, L::kPictureOffset, L::kPictureSize);
-  Message(frame, "id_habitat_earnstars_message", "Win levels to earn stars, then spend them to restore the habitat.");
+  auto* popup = BuildNotice<EarnStarsPopup>(frame, {"id_habitat_earnstars_title", "More Stars Needed"}, "Star", L::kStarSprite,
+                                            {"id_habitat_earnstars_message", "Win levels to earn stars, then spend them to restore the habitat."});
   popup->ContinueButton = NoticeButton(frame, "ContinueButton", "id_ui_play", "Play");
   frame.closeButton->transform()->SetAsLastSibling();
   return frame.root;

@@ -14,6 +14,7 @@
 #include "social/FacebookManager.h"
 #include "social/leaderboards/LeaderboardEventBanner.h"
 #include "social/leaderboards/LeaderboardManager.h"
+#include "social/leaderboards/LeaderboardRows.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/tables/LeaderboardsData.h"
 #include "tuning/tables/TitleConstants.h"
@@ -32,7 +33,7 @@ using PlayFab::ClientModels::PlayerLeaderboardEntry;
 
 constexpr int32_t kTopInset = 20;
 constexpr int32_t kListSize = 100;
-constexpr int32_t kPositionFromRank = 8;
+constexpr auto kCounter = LeaderboardPlayer::Counter::spellbook;
 
 void Show(const Engine::Ref<Engine::GameObject>& object, bool on) {
   if (object) object->SetActive(on);
@@ -119,22 +120,7 @@ void Leaderboard::ResetTabs() {
   worldLeaderboard = countryLeaderboard = friendsLeaderboard = false;
 }
 
-void Leaderboard::RemoveRows() {
-  for (const auto& row : playerTabs)
-    if (row) row->HideTab();
-  playerTabs.clear();
-}
-
-LeaderboardPlayer* Leaderboard::AddRow() {
-  Engine::GameObject* made = Engine::Object::Instantiate(playerTab, contentHolder ? contentHolder.get() : transform());
-  if (!made) return nullptr;
-  auto* row = made->GetComponent<LeaderboardPlayer>();
-  if (!row) return nullptr;
-  made->SetActive(false);
-  if (row->playerTabVisble) row->playerTabVisble->viewport = listViewport;
-  playerTabs.emplace_back(row);
-  return row;
-}
+void Leaderboard::RemoveRows() { LeaderboardRows::Clear(*this); }
 
 // The tab's button lit, the others and every row cleared, the timer over the list.
 void Leaderboard::SelectTab(const Engine::Ref<Engine::Button>& button, bool& opened) {
@@ -271,15 +257,7 @@ void Leaderboard::UpdateLeaderboardStatus(std::function<void(const std::optional
 void Leaderboard::OnLeaderboardVovodevUdarudGetSuccess(const Result* result, const std::string& name) {
   DisplayTimer(result ? result->NextReset : std::nullopt);
   if (!result) return;
-  const std::string self = LeaderboardSelf::PlayFabId();
-  bool present = false;
-  for (const auto& entry : result->Leaderboard) {
-    LeaderboardPlayer* row = AddRow();
-    if (!row) break;
-    row->InitializePlayer(this, entry, name, entry.Position + 1, true, LeaderboardPlayer::Counter::spellbook);
-    row->gameObject()->SetActive(true);
-    present = present || (!self.empty() && entry.PlayFabId == self);
-  }
+  const bool present = LeaderboardRows::List(*this, result->Leaderboard, name, kCounter, false);
   const int32_t count = static_cast<int32_t>(result->Leaderboard.size());
   CheckCurrentPlayerTab(present, count + 1);
   Show(vovodevUdarudBanner, true);
@@ -302,19 +280,7 @@ void Leaderboard::OnLeaderboardVovodevUdarudGetSuccess(const Result* result, con
 
 void Leaderboard::OnLeaderboardGetSuccess(const Result* result, const std::string& name) {
   if (!result) return;
-  const std::string self = LeaderboardSelf::PlayFabId();
-  bool present = false;
-  for (const auto& entry : result->Leaderboard) {
-    LeaderboardPlayer* row = AddRow();
-    if (!row) break;
-    row->InitializePlayer(this, entry, name, entry.Position + 1, true, LeaderboardPlayer::Counter::spellbook);
-    row->gameObject()->SetActive(true);
-    if (!self.empty() && entry.PlayFabId == self) {
-      if (currentPlayerPositionTab)
-        currentPlayerPositionTab->InitializePlayer(this, entry, name, entry.Position + 1, true, LeaderboardPlayer::Counter::spellbook);
-      present = true;
-    }
-  }
+  const bool present = LeaderboardRows::List(*this, result->Leaderboard, name, kCounter, true);
   const int32_t count = static_cast<int32_t>(result->Leaderboard.size());
   CheckCurrentPlayerTab(present, count + 1);
   const Engine::Ref<Leaderboard> ref(this);
@@ -346,29 +312,16 @@ void Leaderboard::OnLeaderboardGetSuccess(const Result* result, const std::strin
 
 void Leaderboard::CheckCurrentPlayerTab(bool present, int32_t rank) {
   if (present || rank >= kListSize) return;
-  if (LeaderboardPlayer* row = AddRow()) {
-    row->DefaultInitialize(rank, 0, LeaderboardSelf::DisplayName(), LeaderboardPlayer::Counter::spellbook);
-    row->gameObject()->SetActive(true);
-  }
+  LeaderboardRows::AddOwn(*this, rank, kCounter);
 }
 
 // --- the player's own position
 
 void Leaderboard::ShowAround(const std::vector<PlayerLeaderboardEntry>& entries, const std::string& statistic, bool appendFarRow) {
-  if (entries.empty()) {
-    Show(currentPlayerPositionObject, false);
-    return;
-  }
-  int32_t rank = 0;
-  for (const auto& entry : entries) {
-    rank = entry.Position + 1;
-    if (currentPlayerPositionTab)
-      currentPlayerPositionTab->InitializePlayer(this, entry, statistic, rank, true, LeaderboardPlayer::Counter::spellbook);
-  }
-  Show(currentPlayerPositionObject, rank >= kPositionFromRank);
+  const int32_t rank = LeaderboardRows::ShowPosition(*this, entries, statistic, kCounter);
   if (appendFarRow && rank > kListSize) {
-    if (LeaderboardPlayer* row = AddRow()) {
-      row->InitializePlayer(this, entries.back(), statistic, rank, true, LeaderboardPlayer::Counter::spellbook);
+    if (LeaderboardPlayer* row = LeaderboardRows::Add(*this)) {
+      row->InitializePlayer(this, entries.back(), statistic, rank, true, kCounter);
       row->gameObject()->SetActive(true);
     }
   }
@@ -472,16 +425,7 @@ void Leaderboard::OnBannerClick() {
   if (auto* popups = UISystem::UIPopupManager::Current()) popups->ShowPopup(SpellBookEventPopup, nullptr, nullptr, false);
 }
 
-void Leaderboard::UpdateCurrentPlayerName() {
-  const std::string name = LeaderboardSelf::DisplayName();
-  const std::string avatar = LeaderboardSelf::AvatarId();
-  for (const auto& row : playerTabs)
-    if (row && row->IsCurrentPlayer()) {
-      row->UpdateDisplayProfile(name, avatar);
-      break;
-    }
-  if (currentPlayerPositionTab) currentPlayerPositionTab->UpdateDisplayProfile(name, avatar);
-}
+void Leaderboard::UpdateCurrentPlayerName() { LeaderboardRows::UpdateOwnProfile(*this); }
 
 void Leaderboard::SetThreshholdPosition(const Result& result) {
   if (!leaderboardthresholder) return;

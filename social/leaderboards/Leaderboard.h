@@ -82,7 +82,6 @@ class Leaderboard : public Engine::MonoBehaviour, public ILeaderboard, public IL
   void ResetTabs();
   void SetTabButton(const Engine::Ref<Engine::Button>& button, bool active);
   void RemoveRows();
-  LeaderboardPlayer* AddRow();
   void ShowAround(const std::vector<PlayFab::ClientModels::PlayerLeaderboardEntry>& entries, const std::string& statistic,
                   bool appendFarRow);
   void Wait(std::shared_ptr<bool> ended);

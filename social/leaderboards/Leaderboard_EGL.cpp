@@ -5,6 +5,7 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameManager.h"
 #include "social/leaderboards/LeaderboardEventBanner.h"
+#include "social/leaderboards/LeaderboardRows.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "session/ports/AudioPort.h"
 #include "ui/framework/popups/WaitingSpinner.h"
@@ -18,7 +19,7 @@ namespace Harrowind::TQV {
 
 namespace {
 constexpr int32_t kTopInset = 20;
-constexpr int32_t kPositionFromRank = 8;
+constexpr auto kCounter = LeaderboardPlayer::Counter::serum;
 
 void Show(const Engine::Ref<Engine::GameObject>& object, bool on) {
   if (object) object->SetActive(on);
@@ -72,35 +73,13 @@ void Leaderboard_EGL::GetLeaderboard() {
   tryLoadLeaderboard = true;
 }
 
-LeaderboardPlayer* Leaderboard_EGL::AddRow() {
-  Engine::GameObject* made = Engine::Object::Instantiate(playerTab, contentHolder ? contentHolder.get() : transform());
-  auto* row = made ? made->GetComponent<LeaderboardPlayer>() : nullptr;
-  if (!row) return nullptr;
-  made->SetActive(false);
-  if (row->playerTabVisble) row->playerTabVisble->viewport = listViewport;
-  playerTabs.emplace_back(row);
-  return row;
-}
-
 void Leaderboard_EGL::OnUpdateLeaderBoard(const std::shared_ptr<const LeaderboardInfo>& info) {
   if (!info) return;
   leaderboardInfo = info;
   // Each update is the whole board: the rows of an earlier one would list the player twice.
   ClearPlayerTabs();
-  const std::string self = LeaderboardSelf::PlayFabId();
-  bool present = false;
-  const auto& entries = info->listPlayerEntry ? *info->listPlayerEntry : std::vector<PlayFab::ClientModels::PlayerLeaderboardEntry>{};
-  for (const auto& entry : entries) {
-    LeaderboardPlayer* row = AddRow();
-    if (!row) break;
-    row->InitializePlayer(this, entry, info->id, entry.Position + 1, true, LeaderboardPlayer::Counter::serum);
-    row->gameObject()->SetActive(true);
-    if (!self.empty() && entry.PlayFabId == self) {
-      if (currentPlayerPositionTab)
-        currentPlayerPositionTab->InitializePlayer(this, entry, info->id, entry.Position + 1, true, LeaderboardPlayer::Counter::serum);
-      present = true;
-    }
-  }
+  const auto& entries = info->listPlayerEntry ? *info->listPlayerEntry : LeaderboardRows::Entries{};
+  const bool present = LeaderboardRows::List(*this, entries, info->id, kCounter, true);
   const auto count = static_cast<int32_t>(entries.size());
   CheckCurrentPlayerTab(present, count + 1);
   Show(leaderboardBanner, true);
@@ -140,42 +119,15 @@ void Leaderboard_EGL::CheckLeaderBoardAroundPlayer(int32_t count, const std::str
 }
 
 void Leaderboard_EGL::OnLeaderboardGetSuccess(const AroundResult* result, const std::string& statistic, int32_t) {
-  if (!result || result->Leaderboard.empty()) {
-    Show(currentPlayerPositionObject, false);
-    return;
-  }
-  int32_t rank = 0;
-  for (const auto& entry : result->Leaderboard) {
-    rank = entry.Position + 1;
-    if (currentPlayerPositionTab)
-      currentPlayerPositionTab->InitializePlayer(this, entry, statistic, rank, true, LeaderboardPlayer::Counter::serum);
-  }
-  Show(currentPlayerPositionObject, rank >= kPositionFromRank);
+  LeaderboardRows::ShowPosition(*this, result ? result->Leaderboard : LeaderboardRows::Entries{}, statistic, kCounter);
 }
 
 void Leaderboard_EGL::CheckCurrentPlayerTab(bool present, int32_t rank) {
-  if (present) return;
-  if (LeaderboardPlayer* row = AddRow()) {
-    row->DefaultInitialize(rank, 0, LeaderboardSelf::DisplayName(), LeaderboardPlayer::Counter::serum);
-    row->gameObject()->SetActive(true);
-  }
+  if (!present) LeaderboardRows::AddOwn(*this, rank, kCounter);
 }
 
-void Leaderboard_EGL::UpdateCurrentPlayerProfile() {
-  const std::string name = LeaderboardSelf::DisplayName();
-  const std::string avatar = LeaderboardSelf::AvatarId();
-  for (const auto& row : playerTabs)
-    if (row && row->IsCurrentPlayer()) {
-      row->UpdateDisplayProfile(name, avatar);
-      break;
-    }
-  if (currentPlayerPositionTab) currentPlayerPositionTab->UpdateDisplayProfile(name, avatar);
-}
+void Leaderboard_EGL::UpdateCurrentPlayerProfile() { LeaderboardRows::UpdateOwnProfile(*this); }
 
-void Leaderboard_EGL::ClearPlayerTabs() {
-  for (const auto& row : playerTabs)
-    if (row) row->HideTab();
-  playerTabs.clear();
-}
+void Leaderboard_EGL::ClearPlayerTabs() { LeaderboardRows::Clear(*this); }
 
 }  // namespace Harrowind::TQV

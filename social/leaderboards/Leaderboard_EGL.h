@@ -64,9 +64,6 @@ class Leaderboard_EGL : public Engine::MonoBehaviour, public ILeaderboard, publi
 
  protected:
   void Start() override;
-
- private:
-  LeaderboardPlayer* AddRow();
 };
 
 }  // namespace Harrowind::TQV

@@ -183,4 +183,13 @@ class SocialManager {
  protected:
   // The record of the request the connection answered, or none.
   ConnectionCallback* findConnectionCallback(const UrlConnection& connection);
+
+ private:
+  struct Reply {
+    SocialManager* manager = nullptr;
+    const ConnectionCallback* record = nullptr;
+  };
+  // The manager a reply reaches (its user data), with its `busy` flag off, and the record of the
+  // request the reply answers; neither without a manager.
+  static Reply replyTo(void* userData, UrlConnection& connection, bool SocialManager::*busy);
 };

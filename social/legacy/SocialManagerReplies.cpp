@@ -39,6 +39,13 @@ bool IsSuccess(const std::optional<std::string>& text) { return text && (*text =
 
 }  // namespace
 
+SocialManager::Reply SocialManager::replyTo(void* userData, UrlConnection& connection, bool SocialManager::*busy) {
+  SocialManager* manager = Manager(userData);
+  if (manager == nullptr) return {};
+  manager->*busy = false;
+  return {manager, manager->findConnectionCallback(connection)};
+}
+
 void SocialManager::gotMetaDataCallback(void* userData, const std::vector<uint8_t>& bytes, UrlConnection&) {
   SocialManager* manager = Manager(userData);
   if (manager == nullptr) return;
@@ -162,46 +169,31 @@ void SocialManager::interactWithFriendFailedCallback(void* userData, UrlConnecti
 }
 
 void SocialManager::interactAndUploadCallback(void* userData, const std::vector<uint8_t>& bytes, UrlConnection& connection) {
-  SocialManager* manager = Manager(userData);
-  if (manager == nullptr) return;
-  manager->interactingAndUploading = false;
-  const ConnectionCallback* record = manager->findConnectionCallback(connection);
+  const auto [manager, record] = replyTo(userData, connection, &SocialManager::interactingAndUploading);
   if (const auto* callback = Told<InteractAndUploadCallback>(record))
     (*callback)(record->userData, record->socialFriends, IsSuccess(DecodeReply(bytes)));
 }
 
 void SocialManager::interactAndUploadFailedCallback(void* userData, UrlConnection& connection) {
-  SocialManager* manager = Manager(userData);
-  if (manager == nullptr) return;
-  manager->interactingAndUploading = false;
-  const ConnectionCallback* record = manager->findConnectionCallback(connection);
+  const auto [manager, record] = replyTo(userData, connection, &SocialManager::interactingAndUploading);
   if (const auto* callback = Told<InteractAndUploadCallback>(record)) (*callback)(record->userData, record->socialFriends, false);
 }
 
 void SocialManager::uploadGamestateCallback(void* userData, const std::vector<uint8_t>& bytes, UrlConnection& connection) {
-  SocialManager* manager = Manager(userData);
-  if (manager == nullptr) return;
-  manager->uploadingGamestate = false;
+  const auto [manager, record] = replyTo(userData, connection, &SocialManager::uploadingGamestate);
   const std::optional<std::string> text = DecodeReply(bytes);
-  const ConnectionCallback* record = manager->findConnectionCallback(connection);
   if (const auto* callback = Told<UploadGamestateCallback>(record)) (*callback)(record->userData, text && *text == "SUCCESS");
 }
 
 void SocialManager::uploadGamestateFailedCallback(void* userData, UrlConnection& connection) {
-  SocialManager* manager = Manager(userData);
-  if (manager == nullptr) return;
-  manager->uploadingGamestate = false;
-  const ConnectionCallback* record = manager->findConnectionCallback(connection);
+  const auto [manager, record] = replyTo(userData, connection, &SocialManager::uploadingGamestate);
   if (const auto* callback = Told<UploadGamestateCallback>(record)) (*callback)(record->userData, false);
 }
 
 void SocialManager::retrieveGamestateForFriendCallback(void* userData, const std::vector<uint8_t>& bytes,
                                                        UrlConnection& connection) {
-  SocialManager* manager = Manager(userData);
-  if (manager == nullptr) return;
-  manager->retrievingGamestateForFriend = false;
-  const ConnectionCallback* record = manager->findConnectionCallback(connection);
-  if (!manager->retrieveGamestateForFriendUser) return;
+  const auto [manager, record] = replyTo(userData, connection, &SocialManager::retrievingGamestateForFriend);
+  if (manager == nullptr || !manager->retrieveGamestateForFriendUser) return;
   int32_t start = 0;
   const auto length = static_cast<int32_t>(bytes.size());
   const std::vector<SocialInteraction> interactions = manager->getSocialInteractionsFromGamestateData(bytes, length, start);
@@ -210,49 +202,36 @@ void SocialManager::retrieveGamestateForFriendCallback(void* userData, const std
 }
 
 void SocialManager::retrieveGamestateForFriendFailedCallback(void* userData, UrlConnection& connection) {
-  SocialManager* manager = Manager(userData);
-  if (manager == nullptr) return;
-  manager->retrievingGamestateForFriend = false;
-  const ConnectionCallback* record = manager->findConnectionCallback(connection);
+  const auto [manager, record] = replyTo(userData, connection, &SocialManager::retrievingGamestateForFriend);
   if (const auto* callback = Told<RetrieveGamestateForFriendCallback>(record))
     (*callback)(record->userData, manager->retrieveGamestateForFriendUser, nullptr, nullptr, 0, 0);
 }
 
 void SocialManager::retrieveGamestateForUserIdCallback(void* userData, const std::vector<uint8_t>& bytes,
                                                        UrlConnection& connection) {
-  SocialManager* manager = Manager(userData);
+  const auto [manager, record] = replyTo(userData, connection, &SocialManager::retrievingGamestateForUserId);
   if (manager == nullptr) return;
-  const ConnectionCallback* record = manager->findConnectionCallback(connection);
   const std::string userId = std::move(manager->retrieveGamestateForUserIdUserId);
   manager->retrieveGamestateForUserIdUserId.clear();
-  manager->retrievingGamestateForUserId = false;
   if (const auto* callback = Told<RetrieveGamestateForUserIdCallback>(record))
     (*callback)(record->userData, userId, &bytes, static_cast<int32_t>(bytes.size()));
 }
 
 void SocialManager::retrieveGamestateForUserIdFailedCallback(void* userData, UrlConnection& connection) {
-  SocialManager* manager = Manager(userData);
+  const auto [manager, record] = replyTo(userData, connection, &SocialManager::retrievingGamestateForUserId);
   if (manager == nullptr) return;
-  const ConnectionCallback* record = manager->findConnectionCallback(connection);
   const std::string userId = std::move(manager->retrieveGamestateForUserIdUserId);
   manager->retrieveGamestateForUserIdUserId.clear();
-  manager->retrievingGamestateForUserId = false;
   if (const auto* callback = Told<RetrieveGamestateForUserIdCallback>(record)) (*callback)(record->userData, userId, nullptr, 0);
 }
 
 void SocialManager::retrieveRandomGamestateCallback(void* userData, const std::vector<uint8_t>& bytes, UrlConnection& connection) {
-  SocialManager* manager = Manager(userData);
-  if (manager == nullptr) return;
-  manager->retrievingRandomGamestate = false;
-  const ConnectionCallback* record = manager->findConnectionCallback(connection);
+  const auto [manager, record] = replyTo(userData, connection, &SocialManager::retrievingRandomGamestate);
   if (const auto* callback = Told<RetrieveRandomGamestateCallback>(record))
     (*callback)(record->userData, &bytes, static_cast<int32_t>(bytes.size()));
 }
 
 void SocialManager::retrieveRandomGamestateFailedCallback(void* userData, UrlConnection& connection) {
-  SocialManager* manager = Manager(userData);
-  if (manager == nullptr) return;
-  manager->retrievingRandomGamestate = false;
-  const ConnectionCallback* record = manager->findConnectionCallback(connection);
+  const auto [manager, record] = replyTo(userData, connection, &SocialManager::retrievingRandomGamestate);
   if (const auto* callback = Told<RetrieveRandomGamestateCallback>(record)) (*callback)(record->userData, nullptr, 0);
 }

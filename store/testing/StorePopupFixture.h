@@ -113,11 +113,7 @@ class StorePopupTest : public UISystem::Testing::PopupTest {
 
     std::tie(hub, app) = UISystem::Testing::PlaceHubAndAppTogether(manager);
     runtime.RunFrames(1);
-    hub->playerData = std::make_shared<PlayerData>();
-    hub->levelInfo = std::make_shared<LevelInfo>();
-    player().Currencies["CO"] = CurrencyData("CO", 1000, 0, 0, int64_t{0});
-    account->player = &player();
-    account->firstLogin = Start;
+    GiveCoinPlayer(*hub, *account, Start);
     SetNow(Start.AddMinutes(5));
     PurchaseTemplates::Register(*manager->popupPrefabGroup);
     StoreTemplates::Register(*manager->popupPrefabGroup);

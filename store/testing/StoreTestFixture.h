@@ -33,6 +33,17 @@ class ClockAccount : public RecordingAccountService {
   float LoginTimeStamp() const override { return stamp; }
 };
 
+// A fresh player of 1000 coins and a level info in the hub; the account (a clock account that
+// keeps a player) answers for that player, first logged in at `firstLogin`.
+template <typename Account>
+void GiveCoinPlayer(GameData& hub, Account& account, const System::DateTime& firstLogin) {
+  hub.playerData = std::make_shared<PlayerData>();
+  hub.levelInfo = std::make_shared<LevelInfo>();
+  hub.playerData->Currencies["CO"] = CurrencyData("CO", 1000, 0, 0, int64_t{0});
+  account.player = hub.playerData.get();
+  account.firstLogin = firstLogin;
+}
+
 class StoreTest : public ::testing::Test {
  protected:
   Ports::Testing::BoundFakeAnalytics analyticsPort;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "events/engine/TQVEventHandler.h"
@@ -16,10 +17,12 @@
 #include "foundation/data/TimestampHelper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
+#include "platform/engine/Object.h"
 #include "platform/system/Clock.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/tables/EventList.h"
 #include "tuning/tables/LevelTableRegistration.h"
+#include "ui/framework/popups/UIPopupManager.h"
 
 namespace Harrowind::TQV::EventSystem::Testing {
 
@@ -85,5 +88,46 @@ inline void PutSchedule(const std::string& rows) {
   RegisterLevelTables(TuningData::Instance());
   TuningData::Instance().Load(TitleDataMap{{"EventList", rows}}, false);
 }
+
+// The popup of that name ("Harrowind.TQV." + name) shown and opened: the popup of type T, if any.
+template <typename T>
+T* ShowPopup(UISystem::UIPopupManager& popups, Engine::HeadlessRuntime& runtime, const std::string& name,
+             std::shared_ptr<ArgBundle> args) {
+  popups.ShowPopup("Harrowind.TQV." + name, nullptr, std::move(args), false);
+  runtime.RunFrames(3);
+  return Engine::Object::FindObjectOfType<T>();
+}
+
+// The scene's event system: one object with the handler and the manager over it.
+struct EventSystemObject {
+  Engine::GameObject* root = nullptr;
+  TQVEventHandler* handler = nullptr;
+  TQVEventManager* manager = nullptr;
+
+  EventSystemObject() {
+    root = Engine::GameObject::Create("TQVEventSystem");
+    handler = root->AddComponent<TQVEventHandler>();
+    manager = root->AddComponent<TQVEventManager>();
+    manager->eventHandler = handler;
+  }
+  // An event of that kind on the object, among the handler's loaders.
+  template <typename Event>
+  Event* Add() {
+    auto* event = root->AddComponent<Event>();
+    handler->Loaders.push_back(event);
+    return event;
+  }
+  template <typename Event>
+  Event* Add(TQVEventType type) {
+    auto* event = Add<Event>();
+    event->eventType = type;
+    return event;
+  }
+  // The manager starts and the events read their records.
+  void Start() const {
+    manager->Initialize();
+    TQVEventManager::ApplyLoadData();
+  }
+};
 
 }  // namespace Harrowind::TQV::EventSystem::Testing
