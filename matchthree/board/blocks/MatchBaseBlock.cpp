@@ -61,7 +61,7 @@ bool MatchBaseBlock::TileEnabled() const {
 }
 
 void MatchBaseBlock::SetTileEnabled(bool value) {
-  if (Engine::SpriteRenderer* r = blockController ? blockController->tile() : nullptr) r->SetEnabled(value);
+  if (BlockAnimationController* view = blockController.get()) view->SetTileShown(value);
 }
 
 bool MatchBaseBlock::Initialize(MatchThreeBoard* owner, std::shared_ptr<BlockObject> pos, const PuzzlePiece& piece) {

@@ -238,16 +238,14 @@ namespace {
 
 inline void MatchThreeBlock::UpdateSpawnerLineAndBounce() {
   if (PieceBase == nullptr) return;
-  // Every tile asks every frame: its sprite is found once, through the views in place.
-  const BlockAnimationController* view = blockController.get();
-  const TileController* look = view != nullptr ? view->Owner() : nullptr;
-  Engine::SpriteRenderer* sprite = look != nullptr ? look->tile.get() : nullptr;
+  // Every tile asks every frame: its view controller knows whether its sprite is shown.
+  BlockAnimationController* view = blockController.get();
   // A tile's own object is always there while it updates: its transform is read directly.
   if (gameObject()->transform()->position().y > spawnerY) {
-    if (sprite != nullptr && sprite->enabled()) sprite->SetEnabled(false);
+    if (view != nullptr) view->SetTileShown(false);
     return;
   }
-  if (sprite != nullptr && !sprite->enabled()) sprite->SetEnabled(true);
+  if (view != nullptr) view->SetTileShown(true);
   if (doShakeAnimation && !falling) {
     doShakeAnimation = false;
     StartLandingBounce(*this);

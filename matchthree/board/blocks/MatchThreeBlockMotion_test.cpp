@@ -119,6 +119,30 @@ TEST(MatchThreeBlockFall, ABlockAboveTheSpawnerLineIsHidden) {
   EXPECT_TRUE(block->TileEnabled());
 }
 
+// Views are pooled: one left hidden by the tile that gave it back is shown by the next tile that
+// takes it, once that tile is below its spawner line.
+TEST(MatchThreeBlockFall, AViewGivenBackHiddenIsShownByTheTileThatTakesItNext) {
+  BoardTestRig rig;
+  MatchThreeBlock* first = rig.At(0, 0);
+  MatchThreeBlock* next = rig.At(1, 0);
+  first->spawnerY = -5.0f;
+  rig.runtime.RunFrames(1);
+  Engine::SpriteRenderer* hidden = first->blockController->tile();
+  ASSERT_NE(hidden, nullptr);
+  ASSERT_FALSE(hidden->enabled());
+  first->blockController->Clear();
+  next->blockController->Clear();
+  ASSERT_TRUE(first->blockController->UpdateBlockType(first->blockType(), true));
+  ASSERT_TRUE(next->blockController->UpdateBlockType(next->blockType(), true));
+  const bool firstTookIt = first->blockController->tile() == hidden;
+  MatchThreeBlock* taker = firstTookIt ? first : next;
+  ASSERT_EQ(taker->blockController->tile(), hidden);
+  taker->spawnerY = 10.0f;
+  rig.runtime.RunFrames(1);
+  EXPECT_TRUE(hidden->enabled());
+  EXPECT_TRUE(taker->TileEnabled());
+}
+
 TEST(MatchThreeBlockTasks, AFalseReservedTaskDropsTheRest) {
   BoardTestRig rig;
   MatchThreeBlock* block = rig.At(0, 0);

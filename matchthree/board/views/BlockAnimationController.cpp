@@ -19,9 +19,22 @@ namespace {
 using P = TileController::Parameter;
 }  // namespace
 
-Engine::SpriteRenderer* BlockAnimationController::tile() const {
-  TileController* view = owner.get();
-  return view != nullptr ? view->tile.get() : nullptr;
+void BlockAnimationController::SetOwner(TileController* view) {
+  owner = view;
+  Engine::SpriteRenderer* sprite = view != nullptr ? view->tile.get() : nullptr;
+  ownerTile_ = sprite;
+  hasTile_ = sprite != nullptr;
+  tileShown_ = sprite != nullptr && sprite->enabled();
+}
+
+void BlockAnimationController::ChangeTileShown(bool shown) {
+  Engine::SpriteRenderer* sprite = ownerTile_.get();
+  if (sprite == nullptr) {
+    hasTile_ = false;
+    return;
+  }
+  tileShown_ = shown;
+  if (sprite->enabled() != shown) sprite->SetEnabled(shown);
 }
 
 bool BlockAnimationController::IsOnTag(const char* tag) const {
@@ -43,7 +56,7 @@ bool BlockAnimationController::UpdateBlockType(EBlockType blockType, bool force)
     return false;
   }
   TileController* view = SpawnTile(blockType);
-  owner = view;
+  SetOwner(view);
   if (view != nullptr) view->UpdateLayerSortOrder(gameObject()->layer, MatchBlockHelper::GetSortOrder(layer));
   return true;
 }
@@ -197,7 +210,7 @@ TileController* BlockAnimationController::SpawnTile(EBlockType blockType) {
 
 void BlockAnimationController::OnReleaseAnimation(TileController* view) {
   if (view != nullptr && view == owner.get()) {
-    owner = nullptr;
+    SetOwner(nullptr);
     ownerBlockType = EBlockType::None;
     ownerColorType = EColorType::None;
     ownerNumber = 0;

@@ -51,7 +51,14 @@ class BlockAnimationController : public Engine::Component {
   // The bounce of a landing, made once and replayed: landings allocate nothing.
   Tweening::Tween landingBounce;
 
-  Engine::SpriteRenderer* tile() const;
+  // The view's sprite, kept beside the view: every tile asks for it each frame, and the sprite
+  // lives and dies with the view's object, so it is found without going through the view.
+  Engine::SpriteRenderer* tile() const { return ownerTile_.get(); }
+  // Shows or hides the view's sprite. Only the block that holds the view does, so the state is
+  // kept here when the view is taken, and a tile at rest asks nothing of its sprite each frame.
+  void SetTileShown(bool shown) {
+    if (hasTile_ && tileShown_ != shown) ChangeTileShown(shown);
+  }
   TileController* Owner() const { return owner.get(); }
   MatchThreeTile* tileSetting() const { return tileInfo.get(); }
   bool IsDestroying() const;
@@ -81,7 +88,14 @@ class BlockAnimationController : public Engine::Component {
   bool IsOnTag(const char* tag) const;
   PowerMoveEffect* ApplyNumber(int32_t number);
 
+  // Sets the view and the sprite kept with it.
+  void SetOwner(TileController* view);
+  void ChangeTileShown(bool shown);
+
   std::optional<std::map<TileEffectTriggerType, std::shared_ptr<const TileEffects::Data>>> customEffects;
+  Engine::Ref<Engine::SpriteRenderer> ownerTile_;
+  bool hasTile_ = false;
+  bool tileShown_ = false;
 };
 
 }  // namespace Harrowind::TQV::MatchThree

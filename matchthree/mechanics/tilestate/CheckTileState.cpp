@@ -9,17 +9,17 @@ namespace Harrowind::TQV::MatchThree {
 
 void CheckTileState::Start() {
   if (!tileController) tileController = GetComponent<TileController>();
-  Engine::Ref<CheckTileState> self(this);
+  // Every pooled view hears each idle frame: the view is held by the subscription itself, which
+  // ends with this component, so the check goes straight to it.
   Rx::MessageBroker::Default()
       .Receive<BoardIdle>()
-      .Subscribe([self](const BoardIdle&) {
-        if (CheckTileState* check = self.get()) check->OnBoardIdle();
-      })
+      .Subscribe([view = tileController](const BoardIdle&) { Check(view.get()); })
       .AddTo(this);
 }
 
-void CheckTileState::OnBoardIdle() {
-  TileController* view = tileController.get();
+void CheckTileState::OnBoardIdle() { Check(tileController.get()); }
+
+void CheckTileState::Check(TileController* view) {
   if (view == nullptr || !view->TerminatedTime || *view->TerminatedTime <= 0.0f || view->IsDestroying) return;
   Engine::Debug::Log("Destroyed missing tile");
   view->SetTrigger(TileController::Parameter::Destroy);

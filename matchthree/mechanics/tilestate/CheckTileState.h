@@ -16,6 +16,7 @@ class CheckTileState final : public Engine::Component {
   Engine::Ref<TileController> tileController;
 
   void OnBoardIdle();
+  static void Check(TileController* view);
   std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CheckTileState>(*this); }
 
  protected:
