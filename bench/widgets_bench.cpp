@@ -1,8 +1,10 @@
 // The main menu's idle frame of the event widget manager with a frame for every event type and
 // every kind registered, nothing reserved: the four idle tests, the walk over the widget rows and
-// the event manager's menu update. Target: under 5 us.
+// the event manager's menu update. Target: under 5 us. The menu port is answered by the menu's
+// own service, as the game binds it: the null one is never home, and nothing would run.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "bench/BenchTargets.h"
@@ -11,7 +13,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "ui/mainmenu/MainMenuPopup.h"
+#include "ui/mainmenu/MainMenuService.h"
 
 namespace {
 
@@ -25,6 +29,7 @@ class QuietEvent : public EventSystem::Testing::TestTimeEvent {
 
 void BM_IdleMenuFrameEveryWidget(benchmark::State& state) {
   Engine::HeadlessRuntime runtime;
+  Ports::Testing::ScopedPort<Ports::IMainMenu> menuPort(std::make_shared<MainMenuService>());
   EventSystem::Testing::EventClock clock{1767225600};
   EventSystem::Testing::RecordWrites writes;
   Engine::GameObject* system = Engine::GameObject::Create("TQVEventSystem");
