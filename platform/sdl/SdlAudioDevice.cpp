@@ -11,7 +11,14 @@
 namespace Engine::Sdl {
 namespace {
 constexpr int kChannels = 32;
-}
+// The mix runs in the game's sounds' own rate and channels (every file is 22.05 kHz mono): each
+// decoded file is held in the mix's format, which at 44.1 kHz stereo float was eight times the
+// file, four times what the sound holds. The output device spreads the one channel to its speakers.
+constexpr int kMixRate = 22050;
+constexpr int kMixChannels = 1;
+// About 23 ms of sound a buffer, as before at twice the rate.
+constexpr int kMixBufferFrames = 512;
+}  // namespace
 
 void SdlAudioDevice::ChunkCloser::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
@@ -23,7 +30,7 @@ SdlAudioDevice::SdlAudioDevice() {
   subsystem_ = true;
   Mix_Init(MIX_INIT_OGG);
   // Float samples: the voices' sum is not clipped before the limiter has seen it.
-  if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
+  if (Mix_OpenAudio(kMixRate, AUDIO_F32SYS, kMixChannels, kMixBufferFrames) != 0) {
     Debug::LogWarning(std::string("no sound: ") + Mix_GetError());
     return;
   }

@@ -209,6 +209,39 @@ TEST(SdlAudioDevice, EveryClipOfTheGamePlaysFromItsFile) {
   }
 }
 
+// The mix runs at the rate and in the channels of every sound the game has, so a decoded sound is
+// held at twice its file (float for 16 bits), neither resampled nor spread over more channels: a
+// mix of 44.1 kHz stereo held each at eight times, some 25 MB for the two music loops alone. A
+// sound added at another rate or in stereo would be cut down to the mix's.
+TEST(SdlAudioDevice, TheMixRunsInTheFormatOfTheGamesSounds) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  SdlLibraries libraries;
+  SdlAudioDevice device;
+  if (!device.ok()) GTEST_SKIP() << "no audio output here";
+  int frequency = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
+  EXPECT_EQ(format, AUDIO_F32SYS);
+  const std::filesystem::path audio = std::filesystem::path(Application::dataPath()) / "Audio";
+  size_t sounds = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(audio)) {
+    if (entry.path().extension() != ".wav") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t fmt = bytes.find("fmt ");
+    ASSERT_TRUE(fmt != std::string::npos && fmt + 16 <= bytes.size()) << entry.path();
+    uint16_t fileChannels = 0;
+    uint32_t fileRate = 0;
+    std::memcpy(&fileChannels, bytes.data() + fmt + 10, sizeof fileChannels);
+    std::memcpy(&fileRate, bytes.data() + fmt + 12, sizeof fileRate);
+    EXPECT_EQ(static_cast<int>(fileRate), frequency) << entry.path();
+    EXPECT_EQ(static_cast<int>(fileChannels), channels) << entry.path();
+    ++sounds;
+  }
+  EXPECT_GT(sounds, 50u) << "the game's sounds were not found under " << audio;
+}
+
 // A level's sounds as play goes: the level music looping and the effects of a move, its cascade,
 // a power tile made and fired, an obstacle hit, a collected goal, a booster and the win, played
 // through audio sources on the dummy driver without a warning or an error.
