@@ -18,14 +18,9 @@ namespace {
 
 using Harrowind::TQV::MainMenuPopup;
 
-PlayerData* Player() {
-  GameData* hub = GameData::Instance();
-  return hub != nullptr ? hub->playerData.get() : nullptr;
-}
-
 // One avatar granted, one collection completed and two new avatars: every look of the list.
 void GiveAvatars() {
-  PlayerData* player = Player();
+  PlayerData* player = GalleryStage::Player();
   if (player == nullptr) return;
   player->AvatarsUnlocked = {"avatar_5"};
   NotificationBadgeData badges;
@@ -37,7 +32,7 @@ void GiveAvatars() {
 }
 
 void TakeAvatarsBack() {
-  if (PlayerData* player = Player()) {
+  if (PlayerData* player = GalleryStage::Player()) {
     player->AvatarsUnlocked.clear();
     player->SetBadges({});
   }
