@@ -37,6 +37,27 @@ bool LoadTable(ByteTableReader& reader, const std::string& kind, const std::stri
   }
 }
 
+// A loaded table's record by index, and the index of one of its records; none outside the table.
+template <typename Record>
+Record* RecordAt(std::vector<Record>& records, int16_t count, int32_t index) {
+  if (index < 0 || index >= count) return nullptr;
+  return &records[static_cast<size_t>(index)];
+}
+template <typename Record>
+int32_t IndexOf(const std::vector<Record>& records, const Record* record) {
+  if (record == nullptr || records.empty()) return -1;
+  if (record < records.data() || record >= records.data() + records.size()) return -1;
+  return static_cast<int32_t>(record - records.data());
+}
+// Removes the record at the index; false (nothing removed) outside the table.
+template <typename Record>
+bool EraseAt(std::vector<Record>& records, int16_t& count, int32_t index) {
+  if (index < 0 || index >= count) return false;
+  records.erase(records.begin() + index);
+  --count;
+  return true;
+}
+
 // Whether the tuning's tutorial list exists and names the file.
 bool IsListed(const std::string& fileName);
 
