@@ -52,16 +52,12 @@ void AddProfileScreens(GalleryScreens& screens) {
   screens.Add({"profile_avatars", "The profile from the settings tab: chosen, new and locked avatars", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
                  GiveAvatars();
-                 ArgBundle args;
-                 args.PutBool("firstTimeLeaderboard", false);
-                 co_await stage.OpenPopup("PlayerProfilePopup", args);
+                 co_await stage.OpenPopup("PlayerProfilePopup", GalleryStage::Arg("firstTimeLeaderboard", false));
                },
                [] { TakeAvatarsBack(); }});
   screens.Add({"profile_first_time", "The profile prompt of a player without an avatar", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 ArgBundle args;
-                 args.PutBool("firstTimeLeaderboard", true);
-                 co_await stage.OpenPopup("PlayerProfilePopup", args);
+                 co_await stage.OpenPopup("PlayerProfilePopup", GalleryStage::Arg("firstTimeLeaderboard", true));
                }});
   screens.Add({"rename_refused", "The rename popup refusing a name that holds a filtered word", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {

@@ -322,9 +322,7 @@ void AddRewardScreens(GalleryScreens& screens) {
                GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
                  RestLivesAdvert(25);
-                 ArgBundle args;
-                 args.PutInt("AddMoreLives", 1);
-                 co_await stage.OpenPopup("OutofLifesPopup", args);
+                 co_await stage.OpenPopup("OutofLifesPopup", GalleryStage::Arg("AddMoreLives", 1));
                },
                [] { RestLivesAdvert(0); }});
   screens.Add({"digs_out", "Out of digs: a dig for coins and the dig advert", GalleryPlace::Menu,
@@ -354,15 +352,11 @@ void AddRewardScreens(GalleryScreens& screens) {
                LeaveFlyIns});
   screens.Add({"promo_code_gift", "A gift-code gift, its box closed", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 ArgBundle args;
-                 args.PutString("Promocode_Id", "GALLERY");
-                 co_await stage.OpenPopup("QRCodeRedeemPopup", args);
+                 co_await stage.OpenPopup("QRCodeRedeemPopup", GalleryStage::Arg("Promocode_Id", "GALLERY"));
                }});
   screens.Add({"sticker_book_reward_info", "A sticker book's reward: the avatar it grants", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 ArgBundle args;
-                 args.PutString("CollectionId", "collection_1");
-                 co_await stage.OpenPopup("StickerBookRewardInfoPopup", args);
+                 co_await stage.OpenPopup("StickerBookRewardInfoPopup", GalleryStage::Arg("CollectionId", "collection_1"));
                }});
   screens.Add({"sticker_collect_info", "How stickers are collected", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("StickerCollectInfoPopup"); }});

@@ -175,6 +175,24 @@ Engine::Routine GalleryStage::LoseLevel() {
   co_await Until(std::move(shown), "the try-again popup");
 }
 
+ArgBundle GalleryStage::Arg(const std::string& key, const std::string& value) {
+  ArgBundle args;
+  args.PutString(key, value);
+  return args;
+}
+
+ArgBundle GalleryStage::Arg(const std::string& key, bool value) {
+  ArgBundle args;
+  args.PutBool(key, value);
+  return args;
+}
+
+ArgBundle GalleryStage::Arg(const std::string& key, int32_t value) {
+  ArgBundle args;
+  args.PutInt(key, value);
+  return args;
+}
+
 void GalleryStage::Press(Engine::Button* button) {
   if (button != nullptr) button->onClick.Invoke();
 }

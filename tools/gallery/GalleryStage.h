@@ -48,6 +48,12 @@ class GalleryStage {
   // who declines more moves.
   Engine::Routine LoseLevel();
 
+  // A popup's bundle of one entry ("Promocode_Id" = "GALLERY").
+  static ArgBundle Arg(const std::string& key, const std::string& value);
+  static ArgBundle Arg(const std::string& key, const char* value) { return Arg(key, std::string(value)); }
+  static ArgBundle Arg(const std::string& key, bool value);
+  static ArgBundle Arg(const std::string& key, int32_t value);
+
   // Clicks the button (its listeners, as a tap does).
   static void Press(Engine::Button* button);
 

@@ -158,9 +158,7 @@ void AddStoreOfferScreens(GalleryScreens& screens) {
                EmptyPot});
   screens.Add({"magic_pot_how_to_play", "How the coin pot fills and when it can be bought", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 ArgBundle args;
-                 args.PutString("EventName", "MagicPot");
-                 co_await stage.OpenPopup("HowToPlayPopup", args);
+                 co_await stage.OpenPopup("HowToPlayPopup", GalleryStage::Arg("EventName", "MagicPot"));
                }});
   screens.Add({"coins_coupon_hint", "The coins coupon's hint, leading to the shop", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("CoinsCouponHintPopup"); }});
