@@ -113,12 +113,7 @@ BENCHMARK(BM_HintSearchLiveBoard);
 void BM_HintSearchLiveFiveLayerLevel9x9(benchmark::State& state) {
   Engine::Debug::SetConsoleOutput(false);
   LevelPlayRig rig(7);
-  auto level = Bench::FiveLayerLevel();
-  if (!level) {
-    state.SkipWithError("the bench level does not load");
-    return;
-  }
-  rig.Load(std::move(*level));
+  if (!Bench::LoadFiveLayerLevel(state, rig)) return;
   HintData hint;
   if (!rig.Settle(2000) || !Bench::HoldsFiveLayers(*rig.board) || !rig.board->FindHint(hint)) {
     state.SkipWithError("the bench level does not settle with its five layers and a move");

@@ -132,12 +132,7 @@ void CheckSettledBoard(benchmark::State& state, MatchLogicHandler& handler, cons
 void MatchCheckSettledLiveFiveLayerLevel9x9(benchmark::State& state) {
   QuietLog();
   LevelPlayRig rig(7);
-  auto level = Bench::FiveLayerLevel();
-  if (!level) {
-    state.SkipWithError("the bench level does not load");
-    return;
-  }
-  rig.Load(std::move(*level));
+  if (!Bench::LoadFiveLayerLevel(state, rig)) return;
   if (!rig.Settle(2000) || !Bench::HoldsFiveLayers(*rig.board)) {
     state.SkipWithError("the bench level does not settle with its five layers");
     return;
