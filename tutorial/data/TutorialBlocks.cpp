@@ -11,13 +11,9 @@
 
 namespace Harrowind::TQV {
 
-const TutorialBlocks::Data* TutorialBlocks::getData(int32_t index) { return TutorialTableIO::RecordAt(records_, count_, index); }
-
 TutorialBlocks::Data* TutorialBlocks::editData(int32_t index) {
   return TutorialTableIO::RecordAt(records_, count_, index);
 }
-
-int32_t TutorialBlocks::getIndex(const Data* record) { return TutorialTableIO::IndexOf(records_, record); }
 
 void TutorialBlocks::deleteData(int32_t index) {
   TutorialTableIO::EraseAt(records_, count_, index);
@@ -84,8 +80,6 @@ void TutorialBlocks::unload() {
   fileLoaded_.clear();
 }
 
-void TutorialBlocks::AddOnLoadHandler(LoadHandler handler) { handlers_.push_back(std::move(handler)); }
-void TutorialBlocks::ClearOnLoadHandlers() { handlers_.clear(); }
 
 void TutorialBlocks::Loaded(const std::string& name) {
   fileLoaded_ = name;

@@ -67,15 +67,11 @@ bool TutorialData::ParseCell(const std::string& entry, Cell& cell, bool logFailu
   return false;
 }
 
-const TutorialData::Data* TutorialData::getData(int32_t index) { return TutorialTableIO::RecordAt(records_, count_, index); }
-
 TutorialData::Data* TutorialData::editData(int32_t index) {
   Data* record = TutorialTableIO::RecordAt(records_, count_, index);
   if (record != nullptr) reservedStale_ = true;
   return record;
 }
-
-int32_t TutorialData::getIndex(const Data* record) { return TutorialTableIO::IndexOf(records_, record); }
 
 void TutorialData::deleteData(int32_t index) {
   if (TutorialTableIO::EraseAt(records_, count_, index)) reservedStale_ = true;
@@ -146,8 +142,6 @@ void TutorialData::unload() {
   reservedStale_ = true;
 }
 
-void TutorialData::AddOnLoadHandler(LoadHandler handler) { handlers_.push_back(std::move(handler)); }
-void TutorialData::ClearOnLoadHandlers() { handlers_.clear(); }
 
 void TutorialData::Loaded(const std::string& name, const std::string& language) {
   fileLoaded_ = name;
