@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/testing/LevelSceneStart.h"
 #include "app/testing/WatchingDevice.h"
 #include "app/LevelScene.h"
 #include "app/PlaceholderScenes.h"
@@ -74,18 +75,10 @@ std::string SpriteName(const Piece& p, bool coloured) {
 
 class BoardPicturesTest : public ::testing::Test {
  protected:
-  BoardPicturesTest() {
-    Engine::Debug::SetConsoleOutput(false);
-    Engine::Random::InitState(5);
-    RegisterPlaceholderScenes();
-    RegisterLevelScene();
-    Engine::SetGraphicsDevice(&device);
-  }
-  ~BoardPicturesTest() override { Engine::SetGraphicsDevice(nullptr); }
-
   Engine::Sdl::OffscreenCanvas canvas{540, 960};
   WatchingDevice device{*canvas.device()};
   Engine::HeadlessRuntime runtime;
+  LevelSceneStart start{&device};
 };
 
 TEST_F(BoardPicturesTest, TheBoardDrawsEveryPieceFromItsOwnPicture) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/testing/LevelSceneStart.h"
 #include "app/LevelScene.h"
 #include "app/PlaceholderScenes.h"
 #include "app/testing/SettledLevelBoard.h"
@@ -44,15 +45,6 @@ using Harrowind::TQV::BoosterType;
 
 class EffectPicturesTest : public ::testing::Test {
  protected:
-  EffectPicturesTest() {
-    Engine::Debug::SetConsoleOutput(false);
-    Engine::Random::InitState(5);
-    RegisterPlaceholderScenes();
-    RegisterLevelScene();
-    Engine::SetGraphicsDevice(canvas.device());
-  }
-  ~EffectPicturesTest() override { Engine::SetGraphicsDevice(nullptr); }
-
   // The first level, chosen by the session, settled on the screen; null when it never settles.
   M3::MatchThreeBoard* Settled() { return SettledBoardOf(runtime, "Level0001"); }
   void Keep(const std::string& name) {
@@ -78,6 +70,7 @@ class EffectPicturesTest : public ::testing::Test {
 
   Engine::Sdl::OffscreenCanvas canvas{540, 960};
   Engine::HeadlessRuntime runtime;
+  LevelSceneStart start{canvas.device()};
 };
 
 TEST_F(EffectPicturesTest, ABombsBlastShowsEffectObjectsOverTheBoard) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/testing/LevelSceneStart.h"
 #include "app/PlaceholderScenes.h"
 #include "app/testing/SettledLevelBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
@@ -23,17 +24,9 @@ namespace M3 = Harrowind::TQV::MatchThree;
 
 class FlyerPicturesTest : public ::testing::Test {
  protected:
-  FlyerPicturesTest() {
-    Engine::Debug::SetConsoleOutput(false);
-    Engine::Random::InitState(5);
-    RegisterPlaceholderScenes();
-    RegisterLevelScene();
-    Engine::SetGraphicsDevice(canvas.device());
-  }
-  ~FlyerPicturesTest() override { Engine::SetGraphicsDevice(nullptr); }
-
   Engine::Sdl::OffscreenCanvas canvas{540, 960};
   Engine::HeadlessRuntime runtime;
+  LevelSceneStart start{canvas.device()};
 };
 
 TEST_F(FlyerPicturesTest, AHomingBombInMidFlightShowsAsItsShapeBetweenItsLaunchCellAndItsTarget) {

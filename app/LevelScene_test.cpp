@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/testing/LevelSceneStart.h"
 #include "app/LevelScene.h"
 #include "app/PlaceholderScenes.h"
 #include "matchthree/board/MatchThreeBoard.h"
@@ -36,13 +37,6 @@ namespace M3 = Harrowind::TQV::MatchThree;
 
 class LevelSceneTest : public ::testing::Test {
  protected:
-  LevelSceneTest() {
-    Engine::Debug::SetConsoleOutput(false);
-    Engine::Random::InitState(3);
-    RegisterPlaceholderScenes();
-    RegisterLevelScene();
-  }
-
   M3::MatchThreeBoard* Board() const {
     const auto boards = Engine::Object::FindObjectsOfType<M3::MatchThreeBoard>();
     return boards.size() == 1 ? boards.front() : nullptr;
@@ -80,6 +74,7 @@ class LevelSceneTest : public ::testing::Test {
   }
 
   Engine::HeadlessRuntime runtime;
+  LevelSceneStart start{nullptr, 3};
 };
 
 // The menu's way into the level is the world map's road test; here the scene opens by itself.

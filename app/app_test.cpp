@@ -83,6 +83,28 @@ class ProgramRun : public ::testing::Test {
     EXPECT_EQ(AutoPlayTable(second.out), rows);
   }
 
+  // A player past the first `levels` levels, played with unlimited lives: where the runs after it
+  // start.
+  void PlayPast(int32_t levels, int32_t frames = 400000) const {
+    const RunResult before = Run("--headless --autoplay " + std::to_string(levels) + " --seed 7 --unlimited-lives --frames " +
+                                 std::to_string(frames));
+    ASSERT_EQ(before.exitCode, 0) << before.out;
+  }
+
+  // The run ended well with a table of `levels` rows, each a level won.
+  static void ExpectAllWon(const RunResult& run, size_t levels) {
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const std::vector<std::string> rows = AutoPlayTable(run.out);
+    ASSERT_EQ(rows.size(), levels) << run.out;
+    for (const std::string& row : rows) EXPECT_NE(row.find(" won "), std::string::npos) << row;
+  }
+
+  // Every analytics event the runs logged, one JSON line each.
+  std::string Analytics() const {
+    std::ifstream analytics(std::filesystem::path(dataDir) / "analytics.jsonl");
+    return {std::istreambuf_iterator<char>(analytics), std::istreambuf_iterator<char>()};
+  }
+
   // stdout, and stderr when asked, of one run; env is put before the command (VAR=value ...).
   RunResult Run(const std::string& args, bool withStderr = false, const std::string& env = "") const {
     const std::string command = env + " " + std::string(DWIMBLES_EXE) + " --data-dir '" + dataDir + "' " + args +
@@ -306,8 +328,7 @@ TEST_F(ProgramRun, AutoPlayPassesTheWelcomeBackGiftAfterALongAbsence) {
   ASSERT_EQ(back.exitCode, 0) << back.out;
   EXPECT_NE(back.out.find("End of AutoPlay"), std::string::npos) << back.out;
   EXPECT_EQ(AutoPlayTable(back.out).size(), 3u) << back.out;
-  std::ifstream analytics(std::filesystem::path(dataDir) / "analytics.jsonl");
-  const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+  const std::string events = Analytics();
   EXPECT_NE(events.find("\"WelcomBack_Reward\""), std::string::npos);
   EXPECT_NE(events.find("\"Days\":\"20\""), std::string::npos);
 }
@@ -472,8 +493,7 @@ TEST_F(ProgramRun, AutoPlayInTheWindowPlaysAsAHeadlessRunOfItsStep) {
 // meets it on a given-up level: the auto-player turns it down, tries again through the try-again
 // popup and plays on to the end of its levels.
 TEST_F(ProgramRun, AutoPlayWithLoseAloneTurnsDownTheGivenUpLevelsOfferAndPlaysOn) {
-  const RunResult before = Run("--headless --autoplay 10 --seed 7 --unlimited-lives --frames 400000");
-  ASSERT_EQ(before.exitCode, 0) << before.out;
+  ASSERT_NO_FATAL_FAILURE(PlayPast(10));
   const RunResult run = Run("--headless --autoplay 3 --autoplay-options lose --seed 7 --frames 400000");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   EXPECT_NE(run.out.find("End of AutoPlay"), std::string::npos) << run.out;
@@ -489,8 +509,7 @@ TEST_F(ProgramRun, AutoPlayWithLoseAloneTurnsDownTheGivenUpLevelsOfferAndPlaysOn
     retries += tries;
   }
   EXPECT_GT(retries, 0) << run.out;
-  std::ifstream analytics(std::filesystem::path(dataDir) / "analytics.jsonl");
-  const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+  const std::string events = Analytics();
   EXPECT_NE(events.find("\"Smart_Adaptive_Sale\""), std::string::npos) << "no offer was shown";
   EXPECT_NE(events.find("\"Smart_Adaptive_Sale_Close\""), std::string::npos) << "the offer was not turned down";
 }
@@ -498,29 +517,20 @@ TEST_F(ProgramRun, AutoPlayWithLoseAloneTurnsDownTheGivenUpLevelsOfferAndPlaysOn
 // A player past the collect-objective rail's unlock level, on a day its row is live: the rail
 // counts the run's tiles and the auto-player passes its popups and plays every level.
 TEST_F(ProgramRun, AutoPlayPlaysOnWithTheCollectObjectiveRailLive) {
-  const RunResult before = Run("--headless --autoplay 15 --seed 7 --unlimited-lives --frames 400000");
-  ASSERT_EQ(before.exitCode, 0) << before.out;
+  ASSERT_NO_FATAL_FAILURE(PlayPast(15));
   const RunResult run = Run("--headless --autoplay 5 --seed 7 --clock 2026-03-02T10:00:00Z --frames 400000");
-  ASSERT_EQ(run.exitCode, 0) << run.out;
-  const std::vector<std::string> rows = AutoPlayTable(run.out);
-  ASSERT_EQ(rows.size(), 5u) << run.out;
-  for (const std::string& row : rows) EXPECT_NE(row.find(" won "), std::string::npos) << row;
-  std::ifstream analytics(std::filesystem::path(dataDir) / "analytics.jsonl");
-  const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+  ASSERT_NO_FATAL_FAILURE(ExpectAllWon(run, 5));
+  const std::string events = Analytics();
   EXPECT_NE(events.find("\"Rail_To_Moon_Collect\""), std::string::npos) << "the rail counted nothing";
 }
 
 // A player past the daily quests' unlock level, on a day whose plan holds a quest of won levels:
 // the wins count into it, the quest finishes on the third, and the run ends well.
 TEST_F(ProgramRun, AutoPlayPlaysOnWithTheDailyQuestsLive) {
-  const RunResult before = Run("--headless --autoplay 6 --seed 7 --unlimited-lives --frames 400000");
-  ASSERT_EQ(before.exitCode, 0) << before.out;
+  ASSERT_NO_FATAL_FAILURE(PlayPast(6));
   const RunResult run = Run("--headless --autoplay 3 --seed 7 --clock 2026-02-04T10:00:00Z --frames 400000");
-  ASSERT_EQ(run.exitCode, 0) << run.out;
-  const std::vector<std::string> rows = AutoPlayTable(run.out);
-  ASSERT_EQ(rows.size(), 3u) << run.out;
-  for (const std::string& row : rows) EXPECT_NE(row.find(" won "), std::string::npos) << row;
-  std::ifstream analytics(std::filesystem::path(dataDir) / "analytics.jsonl");
+  ASSERT_NO_FATAL_FAILURE(ExpectAllWon(run, 3));
+  std::istringstream analytics(Analytics());
   std::string line;
   bool wins = false;
   while (std::getline(analytics, line))
@@ -532,20 +542,15 @@ TEST_F(ProgramRun, AutoPlayPlaysOnWithTheDailyQuestsLive) {
 // On a weekend of the weekend sale's row (Friday 8 January 2027, its weeks counted from a Friday)
 // the sale runs; every arrival's schedule runs its live-event steps and the auto-player plays on.
 TEST_F(ProgramRun, AutoPlayPlaysOnWithTheWeekendSaleLive) {
-  const RunResult before = Run("--headless --autoplay 15 --seed 7 --unlimited-lives --frames 400000");
-  ASSERT_EQ(before.exitCode, 0) << before.out;
+  ASSERT_NO_FATAL_FAILURE(PlayPast(15));
   const RunResult run = Run("--headless --autoplay 3 --seed 7 --clock 2027-01-08T10:00:00Z --frames 400000");
-  ASSERT_EQ(run.exitCode, 0) << run.out;
-  const std::vector<std::string> rows = AutoPlayTable(run.out);
-  ASSERT_EQ(rows.size(), 3u) << run.out;
-  for (const std::string& row : rows) EXPECT_NE(row.find(" won "), std::string::npos) << row;
+  ASSERT_NO_FATAL_FAILURE(ExpectAllWon(run, 3));
 }
 
 // Past the trophy rooms' unlock level on a day the first climb and the treasure hunt run: the first
 // arrival shows their popups, the auto-player closes them without starting anything and plays on.
 TEST_F(ProgramRun, AutoPlayPassesTheArrivalsEventPopupsWithTheTrophyRoomsLive) {
-  const RunResult before = Run("--headless --autoplay 15 --seed 7 --unlimited-lives --frames 400000");
-  ASSERT_EQ(before.exitCode, 0) << before.out;
+  ASSERT_NO_FATAL_FAILURE(PlayPast(15));
   const RunResult run = Run("--headless --autoplay 3 --seed 7 --clock 2027-01-05T10:00:00Z --frames 400000 --log-console", true);
   ASSERT_EQ(run.exitCode, 0) << run.out;
   EXPECT_NE(run.out.find("Showing popup=Harrowind.TQV.TrophyRoomEventInfoPopup"), std::string::npos) << "no trophy-room info";
@@ -558,8 +563,7 @@ TEST_F(ProgramRun, AutoPlayPassesTheArrivalsEventPopupsWithTheTrophyRoomsLive) {
 // Past the villain tower's unlock level on a day of its period (15 January 2027): the arrivals'
 // schedule runs with the tower live, any event popup it shows is closed, and the main levels play.
 TEST_F(ProgramRun, AutoPlayPlaysItsMainLevelsWithTheTowerLive) {
-  const RunResult before = Run("--headless --autoplay 23 --seed 7 --unlimited-lives --frames 800000");
-  ASSERT_EQ(before.exitCode, 0) << before.out;
+  ASSERT_NO_FATAL_FAILURE(PlayPast(23, 800000));
   const RunResult run = Run("--headless --autoplay 3 --seed 7 --clock 2027-01-15T10:00:00Z --frames 400000 --log-console", true);
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const std::vector<std::string> rows = AutoPlayTable(run.out);
@@ -584,10 +588,7 @@ TEST_F(ProgramRun, AutoPlayPlaysOnWithTheCoinPotActive) {
   Local::SaveFile::Save(System::ToJsonText(account));
 
   const RunResult run = Run("--headless --autoplay 3 --seed 7 --frames 400000");
-  ASSERT_EQ(run.exitCode, 0) << run.out;
-  const std::vector<std::string> rows = AutoPlayTable(run.out);
-  ASSERT_EQ(rows.size(), 3u) << run.out;
-  for (const std::string& row : rows) EXPECT_NE(row.find(" won "), std::string::npos) << row;
+  ASSERT_NO_FATAL_FAILURE(ExpectAllWon(run, 3));
   const auto after = System::FromJsonText<Local::SaveData>(Local::SaveFile::Load().value_or("{}"));
   const auto pot = after.userData.Data.find("MagicPot");
   ASSERT_NE(pot, after.userData.Data.end());
@@ -620,8 +621,7 @@ TEST_F(ProgramRun, AutoPlayPassesADueStickerStoryOnTheMenu) {
 // Offline, past the leaderboards' unlock level: the start-up's leaderboard requests fail, the
 // events step and the schedule still complete, and the next level is played.
 TEST_F(ProgramRun, AnOfflineStartUpPastTheLeaderboardsLevelCompletesAndPlaysOn) {
-  const RunResult before = Run("--headless --autoplay 19 --seed 7 --unlimited-lives --frames 400000");
-  ASSERT_EQ(before.exitCode, 0) << before.out;
+  ASSERT_NO_FATAL_FAILURE(PlayPast(19));
   const RunResult run = Run("--headless --autoplay 1 --seed 7 --frames 400000");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const std::vector<std::string> rows = AutoPlayTable(run.out);

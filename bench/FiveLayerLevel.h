@@ -5,10 +5,14 @@
 // below and a lazy bed frame over its four child slots, each piece in the form the shipped levels
 // give it (Level0023, 0025, 0031 and 0024). Read with DW_DATA_ROOT set.
 #include <optional>
+#include <utility>
+
+#include <benchmark/benchmark.h>
 
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/level/LevelData.h"
+#include "testing/board/LevelPlayRig.h"
 
 namespace Bench {
 
@@ -51,6 +55,17 @@ inline bool HoldsFiveLayers(const Harrowind::TQV::MatchThree::MatchThreeBoard& b
   return back != nullptr && back->blockType() == EBlockType::StoneTile && board.GetHiddenBlock(0, 1) != nullptr &&
          mid != nullptr && mid->blockType() == EBlockType::LazyBedFrame && fore != nullptr && fore->ForeType() == EBlockType::Ice &&
          child != nullptr && child->blockType() == EBlockType::LazyBedSlot;
+}
+
+// FiveLayerLevel loaded into the rig; false, the bench skipped, when the level does not load.
+inline bool LoadFiveLayerLevel(benchmark::State& state, Harrowind::TQV::MatchThree::LevelPlayRig& rig) {
+  auto level = FiveLayerLevel();
+  if (!level) {
+    state.SkipWithError("the bench level does not load");
+    return false;
+  }
+  rig.Load(std::move(*level));
+  return true;
 }
 
 }  // namespace Bench

@@ -10,6 +10,7 @@
 #include "bench/BenchAllocations.h"
 #include "bench/BenchTargets.h"
 #include "bench/FiveLayerLevel.h"
+#include "bench/SettledBoard.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,33 +26,10 @@ namespace {
 using namespace Harrowind::TQV::MatchThree;
 
 constexpr int32_t kSide = 9;
-constexpr int32_t kColours = 6;
 
-bool Same(const MatchGrid& g, int32_t x, int32_t y, int32_t colour) {
-  return g.Contains(x, y) && g.At(x, y).matchable && g.At(x, y).color == static_cast<EColorType>(colour);
-}
-
-// A random fill with no line of three, as a board rests between moves, then some obstacles.
+// The resting fill, then some obstacles.
 MatchGrid SettledBoard() {
-  MatchGrid grid;
-  grid.Reset(kSide, kSide);
-  uint32_t seed = 12345;
-  for (int32_t x = 0; x < kSide; ++x) {
-    for (int32_t y = 0; y < kSide; ++y) {
-      for (;;) {
-        seed = seed * 1664525u + 1013904223u;
-        const auto colour = static_cast<int32_t>((seed >> 16) % kColours);
-        if ((Same(grid, x - 1, y, colour) && Same(grid, x - 2, y, colour)) ||
-            (Same(grid, x, y - 1, colour) && Same(grid, x, y - 2, colour)))
-          continue;
-        MatchCell& c = grid.At(x, y);
-        c.present = c.matchable = c.swappable = true;
-        c.block = EBlockType::RegularTile;
-        c.color = static_cast<EColorType>(colour);
-        break;
-      }
-    }
-  }
+  MatchGrid grid = Bench::SettledBoard(kSide, false);
   for (const Vector2Int p : {Vector2Int{4, 4}, Vector2Int{4, 5}, Vector2Int{0, 8}, Vector2Int{8, 0}}) {
     MatchCell& c = grid.At(p.x, p.y);
     c = MatchCell{};
@@ -135,12 +113,7 @@ BENCHMARK(BM_HintSearchLiveBoard);
 void BM_HintSearchLiveFiveLayerLevel9x9(benchmark::State& state) {
   Engine::Debug::SetConsoleOutput(false);
   LevelPlayRig rig(7);
-  auto level = Bench::FiveLayerLevel();
-  if (!level) {
-    state.SkipWithError("the bench level does not load");
-    return;
-  }
-  rig.Load(std::move(*level));
+  if (!Bench::LoadFiveLayerLevel(state, rig)) return;
   HintData hint;
   if (!rig.Settle(2000) || !Bench::HoldsFiveLayers(*rig.board) || !rig.board->FindHint(hint)) {
     state.SkipWithError("the bench level does not settle with its five layers and a move");

@@ -11,6 +11,7 @@
 #include "bench/BenchAllocations.h"
 #include "bench/BenchTargets.h"
 #include "bench/FiveLayerLevel.h"
+#include "bench/SettledBoard.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -28,7 +29,6 @@ namespace {
 using namespace Harrowind::TQV::MatchThree;
 
 constexpr int32_t kSide = 9;
-constexpr int32_t kColours = 6;
 
 void Put(MatchGrid& grid, int32_t x, int32_t y, int32_t colour) {
   MatchCell& c = grid.At(x, y);
@@ -37,32 +37,8 @@ void Put(MatchGrid& grid, int32_t x, int32_t y, int32_t colour) {
   c.color = static_cast<EColorType>(colour);
 }
 
-bool Same(const MatchGrid& g, int32_t x, int32_t y, int32_t colour) {
-  return g.Contains(x, y) && g.At(x, y).present && g.At(x, y).color == static_cast<EColorType>(colour);
-}
-
-// A random fill with no line of three and no 2 x 2 square, as a board rests between moves.
-MatchGrid SettledBoard(int32_t side = kSide) {
-  MatchGrid grid;
-  grid.Reset(side, side);
-  uint32_t seed = 12345;
-  for (int32_t x = 0; x < side; ++x) {
-    for (int32_t y = 0; y < side; ++y) {
-      for (;;) {
-        seed = seed * 1664525u + 1013904223u;
-        const auto colour = static_cast<int32_t>((seed >> 16) % kColours);
-        const bool row = Same(grid, x - 1, y, colour) && Same(grid, x - 2, y, colour);
-        const bool column = Same(grid, x, y - 1, colour) && Same(grid, x, y - 2, colour);
-        const bool square =
-            Same(grid, x - 1, y, colour) && Same(grid, x, y - 1, colour) && Same(grid, x - 1, y - 1, colour);
-        if (row || column || square) continue;
-        Put(grid, x, y, colour);
-        break;
-      }
-    }
-  }
-  return grid;
-}
+// The resting fill with no 2 x 2 square either.
+MatchGrid SettledBoard(int32_t side = kSide) { return Bench::SettledBoard(side, true); }
 
 // The settled board after a fall: a row of four, a column of three and a square wait to clear.
 MatchGrid CascadeBoard() {
@@ -156,12 +132,7 @@ void CheckSettledBoard(benchmark::State& state, MatchLogicHandler& handler, cons
 void MatchCheckSettledLiveFiveLayerLevel9x9(benchmark::State& state) {
   QuietLog();
   LevelPlayRig rig(7);
-  auto level = Bench::FiveLayerLevel();
-  if (!level) {
-    state.SkipWithError("the bench level does not load");
-    return;
-  }
-  rig.Load(std::move(*level));
+  if (!Bench::LoadFiveLayerLevel(state, rig)) return;
   if (!rig.Settle(2000) || !Bench::HoldsFiveLayers(*rig.board)) {
     state.SkipWithError("the bench level does not settle with its five layers");
     return;

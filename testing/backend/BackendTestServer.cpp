@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "testing/backend/UtcText.h"
+#include "testing/backend/ServerThread.h"
 
 namespace Testing {
 
@@ -79,7 +80,7 @@ Reply Reply::FunctionExecutionError(const std::string& functionName, const std::
 
 struct BackendTestServer::Impl {
   httplib::Server server;
-  std::thread thread;
+  ServerThread listening;
   mutable std::mutex mutex;
   std::condition_variable stopped;
   bool stopping = false;
@@ -196,8 +197,7 @@ BackendTestServer::BackendTestServer() : impl_(std::make_unique<Impl>()) {
   // httplib listens with a backlog of 5, which drops the connections of a burst of calls beyond it
   // (their client tries again a second later); listening again widens it.
   if (listening >= 0) ::listen(listening, 128);
-  impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
-  while (!impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  impl_->listening.Listen(impl_->server);
 }
 
 BackendTestServer::~BackendTestServer() {
@@ -206,11 +206,10 @@ BackendTestServer::~BackendTestServer() {
     impl_->stopping = true;
   }
   impl_->stopped.notify_all();
-  impl_->server.stop();
-  if (impl_->thread.joinable()) impl_->thread.join();
+  impl_->listening.Stop(impl_->server);
 }
 
-std::string BackendTestServer::BaseAddress() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string BackendTestServer::BaseAddress() const { return LoopbackAddress(port_); }
 
 void BackendTestServer::On(const std::string& path, Handler handler) {
   std::lock_guard lock(impl_->mutex);

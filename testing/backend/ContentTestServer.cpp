@@ -7,11 +7,13 @@
 #include <mutex>
 #include <thread>
 
+#include "testing/backend/ServerThread.h"
+
 namespace Testing {
 
 struct ContentTestServer::Impl {
   httplib::Server server;
-  std::thread thread;
+  ServerThread listening;
   mutable std::mutex lock;
   std::map<std::string, std::string> files;
   std::map<std::string, int32_t> requests;
@@ -30,16 +32,14 @@ ContentTestServer::ContentTestServer() : impl_(std::make_unique<Impl>()) {
     response.set_content(it->second, "application/octet-stream");
   });
   port_ = impl_->server.bind_to_any_port("127.0.0.1");
-  impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
-  while (!impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  impl_->listening.Listen(impl_->server);
 }
 
 ContentTestServer::~ContentTestServer() {
-  impl_->server.stop();
-  if (impl_->thread.joinable()) impl_->thread.join();
+  impl_->listening.Stop(impl_->server);
 }
 
-std::string ContentTestServer::BaseAddress() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string ContentTestServer::BaseAddress() const { return LoopbackAddress(port_); }
 
 void ContentTestServer::Put(const std::string& path, std::string body) {
   std::lock_guard guard(impl_->lock);

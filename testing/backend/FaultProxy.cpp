@@ -10,12 +10,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "testing/backend/ServerThread.h"
+
 namespace Testing {
 
 struct FaultProxy::Impl {
   int32_t target = 0;
   httplib::Server server;
-  std::thread thread;
+  ServerThread listening;
   mutable std::mutex mutex;
   std::condition_variable stopped;
   bool stopping = false;
@@ -96,8 +98,7 @@ FaultProxy::FaultProxy(int32_t targetPort) : impl_(std::make_unique<Impl>()) {
   impl_->server.new_task_queue = [] { return new httplib::ThreadPool(16); };
   impl_->server.set_keep_alive_max_count(1);
   port_ = impl_->server.bind_to_any_port("127.0.0.1");
-  impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
-  while (!impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  impl_->listening.Listen(impl_->server);
 }
 
 FaultProxy::~FaultProxy() {
@@ -106,11 +107,10 @@ FaultProxy::~FaultProxy() {
     impl_->stopping = true;
   }
   impl_->stopped.notify_all();
-  impl_->server.stop();
-  if (impl_->thread.joinable()) impl_->thread.join();
+  impl_->listening.Stop(impl_->server);
 }
 
-std::string FaultProxy::BaseAddress() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string FaultProxy::BaseAddress() const { return LoopbackAddress(port_); }
 
 void FaultProxy::Fail(Fault fault, int32_t times, const std::string& functionName) {
   const std::lock_guard hold(impl_->mutex);

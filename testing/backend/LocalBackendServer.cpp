@@ -39,6 +39,7 @@
 #include "tuning/tables/TitleConstants.h"
 #include "tuning/tables/TitleNews.h"
 #include "testing/backend/BackendLimits.h"
+#include "testing/backend/ServerThread.h"
 
 namespace Testing {
 namespace {
@@ -131,7 +132,7 @@ bool AddChecked(int32_t& balance, int64_t change) {
 struct LocalBackendServer::Impl {
   Options options;
   httplib::Server server;
-  std::thread thread;
+  ServerThread listening;
   mutable std::mutex mutex;
   std::map<std::string, std::string> titleData;
   Json catalog = Json::array();
@@ -886,16 +887,14 @@ LocalBackendServer::LocalBackendServer(Options options) : impl_(std::make_unique
   const int32_t asked = impl_->options.port;
   port_ = asked ? (impl_->server.bind_to_port("127.0.0.1", asked) ? asked : -1) : impl_->server.bind_to_any_port("127.0.0.1");
   if (port_ < 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(asked));
-  impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
-  while (!impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  impl_->listening.Listen(impl_->server);
 }
 
 LocalBackendServer::~LocalBackendServer() {
-  impl_->server.stop();
-  if (impl_->thread.joinable()) impl_->thread.join();
+  impl_->listening.Stop(impl_->server);
 }
 
-std::string LocalBackendServer::BaseAddress() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string LocalBackendServer::BaseAddress() const { return LoopbackAddress(port_); }
 
 int32_t LocalBackendServer::Count(const std::string& path) const {
   const std::lock_guard hold(impl_->mutex);
@@ -904,7 +903,7 @@ int32_t LocalBackendServer::Count(const std::string& path) const {
 }
 
 void LocalBackendServer::Wait() {
-  if (impl_->thread.joinable()) impl_->thread.join();
+  impl_->listening.Join();
 }
 
 }  // namespace Testing

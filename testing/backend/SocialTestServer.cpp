@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include "testing/backend/ServerThread.h"
+
 namespace Testing {
 
 struct SocialTestServer::Impl {
@@ -17,7 +19,7 @@ struct SocialTestServer::Impl {
     int32_t delay = 0;
   };
   httplib::Server server;
-  std::thread thread;
+  ServerThread listening;
   mutable std::mutex lock;
   std::map<std::string, Reply> replies;
   std::vector<Received> requests;
@@ -43,16 +45,14 @@ SocialTestServer::SocialTestServer() : impl_(std::make_unique<Impl>()) {
   impl_->server.Post(R"(/.*)", handler);
   impl_->server.Put(R"(/.*)", handler);
   port_ = impl_->server.bind_to_any_port("127.0.0.1");
-  impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
-  while (!impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  impl_->listening.Listen(impl_->server);
 }
 
 SocialTestServer::~SocialTestServer() {
-  impl_->server.stop();
-  if (impl_->thread.joinable()) impl_->thread.join();
+  impl_->listening.Stop(impl_->server);
 }
 
-std::string SocialTestServer::BaseAddress() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string SocialTestServer::BaseAddress() const { return LoopbackAddress(port_); }
 
 void SocialTestServer::Answer(const std::string& path, std::string body, int32_t status, int32_t delayMilliseconds) {
   std::lock_guard guard(impl_->lock);

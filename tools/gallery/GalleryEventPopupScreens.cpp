@@ -54,12 +54,6 @@ Engine::Routine OpenWithEvent(GalleryStage& stage) {
   co_await stage.Seconds(1.0f);
 }
 
-template <const char* PopupClass>
-Engine::Routine Open(GalleryStage& stage) {
-  co_await stage.OpenPopup(PopupClass);
-  co_await stage.Seconds(0.8f);
-}
-
 constexpr char kTowerInfo[] = "MordquillTowerEventInfoPopup";
 constexpr char kTravelInfo[] = "WobbertsFortuneSpringInfo";
 constexpr char kTravelMap[] = "TravelEventPopup";
@@ -80,11 +74,11 @@ void AddEventPopupScreens(GalleryScreens& screens) {
                GalleryPlace::Menu, &OpenWithEvent<kTravelMap, TQVEventType::TravelEvent, 4, 10>,
                [] { Restore(TQVEventType::TravelEvent); }});
   screens.Add({"event_info_christmas", "A seasonal event's info popup, the Christmas form, with its final reward",
-               GalleryPlace::Menu, &Open<kChristmasInfo>, nullptr});
+               GalleryPlace::Menu, &OpenPopupState<kChristmasInfo>, nullptr});
   screens.Add({"event_rail_steps", "The collect-objective rail's steps: the last on top, the current one in the middle",
-               GalleryPlace::Menu, &Open<kRailSteps>, nullptr});
+               GalleryPlace::Menu, &OpenPopupState<kRailSteps>, nullptr});
   screens.Add({"event_tower_complete", "The tower's completion popup with its claim button", GalleryPlace::Menu,
-               &Open<kTowerComplete>, nullptr});
+               &OpenPopupState<kTowerComplete>, nullptr});
 }
 
 }  // namespace Dwimbles::Gallery

@@ -80,6 +80,15 @@ Engine::Routine Open(GalleryStage& stage, const char* popupClass, TQVBaseEvent* 
   co_await stage.Seconds(1.5f);
 }
 
+// The event's level-start popup at that step of that many, its timer counting from `timeLeft`.
+template <typename Popup>
+Engine::Routine OpenTimed(GalleryStage& stage, const char* popupClass, TQVEventType type, int32_t maxStep, int32_t step,
+                          int32_t timeLeft) {
+  co_await Open(stage, popupClass, Stage(type, maxStep, step));
+  StartTimer<Popup>(timeLeft);
+  co_await stage.Seconds(0.5f);
+}
+
 // A bonus record for the fifth main level, as the menu makes one.
 ArgBundle BonusLevelArgs() {
   Harrowind::TQV::CustomLevel::Info info;
@@ -100,20 +109,16 @@ void AddEventStartScreens(GalleryScreens& screens) {
                "The villain tower's level-start popup: its title, time left, the tower drawn floor by floor and the climber on level 7",
                GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 TQVBaseEvent* tower = Stage(TQVEventType::MordquillTower, 15, 6);
-                 co_await Open(stage, "MordquillTowerLevelStartPopup", tower);
-                 StartTimer<Harrowind::TQV::MordquillTowerLevelStartPopup>(2 * 86400 + 3 * 3600);
-                 co_await stage.Seconds(0.5f);
+                 co_await OpenTimed<Harrowind::TQV::MordquillTowerLevelStartPopup>(
+                     stage, "MordquillTowerLevelStartPopup", TQVEventType::MordquillTower, 15, 6, 2 * 86400 + 3 * 3600);
                },
                [] { Restore(TQVEventType::MordquillTower); }});
   screens.Add({"event_travel_level_start",
                "The travel climb's level-start popup at its fourth of ten levels: three steps ticked, the fourth next",
                GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 TQVBaseEvent* travel = Stage(TQVEventType::TravelEvent, 10, 3);
-                 co_await Open(stage, "TravelEventLevelStartPopup", travel);
-                 StartTimer<Harrowind::TQV::TravelEventLevelStartPopup>(9 * 3600 + 41 * 60);
-                 co_await stage.Seconds(0.5f);
+                 co_await OpenTimed<Harrowind::TQV::TravelEventLevelStartPopup>(
+                     stage, "TravelEventLevelStartPopup", TQVEventType::TravelEvent, 10, 3, 9 * 3600 + 41 * 60);
                },
                [] { Restore(TQVEventType::TravelEvent); }});
   screens.Add({"event_travel_try_again", "The travel climb's level-start popup after a lost level: back to step 1 of 12, Try Again",

@@ -77,9 +77,7 @@ Engine::Routine OpenForceComplete(GalleryStage& stage) {
     for (const auto& action : set.Actions) all.push_back(action.Id);
   for (size_t i = 0; i + 2 < all.size(); ++i) record.AddCompleted(all[i]);
   ApplyAccountAnswer(*hub->playerData, AccountAnswer().WithCurrency(PlayerData::CURRENCY_ST, 30, 0, 0, 0));
-  ArgBundle args;
-  args.PutString("Habitat", habitat->Id);
-  co_await stage.OpenPopup("ForceCompletePopup", args);
+  co_await stage.OpenPopup("ForceCompletePopup", GalleryStage::Arg("Habitat", habitat->Id));
   co_await stage.Seconds(1.0f);
 }
 
@@ -182,9 +180,7 @@ void AddHabitatScreens(GalleryScreens& screens) {
                GalleryPlace::Menu, OpenForceComplete, LeaveForceComplete});
   screens.Add({"habitat_rewards", "The habitat rewards popup: the bundle's coins and boosters and the habitat's dwimble",
                GalleryPlace::Menu, [](GalleryStage& stage) -> Engine::Routine {
-                 ArgBundle args;
-                 args.PutString("Reward", "HabitatBundle");
-                 co_await stage.OpenPopup("HabitatRewardsPopup", args);
+                 co_await stage.OpenPopup("HabitatRewardsPopup", GalleryStage::Arg("Reward", "HabitatBundle"));
                  co_await stage.Seconds(2.0f);
                }});
 }

@@ -78,13 +78,7 @@ void AddLevelEndScreens(GalleryScreens& screens) {
                }});
   screens.Add({"level_try_again", "The try-again popup of a level lost", GalleryPlace::Level,
                [](GalleryStage& stage) -> Engine::Routine {
-                 M3::MatchThreeGame& game = Game();
-                 game.SetremainingLimit(0);
-                 // Given up: straight to the try-again popup, as a player who declines more moves.
-                 game.SetShouldQuit(true);
-                 game.IsEndRound = true;
-                 game.board->ChangeState(MatchThreeState::Fail, false);
-                 co_await stage.Until([] { return GalleryStage::TopPopupIs("LevelTryagainPopup"); }, "the try-again popup");
+                 co_await stage.LoseLevel();
                  co_await stage.Seconds(1.5f);
                }});
   screens.Add({"level_end_banner", "The banner over the board as a level is won", GalleryPlace::Level,

@@ -177,9 +177,7 @@ void AddLevelScreens(GalleryScreens& screens) {
                [] { SkinEggs(false); }});
   screens.Add({"lost_connection", "The notice of a lost connection", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 ArgBundle args;
-                 args.PutBool("AllowRetry", true);
-                 co_await stage.OpenPopup("LostConnectionPopup", args);
+                 co_await stage.OpenPopup("LostConnectionPopup", GalleryStage::Arg("AllowRetry", true));
                }});
   screens.Add({"confirm_account", "The question of an account file that cannot be read", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {

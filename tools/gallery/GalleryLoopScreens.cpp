@@ -8,12 +8,6 @@ namespace Dwimbles::Gallery {
 
 namespace {
 
-template <const char* PopupClass>
-Engine::Routine Open(GalleryStage& stage) {
-  co_await stage.OpenPopup(PopupClass);
-  co_await stage.Seconds(0.8f);
-}
-
 constexpr char kInfo[] = "EndGameLoopInfoPopup";
 constexpr char kExit[] = "EndGameLoopExitPopup";
 constexpr char kQuit[] = "EndGameLoopQuitConfirmPopup";
@@ -28,13 +22,13 @@ void AddLoopScreens(GalleryScreens& screens) {
   const auto add = [&screens](const char* id, const char* title, Engine::Routine (*show)(GalleryStage&)) {
     screens.Add({id, title, GalleryPlace::Menu, show, nullptr});
   };
-  add("egl_info", "The end-game loop's info popup: its title, the tiers' prizes and play", &Open<kInfo>);
-  add("egl_exit", "The loop's exit popup: new levels wait outside the garden", &Open<kExit>);
-  add("egl_quit_confirm", "The loop's quit confirmation", &Open<kQuit>);
-  add("egl_back_home", "Leaving the loop's habitat for the player's own", &Open<kHome>);
-  add("egl_loop_complete", "The celebration of a whole loop with its flying mushroom", &Open<kMushroom>);
-  add("egl_ending", "The loop's ending popup at the end of its week", &Open<kEnding>);
-  add("event_ending_christmas", "A seasonal event's ending popup, the Christmas form", &Open<kChristmas>);
+  add("egl_info", "The end-game loop's info popup: its title, the tiers' prizes and play", &OpenPopupState<kInfo>);
+  add("egl_exit", "The loop's exit popup: new levels wait outside the garden", &OpenPopupState<kExit>);
+  add("egl_quit_confirm", "The loop's quit confirmation", &OpenPopupState<kQuit>);
+  add("egl_back_home", "Leaving the loop's habitat for the player's own", &OpenPopupState<kHome>);
+  add("egl_loop_complete", "The celebration of a whole loop with its flying mushroom", &OpenPopupState<kMushroom>);
+  add("egl_ending", "The loop's ending popup at the end of its week", &OpenPopupState<kEnding>);
+  add("event_ending_christmas", "A seasonal event's ending popup, the Christmas form", &OpenPopupState<kChristmas>);
 }
 
 }  // namespace Dwimbles::Gallery

@@ -72,9 +72,7 @@ Engine::Routine OpenSettings(GalleryStage& stage) {
 }
 
 Engine::Routine OpenSaveProgress(GalleryStage& stage, bool login) {
-  ArgBundle args;
-  args.PutBool("Login", login);
-  co_await stage.OpenPopup("SaveProgressConfirmation", args);
+  co_await stage.OpenPopup("SaveProgressConfirmation", GalleryStage::Arg("Login", login));
 }
 
 }  // namespace

@@ -55,17 +55,13 @@ Engine::Routine EnterMiniGame(GalleryStage& stage) {
 
 Engine::Routine ShowReward(GalleryStage& stage, const char* tier) {
   co_await EnterMiniGame(stage);
-  ArgBundle args;
-  args.PutString("RewardType", tier);
-  co_await stage.OpenPopup("MiniGameRewardPopup", args);
+  co_await stage.OpenPopup("MiniGameRewardPopup", GalleryStage::Arg("RewardType", tier));
   co_await stage.Seconds(1.6f);
 }
 
 // The level's wheel after the out-of-moves advert, spun and stopped on its prize.
 Engine::Routine SpinPrizeWheel(GalleryStage& stage) {
-  ArgBundle args;
-  args.PutInt("ExtraMoves", 0);
-  co_await stage.OpenPopup("MiniGamePopup", args);
+  co_await stage.OpenPopup("MiniGamePopup", GalleryStage::Arg("ExtraMoves", 0));
   if (auto* popup = GalleryStage::Showing<TQV::MiniGamePopup>()) {
     popup->spinWheel->forcedRoll = 40;
     GalleryStage::Press(popup->spinWheel->TurnButton.get());
@@ -78,9 +74,7 @@ Engine::Routine SpinPrizeWheel(GalleryStage& stage) {
 void AddPrizeWheelScreens(GalleryScreens& screens) {
   screens.Add({"prize_wheel", "The prize wheel after the out-of-moves advert: six sectors and the spin button", GalleryPlace::Level,
                [](GalleryStage& stage) -> Engine::Routine {
-                 ArgBundle args;
-                 args.PutInt("ExtraMoves", 0);
-                 co_await stage.OpenPopup("MiniGamePopup", args);
+                 co_await stage.OpenPopup("MiniGamePopup", GalleryStage::Arg("ExtraMoves", 0));
                }});
   screens.Add({"prize_wheel_prize", "The prize wheel stopped on its prize, with the claim button", GalleryPlace::Level,
                [](GalleryStage& stage) -> Engine::Routine { co_await SpinPrizeWheel(stage); }});

@@ -18,14 +18,9 @@ namespace {
 
 using Harrowind::TQV::MainMenuPopup;
 
-PlayerData* Player() {
-  GameData* hub = GameData::Instance();
-  return hub != nullptr ? hub->playerData.get() : nullptr;
-}
-
 // One avatar granted, one collection completed and two new avatars: every look of the list.
 void GiveAvatars() {
-  PlayerData* player = Player();
+  PlayerData* player = GalleryStage::Player();
   if (player == nullptr) return;
   player->AvatarsUnlocked = {"avatar_5"};
   NotificationBadgeData badges;
@@ -37,7 +32,7 @@ void GiveAvatars() {
 }
 
 void TakeAvatarsBack() {
-  if (PlayerData* player = Player()) {
+  if (PlayerData* player = GalleryStage::Player()) {
     player->AvatarsUnlocked.clear();
     player->SetBadges({});
   }
@@ -57,16 +52,12 @@ void AddProfileScreens(GalleryScreens& screens) {
   screens.Add({"profile_avatars", "The profile from the settings tab: chosen, new and locked avatars", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
                  GiveAvatars();
-                 ArgBundle args;
-                 args.PutBool("firstTimeLeaderboard", false);
-                 co_await stage.OpenPopup("PlayerProfilePopup", args);
+                 co_await stage.OpenPopup("PlayerProfilePopup", GalleryStage::Arg("firstTimeLeaderboard", false));
                },
                [] { TakeAvatarsBack(); }});
   screens.Add({"profile_first_time", "The profile prompt of a player without an avatar", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 ArgBundle args;
-                 args.PutBool("firstTimeLeaderboard", true);
-                 co_await stage.OpenPopup("PlayerProfilePopup", args);
+                 co_await stage.OpenPopup("PlayerProfilePopup", GalleryStage::Arg("firstTimeLeaderboard", true));
                }});
   screens.Add({"rename_refused", "The rename popup refusing a name that holds a filtered word", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {

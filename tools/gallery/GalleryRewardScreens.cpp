@@ -54,9 +54,12 @@ std::shared_ptr<ArgBundle> Args() {
   return args;
 }
 
-PlayerData* Player() {
-  GameData* hub = GameData::Instance();
-  return hub != nullptr ? hub->GetPlayerData().get() : nullptr;
+// Puts the panel on show and opens it; without its gift box it lays the rewards out at once.
+void ShowPanel(UI::UIRewardPanelHandler& panel, bool giftBox) {
+  Shown() = panel.gameObject();
+  auto args = Args();
+  if (!giftBox) args->PutBool(UI::UIRewardPanelHandler::ConstForceNotUseGiftBox, true);
+  panel.InitRewardPanel(args);
 }
 
 // The player's unlimited lives, kept aside while a state shows the lives counting.
@@ -67,7 +70,7 @@ std::vector<InventoryItem>& KeptUnlimited() {
 
 // The state is staged as the account would answer it.
 void StageLives(int32_t lives) {
-  PlayerData* player = Player();
+  PlayerData* player = GalleryStage::Player();
   if (player == nullptr) return;
   std::vector<InventoryItem> items;
   for (const InventoryItem& item : player->UserInventory.Items) {
@@ -85,7 +88,7 @@ void StageLives(int32_t lives) {
 }
 
 void RestoreLives() {
-  PlayerData* player = Player();
+  PlayerData* player = GalleryStage::Player();
   if (player == nullptr) return;
   AccountAnswer answer;
   for (InventoryItem& item : KeptUnlimited()) answer.WithItem(std::move(item));
@@ -98,7 +101,7 @@ void LeaveFlyIns() {
   for (auto* layer : Engine::Object::FindObjectsOfType<Harrowind::TQV::CoinsHolder>(true)) Engine::Object::Destroy(layer->gameObject());
   for (auto* popup : Engine::Object::FindObjectsOfType<Harrowind::TQV::DailyBonusPopup>(true))
     Engine::Object::Destroy(popup->gameObject());
-  if (PlayerData* player = Player()) player->SetDisplayCoins(player->TotalCoins());
+  if (PlayerData* player = GalleryStage::Player()) player->SetDisplayCoins(player->TotalCoins());
 }
 
 namespace TQV = Harrowind::TQV;
@@ -159,10 +162,7 @@ class ClosedChest : public Bundle {
 Engine::Routine EventReward(GalleryStage& stage, bool tapped) {
   UI::UIRewardPanelHandler* panel = UIManager::SpawnEventRewardPanel(false);
   if (panel == nullptr) co_return;
-  Shown() = panel->gameObject();
-  auto args = Args();
-  args->PutBool(UI::UIRewardPanelHandler::ConstForceNotUseGiftBox, true);
-  panel->InitRewardPanel(args);
+  ShowPanel(*panel, false);
   auto bundle = std::make_shared<Bundle>();
   bundle->CatalogItemId = "EventReward_Small";
   bundle->Items = std::vector<BundleItem>{Item("HammerBooster", 1), Item("SwapBooster", 2)};
@@ -180,7 +180,7 @@ Engine::Routine EventReward(GalleryStage& stage, bool tapped) {
 constexpr const char* kGallerySupportGrant = "gallery-support-grant";
 
 void HoldSupportGrant() {
-  PlayerData* player = Player();
+  PlayerData* player = GalleryStage::Player();
   GameData* hub = GameData::Instance();
   if (player == nullptr || hub == nullptr) return;
   InventoryItem grant;
@@ -202,7 +202,7 @@ void HoldSupportGrant() {
 }
 
 void LeaveSupport() {
-  if (PlayerData* player = Player()) ApplyAccountAnswer(*player, AccountAnswer().WithRemoval(kGallerySupportGrant));
+  if (PlayerData* player = GalleryStage::Player()) ApplyAccountAnswer(*player, AccountAnswer().WithRemoval(kGallerySupportGrant));
   Harrowind::TQV::CustomerSupportPopup::TitleNewsSource() = {};
   if (GameData* hub = GameData::Instance(); hub != nullptr && hub->customerSupport) hub->customerSupport->ProcessPlayerSupportItems();
 }
@@ -221,7 +221,7 @@ KeptBonus& Kept() {
 
 void HoldDailyBonus(int32_t day, int64_t nextFromNow) {
   GameData* hub = GameData::Instance();
-  PlayerData* player = Player();
+  PlayerData* player = GalleryStage::Player();
   if (hub == nullptr || player == nullptr || !hub->levelInfo) return;
   if (!Kept().kept) Kept() = {player->dailyBonus, hub->levelInfo->SelectedLevelIndex(), true};
   auto& record = player->dailyBonus;
@@ -237,7 +237,7 @@ void HoldDailyBonus(int32_t day, int64_t nextFromNow) {
 void LeaveDailyBonus() {
   LeaveFlyIns();
   GameData* hub = GameData::Instance();
-  PlayerData* player = Player();
+  PlayerData* player = GalleryStage::Player();
   if (!Kept().kept || hub == nullptr || player == nullptr || !hub->levelInfo) return;
   player->dailyBonus = Kept().record;
   hub->levelInfo->SetSelectedLevelIndex(Kept().level);
@@ -322,9 +322,7 @@ void AddRewardScreens(GalleryScreens& screens) {
                GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
                  RestLivesAdvert(25);
-                 ArgBundle args;
-                 args.PutInt("AddMoreLives", 1);
-                 co_await stage.OpenPopup("OutofLifesPopup", args);
+                 co_await stage.OpenPopup("OutofLifesPopup", GalleryStage::Arg("AddMoreLives", 1));
                },
                [] { RestLivesAdvert(0); }});
   screens.Add({"digs_out", "Out of digs: a dig for coins and the dig advert", GalleryPlace::Menu,
@@ -354,15 +352,11 @@ void AddRewardScreens(GalleryScreens& screens) {
                LeaveFlyIns});
   screens.Add({"promo_code_gift", "A gift-code gift, its box closed", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 ArgBundle args;
-                 args.PutString("Promocode_Id", "GALLERY");
-                 co_await stage.OpenPopup("QRCodeRedeemPopup", args);
+                 co_await stage.OpenPopup("QRCodeRedeemPopup", GalleryStage::Arg("Promocode_Id", "GALLERY"));
                }});
   screens.Add({"sticker_book_reward_info", "A sticker book's reward: the avatar it grants", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 ArgBundle args;
-                 args.PutString("CollectionId", "collection_1");
-                 co_await stage.OpenPopup("StickerBookRewardInfoPopup", args);
+                 co_await stage.OpenPopup("StickerBookRewardInfoPopup", GalleryStage::Arg("CollectionId", "collection_1"));
                }});
   screens.Add({"sticker_collect_info", "How stickers are collected", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("StickerCollectInfoPopup"); }});
@@ -375,7 +369,7 @@ void AddRewardScreens(GalleryScreens& screens) {
                RestoreLives});
   screens.Add({"header_lives_full", "The menu's header with full lives", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 if (PlayerData* player = Player()) StageLives(player->GetMaxNumLives());
+                 if (PlayerData* player = GalleryStage::Player()) StageLives(player->GetMaxNumLives());
                  co_await stage.Seconds(1.5f);
                },
                RestoreLives});
@@ -429,8 +423,7 @@ void AddRewardScreens(GalleryScreens& screens) {
                [](GalleryStage& stage) -> Engine::Routine {
                  UI::UIGridRewardPanelHandler* panel = UIManager::SpawnGridRewardPanel(false);
                  if (panel == nullptr) co_return;
-                 Shown() = panel->gameObject();
-                 panel->InitRewardPanel(Args());
+                 ShowPanel(*panel, true);
                  auto booster = std::make_shared<Bundle>();
                  booster->Items = std::vector<BundleItem>{Item("RowBooster", 1)};
                  auto coins = std::make_shared<Bundle>();
@@ -448,10 +441,7 @@ void AddRewardScreens(GalleryScreens& screens) {
                [](GalleryStage& stage) -> Engine::Routine {
                  UI::UIStickerRewardPanelHandler* panel = UIManager::SpawnStickerReward(false);
                  if (panel == nullptr) co_return;
-                 Shown() = panel->gameObject();
-                 auto args = Args();
-                 args->PutBool(UI::UIRewardPanelHandler::ConstForceNotUseGiftBox, true);
-                 panel->InitRewardPanel(args);
+                 ShowPanel(*panel, false);
                  auto bundle = std::make_shared<Bundle>();
                  bundle->Items = std::vector<BundleItem>{Item("HammerBooster", 1), Item("RowColumnHomingBombsBooster", 2),
                                                          BundleItem{"lives.gallery", "UnlimitedLivesBooster", 0, 3600}};

@@ -53,6 +53,11 @@ Engine::Routine GalleryStage::Until(std::function<bool()> condition, std::string
 
 Engine::Routine GalleryStage::Seconds(float seconds) { co_await Engine::Wait::Seconds(seconds); }
 
+PlayerData* GalleryStage::Player() {
+  GameData* hub = GameData::Instance();
+  return hub != nullptr ? hub->playerData.get() : nullptr;
+}
+
 bool GalleryStage::NoPopup() {
   UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
   return popups == nullptr || popups->getTopMostPopup(false) == nullptr;
@@ -158,6 +163,34 @@ Engine::Routine GalleryStage::OpenPopup(std::string popupClass, ArgBundle args) 
   std::string what = "the popup " + popupClass;
   co_await Until(std::move(shown), std::move(what));
   co_await Seconds(kPopupSettleSeconds);
+}
+
+Engine::Routine GalleryStage::LoseLevel() {
+  M3::MatchThreeGame& game = *M3::MatchThreeGame::Instance();
+  game.SetremainingLimit(0);
+  game.SetShouldQuit(true);
+  game.IsEndRound = true;
+  game.board->ChangeState(MatchThreeState::Fail, false);
+  std::function<bool()> shown = [] { return TopPopupIs("LevelTryagainPopup"); };
+  co_await Until(std::move(shown), "the try-again popup");
+}
+
+ArgBundle GalleryStage::Arg(const std::string& key, const std::string& value) {
+  ArgBundle args;
+  args.PutString(key, value);
+  return args;
+}
+
+ArgBundle GalleryStage::Arg(const std::string& key, bool value) {
+  ArgBundle args;
+  args.PutBool(key, value);
+  return args;
+}
+
+ArgBundle GalleryStage::Arg(const std::string& key, int32_t value) {
+  ArgBundle args;
+  args.PutInt(key, value);
+  return args;
 }
 
 void GalleryStage::Press(Engine::Button* button) {

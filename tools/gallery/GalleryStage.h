@@ -13,6 +13,8 @@
 #include "session/hub/BoosterInfo.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
+class PlayerData;
+
 namespace Engine {
 class Button;
 }
@@ -42,6 +44,15 @@ class GalleryStage {
   Engine::Routine OpenLevelStart();
   // Opens the popup by class as the game does and waits for its open animation.
   Engine::Routine OpenPopup(std::string popupClass, ArgBundle args = ArgBundle());
+  // The level in play given up with no moves left: straight to the try-again popup, as a player
+  // who declines more moves.
+  Engine::Routine LoseLevel();
+
+  // A popup's bundle of one entry ("Promocode_Id" = "GALLERY").
+  static ArgBundle Arg(const std::string& key, const std::string& value);
+  static ArgBundle Arg(const std::string& key, const char* value) { return Arg(key, std::string(value)); }
+  static ArgBundle Arg(const std::string& key, bool value);
+  static ArgBundle Arg(const std::string& key, int32_t value);
 
   // Clicks the button (its listeners, as a tap does).
   static void Press(Engine::Button* button);
@@ -52,6 +63,8 @@ class GalleryStage {
     UISystem::UIPopupManager* popups = UISystem::UIPopupManager::Current();
     return popups != nullptr && popups->isShowingPopupOfType<T>() ? Engine::Object::FindObjectOfType<T>() : nullptr;
   }
+  // The running session's player; none before the session has one.
+  static PlayerData* Player();
   static bool NoPopup();
   // The popup on top is of the class ("LevelSettingsPopup").
   static bool TopPopupIs(const std::string& popupClass);
@@ -74,5 +87,12 @@ class GalleryStage {
  private:
   std::string waitingFor_;
 };
+
+// A state that opens the popup of the class and lets it settle.
+template <const char* PopupClass>
+Engine::Routine OpenPopupState(GalleryStage& stage) {
+  co_await stage.OpenPopup(PopupClass);
+  co_await stage.Seconds(0.8f);
+}
 
 }  // namespace Dwimbles::Gallery

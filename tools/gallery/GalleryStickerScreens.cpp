@@ -22,15 +22,10 @@ namespace {
 using Harrowind::TQV::CollectiblesListView;
 using Harrowind::TQV::MainMenuPopup;
 
-PlayerData* Player() {
-  GameData* hub = GameData::Instance();
-  return hub != nullptr ? hub->playerData.get() : nullptr;
-}
-
 // collection_1: seven stickers, two of them premium, the last new; collection_2: none yet with a
 // badge; collection_3: every sticker in every tier.
 void GiveStickers() {
-  PlayerData* player = Player();
+  PlayerData* player = GalleryStage::Player();
   const auto* tuning = Harrowind::TQV::TuningData::InstanceOrNull();
   const auto table = tuning != nullptr ? tuning->Get<Harrowind::TQV::Collectibles>() : nullptr;
   if (player == nullptr || !player->CollectibleProgress || !table) return;
@@ -47,7 +42,7 @@ void GiveStickers() {
 }
 
 void ClearStickers() {
-  PlayerData* player = Player();
+  PlayerData* player = GalleryStage::Player();
   if (player == nullptr || !player->CollectibleProgress) return;
   for (auto& [id, book] : player->CollectibleProgress->Progress) book.items.clear();
   player->SetBadges(NotificationBadgeData());
@@ -68,7 +63,7 @@ Engine::Routine ShowList(GalleryStage& stage) {
 
 Engine::Routine ShowBook(GalleryStage& stage) {
   co_await ShowList(stage);
-  if (PlayerData* player = Player()) {
+  if (PlayerData* player = GalleryStage::Player()) {
     NotificationBadgeData badges;
     badges.AddBadge(NotificationBadgeData::TypeCollectibles, {{"collectionId", "collection_1"}, {"itemId", "collection_1_copper_key"}});
     player->SetBadges(badges);

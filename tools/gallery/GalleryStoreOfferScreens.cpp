@@ -30,16 +30,11 @@ namespace {
 
 using KTZ::TQV::MagicPot::MagicPotHandler;
 
-PlayerData* Player() {
-  GameData* hub = GameData::Instance();
-  return hub != nullptr ? hub->playerData.get() : nullptr;
-}
-
 MagicPotHandler* Handler() { return Engine::Object::FindObjectOfType<MagicPotHandler>(true); }
 
 // A running pot holding the coins, its widget on show.
 void FillPot(int32_t coins, int32_t streak) {
-  PlayerData* player = Player();
+  PlayerData* player = GalleryStage::Player();
   if (player == nullptr) return;
   player->MagicPot.Activate(AccountService::Instance().GetCurrentServerTime().AddDays(2).AddHours(5));
   player->MagicPot.CurrentCoins = coins;
@@ -48,7 +43,7 @@ void FillPot(int32_t coins, int32_t streak) {
 }
 
 void EmptyPot() {
-  if (PlayerData* player = Player()) player->MagicPot = {};
+  if (PlayerData* player = GalleryStage::Player()) player->MagicPot = {};
   if (MagicPotHandler* handler = Handler()) handler->UpdateWidgetState();
 }
 
@@ -101,7 +96,7 @@ ArgBundle FeaturedSale(const char* saleId) {
 }
 
 void ForgetFeaturedSale() {
-  if (PlayerData* player = Player())
+  if (PlayerData* player = GalleryStage::Player())
     for (const char* sale : {kChristmasSale, kValentinesSale}) player->SalesTracking.Sales.erase(sale);
   if (const auto text = Harrowind::TQV::TuningResources::LoadText("Tuning/json/SalesCalendar"))
     Harrowind::TQV::TuningData::Instance().Load(Harrowind::TQV::TitleDataMap{{kCalendar, *text}}, false);
@@ -163,9 +158,7 @@ void AddStoreOfferScreens(GalleryScreens& screens) {
                EmptyPot});
   screens.Add({"magic_pot_how_to_play", "How the coin pot fills and when it can be bought", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
-                 ArgBundle args;
-                 args.PutString("EventName", "MagicPot");
-                 co_await stage.OpenPopup("HowToPlayPopup", args);
+                 co_await stage.OpenPopup("HowToPlayPopup", GalleryStage::Arg("EventName", "MagicPot"));
                }});
   screens.Add({"coins_coupon_hint", "The coins coupon's hint, leading to the shop", GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine { co_await stage.OpenPopup("CoinsCouponHintPopup"); }});
@@ -181,7 +174,7 @@ void AddStoreOfferScreens(GalleryScreens& screens) {
                GalleryPlace::Menu,
                [](GalleryStage& stage) -> Engine::Routine {
                  ArgBundle sale = FeaturedSale(kChristmasSale);
-                 if (PlayerData* player = Player()) player->SalesTracking.TrackFeatureSaleItemPurchase(kChristmasSale, kChristmasItem);
+                 if (PlayerData* player = GalleryStage::Player()) player->SalesTracking.TrackFeatureSaleItemPurchase(kChristmasSale, kChristmasItem);
                  co_await stage.OpenPopup("ChristmasSalePopup", sale);
                },
                ForgetFeaturedSale});

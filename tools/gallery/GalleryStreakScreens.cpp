@@ -62,12 +62,7 @@ void AddStreakScreens(GalleryScreens& screens) {
   screens.Add({"streak_try_again", "The try-again popup draining a lost streak of four", GalleryPlace::Level,
                [](GalleryStage& stage) -> Engine::Routine {
                  StreakOf(4);
-                 M3::MatchThreeGame& game = Game();
-                 game.SetremainingLimit(0);
-                 game.SetShouldQuit(true);
-                 game.IsEndRound = true;
-                 game.board->ChangeState(MatchThreeState::Fail, false);
-                 co_await stage.Until([] { return GalleryStage::TopPopupIs("LevelTryagainPopup"); }, "the try-again popup");
+                 co_await stage.LoseLevel();
                  co_await stage.Seconds(0.9f);
                },
                NoStreak});

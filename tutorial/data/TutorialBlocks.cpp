@@ -11,26 +11,12 @@
 
 namespace Harrowind::TQV {
 
-const TutorialBlocks::Data* TutorialBlocks::getData(int32_t index) {
-  if (index < 0 || index >= count_) return nullptr;
-  return &records_[static_cast<size_t>(index)];
-}
-
 TutorialBlocks::Data* TutorialBlocks::editData(int32_t index) {
-  if (index < 0 || index >= count_) return nullptr;
-  return &records_[static_cast<size_t>(index)];
-}
-
-int32_t TutorialBlocks::getIndex(const Data* record) {
-  if (record == nullptr || records_.empty()) return -1;
-  if (record < records_.data() || record >= records_.data() + records_.size()) return -1;
-  return static_cast<int32_t>(record - records_.data());
+  return TutorialTableIO::RecordAt(records_, count_, index);
 }
 
 void TutorialBlocks::deleteData(int32_t index) {
-  if (index < 0 || index >= count_) return;
-  records_.erase(records_.begin() + index);
-  --count_;
+  TutorialTableIO::EraseAt(records_, count_, index);
 }
 
 bool TutorialBlocks::loadAsync(const std::string& name, Engine::GameObject* owner, std::function<void(bool)> callback) {
@@ -94,8 +80,6 @@ void TutorialBlocks::unload() {
   fileLoaded_.clear();
 }
 
-void TutorialBlocks::AddOnLoadHandler(LoadHandler handler) { handlers_.push_back(std::move(handler)); }
-void TutorialBlocks::ClearOnLoadHandlers() { handlers_.clear(); }
 
 void TutorialBlocks::Loaded(const std::string& name) {
   fileLoaded_ = name;

@@ -67,28 +67,14 @@ bool TutorialData::ParseCell(const std::string& entry, Cell& cell, bool logFailu
   return false;
 }
 
-const TutorialData::Data* TutorialData::getData(int32_t index) {
-  if (index < 0 || index >= count_) return nullptr;
-  return &records_[static_cast<size_t>(index)];
-}
-
 TutorialData::Data* TutorialData::editData(int32_t index) {
-  if (index < 0 || index >= count_) return nullptr;
-  reservedStale_ = true;
-  return &records_[static_cast<size_t>(index)];
-}
-
-int32_t TutorialData::getIndex(const Data* record) {
-  if (record == nullptr || records_.empty()) return -1;
-  if (record < records_.data() || record >= records_.data() + records_.size()) return -1;
-  return static_cast<int32_t>(record - records_.data());
+  Data* record = TutorialTableIO::RecordAt(records_, count_, index);
+  if (record != nullptr) reservedStale_ = true;
+  return record;
 }
 
 void TutorialData::deleteData(int32_t index) {
-  if (index < 0 || index >= count_) return;
-  records_.erase(records_.begin() + index);
-  --count_;
-  reservedStale_ = true;
+  if (TutorialTableIO::EraseAt(records_, count_, index)) reservedStale_ = true;
 }
 
 std::string TutorialData::BuildFileName(const std::string& name, const std::string& language) {
@@ -156,8 +142,6 @@ void TutorialData::unload() {
   reservedStale_ = true;
 }
 
-void TutorialData::AddOnLoadHandler(LoadHandler handler) { handlers_.push_back(std::move(handler)); }
-void TutorialData::ClearOnLoadHandlers() { handlers_.clear(); }
 
 void TutorialData::Loaded(const std::string& name, const std::string& language) {
   fileLoaded_ = name;

@@ -15,10 +15,75 @@
 #include "session/hub/ITutorialManager.h"
 #include "tuning/sheets/ByteTableReader.h"
 #include "tuning/tables/TutorialList.h"
+#include "tutorial/data/TutorialTableIO.h"
 
 namespace Harrowind::TQV {
 
-class TutorialData {
+// A step as the table holds it.
+struct TutorialStepRecord {
+  std::string filter;
+  int32_t trigger = 0;  // TutorialData::TriggerType
+  std::vector<std::string> args;
+  int32_t dimm = 0;
+  float blockInput = 0;
+  int32_t dialogType = 0;  // TutorialData::DialogType
+  int32_t dismiss = 0;     // TutorialData::DismissType
+  std::string uid;
+  std::string description;
+  std::string text;
+  std::vector<std::string> arrow;
+  std::vector<std::string> highlightUI;
+  std::vector<std::string> highlightGameObjects;
+  std::vector<std::string> highlightCoverTiles;
+  std::vector<std::string> highlightChildTiles;
+  float delay = 0;
+  std::vector<std::string> preCommands;
+  std::vector<std::string> clickActions;
+  std::vector<std::string> highlightTiles;
+  std::vector<std::string> highlightBackTiles;
+  std::vector<std::string> highlightForegroundTiles;
+  std::vector<std::string> movableTiles;
+  std::vector<float> fingerPositions;
+  std::vector<float> fingerTravelTime;
+  std::vector<float> fingerRotation;
+  float fingerScale = 0;
+  int32_t fingerType = 0;  // TutorialData::FingerType
+
+  bool operator==(const TutorialStepRecord&) const = default;
+  static constexpr auto Schema = System::Record<TutorialStepRecord>(
+      System::Field("filter", &TutorialStepRecord::filter),
+      System::Field("trigger", &TutorialStepRecord::trigger),
+      System::Field("args", &TutorialStepRecord::args),
+      System::Field("dimm", &TutorialStepRecord::dimm),
+      System::Field("blockInput", &TutorialStepRecord::blockInput),
+      System::Field("dialogType", &TutorialStepRecord::dialogType),
+      System::Field("dismiss", &TutorialStepRecord::dismiss),
+      System::Field("uid", &TutorialStepRecord::uid),
+      System::Field("description", &TutorialStepRecord::description),
+      System::Field("text", &TutorialStepRecord::text),
+      System::Field("arrow", &TutorialStepRecord::arrow),
+      System::Field("highlightUI", &TutorialStepRecord::highlightUI),
+      System::Field("highlightGameObjects", &TutorialStepRecord::highlightGameObjects),
+      System::Field("highlightCoverTiles", &TutorialStepRecord::highlightCoverTiles),
+      System::Field("highlightChildTiles", &TutorialStepRecord::highlightChildTiles),
+      System::Field("delay", &TutorialStepRecord::delay),
+      System::Field("preCommands", &TutorialStepRecord::preCommands),
+      System::Field("clickActions", &TutorialStepRecord::clickActions),
+      System::Field("highlightTiles", &TutorialStepRecord::highlightTiles),
+      System::Field("highlightBackTiles", &TutorialStepRecord::highlightBackTiles),
+      System::Field("highlightForegroundTiles", &TutorialStepRecord::highlightForegroundTiles),
+      System::Field("movableTiles", &TutorialStepRecord::movableTiles),
+      System::Field("fingerPositions", &TutorialStepRecord::fingerPositions),
+      System::Field("fingerTravelTime", &TutorialStepRecord::fingerTravelTime),
+      System::Field("fingerRotation", &TutorialStepRecord::fingerRotation),
+      System::Field("fingerScale", &TutorialStepRecord::fingerScale),
+      System::Field("fingerType", &TutorialStepRecord::fingerType));
+};
+
+using TutorialStepLoadHandler =
+    std::function<void(const std::string& kind, const std::string& name, const std::string& language)>;
+
+class TutorialData : public TutorialTableIO::Table<TutorialStepRecord, TutorialStepLoadHandler> {
  public:
   using TriggerType = TutorialTriggerType;
   using DismissType = TutorialDismissType;
@@ -27,66 +92,6 @@ class TutorialData {
                  showPunctuation = 9, _Count = 10)
   DW_NESTED_ENUM(FingerType, int32_t, Point = 0, DoubleTap = 1, Horizontal = 2, Vertical = 3, Tap = 4, None = 5,
                  _Count = 6)
-
-  struct Data {
-    std::string filter;
-    int32_t trigger = 0;  // TriggerType
-    std::vector<std::string> args;
-    int32_t dimm = 0;
-    float blockInput = 0;
-    int32_t dialogType = 0;  // DialogType
-    int32_t dismiss = 0;     // DismissType
-    std::string uid;
-    std::string description;
-    std::string text;
-    std::vector<std::string> arrow;
-    std::vector<std::string> highlightUI;
-    std::vector<std::string> highlightGameObjects;
-    std::vector<std::string> highlightCoverTiles;
-    std::vector<std::string> highlightChildTiles;
-    float delay = 0;
-    std::vector<std::string> preCommands;
-    std::vector<std::string> clickActions;
-    std::vector<std::string> highlightTiles;
-    std::vector<std::string> highlightBackTiles;
-    std::vector<std::string> highlightForegroundTiles;
-    std::vector<std::string> movableTiles;
-    std::vector<float> fingerPositions;
-    std::vector<float> fingerTravelTime;
-    std::vector<float> fingerRotation;
-    float fingerScale = 0;
-    int32_t fingerType = 0;  // FingerType
-
-    bool operator==(const Data&) const = default;
-    static constexpr auto Schema = System::Record<Data>(
-        System::Field("filter", &Data::filter),
-        System::Field("trigger", &Data::trigger),
-        System::Field("args", &Data::args),
-        System::Field("dimm", &Data::dimm),
-        System::Field("blockInput", &Data::blockInput),
-        System::Field("dialogType", &Data::dialogType),
-        System::Field("dismiss", &Data::dismiss),
-        System::Field("uid", &Data::uid),
-        System::Field("description", &Data::description),
-        System::Field("text", &Data::text),
-        System::Field("arrow", &Data::arrow),
-        System::Field("highlightUI", &Data::highlightUI),
-        System::Field("highlightGameObjects", &Data::highlightGameObjects),
-        System::Field("highlightCoverTiles", &Data::highlightCoverTiles),
-        System::Field("highlightChildTiles", &Data::highlightChildTiles),
-        System::Field("delay", &Data::delay),
-        System::Field("preCommands", &Data::preCommands),
-        System::Field("clickActions", &Data::clickActions),
-        System::Field("highlightTiles", &Data::highlightTiles),
-        System::Field("highlightBackTiles", &Data::highlightBackTiles),
-        System::Field("highlightForegroundTiles", &Data::highlightForegroundTiles),
-        System::Field("movableTiles", &Data::movableTiles),
-        System::Field("fingerPositions", &Data::fingerPositions),
-        System::Field("fingerTravelTime", &Data::fingerTravelTime),
-        System::Field("fingerRotation", &Data::fingerRotation),
-        System::Field("fingerScale", &Data::fingerScale),
-        System::Field("fingerType", &Data::fingerType));
-  };
 
   // A board cell written "x.y".
   struct Cell {
@@ -98,13 +103,8 @@ class TutorialData {
   // whose parts are not whole numbers (that one is logged when logFailure is set).
   static bool ParseCell(const std::string& entry, Cell& cell, bool logFailure);
 
-  using LoadHandler = std::function<void(const std::string& kind, const std::string& name, const std::string& language)>;
-
-  static int16_t getDataCount() { return count_; }
-  static const Data* getData(int32_t index);
   // The record to change in place; the reserved cells are read again at the next query.
   static Data* editData(int32_t index);
-  static int32_t getIndex(const Data* record);
   static void deleteData(int32_t index);
   static std::string BuildFileName(const std::string& name, const std::string& language);
 
@@ -123,12 +123,9 @@ class TutorialData {
   // hold one.
   static bool load(ByteTableReader& reader, const std::string& fileName);
   static void unload();
-  static void AddOnLoadHandler(LoadHandler handler);
-  static void ClearOnLoadHandlers();
 
   static bool IsReservedPos(int32_t x, int32_t y);
 
-  static const std::string& fileLoaded() { return fileLoaded_; }
   static const std::string& languageLoaded() { return languageLoaded_; }
   // The list row of the loaded table; no loading path sets it.
   static inline const TutorialList::Data* Info = nullptr;
@@ -137,11 +134,7 @@ class TutorialData {
   static void Loaded(const std::string& name, const std::string& language);
   static void ParseReserved();
 
-  static inline int16_t count_ = 0;
-  static inline std::vector<Data> records_;
-  static inline std::string fileLoaded_;
   static inline std::string languageLoaded_;
-  static inline std::vector<LoadHandler> handlers_;
   static inline std::vector<Cell> reserved_;  // sorted
   static inline bool reservedStale_ = false;
 };

@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -36,6 +37,49 @@ bool LoadTable(ByteTableReader& reader, const std::string& kind, const std::stri
     return false;
   }
 }
+
+// A loaded table's record by index, and the index of one of its records; none outside the table.
+template <typename Record>
+Record* RecordAt(std::vector<Record>& records, int16_t count, int32_t index) {
+  if (index < 0 || index >= count) return nullptr;
+  return &records[static_cast<size_t>(index)];
+}
+template <typename Record>
+int32_t IndexOf(const std::vector<Record>& records, const Record* record) {
+  if (record == nullptr || records.empty()) return -1;
+  if (record < records.data() || record >= records.data() + records.size()) return -1;
+  return static_cast<int32_t>(record - records.data());
+}
+// Removes the record at the index; false (nothing removed) outside the table.
+template <typename Record>
+bool EraseAt(std::vector<Record>& records, int16_t& count, int32_t index) {
+  if (index < 0 || index >= count) return false;
+  records.erase(records.begin() + index);
+  --count;
+  return true;
+}
+
+// What the two tables keep and answer alike: the loaded records, the file they came from and
+// the listeners to a load. A table class derives from its own instance.
+template <typename Record, typename Handler>
+class Table {
+ public:
+  using Data = Record;
+  using LoadHandler = Handler;
+
+  static int16_t getDataCount() { return count_; }
+  static const Data* getData(int32_t index) { return RecordAt(records_, count_, index); }
+  static int32_t getIndex(const Data* record) { return IndexOf(records_, record); }
+  static void AddOnLoadHandler(LoadHandler handler) { handlers_.push_back(std::move(handler)); }
+  static void ClearOnLoadHandlers() { handlers_.clear(); }
+  static const std::string& fileLoaded() { return fileLoaded_; }
+
+ protected:
+  static inline int16_t count_ = 0;
+  static inline std::vector<Data> records_;
+  static inline std::string fileLoaded_;
+  static inline std::vector<LoadHandler> handlers_;
+};
 
 // Whether the tuning's tutorial list exists and names the file.
 bool IsListed(const std::string& fileName);

@@ -257,17 +257,4 @@ void OutofMovesPopup::CloseAndQuiteLevel() {
   CloseAnimation();
 }
 
-void OutofMovesPopup::CloseAnimation() {
-  if (TryDelayedClose(Const_CloseAnimation, 0.0f, false)) return;
-  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
-}
-
-void OutofMovesPopup::DestroyPanel() { UIBasePopup::ClosePopupClicked(); }
-
-std::function<void()> OutofMovesPopup::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
-  return UIBasePopup::MethodByName(name);
-}
-
 }  // namespace Harrowind::TQV

@@ -16,16 +16,16 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/rx/Disposable.h"
+#include "ui/framework/popups/AnimatorClosedPopup.h"
 #include "ui/framework/popups/UIBasePopup.h"
 #include "ui/level/loss/LoseEventPanel.h"
 
 namespace Harrowind::TQV {
 
-class OutofMovesPopup : public UISystem::UIBasePopup {
+class OutofMovesPopup : public AnimatorClosedPopup {
  public:
   static constexpr int32_t DefaultCost = 1500;
 
-  Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> playOnButton;
   Engine::Ref<Engine::Button> watchVideoButton;
   Engine::Ref<Engine::GameObject> WatchVideoObject;
@@ -60,9 +60,6 @@ class OutofMovesPopup : public UISystem::UIBasePopup {
   bool ShowEldermossDwimbleAlertPopup();
   bool ShowLoseEventConfirm();
   void CloseAndQuiteLevel();
-  void CloseAnimation();
-  void DestroyPanel();
-  std::function<void()> MethodByName(const std::string& name) override;
 
  private:
   // The offer index clamped to the price table; -1 for an empty table.

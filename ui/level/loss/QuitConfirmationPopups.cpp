@@ -44,19 +44,6 @@ void LevelQuitConfirmationPopup::CloseButtonListner(Engine::Button* button, bool
   if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
 }
 
-void LevelQuitConfirmationPopup::CloseAnimation() {
-  if (TryDelayedClose(Const_CloseAnimation, 0.0f, false)) return;
-  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
-}
-
-void LevelQuitConfirmationPopup::DestroyPanel() { UIBasePopup::ClosePopupClicked(); }
-
-std::function<void()> LevelQuitConfirmationPopup::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
-  return UIBasePopup::MethodByName(name);
-}
-
 // ---- QuitConformationPopup
 
 void QuitConformationPopup::OnShow() {
@@ -74,20 +61,9 @@ void QuitConformationPopup::CloseButtonListner(Engine::Button* button, bool /*ad
   if (button != nullptr) button->onClick.AddListener([this] { CloseAnimation(); });
 }
 
-void QuitConformationPopup::CloseAnimation() {
-  if (TryDelayedClose(Const_CloseAnimation, 0.0f, false)) return;
-  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
-}
-
 void QuitConformationPopup::DestroyPanel() {
   if (quitRequested) RequestLevelQuit();
   UIBasePopup::ClosePopupClicked();
-}
-
-std::function<void()> QuitConformationPopup::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
-  return UIBasePopup::MethodByName(name);
 }
 
 }  // namespace Harrowind::TQV

@@ -8,37 +8,31 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Button.h"
+#include "ui/framework/popups/AnimatorClosedPopup.h"
 #include "ui/framework/popups/UIBasePopup.h"
 #include "ui/level/loss/LoseEventPanel.h"
 
 namespace Harrowind::TQV {
 
-class LevelQuitConfirmationPopup : public UISystem::UIBasePopup {
+class LevelQuitConfirmationPopup : public AnimatorClosedPopup {
  public:
-  Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> quitButton;
   Engine::Ref<LoseEventPanel> loseEventPanel;
 
   void OnShow() override;
   void CloseButtonListner(Engine::Button* button, bool add) override;
   void OnQuitClick();
-  void CloseAnimation();
-  void DestroyPanel();
-  std::function<void()> MethodByName(const std::string& name) override;
 };
 
-class QuitConformationPopup : public UISystem::UIBasePopup {
+class QuitConformationPopup : public AnimatorClosedPopup {
  public:
-  Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> quitButton;
   bool quitRequested = false;
 
   void OnShow() override;
   void CloseButtonListner(Engine::Button* button, bool add) override;
   void OnLevelQuit();
-  void CloseAnimation();
-  void DestroyPanel();
-  std::function<void()> MethodByName(const std::string& name) override;
+  void DestroyPanel() override;
 };
 
 // Sets the legacy screens' quit flag, which level play handles in its next frame.

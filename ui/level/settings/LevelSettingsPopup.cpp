@@ -126,17 +126,4 @@ void LevelSettingsPopup::CloseButtonListner(Engine::Button* button, bool add) {
   if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
 }
 
-void LevelSettingsPopup::CloseAnimation() {
-  if (TryDelayedClose(Const_CloseAnimation, 0.0f, false)) return;
-  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
-}
-
-void LevelSettingsPopup::DestroyPanel() { UIBasePopup::ClosePopupClicked(); }
-
-std::function<void()> LevelSettingsPopup::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
-  return UIBasePopup::MethodByName(name);
-}
-
 }  // namespace Harrowind::TQV

@@ -9,13 +9,13 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/framework/popups/AnimatorClosedPopup.h"
 #include "ui/framework/popups/UIBasePopup.h"
 
 namespace Harrowind::TQV {
 
-class LevelSettingsPopup : public UISystem::UIBasePopup {
+class LevelSettingsPopup : public AnimatorClosedPopup {
  public:
-  Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> musicButton;
   Engine::Ref<Engine::Button> soundButton;
   Engine::Ref<Engine::Button> hintButton;
@@ -38,9 +38,6 @@ class LevelSettingsPopup : public UISystem::UIBasePopup {
   void SetSoundToggle(bool on);
   void SetHintToggle(bool on);
   void SetTutorialToggle(bool on);
-  void CloseAnimation();
-  void DestroyPanel();
-  std::function<void()> MethodByName(const std::string& name) override;
 
  private:
   void InitializePopup();

@@ -327,22 +327,11 @@ void LevelStartPopup::CloseButtonListner(Engine::Button* button, bool add) {
 
 void LevelStartPopup::ClosePopupClicked() { CloseAnimation(); }
 
-void LevelStartPopup::CloseAnimation() {
-  if (TryDelayedClose(Const_CloseAnimation, 0.0f, false)) return;
-  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
-}
-
 void LevelStartPopup::DestroyPanel() {
   if (argBundle) {
     if (auto onClose = argBundle->GetListner("OnClose")) onClose(*argBundle);
   }
   UIBasePopup::ClosePopupClicked();
-}
-
-std::function<void()> LevelStartPopup::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
-  return UIBasePopup::MethodByName(name);
 }
 
 }  // namespace Harrowind::TQV

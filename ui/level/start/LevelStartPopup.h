@@ -23,6 +23,7 @@
 #include "platform/engine/ui/Text.h"
 #include "session/hub/BoosterInfo.h"
 #include "tuning/tables/LevelList.h"
+#include "ui/framework/popups/AnimatorClosedPopup.h"
 #include "ui/framework/popups/UIBasePopup.h"
 #include "ui/level/start/BoosterButton.h"
 #include "ui/level/start/PreLevelBoosterSlots.h"
@@ -41,7 +42,7 @@ class TitleBanner : public Engine::MonoBehaviour {
   void Awake() override;
 };
 
-class LevelStartPopup : public UISystem::UIBasePopup, public IBoosterButtonTimerResponder {
+class LevelStartPopup : public AnimatorClosedPopup, public IBoosterButtonTimerResponder {
  public:
   struct AddFreeBooster {
     BoosterInfo::BoosterType boosterType = BoosterInfo::BoosterType::Eldermoss;
@@ -58,7 +59,6 @@ class LevelStartPopup : public UISystem::UIBasePopup, public IBoosterButtonTimer
   static constexpr int32_t FileNameLevelIndex = 2450;
 
   // Set in the template.
-  Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> playButton;
   Engine::Ref<Engine::Animator> boosterGroupAnimator;
   Engine::Ref<BoosterButton> booster1, booster2, booster3;
@@ -110,9 +110,7 @@ class LevelStartPopup : public UISystem::UIBasePopup, public IBoosterButtonTimer
   static void RemoveBoosterForLevel(BoosterInfo::BoosterType type);
   static bool IsBoosterSelectedForLevel(BoosterInfo::BoosterType type);
 
-  void CloseAnimation();
-  void DestroyPanel();
-  std::function<void()> MethodByName(const std::string& name) override;
+  void DestroyPanel() override;
 
  protected:
   // Loads currentLevelData's file for the preview; event levels always go by their level name.

@@ -183,22 +183,11 @@ void PurchaseBoosterPopup::CloseButtonListner(Engine::Button* button, bool add) 
 
 void PurchaseBoosterPopup::ClosePopupClicked() { CloseAnimation(); }
 
-void PurchaseBoosterPopup::CloseAnimation() {
-  if (TryDelayedClose(Const_CloseAnimation, -1.0f, true)) return;
-  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
-}
-
 void PurchaseBoosterPopup::DestroyPanel() {
   if (argBundle) {
     if (auto onClose = argBundle->GetListner("OnClose")) onClose(*argBundle);
   }
   UIBasePopup::ClosePopupClicked();
-}
-
-std::function<void()> PurchaseBoosterPopup::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
-  return UIBasePopup::MethodByName(name);
 }
 
 }  // namespace Harrowind::TQV

@@ -14,6 +14,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "session/hub/BoosterInfo.h"
+#include "ui/framework/popups/AnimatorClosedPopup.h"
 #include "ui/framework/popups/UIBasePopup.h"
 
 namespace PlayFab::ClientModels {
@@ -22,9 +23,10 @@ struct CatalogItem;
 
 namespace Harrowind::TQV {
 
-class PurchaseBoosterPopup : public UISystem::UIBasePopup {
+class PurchaseBoosterPopup : public AnimatorClosedPopup {
  public:
-  Engine::Ref<Engine::Animator> baseAnimator;
+  PurchaseBoosterPopup() : AnimatorClosedPopup(-1.0f, true) {}
+
   Engine::Ref<Engine::Button> buyButton;
   Engine::Ref<Engine::Text> titleText, descriptionText, costText, usageCostText, coinsText;
   Engine::Ref<Engine::Button> moreCoinsButton;
@@ -45,9 +47,7 @@ class PurchaseBoosterPopup : public UISystem::UIBasePopup {
   // The level-start slot of the sold booster plus 1; 0 for the others.
   int32_t ConvertToArray() const;
   void OnCoinsButtonClick();
-  void CloseAnimation();
-  void DestroyPanel();
-  std::function<void()> MethodByName(const std::string& name) override;
+  void DestroyPanel() override;
 
  private:
   const PlayFab::ClientModels::CatalogItem* CatalogItem() const;

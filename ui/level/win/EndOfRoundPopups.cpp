@@ -144,17 +144,4 @@ void DwimbleRescuedPopup::ClosePopup() {
   UIBasePopup::ClosePopup();
 }
 
-void DwimbleRescuedPopup::CloseAnimation() {
-  if (TryDelayedClose(Const_CloseAnimation, 0.0f, true)) return;
-  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
-}
-
-void DwimbleRescuedPopup::DestroyPanel() { UIBasePopup::ClosePopupClicked(); }
-
-std::function<void()> DwimbleRescuedPopup::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
-  return UIBasePopup::MethodByName(name);
-}
-
 }  // namespace Harrowind::TQV

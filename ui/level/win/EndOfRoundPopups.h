@@ -12,6 +12,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/framework/popups/AnimatorClosedPopup.h"
 #include "ui/framework/popups/UIBasePopup.h"
 
 class ActionNodeContainer;
@@ -35,11 +36,12 @@ class DwimbleMatch : public UISystem::UIBasePopup {
   bool bonusToggled_ = false;
 };
 
-class DwimbleRescuedPopup : public UISystem::UIBasePopup {
+class DwimbleRescuedPopup : public AnimatorClosedPopup {
  public:
+  DwimbleRescuedPopup() : AnimatorClosedPopup(0.0f, true) {}
+
   static constexpr float ShowDelay = 0.6f;
 
-  Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> continueButton;
   Engine::Ref<Engine::Image> DwimbleIcon;
   Engine::Ref<Engine::Text> dwimbleName, description;
@@ -51,9 +53,6 @@ class DwimbleRescuedPopup : public UISystem::UIBasePopup {
   void ShowPopup();
   void InitializePopup();
   void OnContinueClick();
-  void CloseAnimation();
-  void DestroyPanel();
-  std::function<void()> MethodByName(const std::string& name) override;
 
  private:
   Engine::Routine ShoWithDelay(float seconds);
