@@ -1,7 +1,5 @@
 #include "events/screens/EventClosingPopup.h"
 
-#include "ui/framework/popups/CloseThroughAnimator.h"
-
 namespace Harrowind::TQV {
 
 void EventClosingPopup::RemapReferences(const Engine::CloneMap& map) {
@@ -11,12 +9,6 @@ void EventClosingPopup::RemapReferences(const Engine::CloneMap& map) {
 
 void EventClosingPopup::CloseButtonListner(Engine::Button* button, bool add) {
   if (button != nullptr && add) button->onClick.AddListener([this] { CloseAnimation(); });
-}
-
-void EventClosingPopup::CloseAnimation() {
-  if (closed_ && !ReplaysClose()) return;
-  if (TryDelayedClose(Const_CloseAnimation, -1.0f, true)) return;
-  CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
 }
 
 void EventClosingPopup::DestroyPanel() {
@@ -29,12 +21,6 @@ void EventClosingPopup::DestroyPanel() {
 void EventClosingPopup::DismissSilently() {
   closed_ = true;
   UIBasePopup::ClosePopupClicked();
-}
-
-std::function<void()> EventClosingPopup::MethodByName(const std::string& name) {
-  if (name == Const_CloseAnimation) return [this] { CloseAnimation(); };
-  if (name == "DestroyPanel") return [this] { DestroyPanel(); };
-  return UIBasePopup::MethodByName(name);
 }
 
 void EventClosingPopup::CallOnClose() {

@@ -8,23 +8,20 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Button.h"
-#include "ui/framework/popups/UIBasePopup.h"
+#include "ui/framework/popups/AnimatorClosedPopup.h"
 
 namespace Harrowind::TQV {
 
-class EventClosingPopup : public UISystem::UIBasePopup {
+class EventClosingPopup : public AnimatorClosedPopup {
  public:
-  Engine::Ref<Engine::Animator> baseAnimator;
-
   void RemapReferences(const Engine::CloneMap& map) override;
   void CloseButtonListner(Engine::Button* button, bool add) override;
-  void CloseAnimation();
   // Dismisses, once, after OnDismiss.
-  void DestroyPanel();
-  // "CloseAnimation" and "DestroyPanel", then the base popup's.
-  std::function<void()> MethodByName(const std::string& name) override;
+  void DestroyPanel() override;
 
  protected:
+  EventClosingPopup() : AnimatorClosedPopup(-1.0f, true) {}
+  bool ClosePlays() const override { return !closed_ || ReplaysClose(); }
   // What the popup does as it goes, just before it is dismissed.
   virtual void OnDismiss() {}
   // Whether an ask after the dismissal still plays the close (its click and clip) again.

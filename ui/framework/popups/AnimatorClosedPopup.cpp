@@ -5,6 +5,7 @@
 namespace Harrowind::TQV {
 
 void AnimatorClosedPopup::CloseAnimation() {
+  if (!ClosePlays()) return;
   if (TryDelayedClose(Const_CloseAnimation, closeDelay_, closeClicks_)) return;
   CloseThroughAnimator(baseAnimator.get(), [this] { DestroyPanel(); });
 }

@@ -22,6 +22,8 @@ class AnimatorClosedPopup : public UISystem::UIBasePopup {
   std::function<void()> MethodByName(const std::string& name) override;
 
  protected:
+  // Whether an ask to close plays the close now (a popup that closes once says no after it).
+  virtual bool ClosePlays() const { return true; }
   // The wait before the close (negative: POPUP_CLOSE_ANIM_DELAY) and whether it clicks.
   explicit AnimatorClosedPopup(float closeDelay = 0.0f, bool closeClicks = false)
       : closeDelay_(closeDelay), closeClicks_(closeClicks) {}
