@@ -4,8 +4,9 @@
 // played (level, seed, result, retries, moves used, virtual seconds, coins and stars after), and
 // prints the results table with a totals line when the run is over. With --autoplay-level every
 // play is of that one level, the first seeded with --seed and each next one with the seed after,
-// on a copy of the data folder, so that the player's stored progress is never changed by it. Each
-// play is seeded as its board is dealt; in a play-out the next play restarts the level in place.
+// on a copy of the data folder, so that the player's stored progress is never changed by it. A
+// play is seeded as it leaves the map; in a play-out it is seeded as its board is dealt instead,
+// and each next play restarts the level in place, without the map and the scene loads.
 // A run whose next play needs a life the player lacks stops and says so. A play of a level that
 // runs past --autoplay-limit virtual seconds is given up: its row says "gave up" and the run ends.
 #include <cstdint>
@@ -71,8 +72,9 @@ class AutoPlayRun {
   // A row for the play that begins now, and the end of the current one.
   void BeginRow();
   void EndRow();
-  // The board of a new attempt is dealt: with --autoplay-level, the first deal of each play seeds
-  // the random draws with the play's seed, whether the level was loaded or restarted in place.
+  // The board of a new attempt is dealt. A restart in place ends the last row and begins the
+  // next; in a play-out of one level the first deal of each play seeds the random draws with the
+  // play's seed, whether the level was loaded or restarted in place.
   void OnBoardDealing();
   // The first start's consent popup is answered as a player would: by its accept button.
   static void AcceptConsent();

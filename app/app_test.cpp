@@ -503,7 +503,7 @@ TEST_F(ProgramRun, APlayOutOfOneLevelRestartsItInPlaceAndDealsEachSeedAsALoadedP
   const std::string args =
       " --autoplay-level Level0001 --autoplay-mode playout --unlimited-lives --log-console --frames 400000";
   constexpr int32_t kPlays = 4;
-  const RunResult run = Run("--headless --autoplay " + std::to_string(kPlays) + " --seed 11" + args);
+  const RunResult run = Run("--headless --autoplay " + std::to_string(kPlays) + " --seed 11" + args, true);
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const std::vector<PlayRow> rows = PlayRows(run.out);
   ASSERT_EQ(rows.size(), static_cast<size_t>(kPlays)) << run.out;
@@ -512,20 +512,23 @@ TEST_F(ProgramRun, APlayOutOfOneLevelRestartsItInPlaceAndDealsEachSeedAsALoadedP
   ASSERT_EQ(deals.size(), static_cast<size_t>(kPlays));
   for (int32_t k = 0; k < kPlays; ++k) {
     SCOPED_TRACE("seed " + std::to_string(11 + k));
-    const RunResult loaded = Run("--headless --autoplay 1 --seed " + std::to_string(11 + k) + args);
+    const RunResult loaded = Run("--headless --autoplay 1 --seed " + std::to_string(11 + k) + args, true);
     ASSERT_EQ(loaded.exitCode, 0);
     const std::vector<PlayRow> first = PlayRows(loaded.out);
     ASSERT_EQ(first.size(), 1u);
-    if (k == 0)
+    if (k == 0) {
       EXPECT_EQ(LinesStartingWith(run.out, "scene loaded: WorldMap"), LinesStartingWith(loaded.out, "scene loaded: WorldMap"))
           << "the map was loaded again between the plays";
+    }
     const std::vector<std::string> firstDeal = FirstMoveClears(loaded.out);
     ASSERT_EQ(firstDeal.size(), 1u);
     EXPECT_FALSE(firstDeal[0].empty());
     EXPECT_EQ(deals[k], firstDeal[0]);
     EXPECT_TRUE(rows[k].won);
     EXPECT_EQ(rows[k].won, first[0].won);
-    if (k == 0) EXPECT_EQ(rows[k].moves, first[0].moves);
+    if (k == 0) {
+      EXPECT_EQ(rows[k].moves, first[0].moves);
+    }
   }
 }
 
