@@ -4,13 +4,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "backend/offline/LocalFileAccountService.h"
+#include "matchthree/play/LevelStartMessages.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/DebugConsole.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Random.h"
+#include "platform/rx/MessageBroker.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/FolderLock.h"
@@ -19,6 +22,7 @@
 #include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
+#include "tools/debug/AutoPlayStates.h"
 #include "tools/debug/DebugAutoPlay.h"
 #include "tools/debug/DebugCommands.h"
 #include "tuning/titledata/TuningData.h"
@@ -43,7 +47,11 @@ AutoPlayRun::AutoPlayRun(const AppOptions& options, Engine::HeadlessRuntime& run
   Engine::DebugConsole::RunCommandLine("tutorial off");
   // A week: longer than any run.
   if (options_.unlimitedLives) Harrowind::LocalFileService::LocalFileAccountService::debugUnlimitedLivesSeconds = 7 * 24 * 3600;
+  dealing_ = Rx::MessageBroker::Default().Receive<Harrowind::TQV::MatchThree::LevelBoardDealing>().Subscribe(
+      [this](const Harrowind::TQV::MatchThree::LevelBoardDealing&) { OnBoardDealing(); });
 }
+
+AutoPlayRun::~AutoPlayRun() { dealing_.Dispose(); }
 
 std::optional<std::string> AutoPlayRun::DataFolder(std::ostream& err) const {
   if (options_.autoplayLevel.empty()) return options_.dataDir;
@@ -156,6 +164,7 @@ bool AutoPlayRun::Step() {
       unknownLevel_ = true;
       return false;
     }
+    autoPlay.replayInPlace = autoPlay.playOut && levelIndex_ >= 0;
     autoPlay.Start(*options_.autoplay);
     last_ = AutoPlayState::Start;
   }
@@ -199,32 +208,58 @@ bool AutoPlayRun::Step() {
   return !ended_;
 }
 
+void AutoPlayRun::BeginRow() {
+  Row row;
+  if (const GameData* data = GameData::Instance(); data != nullptr && data->CurrentActiveLevel())
+    row.level = data->CurrentActiveLevel()->lvName;
+  row.seed = options_.seed.value_or(0);
+  if (levelIndex_ >= 0) row.seed += static_cast<int32_t>(rows_.size());
+  row.stars = Stars();
+  rows_.push_back(row);
+  won_ = false;
+  rowStart_ = runtime_.virtualRealtime();
+  clockStart_ = rowStart_;
+}
+
+void AutoPlayRun::EndRow() {
+  Row& row = rows_.back();
+  clockStart_ = runtime_.virtualRealtime();
+  row.seconds = runtime_.virtualRealtime() - rowStart_;
+  row.stars = Stars();
+  row.result = won_ ? "won" : "lost";
+  if (const GameData* data = GameData::Instance(); data != nullptr && data->GetPlayerData())
+    row.coins = data->GetPlayerData()->TotalCoins();
+}
+
+void AutoPlayRun::OnBoardDealing() {
+  if (levelIndex_ < 0 || rows_.empty()) return;
+  DebugAutoPlay& autoPlay = DebugAutoPlay::Instance();
+  // The level restarted in place as its result was claimed: the next play begins here.
+  if (autoPlay.autoPlayState() == AutoPlayState::MoveNextLevel &&
+      autoPlay.state<Harrowind::TQV::MoveNextLevelAutoState>(AutoPlayState::MoveNextLevel).replaying) {
+    EndRow();
+    SelectLevel();
+    BeginRow();
+    replayed_ = true;
+  }
+  // A play-out seeds each play at its deal, loaded or restarted in place alike; a retry of the
+  // same play deals again, unseeded.
+  if (autoPlay.replayInPlace && seededRows_ < rows_.size()) {
+    Engine::Random::InitState(rows_.back().seed);
+    seededRows_ = rows_.size();
+  }
+}
+
 void AutoPlayRun::Enter(AutoPlayState from, AutoPlayState to) {
   if (to == AutoPlayState::LoadScene && from == AutoPlayState::WorldMap) {
-    Row row;
-    if (const GameData* data = GameData::Instance(); data != nullptr && data->CurrentActiveLevel())
-      row.level = data->CurrentActiveLevel()->lvName;
-    row.seed = options_.seed.value_or(0);
-    if (levelIndex_ >= 0) {
-      row.seed += static_cast<int32_t>(rows_.size());
-      Engine::Random::InitState(row.seed);
-    }
-    row.stars = Stars();
-    rows_.push_back(row);
-    won_ = false;
-    rowStart_ = runtime_.virtualRealtime();
-    clockStart_ = rowStart_;
+    BeginRow();
+    if (levelIndex_ >= 0) Engine::Random::InitState(rows_.back().seed);
   } else if (to == AutoPlayState::LoadScene && from == AutoPlayState::MoveNextLevel && !rows_.empty()) {
-    ++rows_.back().retries;
+    // A new play restarted in place began its row as its board was dealt; else this is a retry.
+    if (!std::exchange(replayed_, false)) ++rows_.back().retries;
     clockStart_ = runtime_.virtualRealtime();
   } else if (to == AutoPlayState::WorldMap && from == AutoPlayState::MoveNextLevel && !rows_.empty()) {
-    Row& row = rows_.back();
-    clockStart_ = runtime_.virtualRealtime();
-    row.seconds = runtime_.virtualRealtime() - rowStart_;
-    row.stars = Stars();
-    row.result = won_ ? "won" : "lost";
-    if (const GameData* data = GameData::Instance(); data != nullptr && data->GetPlayerData())
-      row.coins = data->GetPlayerData()->TotalCoins();
+    EndRow();
   }
 }
 

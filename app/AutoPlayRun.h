@@ -4,7 +4,9 @@
 // played (level, seed, result, retries, moves used, virtual seconds, coins and stars after), and
 // prints the results table with a totals line when the run is over. With --autoplay-level every
 // play is of that one level, the first seeded with --seed and each next one with the seed after,
-// on a copy of the data folder, so that the player's stored progress is never changed by it.
+// on a copy of the data folder, so that the player's stored progress is never changed by it. A
+// play is seeded as it leaves the map; in a play-out it is seeded as its board is dealt instead,
+// and each next play restarts the level in place, without the map and the scene loads.
 // A run whose next play needs a life the player lacks stops and says so. A play of a level that
 // runs past --autoplay-limit virtual seconds is given up: its row says "gave up" and the run ends.
 #include <cstdint>
@@ -16,6 +18,7 @@
 
 #include "app/AppOptions.h"
 #include "platform/engine/Ref.h"
+#include "platform/rx/Disposable.h"
 #include "tools/debug/AutoPlayState.h"
 
 class LevelInfo;
@@ -47,6 +50,9 @@ class AutoPlayRun {
   // With --unlimited-lives the offline account grants unlimited lives from the login on, so it
   // is made before the game boots.
   AutoPlayRun(const AppOptions& options, Engine::HeadlessRuntime& runtime);
+  ~AutoPlayRun();
+  AutoPlayRun(const AutoPlayRun&) = delete;
+  AutoPlayRun& operator=(const AutoPlayRun&) = delete;
 
   // The folder the game is to boot on: the data folder, or with --autoplay-level a copy of it in
   // the run's temporary folder, which goes with the run. Nothing, with one line on `err`, when the
@@ -63,6 +69,13 @@ class AutoPlayRun {
 
  private:
   void Enter(Harrowind::TQV::AutoPlayState from, Harrowind::TQV::AutoPlayState to);
+  // A row for the play that begins now, and the end of the current one.
+  void BeginRow();
+  void EndRow();
+  // The board of a new attempt is dealt. A restart in place ends the last row and begins the
+  // next; in a play-out of one level the first deal of each play seeds the random draws with the
+  // play's seed, whether the level was loaded or restarted in place.
+  void OnBoardDealing();
   // The first start's consent popup is answered as a player would: by its accept button.
   static void AcceptConsent();
   static int32_t Stars();
@@ -95,6 +108,11 @@ class AutoPlayRun {
   // The level being played, while it is.
   Engine::Ref<Harrowind::TQV::MatchThree::MatchThreeGame> game_;
   std::vector<Row> rows_;
+  // Rows whose play has been seeded.
+  size_t seededRows_ = 0;
+  // The current row's play was restarted in place, not loaded from the map.
+  bool replayed_ = false;
+  Rx::Disposable dealing_;
   // SelectLevel's records, found on its first frame and kept while the same progress and list
   // stand and the progress has not rebuilt its map (the addresses stay good until then): per
   // level its completed count and whether it lies before the selected level.

@@ -489,6 +489,70 @@ TEST_F(ProgramRun, AutoPlayInTheWindowPlaysAsAHeadlessRunOfItsStep) {
   }
 }
 
+// Times `line` begins a line of `out`.
+size_t LinesStartingWith(const std::string& out, const std::string& line) {
+  size_t count = out.rfind(line, 0) == 0 ? 1 : 0;
+  for (size_t at = out.find("\n" + line); at != std::string::npos; at = out.find("\n" + line, at + 1)) ++count;
+  return count;
+}
+
+// Per deal of the board in a --log-console run: the cells the first move cleared, which hang on
+// the dealt tiles alone.
+std::vector<std::string> FirstMoveClears(const std::string& out) {
+  std::vector<std::string> deals;
+  std::istringstream lines(out);
+  bool counting = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("[ MatchThreeBoard ] ApplyLoadedLevel") != std::string::npos) {
+      deals.emplace_back();
+      counting = true;
+    } else if (counting && line.find("IncClearBlockCount") != std::string::npos) {
+      deals.back() += line.substr(line.find(" : ")) + "\n";
+    } else if (counting && !deals.back().empty() && line.find("State = ") != std::string::npos &&
+               line.find("FadeBlocks") != std::string::npos) {
+      counting = false;
+    }
+  }
+  return deals;
+}
+
+// Plays of one level after the first restart it in place, without loading the map or the scene
+// again, and each is dealt from its seed as a play loaded from the map is: the same tiles, the
+// same first move, the same result. Later moves may differ, as code beside the board draws from
+// the shared generator in step with frames, which fall otherwise after a restart.
+TEST_F(ProgramRun, APlayOutOfOneLevelRestartsItInPlaceAndDealsEachSeedAsALoadedPlayDoes) {
+  const std::string args =
+      " --autoplay-level Level0001 --autoplay-mode playout --unlimited-lives --log-console --frames 400000";
+  constexpr int32_t kPlays = 4;
+  const RunResult run = Run("--headless --autoplay " + std::to_string(kPlays) + " --seed 11" + args, true);
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const std::vector<PlayRow> rows = PlayRows(run.out);
+  ASSERT_EQ(rows.size(), static_cast<size_t>(kPlays)) << run.out;
+  EXPECT_EQ(LinesStartingWith(run.out, "scene loaded: MatchThree"), 1u);
+  const std::vector<std::string> deals = FirstMoveClears(run.out);
+  ASSERT_EQ(deals.size(), static_cast<size_t>(kPlays));
+  for (int32_t k = 0; k < kPlays; ++k) {
+    SCOPED_TRACE("seed " + std::to_string(11 + k));
+    const RunResult loaded = Run("--headless --autoplay 1 --seed " + std::to_string(11 + k) + args, true);
+    ASSERT_EQ(loaded.exitCode, 0);
+    const std::vector<PlayRow> first = PlayRows(loaded.out);
+    ASSERT_EQ(first.size(), 1u);
+    if (k == 0) {
+      EXPECT_EQ(LinesStartingWith(run.out, "scene loaded: WorldMap"), LinesStartingWith(loaded.out, "scene loaded: WorldMap"))
+          << "the map was loaded again between the plays";
+    }
+    const std::vector<std::string> firstDeal = FirstMoveClears(loaded.out);
+    ASSERT_EQ(firstDeal.size(), 1u);
+    EXPECT_FALSE(firstDeal[0].empty());
+    EXPECT_EQ(deals[k], firstDeal[0]);
+    EXPECT_TRUE(rows[k].won);
+    EXPECT_EQ(rows[k].won, first[0].won);
+    if (k == 0) {
+      EXPECT_EQ(rows[k].moves, first[0].moves);
+    }
+  }
+}
+
 // Lose alone loses some tries and wins the rest. A player two levels short of the one-time offer
 // meets it on a given-up level: the auto-player turns it down, tries again through the try-again
 // popup and plays on to the end of its levels.

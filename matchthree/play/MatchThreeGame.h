@@ -508,6 +508,19 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public M
   // Starts the tuning reload; the wait it returns holds until the reload ends, failed or not.
   static std::function<bool()> StartTuningReload();
   void ResetLevel();
+  // Plays the running level again at once, in place, as a fresh attempt: the level as it was
+  // loaded, the attempt's tallies, the HUD and the level's own start (goals toast, level start).
+  // False, with nothing changed, where the level's flow needs the way through the map: an event or
+  // bonus level, the level designer, or no life to play with.
+  bool PlayAgain();
+  // PlayAgain once `waiting` (if given) has ended, as the map would wait for it; the way to the map
+  // when the level cannot be played again by then. False, with nothing started, where PlayAgain
+  // would refuse now.
+  bool PlayAgainAfter(std::function<bool()> waiting);
+  // Set by one who plays the level again straight after its result: the result popups' way back
+  // to the map restarts the level in place instead, where it can. Held until the restart is made
+  // or refused.
+  bool replayLevel = false;
   int32_t GetBaseLevelCoinReward() const;
   void ShowRewardsPanel();
   void UpdateFinalCoinRewards(const BlockObject* src, int32_t collectedCoins);
@@ -568,6 +581,13 @@ class MatchThreeGame : public Utilities::SingletonMono<MatchThreeGame>, public M
   bool isDone_ = false;
   bool isLoadedTutorial_ = false;
   bool actStageLoaded_ = false;
+  // The level as loaded, before play changed it (its limit, its fences): a restart in place
+  // begins from it.
+  std::shared_ptr<const LevelData> levelAsLoaded_;
+  // The attempt's tallies and flags back to a loaded level's.
+  void ResetAttempt();
+  bool CanPlayAgain() const;
+  Engine::Routine PlayAgainOnceReady(std::function<bool()> waiting);
   std::vector<Rx::Disposable> subscriptions_;
   System::Event<BoosterInfo::BoosterType, int32_t>::Token boosterItemToken_ = 0;
 };

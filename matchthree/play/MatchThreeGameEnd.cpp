@@ -6,22 +6,27 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/diagnostics/ErrorHandler.h"
 #include "matchthree/board/MatchThreeBoard.h"
+#include "matchthree/board/blocks/MatchThreeBlock.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/gameevents/GameEventTrigger.h"
 #include "matchthree/mechanics/boosters/BoardBoosterDrops.h"
+#include "matchthree/mechanics/history/SmartHint.h"
 #include "matchthree/play/ILevelHud.h"
 #include "matchthree/play/MatchFXController.h"
 #include "matchthree/play/MatchThreeGame.h"
+#include "matchthree/play/effects/ChainBanner.h"
 
 #include "session/hub/TQVObjectiveEvents.h"
 #include "matchthree/play/MatchThreeObjectivesManager.h"
 #include "matchthree/play/boosters/MatchBoosterHandler.h"
 #include "matchthree/play/resources/MatchThreeGameResources.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Routine.h"
 #include "platform/system/Format.h"
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
@@ -335,11 +340,14 @@ void MatchThreeGame::ReturnToMap(ExitGame exitGame) {
   GameData* data = GameData::Instance();
   if (data == nullptr) return;
   data->CleanupPregameBoosters();
-  // Leaving the second level after the first win fetches the remote tuning; the map waits for it,
-  // and a reload that failed lets the map load all the same.
+  // Leaving the second level after the first win fetches the remote tuning; the map (or the level
+  // played again in place) waits for it, and a reload that failed lets it go on all the same.
   const auto info = data->GetLevelInfo();
   std::function<bool()> waiting;
   if (info && info->LevelsCompleted() == 1 && info->selectedLevelIndex == 1) waiting = StartTuningReload();
+  // A quit leaves the level whoever asked for it again.
+  if (game != nullptr && game->replayLevel && exitGame != ExitGame::Quit && game->PlayAgainAfter(waiting)) return;
+  if (game != nullptr) game->replayLevel = false;
   const IScaleformUI* facade = Facade();
   if (facade != nullptr && facade->LoadingNewScene()) return;
   data->LoadSceneFromScaleform("WorldMap", false, true, nullptr, waiting);
@@ -371,6 +379,121 @@ void MatchThreeGame::ResetLevel() {
   ClearHint();
   owner->ChangeState(MatchThreeState::PostMatches);
   reshuffledBoard = true;
+}
+
+bool MatchThreeGame::CanPlayAgain() const {
+  const GameData* data = GameData::Instance();
+  if (data == nullptr || board.get() == nullptr || !activeLevel || !levelAsLoaded_ || GameData::IsLevelDesignMode() ||
+      !LevelHelper::IsCurrentRegularLevelData())
+    return false;
+  const auto player = data->GetPlayerData();
+  return player && (player->Lives() >= 1 || player->UnlimitedLives());
+}
+
+bool MatchThreeGame::PlayAgainAfter(std::function<bool()> waiting) {
+  if (!CanPlayAgain()) return false;
+  if (!waiting) {
+    const bool again = PlayAgain();
+    replayLevel = false;
+    return again;
+  }
+  StartRoutine(PlayAgainOnceReady(std::move(waiting)));
+  return true;
+}
+
+Engine::Routine MatchThreeGame::PlayAgainOnceReady(std::function<bool()> waiting) {
+  co_await Engine::Wait::While(waiting);
+  const bool again = PlayAgain();
+  replayLevel = false;
+  if (again) co_return;
+  if (GameData* data = GameData::Instance()) data->LoadSceneFromScaleform("WorldMap", false, true, nullptr, {});
+}
+
+bool MatchThreeGame::PlayAgain() {
+  if (!CanPlayAgain()) return false;
+  GameData* data = GameData::Instance();
+  MatchThreeBoard* owner = board.get();
+  const auto player = data->GetPlayerData();
+  // The board holds the same level object: it is set back where it stands.
+  *activeLevel = *levelAsLoaded_;
+  ResetAttempt();
+  data->JustCompletedLevel = false;
+  // A win has moved the selection on to the next level: this one is played again.
+  if (data->levelInfo && data->lastLevelPlayed >= 0) data->levelInfo->SetSelectedLevelIndex(data->lastLevelPlayed);
+  if (ILevelHud* hud = ILevelHud::Current()) hud->InitializeLevelHud();
+  // The last finale's banner may have been cut off mid-phrase: the next finale waits for none.
+  if (ChainBanner* banner = HudChainBanner()) banner->SetBannerState(ChainBanner::EBannerState::None);
+  // The restart of ResetLevel, from a board that has ended: dealt as a loaded level is, whose
+  // first round grows its roots as any other.
+  isPartyTime = false;
+  numVictoryBombsCount = numBoostersUsed = numLimitsUsed = numMovesPurchased = coinsTotal = 0;
+  ClearChainNumber();
+  // A won board refuses every change of state: it lets go of its result and comes to rest first.
+  owner->turn.SetGameResult(GameResult::None);
+  owner->turn.TakeReservedState();
+  owner->Initial(MatchThreeState::Idle, owner->Current());
+  // A won board's finale hid its blocks and their parents: the new deal shows them again.
+  for (MatchThreeBlock* block : owner->BlockGridAll())
+    if (block != nullptr) block->gameObject()->SetActive(true);
+  for (int32_t x = 0; x < owner->gridX; ++x)
+    for (int32_t y = 0; y < owner->gridY; ++y)
+      if (MatchBaseBlock* back = owner->GetBackBlock(x, y)) back->gameObject()->SetActive(true);
+  for (Engine::GameObject* parent : {owner->puzzleWellParent.get(), owner->middleParent.get(), owner->gridPropParent.get(),
+                                     owner->unmaskParent.get()})
+    if (parent != nullptr) parent->SetActive(true);
+  for (const auto& [layer, root] : owner->LayerRoots)
+    if (Engine::GameObject* object = root.get()) object->SetActive(true);
+  owner->ResetBoard();
+  // The play's counts go with it: the goals are read from them.
+  owner->statistics.ClearedBlocks = {};
+  owner->statistics.SpawnCount = {};
+  owner->statistics.SpawnRequests = {};
+  owner->ClearForcedBlock();
+  ApplyTutorialDataLoad(nullptr);
+  ApplyLoadedLevel();
+  ClearHint();
+  StartingCoinWallet = CurrentCoinWallet = player->TotalCoins();
+  ExtraMoveAmount = 5;
+  ExtraMovePurchaseCount = 0;
+  SmartHint::IsPendingReset = true;
+  IsLoadCompleted = true;
+  SetGoalToasty();
+  return true;
+}
+
+void MatchThreeGame::ResetAttempt() {
+  IsQuitGame = IsStartGame = false;
+  hintTimer = 0.0f;
+  hintFound = hintShown = false;
+  chainCombo = 0;
+  BonusCoinRewards = FinalCoinRewards = SkipCoinRewards = BoosterUsedCount = 0;
+  usedBoosterName.clear();
+  hasPurchasedProOfferMoves = hasPurchasedProOfferMovesHammer = false;
+  moveTimeElapsed = 0.0f;
+  IsReadyLazySusan = IsPlayerPuzzleMoved = IsDirtyObjectiveUI = false;
+  RequestedExtraMovesVideo = false;
+  totalTileDestoryCount = 0;
+  boostTimer = -0.5f;
+  boostLimit = -1;
+  usedPregameBoosters.clear();
+  generationCountDown = 0.0f;
+  elapsedTime = 0.0f;
+  random3BoosterCount = 0;
+  lastCheckAfterFirework = false;
+  playPowerMatchSound = false;
+  powerMatchSoundType = PowerMove::None;
+  usedBlockClearBooster = false;
+  hasARootClearedThisRound = true;
+  roundGrowthPending = false;
+  morningSunCount = generateHourGlassCount = 0;
+  remainingTimer = 0.0f;
+  collectedMoons = 0;
+  showLevelFail = isHavingStory = getExtra3Moves = false;
+  WatchVideoCountForLevel = spellBookCollected = dwimbleWheelLevelCount = 0;
+  finale = 0;
+  refusedMoveUntil_ = 0.0f;
+  // The difficulty assistant is set again from none, as on a load.
+  previousMode.reset();
 }
 
 }  // namespace Harrowind::TQV::MatchThree

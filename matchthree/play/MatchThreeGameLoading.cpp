@@ -28,6 +28,7 @@
 #include "matchthree/mechanics/history/SmartHint.h"
 #include "matchthree/play/ActStageManager.h"
 #include "matchthree/play/ILevelHud.h"
+#include "matchthree/play/LevelStartMessages.h"
 #include "matchthree/play/MatchFXController.h"
 #include "matchthree/play/MatchThreeFinale.h"
 #include "matchthree/play/MatchThreeGame.h"
@@ -38,6 +39,7 @@
 #include "matchthree/play/resources/MatchThreeGameResources.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Routine.h"
+#include "platform/rx/MessageBroker.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/system/EnumNames.h"
@@ -195,6 +197,7 @@ void MatchThreeGame::OnLoadLevelComplete(bool success, LevelData& levelData) {
   if (ILevelHud* hud = ILevelHud::Current()) hud->InitializeLevelHud();
   boardFitted = false;
   SetScoreSystemExtramoves();
+  levelAsLoaded_ = std::make_shared<const LevelData>(*activeLevel);
   StartRoutine(AsyncInitialize(true, activeLevel));
 }
 
@@ -351,6 +354,7 @@ void MatchThreeGame::OnLoadedActStage() { actStageLoaded_ = true; }
 void MatchThreeGame::ApplyLoadedLevel() {
   MatchThreeBoard* owner = board.get();
   if (owner == nullptr || !activeLevel) return;
+  Rx::MessageBroker::Default().Publish(LevelBoardDealing{});
   AdjustMatchBoard(false);
   if (GameData* hub = GameData::Instance()) {
     hub->SetLevelSkipped(false);

@@ -68,6 +68,11 @@ class AutoPlayScreens {
   virtual void SkipFinale() = 0;
   virtual void ClaimLevelComplete() = 0;
   virtual void PressTryAgain() = 0;
+  // Asks the running level to restart in place once its result popup is claimed or closed,
+  // instead of going back to the map. False when the level cannot be played again so.
+  virtual bool ReplayLevelInPlace() { return false; }
+  // The restart asked for is neither made nor refused yet.
+  virtual bool ReplayPending() const { return false; }
   // Turns the one-time offer down: its close once it may be pressed, then yes on its question.
   virtual void DeclineOneTimeOffer() {}
 

@@ -1,6 +1,7 @@
 #include "tools/debug/AutoPlayStates.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
@@ -87,6 +88,11 @@ void LoadSceneAutoState::OnUpdate() {
 }
 
 void LoadSceneAutoState::OnRetryEnter() {
+  if (std::exchange(replay, false)) {
+    // A new play from the budget; the level has restarted already.
+    OnEnter();
+    return;
+  }
   waitForReset = true;
   context.After(2.0f, [this] { waitForReset = false; });
 }
@@ -98,6 +104,7 @@ void LoadSceneAutoState::OnRetryUpdate() {
 // --- MoveNextLevel
 
 void MoveNextLevelAutoState::OnEnter() {
+  replaying = false;
   if (context.playOut) {
     context.StartUpdate();
     isReady = false;
@@ -137,6 +144,9 @@ void MoveNextLevelAutoState::OnUpdate() {
   }
   if (popup != AutoPlayPopup::None) {
     if (isReady) return;
+    const bool result = popup == AutoPlayPopup::LevelComplete || (popup == AutoPlayPopup::TryAgain && context.playOut);
+    if (result && context.playOut && context.replayInPlace && context.total != 0)
+      replaying = screens.ReplayLevelInPlace();
     if (popup == AutoPlayPopup::LevelComplete) {
       screens.ClaimLevelComplete();
       isReady = true;
@@ -151,8 +161,17 @@ void MoveNextLevelAutoState::OnUpdate() {
     }
     return;
   }
-  if (isReady) context.OnChangeAutoPlayState(AutoPlayState::WorldMap);
-  else if (context.playOut) DebugAutoPlay::RunCommand("playhint");
+  // A restart in place may wait for what the way out started (the tuning reload after a first win).
+  if (isReady && replaying && screens.ReplayPending()) return;
+  if (isReady && replaying && screens.ActiveScene() == MatchThreeScene && !screens.LoadingScreenUp()) {
+    // Restarted in place: the next play begins at the level's own start.
+    context.state<LoadSceneAutoState>(AutoPlayState::LoadScene).replay = true;
+    context.OnChangeAutoPlayState(AutoPlayState::LoadScene);
+  } else if (isReady) {
+    context.OnChangeAutoPlayState(AutoPlayState::WorldMap);
+  } else if (context.playOut) {
+    DebugAutoPlay::RunCommand("playhint");
+  }
 }
 
 // --- ForceCompleteHabitat

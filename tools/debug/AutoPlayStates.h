@@ -32,6 +32,8 @@ class LoadSceneAutoState : public BaseAutoState {
  public:
   using BaseAutoState::BaseAutoState;
   bool waitForReset = false;
+  // The next entry from MoveNextLevel is a new play of the level restarted in place, not a retry.
+  bool replay = false;
   void OnEnter() override;
   void OnUpdate() override;
   // Entered again from MoveNextLevel after a loss: the budget is not touched.
@@ -43,6 +45,8 @@ class MoveNextLevelAutoState : public BaseAutoState {
  public:
   using BaseAutoState::BaseAutoState;
   bool isReady = false;
+  // The level was asked to restart in place once its result is claimed.
+  bool replaying = false;
   void OnEnter() override;
   void OnUpdate() override;
 };

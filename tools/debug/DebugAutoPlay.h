@@ -41,6 +41,9 @@ class DebugAutoPlay : public Utilities::FiniteStateMachine<AutoPlayState> {
   // Play-out runs for testing the board: each level is played by the hint's moves (console
   // "playhint") instead of being ended by the console, and a loss gives up instead of retrying.
   bool playOut = false;
+  // With a play-out of one level: a play that ends with plays left to go restarts the level in
+  // place, without the map and the scene loads between them.
+  bool replayInPlace = false;
 
   void SetOptions(std::vector<AutoPlayOption> list) { options = std::move(list); }
   // Refused (and the budget kept) while a run is going.

@@ -223,6 +223,18 @@ void GameAutoPlayScreens::PressTryAgain() {
     popup->tryAgain->onClick.Invoke();
 }
 
+bool GameAutoPlayScreens::ReplayLevelInPlace() {
+  MatchThree::MatchThreeGame* game = LevelController();
+  if (game == nullptr) return false;
+  game->replayLevel = true;
+  return true;
+}
+
+bool GameAutoPlayScreens::ReplayPending() const {
+  const MatchThree::MatchThreeGame* game = LevelController();
+  return game != nullptr && game->replayLevel;
+}
+
 namespace {
 
 // The force-complete popup on top, or none.

@@ -45,6 +45,8 @@ class GameAutoPlayScreens : public AutoPlayScreens {
   void SkipFinale() override;
   void ClaimLevelComplete() override;
   void PressTryAgain() override;
+  bool ReplayLevelInPlace() override;
+  bool ReplayPending() const override;
   bool AutoFinishEnabled() const override;
   void PressAutoFinish() override;
   void DeclineOneTimeOffer() override;

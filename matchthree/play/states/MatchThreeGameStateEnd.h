@@ -20,12 +20,13 @@ class MatchThreeGameStatePlayingWinAnimation : public BaseMatchThreeGameState {
   explicit MatchThreeGameStatePlayingWinAnimation(MatchThreeBoard& context)
       : BaseMatchThreeGameState(context, MatchThreeState::PlayingWinAnimation) {}
 
-  // The celebration has been started in this level; never cleared.
+  // The celebration has been started in this play of the level; cleared when the board is reset.
   bool isWinAnimationStart = false;
 
   void OnEnter() override;
   void OnLeave() override {}
   void OnUpdate() override;
+  void OnReset() override { isWinAnimationStart = false; }
 };
 
 class MatchThreeGameStateVictory : public BaseMatchThreeGameState {
@@ -46,6 +47,10 @@ class MatchThreeGameStateVictory : public BaseMatchThreeGameState {
   void OnEnter() override;
   void OnLeave() override;
   void OnUpdate() override;
+  void OnReset() override {
+    timeHideBoard = 0.0f;
+    isWaitingForTutorial = false;
+  }
 };
 
 class MatchThreeGameStateFail : public BaseMatchThreeGameState {
