@@ -4,6 +4,7 @@
 
 #include "app/ApplicationService.h"
 #include "app/PlayerHistoryService.h"
+#include "backend/loader/ContentDownloadsService.h"
 #include "backend/loader/ContentReloadService.h"
 #include "backend/online/LoginManager.h"
 #include "events/screens/StreakTemplates.h"
@@ -32,6 +33,9 @@
 #include "social/leaderboards/LeaderboardsService.h"
 #include "session/ports/PushRegistrationPort.h"
 #include "models/habitats/HabitatsService.h"
+#include "models/collectibles/StickerBooksService.h"
+#include "matchthree/play/ActStagesService.h"
+#include "habitats/views/HabitatViewsService.h"
 
 namespace Dwimbles {
 
@@ -65,6 +69,10 @@ void BindPorts() {
   // The backend offers no push registration.
   Ports::Port<Ports::IPushRegistration>::Bind(std::make_shared<Ports::NullPushRegistration>());
   Ports::Port<Ports::IHabitats>::Bind(std::make_shared<Harrowind::TQV::HabitatsService>());
+  Ports::Port<Ports::IContentDownloads>::Bind(std::make_shared<ContentDownloadsService>());
+  Ports::Port<Ports::IStickerBooks>::Bind(std::make_shared<StickerBooksService>());
+  Ports::Port<Ports::IActStages>::Bind(std::make_shared<Harrowind::TQV::MatchThree::ActStagesService>());
+  Ports::Port<Ports::IHabitatViews>::Bind(std::make_shared<Harrowind::TQV::HabitatViewsService>());
 }
 
 }  // namespace Dwimbles

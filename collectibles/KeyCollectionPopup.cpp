@@ -5,11 +5,10 @@
 #include "session/hub/AudioData.h"
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/EventsPort.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/tables/MiniGameTuning.h"
 #include "collectibles/AnimatedClose.h"
-#include "events/screens/WidgetKeyCollect.h"
-#include "events/screens/WidgetManager.h"
 #include "ui/framework/popups/AnimationEvent.h"
 
 namespace Harrowind::TQV {
@@ -87,11 +86,7 @@ void KeyCollectionPopup::OnEventStart() {
 
 void KeyCollectionPopup::CloseAnimation() {
   // The menu's key widget shows the window the popup opened.
-  AnimatedClose(*this, baseAnimator.get(), closing_, [] {
-    UI::WidgetManager* widgets = UI::WidgetManager::Instance();
-    if (widgets == nullptr || !widgets->WidgetKeyCollect) return;
-    if (auto* key = widgets->WidgetKeyCollect->GetComponentInChildren<UI::WidgetKeyCollect>(true)) key->Initialize();
-  });
+  AnimatedClose(*this, baseAnimator.get(), closing_, [] { Ports::LiveEvents().RefreshKeyCollectWidget(); });
 }
 
 }  // namespace Harrowind::TQV

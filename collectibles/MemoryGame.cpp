@@ -4,7 +4,6 @@
 #include <random>
 
 #include "collectibles/MiniGameSession.h"
-#include "matchthree/play/ActStageManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -17,6 +16,7 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/IScaleformUI.h"
 #include "session/player/LevelInfo.h"
+#include "session/ports/ActStagesPort.h"
 #include "tuning/titledata/TuningData.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
@@ -315,19 +315,16 @@ void MemoryGame::OnDestroy() {
 
 void MemoryGame::Start() {
   stageLoaded_ = false;
-  auto* stages = MatchThree::ActStageManager::Instance();
-  if (stages == nullptr) {
+  const Engine::Ref<MemoryGame> self(this);
+  const bool started = Ports::ActStages().StartEpisodeAct(std::max(GetActStageIndex(StageName), 0), [self](bool success) {
+    if (!self) return;
+    if (!success) Engine::Debug::LogWarning("[MemoryGame] the stage did not load: the board deals without it");
+    self->OnStageLoaded();
+  });
+  if (!started) {
     // Without stages the board still deals: the game does not hang on its background.
     Engine::Debug::LogWarning("[MemoryGame] no act-stage manager: the board deals without its stage");
     OnStageLoaded();
-  } else {
-    const Engine::Ref<MemoryGame> self(this);
-    stages->StartAct(std::max(GetActStageIndex(StageName), 0), MatchThree::ActStageType::Episode,
-                     [self](bool success, MatchThree::ActStageHolder*) {
-                       if (!self) return;
-                       if (!success) Engine::Debug::LogWarning("[MemoryGame] the stage did not load: the board deals without it");
-                       self->OnStageLoaded();
-                     });
   }
   StartRoutine(WaitForStage());
 }

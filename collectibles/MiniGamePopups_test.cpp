@@ -3,6 +3,7 @@
 #include "collectibles/testing/CollectiblesTestSupport.h"
 #include "collectibles/testing/MiniGameTestSupport.h"
 #include "models/collectibles/CollectibleListViewModel.h"
+#include "events/kinds/LiveEventsService.h"
 #include "events/screens/WidgetKeyCollect.h"
 #include "events/screens/WidgetManager.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -344,6 +345,8 @@ TEST_F(KeyCollectionTest, TheMenuKeyWidgetShowsTheKeysAndTheTimeLeftWhileTheWind
 }
 
 TEST_F(KeyCollectionTest, TheWidgetsTimerEndClosesTheWindowAndThePopupsCloseShowsIt) {
+  // The popup's close asks the live events to refresh their key widget.
+  const Ports::Testing::ScopedPort<ILiveEvents> events{std::make_shared<EventSystem::LiveEventsService>()};
   KeyWidget key;
   key.Create();
   EXPECT_FALSE(key.Shown());

@@ -11,12 +11,10 @@ Two kinds of fault, over the non-test sources of ROOT (default: this repository)
   by all; app/ binds everything and is not read; tools/ (level editor, debug tools, gallery,
   auto-player) stands above every wing as app/ does and binds and drives the game as app/ does, so
   its calls are not read; tests, testing/ and bench/ are not read.
-What is not yet moved behind a port is listed in scripts/ports-pending.txt: an entry there is
-allowed, a fault not there fails, and an entry that no longer occurs fails too, so the list only
-shrinks. --list prints the faults in the list's form.
+Every one of them fails; --list prints them one a line.
 
-A third fault is never listed: a balance (coins, stars, lives, items, boosters) written outside the
-player record (session/player/). Everywhere else hands the record the account's answer
+A third fault: a balance (coins, stars, lives, items, boosters) written outside the player record
+(session/player/). Everywhere else hands the record the account's answer
 (`ApplyAccountAnswer`), so a call of one of the record's balance writers, or a write straight into
 its currencies or its items, fails.
 """
@@ -28,7 +26,6 @@ SHARED = ('platform', 'foundation', 'session', 'tuning')
 # Above every wing on the floor table; drives the game as app/ does.
 DRIVERS = ('tools',)
 SKIP = ('app/', 'testing/', 'bench/', 'build/', 'data/', 'scripts/', 'docs/', 'cmake/', '.git/')
-PENDING = os.path.join('scripts', 'ports-pending.txt')
 
 CLASS = re.compile(r'^\s*(?:class|struct)\s+(?:\[\[\w+\]\]\s+)?(\w+)\b[^;]*$')
 FUNCTION_MEMBER = re.compile(r'^\s*(?:static\s+)?(?:inline\s+)?std::function<.*>\s+\w+\s*(?:=\s*[^;]*)?;')
@@ -158,22 +155,14 @@ def main(argv):
     if '--list' in argv:
         print('\n'.join(sorted(found)))
         return 0
-    pending_path = os.path.join(root, PENDING)
-    pending = set()
-    if os.path.exists(pending_path):
-        with open(pending_path) as listed:
-            pending = {l.strip() for l in listed if l.strip() and not l.startswith('#')}
-    new, gone = sorted(found - pending), sorted(pending - found)
     balances = balance_faults(root)
-    for entry in new:
+    for entry in sorted(found):
         print(f'{entry}: goes around the ports (bind a port in session/ports/ instead)')
-    for entry in gone:
-        print(f'{entry}: no longer occurs; take it off {PENDING}')
     for entry in balances:
         print(f'{entry}: writes a balance outside {BALANCE_HOME} (hand the record the account\'s answer: ApplyAccountAnswer)')
-    if new or gone or balances:
-        print(f'ports: {len(new)} new fault(s), {len(gone)} stale entr(ies) in {PENDING}, '
-              f'{len(balances)} balance write(s) outside {BALANCE_HOME}', file=sys.stderr)
+    if found or balances:
+        print(f'ports: {len(found)} fault(s) around the ports, {len(balances)} balance write(s) outside {BALANCE_HOME}',
+              file=sys.stderr)
         return 1
     return 0
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs check-ports.py on small trees: a hook struct and a cross-wing singleton call fail, a call to
-a shared floor's singleton and a test file pass, and the pending list allows only what it names; a
-balance written outside the player record fails and no list excuses it."""
+a shared floor's singleton and a test file pass, a fault fails even where an old list names it; a
+balance written outside the player record fails."""
 import os
 import sys
 
@@ -33,17 +33,16 @@ CASES = [
     ('a wing calling a tool\'s singleton fails', {'tools/Editor.h': 'class Editor {\n public:\n  static Editor& Instance();\n};\n',
                                                    'ui/Menu.cpp': 'void f() { Editor::Instance(); }\n'},
      1, 'instance ui/Menu.cpp Editor: goes around the ports'),
-    ('a listed fault passes', {'ui/Hooks.h': HOOKS, 'scripts/ports-pending.txt': '# pending\nhooks ui/Hooks.h Hooks\n'},
-     0, ''),
-    ('a listed line that is gone fails', {'ui/A.h': '', 'scripts/ports-pending.txt': 'hooks ui/Hooks.h Hooks\n'},
-     1, 'hooks ui/Hooks.h Hooks: no longer occurs; take it off scripts/ports-pending.txt'),
+    ('a fault an old pending list names still fails',
+     {'ui/Hooks.h': HOOKS, 'scripts/ports-pending.txt': '# pending\nhooks ui/Hooks.h Hooks\n'},
+     1, 'hooks ui/Hooks.h Hooks: goes around the ports'),
     ('a wing writing a balance fails',
      {'store/Buy.cpp': 'void f(PlayerData* player) {\n  player->SubtractCurrency("CO", 5);\n}\n'},
      1, 'balance store/Buy.cpp:2: writes a balance outside session/player/'),
     ('a wing writing items or lives straight fails',
      {'rewards/L.cpp': 'void f() {\n  playerData->RefillLives();\n  player->UserInventory.Items.clear();\n}\n'},
      1, 'balance rewards/L.cpp:3: writes a balance outside session/player/'),
-    ('a balance write is never excused by the pending list',
+    ('a balance write is never excused by a list',
      {'backend/G.cpp': 'void f() { p->AddCurrency("CO", 1); }\n',
       'scripts/ports-pending.txt': 'balance backend/G.cpp:1\n'},
      1, 'balance backend/G.cpp:1: writes a balance outside session/player/'),

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "foundation/core/TypeName.h"
 #include "matchthree/gameevents/GameEventTrigger.h"
 #include "platform/engine/Debug.h"
 #include "platform/vendors/CrashReporter.h"
@@ -9,8 +10,8 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/ports/AnalyticsPort.h"
+#include "session/ports/PopupsPort.h"
 #include "store/StoreManager.h"
-#include "ui/framework/popups/UIPopupManager.h"
 
 using Harrowind::IAP::PurchaseFailureReason;
 
@@ -28,8 +29,8 @@ void SetIdle() {
 // A second result may open while the one before still plays its close: the next delivered
 // purchase is granted as soon as the player closes the message of the one before.
 void OpenResult(std::shared_ptr<ArgBundle> args) {
-  if (auto* popups = UISystem::UIPopupManager::Instance())
-    popups->ShowPopup<PurchaseConfirmationPopup>(std::function<void(PurchaseConfirmationPopup*)>(), std::move(args), true);
+  Ports::Popups().TryShowPopupWithDuplicates(Harrowind::Utilities::FullTypeName<PurchaseConfirmationPopup>(),
+                                             args ? *args : ArgBundle(), true);
 }
 
 }  // namespace

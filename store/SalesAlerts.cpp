@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "events/screens/WidgetManager.h"
 #include "foundation/data/DateUtils.h"
 #include "foundation/data/TimestampHelper.h"
 #include "platform/engine/Templates.h"
@@ -10,6 +9,7 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
+#include "session/ports/EventsPort.h"
 #include "store/StorePopupMotion.h"
 #include "store/StoreSession.h"
 #include "tuning/tables/SegmentShopDetails.h"
@@ -129,10 +129,7 @@ void SalesAlertController::RefreshSale() {
     if (store == nullptr || !store->IsSaleActive(id)) ended.push_back(id);
   for (const std::string& id : ended) RemoveFeatureTimer(id);
   // The weekend sale's own widget stands in for the sale alert.
-  const UI::WidgetManager* widgets = UI::WidgetManager::Instance();
-  const UI::IEventUIFrame* weekend = widgets != nullptr ? widgets->Get(EventSystem::TQVEventType::WeekendSale) : nullptr;
-  const bool weekendShown = weekend != nullptr && weekend->isActiveAndEnabled();
-  Show(SalesContainer, shown && !weekendShown);
+  Show(SalesContainer, shown && !Ports::LiveEvents().IsEventWidgetShown(EventSystem::TQVEventType::WeekendSale));
 }
 
 Engine::Routine SalesAlertController::StarterPackRoutine() {

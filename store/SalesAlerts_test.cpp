@@ -14,7 +14,9 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Templates.h"
+#include "events/kinds/LiveEventsService.h"
 #include "events/screens/WidgetManager.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "store/ThemeData.h"
 #include "store/testing/StoreTestFixture.h"
 #include "tuning/tables/TitleConstants.h"
@@ -141,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Sales, SalesAlertsSale,
 
 class SalesAlertsBesideTheWeekend : public SalesAlerts {
  protected:
+  // The alert asks the live events whether their weekend widget shows.
+  Ports::Testing::ScopedPort<ILiveEvents> eventsPort{std::make_shared<Harrowind::TQV::EventSystem::LiveEventsService>()};
   SalesAlertsBesideTheWeekend() : SalesAlerts(Calendar(-60, false)) {}
 };
 

@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/core/TypeName.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/rx/MessageBroker.h"
@@ -19,12 +21,12 @@
 #include "session/hub/GoldCartDailyClaim.h"
 #include "session/ports/AnalyticsPort.h"
 #include "session/ports/LevelBoostersPort.h"
+#include "session/ports/PopupsPort.h"
 #include "store/PurchasePopups.h"
 #include "store/StoreManager.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/tables/StoreProductLists.h"
 #include "tuning/tables/TitleConstants.h"
-#include "ui/framework/popups/UIPopupManager.h"
 
 using Harrowind::IAP::PurchaseFailureReason;
 using Harrowind::TQV::TuningData;
@@ -70,19 +72,14 @@ std::string ReceiptStore(const std::string& receipt) {
 
 // Opens the processing popup; `handed` hears it, or none when the manager hands back none.
 void OpenProcessingPopup(std::function<void(PurchaseProcessingPopup*)> handed) {
-  auto* popups = UISystem::UIPopupManager::Instance();
-  if (popups == nullptr) {
-    handed(nullptr);
-    return;
-  }
   auto called = std::make_shared<bool>(false);
-  popups->ShowPopup<PurchaseProcessingPopup>(
-      [called, handed](PurchaseProcessingPopup* popup) {
-        *called = true;
-        handed(popup);
-      },
-      std::make_shared<ArgBundle>());
-  if (!*called) handed(nullptr);  // a missing template or one open already
+  const ArgBundle none;
+  Ports::Popups().OpenPopup(Harrowind::Utilities::FullTypeName<PurchaseProcessingPopup>(), &none,
+                            [called, handed](Engine::GameObject* popup) {
+                              *called = true;
+                              handed(popup != nullptr ? popup->GetComponent<PurchaseProcessingPopup>() : nullptr);
+                            });
+  if (!*called) handed(nullptr);  // no popup manager, a missing template or one open already
 }
 
 // What a granted purchase records: the starter-pack, gold-cart and last purchase dates as the
@@ -181,11 +178,11 @@ void StoreManager::PurchaseProduct(const ProductData& product, const std::string
                                    std::function<void()> onConfirmSuccess, AnalyticsProperties customAnalytics) {
   if (!iapManager_ || !iapManager_->Initialized()) {
     const GameManager* app = GameManager::Instance();
-    auto args = std::make_shared<ArgBundle>();
-    args->PutBool("Completed", false);
-    args->PutString("Message", app ? app->GetlocalizeString("id_string_117").value_or("id_string_117") : "id_string_117");
-    args->PutString("YesText", app ? app->GetlocalizeString("id_ui_17").value_or("id_ui_17") : "id_ui_17");
-    if (auto* popups = UISystem::UIPopupManager::Instance()) popups->ShowPopup<PurchaseConfirmationPopup>(std::move(args));
+    ArgBundle args;
+    args.PutBool("Completed", false);
+    args.PutString("Message", app ? app->GetlocalizeString("id_string_117").value_or("id_string_117") : "id_string_117");
+    args.PutString("YesText", app ? app->GetlocalizeString("id_ui_17").value_or("id_ui_17") : "id_ui_17");
+    Ports::Popups().ShowPopup(Harrowind::Utilities::FullTypeName<PurchaseConfirmationPopup>(), args);
     return;
   }
   if (!iapProducts.count(product.productID)) {

@@ -22,6 +22,8 @@
 #include "store/StoreManager.h"
 #include "store/testing/StoreTestFixture.h"
 #include "tuning/tables/StoreProductLists.h"
+#include "ui/framework/popups/PopupService.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "ui/framework/popups/testing/SessionHubTestSupport.h"
 #include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "session/ports/testing/FakeScreens.h"
@@ -92,6 +94,8 @@ constexpr const char* kPack = "dwimbles.coins.1200";
 
 class StorePurchases : public UISystem::Testing::PopupTest {
  protected:
+  // The store opens its popups through the popups port, as in the game.
+  Ports::Testing::ScopedPort<Ports::IPopups> popupsPort{std::make_shared<UISystem::PopupService>()};
   Ports::Testing::BoundFakeAnalytics analyticsPort;
   Ports::Testing::ScopedFakeScreens screensPort;
   static inline const System::DateTime Start{2027, 3, 1, 12, 0, 0};

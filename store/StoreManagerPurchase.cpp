@@ -9,11 +9,11 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/player/AccountAnswer.h"
+#include "session/ports/PopupsPort.h"
 #include "store/StoreManager.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/tables/BoosterList.h"
 #include "tuning/tables/TitleConstants.h"
-#include "ui/framework/popups/UIPopupManager.h"
 
 using PlayFab::ClientModels::CatalogItem;
 using TQV::PlayFabService::PlayFabServiceResponse;
@@ -61,8 +61,7 @@ void StoreManager::PurchaseItem(const CatalogItem* item, const std::string& curr
           if (!error || error->Error != PlayFab::PlayFabErrorCode::InsufficientFunds) return;
           if (GameData* hub = GameData::Instance()) hub->RequestGetUserInventory(nullptr, true);
           if (GameManager* app = GameManager::Instance()) app->purchaseView = "Shop_Screen";
-          if (auto* popups = UISystem::UIPopupManager::Instance())
-            popups->ShowPopup("OutofCoinsPopup", nullptr, std::make_shared<ArgBundle>(), false);
+          Ports::Popups().ShowPopup("OutofCoinsPopup", ArgBundle());
           return;
         }
         if (PlayerData* player = Player()) {

@@ -17,6 +17,8 @@
 #include "tuning/titledata/TuningData.h"
 #include "tuning/titledata/TuningResources.h"
 #include "tuning/tables/BoosterList.h"
+#include "session/ports/testing/ScopedPort.h"
+#include "ui/framework/popups/PopupService.h"
 #include "ui/framework/popups/testing/PopupTestSupport.h"
 
 namespace {
@@ -63,6 +65,8 @@ Response Refused(PlayFab::PlayFabErrorCode code) {
 
 class CoinPurchase : public UISystem::Testing::PopupTest {
  protected:
+  // The store opens its popups through the popups port, as in the game.
+  Ports::Testing::ScopedPort<Ports::IPopups> popupsPort{std::make_shared<UISystem::PopupService>()};
   CoinPurchase() {
     UseOfflineTestAccount<PurchasingAccount>(account);
     using Harrowind::TQV::TuningResources::LoadText;

@@ -1,12 +1,11 @@
 #include "backend/loader/ScriptableResourceLoader.h"
 
-#include "models/collectibles/CollectibleListViewModel.h"
 #include "session/hub/GameManager.h"
+#include "session/ports/StickerBooksPort.h"
 
 bool ScriptableResourceLoader::Initalize() {
   BaseSystemInitializer::Initalize();
-  auto& books = CollectibleListViewModel::Instance();
-  if (!books) books = CollectibleListViewModel::LoadBuiltIn();
+  const auto books = Ports::StickerBooks().LoadBooks();
   if (GameManager* manager = GameManager::Instance()) manager->CollectiblesData = books;
   for (const auto& publish : Publishers())
     if (publish) publish();

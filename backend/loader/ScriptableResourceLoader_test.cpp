@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "models/collectibles/CollectibleListViewModel.h"
+#include "models/collectibles/StickerBooksService.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "session/hub/GameManager.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace {
 
 TEST(ScriptableResourceLoader, HandsTheStickerBooksToTheGameBeforeItCompletes) {
   Engine::HeadlessRuntime runtime;
+  const Ports::Testing::ScopedPort<Ports::IStickerBooks> books{std::make_shared<StickerBooksService>()};
   CollectibleListViewModel::Instance() = nullptr;
   auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
   auto* step = Engine::GameObject::Create("ScriptableResourceLoader")->AddComponent<ScriptableResourceLoader>();

@@ -11,6 +11,7 @@
 #include "session/account/AccountService.h"
 #include "session/hub/GameData.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/StickerBooksPort.h"
 #include "tuning/titledata/TuningData.h"
 #include "ui/framework/popups/PopupTemplates.h"
 #include "ui/framework/popups/WaitingSpinner.h"
@@ -252,7 +253,7 @@ bool RewardHelper::_startEventBundleRewardCommon(UI::UIRewardPanelHandler* panel
             Call(a, "OnRequest");
           },
           [a, onFailed](const GrantResult* grant) {
-            const auto* views = CollectibleListViewModel::Instance().get();
+            const auto views = Ports::StickerBooks().Books();
             if (grant && grant->Collectibles && views) {
               for (const auto& item : grant->Collectibles->Items) {
                 if (auto view = views->GetItemView(item.collectionId, item.id)) {

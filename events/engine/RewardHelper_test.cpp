@@ -8,6 +8,8 @@
 
 #include "records/collectibles/CollectibleMessages.h"
 #include "models/collectibles/CollectibleListViewModel.h"
+#include "models/collectibles/StickerBooksService.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "foundation/core/TestLogCapture.h"
 #include "platform/rx/MessageBroker.h"
 #include "platform/engine/GameObject.h"
@@ -83,6 +85,8 @@ Bundle TwoItemsAndCoins() {
 
 class EventRewardClaims : public ::testing::Test {
  protected:
+  // The sticker grant finds its sticker in the books through their port, as in the game.
+  Ports::Testing::ScopedPort<Ports::IStickerBooks> booksPort{std::make_shared<StickerBooksService>()};
   EventRewardClaims() {
     hub = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
     UseOfflineTestAccount<ClaimAccount>(account);

@@ -6,6 +6,8 @@
 #include "events/engine/TQVEventManager.h"
 #include "events/kinds/TQVEndGameLoop.h"
 #include "events/kinds/TQVTrophyRoomEvents.h"
+#include "events/screens/WidgetKeyCollect.h"
+#include "events/screens/WidgetManager.h"
 #include "records/events/EventKeys.h"
 #include "platform/system/Exceptions.h"
 #include "tuning/helpers/LevelHelper.h"
@@ -90,6 +92,18 @@ std::optional<IPlayerHistory::LiveEvent> LiveEventsService::LiveEvent(TQVEventTy
   const EventList::Data* row = event->Info();
   return IPlayerHistory::LiveEvent{event->currStep(), event->UniqueId(),
                                    row && row->nick ? *row->nick : TQVBaseEvent::TypeName(type)};
+}
+
+bool LiveEventsService::IsEventWidgetShown(EventType type) {
+  const UI::WidgetManager* widgets = UI::WidgetManager::Instance();
+  const UI::IEventUIFrame* frame = widgets != nullptr ? widgets->Get(type) : nullptr;
+  return frame != nullptr && frame->isActiveAndEnabled();
+}
+
+void LiveEventsService::RefreshKeyCollectWidget() {
+  UI::WidgetManager* widgets = UI::WidgetManager::Instance();
+  if (widgets == nullptr || !widgets->WidgetKeyCollect) return;
+  if (auto* key = widgets->WidgetKeyCollect->GetComponentInChildren<UI::WidgetKeyCollect>(true)) key->Initialize();
 }
 
 }  // namespace Harrowind::TQV::EventSystem

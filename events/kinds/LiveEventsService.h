@@ -25,6 +25,8 @@ class LiveEventsService : public ILiveEvents {
   void PutEventObject(ArgBundle& args, EventType type) override;
   std::optional<EndGameLoopView> RunningEndGameLoop() override;
   void QueueEventRequest(ArgBundle request) override;
+  bool IsEventWidgetShown(EventType type) override;
+  void RefreshKeyCollectWidget() override;
 
   // The registered event of the type, as the level history reads it; nothing without one.
   static std::optional<IPlayerHistory::LiveEvent> LiveEvent(TQVEventType type);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/loader/ContentDownloadsService.h"
 #include "backend/loader/RemoteContentDownloader.h"
 #include "backend/loader/RemoteContentFetch.h"
 #include "events/screens/HabitatActionTab.h"
@@ -17,6 +18,7 @@
 #include "habitats/views/testing/HabitatViewsTestSupport.h"
 #include "platform/engine/assets/Addressables.h"
 #include "platform/engine/ui/Canvas.h"
+#include "session/ports/testing/ScopedPort.h"
 #include "testing/backend/ContentTestServer.h"
 #include "tuning/habitats/HabitatList.h"
 #include "ui/mainmenu/MainMenuPopup.h"
@@ -342,6 +344,8 @@ class HabitatDownloadTest : public HabitatListTest {
   static bool Shown(const Engine::Component* c) { return c != nullptr && c->gameObject()->activeSelf(); }
 
   ::Testing::ContentTestServer server;
+  // The habitat list reaches the downloader through its port, as in the game.
+  Ports::Testing::ScopedPort<Ports::IContentDownloads> downloads{std::make_shared<ContentDownloadsService>()};
   RemoteContentDownloader* downloader = nullptr;
 };
 

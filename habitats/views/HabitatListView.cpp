@@ -20,6 +20,7 @@
 #include "tuning/titledata/TuningData.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "session/ports/AudioPort.h"
+#include "session/ports/ContentDownloadsPort.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/MenuTexts.h"
 #include "session/ports/MainMenuPort.h"
@@ -49,12 +50,8 @@ std::string Localized(const std::string& id) {
   return app ? app->GetlocalizeString(id, id).value_or(id) : id;
 }
 
-RemoteContentDownloader* Downloader() { return RemoteContentDownloader::Instance(); }
-
 std::vector<std::string> LabelsOf(const std::string& habitatId) {
-  RemoteContentDownloader* downloader = Downloader();
-  const auto container = downloader ? downloader->GetAddressablesKeyContainer(kHabitatsContainer) : nullptr;
-  return RemoteContentDownloader::GetAddressableLabels(container, habitatId);
+  return Ports::ContentDownloads().LabelsOf(kHabitatsContainer, habitatId);
 }
 
 }  // namespace
@@ -110,12 +107,14 @@ void HabitatListItemView::OnUnlockComplete(LockView*) {
 
 void HabitatListView::Awake() {
   pendingHabitatUnlock.reset();
-  if (RemoteContentDownloader* downloader = Downloader()) {
-    startedToken_ = downloader->OnDownloadStarted.Add(
+  Ports::IContentDownloads& downloads = Ports::ContentDownloads();
+  if (auto* started = downloads.DownloadStarted())
+    startedToken_ = started->Add(
         [this](System::Guid guid, const std::vector<std::string>& labels) { OnRemoteDownloadStarted(guid, labels); });
-    progressToken_ = downloader->OnProgressUpdate.Add([this](System::Guid guid, float p) { OnRemoteDownloadProgress(guid, p); });
-    completeToken_ = downloader->OnDownloadComplete.Add([this](System::Guid guid, bool ok) { OnRemoteDownloadComplete(guid, ok); });
-  }
+  if (auto* progress = downloads.DownloadProgress())
+    progressToken_ = progress->Add([this](System::Guid guid, float p) { OnRemoteDownloadProgress(guid, p); });
+  if (auto* complete = downloads.DownloadComplete())
+    completeToken_ = complete->Add([this](System::Guid guid, bool ok) { OnRemoteDownloadComplete(guid, ok); });
   Rx::MessageBroker::Default()
       .Receive<HabitatProgress::HabitatUpgradedEvent>()
       .Subscribe([this](const HabitatProgress::HabitatUpgradedEvent& e) {
@@ -126,11 +125,10 @@ void HabitatListView::Awake() {
 
 void HabitatListView::OnDestroy() {
   subscriptions_->Dispose();
-  if (RemoteContentDownloader* downloader = Downloader()) {
-    downloader->OnDownloadStarted.Remove(startedToken_);
-    downloader->OnProgressUpdate.Remove(progressToken_);
-    downloader->OnDownloadComplete.Remove(completeToken_);
-  }
+  Ports::IContentDownloads& downloads = Ports::ContentDownloads();
+  if (auto* started = downloads.DownloadStarted()) started->Remove(startedToken_);
+  if (auto* progress = downloads.DownloadProgress()) progress->Remove(progressToken_);
+  if (auto* complete = downloads.DownloadComplete()) complete->Remove(completeToken_);
 }
 
 void HabitatListView::Start() { StartRoutine(StartRoutineBody()); }
@@ -148,8 +146,8 @@ Engine::Routine HabitatListView::StartRoutineBody() {
 }
 
 void HabitatListView::Initialize() {
-  RemoteContentDownloader* downloader = Downloader();
-  const auto container = downloader ? downloader->GetAddressablesKeyContainer(kHabitatsContainer) : nullptr;
+  Ports::IContentDownloads& downloads = Ports::ContentDownloads();
+  const bool hasContainer = downloads.HasContainer(kHabitatsContainer);
   if (AsyncHabitatLockedSprites) AsyncHabitatLockedSprites->PreloadAll();
   if (AsyncHabitatUnlockedSprites) AsyncHabitatUnlockedSprites->PreloadAll();
   HabitatProgress* progress = Progress();
@@ -190,8 +188,8 @@ void HabitatListView::Initialize() {
         currentZRotation = (currentZRotation + 1) % static_cast<int32_t>(zRotationList.size());
       }
 
-      const std::vector<std::string> labels = RemoteContentDownloader::GetAddressableLabels(container, id);
-      const System::Guid active = downloader ? downloader->GetActiveDownloadGuid(labels) : System::Guid();
+      const std::vector<std::string> labels = downloads.LabelsOf(kHabitatsContainer, id);
+      const System::Guid active = downloads.ActiveDownload(labels);
       TrackDownloadProgress(id, active);
 
       if (card->viewButton)
@@ -199,7 +197,7 @@ void HabitatListView::Initialize() {
           Rx::MessageBroker::Default().Publish(HabitatListViewEvents::HabitatListShowCompletedHabitat{id});
         });
       const auto download = [this, id, labels] {
-        if (RemoteContentDownloader* d = Downloader()) TrackDownloadProgress(id, d->DownloadAssets(labels));
+        TrackDownloadProgress(id, Ports::ContentDownloads().DownloadAssets(labels));
       };
       if (card->downloadRetryButton) card->downloadRetryButton->onClick.AddListener(download);
       if (card->downloadButton) card->downloadButton->onClick.AddListener(download);
@@ -210,7 +208,7 @@ void HabitatListView::Initialize() {
         const auto answer = [this, ref](bool required) {
           if (ref) ShowDownload(ref.get(), required);
         };
-        if (downloader != nullptr && container) downloader->CheckDownloadRequired(labels, answer);
+        if (hasContainer) downloads.CheckDownloadRequired(labels, answer);
         else answer(false);
       }
       object->transform()->SetAsFirstSibling();

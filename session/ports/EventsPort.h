@@ -1,8 +1,8 @@
 #pragma once
 // The live events as the start-up steps, the session, level play and the result panel reach
 // them: the events' start-up (create, their save keys, load the records, apply the schedule,
-// switch kinds, mark loaded), the event of the level being played, and the climb events' claims
-// around a level. A run without them binds NullLiveEvents: no event, nothing taken.
+// switch kinds, mark loaded), the event of the level being played, the climb events' claims
+// around a level, and the menu's event widgets as the store and the mini-game see them. A run without them binds NullLiveEvents: no event, nothing taken.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -67,6 +67,12 @@ class ILiveEvents {
   virtual std::optional<Harrowind::TQV::EndGameLoopView> RunningEndGameLoop() = 0;
   // Queues a request the events run at a later update; one whose "uid" is queued already is dropped.
   virtual void QueueEventRequest(ArgBundle request) = 0;
+
+  // --- the menu's event widgets
+  // The event's widget is placed, active and enabled.
+  virtual bool IsEventWidgetShown(EventType type) = 0;
+  // The key-collection widget reads the mini-game's keys again.
+  virtual void RefreshKeyCollectWidget() = 0;
 };
 
 class NullLiveEvents : public ILiveEvents {
@@ -85,6 +91,8 @@ class NullLiveEvents : public ILiveEvents {
   void PutEventObject(ArgBundle&, EventType) override {}
   std::optional<Harrowind::TQV::EndGameLoopView> RunningEndGameLoop() override { return std::nullopt; }
   void QueueEventRequest(ArgBundle) override {}
+  bool IsEventWidgetShown(EventType) override { return false; }
+  void RefreshKeyCollectWidget() override {}
 };
 
 namespace Ports {

@@ -1,13 +1,16 @@
 // Every port and its null object, in one place, so a new port is bound everywhere at once.
 #include <memory>
 
+#include "session/ports/ActStagesPort.h"
 #include "session/ports/AdvertsPort.h"
 #include "session/ports/AnalyticsPort.h"
 #include "session/ports/ApplicationPort.h"
 #include "session/ports/AudioPort.h"
+#include "session/ports/ContentDownloadsPort.h"
 #include "session/ports/ContentReloadPort.h"
 #include "session/ports/EventsPort.h"
 #include "session/ports/GamesSignInPort.h"
+#include "session/ports/HabitatViewsPort.h"
 #include "session/ports/HabitatsPort.h"
 #include "session/ports/LeaderboardsPort.h"
 #include "session/ports/LevelBoostersPort.h"
@@ -21,6 +24,7 @@
 #include "session/ports/Port.h"
 #include "session/ports/ScreensPort.h"
 #include "session/ports/SocialPort.h"
+#include "session/ports/StickerBooksPort.h"
 #include "session/ports/StorePort.h"
 #include "session/ports/StreakScreensPort.h"
 #include "session/ports/TutorialHudPort.h"
@@ -52,6 +56,10 @@ void BindNullObjects() {
   Port<ILeaderboards>::Bind(std::make_shared<NullLeaderboards>());
   Port<IPushRegistration>::Bind(std::make_shared<NullPushRegistration>());
   Port<IHabitats>::Bind(std::make_shared<NullHabitats>());
+  Port<IContentDownloads>::Bind(std::make_shared<NullContentDownloads>());
+  Port<IStickerBooks>::Bind(std::make_shared<NullStickerBooks>());
+  Port<IActStages>::Bind(std::make_shared<NullActStages>());
+  Port<IHabitatViews>::Bind(std::make_shared<NullHabitatViews>());
 }
 
 void UnbindAll() {
@@ -78,6 +86,10 @@ void UnbindAll() {
   Port<ILeaderboards>::Unbind();
   Port<IPushRegistration>::Unbind();
   Port<IHabitats>::Unbind();
+  Port<IContentDownloads>::Unbind();
+  Port<IStickerBooks>::Unbind();
+  Port<IActStages>::Unbind();
+  Port<IHabitatViews>::Unbind();
 }
 
 }  // namespace Ports

@@ -49,6 +49,11 @@ class IPopups {
   // A message box with one button; onClose runs when it closes. True when a box opened.
   virtual bool ShowMessageBox(const std::string& title, const std::string& message, const std::string& buttonText,
                               std::function<void()> onClose, std::shared_ptr<ArgBundle> arg) = 0;
+  // The top-most open dialog is of this class (full name).
+  virtual bool IsShowingPopupOfType(const std::string& popupClass) = 0;
+  virtual void DismissTopMostPopup() = 0;
+  // Shows the content of the popups hidden behind a cover again.
+  virtual void UnhideAllOpenPopups() = 0;
   // True when a registered back-key callback ran.
   virtual bool TriggerBackButtonCallback() = 0;
   // Adds the back-button controller to the hub's object.
@@ -67,6 +72,9 @@ class NullPopups : public IPopups {
                       std::shared_ptr<ArgBundle>) override {
     return false;
   }
+  bool IsShowingPopupOfType(const std::string&) override { return false; }
+  void DismissTopMostPopup() override {}
+  void UnhideAllOpenPopups() override {}
   bool TriggerBackButtonCallback() override { return false; }
   void AddBackbuttonController(Engine::GameObject&) override {}
 };

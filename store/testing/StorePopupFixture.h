@@ -33,6 +33,7 @@
 #include "store/testing/StoreTestFixture.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/titledata/TuningResources.h"
+#include "ui/framework/popups/PopupService.h"
 #include "ui/framework/popups/testing/SessionHubTestSupport.h"
 #include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "session/ports/testing/FakeScreens.h"
@@ -79,6 +80,8 @@ inline CM::CatalogItem Pack(const std::string& id, uint32_t coins) {
 
 class StorePopupTest : public UISystem::Testing::PopupTest {
  protected:
+  // The store opens its popups through the popups port, as in the game.
+  Ports::Testing::ScopedPort<Ports::IPopups> popupsPort{std::make_shared<UISystem::PopupService>()};
   Ports::Testing::BoundFakeAnalytics analyticsPort;
   Ports::Testing::ScopedFakeScreens screensPort;
   static inline const System::DateTime Start{2027, 3, 1, 12, 0, 0};

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "collectibles/CollectiblesListView.h"
-#include "habitats/views/BuildHabitatView.h"
 #include "habitats/views/HabitatListView.h"
 #include "platform/engine/Object.h"
 #include "platform/rx/MessageBroker.h"
@@ -22,6 +21,7 @@
 #include "ui/level/start/LevelStartPopup.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 #include "ui/mainmenu/areas/MainMenuAreas.h"
+#include "session/ports/HabitatViewsPort.h"
 #include "session/ports/LevelPlayPort.h"
 #include "session/ports/MainMenuPort.h"
 #include "session/ports/TutorialHudPort.h"
@@ -91,12 +91,6 @@ void ScrollCenter(const Args& args) {
 
 void HideCloseBoosterPopup(const Args&) { Ports::TutorialHud().HideBoosterTipClose(); }
 
-// The task icon of the decoration in the habitat build view, or null.
-DecorationView* Decoration(const Args& args) {
-  BuildHabitatView* view = BuildHabitatView::Instance();
-  return view != nullptr && !args.empty() ? view->FindDecorationView(args[0]) : nullptr;
-}
-
 void ClickHabitatCard(const std::string& habitatId) {
   Engine::RectTransform* card = Ports::MainMenu().HabitatCard(habitatId);
   HabitatListItemView* item = card != nullptr ? card->gameObject()->GetComponent<HabitatListItemView>() : nullptr;
@@ -138,11 +132,12 @@ TutorialEventDispatcher::Command WithArgument(const std::string& name, Act act) 
 }  // namespace
 
 void TutorialEventDispatcher::RegisterScreenCommands() {
+  // The decoration's buttons in the habitat build view.
   AddCommand("cmd_click_habitat", [](const Args& args) {
-    if (DecorationView* view = Decoration(args)) Click(view->expandButton.get());
+    if (!args.empty()) Click(Ports::HabitatViews().DecorationExpandButton(args[0]));
   });
   AddCommand("cmd_click_buildbutton", [](const Args& args) {
-    if (DecorationView* view = Decoration(args)) Click(view->buyButton.get());
+    if (!args.empty()) Click(Ports::HabitatViews().DecorationBuildButton(args[0]));
   });
   AddCommand("cmd_click_selecthabitatbutton", WithArgument("cmd_click_selecthabitatbutton", ClickHabitatCard));
   AddCommand("cmd_click_selectbookbutton", SelectBook);

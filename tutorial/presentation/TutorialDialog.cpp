@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "foundation/core/TypeName.h"
 #include "foundation/data/ConvertHelper.h"
 #include "matchthree/board/MatchThreeBoard.h"
 #include "matchthree/play/MatchThreeGame.h"
@@ -22,6 +23,7 @@
 #include "session/hub/IScaleformUI.h"
 #include "session/ports/AnalyticsPort.h"
 #include "session/ports/LevelPlayPort.h"
+#include "session/ports/PopupsPort.h"
 #include "session/ports/TutorialHudPort.h"
 #include "tutorial/data/Consts.h"
 #include "tutorial/data/TutorialEventDispatcher.h"
@@ -31,7 +33,6 @@
 #include "tutorial/presentation/TutorialHighligher.h"
 #include "tutorial/presentation/TutorialTemplates.h"
 #include "ui/framework/popups/UILockHandler.h"
-#include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/widgets/TutorialCoordiator.h"
 #include "ui/mainmenu/popups/NoticePopups.h"
 
@@ -273,8 +274,8 @@ void TutorialDialog::Show(const TutorialData::Data& step) {
   const bool noTween = manager != nullptr && manager->isTutorialShowing && align == previousAlign;
   previousAlign = align;
   if (manager != nullptr) manager->isTutorialShowing = true;
-  if (auto* popups = UISystem::UIPopupManager::Instance())
-    if (popups->isShowingPopupOfType<ExitPopup>()) popups->dismissTopMostPopup();
+  Ports::IPopups& popups = Ports::Popups();
+  if (popups.IsShowingPopupOfType(Harrowind::Utilities::FullTypeName<ExitPopup>())) popups.DismissTopMostPopup();
   Ports::TutorialHud().EnableLevelPanel(false);
   if (GameData* hub = GameData::Instance())
     if (IScaleformUI* legacy = hub->sfUI()) legacy->ShowUI(IScaleformUI::UIScreen::Tutorial);
@@ -373,7 +374,7 @@ void TutorialDialog::Advance() {
 void TutorialDialog::Hide() {
   MatchThree::MatchThreeGame::SetIsDoubleTouchEnabled(true);
   if (TutorialManager* manager = Manager()) manager->isTutorialShowing = false;
-  if (auto* popups = UISystem::UIPopupManager::Instance()) popups->unhideAllOpenPopups();
+  Ports::Popups().UnhideAllOpenPopups();
   Ports::TutorialHud().EnableLevelPanel(true);
   if (TutorialSF* overlay = TutorialSF::Instance()) {
     overlay->HideMenuFromCorvane();

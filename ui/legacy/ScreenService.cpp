@@ -2,6 +2,7 @@
 
 #include "models/collectibles/CollectibleListViewModel.h"
 #include "platform/engine/GameObject.h"
+#include "session/ports/StickerBooksPort.h"
 #include "ui/legacy/LoadingSF.h"
 #include "ui/legacy/ScaleformUI.h"
 #include "ui/legacy/UIManager.h"
@@ -21,7 +22,7 @@ ILoadingView* ScreenService::LoadingView() {
 IRewardFlyIn* ScreenService::SpawnRewardFlyIn(bool force) { return UIManager::SpawnCoinHolder(force); }
 
 void ScreenService::ReleaseCollectibleBooks() {
-  if (const auto& books = CollectibleListViewModel::Instance()) books->ReleaseAssetAll();
+  if (const auto books = Ports::StickerBooks().Books()) books->ReleaseAssetAll();
 }
 
 }  // namespace LegacyScreens

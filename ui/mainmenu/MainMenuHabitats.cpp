@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "backend/loader/RemoteContentDownloader.h"
 #include "models/habitats/HabitatMessages.h"
 #include "platform/engine/Debug.h"
 #include "platform/rx/MessageBroker.h"
@@ -23,6 +22,7 @@
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "session/ports/AudioPort.h"
+#include "session/ports/ContentDownloadsPort.h"
 #include "ui/mainmenu/MainMenuPopup.h"
 
 namespace Harrowind::TQV {
@@ -66,10 +66,6 @@ int32_t BossNarrativeLevel() {
   return constants ? constants->BossNarativeUnlockLevel : TitleConstants().BossNarativeUnlockLevel;
 }
 
-std::shared_ptr<const AddressablesKeyContainer> HabitatContainer() {
-  RemoteContentDownloader* downloader = RemoteContentDownloader::Instance();
-  return downloader != nullptr ? downloader->GetAddressablesKeyContainer(kContainer) : nullptr;
-}
 
 void PlayStory(const std::string& key, std::function<void(const std::string&, bool)> done = nullptr) {
   const GameManager* app = GameManager::Instance();
@@ -119,8 +115,8 @@ void MainMenuPopup::CheckHabitatCompletion() {
   const auto levelList = TuningData::Instance().Get<LevelList>();
   const int32_t endIndex = levelList ? levelList->GetSelectedLevelIndex(*CurrentHabitat->CompleteLevel) : -1;
   if (endIndex - 1 >= nextLevel) return;
-  if (const auto container = HabitatContainer())
-    RemoteContentDownloader::Instance()->DownloadAssets(RemoteContentDownloader::GetAddressableLabels(container, *next));
+  Ports::IContentDownloads& downloads = Ports::ContentDownloads();
+  if (downloads.HasContainer(kContainer)) downloads.DownloadAssets(downloads.LabelsOf(kContainer, *next));
 }
 
 void MainMenuPopup::CompletedHabitatAction(std::string activeHabitatId, std::string nextHabitatId) {
@@ -188,19 +184,19 @@ void MainMenuPopup::CloseCompletedHabitatView() {
 }
 
 void MainMenuPopup::UnlockNewEpisode(const HabitatProgress::HabitatUnlockedEvent& result) {
-  const auto container = HabitatContainer();
-  if (!container) return;
-  const RemoteContentDownloader::Labels labels = RemoteContentDownloader::GetAddressableLabels(container, result.HabitatId);
+  Ports::IContentDownloads& downloads = Ports::ContentDownloads();
+  if (!downloads.HasContainer(kContainer)) return;
+  const Ports::IContentDownloads::Labels labels = downloads.LabelsOf(kContainer, result.HabitatId);
   const Engine::Ref<MainMenuPopup> self(this);
-  RemoteContentDownloader::Instance()->CheckDownloadRequired(labels, [self, labels, result](bool required) {
+  downloads.CheckDownloadRequired(labels, [self, labels, result](bool required) {
     MainMenuPopup* menu = self.get();
-    RemoteContentDownloader* downloader = RemoteContentDownloader::Instance();
     if (menu == nullptr) return;
-    if (!required || downloader == nullptr) {
+    Ports::IContentDownloads& downloader = Ports::ContentDownloads();
+    if (!required || !downloader.IsAvailable()) {
       menu->StartRoutine(menu->ShowNewEnvironment(result));
       return;
     }
-    menu->pendingHabitatDownloadGuid = downloader->DownloadAssets(labels);
+    menu->pendingHabitatDownloadGuid = downloader.DownloadAssets(labels);
     menu->pendingHabitatShowEnvironment = result.HabitatId;
     menu->ShowDownloadContentPopup();
   });

@@ -8,7 +8,6 @@
 #include <string>
 #include <utility>
 
-#include "backend/loader/RemoteContentDownloader.h"
 #include "models/habitats/HabitatManager.h"
 #include "models/habitats/HabitatMessages.h"
 #include "platform/engine/Debug.h"
@@ -22,6 +21,7 @@
 #include "session/hub/GameManager.h"
 #include "session/player/LevelInfo.h"
 #include "session/player/PlayerData.h"
+#include "session/ports/ContentDownloadsPort.h"
 #include "tuning/build/BuildInfo.h"
 #include "tuning/localization/LanguageChange.h"
 #include "tuning/titledata/TuningData.h"
@@ -62,9 +62,9 @@ void MainMenuPopup::Awake() {
   GameManager* app = GameManager::Instance();
   if (app != nullptr) app->mainMenuPopup = gameObject();
   if (UISystem::UIPopupManager* popups = Popups()) popups->dismissAllOpenPopups();
-  if (RemoteContentDownloader* downloader = RemoteContentDownloader::Instance()) {
+  if (auto* downloads = Ports::ContentDownloads().DownloadComplete()) {
     const Engine::Ref<MainMenuPopup> self(this);
-    downloadToken_ = downloader->OnDownloadComplete.Add([self](System::Guid guid, bool success) {
+    downloadToken_ = downloads->Add([self](System::Guid guid, bool success) {
       if (self) self->OnRemoteDownloadComplete(guid, success);
     });
   }
@@ -260,8 +260,8 @@ void MainMenuPopup::RefreshHud() {
 void MainMenuPopup::OnDestroy() {
   if (areasController) areasController->Release();
   habitatSubscriptions_->Dispose();
-  if (RemoteContentDownloader* downloader = RemoteContentDownloader::Instance(); downloader != nullptr && downloadToken_ != 0)
-    downloader->OnDownloadComplete.Remove(downloadToken_);
+  if (auto* downloads = Ports::ContentDownloads().DownloadComplete(); downloads != nullptr && downloadToken_ != 0)
+    downloads->Remove(downloadToken_);
   if (Instance() == this) {
     if (GameManager* app = GameManager::Instance(); app != nullptr && app->mainMenuPopup.get() == gameObject())
       app->mainMenuPopup = nullptr;

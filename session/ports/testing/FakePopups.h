@@ -51,6 +51,9 @@ class FakePopups : public IPopups {
                       std::function<void()> onClose, std::shared_ptr<ArgBundle> arg) override {
     return onMessageBox && onMessageBox(title, message, buttonText, std::move(onClose), std::move(arg));
   }
+  bool IsShowingPopupOfType(const std::string&) override { return false; }
+  void DismissTopMostPopup() override {}
+  void UnhideAllOpenPopups() override {}
   bool TriggerBackButtonCallback() override { return onBackButtonCallback && onBackButtonCallback(); }
   void AddBackbuttonController(Engine::GameObject& hub) override {
     if (onAddBackbuttonController) onAddBackbuttonController(hub);

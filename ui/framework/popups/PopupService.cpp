@@ -97,4 +97,17 @@ bool PopupService::ShowMessageBox(const std::string& title, const std::string& m
   return Harrowind::TQV::MessageBoxHelper::Show(title, message, buttonText, closed, std::move(arg)) != nullptr;
 }
 
+bool PopupService::IsShowingPopupOfType(const std::string& popupClass) {
+  UIPopupManager* manager = Manager();
+  return manager != nullptr && manager->isShowingPopupOfType(popupClass);
+}
+
+void PopupService::DismissTopMostPopup() {
+  if (UIPopupManager* manager = Manager()) manager->dismissTopMostPopup();
+}
+
+void PopupService::UnhideAllOpenPopups() {
+  if (UIPopupManager* manager = Manager()) manager->unhideAllOpenPopups();
+}
+
 }  // namespace UISystem

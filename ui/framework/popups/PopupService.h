@@ -16,6 +16,9 @@ class PopupService : public Ports::IPopups {
   bool TryShowPopupWithDuplicates(const std::string& popupClass, const ArgBundle& args, bool allowDuplicates) override;
   bool ShowMessageBox(const std::string& title, const std::string& message, const std::string& buttonText,
                       std::function<void()> onClose, std::shared_ptr<ArgBundle> arg) override;
+  bool IsShowingPopupOfType(const std::string& popupClass) override;
+  void DismissTopMostPopup() override;
+  void UnhideAllOpenPopups() override;
   bool TriggerBackButtonCallback() override;
   void AddBackbuttonController(Engine::GameObject& hub) override;
 };

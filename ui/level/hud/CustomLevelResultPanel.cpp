@@ -8,7 +8,6 @@
 #include "foundation/actions/SetAnimatorNodes.h"
 #include "foundation/data/DateUtils.h"
 #include "matchthree/gameevents/GameEventTrigger.h"
-#include "matchthree/play/ActStageManager.h"
 #include "matchthree/play/MatchThreeGame.h"
 #include "platform/engine/Debug.h"
 #include "platform/rx/MessageBroker.h"
@@ -16,6 +15,7 @@
 #include "platform/system/Format.h"
 #include "platform/tween/Shortcuts.h"
 #include "session/account/AccountService.h"
+#include "session/ports/ActStagesPort.h"
 #include "session/ports/EventsPort.h"
 #include "session/ports/LevelPlayPort.h"
 #include "session/hub/GameData.h"
@@ -107,11 +107,8 @@ void CustomLevelResultPanel::ShowWin(const ArgBundle& args, bool hasReward, int3
     CustomLevelResultPanel* panel = self.get();
     if (!panel) return;
     if (!panel->hasReward_) {
-      if (auto* stage = Harrowind::TQV::MatchThree::ActStageManager::Instance()) {
-        const auto row = Harrowind::TQV::DataTable::Get<Harrowind::TQV::EventTable::Data>(panel->type_);
-        stage->SetStage(panel->nextStep_, panel->maxStep_, row ? row->SmallWin : std::vector<int32_t>{});
-        stage->TriggerActive(Harrowind::TQV::MatchThree::TriggerAction::Exit);
-      }
+      const auto row = Harrowind::TQV::DataTable::Get<Harrowind::TQV::EventTable::Data>(panel->type_);
+      Ports::ActStages().ExitAtStep(panel->nextStep_, panel->maxStep_, row ? row->SmallWin : std::vector<int32_t>{});
     }
     if (!LevelHelper::IsTypeOfTrophyRoomEvent(panel->type_)) {
       panel->OnLevelComplete(panel->bundle_);

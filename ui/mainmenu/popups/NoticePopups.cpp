@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ui/framework/popups/CloseThroughAnimator.h"
-#include "backend/loader/RemoteContentDownloader.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/playfab/PlayFabError.h"
@@ -13,6 +12,7 @@
 #include "session/hub/GameManager.h"
 #include "session/hub/ISocialNetworkLogin.h"
 #include "session/hub/TQVEventInterfaces.h"
+#include "session/ports/ContentDownloadsPort.h"
 #include "ui/framework/popups/AnimationEvent.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
@@ -130,10 +130,11 @@ void DownloadContentPopup::OnShow() {
 
 void DownloadContentPopup::InitializePopup() {
   activeGuid = System::Guid::Empty;
-  RemoteContentDownloader* downloader = RemoteContentDownloader::Instance();
-  if (downloader != nullptr && progressToken_ == 0) {
+  Ports::IContentDownloads& downloads = Ports::ContentDownloads();
+  auto* progress = downloads.DownloadProgress();
+  if (progress != nullptr && progressToken_ == 0) {
     const Engine::Ref<DownloadContentPopup> self(this);
-    progressToken_ = downloader->OnProgressUpdate.Add([self](System::Guid id, float fraction) {
+    progressToken_ = progress->Add([self](System::Guid id, float fraction) {
       if (self) self->OnRemoteDownloadProgress(id, fraction);
     });
   }
@@ -141,12 +142,10 @@ void DownloadContentPopup::InitializePopup() {
     const Engine::Ref<DownloadContentPopup> self(this);
     ContinueButton->onClick.AddListener([self] { if (self) self->CloseAnimation(); });
   }
-  if (!progressView || downloader == nullptr || !argBundle) return;
-  const auto container = downloader->GetAddressablesKeyContainer(argBundle->GetString("AddressableContainer", ""));
-  if (!container) return;
-  const RemoteContentDownloader::Labels labels =
-      RemoteContentDownloader::GetAddressableLabels(container, argBundle->GetString("AddressableKey", ""));
-  activeGuid = downloader->GetActiveDownloadGuid(labels);
+  if (!progressView || !argBundle) return;
+  const std::string container = argBundle->GetString("AddressableContainer", "");
+  if (!downloads.HasContainer(container)) return;
+  activeGuid = downloads.ActiveDownload(downloads.LabelsOf(container, argBundle->GetString("AddressableKey", "")));
 }
 
 void DownloadContentPopup::OnRemoteDownloadProgress(const System::Guid& id, float fraction) {
@@ -155,7 +154,7 @@ void DownloadContentPopup::OnRemoteDownloadProgress(const System::Guid& id, floa
 
 void DownloadContentPopup::Unsubscribe() {
   if (progressToken_ == 0) return;
-  if (RemoteContentDownloader* downloader = RemoteContentDownloader::Instance()) downloader->OnProgressUpdate.Remove(progressToken_);
+  if (auto* progress = Ports::ContentDownloads().DownloadProgress()) progress->Remove(progressToken_);
   progressToken_ = 0;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/loader/ContentDownloadsService.h"
 #include "backend/loader/RemoteContentDownloader.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
@@ -15,6 +16,7 @@
 #include "ui/mainmenu/popups/ConfirmPopupTemplates.h"
 #include "ui/mainmenu/popups/GenericConfirmPopup.h"
 #include "session/account/testing/OfflineTestAccount.h"
+#include "session/ports/testing/ScopedPort.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
@@ -148,6 +150,7 @@ TEST_F(NoticePopupsTest, ALinkRefusedAsAlreadyLinkedOrClaimedReloadsTheGame) {
 }
 
 TEST_F(NoticePopupsTest, ADownloadPopupDestroyedWithoutItsCloseLeavesTheDownloaderAlone) {
+  const Ports::Testing::ScopedPort<Ports::IContentDownloads> downloads{std::make_shared<ContentDownloadsService>()};
   auto* downloader = Engine::GameObject::Create("Downloader")->AddComponent<RemoteContentDownloader>();
   const size_t before = downloader->OnProgressUpdate.Count();
   auto* popup = Open<DownloadContentPopup>();
