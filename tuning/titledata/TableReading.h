@@ -4,7 +4,9 @@
 //   ReadRecord: the whole text is the table's record;
 //   ReadRows: the text is the list of rows one member of the table holds;
 //   ReadRecordOrDefaults: the whole text is the record, and a text that does not read is logged
-//     and leaves the table's defaults.
+//     and leaves the table's defaults;
+//   ReadAssetOrDefaults: the same for the record a built-in text asset holds (no creation logged),
+//     the defaults too when there is no such asset.
 // ReadRecord and ReadRows throw as System::FromJsonText does.
 #include <exception>
 #include <memory>
@@ -14,6 +16,7 @@
 
 #include "platform/system/RecordJson.h"
 #include "tuning/titledata/TuningLog.h"
+#include "tuning/titledata/TuningResources.h"
 
 namespace Harrowind::TQV::TableReading {
 
@@ -46,6 +49,20 @@ std::shared_ptr<Table> ReadRecordOrDefaults(std::string_view json, std::string_v
     return std::make_shared<Table>();
   }
   return made;
+}
+
+template <typename Asset>
+std::shared_ptr<Asset> ReadAssetOrDefaults(std::string_view resourcePath) {
+  auto asset = std::make_shared<Asset>();
+  if (const auto text = TuningResources::LoadText(resourcePath)) {
+    try {
+      System::FromJson(System::Json::parse(*text), *asset);
+    } catch (const std::exception& e) {
+      TuningLog::Exception(e);
+      asset = std::make_shared<Asset>();
+    }
+  }
+  return asset;
 }
 
 }  // namespace Harrowind::TQV::TableReading
