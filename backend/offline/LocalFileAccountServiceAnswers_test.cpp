@@ -76,14 +76,6 @@ class OfflineAnswers : public Harrowind::LocalFileService::Testing::OfflineAccou
     return out;
   }
 
-  Models::LevelCompleteRequest Result(int32_t level, bool completed, int32_t coins = 0) {
-    Models::LevelCompleteRequest request;
-    request.Level = level;
-    request.LevelName = "Level000" + std::to_string(level);
-    request.LevelCompleted = completed;
-    request.CoinsEarned = coins;
-    return request;
-  }
   void Complete(const Models::LevelCompleteRequest& request) { service.LevelComplete(request, nullptr); }
 
 };
@@ -100,7 +92,7 @@ TEST_F(OfflineAnswers, LevelStartAndPostLoginAnswerSuccessAndChangeNothing) {
 }
 
 TEST_F(OfflineAnswers, FailedProgressionLevelCountsAPlayOnly) {
-  Complete(Result(2, false, 25));
+  Complete(LevelResult(2, false, 25));
   const auto& record = game->levelInfo->levels.at("Level0002");
   EXPECT_EQ(record.NumTimesPlayed, 1);
   EXPECT_EQ(record.NumTimesComplete, 0);
@@ -116,7 +108,7 @@ TEST_F(OfflineAnswers, FailedProgressionLevelCountsAPlayOnly) {
 }
 
 TEST_F(OfflineAnswers, CompletingALevelUnlocksTheNextLevelsBoostersOnce) {
-  Complete(Result(2, true, 10));
+  Complete(LevelResult(2, true, 10));
   auto data = UserData();
   EXPECT_EQ(data.at("LevelNumberCompleted"), "2");
   EXPECT_EQ(data.at("ItemsUnlocked"), R"(["HammerBooster","SwapBooster"])");
@@ -125,7 +117,7 @@ TEST_F(OfflineAnswers, CompletingALevelUnlocksTheNextLevelsBoostersOnce) {
   ASSERT_EQ(player().UserInventory.Items.size(), 1u);
   EXPECT_EQ(player().UserInventory.Items[0].RemainingUses, 3);
 
-  Complete(Result(2, true));
+  Complete(LevelResult(2, true));
   EXPECT_EQ(player().UserInventory.Items[0].RemainingUses, 3);  // no second reward
   EXPECT_EQ(player().UserInventory.ItemsUnlocked.size(), 2u);
   EXPECT_EQ(game->levelInfo->levels.at("Level0002").NumTimesComplete, 2);
@@ -133,7 +125,7 @@ TEST_F(OfflineAnswers, CompletingALevelUnlocksTheNextLevelsBoostersOnce) {
 }
 
 TEST_F(OfflineAnswers, ItemsUnlockedIsWrittenOnlyWhenABoosterQualifies) {
-  Complete(Result(1, true));
+  Complete(LevelResult(1, true));
   const auto data = UserData();
   EXPECT_EQ(data.at("LevelNumberCompleted"), "1");
   EXPECT_FALSE(data.count("ItemsUnlocked"));
@@ -143,7 +135,7 @@ TEST_F(OfflineAnswers, ItemsUnlockedIsWrittenOnlyWhenABoosterQualifies) {
 TEST_F(OfflineAnswers, LevelNumbersAreClampedIntoTheLevelList) {
   const std::vector<std::pair<int32_t, std::string>> cases{{0, "1"}, {-4, "1"}, {3, "3"}, {4, "3"}, {99, "3"}};
   for (const auto& [level, stored] : cases) {
-    auto request = Result(1, false);
+    auto request = LevelResult(1, false);
     request.Level = level;
     Complete(request);
     EXPECT_EQ(UserData().at("LevelNumberPlayed"), stored) << level;
@@ -152,7 +144,7 @@ TEST_F(OfflineAnswers, LevelNumbersAreClampedIntoTheLevelList) {
 
 TEST_F(OfflineAnswers, NonProgressionResultChangesOnlyTheCoins) {
   const auto before = UserData();
-  auto request = Result(2, true, 40);
+  auto request = LevelResult(2, true, 40);
   request.LevelType = Models::LevelCompleteRequest::LevelType_Trophy;
   Complete(request);
   EXPECT_EQ(UserData(), before);
@@ -165,7 +157,7 @@ TEST_F(OfflineAnswers, NonProgressionResultChangesOnlyTheCoins) {
 TEST_F(OfflineAnswers, LevelCompleteAnswersBeforeItSaves) {
   std::optional<bool> savedBeforeAnswer;
   std::optional<int32_t> playsSeenBySave;
-  service.LevelComplete(Result(2, false, 5), [&](const PlayFabServiceResponse<Models::LevelCompleteResult>& r) {
+  service.LevelComplete(LevelResult(2, false, 5), [&](const PlayFabServiceResponse<Models::LevelCompleteResult>& r) {
     ASSERT_TRUE(r.IsSuccess());
     savedBeforeAnswer = Saved().userData.Data.count("LevelProgress") > 0;
     service.Save();  // the caller's own save
@@ -710,7 +702,7 @@ TEST_F(OfflineAnswers, AdvertCoinsDoubleTheLastResultOnce) {
     return flag;
   };
   EXPECT_EQ(ask(10), false);  // no result recorded yet
-  Complete(Result(1, true, 40));
+  Complete(LevelResult(1, true, 40));
   ASSERT_EQ(player().TotalCoins(), 340);
   EXPECT_EQ(ask(41), false);
   EXPECT_EQ(ask(40, "ST"), false);

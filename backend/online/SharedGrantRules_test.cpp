@@ -32,6 +32,7 @@ namespace CM = PlayFab::ClientModels;
 namespace M = TQV::PlayFabService::Api::Models;
 using Json = nlohmann::ordered_json;
 using Harrowind::LocalFileService::LocalFileAccountService;
+using Harrowind::LocalFileService::Testing::LevelResult;
 using TQV::PlayFabService::PlayFabService;
 
 // Success; the answer's balances are taken into the session's player, as the game's callers do
@@ -220,14 +221,6 @@ TEST_F(SharedGrants, AMiniGamePlayAndItsStickerArePaidOnce) {
 // same outcome (granted or refused) on both, and the balances end alike.
 TEST_F(SharedGrants, EveryClaimHasTheSameOutcomeOfflineAndOnTheBackend) {
   using Step = std::function<void(IAccountService&, std::function<void(bool)>)>;
-  const auto result = [](int32_t level, bool won, int32_t coins) {
-    M::LevelCompleteRequest r;
-    r.Level = level;
-    r.LevelName = "Level000" + std::to_string(level);
-    r.LevelCompleted = won;
-    r.CoinsEarned = coins;
-    return r;
-  };
   const auto advert = [](const std::string& rewardId, std::optional<int32_t> coins) {
     M::WatchAdRewardRequest r;
     r.RewardId = rewardId;
@@ -264,9 +257,9 @@ TEST_F(SharedGrants, EveryClaimHasTheSameOutcomeOfflineAndOnTheBackend) {
          r.LevelName = "Level0001";
          s.LevelStart(r, [done](const auto& a) { done(a.IsSuccess()); });
        }},
-      {"LevelComplete won", [&](IAccountService& s, auto done) { s.LevelComplete(result(1, true, 40), [done](const auto& a) { done(a.IsSuccess()); }); }},
-      {"LevelComplete 2e9 coins", [&](IAccountService& s, auto done) { s.LevelComplete(result(1, true, 2000000000), [done](const auto& a) { done(a.IsSuccess()); }); }},
-      {"LevelComplete Level 999", [&](IAccountService& s, auto done) { s.LevelComplete(result(999, true, 10), [done](const auto& a) { done(a.IsSuccess()); }); }},
+      {"LevelComplete won", [&](IAccountService& s, auto done) { s.LevelComplete(LevelResult(1, true, 40), [done](const auto& a) { done(a.IsSuccess()); }); }},
+      {"LevelComplete 2e9 coins", [&](IAccountService& s, auto done) { s.LevelComplete(LevelResult(1, true, 2000000000), [done](const auto& a) { done(a.IsSuccess()); }); }},
+      {"LevelComplete Level 999", [&](IAccountService& s, auto done) { s.LevelComplete(LevelResult(999, true, 10), [done](const auto& a) { done(a.IsSuccess()); }); }},
       {"WatchAdReward coins", [&](IAccountService& s, auto done) { s.GetWatchAdReward(advert("", 40), [done](const auto& a) { done(a.IsSuccess()); }); }},
       {"WatchAdReward coins again", [&](IAccountService& s, auto done) { s.GetWatchAdReward(advert("", 40), [done](const auto& a) { done(a.IsSuccess()); }); }},
       {"WatchAdReward booster", [&](IAccountService& s, auto done) { s.GetWatchAdReward(advert("RowBooster", {}), [done](const auto& a) { done(a.IsSuccess()); }); }},

@@ -17,6 +17,7 @@
 #include "platform/rx/MessageBroker.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/ITutorialManager.h"
+#include "session/hub/testing/StubTutorial.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/tables/TitleConstants.h"
 #include "ui/framework/popups/testing/PopupTestSupport.h"
@@ -48,26 +49,7 @@ class JournalEvent : public EventSystem::Testing::TestTimeEvent {
   void Commit() override { journal->push_back(TypeName(eventType) + " commit"); }
 };
 
-class Tutorial : public ITutorialManager {
- public:
-  bool running = false;
-  bool IsRunning() const override { return running; }
-  bool IsFinished() const override { return false; }
-  bool IsBlockInput() const override { return false; }
-  bool IsLevelCompleteStep() const override { return false; }
-  bool IsTutorialShowing() const override { return running; }
-  bool IsTutorialComplete() const override { return false; }
-  bool CanUseTile(int32_t, int32_t) const override { return true; }
-  bool IsReservedPos(int32_t, int32_t) const override { return false; }
-  bool Trigger(TutorialTriggerType, const std::string&) override { return false; }
-  void Dismiss(TutorialDismissType) override {}
-  void Skip() override {}
-  void DismissAll() override {}
-  bool LoadAsync(const std::string&, std::function<void(bool)>, bool) override { return false; }
-  bool LoadBlocksAsync(const std::string&, std::function<void(const std::vector<MatchThree::PuzzlePiece>&)>) override {
-    return false;
-  }
-};
+using Tutorial = TQV::Testing::StubTutorial;
 
 class MenuWidgets : public UISystem::Testing::PopupTest {
  protected:

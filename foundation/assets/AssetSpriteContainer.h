@@ -7,21 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/assets/AddressableScriptableObject.h"
 #include "foundation/assets/AssetContainerChunk.h"
 #include "platform/engine/ui/Image.h"
 
 namespace Harrowind::TQV {
 
-class AssetSpriteContainer : public AddressableScriptableObject<Engine::AssetReferenceSprite, Engine::Sprite> {
+class AssetSpriteContainer : public ChunkListContainer<Engine::AssetReferenceSprite, Engine::Sprite> {
  public:
-  using Chunk = AssetContainerChunk<Engine::AssetReferenceSprite, Engine::Sprite>;
-
-  std::vector<std::shared_ptr<Chunk>> list;
-
-  std::vector<EntryPtr> references() const override { return {list.begin(), list.end()}; }
-  void Clear() override { list.clear(); }
-
   // Loads the labelled sprite (policy None); a sprite that arrives while `img` still exists is
   // shown in it, then `onComplete` receives whether the load succeeded.
   std::shared_ptr<Engine::AssetReferenceSprite> SetSpriteAsync(Engine::Image* img, const std::string& label,

@@ -25,6 +25,7 @@
 
 #include "foundation/data/CSVHelper.h"
 #include "foundation/data/CsvUtilArrayHelper.h"
+#include "platform/system/ContainerTraits.h"
 #include "platform/system/EnumNames.h"
 #include "platform/system/Exceptions.h"
 #include "platform/system/Number.h"
@@ -250,7 +251,7 @@ class CsvUtil {
   // The single-value form: an empty text is converted too; a failure raises FormatException.
   template <typename V>
   static V GetTfromString(const std::string& text) {
-    if constexpr (IsVector<V>::value) {
+    if constexpr (System::IsVector<V>::value) {
       return ConvertArray<V>(text);
     } else {
       V value{};
@@ -266,7 +267,7 @@ class CsvUtil {
       using V = typename std::decay_t<decltype(field)>::Value;
       CsvField<T> f;
       f.name = std::string(field.name);
-      f.isArray = IsVector<V>::value;
+      f.isArray = System::IsVector<V>::value;
       f.set = [field](T& record, const std::string& cell) { StoreCell<V>(field.Ref(record), cell); };
       f.get = [field](const T& record) { return TextOf(field.Get(record)); };
       out.push_back(std::move(f));
@@ -285,14 +286,14 @@ class CsvUtil {
       return System::Number::ToString(v);
     } else if constexpr (std::is_enum_v<V>) {
       return System::Enum::ToString(v);
-    } else if constexpr (IsVector<V>::value) {
+    } else if constexpr (System::IsVector<V>::value) {
       std::string out;
       for (size_t i = 0; i < v.size(); ++i) {
         if (i > 0) out += '|';
         out += TextOf(v[i]);
       }
       return out;
-    } else if constexpr (IsOptional<V>::value) {
+    } else if constexpr (System::IsOptional<V>::value) {
       return v ? TextOf(*v) : std::string();
     } else {
       return std::string();
@@ -305,19 +306,10 @@ class CsvUtil {
 
  private:
   template <typename V>
-  struct IsVector : std::false_type {};
-  template <typename E, typename A>
-  struct IsVector<std::vector<E, A>> : std::true_type {};
-  template <typename V>
-  struct IsOptional : std::false_type {};
-  template <typename E>
-  struct IsOptional<std::optional<E>> : std::true_type {};
-
-  template <typename V>
   static void StoreCell(V& target, const std::string& cell) {
     if constexpr (std::is_same_v<V, std::string>) {
       target = cell;
-    } else if constexpr (IsVector<V>::value) {
+    } else if constexpr (System::IsVector<V>::value) {
       target = ConvertArray<V>(cell);
     } else if constexpr (std::is_arithmetic_v<V> || std::is_enum_v<V>) {
       target = ParseString<V>(cell).value_or(V{});

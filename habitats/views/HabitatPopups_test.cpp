@@ -16,6 +16,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Templates.h"
 #include "session/hub/IRewardFlyIn.h"
+#include "session/hub/testing/RecordingFlyIn.h"
 #include "session/player/LevelInfo.h"
 #include "store/StoreManager.h"
 #include "ui/framework/popups/InvisibleTaskPopup.h"
@@ -43,26 +44,6 @@ constexpr const char* kFinishTuning = R"({
      "Sets": [{"Actions": [{"Id": "a1", "Cost": 4}, {"Id": "a2", "Cost": 5}]}, {"Actions": [{"Id": "b1", "Cost": 3}]}]},
     {"Id": "U", "CompleteLevel": "Level0001", "Sets": [{"Actions": [{"Id": "u1", "Cost": 2}]}]}]
 })";
-
-// A fly-in layer that records what it was asked to fly and keeps the last completion.
-class RecordingFlyIn : public IRewardFlyIn {
- public:
-  std::vector<std::string> calls;
-  Completion last;
-  void PlayAnimation(const std::string& id, Completion onComplete, int32_t count, int32_t earned, bool, bool,
-                     std::shared_ptr<const Engine::Sprite>) override {
-    calls.push_back(id + " " + std::to_string(count) + " " + std::to_string(earned));
-    last = std::move(onComplete);
-  }
-  void PlayAnimation(const std::string& id, Engine::GameObject*, Completion onComplete) override {
-    calls.push_back(id);
-    last = std::move(onComplete);
-  }
-  void PurchasedConfirmed(const std::string& itemId, Completion onComplete, float, std::shared_ptr<const Engine::Sprite>) override {
-    calls.push_back(itemId);
-    last = std::move(onComplete);
-  }
-};
 
 class CountingStickerStories : public IStickerStories {
  public:

@@ -14,6 +14,7 @@
 #include "session/hub/BoosterManager.h"
 #include "session/hub/GameData.h"
 #include "session/hub/ITutorialManager.h"
+#include "session/hub/testing/StubTutorial.h"
 #include "testing/board/BoardLogCapture.h"
 #include "testing/board/BoardTestRig.h"
 #include "testing/board/LevelPlayRig.h"
@@ -22,22 +23,10 @@ namespace Harrowind::TQV::MatchThree {
 namespace {
 
 // A tutorial whose step is showing and lets the player use column 1 alone.
-class ShowingTutorial : public ITutorialManager {
+class ShowingTutorial : public TQV::Testing::StubTutorial {
  public:
-  bool IsRunning() const override { return true; }
-  bool IsFinished() const override { return false; }
-  bool IsBlockInput() const override { return false; }
-  bool IsLevelCompleteStep() const override { return false; }
-  bool IsTutorialShowing() const override { return true; }
-  bool IsTutorialComplete() const override { return false; }
+  ShowingTutorial() { running = true; }
   bool CanUseTile(int32_t x, int32_t) const override { return x == 1; }
-  bool IsReservedPos(int32_t, int32_t) const override { return false; }
-  bool Trigger(TutorialTriggerType, const std::string&) override { return false; }
-  void Dismiss(TutorialDismissType) override {}
-  void Skip() override {}
-  void DismissAll() override {}
-  bool LoadAsync(const std::string&, std::function<void(bool)>, bool) override { return false; }
-  bool LoadBlocksAsync(const std::string&, std::function<void(const std::vector<PuzzlePiece>&)>) override { return false; }
 };
 
 LevelData SmallLevel() {

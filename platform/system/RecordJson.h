@@ -25,6 +25,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/system/ContainerTraits.h"
 #include "platform/system/EnumNames.h"
 #include "platform/system/Exceptions.h"
 #include "platform/system/Number.h"
@@ -45,21 +46,6 @@ concept HasJsonConverter = requires(const T& v, const Json& j, T& out) {
 };
 
 namespace JsonDetail {
-
-template <typename T>
-struct IsVector : std::false_type {};
-template <typename T, typename A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-template <typename T>
-struct IsOptional : std::false_type {};
-template <typename T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <typename T>
-struct IsMap : std::false_type {};
-template <typename K, typename V, typename C, typename A>
-struct IsMap<std::map<K, V, C, A>> : std::true_type {};
-template <typename K, typename V, typename H, typename E, typename A>
-struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
 
 // A float keeps its shortest text in the JSON (1.1f is written 1.1, not 1.100000023841858).
 inline double FloatAsDouble(float f) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/system/ContainerTraits.h"
 #include "platform/system/EnumNames.h"
 #include "platform/system/Exceptions.h"
 #include "platform/system/Number.h"
@@ -36,19 +37,12 @@ struct SwrveDataClass {
 // The registered class of that name; none for any other.
 const SwrveDataClass* FindSwrveDataClass(const std::string& className);
 
-namespace SwrveConvert {
-template <typename T>
-struct IsVector : std::false_type {};
-template <typename T, typename A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-}  // namespace SwrveConvert
-
 // A list splits at "," and converts each piece; an enumeration takes a member name or number;
 // decimals read as decimal numbers; every other number as a signed 64-bit whole number that must
 // fit the field.
 template <typename T>
 T convertToType(const std::string& value) {
-  if constexpr (SwrveConvert::IsVector<T>::value) {
+  if constexpr (System::IsVector<T>::value) {
     T items;
     size_t start = 0;
     for (;;) {

@@ -13,6 +13,7 @@
 #include "session/hub/GameData.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/IRewardFlyIn.h"
+#include "session/hub/testing/RecordingFlyIn.h"
 #include "session/player/Bundle.h"
 #include "session/player/testing/RecordingAccountService.h"
 #include "session/ports/testing/FakePopups.h"
@@ -62,27 +63,6 @@ class GrantingAccount : public RecordingAccountService {
   }
 };
 
-// A fly-in layer that records what it was asked to present.
-class RecordingLayer : public IRewardFlyIn {
- public:
-  std::vector<std::string> calls;
-  Completion last;
-  void PlayAnimation(const std::string& id, Completion onComplete, int32_t count, int32_t earned, bool, bool,
-                     std::shared_ptr<const Engine::Sprite>) override {
-    calls.push_back(id + " " + std::to_string(count) + " " + std::to_string(earned));
-    last = std::move(onComplete);
-  }
-  void PlayAnimation(const std::string& id, Engine::GameObject*, Completion onComplete) override {
-    calls.push_back(id + " object");
-    last = std::move(onComplete);
-  }
-  void PurchasedConfirmed(const std::string& itemId, Completion onComplete, float scale,
-                          std::shared_ptr<const Engine::Sprite>) override {
-    calls.push_back("bundle " + itemId + " " + std::to_string(scale));
-    last = std::move(onComplete);
-  }
-};
-
 class GameManagerPopups : public ::testing::Test {
  protected:
   Ports::Testing::ScopedNullPorts ports;
@@ -123,7 +103,7 @@ class GameManagerPopups : public ::testing::Test {
   GrantingAccount* account = nullptr;
   GameData* hub = nullptr;
   GameManager* app = nullptr;
-  RecordingLayer layer;
+  RecordingFlyIn layer;
   Bundle bundle;
   std::set<std::string> open;
   std::vector<std::string> opened;

@@ -113,7 +113,11 @@ class ILevelPlay {
   virtual void ResetLevelHistories() = 0;
 };
 
-class NullLevelPlay : public ILevelPlay {
+// The start-up and the level's exits as a run without a board has them: loaded, nothing to
+// reset, exits that do nothing. The null level play is made on it, and so is a level play that
+// reads a level but leaves the start-up and exits alone.
+template <typename Base>
+class WithoutBoardStartUp : public Base {
  public:
   bool IsLevelLoadCompleted() override { return true; }
   void OnLevelLoadingScreenHidden() override {}
@@ -125,8 +129,12 @@ class NullLevelPlay : public ILevelPlay {
   void LevelFailure() override {}
   void TryAgain() override {}
   void ReturnToMap(Harrowind::TQV::ExitGame) override {}
-  LevelTally Tally() override { return {}; }
   void ShowGoalsToast() override {}
+};
+
+class NullLevelPlay : public WithoutBoardStartUp<ILevelPlay> {
+ public:
+  LevelTally Tally() override { return {}; }
   bool IsLevelRunning() override { return false; }
   std::shared_ptr<Harrowind::TQV::MatchThree::LevelData> ActiveLevel() override { return nullptr; }
   Harrowind::TQV::MatchThree::MatchThreeBoard* Board() override { return nullptr; }

@@ -2,40 +2,26 @@
 
 #include "platform/system/RecordJson.h"
 #include "platform/system/String.h"
+#include "tuning/titledata/AssetCache.h"
+#include "tuning/titledata/TableReading.h"
 #include "tuning/titledata/TuningData.h"
-#include "tuning/titledata/TuningLog.h"
 #include "tuning/titledata/TuningResources.h"
 
 namespace Harrowind::TQV {
 
 namespace {
 
-std::shared_ptr<BuildInfo>& Cached() {
-  static std::shared_ptr<BuildInfo> cached;
-  return cached;
+AssetCache<BuildInfo>& Cache() {
+  // An asset that is not a build-information record counts as missing.
+  static AssetCache<BuildInfo> cache([] { return TableReading::ReadAssetOrDefaults<BuildInfo>(BuildInfo::ResourcePath); });
+  return cache;
 }
 
 }  // namespace
 
-BuildInfo& BuildInfo::Instance() {
-  auto& cached = Cached();
-  if (!cached) {
-    auto asset = std::make_shared<BuildInfo>();
-    if (const auto text = TuningResources::LoadText(ResourcePath)) {
-      try {
-        System::FromJson(System::Json::parse(*text), *asset);
-      } catch (const std::exception& e) {
-        // An asset that is not a build-information record counts as missing.
-        TuningLog::Exception(e);
-        asset = std::make_shared<BuildInfo>();
-      }
-    }
-    cached = std::move(asset);
-  }
-  return *cached;
-}
+BuildInfo& BuildInfo::Instance() { return Cache().Get(); }
 
-void BuildInfo::SetInstance(std::shared_ptr<BuildInfo> asset) { Cached() = std::move(asset); }
+void BuildInfo::SetInstance(std::shared_ptr<BuildInfo> asset) { Cache().Set(std::move(asset)); }
 
 std::string BuildInfo::DisplayVersion() {
   std::string text = TuningResources::ApplicationVersion();

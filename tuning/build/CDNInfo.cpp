@@ -1,37 +1,21 @@
 #include "tuning/build/CDNInfo.h"
 
-#include "platform/system/RecordJson.h"
-#include "tuning/titledata/TuningLog.h"
-#include "tuning/titledata/TuningResources.h"
+#include "tuning/titledata/AssetCache.h"
+#include "tuning/titledata/TableReading.h"
 
 namespace Harrowind::TQV {
 
 namespace {
 
-std::shared_ptr<CDNInfo>& Cached() {
-  static std::shared_ptr<CDNInfo> cached;
-  return cached;
+AssetCache<CDNInfo>& Cache() {
+  static AssetCache<CDNInfo> cache([] { return TableReading::ReadAssetOrDefaults<CDNInfo>(CDNInfo::ResourcePath); });
+  return cache;
 }
 
 }  // namespace
 
-CDNInfo& CDNInfo::Instance() {
-  auto& cached = Cached();
-  if (!cached) {
-    auto asset = std::make_shared<CDNInfo>();
-    if (const auto text = TuningResources::LoadText(ResourcePath)) {
-      try {
-        System::FromJson(System::Json::parse(*text), *asset);
-      } catch (const std::exception& e) {
-        TuningLog::Exception(e);
-        asset = std::make_shared<CDNInfo>();
-      }
-    }
-    cached = std::move(asset);
-  }
-  return *cached;
-}
+CDNInfo& CDNInfo::Instance() { return Cache().Get(); }
 
-void CDNInfo::SetInstance(std::shared_ptr<CDNInfo> asset) { Cached() = std::move(asset); }
+void CDNInfo::SetInstance(std::shared_ptr<CDNInfo> asset) { Cache().Set(std::move(asset)); }
 
 }  // namespace Harrowind::TQV

@@ -1,6 +1,7 @@
 #include "tuning/build/SupportedContent.h"
 
 #include "platform/system/RecordJson.h"
+#include "tuning/titledata/AssetCache.h"
 #include "tuning/titledata/TuningLog.h"
 #include "tuning/titledata/TuningResources.h"
 
@@ -8,38 +9,20 @@ namespace Harrowind::TQV {
 
 namespace {
 
-std::shared_ptr<SupportedContent>& Cached() {
-  static std::shared_ptr<SupportedContent> cached;
-  return cached;
-}
-
-std::function<std::shared_ptr<SupportedContent>()>& SessionAsset() {
-  static std::function<std::shared_ptr<SupportedContent>()> source;
-  return source;
+AssetCache<SupportedContent>& Cache() {
+  static AssetCache<SupportedContent> cache;
+  return cache;
 }
 
 }  // namespace
 
-SupportedContent& SupportedContent::Instance() {
-  auto& cached = Cached();
-  if (!cached) {
-    if (SessionAsset()) cached = SessionAsset()();
-    if (!cached) cached = std::make_shared<SupportedContent>();
-  }
-  return *cached;
-}
+SupportedContent& SupportedContent::Instance() { return Cache().Get(); }
 
-std::shared_ptr<const SupportedContent> SupportedContent::Shared() {
-  Instance();
-  return Cached();
-}
+std::shared_ptr<const SupportedContent> SupportedContent::Shared() { return Cache().Shared(); }
 
-void SupportedContent::SetSessionAsset(std::function<std::shared_ptr<SupportedContent>()> source) {
-  SessionAsset() = std::move(source);
-  Cached().reset();
-}
+void SupportedContent::SetSessionAsset(std::function<std::shared_ptr<SupportedContent>()> source) { Cache().SetSource(std::move(source)); }
 
-void SupportedContent::ResetCache() { Cached().reset(); }
+void SupportedContent::ResetCache() { Cache().Reset(); }
 
 std::shared_ptr<SupportedContent> SupportedContent::LoadBuiltIn() {
   const auto text = TuningResources::LoadText(ResourcePath);

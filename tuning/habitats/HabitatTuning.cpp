@@ -4,6 +4,7 @@
 
 #include "platform/system/Exceptions.h"
 #include "platform/system/RecordJson.h"
+#include "tuning/titledata/AssetCache.h"
 #include "tuning/titledata/TuningLog.h"
 #include "tuning/titledata/TuningResources.h"
 
@@ -11,14 +12,9 @@ namespace Harrowind::TQV {
 
 namespace {
 
-std::shared_ptr<HabitatTuning>& Cached() {
-  static std::shared_ptr<HabitatTuning> cached;
-  return cached;
-}
-
-std::function<std::shared_ptr<HabitatTuning>()>& SessionAsset() {
-  static std::function<std::shared_ptr<HabitatTuning>()> source;
-  return source;
+AssetCache<HabitatTuning>& Cache() {
+  static AssetCache<HabitatTuning> cache;
+  return cache;
 }
 
 [[noreturn]] void Duplicate(const std::string& id) {
@@ -61,26 +57,13 @@ const Habitat::HabitatAction* Habitat::FindAction(const std::string& actionId, i
   return nullptr;
 }
 
-HabitatTuning& HabitatTuning::Instance() {
-  auto& cached = Cached();
-  if (!cached) {
-    if (SessionAsset()) cached = SessionAsset()();
-    if (!cached) cached = std::make_shared<HabitatTuning>();
-  }
-  return *cached;
-}
+HabitatTuning& HabitatTuning::Instance() { return Cache().Get(); }
 
-std::shared_ptr<const HabitatTuning> HabitatTuning::Shared() {
-  Instance();
-  return Cached();
-}
+std::shared_ptr<const HabitatTuning> HabitatTuning::Shared() { return Cache().Shared(); }
 
-void HabitatTuning::SetSessionAsset(std::function<std::shared_ptr<HabitatTuning>()> source) {
-  SessionAsset() = std::move(source);
-  Cached().reset();
-}
+void HabitatTuning::SetSessionAsset(std::function<std::shared_ptr<HabitatTuning>()> source) { Cache().SetSource(std::move(source)); }
 
-void HabitatTuning::ResetCache() { Cached().reset(); }
+void HabitatTuning::ResetCache() { Cache().Reset(); }
 
 std::shared_ptr<HabitatTuning> HabitatTuning::Create(std::string_view json) {
   auto tuning = std::make_shared<HabitatTuning>();

@@ -1,15 +1,11 @@
 #include "tuning/tables/AdsLimit.h"
 
-#include "platform/system/RecordJson.h"
-#include "tuning/titledata/TuningLog.h"
+#include "tuning/titledata/TableReading.h"
 
 namespace Harrowind::TQV {
 
 std::shared_ptr<AdsLimit> AdsLimit::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create InterstialLimit");
-  auto table = std::make_shared<AdsLimit>();
-  table->dataList = System::FromJsonText<std::vector<Data>>(jsonPayload);
-  return table;
+  return TableReading::ReadRows(&AdsLimit::dataList, jsonPayload, "InterstialLimit");
 }
 
 int32_t AdsLimit::GetLimit(int32_t daysSinceInstall) const {

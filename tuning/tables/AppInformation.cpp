@@ -4,7 +4,7 @@
 
 #include "platform/system/Exceptions.h"
 #include "platform/system/RecordJson.h"
-#include "tuning/titledata/TuningLog.h"
+#include "tuning/titledata/TableReading.h"
 
 namespace Harrowind::TQV {
 
@@ -17,10 +17,7 @@ void FillOnce(const std::optional<std::vector<int32_t>>& list, std::map<int32_t,
 }  // namespace
 
 std::shared_ptr<ABTestNames> ABTestNames::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create ABTestNames");
-  auto table = std::make_shared<ABTestNames>();
-  table->abTests = System::FromJsonText<std::vector<Data>>(jsonPayload);
-  return table;
+  return TableReading::ReadRows(&ABTestNames::abTests, jsonPayload, "ABTestNames");
 }
 
 std::string ABTestNames::GetABTestName(const std::string& id) const {

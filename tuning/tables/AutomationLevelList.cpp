@@ -1,14 +1,11 @@
 #include "tuning/tables/AutomationLevelList.h"
 
-#include "platform/system/RecordJson.h"
-#include "tuning/titledata/TuningLog.h"
+#include "tuning/titledata/TableReading.h"
 
 namespace Harrowind::TQV {
 
 std::shared_ptr<AutomationLevelList> AutomationLevelList::Create(std::string_view json) {
-  TuningLog::Info(" TuningData :: Create AutomationLevels");
-  auto table = std::make_shared<AutomationLevelList>();
-  table->dataList = System::FromJsonText<std::vector<Data>>(json);
+  auto table = TableReading::ReadRows(&AutomationLevelList::dataList, json, "AutomationLevels");
   table->ParseDataList();
   return table;
 }

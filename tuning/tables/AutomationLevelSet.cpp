@@ -1,14 +1,11 @@
 #include "tuning/tables/AutomationLevelSet.h"
 
-#include "platform/system/RecordJson.h"
-#include "tuning/titledata/TuningLog.h"
+#include "tuning/titledata/TableReading.h"
 
 namespace Harrowind::TQV {
 
 std::shared_ptr<AutomationLevelSet> AutomationLevelSet::Create(std::string_view json) {
-  TuningLog::Info(" TuningData :: Create AutomationLevelListSet");
-  auto table = std::make_shared<AutomationLevelSet>();
-  table->dataList = System::FromJsonText<std::vector<Data>>(json);
+  auto table = TableReading::ReadRows(&AutomationLevelSet::dataList, json, "AutomationLevelListSet");
   table->ParseDataList();
   return table;
 }

@@ -1,15 +1,11 @@
 #include "tuning/tables/BonusLevels.h"
 
-#include "platform/system/RecordJson.h"
-#include "tuning/titledata/TuningLog.h"
+#include "tuning/titledata/TableReading.h"
 
 namespace Harrowind::TQV {
 
 std::shared_ptr<BonusLevels> BonusLevels::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create BonusLevel");
-  auto table = std::make_shared<BonusLevels>();
-  System::FromJson(System::FromJsonText<System::Json>(jsonPayload), *table);
-  return table;
+  return TableReading::ReadRecord<BonusLevels>(jsonPayload, "BonusLevel");
 }
 
 bool BonusLevels::hasBonusLevel(int32_t level) const { return FindBonusLevel(level) != nullptr; }

@@ -6,6 +6,7 @@
 #include "platform/system/EnumNames.h"
 #include "platform/system/Exceptions.h"
 #include "platform/system/RecordJson.h"
+#include "tuning/titledata/TableReading.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/Objectives.h"
 #include "tuning/titledata/TuningLog.h"
@@ -45,9 +46,7 @@ std::vector<Row> ReadRows(std::string_view jsonPayload, const char* table) {
 }  // namespace
 
 std::shared_ptr<CollectObjectivesReward> CollectObjectivesReward::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create CollectObjectivesReward");
-  auto table = std::make_shared<CollectObjectivesReward>();
-  table->Items = System::FromJsonText<std::vector<Data>>(jsonPayload);
+  auto table = TableReading::ReadRows(&CollectObjectivesReward::Items, jsonPayload, "CollectObjectivesReward");
   // A step naming a piece no objective knows is logged and left out; the rail runs on the others.
   std::vector<Data> known;
   for (Data& step : table->Items) {

@@ -2,13 +2,13 @@
 
 #include "platform/engine/Random.h"
 #include "platform/system/RecordJson.h"
+#include "tuning/titledata/TableReading.h"
 #include "tuning/titledata/TuningLog.h"
 
 namespace Harrowind::TQV {
 
 std::shared_ptr<DailyLoginReward> DailyLoginReward::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create DailyLoginReward");
-  return std::make_shared<DailyLoginReward>(System::FromJsonText<DailyLoginReward>(jsonPayload));
+  return TableReading::ReadRecord<DailyLoginReward>(jsonPayload, "DailyLoginReward");
 }
 
 const DailyLoginReward::RewardDay* DailyLoginReward::GetDailyReward(int32_t week, int32_t day) const {
@@ -34,10 +34,7 @@ const MiniGameReward::Data* MiniGameReward::GetReward(const std::string& rewardC
 }
 
 std::shared_ptr<WelcomeBackData> WelcomeBackData::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create WelcomeBackData");
-  auto table = std::make_shared<WelcomeBackData>();
-  table->welcomeBackRewards = System::FromJsonText<std::vector<Data>>(jsonPayload);
-  return table;
+  return TableReading::ReadRows(&WelcomeBackData::welcomeBackRewards, jsonPayload, "WelcomeBackData");
 }
 
 const WelcomeBackData::Data* WelcomeBackData::GetRewardItem(int32_t waitTimeDays) const {

@@ -4,6 +4,7 @@
 
 #include "platform/system/EnumNames.h"
 #include "platform/system/RecordJson.h"
+#include "tuning/titledata/TableReading.h"
 #include "tuning/titledata/TuningLog.h"
 
 namespace Harrowind::TQV {
@@ -18,17 +19,11 @@ const DwimbleWheelAppear::Data* LastRow(const std::vector<DwimbleWheelAppear::Da
 }  // namespace
 
 std::shared_ptr<DwimbleWheelAppear> DwimbleWheelAppear::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create DwimbleWheelAppear");
-  auto table = std::make_shared<DwimbleWheelAppear>();
-  table->dataList = System::FromJsonText<std::vector<Data>>(jsonPayload);
-  return table;
+  return TableReading::ReadRows(&DwimbleWheelAppear::dataList, jsonPayload, "DwimbleWheelAppear");
 }
 
 std::shared_ptr<DwimbleWheelAppearBuyers> DwimbleWheelAppearBuyers::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create DwimbleWheelAppearBuyers");
-  auto table = std::make_shared<DwimbleWheelAppearBuyers>();
-  table->dataList = System::FromJsonText<std::vector<Data>>(jsonPayload);
-  return table;
+  return TableReading::ReadRows<DwimbleWheelAppearBuyers>(&DwimbleWheelAppearBuyers::dataList, jsonPayload, "DwimbleWheelAppearBuyers");
 }
 
 bool DwimbleWheelAppear::GetFailureCount(int32_t currentLevel, ::ELevelDifficulty difficulty, int32_t& minFailCounter,
@@ -60,10 +55,7 @@ bool DwimbleWheelAppear::GetFailureCount(int32_t currentLevel, ::ELevelDifficult
 }
 
 std::shared_ptr<DwimbleWheelAppearEGL> DwimbleWheelAppearEGL::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create DwimbleWheelAppearEGL");
-  auto table = std::make_shared<DwimbleWheelAppearEGL>();
-  table->dataList = System::FromJsonText<std::vector<Data>>(jsonPayload);
-  return table;
+  return TableReading::ReadRows(&DwimbleWheelAppearEGL::dataList, jsonPayload, "DwimbleWheelAppearEGL");
 }
 
 const DwimbleWheelAppearEGL::Data* DwimbleWheelAppearEGL::Find(int32_t step) const {
@@ -92,10 +84,7 @@ int32_t DwimbleWheelAppearEGL::Data::GetFailureCount(bool isSpender, ::ELevelDif
 }
 
 std::shared_ptr<DwimbleWheelAppearTrophy> DwimbleWheelAppearTrophy::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create DwimbleWheelAppearEvent");
-  auto table = std::make_shared<DwimbleWheelAppearTrophy>();
-  table->dataList = System::FromJsonText<std::vector<Data>>(jsonPayload);
-  return table;
+  return TableReading::ReadRows(&DwimbleWheelAppearTrophy::dataList, jsonPayload, "DwimbleWheelAppearEvent");
 }
 
 const DwimbleWheelAppearTrophy::Data* DwimbleWheelAppearTrophy::Find(EventSystem::TQVEventType evType, int32_t step) const {

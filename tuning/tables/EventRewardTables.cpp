@@ -5,6 +5,7 @@
 #include "platform/system/RecordJson.h"
 #include "tuning/sheets/DataTable.h"
 #include "tuning/sheets/EventTable.h"
+#include "tuning/titledata/TableReading.h"
 #include "tuning/titledata/TuningLog.h"
 
 namespace Harrowind::TQV {
@@ -13,17 +14,9 @@ namespace {
 
 template <typename Table>
 std::shared_ptr<Table> MakeSeasonal(std::string_view json, std::string_view name) {
-  TuningLog::Info(std::string(" TuningData :: Create ") + std::string(name));
+  TableReading::LogCreate(name);
   auto table = std::make_shared<Table>();
   table->Deserialize(json);
-  return table;
-}
-
-template <typename Table>
-std::shared_ptr<Table> MakeStepTable(std::string_view json, std::string_view name) {
-  TuningLog::Info(std::string(" TuningData :: Create ") + std::string(name));
-  auto table = std::make_shared<Table>();
-  table->Items = System::FromJsonText<std::vector<typename Table::Data>>(json);
   return table;
 }
 
@@ -37,16 +30,14 @@ std::shared_ptr<DecorationReward> DecorationReward::Create(std::string_view json
   return MakeSeasonal<DecorationReward>(json, "DecorationReward");
 }
 std::shared_ptr<TreasureHuntReward> TreasureHuntReward::Create(std::string_view json) {
-  return MakeStepTable<TreasureHuntReward>(json, "TreasureHuntReward");
+  return TableReading::ReadRows<TreasureHuntReward>(&TreasureHuntReward::Items, json, "TreasureHuntReward");
 }
 std::shared_ptr<EndGameLoopReward> EndGameLoopReward::Create(std::string_view json) {
-  return MakeStepTable<EndGameLoopReward>(json, "EndGameLoopReward");
+  return TableReading::ReadRows<EndGameLoopReward>(&EndGameLoopReward::Items, json, "EndGameLoopReward");
 }
 
 std::shared_ptr<TrophyRoomReward> TrophyRoomReward::Create(std::string_view json) {
-  TuningLog::Info(" TuningData :: Create TrophyRoomReward");
-  auto table = std::make_shared<TrophyRoomReward>();
-  table->Items = System::FromJsonText<std::vector<Data>>(json);
+  auto table = TableReading::ReadRows<TrophyRoomReward>(&TrophyRoomReward::Items, json, "TrophyRoomReward");
   for (size_t i = 0; i < table->Items.size(); ++i)
     if (!table->Items[i].group || table->Items[i].group->empty())
       throw System::FormatException("trophy-room reward row " + std::to_string(i) + " has no group");

@@ -1,15 +1,11 @@
 #include "tuning/tables/ExtraMoves.h"
 
-#include "platform/system/RecordJson.h"
-#include "tuning/titledata/TuningLog.h"
+#include "tuning/titledata/TableReading.h"
 
 namespace Harrowind::TQV {
 
 std::shared_ptr<ExtraMoves> ExtraMoves::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create ExtraMoves");
-  auto table = std::make_shared<ExtraMoves>();
-  table->Moves = System::FromJsonText<std::vector<Data>>(jsonPayload);
-  return table;
+  return TableReading::ReadRows(&ExtraMoves::Moves, jsonPayload, "ExtraMoves");
 }
 
 }  // namespace Harrowind::TQV

@@ -1,15 +1,11 @@
 #include "tuning/tables/FilterListData.h"
 
-#include "platform/system/RecordJson.h"
-#include "tuning/titledata/TuningLog.h"
+#include "tuning/titledata/TableReading.h"
 
 namespace Harrowind::TQV {
 
 std::shared_ptr<FilterListData> FilterListData::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create FilterListData");
-  auto table = std::make_shared<FilterListData>();
-  table->filterWordList = System::FromJsonText<std::vector<Data>>(jsonPayload);
-  return table;
+  return TableReading::ReadRows(&FilterListData::filterWordList, jsonPayload, "FilterListData");
 }
 
 }  // namespace Harrowind::TQV

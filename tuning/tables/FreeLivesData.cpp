@@ -1,13 +1,11 @@
 #include "tuning/tables/FreeLivesData.h"
 
-#include "platform/system/RecordJson.h"
-#include "tuning/titledata/TuningLog.h"
+#include "tuning/titledata/TableReading.h"
 
 namespace Harrowind::TQV {
 
 std::shared_ptr<FreeLivesData> FreeLivesData::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create FreeLivesData");
-  return std::make_shared<FreeLivesData>(System::FromJsonText<FreeLivesData>(jsonPayload));
+  return TableReading::ReadRecord<FreeLivesData>(jsonPayload, "FreeLivesData");
 }
 
 const std::vector<int32_t>& FreeLivesData::GetCoolDownTimerSet(int32_t levelNumber) const {

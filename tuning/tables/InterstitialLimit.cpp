@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/system/RecordJson.h"
+#include "tuning/titledata/TableReading.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/titledata/TuningLog.h"
 #include "tuning/tables/TitleConstants.h"
@@ -10,10 +10,7 @@
 namespace Harrowind::TQV {
 
 std::shared_ptr<InterstitialLimit> InterstitialLimit::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create InterstialLimit");
-  auto table = std::make_shared<InterstitialLimit>();
-  table->dataList = System::FromJsonText<std::vector<Data>>(jsonPayload);
-  return table;
+  return TableReading::ReadRows(&InterstitialLimit::dataList, jsonPayload, "InterstialLimit");
 }
 
 int32_t InterstitialLimit::GetLimit(int32_t currentLevel, int32_t totalCoins, int32_t totalBoosters) const {

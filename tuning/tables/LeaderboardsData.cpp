@@ -1,14 +1,12 @@
 #include "tuning/tables/LeaderboardsData.h"
 
-#include "platform/system/RecordJson.h"
+#include "tuning/titledata/TableReading.h"
 #include "tuning/titledata/TuningData.h"
-#include "tuning/titledata/TuningLog.h"
 
 namespace Harrowind::TQV {
 
 std::shared_ptr<LeaderboardsData> LeaderboardsData::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create LeaderboardsData");
-  return std::make_shared<LeaderboardsData>(System::FromJsonText<LeaderboardsData>(jsonPayload));
+  return TableReading::ReadRecord<LeaderboardsData>(jsonPayload, "LeaderboardsData");
 }
 
 const std::vector<LeaderboardsData::Reward>* LeaderboardsData::GetLeaderboardRewards(const std::string& leaderboardName) const {
@@ -22,8 +20,7 @@ const LeaderboardsData::Data* LeaderboardsData::GetLeaderboardData(const std::st
 }
 
 std::shared_ptr<NotificationData::List> NotificationData::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create NotificationData");
-  return std::make_shared<List>(System::FromJsonText<List>(jsonPayload));
+  return TableReading::ReadRecord<List>(jsonPayload, "NotificationData");
 }
 
 std::optional<NotificationData> NotificationData::GetNotificationData(const std::string& uniqueId) {
@@ -36,10 +33,7 @@ std::optional<NotificationData> NotificationData::GetNotificationData(const std:
 }
 
 std::shared_ptr<SurveyData> SurveyData::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create SurveyData");
-  auto table = std::make_shared<SurveyData>();
-  table->surveydataList = System::FromJsonText<std::vector<Data>>(jsonPayload);
-  return table;
+  return TableReading::ReadRows(&SurveyData::surveydataList, jsonPayload, "SurveyData");
 }
 
 }  // namespace Harrowind::TQV

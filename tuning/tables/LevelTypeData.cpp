@@ -1,8 +1,8 @@
 #include "tuning/tables/LevelTypeData.h"
 
 #include "platform/system/RecordJson.h"
+#include "tuning/titledata/TableReading.h"
 #include "platform/system/String.h"
-#include "tuning/titledata/TuningLog.h"
 
 namespace Harrowind::TQV {
 
@@ -20,10 +20,7 @@ LevelTypeData::Data::Data(const CSVData& csvRow) : levelType(csvRow.levelType), 
 }
 
 std::shared_ptr<LevelTypeData> LevelTypeData::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create LevelTypeData");
-  auto table = std::make_shared<LevelTypeData>();
-  table->Items = System::FromJsonText<std::vector<Data>>(jsonPayload);
-  return table;
+  return TableReading::ReadRows(&LevelTypeData::Items, jsonPayload, "LevelTypeData");
 }
 
 }  // namespace Harrowind::TQV

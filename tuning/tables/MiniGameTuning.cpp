@@ -1,13 +1,11 @@
 #include "tuning/tables/MiniGameTuning.h"
 
-#include "platform/system/RecordJson.h"
-#include "tuning/titledata/TuningLog.h"
+#include "tuning/titledata/TableReading.h"
 
 namespace Harrowind::TQV {
 
 std::shared_ptr<MiniGameTuning> MiniGameTuning::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create MiniGameTuning");
-  return std::make_shared<MiniGameTuning>(System::FromJsonText<MiniGameTuning>(jsonPayload));
+  return TableReading::ReadRecord<MiniGameTuning>(jsonPayload, "MiniGameTuning");
 }
 
 }  // namespace Harrowind::TQV

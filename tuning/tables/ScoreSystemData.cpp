@@ -1,6 +1,6 @@
 #include "tuning/tables/ScoreSystemData.h"
 
-#include "platform/system/RecordJson.h"
+#include "tuning/titledata/TableReading.h"
 #include "tuning/titledata/TuningLog.h"
 
 namespace Harrowind::TQV {
@@ -11,14 +11,7 @@ System::Event<const ScoreSystemData*>& ScoreSystemDataUpdated() {
 }
 
 std::shared_ptr<ScoreSystemData> ScoreSystemData::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create ScoreSystemData");
-  auto table = std::make_shared<ScoreSystemData>();
-  try {
-    System::FromJson(System::FromJsonText<System::Json>(jsonPayload), *table);
-  } catch (const std::exception& e) {
-    TuningLog::Exception(e);
-    table = std::make_shared<ScoreSystemData>();
-  }
+  auto table = TableReading::ReadRecordOrDefaults<ScoreSystemData>(jsonPayload, "ScoreSystemData");
   if (table->interval <= 0)
     TuningLog::Warning("[ScoreSystem] interval " + std::to_string(table->interval) + " is not positive, using " +
                        std::to_string(DefaultInterval));

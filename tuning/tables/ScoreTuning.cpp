@@ -1,14 +1,11 @@
 #include "tuning/tables/ScoreTuning.h"
 
-#include "platform/system/RecordJson.h"
-#include "tuning/titledata/TuningLog.h"
+#include "tuning/titledata/TableReading.h"
 
 namespace Harrowind::TQV {
 
 std::shared_ptr<ScoreTuning> ScoreTuning::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create ScoreTuning");
-  auto table = std::make_shared<ScoreTuning>();
-  table->items = System::FromJsonText<std::vector<Data>>(jsonPayload);
+  auto table = TableReading::ReadRows(&ScoreTuning::items, jsonPayload, "ScoreTuning");
   for (const Data& row : table->items) {
     if (!table->Details.emplace(row.LevelId, row).second) continue;
     if (row.LevelId > table->maxThresholdId) table->maxThresholdId = row.LevelId;

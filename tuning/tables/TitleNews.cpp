@@ -1,13 +1,12 @@
 #include "tuning/tables/TitleNews.h"
 
 #include "platform/playfab/PlayFabJson.h"
-#include "tuning/titledata/TuningLog.h"
+#include "tuning/titledata/TableReading.h"
 
 namespace Harrowind::TQV {
 
 std::shared_ptr<TitleNews> TitleNews::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create TitleNews");
-  return std::make_shared<TitleNews>(System::FromJsonText<TitleNews>(jsonPayload));
+  return TableReading::ReadRecord<TitleNews>(jsonPayload, "TitleNews");
 }
 
 std::optional<System::DateTime> TitleNews::GetExpireTimestamp(const Data& item) const {

@@ -1,15 +1,11 @@
 #include "tuning/tables/TutorialList.h"
 
-#include "platform/system/RecordJson.h"
-#include "tuning/titledata/TuningLog.h"
+#include "tuning/titledata/TableReading.h"
 
 namespace Harrowind::TQV {
 
 std::shared_ptr<TutorialList> TutorialList::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create TutorialList");
-  auto table = std::make_shared<TutorialList>();
-  table->items = System::FromJsonText<std::vector<Data>>(jsonPayload);
-  return table;
+  return TableReading::ReadRows(&TutorialList::items, jsonPayload, "TutorialList");
 }
 
 bool TutorialList::IsContains(const std::string& name) const { return GetInfo(name) != nullptr; }

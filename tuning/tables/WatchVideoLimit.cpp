@@ -5,6 +5,7 @@
 
 #include "platform/system/Exceptions.h"
 #include "platform/system/RecordJson.h"
+#include "tuning/titledata/TableReading.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/titledata/TuningLog.h"
 #include "tuning/tables/TitleVariable.h"
@@ -33,9 +34,7 @@ bool LevelEditorOn() {
 void WatchVideoLimit::SetHooks(Hooks hooks) { CurrentHooks() = std::move(hooks); }
 
 std::shared_ptr<WatchVideoLimit> WatchVideoLimit::Create(std::string_view jsonPayload) {
-  TuningLog::Info(" TuningData :: Create WatchVideoLimit");
-  auto table = std::make_shared<WatchVideoLimit>();
-  table->data = System::FromJsonText<std::vector<Data>>(jsonPayload);
+  auto table = TableReading::ReadRows(&WatchVideoLimit::data, jsonPayload, "WatchVideoLimit");
   for (const Data& row : table->data) {
     if (!table->countryData.emplace(row.Country_Code, row).second)
       throw System::ArgumentException("WatchVideoLimit: the country " + row.Country_Code + " has two rows");

@@ -77,12 +77,25 @@ class OfflineAccountTest : public ::testing::Test {
   LocalFileAccountService service;
 };
 
+// A level's result as the level end sends it for "Level000<level>": won or lost, with the coins
+// earned.
+inline TQV::PlayFabService::Api::Models::LevelCompleteRequest LevelResult(int32_t level, bool completed,
+                                                                         int32_t coins = 0) {
+  TQV::PlayFabService::Api::Models::LevelCompleteRequest request;
+  request.Level = level;
+  request.LevelName = "Level000" + std::to_string(level);
+  request.LevelCompleted = completed;
+  request.CoinsEarned = coins;
+  return request;
+}
+
 // The names the offline account's tests speak in, for a `using namespace`.
 namespace Names {
 using Harrowind::LocalFileService::LocalFileAccountService;
 using Harrowind::LocalFileService::SaveData;
 using Harrowind::LocalFileService::SaveFile;
 using Harrowind::LocalFileService::Testing::Counted;
+using Harrowind::LocalFileService::Testing::LevelResult;
 using TQV::PlayFabService::PlayFabServiceResponse;
 namespace CM = PlayFab::ClientModels;
 namespace Models = TQV::PlayFabService::Api::Models;

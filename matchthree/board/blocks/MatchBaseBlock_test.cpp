@@ -3,23 +3,15 @@
 
 #include <vector>
 
+#include "matchthree/board/blocks/testing/OneCellBlockTest.h"
 #include "testing/board/BoardTestRig.h"
 #include "testing/board/BoardLogCapture.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
-PuzzlePiece Piece(EBlockType type, int32_t number = 0, EColorType color = EColorType::None) {
-  return PuzzlePiece(type, number, color, ETagType::None, 0, 0);
-}
-
-class BlockBaseTest : public ::testing::Test {
+class BlockBaseTest : public OneCellBlockTest {
  protected:
-  BoardTestRig rig{1, 1};
-  RecordingHandler handler;
-  BoardLogCapture log;
-  MatchThreeBlock* block = rig.At(0, 0);
-
   void Bind(const PuzzlePiece& piece) { block->InitializeWith(&handler, block->tilePosPtr(), piece); }
 };
 

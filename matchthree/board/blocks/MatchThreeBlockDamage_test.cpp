@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "matchthree/board/blocks/testing/OneCellBlockTest.h"
 #include "testing/board/BoardTestRig.h"
 #include "matchthree/board/blocks/ITileViewBlockers.h"
 #include "matchthree/board/blocks/TileDataOverride.h"
@@ -13,17 +14,8 @@
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
-PuzzlePiece Piece(EBlockType type, int32_t number = 0, EColorType color = EColorType::None) {
-  return PuzzlePiece(type, number, color, ETagType::None, 0, 0);
-}
-
-class MidDamageTest : public ::testing::Test {
+class MidDamageTest : public OneCellBlockTest {
  protected:
-  BoardTestRig rig{1, 1};
-  RecordingHandler handler;
-  BoardLogCapture log;
-  MatchThreeBlock* block = rig.At(0, 0);
-
   // Through an empty piece first, so the piece reads its kind's row afresh.
   void Bind(const PuzzlePiece& piece) {
     block->InitializeWith(&handler, block->tilePosPtr(), Piece(EBlockType::None));

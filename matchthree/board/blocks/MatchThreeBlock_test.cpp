@@ -1,15 +1,12 @@
 // The mid-layer tile: its swap and touch rules, grid kinds, reservations, front piece and look.
 #include <gtest/gtest.h>
 
+#include "matchthree/board/blocks/testing/OneCellBlockTest.h"
 #include "testing/board/BoardTestRig.h"
 #include "matchthree/board/views/TileController.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
-
-PuzzlePiece Piece(EBlockType type, int32_t number = 0, EColorType color = EColorType::None) {
-  return PuzzlePiece(type, number, color, ETagType::None, 0, 0);
-}
 
 TEST(MatchThreeBlock, SwapAndTouchRules) {
   struct Case {

@@ -10,37 +10,33 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
+#include "platform/engine/testing/NamedSprite.h"
 
 namespace Harrowind::TQV {
 namespace {
 
-std::shared_ptr<const Engine::Sprite> Texture(const std::string& name, float width = 100.0f, float height = 100.0f) {
-  auto sprite = std::make_shared<Engine::Sprite>();
-  sprite->name = name;
-  sprite->rect = {0.0f, 0.0f, width, height};
-  return sprite;
-}
+using Engine::Testing::NamedSprite;
 
 BoardPieceSetting NamedSetting() {
   BoardPieceSetting s;
-  s.PuzzleWellFill = Texture("Fill");
-  s.PuzzleWellFill2 = Texture("Fill2");
-  s.PuzzleWellInnerNW = Texture("InnerNW");
-  s.PuzzleWellInnerNE = Texture("InnerNE");
-  s.PuzzleWellInnerSW = Texture("InnerSW");
-  s.PuzzleWellInnerSE = Texture("InnerSE");
-  s.PuzzleWellOuterNW = Texture("OuterNW");
-  s.PuzzleWellOuterNE = Texture("OuterNE");
-  s.PuzzleWellOuterSW = Texture("OuterSW");
-  s.PuzzleWellOuterSE = Texture("OuterSE");
-  s.PuzzleWellBottomLong = Texture("BottomLong");
-  s.PuzzleWellTopLong = Texture("TopLong", 100.0f, 50.0f);
-  s.PuzzleWellLeftLong = Texture("LeftLong");
-  s.PuzzleWellRightLong = Texture("RightLong");
-  s.PuzzleWellBottomShort = Texture("BottomShort");
-  s.PuzzleWellTopShort = Texture("TopShort");
-  s.PuzzleWellLeftShort = Texture("LeftShort");
-  s.PuzzleWellRightShort = Texture("RightShort");
+  s.PuzzleWellFill = NamedSprite("Fill");
+  s.PuzzleWellFill2 = NamedSprite("Fill2");
+  s.PuzzleWellInnerNW = NamedSprite("InnerNW");
+  s.PuzzleWellInnerNE = NamedSprite("InnerNE");
+  s.PuzzleWellInnerSW = NamedSprite("InnerSW");
+  s.PuzzleWellInnerSE = NamedSprite("InnerSE");
+  s.PuzzleWellOuterNW = NamedSprite("OuterNW");
+  s.PuzzleWellOuterNE = NamedSprite("OuterNE");
+  s.PuzzleWellOuterSW = NamedSprite("OuterSW");
+  s.PuzzleWellOuterSE = NamedSprite("OuterSE");
+  s.PuzzleWellBottomLong = NamedSprite("BottomLong");
+  s.PuzzleWellTopLong = NamedSprite("TopLong", 100.0f, 50.0f);
+  s.PuzzleWellLeftLong = NamedSprite("LeftLong");
+  s.PuzzleWellRightLong = NamedSprite("RightLong");
+  s.PuzzleWellBottomShort = NamedSprite("BottomShort");
+  s.PuzzleWellTopShort = NamedSprite("TopShort");
+  s.PuzzleWellLeftShort = NamedSprite("LeftShort");
+  s.PuzzleWellRightShort = NamedSprite("RightShort");
   return s;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "matchthree/board/blocks/testing/OneCellBlockTest.h"
 #include "testing/board/BoardTestRig.h"
 #include "matchthree/board/blocks/TileDataOverride.h"
 #include "matchthree/board/views/TileController.h"
@@ -16,10 +17,6 @@
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
-
-PuzzlePiece Piece(EBlockType type, int32_t number = 0, EColorType color = EColorType::None) {
-  return PuzzlePiece(type, number, color, ETagType::None, 0, 0);
-}
 
 class LayerBlockTest : public ::testing::Test {
  protected:

@@ -11,37 +11,33 @@
 #include "platform/engine/HeadlessRuntime.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
+#include "platform/engine/testing/NamedSprite.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
-std::shared_ptr<const Engine::Sprite> Tex(const std::string& name, float w = 100, float h = 100) {
-  auto s = std::make_shared<Engine::Sprite>();
-  s->name = name;
-  s->rect = {0, 0, w, h};
-  return s;
-}
+using Engine::Testing::NamedSprite;
 
 // Every texture named after its role, so that piece names tell which role was placed.
 WellPatternSet NamedSet(bool caps) {
   WellPatternSet set;
   set.useCaps = caps;
-  set.tileFill = Tex("fill");
-  set.tileInnerNW = Tex("innerNW");
-  set.tileInnerNE = Tex("innerNE");
-  set.tileInnerSW = Tex("innerSW");
-  set.tileInnerSE = Tex("innerSE");
-  set.tileOuterNW = Tex("outerNW");
-  set.tileOuterNE = Tex("outerNE");
-  set.tileOuterSW = Tex("outerSW");
-  set.tileOuterSE = Tex("outerSE");
-  set.tileBottomLong = Tex("bottom", 100, 50);
-  set.tileTopLong = Tex("top", 100, 50);
-  set.tileLeftLong = Tex("left", 50, 100);
-  set.tileRightLong = Tex("right", 50, 100);
+  set.tileFill = NamedSprite("fill");
+  set.tileInnerNW = NamedSprite("innerNW");
+  set.tileInnerNE = NamedSprite("innerNE");
+  set.tileInnerSW = NamedSprite("innerSW");
+  set.tileInnerSE = NamedSprite("innerSE");
+  set.tileOuterNW = NamedSprite("outerNW");
+  set.tileOuterNE = NamedSprite("outerNE");
+  set.tileOuterSW = NamedSprite("outerSW");
+  set.tileOuterSE = NamedSprite("outerSE");
+  set.tileBottomLong = NamedSprite("bottom", 100, 50);
+  set.tileTopLong = NamedSprite("top", 100, 50);
+  set.tileLeftLong = NamedSprite("left", 50, 100);
+  set.tileRightLong = NamedSprite("right", 50, 100);
   for (auto* cap : {&set.tileBottomShortW, &set.tileBottomShortE, &set.tileTopShortW, &set.tileTopShortE,
                     &set.tileLeftShortN, &set.tileLeftShortS, &set.tileRightShortN, &set.tileRightShortS})
-    *cap = Tex("cap");
+    *cap = NamedSprite("cap");
   return set;
 }
 
