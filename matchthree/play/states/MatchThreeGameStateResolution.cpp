@@ -326,11 +326,6 @@ void MatchThreeGameStateFalling::ExamBlockFallingPriorities(float deltaTime, boo
   } else {
     FollowFallingTiles();
   }
-  // Nothing below moves a tile, so the heights sorted once serve every tile's look-ahead.
-  byHeight_.clear();
-  for (uint32_t i = 0; i < fallingTiles_.size(); ++i) byHeight_.push_back({fallingTiles_[i].at.y, i});
-  std::sort(byHeight_.begin(), byHeight_.end(),
-            [](const Height& a, const Height& b) { return a.y != b.y ? a.y < b.y : a.index < b.index; });
   for (const FallingTile& tile : fallingTiles_) {
     MatchThreeBlock* block = tile.block;
     if (block->waitToFallTime > 0.0f) continue;
@@ -352,7 +347,7 @@ void MatchThreeGameStateFalling::ExamBlockFallingPriorities(float deltaTime, boo
     float side = 0.0f;
     if (target.x - at.x > 0.05f) side = fall;
     else if (at.x - target.x > 0.05f) side = -fall;
-    const FallingTile* ahead = FallingTileAhead(*block, at, at.x + side, at.y - fall);
+    const FallingTile* ahead = FallingTileNear(fallingTiles_, *block, at, at.x + side, at.y - fall);
     MatchThreeBlock* other = ahead != nullptr ? ahead->block : nullptr;
     if (other == nullptr || other->tilePos() == nullptr) continue;
     const TileCoordinate& waitsFor = other->stuckByBlock;
@@ -389,45 +384,18 @@ void MatchThreeGameStateFalling::CollectFallingTiles(std::vector<FallingTile>& t
   }
 }
 
-namespace {
-
-// How near a falling tile must be to the point another looks ahead to, to hold that one up.
-constexpr float kFallingReach = 0.7f;
-
-// Whether a falling tile at `at` holds up `block`, standing at own and looking ahead to (x, y).
-bool FallingTileHoldsUp(const MatchThreeBlock& tile, const Vector3& at, const MatchThreeBlock& block, const Vector3& own, float x,
-             float y) {
-  // Only a tile level with this one or below it can hold it up: the cheap test goes first.
-  if (at.y > own.y || &tile == &block) return false;
-  const float dx = at.x - x;
-  const float dy = at.y - y;
-  if (dx * dx + dy * dy >= kFallingReach * kFallingReach) return false;
-  return at.y < own.y || (at.y == own.y && std::abs(tile.xDiff) > std::abs(block.xDiff));
-}
-
-}  // namespace
-
 const MatchThreeGameStateFalling::FallingTile* MatchThreeGameStateFalling::FallingTileNear(
     const std::vector<FallingTile>& tiles, const MatchThreeBlock& block, const Vector3& own, float x, float y) {
-  for (const FallingTile& tile : tiles)
-    if (FallingTileHoldsUp(*tile.block, tile.at, block, own, x, y)) return &tile;
-  return nullptr;
-}
-
-const MatchThreeGameStateFalling::FallingTile* MatchThreeGameStateFalling::FallingTileAhead(const MatchThreeBlock& block,
-                                                                                           const Vector3& own, float x,
-                                                                                           float y) const {
-  // A tile within reach stands less than kFallingReach below y and not above own; a margin more is read,
-  // and of the tiles that hold it up the first in the list's order is the one FallingTileNear finds.
-  const auto from = std::lower_bound(byHeight_.begin(), byHeight_.end(), y - (kFallingReach + 0.05f),
-                                     [](const Height& h, float value) { return h.y < value; });
-  const FallingTile* first = nullptr;
-  for (auto it = from; it != byHeight_.end() && it->y <= own.y; ++it) {
-    const FallingTile& tile = fallingTiles_[it->index];
-    if (first != nullptr && &tile > first) continue;
-    if (FallingTileHoldsUp(*tile.block, tile.at, block, own, x, y)) first = &tile;
+  for (const FallingTile& tile : tiles) {
+    const Vector3& at = tile.at;
+    // Only a tile level with this one or below it can hold it up: the cheap test goes first.
+    if (at.y > own.y || tile.block == &block) continue;
+    const float dx = at.x - x;
+    const float dy = at.y - y;
+    if (dx * dx + dy * dy >= 0.7f * 0.7f) continue;
+    if (at.y < own.y || (at.y == own.y && std::abs(tile.block->xDiff) > std::abs(block.xDiff))) return &tile;
   }
-  return first;
+  return nullptr;
 }
 
 void MatchThreeGameStateFalling::FollowFallingTiles() {

@@ -89,8 +89,6 @@ class MatchThreeGameStateFalling : public BaseMatchThreeGameState {
   // The first of tiles that `block`, standing at own, would run into at (x, y), or null.
   static const FallingTile* FallingTileNear(const std::vector<FallingTile>& tiles, const MatchThreeBlock& block,
                                             const Engine::Vector3& own, float x, float y);
-  // As FallingTileNear over this step's tiles, searching only the band of heights it can reach.
-  const FallingTile* FallingTileAhead(const MatchThreeBlock& block, const Engine::Vector3& own, float x, float y) const;
   // Asks a clock that skips frames for the next one when the last falling tile should land.
   void RequestLandingFrame() const;
   // One step; readGrid is false for the later steps of a frame, between which nothing but the
@@ -108,12 +106,6 @@ class MatchThreeGameStateFalling : public BaseMatchThreeGameState {
   // This step's falling tiles: nothing moves while the priorities are decided, so one pass over
   // the grid serves every tile's look-ahead and the step's falls.
   std::vector<FallingTile> fallingTiles_;
-  // Places in fallingTiles_ by the tiles' heights, lowest first, for FallingTileAhead.
-  struct Height {
-    float y;
-    uint32_t index;
-  };
-  std::vector<Height> byHeight_;
 };
 
 }  // namespace Harrowind::TQV::MatchThree
