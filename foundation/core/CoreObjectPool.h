@@ -38,19 +38,20 @@ class ObjectPool {
     return activeObjects.back();
   }
 
+  // The list node that holds an active object: it stays the same node while the object is active.
+  using Node = typename std::list<T>::const_iterator;
+  // As RequestObject, with the node the object is held in, for ReleaseNode.
+  Node RequestNode() {
+    RequestObject();
+    return std::prev(activeObjects.cend());
+  }
+
   // Gives an active object back: false, with nothing done, when it is not active; false too when
   // the pool is full, and then the cleaned object is dropped (its owner decides its fate).
-  bool Release(const T& obj) {
-    const auto at = FindActive(obj);
-    if (at == activeObjects.end()) return false;
-    // Detach first, so that the count below no longer includes the object.
-    std::list<T> detached;
-    detached.splice(detached.end(), activeObjects, at);
-    if (cleanupObject) cleanupObject(detached.front());
-    if (ObjectCount() >= maxPoolSize) return false;
-    freeObjects.splice(freeObjects.end(), detached);
-    return true;
-  }
+  bool Release(const T& obj) { return ReleaseActive(FindActive(obj)); }
+  // As Release(*node), without searching the active objects (a board's worth of tile views), for a
+  // node from RequestNode whose object has not been given back since in any way.
+  bool ReleaseNode(Node node) { return ReleaseActive(node); }
 
   // Puts any object into the pool. An object that is already free is not detected and ends up
   // queued twice.
@@ -69,6 +70,16 @@ class ObjectPool {
   const std::list<T>& ActiveObjects() const { return activeObjects; }
 
  private:
+  bool ReleaseActive(Node at) {
+    if (at == activeObjects.end()) return false;
+    // Detach first, so that the count below no longer includes the object.
+    std::list<T> detached;
+    detached.splice(detached.end(), activeObjects, at);
+    if (cleanupObject) cleanupObject(detached.front());
+    if (ObjectCount() >= maxPoolSize) return false;
+    freeObjects.splice(freeObjects.end(), detached);
+    return true;
+  }
   typename std::list<T>::const_iterator FindActive(const T& obj) const {
     for (auto it = activeObjects.begin(); it != activeObjects.end(); ++it) {
       if (*it == obj) return it;

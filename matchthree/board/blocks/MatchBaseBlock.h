@@ -41,7 +41,6 @@ class MatchBaseBlock : public Engine::Component, public IBlockTakeDamage {
   Engine::Ref<Engine::GameObject> TargetObj;
   float alterTime = 0.0f;
   float alterDetonateTime = 0.0f;
-  EBlockType alterBlockType = EBlockType::Count;
   EColorType alterColorType = EColorType::None;
   ELayerZ layer = ELayerZ::Block;
   // The board, as receiver of the block hooks; it outlives its blocks.
@@ -54,17 +53,20 @@ class MatchBaseBlock : public Engine::Component, public IBlockTakeDamage {
   bool IsTriggeredFlyingAnimation = false;
   bool delayedTakeDamage = false;
   bool delayedClearBlockAnim = false;
-  TimedTaskList timedTasks;
   CallbackPuzzleDamage destroyAnimationListener;
   CallbackTriggetEffect triggerEffectListener;
   std::function<void(MatchBaseBlock*, float)> alteredListener;
   Engine::Ref<MatchBaseBlock> _attacker;
-  Engine::Ref<BlockAnimationController> blockController;
   EBlockType blockTypeLast = EBlockType::Count;
   bool IsDebugOn = false;
   Engine::Ref<Engine::Component> destroyingFx;
   Engine::Ref<MatchThreeBoard> board;
+  // With the alteration's type, what every tile reads each frame: together at the end, beside the
+  // tile's own per-frame fields.
+  TimedTaskList timedTasks;
+  Engine::Ref<BlockAnimationController> blockController;
   std::shared_ptr<WrapPuzzlePiece> PieceBase;
+  EBlockType alterBlockType = EBlockType::Count;
   bool isPrevioushit = false;
 
   // IBlockTakeDamage

@@ -30,6 +30,13 @@ class MatchThreeTile;
 
 class MatchThreeBlock : public MatchBaseBlock {
  public:
+  // Read by every tile each frame (its shown state and pulse): kept together, beside the piece and
+  // the view the base ends with, so a frame of resting tiles touches few cache lines.
+  bool falling = false;
+  bool doShakeAnimation = false;
+  bool pulsing = false;
+  bool isTinkerbyTarget = false;
+  float spawnerY = 10.0f;
   Engine::Ref<BlockAnimationController> topController;
   std::shared_ptr<Levels::PuzzleBlockSettings> puzzleSetting;
   Engine::Ref<Engine::GameObject> gridObject;
@@ -50,8 +57,6 @@ class MatchThreeBlock : public MatchBaseBlock {
   bool mouseOver = false;
   bool wall = false;
   bool gap = false;
-  bool falling = false;
-  bool doShakeAnimation = false;
   bool ignorePowerCharge = false;
   float waitFadeTime = 0.0f;
   float velocity = 0.0f;
@@ -61,9 +66,7 @@ class MatchThreeBlock : public MatchBaseBlock {
   bool shouldFreeze = false;
   TileCoordinate stuckByBlock{-1, -1};
   bool justGenerated = false;
-  float spawnerY = 10.0f;
   std::vector<Vector2> targetBlockPositions;
-  bool pulsing = false;
   float pulseTimer = 0.0f;
   float baseScale = 1.0f;
   float scaleA = 0.0f;
@@ -74,7 +77,6 @@ class MatchThreeBlock : public MatchBaseBlock {
   float shakeTime = 0.0f;
   float stuckTime = 0.0f;
   Engine::Color tileRecolor = Engine::Color::white();
-  bool isTinkerbyTarget = false;
   bool isNewlySpawn = false;
   bool isSuperRemove = false;
   EPowerTileEffectType EffectType = EPowerTileEffectType::Normal;

@@ -1,6 +1,7 @@
 #include "matchthree/board/views/TileController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/core/CoreObjectPool.h"
 #include "platform/engine/Debug.h"
@@ -56,7 +57,8 @@ void TileController::OnRelease(TileController* view) {
   view->IsReleased = true;
   view->IsDestroying = false;
   view->RunReleaseListeners();
-  pool->Release(Engine::Ref<TileController>(view));
+  // A listener that gave the view back through the pools took its node with it.
+  if (const auto node = std::exchange(view->poolNode, std::nullopt)) pool->ReleaseNode(*node);
 }
 
 void TileController::Cleanup() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -66,6 +67,8 @@ class TileController final : public Engine::Component {
   bool isNotPoolObject = false;
   // The pool the view came from; none while it is free or when it is not pooled.
   std::weak_ptr<Core::ObjectPool<Engine::Ref<TileController>>> objectPool;
+  // The pool's node that holds the view while it is out: it goes back without a search.
+  std::optional<std::list<Engine::Ref<TileController>>::const_iterator> poolNode;
   // Where the view's sprites come from; set when the pool makes it.
   std::weak_ptr<const Levels::PuzzleBlockSettings> catalogue;
 

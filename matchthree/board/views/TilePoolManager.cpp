@@ -66,9 +66,11 @@ void TilePoolObject::Create(const Settings& settings, std::function<Engine::Ref<
 TileController* TilePoolObject::Request(EBlockType type) {
   TileViewPool* pool = GetObjectPool(type);
   if (pool == nullptr) return nullptr;
-  TileController* view = pool->RequestObject().get();
+  const TileViewPool::Node node = pool->RequestNode();
+  TileController* view = node->get();
   if (view == nullptr) return nullptr;
   view->objectPool = pools[static_cast<size_t>(type)];
+  view->poolNode = node;
   return view;
 }
 
@@ -78,6 +80,7 @@ bool TilePoolObject::Release(TileController* view) {
   for (const auto& pool : pools) {
     if (pool && pool->Exist(held)) {
       view->objectPool.reset();
+      view->poolNode.reset();
       pool->Release(held);
       return true;
     }

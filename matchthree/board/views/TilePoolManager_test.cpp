@@ -1,6 +1,7 @@
-// The level's tile pools: views only for block types with a setting, a view given back once, a
-// release no pool holds, the preload that runs once per manager, a block view's placement, and
-// release listeners that run once each.
+// The level's tile pools: views only for block types with a setting, a view given back once (also
+// from among others, and when its own listener gives it back first), a release no pool holds, the
+// preload that runs once per manager, a block view's placement, and release listeners that run
+// once each.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -69,6 +70,36 @@ TEST_F(TilePools, AViewReleasedTwiceGoesBackOnceAndAnUnheldOneIsRefused) {
   view->ReleaseForce();
   EXPECT_EQ(pool->ObjectCount(), 1);
   EXPECT_TRUE(pool->ActiveObjects().empty());
+}
+
+TEST_F(TilePools, AViewAmongOthersGoesBackOnceEvenWhenItsListenerGivesItBackFirst) {
+  TileController* first = manager->Request(EBlockType::Nut);
+  TileController* middle = manager->Request(EBlockType::Nut);
+  TileController* last = manager->Request(EBlockType::Nut);
+  ASSERT_TRUE(first != nullptr && middle != nullptr && last != nullptr);
+  TileViewPool* pool = manager->GetObjectPool(EBlockType::Nut);
+  ASSERT_NE(pool, nullptr);
+
+  middle->ReleaseForce();
+  ASSERT_EQ(pool->ActiveObjects().size(), 2u);
+  EXPECT_EQ(pool->ActiveObjects().front().get(), first);
+  EXPECT_EQ(pool->ActiveObjects().back().get(), last);
+
+  bool givenBack = false;
+  last->AddReleaseListener([&](TileController* view) { givenBack = manager->Release(view); });
+  last->ReleaseForce();
+  EXPECT_TRUE(givenBack) << "the view was still out when its listener ran";
+  ASSERT_EQ(pool->ActiveObjects().size(), 1u);
+  EXPECT_EQ(pool->ActiveObjects().front().get(), first);
+  EXPECT_EQ(pool->ObjectCount(), 3);
+
+  // Both free views come out again, once each, before a new one is made.
+  EXPECT_EQ(manager->Request(EBlockType::Nut), middle);
+  EXPECT_EQ(manager->Request(EBlockType::Nut), last);
+  EXPECT_EQ(pool->ObjectCount(), 3);
+  TileController* fresh = manager->Request(EBlockType::Nut);
+  EXPECT_TRUE(fresh != first && fresh != middle && fresh != last);
+  EXPECT_EQ(pool->ObjectCount(), 4);
 }
 
 TEST_F(TilePools, ASecondPreloadDoesNothingNotEvenItsCallback) {
