@@ -16,6 +16,7 @@
 #include "app/testing/DataFolderOverlay.h"
 #include "app/testing/GameStarts.h"
 #include "app/testing/ConsentGiven.h"
+#include "app/testing/TempDataFolder.h"
 #include "backend/loader/SystemLoader.h"
 #include "matchthree/board/levelgen/LevelSource.h"
 #include "platform/engine/Application.h"
@@ -63,17 +64,10 @@ void AllWalls(M3::LevelData& level) {
   }
 }
 
-class BrokenContent : public ::testing::Test {
+class BrokenContent : public Testing::TempDataFolderTest {
  protected:
-  BrokenContent() {
-    Engine::Debug::SetConsoleOutput(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-broken-XXXXXX").string();
-    dataDir = mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~BrokenContent() override {
-    Engine::Application::SetBatchMode(false);
-    std::filesystem::remove_all(dataDir);
-  }
+  BrokenContent() : TempDataFolderTest("dwimbles-broken") {}
+  ~BrokenContent() override { Engine::Application::SetBatchMode(false); }
 
   void Boot(bool batch) {
     Engine::Application::SetDataPath(data.path().string());
@@ -97,7 +91,6 @@ class BrokenContent : public ::testing::Test {
 
   Engine::HeadlessRuntime runtime;
   Testing::DataFolderOverlay data{Engine::Application::dataPath()};
-  std::string dataDir;
 };
 
 struct Spoiled {

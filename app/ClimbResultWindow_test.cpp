@@ -145,11 +145,11 @@ class ClimbResultWindow : public Testing::GameOnMenu {
 };
 
 TEST_F(ClimbResultWindow, AMouseTapOnTheResultPanelGoesOnToTheMap) {
-  PlayThrough([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "climb_result_mouse");
+  PlayThrough(MouseTaps(canvas, runtime), "climb_result_mouse");
 }
 
 TEST_F(ClimbResultWindow, AFingerTapOnTheResultPanelGoesOnToTheMap) {
-  PlayThrough([this](Engine::Vector2 at) { TouchAt(canvas, runtime, at); }, "climb_result_touch");
+  PlayThrough(FingerTaps(canvas, runtime), "climb_result_touch");
 }
 
 }  // namespace

@@ -166,13 +166,9 @@ TEST_F(CurrencyHeaderPicturesTest, CoinFlyInCountsTheHeaderUpAsItsCoinsLand) {
   EXPECT_TRUE(coinInFlight) << "a coin is drawn on its way";
 }
 
-TEST_F(CurrencyHeaderPicturesTest, MouseClaimFliesTheGiftIntoTheHeader) {
-  ClaimsThrough([this](Engine::Vector2 p) { ClickAt(canvas, runtime, p); });
-}
+TEST_F(CurrencyHeaderPicturesTest, MouseClaimFliesTheGiftIntoTheHeader) { ClaimsThrough(MouseTaps(canvas, runtime)); }
 
-TEST_F(CurrencyHeaderPicturesTest, TouchClaimFliesTheGiftIntoTheHeader) {
-  ClaimsThrough([this](Engine::Vector2 p) { TouchAt(canvas, runtime, p); });
-}
+TEST_F(CurrencyHeaderPicturesTest, TouchClaimFliesTheGiftIntoTheHeader) { ClaimsThrough(FingerTaps(canvas, runtime)); }
 
 }  // namespace
 }  // namespace Dwimbles

@@ -131,11 +131,11 @@ class DailyBonusWindow : public Testing::GameOnMenu {
 };
 
 TEST_F(DailyBonusWindow, TodaysRewardClaimedByMouseFliesInAndTheNextDayOffersDayTwo) {
-  ClaimsTodayAndTheNextDayFollows([this](Engine::Vector2 p) { ClickAt(canvas, runtime, p); }, "daily_bonus_mouse");
+  ClaimsTodayAndTheNextDayFollows(MouseTaps(canvas, runtime), "daily_bonus_mouse");
 }
 
 TEST_F(DailyBonusWindow, TodaysRewardClaimedByTouchFliesInAndTheNextDayOffersDayTwo) {
-  ClaimsTodayAndTheNextDayFollows([this](Engine::Vector2 p) { TouchAt(canvas, runtime, p); }, "daily_bonus_touch");
+  ClaimsTodayAndTheNextDayFollows(FingerTaps(canvas, runtime), "daily_bonus_touch");
 }
 
 // No lives, the free-life advert resting: its countdown is written in white on the popup and the

@@ -223,11 +223,11 @@ TEST_F(DebugToolsWindow, APopupTestRunIsClosedByMouseAndTheMenuFollows) {
 }
 
 TEST_F(DebugToolsWindow, TheDebugWindowsAreDrawnAndAShiftClickPutsTheChosenSmallBomb) {
-  SmallBombByShiftTap([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "debug_mouse");
+  SmallBombByShiftTap(MouseTaps(canvas, runtime), "debug_mouse");
 }
 
 TEST_F(DebugToolsWindow, TheSmallBombIsChosenAndPutByTouchToo) {
-  SmallBombByShiftTap([this](Engine::Vector2 at) { TouchAt(canvas, runtime, at); }, "debug_touch");
+  SmallBombByShiftTap(FingerTaps(canvas, runtime), "debug_touch");
 }
 
 }  // namespace

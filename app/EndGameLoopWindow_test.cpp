@@ -185,7 +185,7 @@ class EndGameLoopWindow : public Testing::GameOnMenu {
 };
 
 TEST_F(EndGameLoopWindow, TheInfoPopupActivatesTheLoopAndItsMenuShowsTheSerumBar) {
-  TQV::MainMenuPopup* menu = IntoTheLoop([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "egl_enter");
+  TQV::MainMenuPopup* menu = IntoTheLoop(MouseTaps(canvas, runtime), "egl_enter");
   ASSERT_NE(menu, nullptr);
   TQVEndGameLoop* loop = Loop();
   EXPECT_TRUE(loop->IsActivated());
@@ -208,7 +208,7 @@ TEST_F(EndGameLoopWindow, TheInfoPopupActivatesTheLoopAndItsMenuShowsTheSerumBar
 }
 
 TEST_F(EndGameLoopWindow, AWholeLoopOfSerumsEndsInTheCelebration) {
-  TQV::MainMenuPopup* menu = IntoTheLoop([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "egl_loop");
+  TQV::MainMenuPopup* menu = IntoTheLoop(MouseTaps(canvas, runtime), "egl_loop");
   ASSERT_NE(menu, nullptr);
   TQVEndGameLoop* loop = Loop();
   TQV::UI::WidgetEndGameLoop* widget = Widget();
@@ -254,11 +254,11 @@ TEST_F(EndGameLoopWindow, AWholeLoopOfSerumsEndsInTheCelebration) {
 }
 
 TEST_F(EndGameLoopWindow, AMouseClickOnPlayInsideTheLoopLoadsItsLevel) {
-  PlayInside([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "egl_play_mouse");
+  PlayInside(MouseTaps(canvas, runtime), "egl_play_mouse");
 }
 
 TEST_F(EndGameLoopWindow, AFingerTapOnPlayInsideTheLoopLoadsItsLevel) {
-  PlayInside([this](Engine::Vector2 at) { TouchAt(canvas, runtime, at); }, "egl_play_touch");
+  PlayInside(FingerTaps(canvas, runtime), "egl_play_touch");
 }
 
 }  // namespace

@@ -163,11 +163,11 @@ TEST_F(EventRewardWindow, TheGridsBatchIsPaidOnceByTheOfflineAccount) {
 }
 
 TEST_F(EventRewardWindow, AMouseTapFliesTheClaimedRewardToTheHeader) {
-  ClaimAndTapThrough([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "event_reward_mouse");
+  ClaimAndTapThrough(MouseTaps(canvas, runtime), "event_reward_mouse");
 }
 
 TEST_F(EventRewardWindow, AFingerTapFliesTheClaimedRewardToTheHeader) {
-  ClaimAndTapThrough([this](Engine::Vector2 at) { TouchAt(canvas, runtime, at); }, "event_reward_touch");
+  ClaimAndTapThrough(FingerTaps(canvas, runtime), "event_reward_touch");
 }
 
 }  // namespace

@@ -128,10 +128,10 @@ class FirstStartWindow : public Testing::GameOnMenu {
   void Shot(const std::string& name) { KeepShot(canvas, name); }
 
   Tap Mouse() {
-    return [this](Engine::Vector2 p) { ClickAt(canvas, runtime, p); };
+    return MouseTaps(canvas, runtime);
   }
   Tap Finger() {
-    return [this](Engine::Vector2 p) { TouchAt(canvas, runtime, p); };
+    return FingerTaps(canvas, runtime);
   }
 
   // From the fresh start through the guided swap to the goal step and on into the level; the

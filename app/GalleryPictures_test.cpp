@@ -10,6 +10,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GalleryRun.h"
+#include "app/testing/TempDataFolder.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -22,20 +23,13 @@
 namespace Dwimbles {
 namespace {
 
-class GalleryPictures : public ::testing::Test {
+class GalleryPictures : public Testing::TempDataFolderTest {
  protected:
-  GalleryPictures() {
-    Engine::Debug::SetConsoleOutput(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-gallery-test-XXXXXX").string();
-    dir = mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~GalleryPictures() override {
-    if (!dir.empty()) std::filesystem::remove_all(dir);
-  }
+  GalleryPictures() : TempDataFolderTest("dwimbles-gallery-test") {}
 
   GalleryResult Run(const Gallery::GalleryScreens& screens, int width, int height, const std::string& language) {
     AppOptions options;
-    options.gallery = dir;
+    options.gallery = dataDir;
     options.gallerySize = std::to_string(width) + "x" + std::to_string(height);
     options.galleryWidth = width;
     options.galleryHeight = height;
@@ -50,24 +44,22 @@ class GalleryPictures : public ::testing::Test {
     for (const GalleryResult::Shot& shot : result.shots) {
       EXPECT_FALSE(shot.file.empty()) << shot.name << " never showed";
       if (!shot.file.empty()) {
-        EXPECT_GT(std::filesystem::file_size(std::filesystem::path(dir) / shot.file), 0u);
+        EXPECT_GT(std::filesystem::file_size(std::filesystem::path(dataDir) / shot.file), 0u);
       }
       for (const std::string& fault : shot.faults) ADD_FAILURE() << shot.name << ": " << fault;
     }
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "index.html"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dataDir) / "index.html"));
   }
-
-  std::string dir;
 };
 
 TEST_F(GalleryPictures, EveryScreenAtThePhoneSizeInEnglishShowsWithoutFault) {
-  ASSERT_FALSE(dir.empty());
+  ASSERT_FALSE(dataDir.empty());
   const Gallery::GalleryScreens screens = Gallery::AllScreens();
   ExpectClean(Run(screens, 1080, 1920, "en"), screens);
 }
 
 TEST_F(GalleryPictures, EveryScreenAtTheTabletSizeInEnglishShowsWithoutFault) {
-  ASSERT_FALSE(dir.empty());
+  ASSERT_FALSE(dataDir.empty());
   const Gallery::GalleryScreens screens = Gallery::AllScreens();
   ExpectClean(Run(screens, 1536, 2048, "en"), screens);
 }
@@ -75,7 +67,7 @@ TEST_F(GalleryPictures, EveryScreenAtTheTabletSizeInEnglishShowsWithoutFault) {
 class GalleryLanguage : public GalleryPictures, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(GalleryLanguage, EveryScreenAtThePhoneSizeShowsWithoutFault) {
-  ASSERT_FALSE(dir.empty());
+  ASSERT_FALSE(dataDir.empty());
   const Gallery::GalleryScreens screens = Gallery::AllScreens();
   ExpectClean(Run(screens, 1080, 1920, GetParam()), screens);
 }
@@ -118,7 +110,7 @@ void Unplant() {
 }
 
 TEST_F(GalleryPictures, TheChecksFindAnOverlappedTextAMissingKeyAndAStandIn) {
-  ASSERT_FALSE(dir.empty());
+  ASSERT_FALSE(dataDir.empty());
   Gallery::GalleryScreens screens;
   Gallery::AddMenuScreens(screens);
   screens.Add({"planted_overlap", "A text over the play button's", Gallery::GalleryPlace::Menu, PlantOverlap, Unplant});

@@ -20,6 +20,7 @@
 #include "app/testing/ConsentGiven.h"
 #include "app/testing/DataFolderOverlay.h"
 #include "app/testing/GameOnMenu.h"
+#include "app/testing/TempDataFolder.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
 #include "backend/loader/SystemLoader.h"
@@ -303,19 +304,15 @@ TEST_F(GameHooks, TheConsolesBundleRewardOpensTheRewardPopup) {
 
 // Two lives of the game on one data folder, the second three days after the first; the tuning's
 // cap allows no advert on the first day and plenty later.
-class AdvertCap : public ::testing::Test {
+class AdvertCap : public Testing::TempDataFolderTest {
  protected:
-  AdvertCap() {
-    Engine::Debug::SetConsoleOutput(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-adcap-XXXXXX").string();
-    dataDir = mkdtemp(pattern.data()) ? pattern : std::string();
+  AdvertCap() : TempDataFolderTest("dwimbles-adcap") {
     content.Put("Tuning/json/AdsLimit.json", R"([{"Days": 1, "AdLimit": 0}, {"Days": 100000, "AdLimit": 60}])");
   }
   ~AdvertCap() override {
     Engine::Application::SetDataPath(realData);
     System::Clock::SetShiftTicks(0);
     Engine::Debug::SetConsoleOutput(true);
-    if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
   }
 
   // Whether another advert may be shown once the menu is up; none when it never came.
@@ -340,7 +337,6 @@ class AdvertCap : public ::testing::Test {
 
   std::string realData = Engine::Application::dataPath();
   Testing::DataFolderOverlay content{realData};
-  std::string dataDir;
 };
 
 TEST_F(AdvertCap, FollowsTheDaysSinceTheAccountWasMade) {

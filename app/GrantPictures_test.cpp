@@ -200,13 +200,9 @@ TEST_F(GrantPicturesTest, WelcomeBackBoxOpensOnItsRewards) {
   EXPECT_TRUE(popup->closeButton->gameObject()->activeInHierarchy());
 }
 
-TEST_F(GrantPicturesTest, MouseCloseFliesTheGiftIntoTheHeader) {
-  ClaimsThrough([this](Engine::Vector2 p) { ClickAt(canvas, runtime, p); });
-}
+TEST_F(GrantPicturesTest, MouseCloseFliesTheGiftIntoTheHeader) { ClaimsThrough(MouseTaps(canvas, runtime)); }
 
-TEST_F(GrantPicturesTest, TouchCloseFliesTheGiftIntoTheHeader) {
-  ClaimsThrough([this](Engine::Vector2 p) { TouchAt(canvas, runtime, p); });
-}
+TEST_F(GrantPicturesTest, TouchCloseFliesTheGiftIntoTheHeader) { ClaimsThrough(FingerTaps(canvas, runtime)); }
 
 }  // namespace
 }  // namespace Dwimbles

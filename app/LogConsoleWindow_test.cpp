@@ -114,11 +114,11 @@ class LogConsoleWindow : public Testing::OffscreenGame {
 };
 
 TEST_F(LogConsoleWindow, ClearByMouseAndTabAgain) {
-  ClearThenTab([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "console_mouse");
+  ClearThenTab(MouseTaps(canvas, runtime), "console_mouse");
 }
 
 TEST_F(LogConsoleWindow, ClearByTouch) {
-  ClearThenTab([this](Engine::Vector2 at) { TouchAt(canvas, runtime, at); }, "console_touch");
+  ClearThenTab(FingerTaps(canvas, runtime), "console_touch");
 }
 
 }  // namespace

@@ -260,7 +260,7 @@ TEST_F(MapHudPicturesTest, TheLifeButtonAnswersAFinger) {
 
 TEST_F(MainMenuPicturesTest, ByMouseAndFingerTheFirstLevelIsWonClaimedAndTheMenuOffersLevelTwo) {
   ASSERT_TRUE(canvas.ok());
-  const Tap click = [this](Engine::Vector2 p) { ClickAt(canvas, runtime, p); };
+  const Tap click = MouseTaps(canvas, runtime);
   // With the rig's seed the hint's moves win the first level.
   Engine::SceneManager::LoadScene(WorldMapSceneName);
   ASSERT_TRUE(IntoTheLevel(click));
@@ -299,7 +299,7 @@ TEST_F(MainMenuPicturesTest, ByMouseAndFingerTheFirstLevelIsWonClaimedAndTheMenu
 
 TEST_F(MainMenuPicturesTest, ByTouchTheOnlyMoveIsSpentAndTheLossPopupsLeadBackToTheMenu) {
   ASSERT_TRUE(canvas.ok());
-  const Tap touch = [this](Engine::Vector2 p) { TouchAt(canvas, runtime, p); };
+  const Tap touch = FingerTaps(canvas, runtime);
   Engine::SceneManager::LoadScene(WorldMapSceneName);
   ASSERT_TRUE(IntoTheLevel(touch));
   game->SetremainingLimit(1);

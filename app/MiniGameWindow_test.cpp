@@ -108,11 +108,11 @@ class MiniGameWindow : public Testing::GameOnMenu {
 };
 
 TEST_F(MiniGameWindow, FiveKeysPlayTheSeededDealByMouseAndClaimTheChest) {
-  PlayFromTheMenu([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "minigame_mouse");
+  PlayFromTheMenu(MouseTaps(canvas, runtime), "minigame_mouse");
 }
 
 TEST_F(MiniGameWindow, FiveKeysPlayTheSeededDealByTouchAndClaimTheChest) {
-  PlayFromTheMenu([this](Engine::Vector2 at) { TouchAt(canvas, runtime, at); }, "minigame_touch");
+  PlayFromTheMenu(FingerTaps(canvas, runtime), "minigame_touch");
 }
 
 }  // namespace

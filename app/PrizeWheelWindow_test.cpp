@@ -129,11 +129,11 @@ class PrizeWheelWindow : public Testing::GameOnMenu {
 };
 
 TEST_F(PrizeWheelWindow, ALevelOutOfMovesSpinsTheWheelByMouseAndGoesOn) {
-  SpinAndGoOn([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "wheel_mouse");
+  SpinAndGoOn(MouseTaps(canvas, runtime), "wheel_mouse");
 }
 
 TEST_F(PrizeWheelWindow, ALevelOutOfMovesSpinsTheWheelByTouchAndGoesOn) {
-  SpinAndGoOn([this](Engine::Vector2 at) { TouchAt(canvas, runtime, at); }, "wheel_touch");
+  SpinAndGoOn(FingerTaps(canvas, runtime), "wheel_touch");
 }
 
 }  // namespace

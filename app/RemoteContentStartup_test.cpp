@@ -17,6 +17,7 @@
 #include "app/GameBoot.h"
 #include "app/testing/ConsentGiven.h"
 #include "app/testing/GameStarts.h"
+#include "app/testing/TempDataFolder.h"
 #include "backend/loader/SystemLoader.h"
 #include "matchthree/board/level/LevelData.h"
 #include "matchthree/play/MatchThreeGame.h"
@@ -48,12 +49,9 @@ uint32_t Crc(const std::string& body) {
       crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
 }
 
-class RemoteContentStartup : public ::testing::Test {
+class RemoteContentStartup : public Testing::TempDataFolderTest {
  protected:
-  RemoteContentStartup() {
-    Engine::Debug::SetConsoleOutput(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-remote-XXXXXX").string();
-    dataDir = mkdtemp(pattern.data()) ? pattern : std::string();
+  RemoteContentStartup() : TempDataFolderTest("dwimbles-remote") {
     // Level 1 comes from the server with level 2's board, so that a level read from the bundle shows.
     bundle = ReadFile(Engine::Application::dataPath() + "/Levels/Episodes/Level0002.bytes");
     server.Put("catalog.json", R"({ "entries": [ { "key": "Levels/Level0001", "type": "TextAsset",
@@ -62,7 +60,6 @@ class RemoteContentStartup : public ::testing::Test {
                                    std::to_string(Crc(bundle)) + " } ] }");
     server.Put("Level0001.bundle", bundle);
   }
-  ~RemoteContentStartup() override { std::filesystem::remove_all(dataDir); }
 
   // HTTP answers take real time: frames run with a short sleep between them.
   static bool RunUntil(Engine::HeadlessRuntime& runtime, const std::function<bool()>& condition, double seconds = 120.0) {
@@ -104,7 +101,6 @@ class RemoteContentStartup : public ::testing::Test {
   }
 
   ::Testing::ContentTestServer server;
-  std::string dataDir;
   std::string bundle;
 };
 

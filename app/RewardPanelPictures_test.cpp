@@ -114,13 +114,9 @@ TEST_F(RewardPanelPicturesTest, GiftBoxOpensOnItsBoostersAndCoins) {
   EXPECT_EQ(coinSlot->textLabel->text, "250");
 }
 
-TEST_F(RewardPanelPicturesTest, MouseTapFliesTheIconsAndThePanelGoes) {
-  TapsThrough([this](Engine::Vector2 p) { ClickAt(canvas, runtime, p); });
-}
+TEST_F(RewardPanelPicturesTest, MouseTapFliesTheIconsAndThePanelGoes) { TapsThrough(MouseTaps(canvas, runtime)); }
 
-TEST_F(RewardPanelPicturesTest, TouchTapFliesTheIconsAndThePanelGoes) {
-  TapsThrough([this](Engine::Vector2 p) { TouchAt(canvas, runtime, p); });
-}
+TEST_F(RewardPanelPicturesTest, TouchTapFliesTheIconsAndThePanelGoes) { TapsThrough(FingerTaps(canvas, runtime)); }
 
 }  // namespace
 }  // namespace Dwimbles

@@ -360,11 +360,11 @@ TEST_F(SeasonalWindow, InsideDudavOrurAWonPieceBuildsAndTheLastWinCompletesTheHa
 }
 
 TEST_F(SeasonalWindow, AMouseClickOnPlayInsideDudavOrurLoadsTheEventsLevel) {
-  PlayInside([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "dudavorur_play_mouse");
+  PlayInside(MouseTaps(canvas, runtime), "dudavorur_play_mouse");
 }
 
 TEST_F(SeasonalWindow, AFingerTapOnPlayInsideDudavOrurLoadsTheEventsLevel) {
-  PlayInside([this](Engine::Vector2 at) { TouchAt(canvas, runtime, at); }, "dudavorur_play_touch");
+  PlayInside(FingerTaps(canvas, runtime), "dudavorur_play_touch");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "app/GameBoot.h"
 #include "app/testing/ConsentGiven.h"
 #include "app/testing/GameStarts.h"
+#include "app/testing/TempDataFolder.h"
 #include "app/testing/WindowPixels.h"
 #include "app/testing/WindowTaps.h"
 #include "backend/loader/SystemLoader.h"
@@ -65,17 +66,12 @@ using TextWatchingDevice = Testing::WatchingDevice;
 // The loading screen's dusk veil over the map.
 bool Dusk(Engine::Color32 c) { return c.b > c.r && c.r + c.g + c.b < 260; }
 
-class StartupEndToEnd : public ::testing::Test {
+class StartupEndToEnd : public Testing::TempDataFolderTest {
  protected:
-  StartupEndToEnd() {
-    Engine::Debug::SetConsoleOutput(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "dwimbles-startup-XXXXXX").string();
-    dataDir = mkdtemp(pattern.data()) ? pattern : std::string();
-  }
+  StartupEndToEnd() : TempDataFolderTest("dwimbles-startup") {}
   ~StartupEndToEnd() override {
     System::Clock::SetShiftTicks(0);
     Engine::SetGraphicsDevice(nullptr);
-    std::filesystem::remove_all(dataDir);
   }
 
   void Boot(const std::string& clock = "") {
@@ -177,7 +173,6 @@ class StartupEndToEnd : public ::testing::Test {
             hub->playerData->GetCurrencyValue(PlayerData::CURRENCY_ST)};
   }
 
-  std::string dataDir;
   Engine::Sdl::OffscreenCanvas canvas{540, 960};
   TextWatchingDevice device{*canvas.device()};
 };

@@ -168,11 +168,11 @@ TEST_F(StickerBookWindow, TheCollectionCompletedPopupShowsTheBooksAvatarAndCoins
 }
 
 TEST_F(StickerBookWindow, TheBadgedRowPressedByMouseOpensTheStickersPage) {
-  OpensOnTheBadgedPage([this](Engine::Vector2 p) { ClickAt(canvas, runtime, p); }, "sticker_book_mouse.png");
+  OpensOnTheBadgedPage(MouseTaps(canvas, runtime), "sticker_book_mouse.png");
 }
 
 TEST_F(StickerBookWindow, TheBadgedRowTouchedOpensTheStickersPage) {
-  OpensOnTheBadgedPage([this](Engine::Vector2 p) { TouchAt(canvas, runtime, p); }, "sticker_book_touch.png");
+  OpensOnTheBadgedPage(FingerTaps(canvas, runtime), "sticker_book_touch.png");
 }
 
 }  // namespace

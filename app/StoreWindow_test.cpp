@@ -252,11 +252,11 @@ class StoreWindow : public Testing::GameOnMenu {
 };
 
 TEST_F(StoreWindow, AMouseBuysTheCoinPotFromItsWidget) {
-  BuyThePot([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "pot_mouse");
+  BuyThePot(MouseTaps(canvas, runtime), "pot_mouse");
 }
 
 TEST_F(StoreWindow, AFingerBuysTheCoinPotFromItsWidget) {
-  BuyThePot([this](Engine::Vector2 at) { TouchAt(canvas, runtime, at); }, "pot_touch");
+  BuyThePot(FingerTaps(canvas, runtime), "pot_touch");
 }
 
 // The gold cart before purchase: the offer's side shown and the running purchase's hidden, its
@@ -317,11 +317,11 @@ TEST_F(StoreWindow, AFeaturedSaleShowsItsBoughtMark) {
 }
 
 TEST_F(StoreWindow, AMouseBuysACoinPackFromTheMenusShop) {
-  BuyACoinPack([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "store_mouse");
+  BuyACoinPack(MouseTaps(canvas, runtime), "store_mouse");
 }
 
 TEST_F(StoreWindow, AFingerBuysACoinPackFromTheMenusShop) {
-  const Tap touch = [this](Engine::Vector2 at) { TouchAt(canvas, runtime, at); };
+  const Tap touch = FingerTaps(canvas, runtime);
   BuyACoinPack(touch, "store_touch");
   OfferAndItsQuestion(touch, "store_touch");
 }

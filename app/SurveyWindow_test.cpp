@@ -66,19 +66,19 @@ class SurveyWindow : public Testing::GameOnMenu {
 };
 
 TEST_F(SurveyWindow, AMouseOnGoOpensTheSurveysPage) {
-  PressGo([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "survey_mouse");
+  PressGo(MouseTaps(canvas, runtime), "survey_mouse");
   EXPECT_EQ(opened, std::vector<std::string>{kPage});
 }
 
 TEST_F(SurveyWindow, AFingerOnGoOpensTheSurveysPage) {
-  PressGo([this](Engine::Vector2 at) { TouchAt(canvas, runtime, at); }, "survey_touch");
+  PressGo(FingerTaps(canvas, runtime), "survey_touch");
   EXPECT_EQ(opened, std::vector<std::string>{kPage});
 }
 
 TEST_F(SurveyWindow, WithLinksOffNoPageOpens) {
   links = "off";
   ::testing::internal::CaptureStdout();
-  PressGo([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "survey_links_off");
+  PressGo(MouseTaps(canvas, runtime), "survey_links_off");
   const std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_TRUE(opened.empty());
   EXPECT_NE(out.find(std::string("links are off, ") + kPage + " was not opened"), std::string::npos) << out;

@@ -148,11 +148,11 @@ class TowerRoadWindow : public Testing::GameOnMenu {
 };
 
 TEST_F(TowerRoadWindow, ByMouseTheTowerIsEnteredWonAndClimbed) {
-  Road([this](Engine::Vector2 at) { ClickAt(canvas, runtime, at); }, "tower_road_mouse");
+  Road(MouseTaps(canvas, runtime), "tower_road_mouse");
 }
 
 TEST_F(TowerRoadWindow, ByTouchTheTowerIsEnteredWonAndClimbed) {
-  Road([this](Engine::Vector2 at) { TouchAt(canvas, runtime, at); }, "tower_road_touch");
+  Road(FingerTaps(canvas, runtime), "tower_road_touch");
 }
 
 }  // namespace

@@ -156,13 +156,9 @@ TEST_F(WinLossPicturesTest, TheWinPopupShowsStarsCoinsAndClaimAndTheAccountAddsT
   EXPECT_TRUE(Near(At(LeftOf(popup->closeButton.get())), kMediumButton));
 }
 
-TEST_F(WinLossPicturesTest, AMouseClickClaimsAndEndsOnTheMap) {
-  ClaimingEndsOnTheMap([this](Engine::Vector2 p) { ClickAt(canvas, runtime, p); });
-}
+TEST_F(WinLossPicturesTest, AMouseClickClaimsAndEndsOnTheMap) { ClaimingEndsOnTheMap(MouseTaps(canvas, runtime)); }
 
-TEST_F(WinLossPicturesTest, ATouchClaimsAndEndsOnTheMap) {
-  ClaimingEndsOnTheMap([this](Engine::Vector2 p) { TouchAt(canvas, runtime, p); });
-}
+TEST_F(WinLossPicturesTest, ATouchClaimsAndEndsOnTheMap) { ClaimingEndsOnTheMap(FingerTaps(canvas, runtime)); }
 
 TEST_F(WinLossPicturesTest, TheFourLossPopupsShowOverTheBoard) {
   ASSERT_TRUE(canvas.ok());
@@ -235,20 +231,16 @@ TEST_F(WinLossPicturesTest, WithNinetyPercentOfTheGoalsTheFirstCloseShowsTheGoal
   EXPECT_TRUE(runtime.RunUntil([&] { return dynamic_cast<LevelTryagainPopup*>(popups->getTopMostPopup(false)) != nullptr; }, 900));
 }
 
-TEST_F(WinLossPicturesTest, GivingUpByMouseEndsOnTheMap) {
-  GivingUpEndsOnTheMap([this](Engine::Vector2 p) { ClickAt(canvas, runtime, p); });
-}
+TEST_F(WinLossPicturesTest, GivingUpByMouseEndsOnTheMap) { GivingUpEndsOnTheMap(MouseTaps(canvas, runtime)); }
 
-TEST_F(WinLossPicturesTest, GivingUpByTouchEndsOnTheMap) {
-  GivingUpEndsOnTheMap([this](Engine::Vector2 p) { TouchAt(canvas, runtime, p); });
-}
+TEST_F(WinLossPicturesTest, GivingUpByTouchEndsOnTheMap) { GivingUpEndsOnTheMap(FingerTaps(canvas, runtime)); }
 
 TEST_F(WinLossPicturesTest, TheSettingsSupportButtonByMouseOpensTheSupportMail) {
-  SupportOpensTheMail([this](Engine::Vector2 p) { ClickAt(canvas, runtime, p); });
+  SupportOpensTheMail(MouseTaps(canvas, runtime));
 }
 
 TEST_F(WinLossPicturesTest, TheSettingsSupportButtonByTouchOpensTheSupportMail) {
-  SupportOpensTheMail([this](Engine::Vector2 p) { TouchAt(canvas, runtime, p); });
+  SupportOpensTheMail(FingerTaps(canvas, runtime));
 }
 
 }  // namespace

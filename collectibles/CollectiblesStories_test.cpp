@@ -12,6 +12,7 @@
 #include "ui/framework/rewardpanels/RewardPanelTemplates.h"
 #include "session/ports/testing/FakeStore.h"
 #include "session/ports/testing/ScopedPort.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
@@ -53,13 +54,7 @@ class StickerStoriesTest : public CollectiblesTest {
   std::shared_ptr<Ports::Testing::FakeStore> store = std::make_shared<Ports::Testing::FakeStore>();
   Ports::Testing::ScopedPort<Ports::IStore> storePort{store};
   StickerStoriesTest() {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<StickerAccount>();
-      stickers = created.get();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<StickerAccount>(stickers, account);
     std::string json = "[";
     for (const char* key : {"StickerNew_A", "StickerReg_A", "StickerPrem_A", "StickerNew_B", "StickerReg_B", "StickerPrem_B"})
       json += (json.size() > 1 ? "," : "") + std::string(R"({"Location":")") + key + R"(","Speaker":"wobbert","Id":"l","Dialogue":"id_story_1"})";

@@ -144,9 +144,7 @@ class Grants : public UISystem::Testing::PopupTest {
   }
   CustomerSupportPopup* OpenSupport(std::shared_ptr<ArgBundle> args = nullptr) {
     hub->customerSupport->ProcessPlayerSupportItems();
-    CustomerSupportPopup* popup = Open<CustomerSupportPopup>(std::move(args));
-    runtime.RunFrames(2);
-    return popup;
+    return OpenSettled<CustomerSupportPopup>(std::move(args));
   }
   void LoadTuning(const std::string& welcomeBack) {
     ASSERT_TRUE(TuningData::Instance().Load(

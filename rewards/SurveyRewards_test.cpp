@@ -53,9 +53,7 @@ class SurveyRewardsTest : public UISystem::Testing::PopupTest {
   ::SurveyRewards* Show() {
     auto args = std::make_shared<ArgBundle>();
     args->PutObject("SurveyData", survey, true);
-    ::SurveyRewards* popup = Open<::SurveyRewards>(args);
-    runtime.RunFrames(2);
-    return popup;
+    return OpenSettled<::SurveyRewards>(args);
   }
 
   SurveyAccount* account = nullptr;

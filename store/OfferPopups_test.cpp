@@ -61,6 +61,15 @@ class OfferPopups : public StoreTesting::StorePopupTest {
       if (auto* found = child->gameObject()->GetComponent<StorePackAdWatch>()) return found;
     return nullptr;
   }
+  // The store's advert watched to its reward and the store given time to answer; false when the
+  // store shows no advert tile.
+  bool WatchTheStoreAdvert() {
+    StorePackAdWatch* tile = OpenAdvertTile();
+    if (tile == nullptr) return false;
+    tile->OnRewardSuccess();
+    Settle(2.0);
+    return true;
+  }
 };
 
 TEST_F(OfferPopups, TheOneTimeOfferRecordsItsViewAndAsksBeforeItCloses) {
@@ -246,21 +255,15 @@ class AdvertRewards : public OfferPopups {
 };
 
 TEST_F(AdvertRewards, AWatchedAdvertPresentsADrawnEntryUnderItsRewardKeyAndClosesTheStore) {
-  StorePackAdWatch* tile = OpenAdvertTile();
-  ASSERT_NE(tile, nullptr);
   Harrowind::Utilities::Testing::TestLogCapture log;
-  tile->OnRewardSuccess();
-  Settle(2.0);
+  ASSERT_TRUE(WatchTheStoreAdvert());
   EXPECT_TRUE(log.Has("[Rewards] ShowEventBundleReward : StoreAdWatchReward,0,b1", Engine::LogType::Log));
   EXPECT_FALSE(IsOpen("StorePopup"));
 }
 
 TEST_F(OfferPopups, AnAdvertWithNoRewardEntryGrantsNothingAndClosesTheStore) {
-  StorePackAdWatch* tile = OpenAdvertTile();
-  ASSERT_NE(tile, nullptr);
   Harrowind::Utilities::Testing::TestLogCapture log;
-  tile->OnRewardSuccess();
-  Settle(2.0);
+  ASSERT_TRUE(WatchTheStoreAdvert());
   EXPECT_TRUE(log.Has("StoreAdWatchReward has no entry: the advert grants nothing", Engine::LogType::Warning));
   EXPECT_FALSE(IsOpen("StorePopup"));
 }

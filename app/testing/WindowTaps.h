@@ -64,6 +64,16 @@ inline void TouchAt(const Engine::Sdl::OffscreenCanvas& canvas, Engine::Headless
   runtime.RunFrames(2);
 }
 
+// The two ways to tap, for a test that takes one path by mouse and again by finger.
+inline std::function<void(Engine::Vector2)> MouseTaps(const Engine::Sdl::OffscreenCanvas& canvas,
+                                                      Engine::HeadlessRuntime& runtime) {
+  return [&canvas, &runtime](Engine::Vector2 p) { ClickAt(canvas, runtime, p); };
+}
+inline std::function<void(Engine::Vector2)> FingerTaps(const Engine::Sdl::OffscreenCanvas& canvas,
+                                                       Engine::HeadlessRuntime& runtime) {
+  return [&canvas, &runtime](Engine::Vector2 p) { TouchAt(canvas, runtime, p); };
+}
+
 // Left-button mouse events at logical points, a frame after each: the steps of a drag, for a test
 // that looks at the board between them.
 class MouseSteps {

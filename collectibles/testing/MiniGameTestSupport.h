@@ -17,6 +17,7 @@
 #include "session/player/testing/RecordingAccountService.h"
 #include "tuning/titledata/TuningData.h"
 #include "ui/level/start/testing/LevelStartTestSupport.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace Harrowind::TQV::Testing {
 
@@ -67,13 +68,7 @@ class MiniGameTest : public LevelStartTest {
  protected:
   MiniGameTest() {
     AccountService::Destroy();
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<MiniGameAccount>();
-      games = created.get();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<MiniGameAccount>(games, account);
     LoadTables({});
     hub->playerData = std::make_shared<PlayerData>();
     hub->playerData->Currencies["CO"] = CurrencyData("CO", 0, 0, 0, int64_t{0});

@@ -15,6 +15,7 @@
 #include "platform/engine/SceneManager.h"
 #include "ui/mainmenu/EventHabitatPlay.h"
 #include "platform/engine/GameObject.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace Harrowind::TQV::EventSystem {
 namespace {
@@ -58,13 +59,7 @@ class HabitatSaves : public RecordingAccountService {
 class SeasonalEvent : public Testing::EventKindsTest {
  protected:
   SeasonalEvent() {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<HabitatSaves>();
-      habitatSaves = created.get();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<HabitatSaves>(habitatSaves, account);
     Testing::PutSchedule("[" + Testing::ScheduleRow(118, "DudavOrur", false) + "]");
     PutTables({{"DecorationRewardList", kRewards}, {"SpecialLevels", kSpecialLevels}});
     dudav = root->AddComponent<RecordedDudavOrur>();

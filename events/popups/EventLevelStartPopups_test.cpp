@@ -125,12 +125,6 @@ class EventLevelStartPopups : public Testing::EventKindsTest {
     args->PutObject("TQVEventObject", Engine::Ref<TQVBaseEvent>(event));
     return args;
   }
-  template <typename P>
-  P* Show(std::shared_ptr<ArgBundle> args) {
-    P* popup = Open<P>(std::move(args));
-    runtime.RunFrames(2);
-    return popup;
-  }
   StandInClimb* StandIn(TQVEventType type) {
     auto* event = root->AddComponent<StandInClimb>();
     event->eventType = type;
@@ -155,7 +149,7 @@ TEST_F(EventLevelStartPopups, TheTowerIsDrawnForTheEventAndClimbsOnceASecondAfte
   const auto showTower = [this](bool afterAWin) {
     auto args = With(tower);
     if (afterAWin) args->PutBool("nextStep", true);
-    return Show<MordquillTowerLevelStartPopup>(args);
+    return OpenSettled<MordquillTowerLevelStartPopup>(args);
   };
   const auto wait = [this](double seconds) {
     runtime.AdvanceTime(seconds);
@@ -195,7 +189,7 @@ TEST_F(EventLevelStartPopups, TheTowerIsDrawnForTheEventAndClimbsOnceASecondAfte
 TEST_F(EventLevelStartPopups, PlayLoadsTheEventLevelOnceAndRetryTextTouchesOnlyTheActivePlayText) {
   auto args = With(travel);
   args->PutBool("TryAgain", true);
-  auto* popup = Show<TravelEventLevelStartPopup>(args);
+  auto* popup = OpenSettled<TravelEventLevelStartPopup>(args);
   ASSERT_NE(popup, nullptr);
   int active = 0;
   for (const auto& text : popup->playText) {
@@ -215,7 +209,7 @@ TEST_F(EventLevelStartPopups, PlayLoadsTheEventLevelOnceAndRetryTextTouchesOnlyT
 }
 
 TEST_F(EventLevelStartPopups, AnEndedPeriodClosesThePopupShowsTheExpiredBoxAndLoadsNothing) {
-  auto* popup = Show<MordquillTowerLevelStartPopup>(With(tower));
+  auto* popup = OpenSettled<MordquillTowerLevelStartPopup>(With(tower));
   ASSERT_NE(popup, nullptr);
   const Engine::Ref<MordquillTowerLevelStartPopup> ref(popup);
   clock.now = Testing::kPeriodStart + 400 * 86400;  // past the row's end
@@ -242,12 +236,12 @@ TEST_F(EventLevelStartPopups, ClosingAsksTheClimbsAndTheHuntToQuitButNotTheLoopO
     int expected;
   };
   const std::vector<Case> cases = {
-      {"tower", [&] { return Show<MordquillTowerLevelStartPopup>(With(tower)); }, [&] { return tower->quits; }, 1},
-      {"travel", [&] { return Show<TravelEventLevelStartPopup>(With(travel)); }, [&] { return travel->quits; }, 1},
-      {"trophy", [&] { return Show<TrophyRoomLevelStartPopup>(With(trophy)); }, [&] { return trophy->quits; }, 1},
-      {"hunt", [&] { return Show<TreasureHuntLevelStartPopup>(With(hunt)); }, [&] { return hunt->quits; }, 1},
-      {"seasonal", [&] { return Show<ZelvadorDudavOrurLevelStartPopup>(With(seasonal)); }, [&] { return seasonal->quits; }, 0},
-      {"loop", [&] { return Show<EndGameLoopLevelStartPopup>(With(loop)); }, [&] { return loop->quits; }, 0},
+      {"tower", [&] { return OpenSettled<MordquillTowerLevelStartPopup>(With(tower)); }, [&] { return tower->quits; }, 1},
+      {"travel", [&] { return OpenSettled<TravelEventLevelStartPopup>(With(travel)); }, [&] { return travel->quits; }, 1},
+      {"trophy", [&] { return OpenSettled<TrophyRoomLevelStartPopup>(With(trophy)); }, [&] { return trophy->quits; }, 1},
+      {"hunt", [&] { return OpenSettled<TreasureHuntLevelStartPopup>(With(hunt)); }, [&] { return hunt->quits; }, 1},
+      {"seasonal", [&] { return OpenSettled<ZelvadorDudavOrurLevelStartPopup>(With(seasonal)); }, [&] { return seasonal->quits; }, 0},
+      {"loop", [&] { return OpenSettled<EndGameLoopLevelStartPopup>(With(loop)); }, [&] { return loop->quits; }, 0},
   };
   for (const Case& c : cases) {
     UISystem::UIBasePopup* popup = c.open();
@@ -283,12 +277,12 @@ TEST_F(EventLevelStartPopups, EachPopupNamesItsAdvertPlacementAndOffersOnceTheSt
     bool offers;
   };
   const std::vector<Case> cases = {
-      {"trophy", [&] { return Show<TrophyRoomLevelStartPopup>(With(trophy)); }, trophy, PreboosterAd::PreLevelBoosterTrophyRoom, true},
-      {"travel", [&] { return Show<TravelEventLevelStartPopup>(With(travel)); }, travel, PreboosterAd::PreLevelBoosterTrophyRoom, true},
-      {"seasonal", [&] { return Show<ZelvadorDudavOrurLevelStartPopup>(With(seasonal)); }, seasonal,
+      {"trophy", [&] { return OpenSettled<TrophyRoomLevelStartPopup>(With(trophy)); }, trophy, PreboosterAd::PreLevelBoosterTrophyRoom, true},
+      {"travel", [&] { return OpenSettled<TravelEventLevelStartPopup>(With(travel)); }, travel, PreboosterAd::PreLevelBoosterTrophyRoom, true},
+      {"seasonal", [&] { return OpenSettled<ZelvadorDudavOrurLevelStartPopup>(With(seasonal)); }, seasonal,
        PreboosterAd::PreLevelBoosterSeasonal, true},
-      {"loop", [&] { return Show<EndGameLoopLevelStartPopup>(With(loop)); }, loop, PreboosterAd::PreLevelBoosterEGL, true},
-      {"tower", [&] { return Show<MordquillTowerLevelStartPopup>(With(tower)); }, tower, PreboosterAd::PreLevelBooster, false},
+      {"loop", [&] { return OpenSettled<EndGameLoopLevelStartPopup>(With(loop)); }, loop, PreboosterAd::PreLevelBoosterEGL, true},
+      {"tower", [&] { return OpenSettled<MordquillTowerLevelStartPopup>(With(tower)); }, tower, PreboosterAd::PreLevelBooster, false},
   };
   for (const Case& c : cases) {
     SmartHint::ClearAll();
@@ -318,8 +312,8 @@ TEST_F(EventLevelStartPopups, EachPopupNamesItsAdvertPlacementAndOffersOnceTheSt
 
 TEST_F(EventLevelStartPopups, APopupWithoutItsKindOfEventClosesAtOnceAndLoadsNothing) {
   LogLines log;
-  const Engine::Ref<UISystem::UIBasePopup> none(Show<MordquillTowerLevelStartPopup>(nullptr));
-  const Engine::Ref<UISystem::UIBasePopup> other(Show<TrophyRoomLevelStartPopup>(With(travel)));
+  const Engine::Ref<UISystem::UIBasePopup> none(OpenSettled<MordquillTowerLevelStartPopup>(nullptr));
+  const Engine::Ref<UISystem::UIBasePopup> other(OpenSettled<TrophyRoomLevelStartPopup>(With(travel)));
   Settle();
   EXPECT_FALSE(none);
   EXPECT_FALSE(other);
@@ -348,7 +342,7 @@ TEST_F(EventLevelStartPopups, ClimbBannersAndStepText) {
 
   trophy->SetmaxStep(12);
   trophy->SetcurrStep(2);
-  auto* popup = Show<TrophyRoomLevelStartPopup>(With(trophy));
+  auto* popup = OpenSettled<TrophyRoomLevelStartPopup>(With(trophy));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->trophyBanner, nullptr);
   EXPECT_EQ(popup->eventStepText->text, "Step 3/12");
@@ -356,7 +350,7 @@ TEST_F(EventLevelStartPopups, ClimbBannersAndStepText) {
 
 TEST_F(EventLevelStartPopups, TheHuntDigsOnceAndLoadsAfterTheDigOrSendsThePlayerForDigs) {
   hunt->AddAttempttCount(-hunt->attemptRemains);
-  auto* popup = Show<TreasureHuntLevelStartPopup>(With(hunt));
+  auto* popup = OpenSettled<TreasureHuntLevelStartPopup>(With(hunt));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->attemptRemainsText->text, "0");
   TapOn(popup->playButton.get());
@@ -391,7 +385,7 @@ TEST_F(EventLevelStartPopups, LevelPlaysTrophyRoomPopupCarriesTheEventAndGoesOnW
   int published = 0;
   auto token = Rx::MessageBroker::Default().Receive<OnTrophyRoomLevelStart>().Subscribe(
       [&](const OnTrophyRoomLevelStart&) { ++published; });
-  auto* popup = Show<TrophyRoomLevelStartPopup>(args);
+  auto* popup = OpenSettled<TrophyRoomLevelStartPopup>(args);
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->tqvEvent.get(), trophy);
   EXPECT_FALSE(trophy->IsInvalidPeriod()) << trophy->TimeSeconds();
@@ -457,7 +451,7 @@ class BonusLevelPopups : public EventLevelStartPopups {
 
 TEST_F(BonusLevelPopups, TheInfoButtonSwapsInTheInfoPopupWhoseCloseReopensTheSameLevelAndPlayLoadsIt) {
   ASSERT_TRUE(record.levelData());
-  auto* popup = Show<BonusLevelStartPopup>(WithRecord());
+  auto* popup = OpenSettled<BonusLevelStartPopup>(WithRecord());
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->currentLevelData, record.levelData());
   EXPECT_TRUE(LevelHelper::IsCurrentBonusLevelData());
@@ -492,7 +486,7 @@ TEST_F(BonusLevelPopups, TheInfoButtonSwapsInTheInfoPopupWhoseCloseReopensTheSam
 }
 
 TEST_F(BonusLevelPopups, PlayFromTheInfoPopupLoadsTheLevelWithoutBringingBackTheStartPopup) {
-  auto* popup = Show<BonusLevelStartPopup>(WithRecord());
+  auto* popup = OpenSettled<BonusLevelStartPopup>(WithRecord());
   ASSERT_NE(popup, nullptr);
   TapOn(popup->infoBtn.get());
   Settle();
@@ -509,14 +503,14 @@ TEST_F(BonusLevelPopups, PlayFromTheInfoPopupLoadsTheLevelWithoutBringingBackThe
 
 TEST_F(BonusLevelPopups, WithoutARecordTheStartPopupClosesAndTheMenusInfoPopupLoadsTheRecordItself) {
   LogLines log;
-  const Engine::Ref<BonusLevelStartPopup> none(Show<BonusLevelStartPopup>(nullptr));
+  const Engine::Ref<BonusLevelStartPopup> none(OpenSettled<BonusLevelStartPopup>(nullptr));
   Settle();
   EXPECT_FALSE(none);
   EXPECT_EQ(log.Count("no bonus level under LevelInfo"), 1);
   EXPECT_EQ(loads, 0);
 
   // The menu opens the info popup alone for a bonus level of id 0: no "PlayLevel", only the record.
-  auto* info = Show<BonusLevelInfoPopup>(WithRecord());
+  auto* info = OpenSettled<BonusLevelInfoPopup>(WithRecord());
   ASSERT_NE(info, nullptr);
   TapOn(info->playButton.get());
   runtime.RunUntil([&] { return loads > 0; }, 600);

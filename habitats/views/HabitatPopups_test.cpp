@@ -30,6 +30,7 @@
 #include "ui/mainmenu/testing/FakeHabitatScreens.h"
 #include "session/ports/testing/FakeScreens.h"
 #include "tuning/titledata/testing/StoryRows.h"
+#include "tuning/habitats/testing/SessionHabitats.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
@@ -59,11 +60,7 @@ class HabitatFinish : public HabitatViewsTest {
  protected:
   Ports::Testing::ScopedFakeScreens screensPort;
   HabitatFinish() {
-    auto tuning = HabitatTuning::Create(kFinishTuning);
-    HabitatTuning::SetSessionAsset([tuning] { return tuning; });
-    auto content = std::make_shared<SupportedContent>();
-    content->SupportedHabitats = std::vector<std::string>{"T", "U"};
-    SupportedContent::SetSessionAsset([content] { return content; });
+    UseSessionHabitats(kFinishTuning, {"T", "U"});
     Progress().CurrentHabitat = "T";
     Progress().Habitats["T"];
     forcedEvents = Rx::MessageBroker::Default().Receive<HabitatProgress::HabitatForceCompletedEvent>().Subscribe(

@@ -16,6 +16,7 @@
 #include "tuning/habitats/HabitatTuning.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/titledata/TuningData.h"
+#include "tuning/habitats/testing/SessionHabitats.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -30,11 +31,7 @@ constexpr const char* kTuning = R"({
 class HabitatManagerTest : public SessionTest {
  protected:
   HabitatManagerTest() {
-    auto tuning = HabitatTuning::Create(kTuning);
-    HabitatTuning::SetSessionAsset([tuning] { return tuning; });
-    auto content = std::make_shared<SupportedContent>();
-    content->SupportedHabitats = std::vector<std::string>{"A", "B"};
-    SupportedContent::SetSessionAsset([content] { return content; });
+    Testing::UseSessionHabitats(kTuning, {"A", "B"});
     hub = StartHub();
     hub->playerData->HabitatProgress.CurrentHabitat = "A";
     transitions = Rx::MessageBroker::Default().Receive<HabitatManager::Transition>().Subscribe(

@@ -24,6 +24,7 @@
 #include "session/ports/testing/FakePushRegistration.h"
 #include "tuning/titledata/TuningData.h"
 #include "ui/mainmenu/news/TitleNewsManager.h"
+#include "session/hub/testing/NullTimedEvent.h"
 
 namespace {
 
@@ -44,27 +45,12 @@ constexpr const char* kNotifications = R"([
   {"UniqueId": "noid", "SystemId": 0, "Message_Id": "m_noid"}])";
 
 // A climb of the trophy room between two times.
-class Climb : public Harrowind::TQV::EventSystem::ITQVEventInterface {
+class Climb : public Harrowind::TQV::EventSystem::Testing::NullTimedEvent {
  public:
   std::optional<System::DateTime> start, end;
   std::optional<System::DateTime> StartDate() const override { return start; }
   std::optional<System::DateTime> EndDate() const override { return end; }
-  const Harrowind::TQV::EventSystem::EventList::Data* Info() const override { return nullptr; }
-  Harrowind::TQV::VariantDataSet* SaveData() override { return nullptr; }
   int32_t UniqueId() const override { return 1; }
-  int32_t StepDisplayNum() const override { return 0; }
-  int32_t TimeSeconds() const override { return 0; }
-  bool IsWinRewardStep() const override { return false; }
-  int32_t currStep() const override { return 0; }
-  int32_t maxStep() const override { return 0; }
-  void OnLevelEnter(const ArgBundle*) override {}
-  void OnLevelStart(const ArgBundle*) override {}
-  void OnLevelComplete(const ArgBundle*) override {}
-  void OnLevelFail(const ArgBundle*) override {}
-  Harrowind::TQV::EventSystem::EventLogProperties GetEventLogProperties(
-      const Harrowind::TQV::EventSystem::EventLogProperties*) const override {
-    return {};
-  }
 };
 
 class GameNotificationsTest : public ::testing::Test {

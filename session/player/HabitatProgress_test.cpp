@@ -13,6 +13,7 @@
 #include "tuning/build/SupportedContent.h"
 #include "tuning/habitats/HabitatList.h"
 #include "tuning/habitats/HabitatTuning.h"
+#include "tuning/habitats/testing/SessionHabitats.h"
 
 namespace {
 
@@ -41,11 +42,7 @@ constexpr const char* kTuning = R"({
 class HabitatProgressTest : public PlayerDataTest {
  protected:
   HabitatProgressTest() {
-    auto tuning = HabitatTuning::Create(kTuning);
-    HabitatTuning::SetSessionAsset([tuning] { return tuning; });
-    auto content = std::make_shared<SupportedContent>();
-    content->SupportedHabitats = Strings{"A", "B", "C", "D"};
-    SupportedContent::SetSessionAsset([content] { return content; });
+    Harrowind::TQV::Testing::UseSessionHabitats(kTuning, {"A", "B", "C", "D"});
     hub = StartHub();
   }
   ~HabitatProgressTest() override {

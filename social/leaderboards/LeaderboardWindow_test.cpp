@@ -88,15 +88,6 @@ class LeaderboardWindow : public LeaderboardTesting::LeaderboardTest {
   Engine::Color32 Medal(const Engine::GameObject* badge) const {
     return canvas.PixelAt(CentreOf(badge->transform()) + Engine::Vector2{0.0f, 5.0f});
   }
-  std::vector<LeaderboardPlayer*> Rows(const std::vector<Engine::Ref<LeaderboardPlayer>>& tabs) const {
-    std::vector<LeaderboardPlayer*> rows;
-    for (const auto& row : tabs)
-      if (row) rows.push_back(row.get());
-    return rows;
-  }
-  int32_t Requests(const std::string& request) const {
-    return static_cast<int32_t>(std::count(account->requests.begin(), account->requests.end(), request));
-  }
 
   Engine::Sdl::OffscreenCanvas canvas{540, 960};
 };

@@ -13,7 +13,6 @@
 namespace {
 
 using Harrowind::TQV::Leaderboard_EGL;
-using Harrowind::TQV::LeaderboardPlayer;
 using LeaderboardTesting::LeaderboardTest;
 
 class LoopTabTest : public LeaderboardTest {
@@ -26,15 +25,7 @@ class LoopTabTest : public LeaderboardTest {
     screen->gameObject()->SetActive(true);
     runtime.RunFrames(1);
   }
-  int32_t LoopRequests() const {
-    return static_cast<int32_t>(std::count(account->requests.begin(), account->requests.end(), "EGL Serum_120"));
-  }
-  std::vector<LeaderboardPlayer*> Rows() const {
-    std::vector<LeaderboardPlayer*> rows;
-    for (const auto& row : screen->playerTabs)
-      if (row) rows.push_back(row.get());
-    return rows;
-  }
+  int32_t LoopRequests() const { return Requests("EGL Serum_120"); }
   Leaderboard_EGL* screen = nullptr;
 };
 
@@ -45,9 +36,9 @@ TEST_F(LoopTabTest, NoTimeLeftShowsNoCountdownAndStillRequestsOnceWhileTheBoardI
   EXPECT_FALSE(screen->timer->activeSelf());
   EXPECT_EQ(LoopRequests(), 1);
   ASSERT_NE(screen->leaderboardInfo, nullptr);
-  EXPECT_EQ(Rows().size(), 6u);
-  EXPECT_EQ(Rows()[0]->srumText->text, "500");
-  EXPECT_FALSE(Rows()[0]->goldBadge->activeSelf());  // "Serum_" boards get no badges
+  EXPECT_EQ(Rows(screen->playerTabs).size(), 6u);
+  EXPECT_EQ(Rows(screen->playerTabs)[0]->srumText->text, "500");
+  EXPECT_FALSE(Rows(screen->playerTabs)[0]->goldBadge->activeSelf());  // "Serum_" boards get no badges
   screen->ShowLeaderboard();
   EXPECT_EQ(LoopRequests(), 1);
 }
@@ -55,7 +46,7 @@ TEST_F(LoopTabTest, NoTimeLeftShowsNoCountdownAndStillRequestsOnceWhileTheBoardI
 TEST_F(LoopTabTest, AnUpdateOfAnotherBoardChangesNothing) {
   Build(600);
   leaderboards->UpdateLeaderboardInfo("Serum_60", 1, "Serum", LeaderboardTestAccount::Board(3).Leaderboard, {});
-  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(Rows(screen->playerTabs).empty());
   EXPECT_EQ(screen->leaderboardInfo, nullptr);
 }
 
@@ -67,7 +58,7 @@ TEST_F(LoopTabTest, AnUnlistedPlayerAt150GetsARowBelowTheListAndThePositionRow) 
   account->around["Serum_120"] = around;
   screen->ShowLeaderboard();
   EXPECT_TRUE(screen->timer->activeSelf());
-  const auto rows = Rows();
+  const auto rows = Rows(screen->playerTabs);
   ASSERT_EQ(rows.size(), 21u);
   EXPECT_EQ(rows.back()->rankText->text, "21");
   EXPECT_EQ(rows.back()->srumText->text, "0");
@@ -81,10 +72,10 @@ TEST_F(LoopTabTest, ALaterBoardReplacesTheRowsOfTheEarlierOne) {
   Build(600);
   account->boards["Serum_120"] = LeaderboardTestAccount::Board(0, 2);
   screen->ShowLeaderboard();
-  ASSERT_EQ(Rows().size(), 1u);
-  EXPECT_EQ(Rows()[0]->rankText->text, "1");
+  ASSERT_EQ(Rows(screen->playerTabs).size(), 1u);
+  EXPECT_EQ(Rows(screen->playerTabs)[0]->rankText->text, "1");
   leaderboards->UpdateLeaderboardInfo("Serum_120", 1, "Serum", LeaderboardTestAccount::Board(3).Leaderboard, {});
-  const auto rows = Rows();
+  const auto rows = Rows(screen->playerTabs);
   ASSERT_EQ(rows.size(), 4u);
   for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->rankText->text, std::to_string(i + 1));
   EXPECT_EQ(rows.back()->srumText->text, "0");
@@ -94,11 +85,11 @@ TEST_F(LoopTabTest, AProfileChangeRenamesThePlayersRow) {
   Build(600);
   account->boards["Serum_120"] = LeaderboardTestAccount::Board(4, 2, 2);
   screen->ShowLeaderboard();
-  ASSERT_EQ(Rows().size(), 4u);
+  ASSERT_EQ(Rows(screen->playerTabs).size(), 4u);
   account->name = "Thistle";
   Rx::MessageBroker::Default().Publish(Harrowind::TQV::PlayerProfilePopup::UpdatedProfle{"Thistle", "avatar_01"});
-  EXPECT_EQ(Rows()[1]->displayName->text, "Thistle");
-  EXPECT_EQ(Rows()[0]->displayName->text, "Player 1");
+  EXPECT_EQ(Rows(screen->playerTabs)[1]->displayName->text, "Thistle");
+  EXPECT_EQ(Rows(screen->playerTabs)[0]->displayName->text, "Player 1");
 }
 
 }  // namespace

@@ -24,15 +24,6 @@ class LeaderboardScreenTest : public LeaderboardTest {
     runtime.RunFrames(1);
   }
   void World(int32_t entries, int32_t player = 0) { account->boards["DavudAzOvuvudu"] = LeaderboardTestAccount::Board(entries, 1, player); }
-  int32_t Requests(const std::string& request) const {
-    return static_cast<int32_t>(std::count(account->requests.begin(), account->requests.end(), request));
-  }
-  std::vector<LeaderboardPlayer*> Rows() const {
-    std::vector<LeaderboardPlayer*> rows;
-    for (const auto& row : screen->playerTabs)
-      if (row) rows.push_back(row.get());
-    return rows;
-  }
   bool PositionShown() const { return screen->currentPlayerPositionObject->activeSelf(); }
 
   Leaderboard* screen = nullptr;
@@ -48,7 +39,7 @@ TEST_F(LeaderboardScreenTest, APlayerMissingFromTheListIsAddedBelowItUpToRank99)
     screen->worldLeaderboardResult.reset();
     World(c.entries);
     screen->ShowLeaderboard();
-    const auto rows = Rows();
+    const auto rows = Rows(screen->playerTabs);
     ASSERT_EQ(rows.size(), c.rows);
     if (c.rows > static_cast<size_t>(c.entries)) {
       EXPECT_EQ(rows.back()->rankText->text, "41");
@@ -75,9 +66,9 @@ TEST_F(LeaderboardScreenTest, ThePositionRowShowsFromRank8AndAFarRankIsAppended)
     screen->ShowLeaderboard();
     EXPECT_EQ(PositionShown(), c.shown);
     EXPECT_EQ(screen->currentPlayerPositionTab->rankText->text, std::to_string(c.rank));
-    ASSERT_EQ(Rows().size(), c.rows);
+    ASSERT_EQ(Rows(screen->playerTabs).size(), c.rows);
     if (c.rank > 100) {
-      EXPECT_EQ(Rows().back()->rankText->text, "150");
+      EXPECT_EQ(Rows(screen->playerTabs).back()->rankText->text, "150");
     }
   }
 }
@@ -89,10 +80,10 @@ TEST_F(LeaderboardScreenTest, TabsFetchOnceAndSwitchFromTheirCaches) {
   screen->ShowLeaderboard();
   screen->GetAllPlayerLeaderboard();
   EXPECT_EQ(Requests("Weekly DavudAzOvuvudu"), 1);
-  EXPECT_EQ(Rows().size(), 6u);
+  EXPECT_EQ(Rows(screen->playerTabs).size(), 6u);
   screen->countryLeaderboardButton->onClick.Invoke();
   EXPECT_EQ(Requests("Country"), 1);
-  EXPECT_EQ(Rows().size(), 4u);
+  EXPECT_EQ(Rows(screen->playerTabs).size(), 4u);
   EXPECT_TRUE(screen->countryLeaderboard);
   EXPECT_FALSE(screen->worldLeaderboard);
   screen->playerLeaderboardButton->onClick.Invoke();
@@ -100,7 +91,7 @@ TEST_F(LeaderboardScreenTest, TabsFetchOnceAndSwitchFromTheirCaches) {
   screen->playerLeaderboardButton->onClick.Invoke();
   EXPECT_EQ(Requests("Weekly DavudAzOvuvudu"), 1);
   EXPECT_EQ(Requests("Country"), 1);
-  EXPECT_EQ(Rows().size(), 6u);
+  EXPECT_EQ(Rows(screen->playerTabs).size(), 6u);
 }
 
 TEST_F(LeaderboardScreenTest, FriendsWithoutALoginShowOnlyTheConnectPrompt) {
@@ -109,7 +100,7 @@ TEST_F(LeaderboardScreenTest, FriendsWithoutALoginShowOnlyTheConnectPrompt) {
   for (int i = 0; i < 2; ++i) {
     screen->friendLeaderboardButton->onClick.Invoke();
     EXPECT_TRUE(screen->connectToFacebook->activeSelf());
-    EXPECT_TRUE(Rows().empty());
+    EXPECT_TRUE(Rows(screen->playerTabs).empty());
     EXPECT_FALSE(screen->timer->activeSelf());
     EXPECT_FALSE(screen->vovodevUdarudBanner->activeSelf());
     EXPECT_FALSE(PositionShown());
@@ -135,7 +126,7 @@ TEST_F(LeaderboardScreenTest, TopRowsShowTheirBadgeAndAPrizeOnlyWithACount) {
   board.Leaderboard[0].PlayFabId = "ABCDEFGHIJ";
   account->boards["DavudAzOvuvudu"] = board;
   screen->ShowLeaderboard();
-  const auto rows = Rows();
+  const auto rows = Rows(screen->playerTabs);
   ASSERT_GE(rows.size(), 3u);
   EXPECT_TRUE(rows[0]->goldBadge->activeSelf());
   EXPECT_TRUE(rows[0]->rewardObject->activeSelf());
@@ -187,22 +178,22 @@ TEST_F(LeaderboardScreenTest, OfflineTheTabOpensOnEmptyLists) {
   });
   AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
   screen->ShowLeaderboard();
-  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(Rows(screen->playerTabs).empty());
   EXPECT_TRUE(screen->worldLeaderboard);
   screen->countryLeaderboardButton->onClick.Invoke();
-  EXPECT_EQ(Rows().size(), 1u);  // the player alone, as rank 1
+  EXPECT_EQ(Rows(screen->playerTabs).size(), 1u);  // the player alone, as rank 1
   EXPECT_FALSE(PositionShown());
 }
 
 TEST_F(LeaderboardScreenTest, AProfileChangeRenamesOnlyThePlayersRows) {
   account->boards["DavudAzOvuvudu"] = LeaderboardTestAccount::Board(5, 1, 3);
   screen->ShowLeaderboard();
-  ASSERT_EQ(Rows().size(), 5u);
+  ASSERT_EQ(Rows(screen->playerTabs).size(), 5u);
   account->name = "Thistle";
   Rx::MessageBroker::Default().Publish(Harrowind::TQV::PlayerProfilePopup::UpdatedProfle{"Thistle", "avatar_01"});
-  EXPECT_EQ(Rows()[2]->displayName->text, "Thistle");
+  EXPECT_EQ(Rows(screen->playerTabs)[2]->displayName->text, "Thistle");
   EXPECT_EQ(screen->currentPlayerPositionTab->displayName->text, "Thistle");
-  EXPECT_EQ(Rows()[1]->displayName->text, "Player 2");
+  EXPECT_EQ(Rows(screen->playerTabs)[1]->displayName->text, "Player 2");
 }
 
 }  // namespace

@@ -20,9 +20,7 @@ class WinPopupTest : public LeaderboardTest {
     return args;
   }
   LeaderboardsWinPopup* Show(std::shared_ptr<ArgBundle> args) {
-    auto* popup = Open<LeaderboardsWinPopup>(std::move(args));
-    runtime.RunFrames(2);
-    return popup;
+    return OpenSettled<LeaderboardsWinPopup>(std::move(args));
   }
   // Screen 1 ends by itself; screen 2 then goes on to the reward.
   void ToTheClaim(LeaderboardsWinPopup* popup) {

@@ -37,6 +37,7 @@
 #include "ui/framework/popups/testing/SessionHubTestSupport.h"
 #include "ui/framework/popups/testing/PopupTestSupport.h"
 #include "session/ports/testing/FakeScreens.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace StoreTesting {
 
@@ -89,12 +90,7 @@ class StorePopupTest : public UISystem::Testing::PopupTest {
   // Catalogue "1": c1..c3 (coins), b1..b4 (bundles with coins) and ads (no coins), and the test
   // store's products of kStoreProducts.
   explicit StorePopupTest(Harrowind::TQV::TitleDataMap extra = {}) {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<GrantingAccount>();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<GrantingAccount>(account);
     Engine::PlayerPrefs::SetInt("KidsSafeEnabled", 0);
     using Harrowind::TQV::TuningResources::LoadText;
     std::string products = "[";

@@ -22,6 +22,7 @@
 #include "store/StoreManager.h"
 #include "tuning/titledata/TuningData.h"
 #include "tuning/titledata/TuningResources.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace StoreTesting {
 
@@ -50,12 +51,7 @@ class StoreTest : public ::testing::Test {
   static inline const System::DateTime Start{2027, 3, 1, 12, 0, 0};
 
   StoreTest() {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<ClockAccount>();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<ClockAccount>(account);
     analyticsPort->onEvent = [this](const std::string& name, const std::map<std::string, std::string>& properties) {
       events.emplace_back(name, properties);
     };

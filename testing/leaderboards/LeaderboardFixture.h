@@ -5,6 +5,7 @@
 // in `updates`; the loop event is what `loop` says (none at first).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,6 +28,7 @@
 #include "session/hub/IRewardFlyIn.h"
 #include "session/ports/testing/FakeAnalytics.h"
 #include "social/leaderboards/LeaderboardManager.h"
+#include "social/leaderboards/LeaderboardPlayer.h"
 #include "social/leaderboards/LeaderboardTemplates.h"
 #include "store/StoreManager.h"
 #include "testing/leaderboards/LeaderboardTestAccount.h"
@@ -39,6 +41,7 @@
 #include "session/ports/testing/ScopedFake.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "session/ports/testing/FakeScreens.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace LeaderboardTesting {
 
@@ -68,12 +71,7 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
   Ports::Testing::ScopedFakeScreens screensPort;
   Ports::Testing::ScopedFake<FakeLoopEvents, ILiveEvents> liveEventsPort;
   LeaderboardTest() {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<LeaderboardTestAccount>();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<LeaderboardTestAccount>(account);
     using Harrowind::TQV::TuningResources::LoadText;
     const auto loaded = Harrowind::TQV::TuningData::Instance().Load(
         Harrowind::TQV::TitleDataMap{{"TitleConstants", *LoadText("Tuning/json/TitleConstants")},
@@ -163,6 +161,18 @@ class LeaderboardTest : public UISystem::Testing::PopupTest {
     int32_t n = 0;
     for (const auto& [name, properties] : analytics) n += name == event ? 1 : 0;
     return n;
+  }
+  // How many requests with that text the account was sent.
+  int32_t Requests(const std::string& request) const {
+    return static_cast<int32_t>(std::count(account->requests.begin(), account->requests.end(), request));
+  }
+  // A screen's rows in order, leaving out the empty places.
+  static std::vector<Harrowind::TQV::LeaderboardPlayer*> Rows(
+      const std::vector<Engine::Ref<Harrowind::TQV::LeaderboardPlayer>>& tabs) {
+    std::vector<Harrowind::TQV::LeaderboardPlayer*> rows;
+    for (const auto& row : tabs)
+      if (row) rows.push_back(row.get());
+    return rows;
   }
 
   // Records the fly-ins and answers at once.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "matchthree/mechanics/difficulty/DifficultyHandler.h"
 #include "matchthree/mechanics/groups/GroupBlockObject.h"
@@ -45,6 +48,35 @@ int32_t PathId(const PuzzlePiece& piece) {
 }
 
 // ---- input and selection
+
+// A shipped tile row swapped for a changed copy until Restore() or the end of the scope, for a
+// test that needs a row the table does not ship.
+class ChangedTileRow {
+ public:
+  explicit ChangedTileRow(EBlockType type) {
+    auto& rows = *::TileData::data;
+    at_ = std::find_if(rows.begin(), rows.end(), [type](const auto& row) { return row->BlockType == type; });
+    if (at_ == rows.end()) return;
+    kept_ = *at_;
+    copy_ = std::make_shared<::TileData::Data>(*kept_);
+    *at_ = copy_;
+  }
+  ~ChangedTileRow() { Restore(); }
+  ChangedTileRow(const ChangedTileRow&) = delete;
+  ChangedTileRow& operator=(const ChangedTileRow&) = delete;
+
+  bool found() const { return copy_ != nullptr; }
+  ::TileData::Data* operator->() const { return copy_.get(); }
+  void Restore() {
+    if (kept_) *at_ = kept_;
+    kept_.reset();
+  }
+
+ private:
+  std::vector<std::shared_ptr<const ::TileData::Data>>::iterator at_;
+  std::shared_ptr<const ::TileData::Data> kept_;
+  std::shared_ptr<::TileData::Data> copy_;
+};
 
 TEST(EditorInput, ShiftClicksGrowAndShrinkTheSelectionAndAPlainClickTakesOneCellAndRunsTheTool) {
   EditorRig rig;
@@ -173,20 +205,16 @@ TEST(EditorInput, ANumberForABarOfTagUpwardRebuildsItsGroupThatManyCellsAndOneTa
   EditorRig rig;
   EditorPointer pointer(rig);
   // The shipped table has no bar; make one for the test.
-  auto& rows = *::TileData::data;
-  const auto at = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row->BlockType == EBlockType::WoodPlaner; });
-  ASSERT_NE(at, rows.end());
-  const auto kept = *at;
-  auto bar = std::make_shared<::TileData::Data>(*kept);
+  ChangedTileRow bar(EBlockType::WoodPlaner);
+  ASSERT_TRUE(bar.found());
   bar->feature = 3;
-  *at = bar;
   auto group = std::make_shared<GroupBlockObject>(4, 2, PuzzlePiece(EBlockType::WoodPlaner, 1, {1, 2}, EColorType::None, ETagType::Upward));
   rig.editor->_PutGroupObject(group, 1, -1, EditorBlockLayer::Mid);
   Tool(EToolType::Select);
   pointer.Click(4, 2);
   rig.editor->ResetDirtyFlag();
   rig.editor->OnChangedInputBlockNumber("4");
-  *at = kept;
+  bar.Restore();
   const BlockObject* owner = OwnerAt(rig, 4, 2);
   ASSERT_NE(owner, nullptr);
   EXPECT_EQ(owner->ReferCount(), 5);
@@ -432,13 +460,9 @@ TEST(EditorPaths, ADragLetGoOnItsFirstCellLeavesNoPathAndACellOffTheLineIsRefuse
 TEST(EditorPaths, AFamilyWithAnEndPointPutsItOnTheLastCellReplacingTheMiddleGroupThere) {
   // No shipped family ends on a piece of its own; give the hydrant one for the test.
   EditorRig rig(false);
-  auto& rows = *::TileData::data;
-  const auto at = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row->BlockType == EBlockType::Nut; });
-  ASSERT_NE(at, rows.end());
-  const auto kept = *at;
-  auto end = std::make_shared<::TileData::Data>(*kept);
+  ChangedTileRow end(EBlockType::Nut);
+  ASSERT_TRUE(end.found());
   end->company = EBlockType::FireHydrant;
-  *at = end;
   rig.Start();
   EditorPointer pointer(rig);
   Choose(rig, EBlockType::Beehive);
@@ -447,7 +471,7 @@ TEST(EditorPaths, AFamilyWithAnEndPointPutsItOnTheLastCellReplacingTheMiddleGrou
   auto* hydrant = Choose(rig, EBlockType::FireHydrant)->AsPathTool();
   EXPECT_EQ(hydrant->endPoint.blockType, EBlockType::Nut);
   pointer.Drag({{0, 1}, {1, 1}, {2, 1}});
-  *at = kept;
+  end.Restore();
   EXPECT_EQ(rig.Cell(2, 1).MiddlePiece().blockType, EBlockType::Nut);
   EXPECT_EQ(PathId(rig.Cell(2, 1).MiddlePiece()), 1);
   EXPECT_EQ(OwnerAt(rig, 3, 0), nullptr);

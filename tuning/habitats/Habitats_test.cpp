@@ -11,6 +11,7 @@
 #include "tuning/titledata/TuningData.h"
 #include "tuning/titledata/TuningResources.h"
 #include "tuning/tables/HabitatServerData.h"
+#include "tuning/habitats/testing/SessionHabitats.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -30,11 +31,7 @@ constexpr const char* kTuning = R"({
 class HabitatTuningTest : public ::testing::Test {
  protected:
   void Use(const std::string& tuningJson, std::vector<std::string> supported) {
-    auto tuning = HabitatTuning::Create(tuningJson);
-    HabitatTuning::SetSessionAsset([tuning] { return tuning; });
-    auto content = std::make_shared<SupportedContent>();
-    content->SupportedHabitats = std::move(supported);
-    SupportedContent::SetSessionAsset([content] { return content; });
+    Testing::UseSessionHabitats(tuningJson, std::move(supported));
   }
   ~HabitatTuningTest() override {
     HabitatTuning::SetSessionAsset(nullptr);

@@ -13,6 +13,7 @@
 #include "tuning/build/SupportedContent.h"
 #include "tuning/tables/TitleConstants.h"
 #include "tuning/tables/TitleVariable.h"
+#include "tuning/titledata/testing/KeptText.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -20,25 +21,16 @@ namespace {
 // A stand-in table that keeps the text it was built from and refuses the text "bad".
 struct TextTable {
   std::string text;
-  static std::shared_ptr<TextTable> Create(std::string_view json) {
-    if (json == "bad") throw std::runtime_error("bad table text");
-    return std::make_shared<TextTable>(TextTable{std::string(json)});
-  }
+  static std::shared_ptr<TextTable> Create(std::string_view json) { return Testing::KeptText<TextTable>(json, "bad", "bad table text"); }
 };
 struct LevelListTable : TextTable {
   static std::shared_ptr<LevelListTable> Create(std::string_view json) {
-    if (json == "bad") throw std::runtime_error("bad level list");
-    auto t = std::make_shared<LevelListTable>();
-    t->text = json;
-    return t;
+    return Testing::KeptText<LevelListTable>(json, "bad", "bad level list");
   }
 };
 struct GuardedTable : TextTable {
   static std::shared_ptr<GuardedTable> Create(std::string_view json) {
-    if (json == "bad") throw std::runtime_error("bad guarded table");
-    auto t = std::make_shared<GuardedTable>();
-    t->text = json;
-    return t;
+    return Testing::KeptText<GuardedTable>(json, "bad", "bad guarded table");
   }
 };
 struct TrophyRewards : TextTable {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tuning/titledata/TuningData.h"
+#include "tuning/titledata/testing/KeptText.h"
 
 namespace Harrowind::TQV {
 namespace {
@@ -8,16 +9,12 @@ namespace {
 struct WordList {
   std::string text;
   static std::shared_ptr<WordList> Create(std::string_view text) {
-    if (text == "broken") throw std::runtime_error("unreadable word list");
-    return std::make_shared<WordList>(WordList{std::string(text)});
+    return Testing::KeptText<WordList>(text, "broken", "unreadable word list");
   }
 };
 struct Localisation : WordList {
   static std::shared_ptr<Localisation> Create(std::string_view text) {
-    if (text == "broken") throw std::runtime_error("unreadable localisation");
-    auto t = std::make_shared<Localisation>();
-    t->text = text;
-    return t;
+    return Testing::KeptText<Localisation>(text, "broken", "unreadable localisation");
   }
 };
 

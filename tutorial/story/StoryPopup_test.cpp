@@ -57,9 +57,7 @@ class Stories : public LossTest {
     args->PutString("StoryKey", key);
     if (!event.empty()) args->PutString("eventSpeaker", event);
     args->PutListner("OnClose", [this](const ArgBundle&) { ++closes; });
-    StoryPopup* popup = Open<StoryPopup>(args);
-    runtime.RunFrames(2);
-    return popup;
+    return OpenSettled<StoryPopup>(args);
   }
   // A tutorial waiting for the story's end: two steps on endStoryDialog of the key, so that a
   // second firing would move it past the first.
@@ -238,8 +236,7 @@ TEST_F(Stories, TheSkipQuestionCallsItsChoiceAfterClosingAndTheBackKeyNeither) {
     args->AddListner("ProUser", [&](const ArgBundle&) { heard.push_back("ProUser"); });
     args->AddListner("NormalUser", [&](const ArgBundle&) { heard.push_back("NormalUser"); });
     events.clear();
-    auto* popup = Open<TutorialSkipPopup>(args);
-    runtime.RunFrames(2);
+    auto* popup = OpenSettled<TutorialSkipPopup>(args);
     const std::string press = c.press;
     if (press == "yes") popup->yes->onClick.Invoke();
     if (press == "no") popup->no->onClick.Invoke();

@@ -20,6 +20,8 @@
 #include "ui/level/start/testing/LevelStartTestSupport.h"
 #include "session/ports/testing/ScopedPort.h"
 #include "ui/mainmenu/MainMenuService.h"
+#include "session/account/testing/OfflineTestAccount.h"
+#include "tuning/habitats/testing/SessionHabitats.h"
 
 namespace Harrowind::TQV::Testing {
 
@@ -65,18 +67,8 @@ class HabitatViewsTest : public LevelStartTest {
   // The main menu answers its port as in the game.
   Ports::Testing::ScopedPort<Ports::IMainMenu> mainMenuPort{std::make_shared<Harrowind::TQV::MainMenuService>()};
   HabitatViewsTest() {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<HabitatAccount>();
-      habitats = created.get();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
-    auto tuning = HabitatTuning::Create(kTuning);
-    HabitatTuning::SetSessionAsset([tuning] { return tuning; });
-    auto content = std::make_shared<SupportedContent>();
-    content->SupportedHabitats = std::vector<std::string>{"T", "U", "Auto"};
-    SupportedContent::SetSessionAsset([content] { return content; });
+    UseOfflineTestAccount<HabitatAccount>(habitats, account);
+    UseSessionHabitats(kTuning, {"T", "U", "Auto"});
     HabitatViewTemplates::Register(*manager->popupPrefabGroup);
     view = HabitatViewTemplates::BuildBuildView(MakeCanvas()->transform());
     SetStars(10);

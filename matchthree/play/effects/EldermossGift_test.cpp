@@ -10,29 +10,18 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
 #include "session/hub/TQVEventInterfaces.h"
+#include "session/hub/testing/NullTimedEvent.h"
 
 namespace Harrowind::TQV::MatchThree {
 namespace {
 
 // The streak event as the gift reads it: only its current step.
-class FakeStreak final : public EventSystem::ITQVEventInterface {
+class FakeStreak final : public EventSystem::Testing::NullTimedEvent {
  public:
   explicit FakeStreak(const int32_t& step) : step_(step) {}
-  std::optional<System::DateTime> StartDate() const override { return std::nullopt; }
-  std::optional<System::DateTime> EndDate() const override { return std::nullopt; }
-  const EventSystem::EventList::Data* Info() const override { return nullptr; }
-  VariantDataSet* SaveData() override { return nullptr; }
-  int32_t UniqueId() const override { return 0; }
   int32_t StepDisplayNum() const override { return step_; }
-  int32_t TimeSeconds() const override { return 0; }
-  bool IsWinRewardStep() const override { return false; }
   int32_t currStep() const override { return step_; }
   int32_t maxStep() const override { return 5; }
-  void OnLevelEnter(const ArgBundle*) override {}
-  void OnLevelStart(const ArgBundle*) override {}
-  void OnLevelComplete(const ArgBundle*) override {}
-  void OnLevelFail(const ArgBundle*) override {}
-  EventSystem::EventLogProperties GetEventLogProperties(const EventSystem::EventLogProperties*) const override { return {}; }
 
  private:
   const int32_t& step_;

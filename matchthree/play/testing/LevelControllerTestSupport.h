@@ -27,6 +27,7 @@
 #include "session/ports/testing/FakePopups.h"
 #include "session/ports/testing/FakeScreens.h"
 #include "session/ports/testing/ScopedNullPorts.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace Harrowind::TQV::MatchThree {
 
@@ -67,12 +68,7 @@ class LevelControllerTest : public ::testing::Test {
   static constexpr int Budget = 600;
 
   LevelControllerTest() {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<LevelAccountService>();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<LevelAccountService>(account);
     screensPort->onAddScaleformUI = [](Engine::GameObject& hub) -> IScaleformUI* { return hub.AddComponent<FakeScaleformUI>(); };
     popupsPort->onShow = [this](const std::string& name, const ArgBundle& args) {
       popups.push_back(name);

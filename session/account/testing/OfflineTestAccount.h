@@ -1,16 +1,16 @@
 #pragma once
 // Test support: a test's own account as the facade's offline account. The facade makes it when the
-// offline type is chosen (at once, here) and hands it to `slot`; should the facade make it again,
-// `slot` hears of the new one.
+// offline type is chosen (at once, here) and hands it to each slot (the test's typed pointer and
+// the fixture's plain one, say); should the facade make it again, the slots hear of the new one.
 #include <memory>
 
 #include "session/account/AccountService.h"
 
-template <class Account, class Slot>
-void UseOfflineTestAccount(Slot*& slot) {
-  AccountService::SetFactory(AccountService::AccountServiceType::Offline, [&slot] {
+template <class Account, class... Slots>
+void UseOfflineTestAccount(Slots*&... slots) {
+  AccountService::SetFactory(AccountService::AccountServiceType::Offline, [&slots...] {
     auto created = std::make_unique<Account>();
-    slot = created.get();
+    ((slots = created.get()), ...);
     return created;
   });
   AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);

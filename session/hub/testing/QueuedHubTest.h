@@ -7,16 +7,12 @@
 #include "session/hub/testing/QueuedAccountService.h"
 #include "session/player/testing/PlayerDataTestSupport.h"
 #include "tuning/titledata/TuningData.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 class QueuedHubTest : public PlayerDataTest {
  protected:
   explicit QueuedHubTest(const Harrowind::TQV::TitleDataMap& tables) {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<QueuedAccountService>();
-      queued = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<QueuedAccountService>(queued);
     Harrowind::TQV::TuningData::Instance().Load(tables, false);
     hub = StartHub();
   }

@@ -13,6 +13,7 @@
 #include "session/hub/SessionTestSupport.h"
 #include "session/player/testing/RecordingAccountService.h"
 #include "tuning/titledata/TuningData.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 class PlayerDataTest : public SessionTest {
  protected:
@@ -22,12 +23,7 @@ class PlayerDataTest : public SessionTest {
   PlayerDataTest() {
     System::Clock::SetSources([this] { return deviceTicks; }, [this] { return realtime; });
     TimestampHelper::SetServerTimeAtLogin(System::DateTime::FromUnixSeconds(kNow));
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<RecordingAccountService>();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<RecordingAccountService>(account);
     account->loginServerTime = System::DateTime::FromUnixSeconds(kNow);
     Harrowind::TQV::TuningData::Instance().Load(
         Harrowind::TQV::TitleDataMap{{"BoosterList", R"([{"BoosterType": 4, "ItemClass": "HammerBooster"},

@@ -36,8 +36,7 @@ TEST_F(NoticePopup, LostConnectionWithRetryOffersTryAgain) {
   args->PutBool("AllowRetry", true);
   args->PutListner("OnTryAgain", [&](const ArgBundle&) { ++tryAgain; });
   args->PutListner("OnContinue", [&](const ArgBundle&) { ++keepGoing; });
-  LostConnectionPopup* popup = Open<LostConnectionPopup>(args);
-  runtime.RunFrames(2);
+  LostConnectionPopup* popup = OpenSettled<LostConnectionPopup>(args);
   EXPECT_TRUE(popup->tryAgainContainer->activeSelf());
   EXPECT_FALSE(popup->continueContainer->activeSelf());
   TapOn(popup->tryAgainButton.get());

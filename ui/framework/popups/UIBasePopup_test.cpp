@@ -122,12 +122,15 @@ TEST_F(Popup, DestroyedWithoutDismissDoesNotBlockItsClass) {
   EXPECT_EQ(manager->getOpenPopupCount(), 1);
 }
 
+// Arguments whose dismiss listener counts into `dismissed`.
+std::shared_ptr<ArgBundle> CountingDismissals(int& dismissed) {
+  return std::make_shared<ArgBundle>(UIBasePopup::ONDISMISS_LISTNER_KEY,
+                                     ArgBundle::Callback([&dismissed](const ArgBundle&) { ++dismissed; }));
+}
+
 TEST_F(Popup, CloseButtonPressAnimationDelaysTheClose) {
   int dismissed = 0;
-  auto args = std::make_shared<ArgBundle>(UIBasePopup::ONDISMISS_LISTNER_KEY,
-                                          ArgBundle::Callback([&](const ArgBundle&) { ++dismissed; }));
-  CountingPopup* popup = Open(args);
-  runtime.RunFrames(2);
+  CountingPopup* popup = OpenSettled<CountingPopup>(CountingDismissals(dismissed));
   Engine::Ref<CountingPopup> ref(popup);
   TapOn(popup->closeButton.get());
   EXPECT_FALSE(popup->closeButton->interactable());
@@ -162,9 +165,7 @@ TEST_F(Popup, DelayedCloseDoesNotReenterTheOverride) {
   for (const auto& [name, start] : starts) {
     SCOPED_TRACE(name);
     int dismissed = 0;
-    auto args = std::make_shared<ArgBundle>(UIBasePopup::ONDISMISS_LISTNER_KEY,
-                                            ArgBundle::Callback([&](const ArgBundle&) { ++dismissed; }));
-    OwnClosePopup* popup = Open<OwnClosePopup>(args);
+    OwnClosePopup* popup = Open<OwnClosePopup>(CountingDismissals(dismissed));
     ASSERT_NE(popup, nullptr);
     runtime.RunFrames(2);
     Engine::Ref<OwnClosePopup> ref(popup);
@@ -181,10 +182,7 @@ TEST_F(Popup, DelayedCloseDoesNotReenterTheOverride) {
 
 TEST_F(Popup, CloseButtonWithoutPressAnimationClosesInTheSameFrame) {
   int dismissed = 0;
-  auto args = std::make_shared<ArgBundle>(UIBasePopup::ONDISMISS_LISTNER_KEY,
-                                          ArgBundle::Callback([&](const ArgBundle&) { ++dismissed; }));
-  CountingPopup* popup = Open(args);
-  runtime.RunFrames(2);
+  CountingPopup* popup = OpenSettled<CountingPopup>(CountingDismissals(dismissed));
   Engine::Object::DestroyImmediate(popup->closeButton->GetComponent<Engine::Animator>());
   Engine::Ref<CountingPopup> ref(popup);
   popup->closeButton->onClick.Invoke();

@@ -61,12 +61,6 @@ class SurveyPopupsTest : public PopupTest {
     args->PutObject("SurveyData", survey, true);
     return args;
   }
-  template <typename T>
-  T* Show(std::shared_ptr<ArgBundle> args) {
-    T* popup = Open<T>(std::move(args));
-    runtime.RunFrames(2);
-    return popup;
-  }
   // Lets the press delay and the close clip run out.
   void Settle() { runtime.AdvanceTime(1.5); }
   std::string Top() { return manager->OPEN_DIALOGS.empty() ? "" : manager->OPEN_DIALOGS.back().className; }
@@ -92,7 +86,7 @@ TEST_F(SurveyPopupsTest, AClosedSurveyOffersItsReminderOnceByItsType) {
     survey.SurveyId = "survey" + std::to_string(n++);
     SCOPED_TRACE(survey.SurveyId);
     for (int round = 0; round < 2; ++round) {
-      SurveyPopup* popup = Show<SurveyPopup>(Args());
+      SurveyPopup* popup = OpenSettled<SurveyPopup>(Args());
       ASSERT_NE(popup, nullptr);
       popup->surveyType = c.type;
       popup->CloseButton->onClick.Invoke();
@@ -113,7 +107,7 @@ TEST_F(SurveyPopupsTest, AClosedSurveyOffersItsReminderOnceByItsType) {
 TEST_F(SurveyPopupsTest, TheReminderShowsTheFollowUpTexts) {
   survey.TitleInfo_2 = "id_survey_thanks";
   survey.Desc_2 = "id_survey_thanks_desc";
-  SecondSurveyPopup* popup = Show<SecondSurveyPopup>(Args());
+  SecondSurveyPopup* popup = OpenSettled<SecondSurveyPopup>(Args());
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->titles.front()->text, "id_survey_thanks") << "the id before texts load";
   EXPECT_TRUE(popup->description->gameObject()->activeSelf());
@@ -125,7 +119,7 @@ TEST_F(SurveyPopupsTest, TheReminderShowsTheFollowUpTexts) {
 TEST_F(SurveyPopupsTest, ARewardSurveyOffersItsRewardAndSendsItsEventOnce) {
   survey.IsReward = true;
   for (int round = 0; round < 2; ++round) {
-    SurveyPopup* popup = Show<SurveyPopup>(Args());
+    SurveyPopup* popup = OpenSettled<SurveyPopup>(Args());
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->rewardObject->activeSelf());
     EXPECT_FALSE(popup->noRewardObject->activeSelf());
@@ -158,7 +152,7 @@ TEST_F(SurveyPopupsTest, TheNewVersionNoticeKeepsTemplateTextsAndRatesBeforeTheS
   auto args = std::make_shared<ArgBundle>();
   args->PutString("Message", "");
   args->PutString("Title", "Version 2 is here");
-  PromoteNewVersionPopup* popup = Show<PromoteNewVersionPopup>(args);
+  PromoteNewVersionPopup* popup = OpenSettled<PromoteNewVersionPopup>(args);
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->messageTextField->text, "A new version of the game is ready, with new levels and fixes.");
   EXPECT_EQ(popup->titleTextField->text, "Version 2 is here");

@@ -15,6 +15,7 @@
 #include "ui/framework/actions/ActionNodeContainer.h"
 #include "ui/level/hud/GameHUDSF.h"
 #include "ui/level/hud/testing/HudTestSupport.h"
+#include "session/hub/testing/NullTimedEvent.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
@@ -23,25 +24,16 @@ using EventSystem::TQVEventType;
 using Request = CustomLevelResultPanel::LevelCompleteRequest;
 
 // The event of the level, as the panel reads it: counts its level-complete hook.
-class StandInEvent : public EventSystem::ITQVEventInterface {
+class StandInEvent : public EventSystem::Testing::NullTimedEvent {
  public:
   int32_t completed = 0;
   int32_t step = 2, max = 10;
-  std::optional<System::DateTime> StartDate() const override { return std::nullopt; }
-  std::optional<System::DateTime> EndDate() const override { return std::nullopt; }
-  const EventSystem::EventList::Data* Info() const override { return nullptr; }
-  VariantDataSet* SaveData() override { return nullptr; }
   int32_t UniqueId() const override { return 7; }
   int32_t StepDisplayNum() const override { return step + 1; }
   int32_t TimeSeconds() const override { return 3600; }
-  bool IsWinRewardStep() const override { return false; }
   int32_t currStep() const override { return step; }
   int32_t maxStep() const override { return max; }
-  void OnLevelEnter(const ArgBundle*) override {}
-  void OnLevelStart(const ArgBundle*) override {}
   void OnLevelComplete(const ArgBundle*) override { ++completed; }
-  void OnLevelFail(const ArgBundle*) override {}
-  EventSystem::EventLogProperties GetEventLogProperties(const EventSystem::EventLogProperties*) const override { return {}; }
 };
 
 class RecordedPanel : public CustomLevelResultPanel {

@@ -23,6 +23,12 @@ class LevelHud : public HudTest {
     Rx::MessageBroker::Default().Publish(GoalsToasty::GoalsToastyPopupComplete{});
   }
   int SettingsOpen() const { return manager->PopupAddressOpen("LevelSettingsPopup") ? manager->getOpenPopupCount() : 0; }
+  // The settings button pressed and two frames run; the settings popups open then.
+  int PressSettings() {
+    panel->settingsButton->onClick.Invoke();
+    runtime.RunFrames(2);
+    return SettingsOpen();
+  }
 
   LevelHudPanel* panel = nullptr;
 };
@@ -83,26 +89,18 @@ TEST_F(LevelHud, TheSpellBookCounter) {
 }
 
 TEST_F(LevelHud, SettingsAnswerTwoSecondsAfterTheGoalsAndOpenOnePopup) {
-  panel->settingsButton->onClick.Invoke();
-  runtime.RunFrames(2);
-  EXPECT_EQ(SettingsOpen(), 0);  // not before the goals are done
+  EXPECT_EQ(PressSettings(), 0);  // not before the goals are done
   GoalsDone();
   runtime.AdvanceTime(1.5);
-  panel->settingsButton->onClick.Invoke();
-  runtime.RunFrames(2);
-  EXPECT_EQ(SettingsOpen(), 0);  // nor in the first 2 s
+  EXPECT_EQ(PressSettings(), 0);  // nor in the first 2 s
   runtime.AdvanceTime(0.6);
-  panel->settingsButton->onClick.Invoke();
-  runtime.RunFrames(2);
-  EXPECT_EQ(SettingsOpen(), 1);
+  EXPECT_EQ(PressSettings(), 1);
   EXPECT_FALSE(panel->isOpeningLevelSetting);
   manager->dismissAllOpenPopups();
   runtime.RunFrames(2);
   // A second tap while the popup is being made is ignored.
   panel->isOpeningLevelSetting = true;
-  panel->settingsButton->onClick.Invoke();
-  runtime.RunFrames(2);
-  EXPECT_EQ(SettingsOpen(), 0);
+  EXPECT_EQ(PressSettings(), 0);
 }
 
 TEST_F(LevelHud, SettingsDoNothingInTheFinale) {
@@ -110,9 +108,7 @@ TEST_F(LevelHud, SettingsDoNothingInTheFinale) {
   runtime.AdvanceTime(2.5);
   game->Finale().SetLevelCelebration(MatchThree::EndGameMode::PowerBlockClearMode, MatchThree::FinaleState::ClearBlocks);
   if (game->Finale().finaleState() == MatchThree::FinaleState::None) GTEST_SKIP() << "the finale ends at once";
-  panel->settingsButton->onClick.Invoke();
-  runtime.RunFrames(2);
-  EXPECT_EQ(SettingsOpen(), 0);
+  EXPECT_EQ(PressSettings(), 0);
 }
 
 // Settings wait while the goals are all met, and two taps in one frame open one popup.
@@ -123,9 +119,7 @@ TEST_F(LevelHud, SettingsWaitAtFullProgressAndADoubleTapOpensOne) {
   ASSERT_FALSE(objectives.empty());
   for (auto& objective : objectives) objective.count = objective.goal;
   ASSERT_GE(game->LevelProgress(), 1.0f);
-  panel->settingsButton->onClick.Invoke();
-  runtime.RunFrames(2);
-  EXPECT_EQ(SettingsOpen(), 0);
+  EXPECT_EQ(PressSettings(), 0);
 
   // The level's own settings popup: the manager keeps one of its kind open.
   for (auto& chunk : manager->popupPrefabGroup->m_Prefabs)

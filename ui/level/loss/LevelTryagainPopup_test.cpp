@@ -20,11 +20,7 @@ using EventSystem::TQVEventType;
 
 class TryagainTest : public LossTest {
  protected:
-  LevelTryagainPopup* OpenTryagain() {
-    auto* popup = Open<LevelTryagainPopup>();
-    runtime.RunFrames(2);
-    return popup;
-  }
+  LevelTryagainPopup* OpenTryagain() { return OpenSettled<LevelTryagainPopup>(); }
   int Sent(const std::string& name) const {
     int n = 0;
     for (const auto& [event, properties] : events) n += event == name ? 1 : 0;

@@ -34,9 +34,7 @@ class OutofMovesTest : public LossTest {
       askedIndex = request.GetInt("ExtraMovesCount", -1);
       askedCost = request.GetInt("ExtraMoveCost", -1);
     });
-    auto* popup = Open<OutofMovesPopup>(args);
-    runtime.RunFrames(2);
-    return popup;
+    return OpenSettled<OutofMovesPopup>(args);
   }
   int purchasesAsked = 0;
   int32_t askedIndex = -1;

@@ -15,11 +15,7 @@ namespace {
 
 class QuitConfirmationTest : public LossTest {
  protected:
-  LevelQuitConfirmationPopup* OpenQuit() {
-    auto* popup = Open<LevelQuitConfirmationPopup>();
-    runtime.RunFrames(2);
-    return popup;
-  }
+  LevelQuitConfirmationPopup* OpenQuit() { return OpenSettled<LevelQuitConfirmationPopup>(); }
 };
 
 TEST_F(QuitConfirmationTest, NothingAtRiskQuitsAtTheFirstTapAndResetsNothing) {
@@ -104,8 +100,7 @@ TEST_F(QuitConfirmationTest, ClosingReturnsToTheLevel) {
 }
 
 TEST_F(QuitConfirmationTest, PlainConfirmationQuitsWhenItHasClosed) {
-  auto* popup = Open<QuitConformationPopup>();
-  runtime.RunFrames(2);
+  auto* popup = OpenSettled<QuitConformationPopup>();
   TapOn(popup->quitButton.get());
   Settle();
   EXPECT_TRUE(ui->shouldQuit);

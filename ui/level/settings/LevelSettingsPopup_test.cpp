@@ -21,9 +21,7 @@ class LevelSettingsTest : public LossTest {
     ITutorialManager::IsAutoSkip = false;
   }
   LevelSettingsPopup* OpenSettings(std::shared_ptr<ArgBundle> args = nullptr) {
-    auto* popup = Open<LevelSettingsPopup>(std::move(args));
-    runtime.RunFrames(2);
-    return popup;
+    return OpenSettled<LevelSettingsPopup>(std::move(args));
   }
   static bool Shows(const Engine::Ref<Engine::Button>& button) {
     return button->GetComponent<Engine::Animator>()->GetBool("ToggleEnabled");

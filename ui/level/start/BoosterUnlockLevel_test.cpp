@@ -29,8 +29,7 @@ TEST_F(BoosterUnlock, TheShownLevelIsTheFirstLevelWithTheBooster) {
 
 TEST_F(BoosterUnlock, LockedSlotTellsThatLevel) {
   hub->playerData->UserInventory.ItemsUnlocked.clear();
-  LevelStartPopup* popup = Open<LevelStartPopup>();
-  runtime.RunFrames(2);
+  LevelStartPopup* popup = OpenSettled<LevelStartPopup>();
   ASSERT_TRUE(popup->booster3->Locked());
   TapOn(popup->booster3.get());
   runtime.RunFrames(2);

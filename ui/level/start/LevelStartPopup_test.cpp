@@ -19,11 +19,7 @@ using Booster = BoosterInfo::BoosterType;
 
 class LevelStartPopupTest : public LevelStartTest {
  protected:
-  LevelStartPopup* OpenPopup() {
-    LevelStartPopup* popup = Open<LevelStartPopup>();
-    runtime.RunFrames(2);
-    return popup;
-  }
+  LevelStartPopup* OpenPopup() { return OpenSettled<LevelStartPopup>(); }
   const std::vector<GameData::PreLevelBooster>& Selection() const { return hub->SelectedPregameBoosters; }
 };
 

@@ -26,11 +26,7 @@ class PreboosterAdTest : public LevelStartTest {
     hub->preferences->SetLevelFailCounter(2);
     SelectLevel(20);
   }
-  LevelStartPopup* OpenPopup() {
-    LevelStartPopup* popup = Open<LevelStartPopup>();
-    runtime.RunFrames(3);
-    return popup;
-  }
+  LevelStartPopup* OpenPopup() { return OpenSettled<LevelStartPopup>(nullptr, 3); }
   // The "PreBoosterAd" records written so far.
   std::vector<nlohmann::json> Records() const {
     std::vector<nlohmann::json> found;

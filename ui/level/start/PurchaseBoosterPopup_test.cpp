@@ -16,11 +16,7 @@ using Booster = BoosterInfo::BoosterType;
 
 class PurchaseBoosterTest : public LevelStartTest {
  protected:
-  LevelStartPopup* OpenLevelStart() {
-    LevelStartPopup* popup = Open<LevelStartPopup>();
-    runtime.RunFrames(2);
-    return popup;
-  }
+  LevelStartPopup* OpenLevelStart() { return OpenSettled<LevelStartPopup>(); }
   PurchaseBoosterPopup* TopPurchase() { return dynamic_cast<PurchaseBoosterPopup*>(manager->getTopMostPopup(false)); }
 };
 
@@ -75,8 +71,7 @@ TEST_F(PurchaseBoosterTest, BoughtSlotFollowsTheBoosterType) {
                        Case{Booster::Tinkerby, 0}}) {
     auto args = std::make_shared<ArgBundle>();
     args->PutInt("BoosterIndex", static_cast<int32_t>(c.type));
-    PurchaseBoosterPopup* purchase = Open<PurchaseBoosterPopup>(args);
-    runtime.RunFrames(2);
+    PurchaseBoosterPopup* purchase = OpenSettled<PurchaseBoosterPopup>(args);
     TapOn(purchase->buyButton.get());
     runtime.AdvanceTime(1.0);
     EXPECT_EQ(args->GetInt("Purchase", 0), 1);
@@ -107,8 +102,7 @@ TEST_F(PurchaseBoosterTest, EveryBoosterPurchaseEventCarriesItsProperties) {
     SCOPED_TRACE(c.name);
     auto args = std::make_shared<ArgBundle>();
     args->PutInt("BoosterIndex", static_cast<int32_t>(c.type));
-    PurchaseBoosterPopup* purchase = Open<PurchaseBoosterPopup>(args);
-    runtime.RunFrames(2);
+    PurchaseBoosterPopup* purchase = OpenSettled<PurchaseBoosterPopup>(args);
     events.clear();
     TapOn(purchase->buyButton.get());
     runtime.AdvanceTime(1.0);
@@ -127,8 +121,7 @@ TEST_F(PurchaseBoosterTest, OneCoinShortOpensOutOfCoins) {
   LogLines log;
   auto args = std::make_shared<ArgBundle>();
   args->PutInt("BoosterIndex", static_cast<int32_t>(Booster::Eldermoss));
-  PurchaseBoosterPopup* purchase = Open<PurchaseBoosterPopup>(args);
-  runtime.RunFrames(2);
+  PurchaseBoosterPopup* purchase = OpenSettled<PurchaseBoosterPopup>(args);
   TapOn(purchase->buyButton.get());
   runtime.RunFrames(2);
   EXPECT_EQ(purchases, 0);

@@ -31,6 +31,8 @@
 #include "ui/level/win/LevelCompletePopup.h"
 #include "ui/level/win/WinTemplates.h"
 #include "session/ports/PopupsPort.h"
+#include "session/account/testing/OfflineTestAccount.h"
+#include "session/hub/testing/NullTimedEvent.h"
 
 namespace Harrowind::TQV::Testing {
 namespace {
@@ -125,13 +127,7 @@ class WinAccount : public RecordingAccountService {
 class LevelCompleteTest : public WinScreensTest {
  protected:
   LevelCompleteTest() {
-    AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-      auto created = std::make_unique<WinAccount>();
-      win = created.get();
-      account = created.get();
-      return created;
-    });
-    AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+    UseOfflineTestAccount<WinAccount>(win, account);
     // The level controller tells the level's kind.
     Engine::GameObject::Create("MatchThreeGame")->AddComponent<MatchThree::MatchThreeGame>();
     SelectLevel(5);
@@ -481,24 +477,13 @@ TEST_F(LevelCompleteTest, AKeyIsEarnedInsideTheKeyWindowOnly) {
 }
 
 // The seasonal event of the level, as the level-complete popup reaches it: what it was handed.
-class SeasonalLevelEvent : public EventSystem::ITQVEventInterface {
+class SeasonalLevelEvent : public EventSystem::Testing::NullTimedEvent {
  public:
   std::vector<int32_t> coins;
-  std::optional<System::DateTime> StartDate() const override { return std::nullopt; }
-  std::optional<System::DateTime> EndDate() const override { return std::nullopt; }
-  const EventSystem::EventList::Data* Info() const override { return nullptr; }
-  VariantDataSet* SaveData() override { return nullptr; }
-  int32_t UniqueId() const override { return 0; }
   int32_t StepDisplayNum() const override { return 1; }
   int32_t TimeSeconds() const override { return 3600; }
-  bool IsWinRewardStep() const override { return false; }
-  int32_t currStep() const override { return 0; }
   int32_t maxStep() const override { return 10; }
-  void OnLevelEnter(const ArgBundle*) override {}
-  void OnLevelStart(const ArgBundle*) override {}
   void OnLevelComplete(const ArgBundle* args) override { coins.push_back(args ? args->GetInt("Seasonal_coins", 0) : -1); }
-  void OnLevelFail(const ArgBundle*) override {}
-  EventSystem::EventLogProperties GetEventLogProperties(const EventSystem::EventLogProperties*) const override { return {}; }
 };
 
 TEST_F(LevelCompleteTest, ASeasonalWinPaysTheEventACoinAndStaysOnTheMainLevel) {

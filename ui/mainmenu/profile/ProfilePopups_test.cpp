@@ -53,9 +53,7 @@ class ProfilePopups : public Testing::LevelStartTest {
   PlayerRenamePopup* OpenRename() {
     auto args = std::make_shared<ArgBundle>();
     args->PutListner("OnClose", [this](const ArgBundle&) { ++renameClosed; });
-    PlayerRenamePopup* popup = Open<PlayerRenamePopup>(args);
-    runtime.RunFrames(2);
-    return popup;
+    return OpenSettled<PlayerRenamePopup>(args);
   }
   void Type(PlayerRenamePopup* popup, const std::string& name) { popup->usernameTextField->SetText(name); }
   static bool ConfirmShown(const PlayerRenamePopup* popup) {

@@ -62,6 +62,13 @@ class PopupTest : public Engine::Testing::UiTest {
     manager->ShowPopup<T>([&](T* popup) { shown = popup; }, std::move(args), allowDuplicates);
     return shown;
   }
+  // A popup opened and given the frames its opening takes.
+  template <typename T>
+  T* OpenSettled(std::shared_ptr<ArgBundle> args = nullptr, int frames = 2) {
+    T* popup = Open<T>(std::move(args));
+    runtime.RunFrames(frames);
+    return popup;
+  }
 
   static Engine::Vector2 CentreOf(const Engine::Component* component) {
     auto* rect = dynamic_cast<const Engine::RectTransform*>(component->transform());

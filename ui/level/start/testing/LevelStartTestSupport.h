@@ -33,6 +33,7 @@
 #include "tuning/tables/BoosterList.h"
 #include "ui/level/start/LevelStartTemplates.h"
 #include "ui/level/start/testing/ScreenLevelPlay.h"
+#include "session/account/testing/OfflineTestAccount.h"
 
 namespace Harrowind::TQV::Testing {
 
@@ -123,12 +124,7 @@ inline std::string GeneratedLevelList(int32_t count, const std::map<int32_t, std
 }
 
 inline LevelStartTest::LevelStartTest() {
-  AccountService::SetFactory(AccountService::AccountServiceType::Offline, [this] {
-    auto created = std::make_unique<RecordingAccountService>();
-    account = created.get();
-    return created;
-  });
-  AccountService::Instance().SetAccountServiceType(AccountService::AccountServiceType::Offline);
+  UseOfflineTestAccount<RecordingAccountService>(account);
   TuningData::Instance().Load(
       TitleDataMap{{"BoosterList", detail::ReadData("Tuning/json/BoosterList")},
                    {"FreeLivesData", detail::ReadData("Tuning/json/FreeLivesData")},
