@@ -1,0 +1,125 @@
+#include "platform/system/JsonDump.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace System {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Writer {
+  std::string& out;
+  bool pretty;
+  int step;
+  char indentChar;
+  Json::error_handler_t errors;
+
+  void Text(const std::string& text) {
+    for (const char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x20 || byte >= 0x80) {
+        // Controls and anything beyond ASCII (and its checks) as the library writes them.
+        out += Json(text).dump(-1, ' ', false, errors);
+        return;
+      }
+    }
+    out += '"';
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != '"' && text[i] != '\\') continue;
+      out.append(text, run, i - run);
+      out += '\\';
+      out += text[i];
+      run = i + 1;
+    }
+    out.append(text, run, std::string::npos);
+    out += '"';
+  }
+
+  template <typename N>
+  void Whole(N number) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end);
+  }
+
+  void Indent(int level) { out.append(static_cast<size_t>(level), indentChar); }
+
+  void Value(const Json& value, int level) {
+    switch (value.type()) {
+      case Json::value_t::object: {
+        if (value.empty()) {
+          out += "{}";
+          return;
+        }
+        out += pretty ? "{\n" : "{";
+        bool first = true;
+        for (auto it = value.begin(); it != value.end(); ++it) {
+          if (!first) out += pretty ? ",\n" : ",";
+          first = false;
+          if (pretty) Indent(level + step);
+          Text(it.key());
+          out += pretty ? ": " : ":";
+          Value(it.value(), level + step);
+        }
+        if (pretty) {
+          out += '\n';
+          Indent(level);
+        }
+        out += '}';
+        return;
+      }
+      case Json::value_t::array: {
+        if (value.empty()) {
+          out += "[]";
+          return;
+        }
+        out += pretty ? "[\n" : "[";
+        bool first = true;
+        for (const Json& element : value) {
+          if (!first) out += pretty ? ",\n" : ",";
+          first = false;
+          if (pretty) Indent(level + step);
+          Value(element, level + step);
+        }
+        if (pretty) {
+          out += '\n';
+          Indent(level);
+        }
+        out += ']';
+        return;
+      }
+      case Json::value_t::string:
+        Text(value.get_ref<const std::string&>());
+        return;
+      case Json::value_t::boolean:
+        out += value.get<bool>() ? "true" : "false";
+        return;
+      case Json::value_t::number_integer:
+        Whole(value.get<int64_t>());
+        return;
+      case Json::value_t::number_unsigned:
+        Whole(value.get<uint64_t>());
+        return;
+      case Json::value_t::null:
+        out += "null";
+        return;
+      default:
+        // Decimals, binary values and a discarded parse: the library's own forms.
+        out += value.dump(-1, ' ', false, errors);
+        return;
+    }
+  }
+};
+
+}  // namespace
+
+std::string DumpJson(const Json& value, int indent, char indentChar, Json::error_handler_t errors) {
+  std::string out;
+  Writer writer{out, indent >= 0, indent >= 0 ? indent : 0, indentChar, errors};
+  writer.Value(value, 0);
+  return out;
+}
+
+}  // namespace System
