@@ -16,24 +16,26 @@ struct Writer {
   Json::error_handler_t errors;
 
   void Text(const std::string& text) {
-    for (const char c : text) {
-      const auto byte = static_cast<unsigned char>(c);
+    // One pass: plain runs are copied whole, a quote or back-slash is escaped; at the first control
+    // or byte beyond ASCII what was written of the text is taken back and the library writes it.
+    const size_t start = out.size();
+    out += '"';
+    const char* const data = text.data();
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const auto byte = static_cast<unsigned char>(data[i]);
+      if (byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\') continue;
       if (byte < 0x20 || byte >= 0x80) {
-        // Controls and anything beyond ASCII (and its checks) as the library writes them.
+        out.resize(start);
         out += Json(text).dump(-1, ' ', false, errors);
         return;
       }
-    }
-    out += '"';
-    size_t run = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-      if (text[i] != '"' && text[i] != '\\') continue;
-      out.append(text, run, i - run);
+      out.append(data + run, i - run);
       out += '\\';
-      out += text[i];
+      out += static_cast<char>(byte);
       run = i + 1;
     }
-    out.append(text, run, std::string::npos);
+    out.append(data + run, text.size() - run);
     out += '"';
   }
 
