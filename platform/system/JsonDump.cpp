@@ -48,50 +48,39 @@ struct Writer {
 
   void Indent(int level) { out.append(static_cast<size_t>(level), indentChar); }
 
+  // An object's or an array's members between its brackets, one a line when indented.
+  template <typename Each>
+  void Members(const Json& value, int level, char open, char close, Each each) {
+    out += open;
+    if (value.empty()) {
+      out += close;
+      return;
+    }
+    if (pretty) out += '\n';
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      if (it != value.begin()) out += pretty ? ",\n" : ",";
+      if (pretty) Indent(level + step);
+      each(it);
+    }
+    if (pretty) {
+      out += '\n';
+      Indent(level);
+    }
+    out += close;
+  }
+
   void Value(const Json& value, int level) {
     switch (value.type()) {
-      case Json::value_t::object: {
-        if (value.empty()) {
-          out += "{}";
-          return;
-        }
-        out += pretty ? "{\n" : "{";
-        bool first = true;
-        for (auto it = value.begin(); it != value.end(); ++it) {
-          if (!first) out += pretty ? ",\n" : ",";
-          first = false;
-          if (pretty) Indent(level + step);
+      case Json::value_t::object:
+        Members(value, level, '{', '}', [&](Json::const_iterator it) {
           Text(it.key());
           out += pretty ? ": " : ":";
           Value(it.value(), level + step);
-        }
-        if (pretty) {
-          out += '\n';
-          Indent(level);
-        }
-        out += '}';
+        });
         return;
-      }
-      case Json::value_t::array: {
-        if (value.empty()) {
-          out += "[]";
-          return;
-        }
-        out += pretty ? "[\n" : "[";
-        bool first = true;
-        for (const Json& element : value) {
-          if (!first) out += pretty ? ",\n" : ",";
-          first = false;
-          if (pretty) Indent(level + step);
-          Value(element, level + step);
-        }
-        if (pretty) {
-          out += '\n';
-          Indent(level);
-        }
-        out += ']';
+      case Json::value_t::array:
+        Members(value, level, '[', ']', [&](Json::const_iterator it) { Value(*it, level + step); });
         return;
-      }
       case Json::value_t::string:
         Text(value.get_ref<const std::string&>());
         return;
