@@ -15,12 +15,10 @@ namespace {
 struct OpenFiles {
   std::mutex lock;
   std::map<std::string, int> fds;
-  ~OpenFiles() {
-    for (const auto& [path, fd] : fds) ::close(fd);
-  }
 };
 OpenFiles& Files() {
-  static OpenFiles files;
+  // Never destroyed: a line written while the program ends still finds its file; the end closes them.
+  static OpenFiles& files = *new OpenFiles;
   return files;
 }
 
