@@ -1,6 +1,8 @@
 #include "store/Catalog.h"
 
 #include <algorithm>
+#include <string_view>
+#include <type_traits>
 
 #include "platform/system/Exceptions.h"
 #include "platform/system/RecordJson.h"
@@ -12,10 +14,38 @@ void Catalog::Load(const PlayFab::ClientModels::GetCatalogItemsResult* payload) 
   if (payload) Load(payload->Catalog);
 }
 
+namespace {
+
+// Field by field through the records' schemas, so that a field added to a record is compared too.
+template <typename T>
+bool Same(const T& a, const T& b) {
+  if constexpr (System::IsRecord<T>) {
+    bool same = true;
+    System::ForEachField<T>([&](const auto& field) { same = same && Same(field.Get(a), field.Get(b)); });
+    return same;
+  } else if constexpr (System::IsOptional<T>::value) {
+    return a.has_value() == b.has_value() && (!a || Same(*a, *b));
+  } else if constexpr (requires { a.begin()->second; }) {
+    return a == b;  // maps of currencies
+  } else if constexpr (requires { a.size(); a[0]; } && !std::is_convertible_v<T, std::string_view>) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (!Same(a[i], b[i])) return false;
+    return true;
+  } else {
+    return a == b;
+  }
+}
+
+}  // namespace
+
 void Catalog::Load(const std::vector<CatalogItem>& items) {
   localText_.reset();
+  if (loadedItems_ && Same(*loadedItems_, items)) return;
+  loadedItems_.reset();
   Items = BuildCatalogItems(items);
   Bundles = BuildBundles();
+  loadedItems_ = items;
 }
 
 void Catalog::LoadLocalFile() {

@@ -48,4 +48,7 @@ class Catalog {
   // The built-in file's text the maps were last loaded from, while no other load came after: the
   // same text would load the same maps again.
   std::optional<std::string> localText_;
+  // The items the maps were last built from, whole: the same items again build the same maps. The
+  // level end asks for the catalogue again after a win.
+  std::optional<std::vector<PlayFab::ClientModels::CatalogItem>> loadedItems_;
 };

@@ -122,4 +122,30 @@ TEST(Catalog, TheBuiltInFileIsReadAgainAfterAnotherLoad) {
   EXPECT_EQ(catalog.GetCatalogItemById("booster"), nullptr);
 }
 
+// The same items again keep the maps they built; any changed field, or a failed load between,
+// builds them anew.
+TEST(Catalog, TheSameItemsAgainKeepTheirMaps) {
+  Catalog catalog;
+  const std::vector<CatalogItem> items{Counted("booster", 1), BundleOf("pack", {"booster", "booster"})};
+  catalog.Load(items);
+  const CatalogItem* booster = catalog.GetCatalogItemById("booster");
+  catalog.Load(items);
+  EXPECT_EQ(catalog.GetCatalogItemById("booster"), booster);
+  EXPECT_EQ(catalog.GetBundleByItemId("pack")->Items->at(0).UsageCount, 2u);
+
+  std::vector<CatalogItem> priced = items;
+  priced[1].VirtualCurrencyPrices["CO"] = 100;
+  catalog.Load(priced);
+  EXPECT_EQ(catalog.GetCatalogItemById("pack")->VirtualCurrencyPrices.at("CO"), 100u);
+  std::vector<CatalogItem> fewer = priced;
+  fewer[1].Bundle->BundledItems.pop_back();
+  catalog.Load(fewer);
+  EXPECT_EQ(catalog.GetBundleByItemId("pack")->Items->at(0).UsageCount, 1u);
+
+  EXPECT_THROW(catalog.Load({BundleOf("broken", {"missing"})}), System::ArgumentException);
+  catalog.Load(fewer);
+  EXPECT_EQ(catalog.GetCatalogItemById("broken"), nullptr);
+  EXPECT_NE(catalog.GetCatalogItemById("pack"), nullptr);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "backend/grants/GrantRuleSupport.h"
+#include "platform/system/JsonDump.h"
 #include "tuning/tables/BoosterList.h"
 #include "tuning/tables/ExtraMoves.h"
 #include "tuning/tables/LeaderboardsData.h"
@@ -28,6 +29,32 @@ static int32_t HighestCompleted(const GrantLedger& ledger) {
   return std::max(WholeText(ledger.UserData("LevelsComplete")), WholeText(ledger.UserData("LevelNumberCompleted")));
 }
 
+// The answered attempts, kept parsed beside the text last written for them: every result reads
+// the record back and writes it again, and it grows to hundreds of entries. A record that is not
+// that text (another account's, or changed since) is parsed as stored.
+struct KeptAnswers {
+  bool held = false;
+  std::string text;
+  Json value;
+};
+static KeptAnswers& Kept() {
+  thread_local KeptAnswers kept;
+  return kept;
+}
+static Json TakeAnswers(const std::optional<std::string>& text) {
+  KeptAnswers& kept = Kept();
+  if (kept.held && text && *text == kept.text) {
+    kept.held = false;
+    return std::move(kept.value);
+  }
+  return Record(text, Json::array());
+}
+static void StoreAnswers(GrantLedger& ledger, Json answers) {
+  std::string text = System::DumpJson(answers);
+  ledger.SetReadOnlyData(kAnsweredAttempts, text);
+  Kept() = {true, std::move(text), std::move(answers)};
+}
+
 GrantAnswer LevelStart(const Json& p, GrantLedger& ledger, const GrantTuning&) {
   if (!ledger.KeepsAttempts()) return Data(Json::object());
   const std::string name = Text(p, "LevelName").value_or("");
@@ -41,7 +68,7 @@ GrantAnswer LevelStart(const Json& p, GrantLedger& ledger, const GrantTuning&) {
 
 GrantAnswer LevelComplete(const Json& p, GrantLedger& ledger, const GrantTuning& tuning) {
   const std::string attempt = Text(p, "AttemptId").value_or("");
-  Json answered = Record(ledger.ReadOnlyData(kAnsweredAttempts), Json::array());
+  Json answered = TakeAnswers(ledger.ReadOnlyData(kAnsweredAttempts));
   if (!attempt.empty())
     for (const auto& seen : answered)
       if (seen.is_object() && seen.value("Id", "") == attempt) return Data(seen.contains("Data") ? seen["Data"] : Json::object());
@@ -115,7 +142,7 @@ GrantAnswer LevelComplete(const Json& p, GrantLedger& ledger, const GrantTuning&
   if (!attempt.empty()) {
     answered.push_back(Json{{"Id", attempt}, {"Data", data}});
     while (answered.size() > GrantRules::KeptAttempts) answered.erase(answered.begin());
-    ledger.SetReadOnlyData(kAnsweredAttempts, answered.dump());
+    StoreAnswers(ledger, std::move(answered));
   }
   return Data(std::move(data));
 }

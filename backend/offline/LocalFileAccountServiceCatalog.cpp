@@ -1,5 +1,6 @@
 // The offline account's catalogue: the built-in one, whole, as the backend serves it.
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "backend/offline/LocalFileAccountService.h"
@@ -16,6 +17,35 @@ namespace {
 constexpr const char* CatalogFile = "Tuning/json/Catalog";
 constexpr const char* Endpoint = "/Client/GetCatalogItems";
 
+// The built-in catalogue as read from its text: its version and answer, or why it does not read.
+struct ReadCatalog {
+  bool read = false;
+  std::string text;
+  bool isObject = false;
+  std::string version;
+  std::optional<GetCatalogItemsResult> result;
+  std::string error;
+};
+
+// The catalogue is asked for again after levels are won; a text unchanged since the last ask is
+// not parsed again.
+const ReadCatalog& Read(std::string text) {
+  static ReadCatalog last;
+  if (last.read && last.text == text) return last;
+  last = ReadCatalog{true, std::move(text)};
+  const System::Json file = System::Json::parse(last.text, nullptr, false);
+  last.isObject = file.is_object();
+  if (!last.isObject) return last;
+  last.version = file.contains("CatalogVersion") && file["CatalogVersion"].is_string() ? file["CatalogVersion"].get<std::string>()
+                                                                                        : std::string();
+  try {
+    last.result = System::FromJson<GetCatalogItemsResult>(file);
+  } catch (const std::exception& e) {
+    last.error = e.what();
+  }
+  return last;
+}
+
 }  // namespace
 
 // Only the built-in version exists: another one is an empty catalogue, as online.
@@ -26,19 +56,13 @@ void LocalFileAccountService::GetCatalogItems(
   const Callback<GetCatalogItemsResult> answer = [asked, onResponse](const PlayFabServiceResponse<GetCatalogItemsResult>& r) {
     if (onResponse) onResponse(asked, r);
   };
-  const auto text = Harrowind::TQV::TuningResources::LoadText(CatalogFile);
+  auto text = Harrowind::TQV::TuningResources::LoadText(CatalogFile);
   if (!text) return Refuse(answer, Endpoint, "the built-in catalogue is missing");
-  const System::Json file = System::Json::parse(*text, nullptr, false);
-  if (!file.is_object()) return Refuse(answer, Endpoint, "the built-in catalogue does not read");
-  const std::string version = file.contains("CatalogVersion") && file["CatalogVersion"].is_string()
-                                  ? file["CatalogVersion"].get<std::string>()
-                                  : std::string();
-  if (!asked.empty() && asked != version) return Succeed(answer, GetCatalogItemsResult{});
-  try {
-    Succeed(answer, System::FromJson<GetCatalogItemsResult>(file));
-  } catch (const std::exception& e) {
-    Refuse(answer, Endpoint, std::string("the built-in catalogue does not read: ") + e.what());
-  }
+  const ReadCatalog& catalog = Read(std::move(*text));
+  if (!catalog.isObject) return Refuse(answer, Endpoint, "the built-in catalogue does not read");
+  if (!asked.empty() && asked != catalog.version) return Succeed(answer, GetCatalogItemsResult{});
+  if (!catalog.result) return Refuse(answer, Endpoint, "the built-in catalogue does not read: " + catalog.error);
+  Succeed(answer, *catalog.result);
 }
 
 }  // namespace Harrowind::LocalFileService

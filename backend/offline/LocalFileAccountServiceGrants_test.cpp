@@ -3,7 +3,9 @@
 #include <map>
 #include <string>
 
+#include "backend/grants/GrantRules.h"
 #include "backend/offline/LocalFileAccountService.h"
+#include "backend/offline/OfflineGrantLedger.h"
 #include "backend/offline/SaveFile.h"
 #include "backend/offline/testing/OfflineAccountTest.h"
 #include "session/ports/testing/FakeStore.h"
@@ -177,6 +179,36 @@ TEST_F(OfflineSupportClaims, APromotionCodeIsRedeemedOncePerCode) {
   ClaimWelcomeBack(999, "SUMMER");
   EXPECT_EQ(Count("wb.promo"), 2);
   EXPECT_EQ(Count("wb.large"), 0) << "a code claim never takes a welcome-back tier";
+}
+
+// A result's attempt id is answered once by each account's own record of answered attempts: one
+// account's record never stands for another's, and a record changed since it was written is read
+// as it now stands.
+TEST_F(OfflineSupportClaims, AnsweredAttemptsAreReadFromEachAccountsOwnRecord) {
+  using Harrowind::LocalFileService::OfflineGrantLedger;
+  SaveData first, second;
+  OfflineGrantLedger a(&player(), game->levelInfo.get(), first, 0), b(&player(), game->levelInfo.get(), second, 0);
+  const auto tuning = OfflineGrantLedger::Tuning();
+  const auto complete = [&](OfflineGrantLedger& ledger, const std::string& id, int32_t coins) {
+    const System::Json result{{"Level", 1}, {"LevelName", "Level0001"}, {"LevelCompleted", false}, {"CoinsEarned", coins}, {"AttemptId", id}};
+    const auto answer = Harrowind::Grants::GrantRules::Run("LevelComplete", result, ledger, tuning);
+    EXPECT_TRUE(answer && !answer->error) << id;
+    return answer ? answer->data["Currencies"]["CO"]["BalanceChange"].get<int32_t>() : -1;
+  };
+  const auto answered = [](const SaveData& save) {
+    return System::Json::parse(save.ReadOnlyUserData.Data.at("LevelAttempts").Value).size();
+  };
+  EXPECT_EQ(complete(a, "one", 10), 10);
+  EXPECT_EQ(complete(a, "two", 20), 20);
+  EXPECT_EQ(complete(a, "one", 99), 10);  // answered as before
+  EXPECT_EQ(answered(first), 2u);
+  EXPECT_EQ(complete(b, "one", 30), 30);  // the other account has not seen it
+  EXPECT_EQ(answered(second), 1u);
+  EXPECT_EQ(complete(a, "two", 99), 20);
+  first.ReadOnlyUserData.Data["LevelAttempts"].Value = "[]";
+  EXPECT_EQ(complete(a, "one", 40), 40);
+  EXPECT_EQ(answered(first), 1u);
+  EXPECT_EQ(player().Currencies["CO"].Value(), 300 + 10 + 20 + 30 + 40);
 }
 
 }  // namespace

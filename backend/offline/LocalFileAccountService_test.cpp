@@ -625,4 +625,41 @@ TEST(LocalFileAccountServiceLeaderboard, LoopBoardCountsWeeksAndResetsOnMonday) 
   System::Clock::SetSources(nullptr, nullptr);
 }
 
+// The catalogue answers from the built-in file as it stands at each ask: the same text twice gives
+// the same answer, and a changed or damaged file is read afresh.
+TEST_F(OfflineAccount, TheCatalogueFollowsItsFile) {
+  const std::string before = Engine::Application::dataPath();
+  const std::filesystem::path root = std::filesystem::path(Engine::Application::persistentDataPath()) / "built-in";
+  std::filesystem::create_directories(root / "Tuning/json");
+  Engine::Application::SetDataPath(root.string());
+  LocalFileAccountService service;
+  const auto ask = [&](const std::string& version) {
+    std::optional<PlayFabServiceResponse<CM::GetCatalogItemsResult>> answer;
+    TQV::PlayFabService::GetCatalogItemsRequestArgs request;
+    request.PlayFabRequest.CatalogVersion = version;
+    service.GetCatalogItems(request, [&](const std::string&, const auto& r) { answer = r; });
+    EXPECT_TRUE(answer);
+    std::string ids = answer && answer->IsSuccess() ? "" : "refused";
+    if (answer && answer->Result)
+      for (const auto& item : answer->Result->Catalog) ids += item.ItemId + ";";
+    return ids;
+  };
+  const auto write = [&](const std::string& text) { System::AtomicFile::Write((root / "Tuning/json/Catalog.json").string(), text); };
+  write(R"({"CatalogVersion": "1", "Catalog": [{"ItemId": "Hammer"}, {"ItemId": "Swap"}]})");
+  EXPECT_EQ(ask("1"), "Hammer;Swap;");
+  EXPECT_EQ(ask("1"), "Hammer;Swap;");
+  EXPECT_EQ(ask("2"), "");
+  write(R"({"CatalogVersion": "2", "Catalog": [{"ItemId": "Row"}]})");
+  EXPECT_EQ(ask("1"), "");
+  EXPECT_EQ(ask("2"), "Row;");
+  write(R"({"CatalogVersion": "2", "Catalog": "none"})");
+  EXPECT_EQ(ask("2"), "refused");
+  EXPECT_EQ(ask("3"), "");
+  write("not a catalogue");
+  EXPECT_EQ(ask("2"), "refused");
+  write(R"({"CatalogVersion": "2", "Catalog": [{"ItemId": "Row"}]})");
+  EXPECT_EQ(ask("2"), "Row;");
+  Engine::Application::SetDataPath(before);
+}
+
 }  // namespace

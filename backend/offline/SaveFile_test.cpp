@@ -136,6 +136,10 @@ TEST(SaveFile, ThePairComesFromTheStoredSettings) {
   SaveFile::ReadSettings();
   System::AtomicFile::Write(SaveFile::SAVE_FILENAME(), builtInFile);
   EXPECT_EQ(SaveFile::Load(), record);
+  // Written afresh, the record is the same bytes again.
+  std::filesystem::remove(SaveFile::SAVE_FILENAME());
+  SaveFile::Save(record);
+  EXPECT_EQ(ReadBytes(SaveFile::SAVE_FILENAME()), builtInFile);
 
   const std::string key(64, 'a');
   const std::string iv = "0123456789abcdef0123456789ABCDEF";

@@ -109,10 +109,13 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Written over and then cut to its length: a file truncated to nothing and written again is
+// flushed by the file system when it closes (its guard for programs that replace files that way),
+// at several times the cost of the write.
 void WriteInPlace(const std::string& path, std::string_view bytes, unsigned mode) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, static_cast<mode_t>(mode));
   if (fd < 0) Fail("cannot create", path);
-  if (!WriteAll(fd, bytes)) {
+  if (!WriteAll(fd, bytes) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
     ::close(fd);
     Fail("cannot write", path);
   }

@@ -213,6 +213,10 @@ TEST_F(AtomicFileTest, WritesInAThrowawayFolderAreNotFlushed) {
   EXPECT_EQ(first.st_ino, second.st_ino);
   EXPECT_TRUE(A::Read((scratch / "b.json").string(), bytes));
   EXPECT_EQ(bytes, "x");
+  A::Write((scratch / "b.json").string(), "a longer text");
+  A::Write((scratch / "b.json").string(), "short");
+  EXPECT_TRUE(A::Read((scratch / "b.json").string(), bytes));
+  EXPECT_EQ(bytes, "short");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch), std::filesystem::directory_iterator()), 2);
 
   // Outside it, a folder whose name only begins the same, and a write that asks: flushed.

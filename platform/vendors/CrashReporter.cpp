@@ -1,23 +1,19 @@
 #include "platform/vendors/CrashReporter.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Application.h"
+#include "platform/vendors/LineFiles.h"
 
 namespace Vendors {
 namespace {
 
 void Append(const char* kind, nlohmann::ordered_json entry) {
   entry["kind"] = kind;
-  std::error_code ec;
-  const auto path = std::filesystem::path(CrashReporter::FilePath());
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  std::ofstream out(path, std::ios::app);
   // A line quoting a damaged file may hold bytes that are not UTF-8: they are replaced, never thrown.
-  out << entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  LineFiles::Append(CrashReporter::FilePath(), entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 }  // namespace

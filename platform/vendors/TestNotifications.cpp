@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/vendors/LineFiles.h"
 
 namespace Vendors {
 
@@ -28,11 +28,7 @@ Manager& State() {
 
 void Append(nlohmann::ordered_json entry) {
   Engine::Debug::Log("[Notifications] " + entry.dump());
-  const std::filesystem::path path(TestNotifications::FilePath());
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  std::ofstream out(path, std::ios::app);
-  out << entry.dump() << '\n';
+  LineFiles::Append(TestNotifications::FilePath(), entry.dump());
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "tuning/titledata/TuningResources.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <ctime>
 #include <system_error>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/system/AtomicFile.h"
@@ -30,6 +34,30 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   return ReadListedFile(path);
 }
 
+// A folder's file names, listed again only when its entries may have changed since: its change
+// time moved, or the listing was taken so soon after that time that a change in the same clock
+// tick could not be told from it. The built-in catalogue is looked up by stem after every win.
+const std::vector<std::string>& NamesIn(const fs::path& folder) {
+  struct Listing {
+    std::string folder;
+    timespec changed{};
+    std::vector<std::string> names;
+  };
+  thread_local Listing last;
+  struct stat status {};
+  const std::string path = folder.string();
+  const bool stated = ::stat(path.c_str(), &status) == 0;
+  if (stated && last.folder == path && last.changed.tv_sec == status.st_mtim.tv_sec && last.changed.tv_nsec == status.st_mtim.tv_nsec)
+    return last.names;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  last.names = System::FolderFiles::Names(path);
+  const bool settled = stated && now.tv_sec > status.st_mtim.tv_sec + 1;
+  last.folder = settled ? path : std::string();
+  last.changed = status.st_mtim;
+  return last.names;
+}
+
 }  // namespace
 
 std::optional<std::string> LoadText(std::string_view resourcePath) {
@@ -40,7 +68,7 @@ std::optional<std::string> LoadText(std::string_view resourcePath) {
   if (!fs::is_directory(folder, ec)) return std::nullopt;
   // The first by name of the files whose stem is the name asked for.
   const std::string wanted = path.filename().string();
-  for (const std::string& name : System::FolderFiles::Names(folder.string()))
+  for (const std::string& name : NamesIn(folder))
     if (System::FolderFiles::Stem(name) == wanted) return ReadListedFile(folder / name);
   return std::nullopt;
 }

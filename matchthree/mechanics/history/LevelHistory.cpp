@@ -8,6 +8,7 @@
 #include "foundation/diagnostics/LogMessage.h"
 #include "platform/engine/Debug.h"
 #include "platform/rx/MessageBroker.h"
+#include "platform/system/JsonDump.h"
 #include "session/hub/EncryptedPlayerPrefs.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/titledata/TuningData.h"
@@ -325,7 +326,7 @@ std::string LevelHistory::HistoryJson() const {
   }
   last.records = std::move(records);
   last.forms = std::move(forms);
-  if (!unchanged || last.text.empty()) last.text = last.forms.dump();
+  if (!unchanged || last.text.empty()) last.text = System::DumpJson(last.forms);
   return last.text;
 }
 
