@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "backend/grants/GrantRuleSupport.h"
-#include "platform/system/JsonDump.h"
 #include "tuning/tables/BoosterList.h"
 #include "tuning/tables/ExtraMoves.h"
 #include "tuning/tables/LeaderboardsData.h"
@@ -50,7 +49,7 @@ static Json TakeAnswers(const std::optional<std::string>& text) {
   return Record(text, Json::array());
 }
 static void StoreAnswers(GrantLedger& ledger, Json answers) {
-  std::string text = System::DumpJson(answers);
+  std::string text = answers.dump();
   ledger.SetReadOnlyData(kAnsweredAttempts, text);
   Kept() = {true, std::move(text), std::move(answers)};
 }

@@ -11,7 +11,6 @@
 #include "platform/rx/MessageBroker.h"
 #include "platform/system/Exceptions.h"
 #include "platform/system/Guid.h"
-#include "platform/system/JsonDump.h"
 #include "platform/vendors/CrashReporter.h"
 #include "session/hub/ArgBundle.h"
 #include "session/hub/GameData.h"
@@ -257,7 +256,7 @@ bool LocalFileAccountService::Load() {
   return true;
 }
 
-void LocalFileAccountService::WriteToDisk() { SaveFile::Save(System::DumpJson(System::ToJson(_saveData))); }
+void LocalFileAccountService::WriteToDisk() { SaveFile::Save(System::ToJsonText(_saveData)); }
 
 void LocalFileAccountService::Save() {
   TakeSessionPlayer();

@@ -9,7 +9,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/detail/AppState.h"
 #include "platform/system/AtomicFile.h"
-#include "platform/system/JsonDump.h"
 
 namespace Engine {
 
@@ -144,7 +143,7 @@ void PlayerPrefs::Save() {
   try {
     // A non-finite decimal has no JSON form: it is written as null and reads back as absent. The
     // file holds the device login's credential, so only its owner may read it.
-    System::AtomicFile::Write(FilePath(), System::DumpJson(S().values, 1, '\t', nlohmann::ordered_json::error_handler_t::replace),
+    System::AtomicFile::Write(FilePath(), S().values.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace),
                               0600);
     S().dirty = false;
   } catch (const std::exception& e) {

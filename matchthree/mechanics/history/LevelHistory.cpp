@@ -8,7 +8,6 @@
 #include "foundation/diagnostics/LogMessage.h"
 #include "platform/engine/Debug.h"
 #include "platform/rx/MessageBroker.h"
-#include "platform/system/JsonDump.h"
 #include "session/hub/EncryptedPlayerPrefs.h"
 #include "tuning/helpers/LevelHelper.h"
 #include "tuning/titledata/TuningData.h"
@@ -326,7 +325,7 @@ std::string LevelHistory::HistoryJson() const {
   }
   last.records = std::move(records);
   last.forms = std::move(forms);
-  if (!unchanged || last.text.empty()) last.text = System::DumpJson(last.forms);
+  if (!unchanged || last.text.empty()) last.text = last.forms.dump();
   return last.text;
 }
 
